@@ -1,0 +1,55 @@
+#pragma once
+// Life token: the small shared control block behind every weak reference.
+//
+// An object that can be referred to weakly owns a LifeToken (as a member or
+// through a base such as Engine::Object). Weak references copy the token's
+// state pointer; the owner kills the token when it is destroyed (or earlier,
+// when the engine destroys a scene object that is still referenced), and from
+// that moment every holder reads the object as gone.
+//
+// Copying an owner gives the copy a fresh, live token: identity is not copied.
+// Main thread only.
+#include <memory>
+
+namespace Engine {
+
+struct LifeState {
+  bool alive = true;
+};
+
+class LifeToken {
+ public:
+  LifeToken() : state_(std::make_shared<LifeState>()) {}
+  LifeToken(const LifeToken&) : LifeToken() {}
+  LifeToken& operator=(const LifeToken&) { return *this; }
+  ~LifeToken() { state_->alive = false; }
+
+  void Kill() { state_->alive = false; }
+  bool IsAlive() const { return state_->alive; }
+  const std::shared_ptr<const LifeState>& State() const { return view_; }
+
+ private:
+  std::shared_ptr<LifeState> state_;
+  std::shared_ptr<const LifeState> view_{state_};
+};
+
+// Base for plain (non-scene) objects that others refer to weakly.
+class WeakReferenceable {
+ public:
+  WeakReferenceable() = default;
+  WeakReferenceable(const WeakReferenceable&) = default;
+  WeakReferenceable& operator=(const WeakReferenceable&) = default;
+  virtual ~WeakReferenceable() = default;
+
+  const LifeToken& GetLifeToken() const { return lifeToken_; }
+
+ protected:
+  // Derived classes whose destructors still run observable code may kill the
+  // token first, so weak holders never see a half-destroyed object as alive.
+  void KillLifeToken() { lifeToken_.Kill(); }
+
+ private:
+  LifeToken lifeToken_;
+};
+
+}  // namespace Engine
