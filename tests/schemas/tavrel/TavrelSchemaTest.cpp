@@ -1,6 +1,7 @@
 // The shape of the game-logic schema file: message order (the descriptor
 // index is part of the protocol), nested types, enums, service order and the
 // validator constraints of the request fields.
+#include "schemas/support/SchemaNamespaces.h"
 #include "tavrel/tavrel.pb.h"
 #include "validator/validator.pb.h"
 
@@ -9,6 +10,7 @@
 #include <google/protobuf/descriptor.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -62,6 +64,8 @@ TEST(TavrelSchema, FileFacts) {
   file->options().GetReflection()->ListFields(file->options(), &set);
   EXPECT_EQ(set.size(), 1u);
 }
+
+static_assert(std::is_same_v<MSTavrel::BaseTaskRequest, tavrel::BaseTaskRequest>);
 
 TEST(TavrelSchema, TopLevelMessagesInPrescribedOrder) {
   const FileDescriptor* file = File();

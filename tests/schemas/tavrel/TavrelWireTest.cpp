@@ -1,9 +1,9 @@
 // Wire bytes of the game-logic protocol messages.
+#include "schemas/support/MessageEquality.h"
 #include "tavrel/tavrel.pb.h"
 
 #include <gtest/gtest.h>
 
-#include <google/protobuf/util/message_differencer.h>
 
 #include <cstdint>
 #include <sstream>
@@ -85,14 +85,14 @@ TEST(TavrelWire, CompleteSubTaskForceWrittenOnlyWhenTrue) {
 }
 
 TEST(TavrelWire, UpdateTasksRequestsAreEmptyAndEqualUnlessUnknownFields) {
-  using google::protobuf::util::MessageDifferencer;
+  using SchemaSupport::MessagesEqual;
   UpdateTasksRequest a;
   UpdateTasksRequest b;
   EXPECT_EQ(a.SerializeAsString(), "");
-  EXPECT_TRUE(MessageDifferencer::Equals(a, b));
+  EXPECT_TRUE(MessagesEqual(a, b));
   ASSERT_TRUE(b.ParseFromString(Hex("08 01")));
   EXPECT_EQ(b.SerializeAsString(), Hex("08 01"));
-  EXPECT_FALSE(MessageDifferencer::Equals(a, b));
+  EXPECT_FALSE(MessagesEqual(a, b));
 }
 
 TEST(TavrelWire, RegenerateTasksGroupFormBytes) {
