@@ -49,4 +49,15 @@ pdata::BaseTask ToBaseTask(const BaseTaskRequest& address) {
   return stored;
 }
 
+bool IsNonRefreshableTask(const LevelUpRequest& request, std::string_view groupTypeId,
+                          std::string_view groupEntryTypeId, std::uint32_t taskInvId) {
+  for (const BaseTaskRequest& listed : request.nonrefreshabletasks()) {
+    if (listed.taskinvid() == taskInvId && listed.grouptypeid() == groupTypeId &&
+        listed.groupentrytypeid() == groupEntryTypeId) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace tavrel

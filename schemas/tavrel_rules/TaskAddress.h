@@ -1,6 +1,7 @@
 #pragma once
 // Building task addresses (`BaseTaskRequest`) in the four forms the client
-// sends, and copying an address into its stored twin `pdata::BaseTask`.
+// sends, copying an address into its stored twin `pdata::BaseTask`, and
+// matching the task list of a flow level-up.
 //
 // Guarantees: each builder sets exactly the fields of its form and leaves the
 // others at their defaults (0 or empty), so equal inputs give byte-identical
@@ -38,5 +39,11 @@ BaseTaskRequest MakeGroupAddress(std::uint32_t taskContainerId, std::string_view
 
 // The address as a cooking item stores it: all six fields, nothing else.
 pdata::BaseTask ToBaseTask(const BaseTaskRequest& address);
+
+// Whether a flow level-up keeps the running task `taskInvId` of the group
+// entry `groupEntryTypeId` in group `groupTypeId`: some listed address has
+// the same group, entry and task id; its other fields are not compared.
+bool IsNonRefreshableTask(const LevelUpRequest& request, std::string_view groupTypeId,
+                          std::string_view groupEntryTypeId, std::uint32_t taskInvId);
 
 }  // namespace tavrel

@@ -79,6 +79,19 @@ TEST(TaskAddressForms, StoredCopyCarriesAllSixFields) {
   EXPECT_EQ(stored.ordersubtaskid(), 4u);
 }
 
+TEST(TaskAddressForms, FlowLevelUpKeepsTasksByGroupEntryAndId) {
+  LevelUpRequest request;
+  request.set_type(LevelUpTypeFlow);
+  EXPECT_FALSE(IsNonRefreshableTask(request, "Visitors", "Main", 4));  // an empty list keeps nothing
+
+  // Container, sub-task and portion of the listed address are not compared.
+  *request.add_nonrefreshabletasks() = MakePortionAddress(6, 4, "Visitors", "Main", 2, 3);
+  EXPECT_TRUE(IsNonRefreshableTask(request, "Visitors", "Main", 4));
+  EXPECT_FALSE(IsNonRefreshableTask(request, "Visitors", "Main", 5));
+  EXPECT_FALSE(IsNonRefreshableTask(request, "Visitors", "Side", 4));
+  EXPECT_FALSE(IsNonRefreshableTask(request, "Phone", "Main", 4));
+}
+
 TEST_F(TaskAddressFixture, EveryClientContainerSelectsItsTaskSystem) {
   const struct {
     std::uint32_t Container;
