@@ -141,6 +141,13 @@ TEST(PredictionCheck, StripInPlaceAgreesWithStrippedCopy) {
   PDataRules::StripUnpredictedFields(d);
   EXPECT_TRUE(SchemaSupport::MessagesEqual(d, copy));
   EXPECT_EQ(PDataRules::PredictionCheckHash(original), SchemaSupport::MessageHash(d));
+  EXPECT_EQ(PDataRules::PredictionCheckHash(original), SchemaSupport::MessageHash(copy));
+  // Hashing borrows the source's records and must hand every one back.
+  PDataGameBase again = Document();
+  AddUnknownVarint(again, 40, 1);
+  AddUnknownVarint(*again.mutable_tokens(), 9, 2);
+  EXPECT_TRUE(SchemaSupport::MessagesEqual(original, again));
+  EXPECT_TRUE(original.has_inventory() && original.has_hand() && original.has_competitionsprogress());
 
   for (int n : {1, 2, 5, 9, 10, 11, 14, 15, 16, 17, 18, 20, 22}) {
     const auto* f = PDataGameBase::descriptor()->FindFieldByNumber(n);
