@@ -1,6 +1,8 @@
 #include "pdata/invoices.pb.h"
 #include "pdata/pdata_ads.pb.h"
 #include "pdata/pdata_game_base.pb.h"
+#include "pdata/pdata_group.pb.h"
+#include "pdata/pdata_relations.pb.h"
 #include "pdata/pdata_invites.pb.h"
 #include "pdata/pdata_shared.pb.h"
 #include "pdata/pdata_test.pb.h"
@@ -17,6 +19,8 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -73,6 +77,35 @@ TEST(PDataWire, GameBaseTopLevelFieldNumbers) {
   EXPECT_EQ(d->FindFieldByNumber(0), nullptr);
   EXPECT_EQ(d->FindFieldByNumber(23), nullptr);
   EXPECT_EQ(pdata::PDataShared::descriptor()->FindFieldByNumber(5), nullptr);
+}
+
+TEST(PDataWire, OtherDocumentRootsFieldNumbers) {
+  struct Row {
+    const google::protobuf::Descriptor* root;
+    std::vector<std::pair<int, std::string>> fields;
+  };
+  const Row rows[] = {
+      {pdata::PDataShared::descriptor(), {{1, "ChangedFields"}, {2, "Version"}, {3, "Settings"}, {4, "ClientSettings"}}},
+      {pdata::PDataGroup::descriptor(),
+       {{1, "ChangedFields"}, {2, "Version"}, {3, "Tokens"}, {4, "CompetitionProgress"}}},
+      {pdata::PDataRelations::descriptor(), {{1, "Version"}, {2, "Offers"}, {3, "Lots"}}},
+      {pdata::PDataInvites::descriptor(), {{1, "Version"}, {2, "Invites"}}},
+      {pdata::PDataAds::descriptor(), {{1, "Version"}, {2, "Ads"}}},
+      {pdata::PDataTest::descriptor(), {{1, "Field1"}, {3, "Field3"}}},
+  };
+  for (const Row& r : rows) {
+    ASSERT_EQ(r.root->field_count(), static_cast<int>(r.fields.size())) << r.root->name();
+    for (const auto& [number, name] : r.fields) {
+      const auto* f = r.root->FindFieldByNumber(number);
+      ASSERT_NE(f, nullptr) << r.root->name() << " " << number;
+      EXPECT_EQ(f->name(), name);
+    }
+  }
+  // The group and game-base roots share the bookkeeping types; the shared
+  // profile has types of its own.
+  EXPECT_EQ(pdata::PDataGroup::descriptor()->FindFieldByNumber(1)->message_type(), pdata::ChangedFields::descriptor());
+  EXPECT_EQ(pdata::PDataShared::descriptor()->FindFieldByNumber(1)->message_type(),
+            pdata::ProfilesChangedFields::descriptor());
 }
 
 TEST(PDataWire, FilesAreRegisteredUnderTheirPackageFolder) {
