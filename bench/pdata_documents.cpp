@@ -204,3 +204,28 @@ void BM_Diff_TwoFields_TypedCopyFrom(benchmark::State& state) {
 BENCHMARK(BM_Diff_TwoFields_TypedCopyFrom);
 
 }  // namespace
+
+namespace {
+
+// The five unpredicted task containers taken over from the back end's copy.
+void BM_TakeOverTaskContainers_CopyUnpredicted(benchmark::State& state) {
+  const PDataGameBase backEnd = Document();
+  PDataGameBase own = Document();
+  for (auto _ : state) {
+    PDataRules::CopyUnpredictedTaskContainers(backEnd, own);
+    benchmark::DoNotOptimize(own);
+  }
+}
+BENCHMARK(BM_TakeOverTaskContainers_CopyUnpredicted);
+
+void BM_TakeOverTaskContainers_CopyTopLevelFields(benchmark::State& state) {
+  const PDataGameBase backEnd = Document();
+  PDataGameBase own = Document();
+  for (auto _ : state) {
+    SchemaSupport::CopyTopLevelFields(backEnd, own, {14, 15, 16, 17, 18});
+    benchmark::DoNotOptimize(own);
+  }
+}
+BENCHMARK(BM_TakeOverTaskContainers_CopyTopLevelFields);
+
+}  // namespace

@@ -28,12 +28,6 @@ constexpr int kUnpredictedFields[] = {
     PDataGameBase::kEnergyFieldNumber,
 };
 
-constexpr int kTaskContainerFields[] = {
-    PDataGameBase::kPassiveRevenueTasksProgressFieldNumber, PDataGameBase::kVisitorTasksProgressFieldNumber,
-    PDataGameBase::kRegularTasksProgressFieldNumber,        PDataGameBase::kNarrativeTasksProgressFieldNumber,
-    PDataGameBase::kPhoneTasksProgressFieldNumber,
-};
-
 void CopyUnknownFields(const google::protobuf::Message& from, google::protobuf::Message& to) {
   to.GetReflection()->MutableUnknownFields(&to)->MergeFrom(from.GetReflection()->GetUnknownFields(from));
 }
@@ -157,7 +151,39 @@ bool PredictionMatches(const PDataGameBase& predicted, const PDataGameBase& back
 }
 
 void CopyUnpredictedTaskContainers(const PDataGameBase& backEnd, PDataGameBase& own) {
-  SchemaSupport::CopyTopLevelFields(backEnd, own, kTaskContainerFields);
+  if (&backEnd == &own) return;
+  // Typed copies: the reflective Message::CopyFrom of this protobuf build
+  // first walks the whole destination to check it is no ancestor of the
+  // source, which costs several times the copy on containers this size.
+  using Has = bool (PDataGameBase::*)() const;
+  using Get = const pdata::TaskSystemProgress& (PDataGameBase::*)() const;
+  using Mutable = pdata::TaskSystemProgress* (PDataGameBase::*)();
+  using Clear = void (PDataGameBase::*)();
+  struct Container {
+    Has has;
+    Get get;
+    Mutable mutableField;
+    Clear clear;
+  };
+  static constexpr Container kContainers[] = {
+      {&PDataGameBase::has_passiverevenuetasksprogress, &PDataGameBase::passiverevenuetasksprogress,
+       &PDataGameBase::mutable_passiverevenuetasksprogress, &PDataGameBase::clear_passiverevenuetasksprogress},
+      {&PDataGameBase::has_visitortasksprogress, &PDataGameBase::visitortasksprogress,
+       &PDataGameBase::mutable_visitortasksprogress, &PDataGameBase::clear_visitortasksprogress},
+      {&PDataGameBase::has_regulartasksprogress, &PDataGameBase::regulartasksprogress,
+       &PDataGameBase::mutable_regulartasksprogress, &PDataGameBase::clear_regulartasksprogress},
+      {&PDataGameBase::has_narrativetasksprogress, &PDataGameBase::narrativetasksprogress,
+       &PDataGameBase::mutable_narrativetasksprogress, &PDataGameBase::clear_narrativetasksprogress},
+      {&PDataGameBase::has_phonetasksprogress, &PDataGameBase::phonetasksprogress,
+       &PDataGameBase::mutable_phonetasksprogress, &PDataGameBase::clear_phonetasksprogress},
+  };
+  for (const Container& c : kContainers) {
+    if ((backEnd.*c.has)()) {
+      (own.*c.mutableField)()->CopyFrom((backEnd.*c.get)());
+    } else {
+      (own.*c.clear)();
+    }
+  }
 }
 
 }  // namespace PDataRules
