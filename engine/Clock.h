@@ -1,0 +1,99 @@
+#pragma once
+// The one clock of the client: device UTC time, frame delta and frame count.
+//
+// Game code reads time only through Engine::Time::Clock() (or the shortcuts
+// Time::UtcNowMs / DeltaTime / FrameCount), never from the system, so every
+// test can run on a ManualClock and be reproducible.
+//
+// - IClock: what readers see. UtcNowMs() is device UTC in milliseconds since
+//   the Unix epoch; DeltaTime() the seconds the current frame advanced (0
+//   before the first frame); FrameCount() the number of frames begun (0
+//   before the first frame).
+// - AdvanceFrame(delta) is called once per frame by the Runtime, at the start
+//   of the frame, before any update hook runs.
+// - ManualClock: tests set the time; AdvanceFrame also moves UTC time forward
+//   by delta (fractions of a millisecond are carried, not lost).
+// - SystemClock: the only place in the code base that reads the system clock.
+// - Time: the static access point. Defaults to a process-wide SystemClock;
+//   SetClock installs a clock the caller keeps alive (nullptr restores the
+//   default). Main thread only.
+#include <cstdint>
+
+namespace Engine {
+
+class IClock {
+ public:
+  virtual ~IClock() = default;
+  virtual int64_t UtcNowMs() const = 0;
+  virtual float DeltaTime() const = 0;
+  virtual int64_t FrameCount() const = 0;
+  // Begins a frame that advanced `deltaSeconds` (>= 0; negative reads as 0).
+  virtual void AdvanceFrame(float deltaSeconds) = 0;
+};
+
+class ManualClock final : public IClock {
+ public:
+  explicit ManualClock(int64_t utcNowMs = 0) : utcMs_(utcNowMs) {}
+
+  int64_t UtcNowMs() const override { return utcMs_; }
+  float DeltaTime() const override { return delta_; }
+  int64_t FrameCount() const override { return frames_; }
+  void AdvanceFrame(float deltaSeconds) override;
+
+  void SetUtcNowMs(int64_t ms) { utcMs_ = ms; fractionMs_ = 0.0; }
+  void AdvanceMs(int64_t ms) { utcMs_ += ms; }
+  void SetDeltaTime(float seconds) { delta_ = seconds; }
+  void SetFrameCount(int64_t frames) { frames_ = frames; }
+
+ private:
+  int64_t utcMs_ = 0;
+  double fractionMs_ = 0.0;
+  float delta_ = 0.0f;
+  int64_t frames_ = 0;
+};
+
+class SystemClock final : public IClock {
+ public:
+  int64_t UtcNowMs() const override;
+  float DeltaTime() const override { return delta_; }
+  int64_t FrameCount() const override { return frames_; }
+  void AdvanceFrame(float deltaSeconds) override;
+
+  // Monotonic seconds since an arbitrary origin, for measuring real frame
+  // deltas in an interactive run.
+  static double MonotonicSeconds();
+
+ private:
+  float delta_ = 0.0f;
+  int64_t frames_ = 0;
+};
+
+class Time {
+ public:
+  static IClock& Clock();
+  // Non-owning; the caller keeps `clock` alive while installed.
+  static void SetClock(IClock* clock);
+  // The installed clock, or null when the default is in use.
+  static IClock* Installed() { return current_; }
+
+  static int64_t UtcNowMs() { return Clock().UtcNowMs(); }
+  static float DeltaTime() { return Clock().DeltaTime(); }
+  static int64_t FrameCount() { return Clock().FrameCount(); }
+
+  // Installs a clock for a scope and restores the previous one after.
+  class Scoped {
+   public:
+    explicit Scoped(IClock& clock);
+    ~Scoped();
+    Scoped(const Scoped&) = delete;
+    Scoped& operator=(const Scoped&) = delete;
+
+   private:
+    IClock* previous_;
+  };
+
+ private:
+  static IClock* current_;
+};
+
+}  // namespace Engine
