@@ -15,7 +15,6 @@ SceneManager::SceneManager() {
 }
 
 SceneManager::~SceneManager() {
-  shuttingDown_ = true;
   ProcessDestroyQueue();
   while (!scenes_.empty()) UnloadScene(*scenes_.back());
   while (!persistent_->roots_.empty()) DestroyImmediate(*persistent_->roots_.back());

@@ -159,7 +159,6 @@ class SceneManager {
   std::vector<std::unique_ptr<RoutineRecord>> routines_;
   uint64_t nextRoutineId_ = 1;
   bool quitDispatched_ = false;
-  bool shuttingDown_ = false;
 };
 
 // Shortcuts that reach the object's own manager.

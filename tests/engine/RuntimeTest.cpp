@@ -186,6 +186,29 @@ TEST_F(RuntimeTest, RoutinesRunUntilDoneOrStopped) {
   EXPECT_EQ(c, 5);
 }
 
+class FrameProbe : public Engine::Component {
+ public:
+  Journal* journal = nullptr;
+  FrameProbe() { SetReceivesFrameUpdate(true); }
+
+ protected:
+  void OnFrameUpdate() override {
+    journal->push_back("update dt=" + std::to_string(Engine::Time::DeltaTime()).substr(0, 4) +
+                       " frame=" + std::to_string(Engine::Time::FrameCount()));
+    if (Engine::Time::FrameCount() != 1) return;
+    StartRoutine([this] { journal->push_back("per-frame routine"); return false; });
+    StartRoutine([this] { journal->push_back("end-of-frame routine"); return false; },
+                 Engine::RoutinePhase::EndOfFrame);
+  }
+};
+
+TEST_F(RuntimeTest, ClockAdvancesFirstAndRoutinesStartedInUpdatesRunThatFrame) {
+  auto& probe = scenes.ActiveScene().CreateObject("p").AddComponent<FrameProbe>();
+  probe.journal = &journal;
+  runtime.Step(0.25f);
+  EXPECT_THAT(journal, ElementsAre("update dt=0.25 frame=1", "per-frame routine", "end-of-frame routine"));
+}
+
 TEST_F(RuntimeTest, AsyncAdditiveLoadCompletesInALaterFrame) {
   scenes.RegisterSceneBuilder("Level", [&](Engine::Scene& s) { Add(s.CreateObject("lvl"), "lvl", false, false); });
   EXPECT_EQ(scenes.LoadSceneAsync("Nope"), nullptr);
