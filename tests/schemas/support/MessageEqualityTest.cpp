@@ -1,0 +1,79 @@
+#include "schemas/support/MessageEquality.h"
+
+#include "config/config.pb.h"
+#include "config_common/conditions.pb.h"
+#include "config_game/config_game.pb.h"
+#include "config_game/config_reward.pb.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using SchemaSupport::MessageHash;
+using SchemaSupport::MessagesEqual;
+
+void ExpectSame(const google::protobuf::Message& a, const google::protobuf::Message& b) {
+  EXPECT_TRUE(MessagesEqual(a, b));
+  EXPECT_EQ(MessageHash(a), MessageHash(b));
+}
+
+TEST(MessageEquality, FloatsCompareByBits) {
+  config_game::GameRewards zero, negZero, nan1, nan2, nanOther;
+  zero.set_xpbalancevalue(0.0f);
+  negZero.set_xpbalancevalue(-0.0f);
+  nan1.set_xpbalancevalue(std::numeric_limits<float>::quiet_NaN());
+  nan2.set_xpbalancevalue(std::numeric_limits<float>::quiet_NaN());
+  nanOther.set_xpbalancevalue(-std::numeric_limits<float>::quiet_NaN());
+
+  EXPECT_FALSE(MessagesEqual(zero, negZero));
+  EXPECT_NE(MessageHash(zero), MessageHash(negZero));
+  ExpectSame(nan1, nan2);
+  EXPECT_FALSE(MessagesEqual(nan1, nanOther));
+  ExpectSame(zero, config_game::GameRewards());
+}
+
+TEST(MessageEquality, MapsCompareByKeyWhateverTheInsertionOrder) {
+  config::GetMetadataResponse a, b;
+  for (uint32_t id : {2u, 46u, 3u}) (*a.mutable_crcs())[id] = id * 10;
+  for (uint32_t id : {46u, 3u, 2u}) (*b.mutable_crcs())[id] = id * 10;
+  ExpectSame(a, b);
+  (*b.mutable_crcs())[3] = 31;
+  EXPECT_FALSE(MessagesEqual(a, b));
+}
+
+TEST(MessageEquality, UnknownFieldsCount) {
+  config_game::Reward plain, withUnknown;
+  plain.set_rewardgrouptypeid(7);
+  ASSERT_TRUE(withUnknown.ParseFromString(plain.SerializeAsString() + std::string("\x98\x06\x01", 3)));
+  EXPECT_FALSE(MessagesEqual(plain, withUnknown));
+  EXPECT_NE(MessageHash(plain), MessageHash(withUnknown));
+  config_game::Reward copy = withUnknown;
+  ExpectSame(copy, withUnknown);
+}
+
+TEST(MessageEquality, OneofCaseAndTypeTakePart) {
+  config_common::Condition none, intCase;
+  intCase.mutable_intcondition();
+  EXPECT_FALSE(MessagesEqual(none, intCase));
+  // Same (empty) bytes, different types.
+  EXPECT_FALSE(MessagesEqual(config_game::Reward(), config_game::Price()));
+}
+
+TEST(MessageEquality, HashDoesNotDependOnChunking) {
+  // Long enough to cross the hashing stream's internal buffer several times.
+  config_game::Price big;
+  for (int i = 0; i < 3000; ++i) {
+    auto* t = big.add_tokens();
+    t->set_tokentypeid("token_" + std::to_string(i));
+    t->set_count(static_cast<uint32_t>(i));
+  }
+  config_game::Price same = big;
+  ExpectSame(big, same);
+  same.mutable_tokens(2999)->set_count(1);
+  EXPECT_NE(MessageHash(big), MessageHash(same));
+}
+
+}  // namespace
