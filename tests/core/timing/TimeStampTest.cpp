@@ -224,8 +224,8 @@ TEST_F(TimeStampTest, DisposedOrReleasedCountdownIsNotTicked) {
 }
 
 TEST_F(TimeStampTest, RunningFlagIsEventedAndFlushedWithoutOwner) {
+  std::vector<bool> instant, deferred;  // outlive the countdown, which stops in its destructor
   TimeStamp stamp(10u);
-  std::vector<bool> instant, deferred;
   stamp.IsRunning().InstantChangeEvent().AddListener(
       listener, [&](IEventedProperty<TimeStamp, bool>* p) { instant.push_back(p->Value()); }, false);
   stamp.IsRunning().ChangeEvent().AddListener(
