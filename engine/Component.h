@@ -88,6 +88,7 @@ class Component : public Object {
   using NamedOperation = std::function<void(const std::string& argument)>;
   // A later registration under the same name replaces the earlier one.
   void RegisterNamedOperation(std::string name, NamedOperation operation);
+  bool HasNamedOperation(std::string_view name) const;
   // True when this component has an operation of that name (and ran it).
   bool InvokeNamedOperation(std::string_view name, const std::string& argument);
 

@@ -76,19 +76,14 @@ class SceneManager {
   void MoveObjectToScene(SceneObject& root, Scene& scene);
 
   // Every component of class T in every scene (loaded, then persistent),
-  // root by root in pre-order; without includeInactive only components whose
-  // object is active in the hierarchy and that are enabled.
+  // root by root in pre-order, skipping destroyed ones; without
+  // includeInactive only those whose object is active in the hierarchy (a
+  // disabled component on an active object still counts, as lookups by
+  // type do everywhere in the engine).
   template <class T>
   void FindComponents(std::vector<T*>& out, bool includeInactive = false) const {
-    const size_t first = out.size();
     for (const auto& scene : scenes_) scene->GetComponents(out, includeInactive);
     persistent_->GetComponents(out, includeInactive);
-    if (!includeInactive) {
-      size_t w = first;
-      for (size_t r = first; r < out.size(); ++r)
-        if (out[r]->IsEnabled()) out[w++] = out[r];
-      out.resize(w);
-    }
   }
   template <class T>
   std::vector<T*> FindComponents(bool includeInactive = false) const {

@@ -232,7 +232,9 @@ TEST_F(RuntimeTest, FindComponentsCoversEveryScene) {
   EXPECT_THAT(scenes.FindComponents<Recorder>(), ElementsAre(&ra, &rp));
   EXPECT_THAT(scenes.FindComponents<Recorder>(true), ElementsAre(&ra, &rb, &rp));
   ra.SetEnabled(false);
-  EXPECT_THAT(scenes.FindComponents<Recorder>(), ElementsAre(&rp));
+  EXPECT_THAT(scenes.FindComponents<Recorder>(), ElementsAre(&ra, &rp));
+  Engine::Destroy(&rp);
+  EXPECT_THAT(scenes.FindComponents<Recorder>(true), ElementsAre(&ra, &rb));
 }
 
 TEST_F(RuntimeTest, QuitDispatchesQuitHookThenDestroysEverything) {
