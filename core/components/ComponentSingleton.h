@@ -73,6 +73,13 @@ class ComponentSingleton : public GameBehaviour {
 
   static bool WasDestroyed() { return Current().IsDestroyed(); }
 
+  // The recorded instance while it is alive, else null; never finds or
+  // creates one (for code that only wants to undo what it did to it).
+  static T* ExistingInstance() {
+    State& s = Current();
+    return s.IsRecordedAlive() ? s.instance : nullptr;
+  }
+
  protected:
   // The creation handler.
   void Awake() override {

@@ -119,9 +119,11 @@ void GameBehaviour::ClearBeforeDespawn() {
 
 void GameBehaviour::LeaveGameCycle() {
   if (gameCycleUniqueId == 0 || GameCycleManager::WasDestroyed()) return;
-  GameCycleManager& cycle = GameCycleManager::Instance();
-  cycle.RemoveObjectToUpdate(*this);
-  cycle.UnregisterObject(*this);
+  // Leaving never creates a cycle: one that is not there holds nothing of us.
+  GameCycleManager* cycle = GameCycleManager::ExistingInstance();
+  if (cycle == nullptr) return;
+  cycle->RemoveObjectToUpdate(*this);
+  cycle->UnregisterObject(*this);
 }
 
 void GameBehaviour::External_Despawn() {
