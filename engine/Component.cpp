@@ -105,6 +105,12 @@ void Component::RegisterNamedOperation(std::string name, NamedOperation operatio
   namedOperations_.emplace_back(std::move(name), std::move(operation));
 }
 
+bool Component::HasNamedOperation(std::string_view name) const {
+  for (const auto& [n, op] : namedOperations_)
+    if (n == name && op) return true;
+  return false;
+}
+
 bool Component::InvokeNamedOperation(std::string_view name, const std::string& argument) {
   for (auto& [n, op] : namedOperations_) {
     if (n == name && op) {

@@ -10,8 +10,10 @@ namespace config_game {}
 namespace config_common {}
 namespace config {}
 namespace client_configs_crc {}
+namespace tavrel {}
 
 namespace MSConfigGame = config_game;
 namespace MSConfig = config;
 namespace ConfigCommon = config_common;
 namespace MSConfigCommon = config_common;
+namespace MSTavrel = tavrel;

@@ -127,6 +127,50 @@ TEST_F(SceneObjectTest, ReparentingUnderInactiveParentDisables) {
   EXPECT_THAT(journal, ElementsAre("o.Awake", "o.OnEnable", "o.OnDisable"));
 }
 
+class SelfDeactivator : public Recorder {
+ public:
+  using Recorder::Recorder;
+
+ protected:
+  void OnEnable() override {
+    Recorder::OnEnable();
+    GetSceneObject().SetActive(false);
+  }
+};
+
+TEST_F(SceneObjectTest, HookThatDeactivatesItsObjectStopsThePropagation) {
+  SceneObject& p = scene.CreateObject("p");
+  p.SetActive(false);
+  p.AddComponent<SelfDeactivator>(&journal, "x");
+  p.CreateChild("c").AddComponent<Recorder>(&journal, "c");
+  journal.clear();
+  p.SetActive(true);
+  EXPECT_THAT(journal, ElementsAre("x.OnEnable", "x.OnDisable"));
+  EXPECT_FALSE(p.ActiveSelf());
+  EXPECT_FALSE(p.Child(0).ActiveInHierarchy());
+}
+
+class DestroyOwnObjectInAwake : public Recorder {
+ public:
+  using Recorder::Recorder;
+
+ protected:
+  void Awake() override {
+    Recorder::Awake();
+    Engine::Destroy(&GetSceneObject());
+  }
+};
+
+TEST_F(SceneObjectTest, AwakeThatDestroysItsObjectGetsNoEnable) {
+  SceneObject& o = scene.CreateObject("dup");
+  auto& c = o.AddComponent<DestroyOwnObjectInAwake>(&journal, "d");
+  EXPECT_FALSE(c.IsAlive());
+  EXPECT_FALSE(o.IsAlive());
+  manager.ProcessDestroyQueue();
+  EXPECT_THAT(journal, ElementsAre("d.Awake", "d.OnDestroy"));
+  EXPECT_EQ(scene.RootCount(), 0u);
+}
+
 struct Base : Engine::Component {};
 struct Derived : Base {};
 

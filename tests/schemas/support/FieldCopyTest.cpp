@@ -1,5 +1,6 @@
 #include "schemas/support/FieldCopy.h"
 
+#include "config/config.pb.h"
 #include "config_common/conditions.pb.h"
 #include "config_game/config_game.pb.h"
 #include "core/Exceptions.h"
@@ -72,6 +73,18 @@ TEST(FieldCopy, RepeatedScalarsAndOneofs) {
   EXPECT_EQ(b.Value_case(), config_common::Condition::kStringCondition);
   CopyTopLevelFields(c, b, {2});
   EXPECT_EQ(b.Value_case(), config_common::Condition::VALUE_NOT_SET);
+}
+
+TEST(FieldCopy, MapsAreReplacedWhole) {
+  config::GetMetadataResponse from, to;
+  (*from.mutable_crcs())[2] = 20;
+  (*to.mutable_crcs())[2] = 1;
+  (*to.mutable_crcs())[3] = 30;
+  to.set_version("keep");
+  CopyTopLevelFields(from, to, {2});
+  ASSERT_EQ(to.crcs().size(), 1u);
+  EXPECT_EQ(to.crcs().at(2), 20u);
+  EXPECT_EQ(to.version(), "keep");
 }
 
 TEST(FieldCopy, UnknownNumbersCarryUnknownFields) {
