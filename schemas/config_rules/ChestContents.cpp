@@ -3,8 +3,10 @@
 #include "core/Exceptions.h"
 #include "core/helpers/StandardContainersExtension.h"
 #include "engine/Random.h"
+#include "schemas/config_rules/TaskSystemWeightedDraw.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -48,33 +50,27 @@ config_game::RewardList ChestTables::DrawChestContents(const config_game::ChestT
   for (const auto& reward : chestType.guaranteedreward()) *contents.add_rewards() = reward;
 
   const GroupWeights all = SortedGroups(chestType);
-  GroupWeights taking;
-  taking.reserve(all.size());
+  std::vector<uint32_t> keys;
+  std::vector<uint32_t> weights;
+  keys.reserve(all.size());
+  weights.reserve(all.size());
   for (const auto& roll : chestType.rolls()) {
-    taking.clear();
-    uint64_t total = 0;
-    for (const auto& group : all) {
-      if (group.first < roll.startfromgrouptypeid()) continue;
-      taking.push_back(group);
-      total += group.second;
+    keys.clear();
+    weights.clear();
+    for (const auto& [key, likelihood] : all) {
+      if (key < roll.startfromgrouptypeid()) continue;
+      keys.push_back(key);
+      weights.push_back(likelihood);
     }
-    if (taking.empty() || roll.rollcount() == 0) continue;
-    if (total == 0) {
-      throw CoreGame::InvalidOperationException(
-          "Chest roll from reward group " + std::to_string(roll.startfromgrouptypeid()) +
-          " has no chances: every taking-part group has Likelihood 0.");
-    }
+    if (keys.empty()) continue;
     for (uint32_t draw = 0; draw < roll.rollcount(); ++draw) {
-      const auto chance = static_cast<uint64_t>(random.Range64(0, static_cast<int64_t>(total)));
-      uint32_t groupKey = taking.back().first;
-      uint64_t upTo = 0;
-      for (const auto& group : taking) {
-        upTo += group.second;
-        if (chance < upTo) {
-          groupKey = group.first;
-          break;
-        }
+      const std::optional<std::size_t> drawnGroup = WeightedDraw(weights, random);
+      if (!drawnGroup) {
+        throw CoreGame::InvalidOperationException(
+            "Chest roll from reward group " + std::to_string(roll.startfromgrouptypeid()) +
+            " has no chances: every taking-part group has Likelihood 0.");
       }
+      const uint32_t groupKey = keys[*drawnGroup];
       const auto& lots = FindRewardGroupType(groupKey).lots();
       if (lots.empty()) {
         throw CoreGame::InvalidOperationException("Reward group " + std::to_string(groupKey) +

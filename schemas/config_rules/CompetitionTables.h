@@ -8,7 +8,7 @@
 // stream data for config 'competitions'.". Empty lists give empty tables.
 // Points into the ConfigCompetitionTypes it was built from.
 #include "config_game/config_competitions.pb.h"
-#include "schemas/config_rules/CommerceKeyedIndex.h"
+#include "schemas/config_rules/TaskSystemKeyedIndex.h"
 #include "schemas/config_rules/CommercePayload.h"
 
 #include <cstdint>
@@ -23,14 +23,14 @@ class CompetitionTables {
   CompetitionTables() = default;
   explicit CompetitionTables(const config_game::ConfigCompetitionTypes& config);
 
-  const CommerceKeyedIndex<uint32_t, config_game::CompetitionEntry>& Competitions() const { return competitions_; }
-  const CommerceKeyedIndex<uint32_t, config_game::CompetitionDivisionEntry>& CompetitionDivisions() const {
+  const TaskSystemKeyedIndex<uint32_t, config_game::CompetitionEntry>& Competitions() const { return competitions_; }
+  const TaskSystemKeyedIndex<uint32_t, config_game::CompetitionDivisionEntry>& CompetitionDivisions() const {
     return divisions_;
   }
 
  private:
-  CommerceKeyedIndex<uint32_t, config_game::CompetitionEntry> competitions_;
-  CommerceKeyedIndex<uint32_t, config_game::CompetitionDivisionEntry> divisions_;
+  TaskSystemKeyedIndex<uint32_t, config_game::CompetitionEntry> competitions_;
+  TaskSystemKeyedIndex<uint32_t, config_game::CompetitionDivisionEntry> divisions_;
 };
 
 using LoadedCompetitions = CommerceLoaded<config_game::ConfigCompetitionTypes, CompetitionTables>;

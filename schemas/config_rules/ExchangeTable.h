@@ -16,7 +16,7 @@
 // Points into the ConfigExchangeTypes it was built from.
 #include "config_game/config_exchange_types.pb.h"
 #include "config_game/config_reward.pb.h"
-#include "schemas/config_rules/CommerceKeyedIndex.h"
+#include "schemas/config_rules/TaskSystemKeyedIndex.h"
 #include "schemas/config_rules/CommercePayload.h"
 
 #include <cstdint>
@@ -35,7 +35,7 @@ class ExchangeTable {
 
   const config_game::ExchangeType& Find(uint32_t exchangeTypeId) const { return byId_.Find(exchangeTypeId); }
   const config_game::ExchangeType* TryFind(uint32_t exchangeTypeId) const { return byId_.TryFind(exchangeTypeId); }
-  const CommerceKeyedIndex<uint32_t, config_game::ExchangeType>& Exchanges() const { return byId_; }
+  const TaskSystemKeyedIndex<uint32_t, config_game::ExchangeType>& Exchanges() const { return byId_; }
 
   const config_game::ExchangeType* FindGemsExchange(std::string_view resultTokenTypeId) const;
   // The gems exchange's id, 0 when the token has none.
@@ -46,7 +46,7 @@ class ExchangeTable {
   config_game::Reward DishReward(std::string_view dishTokenTypeId) const;
 
  private:
-  CommerceKeyedIndex<uint32_t, config_game::ExchangeType> byId_;
+  TaskSystemKeyedIndex<uint32_t, config_game::ExchangeType> byId_;
 };
 
 using LoadedExchanges = CommerceLoaded<config_game::ConfigExchangeTypes, ExchangeTable>;

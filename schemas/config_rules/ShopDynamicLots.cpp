@@ -21,7 +21,8 @@ ShopDynamicLots::ShopDynamicLots(const config_game::ConfigShop& merged) {
   entries_.reserve(static_cast<size_t>(merged.internallottypes_size() + merged.externallottypes_size()));
   for (const auto& lot : merged.internallottypes()) entries_.push_back({&lot, ShopLotKind::InGame});
   for (const auto& lot : merged.externallottypes()) entries_.push_back({&lot, ShopLotKind::RealMoney});
-  for (const auto& entry : entries_) lots_.Add(entry.Lot->lottypeid(), entry);
+  lots_ = TaskSystemKeyedIndex<std::string, ShopDynamicLot>(
+      entries_, [](const ShopDynamicLot& entry) { return entry.Lot->lottypeid(); });
 }
 
 ShopDynamicLot ShopDynamicLots::TryFind(const std::string& lotTypeId) const {

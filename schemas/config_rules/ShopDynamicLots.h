@@ -13,7 +13,7 @@
 //   Points into the ConfigShop it was built from.
 #include "config/config.pb.h"
 #include "config_game/config_shop.pb.h"
-#include "schemas/config_rules/CommerceKeyedIndex.h"
+#include "schemas/config_rules/TaskSystemKeyedIndex.h"
 
 #include <string>
 #include <vector>
@@ -42,11 +42,11 @@ class ShopDynamicLots {
   // Lot nullptr when the id is not among the dynamic lots.
   ShopDynamicLot TryFind(const std::string& lotTypeId) const;
   // Every dynamic lot in merged order, internal list first.
-  const CommerceKeyedIndex<std::string, ShopDynamicLot>& Lots() const { return lots_; }
+  const TaskSystemKeyedIndex<std::string, ShopDynamicLot>& Lots() const { return lots_; }
 
  private:
   std::vector<ShopDynamicLot> entries_;
-  CommerceKeyedIndex<std::string, ShopDynamicLot> lots_;
+  TaskSystemKeyedIndex<std::string, ShopDynamicLot> lots_;
 };
 
 }  // namespace ConfigRules

@@ -7,9 +7,9 @@
 //   DuplicateKeyException; through LoadShopPayload the payload then fails
 //   with "Error in parsing binary stream data for config 'shop'.".
 // - ExternalProductTypes and TotalPurchasesToLabels are carried, not indexed.
-// - Points into the ConfigShop it was built from (see CommerceKeyedIndex).
+// - Points into the ConfigShop it was built from (see TaskSystemKeyedIndex).
 #include "config_game/config_shop.pb.h"
-#include "schemas/config_rules/CommerceKeyedIndex.h"
+#include "schemas/config_rules/TaskSystemKeyedIndex.h"
 #include "schemas/config_rules/CommercePayload.h"
 
 #include <string>
@@ -26,7 +26,7 @@ class ShopTradeLots {
 
   const config_game::LotType& Find(const std::string& lotTypeId) const { return lots_.Find(lotTypeId); }
   const config_game::LotType* TryFind(const std::string& lotTypeId) const { return lots_.TryFind(lotTypeId); }
-  const CommerceKeyedIndex<std::string, config_game::LotType>& Lots() const { return lots_; }
+  const TaskSystemKeyedIndex<std::string, config_game::LotType>& Lots() const { return lots_; }
 
   // The lot an in-game purchase may buy: present in the table and carrying a
   // Price. nullptr means the purchase is refused (unknown id or a
@@ -34,7 +34,7 @@ class ShopTradeLots {
   const config_game::LotType* TryFindInGamePurchaseLot(const std::string& lotTypeId) const;
 
  private:
-  CommerceKeyedIndex<std::string, config_game::LotType> lots_;
+  TaskSystemKeyedIndex<std::string, config_game::LotType> lots_;
 };
 
 using LoadedShop = CommerceLoaded<config_game::ConfigShop, ShopTradeLots>;
