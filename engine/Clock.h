@@ -73,6 +73,8 @@ class Time {
   static IClock& Clock();
   // Non-owning; the caller keeps `clock` alive while installed.
   static void SetClock(IClock* clock);
+  // The installed clock, or null when the default is in use.
+  static IClock* Installed() { return current_; }
 
   static int64_t UtcNowMs() { return Clock().UtcNowMs(); }
   static float DeltaTime() { return Clock().DeltaTime(); }

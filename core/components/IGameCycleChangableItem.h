@@ -4,6 +4,13 @@
 //
 // GameCicleParent is the owner given at construction, held weakly: an item
 // whose owner is gone, or whose owner is no changed object, reports nullptr.
+//
+// The cycle keeps a queued item as (pointer + life state) and skips it once
+// its token is dead, so an item may be destroyed while queued. An item must
+// have a life token: the default finds that of an Engine::WeakReferenceable
+// base; classes with their own token override GameCycleLifeToken.
+#include "engine/LifeToken.h"
+
 namespace CoreGame {
 
 class IGameCycleChangedObject;
@@ -17,6 +24,11 @@ class IGameCycleChangableItem {
   // Releases what the item kept only for its deferred events.
   virtual void UpdateDisposing() = 0;
   virtual void Dispose() = 0;
+
+  virtual const Engine::LifeToken* GameCycleLifeToken() const {
+    auto* weak = dynamic_cast<const Engine::WeakReferenceable*>(this);
+    return weak ? &weak->GetLifeToken() : nullptr;
+  }
 };
 
 }  // namespace CoreGame

@@ -28,12 +28,6 @@ constexpr int kUnpredictedFields[] = {
     PDataGameBase::kEnergyFieldNumber,
 };
 
-constexpr int kTaskContainerFields[] = {
-    PDataGameBase::kPassiveRevenueTasksProgressFieldNumber, PDataGameBase::kVisitorTasksProgressFieldNumber,
-    PDataGameBase::kRegularTasksProgressFieldNumber,        PDataGameBase::kNarrativeTasksProgressFieldNumber,
-    PDataGameBase::kPhoneTasksProgressFieldNumber,
-};
-
 void CopyUnknownFields(const google::protobuf::Message& from, google::protobuf::Message& to) {
   to.GetReflection()->MutableUnknownFields(&to)->MergeFrom(from.GetReflection()->GetUnknownFields(from));
 }
@@ -87,8 +81,69 @@ PDataGameBase StrippedForPredictionCheck(const PDataGameBase& document) {
   return out;
 }
 
+namespace {
+
+// A document that borrows the compared sub-records of another one for the
+// time of one hash, so that nothing large is copied. Serialising refreshes
+// the borrowed records' cached sizes, as serialising their owner would.
+class BorrowingView {
+ public:
+  explicit BorrowingView(const PDataGameBase& source) {
+    if (source.has_inventory()) view_.unsafe_arena_set_allocated_inventory(Borrow(source.inventory()));
+    if (source.has_recipes()) view_.unsafe_arena_set_allocated_recipes(Borrow(source.recipes()));
+    if (source.has_environments()) view_.unsafe_arena_set_allocated_environments(Borrow(source.environments()));
+    if (source.has_boxes()) view_.unsafe_arena_set_allocated_boxes(Borrow(source.boxes()));
+    if (source.has_hand()) view_.unsafe_arena_set_allocated_hand(Borrow(source.hand()));
+    if (source.has_eventsprogress()) {
+      view_.unsafe_arena_set_allocated_eventsprogress(Borrow(source.eventsprogress()));
+    }
+    if (source.has_competitionsprogress()) {
+      view_.unsafe_arena_set_allocated_competitionsprogress(Borrow(source.competitionsprogress()));
+    }
+    // Stats and Tokens are changed by the strip, so they are small copies.
+    if (source.has_stats()) {
+      *view_.mutable_stats() = source.stats();
+      StripStats(*view_.mutable_stats());
+    }
+    if (source.has_tokens()) {
+      pdata::Tokens& tokens = *view_.mutable_tokens();
+      tokens.mutable_actualtokens()->CopyFrom(source.tokens().actualtokens());
+      CopyUnknownFields(source.tokens(), tokens);
+      StripTokens(tokens);
+    }
+    CopyUnknownFields(source, view_);
+  }
+
+  ~BorrowingView() {
+    // Hand the borrowed records back before the view would delete them.
+    view_.unsafe_arena_release_inventory();
+    view_.unsafe_arena_release_recipes();
+    view_.unsafe_arena_release_environments();
+    view_.unsafe_arena_release_boxes();
+    view_.unsafe_arena_release_hand();
+    view_.unsafe_arena_release_eventsprogress();
+    view_.unsafe_arena_release_competitionsprogress();
+  }
+
+  BorrowingView(const BorrowingView&) = delete;
+  BorrowingView& operator=(const BorrowingView&) = delete;
+
+  const PDataGameBase& Get() const { return view_; }
+
+ private:
+  template <class T>
+  static T* Borrow(const T& record) {
+    return const_cast<T*>(&record);
+  }
+
+  PDataGameBase view_;
+};
+
+}  // namespace
+
 uint64_t PredictionCheckHash(const PDataGameBase& document) {
-  return SchemaSupport::MessageHash(StrippedForPredictionCheck(document));
+  const BorrowingView view(document);
+  return SchemaSupport::MessageHash(view.Get());
 }
 
 bool PredictionMatches(const PDataGameBase& predicted, const PDataGameBase& backEnd) {
@@ -96,7 +151,39 @@ bool PredictionMatches(const PDataGameBase& predicted, const PDataGameBase& back
 }
 
 void CopyUnpredictedTaskContainers(const PDataGameBase& backEnd, PDataGameBase& own) {
-  SchemaSupport::CopyTopLevelFields(backEnd, own, kTaskContainerFields);
+  if (&backEnd == &own) return;
+  // Typed copies: the reflective Message::CopyFrom of this protobuf build
+  // first walks the whole destination to check it is no ancestor of the
+  // source, which costs several times the copy on containers this size.
+  using Has = bool (PDataGameBase::*)() const;
+  using Get = const pdata::TaskSystemProgress& (PDataGameBase::*)() const;
+  using Mutable = pdata::TaskSystemProgress* (PDataGameBase::*)();
+  using Clear = void (PDataGameBase::*)();
+  struct Container {
+    Has has;
+    Get get;
+    Mutable mutableField;
+    Clear clear;
+  };
+  static constexpr Container kContainers[] = {
+      {&PDataGameBase::has_passiverevenuetasksprogress, &PDataGameBase::passiverevenuetasksprogress,
+       &PDataGameBase::mutable_passiverevenuetasksprogress, &PDataGameBase::clear_passiverevenuetasksprogress},
+      {&PDataGameBase::has_visitortasksprogress, &PDataGameBase::visitortasksprogress,
+       &PDataGameBase::mutable_visitortasksprogress, &PDataGameBase::clear_visitortasksprogress},
+      {&PDataGameBase::has_regulartasksprogress, &PDataGameBase::regulartasksprogress,
+       &PDataGameBase::mutable_regulartasksprogress, &PDataGameBase::clear_regulartasksprogress},
+      {&PDataGameBase::has_narrativetasksprogress, &PDataGameBase::narrativetasksprogress,
+       &PDataGameBase::mutable_narrativetasksprogress, &PDataGameBase::clear_narrativetasksprogress},
+      {&PDataGameBase::has_phonetasksprogress, &PDataGameBase::phonetasksprogress,
+       &PDataGameBase::mutable_phonetasksprogress, &PDataGameBase::clear_phonetasksprogress},
+  };
+  for (const Container& c : kContainers) {
+    if ((backEnd.*c.has)()) {
+      (own.*c.mutableField)()->CopyFrom((backEnd.*c.get)());
+    } else {
+      (own.*c.clear)();
+    }
+  }
 }
 
 }  // namespace PDataRules

@@ -8,8 +8,11 @@
 //   Stats.AccountCreationTime / InBattleTime and empties LastSimpleToken;
 //   empties Tokens.HistoryTokens and removes the first ActualTokens entry of
 //   "energy_for_pizzas". Absent Stats / Tokens stay absent.
-// - PredictionCheckHash is the hash of the stripped form of a document,
-//   computed without changing or deep-copying the unpredicted parts; it
+// - PredictionCheckHash is the hash of the stripped form of a document
+//   (equal to hashing StrippedForPredictionCheck's result), computed
+//   without copying the large compared records and without changing the
+//   document's values; like any serialisation it refreshes cached sizes, so
+//   it must not run beside another thread reading the same document. It
 //   depends on every compared value, on list order and on unknown fields.
 // - PredictionMatches compares two documents by that hash.
 // - CopyUnpredictedTaskContainers takes the back end's task containers 14

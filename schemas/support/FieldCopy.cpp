@@ -30,7 +30,7 @@ void CopyRepeated(const Message& from, Message& to, const FieldDescriptor* f) {
       case FieldDescriptor::CPPTYPE_BOOL: rt->AddBool(&to, f, rf->GetRepeatedBool(from, f, i)); break;
       case FieldDescriptor::CPPTYPE_ENUM: rt->AddEnumValue(&to, f, rf->GetRepeatedEnumValue(from, f, i)); break;
       case FieldDescriptor::CPPTYPE_STRING: rt->AddString(&to, f, rf->GetRepeatedString(from, f, i)); break;
-      case FieldDescriptor::CPPTYPE_MESSAGE: rt->AddMessage(&to, f)->CopyFrom(rf->GetRepeatedMessage(from, f, i)); break;
+      case FieldDescriptor::CPPTYPE_MESSAGE: rt->AddMessage(&to, f)->MergeFrom(rf->GetRepeatedMessage(from, f, i)); break;
     }
   }
 }
@@ -52,7 +52,14 @@ void CopySingular(const Message& from, Message& to, const FieldDescriptor* f) {
     case FieldDescriptor::CPPTYPE_BOOL: rt->SetBool(&to, f, rf->GetBool(from, f)); break;
     case FieldDescriptor::CPPTYPE_ENUM: rt->SetEnumValue(&to, f, rf->GetEnumValue(from, f)); break;
     case FieldDescriptor::CPPTYPE_STRING: rt->SetString(&to, f, rf->GetString(from, f)); break;
-    case FieldDescriptor::CPPTYPE_MESSAGE: rt->MutableMessage(&to, f)->CopyFrom(rf->GetMessage(from, f)); break;
+    case FieldDescriptor::CPPTYPE_MESSAGE: {
+      // Clear + MergeFrom: the generic CopyFrom walks the whole destination
+      // first in a protobuf built without NDEBUG (as Debian's is).
+      Message* dst = rt->MutableMessage(&to, f);
+      dst->Clear();
+      dst->MergeFrom(rf->GetMessage(from, f));
+      break;
+    }
   }
 }
 
@@ -75,7 +82,8 @@ void CopyTopLevelFields(const Message& from, Message& to, std::span<const int> f
   }
   if (&from == &to) return;
   if (fieldNumbers.empty()) {
-    to.CopyFrom(from);
+    to.Clear();
+    to.MergeFrom(from);
     return;
   }
   const auto* descriptor = to.GetDescriptor();

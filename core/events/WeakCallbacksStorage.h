@@ -1,0 +1,67 @@
+#pragma once
+// WeakCallbacksStorage: owns a listener's callback records, oldest first.
+//
+// A listener owns its storages as members (or derives from this class).
+// Clearing, disposing or destroying the storage ends every subscription made
+// through it at once: every delegate made through it reads as not alive.
+// Remove ends one. The storage stays usable after Clear. Subscribing the same
+// callback twice makes two records (two subscriptions).
+// Records that are running when the storage is cleared or destroyed finish
+// their call safely. Not copyable or movable (records point back at it).
+// Main thread only.
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "core/events/IWeakEventAbstract.h"
+#include "core/events/WeakCallback.h"
+
+namespace CoreGame {
+
+template <class... Args>
+class WeakDelegate;
+
+class WeakCallbacksStorage {
+ public:
+  WeakCallbacksStorage() = default;
+  WeakCallbacksStorage(const WeakCallbacksStorage&) = delete;
+  WeakCallbacksStorage& operator=(const WeakCallbacksStorage&) = delete;
+  virtual ~WeakCallbacksStorage() { Clear(); }
+
+  // Makes a record for this storage and appends it. Holding the returned
+  // pointer does not keep the subscription alive: Clear still disposes it.
+  // Call as CreateCallback<int>(...) (no template arguments for none).
+  template <class... Args>
+    requires(sizeof...(Args) <= 4)
+  std::shared_ptr<WeakCallback<Args...>> CreateCallback(std::type_identity_t<Callback<Args...>> callback) {
+    auto record = std::make_shared<WeakCallback<Args...>>(typename WeakCallback<Args...>::CreationKey(), *this,
+                                                          std::move(callback));
+    callbacks.push_back(record);
+    return record;
+  }
+
+  // Makes a weak delegate whose record lives in this storage.
+  template <class... Args>
+    requires(sizeof...(Args) <= 3)
+  WeakDelegate<Args...> CreateDelegate(std::type_identity_t<Callback<Args...>> callback) {
+    return WeakDelegate<Args...>(*this, std::move(callback));
+  }
+
+  // Unlinks the first occurrence of the record and disposes it; a record
+  // this storage does not hold is left alone.
+  void Remove(WeakCallbackAbstract& callback);
+  // Disposes every record, oldest first, and empties the storage.
+  void Clear();
+  virtual void Dispose() { Clear(); }
+  // Ends, on that event only, every subscription made through this storage.
+  void ClearListeners(IWeakEventAbstract& targetEvent);
+
+  std::size_t Count() const { return callbacks.size(); }
+
+ private:
+  std::vector<std::shared_ptr<WeakCallbackAbstract>> callbacks;
+};
+
+}  // namespace CoreGame
+
+#include "core/events/WeakDelegate.h"

@@ -1,0 +1,50 @@
+#pragma once
+// ComponentRegistry: the closed table of component types that can be made
+// from a type name (templates, AddComponent(typeName)). Only registered
+// names resolve; an unknown name gives null, never a guess.
+//
+// Register<T>("Name") once per type, at start-up (a second registration of
+// the same name replaces the factory). NameOf<T>() gives the registered name
+// of a type, empty when it has none. Main thread only.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/Component.h"
+
+namespace Engine {
+
+class ComponentRegistry {
+ public:
+  using Factory = std::function<std::unique_ptr<Component>()>;
+
+  template <class T>
+  static void Register(std::string name) {
+    static_assert(std::is_base_of_v<Component, T>);
+    Register(std::move(name), std::type_index(typeid(T)), [] { return std::make_unique<T>(); });
+  }
+  static void Register(std::string name, std::type_index type, Factory factory);
+
+  static bool IsRegistered(std::string_view name);
+  // Null for an unknown name.
+  static std::unique_ptr<Component> Create(std::string_view name);
+
+  template <class T>
+  static std::string_view NameOf() {
+    return NameOf(std::type_index(typeid(T)));
+  }
+  static std::string_view NameOf(std::type_index type);
+
+ private:
+  struct Tables {
+    std::map<std::string, Factory, std::less<>> byName;
+    std::unordered_map<std::type_index, std::string> names;
+  };
+  static Tables& Get();
+};
+
+}  // namespace Engine
