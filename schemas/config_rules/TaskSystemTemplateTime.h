@@ -82,6 +82,26 @@ const config_game::TaskTemplateType& FindPassiveRevenueTemplate(const TaskTempla
                                                                 const std::string& templateTypeId,
                                                                 uint32_t seatPlaces);
 
+// The game rules' prediction for one group entry: the largest 32-bit value
+// for none (no template, MaxCount tasks running, or no spawn ahead).
+uint32_t RulesSpawnPrediction(const config_game::TaskTemplateType* taskTemplate, TemplateCacheTimes cache,
+                              uint32_t runningTasks, uint32_t now, int64_t utcOffsetMinutes);
+
+// The task model's prediction for a template cache: no MaxCount test, 0 for
+// none.
+uint32_t ModelSpawnPrediction(const config_game::TaskTemplateType* taskTemplate, TemplateCacheTimes cache,
+                              uint32_t now, int64_t utcOffsetMinutes);
+
+// The device offset as the "X-UTC-Offset" header carries it: whole minutes
+// read as a decimal integer, 0 when the text does not read as one.
+int64_t UtcOffsetMinutesFromHeader(const std::string& value);
+
+// The wait of a completed task before it ends: the template's EatTime when
+// the group takes it and the task has a template, else the eating time of
+// its order portions (WorldRecipeBook::EatTimeOf).
+uint32_t WaitingAfterCompleteTime(bool useEatTimeFromTemplate, const config_game::TaskTemplateType* taskTemplate,
+                                  uint32_t portionsEatTime);
+
 inline constexpr uint32_t kPassiveRevenueIntervalSeconds = 1140;
 
 // True when a passive-revenue task is due at `now`.

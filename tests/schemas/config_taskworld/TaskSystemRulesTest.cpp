@@ -1,4 +1,5 @@
 #include "schemas/config_rules/TaskSystemGroups.h"
+#include "schemas/config_rules/TaskSystemNarrative.h"
 #include "schemas/config_rules/TaskSystemOrders.h"
 #include "schemas/config_rules/TaskSystemSubTaskKind.h"
 #include "schemas/config_rules/TaskSystemWeightedDraw.h"
@@ -407,6 +408,65 @@ TEST(TaskSystemOrders, RepeatedOrderTypeIdFailsTheIndex) {
   EXPECT_THROW(ConfigRules::MakeOrderTypeIndex(config), CoreGame::DuplicateKeyException);
   config.mutable_ordertypes(1)->set_ordertypeid("b");
   EXPECT_EQ(ConfigRules::MakeOrderTypeIndex(config).Find("b").ordertypeid(), "b");
+}
+
+TEST(TaskSystemOrders, SimulatedCustomersTakeTheVisitorPoolsFirstOrder) {
+  TaskSystemPool pool;
+  auto* list = pool.add_entries();
+  list->add_grouptypeids("Visitors");
+  list->add_entrytypeids("Regular");
+  auto* entry = list->add_tasks();
+  entry->set_balancevalue(2);
+  for (const char* id : {"soup", "salad"}) entry->add_subtasks()->mutable_order()->add_ordertypeids(id);
+  entry->mutable_subtasks(0)->mutable_order()->add_ordertypeids("stew");
+
+  ScriptedRandom random{1, 1};  // entry roll 1 of 2, then the second of its ids
+  EXPECT_EQ(ConfigRules::PickSimulatedOrderType(pool, random), "stew");
+
+  entry->set_balancevalue(0);
+  ScriptedRandom none;
+  EXPECT_FALSE(ConfigRules::PickSimulatedOrderType(pool, none));
+
+  entry->set_balancevalue(1);
+  entry->mutable_subtasks(0)->mutable_wait();
+  ScriptedRandom one{0};
+  EXPECT_THROW(ConfigRules::PickSimulatedOrderType(pool, one), CoreGame::InvalidOperationException);
+
+  ScriptedRandom unused;
+  EXPECT_THROW(ConfigRules::PickSimulatedOrderType(TaskSystemPool(), unused), CoreGame::NullReferenceException);
+}
+
+// ---- narrative stages --------------------------------------------------------
+
+TEST(TaskSystemNarrative, StagesUseDefaultsAndAreDoneByTheirRewardTokens) {
+  ConfigNarrativeStageTypes config;
+  config.set_defaulttaskgrouptypeid("Narrative");
+  config.set_defaulttaskentrytypeid("Main");
+  auto& plain = (*config.mutable_narrativestagetypes())["intro"];
+  plain.mutable_reward()->add_simpletokens()->set_simpletokentypeid("s");
+  auto& own = (*config.mutable_narrativestagetypes())["courier"];
+  own.set_taskgrouptypeid("Courier");
+  own.add_requiredsimpletokens("s");
+  own.set_forcecompletebythistoken("x");
+
+  const auto defaults = ConfigRules::StageTaskAddress(config, plain);
+  EXPECT_EQ(defaults.GroupTypeID, "Narrative");
+  EXPECT_EQ(defaults.EntryTypeID, "Main");
+  const auto mixed = ConfigRules::StageTaskAddress(config, own);
+  EXPECT_EQ(mixed.GroupTypeID, "Courier");
+  EXPECT_EQ(mixed.EntryTypeID, "Main");
+
+  Player player;
+  EXPECT_TRUE(ConfigRules::IsStageRequirementMet(plain, player));
+  EXPECT_FALSE(ConfigRules::IsStageRequirementMet(own, player));
+  EXPECT_FALSE(ConfigRules::IsStageDone(plain, player));
+  player.simpleTokens.insert("s");
+  EXPECT_TRUE(ConfigRules::IsStageDone(plain, player));
+  EXPECT_TRUE(ConfigRules::IsStageRequirementMet(own, player));
+  EXPECT_FALSE(ConfigRules::IsStageDone(own, player));  // no reward tokens: never done
+
+  EXPECT_EQ(ConfigRules::StagesForcedBy(config, {"x", "y"}), std::vector<std::string>{"courier"});
+  EXPECT_TRUE(ConfigRules::StagesForcedBy(config, {"s"}).empty());
 }
 
 }  // namespace

@@ -171,4 +171,34 @@ TEST(TaskTemplateTime, RepeatedTemplateIdDoesNotLoad) {
   }
 }
 
+TEST(TaskTemplateTime, RulesAndModelMarkNoneDifferently) {
+  const auto t = RandomTemplate(2, 600, 1000);
+  EXPECT_EQ(ConfigRules::RulesSpawnPrediction(&t, {T, 0}, 1, T + 10, 0), T + 600);
+  EXPECT_EQ(ConfigRules::RulesSpawnPrediction(&t, {T, 0}, 2, T + 10, 0), 0xFFFFFFFFu);  // MaxCount reached
+  EXPECT_EQ(ConfigRules::RulesSpawnPrediction(nullptr, {T, 0}, 0, T + 10, 0), 0xFFFFFFFFu);
+  EXPECT_EQ(ConfigRules::ModelSpawnPrediction(&t, {T, 0}, T + 10, 0), T + 600);  // no MaxCount test
+  EXPECT_EQ(ConfigRules::ModelSpawnPrediction(nullptr, {T, 0}, T + 10, 0), 0u);
+  TaskTemplateType energy;
+  energy.set_maxcount(3);
+  energy.mutable_energyqueue();
+  EXPECT_EQ(ConfigRules::RulesSpawnPrediction(&energy, {T, 0}, 0, T, 0), 0xFFFFFFFFu);
+  EXPECT_EQ(ConfigRules::ModelSpawnPrediction(&energy, {T, 0}, T, 0), 0u);
+}
+
+TEST(TaskTemplateTime, OffsetHeaderReadsAsAnIntegerOrZero) {
+  const struct {
+    const char* text;
+    int64_t minutes;
+  } cases[] = {{"180", 180}, {"-300", -300}, {"+60", 60}, {" 30 ", 30}, {"", 0}, {"3h", 0}, {"1.5", 0}, {"+-5", 0}};
+  for (const auto& c : cases) EXPECT_EQ(ConfigRules::UtcOffsetMinutesFromHeader(c.text), c.minutes) << c.text;
+}
+
+TEST(TaskTemplateTime, WaitAfterCompletionComesFromTheTemplateOnlyWhenTheGroupSaysSo) {
+  TaskTemplateType t;
+  t.set_eattime(120);
+  EXPECT_EQ(ConfigRules::WaitingAfterCompleteTime(true, &t, 75), 120u);
+  EXPECT_EQ(ConfigRules::WaitingAfterCompleteTime(false, &t, 75), 75u);
+  EXPECT_EQ(ConfigRules::WaitingAfterCompleteTime(true, nullptr, 75), 75u);
+}
+
 }  // namespace
