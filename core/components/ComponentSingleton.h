@@ -81,8 +81,8 @@ class ComponentSingleton : public GameBehaviour {
   }
 
  protected:
-  // The creation handler.
-  void Awake() override {
+  // The creation handler. Final: subclasses hook into OnCreated.
+  void Awake() final {
     State& s = Current();
     if (!s.IsRecordedAlive()) {
       Record(static_cast<T&>(*this));
