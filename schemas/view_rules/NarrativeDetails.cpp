@@ -110,4 +110,19 @@ const client_view_data::ViewData_QuestDetails& FindQuestDetails(const client_vie
   return it->second;
 }
 
+std::set<std::string> CompletedStateSimpleTokens(const config_game::ConfigNarrativeStageTypes& stageTypes,
+                                                 const client_view_data::ViewData_Narrative& narrative) {
+  std::set<std::string> tokens;
+  auto addReward = [&](const config_game::Reward& reward) {
+    for (const auto& entry : reward.simpletokens()) tokens.insert(entry.simpletokentypeid());
+  };
+  for (const auto& [stageTypeId, stageType] : stageTypes.narrativestagetypes()) {
+    const ViewData_NarrativeStage* stage = TryFindNarrativeStage(narrative, stageTypeId);
+    if (stage != nullptr && stage->isgamelogicstage()) continue;
+    addReward(stageType.reward());
+    for (const auto& subTask : stageType.subtasks()) addReward(subTask.reward());
+  }
+  return tokens;
+}
+
 }  // namespace ViewRules

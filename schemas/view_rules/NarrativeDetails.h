@@ -16,12 +16,14 @@
 //   AreaUserGroup means "Common".
 // - Chapters: once completed, a non-empty IconsData_Completed picture and
 //   TextDescription_Completed replace the chapter's own.
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "client_view_data/view_data_narrative.pb.h"
+#include "config_game/config_narrative_stages_types.pb.h"
 
 namespace ViewRules {
 
@@ -67,5 +69,11 @@ const std::string& ChapterDescriptionTextId(const client_view_data::ViewData_Sea
 // Quest details by id: Find semantics.
 const client_view_data::ViewData_QuestDetails& FindQuestDetails(const client_view_data::ViewData_Narrative& narrative,
                                                                 std::string_view questDetailsId);
+
+// The simple tokens a completed game state sets: those granted by the
+// reward of every narrative stage type and of each of its sub-tasks, except
+// for stages whose entry is marked IsGameLogicStage.
+std::set<std::string> CompletedStateSimpleTokens(const config_game::ConfigNarrativeStageTypes& stageTypes,
+                                                 const client_view_data::ViewData_Narrative& narrative);
 
 }  // namespace ViewRules

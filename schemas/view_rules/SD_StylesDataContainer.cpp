@@ -108,4 +108,21 @@ std::string_view PickStyleVariant(std::span<const std::string> variantNames, std
   return has ? styleTypeId : SD_StylesDataContainer::DefaultStyleTypeId;
 }
 
+tavrel::ChangeStyleEnvLevelRequest BuildChangeStyleRequest(const Record& chosen, bool chosenIsFloor,
+                                                          const Record& otherActive, bool chosenAvailable) {
+  tavrel::ChangeStyleEnvLevelRequest request;
+  const auto& chosenStyle = chosen.ViewData;
+  const auto& otherStyle = otherActive.ViewData;
+  if (chosenIsFloor) {
+    request.set_stylefloortokentypeid(chosenStyle.floordecortokentypeid());
+    request.set_stylewalltokentypeid(otherStyle.walldecortokentypeid());
+    if (!chosenAvailable) request.add_lottypeids(chosenStyle.floordecorlottypeid());
+  } else {
+    request.set_stylewalltokentypeid(chosenStyle.walldecortokentypeid());
+    request.set_stylefloortokentypeid(otherStyle.floordecortokentypeid());
+    if (!chosenAvailable) request.add_lottypeids(chosenStyle.walldecorlottypeid());
+  }
+  return request;
+}
+
 }  // namespace ViewRules

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,22 @@ TEST(NarrativeDetails, QuestDetailsAreRequired) {
   (*narrative.mutable_questsdetails())["quest_a"].set_textdescription("quest_a_desc");
   EXPECT_EQ(ViewRules::FindQuestDetails(narrative, "quest_a").textdescription(), "quest_a_desc");
   EXPECT_THROW(ViewRules::FindQuestDetails(narrative, "quest_b"), CoreGame::NullReferenceException);
+}
+
+TEST(NarrativeDetails, CompletedStateSkipsGameLogicStages) {
+  config_game::ConfigNarrativeStageTypes types;
+  auto& intro = (*types.mutable_narrativestagetypes())["intro"];
+  intro.mutable_reward()->add_simpletokens()->set_simpletokentypeid("intro_done");
+  intro.add_subtasks()->mutable_reward()->add_simpletokens()->set_simpletokentypeid("intro_step");
+  auto& logic = (*types.mutable_narrativestagetypes())["logic"];
+  logic.mutable_reward()->add_simpletokens()->set_simpletokentypeid("logic_done");
+  auto& plain = (*types.mutable_narrativestagetypes())["no_entry"];
+  plain.mutable_reward()->add_simpletokens()->set_simpletokentypeid("intro_done");
+  ViewData_Narrative narrative;
+  (*narrative.mutable_narrativestages())["logic"].set_isgamelogicstage(true);
+  (*narrative.mutable_narrativestages())["intro"];
+  EXPECT_EQ(ViewRules::CompletedStateSimpleTokens(types, narrative),
+            (std::set<std::string>{"intro_done", "intro_step"}));
 }
 
 }  // namespace

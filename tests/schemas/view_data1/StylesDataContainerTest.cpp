@@ -125,4 +125,24 @@ TEST(StylesDataContainer, AvailabilityAndGeometryVariant) {
   EXPECT_EQ(ViewRules::PickStyleVariant(variants, "Loft"), "it");
 }
 
+TEST(StylesDataContainer, ChangeStyleRequestCarriesBothGroups) {
+  std::string payload = Entry("A", "a_floor", "a_wall") + Entry("it", "", "");
+  client_view_data::ViewDataStylesCollection extra;
+  auto& def = (*extra.mutable_stylesdata())["it"];
+  def.set_floordecortokentypeid("it_floor");
+  def.set_walldecortokentypeid("it_wall");
+  payload += extra.SerializeAsString();
+  const auto container = SD_StylesDataContainer::FromPayload(payload, {});
+  const auto& a = container.FindStyle("A");
+  const auto floor = ViewRules::BuildChangeStyleRequest(a, true, container.DefaultStyle(), false);
+  EXPECT_EQ(floor.stylefloortokentypeid(), "a_floor");
+  EXPECT_EQ(floor.stylewalltokentypeid(), "it_wall");
+  ASSERT_EQ(floor.lottypeids_size(), 1);
+  EXPECT_EQ(floor.lottypeids(0), "lot_a_floor");
+  const auto wall = ViewRules::BuildChangeStyleRequest(a, false, container.DefaultStyle(), true);
+  EXPECT_EQ(wall.stylewalltokentypeid(), "a_wall");
+  EXPECT_EQ(wall.stylefloortokentypeid(), "it_floor");
+  EXPECT_EQ(wall.lottypeids_size(), 0);
+}
+
 }  // namespace
