@@ -36,13 +36,17 @@ config_game::EnvObjType Styled(const std::string& id, const std::string& style, 
 }
 
 TEST(StylesDataContainer, DefaultStyleClosesBothListsInPayloadOrder) {
-  const std::string payload = Entry("B", "b_floor", "b_wall") + Entry("it", "", "") + Entry("A", "a_floor", "a_wall");
+  const std::string payload = Entry("A", "a_floor", "a_wall") + Entry("it", "", "") + Entry("B", "b_floor", "b_wall");
   const auto container = SD_StylesDataContainer::FromPayload(payload, {});
-  EXPECT_EQ(Keys(container.EnvFloorStyles()), (std::vector<std::string>{"B", "A", "it"}));
-  EXPECT_EQ(Keys(container.EnvWallStyles()), (std::vector<std::string>{"B", "A", "it"}));
+  EXPECT_EQ(Keys(container.EnvFloorStyles()), (std::vector<std::string>{"A", "B", "it"}));
+  EXPECT_EQ(Keys(container.EnvWallStyles()), (std::vector<std::string>{"A", "B", "it"}));
   EXPECT_EQ(container.DefaultStyle().StyleTypeId, "it");
   ASSERT_EQ(container.Styles().size(), 3u);
-  EXPECT_EQ(container.Styles()[0]->StyleTypeId, "B");
+  EXPECT_EQ(container.Styles()[1]->StyleTypeId, "it");
+  // Not sorted: the wire order decides.
+  const std::string reversed = Entry("B", "b_floor", "b_wall") + Entry("it", "", "") + Entry("A", "a_floor", "a_wall");
+  EXPECT_EQ(Keys(SD_StylesDataContainer::FromPayload(reversed, {}).EnvFloorStyles()),
+            (std::vector<std::string>{"B", "A", "it"}));
   EXPECT_EQ(container.FindStyle("A").ViewData.floordecorlottypeid(), "lot_a_floor");
 }
 
