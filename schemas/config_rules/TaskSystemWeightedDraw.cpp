@@ -2,6 +2,7 @@
 
 #include "core/Exceptions.h"
 #include "engine/Random.h"
+#include "schemas/value_rules/RewardRules.h"
 
 namespace ConfigRules {
 
@@ -96,6 +97,23 @@ TaskEntryPlan PlanTaskEntries(const google::protobuf::RepeatedPtrField<config_ga
   all.reserve(static_cast<std::size_t>(entries.size()));
   for (const auto& entry : entries) all.push_back(&entry);
   return PlanTaskEntries(std::span<const config_game::TasksEntry* const>(all), targetSubTasks, random);
+}
+
+std::optional<config_game::Reward> PlannedTaskReward(std::span<const config_game::TasksEntry* const> entries,
+                                                     const TaskEntryPlan& plan, Engine::IRandom& random) {
+  if (!plan.RewardEntry) return std::nullopt;
+  config_game::Reward reward = entries[*plan.RewardEntry]->reward();
+  ValueRules::ApplyOneOfChoice(reward, random);
+  return reward;
+}
+
+std::optional<config_game::Reward> PlannedTaskReward(
+    const google::protobuf::RepeatedPtrField<config_game::TasksEntry>& entries, const TaskEntryPlan& plan,
+    Engine::IRandom& random) {
+  if (!plan.RewardEntry) return std::nullopt;
+  config_game::Reward reward = entries[static_cast<int>(*plan.RewardEntry)].reward();
+  ValueRules::ApplyOneOfChoice(reward, random);
+  return reward;
 }
 
 }  // namespace ConfigRules

@@ -47,6 +47,15 @@ struct TaskEntryPlan {
 TaskEntryPlan PlanTaskEntries(const google::protobuf::RepeatedPtrField<config_game::TasksEntry>& entries,
                               uint64_t targetSubTasks, Engine::IRandom& random);
 
+// The reward a task made by `plan` takes: a copy of the reward entry's
+// Reward with its "OneOf" token entries cut down to one; nothing when no
+// drawn entry has a reward.
+std::optional<config_game::Reward> PlannedTaskReward(std::span<const config_game::TasksEntry* const> entries,
+                                                     const TaskEntryPlan& plan, Engine::IRandom& random);
+std::optional<config_game::Reward> PlannedTaskReward(
+    const google::protobuf::RepeatedPtrField<config_game::TasksEntry>& entries, const TaskEntryPlan& plan,
+    Engine::IRandom& random);
+
 // The same over a candidate list (an energy-queue position's entries, where
 // an entry listed twice is two candidates); positions index `candidates`.
 TaskEntryPlan PlanTaskEntries(std::span<const config_game::TasksEntry* const> candidates,

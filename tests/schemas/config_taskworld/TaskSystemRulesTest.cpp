@@ -469,4 +469,37 @@ TEST(TaskSystemNarrative, StagesUseDefaultsAndAreDoneByTheirRewardTokens) {
   EXPECT_TRUE(ConfigRules::StagesForcedBy(config, {"s"}).empty());
 }
 
+TEST(TaskSystemPlan, TaskRewardKeepsOneOneOfEntryByLikelihood) {
+  auto list = List({Entry(1, 1)});
+  auto* reward = list.Mutable(0)->mutable_reward();
+  auto add = [&](const char* id, const char* strategy, uint32_t likelihood) {
+    auto* t = reward->add_tokens();
+    t->set_tokentypeid(id);
+    t->set_count(1);
+    t->set_strategytypeid(strategy);
+    t->set_strategylikelihood(likelihood);
+  };
+  add("A", "OneOf", 1);
+  add("B", "OneOf", 3);
+  add("C", "", 0);
+
+  std::map<std::string, int> kept;
+  for (int64_t r = 0; r < 4; ++r) {
+    ScriptedRandom random{0, r};
+    const auto plan = ConfigRules::PlanTaskEntries(list, 1, random);
+    const auto copy = ConfigRules::PlannedTaskReward(list, plan, random);
+    ASSERT_TRUE(copy);
+    ASSERT_EQ(copy->tokens_size(), 2);
+    EXPECT_EQ(copy->tokens(1).tokentypeid(), "C");
+    kept[copy->tokens(0).tokentypeid()]++;
+  }
+  EXPECT_EQ(kept["A"], 1);
+  EXPECT_EQ(kept["B"], 3);
+  // The config itself keeps all three.
+  EXPECT_EQ(list.Get(0).reward().tokens_size(), 3);
+
+  ScriptedRandom none;
+  EXPECT_FALSE(ConfigRules::PlannedTaskReward(list, ConfigRules::TaskEntryPlan{}, none));
+}
+
 }  // namespace
