@@ -61,32 +61,26 @@ TaskEntryPlan PlanTaskEntries(std::span<const config_game::TasksEntry* const> en
 
   while (plan.SubTaskCount < targetSubTasks) {
     if (undrawn > 0) {
-      bool reachable = false;
-      for (std::size_t i = 0; i < count && !reachable; ++i) {
-        reachable = !drawn[i] && weightAt(i) > 0;
-      }
-      if (!reachable) {
+      // Drawing again until an undrawn entry comes up is a draw by weight
+      // among the undrawn entries; doing that directly takes one draw and
+      // cannot spin when the drawn entries outweigh the rest.
+      const auto next = DrawBy(count, [&](std::size_t i) { return drawn[i] ? 0u : weightAt(i); }, random);
+      if (!next) {
         throw CoreGame::InvalidOperationException(
             "Task entries left undrawn all weigh 0: the sub-task count cannot be reached.");
       }
-    } else {
-      bool grows = false;
-      for (std::size_t i = 0; i < count && !grows; ++i) {
-        const auto& entry = *entries[i];
-        grows = entry.balancevalue() > 0 && entry.subtasks_size() > 0;
-      }
-      if (!grows) {
-        throw CoreGame::InvalidOperationException(
-            "No task entry of weight above 0 has sub-tasks: the sub-task count cannot be reached.");
-      }
+      take(*next);
+      continue;
     }
-    // Repeats are drawn again while some entry is undrawn; the check above
-    // guarantees an undrawn entry can come up.
-    std::size_t next = 0;
-    do {
-      next = *draw();
-    } while (undrawn > 0 && drawn[next]);
-    take(next);
+    bool grows = false;
+    for (std::size_t i = 0; i < count && !grows; ++i) {
+      grows = weightAt(i) > 0 && entries[i]->subtasks_size() > 0;
+    }
+    if (!grows) {
+      throw CoreGame::InvalidOperationException(
+          "No task entry of weight above 0 has sub-tasks: the sub-task count cannot be reached.");
+    }
+    take(*draw());
   }
   return plan;
 }

@@ -8,11 +8,12 @@
 //   entry and draws nothing from the random source.
 // - PlanTaskEntries: the first entry by weight, then further entries until
 //   their sub-tasks reach `targetSubTasks`; while some entry is still undrawn
-//   a repeat is drawn again, afterwards entries may repeat. The reward comes
-//   from the first drawn entry that has one. Plans that could never finish
-//   (only weight-0 entries left undrawn, or nothing of weight above 0 that
-//   adds sub-tasks) raise CoreGame::InvalidOperationException before any
-//   endless redraw.
+//   the next one is drawn by weight among the undrawn entries (what drawing
+//   again on every repeat amounts to, in one draw), afterwards entries may
+//   repeat. The reward comes from the first drawn entry that has one. Plans
+//   that could never finish (only weight-0 entries left undrawn, or nothing
+//   of weight above 0 that adds sub-tasks) raise
+//   CoreGame::InvalidOperationException instead of drawing without end.
 // Nothing here changes the config or a player document.
 #include "config_game/config_tasks.pb.h"
 

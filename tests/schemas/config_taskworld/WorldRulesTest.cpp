@@ -2,7 +2,7 @@
 #include "schemas/config_rules/WorldGrades.h"
 #include "schemas/config_rules/WorldObjectTypes.h"
 #include "schemas/config_rules/WorldProgress.h"
-#include "schemas/config_rules/WorldRecipes.h"
+#include "schemas/config_rules/WorldRecipeBook.h"
 
 #include "core/Exceptions.h"
 
