@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/core/properties/EventedTestSupport.h"
+#include "tests/core/support/CoreTestRuntime.h"
 
 namespace CoreGame {
 namespace {
@@ -44,7 +45,7 @@ struct ListRecorder {
 
 class EventedListTest : public ::testing::Test {
  protected:
-  void SetUp() override { Flush(); }
+  CoreGameTest::CoreTestRuntime rt;  // a fresh game cycle per test
   Trace trace;
   TestOwner owner{trace, "owner"};
   ListRecorder recorder{trace};
