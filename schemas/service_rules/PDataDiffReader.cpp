@@ -11,8 +11,8 @@ namespace {
 enum class PayloadForm { WholeOrDelta, AlwaysDelta };
 
 template <class Document>
-DiffReadResult<Document> ReadEntry(const events::PDataDiff& diff, uint32_t ownKey, PayloadForm form,
-                                   DiffOrigin origin, Document& held, uint64_t& heldVersion) {
+DiffReadResult<Document> ReadEntry(const events::PDataDiff& diff, uint32_t ownKey, PayloadForm form, DiffOrigin origin,
+                                   Document& held, uint64_t& heldVersion) {
   DiffReadResult<Document> result;
   for (const auto& [key, entry] : diff.diffs()) {
     if (key != ownKey) result.unsupportedKeys.push_back(key);

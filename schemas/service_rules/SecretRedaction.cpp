@@ -13,9 +13,9 @@ namespace {
 using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
 
-constexpr std::array<std::string_view, 9> kSecretNames = {
-    "Receipt", "SessionToken", "DeviceToken", "SocialToken", "SocialTokenSecret",
-    "Password", "PushToken",   "Signature",   "Salt"};
+constexpr std::array<std::string_view, 9> kSecretNames = {"Receipt",     "SessionToken",      "DeviceToken",
+                                                          "SocialToken", "SocialTokenSecret", "Password",
+                                                          "PushToken",   "Signature",         "Salt"};
 
 }  // namespace
 
@@ -41,7 +41,8 @@ void RedactSecrets(Message& message) {
     }
     if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
       if (field->is_repeated()) {
-        for (int k = 0; k < r->FieldSize(message, field); ++k) RedactSecrets(*r->MutableRepeatedMessage(&message, field, k));
+        for (int k = 0; k < r->FieldSize(message, field); ++k)
+          RedactSecrets(*r->MutableRepeatedMessage(&message, field, k));
       } else if (r->HasField(message, field)) {
         RedactSecrets(*r->MutableMessage(&message, field));
       }

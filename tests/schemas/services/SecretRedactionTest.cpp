@@ -54,7 +54,10 @@ TEST(SecretRedaction, RepeatedAndUnknownFieldsAndOtherSchemas) {
   iap::VerifyPaymentRequest verify;
   verify.set_receipt("r");
   verify.set_store("google");
-  ASSERT_TRUE(verify.MergeFromString(std::string("\xCA\x3E\x02" "ab", 5)));
+  ASSERT_TRUE(
+      verify.MergeFromString(std::string("\xCA\x3E\x02"
+                                         "ab",
+                                         5)));
   RedactSecrets(push);
   RedactSecrets(verify);
   EXPECT_EQ(push.pushtoken(), "<redacted>");
