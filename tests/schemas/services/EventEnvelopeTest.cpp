@@ -4,6 +4,7 @@
 #include "schemas/service_rules/PushedEventRouting.h"
 #include "schemas/service_rules/RequestEnvelope.h"
 #include "schemas/support/MessageEquality.h"
+#include "schemas/support/MessageJson.h"
 #include "tests/schemas/services/WireHex.h"
 
 #include <gtest/gtest.h>
@@ -216,6 +217,19 @@ TEST(EventEnvelope, MapOfHeadersComparesByKey) {
   (*b.mutable_headers())["x-server-time"] = "1";
   EXPECT_TRUE(SchemaSupport::MessagesEqual(a, b));
   EXPECT_EQ(SchemaSupport::MessageHash(a), SchemaSupport::MessageHash(b));
+}
+
+TEST(EventEnvelope, PrintableFormUsesSchemaNamesAndBase64) {
+  events::Event answer;
+  answer.set_type(events::ETResponse);
+  answer.set_payload(std::string("\x01\x02", 2));
+  answer.set_requestid("r");
+  answer.set_statuscode(500);
+  EXPECT_EQ(SchemaSupport::ToJson(answer),
+            "{\"Type\":\"ETResponse\",\"Payload\":\"AQI=\",\"RequestID\":\"r\",\"StatusCode\":500}");
+  events::Event back;
+  ASSERT_TRUE(SchemaSupport::FromJson(SchemaSupport::ToJson(answer), back));
+  EXPECT_TRUE(SchemaSupport::MessagesEqual(back, answer));
 }
 
 }  // namespace
