@@ -1,42 +1,139 @@
 #pragma once
-// ComponentSingleton<T>: the one instance of a global service, reached
-// through T::Instance(); created on first use and kept for the run.
-// WasDestroyed() turns true once the instance has been destroyed; code that
-// may run during shutdown tests it before touching Instance().
+// ComponentSingleton<T>: a global component that lives across scene loads,
+// reached through T::Instance(). T derives from ComponentSingleton<T>.
 //
-// This first form owns a plain instance; the component form (found in the
-// scene or created on a scene object) replaces it with the same interface.
+// Instance(): the recorded instance; on first use the one active component
+// of class T in the loaded scenes, or, when there is none, a new one on a new
+// scene object named with the type's name. Either way it goes through the
+// three-pass initialiser before it is returned. Without a running engine
+// (no current SceneManager) the instance is a component of no scene object,
+// owned by the record for as long as no engine runs. Two or more active
+// components raise "To many {0} instances!"; asking after the instance was
+// destroyed raises NotSupportedException: the instance is never created
+// twice in one run (SingletonRun).
+//
+// WasDestroyed(): true once the recorded instance has been destroyed,
+// including the moment between the engine destroying it and its release.
+// Code that may run at shutdown tests it before touching Instance().
+//
+// The creation handler records a component when none is recorded (and
+// initialises it); a second component created while one is recorded has its
+// scene object destroyed quietly. The recorded object is kept across scene
+// loads. Main thread only.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/Exceptions.h"
+#include "core/components/BaseUtils.h"
+#include "core/components/GameBehaviour.h"
+#include "core/components/SingletonRun.h"
+#include "core/components/TypeName.h"
+#include "engine/SceneManager.h"
 
 namespace CoreGame {
 
 template <class T>
-class ComponentSingleton {
+class ComponentSingleton : public GameBehaviour {
  public:
-  virtual ~ComponentSingleton() = default;
-
   static T& Instance() {
-    auto& slot = Slot();
-    if (!slot) {
-      if (wasDestroyed) throw NotSupportedException("The singleton instance was destroyed.");
-      slot = std::make_unique<T>();
+    State& s = Current();
+    if (s.IsRecordedAlive()) return *s.instance;
+    if (s.IsDestroyed()) {
+      throw NotSupportedException("The " + TypeName<T>() + " instance was destroyed and is not created twice.");
     }
-    return *slot;
-  }
-  static bool WasDestroyed() { return wasDestroyed; }
+    Engine::SceneManager* scenes = Engine::SceneManager::Current();
+    if (scenes == nullptr) {
+      // No engine runs (tools, tests of plain model code): a component of
+      // no scene object, owned by the record until the run ends.
+      s.owned = std::make_unique<T>();
+      s.owned->detachedFromScene = true;
+      Record(*s.owned);
+      BaseUtils::TryInitialize(*s.instance);
+      return *s.instance;
+    }
 
- protected:
-  virtual void OnEngineUpdate() {}
-  virtual void OnEngineLateUpdate() {}
-
- private:
-  static std::unique_ptr<T>& Slot() {
-    static std::unique_ptr<T> instance;
+    std::vector<T*> found;
+    scenes->FindComponents(found);
+    if (found.size() >= 2) throw Exception(FormatTooMany());
+    if (!s.IsRecordedAlive()) {
+      if (found.size() == 1) {
+        Record(*found[0]);
+      } else {
+        // Adding the component runs its creation handler, which records it.
+        Engine::SceneObject& object = scenes->ActiveScene().CreateObject(TypeName<T>());
+        T& created = object.AddComponent<T>();
+        if (!s.IsRecordedAlive()) Record(created);
+      }
+    }
+    T& instance = *s.instance;
+    BaseUtils::TryInitialize(instance);
     return instance;
   }
-  static inline bool wasDestroyed = false;
+
+  static bool WasDestroyed() { return Current().IsDestroyed(); }
+
+ protected:
+  // The creation handler.
+  void Awake() override {
+    State& s = Current();
+    if (!s.IsRecordedAlive()) {
+      Record(static_cast<T&>(*this));
+      BaseUtils::TryInitialize(*this);
+      GetSceneObject().SetKeepAcrossSceneLoads();
+    } else if (s.instance == this) {
+      GetSceneObject().SetKeepAcrossSceneLoads();
+    } else {
+      Engine::Destroy(&GetSceneObject());
+    }
+  }
+
+  void ClearBeforeDestroy() override {
+    GameBehaviour::ClearBeforeDestroy();
+    State& s = Current();
+    if (s.instance == this) {
+      s.instance = nullptr;
+      s.life.reset();
+      s.wasDestroyed = true;
+    }
+  }
+
+ private:
+  struct State {
+    T* instance = nullptr;
+    std::shared_ptr<const Engine::LifeState> life;
+    bool wasDestroyed = false;
+    uint64_t run = 0;
+    std::unique_ptr<T> owned;  // the instance made without a running engine
+
+    bool IsRecordedAlive() const { return instance != nullptr && life->alive; }
+    // Destroyed by the engine counts at once, before the record is cleared.
+    bool IsDestroyed() const { return wasDestroyed || (instance != nullptr && !life->alive); }
+  };
+
+  static State& Current() {
+    static State state;
+    const uint64_t run = SingletonRun::Current();
+    if (state.run != run) {
+      // Cleared before the old detached instance goes, so that nothing its
+      // destruction runs can reach it through the record.
+      std::unique_ptr<T> old = std::move(state.owned);
+      state.instance = nullptr;
+      state.life.reset();
+      state.wasDestroyed = false;
+      state.run = run;
+    }
+    return state;
+  }
+
+  static void Record(T& component) {
+    State& s = Current();
+    s.instance = &component;
+    s.life = component.GetLifeToken().State();
+    s.wasDestroyed = false;
+  }
+
+  static std::string FormatTooMany() { return "To many " + TypeName<T>() + " instances!"; }
 };
 
 }  // namespace CoreGame

@@ -29,7 +29,10 @@ ILog& GameCycleManager::Log() {
   return *log;
 }
 
-GameCycleManager::GameCycleManager() = default;
+GameCycleManager::GameCycleManager() {
+  SetReceivesFrameUpdate(true);
+  SetReceivesEndOfFrameUpdate(true);
+}
 GameCycleManager::~GameCycleManager() = default;
 
 void GameCycleManager::RegisterObject(IGameCycleUniqueObject& obj) {

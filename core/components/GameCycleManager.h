@@ -1,9 +1,13 @@
 #pragma once
 // GameCycleManager: the per-frame driver of the client's logic.
 //
-// Frame order (driven by the engine, nothing else calls these two):
+// A global component (ComponentSingleton). Frame order, driven by the
+// engine's per-frame and end-of-frame updates (FrameUpdate and
+// EndOfFrameUpdate are public for hand-driven tests and benchmarks only):
 //   per-frame update : Tick, then one flush (UpdateChanges)
 //   end-of-frame     : one more flush
+// As a game component it registers itself in its own strong table when it is
+// constructed; its hooks are empty, so its own ticks do nothing.
 //
 // Tick: apply queued removals then additions of the strong table, then of the
 // weak table; tick every strong updatable; unless in the desync state, tick
@@ -90,8 +94,8 @@ class GameCycleManager : public ComponentSingleton<GameCycleManager> {
   void EndOfFrameUpdate();
 
  protected:
-  void OnEngineUpdate() override { FrameUpdate(); }
-  void OnEngineLateUpdate() override { EndOfFrameUpdate(); }
+  void OnFrameUpdate() override { FrameUpdate(); }
+  void OnEndOfFrameUpdate() override { EndOfFrameUpdate(); }
 
  private:
   struct UpdatableRef {

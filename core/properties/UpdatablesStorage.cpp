@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/components/IGameCycleChangedObject.h"
+#include "core/logging/ILog.h"
+#include "core/logging/LogManager.h"
 #include "core/properties/IPropertyImpl.h"
 
 namespace CoreGame {
@@ -96,6 +98,11 @@ void WalkStage(Stage stage) {
 }
 
 }  // namespace
+
+ILog& UpdatablesStorage::Log() {
+  static const std::unique_ptr<ILog> log = LogManager::GetLogger("Updatable");
+  return *log;
+}
 
 void UpdatablesStorage::AddUpdatableProperty(IPropertyImpl& property) {
   Registry& r = R();

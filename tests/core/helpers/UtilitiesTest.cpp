@@ -12,6 +12,7 @@
 #include "core/helpers/CrcGenerateUtils.h"
 #include "core/helpers/IdUtils.h"
 #include "core/helpers/ReflectionUtils.h"
+#include "core/helpers/TypeNameUtils.h"
 
 namespace CoreGame {
 namespace {
@@ -239,6 +240,29 @@ TEST(BaseUtils, EqualsOfBoxedEnums) {
   EXPECT_TRUE(BaseUtils::Equals(BoxedEnum(eScreen::Shop), eScreen::Shop));
   EXPECT_FALSE(BaseUtils::Equals(BoxedEnum(eScreen::Shop), eScreen::None));
   EXPECT_FALSE(BaseUtils::Equals(BoxedEnum(eOther::Seven), eScreen::Shop));
+}
+
+}  // namespace
+}  // namespace CoreGame
+
+namespace CoreGame::TypeNameProbe {
+struct BM_Probe {};
+template <typename T>
+struct Holder {};
+}  // namespace CoreGame::TypeNameProbe
+
+namespace CoreGame {
+namespace {
+
+TEST(TypeNameUtils, ShortNames) {
+  using namespace TypeNameProbe;
+  EXPECT_EQ(TypeNameUtils::ShortName<BM_Probe>(), "BM_Probe");
+  EXPECT_EQ(TypeNameUtils::ShortName<std::shared_ptr<BM_Probe>>(), "BM_Probe");
+  EXPECT_EQ(TypeNameUtils::ShortName<const BM_Probe*>(), "BM_Probe");
+  EXPECT_EQ(TypeNameUtils::ShortName<std::unique_ptr<const BM_Probe>>(), "BM_Probe");
+  EXPECT_EQ(TypeNameUtils::ShortName<uint32_t>(), "UInt32");
+  EXPECT_EQ(TypeNameUtils::ShortName<std::string>(), "String");
+  EXPECT_EQ(TypeNameUtils::ShortName<Holder<BM_Probe>>(), "Holder<CoreGame::TypeNameProbe::BM_Probe>");
 }
 
 }  // namespace

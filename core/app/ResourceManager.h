@@ -1,0 +1,31 @@
+#pragma once
+// ResourceManager: the resource manager as the core sees it: a global
+// component (ComponentSingleton) that owns the pool manager.
+//
+// WasDestroyed() is true once its instance has been destroyed, which happens
+// when the application shuts down; code that may run then tests it first.
+// PoolManager() is the pool manager of the instance (found or created through
+// the singleton), never absent while the resource manager lives. The shell
+// installs its pools with SetPoolManager; until then no object is under pool
+// control. Main thread only.
+#include <memory>
+#include <utility>
+
+#include "core/app/PoolManager.h"
+#include "core/components/ComponentSingleton.h"
+
+namespace CoreGame {
+
+class ResourceManager : public ComponentSingleton<ResourceManager> {
+ public:
+  static CoreGame::PoolManager& PoolManager() { return *Instance().poolManager; }
+
+  void SetPoolManager(std::unique_ptr<CoreGame::PoolManager> pools) {
+    if (pools) poolManager = std::move(pools);
+  }
+
+ private:
+  std::unique_ptr<CoreGame::PoolManager> poolManager = std::make_unique<CoreGame::PoolManager>();
+};
+
+}  // namespace CoreGame

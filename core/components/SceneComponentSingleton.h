@@ -1,0 +1,131 @@
+#pragma once
+// SceneComponentSingleton<T>: a component that belongs to one scene and must
+// be placed there; reached through T::Instance(). T derives from
+// SceneComponentSingleton<T>.
+//
+// Instance(): the recorded instance while it is alive; otherwise the one
+// active component of class T that was not destroyed as a singleton, which
+// is recorded and initialised (SingletonInitialize). None found raises
+// NotImplementedException "Not found any instance of {0}", several raise it
+// with "To many {0} instances!". It is never created.
+//
+// The creation handler records the component when no live one is recorded;
+// creating a second one while another live one is recorded raises
+// "Not destroyed previous instance of {0}" to the engine. DestroyInstance
+// asks the engine to destroy the scene object and unrecords the component at
+// once, so the next scene's component can be found in the same frame.
+// IsAlive: an instance is recorded and alive. WasDestroyed: no live
+// component has initialised as the singleton (before the first and after the
+// last). A component only clears the record when the record is its own.
+// Main thread only.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Exceptions.h"
+#include "core/components/BaseUtils.h"
+#include "core/components/GameBehaviour.h"
+#include "core/components/ISceneComponentSingletonControl.h"
+#include "core/components/SingletonRun.h"
+#include "core/components/TypeName.h"
+#include "engine/SceneManager.h"
+
+namespace CoreGame {
+
+template <class T>
+class SceneComponentSingleton : public GameBehaviour, public ISceneComponentSingletonControl {
+ public:
+  static T& Instance() {
+    State& s = Current();
+    if (s.IsRecordedAlive()) return *s.instance;
+    Engine::SceneManager* scenes = Engine::SceneManager::Current();
+    std::vector<T*> found;
+    if (scenes != nullptr) scenes->FindComponents(found);
+    std::erase_if(found, [](T* c) { return c->instanceWasDestroyed; });
+    if (found.size() > 1) throw NotImplementedException("To many " + TypeName<T>() + " instances!");
+    if (found.empty()) throw NotImplementedException("Not found any instance of " + TypeName<T>());
+    Record(*found[0]);
+    T& instance = *s.instance;
+    instance.SingletonInitialize();
+    return instance;
+  }
+
+  static bool IsAlive() { return Current().IsRecordedAlive(); }
+
+  static bool WasDestroyed() {
+    State& s = Current();
+    return std::none_of(s.instancesList.begin(), s.instancesList.end(),
+                        [](const Entry& e) { return e.life->alive; });
+  }
+
+  void DestroyInstance() override {
+    Engine::Destroy(&GetSceneObject());
+    SingletonDestroy();
+  }
+
+ protected:
+  // The creation handler.
+  void Awake() override {
+    State& s = Current();
+    if (!s.IsRecordedAlive()) {
+      Record(static_cast<T&>(*this));
+      SingletonInitialize();
+    } else if (s.instance != this) {
+      throw Exception("Not destroyed previous instance of " + TypeName<T>());
+    }
+  }
+
+  void ClearBeforeDestroy() override {
+    GameBehaviour::ClearBeforeDestroy();
+    if (!instanceWasDestroyed) SingletonDestroy();
+  }
+
+  virtual void SingletonInitialize() {
+    State& s = Current();
+    BaseUtils::TryInitialize(*this);
+    const bool listed = std::any_of(s.instancesList.begin(), s.instancesList.end(),
+                                    [this](const Entry& e) { return e.component == this; });
+    if (!listed) s.instancesList.push_back(Entry{this, GetLifeToken().State()});
+  }
+
+  virtual void SingletonDestroy() {
+    State& s = Current();
+    if (s.instance == this) {
+      s.instance = nullptr;
+      s.life.reset();
+    }
+    instanceWasDestroyed = true;
+    std::erase_if(s.instancesList, [this](const Entry& e) { return e.component == this; });
+  }
+
+ private:
+  struct Entry {
+    const SceneComponentSingleton* component;
+    std::shared_ptr<const Engine::LifeState> life;
+  };
+  struct State {
+    T* instance = nullptr;
+    std::shared_ptr<const Engine::LifeState> life;
+    std::vector<Entry> instancesList;
+    uint64_t run = 0;
+    bool IsRecordedAlive() const { return instance != nullptr && life->alive; }
+  };
+
+  static State& Current() {
+    static State state;
+    const uint64_t run = SingletonRun::Current();
+    if (state.run != run) state = State{nullptr, nullptr, {}, run};
+    return state;
+  }
+
+  static void Record(T& component) {
+    State& s = Current();
+    s.instance = &component;
+    s.life = component.GetLifeToken().State();
+  }
+
+  bool instanceWasDestroyed = false;
+};
+
+}  // namespace CoreGame

@@ -1,0 +1,163 @@
+#pragma once
+// EventedProperty<TParentObj, TValue>: one observable value of the data
+// binding.
+//
+// A change (a set to a value that differs by EventedValueTraits::Equals) is
+// announced twice, both times with the property itself as argument:
+// - InstantChangeEvent fires inside SetValue, after Value, PrevValue and
+//   IsChanged already hold the new state;
+// - ChangeEvent fires in the next pass of the game cycle's flush, once however
+//   often the value changed before it, after the owner's own event when the
+//   owner is an IGameCycleChangedObject.
+// Late listeners added with isWhen set are brought up to date at once: the
+// instant event always calls them, the deferred one only while no change is
+// pending (otherwise the flush will).
+//
+// The owner is held weakly; a property whose owner is gone is flushed with the
+// ownerless items. Values are held as they are (a pointer-like value keeps its
+// target as the pointer type does); a replaced value is never disposed here,
+// only DisposeValue / DisposePrevValue do that, for derived classes.
+// Dispose only drops the listeners: the property keeps working.
+// After the game cycle manager has been destroyed a set still stores the
+// value and fires the instant event, but queues nothing.
+//
+// Steady state allocates nothing: a set of an already queued property and its
+// flush reuse the events' buffers. Not copyable or movable (the game cycle and
+// listeners refer to it). Main thread only.
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "core/components/GameCycleManager.h"
+#include "core/components/IGameCycleChangableItem.h"
+#include "core/components/IGameCycleChangedObject.h"
+#include "core/events/WeakEvent.h"
+#include "core/events/WeakRef.h"
+#include "core/properties/EventedPropertyTraits.h"
+#include "engine/LifeToken.h"
+
+namespace CoreGame {
+
+// What listeners receive and what models expose: read-only, listening only.
+template <typename TParentObj, typename TValue>
+class IEventedProperty {
+ public:
+  using EventArg = IEventedProperty*;
+  using Event = IWeakEventArgs1<EventArg>;
+
+  virtual ~IEventedProperty() = default;
+  virtual TParentObj* ParentObj() const = 0;
+  virtual const TValue& Value() const = 0;
+  virtual const TValue& PrevValue() const = 0;
+  virtual bool IsChanged() const = 0;
+  virtual Event& InstantChangeEvent() = 0;
+  virtual Event& ChangeEvent() = 0;
+};
+
+template <typename TParentObj, typename TValue>
+class EventedProperty : public IEventedProperty<TParentObj, TValue>,
+                        public IGameCycleChangableItem,
+                        public Engine::WeakReferenceable {
+ public:
+  using Interface = IEventedProperty<TParentObj, TValue>;
+  using EventArg = typename Interface::EventArg;
+  using Event = typename Interface::Event;
+  using Delegate = typename Event::Delegate;
+  using Traits = EventedValueTraits<TValue>;
+
+  EventedProperty() { Init(TValue{}, nullptr); }
+  explicit EventedProperty(TValue defaultValue) { Init(std::move(defaultValue), nullptr); }
+  explicit EventedProperty(TParentObj* parentObj) { Init(TValue{}, parentObj); }
+  EventedProperty(TValue defaultValue, TParentObj* parentObj) { Init(std::move(defaultValue), parentObj); }
+
+  EventedProperty(const EventedProperty&) = delete;
+  EventedProperty& operator=(const EventedProperty&) = delete;
+  ~EventedProperty() override = default;
+
+  // ---- IEventedProperty ----
+  TParentObj* ParentObj() const override { return parentObj.Target(); }
+  const TValue& Value() const override { return val; }
+  const TValue& PrevValue() const override { return prevValue; }
+  bool IsChanged() const override { return isChanged; }
+  Event& InstantChangeEvent() override { return instantChangeEvent; }
+  Event& ChangeEvent() override { return changeEvent; }
+
+  // The only way the value changes (apart from DisposeValue).
+  void SetValue(TValue value) {
+    if (Traits::Equals(value, val)) return;
+    prevValue = std::move(val);
+    val = std::move(value);
+    isChanged = true;
+    if (!GameCycleManager::WasDestroyed()) GameCycleManager::Instance().AddChangedItem(*this);
+    if (instantChangeEvent.DelegateCount() != 0) instantChangeEvent.Invoke(Self());
+  }
+
+  // Runs the deferred emission now when a change is pending, or always with
+  // `force`. A queued property is still emitted again by the flush.
+  void EmitChangeEventNow(bool force = false) {
+    if (isChanged || force) EmitChangeEvent();
+  }
+
+  // ---- IGameCycleChangableItem ----
+  IGameCycleChangedObject* GameCicleParent() const override { return gameCicleParent.Target(); }
+  const Engine::LifeToken* GameCycleLifeToken() const override { return &GetLifeToken(); }
+
+  // Drops every listener of both events; nothing else.
+  void Dispose() override {
+    instantChangeEvent.Clear();
+    changeEvent.Clear();
+  }
+
+  std::string ToString() const {
+    std::string out = "{ Value: '";
+    Traits::AppendText(out, val);
+    out += "',  PrevValue: '";
+    Traits::AppendText(out, prevValue);
+    out += "',  isChanged: '";
+    out += isChanged ? "True" : "False";
+    out += "' }";
+    return out;
+  }
+
+ protected:
+  // Dispose the held value when it is disposable, then reset it to the
+  // default of TValue. No event, IsChanged untouched, nothing queued.
+  void DisposeValue() {
+    Traits::Dispose(val);
+    val = TValue{};
+  }
+  void DisposePrevValue() {
+    Traits::Dispose(prevValue);
+    prevValue = TValue{};
+  }
+
+  void EmitChangeEvent() override {
+    if (changeEvent.DelegateCount() != 0) changeEvent.Invoke(Self());
+    isChanged = false;
+  }
+  void UpdateDisposing() override {}
+
+ private:
+  EventArg Self() { return static_cast<Interface*>(this); }
+
+  void Init(TValue defaultValue, TParentObj* owner) {
+    val = std::move(defaultValue);
+    parentObj = WeakRef<TParentObj>(owner);
+    // Null when the owner is no changed object.
+    gameCicleParent = WeakRef<IGameCycleChangedObject>(owner);
+    instantChangeEvent.InitAddedEvent([this](const Delegate& listener) { listener.Invoke(Self()); });
+    changeEvent.InitAddedEvent([this](const Delegate& listener) {
+      if (!isChanged) listener.Invoke(Self());
+    });
+  }
+
+  WeakRef<TParentObj> parentObj;
+  WeakRef<IGameCycleChangedObject> gameCicleParent;
+  TValue val{};
+  TValue prevValue{};
+  bool isChanged = false;
+  WeakEventArgs1<EventArg> instantChangeEvent;
+  WeakEventArgs1<EventArg> changeEvent;
+};
+
+}  // namespace CoreGame

@@ -1,0 +1,51 @@
+#pragma once
+// Shared fixtures of the evented property and collection tests: an owner that
+// is a game-cycle changed object and records its deferred events, a
+// disposable element that counts its disposals, and a flush helper.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/components/GameCycleManager.h"
+#include "core/components/IGameCycleChangedObject.h"
+#include "core/events/WeakCallbacksStorage.h"
+#include "engine/LifeToken.h"
+
+namespace CoreGameTest {
+
+inline void Flush() { CoreGame::GameCycleManager::Instance().UpdateChanges(); }
+
+// What the flush delivered, in order.
+using Trace = std::vector<std::string>;
+
+class TestOwner : public Engine::WeakReferenceable, public CoreGame::IGameCycleChangedObject {
+ public:
+  TestOwner(Trace& trace, std::string name) : trace_(trace), name_(std::move(name)) {
+    CoreGame::GameCycleManager::Instance().RegisterObject(*this);
+  }
+  uint32_t GetGameCycleUniqueId() const override { return id_; }
+  void SetGameCycleUniqueId(uint32_t id) override { id_ = id; }
+  void EmitChangeEvent() override { trace_.push_back(name_); }
+
+ private:
+  Trace& trace_;
+  std::string name_;
+  uint32_t id_ = 0;
+};
+
+// An owner that is no game-cycle object.
+class PlainOwner : public Engine::WeakReferenceable {};
+
+struct Disposable {
+  explicit Disposable(int id = 0) : id(id) {}
+  int id;
+  int disposed = 0;
+  void Dispose() { ++disposed; }
+  bool operator==(const Disposable& other) const { return id == other.id; }
+};
+
+using DisposablePtr = std::shared_ptr<Disposable>;
+
+inline DisposablePtr MakeDisposable(int id) { return std::make_shared<Disposable>(id); }
+
+}  // namespace CoreGameTest
