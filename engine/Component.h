@@ -7,18 +7,22 @@
 //
 // Hooks, all virtual and empty in the base; the engine calls them on the main
 // thread, catches every error they raise (ErrorReporter) and goes on:
-//   Awake()              once, when the component is added, whatever the
-//                        activity of its object (inactive included).
+//   Awake()              once, inside AddComponent, whatever the activity
+//                        of its object (inactive included). The core's
+//                        create step builds on this hook.
 //   OnEnable()           when the component becomes active-and-enabled:
 //                        enabled, alive, and its object active in the
 //                        hierarchy. Right after Awake when that already holds.
 //   OnDisable()          when it stops being active-and-enabled (object or a
-//                        parent deactivated, component disabled, destroyed).
+//                        parent deactivated, component disabled; for a
+//                        destroyed one, when it is released).
 //                        OnEnable/OnDisable strictly alternate and fire only
 //                        on a real change.
-//   OnDestroy()          once, when the component is released (after its
-//                        OnDisable if it was enabled). It is already dead
-//                        (IsAlive() false) when this runs.
+//   OnDestroy()          once, when the component is released: at the end
+//                        of the frame after Engine::Destroy, at once after
+//                        DestroyImmediate (after its OnDisable if it was
+//                        enabled). It is already dead (IsAlive() false, as
+//                        for every weak holder since the Destroy call).
 //   OnApplicationQuit()  once on every component, inactive ones included,
 //                        when the application quits, before anything is
 //                        destroyed.

@@ -93,7 +93,8 @@ void Runtime::Shutdown() {
   scenes_->ProcessDestroyQueue();
   while (scenes_->SceneCount() > 0) scenes_->UnloadScene(scenes_->GetSceneAt(scenes_->SceneCount() - 1));
   Scene& persistent = scenes_->PersistentScene();
-  while (persistent.RootCount() > 0) scenes_->DestroyImmediate(persistent.Root(persistent.RootCount() - 1));
+  for (size_t i = 0; i < persistent.RootCount(); ++i) scenes_->Destroy(persistent.Root(i));
+  scenes_->ProcessDestroyQueue();
 }
 
 }  // namespace Engine

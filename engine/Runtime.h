@@ -13,14 +13,17 @@
 //   8. drawing (nothing yet: headless).
 // A quit requested during a frame (Quit, Application::Quit) takes effect
 // after step 8: OnApplicationQuit on every component, then every scene is
-// unloaded. Further Steps do nothing.
+// unloaded (roots released in scene order, each subtree's OnDisable then
+// OnDestroy). Further Steps do nothing, and so does a Step called from
+// inside a frame.
 //
 // Headless runs step frames with a fixed delta (StepFrames) or a scripted
 // list of deltas (RunScripted). The clock is the caller's (tests pass a
 // ManualClock) or a SystemClock the runtime owns; it is installed as
 // Engine::Time::Clock() for the runtime's life. Only one Runtime is current
 // at a time (Current()); the latest constructed wins and the previous one is
-// restored when it goes. Main thread only.
+// restored when it goes (so runtimes end in the reverse order of their
+// creation). Main thread only.
 #include <filesystem>
 #include <memory>
 #include <span>

@@ -15,10 +15,11 @@ SceneManager::SceneManager() {
 }
 
 SceneManager::~SceneManager() {
-  shuttingDown_ = true;
-  ProcessDestroyQueue();
   while (!scenes_.empty()) UnloadScene(*scenes_.back());
-  while (!persistent_->roots_.empty()) DestroyImmediate(*persistent_->roots_.back());
+  for (size_t i = 0; i < persistent_->roots_.size(); ++i) Destroy(*persistent_->roots_[i]);
+  ProcessDestroyQueue();
+  // Whatever hooks kept creating past the bound goes without hooks.
+  unloading_.clear();
   persistent_.reset();
 }
 
@@ -53,13 +54,12 @@ void SceneManager::UnloadScene(Scene& scene) {
   if (scene.IsPersistent()) return;
   auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == &scene; });
   if (it == scenes_.end()) return;
-  while (!scene.roots_.empty()) DestroyImmediate(*scene.roots_.back());
-  // Hooks may have loaded or unloaded scenes: look the scene up again.
-  it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == &scene; });
-  if (it == scenes_.end()) return;
   std::unique_ptr<Scene> owned = std::move(*it);
   scenes_.erase(it);
   if (active_ == owned.get()) active_ = scenes_.empty() ? nullptr : scenes_.front().get();
+  // Deferred like any destroy: the caller may be a component of this scene.
+  for (size_t i = 0; i < owned->roots_.size(); ++i) Destroy(*owned->roots_[i]);
+  unloading_.push_back(std::move(owned));
 }
 
 void SceneManager::UnloadAllLoadedScenes() {
@@ -185,16 +185,30 @@ void SceneManager::DestroyImmediate(Object& object) {
 }
 
 void SceneManager::ProcessDestroyQueue() {
-  // Entries freed by an earlier release (a queued child of a released
-  // parent) unqueue themselves, so the front is always a live pointer.
-  while (!releaseQueue_.empty()) {
-    Object* next = releaseQueue_.front();
-    if (auto* so = dynamic_cast<SceneObject*>(next)) {
-      Release(*so);
-    } else {
-      Release(*static_cast<Component*>(next));
+  // Release hooks may create objects, even in an unloading scene: repeat a
+  // bounded number of times until nothing is left to release.
+  for (int pass = 0; pass < 16; ++pass) {
+    // Entries freed by an earlier release (a queued child of a released
+    // parent) unqueue themselves, so the front is always a live pointer.
+    while (!releaseQueue_.empty()) {
+      Object* next = releaseQueue_.front();
+      if (auto* so = dynamic_cast<SceneObject*>(next)) {
+        Release(*so);
+      } else {
+        Release(*static_cast<Component*>(next));
+      }
     }
+    bool more = false;
+    for (auto& scene : unloading_)
+      for (size_t i = 0; i < scene->roots_.size(); ++i)
+        if (scene->roots_[i]->IsAlive()) {
+          Destroy(*scene->roots_[i]);
+          more = true;
+        }
+    if (!more) break;
   }
+  unloading_.erase(std::remove_if(unloading_.begin(), unloading_.end(), [](const auto& s) { return s->roots_.empty(); }),
+                   unloading_.end());
 }
 
 void SceneManager::Unqueue(const Object* object) {

@@ -11,7 +11,10 @@
 // LoadScene runs one at once, LoadSceneAsync completes in a later frame
 // (BeginFrame of a later frame builds the scene, then completes the
 // operation). Single mode first unloads every loaded scene, additive mode
-// appends.
+// appends. Unloading takes the scene out of the loaded list at once and
+// destroys its roots like Destroy does (dead at once, released with their
+// hooks by the next ProcessDestroyQueue), so a component may unload its own
+// scene.
 //
 // Destruction. Destroy(obj) kills the life token of the object and of its
 // whole subtree (objects and components) at once and queues it; the queue
@@ -65,6 +68,7 @@ class SceneManager {
   void SetActiveScene(Scene& scene);
   // A new empty loaded scene at the end.
   Scene& CreateScene(std::string name);
+  // Dead at once, released at the end of the frame (see above).
   void UnloadScene(Scene& scene);
 
   void RegisterSceneBuilder(std::string name, SceneBuilder builder);
@@ -149,6 +153,7 @@ class SceneManager {
 
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::unique_ptr<Scene> persistent_;
+  std::vector<std::unique_ptr<Scene>> unloading_;  // freed once their roots are released
   Scene* active_ = nullptr;
   std::map<std::string, SceneBuilder, std::less<>> builders_;
   std::vector<PendingLoad> pendingLoads_;
@@ -159,7 +164,6 @@ class SceneManager {
   std::vector<std::unique_ptr<RoutineRecord>> routines_;
   uint64_t nextRoutineId_ = 1;
   bool quitDispatched_ = false;
-  bool shuttingDown_ = false;
 };
 
 // Shortcuts that reach the object's own manager.

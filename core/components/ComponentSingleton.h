@@ -5,7 +5,9 @@
 // Instance(): the recorded instance; on first use the one active component
 // of class T in the loaded scenes, or, when there is none, a new one on a new
 // scene object named with the type's name. Either way it goes through the
-// three-pass initialiser before it is returned. Two or more active
+// three-pass initialiser before it is returned. Without a running engine
+// (no current SceneManager) the instance is a component of no scene object,
+// owned by the record for as long as no engine runs. Two or more active
 // components raise "To many {0} instances!"; asking after the instance was
 // destroyed raises NotSupportedException: the instance is never created
 // twice in one run (SingletonRun).
@@ -18,6 +20,7 @@
 // initialises it); a second component created while one is recorded has its
 // scene object destroyed quietly. The recorded object is kept across scene
 // loads. Main thread only.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,7 +43,15 @@ class ComponentSingleton : public GameBehaviour {
       throw NotSupportedException("The " + TypeName<T>() + " instance was destroyed and is not created twice.");
     }
     Engine::SceneManager* scenes = Engine::SceneManager::Current();
-    if (scenes == nullptr) throw InvalidOperationException("No scene manager runs to hold " + TypeName<T>() + ".");
+    if (scenes == nullptr) {
+      // No engine runs (tools, tests of plain model code): a component of
+      // no scene object, owned by the record until the run ends.
+      s.owned = std::make_unique<T>();
+      s.owned->detachedFromScene = true;
+      Record(*s.owned);
+      BaseUtils::TryInitialize(*s.instance);
+      return *s.instance;
+    }
 
     std::vector<T*> found;
     scenes->FindComponents(found);
@@ -93,6 +104,7 @@ class ComponentSingleton : public GameBehaviour {
     std::shared_ptr<const Engine::LifeState> life;
     bool wasDestroyed = false;
     uint64_t run = 0;
+    std::unique_ptr<T> owned;  // the instance made without a running engine
 
     bool IsRecordedAlive() const { return instance != nullptr && life->alive; }
     // Destroyed by the engine counts at once, before the record is cleared.
@@ -102,7 +114,15 @@ class ComponentSingleton : public GameBehaviour {
   static State& Current() {
     static State state;
     const uint64_t run = SingletonRun::Current();
-    if (state.run != run) state = State{nullptr, nullptr, false, run};
+    if (state.run != run) {
+      // Cleared before the old detached instance goes, so that nothing its
+      // destruction runs can reach it through the record.
+      std::unique_ptr<T> old = std::move(state.owned);
+      state.instance = nullptr;
+      state.life.reset();
+      state.wasDestroyed = false;
+      state.run = run;
+    }
     return state;
   }
 

@@ -50,13 +50,15 @@ void GameBehaviour::External_Construct() {
   } guard{depth};
 
   buffer.clear();
-  for (Engine::SceneObject* o = &GetSceneObject(); o != nullptr; o = o->Parent()) {
-    buffer.push_back(o->ActiveSelf());
-    o->SetActive(true);
-  }
-  size_t index = 0;
-  for (Engine::SceneObject* o = &GetSceneObject(); o != nullptr && index < buffer.size(); o = o->Parent()) {
-    o->SetActive(buffer[index++]);
+  if (!detachedFromScene) {
+    for (Engine::SceneObject* o = &GetSceneObject(); o != nullptr; o = o->Parent()) {
+      buffer.push_back(o->ActiveSelf());
+      o->SetActive(true);
+    }
+    size_t index = 0;
+    for (Engine::SceneObject* o = &GetSceneObject(); o != nullptr && index < buffer.size(); o = o->Parent()) {
+      o->SetActive(buffer[index++]);
+    }
   }
 
   if (!isConstructed) {
@@ -105,7 +107,7 @@ void GameBehaviour::ExternalUpdate() {
   } else if (!isSpawned) {
     return;
   }
-  if (GetSceneObject().ActiveInHierarchy()) OnUpdate();
+  if (detachedFromScene || GetSceneObject().ActiveInHierarchy()) OnUpdate();
 }
 
 void GameBehaviour::ClearBeforeDespawn() {

@@ -27,11 +27,12 @@
 // raise to their caller; OnStart and OnUpdate raise to the game cycle, and a
 // failed OnStart is tried again at the next tick.
 //
-// Storages: WeakCallbacks and __SystemWeakCallbacks end at every despawn and
+// Storages: WeakCallbacks and SystemWeakCallbacks end at every despawn and
 // at destruction; PoolCycleWeakCallbacks ends each time the component leaves
 // its pool. DestroyEvent fires with the component when it is cleared before
 // despawn. Once the game cycle's singleton is destroyed (shutdown) the
-// lifecycle stops touching it. Main thread only.
+// lifecycle stops touching it; a component constructed then is not
+// registered. Main thread only.
 #include <cstdint>
 #include <vector>
 
@@ -85,12 +86,18 @@ class GameBehaviour : public TaggedBehaviour,
   virtual void ClearBeforeDestroy() {}
 
   WeakCallbacksStorage& WeakCallbacks() { return weakCallbacks; }
-  WeakCallbacksStorage& __SystemWeakCallbacks() { return systemWeakCallbacks; }
+  // The framework's subscriptions made on the component's behalf.
+  WeakCallbacksStorage& SystemWeakCallbacks() { return systemWeakCallbacks; }
   WeakCallbacksStorage& PoolCycleWeakCallbacks() { return poolCycleWeakCallbacks; }
 
   // Engine hooks: destruction and editor validation.
   void OnDestroy() override;
   void OnValidate() override { Validate(); }
+
+  // A component made without a scene object (a global singleton asked for
+  // while no engine runs): construction walks no parent chain and the
+  // component counts as active.
+  bool detachedFromScene = false;
 
  private:
   void SpawnRequest();

@@ -9,11 +9,8 @@ uint64_t SingletonRun::run = 1;
 
 uint64_t SingletonRun::Current() {
   const Engine::SceneManager* manager = Engine::SceneManager::Current();
-  // No manager (between runs, or while one shuts down) keeps the run: the
-  // records stay as they are until another manager shows up.
-  if (manager != nullptr && manager != lastManager) {
-    // The first manager seen keeps run 1.
-    if (lastManager != nullptr) ++run;
+  if (manager != lastManager) {
+    ++run;
     lastManager = manager;
   }
   return run;

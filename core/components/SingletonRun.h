@@ -1,14 +1,16 @@
 #pragma once
 // SingletonRun: which run the class-level singleton records belong to.
 //
-// A run is the life of one Engine::SceneManager. The records of the
-// component singletons (ComponentSingleton, SceneComponentSingleton) are
-// class-level state; each record remembers the run it was made in, and a
-// record of an earlier run reads as never set, so "destroyed for the rest of
-// the run" means exactly that and a new scene manager starts afresh. The run
-// changes when SceneManager::Current() is another (non-null) manager than the
-// one seen last, or when StartNewRun() is called (test fixtures that make
-// their managers one after another, possibly at the same address, call it).
+// A run is the time during which one Engine::SceneManager is current (or,
+// without a running engine, the time during which none is). The records of
+// the component singletons and settings assets are class-level state; each
+// remembers the run it was made in, and a record of another run reads as
+// never set, so "destroyed for the rest of the run" means exactly that and a
+// new engine run starts afresh. The run changes whenever
+// SceneManager::Current() is seen to differ from the last value seen, and when
+// StartNewRun() is called (test fixtures that make runtimes one after
+// another, possibly at one address, call it). A manager's own shutdown runs
+// while it is still current, so its records stay valid until it is gone.
 // Main thread only.
 #include <cstdint>
 

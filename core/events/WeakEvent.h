@@ -100,16 +100,19 @@ class WeakEvent final : public IWeakEvent<Args...> {
   }
 
   // Installs, replaces or (with an empty hook) removes the added-hook; a new
-  // hook runs at once for every live listener, oldest first. A hook must not
-  // replace itself while it runs.
+  // hook runs at once for every live listener, oldest first. A hook may
+  // replace or remove the hook while it runs; the walk goes on with the hook
+  // it started with.
   void InitAddedEvent(AddedHook onAddedCallback) {
-    onAddedCallback_ = std::move(onAddedCallback);
-    if (!onAddedCallback_) return;
+    onAddedCallback_.reset();
+    if (!onAddedCallback) return;
+    auto hook = std::make_shared<AddedHook>(std::move(onAddedCallback));
+    onAddedCallback_ = hook;
     Walk walk(*this);
     std::vector<Delegate>& snapshot = walk.Snapshot();
     for (std::size_t i = 0; i < snapshot.size(); ++i) {
       if (snapshot[i].IsAlive()) {
-        if (onAddedCallback_) onAddedCallback_(snapshot[i]);
+        (*hook)(snapshot[i]);
       } else {
         RemoveFirst(snapshot[i]);
       }
@@ -205,7 +208,8 @@ class WeakEvent final : public IWeakEvent<Args...> {
         std::apply([&](auto*... a) { delegate.Invoke(*a...); }, currentArgs_);
       }
     } else if (isWhen && onAddedCallback_) {
-      onAddedCallback_(delegate);
+      auto hook = onAddedCallback_;  // survives the hook replacing itself
+      (*hook)(delegate);
     }
   }
 
@@ -247,7 +251,8 @@ class WeakEvent final : public IWeakEvent<Args...> {
   std::vector<Delegate> delegates_;
   std::vector<Delegate> invokeBuffer_;
   std::vector<std::unique_ptr<std::vector<Delegate>>> nestedBuffers_;
-  AddedHook onAddedCallback_;
+  // Shared only with a running hook call, so the hook may replace itself.
+  std::shared_ptr<AddedHook> onAddedCallback_;
   WalkGuard* walks_ = nullptr;
 };
 

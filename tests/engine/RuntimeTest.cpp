@@ -186,6 +186,29 @@ TEST_F(RuntimeTest, RoutinesRunUntilDoneOrStopped) {
   EXPECT_EQ(c, 5);
 }
 
+class FrameProbe : public Engine::Component {
+ public:
+  Journal* journal = nullptr;
+  FrameProbe() { SetReceivesFrameUpdate(true); }
+
+ protected:
+  void OnFrameUpdate() override {
+    journal->push_back("update dt=" + std::to_string(Engine::Time::DeltaTime()).substr(0, 4) +
+                       " frame=" + std::to_string(Engine::Time::FrameCount()));
+    if (Engine::Time::FrameCount() != 1) return;
+    StartRoutine([this] { journal->push_back("per-frame routine"); return false; });
+    StartRoutine([this] { journal->push_back("end-of-frame routine"); return false; },
+                 Engine::RoutinePhase::EndOfFrame);
+  }
+};
+
+TEST_F(RuntimeTest, ClockAdvancesFirstAndRoutinesStartedInUpdatesRunThatFrame) {
+  auto& probe = scenes.ActiveScene().CreateObject("p").AddComponent<FrameProbe>();
+  probe.journal = &journal;
+  runtime.Step(0.25f);
+  EXPECT_THAT(journal, ElementsAre("update dt=0.25 frame=1", "per-frame routine", "end-of-frame routine"));
+}
+
 TEST_F(RuntimeTest, AsyncAdditiveLoadCompletesInALaterFrame) {
   scenes.RegisterSceneBuilder("Level", [&](Engine::Scene& s) { Add(s.CreateObject("lvl"), "lvl", false, false); });
   EXPECT_EQ(scenes.LoadSceneAsync("Nope"), nullptr);
@@ -212,8 +235,10 @@ TEST_F(RuntimeTest, SingleLoadUnloadsScenesButKeepsPersistentObjects) {
   scenes.RegisterSceneBuilder("Next", [](Engine::Scene& s) { s.CreateObject("new"); });
   journal.clear();
   ASSERT_NE(scenes.LoadScene("Next"), nullptr);
-  EXPECT_THAT(journal, ElementsAre("gone.OnDisable", "gone.OnDestroy"));
+  EXPECT_TRUE(journal.empty());  // the old scene's objects are dead, released at the frame's end
   EXPECT_EQ(scenes.SceneCount(), 1u);
+  runtime.Step(0.1f);
+  EXPECT_THAT(journal, ElementsAre("gone.OnDisable", "gone.OnDestroy"));
   EXPECT_EQ(scenes.ActiveScene().Name(), "Next");
   EXPECT_EQ(scenes.FindComponents<Recorder>().size(), 1u);
   EXPECT_EQ(&scenes.PersistentScene().Root(0), &kept);
@@ -253,7 +278,7 @@ TEST_F(RuntimeTest, QuitDispatchesQuitHookThenDestroysEverything) {
   runtime.Step(0.1f);
   EXPECT_TRUE(runtime.HasShutDown());
   EXPECT_THAT(journal, ElementsAre("a.OnFrameUpdate", "a.OnApplicationQuit", "off.OnApplicationQuit",
-                                   "off.OnDestroy", "a.OnDisable", "a.OnDestroy"));
+                                   "a.OnDisable", "a.OnDestroy", "off.OnDestroy"));
   runtime.Step(0.1f);  // nothing runs after shutdown
   EXPECT_EQ(journal.size(), 6u);
 }
@@ -267,6 +292,31 @@ TEST_F(RuntimeTest, AddComponentByRegisteredName) {
   EXPECT_NE(dynamic_cast<Recorder*>(c), nullptr);
   EXPECT_EQ(Engine::ComponentRegistry::NameOf<Recorder>(), "Recorder");
   EXPECT_EQ(c->Name(), "o");
+}
+
+class SceneSwitcher : public Recorder {
+ public:
+  using Recorder::Recorder;
+  Engine::SceneManager* scenes = nullptr;
+
+ protected:
+  void OnFrameUpdate() override {
+    Recorder::OnFrameUpdate();
+    scenes->LoadScene("Next");  // unloads the scene this component lives in
+    Log("still running");
+  }
+};
+
+TEST_F(RuntimeTest, ComponentMayUnloadItsOwnScene) {
+  scenes.RegisterSceneBuilder("Next", [](Engine::Scene& s) { s.CreateObject("new"); });
+  auto& sw = scenes.ActiveScene().CreateObject("switcher").AddComponent<SceneSwitcher>(&journal, "s");
+  sw.scenes = &scenes;
+  sw.SetReceivesFrameUpdate(true);
+  journal.clear();
+  runtime.Step(0.1f);
+  EXPECT_THAT(journal, ElementsAre("s.OnFrameUpdate", "s.still running", "s.OnDisable", "s.OnDestroy"));
+  EXPECT_EQ(scenes.ActiveScene().Name(), "Next");
+  EXPECT_EQ(scenes.ActiveScene().RootCount(), 1u);
 }
 
 TEST(ObjectIds, AreUniqueAndIncreasing) {

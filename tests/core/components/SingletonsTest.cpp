@@ -132,6 +132,24 @@ TEST_F(SingletonsTest, NewRunStartsWithFreshRecords) {
   }
 }
 
+TEST(ComponentSingletonWithoutEngineTest, IsADetachedInstanceUntilAnEngineRuns) {
+  ASSERT_EQ(Engine::SceneManager::Current(), nullptr);
+  GlobalService& detached = GlobalService::Instance();
+  EXPECT_TRUE(detached.IsInited());
+  EXPECT_EQ(&GlobalService::Instance(), &detached);
+  GameCycleManager& cycle = GameCycleManager::Instance();
+  const uint32_t id = cycle.GenerateGameCycleUid();
+  EXPECT_EQ(GameCycleManager::Instance().GenerateGameCycleUid(), id + 1);
+  {
+    CoreTestRuntime rt;
+    GlobalService& placed = GlobalService::Instance();
+    EXPECT_TRUE(placed.IsAlive());
+    EXPECT_EQ(placed.GetSceneObject().Name(), "GlobalService");
+  }
+  EXPECT_FALSE(GlobalService::WasDestroyed()) << "the engine's run is over; a new one began";
+  EXPECT_TRUE(GlobalService::Instance().IsInited());
+}
+
 TEST_F(SingletonsTest, SceneSingletonIsFoundNeverCreatedAndReportsItsState) {
   EXPECT_TRUE(SceneService::WasDestroyed()) << "before any instance";
   EXPECT_FALSE(SceneService::IsAlive());

@@ -112,6 +112,21 @@ TEST_F(WeakEvents, InitAddedEventWalksLiveListenersAndDropsDead) {
   EXPECT_TRUE(calls.empty());
 }
 
+TEST_F(WeakEvents, HookMayReplaceItselfWhileRunning) {
+  a.Join(event);
+  b.Join(event);
+  std::string payload(64, 'h');
+  std::vector<std::string> seen;
+  event.InitAddedEvent([&, payload](const WeakDelegateArgs1<int>&) {
+    event.InitAddedEvent({});
+    seen.push_back(payload);  // the running hook's state is still valid
+  });
+  EXPECT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[1], payload);
+  c.Join(event);
+  EXPECT_EQ(seen.size(), 2u);
+}
+
 TEST_F(WeakEvents, ThrowingHookReachesCallerAndListenerStays) {
   event.InitAddedEvent([](const WeakDelegateArgs1<int>&) { throw std::runtime_error("hook"); });
   EXPECT_THROW(a.Join(event), std::runtime_error);

@@ -1,0 +1,110 @@
+#pragma once
+// The time rules of task templates, as functions of the template, the group
+// entry's template cache (LastChargeTime, InitialDeltaTime), the time and the
+// random source. They say which tasks to make and where the cache moves; the
+// caller applies that to the player data. All times are UTC seconds.
+//
+// - FinishTimeOf: start + LifeTimeMin + a uniform draw from
+//   [0, LifeTimeMax - LifeTimeMin), or + LifeTimeMin when the two are equal.
+//   LifeTimeMax below LifeTimeMin raises ArgumentOutOfRangeException.
+// - ChargeRandomLifeTime: fills up to `freePlaces` tasks on a cooldown; start
+//   times from the latest charge time back by whole cooldowns, stopping at
+//   the first task that would be over before now.
+// - ChargeDailyWithOffset: one task per period of device-local time.
+//   Periods are cut with signed 64-bit division toward zero.
+// - ChargeVisitorQueue: the day in SessionsPerDay sessions, one task per
+//   delay passed since the last charge; unsigned 32-bit arithmetic.
+// - A DayHourLength or SessionsPerDay of 0 raises
+//   ArgumentOutOfRangeException naming the field; nothing divides by zero.
+// - Predictions: NextSpawnTime gives the time of the next spawn, or nothing
+//   (EnergyQueue, no kind, a visitor queue with no delay left). The MaxCount
+//   test is the caller's.
+// - Passive revenue: its template id is tried with "_<seats>" for seats down
+//   to 1 before the plain id; a task is due 1140 s after the latest charge.
+#include "config_game/config_task_template_types.pb.h"
+#include "schemas/config_rules/TaskSystemKeyedIndex.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class IRandom;
+}
+
+namespace ConfigRules {
+
+using TaskTemplateIndex = TaskSystemKeyedIndex<std::string, config_game::TaskTemplateType>;
+
+// Keyed by TaskTemplateID; a repeated id fails.
+TaskTemplateIndex MakeTaskTemplateIndex(const config_game::ConfigTaskTemplateTypes& config);
+
+struct TemplateCacheTimes {
+  uint32_t LastChargeTime = 0;
+  uint32_t InitialDeltaTime = 0;
+};
+
+struct TemplateCharge {
+  // Start times of the tasks to make, in making order.
+  std::vector<uint32_t> StartTimes;
+  // Set for a daily period: every task of the charge ends then.
+  std::optional<uint32_t> PeriodEnd;
+  // The cache after the pass (unchanged when nothing happens).
+  TemplateCacheTimes Cache;
+};
+
+uint32_t FinishTimeOf(const config_game::TaskTemplateType& taskTemplate, uint32_t startTime,
+                      Engine::IRandom& random);
+
+TemplateCharge ChargeRandomLifeTime(const config_game::TaskTemplateType& taskTemplate,
+                                    TemplateCacheTimes cache, uint32_t now, uint32_t freePlaces);
+
+// `utcOffsetMinutes`: the device's offset from UTC in whole minutes.
+TemplateCharge ChargeDailyWithOffset(const config_game::DailyWithOffset& daily, TemplateCacheTimes cache,
+                                     uint32_t now, int64_t utcOffsetMinutes);
+
+TemplateCharge ChargeVisitorQueue(const config_game::VisitorQueue& queue, TemplateCacheTimes cache,
+                                  uint32_t now);
+
+// Dispatches on the lifetime kind; EnergyQueue, no kind or freePlaces 0
+// make nothing.
+TemplateCharge ChargeTemplate(const config_game::TaskTemplateType& taskTemplate, TemplateCacheTimes cache,
+                              uint32_t now, uint32_t freePlaces, int64_t utcOffsetMinutes);
+
+std::optional<int64_t> NextSpawnTime(const config_game::TaskTemplateType& taskTemplate,
+                                     TemplateCacheTimes cache, uint32_t now, int64_t utcOffsetMinutes);
+
+// The template id to use for passive revenue with `seatPlaces` seats: the
+// first "<id>_<n>" that exists for n = seatPlaces .. 1, else `templateTypeId`
+// itself, which must exist (Find raises otherwise).
+const config_game::TaskTemplateType& FindPassiveRevenueTemplate(const TaskTemplateIndex& templates,
+                                                                const std::string& templateTypeId,
+                                                                uint32_t seatPlaces);
+
+// The game rules' prediction for one group entry: the largest 32-bit value
+// for none (no template, MaxCount tasks running, or no spawn ahead).
+uint32_t RulesSpawnPrediction(const config_game::TaskTemplateType* taskTemplate, TemplateCacheTimes cache,
+                              uint32_t runningTasks, uint32_t now, int64_t utcOffsetMinutes);
+
+// The task model's prediction for a template cache: no MaxCount test, 0 for
+// none.
+uint32_t ModelSpawnPrediction(const config_game::TaskTemplateType* taskTemplate, TemplateCacheTimes cache,
+                              uint32_t now, int64_t utcOffsetMinutes);
+
+// The device offset as the "X-UTC-Offset" header carries it: whole minutes
+// read as a decimal integer, 0 when the text does not read as one.
+int64_t UtcOffsetMinutesFromHeader(const std::string& value);
+
+// The wait of a completed task before it ends: the template's EatTime when
+// the group takes it and the task has a template, else the eating time of
+// its order portions (WorldRecipeBook::EatTimeOf).
+uint32_t WaitingAfterCompleteTime(bool useEatTimeFromTemplate, const config_game::TaskTemplateType* taskTemplate,
+                                  uint32_t portionsEatTime);
+
+inline constexpr uint32_t kPassiveRevenueIntervalSeconds = 1140;
+
+// True when a passive-revenue task is due at `now`.
+bool IsPassiveRevenueDue(uint32_t latestChargeTime, uint32_t now);
+
+}  // namespace ConfigRules
