@@ -10,6 +10,7 @@
 #include "core/properties/DictionaryOfLists.h"
 #include "core/properties/EventedDictionaryOfLists.h"
 #include "tests/core/properties/EventedTestSupport.h"
+#include "tests/core/support/CoreTestRuntime.h"
 
 namespace CoreGame {
 namespace {
@@ -60,7 +61,7 @@ std::string Announced(Dict& dict) {
 
 class EventedDictionaryTest : public ::testing::Test {
  protected:
-  void SetUp() override { Flush(); }
+  CoreGameTest::CoreTestRuntime rt;  // a fresh game cycle per test
   Trace trace;
   TestOwner owner{trace, "owner"};
   DictRecorder recorder{trace};
