@@ -354,7 +354,7 @@ TEST_F(GameTagsManagerTest, EveryListenerGetsTheSameObjectsEvenWhenOneQueriesInB
 }
 
 TEST_F(GameTagsManagerTest, AListenerSubscribingAgainIsServedByANewEntryAtTheFollowingUpdate) {
-  Tagged& a = Make("a", {"tag"});
+  Make("a", {"tag"});
   int outer = 0, inner = 0;
   registry.FindEntitiesWithTracking("tag", storage, [&](const Objects&) {
     ++outer;
@@ -367,7 +367,6 @@ TEST_F(GameTagsManagerTest, AListenerSubscribingAgainIsServedByANewEntryAtTheFol
   rt.Frame();
   EXPECT_EQ(outer, 1);
   EXPECT_EQ(inner, 1);
-  (void)a;
 }
 
 TEST_F(GameTagsManagerTest, StoppingTheLastListenerOfAPendingEntryRemovesItBeforeItIsWatched) {
