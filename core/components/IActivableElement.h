@@ -1,9 +1,9 @@
 #pragma once
-// An element whose activity others watch: IsActive is an evented bool (its
-// instant event fires inside the change, its deferred one at the next flush).
-// UI widgets and the scene-object status component implement it; the tag
-// registry filters found objects by it. The property's owner type is the
-// engine object, so every component can publish its own.
+// An element with an activity of its own besides its scene object's: IsActive
+// is an evented bool (UI widgets, the scene object status). The tag registry
+// counts an object as active only while the nearest such element on it or
+// above it reports true; cutscenes watch it to see an element disappear.
+// The owner type is Engine::Object, the common base of every implementer.
 #include "core/properties/EventedProperty.h"
 #include "engine/Object.h"
 
@@ -11,10 +11,8 @@ namespace CoreGame {
 
 class IActivableElement {
  public:
-  using ActiveProperty = IEventedProperty<Engine::Object, bool>;
-
   virtual ~IActivableElement() = default;
-  virtual ActiveProperty& IsActive() = 0;
+  virtual IEventedProperty<Engine::Object, bool>& IsActive() = 0;
 };
 
 }  // namespace CoreGame

@@ -23,7 +23,7 @@ class DummyEntityStatus : public Engine::Component, public IActivableElement, pu
 
   DummyEntityStatus& Init();
 
-  ActiveProperty& IsActive() override { return isActive; }
+  IEventedProperty<Engine::Object, bool>& IsActive() override { return isActive; }
   IWeakEventArgs1<IDestroyableElement*>& DestroyEvent() override { return destroyEvent; }
 
  protected:

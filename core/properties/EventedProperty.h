@@ -89,7 +89,7 @@ class EventedProperty : public IEventedProperty<TParentObj, TValue>,
     val = std::move(value);
     isChanged = true;
     if (!GameCycleManager::WasDestroyed()) GameCycleManager::Instance().AddChangedItem(*this);
-    instantChangeEvent.Invoke(Self());
+    if (instantChangeEvent.DelegateCount() != 0) instantChangeEvent.Invoke(Self());
   }
 
   // Runs the deferred emission now when a change is pending, or always with
@@ -132,7 +132,7 @@ class EventedProperty : public IEventedProperty<TParentObj, TValue>,
   }
 
   void EmitChangeEvent() override {
-    changeEvent.Invoke(Self());
+    if (changeEvent.DelegateCount() != 0) changeEvent.Invoke(Self());
     isChanged = false;
   }
   void UpdateDisposing() override {}

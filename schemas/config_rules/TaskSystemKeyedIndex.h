@@ -21,6 +21,12 @@
 
 namespace ConfigRules {
 
+// What the config accessor logs when a payload does not load (a repeated key
+// among them), before it raises the error.
+inline std::string ConfigParsingErrorText(const std::string& configName) {
+  return "Error in parsing binary stream data for config '" + configName + "'.";
+}
+
 template <typename Key, typename Entry>
 class TaskSystemKeyedIndex {
  public:

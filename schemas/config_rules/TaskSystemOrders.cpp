@@ -2,6 +2,8 @@
 
 #include "core/Exceptions.h"
 #include "engine/Random.h"
+#include "schemas/config_rules/TaskSystemGroups.h"
+#include "schemas/config_rules/TaskSystemWeightedDraw.h"
 
 #include <cmath>
 #include <limits>
@@ -48,6 +50,17 @@ config_game::Reward OrderTips(std::span<const OrderPortionValue> portions, uint3
     }
   }
   return tips;
+}
+
+std::optional<std::string> PickSimulatedOrderType(const config_game::TaskSystemPool& pool, Engine::IRandom& random) {
+  const auto& list = GetPoolList(pool, kVisitorsGroupTypeId, kRegularEntryTypeId);
+  const auto drawn = DrawTaskEntry(list.tasks(), random);
+  if (!drawn) return std::nullopt;
+  const auto& entry = list.tasks(static_cast<int>(*drawn));
+  if (entry.subtasks().empty() || !entry.subtasks(0).has_order()) {
+    throw CoreGame::InvalidOperationException("The first sub-task of a visitor task entry is not an order.");
+  }
+  return ChooseOrderTypeId(entry.subtasks(0).order(), random);
 }
 
 }  // namespace ConfigRules

@@ -9,12 +9,19 @@
 //   each multiplied by (Tips / 100 x Counts) in single precision and
 //   truncated toward zero; token types in order of first appearance, and a
 //   token whose tips come to 0 is kept with count 0.
+// - PickSimulatedOrderType: the order type of a customer who belongs to no
+//   task: an entry drawn by weight from the pool list of "Visitors" /
+//   "Regular", then one of its first sub-task's OrderTypeIDs uniformly.
+//   Nothing when the weights sum to 0; a missing pool list raises the pool
+//   lookup error, a first sub-task that is no order InvalidOperationException.
 #include "config_game/config_order_types.pb.h"
 #include "config_game/config_reward.pb.h"
+#include "config_game/config_task_system.pb.h"
 #include "config_game/config_tasks.pb.h"
 #include "schemas/config_rules/TaskSystemKeyedIndex.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -40,5 +47,10 @@ struct OrderPortionValue {
 uint32_t PortionTipsCount(uint32_t rewardCount, uint32_t tipsPercent, uint32_t counts);
 
 config_game::Reward OrderTips(std::span<const OrderPortionValue> portions, uint32_t tipsPercent);
+
+inline constexpr const char* kVisitorsGroupTypeId = "Visitors";
+inline constexpr const char* kRegularEntryTypeId = "Regular";
+
+std::optional<std::string> PickSimulatedOrderType(const config_game::TaskSystemPool& pool, Engine::IRandom& random);
 
 }  // namespace ConfigRules

@@ -4,6 +4,10 @@
 #include "engine/Random.h"
 #include "schemas/config_rules/TaskSystemKeyedIndex.h"
 
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
 namespace ConfigRules {
 
 namespace {
@@ -162,6 +166,82 @@ const TaskTemplateType& FindPassiveRevenueTemplate(const TaskTemplateIndex& temp
     if (const auto* found = templates.TryFind(templateTypeId + "_" + std::to_string(n))) return *found;
   }
   return templates.Find(templateTypeId);
+}
+
+uint32_t RulesSpawnPrediction(const TaskTemplateType* taskTemplate, TemplateCacheTimes cache, uint32_t runningTasks,
+                              uint32_t now, int64_t utcOffsetMinutes) {
+  constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
+  if (taskTemplate == nullptr || runningTasks >= taskTemplate->maxcount()) return kNone;
+  const auto next = NextSpawnTime(*taskTemplate, cache, now, utcOffsetMinutes);
+  return next ? static_cast<uint32_t>(std::clamp<int64_t>(*next, 0, kNone)) : kNone;
+}
+
+uint32_t ModelSpawnPrediction(const TaskTemplateType* taskTemplate, TemplateCacheTimes cache, uint32_t now,
+                              int64_t utcOffsetMinutes) {
+  if (taskTemplate == nullptr) return 0;
+  const auto next = NextSpawnTime(*taskTemplate, cache, now, utcOffsetMinutes);
+  return next ? static_cast<uint32_t>(std::clamp<int64_t>(*next, 0, std::numeric_limits<uint32_t>::max())) : 0;
+}
+
+int64_t UtcOffsetMinutesFromHeader(const std::string& value) {
+  int64_t minutes = 0;
+  const char* begin = value.data();
+  const char* end = begin + value.size();
+  auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (begin != end && blank(*begin)) ++begin;
+  while (end != begin && blank(end[-1])) --end;
+  if (begin != end && *begin == '+') {
+    ++begin;
+    if (begin != end && *begin == '-') return 0;
+  }
+  const auto [ptr, ec] = std::from_chars(begin, end, minutes);
+  if (ec != std::errc() || ptr != end) return 0;
+  return minutes;
+}
+
+uint32_t WaitingAfterCompleteTime(bool useEatTimeFromTemplate, const TaskTemplateType* taskTemplate,
+                                  uint32_t portionsEatTime) {
+  if (useEatTimeFromTemplate && taskTemplate != nullptr) return taskTemplate->eattime();
+  return portionsEatTime;
+}
+
+const TaskTemplateType* CurrentPassiveRevenueTemplate(const config_game::FlowGradeEntry& grade,
+                                                      const TaskTemplateIndex& templates, uint32_t seatPlaces) {
+  if (!grade.has_passiverevenuetasksgenerator()) return nullptr;
+  const auto& entries = grade.passiverevenuetasksgenerator().entries();
+  if (entries.empty()) {
+    throw CoreGame::InvalidOperationException("The passive-revenue generator has no entries.");
+  }
+  return &FindPassiveRevenueTemplate(templates, entries.Get(0).templatetypeid(), seatPlaces);
+}
+
+namespace {
+
+const TaskTemplateType* ChargedTemplate(const pdata::TaskTemplateCache* cache, const TaskTemplateIndex& templates) {
+  if (cache == nullptr || cache->lastchargetime() == 0) return nullptr;
+  return templates.TryFind(cache->templatetypeid());
+}
+
+}  // namespace
+
+const pdata::TaskTemplateCache* OldestChargedCache(std::span<const pdata::TaskTemplateCache* const> caches,
+                                                   const TaskTemplateIndex& templates) {
+  const pdata::TaskTemplateCache* oldest = nullptr;
+  for (const auto* cache : caches) {
+    if (ChargedTemplate(cache, templates) == nullptr) continue;
+    if (oldest == nullptr || cache->lastchargetime() < oldest->lastchargetime()) oldest = cache;
+  }
+  return oldest;
+}
+
+uint32_t LargestVisitorQueueMaxCount(std::span<const pdata::TaskTemplateCache* const> caches,
+                                     const TaskTemplateIndex& templates) {
+  uint32_t largest = 0;
+  for (const auto* cache : caches) {
+    const auto* found = ChargedTemplate(cache, templates);
+    if (found != nullptr && found->has_visitorqueue()) largest = std::max(largest, found->maxcount());
+  }
+  return largest;
 }
 
 bool IsPassiveRevenueDue(uint32_t latestChargeTime, uint32_t now) {

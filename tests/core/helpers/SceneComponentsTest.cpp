@@ -18,7 +18,7 @@ namespace {
 
 using CoreGame::DummyEntityStatus;
 using CoreGame::EventTriggerExtension;
-using ActiveProperty = CoreGame::IActivableElement::ActiveProperty;
+using ActiveProperty = CoreGame::IEventedProperty<Engine::Object, bool>;
 
 class SceneComponentsTest : public ::testing::Test {
  protected:

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "tests/core/properties/EventedTestSupport.h"
+#include "tests/core/support/CountingAllocator.h"
+#include "tests/core/support/CoreTestRuntime.h"
 
 namespace CoreGame {
 namespace {
@@ -44,7 +46,7 @@ struct ListRecorder {
 
 class EventedListTest : public ::testing::Test {
  protected:
-  void SetUp() override { Flush(); }
+  CoreGameTest::CoreTestRuntime rt;  // a fresh game cycle per test
   Trace trace;
   TestOwner owner{trace, "owner"};
   ListRecorder recorder{trace};
@@ -310,6 +312,32 @@ TEST_F(EventedListTest, ChangeAfterTheListsEmissionReachesOnlyInstantEvents) {
   second.AddedEvent().AddListener(storage, [&](const std::vector<std::string>& vs) { announced = Join(vs); });
   EXPECT_EQ(announced, "s,x");
   EXPECT_EQ(second.Elements(), (std::vector<std::string>{"s", "x", "late"}));
+}
+
+TEST_F(EventedListTest, SteadyStateFlushDoesNotAllocate) {
+  ObjectList list(&owner, false);
+  auto a = MakeDisposable(1);
+  auto b = MakeDisposable(2);
+  WeakCallbacksStorage storage;
+  size_t delivered = 0;
+  list.AddedEvent().AddListener(storage, [&](const std::vector<DisposablePtr>& vs) { delivered += vs.size(); }, false);
+  list.RemoveEvent().AddListener(storage, [&](const std::vector<DisposablePtr>& vs) { delivered += vs.size(); }, false);
+  list.Add(a);
+  list.Add(b);
+  for (int warmUp = 0; warmUp < 3; ++warmUp) {
+    list.Remove(a);
+    list.Add(a);
+    Flush();
+  }
+  delivered = 0;
+  trace.reserve(16);
+
+  CoreGameTest::ScopedAllocationCounter allocations;
+  list.Remove(a);
+  list.Add(a);
+  Flush();
+  EXPECT_EQ(allocations.Count(), 0u);
+  EXPECT_EQ(delivered, 2u);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "core/properties/EventedProperty.h"
 
+#include "core/properties/EventedDictionary.h"
+#include "core/properties/EventedList.h"
+#include "engine/SceneObject.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +13,7 @@
 #include <vector>
 
 #include "tests/core/properties/EventedTestSupport.h"
+#include "tests/core/support/CoreTestRuntime.h"
 #include "tests/core/support/CountingAllocator.h"
 
 namespace CoreGame {
@@ -46,7 +51,7 @@ struct Recorder {
 
 class EventedPropertyTest : public ::testing::Test {
  protected:
-  void SetUp() override { Flush(); }
+  CoreGameTest::CoreTestRuntime rt;  // a fresh game cycle per test
   Trace trace;
   TestOwner owner{trace, "owner"};
   Recorder recorder{trace};
@@ -292,6 +297,32 @@ TEST_F(EventedPropertyTest, SteadyStateSetAndFlushDoNotAllocate) {
   Flush();
   EXPECT_EQ(allocations.Count(), 0u);
   EXPECT_EQ(deferred, 4);
+}
+
+TEST_F(EventedPropertyTest, AfterTheGameCycleIsDestroyedChangesStayInstant) {
+  IntProp prop(0, &owner);
+  EventedList<TestOwner, int> list(&owner);
+  EventedDictionary<TestOwner, int, DisposablePtr> dict(&owner);
+  recorder.Listen(prop, "instant", false, false);
+  Engine::Destroy(&GameCycleManager::Instance().GetSceneObject());
+  ASSERT_TRUE(GameCycleManager::WasDestroyed());
+
+  prop.SetValue(1);
+  EXPECT_EQ(trace, (Trace{"instant:1/0/c"}));
+  EXPECT_TRUE(prop.IsChanged());
+  recorder.Listen(prop, "late", true);  // a change stays pending for good
+  EXPECT_EQ(trace, (Trace{"instant:1/0/c"}));
+
+  WeakCallbacksStorage storage;
+  int instant = 0;
+  list.InstantAddedEvent().AddListener(storage, [&](int) { ++instant; }, false);
+  dict.InstantAddedEvent().AddListener(storage, [&](const auto&) { ++instant; }, false);
+  list.Add(1);
+  dict.Add(1, CoreGameTest::MakeDisposable(1));
+  EXPECT_EQ(instant, 2);
+  EXPECT_TRUE(list.IsChanged());
+  EXPECT_TRUE(dict.IsChanged());
+  rt.Frame();
 }
 
 }  // namespace

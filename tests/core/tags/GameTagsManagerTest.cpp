@@ -47,7 +47,7 @@ class OtherTagged : public TaggedBehaviour {};
 class Widget : public Engine::Component, public CoreGame::IActivableElement {
  public:
   Widget() : isActive(true, this) {}
-  ActiveProperty& IsActive() override { return isActive; }
+  CoreGame::IEventedProperty<Engine::Object, bool>& IsActive() override { return isActive; }
   void SetActiveState(bool on) { isActive.SetValue(on); }
 
  private:

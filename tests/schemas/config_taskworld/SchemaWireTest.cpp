@@ -178,7 +178,8 @@ TEST(TaskWorldSchema, UnknownFieldsSurviveRoundTrip) {
     std::unique_ptr<pb::Message> copy(m->New());
     copy->CopyFrom(*m);
     EXPECT_EQ(copy->SerializeAsString(), unknown) << m->GetTypeName();
-    EXPECT_FALSE(SchemaSupport::MessagesEqual(*copy, *m->New())) << m->GetTypeName();
+    std::unique_ptr<pb::Message> empty(m->New());
+    EXPECT_FALSE(SchemaSupport::MessagesEqual(*copy, *empty)) << m->GetTypeName();
   }
 
   // Known fields first, then the unknown ones, through a nested message.

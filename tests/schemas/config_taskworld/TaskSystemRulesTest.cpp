@@ -1,4 +1,5 @@
 #include "schemas/config_rules/TaskSystemGroups.h"
+#include "schemas/config_rules/TaskSystemNarrative.h"
 #include "schemas/config_rules/TaskSystemOrders.h"
 #include "schemas/config_rules/TaskSystemSubTaskKind.h"
 #include "schemas/config_rules/TaskSystemWeightedDraw.h"
@@ -82,11 +83,12 @@ TEST(TaskSystemDraw, WeightsSumInSixtyFourBits) {
 TEST(TaskSystemPlan, MergesWholeEntriesUntilTheTargetIsReached) {
   // First entry of 2 sub-tasks, target 3: the second entry comes in whole.
   const auto list = List({Entry(1, 2), Entry(1, 2)});
-  ScriptedRandom random{0, 0, 1};  // draws entry 0, then 0 again (redrawn), then 1
+  ScriptedRandom random{0, 0};  // entry 0, then the only undrawn one
   const auto plan = ConfigRules::PlanTaskEntries(list, 3, random);
   EXPECT_EQ(plan.Entries, (std::vector<std::size_t>{0, 1}));
   EXPECT_EQ(plan.SubTaskCount, 4u);
   EXPECT_TRUE(random.Exhausted());
+  EXPECT_EQ(random.LastMaxExclusive(), 1);
 }
 
 TEST(TaskSystemPlan, RepeatsOnlyOnceEveryEntryWasDrawn) {
@@ -96,9 +98,25 @@ TEST(TaskSystemPlan, RepeatsOnlyOnceEveryEntryWasDrawn) {
   EXPECT_EQ(plan.Entries, (std::vector<std::size_t>{1, 0, 1}));
 }
 
+TEST(TaskSystemPlan, UndrawnEntriesKeepTheirRelativeWeights) {
+  // Entry 0 (weight 1000) drawn first; the next comes from {1: 1, 2: 3} only,
+  // however heavy the drawn entry is.
+  const auto list = List({Entry(1000, 1), Entry(1, 1), Entry(3, 1)});
+  std::map<std::size_t, int> second;
+  for (int64_t r = 0; r < 4; ++r) {
+    ScriptedRandom random{0, r};
+    const auto plan = ConfigRules::PlanTaskEntries(list, 2, random);
+    ASSERT_EQ(plan.Entries.size(), 2u);
+    second[plan.Entries[1]]++;
+    EXPECT_EQ(random.LastMaxExclusive(), 4);
+  }
+  EXPECT_EQ(second[1], 1);
+  EXPECT_EQ(second[2], 3);
+}
+
 TEST(TaskSystemPlan, RewardComesFromTheFirstDrawnEntryThatHasOne) {
   const auto list = List({Entry(1, 1), Entry(1, 1, true), Entry(1, 1, true)});
-  ScriptedRandom random{0, 1, 2};
+  ScriptedRandom random{0, 0, 0};  // entries 0, then 1 of {1, 2}, then 2
   const auto plan = ConfigRules::PlanTaskEntries(list, 3, random);
   EXPECT_EQ(plan.Entries, (std::vector<std::size_t>{0, 1, 2}));
   EXPECT_EQ(plan.RewardEntry, 1u);
@@ -407,6 +425,98 @@ TEST(TaskSystemOrders, RepeatedOrderTypeIdFailsTheIndex) {
   EXPECT_THROW(ConfigRules::MakeOrderTypeIndex(config), CoreGame::DuplicateKeyException);
   config.mutable_ordertypes(1)->set_ordertypeid("b");
   EXPECT_EQ(ConfigRules::MakeOrderTypeIndex(config).Find("b").ordertypeid(), "b");
+}
+
+TEST(TaskSystemOrders, SimulatedCustomersTakeTheVisitorPoolsFirstOrder) {
+  TaskSystemPool pool;
+  auto* list = pool.add_entries();
+  list->add_grouptypeids("Visitors");
+  list->add_entrytypeids("Regular");
+  auto* entry = list->add_tasks();
+  entry->set_balancevalue(2);
+  for (const char* id : {"soup", "salad"}) entry->add_subtasks()->mutable_order()->add_ordertypeids(id);
+  entry->mutable_subtasks(0)->mutable_order()->add_ordertypeids("stew");
+
+  ScriptedRandom random{1, 1};  // entry roll 1 of 2, then the second of its ids
+  EXPECT_EQ(ConfigRules::PickSimulatedOrderType(pool, random), "stew");
+
+  entry->set_balancevalue(0);
+  ScriptedRandom none;
+  EXPECT_FALSE(ConfigRules::PickSimulatedOrderType(pool, none));
+
+  entry->set_balancevalue(1);
+  entry->mutable_subtasks(0)->mutable_wait();
+  ScriptedRandom one{0};
+  EXPECT_THROW(ConfigRules::PickSimulatedOrderType(pool, one), CoreGame::InvalidOperationException);
+
+  ScriptedRandom unused;
+  EXPECT_THROW(ConfigRules::PickSimulatedOrderType(TaskSystemPool(), unused), CoreGame::NullReferenceException);
+}
+
+// ---- narrative stages --------------------------------------------------------
+
+TEST(TaskSystemNarrative, StagesUseDefaultsAndAreDoneByTheirRewardTokens) {
+  ConfigNarrativeStageTypes config;
+  config.set_defaulttaskgrouptypeid("Narrative");
+  config.set_defaulttaskentrytypeid("Main");
+  auto& plain = (*config.mutable_narrativestagetypes())["intro"];
+  plain.mutable_reward()->add_simpletokens()->set_simpletokentypeid("s");
+  auto& own = (*config.mutable_narrativestagetypes())["courier"];
+  own.set_taskgrouptypeid("Courier");
+  own.add_requiredsimpletokens("s");
+  own.set_forcecompletebythistoken("x");
+
+  const auto defaults = ConfigRules::StageTaskAddress(config, plain);
+  EXPECT_EQ(defaults.GroupTypeID, "Narrative");
+  EXPECT_EQ(defaults.EntryTypeID, "Main");
+  const auto mixed = ConfigRules::StageTaskAddress(config, own);
+  EXPECT_EQ(mixed.GroupTypeID, "Courier");
+  EXPECT_EQ(mixed.EntryTypeID, "Main");
+
+  Player player;
+  EXPECT_TRUE(ConfigRules::IsStageRequirementMet(plain, player));
+  EXPECT_FALSE(ConfigRules::IsStageRequirementMet(own, player));
+  EXPECT_FALSE(ConfigRules::IsStageDone(plain, player));
+  player.simpleTokens.insert("s");
+  EXPECT_TRUE(ConfigRules::IsStageDone(plain, player));
+  EXPECT_TRUE(ConfigRules::IsStageRequirementMet(own, player));
+  EXPECT_FALSE(ConfigRules::IsStageDone(own, player));  // no reward tokens: never done
+
+  EXPECT_EQ(ConfigRules::StagesForcedBy(config, {"x", "y"}), std::vector<std::string>{"courier"});
+  EXPECT_TRUE(ConfigRules::StagesForcedBy(config, {"s"}).empty());
+}
+
+TEST(TaskSystemPlan, TaskRewardKeepsOneOneOfEntryByLikelihood) {
+  auto list = List({Entry(1, 1)});
+  auto* reward = list.Mutable(0)->mutable_reward();
+  auto add = [&](const char* id, const char* strategy, uint32_t likelihood) {
+    auto* t = reward->add_tokens();
+    t->set_tokentypeid(id);
+    t->set_count(1);
+    t->set_strategytypeid(strategy);
+    t->set_strategylikelihood(likelihood);
+  };
+  add("A", "OneOf", 1);
+  add("B", "OneOf", 3);
+  add("C", "", 0);
+
+  std::map<std::string, int> kept;
+  for (int64_t r = 0; r < 4; ++r) {
+    ScriptedRandom random{0, r};
+    const auto plan = ConfigRules::PlanTaskEntries(list, 1, random);
+    const auto copy = ConfigRules::PlannedTaskReward(list, plan, random);
+    ASSERT_TRUE(copy);
+    ASSERT_EQ(copy->tokens_size(), 2);
+    EXPECT_EQ(copy->tokens(1).tokentypeid(), "C");
+    kept[copy->tokens(0).tokentypeid()]++;
+  }
+  EXPECT_EQ(kept["A"], 1);
+  EXPECT_EQ(kept["B"], 3);
+  // The config itself keeps all three.
+  EXPECT_EQ(list.Get(0).reward().tokens_size(), 3);
+
+  ScriptedRandom none;
+  EXPECT_FALSE(ConfigRules::PlannedTaskReward(list, ConfigRules::TaskEntryPlan{}, none));
 }
 
 }  // namespace
