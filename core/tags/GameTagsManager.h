@@ -87,8 +87,9 @@ class GameTagsManager : public ComponentSingleton<GameTagsManager> {
   GameTagsManager();
   ~GameTagsManager() override;
 
-  // The registry when one lives in this run; never creates it. Clearing and
-  // unregistering use it: a registry that does not exist holds nothing.
+  // The latest registry initialised, while it lives; never creates one.
+  // Clearing and unregistering use it (a registry that does not exist holds
+  // nothing), also from release hooks while the engine tears a run down.
   static GameTagsManager* ExistingInstance();
 
   // ---- queries
