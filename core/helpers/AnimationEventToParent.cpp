@@ -1,0 +1,9 @@
+#include "core/helpers/AnimationEventToParent.h"
+
+namespace CoreGame {
+
+AnimationEventToParent::AnimationEventToParent() {
+  RegisterNamedOperation("OnAnmationEvent", [this](const std::string& eventId) { OnAnmationEvent(eventId); });
+}
+
+}  // namespace CoreGame
