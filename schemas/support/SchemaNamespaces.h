@@ -31,6 +31,9 @@ namespace friends {}
 namespace relations {}
 namespace invites {}
 namespace referrals {}
+namespace client_view_data {}
+namespace client_visualEffect_data {}
+namespace client_ai_data {}
 
 namespace MSConfigGame = config_game;
 namespace MSConfig = config;
@@ -57,3 +60,11 @@ namespace MSFriends = friends;
 namespace MSRelations = relations;
 namespace MSInvites = invites;
 namespace MSReferrals = referrals;
+
+// The three client view-data packages are one namespace in game code; their
+// message names do not overlap.
+namespace ClientProto {
+using namespace client_view_data;
+using namespace client_visualEffect_data;
+using namespace client_ai_data;
+}  // namespace ClientProto
