@@ -76,6 +76,8 @@ BankSectionLayout LayOutBankSection(const client_view_data::ViewData_BankGroup& 
 }
 
 bool IsBankLot(const client_view_data::ViewDataBankScreenCollection& bank, std::string_view lotTypeId) {
+  // A missing section is an error even when an earlier one names the lot.
+  for (auto section : kAll) RequireBankSection(bank, section);
   for (auto section : kAll) {
     for (const auto& item : RequireBankSection(bank, section).items()) {
       if (item.trade_lot_type_id() == lotTypeId) return true;
