@@ -73,3 +73,20 @@ const std::string& LotWidgetStyle(const std::string& defaultStyle, const std::st
 }
 
 }  // namespace ViewRules
+
+namespace ViewRules {
+
+void CheckShopTabLot(bool isEnvObjectLot, std::string_view lotTypeId) {
+  if (!isEnvObjectLot) {
+    throw CoreGame::ArgumentException("Shop tab lot '" + std::string(lotTypeId) + "' is not an environment-object lot.",
+                                      "lotTypeId");
+  }
+}
+
+std::array<const std::string*, 6> ShopLotTemplates(const client_view_data::ViewDataShopScreenCollection& shop) {
+  return {&shop.defaultingredientslotprefab(), &shop.specialingredientslotprefab(),
+          &shop.defaultfurniturelotprefab(),   &shop.specialfurniturelotprefab(),
+          &shop.defaultdecorlotprefab(),       &shop.specialdecorlotprefab()};
+}
+
+}  // namespace ViewRules

@@ -47,3 +47,21 @@ const std::string& LotWidgetStyle(const std::string& defaultStyle, const std::st
                                   const LotLockState& state);
 
 }  // namespace ViewRules
+
+namespace ViewRules {
+
+// A lot of a shop tab must be an environment-object lot.
+void CheckShopTabLot(bool isEnvObjectLot, std::string_view lotTypeId);
+
+// The six lot widget templates, for the object pools.
+std::array<const std::string*, 6> ShopLotTemplates(const client_view_data::ViewDataShopScreenCollection& shop);
+
+// Where a world interaction that sells a simple token sends the player:
+// the bank for a bank lot, else the shop for a shop lot, else the
+// single-lot purchase screen.
+enum class SimpleTokenLotScreen { Bank, Shop, SingleLot };
+inline SimpleTokenLotScreen ScreenForSimpleTokenLot(bool isBankLot, bool isShopLot) {
+  return isBankLot ? SimpleTokenLotScreen::Bank : isShopLot ? SimpleTokenLotScreen::Shop : SimpleTokenLotScreen::SingleLot;
+}
+
+}  // namespace ViewRules

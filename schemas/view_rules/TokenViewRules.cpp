@@ -1,5 +1,8 @@
 #include "schemas/view_rules/TokenViewRules.h"
 
+#include <algorithm>
+#include <map>
+
 #include "core/Exceptions.h"
 
 namespace ViewRules {
@@ -72,6 +75,18 @@ const client_view_data::ViewData_PrefabsList& RequirePrefabs(const ViewData_Toke
     throw CoreGame::NullReferenceException("View of token '" + std::string(tokenTypeId) + "' has no PrefabsData.");
   }
   return token.prefabsdata();
+}
+
+std::vector<std::string> TokenUiPrefabsToPreload(const client_view_data::ViewDataTokensCollection& tokens) {
+  std::map<std::string, const std::string*> byId;
+  for (const auto& [id, token] : tokens.tokensdata()) {
+    if (token.has_prefabsdata() && !token.prefabsdata().prefab_ui().empty()) byId[id] = &token.prefabsdata().prefab_ui();
+  }
+  std::vector<std::string> paths;
+  for (const auto& [id, path] : byId) {
+    if (std::find(paths.begin(), paths.end(), *path) == paths.end()) paths.push_back(*path);
+  }
+  return paths;
 }
 
 const client_view_data::ViewData_SimpleToken* SpecificSimpleTokenView(

@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "client_view_data/view_data_simple_tokens.pb.h"
 #include "client_view_data/view_data_tokens.pb.h"
@@ -43,6 +44,11 @@ std::string DishTypeTextId(const client_view_data::ViewData_Token& token, std::s
 
 const client_view_data::ViewData_PrefabsList& RequirePrefabs(const client_view_data::ViewData_Token& token,
                                                             std::string_view tokenTypeId);
+
+// Non-empty Prefab_UI paths, each once, in token id order: the templates
+// put under pool control with one instance. Entries without PrefabsData
+// have nothing to preload.
+std::vector<std::string> TokenUiPrefabsToPreload(const client_view_data::ViewDataTokensCollection& tokens);
 
 inline constexpr std::string_view DailyChestStarTokenId = "daily_chest_star";
 

@@ -206,13 +206,17 @@ TEST(RateRequestCooldownTest, GreatestKeyNotAboveTheCount) {
   for (const auto& c : cases) EXPECT_EQ(CooldownWaitSeconds(periods, c.count, c.forced), c.wait) << c.count;
   EXPECT_EQ(CooldownWaitSeconds({}, 5, false), 0u);
 
-  (*settings.mutable_cooldownperiods())[0].set_cooldownperiod(5);
-  const auto withZero = SortedCooldownPeriods(settings);
-  EXPECT_EQ(CooldownWaitSeconds(withZero, 0, false), 0u);
-  (*settings.mutable_cooldownperiods())[0].set_cooldownperiod(5);
-  EXPECT_EQ(CooldownWaitSeconds(withZero, 0, false), 0u);
-  (*settings.mutable_cooldownperiods())[1].set_cooldownperiod(0);
-  EXPECT_EQ(CooldownWaitSeconds(SortedCooldownPeriods(settings), 1, false), 0u);
+
+  // A key 0 entry serves the counts below the next key, never a count of 0.
+  client_view_data::RateRequestSettings fromZero;
+  (*fromZero.mutable_cooldownperiods())[0].set_cooldownperiod(5);
+  (*fromZero.mutable_cooldownperiods())[3].set_cooldownperiod(0);
+  const auto zero = SortedCooldownPeriods(fromZero);
+  EXPECT_EQ(CooldownWaitSeconds(zero, 0, false), 0u);
+  EXPECT_EQ(CooldownWaitSeconds(zero, 1, false), 5u);
+  EXPECT_EQ(CooldownWaitSeconds(zero, 2, false), 5u);
+  EXPECT_EQ(CooldownWaitSeconds(zero, 3, false), 0u);  // a period of 0 lets it show at once
+  EXPECT_TRUE(IsCooldownOver(zero, 3, false, 100, 100));
 }
 
 TEST(RateRequestCooldownTest, StoredTimesAndTheWait) {

@@ -78,6 +78,13 @@ TEST(ShopScreenTest, TemplatesGroupsAndStyles) {
   shop.add_lotcollections_ingredients("stove");
   EXPECT_THROW(BuildShopGroups(shop, exists), CoreGame::NullReferenceException);
 
+  EXPECT_THROW(CheckShopTabLot(false, "chair"), CoreGame::ArgumentException);
+  EXPECT_NO_THROW(CheckShopTabLot(true, "chair"));
+  EXPECT_EQ(*ShopLotTemplates(shop)[3], "furniture_special");
+  EXPECT_EQ(ScreenForSimpleTokenLot(true, true), SimpleTokenLotScreen::Bank);
+  EXPECT_EQ(ScreenForSimpleTokenLot(false, true), SimpleTokenLotScreen::Shop);
+  EXPECT_EQ(ScreenForSimpleTokenLot(false, false), SimpleTokenLotScreen::SingleLot);
+
   const std::string d = "default", l = "locked";
   EXPECT_EQ(LotWidgetStyle(d, l, {false, false, 0}), "default");
   EXPECT_EQ(LotWidgetStyle(d, l, {true, false, 3}), "locked");

@@ -59,6 +59,12 @@ TEST(TokenViewRulesTest, RequiredAndOptionalLookups) {
     EXPECT_STREQ(e.what(), "Element with gems not found.");
   }
   EXPECT_THROW(RequirePrefabs(tokens.tokensdata().at("gold"), "gold"), CoreGame::NullReferenceException);
+
+  (*tokens.mutable_tokensdata())["salt"].mutable_prefabsdata()->set_prefab_ui("ui/salt");
+  (*tokens.mutable_tokensdata())["pepper"].mutable_prefabsdata()->set_prefab_ui("ui/spice");
+  (*tokens.mutable_tokensdata())["basil"].mutable_prefabsdata()->set_prefab_ui("ui/spice");
+  (*tokens.mutable_tokensdata())["oil"].mutable_prefabsdata()->set_prefab_scene("scene/oil");
+  EXPECT_EQ(TokenUiPrefabsToPreload(tokens), (std::vector<std::string>{"ui/spice", "ui/salt"}));
 }
 
 TEST(TokenViewRulesTest, SimpleTokensFallBackOnTheDefaultAndReadLevelNames) {
