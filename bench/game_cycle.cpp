@@ -1,12 +1,19 @@
 // Game cycle hot paths: one tick over 10,000 registered updatables (strong
-// and weak tables), a flush with nothing queued, and a flush of changed items
-// grouped under owners.
+// and weak tables) and over 10,000 spawned game components in a scene, a
+// flush with nothing queued, and a flush of changed items grouped under
+// owners.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
+#include "core/app/AppState_Lobby.h"
+#include "core/components/BaseUtils.h"
+#include "core/components/GameBehaviour.h"
 #include "core/components/GameCycleManager.h"
+#include "core/components/SingletonRun.h"
+#include "engine/Clock.h"
+#include "engine/Runtime.h"
 #include "core/components/IGameCycleChangableItem.h"
 #include "core/components/IGameCycleChangedObject.h"
 #include "core/components/IGameCycleUpdatable.h"
@@ -80,6 +87,42 @@ void BM_TickWeak(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_TickWeak)->Arg(10000);
+
+class LoadedLobby : public Engine::WeakReferenceable, public CoreGame::AppState_Lobby {
+ public:
+  LoadedLobby() { RegisterInstance(*this, GetLifeToken()); }
+  ~LoadedLobby() override { UnregisterInstance(*this); }
+  bool IsMainPartLoadingComplete() const override { return true; }
+  bool isMainPartPostCompleteFired() const override { return true; }
+};
+
+class Ticking : public CoreGame::GameBehaviour {
+ public:
+  uint64_t updates = 0;
+
+ protected:
+  void OnUpdate() override { benchmark::DoNotOptimize(++updates); }
+};
+
+// The cycle's part of a frame with 10,000 spawned components, each on its
+// own scene object: the tick (start calls done) and the flush.
+void BM_TickComponents(benchmark::State& state) {
+  Engine::ManualClock clock;
+  Engine::Runtime::Options options;
+  options.clock = &clock;
+  Engine::Runtime runtime(options);
+  CoreGame::SingletonRun::StartNewRun();
+  LoadedLobby lobby;
+  Engine::Scene& scene = runtime.Scenes().ActiveScene();
+  for (int64_t i = 0; i < state.range(0); ++i) {
+    CoreGame::BaseUtils::TryInitialize(scene.CreateObject("c").AddComponent<Ticking>());
+  }
+  GameCycleManager& cycle = GameCycleManager::Instance();
+  cycle.FrameUpdate();
+  for (auto _ : state) cycle.FrameUpdate();
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_TickComponents)->Arg(10000);
 
 void BM_FlushNothingQueued(benchmark::State& state) {
   auto cycle = std::make_unique<GameCycleManager>();

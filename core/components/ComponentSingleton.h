@@ -73,9 +73,16 @@ class ComponentSingleton : public GameBehaviour {
 
   static bool WasDestroyed() { return Current().IsDestroyed(); }
 
+  // The recorded instance while it is alive, else null; never finds or
+  // creates one (for code that only wants to undo what it did to it).
+  static T* ExistingInstance() {
+    State& s = Current();
+    return s.IsRecordedAlive() ? s.instance : nullptr;
+  }
+
  protected:
-  // The creation handler.
-  void Awake() override {
+  // The creation handler. Final: subclasses hook into OnCreated.
+  void Awake() final {
     State& s = Current();
     if (!s.IsRecordedAlive()) {
       Record(static_cast<T&>(*this));

@@ -1,10 +1,12 @@
 #include "core/components/GameBehaviour.h"
 
 #include <exception>
+#include <utility>
 
 #include "core/app/AppState.h"
 #include "core/app/AppState_Lobby.h"
 #include "core/components/GameCycleManager.h"
+#include "core/components/GuardedCall.h"
 #include "engine/SceneObject.h"
 
 namespace CoreGame {
@@ -15,13 +17,7 @@ namespace {
 
 template <class F>
 void GuardedHook(const char* message, F&& call) {
-  try {
-    call();
-  } catch (const std::exception& e) {
-    GameCycleManager::Log().Error(message, e);
-  } catch (...) {
-    GameCycleManager::Log().Error(message, std::runtime_error("unknown exception"));
-  }
+  GuardedCall(GameCycleManager::Log(), message, std::forward<F>(call));
 }
 
 }  // namespace
@@ -119,9 +115,11 @@ void GameBehaviour::ClearBeforeDespawn() {
 
 void GameBehaviour::LeaveGameCycle() {
   if (gameCycleUniqueId == 0 || GameCycleManager::WasDestroyed()) return;
-  GameCycleManager& cycle = GameCycleManager::Instance();
-  cycle.RemoveObjectToUpdate(*this);
-  cycle.UnregisterObject(*this);
+  // Leaving never creates a cycle: one that is not there holds nothing of us.
+  GameCycleManager* cycle = GameCycleManager::ExistingInstance();
+  if (cycle == nullptr) return;
+  cycle->RemoveObjectToUpdate(*this);
+  cycle->UnregisterObject(*this);
 }
 
 void GameBehaviour::External_Despawn() {

@@ -90,9 +90,10 @@ class GameBehaviour : public TaggedBehaviour,
   WeakCallbacksStorage& SystemWeakCallbacks() { return systemWeakCallbacks; }
   WeakCallbacksStorage& PoolCycleWeakCallbacks() { return poolCycleWeakCallbacks; }
 
-  // Engine hooks: destruction and editor validation.
-  void OnDestroy() override;
-  void OnValidate() override { Validate(); }
+  // Engine hooks: destruction and editor validation. Final: subclasses hook
+  // into ClearBeforeDespawn / ClearBeforeDestroy and Validate instead.
+  void OnDestroy() final;
+  void OnValidate() final { Validate(); }
 
   // A component made without a scene object (a global singleton asked for
   // while no engine runs): construction walks no parent chain and the

@@ -4,22 +4,16 @@
 #include <utility>
 
 #include "core/Exceptions.h"
+#include "core/components/GuardedCall.h"
 #include "core/logging/LogManager.h"
 
 namespace CoreGame {
 
 namespace {
 
-// Runs one guarded call: an exception is logged with `message` and swallowed.
 template <class F>
 void Guarded(const char* message, F&& call) {
-  try {
-    call();
-  } catch (const std::exception& e) {
-    GameCycleManager::Log().Error(message, e);
-  } catch (...) {
-    GameCycleManager::Log().Error(message, std::runtime_error("unknown exception"));
-  }
+  GuardedCall(GameCycleManager::Log(), message, std::forward<F>(call));
 }
 
 }  // namespace

@@ -29,9 +29,13 @@
 // touched, once its life token is dead; so a component or property may be
 // destroyed while registered or queued, even in the middle of a tick or pass.
 // Dead table entries are dropped at the end of the walk that met them.
-// Updatables and items must have a life token (IGameCycleUniqueObject /
-// IGameCycleChangableItem::GameCycleLifeToken); an owner without one is
-// trusted to outlive the pass.
+// Weak updatables and queued items must have a life token
+// (IGameCycleUniqueObject / IGameCycleChangableItem::GameCycleLifeToken,
+// worth overriding: the default is a cross-cast); a strong updatable or an
+// owner without one is trusted to queue its removal / outlive the pass.
+// Owners are grouped by the owner object itself and dropped by the cycle id
+// they had when grouped, so owners that were never registered (id 0) are
+// never merged. An updatable must be registered before it is added.
 //
 // Re-entry: updatables and listeners may call every registration operation
 // and AddChangedItem at any time; UpdateChanges called while a flush is

@@ -65,8 +65,9 @@ class SceneComponentSingleton : public GameBehaviour, public ISceneComponentSing
   }
 
  protected:
-  // The creation handler.
-  void Awake() override {
+  // The creation handler. Final: subclasses hook into OnCreated or
+  // SingletonInitialize.
+  void Awake() final {
     State& s = Current();
     if (!s.IsRecordedAlive()) {
       Record(static_cast<T&>(*this));

@@ -1,5 +1,6 @@
 #include "core/components/SingletonRun.h"
 
+#include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 
 namespace CoreGame {
@@ -8,6 +9,10 @@ const Engine::SceneManager* SingletonRun::lastManager = nullptr;
 uint64_t SingletonRun::run = 1;
 
 uint64_t SingletonRun::Current() {
+  // A runtime that has shut down is still current while it releases its
+  // scenes: that is the end of its own run, not a new one.
+  const Engine::Runtime* runtime = Engine::Runtime::Current();
+  if (runtime != nullptr && runtime->HasShutDown()) return run;
   const Engine::SceneManager* manager = Engine::SceneManager::Current();
   if (manager != lastManager) {
     ++run;

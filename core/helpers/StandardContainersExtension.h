@@ -21,6 +21,7 @@
 // nothing. Errors of predicates, actions and callbacks reach the caller
 // unchanged. Callbacks must not change the container being walked.
 // Main thread only.
+#include "core/helpers/PointerTraits.h"
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -62,18 +63,9 @@ bool IsMissing(const F& f) {
   }
 }
 
-template <typename T>
-struct IsUniquePtr : std::false_type {};
-template <typename T, typename D>
-struct IsUniquePtr<std::unique_ptr<T, D>> : std::true_type {};
-
-template <typename T>
-struct IsSharedPtr : std::false_type {};
-template <typename T>
-struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
-
-template <typename T>
-constexpr bool IsPointerLike = std::is_pointer_v<T> || IsUniquePtr<T>::value || IsSharedPtr<T>::value;
+using CoreGame::IsPointerLike;
+using CoreGame::IsSharedPtr;
+using CoreGame::IsUniquePtr;
 
 // Key types may opt into their own text form through an ADL ToString(key).
 template <typename K>

@@ -13,6 +13,7 @@
 // - AppendText: the value's own text form: booleans True/False, numbers and
 //   texts through TextValue, a pointer-like value through its target, nothing
 //   for an empty one; a member ToString() is used when present.
+#include "core/helpers/PointerTraits.h"
 #include <cmath>
 #include <memory>
 #include <string>
@@ -25,17 +26,9 @@ namespace CoreGame {
 
 namespace EventedDetail {
 
-template <typename T>
-struct IsUniquePtr : std::false_type {};
-template <typename T, typename D>
-struct IsUniquePtr<std::unique_ptr<T, D>> : std::true_type {};
-template <typename T>
-struct IsSharedPtr : std::false_type {};
-template <typename T>
-struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
-
-template <typename T>
-constexpr bool IsPointerLike = std::is_pointer_v<T> || IsUniquePtr<T>::value || IsSharedPtr<T>::value;
+using CoreGame::IsPointerLike;
+using CoreGame::IsSharedPtr;
+using CoreGame::IsUniquePtr;
 
 template <typename T>
 concept HasDispose = requires(T& t) { t.Dispose(); };

@@ -107,12 +107,12 @@ bool AppendFixed(std::string& out, const TextValue& value, int decimals, bool gr
 }
 
 // Zero patterns: "00", "0.00", "0.##", "#,##0.0".
-bool AppendPattern(std::string& out, const TextValue& value, std::string_view spec) {
+bool AppendPattern(std::string& out, const TextValue& value, std::string_view formatText) {
   if (!value.IsInt() && !value.IsDouble()) return false;
   if (value.IsDouble() && !std::isfinite(value.AsDouble())) return false;
   int intZeros = 0, fracMin = 0, fracMax = 0;
   bool afterDot = false, grouped = false;
-  for (char c : spec) {
+  for (char c : formatText) {
     if (c == '.') {
       if (afterDot) return false;
       afterDot = true;
@@ -160,9 +160,9 @@ bool AppendPattern(std::string& out, const TextValue& value, std::string_view sp
   return true;
 }
 
-bool AppendStandard(std::string& out, const TextValue& value, std::string_view spec) {
-  char letter = spec.front();
-  std::string_view digits = spec.substr(1);
+bool AppendStandard(std::string& out, const TextValue& value, std::string_view formatText) {
+  char letter = formatText.front();
+  std::string_view digits = formatText.substr(1);
   switch (letter) {
     case 'D':
     case 'd': {
@@ -205,11 +205,11 @@ bool AppendStandard(std::string& out, const TextValue& value, std::string_view s
 
 }  // namespace
 
-void CompositeFormatter::AppendValue(std::string& out, const TextValue& value, std::string_view spec) {
-  if (!spec.empty()) {
+void CompositeFormatter::AppendValue(std::string& out, const TextValue& value, std::string_view formatText) {
+  if (!formatText.empty()) {
     std::size_t mark = out.size();
-    bool done = (spec.front() == '0' || spec.front() == '#') ? AppendPattern(out, value, spec)
-                                                             : AppendStandard(out, value, spec);
+    bool done = (formatText.front() == '0' || formatText.front() == '#') ? AppendPattern(out, value, formatText)
+                                                             : AppendStandard(out, value, formatText);
     if (done) return;
     out.resize(mark);
   }
@@ -246,9 +246,9 @@ void CompositeFormatter::AppendFormat(std::string& out, std::string_view format,
       continue;
     }
     std::string_view body = format.substr(i + 1, close - i - 1);
-    std::string_view spec;
+    std::string_view formatText;
     if (std::size_t colon = body.find(':'); colon != std::string_view::npos) {
-      spec = body.substr(colon + 1);
+      formatText = body.substr(colon + 1);
       body = body.substr(0, colon);
     }
     std::string_view align;
@@ -291,7 +291,7 @@ void CompositeFormatter::AppendFormat(std::string& out, std::string_view format,
       continue;
     }
     std::size_t start = out.size();
-    AppendValue(out, args[index], spec);
+    AppendValue(out, args[index], formatText);
     auto len = static_cast<long>(out.size() - start);
     if (width > len) {
       out.insert(start, static_cast<std::size_t>(width - len), ' ');

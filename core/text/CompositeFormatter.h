@@ -31,7 +31,7 @@ class CompositeFormatter {
   static void AppendFormat(std::string& out, std::string_view format, std::span<const TextValue> args);
 
   // One value under one format specifier (the text after ':').
-  static void AppendValue(std::string& out, const TextValue& value, std::string_view spec);
+  static void AppendValue(std::string& out, const TextValue& value, std::string_view formatText);
 };
 
 }  // namespace CoreGame

@@ -205,6 +205,45 @@ uint32_t WaitingAfterCompleteTime(bool useEatTimeFromTemplate, const TaskTemplat
   return portionsEatTime;
 }
 
+const TaskTemplateType* CurrentPassiveRevenueTemplate(const config_game::FlowGradeEntry& grade,
+                                                      const TaskTemplateIndex& templates, uint32_t seatPlaces) {
+  if (!grade.has_passiverevenuetasksgenerator()) return nullptr;
+  const auto& entries = grade.passiverevenuetasksgenerator().entries();
+  if (entries.empty()) {
+    throw CoreGame::InvalidOperationException("The passive-revenue generator has no entries.");
+  }
+  return &FindPassiveRevenueTemplate(templates, entries.Get(0).templatetypeid(), seatPlaces);
+}
+
+namespace {
+
+const TaskTemplateType* ChargedTemplate(const pdata::TaskTemplateCache* cache, const TaskTemplateIndex& templates) {
+  if (cache == nullptr || cache->lastchargetime() == 0) return nullptr;
+  return templates.TryFind(cache->templatetypeid());
+}
+
+}  // namespace
+
+const pdata::TaskTemplateCache* OldestChargedCache(std::span<const pdata::TaskTemplateCache* const> caches,
+                                                   const TaskTemplateIndex& templates) {
+  const pdata::TaskTemplateCache* oldest = nullptr;
+  for (const auto* cache : caches) {
+    if (ChargedTemplate(cache, templates) == nullptr) continue;
+    if (oldest == nullptr || cache->lastchargetime() < oldest->lastchargetime()) oldest = cache;
+  }
+  return oldest;
+}
+
+uint32_t LargestVisitorQueueMaxCount(std::span<const pdata::TaskTemplateCache* const> caches,
+                                     const TaskTemplateIndex& templates) {
+  uint32_t largest = 0;
+  for (const auto* cache : caches) {
+    const auto* found = ChargedTemplate(cache, templates);
+    if (found != nullptr && found->has_visitorqueue()) largest = std::max(largest, found->maxcount());
+  }
+  return largest;
+}
+
 bool IsPassiveRevenueDue(uint32_t latestChargeTime, uint32_t now) {
   return static_cast<int64_t>(now) - latestChargeTime >= kPassiveRevenueIntervalSeconds;
 }

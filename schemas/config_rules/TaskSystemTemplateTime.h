@@ -21,11 +21,14 @@
 //   test is the caller's.
 // - Passive revenue: its template id is tried with "_<seats>" for seats down
 //   to 1 before the plain id; a task is due 1140 s after the latest charge.
+#include "config_game/config_flow_grades.pb.h"
 #include "config_game/config_task_template_types.pb.h"
+#include "pdata/tasks_progress.pb.h"
 #include "schemas/config_rules/TaskSystemKeyedIndex.h"
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -101,6 +104,24 @@ int64_t UtcOffsetMinutesFromHeader(const std::string& value);
 // its order portions (WorldRecipeBook::EatTimeOf).
 uint32_t WaitingAfterCompleteTime(bool useEatTimeFromTemplate, const config_game::TaskTemplateType* taskTemplate,
                                   uint32_t portionsEatTime);
+
+// The passive-revenue template of a flow grade, from the first entry of its
+// passive-revenue generator; nullptr without that generator. A generator
+// without entries raises InvalidOperationException.
+const config_game::TaskTemplateType* CurrentPassiveRevenueTemplate(const config_game::FlowGradeEntry& grade,
+                                                                   const TaskTemplateIndex& templates,
+                                                                   uint32_t seatPlaces);
+
+// For a combined group entry: among its sources' caches whose template
+// exists and whose LastChargeTime is not 0, the one charged longest ago
+// (the first of equals); nullptr when none qualifies.
+const pdata::TaskTemplateCache* OldestChargedCache(std::span<const pdata::TaskTemplateCache* const> caches,
+                                                   const TaskTemplateIndex& templates);
+
+// The largest MaxCount among the visitor-queue templates of those caches;
+// 0 when there is none.
+uint32_t LargestVisitorQueueMaxCount(std::span<const pdata::TaskTemplateCache* const> caches,
+                                     const TaskTemplateIndex& templates);
 
 inline constexpr uint32_t kPassiveRevenueIntervalSeconds = 1140;
 

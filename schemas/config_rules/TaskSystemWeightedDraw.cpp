@@ -2,6 +2,7 @@
 
 #include "core/Exceptions.h"
 #include "engine/Random.h"
+#include "schemas/value_rules/RewardRules.h"
 
 namespace ConfigRules {
 
@@ -60,32 +61,26 @@ TaskEntryPlan PlanTaskEntries(std::span<const config_game::TasksEntry* const> en
 
   while (plan.SubTaskCount < targetSubTasks) {
     if (undrawn > 0) {
-      bool reachable = false;
-      for (std::size_t i = 0; i < count && !reachable; ++i) {
-        reachable = !drawn[i] && weightAt(i) > 0;
-      }
-      if (!reachable) {
+      // Drawing again until an undrawn entry comes up is a draw by weight
+      // among the undrawn entries; doing that directly takes one draw and
+      // cannot spin when the drawn entries outweigh the rest.
+      const auto next = DrawBy(count, [&](std::size_t i) { return drawn[i] ? 0u : weightAt(i); }, random);
+      if (!next) {
         throw CoreGame::InvalidOperationException(
             "Task entries left undrawn all weigh 0: the sub-task count cannot be reached.");
       }
-    } else {
-      bool grows = false;
-      for (std::size_t i = 0; i < count && !grows; ++i) {
-        const auto& entry = *entries[i];
-        grows = entry.balancevalue() > 0 && entry.subtasks_size() > 0;
-      }
-      if (!grows) {
-        throw CoreGame::InvalidOperationException(
-            "No task entry of weight above 0 has sub-tasks: the sub-task count cannot be reached.");
-      }
+      take(*next);
+      continue;
     }
-    // Repeats are drawn again while some entry is undrawn; the check above
-    // guarantees an undrawn entry can come up.
-    std::size_t next = 0;
-    do {
-      next = *draw();
-    } while (undrawn > 0 && drawn[next]);
-    take(next);
+    bool grows = false;
+    for (std::size_t i = 0; i < count && !grows; ++i) {
+      grows = weightAt(i) > 0 && entries[i]->subtasks_size() > 0;
+    }
+    if (!grows) {
+      throw CoreGame::InvalidOperationException(
+          "No task entry of weight above 0 has sub-tasks: the sub-task count cannot be reached.");
+    }
+    take(*draw());
   }
   return plan;
 }
@@ -96,6 +91,23 @@ TaskEntryPlan PlanTaskEntries(const google::protobuf::RepeatedPtrField<config_ga
   all.reserve(static_cast<std::size_t>(entries.size()));
   for (const auto& entry : entries) all.push_back(&entry);
   return PlanTaskEntries(std::span<const config_game::TasksEntry* const>(all), targetSubTasks, random);
+}
+
+std::optional<config_game::Reward> PlannedTaskReward(std::span<const config_game::TasksEntry* const> entries,
+                                                     const TaskEntryPlan& plan, Engine::IRandom& random) {
+  if (!plan.RewardEntry) return std::nullopt;
+  config_game::Reward reward = entries[*plan.RewardEntry]->reward();
+  ValueRules::ApplyOneOfChoice(reward, random);
+  return reward;
+}
+
+std::optional<config_game::Reward> PlannedTaskReward(
+    const google::protobuf::RepeatedPtrField<config_game::TasksEntry>& entries, const TaskEntryPlan& plan,
+    Engine::IRandom& random) {
+  if (!plan.RewardEntry) return std::nullopt;
+  config_game::Reward reward = entries[static_cast<int>(*plan.RewardEntry)].reward();
+  ValueRules::ApplyOneOfChoice(reward, random);
+  return reward;
 }
 
 }  // namespace ConfigRules

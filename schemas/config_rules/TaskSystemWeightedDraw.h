@@ -8,11 +8,12 @@
 //   entry and draws nothing from the random source.
 // - PlanTaskEntries: the first entry by weight, then further entries until
 //   their sub-tasks reach `targetSubTasks`; while some entry is still undrawn
-//   a repeat is drawn again, afterwards entries may repeat. The reward comes
-//   from the first drawn entry that has one. Plans that could never finish
-//   (only weight-0 entries left undrawn, or nothing of weight above 0 that
-//   adds sub-tasks) raise CoreGame::InvalidOperationException before any
-//   endless redraw.
+//   the next one is drawn by weight among the undrawn entries (what drawing
+//   again on every repeat amounts to, in one draw), afterwards entries may
+//   repeat. The reward comes from the first drawn entry that has one. Plans
+//   that could never finish (only weight-0 entries left undrawn, or nothing
+//   of weight above 0 that adds sub-tasks) raise
+//   CoreGame::InvalidOperationException instead of drawing without end.
 // Nothing here changes the config or a player document.
 #include "config_game/config_tasks.pb.h"
 
@@ -46,6 +47,15 @@ struct TaskEntryPlan {
 // index `entries`.
 TaskEntryPlan PlanTaskEntries(const google::protobuf::RepeatedPtrField<config_game::TasksEntry>& entries,
                               uint64_t targetSubTasks, Engine::IRandom& random);
+
+// The reward a task made by `plan` takes: a copy of the reward entry's
+// Reward with its "OneOf" token entries cut down to one; nothing when no
+// drawn entry has a reward.
+std::optional<config_game::Reward> PlannedTaskReward(std::span<const config_game::TasksEntry* const> entries,
+                                                     const TaskEntryPlan& plan, Engine::IRandom& random);
+std::optional<config_game::Reward> PlannedTaskReward(
+    const google::protobuf::RepeatedPtrField<config_game::TasksEntry>& entries, const TaskEntryPlan& plan,
+    Engine::IRandom& random);
 
 // The same over a candidate list (an energy-queue position's entries, where
 // an entry listed twice is two candidates); positions index `candidates`.

@@ -79,6 +79,34 @@ int64_t CooldownMs(const config_game::EnvObjDetails_Prod& prod) {
 
 uint32_t ChargesOf(const config_game::EnvObjDetails_Prod& prod) { return std::max(prod.chargescount(), 1u); }
 
+uint64_t PlacedBeauty(const EnvObjTypeIndex& types, std::span<const std::string> placedTypeIds) {
+  uint64_t beauty = 0;
+  for (const auto& id : placedTypeIds) {
+    const auto* type = types.TryFind(id);
+    if (type != nullptr && type->has_decor()) beauty += type->decor().beauty();
+  }
+  return beauty;
+}
+
+uint64_t PlacedSeats(const EnvObjTypeIndex& types, std::span<const std::string> placedTypeIds) {
+  uint64_t seats = 0;
+  for (const auto& id : placedTypeIds) {
+    const auto* type = types.TryFind(id);
+    if (type != nullptr && type->has_decor()) seats += type->decor().seatplacescount();
+  }
+  return seats;
+}
+
+uint64_t PlacedWithTag(const EnvObjTypeIndex& types, std::span<const std::string> placedTypeIds,
+                       const std::string& tag) {
+  uint64_t count = 0;
+  for (const auto& id : placedTypeIds) {
+    const auto* type = types.TryFind(id);
+    if (type != nullptr && std::find(type->tags().begin(), type->tags().end(), tag) != type->tags().end()) ++count;
+  }
+  return count;
+}
+
 const config_game::Price* CookingSlotPrice(const config_game::EnvObjDetails_Prod& prod, uint32_t slots) {
   const uint32_t defaults = prod.defaultcookingslotcount();
   if (slots >= prod.maxcookingslotcount() || slots < defaults) return nullptr;

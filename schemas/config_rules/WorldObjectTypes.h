@@ -15,12 +15,16 @@
 // - CookingSlotPrice: the price of the next slot for an object with
 //   `slots` slots, or nullptr when the purchase is refused (at the maximum,
 //   no price listed, or fewer slots than the default).
+// - PlacedBeauty / PlacedSeats: sums of the decor details over placed objects
+//   (by type id); PlacedWithTag counts placed objects whose type lists a tag.
+//   A type id the index lacks adds nothing.
 #include "config_game/config_env_objects.pb.h"
 #include "schemas/config_rules/TaskSystemKeyedIndex.h"
 #include "schemas/value_rules/PriceRules.h"
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace ConfigRules {
@@ -57,6 +61,11 @@ bool IsBelowOwnershipLimit(const config_game::EnvObjType& type, const ValueRules
 
 int64_t CooldownMs(const config_game::EnvObjDetails_Prod& prod);
 uint32_t ChargesOf(const config_game::EnvObjDetails_Prod& prod);
+
+uint64_t PlacedBeauty(const EnvObjTypeIndex& types, std::span<const std::string> placedTypeIds);
+uint64_t PlacedSeats(const EnvObjTypeIndex& types, std::span<const std::string> placedTypeIds);
+uint64_t PlacedWithTag(const EnvObjTypeIndex& types, std::span<const std::string> placedTypeIds,
+                       const std::string& tag);
 
 const config_game::Price* CookingSlotPrice(const config_game::EnvObjDetails_Prod& prod, uint32_t slots);
 

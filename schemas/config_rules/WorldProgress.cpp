@@ -50,4 +50,10 @@ std::optional<uint32_t> GraphicTierFor(const config_game::ConfigGraphicTiers& co
   return std::nullopt;
 }
 
+uint32_t QualityPresetIndex(const config_game::ConfigGraphicTiers& config, const std::string& deviceModel,
+                            std::optional<uint32_t> savedIndex) {
+  if (const auto tier = GraphicTierFor(config, deviceModel)) return *tier;
+  return savedIndex.value_or(0);
+}
+
 }  // namespace ConfigRules

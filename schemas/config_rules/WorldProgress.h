@@ -9,7 +9,8 @@
 // - SpecificState: by name; a missing name raises the Find error.
 // - MakePresetIndex: keyed by PresetTypeID; a repeated id fails.
 // - GraphicTierFor: the TierID of the first tier listing the device model
-//   (exact, case-sensitive), or nothing.
+//   (exact, case-sensitive), or nothing. QualityPresetIndex falls back to the
+//   saved preset index, and to 0 when none is saved.
 #include "config_game/config_game_progress.pb.h"
 #include "config_game/config_game_progress_by_narrative_stages.pb.h"
 #include "config_game/config_graphic_tiers.pb.h"
@@ -41,5 +42,8 @@ using PresetIndex = TaskSystemKeyedIndex<std::string, config_game::PresetType>;
 PresetIndex MakePresetIndex(const config_game::ConfigPresetTypes& config);
 
 std::optional<uint32_t> GraphicTierFor(const config_game::ConfigGraphicTiers& config, const std::string& deviceModel);
+
+uint32_t QualityPresetIndex(const config_game::ConfigGraphicTiers& config, const std::string& deviceModel,
+                            std::optional<uint32_t> savedIndex);
 
 }  // namespace ConfigRules

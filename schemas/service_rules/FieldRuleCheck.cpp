@@ -47,13 +47,19 @@ void CheckValue(const Message& message, const Reflection* r, const FieldDescript
       return;
     }
     case FieldDescriptor::CPPTYPE_INT32:
-      if (v) CheckInt(out, field, *v, repeated ? r->GetRepeatedInt32(message, field, index) : r->GetInt32(message, field), false);
+      if (v)
+        CheckInt(out, field, *v, repeated ? r->GetRepeatedInt32(message, field, index) : r->GetInt32(message, field),
+                 false);
       return;
     case FieldDescriptor::CPPTYPE_INT64:
-      if (v) CheckInt(out, field, *v, repeated ? r->GetRepeatedInt64(message, field, index) : r->GetInt64(message, field), false);
+      if (v)
+        CheckInt(out, field, *v, repeated ? r->GetRepeatedInt64(message, field, index) : r->GetInt64(message, field),
+                 false);
       return;
     case FieldDescriptor::CPPTYPE_UINT32:
-      if (v) CheckInt(out, field, *v, repeated ? r->GetRepeatedUInt32(message, field, index) : r->GetUInt32(message, field), false);
+      if (v)
+        CheckInt(out, field, *v, repeated ? r->GetRepeatedUInt32(message, field, index) : r->GetUInt32(message, field),
+                 false);
       return;
     case FieldDescriptor::CPPTYPE_UINT64: {
       if (!v) return;

@@ -11,8 +11,8 @@ namespace {
 enum class PayloadForm { WholeOrDelta, AlwaysDelta };
 
 template <class Document>
-DiffReadResult<Document> ReadEntry(const events::PDataDiff& diff, uint32_t ownKey, PayloadForm form,
-                                   DiffOrigin origin, Document& held, uint64_t& heldVersion) {
+DiffReadResult<Document> ReadEntry(const events::PDataDiff& diff, uint32_t ownKey, PayloadForm form, DiffOrigin origin,
+                                   Document& held, uint64_t& heldVersion) {
   DiffReadResult<Document> result;
   for (const auto& [key, entry] : diff.diffs()) {
     if (key != ownKey) result.unsupportedKeys.push_back(key);
@@ -43,7 +43,9 @@ DiffReadResult<Document> ReadEntry(const events::PDataDiff& diff, uint32_t ownKe
 template <class Document, class Read>
 DiffReadResult<Document> ParseThen(std::string_view diffBytes, Read read) {
   events::PDataDiff diff;
-  if (!diff.ParseFromArray(diffBytes.data(), static_cast<int>(diffBytes.size()))) {
+  // Protobuf takes sizes as int; a larger buffer is no diff of ours.
+  const bool fits = diffBytes.size() <= static_cast<size_t>(std::numeric_limits<int>::max());
+  if (!fits || !diff.ParseFromArray(diffBytes.data(), static_cast<int>(diffBytes.size()))) {
     DiffReadResult<Document> failed;
     failed.parseFailed = true;
     return failed;

@@ -10,9 +10,8 @@ constexpr std::array<std::string_view, 4> kCarriedHeaders = {kClientTimeHeader, 
                                                              kConfigVersionHeader};
 
 constexpr std::array<std::string_view, 8> kHttpRoutes = {
-    "/auth/authenticate", "/auth/register",         "/auth/LinkSocial",
-    "/auth/UnlinkSocial", "/auth/GetSocialInfo",    "/config/GetConfig",
-    "/geoip/GetGeoDataByIP", "/internationalization/GetTranslations2"};
+    "/auth/authenticate",  "/auth/register",    "/auth/LinkSocial",      "/auth/UnlinkSocial",
+    "/auth/GetSocialInfo", "/config/GetConfig", "/geoip/GetGeoDataByIP", "/internationalization/GetTranslations2"};
 
 }  // namespace
 

@@ -12,7 +12,8 @@
 // - TabRowsLayout: the row of the active tab always stands in the last
 //   place; activating a tab of another row swaps the two rows. The default
 //   tab's row starts last; a DefaultTab that names no tab leaves the rows in
-//   their order and no tab active.
+//   their order and no tab active. The layout keeps a reference to the
+//   details, which must outlive it.
 #include <cstddef>
 #include <cstdint>
 #include <optional>

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/app/AppState_Lobby.h"
@@ -175,6 +176,36 @@ TEST_F(GameBehaviourTest, ConstructionInsideAnInactiveParentRestoresFlagsAndUpda
   p.GetSceneObject().SetActive(true);
   rt.Frame();
   EXPECT_EQ(p.updates, 1);
+}
+
+// Waking a parent chain runs OnEnable hooks, which may construct other
+// components before the first construction has restored its chain.
+class WakeHook : public Engine::Component {
+ public:
+  GameBehaviour* toInit = nullptr;
+
+ protected:
+  void OnEnable() override {
+    if (GameBehaviour* c = std::exchange(toInit, nullptr)) BaseUtils::TryInitialize(*c);
+  }
+};
+
+TEST_F(GameBehaviourTest, ConstructionNestedInAWakeHookRestoresBothChains) {
+  Engine::SceneObject& outerRoot = rt.Scenes().ActiveScene().CreateObject("outerRoot");
+  WakeHook& hook = outerRoot.AddComponent<WakeHook>();
+  outerRoot.SetActive(false);
+  Probe& outer = Add("outer", &outerRoot);
+  Engine::SceneObject& innerRoot = rt.Scenes().ActiveScene().CreateObject("innerRoot");
+  innerRoot.SetActive(false);
+  Probe& inner = Add("inner", &innerRoot);
+  hook.toInit = &inner;
+
+  BaseUtils::TryInitialize(outer);
+  EXPECT_TRUE(inner.IsConstructed());
+  EXPECT_FALSE(outerRoot.ActiveSelf());
+  EXPECT_FALSE(innerRoot.ActiveSelf());
+  EXPECT_TRUE(outer.GetSceneObject().ActiveSelf());
+  EXPECT_TRUE(inner.GetSceneObject().ActiveSelf());
 }
 
 TEST_F(GameBehaviourTest, GuardedHooksLogTheirTextAndTheLifecycleGoesOn) {

@@ -207,6 +207,15 @@ TEST_F(GameCycleTest, OwnersAreWalkedInOrderOfTheirFirstItem) {
   EXPECT_EQ(trace, (Trace{"second", "s1", "s2", "first", "f1", "~s1", "~s2", "~f1"}));
 }
 
+TEST_F(GameCycleTest, OwnersThatWereNeverRegisteredAreNotMerged) {
+  FakeOwner first("first", trace), second("second", trace);  // both id 0
+  FakeItem f("f", trace, &first), s("s", trace, &second);
+  cycle->AddChangedItem(f);
+  cycle->AddChangedItem(s);
+  cycle->UpdateChanges();
+  EXPECT_EQ(trace, (Trace{"first", "f", "second", "s", "~f", "~s"}));
+}
+
 TEST_F(GameCycleTest, ItemWhoseOwnerIsGoneIsDeliveredWithTheOwnerless) {
   auto owner = Owner("owner");
   FakeItem orphan("orphan", trace, owner.get());

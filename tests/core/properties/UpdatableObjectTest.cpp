@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/core/support/CoreTestRuntime.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +56,7 @@ class OwnedItem : public Engine::WeakReferenceable, public IGameCycleChangableIt
 
 class UpdatableObjectTest : public testing::Test {
  protected:
+  CoreGameTest::CoreTestRuntime rt;
   void SetUp() override { UpdatablesStorage::Dispose(); }
   void TearDown() override { UpdatablesStorage::Dispose(); }
   Trace trace;

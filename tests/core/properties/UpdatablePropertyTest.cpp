@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/core/support/CoreTestRuntime.h"
+
 #include <memory>
 #include <string>
 
@@ -22,6 +24,7 @@ using CoreGameTest::ResetOnly;
 
 class UpdatablePropertyTest : public testing::Test {
  protected:
+  CoreGameTest::CoreTestRuntime rt;
   void SetUp() override {
     UpdatablesStorage::Dispose();
     GameCycleManager::Instance().UpdateChanges();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/core/support/CoreTestRuntime.h"
+
 #include <limits>
 #include <memory>
 #include <string>
@@ -21,6 +23,7 @@ constexpr uint32_t kNow = 1'700'000'000u;
 
 class TimeStampTest : public testing::Test {
  protected:
+  CoreGameTest::CoreTestRuntime rt;
   void SetUp() override {
     TimeData::UpdateServerTime(kNowMs);
     Cycle().EnableDesyncState(false);

@@ -83,11 +83,12 @@ TEST(TaskSystemDraw, WeightsSumInSixtyFourBits) {
 TEST(TaskSystemPlan, MergesWholeEntriesUntilTheTargetIsReached) {
   // First entry of 2 sub-tasks, target 3: the second entry comes in whole.
   const auto list = List({Entry(1, 2), Entry(1, 2)});
-  ScriptedRandom random{0, 0, 1};  // draws entry 0, then 0 again (redrawn), then 1
+  ScriptedRandom random{0, 0};  // entry 0, then the only undrawn one
   const auto plan = ConfigRules::PlanTaskEntries(list, 3, random);
   EXPECT_EQ(plan.Entries, (std::vector<std::size_t>{0, 1}));
   EXPECT_EQ(plan.SubTaskCount, 4u);
   EXPECT_TRUE(random.Exhausted());
+  EXPECT_EQ(random.LastMaxExclusive(), 1);
 }
 
 TEST(TaskSystemPlan, RepeatsOnlyOnceEveryEntryWasDrawn) {
@@ -97,9 +98,25 @@ TEST(TaskSystemPlan, RepeatsOnlyOnceEveryEntryWasDrawn) {
   EXPECT_EQ(plan.Entries, (std::vector<std::size_t>{1, 0, 1}));
 }
 
+TEST(TaskSystemPlan, UndrawnEntriesKeepTheirRelativeWeights) {
+  // Entry 0 (weight 1000) drawn first; the next comes from {1: 1, 2: 3} only,
+  // however heavy the drawn entry is.
+  const auto list = List({Entry(1000, 1), Entry(1, 1), Entry(3, 1)});
+  std::map<std::size_t, int> second;
+  for (int64_t r = 0; r < 4; ++r) {
+    ScriptedRandom random{0, r};
+    const auto plan = ConfigRules::PlanTaskEntries(list, 2, random);
+    ASSERT_EQ(plan.Entries.size(), 2u);
+    second[plan.Entries[1]]++;
+    EXPECT_EQ(random.LastMaxExclusive(), 4);
+  }
+  EXPECT_EQ(second[1], 1);
+  EXPECT_EQ(second[2], 3);
+}
+
 TEST(TaskSystemPlan, RewardComesFromTheFirstDrawnEntryThatHasOne) {
   const auto list = List({Entry(1, 1), Entry(1, 1, true), Entry(1, 1, true)});
-  ScriptedRandom random{0, 1, 2};
+  ScriptedRandom random{0, 0, 0};  // entries 0, then 1 of {1, 2}, then 2
   const auto plan = ConfigRules::PlanTaskEntries(list, 3, random);
   EXPECT_EQ(plan.Entries, (std::vector<std::size_t>{0, 1, 2}));
   EXPECT_EQ(plan.RewardEntry, 1u);
@@ -467,6 +484,39 @@ TEST(TaskSystemNarrative, StagesUseDefaultsAndAreDoneByTheirRewardTokens) {
 
   EXPECT_EQ(ConfigRules::StagesForcedBy(config, {"x", "y"}), std::vector<std::string>{"courier"});
   EXPECT_TRUE(ConfigRules::StagesForcedBy(config, {"s"}).empty());
+}
+
+TEST(TaskSystemPlan, TaskRewardKeepsOneOneOfEntryByLikelihood) {
+  auto list = List({Entry(1, 1)});
+  auto* reward = list.Mutable(0)->mutable_reward();
+  auto add = [&](const char* id, const char* strategy, uint32_t likelihood) {
+    auto* t = reward->add_tokens();
+    t->set_tokentypeid(id);
+    t->set_count(1);
+    t->set_strategytypeid(strategy);
+    t->set_strategylikelihood(likelihood);
+  };
+  add("A", "OneOf", 1);
+  add("B", "OneOf", 3);
+  add("C", "", 0);
+
+  std::map<std::string, int> kept;
+  for (int64_t r = 0; r < 4; ++r) {
+    ScriptedRandom random{0, r};
+    const auto plan = ConfigRules::PlanTaskEntries(list, 1, random);
+    const auto copy = ConfigRules::PlannedTaskReward(list, plan, random);
+    ASSERT_TRUE(copy);
+    ASSERT_EQ(copy->tokens_size(), 2);
+    EXPECT_EQ(copy->tokens(1).tokentypeid(), "C");
+    kept[copy->tokens(0).tokentypeid()]++;
+  }
+  EXPECT_EQ(kept["A"], 1);
+  EXPECT_EQ(kept["B"], 3);
+  // The config itself keeps all three.
+  EXPECT_EQ(list.Get(0).reward().tokens_size(), 3);
+
+  ScriptedRandom none;
+  EXPECT_FALSE(ConfigRules::PlannedTaskReward(list, ConfigRules::TaskEntryPlan{}, none));
 }
 
 }  // namespace

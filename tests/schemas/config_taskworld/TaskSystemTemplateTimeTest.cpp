@@ -201,4 +201,52 @@ TEST(TaskTemplateTime, WaitAfterCompletionComesFromTheTemplateOnlyWhenTheGroupSa
   EXPECT_EQ(ConfigRules::WaitingAfterCompleteTime(true, nullptr, 75), 75u);
 }
 
+TEST(TaskTemplateTime, CurrentPassiveRevenueTemplateComesFromTheFirstGeneratorEntry) {
+  ConfigTaskTemplateTypes config;
+  for (const char* id : {"Rev", "Rev_1"}) config.add_tasktemplatetypes()->set_tasktemplateid(id);
+  const auto index = ConfigRules::MakeTaskTemplateIndex(config);
+  FlowGradeEntry grade;
+  EXPECT_EQ(ConfigRules::CurrentPassiveRevenueTemplate(grade, index, 2), nullptr);
+  grade.mutable_passiverevenuetasksgenerator();
+  EXPECT_THROW(ConfigRules::CurrentPassiveRevenueTemplate(grade, index, 2), CoreGame::InvalidOperationException);
+  grade.mutable_passiverevenuetasksgenerator()->add_entries()->set_templatetypeid("Rev");
+  grade.mutable_passiverevenuetasksgenerator()->add_entries()->set_templatetypeid("Other");
+  EXPECT_EQ(ConfigRules::CurrentPassiveRevenueTemplate(grade, index, 2)->tasktemplateid(), "Rev_1");
+  EXPECT_EQ(ConfigRules::CurrentPassiveRevenueTemplate(grade, index, 0)->tasktemplateid(), "Rev");
+}
+
+TEST(TaskTemplateTime, CombinedEntriesReadTheirSourcesChargedCaches) {
+  ConfigTaskTemplateTypes config;
+  auto* queue = config.add_tasktemplatetypes();
+  queue->set_tasktemplateid("Queue");
+  queue->set_maxcount(4);
+  queue->mutable_visitorqueue()->set_sessionsperday(1);
+  auto* bigQueue = config.add_tasktemplatetypes();
+  bigQueue->set_tasktemplateid("BigQueue");
+  bigQueue->set_maxcount(9);
+  bigQueue->mutable_visitorqueue()->set_sessionsperday(1);
+  auto* charged = config.add_tasktemplatetypes();
+  charged->set_tasktemplateid("Charged");
+  charged->set_maxcount(20);
+  charged->mutable_randomlifetime();
+  const auto index = ConfigRules::MakeTaskTemplateIndex(config);
+
+  auto cache = [](const char* id, uint32_t last) {
+    pdata::TaskTemplateCache c;
+    c.set_templatetypeid(id);
+    c.set_lastchargetime(last);
+    return c;
+  };
+  const auto never = cache("BigQueue", 0);     // never charged: left out
+  const auto missing = cache("Gone", 10);      // no such template: left out
+  const auto newer = cache("Queue", 500);
+  const auto older = cache("Charged", 300);
+  const std::vector<const pdata::TaskTemplateCache*> sources = {&never, &missing, &newer, &older};
+  EXPECT_EQ(ConfigRules::OldestChargedCache(sources, index), &older);
+  EXPECT_EQ(ConfigRules::LargestVisitorQueueMaxCount(sources, index), 4u);
+  const std::vector<const pdata::TaskTemplateCache*> none = {&never, &missing};
+  EXPECT_EQ(ConfigRules::OldestChargedCache(none, index), nullptr);
+  EXPECT_EQ(ConfigRules::LargestVisitorQueueMaxCount(none, index), 0u);
+}
+
 }  // namespace

@@ -2,7 +2,7 @@
 #include "schemas/config_rules/WorldGrades.h"
 #include "schemas/config_rules/WorldObjectTypes.h"
 #include "schemas/config_rules/WorldProgress.h"
-#include "schemas/config_rules/WorldRecipes.h"
+#include "schemas/config_rules/WorldRecipeBook.h"
 
 #include "core/Exceptions.h"
 
@@ -339,6 +339,8 @@ TEST(WorldProgress, RepeatedPresetIdFailsTheLoad) {
   presets.add_presettypes()->set_presettypeid("p");
   presets.add_presettypes()->set_presettypeid("p");
   EXPECT_THROW(ConfigRules::MakePresetIndex(presets), CoreGame::DuplicateKeyException);
+  // What the accessor logs before raising the error.
+  EXPECT_EQ(ConfigRules::ConfigParsingErrorText("presets"), "Error in parsing binary stream data for config 'presets'.");
 }
 
 TEST(WorldProgress, FirstTierListingTheExactModelWins) {
@@ -355,6 +357,37 @@ TEST(WorldProgress, FirstTierListingTheExactModelWins) {
   EXPECT_FALSE(ConfigRules::GraphicTierFor(tiers, "phone x"));
   EXPECT_FALSE(ConfigRules::GraphicTierFor(tiers, "Tab 9 "));
   EXPECT_FALSE(ConfigRules::GraphicTierFor(ConfigGraphicTiers(), "Tab 9"));
+}
+
+TEST(WorldObjectTypes, PlacedObjectsSumBeautySeatsAndTags) {
+  ConfigEnvObjectTypes config;
+  auto* table = config.add_envobjecttypes();
+  table->set_envobjtypeid("table");
+  table->mutable_decor()->set_seatplacescount(4);
+  table->mutable_decor()->set_beauty(3);
+  table->add_tags("furn_vip_place");
+  auto* stove = config.add_envobjecttypes();
+  stove->set_envobjtypeid("stove");
+  stove->mutable_prod();
+  stove->add_tags("kitchen");
+  const auto index = ConfigRules::MakeEnvObjTypeIndex(config);
+  const std::vector<std::string> placed = {"table", "stove", "table", "unknown"};
+  EXPECT_EQ(ConfigRules::PlacedBeauty(index, placed), 6u);
+  EXPECT_EQ(ConfigRules::PlacedSeats(index, placed), 8u);
+  EXPECT_EQ(ConfigRules::PlacedWithTag(index, placed, "furn_vip_place"), 2u);
+  EXPECT_EQ(ConfigRules::PlacedWithTag(index, placed, "kitchen"), 1u);
+  config.add_envobjecttypes()->set_envobjtypeid("table");
+  EXPECT_THROW(ConfigRules::MakeEnvObjTypeIndex(config), CoreGame::DuplicateKeyException);
+}
+
+TEST(WorldProgress, QualityPresetFallsBackToTheSavedIndex) {
+  ConfigGraphicTiers tiers;
+  auto* tier = tiers.add_graphictiers();
+  tier->set_tierid(2);
+  tier->add_devicemodels("Tab 9");
+  EXPECT_EQ(ConfigRules::QualityPresetIndex(tiers, "Tab 9", 1), 2u);
+  EXPECT_EQ(ConfigRules::QualityPresetIndex(tiers, "Phone", 1), 1u);
+  EXPECT_EQ(ConfigRules::QualityPresetIndex(ConfigGraphicTiers(), "Tab 9", std::nullopt), 0u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "schemas/service_rules/PushedEventRouting.h"
 #include "schemas/service_rules/RequestEnvelope.h"
 #include "schemas/support/MessageEquality.h"
+#include "schemas/support/MessageJson.h"
 #include "tests/schemas/services/WireHex.h"
 
 #include <gtest/gtest.h>
@@ -23,10 +24,18 @@ const std::string kId = "0f8fad5b-d9cb-469f-a165-70867728950e";
 
 TEST(EventEnvelope, DescriptorOrderOfTheFile) {
   const auto* file = events::Event::descriptor()->file();
-  const char* messages[] = {"Event",         "Test",          "PDataDiff",
-                            "TopicMessage",  "TopicPresense", "TopicStatus",
-                            "MatchmakeResult", "MatchmakeKickNotification", "MatchmakeLeaveConfirmation",
-                            "GroupChanged",  "ArenaHeartbeat", "ArenaPresence",
+  const char* messages[] = {"Event",
+                            "Test",
+                            "PDataDiff",
+                            "TopicMessage",
+                            "TopicPresense",
+                            "TopicStatus",
+                            "MatchmakeResult",
+                            "MatchmakeKickNotification",
+                            "MatchmakeLeaveConfirmation",
+                            "GroupChanged",
+                            "ArenaHeartbeat",
+                            "ArenaPresence",
                             "ArenaError"};
   ASSERT_EQ(file->message_type_count(), 13);
   for (int i = 0; i < 13; ++i) EXPECT_EQ(file->message_type(i)->name(), messages[i]) << i;
@@ -64,15 +73,14 @@ TEST(EventEnvelope, RequestEnvelopeBytes) {
   auto built = BuildRequestEvent("POST", "/tavrel/StartCooking", "", headers);
   ASSERT_TRUE(built.event);
   // Type 14, Path, RequestID, one header entry; no Version, Payload or status.
-  EXPECT_EQ(built.event->SerializeAsString(),
-            Hex("10 0E 22 13") + "tavrel/StartCooking" + Hex("2A 02") + "ab" +
-                Hex("3A 11 0A 09") + "X-Timeout" + Hex("12 04") + "5000");
+  EXPECT_EQ(built.event->SerializeAsString(), Hex("10 0E 22 13") + "tavrel/StartCooking" + Hex("2A 02") + "ab" +
+                                                  Hex("3A 11 0A 09") + "X-Timeout" + Hex("12 04") + "5000");
 }
 
 TEST(EventEnvelope, RequestCarriesOnlyItsFourHeaders) {
-  Headers headers{{"X-Request-Id", kId},          {"X-Client-Time", "1700000000123"}, {"X-Timeout", "15000"},
-                  {"x-ab-tag", "B"},              {"x-config-version", "v7"},        {"Authorization", "secret"},
-                  {"Accept-Language", "en"},      {"Custom-User-Agent", "ua"},       {"X-UTC-Offset", "60"}};
+  Headers headers{{"X-Request-Id", kId},     {"X-Client-Time", "1700000000123"}, {"X-Timeout", "15000"},
+                  {"x-ab-tag", "B"},         {"x-config-version", "v7"},         {"Authorization", "secret"},
+                  {"Accept-Language", "en"}, {"Custom-User-Agent", "ua"},        {"X-UTC-Offset", "60"}};
   auto built = BuildRequestEvent("POST", "//tavrel/MakeExternalPurchase", "\x0A\x01x", headers);
   ASSERT_TRUE(built.event);
   const events::Event& e = *built.event;
@@ -83,10 +91,10 @@ TEST(EventEnvelope, RequestCarriesOnlyItsFourHeaders) {
   EXPECT_EQ(e.version(), 0u);
   EXPECT_EQ(e.statuscode(), 0u);
   const std::map<std::string, std::string> carried(e.headers().begin(), e.headers().end());
-  EXPECT_EQ(carried, (std::map<std::string, std::string>{{"X-Client-Time", "1700000000123"},
-                                                         {"X-Timeout", "15000"},
-                                                         {"x-ab-tag", "B"},
-                                                         {"x-config-version", "v7"}}));
+  EXPECT_EQ(
+      carried,
+      (std::map<std::string, std::string>{
+          {"X-Client-Time", "1700000000123"}, {"X-Timeout", "15000"}, {"x-ab-tag", "B"}, {"x-config-version", "v7"}}));
 
   Headers noClientTime{{"X-Request-Id", kId}, {"X-Timeout", "5000"}};
   auto plain = BuildRequestEvent("POST", "/tavrel/GetProfile", "", noClientTime);
@@ -129,9 +137,9 @@ TEST(EventEnvelope, AnswerMatchesByTypeAndExactId) {
 }
 
 TEST(EventEnvelope, CarrierAndTimeoutOfRoutes) {
-  for (const char* http : {"/auth/authenticate", "/auth/register", "/auth/LinkSocial", "/auth/UnlinkSocial",
-                           "/auth/GetSocialInfo", "/config/GetConfig", "/geoip/GetGeoDataByIP",
-                           "/internationalization/GetTranslations2"}) {
+  for (const char* http :
+       {"/auth/authenticate", "/auth/register", "/auth/LinkSocial", "/auth/UnlinkSocial", "/auth/GetSocialInfo",
+        "/config/GetConfig", "/geoip/GetGeoDataByIP", "/internationalization/GetTranslations2"}) {
     EXPECT_TRUE(TravelsOverHttp(http)) << http;
   }
   for (const char* ws : {"/tavrel/StartCooking", "/config/GetMetadata", "/internationalization/GetTranslations",
@@ -149,12 +157,12 @@ TEST(EventEnvelope, ReaderOfEachType) {
     EventReader reader;
   };
   const Case cases[] = {
-      {0, EventReader::Ignored},        {1, EventReader::Profiles},    {2, EventReader::Notifications},
-      {3, EventReader::Topics},         {4, EventReader::Topics},      {5, EventReader::Unsupported},
-      {10, EventReader::Unsupported},   {11, EventReader::Groups},     {12, EventReader::Groups},
-      {13, EventReader::Ignored},       {14, EventReader::Ignored},    {15, EventReader::GameLogic},
-      {16, EventReader::Unsupported},   {17, EventReader::Disconnect}, {22, EventReader::Unsupported},
-      {24, EventReader::Unsupported},   {25, EventReader::Config},     {26, EventReader::Unsupported},
+      {0, EventReader::Ignored},      {1, EventReader::Profiles},    {2, EventReader::Notifications},
+      {3, EventReader::Topics},       {4, EventReader::Topics},      {5, EventReader::Unsupported},
+      {10, EventReader::Unsupported}, {11, EventReader::Groups},     {12, EventReader::Groups},
+      {13, EventReader::Ignored},     {14, EventReader::Ignored},    {15, EventReader::GameLogic},
+      {16, EventReader::Unsupported}, {17, EventReader::Disconnect}, {22, EventReader::Unsupported},
+      {24, EventReader::Unsupported}, {25, EventReader::Config},     {26, EventReader::Unsupported},
       {-1, EventReader::Unsupported},
   };
   for (const Case& c : cases) EXPECT_EQ(ReaderOf(c.type), c.reader) << c.type;
@@ -209,6 +217,19 @@ TEST(EventEnvelope, MapOfHeadersComparesByKey) {
   (*b.mutable_headers())["x-server-time"] = "1";
   EXPECT_TRUE(SchemaSupport::MessagesEqual(a, b));
   EXPECT_EQ(SchemaSupport::MessageHash(a), SchemaSupport::MessageHash(b));
+}
+
+TEST(EventEnvelope, PrintableFormUsesSchemaNamesAndBase64) {
+  events::Event answer;
+  answer.set_type(events::ETResponse);
+  answer.set_payload(std::string("\x01\x02", 2));
+  answer.set_requestid("r");
+  answer.set_statuscode(500);
+  EXPECT_EQ(SchemaSupport::ToJson(answer),
+            "{\"Type\":\"ETResponse\",\"Payload\":\"AQI=\",\"RequestID\":\"r\",\"StatusCode\":500}");
+  events::Event back;
+  ASSERT_TRUE(SchemaSupport::FromJson(SchemaSupport::ToJson(answer), back));
+  EXPECT_TRUE(SchemaSupport::MessagesEqual(back, answer));
 }
 
 }  // namespace

@@ -28,15 +28,27 @@ std::vector<std::string> MessageNames(const google::protobuf::FileDescriptor* fi
 
 TEST(ProfilesSchema, FileOrder) {
   const auto* file = profiles::GetProfileRequest::descriptor()->file();
-  EXPECT_EQ(MessageNames(file),
-            (std::vector<std::string>{"GetProfileRequest", "GetProfileResponse", "ChangeNameRequest",
-                                      "ChangeNameResponse", "ChangeLanguageRequest", "ChangeLanguageResponse",
-                                      "ChangeRegionRequest", "ChangeRegionResponse", "ChangeUTCOffsetRequest",
-                                      "ChangeUTCOffsetResponse", "SetRatingRequest", "SetRatingResponse",
-                                      "AgreeWithGDPRRequest", "AgreeWithGDPRResponse", "GetUsersSettingsRequest",
-                                      "GetUsersSettingsResponse", "ExtendedInfo", "UpdateClientSettingsRequest",
-                                      "UpdateClientSettingsResponse", "DeleteClientSettingsRequest",
-                                      "DeleteClientSettingsResponse"}));
+  EXPECT_EQ(MessageNames(file), (std::vector<std::string>{"GetProfileRequest",
+                                                          "GetProfileResponse",
+                                                          "ChangeNameRequest",
+                                                          "ChangeNameResponse",
+                                                          "ChangeLanguageRequest",
+                                                          "ChangeLanguageResponse",
+                                                          "ChangeRegionRequest",
+                                                          "ChangeRegionResponse",
+                                                          "ChangeUTCOffsetRequest",
+                                                          "ChangeUTCOffsetResponse",
+                                                          "SetRatingRequest",
+                                                          "SetRatingResponse",
+                                                          "AgreeWithGDPRRequest",
+                                                          "AgreeWithGDPRResponse",
+                                                          "GetUsersSettingsRequest",
+                                                          "GetUsersSettingsResponse",
+                                                          "ExtendedInfo",
+                                                          "UpdateClientSettingsRequest",
+                                                          "UpdateClientSettingsResponse",
+                                                          "DeleteClientSettingsRequest",
+                                                          "DeleteClientSettingsResponse"}));
   ASSERT_EQ(file->enum_type_count(), 2);
   EXPECT_EQ(file->enum_type(0)->name(), "ProfileType");
   EXPECT_EQ(file->enum_type(1)->name(), "ExtendedInfoName");
@@ -105,8 +117,8 @@ TEST(AuthSchema, FileOrderAndService) {
   const auto* reg = auth::RegisterRequest::descriptor();
   const char* regNested[] = {"EmailEntry", "PhoneEntry", "SocialEntry", "IDFAEntry"};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(reg->nested_type(i)->name(), regNested[i]);
-  const char* rpcs[] = {"Authenticate", "Register", "LinkSocial", "UnlinkSocial", "GetSocialInfo", "VerifyToken",
-                        "CheckPerformance"};
+  const char* rpcs[] = {"Authenticate",  "Register",    "LinkSocial",      "UnlinkSocial",
+                        "GetSocialInfo", "VerifyToken", "CheckPerformance"};
   ASSERT_EQ(file->service(0)->method_count(), 7);
   for (int i = 0; i < 7; ++i) EXPECT_EQ(file->service(0)->method(i)->name(), rpcs[i]);
 }
@@ -124,8 +136,8 @@ TEST(AuthSchema, SignInByDeviceOrSocial) {
   auto* entry = social.mutable_social();
   entry->set_socialtype("google");
   entry->set_socialtoken("x");
-  EXPECT_EQ(social.SerializeAsString(),
-            Hex("12 0C 0A 0A 0A 03") + "dpi" + Hex("12 03") + "440" + Hex("32 0B 0A 01") + "x" + Hex("12 06") + "google");
+  EXPECT_EQ(social.SerializeAsString(), Hex("12 0C 0A 0A 0A 03") + "dpi" + Hex("12 03") + "440" + Hex("32 0B 0A 01") +
+                                            "x" + Hex("12 06") + "google");
 }
 
 TEST(AuthSchema, AnswerWithUnknownFieldWritesItAfterTheKnownOnes) {
@@ -135,7 +147,8 @@ TEST(AuthSchema, AnswerWithUnknownFieldWritesItAfterTheKnownOnes) {
   EXPECT_TRUE(response.isnewdevice());
   EXPECT_EQ(response.SerializeAsString(), bytes);
   response.set_isnewdevice(false);
-  EXPECT_EQ(response.SerializeAsString(), Hex("0A 01") + "u" + Hex("12 01") + "s" + Hex("1A 01") + "d" + Hex("F8 06 09"));
+  EXPECT_EQ(response.SerializeAsString(),
+            Hex("0A 01") + "u" + Hex("12 01") + "s" + Hex("1A 01") + "d" + Hex("F8 06 09"));
 }
 
 TEST(AuthSchema, SignUpAndLink) {

@@ -53,13 +53,24 @@ TEST(ServiceFieldRules, ProfileChanges) {
   const auto* s = &SetRatingRequest::default_instance();
   const auto* l = &ChangeLanguageRequest::default_instance();
   RunCases({
-      {"name 3", name(3), n, false},      {"name 4", name(4), n, true},       {"name 64", name(64), n, true},
-      {"name 65", name(65), n, false},    {"region 1", region(1), g, false},  {"region 2", region(2), g, true},
-      {"region 3", region(3), g, false},  {"offset -721", offset(-721), o, false},
-      {"offset -720", offset(-720), o, true}, {"offset 720", offset(720), o, true},
-      {"offset 721", offset(721), o, false},  {"rating 0", rating(0), s, false}, {"rating 1", rating(1), s, true},
-      {"rating 5", rating(5), s, true},   {"rating 6", rating(6), s, false},  {"lang tech", lang("tech"), l, true},
-      {"lang 42", lang(Chars(42)), l, true}, {"lang 43", lang(Chars(43)), l, false},
+      {"name 3", name(3), n, false},
+      {"name 4", name(4), n, true},
+      {"name 64", name(64), n, true},
+      {"name 65", name(65), n, false},
+      {"region 1", region(1), g, false},
+      {"region 2", region(2), g, true},
+      {"region 3", region(3), g, false},
+      {"offset -721", offset(-721), o, false},
+      {"offset -720", offset(-720), o, true},
+      {"offset 720", offset(720), o, true},
+      {"offset 721", offset(721), o, false},
+      {"rating 0", rating(0), s, false},
+      {"rating 1", rating(1), s, true},
+      {"rating 5", rating(5), s, true},
+      {"rating 6", rating(6), s, false},
+      {"lang tech", lang("tech"), l, true},
+      {"lang 42", lang(Chars(42)), l, true},
+      {"lang 43", lang(Chars(43)), l, false},
   });
 }
 
@@ -98,12 +109,18 @@ TEST(ServiceFieldRules, ProfileListsAndUsers) {
   const auto* d = &DeleteClientSettingsRequest::default_instance();
   const auto* e = &GetUsersSettingsResponse::Entry::default_instance();
   RunCases({
-      {"no users", users({}), u, false},       {"user 36", users({36}), u, true},
-      {"user 35", users({35}), u, false},      {"user 37", users({36, 37}), u, false},
-      {"100 params", params(100, 100, 2048), p, true}, {"101 params", params(101, 1, 1), p, false},
-      {"name 101", params(1, 101, 1), p, false}, {"value 2049", params(1, 1, 2049), p, false},
-      {"100 names", names(100), d, true},     {"101 names", names(101), d, false},
-      {"entry lang 18", entryLang(18), e, true}, {"entry lang 19", entryLang(19), e, false},
+      {"no users", users({}), u, false},
+      {"user 36", users({36}), u, true},
+      {"user 35", users({35}), u, false},
+      {"user 37", users({36, 37}), u, false},
+      {"100 params", params(100, 100, 2048), p, true},
+      {"101 params", params(101, 1, 1), p, false},
+      {"name 101", params(1, 101, 1), p, false},
+      {"value 2049", params(1, 1, 2049), p, false},
+      {"100 names", names(100), d, true},
+      {"101 names", names(101), d, false},
+      {"entry lang 18", entryLang(18), e, true},
+      {"entry lang 19", entryLang(19), e, false},
   });
 }
 
@@ -130,29 +147,39 @@ TEST(ServiceFieldRules, SignInRules) {
 }
 
 TEST(ServiceFieldRules, SocialRules) {
-  auto state = [](uint32_t v) { return As<groups::GroupUsersListResponse::Entry>([v](auto& e) {
-    e.set_userid(Chars(36));
-    e.set_state(v);
-  }); };
-  auto fetch = [](size_t idLength) { return As<groups::GroupsFetchRequest>([idLength](auto& r) {
-    r.add_groups()->set_groupid(Chars(idLength));
-  }); };
-  auto limit = [](uint32_t v) { return As<ratings::GetRecordsRequest>([v](auto& r) {
-    r.set_ratingtype(1);
-    r.set_region("US");
-    r.set_limit(v);
-  }); };
-  auto ratingType = [](uint32_t v) { return As<ratings::GetRatingDistributionRequest>([v](auto& r) {
-    r.set_ratingtype(v);
-    r.set_region("US");
-  }); };
-  auto friendState = [](uint32_t v) { return As<friends::Friend>([v](auto& f) {
-    f.set_userid(Chars(36));
-    f.set_state(v);
-  }); };
-  auto codes = [](int n) { return As<friends::FriendsAddByInviteCodesRequest>([n](auto& r) {
-    for (int i = 0; i < n; ++i) r.add_invitecodes("ABCDEF");
-  }); };
+  auto state = [](uint32_t v) {
+    return As<groups::GroupUsersListResponse::Entry>([v](auto& e) {
+      e.set_userid(Chars(36));
+      e.set_state(v);
+    });
+  };
+  auto fetch = [](size_t idLength) {
+    return As<groups::GroupsFetchRequest>([idLength](auto& r) { r.add_groups()->set_groupid(Chars(idLength)); });
+  };
+  auto limit = [](uint32_t v) {
+    return As<ratings::GetRecordsRequest>([v](auto& r) {
+      r.set_ratingtype(1);
+      r.set_region("US");
+      r.set_limit(v);
+    });
+  };
+  auto ratingType = [](uint32_t v) {
+    return As<ratings::GetRatingDistributionRequest>([v](auto& r) {
+      r.set_ratingtype(v);
+      r.set_region("US");
+    });
+  };
+  auto friendState = [](uint32_t v) {
+    return As<friends::Friend>([v](auto& f) {
+      f.set_userid(Chars(36));
+      f.set_state(v);
+    });
+  };
+  auto codes = [](int n) {
+    return As<friends::FriendsAddByInviteCodesRequest>([n](auto& r) {
+      for (int i = 0; i < n; ++i) r.add_invitecodes("ABCDEF");
+    });
+  };
   RunCases({
       {"state 2", state(2), &groups::GroupUsersListResponse::Entry::default_instance(), true},
       {"state 3", state(3), &groups::GroupUsersListResponse::Entry::default_instance(), false},
@@ -187,12 +214,16 @@ TEST(ServiceFieldRules, NestedAndMapValuesAreChecked) {
 }
 
 TEST(ServiceFieldRules, OptionsAreCarriedInTheDescriptors) {
-  const auto& rule = profiles::ChangeUTCOffsetRequest::descriptor()->FindFieldByName("UTCOffsetMin")->options().GetExtension(
-      validator::field);
+  const auto& rule = profiles::ChangeUTCOffsetRequest::descriptor()
+                         ->FindFieldByName("UTCOffsetMin")
+                         ->options()
+                         .GetExtension(validator::field);
   EXPECT_EQ(rule.int_gt(), -721);
   EXPECT_EQ(rule.int_lt(), 721);
-  const auto& count = ratings::GetFriendsRatingRecordsRequest::descriptor()->FindFieldByName("SocialIDs")->options().GetExtension(
-      validator::field);
+  const auto& count = ratings::GetFriendsRatingRecordsRequest::descriptor()
+                          ->FindFieldByName("SocialIDs")
+                          ->options()
+                          .GetExtension(validator::field);
   EXPECT_EQ(count.repeated_count_min(), 1);
   EXPECT_EQ(count.repeated_count_max(), 100);
 }

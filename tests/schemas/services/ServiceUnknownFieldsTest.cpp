@@ -43,19 +43,33 @@ void ForEachMessage(const Descriptor* d, const std::function<void(const Descript
 
 TEST(ServiceUnknownFields, SurviveParseCopyAndWriteInEveryMessage) {
   const FileDescriptor* files[] = {
-      events::Event::descriptor()->file(),           notifications::Notification::descriptor()->file(),
-      invoices::Invoice::descriptor()->file(),       logs::FinLogEntry::descriptor()->file(),
-      internationalization::GetMetadataRequest::descriptor()->file(), profiles::GetProfileRequest::descriptor()->file(),
-      auth::AuthRequest::descriptor()->file(),       ads::ProfileEntry::descriptor()->file(),
-      iap::VerifyPaymentRequest::descriptor()->file(), intercluster::DataCenterEntry::descriptor()->file(),
-      gdpr::DeleteUserRequest::descriptor()->file(), gdpr::SchedulerInfo::descriptor()->file(),
-      geoip::GetGeoDataByIPRequest::descriptor()->file(), groups::Group::descriptor()->file(),
-      ratings::GetRecordsRequest::descriptor()->file(), topics::TopicMessage::descriptor()->file(),
-      friends::Friend::descriptor()->file(),         relations::ApplyOfferRequest::descriptor()->file(),
-      invites::ProfileEntry::descriptor()->file(),   referrals::Campaign::descriptor()->file(),
+      events::Event::descriptor()->file(),
+      notifications::Notification::descriptor()->file(),
+      invoices::Invoice::descriptor()->file(),
+      logs::FinLogEntry::descriptor()->file(),
+      internationalization::GetMetadataRequest::descriptor()->file(),
+      profiles::GetProfileRequest::descriptor()->file(),
+      auth::AuthRequest::descriptor()->file(),
+      ads::ProfileEntry::descriptor()->file(),
+      iap::VerifyPaymentRequest::descriptor()->file(),
+      intercluster::DataCenterEntry::descriptor()->file(),
+      gdpr::DeleteUserRequest::descriptor()->file(),
+      gdpr::SchedulerInfo::descriptor()->file(),
+      geoip::GetGeoDataByIPRequest::descriptor()->file(),
+      groups::Group::descriptor()->file(),
+      ratings::GetRecordsRequest::descriptor()->file(),
+      topics::TopicMessage::descriptor()->file(),
+      friends::Friend::descriptor()->file(),
+      relations::ApplyOfferRequest::descriptor()->file(),
+      invites::ProfileEntry::descriptor()->file(),
+      referrals::Campaign::descriptor()->file(),
   };
   // Field 1000 varint 5, field 1001 "ab", field 1002 fixed64.
-  const std::string unknown("\xC0\x3E\x05\xCA\x3E\x02" "ab" "\xD1\x3E\x01\x02\x03\x04\x05\x06\x07\x08", 18);
+  const std::string unknown(
+      "\xC0\x3E\x05\xCA\x3E\x02"
+      "ab"
+      "\xD1\x3E\x01\x02\x03\x04\x05\x06\x07\x08",
+      18);
   int checked = 0;
   for (const FileDescriptor* file : files) {
     for (int i = 0; i < file->message_type_count(); ++i) {

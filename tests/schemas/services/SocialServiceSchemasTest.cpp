@@ -93,10 +93,14 @@ TEST(GroupsSchema, MembersAndEmptyMessages) {
   EXPECT_EQ(users.users(1).state(), 0u);
 
   const google::protobuf::Message* empties[] = {
-      &groups::GroupsJoinResponse::default_instance(),          &groups::GroupsLeaveResponse::default_instance(),
-      &groups::GroupUsersAddResponse::default_instance(),       &groups::GroupUsersKickResponse::default_instance(),
-      &groups::GroupUsersPromoteResponse::default_instance(),   &groups::GetCompetitionRoomInfoRequest::default_instance(),
-      &groups::TestStartCompetitionRequest::default_instance(), &groups::TestStopCompetitionResponse::default_instance(),
+      &groups::GroupsJoinResponse::default_instance(),
+      &groups::GroupsLeaveResponse::default_instance(),
+      &groups::GroupUsersAddResponse::default_instance(),
+      &groups::GroupUsersKickResponse::default_instance(),
+      &groups::GroupUsersPromoteResponse::default_instance(),
+      &groups::GetCompetitionRoomInfoRequest::default_instance(),
+      &groups::TestStartCompetitionRequest::default_instance(),
+      &groups::TestStopCompetitionResponse::default_instance(),
   };
   for (const auto* m : empties) {
     EXPECT_EQ(m->GetDescriptor()->field_count(), 0) << m->GetTypeName();
@@ -181,8 +185,7 @@ TEST(TopicsSchema, JoinEntryType) {
     EXPECT_EQ(e.userid(), c.user);
     EXPECT_EQ(e.name(), c.name);
   }
-  EXPECT_EQ(BuildTopicsJoinRequest("g", "u", "")->SerializeAsString(),
-            Hex("0A 06 0A 01") + "g" + Hex("12 01") + "u");
+  EXPECT_EQ(BuildTopicsJoinRequest("g", "u", "")->SerializeAsString(), Hex("0A 06 0A 01") + "g" + Hex("12 01") + "u");
 }
 
 TEST(TopicsSchema, PresenceAndPushedMessages) {

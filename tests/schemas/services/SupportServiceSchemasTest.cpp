@@ -103,19 +103,18 @@ TEST(LogsSchema, EntriesAsTheClientBuildsThem) {
   ASSERT_TRUE(on);
   EXPECT_EQ(on->SerializeAsString(), Hex("12 14") + "localnotificationson" + Hex("2A 01") + "S" + Hex("48 10"));
 
-  auto fps = BuildFinLogEntry("track_fps", "S", 1,
-                              {{"fps_average", int32_t{30}}, {"fps_current", uint32_t{29}},
-                               {"device_model", std::string("Pixel")}});
+  auto fps = BuildFinLogEntry(
+      "track_fps", "S", 1,
+      {{"fps_average", int32_t{30}}, {"fps_current", uint32_t{29}}, {"device_model", std::string("Pixel")}});
   ASSERT_TRUE(fps);
   EXPECT_EQ(fps->eventtype(), "fps");
   EXPECT_EQ(fps->valueamount(), 30);
   EXPECT_EQ(fps->remainingvalueamount(), 29u);
   EXPECT_EQ(fps->valueitemid(), "Pixel");
-  EXPECT_EQ(fps->SerializeAsString(), Hex("12 03") + "fps" + Hex("2A 01") + "S" + Hex("32 05") + "Pixel" +
-                                          Hex("38 1E 40 1D 48 01"));
+  EXPECT_EQ(fps->SerializeAsString(),
+            Hex("12 03") + "fps" + Hex("2A 01") + "S" + Hex("32 05") + "Pixel" + Hex("38 1E 40 1D 48 01"));
 
-  auto later = BuildFinLogEntry("offer_show", "S", 1,
-                                {{"item_id", std::string("a")}, {"other", std::string("lot_7")}});
+  auto later = BuildFinLogEntry("offer_show", "S", 1, {{"item_id", std::string("a")}, {"other", std::string("lot_7")}});
   ASSERT_TRUE(later);
   EXPECT_EQ(later->eventtype(), "offershow");
   EXPECT_EQ(later->valueitemid(), "lot_7");
@@ -148,8 +147,8 @@ TEST(TranslationsSchema, WhichKeysAreDownloaded) {
   (*meta.mutable_crcs())["Client:fr"] = kNoTableCrc;
 
   using Held = std::map<std::string, uint32_t, std::less<>>;
-  EXPECT_TRUE(KeysToDownload(meta, Held{{"Client:en", 100}}).empty());                 // same CRC
-  EXPECT_TRUE(KeysToDownload(meta, Held{{"Client:es", kNoTableCrc}}).empty());         // not listed
+  EXPECT_TRUE(KeysToDownload(meta, Held{{"Client:en", 100}}).empty());          // same CRC
+  EXPECT_TRUE(KeysToDownload(meta, Held{{"Client:es", kNoTableCrc}}).empty());  // not listed
   EXPECT_EQ(KeysToDownload(meta, Held{{"Client:en", kNoTableCrc}}), std::vector<std::string>{"Client:en"});
   EXPECT_TRUE(KeysToDownload(meta, Held{{"Client:fr", kNoTableCrc}}).empty());
   EXPECT_EQ(KeysToDownload(meta, Held{{"Client:en", 1}, {"Client:de", 2}}),

@@ -1,4 +1,4 @@
-#include "schemas/config_rules/WorldRecipes.h"
+#include "schemas/config_rules/WorldRecipeBook.h"
 
 #include <algorithm>
 #include <cstdint>
