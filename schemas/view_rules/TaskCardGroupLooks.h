@@ -7,7 +7,8 @@
 //   unique id; a task with one takes its narrative stage's details id;
 // - one description rotation for the group look and one per custom id its
 //   tasks used, each made (and shuffled) at first use.
-// The constructor requires the group's entry (see FindGroupLook).
+// The constructor requires the group's entry (see FindGroupLook). The
+// random source, used for every shuffle, must outlive the object.
 //
 // Card values: each from the custom look when not empty (ClaimButton: when
 // present), else from the group look; the description is the custom look's
