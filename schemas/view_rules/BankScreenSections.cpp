@@ -75,6 +75,16 @@ BankSectionLayout LayOutBankSection(const client_view_data::ViewData_BankGroup& 
   return layout;
 }
 
+bool BankGroupKeepsWidgets(const BankSectionLayout& next, std::span<const std::string> heldLotIds) {
+  std::size_t i = 0;
+  for (const auto& w : next.Widgets) {
+    if (w.IsPlaceholder) continue;
+    if (i >= heldLotIds.size() || heldLotIds[i] != w.LotTypeId) return false;
+    ++i;
+  }
+  return i == heldLotIds.size();
+}
+
 bool IsBankLot(const client_view_data::ViewDataBankScreenCollection& bank, std::string_view lotTypeId) {
   // A missing section is an error even when an earlier one names the lot.
   for (auto section : kAll) RequireBankSection(bank, section);

@@ -15,6 +15,7 @@
 //   it, over all four sections, in order of first appearance.
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -55,6 +56,10 @@ struct BankLotQueries {
 
 BankSectionLayout LayOutBankSection(const client_view_data::ViewData_BankGroup& group, BankSection section,
                                     const BankLotQueries& lots);
+
+// A lot group keeps the widgets it holds when the lots it would show now,
+// in order, are the lots of those widgets (placeholders aside).
+bool BankGroupKeepsWidgets(const BankSectionLayout& next, std::span<const std::string> heldLotIds);
 
 bool IsBankLot(const client_view_data::ViewDataBankScreenCollection& bank, std::string_view lotTypeId);
 

@@ -135,6 +135,11 @@ TEST_F(BankScreenTest, SpecialOffersShowTheFirstTwoSortedAndGemsSkipIrrelevantLo
   ASSERT_EQ(offers.Widgets.size(), 2u);
   EXPECT_EQ(offers.Widgets[0].LotTypeId, "offer_b");
   EXPECT_EQ(offers.Widgets[1].LotTypeId, "offer_a");
+  const std::vector<std::string> held = {"offer_b", "offer_a"};
+  EXPECT_TRUE(BankGroupKeepsWidgets(offers, held));
+  const std::vector<std::string> stale = {"offer_a", "offer_b"};
+  EXPECT_FALSE(BankGroupKeepsWidgets(offers, stale));
+  EXPECT_FALSE(BankGroupKeepsWidgets(offers, std::vector<std::string>{"offer_b"}));
 
   Add(bank.mutable_gemsgroup(), "gems_1", "gems");
   Add(bank.mutable_gemsgroup(), "gems_2", "gems");
