@@ -35,6 +35,7 @@
 #include <memory>
 #include <set>
 #include <type_traits>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -196,10 +197,12 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
   void Dispose() override {
     ClearEntries();
     if (isElementsOwner) {
+      BeginGoneChecks();
       for (auto& [key, value] : removedValues) {
         if (disposedKeys.insert(key).second) DisposeIfGone(value);
       }
       for (TValue& value : droppedValues) DisposeIfGone(value);
+      storedAddresses.clear();
     }
     droppedValues.clear();
   }
@@ -232,10 +235,12 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
 
   void UpdateDisposing() override {
     if (isElementsOwner) {
+      BeginGoneChecks();
       for (auto& [key, value] : removedValues) {
         if (!disposedKeys.contains(key)) DisposeIfGone(value);
       }
       for (TValue& value : droppedValues) DisposeIfGone(value);
+      storedAddresses.clear();
     }
     removedValues.clear();
     addedValues.clear();
@@ -292,10 +297,40 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
   // any other).
   void DisposeIfGone(TValue& value) {
     if (Traits::IsNull(value)) return;
+    if constexpr (IsPointerLike<TValue>) {
+      if (useStoredAddresses) {
+        if (!storedAddresses.contains(Address(value))) Traits::Dispose(value);
+        return;
+      }
+    }
     for (const auto& entry : container) {
       if (Traits::Equals(entry.second, value)) return;
     }
     Traits::Dispose(value);
+  }
+
+  // Several values to check against a large dictionary: pointer-like values
+  // compare by identity, so one pass over the stored values makes each check
+  // a lookup (k checks cost n + k, not n * k). The set keeps its buckets.
+  void BeginGoneChecks() {
+    useStoredAddresses = false;
+    if constexpr (IsPointerLike<TValue>) {
+      const size_t checks = removedValues.size() + droppedValues.size();
+      if (checks < 2 || container.size() < 16) return;
+      storedAddresses.clear();
+      for (const auto& entry : container) {
+        if (!Traits::IsNull(entry.second)) storedAddresses.insert(Address(entry.second));
+      }
+      useStoredAddresses = true;
+    }
+  }
+
+  static const void* Address(const TValue& value) {
+    if constexpr (std::is_pointer_v<TValue>) {
+      return value;
+    } else {
+      return value.get();
+    }
   }
 
   Map container;
@@ -310,6 +345,8 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
   std::vector<TValue> droppedValues;
   // Keys of the removed batch whose values Dispose already disposed.
   std::set<TKey> disposedKeys;
+  std::unordered_set<const void*> storedAddresses;
+  bool useStoredAddresses = false;
   WeakEventArgs1<const Map&> onAddedEvent;
   WeakEventArgs1<const Map&> onRemovedEvent;
   WeakEventArgs1<const KeyValuePair&> instantAddedEvent;

@@ -202,6 +202,29 @@ TEST_F(EventedDictionaryTest, OneKeyAddedRemovedAndAddedAgainBetweenFlushes) {
   EXPECT_EQ(Announced(dict), "<none>");
 }
 
+// Many removals from a large dictionary take the set-based check: a value
+// stored again under another key survives, the others are disposed once.
+TEST_F(EventedDictionaryTest, ManyRemovalsDisposeOnlyValuesNoLongerStored) {
+  Dict dict(&owner);
+  std::vector<DisposablePtr> values;
+  for (uint32_t key = 0; key < 40; ++key) {
+    values.push_back(MakeDisposable(static_cast<int>(key)));
+    dict.Add(key, values.back());
+  }
+  Flush();
+  for (uint32_t key = 0; key < 10; ++key) dict.Remove(key);
+  dict.Add(100, values[3]);  // moved to another key
+  dict.Remove(20);
+  dict.Add(20, values[20]);  // replaced by itself
+  Flush();
+  for (uint32_t key = 0; key < 40; ++key) {
+    const bool gone = key < 10 && key != 3;
+    EXPECT_EQ(values[key]->disposed, gone ? 1 : 0) << "key " << key;
+  }
+  Flush();
+  EXPECT_EQ(values[0]->disposed, 1);
+}
+
 TEST_F(EventedDictionaryTest, ClearIsSilentUntilAnotherChangeQueuesTheDictionary) {
   Dict dict(&owner);
   dict.Add(1, v1);
