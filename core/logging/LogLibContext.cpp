@@ -33,20 +33,14 @@ void LogLibContext::WriteFormat(LogLibLogger& log, LogFieldMap& fields, Level le
 
 void LogLibLogImpl::Write(Level level, const LogValue& message, const std::exception* exception) noexcept {
   if (!log->IsEnabledFor(level)) return;
-  try {
-    LogFieldMap fields;
-    LogLibContext::Write(*log, fields, level, message, exception);
-  } catch (...) {
-  }
+  LogFieldMap fields;
+  LogLibContext::Write(*log, fields, level, message, exception);
 }
 
 void LogLibLogImpl::WriteFormat(Level level, std::string_view format, Args args) noexcept {
   if (!log->IsEnabledFor(level)) return;
-  try {
-    LogFieldMap fields;
-    LogLibContext::WriteFormat(*log, fields, level, format, args);
-  } catch (...) {
-  }
+  LogFieldMap fields;
+  LogLibContext::WriteFormat(*log, fields, level, format, args);
 }
 
 }  // namespace CoreGame

@@ -1,10 +1,11 @@
 #include "core/logging/LogLibRepository.h"
 
 #include <atomic>
-#include <chrono>
 #include <ctime>
 #include <cxxabi.h>
 #include <typeinfo>
+
+#include "engine/Clock.h"
 
 namespace CoreGame {
 namespace {
@@ -12,8 +13,7 @@ namespace {
 // The back end's own fallback clock. The application replaces it with the
 // game clock at log set-up; tests replace it with a fixed one.
 LogTime DeviceClockNow() {
-  auto now = std::chrono::system_clock::now();
-  std::int64_t ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+  const std::int64_t ms = Engine::SystemClock().UtcNowMs();
   std::time_t seconds = static_cast<std::time_t>(ms / 1000);
   std::tm local{};
   localtime_r(&seconds, &local);

@@ -40,7 +40,7 @@
 #include <vector>
 
 #include "core/Exceptions.h"
-#include "core/components/GameCycleManager.h"
+#include "core/properties/EventedItemBase.h"
 #include "core/components/IGameCycleChangableItem.h"
 #include "core/components/IGameCycleChangedObject.h"
 #include "core/events/WeakCallbacksStorage.h"
@@ -102,8 +102,7 @@ TValue ConvertValue(const TOther& other) {
 
 template <typename TParentObj, typename TKey, typename TValue>
 class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
-                          public IGameCycleChangableItem,
-                          public Engine::WeakReferenceable {
+                          public EventedItemBase<TParentObj> {
  public:
   using Interface = IEventedDictionary<TParentObj, TKey, TValue>;
   using Map = typename Interface::Map;
@@ -120,7 +119,7 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
   ~EventedDictionary() override = default;
 
   // ---- IEventedDictionary ----
-  TParentObj* ParentObj() const override { return parentObj.Target(); }
+  TParentObj* ParentObj() const override { return this->OwnerTarget(); }
   const Map& Elements() const override { return container; }
   bool IsChanged() const override { return isChanged; }
   bool IsHaveAddedElements() const override { return !addedValues.empty(); }
@@ -157,7 +156,7 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
     if (!inserted) throw DuplicateKeyException(StandardContainersExtension::detail::KeyText(key));
     isChanged = true;
     addedValues.insert_or_assign(key, value);
-    Queue();
+    this->QueueChange();
     const KeyValuePair entry(key, std::move(value));
     instantAddedEvent.Invoke(entry);
   }
@@ -171,7 +170,7 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
     eventedElements.erase(key);
     isChanged = true;
     RecordRemoval(key, value);
-    Queue();
+    this->QueueChange();
     const KeyValuePair entry(key, value);
     instantRemoveEvent.Invoke(entry);
     return value;
@@ -208,9 +207,6 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
   }
 
   // ---- IGameCycleChangableItem ----
-  IGameCycleChangedObject* GameCicleParent() const override { return gameCicleParent.Target(); }
-  const Engine::LifeToken* GameCycleLifeToken() const override { return &GetLifeToken(); }
-
  protected:
   void EmitChangeEvent() override {
     if (!removedValues.empty()) onRemovedEvent.Invoke(removedValues);
@@ -250,8 +246,7 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
 
  private:
   void Init(TParentObj* owner, bool elementsOwner) {
-    parentObj = WeakRef<TParentObj>(owner);
-    gameCicleParent = WeakRef<IGameCycleChangedObject>(owner);  // null when no changed object
+    this->BindOwner(owner);
     isElementsOwner = elementsOwner;
     onAddedEvent.InitAddedEvent([this](const typename CollectionEvent::Delegate& listener) {
       if (!eventedElements.empty()) listener.Invoke(eventedElements);
@@ -259,10 +254,6 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
     instantAddedEvent.InitAddedEvent([this](const typename EntryEvent::Delegate& listener) {
       for (const auto& entry : container) listener.Invoke(entry);
     });
-  }
-
-  void Queue() {
-    if (!GameCycleManager::WasDestroyed()) GameCycleManager::Instance().AddChangedItem(*this);
   }
 
   // One entry per key in the removed batch: a key that already left since the
@@ -334,8 +325,6 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
   }
 
   Map container;
-  WeakRef<TParentObj> parentObj;
-  WeakRef<IGameCycleChangedObject> gameCicleParent;
   bool isChanged = false;
   bool isElementsOwner = true;
   std::map<TKey, std::unique_ptr<WeakEventArgs1<TValue>>> whenElementWaitDict;

@@ -32,7 +32,7 @@
 #include <vector>
 
 #include "core/Exceptions.h"
-#include "core/components/GameCycleManager.h"
+#include "core/properties/EventedItemBase.h"
 #include "core/components/IGameCycleChangableItem.h"
 #include "core/components/IGameCycleChangedObject.h"
 #include "core/events/WeakEvent.h"
@@ -63,8 +63,7 @@ class IEventedList {
 
 template <typename TParentObj, typename TValue>
 class EventedList : public IEventedList<TParentObj, TValue>,
-                    public IGameCycleChangableItem,
-                    public Engine::WeakReferenceable {
+                    public EventedItemBase<TParentObj> {
  public:
   using Interface = IEventedList<TParentObj, TValue>;
   using Collection = typename Interface::Collection;
@@ -80,7 +79,7 @@ class EventedList : public IEventedList<TParentObj, TValue>,
   ~EventedList() override = default;
 
   // ---- IEventedList ----
-  TParentObj* ParentObj() const override { return parentObj.Target(); }
+  TParentObj* ParentObj() const override { return this->OwnerTarget(); }
   const Collection& Elements() const override { return list; }
   bool IsChanged() const override { return isChanged; }
   CollectionEvent& AddedEvent() override { return onAddedEvent; }
@@ -178,9 +177,6 @@ class EventedList : public IEventedList<TParentObj, TValue>,
   }
 
   // ---- IGameCycleChangableItem ----
-  IGameCycleChangedObject* GameCicleParent() const override { return gameCicleParent.Target(); }
-  const Engine::LifeToken* GameCycleLifeToken() const override { return &GetLifeToken(); }
-
  protected:
   void EmitChangeEvent() override {
     if (!removedValues.empty()) onRemovedEvent.Invoke(removedValues);
@@ -200,8 +196,7 @@ class EventedList : public IEventedList<TParentObj, TValue>,
 
  private:
   void Init(TParentObj* owner, bool elementsOwner) {
-    parentObj = WeakRef<TParentObj>(owner);
-    gameCicleParent = WeakRef<IGameCycleChangedObject>(owner);  // null when no changed object
+    this->BindOwner(owner);
     isElementsOwner = elementsOwner;
     onAddedEvent.InitAddedEvent([this](const typename CollectionEvent::Delegate& listener) {
       if (!eventedElements.empty()) listener.Invoke(eventedElements);
@@ -211,15 +206,11 @@ class EventedList : public IEventedList<TParentObj, TValue>,
     });
   }
 
-  void Queue() {
-    if (!GameCycleManager::WasDestroyed()) GameCycleManager::Instance().AddChangedItem(*this);
-  }
-
   // `value` is the caller's own copy: listeners may change the list.
   void RecordAddition(const TValue& value) {
     isChanged = true;
     addedValues.push_back(value);
-    Queue();
+    this->QueueChange();
     instantAddedEvent.Invoke(value);
   }
 
@@ -227,7 +218,7 @@ class EventedList : public IEventedList<TParentObj, TValue>,
     isChanged = true;
     removedValues.push_back(value);
     EraseAnnounced(value);
-    Queue();
+    this->QueueChange();
     instantRemoveEvent.Invoke(value);
   }
 
@@ -267,8 +258,6 @@ class EventedList : public IEventedList<TParentObj, TValue>,
   }
 
   Collection list;
-  WeakRef<TParentObj> parentObj;
-  WeakRef<IGameCycleChangedObject> gameCicleParent;
   bool isChanged = false;
   bool isElementsOwner = true;
   Collection addedValues;

@@ -28,7 +28,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/components/GameCycleManager.h"
+#include "core/properties/EventedItemBase.h"
 #include "core/components/IGameCycleChangableItem.h"
 #include "core/components/IGameCycleChangedObject.h"
 #include "core/events/WeakEvent.h"
@@ -56,8 +56,7 @@ class IEventedProperty {
 
 template <typename TParentObj, typename TValue>
 class EventedProperty : public IEventedProperty<TParentObj, TValue>,
-                        public IGameCycleChangableItem,
-                        public Engine::WeakReferenceable {
+                        public EventedItemBase<TParentObj> {
  public:
   using Interface = IEventedProperty<TParentObj, TValue>;
   using EventArg = typename Interface::EventArg;
@@ -75,7 +74,7 @@ class EventedProperty : public IEventedProperty<TParentObj, TValue>,
   ~EventedProperty() override = default;
 
   // ---- IEventedProperty ----
-  TParentObj* ParentObj() const override { return parentObj.Target(); }
+  TParentObj* ParentObj() const override { return this->OwnerTarget(); }
   const TValue& Value() const override { return val; }
   const TValue& PrevValue() const override { return prevValue; }
   bool IsChanged() const override { return isChanged; }
@@ -88,7 +87,7 @@ class EventedProperty : public IEventedProperty<TParentObj, TValue>,
     prevValue = std::move(val);
     val = std::move(value);
     isChanged = true;
-    if (!GameCycleManager::WasDestroyed()) GameCycleManager::Instance().AddChangedItem(*this);
+    this->QueueChange();
     if (instantChangeEvent.DelegateCount() != 0) instantChangeEvent.Invoke(Self());
   }
 
@@ -97,10 +96,6 @@ class EventedProperty : public IEventedProperty<TParentObj, TValue>,
   void EmitChangeEventNow(bool force = false) {
     if (isChanged || force) EmitChangeEvent();
   }
-
-  // ---- IGameCycleChangableItem ----
-  IGameCycleChangedObject* GameCicleParent() const override { return gameCicleParent.Target(); }
-  const Engine::LifeToken* GameCycleLifeToken() const override { return &GetLifeToken(); }
 
   // Drops every listener of both events; nothing else.
   void Dispose() override {
@@ -142,17 +137,13 @@ class EventedProperty : public IEventedProperty<TParentObj, TValue>,
 
   void Init(TValue defaultValue, TParentObj* owner) {
     val = std::move(defaultValue);
-    parentObj = WeakRef<TParentObj>(owner);
-    // Null when the owner is no changed object.
-    gameCicleParent = WeakRef<IGameCycleChangedObject>(owner);
+    this->BindOwner(owner);
     instantChangeEvent.InitAddedEvent([this](const Delegate& listener) { listener.Invoke(Self()); });
     changeEvent.InitAddedEvent([this](const Delegate& listener) {
       if (!isChanged) listener.Invoke(Self());
     });
   }
 
-  WeakRef<TParentObj> parentObj;
-  WeakRef<IGameCycleChangedObject> gameCicleParent;
   TValue val{};
   TValue prevValue{};
   bool isChanged = false;

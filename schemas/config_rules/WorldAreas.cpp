@@ -1,6 +1,7 @@
 #include "schemas/config_rules/WorldAreas.h"
 
 #include "core/Exceptions.h"
+#include "core/helpers/StandardContainersExtension.h"
 
 #include <algorithm>
 
@@ -18,23 +19,16 @@ std::vector<StructureRef> StructuresInOrdinalOrder(const config_game::ConfigEnvA
 
 const config_game::EnvGridType& FindGridType(const config_game::ConfigEnvAreaTypes& config,
                                              const std::string& gridTypeId) {
-  auto it = config.envgridtypes().find(gridTypeId);
-  if (it == config.envgridtypes().end()) {
-    throw CoreGame::NullReferenceException("Element with " + gridTypeId + " not found.");
-  }
-  return it->second;
+  return CoreGame::StandardContainersExtension::Find(config.envgridtypes(), gridTypeId);
 }
 
 const config_game::EnvAreaDetailsType& FindAreaDetails(const config_game::ConfigEnvAreaTypes& config,
                                                        const std::string& areaTypeId) {
-  auto it = config.envstructuretypes().find(areaTypeId);
-  if (it == config.envstructuretypes().end()) {
-    throw CoreGame::NullReferenceException("Element with " + areaTypeId + " not found.");
-  }
-  if (!it->second.has_areadetails()) {
+  const auto& structure = CoreGame::StandardContainersExtension::Find(config.envstructuretypes(), areaTypeId);
+  if (!structure.has_areadetails()) {
     throw CoreGame::NullReferenceException("Structure " + areaTypeId + " is not an area.");
   }
-  return it->second.areadetails();
+  return structure.areadetails();
 }
 
 uint64_t SeatCapacity(const config_game::ConfigEnvAreaTypes& config, std::span<const std::string> openAreaIds) {

@@ -2,6 +2,7 @@
 
 #include "core/Exceptions.h"
 #include "schemas/config_rules/TaskSystemGroups.h"
+#include "core/helpers/StandardContainersExtension.h"
 
 #include <limits>
 
@@ -16,11 +17,7 @@ WorldGrades::WorldGrades(const config_game::ConfigLevelGradeTypes& account,
       flow_(flow.flowgrades(), [](const config_game::FlowGradeEntry& g) { return g.flowgradetypeid(); }) {}
 
 const config_game::LevelGradeEntry& WorldGrades::FindAccountGrade(uint32_t level) const {
-  auto it = account_->levelgrades().find(level);
-  if (it == account_->levelgrades().end()) {
-    throw CoreGame::NullReferenceException("Element with " + std::to_string(level) + " not found.");
-  }
-  return it->second;
+  return CoreGame::StandardContainersExtension::Find(account_->levelgrades(), level);
 }
 
 bool IsAccountConditionMet(const config_game::LevelGradeEntry& grade, const ValueRules::IPriceHolder& player) {

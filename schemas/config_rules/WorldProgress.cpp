@@ -1,6 +1,7 @@
 #include "schemas/config_rules/WorldProgress.h"
 
 #include "core/Exceptions.h"
+#include "core/helpers/StandardContainersExtension.h"
 
 #include <algorithm>
 
@@ -30,11 +31,7 @@ const config_game::GameProgressState& StateForNarrativeStageOrCustom(
 
 const config_game::GameProgressState& SpecificState(const config_game::ConfigGameProgressTypes& progress,
                                                     const std::string& name) {
-  auto it = progress.specificgameprogressstates().find(name);
-  if (it == progress.specificgameprogressstates().end()) {
-    throw CoreGame::NullReferenceException("Element with " + name + " not found.");
-  }
-  return it->second;
+  return CoreGame::StandardContainersExtension::Find(progress.specificgameprogressstates(), name);
 }
 
 PresetIndex MakePresetIndex(const config_game::ConfigPresetTypes& config) {
