@@ -9,6 +9,10 @@
 // - IsNullData(d): an empty pointer or optional is "no data".
 // - MakeValue<TValue>(args...): a new object for pointer-like values,
 //   TValue(args...) otherwise.
+// - UpdateContainerElement(element, data): a container element's data step: false
+//   for an empty element, one that is no IUpdatableObject<TData> (logged
+//   on the "Updatable" logger) or one that refuses the data; otherwise
+//   updates it and returns true.
 // - ConvertElement<TValue>(x): a factory result as the element type; a
 //   non-empty result that is no TValue throws InvalidCastException.
 #include <memory>
@@ -18,6 +22,10 @@
 #include <utility>
 
 #include "core/Exceptions.h"
+#include "core/helpers/TypeNameUtils.h"
+#include "core/logging/ILog.h"
+#include "core/properties/IUpdatableObject.h"
+#include "core/properties/UpdatablesStorage.h"
 
 namespace CoreGame::UpdatableDetail {
 
@@ -110,6 +118,20 @@ TValue ConvertElement(TNewValue&& made) {
   } else {
     static_assert(sizeof(TNewValue) == 0, "factory result cannot become the element type");
   }
+}
+
+template <typename TData, typename TValue>
+bool UpdateContainerElement(const TValue& element, const TData& data) {
+  if (IsNullData(element)) return false;
+  auto* updatable = As<IUpdatableObject<TData>>(element);
+  if (updatable == nullptr) {
+    UpdatablesStorage::Log().ErrorFormat("Not found update interface for '{0}' in container object of type '{1}'.",
+                                         {TypeNameUtils::ShortName<TData>(), TypeNameUtils::ShortName<TValue>()});
+    return false;
+  }
+  if (!updatable->IsValidData(data)) return false;
+  updatable->UpdateData(data);
+  return true;
 }
 
 }  // namespace CoreGame::UpdatableDetail

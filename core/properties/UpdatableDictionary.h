@@ -206,15 +206,7 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>, 
 
   template <typename TData>
   bool UpdateIfValid(const TValue& element, const TKey& key, const TData& data) {
-    if (UpdatableDetail::IsNullData(element)) return false;
-    auto* updatable = UpdatableDetail::As<IUpdatableObject<TData>>(element);
-    if (updatable == nullptr) {
-      UpdatablesStorage::Log().ErrorFormat("Not found update interface for '{0}' in container object of type '{1}'.",
-                                           {TypeNameUtils::ShortName<TData>(), TypeNameUtils::ShortName<TValue>()});
-      return false;
-    }
-    if (!updatable->IsValidData(data)) return false;
-    updatable->UpdateData(data);
+    if (!UpdatableDetail::UpdateContainerElement(element, data)) return false;
     if (leftovers != 0) {
       if (auto* found = const_cast<Leftover*>(Find(key)); found != nullptr && !found->taken) {
         found->taken = true;

@@ -133,15 +133,7 @@ class UpdatableList : public EventedList<TParentObj, TValue>, public IPropertyIm
  private:
   template <typename TData>
   bool UpdateIfValid(const TValue& element, std::size_t hint, const TData& data) {
-    if (UpdatableDetail::IsNullData(element)) return false;
-    auto* updatable = UpdatableDetail::As<IUpdatableObject<TData>>(element);
-    if (updatable == nullptr) {
-      UpdatablesStorage::Log().ErrorFormat("Not found update interface for '{0}' in container object of type '{1}'.",
-                                           {TypeNameUtils::ShortName<TData>(), TypeNameUtils::ShortName<TValue>()});
-      return false;
-    }
-    if (!updatable->IsValidData(data)) return false;
-    updatable->UpdateData(data);
+    if (!UpdatableDetail::UpdateContainerElement(element, data)) return false;
     TakeOutOfLeftovers(element, hint);
     return true;
   }
