@@ -1,10 +1,10 @@
 // Evented property set plus flush over many owners, beside a Boost.Signals2
 // property that fires at once (no deferral, no grouping) as a baseline.
-#include <benchmark/benchmark.h>
-
-#include <boost/signals2/signal.hpp>
 #include <memory>
 #include <vector>
+
+#include <benchmark/benchmark.h>
+#include <boost/signals2/signal.hpp>
 
 #include "core/components/GameCycleManager.h"
 #include "core/components/IGameCycleChangedObject.h"
@@ -50,14 +50,16 @@ void BM_EventedPropertySetAndFlush(benchmark::State& state) {
   const int owners = static_cast<int>(state.range(0));
   const int perOwner = static_cast<int>(state.range(1));
   std::vector<std::unique_ptr<Model>> models;
-  for (int i = 0; i < owners; ++i) models.push_back(std::make_unique<Model>(perOwner));
+  for (int i = 0; i < owners; ++i)
+    models.push_back(std::make_unique<Model>(perOwner));
   auto& cycle = GameCycleManager::Instance();
   cycle.UpdateChanges();
   int value = 0;
   for (auto _ : state) {
     ++value;
     for (auto& model : models) {
-      for (auto& property : model->properties) property->SetValue(value);
+      for (auto& property : model->properties)
+        property->SetValue(value);
     }
     cycle.UpdateChanges();
   }
@@ -65,14 +67,18 @@ void BM_EventedPropertySetAndFlush(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * owners * perOwner);
   state.counters["owners"] = owners;
 }
-BENCHMARK(BM_EventedPropertySetAndFlush)->Args({10000, 1})->Args({10000, 4})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EventedPropertySetAndFlush)
+    ->Args({10000, 1})
+    ->Args({10000, 4})
+    ->Unit(benchmark::kMicrosecond);
 
 // The same sets with two changes per property before the flush: the second
 // set finds the property already queued.
 void BM_EventedPropertyDoubleSetAndFlush(benchmark::State& state) {
   const int owners = static_cast<int>(state.range(0));
   std::vector<std::unique_ptr<Model>> models;
-  for (int i = 0; i < owners; ++i) models.push_back(std::make_unique<Model>(1));
+  for (int i = 0; i < owners; ++i)
+    models.push_back(std::make_unique<Model>(1));
   auto& cycle = GameCycleManager::Instance();
   cycle.UpdateChanges();
   int value = 0;
@@ -94,7 +100,8 @@ struct SignalProperty {
   int value = 0;
   boost::signals2::signal<void(int)> changed;
   void Set(int v) {
-    if (v == value) return;
+    if (v == value)
+      return;
     value = v;
     changed(v);
   }
@@ -111,7 +118,8 @@ void BM_Signals2PropertySet(benchmark::State& state) {
   int value = 0;
   for (auto _ : state) {
     ++value;
-    for (auto& property : properties) property->Set(value);
+    for (auto& property : properties)
+      property->Set(value);
   }
   benchmark::DoNotOptimize(received);
   state.SetItemsProcessed(state.iterations() * owners);

@@ -2,22 +2,22 @@
 // and weak tables) and over 10,000 spawned game components in a scene, a
 // flush with nothing queued, and a flush of changed items grouped under
 // owners.
-#include <benchmark/benchmark.h>
-
 #include <memory>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "core/app/AppState_Lobby.h"
 #include "core/components/BaseUtils.h"
 #include "core/components/GameBehaviour.h"
 #include "core/components/GameCycleManager.h"
-#include "core/components/SingletonRun.h"
-#include "engine/Clock.h"
-#include "engine/Runtime.h"
 #include "core/components/IGameCycleChangableItem.h"
 #include "core/components/IGameCycleChangedObject.h"
 #include "core/components/IGameCycleUpdatable.h"
+#include "core/components/SingletonRun.h"
+#include "engine/Clock.h"
 #include "engine/LifeToken.h"
+#include "engine/Runtime.h"
 
 namespace {
 
@@ -69,7 +69,8 @@ void BM_TickStrong(benchmark::State& state) {
     cycle->AddObjectToUpdate(*updatables.back());
   }
   cycle->FrameUpdate();
-  for (auto _ : state) cycle->FrameUpdate();
+  for (auto _ : state)
+    cycle->FrameUpdate();
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_TickStrong)->Arg(10000);
@@ -83,7 +84,8 @@ void BM_TickWeak(benchmark::State& state) {
     cycle->AddObjectToUpdateWeak(*updatables.back());
   }
   cycle->FrameUpdate();
-  for (auto _ : state) cycle->FrameUpdate();
+  for (auto _ : state)
+    cycle->FrameUpdate();
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_TickWeak)->Arg(10000);
@@ -119,7 +121,8 @@ void BM_TickComponents(benchmark::State& state) {
   }
   GameCycleManager& cycle = GameCycleManager::Instance();
   cycle.FrameUpdate();
-  for (auto _ : state) cycle.FrameUpdate();
+  for (auto _ : state)
+    cycle.FrameUpdate();
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_TickComponents)->Arg(10000);
@@ -133,7 +136,8 @@ void BM_FlushNothingQueued(benchmark::State& state) {
     cycle->AddObjectToUpdate(*updatables.back());
   }
   cycle->FrameUpdate();
-  for (auto _ : state) cycle->UpdateChanges();
+  for (auto _ : state)
+    cycle->UpdateChanges();
 }
 BENCHMARK(BM_FlushNothingQueued);
 
@@ -149,9 +153,11 @@ void BM_FlushChanged(benchmark::State& state) {
     owners.push_back(std::make_unique<Owner>());
     cycle->RegisterObject(*owners.back());
   }
-  for (int64_t i = 0; i < count; ++i) items.push_back(std::make_unique<ItemT>(owners[i % owners.size()].get()));
+  for (int64_t i = 0; i < count; ++i)
+    items.push_back(std::make_unique<ItemT>(owners[i % owners.size()].get()));
   for (auto _ : state) {
-    for (auto& item : items) cycle->AddChangedItem(*item);
+    for (auto& item : items)
+      cycle->AddChangedItem(*item);
     cycle->UpdateChanges();
   }
   state.SetItemsProcessed(state.iterations() * count);

@@ -1,16 +1,17 @@
 // Costs of the per-request document work on a large game-base document:
 // clone, equality and hash, the prediction-check hash, and a two-field diff,
 // each beside the protobuf library's own way of doing it.
-#include "pdata/pdata_game_base.pb.h"
-#include "schemas/pdata_rules/DocumentDiff.h"
-#include "schemas/pdata_rules/PredictionCheck.h"
-#include "schemas/support/FieldCopy.h"
-#include "schemas/support/MessageEquality.h"
+#include <string>
 
 #include <benchmark/benchmark.h>
 #include <google/protobuf/util/message_differencer.h>
 
-#include <string>
+#include "pdata/pdata_game_base.pb.h"
+
+#include "schemas/pdata_rules/DocumentDiff.h"
+#include "schemas/pdata_rules/PredictionCheck.h"
+#include "schemas/support/FieldCopy.h"
+#include "schemas/support/MessageEquality.h"
 
 namespace {
 
@@ -77,8 +78,9 @@ PDataGameBase LargeDocument() {
     obj->set_rotation(i % 4);
   }
   env.set_environmentidcounter(2 * kPlacedObjects);
-  pdata::TaskSystemProgress* containers[] = {d.mutable_visitortasksprogress(), d.mutable_regulartasksprogress(),
-                                             d.mutable_eventsprogress()->mutable_tasksystemprogress()};
+  pdata::TaskSystemProgress* containers[] = {
+      d.mutable_visitortasksprogress(), d.mutable_regulartasksprogress(),
+      d.mutable_eventsprogress()->mutable_tasksystemprogress()};
   for (int i = 0; i < kTasks; ++i) {
     pdata::TaskSystemProgress& c = *containers[i % 3];
     if (c.groupsdata_size() == 0) {
@@ -90,7 +92,8 @@ PDataGameBase LargeDocument() {
     FillTask(*progress->add_runningtasks(), static_cast<uint32_t>(i + 1));
     progress->set_idcounter(static_cast<uint32_t>(i + 1));
   }
-  for (int i = 0; i < 5; ++i) d.mutable_boxes()->add_list()->set_boxinvid(i + 1);
+  for (int i = 0; i < 5; ++i)
+    d.mutable_boxes()->add_list()->set_boxinvid(i + 1);
   return d;
 }
 
@@ -123,20 +126,23 @@ BENCHMARK(BM_Clone_SerializeParse);
 void BM_Equal_MessagesEqual(benchmark::State& state) {
   const PDataGameBase& a = Document();
   const PDataGameBase b = a;
-  for (auto _ : state) benchmark::DoNotOptimize(SchemaSupport::MessagesEqual(a, b));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(SchemaSupport::MessagesEqual(a, b));
 }
 BENCHMARK(BM_Equal_MessagesEqual);
 
 void BM_Equal_MessageDifferencer(benchmark::State& state) {
   const PDataGameBase& a = Document();
   const PDataGameBase b = a;
-  for (auto _ : state) benchmark::DoNotOptimize(google::protobuf::util::MessageDifferencer::Equals(a, b));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(google::protobuf::util::MessageDifferencer::Equals(a, b));
 }
 BENCHMARK(BM_Equal_MessageDifferencer);
 
 void BM_Hash_MessageHash(benchmark::State& state) {
   const PDataGameBase& a = Document();
-  for (auto _ : state) benchmark::DoNotOptimize(SchemaSupport::MessageHash(a));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(SchemaSupport::MessageHash(a));
 }
 BENCHMARK(BM_Hash_MessageHash);
 
@@ -144,7 +150,8 @@ BENCHMARK(BM_Hash_MessageHash);
 void BM_PredictionCheck_PredictionMatches(benchmark::State& state) {
   const PDataGameBase& a = Document();
   const PDataGameBase b = a;
-  for (auto _ : state) benchmark::DoNotOptimize(PDataRules::PredictionMatches(a, b));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(PDataRules::PredictionMatches(a, b));
 }
 BENCHMARK(BM_PredictionCheck_PredictionMatches);
 

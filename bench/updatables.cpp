@@ -2,12 +2,12 @@
 // PreProcess, update from 1,000 data entries, Process, PostProcess, then the
 // game cycle's flush of the changes it made. Beside it, the same update
 // written by hand over a std::map, the floor that the framework adds to.
-#include <benchmark/benchmark.h>
-
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "core/components/GameCycleManager.h"
 #include "core/properties/EventedProperty.h"
@@ -45,20 +45,23 @@ constexpr int kEntries = 1000;
 
 std::vector<Entry> MakeEntries(uint32_t firstId) {
   std::vector<Entry> entries(kEntries);
-  for (int i = 0; i < kEntries; ++i) entries[size_t(i)] = Entry{firstId + uint32_t(i), i};
+  for (int i = 0; i < kEntries; ++i)
+    entries[size_t(i)] = Entry{firstId + uint32_t(i), i};
   return entries;
 }
 
 std::vector<const Entry*> Pointers(const std::vector<Entry>& entries) {
   std::vector<const Entry*> out;
-  for (const Entry& e : entries) out.push_back(&e);
+  for (const Entry& e : entries)
+    out.push_back(&e);
   return out;
 }
 
 void RunPass(Inventory& inventory, const std::vector<const Entry*>& data) {
   UpdatablesStorage::PreProcess();
   inventory.Items.UpdateData(
-      data, [](const Entry* e) { return e->id; }, [](const Entry*) { return std::make_shared<Item>(); });
+      data, [](const Entry* e) { return e->id; },
+      [](const Entry*) { return std::make_shared<Item>(); });
   UpdatablesStorage::Process();
   UpdatablesStorage::PostProcess();
   GameCycleManager::Instance().UpdateChanges();
@@ -75,7 +78,8 @@ void BM_DictionaryPass_1000_AllChanged(benchmark::State& state) {
     int32_t round = 0;
     for (auto _ : state) {
       ++round;
-      for (Entry& e : entries) e.amount = round;
+      for (Entry& e : entries)
+        e.amount = round;
       RunPass(inventory, data);
     }
     benchmark::DoNotOptimize(inventory.Items.Elements().size());
@@ -93,7 +97,8 @@ void BM_DictionaryPass_1000_Unchanged(benchmark::State& state) {
     std::vector<Entry> entries = MakeEntries(1);
     auto data = Pointers(entries);
     RunPass(inventory, data);
-    for (auto _ : state) RunPass(inventory, data);
+    for (auto _ : state)
+      RunPass(inventory, data);
     state.SetItemsProcessed(state.iterations() * kEntries);
   }
   UpdatablesStorage::Dispose();
@@ -137,7 +142,8 @@ void BM_HandWrittenMapUpdate_1000(benchmark::State& state) {
     ++round;
     for (const Entry& e : entries) {
       auto& slot = items[e.id];
-      if (!slot) slot = std::make_unique<Plain>();
+      if (!slot)
+        slot = std::make_unique<Plain>();
       slot->amount = round;
     }
     benchmark::DoNotOptimize(items.size());

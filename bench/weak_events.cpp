@@ -2,14 +2,14 @@
 // listener through a weak_ptr (the closest library equivalent: neither keeps
 // its listeners alive). Both call the same member function on the same kind
 // of listener. "allocs" is heap allocations per invoke.
-#include <benchmark/benchmark.h>
-
 #include <atomic>
-#include <boost/signals2.hpp>
 #include <cstdlib>
 #include <memory>
 #include <new>
 #include <vector>
+
+#include <benchmark/benchmark.h>
+#include <boost/signals2.hpp>
 
 #include "core/events/WeakEvent.h"
 
@@ -76,8 +76,13 @@ BENCHMARK(BM_Signals2TrackedInvoke)->Arg(1)->Arg(10)->Arg(100);
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
   gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
+  if (void* p = std::malloc(size ? size : 1))
+    return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}

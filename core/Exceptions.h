@@ -44,7 +44,8 @@ class ArgumentNullException : public ArgumentException {
 class ArgumentOutOfRangeException : public ArgumentException {
  public:
   explicit ArgumentOutOfRangeException(std::string paramName)
-      : ArgumentException("Specified argument was out of the range of valid values.", std::move(paramName)) {}
+      : ArgumentException("Specified argument was out of the range of valid values.",
+                          std::move(paramName)) {}
   ArgumentOutOfRangeException(std::string paramName, const std::string& message)
       : ArgumentException(message, std::move(paramName)) {}
 };

@@ -22,25 +22,31 @@ State& Get() {
 }
 
 std::filesystem::path DefaultBase() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') return xdg;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/')
+    return xdg;
   if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/')
     return std::filesystem::path(home) / ".local" / "share";
   return "userdata";
 }
 
 void Resolve(State& s) {
-  if (s.resolved) return;
+  if (s.resolved)
+    return;
   s.resolved = true;
-  const std::filesystem::path base =
-      (s.info.dataRoot.empty() ? DefaultBase() : s.info.dataRoot) / s.info.companyName / s.info.productName;
-  if (s.info.persistentDataPath.empty()) s.info.persistentDataPath = base / "persistent";
-  if (s.info.temporaryCachePath.empty()) s.info.temporaryCachePath = base / "cache";
+  const std::filesystem::path base = (s.info.dataRoot.empty() ? DefaultBase() : s.info.dataRoot) /
+                                     s.info.companyName / s.info.productName;
+  if (s.info.persistentDataPath.empty())
+    s.info.persistentDataPath = base / "persistent";
+  if (s.info.temporaryCachePath.empty())
+    s.info.temporaryCachePath = base / "cache";
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
+  if (text.size() < prefix.size())
+    return false;
   for (size_t i = 0; i < prefix.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i])
+      return false;
   return true;
 }
 
@@ -58,32 +64,44 @@ const ApplicationInfo& Application::Info() {
   return s.info;
 }
 
-const std::filesystem::path& Application::PersistentDataPath() { return Info().persistentDataPath; }
+const std::filesystem::path& Application::PersistentDataPath() {
+  return Info().persistentDataPath;
+}
 
-const std::filesystem::path& Application::TemporaryCachePath() { return Info().temporaryCachePath; }
+const std::filesystem::path& Application::TemporaryCachePath() {
+  return Info().temporaryCachePath;
+}
 
 bool Application::IsEditor() {
   const RuntimePlatform p = Platform();
-  return p == RuntimePlatform::OSXEditor || p == RuntimePlatform::WindowsEditor || p == RuntimePlatform::LinuxEditor;
+  return p == RuntimePlatform::OSXEditor || p == RuntimePlatform::WindowsEditor ||
+         p == RuntimePlatform::LinuxEditor;
 }
 
 void Application::Quit() {
   Get().quitRequested = true;
-  if (Runtime* runtime = Runtime::Current()) runtime->Quit();
+  if (Runtime* runtime = Runtime::Current())
+    runtime->Quit();
 }
 
-bool Application::IsQuitRequested() { return Get().quitRequested; }
+bool Application::IsQuitRequested() {
+  return Get().quitRequested;
+}
 
 bool Application::OpenURL(std::string_view url) {
   const bool web = StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://");
-  if (!web || url.size() <= 8) return false;
+  if (!web || url.size() <= 8)
+    return false;
   for (char c : url)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+      return false;
   Get().openedUrls.emplace_back(url);
   return true;
 }
 
-const std::vector<std::string>& Application::OpenedURLs() { return Get().openedUrls; }
+const std::vector<std::string>& Application::OpenedURLs() {
+  return Get().openedUrls;
+}
 
 void Application::ResetRecords() {
   State& s = Get();

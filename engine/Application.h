@@ -39,7 +39,7 @@ struct ApplicationInfo {
   std::string productName = "Restaurant";
   std::string version = "0.1.0";
   RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
-  std::filesystem::path dataRoot;           // base of the default folders
+  std::filesystem::path dataRoot;            // base of the default folders
   std::filesystem::path persistentDataPath;  // empty: default
   std::filesystem::path temporaryCachePath;  // empty: default
 };

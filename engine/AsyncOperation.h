@@ -35,11 +35,13 @@ class AsyncOperation {
 
   // Engine side.
   void Complete() {
-    if (done_) return;
+    if (done_)
+      return;
     done_ = true;
     auto callbacks = std::move(callbacks_);
     callbacks_.clear();
-    for (auto& cb : callbacks) ErrorReporter::Guard("AsyncOperation.completed", [&] { cb(*this); });
+    for (auto& cb : callbacks)
+      ErrorReporter::Guard("AsyncOperation.completed", [&] { cb(*this); });
   }
 
  private:

@@ -8,9 +8,13 @@
 
 namespace Engine {
 
-int Camera::SurfaceWidth() const { return targetWidth_ > 0 ? targetWidth_ : Screen::Width(); }
+int Camera::SurfaceWidth() const {
+  return targetWidth_ > 0 ? targetWidth_ : Screen::Width();
+}
 
-int Camera::SurfaceHeight() const { return targetHeight_ > 0 ? targetHeight_ : Screen::Height(); }
+int Camera::SurfaceHeight() const {
+  return targetHeight_ > 0 ? targetHeight_ : Screen::Height();
+}
 
 Rect Camera::PixelRect() const {
   const float w = static_cast<float>(SurfaceWidth());
@@ -32,7 +36,8 @@ glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
     ny = local.y / orthographicSize_;
   } else {
     float depth = local.z;
-    if (depth == 0.0f) depth = std::numeric_limits<float>::min();
+    if (depth == 0.0f)
+      depth = std::numeric_limits<float>::min();
     const float tanHalf = std::tan(glm::radians(fieldOfView_) * 0.5f);
     nx = local.x / (depth * tanHalf * Aspect());
     ny = local.y / (depth * tanHalf);
@@ -57,8 +62,8 @@ glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const {
 
 glm::vec3 Camera::ScreenToViewportPoint(const glm::vec3& screen) const {
   const Rect r = PixelRect();
-  return {r.width != 0.0f ? (screen.x - r.x) / r.width : 0.0f, r.height != 0.0f ? (screen.y - r.y) / r.height : 0.0f,
-          screen.z};
+  return {r.width != 0.0f ? (screen.x - r.x) / r.width : 0.0f,
+          r.height != 0.0f ? (screen.y - r.y) / r.height : 0.0f, screen.z};
 }
 
 glm::vec3 Camera::ViewportToScreenPoint(const glm::vec3& viewport) const {
@@ -76,7 +81,8 @@ glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
 
 Ray Camera::ViewportPointToRay(const glm::vec2& viewport) const {
   const Transform& t = GetTransform();
-  if (orthographic_) return Ray(ViewportToWorldPoint({viewport, near_}), t.Forward());
+  if (orthographic_)
+    return Ray(ViewportToWorldPoint({viewport, near_}), t.Forward());
   // Direction through the point at unit depth: the near plane is too close
   // to the eye for a precise direction.
   const glm::vec3 eye = t.Position();

@@ -38,7 +38,10 @@ class Camera : public Component {
   Rect ViewportRect() const { return viewport_; }
   void SetViewportRect(Rect r) { viewport_ = r; }
   // 0 x 0 (the default) follows Screen.
-  void SetTargetSize(int width, int height) { targetWidth_ = width; targetHeight_ = height; }
+  void SetTargetSize(int width, int height) {
+    targetWidth_ = width;
+    targetHeight_ = height;
+  }
 
   int SurfaceWidth() const;
   int SurfaceHeight() const;

@@ -12,11 +12,13 @@ void ForEachGroup(const SceneObject& object, Fn&& fn) {
     bool stop = false;
     for (size_t i = 0; i < o->ComponentCount(); ++i) {
       const auto* g = dynamic_cast<const CanvasGroup*>(&o->ComponentAt(i));
-      if (g == nullptr || !g->IsActiveAndEnabled()) continue;
+      if (g == nullptr || !g->IsActiveAndEnabled())
+        continue;
       fn(*g);
       stop = stop || g->IgnoreParentGroups();
     }
-    if (stop) return;
+    if (stop)
+      return;
   }
 }
 

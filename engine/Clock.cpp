@@ -38,12 +38,20 @@ IClock& DefaultClock() {
 }
 }  // namespace
 
-IClock& Time::Clock() { return current_ != nullptr ? *current_ : DefaultClock(); }
+IClock& Time::Clock() {
+  return current_ != nullptr ? *current_ : DefaultClock();
+}
 
-void Time::SetClock(IClock* clock) { current_ = clock; }
+void Time::SetClock(IClock* clock) {
+  current_ = clock;
+}
 
-Time::Scoped::Scoped(IClock& clock) : previous_(current_) { current_ = &clock; }
+Time::Scoped::Scoped(IClock& clock) : previous_(current_) {
+  current_ = &clock;
+}
 
-Time::Scoped::~Scoped() { current_ = previous_; }
+Time::Scoped::~Scoped() {
+  current_ = previous_;
+}
 
 }  // namespace Engine

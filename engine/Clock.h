@@ -40,7 +40,10 @@ class ManualClock final : public IClock {
   int64_t FrameCount() const override { return frames_; }
   void AdvanceFrame(float deltaSeconds) override;
 
-  void SetUtcNowMs(int64_t ms) { utcMs_ = ms; fractionMs_ = 0.0; }
+  void SetUtcNowMs(int64_t ms) {
+    utcMs_ = ms;
+    fractionMs_ = 0.0;
+  }
   void AdvanceMs(int64_t ms) { utcMs_ += ms; }
   void SetDeltaTime(float seconds) { delta_ = seconds; }
   void SetFrameCount(int64_t frames) { frames_ = frames; }

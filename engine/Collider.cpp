@@ -21,7 +21,8 @@ bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) co
   float sign = 0.0f;
   for (int i = 0; i < 3; ++i) {
     if (std::fabs(d[i]) < 1e-12f) {
-      if (o[i] < lo[i] || o[i] > hi[i]) return false;
+      if (o[i] < lo[i] || o[i] > hi[i])
+        return false;
       continue;
     }
     float t1 = (lo[i] - o[i]) / d[i];
@@ -37,9 +38,11 @@ bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) co
       sign = s;
     }
     tFar = std::min(tFar, t2);
-    if (tNear > tFar) return false;
+    if (tNear > tFar)
+      return false;
   }
-  if (axis < 0 || tNear < 0.0f || tNear > maxDistance) return false;
+  if (axis < 0 || tNear < 0.0f || tNear > maxDistance)
+    return false;
   glm::vec3 localNormal(0.0f);
   localNormal[axis] = sign;
   const glm::mat3 normalMatrix = glm::transpose(glm::mat3(toLocal));
@@ -59,12 +62,16 @@ bool SphereCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit)
   const glm::vec3 m = ray.origin - center;
   const float b = glm::dot(m, ray.direction);
   const float c = glm::dot(m, m) - radius * radius;
-  if (c <= 0.0f) return false;  // starts inside (or on) the sphere
-  if (b > 0.0f) return false;   // pointing away
+  if (c <= 0.0f)
+    return false;  // starts inside (or on) the sphere
+  if (b > 0.0f)
+    return false;  // pointing away
   const float disc = b * b - c;
-  if (disc < 0.0f) return false;
+  if (disc < 0.0f)
+    return false;
   const float dist = -b - std::sqrt(disc);
-  if (dist < 0.0f || dist > maxDistance) return false;
+  if (dist < 0.0f || dist > maxDistance)
+    return false;
   hit = RaycastHit{};
   hit.distance = dist;
   hit.point = ray.GetPoint(dist);

@@ -10,15 +10,21 @@
 namespace Engine {
 
 Component::~Component() {
-  if (owner_ == nullptr) return;
+  if (owner_ == nullptr)
+    return;
   SceneManager* manager = Manager();
-  if (queuedForRelease_) manager->Unqueue(this);
+  if (queuedForRelease_)
+    manager->Unqueue(this);
   manager->Unregister(*this);
 }
 
-SceneManager* Component::Manager() const { return owner_ != nullptr ? &owner_->GetScene().Manager() : nullptr; }
+SceneManager* Component::Manager() const {
+  return owner_ != nullptr ? &owner_->GetScene().Manager() : nullptr;
+}
 
-Transform& Component::GetTransform() const { return owner_->GetTransform(); }
+Transform& Component::GetTransform() const {
+  return owner_->GetTransform();
+}
 
 const std::string& Component::Name() const {
   return owner_ != nullptr ? owner_->Name() : Object::Name();
@@ -33,9 +39,11 @@ void Component::SetName(std::string name) {
 }
 
 void Component::SetEnabled(bool enabled) {
-  if (enabled_ == enabled) return;
+  if (enabled_ == enabled)
+    return;
   enabled_ = enabled;
-  if (owner_ != nullptr) RefreshEnabledState();
+  if (owner_ != nullptr)
+    RefreshEnabledState();
 }
 
 bool Component::IsActiveAndEnabled() const {
@@ -44,7 +52,8 @@ bool Component::IsActiveAndEnabled() const {
 
 void Component::RefreshEnabledState() {
   const bool should = IsActiveAndEnabled() && awakeCalled_;
-  if (should == enabledHookState_) return;
+  if (should == enabledHookState_)
+    return;
   enabledHookState_ = should;
   if (should) {
     ErrorReporter::Guard("OnEnable", [&] { OnEnable(); });
@@ -54,45 +63,57 @@ void Component::RefreshEnabledState() {
 }
 
 void Component::SetReceivesFrameUpdate(bool on) {
-  if (wantsFrameUpdate_ == on) return;
+  if (wantsFrameUpdate_ == on)
+    return;
   wantsFrameUpdate_ = on;
-  if (owner_ != nullptr) Manager()->SetUpdateRegistration(*this, true, on);
+  if (owner_ != nullptr)
+    Manager()->SetUpdateRegistration(*this, true, on);
 }
 
 void Component::SetReceivesEndOfFrameUpdate(bool on) {
-  if (wantsEndOfFrameUpdate_ == on) return;
+  if (wantsEndOfFrameUpdate_ == on)
+    return;
   wantsEndOfFrameUpdate_ = on;
-  if (owner_ != nullptr) Manager()->SetUpdateRegistration(*this, false, on);
+  if (owner_ != nullptr)
+    Manager()->SetUpdateRegistration(*this, false, on);
 }
 
 RoutineHandle Component::StartRoutine(RoutineStep step, RoutinePhase phase, std::string name) {
-  if (owner_ == nullptr || !IsAlive() || !owner_->ActiveInHierarchy() || !step) return {};
+  if (owner_ == nullptr || !IsAlive() || !owner_->ActiveInHierarchy() || !step)
+    return {};
   return Manager()->StartRoutine(*this, std::move(step), phase, std::move(name));
 }
 
 void Component::StopRoutine(RoutineHandle handle) {
-  if (owner_ == nullptr || !handle) return;
+  if (owner_ == nullptr || !handle)
+    return;
   Manager()->StopRoutines([&](const auto& r) { return r.owner == this && r.id == handle.id; });
 }
 
 void Component::StopRoutine(std::string_view name) {
-  if (owner_ == nullptr) return;
+  if (owner_ == nullptr)
+    return;
   Manager()->StopRoutines([&](const auto& r) { return r.owner == this && r.name == name; });
 }
 
 void Component::StopAllRoutines() {
-  if (owner_ == nullptr) return;
+  if (owner_ == nullptr)
+    return;
   Manager()->StopRoutines([&](const auto& r) { return r.owner == this; });
 }
 
 bool Component::IsRoutineRunning(RoutineHandle handle) const {
-  if (owner_ == nullptr || !handle) return false;
-  return Manager()->IsRoutineRunning([&](const auto& r) { return r.owner == this && r.id == handle.id; });
+  if (owner_ == nullptr || !handle)
+    return false;
+  return Manager()->IsRoutineRunning(
+      [&](const auto& r) { return r.owner == this && r.id == handle.id; });
 }
 
 bool Component::IsRoutineRunning(std::string_view name) const {
-  if (owner_ == nullptr) return false;
-  return Manager()->IsRoutineRunning([&](const auto& r) { return r.owner == this && r.name == name; });
+  if (owner_ == nullptr)
+    return false;
+  return Manager()->IsRoutineRunning(
+      [&](const auto& r) { return r.owner == this && r.name == name; });
 }
 
 void Component::RegisterNamedOperation(std::string name, NamedOperation operation) {
@@ -107,7 +128,8 @@ void Component::RegisterNamedOperation(std::string name, NamedOperation operatio
 
 bool Component::HasNamedOperation(std::string_view name) const {
   for (const auto& [n, op] : namedOperations_)
-    if (n == name && op) return true;
+    if (n == name && op)
+      return true;
   return false;
 }
 

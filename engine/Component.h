@@ -81,7 +81,8 @@ class Component : public Object {
   bool ReceivesEndOfFrameUpdate() const { return wantsEndOfFrameUpdate_; }
 
   // Routines (see Routine.h). `name` lets StopRoutine(name) find it.
-  RoutineHandle StartRoutine(RoutineStep step, RoutinePhase phase = RoutinePhase::PerFrame,
+  RoutineHandle StartRoutine(RoutineStep step,
+                             RoutinePhase phase = RoutinePhase::PerFrame,
                              std::string name = {});
   void StopRoutine(RoutineHandle handle);
   void StopRoutine(std::string_view name);

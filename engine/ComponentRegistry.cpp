@@ -21,7 +21,8 @@ bool ComponentRegistry::IsRegistered(std::string_view name) {
 std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) {
   const auto& t = Get();
   auto it = t.byName.find(name);
-  if (it == t.byName.end()) return nullptr;
+  if (it == t.byName.end())
+    return nullptr;
   return it->second();
 }
 

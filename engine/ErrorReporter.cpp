@@ -16,7 +16,8 @@ ErrorReporter::Handler& CurrentHandler() {
 void DefaultReport(std::string_view where, std::exception_ptr error) {
   std::string what = "unknown error";
   try {
-    if (error) std::rethrow_exception(error);
+    if (error)
+      std::rethrow_exception(error);
   } catch (const std::exception& e) {
     what = e.what();
   } catch (...) {
@@ -41,6 +42,8 @@ void ErrorReporter::Report(std::string_view where, std::exception_ptr error) {
   }
 }
 
-void ErrorReporter::SetHandler(Handler handler) { CurrentHandler() = std::move(handler); }
+void ErrorReporter::SetHandler(Handler handler) {
+  CurrentHandler() = std::move(handler);
+}
 
 }  // namespace Engine

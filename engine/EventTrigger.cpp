@@ -9,7 +9,8 @@ namespace Engine {
 void TriggerEvent::Invoke(BaseEventData& data) const {
   const auto callbacks = callbacks_;
   for (const auto& cb : callbacks)
-    if (cb) cb(data);
+    if (cb)
+      cb(data);
 }
 
 EventTrigger::Entry& EventTrigger::AddEntry(EventTriggerType eventID) {
@@ -19,20 +20,25 @@ EventTrigger::Entry& EventTrigger::AddEntry(EventTriggerType eventID) {
 }
 
 bool EventTrigger::RemoveEntry(const Entry* entry) {
-  auto it = std::find_if(entries_.begin(), entries_.end(), [&](const auto& e) { return e.get() == entry; });
-  if (it == entries_.end()) return false;
+  auto it = std::find_if(entries_.begin(), entries_.end(),
+                         [&](const auto& e) { return e.get() == entry; });
+  if (it == entries_.end())
+    return false;
   entries_.erase(it);
   return true;
 }
 
 void EventTrigger::Execute(EventTriggerType eventID, BaseEventData& data) {
-  if (!IsActiveAndEnabled()) return;
+  if (!IsActiveAndEnabled())
+    return;
   std::vector<TriggerEvent::Callback> calls;
   for (const auto& e : entries_)
     if (e->eventID == eventID)
-      for (const auto& cb : e->callback.callbacks_) calls.push_back(cb);
+      for (const auto& cb : e->callback.callbacks_)
+        calls.push_back(cb);
   for (auto& cb : calls)
-    if (cb) ErrorReporter::Guard("EventTrigger", [&] { cb(data); });
+    if (cb)
+      ErrorReporter::Guard("EventTrigger", [&] { cb(data); });
 }
 
 }  // namespace Engine

@@ -8,6 +8,8 @@ int64_t g_nextInstanceId = 1;
 
 Object::Object(std::string name) : instanceId_(g_nextInstanceId++), name_(std::move(name)) {}
 
-Object::~Object() { MarkDestroyed(); }
+Object::~Object() {
+  MarkDestroyed();
+}
 
 }  // namespace Engine

@@ -21,16 +21,24 @@ class Physics {
  public:
   static constexpr int kAllLayers = ~0;
 
-  static int RaycastNonAlloc(const SceneManager& scenes, const Ray& ray, std::span<RaycastHit> results,
-                             float maxDistance = std::numeric_limits<float>::infinity(), int layerMask = kAllLayers,
+  static int RaycastNonAlloc(const SceneManager& scenes,
+                             const Ray& ray,
+                             std::span<RaycastHit> results,
+                             float maxDistance = std::numeric_limits<float>::infinity(),
+                             int layerMask = kAllLayers,
                              bool queryTriggers = true);
   // On the current Runtime's scenes (0 when none runs).
-  static int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results,
-                             float maxDistance = std::numeric_limits<float>::infinity(), int layerMask = kAllLayers,
+  static int RaycastNonAlloc(const Ray& ray,
+                             std::span<RaycastHit> results,
+                             float maxDistance = std::numeric_limits<float>::infinity(),
+                             int layerMask = kAllLayers,
                              bool queryTriggers = true);
   // The nearest hit, if any.
-  static bool Raycast(const SceneManager& scenes, const Ray& ray, RaycastHit& hit,
-                      float maxDistance = std::numeric_limits<float>::infinity(), int layerMask = kAllLayers,
+  static bool Raycast(const SceneManager& scenes,
+                      const Ray& ray,
+                      RaycastHit& hit,
+                      float maxDistance = std::numeric_limits<float>::infinity(),
+                      int layerMask = kAllLayers,
                       bool queryTriggers = true);
 };
 

@@ -7,7 +7,8 @@ namespace Engine {
 
 struct Ray {
   Ray() = default;
-  Ray(const glm::vec3& o, const glm::vec3& d) : origin(o), direction(glm::length(d) > 0.0f ? glm::normalize(d) : d) {}
+  Ray(const glm::vec3& o, const glm::vec3& d)
+      : origin(o), direction(glm::length(d) > 0.0f ? glm::normalize(d) : d) {}
 
   glm::vec3 GetPoint(float distance) const { return origin + direction * distance; }
 

@@ -29,7 +29,9 @@ struct Rect {
   glm::vec2 Max() const { return {x + width, y + height}; }
   glm::vec2 Size() const { return {width, height}; }
   glm::vec2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
-  bool Contains(glm::vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+  bool Contains(glm::vec2 p) const {
+    return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
+  }
 };
 
 class RectTransform final : public Transform {
@@ -46,13 +48,18 @@ class RectTransform final : public Transform {
   glm::vec2 AnchoredPosition() const { return anchoredPosition_; }
   void SetAnchoredPosition(glm::vec2 v) { anchoredPosition_ = v; }
   glm::vec3 AnchoredPosition3D() const { return {anchoredPosition_, z_}; }
-  void SetAnchoredPosition3D(const glm::vec3& v) { anchoredPosition_ = glm::vec2(v); z_ = v.z; }
+  void SetAnchoredPosition3D(const glm::vec3& v) {
+    anchoredPosition_ = glm::vec2(v);
+    z_ = v.z;
+  }
   glm::vec2 SizeDelta() const { return sizeDelta_; }
   void SetSizeDelta(glm::vec2 v) { sizeDelta_ = v; }
 
   glm::vec2 OffsetMin() const { return anchoredPosition_ - sizeDelta_ * pivot_; }
   void SetOffsetMin(glm::vec2 v);
-  glm::vec2 OffsetMax() const { return anchoredPosition_ + sizeDelta_ * (glm::vec2(1.0f) - pivot_); }
+  glm::vec2 OffsetMax() const {
+    return anchoredPosition_ + sizeDelta_ * (glm::vec2(1.0f) - pivot_);
+  }
   void SetOffsetMax(glm::vec2 v);
 
   Rect GetRect() const;

@@ -18,11 +18,16 @@ namespace Engine {
 class RectTransformUtility {
  public:
   static glm::vec2 WorldToScreenPoint(const Camera* camera, const glm::vec3& world);
-  static bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, const glm::vec2& screen,
-                                                 const Camera* camera, glm::vec3& world);
-  static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, const glm::vec2& screen,
-                                                 const Camera* camera, glm::vec2& local);
-  static bool RectangleContainsScreenPoint(const RectTransform& rect, const glm::vec2& screen,
+  static bool ScreenPointToWorldPointInRectangle(const RectTransform& rect,
+                                                 const glm::vec2& screen,
+                                                 const Camera* camera,
+                                                 glm::vec3& world);
+  static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect,
+                                                 const glm::vec2& screen,
+                                                 const Camera* camera,
+                                                 glm::vec2& local);
+  static bool RectangleContainsScreenPoint(const RectTransform& rect,
+                                           const glm::vec2& screen,
                                            const Camera* camera);
 };
 

@@ -16,14 +16,18 @@ constexpr std::array<std::string_view, 5> kExtensions = {".json", ".bytes", ".tx
 bool IsInside(const std::filesystem::path& root, const std::filesystem::path& file) {
   std::error_code ec;
   const auto r = std::filesystem::weakly_canonical(root, ec);
-  if (ec) return false;
+  if (ec)
+    return false;
   const auto f = std::filesystem::weakly_canonical(file, ec);
-  if (ec) return false;
+  if (ec)
+    return false;
   auto ri = r.begin();
   auto fi = f.begin();
   for (; ri != r.end(); ++ri, ++fi) {
-    if (ri->empty() && std::next(ri) == r.end()) break;  // trailing separator
-    if (fi == f.end() || *ri != *fi) return false;
+    if (ri->empty() && std::next(ri) == r.end())
+      break;  // trailing separator
+    if (fi == f.end() || *ri != *fi)
+      return false;
   }
   return true;
 }
@@ -38,45 +42,55 @@ Resources* Resources::Current() {
 }
 
 bool Resources::IsSafePath(std::string_view path) {
-  if (path.empty() || path.front() == '/') return false;
+  if (path.empty() || path.front() == '/')
+    return false;
   for (char c : path)
-    if (c == '\\' || c == ':' || c == '\0') return false;
+    if (c == '\\' || c == ':' || c == '\0')
+      return false;
   size_t start = 0;
   while (start <= path.size()) {
     const size_t slash = path.find('/', start);
-    const std::string_view part =
-        path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
-    if (part.empty() || part == "." || part == "..") return false;
-    if (slash == std::string_view::npos) break;
+    const std::string_view part = path.substr(
+        start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    if (part.empty() || part == "." || part == "..")
+      return false;
+    if (slash == std::string_view::npos)
+      break;
     start = slash + 1;
   }
   return true;
 }
 
 std::optional<std::filesystem::path> Resources::Resolve(std::string_view path) const {
-  if (!IsSafePath(path)) return std::nullopt;
+  if (!IsSafePath(path))
+    return std::nullopt;
   for (std::string_view ext : kExtensions) {
     std::filesystem::path candidate = root_ / std::string(path);
     candidate += std::string(ext);
     std::error_code ec;
-    if (std::filesystem::is_regular_file(candidate, ec) && IsInside(root_, candidate)) return candidate;
+    if (std::filesystem::is_regular_file(candidate, ec) && IsInside(root_, candidate))
+      return candidate;
   }
   return std::nullopt;
 }
 
 std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view path) const {
   const auto file = Resolve(path);
-  if (!file) return std::nullopt;
+  if (!file)
+    return std::nullopt;
   std::ifstream in(*file, std::ios::binary);
-  if (!in) return std::nullopt;
+  if (!in)
+    return std::nullopt;
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) const {
   const auto file = Resolve(path);
-  if (!file) return std::nullopt;
+  if (!file)
+    return std::nullopt;
   std::ifstream in(*file, std::ios::binary);
-  if (!in) return std::nullopt;
+  if (!in)
+    return std::nullopt;
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
@@ -88,7 +102,8 @@ std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path) {
 
 void Resources::BeginFrame() {
   ++frameIndex_;
-  if (pending_.empty()) return;
+  if (pending_.empty())
+    return;
   std::vector<Pending> due;
   for (auto it = pending_.begin(); it != pending_.end();) {
     if (it->requestedFrame < frameIndex_) {
@@ -106,11 +121,13 @@ void Resources::BeginFrame() {
 
 std::optional<nlohmann::json> Resources::LoadSettingsJson(std::string_view typeName) const {
   const auto text = LoadText(std::string(kSettingsFolder) + std::string(typeName));
-  if (!text) return std::nullopt;
+  if (!text)
+    return std::nullopt;
   auto json = nlohmann::json::parse(*text, nullptr, false);
   if (json.is_discarded()) {
-    ErrorReporter::Report("SettingsAsset", std::make_exception_ptr(std::runtime_error(
-                                               "broken JSON in settings asset " + std::string(typeName))));
+    ErrorReporter::Report("SettingsAsset",
+                          std::make_exception_ptr(std::runtime_error(
+                              "broken JSON in settings asset " + std::string(typeName))));
     return std::nullopt;
   }
   return json;

@@ -34,7 +34,8 @@ class ResourceRequest : public AsyncOperation {
   // Set when the request completes; nullopt when nothing was found.
   const std::optional<std::vector<uint8_t>>& Bytes() const { return bytes_; }
   std::optional<std::string> Text() const {
-    if (!bytes_) return std::nullopt;
+    if (!bytes_)
+      return std::nullopt;
     return std::string(bytes_->begin(), bytes_->end());
   }
 
@@ -66,7 +67,8 @@ class Resources {
   std::unique_ptr<T> LoadSettingsAsset(std::string_view typeName) const {
     static_assert(std::is_base_of_v<SettingsAsset, T>);
     auto json = LoadSettingsJson(typeName);
-    if (!json) return nullptr;
+    if (!json)
+      return nullptr;
     auto asset = std::make_unique<T>();
     try {
       asset->ReadJson(*json);
@@ -80,7 +82,8 @@ class Resources {
   }
   template <class T>
   std::unique_ptr<T> LoadOrCreateSettingsAsset(std::string_view typeName) const {
-    if (auto asset = LoadSettingsAsset<T>(typeName)) return asset;
+    if (auto asset = LoadSettingsAsset<T>(typeName))
+      return asset;
     auto asset = std::make_unique<T>();
     asset->SetName(std::string(typeName));
     asset->NotifyCreated();

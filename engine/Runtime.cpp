@@ -21,7 +21,8 @@ Runtime::Runtime(Options options) : options_(std::move(options)), previous_(g_cu
   previousClock_ = Time::Installed();
   Time::SetClock(clock_);
   g_current = this;
-  if (options_.contentRoot.empty()) options_.contentRoot = "content";
+  if (options_.contentRoot.empty())
+    options_.contentRoot = "content";
   resources_ = std::make_unique<Resources>(options_.contentRoot);
   scenes_ = std::make_unique<SceneManager>();
 }
@@ -30,22 +31,27 @@ Runtime::~Runtime() {
   Shutdown();
   scenes_.reset();
   resources_.reset();
-  if (g_current == this) g_current = previous_;
+  if (g_current == this)
+    g_current = previous_;
   Time::SetClock(previousClock_);
 }
 
-Runtime* Runtime::Current() { return g_current; }
+Runtime* Runtime::Current() {
+  return g_current;
+}
 
 void Runtime::RunUpdates(bool endOfFrame) {
   const auto& list = endOfFrame ? scenes_->EndOfFrameUpdateList() : scenes_->FrameUpdateList();
   snapshot_.clear();
-  for (Component* c : list) snapshot_.emplace_back(c, c->GetLifeToken().State());
+  for (Component* c : list)
+    snapshot_.emplace_back(c, c->GetLifeToken().State());
   // Index loop: a hook may run a nested Step-free action that reads the list,
   // but snapshot_ itself is only rebuilt here.
   const size_t count = snapshot_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = snapshot_[i].first;
-    if (!snapshot_[i].second->alive || !c->IsActiveAndEnabled()) continue;
+    if (!snapshot_[i].second->alive || !c->IsActiveAndEnabled())
+      continue;
     if (endOfFrame) {
       ErrorReporter::Guard("OnEndOfFrameUpdate", [&] { c->OnEndOfFrameUpdate(); });
     } else {
@@ -55,7 +61,8 @@ void Runtime::RunUpdates(bool endOfFrame) {
 }
 
 void Runtime::Step(float deltaSeconds) {
-  if (shutDown_ || inFrame_) return;
+  if (shutDown_ || inFrame_)
+    return;
   inFrame_ = true;
   clock_->AdvanceFrame(deltaSeconds);
   scenes_->BeginFrame();
@@ -66,34 +73,41 @@ void Runtime::Step(float deltaSeconds) {
   scenes_->RunRoutines(RoutinePhase::EndOfFrame);
   scenes_->ProcessDestroyQueue();
   inFrame_ = false;
-  if (quitRequested_) Shutdown();
+  if (quitRequested_)
+    Shutdown();
 }
 
 void Runtime::StepFrames(int frames) {
-  for (int i = 0; i < frames && !shutDown_; ++i) Step(options_.fixedDelta);
+  for (int i = 0; i < frames && !shutDown_; ++i)
+    Step(options_.fixedDelta);
 }
 
 void Runtime::RunScripted(std::span<const float> deltas) {
   for (float d : deltas) {
-    if (shutDown_) break;
+    if (shutDown_)
+      break;
     Step(d);
   }
 }
 
 void Runtime::Quit() {
   quitRequested_ = true;
-  if (!inFrame_) Shutdown();
+  if (!inFrame_)
+    Shutdown();
 }
 
 void Runtime::Shutdown() {
-  if (shutDown_) return;
+  if (shutDown_)
+    return;
   shutDown_ = true;
   quitRequested_ = true;
   scenes_->DispatchApplicationQuit();
   scenes_->ProcessDestroyQueue();
-  while (scenes_->SceneCount() > 0) scenes_->UnloadScene(scenes_->GetSceneAt(scenes_->SceneCount() - 1));
+  while (scenes_->SceneCount() > 0)
+    scenes_->UnloadScene(scenes_->GetSceneAt(scenes_->SceneCount() - 1));
   Scene& persistent = scenes_->PersistentScene();
-  for (size_t i = 0; i < persistent.RootCount(); ++i) scenes_->Destroy(persistent.Root(i));
+  for (size_t i = 0; i < persistent.RootCount(); ++i)
+    scenes_->Destroy(persistent.Root(i));
   scenes_->ProcessDestroyQueue();
 }
 

@@ -39,7 +39,7 @@ class Resources;
 class Runtime {
  public:
   struct Options {
-    IClock* clock = nullptr;  // non-owning; null: a SystemClock of our own
+    IClock* clock = nullptr;            // non-owning; null: a SystemClock of our own
     std::filesystem::path contentRoot;  // empty: "content" under the working directory
     float fixedDelta = 1.0f / 60.0f;
   };

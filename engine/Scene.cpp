@@ -10,17 +10,20 @@ Scene::Scene(PassKey, SceneManager& manager, std::string name, bool persistent)
 Scene::~Scene() {
   // The manager releases roots with their hooks before a scene goes; this
   // only frees what is left.
-  while (!roots_.empty()) roots_.pop_back();
+  while (!roots_.empty())
+    roots_.pop_back();
 }
 
 SceneObject* Scene::FindRoot(std::string_view name) const {
   for (const auto& root : roots_)
-    if (root->IsAlive() && root->Name() == name) return root.get();
+    if (root->IsAlive() && root->Name() == name)
+      return root.get();
   return nullptr;
 }
 
 SceneObject& Scene::CreateObject(std::string name, TransformKind kind) {
-  roots_.push_back(std::make_unique<SceneObject>(SceneObject::PassKey{}, *this, nullptr, std::move(name), kind));
+  roots_.push_back(
+      std::make_unique<SceneObject>(SceneObject::PassKey{}, *this, nullptr, std::move(name), kind));
   return *roots_.back();
 }
 

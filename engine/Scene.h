@@ -40,7 +40,8 @@ class Scene {
 
   template <class T>
   void GetComponents(std::vector<T*>& out, bool includeInactive) const {
-    for (size_t i = 0; i < roots_.size(); ++i) roots_[i]->GetComponentsInChildren(out, includeInactive);
+    for (size_t i = 0; i < roots_.size(); ++i)
+      roots_[i]->GetComponentsInChildren(out, includeInactive);
   }
 
  private:

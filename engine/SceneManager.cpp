@@ -15,8 +15,10 @@ SceneManager::SceneManager() {
 }
 
 SceneManager::~SceneManager() {
-  while (!scenes_.empty()) UnloadScene(*scenes_.back());
-  for (size_t i = 0; i < persistent_->roots_.size(); ++i) Destroy(*persistent_->roots_[i]);
+  while (!scenes_.empty())
+    UnloadScene(*scenes_.back());
+  for (size_t i = 0; i < persistent_->roots_.size(); ++i)
+    Destroy(*persistent_->roots_[i]);
   ProcessDestroyQueue();
   // Whatever hooks kept creating past the bound goes without hooks.
   unloading_.clear();
@@ -32,17 +34,20 @@ SceneManager* SceneManager::Current() {
 
 Scene* SceneManager::GetSceneByName(std::string_view name) const {
   for (const auto& scene : scenes_)
-    if (scene->Name() == name) return scene.get();
+    if (scene->Name() == name)
+      return scene.get();
   return nullptr;
 }
 
 Scene& SceneManager::ActiveScene() {
-  if (active_ == nullptr) active_ = scenes_.empty() ? &CreateScene("Main") : scenes_.front().get();
+  if (active_ == nullptr)
+    active_ = scenes_.empty() ? &CreateScene("Main") : scenes_.front().get();
   return *active_;
 }
 
 void SceneManager::SetActiveScene(Scene& scene) {
-  if (!scene.IsPersistent()) active_ = &scene;
+  if (!scene.IsPersistent())
+    active_ = &scene;
 }
 
 Scene& SceneManager::CreateScene(std::string name) {
@@ -51,19 +56,25 @@ Scene& SceneManager::CreateScene(std::string name) {
 }
 
 void SceneManager::UnloadScene(Scene& scene) {
-  if (scene.IsPersistent()) return;
-  auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == &scene; });
-  if (it == scenes_.end()) return;
+  if (scene.IsPersistent())
+    return;
+  auto it = std::find_if(scenes_.begin(), scenes_.end(),
+                         [&](const auto& s) { return s.get() == &scene; });
+  if (it == scenes_.end())
+    return;
   std::unique_ptr<Scene> owned = std::move(*it);
   scenes_.erase(it);
-  if (active_ == owned.get()) active_ = scenes_.empty() ? nullptr : scenes_.front().get();
+  if (active_ == owned.get())
+    active_ = scenes_.empty() ? nullptr : scenes_.front().get();
   // Deferred like any destroy: the caller may be a component of this scene.
-  for (size_t i = 0; i < owned->roots_.size(); ++i) Destroy(*owned->roots_[i]);
+  for (size_t i = 0; i < owned->roots_.size(); ++i)
+    Destroy(*owned->roots_[i]);
   unloading_.push_back(std::move(owned));
 }
 
 void SceneManager::UnloadAllLoadedScenes() {
-  while (!scenes_.empty()) UnloadScene(*scenes_.back());
+  while (!scenes_.empty())
+    UnloadScene(*scenes_.back());
 }
 
 void SceneManager::RegisterSceneBuilder(std::string name, SceneBuilder builder) {
@@ -71,9 +82,11 @@ void SceneManager::RegisterSceneBuilder(std::string name, SceneBuilder builder) 
 }
 
 Scene& SceneManager::BuildScene(const std::string& name, LoadSceneMode mode) {
-  if (mode == LoadSceneMode::Single) UnloadAllLoadedScenes();
+  if (mode == LoadSceneMode::Single)
+    UnloadAllLoadedScenes();
   Scene& scene = CreateScene(name);
-  if (mode == LoadSceneMode::Single || active_ == nullptr) active_ = &scene;
+  if (mode == LoadSceneMode::Single || active_ == nullptr)
+    active_ = &scene;
   auto it = builders_.find(name);
   if (it != builders_.end()) {
     // Copy: a builder may register builders.
@@ -84,19 +97,23 @@ Scene& SceneManager::BuildScene(const std::string& name, LoadSceneMode mode) {
 }
 
 Scene* SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
-  if (builders_.find(name) == builders_.end()) return nullptr;
+  if (builders_.find(name) == builders_.end())
+    return nullptr;
   return &BuildScene(std::string(name), mode);
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
-  if (builders_.find(name) == builders_.end()) return nullptr;
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name,
+                                                             LoadSceneMode mode) {
+  if (builders_.find(name) == builders_.end())
+    return nullptr;
   auto operation = std::make_shared<AsyncOperation>();
   pendingLoads_.push_back(PendingLoad{std::string(name), mode, operation, frameIndex_});
   return operation;
 }
 
 void SceneManager::MoveObjectToScene(SceneObject& root, Scene& scene) {
-  if (root.parent_ != nullptr || root.scene_ == &scene || &scene.Manager() != this) return;
+  if (root.parent_ != nullptr || root.scene_ == &scene || &scene.Manager() != this)
+    return;
   auto& from = root.scene_->roots_;
   auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == &root; });
   std::unique_ptr<SceneObject> owned = std::move(*it);
@@ -109,7 +126,8 @@ void SceneManager::MoveObjectToScene(SceneObject& root, Scene& scene) {
 
 void SceneManager::BeginFrame() {
   ++frameIndex_;
-  if (pendingLoads_.empty()) return;
+  if (pendingLoads_.empty())
+    return;
   std::vector<PendingLoad> due;
   for (auto it = pendingLoads_.begin(); it != pendingLoads_.end();) {
     if (it->requestedFrame < frameIndex_) {
@@ -126,27 +144,33 @@ void SceneManager::BeginFrame() {
 }
 
 void SceneManager::DispatchApplicationQuit() {
-  if (quitDispatched_) return;
+  if (quitDispatched_)
+    return;
   quitDispatched_ = true;
   std::vector<Component*> all;
   FindComponents(all, true);
   std::vector<std::shared_ptr<const LifeState>> lives;
   lives.reserve(all.size());
-  for (Component* c : all) lives.push_back(c->GetLifeToken().State());
+  for (Component* c : all)
+    lives.push_back(c->GetLifeToken().State());
   for (size_t i = 0; i < all.size(); ++i)
-    if (lives[i]->alive) ErrorReporter::Guard("OnApplicationQuit", [&] { all[i]->OnApplicationQuit(); });
+    if (lives[i]->alive)
+      ErrorReporter::Guard("OnApplicationQuit", [&] { all[i]->OnApplicationQuit(); });
 }
 
 // ---------------------------------------------------------------- destruction
 
 void SceneManager::KillSubtree(SceneObject& object) {
   object.MarkDestroyed();
-  for (auto& c : object.components_) c->MarkDestroyed();
-  for (auto& child : object.children_) KillSubtree(*child);
+  for (auto& c : object.components_)
+    c->MarkDestroyed();
+  for (auto& child : object.children_)
+    KillSubtree(*child);
 }
 
 void SceneManager::Destroy(Object& object) {
-  if (!object.IsAlive()) return;
+  if (!object.IsAlive())
+    return;
   if (auto* so = dynamic_cast<SceneObject*>(&object)) {
     KillSubtree(*so);
     so->queuedForRelease_ = true;
@@ -173,12 +197,14 @@ void SceneManager::DestroyImmediate(Object& object) {
     Release(*so);
   } else if (auto* c = dynamic_cast<Component*>(&object)) {
     if (c->owner_ != nullptr && dynamic_cast<Transform*>(c) != nullptr) {
-      ErrorReporter::Report("DestroyImmediate", std::make_exception_ptr(std::invalid_argument(
-                                                    "a transform is destroyed with its scene object only")));
+      ErrorReporter::Report("DestroyImmediate",
+                            std::make_exception_ptr(std::invalid_argument(
+                                "a transform is destroyed with its scene object only")));
       return;
     }
     c->MarkDestroyed();
-    if (c->owner_ != nullptr) Release(*c);
+    if (c->owner_ != nullptr)
+      Release(*c);
   } else {
     object.MarkDestroyed();
   }
@@ -205,15 +231,18 @@ void SceneManager::ProcessDestroyQueue() {
           Destroy(*scene->roots_[i]);
           more = true;
         }
-    if (!more) break;
+    if (!more)
+      break;
   }
-  unloading_.erase(std::remove_if(unloading_.begin(), unloading_.end(), [](const auto& s) { return s->roots_.empty(); }),
+  unloading_.erase(std::remove_if(unloading_.begin(), unloading_.end(),
+                                  [](const auto& s) { return s->roots_.empty(); }),
                    unloading_.end());
 }
 
 void SceneManager::Unqueue(const Object* object) {
   auto it = std::find(releaseQueue_.begin(), releaseQueue_.end(), object);
-  if (it != releaseQueue_.end()) releaseQueue_.erase(it);
+  if (it != releaseQueue_.end())
+    releaseQueue_.erase(it);
 }
 
 int SceneManager::RunReleaseHooks(Component& c) {
@@ -243,11 +272,14 @@ int SceneManager::RunReleaseHooks(SceneObject& object) {
           ++ran;
         }
       }
-      for (size_t i = 0; i < o.children_.size(); ++i) Disable(*o.children_[i], ran);
+      for (size_t i = 0; i < o.children_.size(); ++i)
+        Disable(*o.children_[i], ran);
     }
     static void Destroyed(SceneObject& o, int& ran) {
-      for (size_t i = 0; i < o.components_.size(); ++i) ran += RunReleaseHooks(*o.components_[i]);
-      for (size_t i = 0; i < o.children_.size(); ++i) Destroyed(*o.children_[i], ran);
+      for (size_t i = 0; i < o.components_.size(); ++i)
+        ran += RunReleaseHooks(*o.components_[i]);
+      for (size_t i = 0; i < o.children_.size(); ++i)
+        Destroyed(*o.children_[i], ran);
     }
   };
   Walk::Disable(object, ran);
@@ -265,8 +297,10 @@ void SceneManager::Release(SceneObject& object) {
   for (int guard = 0; guard < 16 && RunReleaseHooks(object) > 0; ++guard) {
   }
   auto& list = object.OwnerList();
-  auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
-  if (it == list.end()) return;  // already released by a hook
+  auto it =
+      std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
+  if (it == list.end())
+    return;  // already released by a hook
   std::unique_ptr<SceneObject> owned = std::move(*it);
   list.erase(it);
   owned.reset();
@@ -281,7 +315,8 @@ void SceneManager::Release(Component& component) {
   SceneObject& owner = *component.owner_;
   auto it = std::find_if(owner.components_.begin(), owner.components_.end(),
                          [&](const auto& p) { return p.get() == &component; });
-  if (it == owner.components_.end()) return;
+  if (it == owner.components_.end())
+    return;
   std::unique_ptr<Component> owned = std::move(*it);
   owner.components_.erase(it);
   owned.reset();
@@ -292,8 +327,10 @@ void SceneManager::Release(Component& component) {
 void SceneManager::SetUpdateRegistration(Component& component, bool frame, bool on) {
   auto& list = frame ? frameUpdates_ : endOfFrameUpdates_;
   auto it = std::find(list.begin(), list.end(), &component);
-  if (on && it == list.end()) list.push_back(&component);
-  if (!on && it != list.end()) list.erase(it);
+  if (on && it == list.end())
+    list.push_back(&component);
+  if (!on && it != list.end())
+    list.erase(it);
 }
 
 void SceneManager::Unregister(Component& component) {
@@ -306,28 +343,33 @@ void SceneManager::Unregister(Component& component) {
     }
 }
 
-RoutineHandle SceneManager::StartRoutine(Component& owner, RoutineStep step, RoutinePhase phase,
+RoutineHandle SceneManager::StartRoutine(Component& owner,
+                                         RoutineStep step,
+                                         RoutinePhase phase,
                                          std::string name) {
   const uint64_t id = nextRoutineId_++;
-  routines_.push_back(std::make_unique<RoutineRecord>(
-      RoutineRecord{id, &owner, owner.GetLifeToken().State(), std::move(step), phase, std::move(name)}));
+  routines_.push_back(std::make_unique<RoutineRecord>(RoutineRecord{
+      id, &owner, owner.GetLifeToken().State(), std::move(step), phase, std::move(name)}));
   return RoutineHandle{id};
 }
 
 void SceneManager::StopRoutines(const std::function<bool(const RoutineRecord&)>& match) {
   for (auto& r : routines_)
-    if (!r->stopped && match(*r)) r->stopped = true;
+    if (!r->stopped && match(*r))
+      r->stopped = true;
 }
 
 bool SceneManager::IsRoutineRunning(const std::function<bool(const RoutineRecord&)>& match) const {
   for (const auto& r : routines_)
-    if (!r->stopped && r->ownerLife->alive && match(*r)) return true;
+    if (!r->stopped && r->ownerLife->alive && match(*r))
+      return true;
   return false;
 }
 
 void SceneManager::StopRoutinesOfObject(const SceneObject& object) {
   for (auto& r : routines_)
-    if (!r->stopped && r->owner != nullptr && r->owner->owner_ == &object) r->stopped = true;
+    if (!r->stopped && r->owner != nullptr && r->owner->owner_ == &object)
+      r->stopped = true;
 }
 
 void SceneManager::RunRoutines(RoutinePhase phase) {
@@ -335,7 +377,8 @@ void SceneManager::RunRoutines(RoutinePhase phase) {
   const size_t count = routines_.size();
   for (size_t i = 0; i < count; ++i) {
     RoutineRecord* r = routines_[i].get();
-    if (r->stopped || r->phase != phase) continue;
+    if (r->stopped || r->phase != phase)
+      continue;
     if (!r->ownerLife->alive || r->owner == nullptr || !r->owner->owner_->ActiveInHierarchy()) {
       r->stopped = true;
       continue;
@@ -349,18 +392,23 @@ void SceneManager::RunRoutines(RoutinePhase phase) {
     }
     // The record may have been stopped by its own step; routines_ only grows
     // during the pass, so `r` is still valid.
-    if (!more) r->stopped = true;
+    if (!more)
+      r->stopped = true;
   }
-  routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const auto& r) { return r->stopped; }),
-                  routines_.end());
+  routines_.erase(
+      std::remove_if(routines_.begin(), routines_.end(), [](const auto& r) { return r->stopped; }),
+      routines_.end());
 }
 
 // ---------------------------------------------------------------- shortcuts
 
-void SceneManager::KillDetached(Object& object) { object.MarkDestroyed(); }
+void SceneManager::KillDetached(Object& object) {
+  object.MarkDestroyed();
+}
 
 void Destroy(Object* object) {
-  if (object == nullptr) return;
+  if (object == nullptr)
+    return;
   if (auto* so = dynamic_cast<SceneObject*>(object)) {
     so->GetScene().Manager().Destroy(*so);
   } else if (auto* c = dynamic_cast<Component*>(object); c != nullptr && c->IsAttached()) {
@@ -371,7 +419,8 @@ void Destroy(Object* object) {
 }
 
 void DestroyImmediate(Object* object) {
-  if (object == nullptr) return;
+  if (object == nullptr)
+    return;
   if (auto* so = dynamic_cast<SceneObject*>(object)) {
     so->GetScene().Manager().DestroyImmediate(*so);
   } else if (auto* c = dynamic_cast<Component*>(object); c != nullptr && c->IsAttached()) {

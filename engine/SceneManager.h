@@ -86,7 +86,8 @@ class SceneManager {
   // type do everywhere in the engine).
   template <class T>
   void FindComponents(std::vector<T*>& out, bool includeInactive = false) const {
-    for (const auto& scene : scenes_) scene->GetComponents(out, includeInactive);
+    for (const auto& scene : scenes_)
+      scene->GetComponents(out, includeInactive);
     persistent_->GetComponents(out, includeInactive);
   }
   template <class T>
@@ -146,7 +147,10 @@ class SceneManager {
 
   void SetUpdateRegistration(Component& component, bool frame, bool on);
   void Unregister(Component& component);
-  RoutineHandle StartRoutine(Component& owner, RoutineStep step, RoutinePhase phase, std::string name);
+  RoutineHandle StartRoutine(Component& owner,
+                             RoutineStep step,
+                             RoutinePhase phase,
+                             std::string name);
   void StopRoutines(const std::function<bool(const RoutineRecord&)>& match);
   bool IsRoutineRunning(const std::function<bool(const RoutineRecord&)>& match) const;
   void StopRoutinesOfObject(const SceneObject& object);

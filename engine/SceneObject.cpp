@@ -12,7 +12,11 @@
 
 namespace Engine {
 
-SceneObject::SceneObject(PassKey, Scene& scene, SceneObject* parent, std::string name, TransformKind kind)
+SceneObject::SceneObject(PassKey,
+                         Scene& scene,
+                         SceneObject* parent,
+                         std::string name,
+                         TransformKind kind)
     : Object(std::move(name)),
       scene_(&scene),
       parent_(parent),
@@ -30,37 +34,49 @@ SceneObject::SceneObject(PassKey, Scene& scene, SceneObject* parent, std::string
 SceneObject::~SceneObject() {
   MarkDestroyed();
   // Children first, then components last to first so the transform goes last.
-  while (!children_.empty()) children_.pop_back();
-  while (!components_.empty()) components_.pop_back();
-  if (queuedForRelease_) scene_->Manager().Unqueue(this);
+  while (!children_.empty())
+    children_.pop_back();
+  while (!components_.empty())
+    components_.pop_back();
+  if (queuedForRelease_)
+    scene_->Manager().Unqueue(this);
 }
 
-RectTransform* SceneObject::GetRectTransform() const { return transform_->AsRect(); }
+RectTransform* SceneObject::GetRectTransform() const {
+  return transform_->AsRect();
+}
 
 void SceneObject::SetActive(bool active) {
-  if (activeSelf_ == active) return;
+  if (activeSelf_ == active)
+    return;
   activeSelf_ = active;
   RefreshHierarchyActive(parent_ == nullptr || parent_->activeInHierarchy_);
 }
 
 void SceneObject::RefreshHierarchyActive(bool parentActive) {
   const bool now = parentActive && activeSelf_;
-  if (now == activeInHierarchy_) return;
+  if (now == activeInHierarchy_)
+    return;
   activeInHierarchy_ = now;
-  if (!now) scene_->Manager().StopRoutinesOfObject(*this);
-  for (size_t i = 0; i < components_.size(); ++i) components_[i]->RefreshEnabledState();
+  if (!now)
+    scene_->Manager().StopRoutinesOfObject(*this);
+  for (size_t i = 0; i < components_.size(); ++i)
+    components_[i]->RefreshEnabledState();
   // A hook may have flipped our flag back; children follow the current value.
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshHierarchyActive(activeInHierarchy_);
+  for (size_t i = 0; i < children_.size(); ++i)
+    children_[i]->RefreshHierarchyActive(activeInHierarchy_);
 }
 
 SceneObject& SceneObject::Root() {
   SceneObject* o = this;
-  while (o->parent_ != nullptr) o = o->parent_;
+  while (o->parent_ != nullptr)
+    o = o->parent_;
   return *o;
 }
 
 SceneObject& SceneObject::CreateChild(std::string name, TransformKind kind) {
-  children_.push_back(std::make_unique<SceneObject>(PassKey{}, *scene_, this, std::move(name), kind));
+  children_.push_back(
+      std::make_unique<SceneObject>(PassKey{}, *scene_, this, std::move(name), kind));
   return *children_.back();
 }
 
@@ -70,20 +86,24 @@ std::vector<SceneObject::Owned>& SceneObject::OwnerList() const {
 
 bool SceneObject::IsChildOf(const SceneObject& ancestor) const {
   for (const SceneObject* o = this; o != nullptr; o = o->parent_)
-    if (o == &ancestor) return true;
+    if (o == &ancestor)
+      return true;
   return false;
 }
 
 void SceneObject::SetSceneRecursive(Scene& scene) {
   scene_ = &scene;
-  for (auto& child : children_) child->SetSceneRecursive(scene);
+  for (auto& child : children_)
+    child->SetSceneRecursive(scene);
 }
 
 bool SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
-  if (parent == parent_) return true;
+  if (parent == parent_)
+    return true;
   if (parent != nullptr && parent->IsChildOf(*this)) {
-    ErrorReporter::Report("SetParent", std::make_exception_ptr(std::invalid_argument(
-                                           "an object can't be moved under itself or a descendant")));
+    ErrorReporter::Report("SetParent",
+                          std::make_exception_ptr(std::invalid_argument(
+                              "an object can't be moved under itself or a descendant")));
     return false;
   }
   if (parent != nullptr && &parent->scene_->Manager() != &scene_->Manager()) {
@@ -102,12 +122,14 @@ bool SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
 
   parent_ = parent;
   if (parent != nullptr) {
-    if (parent->scene_ != scene_) SetSceneRecursive(*parent->scene_);
+    if (parent->scene_ != scene_)
+      SetSceneRecursive(*parent->scene_);
     parent->children_.push_back(std::move(self));
   } else {
     scene_->roots_.push_back(std::move(self));
   }
-  if (worldPositionStays) transform_->SetWorldPlacement(position, rotation, scale);
+  if (worldPositionStays)
+    transform_->SetWorldPlacement(position, rotation, scale);
   RefreshHierarchyActive(parent_ == nullptr || parent_->activeInHierarchy_);
   return true;
 }
@@ -115,7 +137,8 @@ bool SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
 size_t SceneObject::GetSiblingIndex() const {
   const auto& list = OwnerList();
   for (size_t i = 0; i < list.size(); ++i)
-    if (list[i].get() == this) return i;
+    if (list[i].get() == this)
+      return i;
   return 0;
 }
 
@@ -123,13 +146,16 @@ void SceneObject::SetSiblingIndex(size_t index) {
   auto& list = OwnerList();
   const size_t from = GetSiblingIndex();
   const size_t to = std::min(index, list.size() - 1);
-  if (from == to) return;
+  if (from == to)
+    return;
   Owned self = std::move(list[from]);
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(to), std::move(self));
 }
 
-void SceneObject::SetAsLastSibling() { SetSiblingIndex(OwnerList().size() - 1); }
+void SceneObject::SetAsLastSibling() {
+  SetSiblingIndex(OwnerList().size() - 1);
+}
 
 SceneObject* SceneObject::Find(std::string_view path) const {
   const SceneObject* current = this;
@@ -143,7 +169,8 @@ SceneObject* SceneObject::Find(std::string_view path) const {
         break;
       }
     }
-    if (next == nullptr) return nullptr;
+    if (next == nullptr)
+      return nullptr;
     current = next;
     path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
   }
@@ -152,7 +179,8 @@ SceneObject* SceneObject::Find(std::string_view path) const {
 
 Component* SceneObject::AddComponent(std::string_view typeName) {
   auto component = ComponentRegistry::Create(typeName);
-  if (!component) return nullptr;
+  if (!component)
+    return nullptr;
   return &AttachComponent(std::move(component));
 }
 
@@ -161,22 +189,28 @@ Component& SceneObject::AttachComponent(std::unique_ptr<Component> component) {
   c.owner_ = this;
   components_.push_back(std::move(component));
   SceneManager& manager = scene_->Manager();
-  if (c.wantsFrameUpdate_) manager.SetUpdateRegistration(c, true, true);
-  if (c.wantsEndOfFrameUpdate_) manager.SetUpdateRegistration(c, false, true);
+  if (c.wantsFrameUpdate_)
+    manager.SetUpdateRegistration(c, true, true);
+  if (c.wantsEndOfFrameUpdate_)
+    manager.SetUpdateRegistration(c, false, true);
   c.awakeCalled_ = true;
   // The life token guards against Awake destroying its own component.
   const auto life = c.GetLifeToken().State();
   ErrorReporter::Guard("Awake", [&] { c.Awake(); });
-  if (life->alive) c.RefreshEnabledState();
+  if (life->alive)
+    c.RefreshEnabledState();
   return c;
 }
 
 void SceneObject::SetKeepAcrossSceneLoads() {
   SceneObject& root = Root();
   SceneManager& manager = scene_->Manager();
-  if (root.scene_ != &manager.PersistentScene()) manager.MoveObjectToScene(root, manager.PersistentScene());
+  if (root.scene_ != &manager.PersistentScene())
+    manager.MoveObjectToScene(root, manager.PersistentScene());
 }
 
-bool SceneObject::KeepAcrossSceneLoads() const { return scene_->IsPersistent(); }
+bool SceneObject::KeepAcrossSceneLoads() const {
+  return scene_->IsPersistent();
+}
 
 }  // namespace Engine

@@ -103,38 +103,46 @@ class SceneObject final : public Object {
   T* GetComponent() const {
     for (const auto& c : components_)
       if (c->IsAlive())
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = dynamic_cast<T*>(c.get()))
+          return t;
     return nullptr;
   }
   template <class T>
   void GetComponents(std::vector<T*>& out) const {
     for (const auto& c : components_)
       if (c->IsAlive())
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = dynamic_cast<T*>(c.get()))
+          out.push_back(t);
   }
   // This object and its descendants, pre-order; objects inactive in the
   // hierarchy only with includeInactive.
   template <class T>
   void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
-    if (!IsAlive() || (!includeInactive && !activeInHierarchy_)) return;
+    if (!IsAlive() || (!includeInactive && !activeInHierarchy_))
+      return;
     GetComponents(out);
     for (size_t i = 0; i < children_.size(); ++i)
       children_[i]->GetComponentsInChildren(out, includeInactive);
   }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
-    if (!IsAlive() || (!includeInactive && !activeInHierarchy_)) return nullptr;
-    if (T* t = GetComponent<T>()) return t;
+    if (!IsAlive() || (!includeInactive && !activeInHierarchy_))
+      return nullptr;
+    if (T* t = GetComponent<T>())
+      return t;
     for (size_t i = 0; i < children_.size(); ++i)
-      if (T* t = children_[i]->GetComponentInChildren<T>(includeInactive)) return t;
+      if (T* t = children_[i]->GetComponentInChildren<T>(includeInactive))
+        return t;
     return nullptr;
   }
   // This object, then its ancestors up to the root.
   template <class T>
   T* GetComponentInParent(bool includeInactive = false) const {
     for (const SceneObject* o = this; o != nullptr; o = o->parent_) {
-      if (!o->IsAlive() || (!includeInactive && !o->activeInHierarchy_)) continue;
-      if (T* t = o->GetComponent<T>()) return t;
+      if (!o->IsAlive() || (!includeInactive && !o->activeInHierarchy_))
+        continue;
+      if (T* t = o->GetComponent<T>())
+        return t;
     }
     return nullptr;
   }

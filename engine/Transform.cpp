@@ -11,7 +11,9 @@ Transform* Transform::Parent() const {
   return parent != nullptr ? &parent->GetTransform() : nullptr;
 }
 
-glm::vec3 Transform::LocalEulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation_)); }
+glm::vec3 Transform::LocalEulerAngles() const {
+  return glm::degrees(glm::eulerAngles(localRotation_));
+}
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
   localRotation_ = glm::quat(glm::radians(degrees));
@@ -25,7 +27,8 @@ glm::mat4 Transform::LocalToParentMatrix() const {
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
   const Transform* parent = Parent();
-  return parent != nullptr ? parent->LocalToWorldMatrix() * LocalToParentMatrix() : LocalToParentMatrix();
+  return parent != nullptr ? parent->LocalToWorldMatrix() * LocalToParentMatrix()
+                           : LocalToParentMatrix();
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
@@ -61,7 +64,8 @@ glm::vec3 Transform::LossyScale() const {
   return parent != nullptr ? parent->LossyScale() * localScale_ : localScale_;
 }
 
-void Transform::SetWorldPlacement(const glm::vec3& position, const glm::quat& rotation,
+void Transform::SetWorldPlacement(const glm::vec3& position,
+                                  const glm::quat& rotation,
                                   const glm::vec3& lossyScale) {
   SetPosition(position);
   SetRotation(rotation);
@@ -71,7 +75,8 @@ void Transform::SetWorldPlacement(const glm::vec3& position, const glm::quat& ro
     return;
   }
   const glm::vec3 ps = parent->LossyScale();
-  for (int i = 0; i < 3; ++i) localScale_[i] = ps[i] != 0.0f ? lossyScale[i] / ps[i] : lossyScale[i];
+  for (int i = 0; i < 3; ++i)
+    localScale_[i] = ps[i] != 0.0f ? lossyScale[i] / ps[i] : lossyScale[i];
 }
 
 }  // namespace Engine

@@ -60,7 +60,8 @@ class Transform : public Component {
   virtual const RectTransform* AsRect() const { return nullptr; }
 
   // Re-expresses the current world placement under the (new) parent.
-  void SetWorldPlacement(const glm::vec3& position, const glm::quat& rotation,
+  void SetWorldPlacement(const glm::vec3& position,
+                         const glm::quat& rotation,
                          const glm::vec3& lossyScale);
 
  private:

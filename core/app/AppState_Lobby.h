@@ -26,7 +26,8 @@ class AppState_Lobby : public AppState {
     life = token.State();
   }
   static void UnregisterInstance(const AppState_Lobby& state) {
-    if (instance != &state) return;
+    if (instance != &state)
+      return;
     instance = nullptr;
     life.reset();
   }

@@ -21,7 +21,8 @@ class ResourceManager : public ComponentSingleton<ResourceManager> {
   static CoreGame::PoolManager& PoolManager() { return *Instance().poolManager; }
 
   void SetPoolManager(std::unique_ptr<CoreGame::PoolManager> pools) {
-    if (pools) poolManager = std::move(pools);
+    if (pools)
+      poolManager = std::move(pools);
   }
 
  private:

@@ -38,9 +38,11 @@ class ComponentSingleton : public GameBehaviour {
  public:
   static T& Instance() {
     State& s = Current();
-    if (s.IsRecordedAlive()) return *s.instance;
+    if (s.IsRecordedAlive())
+      return *s.instance;
     if (s.IsDestroyed()) {
-      throw NotSupportedException("The " + TypeName<T>() + " instance was destroyed and is not created twice.");
+      throw NotSupportedException("The " + TypeName<T>() +
+                                  " instance was destroyed and is not created twice.");
     }
     Engine::SceneManager* scenes = Engine::SceneManager::Current();
     if (scenes == nullptr) {
@@ -55,7 +57,8 @@ class ComponentSingleton : public GameBehaviour {
 
     std::vector<T*> found;
     scenes->FindComponents(found);
-    if (found.size() >= 2) throw Exception(FormatTooMany());
+    if (found.size() >= 2)
+      throw Exception(FormatTooMany());
     if (!s.IsRecordedAlive()) {
       if (found.size() == 1) {
         Record(*found[0]);
@@ -63,7 +66,8 @@ class ComponentSingleton : public GameBehaviour {
         // Adding the component runs its creation handler, which records it.
         Engine::SceneObject& object = scenes->ActiveScene().CreateObject(TypeName<T>());
         T& created = object.AddComponent<T>();
-        if (!s.IsRecordedAlive()) Record(created);
+        if (!s.IsRecordedAlive())
+          Record(created);
       }
     }
     T& instance = *s.instance;

@@ -18,16 +18,19 @@ namespace CoreGame {
 
 template <class Key>
 class FlatIndexMap {
-  static_assert(std::is_integral_v<Key> || std::is_pointer_v<Key>, "small trivially comparable keys only");
+  static_assert(std::is_integral_v<Key> || std::is_pointer_v<Key>,
+                "small trivially comparable keys only");
 
  public:
   static constexpr uint32_t npos = UINT32_MAX;
 
   uint32_t Find(Key key) const {
-    if (size_ == 0) return npos;
+    if (size_ == 0)
+      return npos;
     size_t i = Home(key);
     while (Used(i)) {
-      if (slots_[i].key == key) return slots_[i].value;
+      if (slots_[i].key == key)
+        return slots_[i].value;
       i = (i + 1) & mask_;
     }
     return npos;
@@ -37,7 +40,8 @@ class FlatIndexMap {
 
   // Inserts or overwrites. Returns true when the key was new.
   bool Insert(Key key, uint32_t value) {
-    if ((size_ + 1) * 4 > slots_.size() * 3) Grow();
+    if ((size_ + 1) * 4 > slots_.size() * 3)
+      Grow();
     size_t i = Home(key);
     while (Used(i)) {
       if (slots_[i].key == key) {
@@ -53,7 +57,8 @@ class FlatIndexMap {
 
   // Returns true when the key was present.
   bool Erase(Key key) {
-    if (size_ == 0) return false;
+    if (size_ == 0)
+      return false;
     size_t i = Home(key);
     while (Used(i)) {
       if (slots_[i].key == key) {
@@ -66,11 +71,13 @@ class FlatIndexMap {
   }
 
   void Clear() {
-    if (size_ == 0) return;
+    if (size_ == 0)
+      return;
     size_ = 0;
     if (++generation_ == 0) {
       // Generation wrapped: stale stamps could read as live again.
-      for (auto& s : slots_) s.generation = 0;
+      for (auto& s : slots_)
+        s.generation = 0;
       generation_ = 1;
     }
   }
@@ -78,7 +85,8 @@ class FlatIndexMap {
   size_t Size() const { return size_; }
   bool Empty() const { return size_ == 0; }
   void Reserve(size_t count) {
-    while (count * 4 > slots_.size() * 3) Grow();
+    while (count * 4 > slots_.size() * 3)
+      Grow();
   }
 
  private:
@@ -107,7 +115,8 @@ class FlatIndexMap {
     size_t j = hole;
     for (;;) {
       j = (j + 1) & mask_;
-      if (!Used(j)) break;
+      if (!Used(j))
+        break;
       size_t home = Home(slots_[j].key);
       // Move j into the hole when its home is not cyclically in (hole, j].
       bool between = hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
@@ -130,7 +139,8 @@ class FlatIndexMap {
     generation_ = 1;
     size_ = 0;
     for (const auto& s : old) {
-      if (s.generation == oldGeneration) Insert(s.key, s.value);
+      if (s.generation == oldGeneration)
+        Insert(s.key, s.value);
     }
   }
 

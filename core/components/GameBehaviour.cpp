@@ -26,7 +26,8 @@ GameBehaviour::GameBehaviour() = default;
 GameBehaviour::~GameBehaviour() = default;
 
 void GameBehaviour::External_Create() {
-  if (isCreated) return;
+  if (isCreated)
+    return;
   isCreated = true;
   GuardedHook("Error in OnCreated.", [this] { OnCreated(); });
 }
@@ -52,7 +53,8 @@ void GameBehaviour::External_Construct() {
       o->SetActive(true);
     }
     size_t index = 0;
-    for (Engine::SceneObject* o = &GetSceneObject(); o != nullptr && index < buffer.size(); o = o->Parent()) {
+    for (Engine::SceneObject* o = &GetSceneObject(); o != nullptr && index < buffer.size();
+         o = o->Parent()) {
       o->SetActive(buffer[index++]);
     }
   }
@@ -71,7 +73,8 @@ void GameBehaviour::External_Construct() {
 }
 
 void GameBehaviour::External_Init() {
-  if (isInited) return;
+  if (isInited)
+    return;
   isInited = true;
 
   AppState_Lobby* lobby = AppState_Lobby::Instance();
@@ -103,7 +106,8 @@ void GameBehaviour::ExternalUpdate() {
   } else if (!isSpawned) {
     return;
   }
-  if (detachedFromScene || GetSceneObject().ActiveInHierarchy()) OnUpdate();
+  if (detachedFromScene || GetSceneObject().ActiveInHierarchy())
+    OnUpdate();
 }
 
 void GameBehaviour::ClearBeforeDespawn() {
@@ -114,10 +118,12 @@ void GameBehaviour::ClearBeforeDespawn() {
 }
 
 void GameBehaviour::LeaveGameCycle() {
-  if (gameCycleUniqueId == 0 || GameCycleManager::WasDestroyed()) return;
+  if (gameCycleUniqueId == 0 || GameCycleManager::WasDestroyed())
+    return;
   // Leaving never creates a cycle: one that is not there holds nothing of us.
   GameCycleManager* cycle = GameCycleManager::ExistingInstance();
-  if (cycle == nullptr) return;
+  if (cycle == nullptr)
+    return;
   cycle->RemoveObjectToUpdate(*this);
   cycle->UnregisterObject(*this);
 }

@@ -33,21 +33,26 @@ void GameCycleManager::RegisterObject(IGameCycleUniqueObject& obj) {
   obj.SetGameCycleUniqueId(++uidCounter);
 }
 
-uint32_t GameCycleManager::GenerateGameCycleUid() { return ++uidCounter; }
+uint32_t GameCycleManager::GenerateGameCycleUid() {
+  return ++uidCounter;
+}
 
 void GameCycleManager::UnregisterObject(const IGameCycleUniqueObject& obj) {
   uint32_t id = obj.GetGameCycleUniqueId();
   // Id 0 was never handed out; queuing it would drop nothing anyway.
-  if (id == 0) return;
+  if (id == 0)
+    return;
   if (objectsToDisposeIndex.Insert(id, static_cast<uint32_t>(objectsToDispose.size()))) {
     objectsToDispose.push_back(id);
   }
 }
 
-GameCycleManager::UpdatableRef GameCycleManager::MakeRef(IGameCycleUpdatable& obj, bool requireToken) {
+GameCycleManager::UpdatableRef GameCycleManager::MakeRef(IGameCycleUpdatable& obj,
+                                                         bool requireToken) {
   uint32_t id = obj.GetGameCycleUniqueId();
   if (id == 0) {
-    throw ArgumentException("An updatable must be registered with the game cycle before it is added.", "obj");
+    throw ArgumentException(
+        "An updatable must be registered with the game cycle before it is added.", "obj");
   }
   UpdatableRef ref;
   ref.target = &obj;
@@ -81,16 +86,19 @@ void GameCycleManager::AddChangedItem(IGameCycleChangableItem& item) {
   if (pos != FlatIndexMap<const IGameCycleChangableItem*>::npos) {
     ItemRef& queued = changedToAdd[pos];
     // A live entry at this address is this very item: already queued.
-    if (queued.IsAlive()) return;
+    if (queued.IsAlive())
+      return;
     // The queued one died and a new item took its address: queue the new one
     // in the old one's place (the dead one would be skipped anyway).
     const Engine::LifeToken* token = item.GameCycleLifeToken();
-    if (!token) throw ArgumentException("A changeable item needs a life token.", "item");
+    if (!token)
+      throw ArgumentException("A changeable item needs a life token.", "item");
     queued.life = token->State();
     return;
   }
   const Engine::LifeToken* token = item.GameCycleLifeToken();
-  if (!token) throw ArgumentException("A changeable item needs a life token.", "item");
+  if (!token)
+    throw ArgumentException("A changeable item needs a life token.", "item");
   changedToAddIndex.Insert(&item, static_cast<uint32_t>(changedToAdd.size()));
   changedToAdd.push_back(ItemRef{&item, token->State()});
 }
@@ -132,14 +140,16 @@ void GameCycleManager::UpdatableTable::QueueRemove(uint32_t id) {
     toAdd.pop_back();
     return;
   }
-  if (toRemoveIndex.Insert(id, static_cast<uint32_t>(toRemove.size()))) toRemove.push_back(id);
+  if (toRemoveIndex.Insert(id, static_cast<uint32_t>(toRemove.size())))
+    toRemove.push_back(id);
 }
 
 void GameCycleManager::UpdatableTable::ApplyQueues() {
   if (!toRemove.empty()) {
     for (uint32_t id : toRemove) {
       uint32_t pos = index.Find(id);
-      if (pos == FlatIndexMap<uint32_t>::npos) continue;
+      if (pos == FlatIndexMap<uint32_t>::npos)
+        continue;
       index.Erase(id);
       uint32_t last = static_cast<uint32_t>(entries.size() - 1);
       if (pos != last) {
@@ -199,27 +209,32 @@ void GameCycleManager::WalkTable(UpdatableTable& table) {
     IGameCycleUpdatable* target = ref.target;
     Guarded("Error in update cycle.", [target] { target->ExternalUpdate(); });
   }
-  if (sawDead) table.DropDead();
+  if (sawDead)
+    table.DropDead();
 }
 
 void GameCycleManager::Tick() {
-  if (isTicking) return;
+  if (isTicking)
+    return;
   isTicking = true;
   updatableContainer.ApplyQueues();
   updatableContainerWeak.ApplyQueues();
   WalkTable(updatableContainer);
-  if (!isDesyncState) WalkTable(updatableContainerWeak);
+  if (!isDesyncState)
+    WalkTable(updatableContainerWeak);
   isTicking = false;
 }
 
 // --- flush ----------------------------------------------------------------
 
 void GameCycleManager::UpdateChanges() {
-  if (isFlushing) return;
+  if (isFlushing)
+    return;
   isFlushing = true;
   for (int32_t passes = 1;; ++passes) {
     RunPass();
-    if (changedToAdd.empty()) break;
+    if (changedToAdd.empty())
+      break;
     if (passes >= cMaxUpdateChangesThreshold) {
       Log().Error("Max update changes threshold exceeded!");
       break;
@@ -258,12 +273,14 @@ void GameCycleManager::RunPass() {
               ownerIndex.Insert(owner, ownerPos);
               ChangedPropertiesEntry entry;
               entry.ChangedObj = owner;
-              if (token) entry.life = token->State();
+              if (token)
+                entry.life = token->State();
               entry.id = owner->GetGameCycleUniqueId();
               orderlyChangedEntries.push_back(std::move(entry));
             }
           }
-          if (ownerPos != kOwnerless) ++orderlyChangedEntries[ownerPos].count;
+          if (ownerPos != kOwnerless)
+            ++orderlyChangedEntries[ownerPos].count;
         }
       }
       passItemOwner.push_back(ownerPos);
@@ -278,7 +295,8 @@ void GameCycleManager::RunPass() {
     changedItems.resize(offset);
     for (size_t i = 0; i < passItems.size(); ++i) {
       uint32_t ownerPos = passItemOwner[i];
-      if (ownerPos == kDead) continue;  // never touched
+      if (ownerPos == kDead)
+        continue;  // never touched
       if (ownerPos == kOwnerless) {
         otherChangedEntries.push_back(std::move(passItems[i]));
         continue;
@@ -292,7 +310,8 @@ void GameCycleManager::RunPass() {
   // 2. Disposal of owners unregistered since the last pass.
   if (!objectsToDispose.empty()) {
     for (auto& entry : orderlyChangedEntries) {
-      if (entry.id != 0 && objectsToDisposeIndex.Contains(entry.id)) entry.disposed = true;
+      if (entry.id != 0 && objectsToDisposeIndex.Contains(entry.id))
+        entry.disposed = true;
     }
     objectsToDispose.clear();
     objectsToDisposeIndex.Clear();
@@ -302,14 +321,16 @@ void GameCycleManager::RunPass() {
   // the vectors are not resized by listeners, but stay explicit about it.
   for (size_t o = 0; o < orderlyChangedEntries.size(); ++o) {
     ChangedPropertiesEntry& entry = orderlyChangedEntries[o];
-    if (entry.disposed) continue;
+    if (entry.disposed)
+      continue;
     if (entry.IsAlive()) {
       IGameCycleChangedObject* owner = entry.ChangedObj;
       Guarded("Error in changed event.", [owner] { owner->EmitChangeEvent(); });
     }
     for (uint32_t i = entry.first; i < entry.first + entry.count; ++i) {
       const ItemRef& ref = changedItems[i];
-      if (!ref.IsAlive()) continue;
+      if (!ref.IsAlive())
+        continue;
       IGameCycleChangableItem* item = ref.item;
       Guarded("Error in changed event.", [item] { item->EmitChangeEvent(); });
     }
@@ -318,7 +339,8 @@ void GameCycleManager::RunPass() {
   // 4. Ownerless events.
   for (size_t i = 0; i < otherChangedEntries.size(); ++i) {
     const ItemRef& ref = otherChangedEntries[i];
-    if (!ref.IsAlive()) continue;
+    if (!ref.IsAlive())
+      continue;
     IGameCycleChangableItem* item = ref.item;
     Guarded("Error in changed event.", [item] { item->EmitChangeEvent(); });
   }
@@ -326,10 +348,12 @@ void GameCycleManager::RunPass() {
   // 5. Owners' disposing.
   if (!orderlyChangedEntries.empty()) {
     for (const auto& entry : orderlyChangedEntries) {
-      if (entry.disposed) continue;
+      if (entry.disposed)
+        continue;
       for (uint32_t i = entry.first; i < entry.first + entry.count; ++i) {
         const ItemRef& ref = changedItems[i];
-        if (!ref.IsAlive()) continue;
+        if (!ref.IsAlive())
+          continue;
         IGameCycleChangableItem* item = ref.item;
         Guarded("Error in disposing process.", [item] { item->UpdateDisposing(); });
       }
@@ -342,7 +366,8 @@ void GameCycleManager::RunPass() {
   // 6. Ownerless disposing.
   if (!otherChangedEntries.empty()) {
     for (const auto& ref : otherChangedEntries) {
-      if (!ref.IsAlive()) continue;
+      if (!ref.IsAlive())
+        continue;
       IGameCycleChangableItem* item = ref.item;
       Guarded("Error in disposing process.", [item] { item->UpdateDisposing(); });
     }
@@ -357,6 +382,8 @@ void GameCycleManager::FrameUpdate() {
   UpdateChanges();
 }
 
-void GameCycleManager::EndOfFrameUpdate() { UpdateChanges(); }
+void GameCycleManager::EndOfFrameUpdate() {
+  UpdateChanges();
+}
 
 }  // namespace CoreGame

@@ -38,13 +38,17 @@ class SceneComponentSingleton : public GameBehaviour, public ISceneComponentSing
  public:
   static T& Instance() {
     State& s = Current();
-    if (s.IsRecordedAlive()) return *s.instance;
+    if (s.IsRecordedAlive())
+      return *s.instance;
     Engine::SceneManager* scenes = Engine::SceneManager::Current();
     std::vector<T*> found;
-    if (scenes != nullptr) scenes->FindComponents(found);
+    if (scenes != nullptr)
+      scenes->FindComponents(found);
     std::erase_if(found, [](T* c) { return c->instanceWasDestroyed; });
-    if (found.size() > 1) throw NotImplementedException("To many " + TypeName<T>() + " instances!");
-    if (found.empty()) throw NotImplementedException("Not found any instance of " + TypeName<T>());
+    if (found.size() > 1)
+      throw NotImplementedException("To many " + TypeName<T>() + " instances!");
+    if (found.empty())
+      throw NotImplementedException("Not found any instance of " + TypeName<T>());
     Record(*found[0]);
     T& instance = *s.instance;
     instance.SingletonInitialize();
@@ -79,7 +83,8 @@ class SceneComponentSingleton : public GameBehaviour, public ISceneComponentSing
 
   void ClearBeforeDestroy() override {
     GameBehaviour::ClearBeforeDestroy();
-    if (!instanceWasDestroyed) SingletonDestroy();
+    if (!instanceWasDestroyed)
+      SingletonDestroy();
   }
 
   virtual void SingletonInitialize() {
@@ -87,7 +92,8 @@ class SceneComponentSingleton : public GameBehaviour, public ISceneComponentSing
     BaseUtils::TryInitialize(*this);
     const bool listed = std::any_of(s.instancesList.begin(), s.instancesList.end(),
                                     [this](const Entry& e) { return e.component == this; });
-    if (!listed) s.instancesList.push_back(Entry{this, GetLifeToken().State()});
+    if (!listed)
+      s.instancesList.push_back(Entry{this, GetLifeToken().State()});
   }
 
   virtual void SingletonDestroy() {
@@ -116,7 +122,8 @@ class SceneComponentSingleton : public GameBehaviour, public ISceneComponentSing
   static State& Current() {
     static State state;
     const uint64_t run = SingletonRun::Current();
-    if (state.run != run) state = State{nullptr, nullptr, {}, run};
+    if (state.run != run)
+      state = State{nullptr, nullptr, {}, run};
     return state;
   }
 

@@ -41,7 +41,8 @@ class SettingsAssetSingleton : public Engine::SettingsAsset {
     if (Engine::Resources* resources = Engine::Resources::Current()) {
       asset = resources->template LoadSettingsAsset<T>(FileName());
     }
-    if (!asset) asset = Engine::SettingsAsset::Create<T>();
+    if (!asset)
+      asset = Engine::SettingsAsset::Create<T>();
     static_cast<SettingsAssetSingleton&>(*asset).InitSingleton();
     asset->SetName(FileName());
     return asset;

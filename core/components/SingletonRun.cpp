@@ -12,7 +12,8 @@ uint64_t SingletonRun::Current() {
   // A runtime that has shut down is still current while it releases its
   // scenes: that is the end of its own run, not a new one.
   const Engine::Runtime* runtime = Engine::Runtime::Current();
-  if (runtime != nullptr && runtime->HasShutDown()) return run;
+  if (runtime != nullptr && runtime->HasShutDown())
+    return run;
   const Engine::SceneManager* manager = Engine::SceneManager::Current();
   if (manager != lastManager) {
     ++run;

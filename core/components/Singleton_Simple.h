@@ -13,7 +13,8 @@ class Singleton_Simple {
 
   static T& Instance() {
     auto& slot = Slot();
-    if (!slot) slot = std::make_unique<T>();
+    if (!slot)
+      slot = std::make_unique<T>();
     return *slot;
   }
   static bool WasDestroyed() { return !Slot(); }

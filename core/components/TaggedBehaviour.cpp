@@ -13,7 +13,8 @@ void TaggedBehaviour::RegisterDynamicGameTag(const std::vector<std::string>& tag
     RegisterDynamicGameTag(copy);
     return;
   }
-  if (!GameTagsManager::WasDestroyed()) GameTagsManager::Instance().RegisterEntity(*this, tags);
+  if (!GameTagsManager::WasDestroyed())
+    GameTagsManager::Instance().RegisterEntity(*this, tags);
   for (const std::string& tag : tags) {
     if (std::find(settedGameTags.begin(), settedGameTags.end(), tag) == settedGameTags.end())
       settedGameTags.push_back(tag);
@@ -26,16 +27,20 @@ void TaggedBehaviour::UnregisterDynamicGameTag(const std::vector<std::string>& t
     UnregisterDynamicGameTag(copy);
     return;
   }
-  if (GameTagsManager* registry = GameTagsManager::ExistingInstance()) registry->UnregisterEntity(*this, tags);
-  for (const std::string& tag : tags) std::erase(settedGameTags, tag);
+  if (GameTagsManager* registry = GameTagsManager::ExistingInstance())
+    registry->UnregisterEntity(*this, tags);
+  for (const std::string& tag : tags)
+    std::erase(settedGameTags, tag);
 }
 
 void TaggedBehaviour::ResetAfterSpawn() {
-  if (gameTags) RegisterDynamicGameTag(*gameTags);
+  if (gameTags)
+    RegisterDynamicGameTag(*gameTags);
 }
 
 void TaggedBehaviour::ClearBeforeDespawn() {
-  if (GameTagsManager* registry = GameTagsManager::ExistingInstance()) registry->ClearEntityTags(*this);
+  if (GameTagsManager* registry = GameTagsManager::ExistingInstance())
+    registry->ClearEntityTags(*this);
   isDespawned = true;
   settedGameTags.clear();
 }

@@ -2,12 +2,12 @@
 // TypeName<T>(): the class's short name, without namespaces or template
 // arguments ("GameCycleManager" for CoreGame::GameCycleManager). Used for
 // singleton object names, resource paths and messages. Computed once per type.
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <typeinfo>
+
+#include <cxxabi.h>
 
 namespace CoreGame {
 
@@ -15,8 +15,8 @@ namespace detail {
 
 inline std::string ShortTypeName(const std::type_info& type) {
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                   std::free);
+  std::unique_ptr<char, void (*)(void*)> demangled(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
   std::string full = status == 0 && demangled ? demangled.get() : type.name();
   // Cut template arguments, then keep what follows the last "::".
   std::string head = full.substr(0, full.find('<'));

@@ -31,11 +31,12 @@ namespace CoreGame {
 // How an argument travels through a call: scalars and references as they
 // are, everything else by const reference (no copy per listener).
 template <class A>
-using CallParam = std::conditional_t<std::is_scalar_v<A> || std::is_reference_v<A>, A, const std::remove_cv_t<A>&>;
+using CallParam = std::
+    conditional_t<std::is_scalar_v<A> || std::is_reference_v<A>, A, const std::remove_cv_t<A>&>;
 
 struct CallbackIdentity {
   const void* target = nullptr;
-  const void* kind = nullptr;                 // one value per callable type
+  const void* kind = nullptr;                // one value per callable type
   std::array<unsigned char, 16> function{};  // the member or free function pointer's bytes
   friend bool operator==(const CallbackIdentity&, const CallbackIdentity&) = default;
 };
@@ -80,12 +81,15 @@ class BoundFunction<R(Args...)> {
   };
 
   template <class F>
-  static constexpr bool kStoredInline = sizeof(F) <= kInlineSize && alignof(F) <= alignof(std::max_align_t) &&
-                                        std::is_nothrow_move_constructible_v<F>;
+  static constexpr bool kStoredInline =
+      sizeof(F) <= kInlineSize &&
+      alignof(F) <= alignof(std::max_align_t) && std::is_nothrow_move_constructible_v<F>;
 
   template <class F>
   struct InlineOps {
-    static R Invoke(void* s, CallParam<Args>... args) { return (*std::launder(static_cast<F*>(s)))(args...); }
+    static R Invoke(void* s, CallParam<Args>... args) {
+      return (*std::launder(static_cast<F*>(s)))(args...);
+    }
     static void Move(void* dst, void* src) noexcept {
       F* from = std::launder(static_cast<F*>(src));
       ::new (dst) F(std::move(*from));
@@ -117,15 +121,17 @@ class BoundFunction<R(Args...)> {
   };
 
   struct FreeOps {
-    static R Invoke(void* s, CallParam<Args>... args) { return (*static_cast<R (**)(Args...)>(s))(args...); }
+    static R Invoke(void* s, CallParam<Args>... args) {
+      return (*static_cast<R (**)(Args...)>(s))(args...);
+    }
     static constexpr Ops kOps{&Invoke, nullptr, nullptr};
   };
 
   template <class F>
-  static constexpr bool kIsClosure = !std::is_same_v<std::decay_t<F>, BoundFunction> &&
-                                     !std::is_pointer_v<std::decay_t<F>> &&
-                                     !std::is_member_pointer_v<std::decay_t<F>> &&
-                                     std::is_invocable_v<std::decay_t<F>&, CallParam<Args>...>;
+  static constexpr bool kIsClosure =
+      !std::is_same_v<std::decay_t<F>, BoundFunction> && !std::is_pointer_v<std::decay_t<F>> &&
+      !std::is_member_pointer_v<std::decay_t<F>> &&
+      std::is_invocable_v<std::decay_t<F>&, CallParam<Args>...>;
 
  public:
   BoundFunction() = default;
@@ -133,35 +139,36 @@ class BoundFunction<R(Args...)> {
 
   // A member function of `object`.
   template <class T, class M>
-    requires std::is_member_function_pointer_v<M> && std::is_invocable_v<M, T*, CallParam<Args>...>
+  requires std::is_member_function_pointer_v<M> && std::is_invocable_v<M, T*, CallParam<Args>...>
   BoundFunction(T* object, M method) {
-    if (!object || !method) return;
+    if (!object || !method)
+      return;
     using O = MemberOps<T, M>;
     static_assert(sizeof(typename O::Bound) <= kInlineSize);
     ::new (static_cast<void*>(storage_)) typename O::Bound{object, method};
     ops_ = &O::kOps;
-    identity_ = {detail::MostDerivedAddress(object), &detail::KindTag<M>::value, detail::PointerBytes(method)};
+    identity_ = {detail::MostDerivedAddress(object), &detail::KindTag<M>::value,
+                 detail::PointerBytes(method)};
   }
 
   // A free function (no target).
   BoundFunction(R (*function)(Args...)) {
-    if (!function) return;
-    ::new (static_cast<void*>(storage_)) (R (*)(Args...))(function);
+    if (!function)
+      return;
+    ::new (static_cast<void*>(storage_))(R(*)(Args...))(function);
     ops_ = &FreeOps::kOps;
     identity_ = {nullptr, &detail::KindTag<R (*)(Args...)>::value, detail::PointerBytes(function)};
   }
 
   // A closure without a target.
   template <class F>
-    requires kIsClosure<F>
-  BoundFunction(F&& closure) {
+  requires kIsClosure<F> BoundFunction(F&& closure) {
     Emplace<std::decay_t<F>>(std::forward<F>(closure), nullptr);
   }
 
   // A closure bound to `target` (the object whose state it works on).
   template <class T, class F>
-    requires kIsClosure<F>
-  BoundFunction(T* target, F&& closure) {
+  requires kIsClosure<F> BoundFunction(T* target, F&& closure) {
     Emplace<std::decay_t<F>>(std::forward<F>(closure), detail::MostDerivedAddress(target));
   }
 
@@ -180,15 +187,20 @@ class BoundFunction<R(Args...)> {
   explicit operator bool() const { return ops_ != nullptr; }
 
   // Calls the function; the caller tests for emptiness first.
-  R operator()(CallParam<Args>... args) const { return ops_->invoke(const_cast<unsigned char*>(storage_), args...); }
+  R operator()(CallParam<Args>... args) const {
+    return ops_->invoke(const_cast<unsigned char*>(storage_), args...);
+  }
 
   const CallbackIdentity& Identity() const { return identity_; }
   const void* Target() const { return identity_.target; }
   // Same target object and same function; an empty function matches nothing.
-  bool IsSame(const BoundFunction& other) const { return ops_ && other.ops_ && identity_ == other.identity_; }
+  bool IsSame(const BoundFunction& other) const {
+    return ops_ && other.ops_ && identity_ == other.identity_;
+  }
 
   void Reset() noexcept {
-    if (ops_ && ops_->destroy) ops_->destroy(storage_);
+    if (ops_ && ops_->destroy)
+      ops_->destroy(storage_);
     ops_ = nullptr;
     identity_ = {};
   }
@@ -201,14 +213,15 @@ class BoundFunction<R(Args...)> {
       ops_ = &InlineOps<F>::kOps;
     } else {
       F* heap = std::make_unique<F>(std::forward<Arg>(closure)).release();
-      ::new (static_cast<void*>(storage_)) (F*)(heap);
+      ::new (static_cast<void*>(storage_))(F*)(heap);
       ops_ = &HeapOps<F>::kOps;
     }
     identity_ = {target, &detail::KindTag<F>::value, {}};
   }
 
   void MoveFrom(BoundFunction& other) noexcept {
-    if (!other.ops_) return;
+    if (!other.ops_)
+      return;
     if (other.ops_->move) {
       other.ops_->move(storage_, other.storage_);
     } else {

@@ -1,8 +1,8 @@
 #include "core/events/EntryDispatcherByObject.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
+
+#include <cxxabi.h>
 
 namespace CoreGame {
 

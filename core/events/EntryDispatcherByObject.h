@@ -62,21 +62,24 @@ class EntryDispatcherByObject {
 
   // Subscribes `callback` through the storage and registers it for TObj.
   template <class TObj, class TEntry>
-    requires std::is_class_v<TObj>
-  void Register(TEntry entry, WeakCallbacksStorage& callbackStorage,
+  requires std::is_class_v<TObj>
+  void Register(TEntry entry,
+                WeakCallbacksStorage& callbackStorage,
                 std::type_identity_t<Callback<TObj*, TEntry, Extra...>> callback) {
-    Register<TObj, TEntry>(std::move(entry), WeakDelegate<TObj*, TEntry, Extra...>(callbackStorage, std::move(callback)));
+    Register<TObj, TEntry>(std::move(entry), WeakDelegate<TObj*, TEntry, Extra...>(
+                                                 callbackStorage, std::move(callback)));
   }
 
   template <class TObj, class TEntry>
-    requires std::is_class_v<TObj>
+  requires std::is_class_v<TObj>
   void Register(TEntry entry, WeakDelegate<TObj*, TEntry, Extra...> callback) {
     std::type_index key(typeid(TObj));
     auto found = dispatchEntries.find(key);
     if (found != dispatchEntries.end() && found->second->IsAlive()) {
       throw DuplicateKeyException(DispatchTypeName(typeid(TObj)));
     }
-    auto dispatchEntry = std::make_unique<DispatchEntry<TObj, TEntry>>(std::move(entry), std::move(callback));
+    auto dispatchEntry =
+        std::make_unique<DispatchEntry<TObj, TEntry>>(std::move(entry), std::move(callback));
     if (found != dispatchEntries.end()) {
       found->second = std::move(dispatchEntry);
     } else {
@@ -85,11 +88,13 @@ class EntryDispatcherByObject {
   }
 
   template <class TObj>
-    requires std::is_class_v<TObj>
+  requires std::is_class_v<TObj>
   bool TryDispatch(TObj* obj, CallParam<Extra>... extra) const {
-    if (!obj) return false;
+    if (!obj)
+      return false;
     auto found = dispatchEntries.find(std::type_index(typeid(*obj)));
-    if (found == dispatchEntries.end()) return false;
+    if (found == dispatchEntries.end())
+      return false;
     void* mostDerived;
     if constexpr (std::is_polymorphic_v<TObj>) {
       mostDerived = dynamic_cast<void*>(obj);
@@ -100,7 +105,7 @@ class EntryDispatcherByObject {
   }
 
   template <class TObj>
-    requires std::is_class_v<TObj>
+  requires std::is_class_v<TObj>
   bool TryDispatch(TObj& obj, CallParam<Extra>... extra) const {
     return TryDispatch(&obj, extra...);
   }

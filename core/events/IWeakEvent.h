@@ -23,8 +23,11 @@ class IWeakEvent : public IWeakEventAbstract {
 
   // True when no live listener is left (dead ones are dropped first).
   virtual bool IsEmpty() = 0;
-  virtual Delegate AddListener(WeakCallbacksStorage& callbackStorage, Callback<Args...> callback) = 0;
-  virtual Delegate AddListener(WeakCallbacksStorage& callbackStorage, Callback<Args...> callback, bool isWhen) = 0;
+  virtual Delegate AddListener(WeakCallbacksStorage& callbackStorage,
+                               Callback<Args...> callback) = 0;
+  virtual Delegate AddListener(WeakCallbacksStorage& callbackStorage,
+                               Callback<Args...> callback,
+                               bool isWhen) = 0;
   // Ends the first subscription holding the same callback (same target and
   // function); true when one was found.
   virtual bool RemoveListener(const Callback<Args...>& action) = 0;

@@ -12,7 +12,8 @@
 namespace CoreGame {
 
 template <class... Args>
-class WeakCallback final : public WeakCallbackAbstract, public std::enable_shared_from_this<WeakCallback<Args...>> {
+class WeakCallback final : public WeakCallbackAbstract,
+                           public std::enable_shared_from_this<WeakCallback<Args...>> {
  public:
   class CreationKey {
     friend class WeakCallbacksStorage;
@@ -37,19 +38,22 @@ class WeakCallback final : public WeakCallbackAbstract, public std::enable_share
 
   // For callers that already hold a strong reference during the call.
   void InvokeHeld(CallParam<Args>... args) noexcept {
-    if (!method) return;
+    if (!method)
+      return;
     ++running_;
     try {
       method(args...);
     } catch (...) {
       LogCurrentException();
     }
-    if (--running_ == 0 && IsDisposed()) method.Reset();
+    if (--running_ == 0 && IsDisposed())
+      method.Reset();
   }
 
  protected:
   void DropCallback() noexcept override {
-    if (running_ == 0) method.Reset();
+    if (running_ == 0)
+      method.Reset();
   }
 
  private:

@@ -30,19 +30,23 @@ void WeakCallbackAbstract::LogCurrentException() noexcept {
 }
 
 void WeakCallbackAbstract::Dispose() {
-  if (isDisposed_) return;
+  if (isDisposed_)
+    return;
   isDisposed_ = true;
   storage_ = nullptr;
   DropCallback();
 }
 
 void WeakCallbackAbstract::Remove() {
-  if (storage_) storage_->Remove(*this);
+  if (storage_)
+    storage_->Remove(*this);
 }
 
 void WeakDelegateAbstract::Dispose() {
-  if (!IsAlive()) return;
-  if (WeakCallbackAbstract* record = CallbackAbstract()) record->Remove();
+  if (!IsAlive())
+    return;
+  if (WeakCallbackAbstract* record = CallbackAbstract())
+    record->Remove();
 }
 
 bool WeakDelegateAbstract::IsEqual(const WeakCallbackAbstract& callback) const {
@@ -69,13 +73,15 @@ void WeakCallbacksStorage::Remove(WeakCallbackAbstract& callback) {
 void WeakCallbacksStorage::Clear() {
   std::vector<std::shared_ptr<WeakCallbackAbstract>> records;
   records.swap(callbacks);
-  for (auto& record : records) record->Dispose();
+  for (auto& record : records)
+    record->Dispose();
 }
 
 void WeakCallbacksStorage::ClearListeners(IWeakEventAbstract& targetEvent) {
   // A copy: every removal changes the list.
   std::vector<std::shared_ptr<WeakCallbackAbstract>> records = callbacks;
-  for (auto& record : records) targetEvent.RemoveListener(*record);
+  for (auto& record : records)
+    targetEvent.RemoveListener(*record);
 }
 
 }  // namespace CoreGame

@@ -32,18 +32,18 @@ class WeakCallbacksStorage {
   // pointer does not keep the subscription alive: Clear still disposes it.
   // Call as CreateCallback<int>(...) (no template arguments for none).
   template <class... Args>
-    requires(sizeof...(Args) <= 4)
-  std::shared_ptr<WeakCallback<Args...>> CreateCallback(std::type_identity_t<Callback<Args...>> callback) {
-    auto record = std::make_shared<WeakCallback<Args...>>(typename WeakCallback<Args...>::CreationKey(), *this,
-                                                          std::move(callback));
+  requires(sizeof...(Args) <= 4) std::shared_ptr<WeakCallback<Args...>> CreateCallback(
+      std::type_identity_t<Callback<Args...>> callback) {
+    auto record = std::make_shared<WeakCallback<Args...>>(
+        typename WeakCallback<Args...>::CreationKey(), *this, std::move(callback));
     callbacks.push_back(record);
     return record;
   }
 
   // Makes a weak delegate whose record lives in this storage.
   template <class... Args>
-    requires(sizeof...(Args) <= 3)
-  WeakDelegate<Args...> CreateDelegate(std::type_identity_t<Callback<Args...>> callback) {
+  requires(sizeof...(Args) <= 3)
+      WeakDelegate<Args...> CreateDelegate(std::type_identity_t<Callback<Args...>> callback) {
     return WeakDelegate<Args...>(*this, std::move(callback));
   }
 

@@ -51,13 +51,15 @@ class WeakDelegate : public detail::DelegateBase<Args...>::type {
   }
 
   void Invoke(CallParam<Args>... args) const {
-    if (!TryInvoke(args...)) WeakCallbackAbstract::Log().Warn("Try invoke not alive WeakDelegate.");
+    if (!TryInvoke(args...))
+      WeakCallbackAbstract::Log().Warn("Try invoke not alive WeakDelegate.");
   }
 
   // Calls the callback when alive; false (and no call) when dead.
   bool TryInvoke(CallParam<Args>... args) const {
     auto record = targetWeak.lock();
-    if (!record || record->IsDisposed()) return false;
+    if (!record || record->IsDisposed())
+      return false;
     record->InvokeHeld(args...);
     return true;
   }
@@ -82,7 +84,8 @@ class WeakDelegate : public detail::DelegateBase<Args...>::type {
 
  private:
   static WeakCallbacksStorage& Checked(WeakCallbacksStorage* storage) {
-    if (!storage) throw ArgumentNullException("storage");
+    if (!storage)
+      throw ArgumentNullException("storage");
     return *storage;
   }
 

@@ -47,16 +47,13 @@ class WeakEvent final : public IWeakEvent<Args...> {
   WeakEvent(const WeakEvent&) = delete;
   WeakEvent& operator=(const WeakEvent&) = delete;
   ~WeakEvent() override {
-    for (WalkGuard* walk = walks_; walk; walk = walk->outer) walk->destroyed = true;
+    for (WalkGuard* walk = walks_; walk; walk = walk->outer)
+      walk->destroyed = true;
   }
 
   bool IsInvokingNow() const { return passDepth_ > 0; }
   bool IsSignal() const { return isSignal_; }
-  void SetSignalMode(bool isSignal)
-    requires(sizeof...(Args) == 1)
-  {
-    isSignal_ = isSignal;
-  }
+  void SetSignalMode(bool isSignal) requires(sizeof...(Args) == 1) { isSignal_ = isSignal; }
 
   void Invoke(CallParam<Args>... args) {
     Walk walk(*this);
@@ -68,7 +65,8 @@ class WeakEvent final : public IWeakEvent<Args...> {
       if (!snapshot[i].TryInvoke(args...)) {
         RemoveFirst(snapshot[i]);
       }
-      if (walk.Destroyed()) return;
+      if (walk.Destroyed())
+        return;
     }
     --passDepth_;
     currentArgs_ = savedArgs;
@@ -78,7 +76,9 @@ class WeakEvent final : public IWeakEvent<Args...> {
     return AddListener(callbackStorage, std::move(callback), true);
   }
 
-  Delegate AddListener(WeakCallbacksStorage& callbackStorage, Callback<Args...> callback, bool isWhen) override {
+  Delegate AddListener(WeakCallbacksStorage& callbackStorage,
+                       Callback<Args...> callback,
+                       bool isWhen) override {
     Delegate delegate(callbackStorage, std::move(callback));
     AddStep(delegate, isWhen);
     return delegate;
@@ -105,7 +105,8 @@ class WeakEvent final : public IWeakEvent<Args...> {
   // it started with.
   void InitAddedEvent(AddedHook onAddedCallback) {
     onAddedCallback_.reset();
-    if (!onAddedCallback) return;
+    if (!onAddedCallback)
+      return;
     auto hook = std::make_shared<AddedHook>(std::move(onAddedCallback));
     onAddedCallback_ = hook;
     Walk walk(*this);
@@ -116,7 +117,8 @@ class WeakEvent final : public IWeakEvent<Args...> {
       } else {
         RemoveFirst(snapshot[i]);
       }
-      if (walk.Destroyed()) return;
+      if (walk.Destroyed())
+        return;
     }
   }
 
@@ -124,25 +126,22 @@ class WeakEvent final : public IWeakEvent<Args...> {
     if constexpr (sizeof...(Args) == 0) {
       std::vector<Delegate> old;
       old.swap(delegates_);
-      for (auto& delegate : old) delegate.Dispose();
+      for (auto& delegate : old)
+        delegate.Dispose();
     } else {
       delegates_.clear();
     }
   }
 
   // Takes the listeners away (dead ones included) and leaves the event empty.
-  std::vector<Delegate> WithdrawCurrentDelegates()
-    requires(sizeof...(Args) == 1)
-  {
+  std::vector<Delegate> WithdrawCurrentDelegates() requires(sizeof...(Args) == 1) {
     std::vector<Delegate> copy = delegates_;
     Clear();
     return copy;
   }
 
   // Replaces the listener list with a copy; no hook, no duplicate test.
-  void SetDelegates(const std::vector<Delegate>& newDelegates)
-    requires(sizeof...(Args) == 1)
-  {
+  void SetDelegates(const std::vector<Delegate>& newDelegates) requires(sizeof...(Args) == 1) {
     delegates_ = newDelegates;
   }
 
@@ -168,7 +167,8 @@ class WeakEvent final : public IWeakEvent<Args...> {
       ++event.walkDepth_;
     }
     ~Walk() {
-      if (guard_.destroyed) return;
+      if (guard_.destroyed)
+        return;
       Snapshot().clear();
       --event_.walkDepth_;
       event_.walks_ = guard_.outer;
@@ -185,16 +185,21 @@ class WeakEvent final : public IWeakEvent<Args...> {
     WalkGuard guard_;
   };
 
-  static ArgPointers CurrentArgs(std::remove_reference_t<CallParam<Args>>*... args) { return ArgPointers(args...); }
+  static ArgPointers CurrentArgs(std::remove_reference_t<CallParam<Args>>*... args) {
+    return ArgPointers(args...);
+  }
 
   std::vector<Delegate>& Buffer(std::size_t depth) {
-    if (depth == 0) return invokeBuffer_;
-    while (nestedBuffers_.size() < depth) nestedBuffers_.push_back(std::make_unique<std::vector<Delegate>>());
+    if (depth == 0)
+      return invokeBuffer_;
+    while (nestedBuffers_.size() < depth)
+      nestedBuffers_.push_back(std::make_unique<std::vector<Delegate>>());
     return *nestedBuffers_[depth - 1];
   }
 
   void AddStep(const Delegate& delegate, bool isWhen) {
-    if (!delegate.IsAlive()) return;
+    if (!delegate.IsAlive())
+      return;
     bool present = false;
     for (const auto& d : delegates_) {
       if (d.SameRecord(delegate)) {
@@ -202,7 +207,8 @@ class WeakEvent final : public IWeakEvent<Args...> {
         break;
       }
     }
-    if (!present) delegates_.push_back(delegate);
+    if (!present)
+      delegates_.push_back(delegate);
     if (passDepth_ > 0) {
       if (!isSignal_) {
         std::apply([&](auto*... a) { delegate.Invoke(*a...); }, currentArgs_);

@@ -19,7 +19,8 @@ class WeakFuncArgs0 {
 
   TResult Invoke() const {
     try {
-      if (!callback) throw NullReferenceException();
+      if (!callback)
+        throw NullReferenceException();
       return callback();
     } catch (...) {
       WeakCallbackAbstract::LogCurrentException();

@@ -13,7 +13,8 @@ template <class TArg1, class TResult>
 class WeakFuncArgs1 {
  public:
   explicit WeakFuncArgs1(BoundFunction<TResult(TArg1)> callback) : callback(std::move(callback)) {
-    if (!this->callback || !this->callback.Target()) throw NotImplementedException("Can't use static methods for subscribe!");
+    if (!this->callback || !this->callback.Target())
+      throw NotImplementedException("Can't use static methods for subscribe!");
     methodInfo = this->callback.Identity();
   }
 

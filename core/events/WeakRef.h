@@ -29,9 +29,9 @@ class WeakRef {
   WeakRef(std::nullptr_t) {}
 
   template <class U>
-    requires HasLifeToken<U>
-  WeakRef(U* target) {
-    if (!target) return;
+  requires HasLifeToken<U> WeakRef(U* target) {
+    if (!target)
+      return;
     state_ = target->GetLifeToken().State();
     if constexpr (std::is_convertible_v<U*, T*>) {
       target_ = target;
@@ -41,8 +41,7 @@ class WeakRef {
   }
 
   template <class U>
-    requires HasLifeToken<U>
-  WeakRef(U& target) : WeakRef(&target) {}
+  requires HasLifeToken<U> WeakRef(U& target) : WeakRef(&target) {}
 
   bool IsAlive() const { return state_ && state_->alive; }
   T* Target() const { return IsAlive() ? target_ : nullptr; }

@@ -3,7 +3,8 @@
 namespace CoreGame {
 
 AnimationEventToParent::AnimationEventToParent() {
-  RegisterNamedOperation("OnAnmationEvent", [this](const std::string& eventId) { OnAnmationEvent(eventId); });
+  RegisterNamedOperation("OnAnmationEvent",
+                         [this](const std::string& eventId) { OnAnmationEvent(eventId); });
 }
 
 }  // namespace CoreGame

@@ -48,27 +48,38 @@ void BaseUtils::TryInitialize(Engine::SceneObject& go) {
   go.GetComponentsInChildren(list, /*includeInactive=*/true);
   TryInitialize(std::span<GameBehaviour* const>(list));
   list.clear();
-  if (!go.IsAlive()) return;  // a hook destroyed it
+  if (!go.IsAlive())
+    return;  // a hook destroyed it
   go.GetComponents(list);
   TryInitialize(std::span<GameBehaviour* const>(list));
 }
 
-size_t BaseUtils::InitializeBufferDepth() { return ComponentsForInitializeBuffer().size(); }
+size_t BaseUtils::InitializeBufferDepth() {
+  return ComponentsForInitializeBuffer().size();
+}
 
-void BaseUtils::Destroy(Engine::SceneObject* go) { DestroyPoolAware(go, false); }
+void BaseUtils::Destroy(Engine::SceneObject* go) {
+  DestroyPoolAware(go, false);
+}
 
-void BaseUtils::DestroyImmediate(Engine::SceneObject* go) { DestroyPoolAware(go, true); }
+void BaseUtils::DestroyImmediate(Engine::SceneObject* go) {
+  DestroyPoolAware(go, true);
+}
 
 void BaseUtils::DestroyGo(Engine::Component* target) {
-  if (!Engine::Object::Alive(target)) return;
+  if (!Engine::Object::Alive(target))
+    return;
   Destroy(&target->GetSceneObject());
 }
 
 void BaseUtils::DestroyPoolAware(Engine::SceneObject* go, bool immediate) {
-  if (!Engine::Object::Alive(go)) return;
+  if (!Engine::Object::Alive(go))
+    return;
   // Nothing is destroyed while the application shuts down.
-  if (ResourceManager::WasDestroyed()) return;
-  if (ResourceManager::PoolManager().TryFreeEntity(*go)) return;
+  if (ResourceManager::WasDestroyed())
+    return;
+  if (ResourceManager::PoolManager().TryFreeEntity(*go))
+    return;
   if (immediate) {
     Engine::DestroyImmediate(go);
   } else {

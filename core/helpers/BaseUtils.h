@@ -54,11 +54,14 @@ class BaseUtils {
 
   static void TryInitialize(std::span<GameBehaviour* const> components) {
     for (GameBehaviour* c : components)
-      if (c != nullptr && !c->IsCreated()) c->External_Create();
+      if (c != nullptr && !c->IsCreated())
+        c->External_Create();
     for (GameBehaviour* c : components)
-      if (c != nullptr && !c->IsConstructed()) c->External_Construct();
+      if (c != nullptr && !c->IsConstructed())
+        c->External_Construct();
     for (GameBehaviour* c : components)
-      if (c != nullptr && !c->IsInited()) c->External_Init();
+      if (c != nullptr && !c->IsInited())
+        c->External_Init();
   }
 
   static void TryInitialize(std::initializer_list<GameBehaviour*> components) {
@@ -76,19 +79,23 @@ class BaseUtils {
 
   // ---- enumerations without their static type ----
   static int32_t ToInt32(const BoxedEnum& value) {
-    if (!value.IsInt32()) throw InvalidCastException();
+    if (!value.IsInt32())
+      throw InvalidCastException();
     return static_cast<int32_t>(value.bits_);
   }
 
-  static bool Equals(const std::optional<BoxedEnum>& first, const std::optional<BoxedEnum>& second) {
-    if (!first || !second) return !first && !second;
+  static bool Equals(const std::optional<BoxedEnum>& first,
+                     const std::optional<BoxedEnum>& second) {
+    if (!first || !second)
+      return !first && !second;
     return *first == *second;
   }
 
   template <typename E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   static bool Equals(const std::optional<BoxedEnum>& first, E second) {
-    if (!first) return false;
+    if (!first)
+      return false;
     const std::optional<E> value = first->As<E>();
     return value && *value == second;
   }

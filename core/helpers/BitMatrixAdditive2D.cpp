@@ -11,15 +11,18 @@ BitMatrixAdditive2D::BitMatrixAdditive2D(int32_t sizeX, int32_t sizeY)
       bitMasks(size_t(SizeX_) * size_t(SizeY_), 0) {}
 
 void BitMatrixAdditive2D::CheckCell(int32_t x, int32_t y) const {
-  if (x < 0 || y < 0 || x >= SizeX_ || y >= SizeY_) throw IndexOutOfRangeException();
+  if (x < 0 || y < 0 || x >= SizeX_ || y >= SizeY_)
+    throw IndexOutOfRangeException();
 }
 
 void BitMatrixAdditive2D::InitLikeMask(std::span<const int32_t> values) {
   size_t index = 0;
   for (int32_t y = SizeY_ - 1; y >= 0; --y) {
     for (int32_t x = 0; x < SizeX_; ++x, ++index) {
-      if (index >= values.size()) throw IndexOutOfRangeException();
-      if (values[index] > 0) Increment(Counter(x, y));
+      if (index >= values.size())
+        throw IndexOutOfRangeException();
+      if (values[index] > 0)
+        Increment(Counter(x, y));
     }
   }
 }
@@ -40,11 +43,13 @@ void BitMatrixAdditive2D::Remove(int32_t x, int32_t y) {
 }
 
 void BitMatrixAdditive2D::Add(glm::ivec2 min, glm::ivec2 size) {
-  GridBands::ForEachClipped(min, size, SizeX_, SizeY_, [&](int32_t x, int32_t y) { Increment(Counter(x, y)); });
+  GridBands::ForEachClipped(min, size, SizeX_, SizeY_,
+                            [&](int32_t x, int32_t y) { Increment(Counter(x, y)); });
 }
 
 void BitMatrixAdditive2D::Remove(glm::ivec2 min, glm::ivec2 size) {
-  GridBands::ForEachClipped(min, size, SizeX_, SizeY_, [&](int32_t x, int32_t y) { Decrement(Counter(x, y)); });
+  GridBands::ForEachClipped(min, size, SizeX_, SizeY_,
+                            [&](int32_t x, int32_t y) { Decrement(Counter(x, y)); });
 }
 
 }  // namespace CoreGame

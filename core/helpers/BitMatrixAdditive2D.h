@@ -36,13 +36,17 @@ class BitMatrixAdditive2D {
   void Remove(glm::ivec2 min, glm::ivec2 size);
 
  private:
-  uint8_t& Counter(int32_t x, int32_t y) { return bitMasks[size_t(y) * size_t(SizeX_) + size_t(x)]; }
+  uint8_t& Counter(int32_t x, int32_t y) {
+    return bitMasks[size_t(y) * size_t(SizeX_) + size_t(x)];
+  }
   void CheckCell(int32_t x, int32_t y) const;
   static void Increment(uint8_t& counter) {
-    if (counter != UINT8_MAX) ++counter;
+    if (counter != UINT8_MAX)
+      ++counter;
   }
   static void Decrement(uint8_t& counter) {
-    if (counter != 0) --counter;
+    if (counter != 0)
+      --counter;
   }
 
   int32_t SizeX_;

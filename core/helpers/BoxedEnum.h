@@ -12,8 +12,7 @@ namespace CoreGame {
 class BoxedEnum {
  public:
   template <typename E>
-    requires std::is_enum_v<E>
-  BoxedEnum(E value)  // NOLINT: implicit, like boxing
+  requires std::is_enum_v<E> BoxedEnum(E value)  // NOLINT: implicit, like boxing
       : type_(typeid(E)),
         bits_(static_cast<int64_t>(static_cast<std::underlying_type_t<E>>(value))),
         isInt32_(std::is_same_v<std::underlying_type_t<E>, int32_t>) {}
@@ -29,11 +28,14 @@ class BoxedEnum {
   // The value as E, or nothing when the box holds another type.
   template <typename E>
   std::optional<E> As() const {
-    if (!Is<E>()) return std::nullopt;
+    if (!Is<E>())
+      return std::nullopt;
     return static_cast<E>(static_cast<std::underlying_type_t<E>>(bits_));
   }
 
-  bool operator==(const BoxedEnum& other) const { return type_ == other.type_ && bits_ == other.bits_; }
+  bool operator==(const BoxedEnum& other) const {
+    return type_ == other.type_ && bits_ == other.bits_;
+  }
 
  private:
   friend class BaseUtils;

@@ -9,7 +9,9 @@ namespace CoreGame {
 
 class ComponentExtension {
  public:
-  static Engine::RectTransform* GetRectTransform(const Engine::Component& me) { return me.GetTransform().AsRect(); }
+  static Engine::RectTransform* GetRectTransform(const Engine::Component& me) {
+    return me.GetTransform().AsRect();
+  }
 };
 
 }  // namespace CoreGame

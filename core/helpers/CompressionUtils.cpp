@@ -1,10 +1,10 @@
 #include "core/helpers/CompressionUtils.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <array>
 #include <limits>
+
+#include <zlib.h>
 
 namespace CoreGame {
 
@@ -20,7 +20,8 @@ struct InflateStream {
   z_stream zs{};
   bool open = false;
   ~InflateStream() {
-    if (open) inflateEnd(&zs);
+    if (open)
+      inflateEnd(&zs);
   }
 };
 
@@ -28,24 +29,28 @@ struct DeflateStream {
   z_stream zs{};
   bool open = false;
   ~DeflateStream() {
-    if (open) deflateEnd(&zs);
+    if (open)
+      deflateEnd(&zs);
   }
 };
 
 [[noreturn]] void ThrowZlib(const char* what, const z_stream& zs, int code) {
   std::string message = std::string(what) + " (zlib " + std::to_string(code);
-  if (zs.msg) message += ": " + std::string(zs.msg);
+  if (zs.msg)
+    message += ": " + std::string(zs.msg);
   message += ")";
   throw InvalidDataException(message);
 }
 
 }  // namespace
 
-std::vector<uint8_t> CompressionUtils::DecompressFromZip(std::span<const uint8_t> inBuffer, size_t maxOutputBytes) {
+std::vector<uint8_t> CompressionUtils::DecompressFromZip(std::span<const uint8_t> inBuffer,
+                                                         size_t maxOutputBytes) {
   InflateStream stream;
   z_stream& zs = stream.zs;
   int rc = inflateInit2(&zs, kGzipWindowBits);
-  if (rc != Z_OK) ThrowZlib("Cannot start the gzip decoder.", zs, rc);
+  if (rc != Z_OK)
+    ThrowZlib("Cannot start the gzip decoder.", zs, rc);
   stream.open = true;
 
   std::vector<uint8_t> output;
@@ -67,30 +72,37 @@ std::vector<uint8_t> CompressionUtils::DecompressFromZip(std::span<const uint8_t
     rc = inflate(&zs, Z_NO_FLUSH);
     const size_t produced = chunk.size() - zs.avail_out;
     if (produced > maxOutputBytes - output.size())
-      throw InvalidDataException("Decompressed data exceeds the limit of " + std::to_string(maxOutputBytes) +
-                                 " bytes.");
+      throw InvalidDataException("Decompressed data exceeds the limit of " +
+                                 std::to_string(maxOutputBytes) + " bytes.");
     output.insert(output.end(), chunk.data(), chunk.data() + produced);
 
     if (rc == Z_STREAM_END) {
-      if (zs.avail_in == 0 && remaining == 0) return output;
+      if (zs.avail_in == 0 && remaining == 0)
+        return output;
       // Another gzip member follows.
       rc = inflateReset(&zs);
-      if (rc != Z_OK) ThrowZlib("Cannot restart the gzip decoder.", zs, rc);
+      if (rc != Z_OK)
+        ThrowZlib("Cannot restart the gzip decoder.", zs, rc);
       continue;
     }
     // No progress with output space left: the input ran out mid-stream.
-    if (rc == Z_BUF_ERROR) ThrowZlib("Unexpected end of the gzip stream.", zs, rc);
-    if (rc != Z_OK) ThrowZlib("Invalid gzip data.", zs, rc);
+    if (rc == Z_BUF_ERROR)
+      ThrowZlib("Unexpected end of the gzip stream.", zs, rc);
+    if (rc != Z_OK)
+      ThrowZlib("Invalid gzip data.", zs, rc);
   }
 }
 
-std::vector<uint8_t> CompressionUtils::CompressToZip(std::span<const uint8_t> inBuffer, int32_t compressionLevel) {
-  if (compressionLevel < 0 || compressionLevel > 9) throw ArgumentOutOfRangeException("compressionLevel");
+std::vector<uint8_t> CompressionUtils::CompressToZip(std::span<const uint8_t> inBuffer,
+                                                     int32_t compressionLevel) {
+  if (compressionLevel < 0 || compressionLevel > 9)
+    throw ArgumentOutOfRangeException("compressionLevel");
 
   DeflateStream stream;
   z_stream& zs = stream.zs;
   int rc = deflateInit2(&zs, compressionLevel, Z_DEFLATED, kGzipWindowBits, 8, Z_DEFAULT_STRATEGY);
-  if (rc != Z_OK) ThrowZlib("Cannot start the gzip encoder.", zs, rc);
+  if (rc != Z_OK)
+    ThrowZlib("Cannot start the gzip encoder.", zs, rc);
   stream.open = true;
 
   std::vector<uint8_t> output;
@@ -102,7 +114,8 @@ std::vector<uint8_t> CompressionUtils::CompressToZip(std::span<const uint8_t> in
       zs.next_out = chunk.data();
       zs.avail_out = static_cast<uInt>(chunk.size());
       rc = deflate(&zs, flush);
-      if (rc == Z_STREAM_ERROR) ThrowZlib("gzip encoder failed.", zs, rc);
+      if (rc == Z_STREAM_ERROR)
+        ThrowZlib("gzip encoder failed.", zs, rc);
       output.insert(output.end(), chunk.data(), chunk.data() + (chunk.size() - zs.avail_out));
     } while (zs.avail_out == 0 || (flush == Z_FINISH && rc != Z_STREAM_END));
   };

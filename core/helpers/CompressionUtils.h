@@ -35,7 +35,8 @@ class CompressionUtils {
 
   static std::vector<uint8_t> DecompressFromZip(std::span<const uint8_t> inBuffer,
                                                 size_t maxOutputBytes = kDefaultMaxOutputBytes);
-  static std::vector<uint8_t> CompressToZip(std::span<const uint8_t> inBuffer, int32_t compressionLevel);
+  static std::vector<uint8_t> CompressToZip(std::span<const uint8_t> inBuffer,
+                                            int32_t compressionLevel);
 };
 
 }  // namespace CoreGame

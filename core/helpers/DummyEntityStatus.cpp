@@ -11,16 +11,25 @@ DummyEntityStatus& DummyEntityStatus::Init() {
   return *this;
 }
 
-void DummyEntityStatus::RefreshActive() { isActive.SetValue(GetSceneObject().ActiveInHierarchy()); }
+void DummyEntityStatus::RefreshActive() {
+  isActive.SetValue(GetSceneObject().ActiveInHierarchy());
+}
 
-void DummyEntityStatus::OnEnable() { RefreshActive(); }
+void DummyEntityStatus::OnEnable() {
+  RefreshActive();
+}
 
-void DummyEntityStatus::OnDisable() { RefreshActive(); }
+void DummyEntityStatus::OnDisable() {
+  RefreshActive();
+}
 
-void DummyEntityStatus::OnApplicationQuit() { isQuit = true; }
+void DummyEntityStatus::OnApplicationQuit() {
+  isQuit = true;
+}
 
 void DummyEntityStatus::OnDestroy() {
-  if (!isQuit) destroyEvent.Invoke(this);
+  if (!isQuit)
+    destroyEvent.Invoke(this);
 }
 
 }  // namespace CoreGame

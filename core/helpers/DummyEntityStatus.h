@@ -17,7 +17,9 @@
 
 namespace CoreGame {
 
-class DummyEntityStatus : public Engine::Component, public IActivableElement, public IDestroyableElement {
+class DummyEntityStatus : public Engine::Component,
+                          public IActivableElement,
+                          public IDestroyableElement {
  public:
   DummyEntityStatus();
 

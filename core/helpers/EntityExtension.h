@@ -20,7 +20,7 @@ namespace CoreGame {
 class EntityExtension {
  public:
   template <class T, class... Args>
-    requires std::is_base_of_v<GameBehaviour, T>
+  requires std::is_base_of_v<GameBehaviour, T>
   static T& AddComponentAndInit(Engine::SceneObject& me, Args&&... args) {
     T& component = me.AddComponent<T>(std::forward<Args>(args)...);
     BaseUtils::TryInitialize(component);
@@ -29,7 +29,9 @@ class EntityExtension {
 
   static GameBehaviour& AddComponentAndInit(Engine::SceneObject& me, std::type_index componentType);
 
-  static Engine::RectTransform* GetRectTransform(const Engine::SceneObject& me) { return me.GetRectTransform(); }
+  static Engine::RectTransform* GetRectTransform(const Engine::SceneObject& me) {
+    return me.GetRectTransform();
+  }
   // Null for no object or a destroyed one.
   static Engine::RectTransform* TryGetRectTransform(const Engine::SceneObject* me) {
     return Engine::Object::Alive(me) ? me->GetRectTransform() : nullptr;

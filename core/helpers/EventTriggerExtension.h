@@ -17,8 +17,10 @@ class EventTriggerExtension {
  public:
   using PointerClickCallback = std::function<void(Engine::PointerEventData&)>;
 
-  static Engine::EventTrigger::Entry& AddPointerClickListener(Engine::EventTrigger& me, PointerClickCallback callback);
-  static void RemovePointerClickListener(Engine::EventTrigger& me, const Engine::EventTrigger::Entry* callbackEntry);
+  static Engine::EventTrigger::Entry& AddPointerClickListener(Engine::EventTrigger& me,
+                                                              PointerClickCallback callback);
+  static void RemovePointerClickListener(Engine::EventTrigger& me,
+                                         const Engine::EventTrigger::Entry* callbackEntry);
 };
 
 }  // namespace CoreGame

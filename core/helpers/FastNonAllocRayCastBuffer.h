@@ -23,12 +23,15 @@ class FastNonAllocRayCastBuffer {
 
   std::size_t Capacity() const { return capacity; }
   std::span<Engine::RaycastHit> CastResultBuffer() { return {castResultBuffer.get(), capacity}; }
-  std::span<const Engine::RaycastHit> CastResultBuffer() const { return {castResultBuffer.get(), capacity}; }
+  std::span<const Engine::RaycastHit> CastResultBuffer() const {
+    return {castResultBuffer.get(), capacity};
+  }
   std::span<bool> IterationData() { return {iterationData.get(), capacity}; }
   std::span<const bool> IterationData() const { return {iterationData.get(), capacity}; }
 
   void PrepareToIteration(int hitCount) {
-    const std::size_t count = hitCount <= 0 ? 0 : std::min(static_cast<std::size_t>(hitCount), capacity);
+    const std::size_t count =
+        hitCount <= 0 ? 0 : std::min(static_cast<std::size_t>(hitCount), capacity);
     std::fill_n(iterationData.get(), count, false);
   }
 

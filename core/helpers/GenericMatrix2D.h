@@ -37,29 +37,35 @@ class GenericMatrix2D {
   bool Any(const T& state) const {
     for (int32_t x = 0; x < SizeX_; ++x)
       for (int32_t y = 0; y < SizeY_; ++y)
-        if (Cell(x, y) == state) return true;
+        if (Cell(x, y) == state)
+          return true;
     return false;
   }
 
   bool All(const T& state) const {
     for (int32_t x = 0; x < SizeX_; ++x)
       for (int32_t y = 0; y < SizeY_; ++y)
-        if (!(Cell(x, y) == state)) return false;
+        if (!(Cell(x, y) == state))
+          return false;
     return true;
   }
 
   void Reset(const T& defaultState) {
     for (auto& row : tilesState)
-      for (auto& cell : row) cell = defaultState;
+      for (auto& cell : row)
+        cell = defaultState;
   }
 
-  void Set(int32_t x, int32_t y, const T& state) { tilesState[Row(x, y)][static_cast<size_t>(x)] = state; }
+  void Set(int32_t x, int32_t y, const T& state) {
+    tilesState[Row(x, y)][static_cast<size_t>(x)] = state;
+  }
   void Set(glm::ivec2 pos, const T& state) { Set(pos.x, pos.y, state); }
 
   // Every cell of the rectangle that lies inside the grid becomes `state`.
   void Set(glm::ivec2 min, glm::ivec2 size, const T& state) {
-    GridBands::ForEachClipped(min, size, SizeX_, SizeY_,
-                              [&](int32_t x, int32_t y) { tilesState[size_t(y)][size_t(x)] = state; });
+    GridBands::ForEachClipped(min, size, SizeX_, SizeY_, [&](int32_t x, int32_t y) {
+      tilesState[size_t(y)][size_t(x)] = state;
+    });
   }
 
   // The shift, in whole cells, that moves a footprint whose edge lines hold
@@ -73,27 +79,35 @@ class GenericMatrix2D {
 
     int32_t columns = 0;
     for (int32_t x = 0; x < SizeX_; ++x) {
-      if (x >= bandX.begin && x < bandX.end) continue;
+      if (x >= bandX.begin && x < bandX.end)
+        continue;
       bool marked = false;
-      for (int32_t y = bandY.begin; y < bandY.end && !marked; ++y) marked = Cell(x, y) == nothingState;
-      if (marked) columns += x < bandX.begin ? 1 : -1;
+      for (int32_t y = bandY.begin; y < bandY.end && !marked; ++y)
+        marked = Cell(x, y) == nothingState;
+      if (marked)
+        columns += x < bandX.begin ? 1 : -1;
     }
 
     int32_t rows = 0;
     for (int32_t y = 0; y < SizeY_; ++y) {
-      if (y >= bandY.begin && y < bandY.end) continue;
+      if (y >= bandY.begin && y < bandY.end)
+        continue;
       bool marked = false;
-      for (int32_t x = bandX.begin; x < bandX.end && !marked; ++x) marked = Cell(x, y) == nothingState;
-      if (marked) rows += y < bandY.begin ? 1 : -1;
+      for (int32_t x = bandX.begin; x < bandX.end && !marked; ++x)
+        marked = Cell(x, y) == nothingState;
+      if (marked)
+        rows += y < bandY.begin ? 1 : -1;
     }
 
-    if ((rotationId & ~2) == 0) return {columns, rows};
+    if ((rotationId & ~2) == 0)
+      return {columns, rows};
     return {rows, columns};
   }
 
  private:
   size_t Row(int32_t x, int32_t y) const {
-    if (x < 0 || y < 0 || x >= SizeX_ || y >= SizeY_) throw IndexOutOfRangeException();
+    if (x < 0 || y < 0 || x >= SizeX_ || y >= SizeY_)
+      throw IndexOutOfRangeException();
     return static_cast<size_t>(y);
   }
   const T& Cell(int32_t x, int32_t y) const { return tilesState[size_t(y)][size_t(x)]; }

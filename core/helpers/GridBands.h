@@ -11,7 +11,8 @@
 namespace CoreGame::GridBands {
 
 inline int32_t CheckedSize(int32_t size, const char* name) {
-  if (size < 0) throw ArgumentOutOfRangeException(name);
+  if (size < 0)
+    throw ArgumentOutOfRangeException(name);
   return size;
 }
 
@@ -20,13 +21,15 @@ inline int32_t CheckedSize(int32_t size, const char* name) {
 // or less touches nothing. 64-bit bounds so huge rectangles cannot overflow.
 template <typename Fn>
 void ForEachClipped(glm::ivec2 min, glm::ivec2 size, int32_t sizeX, int32_t sizeY, Fn&& fn) {
-  if (size.x <= 0 || size.y <= 0) return;
+  if (size.x <= 0 || size.y <= 0)
+    return;
   const int64_t x0 = std::max<int64_t>(min.x, 0);
   const int64_t x1 = std::min<int64_t>(int64_t(min.x) + size.x, sizeX);
   const int64_t y0 = std::max<int64_t>(min.y, 0);
   const int64_t y1 = std::min<int64_t>(int64_t(min.y) + size.y, sizeY);
   for (int64_t x = x0; x < x1; ++x)
-    for (int64_t y = y0; y < y1; ++y) fn(int32_t(x), int32_t(y));
+    for (int64_t y = y0; y < y1; ++y)
+      fn(int32_t(x), int32_t(y));
 }
 
 // Half-open range [begin, end) of the lines around an axis' centre: the
@@ -40,7 +43,8 @@ struct Band {
 inline Band Central(int32_t size) {
   const int32_t lo = size / 2;        // floor(size / 2)
   const int32_t hi = (size + 1) / 2;  // ceil(size / 2)
-  if (lo != hi) return {lo, lo + 1};
+  if (lo != hi)
+    return {lo, lo + 1};
   const int32_t begin = lo == 0 ? lo : lo - 1;
   const int32_t end = lo + 1 < size ? lo + 1 : lo;
   return {begin, end};

@@ -13,7 +13,9 @@ FastNonAllocRayCastBuffer& PhysicsUtils::NonAllocRayCastBuffer() {
   return buffer;
 }
 
-const Engine::RaycastHit& PhysicsUtils::PopNearestRaycastHit(int hitCount, FastNonAllocRayCastBuffer& resultsBuffer) {
+const Engine::RaycastHit& PhysicsUtils::PopNearestRaycastHit(
+    int hitCount,
+    FastNonAllocRayCastBuffer& resultsBuffer) {
   const std::size_t count =
       hitCount <= 0 ? 0 : std::min(static_cast<std::size_t>(hitCount), resultsBuffer.Capacity());
   std::span<Engine::RaycastHit> hits = resultsBuffer.CastResultBuffer();
@@ -30,19 +32,24 @@ const Engine::RaycastHit& PhysicsUtils::PopNearestRaycastHit(int hitCount, FastN
   }
   // A hit at no finite distance is still a hit: taken after all the others.
   for (std::size_t i = 0; i < count && found == count; ++i) {
-    if (!taken[i]) found = i;
+    if (!taken[i])
+      found = i;
   }
-  if (found == count) throw NullReferenceException("No ray-cast hit left to take.");
+  if (found == count)
+    throw NullReferenceException("No ray-cast hit left to take.");
   taken[found] = true;
   return hits[found];
 }
 
-glm::vec3 PhysicsUtils::CalcClosestPointFromLineSegment(const glm::vec3& limit1, const glm::vec3& limit2,
-                                                        const glm::vec3& point, bool& isOutOfSegment) {
+glm::vec3 PhysicsUtils::CalcClosestPointFromLineSegment(const glm::vec3& limit1,
+                                                        const glm::vec3& limit2,
+                                                        const glm::vec3& point,
+                                                        bool& isOutOfSegment) {
   const glm::vec3 d = limit2 - limit1;
   const float q = glm::dot(d, d);
   isOutOfSegment = true;
-  if (q < 0.001f) return limit1;
+  if (q < 0.001f)
+    return limit1;
   float t = glm::dot(d, point - limit1) / q;
   if (t < 0.0f) {
     t = 0.0f;
@@ -54,7 +61,8 @@ glm::vec3 PhysicsUtils::CalcClosestPointFromLineSegment(const glm::vec3& limit1,
   return limit1 + d * t;
 }
 
-glm::vec3 PhysicsUtils::CalcClosestPointFromLineSegment(const glm::vec3& limit1, const glm::vec3& limit2,
+glm::vec3 PhysicsUtils::CalcClosestPointFromLineSegment(const glm::vec3& limit1,
+                                                        const glm::vec3& limit2,
                                                         const glm::vec3& point) {
   bool isOutOfSegment = false;
   return CalcClosestPointFromLineSegment(limit1, limit2, point, isOutOfSegment);

@@ -26,11 +26,15 @@ class PhysicsUtils {
   static constexpr std::size_t cRayCastBufferCapacity = 100;
 
   static FastNonAllocRayCastBuffer& NonAllocRayCastBuffer();
-  static const Engine::RaycastHit& PopNearestRaycastHit(int hitCount, FastNonAllocRayCastBuffer& resultsBuffer);
+  static const Engine::RaycastHit& PopNearestRaycastHit(int hitCount,
+                                                        FastNonAllocRayCastBuffer& resultsBuffer);
 
-  static glm::vec3 CalcClosestPointFromLineSegment(const glm::vec3& limit1, const glm::vec3& limit2,
-                                                   const glm::vec3& point, bool& isOutOfSegment);
-  static glm::vec3 CalcClosestPointFromLineSegment(const glm::vec3& limit1, const glm::vec3& limit2,
+  static glm::vec3 CalcClosestPointFromLineSegment(const glm::vec3& limit1,
+                                                   const glm::vec3& limit2,
+                                                   const glm::vec3& point,
+                                                   bool& isOutOfSegment);
+  static glm::vec3 CalcClosestPointFromLineSegment(const glm::vec3& limit1,
+                                                   const glm::vec3& limit2,
                                                    const glm::vec3& point);
 };
 

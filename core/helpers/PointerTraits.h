@@ -17,6 +17,7 @@ template <typename T>
 struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
 template <typename T>
-constexpr bool IsPointerLike = std::is_pointer_v<T> || IsUniquePtr<T>::value || IsSharedPtr<T>::value;
+constexpr bool IsPointerLike =
+    std::is_pointer_v<T> || IsUniquePtr<T>::value || IsSharedPtr<T>::value;
 
 }  // namespace CoreGame

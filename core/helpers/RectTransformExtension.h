@@ -18,7 +18,8 @@ class RectTransformExtension {
  public:
   static V_GoPropertiesSnapShot CreateSnapShot(const Engine::RectTransform& me);
   static void ApplySnapShot(Engine::RectTransform& me, const V_GoPropertiesSnapShot& snapShot);
-  static glm::vec2 AnchoredPositionInRectTransform(const Engine::RectTransform& from, const Engine::RectTransform& to);
+  static glm::vec2 AnchoredPositionInRectTransform(const Engine::RectTransform& from,
+                                                   const Engine::RectTransform& to);
 };
 
 }  // namespace CoreGame

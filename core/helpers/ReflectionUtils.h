@@ -47,14 +47,17 @@ class ReflectionUtils {
  public:
   template <typename TOwner, typename TValue>
   static std::unique_ptr<BaseMember<TOwner, TValue>> GetMemeber(TValue TOwner::*field) {
-    if (field == nullptr) throw InvalidCastException();
+    if (field == nullptr)
+      throw InvalidCastException();
     return std::make_unique<FieldMember<TOwner, TValue>>(field);
   }
 
   // A setter taking the value by value, const reference or rvalue reference.
   template <typename TOwner, typename TParam>
-  static std::unique_ptr<BaseMember<TOwner, std::remove_cvref_t<TParam>>> GetMemeber(void (TOwner::*setter)(TParam)) {
-    if (setter == nullptr) throw InvalidCastException();
+  static std::unique_ptr<BaseMember<TOwner, std::remove_cvref_t<TParam>>> GetMemeber(
+      void (TOwner::*setter)(TParam)) {
+    if (setter == nullptr)
+      throw InvalidCastException();
     return std::make_unique<PropertyMember<TOwner, std::remove_cvref_t<TParam>, TParam>>(setter);
   }
 };

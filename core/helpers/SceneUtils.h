@@ -30,8 +30,10 @@ class SceneUtils {
   static std::vector<T*> GetAllComponentsInAllLoadedScenes(bool includeInactive) {
     std::vector<T*> result;
     const Engine::SceneManager* scenes = Engine::SceneManager::Current();
-    if (scenes == nullptr) return result;
-    for (std::size_t i = 0; i < scenes->SceneCount(); ++i) AppendScene(scenes->GetSceneAt(i), includeInactive, result);
+    if (scenes == nullptr)
+      return result;
+    for (std::size_t i = 0; i < scenes->SceneCount(); ++i)
+      AppendScene(scenes->GetSceneAt(i), includeInactive, result);
     return result;
   }
 
@@ -40,9 +42,11 @@ class SceneUtils {
   static void AppendScene(const Engine::Scene& scene, bool includeInactive, std::vector<T*>& out) {
     for (std::size_t r = 0; r < scene.RootCount(); ++r) {
       const Engine::SceneObject& root = scene.Root(r);
-      if (!root.IsAlive()) continue;
+      if (!root.IsAlive())
+        continue;
       root.GetComponents(out);
-      for (std::size_t c = 0; c < root.ChildCount(); ++c) root.Child(c).GetComponentsInChildren(out, includeInactive);
+      for (std::size_t c = 0; c < root.ChildCount(); ++c)
+        root.Child(c).GetComponentsInChildren(out, includeInactive);
     }
   }
 };

@@ -14,12 +14,15 @@
 
 namespace CoreGame::ShfuffleExtension {
 
-inline Engine::IRandom& RandomGenerator() { return Engine::Random::Source(); }
+inline Engine::IRandom& RandomGenerator() {
+  return Engine::Random::Source();
+}
 
 template <typename IndexedList>
 void Shuffle(IndexedList& shuffleList, Engine::IRandom& random) {
   const size_t n = shuffleList.size();
-  if (n < 2) return;
+  if (n < 2)
+    return;
   for (size_t i = n - 1; i >= 1; --i) {
     const auto k = static_cast<size_t>(random.Range(0, static_cast<int32_t>(i + 1)));
     if (k != i) {

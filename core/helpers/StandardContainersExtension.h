@@ -21,7 +21,6 @@
 // nothing. Errors of predicates, actions and callbacks reach the caller
 // unchanged. Callbacks must not change the container being walked.
 // Main thread only.
-#include "core/helpers/PointerTraits.h"
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -36,6 +35,7 @@
 #include <utility>
 
 #include "core/Exceptions.h"
+#include "core/helpers/PointerTraits.h"
 
 namespace CoreGame::StandardContainersExtension {
 
@@ -102,7 +102,8 @@ std::string KeyText(const K& key) {
 template <typename E, typename V>
 bool ElementEquals(const E& element, const V& value) {
   if constexpr (IsPointerLike<E>) {
-    if (element == nullptr) throw NullReferenceException();
+    if (element == nullptr)
+      throw NullReferenceException();
     using Pointee = std::remove_cvref_t<decltype(*element)>;
     if constexpr (IsPointerLike<V>) {
       if constexpr (std::equality_comparable<Pointee>) {
@@ -146,10 +147,12 @@ auto TryFind(const Map& container, const Key& key) {
 
 template <typename Range, typename Predicate>
 int FindIndex(const Range& items, const Predicate& predicate) {
-  if (detail::IsMissing(predicate)) throw ArgumentNullException("predicate");
+  if (detail::IsMissing(predicate))
+    throw ArgumentNullException("predicate");
   int index = 0;
   for (const auto& item : items) {
-    if (std::invoke(predicate, item)) return index;
+    if (std::invoke(predicate, item))
+      return index;
     ++index;
   }
   return -1;
@@ -157,7 +160,8 @@ int FindIndex(const Range& items, const Predicate& predicate) {
 
 template <typename Range, typename Predicate>
 int FindIndex(const Range* items, const Predicate& predicate) {
-  if (items == nullptr) throw ArgumentNullException("items");
+  if (items == nullptr)
+    throw ArgumentNullException("items");
   return FindIndex(*items, predicate);
 }
 
@@ -168,15 +172,18 @@ bool Exists(const Range& items, const Predicate& predicate) {
 
 template <typename Range, typename Predicate>
 bool Exists(const Range* items, const Predicate& predicate) {
-  if (items == nullptr) throw ArgumentNullException("items");
+  if (items == nullptr)
+    throw ArgumentNullException("items");
   return Exists(*items, predicate);
 }
 
 template <typename Range, typename Match>
 bool Any(const Range& sequence, const Match& match) {
   for (const auto& item : sequence) {
-    if (detail::IsMissing(match)) throw NullReferenceException();
-    if (std::invoke(match, item)) return true;
+    if (detail::IsMissing(match))
+      throw NullReferenceException();
+    if (std::invoke(match, item))
+      return true;
   }
   return false;
 }
@@ -184,8 +191,10 @@ bool Any(const Range& sequence, const Match& match) {
 template <typename Range, typename Match>
 bool All(const Range& sequence, const Match& match) {
   for (const auto& item : sequence) {
-    if (detail::IsMissing(match)) throw NullReferenceException();
-    if (!std::invoke(match, item)) return false;
+    if (detail::IsMissing(match))
+      throw NullReferenceException();
+    if (!std::invoke(match, item))
+      return false;
   }
   return true;
 }
@@ -194,10 +203,12 @@ bool All(const Range& sequence, const Match& match) {
 // the second argument is a predicate over the elements of a std::list (that
 // is the linked-list form below).
 template <typename Range, typename Value>
-  requires(!std::predicate<const Value&, const std::ranges::range_value_t<Range>&>)
-bool Contains(const Range& sequence, const Value& value) {
+requires(!std::predicate<const Value&, const std::ranges::range_value_t<Range>&>) bool Contains(
+    const Range& sequence,
+    const Value& value) {
   for (const auto& item : sequence) {
-    if (detail::ElementEquals(item, value)) return true;
+    if (detail::ElementEquals(item, value))
+      return true;
   }
   return false;
 }
@@ -205,7 +216,8 @@ bool Contains(const Range& sequence, const Value& value) {
 template <typename Range, typename Action>
 void ForEach(Range& sequence, const Action& action) {
   for (auto& item : sequence) {
-    if (detail::IsMissing(action)) throw NullReferenceException();
+    if (detail::IsMissing(action))
+      throw NullReferenceException();
     std::invoke(action, item);
   }
 }
@@ -213,7 +225,8 @@ void ForEach(Range& sequence, const Action& action) {
 template <typename Range, typename Action>
 void ForEach(const Range& sequence, const Action& action) {
   for (const auto& item : sequence) {
-    if (detail::IsMissing(action)) throw NullReferenceException();
+    if (detail::IsMissing(action))
+      throw NullReferenceException();
     std::invoke(action, item);
   }
 }
@@ -224,8 +237,10 @@ void ForEach(const Range& sequence, const Action& action) {
 template <typename T, typename Alloc, typename Match>
 auto TryFindNode(std::list<T, Alloc>& list, const Match& match) {
   for (auto it = list.begin(); it != list.end(); ++it) {
-    if (detail::IsMissing(match)) throw NullReferenceException();
-    if (std::invoke(match, *it)) return it;
+    if (detail::IsMissing(match))
+      throw NullReferenceException();
+    if (std::invoke(match, *it))
+      return it;
   }
   return list.end();
 }
@@ -233,14 +248,16 @@ auto TryFindNode(std::list<T, Alloc>& list, const Match& match) {
 template <typename T, typename Alloc, typename Match>
 auto TryFindNode(const std::list<T, Alloc>& list, const Match& match) {
   for (auto it = list.begin(); it != list.end(); ++it) {
-    if (detail::IsMissing(match)) throw NullReferenceException();
-    if (std::invoke(match, *it)) return it;
+    if (detail::IsMissing(match))
+      throw NullReferenceException();
+    if (std::invoke(match, *it))
+      return it;
   }
   return list.end();
 }
 
 template <typename T, typename Alloc, typename Match>
-  requires std::predicate<const Match&, const T&>
+requires std::predicate<const Match&, const T&>
 bool Contains(const std::list<T, Alloc>& list, const Match& match) {
   return TryFindNode(list, match) != list.end();
 }
@@ -248,14 +265,18 @@ bool Contains(const std::list<T, Alloc>& list, const Match& match) {
 // Unlinks every node whose value satisfies `match`. Each node is visited
 // once; `removeCallback`, when given, sees the value before its node leaves.
 template <typename T, typename Alloc, typename Match, typename RemoveCallback>
-void RemoveAll(std::list<T, Alloc>& list, const Match& match, const RemoveCallback& removeCallback) {
+void RemoveAll(std::list<T, Alloc>& list,
+               const Match& match,
+               const RemoveCallback& removeCallback) {
   auto it = list.begin();
   while (it != list.end()) {
     auto next = std::next(it);
-    if (detail::IsMissing(match)) throw NullReferenceException();
+    if (detail::IsMissing(match))
+      throw NullReferenceException();
     if (std::invoke(match, *it)) {
       if constexpr (!std::is_null_pointer_v<RemoveCallback>) {
-        if (!detail::IsMissing(removeCallback)) std::invoke(removeCallback, *it);
+        if (!detail::IsMissing(removeCallback))
+          std::invoke(removeCallback, *it);
       }
       list.erase(it);
     }

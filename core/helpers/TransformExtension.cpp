@@ -18,29 +18,36 @@ void TransformExtension::SetParentSaveLocal(Engine::Transform& me, Engine::Trans
 
 void TransformExtension::SetActiveChilds(Engine::Transform& me, bool state) {
   Engine::SceneObject& object = me.GetSceneObject();
-  for (std::size_t i = 0; i < object.ChildCount(); ++i) object.Child(i).SetActive(state);
+  for (std::size_t i = 0; i < object.ChildCount(); ++i)
+    object.Child(i).SetActive(state);
 }
 
-Engine::Transform* TransformExtension::FindRecursive(const Engine::Transform& me, std::string_view name) {
+Engine::Transform* TransformExtension::FindRecursive(const Engine::Transform& me,
+                                                     std::string_view name) {
   const Engine::SceneObject& object = me.GetSceneObject();
   for (std::size_t i = 0; i < object.ChildCount(); ++i) {
     Engine::SceneObject& child = object.Child(i);
-    if (child.IsAlive() && child.Name() == name) return &child.GetTransform();
+    if (child.IsAlive() && child.Name() == name)
+      return &child.GetTransform();
   }
   for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-    if (Engine::Transform* found = FindRecursive(object.Child(i).GetTransform(), name)) return found;
+    if (Engine::Transform* found = FindRecursive(object.Child(i).GetTransform(), name))
+      return found;
   }
   return nullptr;
 }
 
-bool TransformExtension::IsHaveParentWithMe(const Engine::Transform& me, const Engine::Transform& parent) {
+bool TransformExtension::IsHaveParentWithMe(const Engine::Transform& me,
+                                            const Engine::Transform& parent) {
   for (const Engine::SceneObject* o = &me.GetSceneObject(); o != nullptr; o = o->Parent()) {
-    if (o == &parent.GetSceneObject()) return true;
+    if (o == &parent.GetSceneObject())
+      return true;
   }
   return false;
 }
 
-glm::vec3 TransformExtension::GetDirection(const Engine::Transform& me, eDirectionType directionType) {
+glm::vec3 TransformExtension::GetDirection(const Engine::Transform& me,
+                                           eDirectionType directionType) {
   switch (directionType) {
     case eDirectionType::ByX:
       return me.Right();
@@ -55,8 +62,8 @@ glm::vec3 TransformExtension::GetDirection(const Engine::Transform& me, eDirecti
     case eDirectionType::ByNegativeZ:
       return -me.Forward();
   }
-  throw NotImplementedException("Direction type " + std::to_string(static_cast<int>(directionType)) +
-                                " is not implemented.");
+  throw NotImplementedException(
+      "Direction type " + std::to_string(static_cast<int>(directionType)) + " is not implemented.");
 }
 
 V_GoPropertiesSnapShot TransformExtension::CreateSnapShot(const Engine::Transform& me) {
@@ -77,7 +84,8 @@ V_GoPropertiesSnapShot TransformExtension::CreateSnapShot(const Engine::Transfor
   return snapShot;
 }
 
-void TransformExtension::ApplySnapShot(Engine::Transform& me, const V_GoPropertiesSnapShot& snapShot,
+void TransformExtension::ApplySnapShot(Engine::Transform& me,
+                                       const V_GoPropertiesSnapShot& snapShot,
                                        Engine::CanvasGroup* canvasGroup) {
   if (Engine::RectTransform* rect = me.AsRect()) {
     rect->SetAnchoredPosition3D(snapShot.Position);
@@ -86,11 +94,13 @@ void TransformExtension::ApplySnapShot(Engine::Transform& me, const V_GoProperti
   }
   me.SetLocalRotation(snapShot.Rotation);
   me.SetLocalScale(snapShot.Scale);
-  if (canvasGroup != nullptr) canvasGroup->SetAlpha(snapShot.Alpha);
+  if (canvasGroup != nullptr)
+    canvasGroup->SetAlpha(snapShot.Alpha);
 }
 
 Engine::RectTransform* TransformExtension::TryGetRectTransform(const Engine::Component* component) {
-  if (!Engine::Object::Alive(component) || !component->IsAttached()) return nullptr;
+  if (!Engine::Object::Alive(component) || !component->IsAttached())
+    return nullptr;
   return component->GetTransform().AsRect();
 }
 

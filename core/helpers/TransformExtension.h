@@ -63,8 +63,10 @@ class TransformExtension {
   // root; null when none has one.
   template <class T>
   static T* GetComponentInParentRecursive(const Engine::Transform& me) {
-    for (const Engine::SceneObject* o = me.GetSceneObject().Parent(); o != nullptr; o = o->Parent()) {
-      if (T* found = o->GetComponent<T>()) return found;
+    for (const Engine::SceneObject* o = me.GetSceneObject().Parent(); o != nullptr;
+         o = o->Parent()) {
+      if (T* found = o->GetComponent<T>())
+        return found;
     }
     return nullptr;
   }
@@ -72,7 +74,8 @@ class TransformExtension {
   // A live T on `me` itself, else GetComponentInParentRecursive.
   template <class T>
   static T* GetComponentInParentWithMeRecursive(const Engine::Transform& me) {
-    if (T* found = me.GetSceneObject().GetComponent<T>()) return found;
+    if (T* found = me.GetSceneObject().GetComponent<T>())
+      return found;
     return GetComponentInParentRecursive<T>(me);
   }
 
@@ -86,9 +89,11 @@ class TransformExtension {
 
   static V_GoPropertiesSnapShot CreateSnapShot(const Engine::Transform& me);
   // Alpha from `canvasGroup` when given, else 1.
-  static V_GoPropertiesSnapShot CreateSnapShot(const Engine::Transform& me, const Engine::CanvasGroup* canvasGroup);
+  static V_GoPropertiesSnapShot CreateSnapShot(const Engine::Transform& me,
+                                               const Engine::CanvasGroup* canvasGroup);
   // Also sets `canvasGroup`'s alpha when given.
-  static void ApplySnapShot(Engine::Transform& me, const V_GoPropertiesSnapShot& snapShot,
+  static void ApplySnapShot(Engine::Transform& me,
+                            const V_GoPropertiesSnapShot& snapShot,
                             Engine::CanvasGroup* canvasGroup = nullptr);
 
   static Engine::RectTransform* GetRectTransform(Engine::Transform& me) { return me.AsRect(); }

@@ -16,7 +16,8 @@ class TypeNameUtils {
   template <typename T>
   static const std::string& ShortName() {
     using U = Bare<T>;
-    static const std::string name = BuiltinName<U>() ? std::string(BuiltinName<U>()) : ShortNameOf(typeid(U));
+    static const std::string name =
+        BuiltinName<U>() ? std::string(BuiltinName<U>()) : ShortNameOf(typeid(U));
     return name;
   }
 
@@ -39,19 +40,32 @@ class TypeNameUtils {
 
   template <typename T>
   static constexpr const char* BuiltinName() {
-    if constexpr (std::is_same_v<T, bool>) return "Boolean";
-    else if constexpr (std::is_same_v<T, int8_t>) return "SByte";
-    else if constexpr (std::is_same_v<T, uint8_t>) return "Byte";
-    else if constexpr (std::is_same_v<T, int16_t>) return "Int16";
-    else if constexpr (std::is_same_v<T, uint16_t>) return "UInt16";
-    else if constexpr (std::is_same_v<T, int32_t>) return "Int32";
-    else if constexpr (std::is_same_v<T, uint32_t>) return "UInt32";
-    else if constexpr (std::is_same_v<T, int64_t>) return "Int64";
-    else if constexpr (std::is_same_v<T, uint64_t>) return "UInt64";
-    else if constexpr (std::is_same_v<T, float>) return "Single";
-    else if constexpr (std::is_same_v<T, double>) return "Double";
-    else if constexpr (std::is_same_v<T, std::string>) return "String";
-    else return nullptr;
+    if constexpr (std::is_same_v<T, bool>)
+      return "Boolean";
+    else if constexpr (std::is_same_v<T, int8_t>)
+      return "SByte";
+    else if constexpr (std::is_same_v<T, uint8_t>)
+      return "Byte";
+    else if constexpr (std::is_same_v<T, int16_t>)
+      return "Int16";
+    else if constexpr (std::is_same_v<T, uint16_t>)
+      return "UInt16";
+    else if constexpr (std::is_same_v<T, int32_t>)
+      return "Int32";
+    else if constexpr (std::is_same_v<T, uint32_t>)
+      return "UInt32";
+    else if constexpr (std::is_same_v<T, int64_t>)
+      return "Int64";
+    else if constexpr (std::is_same_v<T, uint64_t>)
+      return "UInt64";
+    else if constexpr (std::is_same_v<T, float>)
+      return "Single";
+    else if constexpr (std::is_same_v<T, double>)
+      return "Double";
+    else if constexpr (std::is_same_v<T, std::string>)
+      return "String";
+    else
+      return nullptr;
   }
 };
 

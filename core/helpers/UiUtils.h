@@ -27,11 +27,15 @@ namespace CoreGame {
 
 class UiUtils {
  public:
-  static glm::vec2 ChangeParentWithSavePosition(Engine::RectTransform& target, Engine::RectTransform& parent);
-  static void ChangeParentWithSavePosition(Engine::RectTransform& target, Engine::RectTransform& parent,
+  static glm::vec2 ChangeParentWithSavePosition(Engine::RectTransform& target,
+                                                Engine::RectTransform& parent);
+  static void ChangeParentWithSavePosition(Engine::RectTransform& target,
+                                           Engine::RectTransform& parent,
                                            glm::vec2 specificScreenPos);
 
-  static void CalcScreenBoundsFrom3d(const glm::vec3& boundsMin, const glm::vec3& boundsMax, glm::vec2& min,
+  static void CalcScreenBoundsFrom3d(const glm::vec3& boundsMin,
+                                     const glm::vec3& boundsMax,
+                                     glm::vec2& min,
                                      glm::vec2& max);
 };
 

@@ -16,7 +16,8 @@ void CapturingAppender::DoAppend(const LogEvent& event) {
   copy.message = event.message.Render();
   copy.fields = event.message;
   copy.hasException = event.exceptionText != nullptr;
-  if (event.exceptionText) copy.exceptionText = *event.exceptionText;
+  if (event.exceptionText)
+    copy.exceptionText = *event.exceptionText;
   copy.threadName = std::string(event.threadName);
   copy.time = event.time;
   copy.properties = event.properties;
@@ -38,7 +39,8 @@ std::vector<std::string> CapturingAppender::Messages() const {
   std::lock_guard lock(mutex_);
   std::vector<std::string> out;
   out.reserve(events_.size());
-  for (const auto& e : events_) out.push_back(e.message);
+  for (const auto& e : events_)
+    out.push_back(e.message);
   return out;
 }
 
@@ -46,7 +48,8 @@ std::vector<CapturedLogEvent> CapturingAppender::EventsOf(std::string_view logge
   std::lock_guard lock(mutex_);
   std::vector<CapturedLogEvent> out;
   for (const auto& e : events_) {
-    if (e.loggerName == loggerName) out.push_back(e);
+    if (e.loggerName == loggerName)
+      out.push_back(e);
   }
   return out;
 }
@@ -57,10 +60,13 @@ void CapturingAppender::Clear() {
 }
 
 ScopedLogCapture::ScopedLogCapture(std::string_view loggerName)
-    : logger_(LogLibRepository::Instance().GetLogger(loggerName)), appender_(std::make_shared<CapturingAppender>()) {
+    : logger_(LogLibRepository::Instance().GetLogger(loggerName)),
+      appender_(std::make_shared<CapturingAppender>()) {
   logger_.AddAppender(appender_);
 }
 
-ScopedLogCapture::~ScopedLogCapture() { logger_.RemoveAppender(*appender_); }
+ScopedLogCapture::~ScopedLogCapture() {
+  logger_.RemoveAppender(*appender_);
+}
 
 }  // namespace CoreGame

@@ -59,7 +59,9 @@ class ScopedLogCapture {
   CapturingAppender& Appender() { return *appender_; }
   std::vector<CapturedLogEvent> Events() const { return appender_->Events(); }
   std::vector<std::string> Messages() const { return appender_->Messages(); }
-  std::vector<CapturedLogEvent> EventsOf(std::string_view name) const { return appender_->EventsOf(name); }
+  std::vector<CapturedLogEvent> EventsOf(std::string_view name) const {
+    return appender_->EventsOf(name);
+  }
   std::size_t Count() const { return appender_->Count(); }
   void Clear() { appender_->Clear(); }
 

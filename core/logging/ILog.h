@@ -56,11 +56,21 @@ class ILog {
   // A context for one message: fields added to it go with its next call.
   virtual std::shared_ptr<ILogContext> GetContext() = 0;
 
-  void DebugFormat(std::string_view format, std::initializer_list<LogValue> args) { DebugFormat(format, Span(args)); }
-  void InfoFormat(std::string_view format, std::initializer_list<LogValue> args) { InfoFormat(format, Span(args)); }
-  void WarnFormat(std::string_view format, std::initializer_list<LogValue> args) { WarnFormat(format, Span(args)); }
-  void ErrorFormat(std::string_view format, std::initializer_list<LogValue> args) { ErrorFormat(format, Span(args)); }
-  void FatalFormat(std::string_view format, std::initializer_list<LogValue> args) { FatalFormat(format, Span(args)); }
+  void DebugFormat(std::string_view format, std::initializer_list<LogValue> args) {
+    DebugFormat(format, Span(args));
+  }
+  void InfoFormat(std::string_view format, std::initializer_list<LogValue> args) {
+    InfoFormat(format, Span(args));
+  }
+  void WarnFormat(std::string_view format, std::initializer_list<LogValue> args) {
+    WarnFormat(format, Span(args));
+  }
+  void ErrorFormat(std::string_view format, std::initializer_list<LogValue> args) {
+    ErrorFormat(format, Span(args));
+  }
+  void FatalFormat(std::string_view format, std::initializer_list<LogValue> args) {
+    FatalFormat(format, Span(args));
+  }
 
  private:
   static Args Span(std::initializer_list<LogValue> args) { return Args(args.begin(), args.size()); }

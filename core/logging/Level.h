@@ -20,13 +20,20 @@ enum class Level : std::int32_t {
 // every rendered event carries.
 constexpr const char* LevelName(Level level) {
   switch (level) {
-    case Level::ALL: return "ALL";
-    case Level::DEBUG: return "DEBUG";
-    case Level::INFO: return "INFO";
-    case Level::WARN: return "WARN";
-    case Level::ERROR: return "ERROR";
-    case Level::FATAL: return "FATAL";
-    case Level::OFF: return "OFF";
+    case Level::ALL:
+      return "ALL";
+    case Level::DEBUG:
+      return "DEBUG";
+    case Level::INFO:
+      return "INFO";
+    case Level::WARN:
+      return "WARN";
+    case Level::ERROR:
+      return "ERROR";
+    case Level::FATAL:
+      return "FATAL";
+    case Level::OFF:
+      return "OFF";
   }
   return "OFF";
 }

@@ -14,7 +14,8 @@ void LogFieldMap::Set(std::string_view key, LogValue value) {
 
 const LogValue* LogFieldMap::Find(std::string_view key) const {
   for (const auto& entry : entries_) {
-    if (entry.first == key) return &entry.second;
+    if (entry.first == key)
+      return &entry.second;
   }
   return nullptr;
 }
@@ -23,7 +24,8 @@ void LogFieldMap::RenderTo(std::string& out) const {
   out += '{';
   bool first = true;
   for (const auto& [key, value] : entries_) {
-    if (!first) out += ", ";
+    if (!first)
+      out += ", ";
     first = false;
     out += key;
     out += '=';

@@ -13,7 +13,10 @@ ILogContext& LogLibContext::WithField(std::string_view key, LogValue value) {
   return *this;
 }
 
-void LogLibContext::Write(LogLibLogger& log, LogFieldMap& fields, Level level, const LogValue& message,
+void LogLibContext::Write(LogLibLogger& log,
+                          LogFieldMap& fields,
+                          Level level,
+                          const LogValue& message,
                           const std::exception* exception) noexcept {
   try {
     fields.Set(kMessageKey, message);
@@ -22,7 +25,10 @@ void LogLibContext::Write(LogLibLogger& log, LogFieldMap& fields, Level level, c
   }
 }
 
-void LogLibContext::WriteFormat(LogLibLogger& log, LogFieldMap& fields, Level level, std::string_view format,
+void LogLibContext::WriteFormat(LogLibLogger& log,
+                                LogFieldMap& fields,
+                                Level level,
+                                std::string_view format,
                                 Args args) noexcept {
   try {
     fields.Set(kMessageKey, CompositeFormatter::Format(format, args));
@@ -31,14 +37,18 @@ void LogLibContext::WriteFormat(LogLibLogger& log, LogFieldMap& fields, Level le
   }
 }
 
-void LogLibLogImpl::Write(Level level, const LogValue& message, const std::exception* exception) noexcept {
-  if (!log->IsEnabledFor(level)) return;
+void LogLibLogImpl::Write(Level level,
+                          const LogValue& message,
+                          const std::exception* exception) noexcept {
+  if (!log->IsEnabledFor(level))
+    return;
   LogFieldMap fields;
   LogLibContext::Write(*log, fields, level, message, exception);
 }
 
 void LogLibLogImpl::WriteFormat(Level level, std::string_view format, Args args) noexcept {
-  if (!log->IsEnabledFor(level)) return;
+  if (!log->IsEnabledFor(level))
+    return;
   LogFieldMap fields;
   LogLibContext::WriteFormat(*log, fields, level, format, args);
 }

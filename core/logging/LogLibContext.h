@@ -28,21 +28,51 @@ class LogLibContext final : public ILogContext, public std::enable_shared_from_t
   ILogContext& WithField(std::string_view key, LogValue value) override;
   const LogFieldMap& Fields() const { return fields; }
 
-  void Debug(const LogValue& message) override { Write(*log, fields, Level::DEBUG, message, nullptr); }
-  void Debug(const LogValue& message, const std::exception& e) override { Write(*log, fields, Level::DEBUG, message, &e); }
-  void DebugFormat(std::string_view format, Args args) override { WriteFormat(*log, fields, Level::DEBUG, format, args); }
-  void Info(const LogValue& message) override { Write(*log, fields, Level::INFO, message, nullptr); }
-  void Info(const LogValue& message, const std::exception& e) override { Write(*log, fields, Level::INFO, message, &e); }
-  void InfoFormat(std::string_view format, Args args) override { WriteFormat(*log, fields, Level::INFO, format, args); }
-  void Warn(const LogValue& message) override { Write(*log, fields, Level::WARN, message, nullptr); }
-  void Warn(const LogValue& message, const std::exception& e) override { Write(*log, fields, Level::WARN, message, &e); }
-  void WarnFormat(std::string_view format, Args args) override { WriteFormat(*log, fields, Level::WARN, format, args); }
-  void Error(const LogValue& message) override { Write(*log, fields, Level::ERROR, message, nullptr); }
-  void Error(const LogValue& message, const std::exception& e) override { Write(*log, fields, Level::ERROR, message, &e); }
-  void ErrorFormat(std::string_view format, Args args) override { WriteFormat(*log, fields, Level::ERROR, format, args); }
-  void Fatal(const LogValue& message) override { Write(*log, fields, Level::FATAL, message, nullptr); }
-  void Fatal(const LogValue& message, const std::exception& e) override { Write(*log, fields, Level::FATAL, message, &e); }
-  void FatalFormat(std::string_view format, Args args) override { WriteFormat(*log, fields, Level::FATAL, format, args); }
+  void Debug(const LogValue& message) override {
+    Write(*log, fields, Level::DEBUG, message, nullptr);
+  }
+  void Debug(const LogValue& message, const std::exception& e) override {
+    Write(*log, fields, Level::DEBUG, message, &e);
+  }
+  void DebugFormat(std::string_view format, Args args) override {
+    WriteFormat(*log, fields, Level::DEBUG, format, args);
+  }
+  void Info(const LogValue& message) override {
+    Write(*log, fields, Level::INFO, message, nullptr);
+  }
+  void Info(const LogValue& message, const std::exception& e) override {
+    Write(*log, fields, Level::INFO, message, &e);
+  }
+  void InfoFormat(std::string_view format, Args args) override {
+    WriteFormat(*log, fields, Level::INFO, format, args);
+  }
+  void Warn(const LogValue& message) override {
+    Write(*log, fields, Level::WARN, message, nullptr);
+  }
+  void Warn(const LogValue& message, const std::exception& e) override {
+    Write(*log, fields, Level::WARN, message, &e);
+  }
+  void WarnFormat(std::string_view format, Args args) override {
+    WriteFormat(*log, fields, Level::WARN, format, args);
+  }
+  void Error(const LogValue& message) override {
+    Write(*log, fields, Level::ERROR, message, nullptr);
+  }
+  void Error(const LogValue& message, const std::exception& e) override {
+    Write(*log, fields, Level::ERROR, message, &e);
+  }
+  void ErrorFormat(std::string_view format, Args args) override {
+    WriteFormat(*log, fields, Level::ERROR, format, args);
+  }
+  void Fatal(const LogValue& message) override {
+    Write(*log, fields, Level::FATAL, message, nullptr);
+  }
+  void Fatal(const LogValue& message, const std::exception& e) override {
+    Write(*log, fields, Level::FATAL, message, &e);
+  }
+  void FatalFormat(std::string_view format, Args args) override {
+    WriteFormat(*log, fields, Level::FATAL, format, args);
+  }
 
   bool IsDebugEnabled() const override { return log->IsEnabledFor(Level::DEBUG); }
   bool IsInfoEnabled() const override { return log->IsEnabledFor(Level::INFO); }
@@ -53,9 +83,15 @@ class LogLibContext final : public ILogContext, public std::enable_shared_from_t
   std::shared_ptr<ILogContext> GetContext() override { return shared_from_this(); }
 
   // One level call on a field map: sets "msg", then logs the map. Never throws.
-  static void Write(LogLibLogger& log, LogFieldMap& fields, Level level, const LogValue& message,
+  static void Write(LogLibLogger& log,
+                    LogFieldMap& fields,
+                    Level level,
+                    const LogValue& message,
                     const std::exception* exception) noexcept;
-  static void WriteFormat(LogLibLogger& log, LogFieldMap& fields, Level level, std::string_view format,
+  static void WriteFormat(LogLibLogger& log,
+                          LogFieldMap& fields,
+                          Level level,
+                          std::string_view format,
                           Args args) noexcept;
 
  private:

@@ -2,8 +2,9 @@
 
 #include <atomic>
 #include <ctime>
-#include <cxxabi.h>
 #include <typeinfo>
+
+#include <cxxabi.h>
 
 #include "engine/Clock.h"
 
@@ -25,7 +26,8 @@ thread_local bool tlsDelivering = false;
 std::atomic<int> nextThreadNumber{1};
 
 const std::string& CurrentThreadName() {
-  if (tlsThreadName.empty()) tlsThreadName = std::to_string(nextThreadNumber.fetch_add(1));
+  if (tlsThreadName.empty())
+    tlsThreadName = std::to_string(nextThreadNumber.fetch_add(1));
   return tlsThreadName;
 }
 
@@ -47,14 +49,17 @@ LogLibRepository& LogLibRepository::Instance() {
   return repository;
 }
 
-LogLibRepository::LogLibRepository() : root_(std::make_unique<LogLibLogger>(LogLibLogger::CreationKey(), *this, "root", nullptr)) {
+LogLibRepository::LogLibRepository()
+    : root_(std::make_unique<LogLibLogger>(LogLibLogger::CreationKey(), *this, "root", nullptr)) {
   root_->level_ = static_cast<int>(Level::ALL);
 }
 
 LogLibLogger& LogLibRepository::GetLogger(std::string_view name) {
-  if (name.empty() || name == "root") return *root_;
+  if (name.empty() || name == "root")
+    return *root_;
   std::lock_guard lock(loggersMutex_);
-  if (auto it = loggers_.find(name); it != loggers_.end()) return *it->second;
+  if (auto it = loggers_.find(name); it != loggers_.end())
+    return *it->second;
   // Make the missing ancestors first, so every logger's parent is fixed at
   // creation.
   LogLibLogger* parent = root_.get();
@@ -69,7 +74,8 @@ LogLibLogger& LogLibRepository::GetLogger(std::string_view name) {
       it = loggers_.emplace(std::move(key), std::move(logger)).first;
     }
     parent = it->second.get();
-    if (dot == std::string_view::npos) return *parent;
+    if (dot == std::string_view::npos)
+      return *parent;
     pos = dot + 1;
   }
 }
@@ -83,7 +89,8 @@ void LogLibRepository::RemoveGlobalProperty(std::string_view key) {
   std::lock_guard lock(mutex_);
   LogFieldMap kept;
   for (const auto& [k, v] : properties_.Entries()) {
-    if (k != key) kept.Set(k, v);
+    if (k != key)
+      kept.Set(k, v);
   }
   properties_ = std::move(kept);
 }
@@ -98,7 +105,9 @@ void LogLibRepository::SetTimeSource(TimeSource source) {
   timeSource_ = std::move(source);
 }
 
-void LogLibRepository::SetCurrentThreadName(std::string name) { tlsThreadName = std::move(name); }
+void LogLibRepository::SetCurrentThreadName(std::string name) {
+  tlsThreadName = std::move(name);
+}
 
 void LogLibRepository::ResetConfiguration() {
   std::scoped_lock lock(loggersMutex_, mutex_);
@@ -112,12 +121,16 @@ void LogLibRepository::ResetConfiguration() {
   timeSource_ = nullptr;
 }
 
-void LogLibRepository::Deliver(LogLibLogger& logger, Level level, const LogFieldMap& message,
+void LogLibRepository::Deliver(LogLibLogger& logger,
+                               Level level,
+                               const LogFieldMap& message,
                                const std::exception* exception) {
-  if (tlsDelivering) return;
+  if (tlsDelivering)
+    return;
   try {
     std::string exceptionText;
-    if (exception) exceptionText = ExceptionText(*exception);
+    if (exception)
+      exceptionText = ExceptionText(*exception);
     std::lock_guard lock(mutex_);
     tlsDelivering = true;
     LogEvent event{timeSource_ ? timeSource_() : DeviceClockNow(),
@@ -147,20 +160,23 @@ void LogLibLogger::SetLevel(std::optional<Level> level) {
 
 std::optional<Level> LogLibLogger::GetLevel() const {
   int v = level_;
-  if (v == kNoLevel) return std::nullopt;
+  if (v == kNoLevel)
+    return std::nullopt;
   return static_cast<Level>(v);
 }
 
 Level LogLibLogger::EffectiveLevel() const {
   for (const LogLibLogger* l = this; l; l = l->parent_) {
     int v = l->level_;
-    if (v != kNoLevel) return static_cast<Level>(v);
+    if (v != kNoLevel)
+      return static_cast<Level>(v);
   }
   return Level::ALL;
 }
 
 void LogLibLogger::AddAppender(std::shared_ptr<ILogAppender> appender) {
-  if (!appender) return;
+  if (!appender)
+    return;
   std::lock_guard lock(repository_.mutex_);
   appenders_.push_back(std::move(appender));
 }
@@ -182,7 +198,8 @@ void LogLibLogger::ClearAppenders() {
 }
 
 void LogLibLogger::Log(Level level, const LogFieldMap& message, const std::exception* exception) {
-  if (!IsEnabledFor(level)) return;
+  if (!IsEnabledFor(level))
+    return;
   repository_.Deliver(*this, level, message, exception);
 }
 

@@ -56,7 +56,10 @@ class LogLibRepository {
 
  private:
   friend class LogLibLogger;
-  void Deliver(LogLibLogger& logger, Level level, const LogFieldMap& message, const std::exception* exception);
+  void Deliver(LogLibLogger& logger,
+               Level level,
+               const LogFieldMap& message,
+               const std::exception* exception);
 
   // Guards the logger map; separate so appenders may take loggers.
   std::mutex loggersMutex_;

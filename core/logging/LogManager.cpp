@@ -1,9 +1,9 @@
 #include "core/logging/LogManager.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <mutex>
+
+#include <cxxabi.h>
 
 #include "core/Exceptions.h"
 #include "core/logging/LogLibFactory.h"
@@ -36,20 +36,24 @@ ILogFactory& LogManager::Default() {
 }
 
 std::unique_ptr<ILog> LogManager::GetLogger(std::string_view name) {
-  if (auto factory = CurrentFactory()) return factory->GetLogger(name);
+  if (auto factory = CurrentFactory())
+    return factory->GetLogger(name);
   return Default().GetLogger(name);
 }
 
 std::unique_ptr<ILog> LogManager::GetLogger(const std::type_info& type) {
-  if (auto factory = CurrentFactory()) return factory->GetLogger(type);
+  if (auto factory = CurrentFactory())
+    return factory->GetLogger(type);
   return Default().GetLogger(type);
 }
 
 void LogManager::Registry(std::shared_ptr<ILogFactory> factory) {
-  if (!factory) throw ArgumentNullException("factory");
+  if (!factory)
+    throw ArgumentNullException("factory");
   std::lock_guard lock(RegistryMutex());
   auto& registered = RegisteredFactory();
-  if (registered && registered != factory) throw InvalidOperationException("Don't register log factory many times");
+  if (registered && registered != factory)
+    throw InvalidOperationException("Don't register log factory many times");
   registered = std::move(factory);
 }
 

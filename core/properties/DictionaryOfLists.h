@@ -21,7 +21,8 @@ class DictionaryOfLists {
   // Removes the first equal value; false only when the key has no list.
   bool Remove(const TKey& key, const TValue& value) {
     auto it = dict.find(key);
-    if (it == dict.end()) return false;
+    if (it == dict.end())
+      return false;
     List& list = it->second;
     for (auto element = list.begin(); element != list.end(); ++element) {
       if (EventedValueTraits<TValue>::Equals(*element, value)) {
@@ -29,7 +30,8 @@ class DictionaryOfLists {
         break;
       }
     }
-    if (list.empty()) dict.erase(it);
+    if (list.empty())
+      dict.erase(it);
     return true;
   }
 

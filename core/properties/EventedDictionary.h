@@ -40,13 +40,13 @@
 #include <vector>
 
 #include "core/Exceptions.h"
-#include "core/properties/EventedItemBase.h"
 #include "core/components/IGameCycleChangableItem.h"
 #include "core/components/IGameCycleChangedObject.h"
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/events/WeakEvent.h"
 #include "core/events/WeakRef.h"
 #include "core/helpers/StandardContainersExtension.h"
+#include "core/properties/EventedItemBase.h"
 #include "core/properties/EventedPropertyTraits.h"
 #include "engine/LifeToken.h"
 
@@ -71,7 +71,9 @@ class IEventedDictionary {
   virtual CollectionEvent& RemoveEvent() = 0;
   virtual EntryEvent& InstantAddedEvent() = 0;
   virtual EntryEvent& InstantRemoveEvent() = 0;
-  virtual void StartTrackValue(const TKey& key, WeakCallbacksStorage& callbacksStorage, Callback<TValue> action) = 0;
+  virtual void StartTrackValue(const TKey& key,
+                               WeakCallbacksStorage& callbacksStorage,
+                               Callback<TValue> action) = 0;
   virtual void StopTrackValue(const TKey& key, WeakCallbacksStorage& callbackStorage) = 0;
 };
 
@@ -84,17 +86,22 @@ TValue ConvertValue(const TOther& other) {
   if constexpr (std::is_convertible_v<const TOther&, TValue>) {
     return other;
   } else if constexpr (IsSharedPtr<TOther>::value && IsSharedPtr<TValue>::value) {
-    if (other == nullptr) return nullptr;
+    if (other == nullptr)
+      return nullptr;
     auto cast = std::dynamic_pointer_cast<typename TValue::element_type>(other);
-    if (cast == nullptr) throw InvalidCastException();
+    if (cast == nullptr)
+      throw InvalidCastException();
     return cast;
   } else if constexpr (std::is_pointer_v<TOther> && std::is_pointer_v<TValue>) {
-    if (other == nullptr) return nullptr;
+    if (other == nullptr)
+      return nullptr;
     auto cast = dynamic_cast<TValue>(other);
-    if (cast == nullptr) throw InvalidCastException();
+    if (cast == nullptr)
+      throw InvalidCastException();
     return cast;
   } else {
-    static_assert(std::is_convertible_v<const TOther&, TValue>, "no conversion to the dictionary's value type");
+    static_assert(std::is_convertible_v<const TOther&, TValue>,
+                  "no conversion to the dictionary's value type");
   }
 }
 
@@ -112,7 +119,9 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
   using Traits = EventedValueTraits<TValue>;
 
   explicit EventedDictionary(bool isElementsOwner = true) { Init(nullptr, isElementsOwner); }
-  explicit EventedDictionary(TParentObj* parentObj, bool isElementsOwner = true) { Init(parentObj, isElementsOwner); }
+  explicit EventedDictionary(TParentObj* parentObj, bool isElementsOwner = true) {
+    Init(parentObj, isElementsOwner);
+  }
 
   EventedDictionary(const EventedDictionary&) = delete;
   EventedDictionary& operator=(const EventedDictionary&) = delete;
@@ -129,12 +138,16 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
   EntryEvent& InstantAddedEvent() override { return instantAddedEvent; }
   EntryEvent& InstantRemoveEvent() override { return instantRemoveEvent; }
 
-  void StartTrackValue(const TKey& key, WeakCallbacksStorage& callbacksStorage, Callback<TValue> action) override {
-    if (!action) throw NullReferenceException();
+  void StartTrackValue(const TKey& key,
+                       WeakCallbacksStorage& callbacksStorage,
+                       Callback<TValue> action) override {
+    if (!action)
+      throw NullReferenceException();
     auto it = container.find(key);
     action(it == container.end() ? TValue{} : it->second);
     auto& slot = whenElementWaitDict[key];
-    if (!slot) slot = std::make_unique<WeakEventArgs1<TValue>>();
+    if (!slot)
+      slot = std::make_unique<WeakEventArgs1<TValue>>();
     slot->AddListener(callbacksStorage, std::move(action), false);
   }
 
@@ -142,7 +155,8 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
   // made through other storages goes on.
   void StopTrackValue(const TKey& key, WeakCallbacksStorage& callbackStorage) override {
     auto it = whenElementWaitDict.find(key);
-    if (it != whenElementWaitDict.end()) callbackStorage.ClearListeners(*it->second);
+    if (it != whenElementWaitDict.end())
+      callbackStorage.ClearListeners(*it->second);
   }
 
   const Map& AddedElements() const { return addedValues; }
@@ -153,7 +167,8 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
   // A key already present raises DuplicateKeyException before any change.
   virtual void Add(const TKey& key, TValue value) {
     auto [it, inserted] = container.try_emplace(key, value);
-    if (!inserted) throw DuplicateKeyException(StandardContainersExtension::detail::KeyText(key));
+    if (!inserted)
+      throw DuplicateKeyException(StandardContainersExtension::detail::KeyText(key));
     isChanged = true;
     addedValues.insert_or_assign(key, value);
     this->QueueChange();
@@ -164,7 +179,8 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
   // The removed value, or null when the key is absent (then nothing happens).
   virtual TValue Remove(const TKey& key) {
     auto it = container.find(key);
-    if (it == container.end()) return TValue{};
+    if (it == container.end())
+      return TValue{};
     TValue value = std::move(it->second);
     container.erase(it);
     eventedElements.erase(key);
@@ -179,13 +195,15 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
   // Each pair through the overridable Add, in the collection's order.
   template <typename Pairs>
   void AddRange(const Pairs& pairs) {
-    for (const auto& [key, value] : pairs) Add(key, EventedDetail::ConvertValue<TValue>(value));
+    for (const auto& [key, value] : pairs)
+      Add(key, EventedDetail::ConvertValue<TValue>(value));
   }
 
   // The overridable Remove of each pair's key; the values are ignored.
   template <typename Pairs>
   void RemoveRange(const Pairs& pairs) {
-    for (const auto& pair : pairs) Remove(pair.first);
+    for (const auto& pair : pairs)
+      Remove(pair.first);
   }
 
   // Moves every entry to the removed batch; announces nothing, queues nothing.
@@ -198,9 +216,11 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
     if (isElementsOwner) {
       BeginGoneChecks();
       for (auto& [key, value] : removedValues) {
-        if (disposedKeys.insert(key).second) DisposeIfGone(value);
+        if (disposedKeys.insert(key).second)
+          DisposeIfGone(value);
       }
-      for (TValue& value : droppedValues) DisposeIfGone(value);
+      for (TValue& value : droppedValues)
+        DisposeIfGone(value);
       storedAddresses.clear();
     }
     droppedValues.clear();
@@ -209,22 +229,27 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
   // ---- IGameCycleChangableItem ----
  protected:
   void EmitChangeEvent() override {
-    if (!removedValues.empty()) onRemovedEvent.Invoke(removedValues);
-    if (!addedValues.empty()) onAddedEvent.Invoke(addedValues);
+    if (!removedValues.empty())
+      onRemovedEvent.Invoke(removedValues);
+    if (!addedValues.empty())
+      onAddedEvent.Invoke(addedValues);
     if (!whenElementWaitDict.empty()) {
       for (const auto& entry : removedValues) {
-        if (auto* tracking = TrackingEvent(entry.first)) tracking->Invoke(TValue{});
+        if (auto* tracking = TrackingEvent(entry.first))
+          tracking->Invoke(TValue{});
       }
       for (const auto& entry : addedValues) {
         // Only a value that is still stored: one added and removed again
         // since the last flush is gone (and disposed by an owner).
         auto* tracking = TrackingEvent(entry.first);
-        if (tracking && IsStored(entry.first, entry.second)) tracking->Invoke(entry.second);
+        if (tracking && IsStored(entry.first, entry.second))
+          tracking->Invoke(entry.second);
       }
     }
     for (const auto& entry : addedValues) {
       auto it = container.find(entry.first);
-      if (it != container.end()) eventedElements.insert_or_assign(entry.first, it->second);
+      if (it != container.end())
+        eventedElements.insert_or_assign(entry.first, it->second);
     }
     isChanged = false;
   }
@@ -233,9 +258,11 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
     if (isElementsOwner) {
       BeginGoneChecks();
       for (auto& [key, value] : removedValues) {
-        if (!disposedKeys.contains(key)) DisposeIfGone(value);
+        if (!disposedKeys.contains(key))
+          DisposeIfGone(value);
       }
-      for (TValue& value : droppedValues) DisposeIfGone(value);
+      for (TValue& value : droppedValues)
+        DisposeIfGone(value);
       storedAddresses.clear();
     }
     removedValues.clear();
@@ -249,10 +276,12 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
     this->BindOwner(owner);
     isElementsOwner = elementsOwner;
     onAddedEvent.InitAddedEvent([this](const typename CollectionEvent::Delegate& listener) {
-      if (!eventedElements.empty()) listener.Invoke(eventedElements);
+      if (!eventedElements.empty())
+        listener.Invoke(eventedElements);
     });
     instantAddedEvent.InitAddedEvent([this](const typename EntryEvent::Delegate& listener) {
-      for (const auto& entry : container) listener.Invoke(entry);
+      for (const auto& entry : container)
+        listener.Invoke(entry);
     });
   }
 
@@ -260,9 +289,11 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
   // last flush keeps its first value there, and the value leaving now (which
   // a later Add of this window brought) is taken back from the added batch.
   void RecordRemoval(const TKey& key, const TValue& value) {
-    if (removedValues.try_emplace(key, value).second) return;
+    if (removedValues.try_emplace(key, value).second)
+      return;
     auto added = addedValues.find(key);
-    if (added != addedValues.end() && Traits::Equals(added->second, value)) addedValues.erase(added);
+    if (added != addedValues.end() && Traits::Equals(added->second, value))
+      addedValues.erase(added);
     droppedValues.push_back(value);
   }
 
@@ -287,15 +318,18 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
   // Disposes a value that left, unless it is stored again (under its key or
   // any other).
   void DisposeIfGone(TValue& value) {
-    if (Traits::IsNull(value)) return;
+    if (Traits::IsNull(value))
+      return;
     if constexpr (IsPointerLike<TValue>) {
       if (useStoredAddresses) {
-        if (!storedAddresses.contains(Address(value))) Traits::Dispose(value);
+        if (!storedAddresses.contains(Address(value)))
+          Traits::Dispose(value);
         return;
       }
     }
     for (const auto& entry : container) {
-      if (Traits::Equals(entry.second, value)) return;
+      if (Traits::Equals(entry.second, value))
+        return;
     }
     Traits::Dispose(value);
   }
@@ -307,10 +341,12 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
     useStoredAddresses = false;
     if constexpr (IsPointerLike<TValue>) {
       const size_t checks = removedValues.size() + droppedValues.size();
-      if (checks < 2 || container.size() < 16) return;
+      if (checks < 2 || container.size() < 16)
+        return;
       storedAddresses.clear();
       for (const auto& entry : container) {
-        if (!Traits::IsNull(entry.second)) storedAddresses.insert(Address(entry.second));
+        if (!Traits::IsNull(entry.second))
+          storedAddresses.insert(Address(entry.second));
       }
       useStoredAddresses = true;
     }

@@ -28,7 +28,8 @@ class IEventedDictionaryOfLists {
 };
 
 template <typename TKey, typename TValue>
-class EventedDictionaryOfLists : public IEventedDictionaryOfLists<TKey, TValue>, public Engine::WeakReferenceable {
+class EventedDictionaryOfLists : public IEventedDictionaryOfLists<TKey, TValue>,
+                                 public Engine::WeakReferenceable {
  public:
   using List = typename IEventedDictionaryOfLists<TKey, TValue>::List;
   using StoredList = EventedList<EventedDictionaryOfLists, TValue>;
@@ -44,7 +45,8 @@ class EventedDictionaryOfLists : public IEventedDictionaryOfLists<TKey, TValue>,
   // False only when the key has no list; true whether or not the value was in it.
   bool Remove(const TKey& key, const TValue& value) {
     auto it = dict.find(key);
-    if (it == dict.end()) return false;
+    if (it == dict.end())
+      return false;
     it->second->Remove(value);
     return true;
   }
@@ -52,7 +54,8 @@ class EventedDictionaryOfLists : public IEventedDictionaryOfLists<TKey, TValue>,
  private:
   StoredList& Take(const TKey& key) {
     auto& slot = dict[key];
-    if (!slot) slot = std::make_unique<StoredList>(this, true);
+    if (!slot)
+      slot = std::make_unique<StoredList>(this, true);
     return *slot;
   }
 

@@ -26,7 +26,8 @@ class EventedItemBase : public IGameCycleChangableItem, public Engine::WeakRefer
   TParentObj* OwnerTarget() const { return parentObj.Target(); }
 
   void QueueChange() {
-    if (!GameCycleManager::WasDestroyed()) GameCycleManager::Instance().AddChangedItem(*this);
+    if (!GameCycleManager::WasDestroyed())
+      GameCycleManager::Instance().AddChangedItem(*this);
   }
 
  private:

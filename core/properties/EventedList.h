@@ -32,11 +32,11 @@
 #include <vector>
 
 #include "core/Exceptions.h"
-#include "core/properties/EventedItemBase.h"
 #include "core/components/IGameCycleChangableItem.h"
 #include "core/components/IGameCycleChangedObject.h"
 #include "core/events/WeakEvent.h"
 #include "core/events/WeakRef.h"
+#include "core/properties/EventedItemBase.h"
 #include "core/properties/EventedPropertyTraits.h"
 #include "engine/LifeToken.h"
 
@@ -62,8 +62,7 @@ class IEventedList {
 };
 
 template <typename TParentObj, typename TValue>
-class EventedList : public IEventedList<TParentObj, TValue>,
-                    public EventedItemBase<TParentObj> {
+class EventedList : public IEventedList<TParentObj, TValue>, public EventedItemBase<TParentObj> {
  public:
   using Interface = IEventedList<TParentObj, TValue>;
   using Collection = typename Interface::Collection;
@@ -72,7 +71,9 @@ class EventedList : public IEventedList<TParentObj, TValue>,
   using Traits = EventedValueTraits<TValue>;
 
   explicit EventedList(bool isElementsOwner = true) { Init(nullptr, isElementsOwner); }
-  explicit EventedList(TParentObj* parentObj, bool isElementsOwner = true) { Init(parentObj, isElementsOwner); }
+  explicit EventedList(TParentObj* parentObj, bool isElementsOwner = true) {
+    Init(parentObj, isElementsOwner);
+  }
 
   EventedList(const EventedList&) = delete;
   EventedList& operator=(const EventedList&) = delete;
@@ -98,7 +99,8 @@ class EventedList : public IEventedList<TParentObj, TValue>,
 
   // index from 0 to Count(); anything else is refused before any change.
   void Insert(int index, TValue value) {
-    if (index < 0 || static_cast<std::size_t>(index) > list.size()) throw ArgumentOutOfRangeException("index");
+    if (index < 0 || static_cast<std::size_t>(index) > list.size())
+      throw ArgumentOutOfRangeException("index");
     list.insert(list.begin() + index, value);
     RecordAddition(value);
   }
@@ -106,11 +108,13 @@ class EventedList : public IEventedList<TParentObj, TValue>,
   // Each element through the overridable Add. Not the list's own Elements().
   template <typename Range>
   void AddRange(const Range& values) {
-    for (const auto& value : values) Add(value);
+    for (const auto& value : values)
+      Add(value);
   }
 
   bool RemoveAt(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return false;
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size())
+      return false;
     TValue value = std::move(list[static_cast<std::size_t>(index)]);
     list.erase(list.begin() + index);
     RecordRemoval(value);
@@ -120,7 +124,8 @@ class EventedList : public IEventedList<TParentObj, TValue>,
   // Removes the first element equal to `value`.
   virtual bool Remove(const TValue& value) {
     for (std::size_t i = 0; i < list.size(); ++i) {
-      if (Traits::Equals(list[i], value)) return RemoveAt(static_cast<int>(i));
+      if (Traits::Equals(list[i], value))
+        return RemoveAt(static_cast<int>(i));
     }
     return false;
   }
@@ -135,7 +140,8 @@ class EventedList : public IEventedList<TParentObj, TValue>,
         TValue value = list[i];
         const std::size_t before = list.size();
         Remove(value);
-        if (list.size() == before) ++i;  // a derived Remove that keeps it
+        if (list.size() == before)
+          ++i;  // a derived Remove that keeps it
       } else {
         ++i;
       }
@@ -152,7 +158,8 @@ class EventedList : public IEventedList<TParentObj, TValue>,
     while (lo <= hi) {
       const int mid = lo + ((hi - lo) >> 1);
       const int order = comparer(list[static_cast<std::size_t>(mid)], item);
-      if (order == 0) return mid;
+      if (order == 0)
+        return mid;
       if (order < 0) {
         lo = mid + 1;
       } else {
@@ -163,7 +170,8 @@ class EventedList : public IEventedList<TParentObj, TValue>,
   }
 
   int BinarySearch(const TValue& item) const {
-    return BinarySearch(item, [](const TValue& a, const TValue& b) { return a < b ? -1 : (b < a ? 1 : 0); });
+    return BinarySearch(
+        item, [](const TValue& a, const TValue& b) { return a < b ? -1 : (b < a ? 1 : 0); });
   }
 
   // Moves every element to the removed batch; announces nothing, queues nothing.
@@ -179,10 +187,13 @@ class EventedList : public IEventedList<TParentObj, TValue>,
   // ---- IGameCycleChangableItem ----
  protected:
   void EmitChangeEvent() override {
-    if (!removedValues.empty()) onRemovedEvent.Invoke(removedValues);
-    if (!addedValues.empty()) onAddedEvent.Invoke(addedValues);
+    if (!removedValues.empty())
+      onRemovedEvent.Invoke(removedValues);
+    if (!addedValues.empty())
+      onAddedEvent.Invoke(addedValues);
     for (const TValue& value : addedValues) {
-      if (Holds(value)) eventedElements.push_back(value);
+      if (Holds(value))
+        eventedElements.push_back(value);
     }
     isChanged = false;
   }
@@ -199,10 +210,12 @@ class EventedList : public IEventedList<TParentObj, TValue>,
     this->BindOwner(owner);
     isElementsOwner = elementsOwner;
     onAddedEvent.InitAddedEvent([this](const typename CollectionEvent::Delegate& listener) {
-      if (!eventedElements.empty()) listener.Invoke(eventedElements);
+      if (!eventedElements.empty())
+        listener.Invoke(eventedElements);
     });
     instantAddedEvent.InitAddedEvent([this](const typename ElementEvent::Delegate& listener) {
-      for (std::size_t i = 0; i < list.size(); ++i) listener.Invoke(list[i]);
+      for (std::size_t i = 0; i < list.size(); ++i)
+        listener.Invoke(list[i]);
     });
   }
 
@@ -241,7 +254,8 @@ class EventedList : public IEventedList<TParentObj, TValue>,
 
   bool Holds(const TValue& value) const {
     for (const TValue& element : list) {
-      if (Traits::Equals(element, value)) return true;
+      if (Traits::Equals(element, value))
+        return true;
     }
     return false;
   }
@@ -251,7 +265,8 @@ class EventedList : public IEventedList<TParentObj, TValue>,
   void DisposeRemoved() {
     if (isElementsOwner) {
       for (std::size_t i = disposedRemovedCount; i < removedValues.size(); ++i) {
-        if (!Holds(removedValues[i])) Traits::Dispose(removedValues[i]);
+        if (!Holds(removedValues[i]))
+          Traits::Dispose(removedValues[i]);
       }
     }
     disposedRemovedCount = removedValues.size();

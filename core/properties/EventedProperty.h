@@ -28,11 +28,11 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/properties/EventedItemBase.h"
 #include "core/components/IGameCycleChangableItem.h"
 #include "core/components/IGameCycleChangedObject.h"
 #include "core/events/WeakEvent.h"
 #include "core/events/WeakRef.h"
+#include "core/properties/EventedItemBase.h"
 #include "core/properties/EventedPropertyTraits.h"
 #include "engine/LifeToken.h"
 
@@ -67,7 +67,9 @@ class EventedProperty : public IEventedProperty<TParentObj, TValue>,
   EventedProperty() { Init(TValue{}, nullptr); }
   explicit EventedProperty(TValue defaultValue) { Init(std::move(defaultValue), nullptr); }
   explicit EventedProperty(TParentObj* parentObj) { Init(TValue{}, parentObj); }
-  EventedProperty(TValue defaultValue, TParentObj* parentObj) { Init(std::move(defaultValue), parentObj); }
+  EventedProperty(TValue defaultValue, TParentObj* parentObj) {
+    Init(std::move(defaultValue), parentObj);
+  }
 
   EventedProperty(const EventedProperty&) = delete;
   EventedProperty& operator=(const EventedProperty&) = delete;
@@ -83,18 +85,21 @@ class EventedProperty : public IEventedProperty<TParentObj, TValue>,
 
   // The only way the value changes (apart from DisposeValue).
   void SetValue(TValue value) {
-    if (Traits::Equals(value, val)) return;
+    if (Traits::Equals(value, val))
+      return;
     prevValue = std::move(val);
     val = std::move(value);
     isChanged = true;
     this->QueueChange();
-    if (instantChangeEvent.DelegateCount() != 0) instantChangeEvent.Invoke(Self());
+    if (instantChangeEvent.DelegateCount() != 0)
+      instantChangeEvent.Invoke(Self());
   }
 
   // Runs the deferred emission now when a change is pending, or always with
   // `force`. A queued property is still emitted again by the flush.
   void EmitChangeEventNow(bool force = false) {
-    if (isChanged || force) EmitChangeEvent();
+    if (isChanged || force)
+      EmitChangeEvent();
   }
 
   // Drops every listener of both events; nothing else.
@@ -127,7 +132,8 @@ class EventedProperty : public IEventedProperty<TParentObj, TValue>,
   }
 
   void EmitChangeEvent() override {
-    if (changeEvent.DelegateCount() != 0) changeEvent.Invoke(Self());
+    if (changeEvent.DelegateCount() != 0)
+      changeEvent.Invoke(Self());
     isChanged = false;
   }
   void UpdateDisposing() override {}
@@ -138,9 +144,11 @@ class EventedProperty : public IEventedProperty<TParentObj, TValue>,
   void Init(TValue defaultValue, TParentObj* owner) {
     val = std::move(defaultValue);
     this->BindOwner(owner);
-    instantChangeEvent.InitAddedEvent([this](const Delegate& listener) { listener.Invoke(Self()); });
+    instantChangeEvent.InitAddedEvent(
+        [this](const Delegate& listener) { listener.Invoke(Self()); });
     changeEvent.InitAddedEvent([this](const Delegate& listener) {
-      if (!isChanged) listener.Invoke(Self());
+      if (!isChanged)
+        listener.Invoke(Self());
     });
   }
 

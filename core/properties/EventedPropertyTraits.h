@@ -13,13 +13,13 @@
 // - AppendText: the value's own text form: booleans True/False, numbers and
 //   texts through TextValue, a pointer-like value through its target, nothing
 //   for an empty one; a member ToString() is used when present.
-#include "core/helpers/PointerTraits.h"
 #include <cmath>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
 
+#include "core/helpers/PointerTraits.h"
 #include "core/text/TextValue.h"
 
 namespace CoreGame {
@@ -31,7 +31,9 @@ using CoreGame::IsSharedPtr;
 using CoreGame::IsUniquePtr;
 
 template <typename T>
-concept HasDispose = requires(T& t) { t.Dispose(); };
+concept HasDispose = requires(T& t) {
+  t.Dispose();
+};
 
 template <typename T>
 concept HasToString = requires(const T& t) {
@@ -62,7 +64,8 @@ struct EventedValueTraits {
     if constexpr (EventedDetail::IsPointerLike<T>) {
       using Target = std::remove_reference_t<decltype(*v)>;
       if constexpr (EventedDetail::HasDispose<Target>) {
-        if (v != nullptr) v->Dispose();
+        if (v != nullptr)
+          v->Dispose();
       }
     } else if constexpr (EventedDetail::HasDispose<T>) {
       v.Dispose();
@@ -72,7 +75,8 @@ struct EventedValueTraits {
   static void AppendText(std::string& out, const T& v) {
     if constexpr (EventedDetail::IsPointerLike<T>) {
       using Target = std::remove_cvref_t<decltype(*v)>;
-      if (v != nullptr) EventedValueTraits<Target>::AppendText(out, *v);
+      if (v != nullptr)
+        EventedValueTraits<Target>::AppendText(out, *v);
     } else if constexpr (EventedDetail::HasToString<T>) {
       out += v.ToString();
     } else if constexpr (std::is_constructible_v<TextValue, const T&>) {

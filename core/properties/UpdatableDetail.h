@@ -73,8 +73,10 @@ bool IsNullData(const T& data) {
 template <typename I, typename TValue>
 I* As(const TValue& value) {
   if constexpr (IsPointerLike<TValue>) {
-    using Element = std::remove_const_t<typename PointerTraits<std::remove_cvref_t<TValue>>::Element>;
-    if (value == nullptr) return nullptr;
+    using Element =
+        std::remove_const_t<typename PointerTraits<std::remove_cvref_t<TValue>>::Element>;
+    if (value == nullptr)
+      return nullptr;
     auto* target = const_cast<Element*>(&*value);
     if constexpr (std::is_convertible_v<Element*, I*>) {
       return target;
@@ -110,10 +112,16 @@ TValue ConvertElement(TNewValue&& made) {
   using Made = std::remove_cvref_t<TNewValue>;
   if constexpr (std::is_convertible_v<TNewValue&&, TValue>) {
     return TValue(std::forward<TNewValue>(made));
-  } else if constexpr (requires { PointerTraits<Made>::isShared; PointerTraits<TValue>::isShared; }) {
-    if (made == nullptr) return nullptr;
-    auto cast = std::dynamic_pointer_cast<typename PointerTraits<TValue>::Element>(std::forward<TNewValue>(made));
-    if (!cast) throw InvalidCastException();
+  } else if constexpr (requires {
+                         PointerTraits<Made>::isShared;
+                         PointerTraits<TValue>::isShared;
+                       }) {
+    if (made == nullptr)
+      return nullptr;
+    auto cast = std::dynamic_pointer_cast<typename PointerTraits<TValue>::Element>(
+        std::forward<TNewValue>(made));
+    if (!cast)
+      throw InvalidCastException();
     return cast;
   } else {
     static_assert(sizeof(TNewValue) == 0, "factory result cannot become the element type");
@@ -122,14 +130,17 @@ TValue ConvertElement(TNewValue&& made) {
 
 template <typename TData, typename TValue>
 bool UpdateContainerElement(const TValue& element, const TData& data) {
-  if (IsNullData(element)) return false;
+  if (IsNullData(element))
+    return false;
   auto* updatable = As<IUpdatableObject<TData>>(element);
   if (updatable == nullptr) {
-    UpdatablesStorage::Log().ErrorFormat("Not found update interface for '{0}' in container object of type '{1}'.",
-                                         {TypeNameUtils::ShortName<TData>(), TypeNameUtils::ShortName<TValue>()});
+    UpdatablesStorage::Log().ErrorFormat(
+        "Not found update interface for '{0}' in container object of type '{1}'.",
+        {TypeNameUtils::ShortName<TData>(), TypeNameUtils::ShortName<TValue>()});
     return false;
   }
-  if (!updatable->IsValidData(data)) return false;
+  if (!updatable->IsValidData(data))
+    return false;
   updatable->UpdateData(data);
   return true;
 }

@@ -51,7 +51,8 @@ concept PairRange = requires(std::ranges::range_reference_t<const R&> item) {
 }  // namespace UpdatableDetail
 
 template <typename TParentObj, typename TKey, typename TValue>
-class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>, public IPropertyImpl {
+class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>,
+                            public IPropertyImpl {
   using Base = EventedDictionary<TParentObj, TKey, TValue>;
 
  public:
@@ -63,39 +64,50 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>, 
     UpdatablesStorage::AddUpdatableProperty(*this);
   }
   ~UpdatableDictionary() override {
-    if (!disposed) Dispose();
+    if (!disposed)
+      Dispose();
   }
 
   // ---- updates that create ----
   template <typename Container, typename KeyProperty, typename Factory>
-  UpdatableDictionary& UpdateData(const Container& container, KeyProperty&& keyProperty, Factory&& factoryFunc) {
-    for (const auto& item : container) UpdateElement(TKey(keyProperty(item)), item, factoryFunc);
+  UpdatableDictionary& UpdateData(const Container& container,
+                                  KeyProperty&& keyProperty,
+                                  Factory&& factoryFunc) {
+    for (const auto& item : container)
+      UpdateElement(TKey(keyProperty(item)), item, factoryFunc);
     return *this;
   }
 
   template <typename Container, typename Factory>
-    requires UpdatableDetail::PairRange<Container>
-  UpdatableDictionary& UpdateData(const Container& container, Factory&& factoryFunc) {
-    for (const auto& pair : container) UpdateElement(TKey(pair.first), pair.second, factoryFunc);
+  requires UpdatableDetail::PairRange<Container> UpdatableDictionary& UpdateData(
+      const Container& container,
+      Factory&& factoryFunc) {
+    for (const auto& pair : container)
+      UpdateElement(TKey(pair.first), pair.second, factoryFunc);
     return *this;
   }
 
   template <typename TContainerData, typename KeyProperty, typename Factory>
-    requires std::is_invocable_v<KeyProperty&, const TContainerData&>
-  void UpdateData_Element(const TContainerData& elementValue, KeyProperty&& keyProperty, Factory&& factoryFunc) {
+  requires std::is_invocable_v<KeyProperty&, const TContainerData&>
+  void UpdateData_Element(const TContainerData& elementValue,
+                          KeyProperty&& keyProperty,
+                          Factory&& factoryFunc) {
     UpdateElement(TKey(keyProperty(elementValue)), elementValue, factoryFunc);
   }
 
   template <typename TContainerData, typename Factory>
-    requires std::is_invocable_v<Factory&, const TContainerData&>
-  void UpdateData_Element(const TKey& elementKey, const TContainerData& elementValue, Factory&& factoryFunc) {
+  requires std::is_invocable_v<Factory&, const TContainerData&>
+  void UpdateData_Element(const TKey& elementKey,
+                          const TContainerData& elementValue,
+                          Factory&& factoryFunc) {
     UpdateElement(elementKey, elementValue, factoryFunc);
   }
 
   // ---- updates of existing entries only ----
   template <typename Container, typename KeyProperty>
   UpdatableDictionary& UpdateDataNoCreate(const Container& container, KeyProperty&& keyProperty) {
-    for (const auto& item : container) UpdateDataNoCreate_Element(TKey(keyProperty(item)), item);
+    for (const auto& item : container)
+      UpdateDataNoCreate_Element(TKey(keyProperty(item)), item);
     return *this;
   }
 
@@ -103,9 +115,11 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>, 
   template <typename Container>
   UpdatableDictionary& UpdateDataNoCreate(const Container& container) {
     if constexpr (UpdatableDetail::PairRange<Container>) {
-      for (const auto& pair : container) UpdateDataNoCreate_Element(TKey(pair.first), pair.second);
+      for (const auto& pair : container)
+        UpdateDataNoCreate_Element(TKey(pair.first), pair.second);
     } else {
-      for (const auto& key : container) UpdateDataNoCreate_Element(TKey(key));
+      for (const auto& key : container)
+        UpdateDataNoCreate_Element(TKey(key));
     }
     return *this;
   }
@@ -113,18 +127,22 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>, 
   template <typename TContainerData>
   void UpdateDataNoCreate_Element(const TKey& elementKey, const TContainerData& elementValue) {
     auto it = this->Elements().find(elementKey);
-    if (it == this->Elements().end()) return;
+    if (it == this->Elements().end())
+      return;
     TValue element = it->second;
     UpdateIfValid(element, elementKey, elementValue);
   }
 
-  void UpdateDataNoCreate_Element(const TKey& elementKey) { UpdateDataNoCreate_Element(elementKey, elementKey); }
+  void UpdateDataNoCreate_Element(const TKey& elementKey) {
+    UpdateDataNoCreate_Element(elementKey, elementKey);
+  }
 
   // Every entry that is not a leftover of the running pass, in key order.
   template <typename Callback>
   void ForEach(Callback&& callback) const {
     for (const KeyValuePair& pair : this->Elements()) {
-      if (!IsLeftover(pair.first)) callback(pair);
+      if (!IsLeftover(pair.first))
+        callback(pair);
     }
   }
 
@@ -146,19 +164,23 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>, 
     toRemove.clear();
     toRemove.reserve(this->Elements().size());
     // The map walks in key order, so the buffer comes out sorted.
-    for (const KeyValuePair& pair : this->Elements()) toRemove.push_back(Leftover{pair.first, pair.second, false});
+    for (const KeyValuePair& pair : this->Elements())
+      toRemove.push_back(Leftover{pair.first, pair.second, false});
     leftovers = toRemove.size();
   }
 
   void Process() override {
     for (std::size_t i = 0; i < toRemove.size(); ++i) {
-      if (toRemove[i].taken) continue;
+      if (toRemove[i].taken)
+        continue;
       toRemove[i].taken = true;
       --leftovers;
       TValue element = toRemove[i].value;
-      if (UpdatableDetail::IsNullData(element)) continue;
+      if (UpdatableDetail::IsNullData(element))
+        continue;
       if (auto* resettable = UpdatableDetail::As<IResettableObject>(element)) {
-        if (!resettable->Reset()) this->Remove(toRemove[i].key);
+        if (!resettable->Reset())
+          this->Remove(toRemove[i].key);
       } else {
         UpdatablesStorage::Log().ErrorFormat("Not found resettable interface for '{0}'.",
                                              {TypeNameUtils::ShortName<TValue>()});
@@ -172,14 +194,17 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>, 
 
   std::size_t LeftoverCount() const { return leftovers; }
   bool IsLeftover(const TKey& key) const {
-    if (leftovers == 0) return false;
+    if (leftovers == 0)
+      return false;
     const Leftover* found = Find(key);
     return found != nullptr && !found->taken;
   }
 
  private:
   template <typename TContainerData, typename Factory>
-  void UpdateElement(const TKey& elementKey, const TContainerData& elementValue, Factory& factoryFunc) {
+  void UpdateElement(const TKey& elementKey,
+                     const TContainerData& elementValue,
+                     Factory& factoryFunc) {
     auto it = this->Elements().find(elementKey);
     if (it != this->Elements().end()) {
       TValue element = it->second;
@@ -187,7 +212,8 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>, 
       return;
     }
     TValue made = UpdatableDetail::ConvertElement<TValue>(factoryFunc(elementValue));
-    if (UpdateIfValid(made, elementKey, elementValue)) this->Add(elementKey, std::move(made));
+    if (UpdateIfValid(made, elementKey, elementValue))
+      this->Add(elementKey, std::move(made));
   }
 
   struct Leftover {
@@ -200,13 +226,15 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>, 
     const typename Map::key_compare less{};
     auto it = std::lower_bound(toRemove.begin(), toRemove.end(), key,
                                [&](const Leftover& l, const TKey& k) { return less(l.key, k); });
-    if (it == toRemove.end() || less(key, it->key)) return nullptr;
+    if (it == toRemove.end() || less(key, it->key))
+      return nullptr;
     return &*it;
   }
 
   template <typename TData>
   bool UpdateIfValid(const TValue& element, const TKey& key, const TData& data) {
-    if (!UpdatableDetail::UpdateContainerElement(element, data)) return false;
+    if (!UpdatableDetail::UpdateContainerElement(element, data))
+      return false;
     if (leftovers != 0) {
       if (auto* found = const_cast<Leftover*>(Find(key)); found != nullptr && !found->taken) {
         found->taken = true;

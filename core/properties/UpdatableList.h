@@ -45,11 +45,13 @@ class UpdatableList : public EventedList<TParentObj, TValue>, public IPropertyIm
   using Traits = EventedValueTraits<TValue>;
 
  public:
-  explicit UpdatableList(TParentObj* parentObj, bool isElementsOwner = true) : Base(parentObj, isElementsOwner) {
+  explicit UpdatableList(TParentObj* parentObj, bool isElementsOwner = true)
+      : Base(parentObj, isElementsOwner) {
     UpdatablesStorage::AddUpdatableProperty(*this);
   }
   ~UpdatableList() override {
-    if (!disposed) Dispose();
+    if (!disposed)
+      Dispose();
   }
 
   template <typename Container, typename Factory>
@@ -77,7 +79,8 @@ class UpdatableList : public EventedList<TParentObj, TValue>, public IPropertyIm
     using TContainerData = std::remove_cvref_t<std::ranges::range_reference_t<const Container&>>;
     std::size_t position = 0;
     for (const auto& item : container) {
-      if (position >= this->Count()) break;
+      if (position >= this->Count())
+        break;
       TValue element = this->Elements()[position];
       UpdateIfValid<TContainerData>(element, position, item);
       ++position;
@@ -107,11 +110,14 @@ class UpdatableList : public EventedList<TParentObj, TValue>, public IPropertyIm
 
   void Process() override {
     for (std::size_t i = 0; i < toRemove.size(); ++i) {
-      if (taken[i]) continue;
+      if (taken[i])
+        continue;
       TValue element = toRemove[i];
-      if (UpdatableDetail::IsNullData(element)) continue;
+      if (UpdatableDetail::IsNullData(element))
+        continue;
       if (auto* resettable = UpdatableDetail::As<IResettableObject>(element)) {
-        if (!resettable->Reset()) this->Remove(element);
+        if (!resettable->Reset())
+          this->Remove(element);
       } else {
         UpdatablesStorage::Log().ErrorFormat("Not found resettable interface for '{0}'.",
                                              {TypeNameUtils::ShortName<TValue>()});
@@ -126,14 +132,16 @@ class UpdatableList : public EventedList<TParentObj, TValue>, public IPropertyIm
   // Leftovers of the running pass (for tests and diagnostics).
   std::size_t LeftoverCount() const {
     std::size_t n = 0;
-    for (uint8_t t : taken) n += t ? 0 : 1;
+    for (uint8_t t : taken)
+      n += t ? 0 : 1;
     return n;
   }
 
  private:
   template <typename TData>
   bool UpdateIfValid(const TValue& element, std::size_t hint, const TData& data) {
-    if (!UpdatableDetail::UpdateContainerElement(element, data)) return false;
+    if (!UpdatableDetail::UpdateContainerElement(element, data))
+      return false;
     TakeOutOfLeftovers(element, hint);
     return true;
   }

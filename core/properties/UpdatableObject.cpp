@@ -17,10 +17,13 @@ UpdatableObject::~UpdatableObject() {
   }
 }
 
-void UpdatableObject::EmitChangeEvent() { changeEvent.Invoke(this); }
+void UpdatableObject::EmitChangeEvent() {
+  changeEvent.Invoke(this);
+}
 
 void UpdatableObject::Dispose() {
-  if (isDisposed) return;
+  if (isDisposed)
+    return;
   isDisposed = true;
   OnDisposed();
   TearDown();
@@ -29,7 +32,8 @@ void UpdatableObject::Dispose() {
 void UpdatableObject::TearDown() {
   UpdatablesStorage::DisposeObjectProperties(*this);
   weakCallbacks.Dispose();
-  if (!GameCycleManager::WasDestroyed()) GameCycleManager::Instance().UnregisterObject(*this);
+  if (!GameCycleManager::WasDestroyed())
+    GameCycleManager::Instance().UnregisterObject(*this);
   destroyEvent.Invoke(this);
 }
 

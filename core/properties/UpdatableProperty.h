@@ -47,12 +47,14 @@ class UpdatableProperty : public EventedProperty<TParentObj, TValue>, public IPr
     }
     // A value equal to the default is no change for the set; queue anyway so
     // the owner hears of its new child at the next flush.
-    if (!this->IsChanged() && !GameCycleManager::WasDestroyed()) GameCycleManager::Instance().AddChangedItem(*this);
+    if (!this->IsChanged() && !GameCycleManager::WasDestroyed())
+      GameCycleManager::Instance().AddChangedItem(*this);
     UpdatablesStorage::AddUpdatableProperty(*this);
   }
 
   ~UpdatableProperty() override {
-    if (!disposed) Dispose();
+    if (!disposed)
+      Dispose();
   }
 
   template <typename TValueData>
@@ -71,7 +73,8 @@ class UpdatableProperty : public EventedProperty<TParentObj, TValue>, public IPr
   }
 
   void Reset() {
-    if (auto* resettable = UpdatableDetail::As<IResettableObject>(this->Value())) resettable->Reset();
+    if (auto* resettable = UpdatableDetail::As<IResettableObject>(this->Value()))
+      resettable->Reset();
   }
 
   // The held value's object (nullptr for an empty or plain value).

@@ -24,7 +24,8 @@ struct PropertyRef {
 
 PropertyRef MakeRef(IPropertyImpl& property) {
   PropertyRef ref{&property, nullptr};
-  if (const Engine::LifeToken* token = property.PropertyLifeToken()) ref.life = token->State();
+  if (const Engine::LifeToken* token = property.PropertyLifeToken())
+    ref.life = token->State();
   return ref;
 }
 
@@ -38,11 +39,13 @@ class OrderedRefs {
  public:
   bool Contains(const void* key) const { return index_.contains(key); }
   void Insert(PropertyRef ref) {
-    if (index_.emplace(ref.Key(), items_.size()).second) items_.push_back(std::move(ref));
+    if (index_.emplace(ref.Key(), items_.size()).second)
+      items_.push_back(std::move(ref));
   }
   void Erase(const void* key) {
     auto it = index_.find(key);
-    if (it == index_.end()) return;
+    if (it == index_.end())
+      return;
     items_[it->second] = PropertyRef{};
     index_.erase(it);
   }
@@ -50,7 +53,8 @@ class OrderedRefs {
   template <typename Fn>
   void ForEach(Fn&& fn) const {
     for (const PropertyRef& ref : items_)
-      if (ref.property) fn(ref);
+      if (ref.property)
+        fn(ref);
   }
   void Clear() {
     items_.clear();
@@ -91,8 +95,10 @@ void WalkStage(Stage stage) {
   for (auto& [id, entry] : r.updatableProperties) {
     for (size_t i = 0; i < entry.UpdatableList.size() && !entry.IsDisposed; ++i) {
       PropertyRef& ref = entry.UpdatableList[i];
-      if (ref.IsAlive()) stage(*ref.property);
-      if (r.generation != generation) return;
+      if (ref.IsAlive())
+        stage(*ref.property);
+      if (r.generation != generation)
+        return;
     }
   }
 }
@@ -129,16 +135,20 @@ void UpdatablesStorage::DisposeObjectProperties(const IGameCycleChangedObject& o
   const uint32_t id = obj.GetGameCycleUniqueId();
   r.objectsToDispose.push_back(id);
   auto it = r.updatableProperties.find(id);
-  if (it == r.updatableProperties.end()) return;
+  if (it == r.updatableProperties.end())
+    return;
   UpdatablesEntry& entry = it->second;
-  if (entry.IsDisposed) return;
+  if (entry.IsDisposed)
+    return;
   entry.IsDisposed = true;
   // A container's Dispose only queues its withdrawal, so the list stays put.
   const uint64_t generation = r.generation;
   for (size_t i = 0; i < entry.UpdatableList.size(); ++i) {
     PropertyRef ref = entry.UpdatableList[i];
-    if (ref.IsAlive()) ref.property->Dispose();
-    if (r.generation != generation) return;
+    if (ref.IsAlive())
+      ref.property->Dispose();
+    if (r.generation != generation)
+      return;
   }
 }
 
@@ -147,10 +157,12 @@ void UpdatablesStorage::PreProcess() {
 
   r.propertiesToRemove.ForEach([&](const PropertyRef& ref) {
     auto owner = r.filedOwner.find(ref.Key());
-    if (owner == r.filedOwner.end()) return;
+    if (owner == r.filedOwner.end())
+      return;
     auto entryIt = r.updatableProperties.find(owner->second);
     r.filedOwner.erase(owner);
-    if (entryIt == r.updatableProperties.end()) return;
+    if (entryIt == r.updatableProperties.end())
+      return;
     auto& list = entryIt->second.UpdatableList;
     for (auto it = list.begin(); it != list.end(); ++it) {
       if (it->Key() == ref.Key()) {
@@ -158,16 +170,20 @@ void UpdatablesStorage::PreProcess() {
         break;
       }
     }
-    if (list.empty()) r.updatableProperties.erase(entryIt);
+    if (list.empty())
+      r.updatableProperties.erase(entryIt);
   });
   r.propertiesToRemove.Clear();
 
   r.propertiesToAdd.ForEach([&](const PropertyRef& ref) {
-    if (!ref.IsAlive()) return;
+    if (!ref.IsAlive())
+      return;
     IGameCycleChangedObject* owner = ref.property->GameCicleParent();
-    if (!owner) return;
+    if (!owner)
+      return;
     const uint32_t id = owner->GetGameCycleUniqueId();
-    if (!r.filedOwner.emplace(ref.Key(), id).second) return;  // already filed
+    if (!r.filedOwner.emplace(ref.Key(), id).second)
+      return;  // already filed
     r.updatableProperties[id].UpdatableList.push_back(ref);
   });
   r.propertiesToAdd.Clear();
@@ -184,8 +200,10 @@ void UpdatablesStorage::PostProcess() {
   WalkStage([](IPropertyImpl& p) { p.PostProcess(); });
   for (uint32_t id : r.objectsToDispose) {
     auto it = r.updatableProperties.find(id);
-    if (it == r.updatableProperties.end()) continue;
-    for (const PropertyRef& ref : it->second.UpdatableList) r.filedOwner.erase(ref.Key());
+    if (it == r.updatableProperties.end())
+      continue;
+    for (const PropertyRef& ref : it->second.UpdatableList)
+      r.filedOwner.erase(ref.Key());
     r.updatableProperties.erase(it);
   }
   r.objectsToDispose.clear();
@@ -201,8 +219,12 @@ void UpdatablesStorage::Dispose() {
   ++r.generation;
 }
 
-size_t UpdatablesStorage::FiledCount() { return R().filedOwner.size(); }
-size_t UpdatablesStorage::EntriesCount() { return R().updatableProperties.size(); }
+size_t UpdatablesStorage::FiledCount() {
+  return R().filedOwner.size();
+}
+size_t UpdatablesStorage::EntriesCount() {
+  return R().updatableProperties.size();
+}
 bool UpdatablesStorage::IsFiled(const IPropertyImpl& property) {
   return R().filedOwner.contains(KeyOf(property));
 }

@@ -14,7 +14,8 @@ namespace {
 template <class T>
 bool RemoveFirst(std::vector<T>& list, const T& value) {
   auto it = std::find(list.begin(), list.end(), value);
-  if (it == list.end()) return false;
+  if (it == list.end())
+    return false;
   list.erase(it);
   return true;
 }
@@ -44,7 +45,9 @@ WeakRef<GameTagsManager>& GameTagsManager::Existing() {
   return existing;
 }
 
-GameTagsManager* GameTagsManager::ExistingInstance() { return Existing().Target(); }
+GameTagsManager* GameTagsManager::ExistingInstance() {
+  return Existing().Target();
+}
 
 void GameTagsManager::OnCreated() {
   ComponentSingleton<GameTagsManager>::OnCreated();
@@ -54,11 +57,14 @@ void GameTagsManager::OnCreated() {
 // ---------------------------------------------------------------- queries
 
 bool GameTagsManager::PassesActivityTest(const TaggedBehaviour& component, bool checkInInactive) {
-  if (checkInInactive) return true;
+  if (checkInInactive)
+    return true;
   const Engine::SceneObject& object = component.GetSceneObject();
-  if (!object.ActiveInHierarchy()) return false;
+  if (!object.ActiveInHierarchy())
+    return false;
   IActivableElement* element =
-      TransformExtension::GetComponentInParentWithMeRecursive<IActivableElement>(object.GetTransform());
+      TransformExtension::GetComponentInParentWithMeRecursive<IActivableElement>(
+          object.GetTransform());
   return element == nullptr || element->IsActive().Value();
 }
 
@@ -67,7 +73,8 @@ GameTagsManager::TagEntry* GameTagsManager::FindTag(std::string_view tag) {
   return it != tagsEntries.end() ? &it->second : nullptr;
 }
 
-const GameTagsManager::SceneObjects& GameTagsManager::TryFindCorrectObjects(TagEntry& entry, bool checkInInactive) {
+const GameTagsManager::SceneObjects& GameTagsManager::TryFindCorrectObjects(TagEntry& entry,
+                                                                            bool checkInInactive) {
   resultList.clear();
   auto& objects = entry.objects;
   for (std::size_t i = 0; i < objects.size();) {
@@ -76,15 +83,18 @@ const GameTagsManager::SceneObjects& GameTagsManager::TryFindCorrectObjects(TagE
       objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(i));
       continue;
     }
-    if (PassesActivityTest(*component, checkInInactive)) resultList.push_back(&component->GetSceneObject());
+    if (PassesActivityTest(*component, checkInInactive))
+      resultList.push_back(&component->GetSceneObject());
     ++i;
   }
   return resultList;
 }
 
-const GameTagsManager::SceneObjects& GameTagsManager::TryFindEntities(std::string_view tag, bool checkInInactive) {
+const GameTagsManager::SceneObjects& GameTagsManager::TryFindEntities(std::string_view tag,
+                                                                      bool checkInInactive) {
   TagEntry* entry = FindTag(tag);
-  if (entry == nullptr) return Queues().emptyRes;
+  if (entry == nullptr)
+    return Queues().emptyRes;
   return TryFindCorrectObjects(*entry, checkInInactive);
 }
 
@@ -95,27 +105,35 @@ Engine::SceneObject* GameTagsManager::TryFindEntity(std::string_view tag, bool c
 
 // ---------------------------------------------------------- subscriptions
 
-std::shared_ptr<GameTagsManager::FindEntry> GameTagsManager::FindFindEntry(std::string_view tag) const {
+std::shared_ptr<GameTagsManager::FindEntry> GameTagsManager::FindFindEntry(
+    std::string_view tag) const {
   for (const auto& entry : Queues().addFindEntries)
-    if (entry->Tag == tag) return entry;
+    if (entry->Tag == tag)
+      return entry;
   for (const auto& entry : whenObjectBeAddedWaiting)
-    if (entry->Tag == tag) return entry;
+    if (entry->Tag == tag)
+      return entry;
   return nullptr;
 }
 
 std::shared_ptr<GameTagsManager::DisappearEntry> GameTagsManager::FindDisappearEntry(
-    std::string_view tag, const Engine::SceneObject& obj) const {
+    std::string_view tag,
+    const Engine::SceneObject& obj) const {
   // A dead entry's target reads as null, so it never matches a live object
   // made later at the same address.
   for (const auto& entry : Queues().addDisappearEntries)
-    if (entry->Tag == tag && entry->Obj.Target() == &obj) return entry;
+    if (entry->Tag == tag && entry->Obj.Target() == &obj)
+      return entry;
   for (const auto& entry : whenObjectBeDisappearWaiting)
-    if (entry->Tag == tag && entry->Obj.Target() == &obj) return entry;
+    if (entry->Tag == tag && entry->Obj.Target() == &obj)
+      return entry;
   return nullptr;
 }
 
-void GameTagsManager::FindEntitiesWithTracking(std::string_view tag, WeakCallbacksStorage& callbacksStorage,
-                                               FindedCallback callback, bool checkInInactive) {
+void GameTagsManager::FindEntitiesWithTracking(std::string_view tag,
+                                               WeakCallbacksStorage& callbacksStorage,
+                                               FindedCallback callback,
+                                               bool checkInInactive) {
   ClassQueues& queues = Queues();
   std::shared_ptr<FindEntry> entry = FindFindEntry(tag);
   if (entry == nullptr) {
@@ -131,18 +149,24 @@ void GameTagsManager::FindEntitiesWithTracking(std::string_view tag, WeakCallbac
   entry->FindedEvent.AddListener(callbacksStorage, std::move(callback));
 }
 
-void GameTagsManager::StopTrackingWhenObjectBeAdded(std::string_view tag, WeakCallbacksStorage& callbackStorage) {
+void GameTagsManager::StopTrackingWhenObjectBeAdded(std::string_view tag,
+                                                    WeakCallbacksStorage& callbackStorage) {
   std::shared_ptr<FindEntry> entry = FindFindEntry(tag);
-  if (entry == nullptr) return;
+  if (entry == nullptr)
+    return;
   callbackStorage.ClearListeners(entry->FindedEvent);
-  if (!entry->FindedEvent.IsEmpty()) return;
+  if (!entry->FindedEvent.IsEmpty())
+    return;
   ClassQueues& queues = Queues();
-  std::erase_if(queues.addFindEntries, [&](const std::shared_ptr<FindEntry>& e) { return e->Tag == tag; });
+  std::erase_if(queues.addFindEntries,
+                [&](const std::shared_ptr<FindEntry>& e) { return e->Tag == tag; });
   queues.removeFindEntries.push_back(entry);
 }
 
-void GameTagsManager::WhenObjectDisappear(std::string_view tag, Engine::SceneObject& obj,
-                                          WeakCallbacksStorage& callbacksStorage, DisappearCallback callback,
+void GameTagsManager::WhenObjectDisappear(std::string_view tag,
+                                          Engine::SceneObject& obj,
+                                          WeakCallbacksStorage& callbacksStorage,
+                                          DisappearCallback callback,
                                           bool checkInInactive) {
   ClassQueues& queues = Queues();
   std::shared_ptr<DisappearEntry> entry = FindDisappearEntry(tag, obj);
@@ -158,15 +182,19 @@ void GameTagsManager::WhenObjectDisappear(std::string_view tag, Engine::SceneObj
   entry->FindedEvent.AddListener(callbacksStorage, std::move(callback));
 }
 
-void GameTagsManager::StopTrackingWhenObjectDisappear(std::string_view tag, Engine::SceneObject& obj,
+void GameTagsManager::StopTrackingWhenObjectDisappear(std::string_view tag,
+                                                      Engine::SceneObject& obj,
                                                       WeakCallbacksStorage& callbackStorage) {
   std::shared_ptr<DisappearEntry> entry = FindDisappearEntry(tag, obj);
-  if (entry == nullptr) return;
+  if (entry == nullptr)
+    return;
   callbackStorage.ClearListeners(entry->FindedEvent);
-  if (!entry->FindedEvent.IsEmpty()) return;
+  if (!entry->FindedEvent.IsEmpty())
+    return;
   ClassQueues& queues = Queues();
-  std::erase_if(queues.addDisappearEntries,
-                [&](const std::shared_ptr<DisappearEntry>& e) { return e->Tag == tag && e->Obj.Target() == &obj; });
+  std::erase_if(queues.addDisappearEntries, [&](const std::shared_ptr<DisappearEntry>& e) {
+    return e->Tag == tag && e->Obj.Target() == &obj;
+  });
   queues.removeDisappearEntries.push_back(entry);
 }
 
@@ -177,9 +205,11 @@ void GameTagsManager::RegisterEntity(TaggedBehaviour& obj, const std::vector<std
   const WeakRef<TaggedBehaviour> ref(&obj);
   for (const std::string& tag : tags) {
     auto it = tagsEntries.find(std::string_view(tag));
-    if (it == tagsEntries.end()) it = tagsEntries.emplace(tag, TagEntry{}).first;
+    if (it == tagsEntries.end())
+      it = tagsEntries.emplace(tag, TagEntry{}).first;
     TagEntry& tagEntry = it->second;
-    if (std::find(tagEntry.objects.begin(), tagEntry.objects.end(), ref) != tagEntry.objects.end()) continue;
+    if (std::find(tagEntry.objects.begin(), tagEntry.objects.end(), ref) != tagEntry.objects.end())
+      continue;
     tagEntry.objects.push_back(ref);
     objectEntry.TagEntries.push_back(&tagEntry);
   }
@@ -187,32 +217,39 @@ void GameTagsManager::RegisterEntity(TaggedBehaviour& obj, const std::vector<std
 
 void GameTagsManager::UnregisterEntity(TaggedBehaviour& obj, const std::vector<std::string>& tags) {
   auto objectIt = objectsEntries.find(obj.InstanceId());
-  if (objectIt == objectsEntries.end()) return;
+  if (objectIt == objectsEntries.end())
+    return;
   ObjectEntry& objectEntry = objectIt->second;
   const WeakRef<TaggedBehaviour> ref(&obj);
   for (const std::string& tag : tags) {
     TagEntry* tagEntry = FindTag(tag);
-    if (tagEntry != nullptr && RemoveFirst(tagEntry->objects, ref)) RemoveFirst(objectEntry.TagEntries, tagEntry);
+    if (tagEntry != nullptr && RemoveFirst(tagEntry->objects, ref))
+      RemoveFirst(objectEntry.TagEntries, tagEntry);
   }
-  if (objectEntry.TagEntries.empty()) objectsEntries.erase(objectIt);
+  if (objectEntry.TagEntries.empty())
+    objectsEntries.erase(objectIt);
 }
 
 void GameTagsManager::ClearEntityTags(TaggedBehaviour& obj) {
   auto objectIt = objectsEntries.find(obj.InstanceId());
-  if (objectIt == objectsEntries.end()) return;
+  if (objectIt == objectsEntries.end())
+    return;
   const WeakRef<TaggedBehaviour> ref(&obj);
-  for (TagEntry* tagEntry : objectIt->second.TagEntries) RemoveFirst(tagEntry->objects, ref);
+  for (TagEntry* tagEntry : objectIt->second.TagEntries)
+    RemoveFirst(tagEntry->objects, ref);
   objectsEntries.erase(objectIt);
 }
 
 void GameTagsManager::RegisterEntity(Engine::Component& obj, const std::vector<std::string>& tags) {
   Engine::SceneObject& object = obj.GetSceneObject();
   TaggedBehaviour* tagged = object.GetComponent<TaggedBehaviour>();
-  if (tagged == nullptr) tagged = &object.AddComponent<TaggedDummyBehaviour>();
+  if (tagged == nullptr)
+    tagged = &object.AddComponent<TaggedDummyBehaviour>();
   tagged->RegisterDynamicGameTag(tags);
 }
 
-void GameTagsManager::UnregisterEntity(Engine::Component& obj, const std::vector<std::string>& tags) {
+void GameTagsManager::UnregisterEntity(Engine::Component& obj,
+                                       const std::vector<std::string>& tags) {
   if (TaggedBehaviour* tagged = obj.GetSceneObject().GetComponent<TaggedBehaviour>())
     tagged->UnregisterDynamicGameTag(tags);
 }
@@ -248,18 +285,21 @@ void GameTagsManager::UpdateFindEntries() {
     queues.addFindEntries.clear();
   }
   if (!queues.removeFindEntries.empty()) {
-    for (const auto& entry : queues.removeFindEntries) RemoveFirst(whenObjectBeAddedWaiting, entry);
+    for (const auto& entry : queues.removeFindEntries)
+      RemoveFirst(whenObjectBeAddedWaiting, entry);
     queues.removeFindEntries.clear();
   }
   for (std::size_t i = 0; i < whenObjectBeAddedWaiting.size();) {
     std::shared_ptr<FindEntry> entry = whenObjectBeAddedWaiting[i];
     if (entry->FindedEvent.IsEmpty()) {
-      whenObjectBeAddedWaiting.erase(whenObjectBeAddedWaiting.begin() + static_cast<std::ptrdiff_t>(i));
+      whenObjectBeAddedWaiting.erase(whenObjectBeAddedWaiting.begin() +
+                                     static_cast<std::ptrdiff_t>(i));
       continue;
     }
     TagEntry* tagEntry = FindTag(entry->Tag);
     if (tagEntry != nullptr && !TryFindCorrectObjects(*tagEntry, entry->CheckInInactive).empty()) {
-      whenObjectBeAddedWaiting.erase(whenObjectBeAddedWaiting.begin() + static_cast<std::ptrdiff_t>(i));
+      whenObjectBeAddedWaiting.erase(whenObjectBeAddedWaiting.begin() +
+                                     static_cast<std::ptrdiff_t>(i));
       findedEventArgs.assign(resultList.begin(), resultList.end());
       entry->FindedEvent.Invoke(findedEventArgs);
       findedEventArgs.clear();
@@ -273,18 +313,21 @@ void GameTagsManager::UpdateFindEntries() {
 void GameTagsManager::UpdateDisappearEntries() {
   ClassQueues& queues = Queues();
   if (!queues.addDisappearEntries.empty()) {
-    whenObjectBeDisappearWaiting.insert(whenObjectBeDisappearWaiting.end(), queues.addDisappearEntries.begin(),
+    whenObjectBeDisappearWaiting.insert(whenObjectBeDisappearWaiting.end(),
+                                        queues.addDisappearEntries.begin(),
                                         queues.addDisappearEntries.end());
     queues.addDisappearEntries.clear();
   }
   if (!queues.removeDisappearEntries.empty()) {
-    for (const auto& entry : queues.removeDisappearEntries) RemoveFirst(whenObjectBeDisappearWaiting, entry);
+    for (const auto& entry : queues.removeDisappearEntries)
+      RemoveFirst(whenObjectBeDisappearWaiting, entry);
     queues.removeDisappearEntries.clear();
   }
   for (std::size_t i = 0; i < whenObjectBeDisappearWaiting.size();) {
     std::shared_ptr<DisappearEntry> entry = whenObjectBeDisappearWaiting[i];
     if (entry->FindedEvent.IsEmpty()) {
-      whenObjectBeDisappearWaiting.erase(whenObjectBeDisappearWaiting.begin() + static_cast<std::ptrdiff_t>(i));
+      whenObjectBeDisappearWaiting.erase(whenObjectBeDisappearWaiting.begin() +
+                                         static_cast<std::ptrdiff_t>(i));
       continue;
     }
     bool fire = false;
@@ -296,7 +339,8 @@ void GameTagsManager::UpdateDisappearEntries() {
       fire = std::find(found.begin(), found.end(), obj) == found.end();
     }
     if (fire) {
-      whenObjectBeDisappearWaiting.erase(whenObjectBeDisappearWaiting.begin() + static_cast<std::ptrdiff_t>(i));
+      whenObjectBeDisappearWaiting.erase(whenObjectBeDisappearWaiting.begin() +
+                                         static_cast<std::ptrdiff_t>(i));
       entry->FindedEvent.Invoke(entry->Obj);
       continue;
     }

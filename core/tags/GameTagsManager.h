@@ -106,9 +106,11 @@ class GameTagsManager : public ComponentSingleton<GameTagsManager> {
   // A new list of the registered components that pass and are themselves T;
   // none when the tag is unknown or nothing qualifies.
   template <class T>
-  std::optional<std::vector<T*>> TryFindObjects(std::string_view tag, bool checkInInactive = false) {
+  std::optional<std::vector<T*>> TryFindObjects(std::string_view tag,
+                                                bool checkInInactive = false) {
     TagEntry* entry = FindTag(tag);
-    if (entry == nullptr) return std::nullopt;
+    if (entry == nullptr)
+      return std::nullopt;
     std::optional<std::vector<T*>> result;
     auto& objects = entry->objects;
     for (std::size_t i = 0; i < objects.size();) {
@@ -119,7 +121,8 @@ class GameTagsManager : public ComponentSingleton<GameTagsManager> {
       }
       if (PassesActivityTest(*component, checkInInactive)) {
         if (T* typed = dynamic_cast<T*>(component)) {
-          if (!result) result.emplace();
+          if (!result)
+            result.emplace();
           result->push_back(typed);
         }
       }
@@ -129,12 +132,18 @@ class GameTagsManager : public ComponentSingleton<GameTagsManager> {
   }
 
   // ---- subscriptions
-  void FindEntitiesWithTracking(std::string_view tag, WeakCallbacksStorage& callbacksStorage, FindedCallback callback,
+  void FindEntitiesWithTracking(std::string_view tag,
+                                WeakCallbacksStorage& callbacksStorage,
+                                FindedCallback callback,
                                 bool checkInInactive = false);
   void StopTrackingWhenObjectBeAdded(std::string_view tag, WeakCallbacksStorage& callbackStorage);
-  void WhenObjectDisappear(std::string_view tag, Engine::SceneObject& obj, WeakCallbacksStorage& callbacksStorage,
-                           DisappearCallback callback, bool checkInInactive = false);
-  void StopTrackingWhenObjectDisappear(std::string_view tag, Engine::SceneObject& obj,
+  void WhenObjectDisappear(std::string_view tag,
+                           Engine::SceneObject& obj,
+                           WeakCallbacksStorage& callbacksStorage,
+                           DisappearCallback callback,
+                           bool checkInInactive = false);
+  void StopTrackingWhenObjectDisappear(std::string_view tag,
+                                       Engine::SceneObject& obj,
                                        WeakCallbacksStorage& callbackStorage);
 
   // ---- registration of tagged components
@@ -153,11 +162,15 @@ class GameTagsManager : public ComponentSingleton<GameTagsManager> {
   const TagEntry* FindTagEntry(std::string_view tag) const;
   // By the component's engine instance id.
   const ObjectEntry* FindObjectEntry(int64_t instanceId) const;
-  const std::vector<std::shared_ptr<FindEntry>>& WhenObjectBeAddedWaiting() const { return whenObjectBeAddedWaiting; }
+  const std::vector<std::shared_ptr<FindEntry>>& WhenObjectBeAddedWaiting() const {
+    return whenObjectBeAddedWaiting;
+  }
   const std::vector<std::shared_ptr<DisappearEntry>>& WhenObjectBeDisappearWaiting() const {
     return whenObjectBeDisappearWaiting;
   }
-  static const std::vector<std::shared_ptr<FindEntry>>& AddFindEntriesTmpList() { return Queues().addFindEntries; }
+  static const std::vector<std::shared_ptr<FindEntry>>& AddFindEntriesTmpList() {
+    return Queues().addFindEntries;
+  }
   static const std::vector<std::shared_ptr<FindEntry>>& RemoveFindEntriesTmpList() {
     return Queues().removeFindEntries;
   }
@@ -177,7 +190,9 @@ class GameTagsManager : public ComponentSingleton<GameTagsManager> {
  private:
   struct StringHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>{}(text);
+    }
   };
 
   // Class-wide state, started afresh with every singleton run.
@@ -197,7 +212,8 @@ class GameTagsManager : public ComponentSingleton<GameTagsManager> {
   // drops destroyed components from the tag's list on the way.
   const SceneObjects& TryFindCorrectObjects(TagEntry& entry, bool checkInInactive);
   std::shared_ptr<FindEntry> FindFindEntry(std::string_view tag) const;
-  std::shared_ptr<DisappearEntry> FindDisappearEntry(std::string_view tag, const Engine::SceneObject& obj) const;
+  std::shared_ptr<DisappearEntry> FindDisappearEntry(std::string_view tag,
+                                                     const Engine::SceneObject& obj) const;
   void UpdateFindEntries();
   void UpdateDisappearEntries();
 

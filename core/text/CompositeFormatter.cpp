@@ -11,18 +11,22 @@ namespace {
 // Precision digits after a format letter: "" -> fallback, "2" -> 2; anything
 // else (or an absurd count) -> nullopt, which means "unknown format".
 std::optional<int> ParsePrecision(std::string_view digits, int fallback) {
-  if (digits.empty()) return fallback;
-  if (digits.size() > 2) return std::nullopt;
+  if (digits.empty())
+    return fallback;
+  if (digits.size() > 2)
+    return std::nullopt;
   int n = 0;
   for (char c : digits) {
-    if (c < '0' || c > '9') return std::nullopt;
+    if (c < '0' || c > '9')
+      return std::nullopt;
     n = n * 10 + (c - '0');
   }
   return n;
 }
 
 std::string MagnitudeDigits(std::int64_t v) {
-  std::uint64_t mag = v < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+  std::uint64_t mag =
+      v < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
   char buf[24];
   auto res = std::to_chars(buf, buf + sizeof buf, mag);
   return std::string(buf, res.ptr);
@@ -38,9 +42,12 @@ void FixedParts(double value, int decimals, std::string& intPart, std::string& f
   std::size_t dot = exact.find('.');
   std::string digits(exact.substr(0, dot));
   std::size_t intLen = digits.size();
-  std::string_view frac = dot == std::string_view::npos ? std::string_view() : exact.substr(dot + 1);
-  for (int i = 0; i < decimals; ++i) digits += i < static_cast<int>(frac.size()) ? frac[static_cast<std::size_t>(i)] : '0';
-  bool roundUp = static_cast<std::size_t>(decimals) < frac.size() && frac[static_cast<std::size_t>(decimals)] >= '5';
+  std::string_view frac =
+      dot == std::string_view::npos ? std::string_view() : exact.substr(dot + 1);
+  for (int i = 0; i < decimals; ++i)
+    digits += i < static_cast<int>(frac.size()) ? frac[static_cast<std::size_t>(i)] : '0';
+  bool roundUp = static_cast<std::size_t>(decimals) < frac.size() &&
+                 frac[static_cast<std::size_t>(decimals)] >= '5';
   if (roundUp) {
     std::size_t i = digits.size();
     while (i > 0) {
@@ -66,13 +73,15 @@ void FixedParts(double value, int decimals, std::string& intPart, std::string& f
 
 void AppendGrouped(std::string& out, const std::string& intPart) {
   for (std::size_t i = 0; i < intPart.size(); ++i) {
-    if (i > 0 && (intPart.size() - i) % 3 == 0) out += ',';
+    if (i > 0 && (intPart.size() - i) % 3 == 0)
+      out += ',';
     out += intPart[i];
   }
 }
 
 bool IsZero(const std::string& intPart, const std::string& fracPart) {
-  return intPart.find_first_not_of('0') == std::string::npos && fracPart.find_first_not_of('0') == std::string::npos;
+  return intPart.find_first_not_of('0') == std::string::npos &&
+         fracPart.find_first_not_of('0') == std::string::npos;
 }
 
 // F and N on a number (integers go through the same path as exact doubles
@@ -86,14 +95,17 @@ bool AppendFixed(std::string& out, const TextValue& value, int decimals, bool gr
     fracPart.assign(static_cast<std::size_t>(decimals), '0');
   } else if (value.IsDouble()) {
     double d = value.AsDouble();
-    if (!std::isfinite(d)) return false;
+    if (!std::isfinite(d))
+      return false;
     negative = std::signbit(d);
     FixedParts(d, decimals, intPart, fracPart);
-    if (IsZero(intPart, fracPart)) negative = false;
+    if (IsZero(intPart, fracPart))
+      negative = false;
   } else {
     return false;
   }
-  if (negative) out += '-';
+  if (negative)
+    out += '-';
   if (grouped) {
     AppendGrouped(out, intPart);
   } else {
@@ -108,32 +120,39 @@ bool AppendFixed(std::string& out, const TextValue& value, int decimals, bool gr
 
 // Zero patterns: "00", "0.00", "0.##", "#,##0.0".
 bool AppendPattern(std::string& out, const TextValue& value, std::string_view formatText) {
-  if (!value.IsInt() && !value.IsDouble()) return false;
-  if (value.IsDouble() && !std::isfinite(value.AsDouble())) return false;
+  if (!value.IsInt() && !value.IsDouble())
+    return false;
+  if (value.IsDouble() && !std::isfinite(value.AsDouble()))
+    return false;
   int intZeros = 0, fracMin = 0, fracMax = 0;
   bool afterDot = false, grouped = false;
   for (char c : formatText) {
     if (c == '.') {
-      if (afterDot) return false;
+      if (afterDot)
+        return false;
       afterDot = true;
     } else if (c == ',') {
-      if (afterDot) return false;
+      if (afterDot)
+        return false;
       grouped = true;
     } else if (c == '0') {
       if (afterDot) {
-        if (fracMax != fracMin) return false;
+        if (fracMax != fracMin)
+          return false;
         ++fracMin;
         ++fracMax;
       } else {
         ++intZeros;
       }
     } else if (c == '#') {
-      if (afterDot) ++fracMax;
+      if (afterDot)
+        ++fracMax;
     } else {
       return false;
     }
   }
-  if (fracMax > 99 || intZeros > 99) return false;
+  if (fracMax > 99 || intZeros > 99)
+    return false;
   std::string intPart, fracPart;
   bool negative = false;
   if (value.IsInt()) {
@@ -143,11 +162,16 @@ bool AppendPattern(std::string& out, const TextValue& value, std::string_view fo
     negative = std::signbit(value.AsDouble());
     FixedParts(value.AsDouble(), fracMax, intPart, fracPart);
   }
-  while (static_cast<int>(fracPart.size()) > fracMin && fracPart.back() == '0') fracPart.pop_back();
-  if (IsZero(intPart, fracPart)) negative = false;
-  if (intPart == "0" && intZeros == 0) intPart.clear();
-  if (static_cast<int>(intPart.size()) < intZeros) intPart.insert(0, static_cast<std::size_t>(intZeros) - intPart.size(), '0');
-  if (negative) out += '-';
+  while (static_cast<int>(fracPart.size()) > fracMin && fracPart.back() == '0')
+    fracPart.pop_back();
+  if (IsZero(intPart, fracPart))
+    negative = false;
+  if (intPart == "0" && intZeros == 0)
+    intPart.clear();
+  if (static_cast<int>(intPart.size()) < intZeros)
+    intPart.insert(0, static_cast<std::size_t>(intZeros) - intPart.size(), '0');
+  if (negative)
+    out += '-';
   if (grouped) {
     AppendGrouped(out, intPart);
   } else {
@@ -166,27 +190,36 @@ bool AppendStandard(std::string& out, const TextValue& value, std::string_view f
   switch (letter) {
     case 'D':
     case 'd': {
-      if (!value.IsInt()) return false;
+      if (!value.IsInt())
+        return false;
       auto n = ParsePrecision(digits, 0);
-      if (!n) return false;
+      if (!n)
+        return false;
       std::string mag = MagnitudeDigits(value.AsInt());
-      if (value.AsInt() < 0) out += '-';
-      if (static_cast<int>(mag.size()) < *n) out.append(static_cast<std::size_t>(*n) - mag.size(), '0');
+      if (value.AsInt() < 0)
+        out += '-';
+      if (static_cast<int>(mag.size()) < *n)
+        out.append(static_cast<std::size_t>(*n) - mag.size(), '0');
       out += mag;
       return true;
     }
     case 'X':
     case 'x': {
-      if (!value.IsInt()) return false;
+      if (!value.IsInt())
+        return false;
       auto n = ParsePrecision(digits, 0);
-      if (!n) return false;
+      if (!n)
+        return false;
       char buf[24];
-      auto res = std::to_chars(buf, buf + sizeof buf, static_cast<std::uint64_t>(value.AsInt()), 16);
+      auto res =
+          std::to_chars(buf, buf + sizeof buf, static_cast<std::uint64_t>(value.AsInt()), 16);
       std::string hex(buf, res.ptr);
       if (letter == 'X') {
-        for (char& c : hex) c = static_cast<char>(c >= 'a' && c <= 'f' ? c - 'a' + 'A' : c);
+        for (char& c : hex)
+          c = static_cast<char>(c >= 'a' && c <= 'f' ? c - 'a' + 'A' : c);
       }
-      if (static_cast<int>(hex.size()) < *n) out.append(static_cast<std::size_t>(*n) - hex.size(), '0');
+      if (static_cast<int>(hex.size()) < *n)
+        out.append(static_cast<std::size_t>(*n) - hex.size(), '0');
       out += hex;
       return true;
     }
@@ -195,7 +228,8 @@ bool AppendStandard(std::string& out, const TextValue& value, std::string_view f
     case 'N':
     case 'n': {
       auto n = ParsePrecision(digits, 2);
-      if (!n) return false;
+      if (!n)
+        return false;
       return AppendFixed(out, value, *n, letter == 'N' || letter == 'n');
     }
     default:
@@ -205,18 +239,24 @@ bool AppendStandard(std::string& out, const TextValue& value, std::string_view f
 
 }  // namespace
 
-void CompositeFormatter::AppendValue(std::string& out, const TextValue& value, std::string_view formatText) {
+void CompositeFormatter::AppendValue(std::string& out,
+                                     const TextValue& value,
+                                     std::string_view formatText) {
   if (!formatText.empty()) {
     std::size_t mark = out.size();
-    bool done = (formatText.front() == '0' || formatText.front() == '#') ? AppendPattern(out, value, formatText)
-                                                             : AppendStandard(out, value, formatText);
-    if (done) return;
+    bool done = (formatText.front() == '0' || formatText.front() == '#')
+                    ? AppendPattern(out, value, formatText)
+                    : AppendStandard(out, value, formatText);
+    if (done)
+      return;
     out.resize(mark);
   }
   value.AppendTo(out);
 }
 
-void CompositeFormatter::AppendFormat(std::string& out, std::string_view format, std::span<const TextValue> args) {
+void CompositeFormatter::AppendFormat(std::string& out,
+                                      std::string_view format,
+                                      std::span<const TextValue> args) {
   std::size_t i = 0;
   const std::size_t n = format.size();
   while (i < n) {
@@ -240,7 +280,8 @@ void CompositeFormatter::AppendFormat(std::string& out, std::string_view format,
     // A placeholder: digits, optional ",alignment", optional ":format", "}".
     std::size_t close = format.find('}', i + 1);
     std::size_t nextOpen = format.find('{', i + 1);
-    if (close == std::string_view::npos || (nextOpen != std::string_view::npos && nextOpen < close)) {
+    if (close == std::string_view::npos ||
+        (nextOpen != std::string_view::npos && nextOpen < close)) {
       out += '{';
       ++i;
       continue;
@@ -256,9 +297,12 @@ void CompositeFormatter::AppendFormat(std::string& out, std::string_view format,
       align = body.substr(comma + 1);
       body = body.substr(0, comma);
     }
-    while (!body.empty() && body.back() == ' ') body.remove_suffix(1);
-    while (!align.empty() && align.front() == ' ') align.remove_prefix(1);
-    while (!align.empty() && align.back() == ' ') align.remove_suffix(1);
+    while (!body.empty() && body.back() == ' ')
+      body.remove_suffix(1);
+    while (!align.empty() && align.front() == ' ')
+      align.remove_prefix(1);
+    while (!align.empty() && align.back() == ' ')
+      align.remove_suffix(1);
 
     std::size_t index = 0;
     bool ok = !body.empty() && body.size() <= 9;
@@ -273,7 +317,8 @@ void CompositeFormatter::AppendFormat(std::string& out, std::string_view format,
     if (ok && !align.empty()) {
       std::string_view a = align;
       bool left = a.front() == '-';
-      if (left) a.remove_prefix(1);
+      if (left)
+        a.remove_prefix(1);
       ok = !a.empty() && a.size() <= 4;
       for (char d : a) {
         if (d < '0' || d > '9') {
@@ -282,7 +327,8 @@ void CompositeFormatter::AppendFormat(std::string& out, std::string_view format,
         }
         width = width * 10 + (d - '0');
       }
-      if (left) width = -width;
+      if (left)
+        width = -width;
     }
     if (!ok || index >= args.size()) {
       // Kept exactly as written, so a missing argument is visible in the text.

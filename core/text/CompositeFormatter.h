@@ -28,7 +28,9 @@ class CompositeFormatter {
     return Format(format, std::span<const TextValue>(args.begin(), args.size()));
   }
   // Appends to out instead of returning a new text.
-  static void AppendFormat(std::string& out, std::string_view format, std::span<const TextValue> args);
+  static void AppendFormat(std::string& out,
+                           std::string_view format,
+                           std::span<const TextValue> args);
 
   // One value under one format specifier (the text after ':').
   static void AppendValue(std::string& out, const TextValue& value, std::string_view formatText);

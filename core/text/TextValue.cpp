@@ -24,14 +24,17 @@ void AppendDouble(std::string& out, double value) {
   auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
   std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
   bool negative = sci.front() == '-';
-  if (negative) sci.remove_prefix(1);
+  if (negative)
+    sci.remove_prefix(1);
   std::size_t e = sci.find('e');
   std::string digits;
   for (char c : sci.substr(0, e)) {
-    if (c != '.') digits += c;
+    if (c != '.')
+      digits += c;
   }
   int exponent = std::atoi(std::string(sci.substr(e + 1)).c_str());
-  if (negative) out += '-';
+  if (negative)
+    out += '-';
   if (exponent >= 15 || exponent < -4) {
     out += digits[0];
     if (digits.size() > 1) {
@@ -41,7 +44,8 @@ void AppendDouble(std::string& out, double value) {
     out += 'E';
     out += exponent < 0 ? '-' : '+';
     int mag = std::abs(exponent);
-    if (mag < 10) out += '0';
+    if (mag < 10)
+      out += '0';
     out += std::to_string(mag);
     return;
   }

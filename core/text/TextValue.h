@@ -23,14 +23,13 @@ class TextValue {
   TextValue(std::nullptr_t) {}
   TextValue(bool v) : value_(v) {}
   template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-  TextValue(T v) : value_(static_cast<std::int64_t>(v)) {}
+  requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
+      TextValue(T v)
+      : value_(static_cast<std::int64_t>(v)) {}
   template <class T>
-    requires std::is_enum_v<T>
-  TextValue(T v) : value_(static_cast<std::int64_t>(v)) {}
+  requires std::is_enum_v<T> TextValue(T v) : value_(static_cast<std::int64_t>(v)) {}
   template <class T>
-    requires std::is_floating_point_v<T>
-  TextValue(T v) : value_(static_cast<double>(v)) {}
+  requires std::is_floating_point_v<T> TextValue(T v) : value_(static_cast<double>(v)) {}
   TextValue(char c) : value_(std::string(1, c)) {}
   TextValue(const char* s) : value_(s ? Storage(std::string(s)) : Storage()) {}
   TextValue(std::string_view s) : value_(std::string(s)) {}

@@ -25,7 +25,9 @@ using TimePoint = std::chrono::sys_time<Duration>;
 // 0001-01-01 00:00:00 UTC, the earliest instant: marks an unset time point.
 inline constexpr TimePoint kUnsetTime{Duration{-62135596800000LL}};
 
-inline constexpr bool IsSet(TimePoint t) { return t != kUnsetTime; }
+inline constexpr bool IsSet(TimePoint t) {
+  return t != kUnsetTime;
+}
 
 class TimeData {
  public:

@@ -6,44 +6,59 @@
 
 namespace CoreGame {
 
-TimeStamp::TimeStamp() { Initialize(); }
-
-TimeStamp::TimeStamp(uint32_t duration) : duration(std::chrono::seconds{duration}) { Initialize(); }
-
-TimeStamp::TimeStamp(uint32_t duration, bool isStartNow) : duration(std::chrono::seconds{duration}) {
+TimeStamp::TimeStamp() {
   Initialize();
-  if (isStartNow) UpdateData(TimeData::ServerDateTimeNow());
+}
+
+TimeStamp::TimeStamp(uint32_t duration) : duration(std::chrono::seconds{duration}) {
+  Initialize();
+}
+
+TimeStamp::TimeStamp(uint32_t duration, bool isStartNow)
+    : duration(std::chrono::seconds{duration}) {
+  Initialize();
+  if (isStartNow)
+    UpdateData(TimeData::ServerDateTimeNow());
 }
 
 TimeStamp::TimeStamp(float duration, bool isStartNow) : duration(SecondsToDuration(duration)) {
   Initialize();
-  if (isStartNow) UpdateData(TimeData::ServerDateTimeNow());
+  if (isStartNow)
+    UpdateData(TimeData::ServerDateTimeNow());
 }
 
-TimeStamp::TimeStamp(uint32_t utcStartTime, uint32_t duration) : duration(std::chrono::seconds{duration}) {
+TimeStamp::TimeStamp(uint32_t utcStartTime, uint32_t duration)
+    : duration(std::chrono::seconds{duration}) {
   Initialize();
   UpdateData(TimeData::FromUnixTime(utcStartTime));
 }
 
-TimeStamp::~TimeStamp() { Dispose(); }
+TimeStamp::~TimeStamp() {
+  Dispose();
+}
 
 void TimeStamp::Initialize() {
   timeUpdatedEvent.InitAddedEvent([this](const Event::Delegate& listener) {
-    if (isRunning.Value()) listener.Invoke(this);
+    if (isRunning.Value())
+      listener.Invoke(this);
   });
   timeComeEvent.InitAddedEvent([this](const Event::Delegate& listener) {
-    if (IsTimeCome()) listener.Invoke(this);
+    if (IsTimeCome())
+      listener.Invoke(this);
   });
   GameCycleManager::Instance().RegisterObject(*this);
 }
 
 Duration TimeStamp::SecondsToDuration(float seconds) {
-  if (!std::isfinite(seconds)) return Duration{0};
+  if (!std::isfinite(seconds))
+    return Duration{0};
   const double ms = std::trunc(static_cast<double>(seconds) * 1000.0);
   // A float's range exceeds int64 milliseconds; clamp rather than overflow.
   constexpr double kLimit = 9.0e18;
-  if (ms > kLimit) return Duration{static_cast<int64_t>(kLimit)};
-  if (ms < -kLimit) return Duration{-static_cast<int64_t>(kLimit)};
+  if (ms > kLimit)
+    return Duration{static_cast<int64_t>(kLimit)};
+  if (ms < -kLimit)
+    return Duration{-static_cast<int64_t>(kLimit)};
   return Duration{static_cast<int64_t>(ms)};
 }
 
@@ -83,10 +98,12 @@ bool TimeStamp::Reset() {
 }
 
 void TimeStamp::Dispose() {
-  if (isDisposed) return;
+  if (isDisposed)
+    return;
   StopUpdating();
   isDisposed = true;
-  if (!GameCycleManager::WasDestroyed()) GameCycleManager::Instance().UnregisterObject(*this);
+  if (!GameCycleManager::WasDestroyed())
+    GameCycleManager::Instance().UnregisterObject(*this);
 }
 
 void TimeStamp::PostUpdate() {
@@ -95,20 +112,24 @@ void TimeStamp::PostUpdate() {
     StartUpdating();
   } else {
     StopUpdating();
-    if (IsSet(stampStart) && IsTimeCome()) timeComeEvent.Invoke(this);
+    if (IsSet(stampStart) && IsTimeCome())
+      timeComeEvent.Invoke(this);
   }
 }
 
 void TimeStamp::StartUpdating() {
-  if (isRunning.Value() || isDisposed) return;
+  if (isRunning.Value() || isDisposed)
+    return;
   isRunning.SetValue(true);
   GameCycleManager::Instance().AddObjectToUpdateWeak(*this);
 }
 
 void TimeStamp::StopUpdating() {
-  if (!isRunning.Value()) return;
+  if (!isRunning.Value())
+    return;
   isRunning.SetValue(false);
-  if (!GameCycleManager::WasDestroyed()) GameCycleManager::Instance().RemoveObjectToUpdateWeak(*this);
+  if (!GameCycleManager::WasDestroyed())
+    GameCycleManager::Instance().RemoveObjectToUpdateWeak(*this);
 }
 
 void TimeStamp::ExternalUpdate() {
@@ -121,28 +142,36 @@ void TimeStamp::ExternalUpdate() {
 }
 
 Duration TimeStamp::RemainingTime() const {
-  if (!IsSet(stampEnd)) return Duration{0};
+  if (!IsSet(stampEnd))
+    return Duration{0};
   const Duration left = stampEnd - TimeData::ServerDateTimeNow();
   return left > Duration{0} ? left : Duration{0};
 }
 
 uint32_t TimeStamp::RemainingTimeMilliseconds() const {
-  if (!IsSet(stampEnd)) return 0;
+  if (!IsSet(stampEnd))
+    return 0;
   const int64_t left = TimeData::ToUnixTimeMs(stampEnd) - TimeData::ServerUnixTimeNowMs();
-  if (left <= 0) return 0;
+  if (left <= 0)
+    return 0;
   return left >= int64_t{UINT32_MAX} ? UINT32_MAX : static_cast<uint32_t>(left);
 }
 
 Duration TimeStamp::ProgressTime() const {
-  if (duration <= Duration{0} || !IsSet(stampStart)) return Duration{0};
+  if (duration <= Duration{0} || !IsSet(stampStart))
+    return Duration{0};
   return TimeData::ServerDateTimeNow() - stampStart;
 }
 
 float TimeStamp::ProgressPercent() const {
-  if (duration <= Duration{0} || !IsSet(stampStart) || !IsSet(stampEnd)) return 0.0f;
-  const auto progressSeconds = static_cast<float>(std::chrono::duration<double>(ProgressTime()).count());
-  const auto totalSeconds = static_cast<float>(std::chrono::duration<double>(stampEnd - stampStart).count());
-  if (totalSeconds == 0.0f) return 0.0f;
+  if (duration <= Duration{0} || !IsSet(stampStart) || !IsSet(stampEnd))
+    return 0.0f;
+  const auto progressSeconds =
+      static_cast<float>(std::chrono::duration<double>(ProgressTime()).count());
+  const auto totalSeconds =
+      static_cast<float>(std::chrono::duration<double>(stampEnd - stampStart).count());
+  if (totalSeconds == 0.0f)
+    return 0.0f;
   return progressSeconds / totalSeconds;
 }
 

@@ -33,7 +33,9 @@
 
 namespace CoreGame {
 
-class TimeStamp : public Engine::WeakReferenceable, public IGameCycleUpdatable, public IUpdatableObject<uint32_t> {
+class TimeStamp : public Engine::WeakReferenceable,
+                  public IGameCycleUpdatable,
+                  public IUpdatableObject<uint32_t> {
  public:
   using Event = WeakEventArgs1<TimeStamp*>;
   using IEvent = IWeakEventArgs1<TimeStamp*>;
@@ -62,7 +64,9 @@ class TimeStamp : public Engine::WeakReferenceable, public IGameCycleUpdatable, 
   void UpdateData(int64_t startUnixTimeMs, float duration);
   bool IsValidData(const uint32_t& valueData) override { return valueData != 0; }
   // A start in unix seconds; the end follows from the stored duration.
-  void UpdateData(const uint32_t& valueData) override { UpdateData(TimeData::FromUnixTime(valueData)); }
+  void UpdateData(const uint32_t& valueData) override {
+    UpdateData(TimeData::FromUnixTime(valueData));
+  }
   bool Reset() override;
   void Dispose();
 

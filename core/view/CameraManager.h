@@ -21,7 +21,8 @@ class CameraManager : public SceneComponentSingleton<CameraManager> {
  public:
   Engine::Camera& MainCamera() const {
     Engine::Camera* camera = mainCamera.Target();
-    if (camera == nullptr) throw NullReferenceException("CameraManager has no main camera.");
+    if (camera == nullptr)
+      throw NullReferenceException("CameraManager has no main camera.");
     return *camera;
   }
   Engine::Camera* UiCamera() const { return uiCamera.Target(); }

@@ -10,25 +10,29 @@
 // - Slots 1..MaxSpicesBoxesCount: the owned boxes fill the first slots, the
 //   slot right after them can be unlocked, the rest are locked.
 // An absent BoxesSettings reads as all zeros: no slots and no box to open.
-#include "config_game/config_boxes.pb.h"
-
 #include <cstdint>
+
+#include "config_game/config_boxes.pb.h"
 
 namespace ConfigRules {
 
 enum class BoxSlotState { Owned, Unlockable, Locked };
 
 // The price under box number `boxNumber`, or nullptr (also for 0).
-const config_game::Price* FindOpenBoxPrice(const config_game::BoxesSettings& settings, uint64_t boxNumber);
+const config_game::Price* FindOpenBoxPrice(const config_game::BoxesSettings& settings,
+                                           uint64_t boxNumber);
 
 // The price of opening the next box for a player owning `ownedBoxes`, or
 // nullptr when no further box can be opened (the maximum is reached or no
 // price is configured for it).
-const config_game::Price* NextBoxPrice(const config_game::BoxesSettings& settings, uint64_t ownedBoxes);
+const config_game::Price* NextBoxPrice(const config_game::BoxesSettings& settings,
+                                       uint64_t ownedBoxes);
 
 bool CanOpenAnotherBox(const config_game::BoxesSettings& settings, uint64_t ownedBoxes);
 
 // State of slot `slotNumber` (1-based); numbers outside 1..max read as Locked.
-BoxSlotState SlotState(const config_game::BoxesSettings& settings, uint64_t ownedBoxes, uint64_t slotNumber);
+BoxSlotState SlotState(const config_game::BoxesSettings& settings,
+                       uint64_t ownedBoxes,
+                       uint64_t slotNumber);
 
 }  // namespace ConfigRules

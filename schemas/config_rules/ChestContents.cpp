@@ -1,14 +1,14 @@
 #include "schemas/config_rules/ChestContents.h"
 
-#include "core/Exceptions.h"
-#include "core/helpers/StandardContainersExtension.h"
-#include "engine/Random.h"
-#include "schemas/config_rules/TaskSystemWeightedDraw.h"
-
 #include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
+
+#include "core/Exceptions.h"
+#include "core/helpers/StandardContainersExtension.h"
+#include "engine/Random.h"
+#include "schemas/config_rules/TaskSystemWeightedDraw.h"
 
 namespace ConfigRules {
 
@@ -19,7 +19,8 @@ using GroupWeights = std::vector<std::pair<uint32_t, uint32_t>>;  // key, Likeli
 GroupWeights SortedGroups(const config_game::ChestType& chestType) {
   GroupWeights groups;
   groups.reserve(chestType.rewardgroups().size());
-  for (const auto& [key, group] : chestType.rewardgroups()) groups.emplace_back(key, group.likelihood());
+  for (const auto& [key, group] : chestType.rewardgroups())
+    groups.emplace_back(key, group.likelihood());
   std::sort(groups.begin(), groups.end());
   return groups;
 }
@@ -35,11 +36,14 @@ const config_game::ChestType* ChestTables::TryFindChestType(uint32_t chestTypeId
   return it == config_->chesttypes().end() ? nullptr : &it->second;
 }
 
-const config_game::RewardGroupType& ChestTables::FindRewardGroupType(uint32_t rewardGroupTypeId) const {
-  return CoreGame::StandardContainersExtension::Find(config_->rewardgrouptypes(), rewardGroupTypeId);
+const config_game::RewardGroupType& ChestTables::FindRewardGroupType(
+    uint32_t rewardGroupTypeId) const {
+  return CoreGame::StandardContainersExtension::Find(config_->rewardgrouptypes(),
+                                                     rewardGroupTypeId);
 }
 
-const config_game::RewardGroupType* ChestTables::TryFindRewardGroupType(uint32_t rewardGroupTypeId) const {
+const config_game::RewardGroupType* ChestTables::TryFindRewardGroupType(
+    uint32_t rewardGroupTypeId) const {
   auto it = config_->rewardgrouptypes().find(rewardGroupTypeId);
   return it == config_->rewardgrouptypes().end() ? nullptr : &it->second;
 }
@@ -47,7 +51,8 @@ const config_game::RewardGroupType* ChestTables::TryFindRewardGroupType(uint32_t
 config_game::RewardList ChestTables::DrawChestContents(const config_game::ChestType& chestType,
                                                        Engine::IRandom& random) const {
   config_game::RewardList contents;
-  for (const auto& reward : chestType.guaranteedreward()) *contents.add_rewards() = reward;
+  for (const auto& reward : chestType.guaranteedreward())
+    *contents.add_rewards() = reward;
 
   const GroupWeights all = SortedGroups(chestType);
   std::vector<uint32_t> keys;
@@ -58,11 +63,13 @@ config_game::RewardList ChestTables::DrawChestContents(const config_game::ChestT
     keys.clear();
     weights.clear();
     for (const auto& [key, likelihood] : all) {
-      if (key < roll.startfromgrouptypeid()) continue;
+      if (key < roll.startfromgrouptypeid())
+        continue;
       keys.push_back(key);
       weights.push_back(likelihood);
     }
-    if (keys.empty()) continue;
+    if (keys.empty())
+      continue;
     for (uint32_t draw = 0; draw < roll.rollcount(); ++draw) {
       const std::optional<std::size_t> drawnGroup = WeightedDraw(weights, random);
       if (!drawnGroup) {
@@ -85,13 +92,17 @@ config_game::RewardList ChestTables::DrawChestContents(const config_game::ChestT
   return contents;
 }
 
-std::vector<const config_game::Reward*> ChestTables::PossibleRewards(const config_game::ChestType& chestType) const {
+std::vector<const config_game::Reward*> ChestTables::PossibleRewards(
+    const config_game::ChestType& chestType) const {
   std::vector<const config_game::Reward*> rewards;
-  for (const auto& reward : chestType.guaranteedreward()) rewards.push_back(&reward);
+  for (const auto& reward : chestType.guaranteedreward())
+    rewards.push_back(&reward);
   for (const auto& [key, weight] : SortedGroups(chestType)) {
     const config_game::RewardGroupType* group = TryFindRewardGroupType(key);
-    if (group == nullptr) continue;
-    for (const auto& reward : group->lots()) rewards.push_back(&reward);
+    if (group == nullptr)
+      continue;
+    for (const auto& reward : group->lots())
+      rewards.push_back(&reward);
   }
   return rewards;
 }

@@ -20,11 +20,11 @@
 // RewardGroupTypes raises NullReferenceException "Element with <id> not
 // found.". Nothing is returned then, and the random source is only asked for
 // draws that can be made.
-#include "config_game/config_chest_types.pb.h"
-#include "config_game/config_reward.pb.h"
-
 #include <cstdint>
 #include <vector>
+
+#include "config_game/config_chest_types.pb.h"
+#include "config_game/config_reward.pb.h"
 
 namespace Engine {
 class IRandom;
@@ -42,13 +42,15 @@ class ChestTables {
   const config_game::RewardGroupType& FindRewardGroupType(uint32_t rewardGroupTypeId) const;
   const config_game::RewardGroupType* TryFindRewardGroupType(uint32_t rewardGroupTypeId) const;
 
-  config_game::RewardList DrawChestContents(const config_game::ChestType& chestType, Engine::IRandom& random) const;
+  config_game::RewardList DrawChestContents(const config_game::ChestType& chestType,
+                                            Engine::IRandom& random) const;
 
   // What a chest of the type may give: the guaranteed rewards, then the
   // rewards of every group its RewardGroups name (ascending key), whether a
   // roll reaches the group or not. Groups missing from RewardGroupTypes add
   // nothing. Adding up like items is left to the caller.
-  std::vector<const config_game::Reward*> PossibleRewards(const config_game::ChestType& chestType) const;
+  std::vector<const config_game::Reward*> PossibleRewards(
+      const config_game::ChestType& chestType) const;
 
  private:
   const config_game::ConfigChestTypes* config_;

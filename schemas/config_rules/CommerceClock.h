@@ -2,9 +2,9 @@
 // Whole UTC seconds of an injected clock, the unit of every sale window and
 // event time in the commerce configs. Rounds toward the past, so a moment
 // never reads as later than it is.
-#include "engine/Clock.h"
-
 #include <cstdint>
+
+#include "engine/Clock.h"
 
 namespace ConfigRules {
 

@@ -3,7 +3,8 @@
 namespace ConfigRules {
 
 CommercePayloadException::CommercePayloadException(std::string_view configName, std::string cause)
-    : CoreGame::Exception("Error in parsing binary stream data for config '" + std::string(configName) + "'."),
+    : CoreGame::Exception("Error in parsing binary stream data for config '" +
+                          std::string(configName) + "'."),
       configName_(configName),
       cause_(std::move(cause)) {}
 

@@ -9,14 +9,14 @@
 //   the text of the underlying error. Nothing half-built escapes.
 // - CommerceLoaded owns the message and the table; the table points into the
 //   message, which lives on the heap, so moving the pair keeps it valid.
-#include "core/Exceptions.h"
-
 #include <cstddef>
 #include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "core/Exceptions.h"
 
 namespace ConfigRules {
 
@@ -45,7 +45,8 @@ auto LoadCommercePayload(std::string_view configName, std::string_view bytes, Ma
   auto message = std::make_unique<Message>();
   if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
       !message->ParseFromArray(bytes.data(), static_cast<int>(bytes.size()))) {
-    throw CommercePayloadException(configName, "The bytes are no valid " + message->GetTypeName() + ".");
+    throw CommercePayloadException(configName,
+                                   "The bytes are no valid " + message->GetTypeName() + ".");
   }
   try {
     auto table = makeTable(std::as_const(*message));

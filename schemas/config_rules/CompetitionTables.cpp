@@ -5,7 +5,8 @@ namespace ConfigRules {
 CompetitionTables::CompetitionTables(const config_game::ConfigCompetitionTypes& config)
     : competitions_(config.competitions(),
                     [](const config_game::CompetitionEntry& e) { return e.competitiontypeid(); }),
-      divisions_(config.divisions(), [](const config_game::CompetitionDivisionEntry& e) { return e.division(); }) {}
+      divisions_(config.divisions(),
+                 [](const config_game::CompetitionDivisionEntry& e) { return e.division(); }) {}
 
 LoadedCompetitions LoadCompetitionsPayload(std::string_view bytes) {
   return LoadCommercePayload<config_game::ConfigCompetitionTypes>(

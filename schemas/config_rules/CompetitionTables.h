@@ -7,12 +7,13 @@
 // LoadCompetitionsPayload the payload fails with "Error in parsing binary
 // stream data for config 'competitions'.". Empty lists give empty tables.
 // Points into the ConfigCompetitionTypes it was built from.
-#include "config_game/config_competitions.pb.h"
-#include "schemas/config_rules/TaskSystemKeyedIndex.h"
-#include "schemas/config_rules/CommercePayload.h"
-
 #include <cstdint>
 #include <string_view>
+
+#include "config_game/config_competitions.pb.h"
+
+#include "schemas/config_rules/CommercePayload.h"
+#include "schemas/config_rules/TaskSystemKeyedIndex.h"
 
 namespace ConfigRules {
 
@@ -23,8 +24,11 @@ class CompetitionTables {
   CompetitionTables() = default;
   explicit CompetitionTables(const config_game::ConfigCompetitionTypes& config);
 
-  const TaskSystemKeyedIndex<uint32_t, config_game::CompetitionEntry>& Competitions() const { return competitions_; }
-  const TaskSystemKeyedIndex<uint32_t, config_game::CompetitionDivisionEntry>& CompetitionDivisions() const {
+  const TaskSystemKeyedIndex<uint32_t, config_game::CompetitionEntry>& Competitions() const {
+    return competitions_;
+  }
+  const TaskSystemKeyedIndex<uint32_t, config_game::CompetitionDivisionEntry>&
+  CompetitionDivisions() const {
     return divisions_;
   }
 

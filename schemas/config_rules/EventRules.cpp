@@ -1,34 +1,38 @@
 #include "schemas/config_rules/EventRules.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/helpers/StandardContainersExtension.h"
 #include "schemas/config_rules/CommerceClock.h"
 #include "schemas/support/MapKeyOrder.h"
 #include "schemas/value_rules/PriceRules.h"
 
-#include <algorithm>
-#include <limits>
-
 namespace ConfigRules {
 
-EventTable::EventTable(const config_game::ConfigEventTypes& config, std::string_view payload) : config_(&config) {
+EventTable::EventTable(const config_game::ConfigEventTypes& config, std::string_view payload)
+    : config_(&config) {
   if (!payload.empty()) {
     const auto* field = config_game::ConfigEventTypes::descriptor()->FindFieldByNumber(
         config_game::ConfigEventTypes::kEventTypesFieldNumber);
     ids_ = SchemaSupport::MapKeysInWireOrder<std::string>(payload, *field);
   } else {
     ids_.reserve(config.eventtypes().size());
-    for (const auto& [id, eventType] : config.eventtypes()) ids_.push_back(id);
+    for (const auto& [id, eventType] : config.eventtypes())
+      ids_.push_back(id);
     std::sort(ids_.begin(), ids_.end());
   }
 }
 
 const config_game::EventType& EventTable::Find(const std::string& eventTypeId) const {
-  if (config_ == nullptr) throw CoreGame::NullReferenceException("Element with " + eventTypeId + " not found.");
+  if (config_ == nullptr)
+    throw CoreGame::NullReferenceException("Element with " + eventTypeId + " not found.");
   return CoreGame::StandardContainersExtension::Find(config_->eventtypes(), eventTypeId);
 }
 
 const config_game::EventType* EventTable::TryFind(const std::string& eventTypeId) const {
-  if (config_ == nullptr) return nullptr;
+  if (config_ == nullptr)
+    return nullptr;
   auto it = config_->eventtypes().find(eventTypeId);
   return it == config_->eventtypes().end() ? nullptr : &it->second;
 }
@@ -66,32 +70,40 @@ bool IsEventInRotation(const EventTimes& times, const Engine::IClock& clock) {
   return IsEventInRotation(times, UtcSecondsOf(clock));
 }
 
-bool HasEventRequiredSimpleTokens(const config_game::EventType& eventType, const ValueRules::IPriceHolder& player) {
-  return std::all_of(eventType.requiredsimpletokens().begin(), eventType.requiredsimpletokens().end(),
+bool HasEventRequiredSimpleTokens(const config_game::EventType& eventType,
+                                  const ValueRules::IPriceHolder& player) {
+  return std::all_of(eventType.requiredsimpletokens().begin(),
+                     eventType.requiredsimpletokens().end(),
                      [&](const std::string& token) { return player.IsSimpleTokenSet(token); });
 }
 
-uint32_t RaisedStageLevel(const config_game::EventType& eventType, uint32_t currentStageLevel,
+uint32_t RaisedStageLevel(const config_game::EventType& eventType,
+                          uint32_t currentStageLevel,
                           const ValueRules::IPriceHolder& player) {
   const auto& stages = eventType.stagetypes();
   uint32_t level = currentStageLevel;
   for (uint64_t i = currentStageLevel; i < static_cast<uint64_t>(stages.size()); ++i) {
     const auto& stage = stages.Get(static_cast<int>(i));
-    if (!ValueRules::CanPay(stage.has_requiredcondition() ? &stage.requiredcondition() : nullptr, player)) break;
+    if (!ValueRules::CanPay(stage.has_requiredcondition() ? &stage.requiredcondition() : nullptr,
+                            player))
+      break;
     level = static_cast<uint32_t>(i);
   }
   return level;
 }
 
 std::optional<uint32_t> StageScoreThreshold(const config_game::StageType& stage) {
-  if (!stage.has_requiredcondition() || stage.requiredcondition().tokens().empty()) return std::nullopt;
+  if (!stage.has_requiredcondition() || stage.requiredcondition().tokens().empty())
+    return std::nullopt;
   return stage.requiredcondition().tokens(0).count();
 }
 
-std::optional<StageClaim> NextStageClaim(const config_game::EventType& eventType, uint32_t rewardedStageLevel,
+std::optional<StageClaim> NextStageClaim(const config_game::EventType& eventType,
+                                         uint32_t rewardedStageLevel,
                                          uint32_t stageLevel) {
   const uint64_t next = static_cast<uint64_t>(rewardedStageLevel) + 1;
-  if (next > stageLevel || next >= static_cast<uint64_t>(eventType.stagetypes_size())) return std::nullopt;
+  if (next > stageLevel || next >= static_cast<uint64_t>(eventType.stagetypes_size()))
+    return std::nullopt;
   const auto& stage = eventType.stagetypes(static_cast<int>(next));
   return StageClaim{static_cast<uint32_t>(next), stage.has_reward() ? &stage.reward() : nullptr};
 }
@@ -99,7 +111,8 @@ std::optional<StageClaim> NextStageClaim(const config_game::EventType& eventType
 const config_game::EventAffectedAreaEntry* FindAffectedArea(const config_game::EventType& eventType,
                                                             std::string_view areaTypeId) {
   for (const auto& entry : eventType.affectedareas()) {
-    if (entry.areatypeid() == areaTypeId) return &entry;
+    if (entry.areatypeid() == areaTypeId)
+      return &entry;
   }
   return nullptr;
 }

@@ -21,15 +21,16 @@
 // - Affected areas: for one area type the first entry counts; the first
 //   entry of the list is the event's home area.
 // Nothing here changes the config or a player document.
-#include "config_game/config_events_types.pb.h"
-#include "schemas/config_rules/CommercePayload.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "config_game/config_events_types.pb.h"
+
+#include "schemas/config_rules/CommercePayload.h"
 
 namespace Engine {
 class IClock;
@@ -84,11 +85,13 @@ inline bool IsEventInRotation(const EventTimes& times, int64_t nowUtcSeconds) {
 }
 bool IsEventInRotation(const EventTimes& times, const Engine::IClock& clock);
 
-bool HasEventRequiredSimpleTokens(const config_game::EventType& eventType, const ValueRules::IPriceHolder& player);
+bool HasEventRequiredSimpleTokens(const config_game::EventType& eventType,
+                                  const ValueRules::IPriceHolder& player);
 
 // The stage level after the walk from `currentStageLevel`; a level past the
 // last stage comes back unchanged.
-uint32_t RaisedStageLevel(const config_game::EventType& eventType, uint32_t currentStageLevel,
+uint32_t RaisedStageLevel(const config_game::EventType& eventType,
+                          uint32_t currentStageLevel,
                           const ValueRules::IPriceHolder& player);
 
 std::optional<uint32_t> StageScoreThreshold(const config_game::StageType& stage);
@@ -99,7 +102,8 @@ struct StageClaim {
   const config_game::Reward* Reward = nullptr;
 };
 
-std::optional<StageClaim> NextStageClaim(const config_game::EventType& eventType, uint32_t rewardedStageLevel,
+std::optional<StageClaim> NextStageClaim(const config_game::EventType& eventType,
+                                         uint32_t rewardedStageLevel,
                                          uint32_t stageLevel);
 
 const config_game::EventAffectedAreaEntry* FindAffectedArea(const config_game::EventType& eventType,

@@ -8,9 +8,9 @@
 // Integer arithmetic in 64 bits, a product past UINT64_MAX saturating there
 // (32-bit rates times 32-bit amounts never reach it). A rate whose divisor is 0 (no batch can be
 // formed) raises CoreGame::InvalidOperationException instead of dividing.
-#include "config_game/config_exchange_types.pb.h"
-
 #include <cstdint>
+
+#include "config_game/config_exchange_types.pb.h"
 
 namespace ConfigRules {
 

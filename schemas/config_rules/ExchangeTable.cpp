@@ -3,9 +3,11 @@
 namespace ConfigRules {
 
 ExchangeTable::ExchangeTable(const config_game::ConfigExchangeTypes& config)
-    : byId_(config.exchangetypes(), [](const config_game::ExchangeType& e) { return e.exchangetypeid(); }) {}
+    : byId_(config.exchangetypes(),
+            [](const config_game::ExchangeType& e) { return e.exchangetypeid(); }) {}
 
-const config_game::ExchangeType* ExchangeTable::FindGemsExchange(std::string_view resultTokenTypeId) const {
+const config_game::ExchangeType* ExchangeTable::FindGemsExchange(
+    std::string_view resultTokenTypeId) const {
   for (const config_game::ExchangeType* e : byId_.Entries()) {
     if (e->resulttokentypeid() == resultTokenTypeId && e->paytokentypeid() == kGemsTokenTypeID) {
       return e->exchangetypeid() != 0 ? e : nullptr;
@@ -19,9 +21,11 @@ uint32_t ExchangeTable::GemsExchangeTypeId(std::string_view resultTokenTypeId) c
   return e != nullptr ? e->exchangetypeid() : 0;
 }
 
-const config_game::ExchangeType* ExchangeTable::FindByPayToken(std::string_view payTokenTypeId) const {
+const config_game::ExchangeType* ExchangeTable::FindByPayToken(
+    std::string_view payTokenTypeId) const {
   for (const config_game::ExchangeType* e : byId_.Entries()) {
-    if (e->paytokentypeid() == payTokenTypeId) return e;
+    if (e->paytokentypeid() == payTokenTypeId)
+      return e;
   }
   return nullptr;
 }

@@ -14,13 +14,14 @@
 // - DishReward: ResultTokenCount of ResultTokenTypeID of the dish's first
 //   exchange; a reward with no tokens when the dish pays for none.
 // Points into the ConfigExchangeTypes it was built from.
-#include "config_game/config_exchange_types.pb.h"
-#include "config_game/config_reward.pb.h"
-#include "schemas/config_rules/TaskSystemKeyedIndex.h"
-#include "schemas/config_rules/CommercePayload.h"
-
 #include <cstdint>
 #include <string_view>
+
+#include "config_game/config_exchange_types.pb.h"
+#include "config_game/config_reward.pb.h"
+
+#include "schemas/config_rules/CommercePayload.h"
+#include "schemas/config_rules/TaskSystemKeyedIndex.h"
 
 namespace ConfigRules {
 
@@ -33,9 +34,15 @@ class ExchangeTable {
   ExchangeTable() = default;
   explicit ExchangeTable(const config_game::ConfigExchangeTypes& config);
 
-  const config_game::ExchangeType& Find(uint32_t exchangeTypeId) const { return byId_.Find(exchangeTypeId); }
-  const config_game::ExchangeType* TryFind(uint32_t exchangeTypeId) const { return byId_.TryFind(exchangeTypeId); }
-  const TaskSystemKeyedIndex<uint32_t, config_game::ExchangeType>& Exchanges() const { return byId_; }
+  const config_game::ExchangeType& Find(uint32_t exchangeTypeId) const {
+    return byId_.Find(exchangeTypeId);
+  }
+  const config_game::ExchangeType* TryFind(uint32_t exchangeTypeId) const {
+    return byId_.TryFind(exchangeTypeId);
+  }
+  const TaskSystemKeyedIndex<uint32_t, config_game::ExchangeType>& Exchanges() const {
+    return byId_;
+  }
 
   const config_game::ExchangeType* FindGemsExchange(std::string_view resultTokenTypeId) const;
   // The gems exchange's id, 0 when the token has none.

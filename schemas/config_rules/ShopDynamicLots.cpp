@@ -1,8 +1,8 @@
 #include "schemas/config_rules/ShopDynamicLots.h"
 
-#include "core/Exceptions.h"
-
 #include <string>
+
+#include "core/Exceptions.h"
 
 namespace ConfigRules {
 
@@ -18,9 +18,12 @@ config_game::ConfigShop MergeDynamicItems(const config::GetDynamicItemsResponse&
 }
 
 ShopDynamicLots::ShopDynamicLots(const config_game::ConfigShop& merged) {
-  entries_.reserve(static_cast<size_t>(merged.internallottypes_size() + merged.externallottypes_size()));
-  for (const auto& lot : merged.internallottypes()) entries_.push_back({&lot, ShopLotKind::InGame});
-  for (const auto& lot : merged.externallottypes()) entries_.push_back({&lot, ShopLotKind::RealMoney});
+  entries_.reserve(
+      static_cast<size_t>(merged.internallottypes_size() + merged.externallottypes_size()));
+  for (const auto& lot : merged.internallottypes())
+    entries_.push_back({&lot, ShopLotKind::InGame});
+  for (const auto& lot : merged.externallottypes())
+    entries_.push_back({&lot, ShopLotKind::RealMoney});
   lots_ = TaskSystemKeyedIndex<std::string, ShopDynamicLot>(
       entries_, [](const ShopDynamicLot& entry) { return entry.Lot->lottypeid(); });
 }

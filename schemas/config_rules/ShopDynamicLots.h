@@ -11,12 +11,13 @@
 //   ExternalLotTypes entries real-money offers, whatever their Price. An id
 //   met twice raises DuplicateKeyException, as in the game config table.
 //   Points into the ConfigShop it was built from.
-#include "config/config.pb.h"
-#include "config_game/config_shop.pb.h"
-#include "schemas/config_rules/TaskSystemKeyedIndex.h"
-
 #include <string>
 #include <vector>
+
+#include "config/config.pb.h"
+#include "config_game/config_shop.pb.h"
+
+#include "schemas/config_rules/TaskSystemKeyedIndex.h"
 
 namespace ConfigRules {
 

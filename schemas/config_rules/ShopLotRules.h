@@ -17,13 +17,13 @@
 //   simple tokens is offered while any of them is unset.
 // - Offer card text ids: Content.Description split at ";", in order.
 // Nothing here changes the config or a player document.
-#include "config_game/config_shop.pb.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "config_game/config_shop.pb.h"
 
 namespace Engine {
 class IClock;
@@ -39,8 +39,12 @@ enum class StorePlatform { Android, IOS, Other };
 // "android", "ios", and "editor" for anything else.
 std::string_view StorePlatformId(StorePlatform platform);
 
-inline bool IsInGameLot(const config_game::LotType& lot) { return lot.has_price(); }
-inline bool IsRealMoneyLot(const config_game::LotType& lot) { return !lot.has_price(); }
+inline bool IsInGameLot(const config_game::LotType& lot) {
+  return lot.has_price();
+}
+inline bool IsRealMoneyLot(const config_game::LotType& lot) {
+  return !lot.has_price();
+}
 
 const config_game::LotType::ProductTypeEntry* FindStoreProduct(const config_game::LotType& lot,
                                                                std::string_view platformId);
@@ -70,13 +74,15 @@ std::optional<int64_t> LotSecondsLeft(const config_game::LotType& lot, int64_t n
 const std::string* FirstMissingRequiredSimpleToken(const config_game::LotType& lot,
                                                    const ValueRules::IPriceHolder& player);
 
-inline bool HasRequiredSimpleTokens(const config_game::LotType& lot, const ValueRules::IPriceHolder& player) {
+inline bool HasRequiredSimpleTokens(const config_game::LotType& lot,
+                                    const ValueRules::IPriceHolder& player) {
   return FirstMissingRequiredSimpleToken(lot, player) == nullptr;
 }
 
 // False once the player holds every simple token the lot's Reward grants;
 // true for a reward that grants none.
-bool IsOfferedForRewardSimpleTokens(const config_game::LotType& lot, const ValueRules::IPriceHolder& player);
+bool IsOfferedForRewardSimpleTokens(const config_game::LotType& lot,
+                                    const ValueRules::IPriceHolder& player);
 
 // The description text ids in order; empty text gives no id. The views show
 // id i on line i: lines past the last id stay hidden, ids past the last

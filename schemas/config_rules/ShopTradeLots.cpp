@@ -10,28 +10,32 @@ namespace {
 // Both lists as one range of lots, internal first, for the index to walk.
 std::vector<const config_game::LotType*> BothLists(const config_game::ConfigShop& config) {
   std::vector<const config_game::LotType*> lots;
-  lots.reserve(static_cast<size_t>(config.internallottypes_size() + config.externallottypes_size()));
-  for (const auto& lot : config.internallottypes()) lots.push_back(&lot);
-  for (const auto& lot : config.externallottypes()) lots.push_back(&lot);
+  lots.reserve(
+      static_cast<size_t>(config.internallottypes_size() + config.externallottypes_size()));
+  for (const auto& lot : config.internallottypes())
+    lots.push_back(&lot);
+  for (const auto& lot : config.externallottypes())
+    lots.push_back(&lot);
   return lots;
 }
 
 }  // namespace
 
 ShopTradeLots::ShopTradeLots(const config_game::ConfigShop& config)
-    : lots_(BothLists(config) | std::views::transform([](const config_game::LotType* lot) -> const auto& {
-              return *lot;
-            }),
+    : lots_(BothLists(config) | std::views::transform([
+            ](const config_game::LotType* lot) -> const auto& { return *lot; }),
             [](const config_game::LotType& lot) { return lot.lottypeid(); }) {}
 
-const config_game::LotType* ShopTradeLots::TryFindInGamePurchaseLot(const std::string& lotTypeId) const {
+const config_game::LotType* ShopTradeLots::TryFindInGamePurchaseLot(
+    const std::string& lotTypeId) const {
   const config_game::LotType* lot = lots_.TryFind(lotTypeId);
   return lot != nullptr && lot->has_price() ? lot : nullptr;
 }
 
 LoadedShop LoadShopPayload(std::string_view bytes) {
   return LoadCommercePayload<config_game::ConfigShop>(
-      ShopTradeLots::kConfigName, bytes, [](const config_game::ConfigShop& c) { return ShopTradeLots(c); });
+      ShopTradeLots::kConfigName, bytes,
+      [](const config_game::ConfigShop& c) { return ShopTradeLots(c); });
 }
 
 }  // namespace ConfigRules

@@ -8,12 +8,13 @@
 //   with "Error in parsing binary stream data for config 'shop'.".
 // - ExternalProductTypes and TotalPurchasesToLabels are carried, not indexed.
 // - Points into the ConfigShop it was built from (see TaskSystemKeyedIndex).
-#include "config_game/config_shop.pb.h"
-#include "schemas/config_rules/TaskSystemKeyedIndex.h"
-#include "schemas/config_rules/CommercePayload.h"
-
 #include <string>
 #include <string_view>
+
+#include "config_game/config_shop.pb.h"
+
+#include "schemas/config_rules/CommercePayload.h"
+#include "schemas/config_rules/TaskSystemKeyedIndex.h"
 
 namespace ConfigRules {
 
@@ -24,8 +25,12 @@ class ShopTradeLots {
   ShopTradeLots() = default;
   explicit ShopTradeLots(const config_game::ConfigShop& config);
 
-  const config_game::LotType& Find(const std::string& lotTypeId) const { return lots_.Find(lotTypeId); }
-  const config_game::LotType* TryFind(const std::string& lotTypeId) const { return lots_.TryFind(lotTypeId); }
+  const config_game::LotType& Find(const std::string& lotTypeId) const {
+    return lots_.Find(lotTypeId);
+  }
+  const config_game::LotType* TryFind(const std::string& lotTypeId) const {
+    return lots_.TryFind(lotTypeId);
+  }
   const TaskSystemKeyedIndex<std::string, config_game::LotType>& Lots() const { return lots_; }
 
   // The lot an in-game purchase may buy: present in the table and carrying a

@@ -15,21 +15,23 @@
 //   names, in order; out-of-range indices are dropped, repeats kept.
 // - NextGenerationIndex: (index + 1) mod queue length; an empty queue raises
 //   ArgumentOutOfRangeException.
-#include "config_game/config_task_system.pb.h"
-#include "schemas/value_rules/PriceRules.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "config_game/config_task_system.pb.h"
+
+#include "schemas/value_rules/PriceRules.h"
 
 namespace ConfigRules {
 
 const config_game::TaskSystem_Group& FindGroup(const config_game::ConfigTaskSystemTypes& config,
                                                const std::string& groupTypeId);
 
-const config_game::TaskSystem_Entry& FindGroupEntry(const config_game::ConfigTaskSystemTypes& config,
-                                                    const std::string& groupTypeId,
-                                                    const std::string& entryTypeId);
+const config_game::TaskSystem_Entry& FindGroupEntry(
+    const config_game::ConfigTaskSystemTypes& config,
+    const std::string& groupTypeId,
+    const std::string& entryTypeId);
 
 const config_game::TaskSystemPool_EntryData* FindPoolList(const config_game::TaskSystemPool& pool,
                                                           const std::string& groupTypeId,
@@ -42,12 +44,15 @@ const config_game::TaskSystemPool_EntryData& GetPoolList(const config_game::Task
 bool AreSimpleTokensSet(const google::protobuf::RepeatedPtrField<std::string>& simpleTokens,
                         const ValueRules::IPriceHolder& player);
 
-bool IsGroupEntryAvailable(const config_game::TaskSystem_Entry& entry, const ValueRules::IPriceHolder& player);
+bool IsGroupEntryAvailable(const config_game::TaskSystem_Entry& entry,
+                           const ValueRules::IPriceHolder& player);
 
-uint64_t SubTaskCountTarget(const config_game::TaskSystem_Group& group, const ValueRules::IPriceHolder& player);
+uint64_t SubTaskCountTarget(const config_game::TaskSystem_Group& group,
+                            const ValueRules::IPriceHolder& player);
 
-std::vector<std::size_t> EnergyQueueCandidates(const config_game::TaskSystemPool_EntryData& poolList,
-                                               const config_game::TaskSystemGenerator_QueueEntryData& position);
+std::vector<std::size_t> EnergyQueueCandidates(
+    const config_game::TaskSystemPool_EntryData& poolList,
+    const config_game::TaskSystemGenerator_QueueEntryData& position);
 
 // How many visitor tasks the energy queue makes now.
 uint64_t EnergyQueueTaskCount(uint64_t energy, uint64_t unacceptedVisitorTasks);

@@ -9,15 +9,15 @@
 //   and must not change while the index is in use.
 // - Find raises NullReferenceException "Element with <key> not found." for a
 //   missing key; TryFind returns nullptr.
-#include "core/Exceptions.h"
-#include "core/helpers/StandardContainersExtension.h"
-
 #include <cstddef>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "core/Exceptions.h"
+#include "core/helpers/StandardContainersExtension.h"
 
 namespace ConfigRules {
 
@@ -38,12 +38,15 @@ class TaskSystemKeyedIndex {
     for (const Entry& entry : entries) {
       Key key = keyOf(entry);
       auto [it, added] = byKey_.emplace(key, &entry);
-      if (!added) throw CoreGame::DuplicateKeyException(KeyText(key));
+      if (!added)
+        throw CoreGame::DuplicateKeyException(KeyText(key));
       inOrder_.push_back(&entry);
     }
   }
 
-  const Entry& Find(const Key& key) const { return *CoreGame::StandardContainersExtension::Find(byKey_, key); }
+  const Entry& Find(const Key& key) const {
+    return *CoreGame::StandardContainersExtension::Find(byKey_, key);
+  }
 
   const Entry* TryFind(const Key& key) const {
     auto it = byKey_.find(key);

@@ -1,31 +1,38 @@
 #include "schemas/config_rules/TaskSystemNarrative.h"
 
-#include "schemas/config_rules/TaskSystemGroups.h"
-
 #include <algorithm>
+
+#include "schemas/config_rules/TaskSystemGroups.h"
 
 namespace ConfigRules {
 
 StageTaskAddressIds StageTaskAddress(const config_game::ConfigNarrativeStageTypes& config,
                                      const config_game::NarrativeStageType& stage) {
-  return {stage.taskgrouptypeid().empty() ? config.defaulttaskgrouptypeid() : stage.taskgrouptypeid(),
-          stage.taskentrytypeid().empty() ? config.defaulttaskentrytypeid() : stage.taskentrytypeid()};
+  return {
+      stage.taskgrouptypeid().empty() ? config.defaulttaskgrouptypeid() : stage.taskgrouptypeid(),
+      stage.taskentrytypeid().empty() ? config.defaulttaskentrytypeid() : stage.taskentrytypeid()};
 }
 
 std::vector<std::string> RewardSimpleTokens(const config_game::Reward& reward) {
   std::vector<std::string> tokens;
-  for (const auto& entry : reward.simpletokens()) tokens.push_back(entry.simpletokentypeid());
+  for (const auto& entry : reward.simpletokens())
+    tokens.push_back(entry.simpletokentypeid());
   return tokens;
 }
 
-bool IsStageDone(const config_game::NarrativeStageType& stage, const ValueRules::IPriceHolder& player) {
+bool IsStageDone(const config_game::NarrativeStageType& stage,
+                 const ValueRules::IPriceHolder& player) {
   const auto& tokens = stage.reward().simpletokens();
-  if (tokens.empty()) return false;
+  if (tokens.empty())
+    return false;
   return std::all_of(tokens.begin(), tokens.end(),
-                     [&](const config_game::SimpleTokenRewardEntry& t) { return player.IsSimpleTokenSet(t.simpletokentypeid()); });
+                     [&](const config_game::SimpleTokenRewardEntry& t) {
+                       return player.IsSimpleTokenSet(t.simpletokentypeid());
+                     });
 }
 
-bool IsStageRequirementMet(const config_game::NarrativeStageType& stage, const ValueRules::IPriceHolder& player) {
+bool IsStageRequirementMet(const config_game::NarrativeStageType& stage,
+                           const ValueRules::IPriceHolder& player) {
   return AreSimpleTokensSet(stage.requiredsimpletokens(), player);
 }
 
@@ -34,7 +41,8 @@ std::vector<std::string> StagesForcedBy(const config_game::ConfigNarrativeStageT
   std::vector<std::string> stages;
   for (const auto& [id, stage] : config.narrativestagetypes()) {
     const auto& token = stage.forcecompletebythistoken();
-    if (!token.empty() && tokensJustSet.count(token) > 0) stages.push_back(id);
+    if (!token.empty() && tokensJustSet.count(token) > 0)
+      stages.push_back(id);
   }
   std::sort(stages.begin(), stages.end());
   return stages;

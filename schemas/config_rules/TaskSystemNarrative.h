@@ -10,13 +10,14 @@
 // - IsStageRequirementMet: every required simple token is set.
 // - StagesForcedBy: the stages whose ForceCompleteByThisToken is among the
 //   tokens just set, sorted by stage id (map order is not kept).
-#include "config_game/config_narrative_stages_types.pb.h"
-#include "schemas/value_rules/PriceRules.h"
-
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "config_game/config_narrative_stages_types.pb.h"
+
+#include "schemas/value_rules/PriceRules.h"
 
 namespace ConfigRules {
 
@@ -30,9 +31,11 @@ StageTaskAddressIds StageTaskAddress(const config_game::ConfigNarrativeStageType
 
 std::vector<std::string> RewardSimpleTokens(const config_game::Reward& reward);
 
-bool IsStageDone(const config_game::NarrativeStageType& stage, const ValueRules::IPriceHolder& player);
+bool IsStageDone(const config_game::NarrativeStageType& stage,
+                 const ValueRules::IPriceHolder& player);
 
-bool IsStageRequirementMet(const config_game::NarrativeStageType& stage, const ValueRules::IPriceHolder& player);
+bool IsStageRequirementMet(const config_game::NarrativeStageType& stage,
+                           const ValueRules::IPriceHolder& player);
 
 std::vector<std::string> StagesForcedBy(const config_game::ConfigNarrativeStageTypes& config,
                                         const std::set<std::string>& tokensJustSet);

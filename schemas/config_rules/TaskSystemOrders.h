@@ -14,16 +14,17 @@
 //   "Regular", then one of its first sub-task's OrderTypeIDs uniformly.
 //   Nothing when the weights sum to 0; a missing pool list raises the pool
 //   lookup error, a first sub-task that is no order InvalidOperationException.
-#include "config_game/config_order_types.pb.h"
-#include "config_game/config_reward.pb.h"
-#include "config_game/config_task_system.pb.h"
-#include "config_game/config_tasks.pb.h"
-#include "schemas/config_rules/TaskSystemKeyedIndex.h"
-
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+
+#include "config_game/config_order_types.pb.h"
+#include "config_game/config_reward.pb.h"
+#include "config_game/config_task_system.pb.h"
+#include "config_game/config_tasks.pb.h"
+
+#include "schemas/config_rules/TaskSystemKeyedIndex.h"
 
 namespace Engine {
 class IRandom;
@@ -35,7 +36,8 @@ using OrderTypeIndex = TaskSystemKeyedIndex<std::string, config_game::OrderType>
 
 OrderTypeIndex MakeOrderTypeIndex(const config_game::ConfigOrderTypes& config);
 
-const std::string& ChooseOrderTypeId(const config_game::SubTaskDetails_Order& order, Engine::IRandom& random);
+const std::string& ChooseOrderTypeId(const config_game::SubTaskDetails_Order& order,
+                                     Engine::IRandom& random);
 
 struct OrderPortionValue {
   // The reward of one served unit of the dish.
@@ -51,6 +53,7 @@ config_game::Reward OrderTips(std::span<const OrderPortionValue> portions, uint3
 inline constexpr const char* kVisitorsGroupTypeId = "Visitors";
 inline constexpr const char* kRegularEntryTypeId = "Regular";
 
-std::optional<std::string> PickSimulatedOrderType(const config_game::TaskSystemPool& pool, Engine::IRandom& random);
+std::optional<std::string> PickSimulatedOrderType(const config_game::TaskSystemPool& pool,
+                                                  Engine::IRandom& random);
 
 }  // namespace ConfigRules

@@ -1,10 +1,10 @@
 #include "schemas/config_rules/TaskSystemSubTaskKind.h"
 
-#include "core/Exceptions.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include "core/Exceptions.h"
 
 namespace ConfigRules {
 
@@ -23,7 +23,8 @@ pdata::SubTaskType SubTaskKindOf(const SubTask& subTask) {
   if (subTask.Details_case() == SubTask::DETAILS_NOT_SET) {
     throw CoreGame::NotImplementedException("None");
   }
-  const auto* field = SubTask::descriptor()->FindFieldByNumber(static_cast<int>(subTask.Details_case()));
+  const auto* field =
+      SubTask::descriptor()->FindFieldByNumber(static_cast<int>(subTask.Details_case()));
   const int position = field->index_in_oneof();
   if (!pdata::SubTaskType_IsValid(position)) {
     throw CoreGame::NotImplementedException(field->name());
@@ -130,9 +131,12 @@ SubTaskSeed SubTaskSeedOf(const SubTask& subTask) {
   return seed;
 }
 
-config_game::Price WaitSkipPrice(const config_game::Price& skipPrice, int64_t remainingMs, int64_t totalMs) {
+config_game::Price WaitSkipPrice(const config_game::Price& skipPrice,
+                                 int64_t remainingMs,
+                                 int64_t totalMs) {
   if (totalMs <= 0) {
-    throw CoreGame::ArgumentOutOfRangeException("totalMs", "A wait's total length must be above 0 ms.");
+    throw CoreGame::ArgumentOutOfRangeException("totalMs",
+                                                "A wait's total length must be above 0 ms.");
   }
   const double ratio = static_cast<double>(remainingMs) / static_cast<double>(totalMs);
   constexpr double kMaxCount = std::numeric_limits<uint32_t>::max();

@@ -18,13 +18,13 @@
 //   simple-token condition is dropped. A total of 0 or less raises
 //   CoreGame::ArgumentOutOfRangeException("totalMs"); a count beyond the
 //   32-bit range is held at its largest value.
-#include "config_game/config_reward.pb.h"
-#include "config_game/config_tasks.pb.h"
-#include "pdata/tasks_progress.pb.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "config_game/config_reward.pb.h"
+#include "config_game/config_tasks.pb.h"
+#include "pdata/tasks_progress.pb.h"
 
 namespace ConfigRules {
 
@@ -42,6 +42,8 @@ SubTaskSeed SubTaskSeedOf(const config_game::SubTask& subTask);
 
 int64_t WaitLengthMs(const config_game::SubTaskDetails_Wait& wait);
 
-config_game::Price WaitSkipPrice(const config_game::Price& skipPrice, int64_t remainingMs, int64_t totalMs);
+config_game::Price WaitSkipPrice(const config_game::Price& skipPrice,
+                                 int64_t remainingMs,
+                                 int64_t totalMs);
 
 }  // namespace ConfigRules

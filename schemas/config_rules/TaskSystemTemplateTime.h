@@ -21,16 +21,17 @@
 //   test is the caller's.
 // - Passive revenue: its template id is tried with "_<seats>" for seats down
 //   to 1 before the plain id; a task is due 1140 s after the latest charge.
-#include "config_game/config_flow_grades.pb.h"
-#include "config_game/config_task_template_types.pb.h"
-#include "pdata/tasks_progress.pb.h"
-#include "schemas/config_rules/TaskSystemKeyedIndex.h"
-
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "config_game/config_flow_grades.pb.h"
+#include "config_game/config_task_template_types.pb.h"
+#include "pdata/tasks_progress.pb.h"
+
+#include "schemas/config_rules/TaskSystemKeyedIndex.h"
 
 namespace Engine {
 class IRandom;
@@ -57,26 +58,37 @@ struct TemplateCharge {
   TemplateCacheTimes Cache;
 };
 
-uint32_t FinishTimeOf(const config_game::TaskTemplateType& taskTemplate, uint32_t startTime,
+uint32_t FinishTimeOf(const config_game::TaskTemplateType& taskTemplate,
+                      uint32_t startTime,
                       Engine::IRandom& random);
 
 TemplateCharge ChargeRandomLifeTime(const config_game::TaskTemplateType& taskTemplate,
-                                    TemplateCacheTimes cache, uint32_t now, uint32_t freePlaces);
+                                    TemplateCacheTimes cache,
+                                    uint32_t now,
+                                    uint32_t freePlaces);
 
 // `utcOffsetMinutes`: the device's offset from UTC in whole minutes.
-TemplateCharge ChargeDailyWithOffset(const config_game::DailyWithOffset& daily, TemplateCacheTimes cache,
-                                     uint32_t now, int64_t utcOffsetMinutes);
+TemplateCharge ChargeDailyWithOffset(const config_game::DailyWithOffset& daily,
+                                     TemplateCacheTimes cache,
+                                     uint32_t now,
+                                     int64_t utcOffsetMinutes);
 
-TemplateCharge ChargeVisitorQueue(const config_game::VisitorQueue& queue, TemplateCacheTimes cache,
+TemplateCharge ChargeVisitorQueue(const config_game::VisitorQueue& queue,
+                                  TemplateCacheTimes cache,
                                   uint32_t now);
 
 // Dispatches on the lifetime kind; EnergyQueue, no kind or freePlaces 0
 // make nothing.
-TemplateCharge ChargeTemplate(const config_game::TaskTemplateType& taskTemplate, TemplateCacheTimes cache,
-                              uint32_t now, uint32_t freePlaces, int64_t utcOffsetMinutes);
+TemplateCharge ChargeTemplate(const config_game::TaskTemplateType& taskTemplate,
+                              TemplateCacheTimes cache,
+                              uint32_t now,
+                              uint32_t freePlaces,
+                              int64_t utcOffsetMinutes);
 
 std::optional<int64_t> NextSpawnTime(const config_game::TaskTemplateType& taskTemplate,
-                                     TemplateCacheTimes cache, uint32_t now, int64_t utcOffsetMinutes);
+                                     TemplateCacheTimes cache,
+                                     uint32_t now,
+                                     int64_t utcOffsetMinutes);
 
 // The template id to use for passive revenue with `seatPlaces` seats: the
 // first "<id>_<n>" that exists for n = seatPlaces .. 1, else `templateTypeId`
@@ -87,13 +99,18 @@ const config_game::TaskTemplateType& FindPassiveRevenueTemplate(const TaskTempla
 
 // The game rules' prediction for one group entry: the largest 32-bit value
 // for none (no template, MaxCount tasks running, or no spawn ahead).
-uint32_t RulesSpawnPrediction(const config_game::TaskTemplateType* taskTemplate, TemplateCacheTimes cache,
-                              uint32_t runningTasks, uint32_t now, int64_t utcOffsetMinutes);
+uint32_t RulesSpawnPrediction(const config_game::TaskTemplateType* taskTemplate,
+                              TemplateCacheTimes cache,
+                              uint32_t runningTasks,
+                              uint32_t now,
+                              int64_t utcOffsetMinutes);
 
 // The task model's prediction for a template cache: no MaxCount test, 0 for
 // none.
-uint32_t ModelSpawnPrediction(const config_game::TaskTemplateType* taskTemplate, TemplateCacheTimes cache,
-                              uint32_t now, int64_t utcOffsetMinutes);
+uint32_t ModelSpawnPrediction(const config_game::TaskTemplateType* taskTemplate,
+                              TemplateCacheTimes cache,
+                              uint32_t now,
+                              int64_t utcOffsetMinutes);
 
 // The device offset as the "X-UTC-Offset" header carries it: whole minutes
 // read as a decimal integer, 0 when the text does not read as one.
@@ -102,21 +119,24 @@ int64_t UtcOffsetMinutesFromHeader(const std::string& value);
 // The wait of a completed task before it ends: the template's EatTime when
 // the group takes it and the task has a template, else the eating time of
 // its order portions (WorldRecipeBook::EatTimeOf).
-uint32_t WaitingAfterCompleteTime(bool useEatTimeFromTemplate, const config_game::TaskTemplateType* taskTemplate,
+uint32_t WaitingAfterCompleteTime(bool useEatTimeFromTemplate,
+                                  const config_game::TaskTemplateType* taskTemplate,
                                   uint32_t portionsEatTime);
 
 // The passive-revenue template of a flow grade, from the first entry of its
 // passive-revenue generator; nullptr without that generator. A generator
 // without entries raises InvalidOperationException.
-const config_game::TaskTemplateType* CurrentPassiveRevenueTemplate(const config_game::FlowGradeEntry& grade,
-                                                                   const TaskTemplateIndex& templates,
-                                                                   uint32_t seatPlaces);
+const config_game::TaskTemplateType* CurrentPassiveRevenueTemplate(
+    const config_game::FlowGradeEntry& grade,
+    const TaskTemplateIndex& templates,
+    uint32_t seatPlaces);
 
 // For a combined group entry: among its sources' caches whose template
 // exists and whose LastChargeTime is not 0, the one charged longest ago
 // (the first of equals); nullptr when none qualifies.
-const pdata::TaskTemplateCache* OldestChargedCache(std::span<const pdata::TaskTemplateCache* const> caches,
-                                                   const TaskTemplateIndex& templates);
+const pdata::TaskTemplateCache* OldestChargedCache(
+    std::span<const pdata::TaskTemplateCache* const> caches,
+    const TaskTemplateIndex& templates);
 
 // The largest MaxCount among the visitor-queue templates of those caches;
 // 0 when there is none.

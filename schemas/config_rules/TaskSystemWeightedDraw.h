@@ -15,12 +15,12 @@
 //   of weight above 0 that adds sub-tasks) raise
 //   CoreGame::InvalidOperationException instead of drawing without end.
 // Nothing here changes the config or a player document.
-#include "config_game/config_tasks.pb.h"
-
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
+
+#include "config_game/config_tasks.pb.h"
 
 namespace Engine {
 class IRandom;
@@ -32,7 +32,8 @@ std::optional<std::size_t> WeightedDraw(std::span<const uint32_t> weights, Engin
 
 // By BalanceValue.
 std::optional<std::size_t> DrawTaskEntry(
-    const google::protobuf::RepeatedPtrField<config_game::TasksEntry>& entries, Engine::IRandom& random);
+    const google::protobuf::RepeatedPtrField<config_game::TasksEntry>& entries,
+    Engine::IRandom& random);
 
 struct TaskEntryPlan {
   // Drawn entries in order; the first is the task's first entry.
@@ -45,21 +46,27 @@ struct TaskEntryPlan {
 
 // Empty plan (no entry) when nothing can be drawn at all. Plan positions
 // index `entries`.
-TaskEntryPlan PlanTaskEntries(const google::protobuf::RepeatedPtrField<config_game::TasksEntry>& entries,
-                              uint64_t targetSubTasks, Engine::IRandom& random);
+TaskEntryPlan PlanTaskEntries(
+    const google::protobuf::RepeatedPtrField<config_game::TasksEntry>& entries,
+    uint64_t targetSubTasks,
+    Engine::IRandom& random);
 
 // The reward a task made by `plan` takes: a copy of the reward entry's
 // Reward with its "OneOf" token entries cut down to one; nothing when no
 // drawn entry has a reward.
-std::optional<config_game::Reward> PlannedTaskReward(std::span<const config_game::TasksEntry* const> entries,
-                                                     const TaskEntryPlan& plan, Engine::IRandom& random);
 std::optional<config_game::Reward> PlannedTaskReward(
-    const google::protobuf::RepeatedPtrField<config_game::TasksEntry>& entries, const TaskEntryPlan& plan,
+    std::span<const config_game::TasksEntry* const> entries,
+    const TaskEntryPlan& plan,
+    Engine::IRandom& random);
+std::optional<config_game::Reward> PlannedTaskReward(
+    const google::protobuf::RepeatedPtrField<config_game::TasksEntry>& entries,
+    const TaskEntryPlan& plan,
     Engine::IRandom& random);
 
 // The same over a candidate list (an energy-queue position's entries, where
 // an entry listed twice is two candidates); positions index `candidates`.
 TaskEntryPlan PlanTaskEntries(std::span<const config_game::TasksEntry* const> candidates,
-                              uint64_t targetSubTasks, Engine::IRandom& random);
+                              uint64_t targetSubTasks,
+                              Engine::IRandom& random);
 
 }  // namespace ConfigRules

@@ -8,13 +8,13 @@
 //   is missing or not an area, raises NullReferenceException.
 // - SeatCapacity: the sum of SeatPlacesCount over the open areas, in 64 bits.
 // - WallStateOf: from which of its areas are open.
-#include "config_game/config_env_areas.pb.h"
-
 #include <cstdint>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "config_game/config_env_areas.pb.h"
 
 namespace ConfigRules {
 
@@ -25,12 +25,14 @@ std::vector<StructureRef> StructuresInOrdinalOrder(const config_game::ConfigEnvA
 const config_game::EnvGridType& FindGridType(const config_game::ConfigEnvAreaTypes& config,
                                              const std::string& gridTypeId);
 
-const config_game::EnvAreaDetailsType& FindAreaDetails(const config_game::ConfigEnvAreaTypes& config,
-                                                       const std::string& areaTypeId);
+const config_game::EnvAreaDetailsType& FindAreaDetails(
+    const config_game::ConfigEnvAreaTypes& config,
+    const std::string& areaTypeId);
 
 // `openAreaIds`: the player's area entries; an id that is not an area adds
 // nothing.
-uint64_t SeatCapacity(const config_game::ConfigEnvAreaTypes& config, std::span<const std::string> openAreaIds);
+uint64_t SeatCapacity(const config_game::ConfigEnvAreaTypes& config,
+                      std::span<const std::string> openAreaIds);
 
 enum class WallState { Closed, OpenFront, OpenRear, Passage };
 

@@ -18,14 +18,15 @@
 // - PlacedBeauty / PlacedSeats: sums of the decor details over placed objects
 //   (by type id); PlacedWithTag counts placed objects whose type lists a tag.
 //   A type id the index lacks adds nothing.
-#include "config_game/config_env_objects.pb.h"
-#include "schemas/config_rules/TaskSystemKeyedIndex.h"
-#include "schemas/value_rules/PriceRules.h"
-
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+
+#include "config_game/config_env_objects.pb.h"
+
+#include "schemas/config_rules/TaskSystemKeyedIndex.h"
+#include "schemas/value_rules/PriceRules.h"
 
 namespace ConfigRules {
 
@@ -56,7 +57,8 @@ std::optional<std::string> OwnershipLimitReason(const config_game::EnvObjType& t
                                                 const ValueRules::IPriceHolder& player);
 
 // True when a lot of the type can be bought with `owned` objects owned.
-bool IsBelowOwnershipLimit(const config_game::EnvObjType& type, const ValueRules::IPriceHolder& player,
+bool IsBelowOwnershipLimit(const config_game::EnvObjType& type,
+                           const ValueRules::IPriceHolder& player,
                            int64_t owned);
 
 int64_t CooldownMs(const config_game::EnvObjDetails_Prod& prod);
@@ -64,9 +66,11 @@ uint32_t ChargesOf(const config_game::EnvObjDetails_Prod& prod);
 
 uint64_t PlacedBeauty(const EnvObjTypeIndex& types, std::span<const std::string> placedTypeIds);
 uint64_t PlacedSeats(const EnvObjTypeIndex& types, std::span<const std::string> placedTypeIds);
-uint64_t PlacedWithTag(const EnvObjTypeIndex& types, std::span<const std::string> placedTypeIds,
+uint64_t PlacedWithTag(const EnvObjTypeIndex& types,
+                       std::span<const std::string> placedTypeIds,
                        const std::string& tag);
 
-const config_game::Price* CookingSlotPrice(const config_game::EnvObjDetails_Prod& prod, uint32_t slots);
+const config_game::Price* CookingSlotPrice(const config_game::EnvObjDetails_Prod& prod,
+                                           uint32_t slots);
 
 }  // namespace ConfigRules

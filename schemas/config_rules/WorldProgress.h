@@ -11,15 +11,16 @@
 // - GraphicTierFor: the TierID of the first tier listing the device model
 //   (exact, case-sensitive), or nothing. QualityPresetIndex falls back to the
 //   saved preset index, and to 0 when none is saved.
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include "config_game/config_game_progress.pb.h"
 #include "config_game/config_game_progress_by_narrative_stages.pb.h"
 #include "config_game/config_graphic_tiers.pb.h"
 #include "config_game/config_presets.pb.h"
-#include "schemas/config_rules/TaskSystemKeyedIndex.h"
 
-#include <cstdint>
-#include <optional>
-#include <string>
+#include "schemas/config_rules/TaskSystemKeyedIndex.h"
 
 namespace ConfigRules {
 
@@ -27,23 +28,28 @@ inline constexpr const char* kCompletedGameStateName = "completed_game";
 
 const config_game::GameProgressState* StateForNarrativeStage(
     const config_game::ConfigGameProgressTypes& progress,
-    const config_game::ConfigGameProgressByNarrativeStageTypes& byStage, const std::string& stageId);
+    const config_game::ConfigGameProgressByNarrativeStageTypes& byStage,
+    const std::string& stageId);
 
 const config_game::GameProgressState& StateForNarrativeStageOrCustom(
     const config_game::ConfigGameProgressTypes& progress,
-    const config_game::ConfigGameProgressByNarrativeStageTypes& byStage, const std::string& stageId,
+    const config_game::ConfigGameProgressByNarrativeStageTypes& byStage,
+    const std::string& stageId,
     const std::string& customStateName);
 
-const config_game::GameProgressState& SpecificState(const config_game::ConfigGameProgressTypes& progress,
-                                                    const std::string& name);
+const config_game::GameProgressState& SpecificState(
+    const config_game::ConfigGameProgressTypes& progress,
+    const std::string& name);
 
 using PresetIndex = TaskSystemKeyedIndex<std::string, config_game::PresetType>;
 
 PresetIndex MakePresetIndex(const config_game::ConfigPresetTypes& config);
 
-std::optional<uint32_t> GraphicTierFor(const config_game::ConfigGraphicTiers& config, const std::string& deviceModel);
+std::optional<uint32_t> GraphicTierFor(const config_game::ConfigGraphicTiers& config,
+                                       const std::string& deviceModel);
 
-uint32_t QualityPresetIndex(const config_game::ConfigGraphicTiers& config, const std::string& deviceModel,
+uint32_t QualityPresetIndex(const config_game::ConfigGraphicTiers& config,
+                            const std::string& deviceModel,
                             std::optional<uint32_t> savedIndex);
 
 }  // namespace ConfigRules

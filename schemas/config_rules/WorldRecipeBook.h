@@ -16,10 +16,6 @@
 //   ingredient (token groups from the token types).
 // - EatTimeOf: the sum of the recipes' EatTime over an order's portions, one
 //   per portion; a dish without a recipe raises NullReferenceException.
-#include "config_game/config_recipe_types.pb.h"
-#include "config_game/config_token_types.pb.h"
-#include "schemas/config_rules/TaskSystemKeyedIndex.h"
-
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -27,14 +23,23 @@
 #include <string>
 #include <vector>
 
+#include "config_game/config_recipe_types.pb.h"
+#include "config_game/config_token_types.pb.h"
+
+#include "schemas/config_rules/TaskSystemKeyedIndex.h"
+
 namespace ConfigRules {
 
 class WorldRecipeBook {
  public:
   explicit WorldRecipeBook(const config_game::ConfigRecipeTypes& config);
 
-  const config_game::RecipeType& FindById(uint32_t recipeTypeId) const { return byId_.Find(recipeTypeId); }
-  const config_game::RecipeType* TryFindById(uint32_t recipeTypeId) const { return byId_.TryFind(recipeTypeId); }
+  const config_game::RecipeType& FindById(uint32_t recipeTypeId) const {
+    return byId_.Find(recipeTypeId);
+  }
+  const config_game::RecipeType* TryFindById(uint32_t recipeTypeId) const {
+    return byId_.TryFind(recipeTypeId);
+  }
   const config_game::RecipeType& FindByResult(const std::string& resultTokenTypeId) const {
     return byResult_.Find(resultTokenTypeId);
   }
@@ -65,7 +70,8 @@ std::vector<std::string> MissingIngredients(const config_game::RecipeType& recip
 using TokenGroupOf = std::function<std::optional<config_game::TokenGroupID>(const std::string&)>;
 
 // The same multiset test with operation ingredients left out on both sides.
-bool HandMatchesWithoutOperations(const config_game::RecipeType& recipe, std::span<const std::string> hand,
+bool HandMatchesWithoutOperations(const config_game::RecipeType& recipe,
+                                  std::span<const std::string> hand,
                                   const TokenGroupOf& groupOf);
 
 bool HasCookingTime(const config_game::RecipeType& recipe);

@@ -1,11 +1,11 @@
 #include "schemas/pdata_rules/PredictionCheck.h"
 
-#include "schemas/support/FieldCopy.h"
-#include "schemas/support/MessageEquality.h"
+#include <algorithm>
 
 #include <google/protobuf/unknown_field_set.h>
 
-#include <algorithm>
+#include "schemas/support/FieldCopy.h"
+#include "schemas/support/MessageEquality.h"
 
 namespace PDataRules {
 namespace {
@@ -29,7 +29,8 @@ constexpr int kUnpredictedFields[] = {
 };
 
 void CopyUnknownFields(const google::protobuf::Message& from, google::protobuf::Message& to) {
-  to.GetReflection()->MutableUnknownFields(&to)->MergeFrom(from.GetReflection()->GetUnknownFields(from));
+  to.GetReflection()->MutableUnknownFields(&to)->MergeFrom(
+      from.GetReflection()->GetUnknownFields(from));
 }
 
 void StripStats(pdata::Stats& stats) {
@@ -45,15 +46,18 @@ void StripTokens(pdata::Tokens& tokens) {
     return e.tokentypeid() == kUnpredictedTokenTypeID;
   });
   // Erase keeps the order of the other entries, which the check compares.
-  if (it != actual->end()) actual->erase(it);
+  if (it != actual->end())
+    actual->erase(it);
 }
 
 }  // namespace
 
 void StripUnpredictedFields(PDataGameBase& document) {
   SchemaSupport::ClearTopLevelFields(document, kUnpredictedFields);
-  if (document.has_stats()) StripStats(*document.mutable_stats());
-  if (document.has_tokens()) StripTokens(*document.mutable_tokens());
+  if (document.has_stats())
+    StripStats(*document.mutable_stats());
+  if (document.has_tokens())
+    StripTokens(*document.mutable_tokens());
 }
 
 PDataGameBase StrippedForPredictionCheck(const PDataGameBase& document) {
@@ -64,19 +68,27 @@ PDataGameBase StrippedForPredictionCheck(const PDataGameBase& document) {
     *out.mutable_stats() = document.stats();
     StripStats(*out.mutable_stats());
   }
-  if (document.has_inventory()) *out.mutable_inventory() = document.inventory();
-  if (document.has_recipes()) *out.mutable_recipes() = document.recipes();
+  if (document.has_inventory())
+    *out.mutable_inventory() = document.inventory();
+  if (document.has_recipes())
+    *out.mutable_recipes() = document.recipes();
   if (document.has_tokens()) {
     pdata::Tokens& tokens = *out.mutable_tokens();
-    for (const pdata::TokenEntry& e : document.tokens().actualtokens()) *tokens.add_actualtokens() = e;
+    for (const pdata::TokenEntry& e : document.tokens().actualtokens())
+      *tokens.add_actualtokens() = e;
     CopyUnknownFields(document.tokens(), tokens);
     StripTokens(tokens);
   }
-  if (document.has_environments()) *out.mutable_environments() = document.environments();
-  if (document.has_boxes()) *out.mutable_boxes() = document.boxes();
-  if (document.has_hand()) *out.mutable_hand() = document.hand();
-  if (document.has_eventsprogress()) *out.mutable_eventsprogress() = document.eventsprogress();
-  if (document.has_competitionsprogress()) *out.mutable_competitionsprogress() = document.competitionsprogress();
+  if (document.has_environments())
+    *out.mutable_environments() = document.environments();
+  if (document.has_boxes())
+    *out.mutable_boxes() = document.boxes();
+  if (document.has_hand())
+    *out.mutable_hand() = document.hand();
+  if (document.has_eventsprogress())
+    *out.mutable_eventsprogress() = document.eventsprogress();
+  if (document.has_competitionsprogress())
+    *out.mutable_competitionsprogress() = document.competitionsprogress();
   CopyUnknownFields(document, out);
   return out;
 }
@@ -89,11 +101,16 @@ namespace {
 class BorrowingView {
  public:
   explicit BorrowingView(const PDataGameBase& source) {
-    if (source.has_inventory()) view_.unsafe_arena_set_allocated_inventory(Borrow(source.inventory()));
-    if (source.has_recipes()) view_.unsafe_arena_set_allocated_recipes(Borrow(source.recipes()));
-    if (source.has_environments()) view_.unsafe_arena_set_allocated_environments(Borrow(source.environments()));
-    if (source.has_boxes()) view_.unsafe_arena_set_allocated_boxes(Borrow(source.boxes()));
-    if (source.has_hand()) view_.unsafe_arena_set_allocated_hand(Borrow(source.hand()));
+    if (source.has_inventory())
+      view_.unsafe_arena_set_allocated_inventory(Borrow(source.inventory()));
+    if (source.has_recipes())
+      view_.unsafe_arena_set_allocated_recipes(Borrow(source.recipes()));
+    if (source.has_environments())
+      view_.unsafe_arena_set_allocated_environments(Borrow(source.environments()));
+    if (source.has_boxes())
+      view_.unsafe_arena_set_allocated_boxes(Borrow(source.boxes()));
+    if (source.has_hand())
+      view_.unsafe_arena_set_allocated_hand(Borrow(source.hand()));
     if (source.has_eventsprogress()) {
       view_.unsafe_arena_set_allocated_eventsprogress(Borrow(source.eventsprogress()));
     }
@@ -151,7 +168,8 @@ bool PredictionMatches(const PDataGameBase& predicted, const PDataGameBase& back
 }
 
 void CopyUnpredictedTaskContainers(const PDataGameBase& backEnd, PDataGameBase& own) {
-  if (&backEnd == &own) return;
+  if (&backEnd == &own)
+    return;
   // Typed copies: the reflective Message::CopyFrom of this protobuf build
   // first walks the whole destination to check it is no ancestor of the
   // source, which costs several times the copy on containers this size.
@@ -167,13 +185,15 @@ void CopyUnpredictedTaskContainers(const PDataGameBase& backEnd, PDataGameBase& 
   };
   static constexpr Container kContainers[] = {
       {&PDataGameBase::has_passiverevenuetasksprogress, &PDataGameBase::passiverevenuetasksprogress,
-       &PDataGameBase::mutable_passiverevenuetasksprogress, &PDataGameBase::clear_passiverevenuetasksprogress},
+       &PDataGameBase::mutable_passiverevenuetasksprogress,
+       &PDataGameBase::clear_passiverevenuetasksprogress},
       {&PDataGameBase::has_visitortasksprogress, &PDataGameBase::visitortasksprogress,
        &PDataGameBase::mutable_visitortasksprogress, &PDataGameBase::clear_visitortasksprogress},
       {&PDataGameBase::has_regulartasksprogress, &PDataGameBase::regulartasksprogress,
        &PDataGameBase::mutable_regulartasksprogress, &PDataGameBase::clear_regulartasksprogress},
       {&PDataGameBase::has_narrativetasksprogress, &PDataGameBase::narrativetasksprogress,
-       &PDataGameBase::mutable_narrativetasksprogress, &PDataGameBase::clear_narrativetasksprogress},
+       &PDataGameBase::mutable_narrativetasksprogress,
+       &PDataGameBase::clear_narrativetasksprogress},
       {&PDataGameBase::has_phonetasksprogress, &PDataGameBase::phonetasksprogress,
        &PDataGameBase::mutable_phonetasksprogress, &PDataGameBase::clear_phonetasksprogress},
   };

@@ -17,10 +17,10 @@
 // - PredictionMatches compares two documents by that hash.
 // - CopyUnpredictedTaskContainers takes the back end's task containers 14
 //   to 18 over whole (absent stays absent).
-#include "pdata/pdata_game_base.pb.h"
-
 #include <cstdint>
 #include <string_view>
+
+#include "pdata/pdata_game_base.pb.h"
 
 namespace PDataRules {
 

@@ -24,18 +24,26 @@ pdata::PDataShared FreshSharedDocument() {
   return d;
 }
 
-void SetProfileAttrs(pdata::PDataShared& document, std::span<const pdata::ProfileAttr> attrs, bool reset) {
-  if (!document.has_settings()) *document.mutable_settings() = FullSettings();
+void SetProfileAttrs(pdata::PDataShared& document,
+                     std::span<const pdata::ProfileAttr> attrs,
+                     bool reset) {
+  if (!document.has_settings())
+    *document.mutable_settings() = FullSettings();
   pdata::CommonInfo& info = *document.mutable_settings()->mutable_commoninfo();
-  if (reset) info.set_attrs(0);
-  for (pdata::ProfileAttr a : attrs) info.set_attrs(info.attrs() | static_cast<uint32_t>(a));
+  if (reset)
+    info.set_attrs(0);
+  for (pdata::ProfileAttr a : attrs)
+    info.set_attrs(info.attrs() | static_cast<uint32_t>(a));
 }
 
-bool HasProfileAttrs(const pdata::PDataShared& document, std::span<const pdata::ProfileAttr> attrs) {
-  if (!document.has_settings() || !document.settings().has_commoninfo()) return false;
+bool HasProfileAttrs(const pdata::PDataShared& document,
+                     std::span<const pdata::ProfileAttr> attrs) {
+  if (!document.has_settings() || !document.settings().has_commoninfo())
+    return false;
   const uint32_t held = document.settings().commoninfo().attrs();
   for (pdata::ProfileAttr a : attrs) {
-    if ((held & static_cast<uint32_t>(a)) == 0) return false;
+    if ((held & static_cast<uint32_t>(a)) == 0)
+      return false;
   }
   return true;
 }

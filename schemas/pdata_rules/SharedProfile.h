@@ -9,10 +9,10 @@
 // - HasProfileAttrs is false without Settings or CommonInfo; otherwise true
 //   when every value shares at least one bit with Attrs (an empty list is
 //   true; ProfileAttr_None, having no bit, is never set).
-#include "pdata/pdata_shared.pb.h"
-
 #include <initializer_list>
 #include <span>
+
+#include "pdata/pdata_shared.pb.h"
 
 namespace PDataRules {
 
@@ -23,15 +23,21 @@ pdata::PDataShared FreshSharedDocument();
 // Every part of Settings present and empty.
 pdata::Settings FullSettings();
 
-void SetProfileAttrs(pdata::PDataShared& document, std::span<const pdata::ProfileAttr> attrs, bool reset);
-inline void SetProfileAttrs(pdata::PDataShared& document, std::initializer_list<pdata::ProfileAttr> attrs,
+void SetProfileAttrs(pdata::PDataShared& document,
+                     std::span<const pdata::ProfileAttr> attrs,
+                     bool reset);
+inline void SetProfileAttrs(pdata::PDataShared& document,
+                            std::initializer_list<pdata::ProfileAttr> attrs,
                             bool reset) {
-  SetProfileAttrs(document, std::span<const pdata::ProfileAttr>(attrs.begin(), attrs.size()), reset);
+  SetProfileAttrs(document, std::span<const pdata::ProfileAttr>(attrs.begin(), attrs.size()),
+                  reset);
 }
 
 bool HasProfileAttrs(const pdata::PDataShared& document, std::span<const pdata::ProfileAttr> attrs);
-inline bool HasProfileAttrs(const pdata::PDataShared& document, std::initializer_list<pdata::ProfileAttr> attrs) {
-  return HasProfileAttrs(document, std::span<const pdata::ProfileAttr>(attrs.begin(), attrs.size()));
+inline bool HasProfileAttrs(const pdata::PDataShared& document,
+                            std::initializer_list<pdata::ProfileAttr> attrs) {
+  return HasProfileAttrs(document,
+                         std::span<const pdata::ProfileAttr>(attrs.begin(), attrs.size()));
 }
 
 }  // namespace PDataRules

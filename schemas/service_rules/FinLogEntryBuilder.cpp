@@ -4,11 +4,14 @@
 
 namespace ServiceRules {
 
-std::optional<logs::FinLogEntry> BuildFinLogEntry(std::string_view analyticsEvent, std::string_view sessionId,
-                                                  uint32_t serverTimeSeconds,
-                                                  const std::vector<std::pair<std::string, FinLogParam>>& params) {
+std::optional<logs::FinLogEntry> BuildFinLogEntry(
+    std::string_view analyticsEvent,
+    std::string_view sessionId,
+    uint32_t serverTimeSeconds,
+    const std::vector<std::pair<std::string, FinLogParam>>& params) {
   const auto op = ValueRules::LogOpForAnalyticsEvent(analyticsEvent);
-  if (!op) return std::nullopt;
+  if (!op)
+    return std::nullopt;
   logs::FinLogEntry entry;
   entry.set_eventtype(ValueRules::LogOpEventType(*op));
   entry.set_valuetypeid(std::string(sessionId));

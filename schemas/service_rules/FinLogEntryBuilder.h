@@ -8,8 +8,6 @@
 // sent. Events without a log operation make no entry (nullopt). Parameters
 // of other types cannot be expressed here, so they cannot be dropped in
 // silence.
-#include "logs/logs.pb.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,13 +16,17 @@
 #include <variant>
 #include <vector>
 
+#include "logs/logs.pb.h"
+
 namespace ServiceRules {
 
 using FinLogParam = std::variant<int32_t, uint32_t, std::string>;
 
-std::optional<logs::FinLogEntry> BuildFinLogEntry(std::string_view analyticsEvent, std::string_view sessionId,
-                                                  uint32_t serverTimeSeconds,
-                                                  const std::vector<std::pair<std::string, FinLogParam>>& params);
+std::optional<logs::FinLogEntry> BuildFinLogEntry(
+    std::string_view analyticsEvent,
+    std::string_view sessionId,
+    uint32_t serverTimeSeconds,
+    const std::vector<std::pair<std::string, FinLogParam>>& params);
 
 // The request that carries one entry.
 logs::SaveFinLogRequest SaveFinLogRequestOf(logs::FinLogEntry entry);

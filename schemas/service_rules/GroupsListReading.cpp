@@ -4,7 +4,8 @@ namespace ServiceRules {
 
 SelfListReading ReadGroupsSelfList(const groups::GroupsSelfListResponse& response) {
   SelfListReading reading;
-  if (response.groups_size() == 0) return reading;
+  if (response.groups_size() == 0)
+    return reading;
   const auto& first = response.groups(0);
   HeldGroup held;
   held.group = first.group();
@@ -24,10 +25,12 @@ SelfListReading ReadGroupsSelfList(const groups::GroupsSelfListResponse& respons
 }
 
 std::optional<std::vector<GroupMember>> MembersOf(const groups::GroupUsersListResponse& response) {
-  if (response.users_size() == 0) return std::nullopt;
+  if (response.users_size() == 0)
+    return std::nullopt;
   std::vector<GroupMember> members;
   members.reserve(static_cast<size_t>(response.users_size()));
-  for (const auto& user : response.users()) members.push_back({user.userid(), user.state()});
+  for (const auto& user : response.users())
+    members.push_back({user.userid(), user.state()});
   return members;
 }
 

@@ -13,13 +13,13 @@
 // - MembersOf: one member per entry, in the answer's order, each with its
 //   State as received; an answer without entries leaves no group to hold
 //   (nullopt), not a group without members.
-#include "groups/groups.pb.h"
-#include "pdata/pdata_group.pb.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "groups/groups.pb.h"
+#include "pdata/pdata_group.pb.h"
 
 namespace ServiceRules {
 

@@ -4,11 +4,11 @@
 // 64 bits) is the version of the data, and ProfileEntry.Version is not
 // read. An answer without ProfileEntry, a document that does not parse or
 // one without Version gives nullopt: there is no versioned data to keep.
-#include "invites/invites.pb.h"
-#include "pdata/pdata_invites.pb.h"
-
 #include <cstdint>
 #include <optional>
+
+#include "invites/invites.pb.h"
+#include "pdata/pdata_invites.pb.h"
 
 namespace ServiceRules {
 

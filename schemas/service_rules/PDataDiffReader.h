@@ -18,17 +18,17 @@
 // `refused`: the caller fetches its documents whole again. A payload that
 // does not parse changes nothing and sets `parseFailed`. Empty diff bytes
 // are a diff without entries.
-#include "events/base_events.pb.h"
-#include "pdata/pdata_game_base.pb.h"
-#include "pdata/pdata_group.pb.h"
-#include "pdata/pdata_shared.pb.h"
-#include "profiles/profiles.pb.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "events/base_events.pb.h"
+#include "pdata/pdata_game_base.pb.h"
+#include "pdata/pdata_group.pb.h"
+#include "pdata/pdata_shared.pb.h"
+#include "profiles/profiles.pb.h"
 
 namespace ServiceRules {
 
@@ -52,19 +52,29 @@ std::string UnsupportedPDataTypeWarning(uint32_t key);
 // True when `version` is the one that follows `held`.
 bool FollowsVersion(uint64_t held, uint64_t version);
 
-DiffReadResult<pdata::PDataGameBase> ReadGameBaseDiff(const events::PDataDiff& diff, DiffOrigin origin,
-                                                      pdata::PDataGameBase& held, uint64_t& heldVersion);
-DiffReadResult<pdata::PDataGameBase> ReadGameBaseDiff(std::string_view diffBytes, DiffOrigin origin,
-                                                      pdata::PDataGameBase& held, uint64_t& heldVersion);
+DiffReadResult<pdata::PDataGameBase> ReadGameBaseDiff(const events::PDataDiff& diff,
+                                                      DiffOrigin origin,
+                                                      pdata::PDataGameBase& held,
+                                                      uint64_t& heldVersion);
+DiffReadResult<pdata::PDataGameBase> ReadGameBaseDiff(std::string_view diffBytes,
+                                                      DiffOrigin origin,
+                                                      pdata::PDataGameBase& held,
+                                                      uint64_t& heldVersion);
 
-DiffReadResult<pdata::PDataShared> ReadSharedDiff(const events::PDataDiff& diff, DiffOrigin origin,
-                                                  pdata::PDataShared& held, uint64_t& heldVersion);
-DiffReadResult<pdata::PDataShared> ReadSharedDiff(std::string_view diffBytes, DiffOrigin origin,
-                                                  pdata::PDataShared& held, uint64_t& heldVersion);
+DiffReadResult<pdata::PDataShared> ReadSharedDiff(const events::PDataDiff& diff,
+                                                  DiffOrigin origin,
+                                                  pdata::PDataShared& held,
+                                                  uint64_t& heldVersion);
+DiffReadResult<pdata::PDataShared> ReadSharedDiff(std::string_view diffBytes,
+                                                  DiffOrigin origin,
+                                                  pdata::PDataShared& held,
+                                                  uint64_t& heldVersion);
 
-DiffReadResult<pdata::PDataGroup> ReadGroupDiff(const events::PDataDiff& diff, pdata::PDataGroup& held,
+DiffReadResult<pdata::PDataGroup> ReadGroupDiff(const events::PDataDiff& diff,
+                                                pdata::PDataGroup& held,
                                                 uint64_t& heldVersion);
-DiffReadResult<pdata::PDataGroup> ReadGroupDiff(std::string_view diffBytes, pdata::PDataGroup& held,
+DiffReadResult<pdata::PDataGroup> ReadGroupDiff(std::string_view diffBytes,
+                                                pdata::PDataGroup& held,
                                                 uint64_t& heldVersion);
 
 enum class ProfileFetchResult { Replaced, NoSharedEntry, ParseFailed };
@@ -72,7 +82,8 @@ enum class ProfileFetchResult { Replaced, NoSharedEntry, ParseFailed };
 // A fetched profile: the entry under key 1 replaces the held shared
 // document and its version, whatever the version; without that entry (or
 // with one that does not parse) the held document stays as it is.
-ProfileFetchResult ReadGetProfileResponse(const profiles::GetProfileResponse& response, pdata::PDataShared& held,
+ProfileFetchResult ReadGetProfileResponse(const profiles::GetProfileResponse& response,
+                                          pdata::PDataShared& held,
                                           uint64_t& heldVersion);
 
 }  // namespace ServiceRules

@@ -13,11 +13,11 @@
 //   held group; Kicked and Deleted drop it; DataUpdated lists the player's
 //   groups again; any other value is unsupported
 //   ("unsupported group change type {0}").
-#include "events/base_events.pb.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "events/base_events.pb.h"
 
 namespace ServiceRules {
 

@@ -2,9 +2,9 @@
 // The player's own record in a neighbourhood answer of the ratings service:
 // the first entry whose UserID equals the player's id, or none. Every other
 // entry, and every field but UserID, is the caller's to keep as received.
-#include "ratings/ratings.pb.h"
-
 #include <string_view>
+
+#include "ratings/ratings.pb.h"
 
 namespace ServiceRules {
 

@@ -6,12 +6,14 @@
 namespace ServiceRules {
 namespace {
 
-constexpr std::array<std::string_view, 4> kCarriedHeaders = {kClientTimeHeader, kTimeoutHeader, kAbTagHeader,
-                                                             kConfigVersionHeader};
+constexpr std::array<std::string_view, 4> kCarriedHeaders = {kClientTimeHeader, kTimeoutHeader,
+                                                             kAbTagHeader, kConfigVersionHeader};
 
 constexpr std::array<std::string_view, 8> kHttpRoutes = {
-    "/auth/authenticate",  "/auth/register",    "/auth/LinkSocial",      "/auth/UnlinkSocial",
-    "/auth/GetSocialInfo", "/config/GetConfig", "/geoip/GetGeoDataByIP", "/internationalization/GetTranslations2"};
+    "/auth/authenticate",    "/auth/register",
+    "/auth/LinkSocial",      "/auth/UnlinkSocial",
+    "/auth/GetSocialInfo",   "/config/GetConfig",
+    "/geoip/GetGeoDataByIP", "/internationalization/GetTranslations2"};
 
 }  // namespace
 
@@ -20,9 +22,11 @@ std::string_view TrimRoute(std::string_view route) {
   return first == std::string_view::npos ? std::string_view() : route.substr(first);
 }
 
-RequestEventResult BuildRequestEvent(std::string_view method, std::string_view route,
-                                     std::string_view serializedRequest,
-                                     const std::map<std::string, std::string, std::less<>>& callHeaders) {
+RequestEventResult BuildRequestEvent(
+    std::string_view method,
+    std::string_view route,
+    std::string_view serializedRequest,
+    const std::map<std::string, std::string, std::less<>>& callHeaders) {
   RequestEventResult result;
   if (method != "POST") {
     result.error = std::string(kUnsupportedMethodError);
@@ -32,7 +36,8 @@ RequestEventResult BuildRequestEvent(std::string_view method, std::string_view r
   event.set_type(events::ETRequest);
   event.set_path(std::string(TrimRoute(route)));
   event.set_payload(std::string(serializedRequest));
-  if (auto id = callHeaders.find(kRequestIdHeader); id != callHeaders.end()) event.set_requestid(id->second);
+  if (auto id = callHeaders.find(kRequestIdHeader); id != callHeaders.end())
+    event.set_requestid(id->second);
   for (std::string_view name : kCarriedHeaders) {
     if (auto h = callHeaders.find(name); h != callHeaders.end()) {
       (*event.mutable_headers())[std::string(name)] = h->second;

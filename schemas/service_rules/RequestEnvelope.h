@@ -13,12 +13,12 @@
 //   route goes in the envelope.
 // - EnvelopeTimeoutMs: the "X-Timeout" of a call; the call's deadline is
 //   this plus kDeadlineSlackMs.
-#include "events/base_events.pb.h"
-
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "events/base_events.pb.h"
 
 namespace ServiceRules {
 
@@ -43,9 +43,11 @@ struct RequestEventResult {
 // "/tavrel/StartCooking" -> "tavrel/StartCooking"; only leading slashes go.
 std::string_view TrimRoute(std::string_view route);
 
-RequestEventResult BuildRequestEvent(std::string_view method, std::string_view route,
-                                     std::string_view serializedRequest,
-                                     const std::map<std::string, std::string, std::less<>>& callHeaders);
+RequestEventResult BuildRequestEvent(
+    std::string_view method,
+    std::string_view route,
+    std::string_view serializedRequest,
+    const std::map<std::string, std::string, std::less<>>& callHeaders);
 
 bool IsAnswerTo(const events::Event& event, std::string_view requestId);
 

@@ -1,11 +1,11 @@
 #include "schemas/service_rules/SecretRedaction.h"
 
-#include <google/protobuf/descriptor.h>
-#include <google/protobuf/message.h>
-
 #include <algorithm>
 #include <array>
 #include <string>
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
 
 namespace ServiceRules {
 namespace {
@@ -13,9 +13,9 @@ namespace {
 using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
 
-constexpr std::array<std::string_view, 9> kSecretNames = {"Receipt",     "SessionToken",      "DeviceToken",
-                                                          "SocialToken", "SocialTokenSecret", "Password",
-                                                          "PushToken",   "Signature",         "Salt"};
+constexpr std::array<std::string_view, 9> kSecretNames = {
+    "Receipt",  "SessionToken", "DeviceToken", "SocialToken", "SocialTokenSecret",
+    "Password", "PushToken",    "Signature",   "Salt"};
 
 }  // namespace
 
@@ -32,7 +32,8 @@ void RedactSecrets(Message& message) {
     const FieldDescriptor* field = descriptor->field(i);
     if (field->is_map()) {
       const FieldDescriptor* value = field->message_type()->map_value();
-      if (value->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) continue;
+      if (value->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
+        continue;
       for (int k = 0; k < r->FieldSize(message, field); ++k) {
         Message* entry = r->MutableRepeatedMessage(&message, field, k);
         RedactSecrets(*entry->GetReflection()->MutableMessage(entry, value));
@@ -48,10 +49,12 @@ void RedactSecrets(Message& message) {
       }
       continue;
     }
-    if (!IsSecretField(*field)) continue;
+    if (!IsSecretField(*field))
+      continue;
     if (field->is_repeated()) {
       for (int k = 0; k < r->FieldSize(message, field); ++k) {
-        if (!r->GetRepeatedString(message, field, k).empty()) r->SetRepeatedString(&message, field, k, redacted);
+        if (!r->GetRepeatedString(message, field, k).empty())
+          r->SetRepeatedString(&message, field, k, redacted);
       }
     } else if (!r->GetString(message, field).empty()) {
       r->SetString(&message, field, redacted);

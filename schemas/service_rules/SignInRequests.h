@@ -11,12 +11,12 @@
 //   only with credentials. Email, Phone, SocialTokenSecret and GC never.
 // - BuildLinkSocialRequest: SocialType and SocialToken; ForceLink false,
 //   SocialTokenSecret and GC never set.
-#include "auth/auth.pb.h"
-
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "auth/auth.pb.h"
 
 namespace ServiceRules {
 
@@ -28,11 +28,15 @@ struct SocialCredentials {
 
 using DeviceDescription = std::map<std::string, std::string, std::less<>>;
 
-auth::AuthRequest BuildAuthRequest(std::string_view deviceId, const DeviceDescription& deviceInfo,
-                                   std::string_view deviceToken, const SocialCredentials* social);
+auth::AuthRequest BuildAuthRequest(std::string_view deviceId,
+                                   const DeviceDescription& deviceInfo,
+                                   std::string_view deviceToken,
+                                   const SocialCredentials* social);
 
-auth::RegisterRequest BuildRegisterRequest(std::string_view deviceId, const DeviceDescription& deviceInfo,
-                                           std::string_view region, std::string_view advertisingId,
+auth::RegisterRequest BuildRegisterRequest(std::string_view deviceId,
+                                           const DeviceDescription& deviceInfo,
+                                           std::string_view region,
+                                           std::string_view advertisingId,
                                            const SocialCredentials* social);
 
 auth::LinkSocialRequest BuildLinkSocialRequest(const SocialCredentials& social);

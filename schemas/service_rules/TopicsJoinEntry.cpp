@@ -4,7 +4,8 @@
 
 namespace ServiceRules {
 
-std::optional<topics::TopicsJoinRequest> BuildTopicsJoinRequest(std::string_view groupId, std::string_view userId,
+std::optional<topics::TopicsJoinRequest> BuildTopicsJoinRequest(std::string_view groupId,
+                                                                std::string_view userId,
                                                                 std::string_view roomName) {
   topics::TopicType type;
   if (!userId.empty()) {

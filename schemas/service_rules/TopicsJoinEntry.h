@@ -6,14 +6,15 @@
 // nullopt, and no request is sent.
 // IsOnline: only UserStatusOnline counts; any other number, including one
 // outside the enum, is not online.
-#include "topics/topics.pb.h"
-
 #include <optional>
 #include <string_view>
 
+#include "topics/topics.pb.h"
+
 namespace ServiceRules {
 
-std::optional<topics::TopicsJoinRequest> BuildTopicsJoinRequest(std::string_view groupId, std::string_view userId,
+std::optional<topics::TopicsJoinRequest> BuildTopicsJoinRequest(std::string_view groupId,
+                                                                std::string_view userId,
                                                                 std::string_view roomName);
 
 bool IsOnline(const topics::GetPresencesResponse::Entry& presence);

@@ -1,8 +1,8 @@
 #include "schemas/service_rules/TranslationsRefresh.h"
 
-#include "schemas/value_rules/GetConfigQuery.h"
-
 #include <algorithm>
+
+#include "schemas/value_rules/GetConfigQuery.h"
 
 namespace ServiceRules {
 
@@ -12,12 +12,14 @@ std::string LocaleKey(std::string_view languageCode) {
   return key;
 }
 
-std::vector<std::string> KeysToDownload(const internationalization::GetMetadataResponse& metadata,
-                                        const std::map<std::string, uint32_t, std::less<>>& heldCrcs) {
+std::vector<std::string> KeysToDownload(
+    const internationalization::GetMetadataResponse& metadata,
+    const std::map<std::string, uint32_t, std::less<>>& heldCrcs) {
   std::vector<std::string> keys;
   for (const auto& [key, crc] : metadata.crcs()) {
     auto held = heldCrcs.find(key);
-    if (held != heldCrcs.end() && held->second != crc) keys.push_back(key);
+    if (held != heldCrcs.end() && held->second != crc)
+      keys.push_back(key);
   }
   std::sort(keys.begin(), keys.end());
   return keys;
@@ -26,7 +28,8 @@ std::vector<std::string> KeysToDownload(const internationalization::GetMetadataR
 std::string BuildGetTranslations2Query(std::string_view version, std::vector<std::string> keys) {
   std::sort(keys.begin(), keys.end());
   std::string query = "version=" + ValueRules::PercentEncode(version) + "&is_csv=true";
-  for (const std::string& key : keys) query += "&items=" + ValueRules::PercentEncode(key);
+  for (const std::string& key : keys)
+    query += "&items=" + ValueRules::PercentEncode(key);
   return query;
 }
 

@@ -9,13 +9,13 @@
 //   "items" per key in ascending order. Values are percent-encoded as query
 //   values, so ordinary versions and keys ("Client:en" -> "Client%3Aen")
 //   cannot inject parameters.
-#include "internationalization/internationalization.pb.h"
-
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "internationalization/internationalization.pb.h"
 
 namespace ServiceRules {
 
@@ -25,8 +25,9 @@ inline constexpr uint32_t kNoTableCrc = 4294967295u;
 
 std::string LocaleKey(std::string_view languageCode);
 
-std::vector<std::string> KeysToDownload(const internationalization::GetMetadataResponse& metadata,
-                                        const std::map<std::string, uint32_t, std::less<>>& heldCrcs);
+std::vector<std::string> KeysToDownload(
+    const internationalization::GetMetadataResponse& metadata,
+    const std::map<std::string, uint32_t, std::less<>>& heldCrcs);
 
 // "version=...&is_csv=true&items=...&items=..."
 std::string BuildGetTranslations2Query(std::string_view version, std::vector<std::string> keys);

@@ -20,15 +20,18 @@ class Message;
 
 namespace SchemaSupport {
 
-void CopyTopLevelFields(const google::protobuf::Message& from, google::protobuf::Message& to,
+void CopyTopLevelFields(const google::protobuf::Message& from,
+                        google::protobuf::Message& to,
                         std::span<const int> fieldNumbers);
-inline void CopyTopLevelFields(const google::protobuf::Message& from, google::protobuf::Message& to,
+inline void CopyTopLevelFields(const google::protobuf::Message& from,
+                               google::protobuf::Message& to,
                                std::initializer_list<int> fieldNumbers) {
   CopyTopLevelFields(from, to, std::span<const int>(fieldNumbers.begin(), fieldNumbers.size()));
 }
 
 void ClearTopLevelFields(google::protobuf::Message& message, std::span<const int> fieldNumbers);
-inline void ClearTopLevelFields(google::protobuf::Message& message, std::initializer_list<int> fieldNumbers) {
+inline void ClearTopLevelFields(google::protobuf::Message& message,
+                                std::initializer_list<int> fieldNumbers) {
   ClearTopLevelFields(message, std::span<const int>(fieldNumbers.begin(), fieldNumbers.size()));
 }
 

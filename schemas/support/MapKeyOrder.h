@@ -19,6 +19,7 @@ class FieldDescriptor;
 namespace SchemaSupport {
 
 template <class Key>
-std::vector<Key> MapKeysInWireOrder(std::string_view payload, const google::protobuf::FieldDescriptor& mapField);
+std::vector<Key> MapKeysInWireOrder(std::string_view payload,
+                                    const google::protobuf::FieldDescriptor& mapField);
 
 }  // namespace SchemaSupport

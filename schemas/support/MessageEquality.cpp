@@ -1,12 +1,12 @@
 #include "schemas/support/MessageEquality.h"
 
+#include <cstring>
+#include <string>
+
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream.h>
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 #include <google/protobuf/message.h>
-
-#include <cstring>
-#include <string>
 
 namespace SchemaSupport {
 namespace {
@@ -68,7 +68,8 @@ class ByteHasher {
  private:
   void MixWord(const uint8_t* p) {
     uint64_t w = 0;
-    for (int i = 7; i >= 0; --i) w = (w << 8) | p[i];  // little-endian on every host
+    for (int i = 7; i >= 0; --i)
+      w = (w << 8) | p[i];  // little-endian on every host
     state_ = (state_ ^ w) * 0x9E3779B97F4A7C15ull;
     state_ ^= state_ >> 29;
   }
@@ -115,11 +116,14 @@ class HashingOutputStream final : public google::protobuf::io::ZeroCopyOutputStr
 }  // namespace
 
 bool MessagesEqual(const Message& a, const Message& b) {
-  if (&a == &b) return true;
-  if (a.GetDescriptor() != b.GetDescriptor()) return false;
+  if (&a == &b)
+    return true;
+  if (a.GetDescriptor() != b.GetDescriptor())
+    return false;
   const size_t sa = a.ByteSizeLong();
   const size_t sb = b.ByteSizeLong();
-  if (sa != sb) return false;
+  if (sa != sb)
+    return false;
   return DeterministicBytes(a, sa) == DeterministicBytes(b, sb);
 }
 

@@ -1,11 +1,11 @@
 #include "schemas/support/MessageJson.h"
 
-#include "core/Exceptions.h"
+#include <memory>
 
 #include <google/protobuf/message.h>
 #include <google/protobuf/util/json_util.h>
 
-#include <memory>
+#include "core/Exceptions.h"
 
 namespace SchemaSupport {
 
@@ -15,13 +15,15 @@ std::string ToJson(const google::protobuf::Message& message) {
   std::string out;
   const auto status = google::protobuf::util::MessageToJsonString(message, &out, options);
   if (!status.ok()) {
-    throw CoreGame::Exception("Cannot write " + message.GetTypeName() + " as JSON: " +
-                              std::string(status.message()));
+    throw CoreGame::Exception("Cannot write " + message.GetTypeName() +
+                              " as JSON: " + std::string(status.message()));
   }
   return out;
 }
 
-bool FromJson(std::string_view json, google::protobuf::Message& out, std::string* error,
+bool FromJson(std::string_view json,
+              google::protobuf::Message& out,
+              std::string* error,
               JsonReadOptions options) {
   google::protobuf::util::JsonParseOptions parse;
   parse.ignore_unknown_fields = options.ignoreUnknownFields;

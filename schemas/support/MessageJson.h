@@ -24,7 +24,9 @@ struct JsonReadOptions {
 
 // False, with the parser's reason in *error when given, if `json` is not the
 // JSON form of out's type.
-bool FromJson(std::string_view json, google::protobuf::Message& out, std::string* error = nullptr,
+bool FromJson(std::string_view json,
+              google::protobuf::Message& out,
+              std::string* error = nullptr,
               JsonReadOptions options = {});
 
 }  // namespace SchemaSupport

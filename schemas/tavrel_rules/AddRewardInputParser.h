@@ -24,7 +24,8 @@ struct AddRewardInput {
 
 class AddRewardInputParser {
  public:
-  static AddRewardInput Parse(std::string_view tokensText, std::string_view chestsText,
+  static AddRewardInput Parse(std::string_view tokensText,
+                              std::string_view chestsText,
                               std::string_view simpleTokensText);
 
   // The single steps, each appending to `request` and returning the warning

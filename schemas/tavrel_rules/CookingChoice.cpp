@@ -11,9 +11,11 @@ namespace {
 // quadratic in the hand's few cooking items and allocates nothing.
 template <class IsUsed>
 std::uint32_t LowestUnused(std::uint64_t usedCount, IsUsed isUsed) {
-  const std::uint64_t last = std::min<std::uint64_t>(usedCount, std::numeric_limits<std::uint32_t>::max());
+  const std::uint64_t last =
+      std::min<std::uint64_t>(usedCount, std::numeric_limits<std::uint32_t>::max());
   for (std::uint64_t candidate = 0; candidate <= last; ++candidate) {
-    if (!isUsed(static_cast<std::uint32_t>(candidate))) return static_cast<std::uint32_t>(candidate);
+    if (!isUsed(static_cast<std::uint32_t>(candidate)))
+      return static_cast<std::uint32_t>(candidate);
   }
   return static_cast<std::uint32_t>(last);
 }
@@ -34,14 +36,16 @@ std::uint32_t NextCookingItemID(const pdata::HandEntry& hand) {
   });
 }
 
-std::optional<std::uint32_t> FreeCookingSlotIdx(const pdata::HandEntry& hand, std::uint32_t envObjInvId,
+std::optional<std::uint32_t> FreeCookingSlotIdx(const pdata::HandEntry& hand,
+                                                std::uint32_t envObjInvId,
                                                 std::uint32_t cookingSlotCount) {
   const auto& items = hand.cookingitems();
   for (std::uint32_t slot = 0; slot < cookingSlotCount; ++slot) {
     const bool taken = std::any_of(items.begin(), items.end(), [&](const pdata::CookingItem& item) {
       return item.envobjinvid() == envObjInvId && item.envobjslotidx() == slot;
     });
-    if (!taken) return slot;
+    if (!taken)
+      return slot;
   }
   return std::nullopt;
 }
@@ -51,7 +55,8 @@ std::optional<StartCookingRequest> MakeStartCookingRequest(const BaseTaskRequest
                                                            std::uint32_t envObjInvId,
                                                            std::uint32_t cookingSlotCount) {
   const std::optional<std::uint32_t> slot = FreeCookingSlotIdx(hand, envObjInvId, cookingSlotCount);
-  if (!slot) return std::nullopt;
+  if (!slot)
+    return std::nullopt;
   StartCookingRequest request;
   *request.mutable_base() = portionAddress;
   request.set_envobjslotidx(*slot);

@@ -24,7 +24,8 @@ std::uint32_t NextCookingItemID(const pdata::HandEntry& hand);
 // The lowest slot index below `cookingSlotCount` that no cooking item of the
 // appliance `envObjInvId` occupies; none when every slot is taken (or the
 // appliance has no slots).
-std::optional<std::uint32_t> FreeCookingSlotIdx(const pdata::HandEntry& hand, std::uint32_t envObjInvId,
+std::optional<std::uint32_t> FreeCookingSlotIdx(const pdata::HandEntry& hand,
+                                                std::uint32_t envObjInvId,
                                                 std::uint32_t cookingSlotCount);
 
 // A start-cooking request for the order portion `portionAddress` in the

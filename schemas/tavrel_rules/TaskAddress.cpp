@@ -4,8 +4,10 @@
 
 namespace tavrel {
 
-BaseTaskRequest MakeTaskAddress(std::uint32_t taskContainerId, std::uint32_t taskInvId,
-                                std::string_view groupTypeId, std::string_view groupEntryTypeId) {
+BaseTaskRequest MakeTaskAddress(std::uint32_t taskContainerId,
+                                std::uint32_t taskInvId,
+                                std::string_view groupTypeId,
+                                std::string_view groupEntryTypeId) {
   BaseTaskRequest address;
   address.set_taskcontainerid(taskContainerId);
   address.set_taskinvid(taskInvId);
@@ -14,17 +16,23 @@ BaseTaskRequest MakeTaskAddress(std::uint32_t taskContainerId, std::uint32_t tas
   return address;
 }
 
-BaseTaskRequest MakeSubTaskAddress(std::uint32_t taskContainerId, std::uint32_t taskInvId,
-                                   std::string_view groupTypeId, std::string_view groupEntryTypeId,
+BaseTaskRequest MakeSubTaskAddress(std::uint32_t taskContainerId,
+                                   std::uint32_t taskInvId,
+                                   std::string_view groupTypeId,
+                                   std::string_view groupEntryTypeId,
                                    std::uint32_t subTaskInvId) {
-  BaseTaskRequest address = MakeTaskAddress(taskContainerId, taskInvId, groupTypeId, groupEntryTypeId);
+  BaseTaskRequest address =
+      MakeTaskAddress(taskContainerId, taskInvId, groupTypeId, groupEntryTypeId);
   address.set_subtaskinvid(subTaskInvId);
   return address;
 }
 
-BaseTaskRequest MakePortionAddress(std::uint32_t taskContainerId, std::uint32_t taskInvId,
-                                   std::string_view groupTypeId, std::string_view groupEntryTypeId,
-                                   std::uint32_t subTaskInvId, std::uint32_t orderSubTaskId) {
+BaseTaskRequest MakePortionAddress(std::uint32_t taskContainerId,
+                                   std::uint32_t taskInvId,
+                                   std::string_view groupTypeId,
+                                   std::string_view groupEntryTypeId,
+                                   std::uint32_t subTaskInvId,
+                                   std::uint32_t orderSubTaskId) {
   BaseTaskRequest address =
       MakeSubTaskAddress(taskContainerId, taskInvId, groupTypeId, groupEntryTypeId, subTaskInvId);
   address.set_ordersubtaskid(orderSubTaskId);
@@ -49,8 +57,10 @@ pdata::BaseTask ToBaseTask(const BaseTaskRequest& address) {
   return stored;
 }
 
-bool IsNonRefreshableTask(const LevelUpRequest& request, std::string_view groupTypeId,
-                          std::string_view groupEntryTypeId, std::uint32_t taskInvId) {
+bool IsNonRefreshableTask(const LevelUpRequest& request,
+                          std::string_view groupTypeId,
+                          std::string_view groupEntryTypeId,
+                          std::uint32_t taskInvId) {
   for (const BaseTaskRequest& listed : request.nonrefreshabletasks()) {
     if (listed.taskinvid() == taskInvId && listed.grouptypeid() == groupTypeId &&
         listed.groupentrytypeid() == groupEntryTypeId) {

@@ -24,16 +24,23 @@ enum class eTaskAddressForm : std::uint8_t {
   Group,    // container and group only; a non-empty entry narrows it
 };
 
-BaseTaskRequest MakeTaskAddress(std::uint32_t taskContainerId, std::uint32_t taskInvId,
-                                std::string_view groupTypeId, std::string_view groupEntryTypeId);
+BaseTaskRequest MakeTaskAddress(std::uint32_t taskContainerId,
+                                std::uint32_t taskInvId,
+                                std::string_view groupTypeId,
+                                std::string_view groupEntryTypeId);
 
-BaseTaskRequest MakeSubTaskAddress(std::uint32_t taskContainerId, std::uint32_t taskInvId,
-                                   std::string_view groupTypeId, std::string_view groupEntryTypeId,
+BaseTaskRequest MakeSubTaskAddress(std::uint32_t taskContainerId,
+                                   std::uint32_t taskInvId,
+                                   std::string_view groupTypeId,
+                                   std::string_view groupEntryTypeId,
                                    std::uint32_t subTaskInvId);
 
-BaseTaskRequest MakePortionAddress(std::uint32_t taskContainerId, std::uint32_t taskInvId,
-                                   std::string_view groupTypeId, std::string_view groupEntryTypeId,
-                                   std::uint32_t subTaskInvId, std::uint32_t orderSubTaskId);
+BaseTaskRequest MakePortionAddress(std::uint32_t taskContainerId,
+                                   std::uint32_t taskInvId,
+                                   std::string_view groupTypeId,
+                                   std::string_view groupEntryTypeId,
+                                   std::uint32_t subTaskInvId,
+                                   std::uint32_t orderSubTaskId);
 
 BaseTaskRequest MakeGroupAddress(std::uint32_t taskContainerId, std::string_view groupTypeId);
 
@@ -43,7 +50,9 @@ pdata::BaseTask ToBaseTask(const BaseTaskRequest& address);
 // Whether a flow level-up keeps the running task `taskInvId` of the group
 // entry `groupEntryTypeId` in group `groupTypeId`: some listed address has
 // the same group, entry and task id; its other fields are not compared.
-bool IsNonRefreshableTask(const LevelUpRequest& request, std::string_view groupTypeId,
-                          std::string_view groupEntryTypeId, std::uint32_t taskInvId);
+bool IsNonRefreshableTask(const LevelUpRequest& request,
+                          std::string_view groupTypeId,
+                          std::string_view groupEntryTypeId,
+                          std::uint32_t taskInvId);
 
 }  // namespace tavrel

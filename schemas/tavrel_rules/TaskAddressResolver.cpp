@@ -35,7 +35,8 @@ const pdata::TaskSystemProgress* FindTaskSystemConst(const pdata::PDataGameBase&
   }
 }
 
-ConstTaskAddressTarget Resolve(const pdata::PDataGameBase& document, const BaseTaskRequest& address,
+ConstTaskAddressTarget Resolve(const pdata::PDataGameBase& document,
+                               const BaseTaskRequest& address,
                                eTaskAddressForm form) {
   ConstTaskAddressTarget target;
   target.TaskSystem = FindTaskSystemConst(document, address.taskcontainerid());
@@ -105,8 +106,9 @@ ConstTaskAddressTarget Resolve(const pdata::PDataGameBase& document, const BaseT
   }
 
   const std::uint64_t portionCount =
-      target.SubTask->has_order() ? static_cast<std::uint64_t>(target.SubTask->order().ordertasks_size())
-                                  : 0;
+      target.SubTask->has_order()
+          ? static_cast<std::uint64_t>(target.SubTask->order().ordertasks_size())
+          : 0;
   if (address.ordersubtaskid() >= portionCount) {
     target.Failure = eTaskAddressFailure::PortionOutOfRange;
     return target;
@@ -139,11 +141,13 @@ pdata::TaskSystemProgress* FindTaskSystem(pdata::PDataGameBase& document,
 }
 
 ConstTaskAddressTarget ResolveTaskAddress(const pdata::PDataGameBase& document,
-                                          const BaseTaskRequest& address, eTaskAddressForm form) {
+                                          const BaseTaskRequest& address,
+                                          eTaskAddressForm form) {
   return Resolve(document, address, form);
 }
 
-TaskAddressTarget ResolveTaskAddress(pdata::PDataGameBase& document, const BaseTaskRequest& address,
+TaskAddressTarget ResolveTaskAddress(pdata::PDataGameBase& document,
+                                     const BaseTaskRequest& address,
                                      eTaskAddressForm form) {
   const ConstTaskAddressTarget found =
       Resolve(static_cast<const pdata::PDataGameBase&>(document), address, form);

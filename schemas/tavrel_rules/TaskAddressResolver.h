@@ -12,14 +12,15 @@
 #include <type_traits>
 
 #include "pdata/pdata_game_base.pb.h"
-#include "schemas/tavrel_rules/TaskAddress.h"
 #include "tavrel/tavrel.pb.h"
+
+#include "schemas/tavrel_rules/TaskAddress.h"
 
 namespace tavrel {
 
 enum class eTaskAddressFailure : std::uint8_t {
   None,
-  NoTaskSystem,       // container id without a container, or its record absent
+  NoTaskSystem,  // container id without a container, or its record absent
   NoGroup,
   NoEntry,
   NoTask,
@@ -64,8 +65,10 @@ using ConstTaskAddressTarget = BasicTaskAddressTarget<true>;
 // - Group: the group; with a non-empty GroupEntryTypeID also that entry,
 //   with an empty one the whole group (Entry stays null).
 ConstTaskAddressTarget ResolveTaskAddress(const pdata::PDataGameBase& document,
-                                          const BaseTaskRequest& address, eTaskAddressForm form);
-TaskAddressTarget ResolveTaskAddress(pdata::PDataGameBase& document, const BaseTaskRequest& address,
+                                          const BaseTaskRequest& address,
+                                          eTaskAddressForm form);
+TaskAddressTarget ResolveTaskAddress(pdata::PDataGameBase& document,
+                                     const BaseTaskRequest& address,
                                      eTaskAddressForm form);
 
 }  // namespace tavrel

@@ -23,16 +23,16 @@ enum class eTavrelCallUse : std::uint8_t {
 };
 
 struct TavrelCall {
-  std::uint32_t No;                // position in the service, from 1
-  std::string_view Name;           // the call name, also the last route part
-  std::string_view Request;        // full name of the request message
-  std::string_view Response;       // full name of the response message
-  std::string_view Route;          // empty when the client has no sender
+  std::uint32_t No;           // position in the service, from 1
+  std::string_view Name;      // the call name, also the last route part
+  std::string_view Request;   // full name of the request message
+  std::string_view Response;  // full name of the response message
+  std::string_view Route;     // empty when the client has no sender
   eTavrelCallUse Use;
-  std::uint32_t RepeatAttempts;    // attempts the network library may make
-  std::uint32_t RepeatDelayMs;     // pause between attempts
+  std::uint32_t RepeatAttempts;  // attempts the network library may make
+  std::uint32_t RepeatDelayMs;   // pause between attempts
   std::uint32_t TimeoutMs;
-  bool HasClientTime;              // sends the rule time as its client time
+  bool HasClientTime;  // sends the rule time as its client time
 };
 
 namespace detail {
@@ -41,10 +41,22 @@ inline constexpr std::uint32_t cCallRepeatDelayMs = 1000;
 inline constexpr std::uint32_t cCallTimeoutMs = 5000;
 
 // The usual settings; the exceptions below override one value each.
-constexpr TavrelCall Call(std::uint32_t no, std::string_view name, std::string_view request,
-                          std::string_view response, std::string_view route, eTavrelCallUse use) {
-  return TavrelCall{no, name, request, response, route, use,
-                    cCallRepeatAttempts, cCallRepeatDelayMs, cCallTimeoutMs, true};
+constexpr TavrelCall Call(std::uint32_t no,
+                          std::string_view name,
+                          std::string_view request,
+                          std::string_view response,
+                          std::string_view route,
+                          eTavrelCallUse use) {
+  return TavrelCall{no,
+                    name,
+                    request,
+                    response,
+                    route,
+                    use,
+                    cCallRepeatAttempts,
+                    cCallRepeatDelayMs,
+                    cCallTimeoutMs,
+                    true};
 }
 constexpr TavrelCall WithoutClientTime(TavrelCall call) {
   call.HasClientTime = false;
@@ -60,15 +72,18 @@ constexpr TavrelCall WithTimeoutMs(TavrelCall call, std::uint32_t timeoutMs) {
 }
 }  // namespace detail
 
-#define TAVREL_CALL(no, name, route, use) \
-  detail::Call(no, #name, "tavrel." #name "Request", "tavrel." #name "Response", route, eTavrelCallUse::use)
+#define TAVREL_CALL(no, name, route, use)                                               \
+  detail::Call(no, #name, "tavrel." #name "Request", "tavrel." #name "Response", route, \
+               eTavrelCallUse::use)
 
 inline constexpr std::array<TavrelCall, 43> cTavrelCalls = {
     detail::WithoutClientTime(TAVREL_CALL(1, GetProfile, "/tavrel/GetProfile", ProfileFetch)),
     detail::WithRepeatAttempts(
-        TAVREL_CALL(2, MakeInGamePurchase, "/tavrel/MakeInGamePurchase", Predicted), 1),
+        TAVREL_CALL(2, MakeInGamePurchase, "/tavrel/MakeInGamePurchase", Predicted),
+        1),
     detail::WithoutClientTime(detail::WithTimeoutMs(
-        TAVREL_CALL(3, MakeExternalPurchase, "/tavrel/MakeExternalPurchase", BackEndOnly), 15000)),
+        TAVREL_CALL(3, MakeExternalPurchase, "/tavrel/MakeExternalPurchase", BackEndOnly),
+        15000)),
     TAVREL_CALL(4, OpenChest, "/tavrel/OpenChest", Predicted),
     TAVREL_CALL(5, ReOpenChest, "/tavrel/ReOpenChest", SenderOnly),
     TAVREL_CALL(6, GetAchievementReward, "/tavrel/GetAchievementReward", SenderOnly),
@@ -81,7 +96,8 @@ inline constexpr std::array<TavrelCall, 43> cTavrelCalls = {
     TAVREL_CALL(13, ChangeStyleEnvLevel, "/tavrel/ChangeStyleEnvLevel", Predicted),
     TAVREL_CALL(14, StartCooking, "/tavrel/StartCooking", Predicted),
     TAVREL_CALL(15, SkipCooking, "/tavrel/SkipCooking", Predicted),
-    detail::WithoutClientTime(TAVREL_CALL(16, OpenCookingSlot, "/tavrel/OpenCookingSlot", Predicted)),
+    detail::WithoutClientTime(
+        TAVREL_CALL(16, OpenCookingSlot, "/tavrel/OpenCookingSlot", Predicted)),
     TAVREL_CALL(17, RemoveItemFromHand, "/tavrel/RemoveItemFromHand", Predicted),
     TAVREL_CALL(18, TakeSpicesWithHand, "/tavrel/TakeSpicesWithHand", Predicted),
     TAVREL_CALL(19, OpenEvent, "/tavrel/OpenEvent", Predicted),
@@ -117,7 +133,8 @@ inline constexpr std::array<TavrelCall, 43> cTavrelCalls = {
 // The call named `name`, or nullptr.
 constexpr const TavrelCall* FindTavrelCall(std::string_view name) {
   for (const TavrelCall& call : cTavrelCalls) {
-    if (call.Name == name) return &call;
+    if (call.Name == name)
+      return &call;
   }
   return nullptr;
 }
@@ -126,7 +143,8 @@ constexpr const TavrelCall* FindTavrelCall(std::string_view name) {
 // ("tavrel.StartCookingRequest"), or nullptr.
 constexpr const TavrelCall* FindTavrelCallByRequest(std::string_view requestFullName) {
   for (const TavrelCall& call : cTavrelCalls) {
-    if (call.Request == requestFullName) return &call;
+    if (call.Request == requestFullName)
+      return &call;
   }
   return nullptr;
 }

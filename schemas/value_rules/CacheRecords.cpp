@@ -1,15 +1,15 @@
 #include "schemas/value_rules/CacheRecords.h"
 
-#include "core/Exceptions.h"
-
-#include <google/protobuf/message.h>
-
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <memory>
 #include <regex>
 #include <system_error>
+
+#include <google/protobuf/message.h>
+
+#include "core/Exceptions.h"
 
 namespace ValueRules {
 
@@ -26,9 +26,12 @@ client_configs_crc::ConfigCrcEntry ConfigPlaceholder() {
   return e;
 }
 
-bool IsPlaceholder(const client_configs_crc::ConfigCrcEntry& entry) { return entry.crc() == kPlaceholderCrc; }
+bool IsPlaceholder(const client_configs_crc::ConfigCrcEntry& entry) {
+  return entry.crc() == kPlaceholderCrc;
+}
 
-client_configs_crc::LocalizationCacheEntry MakeLocalizationCacheEntry(uint32_t crc, std::string utf8Data) {
+client_configs_crc::LocalizationCacheEntry MakeLocalizationCacheEntry(uint32_t crc,
+                                                                      std::string utf8Data) {
   client_configs_crc::LocalizationCacheEntry e;
   e.set_crc(StoredCrc(crc));
   e.set_utf8_data(std::move(utf8Data));
@@ -45,20 +48,25 @@ bool IsPlaceholder(const client_configs_crc::LocalizationCacheEntry& entry) {
   return entry.crc() == kPlaceholderCrc;
 }
 
-std::string ConfigCacheFileName(uint32_t configId) { return std::to_string(configId); }
+std::string ConfigCacheFileName(uint32_t configId) {
+  return std::to_string(configId);
+}
 
 bool IsValidLanguageCode(std::string_view code) {
   static const std::regex pattern("[A-Za-z]{2,3}([-_][A-Za-z0-9]{1,8})*");
   return code.size() <= 64 && std::regex_match(code.begin(), code.end(), pattern);
 }
 
-std::string LocalizationLocaleKey(std::string_view code) { return "Client:" + std::string(code); }
+std::string LocalizationLocaleKey(std::string_view code) {
+  return "Client:" + std::string(code);
+}
 
 namespace {
 
 void RequireLanguageCode(std::string_view code) {
   if (!IsValidLanguageCode(code)) {
-    throw CoreGame::ArgumentException("Invalid language code \"" + std::string(code) + "\".", "code");
+    throw CoreGame::ArgumentException("Invalid language code \"" + std::string(code) + "\".",
+                                      "code");
   }
 }
 
@@ -81,7 +89,8 @@ RecordReadResult ReadFileBytes(const std::filesystem::path& path, std::string& o
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    return {RecordReadStatus::Unreadable, "Cannot open " + path.string() + ": " + std::strerror(errno) + "."};
+    return {RecordReadStatus::Unreadable,
+            "Cannot open " + path.string() + ": " + std::strerror(errno) + "."};
   }
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) {
@@ -93,12 +102,15 @@ RecordReadResult ReadFileBytes(const std::filesystem::path& path, std::string& o
 
 void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes) {
   std::error_code ec;
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+  if (path.has_parent_path())
+    std::filesystem::create_directories(path.parent_path(), ec);
   std::filesystem::path temp = path;
   temp += ".tmp";
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) throw CoreGame::Exception("Cannot write " + temp.string() + ": " + std::strerror(errno) + ".");
+    if (!out)
+      throw CoreGame::Exception("Cannot write " + temp.string() + ": " + std::strerror(errno) +
+                                ".");
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.flush();
     if (!out) {
@@ -118,10 +130,12 @@ void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes) {
 RecordReadResult ReadRecordFile(const std::filesystem::path& path, google::protobuf::Message& out) {
   std::string bytes;
   RecordReadResult read = ReadFileBytes(path, bytes);
-  if (!read.ok()) return read;
+  if (!read.ok())
+    return read;
   std::unique_ptr<google::protobuf::Message> fresh(out.New());
   if (!fresh->ParseFromString(bytes)) {
-    return {RecordReadStatus::Corrupt, "File " + path.string() + " holds no valid " + out.GetTypeName() + "."};
+    return {RecordReadStatus::Corrupt,
+            "File " + path.string() + " holds no valid " + out.GetTypeName() + "."};
   }
   out.GetReflection()->Swap(&out, fresh.get());
   return {};
@@ -130,7 +144,8 @@ RecordReadResult ReadRecordFile(const std::filesystem::path& path, google::proto
 void WriteRecordFile(const std::filesystem::path& path, const google::protobuf::Message& record) {
   std::string bytes;
   if (!record.SerializeToString(&bytes)) {
-    throw CoreGame::Exception("Cannot encode " + record.GetTypeName() + " for " + path.string() + ".");
+    throw CoreGame::Exception("Cannot encode " + record.GetTypeName() + " for " + path.string() +
+                              ".");
   }
   WriteFileBytes(path, bytes);
 }

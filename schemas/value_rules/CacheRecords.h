@@ -13,12 +13,12 @@
 //   old one, so a failed or interrupted write never leaves a half-written
 //   record. A read that fails reports why and leaves both the file and the
 //   target message as they were.
-#include "client_configs_crc/configs_crc.pb.h"
-
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "client_configs_crc/configs_crc.pb.h"
 
 namespace google::protobuf {
 class Message;
@@ -28,14 +28,19 @@ namespace ValueRules {
 
 inline constexpr int32_t kPlaceholderCrc = -1;
 
-constexpr int32_t StoredCrc(uint32_t crc) { return static_cast<int32_t>(crc); }
-constexpr uint32_t CrcFromStored(int32_t stored) { return static_cast<uint32_t>(stored); }
+constexpr int32_t StoredCrc(uint32_t crc) {
+  return static_cast<int32_t>(crc);
+}
+constexpr uint32_t CrcFromStored(int32_t stored) {
+  return static_cast<uint32_t>(stored);
+}
 
 client_configs_crc::ConfigCrcEntry MakeConfigCrcEntry(uint32_t crc, std::string configData);
 client_configs_crc::ConfigCrcEntry ConfigPlaceholder();
 bool IsPlaceholder(const client_configs_crc::ConfigCrcEntry& entry);
 
-client_configs_crc::LocalizationCacheEntry MakeLocalizationCacheEntry(uint32_t crc, std::string utf8Data);
+client_configs_crc::LocalizationCacheEntry MakeLocalizationCacheEntry(uint32_t crc,
+                                                                      std::string utf8Data);
 client_configs_crc::LocalizationCacheEntry LocalizationPlaceholder();
 bool IsPlaceholder(const client_configs_crc::LocalizationCacheEntry& entry);
 

@@ -1,13 +1,13 @@
 #include "schemas/value_rules/DynamicPriceReader.h"
 
-#include "core/Exceptions.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "core/Exceptions.h"
 
 namespace ValueRules {
 namespace {
@@ -24,15 +24,18 @@ void AddEntry(config_game::Price& out, const std::string& token, uint64_t count)
 
 }  // namespace
 
-std::optional<config_game::Price> ReadDynamicPrice(const config_game::DynamicPrice* price, uint32_t remainingMs) {
-  if (price == nullptr) return std::nullopt;
+std::optional<config_game::Price> ReadDynamicPrice(const config_game::DynamicPrice* price,
+                                                   uint32_t remainingMs) {
+  if (price == nullptr)
+    return std::nullopt;
   config_game::Price result;
   *result.mutable_ispricenonzerorequredsimpletokens() = price->ispricenonzerorequredsimpletokens();
 
   std::vector<std::pair<std::string, uint64_t>> totals;
   auto totalOf = [&](const std::string& token) -> uint64_t* {
     for (auto& [t, c] : totals) {
-      if (t == token) return &c;
+      if (t == token)
+        return &c;
     }
     return nullptr;
   };
@@ -44,8 +47,8 @@ std::optional<config_game::Price> ReadDynamicPrice(const config_game::DynamicPri
     const int64_t length = interval.intervalvalue();
     if (length <= 0) {
       throw CoreGame::ArgumentOutOfRangeException(
-          "price", "Interval " + std::to_string(i) + " of the dynamic price has length " + std::to_string(length) +
-                       " ms; every interval must be longer than 0 ms.");
+          "price", "Interval " + std::to_string(i) + " of the dynamic price has length " +
+                       std::to_string(length) + " ms; every interval must be longer than 0 ms.");
     }
     const auto& tokens = interval.intervalprice().tokens();
     if (start + length < t) {
@@ -67,7 +70,8 @@ std::optional<config_game::Price> ReadDynamicPrice(const config_game::DynamicPri
     }
     return result;
   }
-  for (const auto& [token, count] : totals) AddEntry(result, token, count);
+  for (const auto& [token, count] : totals)
+    AddEntry(result, token, count);
   return result;
 }
 

@@ -10,14 +10,15 @@
 // An interval of length 0 or less is a config error: it throws
 // CoreGame::ArgumentOutOfRangeException naming the interval, never divides.
 // Amounts beyond the uint32 range are capped at its maximum.
-#include "config_game/config_reward.pb.h"
-
 #include <cstdint>
 #include <optional>
+
+#include "config_game/config_reward.pb.h"
 
 namespace ValueRules {
 
 // No price (nullopt) for an absent DynamicPrice.
-std::optional<config_game::Price> ReadDynamicPrice(const config_game::DynamicPrice* price, uint32_t remainingMs);
+std::optional<config_game::Price> ReadDynamicPrice(const config_game::DynamicPrice* price,
+                                                   uint32_t remainingMs);
 
 }  // namespace ValueRules

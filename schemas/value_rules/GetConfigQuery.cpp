@@ -10,8 +10,8 @@ std::string PercentEncode(std::string_view value) {
   std::string out;
   out.reserve(value.size());
   for (unsigned char c : value) {
-    const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                            c == '-' || c == '.' || c == '_' || c == '~';
+    const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                            (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~';
     if (unreserved) {
       out += static_cast<char>(c);
     } else {
@@ -23,20 +23,25 @@ std::string PercentEncode(std::string_view value) {
   return out;
 }
 
-std::string BuildGetConfigQuery(std::string_view version, std::span<const uint32_t> configIds,
+std::string BuildGetConfigQuery(std::string_view version,
+                                std::span<const uint32_t> configIds,
                                 std::string_view abTag) {
   std::vector<uint32_t> ids(configIds.begin(), configIds.end());
   std::sort(ids.begin(), ids.end());
   ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
 
   std::string query = "version=" + PercentEncode(version);
-  for (uint32_t id : ids) query += "&items=" + std::to_string(id);
-  if (!abTag.empty()) query += "&abtag=" + PercentEncode(abTag);
+  for (uint32_t id : ids)
+    query += "&items=" + std::to_string(id);
+  if (!abTag.empty())
+    query += "&abtag=" + PercentEncode(abTag);
   return query;
 }
 
-std::string BuildGetConfigUrl(std::string_view serverAddress, std::string_view version,
-                              std::span<const uint32_t> configIds, std::string_view abTag) {
+std::string BuildGetConfigUrl(std::string_view serverAddress,
+                              std::string_view version,
+                              std::span<const uint32_t> configIds,
+                              std::string_view abTag) {
   std::string url(serverAddress);
   url += kGetConfigRoute;
   url += '?';

@@ -19,11 +19,14 @@ inline constexpr std::string_view kGetConfigRoute = "/config/GetConfig";
 std::string PercentEncode(std::string_view value);
 
 // "version=...&items=2&items=7&abtag=..."
-std::string BuildGetConfigQuery(std::string_view version, std::span<const uint32_t> configIds,
+std::string BuildGetConfigQuery(std::string_view version,
+                                std::span<const uint32_t> configIds,
                                 std::string_view abTag);
 
 // serverAddress + "/config/GetConfig" + "?" + query.
-std::string BuildGetConfigUrl(std::string_view serverAddress, std::string_view version,
-                              std::span<const uint32_t> configIds, std::string_view abTag);
+std::string BuildGetConfigUrl(std::string_view serverAddress,
+                              std::string_view version,
+                              std::span<const uint32_t> configIds,
+                              std::string_view abTag);
 
 }  // namespace ValueRules

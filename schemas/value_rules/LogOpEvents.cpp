@@ -17,16 +17,20 @@ std::optional<config_common::LogOp> LogOpForAnalyticsEvent(std::string_view even
       {"local_notifications_off", config_common::LocalNotificationsOff},
   }};
   for (const auto& [name, op] : kEvents) {
-    if (name == eventName) return op;
+    if (name == eventName)
+      return op;
   }
   return std::nullopt;
 }
 
 std::string LogOpEventType(config_common::LogOp op) {
-  if (op == config_common::LogOpInvites) return "invites";
-  if (!config_common::LogOp_IsValid(op)) return {};
+  if (op == config_common::LogOpInvites)
+    return "invites";
+  if (!config_common::LogOp_IsValid(op))
+    return {};
   std::string name = config_common::LogOp_Name(op);
-  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : name)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return name;
 }
 

@@ -2,11 +2,11 @@
 // Analytics events that are also sent to the back end's logs service. Only
 // six event names have a log operation; the entry's event type is the
 // operation's name in lower case ("offer_show" -> OfferShow -> "offershow").
-#include "config_common/config_logs.pb.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "config_common/config_logs.pb.h"
 
 namespace ValueRules {
 

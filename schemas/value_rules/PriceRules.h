@@ -8,12 +8,12 @@
 //   strategy fields play no part).
 // Entries naming the same token type are due together: the holder must have
 // their sum, so taking them all can never overdraw a balance.
-#include "config_game/config_reward.pb.h"
-
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "config_game/config_reward.pb.h"
 
 namespace ValueRules {
 

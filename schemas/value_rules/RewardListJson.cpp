@@ -1,9 +1,5 @@
 #include "schemas/value_rules/RewardListJson.h"
 
-#include <google/protobuf/descriptor.h>
-#include <google/protobuf/message.h>
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -11,6 +7,10 @@
 #include <limits>
 #include <stdexcept>
 #include <vector>
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+#include <nlohmann/json.hpp>
 
 namespace ValueRules {
 namespace {
@@ -21,9 +21,11 @@ using google::protobuf::Reflection;
 
 std::vector<const FieldDescriptor*> FieldsByNumber(const google::protobuf::Descriptor* d) {
   std::vector<const FieldDescriptor*> fields;
-  for (int i = 0; i < d->field_count(); ++i) fields.push_back(d->field(i));
-  std::sort(fields.begin(), fields.end(),
-            [](const FieldDescriptor* a, const FieldDescriptor* b) { return a->number() < b->number(); });
+  for (int i = 0; i < d->field_count(); ++i)
+    fields.push_back(d->field(i));
+  std::sort(fields.begin(), fields.end(), [](const FieldDescriptor* a, const FieldDescriptor* b) {
+    return a->number() < b->number();
+  });
   return fields;
 }
 
@@ -31,13 +33,27 @@ void AppendString(std::string& out, const std::string& s) {
   out += '"';
   for (unsigned char c : s) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (c < 0x20) {
           static const char* hex = "0123456789abcdef";
@@ -65,16 +81,36 @@ void AppendValue(std::string& out, const Message& m, const FieldDescriptor* f, i
   const Reflection* r = m.GetReflection();
   const bool rep = index >= 0;
   switch (f->cpp_type()) {
-    case FieldDescriptor::CPPTYPE_INT32: AppendNumber(out, rep ? r->GetRepeatedInt32(m, f, index) : r->GetInt32(m, f)); break;
-    case FieldDescriptor::CPPTYPE_INT64: AppendNumber(out, rep ? r->GetRepeatedInt64(m, f, index) : r->GetInt64(m, f)); break;
-    case FieldDescriptor::CPPTYPE_UINT32: AppendNumber(out, rep ? r->GetRepeatedUInt32(m, f, index) : r->GetUInt32(m, f)); break;
-    case FieldDescriptor::CPPTYPE_UINT64: AppendNumber(out, rep ? r->GetRepeatedUInt64(m, f, index) : r->GetUInt64(m, f)); break;
-    case FieldDescriptor::CPPTYPE_ENUM: AppendNumber(out, rep ? r->GetRepeatedEnumValue(m, f, index) : r->GetEnumValue(m, f)); break;
-    case FieldDescriptor::CPPTYPE_BOOL: out += (rep ? r->GetRepeatedBool(m, f, index) : r->GetBool(m, f)) ? "true" : "false"; break;
-    case FieldDescriptor::CPPTYPE_FLOAT: AppendNumber(out, rep ? r->GetRepeatedFloat(m, f, index) : r->GetFloat(m, f)); break;
-    case FieldDescriptor::CPPTYPE_DOUBLE: AppendNumber(out, rep ? r->GetRepeatedDouble(m, f, index) : r->GetDouble(m, f)); break;
-    case FieldDescriptor::CPPTYPE_STRING: AppendString(out, rep ? r->GetRepeatedString(m, f, index) : r->GetString(m, f)); break;
-    case FieldDescriptor::CPPTYPE_MESSAGE: AppendMessage(out, rep ? r->GetRepeatedMessage(m, f, index) : r->GetMessage(m, f)); break;
+    case FieldDescriptor::CPPTYPE_INT32:
+      AppendNumber(out, rep ? r->GetRepeatedInt32(m, f, index) : r->GetInt32(m, f));
+      break;
+    case FieldDescriptor::CPPTYPE_INT64:
+      AppendNumber(out, rep ? r->GetRepeatedInt64(m, f, index) : r->GetInt64(m, f));
+      break;
+    case FieldDescriptor::CPPTYPE_UINT32:
+      AppendNumber(out, rep ? r->GetRepeatedUInt32(m, f, index) : r->GetUInt32(m, f));
+      break;
+    case FieldDescriptor::CPPTYPE_UINT64:
+      AppendNumber(out, rep ? r->GetRepeatedUInt64(m, f, index) : r->GetUInt64(m, f));
+      break;
+    case FieldDescriptor::CPPTYPE_ENUM:
+      AppendNumber(out, rep ? r->GetRepeatedEnumValue(m, f, index) : r->GetEnumValue(m, f));
+      break;
+    case FieldDescriptor::CPPTYPE_BOOL:
+      out += (rep ? r->GetRepeatedBool(m, f, index) : r->GetBool(m, f)) ? "true" : "false";
+      break;
+    case FieldDescriptor::CPPTYPE_FLOAT:
+      AppendNumber(out, rep ? r->GetRepeatedFloat(m, f, index) : r->GetFloat(m, f));
+      break;
+    case FieldDescriptor::CPPTYPE_DOUBLE:
+      AppendNumber(out, rep ? r->GetRepeatedDouble(m, f, index) : r->GetDouble(m, f));
+      break;
+    case FieldDescriptor::CPPTYPE_STRING:
+      AppendString(out, rep ? r->GetRepeatedString(m, f, index) : r->GetString(m, f));
+      break;
+    case FieldDescriptor::CPPTYPE_MESSAGE:
+      AppendMessage(out, rep ? r->GetRepeatedMessage(m, f, index) : r->GetMessage(m, f));
+      break;
   }
 }
 
@@ -82,7 +118,8 @@ void AppendMessage(std::string& out, const Message& m) {
   out += '{';
   bool first = true;
   for (const FieldDescriptor* f : FieldsByNumber(m.GetDescriptor())) {
-    if (!first) out += ',';
+    if (!first)
+      out += ',';
     first = false;
     AppendString(out, f->name());
     out += ':';
@@ -90,7 +127,8 @@ void AppendMessage(std::string& out, const Message& m) {
       out += '[';
       const int n = m.GetReflection()->FieldSize(m, f);
       for (int i = 0; i < n; ++i) {
-        if (i > 0) out += ',';
+        if (i > 0)
+          out += ',';
         AppendValue(out, m, f, i);
       }
       out += ']';
@@ -110,13 +148,15 @@ T ReadInteger(const nlohmann::json& v, const FieldDescriptor* f) {
   const std::string where = "field " + f->full_name();
   if (v.is_number_unsigned()) {
     const auto u = v.get<uint64_t>();
-    if (u > static_cast<uint64_t>(std::numeric_limits<T>::max())) throw ReadError(where + ": number out of range");
+    if (u > static_cast<uint64_t>(std::numeric_limits<T>::max()))
+      throw ReadError(where + ": number out of range");
     return static_cast<T>(u);
   }
   if (v.is_number_integer()) {
     const auto s = v.get<int64_t>();
     if (s < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
-        (s > 0 && static_cast<uint64_t>(s) > static_cast<uint64_t>(std::numeric_limits<T>::max()))) {
+        (s > 0 &&
+         static_cast<uint64_t>(s) > static_cast<uint64_t>(std::numeric_limits<T>::max()))) {
       throw ReadError(where + ": number out of range");
     }
     return static_cast<T>(s);
@@ -164,13 +204,15 @@ void ReadValue(const nlohmann::json& v, Message& m, const FieldDescriptor* f) {
       break;
     }
     case FieldDescriptor::CPPTYPE_BOOL: {
-      if (!v.is_boolean()) throw ReadError("field " + f->full_name() + ": expected true or false");
+      if (!v.is_boolean())
+        throw ReadError("field " + f->full_name() + ": expected true or false");
       rep ? r->AddBool(&m, f, v.get<bool>()) : r->SetBool(&m, f, v.get<bool>());
       break;
     }
     case FieldDescriptor::CPPTYPE_FLOAT:
     case FieldDescriptor::CPPTYPE_DOUBLE: {
-      if (!v.is_number()) throw ReadError("field " + f->full_name() + ": expected a number");
+      if (!v.is_number())
+        throw ReadError("field " + f->full_name() + ": expected a number");
       const double d = v.get<double>();
       if (f->cpp_type() == FieldDescriptor::CPPTYPE_FLOAT) {
         rep ? r->AddFloat(&m, f, static_cast<float>(d)) : r->SetFloat(&m, f, static_cast<float>(d));
@@ -180,12 +222,14 @@ void ReadValue(const nlohmann::json& v, Message& m, const FieldDescriptor* f) {
       break;
     }
     case FieldDescriptor::CPPTYPE_STRING: {
-      if (!v.is_string()) throw ReadError("field " + f->full_name() + ": expected a string");
+      if (!v.is_string())
+        throw ReadError("field " + f->full_name() + ": expected a string");
       rep ? r->AddString(&m, f, v.get<std::string>()) : r->SetString(&m, f, v.get<std::string>());
       break;
     }
     case FieldDescriptor::CPPTYPE_MESSAGE: {
-      if (!v.is_object()) throw ReadError("field " + f->full_name() + ": expected an object");
+      if (!v.is_object())
+        throw ReadError("field " + f->full_name() + ": expected an object");
       ReadMessage(v, rep ? *r->AddMessage(&m, f) : *r->MutableMessage(&m, f));
       break;
     }
@@ -196,10 +240,13 @@ void ReadMessage(const nlohmann::json& j, Message& m) {
   const auto* d = m.GetDescriptor();
   for (auto it = j.begin(); it != j.end(); ++it) {
     const FieldDescriptor* f = d->FindFieldByName(it.key());
-    if (f == nullptr || it.value().is_null()) continue;
+    if (f == nullptr || it.value().is_null())
+      continue;
     if (f->is_repeated()) {
-      if (!it.value().is_array()) throw ReadError("field " + f->full_name() + ": expected an array");
-      for (const auto& element : it.value()) ReadValue(element, m, f);
+      if (!it.value().is_array())
+        throw ReadError("field " + f->full_name() + ": expected an array");
+      for (const auto& element : it.value())
+        ReadValue(element, m, f);
     } else {
       ReadValue(it.value(), m, f);
     }
@@ -217,13 +264,15 @@ std::string RewardListToJson(const config_game::RewardList& list) {
 bool RewardListFromJson(std::string_view json, config_game::RewardList& out, std::string* error) {
   try {
     const auto j = nlohmann::json::parse(json.begin(), json.end());
-    if (!j.is_object()) throw ReadError("expected a JSON object");
+    if (!j.is_object())
+      throw ReadError("expected a JSON object");
     config_game::RewardList fresh;
     ReadMessage(j, fresh);
     out.Swap(&fresh);
     return true;
   } catch (const std::exception& e) {
-    if (error != nullptr) *error = std::string("Invalid reward list JSON: ") + e.what();
+    if (error != nullptr)
+      *error = std::string("Invalid reward list JSON: ") + e.what();
     return false;
   }
 }

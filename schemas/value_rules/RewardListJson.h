@@ -8,15 +8,17 @@
 // field at its default, an unknown key is ignored; a value of the wrong kind
 // (a text for a number, a negative or fractional count, a number out of
 // range) fails the read with a reason. A failed read leaves `out` unchanged.
-#include "config_game/config_reward.pb.h"
-
 #include <string>
 #include <string_view>
+
+#include "config_game/config_reward.pb.h"
 
 namespace ValueRules {
 
 std::string RewardListToJson(const config_game::RewardList& list);
 
-bool RewardListFromJson(std::string_view json, config_game::RewardList& out, std::string* error = nullptr);
+bool RewardListFromJson(std::string_view json,
+                        config_game::RewardList& out,
+                        std::string* error = nullptr);
 
 }  // namespace ValueRules

@@ -8,9 +8,9 @@
 //   keeps one entry drawn uniformly, so the group still yields one entry.
 // - A reward is empty when it is absent or all ten lists are empty;
 //   RewardGroupTypeID does not count, labels and actions do.
-#include "config_game/config_reward.pb.h"
-
 #include <string_view>
+
+#include "config_game/config_reward.pb.h"
 
 namespace Engine {
 class IRandom;

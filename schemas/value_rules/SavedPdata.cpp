@@ -1,6 +1,7 @@
 #include "schemas/value_rules/SavedPdata.h"
 
 #include "client_configs_crc/client_saved_pdata.pb.h"
+
 #include "schemas/support/MessageJson.h"
 
 namespace ValueRules {
@@ -15,9 +16,12 @@ std::string SavedPdataToJson(const google::protobuf::Message& document) {
 SavedPdataResult SavedPdataFromJson(std::string_view text, google::protobuf::Message& document) {
   client_configs_crc::ClientSavedPdata record;
   std::string error;
-  if (!SchemaSupport::FromJson(text, record, &error)) return {SavedPdataStatus::Corrupt, error};
-  if (record.version() < kSavedPdataVersion) return {SavedPdataStatus::NoDocument, {}};
-  if (!SchemaSupport::FromJson(record.pdatastream(), document, &error)) return {SavedPdataStatus::Corrupt, error};
+  if (!SchemaSupport::FromJson(text, record, &error))
+    return {SavedPdataStatus::Corrupt, error};
+  if (record.version() < kSavedPdataVersion)
+    return {SavedPdataStatus::NoDocument, {}};
+  if (!SchemaSupport::FromJson(record.pdatastream(), document, &error))
+    return {SavedPdataStatus::Corrupt, error};
   return {};
 }
 

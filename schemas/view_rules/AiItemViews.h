@@ -26,9 +26,11 @@ inline constexpr std::string_view DestinationBlockedMessageId = "DestinationBloc
 inline constexpr std::string_view CarryTypeParameterName = "CarryType";
 inline constexpr std::string_view DeliveryBoxItemDataId = "box";
 
-const client_ai_data::AIData_Item* FindItemView(const client_ai_data::AIData& data, std::string_view itemDataId);
-const client_ai_data::AIData_CharacterMessage* FindCharacterMessage(const client_ai_data::AIData& data,
-                                                                    std::string_view messageId);
+const client_ai_data::AIData_Item* FindItemView(const client_ai_data::AIData& data,
+                                                std::string_view itemDataId);
+const client_ai_data::AIData_CharacterMessage* FindCharacterMessage(
+    const client_ai_data::AIData& data,
+    std::string_view messageId);
 
 struct EquipmentSlotInfo {
   std::string Type;
@@ -38,15 +40,18 @@ struct EquipmentSlotInfo {
 std::optional<std::size_t> FirstSlotFor(const client_ai_data::AIData_Item& item,
                                         std::span<const EquipmentSlotInfo> slots);
 
-client_ai_data::AIData_Item::eCarryAnimationType SlotCarryType(const client_ai_data::AIData_Item& item,
-                                                              bool propsViewHoldsGroup);
+client_ai_data::AIData_Item::eCarryAnimationType SlotCarryType(
+    const client_ai_data::AIData_Item& item,
+    bool propsViewHoldsGroup);
 
 inline float CarryTypeParameter(client_ai_data::AIData_Item::eCarryAnimationType type) {
   return static_cast<float>(type);
 }
 
 inline float CarryLayerWeight(client_ai_data::AIData_Item::eCarryAnimationType type) {
-  return type == client_ai_data::AIData_Item::Up || type == client_ai_data::AIData_Item::Down ? 1.0f : 0.0f;
+  return type == client_ai_data::AIData_Item::Up || type == client_ai_data::AIData_Item::Down
+             ? 1.0f
+             : 0.0f;
 }
 
 std::string_view DishItemDataId(std::span<const std::string> specificGroups);

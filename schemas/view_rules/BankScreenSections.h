@@ -35,7 +35,8 @@ struct BankSectionLimits {
 BankSectionLimits LimitsOf(BankSection section);
 
 const client_view_data::ViewData_BankGroup& RequireBankSection(
-    const client_view_data::ViewDataBankScreenCollection& bank, BankSection section);
+    const client_view_data::ViewDataBankScreenCollection& bank,
+    BankSection section);
 
 struct BankWidget {
   std::string LotTypeId;  // empty for a placeholder
@@ -54,14 +55,16 @@ struct BankLotQueries {
   std::function<int32_t(std::string_view)> SortingOrder;
 };
 
-BankSectionLayout LayOutBankSection(const client_view_data::ViewData_BankGroup& group, BankSection section,
+BankSectionLayout LayOutBankSection(const client_view_data::ViewData_BankGroup& group,
+                                    BankSection section,
                                     const BankLotQueries& lots);
 
 // A lot group keeps the widgets it holds when the lots it would show now,
 // in order, are the lots of those widgets (placeholders aside).
 bool BankGroupKeepsWidgets(const BankSectionLayout& next, std::span<const std::string> heldLotIds);
 
-bool IsBankLot(const client_view_data::ViewDataBankScreenCollection& bank, std::string_view lotTypeId);
+bool IsBankLot(const client_view_data::ViewDataBankScreenCollection& bank,
+               std::string_view lotTypeId);
 
 std::vector<std::pair<std::string, std::size_t>> BankPoolSizes(
     const client_view_data::ViewDataBankScreenCollection& bank);

@@ -5,7 +5,8 @@ namespace ViewRules {
 namespace {
 
 void Mount(bool present, const client_view_data::ViewData_ButtonState& state, ButtonLook& look) {
-  if (!present) return;
+  if (!present)
+    return;
   look.StyleName = state.stylename();
   look.TextName = state.textname();
 }
@@ -14,11 +15,16 @@ void Mount(bool present, const client_view_data::ViewData_ButtonState& state, Bu
 
 const ButtonLook& ButtonLooks::Of(eButtonState state) const {
   switch (state) {
-    case eButtonState::Custom: return Custom;
-    case eButtonState::Disabled: return Disabled;
-    case eButtonState::NotReady: return NotReady;
-    case eButtonState::NotEnoughMoney: return NotEnoughMoney;
-    case eButtonState::Normal: break;
+    case eButtonState::Custom:
+      return Custom;
+    case eButtonState::Disabled:
+      return Disabled;
+    case eButtonState::NotReady:
+      return NotReady;
+    case eButtonState::NotEnoughMoney:
+      return NotEnoughMoney;
+    case eButtonState::Normal:
+      break;
   }
   return Normal;
 }
@@ -39,14 +45,20 @@ bool WidgetReadsState(eButtonWidget widget, eButtonState state) {
   return false;
 }
 
-void MountButtonStates(const client_view_data::ViewData_Button& button, eButtonWidget widget, ButtonLooks& looks) {
+void MountButtonStates(const client_view_data::ViewData_Button& button,
+                       eButtonWidget widget,
+                       ButtonLooks& looks) {
   using S = eButtonState;
-  Mount(button.has_normalstate() && WidgetReadsState(widget, S::Normal), button.normalstate(), looks.Normal);
-  Mount(button.has_customstate() && WidgetReadsState(widget, S::Custom), button.customstate(), looks.Custom);
-  Mount(button.has_disabledstate() && WidgetReadsState(widget, S::Disabled), button.disabledstate(), looks.Disabled);
-  Mount(button.has_notreadystate() && WidgetReadsState(widget, S::NotReady), button.notreadystate(), looks.NotReady);
-  Mount(button.has_notenoughmoneystate() && WidgetReadsState(widget, S::NotEnoughMoney), button.notenoughmoneystate(),
-        looks.NotEnoughMoney);
+  Mount(button.has_normalstate() && WidgetReadsState(widget, S::Normal), button.normalstate(),
+        looks.Normal);
+  Mount(button.has_customstate() && WidgetReadsState(widget, S::Custom), button.customstate(),
+        looks.Custom);
+  Mount(button.has_disabledstate() && WidgetReadsState(widget, S::Disabled), button.disabledstate(),
+        looks.Disabled);
+  Mount(button.has_notreadystate() && WidgetReadsState(widget, S::NotReady), button.notreadystate(),
+        looks.NotReady);
+  Mount(button.has_notenoughmoneystate() && WidgetReadsState(widget, S::NotEnoughMoney),
+        button.notenoughmoneystate(), looks.NotEnoughMoney);
 }
 
 eButtonState CurrentButtonState(eButtonWidget widget, const ButtonConditions& c) {
@@ -59,14 +71,19 @@ eButtonState CurrentButtonState(eButtonWidget widget, const ButtonConditions& c)
     case eButtonWidget::BuyStateButton:
       break;
   }
-  if (!c.Enabled) return eButtonState::Disabled;
-  if (c.CustomOn) return eButtonState::Custom;
-  if (widget == eButtonWidget::StateButton) return eButtonState::Normal;
+  if (!c.Enabled)
+    return eButtonState::Disabled;
+  if (c.CustomOn)
+    return eButtonState::Custom;
+  if (widget == eButtonWidget::StateButton)
+    return eButtonState::Normal;
   if (widget == eButtonWidget::RequestStateButton) {
     return c.RequestReady ? eButtonState::Normal : eButtonState::NotReady;
   }
-  if (!c.RequestReady || !c.PriceReady) return eButtonState::NotReady;
-  if (!c.CanPay) return eButtonState::NotEnoughMoney;
+  if (!c.RequestReady || !c.PriceReady)
+    return eButtonState::NotReady;
+  if (!c.CanPay)
+    return eButtonState::NotEnoughMoney;
   return eButtonState::Normal;
 }
 

@@ -46,7 +46,9 @@ struct ButtonConditions {
 
 bool WidgetReadsState(eButtonWidget widget, eButtonState state);
 
-void MountButtonStates(const client_view_data::ViewData_Button& button, eButtonWidget widget, ButtonLooks& looks);
+void MountButtonStates(const client_view_data::ViewData_Button& button,
+                       eButtonWidget widget,
+                       ButtonLooks& looks);
 
 eButtonState CurrentButtonState(eButtonWidget widget, const ButtonConditions& conditions);
 

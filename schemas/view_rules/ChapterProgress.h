@@ -42,9 +42,12 @@ struct ChapterState {
   int CurrentPart = 0;
 };
 
-bool IsChapterPartComplete(const client_view_data::ViewData_ChapterPart& part, const IsSimpleTokenSet& isSet);
-ChapterState EvaluateChapter(const client_view_data::ViewData_Chapter& chapter, const IsSimpleTokenSet& isSet);
-int FindActiveChapter(const client_view_data::ViewData_ChaptersData& data, const IsSimpleTokenSet& isSet,
+bool IsChapterPartComplete(const client_view_data::ViewData_ChapterPart& part,
+                           const IsSimpleTokenSet& isSet);
+ChapterState EvaluateChapter(const client_view_data::ViewData_Chapter& chapter,
+                             const IsSimpleTokenSet& isSet);
+int FindActiveChapter(const client_view_data::ViewData_ChaptersData& data,
+                      const IsSimpleTokenSet& isSet,
                       int from = 0);
 
 struct ChapterAdvance {
@@ -52,8 +55,10 @@ struct ChapterAdvance {
   int ActiveChapter = -1;
   ChapterState ActiveState;
 };
-ChapterAdvance AdvanceActiveChapter(const client_view_data::ViewData_ChaptersData& data, int activeChapter,
-                                    int watchedPart, const IsSimpleTokenSet& isSet);
+ChapterAdvance AdvanceActiveChapter(const client_view_data::ViewData_ChaptersData& data,
+                                    int activeChapter,
+                                    int watchedPart,
+                                    const IsSimpleTokenSet& isSet);
 
 std::string ChapterTypeId(int index);
 inline bool IsPlaceholderChapter(const client_view_data::ViewData_Chapter& chapter) {
@@ -67,21 +72,28 @@ struct ChapterText {
 
 // Nothing for a placeholder, or a chapter neither completed nor active.
 std::optional<ChapterText> ChapterPartsProgress(const client_view_data::ViewData_Chapter& chapter,
-                                                const ChapterState& state, bool isActive);
+                                                const ChapterState& state,
+                                                bool isActive);
 // Empty when the chapter has no name.
-std::optional<ChapterText> ChapterHeader(const client_view_data::ViewData_Chapter& chapter, int index);
-ChapterText PartCompletedHeader(const client_view_data::ViewData_ChaptersData& data, int chapter, int part);
+std::optional<ChapterText> ChapterHeader(const client_view_data::ViewData_Chapter& chapter,
+                                         int index);
+ChapterText PartCompletedHeader(const client_view_data::ViewData_ChaptersData& data,
+                                int chapter,
+                                int part);
 ChapterText PartCompletedDescription(int chapter, int part);
 ChapterText FlowGradeScreenHeader(int chapter, int part);
 
 // The chapter the list opens on: the active one, else the last; -1 when
 // there are no chapters.
 int ChapterListStartIndex(const client_view_data::ViewData_ChaptersData& data, int activeChapter);
-bool ChapterShowsGoOnButton(const client_view_data::ViewData_Chapter& chapter, const ChapterState& state,
+bool ChapterShowsGoOnButton(const client_view_data::ViewData_Chapter& chapter,
+                            const ChapterState& state,
                             bool isActive);
 const char* ChapterUnlockedHeader(const ChapterState& state);
 
-std::string PickChapterHint(const client_view_data::ViewData_ChaptersData& data, int activeChapter, int currentPart,
+std::string PickChapterHint(const client_view_data::ViewData_ChaptersData& data,
+                            int activeChapter,
+                            int currentPart,
                             Engine::IRandom& random);
 
 void CheckChapterEnvObjects(const client_view_data::ViewData_Chapter& chapter,

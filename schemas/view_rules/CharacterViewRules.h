@@ -33,11 +33,14 @@ namespace ViewRules {
 
 inline constexpr std::string_view PlayerNameTextId = "c_conversation_player_name_key";
 
-const std::string& CharacterHudPrefab(const client_view_data::ViewData_CharacterPersonalized* personalized,
-                                      const client_view_data::ViewData_GlobalPrefabs& prefabs);
+const std::string& CharacterHudPrefab(
+    const client_view_data::ViewData_CharacterPersonalized* personalized,
+    const client_view_data::ViewData_GlobalPrefabs& prefabs);
 
 std::string SpeakerNameTextId(const client_view_data::ViewDataCharactersCollection& characters,
-                              std::string_view speakerId, bool speakerIsPlayer, bool onPhone,
+                              std::string_view speakerId,
+                              bool speakerIsPlayer,
+                              bool onPhone,
                               std::string_view callerId);
 
 struct PhoneCallerView {
@@ -58,7 +61,8 @@ struct NameGroupSize {
 
 // Counts the texts of a name group; `hasText` tells whether a text id has
 // a translation. Counting stops at `limit` per kind.
-NameGroupSize CountNameGroup(std::string_view nameTypeId, const std::function<bool(const std::string&)>& hasText,
+NameGroupSize CountNameGroup(std::string_view nameTypeId,
+                             const std::function<bool(const std::string&)>& hasText,
                              uint32_t limit = 10000);
 
 std::string ComposeVisitorName(std::string_view firstName, std::string_view surname);

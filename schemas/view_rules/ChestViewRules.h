@@ -11,10 +11,12 @@
 
 namespace ViewRules {
 
-const client_view_data::ViewData_Chest& FindChestView(const client_view_data::ViewDataChestsCollection& chests,
-                                                      std::string_view chestName);
+const client_view_data::ViewData_Chest& FindChestView(
+    const client_view_data::ViewDataChestsCollection& chests,
+    std::string_view chestName);
 
-const client_view_data::ViewData_Icons& RequireChestIcons(const client_view_data::ViewData_Chest& chest,
-                                                          std::string_view chestName);
+const client_view_data::ViewData_Icons& RequireChestIcons(
+    const client_view_data::ViewData_Chest& chest,
+    std::string_view chestName);
 
 }  // namespace ViewRules

@@ -5,10 +5,13 @@
 namespace ViewRules {
 
 ConversationSceneSwitch::Step ConversationSceneSwitch::Request(
-    const client_view_data::ViewDataConversationScreen& screen, std::string_view sceneId) {
-  if (sceneId.empty()) throw CoreGame::ArgumentException(std::string(EmptyConversationSceneIdText), "sceneId");
+    const client_view_data::ViewDataConversationScreen& screen,
+    std::string_view sceneId) {
+  if (sceneId.empty())
+    throw CoreGame::ArgumentException(std::string(EmptyConversationSceneIdText), "sceneId");
   Step step;
-  if (sceneId == currentSceneId_ && pendingTicket_ == 0) return step;
+  if (sceneId == currentSceneId_ && pendingTicket_ == 0)
+    return step;
   auto it = screen.scenes().find(std::string(sceneId));
   if (it == screen.scenes().end()) {
     throw CoreGame::NullReferenceException("Element with " + std::string(sceneId) + " not found.");
@@ -24,7 +27,8 @@ ConversationSceneSwitch::Step ConversationSceneSwitch::Request(
 }
 
 bool ConversationSceneSwitch::OnLoaded(uint64_t ticket) {
-  if (ticket == 0 || ticket != pendingTicket_) return false;
+  if (ticket == 0 || ticket != pendingTicket_)
+    return false;
   currentSceneId_ = std::move(pendingSceneId_);
   pendingSceneId_.clear();
   pendingTicket_ = 0;

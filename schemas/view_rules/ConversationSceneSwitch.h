@@ -19,19 +19,21 @@
 
 namespace ViewRules {
 
-inline constexpr std::string_view EmptyConversationSceneIdText = "Scene Id for ConversationScreen in cutscene is empty!";
+inline constexpr std::string_view EmptyConversationSceneIdText =
+    "Scene Id for ConversationScreen in cutscene is empty!";
 inline constexpr std::string_view DefaultConversationSceneId = "PizzaSofa";
 
 class ConversationSceneSwitch {
  public:
   struct Step {
-    bool Load = false;                  // false: only move the look point
-    bool CancelPending = false;         // a previous load is to be cancelled
+    bool Load = false;           // false: only move the look point
+    bool CancelPending = false;  // a previous load is to be cancelled
     const std::string* Prefab = nullptr;
     uint64_t Ticket = 0;
   };
 
-  Step Request(const client_view_data::ViewDataConversationScreen& screen, std::string_view sceneId);
+  Step Request(const client_view_data::ViewDataConversationScreen& screen,
+               std::string_view sceneId);
   // True when the load was the latest one and its scene is now shown.
   bool OnLoaded(uint64_t ticket);
   void OnHidden();

@@ -25,16 +25,20 @@ inline constexpr std::string_view PhoneEnvObjTypeId = "logic_comm_phone";
 inline constexpr std::string_view SpicesEnvObjTypeId = "logic_comm_spices";
 
 const client_view_data::ViewData_EnvObject& FindEnvObjectView(
-    const client_view_data::ViewDataEnvObjectsCollection& views, std::string_view envObjTypeId);
+    const client_view_data::ViewDataEnvObjectsCollection& views,
+    std::string_view envObjTypeId);
 
-const client_view_data::ViewData_EnvObjAnimations& RequireAnimData(const client_view_data::ViewData_EnvObject& view,
-                                                                   std::string_view envObjTypeId);
+const client_view_data::ViewData_EnvObjAnimations& RequireAnimData(
+    const client_view_data::ViewData_EnvObject& view,
+    std::string_view envObjTypeId);
 const client_view_data::Prod& RequireProdBlock(const client_view_data::ViewData_EnvObject& view,
                                                std::string_view envObjTypeId);
 
 void CheckEnvObjectViews(const client_view_data::ViewDataEnvObjectsCollection& views,
                          std::span<const config_game::EnvObjType> objectTypes);
 
-inline const std::string* ClipToPlay(const std::string& clipName) { return clipName.empty() ? nullptr : &clipName; }
+inline const std::string* ClipToPlay(const std::string& clipName) {
+  return clipName.empty() ? nullptr : &clipName;
+}
 
 }  // namespace ViewRules

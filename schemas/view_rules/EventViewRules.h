@@ -12,8 +12,9 @@
 
 namespace ViewRules {
 
-const client_view_data::ViewData_Event& FindEventView(const client_view_data::ViewDataEventsCollection& events,
-                                                      std::string_view eventTypeId);
+const client_view_data::ViewData_Event& FindEventView(
+    const client_view_data::ViewDataEventsCollection& events,
+    std::string_view eventTypeId);
 
 void CheckEventViews(const client_view_data::ViewDataEventsCollection& events,
                      const config_game::ConfigEventTypes& config);

@@ -35,7 +35,9 @@ struct LevelRange {
 
 LevelRange AccountLevelsToAnnounce(uint32_t previousLevel, uint32_t newLevel);
 
-std::vector<std::string> AccountGradeDecorations(const client_view_data::ViewData_LevelGrade& grades, uint32_t level);
+std::vector<std::string> AccountGradeDecorations(
+    const client_view_data::ViewData_LevelGrade& grades,
+    uint32_t level);
 
 struct PopupSlotsSplit {
   std::vector<std::string> Shown;
@@ -45,12 +47,14 @@ PopupSlotsSplit PopupSlots(const std::vector<std::string>& ids, std::size_t slot
 
 bool ShowsNewTerritory(const client_view_data::ViewData_BeautyGrade& grades, uint32_t level);
 
-const client_view_data::ViewData_FlowGrade* FlowGradeOf(const client_view_data::ViewDataFlowGradesCollection& grades,
-                                                        uint32_t flowLevel);
+const client_view_data::ViewData_FlowGrade* FlowGradeOf(
+    const client_view_data::ViewDataFlowGradesCollection& grades,
+    uint32_t flowLevel);
 float FlowLevelProgressPercent(const client_view_data::ViewData_FlowGrade* grade);
 config_game::Reward FlowLevelRewards(const client_view_data::ViewData_FlowGrade* grade);
 
-const client_view_data::ViewData_AbilityInfo& FindAbility(const client_view_data::ViewData_Abilities& abilities,
-                                                          std::string_view abilityId);
+const client_view_data::ViewData_AbilityInfo& FindAbility(
+    const client_view_data::ViewData_Abilities& abilities,
+    std::string_view abilityId);
 
 }  // namespace ViewRules

@@ -18,7 +18,8 @@ std::string FloatText(float value) {
 
 }  // namespace
 
-float GetGridCellSize(const client_view_data::ViewDataGlobal& dataGlobal, config_game::EnvGridGroupType group) {
+float GetGridCellSize(const client_view_data::ViewDataGlobal& dataGlobal,
+                      config_game::EnvGridGroupType group) {
   if (!dataGlobal.has_griddata()) {
     throw CoreGame::NullReferenceException("View data 'view_data_global' has no GridData.");
   }
@@ -37,7 +38,8 @@ float GetGridCellSize(const client_view_data::ViewDataGlobal& dataGlobal, config
       return grid.gridcellsize_slots();
     default:
       throw CoreGame::NotImplementedException("Grid cell size of grid group " +
-                                              std::to_string(static_cast<int>(group)) + " is not implemented.");
+                                              std::to_string(static_cast<int>(group)) +
+                                              " is not implemented.");
   }
 }
 
@@ -55,7 +57,8 @@ bool IsSlotGrid(config_game::EnvGridGroupType group) {
 }
 
 bool IsRotatableGridType(config_game::EnvGridGroupType group) {
-  return group == config_game::EnvGridGroupType_Floor || group == config_game::EnvGridGroupType_GastroFloor;
+  return group == config_game::EnvGridGroupType_Floor ||
+         group == config_game::EnvGridGroupType_GastroFloor;
 }
 
 glm::vec2 GridWorldSize(uint32_t sizeX, uint32_t sizeY, float cellSize) {
@@ -66,14 +69,16 @@ glm::ivec2 CellOfPosition(glm::vec2 localFromCorner, float cellSize) {
   // NaN fails this test too.
   if (!(cellSize > 0.0f) || std::isinf(cellSize)) {
     throw CoreGame::ArgumentOutOfRangeException(
-        "cellSize", "Grid cell size must be a finite value above 0, got " + FloatText(cellSize) + ".");
+        "cellSize",
+        "Grid cell size must be a finite value above 0, got " + FloatText(cellSize) + ".");
   }
   const float cx = std::floor(localFromCorner.x / cellSize);
   const float cy = std::floor(localFromCorner.y / cellSize);
   // A cell index beyond int32 is no cell of any grid.
   constexpr float limit = 2147483520.0f;  // largest float below 2^31
   if (!(std::fabs(cx) <= limit) || !(std::fabs(cy) <= limit)) {
-    throw CoreGame::ArgumentOutOfRangeException("localFromCorner", "Position lies outside any grid.");
+    throw CoreGame::ArgumentOutOfRangeException("localFromCorner",
+                                                "Position lies outside any grid.");
   }
   return {static_cast<int32_t>(cx), static_cast<int32_t>(cy)};
 }

@@ -22,7 +22,8 @@
 
 namespace ViewRules {
 
-float GetGridCellSize(const client_view_data::ViewDataGlobal& dataGlobal, config_game::EnvGridGroupType group);
+float GetGridCellSize(const client_view_data::ViewDataGlobal& dataGlobal,
+                      config_game::EnvGridGroupType group);
 
 bool IsSlotGrid(config_game::EnvGridGroupType group);
 bool IsRotatableGridType(config_game::EnvGridGroupType group);

@@ -15,12 +15,14 @@ namespace ViewRules {
 
 inline constexpr std::string_view TechLanguageCode = "tech";
 
-std::vector<std::string> LanguageChooserCodes(std::span<const std::string> supportedLanguages, bool techLanguageOn);
+std::vector<std::string> LanguageChooserCodes(std::span<const std::string> supportedLanguages,
+                                              bool techLanguageOn);
 
 struct LanguageLabelText {
   std::string Value;
   bool IsTextId = false;
 };
-LanguageLabelText LanguageLabel(const client_view_data::ViewData_Languages& languages, std::string_view code);
+LanguageLabelText LanguageLabel(const client_view_data::ViewData_Languages& languages,
+                                std::string_view code);
 
 }  // namespace ViewRules

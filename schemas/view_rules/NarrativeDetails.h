@@ -30,13 +30,16 @@ namespace ViewRules {
 inline constexpr std::string_view DummyCutscenePath = "Prefabs/Cutscenes/dummy_cutscene";
 inline constexpr std::string_view CommonAreaUserGroup = "Common";
 
-const client_view_data::ViewData_NarrativeStage& FindNarrativeStage(const client_view_data::ViewData_Narrative& narrative,
-                                                                    std::string_view stageTypeId);
+const client_view_data::ViewData_NarrativeStage& FindNarrativeStage(
+    const client_view_data::ViewData_Narrative& narrative,
+    std::string_view stageTypeId);
 const client_view_data::ViewData_NarrativeStage* TryFindNarrativeStage(
-    const client_view_data::ViewData_Narrative& narrative, std::string_view stageTypeId);
+    const client_view_data::ViewData_Narrative& narrative,
+    std::string_view stageTypeId);
 
 const client_view_data::ViewData_NarrativeStage_GameStateDetails& FindGameStateDetails(
-    const client_view_data::ViewData_Narrative& narrative, std::string_view stageTypeId);
+    const client_view_data::ViewData_Narrative& narrative,
+    std::string_view stageTypeId);
 
 struct CombinedGameState {
   bool IsCustomersSpawnDisabled = false;
@@ -54,26 +57,32 @@ CombinedGameState CombineGameStateDetails(
 
 std::string_view CutscenePath(const client_view_data::ViewData_NarrativeStage& stage);
 // `stage` may be nullptr (a task whose id has no stage entry).
-std::string_view TaskDetailsKey(const client_view_data::ViewData_NarrativeStage* stage, std::string_view stageTypeId);
+std::string_view TaskDetailsKey(const client_view_data::ViewData_NarrativeStage* stage,
+                                std::string_view stageTypeId);
 std::string_view AreaUserGroupOrCommon(const client_view_data::ViewData_CharactersCutscene& cast);
 
 // The cast of a characters cutscene; a stage without CutsceneData or with
 // another Details case is an InvalidOperationException naming the stage.
 const client_view_data::ViewData_CharactersCutscene& RequireCharactersCutscene(
-    const client_view_data::ViewData_NarrativeStage& stage, std::string_view stageTypeId);
+    const client_view_data::ViewData_NarrativeStage& stage,
+    std::string_view stageTypeId);
 
 // The chapter's picture (a full-size sprite name) and description text id.
-const std::string& ChapterPictureName(const client_view_data::ViewData_SeasonChapter& chapter, bool completed);
-const std::string& ChapterDescriptionTextId(const client_view_data::ViewData_SeasonChapter& chapter, bool completed);
+const std::string& ChapterPictureName(const client_view_data::ViewData_SeasonChapter& chapter,
+                                      bool completed);
+const std::string& ChapterDescriptionTextId(const client_view_data::ViewData_SeasonChapter& chapter,
+                                            bool completed);
 
 // Quest details by id: Find semantics.
-const client_view_data::ViewData_QuestDetails& FindQuestDetails(const client_view_data::ViewData_Narrative& narrative,
-                                                                std::string_view questDetailsId);
+const client_view_data::ViewData_QuestDetails& FindQuestDetails(
+    const client_view_data::ViewData_Narrative& narrative,
+    std::string_view questDetailsId);
 
 // The simple tokens a completed game state sets: those granted by the
 // reward of every narrative stage type and of each of its sub-tasks, except
 // for stages whose entry is marked IsGameLogicStage.
-std::set<std::string> CompletedStateSimpleTokens(const config_game::ConfigNarrativeStageTypes& stageTypes,
-                                                 const client_view_data::ViewData_Narrative& narrative);
+std::set<std::string> CompletedStateSimpleTokens(
+    const config_game::ConfigNarrativeStageTypes& stageTypes,
+    const client_view_data::ViewData_Narrative& narrative);
 
 }  // namespace ViewRules

@@ -31,10 +31,12 @@ inline uint32_t MaskBit(const client_view_data::ViewData_NotificationEntry& entr
   return uint32_t{1} << (entry.maskindex() & 31u);
 }
 
-bool IsAvailableForNotification(const client_view_data::ViewData_NotificationsStorage& storage, uint32_t mask,
+bool IsAvailableForNotification(const client_view_data::ViewData_NotificationsStorage& storage,
+                                uint32_t mask,
                                 std::string_view itemId);
 
-bool MarkSeen(const client_view_data::ViewData_NotificationsStorage& storage, uint32_t& mask,
+bool MarkSeen(const client_view_data::ViewData_NotificationsStorage& storage,
+              uint32_t& mask,
               std::span<const std::string> itemIds);
 
 }  // namespace ViewRules

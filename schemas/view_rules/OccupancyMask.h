@@ -13,26 +13,35 @@
 #include <string_view>
 
 #include "client_view_data/view_data_environment.pb.h"
+
 #include "core/helpers/BitMatrix2D.h"
 
 namespace ViewRules {
 
 // The description of a grid type, or nullptr when the payload has none.
 const client_view_data::ViewData_EnvGridDescr* FindGridDescr(
-    const client_view_data::ViewDataEnvironmentCollection& environment, std::string_view gridTypeId);
+    const client_view_data::ViewDataEnvironmentCollection& environment,
+    std::string_view gridTypeId);
 
 // Clears `matrix` and sets the cells that `descr` occupies; nullptr leaves
 // every cell free. The matrix is left untouched when the mask is too short.
-void FillOccupancy(CoreGame::BitMatrix2D& matrix, const client_view_data::ViewData_EnvGridDescr* descr,
+void FillOccupancy(CoreGame::BitMatrix2D& matrix,
+                   const client_view_data::ViewData_EnvGridDescr* descr,
                    std::string_view gridTypeId);
 
 // A fresh sizeX by sizeY matrix filled as above. Sizes above INT32_MAX are
 // an ArgumentOutOfRangeException.
-CoreGame::BitMatrix2D BuildOccupancyMatrix(const client_view_data::ViewData_EnvGridDescr* descr, uint32_t sizeX,
-                                           uint32_t sizeY, std::string_view gridTypeId);
+CoreGame::BitMatrix2D BuildOccupancyMatrix(const client_view_data::ViewData_EnvGridDescr* descr,
+                                           uint32_t sizeX,
+                                           uint32_t sizeY,
+                                           std::string_view gridTypeId);
 
 // One cell, straight from the mask, without building a matrix.
-bool IsCellOccupied(const client_view_data::ViewData_EnvGridDescr& descr, uint32_t sizeX, uint32_t sizeY,
-                    uint32_t x, uint32_t y, std::string_view gridTypeId);
+bool IsCellOccupied(const client_view_data::ViewData_EnvGridDescr& descr,
+                    uint32_t sizeX,
+                    uint32_t sizeY,
+                    uint32_t x,
+                    uint32_t y,
+                    std::string_view gridTypeId);
 
 }  // namespace ViewRules

@@ -36,8 +36,11 @@ uint32_t CooldownWaitSeconds(const CooldownPeriods& periods, int64_t attemptsCou
 std::optional<int64_t> ParseRateAttemptTime(std::string_view text);
 std::string FormatRateAttemptTime(int64_t localSeconds);
 
-bool IsCooldownOver(const CooldownPeriods& periods, int64_t attemptsCount, bool forced,
-                    std::optional<int64_t> lastAttemptLocalSeconds, int64_t nowLocalSeconds);
+bool IsCooldownOver(const CooldownPeriods& periods,
+                    int64_t attemptsCount,
+                    bool forced,
+                    std::optional<int64_t> lastAttemptLocalSeconds,
+                    int64_t nowLocalSeconds);
 
 inline bool IsGoodRating(const client_view_data::RateRequestSettings& settings, uint32_t rating) {
   return rating >= settings.goodratingthreshold();

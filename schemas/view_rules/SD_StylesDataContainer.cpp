@@ -12,21 +12,27 @@ namespace {
 
 using Record = SD_StylesDataContainer::StyleRecord;
 
-const Record& ActiveStyle(const std::vector<const Record*>& group, const Record& defaultStyle,
-                          std::string_view tokenTypeId, bool floor) {
-  if (tokenTypeId.empty()) return defaultStyle;
+const Record& ActiveStyle(const std::vector<const Record*>& group,
+                          const Record& defaultStyle,
+                          std::string_view tokenTypeId,
+                          bool floor) {
+  if (tokenTypeId.empty())
+    return defaultStyle;
   for (const Record* style : group) {
     const std::string& token =
         floor ? style->ViewData.floordecortokentypeid() : style->ViewData.walldecortokentypeid();
-    if (token == tokenTypeId) return *style;
+    if (token == tokenTypeId)
+      return *style;
   }
-  throw CoreGame::NullReferenceException("Element with " + std::string(tokenTypeId) + " not found.");
+  throw CoreGame::NullReferenceException("Element with " + std::string(tokenTypeId) +
+                                         " not found.");
 }
 
 }  // namespace
 
-SD_StylesDataContainer SD_StylesDataContainer::FromPayload(std::string_view payload,
-                                                          std::span<const config_game::EnvObjType> objectTypes) {
+SD_StylesDataContainer SD_StylesDataContainer::FromPayload(
+    std::string_view payload,
+    std::span<const config_game::EnvObjType> objectTypes) {
   client_view_data::ViewDataStylesCollection collection;
   if (!collection.ParseFromArray(payload.data(), static_cast<int>(payload.size()))) {
     throw CoreGame::ArgumentException("Payload is no ViewDataStylesCollection.", "payload");
@@ -37,9 +43,10 @@ SD_StylesDataContainer SD_StylesDataContainer::FromPayload(std::string_view payl
   return Build(collection, order, objectTypes);
 }
 
-SD_StylesDataContainer SD_StylesDataContainer::Build(const client_view_data::ViewDataStylesCollection& collection,
-                                                    std::span<const std::string> keyOrder,
-                                                    std::span<const config_game::EnvObjType> objectTypes) {
+SD_StylesDataContainer SD_StylesDataContainer::Build(
+    const client_view_data::ViewDataStylesCollection& collection,
+    std::span<const std::string> keyOrder,
+    std::span<const config_game::EnvObjType> objectTypes) {
   const auto& map = collection.stylesdata();
   if (keyOrder.size() != map.size()) {
     throw CoreGame::ArgumentException("Key order does not list the styles' keys.", "keyOrder");
@@ -58,22 +65,27 @@ SD_StylesDataContainer SD_StylesDataContainer::Build(const client_view_data::Vie
 
   auto defaultIt = container.byKey_.find(DefaultStyleTypeId);
   if (defaultIt == container.byKey_.end()) {
-    throw CoreGame::NullReferenceException("Default style 'it' not found in view data 'view_data_styles'.");
+    throw CoreGame::NullReferenceException(
+        "Default style 'it' not found in view data 'view_data_styles'.");
   }
   container.defaultStyle_ = defaultIt->second;
 
   for (const auto& record : container.styles_) {
     // The default style closes both lists; listing it at its own place too
     // would show it twice.
-    if (record.get() == container.defaultStyle_) continue;
-    if (!record->ViewData.floordecortokentypeid().empty()) container.floorStyles_.push_back(record.get());
-    if (!record->ViewData.walldecortokentypeid().empty()) container.wallStyles_.push_back(record.get());
+    if (record.get() == container.defaultStyle_)
+      continue;
+    if (!record->ViewData.floordecortokentypeid().empty())
+      container.floorStyles_.push_back(record.get());
+    if (!record->ViewData.walldecortokentypeid().empty())
+      container.wallStyles_.push_back(record.get());
   }
   container.floorStyles_.push_back(container.defaultStyle_);
   container.wallStyles_.push_back(container.defaultStyle_);
 
   for (const auto& objectType : objectTypes) {
-    if (!objectType.has_styledata()) continue;
+    if (!objectType.has_styledata())
+      continue;
     const auto& styleData = objectType.styledata();
     const Record& style = container.FindStyle(styleData.styletypeid());
     container.styledObjects_[styleData.envobjentitytypeid()].push_back(
@@ -85,7 +97,8 @@ SD_StylesDataContainer SD_StylesDataContainer::Build(const client_view_data::Vie
 const Record& SD_StylesDataContainer::FindStyle(std::string_view styleTypeId) const {
   const Record* record = TryFindStyle(styleTypeId);
   if (record == nullptr) {
-    throw CoreGame::NullReferenceException("Element with " + std::string(styleTypeId) + " not found.");
+    throw CoreGame::NullReferenceException("Element with " + std::string(styleTypeId) +
+                                           " not found.");
   }
   return *record;
 }
@@ -103,24 +116,30 @@ const Record& SD_StylesDataContainer::ActiveWallStyle(std::string_view wallToken
   return ActiveStyle(wallStyles_, *defaultStyle_, wallTokenTypeId, false);
 }
 
-std::string_view PickStyleVariant(std::span<const std::string> variantNames, std::string_view styleTypeId) {
-  const bool has = std::find(variantNames.begin(), variantNames.end(), styleTypeId) != variantNames.end();
+std::string_view PickStyleVariant(std::span<const std::string> variantNames,
+                                  std::string_view styleTypeId) {
+  const bool has =
+      std::find(variantNames.begin(), variantNames.end(), styleTypeId) != variantNames.end();
   return has ? styleTypeId : SD_StylesDataContainer::DefaultStyleTypeId;
 }
 
-tavrel::ChangeStyleEnvLevelRequest BuildChangeStyleRequest(const Record& chosen, bool chosenIsFloor,
-                                                          const Record& otherActive, bool chosenAvailable) {
+tavrel::ChangeStyleEnvLevelRequest BuildChangeStyleRequest(const Record& chosen,
+                                                           bool chosenIsFloor,
+                                                           const Record& otherActive,
+                                                           bool chosenAvailable) {
   tavrel::ChangeStyleEnvLevelRequest request;
   const auto& chosenStyle = chosen.ViewData;
   const auto& otherStyle = otherActive.ViewData;
   if (chosenIsFloor) {
     request.set_stylefloortokentypeid(chosenStyle.floordecortokentypeid());
     request.set_stylewalltokentypeid(otherStyle.walldecortokentypeid());
-    if (!chosenAvailable) request.add_lottypeids(chosenStyle.floordecorlottypeid());
+    if (!chosenAvailable)
+      request.add_lottypeids(chosenStyle.floordecorlottypeid());
   } else {
     request.set_stylewalltokentypeid(chosenStyle.walldecortokentypeid());
     request.set_stylefloortokentypeid(otherStyle.floordecortokentypeid());
-    if (!chosenAvailable) request.add_lottypeids(chosenStyle.walldecorlottypeid());
+    if (!chosenAvailable)
+      request.add_lottypeids(chosenStyle.walldecorlottypeid());
   }
   return request;
 }

@@ -94,15 +94,17 @@ inline bool IsStyleAvailable(std::optional<uint64_t> heldTokenCount) {
 
 // The geometry variant of a style: the style's own name when the geometry
 // has it, else the default style's "it".
-std::string_view PickStyleVariant(std::span<const std::string> variantNames, std::string_view styleTypeId);
+std::string_view PickStyleVariant(std::span<const std::string> variantNames,
+                                  std::string_view styleTypeId);
 
 // The request of choosing `chosen` in its group (floors when
 // `chosenIsFloor`): the chosen style's token for that group, the other
 // group's active style's token for the other, and the chosen style's trade
 // lot in LotTypeIDs while the style is not yet available.
-tavrel::ChangeStyleEnvLevelRequest BuildChangeStyleRequest(const SD_StylesDataContainer::StyleRecord& chosen,
-                                                          bool chosenIsFloor,
-                                                          const SD_StylesDataContainer::StyleRecord& otherActive,
-                                                          bool chosenAvailable);
+tavrel::ChangeStyleEnvLevelRequest BuildChangeStyleRequest(
+    const SD_StylesDataContainer::StyleRecord& chosen,
+    bool chosenIsFloor,
+    const SD_StylesDataContainer::StyleRecord& otherActive,
+    bool chosenAvailable);
 
 }  // namespace ViewRules

@@ -25,17 +25,21 @@ enum class ShopTab { Ingredients = 0, Furniture = 1, Decoration = 2 };
 inline constexpr std::string_view GemsTokenId = "gems";
 
 const google::protobuf::RepeatedPtrField<std::string>& ShopTabLots(
-    const client_view_data::ViewDataShopScreenCollection& shop, ShopTab tab);
+    const client_view_data::ViewDataShopScreenCollection& shop,
+    ShopTab tab);
 
 bool PriceHasGems(const config_game::Price& price);
 
-const std::string& ShopTabTemplate(const client_view_data::ViewDataShopScreenCollection& shop, ShopTab tab,
+const std::string& ShopTabTemplate(const client_view_data::ViewDataShopScreenCollection& shop,
+                                   ShopTab tab,
                                    bool anyPriceInGems);
 
-std::array<std::vector<std::string>, 3> BuildShopGroups(const client_view_data::ViewDataShopScreenCollection& shop,
-                                                        const std::function<bool(std::string_view)>& lotExists);
+std::array<std::vector<std::string>, 3> BuildShopGroups(
+    const client_view_data::ViewDataShopScreenCollection& shop,
+    const std::function<bool(std::string_view)>& lotExists);
 
-bool IsShopLot(const client_view_data::ViewDataShopScreenCollection& shop, std::string_view lotTypeId);
+bool IsShopLot(const client_view_data::ViewDataShopScreenCollection& shop,
+               std::string_view lotTypeId);
 
 struct LotLockState {
   bool Locked = false;
@@ -43,7 +47,8 @@ struct LotLockState {
   uint32_t OwnedCount = 0;
 };
 
-const std::string& LotWidgetStyle(const std::string& defaultStyle, const std::string& lockedStyle,
+const std::string& LotWidgetStyle(const std::string& defaultStyle,
+                                  const std::string& lockedStyle,
                                   const LotLockState& state);
 
 }  // namespace ViewRules
@@ -54,14 +59,17 @@ namespace ViewRules {
 void CheckShopTabLot(bool isEnvObjectLot, std::string_view lotTypeId);
 
 // The six lot widget templates, for the object pools.
-std::array<const std::string*, 6> ShopLotTemplates(const client_view_data::ViewDataShopScreenCollection& shop);
+std::array<const std::string*, 6> ShopLotTemplates(
+    const client_view_data::ViewDataShopScreenCollection& shop);
 
 // Where a world interaction that sells a simple token sends the player:
 // the bank for a bank lot, else the shop for a shop lot, else the
 // single-lot purchase screen.
 enum class SimpleTokenLotScreen { Bank, Shop, SingleLot };
 inline SimpleTokenLotScreen ScreenForSimpleTokenLot(bool isBankLot, bool isShopLot) {
-  return isBankLot ? SimpleTokenLotScreen::Bank : isShopLot ? SimpleTokenLotScreen::Shop : SimpleTokenLotScreen::SingleLot;
+  return isBankLot   ? SimpleTokenLotScreen::Bank
+         : isShopLot ? SimpleTokenLotScreen::Shop
+                     : SimpleTokenLotScreen::SingleLot;
 }
 
 }  // namespace ViewRules

@@ -9,12 +9,14 @@ std::string SpriteNotFoundText(std::string_view name) {
 }
 
 const std::string* VisibleSmallIcon(const client_view_data::ViewData_Icons* icons) {
-  if (icons == nullptr || icons->small_icon().empty()) return nullptr;
+  if (icons == nullptr || icons->small_icon().empty())
+    return nullptr;
   return &icons->small_icon();
 }
 
 const std::string* VisibleOriginalImage(const client_view_data::ViewData_Icons* icons) {
-  if (icons == nullptr || icons->original_image().empty()) return nullptr;
+  if (icons == nullptr || icons->original_image().empty())
+    return nullptr;
   return &icons->original_image();
 }
 

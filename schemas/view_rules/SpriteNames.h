@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "client_view_data/view_data_icons.pb.h"
+
 #include "core/Exceptions.h"
 #include "core/logging/ILog.h"
 
@@ -40,14 +41,17 @@ class SpriteNameStorage {
   // The sprite of `name`, or nullptr when the storage lacks it.
   const Sprite* TryFind(std::string_view name) const {
     for (const auto& entry : entries_) {
-      if (entry.Name == name) return &entry.Value;
+      if (entry.Name == name)
+        return &entry.Value;
     }
     return nullptr;
   }
 
   const Sprite& GetSprite(std::string_view name, CoreGame::ILog& log) const {
-    if (const Sprite* sprite = TryFind(name)) return *sprite;
-    if (!default_) throw CoreGame::NullReferenceException(SpriteNotFoundText(name));
+    if (const Sprite* sprite = TryFind(name))
+      return *sprite;
+    if (!default_)
+      throw CoreGame::NullReferenceException(SpriteNotFoundText(name));
     log.Error(SpriteNotFoundText(name));
     return *default_;
   }

@@ -38,7 +38,8 @@ class StorySeasonProgress {
     std::vector<std::string> CompletedQuests;  // quest details ids
   };
 
-  StorySeasonProgress(const client_view_data::ViewData_Narrative& narrative, std::size_t seasonIndex,
+  StorySeasonProgress(const client_view_data::ViewData_Narrative& narrative,
+                      std::size_t seasonIndex,
                       std::function<bool(const std::string&)> isKnownStage);
 
   std::size_t SeasonIndex() const { return seasonIndex_; }

@@ -4,7 +4,8 @@
 
 namespace ViewRules {
 
-void SubtitlesTrackPlayer::Start(const client_visualEffect_data::ViewData_VideoSubtitlesTrack& track) {
+void SubtitlesTrackPlayer::Start(
+    const client_visualEffect_data::ViewData_VideoSubtitlesTrack& track) {
   subtitles_.assign(track.subtitles().begin(), track.subtitles().end());
   nextIndex_ = 0;
   clock_ = 0.0f;
@@ -23,7 +24,8 @@ void SubtitlesTrackPlayer::Tick(float frameTime) {
   }
   while (nextIndex_ < subtitles_.size()) {
     const auto& subtitle = subtitles_[nextIndex_];
-    if (subtitle.time() > clock_) break;
+    if (subtitle.time() > clock_)
+      break;
     const float remaining = subtitle.lifetime() - (clock_ - subtitle.time());
     if (remaining > 0.0f) {
       lineTextName_ = subtitle.textname();
@@ -42,11 +44,14 @@ void SubtitlesTrackPlayer::Clear() {
 }
 
 const client_visualEffect_data::ViewData_VideoSubtitlesTrack* FindSubtitlesTrack(
-    const client_visualEffect_data::ViewData_VideoSubtitlesCollection& collection, std::string_view subtitlesId) {
-  if (subtitlesId.empty()) return nullptr;
+    const client_visualEffect_data::ViewData_VideoSubtitlesCollection& collection,
+    std::string_view subtitlesId) {
+  if (subtitlesId.empty())
+    return nullptr;
   auto it = collection.subtitlescollection().find(std::string(subtitlesId));
   if (it == collection.subtitlescollection().end()) {
-    throw CoreGame::NullReferenceException("Element with " + std::string(subtitlesId) + " not found.");
+    throw CoreGame::NullReferenceException("Element with " + std::string(subtitlesId) +
+                                           " not found.");
   }
   return &it->second;
 }

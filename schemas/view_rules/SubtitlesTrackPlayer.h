@@ -48,6 +48,7 @@ class SubtitlesTrackPlayer {
 // (the clip plays without subtitles); an id the payload lacks is the
 // lookup's NullReferenceException.
 const client_visualEffect_data::ViewData_VideoSubtitlesTrack* FindSubtitlesTrack(
-    const client_visualEffect_data::ViewData_VideoSubtitlesCollection& collection, std::string_view subtitlesId);
+    const client_visualEffect_data::ViewData_VideoSubtitlesCollection& collection,
+    std::string_view subtitlesId);
 
 }  // namespace ViewRules

@@ -39,7 +39,8 @@ struct TabPosition {
   std::size_t Index = 0;
 };
 
-std::optional<TabPosition> FindTab(const client_view_data::ViewData_UiTabsDetails& details, std::string_view gameTag);
+std::optional<TabPosition> FindTab(const client_view_data::ViewData_UiTabsDetails& details,
+                                   std::string_view gameTag);
 
 class TabRowsLayout {
  public:

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "client_view_data/view_data_table_missions.pb.h"
+
 #include "schemas/view_rules/TaskCardGroupLooks.h"
 
 namespace ViewRules {
@@ -18,7 +19,8 @@ namespace ViewRules {
 inline constexpr std::string_view TableGroupId = "Table";
 
 std::optional<TaskCustomerFallback> TablePointFallback(
-    const client_view_data::ViewDataTableMissionsCollection& points, std::string_view groupId,
+    const client_view_data::ViewDataTableMissionsCollection& points,
+    std::string_view groupId,
     std::string_view entryTypeId);
 
 }  // namespace ViewRules

@@ -22,7 +22,8 @@ std::vector<std::string> PoolOf(const client_view_data::ViewData_Task& look) {
 
 }  // namespace
 
-TaskCardGroupLooks::TaskCardGroupLooks(const client_view_data::ViewDataTasksCollection& tasks, std::string groupId,
+TaskCardGroupLooks::TaskCardGroupLooks(const client_view_data::ViewDataTasksCollection& tasks,
+                                       std::string groupId,
                                        Engine::IRandom& random)
     : tasks_(tasks),
       groupId_(std::move(groupId)),
@@ -35,12 +36,14 @@ TaskCardGroupLooks::TaskCardGroupLooks(const client_view_data::ViewDataTasksColl
           }(),
           random) {}
 
-TaskLooks TaskCardGroupLooks::LooksFor(std::string_view uniqueId, const client_view_data::ViewData_Narrative* narrative) {
+TaskLooks TaskCardGroupLooks::LooksFor(std::string_view uniqueId,
+                                       const client_view_data::ViewData_Narrative* narrative) {
   TaskLooks looks;
   looks.GroupId = groupId_;
   looks.Group = group_;
   if (uniqueId.empty()) {
-    if (const std::string* id = customIds_.Next()) looks.CustomId = *id;
+    if (const std::string* id = customIds_.Next())
+      looks.CustomId = *id;
   } else if (narrative != nullptr) {
     looks.CustomId = CustomDetailsIdOfUniqueTask(*narrative, uniqueId);
   }
@@ -51,15 +54,18 @@ TaskLooks TaskCardGroupLooks::LooksFor(std::string_view uniqueId, const client_v
 TaskCardRotation& TaskCardGroupLooks::Descriptions(const std::string& customId,
                                                    const client_view_data::ViewData_Task& look) {
   if (&look == group_) {
-    if (!groupDescriptions_) groupDescriptions_.emplace(PoolOf(look), random_);
+    if (!groupDescriptions_)
+      groupDescriptions_.emplace(PoolOf(look), random_);
     return *groupDescriptions_;
   }
   auto it = customDescriptions_.find(customId);
-  if (it == customDescriptions_.end()) it = customDescriptions_.emplace(customId, TaskCardRotation(PoolOf(look), random_)).first;
+  if (it == customDescriptions_.end())
+    it = customDescriptions_.emplace(customId, TaskCardRotation(PoolOf(look), random_)).first;
   return it->second;
 }
 
-TaskCardValues TaskCardGroupLooks::CardValues(const TaskLooks& looks, const TaskCustomerFallback* fallback) {
+TaskCardValues TaskCardGroupLooks::CardValues(const TaskLooks& looks,
+                                              const TaskCustomerFallback* fallback) {
   const ViewData_TaskDetails& c = DetailsOf(looks.Custom);
   const ViewData_TaskDetails& g = DetailsOf(looks.Group != nullptr ? looks.Group : group_);
   TaskCardValues v;
@@ -79,7 +85,8 @@ TaskCardValues TaskCardGroupLooks::CardValues(const TaskLooks& looks, const Task
   } else {
     description = Descriptions({}, *group_).Next();
   }
-  if (description != nullptr && !description->empty()) v.Description = *description;
+  if (description != nullptr && !description->empty())
+    v.Description = *description;
 
   if (!c.customername().empty() || !g.customername().empty()) {
     v.CustomerName = {Pick(c.customername(), g.customername()), true};
@@ -91,7 +98,8 @@ TaskCardValues TaskCardGroupLooks::CardValues(const TaskLooks& looks, const Task
   } else if (fallback != nullptr) {
     v.CustomerIcon = fallback->Icon;
   }
-  const auto& groups = c.generatedcustomersgroup_size() > 0 ? c.generatedcustomersgroup() : g.generatedcustomersgroup();
+  const auto& groups = c.generatedcustomersgroup_size() > 0 ? c.generatedcustomersgroup()
+                                                            : g.generatedcustomersgroup();
   v.GeneratedCustomersGroup.assign(groups.begin(), groups.end());
   return v;
 }

@@ -26,6 +26,7 @@
 
 #include "client_view_data/view_data_narrative.pb.h"
 #include "client_view_data/view_data_tasks.pb.h"
+
 #include "schemas/view_rules/TaskCardLayers.h"
 #include "schemas/view_rules/TaskCardRotation.h"
 
@@ -55,7 +56,8 @@ struct TaskCardValues {
 
 class TaskCardGroupLooks {
  public:
-  TaskCardGroupLooks(const client_view_data::ViewDataTasksCollection& tasks, std::string groupId,
+  TaskCardGroupLooks(const client_view_data::ViewDataTasksCollection& tasks,
+                     std::string groupId,
                      Engine::IRandom& random);
 
   const std::string& GroupId() const { return groupId_; }
@@ -63,13 +65,15 @@ class TaskCardGroupLooks {
 
   // Looks of a task: `uniqueId` empty takes the next custom id of the
   // group's rotation; `narrative` may be nullptr (no stage is found then).
-  TaskLooks LooksFor(std::string_view uniqueId, const client_view_data::ViewData_Narrative* narrative);
+  TaskLooks LooksFor(std::string_view uniqueId,
+                     const client_view_data::ViewData_Narrative* narrative);
 
   // Takes the next description of the rotation it uses.
   TaskCardValues CardValues(const TaskLooks& looks, const TaskCustomerFallback* fallback = nullptr);
 
  private:
-  TaskCardRotation& Descriptions(const std::string& customId, const client_view_data::ViewData_Task& look);
+  TaskCardRotation& Descriptions(const std::string& customId,
+                                 const client_view_data::ViewData_Task& look);
 
   const client_view_data::ViewDataTasksCollection& tasks_;
   std::string groupId_;

@@ -42,7 +42,10 @@ class TaskCardKeyOrder {
   using PlaceKey = std::tuple<int, std::string, int>;
 
   void WalkRecord(std::string_view record, const PlaceKey& place);
-  void WalkTask(std::string_view task, TaskLookLayer layer, const std::string& lookKey, int& nextIndex);
+  void WalkTask(std::string_view task,
+                TaskLookLayer layer,
+                const std::string& lookKey,
+                int& nextIndex);
   void DropLook(TaskLookLayer layer, const std::string& lookKey);
 
   std::map<PlaceKey, Member> members_;

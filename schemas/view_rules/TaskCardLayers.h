@@ -34,6 +34,7 @@
 #include "client_view_data/view_data_narrative.pb.h"
 #include "client_view_data/view_data_tasks.pb.h"
 #include "pdata/tasks_progress.pb.h"
+
 #include "schemas/view_rules/TaskCardKeyOrder.h"
 #include "schemas/view_rules/TaskCardSubTaskKinds.h"
 
@@ -53,15 +54,18 @@ struct ResolvedSubTask {
 };
 
 // Index of the first record of the kind, or -1.
-int FindSubTaskRecordIndex(const google::protobuf::RepeatedPtrField<client_view_data::ViewData_SubTask>& records,
-                           std::string_view kindName);
+int FindSubTaskRecordIndex(
+    const google::protobuf::RepeatedPtrField<client_view_data::ViewData_SubTask>& records,
+    std::string_view kindName);
 
 // The member of the kind's own number, or nullptr (also for "Empty").
-const client_view_data::ViewData_SubTaskDetails* KindMember(const client_view_data::ViewData_SubTask& record,
-                                                            const SubTaskKindInfo& kind);
+const client_view_data::ViewData_SubTaskDetails* KindMember(
+    const client_view_data::ViewData_SubTask& record,
+    const SubTaskKindInfo& kind);
 
 ResolvedSubTask ResolveSubTaskRecord(const client_view_data::ViewDataTasksCollection& tasks,
-                                     const SubTaskKindInfo& kind, const TaskLooks& looks,
+                                     const SubTaskKindInfo& kind,
+                                     const TaskLooks& looks,
                                      const TaskCardKeyOrder* order = nullptr);
 
 // True when `key` names exactly the ids of `targets`, each as often.
@@ -69,16 +73,21 @@ bool SpecificKeyMatches(std::string_view key, std::span<const std::string> targe
 
 // The target ids of a sub-task for its kind: EntryTypeID alone, or
 // EntryTypeIDs; none for default-only kinds.
-std::vector<std::string> DetailsTargetIds(const SubTaskKindInfo& kind, const pdata::SubTaskProgressEntry& progress);
+std::vector<std::string> DetailsTargetIds(const SubTaskKindInfo& kind,
+                                          const pdata::SubTaskProgressEntry& progress);
 
 std::optional<client_view_data::ViewData_SubTaskDetailsEntry> ResolveSubTaskDetailsEntry(
-    const client_view_data::ViewData_SubTask& record, const SubTaskKindInfo& kind,
-    std::span<const std::string> targetIds, std::span<const std::string> keyOrder = {});
+    const client_view_data::ViewData_SubTask& record,
+    const SubTaskKindInfo& kind,
+    std::span<const std::string> targetIds,
+    std::span<const std::string> keyOrder = {});
 
-const client_view_data::ViewData_Task& FindGroupLook(const client_view_data::ViewDataTasksCollection& tasks,
-                                                     std::string_view groupId);
-const client_view_data::ViewData_Task* FindCustomLook(const client_view_data::ViewDataTasksCollection& tasks,
-                                                      std::string_view customId);
+const client_view_data::ViewData_Task& FindGroupLook(
+    const client_view_data::ViewDataTasksCollection& tasks,
+    std::string_view groupId);
+const client_view_data::ViewData_Task* FindCustomLook(
+    const client_view_data::ViewDataTasksCollection& tasks,
+    std::string_view customId);
 std::string CustomDetailsIdOfUniqueTask(const client_view_data::ViewData_Narrative& narrative,
                                         std::string_view uniqueId);
 

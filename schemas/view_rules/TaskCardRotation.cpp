@@ -6,7 +6,8 @@
 
 namespace ViewRules {
 
-TaskCardRotation::TaskCardRotation(std::vector<std::string> pool, Engine::IRandom& random) : pool_(std::move(pool)) {
+TaskCardRotation::TaskCardRotation(std::vector<std::string> pool, Engine::IRandom& random)
+    : pool_(std::move(pool)) {
   for (std::size_t i = pool_.size(); i > 1; --i) {
     const auto j = static_cast<std::size_t>(random.Range(0, static_cast<int32_t>(i)));
     std::swap(pool_[i - 1], pool_[j]);
@@ -14,8 +15,10 @@ TaskCardRotation::TaskCardRotation(std::vector<std::string> pool, Engine::IRando
 }
 
 const std::string* TaskCardRotation::Next() {
-  if (pool_.empty()) return nullptr;
-  if (next_ >= pool_.size()) next_ = 0;
+  if (pool_.empty())
+    return nullptr;
+  if (next_ >= pool_.size())
+    next_ = 0;
   return &pool_[next_++];
 }
 

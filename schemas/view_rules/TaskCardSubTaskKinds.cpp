@@ -35,17 +35,21 @@ constexpr std::array<SubTaskKindInfo, 23> kKinds = {{
 
 }  // namespace
 
-std::span<const SubTaskKindInfo> SubTaskKinds() { return kKinds; }
+std::span<const SubTaskKindInfo> SubTaskKinds() {
+  return kKinds;
+}
 
 const SubTaskKindInfo* FindSubTaskKind(std::string_view name) {
   for (const auto& k : kKinds) {
-    if (k.Name == name) return &k;
+    if (k.Name == name)
+      return &k;
   }
   return nullptr;
 }
 
 const SubTaskKindInfo* SubTaskKindOf(int32_t value) {
-  if (value < 0 || static_cast<size_t>(value) >= kKinds.size()) return nullptr;
+  if (value < 0 || static_cast<size_t>(value) >= kKinds.size())
+    return nullptr;
   return &kKinds[static_cast<size_t>(value)];
 }
 

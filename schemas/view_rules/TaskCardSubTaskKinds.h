@@ -13,10 +13,10 @@
 namespace ViewRules {
 
 enum class SubTaskDetailsKeyFrom {
-  None,           // "Empty": no details at all
-  DefaultOnly,    // the default entry is always used
-  EntryTypeId,    // the sub-task's single EntryTypeID
-  EntryTypeIds,   // the sub-task's EntryTypeIDs
+  None,          // "Empty": no details at all
+  DefaultOnly,   // the default entry is always used
+  EntryTypeId,   // the sub-task's single EntryTypeID
+  EntryTypeIds,  // the sub-task's EntryTypeIDs
 };
 
 struct SubTaskKindInfo {

@@ -17,6 +17,7 @@
 #include "client_view_data/view_data_env_objects.pb.h"
 #include "client_view_data/view_data_tasks.pb.h"
 #include "client_view_data/view_data_tokens.pb.h"
+
 #include "schemas/view_rules/TaskCardSubTaskKinds.h"
 
 namespace ViewRules {
@@ -33,7 +34,8 @@ struct SubTaskSubject {
   bool IsTextId = true;
 };
 
-std::string SubTaskCardIcon(const SubTaskKindInfo& kind, const client_view_data::ViewData_SubTaskDetailsEntry* entry,
+std::string SubTaskCardIcon(const SubTaskKindInfo& kind,
+                            const client_view_data::ViewData_SubTaskDetailsEntry* entry,
                             const SubTaskTargetViews& target);
 
 SubTaskSubject SubTaskCardSubject(const SubTaskKindInfo& kind,

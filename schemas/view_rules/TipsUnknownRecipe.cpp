@@ -2,10 +2,12 @@
 
 namespace ViewRules {
 
-std::string UnknownRecipeTipTextId(const client_view_data::ViewData_Tips* tips, uint32_t recipeTypeId) {
+std::string UnknownRecipeTipTextId(const client_view_data::ViewData_Tips* tips,
+                                   uint32_t recipeTypeId) {
   if (tips != nullptr) {
     auto it = tips->unknownrecipestips().find(std::to_string(recipeTypeId));
-    if (it != tips->unknownrecipestips().end() && !it->second.textname().empty()) return it->second.textname();
+    if (it != tips->unknownrecipestips().end() && !it->second.textname().empty())
+      return it->second.textname();
   }
   return std::string(UnknownRecipeDefaultTextId);
 }

@@ -12,6 +12,7 @@ namespace ViewRules {
 
 inline constexpr std::string_view UnknownRecipeDefaultTextId = "unknown_recipe_0_desc";
 
-std::string UnknownRecipeTipTextId(const client_view_data::ViewData_Tips* tips, uint32_t recipeTypeId);
+std::string UnknownRecipeTipTextId(const client_view_data::ViewData_Tips* tips,
+                                   uint32_t recipeTypeId);
 
 }  // namespace ViewRules

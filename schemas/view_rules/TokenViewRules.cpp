@@ -15,13 +15,16 @@ constexpr std::string_view kLevelMarker = "lvl_";
 
 // Digits only, at most what fits in 32 bits.
 std::optional<uint64_t> ParseLevel(std::string_view text) {
-  if (text.empty() || text.size() > 10) return std::nullopt;
+  if (text.empty() || text.size() > 10)
+    return std::nullopt;
   uint64_t n = 0;
   for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
+    if (c < '0' || c > '9')
+      return std::nullopt;
     n = n * 10 + static_cast<uint64_t>(c - '0');
   }
-  if (n > UINT32_MAX) return std::nullopt;
+  if (n > UINT32_MAX)
+    return std::nullopt;
   return n;
 }
 
@@ -30,7 +33,9 @@ std::optional<uint64_t> ParseLevel(std::string_view text) {
 const ViewData_Token& FindTokenView(const client_view_data::ViewDataTokensCollection& tokens,
                                     std::string_view tokenTypeId) {
   const ViewData_Token* t = TryFindTokenView(tokens, tokenTypeId);
-  if (t == nullptr) throw CoreGame::NullReferenceException("Element with " + std::string(tokenTypeId) + " not found.");
+  if (t == nullptr)
+    throw CoreGame::NullReferenceException("Element with " + std::string(tokenTypeId) +
+                                           " not found.");
   return *t;
 }
 
@@ -42,14 +47,16 @@ const ViewData_Token* TryFindTokenView(const client_view_data::ViewDataTokensCol
 
 bool HasGroupType(const ViewData_Token& token, TokenGroupType type) {
   for (int t : token.specificgroupstype()) {
-    if (t == type) return true;
+    if (t == type)
+      return true;
   }
   return false;
 }
 
 std::optional<TokenGroupType> DishKind(const ViewData_Token& token) {
   for (int t : token.specificgroupstype()) {
-    if (t == ViewData_Token::Prod_Pizza || t == ViewData_Token::Prod_Drink || t == ViewData_Token::Prod_Snacks) {
+    if (t == ViewData_Token::Prod_Pizza || t == ViewData_Token::Prod_Drink ||
+        t == ViewData_Token::Prod_Snacks) {
       return static_cast<TokenGroupType>(t);
     }
   }
@@ -70,52 +77,69 @@ std::string DishTypeTextId(const ViewData_Token& token, std::string_view tokenTy
 }
 
 const client_view_data::ViewData_PrefabsList& RequirePrefabs(const ViewData_Token& token,
-                                                            std::string_view tokenTypeId) {
+                                                             std::string_view tokenTypeId) {
   if (!token.has_prefabsdata()) {
-    throw CoreGame::NullReferenceException("View of token '" + std::string(tokenTypeId) + "' has no PrefabsData.");
+    throw CoreGame::NullReferenceException("View of token '" + std::string(tokenTypeId) +
+                                           "' has no PrefabsData.");
   }
   return token.prefabsdata();
 }
 
-std::vector<std::string> TokenUiPrefabsToPreload(const client_view_data::ViewDataTokensCollection& tokens) {
+std::vector<std::string> TokenUiPrefabsToPreload(
+    const client_view_data::ViewDataTokensCollection& tokens) {
   std::map<std::string, const std::string*> byId;
   for (const auto& [id, token] : tokens.tokensdata()) {
-    if (token.has_prefabsdata() && !token.prefabsdata().prefab_ui().empty()) byId[id] = &token.prefabsdata().prefab_ui();
+    if (token.has_prefabsdata() && !token.prefabsdata().prefab_ui().empty())
+      byId[id] = &token.prefabsdata().prefab_ui();
   }
   std::vector<std::string> paths;
   for (const auto& [id, path] : byId) {
-    if (std::find(paths.begin(), paths.end(), *path) == paths.end()) paths.push_back(*path);
+    if (std::find(paths.begin(), paths.end(), *path) == paths.end())
+      paths.push_back(*path);
   }
   return paths;
 }
 
 const client_view_data::ViewData_SimpleToken* SpecificSimpleTokenView(
-    const client_view_data::ViewDataSimpleTokensCollection& simpleTokens, std::string_view name) {
+    const client_view_data::ViewDataSimpleTokensCollection& simpleTokens,
+    std::string_view name) {
   auto it = simpleTokens.specificsimpletokensdata().find(std::string(name));
   return it == simpleTokens.specificsimpletokensdata().end() ? nullptr : &it->second;
 }
 
 const client_view_data::ViewData_SimpleToken* SimpleTokenView(
-    const client_view_data::ViewDataSimpleTokensCollection& simpleTokens, std::string_view name) {
-  if (const auto* specific = SpecificSimpleTokenView(simpleTokens, name)) return specific;
-  return simpleTokens.has_defaultsimpletokendata() ? &simpleTokens.defaultsimpletokendata() : nullptr;
+    const client_view_data::ViewDataSimpleTokensCollection& simpleTokens,
+    std::string_view name) {
+  if (const auto* specific = SpecificSimpleTokenView(simpleTokens, name))
+    return specific;
+  return simpleTokens.has_defaultsimpletokendata() ? &simpleTokens.defaultsimpletokendata()
+                                                   : nullptr;
 }
 
-std::string SimpleTokenIconName(std::string_view name, const client_view_data::ViewData_SimpleToken* view) {
-  if (name.find(kBeautyMarker) != std::string_view::npos) return "_icon_beauty";
-  if (name.find(kLevelMarker) != std::string_view::npos) return "xp_icon";
+std::string SimpleTokenIconName(std::string_view name,
+                                const client_view_data::ViewData_SimpleToken* view) {
+  if (name.find(kBeautyMarker) != std::string_view::npos)
+    return "_icon_beauty";
+  if (name.find(kLevelMarker) != std::string_view::npos)
+    return "xp_icon";
   return view != nullptr ? view->iconsdata().small_icon() : std::string();
 }
 
-SimpleTokenReasonText SimpleTokenReason(std::string_view name, const client_view_data::ViewData_SimpleToken* view) {
-  const auto levelText = [&](std::string_view marker, std::string_view textId) -> std::optional<SimpleTokenReasonText> {
+SimpleTokenReasonText SimpleTokenReason(std::string_view name,
+                                        const client_view_data::ViewData_SimpleToken* view) {
+  const auto levelText = [&](std::string_view marker,
+                             std::string_view textId) -> std::optional<SimpleTokenReasonText> {
     const auto at = name.find(marker);
-    if (at == std::string_view::npos) return std::nullopt;
-    if (auto n = ParseLevel(name.substr(at + marker.size()))) return SimpleTokenReasonText{std::string(textId), *n + 1};
+    if (at == std::string_view::npos)
+      return std::nullopt;
+    if (auto n = ParseLevel(name.substr(at + marker.size())))
+      return SimpleTokenReasonText{std::string(textId), *n + 1};
     return std::nullopt;
   };
-  if (auto r = levelText(kBeautyMarker, "require_beautylvl")) return *r;
-  if (auto r = levelText(kLevelMarker, "require_lvl")) return *r;
+  if (auto r = levelText(kBeautyMarker, "require_beautylvl"))
+    return *r;
+  if (auto r = levelText(kLevelMarker, "require_lvl"))
+    return *r;
   return {view != nullptr ? view->nothavereasontextid() : std::string(), std::nullopt};
 }
 

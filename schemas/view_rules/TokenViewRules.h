@@ -33,36 +33,45 @@ namespace ViewRules {
 
 using TokenGroupType = client_view_data::ViewData_Token::eSpecificGroupType;
 
-const client_view_data::ViewData_Token& FindTokenView(const client_view_data::ViewDataTokensCollection& tokens,
-                                                      std::string_view tokenTypeId);
-const client_view_data::ViewData_Token* TryFindTokenView(const client_view_data::ViewDataTokensCollection& tokens,
-                                                         std::string_view tokenTypeId);
+const client_view_data::ViewData_Token& FindTokenView(
+    const client_view_data::ViewDataTokensCollection& tokens,
+    std::string_view tokenTypeId);
+const client_view_data::ViewData_Token* TryFindTokenView(
+    const client_view_data::ViewDataTokensCollection& tokens,
+    std::string_view tokenTypeId);
 
 bool HasGroupType(const client_view_data::ViewData_Token& token, TokenGroupType type);
 std::optional<TokenGroupType> DishKind(const client_view_data::ViewData_Token& token);
-std::string DishTypeTextId(const client_view_data::ViewData_Token& token, std::string_view tokenTypeId);
+std::string DishTypeTextId(const client_view_data::ViewData_Token& token,
+                           std::string_view tokenTypeId);
 
-const client_view_data::ViewData_PrefabsList& RequirePrefabs(const client_view_data::ViewData_Token& token,
-                                                            std::string_view tokenTypeId);
+const client_view_data::ViewData_PrefabsList& RequirePrefabs(
+    const client_view_data::ViewData_Token& token,
+    std::string_view tokenTypeId);
 
 // Non-empty Prefab_UI paths, each once, in token id order: the templates
 // put under pool control with one instance. Entries without PrefabsData
 // have nothing to preload.
-std::vector<std::string> TokenUiPrefabsToPreload(const client_view_data::ViewDataTokensCollection& tokens);
+std::vector<std::string> TokenUiPrefabsToPreload(
+    const client_view_data::ViewDataTokensCollection& tokens);
 
 inline constexpr std::string_view DailyChestStarTokenId = "daily_chest_star";
 
 const client_view_data::ViewData_SimpleToken* SimpleTokenView(
-    const client_view_data::ViewDataSimpleTokensCollection& simpleTokens, std::string_view name);
+    const client_view_data::ViewDataSimpleTokensCollection& simpleTokens,
+    std::string_view name);
 const client_view_data::ViewData_SimpleToken* SpecificSimpleTokenView(
-    const client_view_data::ViewDataSimpleTokensCollection& simpleTokens, std::string_view name);
+    const client_view_data::ViewDataSimpleTokensCollection& simpleTokens,
+    std::string_view name);
 
-std::string SimpleTokenIconName(std::string_view name, const client_view_data::ViewData_SimpleToken* view);
+std::string SimpleTokenIconName(std::string_view name,
+                                const client_view_data::ViewData_SimpleToken* view);
 
 struct SimpleTokenReasonText {
   std::string TextId;
   std::optional<uint64_t> Level;  // the {0} argument, when the text takes one
 };
-SimpleTokenReasonText SimpleTokenReason(std::string_view name, const client_view_data::ViewData_SimpleToken* view);
+SimpleTokenReasonText SimpleTokenReason(std::string_view name,
+                                        const client_view_data::ViewData_SimpleToken* view);
 
 }  // namespace ViewRules

@@ -9,47 +9,56 @@ namespace {
 template <class Map>
 const typename Map::mapped_type& Require(const Map& map, const std::string& key) {
   auto it = map.find(key);
-  if (it == map.end()) throw CoreGame::NullReferenceException("Element with " + key + " not found.");
+  if (it == map.end())
+    throw CoreGame::NullReferenceException("Element with " + key + " not found.");
   return it->second;
 }
 
 template <class T>
 const T& RequireViews(const T* views, const char* what) {
-  if (views == nullptr) throw CoreGame::ArgumentNullException(what);
+  if (views == nullptr)
+    throw CoreGame::ArgumentNullException(what);
   return *views;
 }
 
 void Fill(std::string& into, const std::string& from) {
-  if (into.empty()) into = from;
+  if (into.empty())
+    into = from;
 }
 
 }  // namespace
 
 TradeLotContentKind TradeLotContentKindOf(const config_game::Reward& r) {
-  if (r.envobjects_size() == 1 && r.chests_size() == 0 && r.envareas_size() == 0 && r.tokens_size() == 0) {
+  if (r.envobjects_size() == 1 && r.chests_size() == 0 && r.envareas_size() == 0 &&
+      r.tokens_size() == 0) {
     return TradeLotContentKind::EnvObject;
   }
-  if (r.tokens_size() == 1 && r.envobjects_size() == 0 && r.chests_size() == 0 && r.envareas_size() == 0) {
+  if (r.tokens_size() == 1 && r.envobjects_size() == 0 && r.chests_size() == 0 &&
+      r.envareas_size() == 0) {
     return TradeLotContentKind::Token;
   }
-  if (r.envobjects_size() == 0 && r.chests_size() == 0 && r.envareas_size() == 0 && r.tokens_size() == 0 &&
-      r.simpletokens_size() > 0) {
+  if (r.envobjects_size() == 0 && r.chests_size() == 0 && r.envareas_size() == 0 &&
+      r.tokens_size() == 0 && r.simpletokens_size() > 0) {
     return TradeLotContentKind::SimpleToken;
   }
   return TradeLotContentKind::Other;
 }
 
 const client_view_data::ViewData_TradeLot* TryFindTradeLotView(
-    const client_view_data::ViewDataTradeLotsCollection& lots, std::string_view lotTypeId) {
+    const client_view_data::ViewDataTradeLotsCollection& lots,
+    std::string_view lotTypeId) {
   auto it = lots.tradelotsdata().find(std::string(lotTypeId));
   return it == lots.tradelotsdata().end() ? nullptr : &it->second;
 }
 
 TradeLotViewTexts ResolveTradeLotView(const client_view_data::ViewData_TradeLot* lot,
-                                      const config_game::Reward& reward, const TradeLotContentViews& views) {
+                                      const config_game::Reward& reward,
+                                      const TradeLotContentViews& views) {
   TradeLotViewTexts t;
-  if (lot != nullptr) t = {lot->iconsdata().small_icon(), lot->textname(), lot->textdescription()};
-  if (!t.Icon.empty() && !t.Name.empty() && !t.Description.empty()) return t;
+  if (lot != nullptr)
+    t = {lot->iconsdata().small_icon(), lot->textname(), lot->textdescription()};
+  if (!t.Icon.empty() && !t.Name.empty() && !t.Description.empty())
+    return t;
   switch (TradeLotContentKindOf(reward)) {
     case TradeLotContentKind::EnvObject: {
       const auto& o = Require(RequireViews(views.EnvObjects, "EnvObjects").envobjectsdata(),
@@ -60,7 +69,8 @@ TradeLotViewTexts ResolveTradeLotView(const client_view_data::ViewData_TradeLot*
       break;
     }
     case TradeLotContentKind::Token: {
-      const auto& o = FindTokenView(RequireViews(views.Tokens, "Tokens"), reward.tokens(0).tokentypeid());
+      const auto& o =
+          FindTokenView(RequireViews(views.Tokens, "Tokens"), reward.tokens(0).tokentypeid());
       Fill(t.Icon, o.iconsdata().small_icon());
       Fill(t.Name, o.textname());
       Fill(t.Description, o.textdescription());
@@ -86,7 +96,8 @@ int32_t TradeLotSortingOrder(const client_view_data::ViewData_TradeLot* lot) {
 }
 
 std::string SingleLotScreenHeader(const client_view_data::ViewData_TradeLot* lot) {
-  if (lot != nullptr && !lot->textname().empty()) return lot->textname();
+  if (lot != nullptr && !lot->textname().empty())
+    return lot->textname();
   return std::string(SingleLotScreenHeaderDefault);
 }
 

@@ -31,8 +31,8 @@ enum class TradeLotContentKind { EnvObject, Token, SimpleToken, Other };
 TradeLotContentKind TradeLotContentKindOf(const config_game::Reward& reward);
 
 struct TradeLotViewTexts {
-  std::string Icon;  // small_icon
-  std::string Name;  // text id
+  std::string Icon;         // small_icon
+  std::string Name;         // text id
   std::string Description;  // text id
 };
 
@@ -43,14 +43,17 @@ struct TradeLotContentViews {
 };
 
 const client_view_data::ViewData_TradeLot* TryFindTradeLotView(
-    const client_view_data::ViewDataTradeLotsCollection& lots, std::string_view lotTypeId);
+    const client_view_data::ViewDataTradeLotsCollection& lots,
+    std::string_view lotTypeId);
 
 TradeLotViewTexts ResolveTradeLotView(const client_view_data::ViewData_TradeLot* lot,
-                                      const config_game::Reward& reward, const TradeLotContentViews& views);
+                                      const config_game::Reward& reward,
+                                      const TradeLotContentViews& views);
 
 int32_t TradeLotSortingOrder(const client_view_data::ViewData_TradeLot* lot);
 
-inline constexpr std::string_view SingleLotScreenHeaderDefault = "buy_single_lot_screen_header_default";
+inline constexpr std::string_view SingleLotScreenHeaderDefault =
+    "buy_single_lot_screen_header_default";
 std::string SingleLotScreenHeader(const client_view_data::ViewData_TradeLot* lot);
 
 }  // namespace ViewRules

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "client_view_data/view_data_characters.pb.h"
+
 #include "engine/Random.h"
 
 namespace ViewRules {

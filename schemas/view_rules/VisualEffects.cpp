@@ -9,11 +9,14 @@ using IdMap = google::protobuf::Map<std::string, std::string>;
 
 const std::string* NonEmptyValue(const IdMap& map, std::string_view key) {
   auto it = map.find(std::string(key));
-  if (it == map.end() || it->second.empty()) return nullptr;
+  if (it == map.end() || it->second.empty())
+    return nullptr;
   return &it->second;
 }
 
-const std::string* ObjectEffectId(const IdMap& map, std::string_view mapName, std::string_view envObjTypeId,
+const std::string* ObjectEffectId(const IdMap& map,
+                                  std::string_view mapName,
+                                  std::string_view envObjTypeId,
                                   CoreGame::ILog& log) {
   const std::string* id = NonEmptyValue(map, envObjTypeId);
   if (id == nullptr) {
@@ -28,7 +31,7 @@ const std::string* ObjectEffectId(const IdMap& map, std::string_view mapName, st
 }  // namespace
 
 const client_visualEffect_data::ViewData_VisualEffect& FindVisualEffect(const Collection& effects,
-                                                                       std::string_view effectId) {
+                                                                        std::string_view effectId) {
   auto it = effects.visualeffects().find(std::string(effectId));
   if (it == effects.visualeffects().end()) {
     throw CoreGame::NullReferenceException("Element with " + std::string(effectId) + " not found.");
@@ -37,21 +40,27 @@ const client_visualEffect_data::ViewData_VisualEffect& FindVisualEffect(const Co
 }
 
 std::string_view TokenEffectKey(const config_game::TokenType& token) {
-  if (token.groupid() == config_game::TokenGroupID_Spices) return SpiceEffectKey;
+  if (token.groupid() == config_game::TokenGroupID_Spices)
+    return SpiceEffectKey;
   return token.tokentypeid();
 }
 
-const std::string* TokenRewardEffectId(const Collection& effects, const config_game::TokenType& token) {
+const std::string* TokenRewardEffectId(const Collection& effects,
+                                       const config_game::TokenType& token) {
   return NonEmptyValue(effects.tokensvisualeffects(), TokenEffectKey(token));
 }
 
-const std::string* UseEnvObjEffectId(const Collection& effects, std::string_view envObjTypeId, CoreGame::ILog& log) {
+const std::string* UseEnvObjEffectId(const Collection& effects,
+                                     std::string_view envObjTypeId,
+                                     CoreGame::ILog& log) {
   return ObjectEffectId(effects.useenvobjeffects(), "UseEnvObjEffects", envObjTypeId, log);
 }
 
-const std::string* SkipEnvObjCooldownEffectId(const Collection& effects, std::string_view envObjTypeId,
+const std::string* SkipEnvObjCooldownEffectId(const Collection& effects,
+                                              std::string_view envObjTypeId,
                                               CoreGame::ILog& log) {
-  return ObjectEffectId(effects.skipenvobjcooldowneffects(), "SkipEnvObjCooldownEffects", envObjTypeId, log);
+  return ObjectEffectId(effects.skipenvobjcooldowneffects(), "SkipEnvObjCooldownEffects",
+                        envObjTypeId, log);
 }
 
 const std::string& HandIngredientPrefab(const Collection& effects) {

@@ -20,6 +20,7 @@
 #include "client_visualEffect_data/view_data_visual_effects.pb.h"
 #include "config_game/config_reward.pb.h"
 #include "config_game/config_token_types.pb.h"
+
 #include "core/Exceptions.h"
 #include "core/logging/ILog.h"
 
@@ -28,19 +29,24 @@ namespace ViewRules {
 inline constexpr std::string_view SpiceEffectKey = "spice";
 
 const client_visualEffect_data::ViewData_VisualEffect& FindVisualEffect(
-    const client_visualEffect_data::ViewDataVisualEffectsCollection& effects, std::string_view effectId);
+    const client_visualEffect_data::ViewDataVisualEffectsCollection& effects,
+    std::string_view effectId);
 
 // The key of a token in TokensVisualEffects.
 std::string_view TokenEffectKey(const config_game::TokenType& token);
 
 // The effect id for a token reward, or nullptr (silently) when none.
-const std::string* TokenRewardEffectId(const client_visualEffect_data::ViewDataVisualEffectsCollection& effects,
-                                       const config_game::TokenType& token);
+const std::string* TokenRewardEffectId(
+    const client_visualEffect_data::ViewDataVisualEffectsCollection& effects,
+    const config_game::TokenType& token);
 
-const std::string* UseEnvObjEffectId(const client_visualEffect_data::ViewDataVisualEffectsCollection& effects,
-                                     std::string_view envObjTypeId, CoreGame::ILog& log);
+const std::string* UseEnvObjEffectId(
+    const client_visualEffect_data::ViewDataVisualEffectsCollection& effects,
+    std::string_view envObjTypeId,
+    CoreGame::ILog& log);
 const std::string* SkipEnvObjCooldownEffectId(
-    const client_visualEffect_data::ViewDataVisualEffectsCollection& effects, std::string_view envObjTypeId,
+    const client_visualEffect_data::ViewDataVisualEffectsCollection& effects,
+    std::string_view envObjTypeId,
     CoreGame::ILog& log);
 
 // One effect to spawn for a gained reward list: the effect id, labelled
@@ -56,12 +62,14 @@ struct TokenRewardEffect {
 // a type the configuration lacks (such a token spawns nothing).
 template <typename FindToken>
 std::vector<TokenRewardEffect> TokenRewardEffects(
-    const client_visualEffect_data::ViewDataVisualEffectsCollection& effects, const config_game::Reward& reward,
+    const client_visualEffect_data::ViewDataVisualEffectsCollection& effects,
+    const config_game::Reward& reward,
     const FindToken& findToken) {
   std::vector<TokenRewardEffect> out;
   for (const auto& entry : reward.tokens()) {
     const config_game::TokenType* token = findToken(entry.tokentypeid());
-    if (token == nullptr) continue;
+    if (token == nullptr)
+      continue;
     if (const std::string* id = TokenRewardEffectId(effects, *token)) {
       out.push_back(TokenRewardEffect{*id, entry.tokentypeid(), entry.count()});
     }
@@ -69,14 +77,17 @@ std::vector<TokenRewardEffect> TokenRewardEffects(
   return out;
 }
 
-const std::string& HandIngredientPrefab(const client_visualEffect_data::ViewDataVisualEffectsCollection& effects);
+const std::string& HandIngredientPrefab(
+    const client_visualEffect_data::ViewDataVisualEffectsCollection& effects);
 
 std::string VisualEffectStaticDataNotFoundText(std::string_view staticDataId);
 
 template <typename StaticDataMap>
-const auto& FindVisualEffectStaticData(const StaticDataMap& staticData, const std::string& staticDataId) {
+const auto& FindVisualEffectStaticData(const StaticDataMap& staticData,
+                                       const std::string& staticDataId) {
   auto it = staticData.find(staticDataId);
-  if (it == staticData.end()) throw CoreGame::Exception(VisualEffectStaticDataNotFoundText(staticDataId));
+  if (it == staticData.end())
+    throw CoreGame::Exception(VisualEffectStaticDataNotFoundText(staticDataId));
   return it->second;
 }
 

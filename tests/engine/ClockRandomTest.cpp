@@ -1,9 +1,9 @@
-#include "engine/Clock.h"
-#include "engine/Random.h"
+#include <set>
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include "engine/Clock.h"
+#include "engine/Random.h"
 
 namespace {
 
@@ -16,7 +16,8 @@ TEST(ManualClock, AdvanceFrameMovesTimeAndCarriesFractions) {
   EXPECT_EQ(clock.FrameCount(), 0);
   EXPECT_FLOAT_EQ(clock.DeltaTime(), 0.0f);
   // Three frames of 0.4 ms must add up to 1 ms, not 0.
-  for (int i = 0; i < 3; ++i) clock.AdvanceFrame(0.0004f);
+  for (int i = 0; i < 3; ++i)
+    clock.AdvanceFrame(0.0004f);
   EXPECT_EQ(clock.FrameCount(), 3);
   EXPECT_EQ(clock.UtcNowMs(), 1'001);
   clock.AdvanceFrame(-1.0f);

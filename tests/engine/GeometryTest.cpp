@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
+
 #include "engine/Camera.h"
 #include "engine/RectTransform.h"
 #include "engine/RectTransformUtility.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -33,7 +33,9 @@ TEST(Transform, WorldValuesAndAxesFollowTheParentChain) {
   ExpectNear(child.GetTransform().Right(), {0, 0, -1});
   child.GetTransform().SetPosition({1, 4, 0});
   ExpectNear(child.GetTransform().LocalPosition(), {0, 2, 0});
-  ExpectNear(child.GetTransform().InverseTransformPoint(child.GetTransform().TransformPoint({1, 2, 3})), {1, 2, 3});
+  ExpectNear(
+      child.GetTransform().InverseTransformPoint(child.GetTransform().TransformPoint({1, 2, 3})),
+      {1, 2, 3});
 }
 
 struct CameraCase {
@@ -138,11 +140,14 @@ TEST(RectTransformUtility, ScreenToLocalRoundTripWithAndWithoutCamera) {
   rect.SetAnchoredPosition({300, 200});
   rect.SetSizeDelta({100, 50});
   glm::vec2 local;
-  ASSERT_TRUE(Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, {310, 190}, nullptr, local));
+  ASSERT_TRUE(Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, {310, 190},
+                                                                               nullptr, local));
   EXPECT_NEAR(local.x, 10, 1e-4);
   EXPECT_NEAR(local.y, -10, 1e-4);
-  EXPECT_TRUE(Engine::RectTransformUtility::RectangleContainsScreenPoint(rect, {349, 224}, nullptr));
-  EXPECT_FALSE(Engine::RectTransformUtility::RectangleContainsScreenPoint(rect, {351, 200}, nullptr));
+  EXPECT_TRUE(
+      Engine::RectTransformUtility::RectangleContainsScreenPoint(rect, {349, 224}, nullptr));
+  EXPECT_FALSE(
+      Engine::RectTransformUtility::RectangleContainsScreenPoint(rect, {351, 200}, nullptr));
 
   SceneObject& camObj = m.ActiveScene().CreateObject("cam");
   camObj.GetTransform().SetLocalPosition({300, 200, -500});
@@ -150,16 +155,19 @@ TEST(RectTransformUtility, ScreenToLocalRoundTripWithAndWithoutCamera) {
   cam.SetTargetSize(800, 600);
   const glm::vec3 world = rect.TransformPoint({20, 15, 0});
   const glm::vec2 screen = Engine::RectTransformUtility::WorldToScreenPoint(&cam, world);
-  ASSERT_TRUE(Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, screen, &cam, local));
+  ASSERT_TRUE(
+      Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, screen, &cam, local));
   EXPECT_NEAR(local.x, 20, 1e-2);
   EXPECT_NEAR(local.y, 15, 1e-2);
   // A rectangle edge-on to the camera can't be hit.
   rect.SetLocalEulerAngles({0, 90, 0});
-  EXPECT_FALSE(Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, {400, 300}, &cam, local));
+  EXPECT_FALSE(Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, {400, 300},
+                                                                                &cam, local));
   // Behind the camera.
   rect.SetLocalEulerAngles({0, 0, 0});
   camObj.GetTransform().SetLocalPosition({300, 200, 500});
-  EXPECT_FALSE(Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, {400, 300}, &cam, local));
+  EXPECT_FALSE(Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, {400, 300},
+                                                                                &cam, local));
 }
 
 }  // namespace

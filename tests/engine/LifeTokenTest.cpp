@@ -1,6 +1,6 @@
-#include "engine/LifeToken.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/LifeToken.h"
 
 namespace {
 

@@ -1,14 +1,13 @@
+#include <array>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include "engine/AnimationEvent.h"
 #include "engine/CanvasGroup.h"
 #include "engine/EventTrigger.h"
 #include "engine/Physics.h"
 #include "engine/Transform.h"
-
-#include <gtest/gtest.h>
-#include <gmock/gmock.h>
-
-#include <array>
-
 #include "tests/engine/TestSupport.h"
 
 namespace {
@@ -124,10 +123,14 @@ TEST(EventTrigger, ClickReachesPointerClickEntriesInOrder) {
   std::vector<std::string> calls;
   auto& click = trigger.AddEntry(Engine::EventTriggerType::PointerClick);
   click.callback.AddListener([&](Engine::BaseEventData& d) {
-    calls.push_back(std::to_string(static_cast<int>(dynamic_cast<Engine::PointerEventData&>(d).position.x)));
+    calls.push_back(
+        std::to_string(static_cast<int>(dynamic_cast<Engine::PointerEventData&>(d).position.x)));
   });
-  click.callback.AddListener([&](Engine::BaseEventData&) { throw std::runtime_error("listener failed"); });
-  trigger.AddEntry(Engine::EventTriggerType::PointerDown).callback.AddListener([&](auto&) { calls.push_back("down"); });
+  click.callback.AddListener(
+      [&](Engine::BaseEventData&) { throw std::runtime_error("listener failed"); });
+  trigger.AddEntry(Engine::EventTriggerType::PointerDown).callback.AddListener([&](auto&) {
+    calls.push_back("down");
+  });
   auto& second = trigger.AddEntry(Engine::EventTriggerType::PointerClick);
   second.callback.AddListener([&](Engine::BaseEventData&) {
     calls.push_back("second");
@@ -154,10 +157,12 @@ TEST(AnimationEvent, CallsTheNamedOperationOnEveryComponentThatHasIt) {
   SceneObject& o = m.ActiveScene().CreateObject("animated");
   std::vector<std::string> got;
   auto& a = o.AddComponent<EngineTest::Recorder>();
-  a.RegisterNamedOperation("OnAnmationEvent", [&](const std::string& s) { got.push_back("a:" + s); });
+  a.RegisterNamedOperation("OnAnmationEvent",
+                           [&](const std::string& s) { got.push_back("a:" + s); });
   o.AddComponent<EngineTest::Recorder>();  // no operation of that name
   auto& c = o.AddComponent<EngineTest::Recorder>();
-  c.RegisterNamedOperation("OnAnmationEvent", [&](const std::string& s) { got.push_back("c:" + s); });
+  c.RegisterNamedOperation("OnAnmationEvent",
+                           [&](const std::string& s) { got.push_back("c:" + s); });
   c.RegisterNamedOperation("Other", [&](const std::string&) { got.push_back("other"); });
 
   const Engine::AnimationEvent ev{"OnAnmationEvent", "Hit", 0.5f};

@@ -1,11 +1,10 @@
-#include "engine/Resources.h"
+#include <fstream>
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "engine/Application.h"
 #include "engine/Clock.h"
+#include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "tests/engine/TestSupport.h"
 
@@ -18,7 +17,8 @@ class ResourcesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     base = fs::temp_directory_path() /
-           ("engine_resources_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("engine_resources_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(base);
     root = base / "content";
     fs::create_directories(root / "App" / "SingletonsData");
@@ -52,8 +52,9 @@ TEST_F(ResourcesTest, PathsLeavingTheRootAreRefused) {
   Resources r(root);
   const std::string absolute = (base / "secret").string();
   fs::create_symlink(base, root / "link");
-  const char* refused[] = {"", "/etc/passwd", "../secret", "Data/../../secret", "Data\\both", "./Data/both",
-                           "Data//both", "Data/", "C:/x", "link/secret"};
+  const char* refused[] = {"",           "/etc/passwd", "../secret",  "Data/../../secret",
+                           "Data\\both", "./Data/both", "Data//both", "Data/",
+                           "C:/x",       "link/secret"};
   for (const char* path : refused) {
     EXPECT_EQ(r.LoadText(path), std::nullopt) << path;
   }

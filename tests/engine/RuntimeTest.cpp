@@ -1,9 +1,8 @@
-#include "engine/Runtime.h"
-
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "tests/engine/TestSupport.h"
 
@@ -50,7 +49,8 @@ TEST_F(RuntimeTest, FrameOrderUpdatesThenEndOfFrameOverSnapshots) {
   Add(o, "b", false, true);
   journal.clear();
   runtime.Step(0.1f);
-  EXPECT_THAT(journal, ElementsAre("a.OnFrameUpdate", "a.OnEndOfFrameUpdate", "b.OnEndOfFrameUpdate"));
+  EXPECT_THAT(journal,
+              ElementsAre("a.OnFrameUpdate", "a.OnEndOfFrameUpdate", "b.OnEndOfFrameUpdate"));
 
   // Inactive objects and disabled components get no updates.
   journal.clear();
@@ -59,8 +59,8 @@ TEST_F(RuntimeTest, FrameOrderUpdatesThenEndOfFrameOverSnapshots) {
   o.SetActive(true);
   o.GetComponent<Recorder>()->SetEnabled(false);
   runtime.Step(0.1f);
-  EXPECT_THAT(journal, ElementsAre("a.OnDisable", "b.OnDisable", "a.OnEnable", "b.OnEnable", "a.OnDisable",
-                                   "b.OnEndOfFrameUpdate"));
+  EXPECT_THAT(journal, ElementsAre("a.OnDisable", "b.OnDisable", "a.OnEnable", "b.OnEnable",
+                                   "a.OnDisable", "b.OnEndOfFrameUpdate"));
 }
 
 class Spawner : public Engine::Component {
@@ -70,7 +70,8 @@ class Spawner : public Engine::Component {
 
  protected:
   void OnFrameUpdate() override {
-    if (spawned) return;
+    if (spawned)
+      return;
     spawned = true;
     auto r = std::make_unique<Recorder>(journal, "late");
     r->SetReceivesFrameUpdate(true);
@@ -167,8 +168,18 @@ TEST_F(RuntimeTest, RoutinesRunUntilDoneOrStopped) {
   Recorder& r = Add(o, "r", false, false);
   int a = 0, b = 0, c = 0;
   r.StartRoutine([&] { return ++a < 3; });
-  const auto hb = r.StartRoutine([&] { ++b; return true; }, Engine::RoutinePhase::EndOfFrame, "b");
-  r.StartRoutine([&] { ++c; return true; }, Engine::RoutinePhase::PerFrame, "c");
+  const auto hb = r.StartRoutine(
+      [&] {
+        ++b;
+        return true;
+      },
+      Engine::RoutinePhase::EndOfFrame, "b");
+  r.StartRoutine(
+      [&] {
+        ++c;
+        return true;
+      },
+      Engine::RoutinePhase::PerFrame, "c");
   runtime.StepFrames(2);
   EXPECT_TRUE(r.IsRoutineRunning(hb));
   r.StopRoutine(hb);
@@ -195,10 +206,18 @@ class FrameProbe : public Engine::Component {
   void OnFrameUpdate() override {
     journal->push_back("update dt=" + std::to_string(Engine::Time::DeltaTime()).substr(0, 4) +
                        " frame=" + std::to_string(Engine::Time::FrameCount()));
-    if (Engine::Time::FrameCount() != 1) return;
-    StartRoutine([this] { journal->push_back("per-frame routine"); return false; });
-    StartRoutine([this] { journal->push_back("end-of-frame routine"); return false; },
-                 Engine::RoutinePhase::EndOfFrame);
+    if (Engine::Time::FrameCount() != 1)
+      return;
+    StartRoutine([this] {
+      journal->push_back("per-frame routine");
+      return false;
+    });
+    StartRoutine(
+        [this] {
+          journal->push_back("end-of-frame routine");
+          return false;
+        },
+        Engine::RoutinePhase::EndOfFrame);
   }
 };
 
@@ -206,11 +225,13 @@ TEST_F(RuntimeTest, ClockAdvancesFirstAndRoutinesStartedInUpdatesRunThatFrame) {
   auto& probe = scenes.ActiveScene().CreateObject("p").AddComponent<FrameProbe>();
   probe.journal = &journal;
   runtime.Step(0.25f);
-  EXPECT_THAT(journal, ElementsAre("update dt=0.25 frame=1", "per-frame routine", "end-of-frame routine"));
+  EXPECT_THAT(journal,
+              ElementsAre("update dt=0.25 frame=1", "per-frame routine", "end-of-frame routine"));
 }
 
 TEST_F(RuntimeTest, AsyncAdditiveLoadCompletesInALaterFrame) {
-  scenes.RegisterSceneBuilder("Level", [&](Engine::Scene& s) { Add(s.CreateObject("lvl"), "lvl", false, false); });
+  scenes.RegisterSceneBuilder(
+      "Level", [&](Engine::Scene& s) { Add(s.CreateObject("lvl"), "lvl", false, false); });
   EXPECT_EQ(scenes.LoadSceneAsync("Nope"), nullptr);
   auto op = scenes.LoadSceneAsync("Level");
   bool called = false;
@@ -277,8 +298,9 @@ TEST_F(RuntimeTest, QuitDispatchesQuitHookThenDestroysEverything) {
   scenes.ActiveScene().CreateObject("q").AddComponent<Quitter>(&runtime);
   runtime.Step(0.1f);
   EXPECT_TRUE(runtime.HasShutDown());
-  EXPECT_THAT(journal, ElementsAre("a.OnFrameUpdate", "a.OnApplicationQuit", "off.OnApplicationQuit",
-                                   "a.OnDisable", "a.OnDestroy", "off.OnDestroy"));
+  EXPECT_THAT(journal,
+              ElementsAre("a.OnFrameUpdate", "a.OnApplicationQuit", "off.OnApplicationQuit",
+                          "a.OnDisable", "a.OnDestroy", "off.OnDestroy"));
   runtime.Step(0.1f);  // nothing runs after shutdown
   EXPECT_EQ(journal.size(), 6u);
 }
@@ -309,12 +331,14 @@ class SceneSwitcher : public Recorder {
 
 TEST_F(RuntimeTest, ComponentMayUnloadItsOwnScene) {
   scenes.RegisterSceneBuilder("Next", [](Engine::Scene& s) { s.CreateObject("new"); });
-  auto& sw = scenes.ActiveScene().CreateObject("switcher").AddComponent<SceneSwitcher>(&journal, "s");
+  auto& sw =
+      scenes.ActiveScene().CreateObject("switcher").AddComponent<SceneSwitcher>(&journal, "s");
   sw.scenes = &scenes;
   sw.SetReceivesFrameUpdate(true);
   journal.clear();
   runtime.Step(0.1f);
-  EXPECT_THAT(journal, ElementsAre("s.OnFrameUpdate", "s.still running", "s.OnDisable", "s.OnDestroy"));
+  EXPECT_THAT(journal,
+              ElementsAre("s.OnFrameUpdate", "s.still running", "s.OnDisable", "s.OnDestroy"));
   EXPECT_EQ(scenes.ActiveScene().Name(), "Next");
   EXPECT_EQ(scenes.ActiveScene().RootCount(), 1u);
 }

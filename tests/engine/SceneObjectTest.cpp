@@ -1,9 +1,8 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
-
-#include <gtest/gtest.h>
-#include <gmock/gmock.h>
-
 #include "tests/engine/TestSupport.h"
 
 namespace {

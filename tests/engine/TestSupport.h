@@ -15,7 +15,8 @@ using Journal = std::vector<std::string>;
 
 class Recorder : public Engine::Component {
  public:
-  explicit Recorder(Journal* journal = nullptr, std::string tag = "r") : journal_(journal), tag_(std::move(tag)) {}
+  explicit Recorder(Journal* journal = nullptr, std::string tag = "r")
+      : journal_(journal), tag_(std::move(tag)) {}
 
   Journal* journal_;
   std::string tag_;
@@ -23,7 +24,8 @@ class Recorder : public Engine::Component {
   int endUpdates = 0;
 
   void Log(const char* hook) {
-    if (journal_ != nullptr) journal_->push_back(tag_ + "." + hook);
+    if (journal_ != nullptr)
+      journal_->push_back(tag_ + "." + hook);
   }
 
  protected:

@@ -1,9 +1,8 @@
-#include "core/app/AppState_Lobby.h"
+#include <memory>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
+#include "core/app/AppState_Lobby.h"
 #include "engine/LifeToken.h"
 
 namespace CoreGameTest {

@@ -11,7 +11,9 @@ namespace CoreGameTest {
 namespace {
 
 // A widget-like component exposing both evented flags with itself as owner.
-class Widget : public Engine::Component, public CoreGame::IActivableElement, public CoreGame::IPreparableElement {
+class Widget : public Engine::Component,
+               public CoreGame::IActivableElement,
+               public CoreGame::IPreparableElement {
  public:
   CoreGame::IEventedProperty<Engine::Object, bool>& IsActive() override { return isActive; }
   CoreGame::IEventedProperty<Engine::Object, bool>& IsReady() override { return isReady; }
@@ -31,7 +33,8 @@ TEST(ElementInterfacesTest, FlagsAreObservedThroughTheInterfaces) {
   CoreGame::WeakCallbacksStorage callbacks;
   bool seen = false;
   preparable.IsReady().ChangeEvent().AddListener(
-      callbacks, [&](CoreGame::IEventedProperty<Engine::Object, bool>* p) { seen = p->Value(); }, false);
+      callbacks, [&](CoreGame::IEventedProperty<Engine::Object, bool>* p) { seen = p->Value(); },
+      false);
   widget.isReady.SetValue(true);
   rt.Frame();
   EXPECT_TRUE(seen);

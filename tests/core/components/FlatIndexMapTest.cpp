@@ -1,10 +1,10 @@
-#include "core/components/FlatIndexMap.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <random>
 #include <unordered_map>
+
+#include <gtest/gtest.h>
+
+#include "core/components/FlatIndexMap.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ TEST(FlatIndexMapTest, MatchesAReferenceMapUnderMixedOperations) {
     }
     ASSERT_EQ(map.Size(), reference.size());
   }
-  for (const auto& [key, value] : reference) EXPECT_EQ(map.Find(key), value);
+  for (const auto& [key, value] : reference)
+    EXPECT_EQ(map.Find(key), value);
 }
 
 TEST(FlatIndexMapTest, AcceptsTheZeroKeyAndPointerKeys) {

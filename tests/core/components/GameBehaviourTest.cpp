@@ -1,15 +1,14 @@
-#include "core/components/GameBehaviour.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "core/app/AppState_Lobby.h"
 #include "core/components/BaseUtils.h"
+#include "core/components/GameBehaviour.h"
 #include "core/components/GameCycleManager.h"
 #include "core/logging/CapturingAppender.h"
 #include "engine/SceneManager.h"
@@ -49,7 +48,8 @@ class FakeLobby : public Engine::WeakReferenceable, public CoreGame::AppState_Lo
 
 class Probe : public GameBehaviour {
  public:
-  explicit Probe(Journal& journal, std::string name = "p") : journal(journal), name(std::move(name)) {}
+  explicit Probe(Journal& journal, std::string name = "p")
+      : journal(journal), name(std::move(name)) {}
 
   Journal& journal;
   std::string name;
@@ -62,7 +62,8 @@ class Probe : public GameBehaviour {
  protected:
   void Hook(const char* hook) {
     journal.push_back(name + "." + hook);
-    if (throwIn == hook) throw std::runtime_error(std::string(hook) + " failed");
+    if (throwIn == hook)
+      throw std::runtime_error(std::string(hook) + " failed");
   }
   void OnCreated() override { Hook("OnCreated"); }
   void OnConstructed() override {
@@ -90,24 +91,28 @@ class GameBehaviourTest : public ::testing::Test {
   CoreTestRuntime rt;
 
   Probe& Add(const std::string& name, Engine::SceneObject* parent = nullptr) {
-    Engine::SceneObject& object = parent ? parent->CreateChild(name) : rt.Scenes().ActiveScene().CreateObject(name);
+    Engine::SceneObject& object =
+        parent ? parent->CreateChild(name) : rt.Scenes().ActiveScene().CreateObject(name);
     return object.AddComponent<Probe>(journal, name);
   }
   std::vector<std::string> Logged() const {
     std::vector<std::string> out;
-    for (const auto& e : log.EventsOf("GameCycle")) out.push_back(e.Msg());
+    for (const auto& e : log.EventsOf("GameCycle"))
+      out.push_back(e.Msg());
     return out;
   }
 };
 
-TEST_F(GameBehaviourTest, InitialiserRunsAllCreatesThenAllConstructsThenAllInitsAndTheStartComesAtTheNextTick) {
+TEST_F(GameBehaviourTest,
+       InitialiserRunsAllCreatesThenAllConstructsThenAllInitsAndTheStartComesAtTheNextTick) {
   FakeLobby lobby;
   lobby.mainPart = lobby.postFired = true;
   Probe& a = Add("a");
   Probe& b = Add("b");
   BaseUtils::TryInitialize({&a, &b});
-  EXPECT_EQ(journal, (Journal{"a.OnCreated", "b.OnCreated", "a.OnConstructed", "b.OnConstructed", "a.InitialPrepare",
-                              "a.ResetAfterSpawn", "b.InitialPrepare", "b.ResetAfterSpawn"}));
+  EXPECT_EQ(journal, (Journal{"a.OnCreated", "b.OnCreated", "a.OnConstructed", "b.OnConstructed",
+                              "a.InitialPrepare", "a.ResetAfterSpawn", "b.InitialPrepare",
+                              "b.ResetAfterSpawn"}));
   EXPECT_TRUE(a.IsCreated() && a.IsConstructed() && a.IsInited());
   EXPECT_FALSE(a.IsSpawned());
   EXPECT_NE(a.GetGameCycleUniqueId(), 0u);
@@ -155,7 +160,8 @@ TEST_F(GameBehaviourTest, WithoutALobbyTheComponentWaitsForTheEvents) {
   EXPECT_FALSE(p.IsSpawned());
 }
 
-TEST_F(GameBehaviourTest, ConstructionInsideAnInactiveParentRestoresFlagsAndUpdatesWaitForActivity) {
+TEST_F(GameBehaviourTest,
+       ConstructionInsideAnInactiveParentRestoresFlagsAndUpdatesWaitForActivity) {
   FakeLobby lobby;
   lobby.mainPart = lobby.postFired = true;
   Engine::SceneObject& root = rt.Scenes().ActiveScene().CreateObject("root");
@@ -186,7 +192,8 @@ class WakeHook : public Engine::Component {
 
  protected:
   void OnEnable() override {
-    if (GameBehaviour* c = std::exchange(toInit, nullptr)) BaseUtils::TryInitialize(*c);
+    if (GameBehaviour* c = std::exchange(toInit, nullptr))
+      BaseUtils::TryInitialize(*c);
   }
 };
 
@@ -215,7 +222,8 @@ TEST_F(GameBehaviourTest, GuardedHooksLogTheirTextAndTheLifecycleGoesOn) {
     const char* hook;
     const char* text;
   };
-  const Case cases[] = {{"OnCreated", "Error in OnCreated."}, {"OnConstructed", "Error in OnConstructed."}};
+  const Case cases[] = {{"OnCreated", "Error in OnCreated."},
+                        {"OnConstructed", "Error in OnConstructed."}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.hook);
     log.Clear();

@@ -1,12 +1,11 @@
-#include "core/components/GameCycleManager.h"
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "core/Exceptions.h"
+#include "core/components/GameCycleManager.h"
 #include "core/logging/CapturingAppender.h"
 #include "tests/core/components/GameCycleTestDoubles.h"
 #include "tests/core/support/CountingAllocator.h"
@@ -36,7 +35,8 @@ class GameCycleTest : public ::testing::Test {
   }
   std::vector<std::string> ErrorTexts() const {
     std::vector<std::string> out;
-    for (const auto& e : log.EventsOf("GameCycle")) out.push_back(e.Msg());
+    for (const auto& e : log.EventsOf("GameCycle"))
+      out.push_back(e.Msg());
     return out;
   }
 };
@@ -78,7 +78,8 @@ TEST_F(GameCycleTest, QueuedAdditionsAndRemovalsTakeEffectAtTheNextTick) {
       local.FrameUpdate();
       u.ticks = 0;
     }
-    for (char op : c.ops) op == 'a' ? local.AddObjectToUpdate(u) : local.RemoveObjectToUpdate(u);
+    for (char op : c.ops)
+      op == 'a' ? local.AddObjectToUpdate(u) : local.RemoveObjectToUpdate(u);
     local.FrameUpdate();
     local.FrameUpdate();
     EXPECT_EQ(u.ticks, c.expectedTicks);
@@ -90,7 +91,8 @@ TEST_F(GameCycleTest, UpdatableAddedDuringATickIsFirstTickedNextFrame) {
   auto first = Registered();
   auto late = Registered();
   first->onTick = [&] {
-    if (first->ticks == 1) cycle->AddObjectToUpdate(*late);
+    if (first->ticks == 1)
+      cycle->AddObjectToUpdate(*late);
   };
   cycle->AddObjectToUpdate(*first);
   cycle->FrameUpdate();
@@ -109,7 +111,8 @@ TEST_F(GameCycleTest, FailingTickIsLoggedEveryFrameAndTheOthersStillTick) {
   cycle->FrameUpdate();
   EXPECT_EQ(good->ticks, 2);
   EXPECT_EQ(bad->ticks, 2);
-  EXPECT_EQ(ErrorTexts(), (std::vector<std::string>{"Error in update cycle.", "Error in update cycle."}));
+  EXPECT_EQ(ErrorTexts(),
+            (std::vector<std::string>{"Error in update cycle.", "Error in update cycle."}));
   auto events = log.EventsOf("GameCycle");
   ASSERT_FALSE(events.empty());
   EXPECT_TRUE(events[0].hasException);
@@ -199,7 +202,8 @@ TEST_F(GameCycleTest, PassFiresOwnerOnceThenItsItemsInFirstChangeOrderThenOwnerl
 TEST_F(GameCycleTest, OwnersAreWalkedInOrderOfTheirFirstItem) {
   auto first = Owner("first");
   auto second = Owner("second");
-  FakeItem s1("s1", trace, second.get()), f1("f1", trace, first.get()), s2("s2", trace, second.get());
+  FakeItem s1("s1", trace, second.get()), f1("f1", trace, first.get()),
+      s2("s2", trace, second.get());
   cycle->AddChangedItem(s1);
   cycle->AddChangedItem(f1);
   cycle->AddChangedItem(s2);
@@ -265,7 +269,8 @@ TEST_F(GameCycleTest, EndlessChangesStopAfterTenPassesAndResumeInTheNextFlush) {
   cycle->UpdateChanges();
 
   int emits = 0;
-  for (const auto& t : trace) emits += t[0] != '~';
+  for (const auto& t : trace)
+    emits += t[0] != '~';
   EXPECT_EQ(emits, GameCycleManager::cMaxUpdateChangesThreshold);
   EXPECT_EQ(trace.back(), "~pong");
   ASSERT_EQ(ErrorTexts(), (std::vector<std::string>{"Max update changes threshold exceeded!"}));
@@ -288,8 +293,9 @@ TEST_F(GameCycleTest, FailingEventsAndDisposingAreLoggedEachAndThePassGoesOn) {
   cycle->AddChangedItem(loose);
   cycle->UpdateChanges();
   EXPECT_EQ(trace, (Trace{"owner", "a", "b", "loose", "~a", "~b", "~loose"}));
-  EXPECT_EQ(ErrorTexts(), (std::vector<std::string>{"Error in changed event.", "Error in changed event.",
-                                                     "Error in disposing process."}));
+  EXPECT_EQ(ErrorTexts(),
+            (std::vector<std::string>{"Error in changed event.", "Error in changed event.",
+                                      "Error in disposing process."}));
 }
 
 TEST_F(GameCycleTest, DestroyedItemsAndOwnersAreNeverTouched) {
@@ -344,19 +350,23 @@ TEST_F(GameCycleTest, SteadyStateTicksAndFlushesAllocateNothing) {
   std::vector<std::unique_ptr<FakeUpdatable>> updatables;
   for (int i = 0; i < 200; ++i) {
     updatables.push_back(Registered());
-    i % 2 ? cycle->AddObjectToUpdate(*updatables.back()) : cycle->AddObjectToUpdateWeak(*updatables.back());
+    i % 2 ? cycle->AddObjectToUpdate(*updatables.back())
+          : cycle->AddObjectToUpdateWeak(*updatables.back());
   }
   std::vector<std::unique_ptr<FakeOwner>> owners;
   std::vector<std::unique_ptr<FakeItem>> items;
   for (int o = 0; o < 10; ++o) {
     owners.push_back(Owner("o"));
-    for (int i = 0; i < 5; ++i) items.push_back(std::make_unique<FakeItem>("i", trace, owners.back().get()));
+    for (int i = 0; i < 5; ++i)
+      items.push_back(std::make_unique<FakeItem>("i", trace, owners.back().get()));
   }
-  for (int i = 0; i < 5; ++i) items.push_back(std::make_unique<FakeItem>("loose", trace));
+  for (int i = 0; i < 5; ++i)
+    items.push_back(std::make_unique<FakeItem>("loose", trace));
   trace.reserve(1000);
 
   auto changeAll = [&] {
-    for (auto& item : items) cycle->AddChangedItem(*item);
+    for (auto& item : items)
+      cycle->AddChangedItem(*item);
   };
   // Warm-up: the first frames grow the tables and queues to their working size.
   cycle->FrameUpdate();

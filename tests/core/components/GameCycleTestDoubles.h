@@ -22,8 +22,10 @@ class FakeUpdatable : public Engine::WeakReferenceable, public CoreGame::IGameCy
   void SetGameCycleUniqueId(uint32_t value) override { id = value; }
   void ExternalUpdate() override {
     ++ticks;
-    if (onTick) onTick();
-    if (throws) throw std::runtime_error("tick failed");
+    if (onTick)
+      onTick();
+    if (throws)
+      throw std::runtime_error("tick failed");
   }
 
   uint32_t id = 0;
@@ -39,8 +41,10 @@ class FakeOwner : public Engine::WeakReferenceable, public CoreGame::IGameCycleC
   void SetGameCycleUniqueId(uint32_t value) override { id = value; }
   void EmitChangeEvent() override {
     trace.push_back(name);
-    if (onEmit) onEmit();
-    if (throws) throw std::runtime_error("owner event failed");
+    if (onEmit)
+      onEmit();
+    if (throws)
+      throw std::runtime_error("owner event failed");
   }
 
   uint32_t id = 0;
@@ -53,7 +57,8 @@ class FakeOwner : public Engine::WeakReferenceable, public CoreGame::IGameCycleC
 // Holds its owner weakly, as the evented containers do.
 class FakeItem : public Engine::WeakReferenceable, public CoreGame::IGameCycleChangableItem {
  public:
-  FakeItem(std::string name, Trace& trace, FakeOwner* owner = nullptr) : name(std::move(name)), trace(trace) {
+  FakeItem(std::string name, Trace& trace, FakeOwner* owner = nullptr)
+      : name(std::move(name)), trace(trace) {
     SetOwner(owner);
   }
   void SetOwner(FakeOwner* value) {
@@ -65,12 +70,15 @@ class FakeItem : public Engine::WeakReferenceable, public CoreGame::IGameCycleCh
   }
   void EmitChangeEvent() override {
     trace.push_back(name);
-    if (onEmit) onEmit();
-    if (throwsOnEmit) throw std::runtime_error("item event failed");
+    if (onEmit)
+      onEmit();
+    if (throwsOnEmit)
+      throw std::runtime_error("item event failed");
   }
   void UpdateDisposing() override {
     trace.push_back("~" + name);
-    if (throwsOnDisposing) throw std::runtime_error("disposing failed");
+    if (throwsOnDisposing)
+      throw std::runtime_error("disposing failed");
   }
   void Dispose() override {}
 

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "core/Exceptions.h"
 #include "core/app/ResourceManager.h"
@@ -169,11 +169,13 @@ TEST_F(SingletonsTest, SceneSingletonIsFoundNeverCreatedAndReportsItsState) {
 
   Scene().CreateObject("ui2").AddComponent<SceneService>();
   ASSERT_EQ(rt.EngineErrors().size(), 1u);
-  EXPECT_NE(rt.EngineErrors()[0].find("Not destroyed previous instance of SceneService"), std::string::npos);
+  EXPECT_NE(rt.EngineErrors()[0].find("Not destroyed previous instance of SceneService"),
+            std::string::npos);
   EXPECT_EQ(&SceneService::Instance(), &placed);
 }
 
-TEST_F(SingletonsTest, SceneSingletonDestroyedThenLookedUpInTheSameFrameGivesTheNextScenesComponent) {
+TEST_F(SingletonsTest,
+       SceneSingletonDestroyedThenLookedUpInTheSameFrameGivesTheNextScenesComponent) {
   SceneService& old = Scene().CreateObject("old").AddComponent<SceneService>();
   old.DestroyInstance();
   EXPECT_TRUE(SceneService::WasDestroyed());
@@ -258,7 +260,8 @@ TEST_F(SingletonsTest, PoolManagerControlsNothingUntilTheShellInstallsItsPools) 
   CountingPools& installed = *pools;
   CoreGame::ResourceManager::Instance().SetPoolManager(std::move(pools));
   EXPECT_TRUE(CoreGame::ResourceManager::PoolManager().TryFreeEntity(pooled));
-  EXPECT_FALSE(CoreGame::ResourceManager::PoolManager().TryFreeEntity(Scene().CreateObject("other")));
+  EXPECT_FALSE(
+      CoreGame::ResourceManager::PoolManager().TryFreeEntity(Scene().CreateObject("other")));
   EXPECT_EQ(installed.calls, 2);
   EXPECT_FALSE(CoreGame::ResourceManager::WasDestroyed());
   Engine::DestroyImmediate(&CoreGame::ResourceManager::Instance().GetSceneObject());

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <array>
 #include <memory>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "core/Exceptions.h"
 #include "core/events/WeakCallbacksStorage.h"
@@ -46,7 +46,8 @@ TEST_F(WeakCallbacks, SameCallbackTwiceIsTwoSubscriptions) {
 TEST_F(WeakCallbacks, ClearKillsEveryDelegateAndInvokeWarns) {
   auto a = storage.CreateDelegate<int>({&listener, &Listener::OnValue});
   auto b = storage.CreateDelegate<>([this] { listener.got.push_back(100); });
-  auto c = storage.CreateDelegate<int, int>([this](int x, int y) { listener.got.push_back(x + y); });
+  auto c =
+      storage.CreateDelegate<int, int>([this](int x, int y) { listener.got.push_back(x + y); });
   storage.Clear();
   EXPECT_FALSE(a.IsAlive());
   EXPECT_FALSE(b.IsAlive());
@@ -73,7 +74,8 @@ TEST_F(WeakCallbacks, StorageUsableAgainAfterClear) {
 }
 
 TEST_F(WeakCallbacks, ThrowingCallbackIsLoggedAndSwallowed) {
-  auto std = storage.CreateDelegate<int>([](int) { throw InvalidOperationException("broken listener"); });
+  auto std =
+      storage.CreateDelegate<int>([](int) { throw InvalidOperationException("broken listener"); });
   auto other = storage.CreateDelegate<>([] { throw 42; });
   EXPECT_NO_THROW(std.Invoke(1));
   EXPECT_NO_THROW(other.Invoke());
@@ -160,7 +162,9 @@ TEST_F(WeakCallbacks, CallbackIdentity) {
   EXPECT_TRUE(viaBase.IsEqual(Callback<int>(&derived, &Base::On)));
 
   // Closures: the same lambda expression with the same target.
-  auto make = [this](Listener* target) { return Callback<int>(target, [this](int v) { listener.OnValue(v); }); };
+  auto make = [this](Listener* target) {
+    return Callback<int>(target, [this](int v) { listener.OnValue(v); });
+  };
   auto closure = storage.CreateDelegate<int>(make(&listener));
   EXPECT_TRUE(closure.IsEqual(make(&listener)));
   EXPECT_FALSE(closure.IsEqual(make(&other)));
@@ -259,8 +263,8 @@ TEST_F(WeakCallbacks, FuncWrappers) {
   EXPECT_EQ(next.Invoke(), 1);
   EXPECT_TRUE(next.IsEqual(BoundFunction<int()>(&counter, &Counter::Next)));
 
-  WeakFuncArgs0<std::shared_ptr<int>> throwing(
-      BoundFunction<std::shared_ptr<int>()>([]() -> std::shared_ptr<int> { throw std::runtime_error("no"); }));
+  WeakFuncArgs0<std::shared_ptr<int>> throwing(BoundFunction<std::shared_ptr<int>()>(
+      []() -> std::shared_ptr<int> { throw std::runtime_error("no"); }));
   EXPECT_EQ(throwing.Invoke(), nullptr);
   WeakFuncArgs0<int> none;
   EXPECT_FALSE(none.IsAlive());

@@ -1,10 +1,9 @@
-#include "core/events/WeakEvent.h"
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "core/events/WeakEvent.h"
 #include "core/logging/CapturingAppender.h"
 
 namespace CoreGame {
@@ -18,7 +17,9 @@ struct Rec {
   Rec(std::vector<std::string>& c, std::string n) : calls(&c), name(std::move(n)) {}
   void On(int v) { calls->push_back(name + ":" + std::to_string(v)); }
   Callback<int> Cb() { return {this, &Rec::On}; }
-  WeakDelegateArgs1<int> Join(WeakEventArgs1<int>& e, bool isWhen = true) { return e.AddListener(storage, Cb(), isWhen); }
+  WeakDelegateArgs1<int> Join(WeakEventArgs1<int>& e, bool isWhen = true) {
+    return e.AddListener(storage, Cb(), isWhen);
+  }
 };
 
 class WeakEvents : public ::testing::Test {
@@ -254,9 +255,11 @@ TEST_F(WeakEvents, NestedInvokeHasItsOwnSnapshotAndArguments) {
   int depth = 0;
   event.AddListener(a.storage, [&](int v) {
     a.On(v);
-    if (depth++ == 0) event.Invoke(v + 10);
+    if (depth++ == 0)
+      event.Invoke(v + 10);
     // Back in the outer pass: a listener added now gets the outer argument.
-    if (v == 1) d.Join(event);
+    if (v == 1)
+      d.Join(event);
   });
   b.Join(event);
   event.Invoke(1);
@@ -281,8 +284,11 @@ TEST_F(WeakEvents, TwoAndThreeArguments) {
   WeakEventArgs2<int, std::string> two;
   WeakEventArgs3<int, bool, const std::string&> three;
   std::string got;
-  auto d2 = two.AddListener(a.storage, [&](int x, const std::string& s) { got += std::to_string(x) + s; });
-  three.AddListener(a.storage, [&](int x, bool f, const std::string& s) { got += std::to_string(x) + (f ? "T" : "F") + s; });
+  auto d2 = two.AddListener(a.storage,
+                            [&](int x, const std::string& s) { got += std::to_string(x) + s; });
+  three.AddListener(a.storage, [&](int x, bool f, const std::string& s) {
+    got += std::to_string(x) + (f ? "T" : "F") + s;
+  });
   two.Invoke(1, "a");
   three.Invoke(2, true, "b");
   EXPECT_EQ(got, "1a2Tb");

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/app/ResourceManager.h"
 #include "core/components/GameBehaviour.h"
@@ -28,7 +28,8 @@ class Step : public GameBehaviour {
  protected:
   void OnCreated() override {
     journal.push_back(name + ".Create");
-    if (onCreated) onCreated();
+    if (onCreated)
+      onCreated();
   }
   void OnConstructed() override {
     GameBehaviour::OnConstructed();
@@ -46,7 +47,8 @@ class FailingCreate : public GameBehaviour {
 class FakePools : public PoolManager {
  public:
   bool TryFreeEntity(Engine::SceneObject& obj) override {
-    if (!controlled.contains(&obj)) return false;
+    if (!controlled.contains(&obj))
+      return false;
     freed.push_back(&obj);
     return true;
   }
@@ -58,8 +60,12 @@ class BaseUtilsTest : public testing::Test {
  protected:
   Journal journal;  // outlives the runtime
   CoreGameTest::CoreTestRuntime rt;
-  Engine::SceneObject& NewObject(const std::string& name) { return rt.Scenes().ActiveScene().CreateObject(name); }
-  Step& Add(Engine::SceneObject& go, const std::string& name) { return go.AddComponent<Step>(journal, name); }
+  Engine::SceneObject& NewObject(const std::string& name) {
+    return rt.Scenes().ActiveScene().CreateObject(name);
+  }
+  Step& Add(Engine::SceneObject& go, const std::string& name) {
+    return go.AddComponent<Step>(journal, name);
+  }
 };
 
 TEST_F(BaseUtilsTest, SceneObjectFormInitialisesDescendantsThenComponentsAddedOnTheWay) {
@@ -72,13 +78,14 @@ TEST_F(BaseUtilsTest, SceneObjectFormInitialisesDescendantsThenComponentsAddedOn
   b.onCreated = [&] { Add(go, "d"); };
 
   BaseUtils::TryInitialize(go);
-  EXPECT_EQ(journal, (Journal{"a.Create", "b.Create", "c.Create",  //
+  EXPECT_EQ(journal, (Journal{"a.Create", "b.Create", "c.Create",           //
                               "a.Construct", "b.Construct", "c.Construct",  //
                               "d.Create", "d.Construct"}));
   std::vector<GameBehaviour*> all;
   go.GetComponentsInChildren(all, true);
   ASSERT_EQ(all.size(), 4u);
-  for (GameBehaviour* c : all) EXPECT_TRUE(c->IsInited());
+  for (GameBehaviour* c : all)
+    EXPECT_TRUE(c->IsInited());
 
   journal.clear();
   BaseUtils::TryInitialize(go);  // everything already inited: skipped

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/Exceptions.h"
 #include "core/helpers/BitMatrix2D.h"
@@ -111,8 +111,10 @@ TEST(BitMatrixAdditive2D, OverlappingRectanglesAreIndependent) {
   grid.Add({0, 0}, {2, 2});
   grid.Add({1, 1}, {2, 2});
   grid.Remove({0, 0}, {2, 2});
-  for (auto [x, y] : std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {1, 2}, {2, 2}}) EXPECT_TRUE(grid.Get(x, y));
-  for (auto [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {0, 1}}) EXPECT_FALSE(grid.Get(x, y));
+  for (auto [x, y] : std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {1, 2}, {2, 2}})
+    EXPECT_TRUE(grid.Get(x, y));
+  for (auto [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {0, 1}})
+    EXPECT_FALSE(grid.Get(x, y));
 }
 
 TEST(BitMatrixAdditive2D, CountersSaturateInsteadOfWrapping) {
@@ -121,7 +123,8 @@ TEST(BitMatrixAdditive2D, CountersSaturateInsteadOfWrapping) {
   EXPECT_FALSE(grid.Get(0, 0));
   grid.Add(0, 0);
   EXPECT_TRUE(grid.Get(0, 0));
-  for (int i = 0; i < 300; ++i) grid.Add(0, 0);  // past 255 must not wrap to 0
+  for (int i = 0; i < 300; ++i)
+    grid.Add(0, 0);  // past 255 must not wrap to 0
   EXPECT_TRUE(grid.Get(0, 0));
 }
 
@@ -203,7 +206,8 @@ TEST(GenericMatrix2D, CalcClampOffset) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     GenericMatrix2D<eTileState> grid(c.sizeX, c.sizeY);
-    for (auto [x, y] : c.nothingCells) grid.Set(x, y, eTileState::Nothing);
+    for (auto [x, y] : c.nothingCells)
+      grid.Set(x, y, eTileState::Nothing);
     const glm::ivec2 offset = grid.CalcClampOffset(c.rotation, eTileState::Nothing);
     EXPECT_EQ(offset.x, c.expected.x);
     EXPECT_EQ(offset.y, c.expected.y);

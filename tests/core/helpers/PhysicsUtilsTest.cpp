@@ -1,10 +1,9 @@
-#include "core/helpers/PhysicsUtils.h"
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "core/Exceptions.h"
+#include "core/helpers/PhysicsUtils.h"
 #include "engine/Collider.h"
 #include "engine/Physics.h"
 #include "engine/SceneManager.h"
@@ -27,7 +26,8 @@ TEST(PhysicsUtilsTest, HitsArePoppedNearestFirstAndTiesGoLowestPositionFirst) {
   ASSERT_EQ(buffer.Capacity(), 100u);
   ASSERT_EQ(&buffer, &PhysicsUtils::NonAllocRayCastBuffer());
   const float distances[] = {5.0f, 2.0f, 2.0f};
-  for (int i = 0; i < 3; ++i) buffer.CastResultBuffer()[i].distance = distances[i];
+  for (int i = 0; i < 3; ++i)
+    buffer.CastResultBuffer()[i].distance = distances[i];
   buffer.CastResultBuffer()[3].distance = 0.5f;  // beyond hitCount: never considered
 
   buffer.PrepareToIteration(3);
@@ -76,7 +76,8 @@ TEST(PhysicsUtilsTest, ARayCastIntoTheSharedBufferIsPickedNearestFirst) {
     colliders.push_back(&o.AddComponent<Engine::BoxCollider>());
   }
   FastNonAllocRayCastBuffer& buffer = PhysicsUtils::NonAllocRayCastBuffer();
-  const int hitCount = Engine::Physics::RaycastNonAlloc(Engine::Ray({0, 0, 0}, {0, 0, 1}), buffer.CastResultBuffer());
+  const int hitCount = Engine::Physics::RaycastNonAlloc(Engine::Ray({0, 0, 0}, {0, 0, 1}),
+                                                        buffer.CastResultBuffer());
   ASSERT_EQ(hitCount, 3);
   buffer.PrepareToIteration(hitCount);
   EXPECT_EQ(PhysicsUtils::PopNearestRaycastHit(hitCount, buffer).collider, colliders[1]);
@@ -99,10 +100,13 @@ TEST(PhysicsUtilsTest, ClosestPointOnASegment) {
   };
   for (const auto& c : cases) {
     bool out = !c.out;
-    const glm::vec3 p = PhysicsUtils::CalcClosestPointFromLineSegment(c.limit1, c.limit2, c.point, out);
+    const glm::vec3 p =
+        PhysicsUtils::CalcClosestPointFromLineSegment(c.limit1, c.limit2, c.point, out);
     EXPECT_EQ(p, c.expected) << c.name;
     EXPECT_EQ(out, c.out) << c.name;
-    EXPECT_EQ(PhysicsUtils::CalcClosestPointFromLineSegment(c.limit1, c.limit2, c.point), c.expected) << c.name;
+    EXPECT_EQ(PhysicsUtils::CalcClosestPointFromLineSegment(c.limit1, c.limit2, c.point),
+              c.expected)
+        << c.name;
   }
 }
 

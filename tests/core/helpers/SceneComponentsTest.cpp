@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "core/components/IDestroyableElement.h"
+#include "core/events/WeakCallbacksStorage.h"
 #include "core/helpers/AnimationEventToParent.h"
 #include "core/helpers/DummyEntityStatus.h"
 #include "core/helpers/EventTriggerExtension.h"
-#include "core/events/WeakCallbacksStorage.h"
 #include "engine/AnimationEvent.h"
 #include "engine/EventTrigger.h"
 #include "engine/SceneManager.h"
@@ -28,7 +28,8 @@ class SceneComponentsTest : public ::testing::Test {
 };
 
 TEST_F(SceneComponentsTest, PointerClickListenersGetThePointerDataAndCanBeRemoved) {
-  Engine::EventTrigger& trigger = Scene().CreateObject("button").AddComponent<Engine::EventTrigger>();
+  Engine::EventTrigger& trigger =
+      Scene().CreateObject("button").AddComponent<Engine::EventTrigger>();
   std::vector<const Engine::PointerEventData*> received;
   Engine::EventTrigger::Entry& entry = EventTriggerExtension::AddPointerClickListener(
       trigger, [&](Engine::PointerEventData& data) { received.push_back(&data); });
@@ -94,7 +95,8 @@ TEST_F(SceneComponentsTest, DestroyingTheObjectRaisesDestroyEventOnceOutsideQuit
   Engine::SceneObject& object = Scene().CreateObject("object");
   DummyEntityStatus& status = object.AddComponent<DummyEntityStatus>().Init();
   std::vector<CoreGame::IDestroyableElement*> ended;
-  status.DestroyEvent().AddListener(storage, [&](CoreGame::IDestroyableElement* e) { ended.push_back(e); });
+  status.DestroyEvent().AddListener(storage,
+                                    [&](CoreGame::IDestroyableElement* e) { ended.push_back(e); });
   Engine::Destroy(&object);
   rt.Frame();
   EXPECT_EQ(ended, (std::vector<CoreGame::IDestroyableElement*>{&status}));

@@ -1,11 +1,11 @@
-#include "core/helpers/ShfuffleExtension.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/helpers/ShfuffleExtension.h"
 
 namespace CoreGame {
 namespace {
@@ -21,7 +21,8 @@ class ScriptedRandom final : public Engine::IRandom {
     EXPECT_EQ(minInclusive, 0);
     bounds.push_back(maxExclusive);
     int32_t v = draws_.empty() ? 0 : draws_.front();
-    if (!draws_.empty()) draws_.pop_front();
+    if (!draws_.empty())
+      draws_.pop_front();
     return v;
   }
   int64_t Range64(int64_t minInclusive, int64_t) override { return minInclusive; }
@@ -77,11 +78,13 @@ TEST(ShfuffleExtensionTest, DefaultSourceIsTheEngineRandomAndKeepsElements) {
 
   Engine::MtRandom seeded(7);
   std::vector<int> many(50);
-  for (int i = 0; i < 50; ++i) many[i] = i;
+  for (int i = 0; i < 50; ++i)
+    many[i] = i;
   ShfuffleExtension::Shuffle(many, seeded);
   std::vector<int> sorted = many;
   std::sort(sorted.begin(), sorted.end());
-  for (int i = 0; i < 50; ++i) EXPECT_EQ(sorted[i], i);
+  for (int i = 0; i < 50; ++i)
+    EXPECT_EQ(sorted[i], i);
 }
 
 }  // namespace

@@ -1,7 +1,3 @@
-#include "core/helpers/StandardContainersExtension.h"
-
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <list>
 #include <map>
@@ -9,6 +5,10 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/helpers/StandardContainersExtension.h"
 
 namespace CoreGame {
 namespace {
@@ -55,7 +55,8 @@ TEST(StandardContainersExtensionTest, FindReturnsStoredValueOrThrowsWithKeyText)
             "Element with ChefHat_01 not found.");
   EXPECT_EQ(MessageOf([&] { SCE::Find(bySigned, -5); }), "Element with -5 not found.");
   std::unordered_map<eTaskGroupType, int> byGroup;
-  EXPECT_EQ(MessageOf([&] { SCE::Find(byGroup, eTaskGroupType::Couriers); }), "Element with 3 not found.");
+  EXPECT_EQ(MessageOf([&] { SCE::Find(byGroup, eTaskGroupType::Couriers); }),
+            "Element with 3 not found.");
 }
 
 TEST(StandardContainersExtensionTest, FindAndTryFindMakeOneLookup) {
@@ -74,7 +75,8 @@ TEST(StandardContainersExtensionTest, TryFindGivesEmptyValueWhenAbsent) {
   EXPECT_EQ(SCE::TryFind(counts, "a"), 5);
   EXPECT_EQ(SCE::TryFind(counts, "missing"), 0);
 
-  std::unordered_map<std::string, std::shared_ptr<Item>> shared{{"a", std::make_shared<Item>(Item{1})}};
+  std::unordered_map<std::string, std::shared_ptr<Item>> shared{
+      {"a", std::make_shared<Item>(Item{1})}};
   EXPECT_EQ(SCE::TryFind(shared, "a")->id, 1);
   EXPECT_EQ(SCE::TryFind(shared, "b"), nullptr);
 
@@ -105,7 +107,10 @@ TEST(StandardContainersExtensionTest, FindIndexAndExists) {
 
   // The walk stops at the deciding element.
   int asked = 0;
-  SCE::FindIndex(items, [&](int v) { ++asked; return v == 7; });
+  SCE::FindIndex(items, [&](int v) {
+    ++asked;
+    return v == 7;
+  });
   EXPECT_EQ(asked, 2);
 }
 
@@ -153,11 +158,13 @@ TEST(StandardContainersExtensionTest, ContainsUsesTheElementsEquality) {
 
   auto first = std::make_shared<Item>(Item{1});
   const std::vector<std::shared_ptr<Item>> items{first, std::make_shared<Item>(Item{2})};
-  EXPECT_TRUE(SCE::Contains(items, std::make_shared<Item>(Item{2})));  // by the object's own equality
+  EXPECT_TRUE(
+      SCE::Contains(items, std::make_shared<Item>(Item{2})));  // by the object's own equality
   EXPECT_FALSE(SCE::Contains(items, std::make_shared<Item>(Item{3})));
 
   // A null element met before a match cannot be asked.
-  const std::vector<std::shared_ptr<Item>> withNull{first, nullptr, std::make_shared<Item>(Item{2})};
+  const std::vector<std::shared_ptr<Item>> withNull{first, nullptr,
+                                                    std::make_shared<Item>(Item{2})};
   EXPECT_TRUE(SCE::Contains(withNull, first));
   EXPECT_THROW(SCE::Contains(withNull, std::make_shared<Item>(Item{2})), NullReferenceException);
 }
@@ -183,7 +190,8 @@ TEST(StandardContainersExtensionTest, ForEachCallsOncePerElementInOrder) {
   EXPECT_THROW(SCE::ForEach(values,
                             [&](uint32_t v) {
                               seen.push_back(v);
-                              if (v == 1) throw InvalidOperationException("stop");
+                              if (v == 1)
+                                throw InvalidOperationException("stop");
                             }),
                InvalidOperationException);
   EXPECT_EQ(seen, (std::vector<uint32_t>{3, 1}));

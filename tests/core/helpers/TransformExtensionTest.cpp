@@ -1,11 +1,8 @@
-#include "core/helpers/TransformExtension.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
+#include <gtest/gtest.h>
 
 #include "core/Exceptions.h"
 #include "core/components/BaseUtils.h"
@@ -14,6 +11,7 @@
 #include "core/helpers/EntityExtension.h"
 #include "core/helpers/RectTransformExtension.h"
 #include "core/helpers/SceneUtils.h"
+#include "core/helpers/TransformExtension.h"
 #include "engine/CanvasGroup.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/SceneManager.h"
@@ -23,8 +21,8 @@ namespace CoreGameTest {
 namespace {
 
 using CoreGame::ComponentExtension;
-using CoreGame::EntityExtension;
 using CoreGame::eDirectionType;
+using CoreGame::EntityExtension;
 using CoreGame::RectTransformExtension;
 using CoreGame::SceneUtils;
 using CoreGame::TransformExtension;
@@ -40,7 +38,8 @@ class SceneHelpersTest : public ::testing::Test {
 
   static std::vector<std::string> Names(const std::vector<Engine::Transform*>& nodes) {
     std::vector<std::string> names;
-    for (auto* n : nodes) names.push_back(n->GetSceneObject().Name());
+    for (auto* n : nodes)
+      names.push_back(n->GetSceneObject().Name());
     return names;
   }
 };
@@ -53,18 +52,22 @@ TEST_F(SceneHelpersTest, WalksArePreOrderAndChildrenOnlySkipsTheNode) {
   root.CreateChild("b");
 
   std::vector<Engine::Transform*> seen;
-  TransformExtension::ForEachWithMeChildren(root.GetTransform(), [&](Engine::Transform& t) { seen.push_back(&t); });
+  TransformExtension::ForEachWithMeChildren(root.GetTransform(),
+                                            [&](Engine::Transform& t) { seen.push_back(&t); });
   EXPECT_EQ(Names(seen), (std::vector<std::string>{"root", "a", "a1", "a2", "b"}));
 
   seen.clear();
-  TransformExtension::ForEachOnlyChildren(root.GetTransform(), [&](Engine::Transform& t) { seen.push_back(&t); });
+  TransformExtension::ForEachOnlyChildren(root.GetTransform(),
+                                          [&](Engine::Transform& t) { seen.push_back(&t); });
   EXPECT_EQ(Names(seen), (std::vector<std::string>{"a", "a1", "a2", "b"}));
 
   Engine::SceneObject& leaf = Scene().CreateObject("leaf");
   seen.clear();
-  TransformExtension::ForEachOnlyChildren(leaf.GetTransform(), [&](Engine::Transform& t) { seen.push_back(&t); });
+  TransformExtension::ForEachOnlyChildren(leaf.GetTransform(),
+                                          [&](Engine::Transform& t) { seen.push_back(&t); });
   EXPECT_TRUE(seen.empty());
-  TransformExtension::ForEachWithMeChildren(leaf.GetTransform(), [&](Engine::Transform& t) { seen.push_back(&t); });
+  TransformExtension::ForEachWithMeChildren(leaf.GetTransform(),
+                                            [&](Engine::Transform& t) { seen.push_back(&t); });
   EXPECT_EQ(Names(seen), (std::vector<std::string>{"leaf"}));
 }
 
@@ -75,8 +78,10 @@ TEST_F(SceneHelpersTest, FindRecursivePrefersADirectChildOverAnEarlierDeepMatch)
   Engine::SceneObject& direct = root.CreateChild("target");
   Engine::SceneObject& onlyDeep = first.CreateChild("x").CreateChild("y");
 
-  EXPECT_EQ(TransformExtension::FindRecursive(root.GetTransform(), "target"), &direct.GetTransform());
-  EXPECT_EQ(TransformExtension::FindRecursive(first.GetTransform(), "target"), &deep.GetTransform());
+  EXPECT_EQ(TransformExtension::FindRecursive(root.GetTransform(), "target"),
+            &direct.GetTransform());
+  EXPECT_EQ(TransformExtension::FindRecursive(first.GetTransform(), "target"),
+            &deep.GetTransform());
   EXPECT_EQ(TransformExtension::FindRecursive(root.GetTransform(), "y"), &onlyDeep.GetTransform());
   EXPECT_EQ(TransformExtension::FindRecursive(root.GetTransform(), "root"), nullptr);
   EXPECT_EQ(TransformExtension::FindRecursive(root.GetTransform(), "missing"), nullptr);
@@ -104,14 +109,18 @@ TEST_F(SceneHelpersTest, ParentSearchesSkipTheNodeOrNotAndPassOverDestroyedCompo
   mid.SetActive(false);  // activity of the chain does not matter
 
   EXPECT_EQ(TransformExtension::GetComponentInParentRecursive<Marker>(me.GetTransform()), &onMid);
-  EXPECT_EQ(TransformExtension::GetComponentInParentWithMeRecursive<Marker>(me.GetTransform()), &onMe);
-  EXPECT_EQ(TransformExtension::GetComponentInParentRecursive<OtherMarker>(me.GetTransform()), nullptr);
-  EXPECT_EQ(TransformExtension::GetComponentInParentRecursive<Marker>(root.GetTransform()), nullptr);
+  EXPECT_EQ(TransformExtension::GetComponentInParentWithMeRecursive<Marker>(me.GetTransform()),
+            &onMe);
+  EXPECT_EQ(TransformExtension::GetComponentInParentRecursive<OtherMarker>(me.GetTransform()),
+            nullptr);
+  EXPECT_EQ(TransformExtension::GetComponentInParentRecursive<Marker>(root.GetTransform()),
+            nullptr);
 
   Engine::Destroy(&onMid);  // dead at once, released at the end of the frame
   Engine::Destroy(&onMe);
   EXPECT_EQ(TransformExtension::GetComponentInParentRecursive<Marker>(me.GetTransform()), &onRoot);
-  EXPECT_EQ(TransformExtension::GetComponentInParentWithMeRecursive<Marker>(me.GetTransform()), &onRoot);
+  EXPECT_EQ(TransformExtension::GetComponentInParentWithMeRecursive<Marker>(me.GetTransform()),
+            &onRoot);
 }
 
 TEST_F(SceneHelpersTest, SetActiveChildsSetsEveryDirectChildOnly) {
@@ -162,10 +171,12 @@ TEST_F(SceneHelpersTest, GetDirectionGivesTheLocalAxesInWorldSpace) {
     const glm::vec3 d = TransformExtension::GetDirection(node.GetTransform(), c.type);
     EXPECT_NEAR(glm::distance(d, c.expected), 0.0f, 1e-5f) << static_cast<int>(c.type);
   }
-  EXPECT_THROW(TransformExtension::GetDirection(node.GetTransform(), static_cast<eDirectionType>(6)),
-               CoreGame::NotImplementedException);
-  EXPECT_THROW(TransformExtension::GetDirection(node.GetTransform(), static_cast<eDirectionType>(-1)),
-               CoreGame::NotImplementedException);
+  EXPECT_THROW(
+      TransformExtension::GetDirection(node.GetTransform(), static_cast<eDirectionType>(6)),
+      CoreGame::NotImplementedException);
+  EXPECT_THROW(
+      TransformExtension::GetDirection(node.GetTransform(), static_cast<eDirectionType>(-1)),
+      CoreGame::NotImplementedException);
 }
 
 TEST_F(SceneHelpersTest, ANewSnapshotIsTheNeutralState) {
@@ -176,7 +187,8 @@ TEST_F(SceneHelpersTest, ANewSnapshotIsTheNeutralState) {
   EXPECT_EQ(snapShot.Alpha, 1.0f);
 }
 
-TEST_F(SceneHelpersTest, ARectSnapshotAppliedToAPlainNodeSetsItsLocalPositionFromTheAnchoredPosition) {
+TEST_F(SceneHelpersTest,
+       ARectSnapshotAppliedToAPlainNodeSetsItsLocalPositionFromTheAnchoredPosition) {
   Engine::SceneObject& canvas = Scene().CreateObject("canvas", Engine::TransformKind::Rect);
   canvas.GetRectTransform()->SetSizeDelta({400.0f, 400.0f});
   Engine::SceneObject& ui = canvas.CreateChild("ui", Engine::TransformKind::Rect);
@@ -204,7 +216,8 @@ TEST_F(SceneHelpersTest, ARectSnapshotAppliedToAPlainNodeSetsItsLocalPositionFro
   Engine::SceneObject& other = canvas.CreateChild("other", Engine::TransformKind::Rect);
   other.GetRectTransform()->SetAnchorMin({0.0f, 0.0f});
   other.GetRectTransform()->SetAnchorMax({0.0f, 0.0f});
-  TransformExtension::ApplySnapShot(other.GetTransform(), TransformExtension::CreateSnapShot(plain.GetTransform()));
+  TransformExtension::ApplySnapShot(other.GetTransform(),
+                                    TransformExtension::CreateSnapShot(plain.GetTransform()));
   EXPECT_EQ(other.GetRectTransform()->AnchoredPosition3D(), glm::vec3(5.0f, -7.0f, 2.0f));
 }
 
@@ -294,8 +307,10 @@ TEST_F(SceneHelpersTest, AddComponentAndInitRunsTheThreePassesOnTheNewComponent)
   EXPECT_TRUE(made.IsCreated() && made.IsConstructed() && made.IsInited());
 
   const size_t before = object.ComponentCount();
-  EXPECT_THROW(EntityExtension::AddComponentAndInit(object, typeid(Marker)), CoreGame::NotImplementedException);
-  EXPECT_THROW(EntityExtension::AddComponentAndInit(object, typeid(OtherMarker)), CoreGame::NotImplementedException);
+  EXPECT_THROW(EntityExtension::AddComponentAndInit(object, typeid(Marker)),
+               CoreGame::NotImplementedException);
+  EXPECT_THROW(EntityExtension::AddComponentAndInit(object, typeid(OtherMarker)),
+               CoreGame::NotImplementedException);
   EXPECT_EQ(object.ComponentCount(), before);
 }
 

@@ -1,14 +1,12 @@
-#include "core/helpers/UiUtils.h"
-
-#include <gtest/gtest.h>
-
 #include <array>
 #include <limits>
 
 #include <glm/gtc/quaternion.hpp>
+#include <gtest/gtest.h>
 
 #include "core/Exceptions.h"
 #include "core/helpers/RectTransformExtension.h"
+#include "core/helpers/UiUtils.h"
 #include "core/view/CameraManager.h"
 #include "engine/Camera.h"
 #include "engine/CanvasGroup.h"
@@ -38,9 +36,12 @@ class UiUtilsTest : public ::testing::Test {
 
   Engine::Scene& Scene() { return rt.Scenes().ActiveScene(); }
 
-  Engine::RectTransform& MakeRect(Engine::SceneObject* parent, const char* name, glm::vec3 position) {
-    Engine::SceneObject& o = parent != nullptr ? parent->CreateChild(name, Engine::TransformKind::Rect)
-                                               : Scene().CreateObject(name, Engine::TransformKind::Rect);
+  Engine::RectTransform& MakeRect(Engine::SceneObject* parent,
+                                  const char* name,
+                                  glm::vec3 position) {
+    Engine::SceneObject& o = parent != nullptr
+                                 ? parent->CreateChild(name, Engine::TransformKind::Rect)
+                                 : Scene().CreateObject(name, Engine::TransformKind::Rect);
     o.GetTransform().SetPosition(position);
     return *o.GetRectTransform();
   }
@@ -60,7 +61,8 @@ class UiUtilsTest : public ::testing::Test {
 
 TEST_F(UiUtilsTest, ReparentingUnderTheOverlayUiKeepsTheScreenPosition) {
   Engine::RectTransform& from = MakeRect(nullptr, "from", {100.0f, 200.0f, 0.0f});
-  Engine::RectTransform& target = MakeRect(&from.GetSceneObject(), "target", {130.0f, 260.0f, 0.0f});
+  Engine::RectTransform& target =
+      MakeRect(&from.GetSceneObject(), "target", {130.0f, 260.0f, 0.0f});
   Engine::RectTransform& to = MakeRect(nullptr, "to", {500.0f, 700.0f, 0.0f});
   to.SetLocalScale({2.0f, 0.5f, 1.0f});
   to.SetLocalRotation(glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 0, 1)));
@@ -84,10 +86,12 @@ TEST_F(UiUtilsTest, ReparentingThroughAUiCameraKeepsTheProjectedPoint) {
   rig.SetUiCamera(&uiCamera);
   Engine::RectTransform& target = MakeRect(nullptr, "target", {1.0f, 2.0f, 0.0f});
   Engine::RectTransform& to = MakeRect(nullptr, "to", {-3.0f, 1.0f, 5.0f});  // a farther plane
-  const glm::vec2 before = Engine::RectTransformUtility::WorldToScreenPoint(&uiCamera, target.Position());
+  const glm::vec2 before =
+      Engine::RectTransformUtility::WorldToScreenPoint(&uiCamera, target.Position());
 
   EXPECT_EQ(UiUtils::ChangeParentWithSavePosition(target, to), before);
-  const glm::vec2 after = Engine::RectTransformUtility::WorldToScreenPoint(&uiCamera, target.Position());
+  const glm::vec2 after =
+      Engine::RectTransformUtility::WorldToScreenPoint(&uiCamera, target.Position());
   EXPECT_NEAR(after.x, before.x, 1e-2f);
   EXPECT_NEAR(after.y, before.y, 1e-2f);
   EXPECT_NEAR(target.Position().z, 5.0f, 1e-4f);
@@ -97,7 +101,8 @@ TEST_F(UiUtilsTest, AFailedConversionRaisesNotImplementedWithTheTargetAlreadyMov
   Engine::RectTransform& target = MakeRect(nullptr, "target", {10.0f, 10.0f, 0.0f});
   Engine::RectTransform& edgeOn = MakeRect(nullptr, "edgeOn", {0.0f, 0.0f, 0.0f});
   edgeOn.SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
-  EXPECT_THROW(UiUtils::ChangeParentWithSavePosition(target, edgeOn), CoreGame::NotImplementedException);
+  EXPECT_THROW(UiUtils::ChangeParentWithSavePosition(target, edgeOn),
+               CoreGame::NotImplementedException);
   EXPECT_EQ(target.GetSceneObject().Parent(), &edgeOn.GetSceneObject());
 }
 
@@ -122,14 +127,18 @@ TEST_F(UiUtilsTest, AnchoredPositionInRectTransformGoesThroughOverlayScreenSpace
   Engine::RectTransform& from = MakeRect(nullptr, "from", {300.0f, 400.0f, 0.0f});
   Engine::RectTransform& to = MakeRect(nullptr, "to", {100.0f, 100.0f, 0.0f});
   to.SetLocalScale({2.0f, 2.0f, 1.0f});
-  const glm::vec2 local = CoreGame::RectTransformExtension::AnchoredPositionInRectTransform(from, to);
+  const glm::vec2 local =
+      CoreGame::RectTransformExtension::AnchoredPositionInRectTransform(from, to);
   EXPECT_NEAR(local.x, 100.0f, 1e-4f);
   EXPECT_NEAR(local.y, 150.0f, 1e-4f);
 }
 
 // Screen bounds from the corners the test names, through the camera.
 template <size_t N>
-void Bounds(const Engine::Camera& camera, const std::array<glm::vec3, N>& corners, glm::vec2& min, glm::vec2& max) {
+void Bounds(const Engine::Camera& camera,
+            const std::array<glm::vec3, N>& corners,
+            glm::vec2& min,
+            glm::vec2& max) {
   min = glm::vec2(std::numeric_limits<float>::max());
   max = glm::vec2(-std::numeric_limits<float>::max());
   for (const glm::vec3& c : corners) {

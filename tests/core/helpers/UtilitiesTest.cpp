@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-#include <zlib.h>
-
 #include <cstring>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <zlib.h>
 
 #include "core/Exceptions.h"
 #include "core/helpers/BaseUtils.h"
@@ -17,12 +17,15 @@
 namespace CoreGame {
 namespace {
 
-std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<uint8_t> Bytes(const std::string& text) {
+  return {text.begin(), text.end()};
+}
 
 std::vector<uint8_t> SeededBytes(size_t size, uint32_t seed) {
   std::mt19937 rng(seed);
   std::vector<uint8_t> bytes(size);
-  for (auto& b : bytes) b = static_cast<uint8_t>(rng() % 7);  // compressible
+  for (auto& b : bytes)
+    b = static_cast<uint8_t>(rng() % 7);  // compressible
   return bytes;
 }
 
@@ -34,7 +37,8 @@ TEST(CrcGenerateUtils, KnownValues) {
   EXPECT_EQ(static_cast<uint32_t>(CrcGenerateUtils::Compute(Bytes("123456789"))), 0xCBF43926u);
 
   CrcGenerateUtils crc;
-  for (char c : std::string("abc")) crc.UpdateByte(static_cast<uint8_t>(c));
+  for (char c : std::string("abc"))
+    crc.UpdateByte(static_cast<uint8_t>(c));
   EXPECT_EQ(static_cast<uint32_t>(crc.Value()), 0x352441C2u);
   crc.Init();
   EXPECT_EQ(crc.Value(), 0);
@@ -42,7 +46,8 @@ TEST(CrcGenerateUtils, KnownValues) {
 
 TEST(CrcGenerateUtils, TableMatchesZlib) {
   const z_crc_t* zlibTable = get_crc_table();
-  for (int i = 0; i < 256; ++i) ASSERT_EQ(CrcGenerateUtils::Table[size_t(i)], zlibTable[i]) << i;
+  for (int i = 0; i < 256; ++i)
+    ASSERT_EQ(CrcGenerateUtils::Table[size_t(i)], zlibTable[i]) << i;
   for (size_t size : {1u, 17u, 4096u, 100003u}) {
     const auto data = SeededBytes(size, uint32_t(size));
     const uLong expected = crc32(0L, data.data(), static_cast<uInt>(data.size()));
@@ -53,7 +58,8 @@ TEST(CrcGenerateUtils, TableMatchesZlib) {
 TEST(CrcGenerateUtils, OffsetCountAndSegments) {
   const auto data = Bytes("xxabcyy");
   EXPECT_EQ(static_cast<uint32_t>(CrcGenerateUtils::Compute(data, 2, 3)), 0x352441C2u);
-  EXPECT_EQ(static_cast<uint32_t>(CrcGenerateUtils::Compute(std::span(data).subspan(2, 3))), 0x352441C2u);
+  EXPECT_EQ(static_cast<uint32_t>(CrcGenerateUtils::Compute(std::span(data).subspan(2, 3))),
+            0x352441C2u);
 
   CrcGenerateUtils crc;
   crc.Update(data, 2, 0);
@@ -85,7 +91,8 @@ TEST(CrcGenerateUtils, BadRanges) {
 // --- gzip ---
 
 TEST(CompressionUtils, RoundTripsAtEveryLevel) {
-  const std::vector<std::vector<uint8_t>> inputs = {{}, Bytes("a"), SeededBytes(70000, 3), Bytes(std::string(5000, 'z'))};
+  const std::vector<std::vector<uint8_t>> inputs = {
+      {}, Bytes("a"), SeededBytes(70000, 3), Bytes(std::string(5000, 'z'))};
   for (int level = 0; level <= 9; ++level) {
     for (const auto& input : inputs) {
       SCOPED_TRACE(testing::Message() << "level " << level << " size " << input.size());
@@ -133,8 +140,12 @@ TEST(CompressionUtils, BadInputThrowsWithoutPartialResult) {
   auto trailingJunk = packed;
   trailingJunk.push_back('x');
   const std::vector<std::pair<const char*, std::vector<uint8_t>>> cases = {
-      {"empty", {}}, {"not gzip", Bytes("plain text, not gzip")}, {"truncated", truncated},
-      {"corrupt", corrupt}, {"bad crc", badCrc}, {"trailing junk", trailingJunk},
+      {"empty", {}},
+      {"not gzip", Bytes("plain text, not gzip")},
+      {"truncated", truncated},
+      {"corrupt", corrupt},
+      {"bad crc", badCrc},
+      {"trailing junk", trailingJunk},
   };
   for (const auto& [name, bytes] : cases) {
     SCOPED_TRACE(name);
@@ -172,7 +183,8 @@ TEST(IdUtils, SplitsAndJoinsBitForBit) {
   IdUtils::LongToTwoInt(0x123456789ABCDEF0LL, low, high);
   EXPECT_EQ(static_cast<uint32_t>(low), 0x9ABCDEF0u);
   EXPECT_EQ(high, 0x12345678);
-  for (int64_t v : {int64_t{0}, int64_t{1}, INT64_MIN, INT64_MAX, int64_t{-4294967296LL}, int64_t{2147483648LL}}) {
+  for (int64_t v : {int64_t{0}, int64_t{1}, INT64_MIN, INT64_MAX, int64_t{-4294967296LL},
+                    int64_t{2147483648LL}}) {
     IdUtils::LongToTwoInt(v, low, high);
     EXPECT_EQ(IdUtils::TwoIntToLong(low, high), v);
   }
@@ -234,7 +246,8 @@ TEST(BaseUtils, EqualsOfBoxedEnums) {
   EXPECT_FALSE(BaseUtils::Equals(BoxedEnum(eScreen::Shop), none));
   EXPECT_TRUE(BaseUtils::Equals(BoxedEnum(eScreen::Shop), BoxedEnum(eScreen::Shop)));
   EXPECT_FALSE(BaseUtils::Equals(BoxedEnum(eScreen::Shop), BoxedEnum(eScreen::None)));
-  EXPECT_FALSE(BaseUtils::Equals(BoxedEnum(eScreen::Shop), BoxedEnum(eOther::Seven)));  // same value, other type
+  EXPECT_FALSE(BaseUtils::Equals(BoxedEnum(eScreen::Shop),
+                                 BoxedEnum(eOther::Seven)));  // same value, other type
 
   EXPECT_FALSE(BaseUtils::Equals(none, eScreen::None));
   EXPECT_TRUE(BaseUtils::Equals(BoxedEnum(eScreen::Shop), eScreen::Shop));
@@ -262,7 +275,8 @@ TEST(TypeNameUtils, ShortNames) {
   EXPECT_EQ(TypeNameUtils::ShortName<std::unique_ptr<const BM_Probe>>(), "BM_Probe");
   EXPECT_EQ(TypeNameUtils::ShortName<uint32_t>(), "UInt32");
   EXPECT_EQ(TypeNameUtils::ShortName<std::string>(), "String");
-  EXPECT_EQ(TypeNameUtils::ShortName<Holder<BM_Probe>>(), "Holder<CoreGame::TypeNameProbe::BM_Probe>");
+  EXPECT_EQ(TypeNameUtils::ShortName<Holder<BM_Probe>>(),
+            "Holder<CoreGame::TypeNameProbe::BM_Probe>");
 }
 
 }  // namespace

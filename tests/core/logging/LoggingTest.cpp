@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <sstream>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "core/Exceptions.h"
 #include "core/logging/CapturingAppender.h"
@@ -55,9 +55,12 @@ TEST_F(Logging, EveryLevelOpUsesItsLevel) {
   auto events = capture.Events();
   ASSERT_EQ(events.size(), 6u);
   std::vector<Level> levels;
-  for (auto& e : events) levels.push_back(e.level);
-  EXPECT_EQ(levels, (std::vector<Level>{Level::DEBUG, Level::INFO, Level::WARN, Level::ERROR, Level::FATAL, Level::FATAL}));
-  EXPECT_EQ(capture.Messages(), (std::vector<std::string>{"{msg=d}", "{msg=i}", "{msg=w1}", "{msg=e}", "{msg=f}", "{msg=a2}"}));
+  for (auto& e : events)
+    levels.push_back(e.level);
+  EXPECT_EQ(levels, (std::vector<Level>{Level::DEBUG, Level::INFO, Level::WARN, Level::ERROR,
+                                        Level::FATAL, Level::FATAL}));
+  EXPECT_EQ(capture.Messages(), (std::vector<std::string>{"{msg=d}", "{msg=i}", "{msg=w1}",
+                                                          "{msg=e}", "{msg=f}", "{msg=a2}"}));
   EXPECT_TRUE(events[1].hasException);
   EXPECT_EQ(events[1].exceptionText, "std::runtime_error: boom");
 }
@@ -70,9 +73,14 @@ TEST_F(Logging, WarnFormatFillsPlaceholders) {
 
 TEST_F(Logging, ContextFieldsKeepOrderAndMsgComesLast) {
   auto log = LogManager::GetLogger("Transport");
-  log->GetContext()->WithField("request.Method", "/config/GetMetadata").WithField("code", 404).WithField("none", nullptr).Error("failed");
+  log->GetContext()
+      ->WithField("request.Method", "/config/GetMetadata")
+      .WithField("code", 404)
+      .WithField("none", nullptr)
+      .Error("failed");
   ASSERT_EQ(capture.Count(), 1u);
-  EXPECT_EQ(capture.Events()[0].message, "{request.Method=/config/GetMetadata, code=404, none=(null), msg=failed}");
+  EXPECT_EQ(capture.Events()[0].message,
+            "{request.Method=/config/GetMetadata, code=404, none=(null), msg=failed}");
 }
 
 TEST_F(Logging, MsgFieldSetEarlierIsReplacedInPlace) {
@@ -87,7 +95,8 @@ TEST_F(Logging, ContextOfContextIsItselfAndKeepsFields) {
   EXPECT_EQ(ctx->GetContext().get(), ctx.get());
   ctx->GetContext()->Info("one");
   ctx->Warn("two");
-  EXPECT_EQ(capture.Messages(), (std::vector<std::string>{"{a=True, msg=one}", "{a=True, msg=two}"}));
+  EXPECT_EQ(capture.Messages(),
+            (std::vector<std::string>{"{a=True, msg=one}", "{a=True, msg=two}"}));
 }
 
 TEST_F(Logging, DisabledLevelReachesNoAppender) {
@@ -158,7 +167,8 @@ TEST_F(Logging, TypeLoggersAreNamedAfterTheType) {
 
 TEST_F(Logging, ConsoleLayout) {
   std::ostringstream out;
-  LogLibRepository::Instance().GetLogger("Console").AddAppender(std::make_shared<ConsoleAppender>(out));
+  LogLibRepository::Instance().GetLogger("Console").AddAppender(
+      std::make_shared<ConsoleAppender>(out));
   LogLibRepository::SetCurrentThreadName("main");
   LogManager::GetLogger("Console")->Error("bad", InvalidOperationException("state"));
   EXPECT_EQ(out.str(),

@@ -1,13 +1,12 @@
-#include "core/properties/EventedDictionary.h"
-
-#include <gtest/gtest.h>
-
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "core/properties/DictionaryOfLists.h"
+#include "core/properties/EventedDictionary.h"
 #include "core/properties/EventedDictionaryOfLists.h"
 #include "tests/core/properties/EventedTestSupport.h"
 #include "tests/core/support/CoreTestRuntime.h"
@@ -23,11 +22,14 @@ using CoreGameTest::Trace;
 
 using Dict = EventedDictionary<TestOwner, uint32_t, DisposablePtr>;
 
-std::string Text(const DisposablePtr& v) { return v ? std::to_string(v->id) : "null"; }
+std::string Text(const DisposablePtr& v) {
+  return v ? std::to_string(v->id) : "null";
+}
 
 std::string Join(const Dict::Map& map) {
   std::string out;
-  for (const auto& [key, value] : map) out += (out.empty() ? "" : ",") + std::to_string(key) + "=" + Text(value);
+  for (const auto& [key, value] : map)
+    out += (out.empty() ? "" : ",") + std::to_string(key) + "=" + Text(value);
   return out;
 }
 
@@ -38,17 +40,27 @@ struct DictRecorder {
 
   void ListenAll(Dict& dict) {
     dict.InstantAddedEvent().AddListener(
-        storage, [this](const Dict::KeyValuePair& p) { trace.push_back("+" + std::to_string(p.first) + "=" + Text(p.second)); },
+        storage,
+        [this](const Dict::KeyValuePair& p) {
+          trace.push_back("+" + std::to_string(p.first) + "=" + Text(p.second));
+        },
         false);
     dict.InstantRemoveEvent().AddListener(
-        storage, [this](const Dict::KeyValuePair& p) { trace.push_back("-" + std::to_string(p.first) + "=" + Text(p.second)); },
+        storage,
+        [this](const Dict::KeyValuePair& p) {
+          trace.push_back("-" + std::to_string(p.first) + "=" + Text(p.second));
+        },
         false);
-    dict.RemoveEvent().AddListener(storage, [this](const Dict::Map& m) { trace.push_back("removed:" + Join(m)); }, false);
-    dict.AddedEvent().AddListener(storage, [this](const Dict::Map& m) { trace.push_back("added:" + Join(m)); }, false);
+    dict.RemoveEvent().AddListener(
+        storage, [this](const Dict::Map& m) { trace.push_back("removed:" + Join(m)); }, false);
+    dict.AddedEvent().AddListener(
+        storage, [this](const Dict::Map& m) { trace.push_back("added:" + Join(m)); }, false);
   }
 
   void Track(Dict& dict, uint32_t key, const std::string& tag) {
-    dict.StartTrackValue(key, storage, [this, tag](const DisposablePtr& v) { trace.push_back(tag + ":" + Text(v)); });
+    dict.StartTrackValue(key, storage, [this, tag](const DisposablePtr& v) {
+      trace.push_back(tag + ":" + Text(v));
+    });
   }
 };
 
@@ -88,7 +100,8 @@ TEST_F(EventedDictionaryTest, AdditionsAreAnnouncedAtOnceThenAsOneBatchAfterTheO
   dict.Add(3, v3);
   Trace late;
   WeakCallbacksStorage storage;
-  dict.InstantAddedEvent().AddListener(storage, [&](const Dict::KeyValuePair& p) { late.push_back(std::to_string(p.first)); });
+  dict.InstantAddedEvent().AddListener(
+      storage, [&](const Dict::KeyValuePair& p) { late.push_back(std::to_string(p.first)); });
   dict.AddedEvent().AddListener(storage, [&](const Dict::Map& m) { late.push_back(Join(m)); });
   dict.RemoveEvent().AddListener(storage, [&](const Dict::Map&) { late.push_back("removed"); });
   EXPECT_EQ(late, (Trace{"1", "2", "3", "1=1,2=2"}));
@@ -96,7 +109,8 @@ TEST_F(EventedDictionaryTest, AdditionsAreAnnouncedAtOnceThenAsOneBatchAfterTheO
 
   Dict empty(&owner);
   Trace none;
-  empty.InstantAddedEvent().AddListener(storage, [&](const Dict::KeyValuePair&) { none.push_back("x"); });
+  empty.InstantAddedEvent().AddListener(storage,
+                                        [&](const Dict::KeyValuePair&) { none.push_back("x"); });
   empty.AddedEvent().AddListener(storage, [&](const Dict::Map&) { none.push_back("y"); });
   EXPECT_TRUE(none.empty());
 }
@@ -128,7 +142,8 @@ TEST_F(EventedDictionaryTest, AddThenRemoveBeforeAFlush) {
   EXPECT_EQ(dict.Remove(5), v1);
   Flush();
   // The tracker is told the key is empty, not given the value that left.
-  EXPECT_EQ(trace, (Trace{"track:null", "+5=1", "-5=1", "owner", "removed:5=1", "added:5=1", "track:null"}));
+  EXPECT_EQ(trace, (Trace{"track:null", "+5=1", "-5=1", "owner", "removed:5=1", "added:5=1",
+                          "track:null"}));
   EXPECT_EQ(Announced(dict), "<none>");
   EXPECT_EQ(v1->disposed, 1);
 
@@ -148,8 +163,14 @@ TEST_F(EventedDictionaryTest, ReplacementReportsBothValuesAndDisposesTheOldOne) 
     int oldDisposed;
   };
   const Case cases[] = {
-      {"replaced by another value", false, {"owner", "removed:4=1", "added:4=2", "track:null", "track:2"}, 1},
-      {"replaced by itself", true, {"owner", "removed:4=1", "added:4=1", "track:null", "track:1"}, 0},
+      {"replaced by another value",
+       false,
+       {"owner", "removed:4=1", "added:4=2", "track:null", "track:2"},
+       1},
+      {"replaced by itself",
+       true,
+       {"owner", "removed:4=1", "added:4=1", "track:null", "track:1"},
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -183,7 +204,8 @@ TEST_F(EventedDictionaryTest, OneKeyAddedRemovedAndAddedAgainBetweenFlushes) {
   dict.Remove(9);
   EXPECT_NO_THROW(dict.Add(9, v2));
   Flush();
-  EXPECT_EQ(trace, (Trace{"+9=1", "-9=1", "+9=2", "owner", "removed:9=1", "added:9=2", "track:null", "track:2"}));
+  EXPECT_EQ(trace, (Trace{"+9=1", "-9=1", "+9=2", "owner", "removed:9=1", "added:9=2", "track:null",
+                          "track:2"}));
   EXPECT_EQ(Announced(dict), "9=2");
   EXPECT_EQ(v1->disposed, 1);
   EXPECT_EQ(v2->disposed, 0);
@@ -212,7 +234,8 @@ TEST_F(EventedDictionaryTest, ManyRemovalsDisposeOnlyValuesNoLongerStored) {
     dict.Add(key, values.back());
   }
   Flush();
-  for (uint32_t key = 0; key < 10; ++key) dict.Remove(key);
+  for (uint32_t key = 0; key < 10; ++key)
+    dict.Remove(key);
   dict.Add(100, values[3]);  // moved to another key
   dict.Remove(20);
   dict.Add(20, values[20]);  // replaced by itself
@@ -263,7 +286,8 @@ TEST_F(EventedDictionaryTest, Tracking) {
   Flush();
   EXPECT_EQ(trace, (Trace{"owner", "a:null", "b:2"}));
 
-  EXPECT_THROW(dict.StartTrackValue(3, recorder.storage, Callback<DisposablePtr>()), NullReferenceException);
+  EXPECT_THROW(dict.StartTrackValue(3, recorder.storage, Callback<DisposablePtr>()),
+               NullReferenceException);
 }
 
 TEST_F(EventedDictionaryTest, DisposeDisposesOwnedValuesOnceEvenWhileQueued) {
@@ -329,7 +353,9 @@ TEST_F(EventedDictionaryTest, EventedDictionaryOfLists) {
   EXPECT_EQ(a.ParentObj(), &lists);
   WeakCallbacksStorage storage;
   Trace added;
-  a.AddedEvent().AddListener(storage, [&](const std::vector<DisposablePtr>& vs) { added.push_back(std::to_string(vs.size())); });
+  a.AddedEvent().AddListener(storage, [&](const std::vector<DisposablePtr>& vs) {
+    added.push_back(std::to_string(vs.size()));
+  });
   lists.Add("a", v1);
   lists.Add("a", v2);
   EXPECT_FALSE(lists.Remove("missing", v1));

@@ -1,14 +1,13 @@
-#include "core/properties/EventedList.h"
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "core/properties/EventedList.h"
 #include "tests/core/properties/EventedTestSupport.h"
-#include "tests/core/support/CountingAllocator.h"
 #include "tests/core/support/CoreTestRuntime.h"
+#include "tests/core/support/CountingAllocator.h"
 
 namespace CoreGame {
 namespace {
@@ -24,7 +23,8 @@ using ObjectList = EventedList<TestOwner, DisposablePtr>;
 
 std::string Join(const std::vector<std::string>& values) {
   std::string out;
-  for (const auto& v : values) out += (out.empty() ? "" : ",") + v;
+  for (const auto& v : values)
+    out += (out.empty() ? "" : ",") + v;
   return out;
 }
 
@@ -35,12 +35,18 @@ struct ListRecorder {
   explicit ListRecorder(Trace& t) : trace(t) {}
 
   void ListenAll(StringList& list, bool isWhen = false) {
-    list.InstantAddedEvent().AddListener(storage, [this](const std::string& v) { trace.push_back("+" + v); }, isWhen);
-    list.InstantRemoveEvent().AddListener(storage, [this](const std::string& v) { trace.push_back("-" + v); }, isWhen);
+    list.InstantAddedEvent().AddListener(
+        storage, [this](const std::string& v) { trace.push_back("+" + v); }, isWhen);
+    list.InstantRemoveEvent().AddListener(
+        storage, [this](const std::string& v) { trace.push_back("-" + v); }, isWhen);
     list.RemoveEvent().AddListener(
-        storage, [this](const std::vector<std::string>& vs) { trace.push_back("removed:" + Join(vs)); }, isWhen);
+        storage,
+        [this](const std::vector<std::string>& vs) { trace.push_back("removed:" + Join(vs)); },
+        isWhen);
     list.AddedEvent().AddListener(
-        storage, [this](const std::vector<std::string>& vs) { trace.push_back("added:" + Join(vs)); }, isWhen);
+        storage,
+        [this](const std::vector<std::string>& vs) { trace.push_back("added:" + Join(vs)); },
+        isWhen);
   }
 };
 
@@ -65,7 +71,8 @@ TEST_F(EventedListTest, AdditionsAreAnnouncedAtOnceAndAsOneBatch) {
   // The announced elements are what a late AddedEvent listener gets.
   Trace late;
   WeakCallbacksStorage lateStorage;
-  list.AddedEvent().AddListener(lateStorage, [&](const std::vector<std::string>& vs) { late.push_back(Join(vs)); });
+  list.AddedEvent().AddListener(
+      lateStorage, [&](const std::vector<std::string>& vs) { late.push_back(Join(vs)); });
   EXPECT_EQ(late, (Trace{"a,b"}));
 }
 
@@ -84,7 +91,8 @@ TEST_F(EventedListTest, InsertAppendsToTheBatchWhateverThePosition) {
 
   Trace late;
   WeakCallbacksStorage lateStorage;
-  list.AddedEvent().AddListener(lateStorage, [&](const std::vector<std::string>& vs) { late.push_back(Join(vs)); });
+  list.AddedEvent().AddListener(
+      lateStorage, [&](const std::vector<std::string>& vs) { late.push_back(Join(vs)); });
   EXPECT_EQ(late, (Trace{"a,b,c"}));  // announcement order
 }
 
@@ -136,7 +144,8 @@ TEST_F(EventedListTest, RemovedBatchComesFirst) {
     EXPECT_EQ(list.Elements(), c.elementsAfter);
     std::string announced;
     WeakCallbacksStorage lateStorage;
-    list.AddedEvent().AddListener(lateStorage, [&](const std::vector<std::string>& vs) { announced = Join(vs); });
+    list.AddedEvent().AddListener(
+        lateStorage, [&](const std::vector<std::string>& vs) { announced = Join(vs); });
     EXPECT_EQ(announced, c.announcedAfter);
   }
 }
@@ -147,9 +156,12 @@ TEST_F(EventedListTest, LateListeners) {
   list.Add("b");
   Trace late;
   WeakCallbacksStorage storage;
-  list.InstantAddedEvent().AddListener(storage, [&](const std::string& v) { late.push_back("+" + v); });
-  list.AddedEvent().AddListener(storage, [&](const std::vector<std::string>&) { late.push_back("added"); });
-  list.RemoveEvent().AddListener(storage, [&](const std::vector<std::string>&) { late.push_back("removed"); });
+  list.InstantAddedEvent().AddListener(storage,
+                                       [&](const std::string& v) { late.push_back("+" + v); });
+  list.AddedEvent().AddListener(storage,
+                                [&](const std::vector<std::string>&) { late.push_back("added"); });
+  list.RemoveEvent().AddListener(
+      storage, [&](const std::vector<std::string>&) { late.push_back("removed"); });
   list.InstantRemoveEvent().AddListener(storage, [&](const std::string&) { late.push_back("-"); });
   // Nothing announced before the first flush; removals never replay.
   EXPECT_EQ(late, (Trace{"+a", "+b"}));
@@ -213,7 +225,8 @@ TEST_F(EventedListTest, OwnedElementIsDisposedAfterTheReportingPass) {
   Flush();
   int disposedDuringEvent = -1;
   WeakCallbacksStorage storage;
-  list.RemoveEvent().AddListener(storage, [&](const std::vector<DisposablePtr>&) { disposedDuringEvent = a->disposed; });
+  list.RemoveEvent().AddListener(
+      storage, [&](const std::vector<DisposablePtr>&) { disposedDuringEvent = a->disposed; });
   list.Remove(a);
   EXPECT_EQ(a->disposed, 0);
   Flush();
@@ -249,7 +262,7 @@ TEST_F(EventedListTest, ElementRemovedAndAddedBackIsNotDisposedWhileHeld) {
   list.Add(b);
   Flush();
   list.Remove(a);
-  list.Add(a);   // back before the flush
+  list.Add(a);       // back before the flush
   list.RemoveAt(0);  // b leaves for good
   Flush();
   EXPECT_EQ(a->disposed, 0);
@@ -272,7 +285,8 @@ TEST_F(EventedListTest, DisposeWhileQueuedDisposesOnceAndStillReports) {
   std::vector<std::string> removedReport;
   WeakCallbacksStorage storage;
   list.RemoveEvent().AddListener(storage, [&](const std::vector<DisposablePtr>& vs) {
-    for (const auto& v : vs) removedReport.push_back(std::to_string(v->id));
+    for (const auto& v : vs)
+      removedReport.push_back(std::to_string(v->id));
   });
   list.Dispose();
   EXPECT_EQ(a->disposed, 1);  // at once
@@ -302,14 +316,16 @@ TEST_F(EventedListTest, ChangeAfterTheListsEmissionReachesOnlyInstantEvents) {
   recorder.ListenAll(second);
   WeakCallbacksStorage storage;
   second.Add("x");
-  first.AddedEvent().AddListener(storage, [&](const std::vector<std::string>&) { second.Add("late"); }, false);
+  first.AddedEvent().AddListener(
+      storage, [&](const std::vector<std::string>&) { second.Add("late"); }, false);
   first.Add("g");
   Flush();
   // "late" was added after `second` had been emitted in that pass: the end of
   // the pass emptied the batches, so the next pass has nothing to report.
   EXPECT_EQ(trace, (Trace{"+x", "other", "added:x", "owner", "+late", "other"}));
   std::string announced;
-  second.AddedEvent().AddListener(storage, [&](const std::vector<std::string>& vs) { announced = Join(vs); });
+  second.AddedEvent().AddListener(
+      storage, [&](const std::vector<std::string>& vs) { announced = Join(vs); });
   EXPECT_EQ(announced, "s,x");
   EXPECT_EQ(second.Elements(), (std::vector<std::string>{"s", "x", "late"}));
 }
@@ -320,8 +336,10 @@ TEST_F(EventedListTest, SteadyStateFlushDoesNotAllocate) {
   auto b = MakeDisposable(2);
   WeakCallbacksStorage storage;
   size_t delivered = 0;
-  list.AddedEvent().AddListener(storage, [&](const std::vector<DisposablePtr>& vs) { delivered += vs.size(); }, false);
-  list.RemoveEvent().AddListener(storage, [&](const std::vector<DisposablePtr>& vs) { delivered += vs.size(); }, false);
+  list.AddedEvent().AddListener(
+      storage, [&](const std::vector<DisposablePtr>& vs) { delivered += vs.size(); }, false);
+  list.RemoveEvent().AddListener(
+      storage, [&](const std::vector<DisposablePtr>& vs) { delivered += vs.size(); }, false);
   list.Add(a);
   list.Add(b);
   for (int warmUp = 0; warmUp < 3; ++warmUp) {

@@ -1,17 +1,15 @@
-#include "core/properties/EventedProperty.h"
-
-#include "core/properties/EventedDictionary.h"
-#include "core/properties/EventedList.h"
-#include "engine/SceneObject.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "core/properties/EventedDictionary.h"
+#include "core/properties/EventedList.h"
+#include "core/properties/EventedProperty.h"
+#include "engine/SceneObject.h"
 #include "tests/core/properties/EventedTestSupport.h"
 #include "tests/core/support/CoreTestRuntime.h"
 #include "tests/core/support/CountingAllocator.h"
@@ -38,8 +36,8 @@ struct Recorder {
   template <typename Prop>
   void Listen(Prop& prop, const std::string& tag, bool deferred, bool isWhen = true) {
     auto callback = [this, tag](typename Prop::EventArg p) {
-      trace.push_back(tag + ":" + std::to_string(p->Value()) + "/" + std::to_string(p->PrevValue()) + "/" +
-                      (p->IsChanged() ? "c" : "s"));
+      trace.push_back(tag + ":" + std::to_string(p->Value()) + "/" +
+                      std::to_string(p->PrevValue()) + "/" + (p->IsChanged() ? "c" : "s"));
     };
     if (deferred) {
       prop.ChangeEvent().AddListener(storage, callback, isWhen);
@@ -96,7 +94,8 @@ TEST_F(EventedPropertyTest, ChangesCollapseIntoOneDeferredEventAfterTheOwners) {
     IntProp prop(1, &owner);
     recorder.Listen(prop, "instant", false, false);
     recorder.Listen(prop, "deferred", true, false);
-    for (int v : c.sets) prop.SetValue(v);
+    for (int v : c.sets)
+      prop.SetValue(v);
     Flush();
     EXPECT_EQ(trace, c.expected);
     EXPECT_FALSE(prop.IsChanged());
@@ -117,7 +116,8 @@ TEST_F(EventedPropertyTest, LateListenersAreBroughtUpToDate) {
   recorder.Listen(prop, "late", true);  // a change is pending: waits for the flush
   EXPECT_EQ(trace, (Trace{"instant:2/1/c"}));
   Flush();
-  EXPECT_EQ(trace, (Trace{"instant:2/1/c", "owner", "deferred:2/1/c", "quiet:2/1/c", "late:2/1/c"}));
+  EXPECT_EQ(trace,
+            (Trace{"instant:2/1/c", "owner", "deferred:2/1/c", "quiet:2/1/c", "late:2/1/c"}));
 }
 
 TEST_F(EventedPropertyTest, EmitChangeEventNow) {
@@ -188,7 +188,8 @@ TEST_F(EventedPropertyTest, DeferredListenerSettingThePropertyIsDeliveredInTheNe
       storage,
       [&](IIntProp::EventArg p) {
         trace.push_back("deferred:" + std::to_string(p->Value()));
-        if (p->Value() == 1) prop.SetValue(2);
+        if (p->Value() == 1)
+          prop.SetValue(2);
       },
       false);
   prop.SetValue(1);
@@ -228,7 +229,8 @@ TEST_F(EventedPropertyTest, DisposeValueDisposesWithoutEvents) {
 
   WeakCallbacksStorage storage;
   int calls = 0;
-  prop.InstantChangeEvent().AddListener(storage, [&](auto) { ++calls; }, false);
+  prop.InstantChangeEvent().AddListener(
+      storage, [&](auto) { ++calls; }, false);
   prop.DisposePrevValue();
   prop.DisposeValue();
   EXPECT_EQ(first->disposed, 1);
@@ -283,7 +285,8 @@ TEST_F(EventedPropertyTest, SteadyStateSetAndFlushDoNotAllocate) {
   recorder.Listen(prop, "instant", false, false);
   WeakCallbacksStorage storage;
   int deferred = 0;
-  prop.ChangeEvent().AddListener(storage, [&](auto) { ++deferred; }, false);
+  prop.ChangeEvent().AddListener(
+      storage, [&](auto) { ++deferred; }, false);
   for (int warmUp = 1; warmUp <= 3; ++warmUp) {
     prop.SetValue(warmUp);
     Flush();
@@ -315,8 +318,10 @@ TEST_F(EventedPropertyTest, AfterTheGameCycleIsDestroyedChangesStayInstant) {
 
   WeakCallbacksStorage storage;
   int instant = 0;
-  list.InstantAddedEvent().AddListener(storage, [&](int) { ++instant; }, false);
-  dict.InstantAddedEvent().AddListener(storage, [&](const auto&) { ++instant; }, false);
+  list.InstantAddedEvent().AddListener(
+      storage, [&](int) { ++instant; }, false);
+  dict.InstantAddedEvent().AddListener(
+      storage, [&](const auto&) { ++instant; }, false);
   list.Add(1);
   dict.Add(1, CoreGameTest::MakeDisposable(1));
   EXPECT_EQ(instant, 2);

@@ -13,7 +13,9 @@
 
 namespace CoreGameTest {
 
-inline void Flush() { CoreGame::GameCycleManager::Instance().UpdateChanges(); }
+inline void Flush() {
+  CoreGame::GameCycleManager::Instance().UpdateChanges();
+}
 
 // What the flush delivered, in order.
 using Trace = std::vector<std::string>;
@@ -46,6 +48,8 @@ struct Disposable {
 
 using DisposablePtr = std::shared_ptr<Disposable>;
 
-inline DisposablePtr MakeDisposable(int id) { return std::make_shared<Disposable>(id); }
+inline DisposablePtr MakeDisposable(int id) {
+  return std::make_shared<Disposable>(id);
+}
 
 }  // namespace CoreGameTest

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/components/GameCycleManager.h"
 #include "core/logging/CapturingAppender.h"
@@ -46,7 +46,9 @@ class UpdatableCollectionsTest : public testing::Test {
 
   void Flush() { GameCycleManager::Instance().UpdateChanges(); }
   auto Factory() {
-    return [this](const Entry* e) { return std::make_shared<Child>(&trace, "n" + std::to_string(e->id)); };
+    return [this](const Entry* e) {
+      return std::make_shared<Child>(&trace, "n" + std::to_string(e->id));
+    };
   }
   static uint32_t KeyOf(const Entry* e) { return e->id; }
 
@@ -76,9 +78,17 @@ TEST_F(DictionaryTest, PassUpdatesCreatesAndResetsLeftovers) {
     ChildPtr a = Put(dict, 1, keepA), b = Put(dict, 2);
     Flush();
     std::vector<uint32_t> instantAdded, deferredAdded, instantRemoved;
-    dict.InstantAddedEvent().AddListener(listener, [&](const Dict::KeyValuePair& p) { instantAdded.push_back(p.first); }, false);
-    dict.InstantRemoveEvent().AddListener(listener, [&](const Dict::KeyValuePair& p) { instantRemoved.push_back(p.first); }, false);
-    dict.AddedEvent().AddListener(listener, [&](const Dict::Map& m) { for (auto& [k, v] : m) deferredAdded.push_back(k); }, false);
+    dict.InstantAddedEvent().AddListener(
+        listener, [&](const Dict::KeyValuePair& p) { instantAdded.push_back(p.first); }, false);
+    dict.InstantRemoveEvent().AddListener(
+        listener, [&](const Dict::KeyValuePair& p) { instantRemoved.push_back(p.first); }, false);
+    dict.AddedEvent().AddListener(
+        listener,
+        [&](const Dict::Map& m) {
+          for (auto& [k, v] : m)
+            deferredAdded.push_back(k);
+        },
+        false);
 
     const Entry eb{2, 20}, ec{3, 30};
     trace.clear();
@@ -165,8 +175,10 @@ TEST_F(DictionaryTest, ClearDoesNothing) {
   Put(dict, 1);
   Flush();
   int events = 0;
-  dict.InstantRemoveEvent().AddListener(listener, [&](const Dict::KeyValuePair&) { ++events; }, false);
-  dict.RemoveEvent().AddListener(listener, [&](const Dict::Map&) { ++events; }, false);
+  dict.InstantRemoveEvent().AddListener(
+      listener, [&](const Dict::KeyValuePair&) { ++events; }, false);
+  dict.RemoveEvent().AddListener(
+      listener, [&](const Dict::Map&) { ++events; }, false);
   dict.Clear();
   Flush();
   EXPECT_EQ(dict.Elements().size(), 1u);
@@ -184,11 +196,14 @@ TEST_F(DictionaryTest, InterfaceErrorsAreLoggedNotThrown) {
   UpdatablesStorage::Process();
   UpdatablesStorage::PostProcess();
   std::vector<std::string> messages;
-  for (const auto& e : capture.Events()) messages.push_back(e.Msg());
-  EXPECT_EQ(messages, (std::vector<std::string>{
-                          "Not found update interface for 'Entry' in container object of type 'UpdatableObject'.",
-                          "Not found resettable interface for 'UpdatableObject'.",
-                      }));
+  for (const auto& e : capture.Events())
+    messages.push_back(e.Msg());
+  EXPECT_EQ(
+      messages,
+      (std::vector<std::string>{
+          "Not found update interface for 'Entry' in container object of type 'UpdatableObject'.",
+          "Not found resettable interface for 'UpdatableObject'.",
+      }));
   EXPECT_EQ(dict.Elements().size(), 2u);  // the reset-only entry was reset and kept
 }
 
@@ -196,7 +211,8 @@ TEST_F(DictionaryTest, FactoryResultOfAnotherTypeIsAnInvalidCast) {
   Dict dict(&parent);
   const Entry e1{1, 1}, e2{2, 2};
   auto factory = [&](const Entry* e) -> std::shared_ptr<UpdatableObject> {
-    if (e->id == 2) return std::make_shared<Plain>();
+    if (e->id == 2)
+      return std::make_shared<Plain>();
     return std::make_shared<Child>();
   };
   EXPECT_THROW(dict.UpdateData(Data{&e1, &e2}, &KeyOf, factory), InvalidCastException);
@@ -292,11 +308,14 @@ TEST_F(ListTest, ElementsWithoutInterfacesAreLogged) {
   UpdatablesStorage::Process();
   UpdatablesStorage::PostProcess();
   std::vector<std::string> messages;
-  for (const auto& e : capture.Events()) messages.push_back(e.Msg());
-  EXPECT_EQ(messages, (std::vector<std::string>{
-                          "Not found update interface for 'Entry' in container object of type 'UpdatableObject'.",
-                          "Not found resettable interface for 'UpdatableObject'.",
-                      }));
+  for (const auto& e : capture.Events())
+    messages.push_back(e.Msg());
+  EXPECT_EQ(
+      messages,
+      (std::vector<std::string>{
+          "Not found update interface for 'Entry' in container object of type 'UpdatableObject'.",
+          "Not found resettable interface for 'UpdatableObject'.",
+      }));
   EXPECT_EQ(list.Count(), 1u);
 }
 

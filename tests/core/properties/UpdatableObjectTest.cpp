@@ -1,10 +1,8 @@
-#include <gtest/gtest.h>
-
-#include "tests/core/support/CoreTestRuntime.h"
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/components/GameCycleManager.h"
 #include "core/components/IGameCycleChangableItem.h"
@@ -12,6 +10,7 @@
 #include "core/properties/IPropertyImpl.h"
 #include "core/properties/UpdatableObject.h"
 #include "core/properties/UpdatablesStorage.h"
+#include "tests/core/support/CoreTestRuntime.h"
 
 namespace CoreGame {
 namespace {
@@ -32,9 +31,12 @@ class Model : public UpdatableObject {
 };
 
 // A changeable item owned by an updatable object, as the evented containers are.
-class OwnedItem : public Engine::WeakReferenceable, public IGameCycleChangableItem, public IPropertyImpl {
+class OwnedItem : public Engine::WeakReferenceable,
+                  public IGameCycleChangableItem,
+                  public IPropertyImpl {
  public:
-  OwnedItem(std::string name, Trace& trace, UpdatableObject& owner) : name(std::move(name)), trace(trace), owner(owner) {
+  OwnedItem(std::string name, Trace& trace, UpdatableObject& owner)
+      : name(std::move(name)), trace(trace), owner(owner) {
     UpdatablesStorage::AddUpdatableProperty(*this);
   }
   void Change() { GameCycleManager::Instance().AddChangedItem(*this); }
@@ -75,13 +77,15 @@ TEST_F(UpdatableObjectTest, LateChangeListenerIsCalledAtOnceWithTheObject) {
   std::vector<UpdatableObject*> calls;
   model.ChangeEvent().AddListener(listener, [&](UpdatableObject* o) { calls.push_back(o); });
   EXPECT_EQ(calls, (std::vector<UpdatableObject*>{&model}));
-  model.ChangeEvent().AddListener(listener, [&](UpdatableObject* o) { calls.push_back(o); }, false);
+  model.ChangeEvent().AddListener(
+      listener, [&](UpdatableObject* o) { calls.push_back(o); }, false);
   EXPECT_EQ(calls.size(), 1u);
 }
 
 TEST_F(UpdatableObjectTest, FlushFiresOwnerEventBeforeItsItems) {
   Model model(trace);
-  model.ChangeEvent().AddListener(listener, [&](UpdatableObject*) { trace.push_back("owner"); }, false);
+  model.ChangeEvent().AddListener(
+      listener, [&](UpdatableObject*) { trace.push_back("owner"); }, false);
   OwnedItem first("first", trace, model), second("second", trace, model);
   second.Change();
   first.Change();

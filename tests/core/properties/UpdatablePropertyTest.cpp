@@ -1,9 +1,7 @@
-#include <gtest/gtest.h>
-
-#include "tests/core/support/CoreTestRuntime.h"
-
 #include <memory>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "core/components/GameCycleManager.h"
 #include "core/logging/CapturingAppender.h"
@@ -12,6 +10,7 @@
 #include "core/timing/TimeStamp.h"
 #include "engine/Clock.h"
 #include "tests/core/properties/UpdatableTestModels.h"
+#include "tests/core/support/CoreTestRuntime.h"
 
 namespace CoreGame {
 namespace {
@@ -36,7 +35,8 @@ class UpdatablePropertyTest : public testing::Test {
 TEST_F(UpdatablePropertyTest, NewPropertyHoldsANewValueAndQueuesItsOwner) {
   Parent parent;
   int ownerEvents = 0;
-  parent.ChangeEvent().AddListener(listener, [&](UpdatableObject*) { ++ownerEvents; }, false);
+  parent.ChangeEvent().AddListener(
+      listener, [&](UpdatableObject*) { ++ownerEvents; }, false);
   UpdatableProperty<Parent, std::shared_ptr<Child>> child(&parent);
   UpdatableProperty<Parent, std::string> text(&parent);
   UpdatableProperty<Parent, std::shared_ptr<TimeStamp>> timer(&parent, 60u);

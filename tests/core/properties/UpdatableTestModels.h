@@ -29,12 +29,14 @@ class Child : public CoreGame::UpdatableObject, public CoreGame::IUpdatableObjec
   void UpdateData(const Entry* const& data) override {
     value = data->value;
     ++updates;
-    if (trace) trace->push_back(name + ".Update(" + std::to_string(data->value) + ")");
+    if (trace)
+      trace->push_back(name + ".Update(" + std::to_string(data->value) + ")");
   }
   bool Reset() override {
     value = 0;
     ++resets;
-    if (trace) trace->push_back(name + ".Reset");
+    if (trace)
+      trace->push_back(name + ".Reset");
     return keepOnReset;
   }
 
@@ -49,7 +51,8 @@ class Child : public CoreGame::UpdatableObject, public CoreGame::IUpdatableObjec
  protected:
   void OnDisposed() override {
     ++disposals;
-    if (trace) trace->push_back(name + ".Dispose");
+    if (trace)
+      trace->push_back(name + ".Dispose");
   }
 };
 

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/components/IGameCycleChangedObject.h"
 #include "core/properties/IPropertyImpl.h"
@@ -32,13 +32,15 @@ class FakeContainer : public Engine::WeakReferenceable, public IPropertyImpl {
  public:
   FakeContainer(std::string name, Calls& calls, FakeOwner* owner, bool changedOwner = true)
       : name_(std::move(name)), calls_(calls), owner_(owner), changedOwner_(changedOwner) {
-    if (owner) ownerLife_ = owner->GetLifeToken().State();
+    if (owner)
+      ownerLife_ = owner->GetLifeToken().State();
     UpdatablesStorage::AddUpdatableProperty(*this);
   }
   ~FakeContainer() override { Dispose(); }
 
   void Dispose() override {
-    if (disposed_) return;
+    if (disposed_)
+      return;
     disposed_ = true;
     UpdatablesStorage::RemoveUpdatableProperty(*this);
     calls_.push_back(name_ + ".Dispose");
@@ -48,7 +50,8 @@ class FakeContainer : public Engine::WeakReferenceable, public IPropertyImpl {
     UpdatablesStorage::AddUpdatableProperty(*this);
   }
   IGameCycleChangedObject* GameCicleParent() const override {
-    if (!owner_ || !changedOwner_ || !ownerLife_->alive) return nullptr;
+    if (!owner_ || !changedOwner_ || !ownerLife_->alive)
+      return nullptr;
     return owner_;
   }
   void PreProcess() override { Record("Pre"); }
@@ -60,7 +63,8 @@ class FakeContainer : public Engine::WeakReferenceable, public IPropertyImpl {
  private:
   void Record(const char* stage) {
     calls_.push_back(name_ + "." + stage);
-    if (onProcess && std::string(stage) == "Proc") onProcess();
+    if (onProcess && std::string(stage) == "Proc")
+      onProcess();
   }
 
   std::string name_;

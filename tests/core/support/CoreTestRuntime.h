@@ -31,7 +31,8 @@ class CoreTestRuntime {
     Engine::ErrorReporter::SetHandler([this](std::string_view where, std::exception_ptr error) {
       std::string text(where);
       try {
-        if (error) std::rethrow_exception(error);
+        if (error)
+          std::rethrow_exception(error);
       } catch (const std::exception& e) {
         text += ": ";
         text += e.what();
@@ -51,12 +52,14 @@ class CoreTestRuntime {
   Engine::SceneManager& Scenes() { return runtime_.Scenes(); }
   Engine::ManualClock& Clock() { return clock_; }
   void Frame(int count = 1) {
-    for (int i = 0; i < count; ++i) runtime_.Step(1.0f / 60.0f);
+    for (int i = 0; i < count; ++i)
+      runtime_.Step(1.0f / 60.0f);
   }
   const std::vector<std::string>& EngineErrors() const { return engineErrors_; }
 
  private:
-  static Engine::Runtime::Options MakeOptions(Engine::ManualClock& clock, std::filesystem::path contentRoot) {
+  static Engine::Runtime::Options MakeOptions(Engine::ManualClock& clock,
+                                              std::filesystem::path contentRoot) {
     Engine::Runtime::Options options;
     options.clock = &clock;
     options.contentRoot = std::move(contentRoot);

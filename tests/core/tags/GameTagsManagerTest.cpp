@@ -1,9 +1,7 @@
-#include "core/tags/GameTagsManager.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/app/AppState_Lobby.h"
 #include "core/components/BaseUtils.h"
@@ -14,6 +12,7 @@
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/helpers/EntityExtension.h"
 #include "core/properties/EventedProperty.h"
+#include "core/tags/GameTagsManager.h"
 #include "core/tags/TaggedDummyBehaviour.h"
 #include "engine/SceneManager.h"
 #include "tests/core/support/CoreTestRuntime.h"
@@ -65,9 +64,11 @@ class GameTagsManagerTest : public ::testing::Test {
 
   template <class T = Tagged>
   T& Make(const char* name, const Tags& tags = {}, Engine::SceneObject* parent = nullptr) {
-    Engine::SceneObject& o = parent != nullptr ? parent->CreateChild(name) : Scene().CreateObject(name);
+    Engine::SceneObject& o =
+        parent != nullptr ? parent->CreateChild(name) : Scene().CreateObject(name);
     T& component = o.AddComponent<T>();
-    if (!tags.empty()) component.RegisterDynamicGameTag(tags);
+    if (!tags.empty())
+      component.RegisterDynamicGameTag(tags);
     return component;
   }
 
@@ -127,9 +128,11 @@ TEST_F(GameTagsManagerTest, TypedQueries) {
   Widget& widgetOnPlain = plain.GetSceneObject().AddComponent<Widget>();
 
   EXPECT_EQ(registry.TryFindEntity<Widget>("tag"), &widgetOnPlain);
-  EXPECT_EQ(registry.TryFindEntity<OtherTagged>("tag"), nullptr);  // only the first object is looked at
+  EXPECT_EQ(registry.TryFindEntity<OtherTagged>("tag"),
+            nullptr);  // only the first object is looked at
   EXPECT_EQ(registry.TryFindObjects<OtherTagged>("tag"), (std::vector<OtherTagged*>{&other}));
-  EXPECT_EQ(registry.TryFindObjects<TaggedBehaviour>("tag"), (std::vector<TaggedBehaviour*>{&plain, &other}));
+  EXPECT_EQ(registry.TryFindObjects<TaggedBehaviour>("tag"),
+            (std::vector<TaggedBehaviour*>{&plain, &other}));
   // The components themselves must be of the type: a Widget beside one does not count.
   EXPECT_FALSE(registry.TryFindObjects<Widget>("tag").has_value());
   other.GetSceneObject().SetActive(false);
@@ -197,7 +200,8 @@ TEST_F(GameTagsManagerTest, AComponentMayUnregisterItsOwnTagList) {
   obj.UnregisterDynamicGameTag(obj.SettedGameTags());
   EXPECT_TRUE(obj.SettedGameTags().empty());
   EXPECT_EQ(registry.FindObjectEntry(obj.InstanceId()), nullptr);
-  for (const char* tag : {"a", "b", "c"}) EXPECT_EQ(registry.TryFindEntity(tag, true), nullptr) << tag;
+  for (const char* tag : {"a", "b", "c"})
+    EXPECT_EQ(registry.TryFindEntity(tag, true), nullptr) << tag;
 }
 
 TEST_F(GameTagsManagerTest, ANewComponentNeverInheritsTheEntryOfADestroyedOne) {
@@ -210,7 +214,8 @@ TEST_F(GameTagsManagerTest, ANewComponentNeverInheritsTheEntryOfADestroyedOne) {
   EXPECT_NE(fresh.InstanceId(), oldId);
   ASSERT_NE(registry.FindObjectEntry(fresh.InstanceId()), nullptr);
   ASSERT_EQ(registry.FindObjectEntry(fresh.InstanceId())->TagEntries.size(), 1u);
-  EXPECT_EQ(registry.FindObjectEntry(fresh.InstanceId())->TagEntries[0], registry.FindTagEntry("new"));
+  EXPECT_EQ(registry.FindObjectEntry(fresh.InstanceId())->TagEntries[0],
+            registry.FindTagEntry("new"));
   EXPECT_TRUE(registry.TryFindEntities("stale", true).empty());
 
   // Leaving its only tag drops its entry entirely.
@@ -457,8 +462,10 @@ TEST_F(GameTagsManagerTest, DisappearanceFiresOnDeactivationUnregistrationAndDes
 TEST_F(GameTagsManagerTest, DisappearanceHonoursItsOwnActivityRuleAndWaitsForAnUnknownTag) {
   Tagged& t = Make("t", {"tag"});
   int lenientCalls = 0, unknownCalls = 0;
-  registry.WhenObjectDisappear("tag", t.GetSceneObject(), storage, [&](const auto&) { ++lenientCalls; }, true);
-  registry.WhenObjectDisappear("never", t.GetSceneObject(), storage2, [&](const auto&) { ++unknownCalls; });
+  registry.WhenObjectDisappear(
+      "tag", t.GetSceneObject(), storage, [&](const auto&) { ++lenientCalls; }, true);
+  registry.WhenObjectDisappear("never", t.GetSceneObject(), storage2,
+                               [&](const auto&) { ++unknownCalls; });
   t.GetSceneObject().SetActive(false);
   rt.Frame(2);
   EXPECT_EQ(lenientCalls, 0);
@@ -489,7 +496,8 @@ TEST_F(GameTagsManagerTest, AWatchWhoseListenerDiedIsDroppedAndWaitingWatchesCos
   }
   int calls = 0;
   registry.FindEntitiesWithTracking("other", storage, [&](const Objects&) { ++calls; });
-  registry.WhenObjectDisappear("tag", t.GetSceneObject(), storage, [&](const auto&) { ++calls; }, true);
+  registry.WhenObjectDisappear(
+      "tag", t.GetSceneObject(), storage, [&](const auto&) { ++calls; }, true);
   rt.Frame();
   ASSERT_EQ(registry.WhenObjectBeAddedWaiting().size(), 1u);
   EXPECT_EQ(registry.WhenObjectBeAddedWaiting()[0]->Tag, "other");
@@ -498,7 +506,8 @@ TEST_F(GameTagsManagerTest, AWatchWhoseListenerDiedIsDroppedAndWaitingWatchesCos
   CoreGame::GameCycleManager& cycle = CoreGame::GameCycleManager::Instance();
   cycle.FrameUpdate();
   ScopedAllocationCounter allocations;
-  for (int i = 0; i < 5; ++i) cycle.FrameUpdate();
+  for (int i = 0; i < 5; ++i)
+    cycle.FrameUpdate();
   EXPECT_EQ(allocations.Count(), 0u);
   EXPECT_EQ(calls, 0);
 }

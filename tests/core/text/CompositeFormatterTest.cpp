@@ -1,8 +1,8 @@
-#include "core/text/CompositeFormatter.h"
+#include <limits>
 
 #include <gtest/gtest.h>
 
-#include <limits>
+#include "core/text/CompositeFormatter.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ TEST_P(CompositeFormat, Formats) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, CompositeFormat,
+    Cases,
+    CompositeFormat,
     ::testing::Values(
         FormatCase{"Loaded {0} of {1}", {3, 5}, "Loaded 3 of 5"},
         FormatCase{"{1}{0}{1}", {"a", "b"}, "bab"},
@@ -62,12 +63,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CompositeFormat, NonFiniteDoubles) {
   double inf = std::numeric_limits<double>::infinity();
-  EXPECT_EQ(CompositeFormatter::Format("{0} {1} {2:F2}", {std::numeric_limits<double>::quiet_NaN(), -inf, inf}),
+  EXPECT_EQ(CompositeFormatter::Format("{0} {1} {2:F2}",
+                                       {std::numeric_limits<double>::quiet_NaN(), -inf, inf}),
             "NaN -Infinity Infinity");
 }
 
 TEST(CompositeFormat, ExtremeValues) {
-  EXPECT_EQ(CompositeFormatter::Format("{0} {1:D}", {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::min()}),
+  EXPECT_EQ(CompositeFormatter::Format("{0} {1:D}", {std::numeric_limits<std::int64_t>::min(),
+                                                     std::numeric_limits<std::int64_t>::min()}),
             "-9223372036854775808 -9223372036854775808");
   EXPECT_EQ(CompositeFormatter::Format("{0:F0}", {1e300}).size(), 301u);
 }

@@ -1,16 +1,15 @@
-#include <gtest/gtest.h>
-
-#include "tests/core/support/CoreTestRuntime.h"
-
 #include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "core/components/GameCycleManager.h"
 #include "core/timing/TimeData.h"
 #include "core/timing/TimeStamp.h"
 #include "engine/Clock.h"
+#include "tests/core/support/CoreTestRuntime.h"
 
 namespace CoreGame {
 namespace {
@@ -38,8 +37,10 @@ class TimeStampTest : public testing::Test {
     Cycle().FrameUpdate();
   }
   void Watch(TimeStamp& stamp) {
-    stamp.TimeUpdatedEvent().AddListener(listener, [this](TimeStamp*) { trace.push_back("updated"); }, false);
-    stamp.TimeComeEvent().AddListener(listener, [this](TimeStamp*) { trace.push_back("come"); }, false);
+    stamp.TimeUpdatedEvent().AddListener(
+        listener, [this](TimeStamp*) { trace.push_back("updated"); }, false);
+    stamp.TimeComeEvent().AddListener(
+        listener, [this](TimeStamp*) { trace.push_back("come"); }, false);
   }
 
   Engine::ManualClock clock{kNowMs};
@@ -175,7 +176,8 @@ TEST_F(TimeStampTest, LateListeners) {
   int updated = 0, come = 0, quiet = 0;
   stamp.TimeUpdatedEvent().AddListener(listener, [&](TimeStamp*) { ++updated; });
   stamp.TimeComeEvent().AddListener(listener, [&](TimeStamp*) { ++come; });
-  stamp.TimeUpdatedEvent().AddListener(listener, [&](TimeStamp*) { ++quiet; }, false);
+  stamp.TimeUpdatedEvent().AddListener(
+      listener, [&](TimeStamp*) { ++quiet; }, false);
   EXPECT_EQ(updated, 1);  // running: brought up to date
   EXPECT_EQ(come, 0);
   EXPECT_EQ(quiet, 0);
@@ -186,7 +188,7 @@ TEST_F(TimeStampTest, LateListeners) {
   stamp.TimeComeEvent().AddListener(listener, [&](TimeStamp*) { ++lateCome; });
   stamp.TimeUpdatedEvent().AddListener(listener, [&](TimeStamp*) { ++lateUpdated; });
   EXPECT_EQ(lateCome, 1);
-  EXPECT_EQ(come, 1);  // earlier listeners not called again
+  EXPECT_EQ(come, 1);         // earlier listeners not called again
   EXPECT_EQ(lateUpdated, 0);  // not running
 }
 
@@ -207,7 +209,8 @@ TEST_F(TimeStampTest, NoTicksInDesyncThenTimeComeOnFirstTickAfter) {
 TEST_F(TimeStampTest, DisposedOrReleasedCountdownIsNotTicked) {
   auto released = std::make_unique<TimeStamp>(10u, true);
   int releasedTicks = 0;
-  released->TimeUpdatedEvent().AddListener(listener, [&](TimeStamp*) { ++releasedTicks; }, false);
+  released->TimeUpdatedEvent().AddListener(
+      listener, [&](TimeStamp*) { ++releasedTicks; }, false);
   TimeStamp disposed(10u, true);
   Watch(disposed);
   Frame();
@@ -230,9 +233,11 @@ TEST_F(TimeStampTest, RunningFlagIsEventedAndFlushedWithoutOwner) {
   std::vector<bool> instant, deferred;  // outlive the countdown, which stops in its destructor
   TimeStamp stamp(10u);
   stamp.IsRunning().InstantChangeEvent().AddListener(
-      listener, [&](IEventedProperty<TimeStamp, bool>* p) { instant.push_back(p->Value()); }, false);
+      listener, [&](IEventedProperty<TimeStamp, bool>* p) { instant.push_back(p->Value()); },
+      false);
   stamp.IsRunning().ChangeEvent().AddListener(
-      listener, [&](IEventedProperty<TimeStamp, bool>* p) { deferred.push_back(p->Value()); }, false);
+      listener, [&](IEventedProperty<TimeStamp, bool>* p) { deferred.push_back(p->Value()); },
+      false);
   stamp.UpdateData(TimeData::ServerDateTimeNow());
   EXPECT_EQ(instant, (std::vector<bool>{true}));
   EXPECT_TRUE(deferred.empty());

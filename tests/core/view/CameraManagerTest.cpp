@@ -1,8 +1,7 @@
-#include "core/view/CameraManager.h"
-
 #include <gtest/gtest.h>
 
 #include "core/Exceptions.h"
+#include "core/view/CameraManager.h"
 #include "engine/Camera.h"
 #include "engine/SceneManager.h"
 #include "tests/core/support/CoreTestRuntime.h"
@@ -15,7 +14,8 @@ using CoreGame::CameraManager;
 TEST(CameraManagerTest, TheSceneRigHoldsItsTwoCamerasWeakly) {
   CoreTestRuntime rt;
   Engine::Scene& scene = rt.Scenes().ActiveScene();
-  EXPECT_THROW(CameraManager::Instance(), CoreGame::NotImplementedException);  // a scene rig, never created
+  EXPECT_THROW(CameraManager::Instance(),
+               CoreGame::NotImplementedException);  // a scene rig, never created
 
   CameraManager& rig = scene.CreateObject("rig").AddComponent<CameraManager>();
   EXPECT_EQ(&CameraManager::Instance(), &rig);

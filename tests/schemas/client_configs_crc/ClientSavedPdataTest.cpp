@@ -1,8 +1,8 @@
-#include "client_configs_crc/client_saved_pdata.pb.h"
-#include "client_configs_crc/configs_crc.pb.h"
-
 #include <google/protobuf/descriptor.h>
 #include <gtest/gtest.h>
+
+#include "client_configs_crc/client_saved_pdata.pb.h"
+#include "client_configs_crc/configs_crc.pb.h"
 
 namespace {
 

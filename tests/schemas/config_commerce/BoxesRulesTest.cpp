@@ -1,8 +1,8 @@
-#include "schemas/config_rules/BoxesRules.h"
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <vector>
+#include "schemas/config_rules/BoxesRules.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ TEST(BoxesRules, TheNextBoxIsNumberOwnedPlusOne) {
 
 TEST(BoxesRules, AMissingPriceRefusesAndAnEmptyPriceIsFree) {
   BoxesSettings s = Settings(5, {1});
-  (*s.mutable_openspicesboxprices())[3];  // no token entries
+  (*s.mutable_openspicesboxprices())[3];               // no token entries
   EXPECT_FALSE(ConfigRules::CanOpenAnotherBox(s, 1));  // box 2 has no price
   EXPECT_EQ(ConfigRules::FindOpenBoxPrice(s, 2), nullptr);
   ASSERT_NE(ConfigRules::NextBoxPrice(s, 2), nullptr);
@@ -43,8 +43,9 @@ TEST(BoxesRules, AMissingPriceRefusesAndAnEmptyPriceIsFree) {
 
 TEST(BoxesRules, SlotsAreOwnedThenOneUnlockableThenLocked) {
   const BoxesSettings s = Settings(4, {});
-  const std::vector<BoxSlotState> twoOwned = {BoxSlotState::Locked, BoxSlotState::Owned, BoxSlotState::Owned,
-                                              BoxSlotState::Unlockable, BoxSlotState::Locked, BoxSlotState::Locked};
+  const std::vector<BoxSlotState> twoOwned = {BoxSlotState::Locked, BoxSlotState::Owned,
+                                              BoxSlotState::Owned,  BoxSlotState::Unlockable,
+                                              BoxSlotState::Locked, BoxSlotState::Locked};
   for (uint64_t slot = 0; slot < twoOwned.size(); ++slot) {
     EXPECT_EQ(ConfigRules::SlotState(s, 2, slot), twoOwned[slot]) << slot;
   }

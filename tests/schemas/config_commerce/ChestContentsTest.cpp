@@ -1,20 +1,19 @@
-#include "schemas/config_rules/ChestContents.h"
-
-#include "core/Exceptions.h"
-#include "tests/schemas/config_commerce/CommerceTestDoubles.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "core/Exceptions.h"
+#include "schemas/config_rules/ChestContents.h"
+#include "tests/schemas/config_commerce/CommerceTestDoubles.h"
+
 namespace {
 
+using CommerceTest::ScriptedRandom;
 using config_game::ChestType;
 using config_game::ConfigChestTypes;
 using config_game::Reward;
 using ConfigRules::ChestTables;
-using CommerceTest::ScriptedRandom;
 
 Reward TokenReward(const std::string& token, uint32_t count) {
   Reward r;
@@ -29,7 +28,8 @@ class ChestContentsTest : public ::testing::Test {
  protected:
   ChestContentsTest() {
     for (uint32_t id : {1u, 2u, 3u}) {
-      *(*config_.mutable_rewardgrouptypes())[id].add_lots() = TokenReward("g" + std::to_string(id), id);
+      *(*config_.mutable_rewardgrouptypes())[id].add_lots() =
+          TokenReward("g" + std::to_string(id), id);
     }
   }
 
@@ -53,7 +53,8 @@ class ChestContentsTest : public ::testing::Test {
 
   static std::vector<std::string> Tokens(const config_game::RewardList& list) {
     std::vector<std::string> out;
-    for (const auto& r : list.rewards()) out.push_back(r.tokens(0).tokentypeid());
+    for (const auto& r : list.rewards())
+      out.push_back(r.tokens(0).tokentypeid());
     return out;
   }
 
@@ -138,7 +139,9 @@ TEST_F(ChestContentsTest, BrokenDataIsAClearErrorNotADraw) {
     tables.DrawChestContents(tables.FindChestType(1), random);
     FAIL();
   } catch (const CoreGame::InvalidOperationException& e) {
-    EXPECT_STREQ(e.what(), "Chest roll from reward group 1 has no chances: every taking-part group has Likelihood 0.");
+    EXPECT_STREQ(
+        e.what(),
+        "Chest roll from reward group 1 has no chances: every taking-part group has Likelihood 0.");
   }
   EXPECT_TRUE(random.Bounds.empty());
   try {
@@ -165,7 +168,8 @@ TEST_F(ChestContentsTest, PossibleRewardsListEveryNamedGroupEvenOneNoRollReaches
   AddRoll(chest, 2, 1);   // group 1 is never drawn
   const ChestTables tables(config_);
   std::vector<std::string> tokens;
-  for (const Reward* r : tables.PossibleRewards(tables.FindChestType(1))) tokens.push_back(r->tokens(0).tokentypeid());
+  for (const Reward* r : tables.PossibleRewards(tables.FindChestType(1)))
+    tokens.push_back(r->tokens(0).tokentypeid());
   EXPECT_EQ(tokens, (std::vector<std::string>{"gold", "gems", "g1", "g3"}));
 }
 

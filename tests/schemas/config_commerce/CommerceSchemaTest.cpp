@@ -1,3 +1,10 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <google/protobuf/descriptor.h>
+#include <gtest/gtest.h>
+
 #include "config_common/config_ladder_divisions.pb.h"
 #include "config_common/config_violations.pb.h"
 #include "config_game/config_achievement_types.pb.h"
@@ -15,17 +22,11 @@
 #include "config_game/config_rating_boards.pb.h"
 #include "config_game/config_shop.pb.h"
 #include "config_game/config_violations_types.pb.h"
+#include "validator/validator.pb.h"
+
 #include "schemas/support/MessageEquality.h"
 #include "schemas/support/MessageJson.h"
 #include "tests/schemas/config_commerce/CommerceTestDoubles.h"
-#include "validator/validator.pb.h"
-
-#include <google/protobuf/descriptor.h>
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -35,7 +36,8 @@ using google::protobuf::FileDescriptor;
 
 const FileDescriptor& File(const std::string& path) {
   const FileDescriptor* file = DescriptorPool::generated_pool()->FindFileByName(path);
-  if (file == nullptr) throw std::runtime_error("no schema file " + path);
+  if (file == nullptr)
+    throw std::runtime_error("no schema file " + path);
   return *file;
 }
 
@@ -59,7 +61,10 @@ TEST(CommerceSchema, FilesDeclareImportsMessagesAndEnumsInOrder) {
        {validator, reward},
        {"RewardGroupType", "RewardGroup", "RollGroupCount", "ChestType", "ConfigChestTypes"},
        {}},
-      {"config_game/config_exchange_types.proto", {validator}, {"ExchangeType", "ConfigExchangeTypes"}, {}},
+      {"config_game/config_exchange_types.proto",
+       {validator},
+       {"ExchangeType", "ConfigExchangeTypes"},
+       {}},
       {"config_game/config_boxes.proto", {reward, validator}, {"BoxesSettings", "ConfigBoxes"}, {}},
       {"config_game/config_events_types.proto",
        {reward, tasks, validator},
@@ -69,7 +74,10 @@ TEST(CommerceSchema, FilesDeclareImportsMessagesAndEnumsInOrder) {
        {validator, tasks, reward},
        {"CompetitionEntry", "CompetitionDivisionEntry", "ConfigCompetitionTypes"},
        {}},
-      {"config_game/config_ads_types.proto", {reward, validator}, {"AdsType", "ConfigAdsTypes"}, {}},
+      {"config_game/config_ads_types.proto",
+       {reward, validator},
+       {"AdsType", "ConfigAdsTypes"},
+       {}},
       {"config_game/config_arenas_messages.proto",
        {},
        {"ArenasMessage", "ConfigArenasMessages"},
@@ -82,7 +90,10 @@ TEST(CommerceSchema, FilesDeclareImportsMessagesAndEnumsInOrder) {
        {reward, validator},
        {"DivisionEntry", "LadderEntry", "RatingEntry", "ConfigLadderDivisions"},
        {}},
-      {"config_game/config_rating_boards.proto", {validator}, {"RatingBoard", "ConfigRatingBoards"}, {}},
+      {"config_game/config_rating_boards.proto",
+       {validator},
+       {"RatingBoard", "ConfigRatingBoards"},
+       {}},
       {"config_game/config_invites.proto",
        {validator, reward},
        {"ReferralEntry", "ReferrerEntry", "ConfigInvites"},
@@ -103,9 +114,12 @@ TEST(CommerceSchema, FilesDeclareImportsMessagesAndEnumsInOrder) {
     EXPECT_EQ(file.package(), "config_game");
     EXPECT_EQ(file.syntax(), FileDescriptor::SYNTAX_PROTO3);
     std::vector<std::string> imports, messages, enums;
-    for (int i = 0; i < file.dependency_count(); ++i) imports.emplace_back(file.dependency(i)->name());
-    for (int i = 0; i < file.message_type_count(); ++i) messages.emplace_back(file.message_type(i)->name());
-    for (int i = 0; i < file.enum_type_count(); ++i) enums.emplace_back(file.enum_type(i)->name());
+    for (int i = 0; i < file.dependency_count(); ++i)
+      imports.emplace_back(file.dependency(i)->name());
+    for (int i = 0; i < file.message_type_count(); ++i)
+      messages.emplace_back(file.message_type(i)->name());
+    for (int i = 0; i < file.enum_type_count(); ++i)
+      enums.emplace_back(file.enum_type(i)->name());
     EXPECT_EQ(imports, layout.imports);
     EXPECT_EQ(messages, layout.messages);
     EXPECT_EQ(enums, layout.enums);
@@ -119,10 +133,13 @@ TEST(CommerceSchema, NamesSharedAcrossPackagesStayApart) {
   // here and an enum in config_common, all in one pool.
   EXPECT_EQ(config_game::ConfigLadderDivisions::descriptor()->file()->name(),
             "config_game/config_ladder_divisions.proto");
-  EXPECT_EQ(config_common::DivisionType_descriptor()->file()->name(), "config_common/config_ladder_divisions.proto");
+  EXPECT_EQ(config_common::DivisionType_descriptor()->file()->name(),
+            "config_common/config_ladder_divisions.proto");
   EXPECT_EQ(config_game::ViolationType::descriptor()->full_name(), "config_game.ViolationType");
   EXPECT_EQ(config_common::ViolationType_descriptor()->full_name(), "config_common.ViolationType");
-  EXPECT_EQ(config_game::ConfigGroupTypes::descriptor()->FindFieldByName("CompetitionParams")->message_type(),
+  EXPECT_EQ(config_game::ConfigGroupTypes::descriptor()
+                ->FindFieldByName("CompetitionParams")
+                ->message_type(),
             config_game::CompetitionParams::descriptor());
 }
 
@@ -195,10 +212,12 @@ TEST(CommerceSchema, ConstraintsAreKeptAsFieldOptions) {
     EXPECT_EQ(got, c.value);
   }
   // Fields without a constraint carry no validator option at all.
-  for (const auto* message : {EventType::descriptor(), ExchangeType::descriptor(), BoxesSettings::descriptor(),
-                              RatingBoard::descriptor(), GroupCompetition::descriptor()}) {
+  for (const auto* message :
+       {EventType::descriptor(), ExchangeType::descriptor(), BoxesSettings::descriptor(),
+        RatingBoard::descriptor(), GroupCompetition::descriptor()}) {
     for (int i = 0; i < message->field_count(); ++i) {
-      EXPECT_FALSE(message->field(i)->options().HasExtension(validator::field)) << message->field(i)->full_name();
+      EXPECT_FALSE(message->field(i)->options().HasExtension(validator::field))
+          << message->field(i)->full_name();
     }
   }
 }
@@ -213,12 +232,12 @@ TEST(CommerceSchemaWire, LotTypeEncodesFieldsInNumberOrder) {
   auto* product = lot.add_producttypes();
   product->set_platform("android");
   EXPECT_EQ(lot.SerializeAsString(),
-            Bytes({0x0A, 3, 'a', '#', '1',                                          // 1 LotTypeID
-                   0x12, 9, 0x12, 7, 'a', 'n', 'd', 'r', 'o', 'i', 'd',              // 2 ProductTypes
-                   0x1A, 0,                                                          // 3 Price
-                   0x28, 1,                                                          // 5 LotGroupID
-                   0x42, 1, 't',                                                     // 8 RequiredSimpleTokens
-                   0x50, 0xAC, 0x02}));                                              // 10 FinishedAt
+            Bytes({0x0A, 3,    'a',  '#', '1',                                // 1 LotTypeID
+                   0x12, 9,    0x12, 7,   'a', 'n', 'd', 'r', 'o', 'i', 'd',  // 2 ProductTypes
+                   0x1A, 0,                                                   // 3 Price
+                   0x28, 1,                                                   // 5 LotGroupID
+                   0x42, 1,    't',      // 8 RequiredSimpleTokens
+                   0x50, 0xAC, 0x02}));  // 10 FinishedAt
 }
 
 TEST(CommerceSchemaWire, MapEntriesAreKeyThenValueAndARepeatedKeyTakesTheLaterValue) {
@@ -258,12 +277,16 @@ TEST(CommerceSchemaWire, SignedListsAndMapKeysKeepTheirSign) {
   EXPECT_EQ(back.rewardforusersbyplace().count(-2), 1u);
   config_game::RatingEntry r;
   r.set_sortorder(-3);
-  EXPECT_EQ(r.SerializeAsString(), Bytes({0x08, 0xFD, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}));
+  EXPECT_EQ(r.SerializeAsString(),
+            Bytes({0x08, 0xFD, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}));
 }
 
 TEST(CommerceSchemaWire, UnknownFieldsSurviveEveryContainer) {
   // Field 1000, varint 5; field 1001, length-delimited "ab".
-  const std::string unknown("\xC0\x3E\x05\xCA\x3E\x02" "ab", 8);
+  const std::string unknown(
+      "\xC0\x3E\x05\xCA\x3E\x02"
+      "ab",
+      8);
   std::vector<std::unique_ptr<google::protobuf::Message>> messages;
   messages.push_back(std::make_unique<config_game::ConfigShop>());
   messages.push_back(std::make_unique<config_game::LotType>());

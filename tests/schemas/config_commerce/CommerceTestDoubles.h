@@ -2,9 +2,6 @@
 // Test doubles shared by the commerce config tests: a player seen through
 // the price rule's holder interface, and a random source that replays a
 // script of draws and records the bounds it was asked for.
-#include "engine/Random.h"
-#include "schemas/value_rules/PriceRules.h"
-
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -13,6 +10,9 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/Random.h"
+#include "schemas/value_rules/PriceRules.h"
 
 namespace CommerceTest {
 
@@ -26,7 +26,9 @@ class FakePlayer : public ValueRules::IPriceHolder {
     tokens_[token] = count;
     return *this;
   }
-  bool IsSimpleTokenSet(const std::string& name) const override { return simpleTokens_.count(name) != 0; }
+  bool IsSimpleTokenSet(const std::string& name) const override {
+    return simpleTokens_.count(name) != 0;
+  }
   uint64_t TokenCount(const std::string& id) const override {
     auto it = tokens_.find(id);
     return it == tokens_.end() ? 0 : it->second;
@@ -41,13 +43,16 @@ class FakePlayer : public ValueRules::IPriceHolder {
 // test loudly instead of inventing numbers.
 class ScriptedRandom : public Engine::IRandom {
  public:
-  explicit ScriptedRandom(std::vector<int64_t> script = {}) : script_(script.begin(), script.end()) {}
+  explicit ScriptedRandom(std::vector<int64_t> script = {})
+      : script_(script.begin(), script.end()) {}
 
   // Bounds (maxExclusive) of every integer draw, in order.
   std::vector<int64_t> Bounds;
 
   uint64_t NextU64() override { return static_cast<uint64_t>(Next(0)); }
-  int32_t Range(int32_t, int32_t maxExclusive) override { return static_cast<int32_t>(Next(maxExclusive)); }
+  int32_t Range(int32_t, int32_t maxExclusive) override {
+    return static_cast<int32_t>(Next(maxExclusive));
+  }
   int64_t Range64(int64_t, int64_t maxExclusive) override { return Next(maxExclusive); }
   float Range(float minInclusive, float) override { return minInclusive; }
   float Value() override { return 0.0f; }
@@ -56,7 +61,8 @@ class ScriptedRandom : public Engine::IRandom {
  private:
   int64_t Next(int64_t bound) {
     Bounds.push_back(bound);
-    if (script_.empty()) throw std::logic_error("ScriptedRandom: script exhausted");
+    if (script_.empty())
+      throw std::logic_error("ScriptedRandom: script exhausted");
     const int64_t v = script_.front();
     script_.pop_front();
     return v;
@@ -65,6 +71,8 @@ class ScriptedRandom : public Engine::IRandom {
   std::deque<int64_t> script_;
 };
 
-inline std::string Bytes(std::initializer_list<unsigned char> b) { return std::string(b.begin(), b.end()); }
+inline std::string Bytes(std::initializer_list<unsigned char> b) {
+  return std::string(b.begin(), b.end());
+}
 
 }  // namespace CommerceTest

@@ -1,6 +1,6 @@
-#include "schemas/config_rules/CompetitionTables.h"
-
 #include <gtest/gtest.h>
+
+#include "schemas/config_rules/CompetitionTables.h"
 
 namespace {
 

@@ -1,22 +1,21 @@
-#include "schemas/config_rules/EventRules.h"
-
-#include "core/Exceptions.h"
-#include "engine/Clock.h"
-#include "tests/schemas/config_commerce/CommerceTestDoubles.h"
-
-#include <gtest/gtest.h>
-
 #include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "core/Exceptions.h"
+#include "engine/Clock.h"
+#include "schemas/config_rules/EventRules.h"
+#include "tests/schemas/config_commerce/CommerceTestDoubles.h"
+
 namespace {
 
+using CommerceTest::FakePlayer;
 using config_game::ConfigEventTypes;
 using config_game::EventType;
 using config_game::StageType;
-using CommerceTest::FakePlayer;
 
 // Stage i requires `score` of "event_score" (an absent condition when
 // score is nullopt, an empty one when 0).
@@ -24,9 +23,11 @@ EventType Event(const std::vector<std::optional<uint32_t>>& thresholds) {
   EventType e;
   for (const auto& score : thresholds) {
     StageType* stage = e.add_stagetypes();
-    if (!score) continue;
+    if (!score)
+      continue;
     auto* condition = stage->mutable_requiredcondition();
-    if (*score == 0) continue;
+    if (*score == 0)
+      continue;
     auto* t = condition->add_tokens();
     t->set_tokentypeid("event_score");
     t->set_count(*score);
@@ -72,14 +73,14 @@ TEST(EventRules, StageWalkFollowsAnUnbrokenRunOfMetConditions) {
     uint32_t raised;
   };
   const std::vector<Case> cases = {
-      {{0, 10, 20, 30}, 0, 25, 2},             // stages 0..2 met
-      {{0, 10, 20, 30}, 0, 5, 0},              // stage 1 not met
-      {{0, 10, 20, 30}, 0, 1000, 3},           // all met: the last stage
-      {{std::nullopt, 0, 0}, 0, 1000, 0},      // stage 0 without condition: never advances
-      {{0, std::nullopt, 0}, 0, 1000, 0},      // a stage without condition, nor any after it
-      {{0, 10, 20}, 2, 0, 2},                  // the level never falls
-      {{0, 10, 20}, 1, 25, 2},                 // the walk starts at the current stage
-      {{0, 10}, 7, 1000, 7},                   // a level past the last stage stays
+      {{0, 10, 20, 30}, 0, 25, 2},         // stages 0..2 met
+      {{0, 10, 20, 30}, 0, 5, 0},          // stage 1 not met
+      {{0, 10, 20, 30}, 0, 1000, 3},       // all met: the last stage
+      {{std::nullopt, 0, 0}, 0, 1000, 0},  // stage 0 without condition: never advances
+      {{0, std::nullopt, 0}, 0, 1000, 0},  // a stage without condition, nor any after it
+      {{0, 10, 20}, 2, 0, 2},              // the level never falls
+      {{0, 10, 20}, 1, 25, 2},             // the walk starts at the current stage
+      {{0, 10}, 7, 1000, 7},               // a level past the last stage stays
       {{}, 0, 0, 0},
   };
   for (const auto& c : cases) {
@@ -141,9 +142,10 @@ TEST(EventRules, AffectedAreasAndRequiredSimpleTokens) {
 
 TEST(EventTable, WalksIdsInThePayloadsOrderAndFindsByKey) {
   // EventTypes {"zeta": {Duration 5}}, {"alpha": {}}, {"zeta": {Duration 7}}.
-  const std::string payload = CommerceTest::Bytes({0x0A, 10, 0x0A, 4, 'z', 'e', 't', 'a', 0x12, 2, 0x28, 5,  //
-                                                   0x0A, 9, 0x0A, 5, 'a', 'l', 'p', 'h', 'a', 0x12, 0,        //
-                                                   0x0A, 10, 0x0A, 4, 'z', 'e', 't', 'a', 0x12, 2, 0x28, 7});
+  const std::string payload =
+      CommerceTest::Bytes({0x0A, 10, 0x0A, 4, 'z', 'e', 't', 'a', 0x12, 2,    0x28, 5,  //
+                           0x0A, 9,  0x0A, 5, 'a', 'l', 'p', 'h', 'a',  0x12, 0,        //
+                           0x0A, 10, 0x0A, 4, 'z', 'e', 't', 'a', 0x12, 2,    0x28, 7});
   const auto loaded = ConfigRules::LoadEventsPayload(payload);
   EXPECT_EQ(loaded.Index.Ids(), (std::vector<std::string>{"zeta", "alpha"}));
   EXPECT_EQ(loaded.Index.Find("zeta").duration(), 7u);  // the later value, at the first key's place

@@ -1,19 +1,21 @@
-#include "schemas/config_rules/ExchangeBatches.h"
-#include "schemas/config_rules/ExchangeTable.h"
-
-#include "core/Exceptions.h"
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include "core/Exceptions.h"
+#include "schemas/config_rules/ExchangeBatches.h"
+#include "schemas/config_rules/ExchangeTable.h"
 
 namespace {
 
 using config_game::ConfigExchangeTypes;
 using config_game::ExchangeType;
 
-ExchangeType Rate(uint32_t id, const std::string& pay, uint32_t payCount, const std::string& result,
+ExchangeType Rate(uint32_t id,
+                  const std::string& pay,
+                  uint32_t payCount,
+                  const std::string& result,
                   uint32_t resultCount) {
   ExchangeType e;
   e.set_exchangetypeid(id);
@@ -30,9 +32,9 @@ TEST(ExchangeBatches, WantedAmountsCostWholeBatches) {
     uint64_t wanted, cost;
   };
   const std::vector<Case> cases = {
-      {10, 1, 3, 30},   // 10 gems for 1: three batches
-      {1, 100, 150, 2}, // 1 gem for 100 gold: two batches
-      {3, 2, 3, 6},     // 3 gems for 2 gold: two batches, not 4.5 rounded to 5
+      {10, 1, 3, 30},    // 10 gems for 1: three batches
+      {1, 100, 150, 2},  // 1 gem for 100 gold: two batches
+      {3, 2, 3, 6},      // 3 gems for 2 gold: two batches, not 4.5 rounded to 5
       {3, 2, 4, 6},
       {3, 2, 0, 0},
       {4'000'000'000u, 1, 4'000'000'000u, 16'000'000'000'000'000'000u},
@@ -49,14 +51,13 @@ TEST(ExchangeBatches, PaidAmountsYieldWholeBatchesOnly) {
     uint64_t paid, yield;
   };
   const std::vector<Case> cases = {
-      {3, 2, 5, 2},  // one batch, not 3
-      {3, 1, 7, 2},
-      {3, 1, 2, 0},  // a remainder below one batch yields nothing
-      {3, 1, 0, 0},
-      {1, 4'000'000'000u, 4'000'000'000u, 16'000'000'000'000'000'000u},
+      {3, 2, 5, 2},                // one batch, not 3
+      {3, 1, 7, 2}, {3, 1, 2, 0},  // a remainder below one batch yields nothing
+      {3, 1, 0, 0}, {1, 4'000'000'000u, 4'000'000'000u, 16'000'000'000'000'000'000u},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ConfigRules::ExchangeYield(Rate(1, "spice", c.pay, "gold", c.result), c.paid), c.yield)
+    EXPECT_EQ(ConfigRules::ExchangeYield(Rate(1, "spice", c.pay, "gold", c.result), c.paid),
+              c.yield)
         << c.pay << ":" << c.result << " paying " << c.paid;
   }
 }
@@ -68,12 +69,14 @@ TEST(ExchangeBatches, ARateWithoutABatchIsAnErrorNotADivision) {
   } catch (const CoreGame::InvalidOperationException& e) {
     EXPECT_STREQ(e.what(), "Exchange 7 has PayTokenCount 0: no whole batch can be formed.");
   }
-  EXPECT_THROW(ConfigRules::ExchangeCost(Rate(7, "gems", 1, "gold", 0), 5), CoreGame::InvalidOperationException);
+  EXPECT_THROW(ConfigRules::ExchangeCost(Rate(7, "gems", 1, "gold", 0), 5),
+               CoreGame::InvalidOperationException);
 }
 
 TEST(ExchangeTable, FirstMatchesInTableOrder) {
   ConfigExchangeTypes config;
-  *config.add_exchangetypes() = Rate(0, "gems", 1, "wood", 5);  // id 0 never counts as a gems exchange
+  *config.add_exchangetypes() =
+      Rate(0, "gems", 1, "wood", 5);  // id 0 never counts as a gems exchange
   *config.add_exchangetypes() = Rate(5, "pizza", 1, "gold", 12);
   *config.add_exchangetypes() = Rate(2, "gems", 3, "gold", 2);
   *config.add_exchangetypes() = Rate(9, "pizza", 1, "gold", 99);

@@ -1,23 +1,22 @@
-#include "schemas/config_rules/ShopDynamicLots.h"
-#include "schemas/config_rules/ShopLotRules.h"
-#include "schemas/config_rules/ShopTradeLots.h"
-
-#include "core/Exceptions.h"
-#include "engine/Clock.h"
-#include "tests/schemas/config_commerce/CommerceTestDoubles.h"
-
-#include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "core/Exceptions.h"
+#include "engine/Clock.h"
+#include "schemas/config_rules/ShopDynamicLots.h"
+#include "schemas/config_rules/ShopLotRules.h"
+#include "schemas/config_rules/ShopTradeLots.h"
+#include "tests/schemas/config_commerce/CommerceTestDoubles.h"
+
 namespace {
 
+using CommerceTest::FakePlayer;
 using config_game::ConfigShop;
 using config_game::LotType;
 using ConfigRules::ShopTradeLots;
-using CommerceTest::FakePlayer;
 
 LotType Lot(const std::string& id, bool withPrice) {
   LotType lot;
@@ -42,9 +41,10 @@ TEST(ShopTradeLots, BothListsInOneTableInternalFirstAndThePriceDecidesTheKind) {
   const ShopTradeLots& lots = loaded.Index;
   ASSERT_EQ(lots.Lots().Size(), 4u);
   std::vector<std::string> order;
-  for (const LotType* lot : lots.Lots().Entries()) order.push_back(lot->lottypeid());
-  EXPECT_EQ(order, (std::vector<std::string>{"internal_no_price", "internal_priced", "external_priced",
-                                             "external_no_price"}));
+  for (const LotType* lot : lots.Lots().Entries())
+    order.push_back(lot->lottypeid());
+  EXPECT_EQ(order, (std::vector<std::string>{"internal_no_price", "internal_priced",
+                                             "external_priced", "external_no_price"}));
 
   EXPECT_TRUE(ConfigRules::IsRealMoneyLot(lots.Find("internal_no_price")));
   EXPECT_TRUE(ConfigRules::IsInGameLot(lots.Find("external_priced")));
@@ -85,7 +85,8 @@ TEST(ShopTradeLots, ARepeatedLotIdFailsThePayloadWithTheShopName) {
       EXPECT_EQ(e.Cause(), "An item with the same key has already been added. Key: dup");
     }
   }
-  EXPECT_THROW(ConfigRules::LoadShopPayload(std::string("\x0A\x05", 2)), ConfigRules::CommercePayloadException);
+  EXPECT_THROW(ConfigRules::LoadShopPayload(std::string("\x0A\x05", 2)),
+               ConfigRules::CommercePayloadException);
 }
 
 TEST(ShopLotRules, SubGroupIsTheTextBeforeTheFirstHash) {
@@ -93,8 +94,11 @@ TEST(ShopLotRules, SubGroupIsTheTextBeforeTheFirstHash) {
     std::string id;
     std::optional<std::string> subGroup;
   };
-  const std::vector<Case> cases = {
-      {"starter#1", "starter"}, {"pack#a#b", "pack"}, {"plain", std::nullopt}, {"#x", ""}, {"", std::nullopt}};
+  const std::vector<Case> cases = {{"starter#1", "starter"},
+                                   {"pack#a#b", "pack"},
+                                   {"plain", std::nullopt},
+                                   {"#x", ""},
+                                   {"", std::nullopt}};
   for (const auto& c : cases) {
     const auto got = ConfigRules::LotSubGroup(c.id);
     ASSERT_EQ(got.has_value(), c.subGroup.has_value()) << c.id;
@@ -132,9 +136,12 @@ TEST(ShopLotRules, StoreProductIsTheFirstEntryOfTheRunningPlatform) {
   add("android", "com.x.first");
   add("android", "com.x.second");
   add("editor", "com.x.editor");
-  EXPECT_EQ(ConfigRules::FindStoreProduct(lot, ConfigRules::StorePlatform::Android)->productid(), "com.x.first");
-  EXPECT_EQ(ConfigRules::FindStoreProduct(lot, ConfigRules::StorePlatform::IOS)->productid(), "com.x.ios");
-  EXPECT_EQ(ConfigRules::FindStoreProduct(lot, ConfigRules::StorePlatform::Other)->productid(), "com.x.editor");
+  EXPECT_EQ(ConfigRules::FindStoreProduct(lot, ConfigRules::StorePlatform::Android)->productid(),
+            "com.x.first");
+  EXPECT_EQ(ConfigRules::FindStoreProduct(lot, ConfigRules::StorePlatform::IOS)->productid(),
+            "com.x.ios");
+  EXPECT_EQ(ConfigRules::FindStoreProduct(lot, ConfigRules::StorePlatform::Other)->productid(),
+            "com.x.editor");
   EXPECT_EQ(ConfigRules::FindStoreProduct(lot, "webgl"), nullptr);
   EXPECT_EQ(ConfigRules::ShopLotTag("bank_1"), "UI_Shop_Lot_bank_1");
 }
@@ -146,14 +153,16 @@ TEST(ShopLotRules, SaleWindowBoundsAndTimeLeft) {
     bool onSale;
   };
   const std::vector<Case> cases = {
-      {0, 0, 0, true},          {0, 0, 4'000'000'000, true}, {100, 0, 99, false}, {100, 0, 100, true},
-      {0, 200, 199, true},      {0, 200, 200, false},        {100, 200, 150, true}, {100, 200, 250, false},
+      {0, 0, 0, true},       {0, 0, 4'000'000'000, true}, {100, 0, 99, false},
+      {100, 0, 100, true},   {0, 200, 199, true},         {0, 200, 200, false},
+      {100, 200, 150, true}, {100, 200, 250, false},
   };
   for (const auto& c : cases) {
     LotType lot = Lot("l", true);
     lot.set_startedat(c.startedAt);
     lot.set_finishedat(c.finishedAt);
-    EXPECT_EQ(ConfigRules::IsLotInSaleWindow(lot, c.now), c.onSale) << c.startedAt << " " << c.finishedAt << " " << c.now;
+    EXPECT_EQ(ConfigRules::IsLotInSaleWindow(lot, c.now), c.onSale)
+        << c.startedAt << " " << c.finishedAt << " " << c.now;
   }
   LotType lot = Lot("l", true);
   lot.set_finishedat(200);
@@ -199,13 +208,16 @@ TEST(ShopLotRules, OfferDescriptionSplitsIntoTextIdsInOrder) {
     std::string description;
     std::vector<std::string> ids;
   };
-  const std::vector<Case> cases = {
-      {"", {}}, {"offer_line_1;offer_line_2", {"offer_line_1", "offer_line_2"}}, {"one", {"one"}}, {"a;;b", {"a", "", "b"}}};
+  const std::vector<Case> cases = {{"", {}},
+                                   {"offer_line_1;offer_line_2", {"offer_line_1", "offer_line_2"}},
+                                   {"one", {"one"}},
+                                   {"a;;b", {"a", "", "b"}}};
   for (const auto& c : cases) {
     config_game::Content content;
     content.set_description(c.description);
     std::vector<std::string> got;
-    for (auto id : ConfigRules::OfferDescriptionTextIds(content)) got.emplace_back(id);
+    for (auto id : ConfigRules::OfferDescriptionTextIds(content))
+      got.emplace_back(id);
     EXPECT_EQ(got, c.ids) << c.description;
   }
 }
@@ -220,7 +232,7 @@ config::Item DynamicItem(uint32_t id, const ConfigShop& shop) {
 TEST(ShopDynamicLots, ItemsMergeInItemOrderAndTheListDecidesTheKind) {
   ConfigShop first, second;
   *first.add_internallottypes() = Lot("in_1", false);  // no price, still an in-game offer
-  *first.add_externallottypes() = Lot("ex_1", true);    // priced, still a real-money offer
+  *first.add_externallottypes() = Lot("ex_1", true);   // priced, still a real-money offer
   *second.add_internallottypes() = Lot("in_2", true);
   *second.add_externallottypes() = Lot("ex_2", false);
   config::GetDynamicItemsResponse response;

@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include "config_common/conditions.pb.h"
 
 #include "schemas/support/MessageEquality.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -34,14 +34,18 @@ TEST(Conditions, OneofMembersReplaceEachOther) {
   EXPECT_EQ(c.Condition2_case(), CompoundCondition::kIntCondition2);
   c.set_optype(config_common::OR);
   // 2: {2: "eu"}, 10: OR, 11: {1: "Region"}
-  EXPECT_EQ(c.SerializeAsString(), std::string("\x12\x04\x12\x02" "eu" "\x50\x02\x5A\x08\x0A\x06Region", 18));
+  EXPECT_EQ(c.SerializeAsString(), std::string("\x12\x04\x12\x02"
+                                               "eu"
+                                               "\x50\x02\x5A\x08\x0A\x06Region",
+                                               18));
 }
 
 TEST(Conditions, DeepTreesRoundTripUntilTheRecursionLimit) {
   auto nested = [](int depth) {
     Condition root;
     CompoundCondition* c = root.mutable_compoundcondition();
-    for (int i = 0; i < depth; ++i) c = c->mutable_compoundcondition1();
+    for (int i = 0; i < depth; ++i)
+      c = c->mutable_compoundcondition1();
     c->mutable_stringcondition1()->set_name("Label");
     return root;
   };

@@ -1,8 +1,7 @@
-#include "config_game/config_game.pb.h"
-
-#include "validator/validator.pb.h"
-
 #include <gtest/gtest.h>
+
+#include "config_game/config_game.pb.h"
+#include "validator/validator.pb.h"
 
 namespace {
 

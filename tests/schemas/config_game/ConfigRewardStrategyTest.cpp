@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include "config_game/config_reward_strategy.pb.h"
 
 #include "schemas/support/MessageEquality.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 

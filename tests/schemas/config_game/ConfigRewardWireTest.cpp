@@ -1,9 +1,9 @@
-#include "config_game/config_reward.pb.h"
-#include "validator/validator.pb.h"
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include "config_game/config_reward.pb.h"
+#include "validator/validator.pb.h"
 
 namespace {
 
@@ -13,7 +13,9 @@ using config_game::Reward;
 using config_game::RewardList;
 using config_game::TokenRewardEntry;
 
-std::string Bytes(std::initializer_list<unsigned char> b) { return std::string(b.begin(), b.end()); }
+std::string Bytes(std::initializer_list<unsigned char> b) {
+  return std::string(b.begin(), b.end());
+}
 
 TEST(ConfigRewardWire, TokenEntryEncodesFieldsInNumberOrder) {
   TokenRewardEntry e;
@@ -21,8 +23,8 @@ TEST(ConfigRewardWire, TokenEntryEncodesFieldsInNumberOrder) {
   e.set_tokentypeid("gems");
   e.set_count(5);
   e.set_strategytypeid("OneOf");
-  EXPECT_EQ(e.SerializeAsString(),
-            Bytes({0x0A, 4, 'g', 'e', 'm', 's', 0x10, 5, 0x22, 5, 'O', 'n', 'e', 'O', 'f', 0x28, 3}));
+  EXPECT_EQ(e.SerializeAsString(), Bytes({0x0A, 4, 'g', 'e', 'm', 's', 0x10, 5, 0x22, 5, 'O', 'n',
+                                          'e', 'O', 'f', 0x28, 3}));
 }
 
 TEST(ConfigRewardWire, AbsentAndEmptyPriceDiffer) {

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include "config_game/config_simple_token_types.pb.h"
 #include "config_game/config_token_types.pb.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,3 +1,9 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "config_game/config_env_areas.pb.h"
 #include "config_game/config_env_objects.pb.h"
 #include "config_game/config_flow_grades.pb.h"
@@ -10,15 +16,10 @@
 #include "config_game/config_task_template_types.pb.h"
 #include "config_game/config_tasks.pb.h"
 #include "config_game/config_units.pb.h"
-#include "schemas/support/MessageEquality.h"
-#include "schemas/support/MessageJson.h"
 #include "validator/validator.pb.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
+#include "schemas/support/MessageEquality.h"
+#include "schemas/support/MessageJson.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ namespace pb = google::protobuf;
 
 std::string Bytes(std::initializer_list<int> values) {
   std::string s;
-  for (int v : values) s.push_back(static_cast<char>(v));
+  for (int v : values)
+    s.push_back(static_cast<char>(v));
   return s;
 }
 
@@ -45,10 +47,12 @@ TEST(TaskWorldSchema, FilesCarryPackageOptionsAndMessageOrder) {
   EXPECT_EQ(tasks->message_type(26)->name(), "TasksEntry");
 
   const pb::FileDescriptor* templates = TaskTemplateType::descriptor()->file();
-  const std::vector<std::string> templateOrder = {"EnergyQueue",     "RandomLifeTime",   "VisitorQueue",
-                                                  "DailyWithOffset", "TaskTemplateType", "ConfigTaskTemplateTypes"};
+  const std::vector<std::string> templateOrder = {"EnergyQueue",      "RandomLifeTime",
+                                                  "VisitorQueue",     "DailyWithOffset",
+                                                  "TaskTemplateType", "ConfigTaskTemplateTypes"};
   ASSERT_EQ(templates->message_type_count(), 6);
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(templates->message_type(i)->name(), templateOrder[i]);
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(templates->message_type(i)->name(), templateOrder[i]);
 
   const pb::FileDescriptor* objects = EnvObjType::descriptor()->file();
   EXPECT_EQ(objects->message_type(0)->name(), "EnvObj_StyleData");
@@ -60,7 +64,8 @@ TEST(TaskWorldSchema, FilesCarryPackageOptionsAndMessageOrder) {
   EXPECT_EQ(areas->nested_type(0)->name(), "EnvStructureTypesEntry");
   EXPECT_EQ(areas->nested_type(1)->name(), "EnvGridTypesEntry");
   EXPECT_EQ(PresetType::Item::descriptor()->full_name(), "config_game.PresetType.Item");
-  EXPECT_EQ(PresetType::GridItemsGroup::descriptor()->full_name(), "config_game.PresetType.GridItemsGroup");
+  EXPECT_EQ(PresetType::GridItemsGroup::descriptor()->full_name(),
+            "config_game.PresetType.GridItemsGroup");
 }
 
 TEST(TaskWorldSchema, SubTaskDescriptorListsOneofMembersFirst) {
@@ -68,7 +73,8 @@ TEST(TaskWorldSchema, SubTaskDescriptorListsOneofMembersFirst) {
   ASSERT_EQ(d->field_count(), 27);
   const std::vector<int> numbers = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
                                     15, 16, 17, 18, 19, 20, 41, 42, 43, 21, 22, 23, 25};
-  for (int i = 0; i < d->field_count(); ++i) EXPECT_EQ(d->field(i)->number(), numbers[i]) << i;
+  for (int i = 0; i < d->field_count(); ++i)
+    EXPECT_EQ(d->field(i)->number(), numbers[i]) << i;
   EXPECT_EQ(d->oneof_decl(0)->name(), "Details");
   EXPECT_EQ(d->oneof_decl(0)->field_count(), 23);
 }
@@ -81,8 +87,8 @@ TEST(TaskWorldSchema, SubTaskWritesInFieldNumberOrder) {
   s.mutable_subtaskskipprice();
   s.mutable_openchests()->set_count(2);
   // 21 and 22 empty messages, 23 and 25 true, then member 43 {Count: 2}.
-  EXPECT_EQ(s.SerializeAsString(),
-            Bytes({0xAA, 0x01, 0x00, 0xB2, 0x01, 0x00, 0xB8, 0x01, 0x01, 0xC8, 0x01, 0x01, 0xDA, 0x02, 0x02, 0x10, 0x02}));
+  EXPECT_EQ(s.SerializeAsString(), Bytes({0xAA, 0x01, 0x00, 0xB2, 0x01, 0x00, 0xB8, 0x01, 0x01,
+                                          0xC8, 0x01, 0x01, 0xDA, 0x02, 0x02, 0x10, 0x02}));
 
   SubTask wait;
   wait.mutable_wait()->set_duration(90);
@@ -105,12 +111,14 @@ TEST(TaskWorldSchema, SettingAMemberReplacesTheOneBefore) {
 TEST(TaskWorldSchema, PackedListsWriteAndParseBothForms) {
   VisitorQueue q;
   q.set_sessionsperday(4);
-  for (uint32_t d : {60u, 600u, 3600u}) q.add_delays(d);
+  for (uint32_t d : {60u, 600u, 3600u})
+    q.add_delays(d);
   // 60 = 3C, 600 = D8 04, 3600 = 90 1C: packed as one length-delimited field.
   EXPECT_EQ(q.SerializeAsString(), Bytes({0x08, 0x04, 0x12, 0x05, 0x3C, 0xD8, 0x04, 0x90, 0x1C}));
 
   VisitorQueue unpacked;
-  ASSERT_TRUE(unpacked.ParseFromString(Bytes({0x08, 0x04, 0x10, 0x3C, 0x10, 0xD8, 0x04, 0x10, 0x90, 0x1C})));
+  ASSERT_TRUE(unpacked.ParseFromString(
+      Bytes({0x08, 0x04, 0x10, 0x3C, 0x10, 0xD8, 0x04, 0x10, 0x90, 0x1C})));
   EXPECT_TRUE(SchemaSupport::MessagesEqual(unpacked, q));
 
   TaskSystemGenerator_QueueEntryData position;
@@ -130,7 +138,8 @@ TEST(TaskWorldSchema, MapsWriteOneEntryMessagePerKey) {
   ConfigTaskSystemTypes config;
   (*config.mutable_groups())["A"].set_maxacceptedtaskscount(1);
   // Groups entry: key "A" (field 1), value {MaxAcceptedTasksCount: 1} (field 2).
-  EXPECT_EQ(config.SerializeAsString(), Bytes({0x0A, 0x07, 0x0A, 0x01, 'A', 0x12, 0x02, 0x10, 0x01}));
+  EXPECT_EQ(config.SerializeAsString(),
+            Bytes({0x0A, 0x07, 0x0A, 0x01, 'A', 0x12, 0x02, 0x10, 0x01}));
 
   ConfigLevelGradeTypes grades;
   (*grades.mutable_levelgrades())[3];
@@ -197,8 +206,10 @@ TEST(TaskWorldSchema, ValidatorOptionsStandWhereTheSchemaPutsThem) {
   EXPECT_TRUE(option(SubTaskDetails_Wait::descriptor(), "Duration").has_int_gt());
   EXPECT_EQ(option(SubTaskDetails_Order::descriptor(), "OrderTypeIDs").repeated_count_min(), 1);
   EXPECT_TRUE(option(SubTaskDetails_PlaceObjects::descriptor(), "EnvObjTypeID").has_length_gt());
-  EXPECT_FALSE(option(SubTaskDetails_OpenChests::descriptor(), "ChestIDs").has_repeated_count_min());
-  EXPECT_FALSE(option(SubTaskDetails_CompleteTasksWithSpices::descriptor(), "GroupTypeIDs").has_repeated_count_min());
+  EXPECT_FALSE(
+      option(SubTaskDetails_OpenChests::descriptor(), "ChestIDs").has_repeated_count_min());
+  EXPECT_FALSE(option(SubTaskDetails_CompleteTasksWithSpices::descriptor(), "GroupTypeIDs")
+                   .has_repeated_count_min());
   EXPECT_EQ(option(DailyWithOffset::descriptor(), "StartHour").length_lt(), 24);
   EXPECT_EQ(option(DailyWithOffset::descriptor(), "DayHourLength").length_lt(), 25);
   EXPECT_TRUE(option(TaskTemplateRandomEntry::descriptor(), "TemplateTypeID").has_length_gt());

@@ -2,13 +2,13 @@
 // A random source that plays back a fixed list of draws, so tests can walk
 // every outcome of a draw exactly. Each Range/Range64 call takes the next
 // value; running out, or a value outside the asked range, fails the test.
-#include "engine/Random.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
+
+#include <gtest/gtest.h>
+
+#include "engine/Random.h"
 
 namespace ConfigTaskWorldTest {
 
@@ -26,7 +26,9 @@ class ScriptedRandom final : public Engine::IRandom {
   int32_t Range(int32_t minInclusive, int32_t maxExclusive) override {
     return static_cast<int32_t>(Take(minInclusive, maxExclusive));
   }
-  int64_t Range64(int64_t minInclusive, int64_t maxExclusive) override { return Take(minInclusive, maxExclusive); }
+  int64_t Range64(int64_t minInclusive, int64_t maxExclusive) override {
+    return Take(minInclusive, maxExclusive);
+  }
   float Range(float minInclusive, float) override { return minInclusive; }
   float Value() override { return 0.0f; }
   double NextDouble() override { return 0.0; }

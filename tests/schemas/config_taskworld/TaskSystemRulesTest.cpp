@@ -1,21 +1,19 @@
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/Exceptions.h"
 #include "schemas/config_rules/TaskSystemGroups.h"
 #include "schemas/config_rules/TaskSystemNarrative.h"
 #include "schemas/config_rules/TaskSystemOrders.h"
 #include "schemas/config_rules/TaskSystemSubTaskKind.h"
 #include "schemas/config_rules/TaskSystemWeightedDraw.h"
 #include "tests/schemas/config_taskworld/ScriptedRandom.h"
-
-#include "core/Exceptions.h"
-
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <cstdint>
-
-#include <map>
-#include <set>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -26,7 +24,9 @@ class Player final : public ValueRules::IPriceHolder {
  public:
   std::set<std::string> simpleTokens;
   std::map<std::string, uint64_t> tokens;
-  bool IsSimpleTokenSet(const std::string& name) const override { return simpleTokens.count(name) > 0; }
+  bool IsSimpleTokenSet(const std::string& name) const override {
+    return simpleTokens.count(name) > 0;
+  }
   uint64_t TokenCount(const std::string& id) const override {
     auto it = tokens.find(id);
     return it == tokens.end() ? 0 : it->second;
@@ -36,14 +36,17 @@ class Player final : public ValueRules::IPriceHolder {
 TasksEntry Entry(uint32_t weight, int subTasks, bool withReward = false) {
   TasksEntry e;
   e.set_balancevalue(weight);
-  for (int i = 0; i < subTasks; ++i) e.add_subtasks()->mutable_empty();
-  if (withReward) e.mutable_reward()->add_tokens()->set_tokentypeid("gold");
+  for (int i = 0; i < subTasks; ++i)
+    e.add_subtasks()->mutable_empty();
+  if (withReward)
+    e.mutable_reward()->add_tokens()->set_tokentypeid("gold");
   return e;
 }
 
 google::protobuf::RepeatedPtrField<TasksEntry> List(std::initializer_list<TasksEntry> entries) {
   google::protobuf::RepeatedPtrField<TasksEntry> list;
-  for (const auto& e : entries) *list.Add() = e;
+  for (const auto& e : entries)
+    *list.Add() = e;
   return list;
 }
 
@@ -130,13 +133,15 @@ TEST(TaskSystemPlan, PlansThatCannotFinishFailInsteadOfLooping) {
     // The undrawn entry weighs 0: a redraw could never reach it.
     const auto list = List({Entry(1, 1), Entry(0, 5)});
     ScriptedRandom random{0};
-    EXPECT_THROW(ConfigRules::PlanTaskEntries(list, 3, random), CoreGame::InvalidOperationException);
+    EXPECT_THROW(ConfigRules::PlanTaskEntries(list, 3, random),
+                 CoreGame::InvalidOperationException);
   }
   {
     // Everything drawn, nothing of weight adds sub-tasks.
     const auto list = List({Entry(1, 0)});
     ScriptedRandom random{0};
-    EXPECT_THROW(ConfigRules::PlanTaskEntries(list, 1, random), CoreGame::InvalidOperationException);
+    EXPECT_THROW(ConfigRules::PlanTaskEntries(list, 1, random),
+                 CoreGame::InvalidOperationException);
   }
 }
 
@@ -146,12 +151,14 @@ TEST(TaskSystemPlan, CandidateListsCountARepeatedEntryTwice) {
   auto* pool = pools.Add();
   *pool->mutable_tasks() = list;
   TaskSystemGenerator_QueueEntryData position;
-  for (uint32_t i : {0u, 0u, 5u}) position.add_tasksindices(i);
+  for (uint32_t i : {0u, 0u, 5u})
+    position.add_tasksindices(i);
   const auto candidates = ConfigRules::EnergyQueueCandidates(*pool, position);
   EXPECT_EQ(candidates, (std::vector<std::size_t>{0, 0}));
 
   std::vector<const TasksEntry*> entries;
-  for (auto i : candidates) entries.push_back(&pool->tasks(static_cast<int>(i)));
+  for (auto i : candidates)
+    entries.push_back(&pool->tasks(static_cast<int>(i)));
   ScriptedRandom random{1};
   const auto plan = ConfigRules::PlanTaskEntries(entries, 1, random);
   EXPECT_EQ(plan.Entries, (std::vector<std::size_t>{1}));
@@ -167,11 +174,14 @@ TEST(TaskSystemSubTaskKind, KindIsTheMemberPositionNotItsNumber) {
   };
   const std::vector<Case> cases = {
       {[](SubTask& s) { s.mutable_order(); }, pdata::SubTaskTypeOrder},
-      {[](SubTask& s) { s.mutable_completesubtasks(); }, pdata::SubTaskTypeCompleteSubTasks},  // field 18
-      {[](SubTask& s) { s.mutable_makerecipesbytag(); }, pdata::SubTaskTypeMakeRecipesByTag},  // field 20
-      {[](SubTask& s) { s.mutable_hasspiceboxes(); }, pdata::SubTaskTypeHasSpiceBoxes},        // field 41
-      {[](SubTask& s) { s.mutable_hassimpletokens(); }, pdata::SubTaskTypeHasSimpleTokens},    // field 42
-      {[](SubTask& s) { s.mutable_openchests(); }, pdata::SubTaskTypeOpenChests},              // field 43
+      {[](SubTask& s) { s.mutable_completesubtasks(); },
+       pdata::SubTaskTypeCompleteSubTasks},  // field 18
+      {[](SubTask& s) { s.mutable_makerecipesbytag(); },
+       pdata::SubTaskTypeMakeRecipesByTag},                                              // field 20
+      {[](SubTask& s) { s.mutable_hasspiceboxes(); }, pdata::SubTaskTypeHasSpiceBoxes},  // field 41
+      {[](SubTask& s) { s.mutable_hassimpletokens(); },
+       pdata::SubTaskTypeHasSimpleTokens},                                         // field 42
+      {[](SubTask& s) { s.mutable_openchests(); }, pdata::SubTaskTypeOpenChests},  // field 43
   };
   for (const auto& c : cases) {
     SubTask s;
@@ -185,7 +195,8 @@ TEST(TaskSystemSubTaskKind, KindIsTheMemberPositionNotItsNumber) {
   for (int i = 0; i < oneof->field_count(); ++i) {
     SubTask s;
     s.GetReflection()->MutableMessage(&s, oneof->field(i));
-    EXPECT_EQ(pdata::SubTaskType_Name(ConfigRules::SubTaskKindOf(s)), "SubTaskType" + oneof->field(i)->name());
+    EXPECT_EQ(pdata::SubTaskType_Name(ConfigRules::SubTaskKindOf(s)),
+              "SubTaskType" + oneof->field(i)->name());
   }
 }
 
@@ -297,7 +308,8 @@ TEST(TaskSystemWaitSkip, RatioIsDoublePrecisionDivisionFirst) {
 }
 
 TEST(TaskSystemWaitSkip, ZeroLengthAndHugeRemaindersAreSafe) {
-  EXPECT_THROW(ConfigRules::WaitSkipPrice(SkipPrice(10), 5, 0), CoreGame::ArgumentOutOfRangeException);
+  EXPECT_THROW(ConfigRules::WaitSkipPrice(SkipPrice(10), 5, 0),
+               CoreGame::ArgumentOutOfRangeException);
   const Price capped = ConfigRules::WaitSkipPrice(SkipPrice(4000000000u), INT64_MAX, 1);
   EXPECT_EQ(capped.tokens(0).count(), 0xFFFFFFFFu);
   EXPECT_EQ(ConfigRules::WaitSkipPrice(Price(), 5, 10).tokens_size(), 0);
@@ -327,8 +339,10 @@ TEST(TaskSystemGroups, FirstServingPoolListWins) {
   TaskSystemPool pool;
   auto add = [&](std::vector<std::string> groups, std::vector<std::string> entries) {
     auto* list = pool.add_entries();
-    for (auto& g : groups) list->add_grouptypeids(g);
-    for (auto& e : entries) list->add_entrytypeids(e);
+    for (auto& g : groups)
+      list->add_grouptypeids(g);
+    for (auto& e : entries)
+      list->add_entrytypeids(e);
     return list;
   };
   add({"Visitors"}, {"Other"});
@@ -369,7 +383,8 @@ TEST(TaskSystemGroups, EnergyQueueCountsAndWraps) {
   EXPECT_EQ(ConfigRules::EnergyQueueTaskCount(2, 5), 0u);
   // Three positions moved on a queue of four, from position 2.
   uint32_t index = 2;
-  for (int i = 0; i < 3; ++i) index = ConfigRules::NextGenerationIndex(index, 4);
+  for (int i = 0; i < 3; ++i)
+    index = ConfigRules::NextGenerationIndex(index, 4);
   EXPECT_EQ(index, 1u);
   EXPECT_THROW(ConfigRules::NextGenerationIndex(0, 0), CoreGame::ArgumentOutOfRangeException);
 }
@@ -378,7 +393,8 @@ TEST(TaskSystemGroups, EnergyQueueCountsAndWraps) {
 
 TEST(TaskSystemOrders, AnIdListedTwiceIsChosenTwiceAsOften) {
   SubTaskDetails_Order order;
-  for (const char* id : {"soup", "salad", "soup"}) order.add_ordertypeids(id);
+  for (const char* id : {"soup", "salad", "soup"})
+    order.add_ordertypeids(id);
   std::map<std::string, int> hits;
   for (int64_t r = 0; r < 3; ++r) {
     ScriptedRandom random{r};
@@ -387,7 +403,8 @@ TEST(TaskSystemOrders, AnIdListedTwiceIsChosenTwiceAsOften) {
   EXPECT_EQ(hits["soup"], 2);
   EXPECT_EQ(hits["salad"], 1);
   ScriptedRandom random;
-  EXPECT_THROW(ConfigRules::ChooseOrderTypeId(SubTaskDetails_Order(), random), CoreGame::ArgumentOutOfRangeException);
+  EXPECT_THROW(ConfigRules::ChooseOrderTypeId(SubTaskDetails_Order(), random),
+               CoreGame::ArgumentOutOfRangeException);
 }
 
 Reward Coins(uint32_t count) {
@@ -434,7 +451,8 @@ TEST(TaskSystemOrders, SimulatedCustomersTakeTheVisitorPoolsFirstOrder) {
   list->add_entrytypeids("Regular");
   auto* entry = list->add_tasks();
   entry->set_balancevalue(2);
-  for (const char* id : {"soup", "salad"}) entry->add_subtasks()->mutable_order()->add_ordertypeids(id);
+  for (const char* id : {"soup", "salad"})
+    entry->add_subtasks()->mutable_order()->add_ordertypeids(id);
   entry->mutable_subtasks(0)->mutable_order()->add_ordertypeids("stew");
 
   ScriptedRandom random{1, 1};  // entry roll 1 of 2, then the second of its ids
@@ -450,7 +468,8 @@ TEST(TaskSystemOrders, SimulatedCustomersTakeTheVisitorPoolsFirstOrder) {
   EXPECT_THROW(ConfigRules::PickSimulatedOrderType(pool, one), CoreGame::InvalidOperationException);
 
   ScriptedRandom unused;
-  EXPECT_THROW(ConfigRules::PickSimulatedOrderType(TaskSystemPool(), unused), CoreGame::NullReferenceException);
+  EXPECT_THROW(ConfigRules::PickSimulatedOrderType(TaskSystemPool(), unused),
+               CoreGame::NullReferenceException);
 }
 
 // ---- narrative stages --------------------------------------------------------

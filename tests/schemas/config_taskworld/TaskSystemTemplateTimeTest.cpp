@@ -1,11 +1,10 @@
-#include "schemas/config_rules/TaskSystemTemplateTime.h"
-#include "tests/schemas/config_taskworld/ScriptedRandom.h"
-
-#include "core/Exceptions.h"
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <vector>
+#include "core/Exceptions.h"
+#include "schemas/config_rules/TaskSystemTemplateTime.h"
+#include "tests/schemas/config_taskworld/ScriptedRandom.h"
 
 namespace {
 
@@ -52,8 +51,8 @@ TEST(TaskTemplateTime, DailyPeriodsFollowTheDeviceOffset) {
   DailyWithOffset daily;
   daily.set_starthour(6);
   daily.set_dayhourlength(24);
-  const int64_t offset = 180;             // UTC+3: periods begin at 03:00 UTC
-  const uint32_t day = 20000u * 86400u;   // a UTC midnight
+  const int64_t offset = 180;            // UTC+3: periods begin at 03:00 UTC
+  const uint32_t day = 20000u * 86400u;  // a UTC midnight
   const uint32_t at10 = day + 10 * 3600;
 
   const auto charge = ConfigRules::ChargeDailyWithOffset(daily, {0, 0}, at10, offset);
@@ -63,9 +62,11 @@ TEST(TaskTemplateTime, DailyPeriodsFollowTheDeviceOffset) {
   EXPECT_EQ(charge.Cache.LastChargeTime, day + 3 * 3600);
 
   // Another pass that day makes none; the first after 03:00 next day does.
-  EXPECT_TRUE(ConfigRules::ChargeDailyWithOffset(daily, charge.Cache, day + 86400 + 3 * 3600 - 1, offset)
-                  .StartTimes.empty());
-  const auto next = ConfigRules::ChargeDailyWithOffset(daily, charge.Cache, day + 86400 + 3 * 3600, offset);
+  EXPECT_TRUE(
+      ConfigRules::ChargeDailyWithOffset(daily, charge.Cache, day + 86400 + 3 * 3600 - 1, offset)
+          .StartTimes.empty());
+  const auto next =
+      ConfigRules::ChargeDailyWithOffset(daily, charge.Cache, day + 86400 + 3 * 3600, offset);
   ASSERT_EQ(next.StartTimes.size(), 1u);
   EXPECT_EQ(next.StartTimes[0], day + 86400 + 3 * 3600);
 
@@ -77,7 +78,8 @@ TEST(TaskTemplateTime, DailyPeriodsFollowTheDeviceOffset) {
 TEST(TaskTemplateTime, VisitorQueueSpawnsAtTheDelaysOfEachSession) {
   VisitorQueue q;
   q.set_sessionsperday(4);  // 21600 s
-  for (uint32_t d : {60u, 600u, 3600u}) q.add_delays(d);
+  for (uint32_t d : {60u, 600u, 3600u})
+    q.add_delays(d);
   TaskTemplateType t;
   *t.mutable_visitorqueue() = q;
 
@@ -103,10 +105,12 @@ TEST(TaskTemplateTime, VisitorQueueSpawnsAtTheDelaysOfEachSession) {
 TEST(TaskTemplateTime, ZeroDivisorsAreRefusedNotDividedBy) {
   VisitorQueue q;
   q.add_delays(5);
-  EXPECT_THROW(ConfigRules::ChargeVisitorQueue(q, {0, 0}, T), CoreGame::ArgumentOutOfRangeException);
+  EXPECT_THROW(ConfigRules::ChargeVisitorQueue(q, {0, 0}, T),
+               CoreGame::ArgumentOutOfRangeException);
   DailyWithOffset daily;
   daily.set_starthour(3);
-  EXPECT_THROW(ConfigRules::ChargeDailyWithOffset(daily, {0, 0}, T, 0), CoreGame::ArgumentOutOfRangeException);
+  EXPECT_THROW(ConfigRules::ChargeDailyWithOffset(daily, {0, 0}, T, 0),
+               CoreGame::ArgumentOutOfRangeException);
   TaskTemplateType t;
   *t.mutable_visitorqueue() = q;
   EXPECT_THROW(ConfigRules::NextSpawnTime(t, {0, 0}, T, 0), CoreGame::ArgumentOutOfRangeException);
@@ -148,12 +152,14 @@ TEST(TaskTemplateTime, LifeIsDrawnBelowTheMaximumUnlessBothBoundsMeet) {
 
 TEST(TaskTemplateTime, PassiveRevenueTriesSeatSuffixesDownToOne) {
   ConfigTaskTemplateTypes config;
-  for (const char* id : {"Rev", "Rev_1", "Rev_3"}) config.add_tasktemplatetypes()->set_tasktemplateid(id);
+  for (const char* id : {"Rev", "Rev_1", "Rev_3"})
+    config.add_tasktemplatetypes()->set_tasktemplateid(id);
   const auto index = ConfigRules::MakeTaskTemplateIndex(config);
   EXPECT_EQ(ConfigRules::FindPassiveRevenueTemplate(index, "Rev", 5).tasktemplateid(), "Rev_3");
   EXPECT_EQ(ConfigRules::FindPassiveRevenueTemplate(index, "Rev", 2).tasktemplateid(), "Rev_1");
   EXPECT_EQ(ConfigRules::FindPassiveRevenueTemplate(index, "Rev", 0).tasktemplateid(), "Rev");
-  EXPECT_THROW(ConfigRules::FindPassiveRevenueTemplate(index, "Other", 2), CoreGame::NullReferenceException);
+  EXPECT_THROW(ConfigRules::FindPassiveRevenueTemplate(index, "Other", 2),
+               CoreGame::NullReferenceException);
 
   EXPECT_FALSE(ConfigRules::IsPassiveRevenueDue(T, T + 1139));
   EXPECT_TRUE(ConfigRules::IsPassiveRevenueDue(T, T + 1140));
@@ -174,7 +180,8 @@ TEST(TaskTemplateTime, RepeatedTemplateIdDoesNotLoad) {
 TEST(TaskTemplateTime, RulesAndModelMarkNoneDifferently) {
   const auto t = RandomTemplate(2, 600, 1000);
   EXPECT_EQ(ConfigRules::RulesSpawnPrediction(&t, {T, 0}, 1, T + 10, 0), T + 600);
-  EXPECT_EQ(ConfigRules::RulesSpawnPrediction(&t, {T, 0}, 2, T + 10, 0), 0xFFFFFFFFu);  // MaxCount reached
+  EXPECT_EQ(ConfigRules::RulesSpawnPrediction(&t, {T, 0}, 2, T + 10, 0),
+            0xFFFFFFFFu);  // MaxCount reached
   EXPECT_EQ(ConfigRules::RulesSpawnPrediction(nullptr, {T, 0}, 0, T + 10, 0), 0xFFFFFFFFu);
   EXPECT_EQ(ConfigRules::ModelSpawnPrediction(&t, {T, 0}, T + 10, 0), T + 600);  // no MaxCount test
   EXPECT_EQ(ConfigRules::ModelSpawnPrediction(nullptr, {T, 0}, T + 10, 0), 0u);
@@ -189,8 +196,10 @@ TEST(TaskTemplateTime, OffsetHeaderReadsAsAnIntegerOrZero) {
   const struct {
     const char* text;
     int64_t minutes;
-  } cases[] = {{"180", 180}, {"-300", -300}, {"+60", 60}, {" 30 ", 30}, {"", 0}, {"3h", 0}, {"1.5", 0}, {"+-5", 0}};
-  for (const auto& c : cases) EXPECT_EQ(ConfigRules::UtcOffsetMinutesFromHeader(c.text), c.minutes) << c.text;
+  } cases[] = {{"180", 180}, {"-300", -300}, {"+60", 60}, {" 30 ", 30},
+               {"", 0},      {"3h", 0},      {"1.5", 0},  {"+-5", 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(ConfigRules::UtcOffsetMinutesFromHeader(c.text), c.minutes) << c.text;
 }
 
 TEST(TaskTemplateTime, WaitAfterCompletionComesFromTheTemplateOnlyWhenTheGroupSaysSo) {
@@ -203,12 +212,14 @@ TEST(TaskTemplateTime, WaitAfterCompletionComesFromTheTemplateOnlyWhenTheGroupSa
 
 TEST(TaskTemplateTime, CurrentPassiveRevenueTemplateComesFromTheFirstGeneratorEntry) {
   ConfigTaskTemplateTypes config;
-  for (const char* id : {"Rev", "Rev_1"}) config.add_tasktemplatetypes()->set_tasktemplateid(id);
+  for (const char* id : {"Rev", "Rev_1"})
+    config.add_tasktemplatetypes()->set_tasktemplateid(id);
   const auto index = ConfigRules::MakeTaskTemplateIndex(config);
   FlowGradeEntry grade;
   EXPECT_EQ(ConfigRules::CurrentPassiveRevenueTemplate(grade, index, 2), nullptr);
   grade.mutable_passiverevenuetasksgenerator();
-  EXPECT_THROW(ConfigRules::CurrentPassiveRevenueTemplate(grade, index, 2), CoreGame::InvalidOperationException);
+  EXPECT_THROW(ConfigRules::CurrentPassiveRevenueTemplate(grade, index, 2),
+               CoreGame::InvalidOperationException);
   grade.mutable_passiverevenuetasksgenerator()->add_entries()->set_templatetypeid("Rev");
   grade.mutable_passiverevenuetasksgenerator()->add_entries()->set_templatetypeid("Other");
   EXPECT_EQ(ConfigRules::CurrentPassiveRevenueTemplate(grade, index, 2)->tasktemplateid(), "Rev_1");
@@ -237,8 +248,8 @@ TEST(TaskTemplateTime, CombinedEntriesReadTheirSourcesChargedCaches) {
     c.set_lastchargetime(last);
     return c;
   };
-  const auto never = cache("BigQueue", 0);     // never charged: left out
-  const auto missing = cache("Gone", 10);      // no such template: left out
+  const auto never = cache("BigQueue", 0);  // never charged: left out
+  const auto missing = cache("Gone", 10);   // no such template: left out
   const auto newer = cache("Queue", 500);
   const auto older = cache("Charged", 300);
   const std::vector<const pdata::TaskTemplateCache*> sources = {&never, &missing, &newer, &older};

@@ -1,17 +1,16 @@
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/Exceptions.h"
 #include "schemas/config_rules/WorldAreas.h"
 #include "schemas/config_rules/WorldGrades.h"
 #include "schemas/config_rules/WorldObjectTypes.h"
 #include "schemas/config_rules/WorldProgress.h"
 #include "schemas/config_rules/WorldRecipeBook.h"
-
-#include "core/Exceptions.h"
-
-#include <gtest/gtest.h>
-
-#include <map>
-#include <set>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -21,7 +20,9 @@ class Player final : public ValueRules::IPriceHolder {
  public:
   std::set<std::string> simpleTokens;
   std::map<std::string, uint64_t> tokens;
-  bool IsSimpleTokenSet(const std::string& name) const override { return simpleTokens.count(name) > 0; }
+  bool IsSimpleTokenSet(const std::string& name) const override {
+    return simpleTokens.count(name) > 0;
+  }
   uint64_t TokenCount(const std::string& id) const override {
     auto it = tokens.find(id);
     return it == tokens.end() ? 0 : it->second;
@@ -38,7 +39,8 @@ TEST(WorldObjectTypes, RotationSwapsWidthAndDepthAtOddQuarterTurns) {
     int32_t rotation;
     ConfigRules::Footprint expected;
   } cases[] = {{0, {2, 3}}, {1, {3, 2}}, {2, {2, 3}}, {3, {3, 2}}, {5, {3, 2}}, {-1, {3, 2}}};
-  for (const auto& c : cases) EXPECT_EQ(ConfigRules::FootprintOf(type, c.rotation), c.expected) << c.rotation;
+  for (const auto& c : cases)
+    EXPECT_EQ(ConfigRules::FootprintOf(type, c.rotation), c.expected) << c.rotation;
   EXPECT_EQ(ConfigRules::NextRotation(3), 0);
   EXPECT_EQ(ConfigRules::NextRotation(1), 2);
 }
@@ -51,7 +53,8 @@ TEST(WorldObjectTypes, GridGroupsFallIntoThreeClasses) {
   EXPECT_TRUE(ConfigRules::CanTurn(EnvGridGroupType_Floor));
   EXPECT_FALSE(ConfigRules::CanTurn(EnvGridGroupType_Wall));
   EXPECT_TRUE(ConfigRules::IsSlotGrid(EnvGridGroupType_Tables));
-  EXPECT_THROW(ConfigRules::GridGroupClassOf(static_cast<EnvGridGroupType>(8)), CoreGame::ArgumentOutOfRangeException);
+  EXPECT_THROW(ConfigRules::GridGroupClassOf(static_cast<EnvGridGroupType>(8)),
+               CoreGame::ArgumentOutOfRangeException);
 }
 
 EnvObjType Tiers(std::vector<std::pair<uint32_t, std::vector<std::string>>> tiers) {
@@ -59,7 +62,8 @@ EnvObjType Tiers(std::vector<std::pair<uint32_t, std::vector<std::string>>> tier
   for (auto& [count, tokens] : tiers) {
     auto* tier = type.add_maxcount();
     tier->set_maxenvobjcount(count);
-    for (auto& t : tokens) tier->add_requiredsimpletokens(t);
+    for (auto& t : tokens)
+      tier->add_requiredsimpletokens(t);
   }
   return type;
 }
@@ -117,7 +121,8 @@ TEST(WorldAreas, StructuresSortByOrdinalIdAndAreasGiveSeats) {
   structures["hall"].mutable_areadetails()->set_seatplacescount(8);
   structures["Bar"].mutable_areadetails()->set_seatplacescount(4);
   std::vector<std::string> ids;
-  for (const auto& [id, structure] : ConfigRules::StructuresInOrdinalOrder(config)) ids.push_back(*id);
+  for (const auto& [id, structure] : ConfigRules::StructuresInOrdinalOrder(config))
+    ids.push_back(*id);
   EXPECT_EQ(ids, (std::vector<std::string>{"Bar", "W10", "W9", "hall"}));
 
   const std::vector<std::string> open = {"hall", "W9", "unknown"};
@@ -135,12 +140,16 @@ TEST(WorldAreas, StructuresSortByOrdinalIdAndAreasGiveSeats) {
 
 // ---- recipes -------------------------------------------------------------------
 
-RecipeType Recipe(uint32_t id, const std::string& result, std::vector<std::string> ingredients, uint32_t cooking = 0,
+RecipeType Recipe(uint32_t id,
+                  const std::string& result,
+                  std::vector<std::string> ingredients,
+                  uint32_t cooking = 0,
                   uint32_t eat = 0) {
   RecipeType r;
   r.set_recipetypeid(id);
   r.set_resulttokentypeid(result);
-  for (auto& i : ingredients) r.add_tokentypeids(i);
+  for (auto& i : ingredients)
+    r.add_tokentypeids(i);
   r.set_cookingtime(cooking);
   r.set_eattime(eat);
   return r;
@@ -192,8 +201,11 @@ TEST(WorldRecipes, ClassesAndEatTimes) {
   const struct {
     uint32_t cooking;
     bool has, fast, difficult;
-  } cases[] = {{0, false, true, false}, {10, true, true, false}, {11, true, false, false},
-               {179, true, false, false}, {180, true, false, true}};
+  } cases[] = {{0, false, true, false},
+               {10, true, true, false},
+               {11, true, false, false},
+               {179, true, false, false},
+               {180, true, false, true}};
   for (const auto& c : cases) {
     const RecipeType r = Recipe(1, "x", {"a"}, c.cooking);
     EXPECT_EQ(ConfigRules::HasCookingTime(r), c.has) << c.cooking;
@@ -201,10 +213,14 @@ TEST(WorldRecipes, ClassesAndEatTimes) {
     EXPECT_EQ(ConfigRules::IsDifficult(r), c.difficult) << c.cooking;
   }
 
-  const ConfigRules::TokenGroupOf groupOf = [](const std::string& id) -> std::optional<TokenGroupID> {
-    if (id == "pepper") return TokenGroupID_Spices;
-    if (id == "fry") return TokenGroupID_Operation;
-    if (id == "egg") return TokenGroupID_Ingredient;
+  const ConfigRules::TokenGroupOf groupOf =
+      [](const std::string& id) -> std::optional<TokenGroupID> {
+    if (id == "pepper")
+      return TokenGroupID_Spices;
+    if (id == "fry")
+      return TokenGroupID_Operation;
+    if (id == "egg")
+      return TokenGroupID_Ingredient;
     return std::nullopt;
   };
   const RecipeType fried = Recipe(1, "omelette", {"egg", "fry", "pepper"});
@@ -244,7 +260,8 @@ GradeConfigs Grades() {
     beauty->set_requiredbeauty(level * 10);
     auto* flow = g.flow.add_flowgrades();
     flow->set_flowgradetypeid(level);
-    if (level > 0) flow->add_requiredsimpletokens("f" + std::to_string(level));
+    if (level > 0)
+      flow->add_requiredsimpletokens("f" + std::to_string(level));
   }
   return g;
 }
@@ -321,7 +338,9 @@ TEST(WorldProgress, StageStatesFallBackToTheCustomState) {
 
   EXPECT_EQ(ConfigRules::StateForNarrativeStage(progress, byStage, "intro")->flowgradetypeid(), 2u);
   EXPECT_EQ(ConfigRules::StateForNarrativeStage(progress, byStage, "lost"), nullptr);
-  EXPECT_EQ(ConfigRules::StateForNarrativeStageOrCustom(progress, byStage, "lost", "custom").flowgradetypeid(), 7u);
+  EXPECT_EQ(ConfigRules::StateForNarrativeStageOrCustom(progress, byStage, "lost", "custom")
+                .flowgradetypeid(),
+            7u);
   for (const char* custom : {"", "missing"}) {
     try {
       ConfigRules::StateForNarrativeStageOrCustom(progress, byStage, "none", custom);
@@ -340,7 +359,8 @@ TEST(WorldProgress, RepeatedPresetIdFailsTheLoad) {
   presets.add_presettypes()->set_presettypeid("p");
   EXPECT_THROW(ConfigRules::MakePresetIndex(presets), CoreGame::DuplicateKeyException);
   // What the accessor logs before raising the error.
-  EXPECT_EQ(ConfigRules::ConfigParsingErrorText("presets"), "Error in parsing binary stream data for config 'presets'.");
+  EXPECT_EQ(ConfigRules::ConfigParsingErrorText("presets"),
+            "Error in parsing binary stream data for config 'presets'.");
 }
 
 TEST(WorldProgress, FirstTierListingTheExactModelWins) {

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include "schemas/pdata_rules/DocumentDiff.h"
 #include "schemas/support/MessageEquality.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -23,7 +23,8 @@ PDataGameBase Held() {
 
 PDataGameBase DiffListing(std::initializer_list<uint32_t> numbers) {
   PDataGameBase d;
-  for (uint32_t n : numbers) d.mutable_changedfields()->add_changedfields(n);
+  for (uint32_t n : numbers)
+    d.mutable_changedfields()->add_changedfields(n);
   return d;
 }
 

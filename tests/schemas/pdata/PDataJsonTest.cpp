@@ -1,11 +1,12 @@
-#include "pdata/pdata_game_base.pb.h"
-#include "pdata/pdata_shared.pb.h"
-#include "schemas/support/MessageEquality.h"
-#include "schemas/support/MessageJson.h"
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include "pdata/pdata_game_base.pb.h"
+#include "pdata/pdata_shared.pb.h"
+
+#include "schemas/support/MessageEquality.h"
+#include "schemas/support/MessageJson.h"
 
 namespace {
 
@@ -59,12 +60,15 @@ TEST(PDataJson, EveryEnumValueNameReadsBack) {
     }
   }
   EXPECT_EQ(pdata::SubTaskType_descriptor()->value_count(), 23);
-  EXPECT_EQ(pdata::SubTaskType_Name(pdata::SubTaskTypeUsingIngridients), "SubTaskTypeUsingIngridients");
+  EXPECT_EQ(pdata::SubTaskType_Name(pdata::SubTaskTypeUsingIngridients),
+            "SubTaskTypeUsingIngridients");
   EXPECT_EQ(pdata::SubTaskType_Name(pdata::SubTaskTypeOpenChests), "SubTaskTypeOpenChests");
-  EXPECT_EQ(pdata::TaskContainerType_Name(pdata::TaskContainerType_PassiveRevenue), "TaskContainerType_PassiveRevenue");
+  EXPECT_EQ(pdata::TaskContainerType_Name(pdata::TaskContainerType_PassiveRevenue),
+            "TaskContainerType_PassiveRevenue");
 
   pdata::SubTaskProgressEntry read;
-  ASSERT_TRUE(SchemaSupport::FromJson(R"({"TaskType":"SubTaskTypeHasSpiceBoxes","EntryCount":"3"})", read));
+  ASSERT_TRUE(
+      SchemaSupport::FromJson(R"({"TaskType":"SubTaskTypeHasSpiceBoxes","EntryCount":"3"})", read));
   EXPECT_EQ(read.tasktype(), pdata::SubTaskTypeHasSpiceBoxes);
   EXPECT_EQ(read.entrycount(), 3);
 }
@@ -72,7 +76,8 @@ TEST(PDataJson, EveryEnumValueNameReadsBack) {
 TEST(PDataJson, GameBaseDocumentRoundTrips) {
   const pdata::PDataGameBase d = SampleDocument();
   const std::string json = SchemaSupport::ToJson(d);
-  EXPECT_NE(json.find(R"("VisitorTasksProgress":{"GroupsData":[{"GroupTypeID":"visitors")"), std::string::npos)
+  EXPECT_NE(json.find(R"("VisitorTasksProgress":{"GroupsData":[{"GroupTypeID":"visitors")"),
+            std::string::npos)
       << json;
   EXPECT_NE(json.find(R"("TaskType":"SubTaskTypeOpenChests")"), std::string::npos) << json;
   EXPECT_NE(json.find(R"("Energy":{})"), std::string::npos) << json;
@@ -93,9 +98,10 @@ TEST(PDataJson, SharedDocumentRoundTrips) {
   d.mutable_settings()->mutable_commoninfo()->set_externalid(18446744073709551615ull);
   d.mutable_settings()->mutable_gdprdata()->set_agreement(true);
   const std::string json = SchemaSupport::ToJson(d);
-  EXPECT_EQ(json,
-            R"({"ChangedFields":{},"Settings":{"LanguageData":{"Lang":"ru"},)"
-            R"("CommonInfo":{"ExternalID":"18446744073709551615"},"GDPRData":{"Agreement":true}}})");
+  EXPECT_EQ(
+      json,
+      R"({"ChangedFields":{},"Settings":{"LanguageData":{"Lang":"ru"},)"
+      R"("CommonInfo":{"ExternalID":"18446744073709551615"},"GDPRData":{"Agreement":true}}})");
   pdata::PDataShared back;
   ASSERT_TRUE(SchemaSupport::FromJson(json, back));
   EXPECT_TRUE(SchemaSupport::MessagesEqual(back, d));

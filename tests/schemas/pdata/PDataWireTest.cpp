@@ -1,32 +1,34 @@
-#include "pdata/invoices.pb.h"
-#include "pdata/pdata_ads.pb.h"
-#include "pdata/pdata_game_base.pb.h"
-#include "pdata/pdata_group.pb.h"
-#include "pdata/pdata_relations.pb.h"
-#include "pdata/pdata_invites.pb.h"
-#include "pdata/pdata_shared.pb.h"
-#include "pdata/pdata_test.pb.h"
-#include "pdata/quests.pb.h"
-#include "pdata/vital_logs.pb.h"
-#include "pdata/competitions_progress.pb.h"
-#include "pdata/group_competition_progress.pb.h"
-#include "pdata/passive_revenue.pb.h"
-#include "schemas/pdata_rules/SharedProfile.h"
-#include "schemas/support/MessageEquality.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "pdata/competitions_progress.pb.h"
+#include "pdata/group_competition_progress.pb.h"
+#include "pdata/invoices.pb.h"
+#include "pdata/passive_revenue.pb.h"
+#include "pdata/pdata_ads.pb.h"
+#include "pdata/pdata_game_base.pb.h"
+#include "pdata/pdata_group.pb.h"
+#include "pdata/pdata_invites.pb.h"
+#include "pdata/pdata_relations.pb.h"
+#include "pdata/pdata_shared.pb.h"
+#include "pdata/pdata_test.pb.h"
+#include "pdata/quests.pb.h"
+#include "pdata/vital_logs.pb.h"
+
+#include "schemas/pdata_rules/SharedProfile.h"
+#include "schemas/support/MessageEquality.h"
+
 namespace {
 
 std::string Bytes(std::initializer_list<int> b) {
   std::string s;
-  for (int v : b) s.push_back(static_cast<char>(v));
+  for (int v : b)
+    s.push_back(static_cast<char>(v));
   return s;
 }
 
@@ -85,7 +87,8 @@ TEST(PDataWire, OtherDocumentRootsFieldNumbers) {
     std::vector<std::pair<int, std::string>> fields;
   };
   const Row rows[] = {
-      {pdata::PDataShared::descriptor(), {{1, "ChangedFields"}, {2, "Version"}, {3, "Settings"}, {4, "ClientSettings"}}},
+      {pdata::PDataShared::descriptor(),
+       {{1, "ChangedFields"}, {2, "Version"}, {3, "Settings"}, {4, "ClientSettings"}}},
       {pdata::PDataGroup::descriptor(),
        {{1, "ChangedFields"}, {2, "Version"}, {3, "Tokens"}, {4, "CompetitionProgress"}}},
       {pdata::PDataRelations::descriptor(), {{1, "Version"}, {2, "Offers"}, {3, "Lots"}}},
@@ -103,7 +106,8 @@ TEST(PDataWire, OtherDocumentRootsFieldNumbers) {
   }
   // The group and game-base roots share the bookkeeping types; the shared
   // profile has types of its own.
-  EXPECT_EQ(pdata::PDataGroup::descriptor()->FindFieldByNumber(1)->message_type(), pdata::ChangedFields::descriptor());
+  EXPECT_EQ(pdata::PDataGroup::descriptor()->FindFieldByNumber(1)->message_type(),
+            pdata::ChangedFields::descriptor());
   EXPECT_EQ(pdata::PDataShared::descriptor()->FindFieldByNumber(1)->message_type(),
             pdata::ProfilesChangedFields::descriptor());
 }
@@ -115,7 +119,8 @@ TEST(PDataWire, FilesAreRegisteredUnderTheirPackageFolder) {
   EXPECT_EQ(pdata::Invites::descriptor()->file()->name(), "pdata/invites.proto");
   EXPECT_EQ(pdata::Invoices::descriptor()->file()->name(), "pdata/invoices.proto");
   EXPECT_EQ(pdata::PDataAds::descriptor()->field(1)->message_type(), pdata::Ads::descriptor());
-  EXPECT_EQ(pdata::PDataInvites::descriptor()->field(1)->message_type(), pdata::Invites::descriptor());
+  EXPECT_EQ(pdata::PDataInvites::descriptor()->field(1)->message_type(),
+            pdata::Invites::descriptor());
 }
 
 TEST(PDataWire, ChangedFieldsListIsPacked) {
@@ -151,7 +156,8 @@ TEST(PDataWire, DefaultValuesAreNotWritten) {
       {"wall without grids", wall.SerializeAsString(), Bytes({0x0A, 0x02, 'w', '1'})},
       {"empty records", emptyParts.SerializeAsString(), Bytes({0x3A, 0x00, 0xB2, 0x01, 0x00})},
   };
-  for (const Case& c : cases) EXPECT_EQ(c.bytes, c.expected) << c.what;
+  for (const Case& c : cases)
+    EXPECT_EQ(c.bytes, c.expected) << c.what;
 
   pdata::CookingItem read;
   ASSERT_TRUE(read.ParseFromString(Bytes({0x40, 0x05})));
@@ -178,11 +184,11 @@ TEST(PDataWire, CookingItemAndBaseTaskEncodeInNumberOrder) {
   hand->set_count(1);
   item.set_id(2);
   EXPECT_EQ(item.SerializeAsString(),
-            Bytes({0x08, 0x02,                                                  // ID
-                   0x12, 0x09, 0x0A, 0x05, 'd', 'o', 'u', 'g', 'h', 0x10, 0x01,  // Items
-                   0x1A, 0x0E, 0x08, 0x07, 0x10, 0x03, 0x18, 0x02, 0x20, 0x01,   // Base
-                   0x2A, 0x01, 'g', 0x32, 0x01, 'e',                             //
-                   0x20, 0x64, 0x28, 0x82, 0x01,                                 // StartTime, FinishTime
+            Bytes({0x08, 0x02,                                                        // ID
+                   0x12, 0x09, 0x0A, 0x05, 'd',  'o',  'u',  'g',  'h',  0x10, 0x01,  // Items
+                   0x1A, 0x0E, 0x08, 0x07, 0x10, 0x03, 0x18, 0x02, 0x20, 0x01,        // Base
+                   0x2A, 0x01, 'g',  0x32, 0x01, 'e',                                 //
+                   0x20, 0x64, 0x28, 0x82, 0x01,  // StartTime, FinishTime
                    0x30, 0x09, 0x38, 0x01, 0x40, 0x0C}));
 }
 
@@ -224,8 +230,9 @@ TEST(PDataWire, SignedAndWideIntegersKeepTheirWidth) {
   log.Clear();
   log.set_transactionid(uint64_t{1} << 63);
   log.set_partnerid(std::numeric_limits<uint64_t>::max());
-  const std::string wide = Bytes({0x08, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x01,  //
-                                  0x18, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01});
+  const std::string wide =
+      Bytes({0x08, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x01,  //
+             0x18, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01});
   EXPECT_EQ(log.SerializeAsString(), wide);
   pdata::VitalLogEntry back;
   ASSERT_TRUE(back.ParseFromString(wide));
@@ -240,7 +247,8 @@ TEST(PDataWire, SignedAndWideIntegersKeepTheirWidth) {
 TEST(PDataWire, ValuesOutsideTheEnumsSurvive) {
   pdata::TaskProgressEntry task;
   task.set_tasksourcetypeid(-5);
-  const std::string bytes = Bytes({0x18, 0xFB, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01});
+  const std::string bytes =
+      Bytes({0x18, 0xFB, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01});
   EXPECT_EQ(task.SerializeAsString(), bytes);
   task.set_tasksourcetypeid(99);
   pdata::TaskProgressEntry back;
@@ -256,7 +264,8 @@ TEST(PDataWire, ValuesOutsideTheEnumsSurvive) {
 
 TEST(PDataWire, UnknownFieldsTravelAndAreWrittenAfterKnownOnes) {
   // PDataTest with Field1 {1}, field 2 {2} (not in the schema), Field3 {3}.
-  const std::string in = Bytes({0x0A, 0x02, 0x08, 0x01, 0x12, 0x02, 0x08, 0x02, 0x1A, 0x02, 0x08, 0x03});
+  const std::string in =
+      Bytes({0x0A, 0x02, 0x08, 0x01, 0x12, 0x02, 0x08, 0x02, 0x1A, 0x02, 0x08, 0x03});
   pdata::PDataTest t;
   ASSERT_TRUE(t.ParseFromString(in));
   EXPECT_EQ(t.field1().value(), 1u);
@@ -269,16 +278,18 @@ TEST(PDataWire, UnknownFieldsTravelAndAreWrittenAfterKnownOnes) {
 
   // Deep inside a document: a token entry with an unknown field 9 and the
   // root with an unknown field 40, through parse, clone and write.
-  const std::string doc = Bytes({0x3A, 0x09, 0x0A, 0x07, 0x0A, 0x01, 'x', 0x48, 0x07, 0x18, 0x02,  //
-                                 0xC0, 0x02, 0x01});
+  const std::string doc =
+      Bytes({0x3A, 0x09, 0x0A, 0x07, 0x0A, 0x01, 'x', 0x48, 0x07, 0x18, 0x02,  //
+             0xC0, 0x02, 0x01});
   pdata::PDataGameBase parsed;
   ASSERT_TRUE(parsed.ParseFromString(doc));
   ASSERT_EQ(parsed.tokens().actualtokens_size(), 1);
   EXPECT_EQ(parsed.tokens().actualtokens(0).count(), 2u);
   pdata::PDataGameBase clone;
   clone.CopyFrom(parsed);
-  EXPECT_EQ(clone.SerializeAsString(), Bytes({0x3A, 0x09, 0x0A, 0x07, 0x0A, 0x01, 'x', 0x18, 0x02, 0x48, 0x07,  //
-                                              0xC0, 0x02, 0x01}));
+  EXPECT_EQ(clone.SerializeAsString(),
+            Bytes({0x3A, 0x09, 0x0A, 0x07, 0x0A, 0x01, 'x', 0x18, 0x02, 0x48, 0x07,  //
+                   0xC0, 0x02, 0x01}));
   EXPECT_TRUE(SchemaSupport::MessagesEqual(clone, parsed));
 
   pdata::PDataGameBase withoutUnknown = parsed;
@@ -289,11 +300,12 @@ TEST(PDataWire, UnknownFieldsTravelAndAreWrittenAfterKnownOnes) {
 
 TEST(PDataWire, FreshSharedDocument) {
   const pdata::PDataShared fresh = PDataRules::FreshSharedDocument();
-  EXPECT_EQ(fresh.SerializeAsString(),
-            Bytes({0x0A, 0x00, 0x12, 0x00,                                    // ChangedFields, Version
-                   0x1A, 0x14, 0x0A, 0x00, 0x12, 0x00, 0x1A, 0x00,            // Settings: rating, region, name
-                   0x22, 0x04, 0x0A, 0x02, 'e', 'n',                          // language
-                   0x2A, 0x00, 0x32, 0x00, 0x3A, 0x00, 0x42, 0x00}));         // links, device, common, GDPR
+  EXPECT_EQ(
+      fresh.SerializeAsString(),
+      Bytes({0x0A, 0x00, 0x12, 0x00,                             // ChangedFields, Version
+             0x1A, 0x14, 0x0A, 0x00, 0x12, 0x00, 0x1A, 0x00,     // Settings: rating, region, name
+             0x22, 0x04, 0x0A, 0x02, 'e',  'n',                  // language
+             0x2A, 0x00, 0x32, 0x00, 0x3A, 0x00, 0x42, 0x00}));  // links, device, common, GDPR
   EXPECT_FALSE(fresh.has_clientsettings());
 }
 

@@ -1,10 +1,10 @@
-#include "schemas/pdata_rules/PredictionCheck.h"
-#include "schemas/support/MessageEquality.h"
+#include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
+#include "schemas/pdata_rules/PredictionCheck.h"
+#include "schemas/support/MessageEquality.h"
 
 namespace {
 
@@ -75,30 +75,40 @@ TEST(PredictionCheck, UnpredictedDifferencesPass) {
   const Case cases[] = {
       {"ChangedFields", [](PDataGameBase& d) { d.clear_changedfields(); }},
       {"Version", [](PDataGameBase& d) { d.mutable_version()->set_ver(12); }},
-      {"Chests", [](PDataGameBase& d) { d.mutable_chests()->mutable_chests(0)->set_rewards("{}"); }},
+      {"Chests",
+       [](PDataGameBase& d) { d.mutable_chests()->mutable_chests(0)->set_rewards("{}"); }},
       {"Achievements", [](PDataGameBase& d) { d.clear_achievements(); }},
-      {"SimpleTokens", [](PDataGameBase& d) { d.mutable_simpletokens()->add_bitarraysimpletokens(8); }},
-      {"Production", [](PDataGameBase& d) { d.mutable_production()->mutable_list(0)->set_chargescount(1); }},
-      {"PassiveRevenueTasksProgress", [](PDataGameBase& d) { d.clear_passiverevenuetasksprogress(); }},
-      {"VisitorTasksProgress", [](PDataGameBase& d) { *d.mutable_visitortasksprogress() = Container("x"); }},
+      {"SimpleTokens",
+       [](PDataGameBase& d) { d.mutable_simpletokens()->add_bitarraysimpletokens(8); }},
+      {"Production",
+       [](PDataGameBase& d) { d.mutable_production()->mutable_list(0)->set_chargescount(1); }},
+      {"PassiveRevenueTasksProgress",
+       [](PDataGameBase& d) { d.clear_passiverevenuetasksprogress(); }},
+      {"VisitorTasksProgress",
+       [](PDataGameBase& d) { *d.mutable_visitortasksprogress() = Container("x"); }},
       {"RegularTasksProgress", [](PDataGameBase& d) { d.clear_regulartasksprogress(); }},
-      {"NarrativeTasksProgress", [](PDataGameBase& d) { d.mutable_narrativetasksprogress()->clear_groupsdata(); }},
+      {"NarrativeTasksProgress",
+       [](PDataGameBase& d) { d.mutable_narrativetasksprogress()->clear_groupsdata(); }},
       {"PhoneTasksProgress", [](PDataGameBase& d) { d.clear_phonetasksprogress(); }},
       {"GroupProgress", [](PDataGameBase& d) { d.clear_groupprogress(); }},
       {"Energy", [](PDataGameBase& d) { d.mutable_energy()->set_generationindex(4); }},
-      {"Stats.AccountCreationTime", [](PDataGameBase& d) { d.mutable_stats()->set_accountcreationtime(1); }},
+      {"Stats.AccountCreationTime",
+       [](PDataGameBase& d) { d.mutable_stats()->set_accountcreationtime(1); }},
       {"Stats.InBattleTime", [](PDataGameBase& d) { d.mutable_stats()->set_inbattletime(0); }},
-      {"Stats.LastSimpleToken", [](PDataGameBase& d) { d.mutable_stats()->set_lastsimpletoken("other"); }},
+      {"Stats.LastSimpleToken",
+       [](PDataGameBase& d) { d.mutable_stats()->set_lastsimpletoken("other"); }},
       {"Tokens.HistoryTokens", [](PDataGameBase& d) { d.mutable_tokens()->clear_historytokens(); }},
       {"energy_for_pizzas balance",
        [](PDataGameBase& d) { d.mutable_tokens()->mutable_actualtokens(1)->set_count(99); }},
-      {"energy_for_pizzas gone", [](PDataGameBase& d) { d.mutable_tokens()->mutable_actualtokens()->DeleteSubrange(1, 1); }},
+      {"energy_for_pizzas gone",
+       [](PDataGameBase& d) { d.mutable_tokens()->mutable_actualtokens()->DeleteSubrange(1, 1); }},
   };
   const PDataGameBase predicted = Document();
   for (const Case& c : cases) {
     PDataGameBase backEnd = Document();
     c.change(backEnd);
-    ASSERT_FALSE(SchemaSupport::MessagesEqual(predicted, backEnd)) << c.what << ": the case changes nothing";
+    ASSERT_FALSE(SchemaSupport::MessagesEqual(predicted, backEnd))
+        << c.what << ": the case changes nothing";
     EXPECT_TRUE(PDataRules::PredictionMatches(predicted, backEnd)) << c.what;
   }
 }
@@ -108,19 +118,28 @@ TEST(PredictionCheck, PredictedDifferencesFail) {
       {"Stats.AccountLevel", [](PDataGameBase& d) { d.mutable_stats()->set_accountlevel(6); }},
       {"Stats.BattlesCount", [](PDataGameBase& d) { d.mutable_stats()->set_battlescount(3); }},
       {"Stats absent", [](PDataGameBase& d) { d.clear_stats(); }},
-      {"another balance", [](PDataGameBase& d) { d.mutable_tokens()->mutable_actualtokens(2)->set_count(6); }},
+      {"another balance",
+       [](PDataGameBase& d) { d.mutable_tokens()->mutable_actualtokens(2)->set_count(6); }},
       {"balance order",
        [](PDataGameBase& d) { d.mutable_tokens()->mutable_actualtokens()->SwapElements(0, 2); }},
-      {"Inventory", [](PDataGameBase& d) { d.mutable_inventory()->mutable_envobjects(0)->set_count(1); }},
+      {"Inventory",
+       [](PDataGameBase& d) { d.mutable_inventory()->mutable_envobjects(0)->set_count(1); }},
       {"Recipes", [](PDataGameBase& d) { d.mutable_recipes()->add_list()->set_recipetypeid(7); }},
-      {"Environments", [](PDataGameBase& d) { d.mutable_environments()->set_environmentidcounter(11); }},
+      {"Environments",
+       [](PDataGameBase& d) { d.mutable_environments()->set_environmentidcounter(11); }},
       {"Boxes", [](PDataGameBase& d) { d.clear_boxes(); }},
       {"Hand", [](PDataGameBase& d) { d.mutable_hand()->add_items()->set_tokentypeid("salt"); }},
-      {"EventsProgress", [](PDataGameBase& d) { d.mutable_eventsprogress()->mutable_activeevents(0)->set_stagelevel(1); }},
+      {"EventsProgress",
+       [](PDataGameBase& d) {
+         d.mutable_eventsprogress()->mutable_activeevents(0)->set_stagelevel(1);
+       }},
       {"CompetitionsProgress tasks",
-       [](PDataGameBase& d) { *d.mutable_competitionsprogress()->mutable_tasksystemprogress() = Container("y"); }},
+       [](PDataGameBase& d) {
+         *d.mutable_competitionsprogress()->mutable_tasksystemprogress() = Container("y");
+       }},
       {"unknown top-level field", [](PDataGameBase& d) { AddUnknownVarint(d, 40, 1); }},
-      {"unknown field inside Tokens", [](PDataGameBase& d) { AddUnknownVarint(*d.mutable_tokens(), 9, 1); }},
+      {"unknown field inside Tokens",
+       [](PDataGameBase& d) { AddUnknownVarint(*d.mutable_tokens(), 9, 1); }},
   };
   const PDataGameBase predicted = Document();
   for (const Case& c : cases) {
@@ -147,7 +166,8 @@ TEST(PredictionCheck, StripInPlaceAgreesWithStrippedCopy) {
   AddUnknownVarint(again, 40, 1);
   AddUnknownVarint(*again.mutable_tokens(), 9, 2);
   EXPECT_TRUE(SchemaSupport::MessagesEqual(original, again));
-  EXPECT_TRUE(original.has_inventory() && original.has_hand() && original.has_competitionsprogress());
+  EXPECT_TRUE(original.has_inventory() && original.has_hand() &&
+              original.has_competitionsprogress());
 
   for (int n : {1, 2, 5, 9, 10, 11, 14, 15, 16, 17, 18, 20, 22}) {
     const auto* f = PDataGameBase::descriptor()->FindFieldByNumber(n);

@@ -1,6 +1,6 @@
-#include "schemas/pdata_rules/SharedProfile.h"
-
 #include <gtest/gtest.h>
+
+#include "schemas/pdata_rules/SharedProfile.h"
 
 namespace {
 
@@ -11,8 +11,9 @@ TEST(SharedProfile, SettingAttributesCreatesAllParts) {
   pdata::PDataShared d;
   PDataRules::SetProfileAttrs(d, {ProfileAttr_Tester}, false);
   const auto& s = d.settings();
-  EXPECT_TRUE(s.has_sentratingtostore() && s.has_regiondata() && s.has_namedata() && s.has_languagedata() &&
-              s.has_linkstosocialnetworksdata() && s.has_deviceinfo() && s.has_commoninfo() && s.has_gdprdata());
+  EXPECT_TRUE(s.has_sentratingtostore() && s.has_regiondata() && s.has_namedata() &&
+              s.has_languagedata() && s.has_linkstosocialnetworksdata() && s.has_deviceinfo() &&
+              s.has_commoninfo() && s.has_gdprdata());
   EXPECT_EQ(s.commoninfo().attrs(), 1u);
 }
 
@@ -47,8 +48,10 @@ TEST(SharedProfile, TestingAttributes) {
   };
   for (const Case& c : cases) {
     pdata::PDataShared d;
-    if (c.hasSettings) d.mutable_settings();
-    if (c.hasCommonInfo) d.mutable_settings()->mutable_commoninfo()->set_attrs(c.attrs);
+    if (c.hasSettings)
+      d.mutable_settings();
+    if (c.hasCommonInfo)
+      d.mutable_settings()->mutable_commoninfo()->set_attrs(c.attrs);
     EXPECT_EQ(PDataRules::HasProfileAttrs(d, c.asked), c.expected) << c.attrs;
   }
 }

@@ -1,18 +1,18 @@
 // The WebSocket envelope: its wire form, the request it carries, the match
 // of answers and where pushed envelopes go.
+#include <cctype>
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+
 #include "events/base_events.pb.h"
+
 #include "schemas/service_rules/PushedEventRouting.h"
 #include "schemas/service_rules/RequestEnvelope.h"
 #include "schemas/support/MessageEquality.h"
 #include "schemas/support/MessageJson.h"
 #include "tests/schemas/services/WireHex.h"
-
-#include <gtest/gtest.h>
-
-#include <cctype>
-
-#include <map>
-#include <string>
 
 namespace {
 
@@ -38,7 +38,8 @@ TEST(EventEnvelope, DescriptorOrderOfTheFile) {
                             "ArenaPresence",
                             "ArenaError"};
   ASSERT_EQ(file->message_type_count(), 13);
-  for (int i = 0; i < 13; ++i) EXPECT_EQ(file->message_type(i)->name(), messages[i]) << i;
+  for (int i = 0; i < 13; ++i)
+    EXPECT_EQ(file->message_type(i)->name(), messages[i]) << i;
   ASSERT_EQ(file->enum_type_count(), 2);
   EXPECT_EQ(file->enum_type(0)->name(), "EventType");
   EXPECT_EQ(file->enum_type(1)->name(), "GroupChangedType");
@@ -57,7 +58,8 @@ TEST(EventEnvelope, DescriptorOrderOfTheFile) {
 TEST(EventEnvelope, EventTypeNumbers) {
   const auto* type = events::EventType_descriptor();
   EXPECT_EQ(type->value_count(), 26);
-  for (int i = 0; i < type->value_count(); ++i) EXPECT_EQ(type->value(i)->number(), i);
+  for (int i = 0; i < type->value_count(); ++i)
+    EXPECT_EQ(type->value(i)->number(), i);
   EXPECT_EQ(events::ETTopicPresence, 4);
   EXPECT_EQ(events::ETResponse, 13);
   EXPECT_EQ(events::ETRequest, 14);
@@ -69,18 +71,21 @@ TEST(EventEnvelope, EventTypeNumbers) {
 }
 
 TEST(EventEnvelope, RequestEnvelopeBytes) {
-  Headers headers{{"X-Request-Id", "ab"}, {"X-Timeout", "5000"}, {"Content-Type", "application/proto"}};
+  Headers headers{
+      {"X-Request-Id", "ab"}, {"X-Timeout", "5000"}, {"Content-Type", "application/proto"}};
   auto built = BuildRequestEvent("POST", "/tavrel/StartCooking", "", headers);
   ASSERT_TRUE(built.event);
   // Type 14, Path, RequestID, one header entry; no Version, Payload or status.
-  EXPECT_EQ(built.event->SerializeAsString(), Hex("10 0E 22 13") + "tavrel/StartCooking" + Hex("2A 02") + "ab" +
-                                                  Hex("3A 11 0A 09") + "X-Timeout" + Hex("12 04") + "5000");
+  EXPECT_EQ(built.event->SerializeAsString(), Hex("10 0E 22 13") + "tavrel/StartCooking" +
+                                                  Hex("2A 02") + "ab" + Hex("3A 11 0A 09") +
+                                                  "X-Timeout" + Hex("12 04") + "5000");
 }
 
 TEST(EventEnvelope, RequestCarriesOnlyItsFourHeaders) {
-  Headers headers{{"X-Request-Id", kId},     {"X-Client-Time", "1700000000123"}, {"X-Timeout", "15000"},
-                  {"x-ab-tag", "B"},         {"x-config-version", "v7"},         {"Authorization", "secret"},
-                  {"Accept-Language", "en"}, {"Custom-User-Agent", "ua"},        {"X-UTC-Offset", "60"}};
+  Headers headers{
+      {"X-Request-Id", kId},     {"X-Client-Time", "1700000000123"}, {"X-Timeout", "15000"},
+      {"x-ab-tag", "B"},         {"x-config-version", "v7"},         {"Authorization", "secret"},
+      {"Accept-Language", "en"}, {"Custom-User-Agent", "ua"},        {"X-UTC-Offset", "60"}};
   auto built = BuildRequestEvent("POST", "//tavrel/MakeExternalPurchase", "\x0A\x01x", headers);
   ASSERT_TRUE(built.event);
   const events::Event& e = *built.event;
@@ -91,10 +96,10 @@ TEST(EventEnvelope, RequestCarriesOnlyItsFourHeaders) {
   EXPECT_EQ(e.version(), 0u);
   EXPECT_EQ(e.statuscode(), 0u);
   const std::map<std::string, std::string> carried(e.headers().begin(), e.headers().end());
-  EXPECT_EQ(
-      carried,
-      (std::map<std::string, std::string>{
-          {"X-Client-Time", "1700000000123"}, {"X-Timeout", "15000"}, {"x-ab-tag", "B"}, {"x-config-version", "v7"}}));
+  EXPECT_EQ(carried, (std::map<std::string, std::string>{{"X-Client-Time", "1700000000123"},
+                                                         {"X-Timeout", "15000"},
+                                                         {"x-ab-tag", "B"},
+                                                         {"x-config-version", "v7"}}));
 
   Headers noClientTime{{"X-Request-Id", kId}, {"X-Timeout", "5000"}};
   auto plain = BuildRequestEvent("POST", "/tavrel/GetProfile", "", noClientTime);
@@ -122,7 +127,8 @@ TEST(EventEnvelope, AnswerMatchesByTypeAndExactId) {
   EXPECT_TRUE(IsAnswerTo(answer, kId));
 
   std::string upper = kId;
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : upper)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   EXPECT_FALSE(IsAnswerTo(answer, upper));
 
   events::Event push = answer;
@@ -137,13 +143,14 @@ TEST(EventEnvelope, AnswerMatchesByTypeAndExactId) {
 }
 
 TEST(EventEnvelope, CarrierAndTimeoutOfRoutes) {
-  for (const char* http :
-       {"/auth/authenticate", "/auth/register", "/auth/LinkSocial", "/auth/UnlinkSocial", "/auth/GetSocialInfo",
-        "/config/GetConfig", "/geoip/GetGeoDataByIP", "/internationalization/GetTranslations2"}) {
+  for (const char* http : {"/auth/authenticate", "/auth/register", "/auth/LinkSocial",
+                           "/auth/UnlinkSocial", "/auth/GetSocialInfo", "/config/GetConfig",
+                           "/geoip/GetGeoDataByIP", "/internationalization/GetTranslations2"}) {
     EXPECT_TRUE(TravelsOverHttp(http)) << http;
   }
-  for (const char* ws : {"/tavrel/StartCooking", "/config/GetMetadata", "/internationalization/GetTranslations",
-                         "/profiles/AgreeWithGDPR", "/groups/GroupsSelfList", "/auth/Authenticate"}) {
+  for (const char* ws :
+       {"/tavrel/StartCooking", "/config/GetMetadata", "/internationalization/GetTranslations",
+        "/profiles/AgreeWithGDPR", "/groups/GroupsSelfList", "/auth/Authenticate"}) {
     EXPECT_FALSE(TravelsOverHttp(ws)) << ws;
   }
   EXPECT_EQ(EnvelopeTimeoutMs("/tavrel/MakeExternalPurchase"), 15000u);
@@ -157,15 +164,19 @@ TEST(EventEnvelope, ReaderOfEachType) {
     EventReader reader;
   };
   const Case cases[] = {
-      {0, EventReader::Ignored},      {1, EventReader::Profiles},    {2, EventReader::Notifications},
-      {3, EventReader::Topics},       {4, EventReader::Topics},      {5, EventReader::Unsupported},
-      {10, EventReader::Unsupported}, {11, EventReader::Groups},     {12, EventReader::Groups},
-      {13, EventReader::Ignored},     {14, EventReader::Ignored},    {15, EventReader::GameLogic},
-      {16, EventReader::Unsupported}, {17, EventReader::Disconnect}, {22, EventReader::Unsupported},
-      {24, EventReader::Unsupported}, {25, EventReader::Config},     {26, EventReader::Unsupported},
+      {0, EventReader::Ignored},       {1, EventReader::Profiles},
+      {2, EventReader::Notifications}, {3, EventReader::Topics},
+      {4, EventReader::Topics},        {5, EventReader::Unsupported},
+      {10, EventReader::Unsupported},  {11, EventReader::Groups},
+      {12, EventReader::Groups},       {13, EventReader::Ignored},
+      {14, EventReader::Ignored},      {15, EventReader::GameLogic},
+      {16, EventReader::Unsupported},  {17, EventReader::Disconnect},
+      {22, EventReader::Unsupported},  {24, EventReader::Unsupported},
+      {25, EventReader::Config},       {26, EventReader::Unsupported},
       {-1, EventReader::Unsupported},
   };
-  for (const Case& c : cases) EXPECT_EQ(ReaderOf(c.type), c.reader) << c.type;
+  for (const Case& c : cases)
+    EXPECT_EQ(ReaderOf(c.type), c.reader) << c.type;
 
   // An envelope without Type reads as ETTest.
   events::Event none;
@@ -225,8 +236,9 @@ TEST(EventEnvelope, PrintableFormUsesSchemaNamesAndBase64) {
   answer.set_payload(std::string("\x01\x02", 2));
   answer.set_requestid("r");
   answer.set_statuscode(500);
-  EXPECT_EQ(SchemaSupport::ToJson(answer),
-            "{\"Type\":\"ETResponse\",\"Payload\":\"AQI=\",\"RequestID\":\"r\",\"StatusCode\":500}");
+  EXPECT_EQ(
+      SchemaSupport::ToJson(answer),
+      "{\"Type\":\"ETResponse\",\"Payload\":\"AQI=\",\"RequestID\":\"r\",\"StatusCode\":500}");
   events::Event back;
   ASSERT_TRUE(SchemaSupport::FromJson(SchemaSupport::ToJson(answer), back));
   EXPECT_TRUE(SchemaSupport::MessagesEqual(back, answer));

@@ -1,15 +1,17 @@
 // The player's group and its members as the group lists deliver them.
+#include <gtest/gtest.h>
+
 #include "schemas/service_rules/GroupsListReading.h"
 #include "schemas/service_rules/PDataDiffReader.h"
 #include "schemas/support/MessageEquality.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
 using namespace ServiceRules;
 
-groups::GroupsSelfListResponse::Entry GroupEntry(const std::string& id, uint32_t state, uint64_t version,
+groups::GroupsSelfListResponse::Entry GroupEntry(const std::string& id,
+                                                 uint32_t state,
+                                                 uint64_t version,
                                                  const pdata::PDataGroup* document) {
   groups::GroupsSelfListResponse::Entry entry;
   entry.set_state(state);
@@ -19,7 +21,8 @@ groups::GroupsSelfListResponse::Entry GroupEntry(const std::string& id, uint32_t
     profile.set_version(version);
     profile.set_payload(document->SerializeAsString());
   }
-  (*entry.mutable_group()->mutable_profiles())[groups::ProfileTypeGroupInternal].set_payload("internal");
+  (*entry.mutable_group()->mutable_profiles())[groups::ProfileTypeGroupInternal].set_payload(
+      "internal");
   return entry;
 }
 
@@ -69,7 +72,8 @@ TEST(GroupsListReading, MissingOrBrokenDocument) {
 
   groups::GroupsSelfListResponse broken;
   auto* entry = broken.add_groups();
-  (*entry->mutable_group()->mutable_profiles())[groups::ProfileTypeGroup].set_payload(std::string("\x1A\x05\x01", 3));
+  (*entry->mutable_group()->mutable_profiles())[groups::ProfileTypeGroup].set_payload(
+      std::string("\x1A\x05\x01", 3));
   const auto reading = ReadGroupsSelfList(broken);
   EXPECT_EQ(reading.outcome, SelfListOutcome::BadDocument);
   EXPECT_FALSE(reading.held);

@@ -1,5 +1,10 @@
 // Profiles, sign-in, ads, purchase verification, data centres, user-data
 // deletion and geo-IP.
+#include <cstring>
+#include <limits>
+
+#include <gtest/gtest.h>
+
 #include "ads/ads.pb.h"
 #include "auth/auth.pb.h"
 #include "gdpr/gdpr.interval.pb.h"
@@ -8,13 +13,9 @@
 #include "iap/iap.pb.h"
 #include "intercluster/intercluster.pb.h"
 #include "profiles/profiles.pb.h"
+
 #include "schemas/support/MessageEquality.h"
 #include "tests/schemas/services/WireHex.h"
-
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <limits>
 
 namespace {
 
@@ -22,7 +23,8 @@ using ServiceSchemaTest::Hex;
 
 std::vector<std::string> MessageNames(const google::protobuf::FileDescriptor* file) {
   std::vector<std::string> names;
-  for (int i = 0; i < file->message_type_count(); ++i) names.push_back(file->message_type(i)->name());
+  for (int i = 0; i < file->message_type_count(); ++i)
+    names.push_back(file->message_type(i)->name());
   return names;
 }
 
@@ -104,23 +106,27 @@ TEST(ProfilesSchema, VersionAndPackedValues) {
 TEST(AuthSchema, FileOrderAndService) {
   const auto* file = auth::AuthRequest::descriptor()->file();
   EXPECT_EQ(MessageNames(file),
-            (std::vector<std::string>{"VerifyTokenRequest", "VerifyTokenResponse", "DeviceInfo", "AuthRequest",
-                                      "AuthResponse", "RegisterRequest", "RegisterResponse", "LinkSocialRequest",
-                                      "LinkSocialResponse", "UnlinkSocialRequest", "UnlinkSocialResponse",
+            (std::vector<std::string>{"VerifyTokenRequest", "VerifyTokenResponse", "DeviceInfo",
+                                      "AuthRequest", "AuthResponse", "RegisterRequest",
+                                      "RegisterResponse", "LinkSocialRequest", "LinkSocialResponse",
+                                      "UnlinkSocialRequest", "UnlinkSocialResponse",
                                       "GetSocialInfoRequest", "GetSocialInfoResponse", "GameCenter",
                                       "CheckPerformanceRequest", "CheckPerformanceResponse"}));
   EXPECT_EQ(file->enum_type_count(), 0);
   const auto* auth = auth::AuthRequest::descriptor();
   const char* nested[] = {"DeviceEntry", "EmailEntry", "PhoneEntry", "SocialEntry"};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(auth->nested_type(i)->name(), nested[i]);
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(auth->nested_type(i)->name(), nested[i]);
   EXPECT_EQ(auth->oneof_decl_count(), 0);
   const auto* reg = auth::RegisterRequest::descriptor();
   const char* regNested[] = {"EmailEntry", "PhoneEntry", "SocialEntry", "IDFAEntry"};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(reg->nested_type(i)->name(), regNested[i]);
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(reg->nested_type(i)->name(), regNested[i]);
   const char* rpcs[] = {"Authenticate",  "Register",    "LinkSocial",      "UnlinkSocial",
                         "GetSocialInfo", "VerifyToken", "CheckPerformance"};
   ASSERT_EQ(file->service(0)->method_count(), 7);
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(file->service(0)->method(i)->name(), rpcs[i]);
+  for (int i = 0; i < 7; ++i)
+    EXPECT_EQ(file->service(0)->method(i)->name(), rpcs[i]);
 }
 
 TEST(AuthSchema, SignInByDeviceOrSocial) {
@@ -136,12 +142,13 @@ TEST(AuthSchema, SignInByDeviceOrSocial) {
   auto* entry = social.mutable_social();
   entry->set_socialtype("google");
   entry->set_socialtoken("x");
-  EXPECT_EQ(social.SerializeAsString(), Hex("12 0C 0A 0A 0A 03") + "dpi" + Hex("12 03") + "440" + Hex("32 0B 0A 01") +
-                                            "x" + Hex("12 06") + "google");
+  EXPECT_EQ(social.SerializeAsString(), Hex("12 0C 0A 0A 0A 03") + "dpi" + Hex("12 03") + "440" +
+                                            Hex("32 0B 0A 01") + "x" + Hex("12 06") + "google");
 }
 
 TEST(AuthSchema, AnswerWithUnknownFieldWritesItAfterTheKnownOnes) {
-  const std::string bytes = Hex("0A 01") + "u" + Hex("12 01") + "s" + Hex("1A 01") + "d" + Hex("20 01 F8 06 09");
+  const std::string bytes =
+      Hex("0A 01") + "u" + Hex("12 01") + "s" + Hex("1A 01") + "d" + Hex("20 01 F8 06 09");
   auth::AuthResponse response;
   ASSERT_TRUE(response.ParseFromString(bytes));
   EXPECT_TRUE(response.isnewdevice());
@@ -179,8 +186,9 @@ TEST(AdsSchema, ReportsAndAnswers) {
   const auto* file = ads::ProfileEntry::descriptor()->file();
   EXPECT_EQ(MessageNames(file),
             (std::vector<std::string>{"ProfileEntry", "GetProfileRequest", "GetProfileResponse",
-                                      "OnFyberWatchingConfirmedRequest", "OnFyberWatchingConfirmedResponse",
-                                      "OnWatchingEndedRequest", "OnWatchingEndedResponse", "OnWatchingStartedRequest",
+                                      "OnFyberWatchingConfirmedRequest",
+                                      "OnFyberWatchingConfirmedResponse", "OnWatchingEndedRequest",
+                                      "OnWatchingEndedResponse", "OnWatchingStartedRequest",
                                       "OnWatchingStartedResponse"}));
   EXPECT_EQ(file->name(), "ads/ads.proto");
   EXPECT_EQ(ads::AdsWatchResultStartWatching, 13);

@@ -1,16 +1,18 @@
 // Reading versioned player-data diffs into held documents.
-#include "schemas/service_rules/PDataDiffReader.h"
-#include "schemas/support/MessageEquality.h"
+#include <limits>
 
 #include <gtest/gtest.h>
 
-#include <limits>
+#include "schemas/service_rules/PDataDiffReader.h"
+#include "schemas/support/MessageEquality.h"
 
 namespace {
 
 using namespace ServiceRules;
 
-events::PDataDiff DiffWith(uint32_t key, uint64_t version, const google::protobuf::Message& payload) {
+events::PDataDiff DiffWith(uint32_t key,
+                           uint64_t version,
+                           const google::protobuf::Message& payload) {
   events::PDataDiff diff;
   auto& entry = (*diff.mutable_diffs())[key];
   entry.set_version(version);
@@ -47,7 +49,8 @@ TEST(PDataDiffReader, DeltaAppliesOnlyAtTheNextVersion) {
     for (DiffOrigin origin : {DiffOrigin::Answer, DiffOrigin::Push}) {
       pdata::PDataShared held = HeldShared();
       uint64_t version = 4;
-      auto result = ReadSharedDiff(DiffWith(1, c.version, SharedDelta("de")), origin, held, version);
+      auto result =
+          ReadSharedDiff(DiffWith(1, c.version, SharedDelta("de")), origin, held, version);
       EXPECT_EQ(result.applied.has_value(), c.applies) << c.version;
       EXPECT_EQ(result.refused, !c.applies) << c.version;
       EXPECT_EQ(version, c.applies ? c.version : 4u);
@@ -61,17 +64,20 @@ TEST(PDataDiffReader, DeltaAppliesOnlyAtTheNextVersion) {
 TEST(PDataDiffReader, WholeDocumentFromAnAnswerAtAnyVersionFromAPushOnlyNext) {
   pdata::PDataShared held = HeldShared();
   uint64_t version = 4;
-  auto answer = ReadSharedDiff(DiffWith(1, 40, SharedWithLang("fr")), DiffOrigin::Answer, held, version);
+  auto answer =
+      ReadSharedDiff(DiffWith(1, 40, SharedWithLang("fr")), DiffOrigin::Answer, held, version);
   ASSERT_TRUE(answer.applied);
   EXPECT_EQ(version, 40u);
   EXPECT_TRUE(SchemaSupport::MessagesEqual(held, SharedWithLang("fr")));
 
-  auto push = ReadSharedDiff(DiffWith(1, 50, SharedWithLang("it")), DiffOrigin::Push, held, version);
+  auto push =
+      ReadSharedDiff(DiffWith(1, 50, SharedWithLang("it")), DiffOrigin::Push, held, version);
   EXPECT_FALSE(push.applied);
   EXPECT_TRUE(push.refused);
   EXPECT_EQ(held.settings().languagedata().lang(), "fr");
 
-  auto next = ReadSharedDiff(DiffWith(1, 41, SharedWithLang("it")), DiffOrigin::Push, held, version);
+  auto next =
+      ReadSharedDiff(DiffWith(1, 41, SharedWithLang("it")), DiffOrigin::Push, held, version);
   ASSERT_TRUE(next.applied);
   EXPECT_EQ(version, 41u);
   EXPECT_EQ(held.settings().languagedata().lang(), "it");
@@ -124,7 +130,8 @@ TEST(PDataDiffReader, BrokenBytesChangeNothing) {
   pdata::PDataShared held = HeldShared();
   uint64_t version = 1;
   // A length-delimited field running past the end.
-  auto outer = ReadSharedDiff(std::string_view("\x0A\x05\x08", 3), DiffOrigin::Answer, held, version);
+  auto outer =
+      ReadSharedDiff(std::string_view("\x0A\x05\x08", 3), DiffOrigin::Answer, held, version);
   EXPECT_TRUE(outer.parseFailed);
 
   events::PDataDiff diff;
@@ -141,7 +148,8 @@ TEST(PDataDiffReader, BrokenBytesChangeNothing) {
 TEST(PDataDiffReader, LargestVersionDoesNotWrap) {
   EXPECT_TRUE(FollowsVersion(4, 5));
   EXPECT_FALSE(FollowsVersion(std::numeric_limits<uint64_t>::max(), 0));
-  EXPECT_TRUE(FollowsVersion(std::numeric_limits<uint64_t>::max() - 1, std::numeric_limits<uint64_t>::max()));
+  EXPECT_TRUE(FollowsVersion(std::numeric_limits<uint64_t>::max() - 1,
+                             std::numeric_limits<uint64_t>::max()));
 
   pdata::PDataGroup held;
   uint64_t version = std::numeric_limits<uint64_t>::max();

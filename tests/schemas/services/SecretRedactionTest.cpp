@@ -1,12 +1,13 @@
 // Secrets never reach a log through a message's printable form.
+#include <gtest/gtest.h>
+
 #include "auth/auth.pb.h"
 #include "iap/iap.pb.h"
 #include "notifications/notifications.pb.h"
-#include "schemas/service_rules/SecretRedaction.h"
-#include "schemas/support/MessageJson.h"
 #include "tavrel/tavrel.pb.h"
 
-#include <gtest/gtest.h>
+#include "schemas/service_rules/SecretRedaction.h"
+#include "schemas/support/MessageJson.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Invites data and own rating records as their answers deliver them.
+#include <gtest/gtest.h>
+
 #include "schemas/service_rules/InvitesProfileReading.h"
 #include "schemas/service_rules/RatingRecords.h"
 #include "schemas/support/MessageEquality.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 

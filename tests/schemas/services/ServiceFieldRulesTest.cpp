@@ -1,17 +1,18 @@
 // The field rules the services apply, read back from the schemas' options.
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
 #include "auth/auth.pb.h"
 #include "friends/friends.pb.h"
 #include "groups/groups.pb.h"
 #include "invoices/invoices.pb.h"
 #include "profiles/profiles.pb.h"
 #include "ratings/ratings.pb.h"
-#include "schemas/service_rules/FieldRuleCheck.h"
 #include "validator/validator.pb.h"
 
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <string>
+#include "schemas/service_rules/FieldRuleCheck.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ void RunCases(const std::vector<Case>& cases) {
     std::unique_ptr<google::protobuf::Message> m(c.prototype->New());
     c.fill(*m);
     const auto violations = FieldRuleViolations(*m);
-    EXPECT_EQ(violations.empty(), c.admitted) << c.label << (violations.empty() ? "" : ": " + violations[0]);
+    EXPECT_EQ(violations.empty(), c.admitted)
+        << c.label << (violations.empty() ? "" : ": " + violations[0]);
   }
 }
 
@@ -38,15 +40,25 @@ std::function<void(google::protobuf::Message&)> As(std::function<void(T&)> f) {
   return [f](google::protobuf::Message& m) { f(static_cast<T&>(m)); };
 }
 
-std::string Chars(size_t n) { return std::string(n, 'a'); }
+std::string Chars(size_t n) {
+  return std::string(n, 'a');
+}
 
 TEST(ServiceFieldRules, ProfileChanges) {
   using namespace profiles;
-  auto name = [](size_t n) { return As<ChangeNameRequest>([n](auto& r) { r.set_name(Chars(n)); }); };
-  auto region = [](size_t n) { return As<ChangeRegionRequest>([n](auto& r) { r.set_region(Chars(n)); }); };
-  auto offset = [](int v) { return As<ChangeUTCOffsetRequest>([v](auto& r) { r.set_utcoffsetmin(v); }); };
+  auto name = [](size_t n) {
+    return As<ChangeNameRequest>([n](auto& r) { r.set_name(Chars(n)); });
+  };
+  auto region = [](size_t n) {
+    return As<ChangeRegionRequest>([n](auto& r) { r.set_region(Chars(n)); });
+  };
+  auto offset = [](int v) {
+    return As<ChangeUTCOffsetRequest>([v](auto& r) { r.set_utcoffsetmin(v); });
+  };
   auto rating = [](unsigned v) { return As<SetRatingRequest>([v](auto& r) { r.set_rating(v); }); };
-  auto lang = [](std::string v) { return As<ChangeLanguageRequest>([v](auto& r) { r.set_lang(v); }); };
+  auto lang = [](std::string v) {
+    return As<ChangeLanguageRequest>([v](auto& r) { r.set_lang(v); });
+  };
   const auto* n = &ChangeNameRequest::default_instance();
   const auto* g = &ChangeRegionRequest::default_instance();
   const auto* o = &ChangeUTCOffsetRequest::default_instance();
@@ -78,7 +90,8 @@ TEST(ServiceFieldRules, ProfileListsAndUsers) {
   using namespace profiles;
   auto users = [](std::vector<size_t> lengths) {
     return As<GetUsersSettingsRequest>([lengths](auto& r) {
-      for (size_t n : lengths) r.add_users()->set_userid(Chars(n));
+      for (size_t n : lengths)
+        r.add_users()->set_userid(Chars(n));
     });
   };
   auto params = [](int count, size_t nameLength, size_t valueLength) {
@@ -92,7 +105,8 @@ TEST(ServiceFieldRules, ProfileListsAndUsers) {
   };
   auto names = [](int count) {
     return As<DeleteClientSettingsRequest>([count](auto& r) {
-      for (int i = 0; i < count; ++i) r.add_names("n");
+      for (int i = 0; i < count; ++i)
+        r.add_names("n");
     });
   };
   auto entryLang = [](size_t n) {
@@ -129,7 +143,8 @@ TEST(ServiceFieldRules, SignInRules) {
   auto request = [](bool withInfo, size_t deviceIdLength) {
     return As<AuthRequest>([=](auto& r) {
       r.set_deviceid(Chars(deviceIdLength));
-      if (withInfo) r.mutable_deviceinfo();
+      if (withInfo)
+        r.mutable_deviceinfo();
     });
   };
   const auto* a = &AuthRequest::default_instance();
@@ -154,7 +169,8 @@ TEST(ServiceFieldRules, SocialRules) {
     });
   };
   auto fetch = [](size_t idLength) {
-    return As<groups::GroupsFetchRequest>([idLength](auto& r) { r.add_groups()->set_groupid(Chars(idLength)); });
+    return As<groups::GroupsFetchRequest>(
+        [idLength](auto& r) { r.add_groups()->set_groupid(Chars(idLength)); });
   };
   auto limit = [](uint32_t v) {
     return As<ratings::GetRecordsRequest>([v](auto& r) {
@@ -177,7 +193,8 @@ TEST(ServiceFieldRules, SocialRules) {
   };
   auto codes = [](int n) {
     return As<friends::FriendsAddByInviteCodesRequest>([n](auto& r) {
-      for (int i = 0; i < n; ++i) r.add_invitecodes("ABCDEF");
+      for (int i = 0; i < n; ++i)
+        r.add_invitecodes("ABCDEF");
     });
   };
   RunCases({
@@ -189,9 +206,12 @@ TEST(ServiceFieldRules, SocialRules) {
       {"limit 10", limit(10), &ratings::GetRecordsRequest::default_instance(), true},
       {"limit 100", limit(100), &ratings::GetRecordsRequest::default_instance(), true},
       {"limit 101", limit(101), &ratings::GetRecordsRequest::default_instance(), false},
-      {"rating type 0", ratingType(0), &ratings::GetRatingDistributionRequest::default_instance(), false},
-      {"rating type 255", ratingType(255), &ratings::GetRatingDistributionRequest::default_instance(), true},
-      {"rating type 256", ratingType(256), &ratings::GetRatingDistributionRequest::default_instance(), false},
+      {"rating type 0", ratingType(0), &ratings::GetRatingDistributionRequest::default_instance(),
+       false},
+      {"rating type 255", ratingType(255),
+       &ratings::GetRatingDistributionRequest::default_instance(), true},
+      {"rating type 256", ratingType(256),
+       &ratings::GetRatingDistributionRequest::default_instance(), false},
       {"friend state 3", friendState(3), &friends::Friend::default_instance(), true},
       {"friend state 4", friendState(4), &friends::Friend::default_instance(), false},
       {"no codes", codes(0), &friends::FriendsAddByInviteCodesRequest::default_instance(), false},
@@ -206,11 +226,13 @@ TEST(ServiceFieldRules, NestedAndMapValuesAreChecked) {
   group.set_creatorid(Chars(36));
   group.set_lang("en");
   (*group.mutable_profiles())[1].set_payload(std::string(131073, 'x'));
-  EXPECT_EQ(FieldRuleViolations(group), std::vector<std::string>{"groups.ProfileEntry.Payload: length_lt 131073"});
+  EXPECT_EQ(FieldRuleViolations(group),
+            std::vector<std::string>{"groups.ProfileEntry.Payload: length_lt 131073"});
 
   invoices::Invoice invoice;
   invoice.set_invoiceid(Chars(36));
-  EXPECT_EQ(FieldRuleViolations(invoice), std::vector<std::string>{"invoices.Invoice.Content: msg_exists"});
+  EXPECT_EQ(FieldRuleViolations(invoice),
+            std::vector<std::string>{"invoices.Invoice.Content: msg_exists"});
 }
 
 TEST(ServiceFieldRules, OptionsAreCarriedInTheDescriptors) {

@@ -1,5 +1,12 @@
 // Every message of the service schemas keeps fields it does not declare and
 // writes them back after its own.
+#include <functional>
+#include <memory>
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+#include <gtest/gtest.h>
+
 #include "ads/ads.pb.h"
 #include "auth/auth.pb.h"
 #include "events/base_events.pb.h"
@@ -19,16 +26,9 @@
 #include "ratings/ratings.pb.h"
 #include "referrals/referrals.pb.h"
 #include "relations/relations.pb.h"
-#include "schemas/support/MessageEquality.h"
 #include "topics/topics.pb.h"
 
-#include <google/protobuf/descriptor.h>
-#include <google/protobuf/message.h>
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
+#include "schemas/support/MessageEquality.h"
 
 namespace {
 
@@ -36,9 +36,11 @@ using google::protobuf::Descriptor;
 using google::protobuf::FileDescriptor;
 
 void ForEachMessage(const Descriptor* d, const std::function<void(const Descriptor*)>& visit) {
-  if (d->options().map_entry()) return;
+  if (d->options().map_entry())
+    return;
   visit(d);
-  for (int i = 0; i < d->nested_type_count(); ++i) ForEachMessage(d->nested_type(i), visit);
+  for (int i = 0; i < d->nested_type_count(); ++i)
+    ForEachMessage(d->nested_type(i), visit);
 }
 
 TEST(ServiceUnknownFields, SurviveParseCopyAndWriteInEveryMessage) {
@@ -74,7 +76,8 @@ TEST(ServiceUnknownFields, SurviveParseCopyAndWriteInEveryMessage) {
   for (const FileDescriptor* file : files) {
     for (int i = 0; i < file->message_type_count(); ++i) {
       ForEachMessage(file->message_type(i), [&](const Descriptor* d) {
-        const auto* prototype = google::protobuf::MessageFactory::generated_factory()->GetPrototype(d);
+        const auto* prototype =
+            google::protobuf::MessageFactory::generated_factory()->GetPrototype(d);
         ASSERT_NE(prototype, nullptr) << d->full_name();
         std::unique_ptr<google::protobuf::Message> m(prototype->New());
         ASSERT_TRUE(m->ParseFromString(unknown)) << d->full_name();

@@ -1,15 +1,17 @@
 // Sign-in, sign-up and link requests as the client sends them.
+#include <gtest/gtest.h>
+
 #include "schemas/service_rules/SignInRequests.h"
 #include "tests/schemas/services/WireHex.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
 using namespace ServiceRules;
 using ServiceSchemaTest::Hex;
 
-const DeviceDescription kDevice{{"device_model", "Pixel 7"}, {"dpi", "420"}, {"processor_count", "8"}};
+const DeviceDescription kDevice{{"device_model", "Pixel 7"},
+                                {"dpi", "420"},
+                                {"processor_count", "8"}};
 
 TEST(SignInRequests, ByDeviceOrBySocialNeverBoth) {
   const auto byDevice = BuildAuthRequest("device-01", kDevice, "device-token-0123456789", nullptr);
@@ -24,7 +26,8 @@ TEST(SignInRequests, ByDeviceOrBySocialNeverBoth) {
   EXPECT_FALSE(bySocial.has_device());
   ASSERT_TRUE(bySocial.has_social());
   // Neither the secret (field 3) nor a Game Center record (field 4).
-  EXPECT_EQ(bySocial.social().SerializeAsString(), Hex("0A 08") + "id-token" + Hex("12 06") + "google");
+  EXPECT_EQ(bySocial.social().SerializeAsString(),
+            Hex("0A 08") + "id-token" + Hex("12 06") + "google");
   EXPECT_FALSE(bySocial.has_email());
   EXPECT_FALSE(bySocial.has_phone());
 

@@ -1,18 +1,19 @@
 // Groups, ratings, chat topics, friends, offers, invite codes and referrals.
+#include <gtest/gtest.h>
+
 #include "friends/friends.pb.h"
 #include "groups/groups.pb.h"
 #include "invites/invites.pb.h"
-#include "pdata/pdata_invites.pb.h"
 #include "pdata/pdata_group.pb.h"
+#include "pdata/pdata_invites.pb.h"
 #include "ratings/ratings.pb.h"
 #include "referrals/referrals.pb.h"
 #include "relations/relations.pb.h"
+#include "topics/topics.pb.h"
+
 #include "schemas/service_rules/TopicsJoinEntry.h"
 #include "schemas/support/MessageEquality.h"
 #include "tests/schemas/services/WireHex.h"
-#include "topics/topics.pb.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -44,7 +45,8 @@ TEST(GroupsSchema, CreateAndUpdateNumberTheirFieldsDifferently) {
   c->set_name("N");
   c->set_lang("en");
   c->set_private_(true);
-  EXPECT_EQ(create.SerializeAsString(), Hex("0A 09 0A 01") + "N" + Hex("22 02") + "en" + Hex("28 01"));
+  EXPECT_EQ(create.SerializeAsString(),
+            Hex("0A 09 0A 01") + "N" + Hex("22 02") + "en" + Hex("28 01"));
 
   groups::GroupsUpdateRequest update;
   auto* u = update.mutable_group();
@@ -86,7 +88,8 @@ TEST(GroupsSchema, SelfListCarriesTheGroupDocument) {
 
 TEST(GroupsSchema, MembersAndEmptyMessages) {
   groups::GroupUsersListResponse users;
-  ASSERT_TRUE(users.ParseFromString(Hex("0A 05 0A 01") + "a" + Hex("10 05") + Hex("0A 03 0A 01") + "b"));
+  ASSERT_TRUE(
+      users.ParseFromString(Hex("0A 05 0A 01") + "a" + Hex("10 05") + Hex("0A 03 0A 01") + "b"));
   ASSERT_EQ(users.users_size(), 2);
   EXPECT_EQ(users.users(0).userid(), "a");
   EXPECT_EQ(users.users(0).state(), 5u);
@@ -118,7 +121,8 @@ TEST(RatingsSchema, BytesFromTheRecords) {
   EXPECT_EQ(page.SerializeAsString(), Hex("08 01 12 02 55 53 20 0A"));
 
   ratings::TestBuildRatingRequest build;
-  for (uint32_t t : {1u, 2u, 3u}) build.add_ratingtypes(t);
+  for (uint32_t t : {1u, 2u, 3u})
+    build.add_ratingtypes(t);
   EXPECT_EQ(build.SerializeAsString(), Hex("0A 03 01 02 03"));
   ratings::TestBuildRatingRequest unpacked;
   ASSERT_TRUE(unpacked.ParseFromString(Hex("08 01 08 02 08 03")));
@@ -155,8 +159,10 @@ TEST(RatingsSchema, MeIsAMessageField) {
   EXPECT_EQ(ratings::TestSendRatingRequest::Entry::Value::descriptor()->full_name(),
             "ratings.TestSendRatingRequest.Entry.Value");
   const auto* service = ratings::GetRecordsRequest::descriptor()->file()->service(0);
-  EXPECT_EQ(service->FindMethodByName("GetFriendsRatingRecords")->output_type()->name(), "GetRecordsResponse");
-  EXPECT_EQ(service->FindMethodByName("GetRatingRecordsHaystack")->input_type()->name(), "GetRecordsHaystackRequest");
+  EXPECT_EQ(service->FindMethodByName("GetFriendsRatingRecords")->output_type()->name(),
+            "GetRecordsResponse");
+  EXPECT_EQ(service->FindMethodByName("GetRatingRecordsHaystack")->input_type()->name(),
+            "GetRecordsHaystackRequest");
 }
 
 TEST(TopicsSchema, JoinEntryType) {
@@ -185,7 +191,8 @@ TEST(TopicsSchema, JoinEntryType) {
     EXPECT_EQ(e.userid(), c.user);
     EXPECT_EQ(e.name(), c.name);
   }
-  EXPECT_EQ(BuildTopicsJoinRequest("g", "u", "")->SerializeAsString(), Hex("0A 06 0A 01") + "g" + Hex("12 01") + "u");
+  EXPECT_EQ(BuildTopicsJoinRequest("g", "u", "")->SerializeAsString(),
+            Hex("0A 06 0A 01") + "g" + Hex("12 01") + "u");
 }
 
 TEST(TopicsSchema, PresenceAndPushedMessages) {
@@ -233,7 +240,8 @@ TEST(FriendsSchema, StateIsAPlainNumber) {
   EXPECT_EQ(list.SerializeAsString(), Hex("08 01"));
   EXPECT_EQ(friends::RecentsListRequest().SerializeAsString(), "");
   EXPECT_EQ(friends::FriendsAddByInviteCodesResponse().SerializeAsString(), "");
-  EXPECT_EQ(friends::Friend::ExtraInfo::descriptor()->FindFieldByName("ExtendedInfo")->number(), 11);
+  EXPECT_EQ(friends::Friend::ExtraInfo::descriptor()->FindFieldByName("ExtendedInfo")->number(),
+            11);
 }
 
 TEST(RelationsSchema, ExternalFlag) {

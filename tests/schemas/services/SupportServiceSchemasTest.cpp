@@ -1,15 +1,16 @@
 // Notifications, invoices, logs, translations and the web-app lookup enums.
+#include <gtest/gtest.h>
+
 #include "internationalization/internationalization.pb.h"
 #include "invoices/invoices.pb.h"
 #include "logs/logs.pb.h"
 #include "notifications/notifications.pb.h"
+#include "webapp/webapp.pb.h"
+
 #include "schemas/service_rules/FinLogEntryBuilder.h"
 #include "schemas/service_rules/TranslationsRefresh.h"
 #include "schemas/support/MessageEquality.h"
 #include "tests/schemas/services/WireHex.h"
-#include "webapp/webapp.pb.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -18,7 +19,8 @@ using ServiceSchemaTest::Hex;
 
 TEST(WebappSchema, LookupEnums) {
   EXPECT_EQ(webapp::FindUserTypeAppleSingInID, 7);
-  EXPECT_EQ(webapp::FindUserType_Name(webapp::FindUserTypeAppleSingInID), "FindUserTypeAppleSingInID");
+  EXPECT_EQ(webapp::FindUserType_Name(webapp::FindUserTypeAppleSingInID),
+            "FindUserTypeAppleSingInID");
   EXPECT_EQ(webapp::FindUserTypeExternalID, 4);
   EXPECT_EQ(webapp::FindGroupTypeID, 1);
   EXPECT_EQ(webapp::FindTopicTypeName, 0);
@@ -101,20 +103,23 @@ TEST(InvoicesSchema, RewardBytesAndEmptyMessages) {
 TEST(LogsSchema, EntriesAsTheClientBuildsThem) {
   auto on = BuildFinLogEntry("local_notifications_on", "S", 0x10, {});
   ASSERT_TRUE(on);
-  EXPECT_EQ(on->SerializeAsString(), Hex("12 14") + "localnotificationson" + Hex("2A 01") + "S" + Hex("48 10"));
+  EXPECT_EQ(on->SerializeAsString(),
+            Hex("12 14") + "localnotificationson" + Hex("2A 01") + "S" + Hex("48 10"));
 
-  auto fps = BuildFinLogEntry(
-      "track_fps", "S", 1,
-      {{"fps_average", int32_t{30}}, {"fps_current", uint32_t{29}}, {"device_model", std::string("Pixel")}});
+  auto fps = BuildFinLogEntry("track_fps", "S", 1,
+                              {{"fps_average", int32_t{30}},
+                               {"fps_current", uint32_t{29}},
+                               {"device_model", std::string("Pixel")}});
   ASSERT_TRUE(fps);
   EXPECT_EQ(fps->eventtype(), "fps");
   EXPECT_EQ(fps->valueamount(), 30);
   EXPECT_EQ(fps->remainingvalueamount(), 29u);
   EXPECT_EQ(fps->valueitemid(), "Pixel");
-  EXPECT_EQ(fps->SerializeAsString(),
-            Hex("12 03") + "fps" + Hex("2A 01") + "S" + Hex("32 05") + "Pixel" + Hex("38 1E 40 1D 48 01"));
+  EXPECT_EQ(fps->SerializeAsString(), Hex("12 03") + "fps" + Hex("2A 01") + "S" + Hex("32 05") +
+                                          "Pixel" + Hex("38 1E 40 1D 48 01"));
 
-  auto later = BuildFinLogEntry("offer_show", "S", 1, {{"item_id", std::string("a")}, {"other", std::string("lot_7")}});
+  auto later = BuildFinLogEntry("offer_show", "S", 1,
+                                {{"item_id", std::string("a")}, {"other", std::string("lot_7")}});
   ASSERT_TRUE(later);
   EXPECT_EQ(later->eventtype(), "offershow");
   EXPECT_EQ(later->valueitemid(), "lot_7");
@@ -132,11 +137,16 @@ TEST(TranslationsSchema, EntryMessagesAndEmptyMap) {
   internationalization::GetMetadataResponse meta;
   (*meta.mutable_crcs())["Client:en"] = 1;
   EXPECT_EQ(meta.SerializeAsString(), Hex("12 0D 0A 09") + "Client:en" + Hex("10 01"));
-  EXPECT_EQ(internationalization::GetTranslationsRequest::descriptor()->nested_type(0)->name(), "LocaleCrc32Entry");
-  EXPECT_EQ(internationalization::GetTranslationsResponse::descriptor()->nested_type(0)->name(), "LocalesEntry");
-  EXPECT_EQ(internationalization::GetMetadataResponse::descriptor()->nested_type(0)->name(), "CRCsEntry");
-  const auto* service = internationalization::GetTranslationsRequest::descriptor()->file()->service(0);
-  EXPECT_EQ(service->FindMethodByName("GetTranslations2")->input_type()->full_name(), "config_common.QueryParameters");
+  EXPECT_EQ(internationalization::GetTranslationsRequest::descriptor()->nested_type(0)->name(),
+            "LocaleCrc32Entry");
+  EXPECT_EQ(internationalization::GetTranslationsResponse::descriptor()->nested_type(0)->name(),
+            "LocalesEntry");
+  EXPECT_EQ(internationalization::GetMetadataResponse::descriptor()->nested_type(0)->name(),
+            "CRCsEntry");
+  const auto* service =
+      internationalization::GetTranslationsRequest::descriptor()->file()->service(0);
+  EXPECT_EQ(service->FindMethodByName("GetTranslations2")->input_type()->full_name(),
+            "config_common.QueryParameters");
 }
 
 TEST(TranslationsSchema, WhichKeysAreDownloaded) {
@@ -149,7 +159,8 @@ TEST(TranslationsSchema, WhichKeysAreDownloaded) {
   using Held = std::map<std::string, uint32_t, std::less<>>;
   EXPECT_TRUE(KeysToDownload(meta, Held{{"Client:en", 100}}).empty());          // same CRC
   EXPECT_TRUE(KeysToDownload(meta, Held{{"Client:es", kNoTableCrc}}).empty());  // not listed
-  EXPECT_EQ(KeysToDownload(meta, Held{{"Client:en", kNoTableCrc}}), std::vector<std::string>{"Client:en"});
+  EXPECT_EQ(KeysToDownload(meta, Held{{"Client:en", kNoTableCrc}}),
+            std::vector<std::string>{"Client:en"});
   EXPECT_TRUE(KeysToDownload(meta, Held{{"Client:fr", kNoTableCrc}}).empty());
   EXPECT_EQ(KeysToDownload(meta, Held{{"Client:en", 1}, {"Client:de", 2}}),
             (std::vector<std::string>{"Client:de", "Client:en"}));

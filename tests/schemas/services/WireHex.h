@@ -9,7 +9,8 @@ inline std::string Hex(const std::string& text) {
   std::istringstream in(text);
   std::string out;
   unsigned value = 0;
-  while (in >> std::hex >> value) out.push_back(static_cast<char>(value));
+  while (in >> std::hex >> value)
+    out.push_back(static_cast<char>(value));
   return out;
 }
 

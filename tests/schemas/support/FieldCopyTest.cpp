@@ -1,14 +1,14 @@
-#include "schemas/support/FieldCopy.h"
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "config/config.pb.h"
 #include "config_common/conditions.pb.h"
 #include "config_game/config_game.pb.h"
+
 #include "core/Exceptions.h"
+#include "schemas/support/FieldCopy.h"
 #include "schemas/support/MessageEquality.h"
-
-#include <gtest/gtest.h>
-
-#include <vector>
 
 namespace {
 
@@ -89,7 +89,8 @@ TEST(FieldCopy, MapsAreReplacedWhole) {
 
 TEST(FieldCopy, UnknownNumbersCarryUnknownFields) {
   config_game::GameSettings from, to;
-  ASSERT_TRUE(from.ParseFromString(std::string("\x10\x04\xA0\x06\x07", 5)));  // field 2 = 4, field 100 = 7
+  ASSERT_TRUE(
+      from.ParseFromString(std::string("\x10\x04\xA0\x06\x07", 5)));  // field 2 = 4, field 100 = 7
   ASSERT_TRUE(to.ParseFromString(std::string("\xA0\x06\x01\xA8\x06\x02", 6)));  // 100 = 1, 101 = 2
   CopyTopLevelFields(from, to, {100});
   EXPECT_EQ(to.SerializeAsString(), std::string("\xA8\x06\x02\xA0\x06\x07", 6));

@@ -1,14 +1,14 @@
-#include "schemas/support/MessageEquality.h"
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
 
 #include "config/config.pb.h"
 #include "config_common/conditions.pb.h"
 #include "config_game/config_game.pb.h"
 #include "config_game/config_reward.pb.h"
 
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <limits>
+#include "schemas/support/MessageEquality.h"
 
 namespace {
 
@@ -37,8 +37,10 @@ TEST(MessageEquality, FloatsCompareByBits) {
 
 TEST(MessageEquality, MapsCompareByKeyWhateverTheInsertionOrder) {
   config::GetMetadataResponse a, b;
-  for (uint32_t id : {2u, 46u, 3u}) (*a.mutable_crcs())[id] = id * 10;
-  for (uint32_t id : {46u, 3u, 2u}) (*b.mutable_crcs())[id] = id * 10;
+  for (uint32_t id : {2u, 46u, 3u})
+    (*a.mutable_crcs())[id] = id * 10;
+  for (uint32_t id : {46u, 3u, 2u})
+    (*b.mutable_crcs())[id] = id * 10;
   ExpectSame(a, b);
   (*b.mutable_crcs())[3] = 31;
   EXPECT_FALSE(MessagesEqual(a, b));
@@ -47,7 +49,8 @@ TEST(MessageEquality, MapsCompareByKeyWhateverTheInsertionOrder) {
 TEST(MessageEquality, UnknownFieldsCount) {
   config_game::Reward plain, withUnknown;
   plain.set_rewardgrouptypeid(7);
-  ASSERT_TRUE(withUnknown.ParseFromString(plain.SerializeAsString() + std::string("\x98\x06\x01", 3)));
+  ASSERT_TRUE(
+      withUnknown.ParseFromString(plain.SerializeAsString() + std::string("\x98\x06\x01", 3)));
   EXPECT_FALSE(MessagesEqual(plain, withUnknown));
   EXPECT_NE(MessageHash(plain), MessageHash(withUnknown));
   config_game::Reward copy = withUnknown;

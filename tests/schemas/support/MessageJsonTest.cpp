@@ -1,10 +1,10 @@
-#include "schemas/support/MessageJson.h"
+#include <gtest/gtest.h>
 
 #include "client_configs_crc/configs_crc.pb.h"
 #include "config_game/config_reward.pb.h"
 #include "config_game/config_token_types.pb.h"
 
-#include <gtest/gtest.h>
+#include "schemas/support/MessageJson.h"
 
 namespace {
 

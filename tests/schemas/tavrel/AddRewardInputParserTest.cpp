@@ -1,11 +1,11 @@
-#include "schemas/tavrel_rules/AddRewardInputParser.h"
-
-#include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "schemas/tavrel_rules/AddRewardInputParser.h"
 
 namespace {
 
@@ -16,13 +16,15 @@ using Pairs = std::vector<std::pair<std::string, unsigned>>;
 
 Pairs Tokens(const AddRewardRequest& r) {
   Pairs out;
-  for (const auto& e : r.tokens()) out.emplace_back(e.tokentypeid(), e.count());
+  for (const auto& e : r.tokens())
+    out.emplace_back(e.tokentypeid(), e.count());
   return out;
 }
 
 Pairs Chests(const AddRewardRequest& r) {
   Pairs out;
-  for (const auto& e : r.chests()) out.emplace_back(std::to_string(e.chesttypeid()), e.count());
+  for (const auto& e : r.chests())
+    out.emplace_back(std::to_string(e.chesttypeid()), e.count());
   return out;
 }
 
@@ -33,7 +35,9 @@ struct TokenCase {
   bool Warns;
 };
 
-void PrintTo(const TokenCase& c, std::ostream* os) { *os << '"' << c.Input << '"'; }
+void PrintTo(const TokenCase& c, std::ostream* os) {
+  *os << '"' << c.Input << '"';
+}
 
 class AddRewardTokensInput : public testing::TestWithParam<TokenCase> {};
 
@@ -46,12 +50,16 @@ TEST_P(AddRewardTokensInput, Reads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, AddRewardTokensInput,
+    Cases,
+    AddRewardTokensInput,
     testing::Values(
         TokenCase{"Empty", "", {}, false},
         TokenCase{"OnlySpaces", "   ", {}, false},
         TokenCase{"InOrder", "gems:5,xp:10", {{"gems", 5}, {"xp", 10}}, false},
-        TokenCase{"SpacesRemovedEverywhere", "  ge ms : 5 , x p:1 0 ", {{"gems", 5}, {"xp", 10}}, false},
+        TokenCase{"SpacesRemovedEverywhere",
+                  "  ge ms : 5 , x p:1 0 ",
+                  {{"gems", 5}, {"xp", 10}},
+                  false},
         TokenCase{"EmptyPiecesDropped", ",gems:1,,xp:2,", {{"gems", 1}, {"xp", 2}}, false},
         TokenCase{"ZeroCountKept", "gems:0", {{"gems", 0}}, false},
         TokenCase{"AfterSecondColonIgnored", "gems:5:junk", {{"gems", 5}}, false},
@@ -89,10 +97,12 @@ TEST(AddRewardInput, SimpleTokensAreIdsAsTheyStand) {
 
 TEST(AddRewardInput, WarningNamesTheFailureAndTheInput) {
   AddRewardRequest request;
-  EXPECT_EQ(AddRewardInputParser::ParseTokens("gems:5, xp", request),
-            "Error: piece \"xp\" has no ':' between id and count while parsing input string: gems:5, xp");
-  EXPECT_EQ(AddRewardInputParser::ParseTokens("gems:x", request),
-            "Error: \"x\" is not an unsigned 32-bit decimal number while parsing input string: gems:x");
+  EXPECT_EQ(
+      AddRewardInputParser::ParseTokens("gems:5, xp", request),
+      "Error: piece \"xp\" has no ':' between id and count while parsing input string: gems:5, xp");
+  EXPECT_EQ(
+      AddRewardInputParser::ParseTokens("gems:x", request),
+      "Error: \"x\" is not an unsigned 32-bit decimal number while parsing input string: gems:x");
 }
 
 TEST(AddRewardInput, OneBadInputDoesNotStopTheOthers) {

@@ -1,10 +1,10 @@
-#include "schemas/tavrel_rules/CookingChoice.h"
-#include "schemas/tavrel_rules/TaskAddress.h"
+#include <cstdint>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <vector>
+#include "schemas/tavrel_rules/CookingChoice.h"
+#include "schemas/tavrel_rules/TaskAddress.h"
 
 namespace {
 
@@ -12,7 +12,8 @@ using namespace tavrel;
 
 pdata::HandEntry Hand(std::initializer_list<std::uint32_t> ids) {
   pdata::HandEntry hand;
-  for (std::uint32_t id : ids) hand.add_cookingitems()->set_id(id);
+  for (std::uint32_t id : ids)
+    hand.add_cookingitems()->set_id(id);
   return hand;
 }
 
@@ -62,7 +63,8 @@ TEST(CookingChoice, StartCookingRequestBytes) {
   EXPECT_EQ(request->SerializeAsString(),
             std::string("\x0A\x14\x08\x03\x10\x0C\x20\x01\x2A\x05Phone\x32\x05Phone\x10\x02", 24));
 
-  EXPECT_FALSE(MakeStartCookingRequest(MakePortionAddress(3, 12, "Phone", "Phone", 0, 1), hand, 5, 2));
+  EXPECT_FALSE(
+      MakeStartCookingRequest(MakePortionAddress(3, 12, "Phone", "Phone", 0, 1), hand, 5, 2));
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
-#include "schemas/tavrel_rules/TaskAddress.h"
-#include "schemas/tavrel_rules/TaskAddressResolver.h"
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include "schemas/tavrel_rules/TaskAddress.h"
+#include "schemas/tavrel_rules/TaskAddressResolver.h"
 
 namespace {
 
@@ -65,10 +65,12 @@ TEST(TaskAddressForms, EachFormSetsOnlyItsFields) {
   EXPECT_EQ(subTask.ordersubtaskid(), 0u);
 
   const BaseTaskRequest portion = MakePortionAddress(3, 12, "Phone", "Phone", 0, 1);
-  EXPECT_EQ(portion.SerializeAsString(), std::string("\x08\x03\x10\x0C\x20\x01\x2A\x05Phone\x32\x05Phone"));
+  EXPECT_EQ(portion.SerializeAsString(),
+            std::string("\x08\x03\x10\x0C\x20\x01\x2A\x05Phone\x32\x05Phone"));
 
   const BaseTaskRequest group = MakeGroupAddress(1, "DailyTask");
-  EXPECT_EQ(group.SerializeAsString(), std::string("\x08\x01\x2A\x09" "DailyTask"));
+  EXPECT_EQ(group.SerializeAsString(), std::string("\x08\x01\x2A\x09"
+                                                   "DailyTask"));
 }
 
 TEST(TaskAddressForms, StoredCopyCarriesAllSixFields) {
@@ -82,7 +84,8 @@ TEST(TaskAddressForms, StoredCopyCarriesAllSixFields) {
 TEST(TaskAddressForms, FlowLevelUpKeepsTasksByGroupEntryAndId) {
   LevelUpRequest request;
   request.set_type(LevelUpTypeFlow);
-  EXPECT_FALSE(IsNonRefreshableTask(request, "Visitors", "Main", 4));  // an empty list keeps nothing
+  EXPECT_FALSE(
+      IsNonRefreshableTask(request, "Visitors", "Main", 4));  // an empty list keeps nothing
 
   // Container, sub-task and portion of the listed address are not compared.
   *request.add_nonrefreshabletasks() = MakePortionAddress(6, 4, "Visitors", "Main", 2, 3);
@@ -99,8 +102,8 @@ TEST_F(TaskAddressFixture, EveryClientContainerSelectsItsTaskSystem) {
   } cases[] = {{0, 100}, {1, 101}, {2, 102}, {3, 103}, {4, 104}, {6, 106}, {7, 107}};
   for (const auto& c : cases) {
     const ConstTaskAddressTarget target = ResolveTaskAddress(
-        static_cast<const pdata::PDataGameBase&>(document), MakeTaskAddress(c.Container, 12, "Phone", "Phone"),
-        eTaskAddressForm::Task);
+        static_cast<const pdata::PDataGameBase&>(document),
+        MakeTaskAddress(c.Container, 12, "Phone", "Phone"), eTaskAddressForm::Task);
     ASSERT_TRUE(target.IsResolved()) << c.Container;
     EXPECT_EQ(target.Task->starttime(), c.Marker) << c.Container;
     EXPECT_TRUE(HasClientTaskContainer(c.Container));
@@ -111,8 +114,8 @@ TEST_F(TaskAddressFixture, GroupsContainerAndUnknownIdsResolveNothing) {
   for (std::uint32_t container : {5u, 8u, 0xFFFFFFFFu}) {
     EXPECT_FALSE(HasClientTaskContainer(container));
     EXPECT_EQ(FindTaskSystem(document, container), nullptr);
-    const TaskAddressTarget target =
-        ResolveTaskAddress(document, MakeTaskAddress(container, 12, "Phone", "Phone"), eTaskAddressForm::Task);
+    const TaskAddressTarget target = ResolveTaskAddress(
+        document, MakeTaskAddress(container, 12, "Phone", "Phone"), eTaskAddressForm::Task);
     EXPECT_EQ(target.Failure, eTaskAddressFailure::NoTaskSystem) << container;
     EXPECT_EQ(target.Task, nullptr);
   }
@@ -123,8 +126,8 @@ TEST_F(TaskAddressFixture, AbsentContainerRecordsResolveNothingAndStayAbsent) {
   document.mutable_competitionsprogress()->clear_tasksystemprogress();
   document.clear_phonetasksprogress();
   for (std::uint32_t container : {3u, 4u, 7u}) {
-    const TaskAddressTarget target =
-        ResolveTaskAddress(document, MakeTaskAddress(container, 12, "Phone", "Phone"), eTaskAddressForm::Task);
+    const TaskAddressTarget target = ResolveTaskAddress(
+        document, MakeTaskAddress(container, 12, "Phone", "Phone"), eTaskAddressForm::Task);
     EXPECT_EQ(target.Failure, eTaskAddressFailure::NoTaskSystem) << container;
   }
   EXPECT_FALSE(document.has_eventsprogress());
@@ -140,34 +143,39 @@ TEST_F(TaskAddressFixture, EachLevelIsTheFirstExactMatch) {
     eTaskAddressFailure Failure;
   };
   const Case cases[] = {
-      {"Task", MakeTaskAddress(3, 12, "Phone", "Phone"), eTaskAddressForm::Task, eTaskAddressFailure::None},
+      {"Task", MakeTaskAddress(3, 12, "Phone", "Phone"), eTaskAddressForm::Task,
+       eTaskAddressFailure::None},
       {"GroupCaseSensitive", MakeTaskAddress(3, 12, "PHONE", "Phone"), eTaskAddressForm::Task,
        eTaskAddressFailure::NoGroup},
       {"OtherKeyGroupHasNoTasks", MakeTaskAddress(3, 12, "phone", "Phone"), eTaskAddressForm::Task,
        eTaskAddressFailure::NoTask},
-      {"NoEntry", MakeTaskAddress(3, 12, "Phone", "Daily"), eTaskAddressForm::Task, eTaskAddressFailure::NoEntry},
-      {"EmptyEntryMatchesEmptyEntryOnly", MakeTaskAddress(3, 12, "Phone", ""), eTaskAddressForm::Task,
-       eTaskAddressFailure::None},
-      {"NoTask", MakeTaskAddress(3, 14, "Phone", "Phone"), eTaskAddressForm::Task, eTaskAddressFailure::NoTask},
+      {"NoEntry", MakeTaskAddress(3, 12, "Phone", "Daily"), eTaskAddressForm::Task,
+       eTaskAddressFailure::NoEntry},
+      {"EmptyEntryMatchesEmptyEntryOnly", MakeTaskAddress(3, 12, "Phone", ""),
+       eTaskAddressForm::Task, eTaskAddressFailure::None},
+      {"NoTask", MakeTaskAddress(3, 14, "Phone", "Phone"), eTaskAddressForm::Task,
+       eTaskAddressFailure::NoTask},
       {"SubTask", MakeSubTaskAddress(3, 12, "Phone", "Phone", 1), eTaskAddressForm::SubTask,
        eTaskAddressFailure::None},
       {"SubTaskPastEnd", MakeSubTaskAddress(3, 12, "Phone", "Phone", 2), eTaskAddressForm::SubTask,
        eTaskAddressFailure::SubTaskOutOfRange},
-      {"SubTaskHuge", MakeSubTaskAddress(3, 12, "Phone", "Phone", 0x80000000u), eTaskAddressForm::SubTask,
-       eTaskAddressFailure::SubTaskOutOfRange},
-      {"TaskWithoutSubTasks", MakeSubTaskAddress(3, 13, "Phone", "Phone", 0), eTaskAddressForm::SubTask,
-       eTaskAddressFailure::SubTaskOutOfRange},
+      {"SubTaskHuge", MakeSubTaskAddress(3, 12, "Phone", "Phone", 0x80000000u),
+       eTaskAddressForm::SubTask, eTaskAddressFailure::SubTaskOutOfRange},
+      {"TaskWithoutSubTasks", MakeSubTaskAddress(3, 13, "Phone", "Phone", 0),
+       eTaskAddressForm::SubTask, eTaskAddressFailure::SubTaskOutOfRange},
       {"Portion", MakePortionAddress(3, 12, "Phone", "Phone", 0, 1), eTaskAddressForm::Portion,
        eTaskAddressFailure::None},
-      {"PortionPastEnd", MakePortionAddress(3, 12, "Phone", "Phone", 0, 2), eTaskAddressForm::Portion,
-       eTaskAddressFailure::PortionOutOfRange},
-      {"PortionOfSubTaskWithoutOrder", MakePortionAddress(3, 12, "Phone", "Phone", 1, 0), eTaskAddressForm::Portion,
-       eTaskAddressFailure::PortionOutOfRange},
-      {"GroupFormWholeGroup", MakeGroupAddress(3, "Phone"), eTaskAddressForm::Group, eTaskAddressFailure::None},
+      {"PortionPastEnd", MakePortionAddress(3, 12, "Phone", "Phone", 0, 2),
+       eTaskAddressForm::Portion, eTaskAddressFailure::PortionOutOfRange},
+      {"PortionOfSubTaskWithoutOrder", MakePortionAddress(3, 12, "Phone", "Phone", 1, 0),
+       eTaskAddressForm::Portion, eTaskAddressFailure::PortionOutOfRange},
+      {"GroupFormWholeGroup", MakeGroupAddress(3, "Phone"), eTaskAddressForm::Group,
+       eTaskAddressFailure::None},
       {"GroupFormMissingGroup", MakeGroupAddress(3, "Daily"), eTaskAddressForm::Group,
        eTaskAddressFailure::NoGroup},
       // Read as a task form, a group-form address names no task.
-      {"GroupFormAsTask", MakeGroupAddress(3, "Phone"), eTaskAddressForm::Task, eTaskAddressFailure::NoTask},
+      {"GroupFormAsTask", MakeGroupAddress(3, "Phone"), eTaskAddressForm::Task,
+       eTaskAddressFailure::NoTask},
   };
   for (const Case& c : cases) {
     const ConstTaskAddressTarget target =
@@ -178,8 +186,8 @@ TEST_F(TaskAddressFixture, EachLevelIsTheFirstExactMatch) {
 
 TEST_F(TaskAddressFixture, ResolvedPointersNameTheRecords) {
   pdata::TaskSystemProgress& phone = *document.mutable_phonetasksprogress();
-  const TaskAddressTarget target =
-      ResolveTaskAddress(document, MakePortionAddress(3, 12, "Phone", "Phone", 0, 1), eTaskAddressForm::Portion);
+  const TaskAddressTarget target = ResolveTaskAddress(
+      document, MakePortionAddress(3, 12, "Phone", "Phone", 0, 1), eTaskAddressForm::Portion);
   ASSERT_TRUE(target.IsResolved());
   EXPECT_EQ(target.TaskSystem, &phone);
   EXPECT_EQ(target.Group, &phone.groupsdata(0));
@@ -189,21 +197,27 @@ TEST_F(TaskAddressFixture, ResolvedPointersNameTheRecords) {
   EXPECT_EQ(target.Portion, &target.SubTask->order().ordertasks(1));
   // The mutable result writes into the document.
   target.Portion->set_progressvalue(1);
-  EXPECT_EQ(phone.groupsdata(0).groupentries(0).tasksprogress().runningtasks(0).subtasks(0).order().ordertasks(1)
+  EXPECT_EQ(phone.groupsdata(0)
+                .groupentries(0)
+                .tasksprogress()
+                .runningtasks(0)
+                .subtasks(0)
+                .order()
+                .ordertasks(1)
                 .progressvalue(),
             1u);
 }
 
 TEST_F(TaskAddressFixture, GroupFormWithEntryNarrowsToThatEntry) {
   BaseTaskRequest address = MakeGroupAddress(1, "Phone");
-  ConstTaskAddressTarget whole =
-      ResolveTaskAddress(static_cast<const pdata::PDataGameBase&>(document), address, eTaskAddressForm::Group);
+  ConstTaskAddressTarget whole = ResolveTaskAddress(
+      static_cast<const pdata::PDataGameBase&>(document), address, eTaskAddressForm::Group);
   ASSERT_TRUE(whole.IsResolved());
   EXPECT_EQ(whole.Entry, nullptr);
 
   address.set_groupentrytypeid("Phone");
-  const ConstTaskAddressTarget narrowed =
-      ResolveTaskAddress(static_cast<const pdata::PDataGameBase&>(document), address, eTaskAddressForm::Group);
+  const ConstTaskAddressTarget narrowed = ResolveTaskAddress(
+      static_cast<const pdata::PDataGameBase&>(document), address, eTaskAddressForm::Group);
   ASSERT_TRUE(narrowed.IsResolved());
   ASSERT_NE(narrowed.Entry, nullptr);
   EXPECT_EQ(narrowed.Entry->entrytypeid(), "Phone");
@@ -212,11 +226,17 @@ TEST_F(TaskAddressFixture, GroupFormWithEntryNarrowsToThatEntry) {
 
 TEST_F(TaskAddressFixture, FailedResolutionLeavesTheDocumentUnchanged) {
   // An entry without task progress and a sub-task without an order must not be created by reading.
-  document.mutable_visitortasksprogress()->mutable_groupsdata(0)->mutable_groupentries(0)->clear_tasksprogress();
+  document.mutable_visitortasksprogress()
+      ->mutable_groupsdata(0)
+      ->mutable_groupentries(0)
+      ->clear_tasksprogress();
   const std::string before = document.SerializeAsString();
-  EXPECT_EQ(ResolveTaskAddress(document, MakeTaskAddress(0, 12, "Phone", "Phone"), eTaskAddressForm::Task).Failure,
-            eTaskAddressFailure::NoTask);
-  EXPECT_EQ(ResolveTaskAddress(document, MakePortionAddress(1, 12, "Phone", "Phone", 1, 0), eTaskAddressForm::Portion)
+  EXPECT_EQ(
+      ResolveTaskAddress(document, MakeTaskAddress(0, 12, "Phone", "Phone"), eTaskAddressForm::Task)
+          .Failure,
+      eTaskAddressFailure::NoTask);
+  EXPECT_EQ(ResolveTaskAddress(document, MakePortionAddress(1, 12, "Phone", "Phone", 1, 0),
+                               eTaskAddressForm::Portion)
                 .Failure,
             eTaskAddressFailure::PortionOutOfRange);
   EXPECT_EQ(document.SerializeAsString(), before);

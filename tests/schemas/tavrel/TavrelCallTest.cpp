@@ -1,11 +1,11 @@
-#include "schemas/tavrel_rules/TavrelCall.h"
-#include "tavrel/tavrel.pb.h"
-
-#include <gtest/gtest.h>
+#include <string>
 
 #include <google/protobuf/descriptor.h>
+#include <gtest/gtest.h>
 
-#include <string>
+#include "tavrel/tavrel.pb.h"
+
+#include "schemas/tavrel_rules/TavrelCall.h"
 
 namespace {
 
@@ -47,11 +47,21 @@ TEST(TavrelCall, UsesAddUpAsDeclared) {
   int predicted = 0, backEndOnly = 0, profile = 0, senderOnly = 0, noSender = 0;
   for (const TavrelCall& call : cTavrelCalls) {
     switch (call.Use) {
-      case eTavrelCallUse::Predicted: ++predicted; break;
-      case eTavrelCallUse::BackEndOnly: ++backEndOnly; break;
-      case eTavrelCallUse::ProfileFetch: ++profile; break;
-      case eTavrelCallUse::SenderOnly: ++senderOnly; break;
-      case eTavrelCallUse::NoSender: ++noSender; break;
+      case eTavrelCallUse::Predicted:
+        ++predicted;
+        break;
+      case eTavrelCallUse::BackEndOnly:
+        ++backEndOnly;
+        break;
+      case eTavrelCallUse::ProfileFetch:
+        ++profile;
+        break;
+      case eTavrelCallUse::SenderOnly:
+        ++senderOnly;
+        break;
+      case eTavrelCallUse::NoSender:
+        ++noSender;
+        break;
     }
   }
   EXPECT_EQ(predicted, 32);
@@ -65,7 +75,8 @@ TEST(TavrelCall, RequestSettingsAndTheirExceptions) {
   for (const TavrelCall& call : cTavrelCalls) {
     const bool inGame = call.Name == "MakeInGamePurchase";
     const bool external = call.Name == "MakeExternalPurchase";
-    const bool noClientTime = external || call.Name == "GetProfile" || call.Name == "OpenCookingSlot";
+    const bool noClientTime =
+        external || call.Name == "GetProfile" || call.Name == "OpenCookingSlot";
     EXPECT_EQ(call.RepeatAttempts, inGame ? 1u : 3u) << call.Name;
     EXPECT_EQ(call.RepeatDelayMs, 1000u) << call.Name;
     EXPECT_EQ(call.TimeoutMs, external ? 15000u : 5000u) << call.Name;
@@ -76,8 +87,9 @@ TEST(TavrelCall, RequestSettingsAndTheirExceptions) {
 TEST(TavrelCall, LookupByRequestType) {
   static_assert(tavrel::FindTavrelCallByRequest("tavrel.OpenChestRequest")->No == 4);
   static_assert(tavrel::FindTavrelCall("AddReward") == nullptr);
-  EXPECT_EQ(tavrel::FindTavrelCallByRequest(tavrel::SkipCookingRequest::descriptor()->full_name())->Name,
-            "SkipCooking");
+  EXPECT_EQ(
+      tavrel::FindTavrelCallByRequest(tavrel::SkipCookingRequest::descriptor()->full_name())->Name,
+      "SkipCooking");
   EXPECT_EQ(tavrel::FindTavrelCallByRequest("tavrel.AddRewardRequest"), nullptr);
 }
 

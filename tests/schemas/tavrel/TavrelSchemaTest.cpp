@@ -1,17 +1,17 @@
 // The shape of the game-logic schema file: message order (the descriptor
 // index is part of the protocol), nested types, enums, service order and the
 // validator constraints of the request fields.
-#include "schemas/support/SchemaNamespaces.h"
-#include "tavrel/tavrel.pb.h"
-#include "validator/validator.pb.h"
-
-#include <gtest/gtest.h>
-
-#include <google/protobuf/descriptor.h>
-
 #include <string>
 #include <type_traits>
 #include <vector>
+
+#include <google/protobuf/descriptor.h>
+#include <gtest/gtest.h>
+
+#include "tavrel/tavrel.pb.h"
+#include "validator/validator.pb.h"
+
+#include "schemas/support/SchemaNamespaces.h"
 
 namespace {
 
@@ -19,37 +19,99 @@ using google::protobuf::Descriptor;
 using google::protobuf::FieldDescriptor;
 using google::protobuf::FileDescriptor;
 
-const FileDescriptor* File() { return tavrel::BaseTaskRequest::descriptor()->file(); }
+const FileDescriptor* File() {
+  return tavrel::BaseTaskRequest::descriptor()->file();
+}
 
-const std::vector<std::string> kMessageOrder = {
-    "TryOpenRecipeRequest", "TryOpenRecipeResponse", "OpenEventRequest", "OpenEventResponse",
-    "LevelUpRequest", "LevelUpResponse", "GetProfileRequest", "GetProfileResponse",
-    "MakeInGamePurchaseRequest", "MakeInGamePurchaseResponse", "MakeExternalPurchaseRequest",
-    "MakeExternalPurchaseResponse", "OpenChestRequest", "OpenChestResponse", "ReOpenChestRequest",
-    "ReOpenChestResponse", "GetAchievementRewardRequest", "GetAchievementRewardResponse",
-    "PlaceEnvObjRequest", "PlaceEnvObjResponse", "MoveEnvObjRequest", "MoveEnvObjResponse",
-    "RemoveEnvObjRequest", "RemoveEnvObjResponse", "SkipGroupTaskCooldownRequest",
-    "SkipGroupTaskCooldownResponse", "UseEnvObjRequest", "UseEnvObjResponse",
-    "SkipEnvObjCooldownRequest", "SkipEnvObjCooldownResponse", "ChangeStyleEnvObjsRequest",
-    "ChangeStyleEnvObjsResponse", "ChangeStyleEnvLevelRequest", "ChangeStyleEnvLevelResponse",
-    "RemoveItemFromHandRequest", "RemoveItemFromHandResponse", "TakeSpicesWithHandRequest",
-    "TakeSpicesWithHandResponse", "BaseTaskRequest", "AcceptTaskRequest", "AcceptTaskResponse",
-    "SkipTaskRequest", "SkipTaskResponse", "CompleteSubTaskRequest", "CompleteSubTaskResponse",
-    "SkipSubTaskRequest", "SkipSubTaskResponse", "CompleteTaskRequest", "CompleteTaskResponse",
-    "RemoveTaskRequest", "RemoveTaskResponse", "MoveUnallocatedSpicesRequest",
-    "MoveUnallocatedSpicesResponse", "DispersionUnallocatedSpicesRequest",
-    "DispersionUnallocatedSpicesResponse", "MoveSpicesRequest", "MoveSpicesResponse",
-    "MoveSpicesToUnallocatedRequest", "MoveSpicesToUnallocatedResponse",
-    "UpSpicesBoxesCapacityRequest", "UpSpicesBoxesCapacityResponse", "OpenSpicesBoxRequest",
-    "OpenSpicesBoxResponse", "BuyRecipeRequest", "BuyRecipeResponse",
-    "RefreshCompetitionTasksRequest", "RefreshCompetitionTasksResponse", "ExchangeTokensRequest",
-    "ExchangeTokensResponse", "UpdateTasksRequest", "UpdateTasksResponse", "RegenerateTasksRequest",
-    "RegenerateTasksResponse", "ResetTaskGenerationRequest", "ResetTaskGenerationResponse",
-    "StartCookingRequest", "StartCookingResponse", "SkipCookingRequest", "SkipCookingResponse",
-    "OpenCookingSlotRequest", "OpenCookingSlotResponse", "EnterCompetitionRequest",
-    "EnterCompetitionResponse", "CompleteCompetitionRequest", "CompleteCompetitionResponse",
-    "GetCompetitionRewardRequest", "GetCompetitionRewardResponse", "AddRewardRequest",
-    "AddRewardResponse"};
+const std::vector<std::string> kMessageOrder = {"TryOpenRecipeRequest",
+                                                "TryOpenRecipeResponse",
+                                                "OpenEventRequest",
+                                                "OpenEventResponse",
+                                                "LevelUpRequest",
+                                                "LevelUpResponse",
+                                                "GetProfileRequest",
+                                                "GetProfileResponse",
+                                                "MakeInGamePurchaseRequest",
+                                                "MakeInGamePurchaseResponse",
+                                                "MakeExternalPurchaseRequest",
+                                                "MakeExternalPurchaseResponse",
+                                                "OpenChestRequest",
+                                                "OpenChestResponse",
+                                                "ReOpenChestRequest",
+                                                "ReOpenChestResponse",
+                                                "GetAchievementRewardRequest",
+                                                "GetAchievementRewardResponse",
+                                                "PlaceEnvObjRequest",
+                                                "PlaceEnvObjResponse",
+                                                "MoveEnvObjRequest",
+                                                "MoveEnvObjResponse",
+                                                "RemoveEnvObjRequest",
+                                                "RemoveEnvObjResponse",
+                                                "SkipGroupTaskCooldownRequest",
+                                                "SkipGroupTaskCooldownResponse",
+                                                "UseEnvObjRequest",
+                                                "UseEnvObjResponse",
+                                                "SkipEnvObjCooldownRequest",
+                                                "SkipEnvObjCooldownResponse",
+                                                "ChangeStyleEnvObjsRequest",
+                                                "ChangeStyleEnvObjsResponse",
+                                                "ChangeStyleEnvLevelRequest",
+                                                "ChangeStyleEnvLevelResponse",
+                                                "RemoveItemFromHandRequest",
+                                                "RemoveItemFromHandResponse",
+                                                "TakeSpicesWithHandRequest",
+                                                "TakeSpicesWithHandResponse",
+                                                "BaseTaskRequest",
+                                                "AcceptTaskRequest",
+                                                "AcceptTaskResponse",
+                                                "SkipTaskRequest",
+                                                "SkipTaskResponse",
+                                                "CompleteSubTaskRequest",
+                                                "CompleteSubTaskResponse",
+                                                "SkipSubTaskRequest",
+                                                "SkipSubTaskResponse",
+                                                "CompleteTaskRequest",
+                                                "CompleteTaskResponse",
+                                                "RemoveTaskRequest",
+                                                "RemoveTaskResponse",
+                                                "MoveUnallocatedSpicesRequest",
+                                                "MoveUnallocatedSpicesResponse",
+                                                "DispersionUnallocatedSpicesRequest",
+                                                "DispersionUnallocatedSpicesResponse",
+                                                "MoveSpicesRequest",
+                                                "MoveSpicesResponse",
+                                                "MoveSpicesToUnallocatedRequest",
+                                                "MoveSpicesToUnallocatedResponse",
+                                                "UpSpicesBoxesCapacityRequest",
+                                                "UpSpicesBoxesCapacityResponse",
+                                                "OpenSpicesBoxRequest",
+                                                "OpenSpicesBoxResponse",
+                                                "BuyRecipeRequest",
+                                                "BuyRecipeResponse",
+                                                "RefreshCompetitionTasksRequest",
+                                                "RefreshCompetitionTasksResponse",
+                                                "ExchangeTokensRequest",
+                                                "ExchangeTokensResponse",
+                                                "UpdateTasksRequest",
+                                                "UpdateTasksResponse",
+                                                "RegenerateTasksRequest",
+                                                "RegenerateTasksResponse",
+                                                "ResetTaskGenerationRequest",
+                                                "ResetTaskGenerationResponse",
+                                                "StartCookingRequest",
+                                                "StartCookingResponse",
+                                                "SkipCookingRequest",
+                                                "SkipCookingResponse",
+                                                "OpenCookingSlotRequest",
+                                                "OpenCookingSlotResponse",
+                                                "EnterCompetitionRequest",
+                                                "EnterCompetitionResponse",
+                                                "CompleteCompetitionRequest",
+                                                "CompleteCompetitionResponse",
+                                                "GetCompetitionRewardRequest",
+                                                "GetCompetitionRewardResponse",
+                                                "AddRewardRequest",
+                                                "AddRewardResponse"};
 
 TEST(TavrelSchema, FileFacts) {
   const FileDescriptor* file = File();
@@ -181,22 +243,27 @@ const Constraint kConstraints[] = {
 
 void CollectConstrained(const Descriptor* message, std::vector<const FieldDescriptor*>& out) {
   for (int i = 0; i < message->field_count(); ++i) {
-    if (message->field(i)->options().HasExtension(validator::field)) out.push_back(message->field(i));
+    if (message->field(i)->options().HasExtension(validator::field))
+      out.push_back(message->field(i));
   }
-  for (int i = 0; i < message->nested_type_count(); ++i) CollectConstrained(message->nested_type(i), out);
+  for (int i = 0; i < message->nested_type_count(); ++i)
+    CollectConstrained(message->nested_type(i), out);
 }
 
 TEST(TavrelSchema, ValidatorConstraints) {
   std::vector<const FieldDescriptor*> constrained;
   const FileDescriptor* file = File();
-  for (int i = 0; i < file->message_type_count(); ++i) CollectConstrained(file->message_type(i), constrained);
+  for (int i = 0; i < file->message_type_count(); ++i)
+    CollectConstrained(file->message_type(i), constrained);
   EXPECT_EQ(constrained.size(), std::size(kConstraints));
 
   for (const Constraint& c : kConstraints) {
-    const FieldDescriptor* field = google::protobuf::DescriptorPool::generated_pool()->FindFieldByName(c.Field);
+    const FieldDescriptor* field =
+        google::protobuf::DescriptorPool::generated_pool()->FindFieldByName(c.Field);
     ASSERT_NE(field, nullptr) << c.Field;
     ASSERT_TRUE(field->options().HasExtension(validator::field)) << c.Field;
-    EXPECT_EQ(field->options().GetExtension(validator::field).ShortDebugString(), c.Text) << c.Field;
+    EXPECT_EQ(field->options().GetExtension(validator::field).ShortDebugString(), c.Text)
+        << c.Field;
   }
 }
 

@@ -1,13 +1,13 @@
 // Wire bytes of the game-logic protocol messages.
-#include "schemas/support/MessageEquality.h"
-#include "tavrel/tavrel.pb.h"
-
-#include <gtest/gtest.h>
-
-
 #include <cstdint>
 #include <sstream>
 #include <string>
+
+#include <gtest/gtest.h>
+
+#include "tavrel/tavrel.pb.h"
+
+#include "schemas/support/MessageEquality.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ std::string Hex(const std::string& text) {
   std::istringstream in(text);
   std::string out;
   unsigned value = 0;
-  while (in >> std::hex >> value) out.push_back(static_cast<char>(value));
+  while (in >> std::hex >> value)
+    out.push_back(static_cast<char>(value));
   return out;
 }
 

@@ -1,12 +1,11 @@
-#include "schemas/value_rules/CacheRecords.h"
-
-#include "core/Exceptions.h"
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+
+#include <gtest/gtest.h>
 #include <unistd.h>
+
+#include "core/Exceptions.h"
+#include "schemas/value_rules/CacheRecords.h"
 
 namespace {
 
@@ -37,7 +36,8 @@ TEST(CacheRecords, CrcIsStoredBitForBit) {
 TEST(CacheRecords, NegativeCrcIsATenByteVarint) {
   EXPECT_EQ(ConfigPlaceholder().SerializeAsString(),
             std::string("\x08\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x01", 11));
-  EXPECT_EQ(MakeLocalizationCacheEntry(1, "key,en\n").SerializeAsString(), std::string("\x08\x01\x12\x07key,en\n", 11));
+  EXPECT_EQ(MakeLocalizationCacheEntry(1, "key,en\n").SerializeAsString(),
+            std::string("\x08\x01\x12\x07key,en\n", 11));
 }
 
 TEST(CacheRecords, FileNamesAndLanguageCodes) {
@@ -45,7 +45,8 @@ TEST(CacheRecords, FileNamesAndLanguageCodes) {
   EXPECT_EQ(LocalizationLocaleKey("en"), "Client:en");
   EXPECT_EQ(LocalizationCacheFilePath("pt-BR"), "Localizations/General/pt-BR.bytes");
   EXPECT_EQ(LocalizationResourcePath("zh_Hans"), "Localizations/General/zh_Hans");
-  for (const char* bad : {"", "e", "../en", "en/../../x", "en.bytes", "/etc", "en\n", "toolongcode"}) {
+  for (const char* bad :
+       {"", "e", "../en", "en/../../x", "en.bytes", "/etc", "en\n", "toolongcode"}) {
     EXPECT_THROW(LocalizationCacheFilePath(bad), CoreGame::ArgumentException) << bad;
   }
 }

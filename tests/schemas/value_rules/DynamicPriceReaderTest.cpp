@@ -1,12 +1,11 @@
-#include "schemas/value_rules/DynamicPriceReader.h"
-
-#include "core/Exceptions.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/Exceptions.h"
+#include "schemas/value_rules/DynamicPriceReader.h"
 
 namespace {
 
@@ -14,7 +13,9 @@ using config_game::DynamicPrice;
 using ValueRules::ReadDynamicPrice;
 using Amounts = std::vector<std::pair<std::string, uint32_t>>;
 
-void AddInterval(DynamicPrice& d, int64_t ms, std::initializer_list<std::pair<const char*, uint32_t>> tokens) {
+void AddInterval(DynamicPrice& d,
+                 int64_t ms,
+                 std::initializer_list<std::pair<const char*, uint32_t>> tokens) {
   auto* i = d.add_intervals();
   i->set_intervalvalue(ms);
   for (const auto& [id, count] : tokens) {
@@ -28,7 +29,8 @@ Amounts Read(const DynamicPrice& d, uint32_t t) {
   const auto price = ReadDynamicPrice(&d, t);
   EXPECT_TRUE(price.has_value());
   Amounts out;
-  for (const auto& e : price->tokens()) out.emplace_back(e.tokentypeid(), e.count());
+  for (const auto& e : price->tokens())
+    out.emplace_back(e.tokentypeid(), e.count());
   return out;
 }
 
@@ -37,7 +39,8 @@ TEST(DynamicPriceReader, GrowsWithRemainingTime) {
   AddInterval(d, 60000, {{"gems", 2}});
   AddInterval(d, 60000, {{"gems", 4}});
   const std::vector<std::pair<uint32_t, uint32_t>> cases = {
-      {0, 0}, {30000, 1}, {60000, 2}, {60001, 3}, {90000, 4}, {120000, 6}, {120001, 6}, {4000000000u, 6}};
+      {0, 0},     {30000, 1},  {60000, 2},  {60001, 3},
+      {90000, 4}, {120000, 6}, {120001, 6}, {4000000000u, 6}};
   for (const auto& [t, gems] : cases) {
     EXPECT_EQ(Read(d, t), (Amounts{{"gems", gems}})) << "remaining " << t;
   }
@@ -83,7 +86,8 @@ TEST(DynamicPriceReader, EmptyIntervalIsAClearError) {
     ReadDynamicPrice(&d, 1001);
     FAIL() << "expected an error";
   } catch (const CoreGame::ArgumentOutOfRangeException& e) {
-    EXPECT_NE(std::string(e.what()).find("Interval 1 of the dynamic price has length 0 ms"), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find("Interval 1 of the dynamic price has length 0 ms"),
+              std::string::npos);
   }
 }
 

@@ -1,8 +1,8 @@
-#include "schemas/value_rules/GetConfigQuery.h"
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <vector>
+#include "schemas/value_rules/GetConfigQuery.h"
 
 namespace {
 
@@ -11,8 +11,9 @@ using ValueRules::BuildGetConfigUrl;
 
 TEST(GetConfigQuery, IdsAscendingAbTagOnlyWhenSet) {
   const std::vector<uint32_t> ids = {7, 2, 16};
-  EXPECT_EQ(BuildGetConfigUrl("https://cfg.example:8443", "1.42.0", ids, "B"),
-            "https://cfg.example:8443/config/GetConfig?version=1.42.0&items=2&items=7&items=16&abtag=B");
+  EXPECT_EQ(
+      BuildGetConfigUrl("https://cfg.example:8443", "1.42.0", ids, "B"),
+      "https://cfg.example:8443/config/GetConfig?version=1.42.0&items=2&items=7&items=16&abtag=B");
   EXPECT_EQ(BuildGetConfigQuery("", ids, ""), "version=&items=2&items=7&items=16");
   const std::vector<uint32_t> dup = {3, 3};
   EXPECT_EQ(BuildGetConfigQuery("v", dup, ""), "version=v&items=3");

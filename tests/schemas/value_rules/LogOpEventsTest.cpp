@@ -1,9 +1,9 @@
-#include "schemas/value_rules/LogOpEvents.h"
+#include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <tuple>
-#include <vector>
+#include "schemas/value_rules/LogOpEvents.h"
 
 namespace {
 

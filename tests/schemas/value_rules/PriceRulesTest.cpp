@@ -1,10 +1,10 @@
-#include "schemas/value_rules/PriceRules.h"
-
-#include <gtest/gtest.h>
-
 #include <map>
 #include <set>
 #include <string>
+
+#include <gtest/gtest.h>
+
+#include "schemas/value_rules/PriceRules.h"
 
 namespace {
 
@@ -18,7 +18,9 @@ class Wallet : public ValueRules::IPriceWallet {
   std::map<std::string, uint64_t> tokens;
   std::set<std::string> simpleTokens;
 
-  bool IsSimpleTokenSet(const std::string& name) const override { return simpleTokens.count(name) > 0; }
+  bool IsSimpleTokenSet(const std::string& name) const override {
+    return simpleTokens.count(name) > 0;
+  }
   uint64_t TokenCount(const std::string& id) const override {
     auto it = tokens.find(id);
     return it == tokens.end() ? 0 : it->second;
@@ -38,7 +40,8 @@ Price MakePrice(std::initializer_list<std::pair<const char*, uint32_t>> entries,
     e->set_count(count);
     e->set_maxcount(count * 10);  // plays no part in paying
   }
-  for (const char* s : simpleTokens) p.add_ispricenonzerorequredsimpletokens(s);
+  for (const char* s : simpleTokens)
+    p.add_ispricenonzerorequredsimpletokens(s);
   return p;
 }
 
@@ -89,8 +92,7 @@ TEST(PriceRules, EntriesOfOneTokenTypeAreDueTogether) {
   Wallet w;
   w.tokens = {{"gems", 7}, {"gold", 1}};
   EXPECT_FALSE(CanPay(&p, w));  // each entry alone would pass; together they need 10
-  EXPECT_EQ(ValueRules::PriceDueAmounts(p, w),
-            (ValueRules::DueAmounts{{"gems", 10}, {"gold", 1}}));
+  EXPECT_EQ(ValueRules::PriceDueAmounts(p, w), (ValueRules::DueAmounts{{"gems", 10}, {"gold", 1}}));
   w.tokens["gems"] = 10;
   EXPECT_TRUE(TryCharge(&p, w));
   EXPECT_EQ(w.tokens["gems"], 0u);

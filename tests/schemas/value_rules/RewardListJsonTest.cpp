@@ -1,8 +1,7 @@
-#include "schemas/value_rules/RewardListJson.h"
+#include <gtest/gtest.h>
 
 #include "schemas/support/MessageEquality.h"
-
-#include <gtest/gtest.h>
+#include "schemas/value_rules/RewardListJson.h"
 
 namespace {
 
@@ -10,7 +9,9 @@ using config_game::RewardList;
 using ValueRules::RewardListFromJson;
 using ValueRules::RewardListToJson;
 
-TEST(RewardListJson, EmptyListHasAnEmptyArray) { EXPECT_EQ(RewardListToJson(RewardList()), R"({"Rewards":[]})"); }
+TEST(RewardListJson, EmptyListHasAnEmptyArray) {
+  EXPECT_EQ(RewardListToJson(RewardList()), R"({"Rewards":[]})");
+}
 
 TEST(RewardListJson, WritesEveryFieldInFieldOrder) {
   RewardList list;
@@ -22,13 +23,14 @@ TEST(RewardListJson, WritesEveryFieldInFieldOrder) {
   r->add_units()->set_isrent(false);
   r->add_labels()->set_labelname("say \"hi\"\n");
   list.add_rewards();
-  EXPECT_EQ(RewardListToJson(list),
-            R"({"Rewards":[{"RewardGroupTypeID":4,)"
-            R"("Tokens":[{"TokenTypeID":"gems","Count":5,"MaxCount":0,"StrategyTypeID":"","StrategyLikelihood":0}],)"
-            R"("Units":[{"UnitTypeID":0,"Count":0,"IsRent":false}],"Chests":[],"Skills":[],"EnvObjects":[],)"
-            R"("SimpleTokens":[],"EnvAreas":[],"Recipes":[],"Actions":[],"Labels":[{"LabelName":"say \"hi\"\n"}]},)"
-            R"({"RewardGroupTypeID":0,"Tokens":[],"Units":[],"Chests":[],"Skills":[],"EnvObjects":[],)"
-            R"("SimpleTokens":[],"EnvAreas":[],"Recipes":[],"Actions":[],"Labels":[]}]})");
+  EXPECT_EQ(
+      RewardListToJson(list),
+      R"({"Rewards":[{"RewardGroupTypeID":4,)"
+      R"("Tokens":[{"TokenTypeID":"gems","Count":5,"MaxCount":0,"StrategyTypeID":"","StrategyLikelihood":0}],)"
+      R"("Units":[{"UnitTypeID":0,"Count":0,"IsRent":false}],"Chests":[],"Skills":[],"EnvObjects":[],)"
+      R"("SimpleTokens":[],"EnvAreas":[],"Recipes":[],"Actions":[],"Labels":[{"LabelName":"say \"hi\"\n"}]},)"
+      R"({"RewardGroupTypeID":0,"Tokens":[],"Units":[],"Chests":[],"Skills":[],"EnvObjects":[],)"
+      R"("SimpleTokens":[],"EnvAreas":[],"Recipes":[],"Actions":[],"Labels":[]}]})");
 }
 
 TEST(RewardListJson, RoundTrips) {
@@ -60,9 +62,11 @@ TEST(RewardListJson, ReadsAbsentKeysAsDefaultsAndSkipsUnknownKeys) {
 TEST(RewardListJson, WrongKindsFailAndLeaveTheTargetAlone) {
   RewardList keep;
   keep.add_rewards()->set_rewardgrouptypeid(9);
-  for (const char* bad : {R"({"Rewards":[{"RewardGroupTypeID":-1}]})", R"({"Rewards":[{"RewardGroupTypeID":1.5}]})",
-                          R"({"Rewards":[{"RewardGroupTypeID":4294967296}]})", R"({"Rewards":[{"RewardGroupTypeID":"4"}]})",
-                          R"({"Rewards":{}})", R"({"Rewards":[{"Units":[{"IsRent":1}]}]})", R"([1])", R"({"Rewards":[)"}) {
+  for (const char* bad :
+       {R"({"Rewards":[{"RewardGroupTypeID":-1}]})", R"({"Rewards":[{"RewardGroupTypeID":1.5}]})",
+        R"({"Rewards":[{"RewardGroupTypeID":4294967296}]})",
+        R"({"Rewards":[{"RewardGroupTypeID":"4"}]})", R"({"Rewards":{}})",
+        R"({"Rewards":[{"Units":[{"IsRent":1}]}]})", R"([1])", R"({"Rewards":[)"}) {
     std::string error;
     EXPECT_FALSE(RewardListFromJson(bad, keep, &error)) << bad;
     EXPECT_FALSE(error.empty());

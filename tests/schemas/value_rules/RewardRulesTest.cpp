@@ -1,11 +1,10 @@
-#include "schemas/value_rules/RewardRules.h"
-
-#include "engine/Random.h"
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include "engine/Random.h"
+#include "schemas/value_rules/RewardRules.h"
 
 namespace {
 
@@ -52,18 +51,21 @@ Reward MakeReward() {
 
 std::vector<std::string> Ids(const Reward& r) {
   std::vector<std::string> ids;
-  for (const auto& t : r.tokens()) ids.push_back(t.tokentypeid());
+  for (const auto& t : r.tokens())
+    ids.push_back(t.tokentypeid());
   return ids;
 }
 
 TEST(RewardRules, OneOfKeepsOneEntryByWeight) {
-  const std::vector<std::pair<int64_t, std::string>> cases = {{0, "a"}, {1, "c"}, {2, "c"}, {3, "c"}};
+  const std::vector<std::pair<int64_t, std::string>> cases = {
+      {0, "a"}, {1, "c"}, {2, "c"}, {3, "c"}};
   for (const auto& [roll, kept] : cases) {
     Reward r = MakeReward();
     ScriptedRandom random(roll);
     ValueRules::ApplyOneOfChoice(r, random);
     EXPECT_EQ(random.lastMax, 4);  // total weight
-    EXPECT_EQ(Ids(r), (std::vector<std::string>{kept == "a" ? "a" : "plain", kept == "a" ? "plain" : "c", "other"}))
+    EXPECT_EQ(Ids(r), (std::vector<std::string>{kept == "a" ? "a" : "plain",
+                                                kept == "a" ? "plain" : "c", "other"}))
         << "roll " << roll;
   }
 }
@@ -74,7 +76,9 @@ TEST(RewardRules, OneOfNeverKeepsWeightZeroWithTheRealSource) {
     Reward r = MakeReward();
     ValueRules::ApplyOneOfChoice(r, random);
     ASSERT_EQ(r.tokens_size(), 3);
-    EXPECT_NE(r.tokens(0).tokentypeid() == "plain" ? r.tokens(1).tokentypeid() : r.tokens(0).tokentypeid(), "b");
+    EXPECT_NE(r.tokens(0).tokentypeid() == "plain" ? r.tokens(1).tokentypeid()
+                                                   : r.tokens(0).tokentypeid(),
+              "b");
   }
 }
 

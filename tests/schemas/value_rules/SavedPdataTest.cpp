@@ -1,9 +1,9 @@
-#include "schemas/value_rules/SavedPdata.h"
+#include <gtest/gtest.h>
 
 #include "config_game/config_token_types.pb.h"
-#include "schemas/support/MessageJson.h"
 
-#include <gtest/gtest.h>
+#include "schemas/support/MessageJson.h"
+#include "schemas/value_rules/SavedPdata.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ TokenType Doc() {
 }
 
 TEST(SavedPdata, RecordHoldsVersionAndStreamOnly) {
-  EXPECT_EQ(SavedPdataToJson(Doc()), R"({"version":17,"PdataStream":"{\"TokenTypeID\":\"gems\",\"MaxCount\":3}"})");
+  EXPECT_EQ(SavedPdataToJson(Doc()),
+            R"({"version":17,"PdataStream":"{\"TokenTypeID\":\"gems\",\"MaxCount\":3}"})");
 }
 
 TEST(SavedPdata, VersionDecidesWhetherADocumentIsRead) {
@@ -27,10 +28,12 @@ TEST(SavedPdata, VersionDecidesWhetherADocumentIsRead) {
     const char* version;
     SavedPdataStatus status;
   };
-  for (const Case& c : {Case{"16", SavedPdataStatus::NoDocument}, Case{"17", SavedPdataStatus::Loaded},
-                        Case{"18", SavedPdataStatus::Loaded}}) {
+  for (const Case& c :
+       {Case{"16", SavedPdataStatus::NoDocument}, Case{"17", SavedPdataStatus::Loaded},
+        Case{"18", SavedPdataStatus::Loaded}}) {
     TokenType doc = Doc();
-    const auto r = SavedPdataFromJson(std::string("{\"version\":") + c.version + "," + stream + "}", doc);
+    const auto r =
+        SavedPdataFromJson(std::string("{\"version\":") + c.version + "," + stream + "}", doc);
     EXPECT_EQ(r.status, c.status) << c.version;
     EXPECT_EQ(doc.tokentypeid(), c.status == SavedPdataStatus::Loaded ? "gold" : "gems");
   }

@@ -1,9 +1,9 @@
-#include "schemas/view_rules/AiItemViews.h"
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include "schemas/view_rules/AiItemViews.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ TEST(AiItemViews, SlotChoiceAndCarryType) {
   ASSERT_EQ(ViewRules::FindItemView(data, "pizza"), &data.itemsaidata().at("pizza"));
   EXPECT_EQ(ViewRules::FindItemView(data, "box"), nullptr);
 
-  const std::vector<ViewRules::EquipmentSlotInfo> slots = {{"head", true}, {"hands", false}, {"tray", true}};
+  const std::vector<ViewRules::EquipmentSlotInfo> slots = {
+      {"head", true}, {"hands", false}, {"tray", true}};
   EXPECT_EQ(ViewRules::FirstSlotFor(pizza, slots), 2u);
   const std::vector<ViewRules::EquipmentSlotInfo> full = {{"hands", false}, {"tray", false}};
   EXPECT_FALSE(ViewRules::FirstSlotFor(pizza, full).has_value());
@@ -52,7 +53,8 @@ TEST(AiItemViews, DishItemDataIdByFirstProductGroup) {
 TEST(AiItemViews, CharacterMessages) {
   client_ai_data::AIData data;
   (*data.mutable_charactermessagesaidata())["DestinationBlocked"].set_messageicon("icon_blocked");
-  const auto* message = ViewRules::FindCharacterMessage(data, ViewRules::DestinationBlockedMessageId);
+  const auto* message =
+      ViewRules::FindCharacterMessage(data, ViewRules::DestinationBlockedMessageId);
   ASSERT_NE(message, nullptr);
   EXPECT_EQ(message->messageicon(), "icon_blocked");
   EXPECT_TRUE(message->messagetext().empty());

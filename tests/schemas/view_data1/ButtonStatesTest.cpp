@@ -1,6 +1,6 @@
-#include "schemas/view_rules/ButtonStates.h"
-
 #include <gtest/gtest.h>
+
+#include "schemas/view_rules/ButtonStates.h"
 
 namespace {
 
@@ -89,7 +89,8 @@ TEST(ButtonStates, CurrentStateFollowsTheFirstRuleThatApplies) {
 }
 
 TEST(ButtonStates, MissingStyleText) {
-  EXPECT_EQ(ViewRules::ButtonStyleNotFoundText("gold"), "Not found buttons Style with name: 'gold'");
+  EXPECT_EQ(ViewRules::ButtonStyleNotFoundText("gold"),
+            "Not found buttons Style with name: 'gold'");
 }
 
 }  // namespace

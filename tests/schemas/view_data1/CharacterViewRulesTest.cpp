@@ -1,11 +1,10 @@
-#include "schemas/view_rules/CharacterViewRules.h"
-
-#include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "core/Exceptions.h"
+#include "schemas/view_rules/CharacterViewRules.h"
 
 namespace {
 
@@ -31,7 +30,8 @@ TEST(CharacterViewRules, HudFallsBackToTheGlobalOne) {
   const auto c = Characters();
   client_view_data::ViewData_GlobalPrefabs prefabs;
   prefabs.set_prefab_character_hud("UI/HUD/character_hud");
-  EXPECT_EQ(ViewRules::CharacterHudPrefab(&c.personalizedcharactersdata().at("Cook"), prefabs), "UI/HUD/cook_hud");
+  EXPECT_EQ(ViewRules::CharacterHudPrefab(&c.personalizedcharactersdata().at("Cook"), prefabs),
+            "UI/HUD/cook_hud");
   EXPECT_EQ(ViewRules::CharacterHudPrefab(&c.personalizedcharactersdata().at("Waiter"), prefabs),
             "UI/HUD/character_hud");
   EXPECT_EQ(ViewRules::CharacterHudPrefab(nullptr, prefabs), "UI/HUD/character_hud");
@@ -41,8 +41,10 @@ TEST(CharacterViewRules, SpeakerNames) {
   const auto c = Characters();
   EXPECT_EQ(ViewRules::SpeakerNameTextId(c, "Cook", false, false, ""), "cook_name");
   EXPECT_EQ(ViewRules::SpeakerNameTextId(c, "Stranger", false, false, ""), "Stranger");
-  EXPECT_EQ(ViewRules::SpeakerNameTextId(c, "Cook", true, false, ""), "c_conversation_player_name_key");
-  EXPECT_EQ(ViewRules::SpeakerNameTextId(c, "", false, false, ""), "c_conversation_player_name_key");
+  EXPECT_EQ(ViewRules::SpeakerNameTextId(c, "Cook", true, false, ""),
+            "c_conversation_player_name_key");
+  EXPECT_EQ(ViewRules::SpeakerNameTextId(c, "", false, false, ""),
+            "c_conversation_player_name_key");
   // On the phone the caller's entry names the speaker.
   EXPECT_EQ(ViewRules::SpeakerNameTextId(c, "Stranger", false, true, "Cook"), "cook_name");
   EXPECT_EQ(ViewRules::SpeakerNameTextId(c, "Cook", false, true, ""), "cook_name");
@@ -68,13 +70,16 @@ TEST(CharacterViewRules, PhoneCallerHidesEmptyParts) {
 TEST(CharacterViewRules, VisitorNameGroups) {
   EXPECT_EQ(ViewRules::VisitorFirstNameTextId("woman_common", 0), "woman_common_NAME_0");
   EXPECT_EQ(ViewRules::VisitorSurnameTextId("man_common", 12), "man_common_SURNAME_12");
-  const std::set<std::string> texts = {"woman_common_NAME_0", "woman_common_NAME_1", "woman_common_NAME_3",
-                                       "woman_common_SURNAME_0"};
-  const auto size =
-      ViewRules::CountNameGroup("woman_common", [&](const std::string& id) { return texts.count(id) != 0; });
+  const std::set<std::string> texts = {"woman_common_NAME_0", "woman_common_NAME_1",
+                                       "woman_common_NAME_3", "woman_common_SURNAME_0"};
+  const auto size = ViewRules::CountNameGroup(
+      "woman_common", [&](const std::string& id) { return texts.count(id) != 0; });
   EXPECT_EQ(size.FirstNames, 2u);  // stops at the first missing text
   EXPECT_EQ(size.Surnames, 1u);
-  EXPECT_EQ(ViewRules::CountNameGroup("x", [](const std::string&) { return true; }, 5).FirstNames, 5u);
+  EXPECT_EQ(ViewRules::CountNameGroup(
+                "x", [](const std::string&) { return true; }, 5)
+                .FirstNames,
+            5u);
   EXPECT_EQ(ViewRules::ComposeVisitorName("Anna", "Berg"), "Anna Berg");
 }
 
@@ -102,10 +107,12 @@ TEST(CharacterViewRules, RolesMustBePresent) {
     ViewRules::CheckCharacterRoles(c);
     FAIL();
   } catch (const CoreGame::NullReferenceException& e) {
-    EXPECT_STREQ(e.what(), "The story character 'Grandma' has no entry in PersonalizedCharactersData.");
+    EXPECT_STREQ(e.what(),
+                 "The story character 'Grandma' has no entry in PersonalizedCharactersData.");
   }
   (*c.mutable_personalizedcharactersdata())["Grandma"];
-  EXPECT_THROW(ViewRules::CheckCharacterRoles(c), CoreGame::NullReferenceException);  // no IconsData
+  EXPECT_THROW(ViewRules::CheckCharacterRoles(c),
+               CoreGame::NullReferenceException);  // no IconsData
   c.clear_generatedcharactersdata();
   EXPECT_THROW(ViewRules::CheckCharacterRoles(c), CoreGame::NullReferenceException);
 }

@@ -1,8 +1,7 @@
-#include "schemas/view_rules/ConversationSceneSwitch.h"
-
 #include <gtest/gtest.h>
 
 #include "core/Exceptions.h"
+#include "schemas/view_rules/ConversationSceneSwitch.h"
 
 namespace {
 
@@ -54,7 +53,8 @@ TEST(ConversationSceneSwitch, EmptyAndUnknownIds) {
     sw.Request(screen, "");
     FAIL();
   } catch (const CoreGame::ArgumentException& e) {
-    EXPECT_STREQ(e.what(), "Scene Id for ConversationScreen in cutscene is empty! (Parameter 'sceneId')");
+    EXPECT_STREQ(e.what(),
+                 "Scene Id for ConversationScreen in cutscene is empty! (Parameter 'sceneId')");
   }
   EXPECT_THROW(sw.Request(screen, "Garden"), CoreGame::NullReferenceException);
   EXPECT_TRUE(sw.IsReadyToShow());  // a refused request changes nothing

@@ -1,10 +1,9 @@
-#include "schemas/view_rules/EnvObjectViews.h"
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "core/Exceptions.h"
+#include "schemas/view_rules/EnvObjectViews.h"
 
 namespace {
 
@@ -16,14 +15,17 @@ TEST(EnvObjectViews, RequiredPartsAreClearErrors) {
   chair.mutable_animdata()->mutable_stove();
   (*views.mutable_envobjectsdata())["bare"];
 
-  EXPECT_EQ(ViewRules::RequireProdBlock(ViewRules::FindEnvObjectView(views, "oven"), "oven").useanimname(), "use");
+  EXPECT_EQ(ViewRules::RequireProdBlock(ViewRules::FindEnvObjectView(views, "oven"), "oven")
+                .useanimname(),
+            "use");
   try {
     ViewRules::RequireProdBlock(chair, "chair");
     FAIL();
   } catch (const CoreGame::NullReferenceException& e) {
     EXPECT_STREQ(e.what(), "View of production object type 'chair' has no Prod block.");
   }
-  EXPECT_THROW(ViewRules::RequireAnimData(views.envobjectsdata().at("bare"), "bare"), CoreGame::NullReferenceException);
+  EXPECT_THROW(ViewRules::RequireAnimData(views.envobjectsdata().at("bare"), "bare"),
+               CoreGame::NullReferenceException);
   EXPECT_THROW(ViewRules::FindEnvObjectView(views, "sofa"), CoreGame::NullReferenceException);
 }
 

@@ -1,11 +1,10 @@
-#include "schemas/view_rules/GridCells.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 
+#include <gtest/gtest.h>
+
 #include "core/Exceptions.h"
+#include "schemas/view_rules/GridCells.h"
 
 namespace {
 
@@ -52,8 +51,10 @@ TEST(GridCells, EachGroupTakesItsFamilysSize) {
 
 TEST(GridCells, GroupAboveSevenIsNotImplemented) {
   const auto data = Global(1, 1, 1);
-  EXPECT_THROW(ViewRules::GetGridCellSize(data, static_cast<EnvGridGroupType>(8)), CoreGame::NotImplementedException);
-  EXPECT_THROW(ViewRules::GetGridCellSize(data, static_cast<EnvGridGroupType>(-1)), CoreGame::NotImplementedException);
+  EXPECT_THROW(ViewRules::GetGridCellSize(data, static_cast<EnvGridGroupType>(8)),
+               CoreGame::NotImplementedException);
+  EXPECT_THROW(ViewRules::GetGridCellSize(data, static_cast<EnvGridGroupType>(-1)),
+               CoreGame::NotImplementedException);
 }
 
 TEST(GridCells, MissingGridDataIsAClearError) {
@@ -80,17 +81,21 @@ TEST(GridCells, ZeroSizeIsReturnedButNeverDividedBy) {
   data.mutable_griddata();
   EXPECT_EQ(ViewRules::GetGridCellSize(data, config_game::EnvGridGroupType_Wall), 0.0f);
   EXPECT_EQ(ViewRules::GridWorldSize(4, 3, 0.0f), glm::vec2(0.0f, 0.0f));
-  for (float bad : {0.0f, -0.5f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
-    EXPECT_THROW(ViewRules::CellOfPosition({1, 1}, bad), CoreGame::ArgumentOutOfRangeException) << bad;
+  for (float bad : {0.0f, -0.5f, std::numeric_limits<float>::quiet_NaN(),
+                    std::numeric_limits<float>::infinity()}) {
+    EXPECT_THROW(ViewRules::CellOfPosition({1, 1}, bad), CoreGame::ArgumentOutOfRangeException)
+        << bad;
   }
   try {
     ViewRules::CellOfPosition({1, 1}, 0.0f);
   } catch (const CoreGame::ArgumentOutOfRangeException& e) {
     EXPECT_EQ(e.ParamName(), "cellSize");
-    EXPECT_STREQ(e.what(), "Grid cell size must be a finite value above 0, got 0. (Parameter 'cellSize')");
+    EXPECT_STREQ(e.what(),
+                 "Grid cell size must be a finite value above 0, got 0. (Parameter 'cellSize')");
   }
   // A tiny size cannot make an out-of-range cell index.
-  EXPECT_THROW(ViewRules::CellOfPosition({1e30f, 0}, 1e-30f), CoreGame::ArgumentOutOfRangeException);
+  EXPECT_THROW(ViewRules::CellOfPosition({1e30f, 0}, 1e-30f),
+               CoreGame::ArgumentOutOfRangeException);
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
-#include "schemas/view_rules/NarrativeDetails.h"
-
-#include <gtest/gtest.h>
-
 #include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "core/Exceptions.h"
 #include "schemas/support/MessageEquality.h"
+#include "schemas/view_rules/NarrativeDetails.h"
 
 namespace {
 
@@ -18,7 +17,8 @@ using client_view_data::ViewData_NarrativeStage_GameStateDetails;
 ViewData_NarrativeStage_GameStateDetails* AddDetails(ViewData_Narrative& narrative,
                                                      std::initializer_list<const char*> stages) {
   auto* d = narrative.add_narrativestagegamestatedetails();
-  for (const char* s : stages) d->add_narrativestagestypeids(s);
+  for (const char* s : stages)
+    d->add_narrativestagestypeids(s);
   return d;
 }
 
@@ -48,8 +48,8 @@ TEST(NarrativeDetails, CombineOrsFlagsAndUnitesLists) {
   b.add_blockeduitags("shop_button");
   b.add_blockeduitags("bank_button");
   b.add_blockedcharacters("Chef_Luigi");
-  const ViewData_NarrativeStage_GameStateDetails* both[] = {&a, &b,
-                                                            &ViewData_NarrativeStage_GameStateDetails::default_instance()};
+  const ViewData_NarrativeStage_GameStateDetails* both[] = {
+      &a, &b, &ViewData_NarrativeStage_GameStateDetails::default_instance()};
   const auto state = ViewRules::CombineGameStateDetails(both);
   EXPECT_TRUE(state.IsInputLimitedUi);
   EXPECT_FALSE(state.IsInputLimitedScene);
@@ -57,7 +57,8 @@ TEST(NarrativeDetails, CombineOrsFlagsAndUnitesLists) {
   EXPECT_TRUE(state.IsCustomersSpawnDisabled);
   EXPECT_FALSE(state.IsEditEnvObjectsDisabled);
   EXPECT_TRUE(state.IsEditEnvObjectsMovementDisabled);
-  EXPECT_EQ(state.BlockedUiTags, (std::vector<std::string>{"tasks_button", "shop_button", "bank_button"}));
+  EXPECT_EQ(state.BlockedUiTags,
+            (std::vector<std::string>{"tasks_button", "shop_button", "bank_button"}));
   EXPECT_EQ(state.BlockedCharacters, (std::vector<std::string>{"Chef_Luigi"}));
   // Once only `b` is current, its tags alone stay blocked.
   const ViewData_NarrativeStage_GameStateDetails* onlyB[] = {&b};
@@ -73,7 +74,8 @@ TEST(NarrativeDetails, StageOwnFlagsDoNotCount) {
   stage.set_iscustomersspawndisabled(true);
   stage.set_isinputlimitedstage(true);
   stage.add_blockeduitags("tasks_button");
-  const ViewData_NarrativeStage_GameStateDetails* details[] = {&ViewRules::FindGameStateDetails(narrative, "stage_a")};
+  const ViewData_NarrativeStage_GameStateDetails* details[] = {
+      &ViewRules::FindGameStateDetails(narrative, "stage_a")};
   const auto state = ViewRules::CombineGameStateDetails(details);
   EXPECT_FALSE(state.IsCustomersSpawnDisabled);
   EXPECT_FALSE(state.IsInputLimitedScene);
@@ -103,17 +105,21 @@ TEST(NarrativeDetails, Fallbacks) {
 
 TEST(NarrativeDetails, CharactersCutsceneIsRequired) {
   client_view_data::ViewData_NarrativeStage stage;
-  EXPECT_THROW(ViewRules::RequireCharactersCutscene(stage, "stage_a"), CoreGame::InvalidOperationException);
+  EXPECT_THROW(ViewRules::RequireCharactersCutscene(stage, "stage_a"),
+               CoreGame::InvalidOperationException);
   stage.mutable_cutscenedata()->set_storyid("story_1");
   try {
     ViewRules::RequireCharactersCutscene(stage, "stage_a");
     FAIL();
   } catch (const CoreGame::InvalidOperationException& e) {
-    EXPECT_STREQ(e.what(), "CutsceneData of narrative stage 'stage_a' holds no CharactersCutscene.");
+    EXPECT_STREQ(e.what(),
+                 "CutsceneData of narrative stage 'stage_a' holds no CharactersCutscene.");
   }
   auto* cast = stage.mutable_cutscenedata()->mutable_characterscutscene();
   cast->add_characters()->set_characterid("Cook");
-  EXPECT_EQ(ViewRules::AreaUserGroupOrCommon(ViewRules::RequireCharactersCutscene(stage, "stage_a")), "Common");
+  EXPECT_EQ(
+      ViewRules::AreaUserGroupOrCommon(ViewRules::RequireCharactersCutscene(stage, "stage_a")),
+      "Common");
   cast->set_areausergroup("Vip");
   EXPECT_EQ(ViewRules::AreaUserGroupOrCommon(*cast), "Vip");
 }

@@ -1,16 +1,16 @@
-#include "schemas/view_rules/OccupancyMask.h"
+#include <initializer_list>
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-
 #include "core/Exceptions.h"
+#include "schemas/view_rules/OccupancyMask.h"
 
 namespace {
 
 client_view_data::ViewData_EnvGridDescr Mask(std::initializer_list<int32_t> values) {
   client_view_data::ViewData_EnvGridDescr descr;
-  for (int32_t v : values) descr.add_occupiedmask(v);
+  for (int32_t v : values)
+    descr.add_occupiedmask(v);
   return descr;
 }
 
@@ -21,7 +21,8 @@ TEST(OccupancyMask, RowsComeFromTheTop) {
     for (int x = 0; x < 3; ++x) {
       const bool expected = (x == 0 && y == 1) || (x == 2 && y == 0);
       EXPECT_EQ(matrix.Get(x, y), expected) << x << "," << y;
-      EXPECT_EQ(ViewRules::IsCellOccupied(descr, 3, 2, uint32_t(x), uint32_t(y), "grid_a"), expected);
+      EXPECT_EQ(ViewRules::IsCellOccupied(descr, 3, 2, uint32_t(x), uint32_t(y), "grid_a"),
+                expected);
     }
   }
 }
@@ -67,10 +68,12 @@ TEST(OccupancyMask, ShortMaskIsAClearErrorAndWritesNothing) {
   auto matrix = ViewRules::BuildOccupancyMatrix(&good, 3, 2, "grid_a");
   EXPECT_THROW(ViewRules::FillOccupancy(matrix, &shortMask, "grid_a"), CoreGame::ArgumentException);
   EXPECT_TRUE(matrix.All(true));
-  EXPECT_THROW(ViewRules::IsCellOccupied(shortMask, 3, 2, 0, 0, "grid_a"), CoreGame::ArgumentException);
+  EXPECT_THROW(ViewRules::IsCellOccupied(shortMask, 3, 2, 0, 0, "grid_a"),
+               CoreGame::ArgumentException);
   // An empty mask on a grid with cells is short too.
   const auto empty = Mask({});
-  EXPECT_THROW(ViewRules::BuildOccupancyMatrix(&empty, 1, 1, "grid_a"), CoreGame::ArgumentException);
+  EXPECT_THROW(ViewRules::BuildOccupancyMatrix(&empty, 1, 1, "grid_a"),
+               CoreGame::ArgumentException);
 }
 
 TEST(OccupancyMask, RebuildClearsFirst) {
@@ -86,8 +89,10 @@ TEST(OccupancyMask, RebuildClearsFirst) {
 
 TEST(OccupancyMask, CellsOutsideTheGridAreRefused) {
   const auto descr = Mask({1, 0, 0, 0, 0, 1});
-  EXPECT_THROW(ViewRules::IsCellOccupied(descr, 3, 2, 3, 0, "grid_a"), CoreGame::IndexOutOfRangeException);
-  EXPECT_THROW(ViewRules::IsCellOccupied(descr, 3, 2, 0, 2, "grid_a"), CoreGame::IndexOutOfRangeException);
+  EXPECT_THROW(ViewRules::IsCellOccupied(descr, 3, 2, 3, 0, "grid_a"),
+               CoreGame::IndexOutOfRangeException);
+  EXPECT_THROW(ViewRules::IsCellOccupied(descr, 3, 2, 0, 2, "grid_a"),
+               CoreGame::IndexOutOfRangeException);
   EXPECT_THROW(ViewRules::BuildOccupancyMatrix(nullptr, 0x80000000u, 1, "grid_a"),
                CoreGame::ArgumentOutOfRangeException);
 }

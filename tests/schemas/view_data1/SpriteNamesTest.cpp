@@ -1,12 +1,11 @@
-#include "schemas/view_rules/SpriteNames.h"
+#include <string>
 
 #include <gtest/gtest.h>
-
-#include <string>
 
 #include "core/logging/CapturingAppender.h"
 #include "core/logging/LogLibRepository.h"
 #include "core/logging/LogManager.h"
+#include "schemas/view_rules/SpriteNames.h"
 
 namespace {
 

@@ -1,13 +1,12 @@
-#include "schemas/view_rules/StorySeasonProgress.h"
-
-#include <gtest/gtest.h>
-
 #include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "core/Exceptions.h"
+#include "schemas/view_rules/StorySeasonProgress.h"
 
 namespace {
 
@@ -26,12 +25,16 @@ class StorySeason : public ::testing::Test {
     (*narrative.mutable_questsdetails())["quest_talk"];
   }
 
-  static void AddChapter(client_view_data::ViewData_Season* season, std::initializer_list<const char*> stages) {
+  static void AddChapter(client_view_data::ViewData_Season* season,
+                         std::initializer_list<const char*> stages) {
     auto* chapter = season->add_chapters();
-    for (const char* s : stages) chapter->add_narrativestages(s);
+    for (const char* s : stages)
+      chapter->add_narrativestages(s);
   }
 
-  std::function<bool(const std::string&)> known = [this](const std::string& id) { return knownStages.count(id) != 0; };
+  std::function<bool(const std::string&)> known = [this](const std::string& id) {
+    return knownStages.count(id) != 0;
+  };
   std::set<std::string> knownStages = {"stage_1", "stage_2", "stage_3"};
   client_view_data::ViewData_Narrative narrative;
 };

@@ -1,18 +1,19 @@
-#include "schemas/view_rules/SD_StylesDataContainer.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "core/Exceptions.h"
+#include "schemas/view_rules/SD_StylesDataContainer.h"
 
 namespace {
 
 using ViewRules::SD_StylesDataContainer;
 
 // One map entry on the wire, so a payload can put entries in any order.
-std::string Entry(const std::string& key, const std::string& floorToken, const std::string& wallToken) {
+std::string Entry(const std::string& key,
+                  const std::string& floorToken,
+                  const std::string& wallToken) {
   client_view_data::ViewDataStylesCollection one;
   auto& style = (*one.mutable_stylesdata())[key];
   style.set_floordecortokentypeid(floorToken);
@@ -23,11 +24,14 @@ std::string Entry(const std::string& key, const std::string& floorToken, const s
 
 std::vector<std::string> Keys(const std::vector<const SD_StylesDataContainer::StyleRecord*>& list) {
   std::vector<std::string> out;
-  for (const auto* r : list) out.push_back(r->StyleTypeId);
+  for (const auto* r : list)
+    out.push_back(r->StyleTypeId);
   return out;
 }
 
-config_game::EnvObjType Styled(const std::string& id, const std::string& style, const std::string& entity) {
+config_game::EnvObjType Styled(const std::string& id,
+                               const std::string& style,
+                               const std::string& entity) {
   config_game::EnvObjType type;
   type.set_envobjtypeid(id);
   type.mutable_styledata()->set_styletypeid(style);
@@ -36,7 +40,8 @@ config_game::EnvObjType Styled(const std::string& id, const std::string& style, 
 }
 
 TEST(StylesDataContainer, DefaultStyleClosesBothListsInPayloadOrder) {
-  const std::string payload = Entry("A", "a_floor", "a_wall") + Entry("it", "", "") + Entry("B", "b_floor", "b_wall");
+  const std::string payload =
+      Entry("A", "a_floor", "a_wall") + Entry("it", "", "") + Entry("B", "b_floor", "b_wall");
   const auto container = SD_StylesDataContainer::FromPayload(payload, {});
   EXPECT_EQ(Keys(container.EnvFloorStyles()), (std::vector<std::string>{"A", "B", "it"}));
   EXPECT_EQ(Keys(container.EnvWallStyles()), (std::vector<std::string>{"A", "B", "it"}));
@@ -44,17 +49,20 @@ TEST(StylesDataContainer, DefaultStyleClosesBothListsInPayloadOrder) {
   ASSERT_EQ(container.Styles().size(), 3u);
   EXPECT_EQ(container.Styles()[1]->StyleTypeId, "it");
   // Not sorted: the wire order decides.
-  const std::string reversed = Entry("B", "b_floor", "b_wall") + Entry("it", "", "") + Entry("A", "a_floor", "a_wall");
+  const std::string reversed =
+      Entry("B", "b_floor", "b_wall") + Entry("it", "", "") + Entry("A", "a_floor", "a_wall");
   EXPECT_EQ(Keys(SD_StylesDataContainer::FromPayload(reversed, {}).EnvFloorStyles()),
             (std::vector<std::string>{"B", "A", "it"}));
   EXPECT_EQ(container.FindStyle("A").ViewData.floordecorlottypeid(), "lot_a_floor");
 }
 
 TEST(StylesDataContainer, FloorAndWallListsAreSeparate) {
-  const std::string payload = Entry("floor_only", "f", "") + Entry("wall_only", "", "w") + Entry("none", "", "") +
-                              Entry("both", "bf", "bw") + Entry("it", "", "");
+  const std::string payload = Entry("floor_only", "f", "") + Entry("wall_only", "", "w") +
+                              Entry("none", "", "") + Entry("both", "bf", "bw") +
+                              Entry("it", "", "");
   const auto container = SD_StylesDataContainer::FromPayload(payload, {});
-  EXPECT_EQ(Keys(container.EnvFloorStyles()), (std::vector<std::string>{"floor_only", "both", "it"}));
+  EXPECT_EQ(Keys(container.EnvFloorStyles()),
+            (std::vector<std::string>{"floor_only", "both", "it"}));
   EXPECT_EQ(Keys(container.EnvWallStyles()), (std::vector<std::string>{"wall_only", "both", "it"}));
   // Neither a floor nor a wall style, yet a style objects can belong to.
   EXPECT_NE(container.TryFindStyle("none"), nullptr);
@@ -70,7 +78,8 @@ TEST(StylesDataContainer, DefaultStyleWithTokensStandsOnce) {
 }
 
 TEST(StylesDataContainer, RepeatedKeyKeepsItsFirstPlace) {
-  const std::string payload = Entry("A", "a1", "") + Entry("B", "b", "") + Entry("it", "", "") + Entry("A", "a2", "");
+  const std::string payload =
+      Entry("A", "a1", "") + Entry("B", "b", "") + Entry("it", "", "") + Entry("A", "a2", "");
   const auto container = SD_StylesDataContainer::FromPayload(payload, {});
   EXPECT_EQ(Keys(container.EnvFloorStyles()), (std::vector<std::string>{"A", "B", "it"}));
   EXPECT_EQ(container.FindStyle("A").ViewData.floordecortokentypeid(), "a2");
@@ -84,7 +93,8 @@ TEST(StylesDataContainer, MissingDefaultStyleIsAClearError) {
     EXPECT_STREQ(e.what(), "Default style 'it' not found in view data 'view_data_styles'.");
   }
   EXPECT_THROW(SD_StylesDataContainer::FromPayload("", {}), CoreGame::NullReferenceException);
-  EXPECT_THROW(SD_StylesDataContainer::FromPayload(std::string("\x0a\x05", 2), {}), CoreGame::ArgumentException);
+  EXPECT_THROW(SD_StylesDataContainer::FromPayload(std::string("\x0a\x05", 2), {}),
+               CoreGame::ArgumentException);
 }
 
 TEST(StylesDataContainer, ActiveStyleByToken) {
@@ -100,7 +110,8 @@ TEST(StylesDataContainer, ActiveStyleByToken) {
 
 TEST(StylesDataContainer, StyledObjectsGroupByEntity) {
   const std::string payload = Entry("A", "a", "") + Entry("it", "", "");
-  std::vector<config_game::EnvObjType> types = {Styled("chair_it", "it", "chair"), Styled("chair_a", "A", "chair"),
+  std::vector<config_game::EnvObjType> types = {Styled("chair_it", "it", "chair"),
+                                                Styled("chair_a", "A", "chair"),
                                                 Styled("table_a", "A", "table")};
   types.emplace_back().set_envobjtypeid("stove");  // no style data
   const auto container = SD_StylesDataContainer::FromPayload(payload, types);

@@ -1,11 +1,10 @@
-#include "schemas/view_rules/SubtitlesTrackPlayer.h"
-
-#include <gtest/gtest.h>
-
 #include <initializer_list>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "core/Exceptions.h"
+#include "schemas/view_rules/SubtitlesTrackPlayer.h"
 
 namespace {
 
@@ -55,7 +54,7 @@ TEST(SubtitlesTrackPlayer, ExpiredOrZeroLifetimeIsNeverShown) {
   player.Start(Track({{0.0f, "zero", 0.0f}, {0.25f, "short", 0.5f}, {2.0f, "later", 1.0f}}));
   player.Tick(0.125f);
   EXPECT_EQ(player.LineTextName(), "");  // zero lifetime walked, not shown
-  player.Tick(1.0f);                       // long frame: "short" passed
+  player.Tick(1.0f);                     // long frame: "short" passed
   EXPECT_EQ(player.LineTextName(), "");
   EXPECT_TRUE(player.IsPlaying());
   player.Tick(1.0f);  // clock 2.125
@@ -105,7 +104,8 @@ TEST(SubtitlesTrackPlayer, TrackLookup) {
   EXPECT_EQ(ViewRules::FindSubtitlesTrack(collection, ""), nullptr);
   ASSERT_NE(ViewRules::FindSubtitlesTrack(collection, "intro"), nullptr);
   EXPECT_EQ(ViewRules::FindSubtitlesTrack(collection, "intro")->subtitles_size(), 1);
-  EXPECT_THROW(ViewRules::FindSubtitlesTrack(collection, "outro"), CoreGame::NullReferenceException);
+  EXPECT_THROW(ViewRules::FindSubtitlesTrack(collection, "outro"),
+               CoreGame::NullReferenceException);
 }
 
 }  // namespace

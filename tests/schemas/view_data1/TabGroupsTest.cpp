@@ -1,24 +1,25 @@
-#include "schemas/view_rules/TabGroups.h"
-
-#include <gtest/gtest.h>
-
 #include <initializer_list>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "core/Exceptions.h"
+#include "schemas/view_rules/TabGroups.h"
 
 namespace {
 
 client_view_data::ViewData_UiGroup Group(std::initializer_list<const char*> ranges) {
   client_view_data::ViewData_UiGroup g;
-  for (const char* r : ranges) g.add_elementstypeids(r);
+  for (const char* r : ranges)
+    g.add_elementstypeids(r);
   return g;
 }
 
 const std::set<uint32_t> kRecipes = {1, 2, 3, 4, 5, 6, 9};
 
 TEST(TabGroups, RangesExpandInOrderOnce) {
-  EXPECT_EQ(ViewRules::ExpandGroupRecipes(Group({"1:3", "5:6"}), kRecipes), (std::vector<uint32_t>{1, 2, 3, 5, 6}));
+  EXPECT_EQ(ViewRules::ExpandGroupRecipes(Group({"1:3", "5:6"}), kRecipes),
+            (std::vector<uint32_t>{1, 2, 3, 5, 6}));
   EXPECT_EQ(ViewRules::ExpandGroupRecipes(Group({"4:4"}), kRecipes), (std::vector<uint32_t>{4}));
   EXPECT_TRUE(ViewRules::ExpandGroupRecipes(Group({"3:1"}), kRecipes).empty());
   EXPECT_EQ(ViewRules::ExpandGroupRecipes(Group({"5:6", "1:2", "2:5"}), kRecipes),
@@ -26,17 +27,21 @@ TEST(TabGroups, RangesExpandInOrderOnce) {
 }
 
 TEST(TabGroups, BadRangesAreClearErrors) {
-  for (const char* bad : {"1-3", "1:", ":3", "a:3", "1:3:5", "-1:3", " 1:3", "1:99999999999", "+1:3"}) {
+  for (const char* bad :
+       {"1-3", "1:", ":3", "a:3", "1:3:5", "-1:3", " 1:3", "1:99999999999", "+1:3"}) {
     EXPECT_THROW(ViewRules::ParseRecipeRange(bad), CoreGame::ArgumentException) << bad;
   }
   try {
     ViewRules::ExpandGroupRecipes(Group({"5:9"}), kRecipes);
     FAIL();
   } catch (const CoreGame::ArgumentException& e) {
-    EXPECT_STREQ(e.what(), "Recipe 7 of range '5:9' is not a recipe of the game. (Parameter 'ElementsTypeIds')");
+    EXPECT_STREQ(
+        e.what(),
+        "Recipe 7 of range '5:9' is not a recipe of the game. (Parameter 'ElementsTypeIds')");
   }
   // A huge range is refused without walking it.
-  EXPECT_THROW(ViewRules::ExpandGroupRecipes(Group({"0:4294967295"}), kRecipes), CoreGame::ArgumentException);
+  EXPECT_THROW(ViewRules::ExpandGroupRecipes(Group({"0:4294967295"}), kRecipes),
+               CoreGame::ArgumentException);
 }
 
 client_view_data::ViewData_UiTabsDetails Rows(const char* defaultTab) {
@@ -45,7 +50,8 @@ client_view_data::ViewData_UiTabsDetails Rows(const char* defaultTab) {
   const char* rows[][2] = {{"pizza", "pasta"}, {"drinks", "salads"}, {"desserts", "snacks"}};
   for (auto& row : rows) {
     auto* r = d.add_tabs();
-    for (const char* tag : row) r->add_tabsrow()->set_gametag(tag);
+    for (const char* tag : row)
+      r->add_tabsrow()->set_gametag(tag);
   }
   return d;
 }

@@ -1,13 +1,12 @@
-#include "schemas/view_rules/VisitorTemplatePicker.h"
-
-#include <gtest/gtest.h>
-
 #include <deque>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "core/Exceptions.h"
+#include "schemas/view_rules/VisitorTemplatePicker.h"
 
 namespace {
 
@@ -20,7 +19,8 @@ class ScriptedRandom final : public Engine::IRandom {
   uint64_t NextU64() override { return 0; }
   int32_t Range(int32_t minInclusive, int32_t maxExclusive) override {
     EXPECT_FALSE(draws_.empty());
-    if (draws_.empty()) return minInclusive;
+    if (draws_.empty())
+      return minInclusive;
     const int32_t v = draws_.front();
     draws_.pop_front();
     EXPECT_GE(v, minInclusive);
@@ -37,12 +37,14 @@ class ScriptedRandom final : public Engine::IRandom {
   std::deque<int32_t> draws_;
 };
 
-client_view_data::ViewData_GeneratedCharacters Groups(std::initializer_list<std::vector<std::string>> groups) {
+client_view_data::ViewData_GeneratedCharacters Groups(
+    std::initializer_list<std::vector<std::string>> groups) {
   client_view_data::ViewData_GeneratedCharacters out;
   for (const auto& names : groups) {
     auto* g = out.add_groups();
     g->set_nametypeid("woman_common");
-    for (const auto& n : names) g->add_prefabnames(n);
+    for (const auto& n : names)
+      g->add_prefabnames(n);
   }
   return out;
 }

@@ -1,13 +1,12 @@
-#include "schemas/view_rules/VisualEffects.h"
-
-#include <gtest/gtest.h>
-
 #include <map>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "core/logging/CapturingAppender.h"
 #include "core/logging/LogLibRepository.h"
 #include "core/logging/LogManager.h"
+#include "schemas/view_rules/VisualEffects.h"
 
 namespace {
 
@@ -56,7 +55,8 @@ class VisualEffects : public ::testing::Test {
 };
 
 TEST_F(VisualEffects, LookupById) {
-  EXPECT_EQ(ViewRules::FindVisualEffect(effects, "OrderCompleted").prefabpath(), "Prefabs/Effects/order_completed");
+  EXPECT_EQ(ViewRules::FindVisualEffect(effects, "OrderCompleted").prefabpath(),
+            "Prefabs/Effects/order_completed");
   try {
     ViewRules::FindVisualEffect(effects, "Puff");
     FAIL();
@@ -81,7 +81,8 @@ TEST_F(VisualEffects, TokenRewardsUseTheSpiceKey) {
   add("gems", 2);     // empty effect id
   add("flour", 4);    // no entry
   add("unknown", 1);  // not in the token configuration
-  const auto spawned = ViewRules::TokenRewardEffects(effects, reward, [&](const std::string& id) { return FindToken(id); });
+  const auto spawned = ViewRules::TokenRewardEffects(
+      effects, reward, [&](const std::string& id) { return FindToken(id); });
   ASSERT_EQ(spawned.size(), 3u);
   EXPECT_EQ(spawned[0].EffectId, "fx_spice");
   EXPECT_EQ(spawned[0].TokenTypeID, "pepper");
@@ -104,9 +105,10 @@ TEST_F(VisualEffects, UseAndSkipEffectsLogMissingIds) {
   const auto events = capture.Events();
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[0].level, CoreGame::Level::ERROR);
-  EXPECT_EQ(events[0].Msg(),
-            "Not valid effect Id! 'SkipEnvObjCooldownEffects' doesn't have an effect with Id 'oven'. "
-            "Pls, check 'ClientConfigs/view_data_visual_effects.json';");
+  EXPECT_EQ(
+      events[0].Msg(),
+      "Not valid effect Id! 'SkipEnvObjCooldownEffects' doesn't have an effect with Id 'oven'. "
+      "Pls, check 'ClientConfigs/view_data_visual_effects.json';");
   EXPECT_EQ(events[1].Msg(),
             "Not valid effect Id! 'UseEnvObjEffects' doesn't have an effect with Id 'fridge'. "
             "Pls, check 'ClientConfigs/view_data_visual_effects.json';");

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <set>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "core/Exceptions.h"
 #include "engine/Random.h"
@@ -17,12 +17,14 @@ using namespace ViewRules;
 
 class ChapterProgressTest : public ::testing::Test {
  protected:
-  client_view_data::ViewData_Chapter* AddChapter(std::initializer_list<std::initializer_list<const char*>> parts) {
+  client_view_data::ViewData_Chapter* AddChapter(
+      std::initializer_list<std::initializer_list<const char*>> parts) {
     auto* c = data.add_chapters();
     c->add_unlocked_envobjects("sofa");
     for (auto tokens : parts) {
       auto* p = c->add_parts();
-      for (const char* t : tokens) p->add_simpletokensforcomplete(t);
+      for (const char* t : tokens)
+        p->add_simpletokensforcomplete(t);
     }
     return c;
   }
@@ -34,8 +36,8 @@ class ChapterProgressTest : public ::testing::Test {
 };
 
 TEST_F(ChapterProgressTest, EvaluationSkipsCompletePartsAndChapters) {
-  AddChapter({});                    // no parts: completed at once
-  AddChapter({{"a"}, {}, {"b"}});    // the empty part completes at once
+  AddChapter({});                  // no parts: completed at once
+  AddChapter({{"a"}, {}, {"b"}});  // the empty part completes at once
   EXPECT_TRUE(EvaluateChapter(data.chapters(0), IsSet()).Completed);
   set.insert("a");
   const auto s = EvaluateChapter(data.chapters(1), IsSet());
@@ -82,7 +84,8 @@ TEST_F(ChapterProgressTest, PlaceholdersProgressTextsAndButtons) {
   EXPECT_EQ(progress->TextId, "label_count_maxcount");
   EXPECT_EQ(progress->Args, (std::vector<uint64_t>{2, 2}));
   EXPECT_FALSE(ChapterPartsProgress(*c, active, false).has_value());
-  EXPECT_EQ(ChapterPartsProgress(*c, {true, 1}, false)->TextId, "chapters_all_chapter_parts_completed");
+  EXPECT_EQ(ChapterPartsProgress(*c, {true, 1}, false)->TextId,
+            "chapters_all_chapter_parts_completed");
   EXPECT_TRUE(ChapterShowsGoOnButton(*c, active, true));
   EXPECT_STREQ(ChapterUnlockedHeader({true, 1}), "chapters_unlocked_header_done");
   EXPECT_EQ(ChapterHeader(*c, 2)->Args, std::vector<uint64_t>{3});
@@ -171,7 +174,8 @@ TEST(ChestAndEventViewTest, RequiredEntries) {
   client_view_data::ViewDataChestsCollection chests;
   (*chests.mutable_chestsdata())["daily"].set_prefab("chest");
   EXPECT_EQ(FindChestView(chests, "daily").prefab(), "chest");
-  EXPECT_THROW(RequireChestIcons(FindChestView(chests, "daily"), "daily"), CoreGame::NullReferenceException);
+  EXPECT_THROW(RequireChestIcons(FindChestView(chests, "daily"), "daily"),
+               CoreGame::NullReferenceException);
   EXPECT_THROW(FindChestView(chests, "weekly"), CoreGame::NullReferenceException);
 
   client_view_data::ViewDataEventsCollection events;
@@ -201,11 +205,11 @@ TEST(RateRequestCooldownTest, GreatestKeyNotAboveTheCount) {
   (*settings.mutable_cooldownperiods())[1].set_cooldownperiod(60);
   const auto periods = SortedCooldownPeriods(settings);
   ASSERT_EQ(periods.front().first, 1u);
-  const CooldownCase cases[] = {{0, false, 0}, {1, false, 60}, {2, false, 60}, {3, false, 600},
-                                {5, false, 600}, {5, true, 0},  {-2, false, 0}};
-  for (const auto& c : cases) EXPECT_EQ(CooldownWaitSeconds(periods, c.count, c.forced), c.wait) << c.count;
+  const CooldownCase cases[] = {{0, false, 0},   {1, false, 60}, {2, false, 60}, {3, false, 600},
+                                {5, false, 600}, {5, true, 0},   {-2, false, 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(CooldownWaitSeconds(periods, c.count, c.forced), c.wait) << c.count;
   EXPECT_EQ(CooldownWaitSeconds({}, 5, false), 0u);
-
 
   // A key 0 entry serves the counts below the next key, never a count of 0.
   client_view_data::RateRequestSettings fromZero;

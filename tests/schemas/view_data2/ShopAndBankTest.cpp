@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <map>
 #include <set>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "core/Exceptions.h"
 #include "schemas/view_rules/BankScreenSections.h"
@@ -62,7 +62,8 @@ TEST(ShopScreenTest, TemplatesGroupsAndStyles) {
   gems.add_tokens()->set_tokentypeid("gems");
   config_game::Price gold;
   gold.add_tokens()->set_tokentypeid("gold");
-  EXPECT_EQ(ShopTabTemplate(shop, ShopTab::Furniture, PriceHasGems(gold) || PriceHasGems(gems)), "furniture_special");
+  EXPECT_EQ(ShopTabTemplate(shop, ShopTab::Furniture, PriceHasGems(gold) || PriceHasGems(gems)),
+            "furniture_special");
   EXPECT_EQ(ShopTabTemplate(shop, ShopTab::Furniture, PriceHasGems(gold)), "furniture_default");
 
   const std::set<std::string, std::less<>> lots = {"chair", "lamp"};
@@ -94,7 +95,10 @@ TEST(ShopScreenTest, TemplatesGroupsAndStyles) {
 
 class BankScreenTest : public ::testing::Test {
  protected:
-  void Add(client_view_data::ViewData_BankGroup* group, const char* lot, const char* prefab, int order = 0) {
+  void Add(client_view_data::ViewData_BankGroup* group,
+           const char* lot,
+           const char* prefab,
+           int order = 0) {
     auto* item = group->add_items();
     item->set_trade_lot_type_id(lot);
     item->set_prefab_name(prefab);
@@ -131,7 +135,8 @@ TEST_F(BankScreenTest, SpecialOffersShowTheFirstTwoSortedAndGemsSkipIrrelevantLo
   Add(bank.mutable_specialoffersgroup(), "offer_a", "offer", 5);
   Add(bank.mutable_specialoffersgroup(), "offer_b", "offer", 1);
   Add(bank.mutable_specialoffersgroup(), "offer_c", "offer", 0);
-  const auto offers = LayOutBankSection(bank.specialoffersgroup(), BankSection::SpecialOffers, Queries());
+  const auto offers =
+      LayOutBankSection(bank.specialoffersgroup(), BankSection::SpecialOffers, Queries());
   ASSERT_EQ(offers.Widgets.size(), 2u);
   EXPECT_EQ(offers.Widgets[0].LotTypeId, "offer_b");
   EXPECT_EQ(offers.Widgets[1].LotTypeId, "offer_a");

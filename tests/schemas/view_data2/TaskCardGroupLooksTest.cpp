@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "client_view_data/view_data_table_missions.pb.h"
+
 #include "core/Exceptions.h"
 #include "engine/Random.h"
 #include "schemas/view_rules/TableMissionPoints.h"
@@ -18,8 +19,10 @@ TEST(TaskCardRotationTest, EachCycleTakesThePoolOnceAndWraps) {
   Engine::MtRandom random(7);
   TaskCardRotation rotation({"a", "b", "c"}, random);
   std::vector<std::string> first, second;
-  for (int i = 0; i < 3; ++i) first.push_back(*rotation.Next());
-  for (int i = 0; i < 3; ++i) second.push_back(*rotation.Next());
+  for (int i = 0; i < 3; ++i)
+    first.push_back(*rotation.Next());
+  for (int i = 0; i < 3; ++i)
+    second.push_back(*rotation.Next());
   EXPECT_EQ(first, second);
   std::sort(first.begin(), first.end());
   EXPECT_EQ(first, (std::vector<std::string>{"a", "b", "c"}));
@@ -55,7 +58,8 @@ class TaskCardGroupLooksTest : public ::testing::Test {
 TEST_F(TaskCardGroupLooksTest, TasksWithoutUniqueIdTakeTheCustomIdsInTurn) {
   TaskCardGroupLooks looks(tasks, "Table", random);
   std::vector<std::string> ids;
-  for (int i = 0; i < 4; ++i) ids.push_back(looks.LooksFor("", nullptr).CustomId);
+  for (int i = 0; i < 4; ++i)
+    ids.push_back(looks.LooksFor("", nullptr).CustomId);
   EXPECT_EQ(ids[0], ids[2]);
   EXPECT_EQ(ids[1], ids[3]);
   EXPECT_NE(ids[0], ids[1]);

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/Exceptions.h"
 #include "schemas/support/MessageEquality.h"
@@ -17,7 +17,9 @@ using client_view_data::ViewData_SubTask;
 using client_view_data::ViewData_SubTaskDetailsEntry;
 using client_view_data::ViewDataTasksCollection;
 
-const SubTaskKindInfo& Kind(const char* name) { return *FindSubTaskKind(name); }
+const SubTaskKindInfo& Kind(const char* name) {
+  return *FindSubTaskKind(name);
+}
 
 ViewData_SubTaskDetailsEntry Entry(const char* icon, const char* description) {
   ViewData_SubTaskDetailsEntry e;
@@ -55,7 +57,8 @@ class TaskCardLayers : public ::testing::Test {
   }
 
   TaskLooks Looks(const char* customId = "") {
-    TaskLooks looks{"Visitors", &FindGroupLook(tasks, "Visitors"), customId, FindCustomLook(tasks, customId)};
+    TaskLooks looks{"Visitors", &FindGroupLook(tasks, "Visitors"), customId,
+                    FindCustomLook(tasks, customId)};
     return looks;
   }
 
@@ -85,7 +88,8 @@ TEST_F(TaskCardLayers, AMemberOfAnotherKindGivesOnlyButtonsAndTemplate) {
   EXPECT_EQ(r.Record.gobutton().prefabname(), "go_group");
   EXPECT_EQ(r.Record.prefabname(), "");  // the custom record's own (empty) name
   ASSERT_TRUE(r.Record.has_order());
-  const auto e = ResolveSubTaskDetailsEntry(r.Record, Kind("Order"), std::vector<std::string>{"pizza"});
+  const auto e =
+      ResolveSubTaskDetailsEntry(r.Record, Kind("Order"), std::vector<std::string>{"pizza"});
   ASSERT_TRUE(e.has_value());
   EXPECT_EQ(e->textdescription(), "order_desc");
 }
@@ -95,7 +99,8 @@ TEST_F(TaskCardLayers, ResolvingLeavesTheCollectionAsParsed) {
   auto r = ResolveSubTaskRecord(tasks, Kind("Order"), Looks("special"));
   r.Record.mutable_order()->mutable_defaultsubtaskdetails()->set_iconname("changed");
   ResolveSubTaskRecord(tasks, Kind("Order"), Looks("special"));
-  ResolveSubTaskDetailsEntry(tasks.subtasksdefaultdata(0), Kind("Order"), std::vector<std::string>{"pizza"});
+  ResolveSubTaskDetailsEntry(tasks.subtasksdefaultdata(0), Kind("Order"),
+                             std::vector<std::string>{"pizza"});
   EXPECT_TRUE(SchemaSupport::MessagesEqual(before, tasks));
 }
 
@@ -136,13 +141,15 @@ TEST(TaskCardSpecificKeys, MatchAsMultisetsWithoutWhitespace) {
       {"a", {"a"}, true},
       {"a,b", {"a"}, false},
   };
-  for (const auto& c : cases) EXPECT_EQ(SpecificKeyMatches(c.key, c.targets), c.matches) << c.key;
+  for (const auto& c : cases)
+    EXPECT_EQ(SpecificKeyMatches(c.key, c.targets), c.matches) << c.key;
 }
 
 ViewData_SubTask RecordWithSpecifics(const char* kind, int member) {
   ViewData_SubTask r;
   r.set_subtasktype(kind);
-  auto* details = r.GetReflection()->MutableMessage(&r, r.GetDescriptor()->FindFieldByNumber(member));
+  auto* details =
+      r.GetReflection()->MutableMessage(&r, r.GetDescriptor()->FindFieldByNumber(member));
   auto& d = static_cast<client_view_data::ViewData_SubTaskDetails&>(*details);
   *d.mutable_defaultsubtaskdetails() = Entry("default_icon", "default_desc");
   (*d.mutable_specificsubtaskdetails())["a"] = Entry("", "specific_desc");
@@ -155,7 +162,8 @@ TEST(TaskCardDetails, SpecificEntryGoesOverTheDefaultFieldByField) {
   ASSERT_TRUE(e.has_value());
   EXPECT_EQ(e->iconname(), "default_icon");
   EXPECT_EQ(e->textdescription(), "specific_desc");
-  const auto none = ResolveSubTaskDetailsEntry(r, Kind("PlaceObjects"), std::vector<std::string>{"b"});
+  const auto none =
+      ResolveSubTaskDetailsEntry(r, Kind("PlaceObjects"), std::vector<std::string>{"b"});
   EXPECT_EQ(none->textdescription(), "default_desc");
   const auto empty = ResolveSubTaskDetailsEntry(r, Kind("PlaceObjects"), {});
   EXPECT_EQ(empty->textdescription(), "default_desc");
@@ -215,23 +223,26 @@ TEST(TaskCardKeyOrderTest, LaterKeyInThePayloadWins) {
     const char* earlier = abFirst ? "from_ab" : "from_ba";
 
     const auto defaults = ResolveSubTaskRecord(tasks, Kind("BuyLot"), TaskLooks{}, &order);
-    EXPECT_EQ(ResolveSubTaskDetailsEntry(defaults.Record, Kind("BuyLot"), targets, defaults.DetailsKeyOrder)
+    EXPECT_EQ(ResolveSubTaskDetailsEntry(defaults.Record, Kind("BuyLot"), targets,
+                                         defaults.DetailsKeyOrder)
                   ->textdescription(),
               later);
 
     TaskLooks looks{"G", &FindGroupLook(tasks, "G"), "", nullptr};
     const auto group = ResolveSubTaskRecord(tasks, Kind("BuyLot"), looks, &order);
-    EXPECT_EQ(ResolveSubTaskDetailsEntry(group.Record, Kind("BuyLot"), targets, group.DetailsKeyOrder)
-                  ->textdescription(),
-              earlier);
+    EXPECT_EQ(
+        ResolveSubTaskDetailsEntry(group.Record, Kind("BuyLot"), targets, group.DetailsKeyOrder)
+            ->textdescription(),
+        earlier);
 
     looks.CustomId = "C";
     looks.Custom = FindCustomLook(tasks, "C");
     const auto custom = ResolveSubTaskRecord(tasks, Kind("BuyLot"), looks, &order);
     ASSERT_EQ(custom.DetailsKeyOrder.size(), 2u);
-    EXPECT_EQ(ResolveSubTaskDetailsEntry(custom.Record, Kind("BuyLot"), targets, custom.DetailsKeyOrder)
-                  ->textdescription(),
-              later);
+    EXPECT_EQ(
+        ResolveSubTaskDetailsEntry(custom.Record, Kind("BuyLot"), targets, custom.DetailsKeyOrder)
+            ->textdescription(),
+        later);
   }
 }
 
@@ -239,7 +250,8 @@ TEST(TaskCardKeyOrderTest, ALaterLookOfTheSameKeyReplacesTheEarlier) {
   const auto record = [](const char* key) {
     return Len(1, "BuyLot") + Len(13, Len(1, Len(3, "d")) + MapEntry(2, key, Len(3, key)));
   };
-  const std::string payload = MapEntry(3, "C", Len(2, record("x"))) + MapEntry(3, "C", Len(2, record("y")));
+  const std::string payload =
+      MapEntry(3, "C", Len(2, record("x"))) + MapEntry(3, "C", Len(2, record("y")));
   const auto order = TaskCardKeyOrder::FromPayload(payload);
   const auto* keys = order.Keys({TaskLookLayer::Custom, "C", 0}, 13);
   ASSERT_NE(keys, nullptr);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "core/Exceptions.h"
 #include "schemas/view_rules/LanguageViewNames.h"
@@ -28,12 +28,14 @@ TEST(TipsUnknownRecipeTest, DecimalKeyElseTheDefaultText) {
 
 ViewData_Token TokenOf(std::initializer_list<ViewData_Token::eSpecificGroupType> kinds) {
   ViewData_Token t;
-  for (auto k : kinds) t.add_specificgroupstype(k);
+  for (auto k : kinds)
+    t.add_specificgroupstype(k);
   return t;
 }
 
 TEST(TokenViewRulesTest, DishKindIsTheFirstProductKind) {
-  EXPECT_EQ(DishKind(TokenOf({ViewData_Token::Food, ViewData_Token::Prod_Drink, ViewData_Token::Prod_Pizza})),
+  EXPECT_EQ(DishKind(TokenOf(
+                {ViewData_Token::Food, ViewData_Token::Prod_Drink, ViewData_Token::Prod_Pizza})),
             ViewData_Token::Prod_Drink);
   EXPECT_EQ(DishTypeTextId(TokenOf({ViewData_Token::Prod_Pizza}), "p"), "order_dish_type_pizza");
   EXPECT_EQ(DishTypeTextId(TokenOf({ViewData_Token::Prod_Snacks}), "s"), "order_dish_type_snacks");
@@ -44,7 +46,8 @@ TEST(TokenViewRulesTest, DishKindIsTheFirstProductKind) {
   } catch (const CoreGame::Exception& e) {
     EXPECT_STREQ(e.what(), "Can not recognize dish type of cola");
   }
-  EXPECT_TRUE(HasGroupType(TokenOf({ViewData_Token::Ingr_Spice, ViewData_Token::Ticket}), ViewData_Token::Ticket));
+  EXPECT_TRUE(HasGroupType(TokenOf({ViewData_Token::Ingr_Spice, ViewData_Token::Ticket}),
+                           ViewData_Token::Ticket));
 }
 
 TEST(TokenViewRulesTest, RequiredAndOptionalLookups) {
@@ -58,7 +61,8 @@ TEST(TokenViewRulesTest, RequiredAndOptionalLookups) {
   } catch (const CoreGame::NullReferenceException& e) {
     EXPECT_STREQ(e.what(), "Element with gems not found.");
   }
-  EXPECT_THROW(RequirePrefabs(tokens.tokensdata().at("gold"), "gold"), CoreGame::NullReferenceException);
+  EXPECT_THROW(RequirePrefabs(tokens.tokensdata().at("gold"), "gold"),
+               CoreGame::NullReferenceException);
 
   (*tokens.mutable_tokensdata())["salt"].mutable_prefabsdata()->set_prefab_ui("ui/salt");
   (*tokens.mutable_tokensdata())["pepper"].mutable_prefabsdata()->set_prefab_ui("ui/spice");

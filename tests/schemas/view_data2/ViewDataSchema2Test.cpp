@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "client_view_data/rate_request_settings.pb.h"
 #include "client_view_data/view_data_abilitiesproto.pb.h"
@@ -25,6 +25,7 @@
 #include "client_view_data/view_data_tokens.pb.h"
 #include "client_view_data/view_data_trade_lots.pb.h"
 #include "pdata/tasks_progress.pb.h"
+
 #include "schemas/support/MessageEquality.h"
 #include "schemas/support/MessageJson.h"
 #include "schemas/support/SchemaNamespaces.h"
@@ -40,26 +41,44 @@ using namespace ViewData2Test;
 // Each payload's root message stands in its own file, in the files' order.
 TEST(ViewDataSchema2, RootMessagesLiveInTheirFiles) {
   const std::vector<std::pair<const Descriptor*, std::string>> expected = {
-      {ClientProto::ViewDataTasksCollection::descriptor(), "client_view_data/view_data_tasks.proto"},
-      {ClientProto::ViewDataTableMissionsCollection::descriptor(), "client_view_data/view_data_table_missions.proto"},
+      {ClientProto::ViewDataTasksCollection::descriptor(),
+       "client_view_data/view_data_tasks.proto"},
+      {ClientProto::ViewDataTableMissionsCollection::descriptor(),
+       "client_view_data/view_data_table_missions.proto"},
       {ClientProto::ViewDataTipsCollection::descriptor(), "client_view_data/view_data_tips.proto"},
-      {ClientProto::ViewDataTokensCollection::descriptor(), "client_view_data/view_data_tokens.proto"},
-      {ClientProto::ViewDataSimpleTokensCollection::descriptor(), "client_view_data/view_data_simple_tokens.proto"},
+      {ClientProto::ViewDataTokensCollection::descriptor(),
+       "client_view_data/view_data_tokens.proto"},
+      {ClientProto::ViewDataSimpleTokensCollection::descriptor(),
+       "client_view_data/view_data_simple_tokens.proto"},
       {ClientProto::ViewData_Languages::descriptor(), "client_view_data/view_data_languages.proto"},
-      {ClientProto::ViewDataNotificationsCollection::descriptor(), "client_view_data/view_data_notifications.proto"},
-      {ClientProto::ViewDataTradeLotsCollection::descriptor(), "client_view_data/view_data_trade_lots.proto"},
-      {ClientProto::ViewDataShopScreenCollection::descriptor(), "client_view_data/view_data_shop_screen.proto"},
-      {ClientProto::ViewDataBankScreenCollection::descriptor(), "client_view_data/view_data_bank_screen.proto"},
-      {ClientProto::ViewDataRecipesScreenCollection::descriptor(), "client_view_data/view_data_recipes_screen.proto"},
-      {ClientProto::ViewDataRecipesCollection::descriptor(), "client_view_data/view_data_recipes.proto"},
-      {ClientProto::ViewDataChestsCollection::descriptor(), "client_view_data/view_data_chests.proto"},
-      {ClientProto::ViewDataEventsCollection::descriptor(), "client_view_data/view_data_events.proto"},
-      {ClientProto::ViewData_LevelGrade::descriptor(), "client_view_data/view_data_level_grades.proto"},
-      {ClientProto::ViewData_BeautyGrade::descriptor(), "client_view_data/view_data_beaty_grades.proto"},
-      {ClientProto::ViewDataFlowGradesCollection::descriptor(), "client_view_data/view_data_flow_grades.proto"},
-      {ClientProto::ViewData_Abilities::descriptor(), "client_view_data/view_data_abilitiesproto.proto"},
-      {ClientProto::ViewData_ChaptersData::descriptor(), "client_view_data/view_data_chapters.proto"},
-      {ClientProto::RateRequestSettings::descriptor(), "client_view_data/rate_request_settings.proto"},
+      {ClientProto::ViewDataNotificationsCollection::descriptor(),
+       "client_view_data/view_data_notifications.proto"},
+      {ClientProto::ViewDataTradeLotsCollection::descriptor(),
+       "client_view_data/view_data_trade_lots.proto"},
+      {ClientProto::ViewDataShopScreenCollection::descriptor(),
+       "client_view_data/view_data_shop_screen.proto"},
+      {ClientProto::ViewDataBankScreenCollection::descriptor(),
+       "client_view_data/view_data_bank_screen.proto"},
+      {ClientProto::ViewDataRecipesScreenCollection::descriptor(),
+       "client_view_data/view_data_recipes_screen.proto"},
+      {ClientProto::ViewDataRecipesCollection::descriptor(),
+       "client_view_data/view_data_recipes.proto"},
+      {ClientProto::ViewDataChestsCollection::descriptor(),
+       "client_view_data/view_data_chests.proto"},
+      {ClientProto::ViewDataEventsCollection::descriptor(),
+       "client_view_data/view_data_events.proto"},
+      {ClientProto::ViewData_LevelGrade::descriptor(),
+       "client_view_data/view_data_level_grades.proto"},
+      {ClientProto::ViewData_BeautyGrade::descriptor(),
+       "client_view_data/view_data_beaty_grades.proto"},
+      {ClientProto::ViewDataFlowGradesCollection::descriptor(),
+       "client_view_data/view_data_flow_grades.proto"},
+      {ClientProto::ViewData_Abilities::descriptor(),
+       "client_view_data/view_data_abilitiesproto.proto"},
+      {ClientProto::ViewData_ChaptersData::descriptor(),
+       "client_view_data/view_data_chapters.proto"},
+      {ClientProto::RateRequestSettings::descriptor(),
+       "client_view_data/rate_request_settings.proto"},
   };
   for (const auto& [d, file] : expected) {
     EXPECT_EQ(d->file()->name(), file) << d->full_name();
@@ -67,12 +86,13 @@ TEST(ViewDataSchema2, RootMessagesLiveInTheirFiles) {
     EXPECT_EQ(d->file()->syntax(), google::protobuf::FileDescriptor::SYNTAX_PROTO3);
   }
   const auto* tasks = ClientProto::ViewDataTasksCollection::descriptor()->file();
-  const std::vector<std::string> order = {"ViewDataTasksCollection",  "ViewData_GroupTaskDetails",
-                                          "ViewData_Task",            "ViewData_TaskDetails",
-                                          "ViewData_SubTask",         "ViewData_SubTaskDetails",
-                                          "ViewData_SubTaskDetailsEntry"};
+  const std::vector<std::string> order = {
+      "ViewDataTasksCollection",     "ViewData_GroupTaskDetails", "ViewData_Task",
+      "ViewData_TaskDetails",        "ViewData_SubTask",          "ViewData_SubTaskDetails",
+      "ViewData_SubTaskDetailsEntry"};
   ASSERT_EQ(tasks->message_type_count(), 7);
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(tasks->message_type(i)->name(), order[static_cast<size_t>(i)]);
+  for (int i = 0; i < 7; ++i)
+    EXPECT_EQ(tasks->message_type(i)->name(), order[static_cast<size_t>(i)]);
   const auto* chapters = ClientProto::ViewData_ChaptersData::descriptor()->file();
   EXPECT_EQ(chapters->message_type(0)->name(), "ViewData_Chapter");
   EXPECT_EQ(chapters->message_type(1)->name(), "ViewData_ChapterPart");
@@ -92,27 +112,40 @@ struct FieldCase {
 TEST(ViewDataSchema2, FieldsHaveTheirNumbersAndTypes) {
   using T = FieldDescriptor;
   const FieldCase cases[] = {
-      {ClientProto::ViewDataTasksCollection::descriptor(), "SubTasksDefaultData", 1, T::TYPE_MESSAGE, true},
-      {ClientProto::ViewDataTasksCollection::descriptor(), "CustomTaskDetails", 3, T::TYPE_MESSAGE, true},
+      {ClientProto::ViewDataTasksCollection::descriptor(), "SubTasksDefaultData", 1,
+       T::TYPE_MESSAGE, true},
+      {ClientProto::ViewDataTasksCollection::descriptor(), "CustomTaskDetails", 3, T::TYPE_MESSAGE,
+       true},
       {ClientProto::ViewData_TaskDetails::descriptor(), "ClaimButton", 7, T::TYPE_MESSAGE, false},
-      {ClientProto::ViewData_TaskDetails::descriptor(), "GeneratedCustomersGroup", 9, T::TYPE_STRING, true},
+      {ClientProto::ViewData_TaskDetails::descriptor(), "GeneratedCustomersGroup", 9,
+       T::TYPE_STRING, true},
       {ClientProto::ViewData_SubTask::descriptor(), "GoButton", 4, T::TYPE_MESSAGE, false},
-      {ClientProto::ViewData_SubTaskDetailsEntry::descriptor(), "TextTipConfirm", 5, T::TYPE_STRING, false},
+      {ClientProto::ViewData_SubTaskDetailsEntry::descriptor(), "TextTipConfirm", 5, T::TYPE_STRING,
+       false},
       {ClientProto::ViewData_TablePoint::descriptor(), "TextName", 2, T::TYPE_STRING, false},
       {ClientProto::ViewData_TablePoint::descriptor(), "IconsData", 3, T::TYPE_MESSAGE, false},
-      {ClientProto::ViewData_DontHaveToppingTip::descriptor(), "TextName_UnknownRecipe", 2, T::TYPE_STRING, false},
+      {ClientProto::ViewData_DontHaveToppingTip::descriptor(), "TextName_UnknownRecipe", 2,
+       T::TYPE_STRING, false},
       {ClientProto::ViewData_Token::descriptor(), "SpecificGroupsType", 6, T::TYPE_ENUM, true},
-      {ClientProto::ViewData_SimpleToken::descriptor(), "SpecificGroupType", 6, T::TYPE_ENUM, false},
-      {ClientProto::ViewData_NotificationEntry::descriptor(), "MaskIndex", 1, T::TYPE_UINT32, false},
+      {ClientProto::ViewData_SimpleToken::descriptor(), "SpecificGroupType", 6, T::TYPE_ENUM,
+       false},
+      {ClientProto::ViewData_NotificationEntry::descriptor(), "MaskIndex", 1, T::TYPE_UINT32,
+       false},
       {ClientProto::ViewData_TradeLot::descriptor(), "SortingOrder", 4, T::TYPE_INT32, false},
-      {ClientProto::ViewDataShopScreenCollection::descriptor(), "LockedStyle", 11, T::TYPE_STRING, false},
-      {ClientProto::ViewDataShopScreenCollection::descriptor(), "LotCollections_Decoration", 9, T::TYPE_STRING, true},
+      {ClientProto::ViewDataShopScreenCollection::descriptor(), "LockedStyle", 11, T::TYPE_STRING,
+       false},
+      {ClientProto::ViewDataShopScreenCollection::descriptor(), "LotCollections_Decoration", 9,
+       T::TYPE_STRING, true},
       {ClientProto::ViewData_BankItem::descriptor(), "trade_lot_type_id", 1, T::TYPE_STRING, false},
-      {ClientProto::ViewDataBankScreenCollection::descriptor(), "packagesGroup", 4, T::TYPE_MESSAGE, false},
-      {ClientProto::ViewDataRecipesScreenCollection::descriptor(), "DefaultLotPrefab", 2, T::TYPE_STRING, false},
+      {ClientProto::ViewDataBankScreenCollection::descriptor(), "packagesGroup", 4, T::TYPE_MESSAGE,
+       false},
+      {ClientProto::ViewDataRecipesScreenCollection::descriptor(), "DefaultLotPrefab", 2,
+       T::TYPE_STRING, false},
       {ClientProto::ViewData_Chest::descriptor(), "EffectPrefab", 6, T::TYPE_STRING, false},
-      {ClientProto::ViewData_Event::descriptor(), "AreaDecorationPrefabName", 3, T::TYPE_STRING, false},
-      {ClientProto::ViewData_CongratulationsItems::descriptor(), "IsUnlockNewTerritory", 4, T::TYPE_BOOL, false},
+      {ClientProto::ViewData_Event::descriptor(), "AreaDecorationPrefabName", 3, T::TYPE_STRING,
+       false},
+      {ClientProto::ViewData_CongratulationsItems::descriptor(), "IsUnlockNewTerritory", 4,
+       T::TYPE_BOOL, false},
       {ClientProto::ViewData_FlowGrade::descriptor(), "UnlockedEnvObject", 5, T::TYPE_STRING, true},
       {ClientProto::ViewData_AbilityInfo::descriptor(), "Icon", 1, T::TYPE_STRING, false},
       {ClientProto::ViewData_Chapter::descriptor(), "Unlocked_EnvObjects", 4, T::TYPE_STRING, true},
@@ -129,10 +162,13 @@ TEST(ViewDataSchema2, FieldsHaveTheirNumbersAndTypes) {
   EXPECT_EQ(ClientProto::ViewData_TablePoint::descriptor()->FindFieldByNumber(1), nullptr);
   EXPECT_EQ(ClientProto::ViewData_FlowGrade::descriptor()->FindFieldByNumber(1), nullptr);
   EXPECT_EQ(ClientProto::ViewData_SimpleToken::descriptor()->FindFieldByNumber(5), nullptr);
-  const auto* cooldowns = ClientProto::RateRequestSettings::descriptor()->FindFieldByName("CooldownPeriods");
+  const auto* cooldowns =
+      ClientProto::RateRequestSettings::descriptor()->FindFieldByName("CooldownPeriods");
   EXPECT_TRUE(cooldowns->is_map());
   EXPECT_EQ(cooldowns->message_type()->map_key()->type(), FieldDescriptor::TYPE_UINT32);
-  EXPECT_EQ(ClientProto::ViewData_Chapter::descriptor()->FindFieldByName("Unlocked_EnvObjects")->json_name(),
+  EXPECT_EQ(ClientProto::ViewData_Chapter::descriptor()
+                ->FindFieldByName("Unlocked_EnvObjects")
+                ->json_name(),
             "UnlockedEnvObjects");
 }
 
@@ -147,12 +183,14 @@ TEST(ViewDataSchema2, SubTaskDetailsMembersFollowTheKindTable) {
       EXPECT_EQ(kind.Name, "Empty");
       continue;
     }
-    const auto* f = ClientProto::ViewData_SubTask::descriptor()->FindFieldByNumber(kind.MemberNumber);
+    const auto* f =
+        ClientProto::ViewData_SubTask::descriptor()->FindFieldByNumber(kind.MemberNumber);
     ASSERT_NE(f, nullptr) << kind.Name;
     EXPECT_EQ(f->name(), kind.Name);
     EXPECT_EQ(f->containing_oneof(), oneof);
     EXPECT_EQ(f->message_type(), ClientProto::ViewData_SubTaskDetails::descriptor());
-    EXPECT_EQ(pdata::SubTaskType_Name(static_cast<pdata::SubTaskType>(kind.Value)), "SubTaskType" + std::string(kind.Name));
+    EXPECT_EQ(pdata::SubTaskType_Name(static_cast<pdata::SubTaskType>(kind.Value)),
+              "SubTaskType" + std::string(kind.Name));
   }
   EXPECT_EQ(ViewRules::FindSubTaskKind("CompleteTasksWithSpices")->MemberNumber, 25);
   EXPECT_EQ(ViewRules::FindSubTaskKind("PayResources")->MemberNumber, 15);
@@ -234,7 +272,8 @@ TEST(ViewDataSchema2, TextFormIsJson) {
   const std::string json = SchemaSupport::ToJson(chapter);
   EXPECT_NE(json.find("\"TextName\":\"ch_name\""), std::string::npos) << json;
   ClientProto::ViewData_Chapter back;
-  ASSERT_TRUE(SchemaSupport::FromJson("{\"UnlockedEnvObjects\":[\"sofa\"],\"TextName\":\"ch_name\"}", back));
+  ASSERT_TRUE(SchemaSupport::FromJson(
+      "{\"UnlockedEnvObjects\":[\"sofa\"],\"TextName\":\"ch_name\"}", back));
   EXPECT_TRUE(SchemaSupport::MessagesEqual(chapter, back));
 }
 

@@ -18,7 +18,8 @@ inline std::string Varint(uint64_t v) {
 }
 
 inline std::string Len(int number, std::string_view bytes) {
-  return Varint((static_cast<uint64_t>(number) << 3) | 2) + Varint(bytes.size()) + std::string(bytes);
+  return Varint((static_cast<uint64_t>(number) << 3) | 2) + Varint(bytes.size()) +
+         std::string(bytes);
 }
 
 inline std::string VarintField(int number, uint64_t v) {
