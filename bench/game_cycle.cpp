@@ -44,7 +44,7 @@ class Owner : public Engine::WeakReferenceable, public CoreGame::IGameCycleChang
 // Found through the interface's default (a cross-cast to WeakReferenceable).
 class Item : public Engine::WeakReferenceable, public CoreGame::IGameCycleChangableItem {
  public:
-  explicit Item(Owner* owner) : owner(owner) {}
+  explicit Item(Owner* itemOwner) : owner(itemOwner) {}
   CoreGame::IGameCycleChangedObject* GameCicleParent() const override { return owner; }
   void EmitChangeEvent() override { benchmark::DoNotOptimize(++events); }
   void UpdateDisposing() override {}

@@ -48,8 +48,8 @@ class EntryDispatcherByObject {
   template <class TObj, class TEntry>
   class DispatchEntry final : public IDispatchEntry {
    public:
-    DispatchEntry(TEntry entry, WeakDelegate<TObj*, TEntry, Extra...> callback)
-        : entry(std::move(entry)), callback(std::move(callback)) {}
+    DispatchEntry(TEntry entryValue, WeakDelegate<TObj*, TEntry, Extra...> handler)
+        : entry(std::move(entryValue)), callback(std::move(handler)) {}
     bool Dispatch(void* object, CallParam<Extra>... extra) const override {
       return callback.TryInvoke(static_cast<TObj*>(object), entry, extra...);
     }

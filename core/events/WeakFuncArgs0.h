@@ -13,7 +13,7 @@ template <class TResult>
 class WeakFuncArgs0 {
  public:
   WeakFuncArgs0() = default;
-  explicit WeakFuncArgs0(BoundFunction<TResult()> callback) : callback(std::move(callback)) {}
+  explicit WeakFuncArgs0(BoundFunction<TResult()> function) : callback(std::move(function)) {}
 
   bool IsAlive() const { return static_cast<bool>(callback); }
 

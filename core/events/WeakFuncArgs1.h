@@ -12,7 +12,7 @@ namespace CoreGame {
 template <class TArg1, class TResult>
 class WeakFuncArgs1 {
  public:
-  explicit WeakFuncArgs1(BoundFunction<TResult(TArg1)> callback) : callback(std::move(callback)) {
+  explicit WeakFuncArgs1(BoundFunction<TResult(TArg1)> function) : callback(std::move(function)) {
     if (!this->callback || !this->callback.Target())
       throw NotImplementedException("Can't use static methods for subscribe!");
     methodInfo = this->callback.Identity();

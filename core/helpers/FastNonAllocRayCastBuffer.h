@@ -16,10 +16,10 @@ namespace CoreGame {
 
 class FastNonAllocRayCastBuffer {
  public:
-  explicit FastNonAllocRayCastBuffer(std::size_t capacity)
-      : capacity(capacity),
-        castResultBuffer(std::make_unique<Engine::RaycastHit[]>(capacity)),
-        iterationData(std::make_unique<bool[]>(capacity)) {}
+  explicit FastNonAllocRayCastBuffer(std::size_t bufferCapacity)
+      : capacity(bufferCapacity),
+        castResultBuffer(std::make_unique<Engine::RaycastHit[]>(bufferCapacity)),
+        iterationData(std::make_unique<bool[]>(bufferCapacity)) {}
 
   std::size_t Capacity() const { return capacity; }
   std::span<Engine::RaycastHit> CastResultBuffer() { return {castResultBuffer.get(), capacity}; }

@@ -25,7 +25,7 @@ template <typename TOwner, typename TValue>
 class FieldMember final : public BaseMember<TOwner, TValue> {
  public:
   using Field = TValue TOwner::*;
-  explicit FieldMember(Field fi) : fi(fi) {}
+  explicit FieldMember(Field field) : fi(field) {}
   void SetValue(TOwner& owner, TValue value) const override { owner.*fi = std::move(value); }
 
  private:
@@ -36,7 +36,7 @@ template <typename TOwner, typename TValue, typename TParam = TValue>
 class PropertyMember final : public BaseMember<TOwner, TValue> {
  public:
   using Setter = void (TOwner::*)(TParam);
-  explicit PropertyMember(Setter pi) : pi(pi) {}
+  explicit PropertyMember(Setter setter) : pi(setter) {}
   void SetValue(TOwner& owner, TValue value) const override { (owner.*pi)(std::move(value)); }
 
  private:

@@ -17,7 +17,7 @@ class LogLibContext final : public ILogContext, public std::enable_shared_from_t
  public:
   static constexpr std::string_view kMessageKey = "msg";
 
-  explicit LogLibContext(LogLibLogger& log) : log(&log) {}
+  explicit LogLibContext(LogLibLogger& logger) : log(&logger) {}
 
   using ILog::DebugFormat;
   using ILog::ErrorFormat;

@@ -9,7 +9,7 @@ namespace CoreGame {
 
 class LogLibLogImpl final : public ILog {
  public:
-  explicit LogLibLogImpl(LogLibLogger& log) : log(&log) {}
+  explicit LogLibLogImpl(LogLibLogger& logger) : log(&logger) {}
 
   using ILog::DebugFormat;
   using ILog::ErrorFormat;

@@ -118,9 +118,9 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
   using EntryEvent = typename Interface::EntryEvent;
   using Traits = EventedValueTraits<TValue>;
 
-  explicit EventedDictionary(bool isElementsOwner = true) { Init(nullptr, isElementsOwner); }
-  explicit EventedDictionary(TParentObj* parentObj, bool isElementsOwner = true) {
-    Init(parentObj, isElementsOwner);
+  explicit EventedDictionary(bool ownsElements = true) { Init(nullptr, ownsElements); }
+  explicit EventedDictionary(TParentObj* parent, bool ownsElements = true) {
+    Init(parent, ownsElements);
   }
 
   EventedDictionary(const EventedDictionary&) = delete;

@@ -70,9 +70,9 @@ class EventedList : public IEventedList<TParentObj, TValue>, public EventedItemB
   using ElementEvent = typename Interface::ElementEvent;
   using Traits = EventedValueTraits<TValue>;
 
-  explicit EventedList(bool isElementsOwner = true) { Init(nullptr, isElementsOwner); }
-  explicit EventedList(TParentObj* parentObj, bool isElementsOwner = true) {
-    Init(parentObj, isElementsOwner);
+  explicit EventedList(bool ownsElements = true) { Init(nullptr, ownsElements); }
+  explicit EventedList(TParentObj* parent, bool ownsElements = true) {
+    Init(parent, ownsElements);
   }
 
   EventedList(const EventedList&) = delete;

@@ -66,9 +66,9 @@ class EventedProperty : public IEventedProperty<TParentObj, TValue>,
 
   EventedProperty() { Init(TValue{}, nullptr); }
   explicit EventedProperty(TValue defaultValue) { Init(std::move(defaultValue), nullptr); }
-  explicit EventedProperty(TParentObj* parentObj) { Init(TValue{}, parentObj); }
-  EventedProperty(TValue defaultValue, TParentObj* parentObj) {
-    Init(std::move(defaultValue), parentObj);
+  explicit EventedProperty(TParentObj* parent) { Init(TValue{}, parent); }
+  EventedProperty(TValue defaultValue, TParentObj* parent) {
+    Init(std::move(defaultValue), parent);
   }
 
   EventedProperty(const EventedProperty&) = delete;

@@ -59,8 +59,8 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>,
   using Map = typename Base::Map;
   using KeyValuePair = typename Base::KeyValuePair;
 
-  explicit UpdatableDictionary(TParentObj* parentObj, bool isElementsOwner = true)
-      : Base(parentObj, isElementsOwner) {
+  explicit UpdatableDictionary(TParentObj* parent, bool ownsElements = true)
+      : Base(parent, ownsElements) {
     UpdatablesStorage::AddUpdatableProperty(*this);
   }
   ~UpdatableDictionary() override {
@@ -70,19 +70,19 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>,
 
   // ---- updates that create ----
   template <typename Container, typename KeyProperty, typename Factory>
-  UpdatableDictionary& UpdateData(const Container& container,
+  UpdatableDictionary& UpdateData(const Container& entries,
                                   KeyProperty&& keyProperty,
                                   Factory&& factoryFunc) {
-    for (const auto& item : container)
+    for (const auto& item : entries)
       UpdateElement(TKey(keyProperty(item)), item, factoryFunc);
     return *this;
   }
 
   template <typename Container, typename Factory>
   requires UpdatableDetail::PairRange<Container> UpdatableDictionary& UpdateData(
-      const Container& container,
+      const Container& entries,
       Factory&& factoryFunc) {
-    for (const auto& pair : container)
+    for (const auto& pair : entries)
       UpdateElement(TKey(pair.first), pair.second, factoryFunc);
     return *this;
   }
@@ -105,20 +105,20 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>,
 
   // ---- updates of existing entries only ----
   template <typename Container, typename KeyProperty>
-  UpdatableDictionary& UpdateDataNoCreate(const Container& container, KeyProperty&& keyProperty) {
-    for (const auto& item : container)
+  UpdatableDictionary& UpdateDataNoCreate(const Container& entries, KeyProperty&& keyProperty) {
+    for (const auto& item : entries)
       UpdateDataNoCreate_Element(TKey(keyProperty(item)), item);
     return *this;
   }
 
   // A map of data, or a sequence of keys (each entry gets its key as data).
   template <typename Container>
-  UpdatableDictionary& UpdateDataNoCreate(const Container& container) {
+  UpdatableDictionary& UpdateDataNoCreate(const Container& entries) {
     if constexpr (UpdatableDetail::PairRange<Container>) {
-      for (const auto& pair : container)
+      for (const auto& pair : entries)
         UpdateDataNoCreate_Element(TKey(pair.first), pair.second);
     } else {
-      for (const auto& key : container)
+      for (const auto& key : entries)
         UpdateDataNoCreate_Element(TKey(key));
     }
     return *this;

@@ -45,8 +45,8 @@ class UpdatableList : public EventedList<TParentObj, TValue>, public IPropertyIm
   using Traits = EventedValueTraits<TValue>;
 
  public:
-  explicit UpdatableList(TParentObj* parentObj, bool isElementsOwner = true)
-      : Base(parentObj, isElementsOwner) {
+  explicit UpdatableList(TParentObj* parent, bool ownsElements = true)
+      : Base(parent, ownsElements) {
     UpdatablesStorage::AddUpdatableProperty(*this);
   }
   ~UpdatableList() override {

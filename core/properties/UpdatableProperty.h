@@ -39,7 +39,7 @@ class UpdatableProperty : public EventedProperty<TParentObj, TValue>, public IPr
 
  public:
   template <typename... Args>
-  explicit UpdatableProperty(TParentObj* parentObj, Args&&... constructArgs) : Base(parentObj) {
+  explicit UpdatableProperty(TParentObj* parent, Args&&... constructArgs) : Base(parent) {
     if constexpr (std::is_same_v<TValue, std::string> && sizeof...(Args) == 0) {
       this->SetValue(std::string());
     } else {

@@ -10,25 +10,25 @@ TimeStamp::TimeStamp() {
   Initialize();
 }
 
-TimeStamp::TimeStamp(uint32_t duration) : duration(std::chrono::seconds{duration}) {
+TimeStamp::TimeStamp(uint32_t seconds) : duration(std::chrono::seconds{seconds}) {
   Initialize();
 }
 
-TimeStamp::TimeStamp(uint32_t duration, bool isStartNow)
-    : duration(std::chrono::seconds{duration}) {
-  Initialize();
-  if (isStartNow)
-    UpdateData(TimeData::ServerDateTimeNow());
-}
-
-TimeStamp::TimeStamp(float duration, bool isStartNow) : duration(SecondsToDuration(duration)) {
+TimeStamp::TimeStamp(uint32_t seconds, bool isStartNow)
+    : duration(std::chrono::seconds{seconds}) {
   Initialize();
   if (isStartNow)
     UpdateData(TimeData::ServerDateTimeNow());
 }
 
-TimeStamp::TimeStamp(uint32_t utcStartTime, uint32_t duration)
-    : duration(std::chrono::seconds{duration}) {
+TimeStamp::TimeStamp(float seconds, bool isStartNow) : duration(SecondsToDuration(seconds)) {
+  Initialize();
+  if (isStartNow)
+    UpdateData(TimeData::ServerDateTimeNow());
+}
+
+TimeStamp::TimeStamp(uint32_t utcStartTime, uint32_t seconds)
+    : duration(std::chrono::seconds{seconds}) {
   Initialize();
   UpdateData(TimeData::FromUnixTime(utcStartTime));
 }

@@ -48,8 +48,8 @@ class FakeLobby : public Engine::WeakReferenceable, public CoreGame::AppState_Lo
 
 class Probe : public GameBehaviour {
  public:
-  explicit Probe(Journal& journal, std::string name = "p")
-      : journal(journal), name(std::move(name)) {}
+  explicit Probe(Journal& sink, std::string probeName = "p")
+      : journal(sink), name(std::move(probeName)) {}
 
   Journal& journal;
   std::string name;

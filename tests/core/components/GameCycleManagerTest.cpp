@@ -8,7 +8,7 @@
 #include "core/components/GameCycleManager.h"
 #include "core/logging/CapturingAppender.h"
 #include "tests/core/components/GameCycleTestDoubles.h"
-#include "tests/core/support/CountingAllocator.h"
+#include "tests/support/CountingAllocator.h"
 
 namespace CoreGameTest {
 namespace {

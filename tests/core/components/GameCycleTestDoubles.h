@@ -36,7 +36,7 @@ class FakeUpdatable : public Engine::WeakReferenceable, public CoreGame::IGameCy
 
 class FakeOwner : public Engine::WeakReferenceable, public CoreGame::IGameCycleChangedObject {
  public:
-  FakeOwner(std::string name, Trace& trace) : name(std::move(name)), trace(trace) {}
+  FakeOwner(std::string ownerName, Trace& sink) : name(std::move(ownerName)), trace(sink) {}
   uint32_t GetGameCycleUniqueId() const override { return id; }
   void SetGameCycleUniqueId(uint32_t value) override { id = value; }
   void EmitChangeEvent() override {
@@ -57,9 +57,9 @@ class FakeOwner : public Engine::WeakReferenceable, public CoreGame::IGameCycleC
 // Holds its owner weakly, as the evented containers do.
 class FakeItem : public Engine::WeakReferenceable, public CoreGame::IGameCycleChangableItem {
  public:
-  FakeItem(std::string name, Trace& trace, FakeOwner* owner = nullptr)
-      : name(std::move(name)), trace(trace) {
-    SetOwner(owner);
+  FakeItem(std::string itemName, Trace& sink, FakeOwner* itemOwner = nullptr)
+      : name(std::move(itemName)), trace(sink) {
+    SetOwner(itemOwner);
   }
   void SetOwner(FakeOwner* value) {
     owner = value;

@@ -20,7 +20,7 @@ using Journal = std::vector<std::string>;
 
 class Step : public GameBehaviour {
  public:
-  Step(Journal& journal, std::string name) : journal(journal), name(std::move(name)) {}
+  Step(Journal& sink, std::string stepName) : journal(sink), name(std::move(stepName)) {}
   Journal& journal;
   std::string name;
   std::function<void()> onCreated;

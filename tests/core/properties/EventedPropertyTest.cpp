@@ -12,7 +12,7 @@
 #include "engine/SceneObject.h"
 #include "tests/core/properties/EventedTestSupport.h"
 #include "tests/core/support/CoreTestRuntime.h"
-#include "tests/core/support/CountingAllocator.h"
+#include "tests/support/CountingAllocator.h"
 
 namespace CoreGame {
 namespace {

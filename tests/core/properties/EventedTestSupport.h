@@ -39,7 +39,7 @@ class TestOwner : public Engine::WeakReferenceable, public CoreGame::IGameCycleC
 class PlainOwner : public Engine::WeakReferenceable {};
 
 struct Disposable {
-  explicit Disposable(int id = 0) : id(id) {}
+  explicit Disposable(int value = 0) : id(value) {}
   int id;
   int disposed = 0;
   void Dispose() { ++disposed; }

@@ -19,7 +19,7 @@ using Trace = std::vector<std::string>;
 
 class Model : public UpdatableObject {
  public:
-  explicit Model(Trace& trace) : trace(trace) {}
+  explicit Model(Trace& sink) : trace(sink) {}
   Trace& trace;
   int disposedHooks = 0;
 
@@ -35,8 +35,8 @@ class OwnedItem : public Engine::WeakReferenceable,
                   public IGameCycleChangableItem,
                   public IPropertyImpl {
  public:
-  OwnedItem(std::string name, Trace& trace, UpdatableObject& owner)
-      : name(std::move(name)), trace(trace), owner(owner) {
+  OwnedItem(std::string itemName, Trace& sink, UpdatableObject& itemOwner)
+      : name(std::move(itemName)), trace(sink), owner(itemOwner) {
     UpdatablesStorage::AddUpdatableProperty(*this);
   }
   void Change() { GameCycleManager::Instance().AddChangedItem(*this); }

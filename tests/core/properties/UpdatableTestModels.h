@@ -23,7 +23,8 @@ struct Entry {
 class Child : public CoreGame::UpdatableObject, public CoreGame::IUpdatableObject<const Entry*> {
  public:
   Child() = default;
-  explicit Child(Trace* trace, std::string name = "child") : trace(trace), name(std::move(name)) {}
+  explicit Child(Trace* sink, std::string childName = "child")
+      : trace(sink), name(std::move(childName)) {}
 
   bool IsValidData(const Entry* const& data) override { return data->valid; }
   void UpdateData(const Entry* const& data) override {

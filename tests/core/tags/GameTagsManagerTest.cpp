@@ -16,7 +16,7 @@
 #include "core/tags/TaggedDummyBehaviour.h"
 #include "engine/SceneManager.h"
 #include "tests/core/support/CoreTestRuntime.h"
-#include "tests/core/support/CountingAllocator.h"
+#include "tests/support/CountingAllocator.h"
 
 namespace CoreGameTest {
 namespace {

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"[{0,4}] [{1,-3}]", {7, "a"}, "[   7] [a  ]"},
         // Unknown or mismatched formats fall back on the plain text.
         FormatCase{"{0:D2} {1:Q} {2:D2}", {1.5, 3, "t"}, "1.5 3 t"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& param) { return "Case" + std::to_string(param.index); });
 
 TEST(CompositeFormat, NonFiniteDoubles) {
   double inf = std::numeric_limits<double>::infinity();

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"EmptyCount", "gems:", {}, true},
         TokenCase{"NegativeCount", "gems:-1", {}, true},
         TokenCase{"CountOverflow", "gems:4294967296", {}, true}),
-    [](const testing::TestParamInfo<TokenCase>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<TokenCase>& param) { return std::string(param.param.Name); });
 
 TEST(AddRewardInput, ChestIdsAndCountsAreNumbers) {
   AddRewardRequest request;

@@ -1,7 +1,7 @@
 // Global operator new/delete replacements that count allocations per thread.
 // Only the allocating forms count; every form forwards to malloc/free (or the
 // aligned allocator), so new/delete pairs stay consistent for the sanitizers.
-#include "tests/core/support/CountingAllocator.h"
+#include "tests/support/CountingAllocator.h"
 
 #include <cstdlib>
 #include <new>
