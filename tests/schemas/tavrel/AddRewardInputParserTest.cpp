@@ -9,7 +9,7 @@
 
 namespace {
 
-using tavrel::AddRewardInputParser;
+using TavrelRules::AddRewardInputParser;
 using tavrel::AddRewardRequest;
 
 using Pairs = std::vector<std::pair<std::string, unsigned>>;
@@ -106,7 +106,7 @@ TEST(AddRewardInput, WarningNamesTheFailureAndTheInput) {
 }
 
 TEST(AddRewardInput, OneBadInputDoesNotStopTheOthers) {
-  const tavrel::AddRewardInput result = AddRewardInputParser::Parse("gems", "3:1", "flag");
+  const TavrelRules::AddRewardInput result = AddRewardInputParser::Parse("gems", "3:1", "flag");
   EXPECT_EQ(result.Request.tokens_size(), 0);
   EXPECT_EQ(Chests(result.Request), (Pairs{{"3", 1}}));
   ASSERT_EQ(result.Request.simpletokens_size(), 1);
@@ -116,7 +116,7 @@ TEST(AddRewardInput, OneBadInputDoesNotStopTheOthers) {
 }
 
 TEST(AddRewardInput, AllEmptyGivesAnEmptyRequest) {
-  const tavrel::AddRewardInput result = AddRewardInputParser::Parse("", "", "");
+  const TavrelRules::AddRewardInput result = AddRewardInputParser::Parse("", "", "");
   EXPECT_TRUE(result.Warnings.empty());
   EXPECT_EQ(result.Request.SerializeAsString(), "");
 }

@@ -8,6 +8,7 @@
 namespace {
 
 using namespace tavrel;
+using namespace TavrelRules;
 
 // One document with every container holding the same small tree:
 // group "Phone" (entries "Phone", ""), group "phone" (entry "Phone"),

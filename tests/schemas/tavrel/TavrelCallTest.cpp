@@ -9,9 +9,9 @@
 
 namespace {
 
-using tavrel::cTavrelCalls;
-using tavrel::eTavrelCallUse;
-using tavrel::TavrelCall;
+using TavrelRules::cTavrelCalls;
+using TavrelRules::eTavrelCallUse;
+using TavrelRules::TavrelCall;
 
 TEST(TavrelCall, TableFollowsTheServiceDeclaration) {
   const auto* service = tavrel::BaseTaskRequest::descriptor()->file()->FindServiceByName("Tavrel");
@@ -40,7 +40,7 @@ TEST(TavrelCall, RoutesAreTheServiceAndCallName) {
     }
   }
   EXPECT_EQ(withoutRoute, 4);
-  EXPECT_EQ(tavrel::FindTavrelCall("StartCooking")->Route, "/tavrel/StartCooking");
+  EXPECT_EQ(TavrelRules::FindTavrelCall("StartCooking")->Route, "/tavrel/StartCooking");
 }
 
 TEST(TavrelCall, UsesAddUpAsDeclared) {
@@ -85,12 +85,12 @@ TEST(TavrelCall, RequestSettingsAndTheirExceptions) {
 }
 
 TEST(TavrelCall, LookupByRequestType) {
-  static_assert(tavrel::FindTavrelCallByRequest("tavrel.OpenChestRequest")->No == 4);
-  static_assert(tavrel::FindTavrelCall("AddReward") == nullptr);
+  static_assert(TavrelRules::FindTavrelCallByRequest("tavrel.OpenChestRequest")->No == 4);
+  static_assert(TavrelRules::FindTavrelCall("AddReward") == nullptr);
   EXPECT_EQ(
-      tavrel::FindTavrelCallByRequest(tavrel::SkipCookingRequest::descriptor()->full_name())->Name,
+      TavrelRules::FindTavrelCallByRequest(tavrel::SkipCookingRequest::descriptor()->full_name())->Name,
       "SkipCooking");
-  EXPECT_EQ(tavrel::FindTavrelCallByRequest("tavrel.AddRewardRequest"), nullptr);
+  EXPECT_EQ(TavrelRules::FindTavrelCallByRequest("tavrel.AddRewardRequest"), nullptr);
 }
 
 }  // namespace
