@@ -5,7 +5,7 @@
 
 #include "core/Exceptions.h"
 #include "rules/commerce/ChestContents.h"
-#include "tests/schemas/config_commerce/CommerceTestDoubles.h"
+#include "tests/schemas/config_rules/CommerceTestDoubles.h"
 
 namespace {
 

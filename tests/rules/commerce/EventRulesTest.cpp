@@ -8,7 +8,7 @@
 #include "core/Exceptions.h"
 #include "engine/Clock.h"
 #include "rules/commerce/EventRules.h"
-#include "tests/schemas/config_commerce/CommerceTestDoubles.h"
+#include "tests/schemas/config_rules/CommerceTestDoubles.h"
 
 namespace {
 

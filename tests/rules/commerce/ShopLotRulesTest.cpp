@@ -9,7 +9,7 @@
 #include "schemas/config_rules/ShopDynamicLots.h"
 #include "rules/commerce/ShopLotRules.h"
 #include "schemas/config_rules/ShopTradeLots.h"
-#include "tests/schemas/config_commerce/CommerceTestDoubles.h"
+#include "tests/schemas/config_rules/CommerceTestDoubles.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "rules/tasks/TaskSystemOrders.h"
 #include "schemas/config_rules/TaskSystemSubTaskKind.h"
 #include "rules/tasks/TaskSystemWeightedDraw.h"
-#include "tests/schemas/config_taskworld/ScriptedRandom.h"
+#include "tests/schemas/config_rules/ScriptedRandom.h"
 
 namespace {
 

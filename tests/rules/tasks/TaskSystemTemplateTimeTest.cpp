@@ -4,7 +4,7 @@
 
 #include "core/Exceptions.h"
 #include "rules/tasks/TaskSystemTemplateTime.h"
-#include "tests/schemas/config_taskworld/ScriptedRandom.h"
+#include "tests/schemas/config_rules/ScriptedRandom.h"
 
 namespace {
 

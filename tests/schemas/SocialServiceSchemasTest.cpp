@@ -13,7 +13,7 @@
 
 #include "schemas/service_rules/TopicsJoinEntry.h"
 #include "schemas/support/MessageEquality.h"
-#include "tests/schemas/services/WireHex.h"
+#include "tests/schemas/WireHex.h"
 
 namespace {
 

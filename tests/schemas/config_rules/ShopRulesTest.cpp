@@ -8,7 +8,7 @@
 #include "engine/Clock.h"
 #include "schemas/config_rules/ShopDynamicLots.h"
 #include "schemas/config_rules/ShopTradeLots.h"
-#include "tests/schemas/config_commerce/CommerceTestDoubles.h"
+#include "tests/schemas/config_rules/CommerceTestDoubles.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "schemas/support/MessageEquality.h"
 #include "schemas/view_rules/TaskCardKeyOrder.h"
 #include "schemas/view_rules/TaskCardLayers.h"
-#include "tests/schemas/view_data2/WireBytes.h"
+#include "tests/schemas/WireBytes.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "schemas/service_rules/SignInRequests.h"
-#include "tests/schemas/services/WireHex.h"
+#include "tests/schemas/WireHex.h"
 
 namespace {
 

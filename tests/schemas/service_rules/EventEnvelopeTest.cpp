@@ -12,7 +12,7 @@
 #include "schemas/service_rules/RequestEnvelope.h"
 #include "schemas/support/MessageEquality.h"
 #include "schemas/support/MessageJson.h"
-#include "tests/schemas/services/WireHex.h"
+#include "tests/schemas/WireHex.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 
 #include "schemas/support/MessageEquality.h"
 #include "schemas/support/MessageJson.h"
-#include "tests/schemas/config_commerce/CommerceTestDoubles.h"
+#include "tests/schemas/config_rules/CommerceTestDoubles.h"
 
 namespace {
 

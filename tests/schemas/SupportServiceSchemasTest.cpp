@@ -10,7 +10,7 @@
 #include "schemas/service_rules/FinLogEntryBuilder.h"
 #include "schemas/service_rules/TranslationsRefresh.h"
 #include "schemas/support/MessageEquality.h"
-#include "tests/schemas/services/WireHex.h"
+#include "tests/schemas/WireHex.h"
 
 namespace {
 

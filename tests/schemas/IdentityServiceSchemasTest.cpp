@@ -15,7 +15,7 @@
 #include "profiles/profiles.pb.h"
 
 #include "schemas/support/MessageEquality.h"
-#include "tests/schemas/services/WireHex.h"
+#include "tests/schemas/WireHex.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "schemas/config_rules/TaskSystemGroups.h"
 #include "schemas/config_rules/TaskSystemNarrative.h"
 #include "schemas/config_rules/TaskSystemSubTaskKind.h"
-#include "tests/schemas/config_taskworld/ScriptedRandom.h"
+#include "tests/schemas/config_rules/ScriptedRandom.h"
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include "schemas/support/MessageJson.h"
 #include "schemas/support/SchemaNamespaces.h"
 #include "schemas/view_rules/TaskCardSubTaskKinds.h"
-#include "tests/schemas/view_data2/WireBytes.h"
+#include "tests/schemas/WireBytes.h"
 
 namespace {
 
