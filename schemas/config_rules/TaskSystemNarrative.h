@@ -8,10 +8,15 @@
 //   stage without such tokens is never done and activates again once its
 //   task has left the narrative container.
 // - IsStageRequirementMet: every required simple token is set.
+// - Walk order: the stages in the order the config payload lists them
+//   (NarrativeStageOrderFromPayload); stages the order does not list (a
+//   config built from a message alone) follow in ascending id order.
 // - StagesForcedBy: the stages whose ForceCompleteByThisToken is among the
-//   tokens just set, sorted by stage id (map order is not kept).
+//   tokens just set, in walk order.
 #include <set>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -37,7 +42,16 @@ bool IsStageDone(const config_game::NarrativeStageType& stage,
 bool IsStageRequirementMet(const config_game::NarrativeStageType& stage,
                            const ValueRules::IPriceHolder& player);
 
+// The NarrativeStageTypes keys in payload order; bytes that are no valid
+// encoding raise CoreGame::Exception.
+std::vector<std::string> NarrativeStageOrderFromPayload(std::string_view payload);
+
+std::vector<std::string> NarrativeStageWalkOrder(
+    const config_game::ConfigNarrativeStageTypes& config,
+    std::span<const std::string> payloadOrder);
+
 std::vector<std::string> StagesForcedBy(const config_game::ConfigNarrativeStageTypes& config,
+                                        std::span<const std::string> payloadOrder,
                                         const std::set<std::string>& tokensJustSet);
 
 }  // namespace ConfigRules

@@ -31,7 +31,6 @@ class Player final : public ValueRules::IPriceHolder {
   }
 };
 
-
 // ---- sub-task kinds ----------------------------------------------------------
 
 TEST(TaskSystemSubTaskKind, KindIsTheMemberPositionNotItsNumber) {
@@ -285,9 +284,31 @@ TEST(TaskSystemNarrative, StagesUseDefaultsAndAreDoneByTheirRewardTokens) {
   EXPECT_TRUE(ConfigRules::IsStageRequirementMet(own, player));
   EXPECT_FALSE(ConfigRules::IsStageDone(own, player));  // no reward tokens: never done
 
-  EXPECT_EQ(ConfigRules::StagesForcedBy(config, {"x", "y"}), std::vector<std::string>{"courier"});
-  EXPECT_TRUE(ConfigRules::StagesForcedBy(config, {"s"}).empty());
+  EXPECT_EQ(ConfigRules::StagesForcedBy(config, {}, {"x", "y"}),
+            std::vector<std::string>{"courier"});
+  EXPECT_TRUE(ConfigRules::StagesForcedBy(config, {}, {"s"}).empty());
 }
 
+TEST(TaskSystemNarrative, ForcedStagesComeInThePayloadOrderOfTheStages) {
+  // Stages b, A, c written in that order; b and c are forced by "t".
+  std::string payload;
+  for (const char* id : {"b", "A", "c"}) {
+    config_game::ConfigNarrativeStageTypes one;
+    (*one.mutable_narrativestagetypes())[id].set_forcecompletebythistoken(
+        std::string(id) == "A" ? "u" : "t");
+    payload += one.SerializeAsString();
+  }
+  config_game::ConfigNarrativeStageTypes config;
+  ASSERT_TRUE(config.ParseFromString(payload));
+  const auto order = ConfigRules::NarrativeStageOrderFromPayload(payload);
+  EXPECT_EQ(order, (std::vector<std::string>{"b", "A", "c"}));
+  EXPECT_EQ(ConfigRules::StagesForcedBy(config, order, {"t", "u"}),
+            (std::vector<std::string>{"b", "A", "c"}));
+  EXPECT_EQ(ConfigRules::StagesForcedBy(config, order, {"t"}),
+            (std::vector<std::string>{"b", "c"}));
+  // Without the payload's order the stages come by id.
+  EXPECT_EQ(ConfigRules::StagesForcedBy(config, {}, {"t", "u"}),
+            (std::vector<std::string>{"A", "b", "c"}));
+}
 
 }  // namespace
