@@ -3,87 +3,13 @@
 #include <algorithm>
 #include <string>
 #include <unordered_set>
-
-#include <google/protobuf/io/coded_stream.h>
-#include <google/protobuf/wire_format_lite.h>
+#include <utility>
 
 #include "core/Exceptions.h"
 #include "core/helpers/StandardContainersExtension.h"
 #include "engine/Random.h"
-#include "schemas/support/MapKeyOrder.h"
 
 namespace ConfigRules {
-
-namespace {
-
-using google::protobuf::internal::WireFormatLite;
-using google::protobuf::io::CodedInputStream;
-
-[[noreturn]] void Malformed() {
-  throw CoreGame::Exception("Malformed bytes while reading the reward group order of chests.");
-}
-
-// One map entry of ConfigChestTypes.ChestTypes: its key and the bytes of its
-// ChestType (a value met twice in one entry merges, as parsing does).
-void ReadChestEntry(CodedInputStream& in, ChestRewardGroupOrders& orders) {
-  const auto* groupsField = config_game::ChestType::descriptor()->FindFieldByNumber(
-      config_game::ChestType::kRewardGroupsFieldNumber);
-  uint32_t key = 0;
-  std::string value;
-  while (true) {
-    const uint32_t tag = in.ReadTag();
-    if (tag == 0)
-      break;
-    if (tag == WireFormatLite::MakeTag(1, WireFormatLite::WIRETYPE_VARINT)) {
-      if (!in.ReadVarint32(&key))
-        Malformed();
-    } else if (tag == WireFormatLite::MakeTag(2, WireFormatLite::WIRETYPE_LENGTH_DELIMITED)) {
-      std::string part;
-      if (!WireFormatLite::ReadBytes(&in, &part))
-        Malformed();
-      value += part;
-    } else if (!WireFormatLite::SkipField(&in, tag)) {
-      Malformed();
-    }
-  }
-  // A key met again replaces the earlier entry, as in parsing.
-  orders[key] = SchemaSupport::MapKeysInWireOrder<uint32_t>(value, *groupsField);
-}
-
-}  // namespace
-
-ChestRewardGroupOrders ChestRewardGroupOrdersFromPayload(std::string_view payload) {
-  ChestRewardGroupOrders orders;
-  CodedInputStream in(reinterpret_cast<const uint8_t*>(payload.data()),
-                      static_cast<int>(payload.size()));
-  const uint32_t entryTag =
-      WireFormatLite::MakeTag(config_game::ConfigChestTypes::kChestTypesFieldNumber,
-                              WireFormatLite::WIRETYPE_LENGTH_DELIMITED);
-  while (true) {
-    const uint32_t tag = in.ReadTag();
-    if (tag == 0) {
-      if (!in.ConsumedEntireMessage() || in.CurrentPosition() != static_cast<int>(payload.size()))
-        Malformed();
-      break;
-    }
-    if (tag != entryTag) {
-      if (!WireFormatLite::SkipField(&in, tag))
-        Malformed();
-      continue;
-    }
-    uint32_t length = 0;
-    if (!in.ReadVarint32(&length))
-      Malformed();
-    const auto limit = in.PushLimit(static_cast<int>(length));
-    if (in.BytesUntilLimit() != static_cast<int>(length))
-      Malformed();
-    ReadChestEntry(in, orders);
-    if (!in.ConsumedEntireMessage() || in.BytesUntilLimit() != 0)
-      Malformed();
-    in.PopLimit(limit);
-  }
-  return orders;
-}
 
 std::vector<uint32_t> RewardGroupWalkOrder(const config_game::ChestType& chestType,
                                            std::span<const uint32_t> payloadOrder) {
@@ -152,11 +78,9 @@ config_game::RewardList DrawChestContents(const config_game::ChestType& chestTyp
   return contents;
 }
 
-ChestTables::ChestTables(const config_game::ConfigChestTypes& config, std::string_view payload)
-    : config_(&config) {
-  if (!payload.empty())
-    orders_ = ChestRewardGroupOrdersFromPayload(payload);
-}
+ChestTables::ChestTables(const config_game::ConfigChestTypes& config,
+                         std::unordered_map<uint32_t, std::vector<uint32_t>> groupOrders)
+    : config_(&config), orders_(std::move(groupOrders)) {}
 
 const config_game::ChestType& ChestTables::FindChestType(uint32_t chestTypeId) const {
   return CoreGame::StandardContainersExtension::Find(config_->chesttypes(), chestTypeId);

@@ -14,9 +14,10 @@
 //      [0, lots); the lot is copied with its RewardGroupTypeID set to the
 //      group's key and appended.
 // The walk order decides which group a ticket names, so it follows the
-// back end: the order in which the chest type's RewardGroups entries appear
-// in the config payload (ChestRewardGroupOrders). Keys the order does not
-// list (a table built from a message alone) follow in ascending key order.
+// back end: the order in which the chest type's RewardGroups entries stand
+// in the config payload, which the caller passes (the game config accessor
+// keeps it). Keys the order does not list (a table built from a message
+// alone) follow in ascending key order.
 //
 // A drawn group missing from RewardGroupTypes raises NullReferenceException
 // "Element with <id> not found."; a drawn group with no lots raises
@@ -24,7 +25,6 @@
 #include <cstdint>
 #include <functional>
 #include <span>
-#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -36,13 +36,6 @@ class IRandom;
 }
 
 namespace ConfigRules {
-
-// Chest type id -> the keys of its RewardGroups in payload order.
-using ChestRewardGroupOrders = std::unordered_map<uint32_t, std::vector<uint32_t>>;
-
-// Read from the bytes of a ConfigChestTypes payload; bytes that are no valid
-// encoding raise CoreGame::Exception.
-ChestRewardGroupOrders ChestRewardGroupOrdersFromPayload(std::string_view payload);
 
 // The keys of `chestType`'s RewardGroups: those of `payloadOrder` that the
 // map holds, in that order, then any others ascending.
@@ -59,9 +52,11 @@ config_game::RewardList DrawChestContents(const config_game::ChestType& chestTyp
 
 class ChestTables {
  public:
-  // Points into `config`, which outlives the tables. `payload`: the bytes
-  // `config` was parsed from, for the group order; empty means ascending.
-  explicit ChestTables(const config_game::ConfigChestTypes& config, std::string_view payload = {});
+  // Points into `config`, which outlives the tables. `groupOrders`: chest
+  // type id -> the keys of its RewardGroups in payload order; a chest type
+  // it lacks walks its groups in ascending key order.
+  explicit ChestTables(const config_game::ConfigChestTypes& config,
+                       std::unordered_map<uint32_t, std::vector<uint32_t>> groupOrders = {});
 
   const config_game::ChestType& FindChestType(uint32_t chestTypeId) const;
   const config_game::ChestType* TryFindChestType(uint32_t chestTypeId) const;
@@ -81,7 +76,7 @@ class ChestTables {
 
  private:
   const config_game::ConfigChestTypes* config_;
-  ChestRewardGroupOrders orders_;
+  std::unordered_map<uint32_t, std::vector<uint32_t>> orders_;
 };
 
 }  // namespace ConfigRules

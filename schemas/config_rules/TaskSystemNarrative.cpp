@@ -4,7 +4,6 @@
 #include <unordered_set>
 
 #include "schemas/config_rules/TaskSystemGroups.h"
-#include "schemas/support/MapKeyOrder.h"
 
 namespace ConfigRules {
 
@@ -36,12 +35,6 @@ bool IsStageDone(const config_game::NarrativeStageType& stage,
 bool IsStageRequirementMet(const config_game::NarrativeStageType& stage,
                            const ValueRules::IPriceHolder& player) {
   return AreSimpleTokensSet(stage.requiredsimpletokens(), player);
-}
-
-std::vector<std::string> NarrativeStageOrderFromPayload(std::string_view payload) {
-  const auto* field = config_game::ConfigNarrativeStageTypes::descriptor()->FindFieldByNumber(
-      config_game::ConfigNarrativeStageTypes::kNarrativeStageTypesFieldNumber);
-  return SchemaSupport::MapKeysInWireOrder<std::string>(payload, *field);
 }
 
 std::vector<std::string> NarrativeStageWalkOrder(

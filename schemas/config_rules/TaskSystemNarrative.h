@@ -8,15 +8,14 @@
 //   stage without such tokens is never done and activates again once its
 //   task has left the narrative container.
 // - IsStageRequirementMet: every required simple token is set.
-// - Walk order: the stages in the order the config payload lists them
-//   (NarrativeStageOrderFromPayload); stages the order does not list (a
-//   config built from a message alone) follow in ascending id order.
+// - Walk order: the stages in the order the config payload lists them,
+//   which the caller passes (the game config accessor keeps it); stages the
+//   order does not list follow in ascending id order.
 // - StagesForcedBy: the stages whose ForceCompleteByThisToken is among the
 //   tokens just set, in walk order.
 #include <set>
 #include <span>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -41,10 +40,6 @@ bool IsStageDone(const config_game::NarrativeStageType& stage,
 
 bool IsStageRequirementMet(const config_game::NarrativeStageType& stage,
                            const ValueRules::IPriceHolder& player);
-
-// The NarrativeStageTypes keys in payload order; bytes that are no valid
-// encoding raise CoreGame::Exception.
-std::vector<std::string> NarrativeStageOrderFromPayload(std::string_view payload);
 
 std::vector<std::string> NarrativeStageWalkOrder(
     const config_game::ConfigNarrativeStageTypes& config,

@@ -167,53 +167,28 @@ TEST_F(ChestContentsTest, BrokenDataIsAClearErrorNotADraw) {
   EXPECT_THROW(tables.FindChestType(77), CoreGame::NullReferenceException);
 }
 
-// The bytes of one map entry {key, value message bytes}.
-std::string MapEntry(uint32_t field, uint32_t key, const std::string& value) {
-  std::string entry;
-  entry += static_cast<char>(0x08);
-  entry += static_cast<char>(key);  // keys below 128 take one byte
-  entry += static_cast<char>(0x12);
-  entry += static_cast<char>(value.size());
-  entry += value;
-  std::string out;
-  out += static_cast<char>((field << 3) | 2);
-  out += static_cast<char>(entry.size());
-  return out + entry;
-}
-
-TEST_F(ChestContentsTest, TicketsFollowTheOrderOfTheGroupsInThePayload) {
-  // Groups {1: 3, 2: 1, 5: 2}, written in the payload as 5, 1, 2.
-  ChestType chest = Chest(1);
+TEST_F(ChestContentsTest, TicketsFollowTheGivenOrderOfTheGroups) {
+  // Groups {1: 3, 2: 1, 5: 2}, standing in the payload as 5, 1, 2.
+  ChestType& chest = Chest(1);
+  AddGroup(chest, 1, 3);
+  AddGroup(chest, 2, 1);
+  AddGroup(chest, 5, 2);
   AddRoll(chest, 0, 2);
   AddRoll(chest, 2, 1);
-  std::string groupBytes;
-  for (auto [key, likelihood] : {std::pair{5u, 2u}, {1u, 3u}, {2u, 1u}}) {
-    config_game::RewardGroup group;
-    group.set_likelihood(likelihood);
-    groupBytes += MapEntry(3, key, group.SerializeAsString());
-  }
-  const std::string chestBytes = chest.SerializeAsString() + groupBytes;
-  std::string payload = MapEntry(1, 1, chestBytes);
-  for (uint32_t id : {1u, 2u, 5u}) {
-    config_game::ConfigChestTypes one;
-    *(*one.mutable_rewardgrouptypes())[id].add_lots() = TokenReward("g" + std::to_string(id), 1);
-    payload += one.SerializeAsString();
-  }
-  ConfigChestTypes parsed;
-  ASSERT_TRUE(parsed.ParseFromString(payload));
-  const ChestTables tables(parsed, payload);
+  *(*config_.mutable_rewardgrouptypes())[5].add_lots() = TokenReward("g5", 1);
+  const ChestTables tables(config_, {{1, {5, 1, 2}}});
   EXPECT_EQ(tables.GroupOrder(1), (std::vector<uint32_t>{5, 1, 2}));
-  EXPECT_EQ(ChestTables(parsed).GroupOrder(1), (std::vector<uint32_t>{1, 2, 5}));
+  EXPECT_EQ(ChestTables(config_).GroupOrder(1), (std::vector<uint32_t>{1, 2, 5}));
+  // An order that misses a key still walks every group.
+  EXPECT_EQ(ConfigRules::RewardGroupWalkOrder(chest, std::vector<uint32_t>{2, 9}),
+            (std::vector<uint32_t>{2, 1, 5}));
 
   // Roll one: tickets 0-1 name group 5, 2-4 group 1, 5 group 2. Roll two
-  // (groups from 2 on): ticket 0-1 group 5, 2 group 2.
+  // (groups from 2 on): tickets 0-1 group 5, 2 group 2.
   ScriptedRandom random({0, 0, 5, 0, 2, 0});
   EXPECT_EQ(Tokens(tables.DrawChestContents(1, random)),
             (std::vector<std::string>{"gold", "gems", "g5", "g2", "g2"}));
   EXPECT_EQ(random.Bounds, (std::vector<int64_t>{6, 1, 6, 1, 3, 1}));
-
-  EXPECT_THROW(ConfigRules::ChestRewardGroupOrdersFromPayload(payload.substr(0, 5)),
-               CoreGame::Exception);
 }
 
 TEST_F(ChestContentsTest, PossibleRewardsListEveryNamedGroupEvenOneNoRollReaches) {

@@ -290,18 +290,13 @@ TEST(TaskSystemNarrative, StagesUseDefaultsAndAreDoneByTheirRewardTokens) {
 }
 
 TEST(TaskSystemNarrative, ForcedStagesComeInThePayloadOrderOfTheStages) {
-  // Stages b, A, c written in that order; b and c are forced by "t".
-  std::string payload;
-  for (const char* id : {"b", "A", "c"}) {
-    config_game::ConfigNarrativeStageTypes one;
-    (*one.mutable_narrativestagetypes())[id].set_forcecompletebythistoken(
-        std::string(id) == "A" ? "u" : "t");
-    payload += one.SerializeAsString();
-  }
+  // Stages b, A, c in payload order; b and c are forced by "t", A by "u".
   config_game::ConfigNarrativeStageTypes config;
-  ASSERT_TRUE(config.ParseFromString(payload));
-  const auto order = ConfigRules::NarrativeStageOrderFromPayload(payload);
-  EXPECT_EQ(order, (std::vector<std::string>{"b", "A", "c"}));
+  for (const char* id : {"b", "A", "c"}) {
+    (*config.mutable_narrativestagetypes())[id].set_forcecompletebythistoken(
+        std::string(id) == "A" ? "u" : "t");
+  }
+  const std::vector<std::string> order{"b", "A", "c"};
   EXPECT_EQ(ConfigRules::StagesForcedBy(config, order, {"t", "u"}),
             (std::vector<std::string>{"b", "A", "c"}));
   EXPECT_EQ(ConfigRules::StagesForcedBy(config, order, {"t"}),
