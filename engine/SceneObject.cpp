@@ -32,7 +32,9 @@ SceneObject::SceneObject(PassKey,
 }
 
 SceneObject::~SceneObject() {
-  MarkDestroyed();
+  // The whole subtree reads as gone before any of it is freed (the engine's
+  // own paths did this already; a scene that frees what is left does not).
+  SceneManager::KillSubtree(*this);
   // Children first, then components last to first so the transform goes last.
   while (!children_.empty())
     children_.pop_back();

@@ -125,7 +125,8 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
 
   EventedDictionary(const EventedDictionary&) = delete;
   EventedDictionary& operator=(const EventedDictionary&) = delete;
-  ~EventedDictionary() override = default;
+  // Weak references read it gone before its values go.
+  ~EventedDictionary() override { this->KillLifeToken(); }
 
   // ---- IEventedDictionary ----
   TParentObj* ParentObj() const override { return this->OwnerTarget(); }

@@ -71,13 +71,12 @@ class EventedList : public IEventedList<TParentObj, TValue>, public EventedItemB
   using Traits = EventedValueTraits<TValue>;
 
   explicit EventedList(bool ownsElements = true) { Init(nullptr, ownsElements); }
-  explicit EventedList(TParentObj* parent, bool ownsElements = true) {
-    Init(parent, ownsElements);
-  }
+  explicit EventedList(TParentObj* parent, bool ownsElements = true) { Init(parent, ownsElements); }
 
   EventedList(const EventedList&) = delete;
   EventedList& operator=(const EventedList&) = delete;
-  ~EventedList() override = default;
+  // Weak references read it gone before its values go.
+  ~EventedList() override { this->KillLifeToken(); }
 
   // ---- IEventedList ----
   TParentObj* ParentObj() const override { return this->OwnerTarget(); }

@@ -73,7 +73,8 @@ class EventedProperty : public IEventedProperty<TParentObj, TValue>,
 
   EventedProperty(const EventedProperty&) = delete;
   EventedProperty& operator=(const EventedProperty&) = delete;
-  ~EventedProperty() override = default;
+  // Weak references read it gone before its values go.
+  ~EventedProperty() override { this->KillLifeToken(); }
 
   // ---- IEventedProperty ----
   TParentObj* ParentObj() const override { return this->OwnerTarget(); }

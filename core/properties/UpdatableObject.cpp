@@ -11,6 +11,7 @@ UpdatableObject::UpdatableObject() {
 }
 
 UpdatableObject::~UpdatableObject() {
+  KillLifeToken();
   if (!isDisposed) {
     isDisposed = true;
     TearDown();

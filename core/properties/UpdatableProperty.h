@@ -53,6 +53,7 @@ class UpdatableProperty : public EventedProperty<TParentObj, TValue>, public IPr
   }
 
   ~UpdatableProperty() override {
+    this->KillLifeToken();
     if (!disposed)
       Dispose();
   }

@@ -14,8 +14,7 @@ TimeStamp::TimeStamp(uint32_t seconds) : duration(std::chrono::seconds{seconds})
   Initialize();
 }
 
-TimeStamp::TimeStamp(uint32_t seconds, bool isStartNow)
-    : duration(std::chrono::seconds{seconds}) {
+TimeStamp::TimeStamp(uint32_t seconds, bool isStartNow) : duration(std::chrono::seconds{seconds}) {
   Initialize();
   if (isStartNow)
     UpdateData(TimeData::ServerDateTimeNow());
@@ -34,6 +33,8 @@ TimeStamp::TimeStamp(uint32_t utcStartTime, uint32_t seconds)
 }
 
 TimeStamp::~TimeStamp() {
+  // Listeners told of the stop below already read the countdown as gone.
+  KillLifeToken();
   Dispose();
 }
 
