@@ -40,8 +40,8 @@
 #include <vector>
 
 #include "core/Exceptions.h"
-#include "core/components/IGameCycleChangableItem.h"
-#include "core/components/IGameCycleChangedObject.h"
+#include "core/cycle/IGameCycleChangableItem.h"
+#include "core/cycle/IGameCycleChangedObject.h"
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/events/WeakEvent.h"
 #include "core/events/WeakRef.h"

@@ -28,8 +28,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/components/IGameCycleChangableItem.h"
-#include "core/components/IGameCycleChangedObject.h"
+#include "core/cycle/IGameCycleChangableItem.h"
+#include "core/cycle/IGameCycleChangedObject.h"
 #include "core/events/WeakEvent.h"
 #include "core/events/WeakRef.h"
 #include "core/properties/EventedItemBase.h"

@@ -24,7 +24,7 @@
 // Main thread only.
 #include <cstdint>
 
-#include "core/components/IGameCycleChangedObject.h"
+#include "core/cycle/IGameCycleChangedObject.h"
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/events/WeakEvent.h"
 #include "engine/LifeToken.h"

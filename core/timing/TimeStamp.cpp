@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/components/GameCycleManager.h"
+#include "core/cycle/GameCycle.h"
 
 namespace CoreGame {
 
@@ -47,7 +47,7 @@ void TimeStamp::Initialize() {
     if (IsTimeCome())
       listener.Invoke(this);
   });
-  GameCycleManager::Instance().RegisterObject(*this);
+  GameCycle::Current().RegisterObject(*this);
 }
 
 Duration TimeStamp::SecondsToDuration(float seconds) {
@@ -103,8 +103,8 @@ void TimeStamp::Dispose() {
     return;
   StopUpdating();
   isDisposed = true;
-  if (!GameCycleManager::WasDestroyed())
-    GameCycleManager::Instance().UnregisterObject(*this);
+  if (!GameCycle::CurrentWasDestroyed())
+    GameCycle::Current().UnregisterObject(*this);
 }
 
 void TimeStamp::PostUpdate() {
@@ -122,15 +122,15 @@ void TimeStamp::StartUpdating() {
   if (isRunning.Value() || isDisposed)
     return;
   isRunning.SetValue(true);
-  GameCycleManager::Instance().AddObjectToUpdateWeak(*this);
+  GameCycle::Current().AddObjectToUpdateWeak(*this);
 }
 
 void TimeStamp::StopUpdating() {
   if (!isRunning.Value())
     return;
   isRunning.SetValue(false);
-  if (!GameCycleManager::WasDestroyed())
-    GameCycleManager::Instance().RemoveObjectToUpdateWeak(*this);
+  if (!GameCycle::CurrentWasDestroyed())
+    GameCycle::Current().RemoveObjectToUpdateWeak(*this);
 }
 
 void TimeStamp::ExternalUpdate() {

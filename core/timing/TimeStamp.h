@@ -25,7 +25,7 @@
 // Not copyable or movable (the cycle and listeners refer to it). Main thread only.
 #include <cstdint>
 
-#include "core/components/IGameCycleUpdatable.h"
+#include "core/cycle/IGameCycleUpdatable.h"
 #include "core/events/WeakEvent.h"
 #include "core/properties/EventedProperty.h"
 #include "core/properties/IUpdatableObject.h"

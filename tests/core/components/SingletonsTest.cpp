@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "core/Exceptions.h"
-#include "core/app/ResourceManager.h"
 #include "core/components/ComponentSingleton.h"
 #include "core/components/GameCycleManager.h"
+#include "core/components/ResourceManager.h"
 #include "core/components/SceneComponentSingleton.h"
 #include "core/components/SettingsAssetSingleton.h"
 #include "core/components/SingletonRun.h"

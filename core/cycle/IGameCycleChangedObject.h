@@ -1,7 +1,7 @@
 #pragma once
 // An owner of changeable items: the flush fires its own deferred change event
 // once per pass, before the events of its changed items.
-#include "core/components/IGameCycleUniqueObject.h"
+#include "core/cycle/IGameCycleUniqueObject.h"
 
 namespace CoreGame {
 

@@ -6,8 +6,8 @@
 
 #include "core/Exceptions.h"
 #include "core/helpers/RectTransformExtension.h"
-#include "core/helpers/UiUtils.h"
 #include "core/view/CameraManager.h"
+#include "core/view/UiUtils.h"
 #include "engine/Camera.h"
 #include "engine/CanvasGroup.h"
 #include "engine/RectTransformUtility.h"

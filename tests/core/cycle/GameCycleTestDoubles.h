@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/components/IGameCycleChangableItem.h"
-#include "core/components/IGameCycleChangedObject.h"
-#include "core/components/IGameCycleUpdatable.h"
+#include "core/cycle/IGameCycleChangableItem.h"
+#include "core/cycle/IGameCycleChangedObject.h"
+#include "core/cycle/IGameCycleUpdatable.h"
 #include "engine/LifeToken.h"
 
 namespace CoreGameTest {

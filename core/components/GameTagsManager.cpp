@@ -1,11 +1,11 @@
-#include "core/tags/GameTagsManager.h"
+#include "core/components/GameTagsManager.h"
 
 #include <algorithm>
 
 #include "core/components/IActivableElement.h"
 #include "core/components/SingletonRun.h"
+#include "core/components/TaggedDummyBehaviour.h"
 #include "core/helpers/TransformExtension.h"
-#include "core/tags/TaggedDummyBehaviour.h"
 
 namespace CoreGame {
 

@@ -1,4 +1,4 @@
-#include "core/helpers/DummyEntityStatus.h"
+#include "core/components/DummyEntityStatus.h"
 
 #include "engine/SceneObject.h"
 

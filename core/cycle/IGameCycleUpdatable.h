@@ -1,7 +1,7 @@
 #pragma once
 // Something the game cycle ticks once per frame. The cycle passes no frame
 // time: whoever needs it reads the engine clock.
-#include "core/components/IGameCycleUniqueObject.h"
+#include "core/cycle/IGameCycleUniqueObject.h"
 
 namespace CoreGame {
 

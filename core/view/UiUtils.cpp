@@ -1,4 +1,4 @@
-#include "core/helpers/UiUtils.h"
+#include "core/view/UiUtils.h"
 
 #include <array>
 #include <limits>

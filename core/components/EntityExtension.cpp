@@ -1,4 +1,4 @@
-#include "core/helpers/EntityExtension.h"
+#include "core/components/EntityExtension.h"
 
 #include <memory>
 #include <string>

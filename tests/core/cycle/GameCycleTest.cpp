@@ -5,21 +5,21 @@
 #include <gtest/gtest.h>
 
 #include "core/Exceptions.h"
-#include "core/components/GameCycleManager.h"
+#include "core/cycle/GameCycle.h"
 #include "core/logging/CapturingAppender.h"
-#include "tests/core/components/GameCycleTestDoubles.h"
+#include "tests/core/cycle/GameCycleTestDoubles.h"
 #include "tests/support/CountingAllocator.h"
 
 namespace CoreGameTest {
 namespace {
 
-using CoreGame::GameCycleManager;
+using CoreGame::GameCycle;
 
 // A cycle of its own per test: the tables are instance state, so a plain
-// instance behaves exactly as the scene singleton does.
+// GameCycle behaves exactly as the GameCycleManager component does.
 class GameCycleTest : public ::testing::Test {
  protected:
-  std::unique_ptr<GameCycleManager> cycle = std::make_unique<GameCycleManager>();
+  std::unique_ptr<GameCycle> cycle = std::make_unique<GameCycle>();
   CoreGame::ScopedLogCapture log{"GameCycle"};
   Trace trace;
 
@@ -70,7 +70,7 @@ TEST_F(GameCycleTest, QueuedAdditionsAndRemovalsTakeEffectAtTheNextTick) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    GameCycleManager local;
+    GameCycle local;
     FakeUpdatable u;
     local.RegisterObject(u);
     if (c.registeredBefore) {
@@ -271,7 +271,7 @@ TEST_F(GameCycleTest, EndlessChangesStopAfterTenPassesAndResumeInTheNextFlush) {
   int emits = 0;
   for (const auto& t : trace)
     emits += t[0] != '~';
-  EXPECT_EQ(emits, GameCycleManager::cMaxUpdateChangesThreshold);
+  EXPECT_EQ(emits, GameCycle::cMaxUpdateChangesThreshold);
   EXPECT_EQ(trace.back(), "~pong");
   ASSERT_EQ(ErrorTexts(), (std::vector<std::string>{"Max update changes threshold exceeded!"}));
   EXPECT_FALSE(log.EventsOf("GameCycle")[0].hasException);

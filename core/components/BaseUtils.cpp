@@ -1,6 +1,6 @@
-#include "core/helpers/BaseUtils.h"
+#include "core/components/BaseUtils.h"
 
-#include "core/app/ResourceManager.h"
+#include "core/components/ResourceManager.h"
 #include "engine/Component.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/components/FlatIndexMap.h"
+#include "core/cycle/FlatIndexMap.h"
 
 namespace {
 
