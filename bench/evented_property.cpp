@@ -7,7 +7,7 @@
 #include <boost/signals2/signal.hpp>
 
 #include "core/components/GameCycleManager.h"
-#include "core/components/IGameCycleChangedObject.h"
+#include "core/cycle/IGameCycleChangedObject.h"
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/properties/EventedProperty.h"
 #include "engine/LifeToken.h"

@@ -3,9 +3,26 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/FieldVisitor.h"
 #include "engine/Transform.h"
 
 namespace Engine {
+
+void Collider::Describe(FieldVisitor& visitor) {
+  visitor.Field("isTrigger", isTrigger_);
+}
+
+void BoxCollider::Describe(FieldVisitor& visitor) {
+  Collider::Describe(visitor);
+  visitor.Field("center", center_);
+  visitor.Field("size", size_);
+}
+
+void SphereCollider::Describe(FieldVisitor& visitor) {
+  Collider::Describe(visitor);
+  visitor.Field("center", center_);
+  visitor.Field("radius", radius_);
+}
 
 bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
   const glm::mat4 toWorld = GetTransform().LocalToWorldMatrix();

@@ -7,6 +7,16 @@
 // when the engine destroys a scene object that is still referenced), and from
 // that moment every holder reads the object as gone.
 //
+// The token dies first. A token held in a base class would otherwise die in
+// the base destructor, after every derived member is gone, and a weak holder
+// called meanwhile (by a member's destructor, or by the destructor body)
+// would see a half-destroyed object as alive. So the most-derived destructor
+// kills it as its first statement (KillLifeToken, idempotent): every class of
+// ours that holds a token through a base does, and so must a class derived
+// from one of them whose destructor body or members run code that others can
+// observe. The engine kills the tokens of a scene object's whole subtree
+// before it frees any of it.
+//
 // Copying an owner gives the copy a fresh, live token: identity is not copied.
 // Main thread only.
 #include <memory>
@@ -44,8 +54,8 @@ class WeakReferenceable {
   const LifeToken& GetLifeToken() const { return lifeToken_; }
 
  protected:
-  // Derived classes whose destructors still run observable code may kill the
-  // token first, so weak holders never see a half-destroyed object as alive.
+  // The first statement of the most-derived destructor (see above); also
+  // for objects that end before they are destroyed. Idempotent.
   void KillLifeToken() { lifeToken_.Kill(); }
 
  private:

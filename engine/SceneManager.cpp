@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-SceneManager::SceneManager() {
+SceneManager::SceneManager(bool dormant) : dormant_(dormant) {
   persistent_ = std::make_unique<Scene>(Scene::PassKey{}, *this, "DontDestroyOnLoad", true);
   active_ = &CreateScene("Main");
 }
@@ -253,9 +253,12 @@ int SceneManager::RunReleaseHooks(Component& c) {
   }
   if (!c.destroyCalled_) {
     c.destroyCalled_ = true;
-    c.StopAllRoutines();
-    ErrorReporter::Guard("OnDestroy", [&] { c.OnDestroy(); });
-    ++ran;
+    // A component that never woke (a template's) never hears of its end.
+    if (c.awakeCalled_) {
+      c.StopAllRoutines();
+      ErrorReporter::Guard("OnDestroy", [&] { c.OnDestroy(); });
+      ++ran;
+    }
   }
   return ran;
 }

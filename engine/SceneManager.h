@@ -28,6 +28,9 @@
 //
 // Quit. DispatchApplicationQuit calls OnApplicationQuit once on every
 // component of every scene, inactive ones included.
+//
+// Dormant managers hold the trees of templates (Template.h): nothing in
+// their scenes wakes, so no hook of theirs ever runs. No Runtime drives them.
 // Main thread only.
 #include <cstdint>
 #include <functional>
@@ -50,13 +53,16 @@ class SceneManager {
  public:
   using SceneBuilder = std::function<void(Scene&)>;
 
-  SceneManager();
+  SceneManager() : SceneManager(false) {}
+  explicit SceneManager(bool dormant);
   ~SceneManager();
   SceneManager(const SceneManager&) = delete;
   SceneManager& operator=(const SceneManager&) = delete;
 
   // The manager of the current Runtime, or null when none runs.
   static SceneManager* Current();
+
+  bool IsDormant() const { return dormant_; }
 
   // --- scenes
   size_t SceneCount() const { return scenes_.size(); }
@@ -168,6 +174,7 @@ class SceneManager {
   std::vector<std::unique_ptr<RoutineRecord>> routines_;
   uint64_t nextRoutineId_ = 1;
   bool quitDispatched_ = false;
+  bool dormant_;
 };
 
 // Shortcuts that reach the object's own manager.

@@ -117,6 +117,11 @@ class ComponentSingleton : public GameBehaviour {
     uint64_t run = 0;
     std::unique_ptr<T> owned;  // the instance made without a running engine
 
+    ~State() {
+      if (owned)
+        Engine::DestroyImmediate(owned.get());
+    }
+
     bool IsRecordedAlive() const { return instance != nullptr && life->alive; }
     // Destroyed by the engine counts at once, before the record is cleared.
     bool IsDestroyed() const { return wasDestroyed || (instance != nullptr && !life->alive); }
@@ -129,6 +134,8 @@ class ComponentSingleton : public GameBehaviour {
       // Cleared before the old detached instance goes, so that nothing its
       // destruction runs can reach it through the record.
       std::unique_ptr<T> old = std::move(state.owned);
+      // Dead before its destruction starts, like every engine-freed object.
+      Engine::DestroyImmediate(old.get());
       state.instance = nullptr;
       state.life.reset();
       state.wasDestroyed = false;

@@ -6,7 +6,7 @@
 #include "core/app/AppState.h"
 #include "core/app/AppState_Lobby.h"
 #include "core/components/GameCycleManager.h"
-#include "core/components/GuardedCall.h"
+#include "core/helpers/GuardedCall.h"
 #include "engine/SceneObject.h"
 
 namespace CoreGame {

@@ -38,8 +38,8 @@
 
 #include "core/components/IDestroyableElement.h"
 #include "core/components/IGameBehaviourExternalControl.h"
-#include "core/components/IGameCycleUpdatable.h"
 #include "core/components/TaggedBehaviour.h"
+#include "core/cycle/IGameCycleUpdatable.h"
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/events/WeakEvent.h"
 

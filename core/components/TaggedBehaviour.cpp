@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/tags/GameTagsManager.h"
+#include "core/components/GameTagsManager.h"
 
 namespace CoreGame {
 

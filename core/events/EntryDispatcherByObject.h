@@ -25,6 +25,7 @@
 
 #include "core/Exceptions.h"
 #include "core/events/WeakCallbacksStorage.h"
+#include "core/events/WeakDelegate.h"
 
 namespace CoreGame {
 

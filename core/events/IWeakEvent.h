@@ -10,6 +10,7 @@
 // publisher's added-hook bring the new listener up to date at once.
 #include "core/events/IWeakEventAbstract.h"
 #include "core/events/WeakCallbacksStorage.h"
+#include "core/events/WeakDelegate.h"
 
 namespace CoreGame {
 

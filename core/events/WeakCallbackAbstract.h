@@ -11,10 +11,10 @@
 // as "Was exception in callback." with the error; it never reaches the caller.
 // Main thread only.
 #include "core/events/BoundFunction.h"
-#include "core/logging/ILog.h"
 
 namespace CoreGame {
 
+class ILog;
 class WeakCallbacksStorage;
 
 class WeakCallbackAbstract {

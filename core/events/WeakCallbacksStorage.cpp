@@ -1,61 +1,6 @@
 #include "core/events/WeakCallbacksStorage.h"
 
-#include <stdexcept>
-
-#include "core/logging/LogManager.h"
-
 namespace CoreGame {
-namespace {
-
-class UnknownCallbackError : public std::exception {
- public:
-  const char* what() const noexcept override { return "Unknown exception."; }
-};
-
-}  // namespace
-
-ILog& WeakCallbackAbstract::Log() {
-  static const std::unique_ptr<ILog> log = LogManager::GetLogger("WeakDelegate");
-  return *log;
-}
-
-void WeakCallbackAbstract::LogCurrentException() noexcept {
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    Log().Error("Was exception in callback.", e);
-  } catch (...) {
-    Log().Error("Was exception in callback.", UnknownCallbackError());
-  }
-}
-
-void WeakCallbackAbstract::Dispose() {
-  if (isDisposed_)
-    return;
-  isDisposed_ = true;
-  storage_ = nullptr;
-  DropCallback();
-}
-
-void WeakCallbackAbstract::Remove() {
-  if (storage_)
-    storage_->Remove(*this);
-}
-
-void WeakDelegateAbstract::Dispose() {
-  if (!IsAlive())
-    return;
-  if (WeakCallbackAbstract* record = CallbackAbstract())
-    record->Remove();
-}
-
-bool WeakDelegateAbstract::IsEqual(const WeakCallbackAbstract& callback) const {
-  return IsAlive() && CallbackAbstract() == &callback;
-}
-
-bool WeakDelegateAbstract::IsEqual(const WeakDelegateAbstract& callback) const {
-  return IsAlive() && callback.IsAlive() && CallbackAbstract() == callback.CallbackAbstract();
-}
 
 void WeakCallbacksStorage::Remove(WeakCallbackAbstract& callback) {
   for (auto it = callbacks.begin(); it != callbacks.end(); ++it) {

@@ -40,12 +40,11 @@ class WeakCallbacksStorage {
     return record;
   }
 
-  // Makes a weak delegate whose record lives in this storage.
+  // Makes a weak delegate whose record lives in this storage (defined with
+  // WeakDelegate, in WeakDelegate.h, which callers include).
   template <class... Args>
   requires(sizeof...(Args) <= 3)
-      WeakDelegate<Args...> CreateDelegate(std::type_identity_t<Callback<Args...>> callback) {
-    return WeakDelegate<Args...>(*this, std::move(callback));
-  }
+      WeakDelegate<Args...> CreateDelegate(std::type_identity_t<Callback<Args...>> callback);
 
   // Unlinks the first occurrence of the record and disposes it; a record
   // this storage does not hold is left alone.
@@ -63,5 +62,3 @@ class WeakCallbacksStorage {
 };
 
 }  // namespace CoreGame
-
-#include "core/events/WeakDelegate.h"

@@ -52,7 +52,7 @@ class WeakDelegate : public detail::DelegateBase<Args...>::type {
 
   void Invoke(CallParam<Args>... args) const {
     if (!TryInvoke(args...))
-      WeakCallbackAbstract::Log().Warn("Try invoke not alive WeakDelegate.");
+      WeakDelegateAbstract::LogNotAlive();
   }
 
   // Calls the callback when alive; false (and no call) when dead.
@@ -91,6 +91,12 @@ class WeakDelegate : public detail::DelegateBase<Args...>::type {
 
   std::weak_ptr<Record> targetWeak;
 };
+
+template <class... Args>
+requires(sizeof...(Args) <= 3) WeakDelegate<Args...> WeakCallbacksStorage::CreateDelegate(
+    std::type_identity_t<Callback<Args...>> callback) {
+  return WeakDelegate<Args...>(*this, std::move(callback));
+}
 
 using WeakDelegateArgs0 = WeakDelegate<>;
 template <class TArg1>

@@ -28,6 +28,10 @@ class WeakDelegateAbstract {
 
   // The record while it exists (disposed or not), else null.
   virtual WeakCallbackAbstract* CallbackAbstract() const = 0;
+
+  // Logs "Try invoke not alive WeakDelegate." (out of line: delegate headers
+  // need no logging header).
+  static void LogNotAlive();
 };
 
 // The handle the one-argument event hands out: it can only be disposed.

@@ -9,7 +9,7 @@
 // point in `to`'s local space (its pivot at the origin). Main thread only.
 #include <glm/glm.hpp>
 
-#include "core/view/V_GoPropertiesSnapShot.h"
+#include "core/helpers/V_GoPropertiesSnapShot.h"
 #include "engine/RectTransform.h"
 
 namespace CoreGame {

@@ -19,7 +19,7 @@
 
 #include <glm/glm.hpp>
 
-#include "core/view/V_GoPropertiesSnapShot.h"
+#include "core/helpers/V_GoPropertiesSnapShot.h"
 #include "engine/CanvasGroup.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"

@@ -40,8 +40,8 @@
 #include <vector>
 
 #include "core/Exceptions.h"
-#include "core/components/IGameCycleChangableItem.h"
-#include "core/components/IGameCycleChangedObject.h"
+#include "core/cycle/IGameCycleChangableItem.h"
+#include "core/cycle/IGameCycleChangedObject.h"
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/events/WeakEvent.h"
 #include "core/events/WeakRef.h"
@@ -125,7 +125,8 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
 
   EventedDictionary(const EventedDictionary&) = delete;
   EventedDictionary& operator=(const EventedDictionary&) = delete;
-  ~EventedDictionary() override = default;
+  // Weak references read it gone before its values go.
+  ~EventedDictionary() override { this->KillLifeToken(); }
 
   // ---- IEventedDictionary ----
   TParentObj* ParentObj() const override { return this->OwnerTarget(); }

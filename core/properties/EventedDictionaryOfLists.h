@@ -37,6 +37,7 @@ class EventedDictionaryOfLists : public IEventedDictionaryOfLists<TKey, TValue>,
   EventedDictionaryOfLists() = default;
   EventedDictionaryOfLists(const EventedDictionaryOfLists&) = delete;
   EventedDictionaryOfLists& operator=(const EventedDictionaryOfLists&) = delete;
+  ~EventedDictionaryOfLists() override { KillLifeToken(); }
 
   List& GetContainer(const TKey& key) override { return Take(key); }
 

@@ -4,13 +4,20 @@
 // changed-object side (null when the owner is none), the life token the
 // cycle checks before touching a queued item, and queuing itself for the
 // next flush (nothing is queued once the cycle has been destroyed).
-#include "core/components/GameCycleManager.h"
-#include "core/components/IGameCycleChangableItem.h"
-#include "core/components/IGameCycleChangedObject.h"
+//
+// Queuing is out of line (EventedItemBase.cpp): an evented header sees only
+// the cycle's interfaces, never the cycle or the components that drive it.
+#include "core/cycle/IGameCycleChangableItem.h"
+#include "core/cycle/IGameCycleChangedObject.h"
 #include "core/events/WeakRef.h"
 #include "engine/LifeToken.h"
 
 namespace CoreGame {
+
+namespace EventedDetail {
+// Queues `item` on the running game cycle unless that cycle is gone.
+void QueueChange(IGameCycleChangableItem& item);
+}  // namespace EventedDetail
 
 template <typename TParentObj>
 class EventedItemBase : public IGameCycleChangableItem, public Engine::WeakReferenceable {
@@ -25,10 +32,7 @@ class EventedItemBase : public IGameCycleChangableItem, public Engine::WeakRefer
   }
   TParentObj* OwnerTarget() const { return parentObj.Target(); }
 
-  void QueueChange() {
-    if (!GameCycleManager::WasDestroyed())
-      GameCycleManager::Instance().AddChangedItem(*this);
-  }
+  void QueueChange() { EventedDetail::QueueChange(*this); }
 
  private:
   WeakRef<TParentObj> parentObj;

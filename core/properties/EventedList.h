@@ -32,8 +32,8 @@
 #include <vector>
 
 #include "core/Exceptions.h"
-#include "core/components/IGameCycleChangableItem.h"
-#include "core/components/IGameCycleChangedObject.h"
+#include "core/cycle/IGameCycleChangableItem.h"
+#include "core/cycle/IGameCycleChangedObject.h"
 #include "core/events/WeakEvent.h"
 #include "core/events/WeakRef.h"
 #include "core/properties/EventedItemBase.h"
@@ -71,13 +71,12 @@ class EventedList : public IEventedList<TParentObj, TValue>, public EventedItemB
   using Traits = EventedValueTraits<TValue>;
 
   explicit EventedList(bool ownsElements = true) { Init(nullptr, ownsElements); }
-  explicit EventedList(TParentObj* parent, bool ownsElements = true) {
-    Init(parent, ownsElements);
-  }
+  explicit EventedList(TParentObj* parent, bool ownsElements = true) { Init(parent, ownsElements); }
 
   EventedList(const EventedList&) = delete;
   EventedList& operator=(const EventedList&) = delete;
-  ~EventedList() override = default;
+  // Weak references read it gone before its values go.
+  ~EventedList() override { this->KillLifeToken(); }
 
   // ---- IEventedList ----
   TParentObj* ParentObj() const override { return this->OwnerTarget(); }

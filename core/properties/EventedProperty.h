@@ -28,8 +28,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/components/IGameCycleChangableItem.h"
-#include "core/components/IGameCycleChangedObject.h"
+#include "core/cycle/IGameCycleChangableItem.h"
+#include "core/cycle/IGameCycleChangedObject.h"
 #include "core/events/WeakEvent.h"
 #include "core/events/WeakRef.h"
 #include "core/properties/EventedItemBase.h"
@@ -73,7 +73,8 @@ class EventedProperty : public IEventedProperty<TParentObj, TValue>,
 
   EventedProperty(const EventedProperty&) = delete;
   EventedProperty& operator=(const EventedProperty&) = delete;
-  ~EventedProperty() override = default;
+  // Weak references read it gone before its values go.
+  ~EventedProperty() override { this->KillLifeToken(); }
 
   // ---- IEventedProperty ----
   TParentObj* ParentObj() const override { return this->OwnerTarget(); }

@@ -13,7 +13,6 @@
 // - AppendText: the value's own text form: booleans True/False, numbers and
 //   texts through TextValue, a pointer-like value through its target, nothing
 //   for an empty one; a member ToString() is used when present.
-#include <cmath>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -46,7 +45,8 @@ template <typename T>
 struct EventedValueTraits {
   static bool Equals(const T& a, const T& b) {
     if constexpr (std::is_floating_point_v<T>) {
-      return a == b || (std::isnan(a) && std::isnan(b));
+      // NaN is the one value unequal to itself (spares this header <cmath>).
+      return a == b || (a != a && b != b);
     } else {
       return a == b;
     }

@@ -64,6 +64,7 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>,
     UpdatablesStorage::AddUpdatableProperty(*this);
   }
   ~UpdatableDictionary() override {
+    this->KillLifeToken();
     if (!disposed)
       Dispose();
   }

@@ -50,6 +50,7 @@ class UpdatableList : public EventedList<TParentObj, TValue>, public IPropertyIm
     UpdatablesStorage::AddUpdatableProperty(*this);
   }
   ~UpdatableList() override {
+    this->KillLifeToken();
     if (!disposed)
       Dispose();
   }

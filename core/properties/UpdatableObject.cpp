@@ -1,16 +1,17 @@
 #include "core/properties/UpdatableObject.h"
 
-#include "core/components/GameCycleManager.h"
+#include "core/cycle/GameCycle.h"
 #include "core/properties/UpdatablesStorage.h"
 
 namespace CoreGame {
 
 UpdatableObject::UpdatableObject() {
-  GameCycleManager::Instance().RegisterObject(*this);
+  GameCycle::Current().RegisterObject(*this);
   changeEvent.InitAddedEvent([this](const Event::Delegate& listener) { listener.Invoke(this); });
 }
 
 UpdatableObject::~UpdatableObject() {
+  KillLifeToken();
   if (!isDisposed) {
     isDisposed = true;
     TearDown();
@@ -32,8 +33,8 @@ void UpdatableObject::Dispose() {
 void UpdatableObject::TearDown() {
   UpdatablesStorage::DisposeObjectProperties(*this);
   weakCallbacks.Dispose();
-  if (!GameCycleManager::WasDestroyed())
-    GameCycleManager::Instance().UnregisterObject(*this);
+  if (!GameCycle::CurrentWasDestroyed())
+    GameCycle::Current().UnregisterObject(*this);
   destroyEvent.Invoke(this);
 }
 

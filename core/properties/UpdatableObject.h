@@ -16,11 +16,15 @@
 //   DestroyEvent fires with it. The events keep their listeners.
 // - Destroying an object that was not disposed runs the same teardown except
 //   OnDisposed (derived parts are gone by then), so nothing is left dangling.
+// - Weak references read the object as gone from the first line of its
+//   destructor. A derived model whose destructor body or members run code
+//   that others observe starts its own destructor with KillLifeToken(), so
+//   they read it gone from there (see engine/LifeToken.h).
 // Not copyable or movable (the cycle, the storage and listeners refer to it).
 // Main thread only.
 #include <cstdint>
 
-#include "core/components/IGameCycleChangedObject.h"
+#include "core/cycle/IGameCycleChangedObject.h"
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/events/WeakEvent.h"
 #include "engine/LifeToken.h"

@@ -22,7 +22,6 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/components/GameCycleManager.h"
 #include "core/helpers/TypeNameUtils.h"
 #include "core/logging/ILog.h"
 #include "core/properties/EventedProperty.h"
@@ -47,12 +46,13 @@ class UpdatableProperty : public EventedProperty<TParentObj, TValue>, public IPr
     }
     // A value equal to the default is no change for the set; queue anyway so
     // the owner hears of its new child at the next flush.
-    if (!this->IsChanged() && !GameCycleManager::WasDestroyed())
-      GameCycleManager::Instance().AddChangedItem(*this);
+    if (!this->IsChanged())
+      this->QueueChange();
     UpdatablesStorage::AddUpdatableProperty(*this);
   }
 
   ~UpdatableProperty() override {
+    this->KillLifeToken();
     if (!disposed)
       Dispose();
   }

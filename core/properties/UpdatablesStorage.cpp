@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/components/IGameCycleChangedObject.h"
+#include "core/cycle/IGameCycleChangedObject.h"
 #include "core/logging/ILog.h"
 #include "core/logging/LogManager.h"
 #include "core/properties/IPropertyImpl.h"

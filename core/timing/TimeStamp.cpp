@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/components/GameCycleManager.h"
+#include "core/cycle/GameCycle.h"
 
 namespace CoreGame {
 
@@ -14,8 +14,7 @@ TimeStamp::TimeStamp(uint32_t seconds) : duration(std::chrono::seconds{seconds})
   Initialize();
 }
 
-TimeStamp::TimeStamp(uint32_t seconds, bool isStartNow)
-    : duration(std::chrono::seconds{seconds}) {
+TimeStamp::TimeStamp(uint32_t seconds, bool isStartNow) : duration(std::chrono::seconds{seconds}) {
   Initialize();
   if (isStartNow)
     UpdateData(TimeData::ServerDateTimeNow());
@@ -34,6 +33,8 @@ TimeStamp::TimeStamp(uint32_t utcStartTime, uint32_t seconds)
 }
 
 TimeStamp::~TimeStamp() {
+  // Listeners told of the stop below already read the countdown as gone.
+  KillLifeToken();
   Dispose();
 }
 
@@ -46,7 +47,7 @@ void TimeStamp::Initialize() {
     if (IsTimeCome())
       listener.Invoke(this);
   });
-  GameCycleManager::Instance().RegisterObject(*this);
+  GameCycle::Current().RegisterObject(*this);
 }
 
 Duration TimeStamp::SecondsToDuration(float seconds) {
@@ -102,8 +103,8 @@ void TimeStamp::Dispose() {
     return;
   StopUpdating();
   isDisposed = true;
-  if (!GameCycleManager::WasDestroyed())
-    GameCycleManager::Instance().UnregisterObject(*this);
+  if (!GameCycle::CurrentWasDestroyed())
+    GameCycle::Current().UnregisterObject(*this);
 }
 
 void TimeStamp::PostUpdate() {
@@ -121,15 +122,15 @@ void TimeStamp::StartUpdating() {
   if (isRunning.Value() || isDisposed)
     return;
   isRunning.SetValue(true);
-  GameCycleManager::Instance().AddObjectToUpdateWeak(*this);
+  GameCycle::Current().AddObjectToUpdateWeak(*this);
 }
 
 void TimeStamp::StopUpdating() {
   if (!isRunning.Value())
     return;
   isRunning.SetValue(false);
-  if (!GameCycleManager::WasDestroyed())
-    GameCycleManager::Instance().RemoveObjectToUpdateWeak(*this);
+  if (!GameCycle::CurrentWasDestroyed())
+    GameCycle::Current().RemoveObjectToUpdateWeak(*this);
 }
 
 void TimeStamp::ExternalUpdate() {

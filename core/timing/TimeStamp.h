@@ -20,11 +20,12 @@
 // - Fractional-second durations are cut to whole milliseconds; non-finite
 //   values count as zero.
 // - Dispose stops the ticks and unregisters the cycle id (skipped after the
-//   cycle is gone); a disposed countdown is never ticked again.
+//   cycle is gone); a disposed countdown is never ticked again. Destruction
+//   disposes it, with weak references already reading it as gone.
 // Not copyable or movable (the cycle and listeners refer to it). Main thread only.
 #include <cstdint>
 
-#include "core/components/IGameCycleUpdatable.h"
+#include "core/cycle/IGameCycleUpdatable.h"
 #include "core/events/WeakEvent.h"
 #include "core/properties/EventedProperty.h"
 #include "core/properties/IUpdatableObject.h"

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/Component.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
@@ -116,6 +117,43 @@ TEST_F(RuntimeTest, DestroyIsDeadAtOnceAndReleasedAtEndOfFrame) {
   EXPECT_THAT(journal, ElementsAre("p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"));
   EXPECT_EQ(scenes.ActiveScene().RootCount(), 0u);
   EXPECT_EQ(scenes.PendingDestroyCount(), 0u);
+}
+
+// A member that reports, from its destructor, whether its component still
+// reads alive.
+class Probe : public Engine::Component {
+ public:
+  struct Member {
+    Probe* owner = nullptr;
+    bool* aliveWhenFreed = nullptr;
+    ~Member() {
+      if (aliveWhenFreed)
+        *aliveWhenFreed = owner->IsAlive();
+    }
+  } member;
+};
+
+// Adds a Probe to its own object while that object is being released.
+class LateAdder : public Engine::Component {
+ public:
+  bool* aliveWhenFreed = nullptr;
+
+ protected:
+  void OnDestroy() override {
+    Probe& probe = GetSceneObject().AddComponent<Probe>();
+    probe.member.owner = &probe;
+    probe.member.aliveWhenFreed = aliveWhenFreed;
+  }
+};
+
+TEST_F(RuntimeTest, AComponentAddedToADyingObjectReadsGoneBeforeItsMembersGo) {
+  SceneObject& object = scenes.ActiveScene().CreateObject("dying");
+  bool aliveWhenFreed = true;
+  object.AddComponent<LateAdder>().aliveWhenFreed = &aliveWhenFreed;
+  Engine::Destroy(&object);
+  runtime.Step(0.1f);
+  EXPECT_EQ(scenes.ActiveScene().RootCount(), 0u);
+  EXPECT_FALSE(aliveWhenFreed);
 }
 
 TEST_F(RuntimeTest, QueuedChildOfQueuedParentIsReleasedOnce) {

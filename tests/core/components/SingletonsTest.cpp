@@ -1,19 +1,21 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "core/Exceptions.h"
-#include "core/app/ResourceManager.h"
 #include "core/components/ComponentSingleton.h"
 #include "core/components/GameCycleManager.h"
+#include "core/components/ResourceManager.h"
 #include "core/components/SceneComponentSingleton.h"
 #include "core/components/SettingsAssetSingleton.h"
 #include "core/components/SingletonRun.h"
 #include "core/components/Singleton_CustomCreated.h"
 #include "core/components/Singleton_Simple.h"
 #include "core/components/TypeName.h"
+#include "core/events/WeakRef.h"
 #include "engine/SceneManager.h"
 #include "tests/core/support/CoreTestRuntime.h"
 
@@ -28,6 +30,18 @@ class GlobalService : public CoreGame::ComponentSingleton<GlobalService> {
 };
 
 class SceneService : public CoreGame::SceneComponentSingleton<SceneService> {};
+
+// Its member tells `onGone`, from its destructor, that the service is going.
+class ProbedService : public CoreGame::ComponentSingleton<ProbedService> {
+ public:
+  struct Probe {
+    std::function<void()> onGone;
+    ~Probe() {
+      if (onGone)
+        onGone();
+    }
+  } probe;
+};
 
 class TestSettings : public CoreGame::SettingsAssetSingleton<TestSettings> {
  public:
@@ -148,6 +162,23 @@ TEST(ComponentSingletonWithoutEngineTest, IsADetachedInstanceUntilAnEngineRuns) 
   }
   EXPECT_FALSE(GlobalService::WasDestroyed()) << "the engine's run is over; a new one began";
   EXPECT_TRUE(GlobalService::Instance().IsInited());
+}
+
+TEST(ComponentSingletonWithoutEngineTest, ADetachedInstanceReadsGoneWhileItsMembersGo) {
+  ASSERT_EQ(Engine::SceneManager::Current(), nullptr);
+  CoreGame::SingletonRun::StartNewRun();
+  ProbedService& detached = ProbedService::Instance();
+  CoreGame::WeakRef<ProbedService> weak(&detached);
+  int calls = 0;
+  bool aliveInCall = true;
+  detached.probe.onGone = [&] {
+    ++calls;
+    aliveInCall = weak.IsAlive();
+  };
+  CoreGame::SingletonRun::StartNewRun();
+  EXPECT_FALSE(ProbedService::WasDestroyed());  // the record lets the old run's instance go
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(aliveInCall);
 }
 
 TEST_F(SingletonsTest, SceneSingletonIsFoundNeverCreatedAndReportsItsState) {

@@ -6,6 +6,7 @@
 
 #include "core/Exceptions.h"
 #include "core/events/WeakCallbacksStorage.h"
+#include "core/events/WeakDelegate.h"
 #include "core/events/WeakFuncArgs0.h"
 #include "core/events/WeakFuncArgs1.h"
 #include "core/events/WeakRef.h"

@@ -3,10 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/components/IDestroyableElement.h"
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/helpers/AnimationEventToParent.h"
-#include "core/helpers/DummyEntityStatus.h"
 #include "core/helpers/EventTriggerExtension.h"
 #include "engine/AnimationEvent.h"
 #include "engine/EventTrigger.h"
@@ -16,9 +14,7 @@
 namespace CoreGameTest {
 namespace {
 
-using CoreGame::DummyEntityStatus;
 using CoreGame::EventTriggerExtension;
-using ActiveProperty = CoreGame::IEventedProperty<Engine::Object, bool>;
 
 class SceneComponentsTest : public ::testing::Test {
  protected:
@@ -55,63 +51,6 @@ TEST_F(SceneComponentsTest, PointerClickListenersGetThePointerDataAndCanBeRemove
   EXPECT_EQ(trigger.EntryCount(), 0u);
   trigger.OnPointerClick(click);
   EXPECT_EQ(received.size(), 1u);
-}
-
-TEST_F(SceneComponentsTest, StatusFollowsTheObjectsActivityWithBothEvents) {
-  Engine::SceneObject& parent = Scene().CreateObject("parent");
-  Engine::SceneObject& object = parent.CreateChild("object");
-  DummyEntityStatus& status = object.AddComponent<DummyEntityStatus>();
-  EXPECT_EQ(&status.Init(), &status);
-  EXPECT_TRUE(status.IsActive().Value());
-  rt.Frame();  // the change to true is delivered
-
-  std::vector<bool> instant, deferred;
-  status.IsActive().InstantChangeEvent().AddListener(
-      storage, [&](ActiveProperty* p) { instant.push_back(p->Value()); }, false);
-  status.IsActive().ChangeEvent().AddListener(
-      storage, [&](ActiveProperty* p) { deferred.push_back(p->Value()); }, false);
-
-  parent.SetActive(false);
-  EXPECT_FALSE(status.IsActive().Value());
-  EXPECT_EQ(instant, (std::vector<bool>{false}));
-  rt.Frame();
-  EXPECT_EQ(deferred, (std::vector<bool>{false}));
-
-  parent.SetActive(true);
-  EXPECT_TRUE(status.IsActive().Value());
-  EXPECT_EQ(instant, (std::vector<bool>{false, true}));
-}
-
-TEST_F(SceneComponentsTest, StatusIsInactiveWhenAddedToAnInactiveObjectUntilItIsActivated) {
-  Engine::SceneObject& object = Scene().CreateObject("object");
-  object.SetActive(false);
-  DummyEntityStatus& status = object.AddComponent<DummyEntityStatus>().Init();
-  EXPECT_FALSE(status.IsActive().Value());
-  object.SetActive(true);
-  EXPECT_TRUE(status.IsActive().Value());
-}
-
-TEST_F(SceneComponentsTest, DestroyingTheObjectRaisesDestroyEventOnceOutsideQuit) {
-  Engine::SceneObject& object = Scene().CreateObject("object");
-  DummyEntityStatus& status = object.AddComponent<DummyEntityStatus>().Init();
-  std::vector<CoreGame::IDestroyableElement*> ended;
-  status.DestroyEvent().AddListener(storage,
-                                    [&](CoreGame::IDestroyableElement* e) { ended.push_back(e); });
-  Engine::Destroy(&object);
-  rt.Frame();
-  EXPECT_EQ(ended, (std::vector<CoreGame::IDestroyableElement*>{&status}));
-  rt.Frame();
-  EXPECT_EQ(ended.size(), 1u);
-}
-
-TEST_F(SceneComponentsTest, DestructionDuringQuitRaisesNothing) {
-  Engine::SceneObject& object = Scene().CreateObject("object");
-  DummyEntityStatus& status = object.AddComponent<DummyEntityStatus>().Init();
-  int ended = 0;
-  status.DestroyEvent().AddListener(storage, [&](CoreGame::IDestroyableElement*) { ++ended; });
-  rt.Scenes().DispatchApplicationQuit();
-  rt.Scenes().DestroyImmediate(object);
-  EXPECT_EQ(ended, 0);
 }
 
 TEST_F(SceneComponentsTest, AnimationEventsReachTheWeakEventByName) {

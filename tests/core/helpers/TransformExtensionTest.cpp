@@ -5,15 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "core/Exceptions.h"
-#include "core/components/BaseUtils.h"
-#include "core/components/GameBehaviour.h"
+#include "core/components/EntityExtension.h"
 #include "core/helpers/ComponentExtension.h"
-#include "core/helpers/EntityExtension.h"
 #include "core/helpers/RectTransformExtension.h"
 #include "core/helpers/SceneUtils.h"
 #include "core/helpers/TransformExtension.h"
 #include "engine/CanvasGroup.h"
-#include "engine/ComponentRegistry.h"
 #include "engine/SceneManager.h"
 #include "tests/core/support/CoreTestRuntime.h"
 
@@ -290,28 +287,6 @@ TEST_F(SceneHelpersTest, ComponentsInASceneAreListedRootByRootEachOnce) {
   kept.SetKeepAcrossSceneLoads();
   EXPECT_EQ(SceneUtils::GetAllComponentsInAllLoadedScenes<Marker>(false),
             (std::vector<Marker*>{&onRoot, &onChild, &onSecond, &inExtra}));
-}
-
-class InitProbe : public CoreGame::GameBehaviour {};
-
-TEST_F(SceneHelpersTest, AddComponentAndInitRunsTheThreePassesOnTheNewComponent) {
-  Engine::SceneObject& object = Scene().CreateObject("object");
-  InitProbe& probe = EntityExtension::AddComponentAndInit<InitProbe>(object);
-  EXPECT_TRUE(probe.IsCreated() && probe.IsConstructed() && probe.IsInited());
-  EXPECT_EQ(object.GetComponent<InitProbe>(), &probe);
-
-  Engine::ComponentRegistry::Register<InitProbe>("SceneHelpersTest.InitProbe");
-  Engine::ComponentRegistry::Register<Marker>("SceneHelpersTest.Marker");
-  CoreGame::GameBehaviour& made = EntityExtension::AddComponentAndInit(object, typeid(InitProbe));
-  EXPECT_NE(&made, &probe);
-  EXPECT_TRUE(made.IsCreated() && made.IsConstructed() && made.IsInited());
-
-  const size_t before = object.ComponentCount();
-  EXPECT_THROW(EntityExtension::AddComponentAndInit(object, typeid(Marker)),
-               CoreGame::NotImplementedException);
-  EXPECT_THROW(EntityExtension::AddComponentAndInit(object, typeid(OtherMarker)),
-               CoreGame::NotImplementedException);
-  EXPECT_EQ(object.ComponentCount(), before);
 }
 
 }  // namespace

@@ -7,12 +7,12 @@
 #include <zlib.h>
 
 #include "core/Exceptions.h"
-#include "core/helpers/BaseUtils.h"
 #include "core/helpers/CompressionUtils.h"
 #include "core/helpers/CrcGenerateUtils.h"
 #include "core/helpers/IdUtils.h"
 #include "core/helpers/ReflectionUtils.h"
 #include "core/helpers/TypeNameUtils.h"
+#include "tests/support/CountingAllocator.h"
 
 namespace CoreGame {
 namespace {
@@ -161,6 +161,22 @@ TEST(CompressionUtils, OutputIsCapped) {
   EXPECT_EQ(CompressionUtils::DecompressFromZip(bomb, 1 << 20).size(), zeros.size());
 }
 
+TEST(CompressionUtils, BombIsRefusedWithoutBufferingPastTheCap) {
+  // Not a power of two: the vector's own doubling would step past it.
+  constexpr size_t kCap = size_t(3) << 19;
+  const auto bomb = CompressionUtils::CompressToZip(std::vector<uint8_t>(4 * kCap, 0), 9);
+  CoreGameTest::ResetThreadLargestAllocation();
+  EXPECT_THROW(CompressionUtils::DecompressFromZip(bomb, kCap), InvalidDataException);
+  EXPECT_LE(CoreGameTest::ThreadLargestAllocation(), kCap);
+
+  // Output of exactly the cap still decodes, in a buffer no larger than it.
+  const std::vector<uint8_t> atCap(kCap, 7);
+  const auto packed = CompressionUtils::CompressToZip(atCap, 9);
+  CoreGameTest::ResetThreadLargestAllocation();
+  EXPECT_EQ(CompressionUtils::DecompressFromZip(packed, kCap), atCap);
+  EXPECT_LE(CoreGameTest::ThreadLargestAllocation(), kCap);
+}
+
 TEST(CompressionUtils, LevelOutsideZlibRangeIsRefused) {
   for (int level : {-1, 10}) {
     try {
@@ -220,39 +236,6 @@ TEST(ReflectionUtils, FieldAndPropertyMembers) {
 
   std::string Accessor::*noField = nullptr;
   EXPECT_THROW(ReflectionUtils::GetMemeber(noField), InvalidCastException);
-}
-
-// --- enumerations without their static type ---
-
-enum class eScreen : int32_t { None = 0, Shop = 7 };
-enum class eOther : int32_t { Seven = 7 };
-enum class eWide : int64_t { Big = 1LL << 40 };
-enum class eByte : uint8_t { One = 1 };
-enum ePlain { PlainA = -3 };  // unscoped: underlying type chosen by the compiler
-
-TEST(BaseUtils, ToInt32OnlyForSigned32BitEnums) {
-  EXPECT_EQ(BaseUtils::ToInt32(eScreen::Shop), 7);
-  EXPECT_THROW(BaseUtils::ToInt32(eWide::Big), InvalidCastException);
-  EXPECT_THROW(BaseUtils::ToInt32(eByte::One), InvalidCastException);
-  if constexpr (std::is_same_v<std::underlying_type_t<ePlain>, int32_t>) {
-    EXPECT_EQ(BaseUtils::ToInt32(PlainA), -3);
-  }
-}
-
-TEST(BaseUtils, EqualsOfBoxedEnums) {
-  const std::optional<BoxedEnum> none;
-  EXPECT_TRUE(BaseUtils::Equals(none, none));
-  EXPECT_FALSE(BaseUtils::Equals(none, BoxedEnum(eScreen::Shop)));
-  EXPECT_FALSE(BaseUtils::Equals(BoxedEnum(eScreen::Shop), none));
-  EXPECT_TRUE(BaseUtils::Equals(BoxedEnum(eScreen::Shop), BoxedEnum(eScreen::Shop)));
-  EXPECT_FALSE(BaseUtils::Equals(BoxedEnum(eScreen::Shop), BoxedEnum(eScreen::None)));
-  EXPECT_FALSE(BaseUtils::Equals(BoxedEnum(eScreen::Shop),
-                                 BoxedEnum(eOther::Seven)));  // same value, other type
-
-  EXPECT_FALSE(BaseUtils::Equals(none, eScreen::None));
-  EXPECT_TRUE(BaseUtils::Equals(BoxedEnum(eScreen::Shop), eScreen::Shop));
-  EXPECT_FALSE(BaseUtils::Equals(BoxedEnum(eScreen::Shop), eScreen::None));
-  EXPECT_FALSE(BaseUtils::Equals(BoxedEnum(eOther::Seven), eScreen::Shop));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/components/GameCycleManager.h"
-#include "core/components/IGameCycleChangedObject.h"
+#include "core/cycle/IGameCycleChangedObject.h"
 #include "core/events/WeakCallbacksStorage.h"
 #include "engine/LifeToken.h"
 

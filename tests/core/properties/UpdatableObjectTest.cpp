@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/components/GameCycleManager.h"
-#include "core/components/IGameCycleChangableItem.h"
+#include "core/cycle/IGameCycleChangableItem.h"
 #include "core/events/WeakRef.h"
 #include "core/properties/IPropertyImpl.h"
 #include "core/properties/UpdatableObject.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/components/IGameCycleChangedObject.h"
+#include "core/cycle/IGameCycleChangedObject.h"
 #include "core/properties/IPropertyImpl.h"
 #include "core/properties/UpdatablesStorage.h"
 #include "engine/LifeToken.h"

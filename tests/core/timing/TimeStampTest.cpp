@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/components/GameCycleManager.h"
+#include "core/events/WeakRef.h"
 #include "core/timing/TimeData.h"
 #include "core/timing/TimeStamp.h"
 #include "engine/Clock.h"
@@ -244,6 +245,27 @@ TEST_F(TimeStampTest, RunningFlagIsEventedAndFlushedWithoutOwner) {
   EXPECT_EQ(stamp.IsRunning().ParentObj(), &stamp);
   Cycle().UpdateChanges();
   EXPECT_EQ(deferred, (std::vector<bool>{true}));
+}
+
+TEST_F(TimeStampTest, ARunningCountdownReadsGoneToWhatItsDestructionTells) {
+  auto stamp = std::make_unique<TimeStamp>(10u, true);
+  ASSERT_TRUE(stamp->Running());
+  WeakRef<TimeStamp> weak(stamp.get());
+  int calls = 0;
+  bool aliveInCall = true;
+  const TimeStamp* ownerInCall = stamp.get();
+  stamp->IsRunning().InstantChangeEvent().AddListener(
+      listener,
+      [&](IEventedProperty<TimeStamp, bool>* p) {
+        ++calls;
+        aliveInCall = weak.IsAlive();
+        ownerInCall = p->ParentObj();
+      },
+      false);
+  stamp.reset();  // stops on the way out
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(aliveInCall);
+  EXPECT_EQ(ownerInCall, nullptr);
 }
 
 TEST_F(TimeStampTest, StaticRemainingTimes) {

@@ -1,0 +1,90 @@
+#include "core/components/BaseUtils.h"
+
+#include "core/components/ResourceManager.h"
+#include "engine/Component.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+
+namespace CoreGame {
+
+namespace {
+
+using ComponentList = std::vector<GameBehaviour*>;
+
+std::vector<std::unique_ptr<ComponentList>>& ComponentsForInitializeBuffer() {
+  static std::vector<std::unique_ptr<ComponentList>> buffer;
+  return buffer;
+}
+
+// Takes a list off the stack and gives it back, emptied, however the run ends.
+class BorrowedList {
+ public:
+  BorrowedList() {
+    auto& stack = ComponentsForInitializeBuffer();
+    if (stack.empty()) {
+      list_ = std::make_unique<ComponentList>();
+    } else {
+      list_ = std::move(stack.back());
+      stack.pop_back();
+    }
+  }
+  ~BorrowedList() {
+    list_->clear();
+    ComponentsForInitializeBuffer().push_back(std::move(list_));
+  }
+  BorrowedList(const BorrowedList&) = delete;
+  BorrowedList& operator=(const BorrowedList&) = delete;
+  ComponentList& operator*() { return *list_; }
+
+ private:
+  std::unique_ptr<ComponentList> list_;
+};
+
+}  // namespace
+
+void BaseUtils::TryInitialize(Engine::SceneObject& go) {
+  BorrowedList borrowed;
+  ComponentList& list = *borrowed;
+  go.GetComponentsInChildren(list, /*includeInactive=*/true);
+  TryInitialize(std::span<GameBehaviour* const>(list));
+  list.clear();
+  if (!go.IsAlive())
+    return;  // a hook destroyed it
+  go.GetComponents(list);
+  TryInitialize(std::span<GameBehaviour* const>(list));
+}
+
+size_t BaseUtils::InitializeBufferDepth() {
+  return ComponentsForInitializeBuffer().size();
+}
+
+void BaseUtils::Destroy(Engine::SceneObject* go) {
+  DestroyPoolAware(go, false);
+}
+
+void BaseUtils::DestroyImmediate(Engine::SceneObject* go) {
+  DestroyPoolAware(go, true);
+}
+
+void BaseUtils::DestroyGo(Engine::Component* target) {
+  if (!Engine::Object::Alive(target))
+    return;
+  Destroy(&target->GetSceneObject());
+}
+
+void BaseUtils::DestroyPoolAware(Engine::SceneObject* go, bool immediate) {
+  if (!Engine::Object::Alive(go))
+    return;
+  // Nothing is destroyed while the application shuts down.
+  if (ResourceManager::WasDestroyed())
+    return;
+  if (ResourceManager::PoolManager().TryFreeEntity(*go))
+    return;
+  if (immediate) {
+    Engine::DestroyImmediate(go);
+  } else {
+    Engine::Destroy(go);
+  }
+}
+
+}  // namespace CoreGame

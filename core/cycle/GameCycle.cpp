@@ -1,0 +1,385 @@
+#include "core/cycle/GameCycle.h"
+
+#include <exception>
+#include <utility>
+
+#include "core/Exceptions.h"
+#include "core/helpers/GuardedCall.h"
+#include "core/logging/LogManager.h"
+
+namespace CoreGame {
+
+namespace {
+
+template <class F>
+void Guarded(const char* message, F&& call) {
+  GuardedCall(GameCycle::Log(), message, std::forward<F>(call));
+}
+
+}  // namespace
+
+ILog& GameCycle::Log() {
+  static const std::unique_ptr<ILog> log = LogManager::GetLogger("GameCycle");
+  return *log;
+}
+
+GameCycle::GameCycle() = default;
+GameCycle::~GameCycle() = default;
+
+void GameCycle::RegisterObject(IGameCycleUniqueObject& obj) {
+  obj.SetGameCycleUniqueId(++uidCounter);
+}
+
+uint32_t GameCycle::GenerateGameCycleUid() {
+  return ++uidCounter;
+}
+
+void GameCycle::UnregisterObject(const IGameCycleUniqueObject& obj) {
+  uint32_t id = obj.GetGameCycleUniqueId();
+  // Id 0 was never handed out; queuing it would drop nothing anyway.
+  if (id == 0)
+    return;
+  if (objectsToDisposeIndex.Insert(id, static_cast<uint32_t>(objectsToDispose.size()))) {
+    objectsToDispose.push_back(id);
+  }
+}
+
+GameCycle::UpdatableRef GameCycle::MakeRef(IGameCycleUpdatable& obj, bool requireToken) {
+  uint32_t id = obj.GetGameCycleUniqueId();
+  if (id == 0) {
+    throw ArgumentException(
+        "An updatable must be registered with the game cycle before it is added.", "obj");
+  }
+  UpdatableRef ref;
+  ref.target = &obj;
+  ref.id = id;
+  if (const Engine::LifeToken* token = obj.GameCycleLifeToken()) {
+    ref.life = token->State();
+  } else if (requireToken) {
+    throw ArgumentException("A weakly held updatable needs a life token.", "obj");
+  }
+  return ref;
+}
+
+void GameCycle::AddObjectToUpdate(IGameCycleUpdatable& obj) {
+  updatableContainer.QueueAdd(MakeRef(obj, false));
+}
+
+void GameCycle::RemoveObjectToUpdate(const IGameCycleUpdatable& obj) {
+  updatableContainer.QueueRemove(obj.GetGameCycleUniqueId());
+}
+
+void GameCycle::AddObjectToUpdateWeak(IGameCycleUpdatable& obj) {
+  updatableContainerWeak.QueueAdd(MakeRef(obj, true));
+}
+
+void GameCycle::RemoveObjectToUpdateWeak(const IGameCycleUpdatable& obj) {
+  updatableContainerWeak.QueueRemove(obj.GetGameCycleUniqueId());
+}
+
+void GameCycle::AddChangedItem(IGameCycleChangableItem& item) {
+  uint32_t pos = changedToAddIndex.Find(&item);
+  if (pos != FlatIndexMap<const IGameCycleChangableItem*>::npos) {
+    ItemRef& queued = changedToAdd[pos];
+    // A live entry at this address is this very item: already queued.
+    if (queued.IsAlive())
+      return;
+    // The queued one died and a new item took its address: queue the new one
+    // in the old one's place (the dead one would be skipped anyway).
+    const Engine::LifeToken* token = item.GameCycleLifeToken();
+    if (!token)
+      throw ArgumentException("A changeable item needs a life token.", "item");
+    queued.life = token->State();
+    return;
+  }
+  const Engine::LifeToken* token = item.GameCycleLifeToken();
+  if (!token)
+    throw ArgumentException("A changeable item needs a life token.", "item");
+  changedToAddIndex.Insert(&item, static_cast<uint32_t>(changedToAdd.size()));
+  changedToAdd.push_back(ItemRef{&item, token->State()});
+}
+
+// --- tables ---------------------------------------------------------------
+
+void GameCycle::UpdatableTable::QueueAdd(UpdatableRef ref) {
+  uint32_t pos = toRemoveIndex.Find(ref.id);
+  if (pos != FlatIndexMap<uint32_t>::npos) {
+    // A pending removal is cancelled: the updatable stays where it is.
+    toRemoveIndex.Erase(ref.id);
+    uint32_t last = static_cast<uint32_t>(toRemove.size() - 1);
+    if (pos != last) {
+      toRemove[pos] = toRemove[last];
+      toRemoveIndex.Insert(toRemove[pos], pos);
+    }
+    toRemove.pop_back();
+    return;
+  }
+  uint32_t queuedPos = toAddIndex.Find(ref.id);
+  if (queuedPos != FlatIndexMap<uint32_t>::npos) {
+    toAdd[queuedPos] = std::move(ref);
+    return;
+  }
+  toAddIndex.Insert(ref.id, static_cast<uint32_t>(toAdd.size()));
+  toAdd.push_back(std::move(ref));
+}
+
+void GameCycle::UpdatableTable::QueueRemove(uint32_t id) {
+  uint32_t pos = toAddIndex.Find(id);
+  if (pos != FlatIndexMap<uint32_t>::npos) {
+    // A pending addition is cancelled: the updatable is never ticked.
+    toAddIndex.Erase(id);
+    uint32_t last = static_cast<uint32_t>(toAdd.size() - 1);
+    if (pos != last) {
+      toAdd[pos] = std::move(toAdd[last]);
+      toAddIndex.Insert(toAdd[pos].id, pos);
+    }
+    toAdd.pop_back();
+    return;
+  }
+  if (toRemoveIndex.Insert(id, static_cast<uint32_t>(toRemove.size())))
+    toRemove.push_back(id);
+}
+
+void GameCycle::UpdatableTable::ApplyQueues() {
+  if (!toRemove.empty()) {
+    for (uint32_t id : toRemove) {
+      uint32_t pos = index.Find(id);
+      if (pos == FlatIndexMap<uint32_t>::npos)
+        continue;
+      index.Erase(id);
+      uint32_t last = static_cast<uint32_t>(entries.size() - 1);
+      if (pos != last) {
+        entries[pos] = std::move(entries[last]);
+        index.Insert(entries[pos].id, pos);
+      }
+      entries.pop_back();
+    }
+    toRemove.clear();
+    toRemoveIndex.Clear();
+  }
+  if (!toAdd.empty()) {
+    for (auto& ref : toAdd) {
+      uint32_t pos = index.Find(ref.id);
+      if (pos != FlatIndexMap<uint32_t>::npos) {
+        // Already in the table: keep one entry, with the newest reference.
+        entries[pos] = std::move(ref);
+        continue;
+      }
+      index.Insert(ref.id, static_cast<uint32_t>(entries.size()));
+      entries.push_back(std::move(ref));
+    }
+    toAdd.clear();
+    toAddIndex.Clear();
+  }
+}
+
+void GameCycle::UpdatableTable::DropDead() {
+  size_t out = 0;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (!entries[i].IsAlive()) {
+      index.Erase(entries[i].id);
+      continue;
+    }
+    if (out != i) {
+      entries[out] = std::move(entries[i]);
+      index.Insert(entries[out].id, static_cast<uint32_t>(out));
+    }
+    ++out;
+  }
+  entries.resize(out);
+}
+
+// --- tick -----------------------------------------------------------------
+
+void GameCycle::WalkTable(UpdatableTable& table) {
+  bool sawDead = false;
+  // Ticks only queue changes to the table, so its storage stays put; the
+  // size is read once so that nothing added meanwhile could be walked.
+  const size_t count = table.entries.size();
+  for (size_t i = 0; i < count; ++i) {
+    UpdatableRef& ref = table.entries[i];
+    if (!ref.IsAlive()) {
+      sawDead = true;
+      continue;
+    }
+    IGameCycleUpdatable* target = ref.target;
+    Guarded("Error in update cycle.", [target] { target->ExternalUpdate(); });
+  }
+  if (sawDead)
+    table.DropDead();
+}
+
+void GameCycle::Tick() {
+  if (isTicking)
+    return;
+  isTicking = true;
+  updatableContainer.ApplyQueues();
+  updatableContainerWeak.ApplyQueues();
+  WalkTable(updatableContainer);
+  if (!isDesyncState)
+    WalkTable(updatableContainerWeak);
+  isTicking = false;
+}
+
+// --- flush ----------------------------------------------------------------
+
+void GameCycle::UpdateChanges() {
+  if (isFlushing)
+    return;
+  isFlushing = true;
+  for (int32_t passes = 1;; ++passes) {
+    RunPass();
+    if (changedToAdd.empty())
+      break;
+    if (passes >= cMaxUpdateChangesThreshold) {
+      Log().Error("Max update changes threshold exceeded!");
+      break;
+    }
+  }
+  isFlushing = false;
+}
+
+void GameCycle::RunPass() {
+  // 1. Grouping. The queue is swapped out so that changes raised by this
+  // pass's events collect, in the emptied queue, for the next pass.
+  if (!changedToAdd.empty()) {
+    passItems.swap(changedToAdd);
+    changedToAdd.clear();
+    // Both buffers take turns as the queue: keep them the same size.
+    changedToAdd.reserve(passItems.capacity());
+    changedToAddIndex.Clear();
+
+    constexpr uint32_t kDead = UINT32_MAX;
+    constexpr uint32_t kOwnerless = UINT32_MAX - 1;
+    passItemOwner.clear();
+    for (const ItemRef& ref : passItems) {
+      uint32_t ownerPos = kDead;
+      if (ref.IsAlive()) {
+        ownerPos = kOwnerless;
+        if (IGameCycleChangedObject* owner = ref.item->GameCicleParent()) {
+          uint32_t found = ownerIndex.Find(owner);
+          if (found != FlatIndexMap<const IGameCycleChangedObject*>::npos) {
+            // Nothing ran since the entry was made: the owner is still alive.
+            ownerPos = found;
+          } else {
+            const Engine::LifeToken* token = owner->GameCycleLifeToken();
+            // An owner already destroyed counts as none.
+            if (!token || token->IsAlive()) {
+              ownerPos = static_cast<uint32_t>(orderlyChangedEntries.size());
+              ownerIndex.Insert(owner, ownerPos);
+              ChangedPropertiesEntry entry;
+              entry.ChangedObj = owner;
+              if (token)
+                entry.life = token->State();
+              entry.id = owner->GetGameCycleUniqueId();
+              orderlyChangedEntries.push_back(std::move(entry));
+            }
+          }
+          if (ownerPos != kOwnerless)
+            ++orderlyChangedEntries[ownerPos].count;
+        }
+      }
+      passItemOwner.push_back(ownerPos);
+    }
+    // Counting sort of the items by owner, keeping their queue order.
+    uint32_t offset = 0;
+    for (auto& entry : orderlyChangedEntries) {
+      entry.first = offset;
+      offset += entry.count;
+      entry.count = 0;
+    }
+    changedItems.resize(offset);
+    for (size_t i = 0; i < passItems.size(); ++i) {
+      uint32_t ownerPos = passItemOwner[i];
+      if (ownerPos == kDead)
+        continue;  // never touched
+      if (ownerPos == kOwnerless) {
+        otherChangedEntries.push_back(std::move(passItems[i]));
+        continue;
+      }
+      auto& entry = orderlyChangedEntries[ownerPos];
+      changedItems[entry.first + entry.count++] = std::move(passItems[i]);
+    }
+    passItems.clear();
+  }
+
+  // 2. Disposal of owners unregistered since the last pass.
+  if (!objectsToDispose.empty()) {
+    for (auto& entry : orderlyChangedEntries) {
+      if (entry.id != 0 && objectsToDisposeIndex.Contains(entry.id))
+        entry.disposed = true;
+    }
+    objectsToDispose.clear();
+    objectsToDisposeIndex.Clear();
+  }
+
+  // 3. Owners' events, each owner before its items. Indexing, not iterators:
+  // the vectors are not resized by listeners, but stay explicit about it.
+  for (size_t o = 0; o < orderlyChangedEntries.size(); ++o) {
+    ChangedPropertiesEntry& entry = orderlyChangedEntries[o];
+    if (entry.disposed)
+      continue;
+    if (entry.IsAlive()) {
+      IGameCycleChangedObject* owner = entry.ChangedObj;
+      Guarded("Error in changed event.", [owner] { owner->EmitChangeEvent(); });
+    }
+    for (uint32_t i = entry.first; i < entry.first + entry.count; ++i) {
+      const ItemRef& ref = changedItems[i];
+      if (!ref.IsAlive())
+        continue;
+      IGameCycleChangableItem* item = ref.item;
+      Guarded("Error in changed event.", [item] { item->EmitChangeEvent(); });
+    }
+  }
+
+  // 4. Ownerless events.
+  for (size_t i = 0; i < otherChangedEntries.size(); ++i) {
+    const ItemRef& ref = otherChangedEntries[i];
+    if (!ref.IsAlive())
+      continue;
+    IGameCycleChangableItem* item = ref.item;
+    Guarded("Error in changed event.", [item] { item->EmitChangeEvent(); });
+  }
+
+  // 5. Owners' disposing.
+  if (!orderlyChangedEntries.empty()) {
+    for (const auto& entry : orderlyChangedEntries) {
+      if (entry.disposed)
+        continue;
+      for (uint32_t i = entry.first; i < entry.first + entry.count; ++i) {
+        const ItemRef& ref = changedItems[i];
+        if (!ref.IsAlive())
+          continue;
+        IGameCycleChangableItem* item = ref.item;
+        Guarded("Error in disposing process.", [item] { item->UpdateDisposing(); });
+      }
+    }
+    orderlyChangedEntries.clear();
+    ownerIndex.Clear();
+    changedItems.clear();
+  }
+
+  // 6. Ownerless disposing.
+  if (!otherChangedEntries.empty()) {
+    for (const auto& ref : otherChangedEntries) {
+      if (!ref.IsAlive())
+        continue;
+      IGameCycleChangableItem* item = ref.item;
+      Guarded("Error in disposing process.", [item] { item->UpdateDisposing(); });
+    }
+    otherChangedEntries.clear();
+  }
+}
+
+// --- frame entry points ---------------------------------------------------
+
+void GameCycle::FrameUpdate() {
+  Tick();
+  UpdateChanges();
+}
+
+void GameCycle::EndOfFrameUpdate() {
+  UpdateChanges();
+}
+
+}  // namespace CoreGame

@@ -1,0 +1,46 @@
+#include "core/events/WeakCallbackAbstract.h"
+
+#include <stdexcept>
+
+#include "core/events/WeakCallbacksStorage.h"
+#include "core/logging/LogManager.h"
+
+namespace CoreGame {
+namespace {
+
+class UnknownCallbackError : public std::exception {
+ public:
+  const char* what() const noexcept override { return "Unknown exception."; }
+};
+
+}  // namespace
+
+ILog& WeakCallbackAbstract::Log() {
+  static const std::unique_ptr<ILog> log = LogManager::GetLogger("WeakDelegate");
+  return *log;
+}
+
+void WeakCallbackAbstract::LogCurrentException() noexcept {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    Log().Error("Was exception in callback.", e);
+  } catch (...) {
+    Log().Error("Was exception in callback.", UnknownCallbackError());
+  }
+}
+
+void WeakCallbackAbstract::Dispose() {
+  if (isDisposed_)
+    return;
+  isDisposed_ = true;
+  storage_ = nullptr;
+  DropCallback();
+}
+
+void WeakCallbackAbstract::Remove() {
+  if (storage_)
+    storage_->Remove(*this);
+}
+
+}  // namespace CoreGame
