@@ -13,25 +13,15 @@
 #include "schemas/config_rules/TaskSystemOrders.h"
 #include "schemas/config_rules/TaskSystemSubTaskKind.h"
 #include "schemas/config_rules/TaskSystemWeightedDraw.h"
-#include "tests/schemas/config_taskworld/ScriptedRandom.h"
+#include "tests/support/FakePriceHolder.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace {
 
 using namespace config_game;
-using ConfigTaskWorldTest::ScriptedRandom;
+using TestSupport::ScriptedRandom;
 
-class Player final : public ValueRules::IPriceHolder {
- public:
-  std::set<std::string> simpleTokens;
-  std::map<std::string, uint64_t> tokens;
-  bool IsSimpleTokenSet(const std::string& name) const override {
-    return simpleTokens.count(name) > 0;
-  }
-  uint64_t TokenCount(const std::string& id) const override {
-    auto it = tokens.find(id);
-    return it == tokens.end() ? 0 : it->second;
-  }
-};
+using Player = TestSupport::FakePriceHolder;
 
 TasksEntry Entry(uint32_t weight, int subTasks, bool withReward = false) {
   TasksEntry e;
