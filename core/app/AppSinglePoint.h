@@ -32,7 +32,8 @@ class SwappedListEvent {
 
   uint64_t Add(Listener listener) {
     const uint64_t id = nextId.fetch_add(1) + 1;
-    Update([&](List& list) { list.emplace_back(id, std::move(listener)); });
+    // Copied, not moved: a lost compare-exchange runs the change again.
+    Update([&](List& list) { list.emplace_back(id, listener); });
     return id;
   }
   void Remove(uint64_t id) {
