@@ -29,7 +29,17 @@ double SystemClock::MonotonicSeconds() {
   return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
+namespace {
+// Taken during static initialisation, before main: the application's start.
+const std::chrono::steady_clock::time_point g_processStart = std::chrono::steady_clock::now();
+}  // namespace
+
+double SystemRealtimeClock::SecondsSinceStartup() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - g_processStart).count();
+}
+
 IClock* Time::current_ = nullptr;
+IRealtimeClock* Time::realtime_ = nullptr;
 
 namespace {
 IClock& DefaultClock() {
@@ -44,6 +54,24 @@ IClock& Time::Clock() {
 
 void Time::SetClock(IClock* clock) {
   current_ = clock;
+}
+
+double Time::RealtimeSinceStartupAsDouble() {
+  static SystemRealtimeClock systemClock;
+  return realtime_ != nullptr ? realtime_->SecondsSinceStartup()
+                              : systemClock.SecondsSinceStartup();
+}
+
+void Time::SetRealtimeClock(IRealtimeClock* clock) {
+  realtime_ = clock;
+}
+
+Time::RealtimeScoped::RealtimeScoped(IRealtimeClock& clock) : previous_(realtime_) {
+  realtime_ = &clock;
+}
+
+Time::RealtimeScoped::~RealtimeScoped() {
+  realtime_ = previous_;
 }
 
 Time::Scoped::Scoped(IClock& clock) : previous_(current_) {

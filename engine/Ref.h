@@ -58,9 +58,6 @@ class RefField {
 
 template <class T>
 class Ref final : public RefField {
-  static_assert(std::is_same_v<T, SceneObject> || std::is_base_of_v<Component, T>,
-                "a reference targets a scene object or a component");
-
  public:
   Ref() = default;
   Ref(T* target) { Set(target); }  // NOLINT(google-explicit-constructor): a field assignment
@@ -74,6 +71,9 @@ class Ref final : public RefField {
   }
 
   bool Assign(Object* target) override {
+    // Here, not on the class: a component may hold a Ref to its own type.
+    static_assert(std::is_same_v<T, SceneObject> || std::is_base_of_v<Component, T>,
+                  "a reference targets a scene object or a component");
     if (target == nullptr) {
       Set(nullptr);
       return true;

@@ -133,16 +133,16 @@ class BindVisitor final : public FieldVisitor {
       : builder_(builder), fields_(fields), place_(std::move(place)) {}
 
   void Visit(const FieldInfo& info, void* value) override {
-    const auto it = fields_.find(std::string(info.name));
+    const auto it = fields_.find(info.name);
     if (it == fields_.end())
       return;
     seen_.push_back(info.name);
-    const std::string place = FieldPlace(place_, info.name);
     try {
-      Read(info, *it, value, place);
+      Read(info, *it, value);
     } catch (const ValueError& e) {
-      Fail(place + ": " + e.reason);
+      Fail(FieldPlace(place_, info.name) + ": " + e.reason);
     }
+    current_ = {};
   }
 
   void CheckAllKnown() const {
@@ -154,7 +154,8 @@ class BindVisitor final : public FieldVisitor {
   }
 
  private:
-  void Read(const FieldInfo& info, const json& j, void* value, const std::string& place) {
+  void Read(const FieldInfo& info, const json& j, void* value) {
+    current_ = info.name;
     switch (info.kind) {
       case FieldKind::Bool:
         *static_cast<bool*>(value) = Boolean(j);
@@ -211,7 +212,7 @@ class BindVisitor final : public FieldVisitor {
         break;
       }
       case FieldKind::Ref:
-        ReadRef(j, *static_cast<RefField*>(value), place);
+        ReadRef(j, *static_cast<RefField*>(value), {});
         break;
       case FieldKind::RefList: {
         if (!j.is_array())
@@ -219,7 +220,7 @@ class BindVisitor final : public FieldVisitor {
         auto& list = *static_cast<RefListField*>(value);
         list.Resize(j.size());
         for (size_t i = 0; i < j.size(); ++i)
-          ReadRef(j[i], list.At(i), place + "[" + std::to_string(i) + "]");
+          ReadRef(j[i], list.At(i), "[" + std::to_string(i) + "]");
         break;
       }
       case FieldKind::Asset: {
@@ -251,16 +252,18 @@ class BindVisitor final : public FieldVisitor {
     }
   }
 
-  void ReadRef(const json& j, RefField& field, const std::string& place) {
+  void ReadRef(const json& j, RefField& field, const std::string& index) {
     const std::optional<std::string> path = Reference(j);
     field.Reset();
     if (path)
-      builder_.AddPendingRef(TemplateBuilder::PendingRef{&field, *path, place});
+      builder_.AddPendingRef(
+          TemplateBuilder::PendingRef{&field, *path, FieldPlace(place_, current_) + index});
   }
 
   TemplateBuilder& builder_;
   const json& fields_;
   std::string place_;
+  std::string_view current_;  // the field being read
   std::vector<std::string_view> seen_;
 };
 

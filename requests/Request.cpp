@@ -20,7 +20,8 @@ Request::Request(std::unique_ptr<const google::protobuf::Message> requestData,
 Request::~Request() = default;
 
 std::type_index Request::MessageType() const {
-  return typeid(*requestData_);
+  const google::protobuf::Message& message = *requestData_;
+  return typeid(message);
 }
 
 void Request::Complete(int32_t resCode, ResponsePtr responseData) {

@@ -24,6 +24,8 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#include <google/protobuf/message.h>
+
 #include "core/Exceptions.h"
 #include "requests/IRequest.h"
 

@@ -5,6 +5,7 @@
 #include "config_game/config_token_types.pb.h"
 
 #include "core/Exceptions.h"
+#include "core/app/AppSinglePoint.h"
 #include "core/components/SingletonRun.h"
 #include "shell/analytics/LEParam.h"
 #include "shell/analytics/LEType.h"
@@ -15,7 +16,6 @@ namespace {
 
 struct State {
   IAnalyticsManager* manager = nullptr;
-  std::string deviceModel;
   bool gameWasInitialized = false;
   uint64_t run = 0;
 };
@@ -41,6 +41,15 @@ void ToBackend(std::string_view name, const AnalyticsParams* params) {
     manager->LogBackendEvent(name, params);
 }
 
+std::string DeviceModel() {
+  if (const AppSinglePoint* point = AppSinglePoint::Instance()) {
+    for (const auto& [key, value] : point->AppData().DeviceInfo())
+      if (key == "device_model")
+        return value;
+  }
+  return {};
+}
+
 AnalyticsParams ItemId(std::string_view lotTypeId) {
   return {{std::string(LEParam::item_id), std::string(lotTypeId)}};
 }
@@ -53,10 +62,6 @@ void FolvanoAnalytics::SetManager(IAnalyticsManager* manager) {
 
 IAnalyticsManager* FolvanoAnalytics::Manager() {
   return Current().manager;
-}
-
-void FolvanoAnalytics::SetDeviceModel(std::string model) {
-  Current().deviceModel = std::move(model);
 }
 
 bool FolvanoAnalytics::GameWasInitialized() {
@@ -200,7 +205,7 @@ void FolvanoAnalytics::LocalNotificationsOff() {
 void FolvanoAnalytics::TrackFps(int32_t fpsAverage, uint32_t fpsCurrent) {
   const AnalyticsParams params = {{std::string(LEParam::fps_average), fpsAverage},
                                   {std::string(LEParam::fps_current), fpsCurrent},
-                                  {std::string(LEParam::device_model), Current().deviceModel}};
+                                  {std::string(LEParam::device_model), DeviceModel()}};
   ToBackend(LEType::track_fps, &params);
 }
 

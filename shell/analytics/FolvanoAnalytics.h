@@ -18,8 +18,8 @@
 //     "amount_earned", "amount_remaining", then "detail_1", "detail_2"...
 //     for the details in order (none without a detail list).
 // GameInit reports "init_game" once per run of the process; later calls do
-// nothing. LevelUp also sets the user property "level" to the level's
-// decimal text. Main thread only.
+// nothing. TrackFps reports the device model of the app data ("" without). LevelUp also sets the
+// user property "level" to the level's decimal text. Main thread only.
 #include <cstdint>
 #include <string_view>
 
@@ -35,8 +35,6 @@ class FolvanoAnalytics {
   // Not owned; the owner clears it (null) before the manager goes.
   static void SetManager(IAnalyticsManager* manager);
   static IAnalyticsManager* Manager();
-  // The device model that "track_fps" reports; the app data's by default.
-  static void SetDeviceModel(std::string model);
 
   static bool GameWasInitialized();
 

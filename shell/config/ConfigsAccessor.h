@@ -39,6 +39,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -103,6 +104,13 @@ class ConfigsAccessor : public CoreGame::Singleton_CustomCreated<T> {
       return;
     }
     entry->ParseSubItems(buffer);
+    payloads.insert_or_assign(configId, std::string(buffer));
+  }
+
+  // The bytes a config was last parsed from; empty before.
+  std::string_view PayloadOf(int32_t configId) const {
+    auto it = payloads.find(configId);
+    return it == payloads.end() ? std::string_view() : std::string_view(it->second);
   }
 
   // Runs once every payload of Init is parsed.
@@ -211,6 +219,7 @@ class ConfigsAccessor : public CoreGame::Singleton_CustomCreated<T> {
 
   std::vector<std::unique_ptr<ConfigDescriptorsEntryBase>> entries;
   ConfigDescriptionsTable configDescriptions;
+  std::unordered_map<int32_t, std::string> payloads;
 };
 
 }  // namespace CoreGameImpl

@@ -14,11 +14,11 @@
 
 namespace {
 
-using CommerceTest::ScriptedRandom;
 using RulesTest::HandlersUtils;
 using RulesTest::PriceOf;
 using RulesTest::TokenCount;
 using RulesTest::TokensReward;
+using TestSupport::ScriptedRandom;
 
 using Entries = google::protobuf::RepeatedPtrField<tavrel::ExchangeTokensRequest_Entry>;
 

@@ -13,8 +13,8 @@
 
 namespace {
 
-using CommerceTest::ScriptedRandom;
 using RulesTest::HandlersUtils;
+using TestSupport::ScriptedRandom;
 
 class RandomChoicesTest : public RulesTest::RulesFixture {
  protected:
@@ -32,7 +32,7 @@ TEST_F(RandomChoicesTest, AWeightedIndexNeverFallsOnAWeightOfZero) {
   for (int i = 0; i < 4; ++i)
     picked.push_back(HandlersUtils::RandomIdxByValues(weights));
   EXPECT_EQ(picked, (std::vector<int>{1, 1, 3, 3}));
-  EXPECT_EQ(draws.Bounds, (std::vector<int64_t>{10, 10, 10, 10}));
+  EXPECT_EQ(draws.Bounds(), (std::vector<int64_t>{10, 10, 10, 10}));
 
   // Nothing to pick is an error, not an index -1 that later code would use.
   for (const std::vector<uint32_t>& none : {std::vector<uint32_t>{}, std::vector<uint32_t>{0, 0}})
@@ -44,7 +44,7 @@ TEST_F(RandomChoicesTest, RangedValuesStayBelowTheirUpperBound) {
   HandlersUtils::SetRndOverride(&draws);
   EXPECT_EQ(HandlersUtils::RndBalanceValue(300, 300), 300u);
   EXPECT_EQ(HandlersUtils::RndBalanceValue(300, 600), 599u);
-  EXPECT_EQ(draws.Bounds, (std::vector<int64_t>{300}));
+  EXPECT_EQ(draws.Bounds(), (std::vector<int64_t>{300}));
   EXPECT_THROW(HandlersUtils::RndBalanceValue(600, 300), CoreGame::ArgumentOutOfRangeException);
 
   Engine::MtRandom stream(7);
@@ -81,10 +81,10 @@ TEST_F(RandomChoicesTest, TheEngineWeightedPickSkipsZeroWeightsAndGivesTheDefaul
   Engine::Random::SetSource(&engine);
   for (int i = 0; i < 50; ++i)
     EXPECT_EQ(HandlersUtils::GetWeightedValue<std::string>(weights), "y");
-  ScriptedRandom zero;  // its float draws are the lower bound, 0
-  Engine::Random::SetSource(&zero);
-  EXPECT_EQ(HandlersUtils::GetWeightedValue<std::string>(weights), "");
   Engine::Random::SetSource(nullptr);
+  // Weights summing to 0 leave the draw at 0, which no entry takes.
+  const std::vector<std::pair<std::string, float>> none{{"x", 0.0f}};
+  EXPECT_EQ(HandlersUtils::GetWeightedValue<std::string>(none), "");
 }
 
 class ChestRewardTest : public RulesTest::RulesFixture {
@@ -124,7 +124,7 @@ TEST_F(ChestRewardTest, TicketsFollowThePayloadOrderOfTheGroups) {
   HandlersUtils::SetRndOverride(&draws);
   EXPECT_EQ(Drawn(HandlersUtils::GenerateChestReward(3)),
             (std::vector<std::string>{"gold10@0", "h5@5", "g1@1", "h2@2"}));
-  EXPECT_EQ(draws.Bounds, (std::vector<int64_t>{6, 2, 6, 2, 3, 2}));
+  EXPECT_EQ(draws.Bounds(), (std::vector<int64_t>{6, 2, 6, 2, 3, 2}));
   EXPECT_THROW(HandlersUtils::GenerateChestReward(4), CoreGame::NullReferenceException);
 }
 

@@ -13,10 +13,10 @@
 
 namespace {
 
-using CommerceTest::ScriptedRandom;
 using RulesTest::HandlersUtils;
 using RulesTest::TokenCount;
 using RulesTest::TokensReward;
+using TestSupport::ScriptedRandom;
 
 class RewardsTest : public RulesTest::RulesFixture {
  protected:
@@ -64,7 +64,7 @@ TEST_F(RewardsTest, AMissingRewardStillMakesTheInventoryAndRunsTheUpdates) {
   initial.mutable_stats();
   RulesTest::SetToken(initial, "xp", 10);
   HandlersUtils::AddReward(initial, nullptr, nullptr, true);
-  EXPECT_EQ(initial.stats().accountlevel(), 0u);  // no level updates
+  EXPECT_EQ(initial.stats().accountlevel(), 0u);                    // no level updates
   EXPECT_EQ(initial.energy().startrestoretime(), RulesTest::kNow);  // energy is still refreshed
 }
 
@@ -121,7 +121,7 @@ TEST_F(RewardsTest, AChestTypesContentsAreDrawnOnceWhenItsEntryIsMade) {
   HandlersUtils::AddReward(document, &reward, nullptr, false);
   EXPECT_EQ(document.chests().chests(0).count(), 2u);
   EXPECT_TRUE(document.chests().chests(0).rewards().empty());
-  EXPECT_EQ(draws.Bounds.size(), 2u);
+  EXPECT_EQ(draws.Bounds().size(), 2u);
 
   config_game::Reward unknown;
   unknown.add_chests()->set_chesttypeid(77);

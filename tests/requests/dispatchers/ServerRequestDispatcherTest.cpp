@@ -57,12 +57,15 @@ class DispatcherTest : public ::testing::Test {
 TEST_F(DispatcherTest, PushesOneRequestAtATimeInDispatchOrder) {
   transport.Expect<tavrel::StartCookingRequest>(Answer::Ok().After(100));
   transport.Expect<tavrel::AcceptTaskRequest>(Answer::Code(500).After(100));
-  Dispatch<tavrel::StartCookingRequest>();
-  Dispatch<tavrel::AcceptTaskRequest>();
+  auto first = Dispatch<tavrel::StartCookingRequest>();
+  auto second = Dispatch<tavrel::AcceptTaskRequest>();
+  EXPECT_TRUE(transport.Pushes().empty()) << "nothing is sent before Update";
 
   Frame();
   EXPECT_EQ(transport.PushedTypes(), (std::vector<std::string>{"StartCookingRequest"}));
   EXPECT_TRUE(dispatcher.IsAnyRequestInQueue());
+  EXPECT_TRUE(dispatcher.IsRequestInWork(*second));
+  EXPECT_FALSE(dispatcher.IsRequestInWork(*first)) << "the one in flight is not looked at";
   Frame(50);
   EXPECT_EQ(transport.Pushes().size(), 1u) << "the second waits for the first answer";
   Frame(50);  // the answer comes in the transport's update, the push follows

@@ -6,14 +6,15 @@
 #include "core/Exceptions.h"
 #include "rules/commerce/ChestContents.h"
 #include "tests/schemas/config_rules/CommerceTestDoubles.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace {
 
-using CommerceTest::ScriptedRandom;
 using config_game::ChestType;
 using config_game::ConfigChestTypes;
 using config_game::Reward;
 using ConfigRules::ChestTables;
+using TestSupport::ScriptedRandom;
 
 Reward TokenReward(const std::string& token, uint32_t count) {
   Reward r;
@@ -74,7 +75,7 @@ TEST_F(ChestContentsTest, WithoutReachableGroupsTheContentsAreTheGuaranteedRewar
     const auto contents = tables.DrawChestContents(id, random);
     EXPECT_EQ(Tokens(contents), (std::vector<std::string>{"gold", "gems"})) << id;
   }
-  EXPECT_TRUE(random.Bounds.empty());
+  EXPECT_TRUE(random.Bounds().empty());
 }
 
 TEST_F(ChestContentsTest, ADrawFallsOnAGroupByLikelihoodAndMarksItsKey) {
@@ -88,7 +89,7 @@ TEST_F(ChestContentsTest, ADrawFallsOnAGroupByLikelihoodAndMarksItsKey) {
   ScriptedRandom random({0, 0, 2, 0, 3, 0, 1, 0});
   const auto contents = tables.DrawChestContents(1, random);
   EXPECT_EQ(Tokens(contents), (std::vector<std::string>{"gold", "gems", "g1", "g1", "g2", "g1"}));
-  EXPECT_EQ(random.Bounds, (std::vector<int64_t>{4, 1, 4, 1, 4, 1, 4, 1}));
+  EXPECT_EQ(random.Bounds(), (std::vector<int64_t>{4, 1, 4, 1, 4, 1, 4, 1}));
   EXPECT_EQ(contents.rewards(0).rewardgrouptypeid(), 0u);
   EXPECT_EQ(contents.rewards(2).rewardgrouptypeid(), 1u);
   EXPECT_EQ(contents.rewards(4).rewardgrouptypeid(), 2u);
@@ -107,7 +108,7 @@ TEST_F(ChestContentsTest, ARollLeavesOutGroupsBelowItsStartAndRollsRunInOrder) {
   ScriptedRandom random({0, 0, 0, 0});
   const auto contents = tables.DrawChestContents(1, random);
   EXPECT_EQ(Tokens(contents), (std::vector<std::string>{"gold", "gems", "g2", "g1"}));
-  EXPECT_EQ(random.Bounds, (std::vector<int64_t>{2, 1, 3, 1}));
+  EXPECT_EQ(random.Bounds(), (std::vector<int64_t>{2, 1, 3, 1}));
 }
 
 TEST_F(ChestContentsTest, RollCountTwoOverOneGroupWithOneRewardGivesItTwice) {
@@ -137,7 +138,7 @@ TEST_F(ChestContentsTest, RollsWithoutTicketsAddNothingHoweverLarge) {
   AddRoll(chest, 1, 50);  // every group it allows has Likelihood 0
   EXPECT_EQ(Tokens(tables.DrawChestContents(1, random)),
             (std::vector<std::string>{"gold", "gems"}));
-  EXPECT_TRUE(random.Bounds.empty());
+  EXPECT_TRUE(random.Bounds().empty());
 }
 
 TEST_F(ChestContentsTest, BrokenDataIsAClearErrorNotADraw) {
@@ -188,7 +189,7 @@ TEST_F(ChestContentsTest, TicketsFollowTheGivenOrderOfTheGroups) {
   ScriptedRandom random({0, 0, 5, 0, 2, 0});
   EXPECT_EQ(Tokens(tables.DrawChestContents(1, random)),
             (std::vector<std::string>{"gold", "gems", "g5", "g2", "g2"}));
-  EXPECT_EQ(random.Bounds, (std::vector<int64_t>{6, 1, 6, 1, 3, 1}));
+  EXPECT_EQ(random.Bounds(), (std::vector<int64_t>{6, 1, 6, 1, 3, 1}));
 }
 
 TEST_F(ChestContentsTest, PossibleRewardsListEveryNamedGroupEvenOneNoRollReaches) {

@@ -9,10 +9,11 @@
 #include "engine/Clock.h"
 #include "rules/commerce/EventRules.h"
 #include "tests/schemas/config_rules/CommerceTestDoubles.h"
+#include "tests/support/FakePriceHolder.h"
 
 namespace {
 
-using CommerceTest::FakePlayer;
+using FakePlayer = TestSupport::FakePriceHolder;
 using config_game::ConfigEventTypes;
 using config_game::EventType;
 using config_game::StageType;
@@ -85,7 +86,7 @@ TEST(EventRules, StageWalkFollowsAnUnbrokenRunOfMetConditions) {
   };
   for (const auto& c : cases) {
     FakePlayer player;
-    player.Give("event_score", c.score);
+    player.tokens["event_score"] = c.score;
     EXPECT_EQ(ConfigRules::RaisedStageLevel(Event(c.thresholds), c.current, player), c.raised)
         << "current " << c.current << " score " << c.score;
   }
@@ -134,9 +135,9 @@ TEST(EventRules, AffectedAreasAndRequiredSimpleTokens) {
   EXPECT_TRUE(ConfigRules::HasEventRequiredSimpleTokens(e, player));
   e.add_requiredsimpletokens("a");
   e.add_requiredsimpletokens("b");
-  player.Set("a");
+  player.simpleTokens.insert("a");
   EXPECT_FALSE(ConfigRules::HasEventRequiredSimpleTokens(e, player));
-  player.Set("b");
+  player.simpleTokens.insert("b");
   EXPECT_TRUE(ConfigRules::HasEventRequiredSimpleTokens(e, player));
 }
 

@@ -6,14 +6,14 @@
 
 #include "core/Exceptions.h"
 #include "engine/Clock.h"
-#include "schemas/config_rules/ShopDynamicLots.h"
 #include "rules/commerce/ShopLotRules.h"
+#include "schemas/config_rules/ShopDynamicLots.h"
 #include "schemas/config_rules/ShopTradeLots.h"
-#include "tests/schemas/config_rules/CommerceTestDoubles.h"
+#include "tests/support/FakePriceHolder.h"
 
 namespace {
 
-using CommerceTest::FakePlayer;
+using FakePlayer = TestSupport::FakePriceHolder;
 using config_game::ConfigShop;
 using config_game::LotType;
 using ConfigRules::ShopTradeLots;
@@ -183,12 +183,12 @@ TEST(ShopLotRules, RequiredSimpleTokensAndRewardSimpleTokens) {
   lot.add_requiredsimpletokens("a");
   lot.add_requiredsimpletokens("b");
   lot.add_requiredsimpletokens("c");
-  player.Set("b");
+  player.simpleTokens.insert("b");
   ASSERT_NE(ConfigRules::FirstMissingRequiredSimpleToken(lot, player), nullptr);
   EXPECT_EQ(*ConfigRules::FirstMissingRequiredSimpleToken(lot, player), "a");
-  player.Set("a");
+  player.simpleTokens.insert("a");
   EXPECT_EQ(*ConfigRules::FirstMissingRequiredSimpleToken(lot, player), "c");
-  player.Set("c");
+  player.simpleTokens.insert("c");
   EXPECT_TRUE(ConfigRules::HasRequiredSimpleTokens(lot, player));
 
   // A reward granting two simple tokens: offered while either is unset.
@@ -197,9 +197,9 @@ TEST(ShopLotRules, RequiredSimpleTokensAndRewardSimpleTokens) {
   lot.mutable_reward()->add_simpletokens()->set_simpletokentypeid("y");
   FakePlayer holder;
   EXPECT_TRUE(ConfigRules::IsOfferedForRewardSimpleTokens(lot, holder));
-  holder.Set("x");
+  holder.simpleTokens.insert("x");
   EXPECT_TRUE(ConfigRules::IsOfferedForRewardSimpleTokens(lot, holder));
-  holder.Set("y");
+  holder.simpleTokens.insert("y");
   EXPECT_FALSE(ConfigRules::IsOfferedForRewardSimpleTokens(lot, holder));
 }
 
@@ -221,6 +221,5 @@ TEST(ShopLotRules, OfferDescriptionSplitsIntoTextIdsInOrder) {
     EXPECT_EQ(got, c.ids) << c.description;
   }
 }
-
 
 }  // namespace

@@ -39,9 +39,9 @@
 #include "rules/HandlersUtils.h"
 #include "shell/analytics/FolvanoAnalytics.h"
 #include "shell/config/GameConfigsAccessor.h"
-#include "tests/schemas/config_rules/CommerceTestDoubles.h"
 #include "tests/shell/support/ConfigPayloads.h"
 #include "tests/shell/support/RecordingAnalytics.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace RulesTest {
 
@@ -344,7 +344,7 @@ class RulesFixture : public ::testing::Test {
 
   GameConfigs configs;
   pdata::PDataGameBase document;
-  CommerceTest::ScriptedRandom random;
+  TestSupport::ScriptedRandom random;
   ShellTest::RecordingAnalytics analytics;
   CoreGame::ScopedLogCapture log;
 };

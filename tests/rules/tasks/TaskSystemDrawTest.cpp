@@ -13,12 +13,12 @@
 #include "rules/tasks/TaskSystemOrders.h"
 #include "schemas/config_rules/TaskSystemSubTaskKind.h"
 #include "rules/tasks/TaskSystemWeightedDraw.h"
-#include "tests/schemas/config_rules/ScriptedRandom.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace {
 
 using namespace config_game;
-using ConfigTaskWorldTest::ScriptedRandom;
+using TestSupport::ScriptedRandom;
 
 
 TasksEntry Entry(uint32_t weight, int subTasks, bool withReward = false) {

@@ -4,13 +4,13 @@
 
 #include "core/Exceptions.h"
 #include "rules/tasks/TaskSystemTemplateTime.h"
-#include "tests/schemas/config_rules/ScriptedRandom.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace {
 
 using namespace config_game;
 using ConfigRules::TemplateCacheTimes;
-using ConfigTaskWorldTest::ScriptedRandom;
+using TestSupport::ScriptedRandom;
 
 constexpr uint32_t T = 1'700'000'000;  // a charge time well inside 32 bits
 

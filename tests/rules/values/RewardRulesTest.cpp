@@ -5,32 +5,13 @@
 
 #include "engine/Random.h"
 #include "rules/values/RewardRules.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace {
 
 using config_game::Reward;
 
-// Returns scripted rolls; other draws are not expected.
-class ScriptedRandom : public Engine::IRandom {
- public:
-  explicit ScriptedRandom(int64_t roll) : roll_(roll) {}
-  int64_t lastMax = -1;
-  uint64_t NextU64() override { return 0; }
-  int32_t Range(int32_t, int32_t maxExclusive) override {
-    lastMax = maxExclusive;
-    return static_cast<int32_t>(roll_);
-  }
-  int64_t Range64(int64_t, int64_t maxExclusive) override {
-    lastMax = maxExclusive;
-    return roll_;
-  }
-  float Range(float, float) override { return 0; }
-  float Value() override { return 0; }
-  double NextDouble() override { return 0; }
-
- private:
-  int64_t roll_;
-};
+using TestSupport::ScriptedRandom;
 
 Reward MakeReward() {
   Reward r;
@@ -61,9 +42,9 @@ TEST(RewardRules, OneOfKeepsOneEntryByWeight) {
       {0, "a"}, {1, "c"}, {2, "c"}, {3, "c"}};
   for (const auto& [roll, kept] : cases) {
     Reward r = MakeReward();
-    ScriptedRandom random(roll);
+    ScriptedRandom random{roll};
     ValueRules::ApplyOneOfChoice(r, random);
-    EXPECT_EQ(random.lastMax, 4);  // total weight
+    EXPECT_EQ(random.LastMaxExclusive(), 4);  // total weight
     EXPECT_EQ(Ids(r), (std::vector<std::string>{kept == "a" ? "a" : "plain",
                                                 kept == "a" ? "plain" : "c", "other"}))
         << "roll " << roll;
@@ -89,7 +70,7 @@ TEST(RewardRules, OneOfGroupOfZeroWeightsStillKeepsOne) {
     t->set_tokentypeid(id);
     t->set_strategytypeid("OneOf");
   }
-  ScriptedRandom random(1);
+  ScriptedRandom random{1};
   ValueRules::ApplyOneOfChoice(r, random);
   EXPECT_EQ(Ids(r), (std::vector<std::string>{"y"}));
 }

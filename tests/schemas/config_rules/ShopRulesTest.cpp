@@ -8,11 +8,11 @@
 #include "engine/Clock.h"
 #include "schemas/config_rules/ShopDynamicLots.h"
 #include "schemas/config_rules/ShopTradeLots.h"
-#include "tests/schemas/config_rules/CommerceTestDoubles.h"
+#include "tests/support/FakePriceHolder.h"
 
 namespace {
 
-using CommerceTest::FakePlayer;
+using FakePlayer = TestSupport::FakePriceHolder;
 using config_game::ConfigShop;
 using config_game::LotType;
 using ConfigRules::ShopTradeLots;

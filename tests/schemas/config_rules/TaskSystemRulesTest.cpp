@@ -11,25 +11,15 @@
 #include "schemas/config_rules/TaskSystemGroups.h"
 #include "schemas/config_rules/TaskSystemNarrative.h"
 #include "schemas/config_rules/TaskSystemSubTaskKind.h"
-#include "tests/schemas/config_rules/ScriptedRandom.h"
+#include "tests/support/FakePriceHolder.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace {
 
 using namespace config_game;
-using ConfigTaskWorldTest::ScriptedRandom;
+using TestSupport::ScriptedRandom;
 
-class Player final : public ValueRules::IPriceHolder {
- public:
-  std::set<std::string> simpleTokens;
-  std::map<std::string, uint64_t> tokens;
-  bool IsSimpleTokenSet(const std::string& name) const override {
-    return simpleTokens.count(name) > 0;
-  }
-  uint64_t TokenCount(const std::string& id) const override {
-    auto it = tokens.find(id);
-    return it == tokens.end() ? 0 : it->second;
-  }
-};
+using Player = TestSupport::FakePriceHolder;
 
 // ---- sub-task kinds ----------------------------------------------------------
 

@@ -11,23 +11,13 @@
 #include "schemas/config_rules/WorldObjectTypes.h"
 #include "schemas/config_rules/WorldProgress.h"
 #include "schemas/config_rules/WorldRecipeBook.h"
+#include "tests/support/FakePriceHolder.h"
 
 namespace {
 
 using namespace config_game;
 
-class Player final : public ValueRules::IPriceHolder {
- public:
-  std::set<std::string> simpleTokens;
-  std::map<std::string, uint64_t> tokens;
-  bool IsSimpleTokenSet(const std::string& name) const override {
-    return simpleTokens.count(name) > 0;
-  }
-  uint64_t TokenCount(const std::string& id) const override {
-    auto it = tokens.find(id);
-    return it == tokens.end() ? 0 : it->second;
-  }
-};
+using Player = TestSupport::FakePriceHolder;
 
 // ---- object types ----------------------------------------------------------
 

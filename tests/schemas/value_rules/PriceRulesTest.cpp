@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "schemas/value_rules/PriceRules.h"
+#include "tests/support/FakePriceHolder.h"
 
 namespace {
 
@@ -13,23 +14,7 @@ using ValueRules::CanPay;
 using ValueRules::IsPriceFree;
 using ValueRules::TryCharge;
 
-class Wallet : public ValueRules::IPriceWallet {
- public:
-  std::map<std::string, uint64_t> tokens;
-  std::set<std::string> simpleTokens;
-
-  bool IsSimpleTokenSet(const std::string& name) const override {
-    return simpleTokens.count(name) > 0;
-  }
-  uint64_t TokenCount(const std::string& id) const override {
-    auto it = tokens.find(id);
-    return it == tokens.end() ? 0 : it->second;
-  }
-  void TakeTokens(const std::string& id, uint64_t count) override {
-    ASSERT_GE(tokens[id], count);
-    tokens[id] -= count;
-  }
-};
+using Wallet = TestSupport::FakePriceHolder;
 
 Price MakePrice(std::initializer_list<std::pair<const char*, uint32_t>> entries,
                 std::initializer_list<const char*> simpleTokens = {}) {

@@ -6,6 +6,8 @@
 #include "core/Exceptions.h"
 #include "core/components/SingletonRun.h"
 #include "shell/analytics/FolvanoAnalytics.h"
+#include "shell/app/AbstractAppData.h"
+#include "shell/app/AppNetworkFactory.h"
 #include "shell/config/GameConfigsAccessor.h"
 #include "tests/shell/support/ConfigPayloads.h"
 #include "tests/shell/support/RecordingAnalytics.h"
@@ -96,7 +98,10 @@ TEST_F(FolvanoAnalyticsTest, GameInitOncePerRun) {
 }
 
 TEST_F(FolvanoAnalyticsTest, BackendOnlyEventsNeedTheBackendTracker) {
-  FolvanoAnalytics::SetDeviceModel("Pixel 7");
+  CoreGame::PlatformDeviceValues device;
+  device.deviceModel = "Pixel 7";
+  CoreGame::CoreInitializer::Init(std::make_unique<CoreGame::DefaultAppData>(device),
+                                  "https://a.example", "", nullptr);
   FolvanoAnalytics::OfferShow("offer_1");
   FolvanoAnalytics::TrackFps(58, 60);
   FolvanoAnalytics::LocalNotificationsOff();

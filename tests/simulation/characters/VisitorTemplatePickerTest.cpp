@@ -7,35 +7,13 @@
 
 #include "core/Exceptions.h"
 #include "simulation/characters/VisitorTemplatePicker.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace {
 
 using ViewRules::VisitorTemplatePicker;
 
-// Hands out the scripted draws; each draw must fall in its range.
-class ScriptedRandom final : public Engine::IRandom {
- public:
-  explicit ScriptedRandom(std::initializer_list<int32_t> draws) : draws_(draws) {}
-  uint64_t NextU64() override { return 0; }
-  int32_t Range(int32_t minInclusive, int32_t maxExclusive) override {
-    EXPECT_FALSE(draws_.empty());
-    if (draws_.empty())
-      return minInclusive;
-    const int32_t v = draws_.front();
-    draws_.pop_front();
-    EXPECT_GE(v, minInclusive);
-    EXPECT_LT(v, maxExclusive);
-    return v;
-  }
-  int64_t Range64(int64_t minInclusive, int64_t) override { return minInclusive; }
-  float Range(float minInclusive, float) override { return minInclusive; }
-  float Value() override { return 0; }
-  double NextDouble() override { return 0; }
-  bool Done() const { return draws_.empty(); }
-
- private:
-  std::deque<int32_t> draws_;
-};
+using TestSupport::ScriptedRandom;
 
 client_view_data::ViewData_GeneratedCharacters Groups(
     std::initializer_list<std::vector<std::string>> groups) {
@@ -66,7 +44,7 @@ TEST(VisitorTemplatePicker, FreeTemplatesFirstThenTheFollowingGroups) {
   auto d = picker.Pick(random);
   EXPECT_EQ(d.GroupIndex, 2u);
   EXPECT_EQ(*d.PrefabName, "m1");
-  EXPECT_TRUE(random.Done());
+  EXPECT_TRUE(random.Exhausted());
 }
 
 TEST(VisitorTemplatePicker, SearchWrapsAfterTheLastGroup) {
