@@ -336,13 +336,12 @@ class HandlersUtils {
   // ==== Purchases, chests, exchanges, recipes (HandlersUtils_Purchases.cpp) =
 
   static bool TryBuy(pdata::PDataGameBase& basePdata, std::string_view lotTypeId);
-  // `response` is set on success and reset on failure. `isOfflineTransport`:
-  // an entry without stored contents draws them offline and is refused
-  // online.
+  // `response` is set on success and reset on failure. An entry without
+  // stored contents draws them with the offline transport (AppSettings) and
+  // is refused online, where the back end sends them.
   static bool TryOpenChest(pdata::PDataGameBase& basePdata,
                            uint32_t chestTypeId,
-                           std::unique_ptr<tavrel::OpenChestResponse>& response,
-                           bool isOfflineTransport);
+                           std::unique_ptr<tavrel::OpenChestResponse>& response);
   static bool TryExchangeTokens(
       const google::protobuf::RepeatedPtrField<tavrel::ExchangeTokensRequest_Entry>& exchanges,
       pdata::PDataGameBase& basePdata);

@@ -13,6 +13,7 @@
 #include "schemas/config_rules/WorldRecipeBook.h"
 #include "schemas/value_rules/RewardListJson.h"
 #include "shell/analytics/LESpendEarnDetails.h"
+#include "shell/app/AppSettings.h"
 
 namespace CoreGameImpl::Requests::Handlers {
 
@@ -35,8 +36,7 @@ bool HandlersUtils::TryBuy(pdata::PDataGameBase& basePdata, std::string_view lot
 
 bool HandlersUtils::TryOpenChest(pdata::PDataGameBase& basePdata,
                                  uint32_t chestTypeId,
-                                 std::unique_ptr<tavrel::OpenChestResponse>& response,
-                                 bool isOfflineTransport) {
+                                 std::unique_ptr<tavrel::OpenChestResponse>& response) {
   response.reset();
   if (!basePdata.has_chests())
     return false;
@@ -52,7 +52,7 @@ bool HandlersUtils::TryOpenChest(pdata::PDataGameBase& basePdata,
 
   config_game::RewardList contents;
   if (entry->rewards().empty()) {
-    if (!isOfflineTransport) {
+    if (CoreGame::AppSettings::Instance().TransportType() != CoreGame::eTransportTypes::Offline) {
       RulesSupport::Log().Error(
           "Error trying to open chest entry with empty Rewards string; Rewards string should be "
           "generated beforehand when chest reward added to inventory");

@@ -10,6 +10,7 @@
 
 #include "core/Exceptions.h"
 #include "schemas/value_rules/RewardListJson.h"
+#include "shell/app/AppSettings.h"
 #include "tests/rules/support/RulesFixture.h"
 
 namespace {
@@ -110,7 +111,7 @@ TEST_F(PurchasesTest, OpeningAChestGrantsItsStoredContentsAndAnswersThem) {
   HandlersUtils::SetRndOverride(&draws);
 
   std::unique_ptr<tavrel::OpenChestResponse> response;
-  ASSERT_TRUE(HandlersUtils::TryOpenChest(document, 9, response, false));
+  ASSERT_TRUE(HandlersUtils::TryOpenChest(document, 9, response));
   ASSERT_NE(response, nullptr);
   config_game::RewardList answered;
   ASSERT_TRUE(answered.ParseFromString(response->rewards()));
@@ -129,7 +130,7 @@ TEST_F(PurchasesTest, OpeningAChestGrantsItsStoredContentsAndAnswersThem) {
             "amount_remaining=U:3 detail_1=U:9");
 
   // Online, the next chest of the type waits for contents from the back end.
-  EXPECT_FALSE(HandlersUtils::TryOpenChest(document, 9, response, false));
+  EXPECT_FALSE(HandlersUtils::TryOpenChest(document, 9, response));
   EXPECT_EQ(response, nullptr);
   EXPECT_EQ(log.Events().back().Msg(),
             "Error trying to open chest entry with empty Rewards string; Rewards string should be "
@@ -137,23 +138,29 @@ TEST_F(PurchasesTest, OpeningAChestGrantsItsStoredContentsAndAnswersThem) {
 }
 
 TEST_F(PurchasesTest, OfflineAChestWithoutContentsDrawsThemWhenOpened) {
+  CoreGame::AppSettings::Instance().SetTransportType(CoreGame::eTransportTypes::Offline);
+  struct Online {
+    ~Online() {
+      CoreGame::AppSettings::Instance().SetTransportType(CoreGame::eTransportTypes::Kelvra);
+    }
+  } restore;
   config_game::RewardList contents;
   *contents.add_rewards() = TokensReward({{"gems", 1}});
   StoreChest(9, 2, contents);
   ScriptedRandom draws({0, 0});
   HandlersUtils::SetRndOverride(&draws);
   std::unique_ptr<tavrel::OpenChestResponse> response;
-  EXPECT_TRUE(HandlersUtils::TryOpenChest(document, 9, response, true));
-  EXPECT_TRUE(HandlersUtils::TryOpenChest(document, 9, response, true));
+  EXPECT_TRUE(HandlersUtils::TryOpenChest(document, 9, response));
+  EXPECT_TRUE(HandlersUtils::TryOpenChest(document, 9, response));
   EXPECT_EQ(TokenCount(document, "xp"), 5u);
   EXPECT_EQ(document.chests().chests(0).count(), 0u);
   // None left: the entry stays with 0.
-  EXPECT_FALSE(HandlersUtils::TryOpenChest(document, 9, response, true));
+  EXPECT_FALSE(HandlersUtils::TryOpenChest(document, 9, response));
   EXPECT_EQ(document.chests().chests_size(), 1);
 
   document.mutable_chests()->mutable_chests(0)->set_count(1);
   document.mutable_chests()->mutable_chests(0)->set_rewards("{\"Rewards\":[");
-  EXPECT_THROW(HandlersUtils::TryOpenChest(document, 9, response, true), CoreGame::Exception);
+  EXPECT_THROW(HandlersUtils::TryOpenChest(document, 9, response), CoreGame::Exception);
 }
 
 TEST_F(PurchasesTest, ExchangesPayWholeBatchesAndGiveExactlyTheWantedCount) {
