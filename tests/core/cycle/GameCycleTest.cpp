@@ -132,6 +132,17 @@ TEST_F(GameCycleTest, FailingTickIsLoggedEveryFrameAndTheOthersStillTick) {
   EXPECT_NE(events[0].exceptionText.find("tick failed"), std::string::npos);
 }
 
+TEST_F(GameCycleTest, AThrownValueThatIsNoExceptionIsLoggedAsTheUnknownException) {
+  auto bad = Registered();
+  bad->onTick = [] { throw 42; };
+  cycle->AddObjectToUpdate(*bad);
+  cycle->FrameUpdate();
+  auto events = log.EventsOf("GameCycle");
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].Msg(), "Error in update cycle.");
+  EXPECT_EQ(events[0].exceptionText, "CoreGame::UnknownException: Unknown exception.");
+}
+
 TEST_F(GameCycleTest, DesyncStopsWeakTicksButNotStrongOnes) {
   auto component = Registered();
   auto countdown = Registered();
