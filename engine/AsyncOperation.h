@@ -7,9 +7,12 @@
 // - OnCompleted(callback): called once at completion, in the order added; a
 //   callback added after completion runs at once. Errors a callback raises
 //   are reported (ErrorReporter) and the others still run.
+// - A failed request completes too: Error() then says why (empty on
+//   success), so the caller always hears how it ended.
 // Main thread only.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/ErrorReporter.h"
@@ -24,6 +27,9 @@ class AsyncOperation {
 
   bool IsDone() const { return done_; }
   float Progress() const { return done_ ? 1.0f : 0.0f; }
+  // Empty unless the request failed.
+  const std::string& Error() const { return error_; }
+  bool Failed() const { return !error_.empty(); }
 
   void OnCompleted(Callback callback) {
     if (done_) {
@@ -34,6 +40,12 @@ class AsyncOperation {
   }
 
   // Engine side.
+  void Fail(std::string error) {
+    if (done_)
+      return;
+    error_ = error.empty() ? std::string("failed") : std::move(error);
+    Complete();
+  }
   void Complete() {
     if (done_)
       return;
@@ -46,6 +58,7 @@ class AsyncOperation {
 
  private:
   bool done_ = false;
+  std::string error_;
   std::vector<Callback> callbacks_;
 };
 

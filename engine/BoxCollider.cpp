@@ -2,9 +2,16 @@
 #include <cmath>
 
 #include "engine/Collider.h"
+#include "engine/FieldVisitor.h"
 #include "engine/Transform.h"
 
 namespace Engine {
+
+void BoxCollider::Describe(FieldVisitor& visitor) {
+  Collider::Describe(visitor);
+  visitor.Field("center", center_);
+  visitor.Field("size", size_);
+}
 
 bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
   const glm::mat4 toWorld = GetTransform().LocalToWorldMatrix();

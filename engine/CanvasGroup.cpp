@@ -1,8 +1,16 @@
 #include "engine/CanvasGroup.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/SceneObject.h"
 
 namespace Engine {
+
+void CanvasGroup::Describe(FieldVisitor& visitor) {
+  visitor.Field("alpha", alpha_);
+  visitor.Field("interactable", interactable_);
+  visitor.Field("blocksRaycasts", blocksRaycasts_);
+  visitor.Field("ignoreParentGroups", ignoreParentGroups_);
+}
 
 namespace {
 

@@ -12,7 +12,8 @@ namespace Engine {
 
 class CanvasGroup : public Component {
  public:
-  float Alpha() const { return alpha_; }
+  // Data may hold any number; the group reads it within 0..1.
+  float Alpha() const { return std::clamp(alpha_, 0.0f, 1.0f); }
   void SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool on) { interactable_ = on; }
@@ -25,6 +26,9 @@ class CanvasGroup : public Component {
   static float EffectiveAlpha(const SceneObject& object);
   static bool EffectiveInteractable(const SceneObject& object);
   static bool EffectiveBlocksRaycasts(const SceneObject& object);
+
+  // alpha, interactable, blocksRaycasts, ignoreParentGroups
+  void Describe(FieldVisitor& visitor) override;
 
  private:
   float alpha_ = 1.0f;

@@ -16,7 +16,13 @@
 // - SystemClock: the only place in the code base that reads the system clock.
 // - Time: the static access point. Defaults to a process-wide SystemClock;
 //   SetClock installs a clock the caller keeps alive (nullptr restores the
-//   default). Main thread only.
+//   default).
+// - Real time since start (Time::RealtimeSinceStartup): seconds since the
+//   application started, moving on whether frames run or not. A second,
+//   separately injectable clock (IRealtimeClock): the default measures from
+//   the process's start on the monotonic clock; tests install a
+//   ManualRealtimeClock (SetRealtimeClock, or RealtimeScoped).
+// Main thread only.
 #include <cstdint>
 
 namespace Engine {
@@ -71,6 +77,28 @@ class SystemClock final : public IClock {
   int64_t frames_ = 0;
 };
 
+class IRealtimeClock {
+ public:
+  virtual ~IRealtimeClock() = default;
+  virtual double SecondsSinceStartup() const = 0;
+};
+
+class ManualRealtimeClock final : public IRealtimeClock {
+ public:
+  explicit ManualRealtimeClock(double seconds = 0.0) : seconds_(seconds) {}
+  double SecondsSinceStartup() const override { return seconds_; }
+  void Set(double seconds) { seconds_ = seconds; }
+  void Advance(double seconds) { seconds_ += seconds; }
+
+ private:
+  double seconds_;
+};
+
+class SystemRealtimeClock final : public IRealtimeClock {
+ public:
+  double SecondsSinceStartup() const override;
+};
+
 class Time {
  public:
   static IClock& Clock();
@@ -83,6 +111,13 @@ class Time {
   static float DeltaTime() { return Clock().DeltaTime(); }
   static int64_t FrameCount() { return Clock().FrameCount(); }
 
+  // Seconds since the application started (single precision, as most
+  // readers take it; the double form keeps long runs exact).
+  static float RealtimeSinceStartup() { return static_cast<float>(RealtimeSinceStartupAsDouble()); }
+  static double RealtimeSinceStartupAsDouble();
+  // Non-owning; nullptr restores the default.
+  static void SetRealtimeClock(IRealtimeClock* clock);
+
   // Installs a clock for a scope and restores the previous one after.
   class Scoped {
    public:
@@ -94,9 +129,20 @@ class Time {
    private:
     IClock* previous_;
   };
+  class RealtimeScoped {
+   public:
+    explicit RealtimeScoped(IRealtimeClock& clock);
+    ~RealtimeScoped();
+    RealtimeScoped(const RealtimeScoped&) = delete;
+    RealtimeScoped& operator=(const RealtimeScoped&) = delete;
+
+   private:
+    IRealtimeClock* previous_;
+  };
 
  private:
   static IClock* current_;
+  static IRealtimeClock* realtime_;
 };
 
 }  // namespace Engine

@@ -35,6 +35,9 @@ class Collider : public Component {
   // Nearest entry point within maxDistance; false when missed.
   virtual bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const = 0;
 
+  // Editor fields: isTrigger, then the shape's.
+  void Describe(FieldVisitor& visitor) override;
+
  private:
   bool isTrigger_ = false;
 };
@@ -47,6 +50,8 @@ class BoxCollider final : public Collider {
   void SetSize(const glm::vec3& s) { size_ = s; }
 
   bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
+  // center, size
+  void Describe(FieldVisitor& visitor) override;
 
  private:
   glm::vec3 center_{0.0f};
@@ -61,6 +66,8 @@ class SphereCollider final : public Collider {
   void SetRadius(float r) { radius_ = r; }
 
   bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
+  // center, radius
+  void Describe(FieldVisitor& visitor) override;
 
  private:
   glm::vec3 center_{0.0f};

@@ -39,6 +39,17 @@
 //
 // Named operations: a component registers callables under a name (animation
 // events call them with a text argument, see AnimationEvent.h).
+//
+// Editor fields: Describe(visitor) lists the fields that templates set, in a
+// fixed order (FieldVisitor.h); a component class with editor fields
+// overrides it and calls its base's first.
+//
+// Deferred hooks: a tree that is built or copied in one go (templates,
+// instantiation) attaches its components without hooks and wakes the whole
+// tree afterwards (SceneObject::AwakeDeferred), so every reference between
+// its parts is bound before any Awake runs. Components under a dormant
+// manager (the tree of a template) never wake; a component that never woke
+// gets no OnDestroy either.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -53,6 +64,7 @@ namespace Engine {
 class SceneObject;
 class Transform;
 class SceneManager;
+class FieldVisitor;
 
 class Component : public Object {
  public:
@@ -99,6 +111,11 @@ class Component : public Object {
 
   // The editor's (or a test's) "a setting changed" notification.
   void RunEditorValidation();
+
+  // Lists the editor fields (see above); the base has none.
+  virtual void Describe(FieldVisitor& visitor) { (void)visitor; }
+  // Awake has run (false for a component of a template's tree).
+  bool IsAwake() const { return awakeCalled_; }
 
  protected:
   virtual void Awake() {}

@@ -1,11 +1,13 @@
 #include "engine/Resources.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
 #include "engine/Runtime.h"
+#include "engine/Template.h"
 
 namespace Engine {
 
@@ -100,8 +102,68 @@ std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path) {
   return request;
 }
 
+std::shared_ptr<Template> Resources::LoadTemplate(std::string_view path) {
+  using Kind = TemplateError::Kind;
+  if (!IsSafePath(path))
+    throw TemplateError(Kind::Refused, "Template path '" + std::string(path) +
+                                           "' is refused: resource paths stay inside the "
+                                           "content root");
+  if (auto it = templates_.find(path); it != templates_.end()) {
+    if (auto cached = it->second.lock())
+      return cached;
+  }
+  if (std::find(loadingTemplates_.begin(), loadingTemplates_.end(), path) !=
+      loadingTemplates_.end()) {
+    std::string chain;
+    for (const auto& p : loadingTemplates_)
+      chain += p + " -> ";
+    throw TemplateError(Kind::Invalid, "Template '" + std::string(path) +
+                                           "' nests itself: " + chain + std::string(path));
+  }
+  const auto text = LoadText(path);
+  if (!text)
+    throw TemplateError(Kind::NotFound, "Template '" + std::string(path) + "' is not found");
+
+  loadingTemplates_.emplace_back(path);
+  struct PopGuard {
+    std::vector<std::string>& stack;
+    ~PopGuard() { stack.pop_back(); }
+  } guard{loadingTemplates_};
+  auto loaded = Template::Parse(std::string(path), std::string_view(*text),
+                                [this](std::string_view nested) { return LoadTemplate(nested); });
+  templates_.insert_or_assign(std::string(path), loaded);
+  return loaded;
+}
+
+std::shared_ptr<TemplateRequest> Resources::LoadTemplateAsync(std::string_view path) {
+  auto request = std::make_shared<TemplateRequest>();
+  pendingTemplates_.push_back(PendingTemplate{std::string(path), request, frameIndex_});
+  return request;
+}
+
 void Resources::BeginFrame() {
   ++frameIndex_;
+  if (!pendingTemplates_.empty()) {
+    std::vector<PendingTemplate> due;
+    for (auto it = pendingTemplates_.begin(); it != pendingTemplates_.end();) {
+      if (it->requestedFrame < frameIndex_) {
+        due.push_back(std::move(*it));
+        it = pendingTemplates_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    for (auto& p : due) {
+      try {
+        p.request->loaded_ = LoadTemplate(p.path);
+      } catch (const TemplateError& e) {
+        p.request->errorKind_ = e.GetKind();
+        p.request->Fail(e.what());
+        continue;
+      }
+      p.request->Complete();
+    }
+  }
   if (pending_.empty())
     return;
   std::vector<Pending> due;

@@ -11,6 +11,14 @@
 // - LoadText / LoadBytes: at once; nullopt when refused or not found.
 // - LoadAsync: a request completed in a later frame (BeginFrame), never in
 //   the frame that made it; its result is set before IsDone turns true.
+// - LoadTemplate(path): the object template at <path>.json (Template.h),
+//   nested templates loaded with it. One object per path while anyone holds
+//   it (a later load of the same path returns the same template). Errors are
+//   TemplateErrors: Refused for a path that leaves the root, NotFound when no
+//   resource is there, Invalid for broken data (a nested template that loops
+//   back to one being loaded included); nothing is cached then.
+//   LoadTemplateAsync completes in a later frame with the template or with
+//   the error's kind and message.
 // - LoadSettingsAsset<T>(typeName): the asset at "App/SingletonsData/" +
 //   typeName, read through ReadJson; null when absent, refused or broken
 //   (broken JSON is reported, never thrown). LoadOrCreateSettingsAsset<T>
@@ -18,6 +26,7 @@
 // Main thread only.
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +35,7 @@
 
 #include "engine/AsyncOperation.h"
 #include "engine/SettingsAsset.h"
+#include "engine/TemplateError.h"
 
 namespace Engine {
 
@@ -42,6 +52,21 @@ class ResourceRequest : public AsyncOperation {
  private:
   friend class Resources;
   std::optional<std::vector<uint8_t>> bytes_;
+};
+
+class Template;
+
+class TemplateRequest : public AsyncOperation {
+ public:
+  // Set when the request succeeded.
+  const std::shared_ptr<Template>& Loaded() const { return loaded_; }
+  // Set when it failed (Error() has the message).
+  std::optional<TemplateError::Kind> ErrorKind() const { return errorKind_; }
+
+ private:
+  friend class Resources;
+  std::shared_ptr<Template> loaded_;
+  std::optional<TemplateError::Kind> errorKind_;
 };
 
 class Resources {
@@ -62,6 +87,9 @@ class Resources {
   std::optional<std::string> LoadText(std::string_view path) const;
   std::optional<std::vector<uint8_t>> LoadBytes(std::string_view path) const;
   std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path);
+
+  std::shared_ptr<Template> LoadTemplate(std::string_view path);
+  std::shared_ptr<TemplateRequest> LoadTemplateAsync(std::string_view path);
 
   template <class T>
   std::unique_ptr<T> LoadSettingsAsset(std::string_view typeName) const {
@@ -101,8 +129,17 @@ class Resources {
     int64_t requestedFrame;
   };
 
+  struct PendingTemplate {
+    std::string path;
+    std::shared_ptr<TemplateRequest> request;
+    int64_t requestedFrame;
+  };
+
   std::filesystem::path root_;
   std::vector<Pending> pending_;
+  std::vector<PendingTemplate> pendingTemplates_;
+  std::map<std::string, std::weak_ptr<Template>, std::less<>> templates_;
+  std::vector<std::string> loadingTemplates_;  // the nesting under way, outermost first
   int64_t frameIndex_ = 0;
 };
 

@@ -25,6 +25,7 @@ Runtime::Runtime(Options options) : options_(std::move(options)), previous_(g_cu
     options_.contentRoot = "content";
   resources_ = std::make_unique<Resources>(options_.contentRoot);
   scenes_ = std::make_unique<SceneManager>();
+  scenes_->SetContent(resources_.get());
 }
 
 Runtime::~Runtime() {

@@ -14,6 +14,10 @@ Scene::~Scene() {
     roots_.pop_back();
 }
 
+bool Scene::IsDormant() const {
+  return manager_->IsDormant();
+}
+
 SceneObject* Scene::FindRoot(std::string_view name) const {
   for (const auto& root : roots_)
     if (root->IsAlive() && root->Name() == name)

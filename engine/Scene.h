@@ -6,7 +6,8 @@
 // the object's scene. Unloading a scene (SceneManager) releases every root,
 // with OnDisable/OnDestroy hooks. GetComponents walks root by root in order,
 // each root in pre-order, skipping destroyed objects, and inactive ones
-// unless includeInactive.
+// unless includeInactive. The scenes of a dormant manager (the trees of
+// templates) are dormant: nothing in them wakes (Component.h).
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ class Scene {
 
   const std::string& Name() const { return name_; }
   bool IsPersistent() const { return persistent_; }
+  // A scene of a dormant manager: its components never wake.
+  bool IsDormant() const;
   SceneManager& Manager() const { return *manager_; }
 
   size_t RootCount() const { return roots_.size(); }

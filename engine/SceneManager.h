@@ -7,14 +7,25 @@
 // one empty scene "Main", which is the active scene. The persistent scene
 // (objects kept across scene loads) is not among the loaded scenes of
 // SceneCount/GetSceneAt, but every component query (FindComponents) covers
-// it, after the loaded scenes. Scene builders are registered by name;
-// LoadScene runs one at once, LoadSceneAsync completes in a later frame
-// (BeginFrame of a later frame builds the scene, then completes the
-// operation). Single mode first unloads every loaded scene, additive mode
-// appends. Unloading takes the scene out of the loaded list at once and
-// destroys its roots like Destroy does (dead at once, released with their
-// hooks by the next ProcessDestroyQueue), so a component may unload its own
-// scene.
+// it, after the loaded scenes. A scene comes from a builder registered by
+// name, or else from its scene file "Scenes/<name>" (JSON) under the content
+// root (SetContent; the Runtime sets its Resources):
+//   { "roots": [ ...template nodes (Template.h)... ] }
+// References in a scene file start at the scene: "#Root/Child" (the first
+// segment names a root); nodes may nest templates by path. The whole scene is
+// built and bound before anything in it wakes (Awake, OnEnable), root by
+// root. LoadScene builds at once, LoadSceneAsync in a later frame (BeginFrame
+// of a later frame builds the scene, then completes the operation). Single
+// mode unloads every other loaded scene, additive mode appends.
+// Failures are never silent: a name with neither builder nor file (or one
+// whose path would leave the content root) is reported (ErrorReporter) and
+// gives null; a broken scene file (JSON, fields, references, a nested
+// template that can't be loaded) is reported with a message naming the
+// scene, node, component and field, the partial scene is unloaded (nothing
+// in it woke) and the scenes loaded before stay; the asynchronous operation
+// then completes with that message as its Error(). Unloading takes the scene out of the loaded list
+// at once and destroys its roots like Destroy does (dead at once, released with their hooks by the
+// next ProcessDestroyQueue), so a component may unload its own scene.
 //
 // Destruction. Destroy(obj) kills the life token of the object and of its
 // whole subtree (objects and components) at once and queues it; the queue
@@ -28,11 +39,15 @@
 //
 // Quit. DispatchApplicationQuit calls OnApplicationQuit once on every
 // component of every scene, inactive ones included.
+//
+// Dormant managers hold the trees of templates (Template.h): nothing in
+// their scenes wakes, so no hook of theirs ever runs. No Runtime drives them.
 // Main thread only.
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -46,17 +61,23 @@ namespace Engine {
 
 enum class LoadSceneMode { Single, Additive };
 
+class Resources;
+
 class SceneManager {
  public:
   using SceneBuilder = std::function<void(Scene&)>;
+  static constexpr std::string_view kScenesFolder = "Scenes/";
 
-  SceneManager();
+  SceneManager() : SceneManager(false) {}
+  explicit SceneManager(bool dormant);
   ~SceneManager();
   SceneManager(const SceneManager&) = delete;
   SceneManager& operator=(const SceneManager&) = delete;
 
   // The manager of the current Runtime, or null when none runs.
   static SceneManager* Current();
+
+  bool IsDormant() const { return dormant_; }
 
   // --- scenes
   size_t SceneCount() const { return scenes_.size(); }
@@ -72,9 +93,14 @@ class SceneManager {
   void UnloadScene(Scene& scene);
 
   void RegisterSceneBuilder(std::string name, SceneBuilder builder);
-  // Null when no builder has that name.
+  // Where scene files are read from (non-owning; null: builders only).
+  void SetContent(Resources* resources) { content_ = resources; }
+  // A builder or a scene file has that name.
+  bool HasScene(std::string_view name) const;
+  // Null (reported) when the scene can't be loaded.
   Scene* LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
-  // Null when no builder has that name.
+  // Null (reported) when nothing has that name; a scene file that turns out
+  // broken completes the operation with an Error().
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
                                                  LoadSceneMode mode = LoadSceneMode::Additive);
   void MoveObjectToScene(SceneObject& root, Scene& scene);
@@ -136,6 +162,9 @@ class SceneManager {
   };
 
   Scene& BuildScene(const std::string& name, LoadSceneMode mode);
+  // From the scene file; throws TemplateError.
+  Scene& BuildSceneFromFile(const std::string& name, LoadSceneMode mode);
+  std::optional<std::string> SceneFilePath(std::string_view name) const;
   void UnloadAllLoadedScenes();
   static void KillSubtree(SceneObject& object);
   void Release(SceneObject& object);
@@ -160,6 +189,7 @@ class SceneManager {
   std::vector<std::unique_ptr<Scene>> unloading_;  // freed once their roots are released
   Scene* active_ = nullptr;
   std::map<std::string, SceneBuilder, std::less<>> builders_;
+  Resources* content_ = nullptr;
   std::vector<PendingLoad> pendingLoads_;
   int64_t frameIndex_ = 0;
   std::vector<Object*> releaseQueue_;
@@ -168,6 +198,7 @@ class SceneManager {
   std::vector<std::unique_ptr<RoutineRecord>> routines_;
   uint64_t nextRoutineId_ = 1;
   bool quitDispatched_ = false;
+  bool dormant_;
 };
 
 // Shortcuts that reach the object's own manager.

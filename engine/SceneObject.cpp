@@ -186,7 +186,7 @@ Component* SceneObject::AddComponent(std::string_view typeName) {
   return &AttachComponent(std::move(component));
 }
 
-Component& SceneObject::AttachComponent(std::unique_ptr<Component> component) {
+Component& SceneObject::AttachComponentDeferred(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.owner_ = this;
   components_.push_back(std::move(component));
@@ -195,13 +195,40 @@ Component& SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     manager.SetUpdateRegistration(c, true, true);
   if (c.wantsEndOfFrameUpdate_)
     manager.SetUpdateRegistration(c, false, true);
-  c.awakeCalled_ = true;
+  return c;
+}
+
+void SceneObject::Wake(Component& c) {
   // The life token guards against Awake destroying its own component.
   const auto life = c.GetLifeToken().State();
   ErrorReporter::Guard("Awake", [&] { c.Awake(); });
   if (life->alive)
     c.RefreshEnabledState();
+}
+
+Component& SceneObject::AttachComponent(std::unique_ptr<Component> component) {
+  Component& c = AttachComponentDeferred(std::move(component));
+  if (scene_->IsDormant())
+    return c;
+  c.awakeCalled_ = true;
+  Wake(c);
   return c;
+}
+
+void SceneObject::AwakeDeferred() {
+  if (!IsAlive() || scene_->IsDormant())
+    return;
+  // Index loops: hooks may add components or children (those wake as they
+  // are attached) while the walk goes on.
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component& c = *components_[i];
+    if (c.awakeCalled_ || !c.IsAlive())
+      continue;
+    c.awakeCalled_ = true;
+    Wake(c);
+  }
+  for (size_t i = 0; i < children_.size(); ++i)
+    children_[i]->AwakeDeferred();
 }
 
 void SceneObject::SetKeepAcrossSceneLoads() {

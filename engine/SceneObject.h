@@ -26,6 +26,11 @@
 // OnEnable when active; AddComponent(typeName) does the same through the
 // ComponentRegistry. Lookups skip destroyed components. Type tests are
 // dynamic_cast, so a lookup for a base type finds derived components.
+// AttachComponentDeferred attaches without hooks; AwakeDeferred later wakes
+// every such component of the subtree, pre-order (each Awake, then its
+// OnEnable when active), so a tree built or copied in one go wakes only once
+// all of it is in place. In a dormant scene (a template's tree) nothing
+// wakes, whichever way it was attached.
 //
 // Keeping across scene loads: SetKeepAcrossSceneLoads() moves the object's
 // root into the manager's persistent scene, which single-mode scene loads
@@ -95,6 +100,8 @@ class SceneObject final : public Object {
   // Null when the name is not registered.
   Component* AddComponent(std::string_view typeName);
   Component& AttachComponent(std::unique_ptr<Component> component);
+  Component& AttachComponentDeferred(std::unique_ptr<Component> component);
+  void AwakeDeferred();
 
   size_t ComponentCount() const { return components_.size(); }
   Component& ComponentAt(size_t index) const { return *components_.at(index); }
@@ -160,6 +167,7 @@ class SceneObject final : public Object {
   // The container that owns this object: the parent's children or the roots.
   std::vector<Owned>& OwnerList() const;
   void RefreshHierarchyActive(bool parentActive);
+  static void Wake(Component& component);
   void SetSceneRecursive(Scene& scene);
 
   Scene* scene_;

@@ -2,9 +2,16 @@
 #include <cmath>
 
 #include "engine/Collider.h"
+#include "engine/FieldVisitor.h"
 #include "engine/Transform.h"
 
 namespace Engine {
+
+void SphereCollider::Describe(FieldVisitor& visitor) {
+  Collider::Describe(visitor);
+  visitor.Field("center", center_);
+  visitor.Field("radius", radius_);
+}
 
 bool SphereCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
   const Transform& t = GetTransform();

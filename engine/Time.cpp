@@ -3,6 +3,7 @@
 namespace Engine {
 
 IClock* Time::current_ = nullptr;
+IRealtimeClock* Time::realtime_ = nullptr;
 
 namespace {
 IClock& DefaultClock() {
@@ -17,6 +18,24 @@ IClock& Time::Clock() {
 
 void Time::SetClock(IClock* clock) {
   current_ = clock;
+}
+
+double Time::RealtimeSinceStartupAsDouble() {
+  static SystemRealtimeClock systemClock;
+  return realtime_ != nullptr ? realtime_->SecondsSinceStartup()
+                              : systemClock.SecondsSinceStartup();
+}
+
+void Time::SetRealtimeClock(IRealtimeClock* clock) {
+  realtime_ = clock;
+}
+
+Time::RealtimeScoped::RealtimeScoped(IRealtimeClock& clock) : previous_(realtime_) {
+  realtime_ = &clock;
+}
+
+Time::RealtimeScoped::~RealtimeScoped() {
+  realtime_ = previous_;
 }
 
 Time::Scoped::Scoped(IClock& clock) : previous_(current_) {

@@ -2,6 +2,7 @@
 
 #include "core/components/ResourceManager.h"
 #include "engine/Component.h"
+#include "engine/Instantiate.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 
@@ -52,6 +53,18 @@ void BaseUtils::TryInitialize(Engine::SceneObject& go) {
     return;  // a hook destroyed it
   go.GetComponents(list);
   TryInitialize(std::span<GameBehaviour* const>(list));
+}
+
+Engine::SceneObject& BaseUtils::InstantiateWithInitialize(const Engine::SceneObject& obj,
+                                                          Engine::SceneObject* objParent) {
+  Engine::SceneObject& copy = Engine::Instantiate(obj, objParent);
+  TryInitialize(copy);
+  return copy;
+}
+
+Engine::SceneObject& BaseUtils::InstantiateWithInitialize(const Engine::Component& obj,
+                                                          Engine::SceneObject* objParent) {
+  return InstantiateWithInitialize(obj.GetSceneObject(), objParent);
 }
 
 size_t BaseUtils::InitializeBufferDepth() {

@@ -13,6 +13,14 @@
 // initialised too; its component lists are reused through a class-wide stack,
 // nested runs included.
 //
+// InstantiateWithInitialize copies a scene object with its subtree (a
+// template's root, or any node of a template or a scene) under `objParent`
+// (Engine::Instantiate: fields and references bound, then Awake/OnEnable),
+// and runs the scene-object form of TryInitialize on the copy. The component
+// form copies the component's scene object. The copy is returned for
+// convenience; an error of the copy (an unregistered component type)
+// reaches the caller with nothing left behind.
+//
 // Pool-aware destruction (Destroy, DestroyImmediate, DestroyGo): nothing for
 // an absent or destroyed object, nothing while the application shuts down
 // (the resource manager is gone); an object under pool control goes back to
@@ -70,6 +78,11 @@ class BaseUtils {
 
   // Every game component on `go` and its descendants, then those on `go`.
   static void TryInitialize(Engine::SceneObject& go);
+
+  static Engine::SceneObject& InstantiateWithInitialize(const Engine::SceneObject& obj,
+                                                        Engine::SceneObject* objParent);
+  static Engine::SceneObject& InstantiateWithInitialize(const Engine::Component& obj,
+                                                        Engine::SceneObject* objParent);
 
   // ---- pool-aware destruction ----
   static void Destroy(Engine::SceneObject* go);

@@ -74,6 +74,12 @@ std::vector<uint8_t> CompressionUtils::DecompressFromZip(std::span<const uint8_t
     if (produced > maxOutputBytes - output.size())
       throw InvalidDataException("Decompressed data exceeds the limit of " +
                                  std::to_string(maxOutputBytes) + " bytes.");
+    // Grow by doubling, but never past the cap: left to itself the vector
+    // would double beyond it, and a bomb would reach about three times the cap
+    // (old and new buffer) before being refused.
+    if (produced > output.capacity() - output.size())
+      output.reserve(
+          std::min(std::max(output.size() + produced, output.capacity() * 2), maxOutputBytes));
     output.insert(output.end(), chunk.data(), chunk.data() + produced);
 
     if (rc == Z_STREAM_END) {

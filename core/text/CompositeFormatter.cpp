@@ -304,13 +304,13 @@ void CompositeFormatter::AppendFormat(std::string& out,
     while (!align.empty() && align.back() == ' ')
       align.remove_suffix(1);
 
+    // Digits are read only once their count is known to fit, so an index or
+    // alignment of any length cannot overflow.
     std::size_t index = 0;
     bool ok = !body.empty() && body.size() <= 9;
-    for (char d : body) {
-      if (d < '0' || d > '9') {
-        ok = false;
-        break;
-      }
+    for (std::size_t k = 0; ok && k < body.size(); ++k) {
+      char d = body[k];
+      ok = d >= '0' && d <= '9';
       index = index * 10 + static_cast<std::size_t>(d - '0');
     }
     long width = 0;
@@ -320,11 +320,9 @@ void CompositeFormatter::AppendFormat(std::string& out,
       if (left)
         a.remove_prefix(1);
       ok = !a.empty() && a.size() <= 4;
-      for (char d : a) {
-        if (d < '0' || d > '9') {
-          ok = false;
-          break;
-        }
+      for (std::size_t k = 0; ok && k < a.size(); ++k) {
+        char d = a[k];
+        ok = d >= '0' && d <= '9';
         width = width * 10 + (d - '0');
       }
       if (left)

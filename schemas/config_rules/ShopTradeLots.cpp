@@ -1,30 +1,31 @@
 #include "schemas/config_rules/ShopTradeLots.h"
 
-#include <ranges>
+#include <functional>
 #include <vector>
 
 namespace ConfigRules {
 
 namespace {
 
-// Both lists as one range of lots, internal first, for the index to walk.
-std::vector<const config_game::LotType*> BothLists(const config_game::ConfigShop& config) {
-  std::vector<const config_game::LotType*> lots;
+// Both lists as one list of lots, internal first, for the index to walk.
+// References rather than a transform view: clang 14 cannot compile the
+// standard library's range views.
+std::vector<std::reference_wrapper<const config_game::LotType>> BothLists(
+    const config_game::ConfigShop& config) {
+  std::vector<std::reference_wrapper<const config_game::LotType>> lots;
   lots.reserve(
       static_cast<size_t>(config.internallottypes_size() + config.externallottypes_size()));
   for (const auto& lot : config.internallottypes())
-    lots.push_back(&lot);
+    lots.push_back(std::cref(lot));
   for (const auto& lot : config.externallottypes())
-    lots.push_back(&lot);
+    lots.push_back(std::cref(lot));
   return lots;
 }
 
 }  // namespace
 
 ShopTradeLots::ShopTradeLots(const config_game::ConfigShop& config)
-    : lots_(BothLists(config) | std::views::transform([
-            ](const config_game::LotType* lot) -> const auto& { return *lot; }),
-            [](const config_game::LotType& lot) { return lot.lottypeid(); }) {}
+    : lots_(BothLists(config), [](const config_game::LotType& lot) { return lot.lottypeid(); }) {}
 
 const config_game::LotType* ShopTradeLots::TryFindInGamePurchaseLot(
     const std::string& lotTypeId) const {

@@ -4,7 +4,9 @@
 #include <optional>
 #include <utility>
 
-namespace tavrel {
+namespace TavrelRules {
+
+using namespace ::tavrel;
 namespace {
 
 bool IsTrimmedSpace(char c) {
@@ -157,4 +159,4 @@ AddRewardInput AddRewardInputParser::Parse(std::string_view tokensText,
   return result;
 }
 
-}  // namespace tavrel
+}  // namespace TavrelRules

@@ -15,7 +15,9 @@
 
 #include "tavrel/tavrel.pb.h"
 
-namespace tavrel {
+namespace TavrelRules {
+
+using tavrel::AddRewardRequest;
 
 struct AddRewardInput {
   AddRewardRequest Request;
@@ -35,4 +37,4 @@ class AddRewardInputParser {
   static std::string ParseSimpleTokens(std::string_view text, AddRewardRequest& request);
 };
 
-}  // namespace tavrel
+}  // namespace TavrelRules

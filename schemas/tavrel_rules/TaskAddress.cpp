@@ -2,7 +2,9 @@
 
 #include <string>
 
-namespace tavrel {
+namespace TavrelRules {
+
+using namespace ::tavrel;
 
 BaseTaskRequest MakeTaskAddress(std::uint32_t taskContainerId,
                                 std::uint32_t taskInvId,
@@ -70,4 +72,4 @@ bool IsNonRefreshableTask(const LevelUpRequest& request,
   return false;
 }
 
-}  // namespace tavrel
+}  // namespace TavrelRules

@@ -13,7 +13,10 @@
 #include "pdata/production.pb.h"
 #include "tavrel/tavrel.pb.h"
 
-namespace tavrel {
+namespace TavrelRules {
+
+using tavrel::BaseTaskRequest;
+using tavrel::LevelUpRequest;
 
 // Which fields of an address a reader takes. Position 0 and an unset position
 // look the same on the wire, so the form is the reader's, not the message's.
@@ -55,4 +58,4 @@ bool IsNonRefreshableTask(const LevelUpRequest& request,
                           std::string_view groupEntryTypeId,
                           std::uint32_t taskInvId);
 
-}  // namespace tavrel
+}  // namespace TavrelRules

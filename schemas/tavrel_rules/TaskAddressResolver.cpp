@@ -1,6 +1,8 @@
 #include "schemas/tavrel_rules/TaskAddressResolver.h"
 
-namespace tavrel {
+namespace TavrelRules {
+
+using namespace ::tavrel;
 namespace {
 
 // Every step reads through the const accessors and checks presence first, so
@@ -162,4 +164,4 @@ TaskAddressTarget ResolveTaskAddress(pdata::PDataGameBase& document,
   return target;
 }
 
-}  // namespace tavrel
+}  // namespace TavrelRules

@@ -16,7 +16,9 @@
 
 #include "schemas/tavrel_rules/TaskAddress.h"
 
-namespace tavrel {
+namespace TavrelRules {
+
+using tavrel::BaseTaskRequest;
 
 enum class eTaskAddressFailure : std::uint8_t {
   None,
@@ -71,4 +73,4 @@ TaskAddressTarget ResolveTaskAddress(pdata::PDataGameBase& document,
                                      const BaseTaskRequest& address,
                                      eTaskAddressForm form);
 
-}  // namespace tavrel
+}  // namespace TavrelRules

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace tavrel {
+namespace TavrelRules {
 
 // How the client uses a call.
 enum class eTavrelCallUse : std::uint8_t {
@@ -149,4 +149,4 @@ constexpr const TavrelCall* FindTavrelCallByRequest(std::string_view requestFull
   return nullptr;
 }
 
-}  // namespace tavrel
+}  // namespace TavrelRules

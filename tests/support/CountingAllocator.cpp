@@ -9,9 +9,12 @@
 namespace {
 
 thread_local size_t tAllocations = 0;
+thread_local size_t tLargest = 0;
 
 void* Allocate(std::size_t size) {
   ++tAllocations;
+  if (size > tLargest)
+    tLargest = size;
   if (size == 0)
     size = 1;
   for (;;) {
@@ -26,6 +29,8 @@ void* Allocate(std::size_t size) {
 
 void* AllocateAligned(std::size_t size, std::align_val_t align) {
   ++tAllocations;
+  if (size > tLargest)
+    tLargest = size;
   auto alignment = static_cast<std::size_t>(align);
   if (alignment < sizeof(void*))
     alignment = sizeof(void*);
@@ -47,6 +52,12 @@ void* AllocateAligned(std::size_t size, std::align_val_t align) {
 namespace CoreGameTest {
 size_t ThreadAllocationCount() {
   return tAllocations;
+}
+size_t ThreadLargestAllocation() {
+  return tLargest;
+}
+void ResetThreadLargestAllocation() {
+  tLargest = 0;
 }
 }  // namespace CoreGameTest
 

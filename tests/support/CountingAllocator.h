@@ -18,6 +18,10 @@ namespace CoreGameTest {
 // Allocations made on this thread since the program started.
 size_t ThreadAllocationCount();
 
+// The largest single allocation (bytes) on this thread since the last reset.
+size_t ThreadLargestAllocation();
+void ResetThreadLargestAllocation();
+
 class ScopedAllocationCounter {
  public:
   ScopedAllocationCounter() : start_(ThreadAllocationCount()) {}

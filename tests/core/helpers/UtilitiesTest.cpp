@@ -12,6 +12,7 @@
 #include "core/helpers/IdUtils.h"
 #include "core/helpers/ReflectionUtils.h"
 #include "core/helpers/TypeNameUtils.h"
+#include "tests/support/CountingAllocator.h"
 
 namespace CoreGame {
 namespace {
@@ -158,6 +159,22 @@ TEST(CompressionUtils, OutputIsCapped) {
   ASSERT_LT(bomb.size(), 8192u);
   EXPECT_THROW(CompressionUtils::DecompressFromZip(bomb, (1 << 20) - 1), InvalidDataException);
   EXPECT_EQ(CompressionUtils::DecompressFromZip(bomb, 1 << 20).size(), zeros.size());
+}
+
+TEST(CompressionUtils, BombIsRefusedWithoutBufferingPastTheCap) {
+  // Not a power of two: the vector's own doubling would step past it.
+  constexpr size_t kCap = size_t(3) << 19;
+  const auto bomb = CompressionUtils::CompressToZip(std::vector<uint8_t>(4 * kCap, 0), 9);
+  CoreGameTest::ResetThreadLargestAllocation();
+  EXPECT_THROW(CompressionUtils::DecompressFromZip(bomb, kCap), InvalidDataException);
+  EXPECT_LE(CoreGameTest::ThreadLargestAllocation(), kCap);
+
+  // Output of exactly the cap still decodes, in a buffer no larger than it.
+  const std::vector<uint8_t> atCap(kCap, 7);
+  const auto packed = CompressionUtils::CompressToZip(atCap, 9);
+  CoreGameTest::ResetThreadLargestAllocation();
+  EXPECT_EQ(CompressionUtils::DecompressFromZip(packed, kCap), atCap);
+  EXPECT_LE(CoreGameTest::ThreadLargestAllocation(), kCap);
 }
 
 TEST(CompressionUtils, LevelOutsideZlibRangeIsRefused) {

@@ -57,6 +57,14 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"{0:0.0#} {1:0.##} {2:#,##0}", {1.234, 2.0, 12345}, "1.23 2 12,345"},
         // Alignment pads to the width.
         FormatCase{"[{0,4}] [{1,-3}]", {7, "a"}, "[   7] [a  ]"},
+        // Widths past four digits stay as written; long ones once overflowed
+        // while being read (the sanitizer build catches that).
+        FormatCase{"{0,12345}", {7}, "{0,12345}"},
+        FormatCase{"{0,9999999999999999999}", {7}, "{0,9999999999999999999}"},
+        FormatCase{"{0,-99999999999999999999:D2}", {7}, "{0,-99999999999999999999:D2}"},
+        FormatCase{"{0, 1234567890123456789012345678901234567890 }",
+                   {7},
+                   "{0, 1234567890123456789012345678901234567890 }"},
         // Unknown or mismatched formats fall back on the plain text.
         FormatCase{"{0:D2} {1:Q} {2:D2}", {1.5, 3, "t"}, "1.5 3 t"}),
     [](const auto& param) { return "Case" + std::to_string(param.index); });

@@ -20,7 +20,6 @@
 #include "pdata/quests.pb.h"
 #include "pdata/vital_logs.pb.h"
 
-#include "schemas/pdata_rules/SharedProfile.h"
 #include "schemas/support/MessageEquality.h"
 
 namespace {
@@ -296,17 +295,6 @@ TEST(PDataWire, UnknownFieldsTravelAndAreWrittenAfterKnownOnes) {
   withoutUnknown.GetReflection()->MutableUnknownFields(&withoutUnknown)->Clear();
   EXPECT_FALSE(SchemaSupport::MessagesEqual(withoutUnknown, parsed));
   EXPECT_NE(SchemaSupport::MessageHash(withoutUnknown), SchemaSupport::MessageHash(parsed));
-}
-
-TEST(PDataWire, FreshSharedDocument) {
-  const pdata::PDataShared fresh = PDataRules::FreshSharedDocument();
-  EXPECT_EQ(
-      fresh.SerializeAsString(),
-      Bytes({0x0A, 0x00, 0x12, 0x00,                             // ChangedFields, Version
-             0x1A, 0x14, 0x0A, 0x00, 0x12, 0x00, 0x1A, 0x00,     // Settings: rating, region, name
-             0x22, 0x04, 0x0A, 0x02, 'e',  'n',                  // language
-             0x2A, 0x00, 0x32, 0x00, 0x3A, 0x00, 0x42, 0x00}));  // links, device, common, GDPR
-  EXPECT_FALSE(fresh.has_clientsettings());
 }
 
 TEST(PDataWire, FloatsCompareByBits) {

@@ -1,0 +1,385 @@
+// Predicting a request clones the valid documents. This binary measures the
+// clone forms of a large game-base document side by side (protobuf's heap
+// copy, the copy constructor, a serialise-parse round, a clone onto an
+// arena with protobuf's default blocks and with ours) and then the whole
+// road of one simple request (queue, clone, handler, record, dispatch,
+// answer, prediction check, merge) next to the bare clone it is built on.
+// Each clone replaces the one before, as the valid document does, so the
+// previous document's release is part of the cost.
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <google/protobuf/arena.h>
+
+#include "pdata/pdata_game_base.pb.h"
+#include "pdata/pdata_shared.pb.h"
+#include "tavrel/tavrel.pb.h"
+
+#include "requests/Requester.h"
+#include "requests/dispatchers/ServerRequestDispatcher.h"
+#include "requests/handlers/RequestsHandler_Local.h"
+#include "requests/prediction/LocalPredictionDispatch.h"
+#include "requests/prediction/PDataDocuments.h"
+#include "requests/transports/INetTransport.h"
+#include "rules/profile/SharedProfile.h"
+#include "schemas/pdata_rules/PredictionCheck.h"
+
+namespace {
+
+using pdata::PDataGameBase;
+
+// The document shape of the document benchmarks: 300 tasks over three
+// containers, 500 inventory entries, 300 grids and placed objects.
+constexpr int kTasks = 300;
+constexpr int kInventoryEntries = 500;
+constexpr int kPlacedObjects = 300;
+
+void FillTask(pdata::TaskProgressEntry& task, uint32_t id) {
+  task.set_taskinvid(id);
+  task.set_starttime(1700000000 + id);
+  task.set_finishtime(1700003600 + id);
+  task.set_isaccepted(id % 2 == 0);
+  auto* order = task.add_subtasks();
+  order->set_tasktype(pdata::SubTaskTypeOrder);
+  for (int p = 0; p < 2; ++p) {
+    auto* portion = order->mutable_order()->add_ordertasks();
+    portion->set_requiredcount(2);
+    portion->set_resulttokentypeid("pizza_" + std::to_string(p));
+    auto* r = portion->mutable_rewardforrecipe()->add_tokens();
+    r->set_tokentypeid("coins");
+    r->set_count(15);
+  }
+  auto* wait = task.add_subtasks();
+  wait->set_tasktype(pdata::SubTaskTypeWait);
+  wait->set_entrycount(60000);
+  wait->mutable_subtaskskipprice()->add_tokens()->set_tokentypeid("gems");
+  auto* place = task.add_subtasks();
+  place->set_tasktype(pdata::SubTaskTypePlaceObjects);
+  place->set_entrytypeid("chair_" + std::to_string(id % 7));
+  place->set_startentrycount(3);
+  place->set_entrycount(1);
+  auto* reward = task.mutable_reward()->add_tokens();
+  reward->set_tokentypeid("xp");
+  reward->set_count(40);
+}
+
+PDataGameBase LargeDocument() {
+  PDataGameBase d;
+  d.mutable_stats()->set_accountlevel(12);
+  d.mutable_stats()->set_accountcreationtime(1600000000);
+  for (int i = 0; i < 40; ++i) {
+    auto* t = d.mutable_tokens()->add_actualtokens();
+    t->set_tokentypeid(i == 0 ? "coins" : "token_" + std::to_string(i));
+    t->set_count(1'000'000'000 + i);
+  }
+  for (int i = 0; i < kInventoryEntries; ++i) {
+    auto* e = d.mutable_inventory()->add_envobjects();
+    e->set_envobjtypeid("object_type_" + std::to_string(i));
+    e->set_count(1 + i % 5);
+  }
+  auto& env = *d.mutable_environments();
+  for (int i = 0; i < kPlacedObjects; ++i) {
+    auto* grid = env.add_grids();
+    grid->set_gridinvid(2 * i + 1);
+    grid->set_gridtypeid("grid_floor");
+    auto* obj = env.add_placedobjects();
+    obj->set_envobjtypeid("object_type_" + std::to_string(i));
+    obj->set_envobjinvid(2 * i + 2);
+    obj->set_parentgridinvid(1);
+    obj->set_posx(i % 20);
+    obj->set_posy(i / 20);
+    obj->set_rotation(i % 4);
+  }
+  env.set_environmentidcounter(2 * kPlacedObjects);
+  pdata::TaskSystemProgress* containers[] = {
+      d.mutable_visitortasksprogress(), d.mutable_regulartasksprogress(),
+      d.mutable_eventsprogress()->mutable_tasksystemprogress()};
+  for (int i = 0; i < kTasks; ++i) {
+    pdata::TaskSystemProgress& c = *containers[i % 3];
+    if (c.groupsdata_size() == 0) {
+      auto* g = c.add_groupsdata();
+      g->set_grouptypeid("group");
+      g->add_groupentries()->set_entrytypeid("entry");
+    }
+    auto* progress = c.mutable_groupsdata(0)->mutable_groupentries(0)->mutable_tasksprogress();
+    FillTask(*progress->add_runningtasks(), static_cast<uint32_t>(i + 1));
+    progress->set_idcounter(static_cast<uint32_t>(i + 1));
+  }
+  for (int i = 0; i < 5; ++i)
+    d.mutable_boxes()->add_list()->set_boxinvid(i + 1);
+  return d;
+}
+
+const PDataGameBase& Document() {
+  static const PDataGameBase d = LargeDocument();
+  return d;
+}
+
+void Label(benchmark::State& state) {
+  state.SetLabel(std::to_string(Document().ByteSizeLong()) + " bytes");
+}
+
+// ---- clone forms -----------------------------------------------------------
+
+void BM_Clone_HeapCopyFrom(benchmark::State& state) {
+  std::unique_ptr<PDataGameBase> valid;
+  for (auto _ : state) {
+    auto copy = std::make_unique<PDataGameBase>();
+    copy->CopyFrom(Document());
+    valid = std::move(copy);
+    benchmark::DoNotOptimize(valid.get());
+  }
+  Label(state);
+}
+BENCHMARK(BM_Clone_HeapCopyFrom);
+
+void BM_Clone_HeapCopyConstructor(benchmark::State& state) {
+  std::unique_ptr<PDataGameBase> valid;
+  for (auto _ : state) {
+    valid = std::make_unique<PDataGameBase>(Document());
+    benchmark::DoNotOptimize(valid.get());
+  }
+}
+BENCHMARK(BM_Clone_HeapCopyConstructor);
+
+void BM_Clone_SerializeParseOntoArena(benchmark::State& state) {
+  std::unique_ptr<google::protobuf::Arena> valid;
+  std::string bytes;
+  for (auto _ : state) {
+    auto arena = std::make_unique<google::protobuf::Arena>();
+    auto* copy = google::protobuf::Arena::CreateMessage<PDataGameBase>(arena.get());
+    Document().SerializeToString(&bytes);
+    copy->ParseFromString(bytes);
+    valid = std::move(arena);
+    benchmark::DoNotOptimize(copy);
+  }
+}
+BENCHMARK(BM_Clone_SerializeParseOntoArena);
+
+void BM_Clone_ArenaDefaultBlocks(benchmark::State& state) {
+  std::unique_ptr<google::protobuf::Arena> valid;
+  for (auto _ : state) {
+    auto arena = std::make_unique<google::protobuf::Arena>();
+    auto* copy = google::protobuf::Arena::CreateMessage<PDataGameBase>(arena.get());
+    copy->MergeFrom(Document());
+    valid = std::move(arena);
+    benchmark::DoNotOptimize(copy);
+  }
+}
+BENCHMARK(BM_Clone_ArenaDefaultBlocks);
+
+// One block the size of the whole document: the C library maps fresh pages
+// for it on every clone.
+void BM_Clone_ArenaOneBlock(benchmark::State& state) {
+  std::size_t used = 0;
+  {
+    google::protobuf::Arena probe;
+    google::protobuf::Arena::CreateMessage<PDataGameBase>(&probe)->MergeFrom(Document());
+    used = probe.SpaceUsed();
+  }
+  std::unique_ptr<google::protobuf::Arena> valid;
+  for (auto _ : state) {
+    google::protobuf::ArenaOptions options;
+    options.start_block_size = used + 4096;
+    options.max_block_size = used + 4096;
+    auto arena = std::make_unique<google::protobuf::Arena>(options);
+    auto* copy = google::protobuf::Arena::CreateMessage<PDataGameBase>(arena.get());
+    copy->MergeFrom(Document());
+    valid = std::move(arena);
+    benchmark::DoNotOptimize(copy);
+  }
+}
+BENCHMARK(BM_Clone_ArenaOneBlock);
+
+// The form the road uses.
+void BM_Clone_CloneDocument(benchmark::State& state) {
+  std::shared_ptr<PDataGameBase> valid;
+  for (auto _ : state) {
+    valid = CoreGame::App::Prediction::CloneDocument(Document());
+    benchmark::DoNotOptimize(valid.get());
+  }
+  Label(state);
+}
+BENCHMARK(BM_Clone_CloneDocument);
+
+// ---- the road of one request ------------------------------------------------
+
+void PayOneCoin(PDataGameBase& d) {
+  for (auto& t : *d.mutable_tokens()->mutable_actualtokens()) {
+    if (t.tokentypeid() == "coins") {
+      t.set_count(t.count() - 1);
+      return;
+    }
+  }
+}
+
+// One simple rule: cooking pays one coin.
+class BenchLocalHandler final : public CoreGameImpl::Requests::Handlers::RequestsHandler_Local {
+ public:
+  BenchLocalHandler() {
+    RegisterHandler<tavrel::StartCookingRequest, tavrel::StartCookingResponse>(
+        {"BenchLocalHandler", "StartCooking"}, [this](const auto&, const auto& answer) {
+          PayOneCoin(WorkingBasePdata());
+          answer(200, nullptr);
+        });
+  }
+};
+
+// The back end as a transport that answers inside the push: its document
+// takes the same change, as the service stub's diff would bring it.
+class InlineBackEnd final : public CoreGame::NetTransports::INetTransport {
+ public:
+  InlineBackEnd() : base_(Document()), shared_(PDataRules::FreshSharedDocument()) {}
+
+  bool IsStarted() const override { return true; }
+  const pdata::PDataGameBase* PdataGameBase() const override { return &base_; }
+  const pdata::PDataShared* PdataShared() const override { return &shared_; }
+  CoreGame::IWeakEventArgs1<bool>& StartedUpEvent() override { return startedUp_; }
+  CoreGame::IWeakEventArgs1<const pdata::PDataGameBase&>& TavrelReceivedEvent() override {
+    return tavrel_;
+  }
+  CoreGame::IWeakEventArgs1<const pdata::PDataShared&>& ProfilesReceivedEvent() override {
+    return profiles_;
+  }
+  CoreGame::IWeakEventArgs3<bool,
+                            const CoreGame::NetTransports::IStoreProductCollection*,
+                            const CoreGame::NetTransports::PurchaseInitializationFailed*>&
+  StoreInitializedEvent() override {
+    return store_;
+  }
+  const std::string& LastCompletedPurchaseTransactionId() const override { return none_; }
+  bool IsPendingPurchase() const override { return false; }
+  CoreGame::IEventedProperty<INetTransport,
+                             std::shared_ptr<const CoreGame::NetTransports::DynamicLotsValue>>&
+  DynamicLots() override {
+    return lots_;
+  }
+  CoreGame::IEventedProperty<INetTransport, bool>& IsRequestingDynamicLots() override {
+    return flag_;
+  }
+  CoreGame::IEventedProperty<INetTransport, bool>& IsBadConnection() override { return flag_; }
+  CoreGame::IWeakEventArgs0& ConnectionLostEvent() override { return lost_; }
+  CoreGame::IWeakEventArgs1<int32_t>& ConnectionFailedEvent() override { return failed_; }
+  void MainPartOfGameWasLoaded(const pdata::PDataGameBase&, const pdata::PDataShared&) override {}
+  void StartUp() override {}
+  void GetConfigs(const std::map<uint32_t, uint32_t>&, ConfigsCallback) override {}
+  void GetProfile() override {}
+  void GetLocalizations(const std::map<std::string, uint32_t>&, LocalizationsCallback) override {}
+  void GetDynamicLots() override {}
+  void PushGameRequest(const google::protobuf::Message&, GameRequestCallback callback) override {
+    PayOneCoin(base_);
+    callback(200, nullptr);
+  }
+  void Update() override {}
+  bool IsSupportedRequest(const google::protobuf::Message&) const override { return true; }
+  void RequestWasProccessed(const pdata::PDataGameBase&, const pdata::PDataShared&) override {}
+  void MountPrediction(CoreGame::App::Prediction::IRequestsPrediction&) override {}
+  void InitializeStore() override {}
+  void Reset() override {}
+
+ private:
+  pdata::PDataGameBase base_;
+  pdata::PDataShared shared_;
+  std::string none_;
+  CoreGame::WeakEventArgs1<bool> startedUp_;
+  CoreGame::WeakEventArgs1<const pdata::PDataGameBase&> tavrel_;
+  CoreGame::WeakEventArgs1<const pdata::PDataShared&> profiles_;
+  CoreGame::WeakEventArgs3<bool,
+                           const CoreGame::NetTransports::IStoreProductCollection*,
+                           const CoreGame::NetTransports::PurchaseInitializationFailed*>
+      store_;
+  CoreGame::EventedProperty<INetTransport,
+                            std::shared_ptr<const CoreGame::NetTransports::DynamicLotsValue>>
+      lots_{this};
+  CoreGame::EventedProperty<INetTransport, bool> flag_{this};
+  CoreGame::WeakEventArgs0 lost_;
+  CoreGame::WeakEventArgs1<int32_t> failed_;
+};
+
+class NoModel final : public CoreGame::App::Prediction::ILocalPredictionHost {
+ public:
+  void ApplyPdata() override {}
+  void EnableDesyncState(CoreGame::App::Prediction::eRequestDesyncReason,
+                         const CoreGame::Requests::Request&,
+                         int32_t) override {
+    ++desyncs;
+  }
+  int desyncs = 0;
+};
+
+// Queue, prediction on a clone, record, push, answer, prediction check of
+// both documents and the merge of the back end's task containers.
+void BM_Road_OneRequest(benchmark::State& state) {
+  CoreGame::Requests::Requester requester;
+  BenchLocalHandler local;
+  InlineBackEnd backEnd;
+  Client::Requests::Dispatchers::ServerRequestDispatcher dispatcher(backEnd);
+  NoModel host;
+  CoreGame::App::Prediction::LocalPredictionDispatch road(requester, local, dispatcher, host, {});
+  road.SetValidDocuments(*backEnd.PdataGameBase(), *backEnd.PdataShared());
+  for (auto _ : state) {
+    requester.Add(tavrel::StartCookingRequest{});
+    road.Dispatch();
+    dispatcher.Update();
+  }
+  if (host.desyncs != 0)
+    state.SkipWithError("the prediction check failed");
+  Label(state);
+}
+BENCHMARK(BM_Road_OneRequest);
+
+// The same steps the way they read in the description of the road: heap
+// copies, and a second copy of the predicted document for its record.
+void BM_Road_OneRequest_HeapCopiesAndRecordCopy(benchmark::State& state) {
+  BenchLocalHandler local;
+  PDataGameBase server = Document();
+  auto valid = std::make_unique<PDataGameBase>(Document());
+  auto validShared = std::make_unique<pdata::PDataShared>(PDataRules::FreshSharedDocument());
+  const tavrel::StartCookingRequest request;
+  for (auto _ : state) {
+    auto base = std::make_unique<PDataGameBase>();
+    base->CopyFrom(*valid);
+    auto shared = std::make_unique<pdata::PDataShared>();
+    shared->CopyFrom(*validShared);
+    local.Prepare(*base, *shared, 1'700'000'000'000, true, 1);
+    local.HandleRequest(request, [](int32_t, CoreGame::Requests::ResponsePtr) {});
+    valid = std::move(base);
+    validShared = std::move(shared);
+    PDataGameBase record;
+    record.CopyFrom(*valid);
+    PayOneCoin(server);
+    if (!PDataRules::PredictionMatches(record, server))
+      state.SkipWithError("the prediction check failed");
+    CoreGame::App::Prediction::LocalPredictionDispatch::CopyUntrackedPdataFields(*valid, server);
+  }
+}
+BENCHMARK(BM_Road_OneRequest_HeapCopiesAndRecordCopy);
+
+}  // namespace
+
+namespace {
+
+// The parts of the road after the clone, one by one.
+void BM_RoadPart_PredictionCheck(benchmark::State& state) {
+  const PDataGameBase a = Document();
+  const PDataGameBase b = Document();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(PDataRules::PredictionMatches(a, b));
+}
+BENCHMARK(BM_RoadPart_PredictionCheck);
+
+// A fresh clone takes the back end's task containers over, as after an
+// answer; less BM_Clone_CloneDocument, this is the merge.
+void BM_RoadPart_CloneThenMerge(benchmark::State& state) {
+  const PDataGameBase server = Document();
+  std::shared_ptr<PDataGameBase> valid;
+  for (auto _ : state) {
+    valid = CoreGame::App::Prediction::CloneDocument(Document());
+    CoreGame::App::Prediction::LocalPredictionDispatch::CopyUntrackedPdataFields(*valid, server);
+    benchmark::DoNotOptimize(valid.get());
+  }
+}
+BENCHMARK(BM_RoadPart_CloneThenMerge);
+
+}  // namespace

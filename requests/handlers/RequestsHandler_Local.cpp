@@ -1,0 +1,98 @@
+#include "requests/handlers/RequestsHandler_Local.h"
+
+#include "pdata/pdata_game_base.pb.h"
+#include "pdata/pdata_shared.pb.h"
+#include "profiles/profiles.pb.h"
+
+#include "core/Exceptions.h"
+#include "rules/HandlersUtils.h"
+
+namespace CoreGameImpl::Requests::Handlers {
+namespace {
+
+constexpr int32_t kAnswerApplied = 200;
+
+// A missing part of the shared profile is an error, as reading through it
+// would be: the request fails rather than inventing the part.
+template <class T>
+const T& Required(bool present, const T& part) {
+  if (!present)
+    throw CoreGame::NullReferenceException();
+  return part;
+}
+
+}  // namespace
+
+RequestsHandler_Local::RequestsHandler_Local() {
+  RegisterProfileHandlers();
+}
+
+void RequestsHandler_Local::Prepare(pdata::PDataGameBase& basePdata,
+                                    pdata::PDataShared& basePdataShared,
+                                    int64_t utcTimeMs,
+                                    bool sendAnalyticsEvents,
+                                    uint32_t requestUid) {
+  workingBasePdata_ = &basePdata;
+  workingBasePdataShared_ = &basePdataShared;
+  HandlersUtils::Prepare(utcTimeMs, sendAnalyticsEvents, requestUid);
+}
+
+pdata::PDataGameBase& RequestsHandler_Local::WorkingBasePdata() const {
+  if (!workingBasePdata_)
+    throw CoreGame::NullReferenceException();
+  return *workingBasePdata_;
+}
+
+pdata::PDataShared& RequestsHandler_Local::WorkingBasePdataShared() const {
+  if (!workingBasePdataShared_)
+    throw CoreGame::NullReferenceException();
+  return *workingBasePdataShared_;
+}
+
+void RequestsHandler_Local::RegisterProfileHandlers() {
+  const std::string self = "RequestsHandler_Local";
+  RegisterHandler<profiles::ChangeLanguageRequest, profiles::ChangeLanguageResponse>(
+      {self, "HandleChangeLanguage"},
+      [this](const auto& request, const auto& answer) { HandleChangeLanguage(request, answer); });
+  RegisterHandler<profiles::AgreeWithGDPRRequest, profiles::AgreeWithGDPRResponse>(
+      {self, "HandleAgreeWithGDPR"},
+      [this](const auto& request, const auto& answer) { HandleAgreeWithGDPR(request, answer); });
+  RegisterHandler<profiles::SetRatingRequest, profiles::SetRatingResponse>(
+      {self, "HandleSetRating"},
+      [this](const auto& request, const auto& answer) { HandleSetRating(request, answer); });
+}
+
+// The three profile handlers take any value, an empty language or a rating
+// of 0 included: the back end validates.
+
+void RequestsHandler_Local::HandleChangeLanguage(
+    const profiles::ChangeLanguageRequest& request,
+    const AnswerCallback<profiles::ChangeLanguageResponse>& answer) {
+  pdata::PDataShared& shared = WorkingBasePdataShared();
+  const pdata::Settings& settings = Required(shared.has_settings(), shared.settings());
+  Required(settings.has_languagedata(), settings.languagedata());
+  shared.mutable_settings()->mutable_languagedata()->set_lang(request.lang());
+  answer(kAnswerApplied, nullptr);
+}
+
+void RequestsHandler_Local::HandleAgreeWithGDPR(
+    const profiles::AgreeWithGDPRRequest& request,
+    const AnswerCallback<profiles::AgreeWithGDPRResponse>& answer) {
+  pdata::PDataShared& shared = WorkingBasePdataShared();
+  const pdata::Settings& settings = Required(shared.has_settings(), shared.settings());
+  Required(settings.has_gdprdata(), settings.gdprdata());
+  shared.mutable_settings()->mutable_gdprdata()->set_agreement(request.agreement());
+  answer(kAnswerApplied, nullptr);
+}
+
+void RequestsHandler_Local::HandleSetRating(
+    const profiles::SetRatingRequest& request,
+    const AnswerCallback<profiles::SetRatingResponse>& answer) {
+  pdata::PDataShared& shared = WorkingBasePdataShared();
+  const pdata::Settings& settings = Required(shared.has_settings(), shared.settings());
+  Required(settings.has_sentratingtostore(), settings.sentratingtostore());
+  shared.mutable_settings()->mutable_sentratingtostore()->set_sentratingtogoogle(request.rating());
+  answer(kAnswerApplied, nullptr);
+}
+
+}  // namespace CoreGameImpl::Requests::Handlers

@@ -1,0 +1,81 @@
+#pragma once
+// RequestsHandler_Local: applies one game request to the working documents
+// by the game rules. One instance serves the lobby's prediction (on clones
+// of the valid documents) and the offline fake server (on its own).
+//
+// Prepare sets the two working documents (references, not owned, kept
+// until the next Prepare) and the rule frame: the clock, the analytics flag
+// and the request's random stream. Call it immediately before each
+// HandleRequest; the two form one unit no other rule run may interleave.
+//
+// Every handler answers synchronously, exactly once, before it returns
+// (unless it throws): 200 when its rule applied the request, 400 when it
+// refused; the response is null for every type but OpenChestRequest. A
+// refusing or throwing handler may have changed the working documents; the
+// callers throw them away. Errors propagate out of HandleRequest; callers
+// log them and count the request as 400.
+//
+// Handlers come in families, one .cpp each (RequestsHandler_Local_<Family>.cpp),
+// each with its section below and its registration call in the constructor.
+// MakeExternalPurchaseRequest has no local handler: only the back end runs it.
+// Main thread only.
+#include <cstdint>
+
+#include "requests/handlers/RequestsHandler.h"
+
+namespace pdata {
+class PDataGameBase;
+class PDataShared;
+}  // namespace pdata
+
+namespace profiles {
+class ChangeLanguageRequest;
+class ChangeLanguageResponse;
+class AgreeWithGDPRRequest;
+class AgreeWithGDPRResponse;
+class SetRatingRequest;
+class SetRatingResponse;
+}  // namespace profiles
+
+namespace CoreGameImpl::Requests::Handlers {
+
+class RequestsHandler_Local : public CoreGame::Requests::Handlers::RequestsHandler {
+ public:
+  RequestsHandler_Local();
+
+  // `requestUid` with `utcTimeMs` seeds the rules' random stream; the fake
+  // server passes what the prediction used for the same request.
+  void Prepare(pdata::PDataGameBase& basePdata,
+               pdata::PDataShared& basePdataShared,
+               int64_t utcTimeMs,
+               bool sendAnalyticsEvents,
+               uint32_t requestUid = 0);
+
+  // The working documents of the last Prepare; NullReferenceException
+  // before the first.
+  pdata::PDataGameBase& WorkingBasePdata() const;
+  pdata::PDataShared& WorkingBasePdataShared() const;
+
+ private:
+  // ==== The shared profile (RequestsHandler_Local.cpp) ======================
+  void RegisterProfileHandlers();
+  void HandleChangeLanguage(const profiles::ChangeLanguageRequest& request,
+                            const AnswerCallback<profiles::ChangeLanguageResponse>& answer);
+  void HandleAgreeWithGDPR(const profiles::AgreeWithGDPRRequest& request,
+                           const AnswerCallback<profiles::AgreeWithGDPRResponse>& answer);
+  void HandleSetRating(const profiles::SetRatingRequest& request,
+                       const AnswerCallback<profiles::SetRatingResponse>& answer);
+
+  // ==== Cooking and the hand (RequestsHandler_Local_Cooking.cpp) ============
+
+  // ==== Tasks and sub-tasks (RequestsHandler_Local_Tasks.cpp) ===============
+
+  // ==== Economy, spices, levels, events, task refresh (RequestsHandler_Local_Economy.cpp)
+
+  // ==== Placed objects, production, styles (RequestsHandler_Local_Environment.cpp)
+
+  pdata::PDataGameBase* workingBasePdata_ = nullptr;
+  pdata::PDataShared* workingBasePdataShared_ = nullptr;
+};
+
+}  // namespace CoreGameImpl::Requests::Handlers

@@ -1,0 +1,107 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "pdata/pdata_game_base.pb.h"
+#include "pdata/pdata_shared.pb.h"
+#include "profiles/profiles.pb.h"
+#include "tavrel/tavrel.pb.h"
+
+#include "requests/handlers/RequestsHandler_Local.h"
+#include "rules/HandlersUtils.h"
+#include "rules/profile/SharedProfile.h"
+
+namespace {
+
+using CoreGame::Requests::ResponsePtr;
+using CoreGameImpl::Requests::Handlers::HandlersUtils;
+using CoreGameImpl::Requests::Handlers::RequestsHandler_Local;
+
+class LocalHandler : public ::testing::Test {
+ protected:
+  LocalHandler() : shared(PDataRules::FreshSharedDocument()) {}
+
+  int32_t Run(const google::protobuf::Message& request) {
+    handler.Prepare(base, shared, 1'700'000'000'999, true, 9);
+    int calls = 0;
+    int32_t code = -100;
+    handler.HandleRequest(request, [&](int32_t c, ResponsePtr r) {
+      ++calls;
+      code = c;
+      EXPECT_EQ(r, nullptr);
+    });
+    EXPECT_EQ(calls, 1) << "answers exactly once, before returning";
+    return code;
+  }
+
+  RequestsHandler_Local handler;
+  pdata::PDataGameBase base;
+  pdata::PDataShared shared;
+};
+
+TEST_F(LocalHandler, PrepareSetsTheWorkingDocumentsAndTheRuleFrame) {
+  HandlersUtils::MarkNeedChangeStateFlagDirty();
+  handler.Prepare(base, shared, 1'700'000'000'999, true, 9);
+  EXPECT_EQ(&handler.WorkingBasePdata(), &base);
+  EXPECT_EQ(&handler.WorkingBasePdataShared(), &shared);
+  EXPECT_EQ(HandlersUtils::CurrentUtcTime(), 1'700'000'000u);
+  EXPECT_EQ(HandlersUtils::CurrentUtcTimeMs(), 1'700'000'000'999);
+  EXPECT_TRUE(HandlersUtils::IsNeedSendAnalyticsEvents());
+  EXPECT_FALSE(HandlersUtils::IsNeedRefreshGameState());
+}
+
+TEST(LocalHandlerUnprepared, WorkingDocumentsBeforePrepareRaise) {
+  RequestsHandler_Local handler;
+  EXPECT_THROW(handler.WorkingBasePdata(), CoreGame::NullReferenceException);
+  EXPECT_THROW(handler.WorkingBasePdataShared(), CoreGame::NullReferenceException);
+}
+
+// Any value is taken, an empty language or a rating of 0 included.
+TEST_F(LocalHandler, ProfileHandlersSetTheirFieldAndAnswer200) {
+  profiles::ChangeLanguageRequest lang;
+  lang.set_lang("de");
+  profiles::ChangeLanguageRequest emptyLang;
+  profiles::AgreeWithGDPRRequest agree;
+  agree.set_agreement(true);
+  profiles::SetRatingRequest rating;
+  rating.set_rating(4);
+  profiles::SetRatingRequest zeroRating;
+
+  EXPECT_EQ(Run(lang), 200);
+  EXPECT_EQ(shared.settings().languagedata().lang(), "de");
+  EXPECT_EQ(Run(emptyLang), 200);
+  EXPECT_EQ(shared.settings().languagedata().lang(), "");
+  EXPECT_EQ(Run(agree), 200);
+  EXPECT_TRUE(shared.settings().gdprdata().agreement());
+  EXPECT_EQ(Run(rating), 200);
+  EXPECT_EQ(shared.settings().sentratingtostore().sentratingtogoogle(), 4u);
+  shared.mutable_settings()->mutable_sentratingtostore()->set_sentratingtoapple(3);
+  EXPECT_EQ(Run(zeroRating), 200);
+  EXPECT_EQ(shared.settings().sentratingtostore().sentratingtogoogle(), 0u);
+  EXPECT_EQ(shared.settings().sentratingtostore().sentratingtoapple(), 3u) << "untouched";
+  EXPECT_EQ(shared.settings().languagedata().lastchangetime(), 0u) << "never stamped";
+  EXPECT_EQ(base.ByteSizeLong(), 0u) << "the game document is not touched";
+}
+
+TEST_F(LocalHandler, MissingProfilePartFailsTheRequestWithoutInventingIt) {
+  shared.mutable_settings()->clear_gdprdata();
+  profiles::AgreeWithGDPRRequest agree;
+  agree.set_agreement(true);
+  handler.Prepare(base, shared, 0, true);
+  EXPECT_THROW(handler.HandleRequest(agree, [](int32_t, ResponsePtr) { FAIL(); }),
+               CoreGame::NullReferenceException);
+  EXPECT_FALSE(shared.settings().has_gdprdata());
+
+  shared.clear_settings();
+  EXPECT_THROW(handler.HandleRequest(profiles::ChangeLanguageRequest{},
+                                     [](int32_t, ResponsePtr) { FAIL(); }),
+               CoreGame::NullReferenceException);
+  EXPECT_FALSE(shared.has_settings());
+}
+
+TEST_F(LocalHandler, ExternalPurchaseHasNoLocalHandler) {
+  EXPECT_FALSE(handler.IsRegistered<tavrel::MakeExternalPurchaseRequest>());
+  EXPECT_TRUE(handler.IsRegistered<profiles::SetRatingRequest>());
+}
+
+}  // namespace

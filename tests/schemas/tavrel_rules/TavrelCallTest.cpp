@@ -1,0 +1,96 @@
+#include <string>
+
+#include <google/protobuf/descriptor.h>
+#include <gtest/gtest.h>
+
+#include "tavrel/tavrel.pb.h"
+
+#include "schemas/tavrel_rules/TavrelCall.h"
+
+namespace {
+
+using TavrelRules::cTavrelCalls;
+using TavrelRules::eTavrelCallUse;
+using TavrelRules::TavrelCall;
+
+TEST(TavrelCall, TableFollowsTheServiceDeclaration) {
+  const auto* service = tavrel::BaseTaskRequest::descriptor()->file()->FindServiceByName("Tavrel");
+  ASSERT_NE(service, nullptr);
+  ASSERT_EQ(service->method_count(), static_cast<int>(cTavrelCalls.size()));
+  for (int i = 0; i < service->method_count(); ++i) {
+    const TavrelCall& call = cTavrelCalls[static_cast<std::size_t>(i)];
+    const auto* method = service->method(i);
+    EXPECT_EQ(call.No, static_cast<std::uint32_t>(i + 1));
+    EXPECT_EQ(std::string(call.Name), method->name());
+    EXPECT_EQ(std::string(call.Request), method->input_type()->full_name());
+    EXPECT_EQ(std::string(call.Response), method->output_type()->full_name());
+  }
+}
+
+TEST(TavrelCall, RoutesAreTheServiceAndCallName) {
+  int withoutRoute = 0;
+  for (const TavrelCall& call : cTavrelCalls) {
+    if (call.Use == eTavrelCallUse::NoSender) {
+      EXPECT_TRUE(call.Route.empty()) << call.Name;
+      ++withoutRoute;
+    } else if (call.Name == "RefreshCompetitionTasks") {
+      EXPECT_EQ(call.Route, "/groups/RefreshCompetitionTasks");
+    } else {
+      EXPECT_EQ(std::string(call.Route), "/tavrel/" + std::string(call.Name));
+    }
+  }
+  EXPECT_EQ(withoutRoute, 4);
+  EXPECT_EQ(TavrelRules::FindTavrelCall("StartCooking")->Route, "/tavrel/StartCooking");
+}
+
+TEST(TavrelCall, UsesAddUpAsDeclared) {
+  int predicted = 0, backEndOnly = 0, profile = 0, senderOnly = 0, noSender = 0;
+  for (const TavrelCall& call : cTavrelCalls) {
+    switch (call.Use) {
+      case eTavrelCallUse::Predicted:
+        ++predicted;
+        break;
+      case eTavrelCallUse::BackEndOnly:
+        ++backEndOnly;
+        break;
+      case eTavrelCallUse::ProfileFetch:
+        ++profile;
+        break;
+      case eTavrelCallUse::SenderOnly:
+        ++senderOnly;
+        break;
+      case eTavrelCallUse::NoSender:
+        ++noSender;
+        break;
+    }
+  }
+  EXPECT_EQ(predicted, 32);
+  EXPECT_EQ(backEndOnly, 1);
+  EXPECT_EQ(profile, 1);
+  EXPECT_EQ(senderOnly, 5);
+  EXPECT_EQ(noSender, 4);
+}
+
+TEST(TavrelCall, RequestSettingsAndTheirExceptions) {
+  for (const TavrelCall& call : cTavrelCalls) {
+    const bool inGame = call.Name == "MakeInGamePurchase";
+    const bool external = call.Name == "MakeExternalPurchase";
+    const bool noClientTime =
+        external || call.Name == "GetProfile" || call.Name == "OpenCookingSlot";
+    EXPECT_EQ(call.RepeatAttempts, inGame ? 1u : 3u) << call.Name;
+    EXPECT_EQ(call.RepeatDelayMs, 1000u) << call.Name;
+    EXPECT_EQ(call.TimeoutMs, external ? 15000u : 5000u) << call.Name;
+    EXPECT_EQ(call.HasClientTime, !noClientTime) << call.Name;
+  }
+}
+
+TEST(TavrelCall, LookupByRequestType) {
+  static_assert(TavrelRules::FindTavrelCallByRequest("tavrel.OpenChestRequest")->No == 4);
+  static_assert(TavrelRules::FindTavrelCall("AddReward") == nullptr);
+  EXPECT_EQ(
+      TavrelRules::FindTavrelCallByRequest(tavrel::SkipCookingRequest::descriptor()->full_name())->Name,
+      "SkipCooking");
+  EXPECT_EQ(TavrelRules::FindTavrelCallByRequest("tavrel.AddRewardRequest"), nullptr);
+}
+
+}  // namespace
