@@ -29,9 +29,14 @@
 // State is process-wide and unlocked: main thread only, one rule run at a
 // time.
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <memory>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 class IRandom;
@@ -42,6 +47,56 @@ class PDataGameBase;
 class PDataShared;
 enum ProfileAttr : int;
 }  // namespace pdata
+
+// ---- Types of the economy, environment and cooking rules ----
+namespace google::protobuf {
+template <typename T>
+class RepeatedPtrField;
+}  // namespace google::protobuf
+
+namespace CoreGame {
+class LESpendEarnDetails;
+}
+
+namespace config_game {
+class BeautyLevelGradeEntry;
+class DynamicPrice;
+class FlowGradeEntry;
+class LevelGradeEntry;
+class PresetType_Item;
+class Price;
+class Reward;
+class RewardList;
+class SimpleTokenRewardEntry;
+}  // namespace config_game
+
+namespace pdata {
+class ActiveEvent;
+class EnvAreaEntry;
+class EnvGridEntry;
+class EnvObjEntry;
+class SpicesBoxEntry;
+class TaskProgressEntry;
+class TaskSystemEntryData;
+class TaskSystemProgress;
+class TasksProgress;
+class TokenEntry;
+class UnallocatedSpice;
+enum SubTaskType : int;
+}  // namespace pdata
+
+namespace tavrel {
+class AddRewardRequest;
+class BaseTaskRequest;
+class DispersionUnallocatedSpicesRequest_Entry;
+class ExchangeTokensRequest_Entry;
+class OpenChestResponse;
+class OpenCookingSlotRequest;
+class RemoveItemFromHandRequest_ItemEntry;
+class SkipCookingRequest;
+class StartCookingRequest;
+}  // namespace tavrel
+// ---- end of the economy, environment and cooking rule types ----
 
 namespace CoreGameImpl::Requests::Handlers {
 
@@ -123,19 +178,176 @@ class HandlersUtils {
 
   // ==== Energy (HandlersUtils_Energy.cpp) ===================================
 
+  // The token id of energy in the player's tokens.
+  static constexpr std::string_view cEnergyTokenTypeId = "energy";
+
+  // Grants the energy accrued since Energy.StartRestoreTime, one point per
+  // EnergyRestoreTime seconds up to the beauty grade's MaxEnergy, and moves
+  // or stops the restore timer. A rule clock before the timer's start
+  // accrues nothing (the elapsed time never goes below 0).
+  static void RefreshEnergy(pdata::PDataGameBase& basePdata, bool canRefreshGameState);
+  // Tops energy up to the maximum at once.
+  static void FillEnergyToMax(pdata::PDataGameBase& basePdata);
+
   // ==== Events and narrative stages (HandlersUtils_Events.cpp) ==============
 
   // ==== Task lookups, sub-task progress, waits (HandlersUtils_TaskLookups.cpp)
 
+  using TaskCallback = std::function<void(const std::string& groupTypeId,
+                                          const std::string& entryTypeId,
+                                          pdata::TaskProgressEntry& task)>;
+  using TaskPredicate = std::function<bool(const pdata::TaskProgressEntry& task)>;
+
+  // The task system of a container, or null while it is missing. Groups,
+  // and any value that names no container, raise NotImplementedException.
+  static pdata::TaskSystemProgress* GetTaskSystemByType(uint32_t taskContainerType,
+                                                        pdata::PDataGameBase& basePdata);
+  // Null when the task system, the group, the entry or its task list is
+  // missing. Groups and entries match by ordinal equality, first match.
+  static pdata::TasksProgress* GetTasksProgress(uint32_t taskContainerID,
+                                                std::string_view groupTypeID,
+                                                std::string_view groupEntryTypeID,
+                                                pdata::PDataGameBase& basePdata);
+  static pdata::TasksProgress* GetTasksProgressByRequest(const tavrel::BaseTaskRequest& baseRequest,
+                                                         pdata::PDataGameBase& basePdata);
+  // The first running task with the address's TaskInvID, or null.
+  static pdata::TaskProgressEntry* GetTaskProgressByRequest(
+      const tavrel::BaseTaskRequest& baseRequest,
+      pdata::PDataGameBase& basePdata);
+  static pdata::TaskProgressEntry* GetTaskProgress(uint32_t taskContainerID,
+                                                   std::string_view groupTypeID,
+                                                   std::string_view groupEntryTypeID,
+                                                   uint32_t taskInvID,
+                                                   pdata::PDataGameBase& basePdata);
+  // The entry of a group, each appended when missing, with its task list
+  // made by CheckAndCreate below.
+  static pdata::TaskSystemEntryData& CheckAndCreate(pdata::TaskSystemProgress& taskSystemProgress,
+                                                    std::string_view groupTypeId,
+                                                    std::string_view entryTypeId,
+                                                    std::string_view templateTypeID);
+  // `tasksProgress` as it is; a non-empty template id creates the cache and
+  // sets its TemplateTypeID.
+  static pdata::TasksProgress& CheckAndCreate(pdata::TasksProgress& tasksProgress,
+                                              std::string_view templateTypeID);
+  // Every running task: groups, entries and tasks in order. Nothing for a
+  // null task system. The callback must not add or remove tasks.
+  static void ForEachTask(pdata::TaskSystemProgress* taskSystemProgress,
+                          const TaskCallback& callback);
+  // The visitor, regular, phone, narrative and passive-revenue systems, then
+  // the event system while EventsProgress exists.
+  static void ForEachTask(pdata::PDataGameBase& basePdata, const TaskCallback& callback);
+  static bool IsAnyTask(const pdata::TaskSystemProgress* taskSystemProgress,
+                        const TaskPredicate& callback);
+  static void RemoveRunningRTasksAndClearCache(pdata::TasksProgress& tasksProgress);
+  // Starts the wait when it is the task's only open sub-task and has not
+  // run yet: its counts become start and end time in ms, the task stops
+  // expiring (FinishTime 0).
+  static bool TryRunWaitSubTask(pdata::TaskProgressEntry& taskProgressEntry);
+  // Records a progress event for every matching sub-task of every accepted
+  // task (object counts are recounted instead); EntryCount never grows.
+  static void UpdateSubTaskProgress(pdata::PDataGameBase& basePdata,
+                                    pdata::SubTaskType subTaskType,
+                                    std::string_view entryTypeId,
+                                    uint32_t subCount,
+                                    bool isSubOnlyIfEqualOrMore);
+
   // ==== Level and event-stage updates (HandlersUtils_LevelUpdates.cpp) ======
+
+  // Raises the account level while the next grade's RequiredCondition is
+  // held (nothing is paid), recording a GetAccountLevel event per level.
+  static void UpdateAccountLevel(pdata::PDataGameBase& basePdata);
+  // The highest flow grade above the level, up to the first missing key,
+  // whose simple tokens are all set; the flow level never falls.
+  static void UpdateFlowLevel(pdata::PDataGameBase& basePdata);
+  // The grade of the current level (key 0 without Stats); a missing grade
+  // raises NullReferenceException.
+  static const config_game::LevelGradeEntry& GetAccountLevelGradeInfo(
+      const pdata::PDataGameBase& basePdata);
+  static const config_game::FlowGradeEntry& GetFlowLevelGradeInfo(
+      const pdata::PDataGameBase& basePdata);
+  static const config_game::BeautyLevelGradeEntry& GetBeautyLevelGradeInfo(
+      const pdata::PDataGameBase& basePdata);
+  // The first active event whose FinishTime is after the rule clock, or null.
+  static pdata::ActiveEvent* FindActiveEvent(pdata::PDataGameBase& basePdata);
+  // Moves the active event's stage along the unbroken run of stages, from
+  // the current one, whose conditions are held.
+  static void UpdateEventStage(pdata::PDataGameBase& basePdata);
 
   // ==== Rewards and tokens (HandlersUtils_Rewards.cpp) ======================
 
+  static constexpr std::string_view cGoldTokenTypeId = "gold";
+  static constexpr std::string_view cXpTokenTypeId = "xp";
+
+  // Grants objects, areas, recipes, tokens, simple tokens and chests, then
+  // (unless `isInitial`) the level updates, and always the energy refresh.
+  // A null reward only makes the Inventory and runs the updates.
+  static void AddReward(pdata::PDataGameBase& basePdata,
+                        const config_game::Reward* reward,
+                        const CoreGame::LESpendEarnDetails* earnDetails,
+                        bool isInitial);
+  // The debug grant: false (and nothing applied) for the first id that is
+  // not configured, with an error log line.
+  static bool TryAddReward(const tavrel::AddRewardRequest& request,
+                           pdata::PDataGameBase& basePdata);
+  // A copy whose chest, token and object counts are count x multiplier in
+  // single precision, truncated toward zero (0 for a negative product).
+  static config_game::Reward MultiplyReward(const config_game::Reward& reward, float multiplier);
+  // Adds reward's token Count and MaxCount into totalReward, per token id.
+  static void AccumulateReward(config_game::Reward& totalReward, const config_game::Reward& reward);
+  static bool IsRewardEmpty(const config_game::Reward* r);
+  static const config_game::Reward& ExtractReward(const config_game::Reward& reward);
+  // The first exchange paid with the token gives the reward; none, empty.
+  static config_game::Reward RecipeResult2Reward(std::string_view recipeResultTypeId);
+  // "gold" always, then "xp" when not 0, from the tokens' balance values.
+  static config_game::Reward Tokens2Reward(std::span<const std::string> tokenTypeIds);
+  // value x the global balance factor in single precision, rounded to the
+  // nearest integer, halves to even.
+  static uint32_t BalanceToSilver(uint32_t balanceValue);
+  static uint32_t BalanceToXp(uint32_t balanceValue);
+
   // ==== Prices (HandlersUtils_Prices.cpp) ===================================
+
+  // False for no price; true without tokens or while the simple-token gate
+  // is closed; otherwise the player holds every token type's due amount
+  // (entries of one token type are due together).
+  static bool CanBuy(const pdata::PDataGameBase& basePdata, const config_game::Price* price);
+  // Takes the price entry by entry; callers test CanBuy first. An amount the
+  // player does not hold raises InvalidOperationException, never wraps.
+  static void SubPrice(pdata::PDataGameBase& basePdata,
+                       const config_game::Price& price,
+                       const CoreGame::LESpendEarnDetails* spendDetails);
+  static bool SubtractPrice(pdata::PDataGameBase& basePdata,
+                            const config_game::Price& actualPrice,
+                            const CoreGame::LESpendEarnDetails* spendDetails);
+  static void AccumulatePrice(config_game::Price& totalPrice, const config_game::Price& price);
+  // The price due at `time` left (ms); none for no dynamic price. An
+  // interval of length 0 raises ArgumentOutOfRangeException.
+  static std::optional<config_game::Price> ActualPriceFromDynamic(
+      uint32_t time,
+      const config_game::DynamicPrice* dynamicPrice);
 
   // ==== Chest contents (HandlersUtils_ChestContents.cpp) ====================
 
+  // The guaranteed rewards, then each roll's draws from Rnd(), reward groups
+  // in the config payload's order.
+  // The chest type is looked up with Find.
+  static config_game::RewardList GenerateChestReward(uint32_t chestTypeId);
+
   // ==== Purchases, chests, exchanges, recipes (HandlersUtils_Purchases.cpp) =
+
+  static bool TryBuy(pdata::PDataGameBase& basePdata, std::string_view lotTypeId);
+  // `response` is set on success and reset on failure. An entry without
+  // stored contents draws them with the offline transport (AppSettings) and
+  // is refused online, where the back end sends them.
+  static bool TryOpenChest(pdata::PDataGameBase& basePdata,
+                           uint32_t chestTypeId,
+                           std::unique_ptr<tavrel::OpenChestResponse>& response);
+  static bool TryExchangeTokens(
+      const google::protobuf::RepeatedPtrField<tavrel::ExchangeTokensRequest_Entry>& exchanges,
+      pdata::PDataGameBase& basePdata);
+  // Opens the first recipe, in config order, that the hand holds exactly and
+  // the player does not know yet; `recipeTypeID` plays no part.
+  static bool TryOpenRecipe(pdata::PDataGameBase& basePdata, uint32_t recipeTypeID);
 
   // ==== Simple-token bit set (HandlersUtils_SimpleTokenBits.cpp) ============
 
@@ -143,19 +355,157 @@ class HandlersUtils {
 
   // ==== Token balances (HandlersUtils_TokenBalances.cpp) ====================
 
+  // Spices go to the spice storage; other tokens to their entry. Reports the
+  // earning while analytics are on.
+  static void AddTokenValue(pdata::PDataGameBase& basePdata,
+                            std::string_view tokenTypeId,
+                            uint32_t value,
+                            const CoreGame::LESpendEarnDetails* earnDetails);
+  static void SetTokenValue(pdata::PDataGameBase& basePdata,
+                            std::string_view tokenTypeId,
+                            uint32_t value);
+  static pdata::TokenEntry& GetOrAddTokeEntry(pdata::PDataGameBase& basePdata,
+                                              std::string_view tokenTypeId);
+
   // ==== Simple-token grants, forced narrative (HandlersUtils_SimpleTokenGrants.cpp)
+
+  using SimpleTokenList = google::protobuf::RepeatedPtrField<config_game::SimpleTokenRewardEntry>;
+
+  // Sets the listed simple tokens (unconfigured ids are skipped) and
+  // rewrites the words; unless `isInitial`, forces the narrative stages they
+  // trigger and sets the refresh flag.
+  static void AddRewardSimpleTokens(pdata::PDataGameBase& basePdata,
+                                    const SimpleTokenList& simpleTokens,
+                                    bool isInitial);
+  // Stages in payload order whose ForceCompleteByThisToken is granted: their
+  // reward's simple tokens are granted (which may force further stages) and
+  // their tasks completed. A stage met again inside its own chain (a cycle
+  // in the config) is not forced again: the chain stops there.
+  static void UpdateNarrativeForceComplition(const SimpleTokenList& simpleTokens,
+                                             pdata::PDataGameBase& basePdata);
+  static void ForceCompleteActiveNarrativeTasks(std::string_view stageTypeId,
+                                                pdata::PDataGameBase& basePdata);
 
   // ==== Environment areas, walls, grids, presets (HandlersUtils_EnvAreas.cpp)
 
+  // Opens the area with its grids, event presets, walls and preset (or
+  // returns it when already open).
+  static pdata::EnvAreaEntry& OpenEnvironmentArea(pdata::PDataGameBase& basePdata,
+                                                  std::string_view envAreaTypeId,
+                                                  std::string_view customAreaPresetTypeId);
+  static bool IsEnvAreaOpened(const pdata::PDataGameBase& basePdata,
+                              std::string_view envStructTypeId);
+  // Every wall, in the server's structure order, into the state its open
+  // areas call for.
+  static void UpdateEnvWallsState(pdata::PDataGameBase& basePdata);
+  static pdata::EnvGridEntry& AddGrid(pdata::PDataGameBase& basePdata, std::string_view gridTypeId);
+  // Removes the grid and, first, every object standing on it. Always 0.
+  static uint32_t RemoveEnvGrid(pdata::PDataGameBase& basePdata, uint32_t gridInvId);
+  // A grid index outside the area's grids, or a grid type no grid has,
+  // raises ArgumentOutOfRangeException.
+  static void ApplyEnvObjectsPreset(pdata::PDataGameBase& basePdata,
+                                    const pdata::EnvAreaEntry& areaEntry,
+                                    std::string_view envPresetTypeId);
+  static void ApplyPresetItem(pdata::PDataGameBase& basePdata,
+                              uint32_t gridInvId,
+                              const config_game::PresetType_Item& presetItem);
+  static void UpdateOpenedAreasByEvents(const pdata::EnvAreaEntry& openedArea,
+                                        pdata::PDataGameBase& basePdata);
+
   // ==== Placing and removing objects, seats, beauty (HandlersUtils_EnvPlacement.cpp)
+
+  // The placed object, or null for a missing grid, an unconfigured type
+  // (logged) or a full seat limit.
+  static pdata::EnvObjEntry* PlaceEnvObject(pdata::PDataGameBase& basePdata,
+                                            std::string_view objTypeId,
+                                            uint32_t gridInvId,
+                                            int32_t posX,
+                                            int32_t posY,
+                                            int32_t rotation,
+                                            bool isCheckSeatPlaces);
+  static void RemoveEnvObjectToInventory(pdata::PDataGameBase& basePdata, uint32_t envObjInvId);
+  static bool CanRemoveEnvObjectToInventory(const pdata::PDataGameBase& basePdata,
+                                            uint32_t envObjInvId);
+  static void AddEnvObjToInventory(pdata::PDataGameBase& basePdata,
+                                   std::string_view envObjTypeId,
+                                   uint32_t count);
+  static uint32_t CalcSeatPlacesCount(const pdata::PDataGameBase& basePdata);
+  static uint32_t CalcMaxSeatPlacesCount(const pdata::PDataGameBase& basePdata);
+  static uint32_t CalculateCurrentBeauty(const pdata::PDataGameBase& basePdata);
+  static void UpdateBeautyLevel(pdata::PDataGameBase& basePdata);
 
   // ==== The cook's hand (HandlersUtils_Hand.cpp) ============================
 
+  using HandItemEntries =
+      google::protobuf::RepeatedPtrField<tavrel::RemoveItemFromHandRequest_ItemEntry>;
+
+  static bool AddTokenToHand(std::string_view tokenTypeId,
+                             uint32_t envObjInvID,
+                             pdata::PDataGameBase& basePdata);
+  // Empty entries: the whole hand. Every index is checked before anything
+  // changes; spices go back to the storage.
+  static bool RemoveTokenFromHand(const HandItemEntries& tokenIdxs,
+                                  pdata::PDataGameBase& basePdata);
+
   // ==== Cooking and object cooldowns (HandlersUtils_Cooking.cpp) ============
+
+  // Refused, besides the checks on task, portion, appliance and hand, when
+  // a dish with the request's CookingItemID is already cooking.
+  static bool TryStartCooking(const tavrel::StartCookingRequest& request,
+                              pdata::PDataGameBase& basePdata);
+  static bool TrySkipCooking(const tavrel::SkipCookingRequest& request,
+                             pdata::PDataGameBase& basePdata);
+  static bool TryOpenCookingSlot(const tavrel::OpenCookingSlotRequest& request,
+                                 pdata::PDataGameBase& basePdata);
+  static bool TrySkipEnvObjCooldown(pdata::PDataGameBase& basePdata,
+                                    uint32_t inventoryId,
+                                    int64_t remainingCooldownTimeMs);
+  static void CleanupAllTasksCookingItems(pdata::PDataGameBase& basePdata);
+  static void CleanupTasksCookingItems(const pdata::TaskSystemProgress* taskSystemProgress,
+                                       uint32_t taskContainerId,
+                                       pdata::PDataGameBase& basePdata);
+  static void CleanupTaskCookingItems(uint32_t containerId,
+                                      std::string_view groupTypeId,
+                                      std::string_view groupEntryTypeId,
+                                      uint32_t taskInvId,
+                                      pdata::PDataGameBase& basePdata);
+  static bool TaskHasCookingItems(const pdata::PDataGameBase& basePdata,
+                                  std::string_view taskGroupTypeId,
+                                  std::string_view taskEntryTypeId,
+                                  uint32_t taskInvId);
 
   // ==== Spice storage (HandlersUtils_Spices.cpp) ============================
 
+  // False when the token is not a spice; otherwise tops up boxes of the
+  // spice, fills empty boxes, and parks the rest in the pool.
+  static bool TryAddSpice(pdata::PDataGameBase& basePdata,
+                          std::string_view tokenTypeId,
+                          uint32_t count);
+  static bool TryMoveUnallocatedSpices(uint32_t inSpiceBoxInvID,
+                                       std::string_view tokenTypeID,
+                                       pdata::PDataGameBase& basePdata);
+  static void SetBoxSpicesCounts(pdata::UnallocatedSpice& unallocatedSpice,
+                                 pdata::SpicesBoxEntry& boxEntry,
+                                 uint32_t canMax,
+                                 pdata::PDataGameBase& basePdata);
+  static bool TryMoveSpicesToUnallocatedRequest(uint32_t outSpiceBoxInvID,
+                                                pdata::PDataGameBase& basePdata);
+  // A move from a box onto itself is refused and keeps the box's spices.
+  static bool TryMoveSpices(uint32_t outSpiceBoxInvID,
+                            uint32_t inSpiceBoxInvID,
+                            uint32_t count,
+                            pdata::PDataGameBase& basePdata);
+
   // ==== Spice exchange and spice boxes (HandlersUtils_SpiceBoxes.cpp) =======
+
+  using DispersionEntries =
+      google::protobuf::RepeatedPtrField<tavrel::DispersionUnallocatedSpicesRequest_Entry>;
+
+  // Refused when the entries of one spice together ask for more than its
+  // pool entry holds; every entry is checked before anything changes.
+  static bool TryDispersionUnallocatedSpices(const DispersionEntries& entries,
+                                             pdata::PDataGameBase& basePdata);
+  static bool TryOpenSpicesBox(pdata::PDataGameBase& basePdata);
 
   // ==== Task generation (HandlersUtils_TaskGeneration.cpp) ==================
 
@@ -168,6 +518,38 @@ class HandlersUtils {
   // ==== Refresh and spawn times (HandlersUtils_SpawnTimes.cpp) ==============
 
   // ==== Random choices (HandlersUtils_RandomChoices.cpp) ====================
+
+  // An index drawn from Rnd() with chance proportional to its weight (a
+  // weight of 0 is never drawn). An empty list or a sum of 0 raises
+  // InvalidOperationException: there is nothing to pick.
+  static int RandomIdxByValues(std::span<const uint32_t> rndValues);
+  // min + a draw from [0, max - min); max below min raises
+  // ArgumentOutOfRangeException.
+  static uint32_t RndBalanceValue(uint32_t min, uint32_t max);
+  static std::vector<float> GenerateRandomWeights(int count);
+  // Per token: round-half-even(balanceValue / BalanceValue) in single
+  // precision, at least 1; a BalanceValue of 0 raises InvalidOperationException.
+  static std::vector<int> GenerateRandomDishesCount(std::span<const std::string> tokenTypeIds,
+                                                    uint32_t balanceValue);
+  // A key drawn by weight from the engine's random source (the character AI
+  // draws outside any request); the default T when the draw lands on 0.
+  template <class T>
+  static T GetWeightedValue(std::span<const std::pair<T, float>> weights) {
+    float sum = 0;
+    for (const auto& [key, weight] : weights)
+      sum += weight;
+    const float r = EngineWeightDraw(sum);
+    float f = 0;
+    for (const auto& [key, weight] : weights) {
+      const float h = f + weight;
+      if (f < r && r <= h)
+        return key;
+      f = h;
+    }
+    return T{};
+  }
+  // A float from [0, sum] of the engine's random source.
+  static float EngineWeightDraw(float sum);
 
  private:
   // ==== Rule context state ==================================================

@@ -1,6 +1,7 @@
 #include "schemas/config_rules/TaskSystemNarrative.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "schemas/config_rules/TaskSystemGroups.h"
 
@@ -36,16 +37,39 @@ bool IsStageRequirementMet(const config_game::NarrativeStageType& stage,
   return AreSimpleTokensSet(stage.requiredsimpletokens(), player);
 }
 
-std::vector<std::string> StagesForcedBy(const config_game::ConfigNarrativeStageTypes& config,
-                                        const std::set<std::string>& tokensJustSet) {
-  std::vector<std::string> stages;
-  for (const auto& [id, stage] : config.narrativestagetypes()) {
-    const auto& token = stage.forcecompletebythistoken();
-    if (!token.empty() && tokensJustSet.count(token) > 0)
-      stages.push_back(id);
+std::vector<std::string> NarrativeStageWalkOrder(
+    const config_game::ConfigNarrativeStageTypes& config,
+    std::span<const std::string> payloadOrder) {
+  const auto& stages = config.narrativestagetypes();
+  std::vector<std::string> order;
+  order.reserve(stages.size());
+  std::unordered_set<std::string> listed;
+  for (const std::string& id : payloadOrder) {
+    if (stages.find(id) != stages.end() && listed.insert(id).second)
+      order.push_back(id);
   }
-  std::sort(stages.begin(), stages.end());
-  return stages;
+  if (order.size() < static_cast<std::size_t>(stages.size())) {
+    std::vector<std::string> rest;
+    for (const auto& [id, stage] : stages) {
+      if (listed.count(id) == 0)
+        rest.push_back(id);
+    }
+    std::sort(rest.begin(), rest.end());
+    order.insert(order.end(), rest.begin(), rest.end());
+  }
+  return order;
+}
+
+std::vector<std::string> StagesForcedBy(const config_game::ConfigNarrativeStageTypes& config,
+                                        std::span<const std::string> payloadOrder,
+                                        const std::set<std::string>& tokensJustSet) {
+  std::vector<std::string> forced;
+  for (const std::string& id : NarrativeStageWalkOrder(config, payloadOrder)) {
+    const auto& token = config.narrativestagetypes().at(id).forcecompletebythistoken();
+    if (!token.empty() && tokensJustSet.count(token) > 0)
+      forced.push_back(id);
+  }
+  return forced;
 }
 
 }  // namespace ConfigRules

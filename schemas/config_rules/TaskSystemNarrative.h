@@ -8,9 +8,13 @@
 //   stage without such tokens is never done and activates again once its
 //   task has left the narrative container.
 // - IsStageRequirementMet: every required simple token is set.
+// - Walk order: the stages in the order the config payload lists them,
+//   which the caller passes (the game config accessor keeps it); stages the
+//   order does not list follow in ascending id order.
 // - StagesForcedBy: the stages whose ForceCompleteByThisToken is among the
-//   tokens just set, sorted by stage id (map order is not kept).
+//   tokens just set, in walk order.
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,7 +41,12 @@ bool IsStageDone(const config_game::NarrativeStageType& stage,
 bool IsStageRequirementMet(const config_game::NarrativeStageType& stage,
                            const ValueRules::IPriceHolder& player);
 
+std::vector<std::string> NarrativeStageWalkOrder(
+    const config_game::ConfigNarrativeStageTypes& config,
+    std::span<const std::string> payloadOrder);
+
 std::vector<std::string> StagesForcedBy(const config_game::ConfigNarrativeStageTypes& config,
+                                        std::span<const std::string> payloadOrder,
                                         const std::set<std::string>& tokensJustSet);
 
 }  // namespace ConfigRules

@@ -1,6 +1,7 @@
 #include "schemas/value_rules/RewardListJson.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -236,10 +237,29 @@ void ReadValue(const nlohmann::json& v, Message& m, const FieldDescriptor* f) {
   }
 }
 
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// The field named exactly by `key`, else the first whose name matches it
+// without regard to case (the back end's reader matches keys so).
+const FieldDescriptor* FieldForKey(const google::protobuf::Descriptor* d, const std::string& key) {
+  if (const FieldDescriptor* exact = d->FindFieldByName(key))
+    return exact;
+  for (int i = 0; i < d->field_count(); ++i) {
+    if (SameIgnoringCase(d->field(i)->name(), key))
+      return d->field(i);
+  }
+  return nullptr;
+}
+
 void ReadMessage(const nlohmann::json& j, Message& m) {
   const auto* d = m.GetDescriptor();
   for (auto it = j.begin(); it != j.end(); ++it) {
-    const FieldDescriptor* f = d->FindFieldByName(it.key());
+    const FieldDescriptor* f = FieldForKey(d, it.key());
     if (f == nullptr || it.value().is_null())
       continue;
     if (f->is_repeated()) {

@@ -4,7 +4,8 @@
 // field names, every field written (zeros, empty texts and empty lists
 // included) in field-number order; integers as JSON numbers, texts as JSON
 // strings, flags as true/false, lists as arrays. Compact, no whitespace.
-// Reading matches keys to fields by name: an absent key (or null) leaves the
+// Reading matches a key to the field of that name, or failing that to the
+// first field whose name differs only in case: an absent key (or null) leaves the
 // field at its default, an unknown key is ignored; a value of the wrong kind
 // (a text for a number, a negative or fractional count, a number out of
 // range) fails the read with a reason. A failed read leaves `out` unchanged.

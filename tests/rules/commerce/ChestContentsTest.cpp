@@ -72,7 +72,7 @@ TEST_F(ChestContentsTest, WithoutReachableGroupsTheContentsAreTheGuaranteedRewar
   const ChestTables tables(config_);
   ScriptedRandom random;  // no draw may be asked for
   for (uint32_t id : {1u, 2u}) {
-    const auto contents = tables.DrawChestContents(tables.FindChestType(id), random);
+    const auto contents = tables.DrawChestContents(id, random);
     EXPECT_EQ(Tokens(contents), (std::vector<std::string>{"gold", "gems"})) << id;
   }
   EXPECT_TRUE(random.Bounds().empty());
@@ -87,7 +87,7 @@ TEST_F(ChestContentsTest, ADrawFallsOnAGroupByLikelihoodAndMarksItsKey) {
   // Chances 0..2 name group 1 (3 in 4), chance 3 names group 2; each group
   // pick is followed by the reward pick within the group.
   ScriptedRandom random({0, 0, 2, 0, 3, 0, 1, 0});
-  const auto contents = tables.DrawChestContents(tables.FindChestType(1), random);
+  const auto contents = tables.DrawChestContents(1, random);
   EXPECT_EQ(Tokens(contents), (std::vector<std::string>{"gold", "gems", "g1", "g1", "g2", "g1"}));
   EXPECT_EQ(random.Bounds(), (std::vector<int64_t>{4, 1, 4, 1, 4, 1, 4, 1}));
   EXPECT_EQ(contents.rewards(0).rewardgrouptypeid(), 0u);
@@ -106,7 +106,7 @@ TEST_F(ChestContentsTest, ARollLeavesOutGroupsBelowItsStartAndRollsRunInOrder) {
   AddRoll(chest, 1, 1);  // all three
   const ChestTables tables(config_);
   ScriptedRandom random({0, 0, 0, 0});
-  const auto contents = tables.DrawChestContents(tables.FindChestType(1), random);
+  const auto contents = tables.DrawChestContents(1, random);
   EXPECT_EQ(Tokens(contents), (std::vector<std::string>{"gold", "gems", "g2", "g1"}));
   EXPECT_EQ(random.Bounds(), (std::vector<int64_t>{2, 1, 3, 1}));
 }
@@ -117,15 +117,31 @@ TEST_F(ChestContentsTest, RollCountTwoOverOneGroupWithOneRewardGivesItTwice) {
   AddRoll(chest, 1, 2);
   const ChestTables tables(config_);
   ScriptedRandom random({4, 0, 0, 0});
-  const auto contents = tables.DrawChestContents(tables.FindChestType(1), random);
+  const auto contents = tables.DrawChestContents(1, random);
   EXPECT_EQ(Tokens(contents), (std::vector<std::string>{"gold", "gems", "g3", "g3"}));
 }
 
+TEST_F(ChestContentsTest, RollsWithoutTicketsAddNothingHoweverLarge) {
+  ChestType& chest = Chest(1);
+  AddGroup(chest, 1, 0);
+  AddGroup(chest, 2, 0);
+  AddGroup(chest, 3, 4);
+  AddRoll(chest, 1, 0);   // draws nothing at all
+  AddRoll(chest, 9, 40);  // starts above every group
+  const ChestTables tables(config_);
+  ScriptedRandom random;
+  EXPECT_EQ(Tokens(tables.DrawChestContents(1, random)),
+            (std::vector<std::string>{"gold", "gems"}));
+
+  (*chest.mutable_rewardgroups())[3].set_likelihood(0);
+  chest.clear_rolls();
+  AddRoll(chest, 1, 50);  // every group it allows has Likelihood 0
+  EXPECT_EQ(Tokens(tables.DrawChestContents(1, random)),
+            (std::vector<std::string>{"gold", "gems"}));
+  EXPECT_TRUE(random.Bounds().empty());
+}
+
 TEST_F(ChestContentsTest, BrokenDataIsAClearErrorNotADraw) {
-  ChestType& zeroWeights = Chest(1);
-  AddGroup(zeroWeights, 1, 0);
-  AddGroup(zeroWeights, 2, 0);
-  AddRoll(zeroWeights, 1, 1);
   ChestType& emptyGroup = Chest(2);
   AddGroup(emptyGroup, 4, 1);
   (*config_.mutable_rewardgrouptypes())[4];  // no rewards
@@ -137,28 +153,43 @@ TEST_F(ChestContentsTest, BrokenDataIsAClearErrorNotADraw) {
 
   ScriptedRandom random({0, 0, 0, 0});
   try {
-    tables.DrawChestContents(tables.FindChestType(1), random);
-    FAIL();
-  } catch (const CoreGame::InvalidOperationException& e) {
-    EXPECT_STREQ(
-        e.what(),
-        "Chest roll from reward group 1 has no chances: every taking-part group has Likelihood 0.");
-  }
-  EXPECT_TRUE(random.Bounds().empty());
-  try {
-    tables.DrawChestContents(tables.FindChestType(2), random);
+    tables.DrawChestContents(2, random);
     FAIL();
   } catch (const CoreGame::InvalidOperationException& e) {
     EXPECT_STREQ(e.what(), "Reward group 4 has no rewards to draw.");
   }
   try {
-    tables.DrawChestContents(tables.FindChestType(3), random);
+    tables.DrawChestContents(3, random);
     FAIL();
   } catch (const CoreGame::NullReferenceException& e) {
     EXPECT_STREQ(e.what(), "Element with 9 not found.");
   }
   EXPECT_EQ(tables.TryFindChestType(77), nullptr);
   EXPECT_THROW(tables.FindChestType(77), CoreGame::NullReferenceException);
+}
+
+TEST_F(ChestContentsTest, TicketsFollowTheGivenOrderOfTheGroups) {
+  // Groups {1: 3, 2: 1, 5: 2}, standing in the payload as 5, 1, 2.
+  ChestType& chest = Chest(1);
+  AddGroup(chest, 1, 3);
+  AddGroup(chest, 2, 1);
+  AddGroup(chest, 5, 2);
+  AddRoll(chest, 0, 2);
+  AddRoll(chest, 2, 1);
+  *(*config_.mutable_rewardgrouptypes())[5].add_lots() = TokenReward("g5", 1);
+  const ChestTables tables(config_, {{1, {5, 1, 2}}});
+  EXPECT_EQ(tables.GroupOrder(1), (std::vector<uint32_t>{5, 1, 2}));
+  EXPECT_EQ(ChestTables(config_).GroupOrder(1), (std::vector<uint32_t>{1, 2, 5}));
+  // An order that misses a key still walks every group.
+  EXPECT_EQ(ConfigRules::RewardGroupWalkOrder(chest, std::vector<uint32_t>{2, 9}),
+            (std::vector<uint32_t>{2, 1, 5}));
+
+  // Roll one: tickets 0-1 name group 5, 2-4 group 1, 5 group 2. Roll two
+  // (groups from 2 on): tickets 0-1 group 5, 2 group 2.
+  ScriptedRandom random({0, 0, 5, 0, 2, 0});
+  EXPECT_EQ(Tokens(tables.DrawChestContents(1, random)),
+            (std::vector<std::string>{"gold", "gems", "g5", "g2", "g2"}));
+  EXPECT_EQ(random.Bounds(), (std::vector<int64_t>{6, 1, 6, 1, 3, 1}));
 }
 
 TEST_F(ChestContentsTest, PossibleRewardsListEveryNamedGroupEvenOneNoRollReaches) {
@@ -169,7 +200,7 @@ TEST_F(ChestContentsTest, PossibleRewardsListEveryNamedGroupEvenOneNoRollReaches
   AddRoll(chest, 2, 1);   // group 1 is never drawn
   const ChestTables tables(config_);
   std::vector<std::string> tokens;
-  for (const Reward* r : tables.PossibleRewards(tables.FindChestType(1)))
+  for (const Reward* r : tables.PossibleRewards(1))
     tokens.push_back(r->tokens(0).tokentypeid());
   EXPECT_EQ(tokens, (std::vector<std::string>{"gold", "gems", "g1", "g3"}));
 }

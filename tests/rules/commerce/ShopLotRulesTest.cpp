@@ -6,10 +6,9 @@
 
 #include "core/Exceptions.h"
 #include "engine/Clock.h"
-#include "schemas/config_rules/ShopDynamicLots.h"
 #include "rules/commerce/ShopLotRules.h"
+#include "schemas/config_rules/ShopDynamicLots.h"
 #include "schemas/config_rules/ShopTradeLots.h"
-#include "tests/support/FakePriceHolder.h"
 #include "tests/support/FakePriceHolder.h"
 
 namespace {
@@ -222,6 +221,5 @@ TEST(ShopLotRules, OfferDescriptionSplitsIntoTextIdsInOrder) {
     EXPECT_EQ(got, c.ids) << c.description;
   }
 }
-
 
 }  // namespace

@@ -21,7 +21,6 @@ using TestSupport::ScriptedRandom;
 
 using Player = TestSupport::FakePriceHolder;
 
-
 // ---- sub-task kinds ----------------------------------------------------------
 
 TEST(TaskSystemSubTaskKind, KindIsTheMemberPositionNotItsNumber) {
@@ -275,9 +274,26 @@ TEST(TaskSystemNarrative, StagesUseDefaultsAndAreDoneByTheirRewardTokens) {
   EXPECT_TRUE(ConfigRules::IsStageRequirementMet(own, player));
   EXPECT_FALSE(ConfigRules::IsStageDone(own, player));  // no reward tokens: never done
 
-  EXPECT_EQ(ConfigRules::StagesForcedBy(config, {"x", "y"}), std::vector<std::string>{"courier"});
-  EXPECT_TRUE(ConfigRules::StagesForcedBy(config, {"s"}).empty());
+  EXPECT_EQ(ConfigRules::StagesForcedBy(config, {}, {"x", "y"}),
+            std::vector<std::string>{"courier"});
+  EXPECT_TRUE(ConfigRules::StagesForcedBy(config, {}, {"s"}).empty());
 }
 
+TEST(TaskSystemNarrative, ForcedStagesComeInThePayloadOrderOfTheStages) {
+  // Stages b, A, c in payload order; b and c are forced by "t", A by "u".
+  config_game::ConfigNarrativeStageTypes config;
+  for (const char* id : {"b", "A", "c"}) {
+    (*config.mutable_narrativestagetypes())[id].set_forcecompletebythistoken(
+        std::string(id) == "A" ? "u" : "t");
+  }
+  const std::vector<std::string> order{"b", "A", "c"};
+  EXPECT_EQ(ConfigRules::StagesForcedBy(config, order, {"t", "u"}),
+            (std::vector<std::string>{"b", "A", "c"}));
+  EXPECT_EQ(ConfigRules::StagesForcedBy(config, order, {"t"}),
+            (std::vector<std::string>{"b", "c"}));
+  // Without the payload's order the stages come by id.
+  EXPECT_EQ(ConfigRules::StagesForcedBy(config, {}, {"t", "u"}),
+            (std::vector<std::string>{"A", "b", "c"}));
+}
 
 }  // namespace

@@ -59,6 +59,19 @@ TEST(RewardListJson, ReadsAbsentKeysAsDefaultsAndSkipsUnknownKeys) {
   EXPECT_EQ(list.rewards(0).tokens(0).maxcount(), 0u);
 }
 
+TEST(RewardListJson, KeysMatchExactlyOrElseWithoutRegardToCase) {
+  RewardList list;
+  ASSERT_TRUE(RewardListFromJson(
+      R"({"rewards":[{"TOKENS":[{"tokenTypeId":"gems","count":3}],"chests":[{"ChestTypeID":2}]}]})",
+      list));
+  ASSERT_EQ(list.rewards_size(), 1);
+  ASSERT_EQ(list.rewards(0).tokens_size(), 1);
+  EXPECT_EQ(list.rewards(0).tokens(0).tokentypeid(), "gems");
+  EXPECT_EQ(list.rewards(0).tokens(0).count(), 3u);
+  ASSERT_EQ(list.rewards(0).chests_size(), 1);
+  EXPECT_EQ(list.rewards(0).chests(0).chesttypeid(), 2u);
+}
+
 TEST(RewardListJson, WrongKindsFailAndLeaveTheTargetAlone) {
   RewardList keep;
   keep.add_rewards()->set_rewardgrouptypeid(9);
