@@ -92,22 +92,35 @@ GoNet2Transport::~GoNet2Transport() {
     if (attempt->codec)
       attempt->codec->Close();
   }
-  std::vector<std::thread> all;
+  std::vector<Worker> all;
   {
     std::lock_guard lock(threadsLock);
     all.swap(threads);
   }
-  for (auto& t : all) {
-    if (t.get_id() == std::this_thread::get_id())
-      t.detach();
-    else if (t.joinable())
-      t.join();
+  for (auto& w : all) {
+    if (w.thread.get_id() == std::this_thread::get_id())
+      w.thread.detach();
+    else if (w.thread.joinable())
+      w.thread.join();
   }
 }
 
 void GoNet2Transport::StartThread(std::function<void()> body) {
   std::lock_guard lock(threadsLock);
-  threads.emplace_back(std::move(body));
+  // Threads of finished attempts are joined here, so reconnecting for a
+  // long time does not pile them up.
+  std::erase_if(threads, [](Worker& w) {
+    if (!w.done->load() || w.thread.get_id() == std::this_thread::get_id())
+      return false;
+    w.thread.join();
+    return true;
+  });
+  auto done = std::make_shared<std::atomic<bool>>(false);
+  threads.push_back({std::thread([run = std::move(body), done] {
+                       run();
+                       done->store(true);
+                     }),
+                     done});
 }
 
 bool GoNet2Transport::IsCurrent(const Attempt& attempt) const {

@@ -115,8 +115,12 @@ class GoNet2Transport : public IReliableUDP {
   std::shared_ptr<Attempt> current;
   std::vector<uint8_t> _token;
 
+  struct Worker {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> done;
+  };
   std::mutex threadsLock;
-  std::vector<std::thread> threads;
+  std::vector<Worker> threads;
   std::atomic<bool> disposing{false};
 };
 
