@@ -159,8 +159,10 @@ void Prefs::Save() const {
     throw PrefsError("preferences not saved to " + target +
                      ": the corrupt file there could not be moved aside");
   nlohmann::json data = nlohmann::json::object();
-  for (const auto& [key, value] : values_)
-    std::visit([&](const auto& v) { data[key] = v; }, value);
+  for (const auto& entry : values_) {
+    nlohmann::json& slot = data[entry.first];
+    std::visit([&slot](const auto& v) { slot = v; }, entry.second);
+  }
   const std::string text = data.dump(2) + "\n";
 
   std::error_code ec;

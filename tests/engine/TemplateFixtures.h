@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/AssetRef.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/FieldVisitor.h"
@@ -103,7 +105,10 @@ inline void RegisterTemplateFixtures() {
 class ContentFolder {
  public:
   explicit ContentFolder(const std::string& name)
-      : root_(std::filesystem::temp_directory_path() / ("engine_content_" + name)) {
+      // Unique per process: CTest runs the cases in parallel, and other build
+      // trees may run the same cases at the same time.
+      : root_(std::filesystem::temp_directory_path() /
+              ("engine_content_" + name + "_" + std::to_string(::getpid()))) {
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_);
   }
