@@ -217,7 +217,7 @@ void PayOneCoin(PDataGameBase& d) {
 // One simple rule: cooking pays one coin.
 class BenchLocalHandler final : public CoreGameImpl::Requests::Handlers::RequestsHandler_Local {
  public:
-  BenchLocalHandler() {
+  BenchLocalHandler() : RequestsHandler_Local(ProfileHandlersOnly{}) {
     RegisterHandler<tavrel::StartCookingRequest, tavrel::StartCookingResponse>(
         {"BenchLocalHandler", "StartCooking"}, [this](const auto&, const auto& answer) {
           PayOneCoin(WorkingBasePdata());

@@ -25,6 +25,12 @@ const T& Required(bool present, const T& part) {
 
 RequestsHandler_Local::RequestsHandler_Local() {
   RegisterProfileHandlers();
+  RegisterCookingHandlers();
+  RegisterEnvironmentHandlers();
+}
+
+RequestsHandler_Local::RequestsHandler_Local(ProfileHandlersOnly) {
+  RegisterProfileHandlers();
 }
 
 void RequestsHandler_Local::Prepare(pdata::PDataGameBase& basePdata,

@@ -56,6 +56,13 @@ class RequestsHandler_Local : public CoreGame::Requests::Handlers::RequestsHandl
   pdata::PDataGameBase& WorkingBasePdata() const;
   pdata::PDataShared& WorkingBasePdataShared() const;
 
+ protected:
+  // For tables that stand in for the rules (tests, benchmarks): only the
+  // shared-profile handlers, so a subclass can register its own rules for
+  // the game request types without meeting the real ones.
+  struct ProfileHandlersOnly {};
+  explicit RequestsHandler_Local(ProfileHandlersOnly);
+
  private:
   // ==== The shared profile (RequestsHandler_Local.cpp) ======================
   void RegisterProfileHandlers();
@@ -67,12 +74,18 @@ class RequestsHandler_Local : public CoreGame::Requests::Handlers::RequestsHandl
                        const AnswerCallback<profiles::SetRatingResponse>& answer);
 
   // ==== Cooking and the hand (RequestsHandler_Local_Cooking.cpp) ============
+  // RemoveItemFromHand, StartCooking, SkipCooking, OpenCookingSlot and
+  // SkipEnvObjCooldown, each forwarded to its rule.
+  void RegisterCookingHandlers();
 
   // ==== Tasks and sub-tasks (RequestsHandler_Local_Tasks.cpp) ===============
 
   // ==== Economy, spices, levels, events, task refresh (RequestsHandler_Local_Economy.cpp)
 
   // ==== Placed objects, production, styles (RequestsHandler_Local_Environment.cpp)
+  // PlaceEnvObj, MoveEnvObj, RemoveEnvObj, UseEnvObj, TakeSpicesWithHand,
+  // ChangeStyleEnvObjs and ChangeStyleEnvLevel.
+  void RegisterEnvironmentHandlers();
 
   pdata::PDataGameBase* workingBasePdata_ = nullptr;
   pdata::PDataShared* workingBasePdataShared_ = nullptr;

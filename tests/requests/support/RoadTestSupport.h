@@ -65,7 +65,7 @@ struct RuleRun {
 // keeps the draw as the "drawn" token (200).
 class RoadLocalHandler final : public CoreGameImpl::Requests::Handlers::RequestsHandler_Local {
  public:
-  RoadLocalHandler() {
+  RoadLocalHandler() : RequestsHandler_Local(ProfileHandlersOnly{}) {
     Register<tavrel::StartCookingRequest, tavrel::StartCookingResponse>([this] {
       pdata::PDataGameBase& d = WorkingBasePdata();
       SetToken(d, "coins", TokenCount(d, "coins") - 1);
