@@ -1,24 +1,26 @@
 #include "core/logging/LogLibRepository.h"
 
 #include <atomic>
+#include <chrono>
 #include <ctime>
 #include <typeinfo>
 
 #include <cxxabi.h>
 
-#include "engine/Clock.h"
-
 namespace CoreGame {
 namespace {
 
-// The back end's own fallback clock. The application replaces it with the
-// game clock at log set-up; tests replace it with a fixed one.
+// The back end's own clock: the wall time of the event to 100 ns, as a log
+// record carries it (the game clock has only milliseconds). Tests replace
+// it with a fixed one.
 LogTime DeviceClockNow() {
-  const std::int64_t ms = Engine::SystemClock().UtcNowMs();
-  std::time_t seconds = static_cast<std::time_t>(ms / 1000);
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  const std::int64_t ticks =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() / 100;
+  std::time_t seconds = static_cast<std::time_t>(ticks / 10000000);
   std::tm local{};
   localtime_r(&seconds, &local);
-  return LogTime{ms, static_cast<std::int32_t>(local.tm_gmtoff / 60)};
+  return LogTime::FromUtcTicks(ticks, static_cast<std::int32_t>(local.tm_gmtoff / 60));
 }
 
 thread_local std::string tlsThreadName;
