@@ -19,14 +19,8 @@ std::string ConsoleAppender::Layout(const LogEvent& event) {
   return line;
 }
 
-void ConsoleAppender::DoAppend(const LogEvent& event) {
-  std::string line = Layout(event);
-  line += '\n';
-  if (event.exceptionText) {
-    line += *event.exceptionText;
-    line += '\n';
-  }
-  out_ << line << std::flush;
+void ConsoleAppender::Append(const LogEvent& event) {
+  out_ << RenderText(event) << std::flush;
 }
 
 }  // namespace CoreGame

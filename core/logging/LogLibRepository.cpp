@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <typeinfo>
 
@@ -121,6 +122,64 @@ void LogLibRepository::ResetConfiguration() {
   }
   properties_.Clear();
   timeSource_ = nullptr;
+  configured_ = false;
+}
+
+void LogLibRepository::Shutdown() {
+  std::vector<std::shared_ptr<ILogAppender>> appenders;
+  {
+    std::scoped_lock lock(loggersMutex_, mutex_);
+    auto take = [&appenders](LogLibLogger& logger) {
+      for (auto& a : logger.appenders_)
+        appenders.push_back(std::move(a));
+      logger.appenders_.clear();
+    };
+    take(*root_);
+    for (auto& [name, logger] : loggers_)
+      take(*logger);
+  }
+  for (auto& appender : appenders) {
+    try {
+      appender->Close();
+    } catch (const std::exception& e) {
+      InternalLog(std::string("closing an appender failed: ") + e.what());
+    } catch (...) {
+    }
+  }
+}
+
+namespace {
+
+std::mutex& InternalLogMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+LogLibRepository::InternalLogHandler& InternalHandler() {
+  static LogLibRepository::InternalLogHandler handler;
+  return handler;
+}
+
+}  // namespace
+
+void LogLibRepository::InternalLog(std::string_view line) noexcept {
+  try {
+    std::lock_guard lock(InternalLogMutex());
+    if (InternalHandler()) {
+      InternalHandler()(line);
+    } else {
+      std::string text = "log: ";
+      text += line;
+      text += '\n';
+      std::fputs(text.c_str(), stderr);
+    }
+  } catch (...) {
+  }
+}
+
+void LogLibRepository::SetInternalLogHandler(InternalLogHandler handler) {
+  std::lock_guard lock(InternalLogMutex());
+  InternalHandler() = std::move(handler);
 }
 
 void LogLibRepository::Deliver(LogLibLogger& logger,
@@ -146,8 +205,11 @@ void LogLibRepository::Deliver(LogLibLogger& logger,
       for (const auto& appender : l->appenders_) {
         try {
           appender->DoAppend(event);
-        } catch (...) {
+        } catch (const std::exception& e) {
           // A broken appender must not break the code that logs.
+          InternalLog(std::string("an appender failed: ") + e.what());
+        } catch (...) {
+          InternalLog("an appender failed");
         }
       }
     }
