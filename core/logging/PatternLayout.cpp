@@ -154,11 +154,4 @@ void PatternLayout::Format(std::string& out, const LogEvent& event) const {
   }
 }
 
-void SimpleLayout::Format(std::string& out, const LogEvent& event) const {
-  out += LevelName(event.level);
-  out += " - ";
-  event.message.RenderTo(out);
-  out += '\n';
-}
-
 }  // namespace CoreGame

@@ -54,10 +54,4 @@ class PatternLayout : public ILogLayout {
   bool hasException_ = false;
 };
 
-// SimpleLayout: "LEVEL - message" and a line break.
-class SimpleLayout : public ILogLayout {
- public:
-  void Format(std::string& out, const LogEvent& event) const override;
-};
-
 }  // namespace CoreGame

@@ -11,6 +11,8 @@
 #include "core/logging/FileAppender.h"
 #include "core/logging/LogLibRepository.h"
 #include "core/logging/PatternLayout.h"
+#include "core/logging/RollingFileAppender.h"
+#include "core/logging/SimpleLayout.h"
 #include "core/logging/UdpAppender.h"
 
 namespace CoreGame {

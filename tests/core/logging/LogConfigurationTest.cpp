@@ -14,6 +14,7 @@
 #include "core/logging/LogLibRepository.h"
 #include "core/logging/LogManager.h"
 #include "core/logging/PatternLayout.h"
+#include "core/logging/RollingFileAppender.h"
 #include "core/logging/UdpAppender.h"
 #include "core/logging/XmlConfigurator.h"
 
