@@ -538,11 +538,85 @@ class HandlersUtils {
   static bool TryOpenSpicesBox(pdata::PDataGameBase& basePdata);
 
   // ==== Task generation (HandlersUtils_TaskGeneration.cpp) ==================
-
-  // ==== Sub-task and order creation (HandlersUtils_SubTaskCreation.cpp) =====
+  // Server-role rules: they run in the offline fake server (and in the local
+  // opening of an event), on the rule clock, drawing from Rnd().
 
   // Pool task entries, or the candidates of an energy-queue position.
   using TasksEntries = std::span<const config_game::TasksEntry* const>;
+
+  // A task container as generation sees it: the one the document holds
+  // (null while absent) and how to create it there once generation first
+  // needs it, so an untouched absent container stays absent.
+  struct TaskSystemSlot {
+    pdata::TaskSystemProgress* Current = nullptr;
+    std::function<pdata::TaskSystemProgress&()> Create;
+    pdata::TaskSystemProgress& Ensure();
+  };
+  // The container of a TaskContainerType in the document; the value Groups
+  // and values naming no container raise NotImplementedException.
+  static TaskSystemSlot TaskSystemSlotOf(uint32_t taskContainerType,
+                                         pdata::PDataGameBase& basePdata);
+
+  // Runs the generator's entries over the pool (nothing for a null
+  // generator or pool) and returns the container (null while it stays
+  // absent). A missing group, group entry or template raises the lookup
+  // error "Element with {0} not found."; the tasks made before it stay.
+  static pdata::TaskSystemProgress* GenerateTasks(
+      TaskSystemSlot taskSystemProgress,
+      const config_game::TaskSystemGenerator* taskGenerator,
+      const config_game::TaskSystemPool* taskPool,
+      pdata::TaskSourceType sourceType,
+      pdata::PDataGameBase& basePdata);
+  // One task drawn from `tasks` by BalanceValue, topped up with sub-tasks of
+  // further entries, timed by the template (none: no expiry), appended to
+  // `taskProgresses` and returned. A draw that finds no entry raises
+  // InvalidOperationException.
+  static pdata::TaskProgressEntry& GenerateTask(
+      uint32_t invId,
+      const config_game::TaskTemplateType* staticDataTemplate,
+      uint32_t startTime,
+      pdata::TasksProgress& taskProgresses,
+      TasksEntries tasks,
+      std::string_view taskGroupTypeId,
+      const config_game::TaskSystem_Group& groupStaticData,
+      pdata::TaskSourceType sourceType,
+      bool isAutoComplete,
+      bool isAccept,
+      bool isUseEatTimeFromTemplate,
+      pdata::PDataGameBase& basePdata);
+  // A task in no list yet. Its reward is a copy of `reward` with one of its
+  // OneOf tokens kept; SkipPrice stays unset.
+  static pdata::TaskProgressEntry CreateTask(uint32_t invId,
+                                             const config_game::TasksEntry& staticDataTask,
+                                             std::string_view groupTypeId,
+                                             pdata::TaskSourceType sourceType,
+                                             bool isAutoComplete,
+                                             bool isAccept,
+                                             pdata::PDataGameBase& basePdata);
+  static pdata::TaskProgressEntry CreateTask(
+      uint32_t invId,
+      const google::protobuf::RepeatedPtrField<config_game::SubTask>& subTasks,
+      const config_game::Reward* reward,
+      const config_game::Price* acceptPrice,
+      std::string_view groupTypeId,
+      pdata::TaskSourceType sourceType,
+      bool isAutoComplete,
+      bool isAccept,
+      pdata::PDataGameBase& basePdata);
+  // The first pool entry serving the group and entry; null for none or a
+  // null pool.
+  static const config_game::TaskSystemPool_EntryData* TryFindTasksPool(
+      const config_game::TaskSystemPool* taskSystemPool,
+      std::string_view groupTypeId,
+      std::string_view entryTypeId);
+  // NullReferenceException "Not found tasks pool. GroupTypeId: '{0}',
+  // EntryTypeId: '{1}'." for none.
+  static const config_game::TaskSystemPool_EntryData& FindTasksPool(
+      const config_game::TaskSystemPool* taskSystemPool,
+      std::string_view groupTypeId,
+      std::string_view entryTypeId);
+
+  // ==== Sub-task and order creation (HandlersUtils_SubTaskCreation.cpp) =====
 
   // A config sub-task without a kind raises NotImplementedException "None".
   static pdata::SubTaskProgressEntry CreateSubTask(const config_game::SubTask& staticDataSubTask,

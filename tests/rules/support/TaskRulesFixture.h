@@ -131,6 +131,10 @@ class TaskRulesFixture : public RulesFixture {
     words->Add(literal);
   }
 
+  static HandlersUtils::TaskSystemSlot Slot(pdata::TaskSystemProgress& progress) {
+    return {&progress, nullptr};
+  }
+
   static std::vector<const cg::TasksEntry*> Entries(
       const google::protobuf::RepeatedPtrField<cg::TasksEntry>& list) {
     std::vector<const cg::TasksEntry*> entries;
