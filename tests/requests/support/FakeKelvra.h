@@ -368,6 +368,14 @@ class FakeSessionService final : public KelvraLib::ISession {
 
 class FakeKelvra final : public CoreGame::NetTransports::Impl::Kelvra::IKelvra {
  public:
+  // `lifeJournal` (may be null) hears "destroyed" when the facade goes.
+  explicit FakeKelvra(std::vector<std::string>* lifeJournal = nullptr)
+      : lifeJournal_(lifeJournal) {}
+  ~FakeKelvra() override {
+    if (lifeJournal_)
+      lifeJournal_->push_back("destroyed");
+  }
+
   FakeTavrelService tavrel;
   FakeProfileService profiles;
   FakeConfigService configs;
@@ -420,9 +428,14 @@ class FakeKelvra final : public CoreGame::NetTransports::Impl::Kelvra::IKelvra {
   }
   void Dispose() override {
     journal.push_back("Dispose");
+    if (lifeJournal_)
+      lifeJournal_->push_back("Dispose");
     disposed = true;
     started = false;
   }
+
+ private:
+  std::vector<std::string>* lifeJournal_;
 };
 
 }  // namespace RequestsTest
