@@ -201,6 +201,27 @@ class HandlersUtils {
   }
 
   // ==== Task actions (HandlersUtils_TaskActions.cpp) ========================
+  // The player's actions on a whole task. A request address whose task list
+  // is missing makes skip and complete raise NullReferenceException (remove
+  // refuses); a missing group config raises the lookup error when accepting.
+
+  // The group's limit of accepted tasks (over every container), then the
+  // task's AcceptedPrice (none: cannot be accepted), paid.
+  static bool TryAcceptTask(std::string_view tasksGroupTypeId,
+                            pdata::TaskProgressEntry& taskProgressEntry,
+                            pdata::PDataGameBase& basePdata);
+  // Pays the task's SkipPrice (none: refused) and completes it without its
+  // reward.
+  static bool TrySkipTask(const tavrel::BaseTaskRequest& baseRequest,
+                          pdata::PDataGameBase& basePdata);
+  // Pays the group's RemovePrice where removal is allowed; the task ends
+  // now and its dishes are cleaned up.
+  static bool TryRemoveTask(const tavrel::BaseTaskRequest& baseRequest,
+                            pdata::PDataGameBase& basePdata);
+  // An accepted task whose sub-tasks are done (optional ones and Empty ones
+  // aside, one Empty done if it has any) is completed and rewarded.
+  static bool TryCompleteTask(const tavrel::BaseTaskRequest& baseRequest,
+                              pdata::PDataGameBase& basePdata);
 
   // ==== Sub-tasks and orders (HandlersUtils_SubTasks.cpp) ===================
 
