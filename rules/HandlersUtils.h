@@ -224,6 +224,16 @@ class HandlersUtils {
                               pdata::PDataGameBase& basePdata);
 
   // ==== Sub-tasks and orders (HandlersUtils_SubTasks.cpp) ===================
+  // Serving dishes to orders, completing and skipping sub-tasks. A kind value
+  // of 23 or more raises NotSupportedException.
+
+  static bool TrySatisfySubTask(const tavrel::CompleteSubTaskRequest& request,
+                                pdata::PDataGameBase& basePdata);
+  // A wait's skip price shrinks with the time left the request gives: per
+  // token max(1, ceil(remaining / length x count)) in double precision,
+  // keeping the price's simple-token gate.
+  static bool TrySkipSubTask(const tavrel::SkipSubTaskRequest& request,
+                             pdata::PDataGameBase& basePdata);
 
   // ==== Levels and level-up rewards (HandlersUtils_Levels.cpp) ==============
 
