@@ -12,6 +12,16 @@ if(GAME_SANITIZE)
   add_compile_options(${GAME_SANITIZER_FLAGS})
   add_link_options(${GAME_SANITIZER_FLAGS})
 endif()
+# libFuzzer: coverage and both sanitizers on every library; the fuzz targets
+# themselves link the fuzzer's main (fuzz/CMakeLists.txt).
+if(GAME_BUILD_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "GAME_BUILD_FUZZ needs clang (libFuzzer); use the preset fuzz")
+  endif()
+  set(GAME_FUZZ_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=fuzzer-no-link ${GAME_FUZZ_SANITIZERS})
+  add_link_options(${GAME_FUZZ_SANITIZERS})
+endif()
 add_compile_options(${GAME_COMMON_FLAGS})
 
 # Include roots. A layer's sources and tests see only a folder of links to

@@ -81,6 +81,13 @@ class NotSupportedException : public Exception {
   explicit NotSupportedException(const std::string& message) : Exception(message) {}
 };
 
+// Logged in place of a thrown value that is no std::exception, which has no
+// text of its own: always "Unknown exception.".
+class UnknownException : public Exception {
+ public:
+  UnknownException() : Exception("Unknown exception.") {}
+};
+
 // An operation is not valid in the object's current state.
 class InvalidOperationException : public Exception {
  public:

@@ -1,100 +1,11 @@
 #include "engine/Collider.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/FieldVisitor.h"
-#include "engine/Transform.h"
 
 namespace Engine {
 
 void Collider::Describe(FieldVisitor& visitor) {
   visitor.Field("isTrigger", isTrigger_);
-}
-
-void BoxCollider::Describe(FieldVisitor& visitor) {
-  Collider::Describe(visitor);
-  visitor.Field("center", center_);
-  visitor.Field("size", size_);
-}
-
-void SphereCollider::Describe(FieldVisitor& visitor) {
-  Collider::Describe(visitor);
-  visitor.Field("center", center_);
-  visitor.Field("radius", radius_);
-}
-
-bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
-  const glm::mat4 toWorld = GetTransform().LocalToWorldMatrix();
-  const glm::mat4 toLocal = glm::inverse(toWorld);
-  // In local space the direction is not unit length, but the ray parameter
-  // t still measures world distance along the unit world direction.
-  const glm::vec3 o = glm::vec3(toLocal * glm::vec4(ray.origin, 1.0f));
-  const glm::vec3 d = glm::vec3(toLocal * glm::vec4(ray.direction, 0.0f));
-  const glm::vec3 lo = center_ - glm::abs(size_) * 0.5f;
-  const glm::vec3 hi = center_ + glm::abs(size_) * 0.5f;
-  float tNear = -INFINITY, tFar = INFINITY;
-  int axis = -1;
-  float sign = 0.0f;
-  for (int i = 0; i < 3; ++i) {
-    if (std::fabs(d[i]) < 1e-12f) {
-      if (o[i] < lo[i] || o[i] > hi[i])
-        return false;
-      continue;
-    }
-    float t1 = (lo[i] - o[i]) / d[i];
-    float t2 = (hi[i] - o[i]) / d[i];
-    float s = -1.0f;  // entering through the low face
-    if (t1 > t2) {
-      std::swap(t1, t2);
-      s = 1.0f;
-    }
-    if (t1 > tNear) {
-      tNear = t1;
-      axis = i;
-      sign = s;
-    }
-    tFar = std::min(tFar, t2);
-    if (tNear > tFar)
-      return false;
-  }
-  if (axis < 0 || tNear < 0.0f || tNear > maxDistance)
-    return false;
-  glm::vec3 localNormal(0.0f);
-  localNormal[axis] = sign;
-  const glm::mat3 normalMatrix = glm::transpose(glm::mat3(toLocal));
-  hit = RaycastHit{};
-  hit.distance = tNear;
-  hit.point = ray.GetPoint(tNear);
-  hit.normal = glm::normalize(normalMatrix * localNormal);
-  hit.collider = const_cast<BoxCollider*>(this);
-  return true;
-}
-
-bool SphereCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
-  const Transform& t = GetTransform();
-  const glm::vec3 center = t.TransformPoint(center_);
-  const glm::vec3 s = glm::abs(t.LossyScale());
-  const float radius = std::fabs(radius_) * std::max({s.x, s.y, s.z});
-  const glm::vec3 m = ray.origin - center;
-  const float b = glm::dot(m, ray.direction);
-  const float c = glm::dot(m, m) - radius * radius;
-  if (c <= 0.0f)
-    return false;  // starts inside (or on) the sphere
-  if (b > 0.0f)
-    return false;  // pointing away
-  const float disc = b * b - c;
-  if (disc < 0.0f)
-    return false;
-  const float dist = -b - std::sqrt(disc);
-  if (dist < 0.0f || dist > maxDistance)
-    return false;
-  hit = RaycastHit{};
-  hit.distance = dist;
-  hit.point = ray.GetPoint(dist);
-  hit.normal = glm::normalize(hit.point - center);
-  hit.collider = const_cast<SphereCollider*>(this);
-  return true;
 }
 
 }  // namespace Engine

@@ -4,11 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <ctime>
-#include <thread>
 #include <utility>
-
-#include <sys/utsname.h>
-#include <unistd.h>
 
 #include "engine/Clock.h"
 #include "engine/Random.h"
@@ -112,15 +108,6 @@ std::string Lower(std::string_view text) {
   return out;
 }
 
-SystemLanguage LanguageFromEnvironment() {
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(name);
-    if (value != nullptr && *value != '\0')
-      return SystemLanguageFromLocale(value);
-  }
-  return SystemLanguage::Unknown;
-}
-
 }  // namespace
 
 std::string_view SystemLanguageName(SystemLanguage language) {
@@ -143,24 +130,6 @@ SystemLanguage SystemLanguageFromLocale(std::string_view locale) {
     if (entry.code == code)
       return entry.language;
   return SystemLanguage::Unknown;
-}
-
-DeviceInfo DeviceInfo::FromSystem() {
-  DeviceInfo info;
-  info.systemLanguage = LanguageFromEnvironment();
-  struct utsname names {};
-  if (::uname(&names) == 0) {
-    info.operatingSystem = std::string(names.sysname) + " " + names.release;
-    info.processorType = names.machine;
-  }
-  const unsigned cores = std::thread::hardware_concurrency();
-  info.processorCount = cores > 0 ? static_cast<int32_t>(cores) : 1;
-  const long pages = ::sysconf(_SC_PHYS_PAGES);
-  const long pageSize = ::sysconf(_SC_PAGE_SIZE);
-  if (pages > 0 && pageSize > 0)
-    info.systemMemorySize =
-        static_cast<int32_t>(static_cast<int64_t>(pages) * pageSize / (1024 * 1024));
-  return info;
 }
 
 void Device::Configure(DeviceInfo info) {

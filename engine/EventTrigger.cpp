@@ -6,13 +6,6 @@
 
 namespace Engine {
 
-void TriggerEvent::Invoke(BaseEventData& data) const {
-  const auto callbacks = callbacks_;
-  for (const auto& cb : callbacks)
-    if (cb)
-      cb(data);
-}
-
 EventTrigger::Entry& EventTrigger::AddEntry(EventTriggerType eventID) {
   entries_.push_back(std::make_unique<Entry>());
   entries_.back()->eventID = eventID;

@@ -68,8 +68,14 @@ class TriggerEvent {
   void AddListener(Callback callback) { callbacks_.push_back(std::move(callback)); }
   void RemoveAllListeners() { callbacks_.clear(); }
   size_t ListenerCount() const { return callbacks_.size(); }
-  // Calls every listener in order; errors reach the caller.
-  void Invoke(BaseEventData& data) const;
+  // Calls every listener in order over a copy of the list (a listener may
+  // add or remove listeners); errors reach the caller.
+  void Invoke(BaseEventData& data) const {
+    const auto callbacks = callbacks_;
+    for (const auto& cb : callbacks)
+      if (cb)
+        cb(data);
+  }
 
  private:
   friend class EventTrigger;

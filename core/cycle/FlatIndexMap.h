@@ -55,6 +55,22 @@ class FlatIndexMap {
     return true;
   }
 
+  // Inserts only a new key; a present key keeps its value. Returns true when
+  // the key was new.
+  bool TryInsert(Key key, uint32_t value) {
+    if ((size_ + 1) * 4 > slots_.size() * 3)
+      Grow();
+    size_t i = Home(key);
+    while (Used(i)) {
+      if (slots_[i].key == key)
+        return false;
+      i = (i + 1) & mask_;
+    }
+    slots_[i] = Slot{key, value, generation_};
+    ++size_;
+    return true;
+  }
+
   // Returns true when the key was present.
   bool Erase(Key key) {
     if (size_ == 0)

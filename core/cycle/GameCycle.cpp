@@ -39,9 +39,7 @@ void GameCycle::UnregisterObject(const IGameCycleUniqueObject& obj) {
   // Id 0 was never handed out; queuing it would drop nothing anyway.
   if (id == 0)
     return;
-  if (objectsToDisposeIndex.Insert(id, static_cast<uint32_t>(objectsToDispose.size()))) {
-    objectsToDispose.push_back(id);
-  }
+  objectsToDispose.PushBackNew(id);
 }
 
 GameCycle::UpdatableRef GameCycle::MakeRef(IGameCycleUpdatable& obj, bool requireToken) {
@@ -78,8 +76,8 @@ void GameCycle::RemoveObjectToUpdateWeak(const IGameCycleUpdatable& obj) {
 }
 
 void GameCycle::AddChangedItem(IGameCycleChangableItem& item) {
-  uint32_t pos = changedToAddIndex.Find(&item);
-  if (pos != FlatIndexMap<const IGameCycleChangableItem*>::npos) {
+  uint32_t pos = changedToAdd.Find(&item);
+  if (pos != changedToAdd.npos) {
     ItemRef& queued = changedToAdd[pos];
     // A live entry at this address is this very item: already queued.
     if (queued.IsAlive())
@@ -95,98 +93,41 @@ void GameCycle::AddChangedItem(IGameCycleChangableItem& item) {
   const Engine::LifeToken* token = item.GameCycleLifeToken();
   if (!token)
     throw ArgumentException("A changeable item needs a life token.", "item");
-  changedToAddIndex.Insert(&item, static_cast<uint32_t>(changedToAdd.size()));
-  changedToAdd.push_back(ItemRef{&item, token->State()});
+  changedToAdd.PushBackNew(ItemRef{&item, token->State()});
 }
 
 // --- tables ---------------------------------------------------------------
 
 void GameCycle::UpdatableTable::QueueAdd(UpdatableRef ref) {
-  uint32_t pos = toRemoveIndex.Find(ref.id);
-  if (pos != FlatIndexMap<uint32_t>::npos) {
-    // A pending removal is cancelled: the updatable stays where it is.
-    toRemoveIndex.Erase(ref.id);
-    uint32_t last = static_cast<uint32_t>(toRemove.size() - 1);
-    if (pos != last) {
-      toRemove[pos] = toRemove[last];
-      toRemoveIndex.Insert(toRemove[pos], pos);
-    }
-    toRemove.pop_back();
+  // A pending removal is cancelled: the updatable stays where it is.
+  if (toRemove.SwapErase(ref.id))
     return;
-  }
-  uint32_t queuedPos = toAddIndex.Find(ref.id);
-  if (queuedPos != FlatIndexMap<uint32_t>::npos) {
-    toAdd[queuedPos] = std::move(ref);
-    return;
-  }
-  toAddIndex.Insert(ref.id, static_cast<uint32_t>(toAdd.size()));
-  toAdd.push_back(std::move(ref));
+  toAdd.Upsert(std::move(ref));
 }
 
 void GameCycle::UpdatableTable::QueueRemove(uint32_t id) {
-  uint32_t pos = toAddIndex.Find(id);
-  if (pos != FlatIndexMap<uint32_t>::npos) {
-    // A pending addition is cancelled: the updatable is never ticked.
-    toAddIndex.Erase(id);
-    uint32_t last = static_cast<uint32_t>(toAdd.size() - 1);
-    if (pos != last) {
-      toAdd[pos] = std::move(toAdd[last]);
-      toAddIndex.Insert(toAdd[pos].id, pos);
-    }
-    toAdd.pop_back();
+  // A pending addition is cancelled: the updatable is never ticked.
+  if (toAdd.SwapErase(id))
     return;
-  }
-  if (toRemoveIndex.Insert(id, static_cast<uint32_t>(toRemove.size())))
-    toRemove.push_back(id);
+  toRemove.PushBackNew(id);
 }
 
 void GameCycle::UpdatableTable::ApplyQueues() {
   if (!toRemove.empty()) {
-    for (uint32_t id : toRemove) {
-      uint32_t pos = index.Find(id);
-      if (pos == FlatIndexMap<uint32_t>::npos)
-        continue;
-      index.Erase(id);
-      uint32_t last = static_cast<uint32_t>(entries.size() - 1);
-      if (pos != last) {
-        entries[pos] = std::move(entries[last]);
-        index.Insert(entries[pos].id, pos);
-      }
-      entries.pop_back();
-    }
-    toRemove.clear();
-    toRemoveIndex.Clear();
+    for (uint32_t id : toRemove)
+      entries.SwapErase(id);
+    toRemove.Clear();
   }
   if (!toAdd.empty()) {
-    for (auto& ref : toAdd) {
-      uint32_t pos = index.Find(ref.id);
-      if (pos != FlatIndexMap<uint32_t>::npos) {
-        // Already in the table: keep one entry, with the newest reference.
-        entries[pos] = std::move(ref);
-        continue;
-      }
-      index.Insert(ref.id, static_cast<uint32_t>(entries.size()));
-      entries.push_back(std::move(ref));
-    }
-    toAdd.clear();
-    toAddIndex.Clear();
+    // Already in the table: keep one entry, with the newest reference.
+    for (auto& ref : toAdd)
+      entries.Upsert(std::move(ref));
+    toAdd.Clear();
   }
 }
 
 void GameCycle::UpdatableTable::DropDead() {
-  size_t out = 0;
-  for (size_t i = 0; i < entries.size(); ++i) {
-    if (!entries[i].IsAlive()) {
-      index.Erase(entries[i].id);
-      continue;
-    }
-    if (out != i) {
-      entries[out] = std::move(entries[i]);
-      index.Insert(entries[out].id, static_cast<uint32_t>(out));
-    }
-    ++out;
-  }
-  entries.resize(out);
+  entries.EraseIf([](const UpdatableRef& ref) { return !ref.IsAlive(); });
 }
 
 // --- tick -----------------------------------------------------------------
@@ -243,11 +184,8 @@ void GameCycle::RunPass() {
   // 1. Grouping. The queue is swapped out so that changes raised by this
   // pass's events collect, in the emptied queue, for the next pass.
   if (!changedToAdd.empty()) {
-    passItems.swap(changedToAdd);
-    changedToAdd.clear();
-    // Both buffers take turns as the queue: keep them the same size.
-    changedToAdd.reserve(passItems.capacity());
-    changedToAddIndex.Clear();
+    // Both buffers take turns as the queue and keep one size.
+    changedToAdd.SwapOut(passItems);
 
     constexpr uint32_t kDead = UINT32_MAX;
     constexpr uint32_t kOwnerless = UINT32_MAX - 1;
@@ -257,8 +195,8 @@ void GameCycle::RunPass() {
       if (ref.IsAlive()) {
         ownerPos = kOwnerless;
         if (IGameCycleChangedObject* owner = ref.item->GameCicleParent()) {
-          uint32_t found = ownerIndex.Find(owner);
-          if (found != FlatIndexMap<const IGameCycleChangedObject*>::npos) {
+          uint32_t found = orderlyChangedEntries.Find(owner);
+          if (found != orderlyChangedEntries.npos) {
             // Nothing ran since the entry was made: the owner is still alive.
             ownerPos = found;
           } else {
@@ -266,13 +204,12 @@ void GameCycle::RunPass() {
             // An owner already destroyed counts as none.
             if (!token || token->IsAlive()) {
               ownerPos = static_cast<uint32_t>(orderlyChangedEntries.size());
-              ownerIndex.Insert(owner, ownerPos);
               ChangedPropertiesEntry entry;
               entry.ChangedObj = owner;
               if (token)
                 entry.life = token->State();
               entry.id = owner->GetGameCycleUniqueId();
-              orderlyChangedEntries.push_back(std::move(entry));
+              orderlyChangedEntries.PushBackNew(std::move(entry));
             }
           }
           if (ownerPos != kOwnerless)
@@ -306,11 +243,10 @@ void GameCycle::RunPass() {
   // 2. Disposal of owners unregistered since the last pass.
   if (!objectsToDispose.empty()) {
     for (auto& entry : orderlyChangedEntries) {
-      if (entry.id != 0 && objectsToDisposeIndex.Contains(entry.id))
+      if (entry.id != 0 && objectsToDispose.Contains(entry.id))
         entry.disposed = true;
     }
-    objectsToDispose.clear();
-    objectsToDisposeIndex.Clear();
+    objectsToDispose.Clear();
   }
 
   // 3. Owners' events, each owner before its items. Indexing, not iterators:
@@ -354,8 +290,7 @@ void GameCycle::RunPass() {
         Guarded("Error in disposing process.", [item] { item->UpdateDisposing(); });
       }
     }
-    orderlyChangedEntries.clear();
-    ownerIndex.Clear();
+    orderlyChangedEntries.Clear();
     changedItems.clear();
   }
 

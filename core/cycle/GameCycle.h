@@ -49,10 +49,10 @@
 #include <memory>
 #include <vector>
 
-#include "core/cycle/FlatIndexMap.h"
 #include "core/cycle/IGameCycleChangableItem.h"
 #include "core/cycle/IGameCycleChangedObject.h"
 #include "core/cycle/IGameCycleUpdatable.h"
+#include "core/cycle/IndexedVector.h"
 #include "engine/LifeToken.h"
 
 namespace CoreGame {
@@ -114,12 +114,18 @@ class GameCycle {
     std::shared_ptr<const Engine::LifeState> life;  // null: trusted
     uint32_t id = 0;
     bool IsAlive() const { return !life || life->alive; }
+    struct Id {
+      uint32_t operator()(const UpdatableRef& ref) const { return ref.id; }
+    };
   };
 
   struct ItemRef {
     IGameCycleChangableItem* item = nullptr;
     std::shared_ptr<const Engine::LifeState> life;
     bool IsAlive() const { return !life || life->alive; }
+    struct Item {
+      const IGameCycleChangableItem* operator()(const ItemRef& ref) const { return ref.item; }
+    };
   };
 
   // One per owner per pass; its items are ChangedItems[first, first + count).
@@ -131,16 +137,18 @@ class GameCycle {
     uint32_t count = 0;
     bool disposed = false;
     bool IsAlive() const { return !life || life->alive; }
+    struct Owner {
+      const IGameCycleChangedObject* operator()(const ChangedPropertiesEntry& entry) const {
+        return entry.ChangedObj;
+      }
+    };
   };
 
   // A table of updatables with its two queues.
   struct UpdatableTable {
-    std::vector<UpdatableRef> entries;
-    FlatIndexMap<uint32_t> index;  // id -> position in entries
-    std::vector<uint32_t> toRemove;
-    FlatIndexMap<uint32_t> toRemoveIndex;  // id -> position in toRemove
-    std::vector<UpdatableRef> toAdd;
-    FlatIndexMap<uint32_t> toAddIndex;  // id -> position in toAdd
+    IndexedVector<uint32_t, UpdatableRef, UpdatableRef::Id> entries;  // by id
+    IndexedVector<uint32_t, uint32_t> toRemove;                       // ids
+    IndexedVector<uint32_t, UpdatableRef, UpdatableRef::Id> toAdd;    // by id
 
     void QueueAdd(UpdatableRef ref);
     void QueueRemove(uint32_t id);
@@ -160,16 +168,16 @@ class GameCycle {
 
   // orderlyChangedEntries: owners of the current pass in order of first add,
   // their items grouped in ChangedItems.
-  std::vector<ChangedPropertiesEntry> orderlyChangedEntries;
-  FlatIndexMap<const IGameCycleChangedObject*> ownerIndex;
+  IndexedVector<const IGameCycleChangedObject*,
+                ChangedPropertiesEntry,
+                ChangedPropertiesEntry::Owner>
+      orderlyChangedEntries;
   std::vector<ItemRef> changedItems;
   std::vector<ItemRef> otherChangedEntries;
 
-  std::vector<uint32_t> objectsToDispose;
-  FlatIndexMap<uint32_t> objectsToDisposeIndex;
+  IndexedVector<uint32_t, uint32_t> objectsToDispose;  // ids
 
-  std::vector<ItemRef> changedToAdd;
-  FlatIndexMap<const IGameCycleChangableItem*> changedToAddIndex;
+  IndexedVector<const IGameCycleChangableItem*, ItemRef, ItemRef::Item> changedToAdd;
 
   // Scratch of one pass's grouping, kept to reuse its storage.
   std::vector<ItemRef> passItems;

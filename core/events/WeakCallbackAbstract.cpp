@@ -1,19 +1,12 @@
 #include "core/events/WeakCallbackAbstract.h"
 
-#include <stdexcept>
+#include <exception>
 
+#include "core/Exceptions.h"
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/logging/LogManager.h"
 
 namespace CoreGame {
-namespace {
-
-class UnknownCallbackError : public std::exception {
- public:
-  const char* what() const noexcept override { return "Unknown exception."; }
-};
-
-}  // namespace
 
 ILog& WeakCallbackAbstract::Log() {
   static const std::unique_ptr<ILog> log = LogManager::GetLogger("WeakDelegate");
@@ -26,7 +19,7 @@ void WeakCallbackAbstract::LogCurrentException() noexcept {
   } catch (const std::exception& e) {
     Log().Error("Was exception in callback.", e);
   } catch (...) {
-    Log().Error("Was exception in callback.", UnknownCallbackError());
+    Log().Error("Was exception in callback.", UnknownException());
   }
 }
 

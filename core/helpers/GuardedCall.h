@@ -1,10 +1,11 @@
 #pragma once
 // Runs one call of listener or lifecycle code: an exception is logged at
-// error level with the fixed message and the error attached, then swallowed,
-// so the surrounding walk goes on.
+// error level with the fixed message and the error attached (a thrown value
+// that is no std::exception as UnknownException), then swallowed, so the
+// surrounding walk goes on.
 #include <exception>
-#include <stdexcept>
 
+#include "core/Exceptions.h"
 #include "core/logging/ILog.h"
 
 namespace CoreGame {
@@ -16,7 +17,7 @@ void GuardedCall(ILog& log, const char* message, F&& call) {
   } catch (const std::exception& e) {
     log.Error(message, e);
   } catch (...) {
-    log.Error(message, std::runtime_error("unknown exception"));
+    log.Error(message, UnknownException());
   }
 }
 

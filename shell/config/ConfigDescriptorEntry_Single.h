@@ -4,11 +4,13 @@
 //
 // ParseSubItems parses the buffer as TConfigType (bytes that do not parse
 // raise CoreGame::Exception, unlogged) and sets the chosen member of the
-// accessor to it, replacing what it held. Earlier values stay alive for the
-// entry's life, so a reader's pointer never dangles. Add is refused with
+// accessor to it, replacing what it held. Values live on the accessor's
+// arena, so an earlier value's reader never dangles. Add is refused with
 // NotImplementedException: such an id feeds nothing else.
 #include <memory>
 #include <vector>
+
+#include <google/protobuf/arena.h>
 
 #include "core/Exceptions.h"
 #include "core/helpers/ReflectionUtils.h"
@@ -23,30 +25,30 @@ class ConfigDescriptorEntry_Single final : public ConfigDescriptorsEntryBaseImpl
 
   ConfigDescriptorEntry_Single(std::string configName,
                                TAccessorType& accessorInstance,
-                               std::unique_ptr<Member> member)
+                               std::unique_ptr<Member> member,
+                               google::protobuf::Arena* messagesArena)
       : ConfigDescriptorsEntryBaseImpl<TConfigType>(std::move(configName)),
         accessor(accessorInstance),
-        memberControl(std::move(member)) {}
+        memberControl(std::move(member)),
+        arena(messagesArena) {}
 
   void Add(std::unique_ptr<IConfigDescriptor>) override {
     throw CoreGame::NotImplementedException();
   }
 
   void ParseSubItems(std::string_view buffer) override {
-    auto value = std::make_unique<TConfigType>();
+    auto* value = google::protobuf::Arena::CreateMessage<TConfigType>(arena);
     if (!value->ParseFromArray(buffer.data(), static_cast<int>(buffer.size()))) {
       throw CoreGame::Exception("Config '" + this->ConfigName() + "' is no valid " +
                                 TConfigType::descriptor()->full_name() + " payload.");
     }
-    const TConfigType* parsed = value.get();
-    values.push_back(std::move(value));
-    memberControl->SetValue(accessor, parsed);
+    memberControl->SetValue(accessor, value);
   }
 
  private:
   TAccessorType& accessor;
   std::unique_ptr<Member> memberControl;
-  std::vector<std::unique_ptr<TConfigType>> values;
+  google::protobuf::Arena* arena;
 };
 
 }  // namespace CoreGameImpl

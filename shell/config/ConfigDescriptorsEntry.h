@@ -9,11 +9,13 @@
 //   3. a descriptor's error (a duplicate key) is logged at fatal level as
 //      "Error in parsing binary stream data for config '<name>'." and raised
 //      again; the descriptors after it do not run.
-// Every parsed message is kept for the entry's life: the accessor's tables
-// point into it.
+// Every parsed message lives on the accessor's arena, as long as the
+// accessor: its tables point into them.
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <google/protobuf/arena.h>
 
 #include "core/Exceptions.h"
 #include "core/text/CompositeFormatter.h"
@@ -26,7 +28,8 @@ class ConfigDescriptorsEntry final : public ConfigDescriptorsEntryBaseImpl<TColl
   using Base = ConfigDescriptorsEntryBaseImpl<TCollectionHolder>;
 
  public:
-  using Base::Base;
+  ConfigDescriptorsEntry(std::string configName, google::protobuf::Arena* messagesArena)
+      : Base(std::move(configName)), arena(messagesArena) {}
 
   // A descriptor of another container type is an InvalidCastException.
   void Add(std::unique_ptr<IConfigDescriptor> descritor) override {
@@ -40,13 +43,12 @@ class ConfigDescriptorsEntry final : public ConfigDescriptorsEntryBaseImpl<TColl
   }
 
   void ParseSubItems(std::string_view buffer) override {
-    auto holder = std::make_unique<TCollectionHolder>();
+    auto* holder = google::protobuf::Arena::CreateMessage<TCollectionHolder>(arena);
     if (!holder->ParseFromArray(buffer.data(), static_cast<int>(buffer.size()))) {
       throw CoreGame::Exception("Config '" + this->ConfigName() + "' is no valid " +
                                 TCollectionHolder::descriptor()->full_name() + " payload.");
     }
     const TCollectionHolder& parsed = *holder;
-    parsedHolders.push_back(std::move(holder));
     for (const auto& descriptor : descritors) {
       try {
         descriptor->Parse(parsed, buffer);
@@ -64,7 +66,7 @@ class ConfigDescriptorsEntry final : public ConfigDescriptorsEntryBaseImpl<TColl
 
  private:
   std::vector<std::unique_ptr<IConfigDescriptor>> descritors;
-  std::vector<std::unique_ptr<TCollectionHolder>> parsedHolders;
+  google::protobuf::Arena* arena;
 };
 
 }  // namespace CoreGameImpl

@@ -3,6 +3,8 @@
 // container message type: its JSON readings and the payload check.
 #include <string_view>
 
+#include <google/protobuf/arena.h>
+
 #include "shell/config/ConfigDescriptorsEntryBase.h"
 
 namespace CoreGameImpl {
@@ -26,8 +28,9 @@ class ConfigDescriptorsEntryBaseImpl : public ConfigDescriptorsEntryBase {
   }
 
   bool IsParsablePayload(std::string_view bytes) const override {
-    TCollectionHolder holder;
-    return holder.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()));
+    google::protobuf::Arena scratch;
+    auto* holder = google::protobuf::Arena::CreateMessage<TCollectionHolder>(&scratch);
+    return holder->ParseFromArray(bytes.data(), static_cast<int>(bytes.size()));
   }
 };
 

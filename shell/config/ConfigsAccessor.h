@@ -43,6 +43,7 @@
 #include <utility>
 #include <vector>
 
+#include <google/protobuf/arena.h>
 #include <google/protobuf/repeated_ptr_field.h>
 
 #include "client_configs_crc/configs_crc.pb.h"
@@ -178,7 +179,7 @@ class ConfigsAccessor : public CoreGame::Singleton_CustomCreated<T> {
     if (configDescriptions.Contains(configId))
       return;
     auto entry = std::make_unique<ConfigDescriptorEntry_Single<T, TConfig>>(
-        std::string(configName), Self(), CoreGame::ReflectionUtils::GetMemeber(inProperty));
+        std::string(configName), Self(), CoreGame::ReflectionUtils::GetMemeber(inProperty), &arena);
     AddEntry(configId, std::move(entry));
   }
 
@@ -205,7 +206,8 @@ class ConfigsAccessor : public CoreGame::Singleton_CustomCreated<T> {
               std::unique_ptr<IConfigDescriptor> descriptor) {
     ConfigDescriptorsEntryBase* entry = GetConfigDescriptorImpl(configId);
     if (entry == nullptr) {
-      auto created = std::make_unique<ConfigDescriptorsEntry<THolder>>(std::string(configName));
+      auto created =
+          std::make_unique<ConfigDescriptorsEntry<THolder>>(std::string(configName), &arena);
       entry = created.get();
       AddEntry(configId, std::move(created));
     }
@@ -217,6 +219,8 @@ class ConfigsAccessor : public CoreGame::Singleton_CustomCreated<T> {
     entries.push_back(std::move(entry));
   }
 
+  // Every parsed message; declared first so it goes last.
+  google::protobuf::Arena arena;
   std::vector<std::unique_ptr<ConfigDescriptorsEntryBase>> entries;
   ConfigDescriptionsTable configDescriptions;
   std::unordered_map<int32_t, std::string> payloads;

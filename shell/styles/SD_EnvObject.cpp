@@ -7,12 +7,12 @@ namespace CoreGameImpl {
 
 SD_EnvObject::SD_EnvObject(std::string typeId,
                            config_game::EnvObjType configData,
-                           client_view_data::ViewData_EnvObject viewData,
+                           const client_view_data::ViewData_EnvObject& viewData,
                            const SD_Style* styleData,
                            const SD_StyledEnvObjects* styledObjectsData)
     : typeIdValue(std::move(typeId)),
       config(std::move(configData)),
-      view(std::move(viewData)),
+      view(&viewData),
       style(styleData),
       styledObjects(styledObjectsData),
       placedInSlotableGrid(ViewRules::IsSlotGrid(config.grouptype())) {}

@@ -6,8 +6,9 @@
 //
 // StyledTypeId: the group's tag when there is a group, else TypeId.
 // IsPlacedInSlotableGrid: the game record's grid group is a slot grid.
-// The records are copies: an SD_EnvObject stays whole while its accessors
-// are replaced. Read-only once built.
+// The game record is a copy, so the joined record stays whole when the game
+// accessor is replaced first; the view record is the client accessor's own
+// (the accessor that holds this record keeps it). Read-only once built.
 #include <string>
 
 #include "client_view_data/view_data_env_objects.pb.h"
@@ -22,7 +23,7 @@ class SD_EnvObject {
  public:
   SD_EnvObject(std::string typeId,
                config_game::EnvObjType configData,
-               client_view_data::ViewData_EnvObject viewData,
+               const client_view_data::ViewData_EnvObject& viewData,
                const SD_Style* styleData,
                const SD_StyledEnvObjects* styledObjectsData);
   SD_EnvObject(const SD_EnvObject&) = delete;
@@ -31,7 +32,7 @@ class SD_EnvObject {
 
   const std::string& TypeId() const { return typeIdValue; }
   const config_game::EnvObjType& ConfigData() const { return config; }
-  const client_view_data::ViewData_EnvObject& ViewData() const { return view; }
+  const client_view_data::ViewData_EnvObject& ViewData() const { return *view; }
   const SD_Style* StyleData() const { return style; }
   const SD_StyledEnvObjects* StyledObjectsData() const { return styledObjects; }
   bool IsPlacedInSlotableGrid() const { return placedInSlotableGrid; }
@@ -40,7 +41,7 @@ class SD_EnvObject {
  private:
   std::string typeIdValue;
   config_game::EnvObjType config;
-  client_view_data::ViewData_EnvObject view;
+  const client_view_data::ViewData_EnvObject* view;
   const SD_Style* style;
   const SD_StyledEnvObjects* styledObjects;
   bool placedInSlotableGrid;

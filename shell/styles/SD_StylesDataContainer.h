@@ -17,7 +17,8 @@
 //   one object type; with style data, its style is looked up by StyleTypeId
 //   (Find: "Element with <id> not found.") and its group by
 //   EnvObjEntityTypeId (made on first use); the record is filed under both.
-//   The container owns the records; they never move.
+//   The container owns the records; they never move. `viewData` must live
+//   as long as the record (the client accessor's own view record).
 // Main thread only.
 #include <deque>
 #include <optional>

@@ -34,7 +34,11 @@ TEST(FlatIndexMapTest, MatchesAReferenceMapUnderMixedOperations) {
       case 6:
         EXPECT_EQ(map.Erase(key), reference.erase(key) == 1);
         break;
-      case 7:
+      case 7: {  // a present key keeps its value
+        uint32_t value = rng();
+        EXPECT_EQ(map.TryInsert(key, value), reference.try_emplace(key, value).second);
+        break;
+      }
       case 8: {
         auto it = reference.find(key);
         EXPECT_EQ(map.Find(key), it == reference.end() ? FlatIndexMap<uint32_t>::npos : it->second);

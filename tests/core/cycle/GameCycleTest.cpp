@@ -57,8 +57,8 @@ TEST_F(GameCycleTest, QueuedAdditionsAndRemovalsTakeEffectAtTheNextTick) {
   struct Case {
     const char* name;
     bool registeredBefore;     // in the table before the frame
-    std::vector<char> ops;     // 'a' add, 'r' remove, queued before the frame
-    int expectedTicks;         // over two frames
+    std::vector<char> ops;     // 'a' add, 'r' remove, 'f' a frame, then two frames
+    int expectedTicks;         // over all the frames
     size_t expectedTableSize;  // after them
   };
   const Case cases[] = {
@@ -67,6 +67,13 @@ TEST_F(GameCycleTest, QueuedAdditionsAndRemovalsTakeEffectAtTheNextTick) {
       {"remove then add cancels the removal", true, {'r', 'a'}, 2, 1},
       {"remove", true, {'r'}, 0, 0},
       {"remove of an id never added", false, {'r'}, 0, 0},
+      {"add twice is one entry", false, {'a', 'a'}, 2, 1},
+      {"remove twice is one removal", true, {'r', 'r'}, 0, 0},
+      {"a removal after a twice-queued removal was cancelled still applies",
+       true,
+       {'r', 'r', 'a', 'f', 'r'},
+       1,
+       0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -78,8 +85,14 @@ TEST_F(GameCycleTest, QueuedAdditionsAndRemovalsTakeEffectAtTheNextTick) {
       local.FrameUpdate();
       u.ticks = 0;
     }
-    for (char op : c.ops)
-      op == 'a' ? local.AddObjectToUpdate(u) : local.RemoveObjectToUpdate(u);
+    for (char op : c.ops) {
+      if (op == 'a')
+        local.AddObjectToUpdate(u);
+      else if (op == 'r')
+        local.RemoveObjectToUpdate(u);
+      else
+        local.FrameUpdate();
+    }
     local.FrameUpdate();
     local.FrameUpdate();
     EXPECT_EQ(u.ticks, c.expectedTicks);
@@ -117,6 +130,17 @@ TEST_F(GameCycleTest, FailingTickIsLoggedEveryFrameAndTheOthersStillTick) {
   ASSERT_FALSE(events.empty());
   EXPECT_TRUE(events[0].hasException);
   EXPECT_NE(events[0].exceptionText.find("tick failed"), std::string::npos);
+}
+
+TEST_F(GameCycleTest, AThrownValueThatIsNoExceptionIsLoggedAsTheUnknownException) {
+  auto bad = Registered();
+  bad->onTick = [] { throw 42; };
+  cycle->AddObjectToUpdate(*bad);
+  cycle->FrameUpdate();
+  auto events = log.EventsOf("GameCycle");
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].Msg(), "Error in update cycle.");
+  EXPECT_EQ(events[0].exceptionText, "CoreGame::UnknownException: Unknown exception.");
 }
 
 TEST_F(GameCycleTest, DesyncStopsWeakTicksButNotStrongOnes) {

@@ -88,6 +88,7 @@ TEST_F(WeakCallbacks, ThrowingCallbackIsLoggedAndSwallowed) {
     EXPECT_TRUE(e.hasException);
   }
   EXPECT_EQ(log[0].exceptionText, "CoreGame::InvalidOperationException: broken listener");
+  EXPECT_EQ(log[1].exceptionText, "CoreGame::UnknownException: Unknown exception.");
   EXPECT_TRUE(std.IsAlive());
 }
 

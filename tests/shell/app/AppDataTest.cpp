@@ -16,32 +16,14 @@
 #include "shell/app/DeviceIdProvider.h"
 #include "shell/app/PreferencesStorage.h"
 #include "tests/shell/support/MemoryPreferences.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace {
 
 using CoreGame::eSystemLanguage;
 using CoreGame::FolvanoAppData;
 using Engine::RuntimePlatform;
-
-// A random source that gives the numbers it is told, in order.
-class ScriptedRandom final : public Engine::IRandom {
- public:
-  explicit ScriptedRandom(std::vector<int32_t> values) : values_(std::move(values)) {}
-  uint64_t NextU64() override { return static_cast<uint64_t>(Next()); }
-  int32_t Range(int32_t, int32_t) override { return Next(); }
-  int64_t Range64(int64_t, int64_t) override { return Next(); }
-  float Range(float, float) override { return 0.0f; }
-  float Value() override { return 0.0f; }
-  double NextDouble() override { return 0.0; }
-
- private:
-  int32_t Next() {
-    EXPECT_LT(index_, values_.size()) << "unexpected draw";
-    return index_ < values_.size() ? values_[index_++] : 0;
-  }
-  std::vector<int32_t> values_;
-  std::size_t index_ = 0;
-};
+using TestSupport::ScriptedRandom;
 
 class AppDataTest : public ::testing::Test {
  protected:
@@ -120,7 +102,7 @@ TEST_F(AppDataTest, SavedIdIsKeptAndNewIdsAreCutTo64) {
 TEST_F(AppDataTest, NoAdvertisingIdFallsBackOnAGeneratedId) {
   Engine::ManualClock clock(1700000000123);
   Engine::Time::Scoped clockScope(clock);
-  ScriptedRandom random({999999999});
+  ScriptedRandom random{999999999};
   Engine::Random::SetSource(&random);
   device.advertisingId.clear();
   device.systemLanguage = eSystemLanguage::Russian;

@@ -1,0 +1,60 @@
+#include "net/carriers/ServerAddress.h"
+
+#include <optional>
+
+#include "net/io/Url.h"
+
+namespace CoreImpl::Networks {
+namespace {
+
+std::string Derive(std::string_view serverAddress,
+                   bool webSocket,
+                   uint16_t newPort,
+                   std::string_view suffix) {
+  std::optional<NetIo::Url> url = NetIo::Url::Parse(serverAddress);
+  if (!url)
+    return {};
+  if (webSocket) {
+    if (url->scheme == "http")
+      url->scheme = "ws";
+    else if (url->scheme == "https")
+      url->scheme = "wss";
+  }
+  if (url->explicitPort && url->port == 8080)
+    url->port = newPort;
+  while (!url->path.empty() && url->path.back() == '/')
+    url->path.pop_back();
+  url->path += suffix;
+  url->query.clear();
+  return url->ToString();
+}
+
+}  // namespace
+
+std::string WebSocketUrl(std::string_view serverAddress) {
+  return Derive(serverAddress, true, 8081, "/subscribe");
+}
+
+std::string LogListenerUrl(std::string_view serverAddress) {
+  return Derive(serverAddress, false, 8082, "/upload_file");
+}
+
+std::string PercentEncode(std::string_view value) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(value.size());
+  for (unsigned char c : value) {
+    const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                            (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~';
+    if (unreserved) {
+      out.push_back(static_cast<char>(c));
+    } else {
+      out.push_back('%');
+      out.push_back(kHex[c >> 4]);
+      out.push_back(kHex[c & 15]);
+    }
+  }
+  return out;
+}
+
+}  // namespace CoreImpl::Networks

@@ -1,0 +1,22 @@
+#pragma once
+// ISocialDataProvider: a source of social credentials. InitSocialData calls
+// its callback once, on the main thread, with the credentials or none.
+#include <functional>
+#include <optional>
+
+#include "core/events/IWeakEvent.h"
+#include "net/contracts/SocialData.h"
+
+namespace KelvraLib {
+
+class ISocialDataProvider {
+ public:
+  using SocialDataCallback = std::function<void(std::optional<Impl::SocialData>)>;
+
+  virtual ~ISocialDataProvider() = default;
+  virtual CoreGame::IWeakEventArgs1<bool>& OnAuthenticateEvent() = 0;
+  virtual void Reset() = 0;
+  virtual void InitSocialData(SocialDataCallback callback) = 0;
+};
+
+}  // namespace KelvraLib

@@ -1,0 +1,98 @@
+#include "net/io/NetClient.h"
+
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+
+#include "net/io/IClientLogger.h"
+
+namespace NetIo {
+
+struct NetClient::IoState {
+  boost::asio::io_context io;
+  boost::asio::executor_work_guard<boost::asio::io_context::executor_type> work{io.get_executor()};
+};
+
+bool IoGate::Post(std::function<void()> work) {
+  std::lock_guard lock(mutex_);
+  if (io_ == nullptr)
+    return false;
+  boost::asio::post(*io_, std::move(work));
+  return true;
+}
+
+void IoGate::Close() {
+  std::lock_guard lock(mutex_);
+  io_ = nullptr;
+}
+
+NetClient::NetClient()
+    : io_(std::make_unique<IoState>()), gate_(std::make_shared<IoGate>(io_->io)) {
+  thread_ = std::thread([state = io_.get(), this] {
+    for (;;) {
+      try {
+        state->io.run();
+        return;
+      } catch (const std::exception& e) {
+        // A handler that throws must not end the I/O thread.
+        if (auto logger = Logger())
+          logger->Exception("NetClient", "I/O handler failed", &e);
+      } catch (...) {
+      }
+    }
+  });
+}
+
+NetClient::~NetClient() {
+  gate_->Close();
+  io_->work.reset();
+  io_->io.stop();
+  if (thread_.joinable())
+    thread_.join();
+}
+
+NetClient& NetClient::Shared() {
+  static NetClient client;
+  return client;
+}
+
+boost::asio::io_context& NetClient::Io() {
+  return io_->io;
+}
+
+void NetClient::PostToMain(std::function<void()> completion) {
+  std::lock_guard lock(queueMutex_);
+  queue_.push_back(std::move(completion));
+}
+
+size_t NetClient::Poll() {
+  std::deque<std::function<void()>> batch;
+  {
+    std::lock_guard lock(queueMutex_);
+    batch.swap(queue_);
+  }
+  size_t ran = 0;
+  for (auto& completion : batch) {
+    ++ran;
+    try {
+      completion();
+    } catch (const std::exception& e) {
+      if (auto logger = Logger())
+        logger->Exception("NetClient", "completion failed", &e);
+    } catch (...) {
+    }
+  }
+  return ran + timers_.Pump();
+}
+
+void NetClient::SetLogger(std::shared_ptr<IClientLogger> logger) {
+  std::lock_guard lock(loggerMutex_);
+  logger_ = std::move(logger);
+}
+
+std::shared_ptr<IClientLogger> NetClient::Logger() const {
+  std::lock_guard lock(loggerMutex_);
+  return logger_;
+}
+
+}  // namespace NetIo
