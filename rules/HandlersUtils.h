@@ -676,7 +676,24 @@ class HandlersUtils {
 
   // ==== Energy-queue, passive-revenue, event tasks (HandlersUtils_SpecialTasks.cpp)
 
+
   // ==== Refresh and spawn times (HandlersUtils_SpawnTimes.cpp) ==============
+  // When the next refresh is due, on the server clock (TimeData), in
+  // unsigned 32-bit seconds whose sums wrap; 4294967295 for none.
+
+  static uint32_t CalcTasksMinRefreshTime(const pdata::PDataGameBase& basePdata);
+  static void CheckEnergyRefreshTime(const pdata::PDataGameBase& basePdata, uint32_t& minTime);
+  static void CheckNearestRefreshTime(const pdata::TaskSystemProgress* taskSystemProgress,
+                                      uint32_t& minTime);
+  static void CheckNearestRefreshTime(const pdata::TasksProgress* tasksProgress, uint32_t& minTime);
+  static void CheckMinRefreshTimeForPassiveRevenue(const pdata::PDataGameBase& basePdata,
+                                                   uint32_t& minTime);
+  static uint32_t GetLastChargeTime(
+      std::span<const pdata::TaskSystemProgress* const> taskSystemProgresses);
+  static uint32_t GetLastChargeTime(const pdata::TaskSystemProgress* taskSystemProgress);
+  // A cache naming a template the config lacks raises the lookup error.
+  static uint32_t GetNearestSpawnTime(const pdata::TasksProgress* tasksProgress);
+  static uint32_t GetMinRemainingTaskTime(const pdata::TasksProgress* tasksProgress);
 
   // ==== Random choices (HandlersUtils_RandomChoices.cpp) ====================
 
