@@ -676,6 +676,43 @@ class HandlersUtils {
 
   // ==== Energy-queue, passive-revenue, event tasks (HandlersUtils_SpecialTasks.cpp)
 
+  using GenerationQueue =
+      google::protobuf::RepeatedPtrField<config_game::TaskSystemGenerator_QueueEntryData>;
+
+  // One visitor per point of energy above the visitors not yet accepted,
+  // each from the queue position at Energy.GenerationIndex (walked
+  // cyclically): never expiring, never accepted at once. A position whose
+  // entry's simple tokens are not all held is passed over (the index moves
+  // on); a whole cycle of such positions ends the run. A position naming no
+  // task of the pool, or an index beyond the queue, raises.
+  static pdata::TaskSystemProgress* GenerateTasks_EnegryQueue(
+      TaskSystemSlot taskSystemProgress,
+      const GenerationQueue* generationQueue,
+      const config_game::TaskSystemPool* taskPool,
+      pdata::TaskSourceType sourceType,
+      pdata::PDataGameBase& basePdata);
+  static uint32_t CalculateNotAcceptedEnergyTasksCount(const pdata::PDataGameBase& basePdata);
+  // One task per group entry once visitors and regular tasks have not been
+  // charged for 1140 s (`lastChargeTime`, recorded as the entry's charge).
+  static pdata::TaskSystemProgress* GenerateTasks_PassiveRevenue(
+      TaskSystemSlot taskSystemProgress,
+      const config_game::TaskSystemGenerator* taskGenerator,
+      const config_game::TaskSystemPool* taskPool,
+      pdata::TaskSourceType sourceType,
+      pdata::PDataGameBase& basePdata,
+      uint32_t lastChargeTime);
+  // Null when the flow grade has no passive-revenue generator.
+  static const config_game::TaskTemplateType* GetCurrentPassiveRevenueTemplate(
+      const pdata::PDataGameBase& basePdata);
+  // The active event's stage generator over its pool (source Events); a
+  // stage level beyond the stages raises ArgumentOutOfRangeException.
+  static void GenerateActiveEventTasks(pdata::PDataGameBase& basePdata);
+  // The full restore price when the player can pay it, else the unit price
+  // times the beauty grade's MaxEnergy. A unit price the settings lack
+  // raises NullReferenceException.
+  static config_game::Price CalculateRestoreEnergyPrice(const pdata::PDataGameBase& basePdata,
+                                                        bool isSpecialEnergy);
+  static uint32_t CalculateEnergyCountForRestore(const pdata::PDataGameBase& basePdata);
 
   // ==== Refresh and spawn times (HandlersUtils_SpawnTimes.cpp) ==============
   // When the next refresh is due, on the server clock (TimeData), in
