@@ -673,6 +673,49 @@ class HandlersUtils {
                                      const config_game::TasksEntry& entryForAdd);
 
   // ==== Regeneration and refresh of tasks (HandlersUtils_TaskRefresh.cpp) ===
+  // A group the config lacks raises the lookup error "Element with {0} not
+  // found." in refresh, regeneration and tips.
+
+  // Every container from the player's flow grade (server role): visitors
+  // from the energy queue, the regular and phone generators, passive
+  // revenue, then the active event's stage.
+  static void GenerateAllTasks(pdata::PDataGameBase& basePdata);
+  // Refreshes energy (no game-state refresh) and drops expired and finished
+  // tasks of every container but competitions.
+  static void RefreshAllActiveTasks(pdata::PDataGameBase& basePdata);
+  // A done task keeps waiting for its reward past its finish time; a task
+  // that ended (now >= FinishTime) or, without expiry, was completed goes,
+  // its dishes with it.
+  static void RefreshActiveTasks(pdata::TaskSystemProgress* taskSystemProgress,
+                                 uint32_t taskContainerId,
+                                 pdata::PDataGameBase& basePdata);
+  // Pays the sum of the named groups' RegenerationPrice and clears the named
+  // entries (all of a group's entries when none is named). Every item is
+  // checked before anything is paid; a group listed twice is paid and
+  // cleared twice. A container id outside the containers raises.
+  static bool TryRegenerateTasks(const tavrel::RegenerateTasksRequest& request,
+                                 pdata::PDataGameBase& basePdata);
+  // At a flow level-up: for each group of the container that refreshes its
+  // orders, its tasks go (but those with dishes cooking and those listed in
+  // `excludeTasks`) and the generator runs again over the grade's pool.
+  static void RegenerateTasks(
+      pdata::PDataGameBase& basePdata,
+      TaskSystemSlot taskSystem,
+      const config_game::TaskSystemGenerator* taskGenerator,
+      const google::protobuf::RepeatedPtrField<tavrel::BaseTaskRequest>& excludeTasks);
+  // Order tips from the current beauty grade, for groups that refresh them.
+  static void RegenerateAllTasksTips(pdata::PDataGameBase& basePdata);
+  static void RegenerateTasksTips(pdata::TaskSystemProgress* taskSystemProgress,
+                                  const config_game::BeautyLevelGradeEntry& beautyLvlEntry);
+  static void RegenerateTaskTips(pdata::TaskProgressEntry& task,
+                                 const config_game::BeautyLevelGradeEntry& beautyLvlEntry);
+  // Pays the restore price and adds the energy missing to the maximum.
+  static bool TryResetTaskGeneration(const tavrel::ResetTaskGenerationRequest& request,
+                                     pdata::PDataGameBase& basePdata);
+  // Server role, after the local rule: the refilled energy becomes visitors
+  // from the default or the special queue. Always true.
+  static bool TryResetTaskGeneration_FakeServ(const tavrel::ResetTaskGenerationRequest& request,
+                                              pdata::PDataGameBase& basePdata);
 
   // ==== Energy-queue, passive-revenue, event tasks (HandlersUtils_SpecialTasks.cpp)
 
