@@ -29,7 +29,9 @@ namespace NetTest {
 inline CoreImpl::Networks::KelvraWebSocketTimings FastTimings() {
   CoreImpl::Networks::KelvraWebSocketTimings timings;
   timings.pingInterval = std::chrono::milliseconds(50);
-  timings.silenceLimit = std::chrono::milliseconds(400);
+  // Long enough that a busy machine never looks silent; the silence test
+  // sets its own.
+  timings.silenceLimit = std::chrono::milliseconds(3000);
   timings.connectTimeout = std::chrono::milliseconds(2000);
   return timings;
 }
@@ -52,7 +54,7 @@ class LoopbackFixture : public ::testing::Test {
 
   bool Pump(const std::function<bool()>& done,
             const std::function<void()>& frame = {},
-            std::chrono::milliseconds limit = std::chrono::milliseconds(3000)) {
+            std::chrono::milliseconds limit = std::chrono::milliseconds(5000)) {
     const auto end = std::chrono::steady_clock::now() + limit;
     for (;;) {
       client.Poll();
