@@ -277,6 +277,19 @@ class HandlersUtils {
 
   // ==== Events and narrative stages (HandlersUtils_Events.cpp) ==============
 
+  // Opens an event the player holds the price of (nothing is paid) while no
+  // event runs, once its cooldown after the last run is over, changing its
+  // affected areas the player has opened and generating its first tasks.
+  static bool OpenEvent(pdata::PDataGameBase& basePdata, std::string_view eventTypeId);
+  // Server role: every due stage (tokens held, not done, no task of it in
+  // the narrative container) becomes a task, chosen before any is made.
+  static void UpdateNarrativeStages(pdata::PDataGameBase& basePdata);
+  // A group the config lacks raises the lookup error.
+  static void ActivateNarrativeStage(std::string_view stageTypeId,
+                                     const config_game::NarrativeStageType& stageData,
+                                     pdata::PDataGameBase& basePdata);
+  static bool IsAnyActiveNarrativeTasks(std::string_view stageTypeId,
+                                        pdata::PDataGameBase& basePdata);
 
   // ==== Task lookups, sub-task progress, waits (HandlersUtils_TaskLookups.cpp)
 
