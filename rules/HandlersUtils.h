@@ -98,6 +98,36 @@ class StartCookingRequest;
 }  // namespace tavrel
 // ---- end of the economy, environment and cooking rule types ----
 
+// ---- Types of the task rules ----
+namespace config_game {
+class GameProgressState;
+class NarrativeStageType;
+class SubTask;
+class SubTaskDetails_Order;
+class TaskSystemGenerator;
+class TaskSystemGenerator_QueueEntryData;
+class TaskSystemPool;
+class TaskSystemPool_EntryData;
+class TaskSystem_Group;
+class TaskTemplateType;
+class TasksEntry;
+}  // namespace config_game
+
+namespace pdata {
+class OrderEntry;
+class SubTaskProgressEntry;
+enum TaskSourceType : int;
+}  // namespace pdata
+
+namespace tavrel {
+class CompleteSubTaskRequest;
+class LevelUpRequest;
+class RegenerateTasksRequest;
+class ResetTaskGenerationRequest;
+class SkipSubTaskRequest;
+}  // namespace tavrel
+// ---- end of the task rule types ----
+
 namespace CoreGameImpl::Requests::Handlers {
 
 class HandlersUtils {
@@ -510,6 +540,32 @@ class HandlersUtils {
   // ==== Task generation (HandlersUtils_TaskGeneration.cpp) ==================
 
   // ==== Sub-task and order creation (HandlersUtils_SubTaskCreation.cpp) =====
+
+  // Pool task entries, or the candidates of an energy-queue position.
+  using TasksEntries = std::span<const config_game::TasksEntry* const>;
+
+  // A config sub-task without a kind raises NotImplementedException "None".
+  static pdata::SubTaskProgressEntry CreateSubTask(const config_game::SubTask& staticDataSubTask,
+                                                   pdata::PDataGameBase& basePdata);
+  // One of the order types drawn uniformly (an empty list raises
+  // ArgumentOutOfRangeException), its dishes as portions, and the tips of
+  // the player's beauty grade.
+  static pdata::OrderEntry CreateOrder(const config_game::SubTaskDetails_Order& orderTaskStaticData,
+                                       pdata::PDataGameBase& basePdata);
+  static int CalculateSubTaskCountToCreate(const pdata::PDataGameBase& basePdata,
+                                           const config_game::TaskSystem_Group& taskSystemGroup);
+  // Merges further entries of `tasks` into the task until it has the
+  // group's sub-task count. A count the entries can never reach raises
+  // InvalidOperationException instead of drawing without end. `usedIndices`
+  // (may be null) lists the positions used for this task and grows.
+  static void GenerateSubTasks(pdata::TaskProgressEntry& task,
+                               TasksEntries tasks,
+                               const config_game::TaskSystem_Group& groupStaticData,
+                               std::vector<int>* usedIndices,
+                               pdata::PDataGameBase& basePdata);
+  static void MergeSubTasksAndReward(pdata::PDataGameBase& basePdata,
+                                     pdata::TaskProgressEntry& task,
+                                     const config_game::TasksEntry& entryForAdd);
 
   // ==== Regeneration and refresh of tasks (HandlersUtils_TaskRefresh.cpp) ===
 
