@@ -26,6 +26,7 @@ const T& Required(bool present, const T& part) {
 RequestsHandler_Local::RequestsHandler_Local() {
   RegisterProfileHandlers();
   RegisterCookingHandlers();
+  RegisterTaskHandlers();
   RegisterEnvironmentHandlers();
 }
 

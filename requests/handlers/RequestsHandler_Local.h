@@ -79,6 +79,9 @@ class RequestsHandler_Local : public CoreGame::Requests::Handlers::RequestsHandl
   void RegisterCookingHandlers();
 
   // ==== Tasks and sub-tasks (RequestsHandler_Local_Tasks.cpp) ===============
+  // AcceptTask (400 without calling the rule when no task has the address),
+  // SkipTask, CompleteTask, RemoveTask, SkipSubTask and CompleteSubTask.
+  void RegisterTaskHandlers();
 
   // ==== Economy, spices, levels, events, task refresh (RequestsHandler_Local_Economy.cpp)
 
