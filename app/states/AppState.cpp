@@ -18,9 +18,10 @@
 #include "net/localization/LocalizationManager.h"
 #include "requests/Requester.h"
 #include "requests/transports/INetTransport.h"
-#include "shell/app/AbstractAppData.h"
 #include "shell/app/AppNetworkFactory.h"
 #include "shell/app/AppSettings.h"
+#include "shell/app/CoreInitializer.h"
+#include "shell/app/FolvanoAppData.h"
 
 namespace CoreGame::App {
 namespace {
