@@ -1,6 +1,7 @@
 #include "requests/transports/kelvra/KelvraNetTransport.h"
 
 #include <map>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -16,14 +17,16 @@
 #include "core/timing/TimeData.h"
 #include "engine/Clock.h"
 #include "net/analytics/AnalyticManager.h"
+#include "net/app/IStoreService.h"
 #include "net/contracts/ISession.h"
 #include "net/contracts/ISocialDataProvider.h"
+#include "net/facade/IKelvra.h"
+#include "net/profiles/ProfileService.h"
+#include "net/tavrel/TavrelService.h"
 #include "requests/facade/IConfigService.h"
 #include "requests/facade/II18nService.h"
-#include "requests/facade/IKelvra.h"
-#include "requests/facade/IProfileService.h"
-#include "requests/facade/IStoreService.h"
-#include "requests/facade/ITavrelService.h"
+#include "requests/facade/IKelvraExtras.h"
+#include "requests/facade/ITavrelStoreLink.h"
 #include "requests/prediction/PDataDocuments.h"
 #include "requests/transports/INetTransportHost.h"
 #include "shell/app/AppSettings.h"
@@ -37,6 +40,14 @@ ILog& Log() {
 }
 
 constexpr int32_t cSuccessCode = 200;
+
+// A part the facade must have; its absence is a broken facade.
+template <class T>
+T& Required(T* part, const char* name) {
+  if (part == nullptr)
+    throw NullReferenceException(std::string("The network facade has no ") + name + ".");
+  return *part;
+}
 
 }  // namespace
 
@@ -78,9 +89,7 @@ KelvraNetTransport::KelvraNetTransport(std::string serverUrl,
                                 const PurchaseInitializationFailed*>& delegate) {
         if (!storeOutcomeKnown_)
           return;
-        const bool initialized = kelvra_ ? kelvra_->StoreService().IsInitialized()
-                                         : !storeInitializationError_.has_value();
-        delegate.Invoke(initialized, storeProductsCollection_,
+        delegate.Invoke(storeInitialized_, storeProductsCollection_,
                         storeInitializationError_ ? &*storeInitializationError_ : nullptr);
       });
 }
@@ -94,11 +103,13 @@ bool KelvraNetTransport::IsStarted() const {
 }
 
 const std::string& KelvraNetTransport::LastCompletedPurchaseTransactionId() const {
-  return kelvra_ ? kelvra_->TavrelService().LastCompletedPurchaseTransactionId() : noTransaction_;
+  ITavrelStoreLink* link = extras_ ? extras_->TavrelStoreLink() : nullptr;
+  return link ? link->LastCompletedPurchaseTransactionId() : noTransaction_;
 }
 
 bool KelvraNetTransport::IsPendingPurchase() const {
-  return kelvra_ && kelvra_->TavrelService().IsPendingPurchase();
+  ITavrelStoreLink* link = extras_ ? extras_->TavrelStoreLink() : nullptr;
+  return link && link->IsPendingPurchase();
 }
 
 void KelvraNetTransport::StartUp() {
@@ -107,29 +118,40 @@ void KelvraNetTransport::StartUp() {
   kelvra_ = factories_.createKelvra();
   if (!kelvra_)
     throw NullReferenceException("The network facade could not be made.");
+  if (factories_.createExtras)
+    extras_ = factories_.createExtras(*kelvra_);
   kelvra_->OnInitSessionSuccess().AddListener(kelvraCallbacks_,
                                               [this] { KelvraOnInitSessionSuccess(); });
   kelvra_->OnInitSessionFailed().AddListener(
       kelvraCallbacks_, [this](int32_t error) { KelvraOnInitSessionFailed(error); });
-  requestHandler_.MountKelvra(kelvra_.get());
+  requestHandler_.MountKelvra(kelvra_.get(), extras_ ? extras_->TavrelStoreLink() : nullptr);
   firstGameBaseReceived_ = false;
-  kelvra_->TavrelService().OnPDataGameBaseChanged().AddListener(
-      kelvraCallbacks_, [this](const pdata::PDataGameBase& document, const pdata::PDataGameBase*) {
-        OnPdataGameBaseChanged(document);
+  Required(kelvra_->TavrelService(), "game-logic client")
+      .OnPDataGameBaseChanged()
+      .AddListener(kelvraCallbacks_,
+                   [this](const pdata::PDataGameBase& document, const pdata::PDataGameBase*) {
+                     OnPdataGameBaseChanged(document);
+                   });
+  Required(kelvra_->ProfileService(), "profile client")
+      .OnPDataSharedChanged()
+      .AddListener(kelvraCallbacks_,
+                   [this](const pdata::PDataShared& document, const pdata::PDataShared*) {
+                     OnPdataSharedUpdated(document);
+                   });
+  if (KelvraLib::IStoreService* store = kelvra_->StoreService()) {
+    store->StoreInitialized().AddListener(kelvraCallbacks_, [this](bool initialized) {
+      StoreServiceOnStoreInitialized(initialized);
+    });
+    store->StoreInitializationFailed().AddListener(
+        kelvraCallbacks_, [this](const KelvraLib::PurchaseInitializationFailed& failure) {
+          StoreServiceOnStoreInitializationFailed(failure);
+        });
+  }
+  Required(kelvra_->SessionService(), "session")
+      .OnSessionRegisterEvent()
+      .AddListener(kelvraCallbacks_, [this](const auth::RegisterResponse& response) {
+        OnSessionRegisterEvent(response);
       });
-  kelvra_->ProfileService().OnPDataSharedChanged().AddListener(
-      kelvraCallbacks_, [this](const pdata::PDataShared& document, const pdata::PDataShared*) {
-        OnPdataSharedUpdated(document);
-      });
-  kelvra_->StoreService().StoreInitialized().AddListener(
-      kelvraCallbacks_, [this](bool initialized) { StoreServiceOnStoreInitialized(initialized); });
-  kelvra_->StoreService().StoreInitializationFailed().AddListener(
-      kelvraCallbacks_, [this](const PurchaseInitializationFailed& failure) {
-        StoreServiceOnStoreInitializationFailed(failure);
-      });
-  kelvra_->SessionService().OnSessionRegisterEvent().AddListener(
-      kelvraCallbacks_,
-      [this](const auth::RegisterResponse& response) { OnSessionRegisterEvent(response); });
   if (factories_.createSocialDataProvider)
     socialDataProvider_ = factories_.createSocialDataProvider();
   kelvra_->InitSocialDataProvider(socialDataProvider_.get());
@@ -159,6 +181,7 @@ void KelvraNetTransport::DisposeKelvra() {
   kelvraCallbacks_.Clear();
   configCallbacks_.Clear();
   requestHandler_.MountKelvra(nullptr);
+  extras_.reset();
   kelvra_->Dispose();
   kelvra_.reset();
   if (socialDataProvider_) {
@@ -183,11 +206,15 @@ void KelvraNetTransport::Update() {
         requestDynamicItemsDelay_ -= Engine::Time::DeltaTime();
         if (requestDynamicItemsDelay_ <= 0.0f) {
           requestDynamicItemsDelay_ = 0.0f;
-          isRequestingDynamicLots_.SetValue(true);
-          kelvra_->ConfigService().GetDynamicItems(
-              [this](int32_t code, std::shared_ptr<const config::GetDynamicItemsResponse> r) {
-                OnNewDynamicLotsLoaded(code, std::move(r));
-              });
+          if (IConfigService* configs = extras_ ? extras_->ConfigService() : nullptr) {
+            isRequestingDynamicLots_.SetValue(true);
+            configs->GetDynamicItems(
+                [this](int32_t code, const config::GetDynamicItemsResponse* r) {
+                  OnNewDynamicLotsLoaded(code, r);
+                });
+          } else {
+            Log().Error("The network library has no config client; no dynamic lots are asked for.");
+          }
         }
       }
       UpdateConnectionHealth();
@@ -227,15 +254,16 @@ void KelvraNetTransport::ReportConnectionError() {
 
 void KelvraNetTransport::GetConfigs(const std::map<uint32_t, uint32_t>& configsInfo,
                                     ConfigsCallback resultCallback) {
-  if (!kelvra_) {
-    Log().Error("Configs were asked for before the network facade was started; none given.");
+  IConfigService* configs = extras_ ? extras_->ConfigService() : nullptr;
+  if (configs == nullptr) {
+    Log().Error("The network library has no config client; no configs are downloaded.");
     resultCallback({});
     return;
   }
-  IConfigService& service = kelvra_->ConfigService();
+  IConfigService& service = *configs;
   service.GetLatestConfigViaCDN(
       configsInfo, [&service, callback = std::move(resultCallback)](
-                       int32_t code, std::shared_ptr<const config::GetConfigResponse> response) {
+                       int32_t code, const config::GetConfigResponse* response) {
         if (code != cSuccessCode) {
           Log().FatalFormat("Get error response code '{0}' on request 'GetLatestConfigViaCDN'.",
                             {code});
@@ -261,16 +289,17 @@ void KelvraNetTransport::GetConfigs(const std::map<uint32_t, uint32_t>& configsI
 
 void KelvraNetTransport::GetLocalizations(const std::map<std::string, uint32_t>& localeCrc32,
                                           LocalizationsCallback resultCallback) {
-  if (!kelvra_) {
-    Log().Error("Translations were asked for before the network facade was started; none given.");
+  II18nService* i18n = extras_ ? extras_->I18nService() : nullptr;
+  if (i18n == nullptr) {
+    Log().Error(
+        "The network library has no translations client; no language tables are downloaded.");
     resultCallback({});
     return;
   }
-  II18nService& service = kelvra_->I18nService();
+  II18nService& service = *i18n;
   service.GetLatestTranslationsViaCDN(
-      localeCrc32,
-      [&service, callback = std::move(resultCallback)](
-          int32_t code, std::shared_ptr<const internationalization::GetTranslationsResponse> r) {
+      localeCrc32, [&service, callback = std::move(resultCallback)](
+                       int32_t code, const internationalization::GetTranslationsResponse* r) {
         if (code != cSuccessCode) {
           Log().FatalFormat(
               "Get error response code '{0}' on request 'GetLatestTranslationsViaCDN'.", {code});
@@ -310,10 +339,9 @@ void KelvraNetTransport::PushGameRequest(const google::protobuf::Message& reques
 
 void KelvraNetTransport::MainPartOfGameWasLoaded(const pdata::PDataGameBase&,
                                                  const pdata::PDataShared&) {
-  if (kelvra_) {
+  if (IConfigService* configs = extras_ ? extras_->ConfigService() : nullptr) {
     configCallbacks_.Clear();
-    kelvra_->ConfigService().OnNewDynamicItemsEvent().AddListener(configCallbacks_,
-                                                                  [this] { GetDynamicLots(); });
+    configs->OnNewDynamicItemsEvent().AddListener(configCallbacks_, [this] { GetDynamicLots(); });
   }
   GetDynamicLots();
 }
@@ -323,15 +351,15 @@ void KelvraNetTransport::MountPrediction(App::Prediction::IRequestsPrediction& p
 }
 
 void KelvraNetTransport::InitializeStore() {
-  if (!kelvra_) {
-    Log().Error("The store was started before the network facade; not started.");
+  ITavrelStoreLink* link = extras_ ? extras_->TavrelStoreLink() : nullptr;
+  if (link == nullptr) {
+    Log().Error("The game-logic client has no store link; the store is not started.");
     return;
   }
   INetTransportHost* host = host_;
-  kelvra_->TavrelService().InitializeStore(
-      [host](std::string_view productId) -> std::optional<std::string> {
-        return host ? host->FindRealLotTypeId(productId) : std::nullopt;
-      });
+  link->InitializeStore([host](std::string_view productId) -> std::optional<std::string> {
+    return host ? host->FindRealLotTypeId(productId) : std::nullopt;
+  });
 }
 
 void KelvraNetTransport::OnSessionRegisterEvent(const auth::RegisterResponse& response) {
@@ -355,8 +383,8 @@ void KelvraNetTransport::KelvraOnInitSessionFailed(int32_t error) {
 void KelvraNetTransport::OnPdataGameBaseChanged(const pdata::PDataGameBase& basePdata) {
   if (!firstGameBaseReceived_) {
     firstGameBaseReceived_ = true;
-    if (kelvra_)
-      KelvraLib::Impl::AnalyticManager::SetProperty("user_id", kelvra_->ProfileService().UserID());
+    if (KelvraLib::IProfileService* profiles = kelvra_ ? kelvra_->ProfileService() : nullptr)
+      KelvraLib::Impl::AnalyticManager::SetProperty("user_id", profiles->UserID());
   }
   pdataGameBase_ = App::Prediction::CloneDocument(basePdata);
   tavrelReceivedEvent_.Invoke(*pdataGameBase_);
@@ -370,23 +398,27 @@ void KelvraNetTransport::OnPdataSharedUpdated(const pdata::PDataShared& pdata) {
 void KelvraNetTransport::StoreServiceOnStoreInitialized(bool initialized) {
   if (!initialized)
     return;
-  storeProductsCollection_ = kelvra_ ? kelvra_->StoreService().Products() : nullptr;
+  storeInitialized_ = true;
+  storeProductsCollection_ = extras_ ? extras_->StoreProducts() : nullptr;
   storeInitializationError_.reset();
   storeOutcomeKnown_ = true;
   storeInitializedEvent_.Invoke(true, storeProductsCollection_, nullptr);
 }
 
 void KelvraNetTransport::StoreServiceOnStoreInitializationFailed(
-    const PurchaseInitializationFailed& failure) {
-  storeProductsCollection_ = kelvra_ ? kelvra_->StoreService().Products() : nullptr;
-  storeInitializationError_ = failure;
+    const KelvraLib::PurchaseInitializationFailed& failure) {
+  storeInitialized_ = false;
+  storeProductsCollection_ = extras_ ? extras_->StoreProducts() : nullptr;
+  storeInitializationError_ = PurchaseInitializationFailed{
+      static_cast<StoreInitializeError>(static_cast<int32_t>(failure.Reason)),
+      failure.Exception.empty() ? nullptr
+                                : std::make_exception_ptr(std::runtime_error(failure.Exception))};
   storeOutcomeKnown_ = true;
   storeInitializedEvent_.Invoke(false, storeProductsCollection_, &*storeInitializationError_);
 }
 
-void KelvraNetTransport::OnNewDynamicLotsLoaded(
-    int32_t,
-    std::shared_ptr<const config::GetDynamicItemsResponse> response) {
+void KelvraNetTransport::OnNewDynamicLotsLoaded(int32_t,
+                                                const config::GetDynamicItemsResponse* response) {
   isRequestingDynamicLots_.SetValue(false);
   const uint32_t now = TimeData::ServerUnixTimeNow();
   if (!response) {

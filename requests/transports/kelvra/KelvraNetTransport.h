@@ -1,8 +1,9 @@
 #pragma once
 // KelvraNetTransport: the game transport of online play, over the network
 // library's facade (which owns the socket, the session and the service
-// clients). It adapts the facade to the loading sub-states and the request
-// pipeline:
+// clients) and the extras made with it for what the facade does not offer
+// yet (configs, translations, the store link; see IKelvraExtras). It adapts
+// them to the loading sub-states and the request pipeline:
 // - StartUp makes a new facade, follows its session events and the
 //   document, store and registration events of its services, gives it the
 //   sign-in provider (or none) and starts it. Success fires StartedUpEvent;
@@ -48,8 +49,10 @@ namespace config {
 class GetDynamicItemsResponse;
 }
 namespace KelvraLib {
+class IKelvra;
 class ISocialDataProvider;
-}
+struct PurchaseInitializationFailed;
+}  // namespace KelvraLib
 
 namespace CoreGame::NetTransports {
 class INetTransportHost;
@@ -57,7 +60,7 @@ class INetTransportHost;
 
 namespace CoreGame::NetTransports::Impl::Kelvra {
 
-class IKelvra;
+class IKelvraExtras;
 
 class KelvraNetTransport final : public INetTransport {
  public:
@@ -66,9 +69,11 @@ class KelvraNetTransport final : public INetTransport {
   static constexpr int32_t cNoNetworkCode = 643;
 
   // What the transport makes at every start-up: the network facade
-  // (required) and the sign-in provider (none when empty or null).
+  // (required), its extras and the sign-in provider (each none when the
+  // function is empty or gives null).
   struct Factories {
-    std::function<std::unique_ptr<IKelvra>()> createKelvra;
+    std::function<std::unique_ptr<KelvraLib::IKelvra>()> createKelvra;
+    std::function<std::unique_ptr<IKelvraExtras>(KelvraLib::IKelvra&)> createExtras;
     std::function<std::unique_ptr<KelvraLib::ISocialDataProvider>()> createSocialDataProvider;
   };
 
@@ -137,11 +142,12 @@ class KelvraNetTransport final : public INetTransport {
   void OnPdataGameBaseChanged(const pdata::PDataGameBase& basePdata);
   void OnPdataSharedUpdated(const pdata::PDataShared& pdata);
   void StoreServiceOnStoreInitialized(bool initialized);
-  void StoreServiceOnStoreInitializationFailed(const PurchaseInitializationFailed& failure);
-  void OnNewDynamicLotsLoaded(int32_t resCode,
-                              std::shared_ptr<const config::GetDynamicItemsResponse> response);
+  void StoreServiceOnStoreInitializationFailed(
+      const KelvraLib::PurchaseInitializationFailed& failure);
+  void OnNewDynamicLotsLoaded(int32_t resCode, const config::GetDynamicItemsResponse* response);
 
-  std::unique_ptr<IKelvra> kelvra_;
+  std::unique_ptr<KelvraLib::IKelvra> kelvra_;
+  std::unique_ptr<IKelvraExtras> extras_;
   WeakEventArgs1<bool> startedUpEvent_;
   WeakEventArgs1<const pdata::PDataGameBase&> tavrelReceivedEvent_;
   WeakEventArgs3<bool, const IStoreProductCollection*, const PurchaseInitializationFailed*>
@@ -158,6 +164,7 @@ class KelvraNetTransport final : public INetTransport {
   const IStoreProductCollection* storeProductsCollection_ = nullptr;
   std::optional<PurchaseInitializationFailed> storeInitializationError_;
   bool storeOutcomeKnown_ = false;
+  bool storeInitialized_ = false;
   uint32_t badConnectionDuration_;
   uint32_t lostConnectionDuration_;
   float timeWithoutConnection_ = 0.0f;

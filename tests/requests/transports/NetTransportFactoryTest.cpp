@@ -46,8 +46,7 @@ TEST_F(NetTransportFactoryTest, OnlineMakesTheOnlineTransportOverTheGivenFacade)
   CoreGame::AppSettings::Instance().SetTransportType(CoreGame::eTransportTypes::Kelvra);
   NetTransportFactory::Services services;
   services.kelvra.createKelvra = [] {
-    return std::unique_ptr<CoreGame::NetTransports::Impl::Kelvra::IKelvra>(
-        std::make_unique<RequestsTest::FakeKelvra>());
+    return std::unique_ptr<KelvraLib::IKelvra>(std::make_unique<RequestsTest::FakeKelvra>());
   };
   auto transport = NetTransportFactory::Create("https://api.kelvra.example", local, services);
   auto* online = dynamic_cast<KelvraNetTransport*>(transport.get());

@@ -13,6 +13,7 @@
 #include "pdata/pdata_shared.pb.h"
 #include "tavrel/tavrel.pb.h"
 
+#include "core/Exceptions.h"
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/logging/CapturingAppender.h"
 #include "engine/Clock.h"
@@ -57,18 +58,23 @@ class KelvraTransportTest : public ::testing::Test {
   }
 
   KelvraNetTransport::Factories MakeFactories() {
-    return {
-        [this] {
-          auto kelvra = std::make_unique<FakeKelvra>(&life);
-          current = kelvra.get();
-          ++made;
-          return std::unique_ptr<CoreGame::NetTransports::Impl::Kelvra::IKelvra>(std::move(kelvra));
-        },
-        [this] {
-          auto provider = std::make_unique<NetTest::FakeSocialProvider>();
-          provider_ = provider.get();
-          return std::unique_ptr<KelvraLib::ISocialDataProvider>(std::move(provider));
-        }};
+    return {[this] {
+              auto kelvra = std::make_unique<FakeKelvra>(&life);
+              current = kelvra.get();
+              ++made;
+              return std::unique_ptr<KelvraLib::IKelvra>(std::move(kelvra));
+            },
+            [this](KelvraLib::IKelvra&) {
+              auto made_ = std::make_unique<RequestsTest::FakeKelvraExtras>();
+              extras = made_.get();
+              return std::unique_ptr<CoreGame::NetTransports::Impl::Kelvra::IKelvraExtras>(
+                  std::move(made_));
+            },
+            [this] {
+              auto provider = std::make_unique<NetTest::FakeSocialProvider>();
+              provider_ = provider.get();
+              return std::unique_ptr<KelvraLib::ISocialDataProvider>(std::move(provider));
+            }};
   }
 
   // Started and signed in, socket open.
@@ -98,6 +104,7 @@ class KelvraTransportTest : public ::testing::Test {
   CoreGame::ScopedLogCapture log;
   std::vector<std::string> life;
   FakeKelvra* current = nullptr;
+  RequestsTest::FakeKelvraExtras* extras = nullptr;
   NetTest::FakeSocialProvider* provider_ = nullptr;
   int made = 0;
   RequestsTest::RecordingTransportHost host;
@@ -238,8 +245,8 @@ TEST_F(KelvraTransportTest, ConfigsComeWithTheMetadataCrcsInAnswerOrderAndErrors
   Connect();
   std::vector<std::vector<ConfigRecord>> answers;
   transport.GetConfigs({{3, 11}}, [&](std::vector<ConfigRecord> r) { answers.push_back(r); });
-  EXPECT_EQ(current->configs.askedCrcs, (std::map<uint32_t, uint32_t>{{3, 11}}));
-  current->configs.lastCrc = std::map<uint32_t, uint32_t>{{3, 33}, {7, 77}};
+  EXPECT_EQ(extras->configs.askedCrcs, (std::map<uint32_t, uint32_t>{{3, 11}}));
+  extras->configs.lastCrc = std::map<uint32_t, uint32_t>{{3, 33}, {7, 77}};
   auto response = std::make_shared<config::GetConfigResponse>();
   auto* seven = response->add_items();
   seven->set_id(7);
@@ -247,7 +254,7 @@ TEST_F(KelvraTransportTest, ConfigsComeWithTheMetadataCrcsInAnswerOrderAndErrors
   auto* three = response->add_items();
   three->set_id(3);
   three->set_payload("three");
-  current->configs.calls.at(0).answer(500, response);
+  extras->configs.calls.at(0).answer(500, response.get());
   ASSERT_EQ(answers.size(), 1u);
   ASSERT_EQ(answers[0].size(), 2u);
   EXPECT_EQ(answers[0][0].ConfigId, 7u);
@@ -259,9 +266,9 @@ TEST_F(KelvraTransportTest, ConfigsComeWithTheMetadataCrcsInAnswerOrderAndErrors
                             "Get error response code '500' on request 'GetLatestConfigViaCDN'."}));
 
   log.Appender().Clear();
-  current->configs.lastCrc.reset();
+  extras->configs.lastCrc.reset();
   transport.GetConfigs({}, [&](std::vector<ConfigRecord> r) { answers.push_back(r); });
-  current->configs.calls.at(1).answer(200, nullptr);
+  extras->configs.calls.at(1).answer(200, nullptr);
   ASSERT_EQ(answers.size(), 2u);
   EXPECT_TRUE(answers[1].empty()) << "no answer counts as no items";
   EXPECT_EQ(Messages(),
@@ -272,11 +279,11 @@ TEST_F(KelvraTransportTest, LanguageTablesComeWithTheirMetadataCrcs) {
   Connect();
   std::vector<LocalizationRecord> records;
   transport.GetLocalizations({{"en", 1}}, [&](std::vector<LocalizationRecord> r) { records = r; });
-  current->i18n.lastCrc = std::map<std::string, uint32_t>{{"ru", 9}, {"en", 8}};
+  extras->i18n.lastCrc = std::map<std::string, uint32_t>{{"ru", 9}, {"en", 8}};
   auto response = std::make_shared<internationalization::GetTranslationsResponse>();
   (*response->mutable_locales())["ru"] = "ru table";
   (*response->mutable_locales())["en"] = "en table";
-  current->i18n.calls.at(0).answer(404, response);
+  extras->i18n.calls.at(0).answer(404, response.get());
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[0].Locale, "en");
   EXPECT_EQ(records[0].Crc, 8u);
@@ -296,15 +303,15 @@ TEST_F(KelvraTransportTest, DynamicLotsAreAskedFor3sLaterAndEachAnswerReplacesTh
   Frames(4);                   // 2 s
   transport.GetDynamicLots();  // restarts the countdown
   Frames(5);                   // 2.5 s
-  EXPECT_TRUE(current->configs.calls.empty());
+  EXPECT_TRUE(extras->configs.calls.empty());
   Frames(1);
-  ASSERT_EQ(current->configs.Operations(), (std::vector<std::string>{"GetDynamicItems"}));
+  ASSERT_EQ(extras->configs.Operations(), (std::vector<std::string>{"GetDynamicItems"}));
   EXPECT_TRUE(transport.IsRequestingDynamicLots().Value());
 
   auto answer = std::make_shared<config::GetDynamicItemsResponse>();
   *answer->add_items() = ShopItem(1, {{"offer_a", 0}, {"offer_b", 1000}}, false);
   *answer->add_items() = ShopItem(2, {{"bank_x", 2000}}, true);
-  current->configs.calls.at(0).answer(200, answer);
+  extras->configs.calls.at(0).answer(200, answer.get());
   EXPECT_FALSE(transport.IsRequestingDynamicLots().Value());
   const auto& lots = transport.DynamicLots().Value();
   ASSERT_NE(lots, nullptr);
@@ -316,17 +323,17 @@ TEST_F(KelvraTransportTest, DynamicLotsAreAskedFor3sLaterAndEachAnswerReplacesTh
   EXPECT_EQ(Messages().back(), "Dynamic lots received. External count: 1. Internal count: 2.");
 
   // A pushed event asks again; an answer without content leaves the lots.
-  current->configs.newDynamicItems.Invoke();
+  extras->configs.newDynamicItems.Invoke();
   Frames(6);
-  ASSERT_EQ(current->configs.calls.size(), 2u);
-  current->configs.calls.at(1).answer(-3, nullptr);
+  ASSERT_EQ(extras->configs.calls.size(), 2u);
+  extras->configs.calls.at(1).answer(-3, nullptr);
   EXPECT_EQ(transport.DynamicLots().Value(), lots);
   EXPECT_EQ(Messages().back(), "[DynamicItems] ServerTime: 1700000008 RECEIVED NULL");
   transport.GetDynamicLots();
   Frames(6);
   auto second = std::make_shared<config::GetDynamicItemsResponse>();
   *second->add_items() = ShopItem(1, {{"offer_c", 10}}, false);
-  current->configs.calls.at(2).answer(200, second);
+  extras->configs.calls.at(2).answer(200, second.get());
   ASSERT_EQ(transport.DynamicLots().Value()->Lots->internallottypes_size(), 1);
   EXPECT_EQ(transport.DynamicLots().Value()->Lots->internallottypes(0).lottypeid(), "offer_c");
 }
@@ -340,8 +347,8 @@ TEST_F(KelvraTransportTest, TheStoresOutcomeIsForwardedAndReplayed) {
                           (f ? " reason " + std::to_string(static_cast<int>(f->Reason)) : ""));
       });
   EXPECT_TRUE(journal.empty()) << "nothing known yet";
-  current->store.failed.Invoke(
-      PurchaseInitializationFailed{StoreInitializeError::NoProductsAvailable, nullptr});
+  current->store.failed.Invoke(KelvraLib::PurchaseInitializationFailed{
+      KelvraLib::StoreInitializeError::NoProductsAvailable, "no products"});
   current->store.initialized.Invoke(false);  // only success is forwarded
   EXPECT_EQ(journal, (std::vector<std::string>{"down reason 3"}));
   transport.StoreInitializedEvent().AddListener(
@@ -350,7 +357,6 @@ TEST_F(KelvraTransportTest, TheStoresOutcomeIsForwardedAndReplayed) {
         journal.push_back(std::string("late ") + (ok ? "up" : "down") + (f ? " failure" : ""));
       });
   EXPECT_EQ(journal.back(), "late down failure");
-  current->store.isInitialized = true;
   current->store.initialized.Invoke(true);
   EXPECT_EQ(journal.at(2), "up");
 }
@@ -358,14 +364,14 @@ TEST_F(KelvraTransportTest, TheStoresOutcomeIsForwardedAndReplayed) {
 TEST_F(KelvraTransportTest, TheStoreMapsProductsThroughTheHostAndRegistrationSetsTheTier) {
   Connect();
   transport.InitializeStore();
-  ASSERT_EQ(current->tavrel.storeInitializations, 1);
-  EXPECT_EQ(current->tavrel.productIdToLotTypeId("com.pack"), std::nullopt);
+  ASSERT_EQ(extras->storeLink.storeInitializations, 1);
+  EXPECT_EQ(extras->storeLink.productIdToLotTypeId("com.pack"), std::nullopt);
   auth::RegisterResponse registered;
   registered.set_graphictierid(2);
   current->session.registered.Invoke(registered);
   EXPECT_EQ(host.tiers, (std::vector<int32_t>{2}));
-  current->tavrel.pendingPurchase = true;
-  current->tavrel.lastTransactionId = "tx-1";
+  extras->storeLink.pendingPurchase = true;
+  extras->storeLink.lastTransactionId = "tx-1";
   EXPECT_TRUE(transport.IsPendingPurchase());
   EXPECT_EQ(transport.LastCompletedPurchaseTransactionId(), "tx-1");
 }
@@ -382,6 +388,33 @@ TEST_F(KelvraTransportTest, APredictedRequestGoesToItsServiceWithThePredictedTim
   current->tavrel.calls[0].answer(200, nullptr);
   EXPECT_EQ(codes, (std::vector<int32_t>{200}));
   EXPECT_TRUE(transport.IsSupportedRequest(tavrel::AddRewardRequest()));
+}
+
+TEST_F(KelvraTransportTest, WithoutTheExtrasConfigsTranslationsAndTheStoreAreLoggedAndSkipped) {
+  KelvraNetTransport bare("https://api.kelvra.example",
+                          {[this] {
+                             auto kelvra = std::make_unique<FakeKelvra>();
+                             current = kelvra.get();
+                             return std::unique_ptr<KelvraLib::IKelvra>(std::move(kelvra));
+                           },
+                           {},
+                           {}},
+                          &host);
+  bare.StartUp();
+  EXPECT_EQ(current->journal,
+            (std::vector<std::string>{"InitSocialDataProvider(none)", "StartUp"}));
+  int answered = 0;
+  bare.GetConfigs({}, [&](std::vector<ConfigRecord> r) { answered += r.empty() ? 1 : 100; });
+  bare.GetLocalizations({}, [&](std::vector<LocalizationRecord> r) { answered += r.empty(); });
+  bare.InitializeStore();
+  EXPECT_EQ(answered, 2);
+  EXPECT_EQ(Messages(), (std::vector<std::string>{
+                            "The network library has no config client; no configs are downloaded.",
+                            "The network library has no translations client; no language tables "
+                            "are downloaded.",
+                            "The game-logic client has no store link; the store is not started."}));
+  EXPECT_THROW(bare.PushGameRequest(tavrel::MakeExternalPurchaseRequest(), [](int32_t, auto) {}),
+               CoreGame::NullReferenceException);
 }
 
 }  // namespace
