@@ -44,6 +44,8 @@ class OfflineTransportTest : public RequestsTest::OfflineRoadFixture {
   // The predicted and the confirmed documents agree on every field the
   // client predicts, the token list included.
   void ExpectPredictionEqualsServer() {
+    ASSERT_TRUE(roadHost.desyncs.empty()) << "the answer did not match the prediction";
+    ASSERT_NE(road->LastValidPDataBase(), nullptr);
     const pdata::PDataGameBase& predicted = *road->LastValidPDataBase();
     EXPECT_TRUE(PDataRules::PredictionMatches(predicted, ServerBase()));
     EXPECT_TRUE(SchemaSupport::MessagesEqual(predicted.tokens(), ServerBase().tokens()));
