@@ -312,6 +312,22 @@ TEST_F(OfflineTransportTest, TheCompletedGameStartsFromItsPresetAndSavesNoStageS
   EXPECT_FALSE(fs::exists(OfflineFolder() / "intro"));
 }
 
+TEST_F(OfflineTransportTest, TestStatesApplyOnlyWhileTheTransportTypeIsOffline) {
+  // No "completed_game" preset is configured: a test state would fail.
+  CoreGame::AppSettings::Instance()
+      .EditOfflineConfig()
+      .testingConfig.EditorUpdate_IsCompletedGameMode(true);
+  CoreGame::AppSettings::Instance().SetTransportType(CoreGame::eTransportTypes::Kelvra);
+  Load();
+  EXPECT_EQ(TokenCount(ServerBase(), "coins"), 100u) << "an ordinary new profile";
+  road.reset();
+  dispatcher.reset();
+  transport.reset();
+  CoreGame::AppSettings::Instance().SetTransportType(CoreGame::eTransportTypes::Offline);
+  fs::remove_all(OfflineFolder());
+  EXPECT_THROW(Load(), CoreGame::NullReferenceException);
+}
+
 // ---- Saving ------------------------------------------------------------------
 
 TEST_F(OfflineTransportTest, EachListedStageKeepsTheFirstSavedDocumentAndBadIdsAreSkipped) {
