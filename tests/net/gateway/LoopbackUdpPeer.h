@@ -4,6 +4,7 @@
 // the conversation id of the first datagram it receives. Pump() receives,
 // feeds the engine, updates it and collects complete messages; one thread
 // drives it.
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -54,15 +55,24 @@ class LoopbackUdpPeer : public KcpLib::KcpOutput {
         ++datagrams;
         if (silent)
           continue;
-        client_ = from;
-        clientLength_ = fromLength;
         uint32_t conv = 0;
         if (n >= 4)
           std::memcpy(&conv, buffer, 4);
+        // A closed connection's last datagrams can still arrive after the
+        // next one began (its thread ends after the close); as a gateway
+        // would, ignore them instead of taking them for a new client.
+        if (n >= 4 && std::find(ended_.begin(), ended_.end(), conv) != ended_.end()) {
+          fromLength = sizeof(from);
+          continue;
+        }
+        client_ = from;
+        clientLength_ = fromLength;
         // A new conversation is a new client connection: start afresh.
         if (n >= 4 && (!kcp_ || kcp_->Conv() != conv)) {
-          if (kcp_)
+          if (kcp_) {
             ++conversations;
+            ended_.push_back(kcp_->Conv());
+          }
           received.clear();
           kcp_ = std::make_unique<KcpLib::Kcp>(conv, this, nullptr);
           kcp_->NoDelay(1, 10, 1, 1);
@@ -114,6 +124,7 @@ class LoopbackUdpPeer : public KcpLib::KcpOutput {
   int fd_ = -1;
   uint16_t port_ = 0;
   std::unique_ptr<KcpLib::Kcp> kcp_;
+  std::vector<uint32_t> ended_;  // conversations of closed connections
   sockaddr_storage client_{};
   socklen_t clientLength_ = 0;
 };
