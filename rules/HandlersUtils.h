@@ -236,6 +236,31 @@ class HandlersUtils {
                              pdata::PDataGameBase& basePdata);
 
   // ==== Levels and level-up rewards (HandlersUtils_Levels.cpp) ==============
+  // A rewarded level follows its level one step per request. A refusal may
+  // come after the rewarded level was raised; the caller drops the copy.
+
+  static bool RewardedLvlUp_Account(pdata::PDataGameBase& basePdata,
+                                    const tavrel::LevelUpRequest& request);
+  // Also regenerates the tips of all tasks and refreshes energy.
+  static bool RewardedLvlUp_Beauty(pdata::PDataGameBase& basePdata,
+                                   const tavrel::LevelUpRequest& request);
+  // Rewards the grade of the current flow level (whatever the rewarded one),
+  // fills energy, restarts the energy queue and drops every visitor and
+  // phone task the request does not name. A document without Energy raises.
+  static bool RewardedLvlUp_Flow(pdata::PDataGameBase& basePdata,
+                                 const tavrel::LevelUpRequest& request);
+  static bool RewardedLvlUp_Event(pdata::PDataGameBase& basePdata,
+                                  const tavrel::LevelUpRequest& request);
+  // Server role, after RewardedLvlUp_Flow: visitors anew from the grade's
+  // energy queue, phone tasks regenerated. A missing visitor container
+  // raises.
+  static bool RewardedLvlUp_Flow_FakeServ(pdata::PDataGameBase& basePdata,
+                                          const tavrel::LevelUpRequest& request);
+  // Every pending level reward at once (offline start); a missing grade
+  // raises.
+  static void UpdateAllRewardLevels(pdata::PDataGameBase& basePdata);
+  static void ApplyGameProgress(pdata::PDataGameBase& basePdata,
+                                const config_game::GameProgressState& gameProgressData);
 
   // ==== Energy (HandlersUtils_Energy.cpp) ===================================
 
@@ -251,6 +276,20 @@ class HandlersUtils {
   static void FillEnergyToMax(pdata::PDataGameBase& basePdata);
 
   // ==== Events and narrative stages (HandlersUtils_Events.cpp) ==============
+
+  // Opens an event the player holds the price of (nothing is paid) while no
+  // event runs, once its cooldown after the last run is over, changing its
+  // affected areas the player has opened and generating its first tasks.
+  static bool OpenEvent(pdata::PDataGameBase& basePdata, std::string_view eventTypeId);
+  // Server role: every due stage (tokens held, not done, no task of it in
+  // the narrative container) becomes a task, chosen before any is made.
+  static void UpdateNarrativeStages(pdata::PDataGameBase& basePdata);
+  // A group the config lacks raises the lookup error.
+  static void ActivateNarrativeStage(std::string_view stageTypeId,
+                                     const config_game::NarrativeStageType& stageData,
+                                     pdata::PDataGameBase& basePdata);
+  static bool IsAnyActiveNarrativeTasks(std::string_view stageTypeId,
+                                        pdata::PDataGameBase& basePdata);
 
   // ==== Task lookups, sub-task progress, waits (HandlersUtils_TaskLookups.cpp)
 

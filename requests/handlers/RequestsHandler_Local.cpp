@@ -27,6 +27,7 @@ RequestsHandler_Local::RequestsHandler_Local() {
   RegisterProfileHandlers();
   RegisterCookingHandlers();
   RegisterTaskHandlers();
+  RegisterEconomyHandlers();
   RegisterEnvironmentHandlers();
 }
 

@@ -84,6 +84,11 @@ class RequestsHandler_Local : public CoreGame::Requests::Handlers::RequestsHandl
   void RegisterTaskHandlers();
 
   // ==== Economy, spices, levels, events, task refresh (RequestsHandler_Local_Economy.cpp)
+  // UpdateTasks, RegenerateTasks, ResetTaskGeneration, LevelUp (by its Type;
+  // any other value raises ArgumentOutOfRangeException), OpenEvent,
+  // MakeInGamePurchase, OpenChest (the one answer with a response),
+  // ExchangeTokens, TryOpenRecipe, AddReward and the five spice requests.
+  void RegisterEconomyHandlers();
 
   // ==== Placed objects, production, styles (RequestsHandler_Local_Environment.cpp)
   // PlaceEnvObj, MoveEnvObj, RemoveEnvObj, UseEnvObj, TakeSpicesWithHand,

@@ -1,12 +1,15 @@
 #pragma once
 // The values the game transport hands to the loading sub-states, the shop
 // and the store prices: config and localisation records, the dynamic shop
-// lots and the store's initialisation result.
+// lots and the store's initialisation result (the store's own records).
 #include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "net/store/IStoreProductCollection.h"
+#include "net/store/StoreRecords.h"
 
 namespace config_game {
 class ConfigShop;
@@ -36,20 +39,9 @@ struct DynamicLotsValue {
   std::optional<std::string> Bytes;
 };
 
-enum class StoreInitializeError : int32_t {
-  Unknown = 0,
-  StoreDisposed = 1,
-  PurchasingUnavailable = 2,
-  NoProductsAvailable = 3,
-  AppNotKnown = 4,
-};
-
-struct PurchaseInitializationFailed {
-  StoreInitializeError Reason = StoreInitializeError::Unknown;
-  std::exception_ptr Exception;
-};
-
-// The store's product catalogue; the store service defines it.
-class IStoreProductCollection;
+// The store's own records (net/store), under the names the transport uses.
+using StoreInitializeError = Purchasing::StoreInitializeError;
+using PurchaseInitializationFailed = Purchasing::PurchaseInitializationFailed;
+using IStoreProductCollection = Purchasing::IStoreProductCollection;
 
 }  // namespace CoreGame::NetTransports

@@ -1,0 +1,50 @@
+#pragma once
+// BM_Chest: the player's chests of one type. Valid data has a non-zero
+// count; Reset answers false, so a type whose count reaches 0 or that the
+// document stops listing is dropped (a later chest of the type is a new
+// element). The view data of the config entry's name must exist; a chest
+// type without config entry, or a name without view data, is "Element with
+// <id or name> not found." at construction.
+//
+// GetOperationData_OpenChest: the operation "OpenChest:<type id>", shared by
+// every place that opens this chest type; its request factory queues an
+// OpenChestRequest.
+#include <cstdint>
+
+#include "client_view_data/view_data_chests.pb.h"
+#include "config_game/config_chest_types.pb.h"
+#include "pdata/chests.pb.h"
+
+#include "core/properties/EventedProperty.h"
+#include "core/properties/IUpdatableObject.h"
+#include "core/properties/UpdatableObject.h"
+
+namespace GameModels {
+
+class M_AbstractOperationData;
+
+class BM_Chest final : public CoreGame::UpdatableObject,
+                       public CoreGame::IUpdatableObject<pdata::ChestEntry> {
+ public:
+  explicit BM_Chest(uint32_t chestTypeId);
+  ~BM_Chest() override;
+
+  uint32_t ChestTypeId() const { return chestTypeIdValue; }
+  const config_game::ChestType* StaticData() const { return staticData; }
+  CoreGame::IEventedProperty<BM_Chest, uint32_t>& Count() { return count; }
+  const client_view_data::ViewData_Chest& ViewData() const { return *viewData; }
+
+  bool IsValidData(const pdata::ChestEntry& entry) override { return entry.count() != 0; }
+  void UpdateData(const pdata::ChestEntry& entry) override { count.SetValue(entry.count()); }
+  bool Reset() override { return false; }
+
+  M_AbstractOperationData& GetOperationData_OpenChest();
+
+ private:
+  uint32_t chestTypeIdValue;
+  const config_game::ChestType* staticData;
+  CoreGame::EventedProperty<BM_Chest, uint32_t> count{this};
+  const client_view_data::ViewData_Chest* viewData;
+};
+
+}  // namespace GameModels

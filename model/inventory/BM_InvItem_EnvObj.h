@@ -1,0 +1,33 @@
+#pragma once
+// BM_InvItem_EnvObj: the unplaced objects of one type. An entry with count 0
+// is not valid, and Reset answers false, so a type the document no longer
+// lists (or lists with 0) leaves the inventory in the pass.
+#include <cstdint>
+#include <string>
+
+#include "pdata/inventory.pb.h"
+
+#include "core/properties/EventedProperty.h"
+#include "core/properties/IUpdatableObject.h"
+#include "core/properties/UpdatableObject.h"
+
+namespace GameModels {
+
+class BM_InvItem_EnvObj final : public CoreGame::UpdatableObject,
+                                public CoreGame::IUpdatableObject<pdata::EnvObjInvEntry> {
+ public:
+  explicit BM_InvItem_EnvObj(std::string envObjTypeId) : envObjTypeID(std::move(envObjTypeId)) {}
+
+  const std::string& EnvObjTypeID() const { return envObjTypeID; }
+  CoreGame::IEventedProperty<BM_InvItem_EnvObj, uint32_t>& Count() { return count; }
+
+  bool IsValidData(const pdata::EnvObjInvEntry& entry) override { return entry.count() != 0; }
+  void UpdateData(const pdata::EnvObjInvEntry& entry) override { count.SetValue(entry.count()); }
+  bool Reset() override { return false; }
+
+ private:
+  std::string envObjTypeID;
+  CoreGame::EventedProperty<BM_InvItem_EnvObj, uint32_t> count{this};
+};
+
+}  // namespace GameModels

@@ -1,0 +1,47 @@
+#pragma once
+// BM_InvTokenPackageItem: one slot of the cook's hand. Its token type id
+// (empty for an empty slot) comes from the hand item at its position; the
+// slot's PreparedItem is the inventory's valuable element of that type (a
+// type without element is "Element with <id> not found."), or null when
+// empty. Slots are never dropped (Reset empties the slot and keeps it).
+#include <memory>
+#include <string>
+
+#include "pdata/inventory.pb.h"
+
+#include "core/properties/EventedProperty.h"
+#include "core/properties/IUpdatableObject.h"
+#include "core/properties/UpdatableObject.h"
+
+namespace GameModels {
+
+class BM_ValuableElement;
+
+class BM_InvTokenPackageItem final : public CoreGame::UpdatableObject,
+                                     public CoreGame::IUpdatableObject<pdata::HandItem> {
+ public:
+  using ElementPtr = std::shared_ptr<BM_ValuableElement>;
+
+  BM_InvTokenPackageItem();
+  ~BM_InvTokenPackageItem() override;
+
+  const std::string& TokenTypeId() const { return tokenTypeId.Value(); }
+  CoreGame::IEventedProperty<BM_InvTokenPackageItem, ElementPtr>& PreparedItem() {
+    return preparedItem;
+  }
+
+  bool IsValidData(const pdata::HandItem&) override { return true; }
+  void UpdateData(const pdata::HandItem& item) override {
+    tokenTypeId.SetValue(item.tokentypeid());
+  }
+  bool Reset() override {
+    tokenTypeId.SetValue(std::string());
+    return true;
+  }
+
+ private:
+  CoreGame::EventedProperty<BM_InvTokenPackageItem, std::string> tokenTypeId{this};
+  CoreGame::EventedProperty<BM_InvTokenPackageItem, ElementPtr> preparedItem{this};
+};
+
+}  // namespace GameModels

@@ -1,0 +1,50 @@
+#pragma once
+// BM_TaskGroup: one group of a container, its entries keyed by entry type id
+// (made on first listing, then kept). StaticData is the config group (a
+// group id the config lacks fails with "Element with <id> not found.").
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "config_game/config_task_system.pb.h"
+#include "pdata/task_system.pb.h"
+
+#include "core/events/WeakRef.h"
+#include "core/properties/IUpdatableObject.h"
+#include "core/properties/UpdatableDictionary.h"
+#include "core/properties/UpdatableObject.h"
+#include "model/tasks/BM_TaskGroupEntry.h"
+
+namespace GameModels::Base::Tasks {
+
+class BM_TaskGroupCollection;
+class BM_TaskGroupEntry;
+
+class BM_TaskGroup final : public CoreGame::UpdatableObject,
+                           public CoreGame::IUpdatableObject<pdata::TaskSystemGroupData> {
+ public:
+  using Entries =
+      CoreGame::UpdatableDictionary<BM_TaskGroup, std::string, std::shared_ptr<BM_TaskGroupEntry>>;
+
+  BM_TaskGroup(std::string groupTypeId, BM_TaskGroupCollection& parentCollection);
+  ~BM_TaskGroup() override;
+
+  const std::string& TaskGroupId() const { return taskGroupId; }
+  const config_game::TaskSystem_Group& StaticData() const { return *staticData; }
+  int32_t TaskContainerId() const { return taskContainerId; }
+  BM_TaskGroupCollection* ParentGroupCollection() const { return parent.Target(); }
+  Entries& TaskEntries() { return taskEntries; }
+
+  bool IsValidData(const pdata::TaskSystemGroupData&) override { return true; }
+  void UpdateData(const pdata::TaskSystemGroupData& record) override;
+  bool Reset() override { return true; }
+
+ private:
+  std::string taskGroupId;
+  int32_t taskContainerId;
+  const config_game::TaskSystem_Group* staticData;
+  CoreGame::WeakRef<BM_TaskGroupCollection> parent;
+  Entries taskEntries{this};
+};
+
+}  // namespace GameModels::Base::Tasks

@@ -1,0 +1,27 @@
+#include "model/tasks/BM_TaskGroupCollection.h"
+
+#include "pdata/task_system.pb.h"
+
+#include "model/tasks/BM_TaskGroup.h"
+
+namespace GameModels::Base::Tasks {
+
+BM_TaskGroupCollection::BM_TaskGroupCollection(int32_t containerId)
+    : taskContainerId(containerId) {}
+
+BM_TaskGroupCollection::~BM_TaskGroupCollection() = default;
+
+void BM_TaskGroupCollection::UpdateData(const pdata::TaskSystemProgress* record) {
+  if (record == nullptr)
+    return;
+  taskGroups.UpdateData(
+      record->groupsdata(),
+      [](const pdata::TaskSystemGroupData& group) -> const std::string& {
+        return group.grouptypeid();
+      },
+      [this](const pdata::TaskSystemGroupData& group) {
+        return std::make_shared<BM_TaskGroup>(group.grouptypeid(), *this);
+      });
+}
+
+}  // namespace GameModels::Base::Tasks

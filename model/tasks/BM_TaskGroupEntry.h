@@ -1,0 +1,42 @@
+#pragma once
+// BM_TaskGroupEntry: one entry of a group with its tasks progress, made with
+// the entry and never replaced; an entry the document stops listing stays,
+// and its tasks leave through the pass.
+#include <memory>
+#include <string>
+
+#include "pdata/task_system.pb.h"
+
+#include "core/events/WeakRef.h"
+#include "core/properties/IUpdatableObject.h"
+#include "core/properties/UpdatableObject.h"
+
+namespace GameModels::Base::Tasks {
+
+class BM_TaskGroup;
+class BM_TasksProgress;
+
+class BM_TaskGroupEntry final : public CoreGame::UpdatableObject,
+                                public CoreGame::IUpdatableObject<pdata::TaskSystemEntryData> {
+ public:
+  BM_TaskGroupEntry(std::string entryTypeId, BM_TaskGroup& parentGroup);
+  ~BM_TaskGroupEntry() override;
+
+  const std::string& TaskGroupEntryId() const { return taskGroupEntryId; }
+  BM_TasksProgress& TasksProgress() const { return *tasksProgress; }
+  BM_TaskGroup* ParentTaskGroup() const { return parent.Target(); }
+
+  bool IsValidData(const pdata::TaskSystemEntryData&) override { return true; }
+  void UpdateData(const pdata::TaskSystemEntryData& record) override;
+  bool Reset() override { return true; }
+
+ protected:
+  void OnDisposed() override;
+
+ private:
+  std::string taskGroupEntryId;
+  CoreGame::WeakRef<BM_TaskGroup> parent;
+  std::unique_ptr<BM_TasksProgress> tasksProgress;
+};
+
+}  // namespace GameModels::Base::Tasks

@@ -1,0 +1,42 @@
+#pragma once
+// IStoreService: the in-app store as the game uses it. The platform store
+// behind it answers asynchronously, always on the main thread, and only
+// through these events:
+// - InitializeAsync ends in StoreInitialized(true), or in
+//   StoreInitializationFailed(failure) followed by StoreInitialized(false).
+//   Products is null until an initialisation succeeded.
+// - PurchaseAsync(productId) raises PurchaseInitiated and ends in exactly one
+//   PurchaseCompleted or PurchaseFailed (a cancel by the player is a failure
+//   with UserCanceled). A purchase asked for while another one runs is
+//   refused at once with ExistingPurchasePending. The store may also deliver
+//   a purchase nobody asked for (left pending earlier): it is initiated with
+//   IsRestored set and ends like any other.
+// No caller waits for an operation: callers follow the events.
+#include <string_view>
+
+#include "core/events/IWeakEvent.h"
+#include "net/store/IStoreProductCollection.h"
+#include "net/store/StoreRecords.h"
+
+namespace Purchasing {
+
+class IStoreService {
+ public:
+  virtual ~IStoreService() = default;
+
+  virtual CoreGame::IWeakEventArgs1<bool>& StoreInitialized() = 0;
+  virtual CoreGame::IWeakEventArgs1<const PurchaseInitializationFailed&>&
+  StoreInitializationFailed() = 0;
+  virtual CoreGame::IWeakEventArgs1<const PurchaseInitiatedEventArgs&>& PurchaseInitiated() = 0;
+  virtual CoreGame::IWeakEventArgs1<const PurchaseCompletedEventArgs&>& PurchaseCompleted() = 0;
+  virtual CoreGame::IWeakEventArgs1<const PurchaseFailedEventArgs&>& PurchaseFailed() = 0;
+
+  virtual const IStoreProductCollection* Products() const = 0;
+  virtual bool IsInitialized() const = 0;
+  virtual bool IsBusy() const = 0;
+
+  virtual void InitializeAsync() = 0;
+  virtual void PurchaseAsync(std::string_view productId) = 0;
+};
+
+}  // namespace Purchasing

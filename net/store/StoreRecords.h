@@ -1,0 +1,68 @@
+#pragma once
+// The values the in-app store hands to its callers: the outcomes of
+// initialising the store and of a purchase, the store's facts about one
+// product, and the argument records of the store's events. Plain records,
+// never changed after the store made them.
+//
+// A price is kept in millionths of the currency unit (decimal, never a
+// binary floating-point value), as the external purchase request carries it.
+#include <cstdint>
+#include <exception>
+#include <string>
+
+namespace Purchasing {
+
+enum class StoreInitializeError : int32_t {
+  Unknown = 0,
+  StoreDisposed = 1,
+  PurchasingUnavailable = 2,
+  NoProductsAvailable = 3,
+  AppNotKnown = 4,
+};
+
+enum class StorePurchaseError : int32_t {
+  Unknown = 0,
+  StoreDisposed = 1,
+  PurchasingUnavailable = 2,
+  ExistingPurchasePending = 3,
+  ProductUnavailable = 4,
+  SignatureInvalid = 5,
+  UserCanceled = 6,
+  PaymentDeclined = 7,
+  DuplicateTransaction = 8,
+  ReceiptNullOrEmpty = 9,
+  ReceiptValidationFailed = 10,
+  ReceiptValidationNotAvailable = 11,
+};
+
+// What the store says of a product once it knows it.
+struct ProductMetadata {
+  int64_t LocalizedPriceMicros = 0;  // the localised price in millionths
+  std::string LocalizedPriceString;  // as the store shows it, sign included
+  std::string IsoCurrencyCode;
+};
+
+struct PurchaseInitializationFailed {
+  StoreInitializeError Reason = StoreInitializeError::Unknown;
+  std::exception_ptr Exception;
+};
+
+struct PurchaseInitiatedEventArgs {
+  std::string ProductId;
+  // The store delivered a purchase that no running purchase asked for.
+  bool IsRestored = false;
+};
+
+struct PurchaseCompletedEventArgs {
+  std::string ProductId;
+  std::string TransactionId;
+};
+
+struct PurchaseFailedEventArgs {
+  std::string ProductId;
+  StorePurchaseError Error = StorePurchaseError::Unknown;
+  std::exception_ptr Exception;
+  bool IsCanceled() const { return Error == StorePurchaseError::UserCanceled; }
+};
+
+}  // namespace Purchasing
