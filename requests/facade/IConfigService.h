@@ -1,6 +1,6 @@
 #pragma once
 // IConfigService: what the game transport needs of the network library's
-// config client.
+// config client, which its facade does not offer yet.
 // - GetLatestConfigViaCDN: fetches the config metadata (a CRC per config
 //   id, kept as LastCrcFromMetadata), then the configs whose CRC differs
 //   from the given ones; calls back once (the answer is null or empty when

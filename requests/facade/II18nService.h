@@ -1,8 +1,8 @@
 #pragma once
 // II18nService: what the game transport needs of the network library's
-// translations client: the latest language tables by CRC, as the config
-// client does for configs (LastCrcFromMetadata: locale to CRC, null until
-// metadata arrived). Main thread only.
+// translations client (not offered by its facade yet): the latest language tables by CRC, as the
+// config client does for configs (LastCrcFromMetadata: locale to CRC, null until metadata arrived).
+// Main thread only.
 #include <cstdint>
 #include <map>
 #include <string>

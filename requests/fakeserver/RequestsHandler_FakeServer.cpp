@@ -14,7 +14,6 @@
 #include "core/timing/TimeData.h"
 #include "engine/Clock.h"
 #include "requests/RequestResultCodes.h"
-#include "requests/fakeserver/ServerRoleRules.h"
 #include "requests/handlers/RequestsHandler_Local.h"
 #include "requests/prediction/IRequestsPrediction.h"
 #include "requests/prediction/PDataDocuments.h"
@@ -64,15 +63,6 @@ config_game::LotType TestOffer(std::string_view lotTypeId,
 }
 
 }  // namespace
-
-namespace ServerRoleRules {
-
-void WarnMissing(std::string_view ruleName) {
-  RequestsHandler_FakeServer::Logger().WarnFormat(
-      "Server rule {0} is not in this build yet; skipped.", {std::string(ruleName)});
-}
-
-}  // namespace ServerRoleRules
 
 RequestsHandler_FakeServer::RequestsHandler_FakeServer(RequestsHandler_Local& localRequestsHandler)
     : RequestsHandler_ServerBase(
@@ -238,9 +228,9 @@ RequestsHandler_FakeServer::Outcome RequestsHandler_FakeServer::RunServer(
 bool RequestsHandler_FakeServer::UpdateGameState_Internal() {
   try {
     pdata::PDataGameBase& base = Base();
-    ServerRoleRules::RefreshAllActiveTasks(base);
-    ServerRoleRules::GenerateAllTasks(base);
-    ServerRoleRules::UpdateNarrativeStages(base);
+    HandlersUtils::RefreshAllActiveTasks(base);
+    HandlersUtils::GenerateAllTasks(base);
+    HandlersUtils::UpdateNarrativeStages(base);
   } catch (const std::exception& e) {
     Logger().Error(e.what(), e);
     return false;
@@ -350,13 +340,13 @@ void RequestsHandler_FakeServer::HandleUpdateTasks(
 void RequestsHandler_FakeServer::HandleResetTaskGeneration(
     const tavrel::ResetTaskGenerationRequest& request,
     AnswerCallback<tavrel::ResetTaskGenerationResponse> callback) {
-  callback(Code(ServerRoleRules::TryResetTaskGeneration_FakeServ(request, Base())), nullptr);
+  callback(Code(HandlersUtils::TryResetTaskGeneration_FakeServ(request, Base())), nullptr);
 }
 
 void RequestsHandler_FakeServer::HandleLevelUp(const tavrel::LevelUpRequest& request,
                                                AnswerCallback<tavrel::LevelUpResponse> callback) {
   if (request.type() == tavrel::LevelUpTypeFlow) {
-    callback(Code(ServerRoleRules::RewardedLvlUp_Flow_FakeServ(Base(), request)), nullptr);
+    callback(Code(HandlersUtils::RewardedLvlUp_Flow_FakeServ(Base(), request)), nullptr);
     return;
   }
   callback(cResCodeSuccess, nullptr);

@@ -4,12 +4,25 @@
 #include "tavrel/tavrel.pb.h"
 
 #include "core/Exceptions.h"
-#include "requests/facade/IKelvra.h"
-#include "requests/facade/IProfileService.h"
-#include "requests/facade/ITavrelService.h"
+#include "net/facade/IKelvra.h"
+#include "net/profiles/ProfileService.h"
+#include "net/tavrel/TavrelService.h"
+#include "requests/facade/ITavrelStoreLink.h"
 #include "requests/prediction/IRequestsPrediction.h"
 
 namespace CoreGameImpl::Requests::Handlers {
+namespace {
+
+// The client's answer pointer becomes a response the caller may keep.
+template <class TResponse>
+std::function<void(int32_t, const TResponse*)> Keep(
+    CoreGame::Requests::Handlers::RequestsHandler::AnswerCallback<TResponse> callback) {
+  return [callback = std::move(callback)](int32_t code, const TResponse* response) {
+    callback(code, response ? std::make_shared<const TResponse>(*response) : nullptr);
+  };
+}
+
+}  // namespace
 
 RequestsHandler_RealServer::RequestsHandler_RealServer()
     : RequestsHandler_ServerBase(std::string(cTypeName),
@@ -50,18 +63,25 @@ RequestsHandler_RealServer::RequestsHandler_RealServer()
                                   typeid(tavrel::OpenCookingSlotRequest),
                                   typeid(profiles::SetRatingRequest)}) {}
 
-CoreGame::NetTransports::Impl::Kelvra::ITavrelService& RequestsHandler_RealServer::TavrelService()
-    const {
-  if (!kelvra_)
+KelvraLib::ITavrelService& RequestsHandler_RealServer::TavrelService() const {
+  KelvraLib::ITavrelService* service = kelvra_ ? kelvra_->TavrelService() : nullptr;
+  if (service == nullptr)
     throw CoreGame::NullReferenceException("No network facade is mounted.");
-  return kelvra_->TavrelService();
+  return *service;
 }
 
-CoreGame::NetTransports::Impl::Kelvra::IProfileService& RequestsHandler_RealServer::ProfileService()
-    const {
-  if (!kelvra_)
+KelvraLib::IProfileService& RequestsHandler_RealServer::ProfileService() const {
+  KelvraLib::IProfileService* service = kelvra_ ? kelvra_->ProfileService() : nullptr;
+  if (service == nullptr)
     throw CoreGame::NullReferenceException("No network facade is mounted.");
-  return kelvra_->ProfileService();
+  return *service;
+}
+
+CoreGame::NetTransports::Impl::Kelvra::ITavrelStoreLink& RequestsHandler_RealServer::StoreLink()
+    const {
+  if (storeLink_ == nullptr)
+    throw CoreGame::NullReferenceException("The game-logic client has no store link.");
+  return *storeLink_;
 }
 
 int64_t RequestsHandler_RealServer::PredictedTimeMs(
@@ -72,181 +92,183 @@ int64_t RequestsHandler_RealServer::PredictedTimeMs(
 void RequestsHandler_RealServer::HandleResetTaskGeneration(
     const tavrel::ResetTaskGenerationRequest& request,
     AnswerCallback<tavrel::ResetTaskGenerationResponse> callback) {
-  TavrelService().ResetTaskGeneration(request, std::move(callback), PredictedTimeMs(request));
+  TavrelService().ResetTaskGeneration(request, Keep(std::move(callback)), PredictedTimeMs(request));
 }
 void RequestsHandler_RealServer::HandleUpdateTasks(
     const tavrel::UpdateTasksRequest& request,
     AnswerCallback<tavrel::UpdateTasksResponse> callback) {
-  TavrelService().UpdateTasks(request, std::move(callback), PredictedTimeMs(request));
+  TavrelService().UpdateTasks(request, Keep(std::move(callback)), PredictedTimeMs(request));
 }
 void RequestsHandler_RealServer::HandleRegenerateTasks(
     const tavrel::RegenerateTasksRequest& request,
     AnswerCallback<tavrel::RegenerateTasksResponse> callback) {
-  TavrelService().RegenerateTasks(request, std::move(callback), PredictedTimeMs(request));
+  TavrelService().RegenerateTasks(request, Keep(std::move(callback)), PredictedTimeMs(request));
 }
 void RequestsHandler_RealServer::HandleOpenChest(
     const tavrel::OpenChestRequest& request,
     AnswerCallback<tavrel::OpenChestResponse> callback) {
-  TavrelService().OpenChest(request, std::move(callback), PredictedTimeMs(request));
+  TavrelService().OpenChest(request, Keep(std::move(callback)), PredictedTimeMs(request));
 }
 void RequestsHandler_RealServer::HandleSkipSubTask(
     const tavrel::SkipSubTaskRequest& request,
     AnswerCallback<tavrel::SkipSubTaskResponse> callback) {
-  TavrelService().SkipSubTask(request, std::move(callback), PredictedTimeMs(request));
+  TavrelService().SkipSubTask(request, Keep(std::move(callback)), PredictedTimeMs(request));
 }
 void RequestsHandler_RealServer::HandleCompleteTask(
     const tavrel::CompleteTaskRequest& request,
     AnswerCallback<tavrel::CompleteTaskResponse> callback) {
-  TavrelService().CompleteTask(request, std::move(callback), PredictedTimeMs(request));
+  TavrelService().CompleteTask(request, Keep(std::move(callback)), PredictedTimeMs(request));
 }
 void RequestsHandler_RealServer::HandleRemoveTask(
     const tavrel::RemoveTaskRequest& request,
     AnswerCallback<tavrel::RemoveTaskResponse> callback) {
-  TavrelService().RemoveTask(request, std::move(callback), PredictedTimeMs(request));
+  TavrelService().RemoveTask(request, Keep(std::move(callback)), PredictedTimeMs(request));
 }
 void RequestsHandler_RealServer::HandleSkipTask(const tavrel::SkipTaskRequest& request,
                                                 AnswerCallback<tavrel::SkipTaskResponse> callback) {
-  TavrelService().SkipTask(request, std::move(callback), PredictedTimeMs(request));
+  TavrelService().SkipTask(request, Keep(std::move(callback)), PredictedTimeMs(request));
 }
 void RequestsHandler_RealServer::HandleTryOpenRecipe(
     const tavrel::TryOpenRecipeRequest& request,
     AnswerCallback<tavrel::TryOpenRecipeResponse> callback) {
-  TavrelService().TryOpenRecipe(request, std::move(callback), PredictedTimeMs(request));
+  TavrelService().TryOpenRecipe(request, Keep(std::move(callback)), PredictedTimeMs(request));
 }
 void RequestsHandler_RealServer::HandleOpenEvent(
     const tavrel::OpenEventRequest& request,
     AnswerCallback<tavrel::OpenEventResponse> callback) {
-  TavrelService().OpenEvent(request, std::move(callback), PredictedTimeMs(request));
+  TavrelService().OpenEvent(request, Keep(std::move(callback)), PredictedTimeMs(request));
 }
 void RequestsHandler_RealServer::HandleMakeInGamePurchase(
     const tavrel::MakeInGamePurchaseRequest& request,
     AnswerCallback<tavrel::MakeInGamePurchaseResponse> callback) {
-  TavrelService().MakeInGamePurchase(request, std::move(callback), PredictedTimeMs(request));
+  TavrelService().MakeInGamePurchase(request, Keep(std::move(callback)), PredictedTimeMs(request));
 }
 void RequestsHandler_RealServer::HandlePlaceEnvObj(
     const tavrel::PlaceEnvObjRequest& request,
     AnswerCallback<tavrel::PlaceEnvObjResponse> callback) {
-  TavrelService().PlaceEnvObj(request, std::move(callback), PredictedTimeMs(request));
+  TavrelService().PlaceEnvObj(request, Keep(std::move(callback)), PredictedTimeMs(request));
 }
 void RequestsHandler_RealServer::HandleMoveEnvObj(
     const tavrel::MoveEnvObjRequest& request,
     AnswerCallback<tavrel::MoveEnvObjResponse> callback) {
-  TavrelService().MoveEnvObj(request, std::move(callback), PredictedTimeMs(request));
+  TavrelService().MoveEnvObj(request, Keep(std::move(callback)), PredictedTimeMs(request));
 }
 void RequestsHandler_RealServer::HandleRemoveEnvObj(
     const tavrel::RemoveEnvObjRequest& request,
     AnswerCallback<tavrel::RemoveEnvObjResponse> callback) {
-  TavrelService().RemoveEnvObj(request, std::move(callback), PredictedTimeMs(request));
+  TavrelService().RemoveEnvObj(request, Keep(std::move(callback)), PredictedTimeMs(request));
 }
 void RequestsHandler_RealServer::HandleUseEnvObj(
     const tavrel::UseEnvObjRequest& request,
     AnswerCallback<tavrel::UseEnvObjResponse> callback) {
-  TavrelService().UseEnvObj(request, std::move(callback), PredictedTimeMs(request));
+  TavrelService().UseEnvObj(request, Keep(std::move(callback)), PredictedTimeMs(request));
 }
 void RequestsHandler_RealServer::HandleRemoveItemFromHand(
     const tavrel::RemoveItemFromHandRequest& request,
     AnswerCallback<tavrel::RemoveItemFromHandResponse> callback) {
-  TavrelService().RemoveItemFromHand(request, std::move(callback), PredictedTimeMs(request));
+  TavrelService().RemoveItemFromHand(request, Keep(std::move(callback)), PredictedTimeMs(request));
 }
 void RequestsHandler_RealServer::HandleTakeSpicesWithHand(
     const tavrel::TakeSpicesWithHandRequest& request,
     AnswerCallback<tavrel::TakeSpicesWithHandResponse> callback) {
-  TavrelService().TakeSpicesWithHand(request, std::move(callback), PredictedTimeMs(request));
+  TavrelService().TakeSpicesWithHand(request, Keep(std::move(callback)), PredictedTimeMs(request));
 }
 void RequestsHandler_RealServer::HandleAcceptTask(
     const tavrel::AcceptTaskRequest& request,
     AnswerCallback<tavrel::AcceptTaskResponse> callback) {
-  TavrelService().AcceptTask(request, std::move(callback), PredictedTimeMs(request));
+  TavrelService().AcceptTask(request, Keep(std::move(callback)), PredictedTimeMs(request));
 }
 void RequestsHandler_RealServer::HandleCompleteSubTask(
     const tavrel::CompleteSubTaskRequest& request,
     AnswerCallback<tavrel::CompleteSubTaskResponse> callback) {
-  TavrelService().CompleteSubTask(request, std::move(callback), PredictedTimeMs(request));
+  TavrelService().CompleteSubTask(request, Keep(std::move(callback)), PredictedTimeMs(request));
 }
 void RequestsHandler_RealServer::HandleMoveUnallocatedSpices(
     const tavrel::MoveUnallocatedSpicesRequest& request,
     AnswerCallback<tavrel::MoveUnallocatedSpicesResponse> callback) {
-  TavrelService().MoveUnallocatedSpices(request, std::move(callback), PredictedTimeMs(request));
+  TavrelService().MoveUnallocatedSpices(request, Keep(std::move(callback)),
+                                        PredictedTimeMs(request));
 }
 void RequestsHandler_RealServer::HandleDispersionUnallocatedSpices(
     const tavrel::DispersionUnallocatedSpicesRequest& request,
     AnswerCallback<tavrel::DispersionUnallocatedSpicesResponse> callback) {
-  TavrelService().DispersionUnallocatedSpices(request, std::move(callback),
+  TavrelService().DispersionUnallocatedSpices(request, Keep(std::move(callback)),
                                               PredictedTimeMs(request));
 }
 void RequestsHandler_RealServer::HandleMoveSpices(
     const tavrel::MoveSpicesRequest& request,
     AnswerCallback<tavrel::MoveSpicesResponse> callback) {
-  TavrelService().MoveSpices(request, std::move(callback), PredictedTimeMs(request));
+  TavrelService().MoveSpices(request, Keep(std::move(callback)), PredictedTimeMs(request));
 }
 void RequestsHandler_RealServer::HandleMoveSpicesToUnallocated(
     const tavrel::MoveSpicesToUnallocatedRequest& request,
     AnswerCallback<tavrel::MoveSpicesToUnallocatedResponse> callback) {
-  TavrelService().MoveSpicesToUnallocated(request, std::move(callback), PredictedTimeMs(request));
+  TavrelService().MoveSpicesToUnallocated(request, Keep(std::move(callback)),
+                                          PredictedTimeMs(request));
 }
 void RequestsHandler_RealServer::HandleOpenSpicesBox(
     const tavrel::OpenSpicesBoxRequest& request,
     AnswerCallback<tavrel::OpenSpicesBoxResponse> callback) {
-  TavrelService().OpenSpicesBox(request, std::move(callback), PredictedTimeMs(request));
+  TavrelService().OpenSpicesBox(request, Keep(std::move(callback)), PredictedTimeMs(request));
 }
 void RequestsHandler_RealServer::HandleSkipEnvObjCooldown(
     const tavrel::SkipEnvObjCooldownRequest& request,
     AnswerCallback<tavrel::SkipEnvObjCooldownResponse> callback) {
-  TavrelService().SkipEnvObjCooldown(request, std::move(callback), PredictedTimeMs(request));
+  TavrelService().SkipEnvObjCooldown(request, Keep(std::move(callback)), PredictedTimeMs(request));
 }
 void RequestsHandler_RealServer::HandleLevelUp(const tavrel::LevelUpRequest& request,
                                                AnswerCallback<tavrel::LevelUpResponse> callback) {
-  TavrelService().LevelUp(request, std::move(callback), PredictedTimeMs(request));
+  TavrelService().LevelUp(request, Keep(std::move(callback)), PredictedTimeMs(request));
 }
 void RequestsHandler_RealServer::HandleChangeStyleEnvObjs(
     const tavrel::ChangeStyleEnvObjsRequest& request,
     AnswerCallback<tavrel::ChangeStyleEnvObjsResponse> callback) {
-  TavrelService().ChangeStyleEnvObjs(request, std::move(callback), PredictedTimeMs(request));
+  TavrelService().ChangeStyleEnvObjs(request, Keep(std::move(callback)), PredictedTimeMs(request));
 }
 void RequestsHandler_RealServer::HandleChangeStyleEnvLevel(
     const tavrel::ChangeStyleEnvLevelRequest& request,
     AnswerCallback<tavrel::ChangeStyleEnvLevelResponse> callback) {
-  TavrelService().ChangeStyleEnvLevel(request, std::move(callback), PredictedTimeMs(request));
+  TavrelService().ChangeStyleEnvLevel(request, Keep(std::move(callback)), PredictedTimeMs(request));
 }
 void RequestsHandler_RealServer::HandleExchangeTokens(
     const tavrel::ExchangeTokensRequest& request,
     AnswerCallback<tavrel::ExchangeTokensResponse> callback) {
-  TavrelService().ExchangeTokens(request, std::move(callback), PredictedTimeMs(request));
+  TavrelService().ExchangeTokens(request, Keep(std::move(callback)), PredictedTimeMs(request));
 }
 void RequestsHandler_RealServer::HandleChangeLanguage(
     const profiles::ChangeLanguageRequest& request,
     AnswerCallback<profiles::ChangeLanguageResponse> callback) {
-  ProfileService().ChangeLanguage(request.lang(), std::move(callback));
+  ProfileService().ChangeLanguage(request.lang(), Keep(std::move(callback)));
 }
 void RequestsHandler_RealServer::HandleMakeExternalPurchase(
     const tavrel::MakeExternalPurchaseRequest& request,
     AnswerCallback<tavrel::MakeExternalPurchaseResponse> callback) {
-  TavrelService().MakeExternalPurchase(request.productid(), 0, std::move(callback));
+  StoreLink().MakeExternalPurchase(request.productid(), 0, Keep(std::move(callback)));
 }
 void RequestsHandler_RealServer::HandleAgreeWithGDPR(
     const profiles::AgreeWithGDPRRequest& request,
     AnswerCallback<profiles::AgreeWithGDPRResponse> callback) {
-  ProfileService().AgreeWithGDPR(request.agreement(), std::move(callback));
+  ProfileService().AgreeWithGDPR(request.agreement(), Keep(std::move(callback)));
 }
 void RequestsHandler_RealServer::HandleStartCooking(
     const tavrel::StartCookingRequest& request,
     AnswerCallback<tavrel::StartCookingResponse> callback) {
-  TavrelService().StartCooking(request, std::move(callback), PredictedTimeMs(request));
+  TavrelService().StartCooking(request, Keep(std::move(callback)), PredictedTimeMs(request));
 }
 void RequestsHandler_RealServer::HandleSkipCooking(
     const tavrel::SkipCookingRequest& request,
     AnswerCallback<tavrel::SkipCookingResponse> callback) {
-  TavrelService().SkipCooking(request, std::move(callback), PredictedTimeMs(request));
+  TavrelService().SkipCooking(request, Keep(std::move(callback)), PredictedTimeMs(request));
 }
 void RequestsHandler_RealServer::HandleOpenCookingSlot(
     const tavrel::OpenCookingSlotRequest& request,
     AnswerCallback<tavrel::OpenCookingSlotResponse> callback) {
-  TavrelService().OpenCookingSlot(request, std::move(callback));
+  TavrelService().OpenCookingSlot(request, Keep(std::move(callback)));
 }
 void RequestsHandler_RealServer::HandleSetRating(
     const profiles::SetRatingRequest& request,
     AnswerCallback<profiles::SetRatingResponse> callback) {
-  ProfileService().SetRating(request.rating(), std::move(callback));
+  ProfileService().SetRating(request.rating(), Keep(std::move(callback)));
 }
 
 }  // namespace CoreGameImpl::Requests::Handlers

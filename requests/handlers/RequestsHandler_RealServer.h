@@ -12,17 +12,26 @@
 // AddRewardRequest stays with the base's empty handler: it has no back-end
 // route.
 //
-// MountKelvra gives the facade of the current start-up (non-owning; the
-// transport mounts null before it disposes it). A handler run without a
-// facade raises NullReferenceException, which the dispatcher answers 400.
+// The service clients answer with a pointer to their answer; the table
+// hands the caller a copy it can keep.
+//
+// MountKelvra gives the facade of the current start-up and the game-logic
+// client's store link (non-owning; the transport mounts null before it
+// disposes them). A handler run without a facade (or the external purchase
+// without a store link) raises NullReferenceException, which the
+// dispatcher answers 400.
 // Main thread only.
 #include "requests/handlers/RequestsHandler_ServerBase.h"
 
-namespace CoreGame::NetTransports::Impl::Kelvra {
+namespace KelvraLib {
 class IKelvra;
 class IProfileService;
 class ITavrelService;
-}  // namespace CoreGame::NetTransports::Impl::Kelvra
+}  // namespace KelvraLib
+
+namespace CoreGame::NetTransports::Impl::Kelvra {
+class ITavrelStoreLink;
+}
 
 namespace CoreGameImpl::Requests::Handlers {
 
@@ -32,8 +41,12 @@ class RequestsHandler_RealServer final : public RequestsHandler_ServerBase {
 
   RequestsHandler_RealServer();
 
-  void MountKelvra(CoreGame::NetTransports::Impl::Kelvra::IKelvra* kelvra) { kelvra_ = kelvra; }
-  CoreGame::NetTransports::Impl::Kelvra::IKelvra* Kelvra() const { return kelvra_; }
+  void MountKelvra(KelvraLib::IKelvra* kelvra,
+                   CoreGame::NetTransports::Impl::Kelvra::ITavrelStoreLink* storeLink = nullptr) {
+    kelvra_ = kelvra;
+    storeLink_ = storeLink;
+  }
+  KelvraLib::IKelvra* Kelvra() const { return kelvra_; }
 
  protected:
   void HandleResetTaskGeneration(
@@ -121,11 +134,13 @@ class RequestsHandler_RealServer final : public RequestsHandler_ServerBase {
                        AnswerCallback<profiles::SetRatingResponse> callback) override;
 
  private:
-  CoreGame::NetTransports::Impl::Kelvra::ITavrelService& TavrelService() const;
-  CoreGame::NetTransports::Impl::Kelvra::IProfileService& ProfileService() const;
+  KelvraLib::ITavrelService& TavrelService() const;
+  KelvraLib::IProfileService& ProfileService() const;
+  CoreGame::NetTransports::Impl::Kelvra::ITavrelStoreLink& StoreLink() const;
   int64_t PredictedTimeMs(const google::protobuf::Message& request) const;
 
-  CoreGame::NetTransports::Impl::Kelvra::IKelvra* kelvra_ = nullptr;
+  KelvraLib::IKelvra* kelvra_ = nullptr;
+  CoreGame::NetTransports::Impl::Kelvra::ITavrelStoreLink* storeLink_ = nullptr;
 };
 
 }  // namespace CoreGameImpl::Requests::Handlers

@@ -17,7 +17,6 @@
 #include "engine/Device.h"
 #include "requests/RequestResultCodes.h"
 #include "requests/fakeserver/RequestsHandler_FakeServer.h"
-#include "requests/fakeserver/ServerRoleRules.h"
 #include "requests/handlers/RequestsHandler_Local.h"
 #include "requests/transports/INetTransportHost.h"
 #include "rules/HandlersUtils.h"
@@ -32,7 +31,6 @@ namespace {
 using CoreGameImpl::GameConfigsAccessor;
 using CoreGameImpl::Requests::Handlers::HandlersUtils;
 using CoreGameImpl::Requests::Handlers::RequestsHandler_FakeServer;
-namespace ServerRoleRules = CoreGameImpl::Requests::Handlers::ServerRoleRules;
 
 constexpr std::string_view cQualitySettingsKey = "quality_settings";
 
@@ -182,7 +180,7 @@ void OfflineNetTransport::InitFreshDocuments(Documents documents) {
   requestHandler_->Init(documents.basePdata, documents.basePdataShared);
   requestHandler_->InitGameState();
   pdata::PDataGameBase& base = *requestHandler_->BasePdata();
-  ServerRoleRules::UpdateAllRewardLevels(base);
+  HandlersUtils::UpdateAllRewardLevels(base);
   if (base.has_chests())
     base.mutable_chests()->clear_chests();
   requestHandler_->BasePdataShared()->mutable_settings()->mutable_gdprdata()->set_agreement(true);
@@ -203,7 +201,7 @@ OfflineNetTransport::Documents OfflineNetTransport::CreateSpecificGameProgressSt
                       std::make_shared<pdata::PDataShared>()};
   RequestsHandler_FakeServer::PatchNewPdata(*documents.basePdata, &initialReward);
   RequestsHandler_FakeServer::PatchNewPdataShared(*documents.basePdataShared);
-  ServerRoleRules::ApplyGameProgress(*documents.basePdata, specificGameProgressData);
+  HandlersUtils::ApplyGameProgress(*documents.basePdata, specificGameProgressData);
   return documents;
 }
 

@@ -34,7 +34,7 @@ class TablePrediction final : public CoreGame::App::Prediction::IRequestsPredict
 // must reach, and what the call carries.
 struct Row {
   std::shared_ptr<google::protobuf::Message> message;
-  std::string service;  // "tavrel" or "profiles"
+  std::string service;  // "tavrel", "profiles" or "store link"
   std::string operation;
   bool carriesTime = false;
   std::string value;
@@ -48,7 +48,7 @@ Row Timed(const char* operation) {
 class RealServerTest : public ::testing::Test {
  protected:
   RealServerTest() {
-    table.MountKelvra(&kelvra);
+    table.MountKelvra(&kelvra, &extras.storeLink);
     table.MountPrediction(prediction);
   }
 
@@ -58,8 +58,9 @@ class RealServerTest : public ::testing::Test {
       answers.push_back({code, r});
     });
     RequestsTest::CallJournal& journal =
-        row.service == "tavrel" ? static_cast<RequestsTest::CallJournal&>(kelvra.tavrel)
-                                : static_cast<RequestsTest::CallJournal&>(kelvra.profiles);
+        row.service == "tavrel"     ? static_cast<RequestsTest::CallJournal&>(kelvra.tavrel)
+        : row.service == "profiles" ? static_cast<RequestsTest::CallJournal&>(kelvra.profiles)
+                                    : static_cast<RequestsTest::CallJournal&>(extras.storeLink);
     EXPECT_FALSE(journal.calls.empty()) << row.operation;
     return journal.calls.back();
   }
@@ -105,7 +106,7 @@ class RealServerTest : public ::testing::Test {
     purchase->set_productid("com.pack.big");
     purchase->set_lottypeid("big_pack_1");
     purchase->set_receipt("receipt");
-    rows.push_back({purchase, "tavrel", "MakeExternalPurchase", false, "com.pack.big/0"});
+    rows.push_back({purchase, "store link", "MakeExternalPurchase", false, "com.pack.big/0"});
     auto gdpr = std::make_shared<profiles::AgreeWithGDPRRequest>();
     gdpr->set_agreement(true);
     rows.push_back({gdpr, "profiles", "AgreeWithGDPR", false, "true"});
@@ -118,6 +119,7 @@ class RealServerTest : public ::testing::Test {
   }
 
   RequestsTest::FakeKelvra kelvra;
+  RequestsTest::FakeKelvraExtras extras;
   TablePrediction prediction;
   RequestsHandler_RealServer table;
   std::vector<std::pair<int32_t, CoreGame::Requests::ResponsePtr>> answers;
@@ -138,8 +140,10 @@ TEST_F(RealServerTest, EveryRowReachesItsServiceCallWithThePredictedTimeWhereItC
       EXPECT_EQ(call.clientTime, prediction.times[row.message.get()]);
       // The whole message goes to the client, unchanged.
       EXPECT_EQ(call.message, row.message.get());
+    } else if (row.service == "tavrel") {
+      EXPECT_EQ(call.clientTime, 0) << "no client time for this call";
     } else {
-      EXPECT_EQ(call.clientTime, -1) << "no client time for this call";
+      EXPECT_EQ(call.clientTime, -1) << "the call takes no time";
     }
   }
 }
@@ -152,15 +156,19 @@ TEST_F(RealServerTest, AMessageTheLobbyDoesNotHoldGoesWithTimeZero) {
             0);
 }
 
-TEST_F(RealServerTest, TheServiceAnswerReachesTheCallerUnchanged) {
+TEST_F(RealServerTest, TheServiceAnswerReachesTheCallerAsACopyItMayKeep) {
   Row row = Timed<tavrel::LevelUpRequest>("LevelUp");
   const RequestsTest::ServiceCall& call = Run(row);
-  auto response = std::make_shared<tavrel::LevelUpResponse>();
-  response->set_rewards("raw reward bytes");
-  call.answer(200, response);
+  {
+    tavrel::LevelUpResponse response;
+    response.set_rewards("raw reward bytes");
+    call.answer(200, &response);
+  }
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_EQ(answers[0].first, 200);
-  EXPECT_EQ(answers[0].second.get(), response.get());
+  ASSERT_NE(answers[0].second, nullptr);
+  EXPECT_EQ(static_cast<const tavrel::LevelUpResponse&>(*answers[0].second).rewards(),
+            "raw reward bytes");
   kelvra.tavrel.calls.back().answer(-3, nullptr);
   EXPECT_EQ(answers.back().first, -3);
   EXPECT_EQ(answers.back().second, nullptr);
@@ -189,6 +197,9 @@ TEST_F(RealServerTest, TheDebugRewardReachesNoServiceAndIsNeverAnswered) {
 }
 
 TEST_F(RealServerTest, WithoutAFacadeAHandlerRaisesInsteadOfCallingNothing) {
+  table.MountKelvra(&kelvra, nullptr);
+  EXPECT_THROW(table.HandleRequest(tavrel::MakeExternalPurchaseRequest(), [](int32_t, auto) {}),
+               CoreGame::NullReferenceException);
   table.MountKelvra(nullptr);
   EXPECT_THROW(table.HandleRequest(tavrel::StartCookingRequest(), [](int32_t, auto) {}),
                CoreGame::NullReferenceException);

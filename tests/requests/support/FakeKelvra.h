@@ -1,14 +1,15 @@
 #pragma once
-// FakeKelvra: a network facade for tests of the online transport and the
-// online server-role table, without sockets. Every service call is
-// journalled (operation, client time, the message or the single value
-// passed) and kept until the test answers it; the facade's own operations
-// (StartUp, Update, Dispose, the social provider) are journalled in order.
-// Session, store and document events are raised by the test. The facade
-// outliving its transport's use is the test's business: Disposed() tells
-// whether the transport let it go.
+// FakeKelvra: the network facade and its extras for tests of the online
+// transport and the online server-role table, without sockets. Every
+// service call is journalled (operation, client time, the message or the
+// single value passed) and kept until the test answers it; the facade's
+// own operations (StartUp, Update, Dispose, the social provider) are
+// journalled in order. Session, store and document events are raised by
+// the test. Calls no road test has any business making fail the test.
+// `lifeJournal` (may be null) hears "Dispose" and "destroyed", so a test
+// can follow a facade the transport owns.
 #include <cstdint>
-#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,18 +28,18 @@
 #include "tavrel/tavrel.pb.h"
 
 #include "core/events/WeakEvent.h"
+#include "net/app/IStoreService.h"
 #include "net/contracts/ISession.h"
 #include "net/contracts/ISocialDataProvider.h"
+#include "net/facade/IKelvra.h"
+#include "net/profiles/ProfileService.h"
+#include "net/tavrel/TavrelService.h"
 #include "requests/facade/IConfigService.h"
 #include "requests/facade/II18nService.h"
-#include "requests/facade/IKelvra.h"
-#include "requests/facade/IProfileService.h"
-#include "requests/facade/IStoreService.h"
-#include "requests/facade/ITavrelService.h"
+#include "requests/facade/IKelvraExtras.h"
+#include "requests/facade/ITavrelStoreLink.h"
 
 namespace RequestsTest {
-
-using CoreGame::NetTransports::Impl::Kelvra::ServiceCallback;
 
 // One call of a service client, with the means to answer it.
 struct ServiceCall {
@@ -46,7 +47,7 @@ struct ServiceCall {
   int64_t clientTime = -1;  // -1: the operation takes no time
   const google::protobuf::Message* message = nullptr;
   std::string value;  // the single value passed, as text
-  std::function<void(int32_t, std::shared_ptr<const google::protobuf::Message>)> answer;
+  std::function<void(int32_t, const google::protobuf::Message*)> answer;
 };
 
 class CallJournal {
@@ -66,29 +67,49 @@ class CallJournal {
               const google::protobuf::Message* message,
               int64_t clientTime,
               std::string value,
-              ServiceCallback<TResponse> callback) {
-    calls.push_back(
-        ServiceCall{std::move(operation), clientTime, message, std::move(value),
-                    [callback = std::move(callback)](
-                        int32_t code, std::shared_ptr<const google::protobuf::Message> r) {
-                      callback(code, std::dynamic_pointer_cast<const TResponse>(r));
-                    }});
+              std::function<void(int32_t, const TResponse*)> callback) {
+    calls.push_back(ServiceCall{
+        std::move(operation), clientTime, message, std::move(value),
+        [callback = std::move(callback)](int32_t code, const google::protobuf::Message* r) {
+          callback(code, dynamic_cast<const TResponse*>(r));
+        }});
   }
 };
 
-class FakeTavrelService final : public CoreGame::NetTransports::Impl::Kelvra::ITavrelService,
-                                public CallJournal {
+inline void NotForRoadTests(const char* operation) {
+  ADD_FAILURE() << "the road never calls " << operation;
+}
+
+class FakeTavrelService final : public KelvraLib::ITavrelService, public CallJournal {
  public:
   CoreGame::WeakEventArgs2<const pdata::PDataGameBase&, const pdata::PDataGameBase*> changed;
-  std::string lastTransactionId;
-  bool pendingPurchase = false;
-  ProductIdToLotTypeId productIdToLotTypeId;
-  int storeInitializations = 0;
+  std::optional<pdata::PDataGameBase> held;
+  std::string userId = "user-1";
 
   CoreGame::IWeakEventArgs2<const pdata::PDataGameBase&, const pdata::PDataGameBase*>&
   OnPDataGameBaseChanged() override {
     return changed;
   }
+  const pdata::PDataGameBase* PDataGameBase() const override { return held ? &*held : nullptr; }
+  const std::string& UserID() const override { return userId; }
+
+#define FAKE_TAVREL_ACTION(Name, Route, Warning, Attempts, ClientTime)                           \
+  void Name(const tavrel::Name##Request& request, Handler<tavrel::Name##Response> callback,      \
+            int64_t requestClientTime = 0) override {                                            \
+    Record<tavrel::Name##Response>(#Name, &request, requestClientTime, "", std::move(callback)); \
+  }
+  KELVRA_TAVREL_ACTIONS(FAKE_TAVREL_ACTION)
+#undef FAKE_TAVREL_ACTION
+};
+
+class FakeStoreLink final : public CoreGame::NetTransports::Impl::Kelvra::ITavrelStoreLink,
+                            public CallJournal {
+ public:
+  std::string lastTransactionId;
+  bool pendingPurchase = false;
+  ProductIdToLotTypeId productIdToLotTypeId;
+  int storeInitializations = 0;
+
   const std::string& LastCompletedPurchaseTransactionId() const override {
     return lastTransactionId;
   }
@@ -100,174 +121,15 @@ class FakeTavrelService final : public CoreGame::NetTransports::Impl::Kelvra::IT
   void MakeExternalPurchase(
       const std::string& productID,
       uint32_t crc32,
-      ServiceCallback<tavrel::MakeExternalPurchaseResponse> callback) override {
-    Record("MakeExternalPurchase", nullptr, -1, productID + "/" + std::to_string(crc32),
-           std::move(callback));
-  }
-  void ResetTaskGeneration(const tavrel::ResetTaskGenerationRequest& request,
-                           ServiceCallback<tavrel::ResetTaskGenerationResponse> callback,
-                           int64_t requestClientTime) override {
-    Record("ResetTaskGeneration", &request, requestClientTime, "", std::move(callback));
-  }
-  void UpdateTasks(const tavrel::UpdateTasksRequest& request,
-                   ServiceCallback<tavrel::UpdateTasksResponse> callback,
-                   int64_t requestClientTime) override {
-    Record("UpdateTasks", &request, requestClientTime, "", std::move(callback));
-  }
-  void RegenerateTasks(const tavrel::RegenerateTasksRequest& request,
-                       ServiceCallback<tavrel::RegenerateTasksResponse> callback,
-                       int64_t requestClientTime) override {
-    Record("RegenerateTasks", &request, requestClientTime, "", std::move(callback));
-  }
-  void OpenChest(const tavrel::OpenChestRequest& request,
-                 ServiceCallback<tavrel::OpenChestResponse> callback,
-                 int64_t requestClientTime) override {
-    Record("OpenChest", &request, requestClientTime, "", std::move(callback));
-  }
-  void SkipSubTask(const tavrel::SkipSubTaskRequest& request,
-                   ServiceCallback<tavrel::SkipSubTaskResponse> callback,
-                   int64_t requestClientTime) override {
-    Record("SkipSubTask", &request, requestClientTime, "", std::move(callback));
-  }
-  void CompleteTask(const tavrel::CompleteTaskRequest& request,
-                    ServiceCallback<tavrel::CompleteTaskResponse> callback,
-                    int64_t requestClientTime) override {
-    Record("CompleteTask", &request, requestClientTime, "", std::move(callback));
-  }
-  void RemoveTask(const tavrel::RemoveTaskRequest& request,
-                  ServiceCallback<tavrel::RemoveTaskResponse> callback,
-                  int64_t requestClientTime) override {
-    Record("RemoveTask", &request, requestClientTime, "", std::move(callback));
-  }
-  void SkipTask(const tavrel::SkipTaskRequest& request,
-                ServiceCallback<tavrel::SkipTaskResponse> callback,
-                int64_t requestClientTime) override {
-    Record("SkipTask", &request, requestClientTime, "", std::move(callback));
-  }
-  void TryOpenRecipe(const tavrel::TryOpenRecipeRequest& request,
-                     ServiceCallback<tavrel::TryOpenRecipeResponse> callback,
-                     int64_t requestClientTime) override {
-    Record("TryOpenRecipe", &request, requestClientTime, "", std::move(callback));
-  }
-  void OpenEvent(const tavrel::OpenEventRequest& request,
-                 ServiceCallback<tavrel::OpenEventResponse> callback,
-                 int64_t requestClientTime) override {
-    Record("OpenEvent", &request, requestClientTime, "", std::move(callback));
-  }
-  void MakeInGamePurchase(const tavrel::MakeInGamePurchaseRequest& request,
-                          ServiceCallback<tavrel::MakeInGamePurchaseResponse> callback,
-                          int64_t requestClientTime) override {
-    Record("MakeInGamePurchase", &request, requestClientTime, "", std::move(callback));
-  }
-  void PlaceEnvObj(const tavrel::PlaceEnvObjRequest& request,
-                   ServiceCallback<tavrel::PlaceEnvObjResponse> callback,
-                   int64_t requestClientTime) override {
-    Record("PlaceEnvObj", &request, requestClientTime, "", std::move(callback));
-  }
-  void MoveEnvObj(const tavrel::MoveEnvObjRequest& request,
-                  ServiceCallback<tavrel::MoveEnvObjResponse> callback,
-                  int64_t requestClientTime) override {
-    Record("MoveEnvObj", &request, requestClientTime, "", std::move(callback));
-  }
-  void RemoveEnvObj(const tavrel::RemoveEnvObjRequest& request,
-                    ServiceCallback<tavrel::RemoveEnvObjResponse> callback,
-                    int64_t requestClientTime) override {
-    Record("RemoveEnvObj", &request, requestClientTime, "", std::move(callback));
-  }
-  void UseEnvObj(const tavrel::UseEnvObjRequest& request,
-                 ServiceCallback<tavrel::UseEnvObjResponse> callback,
-                 int64_t requestClientTime) override {
-    Record("UseEnvObj", &request, requestClientTime, "", std::move(callback));
-  }
-  void RemoveItemFromHand(const tavrel::RemoveItemFromHandRequest& request,
-                          ServiceCallback<tavrel::RemoveItemFromHandResponse> callback,
-                          int64_t requestClientTime) override {
-    Record("RemoveItemFromHand", &request, requestClientTime, "", std::move(callback));
-  }
-  void TakeSpicesWithHand(const tavrel::TakeSpicesWithHandRequest& request,
-                          ServiceCallback<tavrel::TakeSpicesWithHandResponse> callback,
-                          int64_t requestClientTime) override {
-    Record("TakeSpicesWithHand", &request, requestClientTime, "", std::move(callback));
-  }
-  void AcceptTask(const tavrel::AcceptTaskRequest& request,
-                  ServiceCallback<tavrel::AcceptTaskResponse> callback,
-                  int64_t requestClientTime) override {
-    Record("AcceptTask", &request, requestClientTime, "", std::move(callback));
-  }
-  void CompleteSubTask(const tavrel::CompleteSubTaskRequest& request,
-                       ServiceCallback<tavrel::CompleteSubTaskResponse> callback,
-                       int64_t requestClientTime) override {
-    Record("CompleteSubTask", &request, requestClientTime, "", std::move(callback));
-  }
-  void MoveUnallocatedSpices(const tavrel::MoveUnallocatedSpicesRequest& request,
-                             ServiceCallback<tavrel::MoveUnallocatedSpicesResponse> callback,
-                             int64_t requestClientTime) override {
-    Record("MoveUnallocatedSpices", &request, requestClientTime, "", std::move(callback));
-  }
-  void DispersionUnallocatedSpices(
-      const tavrel::DispersionUnallocatedSpicesRequest& request,
-      ServiceCallback<tavrel::DispersionUnallocatedSpicesResponse> callback,
-      int64_t requestClientTime) override {
-    Record("DispersionUnallocatedSpices", &request, requestClientTime, "", std::move(callback));
-  }
-  void MoveSpices(const tavrel::MoveSpicesRequest& request,
-                  ServiceCallback<tavrel::MoveSpicesResponse> callback,
-                  int64_t requestClientTime) override {
-    Record("MoveSpices", &request, requestClientTime, "", std::move(callback));
-  }
-  void MoveSpicesToUnallocated(const tavrel::MoveSpicesToUnallocatedRequest& request,
-                               ServiceCallback<tavrel::MoveSpicesToUnallocatedResponse> callback,
-                               int64_t requestClientTime) override {
-    Record("MoveSpicesToUnallocated", &request, requestClientTime, "", std::move(callback));
-  }
-  void OpenSpicesBox(const tavrel::OpenSpicesBoxRequest& request,
-                     ServiceCallback<tavrel::OpenSpicesBoxResponse> callback,
-                     int64_t requestClientTime) override {
-    Record("OpenSpicesBox", &request, requestClientTime, "", std::move(callback));
-  }
-  void SkipEnvObjCooldown(const tavrel::SkipEnvObjCooldownRequest& request,
-                          ServiceCallback<tavrel::SkipEnvObjCooldownResponse> callback,
-                          int64_t requestClientTime) override {
-    Record("SkipEnvObjCooldown", &request, requestClientTime, "", std::move(callback));
-  }
-  void LevelUp(const tavrel::LevelUpRequest& request,
-               ServiceCallback<tavrel::LevelUpResponse> callback,
-               int64_t requestClientTime) override {
-    Record("LevelUp", &request, requestClientTime, "", std::move(callback));
-  }
-  void ChangeStyleEnvObjs(const tavrel::ChangeStyleEnvObjsRequest& request,
-                          ServiceCallback<tavrel::ChangeStyleEnvObjsResponse> callback,
-                          int64_t requestClientTime) override {
-    Record("ChangeStyleEnvObjs", &request, requestClientTime, "", std::move(callback));
-  }
-  void ChangeStyleEnvLevel(const tavrel::ChangeStyleEnvLevelRequest& request,
-                           ServiceCallback<tavrel::ChangeStyleEnvLevelResponse> callback,
-                           int64_t requestClientTime) override {
-    Record("ChangeStyleEnvLevel", &request, requestClientTime, "", std::move(callback));
-  }
-  void ExchangeTokens(const tavrel::ExchangeTokensRequest& request,
-                      ServiceCallback<tavrel::ExchangeTokensResponse> callback,
-                      int64_t requestClientTime) override {
-    Record("ExchangeTokens", &request, requestClientTime, "", std::move(callback));
-  }
-  void StartCooking(const tavrel::StartCookingRequest& request,
-                    ServiceCallback<tavrel::StartCookingResponse> callback,
-                    int64_t requestClientTime) override {
-    Record("StartCooking", &request, requestClientTime, "", std::move(callback));
-  }
-  void SkipCooking(const tavrel::SkipCookingRequest& request,
-                   ServiceCallback<tavrel::SkipCookingResponse> callback,
-                   int64_t requestClientTime) override {
-    Record("SkipCooking", &request, requestClientTime, "", std::move(callback));
-  }
-  void OpenCookingSlot(const tavrel::OpenCookingSlotRequest& request,
-                       ServiceCallback<tavrel::OpenCookingSlotResponse> callback) override {
-    Record("OpenCookingSlot", &request, -1, "", std::move(callback));
+      CoreGame::NetTransports::Impl::Kelvra::ServiceCallback<tavrel::MakeExternalPurchaseResponse>
+          callback) override {
+    Record<tavrel::MakeExternalPurchaseResponse>("MakeExternalPurchase", nullptr, -1,
+                                                 productID + "/" + std::to_string(crc32),
+                                                 std::move(callback));
   }
 };
 
-class FakeProfileService final : public CoreGame::NetTransports::Impl::Kelvra::IProfileService,
-                                 public CallJournal {
+class FakeProfileService final : public KelvraLib::IProfileService, public CallJournal {
  public:
   CoreGame::WeakEventArgs2<const pdata::PDataShared&, const pdata::PDataShared*> changed;
   std::string userId = "user-1";
@@ -276,37 +138,76 @@ class FakeProfileService final : public CoreGame::NetTransports::Impl::Kelvra::I
   OnPDataSharedChanged() override {
     return changed;
   }
+  const pdata::PDataShared* PDataShared() const override { return nullptr; }
   const std::string& UserID() const override { return userId; }
   void ChangeLanguage(const std::string& language,
-                      ServiceCallback<profiles::ChangeLanguageResponse> callback) override {
-    Record("ChangeLanguage", nullptr, -1, language, std::move(callback));
+                      Handler<profiles::ChangeLanguageResponse> callback) override {
+    Record<profiles::ChangeLanguageResponse>("ChangeLanguage", nullptr, -1, language,
+                                             std::move(callback));
   }
-  void AgreeWithGDPR(bool agreement,
-                     ServiceCallback<profiles::AgreeWithGDPRResponse> callback) override {
-    Record("AgreeWithGDPR", nullptr, -1, agreement ? "true" : "false", std::move(callback));
+  void AgreeWithGDPR(bool agreement, Handler<profiles::AgreeWithGDPRResponse> callback) override {
+    Record<profiles::AgreeWithGDPRResponse>("AgreeWithGDPR", nullptr, -1,
+                                            agreement ? "true" : "false", std::move(callback));
   }
-  void SetRating(uint32_t rating, ServiceCallback<profiles::SetRatingResponse> callback) override {
-    Record("SetRating", nullptr, -1, std::to_string(rating), std::move(callback));
+  void SetRating(uint32_t rating, Handler<profiles::SetRatingResponse> callback) override {
+    Record<profiles::SetRatingResponse>("SetRating", nullptr, -1, std::to_string(rating),
+                                        std::move(callback));
+  }
+  void ChangeName(const std::string&, Handler<profiles::ChangeNameResponse>) override {
+    NotForRoadTests("ChangeName");
+  }
+  void ChangeRegion(const std::string&, Handler<profiles::ChangeRegionResponse>) override {
+    NotForRoadTests("ChangeRegion");
+  }
+  void ChangeUTCOffset(int32_t, Handler<profiles::ChangeUTCOffsetResponse>) override {
+    NotForRoadTests("ChangeUTCOffset");
+  }
+  void OnAdsWatchingStarted(const std::string&,
+                            uint32_t,
+                            Handler<ads::OnWatchingStartedResponse>) override {
+    NotForRoadTests("OnAdsWatchingStarted");
+  }
+  void OnAdsWatchingEnded(const std::string&,
+                          uint32_t,
+                          uint32_t,
+                          Handler<ads::OnWatchingEndedResponse>) override {
+    NotForRoadTests("OnAdsWatchingEnded");
+  }
+  void GetUsersDetails(const std::string&, Handler<profiles::GetUsersSettingsResponse>) override {
+    NotForRoadTests("GetUsersDetails");
+  }
+  void UpdateClientSettings(const std::vector<profiles::UpdateClientSettingsRequest::Entry>&,
+                            Handler<profiles::UpdateClientSettingsResponse>) override {
+    NotForRoadTests("UpdateClientSettings");
+  }
+  void DeleteClientSettings(const std::vector<std::string>&,
+                            Handler<profiles::DeleteClientSettingsResponse>) override {
+    NotForRoadTests("DeleteClientSettings");
   }
 };
 
 class FakeConfigService final : public CoreGame::NetTransports::Impl::Kelvra::IConfigService,
                                 public CallJournal {
  public:
+  template <class T>
+  using Callback = CoreGame::NetTransports::Impl::Kelvra::ServiceCallback<T>;
+
   std::optional<std::map<uint32_t, uint32_t>> lastCrc;
   std::map<uint32_t, uint32_t> askedCrcs;
   CoreGame::WeakEventArgs0 newDynamicItems;
 
   void GetLatestConfigViaCDN(const std::map<uint32_t, uint32_t>& configsInfo,
-                             ServiceCallback<config::GetConfigResponse> callback) override {
+                             Callback<config::GetConfigResponse> callback) override {
     askedCrcs = configsInfo;
-    Record("GetLatestConfigViaCDN", nullptr, -1, "", std::move(callback));
+    Record<config::GetConfigResponse>("GetLatestConfigViaCDN", nullptr, -1, "",
+                                      std::move(callback));
   }
   const std::map<uint32_t, uint32_t>* LastCrcFromMetadata() const override {
     return lastCrc ? &*lastCrc : nullptr;
   }
-  void GetDynamicItems(ServiceCallback<config::GetDynamicItemsResponse> callback) override {
-    Record("GetDynamicItems", nullptr, -1, "", std::move(callback));
+  void GetDynamicItems(Callback<config::GetDynamicItemsResponse> callback) override {
+    Record<config::GetDynamicItemsResponse>("GetDynamicItems", nullptr, -1, "",
+                                            std::move(callback));
   }
   CoreGame::IWeakEventArgs0& OnNewDynamicItemsEvent() override { return newDynamicItems; }
 };
@@ -318,30 +219,28 @@ class FakeI18nService final : public CoreGame::NetTransports::Impl::Kelvra::II18
 
   void GetLatestTranslationsViaCDN(
       const std::map<std::string, uint32_t>&,
-      ServiceCallback<internationalization::GetTranslationsResponse> callback) override {
-    Record("GetLatestTranslationsViaCDN", nullptr, -1, "", std::move(callback));
+      CoreGame::NetTransports::Impl::Kelvra::ServiceCallback<
+          internationalization::GetTranslationsResponse> callback) override {
+    Record<internationalization::GetTranslationsResponse>("GetLatestTranslationsViaCDN", nullptr,
+                                                          -1, "", std::move(callback));
   }
   const std::map<std::string, uint32_t>* LastCrcFromMetadata() const override {
     return lastCrc ? &*lastCrc : nullptr;
   }
 };
 
-class FakeStoreService final : public CoreGame::NetTransports::Impl::Kelvra::IStoreService {
+class FakeStoreService final : public KelvraLib::IStoreService {
  public:
   CoreGame::WeakEventArgs1<bool> initialized;
-  CoreGame::WeakEventArgs1<const CoreGame::NetTransports::PurchaseInitializationFailed&> failed;
-  const CoreGame::NetTransports::IStoreProductCollection* products = nullptr;
-  bool isInitialized = false;
+  CoreGame::WeakEventArgs1<const KelvraLib::PurchaseInitializationFailed&> failed;
+  int initializations = 0;
 
   CoreGame::IWeakEventArgs1<bool>& StoreInitialized() override { return initialized; }
-  CoreGame::IWeakEventArgs1<const CoreGame::NetTransports::PurchaseInitializationFailed&>&
+  CoreGame::IWeakEventArgs1<const KelvraLib::PurchaseInitializationFailed&>&
   StoreInitializationFailed() override {
     return failed;
   }
-  const CoreGame::NetTransports::IStoreProductCollection* Products() const override {
-    return products;
-  }
-  bool IsInitialized() const override { return isInitialized; }
+  void InitializeAsync() override { ++initializations; }
 };
 
 class FakeSessionService final : public KelvraLib::ISession {
@@ -357,54 +256,58 @@ class FakeSessionService final : public KelvraLib::ISession {
   const std::string& SocialType() const override { return empty_; }
   const std::string& ConfigVersion() const override { return empty_; }
   void InitSession(KelvraLib::ISocialDataProvider*, bool) override {
-    ADD_FAILURE() << "the transport never signs in itself";
+    NotForRoadTests("InitSession");
   }
-  void RefreshSession() override { ADD_FAILURE() << "the transport never refreshes the session"; }
+  void RefreshSession() override { NotForRoadTests("RefreshSession"); }
   void Dispose() override {}
 
  private:
   const std::string empty_;
 };
 
-class FakeKelvra final : public CoreGame::NetTransports::Impl::Kelvra::IKelvra {
+class FakeKelvra final : public KelvraLib::IKelvra {
  public:
+  explicit FakeKelvra(std::vector<std::string>* lifeJournal = nullptr)
+      : lifeJournal_(lifeJournal) {}
+  ~FakeKelvra() override {
+    if (lifeJournal_)
+      lifeJournal_->push_back("destroyed");
+  }
+
   FakeTavrelService tavrel;
   FakeProfileService profiles;
-  FakeConfigService configs;
-  FakeI18nService i18n;
   FakeStoreService store;
   FakeSessionService session;
   CoreGame::WeakEventArgs0 sessionSuccess;
   CoreGame::WeakEventArgs1<int32_t> sessionFailed;
+  CoreGame::WeakEventArgs0 ready;
+  CoreGame::WeakEventArgs0 disconnect;
   bool started = false;
   bool initialized = false;
   bool socketOpen = false;
   bool disposed = false;
   int updates = 0;
-  // Runs inside Update, as the facade delivers answers there.
-  std::function<void()> onUpdate;
   std::vector<std::string> journal;
   KelvraLib::ISocialDataProvider* socialProvider = nullptr;
 
-  CoreGame::NetTransports::Impl::Kelvra::NetworkInfo NetworkInfo() override {
-    CoreGame::NetTransports::Impl::Kelvra::NetworkInfo info;
+  KelvraLib::Impl::NetworkInfo NetworkInfo() override {
+    KelvraLib::Impl::NetworkInfo info;
     info.webSocket.isOpen = socketOpen;
     return info;
   }
   bool IsStarted() const override { return started; }
   bool IsInitialized() const override { return initialized; }
+  bool IsReady() const override { return false; }
   CoreGame::IWeakEventArgs0& OnInitSessionSuccess() override { return sessionSuccess; }
   CoreGame::IWeakEventArgs1<int32_t>& OnInitSessionFailed() override { return sessionFailed; }
-  CoreGame::NetTransports::Impl::Kelvra::IProfileService& ProfileService() override {
-    return profiles;
-  }
-  KelvraLib::ISession& SessionService() override { return session; }
-  CoreGame::NetTransports::Impl::Kelvra::IConfigService& ConfigService() override {
-    return configs;
-  }
-  CoreGame::NetTransports::Impl::Kelvra::II18nService& I18nService() override { return i18n; }
-  CoreGame::NetTransports::Impl::Kelvra::ITavrelService& TavrelService() override { return tavrel; }
-  CoreGame::NetTransports::Impl::Kelvra::IStoreService& StoreService() override { return store; }
+  CoreGame::IWeakEventArgs0& OnIsReady() override { return ready; }
+  CoreGame::IWeakEventArgs0& OnDisconnectRequest() override { return disconnect; }
+  KelvraLib::IAuthService* AuthService() override { return nullptr; }
+  KelvraLib::IProfileService* ProfileService() override { return &profiles; }
+  KelvraLib::ISession* SessionService() override { return &session; }
+  KelvraLib::Impl::GroupsService* GroupsService() override { return nullptr; }
+  KelvraLib::ITavrelService* TavrelService() override { return &tavrel; }
+  KelvraLib::IStoreService* StoreService() override { return &store; }
   void StartUp() override {
     journal.push_back("StartUp");
     started = true;
@@ -413,15 +316,36 @@ class FakeKelvra final : public CoreGame::NetTransports::Impl::Kelvra::IKelvra {
     journal.push_back(provider ? "InitSocialDataProvider" : "InitSocialDataProvider(none)");
     socialProvider = provider;
   }
-  void Update() override {
-    ++updates;
-    if (onUpdate)
-      onUpdate();
-  }
+  void Update() override { ++updates; }
+  void ReloadServerData() override { NotForRoadTests("ReloadServerData"); }
   void Dispose() override {
     journal.push_back("Dispose");
+    if (lifeJournal_)
+      lifeJournal_->push_back("Dispose");
     disposed = true;
     started = false;
+  }
+
+ private:
+  std::vector<std::string>* lifeJournal_;
+};
+
+// The extras of one facade: config and translation clients, the store link.
+class FakeKelvraExtras final : public CoreGame::NetTransports::Impl::Kelvra::IKelvraExtras {
+ public:
+  FakeConfigService configs;
+  FakeI18nService i18n;
+  FakeStoreLink storeLink;
+
+  CoreGame::NetTransports::Impl::Kelvra::IConfigService* ConfigService() override {
+    return &configs;
+  }
+  CoreGame::NetTransports::Impl::Kelvra::II18nService* I18nService() override { return &i18n; }
+  CoreGame::NetTransports::Impl::Kelvra::ITavrelStoreLink* TavrelStoreLink() override {
+    return &storeLink;
+  }
+  const CoreGame::NetTransports::IStoreProductCollection* StoreProducts() const override {
+    return nullptr;
   }
 };
 

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "pdata/pdata_game_base.pb.h"
 #include "pdata/pdata_shared.pb.h"
@@ -111,16 +110,7 @@ class OfflineRoadFixture : public OfflineFrame {
  protected:
   using OfflineNetTransport = CoreGame::NetTransports::Impl::Offline::OfflineNetTransport;
 
-  OfflineRoadFixture() : savedApplication(Engine::Application::Info()) {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root = std::filesystem::temp_directory_path() /
-           ("requests_offline_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" +
-            info->name());
-    std::filesystem::remove_all(root);
-    Engine::ApplicationInfo application = savedApplication;
-    application.persistentDataPath = root;
-    Engine::Application::Configure(application);
-
+  OfflineRoadFixture() {
     configs.Token("xp");
     auto& group = (*configs.chests.mutable_rewardgrouptypes())[1];
     *group.add_lots() = RulesTest::TokensReward({{"xp", 5}});
@@ -140,9 +130,6 @@ class OfflineRoadFixture : public OfflineFrame {
     road.reset();
     dispatcher.reset();
     transport.reset();
-    Engine::Application::Configure(savedApplication);
-    std::error_code ignored;
-    std::filesystem::remove_all(root, ignored);
   }
 
   std::filesystem::path OfflineFolder() const { return root / "Offline"; }
@@ -194,8 +181,6 @@ class OfflineRoadFixture : public OfflineFrame {
     ADD_FAILURE() << "the road did not settle";
   }
 
-  std::filesystem::path root;
-  Engine::ApplicationInfo savedApplication;
   CoreGame::Requests::Requester requester;
   OfflineLocalHandler local;
   RecordingTransportHost host;

@@ -5,6 +5,7 @@
 // prediction table the test fills, and a local handler table whose rules
 // have every outcome the fake server must handle.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "config_game/config_game_progress.pb.h"
 #include "config_game/config_game_progress_by_narrative_stages.pb.h"
@@ -21,6 +23,7 @@
 #include "tavrel/tavrel.pb.h"
 
 #include "core/logging/CapturingAppender.h"
+#include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Random.h"
 #include "requests/handlers/RequestsHandler_Local.h"
@@ -169,10 +172,21 @@ struct OfflineConfigs : RulesTest::GameConfigs {
   }
 };
 
-// Offline settings, manual clocks and the configuration, restored after.
+// Offline settings, manual clocks, the configuration and a fresh persistent
+// data folder of the test's own, all restored (the folder removed) after.
 class OfflineFrame : public ::testing::Test {
  protected:
-  OfflineFrame() : clockScope(clock), realtimeScope(realtime) {
+  OfflineFrame()
+      : clockScope(clock), realtimeScope(realtime), savedApplication(Engine::Application::Info()) {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    root = std::filesystem::temp_directory_path() /
+           ("requests_offline_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" +
+            info->name());
+    std::filesystem::remove_all(root);
+    Engine::ApplicationInfo application = savedApplication;
+    application.persistentDataPath = root;
+    Engine::Application::Configure(application);
+
     CoreGame::AppSettings& settings = CoreGame::AppSettings::Instance();
     savedTransport = settings.TransportType();
     savedOffline = settings.OfflineConfig();
@@ -195,6 +209,9 @@ class OfflineFrame : public ::testing::Test {
     CoreGame::AppSettings& settings = CoreGame::AppSettings::Instance();
     settings.SetTransportType(savedTransport);
     settings.EditOfflineConfig() = savedOffline;
+    Engine::Application::Configure(savedApplication);
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
   }
 
   config_game::LotType& Lot(const std::string& id, const config_game::Reward& reward) {
@@ -210,8 +227,10 @@ class OfflineFrame : public ::testing::Test {
   Engine::Time::RealtimeScoped realtimeScope;
   OfflineConfigs configs;
   CoreGame::ScopedLogCapture log;
+  std::filesystem::path root;
 
  private:
+  Engine::ApplicationInfo savedApplication;
   CoreGame::eTransportTypes savedTransport;
   CoreGame::AppOfflineConfig savedOffline;
 };
