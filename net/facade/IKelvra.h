@@ -8,6 +8,9 @@
 namespace KelvraLib {
 
 class IAuthService;
+class IGeoIPService;
+class IInterclusterService;
+class ILogsService;
 class IProfileService;
 class ISession;
 class ISocialDataProvider;

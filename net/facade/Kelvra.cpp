@@ -10,6 +10,9 @@
 #include "net/app/IStoreService.h"
 #include "net/app/NetApp.h"
 #include "net/carriers/ServerAddress.h"
+#include "net/clients/GeoIPService.h"
+#include "net/clients/InterclusterService.h"
+#include "net/clients/LogsService.h"
 #include "net/contracts/IWebSocket.h"
 #include "net/contracts/ProcessSession.h"
 #include "net/groups/GroupsService.h"
@@ -54,10 +57,16 @@ Kelvra::Kelvra() : _log(CoreGame::LogManager::GetLogger("Kelvra")) {
   socket_ = factory.CreateWebSocket();
   session_ = std::make_unique<Impl::SessionService>();
 
+  intercluster_ = std::make_unique<Impl::InterclusterService>(
+      socket_.get(), worker_.get(), session_.get(), ServiceGroup::Default);
   auth_ = std::make_unique<Impl::AuthService>(socket_.get(), worker_.get(), session_.get(),
                                               ServiceGroup::Default);
   profile_ = std::make_unique<Impl::ProfileService>(socket_.get(), worker_.get(), session_.get(),
                                                     ServiceGroup::Profile);
+  logs_ = std::make_unique<Impl::LogsService>(socket_.get(), worker_.get(), session_.get(),
+                                              ServiceGroup::Logs);
+  geoIp_ = std::make_unique<Impl::GeoIPService>(socket_.get(), worker_.get(), session_.get(),
+                                                ServiceGroup::Location);
   groups_ = std::make_unique<Impl::GroupsService>(socket_.get(), worker_.get(), session_.get(),
                                                   ServiceGroup::Groups);
   tavrel_ = std::make_unique<Impl::TavrelService>(socket_.get(), worker_.get(), session_.get(),
@@ -81,6 +90,15 @@ const std::string& Kelvra::SessionID() {
   return ProcessSession::Id();
 }
 
+IInterclusterService* Kelvra::InterclusterService() {
+  return intercluster_.get();
+}
+ILogsService* Kelvra::LogsService() {
+  return logs_.get();
+}
+IGeoIPService* Kelvra::GeoIPService() {
+  return geoIp_.get();
+}
 IAuthService* Kelvra::AuthService() {
   return auth_.get();
 }
@@ -280,10 +298,16 @@ void Kelvra::Dispose() {
     worker_->Dispose();
   subscriptions_.Clear();
   readiness_.Clear();
+  if (intercluster_)
+    intercluster_->Dispose();
   if (auth_)
     auth_->Dispose();
   if (profile_)
     profile_->Dispose();
+  if (logs_)
+    logs_->Dispose();
+  if (geoIp_)
+    geoIp_->Dispose();
   if (groups_)
     groups_->Dispose();
   if (tavrel_)
@@ -293,7 +317,10 @@ void Kelvra::Dispose() {
   tavrel_.reset();
   groups_.reset();
   profile_.reset();
+  geoIp_.reset();
+  logs_.reset();
   auth_.reset();
+  intercluster_.reset();
   worker_.reset();
   socket_.reset();
   session_.reset();

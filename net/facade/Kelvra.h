@@ -50,7 +50,10 @@ struct PurchaseInitializationFailed;
 namespace KelvraLib::Impl {
 
 class AuthService;
+class GeoIPService;
 class GroupsService;
+class InterclusterService;
+class LogsService;
 class ProfileService;
 class RequestsWorker;
 class SessionService;
@@ -80,6 +83,9 @@ class Kelvra final : public IKelvra {
   Impl::GroupsService* GroupsService() override { return groups_.get(); }
   ITavrelService* TavrelService() override;
   IStoreService* StoreService() override { return store_.get(); }
+  IInterclusterService* InterclusterService();
+  ILogsService* LogsService();
+  IGeoIPService* GeoIPService();
   Core::Networks::IWebSocket* WebSocket() { return socket_.get(); }
   RequestsWorker* Worker() { return worker_.get(); }
   Impl::SessionService* Session() { return session_.get(); }
@@ -115,8 +121,11 @@ class Kelvra final : public IKelvra {
   std::unique_ptr<Impl::SessionService> session_;
   std::unique_ptr<RequestsWorker> worker_;
   std::unique_ptr<Core::Networks::IWebSocket> socket_;
+  std::unique_ptr<Impl::InterclusterService> intercluster_;
   std::unique_ptr<Impl::AuthService> auth_;
   std::unique_ptr<Impl::ProfileService> profile_;
+  std::unique_ptr<Impl::LogsService> logs_;
+  std::unique_ptr<Impl::GeoIPService> geoIp_;
   std::unique_ptr<Impl::GroupsService> groups_;
   std::unique_ptr<Impl::TavrelService> tavrel_;
   std::unique_ptr<IStoreService> store_;
