@@ -102,6 +102,8 @@ ClientApp::ClientApp(ClientOptions options)
         return NetTransports::NetTransportFactory::Create(url.value_or(std::string()), localHandler,
                                                           transportServices);
       };
+  if (options_.transportType)
+    AppSettings::Instance().SetTransportType(static_cast<eTransportTypes>(*options_.transportType));
   lobby_ = &scene.CreateObject("AppState").AddComponent<AppState_Lobby>(std::move(services));
 }
 

@@ -18,6 +18,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 
 namespace Engine {
 class IClock;
@@ -55,6 +56,8 @@ struct ClientOptions {
   // Frames wait for their time on the monotonic clock, 60 a second, as an
   // interactive run would (the executable); false: as fast as possible.
   bool paceToRealTime = false;
+  // Replaces the settings' transport type for this run (tests).
+  std::optional<int32_t> transportType;
   // Makes the online transport's network facade (tests: over a loopback
   // back end); null: the network library's own.
   std::function<std::unique_ptr<KelvraLib::IKelvra>()> createKelvra;
