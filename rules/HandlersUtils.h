@@ -673,6 +673,17 @@ class HandlersUtils {
       bool isAutoComplete,
       bool isAccept,
       pdata::PDataGameBase& basePdata);
+  // The same, built in `into` (a new entry of a list of the document, so
+  // nothing is copied from one arena to another).
+  static void CreateTask(uint32_t invId,
+                         const google::protobuf::RepeatedPtrField<config_game::SubTask>& subTasks,
+                         const config_game::Reward* reward,
+                         const config_game::Price* acceptPrice,
+                         pdata::TaskSourceType sourceType,
+                         bool isAutoComplete,
+                         bool isAccept,
+                         pdata::PDataGameBase& basePdata,
+                         pdata::TaskProgressEntry& into);
   // The first pool entry serving the group and entry; null for none or a
   // null pool.
   static const config_game::TaskSystemPool_EntryData* TryFindTasksPool(
@@ -691,11 +702,18 @@ class HandlersUtils {
   // A config sub-task without a kind raises NotImplementedException "None".
   static pdata::SubTaskProgressEntry CreateSubTask(const config_game::SubTask& staticDataSubTask,
                                                    pdata::PDataGameBase& basePdata);
+  // Built in a new entry `into`.
+  static void CreateSubTask(const config_game::SubTask& staticDataSubTask,
+                            pdata::PDataGameBase& basePdata,
+                            pdata::SubTaskProgressEntry& into);
   // One of the order types drawn uniformly (an empty list raises
   // ArgumentOutOfRangeException), its dishes as portions, and the tips of
   // the player's beauty grade.
   static pdata::OrderEntry CreateOrder(const config_game::SubTaskDetails_Order& orderTaskStaticData,
                                        pdata::PDataGameBase& basePdata);
+  static void CreateOrder(const config_game::SubTaskDetails_Order& orderTaskStaticData,
+                          pdata::PDataGameBase& basePdata,
+                          pdata::OrderEntry& into);
   static int CalculateSubTaskCountToCreate(const pdata::PDataGameBase& basePdata,
                                            const config_game::TaskSystem_Group& taskSystemGroup);
   // Merges further entries of `tasks` into the task until it has the

@@ -110,13 +110,12 @@ void HandlersUtils::ActivateNarrativeStage(std::string_view stageTypeId,
       RulesSupport::Configs().TaskSystemGroups().Find(address.GroupTypeID);
   const uint32_t invId = tasks.idcounter() + 1;
   tasks.set_idcounter(invId);
-  pdata::TaskProgressEntry task = CreateTask(
-      invId, stageData.subtasks(), stageData.has_reward() ? &stageData.reward() : nullptr, nullptr,
-      address.GroupTypeID, pdata::TaskSourceType_Narrative, stageData.isstageautocomplete(),
-      group.istasksautoaccepted(), basePdata);
+  pdata::TaskProgressEntry& task = *tasks.add_runningtasks();
+  CreateTask(invId, stageData.subtasks(), stageData.has_reward() ? &stageData.reward() : nullptr,
+             nullptr, pdata::TaskSourceType_Narrative, stageData.isstageautocomplete(),
+             group.istasksautoaccepted(), basePdata, task);
   task.set_uniqueid(std::string(stageTypeId));
   task.set_waitingaftercompletetasktime(stageData.waitingaftercompletetasktime());
-  *tasks.add_runningtasks() = std::move(task);
   // The new task's object sub-tasks start with what is placed.
   UpdateSubTaskProgress(basePdata, pdata::SubTaskTypeHasEnvObjects, "", 0, false);
 }

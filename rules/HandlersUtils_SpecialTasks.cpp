@@ -13,6 +13,7 @@
 #include "core/Exceptions.h"
 #include "rules/HandlersUtils.h"
 #include "rules/RulesSupport.h"
+#include "rules/tasks/TaskGenerationBatch.h"
 #include "rules/tasks/TaskSystemTemplateTime.h"
 #include "rules/tokens/SimpleTokensChecker.h"
 #include "schemas/config_rules/TaskSystemGroups.h"
@@ -29,6 +30,7 @@ pdata::TaskSystemProgress* HandlersUtils::GenerateTasks_EnegryQueue(
       !basePdata.has_energy())
     return taskSystemProgress.Current;
   pdata::TaskSystemProgress& progress = taskSystemProgress.Ensure();
+  TaskGenerationBatch batch;
   const GameConfigsAccessor& configs = RulesSupport::Configs();
   SimpleTokensChecker checker(basePdata.has_simpletokens() ? &basePdata.simpletokens() : nullptr);
   const uint32_t now = CurrentUtcTime();
@@ -91,6 +93,7 @@ pdata::TaskSystemProgress* HandlersUtils::GenerateTasks_EnegryQueue(
     cache.set_lastchargetime(now);
     ++made;
   }
+  batch.Finish(basePdata);
   return taskSystemProgress.Current;
 }
 
@@ -119,6 +122,7 @@ pdata::TaskSystemProgress* HandlersUtils::GenerateTasks_PassiveRevenue(
     uint32_t lastChargeTime) {
   if (taskGenerator == nullptr || taskPool == nullptr)
     return taskSystemProgress.Current;
+  TaskGenerationBatch batch;
   const GameConfigsAccessor& configs = RulesSupport::Configs();
   SimpleTokensChecker checker(basePdata.has_simpletokens() ? &basePdata.simpletokens() : nullptr);
   const uint32_t now = CurrentUtcTime();
@@ -162,6 +166,7 @@ pdata::TaskSystemProgress* HandlersUtils::GenerateTasks_PassiveRevenue(
       }
     }
   }
+  batch.Finish(basePdata);
   return taskSystemProgress.Current;
 }
 

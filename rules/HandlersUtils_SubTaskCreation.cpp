@@ -23,40 +23,52 @@ namespace CoreGameImpl::Requests::Handlers {
 pdata::SubTaskProgressEntry HandlersUtils::CreateSubTask(
     const config_game::SubTask& staticDataSubTask,
     pdata::PDataGameBase& basePdata) {
-  ConfigRules::SubTaskSeed seed = ConfigRules::SubTaskSeedOf(staticDataSubTask);
   pdata::SubTaskProgressEntry entry;
-  entry.set_tasktype(seed.Kind);
-  entry.set_entrytypeid(std::move(seed.EntryTypeID));
-  for (std::string& id : seed.EntryTypeIDs)
-    entry.add_entrytypeids(std::move(id));
-  entry.set_startentrycount(seed.StartEntryCount);
-  entry.set_entrycount(seed.EntryCount);
-  if (staticDataSubTask.has_order())
-    *entry.mutable_order() = CreateOrder(staticDataSubTask.order(), basePdata);
-  if (staticDataSubTask.has_subtaskskipprice())
-    *entry.mutable_subtaskskipprice() = staticDataSubTask.subtaskskipprice();
-  if (staticDataSubTask.has_reward())
-    *entry.mutable_reward() = staticDataSubTask.reward();
-  entry.set_isoptional(staticDataSubTask.isoptional());
-  entry.set_isautocomplete(staticDataSubTask.isautocomplete());
+  CreateSubTask(staticDataSubTask, basePdata, entry);
   return entry;
+}
+
+void HandlersUtils::CreateSubTask(const config_game::SubTask& staticDataSubTask,
+                                  pdata::PDataGameBase& basePdata,
+                                  pdata::SubTaskProgressEntry& into) {
+  ConfigRules::SubTaskSeed seed = ConfigRules::SubTaskSeedOf(staticDataSubTask);
+  into.set_tasktype(seed.Kind);
+  into.set_entrytypeid(std::move(seed.EntryTypeID));
+  for (std::string& id : seed.EntryTypeIDs)
+    into.add_entrytypeids(std::move(id));
+  into.set_startentrycount(seed.StartEntryCount);
+  into.set_entrycount(seed.EntryCount);
+  if (staticDataSubTask.has_order())
+    CreateOrder(staticDataSubTask.order(), basePdata, *into.mutable_order());
+  if (staticDataSubTask.has_subtaskskipprice())
+    *into.mutable_subtaskskipprice() = staticDataSubTask.subtaskskipprice();
+  if (staticDataSubTask.has_reward())
+    *into.mutable_reward() = staticDataSubTask.reward();
+  into.set_isoptional(staticDataSubTask.isoptional());
+  into.set_isautocomplete(staticDataSubTask.isautocomplete());
 }
 
 pdata::OrderEntry HandlersUtils::CreateOrder(
     const config_game::SubTaskDetails_Order& orderTaskStaticData,
     pdata::PDataGameBase& basePdata) {
+  pdata::OrderEntry order;
+  CreateOrder(orderTaskStaticData, basePdata, order);
+  return order;
+}
+
+void HandlersUtils::CreateOrder(const config_game::SubTaskDetails_Order& orderTaskStaticData,
+                                pdata::PDataGameBase& basePdata,
+                                pdata::OrderEntry& into) {
   const std::string& orderTypeId = ConfigRules::ChooseOrderTypeId(orderTaskStaticData, Rnd());
   const config_game::OrderType& orderType = RulesSupport::Configs().Orders().Find(orderTypeId);
   const config_game::BeautyLevelGradeEntry& grade = GetBeautyLevelGradeInfo(basePdata);
-  pdata::OrderEntry order;
   for (const auto& recipe : orderType.recipes()) {
-    pdata::OrderTask* portion = order.add_ordertasks();
+    pdata::OrderTask* portion = into.add_ordertasks();
     portion->set_resulttokentypeid(recipe.resulttokentypeid());
     portion->set_requiredcount(recipe.counts());
     *portion->mutable_rewardforrecipe() = RecipeResult2Reward(recipe.resulttokentypeid());
   }
-  *order.mutable_tips() = ConfigRules::OrderTips(order, grade.tips());
-  return order;
+  *into.mutable_tips() = ConfigRules::OrderTips(into, grade.tips());
 }
 
 int HandlersUtils::CalculateSubTaskCountToCreate(
@@ -88,13 +100,13 @@ void HandlersUtils::MergeSubTasksAndReward(pdata::PDataGameBase& basePdata,
                                            pdata::TaskProgressEntry& task,
                                            const config_game::TasksEntry& entryForAdd) {
   for (const auto& subTask : entryForAdd.subtasks())
-    *task.add_subtasks() = CreateSubTask(subTask, basePdata);
+    CreateSubTask(subTask, basePdata, *task.add_subtasks());
   // The first entry with a reward gives the task its reward; later ones are
   // dropped.
   if (!task.has_reward() && entryForAdd.has_reward()) {
-    config_game::Reward reward = entryForAdd.reward();
+    config_game::Reward& reward = *task.mutable_reward();
+    reward = entryForAdd.reward();
     ValueRules::ApplyOneOfChoice(reward, Rnd());
-    *task.mutable_reward() = std::move(reward);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "core/Exceptions.h"
 #include "rules/HandlersUtils.h"
 #include "rules/RulesSupport.h"
+#include "rules/tasks/TaskGenerationBatch.h"
 #include "rules/tasks/TaskSystemTemplateTime.h"
 #include "rules/tokens/SimpleTokensChecker.h"
 #include "rules/values/RewardRules.h"
@@ -101,6 +102,7 @@ pdata::TaskSystemProgress* HandlersUtils::GenerateTasks(
     pdata::PDataGameBase& basePdata) {
   if (taskGenerator == nullptr || taskPool == nullptr)
     return taskSystemProgress.Current;
+  TaskGenerationBatch batch;
   const GameConfigsAccessor& configs = RulesSupport::Configs();
   SimpleTokensChecker checker(basePdata.has_simpletokens() ? &basePdata.simpletokens() : nullptr);
   const uint32_t now = CurrentUtcTime();
@@ -202,6 +204,7 @@ pdata::TaskSystemProgress* HandlersUtils::GenerateTasks(
       }
     }
   }
+  batch.Finish(basePdata);
   return taskSystemProgress.Current;
 }
 
@@ -211,7 +214,7 @@ pdata::TaskProgressEntry& HandlersUtils::GenerateTask(
     uint32_t startTime,
     pdata::TasksProgress& taskProgresses,
     TasksEntries tasks,
-    std::string_view taskGroupTypeId,
+    std::string_view /*taskGroupTypeId: stored by the task's place in the document*/,
     const config_game::TaskSystem_Group& groupStaticData,
     pdata::TaskSourceType sourceType,
     bool isAutoComplete,
@@ -224,9 +227,13 @@ pdata::TaskProgressEntry& HandlersUtils::GenerateTask(
     weights.push_back(entry->balancevalue());
   const int index = RandomIdxByValues(weights);
 
-  pdata::TaskProgressEntry task =
-      CreateTask(invId, *tasks[static_cast<std::size_t>(index)], taskGroupTypeId, sourceType,
-                 isAutoComplete, isAccept, basePdata);
+  // Built in place in the list: the task is appended before its sub-tasks
+  // are merged and its times set, which nothing in between reads.
+  pdata::TaskProgressEntry& task = *taskProgresses.add_runningtasks();
+  const config_game::TasksEntry& first = *tasks[static_cast<std::size_t>(index)];
+  CreateTask(invId, first.subtasks(), first.has_reward() ? &first.reward() : nullptr,
+             first.has_acceptedprice() ? &first.acceptedprice() : nullptr, sourceType,
+             isAutoComplete, isAccept, basePdata, task);
   std::vector<int> used{index};
   GenerateSubTasks(task, tasks, groupStaticData, &used, basePdata);
   task.set_starttime(startTime);
@@ -254,11 +261,11 @@ pdata::TaskProgressEntry& HandlersUtils::GenerateTask(
     task.set_waitingaftercompletetasktime(waiting);
   }
 
-  pdata::TaskProgressEntry& added = *taskProgresses.add_runningtasks();
-  added = std::move(task);
-  // New object sub-tasks start with what the player already owns.
-  UpdateSubTaskProgress(basePdata, pdata::SubTaskTypeHasEnvObjects, "", 0, false);
-  return added;
+  // New object sub-tasks start with what the player already owns (inside a
+  // generation run, once at its end).
+  if (!TaskGenerationBatch::Defer())
+    UpdateSubTaskProgress(basePdata, pdata::SubTaskTypeHasEnvObjects, "", 0, false);
+  return task;
 }
 
 pdata::TaskProgressEntry HandlersUtils::CreateTask(uint32_t invId,
@@ -285,24 +292,38 @@ pdata::TaskProgressEntry HandlersUtils::CreateTask(
     bool isAccept,
     pdata::PDataGameBase& basePdata) {
   pdata::TaskProgressEntry task;
+  CreateTask(invId, subTasks, reward, acceptPrice, sourceType, isAutoComplete, isAccept, basePdata,
+             task);
+  return task;
+}
+
+void HandlersUtils::CreateTask(
+    uint32_t invId,
+    const google::protobuf::RepeatedPtrField<config_game::SubTask>& subTasks,
+    const config_game::Reward* reward,
+    const config_game::Price* acceptPrice,
+    pdata::TaskSourceType sourceType,
+    bool isAutoComplete,
+    bool isAccept,
+    pdata::PDataGameBase& basePdata,
+    pdata::TaskProgressEntry& into) {
   for (const auto& subTask : subTasks)
-    *task.add_subtasks() = CreateSubTask(subTask, basePdata);
-  task.set_taskinvid(invId);
-  task.set_starttime(CurrentUtcTime());
-  task.set_istaskautocomplete(isAutoComplete);
-  task.set_tasksourcetypeid(sourceType);
+    CreateSubTask(subTask, basePdata, *into.add_subtasks());
+  into.set_taskinvid(invId);
+  into.set_starttime(CurrentUtcTime());
+  into.set_istaskautocomplete(isAutoComplete);
+  into.set_tasksourcetypeid(sourceType);
   if (reward != nullptr) {
-    config_game::Reward copy = *reward;
+    config_game::Reward& copy = *into.mutable_reward();
+    copy = *reward;
     ValueRules::ApplyOneOfChoice(copy, Rnd());
-    *task.mutable_reward() = std::move(copy);
   }
   if (acceptPrice != nullptr)
-    *task.mutable_acceptedprice() = *acceptPrice;
+    *into.mutable_acceptedprice() = *acceptPrice;
   if (isAccept) {
-    task.set_isaccepted(true);
-    TryRunWaitSubTask(task);
+    into.set_isaccepted(true);
+    TryRunWaitSubTask(into);
   }
-  return task;
 }
 
 const config_game::TaskSystemPool_EntryData* HandlersUtils::TryFindTasksPool(

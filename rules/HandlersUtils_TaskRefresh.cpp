@@ -11,6 +11,7 @@
 
 #include "rules/HandlersUtils.h"
 #include "rules/RulesSupport.h"
+#include "rules/tasks/TaskGenerationBatch.h"
 #include "rules/tasks/TaskSystemOrders.h"
 #include "shell/analytics/LESpendEarnDetails.h"
 
@@ -56,6 +57,7 @@ const config_game::TaskSystemPool* PoolOf(const config_game::FlowGradeEntry& gra
 }  // namespace
 
 void HandlersUtils::GenerateAllTasks(pdata::PDataGameBase& basePdata) {
+  TaskGenerationBatch batch;  // one placed-object recount for the whole run
   const config_game::FlowGradeEntry& grade = GetFlowLevelGradeInfo(basePdata);
   const pdata::TaskSystemProgress* charged[] = {
       GetTaskSystemByType(pdata::TaskContainerType_Visitors, basePdata),
@@ -82,6 +84,7 @@ void HandlersUtils::GenerateAllTasks(pdata::PDataGameBase& basePdata) {
       grade.has_passiverevenuetasksgenerator() ? &grade.passiverevenuetasksgenerator() : nullptr,
       pool, pdata::TaskSourceType_Regular, basePdata, lastChargeTime);
   GenerateActiveEventTasks(basePdata);
+  batch.Finish(basePdata);
 }
 
 void HandlersUtils::RefreshAllActiveTasks(pdata::PDataGameBase& basePdata) {

@@ -115,6 +115,29 @@ TEST_F(OpenEventTest, AnEventTheDocumentCannotTakeIsRefused) {
   EXPECT_EQ(Stalls(), 0);
 }
 
+TEST_F(OpenEventTest, TheEventsTasksAreDrawnFromTheRequestsOwnStream) {
+  configs.templates.mutable_tasktemplatetypes(0)->set_maxcount(3);
+  configs.templates.mutable_tasktemplatetypes(0)->set_lifetimemax(100'000);
+  configs.Install();
+  HandlersUtils::SetRndOverride(nullptr);
+  auto open = [&](uint32_t requestUid) {
+    pdata::PDataGameBase copy = document;
+    HandlersUtils::Prepare(RulesTest::kNowMs, false, requestUid);
+    EXPECT_TRUE(HandlersUtils::OpenEvent(copy, "fair"));
+    std::vector<uint32_t> ends;
+    for (const auto& task :
+         Tasks(copy.eventsprogress().tasksystemprogress(), "Event", "Regular").runningtasks())
+      ends.push_back(task.finishtime());
+    return ends;
+  };
+  // The prediction and the offline server run the same request: the same
+  // draws. Another request draws otherwise.
+  const std::vector<uint32_t> first = open(42);
+  EXPECT_EQ(first.size(), 3u);
+  EXPECT_EQ(open(42), first);
+  EXPECT_NE(open(43), first);
+}
+
 class NarrativeStagesTest : public RulesTest::TaskRulesFixture {
  protected:
   NarrativeStagesTest() {

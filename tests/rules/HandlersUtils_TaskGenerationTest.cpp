@@ -452,3 +452,51 @@ TEST_F(GenerateTaskTest, PoolsAreFoundByGroupAndEntry) {
 }
 
 }  // namespace
+
+namespace {
+
+class GenerationRunTest : public RulesTest::TaskRulesFixture {};
+
+TEST_F(GenerationRunTest, ARunRecountsItsTasksObjectSubTasksOnceAtItsEnd) {
+  Group("Phone").set_istasksautoaccepted(true);
+  configs.Object("oven");
+  cg::TaskSystemPool pool;
+  PoolList(pool, "Phone", "Regular", {TaskEntry(1, {RulesTest::HasObjectsSub("oven", 3)})});
+  cg::TaskSystemGenerator generator;
+  GeneratorEntry(generator, {"Phone"}, {"Regular"}, "T");
+  Template("T", 2).mutable_randomlifetime();
+  configs.Install();
+  for (int i = 0; i < 2; ++i)
+    document.mutable_environments()->add_placedobjects()->set_envobjtypeid("oven");
+  random = TestSupport::ScriptedRandom{0, 0};
+  HandlersUtils::GenerateTasks(
+      HandlersUtils::TaskSystemSlotOf(pdata::TaskContainerType_PhoneMissions, document), &generator,
+      &pool, pdata::TaskSourceType_Regular, document);
+  const pdata::TasksProgress& tasks = Tasks(document.phonetasksprogress(), "Phone", "Regular");
+  ASSERT_EQ(tasks.runningtasks_size(), 2);
+  for (const auto& task : tasks.runningtasks())
+    EXPECT_EQ(task.subtasks(0).entrycount(), 1);
+
+  // A run left by an error leaves nothing put off: the next task outside a
+  // run is recounted at once.
+  generator.mutable_entries(0)->set_templatetypeid("Gone");
+  EXPECT_THROW(
+      HandlersUtils::GenerateTasks(
+          HandlersUtils::TaskSystemSlotOf(pdata::TaskContainerType_PhoneMissions, document),
+          &generator, &pool, pdata::TaskSourceType_Regular, document),
+      CoreGame::NullReferenceException);
+  random.Push(0);
+  const cg::TaskSystem_Group& group =
+      CoreGameImpl::GameConfigsAccessor::Instance()->TaskSystemGroups().Find("Phone");
+  pdata::TaskProgressEntry& alone =
+      HandlersUtils::GenerateTask(3, nullptr, RulesTest::kNow,
+                                  *document.mutable_phonetasksprogress()
+                                       ->mutable_groupsdata(0)
+                                       ->mutable_groupentries(0)
+                                       ->mutable_tasksprogress(),
+                                  Entries(pool.entries(0).tasks()), "Phone", group,
+                                  pdata::TaskSourceType_Regular, false, true, false, document);
+  EXPECT_EQ(alone.subtasks(0).entrycount(), 1);
+}
+
+}  // namespace

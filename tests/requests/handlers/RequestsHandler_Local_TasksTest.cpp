@@ -1,11 +1,21 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "pdata/pdata_shared.pb.h"
 #include "tavrel/tavrel.pb.h"
 
+#include "core/Exceptions.h"
+#include "core/events/WeakCallbacksStorage.h"
+#include "engine/Clock.h"
+#include "requests/Requester.h"
+#include "requests/dispatchers/ServerRequestDispatcher.h"
 #include "requests/handlers/RequestsHandler_Local.h"
+#include "requests/prediction/LocalPredictionDispatch.h"
+#include "rules/profile/SharedProfile.h"
+#include "tests/requests/support/RoadTestSupport.h"
+#include "tests/requests/support/ScriptedNetTransport.h"
 #include "tests/rules/support/TaskRulesFixture.h"
 
 namespace {
@@ -113,6 +123,57 @@ TEST_F(TaskHandlers, SkipsAndRemovalsAnswerByTheirRules) {
   EXPECT_EQ(Run(skip), 400);  // not accepted
   EXPECT_TRUE(handler.IsRegistered<tavrel::SkipSubTaskRequest>());
   EXPECT_TRUE(handler.IsRegistered<tavrel::CompleteSubTaskRequest>());
+}
+
+TEST_F(TaskHandlers, AGroupTheConfigLacksRaisesTheLookupErrorOutOfTheHandler) {
+  AddTask(pdata::TaskContainerType_Visitors, "Mail", "Regular", 1).set_isaccepted(false);
+  tavrel::BaseTaskRequest mail = Base();
+  mail.set_grouptypeid("Mail");
+  mail.set_taskinvid(1);
+  try {
+    Run(With<tavrel::AcceptTaskRequest>(mail));
+    FAIL() << "the missing group was not looked up";
+  } catch (const CoreGame::NullReferenceException& error) {
+    EXPECT_STREQ(error.what(), "Element with Mail not found.");
+  }
+}
+
+// The whole road: the prediction turns the lookup error into 400 and keeps
+// the valid documents.
+TEST_F(TaskHandlers, AGroupTheConfigLacksFailsTheRequestWith400OnTheRoad) {
+  AddTask(pdata::TaskContainerType_Visitors, "Mail", "Regular", 1).set_isaccepted(false);
+  Engine::ManualClock clock{kNowMs};
+  Engine::Time::Scoped clockScope(clock);
+  CoreGame::ScopedLogCapture requesterLog("Requester");
+  CoreGame::Requests::Requester requester;
+  RequestsTest::ScriptedNetTransport transport;
+  Client::Requests::Dispatchers::ServerRequestDispatcher dispatcher{transport};
+  RequestsTest::RecordingHost host;
+  CoreGame::App::Prediction::LocalPredictionDispatch road(requester, handler, dispatcher, host,
+                                                          {false});
+  const pdata::PDataShared profile = PDataRules::FreshSharedDocument();
+  transport.MountPrediction(road);
+  road.SetValidDocuments(document, profile);
+  transport.SetDocuments(document, profile);
+
+  tavrel::AcceptTaskRequest accept;
+  *accept.mutable_base() = Base();
+  accept.mutable_base()->set_grouptypeid("Mail");
+  accept.mutable_base()->set_taskinvid(1);
+  auto request = std::dynamic_pointer_cast<CoreGame::Requests::Request>(requester.Add(accept));
+  int32_t code = -1;
+  CoreGame::WeakCallbacksStorage listeners;
+  request->CompleteEvent().AddListener(listeners, [&](CoreGame::Requests::IRequest& r) {
+    code = static_cast<CoreGame::Requests::Request&>(r).ResCode();
+  });
+  clock.AdvanceMs(16);
+  transport.Update();
+  road.Dispatch();
+  dispatcher.Update();
+  EXPECT_EQ(code, 400);
+  EXPECT_EQ(host.applied, 0);
+  EXPECT_EQ(requesterLog.Messages(),
+            (std::vector<std::string>{"{msg=Element with Mail not found.}"}));
 }
 
 }  // namespace

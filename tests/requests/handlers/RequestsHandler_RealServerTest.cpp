@@ -180,7 +180,8 @@ TEST_F(RealServerTest, TheRegistryKnows37TypesAndWhoDeclaresEachHandler) {
   ASSERT_NE(reward, nullptr);
   EXPECT_EQ(reward->DeclaringType, RequestsHandler_ServerBase::cTypeName);
   for (const Row& row : AllRows()) {
-    const auto* info = table.TryGetHandlerMethodInfo(typeid(*row.message));
+    const google::protobuf::Message& message = *row.message;
+    const auto* info = table.TryGetHandlerMethodInfo(typeid(message));
     ASSERT_NE(info, nullptr) << row.operation;
     EXPECT_EQ(info->DeclaringType, RequestsHandler_RealServer::cTypeName) << row.operation;
   }
