@@ -110,7 +110,13 @@ class OfflineRoadFixture : public OfflineFrame {
  protected:
   using OfflineNetTransport = CoreGame::NetTransports::Impl::Offline::OfflineNetTransport;
 
-  OfflineRoadFixture() {
+  // `realRules`: the game's own local handler table instead of the road
+  // tests' small one.
+  explicit OfflineRoadFixture(bool realRules = false)
+      : localHandler(
+            realRules ? std::make_unique<CoreGameImpl::Requests::Handlers::RequestsHandler_Local>()
+                      : std::make_unique<OfflineLocalHandler>()),
+        local(*localHandler) {
     configs.Token("xp");
     auto& group = (*configs.chests.mutable_rewardgrouptypes())[1];
     *group.add_lots() = RulesTest::TokensReward({{"xp", 5}});
@@ -181,8 +187,18 @@ class OfflineRoadFixture : public OfflineFrame {
     ADD_FAILURE() << "the road did not settle";
   }
 
+  // Both documents of both sides replaced by `base` and a fresh shared
+  // profile, as if the profile had been loaded so.
+  void Adopt(const pdata::PDataGameBase& base) {
+    const pdata::PDataShared shared = *transport->PdataShared();
+    transport->FakeServer().Init(std::make_shared<pdata::PDataGameBase>(base),
+                                 std::make_shared<pdata::PDataShared>(shared));
+    road->SetValidDocuments(base, shared);
+  }
+
   CoreGame::Requests::Requester requester;
-  OfflineLocalHandler local;
+  std::unique_ptr<CoreGameImpl::Requests::Handlers::RequestsHandler_Local> localHandler;
+  CoreGameImpl::Requests::Handlers::RequestsHandler_Local& local;
   RecordingTransportHost host;
   RecordingHost roadHost;
   std::unique_ptr<OfflineNetTransport> transport;

@@ -44,6 +44,8 @@ class OfflineTransportTest : public RequestsTest::OfflineRoadFixture {
   // The predicted and the confirmed documents agree on every field the
   // client predicts, the token list included.
   void ExpectPredictionEqualsServer() {
+    ASSERT_TRUE(roadHost.desyncs.empty()) << "the answer did not match the prediction";
+    ASSERT_NE(road->LastValidPDataBase(), nullptr);
     const pdata::PDataGameBase& predicted = *road->LastValidPDataBase();
     EXPECT_TRUE(PDataRules::PredictionMatches(predicted, ServerBase()));
     EXPECT_TRUE(SchemaSupport::MessagesEqual(predicted.tokens(), ServerBase().tokens()));
@@ -308,6 +310,22 @@ TEST_F(OfflineTransportTest, TheCompletedGameStartsFromItsPresetAndSavesNoStageS
   Load();
   EXPECT_TRUE(ServerShared().settings().gdprdata().agreement());
   EXPECT_FALSE(fs::exists(OfflineFolder() / "intro"));
+}
+
+TEST_F(OfflineTransportTest, TestStatesApplyOnlyWhileTheTransportTypeIsOffline) {
+  // No "completed_game" preset is configured: a test state would fail.
+  CoreGame::AppSettings::Instance()
+      .EditOfflineConfig()
+      .testingConfig.EditorUpdate_IsCompletedGameMode(true);
+  CoreGame::AppSettings::Instance().SetTransportType(CoreGame::eTransportTypes::Kelvra);
+  Load();
+  EXPECT_EQ(TokenCount(ServerBase(), "coins"), 100u) << "an ordinary new profile";
+  road.reset();
+  dispatcher.reset();
+  transport.reset();
+  CoreGame::AppSettings::Instance().SetTransportType(CoreGame::eTransportTypes::Offline);
+  fs::remove_all(OfflineFolder());
+  EXPECT_THROW(Load(), CoreGame::NullReferenceException);
 }
 
 // ---- Saving ------------------------------------------------------------------
