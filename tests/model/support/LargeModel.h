@@ -12,7 +12,7 @@
 
 #include "pdata/pdata_game_base.pb.h"
 
-#include "tests/model/support/ModelFixture.h"
+#include "tests/model/support/ModelConfigs.h"
 
 namespace ModelTest {
 
