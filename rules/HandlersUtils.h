@@ -98,6 +98,36 @@ class StartCookingRequest;
 }  // namespace tavrel
 // ---- end of the economy, environment and cooking rule types ----
 
+// ---- Types of the task rules ----
+namespace config_game {
+class GameProgressState;
+class NarrativeStageType;
+class SubTask;
+class SubTaskDetails_Order;
+class TaskSystemGenerator;
+class TaskSystemGenerator_QueueEntryData;
+class TaskSystemPool;
+class TaskSystemPool_EntryData;
+class TaskSystem_Group;
+class TaskTemplateType;
+class TasksEntry;
+}  // namespace config_game
+
+namespace pdata {
+class OrderEntry;
+class SubTaskProgressEntry;
+enum TaskSourceType : int;
+}  // namespace pdata
+
+namespace tavrel {
+class CompleteSubTaskRequest;
+class LevelUpRequest;
+class RegenerateTasksRequest;
+class ResetTaskGenerationRequest;
+class SkipSubTaskRequest;
+}  // namespace tavrel
+// ---- end of the task rule types ----
+
 namespace CoreGameImpl::Requests::Handlers {
 
 class HandlersUtils {
@@ -171,10 +201,66 @@ class HandlersUtils {
   }
 
   // ==== Task actions (HandlersUtils_TaskActions.cpp) ========================
+  // The player's actions on a whole task. A request address whose task list
+  // is missing makes skip and complete raise NullReferenceException (remove
+  // refuses); a missing group config raises the lookup error when accepting.
+
+  // The group's limit of accepted tasks (over every container), then the
+  // task's AcceptedPrice (none: cannot be accepted), paid.
+  static bool TryAcceptTask(std::string_view tasksGroupTypeId,
+                            pdata::TaskProgressEntry& taskProgressEntry,
+                            pdata::PDataGameBase& basePdata);
+  // Pays the task's SkipPrice (none: refused) and completes it without its
+  // reward.
+  static bool TrySkipTask(const tavrel::BaseTaskRequest& baseRequest,
+                          pdata::PDataGameBase& basePdata);
+  // Pays the group's RemovePrice where removal is allowed; the task ends
+  // now and its dishes are cleaned up.
+  static bool TryRemoveTask(const tavrel::BaseTaskRequest& baseRequest,
+                            pdata::PDataGameBase& basePdata);
+  // An accepted task whose sub-tasks are done (optional ones and Empty ones
+  // aside, one Empty done if it has any) is completed and rewarded.
+  static bool TryCompleteTask(const tavrel::BaseTaskRequest& baseRequest,
+                              pdata::PDataGameBase& basePdata);
 
   // ==== Sub-tasks and orders (HandlersUtils_SubTasks.cpp) ===================
+  // Serving dishes to orders, completing and skipping sub-tasks. A kind value
+  // of 23 or more raises NotSupportedException.
+
+  static bool TrySatisfySubTask(const tavrel::CompleteSubTaskRequest& request,
+                                pdata::PDataGameBase& basePdata);
+  // A wait's skip price shrinks with the time left the request gives: per
+  // token max(1, ceil(remaining / length x count)) in double precision,
+  // keeping the price's simple-token gate.
+  static bool TrySkipSubTask(const tavrel::SkipSubTaskRequest& request,
+                             pdata::PDataGameBase& basePdata);
 
   // ==== Levels and level-up rewards (HandlersUtils_Levels.cpp) ==============
+  // A rewarded level follows its level one step per request. A refusal may
+  // come after the rewarded level was raised; the caller drops the copy.
+
+  static bool RewardedLvlUp_Account(pdata::PDataGameBase& basePdata,
+                                    const tavrel::LevelUpRequest& request);
+  // Also regenerates the tips of all tasks and refreshes energy.
+  static bool RewardedLvlUp_Beauty(pdata::PDataGameBase& basePdata,
+                                   const tavrel::LevelUpRequest& request);
+  // Rewards the grade of the current flow level (whatever the rewarded one),
+  // fills energy, restarts the energy queue and drops every visitor and
+  // phone task the request does not name. A document without Energy raises.
+  static bool RewardedLvlUp_Flow(pdata::PDataGameBase& basePdata,
+                                 const tavrel::LevelUpRequest& request);
+  static bool RewardedLvlUp_Event(pdata::PDataGameBase& basePdata,
+                                  const tavrel::LevelUpRequest& request);
+  // Server role, after RewardedLvlUp_Flow: visitors anew from the grade's
+  // energy queue, phone tasks regenerated. A missing visitor container
+  // raises.
+  static bool RewardedLvlUp_Flow_FakeServ(pdata::PDataGameBase& basePdata,
+                                          const tavrel::LevelUpRequest& request);
+  // Every pending level reward at once (offline start); a missing grade
+  // raises.
+  static void UpdateAllRewardLevels(pdata::PDataGameBase& basePdata);
+  static void ApplyGameProgress(pdata::PDataGameBase& basePdata,
+                                const config_game::GameProgressState& gameProgressData);
 
   // ==== Energy (HandlersUtils_Energy.cpp) ===================================
 
@@ -190,6 +276,20 @@ class HandlersUtils {
   static void FillEnergyToMax(pdata::PDataGameBase& basePdata);
 
   // ==== Events and narrative stages (HandlersUtils_Events.cpp) ==============
+
+  // Opens an event the player holds the price of (nothing is paid) while no
+  // event runs, once its cooldown after the last run is over, changing its
+  // affected areas the player has opened and generating its first tasks.
+  static bool OpenEvent(pdata::PDataGameBase& basePdata, std::string_view eventTypeId);
+  // Server role: every due stage (tokens held, not done, no task of it in
+  // the narrative container) becomes a task, chosen before any is made.
+  static void UpdateNarrativeStages(pdata::PDataGameBase& basePdata);
+  // A group the config lacks raises the lookup error.
+  static void ActivateNarrativeStage(std::string_view stageTypeId,
+                                     const config_game::NarrativeStageType& stageData,
+                                     pdata::PDataGameBase& basePdata);
+  static bool IsAnyActiveNarrativeTasks(std::string_view stageTypeId,
+                                        pdata::PDataGameBase& basePdata);
 
   // ==== Task lookups, sub-task progress, waits (HandlersUtils_TaskLookups.cpp)
 
@@ -508,14 +608,229 @@ class HandlersUtils {
   static bool TryOpenSpicesBox(pdata::PDataGameBase& basePdata);
 
   // ==== Task generation (HandlersUtils_TaskGeneration.cpp) ==================
+  // Server-role rules: they run in the offline fake server (and in the local
+  // opening of an event), on the rule clock, drawing from Rnd().
+
+  // Pool task entries, or the candidates of an energy-queue position.
+  using TasksEntries = std::span<const config_game::TasksEntry* const>;
+
+  // A task container as generation sees it: the one the document holds
+  // (null while absent) and how to create it there once generation first
+  // needs it, so an untouched absent container stays absent.
+  struct TaskSystemSlot {
+    pdata::TaskSystemProgress* Current = nullptr;
+    std::function<pdata::TaskSystemProgress&()> Create;
+    pdata::TaskSystemProgress& Ensure();
+  };
+  // The container of a TaskContainerType in the document; the value Groups
+  // and values naming no container raise NotImplementedException.
+  static TaskSystemSlot TaskSystemSlotOf(uint32_t taskContainerType,
+                                         pdata::PDataGameBase& basePdata);
+
+  // Runs the generator's entries over the pool (nothing for a null
+  // generator or pool) and returns the container (null while it stays
+  // absent). A missing group, group entry or template raises the lookup
+  // error "Element with {0} not found."; the tasks made before it stay.
+  static pdata::TaskSystemProgress* GenerateTasks(
+      TaskSystemSlot taskSystemProgress,
+      const config_game::TaskSystemGenerator* taskGenerator,
+      const config_game::TaskSystemPool* taskPool,
+      pdata::TaskSourceType sourceType,
+      pdata::PDataGameBase& basePdata);
+  // One task drawn from `tasks` by BalanceValue, topped up with sub-tasks of
+  // further entries, timed by the template (none: no expiry), appended to
+  // `taskProgresses` and returned. A draw that finds no entry raises
+  // InvalidOperationException.
+  static pdata::TaskProgressEntry& GenerateTask(
+      uint32_t invId,
+      const config_game::TaskTemplateType* staticDataTemplate,
+      uint32_t startTime,
+      pdata::TasksProgress& taskProgresses,
+      TasksEntries tasks,
+      std::string_view taskGroupTypeId,
+      const config_game::TaskSystem_Group& groupStaticData,
+      pdata::TaskSourceType sourceType,
+      bool isAutoComplete,
+      bool isAccept,
+      bool isUseEatTimeFromTemplate,
+      pdata::PDataGameBase& basePdata);
+  // A task in no list yet. Its reward is a copy of `reward` with one of its
+  // OneOf tokens kept; SkipPrice stays unset.
+  static pdata::TaskProgressEntry CreateTask(uint32_t invId,
+                                             const config_game::TasksEntry& staticDataTask,
+                                             std::string_view groupTypeId,
+                                             pdata::TaskSourceType sourceType,
+                                             bool isAutoComplete,
+                                             bool isAccept,
+                                             pdata::PDataGameBase& basePdata);
+  static pdata::TaskProgressEntry CreateTask(
+      uint32_t invId,
+      const google::protobuf::RepeatedPtrField<config_game::SubTask>& subTasks,
+      const config_game::Reward* reward,
+      const config_game::Price* acceptPrice,
+      std::string_view groupTypeId,
+      pdata::TaskSourceType sourceType,
+      bool isAutoComplete,
+      bool isAccept,
+      pdata::PDataGameBase& basePdata);
+  // The same, built in `into` (a new entry of a list of the document, so
+  // nothing is copied from one arena to another).
+  static void CreateTask(uint32_t invId,
+                         const google::protobuf::RepeatedPtrField<config_game::SubTask>& subTasks,
+                         const config_game::Reward* reward,
+                         const config_game::Price* acceptPrice,
+                         pdata::TaskSourceType sourceType,
+                         bool isAutoComplete,
+                         bool isAccept,
+                         pdata::PDataGameBase& basePdata,
+                         pdata::TaskProgressEntry& into);
+  // The first pool entry serving the group and entry; null for none or a
+  // null pool.
+  static const config_game::TaskSystemPool_EntryData* TryFindTasksPool(
+      const config_game::TaskSystemPool* taskSystemPool,
+      std::string_view groupTypeId,
+      std::string_view entryTypeId);
+  // NullReferenceException "Not found tasks pool. GroupTypeId: '{0}',
+  // EntryTypeId: '{1}'." for none.
+  static const config_game::TaskSystemPool_EntryData& FindTasksPool(
+      const config_game::TaskSystemPool* taskSystemPool,
+      std::string_view groupTypeId,
+      std::string_view entryTypeId);
 
   // ==== Sub-task and order creation (HandlersUtils_SubTaskCreation.cpp) =====
 
+  // A config sub-task without a kind raises NotImplementedException "None".
+  static pdata::SubTaskProgressEntry CreateSubTask(const config_game::SubTask& staticDataSubTask,
+                                                   pdata::PDataGameBase& basePdata);
+  // Built in a new entry `into`.
+  static void CreateSubTask(const config_game::SubTask& staticDataSubTask,
+                            pdata::PDataGameBase& basePdata,
+                            pdata::SubTaskProgressEntry& into);
+  // One of the order types drawn uniformly (an empty list raises
+  // ArgumentOutOfRangeException), its dishes as portions, and the tips of
+  // the player's beauty grade.
+  static pdata::OrderEntry CreateOrder(const config_game::SubTaskDetails_Order& orderTaskStaticData,
+                                       pdata::PDataGameBase& basePdata);
+  static void CreateOrder(const config_game::SubTaskDetails_Order& orderTaskStaticData,
+                          pdata::PDataGameBase& basePdata,
+                          pdata::OrderEntry& into);
+  static int CalculateSubTaskCountToCreate(const pdata::PDataGameBase& basePdata,
+                                           const config_game::TaskSystem_Group& taskSystemGroup);
+  // Merges further entries of `tasks` into the task until it has the
+  // group's sub-task count. A count the entries can never reach raises
+  // InvalidOperationException instead of drawing without end. `usedIndices`
+  // (may be null) lists the positions used for this task and grows.
+  static void GenerateSubTasks(pdata::TaskProgressEntry& task,
+                               TasksEntries tasks,
+                               const config_game::TaskSystem_Group& groupStaticData,
+                               std::vector<int>* usedIndices,
+                               pdata::PDataGameBase& basePdata);
+  static void MergeSubTasksAndReward(pdata::PDataGameBase& basePdata,
+                                     pdata::TaskProgressEntry& task,
+                                     const config_game::TasksEntry& entryForAdd);
+
   // ==== Regeneration and refresh of tasks (HandlersUtils_TaskRefresh.cpp) ===
+  // A group the config lacks raises the lookup error "Element with {0} not
+  // found." in refresh, regeneration and tips.
+
+  // Every container from the player's flow grade (server role): visitors
+  // from the energy queue, the regular and phone generators, passive
+  // revenue, then the active event's stage.
+  static void GenerateAllTasks(pdata::PDataGameBase& basePdata);
+  // Refreshes energy (no game-state refresh) and drops expired and finished
+  // tasks of every container but competitions.
+  static void RefreshAllActiveTasks(pdata::PDataGameBase& basePdata);
+  // A done task keeps waiting for its reward past its finish time; a task
+  // that ended (now >= FinishTime) or, without expiry, was completed goes,
+  // its dishes with it.
+  static void RefreshActiveTasks(pdata::TaskSystemProgress* taskSystemProgress,
+                                 uint32_t taskContainerId,
+                                 pdata::PDataGameBase& basePdata);
+  // Pays the sum of the named groups' RegenerationPrice and clears the named
+  // entries (all of a group's entries when none is named). Every item is
+  // checked before anything is paid; a group listed twice is paid and
+  // cleared twice. A container id outside the containers raises.
+  static bool TryRegenerateTasks(const tavrel::RegenerateTasksRequest& request,
+                                 pdata::PDataGameBase& basePdata);
+  // At a flow level-up: for each group of the container that refreshes its
+  // orders, its tasks go (but those with dishes cooking and those listed in
+  // `excludeTasks`) and the generator runs again over the grade's pool.
+  static void RegenerateTasks(
+      pdata::PDataGameBase& basePdata,
+      TaskSystemSlot taskSystem,
+      const config_game::TaskSystemGenerator* taskGenerator,
+      const google::protobuf::RepeatedPtrField<tavrel::BaseTaskRequest>& excludeTasks);
+  // Order tips from the current beauty grade, for groups that refresh them.
+  static void RegenerateAllTasksTips(pdata::PDataGameBase& basePdata);
+  static void RegenerateTasksTips(pdata::TaskSystemProgress* taskSystemProgress,
+                                  const config_game::BeautyLevelGradeEntry& beautyLvlEntry);
+  static void RegenerateTaskTips(pdata::TaskProgressEntry& task,
+                                 const config_game::BeautyLevelGradeEntry& beautyLvlEntry);
+  // Pays the restore price and adds the energy missing to the maximum.
+  static bool TryResetTaskGeneration(const tavrel::ResetTaskGenerationRequest& request,
+                                     pdata::PDataGameBase& basePdata);
+  // Server role, after the local rule: the refilled energy becomes visitors
+  // from the default or the special queue. Always true.
+  static bool TryResetTaskGeneration_FakeServ(const tavrel::ResetTaskGenerationRequest& request,
+                                              pdata::PDataGameBase& basePdata);
 
   // ==== Energy-queue, passive-revenue, event tasks (HandlersUtils_SpecialTasks.cpp)
 
+  using GenerationQueue =
+      google::protobuf::RepeatedPtrField<config_game::TaskSystemGenerator_QueueEntryData>;
+
+  // One visitor per point of energy above the visitors not yet accepted,
+  // each from the queue position at Energy.GenerationIndex (walked
+  // cyclically): never expiring, never accepted at once. A position whose
+  // entry's simple tokens are not all held is passed over (the index moves
+  // on); a whole cycle of such positions ends the run. A position naming no
+  // task of the pool, or an index beyond the queue, raises.
+  static pdata::TaskSystemProgress* GenerateTasks_EnegryQueue(
+      TaskSystemSlot taskSystemProgress,
+      const GenerationQueue* generationQueue,
+      const config_game::TaskSystemPool* taskPool,
+      pdata::TaskSourceType sourceType,
+      pdata::PDataGameBase& basePdata);
+  static uint32_t CalculateNotAcceptedEnergyTasksCount(const pdata::PDataGameBase& basePdata);
+  // One task per group entry once visitors and regular tasks have not been
+  // charged for 1140 s (`lastChargeTime`, recorded as the entry's charge).
+  static pdata::TaskSystemProgress* GenerateTasks_PassiveRevenue(
+      TaskSystemSlot taskSystemProgress,
+      const config_game::TaskSystemGenerator* taskGenerator,
+      const config_game::TaskSystemPool* taskPool,
+      pdata::TaskSourceType sourceType,
+      pdata::PDataGameBase& basePdata,
+      uint32_t lastChargeTime);
+  // Null when the flow grade has no passive-revenue generator.
+  static const config_game::TaskTemplateType* GetCurrentPassiveRevenueTemplate(
+      const pdata::PDataGameBase& basePdata);
+  // The active event's stage generator over its pool (source Events); a
+  // stage level beyond the stages raises ArgumentOutOfRangeException.
+  static void GenerateActiveEventTasks(pdata::PDataGameBase& basePdata);
+  // The full restore price when the player can pay it, else the unit price
+  // times the beauty grade's MaxEnergy. A unit price the settings lack
+  // raises NullReferenceException.
+  static config_game::Price CalculateRestoreEnergyPrice(const pdata::PDataGameBase& basePdata,
+                                                        bool isSpecialEnergy);
+  static uint32_t CalculateEnergyCountForRestore(const pdata::PDataGameBase& basePdata);
+
   // ==== Refresh and spawn times (HandlersUtils_SpawnTimes.cpp) ==============
+  // When the next refresh is due, on the server clock (TimeData), in
+  // unsigned 32-bit seconds whose sums wrap; 4294967295 for none.
+
+  static uint32_t CalcTasksMinRefreshTime(const pdata::PDataGameBase& basePdata);
+  static void CheckEnergyRefreshTime(const pdata::PDataGameBase& basePdata, uint32_t& minTime);
+  static void CheckNearestRefreshTime(const pdata::TaskSystemProgress* taskSystemProgress,
+                                      uint32_t& minTime);
+  static void CheckNearestRefreshTime(const pdata::TasksProgress* tasksProgress, uint32_t& minTime);
+  static void CheckMinRefreshTimeForPassiveRevenue(const pdata::PDataGameBase& basePdata,
+                                                   uint32_t& minTime);
+  static uint32_t GetLastChargeTime(
+      std::span<const pdata::TaskSystemProgress* const> taskSystemProgresses);
+  static uint32_t GetLastChargeTime(const pdata::TaskSystemProgress* taskSystemProgress);
+  // A cache naming a template the config lacks raises the lookup error.
+  static uint32_t GetNearestSpawnTime(const pdata::TasksProgress* tasksProgress);
+  static uint32_t GetMinRemainingTaskTime(const pdata::TasksProgress* tasksProgress);
 
   // ==== Random choices (HandlersUtils_RandomChoices.cpp) ====================
 

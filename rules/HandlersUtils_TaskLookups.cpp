@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
 
 #include "pdata/pdata_game_base.pb.h"
 #include "pdata/task_system.pb.h"
@@ -30,27 +33,55 @@ bool HasKey(const pdata::SubTaskProgressEntry& subTask, std::string_view key) {
          subTask.entrytypeids().end();
 }
 
-int64_t PlacedOfType(const pdata::PDataGameBase& basePdata, const std::string& typeId) {
-  if (!basePdata.has_environments())
-    return 0;
-  const auto& placed = basePdata.environments().placedobjects();
-  return std::count_if(placed.begin(), placed.end(),
-                       [&](const pdata::EnvObjEntry& o) { return o.envobjtypeid() == typeId; });
-}
+// Placed-object counts for one progress event: each object is looked at
+// once, however many sub-tasks recount, and each tag once per object type.
+// The placed objects do not change while the event is recorded.
+class PlacedCounts {
+ public:
+  explicit PlacedCounts(const pdata::PDataGameBase& basePdata) : basePdata_(basePdata) {}
 
-int64_t PlacedWithTag(const pdata::PDataGameBase& basePdata, const std::string& tag) {
-  if (!basePdata.has_environments())
-    return 0;
-  const auto& types = RulesSupport::Configs().EnvObjects();
-  int64_t count = 0;
-  for (const auto& object : basePdata.environments().placedobjects()) {
-    const config_game::EnvObjType* type = types.TryFind(object.envobjtypeid());
-    if (type != nullptr &&
-        std::find(type->tags().begin(), type->tags().end(), tag) != type->tags().end())
-      ++count;
+  int64_t OfType(const std::string& typeId) {
+    Build();
+    auto it = byType_.find(typeId);
+    return it == byType_.end() ? 0 : it->second;
   }
-  return count;
-}
+
+  // Objects whose configured type lists the tag; unconfigured types count
+  // for no tag.
+  int64_t WithTag(const std::string& tag) {
+    Build();
+    auto cached = byTag_.find(tag);
+    if (cached != byTag_.end())
+      return cached->second;
+    const auto& types = RulesSupport::Configs().EnvObjects();
+    int64_t count = 0;
+    for (const auto& [typeId, placed] : byType_) {
+      const config_game::EnvObjType* type = types.TryFind(typeId);
+      if (type != nullptr &&
+          std::find(type->tags().begin(), type->tags().end(), tag) != type->tags().end()) {
+        count += placed;
+      }
+    }
+    byTag_.emplace(tag, count);
+    return count;
+  }
+
+ private:
+  void Build() {
+    if (built_)
+      return;
+    built_ = true;
+    if (!basePdata_.has_environments())
+      return;
+    for (const auto& object : basePdata_.environments().placedobjects())
+      ++byType_[object.envobjtypeid()];
+  }
+
+  const pdata::PDataGameBase& basePdata_;
+  bool built_ = false;
+  std::unordered_map<std::string_view, int64_t> byType_;
+  std::unordered_map<std::string_view, int64_t> byTag_;
+};
 
 // The recount never raises EntryCount: progress made earlier stays.
 void Recount(pdata::SubTaskProgressEntry& subTask, int64_t placed) {
@@ -241,7 +272,7 @@ void HandlersUtils::UpdateSubTaskProgress(pdata::PDataGameBase& basePdata,
   const bool placement = subTaskType == pdata::SubTaskTypePlaceObjects ||
                          subTaskType == pdata::SubTaskTypeHasEnvObjects ||
                          subTaskType == pdata::SubTaskTypeHasEnvObjectsByTypeTag;
-  const pdata::PDataGameBase& document = basePdata;
+  PlacedCounts placed(basePdata);
   ForEachTask(basePdata, [&](const std::string&, const std::string&,
                              pdata::TaskProgressEntry& task) {
     if (!task.isaccepted())
@@ -250,11 +281,11 @@ void HandlersUtils::UpdateSubTaskProgress(pdata::PDataGameBase& basePdata,
       if (subTask.entrycount() <= 0)
         continue;
       if (placement && subTask.tasktype() == pdata::SubTaskTypeHasEnvObjects) {
-        Recount(subTask, PlacedOfType(document, subTask.entrytypeid()));
+        Recount(subTask, placed.OfType(subTask.entrytypeid()));
         continue;
       }
       if (placement && subTask.tasktype() == pdata::SubTaskTypeHasEnvObjectsByTypeTag) {
-        Recount(subTask, PlacedWithTag(document, subTask.entrytypeid()));
+        Recount(subTask, placed.WithTag(subTask.entrytypeid()));
         continue;
       }
       if (subTask.tasktype() != subTaskType || !HasKey(subTask, entryTypeId))

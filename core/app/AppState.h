@@ -8,7 +8,10 @@
 // both turn false again when a desync starts a reload. Each event fires once
 // per loading, with the state as argument, after which the shell drops all
 // its listeners; components subscribe through a callback storage.
-// Main thread only.
+// IsStateLoaded is true while every sub-state of the loading chain has
+// loaded; the state machine sets it, the resource manager reads it (loads
+// are served inside the call while it is false). It starts false in every
+// run (SingletonRun). Main thread only.
 #include "core/events/WeakEvent.h"
 
 namespace CoreGame {
@@ -22,6 +25,9 @@ class AppState {
 
   static WeakEventArgs1<AppState*>& StateMainPartLoadingEvent();
   static WeakEventArgs1<AppState*>& StateMainPartPostLoadingEvent();
+
+  static bool IsStateLoaded();
+  static void SetStateLoaded(bool loaded);
 };
 
 }  // namespace CoreGame

@@ -201,10 +201,22 @@ class WeakEvent final : public IWeakEvent<Args...> {
     if (!delegate.IsAlive())
       return;
     bool present = false;
-    for (const auto& d : delegates_) {
-      if (d.SameRecord(delegate)) {
-        present = true;
-        break;
+    if (passDepth_ == 0) {
+      // Dead delegates go in the same scan: an event that many short-lived
+      // listeners join (every component's start-up) would otherwise keep
+      // them all and make each add slower than the last.
+      std::erase_if(delegates_, [&](const Delegate& d) {
+        if (!d.IsAlive())
+          return true;
+        present = present || d.SameRecord(delegate);
+        return false;
+      });
+    } else {
+      for (const auto& d : delegates_) {
+        if (d.SameRecord(delegate)) {
+          present = true;
+          break;
+        }
       }
     }
     if (!present)

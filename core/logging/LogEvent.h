@@ -14,12 +14,26 @@
 
 namespace CoreGame {
 
-// Event time: UTC milliseconds since the Unix epoch and the local offset.
+// Event time: UTC milliseconds since the Unix epoch, the local offset, and
+// the 100 ns ticks within the millisecond (0..9999), so a time carries the
+// seven fraction digits of the shipped record.
 struct LogTime {
   std::int64_t utcMilliseconds = 0;
   std::int32_t utcOffsetMinutes = 0;
+  std::int32_t subMillisecondTicks = 0;
+
+  // 100 ns ticks since the Unix epoch, UTC.
+  std::int64_t UtcTicks() const { return utcMilliseconds * 10000 + subMillisecondTicks; }
+  static LogTime FromUtcTicks(std::int64_t ticks, std::int32_t offsetMinutes);
+
   friend bool operator==(const LogTime&, const LogTime&) = default;
 };
+
+// The local time in ISO 8601 with seven fraction digits and the offset:
+// "2020-05-01T12:30:45.1234567+03:00".
+std::string FormatIso8601Local(const LogTime& time);
+// "2020-05-01 12:30:45.123+03:00": the local time to the millisecond.
+std::string FormatLocalMilliseconds(const LogTime& time);
 
 struct LogEvent {
   LogTime time;

@@ -5,6 +5,15 @@
 
 namespace CoreGame {
 
+void ILog::WriteFormat(Level level, std::string_view format, Args args) noexcept {
+  if (!IsEnabledFor(level))
+    return;
+  try {
+    Write(level, CompositeFormatter::Format(format, args), nullptr);
+  } catch (...) {
+  }
+}
+
 ILogContext& LogLibContext::WithField(std::string_view key, LogValue value) {
   try {
     fields.Set(key, std::move(value));
@@ -13,11 +22,11 @@ ILogContext& LogLibContext::WithField(std::string_view key, LogValue value) {
   return *this;
 }
 
-void LogLibContext::Write(LogLibLogger& log,
-                          LogFieldMap& fields,
-                          Level level,
-                          const LogValue& message,
-                          const std::exception* exception) noexcept {
+void LogLibContext::WriteFields(LogLibLogger& log,
+                                LogFieldMap& fields,
+                                Level level,
+                                const LogValue& message,
+                                const std::exception* exception) noexcept {
   try {
     fields.Set(kMessageKey, message);
     log.Log(level, fields, exception);
@@ -25,16 +34,10 @@ void LogLibContext::Write(LogLibLogger& log,
   }
 }
 
-void LogLibContext::WriteFormat(LogLibLogger& log,
-                                LogFieldMap& fields,
-                                Level level,
-                                std::string_view format,
-                                Args args) noexcept {
-  try {
-    fields.Set(kMessageKey, CompositeFormatter::Format(format, args));
-    log.Log(level, fields, nullptr);
-  } catch (...) {
-  }
+void LogLibContext::Write(Level level,
+                          const LogValue& message,
+                          const std::exception* exception) noexcept {
+  WriteFields(*log, fields, level, message, exception);
 }
 
 void LogLibLogImpl::Write(Level level,
@@ -43,14 +46,7 @@ void LogLibLogImpl::Write(Level level,
   if (!log->IsEnabledFor(level))
     return;
   LogFieldMap fields;
-  LogLibContext::Write(*log, fields, level, message, exception);
-}
-
-void LogLibLogImpl::WriteFormat(Level level, std::string_view format, Args args) noexcept {
-  if (!log->IsEnabledFor(level))
-    return;
-  LogFieldMap fields;
-  LogLibContext::WriteFormat(*log, fields, level, format, args);
+  LogLibContext::WriteFields(*log, fields, level, message, exception);
 }
 
 }  // namespace CoreGame

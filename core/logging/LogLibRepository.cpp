@@ -1,24 +1,27 @@
 #include "core/logging/LogLibRepository.h"
 
 #include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <typeinfo>
 
 #include <cxxabi.h>
 
-#include "engine/Clock.h"
-
 namespace CoreGame {
 namespace {
 
-// The back end's own fallback clock. The application replaces it with the
-// game clock at log set-up; tests replace it with a fixed one.
+// The back end's own clock: the wall time of the event to 100 ns, as a log
+// record carries it (the game clock has only milliseconds). Tests replace
+// it with a fixed one.
 LogTime DeviceClockNow() {
-  const std::int64_t ms = Engine::SystemClock().UtcNowMs();
-  std::time_t seconds = static_cast<std::time_t>(ms / 1000);
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  const std::int64_t ticks =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() / 100;
+  std::time_t seconds = static_cast<std::time_t>(ticks / 10000000);
   std::tm local{};
   localtime_r(&seconds, &local);
-  return LogTime{ms, static_cast<std::int32_t>(local.tm_gmtoff / 60)};
+  return LogTime::FromUtcTicks(ticks, static_cast<std::int32_t>(local.tm_gmtoff / 60));
 }
 
 thread_local std::string tlsThreadName;
@@ -119,6 +122,64 @@ void LogLibRepository::ResetConfiguration() {
   }
   properties_.Clear();
   timeSource_ = nullptr;
+  configured_ = false;
+}
+
+void LogLibRepository::Shutdown() {
+  std::vector<std::shared_ptr<ILogAppender>> appenders;
+  {
+    std::scoped_lock lock(loggersMutex_, mutex_);
+    auto take = [&appenders](LogLibLogger& logger) {
+      for (auto& a : logger.appenders_)
+        appenders.push_back(std::move(a));
+      logger.appenders_.clear();
+    };
+    take(*root_);
+    for (auto& [name, logger] : loggers_)
+      take(*logger);
+  }
+  for (auto& appender : appenders) {
+    try {
+      appender->Close();
+    } catch (const std::exception& e) {
+      InternalLog(std::string("closing an appender failed: ") + e.what());
+    } catch (...) {
+    }
+  }
+}
+
+namespace {
+
+std::mutex& InternalLogMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+LogLibRepository::InternalLogHandler& InternalHandler() {
+  static LogLibRepository::InternalLogHandler handler;
+  return handler;
+}
+
+}  // namespace
+
+void LogLibRepository::InternalLog(std::string_view line) noexcept {
+  try {
+    std::lock_guard lock(InternalLogMutex());
+    if (InternalHandler()) {
+      InternalHandler()(line);
+    } else {
+      std::string text = "log: ";
+      text += line;
+      text += '\n';
+      std::fputs(text.c_str(), stderr);
+    }
+  } catch (...) {
+  }
+}
+
+void LogLibRepository::SetInternalLogHandler(InternalLogHandler handler) {
+  std::lock_guard lock(InternalLogMutex());
+  InternalHandler() = std::move(handler);
 }
 
 void LogLibRepository::Deliver(LogLibLogger& logger,
@@ -144,8 +205,11 @@ void LogLibRepository::Deliver(LogLibLogger& logger,
       for (const auto& appender : l->appenders_) {
         try {
           appender->DoAppend(event);
-        } catch (...) {
+        } catch (const std::exception& e) {
           // A broken appender must not break the code that logs.
+          InternalLog(std::string("an appender failed: ") + e.what());
+        } catch (...) {
+          InternalLog("an appender failed");
         }
       }
     }

@@ -13,6 +13,7 @@
 //
 // Time: each event asks the time source installed with SetTimeSource; the
 // default reads the device clock. Tests install a fixed source.
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -51,8 +52,21 @@ class LogLibRepository {
   static void SetCurrentThreadName(std::string name);
 
   // Back to the start state: every level inherited (root ALL), no appenders,
-  // no properties, the device clock. Loggers stay valid.
+  // no properties, the device clock, not configured. Loggers stay valid.
   void ResetConfiguration();
+
+  // Set once a configuration (XML or code) has been applied.
+  void MarkConfigured() { configured_ = true; }
+  bool IsConfigured() const { return configured_; }
+  // Closes every appender of every logger and detaches them all.
+  void Shutdown();
+
+  // The back end's own messages (a broken appender, a bad configuration
+  // value): one line each to standard error, or to the handler tests set
+  // (an empty handler restores standard error). Never throws.
+  using InternalLogHandler = std::function<void(std::string_view line)>;
+  static void InternalLog(std::string_view line) noexcept;
+  static void SetInternalLogHandler(InternalLogHandler handler);
 
  private:
   friend class LogLibLogger;
@@ -69,6 +83,7 @@ class LogLibRepository {
   std::map<std::string, std::unique_ptr<LogLibLogger>, std::less<>> loggers_;
   LogFieldMap properties_;
   TimeSource timeSource_;
+  std::atomic<bool> configured_{false};
 };
 
 }  // namespace CoreGame

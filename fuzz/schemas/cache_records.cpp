@@ -27,12 +27,17 @@ const fs::path& Folder() {
   static const fs::path folder = [] {
     fs::path p = fs::temp_directory_path() / ("fuzz_cache_records_" + std::to_string(::getpid()));
     fs::create_directories(p);
-    std::atexit([] {
-      std::error_code ec;
-      fs::remove_all(Folder(), ec);
-    });
     return p;
   }();
+  // Registered after the path exists, so it runs before the path is gone.
+  static const bool cleanup = [] {
+    std::atexit([] {
+      std::error_code ec;
+      fs::remove_all(folder, ec);
+    });
+    return true;
+  }();
+  (void)cleanup;
   return folder;
 }
 

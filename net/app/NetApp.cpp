@@ -44,6 +44,10 @@ INetworkReachability& NetApp::Reachability() {
   return Require(Current().reachability, "reachability report");
 }
 
+IStoreFactory& NetApp::StoreFactory() {
+  return Require(Current().storeFactory, "store factory");
+}
+
 NetApp::Scoped::Scoped(const NetAppServices& services) : previous_(Current()) {
   Current() = services;
 }

@@ -14,6 +14,7 @@ class IAppStorage;
 class IDeviceIdProvider;
 class IKelvraLogManager;
 class INetworkReachability;
+class IStoreFactory;
 
 struct NetAppServices {
   IAppSinglePoint* singlePoint = nullptr;
@@ -21,6 +22,7 @@ struct NetAppServices {
   IDeviceIdProvider* deviceIds = nullptr;
   IKelvraLogManager* logManager = nullptr;
   INetworkReachability* reachability = nullptr;
+  IStoreFactory* storeFactory = nullptr;
 };
 
 class NetApp {
@@ -33,6 +35,7 @@ class NetApp {
   static IDeviceIdProvider& DeviceIds();
   static IKelvraLogManager& LogManager();
   static INetworkReachability& Reachability();
+  static IStoreFactory& StoreFactory();
 
   // Installs services for a scope and restores the previous ones after.
   class Scoped {

@@ -102,6 +102,8 @@ void BestHttpRequest::RequestOnCompleted(NetIo::HttpResult result) {
     if (result.state == NetIo::HttpRequestState::TimedOut ||
         result.state == NetIo::HttpRequestState::ConnectionTimedOut)
       entry.Code = 408;
+    else if (entry.Code == 200)
+      entry.Code = 0;  // a 200 head without its whole answer is no answer
     const bool secret = CarriesSecrets(_method);
     const std::string requestBody =
         secret ? std::string(kRedactedBody) : NetIo::ToBase64(_requestData.value_or(std::string()));

@@ -9,7 +9,8 @@
 //
 // Outcome: 200 with a finished request is the success; any other status is
 // a failure with that code; a connect or request time-out gives 408; no
-// response at all gives 0. Answer headers are kept with lower-case names.
+// response at all, or a 200 head whose answer did not arrive whole, gives 0
+// (a failed call never reports 200). Answer headers are kept with lower-case names.
 // The failure text lists the URL, the bodies in Base64, the status, the
 // duration, the final state and the exception; for routes that carry
 // secrets (SecretRoutes.h) both bodies read "<redacted>".

@@ -90,6 +90,23 @@ class Session : public std::enable_shared_from_this<Session> {
 
   void Abort() { Fail(HttpRequestState::Aborted, "aborted"); }
 
+  // An exchange always reports its end, even one torn down by a failure
+  // inside the I/O library.
+  ~Session() {
+    if (!done_) {
+      HttpResult result;
+      result.state = HttpRequestState::Error;
+      result.exception = "exchange ended unexpectedly";
+      client_.PostToMain([shared = shared_, result = std::move(result)]() mutable {
+        if (shared->aborted.load())
+          return;
+        HttpExchange::Callback callback = std::move(shared->onDone);
+        if (callback)
+          callback(std::move(result));
+      });
+    }
+  }
+
  private:
   void OnConnected(tcp::socket socket) {
     BuildRequest();
@@ -152,9 +169,25 @@ class Session : public std::enable_shared_from_this<Session> {
                           return;
                         }
                         self->parser_.body_limit(HttpExchange::kMaxBodyBytes);
-                        http::async_read(stream, self->buffer_, self->parser_,
-                                         [self](const boost::system::error_code& readError,
-                                                size_t) { self->OnRead(readError); });
+                        // The head first: an eager read would reserve a
+                        // refused Content-Length before it stops.
+                        http::async_read_header(
+                            stream, self->buffer_, self->parser_,
+                            [self, &stream](const boost::system::error_code& headError, size_t) {
+                              if (self->done_)
+                                return;
+                              if (headError) {
+                                self->OnRead(headError);
+                                return;
+                              }
+                              if (self->parser_.is_done()) {
+                                self->OnRead({});
+                                return;
+                              }
+                              http::async_read(stream, self->buffer_, self->parser_,
+                                               [self](const boost::system::error_code& readError,
+                                                      size_t) { self->OnRead(readError); });
+                            });
                       });
   }
 

@@ -49,6 +49,13 @@ NetClient::~NetClient() {
   io_->io.stop();
   if (thread_.joinable())
     thread_.join();
+  {
+    std::lock_guard lock(queueMutex_);
+    closing_ = true;
+  }
+  // Handlers still waiting are destroyed here, while everything they may
+  // touch on their way out still exists.
+  io_.reset();
 }
 
 NetClient& NetClient::Shared() {
@@ -62,6 +69,8 @@ boost::asio::io_context& NetClient::Io() {
 
 void NetClient::PostToMain(std::function<void()> completion) {
   std::lock_guard lock(queueMutex_);
+  if (closing_)
+    return;
   queue_.push_back(std::move(completion));
 }
 

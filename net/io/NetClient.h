@@ -82,6 +82,8 @@ class NetClient {
 
   std::mutex queueMutex_;
   std::deque<std::function<void()>> queue_;
+  // Set while the client is torn down: completions are dropped.
+  bool closing_ = false;
 
   MainThreadScheduler timers_;
   Kelvra::CoreImpl::Networks::AddressProvider addresses_;

@@ -65,6 +65,19 @@ class Session final : public SessionBase {
         link_(std::move(link)),
         pingTimer_(client.Io()) {}
 
+  // A connection always reports its end, even one torn down by a failure
+  // inside the I/O library.
+  ~Session() override {
+    if (!ended_) {
+      Deliver(link_, [](WsConnection::Link& l) {
+        if (l.owner)
+          l.owner->OnEndDelivered();
+        if (l.events.onError)
+          l.events.onError("connection ended unexpectedly", std::nullopt);
+      });
+    }
+  }
+
   void Run() override {
     auto self = Self();
     connect_ = ConnectLoop::Start(client_, url_.host, url_.port, options_.connectTimeout,

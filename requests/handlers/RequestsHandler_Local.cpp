@@ -26,6 +26,8 @@ const T& Required(bool present, const T& part) {
 RequestsHandler_Local::RequestsHandler_Local() {
   RegisterProfileHandlers();
   RegisterCookingHandlers();
+  RegisterTaskHandlers();
+  RegisterEconomyHandlers();
   RegisterEnvironmentHandlers();
 }
 

@@ -79,8 +79,16 @@ class RequestsHandler_Local : public CoreGame::Requests::Handlers::RequestsHandl
   void RegisterCookingHandlers();
 
   // ==== Tasks and sub-tasks (RequestsHandler_Local_Tasks.cpp) ===============
+  // AcceptTask (400 without calling the rule when no task has the address),
+  // SkipTask, CompleteTask, RemoveTask, SkipSubTask and CompleteSubTask.
+  void RegisterTaskHandlers();
 
   // ==== Economy, spices, levels, events, task refresh (RequestsHandler_Local_Economy.cpp)
+  // UpdateTasks, RegenerateTasks, ResetTaskGeneration, LevelUp (by its Type;
+  // any other value raises ArgumentOutOfRangeException), OpenEvent,
+  // MakeInGamePurchase, OpenChest (the one answer with a response),
+  // ExchangeTokens, TryOpenRecipe, AddReward and the five spice requests.
+  void RegisterEconomyHandlers();
 
   // ==== Placed objects, production, styles (RequestsHandler_Local_Environment.cpp)
   // PlaceEnvObj, MoveEnvObj, RemoveEnvObj, UseEnvObj, TakeSpicesWithHand,

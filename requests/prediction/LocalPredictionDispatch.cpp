@@ -104,6 +104,20 @@ void LocalPredictionDispatch::SetValidDocuments(const pdata::PDataGameBase& base
   stopped_ = false;
 }
 
+void LocalPredictionDispatch::ApplyPushedPDataBase(const pdata::PDataGameBase& base) {
+  std::shared_ptr<pdata::PDataGameBase> replaced = std::move(validBase_);
+  validBase_ = CloneDocument(base);
+  if (validShared_)
+    stopped_ = false;
+  host_.ApplyPdata();
+}
+
+void LocalPredictionDispatch::ApplyPushedPDataShared(const pdata::PDataShared& shared) {
+  validShared_ = CloneDocument(shared);
+  if (validBase_)
+    stopped_ = false;
+}
+
 void LocalPredictionDispatch::Dispatch() {
   if (stopped_ || !validBase_ || !validShared_)
     return;

@@ -85,6 +85,12 @@ class LocalPredictionDispatch final : public IRequestsPrediction {
 
   // Takes copies as the valid documents and lets a stopped road run again.
   void SetValidDocuments(const pdata::PDataGameBase& base, const pdata::PDataShared& shared);
+  // A document the server role pushed: a copy becomes the valid game-base
+  // document and the model is rebuilt, the replaced one kept alive through
+  // the rebuild. The shared one replaces only the valid shared document (no
+  // rebuild). A stopped road runs again once it holds both.
+  void ApplyPushedPDataBase(const pdata::PDataGameBase& base);
+  void ApplyPushedPDataShared(const pdata::PDataShared& shared);
   // Null while none are held.
   const pdata::PDataGameBase* LastValidPDataBase() const { return validBase_.get(); }
   const pdata::PDataShared* LastValidPDataShared() const { return validShared_.get(); }

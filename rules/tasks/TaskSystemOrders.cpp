@@ -1,12 +1,10 @@
 #include "rules/tasks/TaskSystemOrders.h"
 
-#include <cmath>
-#include <limits>
-
 #include "core/Exceptions.h"
 #include "engine/Random.h"
-#include "schemas/config_rules/TaskSystemGroups.h"
+#include "rules/HandlersUtils.h"
 #include "rules/tasks/TaskSystemWeightedDraw.h"
+#include "schemas/config_rules/TaskSystemGroups.h"
 
 namespace ConfigRules {
 
@@ -25,36 +23,17 @@ const std::string& ChooseOrderTypeId(const config_game::SubTaskDetails_Order& or
   return order.ordertypeids(index);
 }
 
-uint32_t PortionTipsCount(uint32_t rewardCount, uint32_t tipsPercent, uint32_t counts) {
-  const float factor = static_cast<float>(tipsPercent) / 100.0f * static_cast<float>(counts);
-  const float tips = static_cast<float>(rewardCount) * factor;
-  // Truncation toward zero; hold out-of-range products at the largest count.
-  if (!(tips < 4294967296.0f))
-    return std::numeric_limits<uint32_t>::max();
-  return static_cast<uint32_t>(tips);
+float OrderTipsMultiplier(uint32_t tipsPercent, uint32_t requiredCount) {
+  return static_cast<float>(tipsPercent / 100.0) * static_cast<float>(requiredCount);
 }
 
-config_game::Reward OrderTips(std::span<const OrderPortionValue> portions, uint32_t tipsPercent) {
+config_game::Reward OrderTips(const pdata::OrderEntry& order, uint32_t tipsPercent) {
+  using CoreGameImpl::Requests::Handlers::HandlersUtils;
   config_game::Reward tips;
-  for (const auto& portion : portions) {
-    if (portion.RewardForRecipe == nullptr)
-      continue;
-    for (const auto& token : portion.RewardForRecipe->tokens()) {
-      const uint32_t add = PortionTipsCount(token.count(), tipsPercent, portion.Counts);
-      config_game::TokenRewardEntry* sum = nullptr;
-      for (auto& existing : *tips.mutable_tokens()) {
-        if (existing.tokentypeid() == token.tokentypeid())
-          sum = &existing;
-      }
-      if (sum == nullptr) {
-        sum = tips.add_tokens();
-        sum->set_tokentypeid(token.tokentypeid());
-      }
-      const uint64_t total = static_cast<uint64_t>(sum->count()) + add;
-      sum->set_count(total > std::numeric_limits<uint32_t>::max()
-                         ? std::numeric_limits<uint32_t>::max()
-                         : static_cast<uint32_t>(total));
-    }
+  for (const auto& portion : order.ordertasks()) {
+    const float m = OrderTipsMultiplier(tipsPercent, portion.requiredcount());
+    HandlersUtils::AccumulateReward(tips,
+                                    HandlersUtils::MultiplyReward(portion.rewardforrecipe(), m));
   }
   return tips;
 }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/Exceptions.h"
+#include "core/app/AppSinglePoint.h"
 #include "engine/Random.h"
 #include "schemas/config_rules/TaskSystemKeyedIndex.h"
 
@@ -187,16 +188,6 @@ std::optional<int64_t> NextSpawnTime(const TaskTemplateType& taskTemplate,
   return std::nullopt;
 }
 
-const TaskTemplateType& FindPassiveRevenueTemplate(const TaskTemplateIndex& templates,
-                                                   const std::string& templateTypeId,
-                                                   uint32_t seatPlaces) {
-  for (uint32_t n = seatPlaces; n >= 1; --n) {
-    if (const auto* found = templates.TryFind(templateTypeId + "_" + std::to_string(n)))
-      return *found;
-  }
-  return templates.Find(templateTypeId);
-}
-
 uint32_t RulesSpawnPrediction(const TaskTemplateType* taskTemplate,
                               TemplateCacheTimes cache,
                               uint32_t runningTasks,
@@ -206,7 +197,8 @@ uint32_t RulesSpawnPrediction(const TaskTemplateType* taskTemplate,
   if (taskTemplate == nullptr || runningTasks >= taskTemplate->maxcount())
     return kNone;
   const auto next = NextSpawnTime(*taskTemplate, cache, now, utcOffsetMinutes);
-  return next ? static_cast<uint32_t>(std::clamp<int64_t>(*next, 0, kNone)) : kNone;
+  // Unsigned 32-bit arithmetic: the low 32 bits, two's complement.
+  return next ? static_cast<uint32_t>(static_cast<uint64_t>(*next)) : kNone;
 }
 
 uint32_t ModelSpawnPrediction(const TaskTemplateType* taskTemplate,
@@ -241,24 +233,17 @@ int64_t UtcOffsetMinutesFromHeader(const std::string& value) {
   return minutes;
 }
 
+int64_t DeviceUtcOffsetMinutes() {
+  const CoreGame::AppSinglePoint* app = CoreGame::AppSinglePoint::Instance();
+  return app == nullptr ? 0 : UtcOffsetMinutesFromHeader(app->AppData().UTCOffset());
+}
+
 uint32_t WaitingAfterCompleteTime(bool useEatTimeFromTemplate,
                                   const TaskTemplateType* taskTemplate,
                                   uint32_t portionsEatTime) {
   if (useEatTimeFromTemplate && taskTemplate != nullptr)
     return taskTemplate->eattime();
   return portionsEatTime;
-}
-
-const TaskTemplateType* CurrentPassiveRevenueTemplate(const config_game::FlowGradeEntry& grade,
-                                                      const TaskTemplateIndex& templates,
-                                                      uint32_t seatPlaces) {
-  if (!grade.has_passiverevenuetasksgenerator())
-    return nullptr;
-  const auto& entries = grade.passiverevenuetasksgenerator().entries();
-  if (entries.empty()) {
-    throw CoreGame::InvalidOperationException("The passive-revenue generator has no entries.");
-  }
-  return &FindPassiveRevenueTemplate(templates, entries.Get(0).templatetypeid(), seatPlaces);
 }
 
 namespace {
@@ -297,7 +282,7 @@ uint32_t LargestVisitorQueueMaxCount(std::span<const pdata::TaskTemplateCache* c
 }
 
 bool IsPassiveRevenueDue(uint32_t latestChargeTime, uint32_t now) {
-  return static_cast<int64_t>(now) - latestChargeTime >= kPassiveRevenueIntervalSeconds;
+  return static_cast<uint32_t>(now - latestChargeTime) >= kPassiveRevenueIntervalSeconds;
 }
 
 }  // namespace ConfigRules

@@ -31,6 +31,7 @@
 #include "config_game/config_task_template_types.pb.h"
 #include "pdata/tasks_progress.pb.h"
 
+#include "core/Exceptions.h"
 #include "schemas/config_rules/TaskSystemKeyedIndex.h"
 
 namespace Engine {
@@ -92,13 +93,22 @@ std::optional<int64_t> NextSpawnTime(const config_game::TaskTemplateType& taskTe
 
 // The template id to use for passive revenue with `seatPlaces` seats: the
 // first "<id>_<n>" that exists for n = seatPlaces .. 1, else `templateTypeId`
-// itself, which must exist (Find raises otherwise).
-const config_game::TaskTemplateType& FindPassiveRevenueTemplate(const TaskTemplateIndex& templates,
+// itself, which must exist (Find raises otherwise). `Templates` is any
+// table with TryFind and Find by id (the config accessor's or an index).
+template <class Templates>
+const config_game::TaskTemplateType& FindPassiveRevenueTemplate(const Templates& templates,
                                                                 const std::string& templateTypeId,
-                                                                uint32_t seatPlaces);
+                                                                uint32_t seatPlaces) {
+  for (uint32_t n = seatPlaces; n >= 1; --n) {
+    if (const auto* found = templates.TryFind(templateTypeId + "_" + std::to_string(n)))
+      return *found;
+  }
+  return templates.Find(templateTypeId);
+}
 
 // The game rules' prediction for one group entry: the largest 32-bit value
-// for none (no template, MaxCount tasks running, or no spawn ahead).
+// for none (no template, MaxCount tasks running, or no spawn ahead);
+// otherwise the time in unsigned 32-bit arithmetic (sums wrap).
 uint32_t RulesSpawnPrediction(const config_game::TaskTemplateType* taskTemplate,
                               TemplateCacheTimes cache,
                               uint32_t runningTasks,
@@ -116,6 +126,10 @@ uint32_t ModelSpawnPrediction(const config_game::TaskTemplateType* taskTemplate,
 // read as a decimal integer, 0 when the text does not read as one.
 int64_t UtcOffsetMinutesFromHeader(const std::string& value);
 
+// The offset of the application data (AppSinglePoint), read as above; 0
+// while there is no application data.
+int64_t DeviceUtcOffsetMinutes();
+
 // The wait of a completed task before it ends: the template's EatTime when
 // the group takes it and the task has a template, else the eating time of
 // its order portions (WorldRecipeBook::EatTimeOf).
@@ -126,10 +140,19 @@ uint32_t WaitingAfterCompleteTime(bool useEatTimeFromTemplate,
 // The passive-revenue template of a flow grade, from the first entry of its
 // passive-revenue generator; nullptr without that generator. A generator
 // without entries raises InvalidOperationException.
+template <class Templates>
 const config_game::TaskTemplateType* CurrentPassiveRevenueTemplate(
     const config_game::FlowGradeEntry& grade,
-    const TaskTemplateIndex& templates,
-    uint32_t seatPlaces);
+    const Templates& templates,
+    uint32_t seatPlaces) {
+  if (!grade.has_passiverevenuetasksgenerator())
+    return nullptr;
+  const auto& entries = grade.passiverevenuetasksgenerator().entries();
+  if (entries.empty()) {
+    throw CoreGame::InvalidOperationException("The passive-revenue generator has no entries.");
+  }
+  return &FindPassiveRevenueTemplate(templates, entries.Get(0).templatetypeid(), seatPlaces);
+}
 
 // For a combined group entry: among its sources' caches whose template
 // exists and whose LastChargeTime is not 0, the one charged longest ago
@@ -145,7 +168,8 @@ uint32_t LargestVisitorQueueMaxCount(std::span<const pdata::TaskTemplateCache* c
 
 inline constexpr uint32_t kPassiveRevenueIntervalSeconds = 1140;
 
-// True when a passive-revenue task is due at `now`.
+// True when a passive-revenue task is due at `now`: now - latestChargeTime,
+// an unsigned 32-bit difference, is at least 1140.
 bool IsPassiveRevenueDue(uint32_t latestChargeTime, uint32_t now);
 
 }  // namespace ConfigRules

@@ -2,7 +2,6 @@
 
 #include "core/Exceptions.h"
 #include "engine/Random.h"
-#include "rules/values/RewardRules.h"
 
 namespace ConfigRules {
 
@@ -41,92 +40,37 @@ std::optional<std::size_t> DrawTaskEntry(
       [&](std::size_t i) { return entries[static_cast<int>(i)].balancevalue(); }, random);
 }
 
-TaskEntryPlan PlanTaskEntries(std::span<const config_game::TasksEntry* const> entries,
-                              uint64_t targetSubTasks,
-                              Engine::IRandom& random) {
+std::size_t DrawMergedTaskEntry(std::span<const config_game::TasksEntry* const> entries,
+                                std::span<const int> used,
+                                Engine::IRandom& random) {
   const std::size_t count = entries.size();
-  auto weightAt = [&](std::size_t i) { return entries[i]->balancevalue(); };
-  auto draw = [&] { return DrawBy(count, weightAt, random); };
-
-  TaskEntryPlan plan;
-  const auto first = draw();
-  if (!first)
-    return plan;
-
-  std::vector<bool> drawn(count, false);
-  std::size_t undrawn = count;
-  auto take = [&](std::size_t i) {
-    const auto& entry = *entries[i];
-    if (!drawn[i]) {
-      drawn[i] = true;
-      --undrawn;
+  std::vector<bool> isUsed(count, false);
+  std::size_t usedCount = 0;
+  for (int position : used) {
+    if (position >= 0 && static_cast<std::size_t>(position) < count &&
+        !isUsed[static_cast<std::size_t>(position)]) {
+      isUsed[static_cast<std::size_t>(position)] = true;
+      ++usedCount;
     }
-    plan.Entries.push_back(i);
-    plan.SubTaskCount += static_cast<uint64_t>(entry.subtasks_size());
-    if (!plan.RewardEntry && entry.has_reward())
-      plan.RewardEntry = i;
-  };
-  take(*first);
-
-  while (plan.SubTaskCount < targetSubTasks) {
-    if (undrawn > 0) {
-      // Drawing again until an undrawn entry comes up is a draw by weight
-      // among the undrawn entries; doing that directly takes one draw and
-      // cannot spin when the drawn entries outweigh the rest.
-      const auto next = DrawBy(
-          count, [&](std::size_t i) { return drawn[i] ? 0u : weightAt(i); }, random);
-      if (!next) {
-        throw CoreGame::InvalidOperationException(
-            "Task entries left undrawn all weigh 0: the sub-task count cannot be reached.");
-      }
-      take(*next);
-      continue;
-    }
-    bool grows = false;
-    for (std::size_t i = 0; i < count && !grows; ++i) {
-      grows = weightAt(i) > 0 && entries[i]->subtasks_size() > 0;
-    }
-    if (!grows) {
-      throw CoreGame::InvalidOperationException(
-          "No task entry of weight above 0 has sub-tasks: the sub-task count cannot be reached.");
-    }
-    take(*draw());
   }
-  return plan;
-}
-
-TaskEntryPlan PlanTaskEntries(
-    const google::protobuf::RepeatedPtrField<config_game::TasksEntry>& entries,
-    uint64_t targetSubTasks,
-    Engine::IRandom& random) {
-  std::vector<const config_game::TasksEntry*> all;
-  all.reserve(static_cast<std::size_t>(entries.size()));
-  for (const auto& entry : entries)
-    all.push_back(&entry);
-  return PlanTaskEntries(std::span<const config_game::TasksEntry* const>(all), targetSubTasks,
-                         random);
-}
-
-std::optional<config_game::Reward> PlannedTaskReward(
-    std::span<const config_game::TasksEntry* const> entries,
-    const TaskEntryPlan& plan,
-    Engine::IRandom& random) {
-  if (!plan.RewardEntry)
-    return std::nullopt;
-  config_game::Reward reward = entries[*plan.RewardEntry]->reward();
-  ValueRules::ApplyOneOfChoice(reward, random);
-  return reward;
-}
-
-std::optional<config_game::Reward> PlannedTaskReward(
-    const google::protobuf::RepeatedPtrField<config_game::TasksEntry>& entries,
-    const TaskEntryPlan& plan,
-    Engine::IRandom& random) {
-  if (!plan.RewardEntry)
-    return std::nullopt;
-  config_game::Reward reward = entries[static_cast<int>(*plan.RewardEntry)].reward();
-  ValueRules::ApplyOneOfChoice(reward, random);
-  return reward;
+  auto weightAt = [&](std::size_t i) { return entries[i]->balancevalue(); };
+  if (usedCount < count) {
+    const auto next = DrawBy(
+        count, [&](std::size_t i) { return isUsed[i] ? 0u : weightAt(i); }, random);
+    if (!next) {
+      throw CoreGame::InvalidOperationException(
+          "Task entries left unused all weigh 0: the sub-task count cannot be reached.");
+    }
+    return *next;
+  }
+  bool grows = false;
+  for (std::size_t i = 0; i < count && !grows; ++i)
+    grows = weightAt(i) > 0 && entries[i]->subtasks_size() > 0;
+  if (!grows) {
+    throw CoreGame::InvalidOperationException(
+        "No task entry of weight above 0 has sub-tasks: the sub-task count cannot be reached.");
+  }
+  return *DrawBy(count, weightAt, random);
 }
 
 }  // namespace ConfigRules

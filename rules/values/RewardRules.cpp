@@ -1,39 +1,32 @@
 #include "rules/values/RewardRules.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "core/Exceptions.h"
 #include "engine/Random.h"
+#include "rules/tasks/TaskSystemWeightedDraw.h"
 
 namespace ValueRules {
 
 void ApplyOneOfChoice(config_game::Reward& reward, Engine::IRandom& random) {
   std::vector<int> group;
-  uint64_t totalWeight = 0;
+  std::vector<uint32_t> weights;
   for (int i = 0; i < reward.tokens_size(); ++i) {
     if (reward.tokens(i).strategytypeid() == kOneOfStrategyTypeID) {
       group.push_back(i);
-      totalWeight += reward.tokens(i).strategylikelihood();
+      weights.push_back(reward.tokens(i).strategylikelihood());
     }
   }
   if (group.empty())
     return;
-
-  int kept = group.front();
-  if (totalWeight == 0) {
-    kept = group[static_cast<size_t>(random.Range(0, static_cast<int32_t>(group.size())))];
-  } else {
-    const uint64_t roll =
-        static_cast<uint64_t>(random.Range64(0, static_cast<int64_t>(totalWeight)));
-    uint64_t upTo = 0;
-    for (int i : group) {
-      upTo += reward.tokens(i).strategylikelihood();
-      if (roll < upTo) {
-        kept = i;
-        break;
-      }
-    }
+  const std::optional<std::size_t> drawn = ConfigRules::WeightedDraw(weights, random);
+  if (!drawn) {
+    throw CoreGame::InvalidOperationException(
+        "The reward's OneOf tokens all have likelihood 0: none can be kept.");
   }
+  const int kept = group[*drawn];
 
   auto* tokens = reward.mutable_tokens();
   int write = 0;

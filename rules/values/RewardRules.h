@@ -5,7 +5,8 @@
 //   drawn with probability proportional to StrategyLikelihood (an entry of
 //   weight 0 never stays while the group has weight); the others are removed
 //   and every other entry keeps its place. A group whose weights are all 0
-//   keeps one entry drawn uniformly, so the group still yields one entry.
+//   has nothing to draw: CoreGame::InvalidOperationException, the reward
+//   unchanged.
 // - A reward is empty when it is absent or all ten lists are empty;
 //   RewardGroupTypeID does not count, labels and actions do.
 #include <string_view>

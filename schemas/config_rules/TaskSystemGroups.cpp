@@ -8,7 +8,7 @@ namespace ConfigRules {
 
 namespace {
 
-bool Holds(const google::protobuf::RepeatedPtrField<std::string>& ids, const std::string& id) {
+bool Holds(const google::protobuf::RepeatedPtrField<std::string>& ids, std::string_view id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
@@ -37,8 +37,8 @@ const config_game::TaskSystem_Entry& FindGroupEntry(
 }
 
 const config_game::TaskSystemPool_EntryData* FindPoolList(const config_game::TaskSystemPool& pool,
-                                                          const std::string& groupTypeId,
-                                                          const std::string& entryTypeId) {
+                                                          std::string_view groupTypeId,
+                                                          std::string_view entryTypeId) {
   for (const auto& list : pool.entries()) {
     if (Holds(list.grouptypeids(), groupTypeId) && Holds(list.entrytypeids(), entryTypeId))
       return &list;
@@ -47,12 +47,13 @@ const config_game::TaskSystemPool_EntryData* FindPoolList(const config_game::Tas
 }
 
 const config_game::TaskSystemPool_EntryData& GetPoolList(const config_game::TaskSystemPool& pool,
-                                                         const std::string& groupTypeId,
-                                                         const std::string& entryTypeId) {
+                                                         std::string_view groupTypeId,
+                                                         std::string_view entryTypeId) {
   if (const auto* list = FindPoolList(pool, groupTypeId, entryTypeId))
     return *list;
-  throw CoreGame::NullReferenceException("Not found tasks pool. GroupTypeId: '" + groupTypeId +
-                                         "', EntryTypeId: '" + entryTypeId + "'.");
+  throw CoreGame::NullReferenceException("Not found tasks pool. GroupTypeId: '" +
+                                         std::string(groupTypeId) + "', EntryTypeId: '" +
+                                         std::string(entryTypeId) + "'.");
 }
 
 bool AreSimpleTokensSet(const google::protobuf::RepeatedPtrField<std::string>& simpleTokens,

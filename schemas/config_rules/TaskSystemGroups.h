@@ -17,6 +17,7 @@
 //   ArgumentOutOfRangeException.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config_game/config_task_system.pb.h"
@@ -34,12 +35,12 @@ const config_game::TaskSystem_Entry& FindGroupEntry(
     const std::string& entryTypeId);
 
 const config_game::TaskSystemPool_EntryData* FindPoolList(const config_game::TaskSystemPool& pool,
-                                                          const std::string& groupTypeId,
-                                                          const std::string& entryTypeId);
+                                                          std::string_view groupTypeId,
+                                                          std::string_view entryTypeId);
 
 const config_game::TaskSystemPool_EntryData& GetPoolList(const config_game::TaskSystemPool& pool,
-                                                         const std::string& groupTypeId,
-                                                         const std::string& entryTypeId);
+                                                         std::string_view groupTypeId,
+                                                         std::string_view entryTypeId);
 
 bool AreSimpleTokensSet(const google::protobuf::RepeatedPtrField<std::string>& simpleTokens,
                         const ValueRules::IPriceHolder& player);

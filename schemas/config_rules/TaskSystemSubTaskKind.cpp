@@ -140,14 +140,12 @@ config_game::Price WaitSkipPrice(const config_game::Price& skipPrice,
   }
   const double ratio = static_cast<double>(remainingMs) / static_cast<double>(totalMs);
   constexpr double kMaxCount = std::numeric_limits<uint32_t>::max();
-  config_game::Price charged;
-  for (const auto& token : skipPrice.tokens()) {
+  config_game::Price charged = skipPrice;
+  for (auto& token : *charged.mutable_tokens()) {
     double count = std::ceil(ratio * static_cast<double>(token.count()));
     // NaN cannot arise (total > 0); clamp before converting.
     count = std::clamp(count, 1.0, kMaxCount);
-    auto* entry = charged.add_tokens();
-    entry->set_tokentypeid(token.tokentypeid());
-    entry->set_count(static_cast<uint32_t>(count));
+    token.set_count(static_cast<uint32_t>(count));
   }
   return charged;
 }

@@ -14,8 +14,9 @@
 //   5000000000 ms).
 // - WaitSkipPrice: the skip price of a running wait scaled to the time left:
 //   per token entry max(1, ceil((remaining / total) x Count)) in double
-//   precision, division first. Only TokenTypeID and Count are carried; the
-//   simple-token condition is dropped. A total of 0 or less raises
+//   precision, division first: each token entry copied with that count, and
+//   the price's simple-token gate kept, so a gated price stays free while
+//   its tokens are not all set. A total of 0 or less raises
 //   CoreGame::ArgumentOutOfRangeException("totalMs"); a count beyond the
 //   32-bit range is held at its largest value.
 #include <cstdint>

@@ -234,35 +234,4 @@ void AbstractAppData::Construct() {
   userAgent = GetAppName() + "." + UserAgentPlatform(log) + "/" + version;
 }
 
-DefaultAppData::DefaultAppData(const IPlatformDeviceInfo& platformDevice,
-                               LocalizationInit initLocalization)
-    : AbstractAppData(platformDevice, std::move(initLocalization)) {
-  Construct();
-}
-
-std::string DefaultAppData::GetAppName() const {
-  std::string name = Engine::Application::ProductName();
-  std::erase(name, ' ');
-  return name;
-}
-
-std::string DefaultAppData::GetDeviceId() const {
-  return Platform().DeviceUniqueIdentifier();
-}
-
-FolvanoAppData::FolvanoAppData(const IPlatformDeviceInfo& platformDevice,
-                               LocalizationInit initLocalization)
-    : AbstractAppData(platformDevice, std::move(initLocalization)) {
-  Construct();
-}
-
-std::string FolvanoAppData::GetDeviceId() const {
-  try {
-    return DeviceIdProvider::GetAndroidAdvertisingId(Platform());
-  } catch (const AndroidAdvertisingIdException& e) {
-    Log().Warn("Cannot get Advertising Id; a generated id is used.", e);
-    return DeviceIdProvider::GenerateId(Region(), Platform());
-  }
-}
-
 }  // namespace CoreGame

@@ -28,7 +28,7 @@
 
 #include "core/app/IAppData.h"
 #include "core/logging/ILog.h"
-#include "shell/app/IPlatformDeviceInfo.h"
+#include "shell/app/PlatformDevice.h"
 
 namespace CoreGame {
 
@@ -76,34 +76,6 @@ class AbstractAppData : public IAppData {
   std::string userAgent;
   std::string utcOffset;
   DeviceInfoMap deviceInfo;
-};
-
-// The app data of a plain build: the product name without spaces as app
-// name, the platform's identifier as device id.
-class DefaultAppData final : public AbstractAppData {
- public:
-  explicit DefaultAppData(const IPlatformDeviceInfo& platformDevice = PlatformDevice::Current(),
-                          LocalizationInit initLocalization = {});
-
- protected:
-  std::string GetAppName() const override;
-  std::string GetDeviceId() const override;
-};
-
-// The game's app data: app name "Folvano-Brasqueline", the Android
-// advertising id as device id. When the advertising id cannot be had the
-// warning "Cannot get Advertising Id; a generated id is used." is logged
-// and a generated id serves, so the game starts without Play services.
-class FolvanoAppData final : public AbstractAppData {
- public:
-  static constexpr std::string_view cAppName = "Folvano-Brasqueline";
-
-  explicit FolvanoAppData(const IPlatformDeviceInfo& platformDevice = PlatformDevice::Current(),
-                          LocalizationInit initLocalization = {});
-
- protected:
-  std::string GetAppName() const override { return std::string(cAppName); }
-  std::string GetDeviceId() const override;
 };
 
 }  // namespace CoreGame

@@ -2,16 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/logging/LogManager.h"
 #include "shell/app/AppSettingsLog.h"
 #include "shell/app/eTransportTypes.h"
 
 namespace CoreGame {
-
-ILog& AppSettingsLog() {
-  static const std::unique_ptr<ILog> log = LogManager::GetLogger("AppSettings");
-  return *log;
-}
 
 namespace {
 
@@ -71,13 +65,6 @@ void AppNetConfig::ReadJson(const nlohmann::json& json) {
   ReadField(json, "localServerUrl", localServerUrl);
   ReadField(json, "prodServerUrl", prodServerUrl);
   ReadField(json, "customServerUrls", customServerUrls);
-}
-
-void AppResyncLoadingConfig::ReadJson(const nlohmann::json& json) {
-  ReadField(json, "badConnectionDuration", badConnectionDuration);
-  ReadField(json, "lostConnectionDuration", lostConnectionDuration);
-  ReadField(json, "repeatLoadingCooldown", repeatLoadingCooldown);
-  ReadField(json, "applicationNotActiveResyncDuration", applicationNotActiveResyncDuration);
 }
 
 }  // namespace CoreGame

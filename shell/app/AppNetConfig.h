@@ -30,19 +30,4 @@ struct AppNetConfig {
   void ReadJson(const nlohmann::json& json);
 };
 
-// The timings of bad-connection notices and reloads, in seconds.
-struct AppResyncLoadingConfig {
-  uint32_t badConnectionDuration = 3;
-  uint32_t lostConnectionDuration = 15;
-  uint32_t repeatLoadingCooldown = 6;
-  uint32_t applicationNotActiveResyncDuration = 60;
-
-  uint32_t BadConnectionDuration() const { return badConnectionDuration; }
-  uint32_t LostConnectionDuration() const { return lostConnectionDuration; }
-  uint32_t RepeatLoadingCooldown() const { return repeatLoadingCooldown; }
-  uint32_t ApplicationNotActiveResyncDuration() const { return applicationNotActiveResyncDuration; }
-
-  void ReadJson(const nlohmann::json& json);
-};
-
 }  // namespace CoreGame

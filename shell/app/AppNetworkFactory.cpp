@@ -5,8 +5,6 @@
 #include <arpa/inet.h>
 
 #include "core/Exceptions.h"
-#include "core/app/AppSinglePoint.h"
-#include "shell/app/AbstractAppData.h"
 
 namespace CoreGame {
 namespace {
@@ -60,19 +58,6 @@ std::string AppNetworkFactory::WebSocketAddress() const {
     address.replace(end - kPort.size(), kPort.size(), ":8081");
   }
   return address + "/subscribe";
-}
-
-void CoreInitializer::Init(std::unique_ptr<IAppData> appData,
-                           std::string serverAddress,
-                           std::string host,
-                           const std::vector<std::string>* ips) {
-  auto factory =
-      std::make_unique<AppNetworkFactory>(std::move(serverAddress), std::move(host), ips);
-  AppSinglePoint::Create(std::move(appData), std::move(factory));
-}
-
-void CoreInitializer::Init(std::string serverAddress) {
-  Init(std::make_unique<DefaultAppData>(), std::move(serverAddress), {}, nullptr);
 }
 
 }  // namespace CoreGame

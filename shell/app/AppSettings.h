@@ -14,6 +14,7 @@
 #include "core/components/SettingsAssetSingleton.h"
 #include "shell/app/AppNetConfig.h"
 #include "shell/app/AppOfflineConfig.h"
+#include "shell/app/AppResyncLoadingConfig.h"
 #include "shell/app/eTransportTypes.h"
 
 namespace CoreGame {

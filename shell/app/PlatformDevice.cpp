@@ -1,5 +1,6 @@
-#include "core/Exceptions.h"
-#include "shell/app/IPlatformDeviceInfo.h"
+#include "shell/app/PlatformDevice.h"
+
+#include "shell/app/PlatformDeviceValues.h"
 
 namespace CoreGame {
 namespace {
@@ -10,12 +11,6 @@ const IPlatformDeviceInfo*& Installed() {
 }
 
 }  // namespace
-
-std::string PlatformDeviceValues::AndroidAdvertisingId() const {
-  if (advertisingId.empty())
-    throw NotSupportedException("No advertising id service.");
-  return advertisingId;
-}
 
 const IPlatformDeviceInfo& PlatformDevice::Current() {
   static const PlatformDeviceValues defaults;

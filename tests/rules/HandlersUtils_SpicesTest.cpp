@@ -79,6 +79,15 @@ TEST_F(SpicesTest, EarnedSpicesTopUpTheirBoxesThenFillEmptyOnesThenThePool) {
   EXPECT_TRUE(HandlersUtils::TryAddSpice(document, "pepper", 0));
 }
 
+TEST_F(SpicesTest, BoxesWithoutCapacityPassEverythingToThePool) {
+  // Filling empty boxes is one pass: with nothing to take, it ends.
+  document.mutable_boxes()->set_boxescapacity(0);
+  SetBoxes({{"", 0}, {"salt", 3}});
+  EXPECT_TRUE(HandlersUtils::TryAddSpice(document, "pepper", 4));
+  EXPECT_EQ(Pool(), (Boxes{{"pepper", 4}}));
+  EXPECT_EQ(BoxesNow(), (Boxes{{"pepper", 0}, {"salt", 3}}));
+}
+
 TEST_F(SpicesTest, ASpiceWithoutStorageIsAClearError) {
   document.clear_boxes();
   EXPECT_THROW(HandlersUtils::TryAddSpice(document, "pepper", 1), CoreGame::NullReferenceException);

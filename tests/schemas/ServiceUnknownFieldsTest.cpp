@@ -1,5 +1,5 @@
-// Every message of the service schemas keeps fields it does not declare and
-// writes them back after its own.
+// Every message of the service schemas carries fields it does not declare
+// through our message helpers, and writes them back after its own.
 #include <functional>
 #include <memory>
 
@@ -28,7 +28,7 @@
 #include "relations/relations.pb.h"
 #include "topics/topics.pb.h"
 
-#include "schemas/support/MessageEquality.h"
+#include "tests/schemas/UnknownFieldChecks.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void ForEachMessage(const Descriptor* d, const std::function<void(const Descript
     ForEachMessage(d->nested_type(i), visit);
 }
 
-TEST(ServiceUnknownFields, SurviveParseCopyAndWriteInEveryMessage) {
+TEST(ServiceUnknownFields, TravelThroughOurMessageHelpersInEveryMessage) {
   const FileDescriptor* files[] = {
       events::Event::descriptor()->file(),
       notifications::Notification::descriptor()->file(),
@@ -66,12 +66,6 @@ TEST(ServiceUnknownFields, SurviveParseCopyAndWriteInEveryMessage) {
       invites::ProfileEntry::descriptor()->file(),
       referrals::Campaign::descriptor()->file(),
   };
-  // Field 1000 varint 5, field 1001 "ab", field 1002 fixed64.
-  const std::string unknown(
-      "\xC0\x3E\x05\xCA\x3E\x02"
-      "ab"
-      "\xD1\x3E\x01\x02\x03\x04\x05\x06\x07\x08",
-      18);
   int checked = 0;
   for (const FileDescriptor* file : files) {
     for (int i = 0; i < file->message_type_count(); ++i) {
@@ -79,12 +73,7 @@ TEST(ServiceUnknownFields, SurviveParseCopyAndWriteInEveryMessage) {
         const auto* prototype =
             google::protobuf::MessageFactory::generated_factory()->GetPrototype(d);
         ASSERT_NE(prototype, nullptr) << d->full_name();
-        std::unique_ptr<google::protobuf::Message> m(prototype->New());
-        ASSERT_TRUE(m->ParseFromString(unknown)) << d->full_name();
-        std::unique_ptr<google::protobuf::Message> copy(m->New());
-        copy->CopyFrom(*m);
-        EXPECT_EQ(copy->SerializeAsString(), unknown) << d->full_name();
-        EXPECT_TRUE(SchemaSupport::MessagesEqual(*copy, *m)) << d->full_name();
+        SchemaTest::ExpectUnknownFieldsTravel(*prototype);
         ++checked;
       });
     }

@@ -1,4 +1,4 @@
-#include <memory>
+#include <initializer_list>
 
 #include <gtest/gtest.h>
 
@@ -8,33 +8,22 @@
 #include "config_game/config_game.pb.h"
 #include "config_game/config_reward.pb.h"
 
+#include "tests/schemas/UnknownFieldChecks.h"
+
 namespace {
 
-// Fields a newer schema adds must travel through this client unchanged:
-// parse, copy and write give back the unknown bytes after the known ones.
-TEST(UnknownFields, SurviveParseCopyAndWrite) {
-  // Field 1000, varint 5; field 1001, length-delimited "ab"; field 1002, fixed64.
-  const std::string unknown(
-      "\xC0\x3E\x05\xCA\x3E\x02"
-      "ab"
-      "\xD1\x3E\x01\x02\x03\x04\x05\x06\x07\x08",
-      18);
-  const std::vector<std::unique_ptr<google::protobuf::Message>> prototypes = [] {
-    std::vector<std::unique_ptr<google::protobuf::Message>> v;
-    v.push_back(std::make_unique<config_game::ConfigGlobal>());
-    v.push_back(std::make_unique<config_game::DynamicPrice>());
-    v.push_back(std::make_unique<config_common::CompoundCondition>());
-    v.push_back(std::make_unique<config::GetMetadataResponse>());
-    v.push_back(std::make_unique<client_configs_crc::ClientSavedPdata>());
-    return v;
-  }();
-  for (const auto& proto : prototypes) {
-    std::unique_ptr<google::protobuf::Message> m(proto->New());
-    ASSERT_TRUE(m->ParseFromString(unknown)) << proto->GetTypeName();
-    std::unique_ptr<google::protobuf::Message> copy(m->New());
-    copy->CopyFrom(*m);
-    EXPECT_EQ(copy->SerializeAsString(), unknown) << proto->GetTypeName();
-  }
+// A config root, a price, a condition tree, the config metadata and the
+// saved cache record.
+TEST(UnknownFields, TravelThroughOurMessageHelpers) {
+  const config_game::ConfigGlobal global;
+  const config_game::DynamicPrice price;
+  const config_common::CompoundCondition condition;
+  const config::GetMetadataResponse metadata;
+  const client_configs_crc::ClientSavedPdata saved;
+  for (const google::protobuf::Message* prototype :
+       std::initializer_list<const google::protobuf::Message*>{&global, &price, &condition,
+                                                               &metadata, &saved})
+    SchemaTest::ExpectUnknownFieldsTravel(*prototype);
 }
 
 }  // namespace

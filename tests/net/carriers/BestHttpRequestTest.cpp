@@ -37,8 +37,7 @@ class BestHttpRequestTest : public NetTest::LoopbackFixture {
 
 TEST_F(BestHttpRequestTest, GetWithEncodedQueryAndAnswerHeaders) {
   backEnd->OnHttp("/config/GetConfig", [](const HttpRecord&) {
-    return HttpAnswer{
-        200, "configs", {{"X-Server-Time", "1700000000999"}, {"X-Empty", ""}}, false, false};
+    return HttpAnswer::With(200, "configs", {{"X-Server-Time", "1700000000999"}, {"X-Empty", ""}});
   });
   auto& carrier = Make("/config/GetConfig", "GET", std::nullopt,
                        {{"a", "1"}, {"b", "x y"}, {"c", "Client:en&d=1"}});
@@ -78,9 +77,8 @@ TEST_F(BestHttpRequestTest, PostSendsTheBodyOnlyWhenThereIsOne) {
 }
 
 TEST_F(BestHttpRequestTest, ErrorStatusKeepsTheCodeAndNamesTheBody) {
-  backEnd->OnHttp("/config/GetConfig", [](const HttpRecord&) {
-    return HttpAnswer{503, "maintenance", {}, false, false};
-  });
+  backEnd->OnHttp("/config/GetConfig",
+                  [](const HttpRecord&) { return HttpAnswer::With(503, "maintenance"); });
   auto& carrier = Make("/config/GetConfig", "GET", std::nullopt);
   carrier.Post();
   ASSERT_TRUE(Done(carrier));
@@ -97,7 +95,7 @@ TEST_F(BestHttpRequestTest, ErrorStatusKeepsTheCodeAndNamesTheBody) {
 
 TEST_F(BestHttpRequestTest, SignInBodiesNeverReachTheErrorText) {
   backEnd->OnHttp("/auth/register", [](const HttpRecord&) {
-    return HttpAnswer{500, "session-token-of-someone", {}, false, false};
+    return HttpAnswer::With(500, "session-token-of-someone");
   });
   auto& carrier = Make("/auth/register", "POST", std::string("device-token-secret"));
   carrier.Post();
@@ -136,6 +134,27 @@ TEST_F(BestHttpRequestTest, NoResponseGivesZero) {
   EXPECT_TRUE(dropped.IsError());
 }
 
+TEST_F(BestHttpRequestTest, OversizedOrBrokenAnswersFailWithoutA200) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"huge length", "HTTP/1.1 200 OK\r\nContent-Length: 5700000000000\r\n\r\nhello"},
+      {"cut short", "HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\nhello"},
+      {"not http", "garbage\r\n\r\n"},
+  };
+  for (const auto& [name, raw] : cases) {
+    backEnd->OnHttp("/config/GetConfig", [raw = raw](const HttpRecord&) {
+      HttpAnswer answer;
+      answer.raw = raw;
+      return answer;
+    });
+    auto& carrier = Make("/config/GetConfig", "GET", std::nullopt);
+    carrier.Post();
+    ASSERT_TRUE(Done(carrier)) << name;
+    EXPECT_EQ(carrier.Code(), 0) << name;
+    EXPECT_TRUE(carrier.IsError()) << name;
+    EXPECT_EQ(carrier.RawResponse(), "") << name;
+  }
+}
+
 TEST_F(BestHttpRequestTest, PlainHttpOnlyToLoopbackOrADevelopmentServer) {
   CoreImpl::Networks::NetworkFactory remote(
       {"http://api.example.com:8080", "", std::nullopt, &client, {}});
@@ -168,7 +187,7 @@ TEST_F(BestHttpRequestTest, ResetDropsTheRunningAttempt) {
   std::atomic<int> seen{0};
   backEnd->OnHttp("/config/GetConfig", [&](const HttpRecord&) {
     ++seen;
-    return HttpAnswer{200, "first", {}, false, false};
+    return HttpAnswer::With(200, "first");
   });
   auto& carrier = Make("/config/GetConfig", "GET", std::nullopt);
   carrier.Post();

@@ -97,14 +97,21 @@ TEST_F(KelvraWebSocketTest, PeerCloseReconnectsAfterOneSecondNotOneFrame) {
 }
 
 TEST_F(KelvraWebSocketTest, SilenceEndsTheConnectionAndReconnects) {
-  socket->Connect(session);
-  ASSERT_TRUE(Open());
+  auto timings = NetTest::FastTimings();
+  timings.silenceLimit = std::chrono::milliseconds(250);
+  CoreImpl::Networks::NetworkFactory quick(
+      {backEnd->BaseUrl(), "", std::nullopt, &client, timings});
+  auto silent = quick.CreateWebSocket();
+  int silentCloses = 0;
+  silent->OnClose().AddListener(listeners, [&] { ++silentCloses; });
+  silent->Connect(session);
+  ASSERT_TRUE(Pump([&] { return silent->State() == WebSocketState::Open; }));
   backEnd->SetSilent(true);
-  ASSERT_TRUE(Pump([&] { return closes == 1; }, [&] { socket->Update(); }));
+  ASSERT_TRUE(Pump([&] { return silentCloses == 1; }, [&] { silent->Update(); }));
   backEnd->SetSilent(false);
   frameMs = 100;
-  ASSERT_TRUE(Pump([&] { return Handshakes() == 2u && socket->State() == WebSocketState::Open; },
-                   [&] { socket->Update(); }));
+  ASSERT_TRUE(Pump([&] { return Handshakes() == 2u && silent->State() == WebSocketState::Open; },
+                   [&] { silent->Update(); }));
 }
 
 TEST_F(KelvraWebSocketTest, Refused403RefreshesTheSessionOnceAndWaits) {

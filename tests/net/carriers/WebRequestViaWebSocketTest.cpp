@@ -162,10 +162,14 @@ TEST_F(WebRequestViaWebSocketTest, DuplicateAnswerAndARepeatWithTheSameId) {
   Post(carrier, "id-7");
   ASSERT_TRUE(Done(carrier));
   EXPECT_EQ(carrier.RawResponse(), "dup");
+  // The duplicate arrives too and changes nothing.
+  PumpFor(30);
+  EXPECT_EQ(carrier.RawResponse(), "dup");
   carrier.Reset();
   EXPECT_FALSE(carrier.IsDone());
   Post(carrier, "id-7");
   ASSERT_TRUE(Done(carrier));
+  ASSERT_TRUE(Pump([&] { return backEnd->RpcRequests().size() == 2; }));
   const auto sent = backEnd->RpcRequests();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0].requestid(), sent[1].requestid());

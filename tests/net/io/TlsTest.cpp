@@ -38,9 +38,8 @@ class TlsTest : public NetTest::LoopbackFixture {
     client.Tls().AddTrustedRootPem(Authority().CertificatePem());
     client.Addresses().SetAddresses(
         std::vector<boost::asio::ip::address>{boost::asio::ip::make_address("127.0.0.1")});
-    backEnd->OnHttp("/geoip/GetGeoDataByIP", [](const HttpRecord&) {
-      return HttpAnswer{200, "geo", {}, false, false};
-    });
+    backEnd->OnHttp("/geoip/GetGeoDataByIP",
+                    [](const HttpRecord&) { return HttpAnswer::With(200, "geo"); });
   }
 
   std::unique_ptr<Core::Networks::IWebRequest> Get(const std::string& host) {

@@ -20,6 +20,28 @@ IpAddress Ip(const char* text) {
   return boost::asio::ip::make_address(text);
 }
 
+// A lookup that blocks until released. Its state is shared with the lookup
+// thread, which may outlive the test that started it.
+struct Gate {
+  std::mutex mutex;
+  std::condition_variable released;
+  bool open = false;
+  void Open() {
+    {
+      std::lock_guard lock(mutex);
+      open = true;
+    }
+    released.notify_all();
+  }
+  static AddressProvider::Lookup Blocking(std::shared_ptr<Gate> gate, IpAddress answer) {
+    return [gate, answer](const std::string&) {
+      std::unique_lock lock(gate->mutex);
+      gate->released.wait(lock, [&] { return gate->open; });
+      return std::vector<IpAddress>{answer};
+    };
+  }
+};
+
 std::vector<std::string> Candidates(AddressProvider& provider, const std::string& host) {
   std::vector<std::string> out;
   auto e = provider.GetAddressesEnumerable(host, milliseconds(500)).GetEnumerator();
@@ -96,14 +118,8 @@ TEST_F(AddressProviderTest, ANewListFailsRunningEnumerations) {
 }
 
 TEST_F(AddressProviderTest, DnsWaitIsBounded) {
-  std::mutex mutex;
-  std::condition_variable released;
-  bool release = false;
-  provider.SetLookup([&](const std::string&) {
-    std::unique_lock lock(mutex);
-    released.wait(lock, [&] { return release; });
-    return std::vector<IpAddress>{Ip("10.0.0.1")};
-  });
+  auto gate = std::make_shared<Gate>();
+  provider.SetLookup(Gate::Blocking(gate, Ip("10.0.0.1")));
   const auto start = std::chrono::steady_clock::now();
   try {
     provider.ResolveHost("slow.example", milliseconds(50));
@@ -112,11 +128,7 @@ TEST_F(AddressProviderTest, DnsWaitIsBounded) {
     EXPECT_STREQ(error.what(), "DNS resolve timed out!");
   }
   EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds(1000));
-  {
-    std::lock_guard lock(mutex);
-    release = true;
-  }
-  released.notify_all();
+  gate->Open();
   // No limit: waits for the answer.
   EXPECT_EQ(provider.ResolveHost("slow.example", milliseconds(0)),
             std::vector<IpAddress>{Ip("10.0.0.1")});
@@ -164,14 +176,8 @@ TEST_F(ConnectLoopTest, OneConnectionFailedPerFailedCandidate) {
 }
 
 TEST_F(ConnectLoopTest, DnsThatDoesNotAnswerInTimeEndsTheConnect) {
-  std::mutex mutex;
-  std::condition_variable cv;
-  bool release = false;
-  client.Addresses().SetLookup([&](const std::string&) {
-    std::unique_lock lock(mutex);
-    cv.wait(lock, [&] { return release; });
-    return std::vector<IpAddress>{Ip("127.0.0.1")};
-  });
+  auto gate = std::make_shared<Gate>();
+  client.Addresses().SetLookup(Gate::Blocking(gate, Ip("127.0.0.1")));
   client.Tls().AllowPlainForDevelopmentServer("slow.test");
   NetIo::HttpRequestSpec spec;
   spec.method = "GET";
@@ -182,11 +188,7 @@ TEST_F(ConnectLoopTest, DnsThatDoesNotAnswerInTimeEndsTheConnect) {
   auto exchange =
       NetIo::HttpExchange::Start(client, spec, [&](NetIo::HttpResult r) { result = std::move(r); });
   const bool done = Pump([&] { return result.has_value(); });
-  {
-    std::lock_guard lock(mutex);
-    release = true;
-  }
-  cv.notify_all();
+  gate->Open();
   ASSERT_TRUE(done);
   EXPECT_EQ(result->state, NetIo::HttpRequestState::Error);
   EXPECT_FALSE(result->hasResponse);

@@ -165,9 +165,7 @@ TEST_F(SessionServiceTest, LinkOnceThenAuthenticateByDeviceToken) {
 
 TEST_F(SessionServiceTest, FailedLinkStillAuthenticatesAndKeepsSocialEmpty) {
   StoreSignedIn();
-  backEnd->OnHttp("/auth/LinkSocial", [](const HttpRecord&) {
-    return HttpAnswer{410, "", {}, false, false};
-  });
+  backEnd->OnHttp("/auth/LinkSocial", [](const HttpRecord&) { return HttpAnswer::With(410, ""); });
   provider.data = SocialData("google", "google-id-token", "g-123");
   Make();
   session_->InitSession(&provider, false);
@@ -200,9 +198,8 @@ TEST_F(SessionServiceTest, SocialUserDecidesBetweenDeviceAndSocialCredentials) {
 
 TEST_F(SessionServiceTest, UnknownDeviceTokenClearsMemoryButNotTheStore) {
   StoreSignedIn("google", "g-123");
-  backEnd->OnHttp("/auth/authenticate", [](const HttpRecord&) {
-    return HttpAnswer{601, "", {}, false, false};
-  });
+  backEnd->OnHttp("/auth/authenticate",
+                  [](const HttpRecord&) { return HttpAnswer::With(601, ""); });
   Make();
   session_->InitSession(nullptr, false);
   ASSERT_TRUE(Results(1));
@@ -216,9 +213,7 @@ TEST_F(SessionServiceTest, UnknownDeviceTokenClearsMemoryButNotTheStore) {
 }
 
 TEST_F(SessionServiceTest, FailedRegistrationChangesNothing) {
-  backEnd->OnHttp("/auth/register", [](const HttpRecord&) {
-    return HttpAnswer{400, "", {}, false, false};
-  });
+  backEnd->OnHttp("/auth/register", [](const HttpRecord&) { return HttpAnswer::With(400, ""); });
   Make();
   session_->InitSession(nullptr, true);
   ASSERT_TRUE(Results(1));
@@ -283,7 +278,7 @@ TEST_F(SessionServiceTest, ConfigVersionFromMetadataAnswers) {
 TEST_F(SessionServiceTest, TokensNeverReachTheLog) {
   StoreSignedIn();
   backEnd->OnHttp("/auth/authenticate", [](const HttpRecord&) {
-    return HttpAnswer{500, "session-token-leaked-in-body", {}, false, false};
+    return HttpAnswer::With(500, "session-token-leaked-in-body");
   });
   Make();
   session_->InitSession(nullptr, false);

@@ -33,9 +33,14 @@ class CallFixture : public ::testing::Test {
     for (int i = 0; i < count; ++i)
       worker.Update();
   }
-  // Posts the head, finishes it with `code` and delivers it.
+  // Finishes the attempt in flight with `code` and delivers it.
   void Answer(int64_t code, std::string payload = {}, Core::Networks::Headers headers = {}) {
-    factory.Last()->Finish(code, std::move(payload), std::move(headers));
+    FakeWebRequest* running = nullptr;
+    for (auto& carrier : factory.carriers)
+      if (carrier->running)
+        running = carrier.get();
+    ASSERT_NE(running, nullptr) << "no attempt in flight";
+    running->Finish(code, std::move(payload), std::move(headers));
     Frame();
   }
   int Posts(const FakeWebRequest& carrier) const {

@@ -30,7 +30,7 @@ std::string FakeDeviceIds::GetAndroidAdvertisingId() {
 
 FakeNetApp::FakeNetApp(KelvraLib::INetworkFactory* factory)
     : scoped_(KelvraLib::NetAppServices{&singlePoint, &storage, &deviceIds, &logManager,
-                                        &reachability}) {
+                                        &reachability, &storeFactory}) {
   singlePoint.factory = factory;
 }
 

@@ -21,6 +21,7 @@
 #include "net/app/INetworkReachability.h"
 #include "net/app/NetApp.h"
 #include "net/logshipping/BulkSenderOptions.h"
+#include "tests/net/support/FakeStore.h"
 
 namespace NetTest {
 
@@ -116,6 +117,7 @@ class FakeNetApp {
   FakeDeviceIds deviceIds;
   FakeLogManager logManager;
   FakeReachability reachability;
+  FakeStoreFactory storeFactory;
   FakeAppData& data = singlePoint.data;
 
  private:

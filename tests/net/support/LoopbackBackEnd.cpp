@@ -322,6 +322,18 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
       beast::get_lowest_layer(stream_).socket().close(ignored);
       return;
     }
+    if (!answer.raw.empty()) {
+      raw_ = answer.raw;
+      auto self = this->shared_from_this();
+      asio::async_write(stream_, asio::buffer(raw_),
+                        [self](const boost::system::error_code&, size_t) {
+                          boost::system::error_code ignored;
+                          beast::get_lowest_layer(self->stream_)
+                              .socket()
+                              .shutdown(tcp::socket::shutdown_send, ignored);
+                        });
+      return;
+    }
     response_.result(answer.status);
     response_.version(11);
     for (const auto& [name, value] : answer.headers)
@@ -341,6 +353,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
   http::response<http::string_body> response_;
+  std::string raw_;
 };
 
 }  // namespace
@@ -536,23 +549,23 @@ void LoopbackBackEnd::EnableAuth() {
     auth::RegisterResponse answer;
     tokens(*answer.mutable_devicetoken(), *answer.mutable_sessiontoken(), *answer.mutable_userid());
     answer.set_graphictierid(2);
-    return HttpAnswer{200, answer.SerializeAsString(), {}, false, false};
+    return HttpAnswer::With(200, answer.SerializeAsString());
   });
   OnHttp("/auth/authenticate", [tokens](const HttpRecord&) {
     auth::AuthResponse answer;
     tokens(*answer.mutable_devicetoken(), *answer.mutable_sessiontoken(), *answer.mutable_userid());
-    return HttpAnswer{200, answer.SerializeAsString(), {}, false, false};
+    return HttpAnswer::With(200, answer.SerializeAsString());
   });
   OnHttp("/auth/LinkSocial", [](const HttpRecord&) {
     auth::LinkSocialResponse answer;
     answer.set_socialtype("google");
-    return HttpAnswer{200, answer.SerializeAsString(), {}, false, false};
+    return HttpAnswer::With(200, answer.SerializeAsString());
   });
   OnHttp("/auth/UnlinkSocial", [](const HttpRecord&) { return HttpAnswer{}; });
   OnHttp("/auth/GetSocialInfo", [](const HttpRecord&) {
     auth::GetSocialInfoResponse answer;
     answer.set_userid("00000000-0000-4000-8000-000000000099");
-    return HttpAnswer{200, answer.SerializeAsString(), {}, false, false};
+    return HttpAnswer::With(200, answer.SerializeAsString());
   });
 }
 

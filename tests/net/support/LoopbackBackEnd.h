@@ -64,6 +64,16 @@ struct HttpAnswer {
   bool drop = false;
   // Never answer (the client's time-out ends it).
   bool stall = false;
+  // Sent as it stands instead of a built answer (malformed answers).
+  std::string raw;
+
+  static HttpAnswer With(unsigned status, std::string body = {}, HeaderPairs headers = {}) {
+    HttpAnswer answer;
+    answer.status = status;
+    answer.body = std::move(body);
+    answer.headers = std::move(headers);
+    return answer;
+  }
 };
 
 struct HandshakeRecord {

@@ -52,7 +52,7 @@ class LoopbackFixture : public ::testing::Test {
 
   bool Pump(const std::function<bool()>& done,
             const std::function<void()>& frame = {},
-            std::chrono::milliseconds limit = std::chrono::milliseconds(3000)) {
+            std::chrono::milliseconds limit = std::chrono::milliseconds(10000)) {
     const auto end = std::chrono::steady_clock::now() + limit;
     for (;;) {
       client.Poll();

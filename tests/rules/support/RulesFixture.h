@@ -27,10 +27,13 @@
 #include "config_game/config_game.pb.h"
 #include "config_game/config_level_grades.pb.h"
 #include "config_game/config_narrative_stages_types.pb.h"
+#include "config_game/config_order_types.pb.h"
 #include "config_game/config_presets.pb.h"
 #include "config_game/config_recipe_types.pb.h"
 #include "config_game/config_shop.pb.h"
 #include "config_game/config_simple_token_types.pb.h"
+#include "config_game/config_task_system.pb.h"
+#include "config_game/config_task_template_types.pb.h"
 #include "config_game/config_token_types.pb.h"
 #include "pdata/pdata_game_base.pb.h"
 #include "pdata/task_system.pb.h"
@@ -120,6 +123,9 @@ struct GameConfigs {
   cg::ConfigNarrativeStageTypes narrative;
   cg::ConfigChestTypes chests;
   cg::ConfigExchangeTypes exchanges;
+  cg::ConfigTaskTemplateTypes templates;
+  cg::ConfigTaskSystemTypes taskSystem;
+  cg::ConfigOrderTypes orders;
   // Payloads written entry by entry, in place of the message of that id.
   std::map<int, std::string> orderedPayloads;
 
@@ -249,6 +255,9 @@ struct GameConfigs {
     add(30, narrative);
     add(7, chests);
     add(38, exchanges);
+    add(31, templates);
+    add(39, taskSystem);
+    add(27, orders);
     CoreGameImpl::GameConfigsAccessor::CreateInstance().Init(cache);
   }
 

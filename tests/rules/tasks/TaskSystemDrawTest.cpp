@@ -7,19 +7,20 @@
 
 #include <gtest/gtest.h>
 
+#include "pdata/orders.pb.h"
+
 #include "core/Exceptions.h"
+#include "rules/tasks/TaskSystemOrders.h"
+#include "rules/tasks/TaskSystemWeightedDraw.h"
 #include "schemas/config_rules/TaskSystemGroups.h"
 #include "schemas/config_rules/TaskSystemNarrative.h"
-#include "rules/tasks/TaskSystemOrders.h"
 #include "schemas/config_rules/TaskSystemSubTaskKind.h"
-#include "rules/tasks/TaskSystemWeightedDraw.h"
 #include "tests/support/ScriptedRandom.h"
 
 namespace {
 
 using namespace config_game;
 using TestSupport::ScriptedRandom;
-
 
 TasksEntry Entry(uint32_t weight, int subTasks, bool withReward = false) {
   TasksEntry e;
@@ -58,7 +59,6 @@ TEST(TaskSystemDraw, NoWeightYieldsNoEntryAndDrawsNothing) {
   ScriptedRandom random;
   EXPECT_FALSE(ConfigRules::WeightedDraw(std::vector<uint32_t>{0, 0}, random));
   EXPECT_FALSE(ConfigRules::WeightedDraw(std::vector<uint32_t>{}, random));
-  EXPECT_FALSE(ConfigRules::PlanTaskEntries(List({Entry(0, 2)}), 5, random).Entries.size());
   EXPECT_EQ(random.Calls(), 0);
 }
 
@@ -69,71 +69,57 @@ TEST(TaskSystemDraw, WeightsSumInSixtyFourBits) {
   EXPECT_EQ(random.LastMaxExclusive(), 0x1FFFFFFFEll);
 }
 
-// ---- making a task from a pool list ----------------------------------------
+// ---- merging further entries into a task -----------------------------------
 
-TEST(TaskSystemPlan, MergesWholeEntriesUntilTheTargetIsReached) {
-  // First entry of 2 sub-tasks, target 3: the second entry comes in whole.
-  const auto list = List({Entry(1, 2), Entry(1, 2)});
-  ScriptedRandom random{0, 0};  // entry 0, then the only undrawn one
-  const auto plan = ConfigRules::PlanTaskEntries(list, 3, random);
-  EXPECT_EQ(plan.Entries, (std::vector<std::size_t>{0, 1}));
-  EXPECT_EQ(plan.SubTaskCount, 4u);
-  EXPECT_TRUE(random.Exhausted());
-  EXPECT_EQ(random.LastMaxExclusive(), 1);
+std::vector<const TasksEntry*> Pointers(
+    const google::protobuf::RepeatedPtrField<TasksEntry>& list) {
+  std::vector<const TasksEntry*> entries;
+  for (const auto& e : list)
+    entries.push_back(&e);
+  return entries;
 }
 
-TEST(TaskSystemPlan, RepeatsOnlyOnceEveryEntryWasDrawn) {
-  const auto list = List({Entry(1, 1), Entry(1, 1)});
-  ScriptedRandom random{1, 0, 1};
-  const auto plan = ConfigRules::PlanTaskEntries(list, 3, random);
-  EXPECT_EQ(plan.Entries, (std::vector<std::size_t>{1, 0, 1}));
-}
-
-TEST(TaskSystemPlan, UndrawnEntriesKeepTheirRelativeWeights) {
-  // Entry 0 (weight 1000) drawn first; the next comes from {1: 1, 2: 3} only,
-  // however heavy the drawn entry is.
+TEST(TaskSystemMerge, AnUnusedEntryComesBeforeAnyRepeat) {
+  // Entry 0 used: the draw runs over entry 1 alone, whatever entry 0 weighs.
   const auto list = List({Entry(1000, 1), Entry(1, 1), Entry(3, 1)});
-  std::map<std::size_t, int> second;
+  const auto entries = Pointers(list);
+  std::map<std::size_t, int> next;
   for (int64_t r = 0; r < 4; ++r) {
-    ScriptedRandom random{0, r};
-    const auto plan = ConfigRules::PlanTaskEntries(list, 2, random);
-    ASSERT_EQ(plan.Entries.size(), 2u);
-    second[plan.Entries[1]]++;
+    ScriptedRandom random{r};
+    next[ConfigRules::DrawMergedTaskEntry(entries, std::vector<int>{0}, random)]++;
     EXPECT_EQ(random.LastMaxExclusive(), 4);
   }
-  EXPECT_EQ(second[1], 1);
-  EXPECT_EQ(second[2], 3);
+  EXPECT_EQ(next[1], 1);
+  EXPECT_EQ(next[2], 3);
 }
 
-TEST(TaskSystemPlan, RewardComesFromTheFirstDrawnEntryThatHasOne) {
-  const auto list = List({Entry(1, 1), Entry(1, 1, true), Entry(1, 1, true)});
-  ScriptedRandom random{0, 0, 0};  // entries 0, then 1 of {1, 2}, then 2
-  const auto plan = ConfigRules::PlanTaskEntries(list, 3, random);
-  EXPECT_EQ(plan.Entries, (std::vector<std::size_t>{0, 1, 2}));
-  EXPECT_EQ(plan.RewardEntry, 1u);
-
-  ScriptedRandom none{0};
-  EXPECT_FALSE(ConfigRules::PlanTaskEntries(List({Entry(1, 1)}), 0, none).RewardEntry);
+TEST(TaskSystemMerge, RepeatsOnlyOnceEveryEntryWasUsed) {
+  const auto list = List({Entry(1, 1), Entry(3, 1)});
+  const auto entries = Pointers(list);
+  ScriptedRandom random{3};
+  EXPECT_EQ(ConfigRules::DrawMergedTaskEntry(entries, std::vector<int>{0, 1}, random), 1u);
+  EXPECT_EQ(random.LastMaxExclusive(), 4);
 }
 
-TEST(TaskSystemPlan, PlansThatCannotFinishFailInsteadOfLooping) {
+TEST(TaskSystemMerge, MergesThatCanNeverAddASubTaskFailInsteadOfLooping) {
   {
-    // The undrawn entry weighs 0: a redraw could never reach it.
+    // The unused entry weighs 0: redrawing could never reach it.
     const auto list = List({Entry(1, 1), Entry(0, 5)});
-    ScriptedRandom random{0};
-    EXPECT_THROW(ConfigRules::PlanTaskEntries(list, 3, random),
+    ScriptedRandom random;
+    EXPECT_THROW(ConfigRules::DrawMergedTaskEntry(Pointers(list), std::vector<int>{0}, random),
                  CoreGame::InvalidOperationException);
   }
   {
-    // Everything drawn, nothing of weight adds sub-tasks.
-    const auto list = List({Entry(1, 0)});
-    ScriptedRandom random{0};
-    EXPECT_THROW(ConfigRules::PlanTaskEntries(list, 1, random),
+    // Everything used, and nothing of weight adds sub-tasks.
+    const auto list = List({Entry(1, 0), Entry(0, 2)});
+    ScriptedRandom random;
+    EXPECT_THROW(ConfigRules::DrawMergedTaskEntry(Pointers(list), std::vector<int>{0, 1}, random),
                  CoreGame::InvalidOperationException);
+    EXPECT_EQ(random.Calls(), 0);
   }
 }
 
-TEST(TaskSystemPlan, CandidateListsCountARepeatedEntryTwice) {
+TEST(TaskSystemMerge, CandidateListsCountARepeatedEntryTwice) {
   const auto list = List({Entry(1, 1), Entry(5, 1)});
   google::protobuf::RepeatedPtrField<TaskSystemPool_EntryData> pools;
   auto* pool = pools.Add();
@@ -147,10 +133,10 @@ TEST(TaskSystemPlan, CandidateListsCountARepeatedEntryTwice) {
   std::vector<const TasksEntry*> entries;
   for (auto i : candidates)
     entries.push_back(&pool->tasks(static_cast<int>(i)));
-  ScriptedRandom random{1};
-  const auto plan = ConfigRules::PlanTaskEntries(entries, 1, random);
-  EXPECT_EQ(plan.Entries, (std::vector<std::size_t>{1}));
-  EXPECT_EQ(random.LastMaxExclusive(), 2);
+  // Position 0 used: position 1, the same entry, is still unused.
+  ScriptedRandom random{0};
+  EXPECT_EQ(ConfigRules::DrawMergedTaskEntry(entries, std::vector<int>{0}, random), 1u);
+  EXPECT_EQ(random.LastMaxExclusive(), 1);
 }
 
 // ---- orders ------------------------------------------------------------------
@@ -179,24 +165,46 @@ Reward Coins(uint32_t count) {
   return r;
 }
 
-TEST(TaskSystemOrders, TipsAreTruncatedSinglePrecisionShares) {
-  const Reward ten = Coins(10);
-  const Reward twenty = Coins(20);
-  const std::vector<ConfigRules::OrderPortionValue> portions = {{&ten, 1}, {&twenty, 2}};
-  const Reward tips = ConfigRules::OrderTips(portions, 10);
+pdata::OrderEntry Order(std::initializer_list<std::pair<Reward, uint32_t>> portions) {
+  pdata::OrderEntry order;
+  for (const auto& [reward, count] : portions) {
+    auto* portion = order.add_ordertasks();
+    *portion->mutable_rewardforrecipe() = reward;
+    portion->set_requiredcount(count);
+  }
+  return order;
+}
+
+TEST(TaskSystemOrders, TipsMultiplyEachPortionsRewardBySinglePrecisionShares) {
+  // Tips 10: 0.1 x 1 of 10 coins and 0.1 x 2 of 20 coins.
+  const pdata::OrderEntry order = Order({{Coins(10), 1}, {Coins(20), 2}});
+  const Reward tips = ConfigRules::OrderTips(order, 10);
   ASSERT_EQ(tips.tokens_size(), 1);
   EXPECT_EQ(tips.tokens(0).tokentypeid(), "coin");
   EXPECT_EQ(tips.tokens(0).count(), 5u);  // 1 + 4
 
-  const std::vector<ConfigRules::OrderPortionValue> half = {{&ten, 1}};
-  EXPECT_EQ(ConfigRules::OrderTips(half, 5).tokens(0).count(), 0u);  // 0.5 rounds down
-  EXPECT_EQ(ConfigRules::OrderTips(portions, 0).tokens(0).count(), 0u);
+  EXPECT_EQ(ConfigRules::OrderTips(Order({{Coins(10), 1}}), 5).tokens(0).count(), 0u);  // 0.5 down
+  EXPECT_EQ(ConfigRules::OrderTips(order, 0).tokens(0).count(), 0u);
+  EXPECT_EQ(ConfigRules::OrderTips(Order({{Reward(), 3}}), 10).tokens_size(), 0);
 
-  // Single precision matters: 100 x 0.29 is 29 in float but
-  // 28.999999999999996 in double, which would truncate to 28.
-  EXPECT_EQ(ConfigRules::PortionTipsCount(100, 29, 1), 29u);
-  const std::vector<ConfigRules::OrderPortionValue> none = {{nullptr, 3}};
-  EXPECT_EQ(ConfigRules::OrderTips(none, 10).tokens_size(), 0);
+  // The quotient in double, then each factor in single precision: float(0.29)
+  // x 100 rounds to 29 in float, where the double product 28.999999165 would
+  // truncate to 28.
+  EXPECT_EQ(ConfigRules::OrderTipsMultiplier(29, 1), static_cast<float>(29 / 100.0));
+  EXPECT_EQ(ConfigRules::OrderTips(Order({{Coins(100), 1}}), 29).tokens(0).count(), 29u);
+}
+
+TEST(TaskSystemOrders, TipsMultiplyEveryPartButSumOnlyTokens) {
+  Reward dish = Coins(40);
+  dish.mutable_tokens(0)->set_maxcount(7);
+  auto* chest = dish.add_chests();
+  chest->set_chesttypeid(3);
+  chest->set_count(10);
+  const Reward tips = ConfigRules::OrderTips(Order({{dish, 1}, {dish, 3}}), 25);
+  ASSERT_EQ(tips.tokens_size(), 1);
+  EXPECT_EQ(tips.tokens(0).count(), 10u + 30u);
+  EXPECT_EQ(tips.tokens(0).maxcount(), 14u);  // MaxCount is summed, not multiplied
+  EXPECT_EQ(tips.chests_size(), 0);
 }
 
 TEST(TaskSystemOrders, RepeatedOrderTypeIdFailsTheIndex) {
@@ -235,39 +243,5 @@ TEST(TaskSystemOrders, SimulatedCustomersTakeTheVisitorPoolsFirstOrder) {
   EXPECT_THROW(ConfigRules::PickSimulatedOrderType(TaskSystemPool(), unused),
                CoreGame::NullReferenceException);
 }
-
-TEST(TaskSystemPlan, TaskRewardKeepsOneOneOfEntryByLikelihood) {
-  auto list = List({Entry(1, 1)});
-  auto* reward = list.Mutable(0)->mutable_reward();
-  auto add = [&](const char* id, const char* strategy, uint32_t likelihood) {
-    auto* t = reward->add_tokens();
-    t->set_tokentypeid(id);
-    t->set_count(1);
-    t->set_strategytypeid(strategy);
-    t->set_strategylikelihood(likelihood);
-  };
-  add("A", "OneOf", 1);
-  add("B", "OneOf", 3);
-  add("C", "", 0);
-
-  std::map<std::string, int> kept;
-  for (int64_t r = 0; r < 4; ++r) {
-    ScriptedRandom random{0, r};
-    const auto plan = ConfigRules::PlanTaskEntries(list, 1, random);
-    const auto copy = ConfigRules::PlannedTaskReward(list, plan, random);
-    ASSERT_TRUE(copy);
-    ASSERT_EQ(copy->tokens_size(), 2);
-    EXPECT_EQ(copy->tokens(1).tokentypeid(), "C");
-    kept[copy->tokens(0).tokentypeid()]++;
-  }
-  EXPECT_EQ(kept["A"], 1);
-  EXPECT_EQ(kept["B"], 3);
-  // The config itself keeps all three.
-  EXPECT_EQ(list.Get(0).reward().tokens_size(), 3);
-
-  ScriptedRandom none;
-  EXPECT_FALSE(ConfigRules::PlannedTaskReward(list, ConfigRules::TaskEntryPlan{}, none));
-}
-
 
 }  // namespace

@@ -163,6 +163,8 @@ TEST(TaskTemplateTime, PassiveRevenueTriesSeatSuffixesDownToOne) {
 
   EXPECT_FALSE(ConfigRules::IsPassiveRevenueDue(T, T + 1139));
   EXPECT_TRUE(ConfigRules::IsPassiveRevenueDue(T, T + 1140));
+  // The difference is unsigned 32-bit: a charge time ahead of now wraps.
+  EXPECT_TRUE(ConfigRules::IsPassiveRevenueDue(T + 10, T));
 }
 
 TEST(TaskTemplateTime, RepeatedTemplateIdDoesNotLoad) {
@@ -190,6 +192,8 @@ TEST(TaskTemplateTime, RulesAndModelMarkNoneDifferently) {
   energy.mutable_energyqueue();
   EXPECT_EQ(ConfigRules::RulesSpawnPrediction(&energy, {T, 0}, 0, T, 0), 0xFFFFFFFFu);
   EXPECT_EQ(ConfigRules::ModelSpawnPrediction(&energy, {T, 0}, T, 0), 0u);
+  // The rules' sums wrap at 32 bits.
+  EXPECT_EQ(ConfigRules::RulesSpawnPrediction(&t, {0xFFFFFF00u, 0}, 0, T, 0), 0x258u - 0x100u);
 }
 
 TEST(TaskTemplateTime, OffsetHeaderReadsAsAnIntegerOrZero) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Exceptions.h"
 #include "engine/Random.h"
 #include "rules/values/RewardRules.h"
 #include "tests/support/ScriptedRandom.h"
@@ -63,16 +64,17 @@ TEST(RewardRules, OneOfNeverKeepsWeightZeroWithTheRealSource) {
   }
 }
 
-TEST(RewardRules, OneOfGroupOfZeroWeightsStillKeepsOne) {
+TEST(RewardRules, OneOfGroupOfZeroWeightsHasNothingToKeep) {
   Reward r;
   for (const char* id : {"x", "y"}) {
     auto* t = r.add_tokens();
     t->set_tokentypeid(id);
     t->set_strategytypeid("OneOf");
   }
-  ScriptedRandom random{1};
-  ValueRules::ApplyOneOfChoice(r, random);
-  EXPECT_EQ(Ids(r), (std::vector<std::string>{"y"}));
+  ScriptedRandom random;
+  EXPECT_THROW(ValueRules::ApplyOneOfChoice(r, random), CoreGame::InvalidOperationException);
+  EXPECT_EQ(Ids(r), (std::vector<std::string>{"x", "y"}));
+  EXPECT_EQ(random.Calls(), 0);
 }
 
 TEST(RewardRules, EmptinessCountsEveryListButTheGroupId) {

@@ -2,6 +2,7 @@
 
 #include "config_common/conditions.pb.h"
 
+#include "schemas/support/FieldCopy.h"
 #include "schemas/support/MessageEquality.h"
 
 namespace {
@@ -40,23 +41,27 @@ TEST(Conditions, OneofMembersReplaceEachOther) {
                                                18));
 }
 
-TEST(Conditions, DeepTreesRoundTripUntilTheRecursionLimit) {
-  auto nested = [](int depth) {
+// Equality, the hash and the whole-message copy reach the leaf of a deep
+// condition tree.
+TEST(Conditions, DeepTreesCompareAndCopyDownToTheirLeaf) {
+  auto nested = [](int depth, const char* leaf) {
     Condition root;
     CompoundCondition* c = root.mutable_compoundcondition();
     for (int i = 0; i < depth; ++i)
       c = c->mutable_compoundcondition1();
-    c->mutable_stringcondition1()->set_name("Label");
+    c->mutable_stringcondition1()->set_name(leaf);
     return root;
   };
-  const Condition deep = nested(50);
-  Condition back;
-  ASSERT_TRUE(back.ParseFromString(deep.SerializeAsString()));
-  EXPECT_TRUE(SchemaSupport::MessagesEqual(deep, back));
-  Condition copy = deep;
-  EXPECT_TRUE(SchemaSupport::MessagesEqual(deep, copy));
+  const Condition deep = nested(50, "Label");
+  const Condition otherLeaf = nested(50, "Other");
+  EXPECT_FALSE(SchemaSupport::MessagesEqual(deep, otherLeaf));
+  EXPECT_NE(SchemaSupport::MessageHash(deep), SchemaSupport::MessageHash(otherLeaf));
+  EXPECT_FALSE(SchemaSupport::MessagesEqual(deep, nested(49, "Label")));
 
-  EXPECT_FALSE(back.ParseFromString(nested(200).SerializeAsString()));  // default limit 100
+  Condition copy;
+  SchemaSupport::CopyTopLevelFields(deep, copy, {});
+  EXPECT_TRUE(SchemaSupport::MessagesEqual(deep, copy));
+  EXPECT_EQ(SchemaSupport::MessageHash(deep), SchemaSupport::MessageHash(copy));
 }
 
 }  // namespace

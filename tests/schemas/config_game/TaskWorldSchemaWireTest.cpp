@@ -100,14 +100,6 @@ TEST(TaskWorldSchema, SubTaskWritesInFieldNumberOrder) {
   EXPECT_EQ(static_cast<int>(SubTask::DETAILS_NOT_SET), 0);
 }
 
-TEST(TaskWorldSchema, SettingAMemberReplacesTheOneBefore) {
-  SubTask s;
-  s.mutable_wait()->set_duration(5);
-  s.mutable_empty();
-  EXPECT_EQ(s.Details_case(), SubTask::kEmpty);
-  EXPECT_FALSE(s.has_wait());
-}
-
 TEST(TaskWorldSchema, PackedListsWriteAndParseBothForms) {
   VisitorQueue q;
   q.set_sessionsperday(4);

@@ -150,10 +150,11 @@ TEST(TaskSystemWaitSkip, PriceShrinksWithTheTimeLeft) {
     ASSERT_EQ(charged.tokens_size(), 1);
     EXPECT_EQ(charged.tokens(0).count(), c.expected) << c.remaining;
     EXPECT_EQ(charged.tokens(0).tokentypeid(), "gem");
-    // Only the token and its count are carried.
-    EXPECT_EQ(charged.tokens(0).maxcount(), 0u);
-    EXPECT_TRUE(charged.tokens(0).strategytypeid().empty());
-    EXPECT_EQ(charged.ispricenonzerorequredsimpletokens_size(), 0);
+    // The rest of the entry and the price's gate are kept.
+    EXPECT_EQ(charged.tokens(0).maxcount(), 99u);
+    EXPECT_EQ(charged.tokens(0).strategytypeid(), "OneOf");
+    ASSERT_EQ(charged.ispricenonzerorequredsimpletokens_size(), 1);
+    EXPECT_EQ(charged.ispricenonzerorequredsimpletokens(0), "vip");
   }
 }
 

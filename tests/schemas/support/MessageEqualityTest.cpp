@@ -1,5 +1,7 @@
 #include <cmath>
 #include <limits>
+#include <string>
+#include <unordered_set>
 
 #include <gtest/gtest.h>
 
@@ -65,18 +67,23 @@ TEST(MessageEquality, OneofCaseAndTypeTakePart) {
   EXPECT_FALSE(MessagesEqual(config_game::Reward(), config_game::Price()));
 }
 
-TEST(MessageEquality, HashDoesNotDependOnChunking) {
-  // Long enough to cross the hashing stream's internal buffer several times.
-  config_game::Price big;
-  for (int i = 0; i < 3000; ++i) {
-    auto* t = big.add_tokens();
-    t->set_tokentypeid("token_" + std::to_string(i));
-    t->set_count(static_cast<uint32_t>(i));
+// The hash reads the serialisation through a stream of fixed-size buffers:
+// a byte lost or misplaced at a buffer's edge, or in the last partial word,
+// would leave a change there unseen. So every single-byte change of a message
+// that spans several buffers gives a hash of its own.
+TEST(MessageEquality, EveryByteCountsAcrossTheHashStreamsBuffers) {
+  config_game::Price price;
+  auto* token = price.add_tokens();
+  token->set_tokentypeid(std::string(9001, 'a'));  // three buffers, a partial last word
+  const uint64_t base = MessageHash(price);
+  std::unordered_set<uint64_t> hashes{base};
+  std::string& text = *token->mutable_tokentypeid();
+  for (size_t i = 0; i < text.size(); ++i) {
+    text[i] = 'b';
+    ASSERT_TRUE(hashes.insert(MessageHash(price)).second) << "byte " << i << " went unseen";
+    text[i] = 'a';
   }
-  config_game::Price same = big;
-  ExpectSame(big, same);
-  same.mutable_tokens(2999)->set_count(1);
-  EXPECT_NE(MessageHash(big), MessageHash(same));
+  EXPECT_EQ(MessageHash(price), base);
 }
 
 }  // namespace

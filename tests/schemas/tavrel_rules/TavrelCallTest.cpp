@@ -1,4 +1,6 @@
+#include <map>
 #include <string>
+#include <string_view>
 
 #include <google/protobuf/descriptor.h>
 #include <gtest/gtest.h>
@@ -43,32 +45,29 @@ TEST(TavrelCall, RoutesAreTheServiceAndCallName) {
   EXPECT_EQ(TavrelRules::FindTavrelCall("StartCooking")->Route, "/tavrel/StartCooking");
 }
 
-TEST(TavrelCall, UsesAddUpAsDeclared) {
-  int predicted = 0, backEndOnly = 0, profile = 0, senderOnly = 0, noSender = 0;
+// Every call the client does not predict, by how it uses it; each of the
+// others is predicted.
+TEST(TavrelCall, OnlyTheNamedCallsAreNotPredicted) {
+  const std::map<std::string_view, eTavrelCallUse> notPredicted = {
+      {"GetProfile", eTavrelCallUse::ProfileFetch},
+      {"MakeExternalPurchase", eTavrelCallUse::BackEndOnly},
+      {"ReOpenChest", eTavrelCallUse::SenderOnly},
+      {"GetAchievementReward", eTavrelCallUse::SenderOnly},
+      {"SkipGroupTaskCooldown", eTavrelCallUse::SenderOnly},
+      {"UpSpicesBoxesCapacity", eTavrelCallUse::SenderOnly},
+      {"RefreshCompetitionTasks", eTavrelCallUse::SenderOnly},
+      {"BuyRecipe", eTavrelCallUse::NoSender},
+      {"EnterCompetition", eTavrelCallUse::NoSender},
+      {"CompleteCompetition", eTavrelCallUse::NoSender},
+      {"GetCompetitionReward", eTavrelCallUse::NoSender},
+  };
+  for (const auto& [name, use] : notPredicted)
+    EXPECT_NE(TavrelRules::FindTavrelCall(name), nullptr) << name;
   for (const TavrelCall& call : cTavrelCalls) {
-    switch (call.Use) {
-      case eTavrelCallUse::Predicted:
-        ++predicted;
-        break;
-      case eTavrelCallUse::BackEndOnly:
-        ++backEndOnly;
-        break;
-      case eTavrelCallUse::ProfileFetch:
-        ++profile;
-        break;
-      case eTavrelCallUse::SenderOnly:
-        ++senderOnly;
-        break;
-      case eTavrelCallUse::NoSender:
-        ++noSender;
-        break;
-    }
+    const auto it = notPredicted.find(call.Name);
+    EXPECT_EQ(call.Use, it == notPredicted.end() ? eTavrelCallUse::Predicted : it->second)
+        << call.Name;
   }
-  EXPECT_EQ(predicted, 32);
-  EXPECT_EQ(backEndOnly, 1);
-  EXPECT_EQ(profile, 1);
-  EXPECT_EQ(senderOnly, 5);
-  EXPECT_EQ(noSender, 4);
 }
 
 TEST(TavrelCall, RequestSettingsAndTheirExceptions) {
@@ -88,7 +87,8 @@ TEST(TavrelCall, LookupByRequestType) {
   static_assert(TavrelRules::FindTavrelCallByRequest("tavrel.OpenChestRequest")->No == 4);
   static_assert(TavrelRules::FindTavrelCall("AddReward") == nullptr);
   EXPECT_EQ(
-      TavrelRules::FindTavrelCallByRequest(tavrel::SkipCookingRequest::descriptor()->full_name())->Name,
+      TavrelRules::FindTavrelCallByRequest(tavrel::SkipCookingRequest::descriptor()->full_name())
+          ->Name,
       "SkipCooking");
   EXPECT_EQ(TavrelRules::FindTavrelCallByRequest("tavrel.AddRewardRequest"), nullptr);
 }

@@ -1,0 +1,83 @@
+#pragma once
+// ClientApp: the whole client, wired, on a headless engine run: the log
+// set-up, the app storage over the preferences file, the settings and the
+// content under the content root, the lobby app state with its services
+// (headless UI, cutscenes and notifications, the engine's resources, the
+// least model read from the player data) and the game transport the
+// settings choose, and the loading screen that starts each loading pass.
+//
+// Step runs one frame: the engine's frame (the game cycle steps the lobby),
+// then the loading screen and the UI's waiting buttons. Progress lines go
+// to the given stream. Only the offline transport exists in this build;
+// settings that ask for the online one make the lobby's creation fail.
+// One ClientApp at a time per process; main thread only.
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+
+namespace Engine {
+class IClock;
+class Runtime;
+class Prefs;
+}  // namespace Engine
+
+namespace CoreGame::App {
+
+class AppState_Lobby;
+class ClientTransportHost;
+class DocumentLobbyModel;
+class EngineLobbyResources;
+class EnginePlatformPreferences;
+class HeadlessCutsceneManager;
+class HeadlessLoadingScreen;
+class HeadlessNotifications;
+class HeadlessUiManager;
+
+struct ClientOptions {
+  std::filesystem::path contentRoot;
+  // The persistent data folder (saves, caches, preferences).
+  std::filesystem::path dataFolder;
+  std::ostream* out = nullptr;  // null: std::cout
+  // Non-owning; null: the system clock.
+  Engine::IClock* clock = nullptr;
+  float frameDelta = 1.0f / 60.0f;
+};
+
+class ClientApp {
+ public:
+  explicit ClientApp(ClientOptions options);
+  ~ClientApp();
+  ClientApp(const ClientApp&) = delete;
+  ClientApp& operator=(const ClientApp&) = delete;
+
+  void Step();
+  // Steps until the loading chain is loaded; false when `maxFrames` passed.
+  bool StepUntilLoaded(int maxFrames);
+  bool IsLoaded() const;
+  int64_t Frames() const { return frames_; }
+
+  AppState_Lobby& Lobby() const { return *lobby_; }
+  DocumentLobbyModel& Model() const { return *model_; }
+  HeadlessLoadingScreen& LoadingScreen() const { return *loadingScreen_; }
+  Engine::Runtime& Runtime() const { return *runtime_; }
+  std::ostream& Out() const { return *out_; }
+
+ private:
+  ClientOptions options_;
+  std::ostream* out_;
+  std::unique_ptr<Engine::Runtime> runtime_;
+  std::unique_ptr<Engine::Prefs> prefs_;
+  std::unique_ptr<EnginePlatformPreferences> platformPrefs_;
+  std::unique_ptr<HeadlessUiManager> ui_;
+  std::unique_ptr<HeadlessCutsceneManager> cutscenes_;
+  std::unique_ptr<EngineLobbyResources> resources_;
+  std::unique_ptr<DocumentLobbyModel> model_;
+  std::unique_ptr<HeadlessNotifications> notifications_;
+  std::unique_ptr<ClientTransportHost> transportHost_;
+  std::unique_ptr<HeadlessLoadingScreen> loadingScreen_;
+  AppState_Lobby* lobby_ = nullptr;
+  int64_t frames_ = 0;
+};
+
+}  // namespace CoreGame::App

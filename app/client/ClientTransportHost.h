@@ -1,0 +1,36 @@
+#pragma once
+// ClientTransportHost: what the game transport asks of the client above
+// the request pipeline.
+// - SetupQualityTier: the graphics tier is remembered and stored under
+//   "quality_settings" (there is no renderer to apply it to yet).
+// - NarrativeStageIds: the narrative stages the player's data runs tasks
+//   for (the entries of its narrative task system).
+// - FindRealLotTypeId: none; the client has no store.
+// Main thread only.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "requests/transports/INetTransportHost.h"
+
+namespace CoreGame::App {
+
+class DocumentLobbyModel;
+
+class ClientTransportHost final : public NetTransports::INetTransportHost {
+ public:
+  explicit ClientTransportHost(const DocumentLobbyModel& model) : model_(model) {}
+
+  void SetupQualityTier(int32_t tierId) override;
+  std::vector<std::string> NarrativeStageIds() const override;
+  std::optional<std::string> FindRealLotTypeId(std::string_view productId) const override;
+
+  std::optional<int32_t> QualityTier() const { return qualityTier_; }
+
+ private:
+  const DocumentLobbyModel& model_;
+  std::optional<int32_t> qualityTier_;
+};
+
+}  // namespace CoreGame::App

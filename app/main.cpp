@@ -1,0 +1,86 @@
+// client: the restaurant client, headless, on the bundled content.
+//
+//   client [--content DIR] [--data DIR] [--frames N] [--session]
+//
+// Starts the client, steps frames until the loading chain is loaded (or N
+// frames passed, 600 by default), printing the chain's progress, and with
+// --session then plays a short scripted session of game actions, printing
+// each request's result. The persistent data folder (--data) keeps the
+// saved game, so a second run continues it. Exit code 0 when loaded (and,
+// with --session, when every action succeeded), else 1; 2 for bad usage.
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "app/client/ClientApp.h"
+#include "app/client/ScriptedSession.h"
+
+#ifndef GAME_CONTENT_DIR
+#define GAME_CONTENT_DIR "content"
+#endif
+#ifndef GAME_DEFAULT_DATA_DIR
+#define GAME_DEFAULT_DATA_DIR "userdata"
+#endif
+
+namespace {
+
+int Usage() {
+  std::cerr << "usage: client [--content DIR] [--data DIR] [--frames N] [--session]\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CoreGame::App::ClientOptions options;
+  options.contentRoot = GAME_CONTENT_DIR;
+  options.dataFolder = GAME_DEFAULT_DATA_DIR;
+  int maxFrames = 600;
+  bool session = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--content" && hasValue) {
+      options.contentRoot = argv[++i];
+    } else if (arg == "--data" && hasValue) {
+      options.dataFolder = argv[++i];
+    } else if (arg == "--frames" && hasValue) {
+      try {
+        maxFrames = std::stoi(argv[++i]);
+      } catch (const std::exception&) {
+        return Usage();
+      }
+      if (maxFrames <= 0)
+        return Usage();
+    } else if (arg == "--session") {
+      session = true;
+    } else {
+      return Usage();
+    }
+  }
+  if (!std::filesystem::is_directory(options.contentRoot)) {
+    std::cerr << "client: no content at " << options.contentRoot.string()
+              << " (build the content target first)\n";
+    return 1;
+  }
+
+  try {
+    std::cout << "client: content " << options.contentRoot.string() << ", data "
+              << options.dataFolder.string() << "\n";
+    CoreGame::App::ClientApp client(options);
+    if (!client.StepUntilLoaded(maxFrames)) {
+      std::cout << "client: not loaded after " << client.Frames() << " frames\n";
+      return 1;
+    }
+    if (!session)
+      return 0;
+    CoreGame::App::ScriptedSession script(client);
+    return script.Run(maxFrames) ? 0 : 1;
+  } catch (const std::exception& e) {
+    std::cerr << "client: " << e.what() << "\n";
+    return 1;
+  }
+}

@@ -1,0 +1,54 @@
+#include "app/states/SubState_PrepareResources.h"
+
+#include <string>
+
+#include "app/services/IUI_Manager.h"
+#include "app/states/AppState.h"
+#include "engine/Application.h"
+#include "engine/Resources.h"
+#include "net/localization/LocalizationManager.h"
+#include "shell/app/AppSettings.h"
+
+namespace CoreGame::App {
+
+using Kelvra::Game::LocalizationManager;
+
+SubState_PrepareResources::SubState_PrepareResources(AppState& state) : appState(&state) {}
+
+bool SubState_PrepareResources::IsResourcesExisted() {
+  const Engine::Resources* resources = Engine::Resources::Current();
+  return resources != nullptr && resources->LoadBytes(cTestResourcePath).has_value();
+}
+
+void SubState_PrepareResources::OnLoadStart() {
+  if (IsResourcesExisted()) {
+    SetLoaded(true);
+    return;
+  }
+  ShowErrorMessage();
+}
+
+void SubState_PrepareResources::ShowErrorMessage() {
+  AppState* state = appState.Target();
+  if (state == nullptr || state->Services().ui == nullptr)
+    return;
+  state->Services().ui->ShowSystemErrorWidget(
+      LocalizationManager::GetText("ui_loading_cant_download_obb_header"),
+      LocalizationManager::GetText("ui_loading_cant_download_obb_message"),
+      LocalizationManager::GetText("ui_loading_cant_download_obb_btn"), false,
+      WeakCallbacks().CreateDelegate<>(
+          [] { Engine::Application::OpenURL(std::string(AppSettings::TechSupportURL)); }));
+}
+
+void SubState_PrepareResources::Update() {
+  if (IsLoadedNow())
+    return;
+  SetLoaded(IsResourcesExisted());
+  if (!IsLoadedNow())
+    return;
+  AppState* state = appState.Target();
+  if (state != nullptr && state->Services().ui != nullptr)
+    state->Services().ui->HideSystemErrorWidget();
+}
+
+}  // namespace CoreGame::App

@@ -1,0 +1,32 @@
+#include "shell/logging/EngineDebugAppender.h"
+
+#include <string>
+
+#include "shell/logging/EngineConsole.h"
+
+namespace CoreGame {
+namespace {
+
+bool IsErrorLevel(Level level) {
+  return level == Level::ERROR || level == Level::FATAL;
+}
+
+std::string WithoutLineBreak(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+    text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+void EngineDebugAppender::Append(const LogEvent& event) {
+  const std::string text = WithoutLineBreak(RenderText(event));
+  if (IsErrorLevel(event.level))
+    EngineConsole::Error(text);
+  else if (event.level == Level::WARN)
+    EngineConsole::Warning(text);
+  else
+    EngineConsole::Log(text);
+}
+
+}  // namespace CoreGame

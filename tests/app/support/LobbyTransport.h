@@ -1,0 +1,214 @@
+#pragma once
+// LobbyTransport: a game transport for tests of the app state and its
+// loading chain. The loading operations are scripted and journalled; game
+// requests go to an embedded strict ScriptedNetTransport (script them on
+// Game()), so a push nobody scripted fails the test.
+//
+//   AppTest::LobbyTransport transport;
+//   transport.startMode = LobbyTransport::StartMode::Manual;
+//   transport.Game().Expect<profiles::AgreeWithGDPRRequest>(Answer::Ok().After(50));
+//
+// Start-up: AtOnce fires StartedUpEvent(true) inside StartUp; Manual waits
+// for FireStartedUp / FireConnectionFailed. GetConfigs and GetLocalizations
+// answer inside the call with configsAnswer / localizationsAnswer.
+// GetProfile holds profileBase and profileShared as the server role's
+// documents and fires TavrelReceivedEvent, then ProfilesReceivedEvent.
+// Late listeners of StartedUpEvent, TavrelReceivedEvent,
+// ProfilesReceivedEvent, ConnectionLostEvent and ConnectionFailedEvent are
+// brought up to date at once, as the real transports do.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pdata/pdata_game_base.pb.h"
+#include "pdata/pdata_shared.pb.h"
+
+#include "core/events/WeakEvent.h"
+#include "core/properties/EventedProperty.h"
+#include "requests/transports/INetTransport.h"
+#include "tests/requests/support/ScriptedNetTransport.h"
+
+namespace AppTest {
+
+class LobbyTransport final : public CoreGame::NetTransports::INetTransport {
+  using StoreEvent =
+      CoreGame::IWeakEventArgs3<bool,
+                                const CoreGame::NetTransports::IStoreProductCollection*,
+                                const CoreGame::NetTransports::PurchaseInitializationFailed*>;
+  using LotsValue = std::shared_ptr<const CoreGame::NetTransports::DynamicLotsValue>;
+
+ public:
+  enum class StartMode { AtOnce, Manual };
+
+  LobbyTransport() {
+    game_.DontCheckScriptUsed();
+    startedUp_.InitAddedEvent([this](const auto& listener) {
+      if (started_)
+        listener.Invoke(true);
+    });
+    tavrelReceived_.InitAddedEvent([this](const auto& listener) {
+      if (game_.PdataGameBase() != nullptr)
+        listener.Invoke(*game_.PdataGameBase());
+    });
+    profilesReceived_.InitAddedEvent([this](const auto& listener) {
+      if (game_.PdataShared() != nullptr)
+        listener.Invoke(*game_.PdataShared());
+    });
+    connectionLost_.InitAddedEvent([this](const auto& listener) {
+      if (connectionLost)
+        listener.Invoke();
+    });
+    connectionFailed_.InitAddedEvent([this](const auto& listener) {
+      if (failedCode_)
+        listener.Invoke(*failedCode_);
+    });
+  }
+
+  // ---- script ----
+  StartMode startMode = StartMode::AtOnce;
+  std::vector<CoreGame::NetTransports::ConfigRecord> configsAnswer;
+  std::vector<CoreGame::NetTransports::LocalizationRecord> localizationsAnswer;
+  pdata::PDataGameBase profileBase;
+  pdata::PDataShared profileShared;
+  bool answerProfile = true;
+  bool pendingPurchase = false;
+
+  RequestsTest::ScriptedNetTransport& Game() { return game_; }
+
+  void FireStartedUp(bool value) {
+    started_ = true;
+    startedUp_.Invoke(value);
+  }
+  void FireConnectionFailed(int32_t code) {
+    failedCode_ = code;
+    connectionFailed_.Invoke(code);
+  }
+  void FireConnectionLost() {
+    connectionLost = true;
+    connectionLost_.Invoke();
+  }
+  // A document the server role pushes on its own.
+  void PushGameBase(const pdata::PDataGameBase& document) {
+    game_.SetDocuments(document, game_.PdataShared() ? *game_.PdataShared() : pdata::PDataShared());
+    tavrelReceived_.Invoke(*game_.PdataGameBase());
+  }
+  void PushShared(const pdata::PDataShared& document) {
+    game_.SetDocuments(game_.PdataGameBase() ? *game_.PdataGameBase() : pdata::PDataGameBase(),
+                       document);
+    profilesReceived_.Invoke(*game_.PdataShared());
+  }
+  void SetDynamicLots(LotsValue value) { dynamicLots_.SetValue(std::move(value)); }
+
+  // ---- journal ----
+  std::vector<std::string> calls;
+  std::vector<std::map<uint32_t, uint32_t>> configRequests;
+  std::vector<std::map<std::string, uint32_t>> localizationRequests;
+  int saves = 0;
+  bool connectionLost = false;
+
+  // ---- INetTransport ----
+  bool IsStarted() const override { return started_; }
+  const pdata::PDataGameBase* PdataGameBase() const override { return game_.PdataGameBase(); }
+  const pdata::PDataShared* PdataShared() const override { return game_.PdataShared(); }
+  CoreGame::IWeakEventArgs1<bool>& StartedUpEvent() override { return startedUp_; }
+  CoreGame::IWeakEventArgs1<const pdata::PDataGameBase&>& TavrelReceivedEvent() override {
+    return tavrelReceived_;
+  }
+  CoreGame::IWeakEventArgs1<const pdata::PDataShared&>& ProfilesReceivedEvent() override {
+    return profilesReceived_;
+  }
+  StoreEvent& StoreInitializedEvent() override { return storeInitialized_; }
+  const std::string& LastCompletedPurchaseTransactionId() const override { return none_; }
+  bool IsPendingPurchase() const override { return pendingPurchase; }
+  CoreGame::IEventedProperty<INetTransport, LotsValue>& DynamicLots() override {
+    return dynamicLots_;
+  }
+  CoreGame::IEventedProperty<INetTransport, bool>& IsRequestingDynamicLots() override {
+    return requestingLots_;
+  }
+  CoreGame::IEventedProperty<INetTransport, bool>& IsBadConnection() override {
+    return badConnection_;
+  }
+  CoreGame::IWeakEventArgs0& ConnectionLostEvent() override { return connectionLost_; }
+  CoreGame::IWeakEventArgs1<int32_t>& ConnectionFailedEvent() override { return connectionFailed_; }
+  void MainPartOfGameWasLoaded(const pdata::PDataGameBase&, const pdata::PDataShared&) override {
+    calls.push_back("MainPartOfGameWasLoaded");
+    ++saves;
+  }
+  void StartUp() override {
+    calls.push_back("StartUp");
+    if (startMode == StartMode::AtOnce)
+      FireStartedUp(true);
+  }
+  void GetConfigs(const std::map<uint32_t, uint32_t>& configsInfo,
+                  ConfigsCallback resultCallback) override {
+    calls.push_back("GetConfigs");
+    configRequests.push_back(configsInfo);
+    resultCallback(configsAnswer);
+  }
+  void GetProfile() override {
+    calls.push_back("GetProfile");
+    if (!answerProfile)
+      return;
+    game_.SetDocuments(profileBase, profileShared);
+    tavrelReceived_.Invoke(*game_.PdataGameBase());
+    profilesReceived_.Invoke(*game_.PdataShared());
+  }
+  void GetLocalizations(const std::map<std::string, uint32_t>& localeCrc32,
+                        LocalizationsCallback resultCallback) override {
+    calls.push_back("GetLocalizations");
+    localizationRequests.push_back(localeCrc32);
+    resultCallback(localizationsAnswer);
+  }
+  void GetDynamicLots() override { calls.push_back("GetDynamicLots"); }
+  void PushGameRequest(const google::protobuf::Message& requestData,
+                       GameRequestCallback resultCallBack) override {
+    game_.PushGameRequest(requestData, std::move(resultCallBack));
+  }
+  void Update() override {
+    ++updates;
+    game_.Update();
+  }
+  bool IsSupportedRequest(const google::protobuf::Message& requestData) const override {
+    return game_.IsSupportedRequest(requestData);
+  }
+  void RequestWasProccessed(const pdata::PDataGameBase& a, const pdata::PDataShared& b) override {
+    ++saves;
+    game_.RequestWasProccessed(a, b);
+  }
+  void MountPrediction(CoreGame::App::Prediction::IRequestsPrediction& prediction) override {
+    calls.push_back("MountPrediction");
+    game_.MountPrediction(prediction);
+  }
+  void InitializeStore() override { calls.push_back("InitializeStore"); }
+  void Reset() override {
+    calls.push_back("Reset");
+    started_ = false;
+    failedCode_.reset();
+    connectionLost = false;
+  }
+
+  int updates = 0;
+
+ private:
+  RequestsTest::ScriptedNetTransport game_;
+  bool started_ = false;
+  std::optional<int32_t> failedCode_;
+  const std::string none_;
+  CoreGame::WeakEventArgs1<bool> startedUp_;
+  CoreGame::WeakEventArgs1<const pdata::PDataGameBase&> tavrelReceived_;
+  CoreGame::WeakEventArgs1<const pdata::PDataShared&> profilesReceived_;
+  CoreGame::WeakEventArgs3<bool,
+                           const CoreGame::NetTransports::IStoreProductCollection*,
+                           const CoreGame::NetTransports::PurchaseInitializationFailed*>
+      storeInitialized_;
+  CoreGame::EventedProperty<INetTransport, LotsValue> dynamicLots_{this};
+  CoreGame::EventedProperty<INetTransport, bool> requestingLots_{this};
+  CoreGame::EventedProperty<INetTransport, bool> badConnection_{this};
+  CoreGame::WeakEventArgs0 connectionLost_;
+  CoreGame::WeakEventArgs1<int32_t> connectionFailed_;
+};
+
+}  // namespace AppTest

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "net/profiles/ProfileService.h"
+#include "tests/net/support/CallFixture.h"
+#include "tests/net/support/DiffBuilder.h"
+
+namespace {
+
+using NetTest::Delta;
+using NetTest::Diff;
+
+pdata::PDataShared Shared(const std::string& name) {
+  pdata::PDataShared document;
+  document.mutable_settings()->mutable_namedata()->set_name(name);
+  document.mutable_clientsettings();
+  return document;
+}
+
+class ProfileServiceTest : public NetTest::CallFixture {
+ protected:
+  void SetUp() override {
+    profiles.OnPDataSharedChanged().AddListener(
+        storage, [this](const pdata::PDataShared&, const pdata::PDataShared* d) {
+          journal.push_back(d ? "changed by diff" : "changed by load");
+        });
+    profiles.OnPDataLoaded().AddListener(storage, [this](bool loaded) { loads.push_back(loaded); });
+  }
+  void Load(uint64_t version, const pdata::PDataShared& document) {
+    profiles.GetProfiles();
+    Frame();
+    profiles::GetProfileResponse answer;
+    auto& entry = (*answer.mutable_profiles())[profiles::ProfileTypeKelvraShared];
+    entry.set_version(version);
+    entry.set_payload(document.SerializeAsString());
+    Answer(200, answer.SerializeAsString());
+  }
+  int Loads() const {
+    int n = 0;
+    for (const auto& c : factory.socketContainers)
+      n += c.Method == "/profiles/GetProfile" ? 1 : 0;
+    return n;
+  }
+
+  KelvraLib::Impl::ProfileService profiles{&socket, &worker, &session, 1};
+  CoreGame::WeakCallbacksStorage storage;
+  std::vector<std::string> journal;
+  std::vector<bool> loads;
+};
+
+TEST_F(ProfileServiceTest, SecondLanguageChangeIsRefused) {
+  profiles.ChangeLanguage(
+      "de", [&](int32_t code, auto*) { journal.push_back("first " + std::to_string(code)); });
+  profiles.ChangeLanguage("fr", [&](int32_t code, auto* a) {
+    journal.push_back("second " + std::to_string(code) + (a ? " answer" : " none"));
+  });
+  EXPECT_EQ(journal, std::vector<std::string>{"second -3 none"});
+  EXPECT_EQ(logs.EventsOf("Kelvra.ProfileService").at(0).Msg(),
+            "change language is already running");
+  Frame();
+  profiles::ChangeLanguageRequest sent;
+  EXPECT_EQ(factory.socketContainers[0].Method, "/profiles/ChangeLanguage");
+  ASSERT_TRUE(sent.ParseFromString(factory.socketContainers[0].RequestData));
+  EXPECT_EQ(sent.lang(), "de");
+  Answer(200, profiles::ChangeLanguageResponse().SerializeAsString());
+  EXPECT_EQ(journal.back(), "first 200");
+}
+
+TEST_F(ProfileServiceTest, RatingDeltaAdvancesBeforeTheCallbackAndAGapReloads) {
+  Load(5, Shared("Ann"));
+  journal.clear();
+  profiles::SetRatingResponse answer;
+  answer.set_pdatadiff(Diff(1, 6, Delta(Shared("Bea"), {3})).SerializeAsString());
+  profiles.SetRating(
+      5, [&](int32_t code, auto*) { journal.push_back("rated " + std::to_string(code)); });
+  Frame();
+  Answer(200, answer.SerializeAsString());
+  EXPECT_EQ(journal, (std::vector<std::string>{"changed by diff", "rated 200"}));
+  EXPECT_EQ(profiles.PDataShared()->settings().namedata().name(), "Bea");
+  EXPECT_EQ(profiles.HeldVersion(), 6u);
+
+  answer.set_pdatadiff(Diff(1, 8, Delta(Shared("Cid"), {3})).SerializeAsString());
+  profiles.SetRating(4, [&](int32_t code, auto* a) {
+    journal.push_back(std::string("again ") + (a ? "answer" : "none"));
+    (void)code;
+  });
+  Frame();
+  Answer(200, answer.SerializeAsString());
+  EXPECT_EQ(journal.back(), "again answer");
+  EXPECT_EQ(profiles.PDataShared()->settings().namedata().name(), "Bea");
+  EXPECT_EQ(Loads(), 2);
+}
+
+TEST_F(ProfileServiceTest, PushedWholeDocumentOnlyAtTheNextVersion) {
+  Load(5, Shared("Ann"));
+  events::Event push;
+  push.set_type(events::ETProfilesPDataDiff);
+  push.set_payload(Diff(1, 10, Shared("Far")).SerializeAsString());
+  profiles.Notify(push);
+  EXPECT_EQ(profiles.PDataShared()->settings().namedata().name(), "Ann");
+  push.set_payload(Diff(1, 6, Shared("Near")).SerializeAsString());
+  profiles.Notify(push);
+  EXPECT_EQ(profiles.PDataShared()->settings().namedata().name(), "Near");
+  push.set_type(events::ETNotifications);
+  profiles.Notify(push);
+  EXPECT_EQ(logs.EventsOf("Kelvra.ProfileService").back().Msg(), "unsupported event type 2");
+}
+
+TEST_F(ProfileServiceTest, ALoadWithoutTheSharedDocumentIsAFailure) {
+  profiles.GetProfiles();
+  Frame();
+  Answer(200, profiles::GetProfileResponse().SerializeAsString());
+  EXPECT_EQ(loads, std::vector<bool>{false});
+  EXPECT_EQ(profiles.PDataShared(), nullptr);
+  EXPECT_EQ(logs.EventsOf("Kelvra.ProfileService").back().message,
+            "{code=200, msg=failed to get profile}");
+}
+
+}  // namespace
