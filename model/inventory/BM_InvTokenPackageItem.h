@@ -1,9 +1,10 @@
 #pragma once
 // BM_InvTokenPackageItem: one slot of the cook's hand. Its token type id
 // (empty for an empty slot) comes from the hand item at its position; the
-// slot's PreparedItem is the inventory's valuable element of that type (a
-// type without element is "Element with <id> not found."), or null when
-// empty. Slots are never dropped (Reset empties the slot and keeps it).
+// slot's PreparedItem is the inventory's valuable element of that type, or
+// null when empty. A type without element leaves the slot empty and is
+// logged as the listener's error "Element with <id> not found.". Slots are never dropped (Reset
+// empties the slot and keeps it).
 #include <memory>
 #include <string>
 

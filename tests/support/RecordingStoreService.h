@@ -51,8 +51,8 @@ class RecordingStoreService final : public Purchasing::IStoreService,
                                     public Purchasing::IStoreProductCollection {
  public:
   // ---- scripts ----
-  void ScriptInitialization(std::vector<StoreProductSpec> products) {
-    initScripts.push_back(InitScript{std::move(products), std::nullopt});
+  void ScriptInitialization(std::vector<StoreProductSpec> catalogue) {
+    initScripts.push_back(InitScript{std::move(catalogue), std::nullopt});
   }
   void ScriptInitializationFailure(Purchasing::StoreInitializeError reason) {
     initScripts.push_back(InitScript{{}, reason});
