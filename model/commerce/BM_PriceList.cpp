@@ -9,6 +9,14 @@ BM_PriceList::~BM_PriceList() {
   DisposePrices();
 }
 
+std::optional<int64_t> BM_PriceList::AmountOf(std::string_view currency) const {
+  for (const auto& price : Prices()) {
+    if (price->CurrencyTypeId() == currency)
+      return price->Amount().WholePart();
+  }
+  return std::nullopt;
+}
+
 void BM_PriceList::DisposePrices() {
   for (auto& price : prices)
     price->Dispose();

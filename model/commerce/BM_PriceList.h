@@ -12,7 +12,9 @@
 //   text per price. GetUiFreePriceText: empty for no price, else the first
 //   price's free text.
 // The list owns its prices. Main thread only.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +45,8 @@ class BM_PriceList : public Engine::WeakReferenceable {
   virtual std::string GetUiFreePriceText(std::string_view priceFormat) const;
 
   bool IsEmpty() const { return Prices().empty(); }
+  // The whole amount of the first price in `currency`, or none.
+  std::optional<int64_t> AmountOf(std::string_view currency) const;
   CoreGame::IEventedProperty<BM_PriceList, bool>& IsReady() { return isReady; }
   CoreGame::IEventedProperty<BM_PriceList, bool>& IsFree() { return isFree; }
   bool IsReadyNow() const { return isReady.Value(); }

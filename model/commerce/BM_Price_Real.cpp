@@ -12,7 +12,7 @@ BM_Price_Real::BM_Price_Real(std::string id) : BM_Price(std::string()), productI
     return;
   transport->StoreInitializedEvent().AddListener(
       weakCallbacks, [this](bool initialized, const Purchasing::IStoreProductCollection* products,
-                            const Purchasing::PurchaseInitializationFailed*) {
+                            const CoreGame::NetTransports::PurchaseInitializationFailed*) {
         if (!initialized || products == nullptr)
           return;
         const Purchasing::IStoreProduct* found = products->TryGetValue(productId);

@@ -47,7 +47,9 @@ class BM_EnvArea final : public CoreGame::UpdatableObject,
   }
   BM_TradeLot* TradeLot() const { return tradeLot.Target(); }
   const std::vector<std::string>& GameLogicTags() const { return gameLogicTags; }
-  CoreGame::IEventedProperty<BM_EnvArea, BM_Event*>& AffectedByEvent() { return affectedByEvent; }
+  CoreGame::IEventedProperty<BM_EnvArea, CoreGame::WeakRef<BM_Event>>& AffectedByEvent() {
+    return affectedByEvent;
+  }
 
   void Init();
   bool IsValidData(const pdata::EnvAreaEntry&) override { return true; }
@@ -57,7 +59,9 @@ class BM_EnvArea final : public CoreGame::UpdatableObject,
   void AddBorderingWall(BM_EnvWall& wall, eEnvOrientation orientation);
   void AddGameLogicTag(const std::string& tag);
   void RemoveGameLogicTag(const std::string& tag);
-  void UpdateAffectedEvent(BM_Event* event) { affectedByEvent.SetValue(event); }
+  void UpdateAffectedEvent(BM_Event* event) {
+    affectedByEvent.SetValue(CoreGame::WeakRef<BM_Event>(event));
+  }
 
  private:
   static BM_EnvGrid& FindGrid(uint32_t gridInvId);
@@ -69,7 +73,7 @@ class BM_EnvArea final : public CoreGame::UpdatableObject,
   CoreGame::WeakRef<BM_TradeLot> tradeLot;
   std::vector<WallGridProperty*> wallsGridUidProperties;
   std::vector<std::string> gameLogicTags;
-  CoreGame::EventedProperty<BM_EnvArea, BM_Event*> affectedByEvent{nullptr, this};
+  CoreGame::EventedProperty<BM_EnvArea, CoreGame::WeakRef<BM_Event>> affectedByEvent{this};
 };
 
 }  // namespace GameModels

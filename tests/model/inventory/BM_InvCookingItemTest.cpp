@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/commerce/BM_DynamicPriceList.h"
 #include "model/commerce/BM_PriceList.h"
 #include "model/commerce/M_AbstractOperationData.h"
 #include "model/inventory/BM_InvCookingItem.h"
@@ -235,6 +236,21 @@ TEST_F(BM_InvCookingItemTest, SkipPriceAndSkipOperation) {
   ASSERT_NE(As<tavrel::SkipCookingRequest>(request), nullptr);
   EXPECT_EQ(As<tavrel::SkipCookingRequest>(request)->cookingitemid(), 4u);
   EXPECT_EQ(As<tavrel::SkipCookingRequest>(request)->remainingcookingtimems(), left);
+}
+
+// The mediator keeps an operation for the whole run; the item it was made
+// for may be gone when a view asks it again.
+TEST_F(BM_InvCookingItemTest, ASkipOperationSendsNothingOnceItsItemIsGone) {
+  pdata::PDataGameBase doc = Doc();
+  Cook(doc, 4, 0, 0, kNow, kNow + 60);
+  ApplyAndFlush(doc);
+  GameModels::M_AbstractOperationData& skip =
+      Package().CookingItems().Elements().at(4)->GetOperationData_SkipCooking();
+  doc.mutable_hand()->clear_cookingitems();
+  ApplyAndFlush(doc);
+  ASSERT_TRUE(Package().CookingItems().Elements().empty());
+  EXPECT_EQ(skip.CreateRequest(), nullptr);
+  EXPECT_EQ(PopRequest(), nullptr);
 }
 
 TEST_F(BM_InvCookingItemTest, CompletingServesThePortion) {

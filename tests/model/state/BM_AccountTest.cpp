@@ -180,8 +180,8 @@ TEST_F(BM_AccountTest, FlowGradeViewDataAndItsRewards) {
   ASSERT_NE(Account().FlowLevelRewards(), nullptr);
   const auto& objects = Account().FlowLevelRewards()->RewardsEnvObjects();
   ASSERT_EQ(objects.size(), 2u);
-  EXPECT_EQ(objects[0].ItemTypeId(), "oven");
-  EXPECT_EQ(objects[1].ItemTypeId(), "chair");
+  EXPECT_EQ(objects[0]->ItemTypeId(), "oven");
+  EXPECT_EQ(objects[1]->ItemTypeId(), "chair");
   ASSERT_NE(Account().FlowLevelStaticData().Value(), nullptr);
 
   pdata::PDataGameBase doc;

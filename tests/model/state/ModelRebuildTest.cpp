@@ -84,7 +84,6 @@ class ModelRebuildTest : public ModelFixture {
     Label(root.Productions(), "productions");
     Label(root.TradeLots(), "trade lots");
     Label(root.GameShop(), "shop");
-    Label(root.RecipesScreen(), "recipes screen");
     Label(root.Utils(), "utils");
     Label(root.Events(), "events");
     Label(root.TaskContainers(), "task containers");
@@ -134,9 +133,9 @@ class ModelRebuildTest : public ModelFixture {
             }
           }
         });
-    for (const auto& group : root.Tasks().TaskGroups()) {
+    for (const auto& group : root.Tasks().TasksGroups().TaskGroups().Elements()) {
       Label(*group, "combined group " + group->TaskGroupId());
-      for (const auto& entry : group->GroupEntries()) {
+      for (const auto& entry : group->GroupEntries().Elements()) {
         Label(*entry, "combined entry " + group->TaskGroupId());
         for (const auto& task : entry->EntryTasks().Elements()) {
           const std::string id = std::to_string(task->TaskInvId());

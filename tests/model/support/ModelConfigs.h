@@ -14,11 +14,18 @@
 #include "client_view_data/view_data_chests.pb.h"
 #include "client_view_data/view_data_env_objects.pb.h"
 #include "client_view_data/view_data_events.pb.h"
+#include "client_view_data/view_data_bank_screen.pb.h"
+#include "client_view_data/view_data_chapters.pb.h"
 #include "client_view_data/view_data_flow_grades.pb.h"
+#include "client_view_data/view_data_narrative.pb.h"
+#include "client_view_data/view_data_recipes_screen.pb.h"
 #include "client_view_data/view_data_shop_screen.pb.h"
 #include "client_view_data/view_data_simple_tokens.pb.h"
 #include "client_view_data/view_data_styles.pb.h"
+#include "client_view_data/view_data_table_missions.pb.h"
+#include "client_view_data/view_data_tasks.pb.h"
 #include "client_view_data/view_data_tokens.pb.h"
+#include "client_view_data/view_data_trade_lots.pb.h"
 #include "config_common/config_initial_data.pb.h"
 #include "config_game/config_beauty_level_grades.pb.h"
 #include "config_game/config_boxes.pb.h"
@@ -31,10 +38,12 @@
 #include "config_game/config_game.pb.h"
 #include "config_game/config_level_grades.pb.h"
 #include "config_game/config_narrative_stages_types.pb.h"
+#include "config_game/config_order_types.pb.h"
 #include "config_game/config_recipe_types.pb.h"
 #include "config_game/config_shop.pb.h"
 #include "config_game/config_simple_token_types.pb.h"
 #include "config_game/config_task_system.pb.h"
+#include "config_game/config_task_template_types.pb.h"
 #include "config_game/config_token_types.pb.h"
 #include "pdata/pdata_game_base.pb.h"
 
@@ -64,6 +73,7 @@ struct ModelConfigs {
   Ordered<std::string, config_game::TaskSystem_Group> taskGroups;
   Ordered<std::string, config_game::EventType> events;
   Ordered<uint32_t, config_game::ChestType> chests;
+  Ordered<uint32_t, config_game::RewardGroupType> chestRewardGroups;
   std::vector<config_game::ExchangeType> exchanges;
   std::vector<config_game::RecipeType> recipes;
   std::vector<config_game::EnvObjType> envObjects;
@@ -72,6 +82,8 @@ struct ModelConfigs {
   config_game::ConfigShop shop;
   config_game::ConfigBoxes boxes;
   Ordered<std::string, config_game::NarrativeStageType> narrativeStages;
+  std::vector<config_game::TaskTemplateType> templates;
+  std::vector<config_game::OrderType> orders;
 
   Ordered<std::string, client_view_data::ViewData_Token> tokensView;
   client_view_data::ViewDataSimpleTokensCollection simpleTokensView;
@@ -81,6 +93,14 @@ struct ModelConfigs {
   Ordered<std::string, client_view_data::ViewData_Style> styles;
   client_view_data::ViewDataFlowGradesCollection flowGradesView;
   Ordered<std::string, client_view_data::ViewData_Chest> chestsView;
+  // Every task group gets a look with empty default details unless given one.
+  client_view_data::ViewDataTasksCollection tasksView;
+  client_view_data::ViewData_Narrative narrativeView;
+  client_view_data::ViewDataRecipesScreenCollection recipesScreen;
+  Ordered<std::string, client_view_data::ViewData_TradeLot> tradeLotsView;
+  client_view_data::ViewDataBankScreenCollection bankScreen;
+  Ordered<std::string, client_view_data::ViewData_TablePoint> tablePoints;
+  client_view_data::ViewData_ChaptersData chaptersView;
   bool withStyles = true;
 
   // ---- helpers for tests ----
@@ -254,7 +274,10 @@ inline void LoadConfigs(const ModelConfigs& c) {
       }));
   add(Id(config_common::ChestTypes),
       MapPayload<ConfigChestTypes>(
-          c.chests, [](auto& m, uint32_t k, const auto& v) { (*m.mutable_chesttypes())[k] = v; }));
+          c.chests, [](auto& m, uint32_t k, const auto& v) { (*m.mutable_chesttypes())[k] = v; }) +
+          MapPayload<ConfigChestTypes>(c.chestRewardGroups, [](auto& m, uint32_t k, const auto& v) {
+            (*m.mutable_rewardgrouptypes())[k] = v;
+          }));
   {
     ConfigExchangeTypes m;
     for (const auto& e : c.exchanges)
@@ -288,6 +311,18 @@ inline void LoadConfigs(const ModelConfigs& c) {
                                             [](auto& m, const std::string& k, const auto& v) {
                                               (*m.mutable_narrativestagetypes())[k] = v;
                                             }));
+  {
+    ConfigTaskTemplateTypes m;
+    for (const auto& t : c.templates)
+      *m.add_tasktemplatetypes() = t;
+    add(Id(config_common::TaskTemplateTypes), m.SerializeAsString());
+  }
+  {
+    ConfigOrderTypes m;
+    for (const auto& o : c.orders)
+      *m.add_ordertypes() = o;
+    add(Id(config_common::OrderTypes), m.SerializeAsString());
+  }
   CoreGameImpl::GameConfigsAccessor::CreateInstance().Init(game);
 
   namespace cv = client_view_data;
@@ -320,6 +355,27 @@ inline void LoadConfigs(const ModelConfigs& c) {
                     c.chestsView, [](auto& m, const std::string& k, const auto& v) {
                       (*m.mutable_chestsdata())[k] = v;
                     }));
+  {
+    cv::ViewDataTasksCollection tasks = c.tasksView;
+    for (const auto& [group, config] : c.taskGroups) {
+      auto& look = (*tasks.mutable_groupstaskdetails())[group];
+      if (!look.has_defaulttaskdetails())
+        look.mutable_defaulttaskdetails()->mutable_taskdetailsdata();
+    }
+    addClient(17, tasks.SerializeAsString());
+  }
+  addClient(10, c.narrativeView.SerializeAsString());
+  addClient(15, c.recipesScreen.SerializeAsString());
+  addClient(4, MapPayload<cv::ViewDataTradeLotsCollection>(
+                   c.tradeLotsView, [](auto& m, const std::string& k, const auto& v) {
+                     (*m.mutable_tradelotsdata())[k] = v;
+                   }));
+  addClient(19, c.bankScreen.SerializeAsString());
+  addClient(9, MapPayload<cv::ViewDataTableMissionsCollection>(
+                   c.tablePoints, [](auto& m, const std::string& k, const auto& v) {
+                     (*m.mutable_tablepoints())[k] = v;
+                   }));
+  addClient(30, c.chaptersView.SerializeAsString());
   auto& clientAccessor = CoreGameImpl::ClientConfigsAccessor::CreateInstance();
   clientAccessor.Init(client);
   if (c.withStyles)

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/Exceptions.h"
+#include "model/commerce/BM_DynamicPriceList.h"
 #include "model/commerce/BM_PriceList.h"
+#include "model/commerce/BM_PriceList_InGame.h"
 #include "model/commerce/M_AbstractOperationData.h"
 #include "model/state/environment/BM_EnvGrid.h"
 #include "model/state/environment/BM_EnvObject.h"
