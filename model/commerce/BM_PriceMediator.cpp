@@ -29,7 +29,8 @@ BM_PriceMediator& BM_PriceMediator::Init(BM_Price& price) {
 
 void BM_PriceMediator::UpdateData() {
   BM_Price* price = weakPrice.Target();
-  if (price == nullptr)
+  // A real-money price has no wallet entry: it is never short.
+  if (price == nullptr || price->IsReal())
     return;
   BM_ValuableElement& wallet = FindValuableElement(price->CurrencyTypeId());
   const int64_t priceAmount = price->Amount().WholePart();

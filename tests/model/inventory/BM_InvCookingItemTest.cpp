@@ -29,11 +29,7 @@ class BM_InvCookingItemTest : public ModelFixture {
  protected:
   void SetUp() override {
     configs.AddToken("dough", config_game::TokenGroupID_Ingredient);
-    configs.AddToken("pizza", config_game::TokenGroupID_Product);
-    config_game::RecipeType& recipe = configs.recipes.emplace_back();
-    recipe.set_recipetypeid(1);
-    recipe.set_resulttokentypeid("pizza");
-    recipe.add_tokentypeids("dough");
+    config_game::RecipeType& recipe = configs.AddRecipe(1, "pizza", {"dough"});
     auto* interval = recipe.mutable_skipcookingprice()->add_intervals();
     interval->set_intervalvalue(60'000);
     auto* gems = interval->mutable_intervalprice()->add_tokens();

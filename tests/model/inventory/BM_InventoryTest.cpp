@@ -52,17 +52,9 @@ class BM_InventoryTest : public ModelFixture {
     configs.chestsView.emplace_back("wooden", client_view_data::ViewData_Chest());
     configs.chests.emplace_back(5, config_game::ChestType());
     configs.chests.back().second.set_name("nameless");
-    AddRecipe(1, "pizza", {"tomato", "dough", "knead"});
-    AddRecipe(2, "bread", {"dough", "knead"});
-    AddRecipe(3, "flatbread", {"dough"});
-  }
-
-  void AddRecipe(uint32_t id, const std::string& result, std::vector<std::string> ingredients) {
-    config_game::RecipeType& recipe = configs.recipes.emplace_back();
-    recipe.set_recipetypeid(id);
-    recipe.set_resulttokentypeid(result);
-    for (const std::string& ingredient : ingredients)
-      recipe.add_tokentypeids(ingredient);
+    configs.AddRecipe(1, "pizza", {"tomato", "dough", "knead"});
+    configs.AddRecipe(2, "bread", {"dough", "knead"});
+    configs.AddRecipe(3, "flatbread", {"dough"});
   }
 
   BM_Inventory& Inventory() { return Root().Inventory(); }

@@ -21,15 +21,12 @@ class ProductionsTest : public ModelTest::ModelFixture {
     configs.AddToken("cheese", config_game::TokenGroupID_Ingredient);
     configs.AddToken("bake", config_game::TokenGroupID_Operation);
     configs.AddToken("pepper", config_game::TokenGroupID_Spices);
-    for (const char* dish : {"pizza", "bread", "cake"}) {
-      configs.AddToken(dish, config_game::TokenGroupID_Product);
-      configs.tokensView.emplace_back(dish, client_view_data::ViewData_Token());
-    }
+    // One recipe per dish: the config refuses a second recipe of one result.
     Recipe(1, "pizza", {"dough", "bake", "cheese", "bake", "pepper"}, 180);
     Recipe(2, "bread", {"dough"}, 179);
-    Recipe(3, "bread", {"dough", "bake"}, 10);
+    Recipe(3, "bun", {"dough", "bake"}, 10);
     Recipe(4, "cake", {"dough"}, 11);
-    Recipe(5, "cake", {}, 0);
+    Recipe(5, "tart", {}, 0);
     auto* tab = configs.recipesScreen.mutable_tabsdetails()->add_tabs();
     for (const char* range : {"1:2", "3:3"})
       tab->add_tabsrow()->add_elementstypeids(range);
@@ -43,12 +40,7 @@ class ProductionsTest : public ModelTest::ModelFixture {
               const std::string& result,
               std::vector<std::string> ingredients,
               uint32_t cookingTime) {
-    config_game::RecipeType& recipe = configs.recipes.emplace_back();
-    recipe.set_recipetypeid(id);
-    recipe.set_resulttokentypeid(result);
-    for (const std::string& ingredient : ingredients)
-      recipe.add_tokentypeids(ingredient);
-    recipe.set_cookingtime(cookingTime);
+    configs.AddRecipe(id, result, ingredients).set_cookingtime(cookingTime);
   }
   BM_Recipe& RecipeModel(uint32_t id) { return *Root().Productions().TryFindRecipe(id); }
 
@@ -102,9 +94,9 @@ TEST_F(ProductionsTest, OpenedRecipesFollowTheDocument) {
   EXPECT_NE(Root().Productions().TryFindRecipe(1), nullptr);
 }
 
-TEST_F(ProductionsTest, TheFirstRecipeOfAResultWins) {
+TEST_F(ProductionsTest, ARecipeIsFoundByItsDish) {
   EXPECT_EQ(Root().Productions().TryFindRecipeByResult("bread"), &RecipeModel(2));
-  EXPECT_EQ(Root().Productions().TryFindRecipeByResult("cake"), &RecipeModel(4));
+  EXPECT_EQ(Root().Productions().TryFindRecipeByResult("bun"), &RecipeModel(3));
   EXPECT_EQ(Root().Productions().TryFindRecipeByResult("soup"), nullptr);
 }
 

@@ -183,14 +183,19 @@ TEST_F(OrderTest, SteppingThroughPortions) {
   EXPECT_FALSE(order.HasAnyOtherNotCompletlyCookedPortions(&Portion(0)));
 }
 
-TEST_F(OrderTest, FewerOrderTasksLeaveTheSurplusPortionsAsTheyWere) {
+// Portions are never created or removed after the order is built: a surplus
+// portion stays, reset by the pass like any element the document lost.
+TEST_F(OrderTest, FewerOrderTasksKeepTheSurplusPortionsReset) {
   OrderEntry({{"pizza", 2}, {"soup", 1}});
   ApplyAndFlush(doc);
   OrderInDoc().mutable_order()->mutable_ordertasks(0)->set_progressvalue(1);
   OrderInDoc().mutable_order()->mutable_ordertasks()->RemoveLast();
   ApplyAndFlush(doc);
+  ASSERT_EQ(Order().OrderPortions().Elements().size(), 2u);
   EXPECT_EQ(Portion(0).ProgressValueNow(), 1u);
-  EXPECT_EQ(Portion(1).ProgressMaxNow(), 1u);
+  EXPECT_EQ(Portion(1).ProgressMaxNow(), 0u);
+  EXPECT_EQ(Portion(1).EntryTypeId(), "soup");
+  EXPECT_FALSE(Portion(1).IsNotCompletelyCooked());
   OrderInDoc().mutable_order()->add_ordertasks()->set_requiredcount(9);
   OrderInDoc().mutable_order()->add_ordertasks()->set_requiredcount(9);
   ApplyAndFlush(doc);

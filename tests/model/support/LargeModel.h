@@ -39,11 +39,8 @@ inline void AddLargeConfigs(ModelConfigs& c, const LargeScale& s) {
   c.AddToken("pepper", config_game::TokenGroupID_Spices);
   c.tokensView.emplace_back("pepper", client_view_data::ViewData_Token());
   for (int p = 0; p < 2; ++p) {
-    c.AddToken(Indexed("pizza_", p), config_game::TokenGroupID_Product);
-    config_game::RecipeType& recipe = c.recipes.emplace_back();
-    recipe.set_recipetypeid(static_cast<uint32_t>(p + 1));
-    recipe.set_resulttokentypeid(Indexed("pizza_", p));
-    recipe.add_tokentypeids("dough");
+    config_game::RecipeType& recipe =
+        c.AddRecipe(static_cast<uint32_t>(p + 1), Indexed("pizza_", p), {"dough"});
     auto* interval = recipe.mutable_skipcookingprice()->add_intervals();
     interval->set_intervalvalue(60'000);
     auto* gems = interval->mutable_intervalprice()->add_tokens();

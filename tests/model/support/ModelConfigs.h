@@ -6,6 +6,7 @@
 // grades, task groups, the default style ...); a test or benchmark changes
 // it and LoadConfigs fills both config accessors from it (maps keep the
 // order given here on the wire). The clock of a run stands at kNowMs.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -143,6 +144,23 @@ struct ModelConfigs {
     type.set_envobjtypeid(id);
     return type;
   }
+  // A recipe needs its dish as a token with view data; both are added once.
+  config_game::RecipeType& AddRecipe(uint32_t id,
+                                     const std::string& result,
+                                     const std::vector<std::string>& ingredients = {}) {
+    if (std::none_of(tokens.begin(), tokens.end(),
+                     [&](const auto& t) { return t.tokentypeid() == result; }))
+      AddToken(result, config_game::TokenGroupID_Product);
+    if (std::none_of(tokensView.begin(), tokensView.end(),
+                     [&](const auto& v) { return v.first == result; }))
+      tokensView.emplace_back(result, client_view_data::ViewData_Token());
+    config_game::RecipeType& recipe = recipes.emplace_back();
+    recipe.set_recipetypeid(id);
+    recipe.set_resulttokentypeid(result);
+    for (const std::string& ingredient : ingredients)
+      recipe.add_tokentypeids(ingredient);
+    return recipe;
+  }
   void AddAccountGrade(uint32_t level, uint32_t xp) {
     config_game::LevelGradeEntry grade;
     if (xp != 0) {
@@ -174,8 +192,11 @@ struct ModelConfigs {
   // A configuration every model Part can be built from.
   static ModelConfigs Minimal() {
     ModelConfigs c;
-    for (const char* id : {"gems", "gold", "energy", "xp"})
+    // Groups as the shipped content has them: analytics tell currencies apart.
+    for (const char* id : {"gems", "gold"})
       c.AddToken(id);
+    for (const char* id : {"energy", "xp"})
+      c.AddToken(id, config_game::TokenGroupID_Sys);
     auto* energy = c.global.mutable_energysettings();
     energy->set_energyrestoretime(60);
     auto* restore = energy->mutable_defaultrestoreprice()->add_tokens();

@@ -112,11 +112,17 @@ TEST_F(CombinedGroupsTest, SpawnPredictionsOfEntriesAndGroups) {
   BM_CombinedTaskGroup& group = Tasks().FindTasksGroup("Couriers");
   EXPECT_EQ(group.NextTaskNearestSpawnTime().Value(), 0u);  // B predicts nothing
 
+  // A change of the cache alone recomputes nothing; a change of the entry's
+  // tasks does.
   Cache(progress, "Couriers", "B", "cool_5000", 0 + 1);
+  ApplyAndFlush(doc);
+  BM_CombinedTaskGroupEntry& b = Tasks().FindTasksEntry("Couriers", "B");
+  EXPECT_EQ(b.NextTaskNearestSpawnTime().Value(), 0u);
   AddTask(progress, "Couriers", "A", 1);
+  AddTask(progress, "Couriers", "B", 2);
   ApplyAndFlush(doc);
   EXPECT_EQ(a.FirstTaskNearestSpawnTime().Value(), kNoTime);
-  EXPECT_EQ(Tasks().FindTasksEntry("Couriers", "B").NextTaskNearestSpawnTime().Value(), 5001u);
+  EXPECT_EQ(b.NextTaskNearestSpawnTime().Value(), 5001u);
   EXPECT_EQ(group.NextTaskNearestSpawnTime().Value(), 1000u);
 }
 

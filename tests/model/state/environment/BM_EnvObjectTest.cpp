@@ -55,9 +55,7 @@ class BM_EnvObjectTest : public ModelFixture {
     configs.envObjects.back().set_lottypeidwithrequiredsimpletokens("lot_missing");
     configs.grids.emplace_back("floor", config_game::EnvGridType());
     configs.grids.emplace_back("top", config_game::EnvGridType());
-    config_game::RecipeType& recipe = configs.recipes.emplace_back();
-    recipe.set_recipetypeid(1);
-    recipe.set_resulttokentypeid("pizza");
+    configs.AddRecipe(1, "pizza");
     Load();
     CreateModel();
   }
