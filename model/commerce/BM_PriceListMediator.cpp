@@ -12,10 +12,10 @@ BM_PriceListMediator::~BM_PriceListMediator() {
 BM_PriceListMediator& BM_PriceListMediator::Init(BM_PriceList& priceList) {
   weakPriceList = CoreGame::WeakRef<BM_PriceList>(&priceList);
   for (const auto& price : priceList.Prices()) {
-    auto mediator = std::make_unique<BM_PriceMediator>();
+    auto& mediator = priceMediators.emplace_back(std::make_unique<BM_PriceMediator>());
     mediator->Init(*price);
+    // Listed first: the listener is called at once and reads the list.
     mediator->OnDataChanges().AddListener(*this, [this] { UpdateNotEnoughState(); });
-    priceMediators.push_back(std::move(mediator));
   }
   priceList.OnPriceChanged().AddListener(*this, [this] { UpdateData(); });
   return *this;

@@ -1,6 +1,7 @@
 #pragma once
 // BM_PreparedIngredient: one slot of the cook's hand: the inventory element
-// of the token held there (the last one stays when the hand empties).
+// of the token held there (the last one stays when the hand empties). A
+// token the inventory lacks empties the slot and is logged as an error.
 #include <cstdint>
 #include <string>
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/helpers/StandardContainersExtension.h"
+#include "core/logging/LogManager.h"
 #include "model/inventory/BM_Inventory.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
@@ -12,8 +13,26 @@
 
 namespace GameModels {
 
+namespace {
+
+CoreGame::ILog& Log() {
+  static const auto log = CoreGame::LogManager::GetLogger("BM_PreparedPackage");
+  return *log;
+}
+
+}  // namespace
+
+// A token the inventory lacks empties its slot and is reported: one broken
+// hand entry must not stop the rest of the pass.
 void BM_PreparedIngredient::UpdateData(const std::string& tokenTypeId) {
-  valuableElement = CoreGame::WeakRef<BM_ValuableElement>(&FindValuableElement(tokenTypeId));
+  const auto& elements = GameModelsRoot::BmInventory().ValuableElements().Elements();
+  auto it = elements.find(tokenTypeId);
+  if (it == elements.end()) {
+    valuableElement = {};
+    Log().ErrorFormat("Element with {0} not found.", {tokenTypeId});
+    return;
+  }
+  valuableElement = CoreGame::WeakRef<BM_ValuableElement>(it->second.get());
 }
 
 BM_PreparedPackage::BM_PreparedPackage(uint32_t owner) : ownerInvId(owner) {

@@ -11,6 +11,8 @@
 #include "model/inventory/BM_InvTokenPackage.h"
 #include "model/inventory/BM_InvTokenPackageItem.h"
 #include "model/inventory/BM_Inventory.h"
+#include "model/state/BM_PreparedPackage.h"
+#include "model/state/BM_Productions.h"
 #include "model/inventory/BM_InventorySpicesBox.h"
 #include "model/inventory/BM_InventoryUnallocatedSpices.h"
 #include "model/inventory/BM_ValuableElement.h"
@@ -396,6 +398,13 @@ TEST_F(BM_InventoryTest, AHandTokenWithoutElementEmptiesTheSlotAndIsReported) {
   EXPECT_EQ(log[0].message, "{msg=Was exception in callback.}");
   EXPECT_EQ(log[0].exceptionText,
             "CoreGame::NullReferenceException: Element with unknown not found.");
+  // The productions' mirror of the hand empties its slot too, and the pass
+  // goes on.
+  const auto& slots = Root().Productions().MainPreparedPackage().PreparedIngredients();
+  EXPECT_EQ(slots.Elements()[0]->ValuableElement(), nullptr);
+  const auto mirror = capture.EventsOf("BM_PreparedPackage");
+  ASSERT_EQ(mirror.size(), 1u);
+  EXPECT_EQ(mirror[0].message, "Element with unknown not found.");
 }
 
 }  // namespace

@@ -47,23 +47,23 @@ class CombinedGroupsTest : public ModelTest::ModelFixture {
                     const std::string& entry,
                     const std::string& templateId,
                     uint32_t lastCharge) {
-    for (auto& g : *progress.mutable_groupsdata()) {
-      if (g.grouptypeid() != group)
-        continue;
-      for (auto& e : *g.mutable_groupentries()) {
-        if (e.entrytypeid() != entry)
-          continue;
-        auto* cache = e.mutable_tasksprogress()->mutable_cache();
-        cache->set_templatetypeid(templateId);
-        cache->set_lastchargetime(lastCharge);
-        return;
-      }
+    pdata::TaskSystemGroupData* groupData = nullptr;
+    for (auto& g : *progress.mutable_groupsdata())
+      if (g.grouptypeid() == group)
+        groupData = &g;
+    if (groupData == nullptr) {
+      groupData = progress.add_groupsdata();
+      groupData->set_grouptypeid(group);
     }
-    auto* g = progress.add_groupsdata();
-    g->set_grouptypeid(group);
-    auto* e = g->add_groupentries();
-    e->set_entrytypeid(entry);
-    auto* cache = e->mutable_tasksprogress()->mutable_cache();
+    pdata::TaskSystemEntryData* entryData = nullptr;
+    for (auto& e : *groupData->mutable_groupentries())
+      if (e.entrytypeid() == entry)
+        entryData = &e;
+    if (entryData == nullptr) {
+      entryData = groupData->add_groupentries();
+      entryData->set_entrytypeid(entry);
+    }
+    auto* cache = entryData->mutable_tasksprogress()->mutable_cache();
     cache->set_templatetypeid(templateId);
     cache->set_lastchargetime(lastCharge);
   }
@@ -118,11 +118,13 @@ TEST_F(CombinedGroupsTest, SpawnPredictionsOfEntriesAndGroups) {
   ApplyAndFlush(doc);
   BM_CombinedTaskGroupEntry& b = Tasks().FindTasksEntry("Couriers", "B");
   EXPECT_EQ(b.NextTaskNearestSpawnTime().Value(), 0u);
+  EXPECT_EQ(group.NextTaskNearestSpawnTime().Value(), 0u);
   AddTask(progress, "Couriers", "A", 1);
   AddTask(progress, "Couriers", "B", 2);
   ApplyAndFlush(doc);
   EXPECT_EQ(a.FirstTaskNearestSpawnTime().Value(), kNoTime);
   EXPECT_EQ(b.NextTaskNearestSpawnTime().Value(), 5001u);
+  EXPECT_EQ(a.NextTaskNearestSpawnTime().Value(), 1000u);
   EXPECT_EQ(group.NextTaskNearestSpawnTime().Value(), 1000u);
 }
 
