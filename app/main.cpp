@@ -70,15 +70,21 @@ int main(int argc, char** argv) {
   try {
     std::cout << "client: content " << options.contentRoot.string() << ", data "
               << options.dataFolder.string() << "\n";
+    options.paceToRealTime = true;
     CoreGame::App::ClientApp client(options);
     if (!client.StepUntilLoaded(maxFrames)) {
       std::cout << "client: not loaded after " << client.Frames() << " frames\n";
       return 1;
     }
-    if (!session)
-      return 0;
-    CoreGame::App::ScriptedSession script(client);
-    return script.Run(maxFrames) ? 0 : 1;
+    bool succeeded = true;
+    if (session) {
+      CoreGame::App::ScriptedSession script(client);
+      succeeded = script.Run(maxFrames);
+    }
+    // The requests under way reach the server role, so the save holds them.
+    client.StepUntilIdle(maxFrames);
+    std::cout << "client: stopped after " << client.Frames() << " frames\n";
+    return succeeded ? 0 : 1;
   } catch (const std::exception& e) {
     std::cerr << "client: " << e.what() << "\n";
     return 1;

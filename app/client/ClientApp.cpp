@@ -1,36 +1,46 @@
 #include "app/client/ClientApp.h"
 
+#include <algorithm>
+#include <chrono>
 #include <iostream>
+#include <thread>
 #include <utility>
 
 #include "app/client/ClientTransportHost.h"
-#include "app/client/DocumentLobbyModel.h"
-#include "app/client/EngineLobbyResources.h"
 #include "app/client/EnginePlatformPreferences.h"
 #include "app/client/HeadlessCutsceneManager.h"
 #include "app/client/HeadlessLoadingScreen.h"
 #include "app/client/HeadlessNotifications.h"
 #include "app/client/HeadlessUiManager.h"
+#include "app/services/GameModelsRootLobbyModel.h"
+#include "app/services/ShellLobbyResources.h"
 #include "app/states/AppState_Lobby.h"
 #include "core/Exceptions.h"
 #include "core/components/SingletonRun.h"
 #include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Prefs.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
-#include "requests/transports/offline/OfflineNetTransport.h"
+#include "net/facade/Kelvra.h"
+#include "requests/Requester.h"
+#include "requests/dispatchers/ServerRequestDispatcher.h"
+#include "requests/transports/NetTransportFactory.h"
 #include "shell/app/AppSettings.h"
 #include "shell/app/AppStorage.h"
 #include "shell/app/PreferencesStorage.h"
 #include "shell/logging/EngineAppenders.h"
 #include "shell/logging/KelvraLogManager.h"
 #include "shell/logging/LogLibPropertySetterDefault.h"
+#include "shell/resources/SceneLoader.h"
 
 namespace CoreGame::App {
 namespace {
 
 constexpr const char* cLogConfigResource = "App/Logging/LogConfig";
+constexpr const char* cStartScene = "Start";
 
 Engine::Runtime::Options RuntimeOptions(const ClientOptions& options) {
   Engine::Runtime::Options runtime;
@@ -57,7 +67,11 @@ ClientApp::ClientApp(ClientOptions options)
   PreferencesStorage::SetPlatformStore(platformPrefs_.get());
   AppStorage::CreateStorage<PreferencesStorage>();
 
-  Engine::Scene& scene = runtime_->Scenes().ActiveScene();
+  Engine::ComponentRegistry::Register<CoreGameImpl::SceneLoader>("SceneLoader");
+  Engine::Scene* startScene = runtime_->Scenes().LoadScene(cStartScene);
+  if (startScene == nullptr)
+    throw NullReferenceException("The content holds no start scene 'Scenes/Start'.");
+  Engine::Scene& scene = *startScene;
   RegisterEngineAppenders();
   Engine::SceneObject& logging = scene.CreateObject("Logging");
   logging.AddComponent<LogLibPropertySetterDefault>();
@@ -65,8 +79,8 @@ ClientApp::ClientApp(ClientOptions options)
 
   ui_ = std::make_unique<HeadlessUiManager>(*out_);
   cutscenes_ = std::make_unique<HeadlessCutsceneManager>();
-  resources_ = std::make_unique<EngineLobbyResources>();
-  model_ = std::make_unique<DocumentLobbyModel>();
+  resources_ = std::make_unique<ShellLobbyResources>();
+  model_ = std::make_unique<GameModelsRootLobbyModel>();
   notifications_ = std::make_unique<HeadlessNotifications>();
   transportHost_ = std::make_unique<ClientTransportHost>(*model_);
   loadingScreen_ = std::make_unique<HeadlessLoadingScreen>(*out_);
@@ -77,16 +91,19 @@ ClientApp::ClientApp(ClientOptions options)
   services.resources = resources_.get();
   services.model = model_.get();
   services.notifications = notifications_.get();
-  ClientTransportHost* host = transportHost_.get();
-  services.makeTransport =
-      [host](const std::optional<std::string>&,
-             CoreGameImpl::Requests::Handlers::RequestsHandler_Local& localRequestsHandler)
-      -> std::unique_ptr<NetTransports::INetTransport> {
-    if (AppSettings::Instance().TransportType() != eTransportTypes::Offline)
-      throw NotImplementedException("This build has only the offline game transport.");
-    return std::make_unique<NetTransports::Impl::Offline::OfflineNetTransport>(
-        localRequestsHandler, host);
+  NetTransports::NetTransportFactory::Services transportServices;
+  transportServices.host = transportHost_.get();
+  transportServices.kelvra.createKelvra = options_.createKelvra ? options_.createKelvra : [] {
+    return std::unique_ptr<KelvraLib::IKelvra>(std::make_unique<KelvraLib::Impl::Kelvra>());
   };
+  services.makeTransport =
+      [transportServices](const std::optional<std::string>& url,
+                          CoreGameImpl::Requests::Handlers::RequestsHandler_Local& localHandler) {
+        return NetTransports::NetTransportFactory::Create(url.value_or(std::string()), localHandler,
+                                                          transportServices);
+      };
+  if (options_.transportType)
+    AppSettings::Instance().SetTransportType(static_cast<eTransportTypes>(*options_.transportType));
   lobby_ = &scene.CreateObject("AppState").AddComponent<AppState_Lobby>(std::move(services));
 }
 
@@ -98,6 +115,14 @@ ClientApp::~ClientApp() {
 }
 
 void ClientApp::Step() {
+  if (options_.paceToRealTime) {
+    const double now = Engine::SystemClock::MonotonicSeconds();
+    if (nextFrameAt_ > now)
+      std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameAt_ - now));
+    nextFrameAt_ = std::max(now, nextFrameAt_) + options_.frameDelta;
+  }
+  if (options_.realtime != nullptr)
+    options_.realtime->Advance(options_.frameDelta);
   runtime_->Step(options_.frameDelta);
   ++frames_;
   loadingScreen_->Update();
@@ -108,6 +133,20 @@ bool ClientApp::StepUntilLoaded(int maxFrames) {
   for (int i = 0; i < maxFrames && !IsLoaded(); ++i)
     Step();
   return IsLoaded();
+}
+
+bool ClientApp::IsIdle() const {
+  const Requests::Requester* requester = Requests::Requester::Instance();
+  return (requester == nullptr || requester->IsEmpty()) &&
+         lobby_->RequestRoad().PendingPredictionCount() == 0 &&
+         lobby_->ServerRequestDispatcher().CurrentDispatchingRequest() == nullptr &&
+         !lobby_->ServerRequestDispatcher().IsAnyRequestInQueue();
+}
+
+bool ClientApp::StepUntilIdle(int maxFrames) {
+  for (int i = 0; i < maxFrames && !IsIdle(); ++i)
+    Step();
+  return IsIdle();
 }
 
 bool ClientApp::IsLoaded() const {

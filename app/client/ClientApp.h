@@ -6,28 +6,37 @@
 // least model read from the player data) and the game transport the
 // settings choose, and the loading screen that starts each loading pass.
 //
+// The start scene "Scenes/Start" of the content (its scene loaders name the
+// static scenes) is loaded first; the lobby's object joins it.
 // Step runs one frame: the engine's frame (the game cycle steps the lobby),
 // then the loading screen and the UI's waiting buttons. Progress lines go
-// to the given stream. Only the offline transport exists in this build;
-// settings that ask for the online one make the lobby's creation fail.
+// to the given stream. StepUntilIdle then lets the requests under way reach
+// the server role and their answers come back, so the saved game holds them.
 // One ClientApp at a time per process; main thread only.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 
 namespace Engine {
 class IClock;
+class ManualRealtimeClock;
 class Runtime;
 class Prefs;
 }  // namespace Engine
+
+namespace KelvraLib {
+class IKelvra;
+}
 
 namespace CoreGame::App {
 
 class AppState_Lobby;
 class ClientTransportHost;
-class DocumentLobbyModel;
-class EngineLobbyResources;
+class GameModelsRootLobbyModel;
+class ShellLobbyResources;
 class EnginePlatformPreferences;
 class HeadlessCutsceneManager;
 class HeadlessLoadingScreen;
@@ -41,6 +50,17 @@ struct ClientOptions {
   std::ostream* out = nullptr;  // null: std::cout
   // Non-owning; null: the system clock.
   Engine::IClock* clock = nullptr;
+  // Non-owning; when given, advanced by each frame's delta (a test's
+  // real-time clock, which the offline server's lag is measured on).
+  Engine::ManualRealtimeClock* realtime = nullptr;
+  // Frames wait for their time on the monotonic clock, 60 a second, as an
+  // interactive run would (the executable); false: as fast as possible.
+  bool paceToRealTime = false;
+  // Replaces the settings' transport type for this run (tests).
+  std::optional<int32_t> transportType;
+  // Makes the online transport's network facade (tests: over a loopback
+  // back end); null: the network library's own.
+  std::function<std::unique_ptr<KelvraLib::IKelvra>()> createKelvra;
   float frameDelta = 1.0f / 60.0f;
 };
 
@@ -55,10 +75,14 @@ class ClientApp {
   // Steps until the loading chain is loaded; false when `maxFrames` passed.
   bool StepUntilLoaded(int maxFrames);
   bool IsLoaded() const;
+  // Steps until no request is queued, predicted and unanswered, or in
+  // flight; false when `maxFrames` passed.
+  bool StepUntilIdle(int maxFrames);
+  bool IsIdle() const;
   int64_t Frames() const { return frames_; }
 
   AppState_Lobby& Lobby() const { return *lobby_; }
-  DocumentLobbyModel& Model() const { return *model_; }
+  GameModelsRootLobbyModel& Model() const { return *model_; }
   HeadlessLoadingScreen& LoadingScreen() const { return *loadingScreen_; }
   Engine::Runtime& Runtime() const { return *runtime_; }
   std::ostream& Out() const { return *out_; }
@@ -71,13 +95,14 @@ class ClientApp {
   std::unique_ptr<EnginePlatformPreferences> platformPrefs_;
   std::unique_ptr<HeadlessUiManager> ui_;
   std::unique_ptr<HeadlessCutsceneManager> cutscenes_;
-  std::unique_ptr<EngineLobbyResources> resources_;
-  std::unique_ptr<DocumentLobbyModel> model_;
+  std::unique_ptr<ShellLobbyResources> resources_;
+  std::unique_ptr<GameModelsRootLobbyModel> model_;
   std::unique_ptr<HeadlessNotifications> notifications_;
   std::unique_ptr<ClientTransportHost> transportHost_;
   std::unique_ptr<HeadlessLoadingScreen> loadingScreen_;
   AppState_Lobby* lobby_ = nullptr;
   int64_t frames_ = 0;
+  double nextFrameAt_ = 0.0;
 };
 
 }  // namespace CoreGame::App

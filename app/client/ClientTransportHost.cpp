@@ -1,8 +1,6 @@
 #include "app/client/ClientTransportHost.h"
 
-#include "pdata/pdata_game_base.pb.h"
-
-#include "app/client/DocumentLobbyModel.h"
+#include "app/services/GameModelsRootLobbyModel.h"
 #include "shell/app/AppStorage.h"
 
 namespace CoreGame::App {
@@ -13,15 +11,7 @@ void ClientTransportHost::SetupQualityTier(int32_t tierId) {
 }
 
 std::vector<std::string> ClientTransportHost::NarrativeStageIds() const {
-  std::vector<std::string> ids;
-  const pdata::PDataGameBase* document = model_.Document();
-  if (document == nullptr)
-    return ids;
-  for (const auto& group : document->narrativetasksprogress().groupsdata()) {
-    for (const auto& entry : group.groupentries())
-      ids.push_back(entry.entrytypeid());
-  }
-  return ids;
+  return model_.NarrativeStageIds();
 }
 
 std::optional<std::string> ClientTransportHost::FindRealLotTypeId(std::string_view) const {

@@ -3,8 +3,7 @@
 // the request pipeline.
 // - SetupQualityTier: the graphics tier is remembered and stored under
 //   "quality_settings" (there is no renderer to apply it to yet).
-// - NarrativeStageIds: the narrative stages the player's data runs tasks
-//   for (the entries of its narrative task system).
+// - NarrativeStageIds: the narrative stages of the game model.
 // - FindRealLotTypeId: none; the client has no store.
 // Main thread only.
 #include <cstdint>
@@ -16,11 +15,11 @@
 
 namespace CoreGame::App {
 
-class DocumentLobbyModel;
+class GameModelsRootLobbyModel;
 
 class ClientTransportHost final : public NetTransports::INetTransportHost {
  public:
-  explicit ClientTransportHost(const DocumentLobbyModel& model) : model_(model) {}
+  explicit ClientTransportHost(const GameModelsRootLobbyModel& model) : model_(model) {}
 
   void SetupQualityTier(int32_t tierId) override;
   std::vector<std::string> NarrativeStageIds() const override;
@@ -29,7 +28,7 @@ class ClientTransportHost final : public NetTransports::INetTransportHost {
   std::optional<int32_t> QualityTier() const { return qualityTier_; }
 
  private:
-  const DocumentLobbyModel& model_;
+  const GameModelsRootLobbyModel& model_;
   std::optional<int32_t> qualityTier_;
 };
 

@@ -46,8 +46,7 @@ void HeadlessLoadingScreen::Update() {
   if (!startAtMs_ || Engine::Time::UtcNowMs() < *startAtMs_)
     return;
   AppState* state = AppState::StateInstance().Value();
-  if (state == nullptr || !state->IsStarted() ||
-      !AppState::IsStateUnloadedAndReadyToLoad().Value())
+  if (state == nullptr || !state->IsStarted() || !AppState::IsStateUnloadedAndReadyToLoad().Value())
     return;
   startAtMs_.reset();
   ++loadingPasses_;

@@ -18,14 +18,14 @@
 
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/properties/EventedProperty.h"
-#include "engine/LifeToken.h"
+#include "engine/Object.h"
 
 namespace CoreGame::App {
 
 class ILobbyResources {
  public:
-  // A counter of running loads; it has no owner.
-  using Counter = EventedProperty<Engine::WeakReferenceable, int32_t>;
+  // A counter of running loads, as the scene and template loaders make it.
+  using Counter = EventedProperty<Engine::Object, int32_t>;
 
   virtual ~ILobbyResources() = default;
 

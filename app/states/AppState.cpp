@@ -111,6 +111,12 @@ ILog& AppState::TransportLog() {
   return *log;
 }
 
+void AppState::SetLoadedFlag(bool loaded) {
+  // The core's copy tells the resource services whether loads may wait.
+  CoreGame::AppState::SetStateLoaded(loaded);
+  IsStateLoaded().SetValue(loaded);
+}
+
 std::size_t AppState::LoadedSubStatesCount() const {
   std::size_t count = 0;
   for (const auto& subState : subStatesEntries)
@@ -143,7 +149,7 @@ void AppState::OnStateCreated() {
       static_cast<float>(settings.ResyncLoadingConfig().ApplicationNotActiveResyncDuration());
 
   // A new state starts unloaded whatever an earlier one of the process left.
-  IsStateLoaded().SetValue(false);
+  SetLoadedFlag(false);
   StateInstance().SetValue(this);
   InstallLateListenerHooks();
 
@@ -368,7 +374,7 @@ void AppState::OnCompleteStatesMainPartLoading() {
 void AppState::OnCompleteStatesLoading() {
   isStatePreCompleteLoaded = true;
   StatePreCompleteLoadingEvent().Invoke(this);
-  IsStateLoaded().SetValue(true);
+  SetLoadedFlag(true);
   StateCompleteLoadingEvent().Invoke(this);
 }
 
@@ -412,7 +418,7 @@ void AppState::Desync() {
   StateEnterToDesyncEvent().Invoke(this, reason);
   needDesyncReason.reset();
   isStatePreCompleteLoaded = false;
-  IsStateLoaded().SetValue(false);
+  SetLoadedFlag(false);
   isMainPartPostCompleteFiredFlag = false;
   isMainPartLoadingComplete = false;
   weakCallbacks.Clear();

@@ -152,6 +152,7 @@ class AppState : public Engine::Component, public CoreGame::AppState, public IGa
   bool IsInactivityCheckSkipped() const;
   void Desync();
   void ProcessConnectionLost();
+  static void SetLoadedFlag(bool loaded);
   void ClearSlots() {
     subStateToLoad = nullptr;
     subStateToUnload = nullptr;

@@ -88,6 +88,10 @@ void AppState_Lobby::BuildSubStates() {
 
 void AppState_Lobby::OnStateDestroyed() {
   App::AppState::OnStateDestroyed();
+  // The model the main part made goes with the lobby, while the game cycle
+  // its objects leave still runs, not at the process's exit.
+  if (ILobbyModel* model = Services().model; model != nullptr && model->Exists())
+    model->DestroyInstance();
   UnregisterInstance(*this);
 }
 

@@ -13,7 +13,7 @@ bool BM_GameShopEntry::IsEnvObject(config_game::EnvGridGroupType& itemGroupType)
   }
   itemGroupType = CoreGameImpl::GameConfigsAccessor::Instance()
                       ->EnvObjects()
-                      .Find(objects.front().ItemTypeId())
+                      .Find(objects.front()->ItemTypeId())
                       .grouptype();
   return true;
 }

@@ -1,48 +1,54 @@
 #pragma once
-// BM_Price: one amount of one currency inside a price list. BM_Price_InGame
-// is an amount of a game token ("gems", "gold" ...): it charges what it was
-// given, and after any later change max(1, ceiling(raw x ScaleFactor)) in
-// single precision, so a changed in-game price never charges less than 1.
-// Texts follow the wallet's counts ("gold" in hundredths).
-#include <cstdint>
+// BM_Price: one amount of one currency inside a price list, either an
+// in-game price (BM_Price_InGame) or a real-money price (BM_Price_Real).
+//
+// CurrencyTypeId is the token paid with, or the store's ISO code of a
+// real-money price once the store knows the product. IsReady tells whether
+// the amount is known. The texts are what buttons and cards show; the
+// formatted forms fill a data format through the composite formatter.
+#include <memory>
 #include <string>
+#include <string_view>
 
+#include "client_view_data/view_data_icons.pb.h"
+
+#include "core/properties/EventedProperty.h"
 #include "core/properties/UpdatableObject.h"
+#include "model/commerce/PriceAmount.h"
 
 namespace GameModels {
 
 class BM_Price : public CoreGame::UpdatableObject {
  public:
+  using ReadyProperty = CoreGame::EventedProperty<BM_Price, bool>;
+
+  ~BM_Price() override;
+
   const std::string& CurrencyTypeId() const { return currencyTypeId; }
-  virtual int64_t Amount() const = 0;
+  CoreGame::IEventedProperty<BM_Price, bool>& IsReady() { return isReady; }
+  bool IsReadyNow() const { return isReady.Value(); }
+  const client_view_data::ViewData_Icons& ViewDataIcons() const { return viewDataIcons; }
+  bool IsGems() const { return currencyTypeId == "gems"; }
+
+  virtual PriceAmount Amount() const = 0;
   virtual bool IsReal() const = 0;
+  virtual std::shared_ptr<BM_Price> GetCopy() const = 0;
+  virtual void AddAmount(PriceAmount) {}
+  virtual void UpdateAmount(PriceAmount) {}
   virtual std::string GetUiPriceText(bool roundToInt) const = 0;
+  virtual std::string GetUiPriceTextFormated(std::string_view format, bool roundToInt) const = 0;
+  virtual std::string GetUiFreePriceText() const = 0;
+  virtual std::string GetUiFreePriceTextFormated(std::string_view format) const = 0;
+
+  // The format "{0}{1}" without rounding.
+  std::string GetUiPriceTextFormated() const { return GetUiPriceTextFormated("{0}{1}", false); }
 
  protected:
-  explicit BM_Price(std::string currency) : currencyTypeId(std::move(currency)) {}
+  explicit BM_Price(std::string currency);
+
   std::string currencyTypeId;
-};
-
-class BM_Price_InGame final : public BM_Price {
- public:
-  BM_Price_InGame(std::string currency, int32_t amount);
-
-  int64_t Amount() const override { return scaledAmount; }
-  bool IsReal() const override { return false; }
-  std::string GetUiPriceText(bool roundToInt) const override;
-
-  int32_t RawAmount() const { return rawAmount; }
-  float ScaleFactor() const { return scaleFactor; }
-  void UpdateAmount(int32_t amount);
-  // True when the charged amount changed.
-  bool SetScaleFactor(float factor);
-
- private:
-  void Recalculate();
-
-  int32_t rawAmount;
-  int32_t scaledAmount;
-  float scaleFactor = 1.0f;
+  ReadyProperty isReady{false, this};
+  client_view_data::ViewData_Icons viewDataIcons;
 };
 
 }  // namespace GameModels

@@ -1,81 +1,72 @@
 #pragma once
-// BM_PriceList: one or more prices paid together. OnPriceChanged fires after
-// every change of the amounts or of the set of prices.
+// BM_PriceList: one or more prices paid together (a lot, a skip, a refill,
+// a task's accept price ...).
 //
-// BM_PriceList_InGame: the in-game prices of a config Price, one per token
-// entry in config order. UpdatePrice replaces the config: prices of currencies
-// still named take the new count, new ones are appended, the others removed;
-// ClearPrice empties the list.
-//
-// BM_DynamicPriceList: a price over time (DynamicPrice) read at a remaining
-// time in milliseconds, with the amounts the game rules charge for that time.
-// Not Initialized until ApplyModel; UpdatePrices re-reads the held model.
-// Main thread only.
+// - IsReady: the amounts are known (in-game lists at once, a real-money list
+//   when the store reports its product). IsFree: the price is not charged
+//   for now (its required simple tokens are not all set).
+// - OnPriceChanged fires after a change of the amounts, of the set of
+//   prices or of the free state (in-game and dynamic lists only).
+// - GetUiPricesText: each price's text (the formatted form when a format is
+//   given), joined by one space into a single text with all-in-one, else one
+//   text per price. GetUiFreePriceText: empty for no price, else the first
+//   price's free text.
+// The list owns its prices. Main thread only.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "config_game/config_reward.pb.h"
-
+#include "core/events/BoundFunction.h"
+#include "core/events/WeakCallbacksStorage.h"
 #include "core/events/WeakEvent.h"
+#include "core/properties/EventedProperty.h"
+#include "engine/LifeToken.h"
 #include "model/commerce/BM_Price.h"
 
 namespace GameModels {
 
-class BM_PriceList {
+class BM_PriceList : public Engine::WeakReferenceable {
  public:
-  using PriceCollection = std::vector<std::shared_ptr<BM_Price_InGame>>;
+  using PriceCollection = std::vector<std::shared_ptr<BM_Price>>;
+  using FlagProperty = CoreGame::EventedProperty<BM_PriceList, bool>;
 
-  virtual ~BM_PriceList();
+  ~BM_PriceList() override;
   BM_PriceList(const BM_PriceList&) = delete;
   BM_PriceList& operator=(const BM_PriceList&) = delete;
 
-  const PriceCollection& Prices() const { return prices; }
-  bool IsEmpty() const { return prices.empty(); }
+  virtual const PriceCollection& Prices() const { return prices; }
+  virtual bool IsNotSet() const { return false; }
+  virtual std::vector<std::string> GetUiPricesText(std::string_view priceFormat,
+                                                   bool includeAllInOne,
+                                                   bool roundToInt) const;
+  virtual std::string GetUiFreePriceText(std::string_view priceFormat) const;
+
+  bool IsEmpty() const { return Prices().empty(); }
+  // The whole amount of the first price in `currency`, or none.
+  std::optional<int64_t> AmountOf(std::string_view currency) const;
+  CoreGame::IEventedProperty<BM_PriceList, bool>& IsReady() { return isReady; }
+  CoreGame::IEventedProperty<BM_PriceList, bool>& IsFree() { return isFree; }
+  bool IsReadyNow() const { return isReady.Value(); }
+  bool IsFreeNow() const { return isFree.Value(); }
   CoreGame::IWeakEventArgs0& OnPriceChanged() { return onPriceChanged; }
-  // The amount of the currency's price, or none.
-  std::optional<int64_t> AmountOf(const std::string& currency) const;
 
  protected:
   BM_PriceList() = default;
-  // Brings the prices in step with `price`'s token entries; true on a change.
-  bool ApplyTokens(const config_game::Price& price);
-  bool RemoveAll();
+
   void FirePriceChanged() { onPriceChanged.Invoke(); }
+  void DisposePrices();
+  // `callback` now when the lobby's main loading part is complete, else when
+  // it completes; the subscription belongs to `storage`.
+  static void WhenMainPartLoaded(CoreGame::WeakCallbacksStorage& storage,
+                                 CoreGame::Callback<> callback);
 
- private:
   PriceCollection prices;
+  FlagProperty isReady{false, this};
+  FlagProperty isFree{false, this};
   CoreGame::WeakEventArgs0 onPriceChanged;
-};
-
-class BM_PriceList_InGame final : public BM_PriceList {
- public:
-  // No price: an empty list that is not set.
-  explicit BM_PriceList_InGame(const config_game::Price* price = nullptr);
-
-  bool IsNotSet() const { return !staticData.has_value(); }
-  const config_game::Price* StaticData() const { return staticData ? &*staticData : nullptr; }
-
-  void UpdatePrice(const config_game::Price& price);
-  void ClearPrice();
-
- private:
-  std::optional<config_game::Price> staticData;
-};
-
-class BM_DynamicPriceList final : public BM_PriceList {
- public:
-  BM_DynamicPriceList() = default;
-  BM_DynamicPriceList(const config_game::DynamicPrice& price, int64_t timeMs);
-
-  bool Initialized() const { return model.has_value(); }
-  void ApplyModel(const config_game::DynamicPrice& price, int64_t timeMs);
-  void UpdatePrices(int64_t timeMs);
-
- private:
-  std::optional<config_game::DynamicPrice> model;
 };
 
 }  // namespace GameModels

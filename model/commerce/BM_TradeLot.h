@@ -1,20 +1,18 @@
 #pragma once
-// BM_TradeLot: one thing the player can buy, joined with what it gives and
-// when it can be bought.
+// BM_TradeLot: one thing the player can buy, joining the config lot with its
+// price list, what it gives (reward list and content), its availability and
+// the buy operation ("BuyLot:<lot type id>", shared by every lot object of
+// the id) that sends the purchase request.
 //
-// - IsAvailable: every required simple token set (followed at the flush),
-//   not wasted, and inside its time window (StartedAt come, FinishedAt not
-//   yet come); re-evaluated on token changes, at both time stamps' time
-//   come, and on the wasted flag.
-// - IsWasted: a one-off lot that has been bought (SetWastedFlag), cleared by
-//   ResetWastedFlag.
-// - SubGroupTypeId: the part of the lot id before the first "#" (empty
-//   without one). Only dynamic lots get UpdateData, which sets the window.
-// - Reset answers false: a collection that stops listing the lot drops it.
-// Kinds: BM_TradeLot_InGame (a config Price) and BM_TradeLot_Real (a store
-// product: ProductId is the product of the running platform, "android",
-// "ios" or "editor"; none is "Element with <platform> not found.").
-#include <cstdint>
+// - IsAvailable: every RequiredSimpleTokens set, not IsNoLongerRelevant, the
+//   start time (when set) come and the finish time (when set) not come.
+// - IsNoLongerRelevant: every simple token the reward grants is already set,
+//   or the one-off lot was bought (IsWasted).
+// - A one-off lot becomes wasted when its operation's request succeeds;
+//   ResetWastedFlag makes it available again.
+// - UpdateData sets the time window (only dynamic lots receive it); Reset
+//   answers false, so a collection that stops listing the lot removes it.
+// - SubGroupTypeId: the part of the lot type id before the first "#".
 #include <memory>
 #include <string>
 
@@ -24,64 +22,73 @@
 #include "core/properties/IUpdatableObject.h"
 #include "core/properties/UpdatableObject.h"
 #include "core/timing/TimeStamp.h"
+#include "model/commerce/BM_PriceList.h"
 #include "model/commerce/BM_RewardList.h"
+#include "model/commerce/BM_TradeLotContent.h"
 
 namespace GameModels {
+
+class M_AbstractOperationData;
+class BM_SimpleToken;
 
 class BM_TradeLot : public CoreGame::UpdatableObject,
                     public CoreGame::IUpdatableObject<config_game::LotType> {
  public:
+  using FlagProperty = CoreGame::EventedProperty<BM_TradeLot, bool>;
+
   ~BM_TradeLot() override;
 
+  BM_PriceList* PriceList() const { return priceList.get(); }
+  const BM_RewardList& RewardList() const { return rewardList; }
   const config_game::LotType& StaticData() const { return staticData; }
   const std::string& LotTypeId() const { return staticData.lottypeid(); }
+  const BM_TradeLotContent& LotContent() const { return *lotContent; }
+  CoreGame::IEventedProperty<BM_TradeLot, bool>& IsAvailable() { return isAvailable; }
+  CoreGame::IEventedProperty<BM_TradeLot, bool>& IsNoLongerRelevant() { return isNoLongerRelevant; }
+  CoreGame::IEventedProperty<BM_TradeLot, bool>& IsWasted() { return isWasted; }
+  CoreGame::TimeStamp& StartedAtTimeStamp() const { return *startedAtTimeStamp; }
+  CoreGame::TimeStamp& FinishedAtTimeStamp() const { return *finishedAtTimeStamp; }
   bool IsOneOff() const { return isOneOff; }
   const std::string& SubGroupTypeId() const { return subGroupTypeId; }
-  CoreGame::IEventedProperty<BM_TradeLot, bool>& IsAvailable() { return isAvailable; }
-  CoreGame::IEventedProperty<BM_TradeLot, bool>& IsWasted() { return isWasted; }
-  CoreGame::TimeStamp& StartedAtTimeStamp() const { return *startedAt; }
-  CoreGame::TimeStamp& FinishedAtTimeStamp() const { return *finishedAt; }
-  const BM_RewardList& RewardList() const { return rewardList; }
+  bool IsShopLot() const { return isShopLot; }
+  bool IsBankLot() const { return isBankLot; }
 
   void Init();
   bool IsValidData(const config_game::LotType&) override { return true; }
   void UpdateData(const config_game::LotType& lot) override;
   bool Reset() override { return false; }
+  virtual M_AbstractOperationData& GetOperationData() = 0;
 
   void SetWastedFlag();
   void ResetWastedFlag();
+  BM_SimpleToken* GetNotEnoughSimpleToken() const;
 
  protected:
   BM_TradeLot(const config_game::LotType& staticData, bool isOneOff);
-  void OnDisposed() override;
+  // Called by the kinds once their price list and operation are ready.
+  void FinishConstruction();
+
+  std::unique_ptr<BM_PriceList> priceList;
 
  private:
+  void UpdateRelevance();
   void UpdateAvailability();
 
-  CoreGame::EventedProperty<BM_TradeLot, bool> isAvailable{this};
-  CoreGame::EventedProperty<BM_TradeLot, bool> isWasted{this};
-  config_game::LotType staticData;
   BM_RewardList rewardList;
-  std::unique_ptr<CoreGame::TimeStamp> startedAt;
-  std::unique_ptr<CoreGame::TimeStamp> finishedAt;
+  config_game::LotType staticData;
+  std::unique_ptr<BM_TradeLotContent> lotContent;
+  FlagProperty isAvailable{false, this};
+  FlagProperty isNoLongerRelevant{false, this};
+  FlagProperty isWasted{false, this};
+  std::unique_ptr<CoreGame::TimeStamp> startedAtTimeStamp = std::make_unique<CoreGame::TimeStamp>();
+  std::unique_ptr<CoreGame::TimeStamp> finishedAtTimeStamp =
+      std::make_unique<CoreGame::TimeStamp>();
   bool isOneOff;
   std::string subGroupTypeId;
+  bool isShopLot = false;
+  bool isBankLot = false;
+  bool isNoLongerRelevantBySimpleTokens = false;
   bool isAvailableBySimpleTokens = false;
-};
-
-class BM_TradeLot_InGame final : public BM_TradeLot {
- public:
-  explicit BM_TradeLot_InGame(const config_game::LotType& lot, bool oneOff = false)
-      : BM_TradeLot(lot, oneOff) {}
-};
-
-class BM_TradeLot_Real final : public BM_TradeLot {
- public:
-  explicit BM_TradeLot_Real(const config_game::LotType& lot, bool oneOff = false);
-  const std::string& ProductId() const { return productId; }
-
- private:
-  std::string productId;
 };
 
 }  // namespace GameModels

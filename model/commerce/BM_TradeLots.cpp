@@ -1,10 +1,11 @@
 #include "model/commerce/BM_TradeLots.h"
 
-#include <functional>
-
 #include "config_game/config_shop.pb.h"
 
-#include "model/commerce/BM_TradeLot.h"
+#include "model/commerce/BM_TradeLot_InGame.h"
+#include "model/commerce/BM_TradeLot_Real.h"
+#include "model/commerce/M_AbstractOperationData.h"
+#include "schemas/support/MessageEquality.h"
 #include "shell/config/GameConfigsAccessor.h"
 
 namespace GameModels {
@@ -27,25 +28,40 @@ void BM_TradeLots::Init() {
     lot->Init();
 }
 
-void BM_TradeLots::UpdateDynamicLots(const config_game::ConfigShop& payload) {
+void BM_TradeLots::WatchOffer(BM_TradeLot& lot) {
+  lot.Init();
+  lot.GetOperationData().RequestCompletedByServerEvent().AddListener(
+      lot.WeakCallbacks(),
+      [this](CoreGame::Requests::IRequest& request) {
+        if (request.IsSuccess())
+          offerBuyOperationCompleteEvent.Invoke();
+      },
+      false);
+  lot.FinishedAtTimeStamp().TimeComeEvent().AddListener(
+      lot.WeakCallbacks(), [this](CoreGame::TimeStamp*) { offerExpiredEvent.Invoke(); }, false);
+}
+
+void BM_TradeLots::UpdateDynamicLots(const config_game::ConfigShop& payload,
+                                     std::optional<std::string_view> bytes) {
   auto key = [](const config_game::LotType& lot) -> const std::string& { return lot.lottypeid(); };
-  dynamicLots.UpdateData(payload.internallottypes(), key, [](const config_game::LotType& lot) {
+  dynamicLots.UpdateData(payload.internallottypes(), key, [this](const config_game::LotType& lot) {
     auto made = std::make_shared<BM_TradeLot_InGame>(lot, true);
-    made->Init();
+    WatchOffer(*made);
     return LotPtr(std::move(made));
   });
-  dynamicLots.UpdateData(payload.externallottypes(), key, [](const config_game::LotType& lot) {
+  dynamicLots.UpdateData(payload.externallottypes(), key, [this](const config_game::LotType& lot) {
     auto made = std::make_shared<BM_TradeLot_Real>(lot, true);
-    made->Init();
+    WatchOffer(*made);
     return LotPtr(std::move(made));
   });
-  const size_t hash = std::hash<std::string>{}(payload.SerializeAsString());
-  if (hasDynamicLotsHash && hash != prevDynamicLotsHash) {
+  uint64_t hash = SchemaSupport::MessageHash(payload);
+  if (bytes)
+    hash ^= std::hash<std::string_view>{}(*bytes) * 0x9E3779B97F4A7C15ull;
+  if (prevDynamicLotsInstanceHashCode != hash) {
     for (const auto& [id, lot] : dynamicLots.Elements())
       lot->ResetWastedFlag();
   }
-  prevDynamicLotsHash = hash;
-  hasDynamicLotsHash = true;
+  prevDynamicLotsInstanceHashCode = hash;
 }
 
 void BM_TradeLots::OnDisposed() {

@@ -31,7 +31,7 @@ M_AbstractOperationData::RequestPtr M_AbstractOperationData::RunCustomRequest(
   activeRequest = createRequest.Invoke();
   if (!activeRequest)
     return nullptr;
-  // Hold the request: a listener may run the next request inside the calls.
+  // Held for the calls below: a listener may complete or replace it.
   RequestPtr request = activeRequest;
   request->CompleteEvent().AddListener(
       *this, CoreGame::Callback<IRequest&>(this, [this](IRequest& r) { OnRequestCompleted(r); }),
@@ -44,14 +44,17 @@ M_AbstractOperationData::RequestPtr M_AbstractOperationData::RunCustomRequest(
   return request;
 }
 
+void M_AbstractOperationData::ReleaseIfActive(const IRequest& request) {
+  if (activeRequest.get() == &request)
+    activeRequest.reset();
+}
+
 void M_OperationData::OnRequestCompleted(IRequest& request) {
   RequestPtr held = ActiveRequest();
   if (held)
     ClearListeners(held->CompleteEvent());
   FireCompleted(request);
-  // A listener may have started the next request already; only ours goes.
-  if (ActiveRequest().get() == &request)
-    SetActiveRequest(nullptr);
+  ReleaseIfActive(request);
 }
 
 void M_OperationData::OnRequestCompletedByServer(IRequest& request) {
@@ -60,17 +63,19 @@ void M_OperationData::OnRequestCompletedByServer(IRequest& request) {
 }
 
 void M_WaitServerOperationData::OnRequestCompleted(IRequest& request) {
-  if (RequestPtr held = ActiveRequest())
+  RequestPtr held = ActiveRequest();
+  if (held)
     ClearListeners(held->CompleteEvent());
   FireCompleted(request);
+  // A request that failed locally is never sent: no answer will free us.
+  if (!request.IsSuccess())
+    ReleaseIfActive(request);
 }
 
 void M_WaitServerOperationData::OnRequestCompletedByServer(IRequest& request) {
-  if (RequestPtr held = ActiveRequest())
-    ClearListeners(held->CompletedByServerEvent());
+  ClearListeners(request.CompletedByServerEvent());
   FireCompletedByServer(request);
-  if (ActiveRequest().get() == &request)
-    SetActiveRequest(nullptr);
+  ReleaseIfActive(request);
 }
 
 }  // namespace GameModels

@@ -4,8 +4,8 @@
 
 namespace GameModels {
 
-void M_OperationsMediator::OnCreated() {
-  ComponentSingleton<M_OperationsMediator>::OnCreated();
+void M_OperationsMediator::OnConstructed() {
+  ComponentSingleton<M_OperationsMediator>::OnConstructed();
   RegisterWaitServerOperationType(typeid(tavrel::ResetTaskGenerationRequest));
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 // M_OperationsMediator: the global table of operations, one per operation id
-// ("OpenChest:3", "SkipCooking:41" ...), kept for the whole run, so every
-// place that shows an action shares its one active request.
+// ("BuyLot:gems_pack", "CompleteSubTask:41" ...), kept for the whole run, so
+// every place that shows an action shares its one active request.
 //
 // GetOperationData(uid, create, requestType): the operation of the uid; on
 // first use it is made, waiting for the back end's answer when the request
-// type is registered as such (ResetTaskGenerationRequest), else the plain
-// kind; later calls only replace its create function (the kind never
-// changes). A global component singleton; main thread only.
+// type is registered as such (ResetTaskGenerationRequest, registered when the
+// component is constructed), else the plain kind; later calls only replace
+// its create function (also by none), and the kind never changes. Entries
+// are never removed. A global component singleton; main thread only.
 #include <map>
 #include <memory>
 #include <optional>
@@ -29,14 +30,14 @@ class M_OperationsMediator final : public CoreGame::ComponentSingleton<M_Operati
   bool IsServerWaitOperation(std::optional<std::type_index> requestType) const;
 
   M_AbstractOperationData& GetOperationData(std::string_view uid,
-                                            CreateRequestFunc createRequest,
+                                            CreateRequestFunc createRequest = {},
                                             std::optional<std::type_index> requestType = {});
 
   // The operation of the uid when it was ever asked for, else null.
   M_AbstractOperationData* TryFindOperationData(std::string_view uid) const;
 
  protected:
-  void OnCreated() override;
+  void OnConstructed() override;
 
  private:
   std::map<std::string, std::unique_ptr<M_AbstractOperationData>, std::less<>> operationsData;

@@ -7,7 +7,7 @@
 #include "core/Exceptions.h"
 #include "core/events/WeakRef.h"
 #include "core/text/CompositeFormatter.h"
-#include "model/commerce/BM_PriceList.h"
+#include "model/commerce/BM_DynamicPriceList.h"
 #include "model/commerce/M_OperationsMediator.h"
 #include "model/state/BM_Productions.h"
 #include "model/state/BM_Recipe.h"

@@ -178,7 +178,7 @@ void BM_InvTokenPackage::CompleteCooking(const BM_InvCookingItem& cookingItem) {
   const auto& portion = cookingItem.OrderPortion();
   if (!order || !portion || !portion->RecipeModel())
     throw CoreGame::NullReferenceException();
-  order->TrySatisfy(portion.get(), portion->RecipeModel()->RecipeTypeId());
+  order->TrySatisfy(*portion, portion->RecipeModel()->RecipeTypeId(), std::nullopt);
 }
 
 void BM_InvTokenPackage::OnDisposed() {

@@ -8,6 +8,7 @@
 
 #include "model/commerce/BM_PriceList.h"
 #include "model/commerce/M_OperationsMediator.h"
+#include "model/commerce/ModelRequester.h"
 #include "model/inventory/BM_Inventory.h"
 #include "model/inventory/BM_ValuableElement.h"
 #include "model/state/BM_Account.h"
@@ -16,7 +17,6 @@
 #include "model/tasks/BM_CombinedTaskGroupEntry.h"
 #include "model/tasks/BM_Task.h"
 #include "model/tasks/BM_Tasks.h"
-#include "requests/Requester.h"
 #include "shell/config/GameConfigsAccessor.h"
 
 namespace GameModels {
@@ -43,7 +43,7 @@ config_game::Price Scaled(const config_game::Price& price, uint32_t factor) {
 }
 
 CoreGame::Requests::Requester& Queue() {
-  return *CoreGame::Requests::Requester::Instance();
+  return ModelRequester();
 }
 
 }  // namespace

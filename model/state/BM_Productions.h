@@ -1,15 +1,17 @@
 #pragma once
-// BM_Productions: one recipe model per config recipe, made at construction
-// and kept for the model's life. Recipes is keyed by recipe id;
-// RecipesInConfigOrder walks them in the config's order, the order every
-// "first recipe that ..." search uses.
+// BM_Productions: one recipe model per config recipe (made at construction,
+// never added or removed), opened while the document's recipe list names
+// it, and a mirror of the cook's hand as prepared-ingredient slots.
+// TryFindRecipeByResult walks the recipes in the config's order.
 #include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
 
-#include "core/properties/EventedDictionary.h"
+#include "core/properties/UpdatableDictionary.h"
 #include "core/properties/UpdatableObject.h"
+#include "core/properties/UpdatableProperty.h"
+#include "model/state/BM_PreparedPackage.h"
 #include "model/state/BM_Recipe.h"
 
 namespace pdata {
@@ -18,28 +20,35 @@ class PDataGameBase;
 
 namespace GameModels {
 
-class BM_Recipe;
-
 class BM_Productions final : public CoreGame::UpdatableObject {
  public:
-  using RecipeMap =
-      CoreGame::EventedDictionary<BM_Productions, uint32_t, std::shared_ptr<BM_Recipe>>;
+  using RecipesDictionary =
+      CoreGame::UpdatableDictionary<BM_Productions, uint32_t, std::shared_ptr<BM_Recipe>>;
+  using PackageProperty =
+      CoreGame::UpdatableProperty<BM_Productions, std::shared_ptr<BM_PreparedPackage>>;
 
   BM_Productions();
   ~BM_Productions() override;
 
-  void Init() {}
-  void UpdateData(const pdata::PDataGameBase&) {}
+  RecipesDictionary& Recipes() { return recipes; }
+  // The recipes in the config's order.
+  const std::vector<std::shared_ptr<BM_Recipe>>& RecipesInConfigOrder() const {
+    return recipesInOrder;
+  }
+  BM_Recipe* TryFindRecipe(uint32_t recipeTypeId) const;
+  BM_PreparedPackage& MainPreparedPackage() const { return *mainPreparedPackage.Value(); }
 
-  RecipeMap& Recipes() { return recipes; }
-  const std::vector<std::shared_ptr<BM_Recipe>>& RecipesInConfigOrder() const { return inOrder; }
-  // The recipe whose result is the token, or null.
-  std::shared_ptr<BM_Recipe> TryFindRecipeByResult(std::string_view resultTokenTypeId) const;
-  std::shared_ptr<BM_Recipe> TryFindRecipe(uint32_t recipeTypeId) const;
+  void Init();
+  void UpdateData(const pdata::PDataGameBase& document);
+  BM_Recipe* TryFindRecipeByResult(std::string_view resultTokenTypeId) const;
+
+ protected:
+  void OnDisposed() override;
 
  private:
-  RecipeMap recipes{this};
-  std::vector<std::shared_ptr<BM_Recipe>> inOrder;
+  RecipesDictionary recipes{this};
+  std::vector<std::shared_ptr<BM_Recipe>> recipesInOrder;
+  PackageProperty mainPreparedPackage{this, 0u};
 };
 
 }  // namespace GameModels

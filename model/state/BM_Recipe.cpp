@@ -2,23 +2,140 @@
 
 #include <algorithm>
 
+#include "core/Exceptions.h"
+#include "model/inventory/BM_Inventory.h"
+#include "model/state/BM_Root.h"
+#include "model/state/GameModelsRoot.h"
+#include "model/state/IV_EnvManager.h"
+#include "model/state/ModelLookups.h"
+#include "net/localization/LocalizationManager.h"
+#include "rules/HandlersUtils.h"
+#include "shell/config/ClientConfigsAccessor.h"
 #include "shell/config/GameConfigsAccessor.h"
 
 namespace GameModels {
 
-BM_Recipe::BM_Recipe(uint32_t recipeTypeId, const config_game::RecipeType& staticData)
-    : recipeTypeIdValue(recipeTypeId), staticDataValue(&staticData) {
-  sortedIngridients.assign(staticData.tokentypeids().begin(), staticData.tokentypeids().end());
+namespace {
+
+using Handlers = CoreGameImpl::Requests::Handlers::HandlersUtils;
+
+bool IsOfGroup(std::string_view tokenTypeId, config_game::TokenGroupID group) {
+  const auto* token = CoreGameImpl::GameConfigsAccessor::Instance()->Tokens().TryFind(tokenTypeId);
+  return token != nullptr && token->groupid() == group;
+}
+
+const config_game::TokenType& TokenOf(std::string_view tokenTypeId) {
+  return CoreGameImpl::GameConfigsAccessor::Instance()->Tokens().Find(tokenTypeId);
+}
+
+}  // namespace
+
+BM_Recipe::BM_Recipe(uint32_t id, const config_game::RecipeType& config)
+    : recipeTypeId(id),
+      staticData(&config),
+      rewardList(Handlers::RecipeResult2Reward(config.resulttokentypeid())) {
+  sortedIngridients.assign(config.tokentypeids().begin(), config.tokentypeids().end());
   std::sort(sortedIngridients.begin(), sortedIngridients.end());
-  for (const std::string& id : sortedIngridients) {
-    if (!IsOperationIngridient(id))
-      sortedIngridientsExceptOperation.push_back(id);
+  for (const std::string& ingredient : sortedIngridients) {
+    if (IsSpecialIngridient(ingredient))
+      sortedSpecialIngridients.push_back(ingredient);
+    if (!IsOperationIngridient(ingredient))
+      sortedIngridientsExceptOperation.push_back(ingredient);
   }
+  isSpecial = !sortedSpecialIngridients.empty();
+  isRequiredOperation = sortedIngridientsExceptOperation.size() != sortedIngridients.size();
+  for (const std::string& ingredient : sortedIngridients) {
+    const bool isOperation =
+        std::find(sortedIngridientsExceptOperation.begin(), sortedIngridientsExceptOperation.end(),
+                  ingredient) == sortedIngridientsExceptOperation.end();
+    if (isOperation &&
+        std::find(sortedOperationIngridients.begin(), sortedOperationIngridients.end(),
+                  ingredient) == sortedOperationIngridients.end())
+      sortedOperationIngridients.push_back(ingredient);
+  }
+  resultTokenViewData = &CoreGameImpl::ClientConfigsAccessor::Instance()->TokensData().Find(
+      config.resulttokentypeid());
+}
+
+BM_Recipe::~BM_Recipe() {
+  KillLifeToken();
+}
+
+void BM_Recipe::Init() {
+  resultTokenModel =
+      CoreGame::WeakRef<BM_ValuableElement>(&FindValuableElement(staticData->resulttokentypeid()));
+}
+
+bool BM_Recipe::Reset() {
+  isOpened.SetValue(false);
+  return true;
+}
+
+bool BM_Recipe::IsSpecialIngridient(std::string_view tokenTypeId) {
+  return IsOfGroup(tokenTypeId, config_game::TokenGroupID_Spices);
 }
 
 bool BM_Recipe::IsOperationIngridient(std::string_view tokenTypeId) {
-  const auto* token = CoreGameImpl::GameConfigsAccessor::Instance()->Tokens().TryFind(tokenTypeId);
-  return token != nullptr && token->groupid() == config_game::TokenGroupID_Operation;
+  return IsOfGroup(tokenTypeId, config_game::TokenGroupID_Operation);
+}
+
+std::string BM_Recipe::GetUiDishType() const {
+  using Group = client_view_data::ViewData_Token;
+  for (int group : resultTokenViewData->specificgroupstype()) {
+    switch (group) {
+      case Group::Prod_Pizza:
+        return Kelvra::Game::LocalizationManager::GetText("order_dish_type_pizza");
+      case Group::Prod_Drink:
+        return Kelvra::Game::LocalizationManager::GetText("order_dish_type_drink");
+      case Group::Prod_Snacks:
+        return Kelvra::Game::LocalizationManager::GetText("order_dish_type_snacks");
+      default:
+        break;
+    }
+  }
+  throw CoreGame::InvalidOperationException("Can not recognize dish type of " +
+                                            staticData->resulttokentypeid());
+}
+
+std::optional<std::string> BM_Recipe::GetNotAvailableIngrididentId() const {
+  std::vector<const config_game::EnvObjType*> appliances;
+  if (IV_EnvManager* manager = IV_EnvManager::Instance())
+    appliances = manager->GetAllProdConfigs();
+  for (const std::string& ingredient : sortedIngridients) {
+    const auto group = TokenOf(ingredient).groupid();
+    if (group != config_game::TokenGroupID_Ingredient &&
+        group != config_game::TokenGroupID_Operation)
+      continue;
+    const bool stored = std::any_of(appliances.begin(), appliances.end(), [&](const auto* config) {
+      return config != nullptr && config->has_prod() &&
+             config->prod().storedtokentypeid() == ingredient;
+    });
+    if (!stored)
+      return ingredient;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> BM_Recipe::GetNotAvailableSpiceId() const {
+  IV_EnvManager* manager = IV_EnvManager::Instance();
+  const bool hasStorage = manager != nullptr && manager->HasSpiceStorage();
+  for (const std::string& ingredient : sortedIngridients) {
+    if (TokenOf(ingredient).groupid() != config_game::TokenGroupID_Spices)
+      continue;
+    if (!hasStorage)
+      return ingredient;
+    auto& boxes = GameModelsRoot::BaseRoot().Inventory().SpicesBoxes();
+    const bool held = std::any_of(
+        boxes.Elements().begin(), boxes.Elements().end(),
+        [&](const auto& box) { return box->RealStoredTokenTypeID().Value() == ingredient; });
+    if (!held)
+      return ingredient;
+  }
+  return std::nullopt;
+}
+
+bool BM_Recipe::IsAvailable() const {
+  return !GetNotAvailableIngrididentId().has_value() && !GetNotAvailableSpiceId().has_value();
 }
 
 }  // namespace GameModels

@@ -1,10 +1,25 @@
 #pragma once
-// BM_Utils: model helpers that read the document last applied (kept by the
-// root's pass, first step). CalculateCurrentBeauty is the rules' beauty of
-// the placed objects; 0 before any document.
+// BM_Utils: small computations shared by model objects, screens and the
+// simulation, over the document the model root applied last (given first in
+// every update) and the configs: what the game rules would compute on it,
+// conversions between rewards, exchanges and prices, which object types a
+// reward unlocks, and the random choices of the simulation's fake orders.
+// Instance operations that read the document fail before the first update.
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config_game/config_exchange_types.pb.h"
+#include "config_game/config_reward.pb.h"
+#include "config_game/config_task_template_types.pb.h"
 
 #include "core/properties/UpdatableObject.h"
+#include "core/timing/TimeStamp.h"
+#include "model/commerce/BM_Price.h"
+#include "model/commerce/BM_Price_InGame.h"
 
 namespace pdata {
 class PDataGameBase;
@@ -12,13 +27,51 @@ class PDataGameBase;
 
 namespace GameModels {
 
+namespace Base::Tasks {
+class BM_CombinedTaskGroup;
+}
+
+class BM_SimpleToken;
+
 class BM_Utils final : public CoreGame::UpdatableObject {
  public:
-  void UpdateData(const pdata::PDataGameBase& document) { lastDocument = &document; }
-  int32_t CalculateCurrentBeauty() const;
+  BM_Utils() = default;
+  ~BM_Utils() override { KillLifeToken(); }
+
+  void UpdateData(const pdata::PDataGameBase& document) { basePdata = &document; }
+  const pdata::PDataGameBase* BasePdata() const { return basePdata; }
+
+  config_game::Reward RecipeResult2Reward(std::string_view resultTokenTypeId) const;
+  void AccumulateReward(config_game::Reward& total, const config_game::Reward& reward) const;
+  const config_game::TaskTemplateType* GetCurrentPassiveRevenueTemplate() const;
+  std::vector<std::shared_ptr<BM_SimpleToken>> GetSimpleTokensFromReward(
+      const config_game::Reward& reward) const;
+  std::vector<std::string> GetUnlockedEnvObjectsList(const config_game::Reward& reward) const;
+  std::vector<std::string> GetUnlockedEnvObjectsList(
+      const std::vector<std::shared_ptr<BM_SimpleToken>>& simpleTokens) const;
+  void FillUnlockedEnvObjectsList(const config_game::Reward& reward,
+                                  std::vector<std::string>& list) const;
+  void FillUnlockedEnvObjectsList(const std::vector<std::shared_ptr<BM_SimpleToken>>& simpleTokens,
+                                  std::vector<std::string>& list) const;
+  std::optional<std::string> SelectRandomSetOfDishes() const;
+  std::unique_ptr<CoreGame::TimeStamp> GetRandomFakeOrderTime() const;
+  uint32_t CalculateCurrentBeauty() const;
+  int32_t CalculateSubTaskCountToCreate(const Base::Tasks::BM_CombinedTaskGroup& group) const;
+
+  static bool IsSysToken(std::string_view tokenTypeId);
+  static std::vector<std::shared_ptr<BM_Price_InGame>> CorrectInGamePrices(
+      const std::vector<std::shared_ptr<BM_Price>>& prices);
+  // ResultTokenCount x floor(pay count / PayTokenCount).
+  static uint32_t CalculateResultTokenCount(const config_game::ExchangeType& exchange,
+                                            uint32_t payCount);
+  // ceiling(result count / ResultTokenCount) x PayTokenCount.
+  static uint32_t CalculatePayTokenCount(const config_game::ExchangeType& exchange,
+                                         uint32_t resultCount);
 
  private:
-  const pdata::PDataGameBase* lastDocument = nullptr;
+  const pdata::PDataGameBase& Document() const;
+
+  const pdata::PDataGameBase* basePdata = nullptr;
 };
 
 }  // namespace GameModels

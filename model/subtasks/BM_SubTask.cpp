@@ -1,51 +1,202 @@
 #include "model/subtasks/BM_SubTask.h"
 
-#include "model/subtasks/BM_SubTask_Order.h"
+#include "core/text/CompositeFormatter.h"
+#include "model/commerce/M_OperationsMediator.h"
+#include "model/commerce/ModelRequester.h"
 #include "model/tasks/BM_Task.h"
-#include "requests/Requester.h"
+#include "model/tasks/BM_TaskDetails.h"
+#include "net/localization/LocalizationManager.h"
 
 namespace GameModels {
 
-BM_SubTask::BM_SubTask(uint32_t id, const pdata::SubTaskProgressEntry& entry, BM_Task& task)
+BM_SubTask::BM_SubTask(uint32_t id,
+                       const pdata::SubTaskProgressEntry& entry,
+                       CoreGame::TimeStamp* taskCompleteTime,
+                       Base::Tasks::BM_Task& task)
     : subTaskId(id),
+      completeTime(taskCompleteTime),
+      parentTask(&task),
+      rewardList(entry.reward()),
       subTaskType(entry.tasktype()),
+      kind(ViewRules::SubTaskKindOf(entry.tasktype())),
       isOptional(entry.isoptional()),
-      parentTask(&task) {}
+      isAutoComplete(entry.isautocomplete()) {
+  if (entry.has_subtaskskipprice()) {
+    skipPrice = std::make_unique<BM_PriceList_InGame>(&entry.subtaskskipprice());
+    isCanSkip.SetValue(!isCompleted.Value());
+  }
+  entryTypeId = entry.entrytypeid();
+  entryTypeIds.assign(entry.entrytypeids().begin(), entry.entrytypeids().end());
+  entryProgressMax.SetValue(static_cast<uint32_t>(entry.startentrycount()));
+  viewData = task.TaskDetails().GetSubTaskViewData(subTaskType);
+}
 
-BM_SubTask::~BM_SubTask() = default;
+BM_SubTask::~BM_SubTask() {
+  KillLifeToken();
+}
 
-std::shared_ptr<BM_SubTask> BM_SubTask::Create(uint32_t subTaskId,
-                                               const pdata::SubTaskProgressEntry& entry,
-                                               BM_Task& parentTask) {
-  if (entry.tasktype() == pdata::SubTaskTypeOrder)
-    return std::make_shared<BM_SubTask_Order>(subTaskId, entry, parentTask);
-  return std::make_shared<BM_SubTask>(subTaskId, entry, parentTask);
+void BM_SubTask::MountDetails(const std::vector<std::string>* ids) {
+  static const std::vector<std::string> none;
+  viewDataSubTaskDetails = Base::Tasks::BM_TaskDetails::GetSubTaskDetailsViewDataEntry(
+      viewData.get(), subTaskType, ids ? *ids : none);
 }
 
 void BM_SubTask::UpdateData(const pdata::SubTaskProgressEntry& entry) {
-  isOptional = entry.isoptional();
+  wasUpdated = true;
   isCompleted.SetValue(entry.iscompleted());
+  isCanSkip.SetValue(!isCompleted.Value());
+  UpdateProgress(entry);
+  UpdateCompleting();
 }
 
-std::shared_ptr<CoreGame::Requests::IRequest> BM_SubTask::CompleteSubTask(uint32_t orderSubTaskId,
-                                                                          bool force) {
+void BM_SubTask::UpdateProgress(const pdata::SubTaskProgressEntry& entry) {
+  entryProgressValue.SetValue(entryProgressMax.Value() - static_cast<uint32_t>(entry.entrycount()));
+}
+
+bool BM_SubTask::IsReadyForComplete_Impl() const {
+  return entryProgressValue.Value() >= entryProgressMax.Value();
+}
+
+void BM_SubTask::UpdateCompleting() {
+  if (isCompleted.Value()) {
+    isReadyForComplete.SetValue(false);
+    return;
+  }
+  isReadyForComplete.SetValue(IsReadyForComplete_Impl());
+  if (isAutoComplete && isReadyForComplete.Value() && wasUpdated)
+    CompleteSubTask(0, false);
+}
+
+BM_SubTask::RequestPtr BM_SubTask::CompleteSubTask(uint32_t param, bool force) {
   if (completeRequest)
     return completeRequest;
-  BM_Task* task = parentTask.Target();
+  Base::Tasks::BM_Task* task = ParentTask();
   if (task == nullptr)
     return nullptr;
   tavrel::CompleteSubTaskRequest request;
   *request.mutable_base() = task->GetRequestTaskInfo();
-  request.mutable_base()->set_subtaskinvid(subTaskId);
-  request.mutable_base()->set_ordersubtaskid(orderSubTaskId);
   request.set_force(force);
-  completeRequest = CoreGame::Requests::Requester::Instance()->Add(std::move(request));
-  completeRequest->CompleteEvent().AddListener(
+  request.mutable_base()->set_subtaskinvid(subTaskId);
+  request.mutable_base()->set_ordersubtaskid(param);
+  completeRequest = ModelRequester().Add(std::move(request));
+  RequestPtr sent = completeRequest;
+  sent->CompleteEvent().AddListener(
       WeakCallbacks(),
-      CoreGame::Callback<CoreGame::Requests::IRequest&>(
-          this, [this](CoreGame::Requests::IRequest&) { completeRequest.reset(); }),
+      [this, raw = sent.get()](CoreGame::Requests::IRequest&) {
+        if (completeRequest.get() == raw)
+          completeRequest.reset();
+      },
       false);
-  return completeRequest;
+  return sent;
+}
+
+M_AbstractOperationData& BM_SubTask::GetOperationData_CompleteSubTask(bool force) {
+  CoreGame::WeakRef<BM_SubTask> self(this);
+  return M_OperationsMediator::Instance().GetOperationData(
+      "CompleteSubTask:" + std::to_string(GetGameCycleUniqueId()),
+      [self, force]() -> M_AbstractOperationData::RequestPtr {
+        BM_SubTask* subTask = self.Target();
+        Base::Tasks::BM_Task* task = subTask != nullptr ? subTask->ParentTask() : nullptr;
+        if (task == nullptr)
+          return nullptr;
+        tavrel::CompleteSubTaskRequest request;
+        *request.mutable_base() = task->GetRequestTaskInfo();
+        request.set_force(force);
+        request.mutable_base()->set_subtaskinvid(subTask->SubTaskId());
+        return ModelRequester().Add(std::move(request));
+      });
+}
+
+tavrel::SkipSubTaskRequest BM_SubTask::GetRequestData_SkipSubTask() const {
+  tavrel::SkipSubTaskRequest request;
+  if (Base::Tasks::BM_Task* task = ParentTask())
+    *request.mutable_base() = task->GetRequestTaskInfo();
+  request.mutable_base()->set_subtaskinvid(subTaskId);
+  return request;
+}
+
+M_AbstractOperationData& BM_SubTask::GetOperationData_SkipSubTask(
+    CoreGame::WeakCallbacksStorage* completeCallbacksStorage,
+    CoreGame::Callback<CoreGame::Requests::IRequest&> completeCallback) {
+  CoreGame::WeakRef<BM_SubTask> self(this);
+  auto callback = std::make_shared<CoreGame::Callback<CoreGame::Requests::IRequest&>>(
+      std::move(completeCallback));
+  const bool listen = completeCallbacksStorage != nullptr && static_cast<bool>(*callback);
+  return M_OperationsMediator::Instance().GetOperationData(
+      "SkipSubTask:" + std::to_string(GetGameCycleUniqueId()),
+      [self, callback, listen, completeCallbacksStorage]() -> M_AbstractOperationData::RequestPtr {
+        BM_SubTask* subTask = self.Target();
+        if (subTask == nullptr)
+          return nullptr;
+        RequestPtr request = ModelRequester().Add(subTask->GetRequestData_SkipSubTask());
+        if (listen) {
+          request->CompleteEvent().AddListener(
+              *completeCallbacksStorage,
+              [callback](CoreGame::Requests::IRequest& r) { (*callback)(r); }, false);
+        }
+        return request;
+      });
+}
+
+std::optional<std::string> BM_SubTask::DetailsIcon() const {
+  if (viewDataSubTaskDetails && !viewDataSubTaskDetails->iconname().empty())
+    return viewDataSubTaskDetails->iconname();
+  return std::nullopt;
+}
+
+std::optional<std::string> BM_SubTask::CardIcon(const ViewRules::SubTaskTargetViews& target) const {
+  return ViewRules::SubTaskCardIcon(
+      *kind, viewDataSubTaskDetails ? &*viewDataSubTaskDetails : nullptr, target);
+}
+
+std::optional<std::string> BM_SubTask::CardSubject(
+    const ViewRules::SubTaskTargetViews& target) const {
+  return ViewRules::SubTaskCardSubject(
+             *kind, viewDataSubTaskDetails ? &*viewDataSubTaskDetails : nullptr, target)
+      .Value;
+}
+
+std::optional<std::string> BM_SubTask::FormatDescription(
+    std::initializer_list<CoreGame::TextValue> args) const {
+  if (!viewDataSubTaskDetails)
+    return std::nullopt;
+  const std::string format =
+      Kelvra::Game::LocalizationManager::GetText(viewDataSubTaskDetails->textdescription());
+  return CoreGame::CompositeFormatter::Format(format, args);
+}
+
+std::optional<std::string> BM_SubTask::GetUiSubjectName() const {
+  return std::nullopt;
+}
+
+std::optional<std::string> BM_SubTask::GetUiSmallIconName() const {
+  return std::nullopt;
+}
+
+std::optional<std::string> BM_SubTask::GetUiDescription() const {
+  return std::nullopt;
+}
+
+std::string BM_SubTask::GetUiProgressValue() const {
+  return std::to_string(isCompleted.Value() ? entryProgressMax.Value()
+                                            : entryProgressValue.Value());
+}
+
+std::string BM_SubTask::GetUiProgressMax() const {
+  return std::to_string(entryProgressMax.Value());
+}
+
+std::string BM_SubTask::GetUiProgress() const {
+  return GetUiProgressValue() + "/" + GetUiProgressMax();
+}
+
+float BM_SubTask::GetUiProgressPercent() const {
+  if (isCompleted.Value())
+    return 1.0f;
+  if (entryProgressMax.Value() == 0)
+    return 0.0f;
+  return static_cast<float>(entryProgressValue.Value()) /
+         static_cast<float>(entryProgressMax.Value());
 }
 
 }  // namespace GameModels

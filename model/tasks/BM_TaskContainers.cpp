@@ -17,28 +17,29 @@ BM_TaskContainers::BM_TaskContainers()
       competitions(
           std::make_unique<BM_TaskGroupCollection>(pdata::TaskContainerType_Competitions)) {}
 
-BM_TaskContainers::~BM_TaskContainers() = default;
-
-namespace {
-const pdata::TaskSystemProgress* Part(bool has, const pdata::TaskSystemProgress& part) {
-  return has ? &part : nullptr;
+BM_TaskContainers::~BM_TaskContainers() {
+  KillLifeToken();
 }
-}  // namespace
 
 void BM_TaskContainers::UpdateData(const pdata::PDataGameBase& document) {
-  visitors->UpdateData(Part(document.has_visitortasksprogress(), document.visitortasksprogress()));
-  regular->UpdateData(Part(document.has_regulartasksprogress(), document.regulartasksprogress()));
-  phone->UpdateData(Part(document.has_phonetasksprogress(), document.phonetasksprogress()));
+  auto part = [](bool has, const pdata::TaskSystemProgress& progress) {
+    return has ? &progress : nullptr;
+  };
+  visitors->UpdateData(part(document.has_visitortasksprogress(), document.visitortasksprogress()));
+  regular->UpdateData(part(document.has_regulartasksprogress(), document.regulartasksprogress()));
+  phone->UpdateData(part(document.has_phonetasksprogress(), document.phonetasksprogress()));
   narrative->UpdateData(
-      Part(document.has_narrativetasksprogress(), document.narrativetasksprogress()));
+      part(document.has_narrativetasksprogress(), document.narrativetasksprogress()));
   passiveRevenue->UpdateData(
-      Part(document.has_passiverevenuetasksprogress(), document.passiverevenuetasksprogress()));
-  if (document.has_eventsprogress())
-    events->UpdateData(Part(document.eventsprogress().has_tasksystemprogress(),
+      part(document.has_passiverevenuetasksprogress(), document.passiverevenuetasksprogress()));
+  if (document.has_eventsprogress()) {
+    events->UpdateData(part(document.eventsprogress().has_tasksystemprogress(),
                             document.eventsprogress().tasksystemprogress()));
-  if (document.has_competitionsprogress())
-    competitions->UpdateData(Part(document.competitionsprogress().has_tasksystemprogress(),
+  }
+  if (document.has_competitionsprogress()) {
+    competitions->UpdateData(part(document.competitionsprogress().has_tasksystemprogress(),
                                   document.competitionsprogress().tasksystemprogress()));
+  }
 }
 
 void BM_TaskContainers::ForEach(
@@ -53,7 +54,13 @@ void BM_TaskContainers::ForEach(
 }
 
 void BM_TaskContainers::OnDisposed() {
-  ForEach([](BM_TaskGroupCollection& collection) { collection.Dispose(); });
+  visitors->Dispose();
+  regular->Dispose();
+  phone->Dispose();
+  narrative->Dispose();
+  events->Dispose();
+  passiveRevenue->Dispose();
+  competitions->Dispose();
 }
 
 }  // namespace GameModels::Base::Tasks

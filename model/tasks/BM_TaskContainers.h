@@ -1,15 +1,14 @@
 #pragma once
 // BM_TaskContainers: the raw mirror of the document's task systems, one
 // collection per task container, in the document's own shape (collection ->
-// groups -> entries -> tasks progress -> player tasks). Updated in the root's
-// pass; groups and entries stay once made, tasks come and go with the
-// document (Reset of a task answers false).
+// groups -> entries -> tasks progress -> player tasks). Groups and entries
+// stay once made; tasks come and go with the document.
 //
-// UpdateData walks the containers in the order visitors, regular, phone,
-// narrative, passive revenue, then events and competitions only when the
-// document has their progress parts. ForEach visits them in field order
-// (visitors, regular, phone, narrative, events, passive revenue,
-// competitions). Main thread only.
+// UpdateData walks visitors, regular, phone, narrative, passive revenue,
+// then events and competitions only when the document has their progress
+// parts (without them, their tasks are removed by the pass while their
+// groups and entries stay). ForEach visits the fields' order: visitors,
+// regular, phone, narrative, events, passive revenue, competitions.
 #include <functional>
 #include <memory>
 

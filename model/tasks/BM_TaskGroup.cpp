@@ -1,19 +1,23 @@
 #include "model/tasks/BM_TaskGroup.h"
 
 #include "model/tasks/BM_TaskGroupCollection.h"
+#include "model/tasks/BM_TaskGroupDetailsRandomizer.h"
 #include "model/tasks/BM_TaskGroupEntry.h"
 #include "shell/config/GameConfigsAccessor.h"
 
 namespace GameModels::Base::Tasks {
 
-BM_TaskGroup::BM_TaskGroup(std::string groupTypeId, BM_TaskGroupCollection& parentCollection)
-    : taskGroupId(std::move(groupTypeId)),
-      taskContainerId(parentCollection.TaskContainerId()),
+BM_TaskGroup::BM_TaskGroup(std::string groupTypeId, BM_TaskGroupCollection& parent)
+    : groupDetailsRandomizer(std::make_unique<BM_TaskGroupDetailsRandomizer>(groupTypeId)),
+      taskGroupId(std::move(groupTypeId)),
       staticData(
           &CoreGameImpl::GameConfigsAccessor::Instance()->TaskSystemGroups().Find(taskGroupId)),
-      parent(&parentCollection) {}
+      parentGroupCollection(&parent),
+      taskContainerId(parent.TaskContainerId()) {}
 
-BM_TaskGroup::~BM_TaskGroup() = default;
+BM_TaskGroup::~BM_TaskGroup() {
+  KillLifeToken();
+}
 
 void BM_TaskGroup::UpdateData(const pdata::TaskSystemGroupData& record) {
   taskEntries.UpdateData(

@@ -1,7 +1,8 @@
 #pragma once
 // BM_TaskGroup: one group of a container, its entries keyed by entry type id
 // (made on first listing, then kept). StaticData is the config group (a
-// group id the config lacks fails with "Element with <id> not found.").
+// group id the config lacks fails the lookup); GroupDetailsRandomizer gives
+// the group's tasks their looks.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,32 +20,35 @@ namespace GameModels::Base::Tasks {
 
 class BM_TaskGroupCollection;
 class BM_TaskGroupEntry;
+class BM_TaskGroupDetailsRandomizer;
 
 class BM_TaskGroup final : public CoreGame::UpdatableObject,
                            public CoreGame::IUpdatableObject<pdata::TaskSystemGroupData> {
  public:
-  using Entries =
+  using EntriesDictionary =
       CoreGame::UpdatableDictionary<BM_TaskGroup, std::string, std::shared_ptr<BM_TaskGroupEntry>>;
 
   BM_TaskGroup(std::string groupTypeId, BM_TaskGroupCollection& parentCollection);
   ~BM_TaskGroup() override;
 
   const std::string& TaskGroupId() const { return taskGroupId; }
+  BM_TaskGroupCollection* ParentGroupCollection() const { return parentGroupCollection.Target(); }
+  EntriesDictionary& TaskEntries() { return taskEntries; }
   const config_game::TaskSystem_Group& StaticData() const { return *staticData; }
+  BM_TaskGroupDetailsRandomizer& GroupDetailsRandomizer() const { return *groupDetailsRandomizer; }
   int32_t TaskContainerId() const { return taskContainerId; }
-  BM_TaskGroupCollection* ParentGroupCollection() const { return parent.Target(); }
-  Entries& TaskEntries() { return taskEntries; }
 
   bool IsValidData(const pdata::TaskSystemGroupData&) override { return true; }
   void UpdateData(const pdata::TaskSystemGroupData& record) override;
   bool Reset() override { return true; }
 
  private:
+  EntriesDictionary taskEntries{this};
+  std::unique_ptr<BM_TaskGroupDetailsRandomizer> groupDetailsRandomizer;
   std::string taskGroupId;
-  int32_t taskContainerId;
   const config_game::TaskSystem_Group* staticData;
-  CoreGame::WeakRef<BM_TaskGroupCollection> parent;
-  Entries taskEntries{this};
+  CoreGame::WeakRef<BM_TaskGroupCollection> parentGroupCollection;
+  int32_t taskContainerId;
 };
 
 }  // namespace GameModels::Base::Tasks

@@ -1,7 +1,5 @@
 #include "model/tasks/BM_TaskGroupCollection.h"
 
-#include "pdata/task_system.pb.h"
-
 #include "model/tasks/BM_TaskGroup.h"
 
 namespace GameModels::Base::Tasks {
@@ -9,13 +7,15 @@ namespace GameModels::Base::Tasks {
 BM_TaskGroupCollection::BM_TaskGroupCollection(int32_t containerId)
     : taskContainerId(containerId) {}
 
-BM_TaskGroupCollection::~BM_TaskGroupCollection() = default;
+BM_TaskGroupCollection::~BM_TaskGroupCollection() {
+  KillLifeToken();
+}
 
-void BM_TaskGroupCollection::UpdateData(const pdata::TaskSystemProgress* record) {
-  if (record == nullptr)
+void BM_TaskGroupCollection::UpdateData(const pdata::TaskSystemProgress* const& progress) {
+  if (progress == nullptr)
     return;
   taskGroups.UpdateData(
-      record->groupsdata(),
+      progress->groupsdata(),
       [](const pdata::TaskSystemGroupData& group) -> const std::string& {
         return group.grouptypeid();
       },

@@ -1,41 +1,42 @@
 #pragma once
 // BM_TaskGroupCollection: the groups of one task container, keyed by group
-// type id; a group is made the first time the container lists it and then
-// stays. An absent container record changes nothing (its tasks then leave
-// through the pass).
+// type id, made the first time the document lists them and kept afterwards.
+// An absent task system leaves the collection without update for the pass.
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "pdata/task_system.pb.h"
+
+#include "core/properties/IUpdatableObject.h"
 #include "core/properties/UpdatableDictionary.h"
 #include "core/properties/UpdatableObject.h"
 #include "model/tasks/BM_TaskGroup.h"
-
-namespace pdata {
-class TaskSystemProgress;
-}
 
 namespace GameModels::Base::Tasks {
 
 class BM_TaskGroup;
 
-class BM_TaskGroupCollection final : public CoreGame::UpdatableObject {
+class BM_TaskGroupCollection final
+    : public CoreGame::UpdatableObject,
+      public CoreGame::IUpdatableObject<const pdata::TaskSystemProgress*> {
  public:
-  using Groups = CoreGame::
+  using GroupsDictionary = CoreGame::
       UpdatableDictionary<BM_TaskGroupCollection, std::string, std::shared_ptr<BM_TaskGroup>>;
 
-  explicit BM_TaskGroupCollection(int32_t containerId);
+  explicit BM_TaskGroupCollection(int32_t taskContainerId);
   ~BM_TaskGroupCollection() override;
 
   int32_t TaskContainerId() const { return taskContainerId; }
-  Groups& TaskGroups() { return taskGroups; }
+  GroupsDictionary& TaskGroups() { return taskGroups; }
 
-  // Null: no record in the document.
-  void UpdateData(const pdata::TaskSystemProgress* record);
+  bool IsValidData(const pdata::TaskSystemProgress* const&) override { return true; }
+  void UpdateData(const pdata::TaskSystemProgress* const& progress) override;
+  bool Reset() override { return true; }
 
  private:
+  GroupsDictionary taskGroups{this};
   int32_t taskContainerId;
-  Groups taskGroups{this};
 };
 
 }  // namespace GameModels::Base::Tasks

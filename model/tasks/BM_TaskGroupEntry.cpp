@@ -6,14 +6,21 @@
 namespace GameModels::Base::Tasks {
 
 BM_TaskGroupEntry::BM_TaskGroupEntry(std::string entryTypeId, BM_TaskGroup& parentGroup)
-    : taskGroupEntryId(std::move(entryTypeId)),
-      parent(&parentGroup),
-      tasksProgress(std::make_unique<BM_TasksProgress>(*this)) {}
+    : taskGroupEntryId(std::move(entryTypeId)), parentTaskGroup(&parentGroup) {
+  tasksProgress = std::make_unique<BM_TasksProgress>(*this);
+}
 
-BM_TaskGroupEntry::~BM_TaskGroupEntry() = default;
+BM_TaskGroupEntry::~BM_TaskGroupEntry() {
+  KillLifeToken();
+}
 
 void BM_TaskGroupEntry::UpdateData(const pdata::TaskSystemEntryData& record) {
   tasksProgress->UpdateData(record.tasksprogress());
+}
+
+bool BM_TaskGroupEntry::Reset() {
+  tasksProgress->Reset();
+  return true;
 }
 
 void BM_TaskGroupEntry::OnDisposed() {

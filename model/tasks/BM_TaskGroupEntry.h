@@ -1,7 +1,7 @@
 #pragma once
-// BM_TaskGroupEntry: one entry of a group with its tasks progress, made with
-// the entry and never replaced; an entry the document stops listing stays,
-// and its tasks leave through the pass.
+// BM_TaskGroupEntry: one entry of a group with its tasks progress (made with
+// the entry, never replaced). An entry the document stops listing stays, its
+// template cache reset and its tasks removed by the pass.
 #include <memory>
 #include <string>
 
@@ -24,18 +24,18 @@ class BM_TaskGroupEntry final : public CoreGame::UpdatableObject,
 
   const std::string& TaskGroupEntryId() const { return taskGroupEntryId; }
   BM_TasksProgress& TasksProgress() const { return *tasksProgress; }
-  BM_TaskGroup* ParentTaskGroup() const { return parent.Target(); }
+  BM_TaskGroup* ParentTaskGroup() const { return parentTaskGroup.Target(); }
 
   bool IsValidData(const pdata::TaskSystemEntryData&) override { return true; }
   void UpdateData(const pdata::TaskSystemEntryData& record) override;
-  bool Reset() override { return true; }
+  bool Reset() override;
 
  protected:
   void OnDisposed() override;
 
  private:
   std::string taskGroupEntryId;
-  CoreGame::WeakRef<BM_TaskGroup> parent;
+  CoreGame::WeakRef<BM_TaskGroup> parentTaskGroup;
   std::unique_ptr<BM_TasksProgress> tasksProgress;
 };
 

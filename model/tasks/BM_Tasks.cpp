@@ -1,76 +1,87 @@
 #include "model/tasks/BM_Tasks.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/Exceptions.h"
-#include "model/state/BM_Root.h"
-#include "model/state/GameModelsRoot.h"
-#include "model/tasks/BM_CombinedTaskGroup.h"
+#include "core/text/CompositeFormatter.h"
 #include "model/tasks/BM_CombinedTaskGroupEntry.h"
-#include "model/tasks/BM_TaskContainers.h"
-#include "model/tasks/BM_TaskGroup.h"
-#include "model/tasks/BM_TaskGroupCollection.h"
-#include "shell/config/GameConfigsAccessor.h"
+#include "model/tasks/BM_Task.h"
 
 namespace GameModels::Base::Tasks {
 
 BM_Tasks::BM_Tasks() {
-  const auto& configGroups = CoreGameImpl::GameConfigsAccessor::Instance()->TaskSystemGroups();
-  groups.reserve(configGroups.size());
-  for (const auto& [id, group] : configGroups)
-    groups.push_back(std::make_unique<BM_CombinedTaskGroup>(id, group));
+  tasksGroups = std::make_unique<BM_CombinedTaskGroups>();
+  currentActiveTask = std::make_unique<CoreGame::EventedProperty<BM_Tasks, TaskPtr>>(this);
 }
 
-BM_Tasks::~BM_Tasks() = default;
+BM_Tasks::~BM_Tasks() {
+  KillLifeToken();
+}
 
 void BM_Tasks::Init() {
-  BM_TaskContainers& containers = GameModelsRoot::BaseRoot().TaskContainers();
-  containers.ForEach([this](BM_TaskGroupCollection& collection) {
-    using Pair = BM_TaskGroupCollection::Groups::KeyValuePair;
-    collection.TaskGroups().InstantAddedEvent().AddListener(
-        WeakCallbacks(), CoreGame::Callback<const Pair&>(this, [this](const Pair& added) {
-          if (BM_CombinedTaskGroup* group = TryFindTasksGroup(added.first))
-            group->AddTrackingGroup(*added.second);
-        }));
-    collection.TaskGroups().InstantRemoveEvent().AddListener(
-        WeakCallbacks(), CoreGame::Callback<const Pair&>(this, [this](const Pair& removed) {
-          if (BM_CombinedTaskGroup* group = TryFindTasksGroup(removed.first))
-            group->RemoveTrackingGroup(*removed.second);
-        }));
-  });
+  tasksGroups->Init();
+  BM_CombinedTaskGroup& table = FindTasksGroup("Table");
+  using Collection = BM_CombinedTaskGroup::TasksList::Collection;
+  auto update = [this, &table](const Collection&) {
+    const auto& active = table.ActiveTasks().Elements();
+    currentActiveTask->SetValue(active.empty() ? nullptr : active.front());
+  };
+  table.ActiveTasks().AddedEvent().AddListener(WeakCallbacks(), update);
+  table.ActiveTasks().RemoveEvent().AddListener(WeakCallbacks(), update);
 }
 
-BM_CombinedTaskGroup* BM_Tasks::TryFindTasksGroup(std::string_view groupTypeId) const {
-  for (const auto& group : groups) {
-    if (group->TaskGroupId() == groupTypeId)
-      return group.get();
-  }
-  return nullptr;
+BM_CombinedTaskGroup* BM_Tasks::TryFindTasksGroup(const std::string& groupTypeId) const {
+  return tasksGroups->TryFind(groupTypeId);
 }
 
-BM_CombinedTaskGroup& BM_Tasks::FindTasksGroup(std::string_view groupTypeId) const {
+BM_CombinedTaskGroup& BM_Tasks::FindTasksGroup(const std::string& groupTypeId) const {
   if (BM_CombinedTaskGroup* group = TryFindTasksGroup(groupTypeId))
     return *group;
-  throw CoreGame::NullReferenceException("Not found tasks group! Group: '" +
-                                         std::string(groupTypeId) + "'");
+  throw CoreGame::NullReferenceException(
+      CoreGame::CompositeFormatter::Format("Not found tasks group! Group: '{0}'", {groupTypeId}));
 }
 
-BM_CombinedTaskGroupEntry* BM_Tasks::TryFindTasksEntry(std::string_view groupTypeId,
-                                                       std::string_view entryTypeId) const {
+BM_CombinedTaskGroupEntry* BM_Tasks::TryFindTasksEntry(const std::string& groupTypeId,
+                                                       const std::string& entryTypeId) const {
   BM_CombinedTaskGroup* group = TryFindTasksGroup(groupTypeId);
-  return group ? group->TryFindTasksEntry(entryTypeId) : nullptr;
+  return group != nullptr ? group->TryFindTasksEntry(entryTypeId) : nullptr;
 }
 
-BM_CombinedTaskGroupEntry& BM_Tasks::FindTasksEntry(std::string_view groupTypeId,
-                                                    std::string_view entryTypeId) const {
+BM_CombinedTaskGroupEntry& BM_Tasks::FindTasksEntry(const std::string& groupTypeId,
+                                                    const std::string& entryTypeId) const {
   if (BM_CombinedTaskGroupEntry* entry = TryFindTasksEntry(groupTypeId, entryTypeId))
     return *entry;
-  throw CoreGame::NullReferenceException("Not found tasks group entry! Group: '" +
-                                         std::string(groupTypeId) + "', Entry: '" +
-                                         std::string(entryTypeId) + "'");
+  throw CoreGame::NullReferenceException(CoreGame::CompositeFormatter::Format(
+      "Not found tasks group entry! Group: '{0}', Entry: '{1}'", {groupTypeId, entryTypeId}));
+}
+
+const std::vector<BM_Tasks::TaskPtr>& BM_Tasks::FindTasks(const std::string& groupTypeId,
+                                                          const std::string& entryTypeId) const {
+  return FindTasksEntry(groupTypeId, entryTypeId).EntryTasks().Elements();
+}
+
+const std::vector<BM_Tasks::TaskPtr>* BM_Tasks::TryFindTasks(const std::string& groupTypeId,
+                                                             const std::string& entryTypeId) const {
+  BM_CombinedTaskGroupEntry* entry = TryFindTasksEntry(groupTypeId, entryTypeId);
+  return entry != nullptr ? &entry->EntryTasks().Elements() : nullptr;
+}
+
+uint32_t BM_Tasks::GetNearestTimeToUpdateTasks() const {
+  uint32_t nearest = std::numeric_limits<uint32_t>::max();
+  for (const auto& group : tasksGroups->TaskGroups().Elements()) {
+    uint32_t groupNearest = group->NextTaskNearestSpawnTime().Value();
+    for (const auto& task : group->ActiveTasks().Elements()) {
+      if (task->IsHaveDuration())
+        groupNearest = std::min(groupNearest, task->DynamicData().finishtime());
+    }
+    nearest = std::min(nearest, groupNearest);
+  }
+  return nearest;
 }
 
 void BM_Tasks::OnDisposed() {
-  for (auto& group : groups)
-    group->Dispose();
+  tasksGroups->Dispose();
 }
 
 }  // namespace GameModels::Base::Tasks

@@ -1,45 +1,53 @@
 #pragma once
-// BM_Tasks: the tasks by config group and entry, wherever they live: one
-// combined group per config task-system group (config order), each with one
-// combined entry per config entry. Init subscribes to the raw task tree
-// (BM_TaskContainers) so that every raw group, entry and task that exists or
-// comes later is tracked; a combined entry's EntryTasks lists the tasks of
-// all raw entries with its key, in the order they arrived.
-// Main thread only.
+// BM_Tasks: the model root's task collection: the tasks by config group and
+// entry across containers (BM_CombinedTaskGroups), the first accepted task of
+// the group "Table", and the nearest time at which the task lists are
+// expected to change.
+#include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "core/properties/EventedProperty.h"
 #include "core/properties/UpdatableObject.h"
+#include "model/tasks/BM_CombinedTaskGroups.h"
 
 namespace GameModels::Base::Tasks {
 
-class BM_CombinedTaskGroup;
+class BM_Task;
 class BM_CombinedTaskGroupEntry;
 
 class BM_Tasks final : public CoreGame::UpdatableObject {
  public:
+  using TaskPtr = std::shared_ptr<BM_Task>;
+
   BM_Tasks();
   ~BM_Tasks() override;
 
-  void Init();
+  BM_CombinedTaskGroups& TasksGroups() const { return *tasksGroups; }
+  CoreGame::IEventedProperty<BM_Tasks, TaskPtr>& CurrentActiveTask() { return *currentActiveTask; }
 
-  const std::vector<std::unique_ptr<BM_CombinedTaskGroup>>& TaskGroups() const { return groups; }
-  BM_CombinedTaskGroup* TryFindTasksGroup(std::string_view groupTypeId) const;
-  // "Not found tasks group! Group: '<id>'" when missing.
-  BM_CombinedTaskGroup& FindTasksGroup(std::string_view groupTypeId) const;
-  BM_CombinedTaskGroupEntry* TryFindTasksEntry(std::string_view groupTypeId,
-                                               std::string_view entryTypeId) const;
-  // "Not found tasks group entry! Group: '<g>', Entry: '<e>'" when missing.
-  BM_CombinedTaskGroupEntry& FindTasksEntry(std::string_view groupTypeId,
-                                            std::string_view entryTypeId) const;
+  void Init();
+  // "Not found tasks group! Group: '{0}'" when missing.
+  BM_CombinedTaskGroup& FindTasksGroup(const std::string& groupTypeId) const;
+  BM_CombinedTaskGroup* TryFindTasksGroup(const std::string& groupTypeId) const;
+  // "Not found tasks group entry! Group: '{0}', Entry: '{1}'" when missing.
+  BM_CombinedTaskGroupEntry& FindTasksEntry(const std::string& groupTypeId,
+                                            const std::string& entryTypeId) const;
+  BM_CombinedTaskGroupEntry* TryFindTasksEntry(const std::string& groupTypeId,
+                                               const std::string& entryTypeId) const;
+  const std::vector<TaskPtr>& FindTasks(const std::string& groupTypeId,
+                                        const std::string& entryTypeId) const;
+  const std::vector<TaskPtr>* TryFindTasks(const std::string& groupTypeId,
+                                           const std::string& entryTypeId) const;
+  uint32_t GetNearestTimeToUpdateTasks() const;
 
  protected:
   void OnDisposed() override;
 
  private:
-  std::vector<std::unique_ptr<BM_CombinedTaskGroup>> groups;
+  std::unique_ptr<BM_CombinedTaskGroups> tasksGroups;
+  std::unique_ptr<CoreGame::EventedProperty<BM_Tasks, TaskPtr>> currentActiveTask;
 };
 
 }  // namespace GameModels::Base::Tasks

@@ -2,24 +2,39 @@
 
 #include "model/tasks/BM_Task.h"
 #include "model/tasks/BM_TaskGroupEntry.h"
+#include "model/tasks/BM_TasksTemplateCache.h"
 
 namespace GameModels::Base::Tasks {
 
-BM_TasksProgress::BM_TasksProgress(BM_TaskGroupEntry& parentEntry) : parent(&parentEntry) {}
+BM_TasksProgress::BM_TasksProgress(BM_TaskGroupEntry& parent) : parentGroupEntry(&parent) {
+  tasksCache = std::make_unique<CacheProperty>(this);
+  tasks = std::make_unique<TasksDictionary>(this);
+}
 
-BM_TasksProgress::~BM_TasksProgress() = default;
+BM_TasksProgress::~BM_TasksProgress() {
+  KillLifeToken();
+}
 
-void BM_TasksProgress::UpdateData(const pdata::TasksProgress& record) {
-  tasks.UpdateData(
-      record.runningtasks(), [](const pdata::TaskProgressEntry& task) { return task.taskinvid(); },
+void BM_TasksProgress::UpdateData(const pdata::TasksProgress& progress) {
+  tasksCache->UpdateData(progress.has_cache() ? &progress.cache() : nullptr);
+  tasks->UpdateData(
+      progress.runningtasks(),
+      [](const pdata::TaskProgressEntry& task) { return task.taskinvid(); },
       [this](const pdata::TaskProgressEntry& task) { return CreateTask(task); });
 }
 
+bool BM_TasksProgress::Reset() {
+  tasksCache->Reset();
+  return true;
+}
+
 std::shared_ptr<BM_Task> BM_TasksProgress::CreateTask(const pdata::TaskProgressEntry& entry) {
-  BM_TaskGroupEntry* owner = parent.Target();
-  if (owner == nullptr)
-    throw CoreGame::NullReferenceException();
-  return std::make_shared<BM_Task>(*owner, entry);
+  return std::make_shared<BM_Task>(*ParentGroupEntry(), entry);
+}
+
+void BM_TasksProgress::OnDisposed() {
+  tasks->Dispose();
+  tasksCache->Dispose();
 }
 
 }  // namespace GameModels::Base::Tasks

@@ -1,7 +1,7 @@
 #pragma once
-// BM_TasksProgress: the running tasks of one group entry, keyed by
-// TaskInvID. A task is made by CreateTask the first time its entry is listed
-// and removed by the pass once the document no longer lists it.
+// BM_TasksProgress: an entry's template cache and running tasks, keyed by
+// TaskInvID. A task missing from the document, or whose entry is no longer
+// valid, is removed by the pass (its Reset answers false).
 #include <cstdint>
 #include <memory>
 
@@ -10,31 +10,42 @@
 #include "core/events/WeakRef.h"
 #include "core/properties/UpdatableDictionary.h"
 #include "core/properties/UpdatableObject.h"
+#include "core/properties/UpdatableProperty.h"
 #include "model/tasks/BM_Task.h"
+#include "model/tasks/BM_TasksTemplateCache.h"
 
 namespace GameModels::Base::Tasks {
 
 class BM_Task;
 class BM_TaskGroupEntry;
+class BM_TasksTemplateCache;
 
 class BM_TasksProgress final : public CoreGame::UpdatableObject {
  public:
-  using TaskMap =
+  using CacheProperty =
+      CoreGame::UpdatableProperty<BM_TasksProgress, std::shared_ptr<BM_TasksTemplateCache>>;
+  using TasksDictionary =
       CoreGame::UpdatableDictionary<BM_TasksProgress, uint32_t, std::shared_ptr<BM_Task>>;
 
   explicit BM_TasksProgress(BM_TaskGroupEntry& parentEntry);
   ~BM_TasksProgress() override;
 
-  TaskMap& Tasks() { return tasks; }
-  BM_TaskGroupEntry* ParentGroupEntry() const { return parent.Target(); }
+  CacheProperty& TasksCache() { return *tasksCache; }
+  BM_TasksTemplateCache& TasksCacheValue() const { return *tasksCache->Value(); }
+  TasksDictionary& Tasks() { return *tasks; }
+  BM_TaskGroupEntry* ParentGroupEntry() const { return parentGroupEntry.Target(); }
 
-  void UpdateData(const pdata::TasksProgress& record);
-  void Reset() {}
+  void UpdateData(const pdata::TasksProgress& progress);
+  bool Reset();
   std::shared_ptr<BM_Task> CreateTask(const pdata::TaskProgressEntry& entry);
 
+ protected:
+  void OnDisposed() override;
+
  private:
-  CoreGame::WeakRef<BM_TaskGroupEntry> parent;
-  TaskMap tasks{this};
+  CoreGame::WeakRef<BM_TaskGroupEntry> parentGroupEntry;
+  std::unique_ptr<CacheProperty> tasksCache;
+  std::unique_ptr<TasksDictionary> tasks;
 };
 
 }  // namespace GameModels::Base::Tasks

@@ -1,7 +1,9 @@
 #pragma once
-// IStoreService: the in-app store as the game uses it. The platform store
-// behind it answers asynchronously, always on the main thread, and only
-// through these events:
+// IStoreService: the in-app store as the game uses it: the network
+// library's view of it (KelvraLib::IStoreService: initialisation and its two
+// events) with the products and the purchases. The platform store behind it
+// answers asynchronously, always on the main thread, and only through these
+// events:
 // - InitializeAsync ends in StoreInitialized(true), or in
 //   StoreInitializationFailed(failure) followed by StoreInitialized(false).
 //   Products is null until an initialisation succeeded.
@@ -15,18 +17,17 @@
 #include <string_view>
 
 #include "core/events/IWeakEvent.h"
+#include "net/app/IStoreService.h"
 #include "net/store/IStoreProductCollection.h"
 #include "net/store/StoreRecords.h"
 
 namespace Purchasing {
 
-class IStoreService {
- public:
-  virtual ~IStoreService() = default;
+using StoreInitializeError = KelvraLib::StoreInitializeError;
+using PurchaseInitializationFailed = KelvraLib::PurchaseInitializationFailed;
 
-  virtual CoreGame::IWeakEventArgs1<bool>& StoreInitialized() = 0;
-  virtual CoreGame::IWeakEventArgs1<const PurchaseInitializationFailed&>&
-  StoreInitializationFailed() = 0;
+class IStoreService : public KelvraLib::IStoreService {
+ public:
   virtual CoreGame::IWeakEventArgs1<const PurchaseInitiatedEventArgs&>& PurchaseInitiated() = 0;
   virtual CoreGame::IWeakEventArgs1<const PurchaseCompletedEventArgs&>& PurchaseCompleted() = 0;
   virtual CoreGame::IWeakEventArgs1<const PurchaseFailedEventArgs&>& PurchaseFailed() = 0;
@@ -35,7 +36,6 @@ class IStoreService {
   virtual bool IsInitialized() const = 0;
   virtual bool IsBusy() const = 0;
 
-  virtual void InitializeAsync() = 0;
   virtual void PurchaseAsync(std::string_view productId) = 0;
 };
 

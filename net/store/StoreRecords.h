@@ -1,8 +1,9 @@
 #pragma once
-// The values the in-app store hands to its callers: the outcomes of
-// initialising the store and of a purchase, the store's facts about one
-// product, and the argument records of the store's events. Plain records,
-// never changed after the store made them.
+// The values the in-app store hands to its callers about products and
+// purchases: the outcome of a purchase, the store's facts about one product,
+// and the argument records of the purchase events (the initialisation's
+// records are the network library's, net/app/IStoreService.h). Plain
+// records, never changed after the store made them.
 //
 // A price is kept in millionths of the currency unit (decimal, never a
 // binary floating-point value), as the external purchase request carries it.
@@ -11,14 +12,6 @@
 #include <string>
 
 namespace Purchasing {
-
-enum class StoreInitializeError : int32_t {
-  Unknown = 0,
-  StoreDisposed = 1,
-  PurchasingUnavailable = 2,
-  NoProductsAvailable = 3,
-  AppNotKnown = 4,
-};
 
 enum class StorePurchaseError : int32_t {
   Unknown = 0,
@@ -40,11 +33,6 @@ struct ProductMetadata {
   int64_t LocalizedPriceMicros = 0;  // the localised price in millionths
   std::string LocalizedPriceString;  // as the store shows it, sign included
   std::string IsoCurrencyCode;
-};
-
-struct PurchaseInitializationFailed {
-  StoreInitializeError Reason = StoreInitializeError::Unknown;
-  std::exception_ptr Exception;
 };
 
 struct PurchaseInitiatedEventArgs {

@@ -1,7 +1,7 @@
 #pragma once
 // The values the game transport hands to the loading sub-states, the shop
 // and the store prices: config and localisation records, the dynamic shop
-// lots and the store's initialisation result (the store's own records).
+// lots and the store's initialisation result.
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -9,7 +9,6 @@
 #include <string>
 
 #include "net/store/IStoreProductCollection.h"
-#include "net/store/StoreRecords.h"
 
 namespace config_game {
 class ConfigShop;
@@ -39,9 +38,20 @@ struct DynamicLotsValue {
   std::optional<std::string> Bytes;
 };
 
-// The store's own records (net/store), under the names the transport uses.
-using StoreInitializeError = Purchasing::StoreInitializeError;
-using PurchaseInitializationFailed = Purchasing::PurchaseInitializationFailed;
+enum class StoreInitializeError : int32_t {
+  Unknown = 0,
+  StoreDisposed = 1,
+  PurchasingUnavailable = 2,
+  NoProductsAvailable = 3,
+  AppNotKnown = 4,
+};
+
+struct PurchaseInitializationFailed {
+  StoreInitializeError Reason = StoreInitializeError::Unknown;
+  std::exception_ptr Exception;
+};
+
+// The store's product catalogue, as the store service defines it.
 using IStoreProductCollection = Purchasing::IStoreProductCollection;
 
 }  // namespace CoreGame::NetTransports

@@ -83,7 +83,7 @@ class RecordingStoreService final : public Purchasing::IStoreService,
 
   // ---- IStoreService ----
   CoreGame::IWeakEventArgs1<bool>& StoreInitialized() override { return storeInitialized; }
-  CoreGame::IWeakEventArgs1<const Purchasing::PurchaseInitializationFailed&>&
+  CoreGame::IWeakEventArgs1<const KelvraLib::PurchaseInitializationFailed&>&
   StoreInitializationFailed() override {
     return initializationFailed;
   }
@@ -187,7 +187,7 @@ class RecordingStoreService final : public Purchasing::IStoreService,
   void AnswerInitialization(const Pending& p) {
     if (p.init.failure) {
       initializationFailed.Invoke(
-          Purchasing::PurchaseInitializationFailed{*p.init.failure, nullptr});
+          Purchasing::PurchaseInitializationFailed{*p.init.failure, std::string()});
       storeInitialized.Invoke(false);
       return;
     }
@@ -215,7 +215,7 @@ class RecordingStoreService final : public Purchasing::IStoreService,
   bool isInitialized = false;
   std::optional<std::string> busyProduct;
   CoreGame::WeakEventArgs1<bool> storeInitialized;
-  CoreGame::WeakEventArgs1<const Purchasing::PurchaseInitializationFailed&> initializationFailed;
+  CoreGame::WeakEventArgs1<const KelvraLib::PurchaseInitializationFailed&> initializationFailed;
   CoreGame::WeakEventArgs1<const Purchasing::PurchaseInitiatedEventArgs&> initiated;
   CoreGame::WeakEventArgs1<const Purchasing::PurchaseCompletedEventArgs&> completed;
   CoreGame::WeakEventArgs1<const Purchasing::PurchaseFailedEventArgs&> failed;

@@ -1,5 +1,6 @@
 #include "model/state/environment/BM_EnvGrid.h"
 
+#include "shell/config/ClientConfigsAccessor.h"
 #include "shell/config/GameConfigsAccessor.h"
 
 namespace GameModels {
@@ -13,6 +14,10 @@ BM_EnvGrid::BM_EnvGrid(const pdata::EnvGridEntry& entry)
 
 BM_EnvGrid::~BM_EnvGrid() {
   KillLifeToken();
+}
+
+float BM_EnvGrid::GridCellSize() const {
+  return CoreGameImpl::ClientConfigsAccessor::GetGridCellSize(staticData->grouptype());
 }
 
 }  // namespace GameModels

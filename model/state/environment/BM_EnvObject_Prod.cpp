@@ -5,7 +5,8 @@
 #include "tavrel/tavrel.pb.h"
 
 #include "core/text/CompositeFormatter.h"
-#include "model/commerce/BM_PriceList.h"
+#include "model/commerce/BM_DynamicPriceList.h"
+#include "model/commerce/BM_PriceList_InGame.h"
 #include "model/commerce/M_OperationsMediator.h"
 #include "model/inventory/BM_InvCookingItem.h"
 #include "model/inventory/BM_InvTokenPackage.h"

@@ -1,39 +1,42 @@
 #include "model/state/environment/BM_Environments.h"
 
-#include "pdata/environments.pb.h"
-#include "pdata/production.pb.h"
-
 #include "core/Exceptions.h"
-#include "model/state/environment/BM_EnvArea.h"
-#include "model/state/environment/BM_EnvGrid.h"
-#include "model/state/environment/BM_EnvObject.h"
-#include "model/state/environment/BM_EnvObject_Prod.h"
-#include "model/state/environment/BM_EnvStyles.h"
+#include "core/helpers/StandardContainersExtension.h"
 #include "shell/config/GameConfigsAccessor.h"
 
 namespace GameModels {
 
 BM_Environments::BM_Environments() {
-  using Arg = CoreGame::IEventedProperty<BM_EnvArea, bool>::EventArg;
-  for (const auto& [id, structure] :
-       CoreGameImpl::GameConfigsAccessor::Instance()->EnvStructures()) {
-    if (structure.has_walldetails())
-      continue;  // walls are the environment's other share
-    if (!structure.has_areadetails())
-      throw CoreGame::NotImplementedException("Environment structure '" + id +
-                                              "' has neither area nor wall details.");
-    auto area = std::make_shared<BM_EnvArea>(id, structure);
+  seatPlacesCount = std::make_unique<CountProperty>(0u, this);
+  maxSeatPlacesCount = std::make_unique<CountProperty>(0u, this);
+  grids = std::make_unique<GridsDictionary>(this);
+  areas = std::make_unique<AreasDictionary>(this);
+  walls = std::make_unique<WallsDictionary>(this);
+  if (const auto* game = CoreGameImpl::GameConfigsAccessor::Instance()) {
+    for (const auto& [typeId, structure] : game->EnvStructures()) {
+      if (structure.has_walldetails()) {
+        walls->Add(typeId, std::make_shared<BM_EnvWall>(typeId, structure));
+      } else if (structure.has_areadetails()) {
+        areas->Add(typeId, std::make_shared<BM_EnvArea>(typeId, structure));
+      } else {
+        throw CoreGame::NotImplementedException("Not supported structure details of " + typeId);
+      }
+    }
+  }
+  objectsAll = std::make_unique<ObjectsDictionary>(this);
+  openedAreaTypeIds = std::make_unique<AreaIdsList>(this);
+  for (const auto& [typeId, area] : areas->Elements()) {
+    BM_EnvArea* raw = area.get();
     area->IsOpened().ChangeEvent().AddListener(
         WeakCallbacks(),
-        CoreGame::Callback<Arg>(this,
-                                [this, typeId = id](Arg opened) {
-                                  if (opened->Value())
-                                    openedAreaTypeIds.Add(typeId);
-                                  else
-                                    openedAreaTypeIds.Remove(typeId);
-                                }),
+        [this, raw](CoreGame::IEventedProperty<BM_EnvArea, bool>* opened) {
+          if (opened->Value()) {
+            openedAreaTypeIds->Add(raw->EnvAreaTypeId());
+          } else {
+            openedAreaTypeIds->Remove(raw->EnvAreaTypeId());
+          }
+        },
         false);
-    areas.Add(id, std::move(area));
   }
 }
 
@@ -43,36 +46,61 @@ BM_Environments::~BM_Environments() {
 
 void BM_Environments::Init() {
   stylesModel = std::make_unique<BM_EnvStyles>();
-  for (const auto& [id, area] : areas.Elements())
+  for (const auto& [typeId, area] : areas->Elements())
     area->Init();
+  for (const auto& [typeId, wall] : walls->Elements())
+    wall->Init();
 }
 
-void BM_Environments::UpdateData(const pdata::Environments* const& environments) {
-  const pdata::Environments& env = *environments;
-  areas.UpdateDataNoCreate(env.areas(), [](const pdata::EnvAreaEntry& entry) -> const std::string& {
-    return entry.areatypeid();
+void BM_Environments::UpdateData(const pdata::Environments* const& environmentsPtr) {
+  const pdata::Environments& environments = *environmentsPtr;
+  areas->UpdateDataNoCreate(
+      environments.areas(),
+      [](const pdata::EnvAreaEntry& e) -> const std::string& { return e.areatypeid(); });
+  walls->UpdateDataNoCreate(
+      environments.walls(),
+      [](const pdata::EnvWallEntry& e) -> const std::string& { return e.walltypeid(); });
+  grids->UpdateData(
+      environments.grids(), [](const pdata::EnvGridEntry& e) { return e.gridinvid(); },
+      [](const pdata::EnvGridEntry& e) { return std::make_shared<BM_EnvGrid>(e); });
+  objectsAll->UpdateData(
+      environments.placedobjects(), [](const pdata::EnvObjEntry& e) { return e.envobjinvid(); },
+      [](const pdata::EnvObjEntry& e) { return BM_EnvObject::Create(e); });
+
+  // ForEach leaves out what the running pass will reset or remove.
+  existedObjects.clear();
+  availableProdResults.clear();
+  uint32_t seats = 0;
+  objectsAll->ForEach([&](const ObjectsDictionary::KeyValuePair& pair) {
+    BM_EnvObject& object = *pair.second;
+    const config_game::EnvObjType& type = object.StaticData().ConfigData();
+    ++existedObjects[object.EnvObjTypeId().Value()];
+    if (type.has_decor())
+      seats += type.decor().seatplacescount();
+    if (type.has_prod())
+      availableProdResults.push_back(type.prod().storedtokentypeid());
   });
-  grids.UpdateData(
-      env.grids(), [](const pdata::EnvGridEntry& entry) { return entry.gridinvid(); },
-      [](const pdata::EnvGridEntry& entry) { return std::make_shared<BM_EnvGrid>(entry); });
-  objectsAll.UpdateData(
-      env.placedobjects(), [](const pdata::EnvObjEntry& entry) { return entry.envobjinvid(); },
-      [](const pdata::EnvObjEntry& entry) { return BM_EnvObject::Create(entry); });
+  uint32_t maxSeats = 0;
+  areas->ForEach([&](const AreasDictionary::KeyValuePair& pair) {
+    if (pair.second->IsOpenedNow())
+      maxSeats += pair.second->StaticData().areadetails().seatplacescount();
+  });
+  seatPlacesCount->SetValue(seats);
+  maxSeatPlacesCount->SetValue(maxSeats);
   if (stylesModel)
-    stylesModel->UpdateData(env);
+    stylesModel->UpdateData(environments);
 }
 
 void BM_Environments::UpdateProductionObjects(const pdata::Production* production) {
   if (production == nullptr)
     return;
   for (const pdata::ProductionEntry& entry : production->list()) {
-    auto it = objectsAll.Elements().find(entry.envobjinvid());
-    auto* prod = it == objectsAll.Elements().end()
-                     ? nullptr
-                     : dynamic_cast<BM_EnvObject_Prod*>(it->second.get());
+    const auto& object =
+        CoreGame::StandardContainersExtension::Find(objectsAll->Elements(), entry.envobjinvid());
+    auto* prod = dynamic_cast<BM_EnvObject_Prod*>(object.get());
     if (prod == nullptr) {
-      throw CoreGame::NullReferenceException("Element with " + std::to_string(entry.envobjinvid()) +
-                                             " not found.");
+      throw CoreGame::InvalidCastException("Placed object " + std::to_string(entry.envobjinvid()) +
+                                           " is not a production appliance.");
     }
     prod->UpdateProduction(entry);
   }

@@ -9,6 +9,7 @@
 
 #include "app/states/AppState_Lobby.h"
 #include "core/logging/CapturingAppender.h"
+#include "engine/SceneManager.h"
 #include "requests/Request.h"
 #include "requests/Requester.h"
 #include "tests/app/support/LobbyTestBed.h"
@@ -164,6 +165,51 @@ TEST_F(LobbyTest, PushedDocumentsFollowTheServerOnlyWhenNothingWaitsToBeSent) {
   EXPECT_TRUE(bed.model.journal.empty()) << "a shared push rebuilds nothing";
   EXPECT_EQ(bed.Lobby().LastValidPDataShared()->settings().languagedata().lang(), "fr");
   EXPECT_EQ(bed.Lobby().ProfileData(), bed.Transport().PdataShared());
+}
+
+TEST_F(LobbyTest, APushWhileTheDesyncAlertWaitsIsIgnoredAndNothingIsDispatched) {
+  LoadFully();
+  bed.Lobby().EnableDesyncState(eDesyncStateReason::Testing,
+                                CoreGame::App::DesyncStateError{"Oops", "Reload"});
+  bed.model.journal.clear();
+  bed.Transport().PushGameBase(WithCoins(9));
+  bed.Transport().PushShared(bed.Transport().profileShared);
+  Add(Agree(), "late");
+  Frames(3);
+  EXPECT_TRUE(bed.model.journal.empty());
+  EXPECT_EQ(bed.Lobby().LastValidPDataBase(), nullptr) << "the road stays stopped";
+  EXPECT_TRUE(bed.Transport().Game().Pushes().empty());
+  EXPECT_EQ(journal, Journal{"desync 7"});
+}
+
+TEST_F(LobbyTest, WithoutASharedDocumentTheRoadRunsOnAnEmptyOneAndSaysSo) {
+  CoreGame::ScopedLogCapture capture;
+  bed.Transport().answerShared = false;
+  bed.Transport().Game().Expect<tavrel::AddRewardRequest>(Answer::Never());
+  bed.StartAndLoad();
+  Frames(10);
+  ASSERT_NE(bed.Lobby().LastValidPDataShared(), nullptr);
+  bool said = false;
+  for (const auto& e : capture.Appender().EventsOf("AppState"))
+    said =
+        said || e.Msg() == "The server role sent no shared profile document; an empty one is used.";
+  EXPECT_TRUE(said);
+  // No profile says the player agreed, so the agreement is asked for; the
+  // road meanwhile predicts and sends what is queued.
+  EXPECT_EQ(bed.ui.journal, Journal{"privacy"});
+  frame = 0;
+  Add(tavrel::AddRewardRequest(), "reward");
+  Frames(1);
+  EXPECT_EQ(journal, Journal{"reward local 200 @1"});
+  EXPECT_EQ(bed.Transport().Game().PushedTypes(), Journal{"AddRewardRequest"});
+}
+
+TEST_F(LobbyTest, TheLobbyTakesItsModelWithItWhenItIsDestroyed) {
+  LoadFully();
+  ASSERT_TRUE(bed.model.exists);
+  Engine::DestroyImmediate(&bed.Lobby().GetSceneObject());
+  EXPECT_FALSE(bed.model.exists);
+  EXPECT_EQ(bed.model.journal.back(), "destroy");
 }
 
 TEST_F(LobbyTest, DynamicLotsRebuildTheModelAndTradeLotEventsAskForNewOnes) {

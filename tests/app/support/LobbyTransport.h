@@ -53,7 +53,7 @@ class LobbyTransport final : public CoreGame::NetTransports::INetTransport {
         listener.Invoke(*game_.PdataGameBase());
     });
     profilesReceived_.InitAddedEvent([this](const auto& listener) {
-      if (game_.PdataShared() != nullptr)
+      if (game_.PdataShared() != nullptr && !sharedWithheld_)
         listener.Invoke(*game_.PdataShared());
     });
     connectionLost_.InitAddedEvent([this](const auto& listener) {
@@ -73,6 +73,8 @@ class LobbyTransport final : public CoreGame::NetTransports::INetTransport {
   pdata::PDataGameBase profileBase;
   pdata::PDataShared profileShared;
   bool answerProfile = true;
+  // False: GetProfile delivers the game-base document alone.
+  bool answerShared = true;
   bool pendingPurchase = false;
 
   RequestsTest::ScriptedNetTransport& Game() { return game_; }
@@ -152,6 +154,12 @@ class LobbyTransport final : public CoreGame::NetTransports::INetTransport {
     calls.push_back("GetProfile");
     if (!answerProfile)
       return;
+    if (!answerShared) {
+      game_.SetDocuments(profileBase, pdata::PDataShared());
+      sharedWithheld_ = true;
+      tavrelReceived_.Invoke(*game_.PdataGameBase());
+      return;
+    }
     game_.SetDocuments(profileBase, profileShared);
     tavrelReceived_.Invoke(*game_.PdataGameBase());
     profilesReceived_.Invoke(*game_.PdataShared());
@@ -195,6 +203,7 @@ class LobbyTransport final : public CoreGame::NetTransports::INetTransport {
  private:
   RequestsTest::ScriptedNetTransport game_;
   bool started_ = false;
+  bool sharedWithheld_ = false;
   std::optional<int32_t> failedCode_;
   const std::string none_;
   CoreGame::WeakEventArgs1<bool> startedUp_;

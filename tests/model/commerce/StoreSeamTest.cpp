@@ -6,6 +6,7 @@
 #include "core/Exceptions.h"
 #include "engine/Application.h"
 #include "model/commerce/BM_TradeLot.h"
+#include "model/commerce/BM_TradeLot_Real.h"
 #include "model/commerce/BM_TradeLots.h"
 #include "tests/model/support/ModelFixture.h"
 #include "tests/support/RecordingStoreService.h"

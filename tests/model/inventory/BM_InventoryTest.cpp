@@ -11,6 +11,8 @@
 #include "model/inventory/BM_InvTokenPackage.h"
 #include "model/inventory/BM_InvTokenPackageItem.h"
 #include "model/inventory/BM_Inventory.h"
+#include "model/state/BM_PreparedPackage.h"
+#include "model/state/BM_Productions.h"
 #include "model/inventory/BM_InventorySpicesBox.h"
 #include "model/inventory/BM_InventoryUnallocatedSpices.h"
 #include "model/inventory/BM_ValuableElement.h"
@@ -52,17 +54,9 @@ class BM_InventoryTest : public ModelFixture {
     configs.chestsView.emplace_back("wooden", client_view_data::ViewData_Chest());
     configs.chests.emplace_back(5, config_game::ChestType());
     configs.chests.back().second.set_name("nameless");
-    AddRecipe(1, "pizza", {"tomato", "dough", "knead"});
-    AddRecipe(2, "bread", {"dough", "knead"});
-    AddRecipe(3, "flatbread", {"dough"});
-  }
-
-  void AddRecipe(uint32_t id, const std::string& result, std::vector<std::string> ingredients) {
-    config_game::RecipeType& recipe = configs.recipes.emplace_back();
-    recipe.set_recipetypeid(id);
-    recipe.set_resulttokentypeid(result);
-    for (const std::string& ingredient : ingredients)
-      recipe.add_tokentypeids(ingredient);
+    configs.AddRecipe(1, "pizza", {"tomato", "dough", "knead"});
+    configs.AddRecipe(2, "bread", {"dough", "knead"});
+    configs.AddRecipe(3, "flatbread", {"dough"});
   }
 
   BM_Inventory& Inventory() { return Root().Inventory(); }
@@ -404,6 +398,13 @@ TEST_F(BM_InventoryTest, AHandTokenWithoutElementEmptiesTheSlotAndIsReported) {
   EXPECT_EQ(log[0].message, "{msg=Was exception in callback.}");
   EXPECT_EQ(log[0].exceptionText,
             "CoreGame::NullReferenceException: Element with unknown not found.");
+  // The productions' mirror of the hand empties its slot too, and the pass
+  // goes on.
+  const auto& slots = Root().Productions().MainPreparedPackage().PreparedIngredients();
+  EXPECT_EQ(slots.Elements()[0]->ValuableElement(), nullptr);
+  const auto mirror = capture.EventsOf("BM_PreparedPackage");
+  ASSERT_EQ(mirror.size(), 1u);
+  EXPECT_EQ(mirror[0].message, "Element with unknown not found.");
 }
 
 }  // namespace

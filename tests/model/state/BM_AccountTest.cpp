@@ -172,16 +172,18 @@ TEST_F(BM_AccountTest, FlowGradeViewDataAndItsRewards) {
   config_game::FlowGradeEntry& second = configs.flowGrades.emplace_back();
   second.set_flowgradetypeid(1);
   auto& view = (*configs.flowGradesView.mutable_flowgrades())[0];
-  view.add_unlockedenvobject("oven");
-  view.add_unlockedenvobject("chair");
+  for (const char* object : {"oven", "chair"}) {
+    configs.AddEnvObject(object).mutable_decor();  // an object reward shows its view data
+    view.add_unlockedenvobject(object);
+  }
   Load();
   CreateModel();
   EXPECT_FLOAT_EQ(Account().GetFlowLevelProgressPercent(), 0.0f);
   ASSERT_NE(Account().FlowLevelRewards(), nullptr);
   const auto& objects = Account().FlowLevelRewards()->RewardsEnvObjects();
   ASSERT_EQ(objects.size(), 2u);
-  EXPECT_EQ(objects[0].ItemTypeId(), "oven");
-  EXPECT_EQ(objects[1].ItemTypeId(), "chair");
+  EXPECT_EQ(objects[0]->ItemTypeId(), "oven");
+  EXPECT_EQ(objects[1]->ItemTypeId(), "chair");
   ASSERT_NE(Account().FlowLevelStaticData().Value(), nullptr);
 
   pdata::PDataGameBase doc;

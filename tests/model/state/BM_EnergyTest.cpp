@@ -2,6 +2,7 @@
 
 #include "core/Exceptions.h"
 #include "model/commerce/BM_PriceList.h"
+#include "model/commerce/BM_PriceList_InGame.h"
 #include "model/commerce/M_AbstractOperationData.h"
 #include "model/state/BM_Energy.h"
 #include "tests/model/support/ModelFixture.h"
@@ -43,6 +44,14 @@ TEST_F(BM_EnergyTest, MaximumAndResetPricesFollowTheBeautyLevelAtTheFlush) {
   EXPECT_EQ(Energy().ResetGenerationPrice_SpecialQueue().AmountOf("gold"), 150 * 25);
   EXPECT_EQ(Energy().FullResetGenerationPrice_DefaultQueue().AmountOf("gems"), 30);
   EXPECT_EQ(Energy().FullResetGenerationPrice_SpecialQueue().AmountOf("gems"), 40);
+}
+
+TEST_F(BM_EnergyTest, AScaledResetPriceNeverWraps) {
+  configs.beautyGrades[0].set_maxenergy(3'000'000'000u);
+  Load();
+  CreateModel();
+  // 2 x 3e9 does not fit a price's 32-bit count: the largest count is shown.
+  EXPECT_EQ(Energy().ResetGenerationPrice_DefaultQueue().AmountOf("gems"), 2'147'483'647);
 }
 
 TEST_F(BM_EnergyTest, TheRestoreCountdownRestartsOnlyWhenItsStartChanged) {

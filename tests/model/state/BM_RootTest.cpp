@@ -56,7 +56,7 @@ TEST_F(BM_RootTest, ChildrenAreBuiltBeforeTheRootAndLinkedOnlyInInit) {
   for (const CoreGame::UpdatableObject* child :
        std::initializer_list<const CoreGame::UpdatableObject*>{
            &root->Account(), &root->Inventory(), &root->Productions(), &root->TradeLots(),
-           &root->GameShop(), &root->RecipesScreen(), &root->Utils(), &root->Events(),
+           &root->GameShop(), &root->Utils(), &root->Events(),
            &root->TaskContainers(), &root->Tasks(), &root->Energy()}) {
     EXPECT_LT(child->GetGameCycleUniqueId(), rootId);
   }

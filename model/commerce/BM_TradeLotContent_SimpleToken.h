@@ -1,0 +1,26 @@
+#pragma once
+// BM_TradeLotContent_SimpleToken: a lot that gives simple tokens only; the
+// first one's view data (when there is some) is the fallback for the name
+// and the description.
+#include "client_view_data/view_data_simple_tokens.pb.h"
+
+#include "model/commerce/BM_TradeLotContent.h"
+
+namespace GameModels {
+
+class BM_TradeLotContent_SimpleToken final : public BM_TradeLotContent {
+ public:
+  explicit BM_TradeLotContent_SimpleToken(const config_game::LotType& lotStaticData);
+
+  const client_view_data::ViewData_SimpleToken* SimpleTokenViewData() const {
+    return simpleTokenViewData;
+  }
+
+  std::optional<std::string> GetUiLotSubjectName() const override;
+  std::optional<std::string> GetUiLotSubjectDescription() const override;
+
+ private:
+  const client_view_data::ViewData_SimpleToken* simpleTokenViewData = nullptr;
+};
+
+}  // namespace GameModels

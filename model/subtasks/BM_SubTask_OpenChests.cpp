@@ -1,0 +1,27 @@
+#include "model/subtasks/BM_SubTask_OpenChests.h"
+
+namespace GameModels {
+
+BM_SubTask_OpenChests::BM_SubTask_OpenChests(uint32_t id,
+                                             const pdata::SubTaskProgressEntry& entry,
+                                             CoreGame::TimeStamp* taskCompleteTime,
+                                             Base::Tasks::BM_Task& task)
+    : BM_SubTask(id, entry, taskCompleteTime, task) {
+  MountDetails(&EntryTypeIds());
+}
+
+std::optional<std::string> BM_SubTask_OpenChests::GetUiSubjectName() const {
+  return viewDataSubTaskDetails ? std::optional<std::string>(viewDataSubTaskDetails->textname())
+                                : std::nullopt;
+}
+
+std::optional<std::string> BM_SubTask_OpenChests::GetUiSmallIconName() const {
+  return viewDataSubTaskDetails ? std::optional<std::string>(viewDataSubTaskDetails->iconname())
+                                : std::nullopt;
+}
+
+std::optional<std::string> BM_SubTask_OpenChests::GetUiDescription() const {
+  return FormatDescription({ProgressMaxNow()});
+}
+
+}  // namespace GameModels

@@ -1,0 +1,256 @@
+// The client from start to play on the bundled content (baked by the build
+// into GAME_CONTENT_DIR), offline, on manual clocks.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "client_configs_crc/client_saved_pdata.pb.h"
+#include "pdata/pdata_game_base.pb.h"
+#include "tavrel/tavrel.pb.h"
+
+#include "app/client/ClientApp.h"
+#include "app/client/ScriptedSession.h"
+#include "app/states/AppState_Lobby.h"
+#include "core/logging/CapturingAppender.h"
+#include "engine/Clock.h"
+#include "requests/Requester.h"
+#include "requests/transports/INetTransport.h"
+#include "schemas/support/MessageEquality.h"
+#include "schemas/support/MessageJson.h"
+#include "tests/shell/support/ShellTestRuntime.h"
+
+#ifndef GAME_CONTENT_DIR
+#error "the end-to-end tests need the baked content"
+#endif
+
+namespace {
+
+using CoreGame::App::AppState;
+using CoreGame::App::ClientApp;
+using CoreGame::App::ClientOptions;
+using CoreGame::App::ScriptedSession;
+using Journal = std::vector<std::string>;
+
+Journal Lines(const std::string& text) {
+  Journal lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  return lines;
+}
+
+// The game-base document of a saved file, as the offline transport wrote it.
+pdata::PDataGameBase ReadSavedGameBase(const std::filesystem::path& file) {
+  client_configs_crc::ClientSavedPdata saved;
+  pdata::PDataGameBase document;
+  EXPECT_TRUE(SchemaSupport::FromJson(ShellTest::ShellTestRuntime::Read(file), saved)) << file;
+  EXPECT_TRUE(SchemaSupport::FromJson(saved.pdatastream(), document)) << file;
+  return document;
+}
+
+class ClientEndToEnd : public ::testing::Test {
+ protected:
+  ClientEndToEnd() : data(ShellTest::FreshTempDir("e2e")) {}
+  ~ClientEndToEnd() override {
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
+  }
+
+  std::unique_ptr<ClientApp> Make() {
+    ClientOptions options;
+    options.contentRoot = GAME_CONTENT_DIR;
+    options.dataFolder = data;
+    options.out = &out;
+    options.clock = &clock;
+    options.realtime = &realtime;
+    auto client = std::make_unique<ClientApp>(options);
+    AppState::StatePrepareToDesyncEvent().AddListener(
+        listeners, [this](AppState*, CoreGame::App::eDesyncStateReason reason) {
+          desyncs.push_back(std::string(CoreGame::App::ToString(reason)));
+        });
+    return client;
+  }
+
+  // Error and fatal lines of the run, for "nothing went wrong" checks.
+  Journal Errors() const {
+    Journal errors;
+    for (const auto& e : capture.Events()) {
+      if (e.level >= CoreGame::Level::ERROR)
+        errors.push_back(e.loggerName + ": " + e.Msg() + " " + e.exceptionText);
+    }
+    return errors;
+  }
+
+  std::filesystem::path data;
+  Engine::ManualClock clock{1'700'000'000'000};
+  Engine::ManualRealtimeClock realtime{100.0};
+  Engine::Time::RealtimeScoped realtimeScope{realtime};
+  std::ostringstream out;
+  CoreGame::ScopedLogCapture capture;
+  CoreGame::WeakCallbacksStorage listeners;
+  Journal desyncs;
+};
+
+TEST_F(ClientEndToEnd, StartsThroughAllTenLoadingStepsOnTheBundledContent) {
+  auto client = Make();
+  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+  const Journal lines = Lines(out.str());
+  const Journal expected{
+      "loading 1/10: Connect (id 0)",          "loading 2/10: PrepareResources (id 1)",
+      "loading 3/10: LoadConfigs (id 2)",      "loading 4/10: LoadPdata (id 3)",
+      "loading 5/10: LoadLocalization (id 4)", "loading 6/10: LoadStatic (id 5)",
+      "loading 7/10: LoadDynamic (id 6)",      "loading 8/10: WipeCompensation (id 9)",
+      "loading 9/10: PrivacyPolicy (id 8)",    "loading 10/10: LoadScripts (id 7)"};
+  Journal steps;
+  for (const std::string& line : lines) {
+    if (line.rfind("loading ", 0) == 0)
+      steps.push_back(line);
+  }
+  EXPECT_EQ(steps, expected);
+  EXPECT_EQ(lines.back().rfind("loaded 10/10 after ", 0), 0u) << lines.back();
+  EXPECT_TRUE(desyncs.empty());
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+  // The main part made the model from the new profile.
+  ASSERT_NE(client->Lobby().LastValidPDataBase(), nullptr);
+  EXPECT_GT(client->Lobby().LastValidPDataBase()->environments().placedobjects_size(), 0);
+}
+
+TEST_F(ClientEndToEnd, EveryRequestOfTheSessionIsPredictedAndTheFakeServerAgrees) {
+  auto client = Make();
+  ASSERT_TRUE(client->StepUntilLoaded(60));
+  ScriptedSession session(*client);
+  ASSERT_TRUE(session.Run(1200)) << out.str();
+
+  Journal types;
+  for (const auto& result : session.Results()) {
+    EXPECT_TRUE(result.Succeeded()) << result.action;
+    types.push_back(result.action);
+  }
+  EXPECT_NE(std::find(types.begin(), types.end(), "open a chest"), types.end());
+  EXPECT_NE(std::find(types.begin(), types.end(), "open the event"), types.end());
+  EXPECT_EQ(types.front(), "accept a task");
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+  for (const auto& e : capture.Events()) {
+    EXPECT_EQ(e.Msg().find("Missmatch error"), std::string::npos) << e.Msg();
+    EXPECT_EQ(e.Msg().find("Pdata hash mistmatch"), std::string::npos) << e.Msg();
+  }
+  // Every prediction was confirmed: no record is left waiting.
+  EXPECT_EQ(client->Lobby().RequestRoad().PendingPredictionCount(), 0u);
+
+  // The save holds the fake server's confirmed document.
+  const pdata::PDataGameBase saved = ReadSavedGameBase(data / "Offline" / "pdata.json");
+  const pdata::PDataGameBase* server = client->Lobby().NetTransport()->PdataGameBase();
+  ASSERT_NE(server, nullptr);
+  EXPECT_TRUE(SchemaSupport::MessagesEqual(saved, *server));
+  EXPECT_FALSE(saved.eventsprogress().activeevents().empty());
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+TEST_F(ClientEndToEnd, AKillBetweenTwoRequestsRestartsFromTheLastSavedState) {
+  const std::filesystem::path marker = data / "accepted-task";
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    // The killed run: a visitor accepted and confirmed, then a request
+    // predicted but not yet answered when the process dies.
+    auto client = Make();
+    if (!client->StepUntilLoaded(60))
+      _exit(2);
+    ScriptedSession session(*client);
+    const auto actions = ScriptedSession::DefaultActions();
+    if (!session.Run({actions[0]}, 600))
+      _exit(3);
+    const auto* document = client->Lobby().LastValidPDataBase();
+    std::ofstream(marker) << document->hand().items_size();
+    auto request = std::make_unique<tavrel::UseEnvObjRequest>();
+    request->set_envobjinvid(document->environments().placedobjects(0).envobjinvid());
+    CoreGame::Requests::Requester::Instance()->Add(
+        std::unique_ptr<const google::protobuf::Message>(std::move(request)));
+    client->Step();
+    if (client->Lobby().LastValidPDataBase()->hand().items_size() != 1)
+      _exit(4);
+    kill(getpid(), SIGKILL);
+    _exit(5);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "child exit " << WEXITSTATUS(status);
+  ASSERT_EQ(WTERMSIG(status), SIGKILL);
+  ASSERT_TRUE(std::filesystem::exists(marker));
+
+  auto client = Make();
+  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+  const pdata::PDataGameBase& document = *client->Lobby().LastValidPDataBase();
+  // The accepted visitor is there; the unanswered use of the oven is not.
+  bool accepted = false;
+  for (const auto& group : document.visitortasksprogress().groupsdata()) {
+    for (const auto& entry : group.groupentries()) {
+      for (const auto& task : entry.tasksprogress().runningtasks())
+        accepted = accepted || task.isaccepted();
+    }
+  }
+  EXPECT_TRUE(accepted);
+  EXPECT_EQ(document.hand().items_size(), 0);
+  EXPECT_TRUE(desyncs.empty());
+
+  // The game goes on from there.
+  ScriptedSession session(*client);
+  EXPECT_TRUE(session.Run(1200)) << out.str();
+  EXPECT_TRUE(desyncs.empty());
+}
+
+TEST_F(ClientEndToEnd, ASaveThatCannotBeReadIsKeptAsideAndANewProfileStarts) {
+  const std::filesystem::path offline = data / "Offline";
+  std::filesystem::create_directories(offline);
+  const std::string broken = "{\"version\": 17, \"PdataStream\": \"{not json";
+  std::ofstream(offline / "pdata.json") << broken;
+  std::ofstream(offline / "pdataShared.json") << "{}";
+
+  auto client = Make();
+  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+  client->StepUntilIdle(120);
+
+  std::vector<std::filesystem::path> aside;
+  for (const auto& item : std::filesystem::directory_iterator(offline)) {
+    if (item.path().filename().string().rfind("pdata.json.unreadable-", 0) == 0)
+      aside.push_back(item.path());
+  }
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ShellTest::ShellTestRuntime::Read(aside[0]), broken) << "kept as it was";
+  // The new profile is saved beside it.
+  EXPECT_TRUE(ReadSavedGameBase(offline / "pdata.json").has_environments());
+  bool logged = false;
+  for (const auto& e : capture.EventsOf("Transport"))
+    logged = logged || e.level == CoreGame::Level::WARN;
+  EXPECT_TRUE(logged);
+}
+
+TEST_F(ClientEndToEnd, AFileThatCannotBeWrittenIsReportedAndTheRequestStillCompletes) {
+  auto client = Make();
+  ASSERT_TRUE(client->StepUntilLoaded(60));
+  client->StepUntilIdle(120);
+  // The save's place taken by a folder: the rename over it fails.
+  const std::filesystem::path save = data / "Offline" / "pdata.json";
+  std::filesystem::remove(save);
+  std::filesystem::create_directories(save / "blocked");
+  capture.Appender().Clear();
+
+  ScriptedSession session(*client);
+  ASSERT_TRUE(session.Run({ScriptedSession::DefaultActions()[0]}, 600)) << out.str();
+  EXPECT_TRUE(session.Results().front().Succeeded());
+  bool reported = false;
+  for (const auto& e : capture.EventsOf("Transport"))
+    reported = reported || e.level >= CoreGame::Level::ERROR;
+  EXPECT_TRUE(reported);
+  EXPECT_TRUE(desyncs.empty());
+}
+
+}  // namespace

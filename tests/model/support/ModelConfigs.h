@@ -1,0 +1,459 @@
+#pragma once
+// The configuration the player-state model's tests and benchmark build the
+// model from, and small builders of game-base documents.
+//
+// ModelConfigs::Minimal() is a small but complete configuration (tokens,
+// grades, task groups, the default style ...); a test or benchmark changes
+// it and LoadConfigs fills both config accessors from it (maps keep the
+// order given here on the wire). The clock of a run stands at kNowMs.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "client_view_data/view_data_chests.pb.h"
+#include "client_view_data/view_data_env_objects.pb.h"
+#include "client_view_data/view_data_events.pb.h"
+#include "client_view_data/view_data_bank_screen.pb.h"
+#include "client_view_data/view_data_chapters.pb.h"
+#include "client_view_data/view_data_flow_grades.pb.h"
+#include "client_view_data/view_data_narrative.pb.h"
+#include "client_view_data/view_data_recipes_screen.pb.h"
+#include "client_view_data/view_data_shop_screen.pb.h"
+#include "client_view_data/view_data_simple_tokens.pb.h"
+#include "client_view_data/view_data_styles.pb.h"
+#include "client_view_data/view_data_table_missions.pb.h"
+#include "client_view_data/view_data_tasks.pb.h"
+#include "client_view_data/view_data_tokens.pb.h"
+#include "client_view_data/view_data_trade_lots.pb.h"
+#include "config_common/config_initial_data.pb.h"
+#include "config_game/config_beauty_level_grades.pb.h"
+#include "config_game/config_boxes.pb.h"
+#include "config_game/config_chest_types.pb.h"
+#include "config_game/config_env_areas.pb.h"
+#include "config_game/config_env_objects.pb.h"
+#include "config_game/config_events_types.pb.h"
+#include "config_game/config_exchange_types.pb.h"
+#include "config_game/config_flow_grades.pb.h"
+#include "config_game/config_game.pb.h"
+#include "config_game/config_level_grades.pb.h"
+#include "config_game/config_narrative_stages_types.pb.h"
+#include "config_game/config_order_types.pb.h"
+#include "config_game/config_recipe_types.pb.h"
+#include "config_game/config_shop.pb.h"
+#include "config_game/config_simple_token_types.pb.h"
+#include "config_game/config_task_system.pb.h"
+#include "config_game/config_task_template_types.pb.h"
+#include "config_game/config_token_types.pb.h"
+#include "pdata/pdata_game_base.pb.h"
+
+#include "rules/tokens/WAHBitArray.h"
+#include "shell/config/ClientConfigsAccessor.h"
+#include "shell/config/GameConfigsAccessor.h"
+#include "tests/shell/support/ConfigPayloads.h"
+
+namespace ModelTest {
+
+// 2023-11-14 22:13:20 UTC.
+inline constexpr int64_t kNowMs = 1'700'000'000'000;
+inline constexpr uint32_t kNow = 1'700'000'000;
+
+template <class K, class V>
+using Ordered = std::vector<std::pair<K, V>>;
+
+// The configuration both accessors are filled from; maps keep the order
+// given here on the wire.
+struct ModelConfigs {
+  config_game::ConfigGlobal global;
+  std::vector<config_game::TokenType> tokens;
+  std::vector<config_game::SimpleTokenType> simpleTokens;
+  Ordered<uint32_t, config_game::LevelGradeEntry> accountGrades;
+  std::vector<config_game::BeautyLevelGradeEntry> beautyGrades;
+  std::vector<config_game::FlowGradeEntry> flowGrades;
+  Ordered<std::string, config_game::TaskSystem_Group> taskGroups;
+  Ordered<std::string, config_game::EventType> events;
+  Ordered<uint32_t, config_game::ChestType> chests;
+  Ordered<uint32_t, config_game::RewardGroupType> chestRewardGroups;
+  std::vector<config_game::ExchangeType> exchanges;
+  std::vector<config_game::RecipeType> recipes;
+  std::vector<config_game::EnvObjType> envObjects;
+  Ordered<std::string, config_game::EnvGridType> grids;
+  Ordered<std::string, config_game::EnvStructureType> structures;
+  config_game::ConfigShop shop;
+  config_game::ConfigBoxes boxes;
+  Ordered<std::string, config_game::NarrativeStageType> narrativeStages;
+  std::vector<config_game::TaskTemplateType> templates;
+  std::vector<config_game::OrderType> orders;
+
+  Ordered<std::string, client_view_data::ViewData_Token> tokensView;
+  client_view_data::ViewDataSimpleTokensCollection simpleTokensView;
+  Ordered<std::string, client_view_data::ViewData_EnvObject> envObjectsView;
+  Ordered<std::string, client_view_data::ViewData_Event> eventsView;
+  client_view_data::ViewDataShopScreenCollection shopScreen;
+  Ordered<std::string, client_view_data::ViewData_Style> styles;
+  client_view_data::ViewDataFlowGradesCollection flowGradesView;
+  Ordered<std::string, client_view_data::ViewData_Chest> chestsView;
+  // Every task group gets a look with empty default details unless given one.
+  client_view_data::ViewDataTasksCollection tasksView;
+  client_view_data::ViewData_Narrative narrativeView;
+  client_view_data::ViewDataRecipesScreenCollection recipesScreen;
+  Ordered<std::string, client_view_data::ViewData_TradeLot> tradeLotsView;
+  client_view_data::ViewDataBankScreenCollection bankScreen;
+  Ordered<std::string, client_view_data::ViewData_TablePoint> tablePoints;
+  client_view_data::ViewData_ChaptersData chaptersView;
+  bool withStyles = true;
+
+  // ---- helpers for tests ----
+  config_game::TokenType& AddToken(
+      const std::string& id,
+      config_game::TokenGroupID group = config_game::TokenGroupID_Currency) {
+    config_game::TokenType& token = tokens.emplace_back();
+    token.set_tokentypeid(id);
+    token.set_groupid(group);
+    return token;
+  }
+  config_game::SimpleTokenType& AddSimpleToken(const std::string& name, uint32_t index) {
+    config_game::SimpleTokenType& token = simpleTokens.emplace_back();
+    token.set_simpletokenname(name);
+    token.set_inttokentypeid(index);
+    return token;
+  }
+  config_game::TaskSystem_Group& AddTaskGroup(const std::string& id,
+                                              std::vector<std::string> entries = {"Regular"}) {
+    config_game::TaskSystem_Group& group =
+        taskGroups.emplace_back(id, config_game::TaskSystem_Group()).second;
+    for (const std::string& entry : entries)
+      (*group.mutable_entries())[entry];
+    return group;
+  }
+  config_game::LotType& AddLot(const std::string& id) {
+    config_game::LotType* lot = shop.add_internallottypes();
+    lot->set_lottypeid(id);
+    lot->mutable_price()->add_tokens()->set_tokentypeid("gems");
+    lot->mutable_price()->mutable_tokens(0)->set_count(1);
+    return *lot;
+  }
+  config_game::EventType& AddEvent(const std::string& id) {
+    eventsView.emplace_back(id, client_view_data::ViewData_Event());
+    return events.emplace_back(id, config_game::EventType()).second;
+  }
+  config_game::EnvObjType& AddEnvObject(const std::string& id) {
+    envObjectsView.emplace_back(id, client_view_data::ViewData_EnvObject());
+    config_game::EnvObjType& type = envObjects.emplace_back();
+    type.set_envobjtypeid(id);
+    return type;
+  }
+  // A recipe needs its dish as a token with view data; both are added once.
+  config_game::RecipeType& AddRecipe(uint32_t id,
+                                     const std::string& result,
+                                     const std::vector<std::string>& ingredients = {}) {
+    if (std::none_of(tokens.begin(), tokens.end(),
+                     [&](const auto& t) { return t.tokentypeid() == result; }))
+      AddToken(result, config_game::TokenGroupID_Product);
+    if (std::none_of(tokensView.begin(), tokensView.end(),
+                     [&](const auto& v) { return v.first == result; }))
+      tokensView.emplace_back(result, client_view_data::ViewData_Token());
+    config_game::RecipeType& recipe = recipes.emplace_back();
+    recipe.set_recipetypeid(id);
+    recipe.set_resulttokentypeid(result);
+    for (const std::string& ingredient : ingredients)
+      recipe.add_tokentypeids(ingredient);
+    return recipe;
+  }
+  void AddAccountGrade(uint32_t level, uint32_t xp) {
+    config_game::LevelGradeEntry grade;
+    if (xp != 0) {
+      auto* token = grade.mutable_requiredcondition()->add_tokens();
+      token->set_tokentypeid("xp");
+      token->set_count(xp);
+    }
+    accountGrades.emplace_back(level, grade);
+  }
+  void AddBeautyGrade(uint32_t level, uint32_t requiredBeauty, uint32_t maxEnergy) {
+    config_game::BeautyLevelGradeEntry& grade = beautyGrades.emplace_back();
+    grade.set_beautylevelgradeid(level);
+    grade.set_requiredbeauty(requiredBeauty);
+    grade.set_maxenergy(maxEnergy);
+  }
+  void AddStyle(const std::string& id,
+                const std::string& floorToken,
+                const std::string& wallToken) {
+    client_view_data::ViewData_Style style;
+    style.set_floordecortokentypeid(floorToken);
+    style.set_walldecortokentypeid(wallToken);
+    style.set_floordecorlottypeid("lot_floor_" + id);
+    style.set_walldecorlottypeid("lot_wall_" + id);
+    styles.emplace_back(id, style);
+    AddLot("lot_floor_" + id);
+    AddLot("lot_wall_" + id);
+  }
+
+  // A configuration every model Part can be built from.
+  static ModelConfigs Minimal() {
+    ModelConfigs c;
+    // Groups as the shipped content has them: analytics tell currencies apart.
+    for (const char* id : {"gems", "gold"})
+      c.AddToken(id);
+    for (const char* id : {"energy", "xp"})
+      c.AddToken(id, config_game::TokenGroupID_Sys);
+    auto* energy = c.global.mutable_energysettings();
+    energy->set_energyrestoretime(60);
+    auto* restore = energy->mutable_defaultrestoreprice()->add_tokens();
+    restore->set_tokentypeid("gems");
+    restore->set_count(2);
+    auto* special = energy->mutable_specialrestoreprice()->add_tokens();
+    special->set_tokentypeid("gold");
+    special->set_count(150);
+    auto* full = energy->mutable_defaultfullrestoreprice()->add_tokens();
+    full->set_tokentypeid("gems");
+    full->set_count(30);
+    auto* fullSpecial = energy->mutable_specialfullrestoreprice()->add_tokens();
+    fullSpecial->set_tokentypeid("gems");
+    fullSpecial->set_count(40);
+    c.global.mutable_gamesettings()->set_maxobjectsinhand(3);
+    c.AddAccountGrade(0, 0);
+    c.AddAccountGrade(1, 100);
+    c.AddAccountGrade(2, 250);
+    c.AddBeautyGrade(0, 0, 20);
+    c.AddBeautyGrade(1, 50, 25);
+    c.AddBeautyGrade(2, 120, 30);
+    config_game::FlowGradeEntry& flow = c.flowGrades.emplace_back();
+    flow.set_flowgradetypeid(0);
+    for (const char* group : {"Idlers", "Visitors", "SpecialVisitors", "Narrative", "Table"})
+      c.AddTaskGroup(group);
+    c.boxes.mutable_boxessettings()->set_maxspicesboxescount(3);
+    c.AddStyle("it", "", "");
+    return c;
+  }
+};
+
+namespace detail {
+
+template <class Container, class K, class V, class Put>
+std::string MapPayload(const Ordered<K, V>& entries, Put put) {
+  std::string payload;
+  for (const auto& [key, value] : entries) {
+    Container one;
+    put(one, key, value);
+    payload += one.SerializeAsString();
+  }
+  return payload;
+}
+
+inline int32_t Id(config_common::ConfigDataType type) {
+  return static_cast<int32_t>(type);
+}
+
+}  // namespace detail
+
+// Fills both accessors from `c` (new instances) and joins them.
+inline void LoadConfigs(const ModelConfigs& c) {
+  using namespace config_game;
+  using detail::Id;
+  using detail::MapPayload;
+  ShellTest::CacheList game;
+  auto add = [&game](int32_t id, std::string payload) {
+    game.emplace_back(id, ShellTest::Record(std::move(payload)));
+  };
+  add(Id(config_common::Global), c.global.SerializeAsString());
+  {
+    ConfigTokenTypes m;
+    for (const auto& t : c.tokens)
+      *m.add_tokentypes() = t;
+    add(Id(config_common::TokenTypes), m.SerializeAsString());
+  }
+  {
+    ConfigSimpleTokenTypes m;
+    for (const auto& t : c.simpleTokens)
+      *m.add_simpletokentypes() = t;
+    add(Id(config_common::SimpleTokenTypes), m.SerializeAsString());
+  }
+  add(Id(config_common::LevelGradeTypes),
+      MapPayload<ConfigLevelGradeTypes>(c.accountGrades, [](auto& m, uint32_t k, const auto& v) {
+        (*m.mutable_levelgrades())[k] = v;
+      }));
+  {
+    ConfigBeautyLevelGradeTypes m;
+    for (const auto& g : c.beautyGrades)
+      *m.add_beautylevelgrades() = g;
+    add(Id(config_common::BeautyLevelGradeTypes), m.SerializeAsString());
+  }
+  {
+    ConfigFlowGradeTypes m;
+    for (const auto& g : c.flowGrades)
+      *m.add_flowgrades() = g;
+    add(Id(config_common::FlowGradeTypes), m.SerializeAsString());
+  }
+  add(Id(config_common::TasksSystemTypes),
+      MapPayload<ConfigTaskSystemTypes>(
+          c.taskGroups,
+          [](auto& m, const std::string& k, const auto& v) { (*m.mutable_groups())[k] = v; }));
+  add(Id(config_common::EventTypes),
+      MapPayload<ConfigEventTypes>(c.events, [](auto& m, const std::string& k, const auto& v) {
+        (*m.mutable_eventtypes())[k] = v;
+      }));
+  add(Id(config_common::ChestTypes),
+      MapPayload<ConfigChestTypes>(
+          c.chests, [](auto& m, uint32_t k, const auto& v) { (*m.mutable_chesttypes())[k] = v; }) +
+          MapPayload<ConfigChestTypes>(c.chestRewardGroups, [](auto& m, uint32_t k, const auto& v) {
+            (*m.mutable_rewardgrouptypes())[k] = v;
+          }));
+  {
+    ConfigExchangeTypes m;
+    for (const auto& e : c.exchanges)
+      *m.add_exchangetypes() = e;
+    add(Id(config_common::ExchangeTypes), m.SerializeAsString());
+  }
+  {
+    ConfigRecipeTypes m;
+    for (const auto& r : c.recipes)
+      *m.add_recipetypes() = r;
+    add(Id(config_common::RecipeTypes), m.SerializeAsString());
+  }
+  {
+    ConfigEnvObjectTypes m;
+    for (const auto& o : c.envObjects)
+      *m.add_envobjecttypes() = o;
+    add(Id(config_common::EnvObjTypes), m.SerializeAsString());
+  }
+  add(Id(config_common::EnvAreaTypes),
+      MapPayload<ConfigEnvAreaTypes>(c.structures,
+                                     [](auto& m, const std::string& k, const auto& v) {
+                                       (*m.mutable_envstructuretypes())[k] = v;
+                                     }) +
+          MapPayload<ConfigEnvAreaTypes>(c.grids, [](auto& m, const std::string& k, const auto& v) {
+            (*m.mutable_envgridtypes())[k] = v;
+          }));
+  add(Id(config_common::Shop), c.shop.SerializeAsString());
+  add(Id(config_common::Boxes), c.boxes.SerializeAsString());
+  add(Id(config_common::NarrativeStageTypes),
+      MapPayload<ConfigNarrativeStageTypes>(c.narrativeStages,
+                                            [](auto& m, const std::string& k, const auto& v) {
+                                              (*m.mutable_narrativestagetypes())[k] = v;
+                                            }));
+  {
+    ConfigTaskTemplateTypes m;
+    for (const auto& t : c.templates)
+      *m.add_tasktemplatetypes() = t;
+    add(Id(config_common::TaskTemplateTypes), m.SerializeAsString());
+  }
+  {
+    ConfigOrderTypes m;
+    for (const auto& o : c.orders)
+      *m.add_ordertypes() = o;
+    add(Id(config_common::OrderTypes), m.SerializeAsString());
+  }
+  CoreGameImpl::GameConfigsAccessor::CreateInstance().Init(game);
+
+  namespace cv = client_view_data;
+  ShellTest::CacheList client;
+  auto addClient = [&client](int32_t id, std::string payload) {
+    client.emplace_back(id, ShellTest::Record(std::move(payload)));
+  };
+  addClient(3, MapPayload<cv::ViewDataTokensCollection>(
+                   c.tokensView, [](auto& m, const std::string& k, const auto& v) {
+                     (*m.mutable_tokensdata())[k] = v;
+                   }));
+  addClient(23, c.simpleTokensView.SerializeAsString());
+  addClient(6, MapPayload<cv::ViewDataEnvObjectsCollection>(
+                   c.envObjectsView, [](auto& m, const std::string& k, const auto& v) {
+                     (*m.mutable_envobjectsdata())[k] = v;
+                   }));
+  addClient(11, MapPayload<cv::ViewDataEventsCollection>(
+                    c.eventsView, [](auto& m, const std::string& k, const auto& v) {
+                      (*m.mutable_eventsdata())[k] = v;
+                    }));
+  addClient(14, c.shopScreen.SerializeAsString());
+  if (c.withStyles) {
+    addClient(20, MapPayload<cv::ViewDataStylesCollection>(
+                      c.styles, [](auto& m, const std::string& k, const auto& v) {
+                        (*m.mutable_stylesdata())[k] = v;
+                      }));
+  }
+  addClient(21, c.flowGradesView.SerializeAsString());
+  addClient(24, MapPayload<cv::ViewDataChestsCollection>(
+                    c.chestsView, [](auto& m, const std::string& k, const auto& v) {
+                      (*m.mutable_chestsdata())[k] = v;
+                    }));
+  {
+    cv::ViewDataTasksCollection tasks = c.tasksView;
+    for (const auto& [group, config] : c.taskGroups) {
+      auto& look = (*tasks.mutable_groupstaskdetails())[group];
+      if (!look.has_defaulttaskdetails())
+        look.mutable_defaulttaskdetails()->mutable_taskdetailsdata();
+    }
+    addClient(17, tasks.SerializeAsString());
+  }
+  addClient(10, c.narrativeView.SerializeAsString());
+  addClient(15, c.recipesScreen.SerializeAsString());
+  addClient(4, MapPayload<cv::ViewDataTradeLotsCollection>(
+                   c.tradeLotsView, [](auto& m, const std::string& k, const auto& v) {
+                     (*m.mutable_tradelotsdata())[k] = v;
+                   }));
+  addClient(19, c.bankScreen.SerializeAsString());
+  addClient(9, MapPayload<cv::ViewDataTableMissionsCollection>(
+                   c.tablePoints, [](auto& m, const std::string& k, const auto& v) {
+                     (*m.mutable_tablepoints())[k] = v;
+                   }));
+  addClient(30, c.chaptersView.SerializeAsString());
+  auto& clientAccessor = CoreGameImpl::ClientConfigsAccessor::CreateInstance();
+  clientAccessor.Init(client);
+  if (c.withStyles)
+    clientAccessor.CreateGameConfigsDependentData();
+}
+
+// Simple-token words of the document for the given set bits.
+inline std::vector<uint32_t> SimpleTokenWords(const std::vector<int32_t>& setBits) {
+  CoreGameImpl::Requests::Handlers::WAHBitArray bits;
+  for (int32_t index : setBits)
+    bits.Set(index, true);
+  return CoreGameImpl::Requests::Handlers::WAHBitArray::Compress(bits.GetBitArray());
+}
+
+inline void SetSimpleTokens(pdata::PDataGameBase& doc, const std::vector<int32_t>& setBits) {
+  auto* words = doc.mutable_simpletokens()->mutable_bitarraysimpletokens();
+  words->Clear();
+  for (uint32_t word : SimpleTokenWords(setBits))
+    words->Add(word);
+}
+
+inline void SetToken(pdata::PDataGameBase& doc, const std::string& id, uint32_t count) {
+  for (auto& entry : *doc.mutable_tokens()->mutable_actualtokens()) {
+    if (entry.tokentypeid() == id) {
+      entry.set_count(count);
+      return;
+    }
+  }
+  auto* entry = doc.mutable_tokens()->add_actualtokens();
+  entry->set_tokentypeid(id);
+  entry->set_count(count);
+}
+
+// A task in `progress` (the visitors container by default) of group/entry.
+inline pdata::TaskProgressEntry& AddTask(pdata::TaskSystemProgress& progress,
+                                         const std::string& group,
+                                         const std::string& entry,
+                                         uint32_t taskInvId) {
+  pdata::TaskSystemGroupData* groupData = nullptr;
+  for (auto& g : *progress.mutable_groupsdata())
+    if (g.grouptypeid() == group)
+      groupData = &g;
+  if (groupData == nullptr) {
+    groupData = progress.add_groupsdata();
+    groupData->set_grouptypeid(group);
+  }
+  pdata::TaskSystemEntryData* entryData = nullptr;
+  for (auto& e : *groupData->mutable_groupentries())
+    if (e.entrytypeid() == entry)
+      entryData = &e;
+  if (entryData == nullptr) {
+    entryData = groupData->add_groupentries();
+    entryData->set_entrytypeid(entry);
+  }
+  pdata::TaskProgressEntry* task = entryData->mutable_tasksprogress()->add_runningtasks();
+  task->set_taskinvid(taskInvId);
+  return *task;
+}
+
+}  // namespace ModelTest
