@@ -17,7 +17,8 @@
 // registration ends the sign-in with OnInitSessionFailed(601) instead of
 // registering forever. Any other failure raises OnInitSessionFailed(code).
 //
-// Pushed events by type: 1 profile, 11 and 12 groups, 15 game logic; 17 is
+// Pushed events by type: 1 profile, 2 notifications, 3 and 4 topics, 11 and
+// 12 groups, 15 game logic, 25 config; 17 is
 // the back end asking this device to disconnect (payload = our device id);
 // 0, 13 and 14 are dropped silently; the others are logged ("unsupported
 // event type" with "eventType") and dropped. The pushed-event queue takes a
@@ -44,7 +45,11 @@ class NetClient;
 }
 
 namespace KelvraLib {
+class IService;
 struct PurchaseInitializationFailed;
+}  // namespace KelvraLib
+namespace KelvraLib::Social {
+class LadderManager;
 }
 
 namespace KelvraLib::Impl {
@@ -58,6 +63,15 @@ class ProfileService;
 class RequestsWorker;
 class SessionService;
 class TavrelService;
+// Social clients and managers.
+class FriendsManager;
+class FriendsService;
+class InvitesService;
+class NotificationsManager;
+class NotificationsService;
+class RatingsService;
+class ReferralsService;
+class TopicsService;
 
 class Kelvra final : public IKelvra {
  public:
@@ -92,6 +106,18 @@ class Kelvra final : public IKelvra {
   Impl::ProfileService* Profiles() { return profile_.get(); }
   Impl::TavrelService* Tavrel() { return tavrel_.get(); }
 
+  // Social clients and managers.
+  IInvitesService* InvitesService() override;
+  IReferralsService* ReferralsService() override;
+  INotificationsService* NotificationsService() override;
+  IFriendsService* FriendsService() override;
+  ITopicsService* TopicsService() override;
+  IRatingsService* RatingsService() override;
+  IFriendsManager* FriendsManager() override;
+  ILadderManager* LadderManager() override;
+  INotificationsManager* NotificationsManager() override;
+  void InitManagers() override;
+
   void StartUp() override;
   void InitSocialDataProvider(ISocialDataProvider* socialDataProvider) override;
   void Update() override;
@@ -106,6 +132,9 @@ class Kelvra final : public IKelvra {
   void OnReadinessSignal(int source, bool value);
   void OnReady();
   void Route(const events::Event& ev);
+  // The client that takes pushed config events (type 25); none in this
+  // build, so they are logged as unsupported.
+  IService* ConfigEventsClient() { return nullptr; }
   void OnStoreInitializationFailed(const PurchaseInitializationFailed& failure);
 
   std::unique_ptr<CoreGame::ILog> _log;
@@ -130,6 +159,17 @@ class Kelvra final : public IKelvra {
   std::unique_ptr<Impl::TavrelService> tavrel_;
   std::unique_ptr<IStoreService> store_;
   ISocialDataProvider* socialDataProvider_ = nullptr;
+
+  // Social clients and managers.
+  std::unique_ptr<Impl::ReferralsService> referrals_;
+  std::unique_ptr<Impl::InvitesService> invites_;
+  std::unique_ptr<Impl::NotificationsService> notifications_;
+  std::unique_ptr<Impl::FriendsService> friends_;
+  std::unique_ptr<Impl::TopicsService> topics_;
+  std::unique_ptr<Impl::RatingsService> ratings_;
+  std::unique_ptr<Impl::FriendsManager> friendsManager_;
+  std::unique_ptr<Social::LadderManager> ladderManager_;
+  std::unique_ptr<Impl::NotificationsManager> notificationsManager_;
 
   bool isStarted_ = false;
   bool isInitialized_ = false;
