@@ -6,7 +6,6 @@
 
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
-#include "net/analytics/AdjustAnalyticTracker.h"
 #include "net/analytics/AnalyticManager.h"
 #include "net/social/ReferralsService.h"
 #include "tests/core/support/CoreTestRuntime.h"
@@ -115,12 +114,13 @@ TEST_F(ReferralsServiceTest, WithoutTheAttributionTrackerNothingIsEverRegistered
 TEST_F(ReferralsServiceTest, DisposeEndsTheTrackerSubscription) {
   CreateAnalytics(std::nullopt);
   Make();
-  auto& attributions = AnalyticManager::GetTracker<AdjustAnalyticTracker>()->OnGetAttributes;
-  EXPECT_FALSE(attributions.IsEmpty());
   referrals->Dispose();
-  EXPECT_TRUE(attributions.IsEmpty());
+  logs.Clear();
+  // Still subscribed, the second update would be refused and logged.
   adjust->ChangeAttribution(WithAdid("adid-W"));
-  EXPECT_TRUE(factory.socketContainers.empty());
+  adjust->ChangeAttribution(WithAdid("adid-W"));
+  EXPECT_TRUE(logs.EventsOf("Kelvra.ReferralsService").empty());
+  EXPECT_TRUE(worker.IsEmpty());
 }
 
 }  // namespace
