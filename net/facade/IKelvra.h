@@ -51,8 +51,8 @@ class IKelvra {
   virtual ITavrelService* TavrelService() = 0;
   virtual IStoreService* StoreService() = 0;
 
-  // Social clients and managers. Only the facade itself serves them; the
-  // managers exist once InitManagers ran.
+  // Social clients and managers; the managers exist once InitManagers ran.
+  // The defaults serve none, so stand-ins of the facade need not.
   virtual IInvitesService* InvitesService() { return nullptr; }
   virtual IReferralsService* ReferralsService() { return nullptr; }
   virtual INotificationsService* NotificationsService() { return nullptr; }

@@ -30,7 +30,7 @@ const ILadderManager::Record* FindRecord(
 }  // namespace
 
 LadderManager::LadderManager(IRatingsService* ratingService, IProfileService* profileService)
-    : _log(CoreGame::LogManager::GetLogger("LadderManager")),
+    : _log(CoreGame::LogManager::GetLogger("Kelvra.LadderManager")),
       _ratingService(ratingService),
       _profileService(profileService) {}
 
