@@ -17,8 +17,7 @@
 // registration ends the sign-in with OnInitSessionFailed(601) instead of
 // registering forever. Any other failure raises OnInitSessionFailed(code).
 //
-// Pushed events by type: 1 profile, 2 notifications, 3 and 4 topics, 11 and
-// 12 groups, 15 game logic, 25 config; 17 is
+// Pushed events by type: 1 profile, 11 and 12 groups, 15 game logic; 17 is
 // the back end asking this device to disconnect (payload = our device id);
 // 0, 13 and 14 are dropped silently; the others are logged ("unsupported
 // event type" with "eventType") and dropped. The pushed-event queue takes a
@@ -37,6 +36,9 @@
 #include "core/logging/ILog.h"
 #include "net/facade/IKelvra.h"
 
+namespace KelvraLib::Social {
+class LadderManager;
+}
 namespace Core::Networks {
 class IWebSocket;
 }
@@ -45,11 +47,7 @@ class NetClient;
 }
 
 namespace KelvraLib {
-class IService;
 struct PurchaseInitializationFailed;
-}  // namespace KelvraLib
-namespace KelvraLib::Social {
-class LadderManager;
 }
 
 namespace KelvraLib::Impl {
@@ -106,7 +104,9 @@ class Kelvra final : public IKelvra {
   Impl::ProfileService* Profiles() { return profile_.get(); }
   Impl::TavrelService* Tavrel() { return tavrel_.get(); }
 
-  // Social clients and managers.
+  // Social clients and managers. Pushed events 2 (notifications) and 3, 4
+  // (topic messages and presences) go to their clients; the managers exist
+  // once InitManagers ran and end with Dispose.
   IInvitesService* InvitesService() override;
   IReferralsService* ReferralsService() override;
   INotificationsService* NotificationsService() override;
@@ -132,9 +132,10 @@ class Kelvra final : public IKelvra {
   void OnReadinessSignal(int source, bool value);
   void OnReady();
   void Route(const events::Event& ev);
-  // The client that takes pushed config events (type 25); none in this
-  // build, so they are logged as unsupported.
-  IService* ConfigEventsClient() { return nullptr; }
+  // Social clients: made, handed their pushed events, disposed.
+  void MakeSocialClients();
+  bool RouteSocialEvent(const events::Event& ev);
+  void DisposeSocialClients();
   void OnStoreInitializationFailed(const PurchaseInitializationFailed& failure);
 
   std::unique_ptr<CoreGame::ILog> _log;
@@ -160,17 +161,6 @@ class Kelvra final : public IKelvra {
   std::unique_ptr<IStoreService> store_;
   ISocialDataProvider* socialDataProvider_ = nullptr;
 
-  // Social clients and managers.
-  std::unique_ptr<Impl::ReferralsService> referrals_;
-  std::unique_ptr<Impl::InvitesService> invites_;
-  std::unique_ptr<Impl::NotificationsService> notifications_;
-  std::unique_ptr<Impl::FriendsService> friends_;
-  std::unique_ptr<Impl::TopicsService> topics_;
-  std::unique_ptr<Impl::RatingsService> ratings_;
-  std::unique_ptr<Impl::FriendsManager> friendsManager_;
-  std::unique_ptr<Social::LadderManager> ladderManager_;
-  std::unique_ptr<Impl::NotificationsManager> notificationsManager_;
-
   bool isStarted_ = false;
   bool isInitialized_ = false;
   bool isReady_ = false;
@@ -183,6 +173,17 @@ class Kelvra final : public IKelvra {
   KelvraLib::Impl::NetworkInfo networkInfo_;
   mutable std::mutex pushedMutex_;
   std::deque<events::Event> pushed_;
+
+  // Social clients and managers.
+  std::unique_ptr<Impl::ReferralsService> referrals_;
+  std::unique_ptr<Impl::InvitesService> invites_;
+  std::unique_ptr<Impl::NotificationsService> notifications_;
+  std::unique_ptr<Impl::FriendsService> friends_;
+  std::unique_ptr<Impl::TopicsService> topics_;
+  std::unique_ptr<Impl::RatingsService> ratings_;
+  std::unique_ptr<Impl::FriendsManager> friendsManager_;
+  std::unique_ptr<Social::LadderManager> ladderManager_;
+  std::unique_ptr<Impl::NotificationsManager> notificationsManager_;
 };
 
 class KelvraFactory {
