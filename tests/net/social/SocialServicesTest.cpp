@@ -619,3 +619,22 @@ TEST_F(SocialServicesTest, RatingQueriesWithOneAnswerTypeKeepTheirOwnSlots) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SocialServicesTest, ACallWithoutCallbackStillHoldsItsSlot) {
+  friends.FriendsList(true, nullptr);
+  std::vector<int32_t> codes;
+  friends.FriendsList(
+      true, [&](int32_t code, const friends::FriendsListResponse*) { codes.push_back(code); });
+  EXPECT_EQ(codes, std::vector<int32_t>{-3});
+  Frame();
+  Answer(200);
+  friends.FriendsList(
+      true, [&](int32_t code, const friends::FriendsListResponse*) { codes.push_back(code); });
+  Frame();
+  Answer(200);
+  EXPECT_EQ(codes, (std::vector<int32_t>{-3, 200}));
+}
+
+}  // namespace
