@@ -16,6 +16,16 @@ class ISession;
 class ISocialDataProvider;
 class IStoreService;
 class ITavrelService;
+// Social clients and managers.
+class IFriendsManager;
+class IFriendsService;
+class IInvitesService;
+class ILadderManager;
+class INotificationsManager;
+class INotificationsService;
+class IRatingsService;
+class IReferralsService;
+class ITopicsService;
 
 namespace Impl {
 class GroupsService;
@@ -40,6 +50,19 @@ class IKelvra {
   virtual Impl::GroupsService* GroupsService() = 0;
   virtual ITavrelService* TavrelService() = 0;
   virtual IStoreService* StoreService() = 0;
+
+  // Social clients and managers; the managers exist once InitManagers ran.
+  // The defaults serve none, so stand-ins of the facade need not.
+  virtual IInvitesService* InvitesService() { return nullptr; }
+  virtual IReferralsService* ReferralsService() { return nullptr; }
+  virtual INotificationsService* NotificationsService() { return nullptr; }
+  virtual IFriendsService* FriendsService() { return nullptr; }
+  virtual ITopicsService* TopicsService() { return nullptr; }
+  virtual IRatingsService* RatingsService() { return nullptr; }
+  virtual IFriendsManager* FriendsManager() { return nullptr; }
+  virtual ILadderManager* LadderManager() { return nullptr; }
+  virtual INotificationsManager* NotificationsManager() { return nullptr; }
+  virtual void InitManagers() {}
 
   virtual void StartUp() = 0;
   virtual void InitSocialDataProvider(ISocialDataProvider* socialDataProvider) = 0;

@@ -28,6 +28,17 @@
 #include "net/tavrel/TavrelService.h"
 #include "schemas/service_rules/PushedEventRouting.h"
 
+// Social clients and managers.
+#include "net/social/FriendsManager.h"
+#include "net/social/FriendsService.h"
+#include "net/social/InvitesService.h"
+#include "net/social/LadderManager.h"
+#include "net/social/NotificationsManager.h"
+#include "net/social/NotificationsService.h"
+#include "net/social/RatingsService.h"
+#include "net/social/ReferralsService.h"
+#include "net/social/TopicsService.h"
+
 namespace KelvraLib::Impl {
 
 namespace {
@@ -67,6 +78,7 @@ Kelvra::Kelvra() : _log(CoreGame::LogManager::GetLogger("Kelvra")) {
                                               ServiceGroup::Logs);
   geoIp_ = std::make_unique<Impl::GeoIPService>(socket_.get(), worker_.get(), session_.get(),
                                                 ServiceGroup::Location);
+  MakeSocialClients();
   groups_ = std::make_unique<Impl::GroupsService>(socket_.get(), worker_.get(), session_.get(),
                                                   ServiceGroup::Groups);
   tavrel_ = std::make_unique<Impl::TavrelService>(socket_.get(), worker_.get(), session_.get(),
@@ -238,6 +250,8 @@ void Kelvra::Update() {
 }
 
 void Kelvra::Route(const events::Event& ev) {
+  if (RouteSocialEvent(ev))
+    return;
   using ServiceRules::EventReader;
   switch (ServiceRules::ReaderOf(ev.type())) {
     case EventReader::Ignored:
@@ -312,6 +326,7 @@ void Kelvra::Dispose() {
     groups_->Dispose();
   if (tavrel_)
     tavrel_->Dispose();
+  DisposeSocialClients();
   if (session_)
     session_->Dispose();
   tavrel_.reset();
@@ -329,6 +344,100 @@ void Kelvra::Dispose() {
   socialDataProvider_ = nullptr;
   std::lock_guard lock(pushedMutex_);
   pushed_.clear();
+}
+
+// Social clients and managers, all in the social group: a failed call of
+// any of them aborts the queued calls of the others.
+void Kelvra::MakeSocialClients() {
+  referrals_ = std::make_unique<Impl::ReferralsService>(socket_.get(), worker_.get(),
+                                                        session_.get(), ServiceGroup::Social);
+  invites_ = std::make_unique<Impl::InvitesService>(socket_.get(), worker_.get(), session_.get(),
+                                                    ServiceGroup::Social);
+  notifications_ = std::make_unique<Impl::NotificationsService>(
+      socket_.get(), worker_.get(), session_.get(), ServiceGroup::Social);
+  friends_ = std::make_unique<Impl::FriendsService>(socket_.get(), worker_.get(), session_.get(),
+                                                    ServiceGroup::Social);
+  topics_ = std::make_unique<Impl::TopicsService>(socket_.get(), worker_.get(), session_.get(),
+                                                  ServiceGroup::Social);
+  ratings_ = std::make_unique<Impl::RatingsService>(socket_.get(), worker_.get(), session_.get(),
+                                                    ServiceGroup::Social);
+}
+
+bool Kelvra::RouteSocialEvent(const events::Event& ev) {
+  switch (ServiceRules::ReaderOf(ev.type())) {
+    case ServiceRules::EventReader::Notifications:
+      notifications_->Notify(ev);
+      return true;
+    case ServiceRules::EventReader::Topics:
+      topics_->Notify(ev);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void Kelvra::DisposeSocialClients() {
+  for (IService* service :
+       std::initializer_list<IService*>{invites_.get(), referrals_.get(), notifications_.get(),
+                                        friends_.get(), topics_.get(), ratings_.get()}) {
+    if (service)
+      service->Dispose();
+  }
+  if (friendsManager_)
+    friendsManager_->Dispose();
+  if (ladderManager_)
+    ladderManager_->Dispose();
+  if (notificationsManager_)
+    notificationsManager_->Dispose();
+  friendsManager_.reset();
+  ladderManager_.reset();
+  notificationsManager_.reset();
+  ratings_.reset();
+  topics_.reset();
+  friends_.reset();
+  notifications_.reset();
+  invites_.reset();
+  referrals_.reset();
+}
+
+IInvitesService* Kelvra::InvitesService() {
+  return invites_.get();
+}
+IReferralsService* Kelvra::ReferralsService() {
+  return referrals_.get();
+}
+INotificationsService* Kelvra::NotificationsService() {
+  return notifications_.get();
+}
+IFriendsService* Kelvra::FriendsService() {
+  return friends_.get();
+}
+ITopicsService* Kelvra::TopicsService() {
+  return topics_.get();
+}
+IRatingsService* Kelvra::RatingsService() {
+  return ratings_.get();
+}
+IFriendsManager* Kelvra::FriendsManager() {
+  return friendsManager_.get();
+}
+ILadderManager* Kelvra::LadderManager() {
+  return ladderManager_.get();
+}
+INotificationsManager* Kelvra::NotificationsManager() {
+  return notificationsManager_.get();
+}
+
+void Kelvra::InitManagers() {
+  if (disposed_)
+    return;
+  friendsManager_ = std::make_unique<Impl::FriendsManager>(friends_.get(), invites_.get(),
+                                                           notifications_.get(), topics_.get());
+  ladderManager_ = std::make_unique<Social::LadderManager>(ratings_.get(), profile_.get());
+  notificationsManager_ = std::make_unique<Impl::NotificationsManager>(notifications_.get());
+  friendsManager_->Init();
+  ladderManager_->Init();
+  notificationsManager_->Init();
 }
 
 std::unique_ptr<IKelvra> KelvraFactory::CreateKelvra() {

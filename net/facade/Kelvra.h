@@ -36,6 +36,9 @@
 #include "core/logging/ILog.h"
 #include "net/facade/IKelvra.h"
 
+namespace KelvraLib::Social {
+class LadderManager;
+}
 namespace Core::Networks {
 class IWebSocket;
 }
@@ -58,6 +61,15 @@ class ProfileService;
 class RequestsWorker;
 class SessionService;
 class TavrelService;
+// Social clients and managers.
+class FriendsManager;
+class FriendsService;
+class InvitesService;
+class NotificationsManager;
+class NotificationsService;
+class RatingsService;
+class ReferralsService;
+class TopicsService;
 
 class Kelvra final : public IKelvra {
  public:
@@ -92,6 +104,20 @@ class Kelvra final : public IKelvra {
   Impl::ProfileService* Profiles() { return profile_.get(); }
   Impl::TavrelService* Tavrel() { return tavrel_.get(); }
 
+  // Social clients and managers. Pushed events 2 (notifications) and 3, 4
+  // (topic messages and presences) go to their clients; the managers exist
+  // once InitManagers ran and end with Dispose.
+  IInvitesService* InvitesService() override;
+  IReferralsService* ReferralsService() override;
+  INotificationsService* NotificationsService() override;
+  IFriendsService* FriendsService() override;
+  ITopicsService* TopicsService() override;
+  IRatingsService* RatingsService() override;
+  IFriendsManager* FriendsManager() override;
+  ILadderManager* LadderManager() override;
+  INotificationsManager* NotificationsManager() override;
+  void InitManagers() override;
+
   void StartUp() override;
   void InitSocialDataProvider(ISocialDataProvider* socialDataProvider) override;
   void Update() override;
@@ -106,6 +132,10 @@ class Kelvra final : public IKelvra {
   void OnReadinessSignal(int source, bool value);
   void OnReady();
   void Route(const events::Event& ev);
+  // Social clients: made, handed their pushed events, disposed.
+  void MakeSocialClients();
+  bool RouteSocialEvent(const events::Event& ev);
+  void DisposeSocialClients();
   void OnStoreInitializationFailed(const PurchaseInitializationFailed& failure);
 
   std::unique_ptr<CoreGame::ILog> _log;
@@ -143,6 +173,17 @@ class Kelvra final : public IKelvra {
   KelvraLib::Impl::NetworkInfo networkInfo_;
   mutable std::mutex pushedMutex_;
   std::deque<events::Event> pushed_;
+
+  // Social clients and managers.
+  std::unique_ptr<Impl::ReferralsService> referrals_;
+  std::unique_ptr<Impl::InvitesService> invites_;
+  std::unique_ptr<Impl::NotificationsService> notifications_;
+  std::unique_ptr<Impl::FriendsService> friends_;
+  std::unique_ptr<Impl::TopicsService> topics_;
+  std::unique_ptr<Impl::RatingsService> ratings_;
+  std::unique_ptr<Impl::FriendsManager> friendsManager_;
+  std::unique_ptr<Social::LadderManager> ladderManager_;
+  std::unique_ptr<Impl::NotificationsManager> notificationsManager_;
 };
 
 class KelvraFactory {

@@ -12,11 +12,139 @@ GroupsService::GroupsService(Core::Networks::IWebSocket* socket_,
                              RequestsWorker* requests_,
                              ISession* sessionService,
                              int32_t serviceGroupIndex)
-    : ServiceAbstract(socket_, requests_, sessionService, serviceGroupIndex),
-      _log(CoreGame::LogManager::GetLogger("Kelvra.GroupsService")) {}
+    : SlottedService(socket_,
+                     requests_,
+                     sessionService,
+                     serviceGroupIndex,
+                     "Kelvra.GroupsService",
+                     SlotRelease::EmptyAfterCallback) {
+  Answer<groups::GroupsCreateResponse>(CreateMethod, create_);
+  Answer<groups::GroupsUpdateResponse>("/groups/GroupsUpdate", update_);
+  Answer<groups::GroupsRemoveResponse>("/groups/GroupsRemove", remove_);
+  Answer<groups::GroupsFetchResponse>("/groups/GroupsFetch", fetch_);
+  Answer<groups::GroupsJoinResponse>("/groups/GroupsJoin", join_);
+  Answer<groups::GroupsLeaveResponse>("/groups/GroupsLeave", leave_);
+  Answer<groups::GroupUsersListResponse>(UsersListMethod, usersList_);
+  Answer<groups::GroupUsersAddResponse>("/groups/GroupUsersAdd", usersAdd_);
+  Answer<groups::GroupUsersKickResponse>("/groups/GroupUsersKick", usersKick_);
+  Answer<groups::GroupUsersPromoteResponse>("/groups/GroupUsersPromote", usersPromote_);
+  Answer<groups::GetCompetitionRoomInfoResponse>("/groups/GetCompetitionRoomInfo",
+                                                 competitionRoom_);
+}
 
 const GroupWrapper* GroupsService::Group() const {
   return held_ && held_->Members ? &*held_ : nullptr;
+}
+
+void GroupsService::GroupsCreate(const std::string& name,
+                                 const std::string& description,
+                                 const std::string& avatarURL,
+                                 const std::string& lang,
+                                 bool isPrivate,
+                                 Handler<groups::GroupsCreateResponse> callback) {
+  groups::GroupsCreateRequest request;
+  auto* entry = request.mutable_group();
+  entry->set_name(name);
+  entry->set_description(description);
+  entry->set_avatarurl(avatarURL);
+  entry->set_lang(lang);
+  entry->set_private_(isPrivate);
+  // One attempt only: a repeated create could make a second group.
+  RequestMetadata metadata(std::string(CreateMethod), true, 1, 1.0f, 5.0f, "POST",
+                           RequestType::SendViaWebSocket, 0);
+  Call(std::move(metadata), "groups create is already running", create_, request,
+       std::move(callback));
+}
+
+void GroupsService::GroupsUpdate(const std::string& name,
+                                 const std::string& description,
+                                 const std::string& avatarURL,
+                                 const std::string& lang,
+                                 bool isPrivate,
+                                 Handler<groups::GroupsUpdateResponse> callback) {
+  groups::GroupsUpdateRequest request;
+  auto* entry = request.mutable_group();
+  entry->set_private_(isPrivate);
+  entry->set_name(name);
+  entry->set_description(description);
+  entry->set_avatarurl(avatarURL);
+  entry->set_lang(lang);
+  Call("/groups/GroupsUpdate", "groups update is already running", update_, request,
+       std::move(callback));
+}
+
+void GroupsService::GroupsRemove(const std::string& groupID,
+                                 Handler<groups::GroupsRemoveResponse> callback) {
+  groups::GroupsRemoveRequest request;
+  request.mutable_group()->set_groupid(groupID);
+  Call("/groups/GroupsRemove", "groups remove is already running", remove_, request,
+       std::move(callback));
+}
+
+void GroupsService::GroupsFetch(const std::string& name,
+                                const std::string& groupID,
+                                Handler<groups::GroupsFetchResponse> callback) {
+  groups::GroupsFetchRequest request;
+  auto* entry = request.add_groups();
+  entry->set_groupid(groupID);
+  entry->set_name(name);
+  Call("/groups/GroupsFetch", "groups fetch is already running", fetch_, request,
+       std::move(callback));
+}
+
+void GroupsService::GroupsJoin(const std::string& groupID,
+                               Handler<groups::GroupsJoinResponse> callback) {
+  groups::GroupsJoinRequest request;
+  request.add_groups()->set_groupid(groupID);
+  Call("/groups/GroupsJoin", "groups join is already running", join_, request, std::move(callback));
+}
+
+void GroupsService::GroupsLeave(const std::string& groupID,
+                                Handler<groups::GroupsLeaveResponse> callback) {
+  groups::GroupsLeaveRequest request;
+  request.add_groups()->set_groupid(groupID);
+  Call("/groups/GroupsLeave", "groups leave is already running", leave_, request,
+       std::move(callback));
+}
+
+void GroupsService::GroupUsersAdd(const std::string& groupID,
+                                  const std::string& userID,
+                                  Handler<groups::GroupUsersAddResponse> callback) {
+  groups::GroupUsersAddRequest request;
+  auto* entry = request.add_users();
+  entry->set_groupid(groupID);
+  entry->set_userid(userID);
+  Call("/groups/GroupUsersAdd", "group users add is already running", usersAdd_, request,
+       std::move(callback));
+}
+
+void GroupsService::GroupUsersKick(const std::string& groupID,
+                                   const std::string& userID,
+                                   Handler<groups::GroupUsersKickResponse> callback) {
+  groups::GroupUsersKickRequest request;
+  auto* entry = request.add_users();
+  entry->set_groupid(groupID);
+  entry->set_userid(userID);
+  Call("/groups/GroupUsersKick", "group users kick is already running", usersKick_, request,
+       std::move(callback));
+}
+
+void GroupsService::GroupUsersPromote(const std::string& groupID,
+                                      const std::string& userID,
+                                      Handler<groups::GroupUsersPromoteResponse> callback) {
+  groups::GroupUsersPromoteRequest request;
+  auto* entry = request.add_users();
+  entry->set_groupid(groupID);
+  entry->set_userid(userID);
+  Call("/groups/GroupUsersPromote", "group users promote is already running", usersPromote_,
+       request, std::move(callback));
+}
+
+void GroupsService::GetCompetitionRoomInfo(
+    Handler<groups::GetCompetitionRoomInfoResponse> callback) {
+  groups::GetCompetitionRoomInfoRequest request;
+  Call("/groups/GetCompetitionRoomInfo", "GetCompetitionRoomInfo is already running",
+       competitionRoom_, request, std::move(callback));
 }
 
 void GroupsService::GroupsSelfList() {
@@ -26,34 +154,26 @@ void GroupsService::GroupsSelfList() {
 
 void GroupsService::GroupUsersList(const std::string& groupID,
                                    Handler<groups::GroupUsersListResponse> callback) {
-  if (usersList_) {
-    _log->Warn("group user list is already running");
-    if (callback)
-      callback(ResponseCode::RUNNING, nullptr);
-    return;
-  }
-  usersList_ = std::move(callback);
   groups::GroupUsersListRequest request;
   request.set_groupid(groupID);
-  Queue(RequestMetadata::Default(std::string(UsersListMethod)), &request, false);
+  Call(UsersListMethod, "group user list is already running", usersList_, request,
+       std::move(callback));
 }
 
 void GroupsService::Notify(IRequest& request) {
   ServiceAbstract::Notify(request);
-  int32_t code = 0;
   if (request.Method() == SelfListMethod) {
+    int32_t code = 0;
     auto answer = ParseAnswer<groups::GroupsSelfListResponse>(request, code);
     OnSelfList(code, answer ? &*answer : nullptr);
-  } else if (request.Method() == UsersListMethod) {
-    auto answer = ParseAnswer<groups::GroupUsersListResponse>(request, code);
-    // Emptied only after the callback: a list asked from inside it is refused.
-    Handler<groups::GroupUsersListResponse> callback = usersList_;
-    if (callback)
-      callback(code, answer ? &*answer : nullptr);
-    usersList_ = nullptr;
-  } else {
-    _log->WarnFormat("unknown groups method {0}", {request.Method()});
+    return;
   }
+  if (!Complete(request)) {
+    _log->WarnFormat("unknown groups method {0}", {request.Method()});
+    return;
+  }
+  if (request.Method() == CreateMethod && !request.IsError())
+    GroupsSelfList();
 }
 
 void GroupsService::OnSelfList(int32_t code, const groups::GroupsSelfListResponse* answer) {
