@@ -25,6 +25,7 @@
 #include "net/session/AuthService.h"
 #include "net/session/PrefsKeys.h"
 #include "net/session/SessionService.h"
+#include "net/store/IStoreService.h"
 #include "net/tavrel/TavrelService.h"
 #include "schemas/service_rules/PushedEventRouting.h"
 
@@ -72,11 +73,12 @@ Kelvra::Kelvra() : _log(CoreGame::LogManager::GetLogger("Kelvra")) {
   tavrel_ = std::make_unique<Impl::TavrelService>(socket_.get(), worker_.get(), session_.get(),
                                                   ServiceGroup::Profile);
 
-  store_ = NetApp::StoreFactory().CreateStore();
+  store_ = NetApp::StoreFactory().CreateStore(*tavrel_);
   if (store_) {
     store_->StoreInitializationFailed().AddListener(
         subscriptions_,
         [this](const PurchaseInitializationFailed& f) { OnStoreInitializationFailed(f); });
+    tavrel_->SetStore(*store_);
   }
 
   session_->SetAuth(*auth_);
@@ -110,6 +112,9 @@ ISession* Kelvra::SessionService() {
 }
 ITavrelService* Kelvra::TavrelService() {
   return tavrel_.get();
+}
+IStoreService* Kelvra::StoreService() {
+  return store_.get();
 }
 
 void Kelvra::OnStoreInitializationFailed(const PurchaseInitializationFailed& failure) {

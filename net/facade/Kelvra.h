@@ -46,6 +46,9 @@ class NetClient;
 namespace KelvraLib {
 struct PurchaseInitializationFailed;
 }
+namespace Purchasing {
+class IStoreService;
+}
 
 namespace KelvraLib::Impl {
 
@@ -82,7 +85,7 @@ class Kelvra final : public IKelvra {
   ISession* SessionService() override;
   Impl::GroupsService* GroupsService() override { return groups_.get(); }
   ITavrelService* TavrelService() override;
-  IStoreService* StoreService() override { return store_.get(); }
+  IStoreService* StoreService() override;
   IInterclusterService* InterclusterService();
   ILogsService* LogsService();
   IGeoIPService* GeoIPService();
@@ -128,7 +131,7 @@ class Kelvra final : public IKelvra {
   std::unique_ptr<Impl::GeoIPService> geoIp_;
   std::unique_ptr<Impl::GroupsService> groups_;
   std::unique_ptr<Impl::TavrelService> tavrel_;
-  std::unique_ptr<IStoreService> store_;
+  std::unique_ptr<Purchasing::IStoreService> store_;
   ISocialDataProvider* socialDataProvider_ = nullptr;
 
   bool isStarted_ = false;
