@@ -8,6 +8,9 @@
 namespace KelvraLib {
 
 class IAuthService;
+class IConfigService;
+class II18nService;
+class ISocialService;
 class IGeoIPService;
 class IInterclusterService;
 class ILogsService;
@@ -40,6 +43,10 @@ class IKelvra {
   virtual Impl::GroupsService* GroupsService() = 0;
   virtual ITavrelService* TavrelService() = 0;
   virtual IStoreService* StoreService() = 0;
+  // Configs, translations and social links.
+  virtual IConfigService* ConfigService() = 0;
+  virtual II18nService* I18nService() = 0;
+  virtual ISocialService* SocialService() = 0;
 
   virtual void StartUp() = 0;
   virtual void InitSocialDataProvider(ISocialDataProvider* socialDataProvider) = 0;

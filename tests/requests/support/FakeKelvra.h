@@ -319,6 +319,10 @@ class FakeKelvra final : public KelvraLib::IKelvra {
   KelvraLib::Impl::GroupsService* GroupsService() override { return nullptr; }
   KelvraLib::ITavrelService* TavrelService() override { return &tavrel; }
   KelvraLib::IStoreService* StoreService() override { return &store; }
+  // Configs and translations come from the extras in these tests.
+  KelvraLib::IConfigService* ConfigService() override { return nullptr; }
+  KelvraLib::II18nService* I18nService() override { return nullptr; }
+  KelvraLib::ISocialService* SocialService() override { return nullptr; }
   void StartUp() override {
     journal.push_back("StartUp");
     started = true;
