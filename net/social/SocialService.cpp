@@ -54,17 +54,19 @@ void SocialService::OnSocialInfo(int32_t code, const auth::GetSocialInfoResponse
       return;
     }
     const std::string other = answer->userid();
-    profiles_->GetUsersDetails(other, [this, other](int32_t,
-                                                    const profiles::GetUsersSettingsResponse* r) {
-      OnUsersSettings(other, r);
-    });
+    profiles_->GetUsersDetails(other,
+                               [this, other](int32_t, const profiles::GetUsersSettingsResponse* r) {
+                                 OnUsersSettings(other, r);
+                               });
     return;
   }
   if (code == 601) {
     LinkSocial(false);
     return;
   }
-  _log->GetContext()->WithField("code", static_cast<int64_t>(code)).Error("failed to get social info");
+  _log->GetContext()
+      ->WithField("code", static_cast<int64_t>(code))
+      .Error("failed to get social info");
   FinalizeLinking(false);
 }
 

@@ -179,7 +179,9 @@ class TavrelService final : public ServiceAbstract,
 
   // The store link (real-money purchases).
   void SetStore(Purchasing::IStoreService& storeService);
-  bool IsPendingPurchase() const override { return isPendingPurchase_; }
+  bool IsPendingPurchase() const override {
+    return isPendingPurchase_;
+  }
   const std::string& LastCompletedPurchaseTransactionId() const override {
     return lastCompletedTransactionId_;
   }

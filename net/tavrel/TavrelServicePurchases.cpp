@@ -141,7 +141,8 @@ void TavrelService::OnPurchaseFailed(const Purchasing::PurchaseFailedEventArgs& 
       .WithField("isMainThread", std::this_thread::get_id() == storeThread_);
   if (args.IsCanceled())
     context->Warn("purchase was canceled");
-  else if (args.Error != Purchasing::StorePurchaseError::Unknown || NetworkInfo::IsNetworkReachable())
+  else if (args.Error != Purchasing::StorePurchaseError::Unknown ||
+           NetworkInfo::IsNetworkReachable())
     context->Error("purchase was failed");
   else
     context->Warn("internet connection lost");

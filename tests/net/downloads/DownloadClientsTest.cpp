@@ -76,9 +76,9 @@ TEST_F(DownloadClientsTest, ConfigDownloadsOnlyTheHeldIdsWhoseCrcChangedInNumeri
   EXPECT_EQ(download.Method, "/config/GetConfig");
   EXPECT_EQ(download.MethodType, "GET");
   EXPECT_FALSE(download.RequestData.has_value() && !download.RequestData->empty());
-  EXPECT_EQ(download.URLParams,
-            (Pairs{{"version", "12"}, {"items", "2"}, {"items", "5"}, {"items", "16"},
-                   {"abtag", "B"}}));
+  EXPECT_EQ(
+      download.URLParams,
+      (Pairs{{"version", "12"}, {"items", "2"}, {"items", "5"}, {"items", "16"}, {"abtag", "B"}}));
   config::GetConfigResponse items;
   items.add_items()->set_id(2);
   Answer(200, items.SerializeAsString());
@@ -139,9 +139,8 @@ TEST_F(DownloadClientsTest, ConfigPushedDynamicItemsNoticeAndTheTimeCall) {
   configs.GetDynamicItems([this](int32_t code, const config::GetDynamicItemsResponse* answer) {
     journal.push_back("dynamic " + std::to_string(code) + (answer ? " answer" : ""));
   });
-  configs.GetDynamicItems([this](int32_t code, auto*) {
-    journal.push_back("dynamic again " + std::to_string(code));
-  });
+  configs.GetDynamicItems(
+      [this](int32_t code, auto*) { journal.push_back("dynamic again " + std::to_string(code)); });
   EXPECT_EQ(journal, std::vector<std::string>{"dynamic again -3"});
   EXPECT_EQ(logs.EventsOf("Kelvra.ConfigService").back().Msg(),
             "get dynamic items is already running");
@@ -181,11 +180,10 @@ TEST_F(DownloadClientsTest, TranslationsDownloadChangedHeldLocalesSortedAfterVer
   ASSERT_EQ(factory.httpContainers.size(), 1u);
   EXPECT_EQ(factory.httpContainers[0].Method, "/internationalization/GetTranslations2");
   EXPECT_EQ(factory.httpContainers[0].MethodType, "GET");
-  EXPECT_EQ(factory.httpContainers[0].URLParams,
-            (Pairs{{"version", "12"},
-                   {"is_csv", "true"},
-                   {"items", "Client:en"},
-                   {"items", "Client:ru"}}));
+  EXPECT_EQ(
+      factory.httpContainers[0].URLParams,
+      (Pairs{
+          {"version", "12"}, {"is_csv", "true"}, {"items", "Client:en"}, {"items", "Client:ru"}}));
   internationalization::GetTranslationsResponse tables;
   (*tables.mutable_locales())["Client:en"] = "gz";
   Answer(200, tables.SerializeAsString());

@@ -1,26 +1,25 @@
 #include <gtest/gtest.h>
 
+#include "config/config.pb.h"
 #include "groups/groups.pb.h"
+#include "internationalization/internationalization.pb.h"
 #include "pdata/pdata_game_base.pb.h"
 #include "pdata/pdata_shared.pb.h"
 #include "profiles/profiles.pb.h"
 #include "tavrel/tavrel.pb.h"
 
-#include "config/config.pb.h"
-#include "internationalization/internationalization.pb.h"
-
 #include "net/contracts/IWebSocket.h"
+#include "net/contracts/ProcessSession.h"
 #include "net/downloads/ConfigService.h"
 #include "net/downloads/I18nService.h"
-#include "net/social/GooglePlayGamesSocialRegistration.h"
-#include "net/social/SocialService.h"
-#include "tests/net/support/FakeSocialProvider.h"
-#include "net/contracts/ProcessSession.h"
 #include "net/facade/Kelvra.h"
 #include "net/profiles/ProfileService.h"
 #include "net/requests/RequestsWorker.h"
 #include "net/session/SessionService.h"
+#include "net/social/GooglePlayGamesSocialRegistration.h"
+#include "net/social/SocialService.h"
 #include "net/tavrel/TavrelService.h"
+#include "tests/net/support/FakeSocialProvider.h"
 #include "tests/net/support/LoopbackFixture.h"
 
 namespace {
@@ -268,8 +267,8 @@ TEST_F(KelvraTest, DownloadsGoToTheBackEndWithTheirQueryAndTheConfigVersionFollo
   auto tableCalls = backEnd->HttpRequestsTo("/internationalization/GetTranslations2");
   ASSERT_EQ(tableCalls.size(), 1u);
   EXPECT_EQ(tableCalls[0].query, "version=7&is_csv=true&items=Client%3Aen&items=Client%3Aru");
-  EXPECT_EQ(tables, (std::map<std::string, std::string>{{"Client:en", "en-gz"},
-                                                        {"Client:ru", "ru-gz"}}));
+  EXPECT_EQ(tables,
+            (std::map<std::string, std::string>{{"Client:en", "en-gz"}, {"Client:ru", "ru-gz"}}));
   // Every later call carries the config version.
   const auto rpcs = backEnd->RpcRequests();
   ASSERT_FALSE(rpcs.empty());
@@ -280,8 +279,7 @@ TEST_F(KelvraTest, DownloadsGoToTheBackEndWithTheirQueryAndTheConfigVersionFollo
 TEST_F(KelvraTest, APushedDynamicItemsNoticeReachesTheConfigClient) {
   ASSERT_TRUE(StartAndLoad());
   int notices = 0;
-  kelvra->ConfigService()->OnNewDynamicItemsEvent().AddListener(storage,
-                                                                [&notices] { ++notices; });
+  kelvra->ConfigService()->OnNewDynamicItemsEvent().AddListener(storage, [&notices] { ++notices; });
   events::Event ev;
   ev.set_type(events::ETGlobalRelations);
   backEnd->Push(ev);
@@ -290,8 +288,7 @@ TEST_F(KelvraTest, APushedDynamicItemsNoticeReachesTheConfigClient) {
 
 TEST_F(KelvraTest, TheStoreChecksPurchasesThroughTheGameLogicClientAndSocialLinksAreWired) {
   Make();
-  EXPECT_EQ(app.storeFactory.checker,
-            static_cast<KelvraLib::IExternalPurchase*>(kelvra->Tavrel()));
+  EXPECT_EQ(app.storeFactory.checker, static_cast<KelvraLib::IExternalPurchase*>(kelvra->Tavrel()));
   kelvra->Tavrel()->InitializeStore([](std::string_view) { return std::string(); });
   EXPECT_EQ(Store().initializeCalls, 1);
 

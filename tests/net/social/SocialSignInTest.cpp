@@ -27,12 +27,13 @@ class SocialSignInTest : public NetTest::CallFixture {
   }
 
   void Link(ForceLinkResult decision) {
-    social.Link("google", "social-token-secret", "g-1001",
-                [this, decision](const profiles::GetUsersSettingsResponse&) {
-                  journal.push_back("decision asked");
-                  return decision;
-                },
-                [this](bool ok) { journal.push_back(ok ? "linked" : "not linked"); });
+    social.Link(
+        "google", "social-token-secret", "g-1001",
+        [this, decision](const profiles::GetUsersSettingsResponse&) {
+          journal.push_back("decision asked");
+          return decision;
+        },
+        [this](bool ok) { journal.push_back(ok ? "linked" : "not linked"); });
   }
   // The route of the call in flight, posted by this frame.
   std::string Posted() {
@@ -47,7 +48,9 @@ class SocialSignInTest : public NetTest::CallFixture {
     answer.set_userid(userId);
     return answer.SerializeAsString();
   }
-  std::string LastHttpBody() const { return factory.httpContainers.back().RequestData.value_or(""); }
+  std::string LastHttpBody() const {
+    return factory.httpContainers.back().RequestData.value_or("");
+  }
 
   KelvraLib::Impl::AuthService auth{&socket, &worker, &session, 0};
   KelvraLib::Impl::ProfileService profiles{&socket, &worker, &session, 1};
@@ -183,8 +186,8 @@ class SocialProviderTest : public NetTest::CallFixture {
 
   void Ask(const std::string& name) {
     provider.InitSocialData([this, name](std::optional<SocialData> data) {
-      journal.push_back(name + (data ? " " + data->SocialType() + " " + data->SocialToken() +
-                                           " " + data->SocialUserId()
+      journal.push_back(name + (data ? " " + data->SocialType() + " " + data->SocialToken() + " " +
+                                           data->SocialUserId()
                                      : " none"));
     });
   }
@@ -215,10 +218,10 @@ TEST_F(SocialProviderTest, OneSignInAtATimeAndTheCredentialsOfTheLocalUser) {
   signIn.Answer(true, "late");
   signIn.Answer(true, "ok");
   // The first answer after the reset serves the request that waits then.
-  EXPECT_EQ(std::count(journal.begin(), journal.end(), "fourth google google-id-token-secret g-1001"),
-            0);
-  EXPECT_EQ(std::count(journal.begin(), journal.end(), "fifth google google-id-token-secret g-1001"),
-            1);
+  EXPECT_EQ(
+      std::count(journal.begin(), journal.end(), "fourth google google-id-token-secret g-1001"), 0);
+  EXPECT_EQ(
+      std::count(journal.begin(), journal.end(), "fifth google google-id-token-secret g-1001"), 1);
   EXPECT_EQ(journal.back(), "event 1 ok 0");
 }
 

@@ -31,8 +31,7 @@ class FakeStore : public Purchasing::IStoreService {
       override {
     return purchaseCompleted;
   }
-  CoreGame::IWeakEventArgs1<const Purchasing::PurchaseFailedEventArgs&>& PurchaseFailed()
-      override {
+  CoreGame::IWeakEventArgs1<const Purchasing::PurchaseFailedEventArgs&>& PurchaseFailed() override {
     return purchaseFailed;
   }
   bool IsInitialized() const override { return false; }

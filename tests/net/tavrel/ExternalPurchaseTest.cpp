@@ -20,8 +20,7 @@ class ExternalPurchaseTest : public NetTest::CallFixture {
       return productId == "com.pack.big" ? std::string("lot-big") : std::string();
     });
     tavrel.OnPDataGameBaseChanged().AddListener(
-        storage,
-        [this](const pdata::PDataGameBase&, const pdata::PDataGameBase*) {
+        storage, [this](const pdata::PDataGameBase&, const pdata::PDataGameBase*) {
           journal.push_back("document changed");
         });
   }
@@ -166,9 +165,8 @@ TEST_F(ExternalPurchaseTest, FailuresAreClassedAndTheBuyerGetsTheKeptCode) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    app.reachability.value = c.online
-                                 ? KelvraLib::NetworkReachability::ReachableViaLocalAreaNetwork
-                                 : KelvraLib::NetworkReachability::NotReachable;
+    app.reachability.value = c.online ? KelvraLib::NetworkReachability::ReachableViaLocalAreaNetwork
+                                      : KelvraLib::NetworkReachability::NotReachable;
     tavrel.MakeExternalPurchase("com.pack.big", 0, Record("buyer"));
     tavrel.MakeExternalPurchase("com.pack.big", 0, Record("second"));
     EXPECT_EQ(journal.back(), "second -3 none");
