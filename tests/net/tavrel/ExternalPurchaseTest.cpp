@@ -195,4 +195,17 @@ TEST_F(ExternalPurchaseTest, APurchaseTheStoreDeliversOnItsOwnOnlyKeepsItsTransa
   EXPECT_EQ(tavrel.LastCompletedPurchaseTransactionId(), "tx-9");
 }
 
+TEST_F(ExternalPurchaseTest, TheBuyerMayStartTheNextPurchaseFromItsCallback) {
+  tavrel.MakeExternalPurchase("com.pack.big", 0, [this](int32_t code, auto*) {
+    journal.push_back("first " + std::to_string(code));
+    tavrel.MakeExternalPurchase("com.pack.big", 0, Record("second"));
+  });
+  Fail(StorePurchaseError::UserCanceled);
+  EXPECT_EQ(journal, std::vector<std::string>{"first 0"});
+  EXPECT_EQ(store.purchases.size(), 2u);
+  EXPECT_TRUE(tavrel.IsPendingPurchase());
+  store.purchaseCompleted.Invoke(Purchasing::PurchaseCompletedEventArgs{"com.pack.big", "tx-2"});
+  EXPECT_EQ(journal.back(), "second 0 none");
+}
+
 }  // namespace
