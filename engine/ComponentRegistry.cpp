@@ -7,6 +7,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/Collider.h"
 #include "engine/ParticleSystem.h"
+#include "engine/TextLabel.h"
 
 namespace Engine {
 
@@ -29,6 +30,7 @@ ComponentRegistry::Tables::Tables() {
   add("BoxCollider", typeid(BoxCollider), FactoryOf<BoxCollider>());
   add("SphereCollider", typeid(SphereCollider), FactoryOf<SphereCollider>());
   add("CanvasGroup", typeid(CanvasGroup), FactoryOf<CanvasGroup>());
+  add("TextLabel", typeid(TextLabel), FactoryOf<TextLabel>());
 }
 
 ComponentRegistry::Tables& ComponentRegistry::Get() {

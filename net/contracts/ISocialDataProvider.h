@@ -1,8 +1,12 @@
 #pragma once
 // ISocialDataProvider: a source of social credentials. InitSocialData calls
 // its callback once, on the main thread, with the credentials or none.
+// OnAuthenticateEvent reports each platform sign-in: (success, the
+// platform's message, milliseconds it took).
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "core/events/IWeakEvent.h"
 #include "net/contracts/SocialData.h"
@@ -14,7 +18,7 @@ class ISocialDataProvider {
   using SocialDataCallback = std::function<void(std::optional<Impl::SocialData>)>;
 
   virtual ~ISocialDataProvider() = default;
-  virtual CoreGame::IWeakEventArgs1<bool>& OnAuthenticateEvent() = 0;
+  virtual CoreGame::IWeakEventArgs3<bool, const std::string&, int64_t>& OnAuthenticateEvent() = 0;
   virtual void Reset() = 0;
   virtual void InitSocialData(SocialDataCallback callback) = 0;
 };

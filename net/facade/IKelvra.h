@@ -8,6 +8,9 @@
 namespace KelvraLib {
 
 class IAuthService;
+class IConfigService;
+class II18nService;
+class ISocialService;
 class IGeoIPService;
 class IInterclusterService;
 class ILogsService;
@@ -50,6 +53,10 @@ class IKelvra {
   virtual Impl::GroupsService* GroupsService() = 0;
   virtual ITavrelService* TavrelService() = 0;
   virtual IStoreService* StoreService() = 0;
+  // Configs, translations and social links.
+  virtual IConfigService* ConfigService() = 0;
+  virtual II18nService* I18nService() = 0;
+  virtual ISocialService* SocialService() = 0;
 
   // Social clients and managers; the managers exist once InitManagers ran.
   // The defaults serve none, so stand-ins of the facade need not.

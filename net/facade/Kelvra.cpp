@@ -15,6 +15,8 @@
 #include "net/clients/LogsService.h"
 #include "net/contracts/IWebSocket.h"
 #include "net/contracts/ProcessSession.h"
+#include "net/downloads/ConfigService.h"
+#include "net/downloads/I18nService.h"
 #include "net/groups/GroupsService.h"
 #include "net/io/NetClient.h"
 #include "net/logging/BestHttpLogger.h"
@@ -25,6 +27,10 @@
 #include "net/session/AuthService.h"
 #include "net/session/PrefsKeys.h"
 #include "net/session/SessionService.h"
+#include "net/social/GooglePlayGamesSocialProvider.h"
+#include "net/social/GooglePlayGamesSocialRegistration.h"
+#include "net/social/SocialService.h"
+#include "net/store/IStoreService.h"
 #include "net/tavrel/TavrelService.h"
 #include "schemas/service_rules/PushedEventRouting.h"
 
@@ -72,6 +78,12 @@ Kelvra::Kelvra() : _log(CoreGame::LogManager::GetLogger("Kelvra")) {
       socket_.get(), worker_.get(), session_.get(), ServiceGroup::Default);
   auth_ = std::make_unique<Impl::AuthService>(socket_.get(), worker_.get(), session_.get(),
                                               ServiceGroup::Default);
+  config_ = std::make_unique<Impl::ConfigService>(socket_.get(), worker_.get(), session_.get(),
+                                                  ServiceGroup::Config);
+  i18n_ = std::make_unique<Impl::I18nService>(socket_.get(), worker_.get(), session_.get(),
+                                              ServiceGroup::Config);
+  social_ = std::make_unique<Impl::SocialService>(socket_.get(), worker_.get(), session_.get(),
+                                                  ServiceGroup::Default);
   profile_ = std::make_unique<Impl::ProfileService>(socket_.get(), worker_.get(), session_.get(),
                                                     ServiceGroup::Profile);
   logs_ = std::make_unique<Impl::LogsService>(socket_.get(), worker_.get(), session_.get(),
@@ -84,14 +96,18 @@ Kelvra::Kelvra() : _log(CoreGame::LogManager::GetLogger("Kelvra")) {
   tavrel_ = std::make_unique<Impl::TavrelService>(socket_.get(), worker_.get(), session_.get(),
                                                   ServiceGroup::Profile);
 
-  store_ = NetApp::StoreFactory().CreateStore();
+  store_ = NetApp::StoreFactory().CreateStore(*tavrel_);
   if (store_) {
     store_->StoreInitializationFailed().AddListener(
         subscriptions_,
         [this](const PurchaseInitializationFailed& f) { OnStoreInitializationFailed(f); });
+    tavrel_->SetStore(*store_);
   }
 
   session_->SetAuth(*auth_);
+  session_->SetConfig(config_->OnGetMetadataResult());
+  social_->SetAuth(auth_.get());
+  social_->SetProfiles(profile_.get());
 }
 
 Kelvra::~Kelvra() {
@@ -123,6 +139,18 @@ ISession* Kelvra::SessionService() {
 ITavrelService* Kelvra::TavrelService() {
   return tavrel_.get();
 }
+IStoreService* Kelvra::StoreService() {
+  return store_.get();
+}
+IConfigService* Kelvra::ConfigService() {
+  return config_.get();
+}
+II18nService* Kelvra::I18nService() {
+  return i18n_.get();
+}
+ISocialService* Kelvra::SocialService() {
+  return social_.get();
+}
 
 void Kelvra::OnStoreInitializationFailed(const PurchaseInitializationFailed& failure) {
   auto context = _log->GetContext();
@@ -136,6 +164,11 @@ void Kelvra::OnStoreInitializationFailed(const PurchaseInitializationFailed& fai
 
 void Kelvra::InitSocialDataProvider(ISocialDataProvider* socialDataProvider) {
   socialDataProvider_ = socialDataProvider;
+  // The registration also asks the game services themselves, when the
+  // provider is theirs.
+  auto* games = dynamic_cast<Impl::GooglePlayGamesSocialProvider*>(socialDataProvider);
+  registration_ = std::make_unique<Impl::GooglePlayGamesSocialRegistration>(
+      social_.get(), socialDataProvider, games ? &games->SignIn() : nullptr);
 }
 
 void Kelvra::StartUp() {
@@ -269,9 +302,11 @@ void Kelvra::Route(const events::Event& ev) {
       if (ServiceRules::IsDisconnectForDevice(ev, NetApp::SinglePoint().AppData().DeviceId()))
         onDisconnectRequest_.Invoke();
       return;
+    case EventReader::Config:
+      config_->Notify(ev);
+      return;
     case EventReader::Notifications:
     case EventReader::Topics:
-    case EventReader::Config:
     case EventReader::Unsupported:
       break;
   }
@@ -318,10 +353,16 @@ void Kelvra::Dispose() {
     auth_->Dispose();
   if (profile_)
     profile_->Dispose();
+  if (config_)
+    config_->Dispose();
+  if (i18n_)
+    i18n_->Dispose();
   if (logs_)
     logs_->Dispose();
   if (geoIp_)
     geoIp_->Dispose();
+  if (social_)
+    social_->Dispose();
   if (groups_)
     groups_->Dispose();
   if (tavrel_)
@@ -332,8 +373,12 @@ void Kelvra::Dispose() {
   tavrel_.reset();
   groups_.reset();
   profile_.reset();
+  registration_.reset();
+  social_.reset();
   geoIp_.reset();
   logs_.reset();
+  i18n_.reset();
+  config_.reset();
   auth_.reset();
   intercluster_.reset();
   worker_.reset();

@@ -17,7 +17,8 @@
 // registration ends the sign-in with OnInitSessionFailed(601) instead of
 // registering forever. Any other failure raises OnInitSessionFailed(code).
 //
-// Pushed events by type: 1 profile, 11 and 12 groups, 15 game logic; 17 is
+// Pushed events by type: 1 profile, 11 and 12 groups, 15 game logic, 25
+// config (new dynamic items); 17 is
 // the back end asking this device to disconnect (payload = our device id);
 // 0, 13 and 14 are dropped silently; the others are logged ("unsupported
 // event type" with "eventType") and dropped. The pushed-event queue takes a
@@ -49,11 +50,18 @@ class NetClient;
 namespace KelvraLib {
 struct PurchaseInitializationFailed;
 }
+namespace Purchasing {
+class IStoreService;
+}
 
 namespace KelvraLib::Impl {
 
 class AuthService;
+class ConfigService;
 class GeoIPService;
+class GooglePlayGamesSocialRegistration;
+class I18nService;
+class SocialService;
 class GroupsService;
 class InterclusterService;
 class LogsService;
@@ -94,7 +102,15 @@ class Kelvra final : public IKelvra {
   ISession* SessionService() override;
   Impl::GroupsService* GroupsService() override { return groups_.get(); }
   ITavrelService* TavrelService() override;
-  IStoreService* StoreService() override { return store_.get(); }
+  IStoreService* StoreService() override;
+  IConfigService* ConfigService() override;
+  II18nService* I18nService() override;
+  ISocialService* SocialService() override;
+  Impl::ConfigService* Configs() { return config_.get(); }
+  Impl::I18nService* Translations() { return i18n_.get(); }
+  Impl::SocialService* Social() { return social_.get(); }
+  // Made by InitSocialDataProvider; nothing polls it.
+  Impl::GooglePlayGamesSocialRegistration* SocialRegistration() { return registration_.get(); }
   IInterclusterService* InterclusterService();
   ILogsService* LogsService();
   IGeoIPService* GeoIPService();
@@ -153,13 +169,17 @@ class Kelvra final : public IKelvra {
   std::unique_ptr<Core::Networks::IWebSocket> socket_;
   std::unique_ptr<Impl::InterclusterService> intercluster_;
   std::unique_ptr<Impl::AuthService> auth_;
+  std::unique_ptr<Impl::ConfigService> config_;
+  std::unique_ptr<Impl::I18nService> i18n_;
+  std::unique_ptr<Impl::SocialService> social_;
   std::unique_ptr<Impl::ProfileService> profile_;
   std::unique_ptr<Impl::LogsService> logs_;
   std::unique_ptr<Impl::GeoIPService> geoIp_;
   std::unique_ptr<Impl::GroupsService> groups_;
   std::unique_ptr<Impl::TavrelService> tavrel_;
-  std::unique_ptr<IStoreService> store_;
+  std::unique_ptr<Purchasing::IStoreService> store_;
   ISocialDataProvider* socialDataProvider_ = nullptr;
+  std::unique_ptr<Impl::GooglePlayGamesSocialRegistration> registration_;
 
   bool isStarted_ = false;
   bool isInitialized_ = false;

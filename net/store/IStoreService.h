@@ -32,7 +32,6 @@ class IStoreService : public KelvraLib::IStoreService {
   virtual CoreGame::IWeakEventArgs1<const PurchaseCompletedEventArgs&>& PurchaseCompleted() = 0;
   virtual CoreGame::IWeakEventArgs1<const PurchaseFailedEventArgs&>& PurchaseFailed() = 0;
 
-  virtual const IStoreProductCollection* Products() const = 0;
   virtual bool IsInitialized() const = 0;
   virtual bool IsBusy() const = 0;
 

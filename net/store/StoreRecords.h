@@ -9,6 +9,7 @@
 // binary floating-point value), as the external purchase request carries it.
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace Purchasing {
@@ -33,6 +34,17 @@ struct ProductMetadata {
   int64_t LocalizedPriceMicros = 0;  // the localised price in millionths
   std::string LocalizedPriceString;  // as the store shows it, sign included
   std::string IsoCurrencyCode;
+};
+
+// One purchase as the platform store delivered it. The receipt is the
+// proof of payment: it goes to the back end and is never logged.
+struct StoreTransaction {
+  std::string TransactionId;
+  std::string StoreId;
+  std::string Receipt;
+  bool IsRestored = false;
+  // What the store knows of the product bought; none when it knows nothing.
+  std::optional<ProductMetadata> Product;
 };
 
 struct PurchaseInitiatedEventArgs {

@@ -30,6 +30,9 @@ TavrelService::TavrelService(Core::Networks::IWebSocket* socket_,
   KELVRA_TAVREL_ACTIONS(KELVRA_TAVREL_COMPLETION)
 #undef KELVRA_TAVREL_COMPLETION
   completions_[std::string(GetProfileMethod)] = [this](IRequest& r) { OnGetProfile(r); };
+  completions_[std::string(MakeExternalPurchaseMethod)] = [this](IRequest& r) {
+    OnExternalPurchaseChecked(r);
+  };
 }
 
 const std::string& TavrelService::UserID() const {

@@ -16,20 +16,40 @@
 //
 // A load whose answer holds no game-base document (or one that does not
 // parse) is a failure: OnPDataLoaded(false), the held document unchanged.
-// Main thread only.
+//
+// Real-money purchases: MakeExternalPurchase starts the store's purchase;
+// the store asks MakeExternalPurchaseValidation to check every delivered
+// purchase with the back end ("/tavrel/MakeExternalPurchase", sent at most
+// once: a paid purchase is never granted twice by a repeat); the check's
+// diff is applied before the store hears the code, and the buyer is called
+// back from the store's completed or failed event with the check's code
+// (and its answer on completion). One purchase and one check at a time; the
+// lot of the last purchase started is kept under "StorePendingLotTypeId" so
+// that a purchase the store delivers after a restart can still be checked.
+// Receipts are never logged. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "pdata/pdata_game_base.pb.h"
 #include "tavrel/tavrel.pb.h"
 
+#include "core/events/WeakCallbacksStorage.h"
 #include "core/events/WeakEvent.h"
 #include "core/logging/ILog.h"
 #include "net/services/PDataWrapper.h"
 #include "net/services/ServiceAbstract.h"
+#include "net/store/IExternalPurchase.h"
+
+namespace Purchasing {
+class IStoreService;
+struct PurchaseCompletedEventArgs;
+struct PurchaseFailedEventArgs;
+struct PurchaseInitiatedEventArgs;
+}  // namespace Purchasing
 
 // Name, route, busy warning, attempts, whether the prediction time goes out.
 #define KELVRA_TAVREL_ACTIONS(X)                                                                   \
@@ -88,6 +108,8 @@
 
 namespace KelvraLib {
 
+enum class PurchaseResultType : int32_t { Fail = 0, Success = 1, Cancel = 2 };
+
 class ITavrelService {
  public:
   template <class T>
@@ -98,6 +120,17 @@ class ITavrelService {
   OnPDataGameBaseChanged() = 0;
   virtual const pdata::PDataGameBase* PDataGameBase() const = 0;
   virtual const std::string& UserID() const = 0;
+
+  // The store link. The function maps a store product id to the trade-lot
+  // type id that sells it (empty when none).
+  using ProductIdToLotTypeId = std::function<std::string(std::string_view productId)>;
+  virtual bool IsPendingPurchase() const = 0;
+  // Empty until a purchase completed.
+  virtual const std::string& LastCompletedPurchaseTransactionId() const = 0;
+  virtual void InitializeStore(ProductIdToLotTypeId productIdToLotTypeId) = 0;
+  virtual void MakeExternalPurchase(const std::string& productID,
+                                    uint32_t crc32,
+                                    Handler<tavrel::MakeExternalPurchaseResponse> callback) = 0;
 
 #define KELVRA_TAVREL_DECLARE(Name, Route, Warning, Attempts, ClientTime) \
   virtual void Name(const tavrel::Name##Request& request,                 \
@@ -110,12 +143,15 @@ class ITavrelService {
 
 namespace KelvraLib::Impl {
 
-class TavrelService final : public ServiceAbstract, public ITavrelService {
+class TavrelService final : public ServiceAbstract,
+                            public ITavrelService,
+                            public IExternalPurchase {
  public:
   template <class T>
   using Handler = ServiceAbstract::Handler<T>;
 
   static constexpr std::string_view GetProfileMethod = "/tavrel/GetProfile";
+  static constexpr std::string_view MakeExternalPurchaseMethod = "/tavrel/MakeExternalPurchase";
 
   TavrelService(Core::Networks::IWebSocket* socket,
                 RequestsWorker* requests,
@@ -140,6 +176,25 @@ class TavrelService final : public ServiceAbstract, public ITavrelService {
 #undef KELVRA_TAVREL_OVERRIDE
 
   void GetProfiles();
+
+  // The store link (real-money purchases).
+  void SetStore(Purchasing::IStoreService& storeService);
+  bool IsPendingPurchase() const override {
+    return isPendingPurchase_;
+  }
+  const std::string& LastCompletedPurchaseTransactionId() const override {
+    return lastCompletedTransactionId_;
+  }
+  void InitializeStore(ProductIdToLotTypeId productIdToLotTypeId) override;
+  void MakeExternalPurchase(const std::string& productID,
+                            uint32_t crc32,
+                            Handler<tavrel::MakeExternalPurchaseResponse> callback) override;
+  void MakeExternalPurchaseValidation(const std::string& productID,
+                                      const std::string& receipt,
+                                      const Purchasing::StoreTransaction& transactionInfo,
+                                      uint32_t crc32,
+                                      ValidationCallback callback) override;
+
   // `fromEvent`: a pushed diff (true) or a call answer (false).
   void ApplyPDataDiff(std::string_view diffBytes, bool fromEvent);
 
@@ -158,6 +213,10 @@ class TavrelService final : public ServiceAbstract, public ITavrelService {
   template <class Resp>
   void Complete(IRequest& request, Handler<Resp>& slot);
   void OnGetProfile(IRequest& request);
+  void OnExternalPurchaseChecked(IRequest& request);
+  void OnPurchaseInitiated(const Purchasing::PurchaseInitiatedEventArgs& args);
+  void OnPurchaseCompleted(const Purchasing::PurchaseCompletedEventArgs& args);
+  void OnPurchaseFailed(const Purchasing::PurchaseFailedEventArgs& args);
 
   std::unique_ptr<CoreGame::ILog> _log;
   CoreGame::WeakEventArgs1<bool> onPDataLoaded_;
@@ -170,6 +229,17 @@ class TavrelService final : public ServiceAbstract, public ITavrelService {
   Handler<tavrel::Name##Response> slot##Name##_;
   KELVRA_TAVREL_ACTIONS(KELVRA_TAVREL_SLOT)
 #undef KELVRA_TAVREL_SLOT
+
+  Purchasing::IStoreService* store_ = nullptr;
+  ProductIdToLotTypeId productIdToLotTypeId_;
+  std::optional<tavrel::MakeExternalPurchaseResponse> checkAnswer_;
+  int32_t checkCode_ = 0;
+  std::thread::id storeThread_;
+  Handler<tavrel::MakeExternalPurchaseResponse> buyerSlot_;
+  Handler<tavrel::MakeExternalPurchaseResponse> checkSlot_;
+  std::string lastCompletedTransactionId_;
+  bool isPendingPurchase_ = false;
+  CoreGame::WeakCallbacksStorage storeCallbacks_;
 };
 
 }  // namespace KelvraLib::Impl

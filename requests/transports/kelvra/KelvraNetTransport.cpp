@@ -27,6 +27,7 @@
 #include "requests/facade/II18nService.h"
 #include "requests/facade/IKelvraExtras.h"
 #include "requests/facade/ITavrelStoreLink.h"
+#include "requests/facade/KelvraExtras.h"
 #include "requests/prediction/PDataDocuments.h"
 #include "requests/transports/INetTransportHost.h"
 #include "shell/app/AppSettings.h"
@@ -118,8 +119,9 @@ void KelvraNetTransport::StartUp() {
   kelvra_ = factories_.createKelvra();
   if (!kelvra_)
     throw NullReferenceException("The network facade could not be made.");
-  if (factories_.createExtras)
-    extras_ = factories_.createExtras(*kelvra_);
+  // Without a factory of its own, the extras are the facade's own clients.
+  extras_ =
+      factories_.createExtras ? factories_.createExtras(*kelvra_) : MakeKelvraExtras(*kelvra_);
   kelvra_->OnInitSessionSuccess().AddListener(kelvraCallbacks_,
                                               [this] { KelvraOnInitSessionSuccess(); });
   kelvra_->OnInitSessionFailed().AddListener(

@@ -69,8 +69,9 @@ class KelvraNetTransport final : public INetTransport {
   static constexpr int32_t cNoNetworkCode = 643;
 
   // What the transport makes at every start-up: the network facade
-  // (required), its extras and the sign-in provider (each none when the
-  // function is empty or gives null).
+  // (required), its extras (the facade's own clients when the function is
+  // empty) and the sign-in provider (none when the function is empty or
+  // gives null).
   struct Factories {
     std::function<std::unique_ptr<KelvraLib::IKelvra>()> createKelvra;
     std::function<std::unique_ptr<IKelvraExtras>(KelvraLib::IKelvra&)> createExtras;

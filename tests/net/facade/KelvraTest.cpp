@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "config/config.pb.h"
 #include "groups/groups.pb.h"
+#include "internationalization/internationalization.pb.h"
 #include "pdata/pdata_game_base.pb.h"
 #include "pdata/pdata_shared.pb.h"
 #include "profiles/profiles.pb.h"
@@ -8,11 +10,16 @@
 
 #include "net/contracts/IWebSocket.h"
 #include "net/contracts/ProcessSession.h"
+#include "net/downloads/ConfigService.h"
+#include "net/downloads/I18nService.h"
 #include "net/facade/Kelvra.h"
 #include "net/profiles/ProfileService.h"
 #include "net/requests/RequestsWorker.h"
 #include "net/session/SessionService.h"
+#include "net/social/GooglePlayGamesSocialRegistration.h"
+#include "net/social/SocialService.h"
 #include "net/tavrel/TavrelService.h"
+#include "tests/net/support/FakeSocialProvider.h"
 #include "tests/net/support/LoopbackFixture.h"
 
 namespace {
@@ -72,6 +79,12 @@ class KelvraTest : public NetTest::LoopbackFixture {
   NetTest::FakeStore& Store() { return *app.storeFactory.last; }
   bool StartAndLoad() {
     Make();
+    return StartAndLoadWith(nullptr);
+  }
+  // Starts the facade made already.
+  bool StartAndLoadWith(KelvraLib::ISocialDataProvider* provider) {
+    if (provider)
+      kelvra->InitSocialDataProvider(provider);
     kelvra->StartUp();
     return Run([&] {
       return Rpcs("tavrel/GetProfile") == 1 && kelvra->Tavrel()->PDataGameBase() != nullptr;
@@ -211,6 +224,85 @@ TEST_F(KelvraTest, DisposeEndsEverythingQuietly) {
   EXPECT_FALSE(kelvra->IsReady());
   PumpFor(50);
   EXPECT_EQ(Count("cooked"), 0);
+}
+
+// ---- configs, translations, social links and the store link ----
+
+TEST_F(KelvraTest, DownloadsGoToTheBackEndWithTheirQueryAndTheConfigVersionFollows) {
+  NetTest::LoopbackBackEnd::Downloads downloads;
+  downloads.abTag = "B";
+  downloads.configs = {{2, {2, "two"}}, {5, {5, "five"}}, {16, {16, "sixteen"}}, {7, {7, "seven"}}};
+  downloads.tables = {{"Client:en", {3, "en-gz"}}, {"Client:ru", {4, "ru-gz"}}};
+  backEnd->EnableDownloads(downloads);
+  ASSERT_TRUE(StartAndLoad());
+
+  std::vector<uint32_t> items;
+  bool configsDone = false;
+  kelvra->ConfigService()->GetLatestConfigViaCDN(
+      {{2, 1}, {5, 1}, {16, 1}, {7, 7}}, [&](int32_t code, const config::GetConfigResponse* r) {
+        EXPECT_EQ(code, 200);
+        if (r)
+          for (const auto& item : r->items())
+            items.push_back(item.id());
+        configsDone = true;
+      });
+  ASSERT_TRUE(Run([&] { return configsDone; }));
+  auto configCalls = backEnd->HttpRequestsTo("/config/GetConfig");
+  ASSERT_EQ(configCalls.size(), 1u);
+  EXPECT_EQ(configCalls[0].method, "GET");
+  EXPECT_EQ(configCalls[0].query, "version=12&items=2&items=5&items=16&abtag=B");
+  EXPECT_EQ(items, (std::vector<uint32_t>{2, 5, 16}));
+  EXPECT_EQ(kelvra->Session()->ConfigVersion(), "12");
+
+  std::map<std::string, std::string> tables;
+  bool tablesDone = false;
+  kelvra->I18nService()->GetLatestTranslationsViaCDN(
+      {{"Client:ru", 0xFFFFFFFFu}, {"Client:en", 0xFFFFFFFFu}},
+      [&](int32_t, const internationalization::GetTranslationsResponse* r) {
+        if (r)
+          tables.insert(r->locales().begin(), r->locales().end());
+        tablesDone = true;
+      });
+  ASSERT_TRUE(Run([&] { return tablesDone; }));
+  auto tableCalls = backEnd->HttpRequestsTo("/internationalization/GetTranslations2");
+  ASSERT_EQ(tableCalls.size(), 1u);
+  EXPECT_EQ(tableCalls[0].query, "version=7&is_csv=true&items=Client%3Aen&items=Client%3Aru");
+  EXPECT_EQ(tables,
+            (std::map<std::string, std::string>{{"Client:en", "en-gz"}, {"Client:ru", "ru-gz"}}));
+  // Every later call carries the config version.
+  const auto rpcs = backEnd->RpcRequests();
+  ASSERT_FALSE(rpcs.empty());
+  EXPECT_EQ(rpcs.back().path(), "internationalization/GetMetadata");
+  EXPECT_EQ(rpcs.back().headers().at("x-config-version"), "12");
+}
+
+TEST_F(KelvraTest, APushedDynamicItemsNoticeReachesTheConfigClient) {
+  ASSERT_TRUE(StartAndLoad());
+  int notices = 0;
+  kelvra->ConfigService()->OnNewDynamicItemsEvent().AddListener(storage, [&notices] { ++notices; });
+  events::Event ev;
+  ev.set_type(events::ETGlobalRelations);
+  backEnd->Push(ev);
+  ASSERT_TRUE(Run([&] { return notices == 1; }));
+}
+
+TEST_F(KelvraTest, TheStoreChecksPurchasesThroughTheGameLogicClientAndSocialLinksAreWired) {
+  Make();
+  EXPECT_EQ(app.storeFactory.checker, static_cast<KelvraLib::IExternalPurchase*>(kelvra->Tavrel()));
+  kelvra->Tavrel()->InitializeStore([](std::string_view) { return std::string(); });
+  EXPECT_EQ(Store().initializeCalls, 1);
+
+  NetTest::FakeSocialProvider provider;
+  kelvra->InitSocialDataProvider(&provider);
+  ASSERT_NE(kelvra->SocialRegistration(), nullptr);
+  // Not a game-services provider: the registration has no platform to ask.
+  EXPECT_FALSE(kelvra->SocialRegistration()->CompleteRegistration());
+
+  ASSERT_TRUE(StartAndLoadWith(&provider));
+  bool unlinked = false;
+  kelvra->SocialService()->Unlink("google", [&](bool ok) { unlinked = ok; });
+  ASSERT_TRUE(Run([&] { return unlinked; }));
+  EXPECT_EQ(backEnd->HttpRequestsTo("/auth/UnlinkSocial").size(), 1u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // default), at once or when Answer is called (answerAtOnce false).
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "core/events/WeakEvent.h"
 #include "net/contracts/ISocialDataProvider.h"
@@ -11,7 +12,9 @@ namespace NetTest {
 
 class FakeSocialProvider : public KelvraLib::ISocialDataProvider {
  public:
-  CoreGame::IWeakEventArgs1<bool>& OnAuthenticateEvent() override { return onAuthenticate; }
+  CoreGame::IWeakEventArgs3<bool, const std::string&, int64_t>& OnAuthenticateEvent() override {
+    return onAuthenticate;
+  }
   void Reset() override { ++resets; }
   void InitSocialData(SocialDataCallback callback) override {
     ++requests;
@@ -27,7 +30,7 @@ class FakeSocialProvider : public KelvraLib::ISocialDataProvider {
       callback(data);
   }
 
-  CoreGame::WeakEventArgs1<bool> onAuthenticate;
+  CoreGame::WeakEventArgs3<bool, const std::string&, int64_t> onAuthenticate;
   std::optional<KelvraLib::Impl::SocialData> data;
   bool answerAtOnce = true;
   SocialDataCallback pending;

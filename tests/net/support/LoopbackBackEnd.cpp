@@ -19,6 +19,8 @@
 #include <boost/beast/websocket/ssl.hpp>
 
 #include "auth/auth.pb.h"
+#include "config/config.pb.h"
+#include "internationalization/internationalization.pb.h"
 
 namespace NetTest {
 
@@ -565,6 +567,77 @@ void LoopbackBackEnd::EnableAuth() {
   OnHttp("/auth/GetSocialInfo", [](const HttpRecord&) {
     auth::GetSocialInfoResponse answer;
     answer.set_userid("00000000-0000-4000-8000-000000000099");
+    return HttpAnswer::With(200, answer.SerializeAsString());
+  });
+}
+
+namespace {
+
+// The values of every "items" pair of a query, percent-decoded.
+std::vector<std::string> QueryItems(std::string_view query) {
+  std::vector<std::string> items;
+  size_t at = 0;
+  while (at <= query.size()) {
+    size_t end = query.find('&', at);
+    if (end == std::string_view::npos)
+      end = query.size();
+    const std::string_view pair = query.substr(at, end - at);
+    if (pair.starts_with("items=")) {
+      std::string value;
+      const std::string_view raw = pair.substr(6);
+      for (size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] == '%' && i + 2 < raw.size()) {
+          value += static_cast<char>(std::stoi(std::string(raw.substr(i + 1, 2)), nullptr, 16));
+          i += 2;
+        } else {
+          value += raw[i];
+        }
+      }
+      items.push_back(std::move(value));
+    }
+    at = end + 1;
+  }
+  return items;
+}
+
+}  // namespace
+
+void LoopbackBackEnd::EnableDownloads(Downloads downloads) {
+  auto shared = std::make_shared<const Downloads>(std::move(downloads));
+  OnRpc("config/GetMetadata", [shared](const events::Event&) {
+    config::GetMetadataResponse answer;
+    answer.set_version(shared->configVersion);
+    answer.set_abtag(shared->abTag);
+    for (const auto& [id, download] : shared->configs)
+      (*answer.mutable_crcs())[id] = download.crc;
+    return RpcAnswer{200, answer.SerializeAsString(), {}, RpcFault::None};
+  });
+  OnHttp("/config/GetConfig", [shared](const HttpRecord& record) {
+    config::GetConfigResponse answer;
+    for (const std::string& item : QueryItems(record.query)) {
+      const auto it = shared->configs.find(static_cast<uint32_t>(std::stoul(item)));
+      if (it == shared->configs.end())
+        continue;
+      config::Item* out = answer.add_items();
+      out->set_id(it->first);
+      out->set_payload(it->second.payload);
+    }
+    return HttpAnswer::With(200, answer.SerializeAsString());
+  });
+  OnRpc("internationalization/GetMetadata", [shared](const events::Event&) {
+    internationalization::GetMetadataResponse answer;
+    answer.set_version(shared->translationsVersion);
+    for (const auto& [locale, download] : shared->tables)
+      (*answer.mutable_crcs())[locale] = download.crc;
+    return RpcAnswer{200, answer.SerializeAsString(), {}, RpcFault::None};
+  });
+  OnHttp("/internationalization/GetTranslations2", [shared](const HttpRecord& record) {
+    internationalization::GetTranslationsResponse answer;
+    for (const std::string& item : QueryItems(record.query)) {
+      const auto it = shared->tables.find(item);
+      if (it != shared->tables.end())
+        (*answer.mutable_locales())[it->first] = it->second.payload;
+    }
     return HttpAnswer::With(200, answer.SerializeAsString());
   });
 }

@@ -132,6 +132,23 @@ class LoopbackBackEnd {
   // answering 200 with fresh tokens ("device-token-<n>", "session-token-<n>",
   // a user id of 36 characters).
   void EnableAuth();
+  // The config and translation downloads: "config/GetMetadata" and
+  // "internationalization/GetMetadata" over the WebSocket list the CRCs of
+  // `downloads`; "/config/GetConfig" and "/internationalization/GetTranslations2"
+  // answer the payloads of every "items" value of their query (unknown ids
+  // are left out). Config ids are decimal text.
+  struct Download {
+    uint32_t crc = 0;
+    std::string payload;
+  };
+  struct Downloads {
+    std::string configVersion = "12";
+    std::string abTag;
+    std::map<uint32_t, Download> configs;
+    std::string translationsVersion = "7";
+    std::map<std::string, Download> tables;
+  };
+  void EnableDownloads(Downloads downloads);
 
   void RefuseUpgrades(unsigned status, int count);
   void SetServerTimeHeader(std::optional<std::string> value);

@@ -92,6 +92,16 @@ class FakeTavrelService final : public KelvraLib::ITavrelService, public CallJou
   }
   const pdata::PDataGameBase* PDataGameBase() const override { return held ? &*held : nullptr; }
   const std::string& UserID() const override { return userId; }
+  // The store link of these tests is FakeStoreLink (the extras).
+  bool IsPendingPurchase() const override { return false; }
+  const std::string& LastCompletedPurchaseTransactionId() const override { return noTransaction; }
+  void InitializeStore(ProductIdToLotTypeId) override { NotForRoadTests("InitializeStore"); }
+  void MakeExternalPurchase(const std::string&,
+                            uint32_t,
+                            Handler<tavrel::MakeExternalPurchaseResponse>) override {
+    NotForRoadTests("MakeExternalPurchase");
+  }
+  const std::string noTransaction;
 
 #define FAKE_TAVREL_ACTION(Name, Route, Warning, Attempts, ClientTime)                           \
   void Name(const tavrel::Name##Request& request, Handler<tavrel::Name##Response> callback,      \
@@ -241,6 +251,7 @@ class FakeStoreService final : public KelvraLib::IStoreService {
     return failed;
   }
   void InitializeAsync() override { ++initializations; }
+  const Purchasing::IStoreProductCollection* Products() const override { return nullptr; }
 };
 
 class FakeSessionService final : public KelvraLib::ISession {
@@ -308,6 +319,10 @@ class FakeKelvra final : public KelvraLib::IKelvra {
   KelvraLib::Impl::GroupsService* GroupsService() override { return nullptr; }
   KelvraLib::ITavrelService* TavrelService() override { return &tavrel; }
   KelvraLib::IStoreService* StoreService() override { return &store; }
+  // Configs and translations come from the extras in these tests.
+  KelvraLib::IConfigService* ConfigService() override { return nullptr; }
+  KelvraLib::II18nService* I18nService() override { return nullptr; }
+  KelvraLib::ISocialService* SocialService() override { return nullptr; }
   void StartUp() override {
     journal.push_back("StartUp");
     started = true;

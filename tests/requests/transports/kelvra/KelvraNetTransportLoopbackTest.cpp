@@ -115,4 +115,41 @@ TEST_F(KelvraLoopbackTest, AnOnlineStartLoadsTheProfileAndARequestIsConfirmedWit
   EXPECT_TRUE(sent);
 }
 
+TEST_F(KelvraLoopbackTest, TheFacadesOwnClientsServeConfigsTranslationsAndTheStore) {
+  NetTest::LoopbackBackEnd::Downloads downloads;
+  downloads.configs = {{2, {22, "config two"}}, {3, {3, "config three"}}};
+  downloads.tables = {{"Client:en", {8, "table"}}};
+  backEnd->EnableDownloads(downloads);
+  transport.StartUp();
+  ASSERT_TRUE(Run([&] { return transport.IsStarted(); }));
+
+  std::vector<CoreGame::NetTransports::ConfigRecord> configs;
+  bool configsDone = false;
+  transport.GetConfigs({{2, 1}, {3, 3}}, [&](auto records) {
+    configs = std::move(records);
+    configsDone = true;
+  });
+  ASSERT_TRUE(Run([&] { return configsDone; }));
+  ASSERT_EQ(configs.size(), 1u);
+  EXPECT_EQ(configs[0].ConfigId, 2u);
+  EXPECT_EQ(configs[0].Crc, 22u);
+  EXPECT_EQ(configs[0].Payload, "config two");
+
+  std::vector<CoreGame::NetTransports::LocalizationRecord> tables;
+  bool tablesDone = false;
+  transport.GetLocalizations({{"Client:en", 0xFFFFFFFFu}}, [&](auto records) {
+    tables = std::move(records);
+    tablesDone = true;
+  });
+  ASSERT_TRUE(Run([&] { return tablesDone; }));
+  ASSERT_EQ(tables.size(), 1u);
+  EXPECT_EQ(tables[0].Crc, 8u);
+  EXPECT_EQ(tables[0].Payload, "table");
+
+  transport.InitializeStore();
+  ASSERT_NE(app.storeFactory.last, nullptr);
+  EXPECT_EQ(app.storeFactory.last->initializeCalls, 1);
+  EXPECT_FALSE(transport.IsPendingPurchase());
+}
+
 }  // namespace

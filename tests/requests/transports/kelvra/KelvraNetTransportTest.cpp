@@ -397,7 +397,7 @@ TEST_F(KelvraTransportTest, WithoutTheExtrasConfigsTranslationsAndTheStoreAreLog
                              current = kelvra.get();
                              return std::unique_ptr<KelvraLib::IKelvra>(std::move(kelvra));
                            },
-                           {},
+                           [](KelvraLib::IKelvra&) { return nullptr; },
                            {}},
                           &host);
   bare.StartUp();

@@ -1,0 +1,31 @@
+#pragma once
+// UI_LocalizedTextBase: puts the translation of a fixed text id into a text
+// label once, when the component wakes (after a template bound its fields).
+// The translation is shown as it stands: it is data, never a format. Writing
+// TextId later changes only the stored id; the label is not refreshed.
+// Main thread only.
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace Engine {
+class TextLabel;
+}
+
+namespace Kelvra::Game::UI {
+
+class UI_LocalizedTextBase : public Engine::Component {
+ public:
+  const std::string& TextId() const { return textId; }
+  void SetTextId(std::string value) { textId = std::move(value); }
+
+  // textComp, textId
+  void Describe(Engine::FieldVisitor& visitor) override;
+  void Awake() override;
+
+  Engine::Ref<Engine::TextLabel> textComp;
+  std::string textId;
+};
+
+}  // namespace Kelvra::Game::UI
