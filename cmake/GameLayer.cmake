@@ -87,12 +87,16 @@ function(game_layer)
   endif()
 endfunction()
 
-# game_tests(LAYER <layer folder> DEPS <targets>...)
-# One GoogleTest executable per layer, every .cpp below tests/<folder>.
+# game_tests(LAYER <layer folder> DEPS <targets>... [EXCLUDE <files>...])
+# One GoogleTest executable per layer, every .cpp below tests/<folder> but
+# the EXCLUDE ones (built apart, in a library the DEPS name).
 function(game_tests)
-  cmake_parse_arguments(T "" "LAYER" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "LAYER" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
        "${PROJECT_SOURCE_DIR}/tests/${T_LAYER}/*.cpp")
+  if(T_EXCLUDE)
+    list(REMOVE_ITEM _srcs ${T_EXCLUDE})
+  endif()
   file(GLOB_RECURSE _support CONFIGURE_DEPENDS
        "${PROJECT_SOURCE_DIR}/tests/support/*.cpp")
   if(NOT _srcs)
