@@ -5,10 +5,11 @@
 // energy, productions, environments, events, task containers, inventory,
 // production objects), then the storage pass and the flush; beside it the
 // clone of the same document that the prediction takes for every request.
-// "allocs" is heap allocations per iteration; the "us_*" counters are the
-// microseconds of each step per iteration.
+// "allocs" is heap allocations per iteration; the "us_*" and "allocs_*"
+// counters are each step's microseconds and allocations per iteration.
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -102,12 +103,16 @@ constexpr const char* kStepNames[kSteps] = {
     "us_tasks", "us_inventory", "us_prod_objects", "us_storage_pass", "us_flush"};
 
 // The root's update, one timed step at a time, inside the storage's pass.
-void ApplyInSteps(const pdata::PDataGameBase& doc, double (&seconds)[kSteps]) {
+void ApplyInSteps(const pdata::PDataGameBase& doc,
+                  double (&seconds)[kSteps],
+                  size_t (&allocations)[kSteps]) {
   GameModels::BM_Root& root = GameModelsRoot::BaseRoot();
   auto time = [&](Step step, auto&& work) {
+    const CoreGameTest::ScopedAllocationCounter counter;
     const auto start = Clock::now();
     work();
     seconds[step] += std::chrono::duration<double>(Clock::now() - start).count();
+    allocations[step] += counter.Count();
   };
   CoreGame::UpdatablesStorage::PreProcess();
   time(kUtils, [&] { root.Utils().UpdateData(doc); });
@@ -138,17 +143,22 @@ void BM_RequestUpdateByStep(benchmark::State& state) {
   Run run;
   run.BuildModel();
   double seconds[kSteps] = {};
+  size_t stepAllocations[kSteps] = {};
   size_t allocations = 0;
   bool flip = false;
   for (auto _ : state) {
     CoreGameTest::ScopedAllocationCounter counter;
-    ApplyInSteps(flip ? run.before : run.after, seconds);
+    ApplyInSteps(flip ? run.before : run.after, seconds, stepAllocations);
     allocations += counter.Count();
     flip = !flip;
   }
   const double iterations = static_cast<double>(state.iterations());
-  for (int step = 0; step < kSteps; ++step)
+  for (int step = 0; step < kSteps; ++step) {
     state.counters[kStepNames[step]] = seconds[step] * 1e6 / iterations;
+    // "us_tasks" -> "allocs_tasks"
+    state.counters[std::string("allocs_") + (kStepNames[step] + 3)] =
+        static_cast<double>(stepAllocations[step]) / iterations;
+  }
   state.counters["allocs"] =
       benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
