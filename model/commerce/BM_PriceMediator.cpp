@@ -22,8 +22,8 @@ BM_PriceMediator& BM_PriceMediator::Init(BM_Price& price) {
   if (price.IsReal())
     return *this;
   BM_ValuableElement& wallet = FindValuableElement(price.CurrencyTypeId());
-  wallet.Amount().ChangeEvent().AddListener(
-      *this, [this](BM_ValuableElement::IAmount*) { UpdateData(); });
+  wallet.Amount().ChangeEvent().AddListener(*this,
+                                            [this](BM_ValuableElement::IAmount*) { UpdateData(); });
   return *this;
 }
 

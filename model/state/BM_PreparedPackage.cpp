@@ -1,7 +1,7 @@
 #include "model/state/BM_PreparedPackage.h"
 
+#include <cstddef>
 #include <string>
-#include <vector>
 
 #include "core/helpers/StandardContainersExtension.h"
 #include "core/logging/LogManager.h"
@@ -45,11 +45,12 @@ BM_PreparedPackage::BM_PreparedPackage(uint32_t owner) : ownerInvId(owner) {
 }
 
 void BM_PreparedPackage::UpdateData(const pdata::HandEntry& hand) {
-  std::vector<std::string> tokens;
-  tokens.reserve(static_cast<std::size_t>(hand.items_size()));
-  for (const auto& item : hand.items())
-    tokens.push_back(item.tokentypeid());
-  preparedIngredients.UpdateDataNoCreate(tokens);
+  // The ids go through a buffer kept from pass to pass: no allocation once
+  // it has grown to the hand's size.
+  handTokens.resize(static_cast<std::size_t>(hand.items_size()));
+  for (int i = 0; i < hand.items_size(); ++i)
+    handTokens[static_cast<std::size_t>(i)] = hand.items(i).tokentypeid();
+  preparedIngredients.UpdateDataNoCreate(handTokens);
 }
 
 }  // namespace GameModels

@@ -4,6 +4,8 @@
 // last element.
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "pdata/inventory.pb.h"
 
@@ -33,6 +35,7 @@ class BM_PreparedPackage final : public CoreGame::UpdatableObject,
  private:
   uint32_t ownerInvId;
   IngredientsList preparedIngredients{this};
+  std::vector<std::string> handTokens;
 };
 
 }  // namespace GameModels

@@ -96,8 +96,16 @@ bool BM_Task::IsValidData(const pdata::TaskProgressEntry& entry) {
 void BM_Task::UpdateData(const pdata::TaskProgressEntry& entry) {
   wasAddedToModel = true;
   const uint32_t previousFinishTime = dynamicData.finishtime();
-  if (&entry != &dynamicData)
-    dynamicData.CopyFrom(entry);
+  if (&entry != &dynamicData) {
+    // Copying re-creates the entry's nested messages; comparing the bytes in
+    // kept buffers costs no allocation once they have grown.
+    entryBytes.resize(entry.ByteSizeLong());
+    entry.SerializeWithCachedSizesToArray(reinterpret_cast<uint8_t*>(entryBytes.data()));
+    if (entryBytes != dynamicBytes) {
+      dynamicData.CopyFrom(entry);
+      dynamicBytes.swap(entryBytes);
+    }
+  }
   if (entry.finishtime() != previousFinishTime) {
     if (entry.finishtime() != 0) {
       SetCountdown(completeTime, entry.starttime(), entry.finishtime());

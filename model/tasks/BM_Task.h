@@ -22,6 +22,7 @@
 // has an unrelated AI task of the same short name.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "pdata/tasks_progress.pb.h"
@@ -185,6 +186,10 @@ class BM_Task final : public CoreGame::UpdatableObject,
 
   CoreGame::WeakEventArgs1<BM_Task*> taskAccomplishedEvent;
   pdata::TaskProgressEntry dynamicData;
+  // The wire form of dynamicData and a buffer for the next entry's: an
+  // entry whose bytes are unchanged is not copied again.
+  std::string dynamicBytes;
+  std::string entryBytes;
   CoreGame::WeakRef<BM_TaskGroupEntry> parentGroupEntry;
   std::unique_ptr<BM_TaskDetails> taskDetails;
   std::unique_ptr<BM_PriceList_InGame> skipPrice;

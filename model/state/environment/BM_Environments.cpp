@@ -1,5 +1,8 @@
 #include "model/state/environment/BM_Environments.h"
 
+#include <cstddef>
+#include <string>
+
 #include "core/Exceptions.h"
 #include "core/helpers/StandardContainersExtension.h"
 #include "shell/config/GameConfigsAccessor.h"
@@ -67,9 +70,12 @@ void BM_Environments::UpdateData(const pdata::Environments* const& environmentsP
       environments.placedobjects(), [](const pdata::EnvObjEntry& e) { return e.envobjinvid(); },
       [](const pdata::EnvObjEntry& e) { return BM_EnvObject::Create(e); });
 
-  // ForEach leaves out what the running pass will reset or remove.
-  existedObjects.clear();
-  availableProdResults.clear();
+  // ForEach leaves out what the running pass will reset or remove. The
+  // counts are zeroed rather than cleared, and types left at zero dropped
+  // after, so a pass over the same layout allocates nothing.
+  for (auto& [typeId, count] : existedObjects)
+    count = 0;
+  std::size_t products = 0;
   uint32_t seats = 0;
   objectsAll->ForEach([&](const ObjectsDictionary::KeyValuePair& pair) {
     BM_EnvObject& object = *pair.second;
@@ -77,9 +83,17 @@ void BM_Environments::UpdateData(const pdata::Environments* const& environmentsP
     ++existedObjects[object.EnvObjTypeId().Value()];
     if (type.has_decor())
       seats += type.decor().seatplacescount();
-    if (type.has_prod())
-      availableProdResults.push_back(type.prod().storedtokentypeid());
+    if (type.has_prod()) {
+      const std::string& stored = type.prod().storedtokentypeid();
+      if (products < availableProdResults.size())
+        availableProdResults[products] = stored;
+      else
+        availableProdResults.push_back(stored);
+      ++products;
+    }
   });
+  std::erase_if(existedObjects, [](const auto& entry) { return entry.second == 0; });
+  availableProdResults.resize(products);
   uint32_t maxSeats = 0;
   areas->ForEach([&](const AreasDictionary::KeyValuePair& pair) {
     if (pair.second->IsOpenedNow())

@@ -11,11 +11,11 @@
 #include "model/inventory/BM_InvTokenPackage.h"
 #include "model/inventory/BM_InvTokenPackageItem.h"
 #include "model/inventory/BM_Inventory.h"
-#include "model/state/BM_PreparedPackage.h"
-#include "model/state/BM_Productions.h"
 #include "model/inventory/BM_InventorySpicesBox.h"
 #include "model/inventory/BM_InventoryUnallocatedSpices.h"
 #include "model/inventory/BM_ValuableElement.h"
+#include "model/state/BM_PreparedPackage.h"
+#include "model/state/BM_Productions.h"
 #include "model/state/BM_Recipe.h"
 #include "tests/model/support/ModelFixture.h"
 
@@ -404,7 +404,7 @@ TEST_F(BM_InventoryTest, AHandTokenWithoutElementEmptiesTheSlotAndIsReported) {
   EXPECT_EQ(slots.Elements()[0]->ValuableElement(), nullptr);
   const auto mirror = capture.EventsOf("BM_PreparedPackage");
   ASSERT_EQ(mirror.size(), 1u);
-  EXPECT_EQ(mirror[0].message, "Element with unknown not found.");
+  EXPECT_EQ(mirror[0].message, "{msg=Element with unknown not found.}");
 }
 
 }  // namespace

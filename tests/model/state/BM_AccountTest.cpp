@@ -231,10 +231,8 @@ TEST_F(BM_AccountTest, AFlowLevelUpKeepsTheTasksTheCharactersCarry) {
 class FlowGradeTasksTest : public BM_AccountTest {
  protected:
   void SetUp() override {
-    config_game::NarrativeStageType flowStage;
-    flowStage.set_grouptype(config_game::NarrativeStageType::FlowGrade);
-    configs.narrativeStages.emplace_back("flow_1", flowStage);
-    configs.narrativeStages.emplace_back("story_1", config_game::NarrativeStageType());
+    configs.AddNarrativeStage("flow_1").set_grouptype(config_game::NarrativeStageType::FlowGrade);
+    configs.AddNarrativeStage("story_1");
     Load();
     CreateModel();
   }

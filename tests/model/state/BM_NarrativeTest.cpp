@@ -4,10 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "tavrel/tavrel.pb.h"
+
 #include "model/state/BM_Narrative.h"
 #include "model/state/BM_NarrativeStage.h"
 #include "model/tasks/BM_Task.h"
-#include "tavrel/tavrel.pb.h"
 #include "tests/model/support/ModelFixture.h"
 
 namespace {
@@ -19,7 +20,7 @@ class NarrativeTest : public ModelTest::ModelFixture {
  protected:
   NarrativeTest() {
     for (const char* stage : {"stage_1", "stage_2"}) {
-      configs.narrativeStages.emplace_back(stage, config_game::NarrativeStageType());
+      configs.AddNarrativeStage(stage);
       (*configs.narrativeView.mutable_narrativestages())[stage].set_cutscenename(
           std::string("cut_") + stage);
     }
@@ -112,8 +113,9 @@ TEST_F(NarrativeTest, TwoTasksOfOneStageEndTheScan) {
   Stage(2, "stage_1");
   ApplyAndFlush(doc);
   ASSERT_EQ(Narrative().AllNarrativeTasks().Elements().size(), 2u);
-  EXPECT_EQ(Narrative().NarrativeStages().Elements().at("stage_1")->StageTask().Value()->TaskInvId(),
-            2u);  // rebound to the newer task
+  EXPECT_EQ(
+      Narrative().NarrativeStages().Elements().at("stage_1")->StageTask().Value()->TaskInvId(),
+      2u);  // rebound to the newer task
   for (int i : {0, 1}) {
     Running(i).set_iscompleted(true);
     Running(i).set_waitingaftercompletetasktime(30);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tavrel/tavrel.pb.h"
+
 #include "model/commerce/BM_PriceList_InGame.h"
 #include "model/commerce/M_AbstractOperationData.h"
 #include "model/subtasks/BM_SubTask_GetAccountLevel.h"
@@ -15,7 +17,6 @@
 #include "model/tasks/BM_CombinedTaskGroupEntry.h"
 #include "model/tasks/BM_Task.h"
 #include "model/tasks/BM_Tasks.h"
-#include "tavrel/tavrel.pb.h"
 #include "tests/model/support/ModelFixture.h"
 
 namespace {

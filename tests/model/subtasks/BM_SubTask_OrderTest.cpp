@@ -4,12 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tavrel/tavrel.pb.h"
+
 #include "model/subtasks/BM_SubTask_Order.h"
 #include "model/subtasks/BM_SubTask_OrderPortion.h"
 #include "model/tasks/BM_CombinedTaskGroupEntry.h"
 #include "model/tasks/BM_Task.h"
 #include "model/tasks/BM_Tasks.h"
-#include "tavrel/tavrel.pb.h"
 #include "tests/model/support/ModelFixture.h"
 
 namespace {
@@ -48,8 +49,7 @@ class OrderTest : public ModelTest::ModelFixture {
   }
 
   // Visitor task 5 with one order: `dishes` as (dish, required count).
-  pdata::SubTaskProgressEntry& OrderEntry(
-      std::vector<std::pair<std::string, uint32_t>> dishes) {
+  pdata::SubTaskProgressEntry& OrderEntry(std::vector<std::pair<std::string, uint32_t>> dishes) {
     pdata::TaskProgressEntry& task =
         ModelTest::AddTask(*doc.mutable_visitortasksprogress(), "Visitors", "Regular", 5);
     task.set_isaccepted(true);
@@ -85,9 +85,7 @@ class OrderTest : public ModelTest::ModelFixture {
   GameModels::Base::Tasks::BM_Task& Task() {
     return *Root().Tasks().FindTasksEntry("Visitors", "Regular").EntryTasks().Elements().at(0);
   }
-  BM_SubTask_Order& Order() {
-    return *Task().TryFindSubTasks<BM_SubTask_Order>(false).at(0);
-  }
+  BM_SubTask_Order& Order() { return *Task().TryFindSubTasks<BM_SubTask_Order>(false).at(0); }
   BM_SubTask_OrderPortion& Portion(size_t i) { return *Order().OrderPortions().Elements().at(i); }
 
   pdata::PDataGameBase doc;
@@ -209,7 +207,8 @@ TEST_F(OrderTest, ASecondDishServedWhileTheFirstIsPendingWaitsForItsOwnRequest) 
   BM_SubTask_Order& order = Order();
   std::vector<uint32_t> satisfied;
   std::vector<std::string> answers;
-  order.OnRecipeSatisfy().AddListener(listener, [&](uint32_t recipe) { satisfied.push_back(recipe); });
+  order.OnRecipeSatisfy().AddListener(listener,
+                                      [&](uint32_t recipe) { satisfied.push_back(recipe); });
   order.TrySatisfy(Portion(0), 1, CoreGame::WeakDelegate<bool>(listener, [&](bool ok) {
                      answers.push_back(std::string("pizza ") + (ok ? "ok" : "refused"));
                    }));
@@ -244,8 +243,8 @@ TEST_F(OrderTest, APortionOfAnotherOrderSendsTheIndexNoOrderHas) {
   ApplyAndFlush(doc);
   BM_SubTask_OrderPortion stranger(9, false, 0, "pizza", config_game::Reward(), Task());
   std::vector<bool> answers;
-  Order().TrySatisfy(stranger, 1,
-                     CoreGame::WeakDelegate<bool>(listener, [&](bool ok) { answers.push_back(ok); }));
+  Order().TrySatisfy(
+      stranger, 1, CoreGame::WeakDelegate<bool>(listener, [&](bool ok) { answers.push_back(ok); }));
   auto request = PopRequest();
   ASSERT_NE(As<tavrel::CompleteSubTaskRequest>(request), nullptr);
   EXPECT_EQ(As<tavrel::CompleteSubTaskRequest>(request)->base().ordersubtaskid(), 4294967295u);
@@ -266,9 +265,9 @@ TEST_F(OrderTest, DebugInfo) {
   task->set_finishtime(kNow + 3725);
   task->set_uniqueid("u-1");
   ApplyAndFlush(doc);
-  EXPECT_EQ(Order().GetDebugInfo(),
-            "01:02:05\nStart: " + std::to_string(kNow) + "\nFinish: " + std::to_string(kNow + 3725) +
-                "\nUniqueId: u-1\nGroup.Entry: Visitors.Regular");
+  EXPECT_EQ(Order().GetDebugInfo(), "01:02:05\nStart: " + std::to_string(kNow) +
+                                        "\nFinish: " + std::to_string(kNow + 3725) +
+                                        "\nUniqueId: u-1\nGroup.Entry: Visitors.Regular");
 }
 
 }  // namespace

@@ -12,11 +12,14 @@
 #include <utility>
 #include <vector>
 
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/io/zero_copy_stream_impl_lite.h>
+
+#include "client_view_data/view_data_bank_screen.pb.h"
+#include "client_view_data/view_data_chapters.pb.h"
 #include "client_view_data/view_data_chests.pb.h"
 #include "client_view_data/view_data_env_objects.pb.h"
 #include "client_view_data/view_data_events.pb.h"
-#include "client_view_data/view_data_bank_screen.pb.h"
-#include "client_view_data/view_data_chapters.pb.h"
 #include "client_view_data/view_data_flow_grades.pb.h"
 #include "client_view_data/view_data_narrative.pb.h"
 #include "client_view_data/view_data_recipes_screen.pb.h"
@@ -119,6 +122,7 @@ struct ModelConfigs {
     token.set_inttokentypeid(index);
     return token;
   }
+  // The entries reach the config in key order.
   config_game::TaskSystem_Group& AddTaskGroup(const std::string& id,
                                               std::vector<std::string> entries = {"Regular"}) {
     config_game::TaskSystem_Group& group =
@@ -160,6 +164,11 @@ struct ModelConfigs {
     for (const std::string& ingredient : ingredients)
       recipe.add_tokentypeids(ingredient);
     return recipe;
+  }
+  // A narrative stage needs its view data as well as its config.
+  config_game::NarrativeStageType& AddNarrativeStage(const std::string& id) {
+    (*narrativeView.mutable_narrativestages())[id];
+    return narrativeStages.emplace_back(id, config_game::NarrativeStageType()).second;
   }
   void AddAccountGrade(uint32_t level, uint32_t xp) {
     config_game::LevelGradeEntry grade;
@@ -236,7 +245,12 @@ std::string MapPayload(const Ordered<K, V>& entries, Put put) {
   for (const auto& [key, value] : entries) {
     Container one;
     put(one, key, value);
-    payload += one.SerializeAsString();
+    // Maps inside a value (a task group's entries ...) go out in key order:
+    // the map's own order differs from run to run.
+    google::protobuf::io::StringOutputStream stream(&payload);
+    google::protobuf::io::CodedOutputStream coded(&stream);
+    coded.SetSerializationDeterministic(true);
+    one.SerializeToCodedStream(&coded);
   }
   return payload;
 }

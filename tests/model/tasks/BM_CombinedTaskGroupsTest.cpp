@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tavrel/tavrel.pb.h"
+
 #include "model/commerce/M_AbstractOperationData.h"
 #include "model/tasks/BM_CombinedTaskGroup.h"
 #include "model/tasks/BM_CombinedTaskGroupEntry.h"
@@ -11,7 +13,6 @@
 #include "model/tasks/BM_Task.h"
 #include "model/tasks/BM_Tasks.h"
 #include "model/tasks/BM_TasksTemplateCache.h"
-#include "tavrel/tavrel.pb.h"
 #include "tests/model/support/ModelFixture.h"
 
 namespace {
@@ -155,7 +156,10 @@ TEST_F(CombinedGroupsTest, AcceptedTasksOfEntriesAndGroups) {
   EXPECT_EQ(group.FindTasksEntry("A").ActiveTasks().Elements().size(), 1u);
   ApplyAndFlush(doc);  // the same acceptance again adds nothing
   EXPECT_EQ(group.ActiveTasks().Elements().size(), 1u);
-  progress.mutable_groupsdata(0)->mutable_groupentries(0)->mutable_tasksprogress()->clear_runningtasks();
+  progress.mutable_groupsdata(0)
+      ->mutable_groupentries(0)
+      ->mutable_tasksprogress()
+      ->clear_runningtasks();
   ApplyAndFlush(doc);
   EXPECT_TRUE(group.ActiveTasks().Elements().empty());
   EXPECT_TRUE(group.FindTasksEntry("A").ActiveTasks().Elements().empty());
