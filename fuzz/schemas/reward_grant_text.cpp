@@ -14,7 +14,7 @@
 #include "schemas/tavrel_rules/AddRewardInputParser.h"
 
 using namespace FuzzSupport;
-using tavrel::AddRewardInputParser;
+using TavrelRules::AddRewardInputParser;
 
 namespace {
 
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string chests = in.ConsumeRandomLengthString(256);
   const std::string simple = in.ConsumeRemainingBytesAsString();
 
-  tavrel::AddRewardInput result;
+  TavrelRules::AddRewardInput result;
   try {
     result = AddRewardInputParser::Parse(tokens, chests, simple);
   } catch (...) {

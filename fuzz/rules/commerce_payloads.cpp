@@ -16,8 +16,8 @@
 
 #include "core/Exceptions.h"
 #include "fuzz/support/MessageChecks.h"
+#include "rules/commerce/EventRules.h"
 #include "schemas/config_rules/CompetitionTables.h"
-#include "schemas/config_rules/EventRules.h"
 #include "schemas/config_rules/ExchangeTable.h"
 #include "schemas/config_rules/ShopDynamicLots.h"
 #include "schemas/config_rules/ShopTradeLots.h"
