@@ -76,8 +76,11 @@ std::optional<std::vector<KelvraLoggingEvent>> ReadQueue(std::string_view bytes,
   Json file = Json::parse(bytes, nullptr, false);
   if (file.is_discarded())
     return fail("not JSON");
-  if (!file.is_object() || file.value("format", "") != "KelvraLogQueue" ||
-      !file.contains("records") || !file["records"].is_array())
+  // value() would throw on a format that is not text: check the type first.
+  const auto format = file.is_object() ? file.find("format") : file.end();
+  if (format == file.end() || !format->is_string() ||
+      format->get_ref<const std::string&>() != "KelvraLogQueue" || !file.contains("records") ||
+      !file["records"].is_array())
     return fail("not a saved log queue");
   std::vector<KelvraLoggingEvent> queue;
   for (const Json& entries : file["records"]) {

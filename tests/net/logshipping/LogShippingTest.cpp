@@ -168,6 +168,13 @@ TEST_F(ShipperTest, UnreadableFileLeavesTheQueueEmpty) {
   EXPECT_EQ(lines.at(0), "Failed to read queue not JSON");
   EXPECT_FALSE(KelvraLib::ReadQueue("{\"format\":\"other\"}").has_value());
   EXPECT_FALSE(KelvraLib::ReadQueue("").has_value());
+  // Found by fuzzing: a format that is not text threw out of the reader.
+  for (const char* file : {"{\"format\":1,\"records\":[]}", "[\"format\"]",
+                           "{\"format\":null,\"records\":[[[\"n\",1]]]}"}) {
+    std::string error;
+    EXPECT_FALSE(KelvraLib::ReadQueue(file, &error).has_value()) << file;
+    EXPECT_EQ(error, "not a saved log queue") << file;
+  }
 }
 
 TEST(LogRecordJson, CamelCaseRule) {
