@@ -23,15 +23,7 @@ BestHttpRequest::~BestHttpRequest() {
 
 void BestHttpRequest::Initialize(const std::string& serverAddress,
                                  const BHRDataContainer& container) {
-  _url = serverAddress + container.Method;
-  bool first = true;
-  for (const auto& [name, value] : container.URLParams) {
-    _url += first ? '?' : '&';
-    first = false;
-    _url += name;
-    _url += '=';
-    _url += PercentEncode(value);
-  }
+  _url = RequestUrl(serverAddress, container);
   _methodType = container.MethodType;
   _method = container.Method;
   _requestData = container.RequestData;

@@ -57,4 +57,18 @@ std::string PercentEncode(std::string_view value) {
   return out;
 }
 
+std::string RequestUrl(std::string_view serverAddress, const BHRDataContainer& container) {
+  std::string url(serverAddress);
+  url += container.Method;
+  bool first = true;
+  for (const auto& [name, value] : container.URLParams) {
+    url += first ? '?' : '&';
+    first = false;
+    url += name;
+    url += '=';
+    url += PercentEncode(value);
+  }
+  return url;
+}
+
 }  // namespace CoreImpl::Networks

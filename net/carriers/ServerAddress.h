@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "net/contracts/DataContainers.h"
+
 namespace CoreImpl::Networks {
 
 std::string WebSocketUrl(std::string_view serverAddress);
@@ -18,5 +20,9 @@ std::string LogListenerUrl(std::string_view serverAddress);
 // Query parameters as the HTTP carrier appends them: "?n=v&n=v", each value
 // percent-encoded (unreserved characters unchanged).
 std::string PercentEncode(std::string_view value);
+
+// The address an HTTP carrier asks: server address, the call's method, then
+// its query parameters.
+std::string RequestUrl(std::string_view serverAddress, const BHRDataContainer& container);
 
 }  // namespace CoreImpl::Networks
