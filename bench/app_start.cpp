@@ -14,7 +14,7 @@
 
 #include "app/client/ClientApp.h"
 #include "app/states/AppState_Lobby.h"
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 #include "requests/Request.h"
 #include "requests/Requester.h"
 #include "shell/config/GameConfigsAccessor.h"

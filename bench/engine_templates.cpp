@@ -14,12 +14,12 @@
 #include "core/components/BaseUtils.h"
 #include "core/components/GameBehaviour.h"
 #include "core/components/SingletonRun.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/FieldVisitor.h"
-#include "engine/Ref.h"
-#include "engine/Runtime.h"
-#include "engine/SceneManager.h"
-#include "engine/Template.h"
+#include "engine/assets/Template.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldVisitor.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneManager.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "core/cycle/IGameCycleChangableItem.h"
 #include "core/cycle/IGameCycleChangedObject.h"
 #include "core/cycle/IGameCycleUpdatable.h"
-#include "engine/Clock.h"
-#include "engine/LifeToken.h"
-#include "engine/Runtime.h"
+#include "engine/platform/Clock.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/LifeToken.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "pdata/pdata_shared.pb.h"
 
-#include "engine/Random.h"
+#include "engine/platform/Random.h"
 #include "rules/profile/SharedProfile.h"
 
 namespace CoreGameImpl::Requests::Handlers {

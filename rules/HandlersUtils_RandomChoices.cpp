@@ -5,7 +5,7 @@
 #include "config_game/config_token_types.pb.h"
 
 #include "core/Exceptions.h"
-#include "engine/Random.h"
+#include "engine/platform/Random.h"
 #include "rules/HandlersUtils.h"
 #include "rules/RulesSupport.h"
 #include "rules/tasks/TaskSystemWeightedDraw.h"

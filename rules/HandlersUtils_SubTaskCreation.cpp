@@ -8,7 +8,7 @@
 #include "pdata/pdata_game_base.pb.h"
 #include "pdata/tasks_progress.pb.h"
 
-#include "engine/Random.h"
+#include "engine/platform/Random.h"
 #include "rules/HandlersUtils.h"
 #include "rules/PDataPriceHolder.h"
 #include "rules/RulesSupport.h"

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "engine/ErrorReporter.h"
+#include "engine/platform/ErrorReporter.h"
 
 namespace CoreGame::App {
 namespace {

@@ -3,7 +3,7 @@
 // engine's preferences file (prefs.json of mode 0600 under the persistent
 // data path). A write the file refuses keeps the value for the run; the
 // engine reports why. Main thread only.
-#include "engine/Prefs.h"
+#include "engine/assets/Prefs.h"
 #include "shell/app/IPlatformPreferences.h"
 
 namespace CoreGame::App {

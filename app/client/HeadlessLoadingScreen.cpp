@@ -1,7 +1,7 @@
 #include "app/client/HeadlessLoadingScreen.h"
 
 #include "app/states/AppState.h"
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 #include "shell/app/AppSettings.h"
 
 namespace CoreGame::App {

@@ -5,7 +5,7 @@
 // turns true once every load item has prepared its state machine, at once
 // when there is none. Main thread only.
 #include "core/properties/EventedProperty.h"
-#include "engine/LifeToken.h"
+#include "engine/scene/LifeToken.h"
 
 namespace CoreGame::App {
 

@@ -18,7 +18,7 @@
 
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/properties/EventedProperty.h"
-#include "engine/Object.h"
+#include "engine/scene/Object.h"
 
 namespace CoreGame::App {
 

@@ -45,7 +45,7 @@
 #include "core/events/WeakEvent.h"
 #include "core/logging/ILog.h"
 #include "core/properties/EventedProperty.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace CoreGame::NetTransports {
 class INetTransport;

@@ -22,7 +22,7 @@
 #include "core/cycle/GameCycle.h"
 #include "core/properties/UpdatablesStorage.h"
 #include "core/text/CompositeFormatter.h"
-#include "engine/Device.h"
+#include "engine/platform/Device.h"
 #include "net/localization/LocalizationManager.h"
 #include "requests/Request.h"
 #include "requests/Requester.h"

@@ -6,7 +6,7 @@
 #include "app/services/IUI_Manager.h"
 #include "app/states/AppState.h"
 #include "core/text/CompositeFormatter.h"
-#include "engine/Application.h"
+#include "engine/platform/Application.h"
 #include "net/localization/LocalizationManager.h"
 #include "requests/transports/INetTransport.h"
 #include "shell/app/AppSettings.h"

@@ -4,8 +4,8 @@
 
 #include "app/services/IUI_Manager.h"
 #include "app/states/AppState.h"
-#include "engine/Application.h"
-#include "engine/Resources.h"
+#include "engine/assets/Resources.h"
+#include "engine/platform/Application.h"
 #include "net/localization/LocalizationManager.h"
 #include "shell/app/AppSettings.h"
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "core/app/AppState.h"
-#include "engine/LifeToken.h"
+#include "engine/scene/LifeToken.h"
 
 namespace CoreGame {
 

@@ -1,10 +1,10 @@
 #include "core/components/BaseUtils.h"
 
 #include "core/components/ResourceManager.h"
-#include "engine/Component.h"
-#include "engine/Instantiate.h"
-#include "engine/SceneManager.h"
-#include "engine/SceneObject.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 
 namespace CoreGame {
 

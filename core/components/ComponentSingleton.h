@@ -29,7 +29,7 @@
 #include "core/components/GameBehaviour.h"
 #include "core/components/SingletonRun.h"
 #include "core/components/TypeName.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 
 namespace CoreGame {
 

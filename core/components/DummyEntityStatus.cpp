@@ -1,6 +1,6 @@
 #include "core/components/DummyEntityStatus.h"
 
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 
 namespace CoreGame {
 

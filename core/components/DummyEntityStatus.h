@@ -13,7 +13,7 @@
 #include "core/components/IDestroyableElement.h"
 #include "core/events/WeakEvent.h"
 #include "core/properties/EventedProperty.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace CoreGame {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/Exceptions.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace CoreGame {
 

@@ -12,8 +12,8 @@
 
 #include "core/components/BaseUtils.h"
 #include "core/components/GameBehaviour.h"
-#include "engine/RectTransform.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
 
 namespace CoreGame {
 

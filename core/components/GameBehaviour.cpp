@@ -7,7 +7,7 @@
 #include "core/app/AppState_Lobby.h"
 #include "core/components/GameCycleManager.h"
 #include "core/helpers/GuardedCall.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 
 namespace CoreGame {
 

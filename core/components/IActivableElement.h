@@ -5,7 +5,7 @@
 // above it reports true; cutscenes watch it to see an element disappear.
 // The owner type is Engine::Object, the common base of every implementer.
 #include "core/properties/EventedProperty.h"
-#include "engine/Object.h"
+#include "engine/scene/Object.h"
 
 namespace CoreGame {
 

@@ -3,7 +3,7 @@
 // content has loaded): IsReady is an evented bool. The owner type is
 // Engine::Object, the common base of every implementer.
 #include "core/properties/EventedProperty.h"
-#include "engine/Object.h"
+#include "engine/scene/Object.h"
 
 namespace CoreGame {
 

@@ -13,8 +13,8 @@
 
 #include "core/components/SingletonRun.h"
 #include "core/components/TypeName.h"
-#include "engine/Resources.h"
-#include "engine/SettingsAsset.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SettingsAsset.h"
 
 namespace CoreGame {
 

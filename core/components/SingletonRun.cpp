@@ -1,7 +1,7 @@
 #include "core/components/SingletonRun.h"
 
-#include "engine/Runtime.h"
-#include "engine/SceneManager.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
 
 namespace CoreGame {
 

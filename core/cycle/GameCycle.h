@@ -53,7 +53,7 @@
 #include "core/cycle/IGameCycleChangedObject.h"
 #include "core/cycle/IGameCycleUpdatable.h"
 #include "core/cycle/IndexedVector.h"
-#include "engine/LifeToken.h"
+#include "engine/scene/LifeToken.h"
 
 namespace CoreGame {
 

@@ -9,7 +9,7 @@
 // its token is dead, so an item may be destroyed while queued. An item must
 // have a life token: the default finds that of an Engine::WeakReferenceable
 // base; classes with their own token override GameCycleLifeToken.
-#include "engine/LifeToken.h"
+#include "engine/scene/LifeToken.h"
 
 namespace CoreGame {
 

@@ -7,7 +7,7 @@
 // Engine::WeakReferenceable base; classes with their own token override it.
 #include <cstdint>
 
-#include "engine/LifeToken.h"
+#include "engine/scene/LifeToken.h"
 
 namespace CoreGame {
 

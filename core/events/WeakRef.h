@@ -13,7 +13,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "engine/LifeToken.h"
+#include "engine/scene/LifeToken.h"
 
 namespace CoreGame {
 

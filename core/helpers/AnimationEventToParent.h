@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/events/WeakEvent.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace CoreGame {
 

@@ -1,9 +1,9 @@
 #pragma once
 // ComponentExtension: the node of a component `me` as a UI rectangle, or
 // null for a plain node. A type test, not a search. Main thread only.
-#include "engine/Component.h"
-#include "engine/RectTransform.h"
-#include "engine/Transform.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Transform.h"
 
 namespace CoreGame {
 

@@ -9,7 +9,7 @@
 // of `me`'s. Main thread only.
 #include <functional>
 
-#include "engine/EventTrigger.h"
+#include "engine/ui/EventTrigger.h"
 
 namespace CoreGame {
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <span>
 
-#include "engine/Collider.h"
+#include "engine/physics/Collider.h"
 
 namespace CoreGame {
 

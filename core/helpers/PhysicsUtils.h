@@ -17,7 +17,7 @@
 #include <glm/glm.hpp>
 
 #include "core/helpers/FastNonAllocRayCastBuffer.h"
-#include "engine/Collider.h"
+#include "engine/physics/Collider.h"
 
 namespace CoreGame {
 

@@ -1,9 +1,9 @@
 #include "core/helpers/RectTransformExtension.h"
 
 #include "core/helpers/TransformExtension.h"
-#include "engine/CanvasGroup.h"
-#include "engine/RectTransformUtility.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace CoreGame {
 

@@ -10,7 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "core/helpers/V_GoPropertiesSnapShot.h"
-#include "engine/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 
 namespace CoreGame {
 

@@ -12,8 +12,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 namespace CoreGame {
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "engine/Random.h"
+#include "engine/platform/Random.h"
 
 namespace CoreGame::ShfuffleExtension {
 

@@ -20,10 +20,10 @@
 #include <glm/glm.hpp>
 
 #include "core/helpers/V_GoPropertiesSnapShot.h"
-#include "engine/CanvasGroup.h"
-#include "engine/RectTransform.h"
-#include "engine/SceneObject.h"
-#include "engine/Transform.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace CoreGame {
 

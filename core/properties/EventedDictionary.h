@@ -48,7 +48,7 @@
 #include "core/helpers/StandardContainersExtension.h"
 #include "core/properties/EventedItemBase.h"
 #include "core/properties/EventedPropertyTraits.h"
-#include "engine/LifeToken.h"
+#include "engine/scene/LifeToken.h"
 
 namespace CoreGame {
 

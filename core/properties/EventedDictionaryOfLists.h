@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "core/properties/EventedList.h"
-#include "engine/LifeToken.h"
+#include "engine/scene/LifeToken.h"
 
 namespace CoreGame {
 

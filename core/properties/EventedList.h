@@ -38,7 +38,7 @@
 #include "core/events/WeakRef.h"
 #include "core/properties/EventedItemBase.h"
 #include "core/properties/EventedPropertyTraits.h"
-#include "engine/LifeToken.h"
+#include "engine/scene/LifeToken.h"
 
 namespace CoreGame {
 

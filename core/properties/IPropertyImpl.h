@@ -7,7 +7,7 @@
 // none, it is no changed object, or it no longer exists. The storage holds a
 // container as (pointer + life state) and never calls one whose token is
 // dead; the default token is that of an Engine::WeakReferenceable base.
-#include "engine/LifeToken.h"
+#include "engine/scene/LifeToken.h"
 
 namespace CoreGame {
 

@@ -27,7 +27,7 @@
 #include "core/cycle/IGameCycleChangedObject.h"
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/events/WeakEvent.h"
-#include "engine/LifeToken.h"
+#include "engine/scene/LifeToken.h"
 
 namespace CoreGame {
 

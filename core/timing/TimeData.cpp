@@ -1,6 +1,6 @@
 #include "core/timing/TimeData.h"
 
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 
 namespace CoreGame {
 

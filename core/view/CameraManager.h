@@ -13,7 +13,7 @@
 #include "core/Exceptions.h"
 #include "core/components/SceneComponentSingleton.h"
 #include "core/events/WeakRef.h"
-#include "engine/Camera.h"
+#include "engine/render/Camera.h"
 
 namespace CoreGame {
 

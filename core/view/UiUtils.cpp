@@ -6,9 +6,9 @@
 #include "core/Exceptions.h"
 #include "core/helpers/TransformExtension.h"
 #include "core/view/CameraManager.h"
-#include "engine/CanvasGroup.h"
-#include "engine/RectTransformUtility.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace CoreGame {
 

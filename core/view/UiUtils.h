@@ -21,7 +21,7 @@
 // out. Main thread only.
 #include <glm/glm.hpp>
 
-#include "engine/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 
 namespace CoreGame {
 

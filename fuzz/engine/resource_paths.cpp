@@ -12,7 +12,7 @@
 
 #include <unistd.h>
 
-#include "engine/Resources.h"
+#include "engine/assets/Resources.h"
 #include "fuzz/support/FuzzCheck.h"
 
 using Engine::Resources;

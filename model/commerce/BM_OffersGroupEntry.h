@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/properties/EventedList.h"
-#include "engine/LifeToken.h"
+#include "engine/scene/LifeToken.h"
 #include "model/commerce/BM_TradeLot.h"
 
 namespace GameModels {

@@ -23,7 +23,7 @@
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/events/WeakEvent.h"
 #include "core/properties/EventedProperty.h"
-#include "engine/LifeToken.h"
+#include "engine/scene/LifeToken.h"
 #include "model/commerce/BM_Price.h"
 
 namespace GameModels {

@@ -11,7 +11,7 @@
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/events/WeakRef.h"
 #include "core/properties/EventedProperty.h"
-#include "engine/LifeToken.h"
+#include "engine/scene/LifeToken.h"
 #include "model/commerce/BM_PriceList.h"
 #include "model/commerce/BM_PriceMediator.h"
 
@@ -31,7 +31,9 @@ class BM_PriceListMediator : public CoreGame::WeakCallbacksStorage,
     return isNotEnoughMoney;
   }
   bool IsNotEnoughMoneyNow() const { return isNotEnoughMoney.Value(); }
-  const std::vector<BM_PriceMediator::ExchangePair>& ExchangePrices() const { return exchangePrices; }
+  const std::vector<BM_PriceMediator::ExchangePair>& ExchangePrices() const {
+    return exchangePrices;
+  }
   const std::vector<std::shared_ptr<BM_Price_InGame>>& LackPrices() const { return lackPrices; }
   const std::vector<std::unique_ptr<BM_PriceMediator>>& PriceMediators() const {
     return priceMediators;

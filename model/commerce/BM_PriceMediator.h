@@ -15,7 +15,7 @@
 #include "core/events/WeakEvent.h"
 #include "core/events/WeakRef.h"
 #include "core/properties/EventedProperty.h"
-#include "engine/LifeToken.h"
+#include "engine/scene/LifeToken.h"
 #include "model/commerce/BM_Price.h"
 #include "model/commerce/BM_Price_InGame.h"
 
@@ -23,7 +23,8 @@ namespace GameModels {
 
 class BM_PriceMediator : public CoreGame::WeakCallbacksStorage, public Engine::WeakReferenceable {
  public:
-  using ExchangePair = std::pair<std::shared_ptr<BM_Price_InGame>, std::shared_ptr<BM_Price_InGame>>;
+  using ExchangePair =
+      std::pair<std::shared_ptr<BM_Price_InGame>, std::shared_ptr<BM_Price_InGame>>;
 
   BM_PriceMediator();
   ~BM_PriceMediator() override;
@@ -33,7 +34,9 @@ class BM_PriceMediator : public CoreGame::WeakCallbacksStorage, public Engine::W
 
   CoreGame::IWeakEventArgs0& OnDataChanges() { return onDataChanges; }
   BM_Price* TargetPrice() const { return weakPrice.Target(); }
-  CoreGame::IEventedProperty<BM_PriceMediator, bool>& IsNotEnoughMoney() { return isNotEnoughMoney; }
+  CoreGame::IEventedProperty<BM_PriceMediator, bool>& IsNotEnoughMoney() {
+    return isNotEnoughMoney;
+  }
   bool IsNotEnoughMoneyNow() const { return isNotEnoughMoney.Value(); }
   const std::optional<ExchangePair>& ExchangePrice() const { return exchangePrice; }
   int32_t CurrencyLack() const { return currencyLack; }

@@ -3,7 +3,7 @@
 #include "tavrel/tavrel.pb.h"
 
 #include "core/Exceptions.h"
-#include "engine/Application.h"
+#include "engine/platform/Application.h"
 #include "model/commerce/BM_PriceList_Real.h"
 #include "model/commerce/M_OperationsMediator.h"
 #include "model/commerce/ModelRequester.h"

@@ -1,7 +1,7 @@
 #include "model/state/BM_Chapter.h"
 
 #include "core/text/CompositeFormatter.h"
-#include "engine/Random.h"
+#include "engine/platform/Random.h"
 #include "net/localization/LocalizationManager.h"
 
 namespace GameModels {

@@ -9,7 +9,7 @@
 #include "client_view_data/view_data_chapters.pb.h"
 
 #include "core/properties/EventedProperty.h"
-#include "engine/LifeToken.h"
+#include "engine/scene/LifeToken.h"
 
 namespace GameModels {
 

@@ -1,7 +1,7 @@
 #include "model/state/BM_Chapters.h"
 
 #include "core/text/CompositeFormatter.h"
-#include "engine/Random.h"
+#include "engine/platform/Random.h"
 #include "model/inventory/BM_Inventory.h"
 #include "model/inventory/BM_SimpleTokens.h"
 #include "model/state/GameModelsRoot.h"

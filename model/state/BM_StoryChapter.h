@@ -17,7 +17,7 @@
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/properties/EventedList.h"
 #include "core/properties/EventedProperty.h"
-#include "engine/LifeToken.h"
+#include "engine/scene/LifeToken.h"
 #include "model/state/BM_StoryQuest.h"
 
 namespace GameModels {

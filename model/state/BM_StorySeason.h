@@ -13,7 +13,7 @@
 
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/properties/EventedProperty.h"
-#include "engine/LifeToken.h"
+#include "engine/scene/LifeToken.h"
 #include "model/state/BM_StoryChapter.h"
 
 namespace GameModels {

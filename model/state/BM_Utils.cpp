@@ -6,7 +6,7 @@
 
 #include "core/Exceptions.h"
 #include "core/text/CompositeFormatter.h"
-#include "engine/Random.h"
+#include "engine/platform/Random.h"
 #include "model/inventory/BM_Inventory.h"
 #include "model/inventory/BM_SimpleToken.h"
 #include "model/inventory/BM_SimpleTokens.h"

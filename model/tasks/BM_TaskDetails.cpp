@@ -1,7 +1,7 @@
 #include "model/tasks/BM_TaskDetails.h"
 
 #include "core/logging/LogManager.h"
-#include "engine/Random.h"
+#include "engine/platform/Random.h"
 #include "model/tasks/BM_TaskGroupDetailsRandomizer.h"
 #include "model/tasks/IUserNamesRandomizer.h"
 #include "net/localization/LocalizationManager.h"

@@ -29,7 +29,7 @@
 #include "pdata/tasks_progress.pb.h"
 
 #include "core/events/WeakRef.h"
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 #include "schemas/view_rules/TaskCardLayers.h"
 
 namespace GameModels::Base::Tasks {

@@ -2,7 +2,7 @@
 
 #include "core/logging/LogManager.h"
 #include "core/text/CompositeFormatter.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "net/analytics/AppmetricaAnalyticTracker.h"
 #include "net/analytics/FirebaseAnalyticTracker.h"
 #include "net/analytics/KelvraAnalyticTracker.h"

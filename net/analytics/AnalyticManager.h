@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "core/events/WeakCallbacksStorage.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "net/analytics/AdjustAnalyticTracker.h"
 #include "net/analytics/AnalyticTrackerAbstract.h"
 #include "net/analytics/IAdjustSdk.h"

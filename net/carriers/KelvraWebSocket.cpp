@@ -5,7 +5,7 @@
 #include "core/logging/ILogContext.h"
 #include "core/logging/LogManager.h"
 #include "core/timing/TimeData.h"
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 #include "net/app/IAppData.h"
 #include "net/app/IAppSinglePoint.h"
 #include "net/app/NetApp.h"

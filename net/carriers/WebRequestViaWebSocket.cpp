@@ -6,7 +6,7 @@
 
 #include "core/logging/LogManager.h"
 #include "core/text/CompositeFormatter.h"
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 #include "net/carriers/SecretRoutes.h"
 #include "net/contracts/IWebSocket.h"
 #include "net/io/Base64.h"

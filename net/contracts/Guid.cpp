@@ -1,6 +1,6 @@
 #include "net/contracts/Guid.h"
 
-#include "engine/Random.h"
+#include "engine/platform/Random.h"
 
 namespace KelvraLib {
 

@@ -5,7 +5,7 @@
 
 #include "core/logging/ILogContext.h"
 #include "core/logging/LogManager.h"
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 #include "net/gateway/Base64.h"
 #include "net/gateway/ByteArray.h"
 #include "net/gateway/UdpSocket.h"

@@ -36,7 +36,7 @@
 #include <vector>
 
 #include "core/logging/ILog.h"
-#include "engine/Random.h"
+#include "engine/platform/Random.h"
 #include "net/gateway/Config.h"
 #include "net/gateway/IReliableUDP.h"
 #include "net/gateway/NetCore.h"

@@ -7,8 +7,8 @@
 
 #include "core/Exceptions.h"
 #include "core/text/CompositeFormatter.h"
-#include "engine/Clock.h"
-#include "engine/Random.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Random.h"
 #include "net/gateway/Console.h"
 
 namespace NetProto {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 
 namespace NetIo {
 

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "core/Exceptions.h"
-#include "engine/Resources.h"
+#include "engine/assets/Resources.h"
 
 namespace Kelvra::Utils {
 

@@ -1,7 +1,7 @@
 #include "net/localization/UI_LocalizedTextBase.h"
 
-#include "engine/FieldVisitor.h"
-#include "engine/TextLabel.h"
+#include "engine/scene/FieldVisitor.h"
+#include "engine/ui/TextLabel.h"
 #include "net/localization/LocalizationManager.h"
 
 namespace Kelvra::Game::UI {

@@ -6,8 +6,8 @@
 // Main thread only.
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace Engine {
 class TextLabel;

@@ -4,7 +4,7 @@
 
 #include "core/logging/LogManager.h"
 #include "core/text/CompositeFormatter.h"
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 
 namespace Kelvra::CoreImpl::Networks {
 

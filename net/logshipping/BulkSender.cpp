@@ -1,6 +1,6 @@
 #include "net/logshipping/BulkSender.h"
 
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 #include "net/carriers/BestHttpRequest.h"
 #include "net/contracts/DataContainers.h"
 #include "net/logshipping/LogRecordJson.h"

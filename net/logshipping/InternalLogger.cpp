@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "core/text/CompositeFormatter.h"
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 
 namespace KelvraLib {
 

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "engine/Application.h"
-#include "engine/Clock.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Clock.h"
 #include "net/io/NetClient.h"
 
 namespace KelvraLib {

@@ -10,7 +10,7 @@
 #include "core/logging/LogManager.h"
 #include "core/text/CompositeFormatter.h"
 #include "core/timing/TimeData.h"
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 #include "net/app/IAppData.h"
 #include "net/app/IAppSinglePoint.h"
 #include "net/app/INetworkFactory.h"

@@ -1,6 +1,6 @@
 #include "net/social/GooglePlayGamesSocialProvider.h"
 
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 #include "net/social/IGameServicesSignIn.h"
 #include "net/social/SocialType.h"
 

@@ -1,6 +1,6 @@
 #include "net/social/GooglePlayGamesSocialRegistration.h"
 
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 #include "net/app/IAppStorage.h"
 #include "net/app/NetApp.h"
 #include "net/contracts/ISocialDataProvider.h"

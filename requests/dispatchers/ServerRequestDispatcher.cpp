@@ -8,7 +8,7 @@
 #include "core/events/WeakRef.h"
 #include "core/logging/LogManager.h"
 #include "core/text/CompositeFormatter.h"
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 #include "requests/transports/INetTransport.h"
 #include "schemas/tavrel_rules/TavrelCall.h"
 

@@ -24,7 +24,7 @@
 #include <list>
 #include <memory>
 
-#include "engine/LifeToken.h"
+#include "engine/scene/LifeToken.h"
 #include "requests/DispatchingRequest.h"
 
 namespace CoreGame::NetTransports {

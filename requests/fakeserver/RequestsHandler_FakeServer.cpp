@@ -12,7 +12,7 @@
 #include "core/logging/LogManager.h"
 #include "core/text/CompositeFormatter.h"
 #include "core/timing/TimeData.h"
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 #include "requests/RequestResultCodes.h"
 #include "requests/handlers/RequestsHandler_Local.h"
 #include "requests/prediction/IRequestsPrediction.h"

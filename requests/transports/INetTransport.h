@@ -28,7 +28,7 @@
 
 #include "core/events/IWeakEvent.h"
 #include "core/properties/EventedProperty.h"
-#include "engine/LifeToken.h"
+#include "engine/scene/LifeToken.h"
 #include "requests/IRequest.h"
 #include "requests/transports/TransportRecords.h"
 

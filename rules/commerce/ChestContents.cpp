@@ -7,7 +7,7 @@
 
 #include "core/Exceptions.h"
 #include "core/helpers/StandardContainersExtension.h"
-#include "engine/Random.h"
+#include "engine/platform/Random.h"
 
 namespace ConfigRules {
 

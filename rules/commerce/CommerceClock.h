@@ -4,7 +4,7 @@
 // never reads as later than it is.
 #include <cstdint>
 
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 
 namespace ConfigRules {
 

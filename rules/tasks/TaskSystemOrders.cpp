@@ -1,7 +1,7 @@
 #include "rules/tasks/TaskSystemOrders.h"
 
 #include "core/Exceptions.h"
-#include "engine/Random.h"
+#include "engine/platform/Random.h"
 #include "rules/HandlersUtils.h"
 #include "rules/tasks/TaskSystemWeightedDraw.h"
 #include "schemas/config_rules/TaskSystemGroups.h"

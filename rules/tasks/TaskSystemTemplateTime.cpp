@@ -6,7 +6,7 @@
 
 #include "core/Exceptions.h"
 #include "core/app/AppSinglePoint.h"
-#include "engine/Random.h"
+#include "engine/platform/Random.h"
 #include "schemas/config_rules/TaskSystemKeyedIndex.h"
 
 namespace ConfigRules {

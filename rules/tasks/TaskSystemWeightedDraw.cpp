@@ -1,7 +1,7 @@
 #include "rules/tasks/TaskSystemWeightedDraw.h"
 
 #include "core/Exceptions.h"
-#include "engine/Random.h"
+#include "engine/platform/Random.h"
 
 namespace ConfigRules {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/Exceptions.h"
-#include "engine/Random.h"
+#include "engine/platform/Random.h"
 #include "rules/tasks/TaskSystemWeightedDraw.h"
 
 namespace ValueRules {

@@ -7,8 +7,8 @@
 #include "core/logging/LogManager.h"
 #include "core/text/CompositeFormatter.h"
 #include "core/text/TextValue.h"
-#include "engine/Application.h"
-#include "engine/Random.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Random.h"
 #include "shell/app/AppStorage.h"
 #include "shell/app/DeviceIdProvider.h"
 

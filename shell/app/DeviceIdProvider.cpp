@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "engine/Application.h"
-#include "engine/Clock.h"
-#include "engine/Random.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Random.h"
 
 namespace CoreGame {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "core/logging/LogManager.h"
 #include "core/text/CompositeFormatter.h"
-#include "engine/Application.h"
-#include "engine/Resources.h"
+#include "engine/assets/Resources.h"
+#include "engine/platform/Application.h"
 #include "schemas/value_rules/CacheRecords.h"
 
 namespace CoreGame {

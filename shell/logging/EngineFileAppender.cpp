@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "engine/Application.h"
+#include "engine/platform/Application.h"
 
 namespace CoreGame {
 

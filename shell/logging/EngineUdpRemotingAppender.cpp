@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/text/CompositeFormatter.h"
-#include "engine/Application.h"
+#include "engine/platform/Application.h"
 #include "shell/app/PlatformDevice.h"
 #include "shell/logging/EngineConsole.h"
 

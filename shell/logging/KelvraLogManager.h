@@ -34,8 +34,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/LifeToken.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/LifeToken.h"
 #include "shell/logging/IKelvraLogAppender.h"
 
 namespace CoreGame {

@@ -1,7 +1,7 @@
 #include "shell/logging/LogLibPropertySetterDefault.h"
 
 #include "core/logging/LogLibRepository.h"
-#include "engine/Application.h"
+#include "engine/platform/Application.h"
 
 namespace CoreGame {
 

@@ -2,7 +2,7 @@
 // LogLibPropertySetterDefault: sets the global properties the XML
 // configuration may name: "PersistentDataPath" (the app's persistent data
 // folder) and "LogFileName" ("client.log").
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "shell/logging/ILogLibPropertySetter.h"
 
 namespace CoreGame {

@@ -14,7 +14,7 @@
 #include "core/components/BaseUtils.h"
 #include "core/events/WeakDelegate.h"
 #include "core/events/WeakRef.h"
-#include "engine/Instantiate.h"
+#include "engine/assets/Instantiate.h"
 #include "shell/resources/PoolManager.h"
 #include "shell/resources/ResourceEntry.h"
 

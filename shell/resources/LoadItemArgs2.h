@@ -12,8 +12,8 @@
 #include <type_traits>
 
 #include "core/events/WeakDelegate.h"
-#include "engine/Component.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 
 namespace CoreGameImpl {
 

@@ -1,7 +1,7 @@
 #include "shell/resources/PoolInstanceBehaviour.h"
 
 #include "core/Exceptions.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 
 namespace CoreGameImpl {
 

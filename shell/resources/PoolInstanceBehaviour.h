@@ -7,7 +7,7 @@
 // "Poolable object '{0}' was destroyed incorrect." from the destroy hook;
 // the destruction itself goes on. Main thread only.
 #include "core/events/WeakEvent.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace CoreGameImpl {
 

@@ -19,8 +19,8 @@
 
 #include "core/components/GameBehaviour.h"
 #include "core/events/WeakRef.h"
-#include "engine/ParticleSystem.h"
-#include "engine/SceneObject.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/scene/SceneObject.h"
 #include "shell/resources/PoolInstanceBehaviour.h"
 
 namespace CoreGameImpl {

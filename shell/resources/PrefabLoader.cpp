@@ -6,7 +6,7 @@
 #include "core/components/BaseUtils.h"
 #include "core/components/ISceneComponentSingletonControl.h"
 #include "core/logging/LogManager.h"
-#include "engine/FieldVisitor.h"
+#include "engine/scene/FieldVisitor.h"
 #include "shell/resources/ResourceManager.h"
 
 namespace CoreGameImpl {

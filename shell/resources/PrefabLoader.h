@@ -26,8 +26,8 @@
 #include "core/components/GameBehaviour.h"
 #include "core/events/WeakDelegate.h"
 #include "core/properties/EventedProperty.h"
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 
 namespace CoreGameImpl {
 

@@ -2,7 +2,7 @@
 
 #include "core/Exceptions.h"
 #include "core/logging/ILog.h"
-#include "engine/TemplateError.h"
+#include "engine/assets/TemplateError.h"
 #include "shell/resources/ResourceManager.h"
 
 namespace CoreGameImpl {

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Resources.h"
-#include "engine/Template.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
 #include "shell/resources/eResourceType.h"
 
 namespace CoreGameImpl {

@@ -4,7 +4,7 @@
 
 #include "core/components/ResourceManager.h"
 #include "core/logging/LogManager.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 
 namespace CoreGameImpl {
 

@@ -39,7 +39,7 @@
 #include "core/components/TypeName.h"
 #include "core/events/WeakDelegate.h"
 #include "core/logging/ILog.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "shell/resources/InstantiateEntry.h"
 #include "shell/resources/LoadItemArgs2.h"
 #include "shell/resources/PoolManager.h"

@@ -5,8 +5,8 @@
 #include "core/components/SingletonRun.h"
 #include "core/helpers/SceneUtils.h"
 #include "core/logging/LogManager.h"
-#include "engine/FieldVisitor.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/FieldVisitor.h"
+#include "engine/scene/SceneManager.h"
 
 namespace CoreGameImpl {
 

@@ -21,8 +21,8 @@
 #include "core/events/WeakDelegate.h"
 #include "core/events/WeakRef.h"
 #include "core/properties/EventedProperty.h"
-#include "engine/AsyncOperation.h"
-#include "engine/Component.h"
+#include "engine/scene/AsyncOperation.h"
+#include "engine/scene/Component.h"
 
 namespace CoreGameImpl {
 

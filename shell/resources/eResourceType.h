@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "engine/Component.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 
 namespace CoreGameImpl {
 

@@ -20,7 +20,7 @@
 
 #include "client_view_data/view_data_characters.pb.h"
 
-#include "engine/Random.h"
+#include "engine/platform/Random.h"
 
 namespace ViewRules {
 

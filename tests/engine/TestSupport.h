@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/ErrorReporter.h"
+#include "engine/platform/ErrorReporter.h"
+#include "engine/scene/Component.h"
 
 namespace EngineTest {
 

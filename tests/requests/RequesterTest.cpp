@@ -9,7 +9,7 @@
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/logging/CapturingAppender.h"
 #include "core/timing/TimeData.h"
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 #include "requests/Requester.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "pdata/pdata_shared.pb.h"
 
-#include "engine/Random.h"
+#include "engine/platform/Random.h"
 #include "rules/HandlersUtils.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "config_game/config_chest_types.pb.h"
 
 #include "core/Exceptions.h"
-#include "engine/Random.h"
+#include "engine/platform/Random.h"
 #include "schemas/value_rules/RewardListJson.h"
 #include "tests/rules/support/RulesFixture.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/Exceptions.h"
 #include "core/timing/TimeData.h"
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 #include "tests/rules/support/TaskRulesFixture.h"
 
 namespace {

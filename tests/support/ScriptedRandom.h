@@ -19,7 +19,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Random.h"
+#include "engine/platform/Random.h"
 
 namespace TestSupport {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/properties/EventedProperty.h"
-#include "engine/LifeToken.h"
+#include "engine/scene/LifeToken.h"
 #include "model/state/environment/BM_EnvLevelStyle.h"
 #include "shell/styles/SD_Style.h"
 

@@ -15,7 +15,7 @@
 #include "core/Exceptions.h"
 #include "core/logging/LogManager.h"
 #include "core/timing/TimeData.h"
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 #include "net/analytics/AnalyticManager.h"
 #include "net/app/IStoreService.h"
 #include "net/contracts/ISession.h"

@@ -12,9 +12,9 @@
 
 #include "core/Exceptions.h"
 #include "core/logging/LogManager.h"
-#include "engine/Application.h"
-#include "engine/Clock.h"
-#include "engine/Device.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Device.h"
 #include "requests/RequestResultCodes.h"
 #include "requests/fakeserver/RequestsHandler_FakeServer.h"
 #include "requests/handlers/RequestsHandler_Local.h"

@@ -8,7 +8,7 @@
 #include "pdata/pdata_shared.pb.h"
 
 #include "core/logging/LogManager.h"
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 #include "schemas/value_rules/SavedPdata.h"
 #include "shell/app/AppOfflineTestingConfig.h"
 

@@ -20,7 +20,7 @@
 #include "app/client/ScriptedSession.h"
 #include "app/states/AppState_Lobby.h"
 #include "core/logging/CapturingAppender.h"
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 #include "requests/Requester.h"
 #include "requests/transports/INetTransport.h"
 #include "schemas/support/MessageEquality.h"

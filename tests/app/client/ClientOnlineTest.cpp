@@ -17,7 +17,7 @@
 
 #include "app/client/ClientApp.h"
 #include "app/states/AppState_Lobby.h"
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 #include "net/facade/Kelvra.h"
 #include "requests/transports/INetTransport.h"
 #include "tests/net/support/LoopbackFixture.h"

@@ -9,7 +9,7 @@
 
 #include "app/states/AppState_Lobby.h"
 #include "core/logging/CapturingAppender.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 #include "requests/Request.h"
 #include "requests/Requester.h"
 #include "tests/app/support/LobbyTestBed.h"

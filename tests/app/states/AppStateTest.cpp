@@ -8,7 +8,7 @@
 #include "core/app/AppState.h"
 #include "core/components/GameBehaviour.h"
 #include "core/logging/CapturingAppender.h"
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 #include "tests/app/support/LobbyTestBed.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "app/states/SubState_LoadDynamic.h"
 #include "core/helpers/CompressionUtils.h"
 #include "core/logging/CapturingAppender.h"
-#include "engine/Application.h"
+#include "engine/platform/Application.h"
 #include "net/localization/LocalizationManager.h"
 #include "net/localization/LocalizationPackage.h"
 #include "shell/app/AppSettings.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app/AppState_Lobby.h"
-#include "engine/LifeToken.h"
+#include "engine/scene/LifeToken.h"
 
 namespace CoreGameTest {
 namespace {

@@ -13,8 +13,8 @@
 #include "core/components/BaseUtils.h"
 #include "core/components/GameBehaviour.h"
 #include "core/components/ResourceManager.h"
-#include "engine/SceneManager.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "tests/core/support/CoreTestRuntime.h"
 
 namespace CoreGame {

@@ -5,7 +5,7 @@
 #include "core/components/DummyEntityStatus.h"
 #include "core/components/IDestroyableElement.h"
 #include "core/events/WeakCallbacksStorage.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 #include "tests/core/support/CoreTestRuntime.h"
 
 namespace CoreGameTest {

@@ -4,7 +4,7 @@
 #include "core/components/IActivableElement.h"
 #include "core/components/IPreparableElement.h"
 #include "core/events/WeakCallbacksStorage.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "tests/core/support/CoreTestRuntime.h"
 
 namespace CoreGameTest {

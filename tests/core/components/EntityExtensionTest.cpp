@@ -3,8 +3,8 @@
 #include "core/Exceptions.h"
 #include "core/components/EntityExtension.h"
 #include "core/components/GameBehaviour.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneManager.h"
 #include "tests/core/support/CoreTestRuntime.h"
 
 namespace CoreGameTest {

@@ -11,7 +11,7 @@
 #include "core/components/GameBehaviour.h"
 #include "core/components/GameCycleManager.h"
 #include "core/logging/CapturingAppender.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 #include "tests/core/support/CoreTestRuntime.h"
 
 namespace CoreGameTest {

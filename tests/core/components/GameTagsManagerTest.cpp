@@ -14,7 +14,7 @@
 #include "core/components/TaggedDummyBehaviour.h"
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/properties/EventedProperty.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 #include "tests/core/support/CoreTestRuntime.h"
 #include "tests/support/CountingAllocator.h"
 

@@ -6,10 +6,10 @@
 
 #include "core/components/BaseUtils.h"
 #include "core/components/GameBehaviour.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/FieldVisitor.h"
-#include "engine/Ref.h"
-#include "engine/Template.h"
+#include "engine/assets/Template.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldVisitor.h"
+#include "engine/scene/Ref.h"
 #include "tests/core/support/CoreTestRuntime.h"
 
 namespace CoreGameTest {

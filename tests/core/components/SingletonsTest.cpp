@@ -16,7 +16,7 @@
 #include "core/components/Singleton_Simple.h"
 #include "core/components/TypeName.h"
 #include "core/events/WeakRef.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 #include "tests/core/support/CoreTestRuntime.h"
 
 namespace CoreGameTest {

@@ -10,7 +10,7 @@
 #include "core/cycle/IGameCycleChangableItem.h"
 #include "core/cycle/IGameCycleChangedObject.h"
 #include "core/cycle/IGameCycleUpdatable.h"
-#include "engine/LifeToken.h"
+#include "engine/scene/LifeToken.h"
 
 namespace CoreGameTest {
 

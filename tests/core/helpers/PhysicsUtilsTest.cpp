@@ -4,10 +4,10 @@
 
 #include "core/Exceptions.h"
 #include "core/helpers/PhysicsUtils.h"
-#include "engine/Collider.h"
-#include "engine/Physics.h"
-#include "engine/SceneManager.h"
-#include "engine/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
 #include "tests/core/support/CoreTestRuntime.h"
 
 namespace CoreGameTest {

@@ -6,9 +6,9 @@
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/helpers/AnimationEventToParent.h"
 #include "core/helpers/EventTriggerExtension.h"
-#include "engine/AnimationEvent.h"
-#include "engine/EventTrigger.h"
-#include "engine/SceneManager.h"
+#include "engine/animation/AnimationEvent.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/EventTrigger.h"
 #include "tests/core/support/CoreTestRuntime.h"
 
 namespace CoreGameTest {

@@ -10,8 +10,8 @@
 #include "core/helpers/RectTransformExtension.h"
 #include "core/helpers/SceneUtils.h"
 #include "core/helpers/TransformExtension.h"
-#include "engine/CanvasGroup.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/CanvasGroup.h"
 #include "tests/core/support/CoreTestRuntime.h"
 
 namespace CoreGameTest {

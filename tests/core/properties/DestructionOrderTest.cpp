@@ -16,7 +16,7 @@
 #include "core/properties/UpdatableList.h"
 #include "core/properties/UpdatableProperty.h"
 #include "core/properties/UpdatablesStorage.h"
-#include "engine/LifeToken.h"
+#include "engine/scene/LifeToken.h"
 #include "tests/core/properties/UpdatableTestModels.h"
 #include "tests/core/support/CoreTestRuntime.h"
 

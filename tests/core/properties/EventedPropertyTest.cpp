@@ -9,7 +9,7 @@
 #include "core/properties/EventedDictionary.h"
 #include "core/properties/EventedList.h"
 #include "core/properties/EventedProperty.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "tests/core/properties/EventedTestSupport.h"
 #include "tests/core/support/CoreTestRuntime.h"
 #include "tests/support/CountingAllocator.h"

@@ -9,7 +9,7 @@
 #include "core/components/GameCycleManager.h"
 #include "core/cycle/IGameCycleChangedObject.h"
 #include "core/events/WeakCallbacksStorage.h"
-#include "engine/LifeToken.h"
+#include "engine/scene/LifeToken.h"
 
 namespace CoreGameTest {
 

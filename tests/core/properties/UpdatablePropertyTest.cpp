@@ -8,7 +8,7 @@
 #include "core/properties/UpdatableProperty.h"
 #include "core/properties/UpdatablesStorage.h"
 #include "core/timing/TimeStamp.h"
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 #include "tests/core/properties/UpdatableTestModels.h"
 #include "tests/core/support/CoreTestRuntime.h"
 

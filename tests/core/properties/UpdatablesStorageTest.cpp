@@ -9,7 +9,7 @@
 #include "core/cycle/IGameCycleChangedObject.h"
 #include "core/properties/IPropertyImpl.h"
 #include "core/properties/UpdatablesStorage.h"
-#include "engine/LifeToken.h"
+#include "engine/scene/LifeToken.h"
 
 namespace CoreGame {
 namespace {

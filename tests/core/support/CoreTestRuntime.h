@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "core/components/SingletonRun.h"
-#include "engine/Clock.h"
-#include "engine/ErrorReporter.h"
-#include "engine/Runtime.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/ErrorReporter.h"
+#include "engine/runtime/Runtime.h"
 
 namespace CoreGameTest {
 

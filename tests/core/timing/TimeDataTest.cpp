@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/timing/TimeData.h"
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 
 namespace CoreGame {
 namespace {

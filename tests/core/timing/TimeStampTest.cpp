@@ -9,7 +9,7 @@
 #include "core/events/WeakRef.h"
 #include "core/timing/TimeData.h"
 #include "core/timing/TimeStamp.h"
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 #include "tests/core/support/CoreTestRuntime.h"
 
 namespace CoreGame {

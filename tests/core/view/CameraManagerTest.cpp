@@ -2,8 +2,8 @@
 
 #include "core/Exceptions.h"
 #include "core/view/CameraManager.h"
-#include "engine/Camera.h"
-#include "engine/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
 #include "tests/core/support/CoreTestRuntime.h"
 
 namespace CoreGameTest {

@@ -8,10 +8,10 @@
 #include "core/helpers/RectTransformExtension.h"
 #include "core/view/CameraManager.h"
 #include "core/view/UiUtils.h"
-#include "engine/Camera.h"
-#include "engine/CanvasGroup.h"
-#include "engine/RectTransformUtility.h"
-#include "engine/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "tests/core/support/CoreTestRuntime.h"
 
 namespace CoreGameTest {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Exceptions.h"
-#include "engine/Application.h"
+#include "engine/platform/Application.h"
 #include "model/commerce/BM_TradeLot.h"
 #include "model/commerce/BM_TradeLot_Real.h"
 #include "model/commerce/BM_TradeLots.h"

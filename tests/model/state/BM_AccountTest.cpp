@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Exceptions.h"
-#include "engine/LifeToken.h"
+#include "engine/scene/LifeToken.h"
 #include "model/commerce/BM_RewardList.h"
 #include "model/state/BM_Account.h"
 #include "model/state/ILevelCharactersTasks.h"

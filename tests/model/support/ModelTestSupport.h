@@ -11,7 +11,7 @@
 
 #include "core/app/AppState_Lobby.h"
 #include "core/events/WeakEvent.h"
-#include "engine/LifeToken.h"
+#include "engine/scene/LifeToken.h"
 #include "model/commerce/ModelTransport.h"
 #include "model/state/IV_EnvManager.h"
 #include "net/store/IStoreProductCollection.h"
@@ -59,8 +59,9 @@ class FakeProducts final : public Purchasing::IStoreProductCollection {
   };
 
   void Add(const std::string& id, int64_t micros, std::string text, std::string iso) {
-    products.emplace(id, std::make_unique<Product>(id, Purchasing::ProductMetadata{
-                                                            micros, std::move(text), std::move(iso)}));
+    products.emplace(id,
+                     std::make_unique<Product>(
+                         id, Purchasing::ProductMetadata{micros, std::move(text), std::move(iso)}));
   }
   const Purchasing::IStoreProduct& Find(std::string_view id) const override {
     return *products.at(std::string(id));
@@ -80,9 +81,10 @@ class FakeProducts final : public Purchasing::IStoreProductCollection {
 // A transport that reports the store (and the last transaction id) only.
 class FakeStoreTransport final : public CoreGame::NetTransports::INetTransport {
  public:
-  using StoreEvent = CoreGame::WeakEventArgs3<bool,
-                                              const CoreGame::NetTransports::IStoreProductCollection*,
-                                              const CoreGame::NetTransports::PurchaseInitializationFailed*>;
+  using StoreEvent =
+      CoreGame::WeakEventArgs3<bool,
+                               const CoreGame::NetTransports::IStoreProductCollection*,
+                               const CoreGame::NetTransports::PurchaseInitializationFailed*>;
 
   FakeStoreTransport() {
     store.InitAddedEvent([this](const StoreEvent::Delegate& listener) {

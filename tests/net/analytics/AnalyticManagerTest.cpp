@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/logging/CapturingAppender.h"
-#include "engine/SceneManager.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "net/analytics/AnalyticManager.h"
 #include "net/analytics/AppmetricaAnalyticTracker.h"
 #include "net/analytics/FirebaseAnalyticTracker.h"

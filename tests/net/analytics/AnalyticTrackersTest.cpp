@@ -3,7 +3,7 @@
 #include "core/Exceptions.h"
 #include "core/logging/CapturingAppender.h"
 #include "core/timing/TimeData.h"
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 #include "net/analytics/AdjustAnalyticTracker.h"
 #include "net/analytics/AppmetricaAnalyticTracker.h"
 #include "net/analytics/FirebaseAnalyticTracker.h"

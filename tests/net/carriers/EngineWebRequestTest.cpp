@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/logging/CapturingAppender.h"
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 #include "net/carriers/EngineWebRequest.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/Random.h"
+#include "engine/platform/Random.h"
 #include "net/gateway/ByteArray.h"
 #include "net/gateway/Config.h"
 #include "net/gateway/DhKeyPair.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Random.h"
+#include "engine/platform/Random.h"
 #include "net/gateway/kcp/Kcp.h"
 
 namespace NetTest {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/SceneManager.h"
-#include "engine/SceneObject.h"
-#include "engine/Template.h"
-#include "engine/TextLabel.h"
+#include "engine/assets/Template.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/TextLabel.h"
 #include "net/localization/LocalizationManager.h"
 #include "net/localization/LocalizationPackage.h"
 #include "net/localization/UI_LocalizedTextBase.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/logging/LogEvent.h"
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 #include "net/logshipping/KelvraLogAppender.h"
 #include "net/logshipping/LogRecordJson.h"
 #include "net/logshipping/Shipper.h"

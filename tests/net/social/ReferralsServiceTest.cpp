@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/SceneManager.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "net/analytics/AnalyticManager.h"
 #include "net/social/ReferralsService.h"
 #include "tests/core/support/CoreTestRuntime.h"

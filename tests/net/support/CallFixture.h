@@ -11,8 +11,8 @@
 
 #include "core/logging/CapturingAppender.h"
 #include "core/timing/TimeData.h"
-#include "engine/Clock.h"
-#include "engine/Random.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Random.h"
 #include "net/requests/RequestsWorker.h"
 #include "tests/net/support/FakeCarriers.h"
 #include "tests/net/support/FakeNetApp.h"

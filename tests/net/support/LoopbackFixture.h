@@ -15,8 +15,8 @@
 
 #include "core/logging/CapturingAppender.h"
 #include "core/timing/TimeData.h"
-#include "engine/Clock.h"
-#include "engine/Random.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Random.h"
 #include "net/carriers/NetworkFactory.h"
 #include "net/contracts/ProcessSession.h"
 #include "net/io/NetClient.h"

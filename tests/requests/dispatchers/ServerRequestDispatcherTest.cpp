@@ -8,7 +8,7 @@
 
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/logging/CapturingAppender.h"
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 #include "requests/dispatchers/ServerRequestDispatcher.h"
 #include "tests/requests/support/ScriptedNetTransport.h"
 

@@ -8,7 +8,7 @@
 
 #include "core/Exceptions.h"
 #include "core/events/WeakCallbacksStorage.h"
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 #include "requests/Requester.h"
 #include "requests/dispatchers/ServerRequestDispatcher.h"
 #include "requests/handlers/RequestsHandler_Local.h"

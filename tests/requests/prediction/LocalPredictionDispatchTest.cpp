@@ -11,7 +11,7 @@
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/logging/CapturingAppender.h"
 #include "core/timing/TimeData.h"
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 #include "requests/Requester.h"
 #include "requests/dispatchers/ServerRequestDispatcher.h"
 #include "requests/prediction/LocalPredictionDispatch.h"

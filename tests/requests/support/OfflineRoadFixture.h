@@ -20,7 +20,7 @@
 #include "tavrel/tavrel.pb.h"
 
 #include "core/events/WeakCallbacksStorage.h"
-#include "engine/Application.h"
+#include "engine/platform/Application.h"
 #include "requests/Requester.h"
 #include "requests/dispatchers/ServerRequestDispatcher.h"
 #include "requests/fakeserver/RequestsHandler_FakeServer.h"

@@ -23,9 +23,9 @@
 #include "tavrel/tavrel.pb.h"
 
 #include "core/logging/CapturingAppender.h"
-#include "engine/Application.h"
-#include "engine/Clock.h"
-#include "engine/Random.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Random.h"
 #include "requests/handlers/RequestsHandler_Local.h"
 #include "requests/prediction/IRequestsPrediction.h"
 #include "rules/HandlersUtils.h"

@@ -11,7 +11,7 @@
 #include "pdata/pdata_shared.pb.h"
 #include "tavrel/tavrel.pb.h"
 
-#include "engine/Random.h"
+#include "engine/platform/Random.h"
 #include "requests/Request.h"
 #include "requests/handlers/RequestsHandler_Local.h"
 #include "requests/prediction/ILocalPredictionHost.h"

@@ -35,7 +35,7 @@
 
 #include "core/events/WeakEvent.h"
 #include "core/properties/EventedProperty.h"
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 #include "requests/prediction/IRequestsPrediction.h"
 #include "requests/transports/INetTransport.h"
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Exceptions.h"
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 #include "rules/commerce/EventRules.h"
 #include "tests/schemas/config_rules/CommerceTestDoubles.h"
 #include "tests/support/FakePriceHolder.h"

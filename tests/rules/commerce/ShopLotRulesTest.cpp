@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Exceptions.h"
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 #include "rules/commerce/ShopLotRules.h"
 #include "schemas/config_rules/ShopDynamicLots.h"
 #include "schemas/config_rules/ShopTradeLots.h"

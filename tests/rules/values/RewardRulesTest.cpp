@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Exceptions.h"
-#include "engine/Random.h"
+#include "engine/platform/Random.h"
 #include "rules/values/RewardRules.h"
 #include "tests/support/ScriptedRandom.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Exceptions.h"
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 #include "schemas/config_rules/ShopDynamicLots.h"
 #include "schemas/config_rules/ShopTradeLots.h"
 #include "tests/support/FakePriceHolder.h"
@@ -78,6 +78,5 @@ TEST(ShopDynamicLots, ABrokenItemOrARepeatedIdIsAnError) {
   *dup.add_externallottypes() = Lot("same", false);
   EXPECT_THROW(ConfigRules::ShopDynamicLots{dup}, CoreGame::DuplicateKeyException);
 }
-
 
 }  // namespace

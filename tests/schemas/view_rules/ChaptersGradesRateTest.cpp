@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Exceptions.h"
-#include "engine/Random.h"
+#include "engine/platform/Random.h"
 #include "schemas/view_rules/ChestViewRules.h"
 #include "schemas/view_rules/EventViewRules.h"
 #include "schemas/view_rules/GradeCongratsRules.h"
@@ -13,7 +13,6 @@
 namespace {
 
 using namespace ViewRules;
-
 
 TEST(GradeCongratsTest, LookupsByTheLevelReached) {
   const auto range = AccountLevelsToAnnounce(4, 7);
@@ -135,6 +134,5 @@ TEST(RateRequestCooldownTest, StoredTimesAndTheWait) {
   EXPECT_TRUE(IsGoodRating(settings, 4));
   EXPECT_FALSE(IsGoodRating(settings, 3));
 }
-
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "core/logging/LogLibRepository.h"
 #include "core/logging/LogManager.h"
 #include "core/logging/PatternLayout.h"
-#include "engine/Application.h"
+#include "engine/platform/Application.h"
 #include "shell/app/PlatformDevice.h"
 #include "shell/app/PlatformDeviceValues.h"
 #include "shell/logging/CrashReportAppender.h"

@@ -7,7 +7,7 @@
 #include "core/logging/CapturingAppender.h"
 #include "core/logging/LogLibRepository.h"
 #include "core/logging/LogManager.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 #include "shell/app/AppStorage.h"
 #include "shell/logging/KelvraLogManager.h"
 #include "shell/logging/LogLibPropertySetterDefault.h"

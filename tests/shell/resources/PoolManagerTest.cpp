@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/components/BaseUtils.h"
-#include "engine/ParticleSystem.h"
+#include "engine/effects/ParticleSystem.h"
 #include "tests/shell/resources/ResourcesFixture.h"
 #include "tests/support/CountingAllocator.h"
 

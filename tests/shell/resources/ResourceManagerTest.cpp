@@ -5,7 +5,7 @@
 
 #include "core/Exceptions.h"
 #include "core/logging/CapturingAppender.h"
-#include "engine/TemplateError.h"
+#include "engine/assets/TemplateError.h"
 #include "tests/shell/resources/ResourcesFixture.h"
 
 namespace ShellResourcesTest {

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Application.h"
+#include "engine/platform/Application.h"
 #include "tests/core/support/CoreTestRuntime.h"
 
 namespace ShellTest {

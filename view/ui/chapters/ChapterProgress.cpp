@@ -1,7 +1,7 @@
 #include "view/ui/chapters/ChapterProgress.h"
 
 #include "core/Exceptions.h"
-#include "engine/Random.h"
+#include "engine/platform/Random.h"
 
 namespace ViewRules {
 namespace {

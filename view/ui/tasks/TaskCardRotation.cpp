@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/Random.h"
+#include "engine/platform/Random.h"
 
 namespace ViewRules {
 

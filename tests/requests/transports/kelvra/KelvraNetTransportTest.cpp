@@ -16,7 +16,7 @@
 #include "core/Exceptions.h"
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/logging/CapturingAppender.h"
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 #include "requests/transports/kelvra/KelvraNetTransport.h"
 #include "shell/app/AppSettings.h"
 #include "tests/net/support/FakeSocialProvider.h"

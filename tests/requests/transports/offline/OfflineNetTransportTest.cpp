@@ -14,7 +14,7 @@
 #include "tavrel/tavrel.pb.h"
 
 #include "core/Exceptions.h"
-#include "engine/Device.h"
+#include "engine/platform/Device.h"
 #include "schemas/pdata_rules/PredictionCheck.h"
 #include "schemas/support/MessageEquality.h"
 #include "shell/app/AppStorage.h"

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "core/Exceptions.h"
-#include "engine/Random.h"
-#include "view/ui/chapters/ChapterProgress.h"
+#include "engine/platform/Random.h"
 #include "schemas/view_rules/ChestViewRules.h"
 #include "schemas/view_rules/EventViewRules.h"
 #include "schemas/view_rules/GradeCongratsRules.h"
 #include "schemas/view_rules/RateRequestCooldown.h"
+#include "view/ui/chapters/ChapterProgress.h"
 
 namespace {
 
@@ -123,6 +123,5 @@ TEST_F(ChapterProgressTest, UnlockedObjectsNeedTheirViews) {
   (*objects.mutable_envobjectsdata())["sofa"];
   EXPECT_NO_THROW(CheckChapterEnvObjects(*c, objects));
 }
-
 
 }  // namespace

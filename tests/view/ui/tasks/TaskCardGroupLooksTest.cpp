@@ -7,7 +7,7 @@
 #include "client_view_data/view_data_table_missions.pb.h"
 
 #include "core/Exceptions.h"
-#include "engine/Random.h"
+#include "engine/platform/Random.h"
 #include "view/ui/tasks/TableMissionPoints.h"
 #include "view/ui/tasks/TaskCardGroupLooks.h"
 

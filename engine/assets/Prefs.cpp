@@ -1,0 +1,211 @@
+#include "engine/assets/Prefs.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+#include <fcntl.h>
+#include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/ErrorReporter.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr mode_t kFileMode = 0600;
+
+std::unique_ptr<Prefs>& SharedSlot() {
+  static std::unique_ptr<Prefs> shared;
+  return shared;
+}
+
+std::string Quoted(const std::filesystem::path& path) {
+  return "'" + path.string() + "'";
+}
+
+}  // namespace
+
+Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) {
+  Load();
+}
+
+Prefs& Prefs::Shared() {
+  auto& slot = SharedSlot();
+  if (!slot)
+    slot = std::make_unique<Prefs>(Application::PersistentDataPath() / std::string(kFileName));
+  return *slot;
+}
+
+void Prefs::ResetShared() {
+  SharedSlot().reset();
+}
+
+void Prefs::Load() {
+  std::error_code ec;
+  if (!std::filesystem::exists(file_, ec))
+    return;
+  std::ifstream in(file_, std::ios::binary);
+  if (!in) {
+    KeepAside("it can't be read");
+    return;
+  }
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  nlohmann::json data;
+  try {
+    data = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    // The position only: the text holds tokens.
+    KeepAside("invalid JSON at byte " + std::to_string(e.byte));
+    return;
+  }
+  if (!data.is_object()) {
+    KeepAside("it is not a JSON object");
+    return;
+  }
+  std::map<std::string, Value, std::less<>> values;
+  for (const auto& [key, value] : data.items()) {
+    if (value.is_string()) {
+      values.emplace(key, value.get<std::string>());
+    } else if (value.is_number_integer() && value >= std::numeric_limits<int32_t>::min() &&
+               value <= std::numeric_limits<int32_t>::max()) {
+      values.emplace(key, value.get<int32_t>());
+    } else {
+      KeepAside("the value of key '" + key + "' is neither a text nor a 32-bit integer");
+      return;
+    }
+  }
+  values_ = std::move(values);
+  // A store written by someone else may be readable by others: tighten it.
+  ::chmod(file_.c_str(), kFileMode);
+}
+
+void Prefs::KeepAside(const std::string& reason) {
+  std::filesystem::path aside = file_;
+  aside += ".corrupt";
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(aside, ec); ++n) {
+    aside = file_;
+    aside += ".corrupt." + std::to_string(n);
+  }
+  std::filesystem::rename(file_, aside, ec);
+  if (ec) {
+    writable_ = false;
+    ErrorReporter::Report("Prefs", std::make_exception_ptr(PrefsError(
+                                       "preferences file " + Quoted(file_) + " is corrupt (" +
+                                       reason + ") and can't be moved aside (" + ec.message() +
+                                       "); the store starts empty and will not write over it")));
+    return;
+  }
+  keptAside_ = aside;
+  ErrorReporter::Report(
+      "Prefs", std::make_exception_ptr(PrefsError("preferences file " + Quoted(file_) +
+                                                  " is corrupt (" + reason + "); kept aside as " +
+                                                  Quoted(aside) + ", the store starts empty")));
+}
+
+bool Prefs::HasKey(std::string_view key) const {
+  return values_.find(key) != values_.end();
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) const {
+  const auto it = values_.find(key);
+  if (it != values_.end())
+    if (const auto* text = std::get_if<std::string>(&it->second))
+      return *text;
+  return std::string(defaultValue);
+}
+
+int32_t Prefs::GetInt(std::string_view key, int32_t defaultValue) const {
+  const auto it = values_.find(key);
+  if (it != values_.end())
+    if (const auto* number = std::get_if<int32_t>(&it->second))
+      return *number;
+  return defaultValue;
+}
+
+void Prefs::SetString(std::string_view key, std::string value) {
+  values_.insert_or_assign(std::string(key), Value(std::move(value)));
+  Save();
+}
+
+void Prefs::SetInt(std::string_view key, int32_t value) {
+  values_.insert_or_assign(std::string(key), Value(value));
+  Save();
+}
+
+void Prefs::DeleteKey(std::string_view key) {
+  const auto it = values_.find(key);
+  if (it == values_.end())
+    return;
+  values_.erase(it);
+  Save();
+}
+
+void Prefs::DeleteAll() {
+  values_.clear();
+  Save();
+}
+
+void Prefs::Save() const {
+  const std::string target = Quoted(file_);
+  if (!writable_)
+    throw PrefsError("preferences not saved to " + target +
+                     ": the corrupt file there could not be moved aside");
+  nlohmann::json data = nlohmann::json::object();
+  for (const auto& entry : values_) {
+    nlohmann::json& slot = data[entry.first];
+    std::visit([&slot](const auto& v) { slot = v; }, entry.second);
+  }
+  const std::string text = data.dump(2) + "\n";
+
+  std::error_code ec;
+  if (file_.has_parent_path())
+    std::filesystem::create_directories(file_.parent_path(), ec);
+  if (ec)
+    throw PrefsError("preferences not saved to " + target + ": " + ec.message());
+
+  std::filesystem::path temp = file_;
+  temp += ".tmp";
+  const auto fail = [&](const char* step) {
+    const std::string reason = std::strerror(errno);
+    ::unlink(temp.c_str());
+    throw PrefsError("preferences not saved to " + target + ": " + step + ": " + reason);
+  };
+  const int fd =
+      ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, kFileMode);
+  if (fd < 0)
+    fail("open");
+  // An older temporary file keeps its mode through O_CREAT: set it again.
+  if (::fchmod(fd, kFileMode) != 0) {
+    ::close(fd);
+    fail("chmod");
+  }
+  size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+    if (n < 0) {
+      if (errno == EINTR)
+        continue;
+      ::close(fd);
+      fail("write");
+    }
+    written += static_cast<size_t>(n);
+  }
+  if (::fsync(fd) != 0) {
+    ::close(fd);
+    fail("sync");
+  }
+  if (::close(fd) != 0)
+    fail("close");
+  if (::rename(temp.c_str(), file_.c_str()) != 0)
+    fail("rename");
+}
+
+}  // namespace Engine

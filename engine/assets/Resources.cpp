@@ -1,0 +1,192 @@
+#include "engine/assets/Resources.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "engine/assets/Template.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kExtensions = {".json", ".bytes", ".txt", ".xml", ".csv"};
+
+bool IsInside(const std::filesystem::path& root, const std::filesystem::path& file) {
+  std::error_code ec;
+  const auto r = std::filesystem::weakly_canonical(root, ec);
+  if (ec)
+    return false;
+  const auto f = std::filesystem::weakly_canonical(file, ec);
+  if (ec)
+    return false;
+  auto ri = r.begin();
+  auto fi = f.begin();
+  for (; ri != r.end(); ++ri, ++fi) {
+    if (ri->empty() && std::next(ri) == r.end())
+      break;  // trailing separator
+    if (fi == f.end() || *ri != *fi)
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Resources::Resources(std::filesystem::path contentRoot) : root_(std::move(contentRoot)) {}
+
+bool Resources::IsSafePath(std::string_view path) {
+  if (path.empty() || path.front() == '/')
+    return false;
+  for (char c : path)
+    if (c == '\\' || c == ':' || c == '\0')
+      return false;
+  size_t start = 0;
+  while (start <= path.size()) {
+    const size_t slash = path.find('/', start);
+    const std::string_view part = path.substr(
+        start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    if (part.empty() || part == "." || part == "..")
+      return false;
+    if (slash == std::string_view::npos)
+      break;
+    start = slash + 1;
+  }
+  return true;
+}
+
+std::optional<std::filesystem::path> Resources::Resolve(std::string_view path) const {
+  if (!IsSafePath(path))
+    return std::nullopt;
+  for (std::string_view ext : kExtensions) {
+    std::filesystem::path candidate = root_ / std::string(path);
+    candidate += std::string(ext);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(candidate, ec) && IsInside(root_, candidate))
+      return candidate;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view path) const {
+  const auto file = Resolve(path);
+  if (!file)
+    return std::nullopt;
+  std::ifstream in(*file, std::ios::binary);
+  if (!in)
+    return std::nullopt;
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) const {
+  const auto file = Resolve(path);
+  if (!file)
+    return std::nullopt;
+  std::ifstream in(*file, std::ios::binary);
+  if (!in)
+    return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path) {
+  auto request = std::make_shared<ResourceRequest>();
+  pending_.push_back(Pending{std::string(path), request, frameIndex_});
+  return request;
+}
+
+std::shared_ptr<Template> Resources::LoadTemplate(std::string_view path) {
+  using Kind = TemplateError::Kind;
+  if (!IsSafePath(path))
+    throw TemplateError(Kind::Refused, "Template path '" + std::string(path) +
+                                           "' is refused: resource paths stay inside the "
+                                           "content root");
+  if (auto it = templates_.find(path); it != templates_.end()) {
+    if (auto cached = it->second.lock())
+      return cached;
+  }
+  if (std::find(loadingTemplates_.begin(), loadingTemplates_.end(), path) !=
+      loadingTemplates_.end()) {
+    std::string chain;
+    for (const auto& p : loadingTemplates_)
+      chain += p + " -> ";
+    throw TemplateError(Kind::Invalid, "Template '" + std::string(path) +
+                                           "' nests itself: " + chain + std::string(path));
+  }
+  const auto text = LoadText(path);
+  if (!text)
+    throw TemplateError(Kind::NotFound, "Template '" + std::string(path) + "' is not found");
+
+  loadingTemplates_.emplace_back(path);
+  struct PopGuard {
+    std::vector<std::string>& stack;
+    ~PopGuard() { stack.pop_back(); }
+  } guard{loadingTemplates_};
+  auto loaded = Template::Parse(std::string(path), std::string_view(*text),
+                                [this](std::string_view nested) { return LoadTemplate(nested); });
+  templates_.insert_or_assign(std::string(path), loaded);
+  return loaded;
+}
+
+std::shared_ptr<TemplateRequest> Resources::LoadTemplateAsync(std::string_view path) {
+  auto request = std::make_shared<TemplateRequest>();
+  pendingTemplates_.push_back(PendingTemplate{std::string(path), request, frameIndex_});
+  return request;
+}
+
+void Resources::BeginFrame() {
+  ++frameIndex_;
+  if (!pendingTemplates_.empty()) {
+    std::vector<PendingTemplate> due;
+    for (auto it = pendingTemplates_.begin(); it != pendingTemplates_.end();) {
+      if (it->requestedFrame < frameIndex_) {
+        due.push_back(std::move(*it));
+        it = pendingTemplates_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    for (auto& p : due) {
+      try {
+        p.request->loaded_ = LoadTemplate(p.path);
+      } catch (const TemplateError& e) {
+        p.request->errorKind_ = e.GetKind();
+        p.request->Fail(e.what());
+        continue;
+      }
+      p.request->Complete();
+    }
+  }
+  if (pending_.empty())
+    return;
+  std::vector<Pending> due;
+  for (auto it = pending_.begin(); it != pending_.end();) {
+    if (it->requestedFrame < frameIndex_) {
+      due.push_back(std::move(*it));
+      it = pending_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto& p : due) {
+    p.request->bytes_ = LoadBytes(p.path);
+    p.request->Complete();
+  }
+}
+
+std::optional<nlohmann::json> Resources::LoadSettingsJson(std::string_view typeName) const {
+  const auto text = LoadText(std::string(kSettingsFolder) + std::string(typeName));
+  if (!text)
+    return std::nullopt;
+  auto json = nlohmann::json::parse(*text, nullptr, false);
+  if (json.is_discarded()) {
+    ErrorReporter::Report("SettingsAsset",
+                          std::make_exception_ptr(std::runtime_error(
+                              "broken JSON in settings asset " + std::string(typeName))));
+    return std::nullopt;
+  }
+  return json;
+}
+
+}  // namespace Engine

@@ -1,0 +1,81 @@
+#include "engine/assets/Template.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/TemplateBuilder.h"
+#include "engine/assets/TemplateError.h"
+#include "engine/scene/SceneManager.h"
+
+namespace Engine {
+
+namespace {
+
+std::string LastSegment(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string Label(const std::string& path) {
+  return "Template '" + path + "'";
+}
+
+}  // namespace
+
+Template::Template(PassKey, std::string path)
+    : Object(std::move(path)), host_(std::make_unique<SceneManager>(/*dormant=*/true)) {}
+
+Template::~Template() {
+  MarkDestroyed();
+}
+
+std::shared_ptr<Template> Template::Create(std::string path, TransformKind rootKind) {
+  auto made = std::make_shared<Template>(PassKey{}, std::move(path));
+  made->root_ = &made->host_->ActiveScene().CreateObject(LastSegment(made->Path()), rootKind);
+  return made;
+}
+
+std::shared_ptr<Template> Template::Parse(std::string path,
+                                          const nlohmann::json& data,
+                                          const Loader& loader) {
+  auto made = std::make_shared<Template>(PassKey{}, std::move(path));
+  const std::string label = Label(made->Path());
+  TemplateBuilder builder(label, loader);
+  made->root_ =
+      &builder.BuildNode(data, made->host_->ActiveScene(), nullptr, LastSegment(made->Path()));
+  builder.BindReferences(*made->root_);
+  TemplateBuilder::Validate(*made->root_, label);
+  return made;
+}
+
+std::shared_ptr<Template> Template::Parse(std::string path,
+                                          std::string_view text,
+                                          const Loader& loader) {
+  nlohmann::json data;
+  try {
+    data = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    // The byte position only: the text itself stays out of messages.
+    throw TemplateError(TemplateError::Kind::Invalid,
+                        Label(path) + ": invalid JSON at byte " + std::to_string(e.byte));
+  }
+  return Parse(std::move(path), data, loader);
+}
+
+void Template::Validate() const {
+  TemplateBuilder::Validate(*root_, Label(Path()));
+}
+
+nlohmann::json Template::Dump() const {
+  return Dump(*root_);
+}
+
+nlohmann::json Template::Dump(const SceneObject& root) {
+  return TemplateBuilder::Dump(root);
+}
+
+SceneObject& Template::Instantiate(SceneObject* parent) const {
+  return Engine::Instantiate(*root_, parent);
+}
+
+}  // namespace Engine

@@ -1,0 +1,735 @@
+#include "engine/assets/TemplateBuilder.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <utility>
+
+#include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetRef.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TemplateError.h"
+#include "engine/assets/TemplateRef.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldVisitor.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+
+namespace Engine {
+
+namespace {
+
+using json = nlohmann::json;
+
+[[noreturn]] void Fail(const std::string& message) {
+  throw TemplateError(TemplateError::Kind::Invalid, message);
+}
+
+// Raised by the value readers; the caller adds where the value stood.
+struct ValueError {
+  std::string reason;
+};
+
+int64_t Integer(const json& j, int64_t min, int64_t max) {
+  if (j.is_number_unsigned()) {
+    const auto u = j.get<uint64_t>();
+    if (u > static_cast<uint64_t>(max))
+      throw ValueError{"integer out of range"};
+    return static_cast<int64_t>(u);
+  }
+  if (!j.is_number_integer())
+    throw ValueError{"expected an integer"};
+  const auto v = j.get<int64_t>();
+  if (v < min || v > max)
+    throw ValueError{"integer out of range"};
+  return v;
+}
+
+int32_t Int32(const json& j) {
+  return static_cast<int32_t>(
+      Integer(j, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+double Number(const json& j) {
+  if (!j.is_number())
+    throw ValueError{"expected a number"};
+  return j.get<double>();
+}
+
+bool Boolean(const json& j) {
+  if (!j.is_boolean())
+    throw ValueError{"expected true or false"};
+  return j.get<bool>();
+}
+
+const std::string& Text(const json& j) {
+  if (!j.is_string())
+    throw ValueError{"expected a text"};
+  return j.get_ref<const std::string&>();
+}
+
+template <int N>
+glm::vec<N, float> Vector(const json& j) {
+  if (!j.is_array() || j.size() != N)
+    throw ValueError{"expected an array of " + std::to_string(N) + " numbers"};
+  glm::vec<N, float> v(0.0f);
+  for (int i = 0; i < N; ++i)
+    v[i] = static_cast<float>(Number(j[static_cast<size_t>(i)]));
+  return v;
+}
+
+std::vector<std::string> TextList(const json& j) {
+  if (!j.is_array())
+    throw ValueError{"expected an array of texts"};
+  std::vector<std::string> out;
+  out.reserve(j.size());
+  for (const json& e : j)
+    out.push_back(Text(e));
+  return out;
+}
+
+// "#path" without the '#', or nullopt for null.
+std::optional<std::string> Reference(const json& j) {
+  if (j.is_null())
+    return std::nullopt;
+  if (j.is_string()) {
+    const auto& s = j.get_ref<const std::string&>();
+    if (!s.empty() && s.front() == '#')
+      return s.substr(1);
+  }
+  throw ValueError{"expected a reference \"#path\" or null"};
+}
+
+void CheckKeys(const json& object,
+               std::initializer_list<std::string_view> known,
+               const std::string& place) {
+  for (const auto& [key, value] : object.items()) {
+    (void)value;
+    if (std::find(known.begin(), known.end(), key) == known.end())
+      Fail(place + ": unknown key '" + key + "'");
+  }
+}
+
+std::string NodePlace(const std::string& label, const std::string& path) {
+  return label + ", node '" + path + "'";
+}
+
+std::string ComponentPlace(const std::string& nodePlace, const Component& component) {
+  return nodePlace + ", component '" + ComponentRegistry::DisplayName(typeid(component)) + "'";
+}
+
+std::string FieldPlace(const std::string& componentPlace, std::string_view field) {
+  return componentPlace + ", field '" + std::string(field) + "'";
+}
+
+class BindVisitor final : public FieldVisitor {
+ public:
+  BindVisitor(TemplateBuilder& builder, const json& fields, std::string place)
+      : builder_(builder), fields_(fields), place_(std::move(place)) {}
+
+  void Visit(const FieldInfo& info, void* value) override {
+    const auto it = fields_.find(info.name);
+    if (it == fields_.end())
+      return;
+    seen_.push_back(info.name);
+    try {
+      Read(info, *it, value);
+    } catch (const ValueError& e) {
+      Fail(FieldPlace(place_, info.name) + ": " + e.reason);
+    }
+    current_ = {};
+  }
+
+  void CheckAllKnown() const {
+    for (const auto& [key, value] : fields_.items()) {
+      (void)value;
+      if (std::find(seen_.begin(), seen_.end(), key) == seen_.end())
+        Fail(FieldPlace(place_, key) + ": unknown field");
+    }
+  }
+
+ private:
+  void Read(const FieldInfo& info, const json& j, void* value) {
+    current_ = info.name;
+    switch (info.kind) {
+      case FieldKind::Bool:
+        *static_cast<bool*>(value) = Boolean(j);
+        break;
+      case FieldKind::Int32:
+        *static_cast<int32_t*>(value) = Int32(j);
+        break;
+      case FieldKind::Int64:
+        *static_cast<int64_t*>(value) =
+            Integer(j, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
+        break;
+      case FieldKind::Float:
+        *static_cast<float*>(value) = static_cast<float>(Number(j));
+        break;
+      case FieldKind::Double:
+        *static_cast<double*>(value) = Number(j);
+        break;
+      case FieldKind::Text:
+        *static_cast<std::string*>(value) = Text(j);
+        break;
+      case FieldKind::Vec2:
+        *static_cast<glm::vec2*>(value) = Vector<2>(j);
+        break;
+      case FieldKind::Vec3:
+        *static_cast<glm::vec3*>(value) = Vector<3>(j);
+        break;
+      case FieldKind::Vec4:
+        *static_cast<glm::vec4*>(value) = Vector<4>(j);
+        break;
+      case FieldKind::TextList:
+        *static_cast<std::vector<std::string>*>(value) = TextList(j);
+        break;
+      case FieldKind::OptTextList: {
+        auto& target = *static_cast<std::optional<std::vector<std::string>>*>(value);
+        if (j.is_null()) {
+          target.reset();
+        } else {
+          target = TextList(j);
+        }
+        break;
+      }
+      case FieldKind::Int32List: {
+        if (!j.is_array())
+          throw ValueError{"expected an array of integers"};
+        auto& target = *static_cast<std::vector<int32_t>*>(value);
+        target.clear();
+        for (const json& e : j)
+          target.push_back(Int32(e));
+        break;
+      }
+      case FieldKind::Enum32: {
+        const int32_t v = Int32(j);
+        std::memcpy(value, &v, sizeof v);
+        break;
+      }
+      case FieldKind::Ref:
+        ReadRef(j, *static_cast<RefField*>(value), {});
+        break;
+      case FieldKind::RefList: {
+        if (!j.is_array())
+          throw ValueError{"expected an array of references"};
+        auto& list = *static_cast<RefListField*>(value);
+        list.Resize(j.size());
+        for (size_t i = 0; i < j.size(); ++i)
+          ReadRef(j[i], list.At(i), "[" + std::to_string(i) + "]");
+        break;
+      }
+      case FieldKind::Asset: {
+        auto& asset = *static_cast<AssetRef*>(value);
+        const std::string path = j.is_null() ? std::string() : Text(j);
+        if (!path.empty() && !Resources::IsSafePath(path))
+          throw ValueError{"asset path '" + path + "' is refused: it would leave the content root"};
+        asset.SetPath(path);
+        break;
+      }
+      case FieldKind::Template: {
+        auto& nested = *static_cast<TemplateRef*>(value);
+        const std::string path = j.is_null() ? std::string() : Text(j);
+        if (path.empty()) {
+          nested.Set(nullptr);
+          break;
+        }
+        if (!builder_.Loader())
+          throw ValueError{"template '" + path + "' can't be loaded here"};
+        try {
+          nested.Set(builder_.Loader()(path));
+        } catch (const TemplateError& e) {
+          throw ValueError{e.what()};
+        }
+        if (!nested)
+          throw ValueError{"template '" + path + "' is not found"};
+        break;
+      }
+    }
+  }
+
+  void ReadRef(const json& j, RefField& field, const std::string& index) {
+    const std::optional<std::string> path = Reference(j);
+    field.Reset();
+    if (path)
+      builder_.AddPendingRef(
+          TemplateBuilder::PendingRef{&field, *path, FieldPlace(place_, current_) + index});
+  }
+
+  TemplateBuilder& builder_;
+  const json& fields_;
+  std::string place_;
+  std::string_view current_;  // the field being read
+  std::vector<std::string_view> seen_;
+};
+
+class ValidateVisitor final : public FieldVisitor {
+ public:
+  explicit ValidateVisitor(const std::string& place) : place_(place) {}
+
+  void Visit(const FieldInfo& info, void* value) override {
+    if (!info.Required())
+      return;
+    const char* missing = nullptr;
+    if (info.kind == FieldKind::Ref && static_cast<RefField*>(value)->Raw() == nullptr)
+      missing = "required reference is missing";
+    if (info.kind == FieldKind::Asset && !static_cast<AssetRef*>(value)->IsSet())
+      missing = "required asset is missing";
+    if (info.kind == FieldKind::Template && !*static_cast<TemplateRef*>(value))
+      missing = "required template is missing";
+    if (missing != nullptr)
+      Fail(FieldPlace(place_, info.name) + ": " + missing);
+  }
+
+ private:
+  const std::string& place_;
+};
+
+void ValidateNode(const SceneObject& node, const std::string& label, std::string& path) {
+  const size_t mark = path.size();
+  if (!path.empty())
+    path += '/';
+  path += node.Name();
+  const std::string nodePlace = NodePlace(label, path);
+  for (size_t i = 1; i < node.ComponentCount(); ++i) {
+    Component& c = node.ComponentAt(i);
+    if (!c.IsAlive())
+      continue;
+    const std::string place = ComponentPlace(nodePlace, c);
+    ValidateVisitor visitor(place);
+    c.Describe(visitor);
+  }
+  for (size_t i = 0; i < node.ChildCount(); ++i)
+    if (node.Child(i).IsAlive())
+      ValidateNode(node.Child(i), label, path);
+  path.resize(mark);
+}
+
+// ---------------------------------------------------------------- dump
+
+json DumpVec2(glm::vec2 v) {
+  return json::array({v.x, v.y});
+}
+json DumpVec3(const glm::vec3& v) {
+  return json::array({v.x, v.y, v.z});
+}
+
+class DumpVisitor final : public FieldVisitor {
+ public:
+  DumpVisitor(const SceneObject& root, json& out) : root_(root), out_(out) {}
+
+  void Visit(const FieldInfo& info, void* value) override {
+    json& j = out_[std::string(info.name)];
+    switch (info.kind) {
+      case FieldKind::Bool:
+        j = *static_cast<bool*>(value);
+        break;
+      case FieldKind::Int32:
+        j = *static_cast<int32_t*>(value);
+        break;
+      case FieldKind::Int64:
+        j = *static_cast<int64_t*>(value);
+        break;
+      case FieldKind::Float:
+        j = *static_cast<float*>(value);
+        break;
+      case FieldKind::Double:
+        j = *static_cast<double*>(value);
+        break;
+      case FieldKind::Text:
+        j = *static_cast<std::string*>(value);
+        break;
+      case FieldKind::Vec2:
+        j = DumpVec2(*static_cast<glm::vec2*>(value));
+        break;
+      case FieldKind::Vec3:
+        j = DumpVec3(*static_cast<glm::vec3*>(value));
+        break;
+      case FieldKind::Vec4: {
+        const auto& v = *static_cast<glm::vec4*>(value);
+        j = json::array({v.x, v.y, v.z, v.w});
+        break;
+      }
+      case FieldKind::TextList:
+        j = *static_cast<std::vector<std::string>*>(value);
+        break;
+      case FieldKind::OptTextList: {
+        const auto& v = *static_cast<std::optional<std::vector<std::string>>*>(value);
+        j = v ? json(*v) : json(nullptr);
+        break;
+      }
+      case FieldKind::Int32List:
+        j = *static_cast<std::vector<int32_t>*>(value);
+        break;
+      case FieldKind::Enum32: {
+        int32_t v = 0;
+        std::memcpy(&v, value, sizeof v);
+        j = v;
+        break;
+      }
+      case FieldKind::Ref:
+        j = RefText(*static_cast<RefField*>(value), info.name);
+        break;
+      case FieldKind::RefList: {
+        auto& list = *static_cast<RefListField*>(value);
+        j = json::array();
+        for (size_t i = 0; i < list.Size(); ++i)
+          j.push_back(RefText(list.At(i), info.name));
+        break;
+      }
+      case FieldKind::Asset:
+        j = static_cast<AssetRef*>(value)->Path();
+        break;
+      case FieldKind::Template: {
+        const Template* t = static_cast<TemplateRef*>(value)->Get();
+        j = t != nullptr ? json(t->Path()) : json(nullptr);
+        break;
+      }
+    }
+  }
+
+ private:
+  json RefText(const RefField& field, std::string_view name) const {
+    Object* target = field.Raw();
+    if (target == nullptr)
+      return nullptr;
+    SceneObject* node = dynamic_cast<SceneObject*>(target);
+    auto* component = dynamic_cast<Component*>(target);
+    if (component != nullptr)
+      node = &component->GetSceneObject();
+    std::vector<const SceneObject*> chain;
+    const SceneObject* o = node;
+    for (; o != nullptr && o != &root_; o = o->Parent())
+      chain.push_back(o);
+    if (o == nullptr)
+      throw std::invalid_argument("field '" + std::string(name) +
+                                  "' refers outside the dumped tree");
+    std::string text = "#";
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+      if (it != chain.rbegin())
+        text += '/';
+      text += (*it)->Name();
+    }
+    if (component != nullptr && field.FromNode(*node) != component) {
+      const std::string_view type = ComponentRegistry::NameOf(typeid(*component));
+      if (type.empty())
+        throw std::invalid_argument("field '" + std::string(name) +
+                                    "' refers to a component of an unregistered type");
+      text += ':';
+      text += type;
+    }
+    return text;
+  }
+
+  const SceneObject& root_;
+  json& out_;
+};
+
+json DumpNode(const SceneObject& node, const SceneObject& root) {
+  json out = json::object();
+  out["name"] = node.Name();
+  if (!node.ActiveSelf())
+    out["active"] = false;
+  if (node.Layer() != 0)
+    out["layer"] = node.Layer();
+  const Transform& t = node.GetTransform();
+  if (const RectTransform* rect = t.AsRect()) {
+    json r = json::object();
+    r["anchorMin"] = DumpVec2(rect->AnchorMin());
+    r["anchorMax"] = DumpVec2(rect->AnchorMax());
+    r["pivot"] = DumpVec2(rect->Pivot());
+    const glm::vec3 anchored = rect->AnchoredPosition3D();
+    r["anchoredPosition"] = anchored.z != 0.0f ? DumpVec3(anchored) : DumpVec2(glm::vec2(anchored));
+    r["sizeDelta"] = DumpVec2(rect->SizeDelta());
+    out["rect"] = std::move(r);
+  } else if (t.LocalPosition() != glm::vec3(0.0f)) {
+    out["position"] = DumpVec3(t.LocalPosition());
+  }
+  const glm::quat q = t.LocalRotation();
+  if (q != glm::quat(1.0f, 0.0f, 0.0f, 0.0f))
+    out["rotation"] = json::array({q.x, q.y, q.z, q.w});
+  if (t.LocalScale() != glm::vec3(1.0f))
+    out["scale"] = DumpVec3(t.LocalScale());
+
+  json components = json::array();
+  for (size_t i = 1; i < node.ComponentCount(); ++i) {
+    Component& c = node.ComponentAt(i);
+    if (!c.IsAlive())
+      continue;
+    const std::string_view type = ComponentRegistry::NameOf(typeid(c));
+    if (type.empty())
+      throw std::invalid_argument("component type '" + ComponentRegistry::DisplayName(typeid(c)) +
+                                  "' on '" + node.Name() + "' is not registered");
+    json entry = json::object();
+    entry["type"] = std::string(type);
+    if (!c.IsEnabled())
+      entry["enabled"] = false;
+    json fields = json::object();
+    DumpVisitor visitor(root, fields);
+    c.Describe(visitor);
+    if (!fields.empty())
+      entry["fields"] = std::move(fields);
+    components.push_back(std::move(entry));
+  }
+  if (!components.empty())
+    out["components"] = std::move(components);
+  json children = json::array();
+  for (size_t i = 0; i < node.ChildCount(); ++i)
+    if (node.Child(i).IsAlive())
+      children.push_back(DumpNode(node.Child(i), root));
+  if (!children.empty())
+    out["children"] = std::move(children);
+  return out;
+}
+
+}  // namespace
+
+TemplateBuilder::TemplateBuilder(std::string label, const Template::Loader& loader)
+    : label_(std::move(label)), loader_(loader) {}
+
+SceneObject& TemplateBuilder::BuildNode(const json& node,
+                                        Scene& scene,
+                                        SceneObject* parent,
+                                        std::string_view defaultName) {
+  std::string path;
+  if (parent != nullptr)
+    path = parent->Name();
+  return BuildInto(node, scene, parent, defaultName, path);
+}
+
+namespace {
+
+void ReadPlacement(const json& node, SceneObject& made, const std::string& place) {
+  Transform& t = made.GetTransform();
+  RectTransform* rect = made.GetRectTransform();
+  const auto with = [&](const char* key, auto&& read) {
+    const auto it = node.find(key);
+    if (it == node.end())
+      return;
+    try {
+      read(*it);
+    } catch (const ValueError& e) {
+      Fail(place + ", key '" + key + "': " + e.reason);
+    }
+  };
+  with("position", [&](const json& j) {
+    if (rect != nullptr)
+      throw ValueError{"a UI node is placed by its rect fields"};
+    t.SetLocalPosition(Vector<3>(j));
+  });
+  with("rotation", [&](const json& j) {
+    if (j.is_array() && j.size() == 4) {
+      const glm::vec4 v = Vector<4>(j);
+      t.SetLocalRotation(glm::quat(v.w, v.x, v.y, v.z));
+    } else {
+      t.SetLocalEulerAngles(Vector<3>(j));
+    }
+  });
+  with("scale", [&](const json& j) { t.SetLocalScale(Vector<3>(j)); });
+  with("rect", [&](const json& j) {
+    if (rect == nullptr)
+      throw ValueError{"rect fields on a plain node"};
+    if (!j.is_object())
+      throw ValueError{"expected an object"};
+    CheckKeys(j, {"anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta"},
+              place + ", key 'rect'");
+    const auto field = [&](const char* key, auto&& apply) {
+      const auto it = j.find(key);
+      if (it == j.end())
+        return;
+      try {
+        apply(*it);
+      } catch (const ValueError& e) {
+        throw ValueError{std::string("'") + key + "': " + e.reason};
+      }
+    };
+    field("anchorMin", [&](const json& v) { rect->SetAnchorMin(Vector<2>(v)); });
+    field("anchorMax", [&](const json& v) { rect->SetAnchorMax(Vector<2>(v)); });
+    field("pivot", [&](const json& v) { rect->SetPivot(Vector<2>(v)); });
+    field("sizeDelta", [&](const json& v) { rect->SetSizeDelta(Vector<2>(v)); });
+    field("anchoredPosition", [&](const json& v) {
+      if (v.is_array() && v.size() == 3) {
+        rect->SetAnchoredPosition3D(Vector<3>(v));
+      } else {
+        rect->SetAnchoredPosition(Vector<2>(v));
+      }
+    });
+  });
+}
+
+}  // namespace
+
+SceneObject& TemplateBuilder::BuildInto(const json& node,
+                                        Scene& scene,
+                                        SceneObject* parent,
+                                        std::string_view defaultName,
+                                        std::string& path) {
+  const std::string outer = path.empty() ? label_ : NodePlace(label_, path);
+  if (!node.is_object())
+    Fail(outer + ": a node is a JSON object");
+
+  std::string name;
+  if (const auto it = node.find("name"); it != node.end()) {
+    if (!it->is_string() || it->get_ref<const std::string&>().empty())
+      Fail(outer + ": a node's name is a non-empty text");
+    name = it->get<std::string>();
+  }
+
+  SceneObject* made = nullptr;
+  if (const auto it = node.find("template"); it != node.end()) {
+    if (!it->is_string() || it->get_ref<const std::string&>().empty())
+      Fail(outer + ": 'template' is the resource path of a template");
+    const std::string& nestedPath = it->get_ref<const std::string&>();
+    if (!loader_)
+      Fail(outer + ": template '" + nestedPath + "' can't be loaded here");
+    std::shared_ptr<Template> nested;
+    try {
+      nested = loader_(nestedPath);
+    } catch (const TemplateError& e) {
+      Fail(outer + ": " + e.what());
+    }
+    if (!nested)
+      Fail(outer + ": template '" + nestedPath + "' is not found");
+    made = &InstantiateDeferred(nested->Root(), scene, parent);
+    if (!name.empty())
+      made->SetName(name);
+  } else {
+    if (name.empty())
+      name = std::string(defaultName);
+    if (name.empty())
+      Fail(outer + ": a node needs a name");
+    const TransformKind kind = node.contains("rect") ? TransformKind::Rect : TransformKind::Plain;
+    made = parent != nullptr ? &parent->CreateChild(name, kind) : &scene.CreateObject(name, kind);
+  }
+
+  const size_t mark = path.size();
+  if (!path.empty())
+    path += '/';
+  path += made->Name();
+  const std::string place = NodePlace(label_, path);
+  CheckKeys(node,
+            {"name", "active", "layer", "position", "rotation", "scale", "rect", "components",
+             "children", "template"},
+            place);
+
+  if (const auto it = node.find("active"); it != node.end()) {
+    if (!it->is_boolean())
+      Fail(place + ", key 'active': expected true or false");
+    made->SetActive(it->get<bool>());
+  }
+  if (const auto it = node.find("layer"); it != node.end()) {
+    try {
+      made->SetLayer(Int32(*it));
+    } catch (const ValueError& e) {
+      Fail(place + ", key 'layer': " + e.reason);
+    }
+  }
+  ReadPlacement(node, *made, place);
+
+  if (const auto it = node.find("components"); it != node.end()) {
+    if (!it->is_array())
+      Fail(place + ", key 'components': expected an array");
+    for (const json& entry : *it) {
+      if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
+        Fail(place + ": a component is an object with a \"type\"");
+      const std::string& type = entry["type"].get_ref<const std::string&>();
+      std::unique_ptr<Component> component = ComponentRegistry::Create(type);
+      if (!component)
+        Fail(place + ": unknown component type '" + type + "'");
+      Component& c = made->AttachComponentDeferred(std::move(component));
+      const std::string componentPlace = place + ", component '" + type + "'";
+      CheckKeys(entry, {"type", "enabled", "fields"}, componentPlace);
+      if (const auto enabled = entry.find("enabled"); enabled != entry.end()) {
+        if (!enabled->is_boolean())
+          Fail(componentPlace + ", key 'enabled': expected true or false");
+        c.SetEnabled(enabled->get<bool>());
+      }
+      if (const auto fields = entry.find("fields"); fields != entry.end()) {
+        if (!fields->is_object())
+          Fail(componentPlace + ", key 'fields': expected an object");
+        BindVisitor visitor(*this, *fields, componentPlace);
+        c.Describe(visitor);
+        visitor.CheckAllKnown();
+      }
+    }
+  }
+
+  if (const auto it = node.find("children"); it != node.end()) {
+    if (!it->is_array())
+      Fail(place + ", key 'children': expected an array");
+    for (const json& child : *it)
+      BuildInto(child, scene, made, {}, path);
+  }
+  path.resize(mark);
+  return *made;
+}
+
+void TemplateBuilder::BindReferences(SceneObject& root) {
+  Bind(&root, nullptr);
+}
+
+void TemplateBuilder::BindReferences(Scene& scene) {
+  Bind(nullptr, &scene);
+}
+
+void TemplateBuilder::Bind(SceneObject* root, Scene* scene) {
+  for (const PendingRef& p : pending_) {
+    const std::string_view full = p.path;
+    const size_t colon = full.rfind(':');
+    const std::string_view nodePath = full.substr(0, colon);
+    const std::string_view typeName =
+        colon == std::string_view::npos ? std::string_view() : full.substr(colon + 1);
+    const std::string reference = "reference '#" + p.path + "'";
+
+    SceneObject* node = nullptr;
+    if (root != nullptr) {
+      node = root->Find(nodePath);
+    } else if (!nodePath.empty()) {
+      const size_t slash = nodePath.find('/');
+      SceneObject* top = scene->FindRoot(nodePath.substr(0, slash));
+      if (top != nullptr)
+        node = slash == std::string_view::npos ? top : top->Find(nodePath.substr(slash + 1));
+    }
+    if (node == nullptr)
+      Fail(p.where + ": " + reference + " finds no node");
+
+    if (!typeName.empty()) {
+      const std::optional<std::type_index> type = ComponentRegistry::TypeOf(typeName);
+      if (!type)
+        Fail(p.where + ": " + reference + " names an unknown component type");
+      Component* found = nullptr;
+      for (size_t i = 0; i < node->ComponentCount() && found == nullptr; ++i) {
+        Component& c = node->ComponentAt(i);
+        if (c.IsAlive() && std::type_index(typeid(c)) == *type)
+          found = &c;
+      }
+      if (found == nullptr)
+        Fail(p.where + ": " + reference + " finds no " + std::string(typeName) + " on the node");
+      if (!p.field->Assign(found))
+        Fail(p.where + ": " + reference + " is a " + std::string(typeName) +
+             ", the field takes a " + ComponentRegistry::DisplayName(p.field->TargetType()));
+    } else {
+      Object* target = p.field->FromNode(*node);
+      if (target == nullptr)
+        Fail(p.where + ": " + reference + " finds no " +
+             ComponentRegistry::DisplayName(p.field->TargetType()) + " on the node");
+      p.field->Assign(target);
+    }
+  }
+  pending_.clear();
+}
+
+void TemplateBuilder::Validate(const SceneObject& root, const std::string& label) {
+  std::string path;
+  ValidateNode(root, label, path);
+}
+
+json TemplateBuilder::Dump(const SceneObject& root) {
+  return DumpNode(root, root);
+}
+
+}  // namespace Engine

@@ -1,0 +1,61 @@
+#include "engine/effects/ParticleSystem.h"
+
+#include <cmath>
+
+#include "engine/platform/Clock.h"
+#include "engine/scene/FieldVisitor.h"
+
+namespace Engine {
+
+ParticleSystem::ParticleSystem() {
+  SetReceivesFrameUpdate(true);
+}
+
+void ParticleSystem::Describe(FieldVisitor& visitor) {
+  visitor.Field("duration", duration);
+  visitor.Field("loop", loop);
+  visitor.Field("playOnAwake", playOnAwake);
+}
+
+void ParticleSystem::Play() {
+  state_ = State::Playing;
+  history_.push_back({ParticleCall::Play, time_});
+}
+
+void ParticleSystem::Pause() {
+  if (state_ == State::Playing)
+    state_ = State::Paused;
+  history_.push_back({ParticleCall::Pause, time_});
+}
+
+void ParticleSystem::Stop() {
+  state_ = State::Stopped;
+  time_ = 0.0f;
+  history_.push_back({ParticleCall::Stop, time_});
+}
+
+void ParticleSystem::SetPlaybackTime(float seconds) {
+  time_ = seconds > 0.0f ? seconds : 0.0f;
+  history_.push_back({ParticleCall::SetTime, time_});
+}
+
+void ParticleSystem::Awake() {
+  if (playOnAwake)
+    Play();
+}
+
+void ParticleSystem::OnFrameUpdate() {
+  if (state_ != State::Playing)
+    return;
+  time_ += Time::DeltaTime();
+  if (duration <= 0.0f || time_ < duration)
+    return;
+  if (loop) {
+    time_ = std::fmod(time_, duration);
+  } else {
+    time_ = duration;
+    state_ = State::Stopped;
+  }
+}
+
+}  // namespace Engine

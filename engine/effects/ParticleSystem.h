@@ -1,0 +1,72 @@
+#pragma once
+// ParticleSystem: a stand-in for a particle effect. Nothing is emitted or
+// drawn; the system keeps its playback state and time, and records every
+// call so tests can check what the game asked of it.
+//
+// Editor fields: duration (seconds, from data), loop, playOnAwake.
+// States: Stopped, Playing, Paused. Play starts or resumes;
+// Pause keeps the time; Stop ends and resets the time to 0;
+// SetPlaybackTime moves the time (0 to restart). While playing, each frame
+// advances the time by the frame's delta; a system that does not loop stops
+// when the time reaches its duration (time then stays at the duration), a
+// looping one wraps. playOnAwake plays when the component wakes (a
+// template's copy wakes when instantiated).
+// History() lists the calls in order (Play, Pause, Stop, SetTime with the
+// time set), for tests; ClearHistory forgets them. Main thread only.
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+enum class ParticleCall { Play, Pause, Stop, SetTime };
+
+struct ParticleRecord {
+  ParticleCall call;
+  float time;  // the playback time after the call
+  friend bool operator==(const ParticleRecord&, const ParticleRecord&) = default;
+};
+
+class ParticleSystem : public Component {
+ public:
+  enum class State { Stopped, Playing, Paused };
+
+  ParticleSystem();
+
+  void Play();
+  void Pause();
+  void Stop();
+  void SetPlaybackTime(float seconds);
+
+  State GetState() const { return state_; }
+  bool IsPlaying() const { return state_ == State::Playing; }
+  bool IsPaused() const { return state_ == State::Paused; }
+  bool IsStopped() const { return state_ == State::Stopped; }
+  float PlaybackTime() const { return time_; }
+
+  float Duration() const { return duration; }
+  bool Loop() const { return loop; }
+  bool PlayOnAwake() const { return playOnAwake; }
+  void SetDuration(float seconds) { duration = seconds; }
+  void SetLoop(bool on) { loop = on; }
+  void SetPlayOnAwake(bool on) { playOnAwake = on; }
+
+  const std::vector<ParticleRecord>& History() const { return history_; }
+  void ClearHistory() { history_.clear(); }
+
+  void Describe(FieldVisitor& visitor) override;
+
+ protected:
+  void Awake() override;
+  void OnFrameUpdate() override;
+
+ private:
+  float duration = 5.0f;
+  bool loop = true;
+  bool playOnAwake = true;
+  State state_ = State::Stopped;
+  float time_ = 0.0f;
+  std::vector<ParticleRecord> history_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,71 @@
+#pragma once
+// Camera: projection maths only (no GPU). Placed by its object's world
+// position and rotation (scale ignored); it looks along its forward (+z)
+// axis with +y up.
+//
+// Spaces: screen points are pixels from the bottom-left of the surface
+// (Screen, or the camera's own target size), z = depth in world units along
+// the forward axis. Viewport points are normalised (0..1) inside the
+// camera's viewport rectangle (viewportRect, normalised in the surface).
+// Perspective uses the vertical field of view in degrees; orthographic uses
+// orthographicSize = half the view height in world units. Aspect = viewport
+// pixel width / height.
+//
+// WorldToScreenPoint and ScreenToWorldPoint are exact inverses for points in
+// front of the camera. A point on the camera plane (depth 0) projects
+// through the smallest positive depth instead of dividing by zero.
+// ScreenPointToRay starts on the near plane.
+#include <glm/glm.hpp>
+
+#include "engine/physics/Ray.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/RectTransform.h"
+
+namespace Engine {
+
+class Camera : public Component {
+ public:
+  bool Orthographic() const { return orthographic_; }
+  void SetOrthographic(bool on) { orthographic_ = on; }
+  float FieldOfView() const { return fieldOfView_; }
+  void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
+  float OrthographicSize() const { return orthographicSize_; }
+  void SetOrthographicSize(float size) { orthographicSize_ = size; }
+  float NearClipPlane() const { return near_; }
+  void SetNearClipPlane(float d) { near_ = d; }
+  float FarClipPlane() const { return far_; }
+  void SetFarClipPlane(float d) { far_ = d; }
+  Rect ViewportRect() const { return viewport_; }
+  void SetViewportRect(Rect r) { viewport_ = r; }
+  // 0 x 0 (the default) follows Screen.
+  void SetTargetSize(int width, int height) {
+    targetWidth_ = width;
+    targetHeight_ = height;
+  }
+
+  int SurfaceWidth() const;
+  int SurfaceHeight() const;
+  Rect PixelRect() const;
+  float Aspect() const;
+
+  glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
+  glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;
+  glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+  glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
+  glm::vec3 ScreenToViewportPoint(const glm::vec3& screen) const;
+  glm::vec3 ViewportToScreenPoint(const glm::vec3& viewport) const;
+  Ray ScreenPointToRay(const glm::vec2& screen) const;
+  Ray ViewportPointToRay(const glm::vec2& viewport) const;
+
+ private:
+  bool orthographic_ = false;
+  float fieldOfView_ = 60.0f;
+  float orthographicSize_ = 5.0f;
+  float near_ = 0.3f;
+  float far_ = 1000.0f;
+  Rect viewport_{0.0f, 0.0f, 1.0f, 1.0f};
+  int targetWidth_ = 0;
+  int targetHeight_ = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,130 @@
+#include "engine/runtime/Runtime.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/ErrorReporter.h"
+
+namespace Engine {
+
+namespace {
+Runtime* g_current = nullptr;
+}  // namespace
+
+Runtime::Runtime() : Runtime(Options{}) {}
+
+Runtime::Runtime(Options options) : options_(std::move(options)), previous_(g_current) {
+  if (options_.clock == nullptr) {
+    ownClock_ = std::make_unique<SystemClock>();
+    clock_ = ownClock_.get();
+  } else {
+    clock_ = options_.clock;
+  }
+  previousClock_ = Time::Installed();
+  Time::SetClock(clock_);
+  g_current = this;
+  Application::SetQuitListener([] {
+    if (g_current != nullptr)
+      g_current->Quit();
+  });
+  if (options_.contentRoot.empty())
+    options_.contentRoot = "content";
+  resources_ = std::make_unique<Resources>(options_.contentRoot);
+  scenes_ = std::make_unique<SceneManager>();
+  scenes_->SetContent(resources_.get());
+}
+
+Runtime::~Runtime() {
+  Shutdown();
+  scenes_.reset();
+  resources_.reset();
+  if (g_current == this)
+    g_current = previous_;
+  Time::SetClock(previousClock_);
+}
+
+Runtime* Runtime::Current() {
+  return g_current;
+}
+
+// The scenes and resources of the current runtime are the current ones; they
+// are defined here, where the runtime that makes them current is known.
+SceneManager* SceneManager::Current() {
+  return g_current != nullptr ? &g_current->Scenes() : nullptr;
+}
+
+Resources* Resources::Current() {
+  return g_current != nullptr ? &g_current->GetResources() : nullptr;
+}
+
+void Runtime::RunUpdates(bool endOfFrame) {
+  const auto& list = endOfFrame ? scenes_->EndOfFrameUpdateList() : scenes_->FrameUpdateList();
+  snapshot_.clear();
+  for (Component* c : list)
+    snapshot_.emplace_back(c, c->GetLifeToken().State());
+  // Index loop: a hook may run a nested Step-free action that reads the list,
+  // but snapshot_ itself is only rebuilt here.
+  const size_t count = snapshot_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = snapshot_[i].first;
+    if (!snapshot_[i].second->alive || !c->IsActiveAndEnabled())
+      continue;
+    if (endOfFrame) {
+      ErrorReporter::Guard("OnEndOfFrameUpdate", [&] { c->OnEndOfFrameUpdate(); });
+    } else {
+      ErrorReporter::Guard("OnFrameUpdate", [&] { c->OnFrameUpdate(); });
+    }
+  }
+}
+
+void Runtime::Step(float deltaSeconds) {
+  if (shutDown_ || inFrame_)
+    return;
+  inFrame_ = true;
+  clock_->AdvanceFrame(deltaSeconds);
+  scenes_->BeginFrame();
+  resources_->BeginFrame();
+  RunUpdates(false);
+  scenes_->RunRoutines(RoutinePhase::PerFrame);
+  RunUpdates(true);
+  scenes_->RunRoutines(RoutinePhase::EndOfFrame);
+  scenes_->ProcessDestroyQueue();
+  inFrame_ = false;
+  if (quitRequested_)
+    Shutdown();
+}
+
+void Runtime::StepFrames(int frames) {
+  for (int i = 0; i < frames && !shutDown_; ++i)
+    Step(options_.fixedDelta);
+}
+
+void Runtime::RunScripted(std::span<const float> deltas) {
+  for (float d : deltas) {
+    if (shutDown_)
+      break;
+    Step(d);
+  }
+}
+
+void Runtime::Quit() {
+  quitRequested_ = true;
+  if (!inFrame_)
+    Shutdown();
+}
+
+void Runtime::Shutdown() {
+  if (shutDown_)
+    return;
+  shutDown_ = true;
+  quitRequested_ = true;
+  scenes_->DispatchApplicationQuit();
+  scenes_->ProcessDestroyQueue();
+  while (scenes_->SceneCount() > 0)
+    scenes_->UnloadScene(scenes_->GetSceneAt(scenes_->SceneCount() - 1));
+  Scene& persistent = scenes_->PersistentScene();
+  for (size_t i = 0; i < persistent.RootCount(); ++i)
+    scenes_->Destroy(persistent.Root(i));
+  scenes_->ProcessDestroyQueue();
+}
+
+}  // namespace Engine

@@ -1,0 +1,87 @@
+#pragma once
+// Runtime: owns the scenes, the clock and the frame.
+//
+// One frame (Step), always in this order:
+//   1. the clock advances (IClock::AdvanceFrame with the frame's delta);
+//   2. requests made in earlier frames complete: async scene loads, then
+//      resource requests;
+//   3. OnFrameUpdate on a snapshot of the opted-in components;
+//   4. per-frame routines;
+//   5. OnEndOfFrameUpdate on a snapshot of the opted-in components;
+//   6. end-of-frame routines;
+//   7. deferred destroys are released (OnDisable/OnDestroy, then freed);
+//   8. drawing (nothing yet: headless).
+// A quit requested during a frame (Quit, Application::Quit) takes effect
+// after step 8: OnApplicationQuit on every component, then every scene is
+// unloaded (roots released in scene order, each subtree's OnDisable then
+// OnDestroy). Further Steps do nothing, and so does a Step called from
+// inside a frame.
+//
+// Headless runs step frames with a fixed delta (StepFrames) or a scripted
+// list of deltas (RunScripted). The clock is the caller's (tests pass a
+// ManualClock) or a SystemClock the runtime owns; it is installed as
+// Engine::Time::Clock() for the runtime's life. Only one Runtime is current
+// at a time (Current()); the latest constructed wins and the previous one is
+// restored when it goes (so runtimes end in the reverse order of their
+// creation). Main thread only.
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/platform/Clock.h"
+#include "engine/scene/SceneManager.h"
+
+namespace Engine {
+
+class Resources;
+
+class Runtime {
+ public:
+  struct Options {
+    IClock* clock = nullptr;            // non-owning; null: a SystemClock of our own
+    std::filesystem::path contentRoot;  // empty: "content" under the working directory
+    float fixedDelta = 1.0f / 60.0f;
+  };
+
+  Runtime();
+  explicit Runtime(Options options);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  static Runtime* Current();
+
+  SceneManager& Scenes() { return *scenes_; }
+  Resources& GetResources() { return *resources_; }
+  IClock& Clock() { return *clock_; }
+
+  void Step(float deltaSeconds);
+  void StepFrames(int frames);
+  void RunScripted(std::span<const float> deltas);
+  float FixedDelta() const { return options_.fixedDelta; }
+
+  // Ends the run after the current frame (at once when no frame runs).
+  void Quit();
+  bool IsQuitRequested() const { return quitRequested_; }
+  bool HasShutDown() const { return shutDown_; }
+  // Quit hooks (once), then every scene unloaded. Idempotent.
+  void Shutdown();
+
+ private:
+  void RunUpdates(bool endOfFrame);
+
+  Options options_;
+  std::unique_ptr<SystemClock> ownClock_;
+  IClock* clock_;
+  std::unique_ptr<SceneManager> scenes_;
+  std::unique_ptr<Resources> resources_;
+  std::vector<std::pair<Component*, std::shared_ptr<const LifeState>>> snapshot_;
+  Runtime* previous_;
+  IClock* previousClock_;
+  bool inFrame_ = false;
+  bool quitRequested_ = false;
+  bool shutDown_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,82 @@
+#pragma once
+// RectTransform: the placement of a UI node, a rectangle laid out inside the
+// parent's rectangle.
+//
+// The stored values are the anchors (anchorMin/anchorMax, normalised in the
+// parent's rectangle), the pivot (normalised in the own rectangle), the
+// anchored position (the pivot's offset from the anchor reference point) and
+// the size delta (the size beyond the anchors' span). Everything else is
+// derived, so resizing the parent moves and stretches children as anchored:
+//   rect.size      = parentSize * (anchorMax - anchorMin) + sizeDelta
+//   rect.min       = -pivot * rect.size        (in the node's local space)
+//   localPosition  = parentRect.min + parentRect.size *
+//                    (anchorMin + (anchorMax - anchorMin) * pivot)
+//                    + anchoredPosition        (z kept separately)
+// A parent that is not a RectTransform counts as a zero rectangle at its
+// origin. Offsets are the rectangle's edges relative to the anchor corners.
+// World corners are bottom-left, top-left, top-right, bottom-right.
+#include <array>
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/Transform.h"
+
+namespace Engine {
+
+struct Rect {
+  float x = 0, y = 0, width = 0, height = 0;
+  glm::vec2 Min() const { return {x, y}; }
+  glm::vec2 Max() const { return {x + width, y + height}; }
+  glm::vec2 Size() const { return {width, height}; }
+  glm::vec2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+  bool Contains(glm::vec2 p) const {
+    return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
+  }
+};
+
+class RectTransform final : public Transform {
+ public:
+  glm::vec3 LocalPosition() const override;
+  void SetLocalPosition(const glm::vec3& position) override;
+
+  glm::vec2 AnchorMin() const { return anchorMin_; }
+  void SetAnchorMin(glm::vec2 v) { anchorMin_ = v; }
+  glm::vec2 AnchorMax() const { return anchorMax_; }
+  void SetAnchorMax(glm::vec2 v) { anchorMax_ = v; }
+  glm::vec2 Pivot() const { return pivot_; }
+  void SetPivot(glm::vec2 v) { pivot_ = v; }
+  glm::vec2 AnchoredPosition() const { return anchoredPosition_; }
+  void SetAnchoredPosition(glm::vec2 v) { anchoredPosition_ = v; }
+  glm::vec3 AnchoredPosition3D() const { return {anchoredPosition_, z_}; }
+  void SetAnchoredPosition3D(const glm::vec3& v) {
+    anchoredPosition_ = glm::vec2(v);
+    z_ = v.z;
+  }
+  glm::vec2 SizeDelta() const { return sizeDelta_; }
+  void SetSizeDelta(glm::vec2 v) { sizeDelta_ = v; }
+
+  glm::vec2 OffsetMin() const { return anchoredPosition_ - sizeDelta_ * pivot_; }
+  void SetOffsetMin(glm::vec2 v);
+  glm::vec2 OffsetMax() const {
+    return anchoredPosition_ + sizeDelta_ * (glm::vec2(1.0f) - pivot_);
+  }
+  void SetOffsetMax(glm::vec2 v);
+
+  Rect GetRect() const;
+  std::array<glm::vec3, 4> GetWorldCorners() const;
+
+  RectTransform* AsRect() override { return this; }
+  const RectTransform* AsRect() const override { return this; }
+
+ private:
+  Rect ParentRect() const;
+
+  glm::vec2 anchorMin_{0.5f};
+  glm::vec2 anchorMax_{0.5f};
+  glm::vec2 pivot_{0.5f};
+  glm::vec2 anchoredPosition_{0.0f};
+  glm::vec2 sizeDelta_{100.0f};
+  float z_ = 0.0f;
+};
+
+}  // namespace Engine

@@ -1,0 +1,335 @@
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateError.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Transform.h"
+#include "tests/engine/assets/TemplateFixtures.h"
+
+namespace {
+
+using Engine::Template;
+using Engine::TemplateError;
+using EngineTest::ButtonStub;
+using EngineTest::CardKind;
+using EngineTest::CardView;
+using EngineTest::OtherButton;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using json = nlohmann::json;
+
+constexpr const char* kCard = R"({
+  "name": "Card",
+  "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0],
+            "anchoredPosition": [10, 20], "sizeDelta": [-4, -6] },
+  "components": [ { "type": "CardView", "fields": {
+      "flag": true, "price": -12, "big": 9007199254740993, "ratio": 0.25,
+      "precise": 0.1, "title": "Sale", "offset": [1, 2], "point": [1, 2, 3],
+      "colour": [0.5, 0.5, 0.5, 1], "tags": ["a", "b"], "gameTags": [], "steps": [3, 1],
+      "kind": 7, "content": "#Content", "buy": "#Content/Buy", "anchor": "#Content",
+      "extra": ["#Content/Buy:ButtonStub", null, "#Content/Other:ButtonStub"],
+      "icon": "Sprites/Coin" } } ],
+  "children": [
+    { "name": "Content", "active": false, "layer": 5,
+      "position": [1, 2, 3], "rotation": [0, 30, 0], "scale": [2, 2, 2],
+      "children": [
+        { "name": "Buy", "components": [ { "type": "OtherButton" },
+                                         { "type": "ButtonStub", "fields": { "label": "Buy" } } ] },
+        { "name": "Other", "components": [ { "type": "ButtonStub", "enabled": false } ] } ] } ]
+})";
+
+class TemplateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EngineTest::RegisterTemplateFixtures();
+    EngineTest::g_templateJournal = &journal;
+  }
+  void TearDown() override { EngineTest::g_templateJournal = nullptr; }
+
+  EngineTest::Journal journal;
+};
+
+TEST_F(TemplateTest, ParseBuildsTheTreeAndBindsFieldsAndReferencesWithoutWakingAnything) {
+  auto t = Template::Parse("Prefabs/UI/Card", std::string_view(kCard));
+  Engine::SceneObject& root = t->Root();
+  EXPECT_EQ(t->Path(), "Prefabs/UI/Card");
+  EXPECT_EQ(root.Name(), "Card");
+  ASSERT_NE(root.GetRectTransform(), nullptr);
+  EXPECT_EQ(root.GetRectTransform()->Pivot(), glm::vec2(0.5f, 0.0f));
+  EXPECT_EQ(root.GetRectTransform()->AnchoredPosition(), glm::vec2(10, 20));
+  EXPECT_EQ(root.GetRectTransform()->SizeDelta(), glm::vec2(-4, -6));
+
+  Engine::SceneObject* content = root.Find("Content");
+  ASSERT_NE(content, nullptr);
+  EXPECT_FALSE(content->ActiveSelf());
+  EXPECT_EQ(content->Layer(), 5);
+  EXPECT_EQ(content->GetTransform().LocalPosition(), glm::vec3(1, 2, 3));
+  EXPECT_NEAR(content->GetTransform().LocalEulerAngles().y, 30.0f, 1e-3f);
+  EXPECT_EQ(content->GetTransform().LocalScale(), glm::vec3(2.0f));
+
+  auto* card = root.GetComponent<CardView>();
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(card->flag);
+  EXPECT_EQ(card->price, -12);
+  EXPECT_EQ(card->big, 9007199254740993LL);  // beyond a double's exact integers
+  EXPECT_EQ(card->ratio, 0.25f);
+  EXPECT_EQ(card->precise, 0.1);
+  EXPECT_EQ(card->title, "Sale");
+  EXPECT_EQ(card->offset, glm::vec2(1, 2));
+  EXPECT_EQ(card->point, glm::vec3(1, 2, 3));
+  EXPECT_EQ(card->colour, glm::vec4(0.5f, 0.5f, 0.5f, 1.0f));
+  EXPECT_THAT(card->tags, ElementsAre("a", "b"));
+  ASSERT_TRUE(card->gameTags.has_value());  // present though empty
+  EXPECT_TRUE(card->gameTags->empty());
+  EXPECT_THAT(card->steps, ElementsAre(3, 1));
+  EXPECT_EQ(card->kind, CardKind::Sale);
+  EXPECT_EQ(card->icon.Path(), "Sprites/Coin");
+
+  Engine::SceneObject* buy = root.Find("Content/Buy");
+  EXPECT_EQ(card->content.Get(), content);
+  EXPECT_EQ(card->anchor.Get(), &content->GetTransform());
+  // Without a type the node's first component of the field's type; with
+  // ":TypeName" that registered type (OtherButton comes first on the node).
+  EXPECT_EQ(card->buy.Get(), buy->GetComponent<ButtonStub>());
+  EXPECT_EQ(buy->GetComponent<ButtonStub>()->label, "Buy");
+  ASSERT_EQ(card->extra.Size(), 3u);
+  EXPECT_EQ(card->extra[0], buy->GetComponent<ButtonStub>());
+  EXPECT_EQ(card->extra[1], nullptr);
+  EXPECT_EQ(card->extra[2], root.Find("Content/Other")->GetComponent<ButtonStub>());
+  EXPECT_FALSE(root.Find("Content/Other")->GetComponent<ButtonStub>()->IsEnabled());
+
+  // A template's tree is dormant: nothing woke, nothing is in any scene.
+  EXPECT_TRUE(journal.empty());
+  EXPECT_FALSE(card->IsAwake());
+  EXPECT_TRUE(root.GetScene().IsDormant());
+}
+
+TEST_F(TemplateTest, DumpGivesTheDataBackAndParsesToTheSameTree) {
+  auto t = Template::Parse("Prefabs/UI/Card", std::string_view(kCard));
+  const json dumped = t->Dump();
+  const json& fields = dumped["components"][0]["fields"];
+  // A reference names a type only where the node's first component of the
+  // field's type is not the target.
+  EXPECT_EQ(fields["buy"], "#Content/Buy");
+  EXPECT_EQ(fields["content"], "#Content");
+  EXPECT_EQ(fields["anchor"], "#Content");
+  EXPECT_EQ(fields["extra"], json::parse(R"(["#Content/Buy", null, "#Content/Other"])"));
+  EXPECT_EQ(fields["item"], nullptr);
+  EXPECT_EQ(dumped["children"][0]["active"], false);
+  EXPECT_EQ(dumped["children"][0]["layer"], 5);
+
+  json again = Template::Parse("Prefabs/UI/Card", dumped)->Dump();
+  // Rotations come back as quaternions, normalised again on the way in.
+  const json q1 = dumped["children"][0]["rotation"];
+  const json q2 = again["children"][0]["rotation"];
+  for (size_t i = 0; i < 4; ++i)
+    EXPECT_NEAR(q1[i].get<double>(), q2[i].get<double>(), 1e-6);
+  json expected = dumped;
+  expected["children"][0].erase("rotation");
+  again["children"][0].erase("rotation");
+  EXPECT_EQ(again, expected);
+}
+
+TEST_F(TemplateTest, TemplatesBuiltInCodeStayDormantAndValidateTheirRequiredFields) {
+  auto t = Template::Create("Prefabs/Code/Card");
+  EXPECT_EQ(t->Root().Name(), "Card");
+  auto& card = t->Root().AddComponent<CardView>();
+  Engine::SceneObject& buyNode = t->Root().CreateChild("Buy");
+  auto& button = buyNode.AddComponent<ButtonStub>();
+  EXPECT_TRUE(journal.empty());
+  try {
+    t->Validate();
+    FAIL() << "a required reference is empty";
+  } catch (const TemplateError& e) {
+    EXPECT_STREQ(e.what(),
+                 "Template 'Prefabs/Code/Card', node 'Card', component 'CardView', "
+                 "field 'buy': required reference is missing");
+    EXPECT_EQ(e.GetKind(), TemplateError::Kind::Invalid);
+  }
+  card.buy = &button;
+  EXPECT_NO_THROW(t->Validate());
+}
+
+struct BadTemplate {
+  const char* label;
+  const char* data;
+  const char* message;
+};
+
+TEST_F(TemplateTest, BrokenDataIsAnErrorNamingTheTemplateAndTheField) {
+  const BadTemplate cases[] = {
+      {"required reference absent", R"({"components":[{"type":"CardView"}]})",
+       "Template 'P/Card', node 'Card', component 'CardView', field 'buy': required reference "
+       "is missing"},
+      {"required reference null", R"({"components":[{"type":"CardView","fields":{"buy":null}}]})",
+       "field 'buy': required reference is missing"},
+      {"unknown field",
+       R"({"components":[{"type":"CardView","fields":{"buy":"#B","colur":[1,1,1,1]}}],
+           "children":[{"name":"B","components":[{"type":"ButtonStub"}]}]})",
+       "Template 'P/Card', node 'Card', component 'CardView', field 'colur': unknown field"},
+      {"unknown component type", R"({"components":[{"type":"Nope"}]})",
+       "Template 'P/Card', node 'Card': unknown component type 'Nope'"},
+      {"wrong kind", R"({"components":[{"type":"CardView","fields":{"price":"12"}}]})",
+       "field 'price': expected an integer"},
+      {"integer out of range",
+       R"({"components":[{"type":"CardView","fields":{"price":2147483648}}]})",
+       "field 'price': integer out of range"},
+      {"vector size", R"({"components":[{"type":"CardView","fields":{"point":[1,2]}}]})",
+       "field 'point': expected an array of 3 numbers"},
+      {"reference without #", R"({"components":[{"type":"CardView","fields":{"buy":"B"}}]})",
+       "field 'buy': expected a reference \"#path\" or null"},
+      {"reference to no node",
+       R"({"components":[{"type":"CardView","fields":{"buy":"#Nowhere"}}]})",
+       "field 'buy': reference '#Nowhere' finds no node"},
+      {"node without the field's type",
+       R"({"components":[{"type":"CardView","fields":{"buy":"#"}}]})",
+       "field 'buy': reference '#' finds no ButtonStub on the node"},
+      {"named type of the wrong kind",
+       R"({"components":[{"type":"CardView","fields":{"buy":"#B:OtherButton"}}],
+           "children":[{"name":"B","components":[{"type":"OtherButton"}]}]})",
+       "field 'buy': reference '#B:OtherButton' is a OtherButton, the field takes a ButtonStub"},
+      {"unknown type in reference",
+       R"({"components":[{"type":"CardView","fields":{"buy":"#:Nope"}}]})",
+       "field 'buy': reference '#:Nope' names an unknown component type"},
+      {"asset leaving the root",
+       R"({"components":[{"type":"CardView","fields":{"icon":"../secret"}}]})",
+       "field 'icon': asset path '../secret' is refused: it would leave the content root"},
+      {"nested template without a loader",
+       R"({"components":[{"type":"CardView","fields":{"item":"Prefabs/Item"}}]})",
+       "field 'item': template 'Prefabs/Item' can't be loaded here"},
+      {"unknown node key", R"({"colour":1})",
+       "Template 'P/Card', node 'Card': unknown key 'colour'"},
+      {"child without a name", R"({"children":[{}]})",
+       "Template 'P/Card', node 'Card': a node needs a name"},
+      {"position on a rect node", R"({"rect":{},"position":[0,0,0]})",
+       "node 'Card', key 'position': a UI node is placed by its rect fields"},
+      {"unknown rect key", R"({"rect":{"size":[1,1]}})",
+       "node 'Card', key 'rect': unknown key 'size'"},
+      {"not an object", R"([])", "Template 'P/Card': a node is a JSON object"},
+  };
+  for (const auto& c : cases) {
+    try {
+      Template::Parse("P/Card", std::string_view(c.data));
+      ADD_FAILURE() << c.label << ": no error";
+    } catch (const TemplateError& e) {
+      EXPECT_THAT(e.what(), HasSubstr(c.message)) << c.label;
+      EXPECT_EQ(e.GetKind(), TemplateError::Kind::Invalid) << c.label;
+    }
+  }
+}
+
+TEST_F(TemplateTest, BrokenJsonNamesTheBytePositionButNotTheText) {
+  try {
+    Template::Parse("P/Secret", std::string_view(R"({"token": "s3cr3t-value" oops})"));
+    FAIL() << "broken JSON parsed";
+  } catch (const TemplateError& e) {
+    EXPECT_THAT(e.what(), HasSubstr("Template 'P/Secret': invalid JSON at byte"));
+    EXPECT_THAT(e.what(), ::testing::Not(HasSubstr("s3cr3t")));
+  }
+}
+
+// ---------------------------------------------------------------- resources
+
+class TemplateResourcesTest : public TemplateTest {
+ protected:
+  TemplateResourcesTest() : content("templates"), resources(content.Root()) {}
+  EngineTest::ContentFolder content;
+  Engine::Resources resources;
+};
+
+TEST_F(TemplateResourcesTest, LoadsByPathWithNestedTemplatesAndKeepsOneObjectPerPath) {
+  content.Write("Prefabs/Item.json",
+                R"({"components":[{"type":"ButtonStub","fields":{"label":"item"}}],
+                    "children":[{"name":"Fx","components":[{"type":"ParticleSystem",
+                                 "fields":{"duration":2,"loop":false}}]}]})");
+  content.Write("Prefabs/Shop.json", R"({
+    "components":[{"type":"CardView","fields":{"buy":"#Slot/Extra","item":"Prefabs/Item"}}],
+    "children":[{"template":"Prefabs/Item","name":"Slot","position":[0,5,0],
+                 "children":[{"name":"Extra","components":[{"type":"ButtonStub"}]}]}]})");
+  auto shop = resources.LoadTemplate("Prefabs/Shop");
+  auto item = resources.LoadTemplate("Prefabs/Item");
+  auto* card = shop->Root().GetComponent<CardView>();
+  EXPECT_EQ(card->item.Get(), item.get());  // the field and the direct load share one
+  EXPECT_EQ(resources.LoadTemplate("Prefabs/Shop"), shop);
+
+  // The nested node is a copy of the item's root, renamed and moved, with a
+  // child added beside the item's own.
+  Engine::SceneObject* slot = shop->Root().Find("Slot");
+  ASSERT_NE(slot, nullptr);
+  EXPECT_EQ(slot->GetTransform().LocalPosition(), glm::vec3(0, 5, 0));
+  EXPECT_EQ(slot->GetComponent<ButtonStub>()->label, "item");
+  ASSERT_EQ(slot->ChildCount(), 2u);
+  auto* fx = slot->Child(0).GetComponent<Engine::ParticleSystem>();
+  ASSERT_NE(fx, nullptr);
+  EXPECT_EQ(fx->Duration(), 2.0f);
+  EXPECT_FALSE(fx->Loop());
+  EXPECT_EQ(card->buy.Get(), slot->Child(1).GetComponent<ButtonStub>());
+  EXPECT_TRUE(slot->GetScene().IsDormant());
+  EXPECT_FALSE(fx->IsPlaying());  // dormant: play-on-awake never ran
+}
+
+TEST_F(TemplateResourcesTest, MissingRefusedAndLoopingTemplatesAreClearErrors) {
+  struct Case {
+    const char* path;
+    TemplateError::Kind kind;
+    const char* message;
+  };
+  content.Write("Prefabs/A.json", R"({"children":[{"template":"Prefabs/B"}]})");
+  content.Write("Prefabs/B.json", R"({"children":[{"template":"Prefabs/A"}]})");
+  content.Write("Prefabs/Outer.json", R"({"children":[{"template":"Prefabs/Gone"}]})");
+  const Case cases[] = {
+      {"Prefabs/Missing", TemplateError::Kind::NotFound, "Template 'Prefabs/Missing' is not found"},
+      {"../outside", TemplateError::Kind::Refused,
+       "Template path '../outside' is refused: resource paths stay inside the content root"},
+      {"/etc/passwd", TemplateError::Kind::Refused, "Template path '/etc/passwd' is refused"},
+      {"Prefabs/A", TemplateError::Kind::Invalid,
+       "Template 'Prefabs/A' nests itself: Prefabs/A -> Prefabs/B -> Prefabs/A"},
+      {"Prefabs/Outer", TemplateError::Kind::Invalid,
+       "Template 'Prefabs/Outer', node 'Outer': Template 'Prefabs/Gone' is not found"},
+  };
+  for (const auto& c : cases) {
+    try {
+      resources.LoadTemplate(c.path);
+      ADD_FAILURE() << c.path << ": loaded";
+    } catch (const TemplateError& e) {
+      EXPECT_THAT(e.what(), HasSubstr(c.message)) << c.path;
+      EXPECT_EQ(e.GetKind(), c.kind) << c.path;
+    }
+  }
+}
+
+TEST_F(TemplateResourcesTest, AsyncLoadCompletesInALaterFrameAndReportsFailures) {
+  Engine::ManualClock clock;
+  Engine::Runtime runtime(Engine::Runtime::Options{&clock, content.Root(), 0.1f});
+  content.Write("Prefabs/Item.json", R"({"components":[{"type":"ButtonStub"}]})");
+  content.Write("Prefabs/Broken.json", R"({"components":[{"type":"Nope"}]})");
+  auto& r = runtime.GetResources();
+  auto found = r.LoadTemplateAsync("Prefabs/Item");
+  auto missing = r.LoadTemplateAsync("Prefabs/Missing");
+  auto broken = r.LoadTemplateAsync("Prefabs/Broken");
+  std::vector<std::string> heard;
+  missing->OnCompleted([&](Engine::AsyncOperation& op) { heard.push_back(op.Error()); });
+  EXPECT_FALSE(found->IsDone());
+  runtime.Step(0.1f);
+  ASSERT_TRUE(found->IsDone());
+  EXPECT_FALSE(found->Failed());
+  ASSERT_NE(found->Loaded(), nullptr);
+  EXPECT_NE(found->Loaded()->Root().GetComponent<ButtonStub>(), nullptr);
+
+  EXPECT_TRUE(missing->IsDone());
+  EXPECT_EQ(missing->Loaded(), nullptr);
+  EXPECT_EQ(missing->ErrorKind(), TemplateError::Kind::NotFound);
+  EXPECT_THAT(heard, ElementsAre("Template 'Prefabs/Missing' is not found"));
+  EXPECT_EQ(broken->ErrorKind(), TemplateError::Kind::Invalid);
+  EXPECT_THAT(broken->Error(), HasSubstr("unknown component type 'Nope'"));
+}
+
+}  // namespace
