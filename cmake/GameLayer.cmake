@@ -16,7 +16,7 @@ endif()
 # themselves link the fuzzer's main (fuzz/CMakeLists.txt).
 if(GAME_BUILD_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    message(FATAL_ERROR "GAME_BUILD_FUZZ needs clang (libFuzzer); use the preset fuzz")
+    message(FATAL_ERROR "GAME_BUILD_FUZZ needs clang (libFuzzer); use the preset check")
   endif()
   set(GAME_FUZZ_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_options(-fsanitize=fuzzer-no-link ${GAME_FUZZ_SANITIZERS})
