@@ -7,7 +7,7 @@
 #include "engine/Application.h"
 #include "engine/Resources.h"
 #include "net/localization/LocalizationManager.h"
-#include "shell/app/AppSettings.h"
+#include "shell/settings/AppSettings.h"
 
 namespace CoreGame::App {
 

@@ -8,9 +8,9 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
-#include "shell/app/AppStorage.h"
 #include "shell/logging/EngineAppenders.h"
 #include "shell/logging/ILogLibPropertySetter.h"
+#include "shell/storages/AppStorage.h"
 
 namespace CoreGame {
 namespace {

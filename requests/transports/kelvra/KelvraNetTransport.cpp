@@ -30,7 +30,7 @@
 #include "requests/facade/KelvraExtras.h"
 #include "requests/prediction/PDataDocuments.h"
 #include "requests/transports/INetTransportHost.h"
-#include "shell/app/AppSettings.h"
+#include "shell/settings/AppSettings.h"
 
 namespace CoreGame::NetTransports::Impl::Kelvra {
 namespace {

@@ -29,7 +29,7 @@
 #include "requests/handlers/RequestsHandler_Local.h"
 #include "requests/prediction/IRequestsPrediction.h"
 #include "rules/HandlersUtils.h"
-#include "shell/app/AppSettings.h"
+#include "shell/settings/AppSettings.h"
 #include "tests/requests/support/RoadTestSupport.h"
 #include "tests/rules/support/RulesFixture.h"
 
