@@ -17,7 +17,7 @@
 #include "core/timing/TimeData.h"
 #include "engine/Clock.h"
 #include "net/analytics/AnalyticManager.h"
-#include "net/app/IStoreService.h"
+#include "net/appservices/IStoreService.h"
 #include "net/contracts/ISession.h"
 #include "net/contracts/ISocialDataProvider.h"
 #include "net/facade/IKelvra.h"

@@ -1,4 +1,4 @@
-#include "net/app/NetApp.h"
+#include "net/appservices/NetApp.h"
 
 #include "core/Exceptions.h"
 
