@@ -1,5 +1,5 @@
 #pragma once
-// Base64 (standard alphabet, padded) of a byte string, for diagnostic texts.
+// ToBase64: Base64 (standard alphabet, padded) of a byte string, for diagnostic texts.
 #include <string>
 #include <string_view>
 

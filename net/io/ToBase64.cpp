@@ -1,4 +1,4 @@
-#include "net/io/Base64.h"
+#include "net/io/ToBase64.h"
 
 namespace NetIo {
 
