@@ -9,6 +9,7 @@
 // installs its pools with SetPoolManager; until then no object is under pool
 // control. Main thread only.
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "core/app/PoolManager.h"
@@ -18,6 +19,12 @@ namespace CoreGame {
 
 class ResourceManager : public ComponentSingleton<ResourceManager> {
  public:
+  // Fixed, so the object keeps its name whatever this class is called.
+  static const std::string& ObjectName() {
+    static const std::string name = "ResourceManager";
+    return name;
+  }
+
   static CoreGame::PoolManager& PoolManager() { return *Instance().poolManager; }
 
   void SetPoolManager(std::unique_ptr<CoreGame::PoolManager> pools) {

@@ -294,6 +294,8 @@ TEST_F(SingletonsTest, PoolManagerControlsNothingUntilTheShellInstallsItsPools) 
   EXPECT_FALSE(
       CoreGame::ResourceManager::PoolManager().TryFreeEntity(Scene().CreateObject("other")));
   EXPECT_EQ(installed.calls, 2);
+  // The shell's resource manager lives on this object, under that name.
+  EXPECT_EQ(CoreGame::ResourceManager::Instance().GetSceneObject().Name(), "ResourceManager");
   EXPECT_FALSE(CoreGame::ResourceManager::WasDestroyed());
   Engine::DestroyImmediate(&CoreGame::ResourceManager::Instance().GetSceneObject());
   EXPECT_TRUE(CoreGame::ResourceManager::WasDestroyed());
