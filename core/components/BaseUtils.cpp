@@ -1,6 +1,6 @@
 #include "core/components/BaseUtils.h"
 
-#include "core/components/ResourceManager.h"
+#include "core/components/ResourceManagerHost.h"
 #include "engine/Component.h"
 #include "engine/Instantiate.h"
 #include "engine/SceneManager.h"
@@ -89,9 +89,9 @@ void BaseUtils::DestroyPoolAware(Engine::SceneObject* go, bool immediate) {
   if (!Engine::Object::Alive(go))
     return;
   // Nothing is destroyed while the application shuts down.
-  if (ResourceManager::WasDestroyed())
+  if (ResourceManagerHost::WasDestroyed())
     return;
-  if (ResourceManager::PoolManager().TryFreeEntity(*go))
+  if (ResourceManagerHost::PoolManager().TryFreeEntity(*go))
     return;
   if (immediate) {
     Engine::DestroyImmediate(go);

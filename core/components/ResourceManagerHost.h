@@ -1,6 +1,8 @@
 #pragma once
-// ResourceManager: the resource manager as the core sees it: a global
-// component (ComponentSingleton) that owns the pool manager.
+// ResourceManagerHost: the resource manager as the core sees it: a global
+// component (ComponentSingleton) that owns the pool manager. Its object,
+// named "ResourceManager", is where the shell's resource manager
+// (CoreGameImpl::ResourceManager) lives.
 //
 // WasDestroyed() is true once its instance has been destroyed, which happens
 // when the application shuts down; code that may run then tests it first.
@@ -17,7 +19,7 @@
 
 namespace CoreGame {
 
-class ResourceManager : public ComponentSingleton<ResourceManager> {
+class ResourceManagerHost : public ComponentSingleton<ResourceManagerHost> {
  public:
   // Fixed, so the object keeps its name whatever this class is called.
   static const std::string& ObjectName() {
