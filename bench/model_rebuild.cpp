@@ -12,11 +12,8 @@
 
 #include "pdata/pdata_game_base.pb.h"
 
-#include "core/components/GameCycleManager.h"
-#include "core/properties/UpdatablesStorage.h"
+#include "bench/support/LargeModelRun.h"
 #include "model/state/GameModelsRoot.h"
-#include "requests/Requester.h"
-#include "tests/core/support/CoreTestRuntime.h"
 #include "tests/model/support/LargeModel.h"
 #include "tests/model/support/ModelConfigs.h"
 #include "tests/support/CountingAllocator.h"
@@ -25,61 +22,16 @@ namespace {
 
 using GameModels::GameModelsRoot;
 
-// One headless run with the large configuration loaded.
-class Run {
- public:
-  Run() {
-    runtime_.Clock().SetUtcNowMs(ModelTest::kNowMs);
-    CoreGame::UpdatablesStorage::Dispose();
-    CoreGame::Requests::Requester::CreateInstance();
-    ModelTest::ModelConfigs configs = ModelTest::ModelConfigs::Minimal();
-    ModelTest::AddLargeConfigs(configs, scale);
-    ModelTest::LoadConfigs(configs);
-    first = ModelTest::LargeDocument(scale);
-    second = first;
-    // What a request that paid gold and restored a unit of energy leaves.
-    ModelTest::SetToken(second, "gold", 95);
-    second.mutable_energy()->set_startrestoretime(ModelTest::kNow);
-  }
-  ~Run() {
-    GameModelsRoot::DestroyInstance();
-    CoreGame::UpdatablesStorage::Dispose();
-  }
-
-  // One model update pass as the lobby runs it, then the flush.
-  static void Apply(const pdata::PDataGameBase& document) {
-    CoreGame::UpdatablesStorage::PreProcess();
-    GameModelsRoot::Instance()->UpdateData(&document);
-    CoreGame::UpdatablesStorage::Process();
-    CoreGame::UpdatablesStorage::PostProcess();
-    GameModelsRoot::Instance()->PostUpdate();
-    CoreGame::GameCycleManager::Instance().UpdateChanges();
-  }
-  static void DrainRequests() {
-    while (CoreGame::Requests::Requester::Instance()->PopNextRequest()) {
-    }
-  }
-
-  ModelTest::LargeScale scale;
-  pdata::PDataGameBase first;
-  pdata::PDataGameBase second;
-
- private:
-  CoreGameTest::CoreTestRuntime runtime_;
-};
+using Run = BenchSupport::LargeModelRun;
 
 void BM_IncrementalRebuild(benchmark::State& state) {
   Run run;
-  GameModelsRoot::CreateInstance();
-  Run::Apply(run.first);
-  Run::Apply(run.second);
-  Run::Apply(run.first);
-  Run::DrainRequests();
+  run.BuildModel();
   size_t allocations = 0;
   bool flip = false;
   for (auto _ : state) {
     CoreGameTest::ScopedAllocationCounter counter;
-    Run::Apply(flip ? run.first : run.second);
+    Run::Apply(flip ? run.before : run.after);
     allocations += counter.Count();
     flip = !flip;
   }
@@ -95,7 +47,7 @@ void BM_RebuildFromScratch(benchmark::State& state) {
     CoreGameTest::ScopedAllocationCounter counter;
     GameModelsRoot::DestroyInstance();
     GameModelsRoot::CreateInstance();
-    Run::Apply(run.second);
+    Run::Apply(run.after);
     allocations += counter.Count();
     state.PauseTiming();
     Run::DrainRequests();

@@ -15,6 +15,7 @@
 
 #include "pdata/pdata_game_base.pb.h"
 
+#include "bench/support/LargeModelRun.h"
 #include "core/components/GameCycleManager.h"
 #include "core/properties/UpdatablesStorage.h"
 #include "model/inventory/BM_Inventory.h"
@@ -27,9 +28,7 @@
 #include "model/state/GameModelsRoot.h"
 #include "model/state/environment/BM_Environments.h"
 #include "model/tasks/BM_TaskContainers.h"
-#include "requests/Requester.h"
 #include "requests/prediction/PDataDocuments.h"
-#include "tests/core/support/CoreTestRuntime.h"
 #include "tests/model/support/LargeModel.h"
 #include "tests/model/support/ModelConfigs.h"
 #include "tests/support/CountingAllocator.h"
@@ -39,50 +38,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using GameModels::GameModelsRoot;
 
-// One headless run with the large configuration loaded and a model built
-// from the document, its requests drained.
-class Run {
- public:
-  Run() {
-    runtime_.Clock().SetUtcNowMs(ModelTest::kNowMs);
-    CoreGame::UpdatablesStorage::Dispose();
-    CoreGame::Requests::Requester::CreateInstance();
-    ModelTest::ModelConfigs configs = ModelTest::ModelConfigs::Minimal();
-    ModelTest::AddLargeConfigs(configs, scale);
-    ModelTest::LoadConfigs(configs);
-    before = ModelTest::LargeDocument(scale);
-    after = before;
-    // What a request that paid gold and restored a unit of energy leaves.
-    ModelTest::SetToken(after, "gold", 95);
-    after.mutable_energy()->set_startrestoretime(ModelTest::kNow);
-  }
-  ~Run() {
-    GameModelsRoot::DestroyInstance();
-    CoreGame::UpdatablesStorage::Dispose();
-  }
-  void BuildModel() {
-    GameModelsRoot::CreateInstance();
-    for (const auto* document : {&before, &after, &before})
-      ApplyWhole(*document);
-    while (CoreGame::Requests::Requester::Instance()->PopNextRequest()) {
-    }
-  }
-  static void ApplyWhole(const pdata::PDataGameBase& document) {
-    CoreGame::UpdatablesStorage::PreProcess();
-    GameModelsRoot::Instance()->UpdateData(&document);
-    CoreGame::UpdatablesStorage::Process();
-    CoreGame::UpdatablesStorage::PostProcess();
-    GameModelsRoot::Instance()->PostUpdate();
-    CoreGame::GameCycleManager::Instance().UpdateChanges();
-  }
-
-  ModelTest::LargeScale scale;
-  pdata::PDataGameBase before;
-  pdata::PDataGameBase after;
-
- private:
-  CoreGameTest::CoreTestRuntime runtime_;
-};
+using Run = BenchSupport::LargeModelRun;
 
 enum Step {
   kUtils,
@@ -172,7 +128,7 @@ void BM_RequestUpdate(benchmark::State& state) {
   bool flip = false;
   for (auto _ : state) {
     CoreGameTest::ScopedAllocationCounter counter;
-    Run::ApplyWhole(flip ? run.before : run.after);
+    Run::Apply(flip ? run.before : run.after);
     allocations += counter.Count();
     flip = !flip;
   }

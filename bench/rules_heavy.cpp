@@ -12,7 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "client_configs_crc/configs_crc.pb.h"
 #include "config_game/config_beauty_level_grades.pb.h"
 #include "config_game/config_chest_types.pb.h"
 #include "config_game/config_env_areas.pb.h"
@@ -29,6 +28,7 @@
 #include "rules/profile/SharedProfile.h"
 #include "schemas/value_rules/RewardListJson.h"
 #include "shell/config/GameConfigsAccessor.h"
+#include "tests/shell/support/GameConfigBuilder.h"
 
 namespace {
 
@@ -40,34 +40,28 @@ constexpr int kPlacedObjects = 400;
 constexpr int kObjectTypes = 20;
 constexpr int64_t kNowMs = 1'700'000'000'000;
 
-client_configs_crc::ConfigCrcEntry Record(const google::protobuf::Message& message) {
-  client_configs_crc::ConfigCrcEntry entry;
-  entry.set_crc(1);
-  entry.set_config_data(message.SerializeAsString());
-  return entry;
-}
-
 void InstallConfigs() {
-  cg::ConfigGlobal global;
+  ShellTest::GameConfigBuilder configs;
+  cg::ConfigGlobal& global = configs.global;
   global.mutable_gamesettings()->set_maxobjectsinhand(5);
   global.mutable_energysettings()->set_energyrestoretime(600);
-  cg::ConfigTokenTypes tokens;
+  cg::ConfigTokenTypes& tokens = configs.tokens;
   for (const char* id : {"gold", "gems", "xp", "energy"})
     tokens.add_tokentypes()->set_tokentypeid(id);
-  cg::ConfigBeautyLevelGradeTypes beauty;
+  cg::ConfigBeautyLevelGradeTypes& beauty = configs.beautyGrades;
   for (uint32_t level = 0; level < 50; ++level) {
     auto* grade = beauty.add_beautylevelgrades();
     grade->set_beautylevelgradeid(level);
     grade->set_requiredbeauty(level * 100);
     grade->set_maxenergy(20 + level);
   }
-  cg::ConfigLevelGradeTypes levels;
+  cg::ConfigLevelGradeTypes& levels = configs.levelGrades;
   for (uint32_t level = 1; level < 50; ++level) {
     auto* cond = (*levels.mutable_levelgrades())[level].mutable_requiredcondition()->add_tokens();
     cond->set_tokentypeid("xp");
     cond->set_count(level * 1000);
   }
-  cg::ConfigEnvAreaTypes areas;
+  cg::ConfigEnvAreaTypes& areas = configs.envAreas;
   for (const char* grid : {"floor", "shelf", "wall_open", "door"})
     (*areas.mutable_envgridtypes())[grid];
   for (const char* area : {"hall", "terrace"})
@@ -80,7 +74,7 @@ void InstallConfigs() {
   wall.set_openstatefrontgridtypeid("wall_open");
   wall.set_passstatefrontgridtypeid("door");
   wall.set_passstatereargridtypeid("door");
-  cg::ConfigEnvObjectTypes objects;
+  cg::ConfigEnvObjectTypes& objects = configs.envObjects;
   for (int i = 0; i < kObjectTypes; ++i) {
     auto* type = objects.add_envobjecttypes();
     type->set_envobjtypeid("obj_" + std::to_string(i));
@@ -92,7 +86,7 @@ void InstallConfigs() {
   table->set_envobjtypeid("table");
   table->add_gridtypeids("shelf");
   table->add_gridtypeids("shelf");
-  cg::ConfigChestTypes chests;
+  cg::ConfigChestTypes& chests = configs.chests;
   for (uint32_t group = 1; group <= 10; ++group) {
     for (int lot = 0; lot < 5; ++lot) {
       auto* token = (*chests.mutable_rewardgrouptypes())[group].add_lots()->add_tokens();
@@ -105,10 +99,10 @@ void InstallConfigs() {
     (*chest.mutable_rewardgroups())[group].set_likelihood(group);
   chest.add_rolls()->set_rollcount(6);
 
-  std::vector<std::pair<int, client_configs_crc::ConfigCrcEntry>> cache{
-      {2, Record(global)}, {3, Record(tokens)},   {41, Record(beauty)}, {25, Record(levels)},
-      {17, Record(areas)}, {18, Record(objects)}, {7, Record(chests)}};
-  CoreGameImpl::GameConfigsAccessor::CreateInstance().Init(cache);
+  configs.Install({config_common::Global, config_common::TokenTypes,
+                   config_common::BeautyLevelGradeTypes, config_common::LevelGradeTypes,
+                   config_common::EnvAreaTypes, config_common::EnvObjTypes,
+                   config_common::ChestTypes});
 }
 
 pdata::PDataGameBase LargeDocument() {

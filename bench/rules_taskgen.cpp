@@ -15,7 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "client_configs_crc/configs_crc.pb.h"
 #include "config_game/config_beauty_level_grades.pb.h"
 #include "config_game/config_env_objects.pb.h"
 #include "config_game/config_events_types.pb.h"
@@ -32,6 +31,7 @@
 #include "requests/prediction/PDataDocuments.h"
 #include "rules/HandlersUtils.h"
 #include "shell/config/GameConfigsAccessor.h"
+#include "tests/shell/support/GameConfigBuilder.h"
 
 namespace {
 
@@ -46,13 +46,6 @@ constexpr int kOrderTypes = 20;
 constexpr int kPoolTasks = 10;
 constexpr uint32_t kEnergy = 30;
 constexpr int64_t kNowMs = 1'700'000'000'000;
-
-client_configs_crc::ConfigCrcEntry Record(const google::protobuf::Message& message) {
-  client_configs_crc::ConfigCrcEntry entry;
-  entry.set_crc(1);
-  entry.set_config_data(message.SerializeAsString());
-  return entry;
-}
 
 std::string Name(const char* prefix, int i) {
   return prefix + std::to_string(i);
@@ -107,21 +100,22 @@ void Generator(cg::TaskSystemGenerator& generator, const GroupPlan& plan, const 
 }
 
 void InstallConfigs() {
-  cg::ConfigGlobal global;
+  ShellTest::GameConfigBuilder configs;
+  cg::ConfigGlobal& global = configs.global;
   global.mutable_gamesettings()->set_maxobjectsinhand(5);
   global.mutable_energysettings()->set_energyrestoretime(600);
-  cg::ConfigTokenTypes tokens;
+  cg::ConfigTokenTypes& tokens = configs.tokens;
   for (const char* id : {"gold", "gems", "xp", "energy"})
     tokens.add_tokentypes()->set_tokentypeid(id);
-  cg::ConfigBeautyLevelGradeTypes beauty;
+  cg::ConfigBeautyLevelGradeTypes& beauty = configs.beautyGrades;
   cg::BeautyLevelGradeEntry* grade0 = beauty.add_beautylevelgrades();
   grade0->set_maxenergy(kEnergy);
   grade0->set_tips(15);
-  cg::ConfigEnvObjectTypes objects;
+  cg::ConfigEnvObjectTypes& objects = configs.envObjects;
   for (int i = 0; i < kObjectTypes; ++i)
     objects.add_envobjecttypes()->set_envobjtypeid(Name("obj_", i));
-  cg::ConfigRecipeTypes recipes;
-  cg::ConfigExchangeTypes exchanges;
+  cg::ConfigRecipeTypes& recipes = configs.recipes;
+  cg::ConfigExchangeTypes& exchanges = configs.exchanges;
   for (int i = 0; i < kDishes; ++i) {
     cg::RecipeType* recipe = recipes.add_recipetypes();
     recipe->set_recipetypeid(static_cast<uint32_t>(i + 1));
@@ -134,7 +128,7 @@ void InstallConfigs() {
     exchange->set_resulttokentypeid("gold");
     exchange->set_resulttokencount(30 + static_cast<uint32_t>(i));
   }
-  cg::ConfigOrderTypes orders;
+  cg::ConfigOrderTypes& orders = configs.orders;
   for (int i = 0; i < kOrderTypes; ++i) {
     cg::OrderType* order = orders.add_ordertypes();
     order->set_ordertypeid(Name("order_", i));
@@ -144,7 +138,7 @@ void InstallConfigs() {
       dish->set_counts(1 + static_cast<uint32_t>(d));
     }
   }
-  cg::ConfigTaskTemplateTypes templates;
+  cg::ConfigTaskTemplateTypes& templates = configs.templates;
   {
     cg::TaskTemplateType* random = templates.add_tasktemplatetypes();
     random->set_tasktemplateid("R");
@@ -163,7 +157,7 @@ void InstallConfigs() {
     passive->set_lifetimemax(3600);
     passive->mutable_energyqueue();
   }
-  cg::ConfigTaskSystemTypes taskSystem;
+  cg::ConfigTaskSystemTypes& taskSystem = configs.taskSystem;
   auto addGroup = [&](const GroupPlan& plan) -> cg::TaskSystem_Group& {
     cg::TaskSystem_Group& group = (*taskSystem.mutable_groups())[plan.Group];
     for (int e = 0; e < plan.Entries; ++e)
@@ -178,7 +172,7 @@ void InstallConfigs() {
   addGroup({"PassiveRevenue", 1});
   addGroup({"Narrative", 1});
 
-  cg::ConfigFlowGradeTypes flow;
+  cg::ConfigFlowGradeTypes& flow = configs.flowGrades;
   cg::FlowGradeEntry& grade = *flow.add_flowgrades();
   cg::TaskSystemPool& pool = *grade.mutable_taskspool();
   for (const GroupPlan& plan : kRegular) {
@@ -200,18 +194,17 @@ void InstallConfigs() {
       item->add_tasksindices((position + index) % kPoolTasks);
   }
 
-  cg::ConfigEventTypes events;
+  cg::ConfigEventTypes& events = configs.events;
   cg::StageType& stage = *(*events.mutable_eventtypes())["fair"].add_stagetypes();
   for (int e = 0; e < kEvent.Entries; ++e)
     Pool(*stage.mutable_taskspool(), kEvent.Group, Name("e", e));
   Generator(*stage.mutable_tasksgenerator(), kEvent, "R");
 
-  std::vector<std::pair<int, client_configs_crc::ConfigCrcEntry>> cache{
-      {2, Record(global)},   {3, Record(tokens)},     {41, Record(beauty)},
-      {18, Record(objects)}, {16, Record(recipes)},   {38, Record(exchanges)},
-      {27, Record(orders)},  {31, Record(templates)}, {39, Record(taskSystem)},
-      {35, Record(flow)},    {32, Record(events)}};
-  CoreGameImpl::GameConfigsAccessor::CreateInstance().Init(cache);
+  configs.Install(
+      {config_common::Global, config_common::TokenTypes, config_common::BeautyLevelGradeTypes,
+       config_common::EnvObjTypes, config_common::RecipeTypes, config_common::ExchangeTypes,
+       config_common::OrderTypes, config_common::TaskTemplateTypes, config_common::TasksSystemTypes,
+       config_common::FlowGradeTypes, config_common::EventTypes});
 }
 
 // Every entry the generators serve, present and cleared.

@@ -13,7 +13,7 @@
 #include "schemas/config_rules/WorldRecipeBook.h"
 #include "schemas/value_rules/RewardListJson.h"
 #include "shell/analytics/LESpendEarnDetails.h"
-#include "shell/app/AppSettings.h"
+#include "shell/settings/AppSettings.h"
 
 namespace CoreGameImpl::Requests::Handlers {
 

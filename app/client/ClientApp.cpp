@@ -28,13 +28,13 @@
 #include "requests/Requester.h"
 #include "requests/dispatchers/ServerRequestDispatcher.h"
 #include "requests/transports/NetTransportFactory.h"
-#include "shell/app/AppSettings.h"
-#include "shell/app/AppStorage.h"
-#include "shell/app/PreferencesStorage.h"
 #include "shell/logging/EngineAppenders.h"
 #include "shell/logging/KelvraLogManager.h"
 #include "shell/logging/LogLibPropertySetterDefault.h"
 #include "shell/resources/SceneLoader.h"
+#include "shell/settings/AppSettings.h"
+#include "shell/storages/AppStorage.h"
+#include "shell/storages/PreferencesStorage.h"
 
 namespace CoreGame::App {
 namespace {

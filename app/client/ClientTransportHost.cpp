@@ -1,7 +1,7 @@
 #include "app/client/ClientTransportHost.h"
 
 #include "app/services/GameModelsRootLobbyModel.h"
-#include "shell/app/AppStorage.h"
+#include "shell/storages/AppStorage.h"
 
 namespace CoreGame::App {
 

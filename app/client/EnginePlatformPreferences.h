@@ -4,7 +4,7 @@
 // data path). A write the file refuses keeps the value for the run; the
 // engine reports why. Main thread only.
 #include "engine/assets/Prefs.h"
-#include "shell/app/IPlatformPreferences.h"
+#include "shell/storages/IPlatformPreferences.h"
 
 namespace CoreGame::App {
 

@@ -2,7 +2,7 @@
 
 #include "app/states/AppState.h"
 #include "engine/platform/Clock.h"
-#include "shell/app/AppSettings.h"
+#include "shell/settings/AppSettings.h"
 
 namespace CoreGame::App {
 

@@ -18,10 +18,10 @@
 #include "net/localization/LocalizationManager.h"
 #include "requests/Requester.h"
 #include "requests/transports/INetTransport.h"
-#include "shell/app/AppNetworkFactory.h"
-#include "shell/app/AppSettings.h"
-#include "shell/app/CoreInitializer.h"
-#include "shell/app/FolvanoAppData.h"
+#include "shell/appdata/AppNetworkFactory.h"
+#include "shell/appdata/CoreInitializer.h"
+#include "shell/appdata/FolvanoAppData.h"
+#include "shell/settings/AppSettings.h"
 
 namespace CoreGame::App {
 namespace {

@@ -28,7 +28,7 @@
 #include "requests/Requester.h"
 #include "requests/dispatchers/ServerRequestDispatcher.h"
 #include "requests/transports/INetTransport.h"
-#include "shell/app/AppSettings.h"
+#include "shell/settings/AppSettings.h"
 
 namespace CoreGame::App {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/platform/Application.h"
 #include "net/localization/LocalizationManager.h"
 #include "requests/transports/INetTransport.h"
-#include "shell/app/AppSettings.h"
+#include "shell/settings/AppSettings.h"
 
 namespace CoreGame::App {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/platform/Application.h"
 #include "net/localization/LocalizationManager.h"
-#include "shell/app/AppSettings.h"
+#include "shell/settings/AppSettings.h"
 
 namespace CoreGame::App {
 

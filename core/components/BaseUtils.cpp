@@ -1,8 +1,8 @@
 #include "core/components/BaseUtils.h"
 
-#include "core/components/ResourceManager.h"
-#include "engine/assets/Instantiate.h"
+#include "core/components/ResourceManagerHost.h"
 #include "engine/scene/Component.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 
@@ -89,9 +89,9 @@ void BaseUtils::DestroyPoolAware(Engine::SceneObject* go, bool immediate) {
   if (!Engine::Object::Alive(go))
     return;
   // Nothing is destroyed while the application shuts down.
-  if (ResourceManager::WasDestroyed())
+  if (ResourceManagerHost::WasDestroyed())
     return;
-  if (ResourceManager::PoolManager().TryFreeEntity(*go))
+  if (ResourceManagerHost::PoolManager().TryFreeEntity(*go))
     return;
   if (immediate) {
     Engine::DestroyImmediate(go);

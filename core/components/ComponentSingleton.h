@@ -4,13 +4,14 @@
 //
 // Instance(): the recorded instance; on first use the one active component
 // of class T in the loaded scenes, or, when there is none, a new one on a new
-// scene object named with the type's name. Either way it goes through the
-// three-pass initialiser before it is returned. Without a running engine
-// (no current SceneManager) the instance is a component of no scene object,
-// owned by the record for as long as no engine runs. Two or more active
-// components raise "To many {0} instances!"; asking after the instance was
-// destroyed raises NotSupportedException: the instance is never created
-// twice in one run (SingletonRun).
+// scene object named T::ObjectName() (the type's name unless T says
+// otherwise). Either way it goes through the three-pass initialiser before
+// it is returned. Without a running engine (no current SceneManager) the
+// instance is a component of no scene object, owned by the record for as
+// long as no engine runs. Two or more active components raise "To many {0}
+// instances!"; asking after the instance was destroyed raises
+// NotSupportedException: the instance is never created twice in one run
+// (SingletonRun).
 //
 // WasDestroyed(): true once the recorded instance has been destroyed,
 // including the moment between the engine destroying it and its release.
@@ -41,7 +42,7 @@ class ComponentSingleton : public GameBehaviour {
     if (s.IsRecordedAlive())
       return *s.instance;
     if (s.IsDestroyed()) {
-      throw NotSupportedException("The " + TypeName<T>() +
+      throw NotSupportedException("The " + T::ObjectName() +
                                   " instance was destroyed and is not created twice.");
     }
     Engine::SceneManager* scenes = Engine::SceneManager::Current();
@@ -64,7 +65,7 @@ class ComponentSingleton : public GameBehaviour {
         Record(*found[0]);
       } else {
         // Adding the component runs its creation handler, which records it.
-        Engine::SceneObject& object = scenes->ActiveScene().CreateObject(TypeName<T>());
+        Engine::SceneObject& object = scenes->ActiveScene().CreateObject(T::ObjectName());
         T& created = object.AddComponent<T>();
         if (!s.IsRecordedAlive())
           Record(created);
@@ -76,6 +77,10 @@ class ComponentSingleton : public GameBehaviour {
   }
 
   static bool WasDestroyed() { return Current().IsDestroyed(); }
+
+  // The name of the object made for the instance and of the instance in
+  // messages: the type's name, unless T declares its own ObjectName().
+  static const std::string& ObjectName() { return TypeName<T>(); }
 
   // The recorded instance while it is alive, else null; never finds or
   // creates one (for code that only wants to undo what it did to it).
@@ -151,7 +156,7 @@ class ComponentSingleton : public GameBehaviour {
     s.wasDestroyed = false;
   }
 
-  static std::string FormatTooMany() { return "To many " + TypeName<T>() + " instances!"; }
+  static std::string FormatTooMany() { return "To many " + T::ObjectName() + " instances!"; }
 };
 
 }  // namespace CoreGame

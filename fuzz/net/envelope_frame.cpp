@@ -7,7 +7,7 @@
 
 #include "events/base_events.pb.h"
 
-#include "net/io/Base64.h"
+#include "net/io/ToBase64.h"
 #include "net/requests/Request.h"
 #include "schemas/service_rules/PushedEventRouting.h"
 #include "schemas/service_rules/RequestEnvelope.h"

@@ -1,32 +1,17 @@
 #pragma once
-// BM_SubTask_GetAccountLevel: reach a account level (the target). The progress follows
-// the level between rebuilds: min(level, target) at every change, with
-// readiness recomputed each time. Levels are shown one higher than they are
-// counted (a target of 4 reads as 5).
-#include "model/subtasks/BM_SubTask.h"
+// BM_SubTask_GetAccountLevel: reach a account level (the target); the level road
+// of BM_SubTask_LevelBase on the account's AccountLevel.
+#include "model/subtasks/BM_SubTask_LevelBase.h"
 
 namespace GameModels {
 
-class BM_SubTask_GetAccountLevel final : public BM_SubTask {
+class BM_SubTask_GetAccountLevel final : public BM_SubTask_LevelBase {
  public:
   BM_SubTask_GetAccountLevel(uint32_t subTaskId,
                              const pdata::SubTaskProgressEntry& progressEntry,
                              CoreGame::TimeStamp* completeTime,
                              Base::Tasks::BM_Task& parentTask);
   ~BM_SubTask_GetAccountLevel() override { KillLifeToken(); }
-
-  std::optional<std::string> GetUiSubjectName() const override;
-  std::optional<std::string> GetUiSmallIconName() const override;
-  std::optional<std::string> GetUiDescription() const override;
-  std::string GetUiProgressValue() const override;
-  std::string GetUiProgressMax() const override;
-  float GetUiProgressPercent() const override;
-
- protected:
-  void UpdateProgress(const pdata::SubTaskProgressEntry&) override {}
-
- private:
-  uint32_t level = 0;
 };
 
 }  // namespace GameModels

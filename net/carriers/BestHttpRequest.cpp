@@ -9,8 +9,8 @@
 #include "engine/platform/Clock.h"
 #include "net/carriers/SecretRoutes.h"
 #include "net/carriers/ServerAddress.h"
-#include "net/io/Base64.h"
 #include "net/io/NetClient.h"
+#include "net/io/ToBase64.h"
 
 namespace CoreImpl::Networks {
 

@@ -9,7 +9,7 @@
 #include "engine/platform/Clock.h"
 #include "net/carriers/SecretRoutes.h"
 #include "net/carriers/ServerAddress.h"
-#include "net/io/Base64.h"
+#include "net/io/ToBase64.h"
 
 namespace CoreImpl::Networks {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "net/app/INetworkFactory.h"
+#include "net/appservices/INetworkFactory.h"
 #include "net/carriers/KelvraWebSocket.h"
 
 namespace CoreImpl::Networks {

@@ -9,7 +9,7 @@
 #include "engine/platform/Clock.h"
 #include "net/carriers/SecretRoutes.h"
 #include "net/contracts/IWebSocket.h"
-#include "net/io/Base64.h"
+#include "net/io/ToBase64.h"
 #include "net/requests/ResponseCode.h"
 #include "schemas/service_rules/RequestEnvelope.h"
 #include "schemas/support/MessageJson.h"

@@ -2,9 +2,9 @@
 
 #include "core/logging/ILogContext.h"
 #include "core/logging/LogManager.h"
-#include "net/app/IAppData.h"
-#include "net/app/IAppSinglePoint.h"
-#include "net/app/NetApp.h"
+#include "net/appservices/IAppData.h"
+#include "net/appservices/IAppSinglePoint.h"
+#include "net/appservices/NetApp.h"
 #include "net/requests/ResponseCode.h"
 
 namespace KelvraLib::Impl {

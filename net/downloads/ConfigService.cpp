@@ -2,8 +2,8 @@
 
 #include "core/logging/LogManager.h"
 #include "core/timing/TimeData.h"
-#include "net/app/IAppStorage.h"
-#include "net/app/NetApp.h"
+#include "net/appservices/IAppStorage.h"
+#include "net/appservices/NetApp.h"
 #include "net/downloads/DownloadQuery.h"
 #include "net/requests/ResponseCode.h"
 #include "net/session/PrefsKeys.h"

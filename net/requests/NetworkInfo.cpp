@@ -1,8 +1,8 @@
 #include "net/requests/NetworkInfo.h"
 
 #include "core/timing/TimeData.h"
-#include "net/app/INetworkReachability.h"
-#include "net/app/NetApp.h"
+#include "net/appservices/INetworkReachability.h"
+#include "net/appservices/NetApp.h"
 
 namespace KelvraLib::Impl {
 

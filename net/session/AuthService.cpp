@@ -2,10 +2,10 @@
 
 #include "core/logging/LogManager.h"
 #include "core/text/CompositeFormatter.h"
-#include "net/app/IAppData.h"
-#include "net/app/IAppSinglePoint.h"
-#include "net/app/IDeviceIdProvider.h"
-#include "net/app/NetApp.h"
+#include "net/appservices/IAppData.h"
+#include "net/appservices/IAppSinglePoint.h"
+#include "net/appservices/IDeviceIdProvider.h"
+#include "net/appservices/NetApp.h"
 #include "schemas/service_rules/SignInRequests.h"
 
 namespace KelvraLib::Impl {

@@ -1,8 +1,8 @@
 #include "net/session/SessionService.h"
 
 #include "core/logging/LogManager.h"
-#include "net/app/IAppStorage.h"
-#include "net/app/NetApp.h"
+#include "net/appservices/IAppStorage.h"
+#include "net/appservices/NetApp.h"
 #include "net/contracts/ISocialDataProvider.h"
 #include "net/session/PrefsKeys.h"
 

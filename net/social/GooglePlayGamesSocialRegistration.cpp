@@ -1,8 +1,8 @@
 #include "net/social/GooglePlayGamesSocialRegistration.h"
 
 #include "engine/platform/Clock.h"
-#include "net/app/IAppStorage.h"
-#include "net/app/NetApp.h"
+#include "net/appservices/IAppStorage.h"
+#include "net/appservices/NetApp.h"
 #include "net/contracts/ISocialDataProvider.h"
 #include "net/session/PrefsKeys.h"
 #include "net/social/IGameServicesSignIn.h"

@@ -1,9 +1,9 @@
 #include "net/social/LadderManager.h"
 
 #include "core/logging/LogManager.h"
-#include "net/app/IAppData.h"
-#include "net/app/IAppSinglePoint.h"
-#include "net/app/NetApp.h"
+#include "net/appservices/IAppData.h"
+#include "net/appservices/IAppSinglePoint.h"
+#include "net/appservices/NetApp.h"
 #include "net/profiles/ProfileService.h"
 #include "net/requests/ResponseCode.h"
 #include "net/social/RatingsService.h"

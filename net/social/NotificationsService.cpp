@@ -1,8 +1,8 @@
 #include "net/social/NotificationsService.h"
 
-#include "net/app/IAppData.h"
-#include "net/app/IAppSinglePoint.h"
-#include "net/app/NetApp.h"
+#include "net/appservices/IAppData.h"
+#include "net/appservices/IAppSinglePoint.h"
+#include "net/appservices/NetApp.h"
 
 namespace KelvraLib::Impl {
 

@@ -3,8 +3,8 @@
 #include "core/logging/ILogContext.h"
 #include "net/analytics/AdjustAnalyticTracker.h"
 #include "net/analytics/AnalyticManager.h"
-#include "net/app/IAppStorage.h"
-#include "net/app/NetApp.h"
+#include "net/appservices/IAppStorage.h"
+#include "net/appservices/NetApp.h"
 
 namespace KelvraLib::Impl {
 

@@ -17,7 +17,7 @@
 #include <string_view>
 
 #include "core/events/IWeakEvent.h"
-#include "net/app/IStoreService.h"
+#include "net/appservices/IStoreService.h"
 #include "net/store/IStoreProductCollection.h"
 #include "net/store/StoreRecords.h"
 

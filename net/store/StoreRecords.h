@@ -2,7 +2,7 @@
 // The values the in-app store hands to its callers about products and
 // purchases: the outcome of a purchase, the store's facts about one product,
 // and the argument records of the purchase events (the initialisation's
-// records are the network library's, net/app/IStoreService.h). Plain
+// records are the network library's, net/appservices/IStoreService.h). Plain
 // records, never changed after the store made them.
 //
 // A price is kept in millionths of the currency unit (decimal, never a

@@ -5,8 +5,7 @@
 #include "core/logging/LogManager.h"
 #include "net/contracts/ISession.h"
 #include "net/requests/ResponseCode.h"
-#include "schemas/pdata_rules/DocumentDiff.h"
-#include "schemas/service_rules/PDataDiffReader.h"
+#include "net/services/PDataDiffApplication.h"
 
 namespace KelvraLib::Impl {
 
@@ -87,29 +86,11 @@ void TavrelService::GetProfiles() {
 }
 
 void TavrelService::ApplyPDataDiff(std::string_view diffBytes, bool fromEvent) {
-  const auto origin = fromEvent ? ServiceRules::DiffOrigin::Push : ServiceRules::DiffOrigin::Answer;
-  pdata::PDataGameBase scratch;
-  pdata::PDataGameBase& target = held_.PData ? *held_.PData : scratch;
-  uint64_t version = held_.Version;
-  auto result = ServiceRules::ReadGameBaseDiff(diffBytes, origin, target, version);
-  for (uint32_t key : result.unsupportedKeys)
-    _log->Warn(ServiceRules::UnsupportedPDataTypeWarning(key));
-  bool reload = result.refused;
-  if (result.parseFailed) {
-    _log->Warn("pdata diff does not parse");
-    reload = true;
-  }
-  if (result.applied) {
-    if (!held_.PData && PDataRules::IsDiff(*result.applied)) {
-      // A delta has nothing to apply to before the first load.
-      reload = true;
-    } else {
-      if (!held_.PData)
-        held_.PData = std::move(scratch);
-      held_.Version = version;
-      onPDataGameBaseChanged_.Invoke(*held_.PData, &*result.applied);
-    }
-  }
+  const bool reload = KelvraLib::Impl::ApplyPDataDiff(
+      held_, diffBytes, fromEvent, *_log,
+      [this](const pdata::PDataGameBase& document, const pdata::PDataGameBase* diff) {
+        onPDataGameBaseChanged_.Invoke(document, diff);
+      });
   if (reload)
     GetProfiles();
 }

@@ -2,8 +2,8 @@
 #include <exception>
 
 #include "core/logging/ILogContext.h"
-#include "net/app/IAppStorage.h"
-#include "net/app/NetApp.h"
+#include "net/appservices/IAppStorage.h"
+#include "net/appservices/NetApp.h"
 #include "net/requests/NetworkInfo.h"
 #include "net/requests/ResponseCode.h"
 #include "net/session/PrefsKeys.h"

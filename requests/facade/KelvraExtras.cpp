@@ -1,6 +1,6 @@
 #include "requests/facade/KelvraExtras.h"
 
-#include "net/app/IStoreService.h"
+#include "net/appservices/IStoreService.h"
 #include "net/downloads/ConfigService.h"
 #include "net/downloads/I18nService.h"
 #include "net/facade/IKelvra.h"

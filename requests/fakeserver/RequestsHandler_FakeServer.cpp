@@ -19,8 +19,8 @@
 #include "requests/prediction/PDataDocuments.h"
 #include "rules/HandlersUtils.h"
 #include "rules/profile/SharedProfile.h"
-#include "shell/app/AppSettings.h"
 #include "shell/config/GameConfigsAccessor.h"
+#include "shell/settings/AppSettings.h"
 
 namespace CoreGameImpl::Requests::Handlers {
 namespace {

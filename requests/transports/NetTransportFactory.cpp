@@ -3,7 +3,7 @@
 #include "core/Exceptions.h"
 #include "core/text/CompositeFormatter.h"
 #include "requests/transports/offline/OfflineNetTransport.h"
-#include "shell/app/AppSettings.h"
+#include "shell/settings/AppSettings.h"
 
 namespace CoreGame::NetTransports {
 

@@ -46,9 +46,9 @@
 #include "core/components/SettingsAssetSingleton.h"
 #include "core/components/TypeName.h"
 #include "core/logging/ILog.h"
-#include "shell/app/AppSettings.h"
 #include "shell/config/ConfigTable.h"
 #include "shell/config/IConfigDescriptorsEntry.h"
+#include "shell/settings/AppSettings.h"
 
 namespace CoreGame {
 

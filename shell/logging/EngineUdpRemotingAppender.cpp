@@ -6,7 +6,7 @@
 
 #include "core/text/CompositeFormatter.h"
 #include "engine/platform/Application.h"
-#include "shell/app/PlatformDevice.h"
+#include "shell/device/PlatformDevice.h"
 #include "shell/logging/EngineConsole.h"
 
 namespace CoreGame {

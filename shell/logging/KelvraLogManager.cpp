@@ -8,9 +8,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "shell/app/AppStorage.h"
 #include "shell/logging/EngineAppenders.h"
 #include "shell/logging/ILogLibPropertySetter.h"
+#include "shell/storages/AppStorage.h"
 
 namespace CoreGame {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // PoolManager: the object pools, one per resource path, owned by the
-// resource manager (installed into the core's ResourceManager, so the
+// resource manager (installed into the core's ResourceManagerHost, so the
 // pool-aware destroy hands pooled objects back here).
 //
 // AddToPoolControl(path, minCount, preferablyCount) creates the path's pool

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/components/ResourceManager.h"
+#include "core/components/ResourceManagerHost.h"
 #include "core/logging/LogManager.h"
 #include "engine/scene/SceneObject.h"
 
@@ -19,7 +19,7 @@ ResourceManager::ResourceManager() {
 ResourceManager::~ResourceManager() = default;
 
 ResourceManager& ResourceManager::Instance() {
-  CoreGame::ResourceManager& core = CoreGame::ResourceManager::Instance();
+  CoreGame::ResourceManagerHost& core = CoreGame::ResourceManagerHost::Instance();
   if (!core.IsAttached())
     throw CoreGame::InvalidOperationException(
         "The resource manager needs a running engine (no scene to live in).");
@@ -38,7 +38,7 @@ CoreGame::ILog& ResourceManager::Logger() {
 void ResourceManager::Awake() {
   auto pools = std::make_unique<CoreGameImpl::PoolManager>();
   poolManager = pools.get();
-  CoreGame::ResourceManager::Instance().SetPoolManager(std::move(pools));
+  CoreGame::ResourceManagerHost::Instance().SetPoolManager(std::move(pools));
 }
 
 ResourceLoadedEntry* ResourceManager::FindLoaded(std::string_view path) const {

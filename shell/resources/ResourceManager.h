@@ -3,7 +3,7 @@
 // the run, and turns requests into instances (fresh or pooled) or, for a
 // preload, hands over the template itself.
 //
-// It is a component on the core's ResourceManager object (the global one,
+// It is a component on the core's ResourceManagerHost object (the global one,
 // kept across scene loads), added on first use; it installs its PoolManager
 // there, so the pool-aware destroy hands pooled objects back to it.
 //
@@ -56,7 +56,7 @@ class ResourceManager final : public Engine::Component {
   ResourceManager();
   ~ResourceManager() override;
 
-  // Found on, or added to, the core's global ResourceManager object.
+  // Found on, or added to, the core's global ResourceManagerHost object.
   static ResourceManager& Instance();
   static CoreGame::ILog& Logger();
   static CoreGameImpl::PoolManager& PoolManager() { return *Instance().poolManager; }
@@ -201,7 +201,7 @@ class ResourceManager final : public Engine::Component {
   std::list<std::unique_ptr<ResourceLoadingEntry>> resourcesToLoading;
   std::vector<std::unique_ptr<ResourceLoadedEntry>> resourcesLoaded;
   std::deque<ResourceLoadedEntry*> resourcesToInstantiate;
-  CoreGameImpl::PoolManager* poolManager = nullptr;  // owned by the core's ResourceManager
+  CoreGameImpl::PoolManager* poolManager = nullptr;  // owned by the core's ResourceManagerHost
 };
 
 }  // namespace CoreGameImpl

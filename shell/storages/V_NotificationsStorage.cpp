@@ -1,7 +1,7 @@
 #include "shell/storages/V_NotificationsStorage.h"
 
 #include "schemas/view_rules/NotificationMasks.h"
-#include "shell/app/AppStorage.h"
+#include "shell/storages/AppStorage.h"
 
 namespace Client::View::Storages {
 

@@ -10,7 +10,7 @@
 
 #include "core/Exceptions.h"
 #include "schemas/value_rules/RewardListJson.h"
-#include "shell/app/AppSettings.h"
+#include "shell/settings/AppSettings.h"
 #include "tests/rules/support/RulesFixture.h"
 
 namespace {

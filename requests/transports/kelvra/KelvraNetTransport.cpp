@@ -17,7 +17,7 @@
 #include "core/timing/TimeData.h"
 #include "engine/platform/Clock.h"
 #include "net/analytics/AnalyticManager.h"
-#include "net/app/IStoreService.h"
+#include "net/appservices/IStoreService.h"
 #include "net/contracts/ISession.h"
 #include "net/contracts/ISocialDataProvider.h"
 #include "net/facade/IKelvra.h"
@@ -30,7 +30,7 @@
 #include "requests/facade/KelvraExtras.h"
 #include "requests/prediction/PDataDocuments.h"
 #include "requests/transports/INetTransportHost.h"
-#include "shell/app/AppSettings.h"
+#include "shell/settings/AppSettings.h"
 
 namespace CoreGame::NetTransports::Impl::Kelvra {
 namespace {

@@ -21,9 +21,9 @@
 #include "requests/transports/INetTransportHost.h"
 #include "rules/HandlersUtils.h"
 #include "schemas/value_rules/SavedPdata.h"
-#include "shell/app/AppSettings.h"
-#include "shell/app/AppStorage.h"
 #include "shell/config/GameConfigsAccessor.h"
+#include "shell/settings/AppSettings.h"
+#include "shell/storages/AppStorage.h"
 
 namespace CoreGame::NetTransports::Impl::Offline {
 namespace {

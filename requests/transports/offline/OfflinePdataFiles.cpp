@@ -10,7 +10,7 @@
 #include "core/logging/LogManager.h"
 #include "engine/platform/Clock.h"
 #include "schemas/value_rules/SavedPdata.h"
-#include "shell/app/AppOfflineTestingConfig.h"
+#include "shell/settings/AppOfflineTestingConfig.h"
 
 namespace CoreGame::NetTransports::Impl::Offline {
 namespace {

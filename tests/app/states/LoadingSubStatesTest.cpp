@@ -20,8 +20,8 @@
 #include "engine/platform/Application.h"
 #include "net/localization/LocalizationManager.h"
 #include "net/localization/LocalizationPackage.h"
-#include "shell/app/AppSettings.h"
 #include "shell/config/GameConfigsAccessor.h"
+#include "shell/settings/AppSettings.h"
 #include "tests/app/support/LobbyTestBed.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "core/Exceptions.h"
 #include "core/components/BaseUtils.h"
 #include "core/components/GameBehaviour.h"
-#include "core/components/ResourceManager.h"
+#include "core/components/ResourceManagerHost.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/core/support/CoreTestRuntime.h"
@@ -126,7 +126,7 @@ TEST_F(BaseUtilsTest, HookErrorReachesCallerAndListReturnsToTheStack) {
 TEST_F(BaseUtilsTest, DestroyIsPoolAware) {
   auto pools = std::make_unique<FakePools>();
   FakePools& fake = *pools;
-  ResourceManager::Instance().SetPoolManager(std::move(pools));
+  ResourceManagerHost::Instance().SetPoolManager(std::move(pools));
 
   Engine::SceneObject& pooled = NewObject("pooled");
   Engine::SceneObject& plain = NewObject("plain");
@@ -157,9 +157,9 @@ TEST_F(BaseUtilsTest, DestroyIsPoolAware) {
 
 TEST_F(BaseUtilsTest, NothingIsDestroyedOnceTheResourceManagerIsGone) {
   Engine::SceneObject& go = NewObject("go");
-  ResourceManager& manager = ResourceManager::Instance();
+  ResourceManagerHost& manager = ResourceManagerHost::Instance();
   rt.Scenes().DestroyImmediate(manager.GetSceneObject());
-  ASSERT_TRUE(ResourceManager::WasDestroyed());
+  ASSERT_TRUE(ResourceManagerHost::WasDestroyed());
   BaseUtils::Destroy(&go);
   BaseUtils::DestroyImmediate(&go);
   EXPECT_TRUE(go.IsAlive());

@@ -8,7 +8,7 @@
 #include "core/Exceptions.h"
 #include "core/components/ComponentSingleton.h"
 #include "core/components/GameCycleManager.h"
-#include "core/components/ResourceManager.h"
+#include "core/components/ResourceManagerHost.h"
 #include "core/components/SceneComponentSingleton.h"
 #include "core/components/SettingsAssetSingleton.h"
 #include "core/components/SingletonRun.h"
@@ -286,17 +286,19 @@ class CountingPools : public CoreGame::PoolManager {
 
 TEST_F(SingletonsTest, PoolManagerControlsNothingUntilTheShellInstallsItsPools) {
   Engine::SceneObject& pooled = Scene().CreateObject("pooled");
-  EXPECT_FALSE(CoreGame::ResourceManager::PoolManager().TryFreeEntity(pooled));
+  EXPECT_FALSE(CoreGame::ResourceManagerHost::PoolManager().TryFreeEntity(pooled));
   auto pools = std::make_unique<CountingPools>();
   CountingPools& installed = *pools;
-  CoreGame::ResourceManager::Instance().SetPoolManager(std::move(pools));
-  EXPECT_TRUE(CoreGame::ResourceManager::PoolManager().TryFreeEntity(pooled));
+  CoreGame::ResourceManagerHost::Instance().SetPoolManager(std::move(pools));
+  EXPECT_TRUE(CoreGame::ResourceManagerHost::PoolManager().TryFreeEntity(pooled));
   EXPECT_FALSE(
-      CoreGame::ResourceManager::PoolManager().TryFreeEntity(Scene().CreateObject("other")));
+      CoreGame::ResourceManagerHost::PoolManager().TryFreeEntity(Scene().CreateObject("other")));
   EXPECT_EQ(installed.calls, 2);
-  EXPECT_FALSE(CoreGame::ResourceManager::WasDestroyed());
-  Engine::DestroyImmediate(&CoreGame::ResourceManager::Instance().GetSceneObject());
-  EXPECT_TRUE(CoreGame::ResourceManager::WasDestroyed());
+  // The shell's resource manager lives on this object, under that name.
+  EXPECT_EQ(CoreGame::ResourceManagerHost::Instance().GetSceneObject().Name(), "ResourceManager");
+  EXPECT_FALSE(CoreGame::ResourceManagerHost::WasDestroyed());
+  Engine::DestroyImmediate(&CoreGame::ResourceManagerHost::Instance().GetSceneObject());
+  EXPECT_TRUE(CoreGame::ResourceManagerHost::WasDestroyed());
 }
 
 }  // namespace

@@ -55,6 +55,7 @@
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/config/GameConfigsAccessor.h"
 #include "tests/shell/support/ConfigPayloads.h"
+#include "tests/shell/support/GameConfigBuilder.h"
 
 namespace ModelTest {
 
@@ -261,104 +262,84 @@ inline int32_t Id(config_common::ConfigDataType type) {
 
 }  // namespace detail
 
+// What the model's tests install, in this order.
+inline const ShellTest::Sections kModelSections{config_common::Global,
+                                                config_common::TokenTypes,
+                                                config_common::SimpleTokenTypes,
+                                                config_common::LevelGradeTypes,
+                                                config_common::BeautyLevelGradeTypes,
+                                                config_common::FlowGradeTypes,
+                                                config_common::TasksSystemTypes,
+                                                config_common::EventTypes,
+                                                config_common::ChestTypes,
+                                                config_common::ExchangeTypes,
+                                                config_common::RecipeTypes,
+                                                config_common::EnvObjTypes,
+                                                config_common::EnvAreaTypes,
+                                                config_common::Shop,
+                                                config_common::Boxes,
+                                                config_common::NarrativeStageTypes,
+                                                config_common::TaskTemplateTypes,
+                                                config_common::OrderTypes};
+
 // Fills both accessors from `c` (new instances) and joins them.
 inline void LoadConfigs(const ModelConfigs& c) {
   using namespace config_game;
   using detail::Id;
   using detail::MapPayload;
-  ShellTest::CacheList game;
-  auto add = [&game](int32_t id, std::string payload) {
-    game.emplace_back(id, ShellTest::Record(std::move(payload)));
-  };
-  add(Id(config_common::Global), c.global.SerializeAsString());
-  {
-    ConfigTokenTypes m;
-    for (const auto& t : c.tokens)
-      *m.add_tokentypes() = t;
-    add(Id(config_common::TokenTypes), m.SerializeAsString());
-  }
-  {
-    ConfigSimpleTokenTypes m;
-    for (const auto& t : c.simpleTokens)
-      *m.add_simpletokentypes() = t;
-    add(Id(config_common::SimpleTokenTypes), m.SerializeAsString());
-  }
-  add(Id(config_common::LevelGradeTypes),
-      MapPayload<ConfigLevelGradeTypes>(c.accountGrades, [](auto& m, uint32_t k, const auto& v) {
-        (*m.mutable_levelgrades())[k] = v;
-      }));
-  {
-    ConfigBeautyLevelGradeTypes m;
-    for (const auto& g : c.beautyGrades)
-      *m.add_beautylevelgrades() = g;
-    add(Id(config_common::BeautyLevelGradeTypes), m.SerializeAsString());
-  }
-  {
-    ConfigFlowGradeTypes m;
-    for (const auto& g : c.flowGrades)
-      *m.add_flowgrades() = g;
-    add(Id(config_common::FlowGradeTypes), m.SerializeAsString());
-  }
-  add(Id(config_common::TasksSystemTypes),
-      MapPayload<ConfigTaskSystemTypes>(
-          c.taskGroups,
-          [](auto& m, const std::string& k, const auto& v) { (*m.mutable_groups())[k] = v; }));
-  add(Id(config_common::EventTypes),
-      MapPayload<ConfigEventTypes>(c.events, [](auto& m, const std::string& k, const auto& v) {
-        (*m.mutable_eventtypes())[k] = v;
-      }));
-  add(Id(config_common::ChestTypes),
+  // The lists go in as messages, the ordered maps as payloads written
+  // entry by entry.
+  ShellTest::GameConfigBuilder game;
+  game.global = c.global;
+  for (const auto& t : c.tokens)
+    *game.tokens.add_tokentypes() = t;
+  for (const auto& t : c.simpleTokens)
+    *game.simpleTokens.add_simpletokentypes() = t;
+  game.orderedPayloads[Id(config_common::LevelGradeTypes)] = MapPayload<ConfigLevelGradeTypes>(
+      c.accountGrades,
+      [](auto& m, uint32_t k, const auto& v) { (*m.mutable_levelgrades())[k] = v; });
+  for (const auto& g : c.beautyGrades)
+    *game.beautyGrades.add_beautylevelgrades() = g;
+  for (const auto& g : c.flowGrades)
+    *game.flowGrades.add_flowgrades() = g;
+  game.orderedPayloads[Id(config_common::TasksSystemTypes)] = MapPayload<ConfigTaskSystemTypes>(
+      c.taskGroups,
+      [](auto& m, const std::string& k, const auto& v) { (*m.mutable_groups())[k] = v; });
+  game.orderedPayloads[Id(config_common::EventTypes)] = MapPayload<ConfigEventTypes>(
+      c.events,
+      [](auto& m, const std::string& k, const auto& v) { (*m.mutable_eventtypes())[k] = v; });
+  game.orderedPayloads[Id(config_common::ChestTypes)] =
       MapPayload<ConfigChestTypes>(
           c.chests, [](auto& m, uint32_t k, const auto& v) { (*m.mutable_chesttypes())[k] = v; }) +
-          MapPayload<ConfigChestTypes>(c.chestRewardGroups, [](auto& m, uint32_t k, const auto& v) {
-            (*m.mutable_rewardgrouptypes())[k] = v;
-          }));
-  {
-    ConfigExchangeTypes m;
-    for (const auto& e : c.exchanges)
-      *m.add_exchangetypes() = e;
-    add(Id(config_common::ExchangeTypes), m.SerializeAsString());
-  }
-  {
-    ConfigRecipeTypes m;
-    for (const auto& r : c.recipes)
-      *m.add_recipetypes() = r;
-    add(Id(config_common::RecipeTypes), m.SerializeAsString());
-  }
-  {
-    ConfigEnvObjectTypes m;
-    for (const auto& o : c.envObjects)
-      *m.add_envobjecttypes() = o;
-    add(Id(config_common::EnvObjTypes), m.SerializeAsString());
-  }
-  add(Id(config_common::EnvAreaTypes),
+      MapPayload<ConfigChestTypes>(c.chestRewardGroups, [](auto& m, uint32_t k, const auto& v) {
+        (*m.mutable_rewardgrouptypes())[k] = v;
+      });
+  for (const auto& e : c.exchanges)
+    *game.exchanges.add_exchangetypes() = e;
+  for (const auto& r : c.recipes)
+    *game.recipes.add_recipetypes() = r;
+  for (const auto& o : c.envObjects)
+    *game.envObjects.add_envobjecttypes() = o;
+  game.orderedPayloads[Id(config_common::EnvAreaTypes)] =
       MapPayload<ConfigEnvAreaTypes>(c.structures,
                                      [](auto& m, const std::string& k, const auto& v) {
                                        (*m.mutable_envstructuretypes())[k] = v;
                                      }) +
-          MapPayload<ConfigEnvAreaTypes>(c.grids, [](auto& m, const std::string& k, const auto& v) {
-            (*m.mutable_envgridtypes())[k] = v;
-          }));
-  add(Id(config_common::Shop), c.shop.SerializeAsString());
-  add(Id(config_common::Boxes), c.boxes.SerializeAsString());
-  add(Id(config_common::NarrativeStageTypes),
+      MapPayload<ConfigEnvAreaTypes>(c.grids, [](auto& m, const std::string& k, const auto& v) {
+        (*m.mutable_envgridtypes())[k] = v;
+      });
+  game.shop = c.shop;
+  game.boxes = c.boxes;
+  game.orderedPayloads[Id(config_common::NarrativeStageTypes)] =
       MapPayload<ConfigNarrativeStageTypes>(c.narrativeStages,
                                             [](auto& m, const std::string& k, const auto& v) {
                                               (*m.mutable_narrativestagetypes())[k] = v;
-                                            }));
-  {
-    ConfigTaskTemplateTypes m;
-    for (const auto& t : c.templates)
-      *m.add_tasktemplatetypes() = t;
-    add(Id(config_common::TaskTemplateTypes), m.SerializeAsString());
-  }
-  {
-    ConfigOrderTypes m;
-    for (const auto& o : c.orders)
-      *m.add_ordertypes() = o;
-    add(Id(config_common::OrderTypes), m.SerializeAsString());
-  }
-  CoreGameImpl::GameConfigsAccessor::CreateInstance().Init(game);
+                                            });
+  for (const auto& t : c.templates)
+    *game.templates.add_tasktemplatetypes() = t;
+  for (const auto& o : c.orders)
+    *game.orders.add_ordertypes() = o;
+  game.Install(kModelSections);
 
   namespace cv = client_view_data;
   ShellTest::CacheList client;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "net/carriers/BestHttpRequest.h"
-#include "net/io/Base64.h"
+#include "net/io/ToBase64.h"
 #include "tests/net/support/LoopbackFixture.h"
 
 namespace {

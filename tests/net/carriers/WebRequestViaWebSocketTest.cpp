@@ -2,7 +2,7 @@
 
 #include "net/carriers/WebRequestViaWebSocket.h"
 #include "net/contracts/DataContainers.h"
-#include "net/io/Base64.h"
+#include "net/io/ToBase64.h"
 #include "schemas/support/MessageJson.h"
 #include "tests/net/support/LoopbackFixture.h"
 

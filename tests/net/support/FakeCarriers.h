@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/events/WeakEvent.h"
-#include "net/app/INetworkFactory.h"
+#include "net/appservices/INetworkFactory.h"
 #include "net/contracts/DataContainers.h"
 #include "net/contracts/IWebRequest.h"
 #include "net/contracts/IWebSocket.h"

@@ -13,13 +13,13 @@
 #include <utility>
 #include <vector>
 
-#include "net/app/IAppData.h"
-#include "net/app/IAppSinglePoint.h"
-#include "net/app/IAppStorage.h"
-#include "net/app/IDeviceIdProvider.h"
-#include "net/app/IKelvraLogManager.h"
-#include "net/app/INetworkReachability.h"
-#include "net/app/NetApp.h"
+#include "net/appservices/IAppData.h"
+#include "net/appservices/IAppSinglePoint.h"
+#include "net/appservices/IAppStorage.h"
+#include "net/appservices/IDeviceIdProvider.h"
+#include "net/appservices/IKelvraLogManager.h"
+#include "net/appservices/INetworkReachability.h"
+#include "net/appservices/NetApp.h"
 #include "net/logshipping/BulkSenderOptions.h"
 #include "tests/net/support/FakeStore.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/events/WeakEvent.h"
-#include "net/app/IStoreService.h"
+#include "net/appservices/IStoreService.h"
 #include "net/store/IExternalPurchase.h"
 #include "net/store/IStoreService.h"
 

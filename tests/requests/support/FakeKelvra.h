@@ -28,7 +28,7 @@
 #include "tavrel/tavrel.pb.h"
 
 #include "core/events/WeakEvent.h"
-#include "net/app/IStoreService.h"
+#include "net/appservices/IStoreService.h"
 #include "net/contracts/ISession.h"
 #include "net/contracts/ISocialDataProvider.h"
 #include "net/facade/IKelvra.h"

@@ -15,9 +15,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "config_game/config_game_progress.pb.h"
-#include "config_game/config_game_progress_by_narrative_stages.pb.h"
-#include "config_game/config_graphic_tiers.pb.h"
 #include "pdata/pdata_game_base.pb.h"
 #include "pdata/pdata_shared.pb.h"
 #include "tavrel/tavrel.pb.h"
@@ -29,7 +26,7 @@
 #include "requests/handlers/RequestsHandler_Local.h"
 #include "requests/prediction/IRequestsPrediction.h"
 #include "rules/HandlersUtils.h"
-#include "shell/app/AppSettings.h"
+#include "shell/settings/AppSettings.h"
 #include "tests/requests/support/RoadTestSupport.h"
 #include "tests/rules/support/RulesFixture.h"
 
@@ -134,42 +131,8 @@ class ServerRoleLocalHandler final
 // The rule tests' configuration plus what the offline transport reads
 // besides: game-progress presets, their stages and the graphics tiers.
 struct OfflineConfigs : RulesTest::GameConfigs {
-  config_game::ConfigGameProgressTypes gameProgress;
-  config_game::ConfigGameProgressByNarrativeStageTypes gameProgressByStages;
-  config_game::ConfigGraphicTiers graphicTiers;
-
-  void Install() const {
-    ShellTest::CacheList cache;
-    auto add = [&](int id, const google::protobuf::Message& message) {
-      auto it = orderedPayloads.find(id);
-      cache.emplace_back(
-          id, ShellTest::Record(it != orderedPayloads.end() ? it->second
-                                                            : message.SerializeAsString()));
-    };
-    add(2, global);
-    add(3, tokens);
-    add(22, simpleTokens);
-    add(25, levelGrades);
-    add(35, flowGrades);
-    add(41, beautyGrades);
-    add(16, recipes);
-    add(5, shop);
-    add(17, envAreas);
-    add(18, envObjects);
-    add(33, presets);
-    add(29, boxes);
-    add(32, events);
-    add(30, narrative);
-    add(7, chests);
-    add(38, exchanges);
-    add(31, templates);
-    add(39, taskSystem);
-    add(27, orders);
-    add(42, gameProgress);
-    add(43, gameProgressByStages);
-    add(46, graphicTiers);
-    CoreGameImpl::GameConfigsAccessor::CreateInstance().Init(cache);
-  }
+  using GameConfigBuilder::Install;
+  void Install() const { Install(ShellTest::kOfflineSections); }
 };
 
 // Offline settings, manual clocks, the configuration and a fresh persistent

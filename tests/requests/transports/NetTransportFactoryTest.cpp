@@ -8,7 +8,7 @@
 #include "requests/fakeserver/RequestsHandler_FakeServer.h"
 #include "requests/transports/NetTransportFactory.h"
 #include "requests/transports/offline/OfflineNetTransport.h"
-#include "shell/app/AppSettings.h"
+#include "shell/settings/AppSettings.h"
 #include "tests/requests/support/FakeKelvra.h"
 #include "tests/requests/support/OfflineTestSupport.h"
 

@@ -6,10 +6,10 @@
 #include "core/Exceptions.h"
 #include "core/components/SingletonRun.h"
 #include "shell/analytics/FolvanoAnalytics.h"
-#include "shell/app/CoreInitializer.h"
-#include "shell/app/DefaultAppData.h"
-#include "shell/app/PlatformDeviceValues.h"
+#include "shell/appdata/CoreInitializer.h"
+#include "shell/appdata/DefaultAppData.h"
 #include "shell/config/GameConfigsAccessor.h"
+#include "shell/device/PlatformDeviceValues.h"
 #include "tests/shell/support/ConfigPayloads.h"
 #include "tests/shell/support/RecordingAnalytics.h"
 

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "core/Exceptions.h"
-#include "shell/app/AppStorage.h"
 #include "shell/config/AppClientConfigs.h"
 #include "shell/config/AppGameConfigs.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/config/ConfigUtils.h"
 #include "shell/config/GameConfigsAccessor.h"
+#include "shell/storages/AppStorage.h"
 #include "tests/shell/support/ConfigPayloads.h"
 #include "tests/shell/support/ShellTestRuntime.h"
 

@@ -8,9 +8,9 @@
 #include "core/logging/LogLibRepository.h"
 #include "core/logging/LogManager.h"
 #include "engine/scene/SceneManager.h"
-#include "shell/app/AppStorage.h"
 #include "shell/logging/KelvraLogManager.h"
 #include "shell/logging/LogLibPropertySetterDefault.h"
+#include "shell/storages/AppStorage.h"
 #include "tests/shell/support/ShellTestRuntime.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "core/app/AppState.h"
 #include "core/components/GameBehaviour.h"
-#include "core/components/ResourceManager.h"
+#include "core/components/ResourceManagerHost.h"
 #include "core/events/WeakCallbacksStorage.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldVisitor.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/components/SingletonRun.h"
-#include "shell/app/AppStorage.h"
-#include "shell/app/PreferencesStorage.h"
+#include "shell/storages/AppStorage.h"
+#include "shell/storages/PreferencesStorage.h"
 #include "shell/storages/V_NotificationsStorage.h"
 #include "tests/shell/support/MemoryPreferences.h"
 

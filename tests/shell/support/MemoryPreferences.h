@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-#include "shell/app/IPlatformPreferences.h"
+#include "shell/storages/IPlatformPreferences.h"
 
 namespace ShellTest {
 

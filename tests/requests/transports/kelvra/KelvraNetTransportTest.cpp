@@ -18,7 +18,7 @@
 #include "core/logging/CapturingAppender.h"
 #include "engine/platform/Clock.h"
 #include "requests/transports/kelvra/KelvraNetTransport.h"
-#include "shell/app/AppSettings.h"
+#include "shell/settings/AppSettings.h"
 #include "tests/net/support/FakeSocialProvider.h"
 #include "tests/requests/support/FakeKelvra.h"
 #include "tests/requests/support/OfflineRoadFixture.h"

@@ -17,7 +17,7 @@
 #include "engine/platform/Device.h"
 #include "schemas/pdata_rules/PredictionCheck.h"
 #include "schemas/support/MessageEquality.h"
-#include "shell/app/AppStorage.h"
+#include "shell/storages/AppStorage.h"
 #include "tests/requests/support/OfflineRoadFixture.h"
 
 namespace {

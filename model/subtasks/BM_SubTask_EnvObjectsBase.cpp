@@ -1,0 +1,32 @@
+#include "model/subtasks/BM_SubTask_EnvObjectsBase.h"
+
+#include "net/localization/LocalizationManager.h"
+#include "shell/config/ClientConfigsAccessor.h"
+
+namespace GameModels {
+
+BM_SubTask_EnvObjectsBase::BM_SubTask_EnvObjectsBase(uint32_t id,
+                                                     const pdata::SubTaskProgressEntry& entry,
+                                                     CoreGame::TimeStamp* taskCompleteTime,
+                                                     Base::Tasks::BM_Task& task)
+    : BM_SubTask(id, entry, taskCompleteTime, task) {
+  const std::vector<std::string> one{EntryTypeId()};
+  MountDetails(&one);
+  targetObjectViewData =
+      CoreGameImpl::ClientConfigsAccessor::Instance()->EnvObjectsData().TryFind(EntryTypeId());
+}
+
+std::optional<std::string> BM_SubTask_EnvObjectsBase::GetUiSubjectName() const {
+  return CardSubject({nullptr, targetObjectViewData, {}, {}});
+}
+
+std::optional<std::string> BM_SubTask_EnvObjectsBase::GetUiSmallIconName() const {
+  return CardIcon({nullptr, targetObjectViewData, {}, {}});
+}
+
+std::optional<std::string> BM_SubTask_EnvObjectsBase::GetUiDescription() const {
+  const std::string name = targetObjectViewData ? targetObjectViewData->textname() : "";
+  return FormatDescription({ProgressMaxNow(), Kelvra::Game::LocalizationManager::GetText(name)});
+}
+
+}  // namespace GameModels
