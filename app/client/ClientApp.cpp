@@ -57,6 +57,8 @@ ClientApp::ClientApp(ClientOptions options)
   Engine::ApplicationInfo info;
   info.persistentDataPath = options_.dataFolder;
   info.temporaryCachePath = options_.dataFolder / "cache";
+  // The update alert's button opens the store page.
+  info.storeUrlSchemes = AppSettings::StoreUrlSchemes();
   Engine::Application::Configure(info);
 
   runtime_ = std::make_unique<Engine::Runtime>(RuntimeOptions(options_));

@@ -222,14 +222,9 @@ void AppState_Lobby::OnCompleteStatesUnloading() {
     GameCycle::Current().EnableDesyncState(false);
 }
 
-int64_t AppState_Lobby::GetPredictedRequestTimeMs(
+Prediction::PredictedRequest AppState_Lobby::GetPredictedRequest(
     const google::protobuf::Message& requestData) const {
-  return road->GetPredictedRequestTimeMs(requestData);
-}
-
-uint32_t AppState_Lobby::GetPredictedRequestUid(
-    const google::protobuf::Message& requestData) const {
-  return road->GetPredictedRequestUid(requestData);
+  return road->GetPredictedRequest(requestData);
 }
 
 const pdata::PDataGameBase* AppState_Lobby::LastValidPDataBase() const {

@@ -65,8 +65,8 @@ class AppState_Lobby final : public App::AppState,
                          int32_t resCode) override;
 
   // ---- IRequestsPrediction ----
-  int64_t GetPredictedRequestTimeMs(const google::protobuf::Message& requestData) const override;
-  uint32_t GetPredictedRequestUid(const google::protobuf::Message& requestData) const override;
+  Prediction::PredictedRequest GetPredictedRequest(
+      const google::protobuf::Message& requestData) const override;
 
   // Null while none is held.
   const pdata::PDataGameBase* LastValidPDataBase() const;

@@ -4,10 +4,8 @@
 // header value (empty: not sent). The network library makes its own request,
 // WebSocket and reliable-UDP objects on these addresses.
 //
-// WebSocketAddress: the server address with the scheme https -> wss and
-// http -> ws, the port 8080 -> 8081, and "/subscribe" appended to the
-// address as it stands (a trailing slash gives "//subscribe"). Only the
-// scheme and the port change; nothing else of the host is rewritten.
+// WebSocketAddress: the WebSocket address of the server address
+// (WebSocketAddressFor, WebSocketAddress.h).
 #include <string>
 #include <vector>
 

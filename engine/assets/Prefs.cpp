@@ -1,17 +1,14 @@
 #include "engine/assets/Prefs.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
 
-#include <fcntl.h>
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/DurableFile.h"
 #include "engine/platform/ErrorReporter.h"
 
 namespace Engine {
@@ -171,41 +168,11 @@ void Prefs::Save() const {
   if (ec)
     throw PrefsError("preferences not saved to " + target + ": " + ec.message());
 
-  std::filesystem::path temp = file_;
-  temp += ".tmp";
-  const auto fail = [&](const char* step) {
-    const std::string reason = std::strerror(errno);
-    ::unlink(temp.c_str());
-    throw PrefsError("preferences not saved to " + target + ": " + step + ": " + reason);
-  };
-  const int fd =
-      ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, kFileMode);
-  if (fd < 0)
-    fail("open");
-  // An older temporary file keeps its mode through O_CREAT: set it again.
-  if (::fchmod(fd, kFileMode) != 0) {
-    ::close(fd);
-    fail("chmod");
-  }
-  size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-    if (n < 0) {
-      if (errno == EINTR)
-        continue;
-      ::close(fd);
-      fail("write");
-    }
-    written += static_cast<size_t>(n);
-  }
-  if (::fsync(fd) != 0) {
-    ::close(fd);
-    fail("sync");
-  }
-  if (::close(fd) != 0)
-    fail("close");
-  if (::rename(temp.c_str(), file_.c_str()) != 0)
-    fail("rename");
+  DurableWriteOptions options;
+  options.exactMode = kFileMode;
+  if (auto error = WriteFileDurably(file_, text, options))
+    throw PrefsError("preferences not saved to " + target + ": " + error->step + ": " +
+                     error->reason);
 }
 
 }  // namespace Engine

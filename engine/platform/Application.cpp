@@ -93,8 +93,15 @@ bool Application::IsQuitRequested() {
 }
 
 bool Application::OpenURL(std::string_view url) {
-  const bool web = StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://");
-  if (!web || url.size() <= 8)
+  const bool web =
+      (StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://")) && url.size() > 8;
+  bool store = false;
+  for (const std::string& scheme : Info().storeUrlSchemes) {
+    const std::string prefix = scheme + "://";
+    store =
+        store || (!scheme.empty() && StartsWithNoCase(url, prefix) && url.size() > prefix.size());
+  }
+  if (!web && !store)
     return false;
   for (char c : url)
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)

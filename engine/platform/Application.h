@@ -12,9 +12,10 @@
 // Platform ids are the engine's numbers (RuntimePlatform); headless runs
 // report LinuxPlayer unless configured.
 //
-// OpenURL records the address and accepts only http and https ones (others
-// are refused and not recorded). Quit asks the current Runtime to end after
-// its frame. Main thread only.
+// OpenURL records the address and accepts only http and https ones and
+// those of the application-store schemes the configuration names (the shell
+// names its store links' schemes); others are refused and not recorded. Quit asks the current
+// Runtime to end after its frame. Main thread only.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -42,6 +43,8 @@ struct ApplicationInfo {
   std::filesystem::path dataRoot;            // base of the default folders
   std::filesystem::path persistentDataPath;  // empty: default
   std::filesystem::path temporaryCachePath;  // empty: default
+  // Schemes OpenURL accepts beside http and https ("market"), lower case.
+  std::vector<std::string> storeUrlSchemes;
 };
 
 class Application {
@@ -64,7 +67,8 @@ class Application {
   // platform layer knows nothing of it beyond this call.
   static void SetQuitListener(void (*listener)());
 
-  // True (and recorded) for an http or https address; false otherwise.
+  // True (and recorded) for an http or https address, or one of a
+  // configured store scheme ("<scheme>://..."); false otherwise.
   static bool OpenURL(std::string_view url);
   static const std::vector<std::string>& OpenedURLs();
   // Forgets the quit request and the opened addresses (tests).

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/app/WebSocketAddress.h"
 #include "net/carriers/ServerAddress.h"
 #include "net/io/Url.h"
 
@@ -14,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)url->ToString();
     (void)NetIo::IsLoopbackHost(url->host);
   }
-  (void)CoreImpl::Networks::WebSocketUrl(text);
+  (void)CoreGame::WebSocketAddressFor(text);
   (void)CoreImpl::Networks::LogListenerUrl(text);
   (void)CoreImpl::Networks::PercentEncode(text);
   return 0;

@@ -7,6 +7,7 @@
 #include "core/logging/LogManager.h"
 #include "core/text/CompositeFormatter.h"
 #include "engine/platform/Clock.h"
+#include "net/carriers/CarrierOutcome.h"
 #include "net/carriers/SecretRoutes.h"
 #include "net/carriers/ServerAddress.h"
 #include "net/io/NetClient.h"
@@ -51,16 +52,12 @@ void BestHttpRequest::CreateRequest() {
 }
 
 void BestHttpRequest::SetHeaders(const Core::Networks::Headers& headers) {
+  // The attempt carries exactly these: a repeat after a session refresh must
+  // not keep the previous attempt's token.
   _headers = headers;
   if (!_request)
     return;
-  for (const auto& [name, value] : headers) {
-    bool carried = false;
-    for (const auto& existing : _request->headers)
-      carried = carried || existing.first == name;
-    if (!carried)
-      _request->headers.emplace_back(name, value);
-  }
+  _request->headers.assign(_headers.begin(), _headers.end());
 }
 
 void BestHttpRequest::Post() {
@@ -80,22 +77,29 @@ void BestHttpRequest::Post() {
 
 void BestHttpRequest::RequestOnCompleted(NetIo::HttpResult result) {
   exchange_.reset();
-  ResultEntry entry;
-  entry.IsError = true;
-  entry.Code = result.hasResponse ? result.status : 0;
   isDone = true;
   _duration = Engine::Time::UtcNowMs() - startedAt_;
 
   const bool finished = result.state == NetIo::HttpRequestState::Finished;
-  if (finished && result.hasResponse && result.status == 200) {
-    entry.RawResponse = std::move(result.body);
-    entry.IsError = false;
-  } else {
-    if (result.state == NetIo::HttpRequestState::TimedOut ||
-        result.state == NetIo::HttpRequestState::ConnectionTimedOut)
-      entry.Code = 408;
-    else if (entry.Code == 200)
-      entry.Code = 0;  // a 200 head without its whole answer is no answer
+  const bool timedOut = result.state == NetIo::HttpRequestState::TimedOut ||
+                        result.state == NetIo::HttpRequestState::ConnectionTimedOut;
+  AttemptEnd end;
+  end.whole = finished;
+  // A head cut off by the time-out is no answer: the attempt reports 408.
+  if (result.hasResponse && !timedOut)
+    end.status = result.status;
+  end.timedOut = timedOut;
+  if (result.hasResponse) {
+    for (auto& [name, value] : result.headers) {
+      if (!value.empty() && end.headers.find(name) == end.headers.end())
+        end.headers.emplace(name, value);
+    }
+  }
+  const bool success = finished && end.status == 200;
+  if (success)
+    end.body = std::move(result.body);
+  ResultEntry entry = CarrierOutcome(std::move(end));
+  if (entry.IsError) {
     const bool secret = CarriesSecrets(_method);
     const std::string requestBody =
         secret ? std::string(kRedactedBody) : NetIo::ToBase64(_requestData.value_or(std::string()));
@@ -119,12 +123,6 @@ void BestHttpRequest::RequestOnCompleted(NetIo::HttpResult result) {
                                                  {NetIo::HttpRequestStateName(result.state)});
     text += CoreGame::CompositeFormatter::Format("_request.Exception {0}", {result.exception});
     entry.Error = std::move(text);
-  }
-  if (result.hasResponse) {
-    for (auto& [name, value] : result.headers) {
-      if (!value.empty() && entry.Headers.find(name) == entry.Headers.end())
-        entry.Headers.emplace(name, value);
-    }
   }
   _resultEntry = std::move(entry);
 }

@@ -7,16 +7,17 @@
 // otherwise, at Initialize); the body only when not empty; no keep-alive;
 // connect and whole-request time-outs both the container's Timeout.
 //
-// Outcome: 200 with a finished request is the success; any other status is
-// a failure with that code; a connect or request time-out gives 408; no
-// response at all, or a 200 head whose answer did not arrive whole, gives 0
-// (a failed call never reports 200). Answer headers are kept with lower-case names.
-// The failure text lists the URL, the bodies in Base64, the status, the
-// duration, the final state and the exception; for routes that carry
-// secrets (SecretRoutes.h) both bodies read "<redacted>".
+// Outcome (mapped by CarrierOutcome): 200 with a finished request is the success; any other status
+// is a failure with that code; a connect or request time-out gives 408; no response at all, or a
+// 200 head whose answer did not arrive whole, gives 0 (a failed call never reports 200). Answer
+// headers are kept with lower-case names. The failure text lists the URL, the bodies in Base64, the
+// status, the duration, the final state and the exception; for routes that carry secrets
+// (SecretRoutes.h) both bodies read "<redacted>".
 //
-// Reset drops the running exchange (its completion never reaches the
-// carrier) and prepares a new one with the kept headers. Main thread only.
+// SetHeaders replaces the headers the request carries (a repeat carries the
+// new ones, not the previous attempt's). Reset drops the running exchange
+// (its completion never reaches the carrier) and prepares a new one with the
+// kept headers. Main thread only.
 #include <memory>
 #include <optional>
 #include <string>

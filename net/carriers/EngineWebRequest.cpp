@@ -7,6 +7,7 @@
 #include "core/logging/LogManager.h"
 #include "core/text/CompositeFormatter.h"
 #include "engine/platform/Clock.h"
+#include "net/carriers/CarrierOutcome.h"
 #include "net/carriers/SecretRoutes.h"
 #include "net/carriers/ServerAddress.h"
 #include "net/io/ToBase64.h"
@@ -46,16 +47,12 @@ void EngineWebRequest::CreateRequest() {
 }
 
 void EngineWebRequest::SetHeaders(const Core::Networks::Headers& headers) {
+  // The attempt carries exactly these: a repeat after a session refresh must
+  // not keep the previous attempt's token.
   _headers = headers;
   if (!_request)
     return;
-  for (const auto& [name, value] : headers) {
-    bool held = false;
-    for (const auto& existing : _request->headers)
-      held = held || (existing.first == name && !existing.second.empty());
-    if (!held)
-      _request->headers.emplace_back(name, value);
-  }
+  _request->headers.assign(_headers.begin(), _headers.end());
 }
 
 void EngineWebRequest::Post() {
@@ -90,19 +87,17 @@ ResultEntry EngineWebRequest::Outcome(const EngineWebResponse& response,
                                       const std::string& url,
                                       const std::string& route,
                                       const std::optional<std::string>& requestData) {
-  ResultEntry entry;
-  entry.Headers = response.headers;
-  if (response.isDone && !response.isNetworkError && !response.isHttpError &&
-      response.responseCode == 200) {
-    entry.Code = 200;
-    entry.RawResponse = response.downloaded;
+  AttemptEnd end;
+  end.whole = response.isDone && !response.isNetworkError && !response.isHttpError;
+  // The engine's code stands as the answer's status, 0 included.
+  end.status = response.responseCode;
+  end.timedOut = durationMs >= int64_t{timeoutSeconds} * 1000;
+  if (end.whole && response.responseCode == 200)
+    end.body = response.downloaded;
+  end.headers = response.headers;
+  ResultEntry entry = CarrierOutcome(std::move(end));
+  if (!entry.IsError)
     return entry;
-  }
-  entry.IsError = true;
-  if (response.responseCode != 200)
-    entry.Code = static_cast<uint32_t>(response.responseCode < 0 ? 0 : response.responseCode);
-  else
-    entry.Code = durationMs >= int64_t{timeoutSeconds} * 1000 ? 408 : 0;
   const bool secret = CarriesSecrets(route);
   const auto shown = [secret](const std::string& bytes) {
     return secret ? std::string(kRedactedBody) : NetIo::ToBase64(bytes);

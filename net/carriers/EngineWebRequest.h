@@ -5,18 +5,17 @@
 // Url as BestHttpRequest builds it (query values percent-encoded). GET or
 // POST ("unsupported method" otherwise, at Initialize); the time-out is the
 // container's, truncated to whole seconds; no 100-continue, no chunked
-// transfer, no redirect. SetHeaders skips a name only when the request
-// already holds a non-empty value for it.
+// transfer, no redirect. SetHeaders replaces the headers the request
+// carries (a repeat carries the new ones, not the previous attempt's).
 //
-// Outcome (Outcome): done, without a network or HTTP error, with code 200 is
-// the success; otherwise the code is the response code when that is not
-// 200, else 408 when the attempt lasted its whole time-out and 0 when not
-// (a failed call never reports 200). The failure text names the URL, the
-// bodies in Base64 ("<redacted>" for routes that carry secrets), the code,
-// both error flags, the engine's error text and the duration. All response
-// headers are kept. Reset and Dispose unbind the running request, whose
-// completion then never reaches the carrier; neither aborts it.
-// Main thread only.
+// Outcome (Outcome, mapped by CarrierOutcome): done, without a network or
+// HTTP error, with code 200 is the success; otherwise the code is the
+// response code when that is not 200, else 408 when the attempt lasted its
+// whole time-out and 0 when not (a failed call never reports 200). The failure text names the URL,
+// the bodies in Base64 ("<redacted>" for routes that carry secrets), the code, both error flags,
+// the engine's error text and the duration. All response headers are kept. Reset and Dispose unbind
+// the running request, whose completion then never reaches the carrier; neither aborts it. Main
+// thread only.
 #include <memory>
 #include <optional>
 #include <string>

@@ -1,5 +1,6 @@
 #include "net/carriers/NetworkFactory.h"
 
+#include "core/app/WebSocketAddress.h"
 #include "net/carriers/BestHttpRequest.h"
 #include "net/carriers/ServerAddress.h"
 #include "net/carriers/WebRequestViaWebSocket.h"
@@ -27,8 +28,8 @@ std::unique_ptr<Core::Networks::IWebRequest> NetworkFactory::CreateWebRequest(
 }
 
 std::unique_ptr<Core::Networks::IWebSocket> NetworkFactory::CreateWebSocket() {
-  return std::make_unique<KelvraWebSocket>(WebSocketUrl(options_.serverAddress), *options_.client,
-                                           options_.socketTimings);
+  return std::make_unique<KelvraWebSocket>(CoreGame::WebSocketAddressFor(options_.serverAddress),
+                                           *options_.client, options_.socketTimings);
 }
 
 }  // namespace CoreImpl::Networks

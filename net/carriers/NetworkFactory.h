@@ -3,9 +3,10 @@
 // with the back end's base address (the server type's address), an
 // optional "Host" header value and an optional list of fixed IP addresses,
 // on a client (the process's shared client unless one is given).
-// CreateWebSocket derives the socket's address from the server address by
-// scheme and port (ServerAddress.h); the application's own factory derives
-// from or wraps this one. Main thread only.
+// CreateWebSocket connects to the server address's WebSocket address
+// (core/app/WebSocketAddress.h, the one builder the shell's factory reports
+// too); the application's own factory derives from or wraps this one. Main
+// thread only.
 #include <memory>
 #include <optional>
 #include <string>

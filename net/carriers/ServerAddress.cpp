@@ -7,19 +7,10 @@
 namespace CoreImpl::Networks {
 namespace {
 
-std::string Derive(std::string_view serverAddress,
-                   bool webSocket,
-                   uint16_t newPort,
-                   std::string_view suffix) {
+std::string Derive(std::string_view serverAddress, uint16_t newPort, std::string_view suffix) {
   std::optional<NetIo::Url> url = NetIo::Url::Parse(serverAddress);
   if (!url)
     return {};
-  if (webSocket) {
-    if (url->scheme == "http")
-      url->scheme = "ws";
-    else if (url->scheme == "https")
-      url->scheme = "wss";
-  }
   if (url->explicitPort && url->port == 8080)
     url->port = newPort;
   while (!url->path.empty() && url->path.back() == '/')
@@ -31,12 +22,8 @@ std::string Derive(std::string_view serverAddress,
 
 }  // namespace
 
-std::string WebSocketUrl(std::string_view serverAddress) {
-  return Derive(serverAddress, true, 8081, "/subscribe");
-}
-
 std::string LogListenerUrl(std::string_view serverAddress) {
-  return Derive(serverAddress, false, 8082, "/upload_file");
+  return Derive(serverAddress, 8082, "/upload_file");
 }
 
 std::string PercentEncode(std::string_view value) {

@@ -1,9 +1,7 @@
 #pragma once
 // The addresses derived from the back end's server address, built from its
-// scheme and port, never by replacing text elsewhere in it:
-// - WebSocketUrl: scheme http -> ws, https -> wss; port 8080 -> 8081 (any
-//   other port, or none, stays); path without trailing '/', then
-//   "/subscribe". "https://api.example:8080" -> "wss://api.example:8081/subscribe".
+// scheme and port, never by replacing text elsewhere in it (the WebSocket
+// address has its own builder, core/app/WebSocketAddress.h):
 // - LogListenerUrl: scheme kept; port 8080 -> 8082; path without trailing
 //   '/', then "/upload_file".
 // An address that does not parse gives an empty text (nothing connects).
@@ -14,7 +12,6 @@
 
 namespace CoreImpl::Networks {
 
-std::string WebSocketUrl(std::string_view serverAddress);
 std::string LogListenerUrl(std::string_view serverAddress);
 
 // Query parameters as the HTTP carrier appends them: "?n=v&n=v", each value

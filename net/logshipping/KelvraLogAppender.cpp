@@ -1,7 +1,5 @@
 #include "net/logshipping/KelvraLogAppender.h"
 
-#include <cstdio>
-
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 #include "net/io/NetClient.h"
@@ -32,34 +30,7 @@ KelvraLogAppender::KelvraLogAppender(std::filesystem::path tempFilePath,
 KelvraLogAppender::~KelvraLogAppender() = default;
 
 std::string KelvraLogAppender::IsoTime(const CoreGame::LogTime& time) {
-  const int64_t localMs = time.utcMilliseconds + int64_t{time.utcOffsetMinutes} * 60000;
-  int64_t days = localMs / 86400000;
-  int64_t msOfDay = localMs % 86400000;
-  if (msOfDay < 0) {
-    msOfDay += 86400000;
-    --days;
-  }
-  // Civil date from days since 1970-01-01 (proleptic Gregorian).
-  int64_t z = days + 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  int64_t y = yoe + era * 400;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  const int64_t d = doy - (153 * mp + 2) / 5 + 1;
-  const int64_t m = mp < 10 ? mp + 3 : mp - 9;
-  y += m <= 2 ? 1 : 0;
-  const int offset = time.utcOffsetMinutes;
-  const int absOffset = offset < 0 ? -offset : offset;
-  char text[160];
-  std::snprintf(
-      text, sizeof text, "%04lld-%02lld-%02lldT%02lld:%02lld:%02lld.%03lld0000%c%02d:%02d",
-      static_cast<long long>(y), static_cast<long long>(m), static_cast<long long>(d),
-      static_cast<long long>(msOfDay / 3600000), static_cast<long long>(msOfDay / 60000 % 60),
-      static_cast<long long>(msOfDay / 1000 % 60), static_cast<long long>(msOfDay % 1000),
-      offset < 0 ? '-' : '+', absOffset / 60, absOffset % 60);
-  return text;
+  return CoreGame::FormatIso8601Local(time);
 }
 
 std::string KelvraLogAppender::CleanPropertyKey(std::string_view key) {

@@ -49,7 +49,8 @@ class KelvraLogAppender final : public CoreGame::ILogAppender {
   Shipper& GetShipper() { return *shipper_; }
   ShipperOptions Options() const;
 
-  // "2020-05-01T12:30:45.1230000+03:00".
+  // "2020-05-01T12:30:45.1234567+03:00": all seven digits of the event's
+  // 100 ns ticks.
   static std::string IsoTime(const CoreGame::LogTime& time);
   static std::string CleanPropertyKey(std::string_view key);
 

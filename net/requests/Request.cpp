@@ -165,9 +165,11 @@ bool Request::ShouldRepeat(int64_t code) {
       if (metadata_->RequiredSessionToken && session_ != nullptr)
         session_->RefreshSession();
       return true;
+    case 409:
+      // A conflict answered on every attempt would otherwise repeat for ever.
+      return metadata_->IsRepeatPossible;
     case 0:
     case 408:
-    case 409:
     case 502:
     case 504:
       return true;

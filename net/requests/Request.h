@@ -13,8 +13,8 @@
 //                      repeat while attempts remain; the last 403 is
 //                      delivered, so a back end that keeps refusing cannot
 //                      keep the client refreshing
-//   408, 409           always; an attempt used
-//   500                while attempts remain
+//   408                always; an attempt used
+//   409, 500           while attempts remain; the last one is delivered
 //   anything else      delivered (412 also raises need-update)
 // A SendOnce call is never posted again once it went out: whatever the
 // carrier reports is delivered.

@@ -110,8 +110,11 @@ void RequestsHandler_FakeServer::PushGameRequest(const google::protobuf::Message
   // surely holds it, and the message copied: the road may drop both before
   // the lag is over.
   const CoreGame::App::Prediction::IRequestsPrediction* prediction = Prediction();
-  currentRequestTimeMs_ = prediction ? prediction->GetPredictedRequestTimeMs(requestData) : 0;
-  currentRequestUid_ = prediction ? prediction->GetPredictedRequestUid(requestData) : 0;
+  using CoreGame::App::Prediction::PredictedRequest;
+  const PredictedRequest predicted =
+      prediction ? prediction->GetPredictedRequest(requestData) : PredictedRequest{};
+  currentRequestTimeMs_ = predicted.timeMs;
+  currentRequestUid_ = predicted.uid;
   currentRequestData_.reset(requestData.New());
   currentRequestData_->CopyFrom(requestData);
   currentRequestCallBack_ = std::move(resultCallBack);

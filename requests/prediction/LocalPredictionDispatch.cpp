@@ -4,6 +4,7 @@
 #include <ctime>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include <google/protobuf/message.h>
 
@@ -21,6 +22,7 @@
 #include "requests/prediction/PDataDocuments.h"
 #include "requests/transports/INetTransport.h"
 #include "schemas/pdata_rules/PredictionCheck.h"
+#include "schemas/support/MessageEquality.h"
 #include "schemas/support/MessageJson.h"
 
 namespace CoreGame::App::Prediction {
@@ -300,28 +302,31 @@ bool LocalPredictionDispatch::ComparePdata(const Request& request,
   return false;
 }
 
-void LocalPredictionDispatch::CopyUntrackedPdataFields(pdata::PDataGameBase& toData,
+bool LocalPredictionDispatch::CopyUntrackedPdataFields(pdata::PDataGameBase& toData,
                                                        const pdata::PDataGameBase& fromData) {
-  PDataRules::CopyUnpredictedTaskContainers(fromData, toData);
+  bool changed = PDataRules::CopyUnpredictedTaskContainers(fromData, toData);
   if (!fromData.has_tokens())
-    return;
+    return changed;
   const auto& from = fromData.tokens().actualtokens();
   const auto energy = std::find_if(from.begin(), from.end(), [](const pdata::TokenEntry& e) {
     return e.tokentypeid() == PDataRules::kUnpredictedTokenTypeID;
   });
   if (energy == from.end())
-    return;
+    return changed;
   auto& to = *toData.mutable_tokens()->mutable_actualtokens();
   const auto own = std::find_if(to.begin(), to.end(), [](const pdata::TokenEntry& e) {
     return e.tokentypeid() == PDataRules::kUnpredictedTokenTypeID;
   });
   // The back end's balance is the truth for this token; a document that
   // lacks the entry gets it.
-  if (own != to.end()) {
-    *own = *energy;
-  } else {
+  if (own == to.end()) {
     *to.Add() = *energy;
+    return true;
   }
+  if (SchemaSupport::MessagesEqual(*own, *energy))
+    return changed;
+  *own = *energy;
+  return true;
 }
 
 void LocalPredictionDispatch::TryApplyServerChanges() {
@@ -331,9 +336,13 @@ void LocalPredictionDispatch::TryApplyServerChanges() {
   if (!serverBase)
     return;
   // Copy on write: a record may still share the valid document.
-  if (validBase_.use_count() > 1)
-    validBase_ = CloneDocument(*validBase_);
-  CopyUntrackedPdataFields(*validBase_, *serverBase);
+  std::shared_ptr<pdata::PDataGameBase> merged =
+      validBase_.use_count() > 1 ? CloneDocument(*validBase_) : validBase_;
+  // Usually the back end agrees on these too: the model shows them already.
+  if (!CopyUntrackedPdataFields(*merged, *serverBase))
+    return;
+  // The replaced document stays alive through the rebuild.
+  std::shared_ptr<pdata::PDataGameBase> replaced = std::exchange(validBase_, std::move(merged));
   host_.ApplyPdata();
 }
 
@@ -367,16 +376,12 @@ LocalPredictionDispatch::PredictionRecords::const_iterator LocalPredictionDispat
                       [&](const PredictionRecord& r) { return r.message == &message; });
 }
 
-int64_t LocalPredictionDispatch::GetPredictedRequestTimeMs(
+PredictedRequest LocalPredictionDispatch::GetPredictedRequest(
     const google::protobuf::Message& requestData) const {
   const auto record = FindRecord(requestData);
-  return record == records_.end() ? 0 : record->timeMs;
-}
-
-uint32_t LocalPredictionDispatch::GetPredictedRequestUid(
-    const google::protobuf::Message& requestData) const {
-  const auto record = FindRecord(requestData);
-  return record == records_.end() ? 0 : record->uid;
+  if (record == records_.end())
+    return {};
+  return {record->timeMs, record->uid};
 }
 
 }  // namespace CoreGame::App::Prediction

@@ -25,7 +25,8 @@
 // Answers (OnResponseOnServerRequest): a server-only answer frees the queue
 // (200 takes the back end's documents); a predicted one is compared with
 // the back end's document without the fields the client does not predict.
-// A match merges those fields when nothing waits to be sent; a mismatch or
+// A match merges those fields when nothing waits to be sent, and rebuilds
+// the model only when the merge changed the valid document; a mismatch or
 // an error code logs, stops the road, drops its state and asks the host
 // for a desync. Then CompleteByServer and ServerProcessedRequestEvent.
 // Stopped, the road predicts and sends nothing until SetValidDocuments
@@ -110,7 +111,8 @@ class LocalPredictionDispatch final : public IRequestsPrediction {
   static bool ComparePdata(const Request& request,
                            const pdata::PDataGameBase& localPdata,
                            const pdata::PDataGameBase& serverPdata);
-  static void CopyUntrackedPdataFields(pdata::PDataGameBase& toData,
+  // True when it changed `toData`.
+  static bool CopyUntrackedPdataFields(pdata::PDataGameBase& toData,
                                        const pdata::PDataGameBase& fromData);
   void TryApplyServerChanges();
 
@@ -127,8 +129,7 @@ class LocalPredictionDispatch final : public IRequestsPrediction {
     return serverProcessedRequestEvent_;
   }
 
-  int64_t GetPredictedRequestTimeMs(const google::protobuf::Message& requestData) const override;
-  uint32_t GetPredictedRequestUid(const google::protobuf::Message& requestData) const override;
+  PredictedRequest GetPredictedRequest(const google::protobuf::Message& requestData) const override;
 
  private:
   struct PredictionRecord {

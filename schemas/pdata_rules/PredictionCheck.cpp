@@ -167,9 +167,9 @@ bool PredictionMatches(const PDataGameBase& predicted, const PDataGameBase& back
   return PredictionCheckHash(predicted) == PredictionCheckHash(backEnd);
 }
 
-void CopyUnpredictedTaskContainers(const PDataGameBase& backEnd, PDataGameBase& own) {
+bool CopyUnpredictedTaskContainers(const PDataGameBase& backEnd, PDataGameBase& own) {
   if (&backEnd == &own)
-    return;
+    return false;
   // Typed copies: the reflective Message::CopyFrom of this protobuf build
   // first walks the whole destination to check it is no ancestor of the
   // source, which costs several times the copy on containers this size.
@@ -197,13 +197,20 @@ void CopyUnpredictedTaskContainers(const PDataGameBase& backEnd, PDataGameBase& 
       {&PDataGameBase::has_phonetasksprogress, &PDataGameBase::phonetasksprogress,
        &PDataGameBase::mutable_phonetasksprogress, &PDataGameBase::clear_phonetasksprogress},
   };
+  bool changed = false;
   for (const Container& c : kContainers) {
     if ((backEnd.*c.has)()) {
+      // An equal container is left alone: the caller rebuilds nothing then.
+      if ((own.*c.has)() && SchemaSupport::MessagesEqual((own.*c.get)(), (backEnd.*c.get)()))
+        continue;
       (own.*c.mutableField)()->CopyFrom((backEnd.*c.get)());
-    } else {
+      changed = true;
+    } else if ((own.*c.has)()) {
       (own.*c.clear)();
+      changed = true;
     }
   }
+  return changed;
 }
 
 }  // namespace PDataRules

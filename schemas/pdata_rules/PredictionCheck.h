@@ -16,7 +16,8 @@
 //   depends on every compared value, on list order and on unknown fields.
 // - PredictionMatches compares two documents by that hash.
 // - CopyUnpredictedTaskContainers takes the back end's task containers 14
-//   to 18 over whole (absent stays absent).
+//   to 18 over whole (absent stays absent); true when `own` changed (an
+//   equal container is not copied).
 #include <cstdint>
 #include <string_view>
 
@@ -36,6 +37,6 @@ uint64_t PredictionCheckHash(const pdata::PDataGameBase& document);
 
 bool PredictionMatches(const pdata::PDataGameBase& predicted, const pdata::PDataGameBase& backEnd);
 
-void CopyUnpredictedTaskContainers(const pdata::PDataGameBase& backEnd, pdata::PDataGameBase& own);
+bool CopyUnpredictedTaskContainers(const pdata::PDataGameBase& backEnd, pdata::PDataGameBase& own);
 
 }  // namespace PDataRules

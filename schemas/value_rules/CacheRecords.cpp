@@ -10,6 +10,7 @@
 #include <google/protobuf/message.h>
 
 #include "core/Exceptions.h"
+#include "engine/platform/DurableFile.h"
 
 namespace ValueRules {
 
@@ -104,26 +105,12 @@ void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes) {
   std::error_code ec;
   if (path.has_parent_path())
     std::filesystem::create_directories(path.parent_path(), ec);
-  std::filesystem::path temp = path;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out)
-      throw CoreGame::Exception("Cannot write " + temp.string() + ": " + std::strerror(errno) +
-                                ".");
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::filesystem::remove(temp, ec);
-      throw CoreGame::Exception("Cannot write " + temp.string() + ".");
-    }
-  }
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    std::error_code ignored;
-    std::filesystem::remove(temp, ignored);
-    throw CoreGame::Exception("Cannot replace " + path.string() + ": " + ec.message() + ".");
+  if (auto error = Engine::WriteFileDurably(path, bytes)) {
+    if (error->step == "rename" || error->step == "sync folder")
+      throw CoreGame::Exception("Cannot replace " + path.string() + ": " + error->reason + ".");
+    std::filesystem::path temp = path;
+    temp += ".tmp";
+    throw CoreGame::Exception("Cannot write " + temp.string() + ": " + error->reason + ".");
   }
 }
 

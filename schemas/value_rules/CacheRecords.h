@@ -65,8 +65,9 @@ struct RecordReadResult {
 
 // Reads a whole file as bytes.
 RecordReadResult ReadFileBytes(const std::filesystem::path& path, std::string& out);
-// Writes the bytes as the whole file (temporary sibling, then rename);
-// creates missing parent folders. Throws CoreGame::Exception on failure.
+// Writes the bytes as the whole file (Engine::WriteFileDurably: a flushed
+// temporary sibling, renamed, then the folder flushed); creates missing
+// parent folders. Throws CoreGame::Exception on failure.
 void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes);
 
 // One unframed record: the file's bytes are exactly the message's encoding.

@@ -1,5 +1,8 @@
 #include "shell/settings/AppSettings.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <nlohmann/json.hpp>
 
 #include "core/text/CompositeFormatter.h"
@@ -12,6 +15,18 @@ std::string AppSettings::AppStoreURL() {
 
 std::string AppSettings::RateURL() {
   return CompositeFormatter::Format("market://details?id={0}", {AppID});
+}
+
+std::vector<std::string> AppSettings::StoreUrlSchemes() {
+  std::vector<std::string> schemes;
+  for (const std::string& url : {AppStoreURL(), RateURL()}) {
+    std::string scheme = url.substr(0, url.find(':'));
+    for (char& c : scheme)
+      c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (std::find(schemes.begin(), schemes.end(), scheme) == schemes.end())
+      schemes.push_back(std::move(scheme));
+  }
+  return schemes;
 }
 
 std::string AppSettings::ServerName() const {

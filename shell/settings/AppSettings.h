@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/components/SettingsAssetSingleton.h"
 #include "shell/settings/AppNetConfig.h"
@@ -53,6 +54,9 @@ class AppSettings : public SettingsAssetSingleton<AppSettings> {
 
   static std::string AppStoreURL();
   static std::string RateURL();
+  // The schemes of the store links above ("market"), lower case, each once:
+  // what the engine must open beside web addresses.
+  static std::vector<std::string> StoreUrlSchemes();
 
   void ReadJson(const nlohmann::json& json) override;
 

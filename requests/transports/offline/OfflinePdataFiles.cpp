@@ -9,6 +9,7 @@
 
 #include "core/logging/LogManager.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/DurableFile.h"
 #include "schemas/value_rules/SavedPdata.h"
 #include "shell/settings/AppOfflineTestingConfig.h"
 
@@ -147,24 +148,9 @@ bool OfflinePdataFiles::WriteTextFile(const fs::path& path, const std::string& t
                       {PathText(path), error.message()});
     return false;
   }
-  const fs::path temporary = fs::path(path).concat(".tmp");
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) {
-      fs::remove(temporary, error);
-      Log().ErrorFormat("Offline save '{0}' could not be written: the file did not take the text.",
-                        {PathText(path)});
-      return false;
-    }
-  }
-  fs::rename(temporary, path, error);
-  if (error) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    Log().ErrorFormat("Offline save '{0}' could not be written: {1}",
-                      {PathText(path), error.message()});
+  if (auto failure = Engine::WriteFileDurably(path, text)) {
+    Log().ErrorFormat("Offline save '{0}' could not be written: {1}: {2}",
+                      {PathText(path), failure->step, failure->reason});
     return false;
   }
   return true;

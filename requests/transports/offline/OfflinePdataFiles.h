@@ -16,9 +16,10 @@
 //   cannot be renamed is left alone and never written over for the rest
 //   of the run (logged as an error).
 // Writing:
-// - each file is written whole to "<name>.tmp" and renamed over the old
-//   one, so a run killed mid-write leaves the previous save intact; the
-//   folder is created first. A failure is logged as an error on
+// - each file is written whole to "<name>.tmp", flushed to disk, renamed
+//   over the old one and the folder flushed (Engine::WriteFileDurably), so
+//   a run killed or a power loss mid-write leaves the previous save intact;
+//   the folder is created first. A failure is logged as an error on
 //   "Transport" and the caller goes on.
 // - snapshots are written only for stage ids that are plain ids (letters,
 //   digits, '_' and '-', at most 64) and only when the stage has none yet;
@@ -89,7 +90,7 @@ class OfflinePdataFiles {
   // Deletes the folder with everything in it and makes it again, empty.
   void ResetLocalData();
 
-  // True when the text reached the file.
+  // True when the text reached the file (Engine::WriteFileDurably).
   bool WriteTextFile(const std::filesystem::path& path, const std::string& text);
 
  private:

@@ -20,11 +20,13 @@
 #include "app/client/ScriptedSession.h"
 #include "app/states/AppState_Lobby.h"
 #include "core/logging/CapturingAppender.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 #include "requests/Requester.h"
 #include "requests/transports/INetTransport.h"
 #include "schemas/support/MessageEquality.h"
 #include "schemas/support/MessageJson.h"
+#include "shell/app/AppSettings.h"
 #include "tests/shell/support/ShellTestRuntime.h"
 
 #ifndef GAME_CONTENT_DIR
@@ -121,6 +123,10 @@ TEST_F(ClientEndToEnd, StartsThroughAllTenLoadingStepsOnTheBundledContent) {
   // The main part made the model from the new profile.
   ASSERT_NE(client->Lobby().LastValidPDataBase(), nullptr);
   EXPECT_GT(client->Lobby().LastValidPDataBase()->environments().placedobjects_size(), 0);
+  // The client lets the engine open its store page (the update alert's button).
+  Engine::Application::ResetRecords();
+  EXPECT_TRUE(Engine::Application::OpenURL(CoreGame::AppSettings::AppStoreURL()));
+  Engine::Application::ResetRecords();
 }
 
 TEST_F(ClientEndToEnd, EveryRequestOfTheSessionIsPredictedAndTheFakeServerAgrees) {

@@ -94,7 +94,6 @@ struct ConnectFailureCase {
   Journal ui;
   Journal desyncs;
   bool alertStays;
-  // Empty: the engine opens only web addresses, so a store link is refused.
   Journal openedUrls;
 };
 
@@ -109,6 +108,11 @@ TEST_P(SubStateConnectFailure, EachCodeGetsItsAlertOrDesync) {
       bed.listeners, [&](AppState*, eDesyncStateReason reason) {
         desyncs.push_back(std::to_string(static_cast<int>(reason)));
       });
+  // The engine opens the store's scheme as the client configures it.
+  const Engine::ApplicationInfo before = Engine::Application::Info();
+  Engine::ApplicationInfo info = before;
+  info.storeUrlSchemes = CoreGame::AppSettings::StoreUrlSchemes();
+  Engine::Application::Configure(info);
   Engine::Application::ResetRecords();
   bed.Frame();
   bed.Transport().startMode = LobbyTransport::StartMode::Manual;
@@ -126,6 +130,7 @@ TEST_P(SubStateConnectFailure, EachCodeGetsItsAlertOrDesync) {
     bed.Frames(5);
     EXPECT_EQ(bed.loadingOrder, (Ids{0}));
   }
+  Engine::Application::Configure(before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -137,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "ui_update_version_alert_btn|stay"},
                            {},
                            true,
-                           {}},
+                           Journal(2, CoreGame::AppSettings::AppStoreURL())},
         ConnectFailureCase{602,
                            {"alert ui_user_banned_alert_header|ui_user_banned_alert_message|"
                             "ui_user_banned_alert_btn|stay"},

@@ -136,6 +136,35 @@ TEST(Application, OpenUrlOnlyForWebAddresses) {
   Engine::Application::ResetRecords();
 }
 
+TEST(Application, OpenUrlForTheConfiguredStoreSchemesOnly) {
+  Engine::ApplicationInfo info;
+  info.storeUrlSchemes = {"market"};
+  Engine::Application::Configure(info);
+  Engine::Application::ResetRecords();
+  const std::pair<const char*, bool> cases[] = {
+      {"market://details?id=com.example", true},
+      {"MARKET://details?id=com.example", true},
+      {"https://example.org", true},
+      {"market://", false},
+      {"market:details", false},
+      {"marketplace://details", false},
+      {"intent://details", false},
+      {"market://details\n?id=x", false},
+  };
+  std::vector<std::string> opened;
+  for (const auto& [url, accepted] : cases) {
+    const std::string text = url;
+    EXPECT_EQ(Engine::Application::OpenURL(text), accepted) << url;
+    if (accepted)
+      opened.push_back(text);
+  }
+  EXPECT_EQ(Engine::Application::OpenedURLs(), opened);
+  // Without the configuration a store address is refused.
+  Engine::Application::Configure({});
+  EXPECT_FALSE(Engine::Application::OpenURL("market://details?id=com.example"));
+  Engine::Application::ResetRecords();
+}
+
 TEST(Application, QuitEndsTheCurrentRuntime) {
   Engine::ManualClock clock;
   Engine::Runtime runtime(Engine::Runtime::Options{&clock, {}, 0.1f});

@@ -3,6 +3,7 @@
 #include "net/carriers/BestHttpRequest.h"
 #include "net/io/ToBase64.h"
 #include "tests/net/support/LoopbackFixture.h"
+#include "tests/net/support/RecordingService.h"
 
 namespace {
 
@@ -197,6 +198,31 @@ TEST_F(BestHttpRequestTest, ResetDropsTheRunningAttempt) {
   carrier.Post();
   ASSERT_TRUE(Done(carrier));
   EXPECT_EQ(carrier.RawResponse(), "first");
+}
+
+// A call refused with 403 refreshes the session; its repeat carries the new
+// token (not the previous attempt's, which Reset would otherwise carry on)
+// under the same request id.
+TEST_F(BestHttpRequestTest, RepeatAfterASessionRefreshCarriesTheNewToken) {
+  std::atomic<int> seen{0};
+  backEnd->OnHttp("/profiles/GetProfile", [&](const HttpRecord&) {
+    return HttpAnswer::With(++seen == 1 ? 403 : 200, "profile");
+  });
+  session.sessionToken = "token-old";
+  session.nextToken = "token-new";
+  KelvraLib::Impl::RequestsWorker worker{100};
+  NetTest::RecordingService service{nullptr, &worker, &session, 1};
+  service.Call("/profiles/GetProfile",
+               [](auto& m) { m.Type = KelvraLib::RequestType::SendViaBestHttp; });
+  ASSERT_TRUE(Pump([&] { return !service.finished.empty(); }, [&] { worker.Update(); }));
+  EXPECT_EQ(service.finished[0].code, 200);
+  EXPECT_EQ(session.refreshes, 1);
+  const auto posts = backEnd->HttpRequestsTo("/profiles/GetProfile");
+  ASSERT_EQ(posts.size(), 2u);
+  EXPECT_EQ(posts[0].Header("Authorization"), "token-old");
+  EXPECT_EQ(posts[1].Header("Authorization"), "token-new");
+  EXPECT_EQ(posts[1].Header("X-Request-Id"), posts[0].Header("X-Request-Id"));
+  EXPECT_EQ(posts[1].Header("X-Request-Id"), service.finished[0].id);
 }
 
 TEST_F(BestHttpRequestTest, OnlyGetAndPost) {

@@ -64,6 +64,22 @@ TEST_F(EngineWebRequestTest, TheRequestItBuilds) {
   EXPECT_THROW(Make("/x", "PUT"), std::runtime_error);
 }
 
+// A repeat carries the headers given for it, not the previous attempt's.
+TEST_F(EngineWebRequestTest, RepeatCarriesTheNewHeaders) {
+  auto& request = Make("/profiles/GetProfile", "POST", "body");
+  request.SetHeaders({{"Authorization", "token-old"}, {"X-Request-Id", "id-1"}});
+  request.Post();
+  engine.Complete(0, {true, false, true, 403, "", "", {}});
+  ASSERT_TRUE(request.IsDone());
+  request.Reset();
+  request.SetHeaders({{"Authorization", "token-new"}, {"X-Request-Id", "id-1"}});
+  request.Post();
+  ASSERT_EQ(engine.sent.size(), 2u);
+  using Pairs = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(engine.sent[1].headers,
+            (Pairs{{"Authorization", "token-new"}, {"X-Request-Id", "id-1"}}));
+}
+
 TEST_F(EngineWebRequestTest, OutcomeOfEveryKindOfEnd) {
   struct Case {
     const char* name;

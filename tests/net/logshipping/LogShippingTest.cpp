@@ -226,9 +226,13 @@ TEST(KelvraLogAppenderRecord, LayoutOrderAndReplacement) {
   properties.Set("PersistentDataPath", "/data");
   properties.Set("Empty", "");
   const std::string exception = "std::runtime_error: boom";
-  CoreGame::LogEvent event{
-      {1588336245123, 180}, "Kelvra.Request", CoreGame::Level::ERROR, "main", message,
-      &exception,           properties};
+  CoreGame::LogEvent event{{1588336245123, 180, 4567},
+                           "Kelvra.Request",
+                           CoreGame::Level::ERROR,
+                           "main",
+                           message,
+                           &exception,
+                           properties};
   appender.DoAppend(event);
   const auto queue = appender.GetShipper().Queue();
   ASSERT_EQ(queue.size(), 1u);
@@ -239,12 +243,16 @@ TEST(KelvraLogAppenderRecord, LayoutOrderAndReplacement) {
                                             "request.Method", "exception", "msg", "MSAuthUserID",
                                             "MSUserName", "HostName", "PersistentDataPath"}));
   const auto& data = queue[0].LogData;
-  EXPECT_EQ(data.Find("time")->AsText(), "2020-05-01T15:30:45.1230000+03:00");
+  EXPECT_EQ(data.Find("time")->AsText(), "2020-05-01T15:30:45.1234567+03:00");
   EXPECT_EQ(data.Find("level")->AsText(), "custom");
   EXPECT_EQ(data.Find("exception")->AsText(), exception);
   EXPECT_EQ(data.Find("message")->AsText(), message.Render());
   EXPECT_EQ(data.Find("MSUserName")->AsText(), "");
   EXPECT_EQ(KelvraLib::KelvraLogAppender::IsoTime({0, -90}), "1969-12-31T22:30:00.0000000-01:30");
+  // The last 100 ns tick of a millisecond, and a time before 1970.
+  EXPECT_EQ(KelvraLib::KelvraLogAppender::IsoTime({1588336245999, 0, 9999}),
+            "2020-05-01T12:30:45.9999999+00:00");
+  EXPECT_EQ(KelvraLib::KelvraLogAppender::IsoTime({-1, 0, 1}), "1969-12-31T23:59:59.9990001+00:00");
 }
 
 // End to end: records go out through the HTTP carrier to the loopback log

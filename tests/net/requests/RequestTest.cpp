@@ -119,6 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
         RepeatCase{"502 five times then 200", {502, 502, 502, 502, 502, 200}, 6, 200, 0, 0},
         RepeatCase{"0 and 504 use no attempt", {0, 504, 0, 500, 500, 500}, 6, 500, 0, 0},
         RepeatCase{"408 and 409 repeat", {408, 409, 200}, 3, 200, 0, 0},
+        RepeatCase{"409 forever is bounded by attempts", {409, 409, 409}, 3, 409, 0, 0},
+        RepeatCase{"409 after 408s spends the same budget", {408, 408, 409}, 3, 409, 0, 0},
         RepeatCase{"412 delivered with need-update", {412}, 1, 412, 0, 1},
         RepeatCase{"400 delivered at once", {400}, 1, 400, 0, 0},
         RepeatCase{"403 refreshes then repeats", {403, 200}, 2, 200, 1, 0},

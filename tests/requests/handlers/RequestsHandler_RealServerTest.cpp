@@ -21,11 +21,11 @@ using CoreGameImpl::Requests::Handlers::RequestsHandler_ServerBase;
 // The lobby's pending predictions: a time and a uid per message object.
 class TablePrediction final : public CoreGame::App::Prediction::IRequestsPrediction {
  public:
-  int64_t GetPredictedRequestTimeMs(const google::protobuf::Message& m) const override {
+  CoreGame::App::Prediction::PredictedRequest GetPredictedRequest(
+      const google::protobuf::Message& m) const override {
     auto it = times.find(&m);
-    return it == times.end() ? 0 : it->second;
+    return {it == times.end() ? 0 : it->second, 0};
   }
-  uint32_t GetPredictedRequestUid(const google::protobuf::Message&) const override { return 0; }
 
   std::unordered_map<const google::protobuf::Message*, int64_t> times;
 };

@@ -362,17 +362,59 @@ TEST_F(RoadTest, UnpredictedFieldsMergeOnlyWhenNothingWaits) {
   EXPECT_EQ(host.applied, appliedAfterPrediction + 1);
 }
 
+// One model pass per answer: the merge of the unpredicted fields rebuilds
+// the model again only when it changed the valid document.
+TEST_F(RoadTest, TheAnswerRebuildsTheModelOnlyWhenTheMergeChangedSomething) {
+  struct Case {
+    const char* name;
+    bool backEndEnergyDiffers;
+    bool backEndTasksDiffer;
+    std::vector<std::string> passesAfterAnswer;
+  };
+  const Case cases[] = {
+      {"the back end agrees", false, false, {}},
+      {"other energy", true, false, {"model pass"}},
+      {"other task progress", false, true, {"model pass"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    road.SetValidDocuments(base, shared);
+    journal.clear();
+    host.journal = &journal;
+    pdata::PDataGameBase server = WithCoins(99);
+    if (c.backEndEnergyDiffers)
+      SetToken(server, "energy_for_pizzas", 4);
+    if (c.backEndTasksDiffer)
+      server.mutable_visitortasksprogress()->add_groupsdata()->set_grouptypeid("Courier");
+    transport.Expect<tavrel::StartCookingRequest>(
+        Answer::Ok().After(100).WithServerDocument(server));
+    auto r = Add<tavrel::StartCookingRequest>();
+    Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"model pass", Local(r, 200)}));
+    journal.clear();
+    Frame(100);
+    std::vector<std::string> expected = c.passesAfterAnswer;
+    expected.push_back(Server(r, 200));
+    EXPECT_EQ(journal, expected);
+    EXPECT_TRUE(host.desyncs.empty());
+    EXPECT_EQ(TokenCount(*road.LastValidPDataBase(), "energy_for_pizzas"),
+              c.backEndEnergyDiffers ? 4u : 10u);
+    host.journal = nullptr;
+  }
+}
+
 TEST(CopyUntrackedPdataFields, AddsTheEnergyEntryWhenTheValidDocumentLacksIt) {
   pdata::PDataGameBase to;
   SetToken(to, "coins", 1);
   pdata::PDataGameBase from;
   SetToken(from, "energy_for_pizzas", 9);
-  LocalPredictionDispatch::CopyUntrackedPdataFields(to, from);
+  EXPECT_TRUE(LocalPredictionDispatch::CopyUntrackedPdataFields(to, from));
   EXPECT_EQ(TokenCount(to, "energy_for_pizzas"), 9u);
   EXPECT_EQ(TokenCount(to, "coins"), 1u);
+  EXPECT_FALSE(LocalPredictionDispatch::CopyUntrackedPdataFields(to, from)) << "already equal";
 
   pdata::PDataGameBase noTokens;
-  LocalPredictionDispatch::CopyUntrackedPdataFields(to, noTokens);
+  EXPECT_FALSE(LocalPredictionDispatch::CopyUntrackedPdataFields(to, noTokens));
   EXPECT_EQ(TokenCount(to, "energy_for_pizzas"), 9u) << "kept when the back end has none";
 }
 

@@ -46,13 +46,12 @@ class TablePrediction final : public CoreGame::App::Prediction::IRequestsPredict
   void Add(const google::protobuf::Message& message, int64_t timeMs, uint32_t uid) {
     entries[&message] = {timeMs, uid};
   }
-  int64_t GetPredictedRequestTimeMs(const google::protobuf::Message& m) const override {
+  CoreGame::App::Prediction::PredictedRequest GetPredictedRequest(
+      const google::protobuf::Message& m) const override {
     auto it = entries.find(&m);
-    return it == entries.end() ? 0 : it->second.timeMs;
-  }
-  uint32_t GetPredictedRequestUid(const google::protobuf::Message& m) const override {
-    auto it = entries.find(&m);
-    return it == entries.end() ? 0 : it->second.uid;
+    if (it == entries.end())
+      return {};
+    return {it->second.timeMs, it->second.uid};
   }
 
   std::unordered_map<const google::protobuf::Message*, Entry> entries;

@@ -120,7 +120,11 @@ struct DesyncCall {
 
 class RecordingHost final : public CoreGame::App::Prediction::ILocalPredictionHost {
  public:
-  void ApplyPdata() override { ++applied; }
+  void ApplyPdata() override {
+    ++applied;
+    if (journal != nullptr)
+      journal->push_back("model pass");
+  }
   void EnableDesyncState(CoreGame::App::Prediction::eRequestDesyncReason reason,
                          const CoreGame::Requests::Request& request,
                          int32_t resCode) override {
@@ -129,6 +133,8 @@ class RecordingHost final : public CoreGame::App::Prediction::ILocalPredictionHo
 
   int applied = 0;
   std::vector<DesyncCall> desyncs;
+  // When set, each model pass is written here too ("model pass").
+  std::vector<std::string>* journal = nullptr;
 };
 
 }  // namespace RequestsTest

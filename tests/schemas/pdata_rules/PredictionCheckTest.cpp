@@ -221,7 +221,7 @@ TEST(PredictionCheck, TaskContainersAreTakenOverWhole) {
   PDataGameBase backEnd;
   *backEnd.mutable_visitortasksprogress() = Container("from-back-end");
   backEnd.mutable_stats()->set_accountlevel(99);
-  PDataRules::CopyUnpredictedTaskContainers(backEnd, own);
+  EXPECT_TRUE(PDataRules::CopyUnpredictedTaskContainers(backEnd, own));
   EXPECT_EQ(own.visitortasksprogress().groupsdata(0).grouptypeid(), "from-back-end");
   EXPECT_EQ(own.visitortasksprogress().groupsdata_size(), 1);
   EXPECT_FALSE(own.has_passiverevenuetasksprogress());
@@ -231,6 +231,15 @@ TEST(PredictionCheck, TaskContainersAreTakenOverWhole) {
   EXPECT_EQ(own.stats().accountlevel(), 5u);
   EXPECT_TRUE(own.has_competitionsprogress());
   EXPECT_TRUE(own.has_groupprogress());
+  // Taken over again, nothing changes and the merge says so.
+  EXPECT_FALSE(PDataRules::CopyUnpredictedTaskContainers(backEnd, own));
+  // One container differing, or present on one side only, is a change.
+  backEnd.mutable_visitortasksprogress()->mutable_groupsdata(0)->set_grouptypeid("other");
+  EXPECT_TRUE(PDataRules::CopyUnpredictedTaskContainers(backEnd, own));
+  own.mutable_phonetasksprogress();
+  EXPECT_TRUE(PDataRules::CopyUnpredictedTaskContainers(backEnd, own));
+  EXPECT_FALSE(own.has_phonetasksprogress());
+  EXPECT_FALSE(PDataRules::CopyUnpredictedTaskContainers(own, own));
 }
 
 }  // namespace
