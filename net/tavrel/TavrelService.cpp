@@ -24,7 +24,7 @@ TavrelService::TavrelService(Core::Networks::IWebSocket* socket_,
                              int32_t serviceGroupIndex)
     : ServiceAbstract(socket_, requests_, sessionService, serviceGroupIndex),
       _log(CoreGame::LogManager::GetLogger("Kelvra.TavrelService")) {
-#define KELVRA_TAVREL_COMPLETION(Name, Route, Warning, Attempts, ClientTime) \
+#define KELVRA_TAVREL_COMPLETION(Name, Route, Warning, Attempts, TimeoutMs, ClientTime) \
   completions_[Route] = [this](IRequest& r) { Complete<tavrel::Name##Response>(r, slot##Name##_); };
   KELVRA_TAVREL_ACTIONS(KELVRA_TAVREL_COMPLETION)
 #undef KELVRA_TAVREL_COMPLETION
@@ -39,11 +39,11 @@ const std::string& TavrelService::UserID() const {
   return session != nullptr ? session->UserID() : none;
 }
 
-#define KELVRA_TAVREL_DEFINE(Name, Route, Warning, Attempts, ClientTime)                          \
-  void TavrelService::Name(const tavrel::Name##Request& request,                                  \
-                           Handler<tavrel::Name##Response> callback, int64_t requestClientTime) { \
-    Action(Route, Warning, Attempts, ClientTime ? requestClientTime : 0, slot##Name##_, request,  \
-           std::move(callback));                                                                  \
+#define KELVRA_TAVREL_DEFINE(Name, Route, Warning, Attempts, TimeoutMs, ClientTime)                \
+  void TavrelService::Name(const tavrel::Name##Request& request,                                   \
+                           Handler<tavrel::Name##Response> callback, int64_t requestClientTime) {  \
+    Action(Route, Warning, Attempts, TimeoutMs, ClientTime ? requestClientTime : 0, slot##Name##_, \
+           request, std::move(callback));                                                          \
   }
 KELVRA_TAVREL_ACTIONS(KELVRA_TAVREL_DEFINE)
 #undef KELVRA_TAVREL_DEFINE
@@ -52,6 +52,7 @@ template <class Req, class Resp>
 void TavrelService::Action(std::string_view route,
                            std::string_view warning,
                            uint32_t attempts,
+                           uint32_t timeoutMs,
                            int64_t clientTime,
                            Handler<Resp>& slot,
                            const Req& request,
@@ -65,6 +66,7 @@ void TavrelService::Action(std::string_view route,
   slot = std::move(callback);
   RequestMetadata metadata = RequestMetadata::Default(std::string(route), clientTime);
   metadata.RepeatAttempts = attempts;
+  metadata.Timeout = static_cast<float>(timeoutMs) / 1000.0f;
   metadata.IsRepeatPossible = attempts > 0;
   Queue(std::move(metadata), &request, false);
 }

@@ -43,6 +43,7 @@
 #include "net/services/PDataWrapper.h"
 #include "net/services/ServiceAbstract.h"
 #include "net/store/IExternalPurchase.h"
+#include "schemas/tavrel_rules/TavrelCall.h"
 
 namespace Purchasing {
 class IStoreService;
@@ -51,60 +52,20 @@ struct PurchaseFailedEventArgs;
 struct PurchaseInitiatedEventArgs;
 }  // namespace Purchasing
 
-// Name, route, busy warning, attempts, whether the prediction time goes out.
-#define KELVRA_TAVREL_ACTIONS(X)                                                                   \
-  X(GetAchievementReward, "/tavrel/GetAchievementReward",                                          \
-    "get achievement reward is already running", 3, true)                                          \
-  X(MakeInGamePurchase, "/tavrel/MakeInGamePurchase", "make ingame purchase is already running",   \
-    1, true)                                                                                       \
-  X(TryOpenRecipe, "/tavrel/TryOpenRecipe", "try open recipe is already running", 3, true)         \
-  X(OpenEvent, "/tavrel/OpenEvent", "open event is already running", 3, true)                      \
-  X(OpenChest, "/tavrel/OpenChest", "open chest is already running", 3, true)                      \
-  X(ReOpenChest, "/tavrel/ReOpenChest", "reopen chest is already running", 3, true)                \
-  X(SkipGroupTaskCooldown, "/tavrel/SkipGroupTaskCooldown",                                        \
-    "skip group task cooldown is already running", 3, true)                                        \
-  X(MoveEnvObj, "/tavrel/MoveEnvObj", "move env obj is already running", 3, true)                  \
-  X(PlaceEnvObj, "/tavrel/PlaceEnvObj", "place env obj is already running", 3, true)               \
-  X(RemoveEnvObj, "/tavrel/RemoveEnvObj", "remove env obj is already running", 3, true)            \
-  X(UseEnvObj, "/tavrel/UseEnvObj", "use env obj is already running", 3, true)                     \
-  X(SkipEnvObjCooldown, "/tavrel/SkipEnvObjCooldown", "skip env obj cooldown is already running",  \
-    3, true)                                                                                       \
-  X(ChangeStyleEnvObjs, "/tavrel/ChangeStyleEnvObjs", "ChangeStyleEnvObjs is already running", 3,  \
-    true)                                                                                          \
-  X(ChangeStyleEnvLevel, "/tavrel/ChangeStyleEnvLevel", "ChangeStyleEnvLevel is already running",  \
-    3, true)                                                                                       \
-  X(RemoveItemFromHand, "/tavrel/RemoveItemFromHand", "remove item from hand is already running",  \
-    3, true)                                                                                       \
-  X(TakeSpicesWithHand, "/tavrel/TakeSpicesWithHand", "take spices with hand is already running",  \
-    3, true)                                                                                       \
-  X(AcceptTask, "/tavrel/AcceptTask", "accept task is already running", 3, true)                   \
-  X(SkipTask, "/tavrel/SkipTask", "skip task is already running", 3, true)                         \
-  X(CompleteSubTask, "/tavrel/CompleteSubTask", "complete sub task is already running", 3, true)   \
-  X(SkipSubTask, "/tavrel/SkipSubTask", "skip sub task is already running", 3, true)               \
-  X(CompleteTask, "/tavrel/CompleteTask", "complete task is already running", 3, true)             \
-  X(RemoveTask, "/tavrel/RemoveTask", "remove task is already running", 3, true)                   \
-  X(LevelUp, "/tavrel/LevelUp", "level up is already running", 3, true)                            \
-  X(MoveUnallocatedSpices, "/tavrel/MoveUnallocatedSpices",                                        \
-    "MoveUnallocatedSpices is already running", 3, true)                                           \
-  X(DispersionUnallocatedSpices, "/tavrel/DispersionUnallocatedSpices",                            \
-    "DispersionUnallocatedSpices is already running", 3, true)                                     \
-  X(MoveSpices, "/tavrel/MoveSpices", "MoveSpices is already running", 3, true)                    \
-  X(MoveSpicesToUnallocated, "/tavrel/MoveSpicesToUnallocated",                                    \
-    "MoveSpicesToUnallocated is already running", 3, true)                                         \
-  X(UpSpicesBoxesCapacity, "/tavrel/UpSpicesBoxesCapacity",                                        \
-    "UpSpicesBoxesCapacity is already running", 3, true)                                           \
-  X(OpenSpicesBox, "/tavrel/OpenSpicesBox", "OpenSpicesBox is already running", 3, true)           \
-  X(ExchangeTokens, "/tavrel/ExchangeTokens", "ExchangeTokens is already running", 3, true)        \
-  X(UpdateTasks, "/tavrel/UpdateTasks", "UpdateTasks is already running", 3, true)                 \
-  X(RegenerateTasks, "/tavrel/RegenerateTasks", "RegenerateTasks is already running", 3, true)     \
-  X(RefreshCompetitionTasks, "/groups/RefreshCompetitionTasks",                                    \
-    "RefreshCompetitionTasks is already running", 3, true)                                         \
-  X(ResetTaskGeneration, "/tavrel/ResetTaskGeneration",                                            \
-    "reset task generation is already running", 3, true)                                           \
-  X(StartCooking, "/tavrel/StartCooking", "start cooking is already running", 3, true)             \
-  X(SkipCooking, "/tavrel/SkipCooking", "skip cooking is already running", 3, true)                \
-  X(OpenCookingSlot, "/tavrel/OpenCookingSlot", "open cooking slot cooking is already running", 3, \
-    false)
+// The calls sent through one stub each: the list's predicted and sender-only
+// rows, as X(Name, Route, Warning, Attempts, TimeoutMs, ClientTime). The
+// profile fetch and the external purchase have their own roads below.
+#define KELVRA_TAVREL_ACTIONS(X) TAVREL_CALL_LIST(KELVRA_TAVREL_ROW, X)
+#define KELVRA_TAVREL_ROW(X, Use, Package, No, Name, Route, Attempts, TimeoutMs, ClientTime, \
+                          Warning)                                                           \
+  KELVRA_TAVREL_ROW_##Use(X, Name, Route, Warning, Attempts, TimeoutMs, ClientTime)
+#define KELVRA_TAVREL_ROW_Predicted(X, ...) X(__VA_ARGS__)
+#define KELVRA_TAVREL_ROW_SenderOnly(X, ...) X(__VA_ARGS__)
+#define KELVRA_TAVREL_ROW_ProfileFetch(X, ...)
+#define KELVRA_TAVREL_ROW_BackEndOnly(X, ...)
+#define KELVRA_TAVREL_ROW_NoSender(X, ...)
+#define KELVRA_TAVREL_ROW_ProfileCall(X, ...)
+#define KELVRA_TAVREL_ROW_OfflineOnly(X, ...)
 
 namespace KelvraLib {
 
@@ -132,8 +93,8 @@ class ITavrelService {
                                     uint32_t crc32,
                                     Handler<tavrel::MakeExternalPurchaseResponse> callback) = 0;
 
-#define KELVRA_TAVREL_DECLARE(Name, Route, Warning, Attempts, ClientTime) \
-  virtual void Name(const tavrel::Name##Request& request,                 \
+#define KELVRA_TAVREL_DECLARE(Name, Route, Warning, Attempts, TimeoutMs, ClientTime) \
+  virtual void Name(const tavrel::Name##Request& request,                            \
                     Handler<tavrel::Name##Response> callback, int64_t requestClientTime = 0) = 0;
   KELVRA_TAVREL_ACTIONS(KELVRA_TAVREL_DECLARE)
 #undef KELVRA_TAVREL_DECLARE
@@ -150,8 +111,10 @@ class TavrelService final : public ServiceAbstract,
   template <class T>
   using Handler = ServiceAbstract::Handler<T>;
 
-  static constexpr std::string_view GetProfileMethod = "/tavrel/GetProfile";
-  static constexpr std::string_view MakeExternalPurchaseMethod = "/tavrel/MakeExternalPurchase";
+  static constexpr std::string_view GetProfileMethod =
+      TavrelRules::FindTavrelCall("GetProfile")->Route;
+  static constexpr std::string_view MakeExternalPurchaseMethod =
+      TavrelRules::FindTavrelCall("MakeExternalPurchase")->Route;
 
   TavrelService(Core::Networks::IWebSocket* socket,
                 RequestsWorker* requests,
@@ -169,7 +132,7 @@ class TavrelService final : public ServiceAbstract,
   uint64_t HeldVersion() const { return held_.Version; }
   const std::string& UserID() const override;
 
-#define KELVRA_TAVREL_OVERRIDE(Name, Route, Warning, Attempts, ClientTime)                  \
+#define KELVRA_TAVREL_OVERRIDE(Name, Route, Warning, Attempts, TimeoutMs, ClientTime)       \
   void Name(const tavrel::Name##Request& request, Handler<tavrel::Name##Response> callback, \
             int64_t requestClientTime = 0) override;
   KELVRA_TAVREL_ACTIONS(KELVRA_TAVREL_OVERRIDE)
@@ -206,6 +169,7 @@ class TavrelService final : public ServiceAbstract,
   void Action(std::string_view route,
               std::string_view warning,
               uint32_t attempts,
+              uint32_t timeoutMs,
               int64_t clientTime,
               Handler<Resp>& slot,
               const Req& request,
@@ -225,7 +189,7 @@ class TavrelService final : public ServiceAbstract,
   PDataWrapper<pdata::PDataGameBase> held_;
   std::map<std::string, std::function<void(IRequest&)>, std::less<>> completions_;
 
-#define KELVRA_TAVREL_SLOT(Name, Route, Warning, Attempts, ClientTime) \
+#define KELVRA_TAVREL_SLOT(Name, Route, Warning, Attempts, TimeoutMs, ClientTime) \
   Handler<tavrel::Name##Response> slot##Name##_;
   KELVRA_TAVREL_ACTIONS(KELVRA_TAVREL_SLOT)
 #undef KELVRA_TAVREL_SLOT

@@ -100,7 +100,8 @@ void TavrelService::MakeExternalPurchaseValidation(
     request.set_currencyvalue(transactionInfo.Product->LocalizedPriceMicros);
   }
   RequestMetadata metadata = RequestMetadata::Default(std::string(MakeExternalPurchaseMethod));
-  metadata.Timeout = 15.0f;
+  metadata.Timeout =
+      static_cast<float>(TavrelRules::FindTavrelCall("MakeExternalPurchase")->TimeoutMs) / 1000.0f;
   // A repeat could have the back end grant one payment twice.
   metadata.SendOnce = true;
   Queue(std::move(metadata), &request, false);

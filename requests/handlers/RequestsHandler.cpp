@@ -37,6 +37,12 @@ const HandlerMethodInfo* RequestsHandler::TryGetHandlerMethodInfo(std::type_inde
   return it == requestHandlersByType.end() ? nullptr : &it->second->CallbackMethodInfo();
 }
 
+const google::protobuf::Descriptor* RequestsHandler::TryGetResponseDescriptor(
+    std::type_index type) const {
+  const auto it = requestHandlersByType.find(type);
+  return it == requestHandlersByType.end() ? nullptr : it->second->ResponseDescriptor();
+}
+
 void RequestsHandler::ThrowParseError(const std::string& typeName) {
   throw ArgumentException(CompositeFormatter::Format("Bytes do not parse as {0}.", {typeName}),
                           "requestStream");

@@ -49,6 +49,8 @@ class RequestsHandler {
    public:
     virtual ~IRequestHandlerEntry() = default;
     virtual const HandlerMethodInfo& CallbackMethodInfo() const = 0;
+    // The type of the answer the handler gives.
+    virtual const google::protobuf::Descriptor* ResponseDescriptor() const = 0;
     virtual void HandleRequest(const google::protobuf::Message& request,
                                ResultCallback callback) const = 0;
     virtual std::unique_ptr<google::protobuf::Message> FromStream(
@@ -72,6 +74,8 @@ class RequestsHandler {
   }
   // Null when the type is not registered.
   const HandlerMethodInfo* TryGetHandlerMethodInfo(std::type_index type) const;
+  // The answer type of the handler of `type`; null when it is not registered.
+  const google::protobuf::Descriptor* TryGetResponseDescriptor(std::type_index type) const;
   std::size_t RegisteredCount() const { return requestHandlersByType.size(); }
 
  protected:
@@ -100,6 +104,9 @@ class RequestsHandler {
         : info_(std::move(info)), handlingFunc_(std::move(handlingFunc)) {}
 
     const HandlerMethodInfo& CallbackMethodInfo() const override { return info_; }
+    const google::protobuf::Descriptor* ResponseDescriptor() const override {
+      return TResponse::descriptor();
+    }
 
     void HandleRequest(const google::protobuf::Message& request,
                        ResultCallback callback) const override {

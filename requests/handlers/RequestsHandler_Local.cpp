@@ -3,9 +3,12 @@
 #include "pdata/pdata_game_base.pb.h"
 #include "pdata/pdata_shared.pb.h"
 #include "profiles/profiles.pb.h"
+#include "tavrel/tavrel.pb.h"
 
 #include "core/Exceptions.h"
+#include "core/text/CompositeFormatter.h"
 #include "rules/HandlersUtils.h"
+#include "schemas/tavrel_rules/TavrelCall.h"
 
 namespace CoreGameImpl::Requests::Handlers {
 namespace {
@@ -29,10 +32,38 @@ RequestsHandler_Local::RequestsHandler_Local() {
   RegisterTaskHandlers();
   RegisterEconomyHandlers();
   RegisterEnvironmentHandlers();
+  CheckRulesMatchTheCallList();
 }
 
 RequestsHandler_Local::RequestsHandler_Local(ProfileHandlersOnly) {
   RegisterProfileHandlers();
+}
+
+// The families register their rules by hand; the call list says which
+// there must be: one per predicted row, under its handler name, answering
+// with the row's response, and none beside them.
+void RequestsHandler_Local::CheckRulesMatchTheCallList() const {
+  std::size_t predicted = 0;
+  const auto check = [this, &predicted](std::type_index request, std::string_view name,
+                                        std::string_view response) {
+    ++predicted;
+    const CoreGame::Requests::Handlers::HandlerMethodInfo* info = TryGetHandlerMethodInfo(request);
+    const google::protobuf::Descriptor* answer = TryGetResponseDescriptor(request);
+    if (info == nullptr || info->DeclaringType != cTypeName || info->Name != name ||
+        answer == nullptr || answer->full_name() != response) {
+      throw CoreGame::InvalidOperationException(CoreGame::CompositeFormatter::Format(
+          "The local rules do not match the call list at {0}.", {std::string(name)}));
+    }
+  };
+#define REQUESTS_LOCAL_CHECK(P, Use, Package, No, Name, ...)      \
+  if (TavrelRules::IsPredicted(TavrelRules::eTavrelCallUse::Use)) \
+    check(typeid(Package::Name##Request), "Handle" #Name, #Package "." #Name "Response");
+  TAVREL_CALL_LIST(REQUESTS_LOCAL_CHECK, )
+#undef REQUESTS_LOCAL_CHECK
+  if (RegisteredCount() != predicted) {
+    throw CoreGame::InvalidOperationException(
+        "The local rules handle a request the call list does not predict.");
+  }
 }
 
 void RequestsHandler_Local::Prepare(pdata::PDataGameBase& basePdata,

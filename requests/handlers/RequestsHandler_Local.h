@@ -17,9 +17,14 @@
 //
 // Handlers come in families, one .cpp each (RequestsHandler_Local_<Family>.cpp),
 // each with its section below and its registration call in the constructor.
-// MakeExternalPurchaseRequest has no local handler: only the back end runs it.
+// The constructor then holds them against the call list
+// (schemas/tavrel_rules/TavrelCallList.h): one handler per predicted row,
+// named Handle<Name>, and no other; a mismatch raises
+// InvalidOperationException. MakeExternalPurchaseRequest has no local
+// handler: only the back end runs it.
 // Main thread only.
 #include <cstdint>
+#include <string_view>
 
 #include "requests/handlers/RequestsHandler.h"
 
@@ -41,6 +46,8 @@ namespace CoreGameImpl::Requests::Handlers {
 
 class RequestsHandler_Local : public CoreGame::Requests::Handlers::RequestsHandler {
  public:
+  static constexpr std::string_view cTypeName = "RequestsHandler_Local";
+
   RequestsHandler_Local();
 
   // `requestUid` with `utcTimeMs` seeds the rules' random stream; the fake
@@ -64,6 +71,8 @@ class RequestsHandler_Local : public CoreGame::Requests::Handlers::RequestsHandl
   explicit RequestsHandler_Local(ProfileHandlersOnly);
 
  private:
+  void CheckRulesMatchTheCallList() const;
+
   // ==== The shared profile (RequestsHandler_Local.cpp) ======================
   void RegisterProfileHandlers();
   void HandleChangeLanguage(const profiles::ChangeLanguageRequest& request,

@@ -4,11 +4,12 @@
 // (RequestsHandler_RealServer) or the offline fake server's
 // (RequestsHandler_FakeServer).
 //
-// The constructor registers 37 request types: the 36 game requests with a
-// server role, each bound to its virtual handler below (so the registered
-// handler is the derived table's override), and AddRewardRequest, the
-// offline debug grant, bound to the base's own empty handler. Handlers the
-// derived table leaves to the base do nothing and never answer.
+// The constructor registers the request types of the call list
+// (schemas/tavrel_rules/TavrelCallList.h) that have a server role, each
+// bound to its virtual handler below (so the registered handler is the
+// derived table's override), and AddRewardRequest, the offline debug grant,
+// bound to the base's own empty handler. Handlers the derived table leaves
+// to the base do nothing and never answer.
 //
 // A derived table names itself and the types it overrides when it
 // constructs the base: TryGetHandlerMethodInfo then reports the derived
@@ -26,90 +27,46 @@
 #include <unordered_set>
 
 #include "requests/handlers/RequestsHandler.h"
+#include "schemas/tavrel_rules/TavrelCallList.h"
 
-namespace tavrel {
-class ResetTaskGenerationRequest;
-class ResetTaskGenerationResponse;
-class UpdateTasksRequest;
-class UpdateTasksResponse;
-class RegenerateTasksRequest;
-class RegenerateTasksResponse;
-class OpenChestRequest;
-class OpenChestResponse;
-class SkipSubTaskRequest;
-class SkipSubTaskResponse;
-class CompleteTaskRequest;
-class CompleteTaskResponse;
-class RemoveTaskRequest;
-class RemoveTaskResponse;
-class SkipTaskRequest;
-class SkipTaskResponse;
-class TryOpenRecipeRequest;
-class TryOpenRecipeResponse;
-class OpenEventRequest;
-class OpenEventResponse;
-class MakeInGamePurchaseRequest;
-class MakeInGamePurchaseResponse;
-class PlaceEnvObjRequest;
-class PlaceEnvObjResponse;
-class MoveEnvObjRequest;
-class MoveEnvObjResponse;
-class RemoveEnvObjRequest;
-class RemoveEnvObjResponse;
-class UseEnvObjRequest;
-class UseEnvObjResponse;
-class RemoveItemFromHandRequest;
-class RemoveItemFromHandResponse;
-class TakeSpicesWithHandRequest;
-class TakeSpicesWithHandResponse;
-class AcceptTaskRequest;
-class AcceptTaskResponse;
-class CompleteSubTaskRequest;
-class CompleteSubTaskResponse;
-class MoveUnallocatedSpicesRequest;
-class MoveUnallocatedSpicesResponse;
-class DispersionUnallocatedSpicesRequest;
-class DispersionUnallocatedSpicesResponse;
-class MoveSpicesRequest;
-class MoveSpicesResponse;
-class MoveSpicesToUnallocatedRequest;
-class MoveSpicesToUnallocatedResponse;
-class OpenSpicesBoxRequest;
-class OpenSpicesBoxResponse;
-class SkipEnvObjCooldownRequest;
-class SkipEnvObjCooldownResponse;
-class LevelUpRequest;
-class LevelUpResponse;
-class ChangeStyleEnvObjsRequest;
-class ChangeStyleEnvObjsResponse;
-class ChangeStyleEnvLevelRequest;
-class ChangeStyleEnvLevelResponse;
-class ExchangeTokensRequest;
-class ExchangeTokensResponse;
-class MakeExternalPurchaseRequest;
-class MakeExternalPurchaseResponse;
-class StartCookingRequest;
-class StartCookingResponse;
-class SkipCookingRequest;
-class SkipCookingResponse;
-class OpenCookingSlotRequest;
-class OpenCookingSlotResponse;
-class AddRewardRequest;
-class AddRewardResponse;
-}  // namespace tavrel
-
-namespace profiles {
-class ChangeLanguageRequest;
-class ChangeLanguageResponse;
-class AgreeWithGDPRRequest;
-class AgreeWithGDPRResponse;
-class SetRatingRequest;
-class SetRatingResponse;
-}  // namespace profiles
+// The messages of every row of the call list.
+#define REQUESTS_SERVER_BASE_DECLARE_MESSAGES(P, Use, Package, No, Name, ...) \
+  namespace Package {                                                         \
+  class Name##Request;                                                        \
+  class Name##Response;                                                       \
+  }
+TAVREL_CALL_LIST(REQUESTS_SERVER_BASE_DECLARE_MESSAGES, )
+#undef REQUESTS_SERVER_BASE_DECLARE_MESSAGES
 
 namespace CoreGame::App::Prediction {
 class IRequestsPrediction;
 }
+
+// The call list's rows with a server role, as X(Package, Name, ClientTime):
+// the predicted calls, the shared-profile calls and the external purchase.
+// The offline debug grant has none: REQUESTS_SERVER_BASE_OWN_CALLS.
+#define REQUESTS_SERVER_ROLE_CALLS(X) TAVREL_CALL_LIST(REQUESTS_SERVER_ROLE_ROW, X)
+#define REQUESTS_SERVER_BASE_OWN_CALLS(X) TAVREL_CALL_LIST(REQUESTS_SERVER_BASE_OWN_ROW, X)
+#define REQUESTS_SERVER_ROLE_ROW(X, Use, Package, No, Name, Route, Attempts, TimeoutMs, \
+                                 ClientTime, Warning)                                   \
+  REQUESTS_SERVER_ROLE_ROW_##Use(X, Package, Name, ClientTime)
+#define REQUESTS_SERVER_ROLE_ROW_Predicted(X, ...) X(__VA_ARGS__)
+#define REQUESTS_SERVER_ROLE_ROW_ProfileCall(X, ...) X(__VA_ARGS__)
+#define REQUESTS_SERVER_ROLE_ROW_BackEndOnly(X, ...) X(__VA_ARGS__)
+#define REQUESTS_SERVER_ROLE_ROW_ProfileFetch(X, ...)
+#define REQUESTS_SERVER_ROLE_ROW_SenderOnly(X, ...)
+#define REQUESTS_SERVER_ROLE_ROW_NoSender(X, ...)
+#define REQUESTS_SERVER_ROLE_ROW_OfflineOnly(X, ...)
+#define REQUESTS_SERVER_BASE_OWN_ROW(X, Use, Package, No, Name, Route, Attempts, TimeoutMs, \
+                                     ClientTime, Warning)                                   \
+  REQUESTS_SERVER_BASE_OWN_ROW_##Use(X, Package, Name, ClientTime)
+#define REQUESTS_SERVER_BASE_OWN_ROW_OfflineOnly(X, ...) X(__VA_ARGS__)
+#define REQUESTS_SERVER_BASE_OWN_ROW_Predicted(X, ...)
+#define REQUESTS_SERVER_BASE_OWN_ROW_ProfileCall(X, ...)
+#define REQUESTS_SERVER_BASE_OWN_ROW_BackEndOnly(X, ...)
+#define REQUESTS_SERVER_BASE_OWN_ROW_ProfileFetch(X, ...)
+#define REQUESTS_SERVER_BASE_OWN_ROW_SenderOnly(X, ...)
+#define REQUESTS_SERVER_BASE_OWN_ROW_NoSender(X, ...)
 
 namespace CoreGameImpl::Requests::Handlers {
 
@@ -135,90 +92,12 @@ class RequestsHandler_ServerBase : public CoreGame::Requests::Handlers::Requests
   RequestsHandler_ServerBase(std::string derivedTypeName,
                              std::unordered_set<std::type_index> overridden);
 
-  // The 36 server-role handlers, in the order of the server-role table.
-  virtual void HandleResetTaskGeneration(
-      const tavrel::ResetTaskGenerationRequest& request,
-      AnswerCallback<tavrel::ResetTaskGenerationResponse> callback);
-  virtual void HandleUpdateTasks(const tavrel::UpdateTasksRequest& request,
-                                 AnswerCallback<tavrel::UpdateTasksResponse> callback);
-  virtual void HandleRegenerateTasks(const tavrel::RegenerateTasksRequest& request,
-                                     AnswerCallback<tavrel::RegenerateTasksResponse> callback);
-  virtual void HandleOpenChest(const tavrel::OpenChestRequest& request,
-                               AnswerCallback<tavrel::OpenChestResponse> callback);
-  virtual void HandleSkipSubTask(const tavrel::SkipSubTaskRequest& request,
-                                 AnswerCallback<tavrel::SkipSubTaskResponse> callback);
-  virtual void HandleCompleteTask(const tavrel::CompleteTaskRequest& request,
-                                  AnswerCallback<tavrel::CompleteTaskResponse> callback);
-  virtual void HandleRemoveTask(const tavrel::RemoveTaskRequest& request,
-                                AnswerCallback<tavrel::RemoveTaskResponse> callback);
-  virtual void HandleSkipTask(const tavrel::SkipTaskRequest& request,
-                              AnswerCallback<tavrel::SkipTaskResponse> callback);
-  virtual void HandleTryOpenRecipe(const tavrel::TryOpenRecipeRequest& request,
-                                   AnswerCallback<tavrel::TryOpenRecipeResponse> callback);
-  virtual void HandleOpenEvent(const tavrel::OpenEventRequest& request,
-                               AnswerCallback<tavrel::OpenEventResponse> callback);
-  virtual void HandleMakeInGamePurchase(
-      const tavrel::MakeInGamePurchaseRequest& request,
-      AnswerCallback<tavrel::MakeInGamePurchaseResponse> callback);
-  virtual void HandlePlaceEnvObj(const tavrel::PlaceEnvObjRequest& request,
-                                 AnswerCallback<tavrel::PlaceEnvObjResponse> callback);
-  virtual void HandleMoveEnvObj(const tavrel::MoveEnvObjRequest& request,
-                                AnswerCallback<tavrel::MoveEnvObjResponse> callback);
-  virtual void HandleRemoveEnvObj(const tavrel::RemoveEnvObjRequest& request,
-                                  AnswerCallback<tavrel::RemoveEnvObjResponse> callback);
-  virtual void HandleUseEnvObj(const tavrel::UseEnvObjRequest& request,
-                               AnswerCallback<tavrel::UseEnvObjResponse> callback);
-  virtual void HandleRemoveItemFromHand(
-      const tavrel::RemoveItemFromHandRequest& request,
-      AnswerCallback<tavrel::RemoveItemFromHandResponse> callback);
-  virtual void HandleTakeSpicesWithHand(
-      const tavrel::TakeSpicesWithHandRequest& request,
-      AnswerCallback<tavrel::TakeSpicesWithHandResponse> callback);
-  virtual void HandleAcceptTask(const tavrel::AcceptTaskRequest& request,
-                                AnswerCallback<tavrel::AcceptTaskResponse> callback);
-  virtual void HandleCompleteSubTask(const tavrel::CompleteSubTaskRequest& request,
-                                     AnswerCallback<tavrel::CompleteSubTaskResponse> callback);
-  virtual void HandleMoveUnallocatedSpices(
-      const tavrel::MoveUnallocatedSpicesRequest& request,
-      AnswerCallback<tavrel::MoveUnallocatedSpicesResponse> callback);
-  virtual void HandleDispersionUnallocatedSpices(
-      const tavrel::DispersionUnallocatedSpicesRequest& request,
-      AnswerCallback<tavrel::DispersionUnallocatedSpicesResponse> callback);
-  virtual void HandleMoveSpices(const tavrel::MoveSpicesRequest& request,
-                                AnswerCallback<tavrel::MoveSpicesResponse> callback);
-  virtual void HandleMoveSpicesToUnallocated(
-      const tavrel::MoveSpicesToUnallocatedRequest& request,
-      AnswerCallback<tavrel::MoveSpicesToUnallocatedResponse> callback);
-  virtual void HandleOpenSpicesBox(const tavrel::OpenSpicesBoxRequest& request,
-                                   AnswerCallback<tavrel::OpenSpicesBoxResponse> callback);
-  virtual void HandleSkipEnvObjCooldown(
-      const tavrel::SkipEnvObjCooldownRequest& request,
-      AnswerCallback<tavrel::SkipEnvObjCooldownResponse> callback);
-  virtual void HandleLevelUp(const tavrel::LevelUpRequest& request,
-                             AnswerCallback<tavrel::LevelUpResponse> callback);
-  virtual void HandleChangeStyleEnvObjs(
-      const tavrel::ChangeStyleEnvObjsRequest& request,
-      AnswerCallback<tavrel::ChangeStyleEnvObjsResponse> callback);
-  virtual void HandleChangeStyleEnvLevel(
-      const tavrel::ChangeStyleEnvLevelRequest& request,
-      AnswerCallback<tavrel::ChangeStyleEnvLevelResponse> callback);
-  virtual void HandleExchangeTokens(const tavrel::ExchangeTokensRequest& request,
-                                    AnswerCallback<tavrel::ExchangeTokensResponse> callback);
-  virtual void HandleChangeLanguage(const profiles::ChangeLanguageRequest& request,
-                                    AnswerCallback<profiles::ChangeLanguageResponse> callback);
-  virtual void HandleMakeExternalPurchase(
-      const tavrel::MakeExternalPurchaseRequest& request,
-      AnswerCallback<tavrel::MakeExternalPurchaseResponse> callback);
-  virtual void HandleAgreeWithGDPR(const profiles::AgreeWithGDPRRequest& request,
-                                   AnswerCallback<profiles::AgreeWithGDPRResponse> callback);
-  virtual void HandleStartCooking(const tavrel::StartCookingRequest& request,
-                                  AnswerCallback<tavrel::StartCookingResponse> callback);
-  virtual void HandleSkipCooking(const tavrel::SkipCookingRequest& request,
-                                 AnswerCallback<tavrel::SkipCookingResponse> callback);
-  virtual void HandleOpenCookingSlot(const tavrel::OpenCookingSlotRequest& request,
-                                     AnswerCallback<tavrel::OpenCookingSlotResponse> callback);
-  virtual void HandleSetRating(const profiles::SetRatingRequest& request,
-                               AnswerCallback<profiles::SetRatingResponse> callback);
+  // One virtual handler per server-role row of the call list.
+#define REQUESTS_SERVER_BASE_VIRTUAL(Package, Name, ClientTime)    \
+  virtual void Handle##Name(const Package::Name##Request& request, \
+                            AnswerCallback<Package::Name##Response> callback);
+  REQUESTS_SERVER_ROLE_CALLS(REQUESTS_SERVER_BASE_VIRTUAL)
+#undef REQUESTS_SERVER_BASE_VIRTUAL
 
  private:
   template <class TRequest, class TResponse>
@@ -228,8 +107,11 @@ class RequestsHandler_ServerBase : public CoreGame::Requests::Handlers::Requests
   void RegisterSlot(Slot<TRequest, TResponse> slot, std::string_view name);
 
   // The debug grant: no back-end route, nothing to do in a server role.
-  void HandleAddReward(const tavrel::AddRewardRequest& request,
-                       AnswerCallback<tavrel::AddRewardResponse> callback);
+#define REQUESTS_SERVER_BASE_OWN(Package, Name, ClientTime) \
+  void Handle##Name(const Package::Name##Request& request,  \
+                    AnswerCallback<Package::Name##Response> callback);
+  REQUESTS_SERVER_BASE_OWN_CALLS(REQUESTS_SERVER_BASE_OWN)
+#undef REQUESTS_SERVER_BASE_OWN
 
   std::string derivedTypeName_;
   std::unordered_set<std::type_index> overridden_;

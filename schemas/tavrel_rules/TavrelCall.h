@@ -1,15 +1,21 @@
 #pragma once
-// The calls of the game-logic service `Tavrel` as data, in declaration order,
-// for the service clients: route, request and response types, how the client
-// uses the call and the request settings it is sent with.
+// The calls of the game-logic service `Tavrel` as data, for the service
+// clients and the request tables: route, request and response types, how
+// the client uses the call and the request settings it is sent with. Both
+// tables below are expansions of the one list in TavrelCallList.h.
 //
-// Guarantees: the table holds the 43 calls in the order of the service
-// declaration in tavrel/tavrel.proto; a call without a route has no sender on
-// the client; every value is a compile-time constant.
+// Guarantees: cTavrelCalls holds the 43 calls in the order of the service
+// declaration in tavrel/tavrel.proto; cTavrelCallList holds them in the same
+// order followed by the requests the request tables run beside the service
+// (No 0); a call without a route has no sender on the client; every value is
+// a compile-time constant.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
+
+#include "schemas/tavrel_rules/TavrelCallList.h"
 
 namespace TavrelRules {
 
@@ -20,10 +26,19 @@ enum class eTavrelCallUse : std::uint8_t {
   BackEndOnly,   // sent without prediction; the back end alone handles it
   SenderOnly,    // a sender and answer handling exist, nothing calls them
   NoSender,      // never sent; the client has no sender
+  // Beside the service:
+  ProfileCall,  // a shared-profile call: predicted, then sent by the profile client
+  OfflineOnly,  // predicted and run by the offline server; never sent
 };
 
+// Whether the local prediction applies the call before it is sent.
+constexpr bool IsPredicted(eTavrelCallUse use) {
+  return use == eTavrelCallUse::Predicted || use == eTavrelCallUse::ProfileCall ||
+         use == eTavrelCallUse::OfflineOnly;
+}
+
 struct TavrelCall {
-  std::uint32_t No;           // position in the service, from 1
+  std::uint32_t No;           // position in the service, from 1; 0 beside it
   std::string_view Name;      // the call name, also the last route part
   std::string_view Request;   // full name of the request message
   std::string_view Response;  // full name of the response message
@@ -32,103 +47,64 @@ struct TavrelCall {
   std::uint32_t RepeatAttempts;  // attempts the network library may make
   std::uint32_t RepeatDelayMs;   // pause between attempts
   std::uint32_t TimeoutMs;
-  bool HasClientTime;  // sends the rule time as its client time
+  bool HasClientTime;            // sends the rule time as its client time
+  std::string_view BusyWarning;  // logged when asked for again while it runs
 };
 
 namespace detail {
-inline constexpr std::uint32_t cCallRepeatAttempts = 3;
 inline constexpr std::uint32_t cCallRepeatDelayMs = 1000;
-inline constexpr std::uint32_t cCallTimeoutMs = 5000;
 
-// The usual settings; the exceptions below override one value each.
-constexpr TavrelCall Call(std::uint32_t no,
-                          std::string_view name,
-                          std::string_view request,
-                          std::string_view response,
-                          std::string_view route,
-                          eTavrelCallUse use) {
-  return TavrelCall{no,
-                    name,
-                    request,
-                    response,
-                    route,
-                    use,
-                    cCallRepeatAttempts,
-                    cCallRepeatDelayMs,
-                    cCallTimeoutMs,
-                    true};
+#define TAVREL_DETAIL_CALL_ROW(P, Use, Package, No, Name, Route, Attempts, TimeoutMs, ClientTime, \
+                               BusyWarning)                                                       \
+  TavrelCall{No,                                                                                  \
+             #Name,                                                                               \
+             #Package "." #Name "Request",                                                        \
+             #Package "." #Name "Response",                                                       \
+             Route,                                                                               \
+             eTavrelCallUse::Use,                                                                 \
+             Attempts,                                                                            \
+             cCallRepeatDelayMs,                                                                  \
+             TimeoutMs,                                                                           \
+             ClientTime,                                                                          \
+             BusyWarning},
+
+inline constexpr auto cCallList =
+    std::to_array<TavrelCall>({TAVREL_CALL_LIST(TAVREL_DETAIL_CALL_ROW, )});
+
+#undef TAVREL_DETAIL_CALL_ROW
+
+constexpr std::size_t ServiceCallCount() {
+  std::size_t count = 0;
+  for (const TavrelCall& call : cCallList)
+    count += call.No != 0 ? 1 : 0;
+  return count;
 }
-constexpr TavrelCall WithoutClientTime(TavrelCall call) {
-  call.HasClientTime = false;
-  return call;
+
+// The service's calls lead the list, numbered from 1 without a gap.
+constexpr bool ServiceCallsLeadTheList() {
+  for (std::size_t i = 0; i < cCallList.size(); ++i) {
+    const bool inService = i < ServiceCallCount();
+    if (cCallList[i].No != (inService ? i + 1 : 0))
+      return false;
+  }
+  return true;
 }
-constexpr TavrelCall WithRepeatAttempts(TavrelCall call, std::uint32_t attempts) {
-  call.RepeatAttempts = attempts;
-  return call;
-}
-constexpr TavrelCall WithTimeoutMs(TavrelCall call, std::uint32_t timeoutMs) {
-  call.TimeoutMs = timeoutMs;
-  return call;
+static_assert(ServiceCallsLeadTheList(), "the service's calls come first, numbered from 1");
+
+constexpr std::array<TavrelCall, ServiceCallCount()> ServiceCalls() {
+  std::array<TavrelCall, ServiceCallCount()> calls{};
+  for (std::size_t i = 0; i < calls.size(); ++i)
+    calls[i] = cCallList[i];
+  return calls;
 }
 }  // namespace detail
 
-#define TAVREL_CALL(no, name, route, use)                                               \
-  detail::Call(no, #name, "tavrel." #name "Request", "tavrel." #name "Response", route, \
-               eTavrelCallUse::use)
+// Every row of the list: the service's calls, then the requests beside it.
+inline constexpr const auto& cTavrelCallList = detail::cCallList;
 
-inline constexpr std::array<TavrelCall, 43> cTavrelCalls = {
-    detail::WithoutClientTime(TAVREL_CALL(1, GetProfile, "/tavrel/GetProfile", ProfileFetch)),
-    detail::WithRepeatAttempts(
-        TAVREL_CALL(2, MakeInGamePurchase, "/tavrel/MakeInGamePurchase", Predicted),
-        1),
-    detail::WithoutClientTime(detail::WithTimeoutMs(
-        TAVREL_CALL(3, MakeExternalPurchase, "/tavrel/MakeExternalPurchase", BackEndOnly),
-        15000)),
-    TAVREL_CALL(4, OpenChest, "/tavrel/OpenChest", Predicted),
-    TAVREL_CALL(5, ReOpenChest, "/tavrel/ReOpenChest", SenderOnly),
-    TAVREL_CALL(6, GetAchievementReward, "/tavrel/GetAchievementReward", SenderOnly),
-    TAVREL_CALL(7, PlaceEnvObj, "/tavrel/PlaceEnvObj", Predicted),
-    TAVREL_CALL(8, MoveEnvObj, "/tavrel/MoveEnvObj", Predicted),
-    TAVREL_CALL(9, RemoveEnvObj, "/tavrel/RemoveEnvObj", Predicted),
-    TAVREL_CALL(10, UseEnvObj, "/tavrel/UseEnvObj", Predicted),
-    TAVREL_CALL(11, SkipEnvObjCooldown, "/tavrel/SkipEnvObjCooldown", Predicted),
-    TAVREL_CALL(12, ChangeStyleEnvObjs, "/tavrel/ChangeStyleEnvObjs", Predicted),
-    TAVREL_CALL(13, ChangeStyleEnvLevel, "/tavrel/ChangeStyleEnvLevel", Predicted),
-    TAVREL_CALL(14, StartCooking, "/tavrel/StartCooking", Predicted),
-    TAVREL_CALL(15, SkipCooking, "/tavrel/SkipCooking", Predicted),
-    detail::WithoutClientTime(
-        TAVREL_CALL(16, OpenCookingSlot, "/tavrel/OpenCookingSlot", Predicted)),
-    TAVREL_CALL(17, RemoveItemFromHand, "/tavrel/RemoveItemFromHand", Predicted),
-    TAVREL_CALL(18, TakeSpicesWithHand, "/tavrel/TakeSpicesWithHand", Predicted),
-    TAVREL_CALL(19, OpenEvent, "/tavrel/OpenEvent", Predicted),
-    TAVREL_CALL(20, AcceptTask, "/tavrel/AcceptTask", Predicted),
-    TAVREL_CALL(21, SkipTask, "/tavrel/SkipTask", Predicted),
-    TAVREL_CALL(22, CompleteSubTask, "/tavrel/CompleteSubTask", Predicted),
-    TAVREL_CALL(23, SkipSubTask, "/tavrel/SkipSubTask", Predicted),
-    TAVREL_CALL(24, CompleteTask, "/tavrel/CompleteTask", Predicted),
-    TAVREL_CALL(25, RemoveTask, "/tavrel/RemoveTask", Predicted),
-    TAVREL_CALL(26, SkipGroupTaskCooldown, "/tavrel/SkipGroupTaskCooldown", SenderOnly),
-    TAVREL_CALL(27, MoveUnallocatedSpices, "/tavrel/MoveUnallocatedSpices", Predicted),
-    TAVREL_CALL(28, DispersionUnallocatedSpices, "/tavrel/DispersionUnallocatedSpices", Predicted),
-    TAVREL_CALL(29, MoveSpices, "/tavrel/MoveSpices", Predicted),
-    TAVREL_CALL(30, MoveSpicesToUnallocated, "/tavrel/MoveSpicesToUnallocated", Predicted),
-    TAVREL_CALL(31, UpSpicesBoxesCapacity, "/tavrel/UpSpicesBoxesCapacity", SenderOnly),
-    TAVREL_CALL(32, OpenSpicesBox, "/tavrel/OpenSpicesBox", Predicted),
-    TAVREL_CALL(33, LevelUp, "/tavrel/LevelUp", Predicted),
-    TAVREL_CALL(34, TryOpenRecipe, "/tavrel/TryOpenRecipe", Predicted),
-    TAVREL_CALL(35, BuyRecipe, "", NoSender),
-    // Its sender addresses the groups service, not this one.
-    TAVREL_CALL(36, RefreshCompetitionTasks, "/groups/RefreshCompetitionTasks", SenderOnly),
-    TAVREL_CALL(37, ExchangeTokens, "/tavrel/ExchangeTokens", Predicted),
-    TAVREL_CALL(38, UpdateTasks, "/tavrel/UpdateTasks", Predicted),
-    TAVREL_CALL(39, RegenerateTasks, "/tavrel/RegenerateTasks", Predicted),
-    TAVREL_CALL(40, ResetTaskGeneration, "/tavrel/ResetTaskGeneration", Predicted),
-    TAVREL_CALL(41, EnterCompetition, "", NoSender),
-    TAVREL_CALL(42, CompleteCompetition, "", NoSender),
-    TAVREL_CALL(43, GetCompetitionReward, "", NoSender),
-};
-
-#undef TAVREL_CALL
+// The service's calls only.
+inline constexpr std::array<TavrelCall, detail::ServiceCallCount()> cTavrelCalls =
+    detail::ServiceCalls();
 
 // The call named `name`, or nullptr.
 constexpr const TavrelCall* FindTavrelCall(std::string_view name) {

@@ -1,6 +1,11 @@
+#include <functional>
+#include <map>
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 #include "net/profiles/ProfileService.h"
+#include "schemas/tavrel_rules/TavrelCall.h"
 #include "tests/net/support/CallFixture.h"
 #include "tests/net/support/DiffBuilder.h"
 
@@ -113,6 +118,45 @@ TEST_F(ProfileServiceTest, ALoadWithoutTheSharedDocumentIsAFailure) {
   EXPECT_EQ(profiles.PDataShared(), nullptr);
   EXPECT_EQ(logs.EventsOf("Kelvra.ProfileService").back().message,
             "{code=200, msg=failed to get profile}");
+}
+
+// The shared-profile calls of the call list go out on the list's route,
+// without a client time, with the list's attempts.
+TEST_F(ProfileServiceTest, TheProfileCallsOfTheCallListSendWhatTheirRowsSay) {
+  const std::map<std::string_view, std::function<void(std::function<void(int32_t)>)>> calls = {
+      {"ChangeLanguage",
+       [&](auto done) { profiles.ChangeLanguage("de", [done](int32_t c, auto*) { done(c); }); }},
+      {"AgreeWithGDPR",
+       [&](auto done) { profiles.AgreeWithGDPR(true, [done](int32_t c, auto*) { done(c); }); }},
+      {"SetRating",
+       [&](auto done) { profiles.SetRating(5, [done](int32_t c, auto*) { done(c); }); }},
+  };
+  std::size_t rows = 0;
+  for (const TavrelRules::TavrelCall& row : TavrelRules::cTavrelCallList) {
+    if (row.Use != TavrelRules::eTavrelCallUse::ProfileCall)
+      continue;
+    SCOPED_TRACE(std::string(row.Name));
+    ++rows;
+    const auto it = calls.find(row.Name);
+    ASSERT_NE(it, calls.end());
+    std::vector<int32_t> codes;
+    it->second([&codes](int32_t code) { codes.push_back(code); });
+    Frame();
+    EXPECT_EQ(factory.socketContainers.back().Method, row.Route);
+    EXPECT_EQ(factory.carriers.back()->headers.count("X-Client-Time"), 0u);
+    EXPECT_FALSE(row.HasClientTime);
+    uint32_t attempts = 0;
+    while (codes.empty() && attempts <= row.RepeatAttempts) {
+      Answer(500);
+      ASSERT_FALSE(HasFatalFailure());
+      ++attempts;
+      clock.AdvanceMs(row.RepeatDelayMs);
+      Frame();
+    }
+    EXPECT_EQ(attempts, row.RepeatAttempts);
+    EXPECT_EQ(codes, std::vector<int32_t>{500});
+  }
+  EXPECT_EQ(rows, calls.size());
 }
 
 }  // namespace

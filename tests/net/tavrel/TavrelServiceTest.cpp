@@ -2,6 +2,7 @@
 
 #include "net/requests/ResponseCode.h"
 #include "net/tavrel/TavrelService.h"
+#include "schemas/tavrel_rules/TavrelCall.h"
 #include "tests/net/support/CallFixture.h"
 #include "tests/net/support/DiffBuilder.h"
 
@@ -229,6 +230,51 @@ TEST_F(TavrelServiceTest, RoutesAttemptsAndGroupAborts) {
   EXPECT_EQ(journal.back(), "skip -4 none");
   tavrel.SkipTask(tavrel::SkipTaskRequest(), Record<tavrel::SkipTaskResponse>("skip again"), 1);
   EXPECT_EQ(worker.Count(), 1u);
+}
+
+// Each stub against its row of the call table: the route it sends, whether
+// the prediction time goes out, and how many attempts a failing call gets
+// before its failure is delivered. The stubs are exactly the table's
+// predicted and sender-only calls.
+TEST_F(TavrelServiceTest, EveryStubSendsWhatItsRowOfTheCallTableSays) {
+  std::size_t stubs = 0;
+  const auto check = [&](const TavrelRules::TavrelCall& row, const auto& send) {
+    SCOPED_TRACE(std::string(row.Name));
+    ++stubs;
+    journal.clear();
+    const std::size_t sentBefore = factory.socketContainers.size();
+    send();
+    Frame();
+    ASSERT_EQ(factory.socketContainers.size(), sentBefore + 1);
+    EXPECT_EQ(factory.socketContainers.back().Method, row.Route);
+    EXPECT_EQ(factory.carriers.back()->headers.count("X-Client-Time"), row.HasClientTime ? 1u : 0u);
+    uint32_t attempts = 0;
+    while (journal.empty() && attempts <= row.RepeatAttempts) {
+      Answer(500);
+      if (HasFatalFailure())
+        return;
+      ++attempts;
+      clock.AdvanceMs(row.RepeatDelayMs);
+      Frame();
+    }
+    EXPECT_EQ(attempts, row.RepeatAttempts);
+    EXPECT_EQ(journal, std::vector<std::string>{"stub 500 none"});
+  };
+#define TAVREL_STUB_CHECK(Name, Route, Warning, Attempts, TimeoutMs, ClientTime)                 \
+  check(*TavrelRules::FindTavrelCall(#Name), [this] {                                            \
+    tavrel.Name(tavrel::Name##Request(), Record<tavrel::Name##Response>("stub"), 1600000123456); \
+  });                                                                                            \
+  if (HasFatalFailure())                                                                         \
+    return;
+  KELVRA_TAVREL_ACTIONS(TAVREL_STUB_CHECK)
+#undef TAVREL_STUB_CHECK
+  std::size_t rows = 0;
+  for (const TavrelRules::TavrelCall& row : TavrelRules::cTavrelCalls)
+    rows += row.Use == TavrelRules::eTavrelCallUse::Predicted ||
+                    row.Use == TavrelRules::eTavrelCallUse::SenderOnly
+                ? 1
+                : 0;
+  EXPECT_EQ(stubs, rows);
 }
 
 }  // namespace

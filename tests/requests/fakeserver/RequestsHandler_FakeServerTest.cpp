@@ -280,7 +280,6 @@ TEST_F(FakeServerTest, OnlyTheFiveServerRoleTypesAreExecutableHere) {
   EXPECT_FALSE(server.IsFakeServerExecutable(tavrel::StartCookingRequest()));
   EXPECT_FALSE(server.IsFakeServerExecutable(tavrel::AddRewardRequest()));
   EXPECT_FALSE(server.IsFakeServerExecutable(tavrel::BuyRecipeRequest()));
-  EXPECT_EQ(server.RegisteredCount(), 37u);
   EXPECT_TRUE(server.CanRun(tavrel::StartCookingRequest()));
   EXPECT_FALSE(server.CanRun(tavrel::RemoveTaskRequest()));
 }

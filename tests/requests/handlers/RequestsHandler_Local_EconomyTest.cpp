@@ -46,8 +46,9 @@ class EconomyHandlers : public RulesTest::TaskRulesFixture {
   ResponsePtr response;
 };
 
+// Every registered type against the call list:
+// tests/requests/handlers/TavrelCallListTest.cpp.
 TEST_F(EconomyHandlers, EveryLocalRequestTypeButTheExternalPurchaseIsRegistered) {
-  EXPECT_EQ(handler.RegisteredCount(), 36u);
   EXPECT_FALSE(handler.IsRegistered<tavrel::MakeExternalPurchaseRequest>());
   EXPECT_TRUE(handler.IsRegistered<tavrel::AddRewardRequest>());
   EXPECT_TRUE(handler.IsRegistered<tavrel::OpenSpicesBoxRequest>());

@@ -174,8 +174,9 @@ TEST_F(RealServerTest, TheServiceAnswerReachesTheCallerAsACopyItMayKeep) {
   EXPECT_EQ(answers.back().second, nullptr);
 }
 
-TEST_F(RealServerTest, TheRegistryKnows37TypesAndWhoDeclaresEachHandler) {
-  EXPECT_EQ(table.RegisteredCount(), 37u);
+// Every row of the server-role table against the call list:
+// tests/requests/handlers/TavrelCallListTest.cpp.
+TEST_F(RealServerTest, TheRegistryKnowsWhoDeclaresEachHandler) {
   const auto* reward = table.TryGetHandlerMethodInfo(typeid(tavrel::AddRewardRequest));
   ASSERT_NE(reward, nullptr);
   EXPECT_EQ(reward->DeclaringType, RequestsHandler_ServerBase::cTypeName);

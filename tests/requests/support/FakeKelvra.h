@@ -103,7 +103,7 @@ class FakeTavrelService final : public KelvraLib::ITavrelService, public CallJou
   }
   const std::string noTransaction;
 
-#define FAKE_TAVREL_ACTION(Name, Route, Warning, Attempts, ClientTime)                           \
+#define FAKE_TAVREL_ACTION(Name, Route, Warning, Attempts, TimeoutMs, ClientTime)                \
   void Name(const tavrel::Name##Request& request, Handler<tavrel::Name##Response> callback,      \
             int64_t requestClientTime = 0) override {                                            \
     Record<tavrel::Name##Response>(#Name, &request, requestClientTime, "", std::move(callback)); \

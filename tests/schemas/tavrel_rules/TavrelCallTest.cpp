@@ -93,4 +93,43 @@ TEST(TavrelCall, LookupByRequestType) {
   EXPECT_EQ(TavrelRules::FindTavrelCallByRequest("tavrel.AddRewardRequest"), nullptr);
 }
 
+// The list is the service's calls, then the requests beside it; every row
+// names messages of the generated pool.
+TEST(TavrelCall, TheListLeadsWithTheServiceThenTheRequestsBesideIt) {
+  ASSERT_GT(TavrelRules::cTavrelCallList.size(), cTavrelCalls.size());
+  for (std::size_t i = 0; i < TavrelRules::cTavrelCallList.size(); ++i) {
+    const TavrelCall& row = TavrelRules::cTavrelCallList[i];
+    SCOPED_TRACE(std::string(row.Name));
+    const auto* pool = google::protobuf::DescriptorPool::generated_pool();
+    EXPECT_NE(pool->FindMessageTypeByName(std::string(row.Request)), nullptr);
+    EXPECT_NE(pool->FindMessageTypeByName(std::string(row.Response)), nullptr);
+    if (i < cTavrelCalls.size()) {
+      EXPECT_EQ(cTavrelCalls[i].Name, row.Name);
+      continue;
+    }
+    EXPECT_EQ(row.No, 0u);
+    EXPECT_EQ(TavrelRules::FindTavrelCall(row.Name), nullptr) << "beside the service only";
+    EXPECT_TRUE(TavrelRules::IsPredicted(row.Use));
+    if (row.Use == eTavrelCallUse::ProfileCall) {
+      EXPECT_EQ(std::string(row.Route), "/profiles/" + std::string(row.Name));
+      EXPECT_EQ(row.Request.substr(0, 9), "profiles.");
+    } else {
+      EXPECT_EQ(row.Use, eTavrelCallUse::OfflineOnly);
+      EXPECT_TRUE(row.Route.empty());
+    }
+  }
+}
+
+// A busy warning exactly where the client has a stub that can be busy.
+TEST(TavrelCall, BusyWarningsBelongToTheStubbedCalls) {
+  for (const TavrelCall& call : TavrelRules::cTavrelCallList) {
+    const bool stub =
+        call.Use == eTavrelCallUse::Predicted || call.Use == eTavrelCallUse::SenderOnly;
+    EXPECT_EQ(call.BusyWarning.empty(), !stub) << call.Name;
+    if (stub) {
+      EXPECT_TRUE(call.BusyWarning.ends_with(" is already running")) << call.Name;
+    }
+  }
+}
+
 }  // namespace
