@@ -9,10 +9,10 @@
 #include "core/text/CompositeFormatter.h"
 #include "engine/Application.h"
 #include "engine/Resources.h"
-#include "net/localization/LocalizationManager.h"
-#include "net/localization/LocalizationPackage.h"
 #include "requests/transports/INetTransport.h"
 #include "schemas/value_rules/CacheRecords.h"
+#include "shell/localization/LocalizationManager.h"
+#include "shell/localization/LocalizationPackage.h"
 
 namespace CoreGame::App {
 namespace {

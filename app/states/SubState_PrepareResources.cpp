@@ -6,8 +6,8 @@
 #include "app/states/AppState.h"
 #include "engine/Application.h"
 #include "engine/Resources.h"
-#include "net/localization/LocalizationManager.h"
 #include "shell/app/AppSettings.h"
+#include "shell/localization/LocalizationManager.h"
 
 namespace CoreGame::App {
 

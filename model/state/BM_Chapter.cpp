@@ -2,7 +2,7 @@
 
 #include "core/text/CompositeFormatter.h"
 #include "engine/Random.h"
-#include "net/localization/LocalizationManager.h"
+#include "shell/localization/LocalizationManager.h"
 
 namespace GameModels {
 
