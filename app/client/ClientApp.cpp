@@ -19,8 +19,8 @@
 #include "core/components/SingletonRun.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
-#include "engine/ComponentRegistry.h"
 #include "engine/Prefs.h"
+#include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -28,13 +28,14 @@
 #include "requests/Requester.h"
 #include "requests/dispatchers/ServerRequestDispatcher.h"
 #include "requests/transports/NetTransportFactory.h"
+#include "shell/ShellComponents.h"
 #include "shell/app/AppSettings.h"
 #include "shell/app/AppStorage.h"
 #include "shell/app/PreferencesStorage.h"
 #include "shell/logging/EngineAppenders.h"
 #include "shell/logging/KelvraLogManager.h"
 #include "shell/logging/LogLibPropertySetterDefault.h"
-#include "shell/resources/SceneLoader.h"
+#include "view/ui/UiComponents.h"
 
 namespace CoreGame::App {
 namespace {
@@ -59,6 +60,11 @@ ClientApp::ClientApp(ClientOptions options)
   info.temporaryCachePath = options_.dataFolder / "cache";
   Engine::Application::Configure(info);
 
+  if (options_.randomSeed) {
+    Engine::Random::SetSource(nullptr);
+    Engine::Random::SeedDefault(*options_.randomSeed);
+    *out_ << "random seed " << *options_.randomSeed << "\n";
+  }
   runtime_ = std::make_unique<Engine::Runtime>(RuntimeOptions(options_));
   SingletonRun::StartNewRun();
 
@@ -67,7 +73,9 @@ ClientApp::ClientApp(ClientOptions options)
   PreferencesStorage::SetPlatformStore(platformPrefs_.get());
   AppStorage::CreateStorage<PreferencesStorage>();
 
-  Engine::ComponentRegistry::Register<CoreGameImpl::SceneLoader>("SceneLoader");
+  // Each layer that has components content may name registers them.
+  RegisterShellComponents();
+  RegisterUiComponents();
   Engine::Scene* startScene = runtime_->Scenes().LoadScene(cStartScene);
   if (startScene == nullptr)
     throw NullReferenceException("The content holds no start scene 'Scenes/Start'.");

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "app/states/AppState_Lobby.h"
 #include "core/logging/CapturingAppender.h"
 #include "engine/Clock.h"
+#include "engine/Random.h"
 #include "requests/Requester.h"
 #include "requests/transports/INetTransport.h"
 #include "schemas/support/MessageEquality.h"
@@ -64,8 +66,9 @@ class ClientEndToEnd : public ::testing::Test {
     std::filesystem::remove_all(data, ec);
   }
 
-  std::unique_ptr<ClientApp> Make() {
+  std::unique_ptr<ClientApp> Make(std::optional<uint64_t> seed = std::nullopt) {
     ClientOptions options;
+    options.randomSeed = seed;
     options.contentRoot = GAME_CONTENT_DIR;
     options.dataFolder = data;
     options.out = &out;
@@ -73,8 +76,8 @@ class ClientEndToEnd : public ::testing::Test {
     options.realtime = &realtime;
     auto client = std::make_unique<ClientApp>(options);
     AppState::StatePrepareToDesyncEvent().AddListener(
-        listeners, [this](AppState*, CoreGame::App::eDesyncStateReason reason) {
-          desyncs.push_back(std::string(CoreGame::App::ToString(reason)));
+        listeners, [this](CoreGame::AppState*, CoreGame::eDesyncStateReason reason) {
+          desyncs.push_back(std::string(CoreGame::ToString(reason)));
         });
     return client;
   }
@@ -121,6 +124,29 @@ TEST_F(ClientEndToEnd, StartsThroughAllTenLoadingStepsOnTheBundledContent) {
   // The main part made the model from the new profile.
   ASSERT_NE(client->Lobby().LastValidPDataBase(), nullptr);
   EXPECT_GT(client->Lobby().LastValidPDataBase()->environments().placedobjects_size(), 0);
+}
+
+// The seed is written out first, and a second run on it draws the same
+// values from the engine's random source through loading and after it.
+TEST_F(ClientEndToEnd, ASeedMakesTheEngineRandomSourceRepeatable) {
+  const auto run = [this](uint64_t seed) {
+    out.str("");
+    std::vector<uint64_t> draws;
+    {
+      auto client = Make(seed);
+      EXPECT_EQ(Lines(out.str()).front(), "random seed " + std::to_string(seed));
+      EXPECT_TRUE(client->StepUntilLoaded(60)) << out.str();
+      for (int i = 0; i < 4; ++i)
+        draws.push_back(Engine::Random::Source().NextU64());
+    }
+    // The next run starts on a new profile again.
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    return draws;
+  };
+  const std::vector<uint64_t> first = run(42);
+  EXPECT_EQ(run(42), first);
+  EXPECT_NE(run(43), first);
 }
 
 TEST_F(ClientEndToEnd, EveryRequestOfTheSessionIsPredictedAndTheFakeServerAgrees) {
