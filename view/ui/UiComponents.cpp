@@ -1,6 +1,7 @@
 #include "view/ui/UiComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/TextLabel.h"
 #include "view/ui/localization/UI_LocalizedTextBase.h"
 
 namespace CoreGame {
