@@ -1,22 +1,27 @@
 // client: the restaurant client, headless, on the bundled content.
 //
-//   client [--content DIR] [--data DIR] [--frames N] [--session]
+//   client [--content DIR] [--data DIR] [--frames N] [--seed N] [--session]
 //
 // Starts the client, steps frames until the loading chain is loaded (or N
 // frames passed, 600 by default), printing the chain's progress, and with
 // --session then plays a short scripted session of game actions, printing
 // each request's result. The persistent data folder (--data) keeps the
-// saved game, so a second run continues it. Exit code 0 when loaded (and,
+// saved game, so a second run continues it. --seed seeds the engine's
+// random source (by default with its fixed default seed); the seed is
+// printed at start. Exit code 0 when loaded (and,
 // with --session, when every action succeeded), else 1; 2 for bad usage.
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/client/ClientApp.h"
 #include "app/client/ScriptedSession.h"
+#include "engine/platform/Random.h"
 
 #ifndef GAME_CONTENT_DIR
 #define GAME_CONTENT_DIR "content"
@@ -28,8 +33,24 @@
 namespace {
 
 int Usage() {
-  std::cerr << "usage: client [--content DIR] [--data DIR] [--frames N] [--session]\n";
+  std::cerr << "usage: client [--content DIR] [--data DIR] [--frames N] [--seed N] [--session]\n";
   return 2;
+}
+
+// A decimal number of 64 bits, digits only (no sign, no spaces).
+std::optional<uint64_t> ParseSeed(std::string_view text) {
+  if (text.empty() || text.size() > 20)
+    return std::nullopt;
+  uint64_t value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9')
+      return std::nullopt;
+    const auto digit = static_cast<uint64_t>(c - '0');
+    if (value > (UINT64_MAX - digit) / 10)
+      return std::nullopt;
+    value = value * 10 + digit;
+  }
+  return value;
 }
 
 }  // namespace
@@ -40,6 +61,7 @@ int main(int argc, char** argv) {
   options.dataFolder = GAME_DEFAULT_DATA_DIR;
   int maxFrames = 600;
   bool session = false;
+  options.randomSeed = Engine::Random::kDefaultSeed;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -54,6 +76,10 @@ int main(int argc, char** argv) {
         return Usage();
       }
       if (maxFrames <= 0)
+        return Usage();
+    } else if (arg == "--seed" && hasValue) {
+      options.randomSeed = ParseSeed(argv[++i]);
+      if (!options.randomSeed)
         return Usage();
     } else if (arg == "--session") {
       session = true;

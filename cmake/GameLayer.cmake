@@ -25,10 +25,10 @@ endif()
 add_compile_options(${GAME_COMMON_FLAGS})
 
 # Include roots. A layer's sources and tests see only a folder of links to
-# that layer and the ones below it ("core/events/WeakEvent.h" resolves, but
-# from core/ "schemas/..." does not), so an include that points up the
-# layers fails the build. GAME_LAYERS (lowest first) is set by the top
-# CMakeLists.
+# that layer and the layers it may use ("core/events/WeakEvent.h" resolves,
+# but from core/ "schemas/..." does not), so an include that points outside
+# the layer's list fails the build. GAME_LAYERS (lowest first) and each
+# layer's list GAME_USES_<layer> ("/" as "_") are set by the top CMakeLists.
 set(GAME_ROOTS_DIR ${CMAKE_BINARY_DIR}/include_roots)
 
 function(_game_link_into root rel target)
@@ -39,22 +39,56 @@ function(_game_link_into root rel target)
   endif()
 endfunction()
 
-# game_layer_root(<layer> <out-var> [TESTS]): the include root of a layer,
-# with TESTS also the test folders of the layers up to it and tests/support.
-function(game_layer_root layer out)
-  cmake_parse_arguments(R "TESTS" "" "" ${ARGN})
-  list(FIND GAME_LAYERS ${layer} _top)
-  if(_top EQUAL -1)
+# game_layer_uses(<layer> <out-var>): the layers <layer> may use, with what
+# those use in turn (not <layer> itself), lowest first. A layer may only
+# name layers before it in GAME_LAYERS, so the graph has no cycle.
+function(game_layer_uses layer out)
+  list(FIND GAME_LAYERS ${layer} _at)
+  if(_at EQUAL -1)
     message(FATAL_ERROR "unknown layer ${layer}")
   endif()
+  string(REPLACE "/" "_" _id ${layer})
+  set(_all)
+  foreach(_used ${GAME_USES_${_id}})
+    list(FIND GAME_LAYERS ${_used} _used_at)
+    if(_used_at EQUAL -1 OR NOT _used_at LESS _at)
+      message(FATAL_ERROR "layer ${layer} may only use layers below it, not ${_used}")
+    endif()
+    game_layer_uses(${_used} _below)
+    list(APPEND _all ${_below} ${_used})
+  endforeach()
+  set(_sorted)
+  foreach(_l ${GAME_LAYERS})
+    if(_l IN_LIST _all)
+      list(APPEND _sorted ${_l})
+    endif()
+  endforeach()
+  set(${out} ${_sorted} PARENT_SCOPE)
+endfunction()
+
+# game_layer_root(<layer> <out-var> [TESTS]): the include root of a layer,
+# with TESTS also the test folders of the layers it sees and tests/support.
+function(game_layer_root layer out)
+  cmake_parse_arguments(R "TESTS" "" "" ${ARGN})
+  game_layer_uses(${layer} _seen)
+  list(APPEND _seen ${layer})
   string(REPLACE "/" "_" _id ${layer})
   if(R_TESTS)
     set(_root ${GAME_ROOTS_DIR}/tests_${_id})
   else()
     set(_root ${GAME_ROOTS_DIR}/${_id})
   endif()
-  foreach(_i RANGE ${_top})
-    list(GET GAME_LAYERS ${_i} _l)
+  # A layer no longer seen must not linger from an earlier configure.
+  foreach(_l ${GAME_LAYERS})
+    if(NOT _l IN_LIST _seen)
+      foreach(_link ${_root}/${_l} ${_root}/tests/${_l})
+        if(IS_SYMLINK ${_link})
+          file(REMOVE ${_link})
+        endif()
+      endforeach()
+    endif()
+  endforeach()
+  foreach(_l ${_seen})
     _game_link_into(${_root} ${_l} ${PROJECT_SOURCE_DIR}/${_l})
     if(R_TESTS AND EXISTS ${PROJECT_SOURCE_DIR}/tests/${_l})
       _game_link_into(${_root} tests/${_l} ${PROJECT_SOURCE_DIR}/tests/${_l})
@@ -67,7 +101,8 @@ function(game_layer_root layer out)
 endfunction()
 
 # game_layer(NAME <lib> DIR <folder> [DEPS <targets>...])
-# Every .cpp below DIR goes into the static library.
+# Every .cpp below DIR goes into the static library, linked to the libraries
+# of the layers its list names and to DEPS (outside libraries).
 function(game_layer)
   cmake_parse_arguments(L "" "NAME;DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
@@ -75,15 +110,21 @@ function(game_layer)
   file(GLOB_RECURSE _hdrs CONFIGURE_DEPENDS
        "${PROJECT_SOURCE_DIR}/${L_DIR}/*.h")
   game_layer_root(${L_DIR} _root)
+  string(REPLACE "/" "_" _id ${L_DIR})
+  set(_layer_libs)
+  foreach(_used ${GAME_USES_${_id}})
+    string(REPLACE "/" "_" _lib ${_used})
+    list(APPEND _layer_libs ${_lib})
+  endforeach()
   if(_srcs)
     add_library(${L_NAME} STATIC ${_srcs} ${_hdrs})
     target_include_directories(${L_NAME} PUBLIC ${_root})
     target_compile_options(${L_NAME} PRIVATE ${GAME_WARNING_FLAGS})
-    target_link_libraries(${L_NAME} PUBLIC ${L_DEPS})
+    target_link_libraries(${L_NAME} PUBLIC ${_layer_libs} ${L_DEPS})
   else()
     add_library(${L_NAME} INTERFACE)
     target_include_directories(${L_NAME} INTERFACE ${_root})
-    target_link_libraries(${L_NAME} INTERFACE ${L_DEPS})
+    target_link_libraries(${L_NAME} INTERFACE ${_layer_libs} ${L_DEPS})
   endif()
 endfunction()
 

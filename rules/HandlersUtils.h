@@ -88,13 +88,20 @@ enum SubTaskType : int;
 namespace tavrel {
 class AddRewardRequest;
 class BaseTaskRequest;
+class ChangeStyleEnvLevelRequest;
+class ChangeStyleEnvObjsRequest;
 class DispersionUnallocatedSpicesRequest_Entry;
 class ExchangeTokensRequest_Entry;
+class MoveEnvObjRequest;
 class OpenChestResponse;
 class OpenCookingSlotRequest;
+class PlaceEnvObjRequest;
+class RemoveEnvObjRequest;
 class RemoveItemFromHandRequest_ItemEntry;
 class SkipCookingRequest;
 class StartCookingRequest;
+class TakeSpicesWithHandRequest;
+class UseEnvObjRequest;
 }  // namespace tavrel
 // ---- end of the economy, environment and cooking rule types ----
 
@@ -533,6 +540,28 @@ class HandlersUtils {
   static uint32_t CalcMaxSeatPlacesCount(const pdata::PDataGameBase& basePdata);
   static uint32_t CalculateCurrentBeauty(const pdata::PDataGameBase& basePdata);
   static void UpdateBeautyLevel(pdata::PDataGameBase& basePdata);
+
+  // ==== The player's environment actions (HandlersUtils_EnvActions.cpp) =====
+
+  // Each takes objects from or puts them back into the inventory as its
+  // request says; a placed object the request names that does not exist is
+  // an error (NullReferenceException), not a refusal.
+  static bool TryPlaceEnvObj(const tavrel::PlaceEnvObjRequest& request,
+                             pdata::PDataGameBase& basePdata);
+  // Grid, position, overlaps and IsNonMovable are the editor's to check.
+  static bool TryMoveEnvObj(const tavrel::MoveEnvObjRequest& request,
+                            pdata::PDataGameBase& basePdata);
+  static bool TryRemoveEnvObj(const tavrel::RemoveEnvObjRequest& request,
+                              pdata::PDataGameBase& basePdata);
+  static bool TryUseEnvObj(const tavrel::UseEnvObjRequest& request,
+                           pdata::PDataGameBase& basePdata);
+  // One unit per request, whatever Count says.
+  static bool TryTakeSpicesWithHand(const tavrel::TakeSpicesWithHandRequest& request,
+                                    pdata::PDataGameBase& basePdata);
+  static bool TryChangeStyleEnvObjs(const tavrel::ChangeStyleEnvObjsRequest& request,
+                                    pdata::PDataGameBase& basePdata);
+  static bool TryChangeStyleEnvLevel(const tavrel::ChangeStyleEnvLevelRequest& request,
+                                     pdata::PDataGameBase& basePdata);
 
   // ==== The cook's hand (HandlersUtils_Hand.cpp) ============================
 

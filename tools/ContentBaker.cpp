@@ -37,10 +37,10 @@
 #include "client_configs_crc/configs_crc.pb.h"
 
 #include "core/helpers/CrcGenerateUtils.h"
-#include "net/localization/LanguageSource.h"
 #include "schemas/support/MessageJson.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/config/GameConfigsAccessor.h"
+#include "shell/localization/LanguageSource.h"
 
 namespace fs = std::filesystem;
 

@@ -17,24 +17,25 @@
 #include "app/states/AppState_Lobby.h"
 #include "core/Exceptions.h"
 #include "core/components/SingletonRun.h"
-#include "engine/assets/Prefs.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
+#include "engine/assets/Prefs.h"
+#include "engine/platform/Random.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "net/facade/Kelvra.h"
 #include "requests/Requester.h"
 #include "requests/dispatchers/ServerRequestDispatcher.h"
 #include "requests/transports/NetTransportFactory.h"
-#include "shell/logging/EngineAppenders.h"
-#include "shell/logging/KelvraLogManager.h"
-#include "shell/logging/LogLibPropertySetterDefault.h"
-#include "shell/resources/SceneLoader.h"
+#include "shell/ShellComponents.h"
 #include "shell/settings/AppSettings.h"
 #include "shell/storages/AppStorage.h"
 #include "shell/storages/PreferencesStorage.h"
+#include "shell/logging/EngineAppenders.h"
+#include "shell/logging/KelvraLogManager.h"
+#include "shell/logging/LogLibPropertySetterDefault.h"
+#include "view/ui/UiComponents.h"
 
 namespace CoreGame::App {
 namespace {
@@ -61,6 +62,11 @@ ClientApp::ClientApp(ClientOptions options)
   info.storeUrlSchemes = AppSettings::StoreUrlSchemes();
   Engine::Application::Configure(info);
 
+  if (options_.randomSeed) {
+    Engine::Random::SetSource(nullptr);
+    Engine::Random::SeedDefault(*options_.randomSeed);
+    *out_ << "random seed " << *options_.randomSeed << "\n";
+  }
   runtime_ = std::make_unique<Engine::Runtime>(RuntimeOptions(options_));
   SingletonRun::StartNewRun();
 
@@ -69,7 +75,9 @@ ClientApp::ClientApp(ClientOptions options)
   PreferencesStorage::SetPlatformStore(platformPrefs_.get());
   AppStorage::CreateStorage<PreferencesStorage>();
 
-  Engine::ComponentRegistry::Register<CoreGameImpl::SceneLoader>("SceneLoader");
+  // Each layer that has components content may name registers them.
+  RegisterShellComponents();
+  RegisterUiComponents();
   Engine::Scene* startScene = runtime_->Scenes().LoadScene(cStartScene);
   if (startScene == nullptr)
     throw NullReferenceException("The content holds no start scene 'Scenes/Start'.");

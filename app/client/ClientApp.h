@@ -62,6 +62,10 @@ struct ClientOptions {
   // back end); null: the network library's own.
   std::function<std::unique_ptr<KelvraLib::IKelvra>()> createKelvra;
   float frameDelta = 1.0f / 60.0f;
+  // Seeds the engine's random source (Engine::Random) at start, which the
+  // client then writes out ("random seed <n>"), so a run can be repeated;
+  // none: the source is left as it stands.
+  std::optional<uint64_t> randomSeed;
 };
 
 class ClientApp {

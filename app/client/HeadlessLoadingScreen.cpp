@@ -12,7 +12,7 @@ HeadlessLoadingScreen::HeadlessLoadingScreen(std::ostream& out) : out_(out) {
       Show(eDesyncStateReason::StartLoading);
   });
   AppState::StatePrepareToDesyncEvent().AddListener(
-      listeners_, [this](AppState*, eDesyncStateReason reason) {
+      listeners_, [this](CoreGame::AppState*, eDesyncStateReason reason) {
         out_ << "desync: " << ToString(reason) << "\n";
         Show(reason);
       });
@@ -25,7 +25,9 @@ HeadlessLoadingScreen::HeadlessLoadingScreen(std::ostream& out) : out_(out) {
   });
   AppState::StateCompleteLoadingEvent().AddListener(
       listeners_,
-      [this](AppState* state) {
+      [this](CoreGame::AppState* raised) {
+        // Only the app's state machine raises it.
+        const auto* state = static_cast<const AppState*>(raised);
         isShowing_ = false;
         out_ << "loaded " << state->LoadedSubStatesCount() << "/" << state->SubStatesCount()
              << " after " << (Engine::Time::FrameCount() - passStartFrame_) << " frames\n";

@@ -18,6 +18,7 @@
 #include <ostream>
 
 #include "app/states/AppStateTypes.h"
+#include "core/app/AppState.h"
 #include "core/events/WeakCallbacksStorage.h"
 
 namespace CoreGame::App {

@@ -15,13 +15,13 @@
 #include "core/text/CompositeFormatter.h"
 #include "engine/platform/Clock.h"
 #include "engine/scene/SceneManager.h"
-#include "net/localization/LocalizationManager.h"
 #include "requests/Requester.h"
 #include "requests/transports/INetTransport.h"
 #include "shell/appdata/AppNetworkFactory.h"
+#include "shell/settings/AppSettings.h"
 #include "shell/appdata/CoreInitializer.h"
 #include "shell/appdata/FolvanoAppData.h"
-#include "shell/settings/AppSettings.h"
+#include "shell/localization/LocalizationManager.h"
 
 namespace CoreGame::App {
 namespace {
@@ -59,31 +59,6 @@ AppState::~AppState() {
 AppState::InstanceProperty& AppState::StateInstance() {
   static InstanceProperty property(nullptr, nullptr);
   return property;
-}
-
-AppState::DesyncEvent& AppState::StatePrepareToDesyncEvent() {
-  static DesyncEvent event;
-  return event;
-}
-
-AppState::DesyncEvent& AppState::StateEnterToDesyncEvent() {
-  static DesyncEvent event;
-  return event;
-}
-
-AppState::StateEvent& AppState::StateStartLoadingEvent() {
-  static StateEvent event;
-  return event;
-}
-
-AppState::StateEvent& AppState::StatePreCompleteLoadingEvent() {
-  static StateEvent event;
-  return event;
-}
-
-AppState::StateEvent& AppState::StateCompleteLoadingEvent() {
-  static StateEvent event;
-  return event;
 }
 
 WeakEventArgs1<SubState*>& AppState::SubStateStartLoadingEvent() {

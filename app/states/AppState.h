@@ -55,8 +55,6 @@ namespace CoreGame::App {
 
 class AppState : public Engine::Component, public CoreGame::AppState, public IGameCycleUpdatable {
  public:
-  using StateEvent = WeakEventArgs1<AppState*>;
-  using DesyncEvent = WeakEventArgs2<AppState*, eDesyncStateReason>;
   // Process-wide values: no owner.
   using Flag = EventedProperty<Engine::WeakReferenceable, bool>;
   using InstanceProperty = EventedProperty<Engine::WeakReferenceable, AppState*>;
@@ -65,13 +63,9 @@ class AppState : public Engine::Component, public CoreGame::AppState, public IGa
 
   // ---- one set per process ----
   static InstanceProperty& StateInstance();
-  static DesyncEvent& StatePrepareToDesyncEvent();
-  static DesyncEvent& StateEnterToDesyncEvent();
-  static StateEvent& StateStartLoadingEvent();
-  static StateEvent& StatePreCompleteLoadingEvent();
-  static StateEvent& StateCompleteLoadingEvent();
-  // The main-part events are the core's (CoreGame::AppState), so that game
-  // components wait on the same ones.
+  // The loading, main-part and desync events are the core's
+  // (CoreGame::AppState), so that the layers below wait on the same ones;
+  // they pass this state as a CoreGame::AppState.
   static WeakEventArgs1<SubState*>& SubStateStartLoadingEvent();
   static Flag& IsStateLoaded();
   static Flag& IsStateUnloadedAndReadyToLoad();

@@ -28,26 +28,4 @@ std::string_view ToString(eSubStateTypeId id) {
   return "Unknown";
 }
 
-std::string_view ToString(eDesyncStateReason reason) {
-  switch (reason) {
-    case eDesyncStateReason::StartLoading:
-      return "StartLoading";
-    case eDesyncStateReason::ConnectionLost:
-      return "ConnectionLost";
-    case eDesyncStateReason::PredictionError:
-      return "PredictionError";
-    case eDesyncStateReason::ServerResponseError:
-      return "ServerResponseError";
-    case eDesyncStateReason::ChangeSettings:
-      return "ChangeSettings";
-    case eDesyncStateReason::AppWasNotActive:
-      return "AppWasNotActive";
-    case eDesyncStateReason::ConnectError:
-      return "ConnectError";
-    case eDesyncStateReason::Testing:
-      return "Testing";
-  }
-  return "Unknown";
-}
-
 }  // namespace CoreGame::App

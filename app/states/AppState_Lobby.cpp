@@ -19,16 +19,17 @@
 #include "app/states/SubState_PrepareResources.h"
 #include "app/states/SubState_PrivacyPolicy.h"
 #include "app/states/SubState_WipeCompensation.h"
+#include "core/app/DevelopmentBuild.h"
 #include "core/cycle/GameCycle.h"
 #include "core/properties/UpdatablesStorage.h"
 #include "core/text/CompositeFormatter.h"
 #include "engine/platform/Device.h"
-#include "net/localization/LocalizationManager.h"
 #include "requests/Request.h"
 #include "requests/Requester.h"
 #include "requests/dispatchers/ServerRequestDispatcher.h"
 #include "requests/transports/INetTransport.h"
 #include "shell/settings/AppSettings.h"
+#include "shell/localization/LocalizationManager.h"
 
 namespace CoreGame::App {
 namespace {
@@ -64,7 +65,7 @@ void AppState_Lobby::OnStateCreated() {
   // The debug reward request exists only for offline play and development.
   options.allowDebugRequests =
       AppSettings::Instance().TransportType() == eTransportTypes::Offline ||
-      Prediction::cIsDevelopmentBuild;
+      CoreGame::cIsDevelopmentBuild;
   road = std::make_unique<Prediction::LocalPredictionDispatch>(
       *Requests::Requester::Instance(), localRequestsHandler, *serverRequestDispatcher, *this,
       options);

@@ -7,9 +7,9 @@
 #include "app/states/AppState.h"
 #include "core/text/CompositeFormatter.h"
 #include "engine/platform/Application.h"
-#include "net/localization/LocalizationManager.h"
 #include "requests/transports/INetTransport.h"
 #include "shell/settings/AppSettings.h"
+#include "shell/localization/LocalizationManager.h"
 
 namespace CoreGame::App {
 namespace {

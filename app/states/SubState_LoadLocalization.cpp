@@ -7,12 +7,12 @@
 #include "core/Exceptions.h"
 #include "core/helpers/CompressionUtils.h"
 #include "core/text/CompositeFormatter.h"
-#include "engine/assets/Resources.h"
 #include "engine/platform/Application.h"
-#include "net/localization/LocalizationManager.h"
-#include "net/localization/LocalizationPackage.h"
+#include "engine/assets/Resources.h"
 #include "requests/transports/INetTransport.h"
 #include "schemas/value_rules/CacheRecords.h"
+#include "shell/localization/LocalizationManager.h"
+#include "shell/localization/LocalizationPackage.h"
 
 namespace CoreGame::App {
 namespace {

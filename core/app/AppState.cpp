@@ -6,13 +6,60 @@
 
 namespace CoreGame {
 
-WeakEventArgs1<AppState*>& AppState::StateMainPartLoadingEvent() {
-  static WeakEventArgs1<AppState*> event;
+std::string_view ToString(eDesyncStateReason reason) {
+  switch (reason) {
+    case eDesyncStateReason::StartLoading:
+      return "StartLoading";
+    case eDesyncStateReason::ConnectionLost:
+      return "ConnectionLost";
+    case eDesyncStateReason::PredictionError:
+      return "PredictionError";
+    case eDesyncStateReason::ServerResponseError:
+      return "ServerResponseError";
+    case eDesyncStateReason::ChangeSettings:
+      return "ChangeSettings";
+    case eDesyncStateReason::AppWasNotActive:
+      return "AppWasNotActive";
+    case eDesyncStateReason::ConnectError:
+      return "ConnectError";
+    case eDesyncStateReason::Testing:
+      return "Testing";
+  }
+  return "Unknown";
+}
+
+AppState::StateEvent& AppState::StateMainPartLoadingEvent() {
+  static StateEvent event;
   return event;
 }
 
-WeakEventArgs1<AppState*>& AppState::StateMainPartPostLoadingEvent() {
-  static WeakEventArgs1<AppState*> event;
+AppState::StateEvent& AppState::StateMainPartPostLoadingEvent() {
+  static StateEvent event;
+  return event;
+}
+
+AppState::StateEvent& AppState::StateStartLoadingEvent() {
+  static StateEvent event;
+  return event;
+}
+
+AppState::StateEvent& AppState::StatePreCompleteLoadingEvent() {
+  static StateEvent event;
+  return event;
+}
+
+AppState::StateEvent& AppState::StateCompleteLoadingEvent() {
+  static StateEvent event;
+  return event;
+}
+
+AppState::DesyncEvent& AppState::StatePrepareToDesyncEvent() {
+  static DesyncEvent event;
+  return event;
+}
+
+AppState::DesyncEvent& AppState::StateEnterToDesyncEvent() {
+  static DesyncEvent event;
   return event;
 }
 

@@ -5,8 +5,8 @@
 
 #include "core/text/CompositeFormatter.h"
 #include "model/inventory/BM_ValuableElement.h"
-#include "net/localization/LocalizationManager.h"
 #include "shell/config/ClientConfigsAccessor.h"
+#include "shell/localization/LocalizationManager.h"
 
 namespace GameModels {
 

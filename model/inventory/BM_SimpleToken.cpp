@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "core/text/CompositeFormatter.h"
-#include "net/localization/LocalizationManager.h"
 #include "shell/config/ClientConfigsAccessor.h"
+#include "shell/localization/LocalizationManager.h"
 
 namespace GameModels {
 

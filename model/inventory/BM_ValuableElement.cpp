@@ -1,9 +1,9 @@
 #include "model/inventory/BM_ValuableElement.h"
 
 #include "core/text/CompositeFormatter.h"
-#include "net/localization/LocalizationManager.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/config/GameConfigsAccessor.h"
+#include "shell/localization/LocalizationManager.h"
 
 namespace GameModels {
 

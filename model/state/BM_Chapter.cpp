@@ -2,7 +2,7 @@
 
 #include "core/text/CompositeFormatter.h"
 #include "engine/platform/Random.h"
-#include "net/localization/LocalizationManager.h"
+#include "shell/localization/LocalizationManager.h"
 
 namespace GameModels {
 

@@ -8,10 +8,10 @@
 #include "model/state/GameModelsRoot.h"
 #include "model/state/IV_EnvManager.h"
 #include "model/state/ModelLookups.h"
-#include "net/localization/LocalizationManager.h"
 #include "rules/HandlersUtils.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/config/GameConfigsAccessor.h"
+#include "shell/localization/LocalizationManager.h"
 
 namespace GameModels {
 

@@ -5,7 +5,7 @@
 #include "model/commerce/ModelRequester.h"
 #include "model/tasks/BM_Task.h"
 #include "model/tasks/BM_TaskDetails.h"
-#include "net/localization/LocalizationManager.h"
+#include "shell/localization/LocalizationManager.h"
 
 namespace GameModels {
 

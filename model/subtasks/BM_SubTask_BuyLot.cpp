@@ -6,7 +6,7 @@
 #include "model/commerce/BM_TradeLots.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
-#include "net/localization/LocalizationManager.h"
+#include "shell/localization/LocalizationManager.h"
 
 namespace GameModels {
 

@@ -1,7 +1,7 @@
 #include "model/subtasks/BM_SubTask_EnvObjectsBase.h"
 
-#include "net/localization/LocalizationManager.h"
 #include "shell/config/ClientConfigsAccessor.h"
+#include "shell/localization/LocalizationManager.h"
 
 namespace GameModels {
 

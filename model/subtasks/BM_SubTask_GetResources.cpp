@@ -1,8 +1,8 @@
 #include "model/subtasks/BM_SubTask_GetResources.h"
 
 #include "model/inventory/BM_ValuableElement.h"
-#include "net/localization/LocalizationManager.h"
 #include "shell/config/ClientConfigsAccessor.h"
+#include "shell/localization/LocalizationManager.h"
 
 namespace GameModels {
 

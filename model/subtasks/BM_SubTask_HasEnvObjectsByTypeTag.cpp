@@ -1,6 +1,6 @@
 #include "model/subtasks/BM_SubTask_HasEnvObjectsByTypeTag.h"
 
-#include "net/localization/LocalizationManager.h"
+#include "shell/localization/LocalizationManager.h"
 
 namespace GameModels {
 

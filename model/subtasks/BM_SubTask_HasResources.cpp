@@ -6,8 +6,8 @@
 #include "model/inventory/BM_ValuableElement.h"
 #include "model/state/GameModelsRoot.h"
 #include "model/state/ModelLookups.h"
-#include "net/localization/LocalizationManager.h"
 #include "shell/config/ClientConfigsAccessor.h"
+#include "shell/localization/LocalizationManager.h"
 
 namespace GameModels {
 

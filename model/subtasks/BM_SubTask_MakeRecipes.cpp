@@ -4,8 +4,8 @@
 #include "model/state/BM_Productions.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
-#include "net/localization/LocalizationManager.h"
 #include "shell/config/ClientConfigsAccessor.h"
+#include "shell/localization/LocalizationManager.h"
 
 namespace GameModels {
 

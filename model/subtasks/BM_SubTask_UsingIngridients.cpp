@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "model/state/IV_EnvManager.h"
-#include "net/localization/LocalizationManager.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/config/GameConfigsAccessor.h"
+#include "shell/localization/LocalizationManager.h"
 
 namespace GameModels {
 

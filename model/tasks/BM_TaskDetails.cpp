@@ -4,9 +4,9 @@
 #include "engine/platform/Random.h"
 #include "model/tasks/BM_TaskGroupDetailsRandomizer.h"
 #include "model/tasks/IUserNamesRandomizer.h"
-#include "net/localization/LocalizationManager.h"
 #include "schemas/view_rules/TaskCardKeyOrder.h"
 #include "shell/config/ClientConfigsAccessor.h"
+#include "shell/localization/LocalizationManager.h"
 
 namespace GameModels::Base::Tasks {
 

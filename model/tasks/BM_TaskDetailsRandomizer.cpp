@@ -1,7 +1,7 @@
 #include "model/tasks/BM_TaskDetailsRandomizer.h"
 
 #include "core/helpers/ShfuffleExtension.h"
-#include "net/localization/LocalizationManager.h"
+#include "shell/localization/LocalizationManager.h"
 
 namespace GameModels::Base::Tasks {
 

@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/app/IKeyValueStorage.h"
 #include "core/events/WeakCallbacksStorage.h"
 #include "engine/scene/Component.h"
 #include "net/analytics/AdjustAnalyticTracker.h"
@@ -33,7 +34,6 @@
 #include "net/analytics/IAdjustSdk.h"
 #include "net/analytics/IAppMetricaSdk.h"
 #include "net/analytics/IFirebaseSdk.h"
-#include "net/localization/IKeyValueStorage.h"
 
 namespace KelvraLib::Impl {
 

@@ -1,12 +1,13 @@
 #pragma once
-// LogWrapper: debug log calls that exist only in development builds. In a
-// build without DEVELOPMENT_BUILD or FORCE_LOG the macros expand to nothing,
-// so their arguments are not even evaluated.
+// LogWrapper: debug log calls that exist only in development builds
+// (core/app/DevelopmentBuild.h) or when FORCE_LOG is given. Otherwise the
+// macros expand to nothing, so their arguments are not even evaluated.
 //
 //   KELVRA_DEBUG_LOG(log, "websocket error: " + text);
 #include <functional>
 #include <memory>
 
+#include "core/app/DevelopmentBuild.h"
 #include "core/logging/ILog.h"
 #include "core/logging/ILogContext.h"
 
@@ -28,7 +29,7 @@ struct LogWrapper {
 
 }  // namespace Kelvra::CoreImpl::Logging
 
-#if defined(DEVELOPMENT_BUILD) || defined(FORCE_LOG)
+#if GAME_DEVELOPMENT_BUILD || defined(FORCE_LOG)
 #define KELVRA_LOG_ENABLED 1
 #define KELVRA_DEBUG_LOG(logger, message) \
   ::Kelvra::CoreImpl::Logging::LogWrapper::Debug((logger), (message))

@@ -19,9 +19,9 @@
 #include "net/contracts/Guid.h"
 #include "net/contracts/ISession.h"
 #include "net/contracts/IWebRequest.h"
+#include "net/requests/IService.h"
 #include "net/requests/RequestConstants.h"
 #include "net/requests/ResponseCode.h"
-#include "net/services/IService.h"
 
 namespace KelvraLib::Impl {
 

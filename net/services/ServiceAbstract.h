@@ -26,8 +26,8 @@
 #include "core/logging/ILog.h"
 #include "core/logging/ILogContext.h"
 #include "net/requests/IRequest.h"
+#include "net/requests/IService.h"
 #include "net/requests/RequestMetadata.h"
-#include "net/services/IService.h"
 
 namespace google::protobuf {
 class Message;

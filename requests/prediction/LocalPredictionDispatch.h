@@ -59,19 +59,13 @@ class ServerRequestDispatcher;
 
 namespace CoreGame::App::Prediction {
 
-#ifdef NDEBUG
-inline constexpr bool cIsDevelopmentBuild = false;
-#else
-inline constexpr bool cIsDevelopmentBuild = true;
-#endif
-
 class LocalPredictionDispatch final : public IRequestsPrediction {
  public:
   using Request = Requests::Request;
   using ResponsePtr = Requests::ResponsePtr;
 
   struct Options {
-    // Offline transport, or cIsDevelopmentBuild.
+    // Offline transport, or CoreGame::cIsDevelopmentBuild.
     bool allowDebugRequests = false;
   };
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,13 +21,13 @@
 #include "app/client/ScriptedSession.h"
 #include "app/states/AppState_Lobby.h"
 #include "core/logging/CapturingAppender.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Random.h"
 #include "requests/Requester.h"
 #include "requests/transports/INetTransport.h"
 #include "schemas/support/MessageEquality.h"
 #include "schemas/support/MessageJson.h"
-#include "shell/app/AppSettings.h"
+#include "shell/settings/AppSettings.h"
 #include "tests/shell/support/ShellTestRuntime.h"
 
 #ifndef GAME_CONTENT_DIR
@@ -66,8 +67,9 @@ class ClientEndToEnd : public ::testing::Test {
     std::filesystem::remove_all(data, ec);
   }
 
-  std::unique_ptr<ClientApp> Make() {
+  std::unique_ptr<ClientApp> Make(std::optional<uint64_t> seed = std::nullopt) {
     ClientOptions options;
+    options.randomSeed = seed;
     options.contentRoot = GAME_CONTENT_DIR;
     options.dataFolder = data;
     options.out = &out;
@@ -75,8 +77,8 @@ class ClientEndToEnd : public ::testing::Test {
     options.realtime = &realtime;
     auto client = std::make_unique<ClientApp>(options);
     AppState::StatePrepareToDesyncEvent().AddListener(
-        listeners, [this](AppState*, CoreGame::App::eDesyncStateReason reason) {
-          desyncs.push_back(std::string(CoreGame::App::ToString(reason)));
+        listeners, [this](CoreGame::AppState*, CoreGame::eDesyncStateReason reason) {
+          desyncs.push_back(std::string(CoreGame::ToString(reason)));
         });
     return client;
   }
@@ -127,6 +129,29 @@ TEST_F(ClientEndToEnd, StartsThroughAllTenLoadingStepsOnTheBundledContent) {
   Engine::Application::ResetRecords();
   EXPECT_TRUE(Engine::Application::OpenURL(CoreGame::AppSettings::AppStoreURL()));
   Engine::Application::ResetRecords();
+}
+
+// The seed is written out first, and a second run on it draws the same
+// values from the engine's random source through loading and after it.
+TEST_F(ClientEndToEnd, ASeedMakesTheEngineRandomSourceRepeatable) {
+  const auto run = [this](uint64_t seed) {
+    out.str("");
+    std::vector<uint64_t> draws;
+    {
+      auto client = Make(seed);
+      EXPECT_EQ(Lines(out.str()).front(), "random seed " + std::to_string(seed));
+      EXPECT_TRUE(client->StepUntilLoaded(60)) << out.str();
+      for (int i = 0; i < 4; ++i)
+        draws.push_back(Engine::Random::Source().NextU64());
+    }
+    // The next run starts on a new profile again.
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    return draws;
+  };
+  const std::vector<uint64_t> first = run(42);
+  EXPECT_EQ(run(42), first);
+  EXPECT_NE(run(43), first);
 }
 
 TEST_F(ClientEndToEnd, EveryRequestOfTheSessionIsPredictedAndTheFakeServerAgrees) {

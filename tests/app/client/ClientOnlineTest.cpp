@@ -115,8 +115,8 @@ TEST_F(ClientOnline, SignsInLoadsTheProfileAndCompletesARequestTheBackEndConfirm
   };
   client = std::make_unique<ClientApp>(options);
   AppState::StatePrepareToDesyncEvent().AddListener(
-      listeners, [&](AppState*, CoreGame::App::eDesyncStateReason reason) {
-        desyncs.push_back(std::string(CoreGame::App::ToString(reason)));
+      listeners, [&](CoreGame::AppState*, CoreGame::eDesyncStateReason reason) {
+        desyncs.push_back(std::string(CoreGame::ToString(reason)));
       });
 
   const auto step = [&] {

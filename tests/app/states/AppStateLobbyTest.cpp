@@ -8,6 +8,7 @@
 #include "tavrel/tavrel.pb.h"
 
 #include "app/states/AppState_Lobby.h"
+#include "core/app/DevelopmentBuild.h"
 #include "core/logging/CapturingAppender.h"
 #include "engine/scene/SceneManager.h"
 #include "requests/Request.h"
@@ -17,8 +18,8 @@
 namespace {
 
 using AppTest::LobbyTestBed;
+using CoreGame::eDesyncStateReason;
 using CoreGame::App::AppState;
-using CoreGame::App::eDesyncStateReason;
 using CoreGame::Requests::IRequest;
 using CoreGame::Requests::Request;
 using CoreGame::Requests::Requester;
@@ -37,7 +38,7 @@ class LobbyTest : public ::testing::Test {
                                       {"ui_server_error_alert_message", "{0} code {1} #{2}"},
                                       {"ui_desync_error_alert_reload_btn", "Reload"}})));
     AppState::StatePrepareToDesyncEvent().AddListener(
-        bed.listeners, [this](AppState*, eDesyncStateReason reason) {
+        bed.listeners, [this](CoreGame::AppState*, eDesyncStateReason reason) {
           journal.push_back("desync " + std::to_string(static_cast<int>(reason)));
         });
   }
@@ -227,7 +228,7 @@ TEST_F(LobbyTest, DynamicLotsRebuildTheModelAndTradeLotEventsAskForNewOnes) {
 }
 
 TEST(LobbyDebugRequests, TheDebugRewardRequestIsRefusedOnlineOutsideDevelopmentBuilds) {
-  if (CoreGame::App::Prediction::cIsDevelopmentBuild)
+  if (CoreGame::cIsDevelopmentBuild)
     GTEST_SKIP() << "a development build allows it";
   LobbyTestBed online(LobbyTestBed::Options{.offline = false});
   CoreGame::ScopedLogCapture capture;

@@ -14,20 +14,20 @@
 namespace {
 
 using AppTest::LobbyTestBed;
+using CoreGame::eDesyncStateReason;
 using CoreGame::App::AppState;
 using CoreGame::App::DesyncStateError;
-using CoreGame::App::eDesyncStateReason;
 using Journal = std::vector<std::string>;
 
 // Journals the desync events by reason number.
 struct DesyncJournal {
   explicit DesyncJournal(CoreGame::WeakCallbacksStorage& storage) {
     AppState::StatePrepareToDesyncEvent().AddListener(
-        storage, [this](AppState*, eDesyncStateReason reason) {
+        storage, [this](CoreGame::AppState*, eDesyncStateReason reason) {
           lines.push_back("prepare " + std::to_string(static_cast<int>(reason)));
         });
     AppState::StateEnterToDesyncEvent().AddListener(
-        storage, [this](AppState*, eDesyncStateReason reason) {
+        storage, [this](CoreGame::AppState*, eDesyncStateReason reason) {
           lines.push_back("enter " + std::to_string(static_cast<int>(reason)));
         });
   }
@@ -73,11 +73,11 @@ TEST(AppStateChain, MainPartEventsFireOnceAFrameApartAndReplayToLateListeners) {
   mainPartPost.AddListener(bed.listeners, [&](CoreGame::AppState*) {
     journal.push_back("post@" + std::to_string(frame));
   });
-  AppState::StatePreCompleteLoadingEvent().AddListener(bed.listeners, [&](AppState*) {
+  AppState::StatePreCompleteLoadingEvent().AddListener(bed.listeners, [&](CoreGame::AppState*) {
     journal.push_back(std::string("pre-complete loaded=") +
                       (AppState::IsStateLoaded().Value() ? "1" : "0"));
   });
-  AppState::StateCompleteLoadingEvent().AddListener(bed.listeners, [&](AppState*) {
+  AppState::StateCompleteLoadingEvent().AddListener(bed.listeners, [&](CoreGame::AppState*) {
     journal.push_back(std::string("complete loaded=") +
                       (AppState::IsStateLoaded().Value() ? "1" : "0"));
   });
@@ -97,10 +97,10 @@ TEST(AppStateChain, MainPartEventsFireOnceAFrameApartAndReplayToLateListeners) {
   CoreGame::WeakCallbacksStorage lateListeners;
   mainPart.AddListener(lateListeners, [&](CoreGame::AppState*) { late.push_back("main"); });
   mainPartPost.AddListener(lateListeners, [&](CoreGame::AppState*) { late.push_back("post"); });
-  AppState::StatePreCompleteLoadingEvent().AddListener(lateListeners,
-                                                       [&](AppState*) { late.push_back("pre"); });
-  AppState::StateCompleteLoadingEvent().AddListener(lateListeners,
-                                                    [&](AppState*) { late.push_back("done"); });
+  AppState::StatePreCompleteLoadingEvent().AddListener(
+      lateListeners, [&](CoreGame::AppState*) { late.push_back("pre"); });
+  AppState::StateCompleteLoadingEvent().AddListener(
+      lateListeners, [&](CoreGame::AppState*) { late.push_back("done"); });
   EXPECT_EQ(late, (Journal{"main", "post", "pre", "done"}));
 }
 

@@ -18,18 +18,18 @@
 #include "core/helpers/CompressionUtils.h"
 #include "core/logging/CapturingAppender.h"
 #include "engine/platform/Application.h"
-#include "net/localization/LocalizationManager.h"
-#include "net/localization/LocalizationPackage.h"
-#include "shell/config/GameConfigsAccessor.h"
 #include "shell/settings/AppSettings.h"
+#include "shell/config/GameConfigsAccessor.h"
+#include "shell/localization/LocalizationManager.h"
+#include "shell/localization/LocalizationPackage.h"
 #include "tests/app/support/LobbyTestBed.h"
 
 namespace {
 
 using AppTest::LobbyTestBed;
 using AppTest::LobbyTransport;
+using CoreGame::eDesyncStateReason;
 using CoreGame::App::AppState;
-using CoreGame::App::eDesyncStateReason;
 using Kelvra::Game::LocalizationManager;
 using RequestsTest::Answer;
 using Journal = std::vector<std::string>;
@@ -105,7 +105,7 @@ TEST_P(SubStateConnectFailure, EachCodeGetsItsAlertOrDesync) {
   InstallEarlyTexts({{"ui_common_connect_error_alert_message", "Connection failed ({0})"}});
   Journal desyncs;
   AppState::StatePrepareToDesyncEvent().AddListener(
-      bed.listeners, [&](AppState*, eDesyncStateReason reason) {
+      bed.listeners, [&](CoreGame::AppState*, eDesyncStateReason reason) {
         desyncs.push_back(std::to_string(static_cast<int>(reason)));
       });
   // The engine opens the store's scheme as the client configures it.

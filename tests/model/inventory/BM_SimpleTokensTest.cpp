@@ -6,8 +6,8 @@
 #include "core/Exceptions.h"
 #include "model/inventory/BM_Inventory.h"
 #include "model/inventory/BM_SimpleTokens.h"
-#include "net/localization/LocalizationManager.h"
-#include "net/localization/LocalizationPackage.h"
+#include "shell/localization/LocalizationManager.h"
+#include "shell/localization/LocalizationPackage.h"
 #include "tests/model/support/ModelFixture.h"
 
 namespace {

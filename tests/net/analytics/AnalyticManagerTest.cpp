@@ -9,7 +9,7 @@
 #include "net/analytics/KelvraAnalyticTracker.h"
 #include "tests/core/support/CoreTestRuntime.h"
 #include "tests/net/analytics/FakeAnalyticsSdks.h"
-#include "tests/net/localization/MemoryStorage.h"
+#include "tests/support/MemoryStorage.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "net/social/ReferralsService.h"
 #include "tests/core/support/CoreTestRuntime.h"
 #include "tests/net/analytics/FakeAnalyticsSdks.h"
-#include "tests/net/localization/MemoryStorage.h"
 #include "tests/net/support/CallFixture.h"
+#include "tests/support/MemoryStorage.h"
 
 namespace {
 

@@ -1,0 +1,12 @@
+#include "shell/ShellComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "shell/resources/SceneLoader.h"
+
+namespace CoreGame {
+
+void RegisterShellComponents() {
+  Engine::ComponentRegistry::Register<CoreGameImpl::SceneLoader>("SceneLoader");
+}
+
+}  // namespace CoreGame

@@ -1,0 +1,19 @@
+#include "view/ui/localization/UI_LocalizedTextBase.h"
+
+#include "engine/scene/FieldVisitor.h"
+#include "engine/ui/TextLabel.h"
+#include "shell/localization/LocalizationManager.h"
+
+namespace Kelvra::Game::UI {
+
+void UI_LocalizedTextBase::Describe(Engine::FieldVisitor& visitor) {
+  visitor.Field("textComp", textComp);
+  visitor.Field("textId", textId);
+}
+
+void UI_LocalizedTextBase::Awake() {
+  if (Engine::TextLabel* label = textComp.Get())
+    label->SetText(LocalizationManager::GetText(textId));
+}
+
+}  // namespace Kelvra::Game::UI
