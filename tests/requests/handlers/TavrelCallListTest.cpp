@@ -107,10 +107,10 @@ TEST(TavrelCallList, TheServerRoleTablesAreTheServerRoleRowsAndTheDebugGrant) {
 
 class FixedTimePrediction final : public CoreGame::App::Prediction::IRequestsPrediction {
  public:
-  int64_t GetPredictedRequestTimeMs(const google::protobuf::Message&) const override {
-    return 1'700'000'000'123;
+  CoreGame::App::Prediction::PredictedRequest GetPredictedRequest(
+      const google::protobuf::Message&) const override {
+    return {1'700'000'000'123, 0};
   }
-  uint32_t GetPredictedRequestUid(const google::protobuf::Message&) const override { return 0; }
 };
 
 // Each server-role row reaches the client that sends it: a predicted call
