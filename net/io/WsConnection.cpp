@@ -378,7 +378,9 @@ class Session final : public SessionBase {
   std::shared_ptr<WsConnection::Link> link_;
   std::shared_ptr<ConnectLoop> connect_;
   std::optional<websocket::stream<UpgradeGuard<Next>>> ws_;
-  beast::flat_buffer buffer_;
+  // Capped at the message limit: the buffer's doubling would otherwise take
+  // up to twice the limit for a message sent in pieces.
+  beast::flat_buffer buffer_{WsConnection::kMaxMessageBytes};
   std::deque<std::string> outbox_;
   boost::asio::steady_timer pingTimer_;
   Clock::time_point lastFrame_{};

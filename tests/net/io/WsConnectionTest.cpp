@@ -209,4 +209,23 @@ TEST_F(WsConnectionTest, TheLoopbackBackEndStillUpgradesAndRefuses) {
   EXPECT_EQ(refused.status, 403u);
 }
 
+TEST_F(WsConnectionTest, AMessageAtTheCapIsHeldInNoLargerBuffer) {
+  // A binary message of exactly the cap in two frames, 12 MiB then 4 MiB.
+  auto frame = [](uint8_t first, uint64_t length) {
+    std::string bytes{static_cast<char>(first), static_cast<char>(127)};
+    for (int shift = 56; shift >= 0; shift -= 8)
+      bytes.push_back(static_cast<char>((length >> shift) & 0xff));
+    return bytes + std::string(length, 'x');
+  };
+  const uint64_t first = 12u * 1024u * 1024u;
+  RawUpgradeServer server(
+      "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+      "Sec-WebSocket-Accept: {accept}\r\n\r\n" +
+      frame(0x02, first) + frame(0x80, WsConnection::kMaxMessageBytes - first));
+  const Outcome outcome = Connect(server.Url(), 1);
+  EXPECT_EQ(outcome.binary.size(), WsConnection::kMaxMessageBytes) << outcome.error.value_or("");
+  // The message, and the string it is delivered in (one byte more).
+  EXPECT_LE(outcome.largestAllocation, WsConnection::kMaxMessageBytes + 1);
+}
+
 }  // namespace
