@@ -1,5 +1,4 @@
 #include <chrono>
-#include <future>
 #include <optional>
 #include <string>
 #include <thread>
@@ -15,8 +14,8 @@
 #include "net/io/NetClient.h"
 #include "net/io/UpgradeAnswer.h"
 #include "net/io/WsConnection.h"
+#include "tests/net/support/IoAllocations.h"
 #include "tests/net/support/LoopbackBackEnd.h"
-#include "tests/support/CountingAllocator.h"
 
 namespace {
 
@@ -115,7 +114,7 @@ class WsConnectionTest : public ::testing::Test {
   Outcome Connect(const std::string& url, size_t frames = 0) {
     Outcome outcome;
     bool ended = false;
-    client.Gate()->Post([] { CoreGameTest::ResetThreadLargestAllocation(); });
+    NetTest::ResetIoLargestAllocation(client);
     NetIo::WsEvents events;
     size_t received = 0;
     events.onOpen = [&] { outcome.opened = true; };
@@ -140,9 +139,7 @@ class WsConnectionTest : public ::testing::Test {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     connection->Close();
-    std::promise<size_t> largest;
-    client.Gate()->Post([&] { largest.set_value(CoreGameTest::ThreadLargestAllocation()); });
-    outcome.largestAllocation = largest.get_future().get();
+    outcome.largestAllocation = NetTest::IoLargestAllocation(client);
     return outcome;
   }
 
