@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   config::GetMetadataResponse configs;
   if (configs.ParseFromString(bytes)) {
-    const auto changed = KelvraLib::Impl::ChangedConfigIds(configs.crcs(), heldIds);
+    const auto changed = KelvraLib::Impl::ChangedKeys(configs.crcs(), heldIds);
     CheckSelection(changed, configs.crcs(), heldIds);
     const auto query = KelvraLib::Impl::ConfigQuery(configs.version(), configs.abtag(), changed);
     CheckQuery(query, configs.version(), changed.size(), 1);
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   internationalization::GetMetadataResponse tables;
   if (tables.ParseFromString(bytes)) {
-    const auto changed = KelvraLib::Impl::ChangedLocales(tables.crcs(), heldLocales);
+    const auto changed = KelvraLib::Impl::ChangedKeys(tables.crcs(), heldLocales);
     CheckSelection(changed, tables.crcs(), heldLocales);
     const auto query = KelvraLib::Impl::TranslationsQuery(tables.version(), changed);
     CheckQuery(query, tables.version(), changed.size(), 2);

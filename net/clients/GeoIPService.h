@@ -6,8 +6,7 @@
 
 #include "geoip/geoip.pb.h"
 
-#include "core/logging/ILog.h"
-#include "net/services/ServiceAbstract.h"
+#include "net/services/SlottedService.h"
 
 namespace KelvraLib {
 
@@ -21,7 +20,7 @@ class IGeoIPService {
 
 namespace KelvraLib::Impl {
 
-class GeoIPService final : public ServiceAbstract, public IGeoIPService {
+class GeoIPService final : public SlottedService, public IGeoIPService {
  public:
   static constexpr std::string_view GetGeoIpMethod = "/geoip/GetGeoDataByIP";
 
@@ -35,7 +34,6 @@ class GeoIPService final : public ServiceAbstract, public IGeoIPService {
   void Notify(const events::Event&) override {}
 
  private:
-  std::unique_ptr<CoreGame::ILog> _log;
   Handler<geoip::GetGeoDataByIPResponse> slot_;
 };
 

@@ -9,8 +9,7 @@
 
 #include "intercluster/intercluster.pb.h"
 
-#include "core/logging/ILog.h"
-#include "net/services/ServiceAbstract.h"
+#include "net/services/SlottedService.h"
 
 namespace KelvraLib {
 
@@ -31,7 +30,7 @@ class IInterclusterService {
 
 namespace KelvraLib::Impl {
 
-class InterclusterService final : public ServiceAbstract, public IInterclusterService {
+class InterclusterService final : public SlottedService, public IInterclusterService {
  public:
   template <class T>
   using Handler = ServiceAbstract::Handler<T>;
@@ -56,7 +55,6 @@ class InterclusterService final : public ServiceAbstract, public IInterclusterSe
   void Notify(const events::Event&) override {}
 
  private:
-  std::unique_ptr<CoreGame::ILog> _log;
   Handler<intercluster::DataCentersListResponse> list_;
   Handler<intercluster::DataCenterResponse> dataCenter_;
   Handler<intercluster::ChangeDataCenterResponse> change_;

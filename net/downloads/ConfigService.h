@@ -9,8 +9,8 @@
 // exactly once: with the download's result, or with the metadata's code
 // and an empty item list. A direct GetMetadata changes none of that.
 //
-// One slot per call with a callback: a second call while it is taken is
-// answered RUNNING at once with a warning. An answer that does not parse is
+// One slot per call (a call without a callback takes it too): a second call
+// while it is taken is answered RUNNING at once with a warning. An answer that does not parse is
 // delivered as MALFORMED_RESPONSE without an answer. Pushed event 25 raises
 // OnNewDynamicItemsEvent. Main thread only.
 #include <cstdint>
@@ -23,8 +23,8 @@
 #include "config/config.pb.h"
 
 #include "core/events/WeakEvent.h"
-#include "core/logging/ILog.h"
-#include "net/services/ServiceAbstract.h"
+#include "net/downloads/LatestDownload.h"
+#include "net/services/SlottedService.h"
 
 namespace KelvraLib {
 
@@ -54,7 +54,7 @@ class IConfigService {
 
 namespace KelvraLib::Impl {
 
-class ConfigService final : public ServiceAbstract, public IConfigService {
+class ConfigService final : public SlottedService, public IConfigService {
  public:
   template <class T>
   using Handler = ServiceAbstract::Handler<T>;
@@ -74,7 +74,7 @@ class ConfigService final : public ServiceAbstract, public IConfigService {
 
   CoreGame::IWeakEventArgs0& OnNewDynamicItemsEvent() override { return onNewDynamicItemsEvent_; }
   const std::map<uint32_t, uint32_t>* LastCrcFromMetadata() const override {
-    return lastCrcFromMetadata_ ? &*lastCrcFromMetadata_ : nullptr;
+    return latest_.LastCrc();
   }
   MetadataEvent& OnGetMetadataResult() { return onGetMetadataResult_; }
 
@@ -94,18 +94,8 @@ class ConfigService final : public ServiceAbstract, public IConfigService {
   void Notify(const events::Event& serverEvent) override;
 
  private:
-  template <class Resp>
-  bool Refused(Handler<Resp>& slot, Handler<Resp>& callback, std::string_view warning);
-  template <class Resp>
-  void Complete(IRequest& request, Handler<Resp>& slot);
-  void OnLatestMetadata(int32_t code,
-                        const config::GetMetadataResponse* answer,
-                        const std::map<uint32_t, uint32_t>& configsInfo,
-                        Handler<config::GetConfigResponse>& callback);
-
   CoreGame::WeakEventArgs0 onNewDynamicItemsEvent_;
-  std::optional<std::map<uint32_t, uint32_t>> lastCrcFromMetadata_;
-  std::unique_ptr<CoreGame::ILog> _log;
+  LatestDownload<uint32_t, config::GetMetadataResponse, config::GetConfigResponse> latest_;
   Handler<config::GetFullConfigResponse> fullConfigSlot_;
   Handler<config::GetMetadataResponse> metadataSlot_;
   Handler<config::GetConfigResponse> configSlot_;

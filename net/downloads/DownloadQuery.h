@@ -1,9 +1,9 @@
 #pragma once
 // DownloadQuery: the stateless rules of the config and translation
 // downloads, shared by both clients and their fuzz target.
-// - Changed*: the keys the metadata lists whose CRC differs from the one the
-//   caller holds; a key the caller does not hold is never selected, so the
-//   caller decides what can be downloaded at all.
+// - ChangedKeys: the keys the metadata lists whose CRC differs from the one
+//   the caller holds; a key the caller does not hold is never selected, so
+//   the caller decides what can be downloaded at all.
 // - *Query: the query pairs of the download, in the order the back end
 //   expects; the carrier percent-encodes the values.
 #include <cstdint>
@@ -18,10 +18,17 @@ namespace KelvraLib::Impl {
 
 using QueryPairs = std::vector<std::pair<std::string, std::string>>;
 
-std::vector<uint32_t> ChangedConfigIds(const google::protobuf::Map<uint32_t, uint32_t>& listed,
-                                       const std::map<uint32_t, uint32_t>& held);
-std::vector<std::string> ChangedLocales(const google::protobuf::Map<std::string, uint32_t>& listed,
-                                        const std::map<std::string, uint32_t>& held);
+template <class Key>
+std::vector<Key> ChangedKeys(const google::protobuf::Map<Key, uint32_t>& listed,
+                             const std::map<Key, uint32_t>& held) {
+  std::vector<Key> changed;
+  for (const auto& [key, crc] : listed) {
+    const auto it = held.find(key);
+    if (it != held.end() && it->second != crc)
+      changed.push_back(key);
+  }
+  return changed;
+}
 
 // version, one "items" per id in ascending numeric order, "abtag" when set.
 QueryPairs ConfigQuery(const std::string& version,

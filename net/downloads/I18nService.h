@@ -21,8 +21,8 @@
 
 #include "internationalization/internationalization.pb.h"
 
-#include "core/logging/ILog.h"
-#include "net/services/ServiceAbstract.h"
+#include "net/downloads/LatestDownload.h"
+#include "net/services/SlottedService.h"
 
 namespace KelvraLib {
 
@@ -50,7 +50,7 @@ class II18nService {
 
 namespace KelvraLib::Impl {
 
-class I18nService final : public ServiceAbstract, public II18nService {
+class I18nService final : public SlottedService, public II18nService {
  public:
   template <class T>
   using Handler = ServiceAbstract::Handler<T>;
@@ -66,7 +66,7 @@ class I18nService final : public ServiceAbstract, public II18nService {
               int32_t serviceGroupIndex);
 
   const std::map<std::string, uint32_t>* LastCrcFromMetadata() const override {
-    return lastCrcFromMetadata_ ? &*lastCrcFromMetadata_ : nullptr;
+    return latest_.LastCrc();
   }
   void GetTranslations(const std::map<std::string, uint32_t>& localeCrc32,
                        Handler<internationalization::GetTranslationsResponse> callback) override;
@@ -82,13 +82,10 @@ class I18nService final : public ServiceAbstract, public II18nService {
   void Notify(const events::Event&) override {}
 
  private:
-  template <class Resp>
-  bool Refused(Handler<Resp>& slot, Handler<Resp>& callback, std::string_view warning);
-  template <class Resp>
-  void Complete(IRequest& request, Handler<Resp>& slot);
-
-  std::optional<std::map<std::string, uint32_t>> lastCrcFromMetadata_;
-  std::unique_ptr<CoreGame::ILog> _log;
+  LatestDownload<std::string,
+                 internationalization::GetMetadataResponse,
+                 internationalization::GetTranslationsResponse>
+      latest_;
   Handler<internationalization::GetTranslationsResponse> translationsSlot_;
   Handler<internationalization::GetMetadataResponse> metadataSlot_;
   Handler<internationalization::GetTranslationsResponse> translations2Slot_;

@@ -10,6 +10,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 
+#include "net/io/CappedStringBody.h"
 #include "net/io/ConnectLoop.h"
 #include "net/io/HeaderCheck.h"
 #include "net/io/IClientLogger.h"
@@ -201,11 +202,11 @@ class Session : public std::enable_shared_from_this<Session> {
       Fail(HttpRequestState::Error, "receive failed: " + ec.message());
       return;
     }
-    const auto& response = parser_.get();
+    auto& response = parser_.get();
     result_.hasResponse = true;
     result_.status = response.result_int();
     result_.reason = std::string(response.reason());
-    result_.body = response.body();
+    result_.body = std::move(response.body());
     for (const auto& field : response) {
       std::string name(field.name_string());
       for (char& c : name)
@@ -261,7 +262,7 @@ class Session : public std::enable_shared_from_this<Session> {
   std::optional<beast::ssl_stream<beast::tcp_stream>> tls_;
   http::request<http::string_body> request_;
   beast::flat_buffer buffer_;
-  http::response_parser<http::string_body> parser_;
+  http::response_parser<CappedStringBody<HttpExchange::kMaxBodyBytes>> parser_;
   HttpResult result_;
   bool done_ = false;
 };

@@ -12,7 +12,8 @@
 //   ended the exchange is told by the state (ConnectionTimedOut,
 //   TimedOut).
 // - One request per connection (no keep-alive); answer bodies above
-//   kMaxBodyBytes end the exchange as an error.
+//   kMaxBodyBytes end the exchange as an error, and no answer takes more
+//   than that (and a terminator) of storage, however it is framed.
 // - Abort (main thread) ends a running exchange; its callback is never
 //   called after Abort returns.
 #include <chrono>

@@ -2,7 +2,9 @@
 
 #include <deque>
 #include <limits>
+#include <type_traits>
 
+#include <boost/asio/coroutine.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
@@ -13,6 +15,7 @@
 #include "net/io/ConnectLoop.h"
 #include "net/io/HeaderCheck.h"
 #include "net/io/NetClient.h"
+#include "net/io/UpgradeAnswer.h"
 #include "net/io/Url.h"
 
 namespace NetIo {
@@ -45,6 +48,115 @@ void Deliver(const std::shared_ptr<WsConnection::Link>& link,
     if (link->bound.load())
       fn(*link);
   });
+}
+
+// The layer under the WebSocket library: its first reads are served from an
+// UpgradeAnswer, which reads the upgrade's answer under our bound and hands
+// on only a 101 head (the library's own reading sizes a string body from
+// whatever Content-Length the answer claims). A refused answer fails the
+// library's read with the reason; after the answer everything passes
+// straight through.
+template <class Next>
+class UpgradeGuard {
+ public:
+  using executor_type = typename Next::executor_type;
+
+  template <class... Args>
+  explicit UpgradeGuard(Args&&... args) : next_(std::forward<Args>(args)...) {}
+
+  Next& next_layer() { return next_; }
+  const Next& next_layer() const { return next_; }
+  executor_type get_executor() { return next_.get_executor(); }
+
+  // The answer's status; 0 when no whole head was read.
+  unsigned AnswerStatus() const { return answer_ ? answer_->Status() : passedStatus_; }
+
+  template <class Buffers, class Handler>
+  auto async_write_some(const Buffers& buffers, Handler&& handler) {
+    return next_.async_write_some(buffers, std::forward<Handler>(handler));
+  }
+
+  template <class Buffers, class Handler>
+  auto async_read_some(const Buffers& buffers, Handler&& handler) {
+    return boost::asio::async_initiate<Handler, void(beast::error_code, size_t)>(
+        [this](auto&& h, const Buffers& b) {
+          if (answer_)
+            ReadOp<Buffers, std::decay_t<decltype(h)>>(std::forward<decltype(h)>(h), *this, b);
+          else
+            next_.async_read_some(b, std::forward<decltype(h)>(h));
+        },
+        handler, buffers);
+  }
+
+ private:
+  template <class Buffers, class Handler>
+  class ReadOp : public beast::async_base<Handler, executor_type>, boost::asio::coroutine {
+   public:
+    template <class H>
+    ReadOp(H&& handler, UpgradeGuard& guard, const Buffers& buffers)
+        : beast::async_base<Handler, executor_type>(std::forward<H>(handler), guard.get_executor()),
+          guard_(guard),
+          buffers_(buffers) {
+      (*this)({}, 0, false);
+    }
+
+    void operator()(beast::error_code ec, size_t n, bool cont = true) {
+      UpgradeAnswer& answer = *guard_.answer_;
+      BOOST_ASIO_CORO_REENTER(*this) {
+        while (answer.Current() == UpgradeAnswer::Verdict::NeedMore) {
+          BOOST_ASIO_CORO_YIELD guard_.next_.async_read_some(answer.Prepare(), std::move(*this));
+          if (ec) {
+            answer.End(ec);
+            break;
+          }
+          answer.Commit(n);
+        }
+        n = 0;
+        if (answer.Current() == UpgradeAnswer::Verdict::Refused) {
+          ec = answer.Error();
+        } else {
+          ec = {};
+          // The head is handed on alone: the library's handshake keeps only a
+          // small buffer for what follows it.
+          const bool inHead = answer.HeadLeft() > 0;
+          for (const auto piece : beast::buffers_range_ref(buffers_)) {
+            const size_t got = answer.Take(piece);
+            n += got;
+            if (got < piece.size() || (inHead && answer.HeadLeft() == 0))
+              break;
+          }
+          if (answer.Drained())
+            guard_.Pass();
+        }
+        this->complete(cont, ec, n);
+      }
+    }
+
+   private:
+    UpgradeGuard& guard_;
+    Buffers buffers_;
+  };
+
+  void Pass() {
+    passedStatus_ = answer_->Status();
+    answer_.reset();
+  }
+
+  Next next_;
+  std::unique_ptr<UpgradeAnswer> answer_ = std::make_unique<UpgradeAnswer>();
+  unsigned passedStatus_ = 0;
+};
+
+template <class Next>
+void teardown(beast::role_type role, UpgradeGuard<Next>& guard, beast::error_code& ec) {
+  using beast::websocket::teardown;
+  teardown(role, guard.next_layer(), ec);
+}
+
+template <class Next, class Handler>
+void async_teardown(beast::role_type role, UpgradeGuard<Next>& guard, Handler&& handler) {
+  using beast::websocket::async_teardown;
+  async_teardown(role, guard.next_layer(), std::forward<Handler>(handler));
 }
 
 class SessionBase : public std::enable_shared_from_this<SessionBase> {
@@ -265,9 +377,10 @@ class Session final : public SessionBase {
   Url url_;
   std::shared_ptr<WsConnection::Link> link_;
   std::shared_ptr<ConnectLoop> connect_;
-  std::optional<websocket::stream<Next>> ws_;
-  websocket::response_type handshakeResponse_;
-  beast::flat_buffer buffer_;
+  std::optional<websocket::stream<UpgradeGuard<Next>>> ws_;
+  // Capped at the message limit: the buffer's doubling would otherwise take
+  // up to twice the limit for a message sent in pieces.
+  beast::flat_buffer buffer_{WsConnection::kMaxMessageBytes};
   std::deque<std::string> outbox_;
   boost::asio::steady_timer pingTimer_;
   Clock::time_point lastFrame_{};
@@ -287,7 +400,7 @@ void Session<beast::tcp_stream>::OnConnected(tcp::socket socket) {
 template <>
 void Session<beast::ssl_stream<beast::tcp_stream>>::OnConnected(tcp::socket socket) {
   ws_.emplace(std::move(socket), *client_.Tls().ClientContext());
-  auto& tls = ws_->next_layer();
+  auto& tls = ws_->next_layer().next_layer();
   if (!IsIpLiteral(url_.host))
     SSL_set_tlsext_host_name(tls.native_handle(), url_.host.c_str());
   tls.set_verify_callback(ssl::host_name_verification(url_.host));
@@ -319,21 +432,19 @@ void Session<Next>::Handshake() {
         if (auto s = weak.lock())
           s->OnControl(kind);
       });
-  handshakeResponse_.result(0u);
-  ws_->async_handshake(handshakeResponse_, url_.HostHeader(), url_.Target(),
-                       [self](const boost::system::error_code& ec) {
-                         if (self->ended_)
-                           return;
-                         beast::get_lowest_layer(*self->ws_).expires_never();
-                         if (ec) {
-                           const unsigned status = self->handshakeResponse_.result_int();
-                           // A status means the server answered the upgrade.
-                           self->End(false, static_cast<uint16_t>(status),
-                                     "handshake failed: " + ec.message());
-                           return;
-                         }
-                         self->OnOpen();
-                       });
+  ws_->async_handshake(
+      url_.HostHeader(), url_.Target(), [self](const boost::system::error_code& ec) {
+        if (self->ended_)
+          return;
+        beast::get_lowest_layer(*self->ws_).expires_never();
+        if (ec) {
+          const unsigned status = self->ws_->next_layer().AnswerStatus();
+          // A status means the server answered the upgrade.
+          self->End(false, static_cast<uint16_t>(status), "handshake failed: " + ec.message());
+          return;
+        }
+        self->OnOpen();
+      });
 }
 
 }  // namespace

@@ -21,6 +21,10 @@
 //   OnError ends a connection.
 // - Close sends a close frame and ends the connection; Unbind stops all
 //   events at once (nothing more is delivered, even if already queued).
+// - The upgrade's answer is read under UpgradeAnswer's bound (only its head,
+//   at most UpgradeAnswer::kMaxBytes held): any other status, a 101 that
+//   declares a body or a head over the bound fails the attempt (OnError,
+//   with the head's status when a whole head arrived).
 // - Frames above kMaxMessageBytes end the connection as an error.
 #include <atomic>
 #include <chrono>

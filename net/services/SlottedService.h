@@ -13,13 +13,17 @@
 // the same route from inside the callback is refused. Complete runs the
 // completion of a finished call's route and says whether there was one.
 // Main thread only.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
+
+#include <google/protobuf/message.h>
 
 #include "core/logging/ILog.h"
 #include "net/requests/ResponseCode.h"
@@ -40,19 +44,25 @@ class SlottedService : public ServiceAbstract {
                  SlotRelease release = SlotRelease::EmptyBeforeCallback);
 
   template <class Resp, class Req>
+  requires std::is_base_of_v<google::protobuf::Message, Req>
   void Call(RequestMetadata metadata,
             std::string_view warning,
             Handler<Resp>& slot,
             const Req& request,
             Handler<Resp> callback) {
-    if (slot) {
-      _log->Warn(warning);
-      if (callback)
-        callback(ResponseCode::RUNNING, nullptr);
-      return;
-    }
-    slot = callback ? std::move(callback) : Handler<Resp>([](int32_t, const Resp*) {});
-    Queue(std::move(metadata), &request, false);
+    if (TakeSlot(warning, slot, callback))
+      Queue(std::move(metadata), &request, false);
+  }
+
+  // A call that carries no message (an HTTP GET, its query in the metadata).
+  template <class Resp>
+  void Call(RequestMetadata metadata,
+            std::string_view warning,
+            Handler<Resp>& slot,
+            std::nullptr_t,
+            Handler<Resp> callback) {
+    if (TakeSlot(warning, slot, callback))
+      Queue(std::move(metadata), nullptr, false);
   }
 
   template <class Resp, class Req>
@@ -79,6 +89,18 @@ class SlottedService : public ServiceAbstract {
   std::unique_ptr<CoreGame::ILog> _log;
 
  private:
+  template <class Resp>
+  bool TakeSlot(std::string_view warning, Handler<Resp>& slot, Handler<Resp>& callback) {
+    if (slot) {
+      _log->Warn(warning);
+      if (callback)
+        callback(ResponseCode::RUNNING, nullptr);
+      return false;
+    }
+    slot = callback ? std::move(callback) : Handler<Resp>([](int32_t, const Resp*) {});
+    return true;
+  }
+
   template <class Resp>
   void Deliver(int32_t code, const Resp* answer, Handler<Resp>& slot) {
     if (release_ == SlotRelease::EmptyBeforeCallback) {
