@@ -76,6 +76,18 @@ void Runtime::RunUpdates(bool endOfFrame) {
   }
 }
 
+void Runtime::RunMotionSteps() {
+  snapshot_.clear();
+  for (Component* c : scenes_->LateUpdateList())
+    snapshot_.emplace_back(c, c->GetLifeToken().State());
+  const size_t count = snapshot_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = snapshot_[i].first;
+    if (snapshot_[i].second->alive && c->IsActiveAndEnabled())
+      ErrorReporter::Guard("OnLateUpdate", [&] { c->OnLateUpdate(); });
+  }
+}
+
 void Runtime::Step(float deltaSeconds) {
   if (shutDown_ || inFrame_)
     return;
@@ -87,6 +99,7 @@ void Runtime::Step(float deltaSeconds) {
   scenes_->RunRoutines(RoutinePhase::PerFrame);
   RunUpdates(true);
   scenes_->RunRoutines(RoutinePhase::EndOfFrame);
+  RunMotionSteps();
   scenes_->ProcessDestroyQueue();
   inFrame_ = false;
   if (quitRequested_)
