@@ -1,6 +1,7 @@
 #include "engine/runtime/Runtime.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/navigation/PathfindingService.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ErrorReporter.h"
 
@@ -28,6 +29,7 @@ Runtime::Runtime(Options options) : options_(std::move(options)), previous_(g_cu
   });
   if (options_.contentRoot.empty())
     options_.contentRoot = "content";
+  pathfinding_ = std::make_unique<PathfindingService>();
   resources_ = std::make_unique<Resources>(options_.contentRoot);
   scenes_ = std::make_unique<SceneManager>();
   scenes_->SetContent(resources_.get());
@@ -54,6 +56,10 @@ SceneManager* SceneManager::Current() {
 
 Resources* Resources::Current() {
   return g_current != nullptr ? &g_current->GetResources() : nullptr;
+}
+
+PathfindingService* PathfindingService::Current() {
+  return g_current != nullptr ? &g_current->Pathfinding() : nullptr;
 }
 
 void Runtime::RunUpdates(bool endOfFrame) {
@@ -86,6 +92,7 @@ void Runtime::RunMotionSteps() {
     if (snapshot_[i].second->alive && c->IsActiveAndEnabled())
       ErrorReporter::Guard("OnLateUpdate", [&] { c->OnLateUpdate(); });
   }
+  pathfinding_->Step();
 }
 
 void Runtime::Step(float deltaSeconds) {

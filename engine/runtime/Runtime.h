@@ -47,6 +47,7 @@
 namespace Engine {
 
 class Resources;
+class PathfindingService;
 
 class Runtime {
  public:
@@ -67,6 +68,7 @@ class Runtime {
   SceneManager& Scenes() { return *scenes_; }
   Resources& GetResources() { return *resources_; }
   IClock& Clock() { return *clock_; }
+  PathfindingService& Pathfinding() { return *pathfinding_; }
 
   void Step(float deltaSeconds);
   void StepFrames(int frames);
@@ -87,6 +89,8 @@ class Runtime {
   Options options_;
   std::unique_ptr<SystemClock> ownClock_;
   IClock* clock_;
+  // The motion services outlive the scenes, whose components refer to them.
+  std::unique_ptr<PathfindingService> pathfinding_;
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<Resources> resources_;
   std::vector<std::pair<Component*, std::shared_ptr<const LifeState>>> snapshot_;
