@@ -1,7 +1,9 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/navigation/PathfindingService.h"
+#include "engine/physics/TriggerSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ErrorReporter.h"
 
@@ -30,6 +32,8 @@ Runtime::Runtime(Options options) : options_(std::move(options)), previous_(g_cu
   if (options_.contentRoot.empty())
     options_.contentRoot = "content";
   pathfinding_ = std::make_unique<PathfindingService>();
+  triggers_ = std::make_unique<TriggerSystem>();
+  animators_ = std::make_unique<AnimatorSystem>();
   resources_ = std::make_unique<Resources>(options_.contentRoot);
   scenes_ = std::make_unique<SceneManager>();
   scenes_->SetContent(resources_.get());
@@ -60,6 +64,14 @@ Resources* Resources::Current() {
 
 PathfindingService* PathfindingService::Current() {
   return g_current != nullptr ? &g_current->Pathfinding() : nullptr;
+}
+
+AnimatorSystem* AnimatorSystem::Current() {
+  return g_current != nullptr ? &g_current->Animators() : nullptr;
+}
+
+TriggerSystem* TriggerSystem::Current() {
+  return g_current != nullptr ? &g_current->Triggers() : nullptr;
 }
 
 void Runtime::RunUpdates(bool endOfFrame) {
@@ -93,6 +105,8 @@ void Runtime::RunMotionSteps() {
       ErrorReporter::Guard("OnLateUpdate", [&] { c->OnLateUpdate(); });
   }
   pathfinding_->Step();
+  animators_->Step(clock_->DeltaTime());
+  triggers_->Step();
 }
 
 void Runtime::Step(float deltaSeconds) {

@@ -48,6 +48,8 @@ namespace Engine {
 
 class Resources;
 class PathfindingService;
+class TriggerSystem;
+class AnimatorSystem;
 
 class Runtime {
  public:
@@ -69,6 +71,8 @@ class Runtime {
   Resources& GetResources() { return *resources_; }
   IClock& Clock() { return *clock_; }
   PathfindingService& Pathfinding() { return *pathfinding_; }
+  TriggerSystem& Triggers() { return *triggers_; }
+  AnimatorSystem& Animators() { return *animators_; }
 
   void Step(float deltaSeconds);
   void StepFrames(int frames);
@@ -91,6 +95,8 @@ class Runtime {
   IClock* clock_;
   // The motion services outlive the scenes, whose components refer to them.
   std::unique_ptr<PathfindingService> pathfinding_;
+  std::unique_ptr<TriggerSystem> triggers_;
+  std::unique_ptr<AnimatorSystem> animators_;
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<Resources> resources_;
   std::vector<std::pair<Component*, std::shared_ptr<const LifeState>>> snapshot_;
