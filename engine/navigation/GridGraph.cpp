@@ -121,7 +121,24 @@ NNInfo GridGraph::GetNearest(const glm::vec3& p, const NNConstraint& c) const {
   if (((c.graphMask >> (graphIndex_ & 31u)) & 1u) == 0)
     return best;
   float bestSq = c.maxDistance * c.maxDistance;
-  const int cx = NodeX(NodeAt(p)), cz = NodeZ(NodeAt(p));
+  const int under = NodeAt(p);
+  const int cx = NodeX(under), cz = NodeZ(under);
+  {
+    // Strictly inside an allowed cell: nothing is nearer, and no tie.
+    const glm::vec3 centre = Position(under);
+    const float h = nodeSize_ * 0.5f;
+    if (std::abs(p.x - centre.x) < h && std::abs(p.z - centre.z) < h && Suitable(under, c)) {
+      const glm::vec3 q(p.x, centre.y, p.z);
+      glm::vec3 d = q - p;
+      if (c.distanceXZ)
+        d.y = 0.0f;
+      if (glm::dot(d, d) <= bestSq) {
+        best.node = under;
+        best.position = q;
+        return best;
+      }
+    }
+  }
   const int maxRing = std::max(width_, depth_);
   for (int r = 0; r <= maxRing; ++r) {
     // Every node of ring r is at least (r - 1) cells away from p.

@@ -11,6 +11,15 @@ void PathInterpolator::SetPath(const std::vector<glm::vec3>& points, const Movem
   plane2_.resize(points_.size());
   for (size_t i = 0; i < points_.size(); ++i)
     plane2_[i] = plane_.ToPlane(points_[i]);
+  const size_t segments = points_.size() > 1 ? points_.size() - 1 : 0;
+  length_.resize(segments);
+  after_.resize(segments);
+  float sum = 0.0f;
+  for (size_t i = segments; i-- > 0;) {
+    length_[i] = glm::length(plane2_[i + 1] - plane2_[i]);
+    after_[i] = sum;
+    sum += length_[i];
+  }
   valid_ = points_.size() >= 2;
   segment_ = 0;
   t_ = 0.0f;
@@ -21,13 +30,15 @@ void PathInterpolator::SetPath(const std::vector<glm::vec3>& points, const Movem
 void PathInterpolator::Clear() {
   points_.clear();
   plane2_.clear();
+  length_.clear();
+  after_.clear();
   valid_ = false;
   segment_ = 0;
   t_ = 0.0f;
 }
 
 float PathInterpolator::SegmentLength(int i) const {
-  return glm::length(plane2_[i + 1] - plane2_[i]);
+  return length_[static_cast<size_t>(i)];
 }
 
 glm::vec3 PathInterpolator::Position() const {
@@ -45,10 +56,7 @@ glm::vec3 PathInterpolator::Tangent() const {
 float PathInterpolator::RemainingDistance() const {
   if (!valid_)
     return 0.0f;
-  float d = SegmentLength(segment_) * (1.0f - t_);
-  for (int i = segment_ + 1; i + 1 < static_cast<int>(points_.size()); ++i)
-    d += SegmentLength(i);
-  return d;
+  return SegmentLength(segment_) * (1.0f - t_) + after_[static_cast<size_t>(segment_)];
 }
 
 float PathInterpolator::ClosestOnSegment(int i, const glm::vec2& q) const {

@@ -46,6 +46,8 @@ class PathInterpolator {
 
   std::vector<glm::vec3> points_;
   std::vector<glm::vec2> plane2_;
+  std::vector<float> length_;  // of each segment, in the plane
+  std::vector<float> after_;   // of the segments after each one
   MovementPlane plane_;
   bool valid_ = false;
   int segment_ = 0;

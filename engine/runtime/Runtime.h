@@ -10,9 +10,9 @@
 //   5. OnEndOfFrameUpdate on a snapshot of the opted-in components;
 //   6. end-of-frame routines;
 //   --- the motion block (RunMotionSteps), after every per-frame update: the
-//       game cycle ticks in step 3 and flushes its deferred events in step 5,
-//       so what a frame changed (an obstacle's moved bounds) is seen here in
-//       the same frame:
+//       game cycle ticks and flushes its deferred events in step 3 and
+//       flushes again in step 5, so what a frame changed (an obstacle's
+//       moved bounds) is seen here in the same frame:
 //   7. OnLateUpdate on a snapshot of the opted-in components (the obstacle
 //      batch is queued here);
 //   8. the path-finding step: graph work items, then searches within the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
 #include "engine/navigation/GridGraph.h"
 #include "engine/navigation/MovementUtilities.h"
 #include "engine/navigation/PathInterpolator.h"
@@ -152,6 +153,22 @@ TEST(MovementUtilitiesTest, AccelerationAndVelocityClamp) {
   const glm::vec2 v = ClampVelocity({0, 1}, 1.0f, 1.0f, true, {1, 0});
   EXPECT_NEAR(glm::length(v), 0.707f, 1e-4f);
   EXPECT_NEAR(glm::degrees(std::atan2(v.y, v.x)), 20.0f, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GridGraphContentTest, TheLevelsBakedGridReads) {
+  Engine::Resources resources(std::string(GAME_SOURCE_DIR) + "/content/resources");
+  const auto text = resources.LoadText("Scenes/RestaurantGrid");
+  ASSERT_TRUE(text.has_value());
+  const GridGraph g = GridGraph::FromJson(*text);
+  EXPECT_EQ(g.NodeCount(), 60 * 50);
+  // The walls are blocked, the floor and the street door open.
+  EXPECT_FALSE(g.Walkable(g.NodeIndex(0, 10)));
+  EXPECT_TRUE(g.Walkable(g.NodeIndex(30, 0)));
+  EXPECT_TRUE(g.Walkable(g.NodeIndex(30, 25)));
 }
 
 }  // namespace
