@@ -65,3 +65,71 @@ void BM_Steering_BarePositionFloor(benchmark::State& state) {
 BENCHMARK(BM_Steering_BarePositionFloor);
 
 }  // namespace
+
+#include "simulation/motion/BM_LevelObstacle.h"
+#include "simulation/motion/V_LevelPathfindingManager.h"
+
+namespace {
+
+// A restaurant floor with 120 placed objects; one of them moves per
+// iteration and its batch is written, beside rewriting every node of the
+// grid with its connections (the floor a batch-less writer would pay).
+struct Furnished {
+  Engine::ManualClock clock;
+  Engine::Runtime runtime{Engine::Runtime::Options{&clock, {}, 1.0f / 30.0f}};
+  Engine::GridGraph* grid;
+  std::vector<BM_LevelObstacle*> obstacles;
+
+  Furnished() {
+    grid =
+        &runtime.Pathfinding().AddGraph(Engine::GridGraph(120, 100, 0.25f, {15.0f, 0.0f, 12.5f}));
+    auto& scene = runtime.Scenes().ActiveScene();
+    scene.CreateObject("manager").AddComponent<V_LevelPathfindingManager>();
+    for (int i = 0; i < 120; ++i) {
+      auto& o = scene.CreateObject("table");
+      o.GetTransform().SetPosition({1.0f + (i % 12) * 2.4f, 0.0f, 1.0f + (i / 12) * 2.3f});
+      auto& ob = i % 3 == 0 ? static_cast<BM_LevelObstacle&>(o.AddComponent<BM_DynamicObstacle>())
+                            : o.AddComponent<BM_LevelObstacle>();
+      ob.SetGameCycleUniqueId(static_cast<uint32_t>(i + 1));
+      ob.points = {{-0.4f, 0, -0.4f}, {0.4f, 0, -0.4f}, {0.4f, 0, 0.4f}, {-0.4f, 0, 0.4f}};
+      ob.RecalculateBounds();
+      ob.Enable(true);
+      obstacles.push_back(&ob);
+    }
+    V_LevelPathfindingManager::Instance().QueueBatch();
+    runtime.Pathfinding().Step();
+  }
+};
+
+void BM_ObstacleBatch_OneMovedObject(benchmark::State& state) {
+  Furnished level;
+  auto& manager = V_LevelPathfindingManager::Instance();
+  int frame = 0;
+  for (auto _ : state) {
+    BM_LevelObstacle& ob = *level.obstacles[static_cast<size_t>(frame % 120)];
+    glm::vec3 p = ob.GetTransform().Position();
+    p.x += (frame / 120) % 2 == 0 ? 0.5f : -0.5f;
+    ob.GetTransform().SetPosition(p);
+    ob.RecalculateBounds();
+    manager.QueueBatch();
+    level.runtime.Pathfinding().Step();
+    ++frame;
+  }
+}
+BENCHMARK(BM_ObstacleBatch_OneMovedObject);
+
+void BM_ObstacleBatch_RewriteEveryNodeFloor(benchmark::State& state) {
+  Furnished level;
+  Engine::GridGraph& g = *level.grid;
+  for (auto _ : state) {
+    for (int i = 0; i < g.NodeCount(); ++i) {
+      g.SetWalkable(i, g.Walkable(i));
+      g.SetPenalty(i, g.Penalty(i));
+    }
+    g.RecalculateAllConnections();
+    benchmark::DoNotOptimize(g.Connections(0));
+  }
+}
+BENCHMARK(BM_ObstacleBatch_RewriteEveryNodeFloor);
+
+}  // namespace

@@ -206,12 +206,20 @@ bool PathfindingService::Continue(int& budget) {
     return true;
   }
   const GridGraph& g = *graph_;
+  const int width = g.Width();
   const int ex = g.NodeX(endNode_), ez = g.NodeZ(endNode_);
   const uint64_t straight = g.StraightCost(), diagonal = g.DiagonalCost();
   const uint32_t tags = current_->tags_;
-  auto heuristic = [&](int n) -> uint64_t {
-    const uint64_t dx = static_cast<uint64_t>(std::abs(g.NodeX(n) - ex));
-    const uint64_t dz = static_cast<uint64_t>(std::abs(g.NodeZ(n) - ez));
+  // Neighbour k as an index step and a coordinate step (links exist only to
+  // nodes inside the grid, so no bounds test is needed).
+  static constexpr int kDx[8] = {0, 1, 0, -1, -1, 1, 1, -1};
+  static constexpr int kDz[8] = {-1, 0, 1, 0, -1, -1, 1, 1};
+  int step[8];
+  for (int k = 0; k < 8; ++k)
+    step[k] = kDx[k] + kDz[k] * width;
+  auto heuristic = [&](int x, int z) -> uint64_t {
+    const uint64_t dx = static_cast<uint64_t>(std::abs(x - ex));
+    const uint64_t dz = static_cast<uint64_t>(std::abs(z - ez));
     const uint64_t lo = std::min(dx, dz), hi = std::max(dx, dz);
     return diagonal * lo + straight * (hi - lo);
   };
@@ -233,19 +241,21 @@ bool PathfindingService::Continue(int& budget) {
       return true;
     }
     const uint8_t links = g.Connections(e.node);
+    const int x = e.node % width, z = e.node / width;
+    const uint64_t base = g_[e.node];
     for (int k = 0; k < 8; ++k) {
       if ((links & (1u << k)) == 0)
         continue;
-      const int m = g.Neighbour(e.node, k);
+      const int m = e.node + step[k];
       if (closed_[m] == stamp_ || ((tags >> g.Tag(m)) & 1u) == 0)
         continue;
-      const uint64_t cost = g_[e.node] + g.StepCost(k) + g.Penalty(m);
+      const uint64_t cost = base + (k < 4 ? straight : diagonal) + g.Penalty(m);
       if (seen_[m] == stamp_ && g_[m] <= cost)
         continue;
       seen_[m] = stamp_;
       g_[m] = cost;
       parent_[m] = e.node;
-      const uint64_t h = heuristic(m);
+      const uint64_t h = heuristic(x + kDx[k], z + kDz[k]);
       open_.push_back({cost + h, h, m});
       std::push_heap(open_.begin(), open_.end(), OpenGreater{});
     }
