@@ -9,8 +9,14 @@
 //   the largest absolute world scale component, so it stays a sphere.
 // A ray that starts inside a shape does not hit it. A trigger collider is
 // hit unless the query excludes triggers.
+//
+// Overlap tests are exact for boxes (oriented, separating axes) and spheres,
+// faces included. WorldBounds is the axis-aligned box around the shape in
+// world space. An active-and-enabled collider takes part in the trigger pass
+// of the current runtime (TriggerSystem.h).
 #include <glm/glm.hpp>
 
+#include "engine/physics/Bounds.h"
 #include "engine/physics/Ray.h"
 #include "engine/scene/Component.h"
 
@@ -34,9 +40,17 @@ class Collider : public Component {
 
   // Nearest entry point within maxDistance; false when missed.
   virtual bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const = 0;
+  virtual Bounds WorldBounds() const = 0;
+  // The point of the shape nearest to a world point (the point itself when inside).
+  virtual glm::vec3 ClosestPoint(const glm::vec3& world) const = 0;
+  bool Overlaps(const Collider& other) const;
 
   // Editor fields: isTrigger, then the shape's.
   void Describe(FieldVisitor& visitor) override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   bool isTrigger_ = false;
@@ -50,6 +64,10 @@ class BoxCollider final : public Collider {
   void SetSize(const glm::vec3& s) { size_ = s; }
 
   bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
+  Bounds WorldBounds() const override;
+  glm::vec3 ClosestPoint(const glm::vec3& world) const override;
+  // The box in world space: centre, unit axes and half extents along them.
+  void WorldBox(glm::vec3& center, glm::vec3 axes[3], glm::vec3& halfExtents) const;
   // center, size
   void Describe(FieldVisitor& visitor) override;
 
@@ -66,6 +84,10 @@ class SphereCollider final : public Collider {
   void SetRadius(float r) { radius_ = r; }
 
   bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
+  Bounds WorldBounds() const override;
+  glm::vec3 ClosestPoint(const glm::vec3& world) const override;
+  glm::vec3 WorldCenter() const;
+  float WorldRadius() const;
   // center, radius
   void Describe(FieldVisitor& visitor) override;
 

@@ -10,8 +10,7 @@ int64_t SystemClock::UtcNowMs() const {
 }
 
 void SystemClock::AdvanceFrame(float deltaSeconds) {
-  delta_ = deltaSeconds > 0.0f ? deltaSeconds : 0.0f;
-  ++frames_;
+  BeginFrame(deltaSeconds);
 }
 
 double SystemClock::MonotonicSeconds() {

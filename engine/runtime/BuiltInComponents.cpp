@@ -1,4 +1,6 @@
+#include "engine/animation/Animator.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/navigation/Seeker.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
@@ -21,6 +23,8 @@ void ComponentRegistry::AddBuiltIns(const AddFn& add) {
   add("SphereCollider", typeid(SphereCollider), FactoryOf<SphereCollider>());
   add("CanvasGroup", typeid(CanvasGroup), FactoryOf<CanvasGroup>());
   add("TextLabel", typeid(TextLabel), FactoryOf<TextLabel>());
+  add("Animator", typeid(Animator), FactoryOf<Animator>());
+  add("Seeker", typeid(Seeker), FactoryOf<Seeker>());
 }
 
 }  // namespace Engine

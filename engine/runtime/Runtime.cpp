@@ -1,6 +1,9 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
+#include "engine/navigation/PathfindingService.h"
+#include "engine/physics/TriggerSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ErrorReporter.h"
 
@@ -28,6 +31,9 @@ Runtime::Runtime(Options options) : options_(std::move(options)), previous_(g_cu
   });
   if (options_.contentRoot.empty())
     options_.contentRoot = "content";
+  pathfinding_ = std::make_unique<PathfindingService>();
+  triggers_ = std::make_unique<TriggerSystem>();
+  animators_ = std::make_unique<AnimatorSystem>();
   resources_ = std::make_unique<Resources>(options_.contentRoot);
   scenes_ = std::make_unique<SceneManager>();
   scenes_->SetContent(resources_.get());
@@ -56,6 +62,18 @@ Resources* Resources::Current() {
   return g_current != nullptr ? &g_current->GetResources() : nullptr;
 }
 
+PathfindingService* PathfindingService::Current() {
+  return g_current != nullptr ? &g_current->Pathfinding() : nullptr;
+}
+
+AnimatorSystem* AnimatorSystem::Current() {
+  return g_current != nullptr ? &g_current->Animators() : nullptr;
+}
+
+TriggerSystem* TriggerSystem::Current() {
+  return g_current != nullptr ? &g_current->Triggers() : nullptr;
+}
+
 void Runtime::RunUpdates(bool endOfFrame) {
   const auto& list = endOfFrame ? scenes_->EndOfFrameUpdateList() : scenes_->FrameUpdateList();
   snapshot_.clear();
@@ -76,6 +94,21 @@ void Runtime::RunUpdates(bool endOfFrame) {
   }
 }
 
+void Runtime::RunMotionSteps() {
+  snapshot_.clear();
+  for (Component* c : scenes_->LateUpdateList())
+    snapshot_.emplace_back(c, c->GetLifeToken().State());
+  const size_t count = snapshot_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = snapshot_[i].first;
+    if (snapshot_[i].second->alive && c->IsActiveAndEnabled())
+      ErrorReporter::Guard("OnLateUpdate", [&] { c->OnLateUpdate(); });
+  }
+  pathfinding_->Step();
+  animators_->Step(clock_->DeltaTime());
+  triggers_->Step();
+}
+
 void Runtime::Step(float deltaSeconds) {
   if (shutDown_ || inFrame_)
     return;
@@ -87,6 +120,7 @@ void Runtime::Step(float deltaSeconds) {
   scenes_->RunRoutines(RoutinePhase::PerFrame);
   RunUpdates(true);
   scenes_->RunRoutines(RoutinePhase::EndOfFrame);
+  RunMotionSteps();
   scenes_->ProcessDestroyQueue();
   inFrame_ = false;
   if (quitRequested_)

@@ -9,10 +9,22 @@
 //   4. per-frame routines;
 //   5. OnEndOfFrameUpdate on a snapshot of the opted-in components;
 //   6. end-of-frame routines;
-//   7. deferred destroys are released (OnDisable/OnDestroy, then freed);
-//   8. drawing (nothing yet: headless).
+//   --- the motion block (RunMotionSteps), after every per-frame update: the
+//       game cycle ticks and flushes its deferred events in step 3 and
+//       flushes again in step 5, so what a frame changed (an obstacle's
+//       moved bounds) is seen here in the same frame:
+//   7. OnLateUpdate on a snapshot of the opted-in components (the obstacle
+//      batch is queued here);
+//   8. the path-finding step: graph work items, then searches within the
+//      per-frame budget, then the completions of finished searches;
+//   9. the animator step: every enabled animator advances by the scaled
+//      delta (state behaviours and clip events run here);
+//  10. the trigger pass: enter and exit hooks of trigger volumes;
+//   ---
+//  11. deferred destroys are released (OnDisable/OnDestroy, then freed);
+//  12. drawing (nothing yet: headless).
 // A quit requested during a frame (Quit, Application::Quit) takes effect
-// after step 8: OnApplicationQuit on every component, then every scene is
+// after step 12: OnApplicationQuit on every component, then every scene is
 // unloaded (roots released in scene order, each subtree's OnDisable then
 // OnDestroy). Further Steps do nothing, and so does a Step called from
 // inside a frame.
@@ -35,6 +47,9 @@
 namespace Engine {
 
 class Resources;
+class PathfindingService;
+class TriggerSystem;
+class AnimatorSystem;
 
 class Runtime {
  public:
@@ -55,6 +70,9 @@ class Runtime {
   SceneManager& Scenes() { return *scenes_; }
   Resources& GetResources() { return *resources_; }
   IClock& Clock() { return *clock_; }
+  PathfindingService& Pathfinding() { return *pathfinding_; }
+  TriggerSystem& Triggers() { return *triggers_; }
+  AnimatorSystem& Animators() { return *animators_; }
 
   void Step(float deltaSeconds);
   void StepFrames(int frames);
@@ -70,10 +88,15 @@ class Runtime {
 
  private:
   void RunUpdates(bool endOfFrame);
+  void RunMotionSteps();
 
   Options options_;
   std::unique_ptr<SystemClock> ownClock_;
   IClock* clock_;
+  // The motion services outlive the scenes, whose components refer to them.
+  std::unique_ptr<PathfindingService> pathfinding_;
+  std::unique_ptr<TriggerSystem> triggers_;
+  std::unique_ptr<AnimatorSystem> animators_;
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<Resources> resources_;
   std::vector<std::pair<Component*, std::shared_ptr<const LifeState>>> snapshot_;

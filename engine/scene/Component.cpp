@@ -78,6 +78,14 @@ void Component::SetReceivesEndOfFrameUpdate(bool on) {
     Manager()->SetUpdateRegistration(*this, false, on);
 }
 
+void Component::SetReceivesLateUpdate(bool on) {
+  if (wantsLateUpdate_ == on)
+    return;
+  wantsLateUpdate_ = on;
+  if (owner_ != nullptr)
+    Manager()->SetLateUpdateRegistration(*this, on);
+}
+
 RoutineHandle Component::StartRoutine(RoutineStep step, RoutinePhase phase, std::string name) {
   if (owner_ == nullptr || !IsAlive() || !owner_->ActiveInHierarchy() || !step)
     return {};

@@ -32,7 +32,14 @@
 //   OnEndOfFrameUpdate() every frame after all per-frame updates and
 //                        per-frame routines, only after
 //                        SetReceivesEndOfFrameUpdate(true).
-// The two updates run over a snapshot of the opted-in components taken when
+//   OnLateUpdate()       every frame after the end-of-frame updates and
+//                        routines (see Runtime.h), only after
+//                        SetReceivesLateUpdate(true).
+//   OnTriggerEnter(other) / OnTriggerExit(other): on the components of a
+//                        trigger collider's object when `other` starts or
+//                        stops overlapping it, from the trigger pass (see
+//                        engine/physics/TriggerSystem.h).
+// The three updates run over a snapshot of the opted-in components taken when
 // the phase starts, in opt-in order; a component is skipped when it is not
 // alive and active-and-enabled at its turn. Components added during a phase
 // get their first call in the next frame.
@@ -65,6 +72,7 @@ class SceneObject;
 class Transform;
 class SceneManager;
 class FieldVisitor;
+class Collider;
 
 class Component : public Object {
  public:
@@ -91,6 +99,8 @@ class Component : public Object {
   void SetReceivesEndOfFrameUpdate(bool on);
   bool ReceivesFrameUpdate() const { return wantsFrameUpdate_; }
   bool ReceivesEndOfFrameUpdate() const { return wantsEndOfFrameUpdate_; }
+  void SetReceivesLateUpdate(bool on);
+  bool ReceivesLateUpdate() const { return wantsLateUpdate_; }
 
   // Routines (see Routine.h). `name` lets StopRoutine(name) find it.
   RoutineHandle StartRoutine(RoutineStep step,
@@ -126,6 +136,12 @@ class Component : public Object {
   virtual void OnValidate() {}
   virtual void OnFrameUpdate() {}
   virtual void OnEndOfFrameUpdate() {}
+  virtual void OnLateUpdate() {}
+
+ public:
+  // Trigger hooks are public so the trigger pass (physics) can call them.
+  virtual void OnTriggerEnter(Collider& other) { (void)other; }
+  virtual void OnTriggerExit(Collider& other) { (void)other; }
 
  private:
   friend class SceneObject;
@@ -143,6 +159,7 @@ class Component : public Object {
   bool destroyCalled_ = false;
   bool wantsFrameUpdate_ = false;
   bool wantsEndOfFrameUpdate_ = false;
+  bool wantsLateUpdate_ = false;
   bool queuedForRelease_ = false;
   std::vector<std::pair<std::string, NamedOperation>> namedOperations_;
 };

@@ -319,9 +319,18 @@ void SceneManager::SetUpdateRegistration(Component& component, bool frame, bool 
     list.erase(it);
 }
 
+void SceneManager::SetLateUpdateRegistration(Component& component, bool on) {
+  auto it = std::find(lateUpdates_.begin(), lateUpdates_.end(), &component);
+  if (on && it == lateUpdates_.end())
+    lateUpdates_.push_back(&component);
+  if (!on && it != lateUpdates_.end())
+    lateUpdates_.erase(it);
+}
+
 void SceneManager::Unregister(Component& component) {
   SetUpdateRegistration(component, true, false);
   SetUpdateRegistration(component, false, false);
+  SetLateUpdateRegistration(component, false);
   for (auto& r : routines_)
     if (r->owner == &component) {
       r->stopped = true;

@@ -139,6 +139,7 @@ class SceneManager {
   bool QuitDispatched() const { return quitDispatched_; }
   const std::vector<Component*>& FrameUpdateList() const { return frameUpdates_; }
   const std::vector<Component*>& EndOfFrameUpdateList() const { return endOfFrameUpdates_; }
+  const std::vector<Component*>& LateUpdateList() const { return lateUpdates_; }
 
  private:
   friend class Component;
@@ -177,6 +178,7 @@ class SceneManager {
   void Unqueue(const Object* object);
 
   void SetUpdateRegistration(Component& component, bool frame, bool on);
+  void SetLateUpdateRegistration(Component& component, bool on);
   void Unregister(Component& component);
   RoutineHandle StartRoutine(Component& owner,
                              RoutineStep step,
@@ -197,6 +199,7 @@ class SceneManager {
   std::vector<Object*> releaseQueue_;
   std::vector<Component*> frameUpdates_;
   std::vector<Component*> endOfFrameUpdates_;
+  std::vector<Component*> lateUpdates_;
   std::vector<std::unique_ptr<RoutineRecord>> routines_;
   uint64_t nextRoutineId_ = 1;
   bool quitDispatched_ = false;

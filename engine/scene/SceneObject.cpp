@@ -195,6 +195,8 @@ Component& SceneObject::AttachComponentDeferred(std::unique_ptr<Component> compo
     manager.SetUpdateRegistration(c, true, true);
   if (c.wantsEndOfFrameUpdate_)
     manager.SetUpdateRegistration(c, false, true);
+  if (c.wantsLateUpdate_)
+    manager.SetLateUpdateRegistration(c, true);
   return c;
 }
 

@@ -4,6 +4,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/platform/VectorMath.h"
+
 namespace Engine {
 
 Transform* Transform::Parent() const {
@@ -16,7 +18,7 @@ glm::vec3 Transform::LocalEulerAngles() const {
 }
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-  localRotation_ = glm::quat(glm::radians(degrees));
+  localRotation_ = Math::EulerToQuat(degrees);
 }
 
 glm::mat4 Transform::LocalToParentMatrix() const {

@@ -43,6 +43,7 @@ class Recorder : public Engine::Component {
     ++endUpdates;
     Log("OnEndOfFrameUpdate");
   }
+  void OnLateUpdate() override { Log("OnLateUpdate"); }
 };
 
 // Collects reported errors for the life of the object.

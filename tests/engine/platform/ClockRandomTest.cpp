@@ -74,3 +74,36 @@ TEST(MtRandom, RangesStayInBounds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FrameClockTest, ScaledAndUnscaledTimeSinceStart) {
+  Engine::ManualClock clock{5000};
+  EXPECT_EQ(clock.TimeSinceStart(), 0.0);
+  clock.AdvanceFrame(0.5f);
+  clock.SetTimeScale(2.0f);  // applies from the next frame
+  EXPECT_FLOAT_EQ(clock.DeltaTime(), 0.5f);
+  clock.AdvanceFrame(0.25f);
+  EXPECT_FLOAT_EQ(clock.DeltaTime(), 0.5f);
+  EXPECT_FLOAT_EQ(clock.UnscaledDeltaTime(), 0.25f);
+  EXPECT_DOUBLE_EQ(clock.TimeSinceStart(), 1.0);
+  EXPECT_DOUBLE_EQ(clock.UnscaledTimeSinceStart(), 0.75);
+  // UTC is real time: the scale does not move it.
+  EXPECT_EQ(clock.UtcNowMs(), 5750);
+
+  // A paused game keeps real time running; a negative scale reads as 0.
+  clock.SetTimeScale(-1.0f);
+  EXPECT_EQ(clock.TimeScale(), 0.0f);
+  clock.AdvanceFrame(1.0f);
+  EXPECT_EQ(clock.DeltaTime(), 0.0f);
+  EXPECT_DOUBLE_EQ(clock.TimeSinceStart(), 1.0);
+  EXPECT_DOUBLE_EQ(clock.UnscaledTimeSinceStart(), 1.75);
+
+  Engine::Time::Scoped scoped(clock);
+  Engine::Time::SetTimeScale(1.0f);
+  clock.AdvanceFrame(0.5f);
+  EXPECT_DOUBLE_EQ(Engine::Time::TimeSinceStart(), 1.5);
+  EXPECT_FLOAT_EQ(Engine::Time::UnscaledDeltaTime(), 0.5f);
+}
+
+}  // namespace

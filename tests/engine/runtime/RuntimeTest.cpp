@@ -392,3 +392,28 @@ TEST(ObjectIds, AreUniqueAndIncreasing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RuntimeTest, LateUpdateRunsAfterEndOfFrameWorkAndBeforeDestroys) {
+  SceneObject& o = scenes.ActiveScene().CreateObject("o");
+  Recorder& a = Add(o, "a");
+  a.SetReceivesLateUpdate(true);
+  a.StartRoutine(
+      [this] {
+        journal.push_back("routine.EndOfFrame");
+        return false;
+      },
+      Engine::RoutinePhase::EndOfFrame);
+  journal.clear();
+  runtime.Step(0.1f);
+  EXPECT_THAT(journal, ElementsAre("a.OnFrameUpdate", "a.OnEndOfFrameUpdate", "routine.EndOfFrame",
+                                   "a.OnLateUpdate"));
+  journal.clear();
+  a.SetReceivesLateUpdate(false);
+  scenes.Destroy(o);
+  runtime.Step(0.1f);
+  EXPECT_THAT(journal, ElementsAre("a.OnDisable", "a.OnDestroy"));
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include "engine/navigation/MovementUtilities.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/VectorMath.h"
+
+namespace Engine::MovementUtilities {
+
+namespace {
+
+// Complex product with the conjugate of `b` (rotate `a` into b's frame) and
+// the plain product (back out of it); b is a unit facing.
+glm::vec2 ToLocal(const glm::vec2& a, const glm::vec2& b) {
+  return {a.x * b.x + a.y * b.y, a.y * b.x - a.x * b.y};
+}
+glm::vec2 ToWorld(const glm::vec2& a, const glm::vec2& b) {
+  return {a.x * b.x - a.y * b.y, a.x * b.y + a.y * b.x};
+}
+
+glm::vec2 ClampToEllipse(glm::vec2 a, float fx, float fy) {
+  const float m = a.x * a.x * fx + a.y * a.y * fy;
+  if (m > 1.0f)
+    a /= std::sqrt(m);
+  return a;
+}
+
+}  // namespace
+
+glm::vec2 CalculateAccelerationToReachPoint(const glm::vec2& deltaPosition,
+                                            const glm::vec2& targetVelocity,
+                                            const glm::vec2& currentVelocity,
+                                            float forwardsAcceleration,
+                                            float rotationSpeed,
+                                            float maxSpeed,
+                                            const glm::vec2& forwardsVector) {
+  if (forwardsAcceleration <= 0.0f)
+    return glm::vec2(0.0f);
+  glm::vec2 forwards = forwardsVector;
+  const float flen = glm::length(forwards);
+  forwards = flen > 1e-6f ? forwards / flen : glm::vec2(1.0f, 0.0f);
+  const float currentSpeed = glm::length(currentVelocity);
+  const float sideways = std::max(currentSpeed * glm::radians(rotationSpeed), forwardsAcceleration);
+  const float fx = 1.0f / (forwardsAcceleration * forwardsAcceleration);
+  const float fy = 1.0f / (sideways * sideways);
+  const glm::vec2 delta = ToLocal(deltaPosition, forwards);
+  const glm::vec2 target = ToLocal(targetVelocity, forwards);
+  const glm::vec2 current = ToLocal(currentVelocity, forwards);
+
+  constexpr float kTimeToReach = 0.1f;
+  glm::vec2 accel;
+  if (target.x == 0.0f && target.y == 0.0f) {
+    accel = (-current) * (1.0f / kTimeToReach);
+  } else {
+    const float targetSpeed = glm::length(target);
+    const glm::vec2 dir = target / targetSpeed;
+    const float distance = glm::length(delta);
+    // Aim short of the point along the wanted velocity: rounds corners.
+    const float lead =
+        std::min(0.5f * distance * targetSpeed / (currentSpeed + targetSpeed), maxSpeed * 1.5f);
+    glm::vec2 aim = delta - dir * lead;
+    const float aimLen = glm::length(aim);
+    aim = aimLen > 1e-6f ? aim / aimLen : dir;
+    accel = (aim * maxSpeed - current) * (1.0f / kTimeToReach);
+  }
+  return ToWorld(ClampToEllipse(accel, fx, fy), forwards);
+}
+
+glm::vec2 ClampVelocity(const glm::vec2& velocity,
+                        float maxSpeed,
+                        float slowdownFactor,
+                        bool slowWhenNotFacingTarget,
+                        const glm::vec2& forward) {
+  float limit = maxSpeed * slowdownFactor;
+  if (slowWhenNotFacingTarget && (forward.x != 0.0f || forward.y != 0.0f)) {
+    const float speed = glm::length(velocity);
+    if (speed <= 0.0f)
+      return glm::vec2(0.0f);
+    const glm::vec2 n = velocity / speed;
+    const float dot = glm::dot(n, forward);
+    limit *= std::clamp(dot + 0.707f, 0.2f, 1.0f);
+    const float clampedSpeed = std::min(speed, limit);
+    float angle = std::acos(std::clamp(dot, -1.0f, 1.0f));
+    angle =
+        std::min(angle, glm::radians(20.0f + 180.0f * (1.0f - slowdownFactor * slowdownFactor)));
+    float s = std::sin(angle);
+    const float c = std::cos(angle);
+    // Turn from the facing towards the velocity's side.
+    const float side = n.x * forward.y - n.y * forward.x;
+    s *= side > 0.0f ? 1.0f : (side < 0.0f ? -1.0f : 0.0f);
+    return glm::vec2(forward.x * c + forward.y * s, -forward.x * s + forward.y * c) * clampedSpeed;
+  }
+  return Math::ClampMagnitude(velocity, limit);
+}
+
+}  // namespace Engine::MovementUtilities

@@ -1,0 +1,81 @@
+#include "simulation/motion/BM_LevelObstacle.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+#include "engine/platform/ErrorReporter.h"
+#include "engine/scene/Transform.h"
+#include "model/state/environment/BM_EnvWall.h"
+#include "simulation/motion/V_LevelPathfindingManager.h"
+
+namespace {
+
+V_LevelPathfindingManager* FindManager() {
+  try {
+    return &V_LevelPathfindingManager::Instance();
+  } catch (const std::exception&) {
+    return nullptr;  // no manager in the scene (or already gone)
+  }
+}
+
+}  // namespace
+
+BM_LevelObstacle::BM_LevelObstacle() = default;
+BM_LevelObstacle::~BM_LevelObstacle() = default;
+
+void BM_LevelObstacle::Enable(bool enable) {
+  if (enable == isEnabled)
+    return;
+  isEnabled = enable;
+  if (V_LevelPathfindingManager* m = FindManager()) {
+    if (enable)
+      m->RegisterObstacle(*this);
+    else
+      m->UnregisterObstacle(*this);
+  }
+}
+
+void BM_LevelObstacle::RecalculateBounds() {
+  if (points.empty()) {
+    bounds.SetValue(Engine::Bounds{});
+    return;
+  }
+  const glm::mat4 m = GetTransform().LocalToWorldMatrix();
+  glm::vec3 mn(std::numeric_limits<float>::infinity());
+  glm::vec3 mx(-std::numeric_limits<float>::infinity());
+  for (const glm::vec3& p : points) {
+    const glm::vec3 w(m * glm::vec4(p, 1.0f));
+    mn = glm::min(mn, w);
+    mx = glm::max(mx, w);
+  }
+  Engine::Bounds b = Engine::Bounds::FromMinMax(mn, mx);
+  b.extents.y = std::max(b.extents.y, minBoundsHeight * 0.5f);
+  bounds.SetValue(b);
+}
+
+void BM_LevelObstacle::ClearBeforeDespawn() {
+  CoreGame::GameBehaviour::ClearBeforeDespawn();
+  Enable(false);
+}
+
+uint32_t BM_DynamicObstacle::GetPenaltyValue() const {
+  const int v = static_cast<int>(penaltyValue);
+  if (v >= 1 && v <= 4)
+    return static_cast<uint32_t>(v) * 500000u;
+  Engine::ErrorReporter::Report("BM_DynamicObstacle",
+                                std::make_exception_ptr(std::runtime_error(
+                                    "Can't find penalty value for '" + std::to_string(v) + "'")));
+  return 0;
+}
+
+void BM_WallLevelObstacle::Init() {
+  if (currentModel == nullptr)
+    throw std::logic_error("BM_WallLevelObstacle: no wall model bound");
+  auto apply = [this] {
+    Enable(currentModel->WallState().Value() != GameModels::eEnvStructState::Pass);
+  };
+  apply();
+  currentModel->WallState().InstantChangeEvent().AddListener(WeakCallbacks(),
+                                                             [apply](auto*) { apply(); });
+}

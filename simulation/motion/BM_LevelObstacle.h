@@ -1,0 +1,62 @@
+#pragma once
+// Obstacles: footprints on the floor that the level's path-finding manager
+// writes into the grid. A plain obstacle and a wall block their nodes
+// (walls while their state is not Pass); a dynamic obstacle adds a penalty
+// (penaltyValue x 500000) that follows its object.
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "core/components/GameBehaviour.h"
+#include "core/properties/EventedProperty.h"
+#include "engine/physics/Bounds.h"
+
+enum class ePriority : int32_t { None = 0, Low = 1, Medium = 2, High = 3, VeryHigh = 4 };
+
+namespace GameModels {
+class BM_EnvWall;
+}
+
+class BM_LevelObstacle : public CoreGame::GameBehaviour {
+ public:
+  static constexpr float minBoundsHeight = 1.0f;
+
+  BM_LevelObstacle();
+  ~BM_LevelObstacle() override;
+
+  std::vector<glm::vec3> points{glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(0.0f)};
+
+  void Enable(bool enable);
+  bool IsEnabled() const { return isEnabled; }
+  CoreGame::IEventedProperty<BM_LevelObstacle, Engine::Bounds>& Bounds() { return bounds; }
+  void RecalculateBounds();
+  virtual bool ModifyWalkability() const { return true; }
+  virtual void Init() { Enable(true); }
+  virtual uint32_t GetPenaltyValue() const { return 0; }
+
+ protected:
+  void ClearBeforeDespawn() override;
+
+ private:
+  CoreGame::EventedProperty<BM_LevelObstacle, Engine::Bounds> bounds{Engine::Bounds{}, this};
+  bool isEnabled = false;
+};
+
+class BM_DynamicObstacle : public BM_LevelObstacle {
+ public:
+  ePriority penaltyValue = ePriority::Medium;
+  bool ModifyWalkability() const override { return false; }
+  uint32_t GetPenaltyValue() const override;
+};
+
+class BM_WallLevelObstacle : public BM_LevelObstacle {
+ public:
+  // The model wall; the level binds it by the wall view's structure type id.
+  void SetCurrentModel(GameModels::BM_EnvWall* wall) { currentModel = wall; }
+  GameModels::BM_EnvWall* CurrentModel() const { return currentModel; }
+  void Init() override;
+
+ private:
+  GameModels::BM_EnvWall* currentModel = nullptr;
+};

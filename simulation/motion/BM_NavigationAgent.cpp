@@ -1,0 +1,421 @@
+#include "simulation/motion/BM_NavigationAgent.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/navigation/MovementUtilities.h"
+#include "engine/navigation/PathfindingService.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/VectorMath.h"
+#include "engine/scene/FieldVisitor.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+namespace {
+
+constexpr float kFloorHeight = 0.1f;
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+}  // namespace
+
+Engine::NNConstraint BM_NavigationAgent::sharedConstraint;
+
+BM_NavigationAgent::BM_NavigationAgent() = default;
+
+BM_NavigationAgent::~BM_NavigationAgent() {
+  if (path != nullptr)
+    path->Release(this);
+}
+
+void BM_NavigationAgent::Describe(Engine::FieldVisitor& v) {
+  CoreGame::GameBehaviour::Describe(v);
+  v.Field("radius", radius);
+  v.Field("height", height);
+  v.Field("repathRate", repathRate);
+  v.Field("canSearch", canSearch);
+  v.Field("canMove", canMove);
+  v.Field("maxSpeed", maxSpeed);
+  v.Field("enableRotation", enableRotation);
+  v.Field("seeker", seeker, Engine::FieldFlag::Required);
+  v.Field("rotationSpeed", rotationSpeed);
+  v.Field("endReachedDistance", endReachedDistance);
+  v.Field("slowWhenNotFacingTarget", slowWhenNotFacingTarget);
+  v.Field("whenCloseToDestination", whenCloseToDestination);
+  v.Field("constrainInsideGraph", constrainInsideGraph);
+}
+
+double BM_NavigationAgent::Now() {
+  return Engine::Time::TimeSinceStart();
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void BM_NavigationAgent::OnConstructed() {
+  CoreGame::GameBehaviour::OnConstructed();
+  ConstructAgent();
+}
+
+void BM_NavigationAgent::ConstructAgent() {
+  destination_ = glm::vec3(kInf);
+  Teleport(position());
+  lastRepath = -std::numeric_limits<double>::infinity();
+  EnableAgent();
+}
+
+void BM_NavigationAgent::OnUpdate() {
+  UpdateAgent();
+}
+
+void BM_NavigationAgent::ClearBeforeDespawn() {
+  CoreGame::GameBehaviour::ClearBeforeDespawn();
+  isRun = false;
+  maxSpeed = walkSpeed;
+  pickNextWaypointDist = 0.2f;
+  slowdownDistance = 0.15f;
+  DisableAgent();
+}
+
+void BM_NavigationAgent::UpdateAgent() {
+  if (shouldRecalculatePath())
+    SearchPath();
+  if (canMove) {
+    glm::vec3 nextPosition;
+    glm::quat nextRotation;
+    MovementUpdate(Engine::Time::DeltaTime(), nextPosition, nextRotation);
+    FinalizeMovement(nextPosition, nextRotation);
+  }
+}
+
+// ---------------------------------------------------------------- interface
+
+ePathfindingState BM_NavigationAgent::PathfindingState() const {
+  if (path == nullptr)
+    return ePathfindingState::None;
+  switch (path->CompleteState()) {
+    case Engine::PathCompleteState::Complete:
+      return ePathfindingState::Complete;
+    case Engine::PathCompleteState::Error:
+      return ePathfindingState::Error;
+    default:
+      return ePathfindingState::None;
+  }
+}
+
+glm::vec3 BM_NavigationAgent::Velocity() const {
+  if (lastDeltaTime > 0.00001f)
+    return movementPlane.ToWorld(lastDeltaPosition / lastDeltaTime, verticalVelocity);
+  return glm::vec3(0.0f);
+}
+
+void BM_NavigationAgent::ApplyProfile() {
+  maxSpeed = isRun ? runSpeed : walkSpeed;
+  pickNextWaypointDist = isRun ? 0.9f : 0.2f;
+  slowdownDistance = isRun ? 0.85f : 0.15f;
+}
+
+void BM_NavigationAgent::EnableRunSpeed(bool run) {
+  isRun = run;
+  ApplyProfile();
+}
+
+void BM_NavigationAgent::SetMaxSpeed(float walk, float run) {
+  walkSpeed = walk;
+  runSpeed = run;
+  maxSpeed = isRun ? runSpeed : walkSpeed;
+}
+
+void BM_NavigationAgent::MoveTo(const glm::vec3& d) {
+  destination_ = glm::vec3(d.x, kFloorHeight, d.z);
+}
+
+void BM_NavigationAgent::TeleportTo(const glm::vec3& p, const glm::vec3& look) {
+  if (isEnabled)
+    Teleport(p);
+  else
+    GetTransform().SetPosition(p);
+  LookAt(look);
+}
+
+void BM_NavigationAgent::LookAt(const glm::vec3& d) {
+  const glm::vec3 flat(d.x, 0.0f, d.z);
+  if (glm::dot(flat, flat) > 0.0f)
+    GetTransform().SetRotation(Engine::Math::LookRotation(flat));
+}
+
+void BM_NavigationAgent::EnableAgent() {
+  if (isEnabled)
+    return;
+  Engine::Seeker* s = seeker.Get();
+  if (s == nullptr)
+    throw std::logic_error("BM_NavigationAgent needs its path searcher");
+  s->SetEnabled(true);
+  completionHandler = s->AddPathCallback([this](Engine::Path& p) { OnPathComplete(p); });
+  // A request made while disabled went to no handler: ask again.
+  if (waitingForPathCalculation) {
+    s->CancelCurrentPathRequest();
+    waitingForPathCalculation = false;
+  }
+  isEnabled = true;
+}
+
+void BM_NavigationAgent::DisableAgent() {
+  if (!isEnabled)
+    return;
+  ClearPath();
+  if (Engine::Seeker* s = seeker.Get()) {
+    s->RemovePathCallback(completionHandler);
+    completionHandler = 0;
+    ClearPath();
+    s->SetEnabled(false);
+  }
+  isEnabled = false;
+}
+
+// ---------------------------------------------------------------- path-follower
+
+glm::vec3 BM_NavigationAgent::position() const {
+  return GetTransform().Position();
+}
+
+glm::quat BM_NavigationAgent::rotation() const {
+  return GetTransform().Rotation();
+}
+
+glm::vec3 BM_NavigationAgent::velocity() const {
+  if (lastDeltaTime > 0.000001f)
+    return (prevPosition1 - prevPosition2) / lastDeltaTime;
+  return glm::vec3(0.0f);
+}
+
+float BM_NavigationAgent::remainingDistance() const {
+  if (!interpolator.Valid())
+    return kInf;
+  return interpolator.RemainingDistance() +
+         glm::length(movementPlane.ToPlane(interpolator.Position() - position()));
+}
+
+bool BM_NavigationAgent::reachedDestination() const {
+  if (!reachedEndOfPath_)
+    return false;
+  if (remainingDistance() +
+          glm::length(movementPlane.ToPlane(destination_ - interpolator.EndPoint())) >
+      endReachedDistance)
+    return false;
+  float elevation = 0.0f;
+  movementPlane.ToPlane(destination_ - position(), elevation);
+  const float h = height * GetTransform().LossyScale().y;
+  return elevation >= -0.5f * h && elevation <= h;
+}
+
+glm::vec3 BM_NavigationAgent::steeringTarget() const {
+  return interpolator.Valid() ? interpolator.Position() : position();
+}
+
+bool BM_NavigationAgent::shouldRecalculatePath() const {
+  return Now() - lastRepath >= repathRate && !waitingForPathCalculation && canSearch &&
+         !std::isinf(destination_.x);
+}
+
+void BM_NavigationAgent::SearchPath() {
+  if (std::isinf(destination_.x))
+    return;
+  if (onSearchPath)
+    onSearchPath();
+  lastRepath = Now();
+  waitingForPathCalculation = true;
+  Engine::Seeker* s = seeker.Get();
+  s->CancelCurrentPathRequest();
+  requestedFrom = position();
+  s->StartPath(requestedFrom, destination_);
+}
+
+void BM_NavigationAgent::SetPath(Engine::Path* p) {
+  Engine::Seeker* s = seeker.Get();
+  if (p == nullptr) {
+    ClearPath();
+    return;
+  }
+  if (p->State() == Engine::PathState::Created) {
+    // Not yet searched: search it as SearchPath would (our seeker makes its
+    // own request with the path's ends).
+    lastRepath = Now();
+    waitingForPathCalculation = true;
+    s->CancelCurrentPathRequest();
+    requestedFrom = p->StartPoint();
+    s->StartPath(p->StartPoint(), p->EndPoint());
+    return;
+  }
+  if (p->State() == Engine::PathState::Returned) {
+    if (s->GetCurrentPath() == p)
+      throw std::invalid_argument("path: the searcher delivers its own path");
+    requestedFrom = p->StartPoint();
+    s->CancelCurrentPathRequest();
+    OnPathComplete(*p);
+    return;
+  }
+  throw std::invalid_argument("path: its calculation is still running");
+}
+
+void BM_NavigationAgent::OnPathComplete(Engine::Path& newPath) {
+  if (!newPath.IsStartEndPath())
+    throw std::invalid_argument("BM_NavigationAgent takes start-to-end paths only");
+  waitingForPathCalculation = false;
+  newPath.Claim(this);
+  if (newPath.Error()) {
+    newPath.Release(this);  // keep following the previous one
+    return;
+  }
+  if (path != nullptr)
+    path->Release(this);
+  path = &newPath;
+  // One point still makes a polyline: the point twice.
+  const auto& points = newPath.VectorPath();
+  if (points.size() == 1) {
+    const glm::vec3 two[2] = {points[0], points[0]};
+    scratchPoints.assign(two, two + 2);
+    interpolator.SetPath(scratchPoints);
+  } else {
+    interpolator.SetPath(points);
+  }
+  // Our grids lie on the XZ plane: their transform is the identity plane.
+  movementPlane =
+      newPath.StartGraph() != nullptr ? newPath.StartGraph()->Transform() : Engine::MovementPlane{};
+  reachedEndOfPath_ = false;
+  const glm::vec3 here = position();
+  interpolator.MoveToLocallyClosestPoint((here + requestedFrom) * 0.5f);
+  interpolator.MoveToLocallyClosestPoint(here);
+  interpolator.MoveToCircleIntersection(here, pickNextWaypointDist);
+  if (remainingDistance() <= endReachedDistance) {
+    reachedEndOfPath_ = true;
+    onTargetReachedEvent.Invoke();
+  }
+}
+
+void BM_NavigationAgent::ClearPath() {
+  if (Engine::Seeker* s = seeker.Get())
+    s->CancelCurrentPathRequest();
+  waitingForPathCalculation = false;
+  destination_ = glm::vec3(kInf);
+  velocity2D = glm::vec2(0.0f);
+  accumulatedMovementDelta = glm::vec3(0.0f);
+  verticalVelocity = 0.0f;
+  lastDeltaTime = 0.0f;
+  reachedEndOfPath_ = false;
+  if (path != nullptr)
+    path->Release(this);
+  path = nullptr;
+  interpolator.Clear();
+}
+
+void BM_NavigationAgent::Teleport(const glm::vec3& newPosition, bool clearPath) {
+  (void)clearPath;  // always cleared
+  ClearPath();
+  prevPosition1 = prevPosition2 = newPosition;
+  GetTransform().SetPosition(newPosition);
+}
+
+void BM_NavigationAgent::MovementUpdate(float deltaTime,
+                                        glm::vec3& nextPosition,
+                                        glm::quat& nextRotation) {
+  lastDeltaTime = deltaTime;
+  MovementUpdateInternal(deltaTime, nextPosition, nextRotation);
+}
+
+void BM_NavigationAgent::MovementUpdateInternal(float dt,
+                                                glm::vec3& nextPosition,
+                                                glm::quat& nextRotation) {
+  float a = maxAcceleration;
+  if (a < 0.0f)
+    a = -a * maxSpeed;
+  const glm::vec3 p = position();
+  interpolator.MoveToCircleIntersection(p, pickNextWaypointDist);
+  const glm::vec2 dir = movementPlane.ToPlane(steeringTarget() - p);
+  const float distanceToEnd =
+      glm::length(dir) +
+      std::max(0.0f, interpolator.Valid() ? interpolator.RemainingDistance() : 0.0f);
+  const bool wasReached = reachedEndOfPath_;
+  reachedEndOfPath_ = distanceToEnd <= endReachedDistance && interpolator.Valid();
+  if (!wasReached && reachedEndOfPath_)
+    onTargetReachedEvent.Invoke();
+
+  const glm::quat rot = rotation();
+  glm::vec2 forwards = movementPlane.ToPlane(rot * glm::vec3(0.0f, 0.0f, 1.0f));
+  const float flen = glm::length(forwards);
+  forwards = flen > 0.0f ? forwards / flen : glm::vec2(0.0f, 1.0f);
+
+  float slowdown = 1.0f;
+  if (interpolator.Valid() && !isStopped) {
+    slowdown =
+        distanceToEnd < slowdownDistance ? std::sqrt(distanceToEnd / slowdownDistance) : 1.0f;
+    if (reachedEndOfPath_ && whenCloseToDestination == eCloseToDestinationMode::Stop) {
+      velocity2D -= Engine::Math::ClampMagnitude(velocity2D, a * dt);
+    } else {
+      const float dl = glm::length(dir);
+      const glm::vec2 wanted = dl > 0.0f ? dir / dl * maxSpeed : glm::vec2(0.0f);
+      velocity2D += Engine::MovementUtilities::CalculateAccelerationToReachPoint(
+                        dir, wanted, velocity2D, a, rotationSpeed, maxSpeed, forwards) *
+                    dt;
+    }
+  } else {
+    velocity2D -= Engine::Math::ClampMagnitude(velocity2D, a * dt);
+  }
+  velocity2D = Engine::MovementUtilities::ClampVelocity(
+      velocity2D, maxSpeed, slowdown, slowWhenNotFacingTarget && enableRotation, forwards);
+
+  const glm::vec2 delta = Engine::Math::ClampMagnitude(velocity2D * dt, distanceToEnd);
+  lastDeltaPosition = delta;
+  nextPosition = p + movementPlane.ToWorld(delta, verticalVelocity * lastDeltaTime);
+
+  nextRotation = rot;
+  if (lastDeltaTime > 0.00001f && enableRotation) {
+    const glm::vec2 direction = velocity2D;
+    if (direction.x != 0.0f || direction.y != 0.0f) {
+      const float maxDegrees =
+          rotationSpeed * std::max(0.0f, (slowdown - 0.3f) / 0.7f) * lastDeltaTime;
+      const glm::quat target =
+          Engine::Math::LookRotation(movementPlane.ToWorld(direction), movementPlane.Normal());
+      nextRotation = Engine::Math::RotateTowards(rot, target, maxDegrees);
+    }
+  }
+}
+
+void BM_NavigationAgent::FinalizeMovement(const glm::vec3& nextPosition,
+                                          const glm::quat& nextRotation) {
+  Engine::Transform& t = GetTransform();
+  if (enableRotation)
+    t.SetRotation(nextRotation);
+  glm::vec3 q = nextPosition + accumulatedMovementDelta;
+  q.y = kFloorHeight;
+  q = ClampToGraph(q);
+  t.SetPosition(q);
+  accumulatedMovementDelta = glm::vec3(0.0f);
+  const int64_t frame = Engine::Time::FrameCount();
+  if (frame != prevFrame)
+    prevPosition2 = prevPosition1;
+  prevPosition1 = q;
+  prevFrame = frame;
+}
+
+glm::vec3 BM_NavigationAgent::ClampToGraph(const glm::vec3& q) {
+  if (!constrainInsideGraph)
+    return q;
+  Engine::PathfindingService* service = Engine::PathfindingService::Current();
+  Engine::Seeker* s = seeker.Get();
+  if (service == nullptr || s == nullptr)
+    return q;
+  sharedConstraint.Reset();
+  sharedConstraint.graphMask = static_cast<uint32_t>(s->graphMask);
+  sharedConstraint.constrainTags = true;
+  sharedConstraint.tags = static_cast<uint32_t>(s->traversableTags);
+  sharedConstraint.distanceXZ = true;
+  const Engine::NNInfo n = service->GetNearest(q, sharedConstraint);
+  if (!n)
+    return q;
+  const glm::vec2 d = movementPlane.ToPlane(n.position - q);
+  const float d2 = glm::dot(d, d);
+  if (d2 > 0.001f * 0.001f) {
+    velocity2D -= d * (glm::dot(d, velocity2D) / d2);
+    return q + movementPlane.ToWorld(d, 0.0f);
+  }
+  return q;
+}

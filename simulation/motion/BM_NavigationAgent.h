@@ -1,0 +1,162 @@
+#pragma once
+// BM_NavigationAgent: walks one character over the level's grid.
+//
+// Asks its searcher (Engine::Seeker, required) for a path to the
+// destination at most every repathRate seconds of game time (the scaled
+// clock), takes finished paths over in the completion handler (called by the
+// path-finding service in its step, on the main thread), and steers along
+// the current path every frame in the 2-D coordinates of the movement
+// plane, in single precision, allocating nothing per frame. Every position
+// it writes lies at the floor height 0.1.
+//
+// Kept on purpose: a failed path is released and the previous path is
+// followed on; Teleport clears the path whatever its flag says. No
+// local-avoidance controller is built: the agent runs without one.
+//
+// A request made while the agent was disabled went to no handler; enabling
+// the agent drops it, so the next frame asks again rather than waiting for
+// an answer that never comes.
+//
+// Per frame (UpdateAgent, from the game cycle's OnUpdate): a due search,
+// then, when canMove, the movement step and FinalizeMovement.
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "core/components/GameBehaviour.h"
+#include "core/events/WeakEvent.h"
+#include "engine/navigation/GridGraph.h"
+#include "engine/navigation/PathInterpolator.h"
+#include "engine/navigation/Seeker.h"
+#include "engine/scene/Ref.h"
+#include "simulation/motion/IBM_NavigationAgent.h"
+
+enum class eCloseToDestinationMode : int32_t { Stop = 0, ContinueToExactDestination = 1 };
+
+class BM_NavigationAgent : public CoreGame::GameBehaviour, public IBM_NavigationAgent {
+ public:
+  BM_NavigationAgent();
+  ~BM_NavigationAgent() override;
+
+  // IBM_NavigationAgent
+  ePathfindingState PathfindingState() const override;
+  bool DestinationReached() const override { return reachedDestination(); }
+  glm::vec3 Velocity() const override;
+  float StoppingDistance() const override { return endReachedDistance; }
+  bool IsRun() const override { return isRun; }
+  void EnableRunSpeed(bool run) override;
+  void MoveTo(const glm::vec3& destination) override;
+  void Stop() override { ClearPath(); }
+  void TeleportTo(const glm::vec3& position, const glm::vec3& lookDirection) override;
+  void LookAt(const glm::vec3& direction) override;
+  bool IsEnabled() const override { return isEnabled; }
+  void EnableAgent() override;
+  void DisableAgent() override;
+
+  float WalkSpeed() const { return walkSpeed; }
+  float RunSpeed() const { return runSpeed; }
+  void SetWalkSpeed(float v) { walkSpeed = v; }
+  void SetRunSpeed(float v) { runSpeed = v; }
+  void SetMaxSpeed(float walk, float run);
+  CoreGame::IWeakEventArgs0& OnTargetReachedEvent() { return onTargetReachedEvent; }
+
+  // Path-follower operations.
+  glm::vec3 position() const;
+  glm::quat rotation() const;
+  glm::vec3 destination() const { return destination_; }
+  void set_destination(const glm::vec3& d) { destination_ = d; }
+  glm::vec3 velocity() const;
+  glm::vec3 desiredVelocity() const { return Velocity(); }
+  bool isStopped = false;
+  float remainingDistance() const;
+  bool reachedDestination() const;
+  bool reachedEndOfPath() const { return reachedEndOfPath_; }
+  bool hasPath() const { return interpolator.Valid(); }
+  bool pathPending() const { return waitingForPathCalculation; }
+  glm::vec3 steeringTarget() const;
+  float maxSpeedValue() const { return maxSpeed; }
+  void Teleport(const glm::vec3& newPosition, bool clearPath = true);
+  void Move(const glm::vec3& delta) { accumulatedMovementDelta += delta; }
+  void MovementUpdate(float deltaTime, glm::vec3& nextPosition, glm::quat& nextRotation);
+  void FinalizeMovement(const glm::vec3& nextPosition, const glm::quat& nextRotation);
+  void SearchPath();
+  void SetPath(Engine::Path* path);
+  const Engine::Path* CurrentPath() const { return path; }
+  float PickNextWaypointDist() const { return pickNextWaypointDist; }
+  float SlowdownDistance() const { return slowdownDistance; }
+  glm::vec2 Velocity2D() const { return velocity2D; }
+
+  // Builds the agent's state as construction does (OnConstructed calls it).
+  void ConstructAgent();
+  // One frame with the clock's delta (OnUpdate calls it).
+  void UpdateAgent();
+
+  // Editor fields.
+  float radius = 0.5f;
+  float height = 2.0f;
+  float repathRate = 0.5f;
+  bool canSearch = true;
+  bool canMove = true;
+  float maxSpeed = 1.0f;
+  bool enableRotation = true;
+  Engine::Ref<Engine::Seeker> seeker;
+  float rotationSpeed = 360.0f;
+  float endReachedDistance = 0.2f;
+  bool slowWhenNotFacingTarget = true;
+  eCloseToDestinationMode whenCloseToDestination = eCloseToDestinationMode::Stop;
+  bool constrainInsideGraph = false;
+
+  void Describe(Engine::FieldVisitor& visitor) override;
+
+ protected:
+  void OnConstructed() override;
+  void OnUpdate() override;
+  void ClearBeforeDespawn() override;
+
+ private:
+  void OnPathComplete(Engine::Path& newPath);
+  void ClearPath();
+  bool shouldRecalculatePath() const;
+  void MovementUpdateInternal(float deltaTime, glm::vec3& nextPosition, glm::quat& nextRotation);
+  glm::vec3 ClampToGraph(const glm::vec3& q);
+  void ApplyProfile();
+  static double Now();
+
+  bool isEnabled = false;
+  bool isRun = false;
+  CoreGame::WeakEventArgs0 onTargetReachedEvent;
+  float walkSpeed = 1.1f;
+  float runSpeed = 3.0f;
+  glm::vec3 destination_{std::numeric_limits<float>::infinity()};
+  glm::vec3 accumulatedMovementDelta{0.0f};
+  glm::vec2 velocity2D{0.0f};
+  float verticalVelocity = 0.0f;
+  float lastDeltaTime = 0.0f;
+  int64_t prevFrame = 0;
+  glm::vec3 prevPosition1{0.0f};
+  glm::vec3 prevPosition2{0.0f};
+  glm::vec2 lastDeltaPosition{0.0f};
+  float pickNextWaypointDist = 0.2f;
+  float slowdownDistance = 0.15f;
+  float maxAcceleration = -5.0f;
+  Engine::Path* path = nullptr;
+  Engine::PathInterpolator interpolator;
+  Engine::MovementPlane movementPlane;
+  bool waitingForPathCalculation = false;
+  double lastRepath = -std::numeric_limits<double>::infinity();
+  bool reachedEndOfPath_ = false;
+  glm::vec3 requestedFrom{0.0f};
+  uint64_t completionHandler = 0;
+  std::vector<glm::vec3> scratchPoints;
+
+ public:
+  std::function<void()> onSearchPath;
+
+ private:
+  // One nearest-node constraint for every agent, refilled before each use.
+  static Engine::NNConstraint sharedConstraint;
+};

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "engine/navigation/PathfindingService.h"
+#include "engine/navigation/Seeker.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Transform.h"
+#include "simulation/motion/BM_LevelObstacle.h"
+#include "simulation/motion/V_LevelPathfindingManager.h"
+#include "tests/engine/TestSupport.h"
+
+namespace {
+
+using Engine::GridGraph;
+
+class V_LevelPathfindingManagerTest : public ::testing::Test {
+ protected:
+  V_LevelPathfindingManagerTest() {
+    GridGraph g(10, 10, 1.0f, glm::vec3(5.0f, 0.0f, 5.0f));
+    g.SetWalkable(g.NodeIndex(2, 2), false);  // the level's own block
+    g.SetPenalty(g.NodeIndex(3, 3), 700);     // and penalty
+    g.RecalculateAllConnections();
+    g.Bake();
+    grid = &runtime.Pathfinding().AddGraph(std::move(g));
+    scene.CreateObject("manager").AddComponent<V_LevelPathfindingManager>();
+  }
+
+  template <class T>
+  T& Obstacle(glm::vec2 from, glm::vec2 to) {
+    Engine::SceneObject& o = scene.CreateObject("obstacle");
+    T& ob = o.AddComponent<T>();
+    ob.SetGameCycleUniqueId(++nextId);
+    ob.points = {{from.x, 0, from.y}, {to.x, 0, from.y}, {to.x, 0, to.y}, {from.x, 0, to.y}};
+    ob.RecalculateBounds();
+    return ob;
+  }
+  // A frame: the deferred bounds events flush, the late update queues the
+  // batch and the path-finding step writes it.
+  void Frame() { runtime.Step(0.1f); }
+  int Node(int x, int z) const { return grid->NodeIndex(x, z); }
+
+  EngineTest::CapturedErrors errors;
+  Engine::ManualClock clock;
+  Engine::Runtime runtime{Engine::Runtime::Options{&clock, {}, 0.1f}};
+  Engine::Scene& scene = runtime.Scenes().ActiveScene();
+  GridGraph* grid = nullptr;
+  uint32_t nextId = 0;
+};
+
+TEST_F(V_LevelPathfindingManagerTest, PenaltiesTakeTheLargestAndFollowRemovals) {
+  auto& low = Obstacle<BM_DynamicObstacle>({5.2f, 5.2f}, {5.8f, 5.8f});
+  auto& high = Obstacle<BM_DynamicObstacle>({5.2f, 5.2f}, {5.8f, 5.8f});
+  low.penaltyValue = ePriority::Low;
+  high.penaltyValue = ePriority::High;
+  low.Enable(true);
+  high.Enable(true);
+  Frame();
+  EXPECT_EQ(grid->Penalty(Node(5, 5)), 1500000u);
+  EXPECT_TRUE(grid->Walkable(Node(5, 5)));
+  high.Enable(false);
+  Frame();
+  EXPECT_EQ(grid->Penalty(Node(5, 5)), 500000u);
+  low.Enable(false);
+  Frame();
+  EXPECT_EQ(grid->Penalty(Node(5, 5)), 0u);
+  EXPECT_TRUE(runtime.Scenes().ActiveScene().RootCount() > 0);
+}
+
+TEST_F(V_LevelPathfindingManagerTest, UncoveredNodesGetTheLevelsOwnValuesBack) {
+  // A wall over the level's blocked and penalised cells and open floor.
+  auto& wall = Obstacle<BM_LevelObstacle>({1.5f, 1.5f}, {4.5f, 3.5f});
+  auto& rug = Obstacle<BM_DynamicObstacle>({3.2f, 3.2f}, {3.8f, 3.8f});
+  wall.Enable(true);
+  rug.Enable(true);
+  Frame();
+  for (int x : {2, 3, 4})
+    EXPECT_FALSE(grid->Walkable(Node(x, 2)));
+  EXPECT_FALSE(grid->Walkable(Node(3, 3)));  // blocking wins, penalty 0
+  EXPECT_EQ(grid->Penalty(Node(3, 3)), 0u);
+  wall.Enable(false);
+  Frame();
+  // Open floor opens; the level's block stays; the rug's penalty beats the level's.
+  EXPECT_TRUE(grid->Walkable(Node(3, 2)));
+  EXPECT_FALSE(grid->Walkable(Node(2, 2)));
+  EXPECT_EQ(grid->Penalty(Node(3, 3)), 1000000u);
+  rug.Enable(false);
+  Frame();
+  EXPECT_EQ(grid->Penalty(Node(3, 3)), 700u);  // not a blanket 0
+  EXPECT_TRUE(V_LevelPathfindingManager::Instance().NodesData().empty());
+  // The links follow the writes.
+  EXPECT_EQ(grid->Connections(Node(2, 2)), 0);
+  EXPECT_NE(grid->Connections(Node(3, 2)), 0);
+}
+
+TEST_F(V_LevelPathfindingManagerTest, OneBatchAtATimeAndMovesReRasterise) {
+  auto& table = Obstacle<BM_LevelObstacle>({6.2f, 6.2f}, {6.8f, 6.8f});
+  auto& manager = V_LevelPathfindingManager::Instance();
+  // Hold the batch: a search in flight keeps work items waiting.
+  runtime.Pathfinding().SetExpansionBudget(1);
+  Engine::SceneObject& walker = scene.CreateObject("walker");
+  auto& seeker = walker.AddComponent<Engine::Seeker>();
+  seeker.StartPath({0.5f, 0, 0.5f}, {9.5f, 0, 9.5f});
+  Frame();  // the search is in flight
+  table.Enable(true);
+  Frame();  // queued, waiting behind the search
+  EXPECT_TRUE(manager.IsWaitingForPathfindingCallback());
+  table.GetTransform().SetPosition({-3.0f, 0.0f, 0.0f});  // moves to (3, 6)
+  table.RecalculateBounds();
+  Frame();
+  EXPECT_TRUE(manager.NeedUpdate());  // waits for the next batch
+  runtime.Pathfinding().SetExpansionBudget(100000);
+  Frame();  // the first batch lands (with the records as they are now)
+  Frame();  // and the next
+  EXPECT_FALSE(manager.IsWaitingForPathfindingCallback());
+  EXPECT_FALSE(manager.NeedUpdate());
+  EXPECT_TRUE(grid->Walkable(Node(6, 6)));
+  EXPECT_FALSE(grid->Walkable(Node(3, 6)));
+}
+
+TEST_F(V_LevelPathfindingManagerTest, AvailablePositionAndPenaltyErrors) {
+  auto& manager = V_LevelPathfindingManager::Instance();
+  const glm::vec3 start(5.5f, 3.0f, 5.5f);
+  EXPECT_EQ(manager.GetAvailablePosition(start, start + glm::vec3(0.05f, 0, 0)), start);
+  EXPECT_EQ(manager.GetAvailablePosition(start, start + glm::vec3(1.0f, 0, 0)),
+            glm::vec3(5.5f, 0.1f, 5.5f));
+  // Next to the level's block: stepped away until the 1 x 1 box is free.
+  const glm::vec3 p = manager.GetAvailablePosition({2.5f, 0, 2.5f}, {2.5f, 0, 5.5f});
+  EXPECT_GT(p.z, 3.0f);
+  EXPECT_FLOAT_EQ(p.y, 0.1f);
+
+  auto& odd = Obstacle<BM_DynamicObstacle>({0.2f, 0.2f}, {0.8f, 0.8f});
+  odd.penaltyValue = ePriority::None;
+  EXPECT_EQ(odd.GetPenaltyValue(), 0u);
+  ASSERT_EQ(errors.entries.size(), 1u);
+  EXPECT_EQ(errors.entries[0], "BM_DynamicObstacle: Can't find penalty value for '0'");
+}
+
+}  // namespace
