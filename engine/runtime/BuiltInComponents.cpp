@@ -1,7 +1,9 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/TextLabel.h"
 
 namespace Engine {
@@ -19,6 +21,8 @@ void ComponentRegistry::AddBuiltIns(const AddFn& add) {
   add("ParticleSystem", typeid(ParticleSystem), FactoryOf<ParticleSystem>());
   add("BoxCollider", typeid(BoxCollider), FactoryOf<BoxCollider>());
   add("SphereCollider", typeid(SphereCollider), FactoryOf<SphereCollider>());
+  add("Canvas", typeid(Canvas), FactoryOf<Canvas>());
+  add("CanvasScaler", typeid(CanvasScaler), FactoryOf<CanvasScaler>());
   add("CanvasGroup", typeid(CanvasGroup), FactoryOf<CanvasGroup>());
   add("TextLabel", typeid(TextLabel), FactoryOf<TextLabel>());
 }

@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ErrorReporter.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace Engine {
 
@@ -29,6 +30,7 @@ Runtime::Runtime(Options options) : options_(std::move(options)), previous_(g_cu
   if (options_.contentRoot.empty())
     options_.contentRoot = "content";
   resources_ = std::make_unique<Resources>(options_.contentRoot);
+  canvasUpdates_ = std::make_unique<CanvasUpdateRegistry>();
   scenes_ = std::make_unique<SceneManager>();
   scenes_->SetContent(resources_.get());
 }
@@ -37,6 +39,7 @@ Runtime::~Runtime() {
   Shutdown();
   scenes_.reset();
   resources_.reset();
+  canvasUpdates_.reset();
   if (g_current == this)
     g_current = previous_;
   Time::SetClock(previousClock_);
@@ -54,6 +57,10 @@ SceneManager* SceneManager::Current() {
 
 Resources* Resources::Current() {
   return g_current != nullptr ? &g_current->GetResources() : nullptr;
+}
+
+CanvasUpdateRegistry* CanvasUpdateRegistry::Current() {
+  return g_current != nullptr ? &g_current->CanvasUpdates() : nullptr;
 }
 
 void Runtime::RunUpdates(bool endOfFrame) {
@@ -88,6 +95,7 @@ void Runtime::Step(float deltaSeconds) {
   RunUpdates(true);
   scenes_->RunRoutines(RoutinePhase::EndOfFrame);
   scenes_->ProcessDestroyQueue();
+  canvasUpdates_->PerformUpdate();
   inFrame_ = false;
   if (quitRequested_)
     Shutdown();

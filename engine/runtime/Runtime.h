@@ -10,9 +10,11 @@
 //   5. OnEndOfFrameUpdate on a snapshot of the opted-in components;
 //   6. end-of-frame routines;
 //   7. deferred destroys are released (OnDisable/OnDestroy, then freed);
-//   8. drawing (nothing yet: headless).
+//   8. canvas update: root canvases take the screen size and scale, then
+//      the layouts marked for rebuild are rebuilt (CanvasUpdateRegistry);
+//   9. drawing (nothing yet: headless).
 // A quit requested during a frame (Quit, Application::Quit) takes effect
-// after step 8: OnApplicationQuit on every component, then every scene is
+// after step 9: OnApplicationQuit on every component, then every scene is
 // unloaded (roots released in scene order, each subtree's OnDisable then
 // OnDestroy). Further Steps do nothing, and so does a Step called from
 // inside a frame.
@@ -35,6 +37,7 @@
 namespace Engine {
 
 class Resources;
+class CanvasUpdateRegistry;
 
 class Runtime {
  public:
@@ -55,6 +58,7 @@ class Runtime {
   SceneManager& Scenes() { return *scenes_; }
   Resources& GetResources() { return *resources_; }
   IClock& Clock() { return *clock_; }
+  CanvasUpdateRegistry& CanvasUpdates() { return *canvasUpdates_; }
 
   void Step(float deltaSeconds);
   void StepFrames(int frames);
@@ -76,6 +80,7 @@ class Runtime {
   IClock* clock_;
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<Resources> resources_;
+  std::unique_ptr<CanvasUpdateRegistry> canvasUpdates_;
   std::vector<std::pair<Component*, std::shared_ptr<const LifeState>>> snapshot_;
   Runtime* previous_;
   IClock* previousClock_;
