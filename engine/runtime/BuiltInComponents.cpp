@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 
 namespace Engine {
@@ -25,6 +26,8 @@ void ComponentRegistry::AddBuiltIns(const AddFn& add) {
   add("CanvasScaler", typeid(CanvasScaler), FactoryOf<CanvasScaler>());
   add("CanvasGroup", typeid(CanvasGroup), FactoryOf<CanvasGroup>());
   add("TextLabel", typeid(TextLabel), FactoryOf<TextLabel>());
+  add("Image", typeid(Image), FactoryOf<Image>());
+  add("RawImage", typeid(RawImage), FactoryOf<RawImage>());
 }
 
 }  // namespace Engine
