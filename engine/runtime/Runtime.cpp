@@ -1,6 +1,7 @@
 #include "engine/runtime/Runtime.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/input/EventSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ErrorReporter.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -31,6 +32,7 @@ Runtime::Runtime(Options options) : options_(std::move(options)), previous_(g_cu
     options_.contentRoot = "content";
   resources_ = std::make_unique<Resources>(options_.contentRoot);
   canvasUpdates_ = std::make_unique<CanvasUpdateRegistry>();
+  events_ = std::make_unique<EventSystem>();
   scenes_ = std::make_unique<SceneManager>();
   scenes_->SetContent(resources_.get());
 }
@@ -40,6 +42,7 @@ Runtime::~Runtime() {
   scenes_.reset();
   resources_.reset();
   canvasUpdates_.reset();
+  events_.reset();
   if (g_current == this)
     g_current = previous_;
   Time::SetClock(previousClock_);
@@ -61,6 +64,10 @@ Resources* Resources::Current() {
 
 CanvasUpdateRegistry* CanvasUpdateRegistry::Current() {
   return g_current != nullptr ? &g_current->CanvasUpdates() : nullptr;
+}
+
+EventSystem* EventSystem::Current() {
+  return g_current != nullptr ? &g_current->Events() : nullptr;
 }
 
 void Runtime::RunUpdates(bool endOfFrame) {
@@ -90,6 +97,7 @@ void Runtime::Step(float deltaSeconds) {
   clock_->AdvanceFrame(deltaSeconds);
   scenes_->BeginFrame();
   resources_->BeginFrame();
+  events_->Process();
   RunUpdates(false);
   scenes_->RunRoutines(RoutinePhase::PerFrame);
   RunUpdates(true);

@@ -5,16 +5,18 @@
 //   1. the clock advances (IClock::AdvanceFrame with the frame's delta);
 //   2. requests made in earlier frames complete: async scene loads, then
 //      resource requests;
-//   3. OnFrameUpdate on a snapshot of the opted-in components;
-//   4. per-frame routines;
-//   5. OnEndOfFrameUpdate on a snapshot of the opted-in components;
-//   6. end-of-frame routines;
-//   7. deferred destroys are released (OnDisable/OnDestroy, then freed);
-//   8. canvas update: root canvases take the screen size and scale, then
+//   3. input: the event system delivers this frame's pointer and key
+//      events to the UI (EventSystem);
+//   4. OnFrameUpdate on a snapshot of the opted-in components;
+//   5. per-frame routines;
+//   6. OnEndOfFrameUpdate on a snapshot of the opted-in components;
+//   7. end-of-frame routines;
+//   8. deferred destroys are released (OnDisable/OnDestroy, then freed);
+//   9. canvas update: root canvases take the screen size and scale, then
 //      the layouts marked for rebuild are rebuilt (CanvasUpdateRegistry);
-//   9. drawing (nothing yet: headless).
+//  10. drawing (nothing yet: headless).
 // A quit requested during a frame (Quit, Application::Quit) takes effect
-// after step 9: OnApplicationQuit on every component, then every scene is
+// after step 10: OnApplicationQuit on every component, then every scene is
 // unloaded (roots released in scene order, each subtree's OnDisable then
 // OnDestroy). Further Steps do nothing, and so does a Step called from
 // inside a frame.
@@ -38,6 +40,7 @@ namespace Engine {
 
 class Resources;
 class CanvasUpdateRegistry;
+class EventSystem;
 
 class Runtime {
  public:
@@ -59,6 +62,7 @@ class Runtime {
   Resources& GetResources() { return *resources_; }
   IClock& Clock() { return *clock_; }
   CanvasUpdateRegistry& CanvasUpdates() { return *canvasUpdates_; }
+  EventSystem& Events() { return *events_; }
 
   void Step(float deltaSeconds);
   void StepFrames(int frames);
@@ -81,6 +85,7 @@ class Runtime {
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<CanvasUpdateRegistry> canvasUpdates_;
+  std::unique_ptr<EventSystem> events_;
   std::vector<std::pair<Component*, std::shared_ptr<const LifeState>>> snapshot_;
   Runtime* previous_;
   IClock* previousClock_;

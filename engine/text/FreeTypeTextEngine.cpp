@@ -67,7 +67,8 @@ bool FreeTypeTextEngine::SetSize(float fontSize) {
     return false;
   if (fontSize == impl_->size)
     return true;
-  const FT_UInt px = static_cast<FT_UInt>(std::lround(std::fmax(1.0f, std::fmin(fontSize, 1024.0f))));
+  const FT_UInt px =
+      static_cast<FT_UInt>(std::lround(std::fmax(1.0f, std::fmin(fontSize, 1024.0f))));
   if (FT_Set_Pixel_Sizes(impl_->face, 0, px) != 0)
     return false;
   impl_->size = fontSize;

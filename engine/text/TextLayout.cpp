@@ -147,9 +147,10 @@ void LayoutText(std::string_view text,
     top -= l.height;
   }
   if (chars.empty()) {
-    const float x = column == 0 ? box.x : column == 1 ? box.x + box.width * 0.5f : box.x + box.width;
-    const float y =
-        row == 0 ? box.y + box.height : row == 1 ? box.y + box.height * 0.5f : box.y;
+    const float x = column == 0   ? box.x
+                    : column == 1 ? box.x + box.width * 0.5f
+                                  : box.x + box.width;
+    const float y = row == 0 ? box.y + box.height : row == 1 ? box.y + box.height * 0.5f : box.y;
     out.bounds = {x, y, 0.0f, 0.0f};
   } else {
     out.bounds = {minX, top, maxX - minX, total};
@@ -175,16 +176,17 @@ TextMeasureCache& TextMeasureCache::Shared() {
 }
 
 std::shared_ptr<const TextLayoutResult> TextMeasureCache::Get(std::string_view text,
-                                                               const TextStyle& style,
-                                                               const TextBox& box,
-                                                               ITextEngine& engine) {
+                                                              const TextStyle& style,
+                                                              const TextBox& box,
+                                                              ITextEngine& engine) {
   const uint32_t generation = engine.Generation();
   const ITextEngine* ep = &engine;
   uint64_t h = 1469598103934665603ull;
   h = Mix(h, text.data(), text.size());
   h = Mix(h, &style.fontSize, sizeof style.fontSize);
   h = Mix(h, &style.alignment, sizeof style.alignment);
-  const unsigned char flags = static_cast<unsigned char>((style.wrap ? 1 : 0) | (style.richText ? 2 : 0));
+  const unsigned char flags =
+      static_cast<unsigned char>((style.wrap ? 1 : 0) | (style.richText ? 2 : 0));
   h = Mix(h, &flags, 1);
   h = Mix(h, &box.width, sizeof box.width);
   h = Mix(h, &box.height, sizeof box.height);
@@ -192,8 +194,8 @@ std::shared_ptr<const TextLayoutResult> TextMeasureCache::Get(std::string_view t
   h = Mix(h, &generation, sizeof generation);
   auto it = entries_.find(h);
   if (it != entries_.end() && it->second.text == text && it->second.style == style &&
-      it->second.width == box.width && it->second.height == box.height &&
-      it->second.engine == ep && it->second.generation == generation)
+      it->second.width == box.width && it->second.height == box.height && it->second.engine == ep &&
+      it->second.generation == generation)
     return it->second.result;
   // Results are laid out in a box at the origin; labels offset them.
   auto result = std::make_shared<TextLayoutResult>();

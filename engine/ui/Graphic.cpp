@@ -29,7 +29,7 @@ RectTransform* Graphic::GetRect() const {
 }
 
 glm::vec4 Graphic::FinalColor() const {
-  glm::vec4 c = color_;
+  glm::vec4 c = color_ * tint_;
   c.a *= renderAlpha_ * CanvasGroup::EffectiveAlpha(GetSceneObject());
   return c;
 }

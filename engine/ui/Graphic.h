@@ -1,8 +1,9 @@
 #pragma once
 // Graphic: the base of everything a canvas draws (images, raw images, text).
 //
-// The colour drawn is color x renderAlpha x the canvas groups' alpha (each
-// of the three multiplies the alpha; the first also tints). A graphic is a
+// The colour drawn is color x transition tint x renderAlpha x the canvas
+// groups' alpha (each multiplies the alpha; the first two also tint; the
+// tint is what a control's colour transition shows). A graphic is a
 // ray-cast target when raycastTarget is on; whether a screen point hits it
 // is its rectangle's test plus IsRaycastLocationValid (the image's alpha
 // threshold). The graphic's canvas is the nearest enclosing active one.
@@ -31,10 +32,12 @@ class Graphic : public Component {
   // The per-graphic alpha of the canvas renderer, 0..1.
   float RenderAlpha() const { return renderAlpha_; }
   void SetRenderAlpha(float a);
+  glm::vec4 TransitionTint() const { return tint_; }
+  void SetTransitionTint(glm::vec4 tint) { tint_ = tint; }
 
   Canvas* GetCanvas() const;
   RectTransform* GetRect() const;
-  // color x renderAlpha x canvas groups' alpha.
+  // color x tint x renderAlpha x canvas groups' alpha.
   glm::vec4 FinalColor() const;
 
   // Whether `screen` falls on this graphic for the event system (the
@@ -52,6 +55,7 @@ class Graphic : public Component {
   bool raycastTarget_ = true;
   std::string material_;
   float renderAlpha_ = 1.0f;
+  glm::vec4 tint_{1.0f};
 };
 
 }  // namespace Engine

@@ -134,12 +134,19 @@ void CanvasUpdateRegistry::PerformUpdate() {
   }
   working_.clear();
   working_.swap(queue_);
-  std::stable_sort(working_.begin(), working_.end(), [](const Entry& a, const Entry& b) {
-    const bool aa = a.second->alive, ba = b.second->alive;
-    if (!aa || !ba)
-      return aa && !ba;
-    return Depth(a.first->GetSceneObject()) < Depth(b.first->GetSceneObject());
-  });
+  // Shallowest first; an insertion sort keeps equal depths in queue order
+  // and allocates nothing.
+  for (size_t i = 1; i < working_.size(); ++i) {
+    for (size_t j = i; j > 0; --j) {
+      Entry& a = working_[j - 1];
+      Entry& b = working_[j];
+      const int da = a.second->alive ? Depth(a.first->GetSceneObject()) : 0;
+      const int db = b.second->alive ? Depth(b.first->GetSceneObject()) : 0;
+      if (da <= db)
+        break;
+      std::swap(a, b);
+    }
+  }
   for (const Entry& e : working_)
     if (e.second->alive)
       LayoutRebuilder::ForceRebuildLayoutImmediate(*e.first);

@@ -99,8 +99,7 @@ TEST(TextLayout, FakeEngineWrapsAlignsAndBoundsDeterministically) {
   Engine::TextStyle style;
   style.fontSize = 20.0f;  // 10 px per character, 20 px per line
   style.alignment = Engine::TextAlignment::Center;
-  Engine::LayoutText("<color=#FF0000>hello</color> wide world", style, {0, 0, 100, 100}, fake,
-                     out);
+  Engine::LayoutText("<color=#FF0000>hello</color> wide world", style, {0, 0, 100, 100}, fake, out);
   ASSERT_EQ(out.lines.size(), 2u);  // "hello wide" | "world"
   EXPECT_EQ(out.lines[0].count, 10);
   EXPECT_FLOAT_EQ(out.lines[0].width, 100.0f);
