@@ -1,6 +1,9 @@
 #include "engine/ui/Layout.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/scene/SceneObject.h"
 
@@ -8,59 +11,140 @@ namespace Engine {
 
 namespace {
 
-// The winning value among the object's elements (see Layout.h), or
-// `fallback` when none has an opinion.
-template <class Get>
-float Property(const RectTransform& rect, float fallback, Get get) {
+struct TypeRoles {
+  const std::type_info* type;
+  std::ptrdiff_t element, controller, ignorer;  // kNone: not implemented
+  bool selfController, group;
+};
+constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
+
+template <class I>
+std::ptrdiff_t OffsetOf(Component& c) {
+  I* i = dynamic_cast<I*>(&c);
+  return i == nullptr ? kNone
+                      : reinterpret_cast<const char*>(i) - reinterpret_cast<const char*>(&c);
+}
+
+template <class I>
+I* At(Component& c, std::ptrdiff_t offset) {
+  return offset == kNone ? nullptr : reinterpret_cast<I*>(reinterpret_cast<char*>(&c) + offset);
+}
+
+struct Element {
+  const ILayoutElement* e;
+  int priority;
+};
+
+// Calls fn(element) for each live, active-and-enabled element of the object.
+template <class Fn>
+void ForEachElement(const RectTransform& rect, Fn&& fn) {
   const SceneObject& o = rect.GetSceneObject();
-  int bestPriority = 0;
-  float best = fallback;
-  bool found = false;
   for (size_t i = 0; i < o.ComponentCount(); ++i) {
     Component& c = o.ComponentAt(i);
-    auto* e = dynamic_cast<const ILayoutElement*>(&c);
-    if (e == nullptr || !c.IsActiveAndEnabled())
-      continue;
-    const float v = get(*e);
+    ILayoutElement* e = LayoutRolesOf(c).element;
+    if (e != nullptr && c.IsActiveAndEnabled())
+      fn(*e);
+  }
+}
+
+// The winning value (see Layout.h) of one property, or `fallback`.
+struct Winner {
+  float value;
+  int priority = 0;
+  bool found = false;
+  void Offer(float v, int p) {
     if (v < 0.0f)
-      continue;
-    const int p = e->LayoutPriority();
-    if (!found || p > bestPriority) {
-      best = v;
-      bestPriority = p;
+      return;
+    if (!found || p > priority) {
+      value = v;
+      priority = p;
       found = true;
-    } else if (p == bestPriority) {
-      best = std::max(best, v);
+    } else if (p == priority) {
+      value = std::max(value, v);
     }
   }
-  return best;
-}
+};
 
 }  // namespace
 
+LayoutRoles LayoutRolesOf(Component& component) {
+  // A direct-mapped table in front of the list: a screen has a handful of
+  // component types, so nearly every look-up is one compare.
+  static std::vector<TypeRoles> cache;
+  static const TypeRoles* slots[64] = {};
+  const std::type_info* type = &typeid(component);
+  const size_t slot = (reinterpret_cast<std::uintptr_t>(type) >> 4) & 63u;
+  const TypeRoles* found = slots[slot];
+  if (found == nullptr || found->type != type) {
+    found = nullptr;
+    for (const TypeRoles& r : cache)
+      if (r.type == type) {
+        found = &r;
+        break;
+      }
+    if (found == nullptr) {
+      cache.push_back({type, OffsetOf<ILayoutElement>(component),
+                       OffsetOf<ILayoutController>(component), OffsetOf<ILayoutIgnorer>(component),
+                       dynamic_cast<ILayoutSelfController*>(&component) != nullptr,
+                       dynamic_cast<ILayoutGroup*>(&component) != nullptr});
+      // The list may have moved: refill the table from it.
+      for (auto& s : slots)
+        s = nullptr;
+      for (const TypeRoles& r : cache)
+        slots[(reinterpret_cast<std::uintptr_t>(r.type) >> 4) & 63u] = &r;
+      found = &cache.back();
+    }
+    slots[slot] = found;
+  }
+  LayoutRoles roles;
+  roles.element = At<ILayoutElement>(component, found->element);
+  roles.controller = At<ILayoutController>(component, found->controller);
+  roles.ignorer = At<ILayoutIgnorer>(component, found->ignorer);
+  roles.selfController = found->selfController;
+  roles.group = found->group;
+  return roles;
+}
+
+void LayoutUtility::GetSizes(const RectTransform& rect,
+                             int axis,
+                             float& min,
+                             float& preferred,
+                             float& flexible) {
+  Winner mn{0.0f}, pref{0.0f}, flex{0.0f};
+  ForEachElement(rect, [&](const ILayoutElement& e) {
+    const int p = e.LayoutPriority();
+    mn.Offer(axis == 0 ? e.MinWidth() : e.MinHeight(), p);
+    pref.Offer(axis == 0 ? e.PreferredWidth() : e.PreferredHeight(), p);
+    flex.Offer(axis == 0 ? e.FlexibleWidth() : e.FlexibleHeight(), p);
+  });
+  min = mn.value;
+  preferred = std::max(mn.value, pref.value);
+  flexible = flex.value;
+}
+
 float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
-  return axis == 0 ? Property(rect, 0.0f, [](const ILayoutElement& e) { return e.MinWidth(); })
-                   : Property(rect, 0.0f, [](const ILayoutElement& e) { return e.MinHeight(); });
+  float mn, pref, flex;
+  GetSizes(rect, axis, mn, pref, flex);
+  return mn;
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
-  const float pref =
-      axis == 0 ? Property(rect, 0.0f, [](const ILayoutElement& e) { return e.PreferredWidth(); })
-                : Property(rect, 0.0f, [](const ILayoutElement& e) { return e.PreferredHeight(); });
-  return std::max(GetMinSize(rect, axis), pref);
+  float mn, pref, flex;
+  GetSizes(rect, axis, mn, pref, flex);
+  return pref;
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
-  return axis == 0
-             ? Property(rect, 0.0f, [](const ILayoutElement& e) { return e.FlexibleWidth(); })
-             : Property(rect, 0.0f, [](const ILayoutElement& e) { return e.FlexibleHeight(); });
+  float mn, pref, flex;
+  GetSizes(rect, axis, mn, pref, flex);
+  return flex;
 }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
   const SceneObject& o = rect.GetSceneObject();
   for (size_t i = 0; i < o.ComponentCount(); ++i) {
     Component& c = o.ComponentAt(i);
-    auto* ig = dynamic_cast<const ILayoutIgnorer*>(&c);
+    ILayoutIgnorer* ig = LayoutRolesOf(c).ignorer;
     if (ig != nullptr && c.IsActiveAndEnabled() && ig->IgnoreLayout())
       return true;
   }

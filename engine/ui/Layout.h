@@ -43,6 +43,21 @@ class ILayoutIgnorer {
   virtual bool IgnoreLayout() const = 0;
 };
 
+// The layout interfaces a component implements, found without a
+// dynamic_cast per call: the layout walks ask for every component of every
+// node on each rebuild, and a cross-cast that misses searches the whole
+// class hierarchy. Per dynamic type, the offset from the Component
+// subobject to each interface is fixed (one complete-object layout per
+// type), so it is found once with dynamic_cast and kept. Main thread only.
+struct LayoutRoles {
+  ILayoutElement* element = nullptr;
+  ILayoutController* controller = nullptr;
+  bool selfController = false;
+  bool group = false;
+  ILayoutIgnorer* ignorer = nullptr;
+};
+LayoutRoles LayoutRolesOf(Component& component);
+
 class LayoutUtility {
  public:
   // axis 0 horizontal, 1 vertical. Defaults: min 0, flexible 0, preferred
@@ -50,6 +65,12 @@ class LayoutUtility {
   static float GetMinSize(const RectTransform& rect, int axis);
   static float GetPreferredSize(const RectTransform& rect, int axis);
   static float GetFlexibleSize(const RectTransform& rect, int axis);
+  // All three in one pass over the object's components.
+  static void GetSizes(const RectTransform& rect,
+                       int axis,
+                       float& min,
+                       float& preferred,
+                       float& flexible);
   // True when an active-and-enabled ignorer on the object says so.
   static bool IgnoresLayout(const RectTransform& rect);
 };

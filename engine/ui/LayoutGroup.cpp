@@ -124,9 +124,7 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child,
     preferred = min;
     flexible = 0.0f;
   } else {
-    min = LayoutUtility::GetMinSize(child, axis);
-    preferred = LayoutUtility::GetPreferredSize(child, axis);
-    flexible = LayoutUtility::GetFlexibleSize(child, axis);
+    LayoutUtility::GetSizes(child, axis, min, preferred, flexible);
   }
   if (forceExpand_[axis])
     flexible = std::max(flexible, 1.0f);
@@ -136,9 +134,11 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
   const float padding = static_cast<float>(axis == 0 ? padding_.Horizontal() : padding_.Vertical());
   float totalMin = padding, totalPreferred = padding, totalFlexible = 0.0f;
   const bool alongOtherAxis = isVertical ^ (axis == 1);
+  childSizes_[axis].clear();
   for (RectTransform* child : rectChildren_) {
     float min, preferred, flexible;
     GetChildSizes(*child, axis, min, preferred, flexible);
+    childSizes_[axis].emplace_back(min, preferred, flexible);
     if (alongOtherAxis) {
       totalMin = std::max(min + padding, totalMin);
       totalPreferred = std::max(preferred + padding, totalPreferred);
@@ -158,15 +158,25 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
+  if (childSizes_[axis].size() != rectChildren_.size()) {
+    // Called without this rebuild's input pass: read the sizes now.
+    childSizes_[axis].clear();
+    for (RectTransform* child : rectChildren_) {
+      float min, preferred, flexible;
+      GetChildSizes(*child, axis, min, preferred, flexible);
+      childSizes_[axis].emplace_back(min, preferred, flexible);
+    }
+  }
   const float size = OwnRect().GetRect().Size()[axis];
   const float alignment = GetAlignmentOnAxis(axis);
   const bool alongOtherAxis = isVertical ^ (axis == 1);
   if (alongOtherAxis) {
     const float inner =
         size - static_cast<float>(axis == 0 ? padding_.Horizontal() : padding_.Vertical());
-    for (RectTransform* child : rectChildren_) {
-      float min, preferred, flexible;
-      GetChildSizes(*child, axis, min, preferred, flexible);
+    for (size_t i = 0; i < rectChildren_.size(); ++i) {
+      RectTransform* child = rectChildren_[i];
+      const float min = childSizes_[axis][i].x, preferred = childSizes_[axis][i].y;
+      const float flexible = childSizes_[axis][i].z;
       const float required = std::clamp(inner, min, flexible > 0.0f ? size : preferred);
       const float start = GetStartOffset(axis, required);
       if (control_[axis]) {
@@ -193,9 +203,10 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
   if (totalMin_[axis] != totalPreferred_[axis])
     minMaxLerp = std::clamp((size - totalMin_[axis]) / (totalPreferred_[axis] - totalMin_[axis]),
                             0.0f, 1.0f);
-  for (RectTransform* child : rectChildren_) {
-    float min, preferred, flexible;
-    GetChildSizes(*child, axis, min, preferred, flexible);
+  for (size_t i = 0; i < rectChildren_.size(); ++i) {
+    RectTransform* child = rectChildren_[i];
+    const float min = childSizes_[axis][i].x, preferred = childSizes_[axis][i].y;
+    const float flexible = childSizes_[axis][i].z;
     float childSize = min + (preferred - min) * minMaxLerp;
     childSize += flexible * itemFlexibleMultiplier;
     if (control_[axis]) {

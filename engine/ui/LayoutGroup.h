@@ -100,6 +100,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
                      float& preferred,
                      float& flexible) const;
 
+  // Per child and axis (min, preferred, flexible), from the input pass.
+  std::vector<glm::vec3> childSizes_[2];
   float spacing_ = 0.0f;
   bool forceExpand_[2] = {true, true};
   bool control_[2] = {false, false};

@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/platform/ErrorReporter.h"
 #include "engine/platform/Screen.h"
@@ -17,30 +18,10 @@ namespace {
 bool HasLayoutGroup(const SceneObject& o) {
   for (size_t i = 0; i < o.ComponentCount(); ++i) {
     Component& c = o.ComponentAt(i);
-    if (dynamic_cast<ILayoutGroup*>(&c) != nullptr && c.IsActiveAndEnabled())
+    if (LayoutRolesOf(c).group && c.IsActiveAndEnabled())
       return true;
   }
   return false;
-}
-
-void CalculateInputs(SceneObject& o, int axis) {
-  if (!o.IsAlive() || !o.ActiveInHierarchy())
-    return;
-  for (size_t i = 0; i < o.ChildCount(); ++i)
-    CalculateInputs(o.Child(i), axis);
-  for (size_t i = 0; i < o.ComponentCount(); ++i) {
-    Component& c = o.ComponentAt(i);
-    auto* e = dynamic_cast<ILayoutElement*>(&c);
-    if (e == nullptr || !c.IsActiveAndEnabled())
-      continue;
-    if (axis == 0) {
-      ErrorReporter::Guard("CalculateLayoutInputHorizontal",
-                           [&] { e->CalculateLayoutInputHorizontal(); });
-    } else {
-      ErrorReporter::Guard("CalculateLayoutInputVertical",
-                           [&] { e->CalculateLayoutInputVertical(); });
-    }
-  }
 }
 
 void Control(ILayoutController& c, int axis) {
@@ -51,22 +32,59 @@ void Control(ILayoutController& c, int axis) {
   }
 }
 
-void ControlLayout(SceneObject& o, int axis) {
+// One layout-bearing component of the subtree, in pre-order.
+struct Part {
+  Component* component;
+  ILayoutElement* element;
+  ILayoutController* controller;
+  bool self;
+};
+
+// Reused by every rebuild (main thread only; a rebuild started from inside
+// a layout hook gets a list of its own).
+std::vector<Part> g_parts;
+bool g_inRebuild = false;
+
+void Collect(SceneObject& o, std::vector<Part>& parts) {
   if (!o.IsAlive() || !o.ActiveInHierarchy() || o.GetRectTransform() == nullptr)
     return;
+  // Self controllers first, then the others, as they run.
   for (int pass = 0; pass < 2; ++pass) {
     for (size_t i = 0; i < o.ComponentCount(); ++i) {
       Component& c = o.ComponentAt(i);
-      auto* ctrl = dynamic_cast<ILayoutController*>(&c);
-      if (ctrl == nullptr || !c.IsActiveAndEnabled())
+      const LayoutRoles roles = LayoutRolesOf(c);
+      if (roles.element == nullptr && roles.controller == nullptr)
         continue;
-      const bool self = dynamic_cast<ILayoutSelfController*>(ctrl) != nullptr;
-      if (self == (pass == 0))
-        Control(*ctrl, axis);
+      const bool first = roles.controller != nullptr && roles.selfController;
+      if (first == (pass == 0))
+        parts.push_back({&c, roles.element, roles.controller, roles.selfController});
     }
   }
   for (size_t i = 0; i < o.ChildCount(); ++i)
-    ControlLayout(o.Child(i), axis);
+    Collect(o.Child(i), parts);
+}
+
+void Rebuild(std::vector<Part>& parts, SceneObject& root) {
+  parts.clear();
+  Collect(root, parts);
+  for (int axis = 0; axis < 2; ++axis) {
+    // Inputs children first: reverse pre-order puts every child before its parent.
+    for (size_t i = parts.size(); i-- > 0;) {
+      const Part& p = parts[i];
+      if (p.element == nullptr || !p.component->IsActiveAndEnabled())
+        continue;
+      if (axis == 0) {
+        ErrorReporter::Guard("CalculateLayoutInputHorizontal",
+                             [&] { p.element->CalculateLayoutInputHorizontal(); });
+      } else {
+        ErrorReporter::Guard("CalculateLayoutInputVertical",
+                             [&] { p.element->CalculateLayoutInputVertical(); });
+      }
+    }
+    for (const Part& p : parts)
+      if (p.controller != nullptr && p.component->IsActiveAndEnabled())
+        Control(*p.controller, axis);
+  }
 }
 
 int Depth(const SceneObject& o) {
@@ -79,11 +97,14 @@ int Depth(const SceneObject& o) {
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
-  SceneObject& o = rect.GetSceneObject();
-  for (int axis = 0; axis < 2; ++axis) {
-    CalculateInputs(o, axis);
-    ControlLayout(o, axis);
+  if (g_inRebuild) {
+    std::vector<Part> own;
+    Rebuild(own, rect.GetSceneObject());
+    return;
   }
+  g_inRebuild = true;
+  Rebuild(g_parts, rect.GetSceneObject());
+  g_inRebuild = false;
 }
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
