@@ -2,7 +2,8 @@
 // 500-node screen beside a bare walk over the same rect tree, cached text
 // measurement beside FreeType laying the same labels out uncached, and the
 // UI ray cast of one pointer beside a bare rectangle test over the same
-// graphics.
+// graphics, and one full UI frame drawn at 1080 x 1920 beside clearing the
+// image.
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/text/FreeTypeTextEngine.h"
 #include "engine/text/TextLayout.h"
@@ -18,6 +20,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiDrawer.h"
+#include "tests/support/CountingAllocator.h"
 
 namespace {
 
@@ -163,5 +168,51 @@ void BM_UiRaycast_BareRectFloor(benchmark::State& state) {
   state.counters["graphics"] = static_cast<double>(rects.size());
 }
 BENCHMARK(BM_UiRaycast_BareRectFloor);
+
+void BM_UiFrameClear_Floor(benchmark::State& state) {
+  Engine::SoftwareRenderer renderer;
+  for (auto _ : state) {
+    renderer.BeginFrame(1080, 1920, {0, 0, 0, 1});
+    benchmark::DoNotOptimize(renderer.Target().rgba.data());
+  }
+}
+BENCHMARK(BM_UiFrameClear_Floor)->Unit(benchmark::kMillisecond);
+
+// The 495-node screen, a label of text on every row's first cell, drawn
+// through the software renderer with the real font; heap allocations per
+// steady frame counted.
+void BM_UiFrameDraw(benchmark::State& state) {
+  Engine::ITextEngine::SetInstance(&Font());
+  {
+    Screen screen;
+    for (size_t r = 0; r < 26; ++r) {
+      SceneObject& cell = screen.root.Child(r).Child(0);
+      auto& label =
+          cell.CreateChild("label", TransformKind::Rect).AddComponent<Engine::TextLabel>();
+      label.GetRect()->SetAnchorMin({0, 0});
+      label.GetRect()->SetAnchorMax({1, 1});
+      label.GetRect()->SetSizeDelta({0, 0});
+      label.SetFontSize(28);
+      label.SetText("<color=#FFCC00>Row</color> " + std::to_string(r));
+    }
+    screen.runtime.Step(0.016f);
+    Engine::SoftwareRenderer renderer;
+    Engine::UiDrawer& drawer = screen.runtime.Drawer();
+    const auto& canvases = screen.runtime.CanvasUpdates().Canvases();
+    renderer.BeginFrame(1080, 1920, {0, 0, 0, 1});
+    drawer.Draw(canvases, renderer);  // warms the glyph cache
+    size_t allocations = 0;
+    for (auto _ : state) {
+      CoreGameTest::ScopedAllocationCounter counter;
+      renderer.BeginFrame(1080, 1920, {0, 0, 0, 1});
+      drawer.Draw(canvases, renderer);
+      allocations += counter.Count();
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  }
+  Engine::ITextEngine::SetInstance(nullptr);
+}
+BENCHMARK(BM_UiFrameDraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace

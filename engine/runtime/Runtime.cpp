@@ -4,7 +4,9 @@
 #include "engine/input/EventSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ErrorReporter.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/UiDrawer.h"
 
 namespace Engine {
 
@@ -33,6 +35,7 @@ Runtime::Runtime(Options options) : options_(std::move(options)), previous_(g_cu
   resources_ = std::make_unique<Resources>(options_.contentRoot);
   canvasUpdates_ = std::make_unique<CanvasUpdateRegistry>();
   events_ = std::make_unique<EventSystem>();
+  drawer_ = std::make_unique<UiDrawer>();
   scenes_ = std::make_unique<SceneManager>();
   scenes_->SetContent(resources_.get());
 }
@@ -104,6 +107,11 @@ void Runtime::Step(float deltaSeconds) {
   scenes_->RunRoutines(RoutinePhase::EndOfFrame);
   scenes_->ProcessDestroyQueue();
   canvasUpdates_->PerformUpdate();
+  if (renderer_ != nullptr) {
+    renderer_->BeginFrame(Screen::Width(), Screen::Height(), {0.0f, 0.0f, 0.0f, 1.0f});
+    drawer_->Draw(canvasUpdates_->Canvases(), *renderer_);
+    renderer_->EndFrame();
+  }
   inFrame_ = false;
   if (quitRequested_)
     Shutdown();

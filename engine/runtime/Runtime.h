@@ -14,7 +14,9 @@
 //   8. deferred destroys are released (OnDisable/OnDestroy, then freed);
 //   9. canvas update: root canvases take the screen size and scale, then
 //      the layouts marked for rebuild are rebuilt (CanvasUpdateRegistry);
-//  10. drawing (nothing yet: headless).
+//  10. drawing: with a renderer set (SetRenderer; the window's, or a
+//      software one for screenshots) the UI is drawn into it (UiDrawer);
+//      headless runs set none and draw nothing.
 // A quit requested during a frame (Quit, Application::Quit) takes effect
 // after step 10: OnApplicationQuit on every component, then every scene is
 // unloaded (roots released in scene order, each subtree's OnDisable then
@@ -41,6 +43,8 @@ namespace Engine {
 class Resources;
 class CanvasUpdateRegistry;
 class EventSystem;
+class IRenderer;
+class UiDrawer;
 
 class Runtime {
  public:
@@ -63,6 +67,9 @@ class Runtime {
   IClock& Clock() { return *clock_; }
   CanvasUpdateRegistry& CanvasUpdates() { return *canvasUpdates_; }
   EventSystem& Events() { return *events_; }
+  UiDrawer& Drawer() { return *drawer_; }
+  // Non-owning; null draws nothing.
+  void SetRenderer(IRenderer* renderer) { renderer_ = renderer; }
 
   void Step(float deltaSeconds);
   void StepFrames(int frames);
@@ -86,6 +93,8 @@ class Runtime {
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<CanvasUpdateRegistry> canvasUpdates_;
   std::unique_ptr<EventSystem> events_;
+  std::unique_ptr<UiDrawer> drawer_;
+  IRenderer* renderer_ = nullptr;
   std::vector<std::pair<Component*, std::shared_ptr<const LifeState>>> snapshot_;
   Runtime* previous_;
   IClock* previousClock_;
