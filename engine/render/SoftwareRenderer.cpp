@@ -85,9 +85,10 @@ void SoftwareRenderer::DrawQuad(const Quad& q) {
     // A plain colour: whole rows at once.
     const size_t w = static_cast<size_t>(target_.width);
     for (int y = py0; y < py1; ++y) {
-      uint8_t* row = &target_.rgba[(static_cast<size_t>(target_.height - 1 - y) * w +
-                                    static_cast<size_t>(px0)) *
-                                   4u];
+      uint8_t* row =
+          &target_
+               .rgba[(static_cast<size_t>(target_.height - 1 - y) * w + static_cast<size_t>(px0)) *
+                     4u];
       const int n = px1 - px0;
       if (ca == 255) {
         for (int x = 0; x < n; ++x, row += 4) {

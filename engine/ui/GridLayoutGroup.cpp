@@ -142,7 +142,8 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
   const glm::vec2 required(
       static_cast<float>(actualX) * cellSize_.x + static_cast<float>(actualX - 1) * spacing_.x,
       static_cast<float>(actualY) * cellSize_.y + static_cast<float>(actualY - 1) * spacing_.y);
-  const glm::vec2 start(GetStartOffset(0, required.x), GetStartOffset(1, required.y));
+  const glm::vec2 start(GetStartOffset(0, required.x, size.x),
+                        GetStartOffset(1, required.y, size.y));
   for (int i = 0; i < count; ++i) {
     int posX, posY;
     if (startAxis_ == Axis::Horizontal) {

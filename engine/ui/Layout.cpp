@@ -39,7 +39,7 @@ struct Element {
 template <class Fn>
 void ForEachElement(const RectTransform& rect, Fn&& fn) {
   const SceneObject& o = rect.GetSceneObject();
-  for (size_t i = 0; i < o.ComponentCount(); ++i) {
+  for (size_t i = kFirstNonTransform; i < o.ComponentCount(); ++i) {
     Component& c = o.ComponentAt(i);
     ILayoutElement* e = LayoutRolesOf(c).element;
     if (e != nullptr && c.IsActiveAndEnabled())
@@ -67,13 +67,18 @@ struct Winner {
 
 }  // namespace
 
+static size_t Slot(const std::type_info* type) {
+  return static_cast<size_t>((reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >>
+                             56);
+}
+
 LayoutRoles LayoutRolesOf(Component& component) {
   // A direct-mapped table in front of the list: a screen has a handful of
   // component types, so nearly every look-up is one compare.
   static std::vector<TypeRoles> cache;
-  static const TypeRoles* slots[64] = {};
+  static const TypeRoles* slots[256] = {};
   const std::type_info* type = &typeid(component);
-  const size_t slot = (reinterpret_cast<std::uintptr_t>(type) >> 4) & 63u;
+  const size_t slot = Slot(type);
   const TypeRoles* found = slots[slot];
   if (found == nullptr || found->type != type) {
     found = nullptr;
@@ -91,7 +96,7 @@ LayoutRoles LayoutRolesOf(Component& component) {
       for (auto& s : slots)
         s = nullptr;
       for (const TypeRoles& r : cache)
-        slots[(reinterpret_cast<std::uintptr_t>(r.type) >> 4) & 63u] = &r;
+        slots[Slot(r.type)] = &r;
       found = &cache.back();
     }
     slots[slot] = found;
@@ -142,7 +147,7 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
   const SceneObject& o = rect.GetSceneObject();
-  for (size_t i = 0; i < o.ComponentCount(); ++i) {
+  for (size_t i = kFirstNonTransform; i < o.ComponentCount(); ++i) {
     Component& c = o.ComponentAt(i);
     ILayoutIgnorer* ig = LayoutRolesOf(c).ignorer;
     if (ig != nullptr && c.IsActiveAndEnabled() && ig->IgnoreLayout())

@@ -9,6 +9,8 @@
 // rectangles it drives (parents before children); self controllers (the
 // content size fitter) run before the object's other controllers.
 // ILayoutIgnorer: a child that its parent's group leaves alone.
+#include <cstddef>
+
 #include "engine/scene/RectTransform.h"
 
 namespace Engine {
@@ -57,6 +59,9 @@ struct LayoutRoles {
   ILayoutIgnorer* ignorer = nullptr;
 };
 LayoutRoles LayoutRolesOf(Component& component);
+// Every object's first component is its transform, which plays no layout
+// role: the walks start after it.
+inline constexpr size_t kFirstNonTransform = 1;
 
 class LayoutUtility {
  public:

@@ -55,11 +55,12 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
   return axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
 }
 
-float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
+float LayoutGroup::GetStartOffset(int axis,
+                                  float requiredSpaceWithoutPadding,
+                                  float available) const {
   const float required =
       requiredSpaceWithoutPadding +
       static_cast<float>(axis == 0 ? padding_.Horizontal() : padding_.Vertical());
-  const float available = OwnRect().GetRect().Size()[axis];
   const float surplus = available - required;
   return static_cast<float>(axis == 0 ? padding_.left : padding_.top) +
          surplus * GetAlignmentOnAxis(axis);
@@ -178,7 +179,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
       const float min = childSizes_[axis][i].x, preferred = childSizes_[axis][i].y;
       const float flexible = childSizes_[axis][i].z;
       const float required = std::clamp(inner, min, flexible > 0.0f ? size : preferred);
-      const float start = GetStartOffset(axis, required);
+      const float start = GetStartOffset(axis, required, size);
       if (control_[axis]) {
         SetChildAlongAxis(*child, axis, start, required);
       } else {
@@ -194,8 +195,10 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
   if (surplus > 0.0f) {
     if (totalFlexible_[axis] == 0.0f)
       pos = GetStartOffset(
-          axis, totalPreferred_[axis] -
-                    static_cast<float>(axis == 0 ? padding_.Horizontal() : padding_.Vertical()));
+          axis,
+          totalPreferred_[axis] -
+              static_cast<float>(axis == 0 ? padding_.Horizontal() : padding_.Vertical()),
+          size);
     else if (totalFlexible_[axis] > 0.0f)
       itemFlexibleMultiplier = surplus / totalFlexible_[axis];
   }

@@ -62,7 +62,7 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
   void MarkDirty();
 
   RectTransform& OwnRect() const { return *GetSceneObject().GetRectTransform(); }
-  float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
+  float GetStartOffset(int axis, float requiredSpaceWithoutPadding, float available) const;
   float GetAlignmentOnAxis(int axis) const;
   void SetLayoutInputForAxis(float min, float preferred, float flexible, int axis);
   static void SetChildAlongAxis(RectTransform& child, int axis, float pos);

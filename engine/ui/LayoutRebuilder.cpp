@@ -16,7 +16,7 @@ namespace Engine {
 namespace {
 
 bool HasLayoutGroup(const SceneObject& o) {
-  for (size_t i = 0; i < o.ComponentCount(); ++i) {
+  for (size_t i = kFirstNonTransform; i < o.ComponentCount(); ++i) {
     Component& c = o.ComponentAt(i);
     if (LayoutRolesOf(c).group && c.IsActiveAndEnabled())
       return true;
@@ -50,7 +50,7 @@ void Collect(SceneObject& o, std::vector<Part>& parts) {
     return;
   // Self controllers first, then the others, as they run.
   for (int pass = 0; pass < 2; ++pass) {
-    for (size_t i = 0; i < o.ComponentCount(); ++i) {
+    for (size_t i = kFirstNonTransform; i < o.ComponentCount(); ++i) {
       Component& c = o.ComponentAt(i);
       const LayoutRoles roles = LayoutRolesOf(c);
       if (roles.element == nullptr && roles.controller == nullptr)
