@@ -169,7 +169,7 @@ TEST_F(EventFixture, DestroyedOrDeactivatedTargetsGetNothingMore) {
   Pointer(K::Up, {300, 300});
   Frame();
   EXPECT_THAT(journal, ElementsAre("a.down"));
-  EXPECT_EQ(a.GetScene().RootCount(), 1u);
+  EXPECT_EQ(root.ChildCount(), 0u);  // released at the end of that frame
 }
 
 TEST_F(EventFixture, AHandlerMayDestroyItselfAndOthersDuringDelivery) {
