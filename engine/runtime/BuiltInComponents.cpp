@@ -3,8 +3,21 @@
 #include "engine/navigation/Seeker.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/Toggle.h"
 
 namespace Engine {
 
@@ -21,10 +34,28 @@ void ComponentRegistry::AddBuiltIns(const AddFn& add) {
   add("ParticleSystem", typeid(ParticleSystem), FactoryOf<ParticleSystem>());
   add("BoxCollider", typeid(BoxCollider), FactoryOf<BoxCollider>());
   add("SphereCollider", typeid(SphereCollider), FactoryOf<SphereCollider>());
+  add("Canvas", typeid(Canvas), FactoryOf<Canvas>());
+  add("CanvasScaler", typeid(CanvasScaler), FactoryOf<CanvasScaler>());
   add("CanvasGroup", typeid(CanvasGroup), FactoryOf<CanvasGroup>());
   add("TextLabel", typeid(TextLabel), FactoryOf<TextLabel>());
   add("Animator", typeid(Animator), FactoryOf<Animator>());
   add("Seeker", typeid(Seeker), FactoryOf<Seeker>());
+  add("Image", typeid(Image), FactoryOf<Image>());
+  add("RawImage", typeid(RawImage), FactoryOf<RawImage>());
+  add("Button", typeid(Button), FactoryOf<Button>());
+  add("Toggle", typeid(Toggle), FactoryOf<Toggle>());
+  add("ToggleGroup", typeid(ToggleGroup), FactoryOf<ToggleGroup>());
+  add("Slider", typeid(Slider), FactoryOf<Slider>());
+  add("InputField", typeid(InputField), FactoryOf<InputField>());
+  add("ScrollRect", typeid(ScrollRect), FactoryOf<ScrollRect>());
+  add("Mask", typeid(Mask), FactoryOf<Mask>());
+  add("RectMask2D", typeid(RectMask2D), FactoryOf<RectMask2D>());
+  add("HorizontalLayoutGroup", typeid(HorizontalLayoutGroup), FactoryOf<HorizontalLayoutGroup>());
+  add("VerticalLayoutGroup", typeid(VerticalLayoutGroup), FactoryOf<VerticalLayoutGroup>());
+  add("GridLayoutGroup", typeid(GridLayoutGroup), FactoryOf<GridLayoutGroup>());
+  add("ContentSizeFitter", typeid(ContentSizeFitter), FactoryOf<ContentSizeFitter>());
+  add("LayoutElement", typeid(LayoutElement), FactoryOf<LayoutElement>());
+  add("EventTrigger", typeid(EventTrigger), FactoryOf<EventTrigger>());
 }
 
 }  // namespace Engine

@@ -4,8 +4,12 @@
 #include "engine/assets/Resources.h"
 #include "engine/navigation/PathfindingService.h"
 #include "engine/physics/TriggerSystem.h"
+#include "engine/input/EventSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ErrorReporter.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/UiDrawer.h"
 
 namespace Engine {
 
@@ -35,6 +39,9 @@ Runtime::Runtime(Options options) : options_(std::move(options)), previous_(g_cu
   triggers_ = std::make_unique<TriggerSystem>();
   animators_ = std::make_unique<AnimatorSystem>();
   resources_ = std::make_unique<Resources>(options_.contentRoot);
+  canvasUpdates_ = std::make_unique<CanvasUpdateRegistry>();
+  events_ = std::make_unique<EventSystem>();
+  drawer_ = std::make_unique<UiDrawer>();
   scenes_ = std::make_unique<SceneManager>();
   scenes_->SetContent(resources_.get());
 }
@@ -43,6 +50,8 @@ Runtime::~Runtime() {
   Shutdown();
   scenes_.reset();
   resources_.reset();
+  canvasUpdates_.reset();
+  events_.reset();
   if (g_current == this)
     g_current = previous_;
   Time::SetClock(previousClock_);
@@ -72,6 +81,14 @@ AnimatorSystem* AnimatorSystem::Current() {
 
 TriggerSystem* TriggerSystem::Current() {
   return g_current != nullptr ? &g_current->Triggers() : nullptr;
+}
+
+CanvasUpdateRegistry* CanvasUpdateRegistry::Current() {
+  return g_current != nullptr ? &g_current->CanvasUpdates() : nullptr;
+}
+
+EventSystem* EventSystem::Current() {
+  return g_current != nullptr ? &g_current->Events() : nullptr;
 }
 
 void Runtime::RunUpdates(bool endOfFrame) {
@@ -116,12 +133,19 @@ void Runtime::Step(float deltaSeconds) {
   clock_->AdvanceFrame(deltaSeconds);
   scenes_->BeginFrame();
   resources_->BeginFrame();
+  events_->Process();
   RunUpdates(false);
   scenes_->RunRoutines(RoutinePhase::PerFrame);
   RunUpdates(true);
   scenes_->RunRoutines(RoutinePhase::EndOfFrame);
   RunMotionSteps();
   scenes_->ProcessDestroyQueue();
+  canvasUpdates_->PerformUpdate();
+  if (renderer_ != nullptr) {
+    renderer_->BeginFrame(Screen::Width(), Screen::Height(), {0.0f, 0.0f, 0.0f, 1.0f});
+    drawer_->Draw(canvasUpdates_->Canvases(), *renderer_);
+    renderer_->EndFrame();
+  }
   inFrame_ = false;
   if (quitRequested_)
     Shutdown();

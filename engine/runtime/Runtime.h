@@ -5,26 +5,32 @@
 //   1. the clock advances (IClock::AdvanceFrame with the frame's delta);
 //   2. requests made in earlier frames complete: async scene loads, then
 //      resource requests;
-//   3. OnFrameUpdate on a snapshot of the opted-in components;
-//   4. per-frame routines;
-//   5. OnEndOfFrameUpdate on a snapshot of the opted-in components;
-//   6. end-of-frame routines;
+//   3. input: the event system delivers this frame's pointer and key
+//      events to the UI (EventSystem);
+//   4. OnFrameUpdate on a snapshot of the opted-in components;
+//   5. per-frame routines;
+//   6. OnEndOfFrameUpdate on a snapshot of the opted-in components;
+//   7. end-of-frame routines;
 //   --- the motion block (RunMotionSteps), after every per-frame update: the
-//       game cycle ticks and flushes its deferred events in step 3 and
-//       flushes again in step 5, so what a frame changed (an obstacle's
+//       game cycle ticks and flushes its deferred events in step 4 and
+//       flushes again in step 6, so what a frame changed (an obstacle's
 //       moved bounds) is seen here in the same frame:
-//   7. OnLateUpdate on a snapshot of the opted-in components (the obstacle
+//   8. OnLateUpdate on a snapshot of the opted-in components (the obstacle
 //      batch is queued here);
-//   8. the path-finding step: graph work items, then searches within the
+//   9. the path-finding step: graph work items, then searches within the
 //      per-frame budget, then the completions of finished searches;
-//   9. the animator step: every enabled animator advances by the scaled
+//  10. the animator step: every enabled animator advances by the scaled
 //      delta (state behaviours and clip events run here);
-//  10. the trigger pass: enter and exit hooks of trigger volumes;
+//  11. the trigger pass: enter and exit hooks of trigger volumes;
 //   ---
-//  11. deferred destroys are released (OnDisable/OnDestroy, then freed);
-//  12. drawing (nothing yet: headless).
+//  12. deferred destroys are released (OnDisable/OnDestroy, then freed);
+//  13. canvas update: root canvases take the screen size and scale, then
+//      the layouts marked for rebuild are rebuilt (CanvasUpdateRegistry);
+//  14. drawing: with a renderer set (SetRenderer; the window's, or a
+//      software one for screenshots) the UI is drawn into it (UiDrawer);
+//      headless runs set none and draw nothing.
 // A quit requested during a frame (Quit, Application::Quit) takes effect
-// after step 12: OnApplicationQuit on every component, then every scene is
+// after step 14: OnApplicationQuit on every component, then every scene is
 // unloaded (roots released in scene order, each subtree's OnDisable then
 // OnDestroy). Further Steps do nothing, and so does a Step called from
 // inside a frame.
@@ -50,6 +56,10 @@ class Resources;
 class PathfindingService;
 class TriggerSystem;
 class AnimatorSystem;
+class CanvasUpdateRegistry;
+class EventSystem;
+class IRenderer;
+class UiDrawer;
 
 class Runtime {
  public:
@@ -73,6 +83,11 @@ class Runtime {
   PathfindingService& Pathfinding() { return *pathfinding_; }
   TriggerSystem& Triggers() { return *triggers_; }
   AnimatorSystem& Animators() { return *animators_; }
+  CanvasUpdateRegistry& CanvasUpdates() { return *canvasUpdates_; }
+  EventSystem& Events() { return *events_; }
+  UiDrawer& Drawer() { return *drawer_; }
+  // Non-owning; null draws nothing.
+  void SetRenderer(IRenderer* renderer) { renderer_ = renderer; }
 
   void Step(float deltaSeconds);
   void StepFrames(int frames);
@@ -99,6 +114,10 @@ class Runtime {
   std::unique_ptr<AnimatorSystem> animators_;
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<Resources> resources_;
+  std::unique_ptr<CanvasUpdateRegistry> canvasUpdates_;
+  std::unique_ptr<EventSystem> events_;
+  std::unique_ptr<UiDrawer> drawer_;
+  IRenderer* renderer_ = nullptr;
   std::vector<std::pair<Component*, std::shared_ptr<const LifeState>>> snapshot_;
   Runtime* previous_;
   IClock* previousClock_;

@@ -15,6 +15,10 @@
 // A parent that is not a RectTransform counts as a zero rectangle at its
 // origin. Offsets are the rectangle's edges relative to the anchor corners.
 // World corners are bottom-left, top-left, top-right, bottom-right.
+//
+// Nothing is cached: every read derives from the stored values and the
+// parent chain, so a change is seen at once. ForceUpdateRectTransforms is
+// kept for callers that expect to settle a rectangle before reading it.
 #include <array>
 
 #include <glm/glm.hpp>
@@ -63,7 +67,18 @@ class RectTransform final : public Transform {
   void SetOffsetMax(glm::vec2 v);
 
   Rect GetRect() const;
+  std::array<glm::vec3, 4> GetLocalCorners() const;
   std::array<glm::vec3, 4> GetWorldCorners() const;
+  void ForceUpdateRectTransforms() const {}
+
+  enum class Axis { Horizontal = 0, Vertical = 1 };
+  enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
+  // Sets the size along one axis keeping the anchors (the size delta takes
+  // up what the anchors' span does not give).
+  void SetSizeWithCurrentAnchors(Axis axis, float size);
+  // Anchors the rectangle to one parent edge at `inset` from it with `size`
+  // along that axis (the layout groups place children this way).
+  void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
 
   RectTransform* AsRect() override { return this; }
   const RectTransform* AsRect() const override { return this; }

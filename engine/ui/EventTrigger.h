@@ -10,14 +10,15 @@
 //   copy of the matching callbacks, so callbacks may add or remove entries;
 //   an error a callback raises is reported and the others still run.
 // - Event kinds keep the usual engine numbering (PointerClick = 4).
+// - It handles every pointer, drag, scroll, select and submit event of the
+//   event system, so it takes them all from objects below it as well.
 // Main thread only.
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include <glm/glm.hpp>
-
 #include "engine/scene/Component.h"
+#include "engine/ui/EventHandlers.h"
 
 namespace Engine {
 
@@ -41,26 +42,6 @@ enum class EventTriggerType : int {
   Cancel = 16,
 };
 
-class BaseEventData {
- public:
-  virtual ~BaseEventData() = default;
-  bool Used() const { return used_; }
-  void Use() { used_ = true; }
-
- private:
-  bool used_ = false;
-};
-
-class PointerEventData : public BaseEventData {
- public:
-  int pointerId = 0;
-  int button = 0;  // 0 left, 1 right, 2 middle
-  int clickCount = 1;
-  glm::vec2 position{0.0f};
-  glm::vec2 pressPosition{0.0f};
-  glm::vec2 delta{0.0f};
-};
-
 class TriggerEvent {
  public:
   using Callback = std::function<void(BaseEventData&)>;
@@ -82,7 +63,22 @@ class TriggerEvent {
   std::vector<Callback> callbacks_;
 };
 
-class EventTrigger : public Component {
+class EventTrigger : public Component,
+                     public IPointerEnterHandler,
+                     public IPointerExitHandler,
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
+                     public IPointerClickHandler,
+                     public IInitializePotentialDragHandler,
+                     public IBeginDragHandler,
+                     public IDragHandler,
+                     public IEndDragHandler,
+                     public IDropHandler,
+                     public IScrollHandler,
+                     public ISelectHandler,
+                     public IDeselectHandler,
+                     public ISubmitHandler,
+                     public ICancelHandler {
  public:
   struct Entry {
     EventTriggerType eventID = EventTriggerType::PointerClick;
@@ -96,9 +92,23 @@ class EventTrigger : public Component {
   Entry& EntryAt(size_t index) const { return *entries_.at(index); }
 
   void Execute(EventTriggerType eventID, BaseEventData& data);
-  void OnPointerClick(PointerEventData& data) { Execute(EventTriggerType::PointerClick, data); }
-  void OnPointerDown(PointerEventData& data) { Execute(EventTriggerType::PointerDown, data); }
-  void OnPointerUp(PointerEventData& data) { Execute(EventTriggerType::PointerUp, data); }
+  void OnPointerEnter(PointerEventData& d) override { Execute(EventTriggerType::PointerEnter, d); }
+  void OnPointerExit(PointerEventData& d) override { Execute(EventTriggerType::PointerExit, d); }
+  void OnPointerClick(PointerEventData& d) override { Execute(EventTriggerType::PointerClick, d); }
+  void OnPointerDown(PointerEventData& d) override { Execute(EventTriggerType::PointerDown, d); }
+  void OnPointerUp(PointerEventData& d) override { Execute(EventTriggerType::PointerUp, d); }
+  void OnInitializePotentialDrag(PointerEventData& d) override {
+    Execute(EventTriggerType::InitializePotentialDrag, d);
+  }
+  void OnBeginDrag(PointerEventData& d) override { Execute(EventTriggerType::BeginDrag, d); }
+  void OnDrag(PointerEventData& d) override { Execute(EventTriggerType::Drag, d); }
+  void OnEndDrag(PointerEventData& d) override { Execute(EventTriggerType::EndDrag, d); }
+  void OnDrop(PointerEventData& d) override { Execute(EventTriggerType::Drop, d); }
+  void OnScroll(PointerEventData& d) override { Execute(EventTriggerType::Scroll, d); }
+  void OnSelect(BaseEventData& d) override { Execute(EventTriggerType::Select, d); }
+  void OnDeselect(BaseEventData& d) override { Execute(EventTriggerType::Deselect, d); }
+  void OnSubmit(BaseEventData& d) override { Execute(EventTriggerType::Submit, d); }
+  void OnCancel(BaseEventData& d) override { Execute(EventTriggerType::Cancel, d); }
 
  private:
   std::vector<std::unique_ptr<Entry>> entries_;

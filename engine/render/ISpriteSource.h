@@ -1,0 +1,34 @@
+#pragma once
+// ISpriteSource: sprites by name for drawing. ContentSpriteSource reads
+// "<folder>/<name>" PNG files from the content root (Resources, so paths
+// that leave the root are refused), keeps what it read, and answers a
+// missing or unreadable sprite with null, reporting its name once.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/Sprite.h"
+
+namespace Engine {
+
+class Resources;
+
+class ISpriteSource {
+ public:
+  virtual ~ISpriteSource() = default;
+  virtual std::shared_ptr<const Sprite> FindSprite(std::string_view name) = 0;
+};
+
+class ContentSpriteSource final : public ISpriteSource {
+ public:
+  explicit ContentSpriteSource(Resources& resources, std::string folder = "Sprites");
+  std::shared_ptr<const Sprite> FindSprite(std::string_view name) override;
+
+ private:
+  Resources& resources_;
+  std::string folder_;
+  std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites_;  // null: missing
+};
+
+}  // namespace Engine

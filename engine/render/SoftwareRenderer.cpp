@@ -1,0 +1,167 @@
+#include "engine/render/SoftwareRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+
+uint32_t ToByte(float v) {
+  return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+}  // namespace
+
+void SoftwareRenderer::BeginFrame(int width, int height, glm::vec4 clearColor) {
+  width = std::max(1, width);
+  height = std::max(1, height);
+  const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height) * 4u;
+  target_.width = width;
+  target_.height = height;
+  target_.rgba.resize(size);
+  const uint8_t c[4] = {
+      static_cast<uint8_t>(ToByte(clearColor.r)), static_cast<uint8_t>(ToByte(clearColor.g)),
+      static_cast<uint8_t>(ToByte(clearColor.b)), static_cast<uint8_t>(ToByte(clearColor.a))};
+  uint8_t* p = target_.rgba.data();
+  for (size_t i = 0; i < size; i += 4) {
+    p[i] = c[0];
+    p[i + 1] = c[1];
+    p[i + 2] = c[2];
+    p[i + 3] = c[3];
+  }
+}
+
+glm::u8vec4 SoftwareRenderer::PixelAt(int x, int y) const {
+  if (x < 0 || y < 0 || x >= target_.width || y >= target_.height)
+    return glm::u8vec4(0);
+  const size_t i =
+      (static_cast<size_t>(target_.height - 1 - y) * static_cast<size_t>(target_.width) +
+       static_cast<size_t>(x)) *
+      4u;
+  return {target_.rgba[i], target_.rgba[i + 1], target_.rgba[i + 2], target_.rgba[i + 3]};
+}
+
+void SoftwareRenderer::Blend(int x, int y, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+  if (a == 0)
+    return;
+  uint8_t* d =
+      &target_
+           .rgba[(static_cast<size_t>(target_.height - 1 - y) * static_cast<size_t>(target_.width) +
+                  static_cast<size_t>(x)) *
+                 4u];
+  if (a == 255) {
+    d[0] = static_cast<uint8_t>(r);
+    d[1] = static_cast<uint8_t>(g);
+    d[2] = static_cast<uint8_t>(b);
+    d[3] = 255;
+    return;
+  }
+  const uint32_t ia = 255 - a;
+  d[0] = static_cast<uint8_t>((r * a + d[0] * ia + 127) / 255);
+  d[1] = static_cast<uint8_t>((g * a + d[1] * ia + 127) / 255);
+  d[2] = static_cast<uint8_t>((b * a + d[2] * ia + 127) / 255);
+  d[3] = static_cast<uint8_t>(a + (d[3] * ia + 127) / 255);
+}
+
+void SoftwareRenderer::DrawQuad(const Quad& q) {
+  ClipRect area{q.x0, q.y0, q.x1, q.y1};
+  area = area.Intersect(q.clip).Intersect(
+      {0.0f, 0.0f, static_cast<float>(target_.width), static_cast<float>(target_.height)});
+  if (area.Empty() || q.x1 <= q.x0 || q.y1 <= q.y0)
+    return;
+  // Pixels whose centres lie inside.
+  const int px0 = static_cast<int>(std::ceil(area.x0 - 0.5f));
+  const int px1 = static_cast<int>(std::ceil(area.x1 - 0.5f));
+  const int py0 = static_cast<int>(std::ceil(area.y0 - 0.5f));
+  const int py1 = static_cast<int>(std::ceil(area.y1 - 0.5f));
+  const uint32_t cr = ToByte(q.color.r), cg = ToByte(q.color.g), cb = ToByte(q.color.b);
+  const uint32_t ca = ToByte(q.color.a);
+  if (ca == 0)
+    return;
+  const float iw = 1.0f / (q.x1 - q.x0), ih = 1.0f / (q.y1 - q.y0);
+  const Texture* t = q.texture != nullptr && !q.texture->Empty() ? q.texture : nullptr;
+  if (t == nullptr && q.covers == nullptr) {
+    // A plain colour: whole rows at once.
+    const size_t w = static_cast<size_t>(target_.width);
+    for (int y = py0; y < py1; ++y) {
+      uint8_t* row =
+          &target_
+               .rgba[(static_cast<size_t>(target_.height - 1 - y) * w + static_cast<size_t>(px0)) *
+                     4u];
+      const int n = px1 - px0;
+      if (ca == 255) {
+        for (int x = 0; x < n; ++x, row += 4) {
+          row[0] = static_cast<uint8_t>(cr);
+          row[1] = static_cast<uint8_t>(cg);
+          row[2] = static_cast<uint8_t>(cb);
+          row[3] = 255;
+        }
+      } else {
+        const uint32_t ia = 255 - ca, pr = cr * ca + 127, pg = cg * ca + 127, pb = cb * ca + 127;
+        for (int x = 0; x < n; ++x, row += 4) {
+          row[0] = static_cast<uint8_t>((pr + row[0] * ia) / 255);
+          row[1] = static_cast<uint8_t>((pg + row[1] * ia) / 255);
+          row[2] = static_cast<uint8_t>((pb + row[2] * ia) / 255);
+          row[3] = static_cast<uint8_t>(ca + (row[3] * ia + 127) / 255);
+        }
+      }
+    }
+    return;
+  }
+  for (int y = py0; y < py1; ++y) {
+    const float ly = (static_cast<float>(y) + 0.5f - q.y0) * ih;
+    int ty = 0;
+    if (t != nullptr) {
+      const float v = q.uv.y + (q.uv.w - q.uv.y) * ly;
+      ty = std::clamp(
+          t->height - 1 - static_cast<int>(std::floor(v * static_cast<float>(t->height))), 0,
+          t->height - 1);
+    }
+    for (int x = px0; x < px1; ++x) {
+      const float lx = (static_cast<float>(x) + 0.5f - q.x0) * iw;
+      if (q.covers != nullptr && !q.covers(q.coverContext, {lx, ly}))
+        continue;
+      if (t == nullptr) {
+        Blend(x, y, cr, cg, cb, ca);
+        continue;
+      }
+      const float u = q.uv.x + (q.uv.z - q.uv.x) * lx;
+      const int tx = std::clamp(static_cast<int>(std::floor(u * static_cast<float>(t->width))), 0,
+                                t->width - 1);
+      const uint8_t* s = &t->rgba[(static_cast<size_t>(ty) * static_cast<size_t>(t->width) +
+                                   static_cast<size_t>(tx)) *
+                                  4u];
+      Blend(x, y, (s[0] * cr + 127) / 255, (s[1] * cg + 127) / 255, (s[2] * cb + 127) / 255,
+            (s[3] * ca + 127) / 255);
+    }
+  }
+}
+
+void SoftwareRenderer::DrawCoverage(const CoverageBitmap& bm,
+                                    int left,
+                                    int top,
+                                    glm::vec4 color,
+                                    const ClipRect& clip) {
+  const uint32_t cr = ToByte(color.r), cg = ToByte(color.g), cb = ToByte(color.b);
+  const uint32_t ca = ToByte(color.a);
+  if (ca == 0 || bm.coverage == nullptr)
+    return;
+  const ClipRect area = clip.Intersect(
+      {0.0f, 0.0f, static_cast<float>(target_.width), static_cast<float>(target_.height)});
+  for (int row = 0; row < bm.height; ++row) {
+    const int y = top - row;
+    if (static_cast<float>(y) + 0.5f < area.y0 || static_cast<float>(y) + 0.5f >= area.y1)
+      continue;
+    for (int col = 0; col < bm.width; ++col) {
+      const int x = left + col;
+      if (static_cast<float>(x) + 0.5f < area.x0 || static_cast<float>(x) + 0.5f >= area.x1)
+        continue;
+      const uint32_t cov = bm.coverage[static_cast<size_t>(row * bm.width + col)];
+      if (cov != 0)
+        Blend(x, y, cr, cg, cb, (cov * ca + 127) / 255);
+    }
+  }
+}
+
+}  // namespace Engine

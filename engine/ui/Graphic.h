@@ -1,0 +1,61 @@
+#pragma once
+// Graphic: the base of everything a canvas draws (images, raw images, text).
+//
+// The colour drawn is color x transition tint x renderAlpha x the canvas
+// groups' alpha (each multiplies the alpha; the first two also tint; the
+// tint is what a control's colour transition shows). A graphic is a
+// ray-cast target when raycastTarget is on; whether a screen point hits it
+// is its rectangle's test plus IsRaycastLocationValid (the image's alpha
+// threshold). The graphic's canvas is the nearest enclosing active one.
+// Changes that affect the layout (a new sprite, a new text) mark the
+// graphic's rectangle for a rebuild.
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+class Camera;
+class Canvas;
+class RectTransform;
+
+class Graphic : public Component {
+ public:
+  glm::vec4 Color() const { return color_; }
+  void SetColor(glm::vec4 c) { color_ = c; }
+  bool RaycastTarget() const { return raycastTarget_; }
+  void SetRaycastTarget(bool on) { raycastTarget_ = on; }
+  const std::string& Material() const { return material_; }
+  void SetMaterial(std::string name) { material_ = std::move(name); }
+  // The per-graphic alpha of the canvas renderer, 0..1.
+  float RenderAlpha() const { return renderAlpha_; }
+  void SetRenderAlpha(float a);
+  glm::vec4 TransitionTint() const { return tint_; }
+  void SetTransitionTint(glm::vec4 tint) { tint_ = tint; }
+
+  Canvas* GetCanvas() const;
+  RectTransform* GetRect() const;
+  // color x tint x renderAlpha x canvas groups' alpha.
+  glm::vec4 FinalColor() const;
+
+  // Whether `screen` falls on this graphic for the event system (the
+  // rectangle test already passed); the image's alpha threshold.
+  virtual bool IsRaycastLocationValid(glm::vec2 screen, const Camera* eventCamera) const;
+
+  // color, raycastTarget, material
+  void Describe(FieldVisitor& visitor) override;
+
+ protected:
+  void SetLayoutDirty();
+
+ private:
+  glm::vec4 color_{1.0f};
+  bool raycastTarget_ = true;
+  std::string material_;
+  float renderAlpha_ = 1.0f;
+  glm::vec4 tint_{1.0f};
+};
+
+}  // namespace Engine

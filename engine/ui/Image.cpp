@@ -1,0 +1,120 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/scene/FieldVisitor.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+
+namespace Engine {
+
+void Image::Describe(FieldVisitor& visitor) {
+  Graphic::Describe(visitor);
+  visitor.Field("sprite", spriteName_);
+  visitor.Field("type", type_);
+  visitor.Field("fillMethod", fillMethod_);
+  visitor.Field("fillOrigin", fillOrigin_);
+  visitor.Field("fillClockwise", fillClockwise_);
+  visitor.Field("fillAmount", fillAmount_);
+  visitor.Field("preserveAspect", preserveAspect_);
+  visitor.Field("alphaHitTestMinimumThreshold", alphaThreshold_);
+}
+
+void Image::SetSprite(std::shared_ptr<const Sprite> sprite) {
+  sprite_ = std::move(sprite);
+  SetLayoutDirty();
+}
+
+void Image::SetSpriteName(std::string name) {
+  spriteName_.SetPath(std::move(name));
+}
+
+void Image::SetFillAmount(float amount) {
+  fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
+}
+
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+glm::vec2 RotateClockwise(glm::vec2 d, float angle) {
+  const float c = std::cos(angle), s = std::sin(angle);
+  return {d.x * c + d.y * s, -d.x * s + d.y * c};
+}
+
+// Whether `uv` lies in the sweep of `fill` x `sweep` radians from `start`
+// around `centre`, turning clockwise or not.
+bool InSweep(glm::vec2 uv, glm::vec2 centre, glm::vec2 start, float sweep, float fill, bool cw) {
+  if (!cw)
+    start = RotateClockwise(start, sweep);
+  const glm::vec2 w = uv - centre;
+  if (w.x == 0.0f && w.y == 0.0f)
+    return fill > 0.0f;
+  float a = std::atan2(start.x * w.y - start.y * w.x, glm::dot(start, w));  // counter-clockwise
+  if (cw)
+    a = -a;
+  if (a < 0.0f)
+    a += 2.0f * kPi;
+  return a <= fill * sweep;
+}
+
+}  // namespace
+
+bool Image::FillCovers(glm::vec2 uv) const {
+  if (type_ != Type::Filled)
+    return true;
+  if (fillAmount_ >= 1.0f)
+    return true;
+  if (fillAmount_ <= 0.0f)
+    return false;
+  const int o = fillOrigin_ & 3;
+  switch (fillMethod_) {
+    case FillMethod::Horizontal:
+      return o == 1 ? uv.x >= 1.0f - fillAmount_ : uv.x <= fillAmount_;
+    case FillMethod::Vertical:
+      return o == 1 ? uv.y >= 1.0f - fillAmount_ : uv.y <= fillAmount_;
+    case FillMethod::Radial90: {
+      static const glm::vec2 centres[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+      static const glm::vec2 starts[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+      return InSweep(uv, centres[o], starts[o], kPi * 0.5f, fillAmount_, fillClockwise_);
+    }
+    case FillMethod::Radial180: {
+      static const glm::vec2 centres[] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+      static const glm::vec2 starts[] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
+      return InSweep(uv, centres[o], starts[o], kPi, fillAmount_, fillClockwise_);
+    }
+    case FillMethod::Radial360: {
+      static const glm::vec2 starts[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+      return InSweep(uv, {0.5f, 0.5f}, starts[o], 2.0f * kPi, fillAmount_, fillClockwise_);
+    }
+  }
+  return true;
+}
+
+bool Image::IsRaycastLocationValid(glm::vec2 screen, const Camera* eventCamera) const {
+  if (alphaThreshold_ <= 0.0f || !sprite_)
+    return true;
+  if (alphaThreshold_ > 1.0f)
+    return false;
+  const RectTransform* rect = GetRect();
+  if (rect == nullptr)
+    return true;
+  glm::vec2 local;
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screen, eventCamera, local))
+    return false;
+  const Rect r = rect->GetRect();
+  if (r.width <= 0.0f || r.height <= 0.0f)
+    return false;
+  const float u = std::clamp((local.x - r.x) / r.width, 0.0f, 1.0f);
+  const float v = std::clamp((local.y - r.y) / r.height, 0.0f, 1.0f);
+  return static_cast<float>(sprite_->AlphaAtUv(u, v)) / 255.0f >= alphaThreshold_;
+}
+
+void RawImage::Describe(FieldVisitor& visitor) {
+  Graphic::Describe(visitor);
+  visitor.Field("uvRect", uvRect_);
+}
+
+}  // namespace Engine

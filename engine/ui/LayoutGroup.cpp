@@ -1,0 +1,235 @@
+#include "engine/ui/LayoutGroup.h"
+
+#include <algorithm>
+
+#include "engine/scene/FieldVisitor.h"
+#include "engine/ui/LayoutRebuilder.h"
+
+namespace Engine {
+
+void LayoutGroup::Describe(FieldVisitor& visitor) {
+  visitor.Field("paddingLeft", padding_.left);
+  visitor.Field("paddingRight", padding_.right);
+  visitor.Field("paddingTop", padding_.top);
+  visitor.Field("paddingBottom", padding_.bottom);
+  visitor.Field("childAlignment", childAlignment_);
+}
+
+void LayoutGroup::OnEnable() {
+  MarkDirty();
+}
+
+void LayoutGroup::OnDisable() {
+  MarkDirty();
+}
+
+void LayoutGroup::MarkDirty() {
+  if (IsAttached() && GetSceneObject().GetRectTransform() != nullptr)
+    LayoutRebuilder::MarkLayoutForRebuild(OwnRect());
+}
+
+void LayoutGroup::SetPadding(RectOffset p) {
+  padding_ = p;
+  MarkDirty();
+}
+
+void LayoutGroup::SetChildAlignment(TextAnchor a) {
+  childAlignment_ = a;
+  MarkDirty();
+}
+
+void LayoutGroup::CalculateLayoutInputHorizontal() {
+  rectChildren_.clear();
+  const SceneObject& o = GetSceneObject();
+  for (size_t i = 0; i < o.ChildCount(); ++i) {
+    SceneObject& c = o.Child(i);
+    RectTransform* r = c.GetRectTransform();
+    if (r == nullptr || !c.IsAlive() || !c.ActiveInHierarchy() || LayoutUtility::IgnoresLayout(*r))
+      continue;
+    rectChildren_.push_back(r);
+  }
+}
+
+float LayoutGroup::GetAlignmentOnAxis(int axis) const {
+  const int a = static_cast<int>(childAlignment_);
+  return axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
+}
+
+float LayoutGroup::GetStartOffset(int axis,
+                                  float requiredSpaceWithoutPadding,
+                                  float available) const {
+  const float required =
+      requiredSpaceWithoutPadding +
+      static_cast<float>(axis == 0 ? padding_.Horizontal() : padding_.Vertical());
+  const float surplus = available - required;
+  return static_cast<float>(axis == 0 ? padding_.left : padding_.top) +
+         surplus * GetAlignmentOnAxis(axis);
+}
+
+void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexible, int axis) {
+  totalMin_[axis] = min;
+  totalPreferred_[axis] = preferred;
+  totalFlexible_[axis] = flexible;
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos) {
+  glm::vec2 amin = child.AnchorMin(), amax = child.AnchorMax();
+  amin[axis] = amax[axis] = axis == 0 ? 0.0f : 1.0f;
+  child.SetAnchorMin(amin);
+  child.SetAnchorMax(amax);
+  glm::vec2 p = child.AnchoredPosition();
+  const float size = child.SizeDelta()[axis];
+  p[axis] =
+      axis == 0 ? pos + size * child.Pivot()[axis] : -pos - size * (1.0f - child.Pivot()[axis]);
+  child.SetAnchoredPosition(p);
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) {
+  child.SetInsetAndSizeFromParentEdge(
+      axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos, size);
+}
+
+void HorizontalOrVerticalLayoutGroup::Describe(FieldVisitor& visitor) {
+  LayoutGroup::Describe(visitor);
+  visitor.Field("spacing", spacing_);
+  visitor.Field("childForceExpandWidth", forceExpand_[0]);
+  visitor.Field("childForceExpandHeight", forceExpand_[1]);
+  visitor.Field("childControlWidth", control_[0]);
+  visitor.Field("childControlHeight", control_[1]);
+}
+
+void HorizontalOrVerticalLayoutGroup::SetSpacing(float s) {
+  spacing_ = s;
+  MarkDirty();
+}
+
+void HorizontalOrVerticalLayoutGroup::SetChildForceExpand(bool width, bool height) {
+  forceExpand_[0] = width;
+  forceExpand_[1] = height;
+  MarkDirty();
+}
+
+void HorizontalOrVerticalLayoutGroup::SetChildControl(bool width, bool height) {
+  control_[0] = width;
+  control_[1] = height;
+  MarkDirty();
+}
+
+void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child,
+                                                    int axis,
+                                                    float& min,
+                                                    float& preferred,
+                                                    float& flexible) const {
+  if (!control_[axis]) {
+    min = child.SizeDelta()[axis];
+    preferred = min;
+    flexible = 0.0f;
+  } else {
+    LayoutUtility::GetSizes(child, axis, min, preferred, flexible);
+  }
+  if (forceExpand_[axis])
+    flexible = std::max(flexible, 1.0f);
+}
+
+void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
+  const float padding = static_cast<float>(axis == 0 ? padding_.Horizontal() : padding_.Vertical());
+  float totalMin = padding, totalPreferred = padding, totalFlexible = 0.0f;
+  const bool alongOtherAxis = isVertical ^ (axis == 1);
+  childSizes_[axis].clear();
+  for (RectTransform* child : rectChildren_) {
+    float min, preferred, flexible;
+    GetChildSizes(*child, axis, min, preferred, flexible);
+    childSizes_[axis].emplace_back(min, preferred, flexible);
+    if (alongOtherAxis) {
+      totalMin = std::max(min + padding, totalMin);
+      totalPreferred = std::max(preferred + padding, totalPreferred);
+      totalFlexible = std::max(flexible, totalFlexible);
+    } else {
+      totalMin += min + spacing_;
+      totalPreferred += preferred + spacing_;
+      totalFlexible += flexible;
+    }
+  }
+  if (!alongOtherAxis && !rectChildren_.empty()) {
+    totalMin -= spacing_;
+    totalPreferred -= spacing_;
+  }
+  totalPreferred = std::max(totalMin, totalPreferred);
+  SetLayoutInputForAxis(totalMin, totalPreferred, totalFlexible, axis);
+}
+
+void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
+  if (childSizes_[axis].size() != rectChildren_.size()) {
+    // Called without this rebuild's input pass: read the sizes now.
+    childSizes_[axis].clear();
+    for (RectTransform* child : rectChildren_) {
+      float min, preferred, flexible;
+      GetChildSizes(*child, axis, min, preferred, flexible);
+      childSizes_[axis].emplace_back(min, preferred, flexible);
+    }
+  }
+  const float size = OwnRect().GetRect().Size()[axis];
+  const float alignment = GetAlignmentOnAxis(axis);
+  const bool alongOtherAxis = isVertical ^ (axis == 1);
+  if (alongOtherAxis) {
+    const float inner =
+        size - static_cast<float>(axis == 0 ? padding_.Horizontal() : padding_.Vertical());
+    for (size_t i = 0; i < rectChildren_.size(); ++i) {
+      RectTransform* child = rectChildren_[i];
+      const float min = childSizes_[axis][i].x, preferred = childSizes_[axis][i].y;
+      const float flexible = childSizes_[axis][i].z;
+      const float required = std::clamp(inner, min, flexible > 0.0f ? size : preferred);
+      const float start = GetStartOffset(axis, required, size);
+      if (control_[axis]) {
+        SetChildAlongAxis(*child, axis, start, required);
+      } else {
+        const float offsetInCell = (required - child->SizeDelta()[axis]) * alignment;
+        SetChildAlongAxis(*child, axis, start + offsetInCell);
+      }
+    }
+    return;
+  }
+  float pos = static_cast<float>(axis == 0 ? padding_.left : padding_.top);
+  float itemFlexibleMultiplier = 0.0f;
+  const float surplus = size - totalPreferred_[axis];
+  if (surplus > 0.0f) {
+    if (totalFlexible_[axis] == 0.0f)
+      pos = GetStartOffset(
+          axis,
+          totalPreferred_[axis] -
+              static_cast<float>(axis == 0 ? padding_.Horizontal() : padding_.Vertical()),
+          size);
+    else if (totalFlexible_[axis] > 0.0f)
+      itemFlexibleMultiplier = surplus / totalFlexible_[axis];
+  }
+  float minMaxLerp = 0.0f;
+  if (totalMin_[axis] != totalPreferred_[axis])
+    minMaxLerp = std::clamp((size - totalMin_[axis]) / (totalPreferred_[axis] - totalMin_[axis]),
+                            0.0f, 1.0f);
+  for (size_t i = 0; i < rectChildren_.size(); ++i) {
+    RectTransform* child = rectChildren_[i];
+    const float min = childSizes_[axis][i].x, preferred = childSizes_[axis][i].y;
+    const float flexible = childSizes_[axis][i].z;
+    float childSize = min + (preferred - min) * minMaxLerp;
+    childSize += flexible * itemFlexibleMultiplier;
+    if (control_[axis]) {
+      SetChildAlongAxis(*child, axis, pos, childSize);
+    } else {
+      const float offsetInCell = (childSize - child->SizeDelta()[axis]) * alignment;
+      SetChildAlongAxis(*child, axis, pos + offsetInCell);
+    }
+    pos += childSize + spacing_;
+  }
+}
+
+void HorizontalLayoutGroup::CalculateLayoutInputHorizontal() {
+  LayoutGroup::CalculateLayoutInputHorizontal();
+  CalcAlongAxis(0, false);
+}
+
+void VerticalLayoutGroup::CalculateLayoutInputHorizontal() {
+  LayoutGroup::CalculateLayoutInputHorizontal();
+  CalcAlongAxis(0, true);
+}
+
+}  // namespace Engine

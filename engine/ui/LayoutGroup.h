@@ -1,0 +1,126 @@
+#pragma once
+// Layout groups: place the active child rectangles of their object (those
+// not ignoring layout), in child order, inside the own rectangle less the
+// padding. A group reports its own min/preferred/flexible sizes from its
+// children, so groups nest and a content size fitter can fit one.
+//
+// Horizontal and vertical groups line children up along their axis with
+// `spacing`. With childControlWidth/Height a child's size along that axis
+// comes from its layout properties (min, preferred, flexible), else the
+// child keeps its size delta; childForceExpandWidth/Height gives every
+// child a flexible size of at least 1, so children share spare space. Spare
+// space that no one takes is placed by childAlignment (upper-left 0 ..
+// lower-right 8). These are the usual engine formulas, kept to the float.
+#include <cstdint>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Layout.h"
+
+namespace Engine {
+
+enum class TextAnchor : int32_t {
+  UpperLeft = 0,
+  UpperCenter = 1,
+  UpperRight = 2,
+  MiddleLeft = 3,
+  MiddleCenter = 4,
+  MiddleRight = 5,
+  LowerLeft = 6,
+  LowerCenter = 7,
+  LowerRight = 8,
+};
+
+struct RectOffset {
+  int32_t left = 0, right = 0, top = 0, bottom = 0;
+  int Horizontal() const { return left + right; }
+  int Vertical() const { return top + bottom; }
+};
+
+class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup {
+ public:
+  RectOffset& Padding() { return padding_; }
+  void SetPadding(RectOffset p);
+  TextAnchor ChildAlignment() const { return childAlignment_; }
+  void SetChildAlignment(TextAnchor a);
+
+  void CalculateLayoutInputHorizontal() override;
+  float MinWidth() const override { return totalMin_[0]; }
+  float PreferredWidth() const override { return totalPreferred_[0]; }
+  float FlexibleWidth() const override { return totalFlexible_[0]; }
+  float MinHeight() const override { return totalMin_[1]; }
+  float PreferredHeight() const override { return totalPreferred_[1]; }
+  float FlexibleHeight() const override { return totalFlexible_[1]; }
+
+  // padding (left, right, top, bottom), childAlignment
+  void Describe(FieldVisitor& visitor) override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void MarkDirty();
+
+  RectTransform& OwnRect() const { return *GetSceneObject().GetRectTransform(); }
+  float GetStartOffset(int axis, float requiredSpaceWithoutPadding, float available) const;
+  float GetAlignmentOnAxis(int axis) const;
+  void SetLayoutInputForAxis(float min, float preferred, float flexible, int axis);
+  static void SetChildAlongAxis(RectTransform& child, int axis, float pos);
+  static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size);
+
+  std::vector<RectTransform*> rectChildren_;
+  RectOffset padding_;
+  TextAnchor childAlignment_ = TextAnchor::UpperLeft;
+  float totalMin_[2] = {0, 0}, totalPreferred_[2] = {0, 0}, totalFlexible_[2] = {0, 0};
+};
+
+class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+ public:
+  float Spacing() const { return spacing_; }
+  void SetSpacing(float s);
+  bool ChildForceExpandWidth() const { return forceExpand_[0]; }
+  bool ChildForceExpandHeight() const { return forceExpand_[1]; }
+  void SetChildForceExpand(bool width, bool height);
+  bool ChildControlWidth() const { return control_[0]; }
+  bool ChildControlHeight() const { return control_[1]; }
+  void SetChildControl(bool width, bool height);
+
+  // LayoutGroup's, then spacing, childForceExpandWidth/Height,
+  // childControlWidth/Height
+  void Describe(FieldVisitor& visitor) override;
+
+ protected:
+  void CalcAlongAxis(int axis, bool isVertical);
+  void SetChildrenAlongAxis(int axis, bool isVertical);
+
+ private:
+  void GetChildSizes(const RectTransform& child,
+                     int axis,
+                     float& min,
+                     float& preferred,
+                     float& flexible) const;
+
+  // Per child and axis (min, preferred, flexible), from the input pass.
+  std::vector<glm::vec3> childSizes_[2];
+  float spacing_ = 0.0f;
+  bool forceExpand_[2] = {true, true};
+  bool control_[2] = {false, false};
+};
+
+class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+ public:
+  void CalculateLayoutInputHorizontal() override;
+  void CalculateLayoutInputVertical() override { CalcAlongAxis(1, false); }
+  void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, false); }
+  void SetLayoutVertical() override { SetChildrenAlongAxis(1, false); }
+};
+
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+ public:
+  void CalculateLayoutInputHorizontal() override;
+  void CalculateLayoutInputVertical() override { CalcAlongAxis(1, true); }
+  void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, true); }
+  void SetLayoutVertical() override { SetChildrenAlongAxis(1, true); }
+};
+
+}  // namespace Engine

@@ -1,0 +1,177 @@
+#include "engine/ui/LayoutRebuilder.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/platform/ErrorReporter.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Layout.h"
+
+namespace Engine {
+
+namespace {
+
+bool HasLayoutGroup(const SceneObject& o) {
+  for (size_t i = kFirstNonTransform; i < o.ComponentCount(); ++i) {
+    Component& c = o.ComponentAt(i);
+    if (LayoutRolesOf(c).group && c.IsActiveAndEnabled())
+      return true;
+  }
+  return false;
+}
+
+void Control(ILayoutController& c, int axis) {
+  if (axis == 0) {
+    ErrorReporter::Guard("SetLayoutHorizontal", [&] { c.SetLayoutHorizontal(); });
+  } else {
+    ErrorReporter::Guard("SetLayoutVertical", [&] { c.SetLayoutVertical(); });
+  }
+}
+
+// One layout-bearing component of the subtree, in pre-order.
+struct Part {
+  Component* component;
+  ILayoutElement* element;
+  ILayoutController* controller;
+  bool self;
+};
+
+// Reused by every rebuild (main thread only; a rebuild started from inside
+// a layout hook gets a list of its own).
+std::vector<Part> g_parts;
+bool g_inRebuild = false;
+
+void Collect(SceneObject& o, std::vector<Part>& parts) {
+  if (!o.IsAlive() || !o.ActiveInHierarchy() || o.GetRectTransform() == nullptr)
+    return;
+  // Self controllers first, then the others, as they run.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (size_t i = kFirstNonTransform; i < o.ComponentCount(); ++i) {
+      Component& c = o.ComponentAt(i);
+      const LayoutRoles roles = LayoutRolesOf(c);
+      if (roles.element == nullptr && roles.controller == nullptr)
+        continue;
+      const bool first = roles.controller != nullptr && roles.selfController;
+      if (first == (pass == 0))
+        parts.push_back({&c, roles.element, roles.controller, roles.selfController});
+    }
+  }
+  for (size_t i = 0; i < o.ChildCount(); ++i)
+    Collect(o.Child(i), parts);
+}
+
+void Rebuild(std::vector<Part>& parts, SceneObject& root) {
+  parts.clear();
+  Collect(root, parts);
+  for (int axis = 0; axis < 2; ++axis) {
+    // Inputs children first: reverse pre-order puts every child before its parent.
+    for (size_t i = parts.size(); i-- > 0;) {
+      const Part& p = parts[i];
+      if (p.element == nullptr || !p.component->IsActiveAndEnabled())
+        continue;
+      if (axis == 0) {
+        ErrorReporter::Guard("CalculateLayoutInputHorizontal",
+                             [&] { p.element->CalculateLayoutInputHorizontal(); });
+      } else {
+        ErrorReporter::Guard("CalculateLayoutInputVertical",
+                             [&] { p.element->CalculateLayoutInputVertical(); });
+      }
+    }
+    for (const Part& p : parts)
+      if (p.controller != nullptr && p.component->IsActiveAndEnabled())
+        Control(*p.controller, axis);
+  }
+}
+
+int Depth(const SceneObject& o) {
+  int d = 0;
+  for (const SceneObject* p = o.Parent(); p != nullptr; p = p->Parent())
+    ++d;
+  return d;
+}
+
+}  // namespace
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
+  if (g_inRebuild) {
+    std::vector<Part> own;
+    Rebuild(own, rect.GetSceneObject());
+    return;
+  }
+  g_inRebuild = true;
+  Rebuild(g_parts, rect.GetSceneObject());
+  g_inRebuild = false;
+}
+
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
+  CanvasUpdateRegistry* registry = CanvasUpdateRegistry::Current();
+  if (registry == nullptr)
+    return;
+  SceneObject* root = &rect.GetSceneObject();
+  for (SceneObject* p = root->Parent();
+       p != nullptr && p->GetRectTransform() != nullptr && HasLayoutGroup(*p); p = p->Parent())
+    root = p;
+  registry->QueueLayoutRebuild(*root->GetRectTransform());
+}
+
+CanvasUpdateRegistry::CanvasUpdateRegistry() {
+  canvases_.reserve(16);
+  queue_.reserve(64);
+  working_.reserve(64);
+}
+
+CanvasUpdateRegistry::~CanvasUpdateRegistry() = default;
+
+void CanvasUpdateRegistry::RegisterCanvas(Canvas& canvas) {
+  if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end())
+    canvases_.push_back(&canvas);
+}
+
+void CanvasUpdateRegistry::UnregisterCanvas(Canvas& canvas) {
+  canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), &canvas), canvases_.end());
+}
+
+void CanvasUpdateRegistry::QueueLayoutRebuild(RectTransform& root) {
+  for (const Entry& e : queue_)
+    if (e.first == &root && e.second->alive)
+      return;
+  queue_.emplace_back(&root, root.GetLifeToken().State());
+}
+
+void CanvasUpdateRegistry::PerformUpdate() {
+  const float w = static_cast<float>(Screen::Width());
+  const float h = static_cast<float>(Screen::Height());
+  for (size_t i = 0; i < canvases_.size(); ++i) {
+    Canvas* canvas = canvases_[i];
+    if (!canvas->IsAlive() || !canvas->IsRootCanvas())
+      continue;
+    if (auto* scaler = canvas->GetComponent<CanvasScaler>(); scaler && scaler->IsActiveAndEnabled())
+      canvas->SetScaleFactor(scaler->ComputeScale(w, h));
+    canvas->UpdateRootRect();
+  }
+  working_.clear();
+  working_.swap(queue_);
+  // Shallowest first; an insertion sort keeps equal depths in queue order
+  // and allocates nothing.
+  for (size_t i = 1; i < working_.size(); ++i) {
+    for (size_t j = i; j > 0; --j) {
+      Entry& a = working_[j - 1];
+      Entry& b = working_[j];
+      const int da = a.second->alive ? Depth(a.first->GetSceneObject()) : 0;
+      const int db = b.second->alive ? Depth(b.first->GetSceneObject()) : 0;
+      if (da <= db)
+        break;
+      std::swap(a, b);
+    }
+  }
+  for (const Entry& e : working_)
+    if (e.second->alive)
+      LayoutRebuilder::ForceRebuildLayoutImmediate(*e.first);
+  working_.clear();
+}
+
+}  // namespace Engine

@@ -1,0 +1,155 @@
+#include "engine/ui/Selectable.h"
+
+#include "engine/scene/FieldVisitor.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+
+namespace Engine {
+
+void Selectable::Describe(FieldVisitor& visitor) {
+  visitor.Field("interactable", interactable_);
+  visitor.Field("transition", transition_);
+  visitor.Field("targetGraphic", targetGraphic_);
+  visitor.Field("normalColor", colors_.normalColor);
+  visitor.Field("highlightedColor", colors_.highlightedColor);
+  visitor.Field("pressedColor", colors_.pressedColor);
+  visitor.Field("selectedColor", colors_.selectedColor);
+  visitor.Field("disabledColor", colors_.disabledColor);
+  visitor.Field("colorMultiplier", colors_.colorMultiplier);
+}
+
+void Selectable::Awake() {
+  if (!targetGraphic_)
+    targetGraphic_.Set(GetComponent<Graphic>());
+  if (auto* image = dynamic_cast<Image*>(targetGraphic_.Get()))
+    normalSprite_ = image->GetSprite();
+}
+
+void Selectable::OnEnable() {
+  RefreshTransition();
+}
+
+void Selectable::OnDisable() {
+  pointerInside_ = pointerDown_ = hasSelection_ = false;
+  RefreshTransition();
+}
+
+void Selectable::SetInteractable(bool on) {
+  interactable_ = on;
+  RefreshTransition();
+}
+
+void Selectable::SetTransition(Transition t) {
+  transition_ = t;
+  RefreshTransition();
+}
+
+void Selectable::SetTargetGraphic(Graphic* g) {
+  targetGraphic_.Set(g);
+  if (auto* image = dynamic_cast<Image*>(g))
+    normalSprite_ = image->GetSprite();
+  RefreshTransition();
+}
+
+bool Selectable::IsInteractable() const {
+  return interactable_ && IsAttached() && CanvasGroup::EffectiveInteractable(GetSceneObject());
+}
+
+Selectable::SelectionState Selectable::CurrentSelectionState() const {
+  if (!IsInteractable())
+    return SelectionState::Disabled;
+  if (pointerDown_ && pointerInside_)
+    return SelectionState::Pressed;
+  if (pointerInside_)
+    return SelectionState::Highlighted;
+  if (hasSelection_)
+    return SelectionState::Selected;
+  return SelectionState::Normal;
+}
+
+void Selectable::RefreshTransition() {
+  Graphic* g = targetGraphic_.Get();
+  if (g == nullptr)
+    return;
+  const SelectionState state = CurrentSelectionState();
+  if (transition_ == Transition::ColorTint) {
+    glm::vec4 c = colors_.normalColor;
+    switch (state) {
+      case SelectionState::Highlighted:
+        c = colors_.highlightedColor;
+        break;
+      case SelectionState::Pressed:
+        c = colors_.pressedColor;
+        break;
+      case SelectionState::Selected:
+        c = colors_.selectedColor;
+        break;
+      case SelectionState::Disabled:
+        c = colors_.disabledColor;
+        break;
+      case SelectionState::Normal:
+        break;
+    }
+    g->SetTransitionTint(c * colors_.colorMultiplier);
+  } else if (transition_ == Transition::SpriteSwap) {
+    auto* image = dynamic_cast<Image*>(g);
+    if (image == nullptr)
+      return;
+    std::shared_ptr<const Sprite> s = normalSprite_;
+    switch (state) {
+      case SelectionState::Highlighted:
+        s = sprites_.highlightedSprite;
+        break;
+      case SelectionState::Pressed:
+        s = sprites_.pressedSprite;
+        break;
+      case SelectionState::Selected:
+        s = sprites_.selectedSprite;
+        break;
+      case SelectionState::Disabled:
+        s = sprites_.disabledSprite;
+        break;
+      case SelectionState::Normal:
+        break;
+    }
+    image->SetSprite(s ? s : normalSprite_);
+  } else {
+    g->SetTransitionTint(glm::vec4(1.0f));
+  }
+}
+
+void Selectable::OnPointerDown(PointerEventData& data) {
+  if (data.button != 0)
+    return;
+  pointerDown_ = true;
+  RefreshTransition();
+}
+
+void Selectable::OnPointerUp(PointerEventData& data) {
+  if (data.button != 0)
+    return;
+  pointerDown_ = false;
+  RefreshTransition();
+}
+
+void Selectable::OnPointerEnter(PointerEventData&) {
+  pointerInside_ = true;
+  RefreshTransition();
+}
+
+void Selectable::OnPointerExit(PointerEventData&) {
+  pointerInside_ = false;
+  RefreshTransition();
+}
+
+void Selectable::OnSelect(BaseEventData&) {
+  hasSelection_ = true;
+  RefreshTransition();
+}
+
+void Selectable::OnDeselect(BaseEventData&) {
+  hasSelection_ = false;
+  RefreshTransition();
+}
+
+}  // namespace Engine

@@ -1,0 +1,254 @@
+#include "engine/ui/UiDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/TextLabel.h"
+
+namespace Engine {
+
+namespace {
+
+ClipRect ScreenBounds(const RectTransform& rect, const Camera* camera) {
+  const auto corners = rect.GetWorldCorners();
+  ClipRect b{1e30f, 1e30f, -1e30f, -1e30f};
+  for (const glm::vec3& c : corners) {
+    const glm::vec2 s = RectTransformUtility::WorldToScreenPoint(camera, c);
+    b.x0 = std::min(b.x0, s.x);
+    b.y0 = std::min(b.y0, s.y);
+    b.x1 = std::max(b.x1, s.x);
+    b.y1 = std::max(b.y1, s.y);
+  }
+  return b;
+}
+
+bool FillThunk(const void* image, glm::vec2 local) {
+  return static_cast<const Image*>(image)->FillCovers(local);
+}
+
+int RenderRank(const Canvas& c) {
+  return c.GetRenderMode() == RenderMode::ScreenSpaceOverlay ? 1 : 0;
+}
+
+void DrawSprite(const Sprite& s,
+                const ClipRect& b,
+                glm::vec4 color,
+                const Image& image,
+                float scale,
+                const ClipRect& clip,
+                IRenderer& r) {
+  const Texture* t = s.texture.get();
+  const float tw = t != nullptr ? static_cast<float>(t->width) : 1.0f;
+  const float th = t != nullptr ? static_cast<float>(t->height) : 1.0f;
+  const float u0 = s.x / tw, v0 = s.y / th, u1 = (s.x + s.width) / tw, v1 = (s.y + s.height) / th;
+  if (image.GetType() == Image::Type::Sliced && s.HasBorder()) {
+    // Columns and rows: border, middle, border (borders in sprite pixels at the canvas scale).
+    const float xs[4] = {b.x0, std::min(b.x1, b.x0 + s.border.x * scale),
+                         std::max(b.x0, b.x1 - s.border.z * scale), b.x1};
+    const float ys[4] = {b.y0, std::min(b.y1, b.y0 + s.border.y * scale),
+                         std::max(b.y0, b.y1 - s.border.w * scale), b.y1};
+    const float us[4] = {u0, (s.x + s.border.x) / tw, (s.x + s.width - s.border.z) / tw, u1};
+    const float vs[4] = {v0, (s.y + s.border.y) / th, (s.y + s.height - s.border.w) / th, v1};
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) {
+        Quad q;
+        q.x0 = xs[i];
+        q.x1 = xs[i + 1];
+        q.y0 = ys[j];
+        q.y1 = ys[j + 1];
+        q.color = color;
+        q.texture = t;
+        q.uv = {us[i], vs[j], us[i + 1], vs[j + 1]};
+        q.clip = clip;
+        r.DrawQuad(q);
+      }
+    return;
+  }
+  Quad q;
+  q.x0 = b.x0;
+  q.y0 = b.y0;
+  q.x1 = b.x1;
+  q.y1 = b.y1;
+  q.color = color;
+  q.texture = t;
+  q.uv = {u0, v0, u1, v1};
+  q.clip = clip;
+  if (image.GetType() == Image::Type::Filled) {
+    q.covers = &FillThunk;
+    q.coverContext = &image;
+  }
+  r.DrawQuad(q);
+}
+
+}  // namespace
+
+const GlyphBitmap& UiDrawer::Glyph(ITextEngine& engine, char32_t code, float sizePx) {
+  if (&engine != glyphEngine_ || engine.Generation() != glyphGeneration_) {
+    glyphs_.clear();
+    glyphEngine_ = &engine;
+    glyphGeneration_ = engine.Generation();
+  }
+  const auto px = static_cast<uint64_t>(std::lround(std::clamp(sizePx, 1.0f, 1024.0f)));
+  const uint64_t key = (static_cast<uint64_t>(code) << 16) | px;
+  auto it = glyphs_.find(key);
+  if (it == glyphs_.end()) {
+    GlyphBitmap bm;
+    engine.RenderGlyph(code, static_cast<float>(px), bm);
+    it = glyphs_.emplace(key, std::move(bm)).first;
+  }
+  return it->second;
+}
+
+void UiDrawer::DrawGraphic(Graphic& g, const Canvas& canvas, const ClipRect& clip, IRenderer& r) {
+  RectTransform* rect = g.GetRect();
+  if (rect == nullptr)
+    return;
+  const glm::vec4 color = g.FinalColor();
+  if (color.a <= 0.0f)
+    return;
+  Canvas& root = const_cast<Canvas&>(canvas);
+  const Camera* camera = root.EventCamera();
+  const ClipRect b = ScreenBounds(*rect, camera);
+  const float scale = root.ScaleFactor();
+  if (auto* image = dynamic_cast<Image*>(&g)) {
+    std::shared_ptr<const Sprite> sprite = image->GetSprite();
+    if (!sprite && image->SpriteName().IsSet()) {
+      if (sprites_ == nullptr)
+        return;
+      sprite = sprites_->FindSprite(image->SpriteName().Path());
+      if (!sprite)
+        return;
+    }
+    if (sprite) {
+      DrawSprite(*sprite, b, color, *image, scale, clip, r);
+    } else {
+      Sprite plain;
+      plain.width = plain.height = 1.0f;
+      DrawSprite(plain, b, color, *image, scale, clip, r);
+    }
+    return;
+  }
+  if (auto* raw = dynamic_cast<RawImage*>(&g)) {
+    Quad q;
+    q.x0 = b.x0;
+    q.y0 = b.y0;
+    q.x1 = b.x1;
+    q.y1 = b.y1;
+    q.color = color;
+    q.texture = raw->GetTexture().get();
+    const glm::vec4 uv = raw->UvRect();
+    q.uv = {uv.x, uv.y, uv.x + uv.z, uv.y + uv.w};
+    q.clip = clip;
+    r.DrawQuad(q);
+    return;
+  }
+  if (auto* label = dynamic_cast<TextLabel*>(&g)) {
+    const TextLayoutResult& l = label->Layout();
+    ITextEngine& engine = ITextEngine::Instance();
+    const Rect local = rect->GetRect();
+    // Layout units map to pixels by the rectangle's screen size.
+    const float sx = local.width > 0.0f ? (b.x1 - b.x0) / local.width : scale;
+    const float sy = local.height > 0.0f ? (b.y1 - b.y0) / local.height : scale;
+    const size_t shown =
+        std::min(l.placed.size(), static_cast<size_t>(std::max(0, label->MaxVisibleCharacters())));
+    for (size_t i = 0; i < shown; ++i) {
+      const RichChar& c = l.rich.chars[i];
+      const PlacedChar& p = l.placed[i];
+      const float penX = b.x0 + p.x * sx;
+      const float baseY = b.y0 + p.baseline * sy;
+      if (c.sprite >= 0) {
+        const RichSprite& rs = l.rich.sprites[static_cast<size_t>(c.sprite)];
+        std::shared_ptr<const Sprite> s =
+            sprites_ != nullptr ? sprites_->FindSprite(rs.name) : nullptr;
+        if (!s)
+          continue;
+        Quad q;
+        q.x0 = penX;
+        q.x1 = penX + p.advance * sx;
+        q.y0 = baseY - p.size * 0.2f * sy;
+        q.y1 = q.y0 + p.size * sy;
+        q.color = rs.tint ? color * c.color : glm::vec4(1, 1, 1, color.a);
+        q.texture = s->texture.get();
+        q.clip = clip;
+        r.DrawQuad(q);
+        continue;
+      }
+      if (c.code == ' ' || c.code == '\n')
+        continue;
+      const char32_t shownCode =
+          c.smallCaps && c.code >= 'a' && c.code <= 'z' ? c.code - 'a' + 'A' : c.code;
+      const GlyphBitmap& bm = Glyph(engine, shownCode, p.size * sy);
+      if (bm.width == 0)
+        continue;
+      CoverageBitmap cov{bm.width, bm.height, bm.coverage.data()};
+      r.DrawCoverage(cov, static_cast<int>(std::lround(penX)) + bm.left,
+                     static_cast<int>(std::lround(baseY)) + bm.top - 1, color * c.color, clip);
+    }
+  }
+}
+
+void UiDrawer::Visit(SceneObject& o, const Canvas& canvas, ClipRect clip, IRenderer& r) {
+  if (!o.IsAlive() || !o.ActiveInHierarchy())
+    return;
+  ClipRect childClip = clip;
+  bool hideOwn = false;
+  if (RectTransform* rect = o.GetRectTransform()) {
+    const Mask* m = o.GetComponent<Mask>();
+    const RectMask2D* m2 = o.GetComponent<RectMask2D>();
+    const bool masks =
+        (m != nullptr && m->IsActiveAndEnabled()) || (m2 != nullptr && m2->IsActiveAndEnabled());
+    if (masks)
+      childClip = clip.Intersect(ScreenBounds(*rect, const_cast<Canvas&>(canvas).EventCamera()));
+    hideOwn = m != nullptr && m->IsActiveAndEnabled() && !m->ShowMaskGraphic();
+  }
+  if (!hideOwn) {
+    for (size_t i = 0; i < o.ComponentCount(); ++i) {
+      auto* g = dynamic_cast<Graphic*>(&o.ComponentAt(i));
+      if (g != nullptr && g->IsActiveAndEnabled())
+        DrawGraphic(*g, canvas, clip, r);
+    }
+  }
+  if (childClip.Empty())
+    return;
+  for (size_t i = 0; i < o.ChildCount(); ++i)
+    Visit(o.Child(i), canvas, childClip, r);
+}
+
+void UiDrawer::Draw(const std::vector<Canvas*>& canvases, IRenderer& renderer) {
+  order_.clear();
+  for (Canvas* c : canvases)
+    if (c->IsAlive() && c->IsActiveAndEnabled() && c->IsRootCanvas())
+      order_.push_back(c);
+  // Insertion sort: stable, and no allocation.
+  for (size_t i = 1; i < order_.size(); ++i)
+    for (size_t j = i; j > 0; --j) {
+      const Canvas& a = *order_[j - 1];
+      const Canvas& b = *order_[j];
+      const bool after =
+          RenderRank(a) > RenderRank(b) ||
+          (RenderRank(a) == RenderRank(b) && a.OwnSortingOrder() > b.OwnSortingOrder());
+      if (!after)
+        break;
+      std::swap(order_[j - 1], order_[j]);
+    }
+  for (Canvas* c : order_)
+    Visit(c->GetSceneObject(), *c, ClipRect{}, renderer);
+}
+
+Texture UiDrawer::RenderToImage(int width, int height, glm::vec4 clearColor) {
+  SoftwareRenderer renderer;
+  renderer.BeginFrame(width, height, clearColor);
+  if (CanvasUpdateRegistry* registry = CanvasUpdateRegistry::Current())
+    Draw(registry->Canvases(), renderer);
+  renderer.EndFrame();
+  return renderer.Target();
+}
+
+}  // namespace Engine

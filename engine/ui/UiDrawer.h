@@ -1,0 +1,55 @@
+#pragma once
+// UiDrawer: draws the laid-out UI through a renderer, canvas by canvas.
+//
+// Root canvases draw in order of their sort order (camera and world
+// canvases first, overlay canvases over them), each tree in pre-order, so a
+// later sibling covers an earlier one. A graphic draws when it is
+// active-and-enabled and its final colour's alpha is above zero, clipped by
+// every mask above it (a Mask's own graphic only when it shows it):
+//   Image     the sprite (given, or found by name through the sprite source;
+//             a name that finds nothing draws nothing) stretched, nine-sliced
+//             when Sliced with borders, or shaped by its fill when Filled;
+//             no sprite and no name: a plain colour quad;
+//   RawImage  its texture's uv rectangle;
+//   TextLabel its glyphs (up to maxVisibleCharacters) in the character
+//             colours times the label's, through the installed text engine
+//             at the canvas's scale; inline sprites through the sprite
+//             source.
+// Rectangles are drawn axis-aligned over their screen bounds. Glyph
+// bitmaps are cached by character and pixel size, so a steady frame
+// allocates nothing. RenderToImage draws once into a new image.
+// Main thread only.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/IRenderer.h"
+#include "engine/render/ISpriteSource.h"
+#include "engine/text/ITextEngine.h"
+
+namespace Engine {
+
+class Canvas;
+class Graphic;
+class SceneObject;
+
+class UiDrawer {
+ public:
+  void SetSpriteSource(ISpriteSource* source) { sprites_ = source; }
+  void Draw(const std::vector<Canvas*>& canvases, IRenderer& renderer);
+  // One frame of the current registry's canvases into a new image.
+  Texture RenderToImage(int width, int height, glm::vec4 clearColor = glm::vec4(0.0f));
+
+ private:
+  void Visit(SceneObject& o, const Canvas& canvas, ClipRect clip, IRenderer& r);
+  void DrawGraphic(Graphic& g, const Canvas& canvas, const ClipRect& clip, IRenderer& r);
+  const GlyphBitmap& Glyph(ITextEngine& engine, char32_t code, float sizePx);
+
+  ISpriteSource* sprites_ = nullptr;
+  std::vector<Canvas*> order_;
+  std::unordered_map<uint64_t, GlyphBitmap> glyphs_;
+  const ITextEngine* glyphEngine_ = nullptr;
+  uint32_t glyphGeneration_ = 0;
+};
+
+}  // namespace Engine

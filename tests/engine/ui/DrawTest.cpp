@@ -1,0 +1,129 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "engine/assets/Resources.h"
+#include "engine/render/ISpriteSource.h"
+#include "engine/render/PngCodec.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/text/FreeTypeTextEngine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiDrawer.h"
+#include "tests/engine/TestSupport.h"
+
+namespace {
+
+using Engine::Image;
+using Engine::SceneObject;
+using Engine::TransformKind;
+
+class DrawFixture : public ::testing::Test {
+ protected:
+  std::filesystem::path content =
+      std::filesystem::temp_directory_path() / ("ui_draw_" + std::to_string(::getpid()));
+  Engine::ManualClock clock{0};
+  std::unique_ptr<Engine::Runtime> runtime;
+  SceneObject* root = nullptr;
+  Engine::SoftwareRenderer renderer;
+
+  void SetUp() override {
+    std::filesystem::create_directories(content / "Sprites");
+    Engine::Texture red(2, 2);
+    for (size_t i = 0; i < red.rgba.size(); i += 4)
+      red.rgba[i] = red.rgba[i + 3] = 255;
+    std::string error;
+    ASSERT_TRUE(Engine::PngCodec::WritePng(red, content / "Sprites/red.png", error));
+    runtime = std::make_unique<Engine::Runtime>(Engine::Runtime::Options{&clock, content, 0.016f});
+    root = &runtime->Scenes().ActiveScene().CreateObject("Canvas", TransformKind::Rect);
+    root->AddComponent<Engine::Canvas>();
+    runtime->SetRenderer(&renderer);
+    runtime->Step(0.016f);  // the root canvas takes the screen
+  }
+  void TearDown() override {
+    runtime.reset();
+    std::filesystem::remove_all(content);
+  }
+
+  SceneObject& Box(SceneObject& parent,
+                   const char* name,
+                   glm::vec2 bottomLeft,
+                   glm::vec2 size,
+                   glm::vec4 color) {
+    SceneObject& o = parent.CreateChild(name, TransformKind::Rect);
+    auto* r = o.GetRectTransform();
+    r->SetAnchorMin({0, 0});
+    r->SetAnchorMax({0, 0});
+    r->SetPivot({0, 0});
+    r->SetSizeDelta(size);
+    const glm::vec2 origin = glm::vec2(parent.GetRectTransform()->Position()) +
+                             parent.GetRectTransform()->GetRect().Min();
+    r->SetAnchoredPosition(bottomLeft - origin);
+    o.AddComponent<Image>().SetColor(color);
+    return o;
+  }
+};
+
+TEST_F(DrawFixture, TheFrameDrawsCanvasesInOrderWithMasksFillsAndSprites) {
+  EngineTest::CapturedErrors errors;
+  SceneObject& back = Box(*root, "back", {100, 100}, {200, 200}, {0, 0, 1, 1});
+  Box(*root, "front", {150, 150}, {50, 50}, {0, 1, 0, 1});
+  back.AddComponent<Engine::RectMask2D>();
+  Box(back, "clipped", {250, 250}, {200, 200}, {1, 1, 1, 1});
+  SceneObject& bar = Box(*root, "bar", {400, 100}, {100, 20}, {1, 1, 0, 1});
+  bar.GetComponent<Image>()->SetType(Image::Type::Filled);
+  bar.GetComponent<Image>()->SetFillMethod(Image::FillMethod::Horizontal);
+  bar.GetComponent<Image>()->SetFillAmount(0.25f);
+  SceneObject& icon = Box(*root, "icon", {600, 100}, {40, 40}, {1, 1, 1, 1});
+  icon.GetComponent<Image>()->SetSpriteName("red");
+  SceneObject& missing = Box(*root, "missing", {700, 100}, {40, 40}, {1, 1, 1, 1});
+  missing.GetComponent<Image>()->SetSpriteName("nope");
+  Engine::ContentSpriteSource sprites(runtime->GetResources());
+  runtime->Drawer().SetSpriteSource(&sprites);
+  runtime->Step(0.016f);
+  runtime->Step(0.016f);
+
+  EXPECT_EQ(renderer.PixelAt(110, 110), glm::u8vec4(0, 0, 255, 255));
+  EXPECT_EQ(renderer.PixelAt(160, 160), glm::u8vec4(0, 255, 0, 255));  // later sibling on top
+  EXPECT_EQ(renderer.PixelAt(260, 260), glm::u8vec4(255, 255, 255, 255));
+  EXPECT_EQ(renderer.PixelAt(320, 320), glm::u8vec4(0, 0, 0, 255));  // outside the mask
+  EXPECT_EQ(renderer.PixelAt(410, 110), glm::u8vec4(255, 255, 0, 255));
+  EXPECT_EQ(renderer.PixelAt(440, 110), glm::u8vec4(0, 0, 0, 255));  // beyond the fill
+  EXPECT_EQ(renderer.PixelAt(620, 120), glm::u8vec4(255, 0, 0, 255));
+  EXPECT_EQ(renderer.PixelAt(720, 120), glm::u8vec4(0, 0, 0, 255));  // missing: nothing drawn
+  ASSERT_EQ(errors.entries.size(), 1u);  // and named once over two frames
+  EXPECT_NE(errors.entries[0].find("nope"), std::string::npos);
+}
+
+TEST_F(DrawFixture, TextDrawsWithTheRealFontAndRendersToAnImage) {
+  std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
+  Engine::FreeTypeTextEngine ft;
+  ASSERT_TRUE(ft.Open({std::istreambuf_iterator<char>(in), {}}));
+  Engine::ITextEngine::SetInstance(&ft);
+  SceneObject& o = root->CreateChild("label", TransformKind::Rect);
+  o.GetRectTransform()->SetSizeDelta({400, 100});
+  auto& label = o.AddComponent<Engine::TextLabel>();
+  label.SetFontSize(60);
+  label.SetText("<color=#FF0000>HH</color>");
+  runtime->Step(0.016f);
+  const Engine::Texture image = runtime->Drawer().RenderToImage(1080, 1920);
+  int red = 0;
+  for (size_t i = 0; i < image.rgba.size(); i += 4)
+    red += image.rgba[i] > 200 && image.rgba[i + 1] < 50 ? 1 : 0;
+  EXPECT_GT(red, 500);
+  label.SetMaxVisibleCharacters(0);
+  const Engine::Texture none = runtime->Drawer().RenderToImage(1080, 1920);
+  int any = 0;
+  for (size_t i = 0; i < none.rgba.size(); i += 4)
+    any += none.rgba[i] > 0 ? 1 : 0;
+  EXPECT_EQ(any, 0);
+  Engine::ITextEngine::SetInstance(nullptr);
+}
+
+}  // namespace

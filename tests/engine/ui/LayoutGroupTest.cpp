@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "engine/runtime/Runtime.h"
+#include "engine/text/FakeTextEngine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/TextLabel.h"
+
+namespace {
+
+using Engine::RectTransform;
+using Engine::SceneObject;
+using Engine::TransformKind;
+
+class GroupFixture : public ::testing::Test {
+ protected:
+  Engine::ManualClock clock{0};
+  Engine::Runtime runtime{Engine::Runtime::Options{&clock, {}, 1.0f / 60.0f}};
+  SceneObject& root = runtime.Scenes().ActiveScene().CreateObject("Canvas", TransformKind::Rect);
+  Engine::Canvas& canvas = root.AddComponent<Engine::Canvas>();
+
+  void SetUp() override { runtime.Step(0.016f); }
+
+  SceneObject& Panel(glm::vec2 size) {
+    SceneObject& p = root.CreateChild("panel", TransformKind::Rect);
+    p.GetRectTransform()->SetSizeDelta(size);
+    return p;
+  }
+  RectTransform& Item(SceneObject& parent, glm::vec2 size) {
+    RectTransform& r = *parent.CreateChild("item", TransformKind::Rect).GetRectTransform();
+    r.SetSizeDelta(size);
+    return r;
+  }
+  // The child's rectangle in its parent's space: left, bottom, width, height.
+  static glm::vec4 Placed(const RectTransform& r) {
+    const Engine::Rect rect = r.GetRect();
+    const glm::vec3 p = r.LocalPosition();
+    return {p.x + rect.x, p.y + rect.y, rect.width, rect.height};
+  }
+};
+
+TEST_F(GroupFixture, HorizontalGroupSharesSpareSpaceToTheFloat) {
+  SceneObject& panel = Panel({1000, 200});
+  auto& group = panel.AddComponent<Engine::HorizontalLayoutGroup>();
+  group.SetPadding({10, 30, 5, 15});
+  group.SetSpacing(20);
+  group.SetChildControl(true, false);
+  RectTransform& a = Item(panel, {100, 50});
+  RectTransform& b = Item(panel, {100, 60});
+  Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*panel.GetRectTransform());
+  // Controlled widths, forced expansion: (1000 - 40 - 20) / 2 = 470 each.
+  EXPECT_EQ(Placed(a), glm::vec4(-500 + 10, 100 - 5 - 50, 470, 50));
+  EXPECT_EQ(Placed(b), glm::vec4(-500 + 10 + 470 + 20, 100 - 5 - 60, 470, 60));
+  EXPECT_FLOAT_EQ(group.PreferredWidth(), 40 + 20);
+  EXPECT_FLOAT_EQ(group.PreferredHeight(), 20 + 60);
+
+  // Without expansion the row is placed by the alignment.
+  group.SetChildForceExpand(false, false);
+  group.SetChildControl(false, false);
+  group.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
+  a.SetSizeDelta({100, 50});
+  b.SetSizeDelta({100, 60});
+  Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*panel.GetRectTransform());
+  // Row of 220 in an inner width of 960 starts at 10 + (1000 - 260) / 2.
+  EXPECT_EQ(Placed(a).x, -500.0f + 10.0f + 370.0f);
+  EXPECT_EQ(Placed(b).x, -500.0f + 10.0f + 370.0f + 120.0f);
+  EXPECT_EQ(Placed(a).y, -100.0f + 15.0f + (200.0f - 20.0f - 50.0f) * 0.5f);
+}
+
+TEST_F(GroupFixture, VerticalGroupWithAFitterGrowsWithItsRows) {
+  SceneObject& panel = Panel({600, 10});
+  auto& group = panel.AddComponent<Engine::VerticalLayoutGroup>();
+  group.SetSpacing(8);
+  group.SetChildForceExpand(true, false);
+  group.SetChildControl(true, false);
+  panel.AddComponent<Engine::ContentSizeFitter>().SetVerticalFit(
+      Engine::ContentSizeFitter::FitMode::PreferredSize);
+  RectTransform& r1 = Item(panel, {0, 120});
+  RectTransform& r2 = Item(panel, {0, 80});
+  RectTransform& hidden = Item(panel, {0, 500});
+  hidden.GetSceneObject().SetActive(false);
+  // Served by the frame's canvas update.
+  Engine::LayoutRebuilder::MarkLayoutForRebuild(*panel.GetRectTransform());
+  runtime.Step(0.016f);
+  EXPECT_FLOAT_EQ(panel.GetRectTransform()->GetRect().height, 208.0f);
+  EXPECT_EQ(Placed(r1), glm::vec4(-300, 104 - 120, 600, 120));
+  EXPECT_EQ(Placed(r2), glm::vec4(-300, 104 - 128 - 80, 600, 80));
+}
+
+TEST_F(GroupFixture, GridWithFixedColumnsOnAPhoneScreen) {
+  // Cells a quarter of 1080 wide, a tenth of 1920 high, gaps of 2% and 1%.
+  SceneObject& panel = Panel({1080, 1920});
+  auto& grid = panel.AddComponent<Engine::GridLayoutGroup>();
+  grid.SetConstraint(Engine::GridLayoutGroup::Constraint::FixedColumnCount);
+  grid.SetConstraintCount(3);
+  grid.SetCellSize({0.25f * 1080.0f, 0.1f * 1920.0f});
+  grid.SetSpacing({0.02f * 1080.0f, 0.01f * 1920.0f});
+  grid.SetChildAlignment(Engine::TextAnchor::UpperCenter);
+  std::vector<RectTransform*> cells;
+  for (int i = 0; i < 7; ++i)
+    cells.push_back(&Item(panel, {1, 1}));
+  Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*panel.GetRectTransform());
+  EXPECT_EQ(grid.CellSize(), glm::vec2(270.0f, 192.0f));
+  const float rowWidth = 3 * 270.0f + 2 * grid.Spacing().x;
+  const float left = -540.0f + (1080.0f - rowWidth) * 0.5f;
+  EXPECT_EQ(Placed(*cells[0]), glm::vec4(left, 960 - 192, 270, 192));
+  EXPECT_EQ(Placed(*cells[4]).x, left + 270.0f + grid.Spacing().x);
+  EXPECT_EQ(Placed(*cells[4]).y, 960.0f - grid.Spacing().y - 192.0f - 192.0f);
+  EXPECT_EQ(Placed(*cells[6]).x, left);  // third row starts a new line
+  EXPECT_FLOAT_EQ(grid.PreferredHeight(), 3 * 192.0f + 2 * grid.Spacing().y);
+}
+
+TEST_F(GroupFixture, TextFitsItsBoxThroughTheFitter) {
+  Engine::FakeTextEngine fake;  // 10 px a character at size 20, 20 px a line
+  Engine::ITextEngine::SetInstance(&fake);
+  SceneObject& panel = Panel({300, 10});
+  auto& label = panel.AddComponent<Engine::TextLabel>();
+  label.SetFontSize(20);
+  auto& fitter = panel.AddComponent<Engine::ContentSizeFitter>();
+  fitter.SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
+  label.SetText("forty characters of text wrapping twice");
+  runtime.Step(0.016f);
+  EXPECT_FLOAT_EQ(panel.GetRectTransform()->GetRect().height, 40.0f);
+  fitter.SetHorizontalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
+  runtime.Step(0.016f);
+  EXPECT_FLOAT_EQ(panel.GetRectTransform()->GetRect().width, 390.0f);
+  EXPECT_FLOAT_EQ(panel.GetRectTransform()->GetRect().height, 20.0f);
+  Engine::ITextEngine::SetInstance(nullptr);
+}
+
+}  // namespace
