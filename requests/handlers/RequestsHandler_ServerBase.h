@@ -17,15 +17,18 @@
 //
 // Prediction: the lobby's table of predicted request times and uids, mounted
 // by the transport before the first push (non-owning; null until mounted).
-// Prepare sets the rule clock for a server-role run with analytics off.
+// Prepare makes the rule context of a server-role run (analytics off), kept
+// until the next Prepare; HandleRequest runs the handlers with it installed.
 // Main thread only.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <unordered_set>
 
 #include "requests/handlers/RequestsHandler.h"
+#include "rules/RuleContext.h"
 
 namespace tavrel {
 class ResetTaskGenerationRequest;
@@ -123,8 +126,11 @@ class RequestsHandler_ServerBase : public CoreGame::Requests::Handlers::Requests
   }
   CoreGame::App::Prediction::IRequestsPrediction* Prediction() const { return prediction_; }
 
-  // The rule clock at `utcTimeMs`, analytics off (HandlersUtils::Prepare).
-  static void Prepare(int64_t utcTimeMs);
+  // The rule context at `utcTimeMs`, analytics off (HandlersUtils::Prepare).
+  RuleContext& Prepare(int64_t utcTimeMs);
+  // The context of the last Prepare; NullReferenceException before the
+  // first.
+  RuleContext& Context() const;
 
   // The name this table registered its own handlers under.
   const std::string& DeclaringTypeName() const { return derivedTypeName_; }
@@ -134,6 +140,11 @@ class RequestsHandler_ServerBase : public CoreGame::Requests::Handlers::Requests
   // request types whose handler it overrides.
   RequestsHandler_ServerBase(std::string derivedTypeName,
                              std::unordered_set<std::type_index> overridden);
+
+  // Unprepared (the back end's table), a handler runs without a context.
+  void RunHandler(const IRequestHandlerEntry& entry,
+                  const google::protobuf::Message& request,
+                  ResultCallback callback) const override;
 
   // The 36 server-role handlers, in the order of the server-role table.
   virtual void HandleResetTaskGeneration(
@@ -234,6 +245,8 @@ class RequestsHandler_ServerBase : public CoreGame::Requests::Handlers::Requests
   std::string derivedTypeName_;
   std::unordered_set<std::type_index> overridden_;
   CoreGame::App::Prediction::IRequestsPrediction* prediction_ = nullptr;
+  // Mutable: the handlers run through the const HandleRequest.
+  mutable std::optional<RuleContext> context_;
 };
 
 }  // namespace CoreGameImpl::Requests::Handlers
