@@ -19,6 +19,8 @@
 // context: Current() raises InvalidOperationException, so nothing reads a
 // rule frame outside a request. Main thread only.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/Random.h"
 
@@ -40,6 +42,10 @@ class RuleContext {
   void SetRandomOverride(Engine::IRandom* source) { randomOverride_ = source; }
   Engine::IRandom* RandomOverride() const { return randomOverride_; }
 
+  // The narrative stages whose forced completion is running, innermost
+  // last: a stage met again on it closes a cycle in the config.
+  std::vector<std::string>& ForcedStageChain() { return forcedStageChain_; }
+
  private:
   int64_t utcTimeMs_;
   uint32_t utcTime_;
@@ -47,6 +53,7 @@ class RuleContext {
   bool needRefreshGameState_ = false;
   Engine::MtRandom stream_;
   Engine::IRandom* randomOverride_ = nullptr;
+  std::vector<std::string> forcedStageChain_;
 };
 
 class RuleScope {
