@@ -25,6 +25,7 @@
 
 #include "requests/handlers/RequestsHandler_Local.h"
 #include "rules/HandlersUtils.h"
+#include "rules/RuleContext.h"
 #include "rules/profile/SharedProfile.h"
 #include "schemas/value_rules/RewardListJson.h"
 #include "shell/config/GameConfigsAccessor.h"
@@ -33,6 +34,8 @@
 namespace {
 
 using CoreGameImpl::Requests::Handlers::HandlersUtils;
+using CoreGameImpl::Requests::Handlers::RuleContext;
+using CoreGameImpl::Requests::Handlers::RuleScope;
 namespace cg = config_game;
 
 constexpr int kTasks = 300;
@@ -168,7 +171,8 @@ pdata::PDataGameBase LargeDocument() {
 struct Fixture {
   Fixture() {
     InstallConfigs();
-    HandlersUtils::Prepare(kNowMs, false, 1);
+    RuleContext context = HandlersUtils::Prepare(kNowMs, false, 1);
+    const RuleScope scope(context);
     valid = LargeDocument();
     shared = PDataRules::FreshSharedDocument();
   }
@@ -218,7 +222,8 @@ void BM_CloneAndOpenChest(benchmark::State& state) {
   bool opened = true;
   for (auto _ : state) {
     *working = f.valid;
-    HandlersUtils::Prepare(kNowMs, false, 1);
+    RuleContext context = HandlersUtils::Prepare(kNowMs, false, 1);
+    const RuleScope scope(context);
     opened = HandlersUtils::TryOpenChest(*working, 1, response) && opened;
   }
   if (!opened)
@@ -231,7 +236,8 @@ void BM_CloneAndOpenAreaRebuildingTheWall(benchmark::State& state) {
   auto working = std::make_unique<pdata::PDataGameBase>();
   for (auto _ : state) {
     *working = f.valid;
-    HandlersUtils::Prepare(kNowMs, false, 1);
+    RuleContext context = HandlersUtils::Prepare(kNowMs, false, 1);
+    const RuleScope scope(context);
     HandlersUtils::OpenEnvironmentArea(*working, "terrace", "");
     benchmark::DoNotOptimize(working.get());
   }

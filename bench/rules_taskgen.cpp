@@ -30,12 +30,15 @@
 
 #include "requests/prediction/PDataDocuments.h"
 #include "rules/HandlersUtils.h"
+#include "rules/RuleContext.h"
 #include "shell/config/GameConfigsAccessor.h"
 #include "tests/shell/support/GameConfigBuilder.h"
 
 namespace {
 
 using CoreGameImpl::Requests::Handlers::HandlersUtils;
+using CoreGameImpl::Requests::Handlers::RuleContext;
+using CoreGameImpl::Requests::Handlers::RuleScope;
 namespace cg = config_game;
 
 constexpr int kAcceptedTasks = 300;
@@ -264,7 +267,8 @@ pdata::PDataGameBase LargeDocument() {
 // holds expired tasks the refresh drops before the generation.
 pdata::PDataGameBase ExpiredDocument(const pdata::PDataGameBase& cleared) {
   pdata::PDataGameBase d = cleared;
-  HandlersUtils::Prepare(kNowMs - 86'400'000, false, 1);
+  RuleContext context = HandlersUtils::Prepare(kNowMs - 86'400'000, false, 1);
+  const RuleScope scope(context);
   HandlersUtils::GenerateAllTasks(d);
   for (pdata::TaskSystemProgress* system :
        {d.mutable_regulartasksprogress(), d.mutable_phonetasksprogress(),
@@ -326,7 +330,8 @@ void BM_CloneAndGenerateAllTasks(benchmark::State& state) {
   int generated = 0;
   for (auto _ : state) {
     auto working = CoreGame::App::Prediction::CloneDocument(f.cleared);
-    HandlersUtils::Prepare(kNowMs, false, 7);
+    RuleContext context = HandlersUtils::Prepare(kNowMs, false, 7);
+    const RuleScope scope(context);
     HandlersUtils::GenerateAllTasks(*working);
     generated = CountTasks(*working);
     benchmark::DoNotOptimize(working.get());
@@ -342,7 +347,8 @@ void BM_CloneAndRefreshThenGenerateAllTasks(benchmark::State& state) {
   int generated = 0;
   for (auto _ : state) {
     auto working = CoreGame::App::Prediction::CloneDocument(f.expired);
-    HandlersUtils::Prepare(kNowMs, false, 7);
+    RuleContext context = HandlersUtils::Prepare(kNowMs, false, 7);
+    const RuleScope scope(context);
     HandlersUtils::RefreshAllActiveTasks(*working);
     HandlersUtils::GenerateAllTasks(*working);
     generated = CountTasks(*working);

@@ -3,6 +3,7 @@
 #include "pdata/pdata_shared.pb.h"
 
 #include "engine/platform/Random.h"
+#include "rules/RuleContext.h"
 #include "rules/profile/SharedProfile.h"
 
 namespace CoreGameImpl::Requests::Handlers {
@@ -17,30 +18,48 @@ constexpr uint64_t Mix(uint64_t x) {
   return x ^ (x >> 31);
 }
 
-Engine::MtRandom& RequestStream() {
-  static Engine::MtRandom stream(HandlersUtils::RequestRandomSeed(0, 0));
-  return stream;
-}
-
 }  // namespace
 
-void HandlersUtils::Prepare(int64_t utcTimeMs, bool sendAnalyticsEvents, uint32_t requestUid) {
-  // Signed division truncates toward zero; the low 32 bits are the clock.
-  currentUtcTime_ = static_cast<uint32_t>(static_cast<uint64_t>(utcTimeMs / 1000));
-  currentUtcTimeMs_ = utcTimeMs;
-  isNeedRefreshGameState_ = false;
-  isNeedSendAnalyticsEvents_ = sendAnalyticsEvents;
-  RequestStream().Seed(RequestRandomSeed(requestUid, utcTimeMs));
+RuleContext HandlersUtils::Prepare(int64_t utcTimeMs,
+                                   bool sendAnalyticsEvents,
+                                   uint32_t requestUid) {
+  return RuleContext(utcTimeMs, sendAnalyticsEvents, RequestRandomSeed(requestUid, utcTimeMs));
+}
+
+RuleContext HandlersUtils::Prepare(int64_t utcTimeMs, bool sendAnalyticsEvents) {
+  return Prepare(utcTimeMs, sendAnalyticsEvents, 0);
 }
 
 uint64_t HandlersUtils::RequestRandomSeed(uint32_t requestUid, int64_t createdTimeMs) {
   return Mix(Mix(static_cast<uint64_t>(createdTimeMs)) ^ requestUid);
 }
 
+void HandlersUtils::MarkNeedChangeStateFlagDirty() {
+  RuleScope::Current().MarkNeedRefreshGameState();
+}
+
+uint32_t HandlersUtils::CurrentUtcTime() {
+  return RuleScope::Current().UtcTime();
+}
+
+int64_t HandlersUtils::CurrentUtcTimeMs() {
+  return RuleScope::Current().UtcTimeMs();
+}
+
+bool HandlersUtils::IsNeedRefreshGameState() {
+  return RuleScope::Current().NeedRefreshGameState();
+}
+
+bool HandlersUtils::IsNeedSendAnalyticsEvents() {
+  return RuleScope::Current().SendAnalyticsEvents();
+}
+
 Engine::IRandom& HandlersUtils::Rnd() {
-  if (rndOverride_)
-    return *rndOverride_;
-  return RequestStream();
+  return RuleScope::Current().Random();
+}
+
+void HandlersUtils::SetRndOverride(Engine::IRandom* source) {
+  RuleScope::Current().SetRandomOverride(source);
 }
 
 void HandlersUtils::SetProfileAttrs(bool reset,

@@ -1,21 +1,22 @@
 #pragma once
-// HandlersUtils: the static class that holds every game rule and the frame
-// they run in. A rule changes the player-data documents in place; its
-// callers are the local prediction (on clones of the valid documents) and
-// the offline fake server (on its own documents).
+// HandlersUtils: the static class that holds every game rule. A rule changes
+// the player-data documents in place; its callers are the local prediction
+// (on clones of the valid documents) and the offline fake server (on its own
+// documents).
 //
-// The frame, set by Prepare immediately before every handler call:
-// - the rule clock: CurrentUtcTimeMs is the request's creation time,
-//   CurrentUtcTime its whole seconds (signed division toward zero, then the
-//   low 32 bits). No rule reads the device clock.
-// - IsNeedRefreshGameState: false after Prepare; rules that change what the
-//   server role recomputes set it, nothing but Prepare clears it.
+// The frame a rule runs in is a RuleContext (rules/RuleContext.h): Prepare
+// makes one for a request, and a RuleScope installs it while that request's
+// rules run. The accessors below (clock, flags, Rnd) read the installed
+// context and raise InvalidOperationException outside every scope; the class
+// itself keeps no state.
+// - Prepare seeds the context's stream from the request (its uid and
+//   creation time), so the prediction and the offline fake server draw the
+//   same values for the same request. Every rule that draws takes its values
+//   from Rnd().
+// - IsNeedRefreshGameState: false in a new context; rules that change what
+//   the server role recomputes set it.
 // - IsNeedSendAnalyticsEvents: spend and earn analytics are sent only while
 //   it is set (the prediction sets it, the fake server clears it).
-// - Rnd: the request's own random stream. Prepare seeds it from the
-//   request (its uid and creation time), so the prediction and the offline
-//   fake server draw the same values for the same request. Every rule that
-//   draws takes its values from Rnd().
 //
 // Result convention: an action rule returns true when it applied the action
 // (code 200) and false when it refused (400). A refusing or throwing rule may
@@ -26,8 +27,7 @@
 // each group keeps its declarations in its own section below. Keep this
 // header light: forward declarations, no generated headers.
 //
-// State is process-wide and unlocked: main thread only, one rule run at a
-// time.
+// Main thread only, one rule run at a time.
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -137,6 +137,8 @@ class SkipSubTaskRequest;
 
 namespace CoreGameImpl::Requests::Handlers {
 
+class RuleContext;
+
 class HandlersUtils {
  public:
   HandlersUtils() = delete;
@@ -161,32 +163,32 @@ class HandlersUtils {
   static constexpr uint32_t cPassiveRevenueDelay = 1140;
   static constexpr uint32_t cResetTaskGeneration_MaxTasksCount = 11;
 
-  // Sets the clock to `utcTimeMs`, clears the refresh flag, stores the
-  // analytics flag and restarts Rnd on the stream of request `requestUid`
-  // made at `utcTimeMs`.
-  static void Prepare(int64_t utcTimeMs, bool sendAnalyticsEvents, uint32_t requestUid);
+  // The context of request `requestUid` made at `utcTimeMs`: the clock at
+  // `utcTimeMs`, the refresh flag clear, the analytics flag as given and the
+  // request's own stream. Nothing reads it until a RuleScope installs it.
+  [[nodiscard]] static RuleContext Prepare(int64_t utcTimeMs,
+                                           bool sendAnalyticsEvents,
+                                           uint32_t requestUid);
   // For a run that belongs to no request (the fake server's game-state
   // set-up): the stream of request uid 0 at that time.
-  static void Prepare(int64_t utcTimeMs, bool sendAnalyticsEvents) {
-    Prepare(utcTimeMs, sendAnalyticsEvents, 0);
-  }
+  [[nodiscard]] static RuleContext Prepare(int64_t utcTimeMs, bool sendAnalyticsEvents);
 
-  static void MarkNeedChangeStateFlagDirty() { isNeedRefreshGameState_ = true; }
+  // These read and write the installed context.
+  static void MarkNeedChangeStateFlagDirty();
+  static uint32_t CurrentUtcTime();
+  static int64_t CurrentUtcTimeMs();
+  static bool IsNeedRefreshGameState();
+  static bool IsNeedSendAnalyticsEvents();
 
-  static uint32_t CurrentUtcTime() { return currentUtcTime_; }
-  static int64_t CurrentUtcTimeMs() { return currentUtcTimeMs_; }
-  static bool IsNeedRefreshGameState() { return isNeedRefreshGameState_; }
-  static bool IsNeedSendAnalyticsEvents() { return isNeedSendAnalyticsEvents_; }
-
-  // The source every rule draws from: the stream Prepare seeded, or the
-  // source installed with SetRndOverride.
+  // The source every rule draws from: the installed context's stream, or
+  // the source installed on it with SetRndOverride.
   static Engine::IRandom& Rnd();
   // The seed of a request's stream; equal inputs give equal seeds, and a
   // change of either input gives an unrelated stream.
   static uint64_t RequestRandomSeed(uint32_t requestUid, int64_t createdTimeMs);
-  // For tests that script the draws. Non-owning; nullptr goes back to the
-  // request stream.
-  static void SetRndOverride(Engine::IRandom* source) { rndOverride_ = source; }
+  // For tests that script the draws of the installed context. Non-owning;
+  // nullptr goes back to the context's stream.
+  static void SetRndOverride(Engine::IRandom* source);
 
   // Creates Settings (all eight parts) and CommonInfo when missing, zeroes
   // Attrs when `reset` is set, then ORs in each attribute.
@@ -867,6 +869,8 @@ class HandlersUtils {
   // weight of 0 is never drawn). An empty list or a sum of 0 raises
   // InvalidOperationException: there is nothing to pick.
   static int RandomIdxByValues(std::span<const uint32_t> rndValues);
+  // The same drawn from `random` (callers outside a request: the model).
+  static int RandomIdxByValues(std::span<const uint32_t> rndValues, Engine::IRandom& random);
   // min + a draw from [0, max - min); max below min raises
   // ArgumentOutOfRangeException.
   static uint32_t RndBalanceValue(uint32_t min, uint32_t max);
@@ -894,14 +898,6 @@ class HandlersUtils {
   }
   // A float from [0, sum] of the engine's random source.
   static float EngineWeightDraw(float sum);
-
- private:
-  // ==== Rule context state ==================================================
-  static inline uint32_t currentUtcTime_ = 0;
-  static inline int64_t currentUtcTimeMs_ = 0;
-  static inline bool isNeedRefreshGameState_ = false;
-  static inline bool isNeedSendAnalyticsEvents_ = false;
-  static inline Engine::IRandom* rndOverride_ = nullptr;
 };
 
 }  // namespace CoreGameImpl::Requests::Handlers

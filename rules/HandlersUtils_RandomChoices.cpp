@@ -13,7 +13,11 @@
 namespace CoreGameImpl::Requests::Handlers {
 
 int HandlersUtils::RandomIdxByValues(std::span<const uint32_t> rndValues) {
-  const std::optional<std::size_t> index = ConfigRules::WeightedDraw(rndValues, Rnd());
+  return RandomIdxByValues(rndValues, Rnd());
+}
+
+int HandlersUtils::RandomIdxByValues(std::span<const uint32_t> rndValues, Engine::IRandom& random) {
+  const std::optional<std::size_t> index = ConfigRules::WeightedDraw(rndValues, random);
   if (!index) {
     throw CoreGame::InvalidOperationException(
         "A weighted pick over " + std::to_string(rndValues.size()) +

@@ -8,6 +8,7 @@
 #include "pdata/pdata_game_base.pb.h"
 
 #include "rules/HandlersUtils.h"
+#include "rules/RuleContext.h"
 #include "rules/RulesSupport.h"
 #include "rules/tokens/WAHBitArray.h"
 #include "schemas/config_rules/TaskSystemNarrative.h"
@@ -15,19 +16,24 @@
 namespace CoreGameImpl::Requests::Handlers {
 namespace {
 
-// The stages whose forced completion is running, innermost last. A stage
-// met again while it is on this chain closes a cycle in the config.
+// The stages whose forced completion is running in this run, innermost
+// last. A stage met again while it is on this chain closes a cycle in the
+// config.
 std::vector<std::string>& ForcingChain() {
-  static std::vector<std::string> chain;
-  return chain;
+  return RuleScope::Current().ForcedStageChain();
 }
 
 class ChainLink {
  public:
-  explicit ChainLink(const std::string& stageId) { ForcingChain().push_back(stageId); }
-  ~ChainLink() { ForcingChain().pop_back(); }
+  explicit ChainLink(const std::string& stageId) : chain_(ForcingChain()) {
+    chain_.push_back(stageId);
+  }
+  ~ChainLink() { chain_.pop_back(); }
   ChainLink(const ChainLink&) = delete;
   ChainLink& operator=(const ChainLink&) = delete;
+
+ private:
+  std::vector<std::string>& chain_;
 };
 
 bool IsOnChain(const std::string& stageId) {

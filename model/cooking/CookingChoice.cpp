@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace TavrelRules {
+namespace GameModels {
 
 using namespace ::tavrel;
 namespace {
@@ -66,4 +66,4 @@ std::optional<StartCookingRequest> MakeStartCookingRequest(const BaseTaskRequest
   return request;
 }
 
-}  // namespace TavrelRules
+}  // namespace GameModels

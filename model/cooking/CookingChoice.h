@@ -12,10 +12,7 @@
 #include "pdata/inventory.pb.h"
 #include "tavrel/tavrel.pb.h"
 
-namespace TavrelRules {
-
-using tavrel::BaseTaskRequest;
-using tavrel::StartCookingRequest;
+namespace GameModels {
 
 // The smallest number from 0 upward that is not among `usedIds`; ids of
 // finished items are reused.
@@ -33,9 +30,10 @@ std::optional<std::uint32_t> FreeCookingSlotIdx(const pdata::HandEntry& hand,
 
 // A start-cooking request for the order portion `portionAddress` in the
 // appliance `envObjInvId`, with the choices above; none when no slot is free.
-std::optional<StartCookingRequest> MakeStartCookingRequest(const BaseTaskRequest& portionAddress,
-                                                           const pdata::HandEntry& hand,
-                                                           std::uint32_t envObjInvId,
-                                                           std::uint32_t cookingSlotCount);
+std::optional<tavrel::StartCookingRequest> MakeStartCookingRequest(
+    const tavrel::BaseTaskRequest& portionAddress,
+    const pdata::HandEntry& hand,
+    std::uint32_t envObjInvId,
+    std::uint32_t cookingSlotCount);
 
-}  // namespace TavrelRules
+}  // namespace GameModels

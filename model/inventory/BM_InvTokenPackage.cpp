@@ -146,7 +146,7 @@ uint32_t BM_InvTokenPackage::NextCookingItemId() const {
   used.insert(used.end(), documentCookingItemIds.begin(), documentCookingItemIds.end());
   for (const auto& [pendingId, request] : pendingStarts)
     used.push_back(pendingId);
-  return TavrelRules::NextCookingItemID(used);
+  return NextCookingItemID(used);
 }
 
 void BM_InvTokenPackage::StartCooking(const Base::Tasks::BM_Task& task,

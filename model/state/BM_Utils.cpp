@@ -19,28 +19,6 @@ namespace GameModels {
 
 using CoreGameImpl::Requests::Handlers::HandlersUtils;
 
-namespace {
-
-// REPLACE-WITH-RULES: HandlersUtils::FindTasksPool once the task rules land.
-const config_game::TaskSystemPool_EntryData& FindTasksPool(const config_game::TaskSystemPool* pool,
-                                                           std::string_view groupTypeId,
-                                                           std::string_view entryTypeId) {
-  if (pool != nullptr) {
-    for (const auto& entry : pool->entries()) {
-      const bool group = std::find(entry.grouptypeids().begin(), entry.grouptypeids().end(),
-                                   groupTypeId) != entry.grouptypeids().end();
-      const bool key = std::find(entry.entrytypeids().begin(), entry.entrytypeids().end(),
-                                 entryTypeId) != entry.entrytypeids().end();
-      if (group && key)
-        return entry;
-    }
-  }
-  throw CoreGame::NullReferenceException(CoreGame::CompositeFormatter::Format(
-      "Not found tasks pool. GroupTypeId: '{0}', EntryTypeId: '{1}'.", {groupTypeId, entryTypeId}));
-}
-
-}  // namespace
-
 const pdata::PDataGameBase& BM_Utils::Document() const {
   if (basePdata == nullptr)
     throw CoreGame::NullReferenceException();
@@ -131,9 +109,9 @@ void BM_Utils::FillUnlockedEnvObjectsList(
 std::optional<std::string> BM_Utils::SelectRandomSetOfDishes() const {
   const pdata::PDataGameBase& document = Document();
   const config_game::FlowGradeEntry& grade = HandlersUtils::GetFlowLevelGradeInfo(document);
-  const config_game::TaskSystemPool_EntryData& pool =
-      FindTasksPool(grade.has_taskspool() ? &grade.taskspool() : nullptr,
-                    HandlersUtils::cVisitorsGroupTypeId, HandlersUtils::cRegularGroupEntryTypeId);
+  const config_game::TaskSystemPool_EntryData& pool = HandlersUtils::FindTasksPool(
+      grade.has_taskspool() ? &grade.taskspool() : nullptr, HandlersUtils::cVisitorsGroupTypeId,
+      HandlersUtils::cRegularGroupEntryTypeId);
   std::vector<uint32_t> weights;
   weights.reserve(static_cast<std::size_t>(pool.tasks_size()));
   uint64_t sum = 0;
@@ -144,7 +122,7 @@ std::optional<std::string> BM_Utils::SelectRandomSetOfDishes() const {
   // The rules' draw refuses an empty or weightless list: no dish then.
   if (sum == 0)
     return std::nullopt;
-  const int index = HandlersUtils::RandomIdxByValues(weights);
+  const int index = HandlersUtils::RandomIdxByValues(weights, Random());
   if (index < 0)
     return std::nullopt;
   const config_game::TasksEntry& task = pool.tasks(index);
@@ -154,11 +132,11 @@ std::optional<std::string> BM_Utils::SelectRandomSetOfDishes() const {
   if (orderTypes.empty())
     return std::nullopt;
   return orderTypes.Get(
-      static_cast<int>(HandlersUtils::Rnd().Range(0, static_cast<int32_t>(orderTypes.size()))));
+      static_cast<int>(Random().Range(0, static_cast<int32_t>(orderTypes.size()))));
 }
 
 std::unique_ptr<CoreGame::TimeStamp> BM_Utils::GetRandomFakeOrderTime() const {
-  const auto seconds = static_cast<uint32_t>(Engine::Random::Range(60, 90));
+  const auto seconds = static_cast<uint32_t>(Random().Range(60, 90));
   return std::make_unique<CoreGame::TimeStamp>(CoreGame::TimeData::UnixTimeNow(), seconds);
 }
 

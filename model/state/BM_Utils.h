@@ -5,6 +5,10 @@
 // conversions between rewards, exchanges and prices, which object types a
 // reward unlocks, and the random choices of the simulation's fake orders.
 // Instance operations that read the document fail before the first update.
+//
+// The fake orders draw from the model's own random stream, never from a
+// request's: an MtRandom seeded with kRandomSeed (SeedRandom reseeds it), or
+// the source installed with SetRandomSource.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -18,6 +22,7 @@
 
 #include "core/properties/UpdatableObject.h"
 #include "core/timing/TimeStamp.h"
+#include "engine/platform/Random.h"
 #include "model/commerce/BM_Price.h"
 #include "model/commerce/BM_Price_InGame.h"
 
@@ -40,6 +45,11 @@ class BM_Utils final : public CoreGame::UpdatableObject {
 
   void UpdateData(const pdata::PDataGameBase& document) { basePdata = &document; }
   const pdata::PDataGameBase* BasePdata() const { return basePdata; }
+
+  static constexpr uint64_t kRandomSeed = 0x4D0DE1u;
+  // Non-owning; nullptr goes back to the model's own stream.
+  void SetRandomSource(Engine::IRandom* source) { randomSource = source; }
+  void SeedRandom(uint64_t seed) { ownRandom.Seed(seed); }
 
   config_game::Reward RecipeResult2Reward(std::string_view resultTokenTypeId) const;
   void AccumulateReward(config_game::Reward& total, const config_game::Reward& reward) const;
@@ -71,7 +81,12 @@ class BM_Utils final : public CoreGame::UpdatableObject {
  private:
   const pdata::PDataGameBase& Document() const;
 
+  Engine::IRandom& Random() const { return randomSource ? *randomSource : ownRandom; }
+
   const pdata::PDataGameBase* basePdata = nullptr;
+  // Mutable: a draw moves the stream, also in a const query.
+  mutable Engine::MtRandom ownRandom{kRandomSeed};
+  Engine::IRandom* randomSource = nullptr;
 };
 
 }  // namespace GameModels

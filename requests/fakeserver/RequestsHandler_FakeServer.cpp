@@ -173,14 +173,16 @@ void RequestsHandler_FakeServer::Update() {
       return;
     }
     if (!server) {
-      Answer(refresh && !UpdateGameState_Internal() ? cResCodeRefused : outcome.code);
+      // The follow-up runs in the request's context, as its rules did.
+      Answer(refresh && !UpdateGameState_Internal(localRequestsHandler_.Context()) ? cResCodeRefused
+                                                                                   : outcome.code);
       return;
     }
   }
   const Outcome outcome = RunServer(request, t);
   refresh = refresh || outcome.refresh;
   if (outcome.code == cResCodeSuccess) {
-    Answer(refresh && !UpdateGameState_Internal() ? cResCodeRefused : outcome.code);
+    Answer(refresh && !UpdateGameState_Internal(Context()) ? cResCodeRefused : outcome.code);
   } else {
     restore();
     Answer(outcome.code);
@@ -199,7 +201,7 @@ RequestsHandler_FakeServer::Outcome RequestsHandler_FakeServer::RunLocal(
           outcome.code = code;
           activeResponse_ = std::move(response);
         });
-    outcome.refresh = HandlersUtils::IsNeedRefreshGameState();
+    outcome.refresh = localRequestsHandler_.Context().NeedRefreshGameState();
   } catch (const std::exception& e) {
     Logger().Error(e.what(), e);
     outcome.code = cResCodeRefused;
@@ -219,7 +221,7 @@ RequestsHandler_FakeServer::Outcome RequestsHandler_FakeServer::RunServer(
                     outcome.code = code;
                     activeResponse_ = std::move(response);
                   });
-    outcome.refresh = HandlersUtils::IsNeedRefreshGameState();
+    outcome.refresh = Context().NeedRefreshGameState();
   } catch (const std::exception& e) {
     Logger().Error(e.what(), e);
     outcome.code = cResCodeRefused;
@@ -228,8 +230,9 @@ RequestsHandler_FakeServer::Outcome RequestsHandler_FakeServer::RunServer(
   return outcome;
 }
 
-bool RequestsHandler_FakeServer::UpdateGameState_Internal() {
+bool RequestsHandler_FakeServer::UpdateGameState_Internal(RuleContext& context) {
   try {
+    const RuleScope scope(context);
     pdata::PDataGameBase& base = Base();
     HandlersUtils::RefreshAllActiveTasks(base);
     HandlersUtils::GenerateAllTasks(base);
@@ -252,13 +255,14 @@ void RequestsHandler_FakeServer::Answer(int32_t code) {
 }
 
 bool RequestsHandler_FakeServer::InitGameState() {
-  Prepare(CoreGame::TimeData::ServerUnixTimeNowMs());
+  RuleContext& context = Prepare(CoreGame::TimeData::ServerUnixTimeNowMs());
+  const RuleScope scope(context);
   pdata::PDataGameBase& base = Base();
   HandlersUtils::UpdateAccountLevel(base);
   HandlersUtils::UpdateFlowLevel(base);
   HandlersUtils::UpdateBeautyLevel(base);
   HandlersUtils::UpdateEventStage(base);
-  return UpdateGameState_Internal();
+  return UpdateGameState_Internal(context);
 }
 
 void RequestsHandler_FakeServer::PatchNewPdata(pdata::PDataGameBase& basePdata,

@@ -30,7 +30,8 @@
 // Profile set-up (InitGameState, PatchNewPdata, PatchNewPdataShared), the
 // test offers that stand in for the back end's dynamic lots, and the test
 // states of the offline transport (TryPatchPdataTo*, in
-// RequestsHandler_FakeServer_TestStates.cpp) live here too.
+// RequestsHandler_FakeServer_TestStates.cpp) live here too. InitGameState
+// makes its own rule context; PatchNewPdata runs rules in the caller's.
 // Main thread only.
 #include <cstdint>
 #include <memory>
@@ -151,8 +152,9 @@ class RequestsHandler_FakeServer final : public RequestsHandler_ServerBase {
   // counts as 400.
   Outcome RunLocal(const google::protobuf::Message& request, int64_t timeMs, uint32_t uid);
   Outcome RunServer(const google::protobuf::Message& request, int64_t timeMs);
-  // The refresh of the game state; false (logged) when it threw.
-  bool UpdateGameState_Internal();
+  // The refresh of the game state, run in `context` (that of the run it
+  // follows); false (logged) when it threw.
+  bool UpdateGameState_Internal(RuleContext& context);
   void Answer(int32_t code);
   pdata::PDataGameBase& Base() const;
 

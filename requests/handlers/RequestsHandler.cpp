@@ -13,7 +13,13 @@ void RequestsHandler::HandleRequest(const google::protobuf::Message& request,
     throw NullReferenceException(CompositeFormatter::Format(
         "Not found request handler of type {0}.", {request.GetDescriptor()->name()}));
   }
-  it->second->HandleRequest(request, std::move(callback));
+  RunHandler(*it->second, request, std::move(callback));
+}
+
+void RequestsHandler::RunHandler(const IRequestHandlerEntry& entry,
+                                 const google::protobuf::Message& request,
+                                 ResultCallback callback) const {
+  entry.HandleRequest(request, std::move(callback));
 }
 
 void RequestsHandler::HandleRequest(uint32_t requestTypeId,

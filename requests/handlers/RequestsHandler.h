@@ -5,9 +5,10 @@
 // the maps do not change afterwards.
 //
 // - Types are told apart by the message's runtime type.
-// - HandleRequest runs the handler registered for the message's type; the
-//   answer (code, response) comes back through the callback, at once or
-//   later, or never when the handler does not answer. A type without a
+// - HandleRequest runs the handler registered for the message's type
+//   (through RunHandler, which a table may wrap); the answer (code,
+//   response) comes back through the callback, at once or later, or never
+//   when the handler does not answer. A type without a
 //   handler raises NullReferenceException "Not found request handler of type
 //   {0}." (the message's name without package); the registry neither logs
 //   nor answers then.
@@ -80,6 +81,12 @@ class RequestsHandler {
 
  protected:
   RequestsHandler() = default;
+
+  // Runs one registered handler. A table whose handlers need a frame around
+  // every run (the rule context) overrides this; the default runs it alone.
+  virtual void RunHandler(const IRequestHandlerEntry& entry,
+                          const google::protobuf::Message& request,
+                          ResultCallback callback) const;
 
   template <class TRequest, class TResponse>
   void RegisterHandler(HandlerMethodInfo info, HandlingFunc<TRequest, TResponse> handlingFunc) {

@@ -66,14 +66,33 @@ void RequestsHandler_Local::CheckRulesMatchTheCallList() const {
   }
 }
 
-void RequestsHandler_Local::Prepare(pdata::PDataGameBase& basePdata,
-                                    pdata::PDataShared& basePdataShared,
-                                    int64_t utcTimeMs,
-                                    bool sendAnalyticsEvents,
-                                    uint32_t requestUid) {
+RuleContext& RequestsHandler_Local::Prepare(pdata::PDataGameBase& basePdata,
+                                            pdata::PDataShared& basePdataShared,
+                                            int64_t utcTimeMs,
+                                            bool sendAnalyticsEvents,
+                                            uint32_t requestUid) {
   workingBasePdata_ = &basePdata;
   workingBasePdataShared_ = &basePdataShared;
-  HandlersUtils::Prepare(utcTimeMs, sendAnalyticsEvents, requestUid);
+  return context_.emplace(HandlersUtils::Prepare(utcTimeMs, sendAnalyticsEvents, requestUid));
+}
+
+RuleContext& RequestsHandler_Local::Context() const {
+  if (!context_)
+    throw CoreGame::NullReferenceException("The local handler has not been prepared.");
+  return *context_;
+}
+
+void RequestsHandler_Local::RunHandler(const IRequestHandlerEntry& entry,
+                                       const google::protobuf::Message& request,
+                                       ResultCallback callback) const {
+  // Unprepared, the handler runs without a context: the working documents
+  // raise first, and a rule that reads the frame raises too.
+  if (!context_) {
+    entry.HandleRequest(request, std::move(callback));
+    return;
+  }
+  const RuleScope scope(*context_);
+  entry.HandleRequest(request, std::move(callback));
 }
 
 pdata::PDataGameBase& RequestsHandler_Local::WorkingBasePdata() const {

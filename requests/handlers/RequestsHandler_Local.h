@@ -4,9 +4,10 @@
 // of the valid documents) and the offline fake server (on its own).
 //
 // Prepare sets the two working documents (references, not owned, kept
-// until the next Prepare) and the rule frame: the clock, the analytics flag
-// and the request's random stream. Call it immediately before each
-// HandleRequest; the two form one unit no other rule run may interleave.
+// until the next Prepare) and makes the request's rule context (the clock,
+// the analytics flag and the request's random stream), kept until the next
+// Prepare. HandleRequest runs the handler with that context installed, so
+// another table's rule run in between leaves it as it was.
 //
 // Every handler answers synchronously, exactly once, before it returns
 // (unless it throws): 200 when its rule applied the request, 400 when it
@@ -25,8 +26,10 @@
 // Main thread only.
 #include <cstdint>
 #include <string_view>
+#include <optional>
 
 #include "requests/handlers/RequestsHandler.h"
+#include "rules/RuleContext.h"
 
 namespace pdata {
 class PDataGameBase;
@@ -52,11 +55,14 @@ class RequestsHandler_Local : public CoreGame::Requests::Handlers::RequestsHandl
 
   // `requestUid` with `utcTimeMs` seeds the rules' random stream; the fake
   // server passes what the prediction used for the same request.
-  void Prepare(pdata::PDataGameBase& basePdata,
-               pdata::PDataShared& basePdataShared,
-               int64_t utcTimeMs,
-               bool sendAnalyticsEvents,
-               uint32_t requestUid = 0);
+  RuleContext& Prepare(pdata::PDataGameBase& basePdata,
+                       pdata::PDataShared& basePdataShared,
+                       int64_t utcTimeMs,
+                       bool sendAnalyticsEvents,
+                       uint32_t requestUid = 0);
+  // The rule context of the last Prepare (the fake server reads its refresh
+  // flag after the run); NullReferenceException before the first.
+  RuleContext& Context() const;
 
   // The working documents of the last Prepare; NullReferenceException
   // before the first.
@@ -69,6 +75,10 @@ class RequestsHandler_Local : public CoreGame::Requests::Handlers::RequestsHandl
   // the game request types without meeting the real ones.
   struct ProfileHandlersOnly {};
   explicit RequestsHandler_Local(ProfileHandlersOnly);
+
+  void RunHandler(const IRequestHandlerEntry& entry,
+                  const google::protobuf::Message& request,
+                  ResultCallback callback) const override;
 
  private:
   void CheckRulesMatchTheCallList() const;
@@ -106,6 +116,9 @@ class RequestsHandler_Local : public CoreGame::Requests::Handlers::RequestsHandl
 
   pdata::PDataGameBase* workingBasePdata_ = nullptr;
   pdata::PDataShared* workingBasePdataShared_ = nullptr;
+  // Mutable: the handlers run through the const HandleRequest and change
+  // the context's flags and stream.
+  mutable std::optional<RuleContext> context_;
 };
 
 }  // namespace CoreGameImpl::Requests::Handlers

@@ -34,8 +34,25 @@ void RequestsHandler_ServerBase::RegisterSlot(Slot<TRequest, TResponse> slot,
       });
 }
 
-void RequestsHandler_ServerBase::Prepare(int64_t utcTimeMs) {
-  HandlersUtils::Prepare(utcTimeMs, false);
+RuleContext& RequestsHandler_ServerBase::Prepare(int64_t utcTimeMs) {
+  return context_.emplace(HandlersUtils::Prepare(utcTimeMs, false));
+}
+
+RuleContext& RequestsHandler_ServerBase::Context() const {
+  if (!context_)
+    throw CoreGame::NullReferenceException("The server-role table has not been prepared.");
+  return *context_;
+}
+
+void RequestsHandler_ServerBase::RunHandler(const IRequestHandlerEntry& entry,
+                                            const google::protobuf::Message& request,
+                                            ResultCallback callback) const {
+  if (!context_) {
+    entry.HandleRequest(request, std::move(callback));
+    return;
+  }
+  const RuleScope scope(*context_);
+  entry.HandleRequest(request, std::move(callback));
 }
 
 // The base serves nothing: a type the derived table does not override is

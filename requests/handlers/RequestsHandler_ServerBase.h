@@ -18,9 +18,11 @@
 //
 // Prediction: the lobby's table of predicted request times and uids, mounted
 // by the transport before the first push (non-owning; null until mounted).
-// Prepare sets the rule clock for a server-role run with analytics off.
+// Prepare makes the rule context of a server-role run (analytics off), kept
+// until the next Prepare; HandleRequest runs the handlers with it installed.
 // Main thread only.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -28,6 +30,7 @@
 
 #include "requests/handlers/RequestsHandler.h"
 #include "schemas/tavrel_rules/TavrelCallList.h"
+#include "rules/RuleContext.h"
 
 // The messages of every row of the call list.
 #define REQUESTS_SERVER_BASE_DECLARE_MESSAGES(P, Use, Package, No, Name, ...) \
@@ -80,8 +83,11 @@ class RequestsHandler_ServerBase : public CoreGame::Requests::Handlers::Requests
   }
   CoreGame::App::Prediction::IRequestsPrediction* Prediction() const { return prediction_; }
 
-  // The rule clock at `utcTimeMs`, analytics off (HandlersUtils::Prepare).
-  static void Prepare(int64_t utcTimeMs);
+  // The rule context at `utcTimeMs`, analytics off (HandlersUtils::Prepare).
+  RuleContext& Prepare(int64_t utcTimeMs);
+  // The context of the last Prepare; NullReferenceException before the
+  // first.
+  RuleContext& Context() const;
 
   // The name this table registered its own handlers under.
   const std::string& DeclaringTypeName() const { return derivedTypeName_; }
@@ -91,6 +97,11 @@ class RequestsHandler_ServerBase : public CoreGame::Requests::Handlers::Requests
   // request types whose handler it overrides.
   RequestsHandler_ServerBase(std::string derivedTypeName,
                              std::unordered_set<std::type_index> overridden);
+
+  // Unprepared (the back end's table), a handler runs without a context.
+  void RunHandler(const IRequestHandlerEntry& entry,
+                  const google::protobuf::Message& request,
+                  ResultCallback callback) const override;
 
   // One virtual handler per server-role row of the call list.
 #define REQUESTS_SERVER_BASE_VIRTUAL(Package, Name, ClientTime)    \
@@ -116,6 +127,8 @@ class RequestsHandler_ServerBase : public CoreGame::Requests::Handlers::Requests
   std::string derivedTypeName_;
   std::unordered_set<std::type_index> overridden_;
   CoreGame::App::Prediction::IRequestsPrediction* prediction_ = nullptr;
+  // Mutable: the handlers run through the const HandleRequest.
+  mutable std::optional<RuleContext> context_;
 };
 
 }  // namespace CoreGameImpl::Requests::Handlers

@@ -6,31 +6,33 @@
 
 #include "pdata/pdata_shared.pb.h"
 
+#include "core/Exceptions.h"
 #include "engine/platform/Random.h"
 #include "rules/HandlersUtils.h"
+#include "rules/RuleContext.h"
 
 namespace {
 
 using CoreGameImpl::Requests::Handlers::HandlersUtils;
+using CoreGameImpl::Requests::Handlers::RuleContext;
+using CoreGameImpl::Requests::Handlers::RuleScope;
 using pdata::ProfileAttr_None;
 using pdata::ProfileAttr_Tester;
 
-class RuleContext : public ::testing::Test {
- protected:
-  void TearDown() override {
-    HandlersUtils::SetRndOverride(nullptr);
-    HandlersUtils::Prepare(0, false);
-  }
+// Draws from whatever context is installed.
+std::vector<int64_t> Draws(int count) {
+  std::vector<int64_t> out;
+  for (int i = 0; i < count; ++i)
+    out.push_back(HandlersUtils::Rnd().Range64(0, 1'000'000'000));
+  return out;
+}
 
-  static std::vector<int64_t> Draws(int count) {
-    std::vector<int64_t> out;
-    for (int i = 0; i < count; ++i)
-      out.push_back(HandlersUtils::Rnd().Range64(0, 1'000'000'000));
-    return out;
-  }
-};
+std::vector<int64_t> Draws(RuleContext context, int count) {
+  const RuleScope scope(context);
+  return Draws(count);
+}
 
-TEST_F(RuleContext, ClockTakesWholeSecondsTowardZeroAndKeepsTheLow32Bits) {
+TEST(RuleContextTest, ClockTakesWholeSecondsTowardZeroAndKeepsTheLow32Bits) {
   struct Case {
     int64_t ms;
     uint32_t seconds;
@@ -44,48 +46,100 @@ TEST_F(RuleContext, ClockTakesWholeSecondsTowardZeroAndKeepsTheLow32Bits) {
       {(4294967296LL + 5) * 1000 + 999, 5},  // past 2106 wraps
   };
   for (const Case& c : cases) {
-    HandlersUtils::Prepare(c.ms, c.ms % 2 == 0);
+    RuleContext context = HandlersUtils::Prepare(c.ms, c.ms % 2 == 0);
+    EXPECT_EQ(context.UtcTime(), c.seconds) << c.ms;
+    const RuleScope scope(context);
     EXPECT_EQ(HandlersUtils::CurrentUtcTime(), c.seconds) << c.ms;
     EXPECT_EQ(HandlersUtils::CurrentUtcTimeMs(), c.ms);
     EXPECT_EQ(HandlersUtils::IsNeedSendAnalyticsEvents(), c.ms % 2 == 0) << c.ms;
   }
 }
 
-TEST_F(RuleContext, RefreshFlagIsSetByTheMarkAndClearedOnlyByPrepare) {
-  HandlersUtils::Prepare(5000, true);
-  EXPECT_FALSE(HandlersUtils::IsNeedRefreshGameState());
-  HandlersUtils::MarkNeedChangeStateFlagDirty();
-  EXPECT_TRUE(HandlersUtils::IsNeedRefreshGameState());
-  HandlersUtils::MarkNeedChangeStateFlagDirty();
-  EXPECT_TRUE(HandlersUtils::IsNeedRefreshGameState());
-  HandlersUtils::Prepare(5000, true, 7);
-  EXPECT_FALSE(HandlersUtils::IsNeedRefreshGameState());
-  EXPECT_EQ(HandlersUtils::CurrentUtcTimeMs(), 5000);
+TEST(RuleContextTest, RefreshFlagBelongsToTheContextItWasMarkedIn) {
+  RuleContext first = HandlersUtils::Prepare(5000, true);
+  EXPECT_FALSE(first.NeedRefreshGameState());
+  {
+    const RuleScope scope(first);
+    HandlersUtils::MarkNeedChangeStateFlagDirty();
+    EXPECT_TRUE(HandlersUtils::IsNeedRefreshGameState());
+    HandlersUtils::MarkNeedChangeStateFlagDirty();
+  }
+  EXPECT_TRUE(first.NeedRefreshGameState());
+  RuleContext second = HandlersUtils::Prepare(5000, true, 7);
+  EXPECT_FALSE(second.NeedRefreshGameState());
+  EXPECT_TRUE(first.NeedRefreshGameState()) << "a new request leaves the old one's flag";
+}
+
+// Nothing reads a rule frame outside a request: no scope, no context.
+TEST(RuleContextTest, NoContextOutsideAScopeAndNestedScopesRestoreTheOuter) {
+  EXPECT_FALSE(RuleScope::IsActive());
+  EXPECT_THROW(HandlersUtils::CurrentUtcTimeMs(), CoreGame::InvalidOperationException);
+  EXPECT_THROW(HandlersUtils::Rnd(), CoreGame::InvalidOperationException);
+  EXPECT_THROW(HandlersUtils::MarkNeedChangeStateFlagDirty(), CoreGame::InvalidOperationException);
+  RuleContext outer = HandlersUtils::Prepare(1000, true, 1);
+  RuleContext inner = HandlersUtils::Prepare(2000, false, 2);
+  {
+    const RuleScope outerScope(outer);
+    {
+      const RuleScope innerScope(inner);
+      EXPECT_EQ(HandlersUtils::CurrentUtcTimeMs(), 2000);
+    }
+    EXPECT_EQ(HandlersUtils::CurrentUtcTimeMs(), 1000);
+  }
+  EXPECT_FALSE(RuleScope::IsActive());
+  EXPECT_THROW(HandlersUtils::IsNeedSendAnalyticsEvents(), CoreGame::InvalidOperationException);
 }
 
 // The prediction (analytics on) and the offline fake server (analytics off)
 // prepare the same request and must draw the same values.
-TEST_F(RuleContext, SameRequestDrawsTheSameStreamInPredictionAndFakeServer) {
-  HandlersUtils::Prepare(1'700'000'123'456, true, 42);
-  const std::vector<int64_t> predicted = Draws(8);
-  HandlersUtils::Prepare(1'700'000'123'456, false, 42);
-  EXPECT_EQ(Draws(8), predicted);
+TEST(RuleContextTest, SameRequestDrawsTheSameStreamInPredictionAndFakeServer) {
+  const std::vector<int64_t> predicted =
+      Draws(HandlersUtils::Prepare(1'700'000'123'456, true, 42), 8);
+  EXPECT_EQ(Draws(HandlersUtils::Prepare(1'700'000'123'456, false, 42), 8), predicted);
 }
 
-TEST_F(RuleContext, OtherRequestsDrawOtherStreams) {
-  HandlersUtils::Prepare(1'700'000'123'456, true, 42);
-  const std::vector<int64_t> base = Draws(8);
-  HandlersUtils::Prepare(1'700'000'123'456, true, 43);
-  EXPECT_NE(Draws(8), base) << "next uid";
-  HandlersUtils::Prepare(1'700'000'123'457, true, 42);
-  EXPECT_NE(Draws(8), base) << "next millisecond";
-  HandlersUtils::Prepare(1'700'000'123'456, true);
-  EXPECT_NE(Draws(8), base) << "no request";
+TEST(RuleContextTest, OtherRequestsDrawOtherStreams) {
+  const std::vector<int64_t> base = Draws(HandlersUtils::Prepare(1'700'000'123'456, true, 42), 8);
+  EXPECT_NE(Draws(HandlersUtils::Prepare(1'700'000'123'456, true, 43), 8), base) << "next uid";
+  EXPECT_NE(Draws(HandlersUtils::Prepare(1'700'000'123'457, true, 42), 8), base)
+      << "next millisecond";
+  EXPECT_NE(Draws(HandlersUtils::Prepare(1'700'000'123'456, true), 8), base) << "no request";
+}
+
+// Two requests whose rules run by turns each go on with their own stream:
+// preparing or running one never moves the other's.
+TEST(RuleContextTest, InterleavedRequestsEachDrawFromTheirOwnStream) {
+  const std::vector<int64_t> aloneA = Draws(HandlersUtils::Prepare(1'700'000'000'000, true, 5), 6);
+  const std::vector<int64_t> aloneB = Draws(HandlersUtils::Prepare(1'700'000'000'250, false, 6), 6);
+  ASSERT_NE(aloneA, aloneB);
+
+  RuleContext a = HandlersUtils::Prepare(1'700'000'000'000, true, 5);
+  std::vector<int64_t> drawnA;
+  {
+    const RuleScope scope(a);
+    drawnA.push_back(HandlersUtils::Rnd().Range64(0, 1'000'000'000));
+  }
+  RuleContext b = HandlersUtils::Prepare(1'700'000'000'250, false, 6);
+  std::vector<int64_t> drawnB;
+  for (int i = 0; i < 5; ++i) {
+    {
+      const RuleScope scope(b);
+      drawnB.push_back(HandlersUtils::Rnd().Range64(0, 1'000'000'000));
+    }
+    const RuleScope scope(a);
+    drawnA.push_back(HandlersUtils::Rnd().Range64(0, 1'000'000'000));
+  }
+  {
+    const RuleScope scope(b);
+    drawnB.push_back(HandlersUtils::Rnd().Range64(0, 1'000'000'000));
+  }
+  EXPECT_EQ(drawnA, aloneA);
+  EXPECT_EQ(drawnB, aloneB);
 }
 
 // A seed that only added or xored the two inputs would repeat for uid+1 at
 // time-1; every neighbour here must get a seed of its own.
-TEST_F(RuleContext, NeighbouringRequestsGetDistinctSeeds) {
+TEST(RuleContextTest, NeighbouringRequestsGetDistinctSeeds) {
   std::set<uint64_t> seeds;
   int count = 0;
   for (uint32_t uid = 0; uid < 64; ++uid) {
@@ -97,26 +151,30 @@ TEST_F(RuleContext, NeighbouringRequestsGetDistinctSeeds) {
   EXPECT_EQ(seeds.size(), static_cast<std::size_t>(count));
 }
 
-TEST_F(RuleContext, PrepareRestartsTheStreamOfTheRequest) {
-  HandlersUtils::Prepare(1000, true, 3);
+TEST(RuleContextTest, ANewContextOfTheSameRequestStartsItsStreamAgain) {
+  RuleContext context = HandlersUtils::Prepare(1000, true, 3);
+  const RuleScope scope(context);
   const std::vector<int64_t> first = Draws(4);
   Draws(100);
-  HandlersUtils::Prepare(1000, true, 3);
-  EXPECT_EQ(Draws(4), first);
+  EXPECT_EQ(Draws(HandlersUtils::Prepare(1000, true, 3), 4), first);
 }
 
-TEST_F(RuleContext, OverrideReplacesTheStreamUntilCleared) {
+TEST(RuleContextTest, OverrideReplacesTheStreamOfItsContextUntilCleared) {
   Engine::MtRandom scripted(99);
   Engine::MtRandom sameSeed(99);
+  RuleContext context = HandlersUtils::Prepare(1000, true, 3);
+  const RuleScope scope(context);
   HandlersUtils::SetRndOverride(&scripted);
-  HandlersUtils::Prepare(1000, true, 3);  // keeps the override
   EXPECT_EQ(&HandlersUtils::Rnd(), &scripted);
+  EXPECT_EQ(context.RandomOverride(), &scripted);
   EXPECT_EQ(HandlersUtils::Rnd().NextU64(), sameSeed.NextU64());
+  EXPECT_EQ(HandlersUtils::Prepare(1000, true, 3).RandomOverride(), nullptr)
+      << "another context keeps its own stream";
   HandlersUtils::SetRndOverride(nullptr);
   EXPECT_NE(&HandlersUtils::Rnd(), &scripted);
 }
 
-TEST_F(RuleContext, SetProfileAttrsCreatesSettingsThenOrsOrResets) {
+TEST(ProfileAttrsTest, SetProfileAttrsCreatesSettingsThenOrsOrResets) {
   pdata::PDataShared d;
   HandlersUtils::SetProfileAttrs(true, d, {ProfileAttr_Tester});
   ASSERT_TRUE(d.has_settings());
@@ -138,7 +196,7 @@ TEST_F(RuleContext, SetProfileAttrsCreatesSettingsThenOrsOrResets) {
   EXPECT_EQ(withoutCommonInfo.settings().languagedata().lang(), "de") << "kept";
 }
 
-TEST_F(RuleContext, IsProfileAttrsSet) {
+TEST(ProfileAttrsTest, IsProfileAttrsSet) {
   pdata::PDataShared none;
   pdata::PDataShared noCommonInfo;
   noCommonInfo.mutable_settings();

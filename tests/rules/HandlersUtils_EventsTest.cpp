@@ -122,7 +122,7 @@ TEST_F(OpenEventTest, TheEventsTasksAreDrawnFromTheRequestsOwnStream) {
   HandlersUtils::SetRndOverride(nullptr);
   auto open = [&](uint32_t requestUid) {
     pdata::PDataGameBase copy = document;
-    HandlersUtils::Prepare(RulesTest::kNowMs, false, requestUid);
+    Prepare(RulesTest::kNowMs, false, requestUid);
     EXPECT_TRUE(HandlersUtils::OpenEvent(copy, "fair"));
     std::vector<uint32_t> ends;
     for (const auto& task :

@@ -130,8 +130,8 @@ TEST_F(ChestRewardTest, TicketsFollowThePayloadOrderOfTheGroups) {
 
 TEST_F(ChestRewardTest, TheRequestsOwnStreamDrawsTheSameContentsForTheSameRequest) {
   HandlersUtils::SetRndOverride(nullptr);
-  auto contentsOf = [](uint32_t uid) {
-    HandlersUtils::Prepare(RulesTest::kNowMs, false, uid);
+  auto contentsOf = [this](uint32_t uid) {
+    Prepare(RulesTest::kNowMs, false, uid);
     std::string text;
     for (int i = 0; i < 8; ++i)
       text += ValueRules::RewardListToJson(HandlersUtils::GenerateChestReward(3));

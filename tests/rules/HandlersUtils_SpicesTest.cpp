@@ -114,7 +114,7 @@ TEST_F(SpicesTest, TokenValuesGoToTheStorageOrTheirEntryAndAreReported) {
 
   // The fake server runs with analytics off: nothing is reported.
   analytics.calls.clear();
-  HandlersUtils::Prepare(RulesTest::kNowMs, false, 1);
+  Prepare(RulesTest::kNowMs, false, 1);
   HandlersUtils::AddTokenValue(document, "gold", 1, &earn);
   EXPECT_TRUE(analytics.calls.empty());
   HandlersUtils::SetTokenValue(document, "xp", 3);

@@ -169,9 +169,9 @@ TEST_F(SubTasksTest, AWaitCompletesAtItsEndAndSkipsForTheTimeLeft) {
   ASSERT_TRUE(HandlersUtils::TryRunWaitSubTask(*task));
   EXPECT_EQ(wait.entrycount(), kNowMs + 600'000);
 
-  HandlersUtils::Prepare(kNowMs + 599'999, true, 1);
+  Prepare(kNowMs + 599'999, true, 1);
   EXPECT_FALSE(Complete(0));
-  HandlersUtils::Prepare(kNowMs + 600'000, true, 1);
+  Prepare(kNowMs + 600'000, true, 1);
   EXPECT_TRUE(Complete(0));
   EXPECT_TRUE(wait.iscompleted());
 }
@@ -261,7 +261,7 @@ TEST_F(SubTasksTest, AnAutoCompletingTaskCompletesWithItsLastSubTaskAndStartsALo
   ASSERT_TRUE(Complete(2));
   EXPECT_EQ(wait.startentrycount(), kNowMs);  // the wait is all that is left open
   EXPECT_FALSE(task->iscompleted());
-  HandlersUtils::Prepare(kNowMs + 1000, true, 1);
+  Prepare(kNowMs + 1000, true, 1);
   ASSERT_TRUE(Complete(1));
   EXPECT_FALSE(task->iscompleted());  // no Empty alternative done yet
   ASSERT_TRUE(Complete(0));

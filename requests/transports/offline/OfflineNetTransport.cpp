@@ -12,6 +12,7 @@
 
 #include "core/Exceptions.h"
 #include "core/logging/LogManager.h"
+#include "core/timing/TimeData.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
@@ -20,6 +21,7 @@
 #include "requests/handlers/RequestsHandler_Local.h"
 #include "requests/transports/INetTransportHost.h"
 #include "rules/HandlersUtils.h"
+#include "rules/RuleContext.h"
 #include "schemas/value_rules/SavedPdata.h"
 #include "shell/config/GameConfigsAccessor.h"
 #include "shell/settings/AppSettings.h"
@@ -31,6 +33,8 @@ namespace {
 using CoreGameImpl::GameConfigsAccessor;
 using CoreGameImpl::Requests::Handlers::HandlersUtils;
 using CoreGameImpl::Requests::Handlers::RequestsHandler_FakeServer;
+using CoreGameImpl::Requests::Handlers::RuleContext;
+using CoreGameImpl::Requests::Handlers::RuleScope;
 
 constexpr std::string_view cQualitySettingsKey = "quality_settings";
 
@@ -139,6 +143,25 @@ void OfflineNetTransport::GetLocalizations(const std::map<std::string, uint32_t>
 }
 
 void OfflineNetTransport::GetProfile() {
+  {
+    // Building the documents runs rules outside any request: a set-up run
+    // of its own at the server's clock (InitGameState makes the server
+    // role's context inside it).
+    RuleContext setup = HandlersUtils::Prepare(CoreGame::TimeData::ServerUnixTimeNowMs(), false);
+    const RuleScope scope(setup);
+    LoadOrCreateDocuments();
+  }
+  const AppOfflineConfig& offline = OfflineSettings();
+  pdata::PDataShared& shared = *requestHandler_->BasePdataShared();
+  HandlersUtils::SetProfileAttrs(
+      true, shared,
+      {offline.IsTesterAttrSet() ? pdata::ProfileAttr_Tester : pdata::ProfileAttr_None});
+  tavrelReceivedEvent_.Invoke(*requestHandler_->BasePdata());
+  profilesReceivedEvent_.Invoke(shared);
+  GetDynamicLots();
+}
+
+void OfflineNetTransport::LoadOrCreateDocuments() {
   const AppOfflineConfig& offline = OfflineSettings();
   const AppOfflineTestingConfig& testing = offline.TestingConfig();
   if (testing.IsCompletedGameState()) {
@@ -166,20 +189,14 @@ void OfflineNetTransport::GetProfile() {
     requestHandler_->Init(std::move(base), std::move(shared));
     requestHandler_->InitGameState();
   }
-
-  pdata::PDataShared& shared = *requestHandler_->BasePdataShared();
-  HandlersUtils::SetProfileAttrs(
-      true, shared,
-      {offline.IsTesterAttrSet() ? pdata::ProfileAttr_Tester : pdata::ProfileAttr_None});
-  tavrelReceivedEvent_.Invoke(*requestHandler_->BasePdata());
-  profilesReceivedEvent_.Invoke(shared);
-  GetDynamicLots();
 }
 
 void OfflineNetTransport::InitFreshDocuments(Documents documents) {
   requestHandler_->Init(documents.basePdata, documents.basePdataShared);
   requestHandler_->InitGameState();
   pdata::PDataGameBase& base = *requestHandler_->BasePdata();
+  // The rewards belong to the game-state set-up: they go on in its context.
+  const RuleScope scope(requestHandler_->Context());
   HandlersUtils::UpdateAllRewardLevels(base);
   if (base.has_chests())
     base.mutable_chests()->clear_chests();

@@ -136,6 +136,8 @@ class OfflineNetTransport final : public INetTransport {
   OfflinePdataFiles& Files() { return files_; }
 
  private:
+  // The saved documents, a preset's or fresh ones, into the fake server.
+  void LoadOrCreateDocuments();
   // The fake server holds the documents; the level rewards are paid, the
   // chests emptied and the GDPR agreement given.
   void InitFreshDocuments(Documents documents);

@@ -9,7 +9,8 @@
 namespace {
 
 using namespace tavrel;
-using namespace TavrelRules;
+using namespace GameModels;
+using TavrelRules::MakePortionAddress;
 
 pdata::HandEntry Hand(std::initializer_list<std::uint32_t> ids) {
   pdata::HandEntry hand;

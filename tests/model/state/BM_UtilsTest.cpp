@@ -1,5 +1,8 @@
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,6 +12,7 @@
 #include "model/commerce/BM_Price_InGame.h"
 #include "model/state/BM_Utils.h"
 #include "tests/model/support/ModelFixture.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace {
 
@@ -72,6 +76,51 @@ TEST_F(UtilsTest, AFakeOrderWaitsOneToOneAndAHalfMinutes) {
     EXPECT_GE(seconds, 60);
     EXPECT_LE(seconds, 89);
   }
+}
+
+// A visitor pool of two tasks: "soup" (weight 1), then "pie" or "cake"
+// (weight 3).
+class FakeOrderTest : public ModelTest::ModelFixture {
+ protected:
+  FakeOrderTest() {
+    config_game::TaskSystemPool_EntryData& pool =
+        *configs.flowGrades[0].mutable_taskspool()->add_entries();
+    pool.add_grouptypeids("Visitors");
+    pool.add_entrytypeids("Regular");
+    for (const auto& [weight, orders] :
+         {std::pair<uint32_t, std::vector<const char*>>{1, {"soup"}}, {3, {"pie", "cake"}}}) {
+      config_game::TasksEntry& task = *pool.add_tasks();
+      task.set_balancevalue(weight);
+      task.add_subtasks()->mutable_order();
+      for (const char* order : orders)
+        task.mutable_subtasks(0)->mutable_order()->add_ordertypeids(order);
+    }
+    Load();
+    CreateModel();
+    ApplyAndFlush(pdata::PDataGameBase());
+  }
+};
+
+// The fake orders draw from the model's own source, which no request's rule
+// context shares: no context is installed here, and none is needed.
+TEST_F(FakeOrderTest, DishesAndWaitComeFromTheModelsOwnSource) {
+  BM_Utils& utils = Root().Utils();
+  TestSupport::ScriptedRandom draws({2, 1, 67});
+  utils.SetRandomSource(&draws);
+  EXPECT_EQ(utils.SelectRandomSetOfDishes(), std::optional<std::string>("cake"));
+  const auto countdown = utils.GetRandomFakeOrderTime();
+  EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(countdown->GetDuration()).count(), 67);
+  EXPECT_EQ(draws.Bounds(), (std::vector<int64_t>{4, 2, 90}));
+  utils.SetRandomSource(nullptr);
+
+  // The own stream is seedable: the same seed, the same orders.
+  std::vector<std::optional<std::string>> first;
+  utils.SeedRandom(11);
+  for (int i = 0; i < 8; ++i)
+    first.push_back(utils.SelectRandomSetOfDishes());
+  utils.SeedRandom(11);
+  for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(utils.SelectRandomSetOfDishes(), first[static_cast<std::size_t>(i)]) << i;
 }
 
 TEST_F(UtilsTest, RewardsThatUnlockNothingAndTheBeautyOfTheRoom) {

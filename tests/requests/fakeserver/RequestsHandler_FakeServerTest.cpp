@@ -15,6 +15,7 @@
 #include "requests/fakeserver/RequestsHandler_FakeServer.h"
 #include "requests/prediction/PDataDocuments.h"
 #include "rules/HandlersUtils.h"
+#include "rules/RuleContext.h"
 #include "rules/profile/SharedProfile.h"
 #include "schemas/support/MessageEquality.h"
 #include "tests/requests/support/OfflineTestSupport.h"
@@ -23,6 +24,8 @@ namespace {
 
 using CoreGameImpl::Requests::Handlers::HandlersUtils;
 using CoreGameImpl::Requests::Handlers::RequestsHandler_FakeServer;
+using CoreGameImpl::Requests::Handlers::RuleContext;
+using CoreGameImpl::Requests::Handlers::RuleScope;
 using RequestsTest::ServerRoleLocalHandler;
 using RequestsTest::SetToken;
 using RequestsTest::TokenCount;
@@ -337,6 +340,9 @@ TEST_F(FakeServerTest, ANewGameDocumentHasItsStartBoxesNumberedFromOneAndTheInit
   SetToken(document, "coins", 3);
   document.mutable_boxes()->set_boxidcounter(40);
   const config_game::Reward initial = RulesTest::TokensReward({{"coins", 250}});
+  // The set-up runs its rules in the caller's context.
+  RuleContext setup = HandlersUtils::Prepare(RequestsTest::kServerNowMs, false);
+  const RuleScope scope(setup);
   RequestsHandler_FakeServer::PatchNewPdata(document, &initial);
   ASSERT_EQ(document.boxes().list_size(), 3);
   for (int i = 0; i < 3; ++i) {

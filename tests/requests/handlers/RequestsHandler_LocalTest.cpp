@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ namespace {
 using CoreGame::Requests::ResponsePtr;
 using CoreGameImpl::Requests::Handlers::HandlersUtils;
 using CoreGameImpl::Requests::Handlers::RequestsHandler_Local;
+using CoreGameImpl::Requests::Handlers::RuleContext;
 
 class LocalHandler : public ::testing::Test {
  protected:
@@ -40,14 +42,65 @@ class LocalHandler : public ::testing::Test {
 };
 
 TEST_F(LocalHandler, PrepareSetsTheWorkingDocumentsAndTheRuleFrame) {
-  HandlersUtils::MarkNeedChangeStateFlagDirty();
-  handler.Prepare(base, shared, 1'700'000'000'999, true, 9);
+  RuleContext& context = handler.Prepare(base, shared, 1'700'000'000'999, true, 9);
+  EXPECT_EQ(&handler.Context(), &context);
   EXPECT_EQ(&handler.WorkingBasePdata(), &base);
   EXPECT_EQ(&handler.WorkingBasePdataShared(), &shared);
-  EXPECT_EQ(HandlersUtils::CurrentUtcTime(), 1'700'000'000u);
-  EXPECT_EQ(HandlersUtils::CurrentUtcTimeMs(), 1'700'000'000'999);
-  EXPECT_TRUE(HandlersUtils::IsNeedSendAnalyticsEvents());
-  EXPECT_FALSE(HandlersUtils::IsNeedRefreshGameState());
+  EXPECT_EQ(context.UtcTime(), 1'700'000'000u);
+  EXPECT_EQ(context.UtcTimeMs(), 1'700'000'000'999);
+  EXPECT_TRUE(context.SendAnalyticsEvents());
+  EXPECT_FALSE(context.NeedRefreshGameState());
+  // The context is the request's, installed only while its handler runs.
+  EXPECT_THROW(HandlersUtils::CurrentUtcTimeMs(), CoreGame::InvalidOperationException);
+}
+
+// A table whose one rule records what it reads of the rule frame.
+class FrameProbe final : public RequestsHandler_Local {
+ public:
+  FrameProbe() : RequestsHandler_Local(ProfileHandlersOnly{}) {
+    RegisterHandler<tavrel::OpenChestRequest, tavrel::OpenChestResponse>(
+        {"FrameProbe", "Draw"}, [this](const auto&, const auto& answer) {
+          drawn.push_back(HandlersUtils::Rnd().Range64(0, 1'000'000'000));
+          clock.push_back(HandlersUtils::CurrentUtcTimeMs());
+          answer(200, nullptr);
+        });
+  }
+
+  void Draw() {
+    HandleRequest(tavrel::OpenChestRequest(), [](int32_t, ResponsePtr) {});
+  }
+
+  std::vector<int64_t> drawn;
+  std::vector<int64_t> clock;
+};
+
+TEST(LocalHandlerContext, TwoPreparedRequestsRunByTurnsEachDrawFromTheirOwnStream) {
+  pdata::PDataGameBase base;
+  pdata::PDataShared shared;
+  FrameProbe aloneA;
+  aloneA.Prepare(base, shared, 1'700'000'000'000, true, 5);
+  FrameProbe aloneB;
+  aloneB.Prepare(base, shared, 1'700'000'000'250, true, 6);
+  for (int i = 0; i < 3; ++i) {
+    aloneA.Draw();
+    aloneB.Draw();
+  }
+  ASSERT_NE(aloneA.drawn, aloneB.drawn);
+
+  FrameProbe a;
+  FrameProbe b;
+  a.Prepare(base, shared, 1'700'000'000'000, true, 5);
+  a.Draw();
+  b.Prepare(base, shared, 1'700'000'000'250, true, 6);
+  b.Draw();
+  a.Draw();
+  b.Draw();
+  b.Draw();
+  a.Draw();
+  EXPECT_EQ(a.drawn, aloneA.drawn);
+  EXPECT_EQ(b.drawn, aloneB.drawn);
+  EXPECT_EQ(a.clock, std::vector<int64_t>(3, 1'700'000'000'000));
+  EXPECT_EQ(b.clock, std::vector<int64_t>(3, 1'700'000'000'250));
 }
 
 TEST(LocalHandlerUnprepared, WorkingDocumentsBeforePrepareRaise) {

@@ -22,6 +22,7 @@
 
 #include "core/logging/CapturingAppender.h"
 #include "rules/HandlersUtils.h"
+#include "rules/RuleContext.h"
 #include "shell/analytics/FolvanoAnalytics.h"
 #include "shell/config/GameConfigsAccessor.h"
 #include "tests/shell/support/GameConfigBuilder.h"
@@ -32,6 +33,8 @@ namespace RulesTest {
 
 namespace cg = config_game;
 using CoreGameImpl::Requests::Handlers::HandlersUtils;
+using CoreGameImpl::Requests::Handlers::RuleContext;
+using CoreGameImpl::Requests::Handlers::RuleScope;
 
 // 2023-11-14 22:13:20 UTC.
 inline constexpr int64_t kNowMs = 1'700'000'000'000;
@@ -94,22 +97,26 @@ struct GameConfigs : ShellTest::GameConfigBuilder {
   void Install() const { Install(ShellTest::kRuleSections); }
 };
 
-// The rule frame: configs, one document, the clock at kNow, analytics on.
+// The rule frame: configs, one document, and a rule context installed for
+// the whole test: the clock at kNow, analytics on, draws from `random`.
 class RulesFixture : public ::testing::Test {
  protected:
   RulesFixture() {
     configs.global.mutable_gamesettings()->set_maxobjectsinhand(5);
-    HandlersUtils::Prepare(kNowMs, true, 1);
     HandlersUtils::SetRndOverride(&random);
     CoreGame::FolvanoAnalytics::SetManager(&analytics);
   }
-  ~RulesFixture() override {
-    HandlersUtils::SetRndOverride(nullptr);
-    CoreGame::FolvanoAnalytics::SetManager(nullptr);
-  }
+  ~RulesFixture() override { CoreGame::FolvanoAnalytics::SetManager(nullptr); }
 
-  // Prepares the rule clock at `seconds` (and its ms), analytics on.
-  static void At(uint32_t seconds) { HandlersUtils::Prepare(int64_t{seconds} * 1000, true, 1); }
+  // A new context for request `requestUid` at `utcTimeMs` in place of the
+  // installed one; the source the test draws from stays.
+  void Prepare(int64_t utcTimeMs, bool sendAnalyticsEvents, uint32_t requestUid) {
+    Engine::IRandom* source = context.RandomOverride();
+    context = HandlersUtils::Prepare(utcTimeMs, sendAnalyticsEvents, requestUid);
+    context.SetRandomOverride(source);
+  }
+  // The rule clock at `seconds` (and its ms), analytics on.
+  void At(uint32_t seconds) { Prepare(int64_t{seconds} * 1000, true, 1); }
 
   // An accepted task of `container` / group / entry with the sub-tasks.
   pdata::TaskProgressEntry& AddTask(uint32_t container,
@@ -164,6 +171,8 @@ class RulesFixture : public ::testing::Test {
   TestSupport::ScriptedRandom random;
   ShellTest::RecordingAnalytics analytics;
   CoreGame::ScopedLogCapture log;
+  RuleContext context = HandlersUtils::Prepare(kNowMs, true, 1);
+  const RuleScope scope{context};
 };
 
 }  // namespace RulesTest
