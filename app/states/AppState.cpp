@@ -18,10 +18,10 @@
 #include "requests/Requester.h"
 #include "requests/transports/INetTransport.h"
 #include "shell/appdata/AppNetworkFactory.h"
-#include "shell/settings/AppSettings.h"
 #include "shell/appdata/CoreInitializer.h"
 #include "shell/appdata/FolvanoAppData.h"
 #include "shell/localization/LocalizationManager.h"
+#include "shell/settings/AppSettings.h"
 
 namespace CoreGame::App {
 namespace {

@@ -28,8 +28,8 @@
 #include "requests/Requester.h"
 #include "requests/dispatchers/ServerRequestDispatcher.h"
 #include "requests/transports/INetTransport.h"
-#include "shell/settings/AppSettings.h"
 #include "shell/localization/LocalizationManager.h"
+#include "shell/settings/AppSettings.h"
 
 namespace CoreGame::App {
 namespace {

@@ -8,8 +8,8 @@
 #include "core/text/CompositeFormatter.h"
 #include "engine/platform/Application.h"
 #include "requests/transports/INetTransport.h"
-#include "shell/settings/AppSettings.h"
 #include "shell/localization/LocalizationManager.h"
+#include "shell/settings/AppSettings.h"
 
 namespace CoreGame::App {
 namespace {

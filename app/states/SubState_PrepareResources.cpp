@@ -4,10 +4,10 @@
 
 #include "app/services/IUI_Manager.h"
 #include "app/states/AppState.h"
-#include "engine/platform/Application.h"
 #include "engine/assets/Resources.h"
-#include "shell/settings/AppSettings.h"
+#include "engine/platform/Application.h"
 #include "shell/localization/LocalizationManager.h"
+#include "shell/settings/AppSettings.h"
 
 namespace CoreGame::App {
 

@@ -1,8 +1,8 @@
 #include "core/components/BaseUtils.h"
 
 #include "core/components/ResourceManagerHost.h"
-#include "engine/scene/Component.h"
 #include "engine/assets/Instantiate.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 

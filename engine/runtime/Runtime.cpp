@@ -2,9 +2,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
+#include "engine/input/EventSystem.h"
 #include "engine/navigation/PathfindingService.h"
 #include "engine/physics/TriggerSystem.h"
-#include "engine/input/EventSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ErrorReporter.h"
 #include "engine/platform/Screen.h"

@@ -25,8 +25,8 @@
 // handler: only the back end runs it.
 // Main thread only.
 #include <cstdint>
-#include <string_view>
 #include <optional>
+#include <string_view>
 
 #include "requests/handlers/RequestsHandler.h"
 #include "rules/RuleContext.h"

@@ -29,8 +29,8 @@
 #include <unordered_set>
 
 #include "requests/handlers/RequestsHandler.h"
-#include "schemas/tavrel_rules/TavrelCallList.h"
 #include "rules/RuleContext.h"
+#include "schemas/tavrel_rules/TavrelCallList.h"
 
 // The messages of every row of the call list.
 #define REQUESTS_SERVER_BASE_DECLARE_MESSAGES(P, Use, Package, No, Name, ...) \

@@ -18,10 +18,10 @@
 #include "core/helpers/CompressionUtils.h"
 #include "core/logging/CapturingAppender.h"
 #include "engine/platform/Application.h"
-#include "shell/settings/AppSettings.h"
 #include "shell/config/GameConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/localization/LocalizationPackage.h"
+#include "shell/settings/AppSettings.h"
 #include "tests/app/support/LobbyTestBed.h"
 
 namespace {

@@ -24,8 +24,9 @@ config_game::DynamicPrice TwoBands() {
 
 int32_t Gems(const BM_DynamicPriceList& list) {
   EXPECT_EQ(list.Prices().size(), 1u);
-  return list.Prices().empty() ? -1
-                               : static_cast<const BM_Price_InGame&>(*list.Prices()[0]).ScaledAmount();
+  return list.Prices().empty()
+             ? -1
+             : static_cast<const BM_Price_InGame&>(*list.Prices()[0]).ScaledAmount();
 }
 
 class DynamicPriceTest : public ::testing::Test {

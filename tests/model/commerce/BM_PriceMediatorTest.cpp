@@ -141,7 +141,7 @@ TEST_F(PriceMediatorTest, AGonePriceLeavesTheMediatorInert) {
   EXPECT_EQ(mediator.PriceMediators()[0]->TargetPrice(), nullptr);
   Wallet(500, 0);
   mediator.UpdateData();
-  EXPECT_FALSE(mediator.IsNotEnoughMoneyNow());  // the list is gone
+  EXPECT_FALSE(mediator.IsNotEnoughMoneyNow());                  // the list is gone
   EXPECT_EQ(mediator.PriceMediators()[0]->CurrencyLack(), 250);  // no update since
 }
 

@@ -28,8 +28,8 @@ class TradeLotContentTest : public ModelTest::ModelFixture {
     configs.AddSimpleToken("bigger_room", 1);
     configs.AddSimpleToken("sofa_unlocked", 2);
     config_game::EnvObjType& sofa = configs.AddEnvObject("sofa");
-    for (auto [count, token] : {std::pair<uint32_t, const char*>{5, ""}, {10, "bigger_room"},
-                                {8, ""}}) {
+    for (auto [count, token] :
+         {std::pair<uint32_t, const char*>{5, ""}, {10, "bigger_room"}, {8, ""}}) {
       auto* step = sofa.add_maxcount();
       step->set_maxenvobjcount(count);
       if (*token != '\0')

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tavrel/tavrel.pb.h"
+
 #include "model/commerce/BM_TradeLot.h"
 #include "model/commerce/BM_TradeLot_InGame.h"
 #include "model/commerce/BM_TradeLot_Real.h"
@@ -11,7 +13,6 @@
 #include "model/commerce/M_AbstractOperationData.h"
 #include "model/inventory/BM_SimpleToken.h"
 #include "shell/analytics/FolvanoAnalytics.h"
-#include "tavrel/tavrel.pb.h"
 #include "tests/model/support/ModelFixture.h"
 #include "tests/model/support/ModelTestSupport.h"
 #include "tests/shell/support/RecordingAnalytics.h"

@@ -42,7 +42,8 @@ TEST_F(PricesTest, InGameAmountsScaleUpAndNeverChargeLessThanOneOnceChanged) {
     float factor;
     int32_t charged;
   };
-  for (const Case& c : {Case{10, 0.25f, 3}, Case{10, 0.01f, 1}, Case{10, 0.0f, 1}, Case{10, 1.0f, 10}}) {
+  for (const Case& c :
+       {Case{10, 0.25f, 3}, Case{10, 0.01f, 1}, Case{10, 0.0f, 1}, Case{10, 1.0f, 10}}) {
     BM_Price_InGame price("gems", c.raw);
     price.SetScaleFactor(c.factor);
     EXPECT_EQ(price.ScaledAmount(), c.charged) << c.raw << " x " << c.factor;

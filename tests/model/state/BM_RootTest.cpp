@@ -56,8 +56,8 @@ TEST_F(BM_RootTest, ChildrenAreBuiltBeforeTheRootAndLinkedOnlyInInit) {
   for (const CoreGame::UpdatableObject* child :
        std::initializer_list<const CoreGame::UpdatableObject*>{
            &root->Account(), &root->Inventory(), &root->Productions(), &root->TradeLots(),
-           &root->GameShop(), &root->Utils(), &root->Events(),
-           &root->TaskContainers(), &root->Tasks(), &root->Energy()}) {
+           &root->GameShop(), &root->Utils(), &root->Events(), &root->TaskContainers(),
+           &root->Tasks(), &root->Energy()}) {
     EXPECT_LT(child->GetGameCycleUniqueId(), rootId);
   }
   EXPECT_LT(root->Account().GetGameCycleUniqueId(), root->Energy().GetGameCycleUniqueId());

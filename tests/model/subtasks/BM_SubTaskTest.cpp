@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tavrel/tavrel.pb.h"
+
 #include "model/commerce/M_AbstractOperationData.h"
 #include "model/subtasks/BM_SubTask.h"
 #include "model/subtasks/BM_SubTaskFactory.h"
@@ -13,7 +15,6 @@
 #include "model/tasks/BM_CombinedTaskGroupEntry.h"
 #include "model/tasks/BM_Task.h"
 #include "model/tasks/BM_Tasks.h"
-#include "tavrel/tavrel.pb.h"
 #include "tests/model/support/ModelFixture.h"
 
 namespace {
@@ -123,7 +124,8 @@ TEST_F(SubTaskTest, TheParamRoadAndTheOperationRoad) {
   queued->Complete(200, nullptr);
 
   auto& operation = SubTask(0).GetOperationData_CompleteSubTask(true);
-  EXPECT_EQ(operation.Uid(), "CompleteSubTask:" + std::to_string(SubTask(0).GetGameCycleUniqueId()));
+  EXPECT_EQ(operation.Uid(),
+            "CompleteSubTask:" + std::to_string(SubTask(0).GetGameCycleUniqueId()));
   operation.CreateRequest();
   const auto* viaOperation = As<tavrel::CompleteSubTaskRequest>(PopRequest());
   ASSERT_NE(viaOperation, nullptr);

@@ -122,7 +122,8 @@ TEST_F(TaskContainersTest, AnEntryNoLongerListedKeepsItsObjectEmptyAndReset) {
   cache->set_lastchargetime(ModelTest::kNow - 10);
   ApplyAndFlush(doc);
   auto entry = Entry(*Group(Containers().VisitorsCollection(), "Visitors"), "Regular");
-  EXPECT_EQ(entry->TasksProgress().TasksCacheValue().TemplateTypeId(), std::optional<std::string>("visitor_template"));
+  EXPECT_EQ(entry->TasksProgress().TasksCacheValue().TemplateTypeId(),
+            std::optional<std::string>("visitor_template"));
 
   doc.mutable_visitortasksprogress()->mutable_groupsdata(0)->clear_groupentries();
   ApplyAndFlush(doc);

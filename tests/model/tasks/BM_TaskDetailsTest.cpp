@@ -9,8 +9,8 @@
 #include "model/tasks/BM_TaskDetailsRandomizer.h"
 #include "model/tasks/BM_TaskGroupDetailsRandomizer.h"
 #include "model/tasks/IUserNamesRandomizer.h"
-#include "tests/model/support/ModelFixture.h"
 #include "schemas/view_rules/TaskCardLayers.h"
+#include "tests/model/support/ModelFixture.h"
 
 namespace {
 
@@ -81,8 +81,8 @@ TEST_F(TaskDetailsTest, SubTaskLooksAreLayered) {
   EXPECT_EQ(details->GetSubTaskViewData(pdata::SubTaskTypeEmpty), nullptr);
 
   const std::vector<std::string> pair = {"lamp", "sofa"};
-  auto entry = BM_TaskDetails::GetSubTaskDetailsViewDataEntry(
-      place.get(), pdata::SubTaskTypePlaceObjects, pair);
+  auto entry = BM_TaskDetails::GetSubTaskDetailsViewDataEntry(place.get(),
+                                                              pdata::SubTaskTypePlaceObjects, pair);
   ASSERT_TRUE(entry.has_value());
   EXPECT_EQ(entry->iconname(), "pair_icon");
   EXPECT_EQ(entry->textname(), "place_text");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tavrel/tavrel.pb.h"
+
 #include "core/timing/TimeData.h"
 #include "model/commerce/M_AbstractOperationData.h"
 #include "model/subtasks/BM_SubTask.h"
@@ -16,7 +18,6 @@
 #include "model/tasks/BM_TaskGroupCollection.h"
 #include "model/tasks/BM_TaskGroupEntry.h"
 #include "model/tasks/BM_TasksProgress.h"
-#include "tavrel/tavrel.pb.h"
 #include "tests/model/support/ModelFixture.h"
 
 namespace {
@@ -275,7 +276,8 @@ TEST_F(TaskTest, SubTasksInARowOfTheirKind) {
   EXPECT_EQ(model->TryFindSubTasks<GameModels::BM_SubTask_Empty>(false).size(), 1u);
   EXPECT_EQ(model->TryFindSubTasks<GameModels::BM_SubTask_Empty>(true).size(), 2u);
   EXPECT_EQ(model->DeliverySubTask(), all[1].get());
-  EXPECT_THROW(model->FindSubTask<GameModels::BM_SubTask_Order>(), CoreGame::NullReferenceException);
+  EXPECT_THROW(model->FindSubTask<GameModels::BM_SubTask_Order>(),
+               CoreGame::NullReferenceException);
 }
 
 TEST_F(TaskTest, ADisposedTaskReportsItselfAccomplished) {

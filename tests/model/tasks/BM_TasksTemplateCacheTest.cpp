@@ -58,9 +58,10 @@ class TemplateCacheTest : public ModelTest::ModelFixture {
     Add("daily_0").mutable_dailywithoffset()->set_dayhourlength(24);
     Add("six_hours").mutable_dailywithoffset()->set_dayhourlength(6);
     Add("no_day").mutable_dailywithoffset()->set_starthour(2);
-    for (auto [id, delays] : {std::pair<const char*, std::vector<uint32_t>>{"queue", {0, 3600, 20000}},
-                              {"queue_short", {0, 3600, 7200}},
-                              {"queue_unsorted", {20000, 15000}}}) {
+    for (auto [id, delays] :
+         {std::pair<const char*, std::vector<uint32_t>>{"queue", {0, 3600, 20000}},
+          {"queue_short", {0, 3600, 7200}},
+          {"queue_unsorted", {20000, 15000}}}) {
       auto* queue = Add(id).mutable_visitorqueue();
       queue->set_sessionsperday(4);
       for (uint32_t delay : delays)

@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 #include <openssl/sha.h>
 
-#include "net/io/ToBase64.h"
 #include "net/io/NetClient.h"
+#include "net/io/ToBase64.h"
 #include "net/io/UpgradeAnswer.h"
 #include "net/io/WsConnection.h"
 #include "tests/net/support/IoAllocations.h"

@@ -9,8 +9,8 @@
 
 namespace {
 
-using TavrelRules::AddRewardInputParser;
 using tavrel::AddRewardRequest;
+using TavrelRules::AddRewardInputParser;
 
 using Pairs = std::vector<std::pair<std::string, unsigned>>;
 

@@ -73,7 +73,8 @@ TEST_F(EnvironmentsTest, CountsOfAPassLeaveOutWhatThePassRemoves) {
   ApplyAndFlush(doc);
   EXPECT_EQ(Env().SeatPlacesCount().Value(), 4u);
   EXPECT_EQ(Env().MaxSeatPlacesCount().Value(), 10u);
-  EXPECT_EQ(Env().ExistedObjects(), (std::map<std::string, int32_t>{{"chair", 2}, {"plant", 1}, {"oven", 1}}));
+  EXPECT_EQ(Env().ExistedObjects(),
+            (std::map<std::string, int32_t>{{"chair", 2}, {"plant", 1}, {"oven", 1}}));
   EXPECT_EQ(Env().AvailableProdResults(), std::vector<std::string>{"pizza"});
 
   // One chair, the oven and the terrace leave; the pass's own counts skip them.

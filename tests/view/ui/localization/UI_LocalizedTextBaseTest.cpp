@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Template.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/assets/Template.h"
 #include "engine/ui/TextLabel.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/localization/LocalizationPackage.h"
