@@ -110,7 +110,7 @@ int32_t UseEnvObj(const tavrel::UseEnvObjRequest& request, pdata::PDataGameBase&
   if (slots > 0) {
     uint32_t cooking = 0;
     for (const auto& dish : basePdata.hand().cookingitems())
-      cooking += dish.envobjinvid() == objectId ? 1 : 0;
+      cooking += dish.envobjinvid() == objectId ? 1u : 0u;
     if (cooking >= slots)
       return kRefused;
   }
