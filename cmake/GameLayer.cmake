@@ -2,9 +2,12 @@
 
 # Predictions must match the back end to the bit: no contraction into FMA.
 set(GAME_COMMON_FLAGS -ffp-contract=off)
-set(GAME_WARNING_FLAGS -Wall -Wextra -Wshadow)
+set(GAME_WARNING_FLAGS -Wall -Wextra -Wshadow -Wconversion -Wsign-conversion)
 if(GAME_WERROR)
-  list(APPEND GAME_WARNING_FLAGS -Werror)
+  # The conversion warnings stay visible but not fatal until every target
+  # has been checked clean under both compilers.
+  list(APPEND GAME_WARNING_FLAGS -Werror -Wno-error=conversion -Wno-error=float-conversion
+       -Wno-error=sign-conversion)
 endif()
 
 if(GAME_SANITIZE)
