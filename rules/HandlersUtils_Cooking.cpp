@@ -39,7 +39,7 @@ bool HandHoldsRecipe(const pdata::HandEntry& hand, const config_game::RecipeType
   if (recipe.tokentypeids().empty())
     return true;
   std::vector<std::string> held;
-  held.reserve(hand.items_size());
+  held.reserve(static_cast<std::size_t>(hand.items_size()));
   for (const auto& item : hand.items())
     held.push_back(item.tokentypeid());
   return ConfigRules::HandMatches(recipe, held);

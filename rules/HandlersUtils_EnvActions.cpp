@@ -112,7 +112,7 @@ bool HandlersUtils::TryUseEnvObj(const tavrel::UseEnvObjRequest& request,
   if (slots > 0) {
     uint32_t cooking = 0;
     for (const auto& dish : basePdata.hand().cookingitems())
-      cooking += dish.envobjinvid() == objectId ? 1 : 0;
+      cooking += dish.envobjinvid() == objectId ? 1u : 0u;
     if (cooking >= slots)
       return false;
   }

@@ -114,7 +114,7 @@ bool HandlersUtils::TryOpenRecipe(pdata::PDataGameBase& basePdata, uint32_t /*re
   if (!basePdata.has_recipes())
     throw CoreGame::NullReferenceException("Opening a recipe needs the player data's Recipes.");
   std::vector<std::string> hand;
-  hand.reserve(basePdata.hand().items_size());
+  hand.reserve(static_cast<std::size_t>(basePdata.hand().items_size()));
   for (const auto& item : basePdata.hand().items())
     hand.push_back(item.tokentypeid());
   for (const auto& [id, recipe] : RulesSupport::Configs().TokenRecipes()) {

@@ -72,8 +72,8 @@ bool HandlersUtils::TryOpenSpicesBox(pdata::PDataGameBase& basePdata) {
   if (!basePdata.has_boxes())
     throw CoreGame::NullReferenceException("The player data has no spice storage (Boxes).");
   pdata::Boxes& boxes = *basePdata.mutable_boxes();
-  const config_game::Price* price =
-      ConfigRules::NextBoxPrice(RulesSupport::BoxesSettings(), boxes.list_size());
+  const config_game::Price* price = ConfigRules::NextBoxPrice(
+      RulesSupport::BoxesSettings(), static_cast<uint64_t>(boxes.list_size()));
   if (price == nullptr || !CanBuy(basePdata, price))
     return false;
   pdata::SpicesBoxEntry* box = boxes.add_list();

@@ -95,7 +95,7 @@ void AppState::SetLoadedFlag(bool loaded) {
 std::size_t AppState::LoadedSubStatesCount() const {
   std::size_t count = 0;
   for (const auto& subState : subStatesEntries)
-    count += subState->IsLoadedNow() ? 1 : 0;
+    count += subState->IsLoadedNow() ? 1u : 0u;
   return count;
 }
 

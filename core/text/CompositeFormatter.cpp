@@ -264,7 +264,7 @@ void CompositeFormatter::AppendFormat(std::string& out,
     if (c == '}') {
       // "}}" is one brace; a lone "}" stays as it is.
       out += '}';
-      i += (i + 1 < n && format[i + 1] == '}') ? 2 : 1;
+      i += (i + 1 < n && format[i + 1] == '}') ? std::size_t{2} : std::size_t{1};
       continue;
     }
     if (c != '{') {

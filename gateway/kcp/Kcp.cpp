@@ -105,7 +105,8 @@ int Kcp::Send(std::span<const uint8_t> data) {
     Segment& last = sndQueue_.back();
     if (last.data.size() < mss_) {
       const size_t extend = std::min<size_t>(data.size(), mss_ - last.data.size());
-      last.data.insert(last.data.end(), data.begin(), data.begin() + extend);
+      const std::span<const uint8_t> head = data.first(extend);
+      last.data.insert(last.data.end(), head.begin(), head.end());
       data = data.subspan(extend);
       if (data.empty())
         return 0;

@@ -112,7 +112,8 @@ void BM_Account::TrackXp(BM_ValuableElement* element) {
 }
 
 void BM_Account::UpdateBeauty() {
-  beauty.SetValue(GameModelsRoot::BaseRoot().Utils().CalculateCurrentBeauty());
+  beauty.SetValue(
+      static_cast<int32_t>(GameModelsRoot::BaseRoot().Utils().CalculateCurrentBeauty()));
 }
 
 void BM_Account::UpdateData(const pdata::PDataGameBase& document) {

@@ -19,7 +19,7 @@ void BM_SubTask_HasSpiceBoxes::UpdateProgress(const pdata::SubTaskProgressEntry&
   uint32_t unlocked = 0;
   if (BM_Inventory* inventory = TryInventory()) {
     for (const auto& box : inventory->SpicesBoxes().Elements())
-      unlocked += box->IsLocked().Value() ? 0 : 1;
+      unlocked += box->IsLocked().Value() ? 0u : 1u;
   }
   SetProgressValue(unlocked);
 }

@@ -78,7 +78,7 @@ void BM_SubTask_OrderPortion::OnCookingItemsUpdated() {
   uint32_t cooking = 0;
   if (BM_Inventory* inventory = TryInventory()) {
     for (const auto& [id, item] : inventory->TokenPackage().Value()->CookingItems().Elements())
-      cooking += item->OrderPortion().get() == this ? 1 : 0;
+      cooking += item->OrderPortion().get() == this ? 1u : 0u;
   }
   inCookingValue.SetValue(cooking);
   progressValue.EmitChangeEventNow(true);

@@ -23,7 +23,8 @@ uint16_t DefaultPort(std::string_view scheme) {
 }  // namespace
 
 std::optional<Url> Url::Parse(std::string_view text) {
-  for (unsigned char c : text) {
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
     if (c <= 0x20 || c == 0x7F)
       return std::nullopt;
   }

@@ -253,7 +253,7 @@ std::vector<uint32_t> WAHBitArray::GetBitIndexes() {
   for (std::size_t w = 0; w < _uncompressed.size(); ++w) {
     uint32_t word = _uncompressed[w];
     while (word != 0) {
-      const int lead = std::countl_zero(word);
+      const auto lead = static_cast<unsigned>(std::countl_zero(word));
       indexes.push_back(static_cast<uint32_t>(w * 32 + lead));
       word &= ~(0x80000000u >> lead);
     }
@@ -363,7 +363,8 @@ int32_t WAHBitArray::GetFirst() {
   CheckBitArray();
   for (std::size_t w = 0; w < _uncompressed.size(); ++w) {
     if (_uncompressed[w] != 0)
-      return static_cast<int32_t>(w * 32 + std::countl_zero(_uncompressed[w]));
+      return static_cast<int32_t>(w * 32 +
+                                  static_cast<std::size_t>(std::countl_zero(_uncompressed[w])));
   }
   return 0;
 }

@@ -32,7 +32,8 @@ std::vector<const FieldDescriptor*> FieldsByNumber(const google::protobuf::Descr
 
 void AppendString(std::string& out, const std::string& s) {
   out += '"';
-  for (unsigned char c : s) {
+  for (const char ch : s) {
+    const auto c = static_cast<unsigned char>(ch);
     switch (c) {
       case '"':
         out += "\\\"";

@@ -294,7 +294,7 @@ TEST(Kcp, ForgedAcknowledgementTimesCannotOverflowTheTimeout) {
   peer.kcp.Update(now);
   for (uint32_t ts : {0u, 1u, 0x80000001u, 2000000000u - 1u, 5u}) {
     Bytes ack = Header(7, Kcp::kCmdAck, 0, 0);
-    for (int i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < 4; ++i)
       ack[8 + i] = static_cast<uint8_t>(ts >> (8 * i));
     ASSERT_EQ(peer.kcp.Input(ack), 0);
     EXPECT_LE(peer.kcp.Rto(), 60000u) << ts;

@@ -40,7 +40,8 @@ class EnergyQueueTest : public RulesTest::TaskRulesFixture {
 
   void Waiting(int count) {
     for (int i = 0; i < count; ++i)
-      AddTask(pdata::TaskContainerType_Visitors, "Visitors", "Regular", 100 + i)
+      AddTask(pdata::TaskContainerType_Visitors, "Visitors", "Regular",
+              static_cast<uint32_t>(100 + i))
           .set_isaccepted(false);
   }
 

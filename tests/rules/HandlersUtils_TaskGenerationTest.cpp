@@ -244,7 +244,8 @@ TEST_F(TaskGenerationTest, VisitorQueueSessionsCountTheDelaysPassedSinceTheLastR
     ASSERT_EQ(Entry().runningtasks_size(), run.made) << run.at;
     for (int i = 0; i < run.made; ++i) {
       const auto& task = Entry().runningtasks(i);
-      EXPECT_EQ(task.starttime(), run.at - run.made + i);
+      EXPECT_EQ(task.starttime(),
+                run.at - static_cast<uint32_t>(run.made) + static_cast<uint32_t>(i));
       EXPECT_EQ(task.finishtime(), run.at + 100);  // life counts from the run
     }
     EXPECT_EQ(Entry().cache().lastchargetime(), run.at);

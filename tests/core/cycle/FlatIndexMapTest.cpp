@@ -18,13 +18,13 @@ TEST(FlatIndexMapTest, MatchesAReferenceMapUnderMixedOperations) {
   FlatIndexMap<uint32_t> map;
   std::unordered_map<uint32_t, uint32_t> reference;
   for (int step = 0; step < 200000; ++step) {
-    uint32_t key = rng() % 97;
+    uint32_t key = static_cast<uint32_t>(rng() % 97);
     switch (rng() % 10) {
       case 0:
       case 1:
       case 2:
       case 3: {
-        uint32_t value = rng();
+        uint32_t value = static_cast<uint32_t>(rng());
         EXPECT_EQ(map.Insert(key, value), reference.count(key) == 0);
         reference[key] = value;
         break;
@@ -35,7 +35,7 @@ TEST(FlatIndexMapTest, MatchesAReferenceMapUnderMixedOperations) {
         EXPECT_EQ(map.Erase(key), reference.erase(key) == 1);
         break;
       case 7: {  // a present key keeps its value
-        uint32_t value = rng();
+        uint32_t value = static_cast<uint32_t>(rng());
         EXPECT_EQ(map.TryInsert(key, value), reference.try_emplace(key, value).second);
         break;
       }

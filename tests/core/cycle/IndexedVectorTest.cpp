@@ -50,7 +50,7 @@ TEST(IndexedVectorTest, MatchesAHandKeptVectorUnderMixedOperations) {
                         [&](const Entry& e) { return e.id == key; });
   };
   for (int step = 0; step < 50000; ++step) {
-    const uint32_t key = rng() % kKeys;
+    const uint32_t key = static_cast<uint32_t>(rng() % kKeys);
     const int value = static_cast<int>(rng() % 1000);
     switch (rng() % 8) {
       case 0:

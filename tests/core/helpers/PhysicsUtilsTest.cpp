@@ -26,7 +26,7 @@ TEST(PhysicsUtilsTest, HitsArePoppedNearestFirstAndTiesGoLowestPositionFirst) {
   ASSERT_EQ(buffer.Capacity(), 100u);
   ASSERT_EQ(&buffer, &PhysicsUtils::NonAllocRayCastBuffer());
   const float distances[] = {5.0f, 2.0f, 2.0f};
-  for (int i = 0; i < 3; ++i)
+  for (std::size_t i = 0; i < 3; ++i)
     buffer.CastResultBuffer()[i].distance = distances[i];
   buffer.CastResultBuffer()[3].distance = 0.5f;  // beyond hitCount: never considered
 

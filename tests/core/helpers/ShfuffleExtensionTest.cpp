@@ -57,13 +57,13 @@ TEST(ShfuffleExtensionTest, DefaultSourceIsTheEngineRandomAndKeepsElements) {
 
   Engine::MtRandom seeded(7);
   std::vector<int> many(50);
-  for (int i = 0; i < 50; ++i)
-    many[i] = i;
+  for (std::size_t i = 0; i < many.size(); ++i)
+    many[i] = static_cast<int>(i);
   ShfuffleExtension::Shuffle(many, seeded);
   std::vector<int> sorted = many;
   std::sort(sorted.begin(), sorted.end());
-  for (int i = 0; i < 50; ++i)
-    EXPECT_EQ(sorted[i], i);
+  for (std::size_t i = 0; i < sorted.size(); ++i)
+    EXPECT_EQ(sorted[i], static_cast<int>(i));
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ class KelvraTest : public NetTest::LoopbackFixture {
   size_t Rpcs(const std::string& path) const {
     size_t n = 0;
     for (const auto& r : backEnd->RpcRequests())
-      n += r.path() == path ? 1 : 0;
+      n += r.path() == path ? 1u : 0u;
     return n;
   }
   NetTest::FakeStore& Store() { return *app.storeFactory.last; }

@@ -59,7 +59,7 @@ class SessionServiceTest : public NetTest::LoopbackFixture {
   size_t ResultCount() const {
     size_t n = 0;
     for (auto& line : journal)
-      n += line.starts_with("result") ? 1 : 0;
+      n += line.starts_with("result") ? 1u : 0u;
     return n;
   }
   std::vector<std::string> Paths() const {

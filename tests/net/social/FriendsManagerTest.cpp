@@ -60,7 +60,7 @@ class FriendsManagerTest : public NetTest::SocialFixture {
   size_t CallsTo(const std::string& route) const {
     size_t n = 0;
     for (const auto& c : factory.socketContainers)
-      n += c.Method == route ? 1 : 0;
+      n += c.Method == route ? 1u : 0u;
     return n;
   }
   // Loads the list and the presence, both answered.

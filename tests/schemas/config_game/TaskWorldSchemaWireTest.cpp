@@ -52,7 +52,7 @@ TEST(TaskWorldSchema, FilesCarryPackageOptionsAndMessageOrder) {
                                                   "TaskTemplateType", "ConfigTaskTemplateTypes"};
   ASSERT_EQ(templates->message_type_count(), 6);
   for (int i = 0; i < 6; ++i)
-    EXPECT_EQ(templates->message_type(i)->name(), templateOrder[i]);
+    EXPECT_EQ(templates->message_type(i)->name(), templateOrder[static_cast<std::size_t>(i)]);
 
   const pb::FileDescriptor* objects = EnvObjType::descriptor()->file();
   EXPECT_EQ(objects->message_type(0)->name(), "EnvObj_StyleData");
@@ -74,7 +74,7 @@ TEST(TaskWorldSchema, SubTaskDescriptorListsOneofMembersFirst) {
   const std::vector<int> numbers = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
                                     15, 16, 17, 18, 19, 20, 41, 42, 43, 21, 22, 23, 25};
   for (int i = 0; i < d->field_count(); ++i)
-    EXPECT_EQ(d->field(i)->number(), numbers[i]) << i;
+    EXPECT_EQ(d->field(i)->number(), numbers[static_cast<std::size_t>(i)]) << i;
   EXPECT_EQ(d->oneof_decl(0)->name(), "Details");
   EXPECT_EQ(d->oneof_decl(0)->field_count(), 23);
 }

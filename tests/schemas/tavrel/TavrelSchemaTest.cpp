@@ -133,7 +133,8 @@ TEST(TavrelSchema, TopLevelMessagesInPrescribedOrder) {
   const FileDescriptor* file = File();
   ASSERT_EQ(file->message_type_count(), static_cast<int>(kMessageOrder.size()));
   for (int i = 0; i < file->message_type_count(); ++i) {
-    EXPECT_EQ(file->message_type(i)->name(), kMessageOrder[i]) << "index " << i;
+    EXPECT_EQ(file->message_type(i)->name(), kMessageOrder[static_cast<std::size_t>(i)])
+        << "index " << i;
   }
   // Positions other schemas and descriptor lookups rely on.
   EXPECT_EQ(tavrel::PlaceEnvObjRequest::descriptor()->index(), 18);
