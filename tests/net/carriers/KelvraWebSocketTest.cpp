@@ -101,8 +101,9 @@ TEST_F(KelvraWebSocketTest, SilenceEndsTheConnectionAndReconnects) {
   timings.silenceLimit = std::chrono::milliseconds(250);
   CoreImpl::Networks::NetworkFactory quick(
       {backEnd->BaseUrl(), "", std::nullopt, &client, timings});
-  auto silent = quick.CreateWebSocket();
+  // Declared before the socket: its destruction closes it and calls the listener.
   int silentCloses = 0;
+  auto silent = quick.CreateWebSocket();
   silent->OnClose().AddListener(listeners, [&] { ++silentCloses; });
   silent->Connect(session);
   ASSERT_TRUE(Pump([&] { return silent->State() == WebSocketState::Open; }));
