@@ -137,6 +137,9 @@ struct LoopbackBackEnd::Impl {
   // Back end thread only. Open sockets are held here, so a silent one
   // (not reading) stays open.
   std::list<std::shared_ptr<SocketBase>> sockets;
+  // Upgrades answered but not yet registered: the client can see its 101
+  // before the accept's completion runs here, so pushes wait for them.
+  int accepting = 0;
   std::vector<std::pair<std::weak_ptr<SocketBase>, std::string>> held;
   std::vector<std::shared_ptr<void>> stalled;
 
@@ -171,7 +174,9 @@ class WsSession final : public SocketBase, public std::enable_shared_from_this<W
   void Start(http::request<http::string_body> request) {
     auto self = this->shared_from_this();
     ws_.read_message_max(16 * 1024 * 1024);
+    ++owner_.accepting;
     ws_.async_accept(request, [self](const boost::system::error_code& ec) {
+      --self->owner_.accepting;
       if (ec)
         return;
       self->owner_.sockets.push_back(self);
@@ -667,10 +672,28 @@ void LoopbackBackEnd::Push(const events::Event& event) {
   PushRaw(event.SerializeAsString(), true);
 }
 
+namespace {
+
+// Writes to every open socket once no upgrade is half-way through (for at
+// most about two seconds of 1 ms waits).
+void PushWhenAccepted(LoopbackBackEnd::Impl* impl, std::string bytes, bool binary, int waits) {
+  if (impl->accepting > 0 && waits > 0) {
+    auto timer = std::make_shared<asio::steady_timer>(impl->io, std::chrono::milliseconds(1));
+    timer->async_wait([impl, timer, bytes = std::move(bytes), binary,
+                       waits](const boost::system::error_code&) mutable {
+      PushWhenAccepted(impl, std::move(bytes), binary, waits - 1);
+    });
+    return;
+  }
+  for (auto& socket : impl->Live())
+    socket->Write(bytes, binary);
+}
+
+}  // namespace
+
 void LoopbackBackEnd::PushRaw(std::string bytes, bool binary) {
-  asio::post(impl_->io, [impl = impl_.get(), bytes = std::move(bytes), binary] {
-    for (auto& socket : impl->Live())
-      socket->Write(bytes, binary);
+  asio::post(impl_->io, [impl = impl_.get(), bytes = std::move(bytes), binary]() mutable {
+    PushWhenAccepted(impl, std::move(bytes), binary, 2000);
   });
 }
 
