@@ -136,19 +136,29 @@ std::shared_ptr<TemplateRequest> Resources::LoadTemplateAsync(std::string_view p
   return request;
 }
 
+namespace {
+
+// Moves out the requests made before this frame, in their order.
+template <class Request>
+std::vector<Request> TakeDue(std::vector<Request>& pending, int64_t frameIndex) {
+  std::vector<Request> due;
+  for (auto it = pending.begin(); it != pending.end();) {
+    if (it->requestedFrame < frameIndex) {
+      due.push_back(std::move(*it));
+      it = pending.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  return due;
+}
+
+}  // namespace
+
 void Resources::BeginFrame() {
   ++frameIndex_;
   if (!pendingTemplates_.empty()) {
-    std::vector<PendingTemplate> due;
-    for (auto it = pendingTemplates_.begin(); it != pendingTemplates_.end();) {
-      if (it->requestedFrame < frameIndex_) {
-        due.push_back(std::move(*it));
-        it = pendingTemplates_.erase(it);
-      } else {
-        ++it;
-      }
-    }
-    for (auto& p : due) {
+    for (auto& p : TakeDue(pendingTemplates_, frameIndex_)) {
       try {
         p.request->loaded_ = LoadTemplate(p.path);
       } catch (const TemplateError& e) {
@@ -161,16 +171,7 @@ void Resources::BeginFrame() {
   }
   if (pending_.empty())
     return;
-  std::vector<Pending> due;
-  for (auto it = pending_.begin(); it != pending_.end();) {
-    if (it->requestedFrame < frameIndex_) {
-      due.push_back(std::move(*it));
-      it = pending_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (auto& p : due) {
+  for (auto& p : TakeDue(pending_, frameIndex_)) {
     p.request->bytes_ = LoadBytes(p.path);
     p.request->Complete();
   }

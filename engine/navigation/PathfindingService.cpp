@@ -1,6 +1,7 @@
 #include "engine/navigation/PathfindingService.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/navigation/Seeker.h"
 #include "engine/platform/ErrorReporter.h"
@@ -77,10 +78,17 @@ void PathfindingService::RemoveGraphs() {
   graphs_.clear();
 }
 
-NNInfo PathfindingService::GetNearest(const glm::vec3& p, const NNConstraint& c) const {
-  NNInfo best;
+namespace {
+
+// The nearest node over every graph under the constraint, with its graph
+// (null when no graph has one).
+std::pair<NNInfo, const GridGraph*> NearestOverGraphs(
+    const std::vector<std::unique_ptr<GridGraph>>& graphs,
+    const glm::vec3& p,
+    const NNConstraint& c) {
+  std::pair<NNInfo, const GridGraph*> best{NNInfo{}, nullptr};
   float bestSq = 0.0f;
-  for (const auto& g : graphs_) {
+  for (const auto& g : graphs) {
     const NNInfo n = g->GetNearest(p, c);
     if (!n)
       continue;
@@ -88,32 +96,23 @@ NNInfo PathfindingService::GetNearest(const glm::vec3& p, const NNConstraint& c)
     if (c.distanceXZ)
       d.y = 0.0f;
     const float sq = glm::dot(d, d);
-    if (!best || sq < bestSq) {
-      best = n;
+    if (best.second == nullptr || sq < bestSq) {
+      best = {n, g.get()};
       bestSq = sq;
     }
   }
   return best;
 }
 
+}  // namespace
+
+NNInfo PathfindingService::GetNearest(const glm::vec3& p, const NNConstraint& c) const {
+  return NearestOverGraphs(graphs_, p, c).first;
+}
+
 const GridGraph* PathfindingService::GraphOfNearest(const glm::vec3& p,
                                                     const NNConstraint& c) const {
-  const GridGraph* graph = nullptr;
-  float bestSq = 0.0f;
-  for (const auto& g : graphs_) {
-    const NNInfo n = g->GetNearest(p, c);
-    if (!n)
-      continue;
-    glm::vec3 d = n.position - p;
-    if (c.distanceXZ)
-      d.y = 0.0f;
-    const float sq = glm::dot(d, d);
-    if (graph == nullptr || sq < bestSq) {
-      graph = g.get();
-      bestSq = sq;
-    }
-  }
-  return graph;
+  return NearestOverGraphs(graphs_, p, c).second;
 }
 
 void PathfindingService::AddWorkItem(WorkItem item) {
