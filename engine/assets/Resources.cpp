@@ -71,24 +71,27 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view path) c
   return std::nullopt;
 }
 
-std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view path) const {
-  const auto file = Resolve(path);
+namespace {
+
+// The whole file as bytes or text; nothing when it cannot be opened.
+template <class Container>
+std::optional<Container> ReadWhole(const std::optional<std::filesystem::path>& file) {
   if (!file)
     return std::nullopt;
   std::ifstream in(*file, std::ios::binary);
   if (!in)
     return std::nullopt;
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return Container(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view path) const {
+  return ReadWhole<std::vector<uint8_t>>(Resolve(path));
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) const {
-  const auto file = Resolve(path);
-  if (!file)
-    return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
-  if (!in)
-    return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return ReadWhole<std::string>(Resolve(path));
 }
 
 std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path) {
