@@ -2,9 +2,10 @@
 
 # Predictions must match the back end to the bit: no contraction into FMA.
 set(GAME_COMMON_FLAGS -ffp-contract=off)
-set(GAME_WARNING_FLAGS -Wall -Wextra -Wshadow)
+set(GAME_WARNING_FLAGS -Wall -Wextra -Wshadow -Wconversion -Wsign-conversion)
 if(GAME_WERROR)
-  list(APPEND GAME_WARNING_FLAGS -Werror)
+  # The conversion warnings stay warnings until the last of them is fixed.
+  list(APPEND GAME_WARNING_FLAGS -Werror -Wno-error=conversion -Wno-error=sign-conversion)
 endif()
 
 if(GAME_SANITIZE)
