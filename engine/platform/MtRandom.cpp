@@ -44,4 +44,14 @@ float MtRandom::Range(float minInclusive, float maxExclusive) {
   return v < maxExclusive ? v : std::nextafter(maxExclusive, minInclusive);
 }
 
+float MtRandom::RangeInclusive(float minInclusive, float maxInclusive) {
+  if (!(maxInclusive > minInclusive))
+    return minInclusive;
+  // 24 bits over [0, 2^24]: both 0 and the full span are drawn.
+  const uint64_t steps = Below((uint64_t{1} << 24) + 1);
+  const float t = static_cast<float>(steps) * (1.0f / 16777216.0f);
+  const float v = minInclusive + (maxInclusive - minInclusive) * t;
+  return v < maxInclusive ? v : maxInclusive;
+}
+
 }  // namespace Engine

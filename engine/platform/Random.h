@@ -3,7 +3,8 @@
 //
 // - IRandom: what game code draws from. Range(min, max) for ints is
 //   min-inclusive, max-exclusive (an empty or inverted range returns min);
-//   Range for floats returns a value in [min, max); Value() a float in [0, 1);
+//   Range for floats returns a value in [min, max); RangeInclusive a float in
+//   [min, max], both ends reachable; Value() a float in [0, 1);
 //   NextDouble() a double in [0, 1).
 // - MtRandom: std::mt19937_64 with our own mapping to ranges (unbiased
 //   rejection for ints, the top mantissa bits for reals), so a seed gives the
@@ -24,6 +25,7 @@ class IRandom {
   virtual int32_t Range(int32_t minInclusive, int32_t maxExclusive) = 0;
   virtual int64_t Range64(int64_t minInclusive, int64_t maxExclusive) = 0;
   virtual float Range(float minInclusive, float maxExclusive) = 0;
+  virtual float RangeInclusive(float minInclusive, float maxInclusive) = 0;
   virtual float Value() = 0;
   virtual double NextDouble() = 0;
 };
@@ -38,6 +40,7 @@ class MtRandom final : public IRandom {
   int32_t Range(int32_t minInclusive, int32_t maxExclusive) override;
   int64_t Range64(int64_t minInclusive, int64_t maxExclusive) override;
   float Range(float minInclusive, float maxExclusive) override;
+  float RangeInclusive(float minInclusive, float maxInclusive) override;
   float Value() override;
   double NextDouble() override;
 
@@ -63,6 +66,9 @@ class Random {
   }
   static float Range(float minInclusive, float maxExclusive) {
     return Source().Range(minInclusive, maxExclusive);
+  }
+  static float RangeInclusive(float minInclusive, float maxInclusive) {
+    return Source().RangeInclusive(minInclusive, maxInclusive);
   }
   static float Value() { return Source().Value(); }
   static double NextDouble() { return Source().NextDouble(); }

@@ -2,9 +2,11 @@
 // ScriptedRandom: the tests' random source. It plays back a script of integer
 // draws, so a test can walk every outcome of a draw exactly, and it is strict:
 // a draw with no scripted value left, a scripted value outside the range the
-// draw asks for, or any real-valued draw (Range for floats, Value,
-// NextDouble: nothing scripts them) fails the test; the draw then returns the
-// range's minimum. Every integer draw's range is recorded, oldest first.
+// draw asks for, or a real-valued draw (Range for floats, RangeInclusive,
+// Value, NextDouble) with no scripted float left fails the test; the draw then
+// returns the range's minimum. Floats are scripted apart (PushFloat) and must
+// lie in the draw's range. Every integer draw's range is recorded, oldest
+// first.
 // Scripted values left over are no failure; Exhausted() tells whether all
 // were used.
 //
@@ -34,8 +36,9 @@ class ScriptedRandom final : public Engine::IRandom {
       : script_(draws.begin(), draws.end()) {}
 
   void Push(int64_t draw) { script_.push_back(draw); }
+  void PushFloat(double draw) { floats_.push_back(draw); }
 
-  bool Exhausted() const { return script_.empty(); }
+  bool Exhausted() const { return script_.empty() && floats_.empty(); }
   int Calls() const { return static_cast<int>(ranges_.size()); }
   const std::vector<DrawRange>& Ranges() const { return ranges_; }
   // The exclusive upper bound of every draw, oldest first.
@@ -56,17 +59,13 @@ class ScriptedRandom final : public Engine::IRandom {
     return Take(minInclusive, maxExclusive);
   }
   float Range(float minInclusive, float maxExclusive) override {
-    ADD_FAILURE() << "unexpected real draw in [" << minInclusive << ", " << maxExclusive << ")";
-    return minInclusive;
+    return static_cast<float>(TakeFloat(minInclusive, maxExclusive, false));
   }
-  float Value() override {
-    ADD_FAILURE() << "unexpected real draw Value()";
-    return 0.0f;
+  float RangeInclusive(float minInclusive, float maxInclusive) override {
+    return static_cast<float>(TakeFloat(minInclusive, maxInclusive, true));
   }
-  double NextDouble() override {
-    ADD_FAILURE() << "unexpected real draw NextDouble()";
-    return 0.0;
-  }
+  float Value() override { return static_cast<float>(TakeFloat(0.0, 1.0, false)); }
+  double NextDouble() override { return TakeFloat(0.0, 1.0, false); }
 
  private:
   int64_t Take(int64_t minInclusive, int64_t maxExclusive) {
@@ -85,7 +84,25 @@ class ScriptedRandom final : public Engine::IRandom {
     return value;
   }
 
+  double TakeFloat(double min, double max, bool maxIncluded) {
+    if (floats_.empty()) {
+      ADD_FAILURE() << "unexpected real draw in [" << min << ", " << max
+                    << (maxIncluded ? "]" : ")");
+      return min;
+    }
+    const double value = floats_.front();
+    floats_.pop_front();
+    const bool inside = value >= min && (maxIncluded ? value <= max : value < max);
+    if (!inside && !(max <= min && value == min)) {
+      ADD_FAILURE() << "scripted real draw " << value << " is outside [" << min << ", " << max
+                    << (maxIncluded ? "]" : ")");
+      return min;
+    }
+    return value;
+  }
+
   std::deque<int64_t> script_;
+  std::deque<double> floats_;
   std::vector<DrawRange> ranges_;
 };
 

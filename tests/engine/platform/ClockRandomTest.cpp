@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -71,6 +72,23 @@ TEST(MtRandom, RangesStayInBounds) {
   const int32_t wide = r.Range(INT32_MIN, INT32_MAX);
   EXPECT_LT(wide, INT32_MAX);
   EXPECT_EQ(r.Range64(INT64_MIN, INT64_MIN + 1), INT64_MIN);
+}
+
+TEST(MtRandom, InclusiveFloatRangeKeepsBothEndsInside) {
+  MtRandom r(11);
+  for (int i = 0; i < 2000; ++i) {
+    const float f = r.RangeInclusive(-1.0f, 1.0f);
+    ASSERT_GE(f, -1.0f);
+    ASSERT_LE(f, 1.0f);
+  }
+  // A span of one float: both ends are legal answers, nothing else is.
+  const float lo = 1.0f, hi = std::nextafter(1.0f, 2.0f);
+  for (int i = 0; i < 100; ++i) {
+    const float f = r.RangeInclusive(lo, hi);
+    ASSERT_TRUE(f == lo || f == hi) << f;
+  }
+  EXPECT_EQ(r.RangeInclusive(3.0f, 3.0f), 3.0f);
+  EXPECT_EQ(r.RangeInclusive(3.0f, 2.0f), 3.0f);
 }
 
 }  // namespace
