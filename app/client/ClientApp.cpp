@@ -151,6 +151,9 @@ bool ClientApp::StepUntilLoaded(int maxFrames) {
 }
 
 bool ClientApp::IsIdle() const {
+  // After a quit the lobby is gone with its scene, and nothing is under way.
+  if (runtime_->HasShutDown())
+    return true;
   const Requests::Requester* requester = Requests::Requester::Instance();
   return (requester == nullptr || requester->IsEmpty()) &&
          lobby_->RequestRoad().PendingPredictionCount() == 0 &&

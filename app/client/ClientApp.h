@@ -90,7 +90,7 @@ class ClientApp {
   bool StepUntilLoaded(int maxFrames);
   bool IsLoaded() const;
   // Steps until no request is queued, predicted and unanswered, or in
-  // flight; false when `maxFrames` passed.
+  // flight (always, once the runtime quit); false when `maxFrames` passed.
   bool StepUntilIdle(int maxFrames);
   bool IsIdle() const;
   int64_t Frames() const { return frames_; }

@@ -32,8 +32,8 @@ glm::vec2 FrameFit::ToScreen(glm::vec2 windowPoint, int frameWidth, int frameHei
     return glm::vec2(0.0f);
   const float sx = static_cast<float>(frameWidth) / static_cast<float>(width);
   const float sy = static_cast<float>(frameHeight) / static_cast<float>(height);
-  const float fx = (windowPoint.x - static_cast<float>(x) + 0.5f) * sx;
-  const float fromTop = (windowPoint.y - static_cast<float>(y) + 0.5f) * sy;
+  const float fx = (windowPoint.x - static_cast<float>(x)) * sx;
+  const float fromTop = (windowPoint.y - static_cast<float>(y)) * sy;
   return {fx, static_cast<float>(frameHeight) - fromTop};
 }
 

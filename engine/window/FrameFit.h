@@ -2,9 +2,9 @@
 // FrameFit: where a frame of the given size stands in a window when scaled
 // to fit with its aspect kept (centred, bars on the two other sides), and
 // the way back from a window point to the frame's screen pixels.
-// Window points count from the top-left; screen pixels from the
-// bottom-left, so the y axis turns over. A window point names the window
-// pixel whose top-left corner it is; it maps to that pixel's centre.
+// Window positions count from the top-left; screen pixels from the
+// bottom-left, so the y axis turns over. Both are continuous: a window
+// pixel (x, y) (the mouse's) is the position (x + 0.5, y + 0.5).
 #include <glm/glm.hpp>
 
 namespace Engine {

@@ -148,7 +148,8 @@ void SdlWindow::Dispatch(const SDL_Event& event, Input& input) {
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID)
         break;
-      mouse_ = ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+      mouse_ = ToScreen(static_cast<float>(event.motion.x) + 0.5f,
+                        static_cast<float>(event.motion.y) + 0.5f);
       input.PushPointer({Kind::Move, 0, mouse_, {}, mouseButton_ < 0 ? 0 : mouseButton_});
       break;
     case SDL_MOUSEBUTTONDOWN:
@@ -156,7 +157,8 @@ void SdlWindow::Dispatch(const SDL_Event& event, Input& input) {
       if (event.button.which == SDL_TOUCH_MOUSEID)
         break;
       const int button = ButtonOf(event.button.button);
-      mouse_ = ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+      mouse_ = ToScreen(static_cast<float>(event.button.x) + 0.5f,
+                        static_cast<float>(event.button.y) + 0.5f);
       if (event.type == SDL_MOUSEBUTTONDOWN && mouseButton_ < 0) {
         mouseButton_ = button;
         input.PushPointer({Kind::Down, 0, mouse_, {}, button});

@@ -8,7 +8,8 @@
 // draws into memory only: CI runs the same window that way).
 //
 // Events, in the order SDL reports them:
-//   mouse      pointer 0: the first button pressed makes Down (button 0
+//   mouse      pointer 0, at the centre of the window pixel under it
+//              (in frame pixels): the first button pressed makes Down (button 0
 //              left, 1 right, 2 middle) and its release Up; other buttons
 //              while one is held are ignored; motion is Move; the wheel is
 //              Scroll at the mouse's position (y up is away from the person).

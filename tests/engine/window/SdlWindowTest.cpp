@@ -43,12 +43,12 @@ TEST(FrameFit, KeepsTheFramesAspectCentredInTheWindow) {
   }
 }
 
-TEST(FrameFit, AWindowPointMapsToThePixelCentreBelowItWithYUp) {
+TEST(FrameFit, AWindowPositionMapsIntoTheFrameWithYUp) {
   const FrameFit half = FrameFit::Fit(1080, 1920, 540, 960);
-  EXPECT_EQ(half.ToScreen({0.0f, 0.0f}, 1080, 1920), glm::vec2(1.0f, 1919.0f));
-  EXPECT_EQ(half.ToScreen({539.0f, 959.0f}, 1080, 1920), glm::vec2(1079.0f, 1.0f));
+  EXPECT_EQ(half.ToScreen({0.0f, 0.0f}, 1080, 1920), glm::vec2(0.0f, 1920.0f));
+  EXPECT_EQ(half.ToScreen({539.5f, 959.5f}, 1080, 1920), glm::vec2(1079.0f, 1.0f));
   const FrameFit same = FrameFit::Fit(100, 200, 100, 200);
-  EXPECT_EQ(same.ToScreen({10.0f, 20.0f}, 100, 200), glm::vec2(10.5f, 179.5f));
+  EXPECT_EQ(same.ToScreen({10.5f, 20.5f}, 100, 200), glm::vec2(10.5f, 179.5f));
   // Bars are outside the frame.
   const FrameFit wide = FrameFit::Fit(100, 200, 300, 200);
   EXPECT_LT(wide.ToScreen({0.0f, 100.0f}, 100, 200).x, 0.0f);
@@ -193,8 +193,8 @@ TEST_F(SdlWindowTest, EachFingerIsAPointerOfItsOwnAndFreesItsIdWhenLifted) {
     EXPECT_EQ(events[i].pointerId, ids[i]) << i;
     EXPECT_EQ(events[i].kind, kinds[i]) << i;
   }
-  // The window's centre pixel is the frame's centre, a pixel on.
-  EXPECT_EQ(events[0].position, glm::vec2(21.0f, 39.0f));
+  // The window's centre is the frame's.
+  EXPECT_EQ(events[0].position, glm::vec2(20.0f, 40.0f));
   ASSERT_EQ(input.Pointers().size(), 2u);
 }
 
