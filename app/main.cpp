@@ -1,6 +1,7 @@
 // client: the restaurant client, headless, on the bundled content.
 //
 //   client [--content DIR] [--data DIR] [--frames N] [--seed N] [--session]
+//          [--window]
 //
 // Starts the client, steps frames until the loading chain is loaded (or N
 // frames passed, 600 by default), printing the chain's progress, and with
@@ -8,7 +9,10 @@
 // each request's result. The persistent data folder (--data) keeps the
 // saved game, so a second run continues it. --seed seeds the engine's
 // random source (by default with its fixed default seed); the seed is
-// printed at start. Exit code 0 when loaded (and,
+// printed at start. With --window the client plays in a desktop window
+// until it is closed (or, with --frames, for N frames in all), then ends as
+// a quit does and saves; the last line names what the window showed.
+// Exit code 0 when loaded (and,
 // with --session, when every action succeeded), else 1; 2 for bad usage.
 #include <cstdint>
 #include <cstdlib>
@@ -21,7 +25,10 @@
 
 #include "app/client/ClientApp.h"
 #include "app/client/ScriptedSession.h"
+#include "app/client/WindowFrontEnd.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/Screen.h"
+#include "engine/window/SdlWindow.h"
 
 #ifndef GAME_CONTENT_DIR
 #define GAME_CONTENT_DIR "content"
@@ -33,7 +40,8 @@
 namespace {
 
 int Usage() {
-  std::cerr << "usage: client [--content DIR] [--data DIR] [--frames N] [--seed N] [--session]\n";
+  std::cerr << "usage: client [--content DIR] [--data DIR] [--frames N] [--seed N] [--session] "
+               "[--window]\n";
   return 2;
 }
 
@@ -53,6 +61,27 @@ std::optional<uint64_t> ParseSeed(std::string_view text) {
   return value;
 }
 
+// The client in a window until it is closed (or `frames` passed).
+int PlayInWindow(CoreGame::App::ClientApp& client, std::optional<int64_t> frames, bool session) {
+  Engine::SdlWindow::Options options;
+  options.frameWidth = Engine::Screen::Width();
+  options.frameHeight = Engine::Screen::Height();
+  std::string error;
+  auto window = Engine::SdlWindow::Open(options, error);
+  if (!window) {
+    std::cerr << "client: no window: " << error << "\n";
+    return 1;
+  }
+  CoreGame::App::WindowFrontEnd frontEnd(client, *window);
+  const auto result = frontEnd.Play(frames, session);
+  const Engine::Texture shown = window->ReadPresented();
+  std::cout << "client: " << (result.closedByPerson ? "window closed" : "stopped") << " after "
+            << client.Frames() << " frames; the window showed " << frontEnd.PresentedFrames()
+            << " frames of " << options.frameWidth << "x" << options.frameHeight << " at "
+            << shown.width << "x" << shown.height << "\n";
+  return result.loaded && result.sessionSucceeded ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,6 +90,8 @@ int main(int argc, char** argv) {
   options.dataFolder = GAME_DEFAULT_DATA_DIR;
   int maxFrames = 600;
   bool session = false;
+  bool window = false;
+  bool framesGiven = false;
   options.randomSeed = Engine::Random::kDefaultSeed;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -77,12 +108,15 @@ int main(int argc, char** argv) {
       }
       if (maxFrames <= 0)
         return Usage();
+      framesGiven = true;
     } else if (arg == "--seed" && hasValue) {
       options.randomSeed = ParseSeed(argv[++i]);
       if (!options.randomSeed)
         return Usage();
     } else if (arg == "--session") {
       session = true;
+    } else if (arg == "--window") {
+      window = true;
     } else {
       return Usage();
     }
@@ -98,6 +132,9 @@ int main(int argc, char** argv) {
               << options.dataFolder.string() << "\n";
     options.paceToRealTime = true;
     CoreGame::App::ClientApp client(options);
+    if (window)
+      return PlayInWindow(client, framesGiven ? std::optional<int64_t>(maxFrames) : std::nullopt,
+                          session);
     if (!client.StepUntilLoaded(maxFrames)) {
       std::cout << "client: not loaded after " << client.Frames() << " frames\n";
       return 1;

@@ -131,12 +131,17 @@ void ClientApp::Step() {
       std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameAt_ - now));
     nextFrameAt_ = std::max(now, nextFrameAt_) + options_.frameDelta;
   }
+  // Events are taken after the wait, as late as they can be.
+  if (hooks_ != nullptr)
+    hooks_->BeforeFrame();
   if (options_.realtime != nullptr)
     options_.realtime->Advance(options_.frameDelta);
   runtime_->Step(options_.frameDelta);
   ++frames_;
   loadingScreen_->Update();
   ui_->Update();
+  if (hooks_ != nullptr)
+    hooks_->AfterFrame();
 }
 
 bool ClientApp::StepUntilLoaded(int maxFrames) {
@@ -146,6 +151,9 @@ bool ClientApp::StepUntilLoaded(int maxFrames) {
 }
 
 bool ClientApp::IsIdle() const {
+  // After a quit the lobby is gone with its scene, and nothing is under way.
+  if (runtime_->HasShutDown())
+    return true;
   const Requests::Requester* requester = Requests::Requester::Instance();
   return (requester == nullptr || requester->IsEmpty()) &&
          lobby_->RequestRoad().PendingPredictionCount() == 0 &&

@@ -12,6 +12,8 @@
 // then the loading screen and the UI's waiting buttons. Progress lines go
 // to the given stream. StepUntilIdle then lets the requests under way reach
 // the server role and their answers come back, so the saved game holds them.
+// A front end that shows the client (the window) is called around each
+// frame (SetFrameHooks): BeforeFrame first thing, AfterFrame last.
 // One ClientApp at a time per process; main thread only.
 #include <cstdint>
 #include <filesystem>
@@ -42,6 +44,14 @@ class HeadlessCutsceneManager;
 class HeadlessLoadingScreen;
 class HeadlessNotifications;
 class HeadlessUiManager;
+
+// What a front end does around each frame of the client.
+class IClientFrameHooks {
+ public:
+  virtual ~IClientFrameHooks() = default;
+  virtual void BeforeFrame() = 0;
+  virtual void AfterFrame() = 0;
+};
 
 struct ClientOptions {
   std::filesystem::path contentRoot;
@@ -80,7 +90,7 @@ class ClientApp {
   bool StepUntilLoaded(int maxFrames);
   bool IsLoaded() const;
   // Steps until no request is queued, predicted and unanswered, or in
-  // flight; false when `maxFrames` passed.
+  // flight (always, once the runtime quit); false when `maxFrames` passed.
   bool StepUntilIdle(int maxFrames);
   bool IsIdle() const;
   int64_t Frames() const { return frames_; }
@@ -90,6 +100,8 @@ class ClientApp {
   HeadlessLoadingScreen& LoadingScreen() const { return *loadingScreen_; }
   Engine::Runtime& Runtime() const { return *runtime_; }
   std::ostream& Out() const { return *out_; }
+  // Non-owning; null: none.
+  void SetFrameHooks(IClientFrameHooks* hooks) { hooks_ = hooks; }
 
  private:
   ClientOptions options_;
@@ -105,6 +117,7 @@ class ClientApp {
   std::unique_ptr<ClientTransportHost> transportHost_;
   std::unique_ptr<HeadlessLoadingScreen> loadingScreen_;
   AppState_Lobby* lobby_ = nullptr;
+  IClientFrameHooks* hooks_ = nullptr;
   int64_t frames_ = 0;
   double nextFrameAt_ = 0.0;
 };

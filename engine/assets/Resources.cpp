@@ -12,8 +12,8 @@ namespace Engine {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kExtensions = {".json", ".bytes", ".txt",
-                                                         ".xml",  ".csv",   ".png"};
+constexpr std::array<std::string_view, 7> kExtensions = {".json", ".bytes", ".txt", ".xml",
+                                                         ".csv",  ".png",   ".ttf"};
 
 bool IsInside(const std::filesystem::path& root, const std::filesystem::path& file) {
   std::error_code ec;

@@ -6,7 +6,8 @@
 // it is empty, absolute, has an empty, "." or ".." segment, a backslash, a
 // ':' or a NUL, or resolves (through links) outside the root.
 // The file is the first of <path>.json, <path>.bytes, <path>.txt,
-// <path>.xml, <path>.csv, <path>.png that exists as a regular file.
+// <path>.xml, <path>.csv, <path>.png, <path>.ttf (a font) that exists as a
+// regular file.
 //
 // - LoadText / LoadBytes: at once; nullopt when refused or not found.
 // - LoadAsync: a request completed in a later frame (BeginFrame), never in

@@ -102,10 +102,17 @@ bool FreeTypeTextEngine::HasGlyph(char32_t code) {
 bool FreeTypeTextEngine::RenderGlyph(char32_t code, float fontSize, GlyphBitmap& out) {
   out.width = out.height = 0;
   out.coverage.clear();
-  if (!SetSize(fontSize) || FT_Load_Char(impl_->face, code, FT_LOAD_RENDER) != 0)
+  if (!SetSize(fontSize) || FT_Load_Char(impl_->face, code, FT_LOAD_DEFAULT) != 0)
     return false;
   const FT_GlyphSlot g = impl_->face->glyph;
-  if (g->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY)
+  // Measured before rendering, so an outsized glyph costs no bitmap.
+  const auto side = [](FT_Pos v26_6) { return (v26_6 < 0 ? -v26_6 : v26_6) / 64; };
+  if (side(g->metrics.width) > kMaxGlyphSide || side(g->metrics.height) > kMaxGlyphSide)
+    return false;
+  if (FT_Render_Glyph(g, FT_RENDER_MODE_NORMAL) != 0 ||
+      g->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY ||
+      g->bitmap.width > static_cast<unsigned>(kMaxGlyphSide) ||
+      g->bitmap.rows > static_cast<unsigned>(kMaxGlyphSide))
     return false;
   out.width = static_cast<int>(g->bitmap.width);
   out.height = static_cast<int>(g->bitmap.rows);

@@ -2,8 +2,10 @@
 // FreeTypeTextEngine: a TrueType/OpenType font read with FreeType from
 // bytes the caller loaded (from the content root). Advances come from the
 // font's hinted metrics at the asked pixel size; glyph bitmaps are 8-bit
-// coverage. Open fails (false, with Error()) for bytes FreeType cannot read
-// or a font larger than kMaxFontBytes. Not copyable; main thread only.
+// coverage; a glyph wider or higher than kMaxGlyphSide pixels is not
+// drawn (RenderGlyph false; its advance still counts). Open fails (false,
+// with Error()) for bytes FreeType cannot read or a font larger than
+// kMaxFontBytes. Not copyable; main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,6 +18,7 @@ namespace Engine {
 class FreeTypeTextEngine final : public ITextEngine {
  public:
   static constexpr size_t kMaxFontBytes = 32u << 20;
+  static constexpr int kMaxGlyphSide = 4096;
 
   FreeTypeTextEngine();
   ~FreeTypeTextEngine() override;

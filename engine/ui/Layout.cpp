@@ -110,13 +110,13 @@ LayoutRoles LayoutRolesOf(Component& component) {
   return roles;
 }
 
-void LayoutUtility::GetSizes(const RectTransform& rect,
-                             int axis,
-                             float& min,
-                             float& preferred,
-                             float& flexible) {
+namespace {
+
+// The winners over the active-and-enabled elements, as GetSizes answers.
+template <class ForEach>
+void SizesOf(ForEach&& forEach, int axis, float& min, float& preferred, float& flexible) {
   Winner mn{0.0f}, pref{0.0f}, flex{0.0f};
-  ForEachElement(rect, [&](const ILayoutElement& e) {
+  forEach([&](const ILayoutElement& e) {
     const int p = e.LayoutPriority();
     mn.Offer(axis == 0 ? e.MinWidth() : e.MinHeight(), p);
     pref.Offer(axis == 0 ? e.PreferredWidth() : e.PreferredHeight(), p);
@@ -125,6 +125,45 @@ void LayoutUtility::GetSizes(const RectTransform& rect,
   min = mn.value;
   preferred = std::max(mn.value, pref.value);
   flexible = flex.value;
+}
+
+}  // namespace
+
+void LayoutUtility::GetSizes(const RectTransform& rect,
+                             int axis,
+                             float& min,
+                             float& preferred,
+                             float& flexible) {
+  SizesOf([&](auto&& fn) { ForEachElement(rect, fn); }, axis, min, preferred, flexible);
+}
+
+void LayoutUtility::GetSizes(std::span<const LayoutElementRef> elements,
+                             int axis,
+                             float& min,
+                             float& preferred,
+                             float& flexible) {
+  SizesOf(
+      [&](auto&& fn) {
+        for (const LayoutElementRef& e : elements)
+          if (e.component->IsActiveAndEnabled())
+            fn(*e.element);
+      },
+      axis, min, preferred, flexible);
+}
+
+bool LayoutUtility::CollectElements(const RectTransform& rect, std::vector<LayoutElementRef>& out) {
+  const SceneObject& o = rect.GetSceneObject();
+  bool ignores = false;
+  for (size_t i = kFirstNonTransform; i < o.ComponentCount(); ++i) {
+    Component& c = o.ComponentAt(i);
+    const LayoutRoles roles = LayoutRolesOf(c);
+    if (roles.element != nullptr)
+      out.push_back({&c, roles.element});
+    if (!ignores && roles.ignorer != nullptr && c.IsActiveAndEnabled() &&
+        roles.ignorer->IgnoreLayout())
+      ignores = true;
+  }
+  return ignores;
 }
 
 float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {

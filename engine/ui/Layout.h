@@ -10,6 +10,8 @@
 // content size fitter) run before the object's other controllers.
 // ILayoutIgnorer: a child that its parent's group leaves alone.
 #include <cstddef>
+#include <span>
+#include <vector>
 
 #include "engine/scene/RectTransform.h"
 
@@ -63,6 +65,13 @@ LayoutRoles LayoutRolesOf(Component& component);
 // role: the walks start after it.
 inline constexpr size_t kFirstNonTransform = 1;
 
+// A layout element of an object and the component that carries it (whose
+// activity is read when the element is asked).
+struct LayoutElementRef {
+  Component* component;
+  ILayoutElement* element;
+};
+
 class LayoutUtility {
  public:
   // axis 0 horizontal, 1 vertical. Defaults: min 0, flexible 0, preferred
@@ -78,6 +87,16 @@ class LayoutUtility {
                        float& flexible);
   // True when an active-and-enabled ignorer on the object says so.
   static bool IgnoresLayout(const RectTransform& rect);
+  // One pass over the object's components: appends its layout elements
+  // (active or not, in component order) to `out` and answers IgnoresLayout.
+  static bool CollectElements(const RectTransform& rect, std::vector<LayoutElementRef>& out);
+  // GetSizes over elements collected before: the same answer while the
+  // object's components are the same.
+  static void GetSizes(std::span<const LayoutElementRef> elements,
+                       int axis,
+                       float& min,
+                       float& preferred,
+                       float& flexible);
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/scene/FieldVisitor.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -40,14 +41,38 @@ void LayoutGroup::SetChildAlignment(TextAnchor a) {
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
   rectChildren_.clear();
+  childElements_.clear();
+  childElementRanges_.clear();
   const SceneObject& o = GetSceneObject();
   for (size_t i = 0; i < o.ChildCount(); ++i) {
     SceneObject& c = o.Child(i);
     RectTransform* r = c.GetRectTransform();
-    if (r == nullptr || !c.IsAlive() || !c.ActiveInHierarchy() || LayoutUtility::IgnoresLayout(*r))
+    if (r == nullptr || !c.IsAlive() || !c.ActiveInHierarchy())
       continue;
+    // The child's components are read once for both its ignorer and its
+    // elements (which both axes' sizes then ask).
+    const size_t first = childElements_.size();
+    if (LayoutUtility::CollectElements(*r, childElements_)) {
+      childElements_.resize(first);
+      continue;
+    }
     rectChildren_.push_back(r);
+    childElementRanges_.push_back({first, childElements_.size() - first, c.ComponentCount()});
   }
+}
+
+std::span<const LayoutElementRef> LayoutGroup::ChildElements(size_t i) {
+  if (childElementRanges_.size() != rectChildren_.size())
+    childElementRanges_.resize(rectChildren_.size(), ElementRange{0, 0, SIZE_MAX});
+  ElementRange& range = childElementRanges_[i];
+  const RectTransform& child = *rectChildren_[i];
+  if (range.componentCount != child.GetSceneObject().ComponentCount()) {
+    range.first = childElements_.size();
+    (void)LayoutUtility::CollectElements(child, childElements_);
+    range.count = childElements_.size() - range.first;
+    range.componentCount = child.GetSceneObject().ComponentCount();
+  }
+  return std::span<const LayoutElementRef>(childElements_).subspan(range.first, range.count);
 }
 
 float LayoutGroup::GetAlignmentOnAxis(int axis) const {
@@ -115,17 +140,17 @@ void HorizontalOrVerticalLayoutGroup::SetChildControl(bool width, bool height) {
   MarkDirty();
 }
 
-void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child,
+void HorizontalOrVerticalLayoutGroup::GetChildSizes(size_t child,
                                                     int axis,
                                                     float& min,
                                                     float& preferred,
-                                                    float& flexible) const {
+                                                    float& flexible) {
   if (!control_[axis]) {
-    min = child.SizeDelta()[axis];
+    min = rectChildren_[child]->SizeDelta()[axis];
     preferred = min;
     flexible = 0.0f;
   } else {
-    LayoutUtility::GetSizes(child, axis, min, preferred, flexible);
+    LayoutUtility::GetSizes(ChildElements(child), axis, min, preferred, flexible);
   }
   if (forceExpand_[axis])
     flexible = std::max(flexible, 1.0f);
@@ -136,9 +161,9 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
   float totalMin = padding, totalPreferred = padding, totalFlexible = 0.0f;
   const bool alongOtherAxis = isVertical ^ (axis == 1);
   childSizes_[axis].clear();
-  for (RectTransform* child : rectChildren_) {
+  for (size_t i = 0; i < rectChildren_.size(); ++i) {
     float min, preferred, flexible;
-    GetChildSizes(*child, axis, min, preferred, flexible);
+    GetChildSizes(i, axis, min, preferred, flexible);
     childSizes_[axis].emplace_back(min, preferred, flexible);
     if (alongOtherAxis) {
       totalMin = std::max(min + padding, totalMin);
@@ -162,9 +187,9 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
   if (childSizes_[axis].size() != rectChildren_.size()) {
     // Called without this rebuild's input pass: read the sizes now.
     childSizes_[axis].clear();
-    for (RectTransform* child : rectChildren_) {
+    for (size_t i = 0; i < rectChildren_.size(); ++i) {
       float min, preferred, flexible;
-      GetChildSizes(*child, axis, min, preferred, flexible);
+      GetChildSizes(i, axis, min, preferred, flexible);
       childSizes_[axis].emplace_back(min, preferred, flexible);
     }
   }

@@ -12,6 +12,7 @@
 // space that no one takes is placed by childAlignment (upper-left 0 ..
 // lower-right 8). These are the usual engine formulas, kept to the float.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -68,10 +69,21 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
   static void SetChildAlongAxis(RectTransform& child, int axis, float pos);
   static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size);
 
+  // The layout elements of rectChildren_[i], collected with the children
+  // and collected again when that child's components changed since.
+  std::span<const LayoutElementRef> ChildElements(size_t i);
+
   std::vector<RectTransform*> rectChildren_;
   RectOffset padding_;
   TextAnchor childAlignment_ = TextAnchor::UpperLeft;
   float totalMin_[2] = {0, 0}, totalPreferred_[2] = {0, 0}, totalFlexible_[2] = {0, 0};
+
+ private:
+  struct ElementRange {
+    size_t first = 0, count = 0, componentCount = 0;
+  };
+  std::vector<LayoutElementRef> childElements_;
+  std::vector<ElementRange> childElementRanges_;  // one per rectChildren_
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
@@ -94,11 +106,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   void SetChildrenAlongAxis(int axis, bool isVertical);
 
  private:
-  void GetChildSizes(const RectTransform& child,
-                     int axis,
-                     float& min,
-                     float& preferred,
-                     float& flexible) const;
+  void GetChildSizes(size_t child, int axis, float& min, float& preferred, float& flexible);
 
   // Per child and axis (min, preferred, flexible), from the input pass.
   std::vector<glm::vec3> childSizes_[2];

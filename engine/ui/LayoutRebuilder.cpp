@@ -48,16 +48,21 @@ bool g_inRebuild = false;
 void Collect(SceneObject& o, std::vector<Part>& parts) {
   if (!o.IsAlive() || !o.ActiveInHierarchy() || o.GetRectTransform() == nullptr)
     return;
-  // Self controllers first, then the others, as they run.
-  for (int pass = 0; pass < 2; ++pass) {
-    for (size_t i = kFirstNonTransform; i < o.ComponentCount(); ++i) {
-      Component& c = o.ComponentAt(i);
-      const LayoutRoles roles = LayoutRolesOf(c);
-      if (roles.element == nullptr && roles.controller == nullptr)
-        continue;
-      const bool first = roles.controller != nullptr && roles.selfController;
-      if (first == (pass == 0))
-        parts.push_back({&c, roles.element, roles.controller, roles.selfController});
+  // Self controllers first, then the others, as they run: the parts are
+  // appended in component order and the self controllers moved to the front.
+  const size_t first = parts.size();
+  for (size_t i = kFirstNonTransform; i < o.ComponentCount(); ++i) {
+    Component& c = o.ComponentAt(i);
+    const LayoutRoles roles = LayoutRolesOf(c);
+    if (roles.element != nullptr || roles.controller != nullptr)
+      parts.push_back({&c, roles.element, roles.controller, roles.selfController});
+  }
+  // (rotations, not a stable partition, which may allocate a buffer)
+  auto front = parts.begin() + static_cast<std::ptrdiff_t>(first);
+  for (auto it = front; it != parts.end(); ++it) {
+    if (it->controller != nullptr && it->self) {
+      std::rotate(front, it, it + 1);
+      ++front;
     }
   }
   for (size_t i = 0; i < o.ChildCount(); ++i)

@@ -1,5 +1,6 @@
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -176,6 +177,22 @@ TEST(FreeTypeTextEngine, RefusesBytesThatAreNoFont) {
   EXPECT_FALSE(ft.Error().empty());
   EXPECT_EQ(ft.Advance('a', 20.0f), 0.0f);
   EXPECT_FALSE(ft.HasGlyph('a'));
+}
+
+// A font whose one glyph is 30 em square (a seed of the font reader's fuzz
+// corpus): drawn at small sizes, refused as a bitmap once it passes the cap,
+// measured at every size.
+TEST(FreeTypeTextEngine, AnOutsizedGlyphIsMeasuredButNotDrawn) {
+  std::ifstream in(std::string(GAME_SOURCE_DIR) + "/fuzz/engine/corpus/font_reader/huge_glyph.ttf",
+                   std::ios::binary);
+  Engine::FreeTypeTextEngine ft;
+  ASSERT_TRUE(ft.Open({std::istreambuf_iterator<char>(in), {}})) << ft.Error();
+  Engine::GlyphBitmap g;
+  ASSERT_TRUE(ft.RenderGlyph('A', 32.0f, g));
+  EXPECT_EQ(g.width, 961);
+  EXPECT_FALSE(ft.RenderGlyph('A', 200.0f, g));  // 6000 pixels square
+  EXPECT_TRUE(g.coverage.empty());
+  EXPECT_GT(ft.Advance('A', 200.0f), 0.0f);
 }
 
 }  // namespace

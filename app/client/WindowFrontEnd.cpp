@@ -1,0 +1,63 @@
+#include "app/client/WindowFrontEnd.h"
+
+#include <ostream>
+
+#include "app/client/ScriptedSession.h"
+#include "engine/input/EventSystem.h"
+#include "engine/platform/Application.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/window/IWindow.h"
+
+namespace CoreGame::App {
+namespace {
+
+// Frames the requests under way get to reach the server role at the end.
+constexpr int cFramesToSettle = 600;
+
+}  // namespace
+
+WindowFrontEnd::WindowFrontEnd(ClientApp& client, Engine::IWindow& window)
+    : client_(client), window_(window), drawing_(client.Runtime()) {
+  client_.SetFrameHooks(this);
+}
+
+WindowFrontEnd::~WindowFrontEnd() {
+  client_.SetFrameHooks(nullptr);
+}
+
+void WindowFrontEnd::BeforeFrame() {
+  if (!closed_ && !window_.PollEvents(client_.Runtime().Events().GetInput()))
+    closed_ = true;
+}
+
+void WindowFrontEnd::AfterFrame() {
+  if (closed_)
+    return;
+  window_.Present(drawing_.Renderer().Target());
+  ++presented_;
+}
+
+WindowFrontEnd::Result WindowFrontEnd::Play(std::optional<int64_t> maxFrames, bool session) {
+  Result result;
+  const auto more = [&] { return !closed_ && (!maxFrames || client_.Frames() < *maxFrames); };
+  while (more() && !client_.IsLoaded())
+    client_.Step();
+  result.loaded = client_.IsLoaded();
+  if (result.loaded && session && more()) {
+    ScriptedSession script(client_);
+    result.sessionSucceeded = script.Run(cFramesToSettle * 2);
+  }
+  while (more())
+    client_.Step();
+  result.closedByPerson = closed_;
+  End();
+  return result;
+}
+
+void WindowFrontEnd::End() {
+  client_.StepUntilIdle(cFramesToSettle);
+  Engine::Application::Quit();
+  client_.Step();
+}
+
+}  // namespace CoreGame::App

@@ -1,0 +1,61 @@
+#pragma once
+// WindowFrontEnd: the client in a desktop window. While it lives, each of
+// the client's frames begins with the window's events moved into the
+// pointer layer (the runtime's event system delivers them in that frame)
+// and ends with the frame the runtime drew (ClientDrawing) shown in the
+// window. It changes nothing else: given the same pointer and key events,
+// the game sees the same frames, deltas and events as a headless run.
+//
+// Play steps the client until the window is closed, or until `maxFrames`
+// frames passed in all when given (CI): it loads, plays the scripted
+// session once loaded when asked, then goes on showing frames. Then it ends
+// the client as a quit does: the requests under way are let reach the
+// server role, so the save holds them (the window, closed, shows nothing
+// more), then Engine::Application::Quit and one last frame, after which the
+// runtime runs the quit hooks and unloads the scenes. A close during the
+// session takes effect when the session is done.
+// Main thread only.
+#include <cstdint>
+#include <optional>
+
+#include "app/client/ClientApp.h"
+#include "app/client/ClientDrawing.h"
+
+namespace Engine {
+class IWindow;
+}
+
+namespace CoreGame::App {
+
+class WindowFrontEnd final : public IClientFrameHooks {
+ public:
+  struct Result {
+    bool loaded = false;
+    bool sessionSucceeded = true;
+    bool closedByPerson = false;
+  };
+
+  WindowFrontEnd(ClientApp& client, Engine::IWindow& window);
+  ~WindowFrontEnd() override;
+  WindowFrontEnd(const WindowFrontEnd&) = delete;
+  WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
+
+  Result Play(std::optional<int64_t> maxFrames, bool session);
+  bool IsClosed() const { return closed_; }
+  int64_t PresentedFrames() const { return presented_; }
+  const ClientDrawing& Drawing() const { return drawing_; }
+
+  void BeforeFrame() override;
+  void AfterFrame() override;
+
+ private:
+  void End();
+
+  ClientApp& client_;
+  Engine::IWindow& window_;
+  ClientDrawing drawing_;
+  int64_t presented_ = 0;
+  bool closed_ = false;
+};
+
+}  // namespace CoreGame::App

@@ -1,0 +1,256 @@
+#include "engine/window/SdlWindow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+
+namespace Engine {
+namespace {
+
+// Keys the UI reads; others are not reported.
+KeyCode KeyOf(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      return KeyCode::Escape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return KeyCode::Return;
+    case SDLK_BACKSPACE:
+      return KeyCode::Backspace;
+    case SDLK_TAB:
+      return KeyCode::Tab;
+    case SDLK_SPACE:
+      return KeyCode::Space;
+    case SDLK_UP:
+      return KeyCode::UpArrow;
+    case SDLK_DOWN:
+      return KeyCode::DownArrow;
+    case SDLK_LEFT:
+      return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+      return KeyCode::RightArrow;
+    default:
+      return KeyCode::None;
+  }
+}
+
+int ButtonOf(uint8_t sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(OpenKey, const Options& options)
+    : options_(options), frameWidth_(options.frameWidth), frameHeight_(options.frameHeight) {}
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& error) {
+  if (options.frameWidth <= 0 || options.frameHeight <= 0) {
+    error = "the frame has no size";
+    return nullptr;
+  }
+  // Touches come as touches; mouse events stay the mouse's.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  auto window = std::make_unique<SdlWindow>(OpenKey{}, options);
+  int width = options.windowWidth;
+  int height = options.windowHeight;
+  if (width <= 0 || height <= 0) {
+    SDL_Rect usable{0, 0, options.frameWidth, options.frameHeight};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+      usable = SDL_Rect{0, 0, options.frameWidth, options.frameHeight};
+    const double scale =
+        std::min({1.0, 0.9 * usable.w / options.frameWidth, 0.9 * usable.h / options.frameHeight});
+    width = std::max(1, static_cast<int>(std::lround(options.frameWidth * scale)));
+    height = std::max(1, static_cast<int>(std::lround(options.frameHeight * scale)));
+  }
+  window->window_ =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                       height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window->window_ == nullptr) {
+    error = SDL_GetError();
+    return nullptr;  // the destructor leaves the subsystem
+  }
+  SDL_StartTextInput();
+  return window;
+}
+
+SdlWindow::~SdlWindow() {
+  if (staging_ != nullptr)
+    SDL_FreeSurface(staging_);
+  if (window_ != nullptr) {
+    SDL_StopTextInput();
+    SDL_DestroyWindow(window_);
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+uint32_t SdlWindow::WindowId() const {
+  return SDL_GetWindowID(window_);
+}
+
+glm::ivec2 SdlWindow::WindowSize() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return {w, h};
+}
+
+glm::vec2 SdlWindow::ToScreen(float windowX, float windowY) const {
+  const glm::ivec2 size = WindowSize();
+  return FrameFit::Fit(frameWidth_, frameHeight_, size.x, size.y)
+      .ToScreen({windowX, windowY}, frameWidth_, frameHeight_);
+}
+
+int SdlWindow::TouchPointer(int64_t fingerId, bool down) {
+  auto it = std::find(fingers_.begin(), fingers_.end(), fingerId);
+  if (it == fingers_.end()) {
+    if (!down)
+      return -1;
+    it = std::find(fingers_.begin(), fingers_.end(), int64_t{-1});
+    if (it == fingers_.end()) {
+      fingers_.push_back(fingerId);
+      it = fingers_.end() - 1;
+    } else {
+      *it = fingerId;
+    }
+  }
+  return static_cast<int>(it - fingers_.begin()) + 1;
+}
+
+bool SdlWindow::PollEvents(Input& input) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0)
+    Dispatch(event, input);
+  return !closed_;
+}
+
+void SdlWindow::Dispatch(const SDL_Event& event, Input& input) {
+  using Kind = PointerEvent::Kind;
+  switch (event.type) {
+    case SDL_QUIT:
+      closed_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE)
+        closed_ = true;
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID)
+        break;
+      mouse_ = ToScreen(static_cast<float>(event.motion.x) + 0.5f,
+                        static_cast<float>(event.motion.y) + 0.5f);
+      input.PushPointer({Kind::Move, 0, mouse_, {}, mouseButton_ < 0 ? 0 : mouseButton_});
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (event.button.which == SDL_TOUCH_MOUSEID)
+        break;
+      const int button = ButtonOf(event.button.button);
+      mouse_ = ToScreen(static_cast<float>(event.button.x) + 0.5f,
+                        static_cast<float>(event.button.y) + 0.5f);
+      if (event.type == SDL_MOUSEBUTTONDOWN && mouseButton_ < 0) {
+        mouseButton_ = button;
+        input.PushPointer({Kind::Down, 0, mouse_, {}, button});
+      } else if (event.type == SDL_MOUSEBUTTONUP && mouseButton_ == button) {
+        mouseButton_ = -1;
+        input.PushPointer({Kind::Up, 0, mouse_, {}, button});
+      }
+      break;
+    }
+    case SDL_MOUSEWHEEL: {
+      if (event.wheel.which == SDL_TOUCH_MOUSEID)
+        break;
+      glm::vec2 delta{event.wheel.preciseX, event.wheel.preciseY};
+      if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
+        delta = -delta;
+      input.PushPointer({Kind::Scroll, 0, mouse_, delta, 0});
+      break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      const bool down = event.type == SDL_FINGERDOWN;
+      const int pointer = TouchPointer(event.tfinger.fingerId, down);
+      if (pointer < 0)
+        break;
+      const glm::ivec2 size = WindowSize();
+      const glm::vec2 at = ToScreen(event.tfinger.x * static_cast<float>(size.x),
+                                    event.tfinger.y * static_cast<float>(size.y));
+      const Kind kind = down ? Kind::Down : (event.type == SDL_FINGERUP ? Kind::Up : Kind::Move);
+      input.PushPointer({kind, pointer, at, {}, 0});
+      if (kind == Kind::Up)
+        fingers_[static_cast<size_t>(pointer - 1)] = -1;
+      break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const KeyCode key = KeyOf(event.key.keysym.sym);
+      if (key == KeyCode::None || (event.key.repeat != 0 && key != KeyCode::Backspace))
+        break;
+      input.PushKey(key, event.type == SDL_KEYDOWN);
+      break;
+    }
+    case SDL_TEXTINPUT:
+      input.PushText(event.text.text);
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlWindow::Present(const Texture& frame) {
+  if (closed_ || frame.Empty())
+    return;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr)
+    return;
+  frameWidth_ = frame.width;
+  frameHeight_ = frame.height;
+  const uint32_t format = surface->format->format;
+  if (staging_ == nullptr || staging_->w != frame.width || staging_->h != frame.height ||
+      staging_->format->format != format) {
+    if (staging_ != nullptr)
+      SDL_FreeSurface(staging_);
+    staging_ = SDL_CreateRGBSurfaceWithFormat(0, frame.width, frame.height, 32, format);
+    if (staging_ == nullptr)
+      return;
+    SDL_SetSurfaceBlendMode(staging_, SDL_BLENDMODE_NONE);
+  }
+  SDL_ConvertPixels(frame.width, frame.height, SDL_PIXELFORMAT_RGBA32, frame.rgba.data(),
+                    frame.width * 4, format, staging_->pixels, staging_->pitch);
+  const FrameFit fit = FrameFit::Fit(frame.width, frame.height, surface->w, surface->h);
+  SDL_Rect target{fit.x, fit.y, fit.width, fit.height};
+  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  if (fit.width == frame.width && fit.height == frame.height)
+    SDL_BlitSurface(staging_, nullptr, surface, &target);
+  else if (SDL_SoftStretchLinear(staging_, nullptr, surface, &target) != 0)
+    SDL_BlitScaled(staging_, nullptr, surface, &target);
+  SDL_UpdateWindowSurface(window_);
+}
+
+Texture SdlWindow::ReadPresented() const {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr)
+    return {};
+  Texture out(surface->w, surface->h);
+  if (SDL_MUSTLOCK(surface))
+    SDL_LockSurface(surface);
+  SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                    surface->pitch, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), surface->w * 4);
+  if (SDL_MUSTLOCK(surface))
+    SDL_UnlockSurface(surface);
+  return out;
+}
+
+}  // namespace Engine

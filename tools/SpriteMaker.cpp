@@ -1,0 +1,212 @@
+// sprite_maker <folder>          writes the sample sprites as PNG files
+// sprite_maker --check <folder>  exits 1 unless <folder> holds exactly them
+//
+// The sample screens' sprites (content/resources/Sprites) are drawn here
+// from simple shapes, so every pixel we ship is our own and can be made
+// again: panels, buttons and bars (white, for tinting), a check box and its
+// mark, a slider knob, and two icons. Edges are smoothed by 4 x 4 samples per
+// pixel. The output is deterministic.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/render/PngCodec.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Rgba {
+  float r, g, b, a;
+};
+
+// Coverage of a shape at a point (pixel units, y down) and its colour there.
+using Shape = std::function<bool(float x, float y)>;
+using Paint = std::function<Rgba(float x, float y)>;
+
+struct Layer {
+  Shape shape;
+  Paint paint;
+};
+
+struct SpriteDef {
+  std::string name;
+  int width, height;
+  std::vector<Layer> layers;  // drawn in order, source-over
+};
+
+Paint Solid(Rgba c) {
+  return [c](float, float) { return c; };
+}
+
+Shape RoundRect(float x0, float y0, float x1, float y1, float radius) {
+  return [=](float x, float y) {
+    if (x < x0 || x > x1 || y < y0 || y > y1)
+      return false;
+    const float cx = std::clamp(x, x0 + radius, x1 - radius);
+    const float cy = std::clamp(y, y0 + radius, y1 - radius);
+    return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius;
+  };
+}
+
+Shape Circle(float cx, float cy, float radius) {
+  return [=](float x, float y) {
+    return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius;
+  };
+}
+
+Shape Minus(Shape a, Shape b) {
+  return [=](float x, float y) { return a(x, y) && !b(x, y); };
+}
+
+// A thick segment from (ax, ay) to (bx, by).
+Shape Stroke(float ax, float ay, float bx, float by, float halfWidth) {
+  return [=](float x, float y) {
+    const float dx = bx - ax, dy = by - ay;
+    const float t = std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+    const float px = ax + t * dx - x, py = ay + t * dy - y;
+    return px * px + py * py <= halfWidth * halfWidth;
+  };
+}
+
+Shape Either(Shape a, Shape b) {
+  return [=](float x, float y) { return a(x, y) || b(x, y); };
+}
+
+Shape Diamond(float cx, float cy, float rx, float ry) {
+  return [=](float x, float y) { return std::fabs(x - cx) / rx + std::fabs(y - cy) / ry <= 1.0f; };
+}
+
+std::vector<SpriteDef> Sprites() {
+  const Rgba white{1, 1, 1, 1};
+  const Rgba shade{0.82f, 0.82f, 0.82f, 1};
+  std::vector<SpriteDef> all;
+  all.push_back({"ui_panel", 32, 32, {{RoundRect(0, 0, 32, 32, 8), Solid(white)}}});
+  // A button: white face over a grey lip along its bottom.
+  all.push_back(
+      {"ui_button",
+       48,
+       48,
+       {{RoundRect(0, 0, 48, 48, 12), Solid(shade)}, {RoundRect(0, 0, 48, 44, 12), Solid(white)}}});
+  all.push_back({"ui_bar", 16, 16, {{RoundRect(0, 0, 16, 16, 6), Solid(white)}}});
+  all.push_back({"ui_checkbox",
+                 32,
+                 32,
+                 {{Minus(RoundRect(1, 1, 31, 31, 6), RoundRect(4, 4, 28, 28, 3)), Solid(white)}}});
+  all.push_back(
+      {"ui_checkmark",
+       32,
+       32,
+       {{Either(Stroke(7, 16, 13, 23, 2.5f), Stroke(13, 23, 25, 8, 2.5f)), Solid(white)}}});
+  all.push_back({"ui_knob",
+                 32,
+                 32,
+                 {{Circle(16, 16, 15), Solid(shade)}, {Circle(16, 15, 13), Solid(white)}}});
+  all.push_back({"icon_coin",
+                 64,
+                 64,
+                 {{Circle(32, 32, 30), Solid({0.80f, 0.55f, 0.10f, 1})},
+                  {Circle(32, 32, 24), Solid({1.00f, 0.80f, 0.20f, 1})},
+                  {RoundRect(28, 18, 36, 46, 3), Solid({0.85f, 0.60f, 0.12f, 1})}}});
+  all.push_back({"icon_gem",
+                 64,
+                 64,
+                 {{Diamond(32, 32, 26, 30), Solid({0.10f, 0.55f, 0.60f, 1})},
+                  {Diamond(32, 28, 16, 20), Solid({0.35f, 0.85f, 0.85f, 1})}}});
+  return all;
+}
+
+Engine::Texture Draw(const SpriteDef& def) {
+  Engine::Texture image(def.width, def.height);
+  constexpr int cSamples = 4;
+  for (int y = 0; y < def.height; ++y) {
+    for (int x = 0; x < def.width; ++x) {
+      Rgba out{0, 0, 0, 0};
+      for (const Layer& layer : def.layers) {
+        int covered = 0;
+        for (int sy = 0; sy < cSamples; ++sy) {
+          for (int sx = 0; sx < cSamples; ++sx) {
+            const float px = static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / cSamples;
+            const float py = static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / cSamples;
+            covered += layer.shape(px, py) ? 1 : 0;
+          }
+        }
+        if (covered == 0)
+          continue;
+        const Rgba c = layer.paint(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+        const float a = c.a * static_cast<float>(covered) / (cSamples * cSamples);
+        const float outA = a + out.a * (1.0f - a);
+        const auto mix = [&](float src, float dst) {
+          return outA > 0.0f ? (src * a + dst * out.a * (1.0f - a)) / outA : 0.0f;
+        };
+        out = {mix(c.r, out.r), mix(c.g, out.g), mix(c.b, out.b), outA};
+      }
+      uint8_t* p = &image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(def.width) +
+                                static_cast<size_t>(x)) *
+                               4u];
+      const float channels[4] = {out.r, out.g, out.b, out.a};
+      for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<uint8_t>(std::lround(std::clamp(channels[i], 0.0f, 1.0f) * 255.0f));
+    }
+  }
+  return image;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+bool WriteAll(const fs::path& folder) {
+  fs::create_directories(folder);
+  for (const SpriteDef& def : Sprites()) {
+    std::string error;
+    if (!Engine::PngCodec::WritePng(Draw(def), folder / (def.name + ".png"), error)) {
+      std::cerr << "sprite_maker: " << def.name << ": " << error << "\n";
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2)
+    return WriteAll(argv[1]) ? 0 : 1;
+  if (argc != 3 || std::string(argv[1]) != "--check") {
+    std::cerr << "usage: sprite_maker <folder> | sprite_maker --check <folder>\n";
+    return 2;
+  }
+  const fs::path shipped = argv[2];
+  const fs::path fresh = fs::temp_directory_path() / "sprite_maker_check";
+  fs::remove_all(fresh);
+  if (!WriteAll(fresh))
+    return 1;
+  bool same = true;
+  size_t count = 0;
+  for (const auto& item : fs::directory_iterator(shipped)) {
+    ++count;
+    const fs::path made = fresh / item.path().filename();
+    if (!fs::exists(made) || ReadFile(made) != ReadFile(item.path())) {
+      std::cerr << "sprite_maker: " << item.path().string() << " is not what the tool makes\n";
+      same = false;
+    }
+  }
+  if (count != Sprites().size()) {
+    std::cerr << "sprite_maker: " << shipped.string() << " holds " << count
+              << " files, the tool makes " << Sprites().size() << "\n";
+    same = false;
+  }
+  fs::remove_all(fresh);
+  if (same)
+    std::cout << "sprite_maker: the " << count << " sprites are the tool's\n";
+  return same ? 0 : 1;
+}
