@@ -16,7 +16,7 @@ Engine::Camera& CameraRig::MainCamera() const {
 }
 
 Engine::Transform& CameraRig::Pivot() const {
-  Engine::Transform* pivot = cameraPivot.Target();
+  Engine::Transform* pivot = cameraPivot.Get();
   if (pivot == nullptr)
     throw CoreGame::NullReferenceException("CameraRig has no camera pivot.");
   return *pivot;
@@ -26,12 +26,21 @@ glm::vec3 CameraRig::CameraPivotPosition() const {
   return Pivot().Position();
 }
 
+void CameraRig::Describe(Engine::FieldVisitor& visitor) {
+  SceneComponentSingleton<CameraRig>::Describe(visitor);
+  visitor.Field("audioListener", audioListener);
+  visitor.Field("mainCameraDistancePivot", mainCameraDistancePivot, Engine::FieldFlag::Required);
+  visitor.Field("cameraPivot", cameraPivot, Engine::FieldFlag::Required);
+  visitor.Field("returnToDefaultTime", returnToDefaultTime);
+  visitor.Field("mainDependentCameras", mainDependentCameras);
+}
+
 void CameraRig::OnConstructed() {
   SceneComponentSingleton<CameraRig>::OnConstructed();
   mainCameraTransformChangedEvent.InitAddedEvent(
       [](const CoreGame::WeakDelegate<>& listener) { listener.Invoke(); });
   Engine::Transform& pivot = Pivot();
-  Engine::Transform* distancePivot = mainCameraDistancePivot.Target();
+  Engine::Transform* distancePivot = mainCameraDistancePivot.Get();
   if (distancePivot == nullptr)
     throw CoreGame::NullReferenceException("CameraRig has no distance pivot.");
   Engine::Camera& camera = MainCamera();
@@ -46,7 +55,7 @@ void CameraRig::OnConstructed() {
 void CameraRig::OnUpdate() {
   SceneComponentSingleton<CameraRig>::OnUpdate();
   CoreGame::CameraManager& cameras = CoreGame::CameraManager::Instance();
-  if (!cameraPivot.IsAlive() || !mainCameraDistancePivot.IsAlive())
+  if (!cameraPivot || !mainCameraDistancePivot)
     return;
   Engine::Camera& main = cameras.MainCamera();
   const float deltaTime = Engine::Time::DeltaTime();
@@ -56,8 +65,8 @@ void CameraRig::OnUpdate() {
   movableCameraController.UpdateCurrentScaleAndStartPos(
       rotatableAndScalableCameraController.GetScalableCameraController().CurrentScalePercent());
 
-  for (const CoreGame::WeakRef<Engine::Camera>& dependent : mainDependentCameras) {
-    if (Engine::Camera* camera = dependent.Target())
+  for (const Engine::Ref<Engine::Camera>& dependent : mainDependentCameras.items) {
+    if (Engine::Camera* camera = dependent.Get())
       camera->CopyProjectionFrom(main);
   }
   if (Engine::Camera* overlay = cameras.UiOverlayCamera())

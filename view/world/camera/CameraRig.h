@@ -36,6 +36,8 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/physics/Ray.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/FieldVisitor.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "view/world/camera/MovableCameraController.h"
 #include "view/world/camera/RotatableAndScalableCameraController.h"
@@ -50,7 +52,7 @@ class CameraRig : public CoreGame::SceneComponentSingleton<CameraRig> {
 
   // The cameras are CameraManager's.
   Engine::Camera& MainCamera() const;
-  Engine::AudioListener* AudioListener() const { return audioListener.Target(); }
+  Engine::AudioListener* AudioListener() const { return audioListener.Get(); }
   glm::vec3 CameraPivotPosition() const;
   MovableCameraController& GetMovableCameraController() { return movableCameraController; }
   CoreGame::IGetMovableSteering& MovableSteering() { return movableCameraController; }
@@ -81,16 +83,18 @@ class CameraRig : public CoreGame::SceneComponentSingleton<CameraRig> {
   void ResetToDefault();
 
   // The scene's (or a test's) set-up.
-  void SetAudioListener(Engine::AudioListener* listener) {
-    audioListener = CoreGame::WeakRef<Engine::AudioListener>(listener);
-  }
+  void SetAudioListener(Engine::AudioListener* listener) { audioListener.Set(listener); }
   void SetPivots(Engine::Transform& pivot, Engine::Transform& distancePivot) {
-    cameraPivot = CoreGame::WeakRef<Engine::Transform>(&pivot);
-    mainCameraDistancePivot = CoreGame::WeakRef<Engine::Transform>(&distancePivot);
+    cameraPivot.Set(&pivot);
+    mainCameraDistancePivot.Set(&distancePivot);
   }
   void AddMainDependentCamera(Engine::Camera& camera) {
-    mainDependentCameras.emplace_back(&camera);
+    mainDependentCameras.items.emplace_back(&camera);
   }
+
+  // The scene's references and the return time; curves and the
+  // controllers' settings keep their defaults unless code sets them.
+  void Describe(Engine::FieldVisitor& visitor) override;
 
   Engine::AnimationCurve zOffsetByScale;
   float returnToDefaultTime = 0.5f;
@@ -104,10 +108,10 @@ class CameraRig : public CoreGame::SceneComponentSingleton<CameraRig> {
  private:
   Engine::Transform& Pivot() const;
 
-  CoreGame::WeakRef<Engine::AudioListener> audioListener;
-  CoreGame::WeakRef<Engine::Transform> mainCameraDistancePivot;
-  CoreGame::WeakRef<Engine::Transform> cameraPivot;
-  std::vector<CoreGame::WeakRef<Engine::Camera>> mainDependentCameras;
+  Engine::Ref<Engine::AudioListener> audioListener;
+  Engine::Ref<Engine::Transform> mainCameraDistancePivot;
+  Engine::Ref<Engine::Transform> cameraPivot;
+  Engine::RefList<Engine::Camera> mainDependentCameras;
   PositionProperty mainCameraPosition;
   RotationProperty mainCameraRotation;
   CoreGame::WeakEventArgs0 mainCameraTransformChangedEvent;

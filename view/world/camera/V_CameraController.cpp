@@ -12,6 +12,18 @@ V_CameraController::V_CameraController() {
   SetReceivesFrameUpdate(true);
 }
 
+void V_CameraController::Describe(Engine::FieldVisitor& visitor) {
+  SceneComponentSingleton<V_CameraController>::Describe(visitor);
+  visitor.Field("panSpeed", panSpeed);
+  visitor.Field("rotationSpeed", rotationSpeed);
+  visitor.Field("zoomSpeed", zoomSpeed);
+  visitor.Field("minHeight", minHeight);
+  visitor.Field("maxHeight", maxHeight);
+  visitor.Field("interpolationSpeed", interpolationSpeed);
+  visitor.Field("interpolationSpeed_MoveTo", interpolationSpeed_MoveTo);
+  visitor.Field("customTargetPointReachDist", customTargetPointReachDist);
+}
+
 void V_CameraController::OnConstructed() {
   SceneComponentSingleton<V_CameraController>::OnConstructed();
   CoreGame::GameTagsManager& tags = CoreGame::GameTagsManager::Instance();

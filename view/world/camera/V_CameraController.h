@@ -22,6 +22,7 @@
 #include "core/components/SceneComponentSingleton.h"
 #include "core/events/WeakRef.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/scene/Transform.h"
 
 // What a screen transform gesture changed in one report.
@@ -51,6 +52,8 @@ class V_CameraController : public CoreGame::SceneComponentSingleton<V_CameraCont
   float CurAngleY() const { return curAngleY; }
   const glm::vec3& MoveTo() const { return moveTo; }
   bool IsCustomTargetPoint() const { return isCustomTargetPoint; }
+
+  void Describe(Engine::FieldVisitor& visitor) override;
 
   // Scene data.
   float panSpeed = 0.06f;

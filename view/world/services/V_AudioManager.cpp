@@ -14,6 +14,12 @@ void V_AudioManager::SwitchListener(bool on) {
     listener->SetEnabled(on);
 }
 
+void V_AudioManager::Describe(Engine::FieldVisitor& visitor) {
+  SceneComponentSingleton<V_AudioManager>::Describe(visitor);
+  visitor.Field("MusicParameter", MusicParameter);
+  visitor.Field("SFXParameter", SFXParameter);
+}
+
 void V_AudioManager::OnConstructed() {
   SceneComponentSingleton<V_AudioManager>::OnConstructed();
   SwitchListener(false);

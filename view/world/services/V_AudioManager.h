@@ -24,6 +24,7 @@
 #include <string_view>
 
 #include "core/components/SceneComponentSingleton.h"
+#include "engine/scene/FieldVisitor.h"
 #include "view/world/services/V_AudioEventStorage.h"
 
 namespace Engine {
@@ -42,6 +43,8 @@ class V_AudioManager : public CoreGame::SceneComponentSingleton<V_AudioManager> 
 
   void PlayEvent(std::string_view eventName, Engine::SceneObject* target = nullptr);
   void PlayEvent(eAudioEventType type, Engine::SceneObject* target = nullptr);
+
+  void Describe(Engine::FieldVisitor& visitor) override;
 
   // Scene data: the audio engine's global parameters of music and effects.
   std::string MusicParameter = "MusicVolume";
