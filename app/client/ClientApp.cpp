@@ -36,6 +36,7 @@
 #include "shell/storages/AppStorage.h"
 #include "shell/storages/PreferencesStorage.h"
 #include "view/ui/UiComponents.h"
+#include "view/world/WorldViewComponents.h"
 
 namespace CoreGame::App {
 namespace {
@@ -77,6 +78,7 @@ ClientApp::ClientApp(ClientOptions options)
 
   // Each layer that has components content may name registers them.
   RegisterShellComponents();
+  RegisterWorldViewComponents();
   RegisterUiComponents();
   Engine::Scene* startScene = runtime_->Scenes().LoadScene(cStartScene);
   if (startScene == nullptr)

@@ -42,6 +42,14 @@ class Camera : public Component {
     targetWidth_ = width;
     targetHeight_ = height;
   }
+  // Takes the projection of `source`: orthographic or not, orthographic
+  // size and field of view (clip planes, viewport and target stay), so a
+  // dependent camera frames what the source frames.
+  void CopyProjectionFrom(const Camera& source) {
+    orthographic_ = source.orthographic_;
+    orthographicSize_ = source.orthographicSize_;
+    fieldOfView_ = source.fieldOfView_;
+  }
 
   int SurfaceWidth() const;
   int SurfaceHeight() const;

@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/navigation/Seeker.h"
 #include "engine/physics/Collider.h"
@@ -56,6 +57,7 @@ void ComponentRegistry::AddBuiltIns(const AddFn& add) {
   add("ContentSizeFitter", typeid(ContentSizeFitter), FactoryOf<ContentSizeFitter>());
   add("LayoutElement", typeid(LayoutElement), FactoryOf<LayoutElement>());
   add("EventTrigger", typeid(EventTrigger), FactoryOf<EventTrigger>());
+  add("AudioListener", typeid(AudioListener), FactoryOf<AudioListener>());
 }
 
 }  // namespace Engine

@@ -1,0 +1,6 @@
+#pragma once
+// CameraController: the empty common base of the rig's controllers.
+class CameraController {
+ public:
+  virtual ~CameraController() = default;
+};

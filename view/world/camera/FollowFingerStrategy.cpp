@@ -1,0 +1,37 @@
+#include "view/world/camera/FollowFingerStrategy.h"
+
+#include "engine/platform/Mathf.h"
+#include "engine/scene/Transform.h"
+
+void FollowFingerStrategy::Follow(const glm::vec2& viewport) {
+  const Engine::Rect& inner = borderFollowFinger;
+  if (viewport.x >= inner.x && viewport.x < inner.x + inner.width && viewport.y >= inner.y &&
+      viewport.y < inner.y + inner.height) {
+    ResetValue();
+    return;
+  }
+  const glm::vec2 fromCentre = viewport - glm::vec2(0.5f, 0.5f);
+  const float distance = glm::length(fromCentre);
+  speed = speedCurveFollowFinger.Evaluate(distance);
+  const glm::vec2 n = distance > 0.0f ? fromCentre / distance : glm::vec2(0.0f);
+  direction = currentCameraPivot->Right() * n.x + currentCameraPivot->Forward() * n.y;
+}
+
+void FollowFingerStrategy::CameraMove(float deltaTime,
+                                      const OffsetAction& cameraStepAction,
+                                      const OffsetAction& cameraStoppingAction) {
+  if (Engine::Mathf::ApproximatelyZero(speed)) {
+    if (!stopAfterMove) {
+      stopAfterMove = true;
+      cameraStoppingAction(glm::vec3(0.0f));
+    }
+    return;
+  }
+  stopAfterMove = false;
+  cameraStepAction(direction * speed * deltaTime);
+}
+
+void FollowFingerStrategy::ResetValue() {
+  direction = glm::vec3(0.0f);
+  speed = 0.0f;
+}
