@@ -31,12 +31,14 @@
 #include "model/subtasks/IBM_OrderTask.h"
 #include "model/subtasks/IBM_SubTask.h"
 #include "schemas/view_rules/TaskCardLayers.h"
+#include "simulation/ai/IBM_OrderTask_Fake.h"
 
 class BM_Order_Fake;
 
 class BM_OrderTask_Fake final : public Engine::WeakReferenceable,
                                 public GameModels::IBM_OrderTask,
-                                public GameModels::IBM_SubTask {
+                                public GameModels::IBM_SubTask,
+                                public IBM_OrderTask_Fake {
  public:
   using Count = CoreGame::EventedProperty<CoreGame::UpdatableObject, uint32_t>;
   using Flag = CoreGame::EventedProperty<CoreGame::UpdatableObject, bool>;
@@ -46,7 +48,7 @@ class BM_OrderTask_Fake final : public Engine::WeakReferenceable,
 
   void AddProgress(uint32_t count);
   // Completes the portion without serving it (the staff cannot cook it).
-  void Skip();
+  void Skip() override;
   bool IsCompletedNow() const { return isCompleted.Value(); }
   uint32_t GameCycleUniqueId() const { return 0; }
   void EmitChangeEvent() {}

@@ -1,0 +1,150 @@
+#pragma once
+// Strict recording fakes of the AI's seams: the character, an interaction
+// object and the level manager. Each call is journaled; an operation whose
+// answer the test did not script fails the test.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/LifeToken.h"
+#include "simulation/ai/BM_Goal.h"
+#include "simulation/ai/IBM_Character.h"
+#include "simulation/ai/IBM_InteractionObject.h"
+#include "simulation/ai/IBM_LevelManager.h"
+
+namespace SimTest {
+
+template <class T>
+T Scripted(const std::optional<T>& answer, const char* what) {
+  if (!answer) {
+    ADD_FAILURE() << "unexpected call: " << what;
+    return T{};
+  }
+  return *answer;
+}
+
+class FakeInteractionObject : public Engine::WeakReferenceable,
+                              public virtual IBM_InteractionObject {
+ public:
+  const Engine::LifeToken& GetLifeToken() const override {
+    return Engine::WeakReferenceable::GetLifeToken();
+  }
+  int32_t InstanceId() const override { return instanceId; }
+  bool IsOutsideObject() const override { return isOutside; }
+  const std::string& TypeId() const override { return objectTypeId; }
+  void Remove() override { journal.push_back("Remove"); }
+  bool IsValidFor(IBM_Character*) override {
+    journal.push_back("IsValidFor");
+    return Scripted(validFor, "IsValidFor");
+  }
+  bool AvailableForUse(const std::string& taskTypeId,
+                       IBM_Character&,
+                       const std::string& usePointName) override {
+    journal.push_back("AvailableForUse " + taskTypeId + " '" + usePointName + "'");
+    return Scripted(availableForUse, "AvailableForUse");
+  }
+  IBM_Interaction* TryFindInteraction(AITask& task,
+                                      IBM_Character&,
+                                      eInteractionSearchType,
+                                      const std::string& usePointName) override {
+    journal.push_back("TryFindInteraction " + task.TypeId() + " '" + usePointName + "'");
+    return Scripted(interaction, "TryFindInteraction");
+  }
+  void Kill() { KillLifeToken(); }
+
+  int32_t instanceId = 1;
+  bool isOutside = false;
+  std::string objectTypeId = "Table";
+  std::optional<bool> validFor;
+  std::optional<bool> availableForUse;
+  std::optional<IBM_Interaction*> interaction;
+  std::vector<std::string> journal;
+};
+
+class FakeCharacter : public FakeInteractionObject, public IBM_Character {
+ public:
+  void EnableEquipmentGroups(bool, const std::vector<std::string>&) override {
+    ADD_FAILURE() << "unexpected call: EnableEquipmentGroups";
+  }
+  void AddSimpleItem(const std::string&, const std::string&) override {
+    ADD_FAILURE() << "unexpected call: AddSimpleItem";
+  }
+  const std::string& UserGroupTypeId() const override { return userGroup; }
+  const std::string& CharacterInstanceUid() const override { return uid; }
+  bool FreeWillEnabled() const override { return freeWill; }
+  void EnableFreeWill(bool enable) override {
+    journal.push_back(enable ? "EnableFreeWill true" : "EnableFreeWill false");
+    freeWill = enable;
+  }
+  bool CanAddGoal(BM_Goal& goal) override {
+    journal.push_back("CanAddGoal " + goal.DebugInfo());
+    return Scripted(canAddGoal, "CanAddGoal");
+  }
+  void AddGoal(std::shared_ptr<BM_Goal> goal) override {
+    journal.push_back("AddGoal " + goal->DebugInfo());
+    goal->SetOwner(CoreGame::WeakRef<IBM_Character>(this));
+    goals.push_back(std::move(goal));
+  }
+  void ForceAddGoal(std::shared_ptr<BM_Goal> goal, bool useObject, bool warp) override {
+    journal.push_back("ForceAddGoal " + goal->DebugInfo() + (useObject ? " use" : "") +
+                      (warp ? " warp" : ""));
+    goal->SetOwner(CoreGame::WeakRef<IBM_Character>(this));
+    goals.push_back(std::move(goal));
+  }
+
+  std::string userGroup = "Visitors";
+  std::string uid = "c1";
+  bool freeWill = true;
+  std::optional<bool> canAddGoal;
+  std::vector<std::shared_ptr<BM_Goal>> goals;
+};
+
+class FakeLevelManager : public Engine::WeakReferenceable, public IBM_LevelManager {
+ public:
+  FakeLevelManager() { IBM_LevelManager::SetCurrent(this); }
+  ~FakeLevelManager() override {
+    KillLifeToken();
+    IBM_LevelManager::ClearCurrent();
+  }
+  bool HasAvailableOrder() override {
+    journal.push_back("HasAvailableOrder");
+    return Scripted(hasAvailableOrder, "HasAvailableOrder");
+  }
+  bool HasAvailableObjectForUse(AITask& task, IBM_Character&) override {
+    journal.push_back("HasAvailableObjectForUse " + task.TypeId());
+    return Scripted(hasAvailableObject, "HasAvailableObjectForUse");
+  }
+  IBM_Interaction* TryFindBestInteraction(AITask& task,
+                                          IBM_Character&,
+                                          eInteractionSearchType) override {
+    journal.push_back("TryFindBestInteraction " + task.TypeId());
+    return Scripted(bestInteraction, "TryFindBestInteraction");
+  }
+  bool TrySatisfyOrder_Fake(uint32_t orderId, const std::string& product, uint32_t count) override {
+    journal.push_back("TrySatisfyOrder_Fake " + std::to_string(orderId) + " " + product + " " +
+                      std::to_string(count));
+    return Scripted(satisfy, "TrySatisfyOrder_Fake");
+  }
+  std::shared_ptr<BM_Goal> CreateGoal_Default() override {
+    journal.push_back("CreateGoal_Default");
+    if (!defaultGoal)
+      ADD_FAILURE() << "unexpected call: CreateGoal_Default";
+    return defaultGoal ? defaultGoal() : nullptr;
+  }
+  void CreateGoal_StayAngry(IBM_Character& customer) override {
+    journal.push_back("CreateGoal_StayAngry " + customer.CharacterInstanceUid());
+  }
+
+  std::optional<bool> hasAvailableOrder;
+  std::optional<bool> hasAvailableObject;
+  std::optional<IBM_Interaction*> bestInteraction;
+  std::optional<bool> satisfy;
+  std::function<std::shared_ptr<BM_Goal>()> defaultGoal;
+  std::vector<std::string> journal;
+};
+
+}  // namespace SimTest
