@@ -1,0 +1,214 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/Exceptions.h"
+#include "model/state/BM_Utils.h"
+#include "model/subtasks/BM_SubTask_Order.h"
+#include "model/tasks/BM_CombinedTaskGroupEntry.h"
+#include "model/tasks/BM_Task.h"
+#include "model/tasks/BM_Tasks.h"
+#include "simulation/ai/BM_Goal.h"
+#include "simulation/ai/tasks/BM_DummyTask.h"
+#include "simulation/level/BM_LevelManager.h"
+#include "simulation/level/BM_Order_Fake.h"
+#include "tests/model/support/ModelFixture.h"
+#include "tests/simulation/support/FakeCharacterView.h"
+#include "tests/support/ScriptedRandom.h"
+
+namespace {
+
+using GameModels::Base::Level::AI::Tasks::BM_DummyTask;
+using SimTest::FakeCharacterView;
+
+class LevelManagerTest : public ModelTest::ModelFixture {
+ protected:
+  LevelManagerTest() {
+    config_game::TaskSystemPool_EntryData& pool =
+        *configs.flowGrades[0].mutable_taskspool()->add_entries();
+    pool.add_grouptypeids("Visitors");
+    pool.add_entrytypeids("Regular");
+    config_game::TasksEntry& task = *pool.add_tasks();
+    task.set_balancevalue(1);
+    task.add_subtasks()->mutable_order()->add_ordertypeids("lunch");
+    config_game::OrderType& type = configs.orders.emplace_back();
+    type.set_ordertypeid("lunch");
+    auto* dish = type.add_recipes();
+    dish->set_resulttokentypeid("pizza");
+    dish->set_counts(1);
+    configs.AddRecipe(1, "pizza");
+    Load();
+    CreateModel();
+    ApplyAndFlush(doc);
+    level = &scene.CreateObject("level").AddComponent<BM_LevelManager>();
+    level->InitOrders();
+    Root().Utils().SetRandomSource(&draws);
+  }
+  ~LevelManagerTest() override { Root().Utils().SetRandomSource(nullptr); }
+
+  std::unique_ptr<FakeCharacterView> View(const std::string& uid) {
+    auto view = std::make_unique<FakeCharacterView>(scene, uid);
+    level->RegistryCharacter(*view);
+    return view;
+  }
+  std::shared_ptr<BM_Goal> Goal(const std::string& label, int tasks = 1) {
+    BM_Goal::Tasks list;
+    for (int i = 0; i < tasks; ++i)
+      list.push_back(std::make_unique<BM_DummyTask>("Default"));
+    auto goal =
+        std::make_shared<BM_Goal>(eSource::FreeWill, ePriority::Low, std::move(list), eRole::None);
+    goal->SetDebugInfo(label);
+    return goal;
+  }
+  BM_Order_Fake& FakeOrder(FakeCharacterView& view, bool isInfinity) {
+    draws.Push(0);  // the pool's only task
+    draws.Push(0);  // its only order type
+    if (!isInfinity)
+      draws.Push(65);
+    return level->SetFakeOrderForCharacter(view, isInfinity);
+  }
+  // Visitor task `id` with a one-pizza order.
+  void VisitorTask(uint32_t id, bool completed = false) {
+    pdata::TaskProgressEntry& task =
+        ModelTest::AddTask(*doc.mutable_visitortasksprogress(), "Visitors", "Regular", id);
+    task.set_iscompleted(completed);
+    pdata::SubTaskProgressEntry* order = task.add_subtasks();
+    order->set_tasktype(pdata::SubTaskTypeOrder);
+    auto* portion = order->mutable_order()->add_ordertasks();
+    portion->set_resulttokentypeid("pizza");
+    portion->set_requiredcount(1);
+  }
+
+  Engine::Scene& scene = rt.Scenes().ActiveScene();
+  BM_LevelManager* level = nullptr;
+  TestSupport::ScriptedRandom draws;
+  pdata::PDataGameBase doc;
+};
+
+TEST_F(LevelManagerTest, PoolGoalsGoToTheFirstCharacterThatAcceptsThem) {
+  auto a = View("a");
+  auto b = View("b");
+  a->interaction.canAddGoal = false;
+  b->interaction.canAddGoal = false;
+  level->AddPoolGoal(Goal("serve"));
+  level->UpdateGoals();
+  level->UpdateGoals();  // nobody accepts: offered again
+  EXPECT_EQ(level->Goals().size(), 1u);
+  b->interaction.canAddGoal = true;
+  level->UpdateGoals();
+  EXPECT_EQ(a->interaction.journal,
+            (std::vector<std::string>{"CanAddGoal serve", "CanAddGoal serve", "CanAddGoal serve"}));
+  EXPECT_EQ(b->interaction.journal,
+            (std::vector<std::string>{"CanAddGoal serve", "CanAddGoal serve", "CanAddGoal serve",
+                                      "AddGoal serve"}));
+  // Owned: it stays in the pool, offered to nobody, until it completes.
+  level->UpdateGoals();
+  EXPECT_EQ(b->interaction.journal.size(), 4u);
+  EXPECT_EQ(level->Goals().size(), 1u);
+  level->Goals()[0]->Complete(eResult::Successful);
+  level->UpdateGoals();
+  EXPECT_TRUE(level->Goals().empty());
+}
+
+TEST_F(LevelManagerTest, AGoalThatTurnsInvalidFailsAndLeavesTheSameFrame) {
+  auto goal = Goal("empty", 0);
+  std::vector<eResult> results;
+  CoreGame::WeakCallbacksStorage listener;
+  goal->OnComplete().AddListener(listener, [&](eResult r) { results.push_back(r); });
+  level->AddPoolGoal(goal);
+  level->UpdateGoals();
+  EXPECT_EQ(results, (std::vector{eResult::Failed}));
+  EXPECT_TRUE(level->Goals().empty());
+}
+
+TEST_F(LevelManagerTest, FakeOrdersGetATakeOrderGoalAndFallDueTogether) {
+  auto a = View("a");
+  auto b = View("b");
+  BM_Order_Fake& first = FakeOrder(*a, false);
+  FakeOrder(*b, false);
+  BM_Order_Fake& forever = FakeOrder(*b, true);
+  EXPECT_EQ(a->journal, (std::vector<std::string>{"SetFakeOrder"}));
+  ASSERT_EQ(level->Goals().size(), 3u);
+  EXPECT_EQ(level->Goals()[0]->DebugInfo(), "TakeOrder");
+  EXPECT_EQ(level->Goals()[0]->AvailableForRole(), eRole::Waiter);
+  EXPECT_EQ(level->TryGetCharacterByOrder(first.GameCycleUniqueId()), a.get());
+  EXPECT_EQ(level->TryGetCustomerByOrder(first.GameCycleUniqueId()), &a->interaction);
+  EXPECT_EQ(level->TryFindFakeOrderByCharacter(*a), &first);
+
+  EXPECT_TRUE(level->TrySatisfyOrder_Fake(first.GameCycleUniqueId(), "pizza", 1));
+  EXPECT_TRUE(first.IsSatisfied());
+  EXPECT_FALSE(level->TrySatisfyOrder_Fake(first.GameCycleUniqueId(), "pizza", 1));
+  EXPECT_FALSE(level->TrySatisfyOrder_Fake(999999, "pizza", 1));
+
+  rt.Clock().SetUtcNowMs(ModelTest::kNowMs + 65000);
+  level->OrdersCompleteProcess();
+  ASSERT_EQ(level->FakeOrders().size(), 1u);
+  EXPECT_EQ(level->FakeOrders()[0].get(), &forever);
+  // The order goals died with their orders; the one left finds no taker.
+  a->interaction.canAddGoal = false;
+  b->interaction.canAddGoal = false;
+  level->UpdateGoals();
+  EXPECT_EQ(level->Goals().size(), 1u);
+}
+
+TEST_F(LevelManagerTest, ACustomerGetsTheMediatorsTaskAndItsOrder) {
+  VisitorTask(5);
+  ApplyAndFlush(doc);
+  auto a = View("a");
+  GameModels::IBM_Order* order = level->SetOrderForCustomer(a->interaction);
+  ASSERT_NE(order, nullptr);
+  EXPECT_TRUE(order->IsReal());
+  EXPECT_EQ(a->journal, (std::vector<std::string>{"SetTask 5 hud"}));
+  ASSERT_NE(level->TryFindRealTaskByCharacter("a"), nullptr);
+  EXPECT_EQ(level->TryFindRealTaskByCharacter("a")->TaskInvId(), 5u);
+  EXPECT_EQ(level->TryGetCharacterByOrder(order->OrderGameCycleUniqueId()), a.get());
+  ASSERT_EQ(GameModels::ILevelCharactersTasks::Current(), level);
+  EXPECT_EQ(GameModels::ILevelCharactersTasks::Current()->GetAllCharactersTasks().size(), 1u);
+  // A real order first: the lookup by character reads only that entry.
+  FakeOrder(*a, true);
+  EXPECT_EQ(level->TryFindFakeOrderByCharacter(*a), nullptr);
+  // Nothing left to give.
+  auto b = View("b");
+  EXPECT_EQ(level->SetOrderForCustomer(b->interaction), nullptr);
+}
+
+TEST_F(LevelManagerTest, AnUnregisteredCustomerIsALookupError) {
+  SimTest::FakeCharacter stranger;
+  stranger.uid = "c9";
+  try {
+    level->SetOrderForCustomer(stranger);
+    FAIL();
+  } catch (const CoreGame::NullReferenceException& e) {
+    EXPECT_STREQ(e.what(), "Element with c9 not found.");
+  }
+  auto a = View("a");
+  EXPECT_THROW(level->RegistryCharacter(*a), CoreGame::DuplicateKeyException);
+}
+
+TEST_F(LevelManagerTest, ACompletedTaskOutsideACutsceneIsRecordedButNotShown) {
+  VisitorTask(5, true);
+  ApplyAndFlush(doc);
+  auto a = View("a");
+  auto task = Root().Tasks().FindTasksEntry("Visitors", "Regular").EntryTasks().Elements().at(0);
+  level->GiveRealTaskToCharacter(*a, task, false, std::nullopt);
+  EXPECT_TRUE(a->journal.empty());
+  EXPECT_EQ(level->TryFindRealTaskByCharacter("a"), task);
+  level->GiveRealTaskToCharacter(*a, task, true, std::nullopt);
+  EXPECT_EQ(a->journal, (std::vector<std::string>{"SetTask 5 hud"}));
+}
+
+TEST_F(LevelManagerTest, ADestroyedCharacterAnswersNoOrderLookup) {
+  auto a = View("a");
+  BM_Order_Fake& order = FakeOrder(*a, true);
+  const uint32_t id = order.GameCycleUniqueId();
+  a->Kill();
+  EXPECT_EQ(level->TryGetCharacterByOrder(id), nullptr);
+  // A new character stored for the id answers again.
+  auto b = View("b");
+  level->StoreCharacterByOrder(id, *b);
+  EXPECT_EQ(level->TryGetCharacterByOrder(id), b.get());
+}
+
+}  // namespace
