@@ -148,3 +148,59 @@ class FakeLevelManager : public Engine::WeakReferenceable, public IBM_LevelManag
 };
 
 }  // namespace SimTest
+
+#include "simulation/ai/IBM_Behaviour.h"
+#include "simulation/ai/IBM_Interaction.h"
+
+namespace SimTest {
+
+// A behaviour that completes or breaks when told, journaling into `journal`.
+class FakeBehaviour : public IBM_Behaviour {
+ public:
+  FakeBehaviour(std::vector<std::string>& journalRef, std::string labelText)
+      : journal(journalRef), label(std::move(labelText)) {}
+  bool IsCompleted() const override { return completed; }
+  bool IsBreaked() const override { return breaked; }
+  std::string CurrentActionInfo() const override { return "Null"; }
+  void Reset() override { journal.push_back("Reset " + label); }
+  void Update(float) override {
+    journal.push_back("Update " + label);
+    if (breakNext)
+      completed = breaked = true;
+    if (completeNext)
+      completed = true;
+  }
+
+  std::vector<std::string>& journal;
+  std::string label;
+  bool completed = false;
+  bool breaked = false;
+  bool completeNext = false;
+  bool breakNext = false;
+};
+
+class FakeInteraction : public IBM_Interaction {
+ public:
+  FakeInteraction(std::vector<std::string>& journalRef, std::string name)
+      : journal(journalRef), usePointName(std::move(name)) {}
+  IBM_InteractionObject* Object() const override { return object; }
+  BM_InteractionState State() const override { return state; }
+  bool Enabled() const override { return true; }
+  const std::string& UsePointName() const override { return usePointName; }
+  bool IsAvailableForUse(const std::string&, IBM_Character&) override { return available; }
+  std::unique_ptr<IBM_Behaviour> Use(IBM_Character&, AITask& task, bool forced) override {
+    journal.push_back("Use " + usePointName + " " + task.TypeId() + (forced ? " forced" : ""));
+    auto behaviour = std::make_unique<FakeBehaviour>(journal, usePointName);
+    lastBehaviour = behaviour.get();
+    return behaviour;
+  }
+
+  std::vector<std::string>& journal;
+  std::string usePointName;
+  IBM_InteractionObject* object = nullptr;
+  BM_InteractionState state{eInteractionState::AvailableForUse, 0.0f};
+  bool available = true;
+  FakeBehaviour* lastBehaviour = nullptr;
+};
+
+}  // namespace SimTest
