@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "simulation/ai/IBM_Character.h"
 #include "simulation/ai/tasks/BM_Task.h"
+#include "simulation/level/BM_LevelArea.h"
 
 BM_InteractionObject::BM_InteractionObject() = default;
 
@@ -15,6 +16,10 @@ BM_InteractionObject::~BM_InteractionObject() {
 
 int32_t BM_InteractionObject::InstanceId() const {
   return static_cast<int32_t>(GetSceneObject().InstanceId());
+}
+
+void BM_InteractionObject::UpdateCurrentLevelArea(BM_LevelArea* levelArea) {
+  currentLevelArea = CoreGame::WeakRef<BM_LevelArea>(levelArea);
 }
 
 void BM_InteractionObject::Remove() {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/components/GameBehaviour.h"
+#include "core/events/WeakRef.h"
 #include "simulation/ai/IBM_Behaviour.h"
 #include "simulation/ai/IBM_Interaction.h"
 #include "simulation/ai/IBM_InteractionObject.h"
@@ -33,6 +34,8 @@ class BM_InteractionObject : public CoreGame::GameBehaviour, public virtual IBM_
   int32_t InstanceId() const override;
   bool IsOutsideObject() const override { return isOutsideObject; }
   const std::string& TypeId() const override { return typeId; }
+  BM_LevelArea* CurrentLevelArea() const override { return currentLevelArea.Target(); }
+  void UpdateCurrentLevelArea(BM_LevelArea* levelArea);
   void Remove() override;
   bool IsValidFor(IBM_Character* user) override;
   bool AvailableForUse(const std::string& taskTypeId,
@@ -59,6 +62,7 @@ class BM_InteractionObject : public CoreGame::GameBehaviour, public virtual IBM_
 
   std::vector<std::unique_ptr<IBM_Interaction>> interactions;
   std::unique_ptr<IBM_Behaviour> currentBehaviour;
+  CoreGame::WeakRef<BM_LevelArea> currentLevelArea;
 
  private:
   // Candidates of the last search, kept to spare an allocation per frame.

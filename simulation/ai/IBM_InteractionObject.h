@@ -14,6 +14,7 @@ class SceneObject;
 namespace GameModels::Base::Level::AI::Tasks {
 class BM_Task;
 }
+class BM_LevelArea;
 class IBM_Character;
 class IBM_Interaction;
 
@@ -27,6 +28,8 @@ class IBM_InteractionObject {
   virtual int32_t InstanceId() const = 0;
   virtual bool IsOutsideObject() const = 0;
   virtual const std::string& TypeId() const = 0;
+  // The area the object stands in, or none.
+  virtual BM_LevelArea* CurrentLevelArea() const = 0;
   virtual void Remove() = 0;
   // `user` may be null (a goal whose owner is gone asks for nobody).
   virtual bool IsValidFor(IBM_Character* user) = 0;

@@ -24,15 +24,23 @@
 #include <utility>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "core/components/SceneComponentSingleton.h"
 #include "core/events/WeakRef.h"
 #include "model/state/ILevelCharactersTasks.h"
 #include "simulation/ai/IBM_LevelManager.h"
 #include "simulation/level/BM_CharatersEnergyOrdersMediator.h"
 #include "simulation/level/IV_Character.h"
+#include "simulation/motion/BM_AnimationConstants.h"
 
 namespace GameModels {
 class IBM_Order;
+class IBM_OrderTask;
+class BM_SubTask_Order;
+}  // namespace GameModels
+namespace Engine {
+class SceneObject;
 }
 class BM_Order_Fake;
 class IBM_InteractionObject;
@@ -94,6 +102,53 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
   std::shared_ptr<BM_Goal> CreateGoal_Default() override;
   void CreateGoal_StayAngry(IBM_Character& customer) override;
   void CreateGoal_TakeOrder(IBM_Character& customer, BM_Order_Fake& order);
+  void CreateGoal_ComeInsideAndMakeOrder(IBM_Character& customer);
+  void CreateGoal_AlreadyInsideAndMakeOrder(IBM_Character& customer);
+  void CreateGoal_AlreadyInQueue(IBM_Character& customer);
+  // `externalOrder` null: the mediator's next task for the customer.
+  void CreateGoal_EatOrGoAway(IBM_Character& customer,
+                              GameModels::BM_SubTask_Order* externalOrder,
+                              bool isForced);
+  void CreateGoal_UnavailableRecipe(GameModels::IBM_Order& order,
+                                    CoreGame::WeakRef<GameModels::IBM_OrderTask> orderTask);
+  // Throws when no point is given and the scene has no go-away point.
+  void CreateGoal_GoAway(IBM_Character& character,
+                         eSource source,
+                         eMovementType preferredMoveType,
+                         std::optional<glm::vec3> overridedGoAwayPoint,
+                         const std::string& goOutsideOverrideTaskTypeId,
+                         const std::string& goAwayOverrideTaskTypeId);
+  void CreateGoal_GoAway_NoOrder(IBM_Character& character);
+  void CreateGoal_GoAway_OrderTimeCome(IBM_Character& character, bool orderIsCompleted);
+  std::shared_ptr<BM_Goal> CreateGoal_Eat(bool isForced,
+                                          IBM_Character& customer,
+                                          GameModels::IBM_Order& order,
+                                          IBM_InteractionObject* target,
+                                          std::optional<std::string> usePointName,
+                                          eMovementType preferredMoveType);
+  std::shared_ptr<BM_Goal> CreateGoal_MoveTo(IBM_Character& customer,
+                                             const glm::vec3& moveToPosition,
+                                             bool isRun);
+  std::shared_ptr<BM_Goal> CreateGoal_DriveTo(IBM_Character& customer,
+                                              const glm::vec3& driveToPosition,
+                                              IBM_InteractionObject* target,
+                                              eMovementType preferredMoveType);
+  std::shared_ptr<BM_Goal> CreateGoal_LookAt(IBM_Character& customer, Engine::SceneObject* target);
+  std::shared_ptr<BM_Goal> CreateGoal_ChangeAnimState(const std::string& taskTypeId,
+                                                      bool isForced,
+                                                      IBM_Character& customer,
+                                                      IBM_InteractionObject* target,
+                                                      std::optional<std::string> usePointName,
+                                                      eMovementType preferredMoveType);
+  std::shared_ptr<BM_Goal> CreateGoal_ChangeAnimState(bool isForced,
+                                                      IBM_Character& customer,
+                                                      eAnimationStateType animStateType,
+                                                      IBM_InteractionObject* target,
+                                                      std::optional<std::string> usePointName,
+                                                      eMovementType preferredMoveType);
+
+  // Set in the scene: where leaving characters walk to.
+  std::vector<CoreGame::WeakRef<Engine::SceneObject>> goAwayPoints;
   const std::vector<std::shared_ptr<BM_Goal>>& Goals() const { return goals; }
   void AddPoolGoal(std::shared_ptr<BM_Goal> goal) { goals.push_back(std::move(goal)); }
 

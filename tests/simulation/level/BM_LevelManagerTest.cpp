@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "core/Exceptions.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/Transform.h"
 #include "model/state/BM_Utils.h"
 #include "model/subtasks/BM_SubTask_Order.h"
 #include "model/tasks/BM_CombinedTaskGroupEntry.h"
@@ -12,6 +14,8 @@
 #include "model/tasks/BM_Tasks.h"
 #include "simulation/ai/BM_Goal.h"
 #include "simulation/ai/tasks/BM_DummyTask.h"
+#include "simulation/ai/tasks/BM_MoveToTask.h"
+#include "simulation/level/BM_LevelArea.h"
 #include "simulation/level/BM_LevelManager.h"
 #include "simulation/level/BM_Order_Fake.h"
 #include "tests/model/support/ModelFixture.h"
@@ -209,6 +213,118 @@ TEST_F(LevelManagerTest, ADestroyedCharacterAnswersNoOrderLookup) {
   auto b = View("b");
   level->StoreCharacterByOrder(id, *b);
   EXPECT_EQ(level->TryGetCharacterByOrder(id), b.get());
+}
+
+// The goal's tasks as "type id/move type".
+std::vector<std::string> Steps(const BM_Goal& goal) {
+  std::vector<std::string> steps;
+  for (const auto& task : goal.GoalTasks())
+    steps.push_back(task->TypeId() + "/" + ToString(task->PreferredMoveType()));
+  return steps;
+}
+
+class GoalBuildersTest : public LevelManagerTest {
+ protected:
+  GoalBuildersTest() {
+    for (float x : {1.0f, 2.0f}) {
+      Engine::SceneObject& point = scene.CreateObject("away");
+      point.GetTransform().SetPosition(glm::vec3(x, 0.0f, 0.0f));
+      level->goAwayPoints.emplace_back(&point);
+    }
+    Engine::Random::SetSource(&pick);
+    customer = View("a");
+    customer->interaction.validFor = true;
+  }
+  ~GoalBuildersTest() override { Engine::Random::SetSource(nullptr); }
+  BM_Goal& Last() { return *customer->interaction.goals.back(); }
+
+  TestSupport::ScriptedRandom pick;
+  std::unique_ptr<FakeCharacterView> customer;
+};
+
+TEST_F(GoalBuildersTest, LeavingWithoutAnOrderRunsOutThroughItsOwnExit) {
+  pick.Push(1);
+  level->CreateGoal_GoAway_NoOrder(customer->interaction);  // outside: no exit task
+  EXPECT_EQ(Last().DebugInfo(), "GoAway");
+  EXPECT_EQ(Last().Priority(), ePriority::High);
+  EXPECT_EQ(Steps(Last()), (std::vector<std::string>{"GoAway_NoOrder/NotSpecified"}));
+  auto& walk =
+      dynamic_cast<GameModels::Base::Level::AI::Tasks::BM_MoveToTask&>(*Last().GoalTasks()[0]);
+  EXPECT_EQ(walk.Position, glm::vec3(2.0f, 0.0f, 0.0f));
+
+  BM_LevelArea& area = scene.CreateObject("area").AddComponent<BM_LevelArea>();
+  customer->interaction.area = &area;
+  pick.Push(0);
+  level->CreateGoal_GoAway_NoOrder(customer->interaction);
+  EXPECT_EQ(Steps(Last()), (std::vector<std::string>{"GoOutside_NoOrder/Run", "GoAway/Run"}));
+}
+
+TEST_F(GoalBuildersTest, LeavingWhenTheOrderTimeComesNamesTheExitByTheOrder) {
+  BM_LevelArea& area = scene.CreateObject("area").AddComponent<BM_LevelArea>();
+  customer->interaction.area = &area;
+  pick.Push(0);
+  level->CreateGoal_GoAway_OrderTimeCome(customer->interaction, true);
+  EXPECT_EQ(Steps(Last()),
+            (std::vector<std::string>{"GoOutside/NotSpecified", "GoAway/NotSpecified"}));
+  pick.Push(0);
+  level->CreateGoal_GoAway_OrderTimeCome(customer->interaction, false);
+  EXPECT_EQ(Steps(Last()), (std::vector<std::string>{"GoOutside_OrderNotCompleted/NotSpecified",
+                                                     "GoAway/NotSpecified"}));
+  level->goAwayPoints.clear();
+  EXPECT_ANY_THROW(level->CreateGoal_GoAway_OrderTimeCome(customer->interaction, false));
+}
+
+TEST_F(GoalBuildersTest, ScriptedGoalsAndTheirDelivery) {
+  auto sit =
+      level->CreateGoal_ChangeAnimState(true, customer->interaction, eAnimationStateType::Sit,
+                                        nullptr, std::nullopt, eMovementType::Walk);
+  EXPECT_EQ(sit->DebugInfo(), "Sit");
+  EXPECT_EQ(Steps(*sit), (std::vector<std::string>{"Sit/Walk"}));
+  EXPECT_EQ(sit->Source(), eSource::Outside);
+  EXPECT_EQ(customer->interaction.journal.back(), "ForceAddGoal Sit use warp");
+  auto run = level->CreateGoal_MoveTo(customer->interaction, glm::vec3(1.0f), true);
+  EXPECT_EQ(Steps(*run), (std::vector<std::string>{"MoveTo/Run"}));
+  EXPECT_EQ(customer->interaction.journal.back(), "AddGoal MoveTo");
+  auto idle = level->CreateGoal_Default();
+  EXPECT_EQ(idle->Priority(), ePriority::None);
+  EXPECT_EQ(idle->ActiveTask()->InteractionSearchType(), eInteractionSearchType::Random);
+  EXPECT_EQ(customer->interaction.goals.size(), 2u);  // the default goal was only returned
+}
+
+TEST_F(GoalBuildersTest, ACustomerWithNoOrderToAskForGoesAway) {
+  level->CreateGoal_ComeInsideAndMakeOrder(customer->interaction);
+  BM_Goal& order = Last();
+  EXPECT_EQ(Steps(order),
+            (std::vector<std::string>{"ComeInside/NotSpecified", "MakeOrder/NotSpecified"}));
+  pick.Push(0);
+  order.Update();  // the mediator has nothing: the goal fails and its callback sends it off
+  EXPECT_EQ(order.CompletedResult(), eResult::Failed);
+  EXPECT_EQ(Last().DebugInfo(), "GoAway");
+  EXPECT_EQ(Steps(Last()), (std::vector<std::string>{"GoAway_NoOrder/NotSpecified"}));
+}
+
+TEST_F(GoalBuildersTest, EatingEndsWithLeavingWhenTheOrderTimeComes) {
+  pick.Push(0);
+  level->CreateGoal_EatOrGoAway(customer->interaction, nullptr, false);  // no task to give
+  EXPECT_EQ(Steps(Last()), (std::vector<std::string>{"GoAway/NotSpecified"}));
+
+  VisitorTask(5);
+  doc.mutable_visitortasksprogress()
+      ->mutable_groupsdata(0)
+      ->mutable_groupentries(0)
+      ->mutable_tasksprogress()
+      ->mutable_runningtasks(0)
+      ->set_finishtime(ModelTest::kNow + 30);
+  ApplyAndFlush(doc);
+  level->CreateGoal_EatOrGoAway(customer->interaction, nullptr, false);
+  EXPECT_EQ(Last().DebugInfo(), "Eat");
+  EXPECT_EQ(Steps(Last()), (std::vector<std::string>{"EatOrder/NotSpecified"}));
+  const std::size_t before = customer->interaction.goals.size();
+  pick.Push(0);
+  rt.Clock().SetUtcNowMs(ModelTest::kNowMs + 31000);
+  rt.Frame();
+  ASSERT_EQ(customer->interaction.goals.size(), before + 1);
+  EXPECT_EQ(Steps(Last()), (std::vector<std::string>{"GoAway/NotSpecified"}));
 }
 
 }  // namespace

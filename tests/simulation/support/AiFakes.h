@@ -36,6 +36,7 @@ class FakeInteractionObject : public Engine::WeakReferenceable,
   int32_t InstanceId() const override { return instanceId; }
   bool IsOutsideObject() const override { return isOutside; }
   const std::string& TypeId() const override { return objectTypeId; }
+  BM_LevelArea* CurrentLevelArea() const override { return area; }
   void Remove() override { journal.push_back("Remove"); }
   bool IsValidFor(IBM_Character*) override {
     journal.push_back("IsValidFor");
@@ -58,6 +59,7 @@ class FakeInteractionObject : public Engine::WeakReferenceable,
 
   int32_t instanceId = 1;
   bool isOutside = false;
+  BM_LevelArea* area = nullptr;
   std::string objectTypeId = "Table";
   std::optional<bool> validFor;
   std::optional<bool> availableForUse;
