@@ -32,6 +32,8 @@ auto FindKey(Pairs& pairs, const Key& key) {
 
 }  // namespace
 
+BM_LevelManager::BM_LevelManager() = default;
+
 BM_LevelManager::~BM_LevelManager() {
   KillLifeToken();
 }

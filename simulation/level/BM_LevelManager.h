@@ -55,6 +55,7 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
 
   static constexpr int32_t cMaxCustomersOnScene = 30;
 
+  BM_LevelManager();
   ~BM_LevelManager() override;
 
   // ---- registration ----
