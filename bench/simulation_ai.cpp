@@ -69,6 +69,7 @@ class View : public Engine::WeakReferenceable, public IV_Character {
                bool,
                ReadyCallback) override {}
   void SetFakeOrder(BM_Order_Fake&) override {}
+  bool HudShowsOrderBubble() const override { return false; }
   std::string uid;
   Engine::SceneObject* node;
   BM_CharacterInteractionObject* character;

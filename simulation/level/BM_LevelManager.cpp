@@ -9,6 +9,7 @@
 #include "model/subtasks/BM_SubTask_Order.h"
 #include "model/tasks/BM_Task.h"
 #include "model/tasks/BM_TaskDetails.h"
+#include "model/tasks/BM_TaskUtils.h"
 #include "simulation/ai/BM_Goal.h"
 #include "simulation/ai/BM_OrderGoal.h"
 #include "simulation/ai/IBM_Character.h"
@@ -269,6 +270,38 @@ GameModels::ILevelCharactersTasks::TaskList BM_LevelManager::GetAllCharactersTas
   for (const auto& [uid, task] : realTasksByCharacter)
     tasks.push_back(task);
   return tasks;
+}
+
+bool BM_LevelManager::TryFindVisitorWithActiveOrders(const std::string& characterUid,
+                                                     IV_Character*& character,
+                                                     TaskPtr& task,
+                                                     OrdersList& orders) {
+  character = FindCharacter(characterUid);
+  task = nullptr;
+  orders.clear();
+  if (character == nullptr || !character->HudShowsOrderBubble())
+    return false;
+  task = TryFindRealTaskByCharacter(characterUid);
+  if (!task || task->IsCompletedNow())
+    return false;
+  orders = task->TryFindSubTasks<BM_SubTask_Order>(true);
+  return !orders.empty();
+}
+
+IV_Character* BM_LevelManager::TryFindCharacterBy(const VisitorMatch& match) {
+  IV_Character* remembered = nullptr;
+  OrdersList orders;
+  for (const auto& [uid, ignored] : realTasksByCharacter) {
+    IV_Character* character = nullptr;
+    TaskPtr task;
+    if (!TryFindVisitorWithActiveOrders(uid, character, task, orders) ||
+        !match(*character, *task, orders))
+      continue;
+    if (GameModels::Base::Tasks::BM_TaskUtils::IsAvailable(*task))
+      return character;
+    remembered = character;
+  }
+  return remembered;
 }
 
 bool BM_LevelManager::HasAvailableObjectForUse(AITask& task, IBM_Character& user) {

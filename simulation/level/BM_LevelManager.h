@@ -18,6 +18,7 @@
 //   IBM_LevelManager.
 // Main thread only.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -94,6 +95,19 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
   GameModels::IBM_Order* TryFindFakeOrderByCharacter(IV_Character& character);
   TaskPtr TryFindRealTaskByCharacter(const std::string& characterUid) const;
   TaskList GetAllCharactersTasks() override;
+  using OrdersList = std::vector<GameModels::BM_SubTask_Order*>;
+  using VisitorMatch =
+      std::function<bool(IV_Character& character, PlayerTask& task, const OrdersList& orders)>;
+  // True for a registered character whose HUD shows an order bubble and
+  // whose real task is not completed and has order sub-tasks; outputs the
+  // test did not reach stay none.
+  bool TryFindVisitorWithActiveOrders(const std::string& characterUid,
+                                      IV_Character*& character,
+                                      TaskPtr& task,
+                                      OrdersList& orders);
+  // The first matching visitor whose task is available, else the last
+  // matching one, else none.
+  IV_Character* TryFindCharacterBy(const VisitorMatch& match);
   bool HasAvailableObjectForUse(AITask& task, IBM_Character& user) override;
   IBM_Interaction* TryFindBestInteraction(AITask& task,
                                           IBM_Character& user,

@@ -37,4 +37,6 @@ class IV_Character {
                        bool isUpdateHud,
                        ReadyCallback readyCallback) = 0;
   virtual void SetFakeOrder(BM_Order_Fake& fakeOrder) = 0;
+  // The HUD's current interaction bubble is an order bubble.
+  virtual bool HudShowsOrderBubble() const = 0;
 };

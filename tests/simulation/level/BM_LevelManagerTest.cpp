@@ -43,6 +43,8 @@ class LevelManagerTest : public ModelTest::ModelFixture {
     dish->set_resulttokentypeid("pizza");
     dish->set_counts(1);
     configs.AddRecipe(1, "pizza");
+    configs.AddToken("dough", config_game::TokenGroupID_Ingredient);
+    configs.AddRecipe(2, "soup", {"dough"});  // nobody holds dough: not available
     Load();
     CreateModel();
     ApplyAndFlush(doc);
@@ -74,15 +76,25 @@ class LevelManagerTest : public ModelTest::ModelFixture {
     return level->SetFakeOrderForCharacter(view, isInfinity);
   }
   // Visitor task `id` with a one-pizza order.
-  void VisitorTask(uint32_t id, bool completed = false) {
+  void VisitorTask(uint32_t id, bool completed = false, const std::string& dish = "pizza") {
     pdata::TaskProgressEntry& task =
         ModelTest::AddTask(*doc.mutable_visitortasksprogress(), "Visitors", "Regular", id);
     task.set_iscompleted(completed);
     pdata::SubTaskProgressEntry* order = task.add_subtasks();
     order->set_tasktype(pdata::SubTaskTypeOrder);
     auto* portion = order->mutable_order()->add_ordertasks();
-    portion->set_resulttokentypeid("pizza");
+    portion->set_resulttokentypeid(dish);
     portion->set_requiredcount(1);
+  }
+  // Gives customer `uid` the task `id` as the mediator would.
+  std::unique_ptr<FakeCharacterView> Visitor(const std::string& uid, uint32_t id) {
+    auto view = View(uid);
+    view->orderBubble = true;
+    for (const auto& task :
+         Root().Tasks().FindTasksEntry("Visitors", "Regular").EntryTasks().Elements())
+      if (task->TaskInvId() == id)
+        level->GiveRealTaskToCharacter(*view, task, false, std::nullopt);
+    return view;
   }
 
   Engine::Scene& scene = rt.Scenes().ActiveScene();
@@ -213,6 +225,36 @@ TEST_F(LevelManagerTest, ADestroyedCharacterAnswersNoOrderLookup) {
   auto b = View("b");
   level->StoreCharacterByOrder(id, *b);
   EXPECT_EQ(level->TryGetCharacterByOrder(id), b.get());
+}
+
+TEST_F(LevelManagerTest, VisitorsAreFoundAvailableFirstElseTheLastMatching) {
+  VisitorTask(1, false, "soup");
+  VisitorTask(2, false, "soup");
+  VisitorTask(3, false, "pizza");
+  VisitorTask(4, false, "soup");
+  ApplyAndFlush(doc);
+  auto a = Visitor("a", 1);
+  auto b = Visitor("b", 2);
+  auto c = Visitor("c", 3);
+  auto d = Visitor("d", 4);
+  auto anyone = [](IV_Character&, BM_LevelManager::PlayerTask&,
+                   const BM_LevelManager::OrdersList& orders) { return !orders.empty(); };
+  EXPECT_EQ(level->TryFindCharacterBy(anyone), c.get());  // the one available
+  auto notPizza = [](IV_Character& who, BM_LevelManager::PlayerTask&,
+                     const BM_LevelManager::OrdersList&) { return who.InstanceUid() != "c"; };
+  EXPECT_EQ(level->TryFindCharacterBy(notPizza), d.get());  // none available: the last
+  d->orderBubble = false;  // no order bubble: not a visitor with active orders
+  EXPECT_EQ(level->TryFindCharacterBy(notPizza), b.get());
+
+  IV_Character* found = nullptr;
+  BM_LevelManager::TaskPtr task;
+  BM_LevelManager::OrdersList orders;
+  EXPECT_TRUE(level->TryFindVisitorWithActiveOrders("a", found, task, orders));
+  EXPECT_EQ(found, a.get());
+  EXPECT_EQ(orders.size(), 1u);
+  EXPECT_FALSE(level->TryFindVisitorWithActiveOrders("nobody", found, task, orders));
+  EXPECT_EQ(found, nullptr);
+  EXPECT_EQ(task, nullptr);
 }
 
 // The goal's tasks as "type id/move type".

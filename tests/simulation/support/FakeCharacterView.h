@@ -34,10 +34,12 @@ class FakeCharacterView : public Engine::WeakReferenceable, public IV_Character 
     journal.push_back("SetTask " + std::to_string(task->TaskInvId()) + (isUpdateHud ? " hud" : ""));
   }
   void SetFakeOrder(BM_Order_Fake&) override { journal.push_back("SetFakeOrder"); }
+  bool HudShowsOrderBubble() const override { return orderBubble; }
   void Kill() { KillLifeToken(); }
 
   std::string uid;
   std::string name = "Ann";
+  bool orderBubble = false;
   Engine::SceneObject* node;
   FakeCharacter interaction;
   std::vector<std::string> journal;
