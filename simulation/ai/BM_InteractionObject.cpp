@@ -5,6 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "simulation/ai/IBM_Character.h"
+#include "simulation/ai/IBM_LevelManager.h"
 #include "simulation/ai/tasks/BM_Task.h"
 #include "simulation/level/BM_LevelArea.h"
 
@@ -77,6 +78,22 @@ IBM_Interaction* BM_InteractionObject::TryFindInteraction(AITask& task,
     }
   }
   return nullptr;
+}
+
+void BM_InteractionObject::ResetAfterSpawn() {
+  CoreGame::GameBehaviour::ResetAfterSpawn();
+  if (IBM_LevelManager* level = IBM_LevelManager::Current())
+    level->RegistryInteractionObject(*this);
+}
+
+void BM_InteractionObject::ClearBeforeDespawn() {
+  CoreGame::GameBehaviour::ClearBeforeDespawn();
+  if (IBM_LevelManager* level = IBM_LevelManager::Current())
+    level->UnregistryInteractionObject(*this);
+  if (currentBehaviour) {
+    std::unique_ptr<IBM_Behaviour> broken = std::move(currentBehaviour);
+    broken->Reset();
+  }
 }
 
 void BM_InteractionObject::OnUpdate() {

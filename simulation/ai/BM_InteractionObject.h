@@ -11,6 +11,9 @@
 //   state type, then the lowest fill ratio (a full tie keeps the earlier).
 // - A running behaviour is updated every frame; once completed,
 //   OnCurrentBehaviourComplete runs and it is dropped.
+// - It registers with the level manager after each spawn and unregisters
+//   before each despawn (while the level lives); a despawn breaks its
+//   behaviour off.
 // Main thread only.
 #include <cstdint>
 #include <memory>
@@ -58,6 +61,8 @@ class BM_InteractionObject : public CoreGame::GameBehaviour, public virtual IBM_
 
  protected:
   void OnUpdate() override;
+  void ResetAfterSpawn() override;
+  void ClearBeforeDespawn() override;
   virtual void OnCurrentBehaviourComplete() {}
 
   std::vector<std::unique_ptr<IBM_Interaction>> interactions;

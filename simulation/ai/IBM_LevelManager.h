@@ -16,12 +16,15 @@ class BM_Task;
 class BM_Goal;
 class IBM_Character;
 class IBM_Interaction;
+class IBM_InteractionObject;
 
 class IBM_LevelManager {
  public:
   using AITask = GameModels::Base::Level::AI::Tasks::BM_Task;
 
   virtual ~IBM_LevelManager() = default;
+  virtual void RegistryInteractionObject(IBM_InteractionObject& interactionObject) = 0;
+  virtual void UnregistryInteractionObject(IBM_InteractionObject& interactionObject) = 0;
   virtual bool HasAvailableOrder() = 0;
   virtual bool HasAvailableObjectForUse(AITask& task, IBM_Character& user) = 0;
   virtual IBM_Interaction* TryFindBestInteraction(AITask& task,

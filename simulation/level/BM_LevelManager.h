@@ -60,8 +60,8 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
   ~BM_LevelManager() override;
 
   // ---- registration ----
-  void RegistryInteractionObject(IBM_InteractionObject& interactionObject);
-  void UnregistryInteractionObject(IBM_InteractionObject& interactionObject);
+  void RegistryInteractionObject(IBM_InteractionObject& interactionObject) override;
+  void UnregistryInteractionObject(IBM_InteractionObject& interactionObject) override;
   void RegistryCharacter(IV_Character& character);
   void UnregistryCharacter(IV_Character& character);
 

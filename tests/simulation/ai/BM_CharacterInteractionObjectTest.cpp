@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
 #include "simulation/ai/BM_CharacterInteractionObject.h"
 #include "simulation/ai/BM_Goal.h"
 #include "simulation/ai/tasks/BM_AskForOrderTask.h"
@@ -200,6 +201,17 @@ TEST_F(CharacterTest, MoreAvailablePrefersFreePlacesThenTheLowerFill) {
       counter.Interactions()[0].get());
   EXPECT_TRUE(counter.AvailableForUse("Default", *character, "Quiet"));
   EXPECT_FALSE(counter.AvailableForUse("Default", *character, "Nowhere"));
+}
+
+TEST_F(CharacterTest, ADestroyedCharacterLeavesTheLevelAndBreaksItsBehaviourOff) {
+  character->AddGoal(Goal("use", ePriority::Low));
+  character->UpdateGoals();
+  ASSERT_NE(character->CurrentBehaviour(), nullptr);
+  level.journal.clear();
+  Engine::Destroy(&character->GetSceneObject());
+  runtime.Step(0.1f);
+  EXPECT_EQ(level.journal, (std::vector<std::string>{"UnregistryInteractionObject "}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"Use Seat use", "Reset Seat"}));
 }
 
 }  // namespace

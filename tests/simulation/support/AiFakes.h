@@ -112,6 +112,12 @@ class FakeLevelManager : public Engine::WeakReferenceable, public IBM_LevelManag
     KillLifeToken();
     IBM_LevelManager::ClearCurrent();
   }
+  void RegistryInteractionObject(IBM_InteractionObject& object) override {
+    journal.push_back("RegistryInteractionObject " + object.TypeId());
+  }
+  void UnregistryInteractionObject(IBM_InteractionObject& object) override {
+    journal.push_back("UnregistryInteractionObject " + object.TypeId());
+  }
   bool HasAvailableOrder() override {
     journal.push_back("HasAvailableOrder");
     return Scripted(hasAvailableOrder, "HasAvailableOrder");
