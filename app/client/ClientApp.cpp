@@ -35,6 +35,7 @@
 #include "shell/settings/AppSettings.h"
 #include "shell/storages/AppStorage.h"
 #include "shell/storages/PreferencesStorage.h"
+#include "simulation/SimulationStaticData.h"
 #include "view/ui/UiComponents.h"
 
 namespace CoreGame::App {
@@ -78,6 +79,7 @@ ClientApp::ClientApp(ClientOptions options)
   // Each layer that has components content may name registers them.
   RegisterShellComponents();
   RegisterUiComponents();
+  InstallSimulationStaticData();
   Engine::Scene* startScene = runtime_->Scenes().LoadScene(cStartScene);
   if (startScene == nullptr)
     throw NullReferenceException("The content holds no start scene 'Scenes/Start'.");

@@ -1,0 +1,6 @@
+#pragma once
+// InstallSimulationStaticData: makes the client config accessor create the
+// simulation's static data (the action trees, the proxy kinds) at each of
+// its initialisations. The app calls it once, before the first config load;
+// tests that load content call it too.
+void InstallSimulationStaticData();
