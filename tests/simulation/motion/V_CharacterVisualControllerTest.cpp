@@ -18,6 +18,8 @@ struct RecordingCharacter : IBM_Character {
   void AddSimpleItem(const std::string& typeId, const std::string& dataId) override {
     journal.push_back("item " + typeId + "/" + dataId);
   }
+  bool PriorityPosition() const override { return false; }
+  void SetPriorityPosition(bool) override { journal.push_back("priority position"); }
 };
 
 struct Props : IBM_ObjectProps {
