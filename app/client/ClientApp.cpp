@@ -124,6 +124,7 @@ ClientApp::~ClientApp() {
   loadingScreen_.reset();
   PreferencesStorage::SetPlatformStore(nullptr);
   AppStorage::CreateStorage<PreferencesStorage>();
+  UninstallSimulationStaticData();
 }
 
 void ClientApp::Step() {

@@ -44,9 +44,7 @@ TEST(ContentStaticData, TheSampleTreesAndProxiesReadAtConfigInit) {
   }
   EXPECT_NO_THROW(SD_ProxyData::Find("EnvObject"));
 
-  using Slot = CoreGameImpl::ClientConfigsAccessor::eStaticData;
-  CoreGameImpl::ClientConfigsAccessor::SetStaticDataCreator(Slot::ActionTreesData, nullptr);
-  CoreGameImpl::ClientConfigsAccessor::SetStaticDataCreator(Slot::ProxyData, nullptr);
+  UninstallSimulationStaticData();
 }
 
 }  // namespace
