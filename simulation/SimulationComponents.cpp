@@ -2,9 +2,11 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "simulation/ai/BM_CharacterInteractionObject.h"
+#include "simulation/ai/BM_EquipmentSlot.h"
 #include "simulation/ai/BM_InteractionObject.h"
 #include "simulation/level/BM_LevelArea.h"
 #include "simulation/level/BM_LevelManager.h"
+#include "simulation/level/BM_LevelProxySystem.h"
 #include "simulation/motion/BM_LevelObstacle.h"
 #include "simulation/motion/BM_NavigationAgent.h"
 #include "simulation/motion/V_CharacterVisualController.h"
@@ -18,6 +20,8 @@ void RegisterSimulationComponents() {
   ComponentRegistry::Register<BM_LevelArea>("BM_LevelArea");
   ComponentRegistry::Register<BM_InteractionObject>("BM_InteractionObject");
   ComponentRegistry::Register<BM_CharacterInteractionObject>("BM_CharacterInteractionObject");
+  ComponentRegistry::Register<BM_EquipmentSlot>("BM_EquipmentSlot");
+  ComponentRegistry::Register<BM_LevelProxySystem>("BM_LevelProxySystem");
   ComponentRegistry::Register<BM_NavigationAgent>("BM_NavigationAgent");
   ComponentRegistry::Register<V_CharacterVisualController>("V_CharacterVisualController");
   ComponentRegistry::Register<V_LevelPathfindingManager>("V_LevelPathfindingManager");

@@ -36,6 +36,7 @@
 #include "shell/storages/AppStorage.h"
 #include "shell/storages/PreferencesStorage.h"
 #include "simulation/SimulationComponents.h"
+#include "simulation/SimulationStaticData.h"
 #include "view/ui/UiComponents.h"
 
 namespace CoreGame::App {
@@ -80,6 +81,7 @@ ClientApp::ClientApp(ClientOptions options)
   RegisterShellComponents();
   RegisterUiComponents();
   RegisterSimulationComponents();
+  InstallSimulationStaticData();
   Engine::Scene* startScene = runtime_->Scenes().LoadScene(cStartScene);
   if (startScene == nullptr)
     throw NullReferenceException("The content holds no start scene 'Scenes/Start'.");
@@ -124,6 +126,7 @@ ClientApp::~ClientApp() {
   loadingScreen_.reset();
   PreferencesStorage::SetPlatformStore(nullptr);
   AppStorage::CreateStorage<PreferencesStorage>();
+  UninstallSimulationStaticData();
 }
 
 void ClientApp::Step() {

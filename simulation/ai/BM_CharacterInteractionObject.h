@@ -54,8 +54,10 @@ class BM_CharacterInteractionObject final : public BM_InteractionObject, public 
 
   const std::vector<std::shared_ptr<BM_Goal>>& Goals() const { return goals; }
   BM_Goal* CurrentGoal() const { return currentGoal.get(); }
-  IBM_InteractionObject* LastUseTarget() const { return lastUseTarget.Target(); }
-  const std::string& LastUsePointName() const { return lastUsePointName; }
+  IBM_InteractionObject* LastUseTarget() const override { return lastUseTarget.Target(); }
+  const std::string& LastUsePointName() const override { return lastUsePointName; }
+  bool PriorityPosition() const override { return priorityPosition; }
+  void SetPriorityPosition(bool value) override { priorityPosition = value; }
 
   std::vector<eRole> roles;
 
@@ -78,6 +80,7 @@ class BM_CharacterInteractionObject final : public BM_InteractionObject, public 
   std::string CharacterInstanceUid_;
   CoreGame::WeakRef<IBM_InteractionObject> lastUseTarget;
   std::string lastUsePointName;
+  bool priorityPosition = false;
   bool freeWillEnabled = true;
   std::vector<std::shared_ptr<BM_Goal>> goals;
   std::shared_ptr<BM_Goal> currentGoal;

@@ -24,4 +24,10 @@ class IBM_Character : public virtual IBM_InteractionObject {
   virtual bool CanAddGoal(BM_Goal& goal) = 0;
   virtual void AddGoal(std::shared_ptr<BM_Goal> goal) = 0;
   virtual void ForceAddGoal(std::shared_ptr<BM_Goal> goal, bool useObject, bool warpToUsePoint) = 0;
+  // The object and use point the character used last (none: no object).
+  virtual IBM_InteractionObject* LastUseTarget() const = 0;
+  virtual const std::string& LastUsePointName() const = 0;
+  // True while an action that asks for a priority position runs.
+  virtual bool PriorityPosition() const = 0;
+  virtual void SetPriorityPosition(bool value) = 0;
 };

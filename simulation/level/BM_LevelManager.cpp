@@ -1,6 +1,7 @@
 #include "simulation/level/BM_LevelManager.h"
 
 #include <algorithm>
+#include <span>
 
 #include "core/Exceptions.h"
 #include "core/cycle/GameCycle.h"
@@ -10,9 +11,11 @@
 #include "model/tasks/BM_Task.h"
 #include "model/tasks/BM_TaskDetails.h"
 #include "model/tasks/BM_TaskUtils.h"
+#include "simulation/ai/BM_AIUtils.h"
 #include "simulation/ai/BM_Goal.h"
 #include "simulation/ai/BM_OrderGoal.h"
 #include "simulation/ai/IBM_Character.h"
+#include "simulation/ai/IBM_Interaction.h"
 #include "simulation/ai/IBM_InteractionObject.h"
 #include "simulation/ai/tasks/BM_DummyTask.h"
 #include "simulation/ai/tasks/BM_TakeOrderTask.h"
@@ -318,11 +321,27 @@ bool BM_LevelManager::HasAvailableObjectForUse(AITask& task, IBM_Character& user
   return anyAvailable(outsideObjects);
 }
 
-IBM_Interaction* BM_LevelManager::TryFindBestInteraction(AITask&,
-                                                         IBM_Character&,
-                                                         eInteractionSearchType) {
-  // The cross-object search arrives with the AI utilities.
-  return nullptr;
+IBM_Interaction* BM_LevelManager::TryFindBestInteraction(AITask& task,
+                                                         IBM_Character& user,
+                                                         eInteractionSearchType searchType) {
+  // Outside tasks search every object; the rest search the outside ones
+  // (the areas' own searches come with the level areas).
+  const auto& objects = task.Source() == eSource::Outside ? allObjects : outsideObjects;
+  searchScratch.clear();
+  for (const auto& entry : objects)
+    searchScratch.push_back(entry.second);
+  return BM_AIUtils::FindBestInteraction<IBM_InteractionObject, IBM_Interaction>(
+      std::span<IBM_InteractionObject* const>(searchScratch), user.LastUseTarget(),
+      user.LastUsePointName(), searchType,
+      [&](IBM_InteractionObject& object, const std::string* usePoint) {
+        static const std::string kNoUsePoint;
+        return object.TryFindInteraction(task, user, searchType,
+                                         usePoint != nullptr ? *usePoint : kNoUsePoint);
+      },
+      [](IBM_Interaction& interaction) {
+        const BM_InteractionState state = interaction.State();
+        return std::pair<int32_t, float>(static_cast<int32_t>(state.Type), state.Value);
+      });
 }
 
 // ---- goals ----

@@ -195,6 +195,8 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
   std::vector<CoreGame::WeakRef<IBM_Character>> charactersOutside;
   std::vector<std::pair<int32_t, IBM_InteractionObject*>> allObjects;
   std::vector<std::pair<int32_t, IBM_InteractionObject*>> outsideObjects;
+  // Reused by every search so a steady frame allocates nothing.
+  std::vector<IBM_InteractionObject*> searchScratch;
   std::vector<std::unique_ptr<BM_Order_Fake>> fakeOrders;
   std::vector<std::pair<std::string, TaskPtr>> realTasksByCharacter;
   BM_CharatersEnergyOrdersMediator characterdTasksMediator;

@@ -19,6 +19,7 @@
 #include "simulation/level/BM_LevelManager.h"
 #include "simulation/level/BM_Order_Fake.h"
 #include "tests/model/support/ModelFixture.h"
+#include "tests/simulation/support/AiFakes.h"
 #include "tests/simulation/support/FakeCharacterView.h"
 #include "tests/support/ScriptedRandom.h"
 
@@ -263,6 +264,52 @@ std::vector<std::string> Steps(const BM_Goal& goal) {
   for (const auto& task : goal.GoalTasks())
     steps.push_back(task->TypeId() + "/" + ToString(task->PreferredMoveType()));
   return steps;
+}
+
+// Tasks without a fixed target search the level's objects: outside tasks
+// every object, the rest the outside ones; the best state wins, and the
+// object used last is asked first.
+TEST_F(LevelManagerTest, ATaskWithoutATargetFindsTheBestInteractionAmongTheObjects) {
+  std::vector<std::string> journal;
+  SimTest::FakeInteractionObject inside, door, bench;
+  inside.instanceId = 1;
+  door.instanceId = 2;
+  bench.instanceId = 3;
+  door.isOutside = bench.isOutside = true;
+  SimTest::FakeInteraction insideUse(journal, "seat"), doorUse(journal, "door"),
+      benchUse(journal, "bench");
+  insideUse.state = {eInteractionState::AvailableForUse, 0.0f};
+  doorUse.state = {eInteractionState::AvailableForWait, 0.5f};
+  benchUse.state = {eInteractionState::AvailableForWait, 0.25f};
+  inside.interaction = &insideUse;
+  door.interaction = &doorUse;
+  bench.interaction = &benchUse;
+  for (SimTest::FakeInteractionObject* o : {&inside, &door, &bench})
+    level->RegistryInteractionObject(*o);
+  SimTest::FakeCharacter user;
+  GameModels::Base::Level::AI::Tasks::BM_DummyTask task("Sit");
+
+  struct Case {
+    eSource source;
+    IBM_InteractionObject* lastUsed;
+    IBM_Interaction* expected;
+  };
+  const Case cases[] = {
+      {eSource::FreeWill, nullptr, &benchUse},  // outside objects only: lower value wins
+      {eSource::Outside, nullptr, &insideUse},  // every object: lower state type wins
+      {eSource::Outside, &door, &doorUse},      // the object used last answers first
+  };
+  for (const Case& c : cases) {
+    task.SetSource(c.source);
+    user.lastUseTarget = c.lastUsed;
+    inside.interaction = &insideUse;
+    door.interaction = &doorUse;
+    bench.interaction = &benchUse;
+    EXPECT_EQ(level->TryFindBestInteraction(task, user, eInteractionSearchType::MoreAvailable),
+              c.expected);
+  }
+  for (SimTest::FakeInteractionObject* o : {&inside, &door, &bench})
+    level->UnregistryInteractionObject(*o);
 }
 
 class GoalBuildersTest : public LevelManagerTest {

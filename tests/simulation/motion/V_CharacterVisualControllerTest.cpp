@@ -19,6 +19,8 @@ struct RecordingCharacter : SimTest::FakeCharacter {
   void AddSimpleItem(const std::string& typeId, const std::string& dataId) override {
     journal.push_back("item " + typeId + "/" + dataId);
   }
+  bool PriorityPosition() const override { return false; }
+  void SetPriorityPosition(bool) override { journal.push_back("priority position"); }
 };
 
 struct Props : IBM_ObjectProps {

@@ -98,6 +98,17 @@ class FakeCharacter : public FakeInteractionObject, public IBM_Character {
     goals.push_back(std::move(goal));
   }
 
+  IBM_InteractionObject* LastUseTarget() const override { return lastUseTarget; }
+  const std::string& LastUsePointName() const override { return lastUsePointName; }
+  bool PriorityPosition() const override { return priorityPosition; }
+  void SetPriorityPosition(bool value) override {
+    journal.push_back(value ? "SetPriorityPosition true" : "SetPriorityPosition false");
+    priorityPosition = value;
+  }
+
+  IBM_InteractionObject* lastUseTarget = nullptr;
+  std::string lastUsePointName;
+  bool priorityPosition = false;
   std::string userGroup = "Visitors";
   std::string uid = "c1";
   bool freeWill = true;
