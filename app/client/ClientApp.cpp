@@ -35,6 +35,8 @@
 #include "shell/settings/AppSettings.h"
 #include "shell/storages/AppStorage.h"
 #include "shell/storages/PreferencesStorage.h"
+#include "simulation/SimulationComponents.h"
+#include "simulation/SimulationStaticData.h"
 #include "view/ui/UiComponents.h"
 #include "view/world/WorldViewComponents.h"
 
@@ -80,6 +82,8 @@ ClientApp::ClientApp(ClientOptions options)
   RegisterShellComponents();
   RegisterWorldViewComponents();
   RegisterUiComponents();
+  RegisterSimulationComponents();
+  InstallSimulationStaticData();
   Engine::Scene* startScene = runtime_->Scenes().LoadScene(cStartScene);
   if (startScene == nullptr)
     throw NullReferenceException("The content holds no start scene 'Scenes/Start'.");
@@ -124,6 +128,7 @@ ClientApp::~ClientApp() {
   loadingScreen_.reset();
   PreferencesStorage::SetPlatformStore(nullptr);
   AppStorage::CreateStorage<PreferencesStorage>();
+  UninstallSimulationStaticData();
 }
 
 void ClientApp::Step() {

@@ -153,6 +153,20 @@ class ApplyVisitor final : public FieldVisitor {
       case FieldKind::Template:
         Copy<TemplateRef>(from, value);
         break;
+      case FieldKind::UInt32:
+        Copy<uint32_t>(from, value);
+        break;
+      case FieldKind::UInt64:
+        Copy<uint64_t>(from, value);
+        break;
+      case FieldKind::NamedEnum32:
+        std::memcpy(value, from, 4);
+        break;
+      case FieldKind::Object:
+      case FieldKind::ObjectList:
+      case FieldKind::ObjectMap:
+      case FieldKind::FloatMap:
+        throw std::logic_error("static data fields are not component fields");
     }
   }
 

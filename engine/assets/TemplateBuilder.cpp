@@ -231,6 +231,28 @@ class BindVisitor final : public FieldVisitor {
         asset.SetPath(path);
         break;
       }
+      case FieldKind::UInt32:
+        *static_cast<uint32_t*>(value) =
+            static_cast<uint32_t>(Integer(j, 0, std::numeric_limits<uint32_t>::max()));
+        break;
+      case FieldKind::UInt64: {
+        if (!j.is_number_unsigned() && !(j.is_number_integer() && j.get<int64_t>() >= 0))
+          throw ValueError{"expected an unsigned integer"};
+        *static_cast<uint64_t*>(value) = j.get<uint64_t>();
+        break;
+      }
+      case FieldKind::NamedEnum32: {
+        int32_t v = 0;
+        if (!EnumValueOf(info.names, Text(j), v))
+          throw ValueError{"unknown value '" + Text(j) + "'"};
+        std::memcpy(value, &v, sizeof v);
+        break;
+      }
+      case FieldKind::Object:
+      case FieldKind::ObjectList:
+      case FieldKind::ObjectMap:
+      case FieldKind::FloatMap:
+        throw ValueError{"static data fields can't be read from a template"};
       case FieldKind::Template: {
         auto& nested = *static_cast<TemplateRef*>(value);
         const std::string path = j.is_null() ? std::string() : Text(j);
@@ -389,6 +411,24 @@ class DumpVisitor final : public FieldVisitor {
         j = t != nullptr ? json(t->Path()) : json(nullptr);
         break;
       }
+      case FieldKind::UInt32:
+        j = *static_cast<uint32_t*>(value);
+        break;
+      case FieldKind::UInt64:
+        j = *static_cast<uint64_t*>(value);
+        break;
+      case FieldKind::NamedEnum32: {
+        int32_t v = 0;
+        std::memcpy(&v, value, sizeof v);
+        j = std::string(EnumNameOf(info.names, v));
+        break;
+      }
+      case FieldKind::Object:
+      case FieldKind::ObjectList:
+      case FieldKind::ObjectMap:
+      case FieldKind::FloatMap:
+        throw std::invalid_argument("field '" + std::string(info.name) +
+                                    "' is static data, not a template field");
     }
   }
 

@@ -23,13 +23,22 @@
 // named by resource path (AssetRef), and another template by path
 // (TemplateRef). Required applies to references, assets and templates.
 //
+// Static data (StaticDataReader.h) adds: unsigned integers (uint32, uint64),
+// enumerations written by name (the class passes its name table), a nested
+// object whose class the data names in "$type" (DataPtr<T>), a list of such
+// objects (DataList<T>), a map of them keyed by text (DataMap<T>), and a map
+// of text to float kept in document order (TextFloatMap). Templates read the
+// unsigned and named kinds too; the object kinds are for static data only.
+//
 // Visitors implement Visit(info, value): `value` points at the member, of the
 // C++ type that info.kind names. Main thread only.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -40,6 +49,37 @@ class RefField;
 class RefListField;
 class AssetRef;
 class TemplateRef;
+class DataObjectField;
+class DataListField;
+class DataMapField;
+
+// A text keyed map of floats in the order the data wrote it (weights drawn in
+// that order).
+using TextFloatMap = std::vector<std::pair<std::string, float>>;
+
+// One enumeration value as the data names it.
+struct EnumName {
+  std::string_view name;
+  int32_t value;
+};
+using EnumNames = std::span<const EnumName>;
+
+// The value a name stands for; false when the table lacks it.
+inline bool EnumValueOf(EnumNames names, std::string_view name, int32_t& value) {
+  for (const EnumName& e : names)
+    if (e.name == name) {
+      value = e.value;
+      return true;
+    }
+  return false;
+}
+// The name of a value; empty when the table lacks it.
+inline std::string_view EnumNameOf(EnumNames names, int32_t value) {
+  for (const EnumName& e : names)
+    if (e.value == value)
+      return e.name;
+  return {};
+}
 
 enum class FieldFlag : uint8_t { None = 0, Required = 1 };
 
@@ -61,12 +101,20 @@ enum class FieldKind : uint8_t {
   RefList,      // RefListField
   Asset,        // AssetRef
   Template,     // TemplateRef
+  UInt32,       // uint32_t
+  UInt64,       // uint64_t
+  NamedEnum32,  // an enumeration of 4 bytes written by name (FieldInfo::names)
+  Object,       // DataObjectField
+  ObjectList,   // DataListField
+  ObjectMap,    // DataMapField
+  FloatMap,     // TextFloatMap
 };
 
 struct FieldInfo {
   std::string_view name;
   FieldKind kind;
   FieldFlag flags = FieldFlag::None;
+  EnumNames names = {};  // NamedEnum32 only
   bool Required() const { return flags == FieldFlag::Required; }
 };
 
@@ -99,6 +147,18 @@ class FieldVisitor {
     static_assert(sizeof(E) == 4, "editor enumerations are 4 bytes");
     Visit({name, FieldKind::Enum32}, &v);
   }
+  void Field(std::string_view name, uint32_t& v) { Visit({name, FieldKind::UInt32}, &v); }
+  void Field(std::string_view name, uint64_t& v) { Visit({name, FieldKind::UInt64}, &v); }
+  template <class E>
+  requires std::is_enum_v<E>
+  void Field(std::string_view name, E& v, EnumNames names) {
+    static_assert(sizeof(E) == 4, "named enumerations are 4 bytes");
+    Visit({name, FieldKind::NamedEnum32, FieldFlag::None, names}, &v);
+  }
+  void Field(std::string_view name, DataObjectField& v) { Visit({name, FieldKind::Object}, &v); }
+  void Field(std::string_view name, DataListField& v) { Visit({name, FieldKind::ObjectList}, &v); }
+  void Field(std::string_view name, DataMapField& v) { Visit({name, FieldKind::ObjectMap}, &v); }
+  void Field(std::string_view name, TextFloatMap& v) { Visit({name, FieldKind::FloatMap}, &v); }
   void Field(std::string_view name, RefField& v, FieldFlag flags = FieldFlag::None) {
     Visit({name, FieldKind::Ref, flags}, &v);
   }

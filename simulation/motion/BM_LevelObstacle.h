@@ -11,8 +11,7 @@
 #include "core/components/GameBehaviour.h"
 #include "core/properties/EventedProperty.h"
 #include "engine/physics/Bounds.h"
-
-enum class ePriority : int32_t { None = 0, Low = 1, Medium = 2, High = 3, VeryHigh = 4 };
+#include "simulation/ai/BM_AITypes.h"
 
 namespace GameModels {
 class BM_EnvWall;

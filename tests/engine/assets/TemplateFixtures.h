@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 // Components with editor fields of every kind, for the template and
 // instantiation tests, registered once under their class names. Awake
 // writes to the journal whether the references were already bound.
@@ -92,6 +93,20 @@ class CardView : public Engine::Component {
   void OnEnable() override { Note("Card.OnEnable " + GetSceneObject().Name()); }
 };
 
+// Unsigned counts and an enumeration written by name.
+inline constexpr std::array<Engine::EnumName, 2> kCardKindNames{{{"Plain", 0}, {"Sale", 7}}};
+class TallyView : public Engine::Component {
+ public:
+  uint32_t count = 0;
+  uint64_t total = 0;
+  CardKind kind = CardKind::Plain;
+  void Describe(Engine::FieldVisitor& v) override {
+    v.Field("count", count);
+    v.Field("total", total);
+    v.Field("kind", kind, kCardKindNames);
+  }
+};
+
 // Not registered: can't be copied or dumped.
 class LooseComponent : public Engine::Component {};
 
@@ -99,6 +114,7 @@ inline void RegisterTemplateFixtures() {
   Engine::ComponentRegistry::Register<ButtonStub>("ButtonStub");
   Engine::ComponentRegistry::Register<OtherButton>("OtherButton");
   Engine::ComponentRegistry::Register<CardView>("CardView");
+  Engine::ComponentRegistry::Register<TallyView>("TallyView");
 }
 
 // A content root in a temporary folder, removed afterwards.

@@ -112,6 +112,32 @@ TEST_F(TemplateTest, ParseBuildsTheTreeAndBindsFieldsAndReferencesWithoutWakingA
   EXPECT_TRUE(root.GetScene().IsDormant());
 }
 
+TEST_F(TemplateTest, UnsignedAndNamedFieldsReadDumpAndCopy) {
+  auto t =
+      Template::Parse("Prefabs/Tally", std::string_view(R"({ "components": [ { "type": "TallyView",
+      "fields": { "count": 4294967295, "total": 18446744073709551615, "kind": "Sale" } } ] })"));
+  auto* tally = t->Root().GetComponent<EngineTest::TallyView>();
+  ASSERT_NE(tally, nullptr);
+  EXPECT_EQ(tally->count, 4294967295u);
+  EXPECT_EQ(tally->total, 18446744073709551615u);
+  EXPECT_EQ(tally->kind, CardKind::Sale);
+  const json fields = t->Dump()["components"][0]["fields"];
+  EXPECT_EQ(fields["kind"], "Sale");
+  EXPECT_EQ(fields["total"], 18446744073709551615u);
+  Engine::ManualClock clock;
+  Engine::Runtime runtime{Engine::Runtime::Options{&clock, {}, 0.1f}};
+  Engine::SceneObject& copy = t->Instantiate();
+  EXPECT_EQ(copy.GetComponent<EngineTest::TallyView>()->kind, CardKind::Sale);
+  EXPECT_EQ(copy.GetComponent<EngineTest::TallyView>()->count, 4294967295u);
+
+  for (const char* bad : {R"("count": -1)", R"("count": 4294967296)", R"("kind": "Big")",
+                          R"("kind": 7)", R"("total": -2)"}) {
+    const std::string text =
+        std::string(R"({ "components": [ { "type": "TallyView", "fields": { )") + bad + " } } ] }";
+    EXPECT_THROW(Template::Parse("Prefabs/Tally", std::string_view(text)), TemplateError) << bad;
+  }
+}
+
 TEST_F(TemplateTest, DumpGivesTheDataBackAndParsesToTheSameTree) {
   auto t = Template::Parse("Prefabs/UI/Card", std::string_view(kCard));
   const json dumped = t->Dump();

@@ -5,12 +5,13 @@
 #include "engine/scene/Transform.h"
 #include "simulation/motion/BM_AnimationStateTriggers.h"
 #include "simulation/motion/V_CharacterVisualController.h"
+#include "tests/simulation/support/AiFakes.h"
 
 namespace {
 
 using ::testing::ElementsAre;
 
-struct RecordingCharacter : IBM_Character {
+struct RecordingCharacter : SimTest::FakeCharacter {
   std::vector<std::string> journal;
   void EnableEquipmentGroups(bool enable, const std::vector<std::string>& groups) override {
     journal.push_back(std::string(enable ? "show " : "hide ") + groups.at(0));
@@ -18,6 +19,8 @@ struct RecordingCharacter : IBM_Character {
   void AddSimpleItem(const std::string& typeId, const std::string& dataId) override {
     journal.push_back("item " + typeId + "/" + dataId);
   }
+  bool PriorityPosition() const override { return false; }
+  void SetPriorityPosition(bool) override { journal.push_back("priority position"); }
 };
 
 struct Props : IBM_ObjectProps {

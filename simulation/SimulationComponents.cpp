@@ -1,0 +1,33 @@
+#include "simulation/SimulationComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "simulation/ai/BM_CharacterInteractionObject.h"
+#include "simulation/ai/BM_EquipmentSlot.h"
+#include "simulation/ai/BM_InteractionObject.h"
+#include "simulation/level/BM_LevelArea.h"
+#include "simulation/level/BM_LevelManager.h"
+#include "simulation/level/BM_LevelProxySystem.h"
+#include "simulation/motion/BM_LevelObstacle.h"
+#include "simulation/motion/BM_NavigationAgent.h"
+#include "simulation/motion/V_CharacterVisualController.h"
+#include "simulation/motion/V_LevelPathfindingManager.h"
+
+namespace CoreGame {
+
+void RegisterSimulationComponents() {
+  using Engine::ComponentRegistry;
+  ComponentRegistry::Register<BM_LevelManager>("BM_LevelManager");
+  ComponentRegistry::Register<BM_LevelArea>("BM_LevelArea");
+  ComponentRegistry::Register<BM_InteractionObject>("BM_InteractionObject");
+  ComponentRegistry::Register<BM_CharacterInteractionObject>("BM_CharacterInteractionObject");
+  ComponentRegistry::Register<BM_EquipmentSlot>("BM_EquipmentSlot");
+  ComponentRegistry::Register<BM_LevelProxySystem>("BM_LevelProxySystem");
+  ComponentRegistry::Register<BM_NavigationAgent>("BM_NavigationAgent");
+  ComponentRegistry::Register<V_CharacterVisualController>("V_CharacterVisualController");
+  ComponentRegistry::Register<V_LevelPathfindingManager>("V_LevelPathfindingManager");
+  ComponentRegistry::Register<BM_LevelObstacle>("BM_LevelObstacle");
+  ComponentRegistry::Register<BM_DynamicObstacle>("BM_DynamicObstacle");
+  ComponentRegistry::Register<BM_WallLevelObstacle>("BM_WallLevelObstacle");
+}
+
+}  // namespace CoreGame

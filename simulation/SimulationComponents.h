@@ -1,0 +1,10 @@
+#pragma once
+// RegisterSimulationComponents: registers, under the names scenes and
+// templates use, every component type of the simulation that content may
+// name. The client calls it before its first scene loads, and so does every
+// test that loads content. Calling it again changes nothing. Main thread only.
+namespace CoreGame {
+
+void RegisterSimulationComponents();
+
+}  // namespace CoreGame

@@ -1,0 +1,183 @@
+#include "simulation/ai/BM_CharacterInteractionObject.h"
+
+#include <algorithm>
+
+#include "engine/platform/Clock.h"
+#include "simulation/ai/IBM_LevelManager.h"
+
+BM_CharacterInteractionObject::~BM_CharacterInteractionObject() {
+  KillLifeToken();
+}
+
+void BM_CharacterInteractionObject::OnUpdate() {
+  if (IBM_LevelManager::Current() == nullptr)
+    return;
+  UpdateBehaviour(Engine::Time::DeltaTime());
+  UpdateGoals();
+}
+
+bool BM_CharacterInteractionObject::ChoosableSource(const BM_Goal& goal) const {
+  return goal.Source() == eSource::Outside || freeWillEnabled;
+}
+
+bool BM_CharacterInteractionObject::ActiveTaskAvailable(BM_Goal& goal) {
+  BM_Goal::AITask* task = goal.ActiveTask();
+  return task != nullptr && task->IsAvailable(*this);
+}
+
+void BM_CharacterInteractionObject::ClearInvalidGoals() {
+  std::erase_if(goals, [](const std::shared_ptr<BM_Goal>& goal) {
+    return !goal->IsValid() || goal->IsCompleted();
+  });
+  if (currentGoal && !currentGoal->IsValid()) {
+    currentGoal.reset();
+    ResetCurrentBehaviour();
+  }
+}
+
+void BM_CharacterInteractionObject::UpdateGoals() {
+  ClearInvalidGoals();
+  if (currentGoal) {
+    if (currentGoal->Priority() == ePriority::None)
+      TryFindAndSetNotDefaultGoal();
+    std::shared_ptr<BM_Goal> updated = currentGoal;
+    updated->Update();
+    if (updated->IsCompleted()) {
+      std::erase(goals, updated);
+      if (currentGoal == updated)
+        currentGoal.reset();
+    }
+  }
+  if (!currentGoal) {
+    if (TrySetAvailableGoal()) {
+      ResetCurrentBehaviour();
+    } else if (freeWillEnabled) {
+      if (IBM_LevelManager* level = IBM_LevelManager::Current())
+        currentGoal = level->CreateGoal_Default();
+      ResetCurrentBehaviour();
+    }
+  }
+  if (currentBehaviour || !currentGoal || !ActiveTaskAvailable(*currentGoal))
+    return;
+  IBM_Interaction* interaction = currentGoal->ActiveTask()->TryFindInteraction(*this);
+  if (interaction == nullptr)
+    return;
+  UseInteraction(*interaction, false);
+}
+
+void BM_CharacterInteractionObject::UseInteraction(IBM_Interaction& interaction, bool forced) {
+  currentBehaviour = interaction.Use(*this, *currentGoal->ActiveTask(), forced);
+  lastUseTarget = CoreGame::WeakRef<IBM_InteractionObject>();
+  if (IBM_InteractionObject* object = interaction.Object())
+    lastUseTarget = CoreGame::WeakRef<IBM_InteractionObject>(object);
+  lastUsePointName = interaction.UsePointName();
+}
+
+bool BM_CharacterInteractionObject::TrySetAvailableGoal() {
+  for (const auto& goal : goals)
+    if (ChoosableSource(*goal) && ActiveTaskAvailable(*goal)) {
+      currentGoal = goal;
+      return true;
+    }
+  currentGoal.reset();
+  return false;
+}
+
+void BM_CharacterInteractionObject::TryFindAndSetNotDefaultGoal() {
+  for (const auto& goal : goals)
+    if (goal->Priority() != ePriority::None && ChoosableSource(*goal) &&
+        ActiveTaskAvailable(*goal)) {
+      currentGoal = goal;
+      ResetCurrentBehaviour();
+      return;
+    }
+}
+
+void BM_CharacterInteractionObject::Insert(const std::shared_ptr<BM_Goal>& goal) {
+  goal->SetOwner(CoreGame::WeakRef<IBM_Character>(this));
+  // After every goal of equal or higher priority: arrivals keep their order.
+  auto at = std::find_if(goals.begin(), goals.end(), [&](const std::shared_ptr<BM_Goal>& g) {
+    return g->Priority() < goal->Priority();
+  });
+  goals.insert(at, goal);
+}
+
+void BM_CharacterInteractionObject::AddGoal(std::shared_ptr<BM_Goal> goal) {
+  Insert(goal);
+  if (currentGoal && currentGoal->Priority() >= goal->Priority())
+    return;
+  if (ActiveTaskAvailable(*goal)) {
+    currentGoal = std::move(goal);
+    ResetCurrentBehaviour();
+  }
+}
+
+void BM_CharacterInteractionObject::ForceAddGoal(std::shared_ptr<BM_Goal> goal,
+                                                 bool useObject,
+                                                 bool /*warpToUsePoint*/) {
+  Insert(goal);
+  currentGoal = goal;
+  ResetCurrentBehaviour();
+  if (!useObject || goal->ActiveTask() == nullptr)
+    return;
+  IBM_Interaction* interaction = goal->ActiveTask()->TryFindInteraction(*this);
+  if (interaction == nullptr)
+    return;
+  UseInteraction(*interaction, true);
+}
+
+bool BM_CharacterInteractionObject::CanAddGoal(BM_Goal& goal) {
+  if (!goal.IsValid())
+    return false;
+  if (goal.AvailableForRole() != eRole::None &&
+      std::find(roles.begin(), roles.end(), goal.AvailableForRole()) == roles.end())
+    return false;
+  BM_Goal::AITask* task = goal.ActiveTask();
+  return task != nullptr && task->IsValid(this);
+}
+
+void BM_CharacterInteractionObject::EnableFreeWill(bool enable) {
+  if (freeWillEnabled == enable)
+    return;
+  freeWillEnabled = enable;
+  if (!enable && currentGoal && currentGoal->Source() == eSource::FreeWill) {
+    ResetCurrentBehaviour();
+    TrySetAvailableGoal();
+  }
+}
+
+void BM_CharacterInteractionObject::RemoveGoals(const std::function<bool(const BM_Goal&)>& match) {
+  std::erase_if(goals, [&](const std::shared_ptr<BM_Goal>& goal) { return match(*goal); });
+  if (currentGoal && match(*currentGoal)) {
+    currentGoal.reset();
+    ResetCurrentBehaviour();
+  }
+}
+
+void BM_CharacterInteractionObject::ResetGoals() {
+  for (const auto& goal : goals)
+    if (!goal->IsCompleted())
+      goal->Reset();
+  goals.clear();
+  currentGoal.reset();
+}
+
+void BM_CharacterInteractionObject::ResetCurrentBehaviour() {
+  if (!currentBehaviour)
+    return;
+  std::unique_ptr<IBM_Behaviour> broken = std::move(currentBehaviour);
+  broken->Reset();
+}
+
+void BM_CharacterInteractionObject::OnCurrentBehaviourComplete() {
+  if (!currentBehaviour || !currentBehaviour->IsBreaked())
+    return;
+  if (IBM_LevelManager* level = IBM_LevelManager::Current())
+    level->CreateGoal_StayAngry(*this);
+}
+
+void BM_CharacterInteractionObject::ClearBeforeDespawn() {
+  BM_InteractionObject::ClearBeforeDespawn();
+  ResetCurrentBehaviour();
+  ResetGoals();
+}

@@ -1,0 +1,87 @@
+#pragma once
+// BM_CharacterInteractionObject: the simulated person. It holds roles, a
+// priority-ordered list of goals, the goal being pursued, the behaviour
+// carrying out that goal's active AI task, and a free-will switch.
+//
+// Each frame, while a level manager lives: the behaviour, then the goals:
+// invalid or completed goals are dropped; the current goal updates (a
+// default goal gives way to any other available one); with no goal, the
+// first available goal is taken (Outside goals only without free will),
+// else with free will a fresh default goal that never enters the list; then,
+// when no behaviour runs and the active task is available, its interaction
+// is used.
+//
+// - AddGoal inserts after every goal of equal or higher priority and
+//   preempts the current goal only when strictly higher and available.
+// - A behaviour that breaks off gives the character a stay-angry goal,
+//   whatever its role (staff included).
+// - Breaking a behaviour (Reset) releases its interaction and queue place.
+// Main thread only.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "simulation/ai/BM_Goal.h"
+#include "simulation/ai/BM_InteractionObject.h"
+#include "simulation/ai/IBM_Character.h"
+
+class BM_CharacterInteractionObject final : public BM_InteractionObject, public IBM_Character {
+ public:
+  ~BM_CharacterInteractionObject() override;
+
+  void Init(std::string characterInstanceUid) {
+    CharacterInstanceUid_ = std::move(characterInstanceUid);
+  }
+  void UpdateUserGroupTypeId(std::string userGroupTypeId) {
+    UserGroupTypeId_ = std::move(userGroupTypeId);
+  }
+
+  // ---- IBM_Character ----
+  void EnableEquipmentGroups(bool, const std::vector<std::string>&) override {}
+  void AddSimpleItem(const std::string&, const std::string&) override {}
+  const std::string& UserGroupTypeId() const override { return UserGroupTypeId_; }
+  const std::string& CharacterInstanceUid() const override { return CharacterInstanceUid_; }
+  bool FreeWillEnabled() const override { return freeWillEnabled; }
+  void EnableFreeWill(bool enable) override;
+  bool CanAddGoal(BM_Goal& goal) override;
+  void AddGoal(std::shared_ptr<BM_Goal> goal) override;
+  void ForceAddGoal(std::shared_ptr<BM_Goal> goal, bool useObject, bool warpToUsePoint) override;
+
+  void RemoveGoals(const std::function<bool(const BM_Goal&)>& match);
+  void ResetGoals();
+  void UpdateGoals();
+
+  const std::vector<std::shared_ptr<BM_Goal>>& Goals() const { return goals; }
+  BM_Goal* CurrentGoal() const { return currentGoal.get(); }
+  IBM_InteractionObject* LastUseTarget() const override { return lastUseTarget.Target(); }
+  const std::string& LastUsePointName() const override { return lastUsePointName; }
+  bool PriorityPosition() const override { return priorityPosition; }
+  void SetPriorityPosition(bool value) override { priorityPosition = value; }
+
+  std::vector<eRole> roles;
+
+ protected:
+  void OnUpdate() override;
+  void ClearBeforeDespawn() override;
+  void OnCurrentBehaviourComplete() override;
+
+ private:
+  void Insert(const std::shared_ptr<BM_Goal>& goal);
+  bool ChoosableSource(const BM_Goal& goal) const;
+  bool ActiveTaskAvailable(BM_Goal& goal);
+  void ClearInvalidGoals();
+  bool TrySetAvailableGoal();
+  void TryFindAndSetNotDefaultGoal();
+  void ResetCurrentBehaviour();
+  void UseInteraction(IBM_Interaction& interaction, bool forced);
+
+  std::string UserGroupTypeId_;
+  std::string CharacterInstanceUid_;
+  CoreGame::WeakRef<IBM_InteractionObject> lastUseTarget;
+  std::string lastUsePointName;
+  bool priorityPosition = false;
+  bool freeWillEnabled = true;
+  std::vector<std::shared_ptr<BM_Goal>> goals;
+  std::shared_ptr<BM_Goal> currentGoal;
+};

@@ -1,0 +1,198 @@
+#include "simulation/ai/BM_Interaction.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <iterator>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "simulation/ai/IBM_Behaviour.h"
+#include "simulation/ai/IBM_Character.h"
+#include "simulation/ai/tasks/BM_Task.h"
+
+namespace {
+
+const char* StateName(eInteractionState type) {
+  switch (type) {
+    case eInteractionState::AvailableForUse:
+      return "AvailableForUse";
+    case eInteractionState::AvailableForWait:
+      return "AvailableForWait";
+    case eInteractionState::NotAvailable:
+      return "NotAvailable";
+  }
+  return "";
+}
+
+const char* TypeName(eInteractionType type) {
+  static const char* const kNames[] = {
+      "NotSpecialized", "Moving", "EatingPlace", "ProductionPlace", "Inventory", "Storage",
+      "Order",          "Social", "Fun",         "Entrance",        "Story"};
+  const auto index = static_cast<std::size_t>(type);
+  return index < std::size(kNames) ? kNames[index] : "";
+}
+
+// The shortest text that reads back as the same float ("0.5", "1").
+std::string FloatText(float value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  return std::string(text, end);
+}
+
+}  // namespace
+
+BM_Interaction::~BM_Interaction() {
+  KillLifeToken();
+}
+
+BM_Interaction::BehaviourMaker& BM_Interaction::Maker() {
+  static BehaviourMaker maker;
+  return maker;
+}
+
+void BM_Interaction::Init(IBM_InteractionObject& owner) {
+  object = CoreGame::WeakRef<IBM_InteractionObject>(&owner);
+  usersLimit = std::clamp(usersLimit, 1, 100);
+  queueLimit = std::clamp(queueLimit, 1, 100);
+  behavioursInfoCache.clear();
+  for (const auto& info : behavioursInfo)
+    behavioursInfoCache.emplace(info.TaskId, info);  // the first of an id stays
+  UpdateState();
+}
+
+const std::string& BM_Interaction::UsePointName() const {
+  static const std::string kNone;
+  return usePoint != nullptr ? usePoint->Name() : kNone;
+}
+
+bool BM_Interaction::Holds(const std::vector<UserRef>& list, const IBM_Character& user) {
+  return std::any_of(list.begin(), list.end(),
+                     [&](const UserRef& ref) { return ref.Target() == &user; });
+}
+
+void BM_Interaction::UpdateState() {
+  const auto usersCount = static_cast<int32_t>(users.size());
+  const auto queued = static_cast<int32_t>(usersInQueue.size());
+  if (usersCount < usersLimit)
+    state = {eInteractionState::AvailableForUse,
+             static_cast<float>(usersCount) / static_cast<float>(usersLimit)};
+  else if (usersQueueTreeId.empty() || queued >= queueLimit)
+    state = {eInteractionState::NotAvailable, 0.0f};
+  else
+    state = {eInteractionState::AvailableForWait,
+             static_cast<float>(queued) / static_cast<float>(queueLimit)};
+}
+
+bool BM_Interaction::IsAvailableForUse(const std::string& taskTypeId, IBM_Character& user) {
+  if (!enabled)
+    return false;
+  if (state.Type == eInteractionState::NotAvailable && !Holds(users, user))
+    return false;
+  auto info = behavioursInfoCache.find(taskTypeId);
+  if (state.Type != eInteractionState::NotAvailable) {
+    IBM_InteractionObject* owner = object.Target();
+    const bool isSelf = owner != nullptr && owner->InstanceId() == user.InstanceId();
+    if (targetType == eInteractionTargetType::OnlySelf)
+      return isSelf && info != behavioursInfoCache.end();
+    if (targetType == eInteractionTargetType::OnlyOther && isSelf)
+      return false;
+  }
+  if (info == behavioursInfoCache.end())
+    return false;
+  const auto& types = info->second.AvailableForUsersTypeId;
+  return std::find(types.begin(), types.end(), user.TypeId()) != types.end();
+}
+
+std::unique_ptr<IBM_Behaviour> BM_Interaction::MakeBehaviour(IBM_Character& user,
+                                                             AITask& task,
+                                                             const std::string& treeId) {
+  return Maker() ? Maker()(user, task, *this, treeId) : nullptr;
+}
+
+std::unique_ptr<IBM_Behaviour> BM_Interaction::Use(IBM_Character& user, AITask& task, bool forced) {
+  auto info = behavioursInfoCache.find(task.TypeId());
+  if (static_cast<int32_t>(users.size()) < usersLimit && info != behavioursInfoCache.end()) {
+    users.emplace_back(&user);
+    UpdateState();
+    const std::string& tree = forced && !info->second.ForceActionTreeId.empty()
+                                  ? info->second.ForceActionTreeId
+                                  : info->second.ActionTreeId;
+    return MakeBehaviour(user, task, tree);
+  }
+  if (usersQueueTreeId.empty())
+    return nullptr;
+  usersInQueue.emplace_back(&user);
+  UpdateState();
+  return MakeBehaviour(user, task, usersQueueTreeId);
+}
+
+void BM_Interaction::StopUsing(IBM_Character& user) {
+  auto gone = [&](const UserRef& ref) { return !ref.IsAlive() || ref.Target() == &user; };
+  std::erase_if(users, gone);
+  std::erase_if(usersInQueue, gone);
+  UpdateState();
+}
+
+void BM_Interaction::Clear() {
+  users.clear();
+  usersInQueue.clear();
+  UpdateState();
+}
+
+bool BM_Interaction::IsFirstInQueue(IBM_Character& user) const {
+  return !usersInQueue.empty() && usersInQueue.front().Target() == &user;
+}
+
+bool BM_Interaction::IsUserInQueue(IBM_Character& user) const {
+  return Holds(usersInQueue, user);
+}
+
+int BM_Interaction::QueuePlace(const IBM_Character& user) const {
+  for (std::size_t i = 0; i < usersInQueue.size(); ++i)
+    if (usersInQueue[i].Target() == &user)
+      return static_cast<int>(i);
+  return -1;
+}
+
+glm::vec3 BM_Interaction::GetQueuePoint(IBM_Character& user, const glm::vec3& userPosition) const {
+  if (queueDesignPoints.empty() || queueDesignType == eInteractionQueueDesignType::None)
+    return userPosition;
+  const int place = QueuePlace(user);
+  if (queueDesignType == eInteractionQueueDesignType::PointsFixed) {
+    if (place < 0 || usersInQueue.size() > queueDesignPoints.size())
+      return userPosition;
+    return queueDesignPoints[static_cast<std::size_t>(place)]->GetTransform().Position();
+  }
+  int before = 0;
+  for (std::size_t i = 0; i + 1 < queueDesignPoints.size(); ++i) {
+    const glm::vec3 from = queueDesignPoints[i]->GetTransform().Position();
+    const glm::vec3 to = queueDesignPoints[i + 1]->GetTransform().Position();
+    const float length = glm::length(to - from);
+    const int cells = static_cast<int>(std::floor(length / queueCellSize));
+    if (place < before + cells)
+      return from + (to - from) / length * queueCellSize * static_cast<float>(place - before);
+    before += cells;
+  }
+  const Engine::Transform& last = queueDesignPoints.back()->GetTransform();
+  return last.Position() + last.Forward() * queueCellSize * static_cast<float>(place - before);
+}
+
+glm::vec3 BM_Interaction::GetUsePointPosition() const {
+  glm::vec3 position = usePoint != nullptr ? usePoint->GetTransform().Position() : glm::vec3(0.0f);
+  position.y = 0.1f;
+  return position;
+}
+
+glm::vec3 BM_Interaction::GetUsePointLookDirection() const {
+  glm::vec3 forward =
+      usePoint != nullptr ? usePoint->GetTransform().Forward() : glm::vec3(0.0f, 0.0f, 1.0f);
+  forward.y = 0.0f;
+  return forward;
+}
+
+std::string BM_Interaction::GetDebugInfo() const {
+  return std::string("Type:") + TypeName(type) + "\nState " + StateName(state.Type) +
+         " Value:" + FloatText(state.Value) + "\nUsers count:" + std::to_string(users.size()) +
+         "\nUsers queue count:" + std::to_string(usersInQueue.size());
+}

@@ -1,0 +1,111 @@
+#include "simulation/ai/BM_InteractionObject.h"
+
+#include "engine/platform/Clock.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "simulation/ai/IBM_Character.h"
+#include "simulation/ai/IBM_LevelManager.h"
+#include "simulation/ai/tasks/BM_Task.h"
+#include "simulation/level/BM_LevelArea.h"
+
+BM_InteractionObject::BM_InteractionObject() = default;
+
+BM_InteractionObject::~BM_InteractionObject() {
+  KillLifeToken();
+}
+
+int32_t BM_InteractionObject::InstanceId() const {
+  return static_cast<int32_t>(GetSceneObject().InstanceId());
+}
+
+void BM_InteractionObject::UpdateCurrentLevelArea(BM_LevelArea* levelArea) {
+  currentLevelArea = CoreGame::WeakRef<BM_LevelArea>(levelArea);
+}
+
+void BM_InteractionObject::Remove() {
+  Engine::Destroy(&GetSceneObject());
+}
+
+bool BM_InteractionObject::IsValidFor(IBM_Character*) {
+  // Level areas admit users by group; an object in no area serves everyone.
+  return true;
+}
+
+bool BM_InteractionObject::AvailableForUse(const std::string& taskTypeId,
+                                           IBM_Character& user,
+                                           const std::string& usePointName) {
+  if (!IsValidFor(&user))
+    return false;
+  for (const auto& interaction : interactions)
+    if ((usePointName.empty() || interaction->UsePointName() == usePointName) &&
+        interaction->IsAvailableForUse(taskTypeId, user))
+      return true;
+  return false;
+}
+
+IBM_Interaction* BM_InteractionObject::TryFindInteraction(AITask& task,
+                                                          IBM_Character& user,
+                                                          eInteractionSearchType searchType,
+                                                          const std::string& usePointName) {
+  if (!task.AvailableTargetCheck(*this))
+    return nullptr;
+  candidates.clear();
+  for (const auto& interaction : interactions)
+    if ((usePointName.empty() || interaction->UsePointName() == usePointName) &&
+        interaction->IsAvailableForUse(task.TypeId(), user))
+      candidates.push_back(interaction.get());
+  if (candidates.empty())
+    return nullptr;
+  switch (searchType) {
+    case eInteractionSearchType::Random:
+      return candidates[static_cast<std::size_t>(
+          Engine::Random::Source().Range(0, static_cast<int32_t>(candidates.size())))];
+    case eInteractionSearchType::FirstAvailable:
+      return candidates.front();
+    case eInteractionSearchType::MoreAvailable: {
+      IBM_Interaction* best = nullptr;
+      BM_InteractionState bestState;
+      for (IBM_Interaction* candidate : candidates) {
+        const BM_InteractionState state = candidate->State();
+        if (best == nullptr || state.Type < bestState.Type ||
+            (state.Type == bestState.Type && state.Value < bestState.Value)) {
+          best = candidate;
+          bestState = state;
+        }
+      }
+      return best;
+    }
+  }
+  return nullptr;
+}
+
+void BM_InteractionObject::ResetAfterSpawn() {
+  CoreGame::GameBehaviour::ResetAfterSpawn();
+  if (IBM_LevelManager* level = IBM_LevelManager::Current())
+    level->RegistryInteractionObject(*this);
+}
+
+void BM_InteractionObject::ClearBeforeDespawn() {
+  CoreGame::GameBehaviour::ClearBeforeDespawn();
+  if (IBM_LevelManager* level = IBM_LevelManager::Current())
+    level->UnregistryInteractionObject(*this);
+  if (currentBehaviour) {
+    std::unique_ptr<IBM_Behaviour> broken = std::move(currentBehaviour);
+    broken->Reset();
+  }
+}
+
+void BM_InteractionObject::OnUpdate() {
+  UpdateBehaviour(Engine::Time::DeltaTime());
+}
+
+void BM_InteractionObject::UpdateBehaviour(float deltaTime) {
+  if (!currentBehaviour)
+    return;
+  currentBehaviour->Update(deltaTime);
+  if (currentBehaviour && currentBehaviour->IsCompleted()) {
+    OnCurrentBehaviourComplete();
+    currentBehaviour.reset();
+  }
+}

@@ -1,0 +1,75 @@
+#pragma once
+// BM_InteractionObject: a scene component a character can use (table,
+// stove, entrance, vehicle ... and every character): its interactions, the
+// behaviour running on it and the searches for an interaction.
+//
+// - AvailableForUse: some interaction matching the use point (empty
+//   matches all) admits the user for the task type.
+// - TryFindInteraction: after the task's target check, among the available
+//   interactions matching the use point: Random picks uniformly from the
+//   injected source, FirstAvailable the first, MoreAvailable the lowest
+//   state type, then the lowest fill ratio (a full tie keeps the earlier).
+// - A running behaviour is updated every frame; once completed,
+//   OnCurrentBehaviourComplete runs and it is dropped.
+// - It registers with the level manager after each spawn and unregisters
+//   before each despawn (while the level lives); a despawn breaks its
+//   behaviour off.
+// Main thread only.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/components/GameBehaviour.h"
+#include "core/events/WeakRef.h"
+#include "simulation/ai/IBM_Behaviour.h"
+#include "simulation/ai/IBM_Interaction.h"
+#include "simulation/ai/IBM_InteractionObject.h"
+
+class BM_InteractionObject : public CoreGame::GameBehaviour, public virtual IBM_InteractionObject {
+ public:
+  BM_InteractionObject();
+  ~BM_InteractionObject() override;
+
+  const Engine::LifeToken& GetLifeToken() const override {
+    return CoreGame::GameBehaviour::GetLifeToken();
+  }
+  int32_t InstanceId() const override;
+  bool IsOutsideObject() const override { return isOutsideObject; }
+  const std::string& TypeId() const override { return typeId; }
+  BM_LevelArea* CurrentLevelArea() const override { return currentLevelArea.Target(); }
+  void UpdateCurrentLevelArea(BM_LevelArea* levelArea);
+  void Remove() override;
+  bool IsValidFor(IBM_Character* user) override;
+  bool AvailableForUse(const std::string& taskTypeId,
+                       IBM_Character& user,
+                       const std::string& usePointName) override;
+  IBM_Interaction* TryFindInteraction(AITask& task,
+                                      IBM_Character& user,
+                                      eInteractionSearchType searchType,
+                                      const std::string& usePointName) override;
+
+  const std::vector<std::unique_ptr<IBM_Interaction>>& Interactions() const { return interactions; }
+  void AddInteraction(std::unique_ptr<IBM_Interaction> interaction) {
+    interactions.push_back(std::move(interaction));
+  }
+  IBM_Behaviour* CurrentBehaviour() const { return currentBehaviour.get(); }
+  void UpdateBehaviour(float deltaTime);
+
+  std::string typeId;
+  bool isOutsideObject = false;
+
+ protected:
+  void OnUpdate() override;
+  void ResetAfterSpawn() override;
+  void ClearBeforeDespawn() override;
+  virtual void OnCurrentBehaviourComplete() {}
+
+  std::vector<std::unique_ptr<IBM_Interaction>> interactions;
+  std::unique_ptr<IBM_Behaviour> currentBehaviour;
+  CoreGame::WeakRef<BM_LevelArea> currentLevelArea;
+
+ private:
+  // Candidates of the last search, kept to spare an allocation per frame.
+  std::vector<IBM_Interaction*> candidates;
+};

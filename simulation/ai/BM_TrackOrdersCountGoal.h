@@ -1,0 +1,25 @@
+#pragma once
+// BM_TrackOrdersCountGoal: a goal that fails in the first frame the level
+// has no order waiting, and then calls its callback (once: a completed goal
+// fails no more). Success calls nothing.
+#include <functional>
+
+#include "simulation/ai/BM_Goal.h"
+
+class BM_TrackOrdersCountGoal : public BM_Goal {
+ public:
+  BM_TrackOrdersCountGoal(eSource goalSource,
+                          ePriority goalPriority,
+                          Tasks goalTasks,
+                          std::function<void()> callback,
+                          eRole role)
+      : BM_Goal(goalSource, goalPriority, std::move(goalTasks), role),
+        noOrdersCallback(std::move(callback)) {}
+
+ protected:
+  void OnUpdate() override;
+  void AfterComplete() override;
+
+ private:
+  std::function<void()> noOrdersCallback;
+};

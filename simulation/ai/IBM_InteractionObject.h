@@ -1,0 +1,43 @@
+#pragma once
+// IBM_InteractionObject: anything a character can use (tables, stoves,
+// entrances, vehicles, other characters), as goals, AI tasks and the level
+// call it. Held weakly: the implementer exposes its life token.
+#include <cstdint>
+#include <string>
+
+#include "engine/scene/LifeToken.h"
+#include "simulation/ai/BM_AITypes.h"
+
+namespace Engine {
+class SceneObject;
+}
+namespace GameModels::Base::Level::AI::Tasks {
+class BM_Task;
+}
+class BM_LevelArea;
+class IBM_Character;
+class IBM_Interaction;
+
+class IBM_InteractionObject {
+ public:
+  using AITask = GameModels::Base::Level::AI::Tasks::BM_Task;
+
+  virtual ~IBM_InteractionObject() = default;
+  virtual const Engine::LifeToken& GetLifeToken() const = 0;
+
+  virtual int32_t InstanceId() const = 0;
+  virtual bool IsOutsideObject() const = 0;
+  virtual const std::string& TypeId() const = 0;
+  // The area the object stands in, or none.
+  virtual BM_LevelArea* CurrentLevelArea() const = 0;
+  virtual void Remove() = 0;
+  // `user` may be null (a goal whose owner is gone asks for nobody).
+  virtual bool IsValidFor(IBM_Character* user) = 0;
+  virtual bool AvailableForUse(const std::string& taskTypeId,
+                               IBM_Character& user,
+                               const std::string& usePointName) = 0;
+  virtual IBM_Interaction* TryFindInteraction(AITask& task,
+                                              IBM_Character& user,
+                                              eInteractionSearchType searchType,
+                                              const std::string& usePointName) = 0;
+};

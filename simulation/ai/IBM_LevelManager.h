@@ -1,0 +1,52 @@
+#pragma once
+// IBM_LevelManager: the level manager as goals and AI tasks reach it (the
+// level folder sits above the AI). The level manager installs itself
+// weakly; once it is gone Current() is null, and tasks without a fixed
+// target are unavailable and find nothing.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/events/WeakRef.h"
+#include "simulation/ai/BM_AITypes.h"
+
+namespace GameModels::Base::Level::AI::Tasks {
+class BM_Task;
+}
+class BM_Goal;
+class IBM_Character;
+class IBM_Interaction;
+class IBM_InteractionObject;
+
+class IBM_LevelManager {
+ public:
+  using AITask = GameModels::Base::Level::AI::Tasks::BM_Task;
+
+  virtual ~IBM_LevelManager() = default;
+  virtual void RegistryInteractionObject(IBM_InteractionObject& interactionObject) = 0;
+  virtual void UnregistryInteractionObject(IBM_InteractionObject& interactionObject) = 0;
+  virtual bool HasAvailableOrder() = 0;
+  virtual bool HasAvailableObjectForUse(AITask& task, IBM_Character& user) = 0;
+  virtual IBM_Interaction* TryFindBestInteraction(AITask& task,
+                                                  IBM_Character& user,
+                                                  eInteractionSearchType searchType) = 0;
+  virtual bool TrySatisfyOrder_Fake(uint32_t orderGameCycleUniqueId,
+                                    const std::string& product,
+                                    uint32_t count) = 0;
+  virtual std::shared_ptr<BM_Goal> CreateGoal_Default() = 0;
+  virtual void CreateGoal_StayAngry(IBM_Character& customer) = 0;
+
+  // `manager` has a life token; null forgets the current one.
+  template <class T>
+  static void SetCurrent(T* manager) {
+    Current_() = CoreGame::WeakRef<IBM_LevelManager>(manager);
+  }
+  static void ClearCurrent() { Current_().Reset(); }
+  static IBM_LevelManager* Current() { return Current_().Target(); }
+
+ private:
+  static CoreGame::WeakRef<IBM_LevelManager>& Current_() {
+    static CoreGame::WeakRef<IBM_LevelManager> current;
+    return current;
+  }
+};

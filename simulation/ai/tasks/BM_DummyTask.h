@@ -1,0 +1,15 @@
+#pragma once
+// BM_DummyTask: a step with no target and no data of its own ("Default"
+// for the idle goal, "Emotion_Riot"); the interaction's tree decides.
+#include <string>
+
+#include "simulation/ai/tasks/BM_Task.h"
+
+namespace GameModels::Base::Level::AI::Tasks {
+
+class BM_DummyTask : public BM_Task {
+ public:
+  explicit BM_DummyTask(std::string id) : BM_Task(std::move(id), nullptr, std::nullopt) {}
+};
+
+}  // namespace GameModels::Base::Level::AI::Tasks

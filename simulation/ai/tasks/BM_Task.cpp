@@ -1,0 +1,63 @@
+#include "simulation/ai/tasks/BM_Task.h"
+
+#include "simulation/ai/IBM_Character.h"
+#include "simulation/ai/IBM_LevelManager.h"
+
+namespace GameModels::Base::Level::AI::Tasks {
+
+namespace {
+const std::string kNoUsePoint;
+}
+
+BM_Task::BM_Task(std::string id,
+                 IBM_InteractionObject* target,
+                 std::optional<std::string> usePointName)
+    : typeId(std::move(id)),
+      isTargetFixed(target != nullptr),
+      targetObject(target),
+      fixedUsePointName(std::move(usePointName)) {}
+
+bool BM_Task::IsValid(IBM_Character* user) {
+  if (!isTargetFixed)
+    return true;
+  IBM_InteractionObject* target = targetObject.Target();
+  return target != nullptr && target->IsValidFor(user);
+}
+
+bool BM_Task::IsAvailable(IBM_Character& user) {
+  if (!isTargetFixed) {
+    IBM_LevelManager* level = IBM_LevelManager::Current();
+    return level != nullptr && level->HasAvailableObjectForUse(*this, user);
+  }
+  IBM_InteractionObject* target = targetObject.Target();
+  return target != nullptr &&
+         target->AvailableForUse(typeId, user, fixedUsePointName.value_or(kNoUsePoint)) &&
+         AvailableTargetCheck(*target);
+}
+
+bool BM_Task::AvailableTargetCheck(IBM_InteractionObject&) {
+  return true;
+}
+
+IBM_Interaction* BM_Task::TryFindInteraction(IBM_Character& user) {
+  if (isTargetFixed) {
+    IBM_InteractionObject* target = targetObject.Target();
+    if (target == nullptr)
+      return nullptr;
+    return target->TryFindInteraction(*this, user, interactionSearchType,
+                                      fixedUsePointName.value_or(kNoUsePoint));
+  }
+  IBM_LevelManager* level = IBM_LevelManager::Current();
+  return level != nullptr ? level->TryFindBestInteraction(*this, user, interactionSearchType)
+                          : nullptr;
+}
+
+void BM_Task::Complete(eResult result) {
+  if (isComplete)
+    return;
+  isComplete = true;
+  completedResult = result;
+  OnComplete();
+}
+
+}  // namespace GameModels::Base::Level::AI::Tasks

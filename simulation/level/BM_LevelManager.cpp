@@ -1,0 +1,403 @@
+#include "simulation/level/BM_LevelManager.h"
+
+#include <algorithm>
+#include <span>
+
+#include "core/Exceptions.h"
+#include "core/cycle/GameCycle.h"
+#include "core/timing/TimeStamp.h"
+#include "engine/scene/SceneObject.h"
+#include "model/subtasks/BM_SubTask_Order.h"
+#include "model/tasks/BM_Task.h"
+#include "model/tasks/BM_TaskDetails.h"
+#include "model/tasks/BM_TaskUtils.h"
+#include "simulation/ai/BM_AIUtils.h"
+#include "simulation/ai/BM_Goal.h"
+#include "simulation/ai/BM_OrderGoal.h"
+#include "simulation/ai/IBM_Character.h"
+#include "simulation/ai/IBM_Interaction.h"
+#include "simulation/ai/IBM_InteractionObject.h"
+#include "simulation/ai/tasks/BM_DummyTask.h"
+#include "simulation/ai/tasks/BM_TakeOrderTask.h"
+#include "simulation/level/BM_Order_Fake.h"
+
+namespace {
+
+using GameModels::BM_SubTask_Order;
+
+BM_SubTask_Order* FirstOrder(const GameModels::Base::Tasks::BM_Task& task) {
+  return task.TryFindSubTask<BM_SubTask_Order>(true);
+}
+
+template <class Pairs, class Key>
+auto FindKey(Pairs& pairs, const Key& key) {
+  return std::find_if(pairs.begin(), pairs.end(), [&](const auto& p) { return p.first == key; });
+}
+
+}  // namespace
+
+BM_LevelManager::BM_LevelManager() = default;
+
+BM_LevelManager::~BM_LevelManager() {
+  KillLifeToken();
+}
+
+void BM_LevelManager::InitialPrepare() {
+  CoreGame::SceneComponentSingleton<BM_LevelManager>::InitialPrepare();
+  InitOrders();
+}
+
+void BM_LevelManager::InitOrders() {
+  characterdTasksMediator.Init();
+  GameModels::ILevelCharactersTasks::SetCurrent(this);
+  IBM_LevelManager::SetCurrent(this);
+}
+
+void BM_LevelManager::OnUpdate() {
+  OrdersCompleteProcess();
+  UpdateGoals();
+}
+
+void BM_LevelManager::ClearBeforeDespawn() {
+  CoreGame::SceneComponentSingleton<BM_LevelManager>::ClearBeforeDespawn();
+  if (GameModels::ILevelCharactersTasks::Current() == this)
+    GameModels::ILevelCharactersTasks::ClearCurrent();
+  if (IBM_LevelManager::Current() == this)
+    IBM_LevelManager::ClearCurrent();
+}
+
+// ---- registration ----
+
+void BM_LevelManager::RegistryInteractionObject(IBM_InteractionObject& object) {
+  const int32_t id = object.InstanceId();
+  if (FindKey(allObjects, id) != allObjects.end())
+    throw CoreGame::DuplicateKeyException("An item with the same key has already been added.");
+  if (object.IsOutsideObject())
+    outsideObjects.emplace_back(id, &object);
+  allObjects.emplace_back(id, &object);
+}
+
+void BM_LevelManager::UnregistryInteractionObject(IBM_InteractionObject& object) {
+  const int32_t id = object.InstanceId();
+  std::erase_if(outsideObjects, [&](const auto& p) { return p.first == id; });
+  std::erase_if(allObjects, [&](const auto& p) { return p.first == id; });
+}
+
+void BM_LevelManager::RegistryCharacter(IV_Character& character) {
+  const std::string& uid = character.InstanceUid();
+  if (std::any_of(characters.begin(), characters.end(),
+                  [&](const CharacterEntry& e) { return e.uid == uid; }))
+    throw CoreGame::DuplicateKeyException("An item with the same key has already been added.");
+  characters.push_back({uid, CharacterRef(&character)});
+  if (IBM_Character* interaction = character.CharacterInteraction())
+    charactersOutside.emplace_back(interaction);
+}
+
+void BM_LevelManager::UnregistryCharacter(IV_Character& character) {
+  const std::string& uid = character.InstanceUid();
+  std::erase_if(characters, [&](const CharacterEntry& e) { return e.uid == uid; });
+  IBM_Character* interaction = character.CharacterInteraction();
+  std::erase_if(charactersOutside, [&](const CoreGame::WeakRef<IBM_Character>& c) {
+    return !c.IsAlive() || c.Target() == interaction;
+  });
+}
+
+IV_Character* BM_LevelManager::FindCharacter(const std::string& uid) const {
+  for (const CharacterEntry& entry : characters)
+    if (entry.uid == uid)
+      return entry.character.Target();
+  return nullptr;
+}
+
+// ---- orders ----
+
+std::string BM_LevelManager::AddCharacterSpecificOrder(
+    const std::string& charInstanceId,
+    TaskPtr task,
+    BM_CharatersEnergyOrdersMediator::AssignDelegate callback) {
+  return characterdTasksMediator.AddCharacterUniqueTask(charInstanceId, std::move(task),
+                                                        std::move(callback));
+}
+
+void BM_LevelManager::RemoveCharacterSpecificOrder(const std::string& charInstanceId,
+                                                   const std::optional<std::string>& regKey) {
+  characterdTasksMediator.RemoveCharacterUniqueTask(charInstanceId, regKey);
+}
+
+std::string BM_LevelManager::AddFirstPriorityCustomOrder(
+    TaskPtr task,
+    int32_t priority,
+    BM_CharatersEnergyOrdersMediator::AssignDelegate callback) {
+  return characterdTasksMediator.AddExternalTask(std::move(task), priority, std::move(callback));
+}
+
+void BM_LevelManager::RemoveFirstPriorityCustomOrder(const std::optional<std::string>& regKey) {
+  characterdTasksMediator.RemoveExternalTask(regKey);
+}
+
+bool BM_LevelManager::HasAvailableOrder() {
+  return characterdTasksMediator.HasCommonAnyTask();
+}
+
+GameModels::IBM_Order* BM_LevelManager::SetOrderForCustomer(IBM_Character& customer) {
+  const std::string& uid = customer.CharacterInstanceUid();
+  IV_Character* character = FindCharacter(uid);
+  if (character == nullptr)
+    throw CoreGame::NullReferenceException("Element with " + uid + " not found.");
+  auto popped = characterdTasksMediator.TryPopupTaskForCharacter(uid);
+  if (!popped || !popped->first)
+    return nullptr;
+  const TaskPtr task = popped->first;
+  BM_SubTask_Order* order = FirstOrder(*task);
+  if (order == nullptr)
+    throw CoreGame::NullReferenceException("The task has no order.");
+  GiveRealTaskToCharacter(*character, task, false, std::nullopt);
+  if (popped->second)
+    popped->second->Invoke(character);
+  return order;
+}
+
+void BM_LevelManager::GiveRealTaskToCharacter(IV_Character& character,
+                                              const TaskPtr& selectedOrder,
+                                              bool isFromCutscene,
+                                              IV_Character::ReadyCallback readyCallback) {
+  const std::string uid = character.InstanceUid();
+  selectedOrder->TaskDetails().MountCustomerData(character.CharacterName(),
+                                                 character.SmallIconName());
+  selectedOrder->TaskDetails().SetOwnerInfo(&character.SceneNode().GetTransform(), uid);
+  auto at = FindKey(realTasksByCharacter, uid);
+  if (at != realTasksByCharacter.end())
+    at->second = selectedOrder;
+  else
+    realTasksByCharacter.emplace_back(uid, selectedOrder);
+  PlayerTask* raw = selectedOrder.get();
+  selectedOrder->TaskAccomplishedEvent().AddListener(
+      WeakCallbacks(), [this, uid, raw](PlayerTask*) {
+        auto entry = FindKey(realTasksByCharacter, uid);
+        if (entry != realTasksByCharacter.end() && entry->second.get() == raw)
+          realTasksByCharacter.erase(entry);
+      });
+  if (BM_SubTask_Order* order = FirstOrder(*selectedOrder))
+    StoreCharacterByOrder(order->GetGameCycleUniqueId(), character);
+  if (isFromCutscene || !selectedOrder->IsCompletedNow())
+    character.SetTask(selectedOrder, true, std::move(readyCallback));
+}
+
+void BM_LevelManager::StoreCharacterByOrder(uint32_t orderId, IV_Character& character) {
+  // A dead character answers no lookup; its entries go at the next store.
+  std::erase_if(charactersByOrder, [](const auto& p) { return !p.second.IsAlive(); });
+  auto at = FindKey(charactersByOrder, orderId);
+  if (at != charactersByOrder.end())
+    at->second = CharacterRef(&character);
+  else
+    charactersByOrder.emplace_back(orderId, CharacterRef(&character));
+}
+
+BM_Order_Fake& BM_LevelManager::SetFakeOrderForCharacter(IV_Character& character, bool isInfinity) {
+  const uint32_t id = CoreGame::GameCycle::Current().GenerateGameCycleUid();
+  auto order = std::make_unique<BM_Order_Fake>(id, isInfinity);
+  BM_Order_Fake& placed = *order;
+  if (IBM_Character* customer = character.CharacterInteraction())
+    CreateGoal_TakeOrder(*customer, placed);
+  fakeOrders.push_back(std::move(order));
+  StoreCharacterByOrder(id, character);
+  character.SetFakeOrder(placed);
+  return placed;
+}
+
+bool BM_LevelManager::TrySatisfyOrder_Fake(uint32_t orderId,
+                                           const std::string& product,
+                                           uint32_t count) {
+  for (const auto& order : fakeOrders)
+    if (order->GameCycleUniqueId() == orderId)
+      return order->TrySatisfy(product, count);
+  return false;
+}
+
+void BM_LevelManager::OrdersCompleteProcess() {
+  for (std::size_t i = 0; i < fakeOrders.size();) {
+    if (fakeOrders[i]->CompleteTime().IsTimeCome())
+      fakeOrders.erase(fakeOrders.begin() + static_cast<std::ptrdiff_t>(i));
+    else
+      ++i;
+  }
+}
+
+// ---- lookups ----
+
+IV_Character* BM_LevelManager::TryGetCharacterByOrder(uint32_t orderId) {
+  auto at = FindKey(charactersByOrder, orderId);
+  if (at != charactersByOrder.end())
+    if (IV_Character* character = at->second.Target())
+      return character;
+  for (const auto& [uid, task] : realTasksByCharacter) {
+    BM_SubTask_Order* order = task ? FirstOrder(*task) : nullptr;
+    if (order != nullptr && order->GetGameCycleUniqueId() == orderId)
+      if (IV_Character* character = FindCharacter(uid))
+        return character;
+  }
+  return nullptr;
+}
+
+IBM_Character* BM_LevelManager::TryGetCustomerByOrder(uint32_t orderId) {
+  IV_Character* character = TryGetCharacterByOrder(orderId);
+  return character != nullptr ? character->CharacterInteraction() : nullptr;
+}
+
+GameModels::IBM_Order* BM_LevelManager::TryFindFakeOrderByCharacter(IV_Character& character) {
+  uint32_t orderId = 0;
+  for (const auto& [id, ref] : charactersByOrder)
+    if (ref.Target() == &character) {
+      orderId = id;
+      break;
+    }
+  if (orderId == 0)
+    return nullptr;
+  for (const auto& order : fakeOrders)
+    if (order->GameCycleUniqueId() == orderId)
+      return order.get();
+  return nullptr;
+}
+
+BM_LevelManager::TaskPtr BM_LevelManager::TryFindRealTaskByCharacter(
+    const std::string& characterUid) const {
+  for (const auto& [uid, task] : realTasksByCharacter)
+    if (uid == characterUid)
+      return task;
+  return nullptr;
+}
+
+GameModels::ILevelCharactersTasks::TaskList BM_LevelManager::GetAllCharactersTasks() {
+  TaskList tasks;
+  tasks.reserve(realTasksByCharacter.size());
+  for (const auto& [uid, task] : realTasksByCharacter)
+    tasks.push_back(task);
+  return tasks;
+}
+
+bool BM_LevelManager::TryFindVisitorWithActiveOrders(const std::string& characterUid,
+                                                     IV_Character*& character,
+                                                     TaskPtr& task,
+                                                     OrdersList& orders) {
+  character = FindCharacter(characterUid);
+  task = nullptr;
+  orders.clear();
+  if (character == nullptr || !character->HudShowsOrderBubble())
+    return false;
+  task = TryFindRealTaskByCharacter(characterUid);
+  if (!task || task->IsCompletedNow())
+    return false;
+  orders = task->TryFindSubTasks<BM_SubTask_Order>(true);
+  return !orders.empty();
+}
+
+IV_Character* BM_LevelManager::TryFindCharacterBy(const VisitorMatch& match) {
+  IV_Character* remembered = nullptr;
+  OrdersList orders;
+  for (const auto& [uid, ignored] : realTasksByCharacter) {
+    IV_Character* character = nullptr;
+    TaskPtr task;
+    if (!TryFindVisitorWithActiveOrders(uid, character, task, orders) ||
+        !match(*character, *task, orders))
+      continue;
+    if (GameModels::Base::Tasks::BM_TaskUtils::IsAvailable(*task))
+      return character;
+    remembered = character;
+  }
+  return remembered;
+}
+
+bool BM_LevelManager::HasAvailableObjectForUse(AITask& task, IBM_Character& user) {
+  static const std::string kNoUsePoint;
+  const std::string& usePoint = task.FixedUsePointName() ? *task.FixedUsePointName() : kNoUsePoint;
+  auto anyAvailable = [&](const std::vector<std::pair<int32_t, IBM_InteractionObject*>>& objects) {
+    return std::any_of(objects.begin(), objects.end(), [&](const auto& p) {
+      return p.second->AvailableForUse(task.TypeId(), user, usePoint) &&
+             task.AvailableTargetCheck(*p.second);
+    });
+  };
+  if (task.Source() == eSource::Outside)
+    return anyAvailable(allObjects);
+  return anyAvailable(outsideObjects);
+}
+
+IBM_Interaction* BM_LevelManager::TryFindBestInteraction(AITask& task,
+                                                         IBM_Character& user,
+                                                         eInteractionSearchType searchType) {
+  // Outside tasks search every object; the rest search the outside ones
+  // (the areas' own searches come with the level areas).
+  const auto& objects = task.Source() == eSource::Outside ? allObjects : outsideObjects;
+  searchScratch.clear();
+  for (const auto& entry : objects)
+    searchScratch.push_back(entry.second);
+  return BM_AIUtils::FindBestInteraction<IBM_InteractionObject, IBM_Interaction>(
+      std::span<IBM_InteractionObject* const>(searchScratch), user.LastUseTarget(),
+      user.LastUsePointName(), searchType,
+      [&](IBM_InteractionObject& object, const std::string* usePoint) {
+        static const std::string kNoUsePoint;
+        return object.TryFindInteraction(task, user, searchType,
+                                         usePoint != nullptr ? *usePoint : kNoUsePoint);
+      },
+      [](IBM_Interaction& interaction) {
+        const BM_InteractionState state = interaction.State();
+        return std::pair<int32_t, float>(static_cast<int32_t>(state.Type), state.Value);
+      });
+}
+
+// ---- goals ----
+
+std::shared_ptr<BM_Goal> BM_LevelManager::CreateGoal_Default() {
+  using GameModels::Base::Level::AI::Tasks::BM_DummyTask;
+  BM_Goal::Tasks tasks;
+  auto task = std::make_unique<BM_DummyTask>("Default");
+  task->SetInteractionSearchType(eInteractionSearchType::Random);
+  tasks.push_back(std::move(task));
+  auto goal =
+      std::make_shared<BM_Goal>(eSource::FreeWill, ePriority::None, std::move(tasks), eRole::None);
+  goal->SetDebugInfo("Default");
+  return goal;
+}
+
+void BM_LevelManager::CreateGoal_StayAngry(IBM_Character& customer) {
+  using GameModels::Base::Level::AI::Tasks::BM_DummyTask;
+  BM_Goal::Tasks tasks;
+  tasks.push_back(std::make_unique<BM_DummyTask>("Emotion_Riot"));
+  auto goal = std::make_shared<BM_Goal>(eSource::FreeWill, ePriority::VeryHigh, std::move(tasks),
+                                        eRole::None);
+  goal->SetDebugInfo("Emotions");
+  customer.AddGoal(std::move(goal));
+}
+
+void BM_LevelManager::CreateGoal_TakeOrder(IBM_Character& customer, BM_Order_Fake& order) {
+  using GameModels::Base::Level::AI::Tasks::BM_TakeOrderTask;
+  CoreGame::WeakRef<GameModels::IBM_Order> weakOrder(&order);
+  BM_Goal::Tasks tasks;
+  tasks.push_back(std::make_unique<BM_TakeOrderTask>("TakeOrder", &customer, weakOrder));
+  auto goal = std::make_shared<BM_OrderGoal>(eSource::FreeWill, ePriority::Low, weakOrder,
+                                             std::move(tasks), eRole::Waiter);
+  goal->SetDebugInfo("TakeOrder");
+  goals.push_back(std::move(goal));
+}
+
+void BM_LevelManager::UpdateGoals() {
+  for (std::size_t i = 0; i < goals.size();) {
+    BM_Goal& goal = *goals[i];
+    if (!goal.IsValid())
+      goal.Complete(eResult::Failed);
+    if (goal.IsCompleted()) {
+      goals.erase(goals.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    if (!goal.HasOwner()) {
+      for (const CharacterEntry& entry : characters) {
+        IV_Character* character = entry.character.Target();
+        IBM_Character* interaction = character ? character->CharacterInteraction() : nullptr;
+        if (interaction != nullptr && interaction->CanAddGoal(goal)) {
+          interaction->AddGoal(goals[i]);
+          break;
+        }
+      }
+    }
+    ++i;
+  }
+}

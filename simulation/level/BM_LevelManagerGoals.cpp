@@ -1,0 +1,277 @@
+// The goal builders of the level manager.
+#include <memory>
+
+#include "core/Exceptions.h"
+#include "core/timing/TimeStamp.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "model/subtasks/BM_SubTask_Order.h"
+#include "model/tasks/BM_Task.h"
+#include "simulation/ai/BM_DespawnGoal.h"
+#include "simulation/ai/BM_OrderGoal.h"
+#include "simulation/ai/BM_TrackOrdersCountGoal.h"
+#include "simulation/ai/IBM_Character.h"
+#include "simulation/ai/tasks/BM_AskForOrderTask.h"
+#include "simulation/ai/tasks/BM_ChangeAnimStateTask.h"
+#include "simulation/ai/tasks/BM_DriveToTask.h"
+#include "simulation/ai/tasks/BM_EatOrderTask.h"
+#include "simulation/ai/tasks/BM_LevelEntranceTask.h"
+#include "simulation/ai/tasks/BM_LookAtTask.h"
+#include "simulation/ai/tasks/BM_MoveToTask.h"
+#include "simulation/ai/tasks/BM_UnableCompleteRecipeTask.h"
+#include "simulation/level/BM_LevelManager.h"
+
+namespace Tasks = GameModels::Base::Level::AI::Tasks;
+
+namespace {
+
+template <class G, class... Args>
+std::shared_ptr<G> Make(const char* label, Args&&... args) {
+  auto goal = std::make_shared<G>(std::forward<Args>(args)...);
+  goal->SetDebugInfo(label);
+  return goal;
+}
+
+template <class T, class... Args>
+BM_Goal::Tasks One(Args&&... args) {
+  BM_Goal::Tasks tasks;
+  tasks.push_back(std::make_unique<T>(std::forward<Args>(args)...));
+  return tasks;
+}
+
+void Deliver(IBM_Character& character, std::shared_ptr<BM_Goal> goal, bool forced) {
+  if (forced)
+    character.ForceAddGoal(std::move(goal), true, true);
+  else
+    character.AddGoal(std::move(goal));
+}
+
+}  // namespace
+
+void BM_LevelManager::CreateGoal_ComeInsideAndMakeOrder(IBM_Character& customer) {
+  BM_Goal::Tasks tasks;
+  tasks.push_back(std::make_unique<Tasks::BM_LevelEntranceTask>("ComeInside", nullptr));
+  tasks.push_back(std::make_unique<Tasks::BM_AskForOrderTask>("MakeOrder", nullptr));
+  CoreGame::WeakRef<BM_LevelManager> self(this);
+  CoreGame::WeakRef<IBM_Character> who(&customer);
+  customer.AddGoal(Make<BM_TrackOrdersCountGoal>(
+      "ComeInsideAndMakeOrder", eSource::FreeWill, ePriority::Low, std::move(tasks),
+      [self, who] {
+        if (self.IsAlive() && who.IsAlive())
+          self.Target()->CreateGoal_GoAway_NoOrder(*who.Target());
+      },
+      eRole::None));
+}
+
+void BM_LevelManager::CreateGoal_AlreadyInsideAndMakeOrder(IBM_Character& customer) {
+  CoreGame::WeakRef<BM_LevelManager> self(this);
+  CoreGame::WeakRef<IBM_Character> who(&customer);
+  customer.AddGoal(Make<BM_TrackOrdersCountGoal>(
+      "ComeInsideAndMakeOrder", eSource::FreeWill, ePriority::Low,
+      One<Tasks::BM_AskForOrderTask>("MakeOrder", nullptr),
+      [self, who] {
+        if (self.IsAlive() && who.IsAlive())
+          self.Target()->CreateGoal_GoAway_NoOrder(*who.Target());
+      },
+      eRole::None));
+}
+
+void BM_LevelManager::CreateGoal_AlreadyInQueue(IBM_Character& customer) {
+  BM_Goal::Tasks tasks;
+  tasks.push_back(std::make_unique<Tasks::BM_LevelEntranceTask>("ComeInside", nullptr));
+  tasks.push_back(std::make_unique<Tasks::BM_AskForOrderTask>("MakeOrder", nullptr));
+  CoreGame::WeakRef<BM_LevelManager> self(this);
+  CoreGame::WeakRef<IBM_Character> who(&customer);
+  customer.ForceAddGoal(
+      Make<BM_TrackOrdersCountGoal>(
+          "ComeInsideAndMakeOrder", eSource::FreeWill, ePriority::Low, std::move(tasks),
+          [self, who] {
+            if (self.IsAlive() && who.IsAlive())
+              self.Target()->CreateGoal_GoAway_NoOrder(*who.Target());
+          },
+          eRole::None),
+      true, true);
+}
+
+void BM_LevelManager::CreateGoal_EatOrGoAway(IBM_Character& customer,
+                                             GameModels::BM_SubTask_Order* externalOrder,
+                                             bool isForced) {
+  GameModels::BM_SubTask_Order* order = externalOrder;
+  if (order == nullptr)
+    order = dynamic_cast<GameModels::BM_SubTask_Order*>(SetOrderForCustomer(customer));
+  if (order == nullptr) {
+    CreateGoal_GoAway_OrderTimeCome(customer, false);
+    return;
+  }
+  CoreGame::WeakRef<GameModels::IBM_Order> weakOrder(order);
+  Deliver(customer,
+          Make<BM_OrderGoal>(
+              "Eat", eSource::FreeWill, ePriority::Low, weakOrder,
+              One<Tasks::BM_EatOrderTask>("EatOrder", nullptr, weakOrder, true, true), eRole::None),
+          isForced);
+  CoreGame::WeakRef<BM_LevelManager> self(this);
+  CoreGame::WeakRef<IBM_Character> who(&customer);
+  CoreGame::WeakRef<GameModels::BM_SubTask_Order> watched(order);
+  auto leave = [self, who, watched] {
+    if (self.IsAlive() && who.IsAlive())
+      self.Target()->CreateGoal_GoAway_OrderTimeCome(
+          *who.Target(), watched.IsAlive() && watched.Target()->IsCompletedNow());
+  };
+  if (CoreGame::TimeStamp* deadline = order->CompleteTime())
+    deadline->TimeComeEvent().AddListener(WeakCallbacks(),
+                                          [leave](CoreGame::TimeStamp*) { leave(); });
+  if (auto* task = order->ParentTask())
+    task->DestroyEvent().AddListener(WeakCallbacks(),
+                                     [leave](CoreGame::UpdatableObject*) { leave(); });
+}
+
+void BM_LevelManager::CreateGoal_UnavailableRecipe(
+    GameModels::IBM_Order& order,
+    CoreGame::WeakRef<GameModels::IBM_OrderTask> orderTask) {
+  CoreGame::WeakRef<GameModels::IBM_Order> weakOrder(
+      dynamic_cast<Engine::WeakReferenceable*>(&order));
+  IBM_Character* customer = TryGetCustomerByOrder(order.OrderGameCycleUniqueId());
+  goals.push_back(Make<BM_OrderGoal>(
+      "UnavailableRecipe", eSource::FreeWill, ePriority::Medium, weakOrder,
+      One<Tasks::BM_UnableCompleteRecipeTask>("UnavailableRecipe", customer, std::move(orderTask)),
+      eRole::Waiter));
+}
+
+void BM_LevelManager::CreateGoal_GoAway(IBM_Character& character,
+                                        eSource source,
+                                        eMovementType preferredMoveType,
+                                        std::optional<glm::vec3> overridedGoAwayPoint,
+                                        const std::string& goOutsideOverrideTaskTypeId,
+                                        const std::string& goAwayOverrideTaskTypeId) {
+  glm::vec3 destination(0.0f);
+  if (overridedGoAwayPoint) {
+    destination = *overridedGoAwayPoint;
+  } else {
+    if (goAwayPoints.empty())
+      throw CoreGame::ArgumentException("The level has no go-away point.");
+    const auto index = static_cast<std::size_t>(
+        Engine::Random::Source().Range(0, static_cast<int32_t>(goAwayPoints.size())));
+    Engine::SceneObject* point = goAwayPoints[index].Target();
+    if (point == nullptr)
+      throw CoreGame::NullReferenceException("The go-away point is gone.");
+    destination = point->GetTransform().Position();
+  }
+  const std::string goAwayId =
+      goAwayOverrideTaskTypeId.empty() ? std::string("GoAway") : goAwayOverrideTaskTypeId;
+  const std::string goOutsideId =
+      goOutsideOverrideTaskTypeId.empty() ? std::string("GoOutside") : goOutsideOverrideTaskTypeId;
+  BM_Goal::Tasks tasks;
+  if (character.CurrentLevelArea() != nullptr) {
+    auto exit = std::make_unique<Tasks::BM_LevelEntranceTask>(goOutsideId, nullptr);
+    exit->SetPreferredMoveType(preferredMoveType);
+    tasks.push_back(std::move(exit));
+  }
+  auto walk = std::make_unique<Tasks::BM_MoveToTask>(goAwayId, nullptr, destination);
+  walk->SetPreferredMoveType(preferredMoveType);
+  tasks.push_back(std::move(walk));
+  character.AddGoal(
+      Make<BM_DespawnGoal>("GoAway", source, ePriority::High, std::move(tasks), eRole::None));
+}
+
+void BM_LevelManager::CreateGoal_GoAway_NoOrder(IBM_Character& character) {
+  if (character.CurrentLevelArea() != nullptr)
+    CreateGoal_GoAway(character, eSource::FreeWill, eMovementType::Run, std::nullopt,
+                      "GoOutside_NoOrder", "");
+  else
+    CreateGoal_GoAway(character, eSource::FreeWill, eMovementType::NotSpecified, std::nullopt, "",
+                      "GoAway_NoOrder");
+}
+
+void BM_LevelManager::CreateGoal_GoAway_OrderTimeCome(IBM_Character& character,
+                                                      bool orderIsCompleted) {
+  CreateGoal_GoAway(character, eSource::FreeWill, eMovementType::NotSpecified, std::nullopt,
+                    orderIsCompleted ? "" : "GoOutside_OrderNotCompleted", "");
+}
+
+std::shared_ptr<BM_Goal> BM_LevelManager::CreateGoal_Eat(bool isForced,
+                                                         IBM_Character& customer,
+                                                         GameModels::IBM_Order& order,
+                                                         IBM_InteractionObject* target,
+                                                         std::optional<std::string> usePointName,
+                                                         eMovementType preferredMoveType) {
+  CoreGame::WeakRef<GameModels::IBM_Order> weakOrder(
+      dynamic_cast<Engine::WeakReferenceable*>(&order));
+  auto task = std::make_unique<Tasks::BM_EatOrderTask>("EatOrder", target, weakOrder, false, false,
+                                                       std::move(usePointName));
+  task->SetPreferredMoveType(preferredMoveType);
+  BM_Goal::Tasks tasks;
+  tasks.push_back(std::move(task));
+  auto goal = Make<BM_OrderGoal>("Eat", eSource::Outside, ePriority::Low, weakOrder,
+                                 std::move(tasks), eRole::None);
+  Deliver(customer, goal, isForced);
+  return goal;
+}
+
+std::shared_ptr<BM_Goal> BM_LevelManager::CreateGoal_MoveTo(IBM_Character& customer,
+                                                            const glm::vec3& moveToPosition,
+                                                            bool isRun) {
+  auto task = std::make_unique<Tasks::BM_MoveToTask>("MoveTo", nullptr, moveToPosition);
+  task->SetPreferredMoveType(isRun ? eMovementType::Run : eMovementType::Walk);
+  BM_Goal::Tasks tasks;
+  tasks.push_back(std::move(task));
+  auto goal =
+      Make<BM_Goal>("MoveTo", eSource::Outside, ePriority::Medium, std::move(tasks), eRole::None);
+  customer.AddGoal(goal);
+  return goal;
+}
+
+std::shared_ptr<BM_Goal> BM_LevelManager::CreateGoal_DriveTo(IBM_Character& customer,
+                                                             const glm::vec3& driveToPosition,
+                                                             IBM_InteractionObject* target,
+                                                             eMovementType preferredMoveType) {
+  auto task = std::make_unique<Tasks::BM_DriveToTask>("DriveTo", target, driveToPosition);
+  task->SetPreferredMoveType(preferredMoveType);
+  BM_Goal::Tasks tasks;
+  tasks.push_back(std::move(task));
+  auto goal =
+      Make<BM_Goal>("DriveTo", eSource::Outside, ePriority::Medium, std::move(tasks), eRole::None);
+  customer.AddGoal(goal);
+  return goal;
+}
+
+std::shared_ptr<BM_Goal> BM_LevelManager::CreateGoal_LookAt(IBM_Character& customer,
+                                                            Engine::SceneObject* target) {
+  auto goal = Make<BM_Goal>("LookAt", eSource::Outside, ePriority::Medium,
+                            One<Tasks::BM_LookAtTask>("LookAt", nullptr, target), eRole::None);
+  customer.AddGoal(goal);
+  return goal;
+}
+
+std::shared_ptr<BM_Goal> BM_LevelManager::CreateGoal_ChangeAnimState(
+    const std::string& taskTypeId,
+    bool isForced,
+    IBM_Character& customer,
+    IBM_InteractionObject* target,
+    std::optional<std::string> usePointName,
+    eMovementType preferredMoveType) {
+  auto task =
+      std::make_unique<Tasks::BM_ChangeAnimStateTask>(taskTypeId, target, std::move(usePointName));
+  task->SetPreferredMoveType(preferredMoveType);
+  BM_Goal::Tasks tasks;
+  tasks.push_back(std::move(task));
+  auto goal =
+      std::make_shared<BM_Goal>(eSource::Outside, ePriority::Medium, std::move(tasks), eRole::None);
+  goal->SetDebugInfo(taskTypeId);
+  Deliver(customer, goal, isForced);
+  return goal;
+}
+
+std::shared_ptr<BM_Goal> BM_LevelManager::CreateGoal_ChangeAnimState(
+    bool isForced,
+    IBM_Character& customer,
+    eAnimationStateType animStateType,
+    IBM_InteractionObject* target,
+    std::optional<std::string> usePointName,
+    eMovementType preferredMoveType) {
+  const char* name = animStateType == eAnimationStateType::Sit     ? "Sit"
+                     : animStateType == eAnimationStateType::Drive ? "Drive"
+                                                                   : "Stay";
+  return CreateGoal_ChangeAnimState(name, isForced, customer, target, std::move(usePointName),
+                                    preferredMoveType);
+}

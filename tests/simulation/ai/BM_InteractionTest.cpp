@@ -1,0 +1,181 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "simulation/ai/BM_Interaction.h"
+#include "simulation/ai/tasks/BM_DummyTask.h"
+#include "tests/engine/TestSupport.h"
+#include "tests/simulation/support/AiFakes.h"
+
+namespace {
+
+using GameModels::Base::Level::AI::Tasks::BM_DummyTask;
+
+class InteractionTest : public ::testing::Test {
+ protected:
+  InteractionTest() {
+    table.instanceId = 100;
+    for (int i = 0; i < 4; ++i) {
+      auto user = std::make_unique<SimTest::FakeCharacter>();
+      user->instanceId = i + 1;
+      user->objectTypeId = "Customer";
+      users.push_back(std::move(user));
+    }
+    seat.behavioursInfo = {{"Sit", "SitTree", "SitForced", {"Customer"}},
+                           {"Sit", "Other", "", {"Cook"}}};
+    BM_Interaction::SetBehaviourMaker(
+        [this](IBM_Character&, BM_Interaction::AITask&, BM_Interaction&, const std::string& tree) {
+          trees.push_back(tree);
+          return std::make_unique<SimTest::FakeBehaviour>(journal, tree);
+        });
+  }
+  ~InteractionTest() override { BM_Interaction::SetBehaviourMaker(nullptr); }
+  SimTest::FakeCharacter& User(std::size_t i) { return *users[i]; }
+  std::string StateText() const {
+    return std::to_string(static_cast<int>(seat.State().Type)) + "/" +
+           std::to_string(seat.State().Value);
+  }
+
+  EngineTest::CapturedErrors errors;
+  Engine::ManualClock clock;
+  Engine::Runtime runtime{Engine::Runtime::Options{&clock, {}, 0.1f}};
+  Engine::Scene& scene = runtime.Scenes().ActiveScene();
+  SimTest::FakeInteractionObject table;
+  std::vector<std::unique_ptr<SimTest::FakeCharacter>> users;
+  BM_Interaction seat;
+  BM_DummyTask sit{"Sit"};
+  std::vector<std::string> trees;
+  std::vector<std::string> journal;
+};
+
+TEST_F(InteractionTest, LimitsAreClampedAtInit) {
+  struct Case {
+    int32_t given, expected;
+  };
+  for (Case c : {Case{0, 1}, Case{-3, 1}, Case{500, 100}, Case{7, 7}}) {
+    BM_Interaction interaction;
+    interaction.usersLimit = c.given;
+    interaction.queueLimit = c.given;
+    interaction.Init(table);
+    EXPECT_EQ(interaction.usersLimit, c.expected) << c.given;
+    EXPECT_EQ(interaction.queueLimit, c.expected) << c.given;
+  }
+}
+
+TEST_F(InteractionTest, UsersThenTheQueueFillAndTheStateFollows) {
+  seat.queueLimit = 2;
+  seat.Init(table);
+  EXPECT_EQ(seat.State().Type, eInteractionState::AvailableForUse);
+  EXPECT_TRUE(seat.Use(User(0), sit, false));
+  EXPECT_EQ(seat.State().Type, eInteractionState::AvailableForWait);
+  EXPECT_FLOAT_EQ(seat.State().Value, 0.0f);
+  EXPECT_TRUE(seat.Use(User(1), sit, false));
+  EXPECT_FLOAT_EQ(seat.State().Value, 0.5f);
+  EXPECT_TRUE(seat.Use(User(2), sit, true));
+  EXPECT_EQ(seat.State().Type, eInteractionState::NotAvailable);
+  // The first info of a task id wins; the queue runs its own tree.
+  EXPECT_EQ(trees, (std::vector<std::string>{"SitTree", "WaitInQueue", "WaitInQueue"}));
+  EXPECT_TRUE(seat.IsFirstInQueue(User(1)));
+  EXPECT_TRUE(seat.IsUserInQueue(User(2)));
+  // The admitted user still finds it available, nobody else does.
+  EXPECT_TRUE(seat.IsAvailableForUse("Sit", User(0)));
+  EXPECT_FALSE(seat.IsAvailableForUse("Sit", User(3)));
+  EXPECT_EQ(seat.GetDebugInfo(),
+            "Type:NotSpecialized\nState NotAvailable Value:0\nUsers count:1\nUsers queue count:2");
+}
+
+TEST_F(InteractionTest, WithoutAQueueTreeAFullInteractionIsNotAvailable) {
+  seat.usersQueueTreeId.clear();
+  seat.Init(table);
+  EXPECT_TRUE(seat.Use(User(0), sit, true));
+  EXPECT_EQ(trees, (std::vector<std::string>{"SitForced"}));
+  EXPECT_EQ(seat.State().Type, eInteractionState::NotAvailable);
+  EXPECT_EQ(seat.Use(User(1), sit, false), nullptr);
+  seat.StopUsing(User(0));
+  EXPECT_EQ(seat.State().Type, eInteractionState::AvailableForUse);
+}
+
+// The freed place goes to whoever asks first, even before the queue's head.
+TEST_F(InteractionTest, ANewcomerCanTakeAFreedPlaceBeforeTheQueueHead) {
+  seat.Init(table);
+  seat.Use(User(0), sit, false);
+  seat.Use(User(1), sit, false);  // queued
+  seat.StopUsing(User(0));
+  EXPECT_TRUE(seat.IsAvailableForUse("Sit", User(2)));
+  seat.Use(User(2), sit, false);
+  EXPECT_EQ(trees.back(), "SitTree");
+  EXPECT_TRUE(seat.IsFirstInQueue(User(1)));
+}
+
+TEST_F(InteractionTest, WhoMayUseItByTargetTypeAndUserType) {
+  SimTest::FakeCharacter self;
+  self.instanceId = table.instanceId;
+  self.objectTypeId = "Customer";
+  SimTest::FakeCharacter cook;
+  cook.objectTypeId = "Cook";
+  struct Case {
+    eInteractionTargetType target;
+    bool self, other, cook;
+  };
+  for (Case c : {Case{eInteractionTargetType::All, true, true, false},
+                 Case{eInteractionTargetType::OnlyOther, false, true, false},
+                 Case{eInteractionTargetType::OnlySelf, true, false, false}}) {
+    BM_Interaction interaction;
+    interaction.behavioursInfo = seat.behavioursInfo;
+    interaction.targetType = c.target;
+    interaction.Init(table);
+    EXPECT_EQ(interaction.IsAvailableForUse("Sit", self), c.self);
+    EXPECT_EQ(interaction.IsAvailableForUse("Sit", User(0)), c.other);
+    EXPECT_EQ(interaction.IsAvailableForUse("Sit", cook), c.cook);
+    EXPECT_FALSE(interaction.IsAvailableForUse("Eat", User(0)));
+    interaction.SetEnabled(false);
+    EXPECT_FALSE(interaction.IsAvailableForUse("Sit", self));
+  }
+}
+
+TEST_F(InteractionTest, QueuePointsAlongALineOrAtFixedPoints) {
+  seat.queueLimit = 10;
+  Engine::SceneObject& a = scene.CreateObject("a");
+  Engine::SceneObject& b = scene.CreateObject("b");
+  a.GetTransform().SetPosition({0, 0, 0});
+  b.GetTransform().SetPosition({3, 0, 0});  // three cells
+  seat.queueDesignPoints = {&a, &b};
+  seat.queueDesignType = eInteractionQueueDesignType::Linear;
+  seat.Init(table);
+  seat.Use(User(0), sit, false);  // admitted
+  for (std::size_t i = 0; i < 4; ++i) {
+    users.push_back(std::make_unique<SimTest::FakeCharacter>());
+    seat.Use(*users.back(), sit, false);
+  }
+  const glm::vec3 own(9, 9, 9);
+  EXPECT_EQ(seat.GetQueuePoint(*users[4], own), glm::vec3(0, 0, 0));
+  EXPECT_EQ(seat.GetQueuePoint(*users[5], own), glm::vec3(1, 0, 0));
+  // Place 3 stands at the second point; the line goes on along its forward.
+  EXPECT_EQ(seat.GetQueuePoint(*users[7], own), glm::vec3(3, 0, 0));
+  seat.Use(User(1), sit, false);
+  EXPECT_EQ(seat.GetQueuePoint(User(1), own), glm::vec3(3, 0, 1));
+  // Not queued: place -1, a cell before the head.
+  EXPECT_EQ(seat.GetQueuePoint(User(2), own), glm::vec3(-1, 0, 0));
+
+  seat.queueDesignType = eInteractionQueueDesignType::PointsFixed;
+  EXPECT_EQ(seat.GetQueuePoint(*users[4], own), own);  // more queued than points
+  seat.queueDesignType = eInteractionQueueDesignType::None;
+  EXPECT_EQ(seat.GetQueuePoint(*users[4], own), own);
+}
+
+TEST_F(InteractionTest, TheUsePointStandsAtATenthAboveTheFloor) {
+  Engine::SceneObject& point = scene.CreateObject("Seat1");
+  point.GetTransform().SetPosition({2, 5, 1});
+  seat.usePoint = &point;
+  seat.Init(table);
+  EXPECT_EQ(seat.GetUsePointPosition(), glm::vec3(2, 0.1f, 1));
+  EXPECT_EQ(seat.GetUsePointLookDirection(), glm::vec3(0, 0, 1));
+  EXPECT_EQ(seat.UsePointName(), "Seat1");
+}
+
+}  // namespace

@@ -1,0 +1,419 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/Exceptions.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/Transform.h"
+#include "model/state/BM_Utils.h"
+#include "model/subtasks/BM_SubTask_Order.h"
+#include "model/tasks/BM_CombinedTaskGroupEntry.h"
+#include "model/tasks/BM_Task.h"
+#include "model/tasks/BM_Tasks.h"
+#include "simulation/ai/BM_Goal.h"
+#include "simulation/ai/tasks/BM_DummyTask.h"
+#include "simulation/ai/tasks/BM_MoveToTask.h"
+#include "simulation/level/BM_LevelArea.h"
+#include "simulation/level/BM_LevelManager.h"
+#include "simulation/level/BM_Order_Fake.h"
+#include "tests/model/support/ModelFixture.h"
+#include "tests/simulation/support/AiFakes.h"
+#include "tests/simulation/support/FakeCharacterView.h"
+#include "tests/support/ScriptedRandom.h"
+
+namespace {
+
+using GameModels::Base::Level::AI::Tasks::BM_DummyTask;
+using SimTest::FakeCharacterView;
+
+class LevelManagerTest : public ModelTest::ModelFixture {
+ protected:
+  LevelManagerTest() {
+    config_game::TaskSystemPool_EntryData& pool =
+        *configs.flowGrades[0].mutable_taskspool()->add_entries();
+    pool.add_grouptypeids("Visitors");
+    pool.add_entrytypeids("Regular");
+    config_game::TasksEntry& task = *pool.add_tasks();
+    task.set_balancevalue(1);
+    task.add_subtasks()->mutable_order()->add_ordertypeids("lunch");
+    config_game::OrderType& type = configs.orders.emplace_back();
+    type.set_ordertypeid("lunch");
+    auto* dish = type.add_recipes();
+    dish->set_resulttokentypeid("pizza");
+    dish->set_counts(1);
+    configs.AddRecipe(1, "pizza");
+    configs.AddToken("dough", config_game::TokenGroupID_Ingredient);
+    configs.AddRecipe(2, "soup", {"dough"});  // nobody holds dough: not available
+    Load();
+    CreateModel();
+    ApplyAndFlush(doc);
+    level = &scene.CreateObject("level").AddComponent<BM_LevelManager>();
+    level->InitOrders();
+    Root().Utils().SetRandomSource(&draws);
+  }
+  ~LevelManagerTest() override { Root().Utils().SetRandomSource(nullptr); }
+
+  std::unique_ptr<FakeCharacterView> View(const std::string& uid) {
+    auto view = std::make_unique<FakeCharacterView>(scene, uid);
+    level->RegistryCharacter(*view);
+    return view;
+  }
+  std::shared_ptr<BM_Goal> Goal(const std::string& label, int tasks = 1) {
+    BM_Goal::Tasks list;
+    for (int i = 0; i < tasks; ++i)
+      list.push_back(std::make_unique<BM_DummyTask>("Default"));
+    auto goal =
+        std::make_shared<BM_Goal>(eSource::FreeWill, ePriority::Low, std::move(list), eRole::None);
+    goal->SetDebugInfo(label);
+    return goal;
+  }
+  BM_Order_Fake& FakeOrder(FakeCharacterView& view, bool isInfinity) {
+    draws.Push(0);  // the pool's only task
+    draws.Push(0);  // its only order type
+    if (!isInfinity)
+      draws.Push(65);
+    return level->SetFakeOrderForCharacter(view, isInfinity);
+  }
+  // Visitor task `id` with a one-pizza order.
+  void VisitorTask(uint32_t id, bool completed = false, const std::string& dish = "pizza") {
+    pdata::TaskProgressEntry& task =
+        ModelTest::AddTask(*doc.mutable_visitortasksprogress(), "Visitors", "Regular", id);
+    task.set_iscompleted(completed);
+    pdata::SubTaskProgressEntry* order = task.add_subtasks();
+    order->set_tasktype(pdata::SubTaskTypeOrder);
+    auto* portion = order->mutable_order()->add_ordertasks();
+    portion->set_resulttokentypeid(dish);
+    portion->set_requiredcount(1);
+  }
+  // Gives customer `uid` the task `id` as the mediator would.
+  std::unique_ptr<FakeCharacterView> Visitor(const std::string& uid, uint32_t id) {
+    auto view = View(uid);
+    view->orderBubble = true;
+    for (const auto& task :
+         Root().Tasks().FindTasksEntry("Visitors", "Regular").EntryTasks().Elements())
+      if (task->TaskInvId() == id)
+        level->GiveRealTaskToCharacter(*view, task, false, std::nullopt);
+    return view;
+  }
+
+  Engine::Scene& scene = rt.Scenes().ActiveScene();
+  BM_LevelManager* level = nullptr;
+  TestSupport::ScriptedRandom draws;
+  pdata::PDataGameBase doc;
+};
+
+TEST_F(LevelManagerTest, PoolGoalsGoToTheFirstCharacterThatAcceptsThem) {
+  auto a = View("a");
+  auto b = View("b");
+  a->interaction.canAddGoal = false;
+  b->interaction.canAddGoal = false;
+  level->AddPoolGoal(Goal("serve"));
+  level->UpdateGoals();
+  level->UpdateGoals();  // nobody accepts: offered again
+  EXPECT_EQ(level->Goals().size(), 1u);
+  b->interaction.canAddGoal = true;
+  level->UpdateGoals();
+  EXPECT_EQ(a->interaction.journal,
+            (std::vector<std::string>{"CanAddGoal serve", "CanAddGoal serve", "CanAddGoal serve"}));
+  EXPECT_EQ(b->interaction.journal,
+            (std::vector<std::string>{"CanAddGoal serve", "CanAddGoal serve", "CanAddGoal serve",
+                                      "AddGoal serve"}));
+  // Owned: it stays in the pool, offered to nobody, until it completes.
+  level->UpdateGoals();
+  EXPECT_EQ(b->interaction.journal.size(), 4u);
+  EXPECT_EQ(level->Goals().size(), 1u);
+  level->Goals()[0]->Complete(eResult::Successful);
+  level->UpdateGoals();
+  EXPECT_TRUE(level->Goals().empty());
+}
+
+TEST_F(LevelManagerTest, AGoalThatTurnsInvalidFailsAndLeavesTheSameFrame) {
+  auto goal = Goal("empty", 0);
+  std::vector<eResult> results;
+  CoreGame::WeakCallbacksStorage listener;
+  goal->OnComplete().AddListener(listener, [&](eResult r) { results.push_back(r); });
+  level->AddPoolGoal(goal);
+  level->UpdateGoals();
+  EXPECT_EQ(results, (std::vector{eResult::Failed}));
+  EXPECT_TRUE(level->Goals().empty());
+}
+
+TEST_F(LevelManagerTest, FakeOrdersGetATakeOrderGoalAndFallDueTogether) {
+  auto a = View("a");
+  auto b = View("b");
+  BM_Order_Fake& first = FakeOrder(*a, false);
+  FakeOrder(*b, false);
+  BM_Order_Fake& forever = FakeOrder(*b, true);
+  EXPECT_EQ(a->journal, (std::vector<std::string>{"SetFakeOrder"}));
+  ASSERT_EQ(level->Goals().size(), 3u);
+  EXPECT_EQ(level->Goals()[0]->DebugInfo(), "TakeOrder");
+  EXPECT_EQ(level->Goals()[0]->AvailableForRole(), eRole::Waiter);
+  EXPECT_EQ(level->TryGetCharacterByOrder(first.GameCycleUniqueId()), a.get());
+  EXPECT_EQ(level->TryGetCustomerByOrder(first.GameCycleUniqueId()), &a->interaction);
+  EXPECT_EQ(level->TryFindFakeOrderByCharacter(*a), &first);
+
+  EXPECT_TRUE(level->TrySatisfyOrder_Fake(first.GameCycleUniqueId(), "pizza", 1));
+  EXPECT_TRUE(first.IsSatisfied());
+  EXPECT_FALSE(level->TrySatisfyOrder_Fake(first.GameCycleUniqueId(), "pizza", 1));
+  EXPECT_FALSE(level->TrySatisfyOrder_Fake(999999, "pizza", 1));
+
+  rt.Clock().SetUtcNowMs(ModelTest::kNowMs + 65000);
+  level->OrdersCompleteProcess();
+  ASSERT_EQ(level->FakeOrders().size(), 1u);
+  EXPECT_EQ(level->FakeOrders()[0].get(), &forever);
+  // The order goals died with their orders; the one left finds no taker.
+  a->interaction.canAddGoal = false;
+  b->interaction.canAddGoal = false;
+  level->UpdateGoals();
+  EXPECT_EQ(level->Goals().size(), 1u);
+}
+
+TEST_F(LevelManagerTest, ACustomerGetsTheMediatorsTaskAndItsOrder) {
+  VisitorTask(5);
+  ApplyAndFlush(doc);
+  auto a = View("a");
+  GameModels::IBM_Order* order = level->SetOrderForCustomer(a->interaction);
+  ASSERT_NE(order, nullptr);
+  EXPECT_TRUE(order->IsReal());
+  EXPECT_EQ(a->journal, (std::vector<std::string>{"SetTask 5 hud"}));
+  ASSERT_NE(level->TryFindRealTaskByCharacter("a"), nullptr);
+  EXPECT_EQ(level->TryFindRealTaskByCharacter("a")->TaskInvId(), 5u);
+  EXPECT_EQ(level->TryGetCharacterByOrder(order->OrderGameCycleUniqueId()), a.get());
+  ASSERT_EQ(GameModels::ILevelCharactersTasks::Current(), level);
+  EXPECT_EQ(GameModels::ILevelCharactersTasks::Current()->GetAllCharactersTasks().size(), 1u);
+  // A real order first: the lookup by character reads only that entry.
+  FakeOrder(*a, true);
+  EXPECT_EQ(level->TryFindFakeOrderByCharacter(*a), nullptr);
+  // Nothing left to give.
+  auto b = View("b");
+  EXPECT_EQ(level->SetOrderForCustomer(b->interaction), nullptr);
+}
+
+TEST_F(LevelManagerTest, AnUnregisteredCustomerIsALookupError) {
+  SimTest::FakeCharacter stranger;
+  stranger.uid = "c9";
+  try {
+    level->SetOrderForCustomer(stranger);
+    FAIL();
+  } catch (const CoreGame::NullReferenceException& e) {
+    EXPECT_STREQ(e.what(), "Element with c9 not found.");
+  }
+  auto a = View("a");
+  EXPECT_THROW(level->RegistryCharacter(*a), CoreGame::DuplicateKeyException);
+}
+
+TEST_F(LevelManagerTest, ACompletedTaskOutsideACutsceneIsRecordedButNotShown) {
+  VisitorTask(5, true);
+  ApplyAndFlush(doc);
+  auto a = View("a");
+  auto task = Root().Tasks().FindTasksEntry("Visitors", "Regular").EntryTasks().Elements().at(0);
+  level->GiveRealTaskToCharacter(*a, task, false, std::nullopt);
+  EXPECT_TRUE(a->journal.empty());
+  EXPECT_EQ(level->TryFindRealTaskByCharacter("a"), task);
+  level->GiveRealTaskToCharacter(*a, task, true, std::nullopt);
+  EXPECT_EQ(a->journal, (std::vector<std::string>{"SetTask 5 hud"}));
+}
+
+TEST_F(LevelManagerTest, ADestroyedCharacterAnswersNoOrderLookup) {
+  auto a = View("a");
+  BM_Order_Fake& order = FakeOrder(*a, true);
+  const uint32_t id = order.GameCycleUniqueId();
+  a->Kill();
+  EXPECT_EQ(level->TryGetCharacterByOrder(id), nullptr);
+  // A new character stored for the id answers again.
+  auto b = View("b");
+  level->StoreCharacterByOrder(id, *b);
+  EXPECT_EQ(level->TryGetCharacterByOrder(id), b.get());
+}
+
+TEST_F(LevelManagerTest, VisitorsAreFoundAvailableFirstElseTheLastMatching) {
+  VisitorTask(1, false, "soup");
+  VisitorTask(2, false, "soup");
+  VisitorTask(3, false, "pizza");
+  VisitorTask(4, false, "soup");
+  ApplyAndFlush(doc);
+  auto a = Visitor("a", 1);
+  auto b = Visitor("b", 2);
+  auto c = Visitor("c", 3);
+  auto d = Visitor("d", 4);
+  auto anyone = [](IV_Character&, BM_LevelManager::PlayerTask&,
+                   const BM_LevelManager::OrdersList& orders) { return !orders.empty(); };
+  EXPECT_EQ(level->TryFindCharacterBy(anyone), c.get());  // the one available
+  auto notPizza = [](IV_Character& who, BM_LevelManager::PlayerTask&,
+                     const BM_LevelManager::OrdersList&) { return who.InstanceUid() != "c"; };
+  EXPECT_EQ(level->TryFindCharacterBy(notPizza), d.get());  // none available: the last
+  d->orderBubble = false;  // no order bubble: not a visitor with active orders
+  EXPECT_EQ(level->TryFindCharacterBy(notPizza), b.get());
+
+  IV_Character* found = nullptr;
+  BM_LevelManager::TaskPtr task;
+  BM_LevelManager::OrdersList orders;
+  EXPECT_TRUE(level->TryFindVisitorWithActiveOrders("a", found, task, orders));
+  EXPECT_EQ(found, a.get());
+  EXPECT_EQ(orders.size(), 1u);
+  EXPECT_FALSE(level->TryFindVisitorWithActiveOrders("nobody", found, task, orders));
+  EXPECT_EQ(found, nullptr);
+  EXPECT_EQ(task, nullptr);
+}
+
+// The goal's tasks as "type id/move type".
+std::vector<std::string> Steps(const BM_Goal& goal) {
+  std::vector<std::string> steps;
+  for (const auto& task : goal.GoalTasks())
+    steps.push_back(task->TypeId() + "/" + ToString(task->PreferredMoveType()));
+  return steps;
+}
+
+// Tasks without a fixed target search the level's objects: outside tasks
+// every object, the rest the outside ones; the best state wins, and the
+// object used last is asked first.
+TEST_F(LevelManagerTest, ATaskWithoutATargetFindsTheBestInteractionAmongTheObjects) {
+  std::vector<std::string> journal;
+  SimTest::FakeInteractionObject inside, door, bench;
+  inside.instanceId = 1;
+  door.instanceId = 2;
+  bench.instanceId = 3;
+  door.isOutside = bench.isOutside = true;
+  SimTest::FakeInteraction insideUse(journal, "seat"), doorUse(journal, "door"),
+      benchUse(journal, "bench");
+  insideUse.state = {eInteractionState::AvailableForUse, 0.0f};
+  doorUse.state = {eInteractionState::AvailableForWait, 0.5f};
+  benchUse.state = {eInteractionState::AvailableForWait, 0.25f};
+  inside.interaction = &insideUse;
+  door.interaction = &doorUse;
+  bench.interaction = &benchUse;
+  for (SimTest::FakeInteractionObject* o : {&inside, &door, &bench})
+    level->RegistryInteractionObject(*o);
+  SimTest::FakeCharacter user;
+  GameModels::Base::Level::AI::Tasks::BM_DummyTask task("Sit");
+
+  struct Case {
+    eSource source;
+    IBM_InteractionObject* lastUsed;
+    IBM_Interaction* expected;
+  };
+  const Case cases[] = {
+      {eSource::FreeWill, nullptr, &benchUse},  // outside objects only: lower value wins
+      {eSource::Outside, nullptr, &insideUse},  // every object: lower state type wins
+      {eSource::Outside, &door, &doorUse},      // the object used last answers first
+  };
+  for (const Case& c : cases) {
+    task.SetSource(c.source);
+    user.lastUseTarget = c.lastUsed;
+    inside.interaction = &insideUse;
+    door.interaction = &doorUse;
+    bench.interaction = &benchUse;
+    EXPECT_EQ(level->TryFindBestInteraction(task, user, eInteractionSearchType::MoreAvailable),
+              c.expected);
+  }
+  for (SimTest::FakeInteractionObject* o : {&inside, &door, &bench})
+    level->UnregistryInteractionObject(*o);
+}
+
+class GoalBuildersTest : public LevelManagerTest {
+ protected:
+  GoalBuildersTest() {
+    for (float x : {1.0f, 2.0f}) {
+      Engine::SceneObject& point = scene.CreateObject("away");
+      point.GetTransform().SetPosition(glm::vec3(x, 0.0f, 0.0f));
+      level->goAwayPoints.emplace_back(&point);
+    }
+    Engine::Random::SetSource(&pick);
+    customer = View("a");
+    customer->interaction.validFor = true;
+  }
+  ~GoalBuildersTest() override { Engine::Random::SetSource(nullptr); }
+  BM_Goal& Last() { return *customer->interaction.goals.back(); }
+
+  TestSupport::ScriptedRandom pick;
+  std::unique_ptr<FakeCharacterView> customer;
+};
+
+TEST_F(GoalBuildersTest, LeavingWithoutAnOrderRunsOutThroughItsOwnExit) {
+  pick.Push(1);
+  level->CreateGoal_GoAway_NoOrder(customer->interaction);  // outside: no exit task
+  EXPECT_EQ(Last().DebugInfo(), "GoAway");
+  EXPECT_EQ(Last().Priority(), ePriority::High);
+  EXPECT_EQ(Steps(Last()), (std::vector<std::string>{"GoAway_NoOrder/NotSpecified"}));
+  auto& walk =
+      dynamic_cast<GameModels::Base::Level::AI::Tasks::BM_MoveToTask&>(*Last().GoalTasks()[0]);
+  EXPECT_EQ(walk.Position, glm::vec3(2.0f, 0.0f, 0.0f));
+
+  BM_LevelArea& area = scene.CreateObject("area").AddComponent<BM_LevelArea>();
+  customer->interaction.area = &area;
+  pick.Push(0);
+  level->CreateGoal_GoAway_NoOrder(customer->interaction);
+  EXPECT_EQ(Steps(Last()), (std::vector<std::string>{"GoOutside_NoOrder/Run", "GoAway/Run"}));
+}
+
+TEST_F(GoalBuildersTest, LeavingWhenTheOrderTimeComesNamesTheExitByTheOrder) {
+  BM_LevelArea& area = scene.CreateObject("area").AddComponent<BM_LevelArea>();
+  customer->interaction.area = &area;
+  pick.Push(0);
+  level->CreateGoal_GoAway_OrderTimeCome(customer->interaction, true);
+  EXPECT_EQ(Steps(Last()),
+            (std::vector<std::string>{"GoOutside/NotSpecified", "GoAway/NotSpecified"}));
+  pick.Push(0);
+  level->CreateGoal_GoAway_OrderTimeCome(customer->interaction, false);
+  EXPECT_EQ(Steps(Last()), (std::vector<std::string>{"GoOutside_OrderNotCompleted/NotSpecified",
+                                                     "GoAway/NotSpecified"}));
+  level->goAwayPoints.clear();
+  EXPECT_ANY_THROW(level->CreateGoal_GoAway_OrderTimeCome(customer->interaction, false));
+}
+
+TEST_F(GoalBuildersTest, ScriptedGoalsAndTheirDelivery) {
+  auto sit =
+      level->CreateGoal_ChangeAnimState(true, customer->interaction, eAnimationStateType::Sit,
+                                        nullptr, std::nullopt, eMovementType::Walk);
+  EXPECT_EQ(sit->DebugInfo(), "Sit");
+  EXPECT_EQ(Steps(*sit), (std::vector<std::string>{"Sit/Walk"}));
+  EXPECT_EQ(sit->Source(), eSource::Outside);
+  EXPECT_EQ(customer->interaction.journal.back(), "ForceAddGoal Sit use warp");
+  auto run = level->CreateGoal_MoveTo(customer->interaction, glm::vec3(1.0f), true);
+  EXPECT_EQ(Steps(*run), (std::vector<std::string>{"MoveTo/Run"}));
+  EXPECT_EQ(customer->interaction.journal.back(), "AddGoal MoveTo");
+  auto idle = level->CreateGoal_Default();
+  EXPECT_EQ(idle->Priority(), ePriority::None);
+  EXPECT_EQ(idle->ActiveTask()->InteractionSearchType(), eInteractionSearchType::Random);
+  EXPECT_EQ(customer->interaction.goals.size(), 2u);  // the default goal was only returned
+}
+
+TEST_F(GoalBuildersTest, ACustomerWithNoOrderToAskForGoesAway) {
+  level->CreateGoal_ComeInsideAndMakeOrder(customer->interaction);
+  BM_Goal& order = Last();
+  EXPECT_EQ(Steps(order),
+            (std::vector<std::string>{"ComeInside/NotSpecified", "MakeOrder/NotSpecified"}));
+  pick.Push(0);
+  order.Update();  // the mediator has nothing: the goal fails and its callback sends it off
+  EXPECT_EQ(order.CompletedResult(), eResult::Failed);
+  EXPECT_EQ(Last().DebugInfo(), "GoAway");
+  EXPECT_EQ(Steps(Last()), (std::vector<std::string>{"GoAway_NoOrder/NotSpecified"}));
+}
+
+TEST_F(GoalBuildersTest, EatingEndsWithLeavingWhenTheOrderTimeComes) {
+  pick.Push(0);
+  level->CreateGoal_EatOrGoAway(customer->interaction, nullptr, false);  // no task to give
+  EXPECT_EQ(Steps(Last()), (std::vector<std::string>{"GoAway/NotSpecified"}));
+
+  VisitorTask(5);
+  doc.mutable_visitortasksprogress()
+      ->mutable_groupsdata(0)
+      ->mutable_groupentries(0)
+      ->mutable_tasksprogress()
+      ->mutable_runningtasks(0)
+      ->set_finishtime(ModelTest::kNow + 30);
+  ApplyAndFlush(doc);
+  level->CreateGoal_EatOrGoAway(customer->interaction, nullptr, false);
+  EXPECT_EQ(Last().DebugInfo(), "Eat");
+  EXPECT_EQ(Steps(Last()), (std::vector<std::string>{"EatOrder/NotSpecified"}));
+  const std::size_t before = customer->interaction.goals.size();
+  pick.Push(0);
+  rt.Clock().SetUtcNowMs(ModelTest::kNowMs + 31000);
+  rt.Frame();
+  ASSERT_EQ(customer->interaction.goals.size(), before + 1);
+  EXPECT_EQ(Steps(Last()), (std::vector<std::string>{"GoAway/NotSpecified"}));
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+#pragma once
+// Strict recording fakes of the AI's seams: the character, an interaction
+// object and the level manager. Each call is journaled; an operation whose
+// answer the test did not script fails the test.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/LifeToken.h"
+#include "simulation/ai/BM_Goal.h"
+#include "simulation/ai/IBM_Character.h"
+#include "simulation/ai/IBM_InteractionObject.h"
+#include "simulation/ai/IBM_LevelManager.h"
+
+namespace SimTest {
+
+template <class T>
+T Scripted(const std::optional<T>& answer, const char* what) {
+  if (!answer) {
+    ADD_FAILURE() << "unexpected call: " << what;
+    return T{};
+  }
+  return *answer;
+}
+
+class FakeInteractionObject : public Engine::WeakReferenceable,
+                              public virtual IBM_InteractionObject {
+ public:
+  const Engine::LifeToken& GetLifeToken() const override {
+    return Engine::WeakReferenceable::GetLifeToken();
+  }
+  int32_t InstanceId() const override { return instanceId; }
+  bool IsOutsideObject() const override { return isOutside; }
+  const std::string& TypeId() const override { return objectTypeId; }
+  BM_LevelArea* CurrentLevelArea() const override { return area; }
+  void Remove() override { journal.push_back("Remove"); }
+  bool IsValidFor(IBM_Character*) override {
+    journal.push_back("IsValidFor");
+    return Scripted(validFor, "IsValidFor");
+  }
+  bool AvailableForUse(const std::string& taskTypeId,
+                       IBM_Character&,
+                       const std::string& usePointName) override {
+    journal.push_back("AvailableForUse " + taskTypeId + " '" + usePointName + "'");
+    return Scripted(availableForUse, "AvailableForUse");
+  }
+  IBM_Interaction* TryFindInteraction(AITask& task,
+                                      IBM_Character&,
+                                      eInteractionSearchType,
+                                      const std::string& usePointName) override {
+    journal.push_back("TryFindInteraction " + task.TypeId() + " '" + usePointName + "'");
+    return Scripted(interaction, "TryFindInteraction");
+  }
+  void Kill() { KillLifeToken(); }
+
+  int32_t instanceId = 1;
+  bool isOutside = false;
+  BM_LevelArea* area = nullptr;
+  std::string objectTypeId = "Table";
+  std::optional<bool> validFor;
+  std::optional<bool> availableForUse;
+  std::optional<IBM_Interaction*> interaction;
+  std::vector<std::string> journal;
+};
+
+class FakeCharacter : public FakeInteractionObject, public IBM_Character {
+ public:
+  void EnableEquipmentGroups(bool, const std::vector<std::string>&) override {
+    ADD_FAILURE() << "unexpected call: EnableEquipmentGroups";
+  }
+  void AddSimpleItem(const std::string&, const std::string&) override {
+    ADD_FAILURE() << "unexpected call: AddSimpleItem";
+  }
+  const std::string& UserGroupTypeId() const override { return userGroup; }
+  const std::string& CharacterInstanceUid() const override { return uid; }
+  bool FreeWillEnabled() const override { return freeWill; }
+  void EnableFreeWill(bool enable) override {
+    journal.push_back(enable ? "EnableFreeWill true" : "EnableFreeWill false");
+    freeWill = enable;
+  }
+  bool CanAddGoal(BM_Goal& goal) override {
+    journal.push_back("CanAddGoal " + goal.DebugInfo());
+    return Scripted(canAddGoal, "CanAddGoal");
+  }
+  void AddGoal(std::shared_ptr<BM_Goal> goal) override {
+    journal.push_back("AddGoal " + goal->DebugInfo());
+    goal->SetOwner(CoreGame::WeakRef<IBM_Character>(this));
+    goals.push_back(std::move(goal));
+  }
+  void ForceAddGoal(std::shared_ptr<BM_Goal> goal, bool useObject, bool warp) override {
+    journal.push_back("ForceAddGoal " + goal->DebugInfo() + (useObject ? " use" : "") +
+                      (warp ? " warp" : ""));
+    goal->SetOwner(CoreGame::WeakRef<IBM_Character>(this));
+    goals.push_back(std::move(goal));
+  }
+
+  IBM_InteractionObject* LastUseTarget() const override { return lastUseTarget; }
+  const std::string& LastUsePointName() const override { return lastUsePointName; }
+  bool PriorityPosition() const override { return priorityPosition; }
+  void SetPriorityPosition(bool value) override {
+    journal.push_back(value ? "SetPriorityPosition true" : "SetPriorityPosition false");
+    priorityPosition = value;
+  }
+
+  IBM_InteractionObject* lastUseTarget = nullptr;
+  std::string lastUsePointName;
+  bool priorityPosition = false;
+  std::string userGroup = "Visitors";
+  std::string uid = "c1";
+  bool freeWill = true;
+  std::optional<bool> canAddGoal;
+  std::vector<std::shared_ptr<BM_Goal>> goals;
+};
+
+class FakeLevelManager : public Engine::WeakReferenceable, public IBM_LevelManager {
+ public:
+  FakeLevelManager() { IBM_LevelManager::SetCurrent(this); }
+  ~FakeLevelManager() override {
+    KillLifeToken();
+    IBM_LevelManager::ClearCurrent();
+  }
+  void RegistryInteractionObject(IBM_InteractionObject& object) override {
+    journal.push_back("RegistryInteractionObject " + object.TypeId());
+  }
+  void UnregistryInteractionObject(IBM_InteractionObject& object) override {
+    journal.push_back("UnregistryInteractionObject " + object.TypeId());
+  }
+  bool HasAvailableOrder() override {
+    journal.push_back("HasAvailableOrder");
+    return Scripted(hasAvailableOrder, "HasAvailableOrder");
+  }
+  bool HasAvailableObjectForUse(AITask& task, IBM_Character&) override {
+    journal.push_back("HasAvailableObjectForUse " + task.TypeId());
+    return Scripted(hasAvailableObject, "HasAvailableObjectForUse");
+  }
+  IBM_Interaction* TryFindBestInteraction(AITask& task,
+                                          IBM_Character&,
+                                          eInteractionSearchType) override {
+    journal.push_back("TryFindBestInteraction " + task.TypeId());
+    return Scripted(bestInteraction, "TryFindBestInteraction");
+  }
+  bool TrySatisfyOrder_Fake(uint32_t orderId, const std::string& product, uint32_t count) override {
+    journal.push_back("TrySatisfyOrder_Fake " + std::to_string(orderId) + " " + product + " " +
+                      std::to_string(count));
+    return Scripted(satisfy, "TrySatisfyOrder_Fake");
+  }
+  std::shared_ptr<BM_Goal> CreateGoal_Default() override {
+    journal.push_back("CreateGoal_Default");
+    if (!defaultGoal)
+      ADD_FAILURE() << "unexpected call: CreateGoal_Default";
+    return defaultGoal ? defaultGoal() : nullptr;
+  }
+  void CreateGoal_StayAngry(IBM_Character& customer) override {
+    journal.push_back("CreateGoal_StayAngry " + customer.CharacterInstanceUid());
+  }
+
+  std::optional<bool> hasAvailableOrder;
+  std::optional<bool> hasAvailableObject;
+  std::optional<IBM_Interaction*> bestInteraction;
+  std::optional<bool> satisfy;
+  std::function<std::shared_ptr<BM_Goal>()> defaultGoal;
+  std::vector<std::string> journal;
+};
+
+}  // namespace SimTest
+
+#include "simulation/ai/IBM_Behaviour.h"
+#include "simulation/ai/IBM_Interaction.h"
+
+namespace SimTest {
+
+// A behaviour that completes or breaks when told, journaling into `journal`.
+class FakeBehaviour : public IBM_Behaviour {
+ public:
+  FakeBehaviour(std::vector<std::string>& journalRef, std::string labelText)
+      : journal(journalRef), label(std::move(labelText)) {}
+  bool IsCompleted() const override { return completed; }
+  bool IsBreaked() const override { return breaked; }
+  std::string CurrentActionInfo() const override { return "Null"; }
+  void Reset() override { journal.push_back("Reset " + label); }
+  void Update(float) override {
+    journal.push_back("Update " + label);
+    if (breakNext)
+      completed = breaked = true;
+    if (completeNext)
+      completed = true;
+  }
+
+  std::vector<std::string>& journal;
+  std::string label;
+  bool completed = false;
+  bool breaked = false;
+  bool completeNext = false;
+  bool breakNext = false;
+};
+
+class FakeInteraction : public IBM_Interaction {
+ public:
+  FakeInteraction(std::vector<std::string>& journalRef, std::string name)
+      : journal(journalRef), usePointName(std::move(name)) {}
+  IBM_InteractionObject* Object() const override { return object; }
+  BM_InteractionState State() const override { return state; }
+  bool Enabled() const override { return true; }
+  const std::string& UsePointName() const override { return usePointName; }
+  bool IsAvailableForUse(const std::string&, IBM_Character&) override { return available; }
+  std::unique_ptr<IBM_Behaviour> Use(IBM_Character&, AITask& task, bool forced) override {
+    journal.push_back("Use " + usePointName + " " + task.TypeId() + (forced ? " forced" : ""));
+    auto behaviour = std::make_unique<FakeBehaviour>(journal, usePointName);
+    lastBehaviour = behaviour.get();
+    return behaviour;
+  }
+
+  std::vector<std::string>& journal;
+  std::string usePointName;
+  IBM_InteractionObject* object = nullptr;
+  BM_InteractionState state{eInteractionState::AvailableForUse, 0.0f};
+  bool available = true;
+  FakeBehaviour* lastBehaviour = nullptr;
+};
+
+}  // namespace SimTest

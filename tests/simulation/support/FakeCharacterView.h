@@ -1,0 +1,48 @@
+#pragma once
+// FakeCharacterView: a recording stand-in for the world view's character,
+// with its own scene node and a fake interaction object.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/LifeToken.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "model/tasks/BM_Task.h"
+#include "simulation/level/IV_Character.h"
+#include "tests/simulation/support/AiFakes.h"
+
+namespace SimTest {
+
+class FakeCharacterView : public Engine::WeakReferenceable, public IV_Character {
+ public:
+  FakeCharacterView(Engine::Scene& scene, std::string instanceUid)
+      : uid(std::move(instanceUid)), node(&scene.CreateObject(uid)) {
+    interaction.uid = uid;
+  }
+  const Engine::LifeToken& GetLifeToken() const override {
+    return Engine::WeakReferenceable::GetLifeToken();
+  }
+  const std::string& InstanceUid() const override { return uid; }
+  const std::string& CharacterName() const override { return name; }
+  std::string SmallIconName() const override { return "icon_" + uid; }
+  Engine::SceneObject& SceneNode() override { return *node; }
+  IBM_Character* CharacterInteraction() override { return &interaction; }
+  void SetTask(const std::shared_ptr<GameModels::Base::Tasks::BM_Task>& task,
+               bool isUpdateHud,
+               ReadyCallback) override {
+    journal.push_back("SetTask " + std::to_string(task->TaskInvId()) + (isUpdateHud ? " hud" : ""));
+  }
+  void SetFakeOrder(BM_Order_Fake&) override { journal.push_back("SetFakeOrder"); }
+  bool HudShowsOrderBubble() const override { return orderBubble; }
+  void Kill() { KillLifeToken(); }
+
+  std::string uid;
+  std::string name = "Ann";
+  bool orderBubble = false;
+  Engine::SceneObject* node;
+  FakeCharacter interaction;
+  std::vector<std::string> journal;
+};
+
+}  // namespace SimTest
