@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Engine {
 
@@ -20,6 +21,7 @@ void SoftwareRenderer::BeginFrame(int width, int height, glm::vec4 clearColor) {
   target_.width = width;
   target_.height = height;
   target_.rgba.resize(size);
+  depthCleared_ = false;
   const uint8_t c[4] = {
       static_cast<uint8_t>(ToByte(clearColor.r)), static_cast<uint8_t>(ToByte(clearColor.g)),
       static_cast<uint8_t>(ToByte(clearColor.b)), static_cast<uint8_t>(ToByte(clearColor.a))};
@@ -160,6 +162,108 @@ void SoftwareRenderer::DrawCoverage(const CoverageBitmap& bm,
       const uint32_t cov = bm.coverage[static_cast<size_t>(row * bm.width + col)];
       if (cov != 0)
         Blend(x, y, cr, cg, cb, (cov * ca + 127) / 255);
+    }
+  }
+}
+
+namespace {
+
+// World triangles are set up in fixed point (1/16 pixel), so edge tests are
+// exact: two triangles sharing an edge neither overlap nor leave a gap.
+constexpr int64_t kSub = 16;
+constexpr float kGuard = 4.0e6f;  // pixels; farther corners are pulled in
+
+struct FixedPoint {
+  int64_t x, y;
+  float z;
+};
+
+FixedPoint ToFixed(const glm::vec3& v) {
+  const auto snap = [](float f) {
+    return static_cast<int64_t>(std::lround(std::clamp(f, -kGuard, kGuard) * 16.0f));
+  };
+  return {snap(v.x), snap(v.y), v.z};
+}
+
+// Twice the signed area of (a, b, p), in 1/256 pixel units: positive when p
+// lies left of a -> b.
+int64_t Edge(const FixedPoint& a, const FixedPoint& b, int64_t px, int64_t py) {
+  return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
+}
+
+// With the corners anticlockwise (y up), a left edge runs downwards and a
+// top edge runs leftwards: pixel centres exactly on them are inside.
+bool OwnsEdge(const FixedPoint& a, const FixedPoint& b) {
+  const int64_t dy = b.y - a.y;
+  return dy < 0 || (dy == 0 && b.x < a.x);
+}
+
+}  // namespace
+
+void SoftwareRenderer::DrawWorldTriangle(const WorldTriangle& t) {
+  const uint32_t ca = ToByte(t.color.a);
+  if (ca == 0 || !std::isfinite(t.a.x + t.a.y + t.b.x + t.b.y + t.c.x + t.c.y))
+    return;
+  FixedPoint a = ToFixed(t.a), b = ToFixed(t.b), c = ToFixed(t.c);
+  int64_t area = Edge(a, b, c.x, c.y);
+  if (area == 0)
+    return;
+  if (area < 0) {
+    std::swap(b, c);
+    area = -area;
+  }
+  // Pixels whose centres (x * 16 + 8) may lie inside, within the image.
+  const auto firstCentre = [](int64_t lo) { return (lo - 8 + kSub - 1) / kSub; };
+  const auto lastCentre = [](int64_t hi) { return (hi - 8) / kSub; };
+  const int64_t minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
+  const int64_t minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
+  const int x0 = static_cast<int>(std::max<int64_t>(0, minX < 8 ? 0 : firstCentre(minX)));
+  const int x1 =
+      static_cast<int>(std::min<int64_t>(target_.width - 1, maxX < 8 ? -1 : lastCentre(maxX)));
+  const int y0 = static_cast<int>(std::max<int64_t>(0, minY < 8 ? 0 : firstCentre(minY)));
+  const int y1 =
+      static_cast<int>(std::min<int64_t>(target_.height - 1, maxY < 8 ? -1 : lastCentre(maxY)));
+  if (x0 > x1 || y0 > y1)
+    return;
+
+  const size_t pixels = static_cast<size_t>(target_.width) * static_cast<size_t>(target_.height);
+  if (!depthCleared_) {
+    depth_.assign(pixels, std::numeric_limits<float>::infinity());
+    depthCleared_ = true;
+  }
+  // A pixel is inside when every edge value is positive, or zero on an
+  // edge the triangle owns: bias the others by one so "> 0" tests both.
+  const int64_t bias0 = OwnsEdge(b, c) ? 0 : -1, bias1 = OwnsEdge(c, a) ? 0 : -1,
+                bias2 = OwnsEdge(a, b) ? 0 : -1;
+  const double inv = 1.0 / static_cast<double>(area);
+  const uint32_t cr = ToByte(t.color.r), cg = ToByte(t.color.g), cb = ToByte(t.color.b);
+  const size_t stride = static_cast<size_t>(target_.width);
+  // Edge values step by these per pixel to the right.
+  const int64_t s0 = -(c.y - b.y) * kSub, s1 = -(a.y - c.y) * kSub, s2 = -(b.y - a.y) * kSub;
+  for (int y = y0; y <= y1; ++y) {
+    const int64_t py = y * kSub + 8, px = x0 * kSub + 8;
+    int64_t e0 = Edge(b, c, px, py), e1 = Edge(c, a, px, py), e2 = Edge(a, b, px, py);
+    const size_t row = static_cast<size_t>(target_.height - 1 - y) * stride;
+    for (int x = x0; x <= x1; ++x, e0 += s0, e1 += s1, e2 += s2) {
+      if (e0 + bias0 < 0 || e1 + bias1 < 0 || e2 + bias2 < 0)
+        continue;
+      const float z =
+          static_cast<float>((static_cast<double>(e0) * a.z + static_cast<double>(e1) * b.z +
+                              static_cast<double>(e2) * c.z) *
+                             inv);
+      const size_t i = row + static_cast<size_t>(x);
+      if (z > depth_[i])
+        continue;
+      depth_[i] = z;
+      if (ca == 255) {
+        uint8_t* d = &target_.rgba[i * 4u];
+        d[0] = static_cast<uint8_t>(cr);
+        d[1] = static_cast<uint8_t>(cg);
+        d[2] = static_cast<uint8_t>(cb);
+        d[3] = 255;
+      } else {
+        Blend(x, y, cr, cg, cb, ca);
+      }
     }
   }
 }

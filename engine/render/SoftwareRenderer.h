@@ -4,6 +4,14 @@
 // source-over in 8-bit integers. A frame's size is set by BeginFrame; the
 // image keeps its buffer between frames of one size, so steady frames
 // allocate nothing.
+//
+// World triangles fill the pixels whose centres they cover (an edge shared
+// by two triangles belongs to one of them: the top-left rule), each tested
+// against a depth buffer that the frame's first world triangle clears, so a
+// frame without a world pays nothing for it. The depth is interpolated
+// linearly in screen space, exact for projected depth.
+#include <vector>
+
 #include <glm/gtc/type_precision.hpp>
 
 #include "engine/render/IRenderer.h"
@@ -19,6 +27,7 @@ class SoftwareRenderer final : public IRenderer {
                     int top,
                     glm::vec4 color,
                     const ClipRect& clip) override;
+  void DrawWorldTriangle(const WorldTriangle& triangle) override;
   void EndFrame() override {}
 
   const Texture& Target() const { return target_; }
@@ -28,6 +37,8 @@ class SoftwareRenderer final : public IRenderer {
  private:
   void Blend(int x, int y, uint32_t r, uint32_t g, uint32_t b, uint32_t a);
   Texture target_;
+  std::vector<float> depth_;  // one per pixel, top row first as the image
+  bool depthCleared_ = false;
 };
 
 }  // namespace Engine

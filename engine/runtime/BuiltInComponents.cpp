@@ -2,6 +2,11 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/navigation/Seeker.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/CharacterShape.h"
+#include "engine/render/FootprintBox.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldLabel.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -56,6 +61,11 @@ void ComponentRegistry::AddBuiltIns(const AddFn& add) {
   add("ContentSizeFitter", typeid(ContentSizeFitter), FactoryOf<ContentSizeFitter>());
   add("LayoutElement", typeid(LayoutElement), FactoryOf<LayoutElement>());
   add("EventTrigger", typeid(EventTrigger), FactoryOf<EventTrigger>());
+  add("MeshFilter", typeid(MeshFilter), FactoryOf<MeshFilter>());
+  add("MeshRenderer", typeid(MeshRenderer), FactoryOf<MeshRenderer>());
+  add("FootprintBox", typeid(FootprintBox), FactoryOf<FootprintBox>());
+  add("CharacterShape", typeid(CharacterShape), FactoryOf<CharacterShape>());
+  add("WorldLabel", typeid(WorldLabel), FactoryOf<WorldLabel>());
 }
 
 }  // namespace Engine
