@@ -133,10 +133,14 @@ void ClientApp::Step() {
   }
   if (options_.realtime != nullptr)
     options_.realtime->Advance(options_.frameDelta);
+  if (frameObserver_ != nullptr)
+    frameObserver_->BeforeFrame(frames_ + 1);
   runtime_->Step(options_.frameDelta);
   ++frames_;
   loadingScreen_->Update();
   ui_->Update();
+  if (frameObserver_ != nullptr)
+    frameObserver_->AfterFrame(frames_);
 }
 
 bool ClientApp::StepUntilLoaded(int maxFrames) {

@@ -43,6 +43,15 @@ class HeadlessLoadingScreen;
 class HeadlessNotifications;
 class HeadlessUiManager;
 
+// Told around each frame that Step runs (frame = the number it will have,
+// from 1): the watch command draws and writes pictures through it.
+class IClientFrameObserver {
+ public:
+  virtual ~IClientFrameObserver() = default;
+  virtual void BeforeFrame(int64_t frame) = 0;
+  virtual void AfterFrame(int64_t frame) = 0;
+};
+
 struct ClientOptions {
   std::filesystem::path contentRoot;
   // The persistent data folder (saves, caches, preferences).
@@ -90,6 +99,8 @@ class ClientApp {
   HeadlessLoadingScreen& LoadingScreen() const { return *loadingScreen_; }
   Engine::Runtime& Runtime() const { return *runtime_; }
   std::ostream& Out() const { return *out_; }
+  // Non-owning; null: none.
+  void SetFrameObserver(IClientFrameObserver* observer) { frameObserver_ = observer; }
 
  private:
   ClientOptions options_;
@@ -106,6 +117,7 @@ class ClientApp {
   std::unique_ptr<HeadlessLoadingScreen> loadingScreen_;
   AppState_Lobby* lobby_ = nullptr;
   int64_t frames_ = 0;
+  IClientFrameObserver* frameObserver_ = nullptr;
   double nextFrameAt_ = 0.0;
 };
 

@@ -92,6 +92,7 @@ class Runtime {
   WorldDrawer& World() { return *world_; }
   // Non-owning; null draws nothing.
   void SetRenderer(IRenderer* renderer) { renderer_ = renderer; }
+  IRenderer* Renderer() const { return renderer_; }
 
   void Step(float deltaSeconds);
   void StepFrames(int frames);
