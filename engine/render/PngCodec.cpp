@@ -1,5 +1,7 @@
 #include "engine/render/PngCodec.h"
 
+#include <algorithm>
+
 #include <png.h>
 
 namespace Engine {
@@ -53,6 +55,46 @@ bool PngCodec::WritePng(const Texture& t, const std::filesystem::path& path, std
     png_image_free(&image);
     return false;
   }
+  return true;
+}
+
+bool PngCodec::EncodePng(const Texture& t, std::vector<uint8_t>& out, std::string& error) {
+  error.clear();
+  if (t.Empty() ||
+      t.rgba.size() != static_cast<size_t>(t.width) * static_cast<size_t>(t.height) * 4u) {
+    error = "no image to write";
+    return false;
+  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(t.width);
+  image.height = static_cast<png_uint_32>(t.height);
+  image.format = PNG_FORMAT_RGBA;
+  // Into the buffer as it stands; when too small, libpng tells the size needed.
+  out.resize(std::max(out.capacity(), static_cast<size_t>(1024)));
+  png_alloc_size_t size = out.size();
+  if (png_image_write_to_memory(&image, out.data(), &size, 0, t.rgba.data(), 0, nullptr) == 0) {
+    if (size <= out.size()) {
+      error = std::string("PNG write failed: ") + image.message;
+      png_image_free(&image);
+      out.clear();
+      return false;
+    }
+    png_image_free(&image);
+    image = png_image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(t.width);
+    image.height = static_cast<png_uint_32>(t.height);
+    image.format = PNG_FORMAT_RGBA;
+    out.resize(size);
+    if (png_image_write_to_memory(&image, out.data(), &size, 0, t.rgba.data(), 0, nullptr) == 0) {
+      error = std::string("PNG write failed: ") + image.message;
+      png_image_free(&image);
+      out.clear();
+      return false;
+    }
+  }
+  out.resize(size);
   return true;
 }
 

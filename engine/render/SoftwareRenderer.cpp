@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace Engine {
@@ -232,36 +233,67 @@ void SoftwareRenderer::DrawWorldTriangle(const WorldTriangle& t) {
     depthCleared_ = true;
   }
   // A pixel is inside when every edge value is positive, or zero on an
-  // edge the triangle owns: bias the others by one so "> 0" tests both.
-  const int64_t bias0 = OwnsEdge(b, c) ? 0 : -1, bias1 = OwnsEdge(c, a) ? 0 : -1,
-                bias2 = OwnsEdge(a, b) ? 0 : -1;
-  const double inv = 1.0 / static_cast<double>(area);
-  const uint32_t cr = ToByte(t.color.r), cg = ToByte(t.color.g), cb = ToByte(t.color.b);
-  const size_t stride = static_cast<size_t>(target_.width);
+  // edge the triangle owns: bias the others by one so ">= 0" tests both.
+  const int64_t bias[3] = {OwnsEdge(b, c) ? 0 : -1, OwnsEdge(c, a) ? 0 : -1,
+                           OwnsEdge(a, b) ? 0 : -1};
   // Edge values step by these per pixel to the right.
-  const int64_t s0 = -(c.y - b.y) * kSub, s1 = -(a.y - c.y) * kSub, s2 = -(b.y - a.y) * kSub;
+  const int64_t step[3] = {-(c.y - b.y) * kSub, -(a.y - c.y) * kSub, -(b.y - a.y) * kSub};
+  const double inv = 1.0 / static_cast<double>(area);
+  // Depth is a plane over the screen: its change per pixel to the right.
+  const auto dzdx =
+      static_cast<float>((static_cast<double>(step[0]) * a.z + static_cast<double>(step[1]) * b.z +
+                          static_cast<double>(step[2]) * c.z) *
+                         inv);
+  const uint32_t cr = ToByte(t.color.r), cg = ToByte(t.color.g), cb = ToByte(t.color.b);
+  const uint8_t packed[4] = {static_cast<uint8_t>(cr), static_cast<uint8_t>(cg),
+                             static_cast<uint8_t>(cb), 255};
+  const size_t stride = static_cast<size_t>(target_.width);
   for (int y = y0; y <= y1; ++y) {
     const int64_t py = y * kSub + 8, px = x0 * kSub + 8;
-    int64_t e0 = Edge(b, c, px, py), e1 = Edge(c, a, px, py), e2 = Edge(a, b, px, py);
+    const int64_t e[3] = {Edge(b, c, px, py), Edge(c, a, px, py), Edge(a, b, px, py)};
+    // The row's span, from each edge's bound: e + bias + step * k >= 0.
+    int64_t kMin = 0, kMax = x1 - x0;
+    for (size_t k = 0; k < 3; ++k) {
+      const int64_t need = -(e[k] + bias[k]);  // step * k >= need
+      if (step[k] > 0) {
+        // ceil(need / step)
+        const int64_t q = need >= 0 ? (need + step[k] - 1) / step[k] : -((-need) / step[k]);
+        kMin = std::max(kMin, q);
+      } else if (step[k] < 0) {
+        // k <= floor(-need / -step)
+        const int64_t num = -need, den = -step[k];
+        const int64_t q = num >= 0 ? num / den : -((-num + den - 1) / den);
+        kMax = std::min(kMax, q);
+      } else if (need > 0) {
+        kMax = -1;
+      }
+    }
+    if (kMin > kMax)
+      continue;
+    const int xs = x0 + static_cast<int>(kMin), xe = x0 + static_cast<int>(kMax);
+    const auto k0 = static_cast<double>(kMin);
+    float z =
+        static_cast<float>(((static_cast<double>(e[0]) + static_cast<double>(step[0]) * k0) * a.z +
+                            (static_cast<double>(e[1]) + static_cast<double>(step[1]) * k0) * b.z +
+                            (static_cast<double>(e[2]) + static_cast<double>(step[2]) * k0) * c.z) *
+                           inv);
     const size_t row = static_cast<size_t>(target_.height - 1 - y) * stride;
-    for (int x = x0; x <= x1; ++x, e0 += s0, e1 += s1, e2 += s2) {
-      if (e0 + bias0 < 0 || e1 + bias1 < 0 || e2 + bias2 < 0)
-        continue;
-      const float z =
-          static_cast<float>((static_cast<double>(e0) * a.z + static_cast<double>(e1) * b.z +
-                              static_cast<double>(e2) * c.z) *
-                             inv);
-      const size_t i = row + static_cast<size_t>(x);
-      if (z > depth_[i])
-        continue;
-      depth_[i] = z;
-      if (ca == 255) {
-        uint8_t* d = &target_.rgba[i * 4u];
-        d[0] = static_cast<uint8_t>(cr);
-        d[1] = static_cast<uint8_t>(cg);
-        d[2] = static_cast<uint8_t>(cb);
-        d[3] = 255;
-      } else {
+    float* depth = &depth_[row];
+    uint8_t* pixel = &target_.rgba[row * 4u];
+    if (ca == 255) {
+      for (int x = xs; x <= xe; ++x, z += dzdx) {
+        const auto i = static_cast<size_t>(x);
+        if (z <= depth[i]) {
+          depth[i] = z;
+          std::memcpy(pixel + i * 4u, packed, 4);
+        }
+      }
+      continue;
+    }
+    for (int x = xs; x <= xe; ++x, z += dzdx) {
+      const auto i = static_cast<size_t>(x);
+      if (z <= depth[i]) {
+        depth[i] = z;
         Blend(x, y, cr, cg, cb, ca);
       }
     }
