@@ -22,6 +22,8 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/FreeTypeTextEngine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiDrawer.h"
 
 namespace {
@@ -236,6 +238,7 @@ TEST_F(World, TrianglesSharingAnEdgeCoverEachPixelOnce) {
   const glm::vec4 half(1, 1, 1, 0.5f);
   r.DrawWorldTriangle({{1.3f, 1.1f, 0.5f}, {14.7f, 2.9f, 0.5f}, {13.2f, 15.4f, 0.5f}, half});
   r.DrawWorldTriangle({{1.3f, 1.1f, 0.5f}, {13.2f, 15.4f, 0.5f}, {2.1f, 14.6f, 0.5f}, half});
+  r.EndFrame();
   int covered = 0;
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) {
@@ -280,10 +283,23 @@ TEST_F(World, RuntimeDrawsTheWorldUnderTheUiAndLabelsThroughTheFont) {
   label.text = "Ann: cook";
   label.height = 0.0f;
   label.fontSize = 12.0f;
+  // A UI strip across the middle of the picture, over the box.
+  SceneObject& canvas = scene.CreateObject("Canvas", Engine::TransformKind::Rect);
+  canvas.AddComponent<Engine::Canvas>();
+  SceneObject& strip = canvas.CreateChild("strip", Engine::TransformKind::Rect);
+  strip.GetRectTransform()->SetAnchorMin({0.4f, 0.0f});
+  strip.GetRectTransform()->SetAnchorMax({0.5f, 1.0f});
+  strip.GetRectTransform()->SetSizeDelta({0, 0});
+  strip.AddComponent<Engine::Image>().SetColor({1, 0, 0, 1});
   runtime.World().SetCamera(&camera);
   runtime.SetRenderer(&renderer);
   runtime.Step(0.016f);
   EXPECT_EQ(renderer.Target().width, 120);
+  EXPECT_EQ(renderer.PixelAt(52, 30), glm::u8vec4(255, 0, 0, 255));  // the UI over the world
+  const glm::u8vec4 beside = renderer.PixelAt(62, 27);  // the box (or a glyph on it) beside it
+  EXPECT_GT(beside.b, 100);
+  EXPECT_GE(beside.b, beside.r);
+  strip.SetActive(false);
   EXPECT_EQ(runtime.World().Labels().size(), 1u);
   // Light glyph pixels around the centre of the box (the box is dark blue).
   int light = 0;
