@@ -80,6 +80,9 @@ TEST(PngCodec, RoundTripsAndRefusesWhatItShould) {
   ASSERT_TRUE(bigBack) << error;
   EXPECT_EQ(bigBack->rgba, big.rgba);
   EXPECT_FALSE(PngCodec::EncodePng(Engine::Texture{}, encoded, error));
+  EXPECT_FALSE(PngCodec::WritePng(
+      t, std::filesystem::temp_directory_path() / "no such dir" / "a.png", error));
+  EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
 
   EXPECT_FALSE(PngCodec::ReadPng(bytes, error, 5));
   EXPECT_NE(error.find("larger than the limit"), std::string::npos) << error;
