@@ -281,7 +281,11 @@ void SoftwareRenderer::FlushWorld() const {
   if (pending_.empty())
     return;
   const size_t stride = static_cast<size_t>(target_.width);
-  depth_.resize(stride * static_cast<size_t>(kStripRows));
+  const size_t stripCells = stride * static_cast<size_t>(kStripRows);
+  if (depthEmpty_.size() != stripCells) {
+    depth_.resize(stripCells);
+    depthEmpty_.assign(stripCells, std::numeric_limits<float>::infinity());
+  }
   // Bin the triangles by strip, keeping their order within each.
   const size_t strips = static_cast<size_t>((target_.height + kStripRows - 1) / kStripRows);
   binStart_.assign(strips + 1, 0);
@@ -306,7 +310,8 @@ void SoftwareRenderer::FlushWorld() const {
       ClearRows(s0, s1);
     if (binStart_[s] == binStart_[s + 1])
       continue;
-    std::fill(depth_.begin(), depth_.end(), std::numeric_limits<float>::infinity());
+    // A block copy: much faster than a loop storing one value at a time.
+    std::memcpy(depth_.data(), depthEmpty_.data(), stripCells * sizeof(float));
     for (size_t k = binStart_[s]; k < binStart_[s + 1]; ++k) {
       const QueuedTriangle& q = pending_[bins_[k]];
       RasterRows(q, std::max(q.y0, s0), std::min(q.y1, s1), s0);

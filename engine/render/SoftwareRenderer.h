@@ -68,7 +68,8 @@ class SoftwareRenderer final : public IRenderer {
   mutable std::vector<QueuedTriangle> pending_;
   mutable std::vector<size_t> binStart_, binFill_;  // per strip: its triangles in bins_
   mutable std::vector<uint32_t> bins_;
-  mutable std::vector<float> depth_;  // one strip of rows, bottom row first
+  mutable std::vector<float> depth_;       // one strip of rows, bottom row first
+  mutable std::vector<float> depthEmpty_;  // a strip as it starts: infinitely far
   uint8_t clearColor_[4] = {0, 0, 0, 0};
   mutable std::vector<uint8_t> clearRow_;  // one row in the clear colour
   mutable bool clearPending_ = false;
