@@ -1,7 +1,7 @@
 // client: the restaurant client, headless, on the bundled content.
 //
 //   client [--content DIR] [--data DIR] [--frames N] [--seed N] [--session]
-//          [--window]
+//          [--window] [--watch K [--watch-size WxH] [--watch-sheet]]
 //
 // Starts the client, steps frames until the loading chain is loaded (or N
 // frames passed, 600 by default), printing the chain's progress, and with
@@ -12,19 +12,24 @@
 // printed at start. With --window the client plays in a desktop window
 // until it is closed (or, with --frames, for N frames in all), then ends as
 // a quit does and saves; the last line names what the window showed.
-// Exit code 0 when loaded (and,
+// --watch K draws every K-th frame (the world through the
+// main camera, then the UI) into a PNG file under the data folder's
+// "frames" folder, at the screen's size or WxH; --watch-sheet then also
+// writes one contact sheet of them there. Exit code 0 when loaded (and,
 // with --session, when every action succeeded), else 1; 2 for bad usage.
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/client/ClientApp.h"
 #include "app/client/ScriptedSession.h"
+#include "app/client/WatchRecorder.h"
 #include "app/client/WindowFrontEnd.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Screen.h"
@@ -40,8 +45,8 @@
 namespace {
 
 int Usage() {
-  std::cerr << "usage: client [--content DIR] [--data DIR] [--frames N] [--seed N] [--session] "
-               "[--window]\n";
+  std::cerr << "usage: client [--content DIR] [--data DIR] [--frames N] [--seed N] [--session]\n"
+               "              [--window] [--watch K [--watch-size WxH] [--watch-sheet]]\n";
   return 2;
 }
 
@@ -82,6 +87,26 @@ int PlayInWindow(CoreGame::App::ClientApp& client, std::optional<int64_t> frames
   return result.loaded && result.sessionSucceeded ? 0 : 1;
 }
 
+// "WxH", each side 1 to 8192 pixels.
+bool ParseSize(std::string_view text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string_view::npos)
+    return false;
+  const auto side = [](std::string_view digits, int& out) {
+    if (digits.empty() || digits.size() > 4)
+      return false;
+    int v = 0;
+    for (const char c : digits) {
+      if (c < '0' || c > '9')
+        return false;
+      v = v * 10 + (c - '0');
+    }
+    out = v;
+    return v >= 1 && v <= 8192;
+  };
+  return side(text.substr(0, x), width) && side(text.substr(x + 1), height);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,6 +118,10 @@ int main(int argc, char** argv) {
   bool window = false;
   bool framesGiven = false;
   options.randomSeed = Engine::Random::kDefaultSeed;
+  int watchEvery = 0;
+  bool watchSheet = false;
+  bool watchSized = false;
+  CoreGame::App::WatchOptions watch;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -117,10 +146,26 @@ int main(int argc, char** argv) {
       session = true;
     } else if (arg == "--window") {
       window = true;
+    } else if (arg == "--watch" && hasValue) {
+      try {
+        watchEvery = std::stoi(argv[++i]);
+      } catch (const std::exception&) {
+        return Usage();
+      }
+      if (watchEvery <= 0)
+        return Usage();
+    } else if (arg == "--watch-size" && hasValue) {
+      if (!ParseSize(argv[++i], watch.width, watch.height))
+        return Usage();
+      watchSized = true;
+    } else if (arg == "--watch-sheet") {
+      watchSheet = true;
     } else {
       return Usage();
     }
   }
+  if ((watchSized || watchSheet) && watchEvery == 0)
+    return Usage();
   if (!std::filesystem::is_directory(options.contentRoot)) {
     std::cerr << "client: no content at " << options.contentRoot.string()
               << " (build the content target first)\n";
@@ -132,9 +177,26 @@ int main(int argc, char** argv) {
               << options.dataFolder.string() << "\n";
     options.paceToRealTime = true;
     CoreGame::App::ClientApp client(options);
-    if (window)
-      return PlayInWindow(client, framesGiven ? std::optional<int64_t>(maxFrames) : std::nullopt,
-                          session);
+    std::unique_ptr<CoreGame::App::WatchRecorder> recorder;
+    if (watchEvery > 0) {
+      watch.every = watchEvery;
+      watch.folder = options.dataFolder / "frames";
+      recorder = std::make_unique<CoreGame::App::WatchRecorder>(client.Runtime(), watch, std::cout);
+      client.AddFrameHooks(recorder.get());
+    }
+    // What the watch wrote; false when its contact sheet failed.
+    const auto finishWatch = [&]() {
+      if (recorder == nullptr)
+        return true;
+      client.RemoveFrameHooks(recorder.get());
+      std::cout << "watch: " << recorder->Written().size() << " frames written\n";
+      return !watchSheet || recorder->WriteContactSheet();
+    };
+    if (window) {
+      const int code = PlayInWindow(
+          client, framesGiven ? std::optional<int64_t>(maxFrames) : std::nullopt, session);
+      return finishWatch() ? code : 1;
+    }
     if (!client.StepUntilLoaded(maxFrames)) {
       std::cout << "client: not loaded after " << client.Frames() << " frames\n";
       return 1;
@@ -147,6 +209,8 @@ int main(int argc, char** argv) {
     // The requests under way reach the server role, so the save holds them.
     client.StepUntilIdle(maxFrames);
     std::cout << "client: stopped after " << client.Frames() << " frames\n";
+    if (!finishWatch())
+      succeeded = false;
     return succeeded ? 0 : 1;
   } catch (const std::exception& e) {
     std::cerr << "client: " << e.what() << "\n";

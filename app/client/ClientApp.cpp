@@ -139,16 +139,24 @@ void ClientApp::Step() {
     nextFrameAt_ = std::max(now, nextFrameAt_) + options_.frameDelta;
   }
   // Events are taken after the wait, as late as they can be.
-  if (hooks_ != nullptr)
-    hooks_->BeforeFrame();
+  for (IClientFrameHooks* hooks : hooks_)
+    hooks->BeforeFrame(frames_ + 1);
   if (options_.realtime != nullptr)
     options_.realtime->Advance(options_.frameDelta);
   runtime_->Step(options_.frameDelta);
   ++frames_;
   loadingScreen_->Update();
   ui_->Update();
-  if (hooks_ != nullptr)
-    hooks_->AfterFrame();
+  for (IClientFrameHooks* hooks : hooks_)
+    hooks->AfterFrame(frames_);
+}
+
+void ClientApp::AddFrameHooks(IClientFrameHooks* hooks) {
+  hooks_.push_back(hooks);
+}
+
+void ClientApp::RemoveFrameHooks(IClientFrameHooks* hooks) {
+  std::erase(hooks_, hooks);
 }
 
 bool ClientApp::StepUntilLoaded(int maxFrames) {

@@ -13,7 +13,8 @@
 // to the given stream. StepUntilIdle then lets the requests under way reach
 // the server role and their answers come back, so the saved game holds them.
 // A front end that shows the client (the window) is called around each
-// frame (SetFrameHooks): BeforeFrame first thing, AfterFrame last.
+// frame (AddFrameHooks): BeforeFrame first thing, AfterFrame last; the watch
+// command records pictures through the same hooks.
 // One ClientApp at a time per process; main thread only.
 #include <cstdint>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace Engine {
 class IClock;
@@ -45,12 +47,14 @@ class HeadlessLoadingScreen;
 class HeadlessNotifications;
 class HeadlessUiManager;
 
-// What a front end does around each frame of the client.
+// What runs around each frame of the client (frame = the number Step gives
+// it, from 1): a window takes its events before the frame and shows the
+// picture after it; the watch command draws and writes pictures.
 class IClientFrameHooks {
  public:
   virtual ~IClientFrameHooks() = default;
-  virtual void BeforeFrame() = 0;
-  virtual void AfterFrame() = 0;
+  virtual void BeforeFrame(int64_t frame) = 0;
+  virtual void AfterFrame(int64_t frame) = 0;
 };
 
 struct ClientOptions {
@@ -101,7 +105,9 @@ class ClientApp {
   Engine::Runtime& Runtime() const { return *runtime_; }
   std::ostream& Out() const { return *out_; }
   // Non-owning; null: none.
-  void SetFrameHooks(IClientFrameHooks* hooks) { hooks_ = hooks; }
+  // Non-owning; called in the order added. Remove before the hooks go.
+  void AddFrameHooks(IClientFrameHooks* hooks);
+  void RemoveFrameHooks(IClientFrameHooks* hooks);
 
  private:
   ClientOptions options_;
@@ -117,7 +123,7 @@ class ClientApp {
   std::unique_ptr<ClientTransportHost> transportHost_;
   std::unique_ptr<HeadlessLoadingScreen> loadingScreen_;
   AppState_Lobby* lobby_ = nullptr;
-  IClientFrameHooks* hooks_ = nullptr;
+  std::vector<IClientFrameHooks*> hooks_;
   int64_t frames_ = 0;
   double nextFrameAt_ = 0.0;
 };

@@ -18,19 +18,19 @@ constexpr int cFramesToSettle = 600;
 
 WindowFrontEnd::WindowFrontEnd(ClientApp& client, Engine::IWindow& window)
     : client_(client), window_(window), drawing_(client.Runtime()) {
-  client_.SetFrameHooks(this);
+  client_.AddFrameHooks(this);
 }
 
 WindowFrontEnd::~WindowFrontEnd() {
-  client_.SetFrameHooks(nullptr);
+  client_.RemoveFrameHooks(this);
 }
 
-void WindowFrontEnd::BeforeFrame() {
+void WindowFrontEnd::BeforeFrame(int64_t) {
   if (!closed_ && !window_.PollEvents(client_.Runtime().Events().GetInput()))
     closed_ = true;
 }
 
-void WindowFrontEnd::AfterFrame() {
+void WindowFrontEnd::AfterFrame(int64_t) {
   if (closed_)
     return;
   window_.Present(drawing_.Renderer().Target());

@@ -45,8 +45,8 @@ class WindowFrontEnd final : public IClientFrameHooks {
   int64_t PresentedFrames() const { return presented_; }
   const ClientDrawing& Drawing() const { return drawing_; }
 
-  void BeforeFrame() override;
-  void AfterFrame() override;
+  void BeforeFrame(int64_t frame) override;
+  void AfterFrame(int64_t frame) override;
 
  private:
   void End();

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/platform/Screen.h"
 #include "engine/scene/Transform.h"
 
@@ -93,6 +96,22 @@ Ray Camera::ViewportPointToRay(const glm::vec2& viewport) const {
 
 Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
   return ViewportPointToRay(glm::vec2(ScreenToViewportPoint({screen, 0.0f})));
+}
+
+glm::mat4 Camera::WorldToCameraMatrix() const {
+  const Transform& t = GetTransform();
+  const glm::mat4 rotate = glm::mat4_cast(glm::inverse(t.Rotation()));
+  return glm::translate(rotate, -t.Position());
+}
+
+glm::mat4 Camera::ProjectionMatrix() const {
+  // Left-handed: the camera looks along +z, as the point conversions above.
+  const float aspect = Aspect();
+  if (orthographic_) {
+    const float h = orthographicSize_, w = orthographicSize_ * aspect;
+    return glm::orthoLH_NO(-w, w, -h, h, near_, far_);
+  }
+  return glm::perspectiveLH_NO(glm::radians(fieldOfView_), aspect, near_, far_);
 }
 
 }  // namespace Engine

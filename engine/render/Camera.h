@@ -15,6 +15,12 @@
 // front of the camera. A point on the camera plane (depth 0) projects
 // through the smallest positive depth instead of dividing by zero.
 // ScreenPointToRay starts on the near plane.
+//
+// Matrices for drawing: WorldToCameraMatrix takes world points into the
+// camera's space (+z forward, +y up, no scale); ProjectionMatrix takes that
+// space into clip space (x, y in -1..1 across the viewport, z in -1..1 from
+// the near to the far plane). Together they project exactly as
+// WorldToViewportPoint does (viewport = clip / w * 0.5 + 0.5).
 #include <glm/glm.hpp>
 
 #include "engine/physics/Ray.h"
@@ -64,6 +70,8 @@ class Camera : public Component {
   glm::vec3 ViewportToScreenPoint(const glm::vec3& viewport) const;
   Ray ScreenPointToRay(const glm::vec2& screen) const;
   Ray ViewportPointToRay(const glm::vec2& viewport) const;
+  glm::mat4 WorldToCameraMatrix() const;
+  glm::mat4 ProjectionMatrix() const;
 
  private:
   bool orthographic_ = false;

@@ -7,7 +7,11 @@
 //             region (uv with v up) tinted by the colour, optionally shaped
 //             by a coverage test (a filled image's fill), clipped;
 //   coverage  an 8-bit coverage bitmap (a glyph) drawn in a colour, its
-//             top-left at a pixel, clipped.
+//             top-left at a pixel, clipped;
+//   world triangle  a projected triangle of the world picture (WorldDrawer)
+//             in one flat colour, depth-tested against the frame's earlier
+//             world triangles (nearer wins; an equal depth lets the later
+//             one win). A renderer that draws no world ignores them.
 // Colours are unpremultiplied RGBA in 0..1 and blend source-over.
 // NullRenderer draws nothing and counts (CI, layout tests).
 #include <cstdint>
@@ -38,6 +42,12 @@ struct Quad {
   ClipRect clip;
 };
 
+// x, y in screen pixels; z the depth, 0 at the near plane to 1 at the far.
+struct WorldTriangle {
+  glm::vec3 a{0.0f}, b{0.0f}, c{0.0f};
+  glm::vec4 color{1.0f};
+};
+
 struct CoverageBitmap {
   int width = 0, height = 0;
   const uint8_t* coverage = nullptr;  // width * height, top row first
@@ -54,18 +64,20 @@ class IRenderer {
                             int top,
                             glm::vec4 color,
                             const ClipRect& clip) = 0;
+  virtual void DrawWorldTriangle(const WorldTriangle& triangle) { (void)triangle; }
   virtual void EndFrame() = 0;
 };
 
 class NullRenderer final : public IRenderer {
  public:
-  void BeginFrame(int, int, glm::vec4) override { quads = glyphs = 0; }
+  void BeginFrame(int, int, glm::vec4) override { quads = glyphs = triangles = 0; }
   void DrawQuad(const Quad&) override { ++quads; }
   void DrawCoverage(const CoverageBitmap&, int, int, glm::vec4, const ClipRect&) override {
     ++glyphs;
   }
+  void DrawWorldTriangle(const WorldTriangle&) override { ++triangles; }
   void EndFrame() override {}
-  int quads = 0, glyphs = 0;
+  int quads = 0, glyphs = 0, triangles = 0;
 };
 
 }  // namespace Engine

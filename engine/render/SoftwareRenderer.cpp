@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace Engine {
 
@@ -20,19 +22,39 @@ void SoftwareRenderer::BeginFrame(int width, int height, glm::vec4 clearColor) {
   target_.width = width;
   target_.height = height;
   target_.rgba.resize(size);
-  const uint8_t c[4] = {
-      static_cast<uint8_t>(ToByte(clearColor.r)), static_cast<uint8_t>(ToByte(clearColor.g)),
-      static_cast<uint8_t>(ToByte(clearColor.b)), static_cast<uint8_t>(ToByte(clearColor.a))};
-  uint8_t* p = target_.rgba.data();
-  for (size_t i = 0; i < size; i += 4) {
-    p[i] = c[0];
-    p[i + 1] = c[1];
-    p[i + 2] = c[2];
-    p[i + 3] = c[3];
+  pending_.clear();
+  clearColor_[0] = static_cast<uint8_t>(ToByte(clearColor.r));
+  clearColor_[1] = static_cast<uint8_t>(ToByte(clearColor.g));
+  clearColor_[2] = static_cast<uint8_t>(ToByte(clearColor.b));
+  clearColor_[3] = static_cast<uint8_t>(ToByte(clearColor.a));
+  clearRow_.clear();  // made again in the new colour and width
+  clearPending_ = true;
+}
+
+void SoftwareRenderer::ClearRows(int y0, int y1) const {
+  // Image rows run top first: screen rows y0..y1 are one block of memory,
+  // filled row by row from one row of the colour.
+  const size_t stride = static_cast<size_t>(target_.width) * 4u;
+  if (clearRow_.size() != stride) {
+    clearRow_.resize(stride);
+    for (size_t i = 0; i < stride; i += 4)
+      std::memcpy(&clearRow_[i], clearColor_, 4);
+  }
+  uint8_t* p = &target_.rgba[static_cast<size_t>(target_.height - 1 - y1) * stride];
+  for (int y = y0; y <= y1; ++y, p += stride)
+    std::memcpy(p, clearRow_.data(), stride);
+}
+
+void SoftwareRenderer::Finish() const {
+  FlushWorld();
+  if (clearPending_) {
+    ClearRows(0, target_.height - 1);
+    clearPending_ = false;
   }
 }
 
 glm::u8vec4 SoftwareRenderer::PixelAt(int x, int y) const {
+  Finish();
   if (x < 0 || y < 0 || x >= target_.width || y >= target_.height)
     return glm::u8vec4(0);
   const size_t i =
@@ -42,7 +64,7 @@ glm::u8vec4 SoftwareRenderer::PixelAt(int x, int y) const {
   return {target_.rgba[i], target_.rgba[i + 1], target_.rgba[i + 2], target_.rgba[i + 3]};
 }
 
-void SoftwareRenderer::Blend(int x, int y, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+void SoftwareRenderer::Blend(int x, int y, uint32_t r, uint32_t g, uint32_t b, uint32_t a) const {
   if (a == 0)
     return;
   uint8_t* d =
@@ -65,6 +87,7 @@ void SoftwareRenderer::Blend(int x, int y, uint32_t r, uint32_t g, uint32_t b, u
 }
 
 void SoftwareRenderer::DrawQuad(const Quad& q) {
+  Finish();
   ClipRect area{q.x0, q.y0, q.x1, q.y1};
   area = area.Intersect(q.clip).Intersect(
       {0.0f, 0.0f, static_cast<float>(target_.width), static_cast<float>(target_.height)});
@@ -143,6 +166,7 @@ void SoftwareRenderer::DrawCoverage(const CoverageBitmap& bm,
                                     int top,
                                     glm::vec4 color,
                                     const ClipRect& clip) {
+  Finish();
   const uint32_t cr = ToByte(color.r), cg = ToByte(color.g), cb = ToByte(color.b);
   const uint32_t ca = ToByte(color.a);
   if (ca == 0 || bm.coverage == nullptr)
@@ -160,6 +184,211 @@ void SoftwareRenderer::DrawCoverage(const CoverageBitmap& bm,
       const uint32_t cov = bm.coverage[static_cast<size_t>(row * bm.width + col)];
       if (cov != 0)
         Blend(x, y, cr, cg, cb, (cov * ca + 127) / 255);
+    }
+  }
+}
+
+namespace {
+
+// World triangles are set up in fixed point (1/16 pixel), so edge tests are
+// exact: two triangles sharing an edge neither overlap nor leave a gap.
+constexpr int64_t kSub = 16;
+constexpr float kGuard = 4.0e6f;  // pixels; farther corners are pulled in
+
+struct FixedPoint {
+  int64_t x, y;
+  float z;
+};
+
+FixedPoint ToFixed(const glm::vec3& v) {
+  const auto snap = [](float f) {
+    return static_cast<int64_t>(std::lround(std::clamp(f, -kGuard, kGuard) * 16.0f));
+  };
+  return {snap(v.x), snap(v.y), v.z};
+}
+
+// Twice the signed area of (a, b, p), in 1/256 pixel units: positive when p
+// lies left of a -> b.
+int64_t Edge(const FixedPoint& a, const FixedPoint& b, int64_t px, int64_t py) {
+  return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
+}
+
+// With the corners anticlockwise (y up), a left edge runs downwards and a
+// top edge runs leftwards: pixel centres exactly on them are inside.
+bool OwnsEdge(const FixedPoint& a, const FixedPoint& b) {
+  const int64_t dy = b.y - a.y;
+  return dy < 0 || (dy == 0 && b.x < a.x);
+}
+
+}  // namespace
+
+void SoftwareRenderer::DrawWorldTriangle(const WorldTriangle& t) {
+  const uint32_t ca = ToByte(t.color.a);
+  if (ca == 0 || !std::isfinite(t.a.x + t.a.y + t.b.x + t.b.y + t.c.x + t.c.y))
+    return;
+  FixedPoint a = ToFixed(t.a), b = ToFixed(t.b), c = ToFixed(t.c);
+  int64_t area = Edge(a, b, c.x, c.y);
+  if (area == 0)
+    return;
+  if (area < 0) {
+    std::swap(b, c);
+    area = -area;
+  }
+  // Pixels whose centres (x * 16 + 8) may lie inside, within the image.
+  const auto firstCentre = [](int64_t lo) { return (lo - 8 + kSub - 1) / kSub; };
+  const auto lastCentre = [](int64_t hi) { return (hi - 8) / kSub; };
+  const int64_t minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
+  const int64_t minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
+  QueuedTriangle q;
+  q.x0 = static_cast<int>(std::max<int64_t>(0, minX < 8 ? 0 : firstCentre(minX)));
+  q.x1 = static_cast<int>(std::min<int64_t>(target_.width - 1, maxX < 8 ? -1 : lastCentre(maxX)));
+  q.y0 = static_cast<int>(std::max<int64_t>(0, minY < 8 ? 0 : firstCentre(minY)));
+  q.y1 = static_cast<int>(std::min<int64_t>(target_.height - 1, maxY < 8 ? -1 : lastCentre(maxY)));
+  if (q.x0 > q.x1 || q.y0 > q.y1)
+    return;
+  q.ax = a.x;
+  q.ay = a.y;
+  q.bx = b.x;
+  q.by = b.y;
+  q.cx = c.x;
+  q.cy = c.y;
+  q.z[0] = a.z;
+  q.z[1] = b.z;
+  q.z[2] = c.z;
+  // A pixel is inside when every edge value is positive, or zero on an
+  // edge the triangle owns: bias the others by one so ">= 0" tests both.
+  q.bias[0] = OwnsEdge(b, c) ? 0 : -1;
+  q.bias[1] = OwnsEdge(c, a) ? 0 : -1;
+  q.bias[2] = OwnsEdge(a, b) ? 0 : -1;
+  // Edge values step by these per pixel to the right.
+  q.step[0] = -(c.y - b.y) * kSub;
+  q.step[1] = -(a.y - c.y) * kSub;
+  q.step[2] = -(b.y - a.y) * kSub;
+  q.inv = 1.0 / static_cast<double>(area);
+  // Depth is a plane over the screen: its change per pixel to the right.
+  q.dzdx = static_cast<float>((static_cast<double>(q.step[0]) * a.z +
+                               static_cast<double>(q.step[1]) * b.z +
+                               static_cast<double>(q.step[2]) * c.z) *
+                              q.inv);
+  q.color[0] = static_cast<uint8_t>(ToByte(t.color.r));
+  q.color[1] = static_cast<uint8_t>(ToByte(t.color.g));
+  q.color[2] = static_cast<uint8_t>(ToByte(t.color.b));
+  q.color[3] = static_cast<uint8_t>(ca);
+  pending_.push_back(q);
+}
+
+void SoftwareRenderer::FlushWorld() const {
+  if (pending_.empty())
+    return;
+  const size_t stride = static_cast<size_t>(target_.width);
+  const size_t stripCells = stride * static_cast<size_t>(kStripRows);
+  if (depthEmpty_.size() != stripCells) {
+    depth_.resize(stripCells);
+    depthEmpty_.assign(stripCells, std::numeric_limits<float>::infinity());
+  }
+  // Bin the triangles by strip, keeping their order within each.
+  const size_t strips = static_cast<size_t>((target_.height + kStripRows - 1) / kStripRows);
+  binStart_.assign(strips + 1, 0);
+  for (const QueuedTriangle& q : pending_) {
+    for (int s = q.y0 / kStripRows; s <= q.y1 / kStripRows; ++s)
+      ++binStart_[static_cast<size_t>(s) + 1];
+  }
+  for (size_t s = 0; s < strips; ++s)
+    binStart_[s + 1] += binStart_[s];
+  binFill_.assign(binStart_.begin(), binStart_.end() - 1);
+  bins_.resize(binStart_[strips]);
+  for (size_t i = 0; i < pending_.size(); ++i) {
+    const QueuedTriangle& q = pending_[i];
+    for (int s = q.y0 / kStripRows; s <= q.y1 / kStripRows; ++s)
+      bins_[binFill_[static_cast<size_t>(s)]++] = static_cast<uint32_t>(i);
+  }
+  for (size_t s = 0; s < strips; ++s) {
+    const int s0 = static_cast<int>(s) * kStripRows;
+    const int s1 = std::min(target_.height, s0 + kStripRows) - 1;
+    // The frame's clear, strip by strip while the strip is in the cache.
+    if (clearPending_)
+      ClearRows(s0, s1);
+    if (binStart_[s] == binStart_[s + 1])
+      continue;
+    // A block copy: much faster than a loop storing one value at a time.
+    std::memcpy(depth_.data(), depthEmpty_.data(), stripCells * sizeof(float));
+    for (size_t k = binStart_[s]; k < binStart_[s + 1]; ++k) {
+      const QueuedTriangle& q = pending_[bins_[k]];
+      RasterRows(q, std::max(q.y0, s0), std::min(q.y1, s1), s0);
+    }
+  }
+  pending_.clear();
+  clearPending_ = false;
+}
+
+void SoftwareRenderer::RasterRows(const QueuedTriangle& q, int yFrom, int yTo, int stripY) const {
+  const FixedPoint a{q.ax, q.ay, q.z[0]}, b{q.bx, q.by, q.z[1]}, c{q.cx, q.cy, q.z[2]};
+  const size_t stride = static_cast<size_t>(target_.width);
+  const uint32_t ca = q.color[3];
+  // Edge values at the row's first pixel, stepped exactly from row to row.
+  const int64_t py0 = yFrom * kSub + 8, px = q.x0 * kSub + 8;
+  int64_t e[3] = {Edge(b, c, px, py0), Edge(c, a, px, py0), Edge(a, b, px, py0)};
+  const int64_t rowStep[3] = {(c.x - b.x) * kSub, (a.x - c.x) * kSub, (b.x - a.x) * kSub};
+  double invStep[3];
+  for (size_t k = 0; k < 3; ++k)
+    invStep[k] = q.step[k] != 0 ? 1.0 / static_cast<double>(q.step[k]) : 0.0;
+  for (int y = yFrom; y <= yTo; ++y, e[0] += rowStep[0], e[1] += rowStep[1], e[2] += rowStep[2]) {
+    // The row's span, from each edge's bound: e + bias + step * k >= 0; a
+    // floating estimate of each bound, made exact in integers.
+    int64_t kMin = 0, kMax = q.x1 - q.x0;
+    for (size_t k = 0; k < 3; ++k) {
+      const int64_t need = -(e[k] + q.bias[k]);  // step * k >= need
+      const int64_t st = q.step[k];
+      if (st > 0) {
+        // The least k with st * k >= need.
+        auto k1 = static_cast<int64_t>(static_cast<double>(need) * invStep[k]);
+        while (st * k1 < need)
+          ++k1;
+        while (st * (k1 - 1) >= need)
+          --k1;
+        kMin = std::max(kMin, k1);
+      } else if (st < 0) {
+        // The greatest k with st * k >= need.
+        auto k1 = static_cast<int64_t>(static_cast<double>(need) * invStep[k]);
+        while (st * k1 < need)
+          --k1;
+        while (st * (k1 + 1) >= need)
+          ++k1;
+        kMax = std::min(kMax, k1);
+      } else if (need > 0) {
+        kMax = -1;
+      }
+    }
+    if (kMin > kMax)
+      continue;
+    const int xs = q.x0 + static_cast<int>(kMin), xe = q.x0 + static_cast<int>(kMax);
+    const auto k0 = static_cast<double>(kMin);
+    float z = static_cast<float>(
+        ((static_cast<double>(e[0]) + static_cast<double>(q.step[0]) * k0) * a.z +
+         (static_cast<double>(e[1]) + static_cast<double>(q.step[1]) * k0) * b.z +
+         (static_cast<double>(e[2]) + static_cast<double>(q.step[2]) * k0) * c.z) *
+        q.inv);
+    float* depth = &depth_[static_cast<size_t>(y - stripY) * stride];
+    uint8_t* pixel = &target_.rgba[static_cast<size_t>(target_.height - 1 - y) * stride * 4u];
+    const float dz = q.dzdx;
+    if (ca == 255) {
+      uint32_t packed;
+      std::memcpy(&packed, q.color, 4);
+      for (int x = xs; x <= xe; ++x, z += dz) {
+        const auto i = static_cast<size_t>(x);
+        if (z <= depth[i]) {
+          depth[i] = z;
+          std::memcpy(pixel + i * 4u, &packed, 4);
+        }
+      }
+      continue;
+    }
+    for (int x = xs; x <= xe; ++x, z += dz) {
+      const auto i = static_cast<size_t>(x);
+      if (z <= depth[i]) {
+        depth[i] = z;
+        Blend(x, y, q.color[0], q.color[1], q.color[2], ca);
+      }
     }
   }
 }

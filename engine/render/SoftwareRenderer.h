@@ -3,7 +3,20 @@
 // first as PNG files are). Textures are sampled nearest; blending is
 // source-over in 8-bit integers. A frame's size is set by BeginFrame; the
 // image keeps its buffer between frames of one size, so steady frames
-// allocate nothing.
+// allocate nothing. The frame's clear is done by the first drawing that
+// needs it (fused with the world's strips when the world comes first).
+//
+// World triangles fill the pixels whose centres they cover (an edge shared
+// by two triangles belongs to one of them: the top-left rule), each tested
+// against a depth buffer (nearer or equal wins). The depth is interpolated
+// linearly in screen space, exact for projected depth. They are queued and
+// drawn together, strip by strip of rows with a strip-sized depth buffer
+// that stays in the cache, at the next quad or glyph or at EndFrame: the
+// picture is the one drawing them one by one would give, and the image
+// shows them only from then on.
+#include <cstdint>
+#include <vector>
+
 #include <glm/gtc/type_precision.hpp>
 
 #include "engine/render/IRenderer.h"
@@ -19,15 +32,47 @@ class SoftwareRenderer final : public IRenderer {
                     int top,
                     glm::vec4 color,
                     const ClipRect& clip) override;
-  void EndFrame() override {}
+  void DrawWorldTriangle(const WorldTriangle& triangle) override;
+  void EndFrame() override { Finish(); }
 
-  const Texture& Target() const { return target_; }
+  // The image with everything drawn so far.
+  const Texture& Target() const {
+    Finish();
+    return target_;
+  }
   // The pixel at (x, y), y from the bottom (screen space).
   glm::u8vec4 PixelAt(int x, int y) const;
 
  private:
-  void Blend(int x, int y, uint32_t r, uint32_t g, uint32_t b, uint32_t a);
-  Texture target_;
+  static constexpr int kStripRows = 32;
+  // A world triangle set up in fixed point (1/16 pixel), its pixel box clipped to the image.
+  struct QueuedTriangle {
+    int64_t ax, ay, bx, by, cx, cy;
+    float z[3];
+    int64_t bias[3], step[3];
+    double inv;
+    float dzdx;
+    int x0, x1, y0, y1;
+    uint8_t color[4];
+  };
+
+  void Blend(int x, int y, uint32_t r, uint32_t g, uint32_t b, uint32_t a) const;
+  // Queued work reaches the image: the world's triangles, then a clear not yet done.
+  void Finish() const;
+  void FlushWorld() const;
+  void ClearRows(int y0, int y1) const;
+  void RasterRows(const QueuedTriangle& q, int yFrom, int yTo, int stripY) const;
+
+  // Mutable: readers of the image (Target, PixelAt) finish the queued work first.
+  mutable Texture target_;
+  mutable std::vector<QueuedTriangle> pending_;
+  mutable std::vector<size_t> binStart_, binFill_;  // per strip: its triangles in bins_
+  mutable std::vector<uint32_t> bins_;
+  mutable std::vector<float> depth_;       // one strip of rows, bottom row first
+  mutable std::vector<float> depthEmpty_;  // a strip as it starts: infinitely far
+  uint8_t clearColor_[4] = {0, 0, 0, 0};
+  mutable std::vector<uint8_t> clearRow_;  // one row in the clear colour
+  mutable bool clearPending_ = false;
 };
 
 }  // namespace Engine

@@ -3,6 +3,11 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/navigation/Seeker.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/CharacterShape.h"
+#include "engine/render/FootprintBox.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldLabel.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -58,6 +63,11 @@ void ComponentRegistry::AddBuiltIns(const AddFn& add) {
   add("LayoutElement", typeid(LayoutElement), FactoryOf<LayoutElement>());
   add("EventTrigger", typeid(EventTrigger), FactoryOf<EventTrigger>());
   add("AudioListener", typeid(AudioListener), FactoryOf<AudioListener>());
+  add("MeshFilter", typeid(MeshFilter), FactoryOf<MeshFilter>());
+  add("MeshRenderer", typeid(MeshRenderer), FactoryOf<MeshRenderer>());
+  add("FootprintBox", typeid(FootprintBox), FactoryOf<FootprintBox>());
+  add("CharacterShape", typeid(CharacterShape), FactoryOf<CharacterShape>());
+  add("WorldLabel", typeid(WorldLabel), FactoryOf<WorldLabel>());
 }
 
 }  // namespace Engine

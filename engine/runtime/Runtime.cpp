@@ -8,6 +8,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/ErrorReporter.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/WorldDrawer.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UiDrawer.h"
 
@@ -42,6 +43,7 @@ Runtime::Runtime(Options options) : options_(std::move(options)), previous_(g_cu
   canvasUpdates_ = std::make_unique<CanvasUpdateRegistry>();
   events_ = std::make_unique<EventSystem>();
   drawer_ = std::make_unique<UiDrawer>();
+  world_ = std::make_unique<WorldDrawer>();
   scenes_ = std::make_unique<SceneManager>();
   scenes_->SetContent(resources_.get());
 }
@@ -143,6 +145,8 @@ void Runtime::Step(float deltaSeconds) {
   canvasUpdates_->PerformUpdate();
   if (renderer_ != nullptr) {
     renderer_->BeginFrame(Screen::Width(), Screen::Height(), {0.0f, 0.0f, 0.0f, 1.0f});
+    world_->Draw(*scenes_, *renderer_);
+    drawer_->DrawWorldLabels(world_->Labels(), *renderer_);
     drawer_->Draw(canvasUpdates_->Canvases(), *renderer_);
     renderer_->EndFrame();
   }

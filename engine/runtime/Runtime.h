@@ -27,8 +27,10 @@
 //  13. canvas update: root canvases take the screen size and scale, then
 //      the layouts marked for rebuild are rebuilt (CanvasUpdateRegistry);
 //  14. drawing: with a renderer set (SetRenderer; the window's, or a
-//      software one for screenshots) the UI is drawn into it (UiDrawer);
-//      headless runs set none and draw nothing.
+//      software one for screenshots) the world is drawn into it through the
+//      camera the world drawer was given (WorldDrawer), then the world's
+//      labels, then the UI over them (UiDrawer); headless runs set none and
+//      draw nothing.
 // A quit requested during a frame (Quit, Application::Quit) takes effect
 // after step 14: OnApplicationQuit on every component, then every scene is
 // unloaded (roots released in scene order, each subtree's OnDisable then
@@ -60,6 +62,7 @@ class CanvasUpdateRegistry;
 class EventSystem;
 class IRenderer;
 class UiDrawer;
+class WorldDrawer;
 
 class Runtime {
  public:
@@ -86,8 +89,10 @@ class Runtime {
   CanvasUpdateRegistry& CanvasUpdates() { return *canvasUpdates_; }
   EventSystem& Events() { return *events_; }
   UiDrawer& Drawer() { return *drawer_; }
+  WorldDrawer& World() { return *world_; }
   // Non-owning; null draws nothing.
   void SetRenderer(IRenderer* renderer) { renderer_ = renderer; }
+  IRenderer* Renderer() const { return renderer_; }
 
   void Step(float deltaSeconds);
   void StepFrames(int frames);
@@ -117,6 +122,7 @@ class Runtime {
   std::unique_ptr<CanvasUpdateRegistry> canvasUpdates_;
   std::unique_ptr<EventSystem> events_;
   std::unique_ptr<UiDrawer> drawer_;
+  std::unique_ptr<WorldDrawer> world_;
   IRenderer* renderer_ = nullptr;
   std::vector<std::pair<Component*, std::shared_ptr<const LifeState>>> snapshot_;
   Runtime* previous_;

@@ -5,6 +5,7 @@
 
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/text/RichText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -104,6 +105,38 @@ const GlyphBitmap& UiDrawer::Glyph(ITextEngine& engine, char32_t code, float siz
     it = glyphs_.emplace(key, std::move(bm)).first;
   }
   return it->second;
+}
+
+void UiDrawer::DrawWorldLabels(const std::vector<WorldLabelDraw>& labels, IRenderer& r) {
+  if (labels.empty())
+    return;
+  ITextEngine& engine = ITextEngine::Instance();
+  for (const WorldLabelDraw& label : labels) {
+    if (label.text == nullptr)
+      continue;
+    const std::string_view text = *label.text;
+    float width = 0.0f;
+    for (size_t i = 0; i < text.size();)
+      width += engine.Advance(DecodeUtf8(text, i), label.fontSize);
+    const float baseY = label.screen.y - engine.Ascender(label.fontSize) * 0.5f;
+    const glm::vec4 shadow(0.0f, 0.0f, 0.0f, label.color.a * 0.8f);
+    for (int pass = 0; pass < 2; ++pass) {
+      float penX = label.screen.x - width * 0.5f;
+      for (size_t i = 0; i < text.size();) {
+        const char32_t code = DecodeUtf8(text, i);
+        const float advance = engine.Advance(code, label.fontSize);
+        const GlyphBitmap& bm = Glyph(engine, code, label.fontSize);
+        if (bm.width > 0) {
+          CoverageBitmap cov{bm.width, bm.height, bm.coverage.data()};
+          const int off = pass == 0 ? 1 : 0;
+          r.DrawCoverage(cov, static_cast<int>(std::lround(penX)) + bm.left + off,
+                         static_cast<int>(std::lround(baseY)) + bm.top - 1 - off,
+                         pass == 0 ? shadow : label.color, {});
+        }
+        penX += advance;
+      }
+    }
+  }
 }
 
 void UiDrawer::DrawGraphic(Graphic& g, const Canvas& canvas, const ClipRect& clip, IRenderer& r) {

@@ -18,6 +18,9 @@
 // Rectangles are drawn axis-aligned over their screen bounds. Glyph
 // bitmaps are cached by character and pixel size, so a steady frame
 // allocates nothing. RenderToImage draws once into a new image.
+// DrawWorldLabels draws the world's labels (WorldDrawer) through the same
+// text engine and glyph cache: one line each, centred on its point, over a
+// dark one-pixel shadow so it reads on any floor.
 // Main thread only.
 #include <cstdint>
 #include <unordered_map>
@@ -25,6 +28,7 @@
 
 #include "engine/render/IRenderer.h"
 #include "engine/render/ISpriteSource.h"
+#include "engine/render/WorldDrawer.h"
 #include "engine/text/ITextEngine.h"
 
 namespace Engine {
@@ -37,6 +41,7 @@ class UiDrawer {
  public:
   void SetSpriteSource(ISpriteSource* source) { sprites_ = source; }
   void Draw(const std::vector<Canvas*>& canvases, IRenderer& renderer);
+  void DrawWorldLabels(const std::vector<WorldLabelDraw>& labels, IRenderer& renderer);
   // One frame of the current registry's canvases into a new image.
   Texture RenderToImage(int width, int height, glm::vec4 clearColor = glm::vec4(0.0f));
 

@@ -67,6 +67,22 @@ TEST(PngCodec, RoundTripsAndRefusesWhatItShould) {
   ASSERT_TRUE(back) << error;
   EXPECT_EQ(back->width, 3);
   EXPECT_EQ(back->rgba, t.rgba);
+  // In memory: the file's bytes, also when the buffer starts too small.
+  std::vector<uint8_t> encoded(3);
+  ASSERT_TRUE(PngCodec::EncodePng(t, encoded, error)) << error;
+  EXPECT_EQ(encoded, bytes);
+  Engine::Texture big(300, 200);
+  for (size_t i = 0; i < big.rgba.size(); ++i)
+    big.rgba[i] = static_cast<uint8_t>((i * 7919u) >> 3);
+  ASSERT_TRUE(PngCodec::EncodePng(big, encoded, error)) << error;
+  EXPECT_GT(encoded.size(), 1024u);
+  auto bigBack = PngCodec::ReadPng(encoded, error);
+  ASSERT_TRUE(bigBack) << error;
+  EXPECT_EQ(bigBack->rgba, big.rgba);
+  EXPECT_FALSE(PngCodec::EncodePng(Engine::Texture{}, encoded, error));
+  EXPECT_FALSE(PngCodec::WritePng(
+      t, std::filesystem::temp_directory_path() / "no such dir" / "a.png", error));
+  EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
 
   EXPECT_FALSE(PngCodec::ReadPng(bytes, error, 5));
   EXPECT_NE(error.find("larger than the limit"), std::string::npos) << error;

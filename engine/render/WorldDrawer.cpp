@@ -1,0 +1,236 @@
+#include "engine/render/WorldDrawer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/render/CharacterShape.h"
+#include "engine/render/FootprintBox.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldLabel.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr float kAmbient = 0.5f;
+constexpr float kDiffuse = 0.5f;
+
+// A polygon in clip space: a triangle clipped by two planes has at most five corners.
+struct ClipPolygon {
+  std::array<glm::vec4, 8> v{};
+  size_t n = 0;
+};
+
+// Keeps the part where dist(v) >= 0.
+template <class Dist>
+ClipPolygon ClipBy(const ClipPolygon& in, Dist dist) {
+  ClipPolygon out;
+  for (size_t i = 0; i < in.n; ++i) {
+    const glm::vec4& p = in.v[i];
+    const glm::vec4& q = in.v[(i + 1) % in.n];
+    const float dp = dist(p), dq = dist(q);
+    if (dp >= 0.0f)
+      out.v[out.n++] = p;
+    if ((dp >= 0.0f) != (dq >= 0.0f)) {
+      const float t = dp / (dp - dq);
+      out.v[out.n++] = p + (q - p) * t;
+    }
+  }
+  return out;
+}
+
+glm::vec4 Sample(const Texture& t, glm::vec2 uv) {
+  const int tx =
+      std::clamp(static_cast<int>(std::floor(uv.x * static_cast<float>(t.width))), 0, t.width - 1);
+  const int ty =
+      std::clamp(t.height - 1 - static_cast<int>(std::floor(uv.y * static_cast<float>(t.height))),
+                 0, t.height - 1);
+  const uint8_t* s =
+      &t.rgba[(static_cast<size_t>(ty) * static_cast<size_t>(t.width) + static_cast<size_t>(tx)) *
+              4u];
+  return glm::vec4(s[0], s[1], s[2], s[3]) / 255.0f;
+}
+
+}  // namespace
+
+glm::vec3 WorldDrawer::LightDirection() {
+  return glm::normalize(glm::vec3(0.35f, 1.0f, -0.55f));
+}
+
+void WorldDrawer::SetCamera(Camera* camera) {
+  camera_ = camera;
+  cameraLife_ = camera != nullptr ? camera->GetLifeToken().State() : nullptr;
+}
+
+Camera* WorldDrawer::GetCamera() const {
+  return cameraLife_ != nullptr && cameraLife_->alive ? camera_ : nullptr;
+}
+
+void WorldDrawer::Draw(const SceneManager& scenes, IRenderer& renderer) {
+  triangles_ = 0;
+  labels_.clear();
+  const Camera* camera = GetCamera();
+  if (camera == nullptr || !camera->IsActiveAndEnabled())
+    return;
+  viewProjection_ = camera->ProjectionMatrix() * camera->WorldToCameraMatrix();
+  pixels_ = camera->PixelRect();
+  const Transform& t = camera->GetTransform();
+  eye_ = t.Position();
+  forward_ = t.Forward();
+  orthographic_ = camera->Orthographic();
+  for (size_t s = 0; s < scenes.SceneCount(); ++s) {
+    const Scene& scene = scenes.GetSceneAt(s);
+    for (size_t i = 0; i < scene.RootCount(); ++i)
+      Visit(scene.Root(i), renderer);
+  }
+  const Scene& kept = scenes.PersistentScene();
+  for (size_t i = 0; i < kept.RootCount(); ++i)
+    Visit(kept.Root(i), renderer);
+}
+
+void WorldDrawer::Visit(const SceneObject& o, IRenderer& r) {
+  if (!o.IsAlive() || !o.ActiveInHierarchy())
+    return;
+  for (size_t i = 0; i < o.ComponentCount(); ++i) {
+    Component& c = o.ComponentAt(i);
+    if (!c.IsAlive() || !c.IsActiveAndEnabled())
+      continue;
+    if (const auto* mr = dynamic_cast<const MeshRenderer*>(&c)) {
+      const Mesh* mesh = mr->DrawnMesh();
+      if (mesh == nullptr)
+        continue;
+      const Material* material = mr->SharedMaterial();
+      const glm::vec4 base = material != nullptr ? material->Color() : glm::vec4(1.0f);
+      const Texture* texture = material != nullptr ? material->MainTexture().get() : nullptr;
+      if (texture != nullptr && texture->Empty())
+        texture = nullptr;
+      const glm::mat4 model = o.GetTransform().LocalToWorldMatrix();
+      const auto& v = mesh->Vertices();
+      const auto& uv = mesh->UVs();
+      const auto& tri = mesh->Triangles();
+      const bool sampled = texture != nullptr && uv.size() == v.size();
+      for (size_t k = 0; k + 2 < tri.size(); k += 3) {
+        const size_t i0 = static_cast<size_t>(tri[k]);
+        const size_t i1 = static_cast<size_t>(tri[k + 1]);
+        const size_t i2 = static_cast<size_t>(tri[k + 2]);
+        glm::vec4 color = base;
+        if (sampled)
+          color *= Sample(*texture, (uv[i0] + uv[i1] + uv[i2]) / 3.0f);
+        DrawTriangle(glm::vec3(model * glm::vec4(v[i0], 1.0f)),
+                     glm::vec3(model * glm::vec4(v[i1], 1.0f)),
+                     glm::vec3(model * glm::vec4(v[i2], 1.0f)), color, r);
+      }
+    } else if (const auto* box = dynamic_cast<const FootprintBox*>(&c)) {
+      const glm::vec3 h(box->size.x * 0.5f, 0.0f, box->size.z * 0.5f);
+      DrawBox(o.GetTransform().LocalToWorldMatrix(), -h, h + glm::vec3(0.0f, box->size.y, 0.0f),
+              box->color, r);
+    } else if (const auto* ch = dynamic_cast<const CharacterShape*>(&c)) {
+      const Transform& t = o.GetTransform();
+      const glm::mat4 model =
+          glm::translate(glm::mat4(1.0f), t.Position()) * glm::mat4_cast(t.Rotation());
+      const float w = ch->width * 0.5f, h = ch->height;
+      DrawBox(model, {-w, 0.0f, -w}, {w, h, w}, ch->color, r);
+      // The nose: a darker block out of the front face at eye height.
+      const glm::vec4 nose(glm::vec3(ch->color) * 0.55f, ch->color.a);
+      DrawBox(model, {-w * 0.4f, h * 0.7f, w}, {w * 0.4f, h * 0.85f, w * 2.0f}, nose, r);
+    } else if (const auto* label = dynamic_cast<const WorldLabel*>(&c)) {
+      const Camera* camera = GetCamera();
+      const glm::vec3 at = o.GetTransform().Position() + glm::vec3(0.0f, label->height, 0.0f);
+      const glm::vec3 s = camera->WorldToScreenPoint(at);
+      if (s.z > camera->NearClipPlane() && !label->text.empty())
+        labels_.push_back({glm::vec2(s), label->fontSize, label->color, &label->text});
+    }
+  }
+  for (size_t i = 0; i < o.ChildCount(); ++i)
+    Visit(o.Child(i), r);
+}
+
+void WorldDrawer::DrawBox(const glm::mat4& model,
+                          const glm::vec3& mn,
+                          const glm::vec3& mx,
+                          const glm::vec4& color,
+                          IRenderer& r) {
+  std::array<glm::vec3, 8> p;
+  for (size_t i = 0; i < 8; ++i) {
+    const glm::vec3 local((i & 1u) ? mx.x : mn.x, (i & 2u) ? mx.y : mn.y, (i & 4u) ? mx.z : mn.z);
+    p[i] = glm::vec3(model * glm::vec4(local, 1.0f));
+  }
+  // Corner index bits: x = 1, y = 2, z = 4.
+  static constexpr std::array<std::array<size_t, 4>, 6> kFaces{{
+      {0, 2, 6, 4},  // -x
+      {1, 5, 7, 3},  // +x
+      {0, 4, 5, 1},  // -y
+      {2, 3, 7, 6},  // +y
+      {0, 1, 3, 2},  // -z
+      {4, 6, 7, 5},  // +z
+  }};
+  for (const auto& f : kFaces) {
+    DrawTriangle(p[f[0]], p[f[1]], p[f[2]], color, r);
+    DrawTriangle(p[f[0]], p[f[2]], p[f[3]], color, r);
+  }
+}
+
+void WorldDrawer::DrawTriangle(const glm::vec3& a,
+                               const glm::vec3& b,
+                               const glm::vec3& c,
+                               const glm::vec4& color,
+                               IRenderer& r) {
+  if (color.a <= 0.0f)
+    return;
+  ClipPolygon poly;
+  poly.v[0] = viewProjection_ * glm::vec4(a, 1.0f);
+  poly.v[1] = viewProjection_ * glm::vec4(b, 1.0f);
+  poly.v[2] = viewProjection_ * glm::vec4(c, 1.0f);
+  poly.n = 3;
+  // Wholly beyond one side of the view: nothing to clip or draw.
+  for (int axis = 0; axis < 2; ++axis) {
+    bool allLow = true, allHigh = true;
+    for (size_t i = 0; i < 3; ++i) {
+      allLow = allLow && poly.v[i][axis] < -poly.v[i].w;
+      allHigh = allHigh && poly.v[i][axis] > poly.v[i].w;
+    }
+    if (allLow || allHigh)
+      return;
+  }
+  poly = ClipBy(poly, [](const glm::vec4& v) { return v.z + v.w; });
+  poly = ClipBy(poly, [](const glm::vec4& v) { return v.w - v.z; });
+  if (poly.n < 3)
+    return;
+
+  glm::vec3 n = glm::cross(b - a, c - a);
+  const float len = glm::length(n);
+  if (!(len > 0.0f))
+    return;
+  n /= len;
+  const glm::vec3 toViewer = orthographic_ ? -forward_ : eye_ - a;
+  if (glm::dot(n, toViewer) < 0.0f)
+    n = -n;
+  // Relative to a floor facing up, so the floor and the grid on it show
+  // their colours as they are and every other face is darker.
+  const glm::vec3 light = LightDirection();
+  const float shade = std::min(1.0f, (kAmbient + kDiffuse * std::max(0.0f, glm::dot(n, light))) /
+                                         (kAmbient + kDiffuse * light.y));
+  const glm::vec4 lit(glm::vec3(color) * shade, color.a);
+
+  std::array<glm::vec3, 8> s;
+  for (size_t i = 0; i < poly.n; ++i) {
+    const glm::vec4& v = poly.v[i];
+    const float iw = 1.0f / v.w;
+    s[i] = {pixels_.x + (v.x * iw * 0.5f + 0.5f) * pixels_.width,
+            pixels_.y + (v.y * iw * 0.5f + 0.5f) * pixels_.height, v.z * iw * 0.5f + 0.5f};
+  }
+  for (size_t i = 1; i + 1 < poly.n; ++i) {
+    r.DrawWorldTriangle({s[0], s[i], s[i + 1], lit});
+    ++triangles_;
+  }
+}
+
+}  // namespace Engine

@@ -1,0 +1,132 @@
+// The watch command's pictures: every K-th frame into the folder, drawn
+// through the scene's camera or an overview of our own, and a contact sheet.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include <glm/gtc/quaternion.hpp>
+#include <gtest/gtest.h>
+
+#include "app/client/WatchRecorder.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FootprintBox.h"
+#include "engine/render/PngCodec.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Transform.h"
+#include "tests/shell/support/ShellTestRuntime.h"
+
+namespace {
+
+using CoreGame::App::WatchOptions;
+using CoreGame::App::WatchRecorder;
+
+class Watch : public ::testing::Test {
+ protected:
+  Watch() : data(ShellTest::FreshTempDir("watch")) {
+    Engine::SceneObject& o = runtime.Scenes().ActiveScene().CreateObject("counter");
+    o.GetTransform().SetPosition({20, 0, 5});
+    auto& box = o.AddComponent<Engine::FootprintBox>();
+    box.size = {3, 1, 2};
+    box.color = {1, 0.5f, 0, 1};
+  }
+  ~Watch() override {
+    Engine::Screen::SetSize(1080, 1920);
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
+  }
+
+  // Steps frames 1..n as the client does, telling the recorder.
+  void Run(WatchRecorder& recorder, int n) {
+    for (int frame = 1; frame <= n; ++frame) {
+      recorder.BeforeFrame(frame);
+      runtime.Step(1.0f / 60.0f);
+      recorder.AfterFrame(frame);
+    }
+  }
+  static Engine::Texture Read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string error;
+    auto image = Engine::PngCodec::ReadPng(
+        std::vector<uint8_t>{std::istreambuf_iterator<char>(in), {}}, error);
+    EXPECT_TRUE(image) << file << ": " << error;
+    return image ? *image : Engine::Texture{};
+  }
+  static size_t Lit(const Engine::Texture& t) {
+    size_t n = 0;
+    for (size_t i = 0; i < t.rgba.size(); i += 4)
+      n += (t.rgba[i] | t.rgba[i + 1] | t.rgba[i + 2]) != 0 ? 1u : 0u;
+    return n;
+  }
+  WatchOptions Options(int every) const {
+    WatchOptions o;
+    o.every = every;
+    o.width = 90;
+    o.height = 160;
+    o.folder = data / "frames";
+    return o;
+  }
+
+  std::filesystem::path data;
+  Engine::ManualClock clock{0};
+  Engine::Runtime runtime{Engine::Runtime::Options{&clock, {}, 1.0f / 60.0f}};
+  std::ostringstream out;
+};
+
+TEST_F(Watch, WritesEveryKthFrameAtTheSizeAskedForOnlyIntoItsFolder) {
+  WatchRecorder recorder(runtime, Options(3), out);
+  Run(recorder, 10);
+  ASSERT_EQ(recorder.Written().size(), 3u);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(data))
+    names.push_back(std::filesystem::relative(entry.path(), data).string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"frames", "frames/frame_000003.png",
+                                      "frames/frame_000006.png", "frames/frame_000009.png"}));
+  const Engine::Texture frame = Read(recorder.Written().front());
+  EXPECT_EQ(frame.width, 90);
+  EXPECT_EQ(frame.height, 160);
+  // No camera in the scene: the overview frames the box, so it shows.
+  EXPECT_GT(Lit(frame), 90u * 160u / 50u);
+  ASSERT_NE(recorder.LastCamera(), nullptr);
+  EXPECT_TRUE(recorder.LastCamera()->Orthographic());
+  // Frames between draw nothing: the renderer is back to none.
+  EXPECT_EQ(runtime.Renderer(), nullptr);
+}
+
+TEST_F(Watch, DrawsThroughTheScenesCameraAndNothingWhenItLooksAway) {
+  Engine::SceneObject& eye = runtime.Scenes().ActiveScene().CreateObject("Main Camera");
+  auto& camera = eye.AddComponent<Engine::Camera>();
+  eye.GetTransform().SetPosition({20, 10, -10});  // looks along +z, over the box
+  eye.GetTransform().SetRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
+  WatchRecorder recorder(runtime, Options(1), out);
+  Run(recorder, 1);
+  EXPECT_EQ(recorder.LastCamera(), &camera);
+  EXPECT_EQ(Lit(Read(recorder.Written().back())), 0u);  // turned away from the box
+  eye.GetTransform().SetRotation(glm::angleAxis(glm::radians(40.0f), glm::vec3(1, 0, 0)));
+  Run(recorder, 1);
+  EXPECT_GT(Lit(Read(recorder.Written().back())), 0u);
+}
+
+TEST_F(Watch, ContactSheetGathersTheFramesSpreadOverTheRun) {
+  {
+    WatchRecorder none(runtime, Options(5), out);
+    EXPECT_FALSE(none.WriteContactSheet());
+    EXPECT_NE(out.str().find("watch: no frames for a contact sheet"), std::string::npos);
+  }
+  WatchRecorder recorder(runtime, Options(1), out);
+  Run(recorder, 40);  // more than a sheet holds
+  ASSERT_TRUE(recorder.WriteContactSheet()) << out.str();
+  const Engine::Texture sheet = Read(data / "frames" / "contact_sheet.png");
+  // 36 frames: 6 x 6 thumbnails of 90 x 160 with 4-pixel gaps.
+  EXPECT_EQ(sheet.width, 6 * 90 + 7 * 4);
+  EXPECT_EQ(sheet.height, 6 * 160 + 7 * 4);
+  EXPECT_GT(Lit(sheet), 36u * Lit(Read(recorder.Written().front())) / 2u);
+  EXPECT_NE(out.str().find("watch: contact sheet of 36 frames"), std::string::npos) << out.str();
+}
+
+}  // namespace
