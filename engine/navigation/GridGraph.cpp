@@ -23,7 +23,8 @@ GridGraph::GridGraph(int width, int depth, float nodeSize, const glm::vec3& cent
     throw GridGraphError("grid size out of range");
   if (!(nodeSize > 0.0f) || !std::isfinite(nodeSize))
     throw GridGraphError("grid node size must be positive");
-  origin_ = center - glm::vec3(width * nodeSize * 0.5f, 0.0f, depth * nodeSize * 0.5f);
+  origin_ = center - glm::vec3(static_cast<float>(width) * nodeSize * 0.5f, 0.0f,
+                               static_cast<float>(depth) * nodeSize * 0.5f);
   straightCost_ = static_cast<uint32_t>(std::lround(1000.0 * nodeSize));
   diagonalCost_ = static_cast<uint32_t>(std::lround(1414.0 * nodeSize));
   const size_t n = static_cast<size_t>(NodeCount());
@@ -36,8 +37,8 @@ GridGraph::GridGraph(int width, int depth, float nodeSize, const glm::vec3& cent
 }
 
 glm::vec3 GridGraph::Position(int index) const {
-  return origin_ +
-         glm::vec3((NodeX(index) + 0.5f) * nodeSize_, 0.0f, (NodeZ(index) + 0.5f) * nodeSize_);
+  return origin_ + glm::vec3((static_cast<float>(NodeX(index)) + 0.5f) * nodeSize_, 0.0f,
+                             (static_cast<float>(NodeZ(index)) + 0.5f) * nodeSize_);
 }
 
 int GridGraph::NodeAt(const glm::vec3& p) const {
@@ -58,16 +59,16 @@ int GridGraph::Neighbour(int i, int k) const {
 
 uint8_t GridGraph::ComputeLinks(int n) const {
   uint8_t mask = 0;
-  if (walkable_[n] == 0)
+  if (walkable_[static_cast<size_t>(n)] == 0)
     return mask;
   for (int k = 0; k < 4; ++k) {
     const int m = Neighbour(n, k);
-    if (m >= 0 && walkable_[m] != 0)
+    if (m >= 0 && walkable_[static_cast<size_t>(m)] != 0)
       mask |= static_cast<uint8_t>(1u << k);
   }
   for (int k = 4; k < 8; ++k) {
     const int m = Neighbour(n, k);
-    if (m >= 0 && walkable_[m] != 0 && (mask & (1u << kSideA[k])) != 0 &&
+    if (m >= 0 && walkable_[static_cast<size_t>(m)] != 0 && (mask & (1u << kSideA[k])) != 0 &&
         (mask & (1u << kSideB[k])) != 0)
       mask |= static_cast<uint8_t>(1u << k);
   }
@@ -78,12 +79,12 @@ void GridGraph::RecalculateConnections(int i) {
   const int x0 = NodeX(i), z0 = NodeZ(i);
   for (int z = std::max(0, z0 - 1); z <= std::min(depth_ - 1, z0 + 1); ++z)
     for (int x = std::max(0, x0 - 1); x <= std::min(width_ - 1, x0 + 1); ++x)
-      links_[NodeIndex(x, z)] = ComputeLinks(NodeIndex(x, z));
+      links_[static_cast<size_t>(NodeIndex(x, z))] = ComputeLinks(NodeIndex(x, z));
 }
 
 void GridGraph::RecalculateAllConnections() {
   for (int i = 0; i < NodeCount(); ++i)
-    links_[i] = ComputeLinks(i);
+    links_[static_cast<size_t>(i)] = ComputeLinks(i);
 }
 
 void GridGraph::Bake() {
@@ -142,7 +143,7 @@ NNInfo GridGraph::GetNearest(const glm::vec3& p, const NNConstraint& c) const {
   const int maxRing = std::max(width_, depth_);
   for (int r = 0; r <= maxRing; ++r) {
     // Every node of ring r is at least (r - 1) cells away from p.
-    const float ringMin = std::max(0, r - 1) * nodeSize_;
+    const float ringMin = static_cast<float>(std::max(0, r - 1)) * nodeSize_;
     if (ringMin * ringMin > bestSq)
       break;
     for (int z = cz - r; z <= cz + r; ++z) {
@@ -201,16 +202,17 @@ GridGraph GridGraph::FromJson(std::string_view text) {
   if (!rows.is_array() || static_cast<int>(rows.size()) != g.depth_)
     throw GridGraphError("grid asset: 'rows' must hold one row per depth step");
   for (int z = 0; z < g.depth_; ++z) {
-    if (!rows[z].is_string() ||
-        static_cast<int>(rows[z].get_ref<const std::string&>().size()) != g.width_)
+    if (!rows[static_cast<size_t>(z)].is_string() ||
+        static_cast<int>(rows[static_cast<size_t>(z)].get_ref<const std::string&>().size()) !=
+            g.width_)
       throw GridGraphError("grid asset: row " + std::to_string(z) + " is not " +
                            std::to_string(g.width_) + " cells");
-    const std::string& row = rows[z].get_ref<const std::string&>();
+    const std::string& row = rows[static_cast<size_t>(z)].get_ref<const std::string&>();
     for (int x = 0; x < g.width_; ++x) {
-      if (row[x] != '.' && row[x] != '#')
+      if (row[static_cast<size_t>(x)] != '.' && row[static_cast<size_t>(x)] != '#')
         throw GridGraphError("grid asset: row " + std::to_string(z) +
                              " has a cell other than '.' or '#'");
-      g.SetWalkable(g.NodeIndex(x, z), row[x] == '.');
+      g.SetWalkable(g.NodeIndex(x, z), row[static_cast<size_t>(x)] == '.');
     }
   }
   auto cells = [&](const char* key, auto apply) {
