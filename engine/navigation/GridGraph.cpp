@@ -15,6 +15,22 @@ constexpr int kDz[8] = {-1, 0, 1, 0, -1, -1, 1, 1};
 constexpr int kSideA[8] = {0, 0, 0, 0, 3, 1, 1, 3};
 constexpr int kSideB[8] = {0, 0, 0, 0, 0, 0, 2, 2};
 
+// The cell coordinate of v along one axis, clamped into [0, count). The
+// floor is taken by hand: std::floor is a library call on the baseline
+// target, and nearest-node queries run for every agent every frame.
+int CellCoord(float v, float origin, float size, int count) {
+  const float f = (v - origin) / size;
+  int c = static_cast<int>(f);
+  if (static_cast<float>(c) > f)
+    --c;
+  return std::clamp(c, 0, count - 1);
+}
+
+glm::vec3 CellCentre(const glm::vec3& origin, float size, int x, int z) {
+  return origin + glm::vec3((static_cast<float>(x) + 0.5f) * size, 0.0f,
+                            (static_cast<float>(z) + 0.5f) * size);
+}
+
 }  // namespace
 
 GridGraph::GridGraph(int width, int depth, float nodeSize, const glm::vec3& center)
@@ -37,16 +53,12 @@ GridGraph::GridGraph(int width, int depth, float nodeSize, const glm::vec3& cent
 }
 
 glm::vec3 GridGraph::Position(int index) const {
-  return origin_ + glm::vec3((static_cast<float>(NodeX(index)) + 0.5f) * nodeSize_, 0.0f,
-                             (static_cast<float>(NodeZ(index)) + 0.5f) * nodeSize_);
+  return CellCentre(origin_, nodeSize_, NodeX(index), NodeZ(index));
 }
 
 int GridGraph::NodeAt(const glm::vec3& p) const {
-  const int x =
-      std::clamp(static_cast<int>(std::floor((p.x - origin_.x) / nodeSize_)), 0, width_ - 1);
-  const int z =
-      std::clamp(static_cast<int>(std::floor((p.z - origin_.z) / nodeSize_)), 0, depth_ - 1);
-  return NodeIndex(x, z);
+  return NodeIndex(CellCoord(p.x, origin_.x, nodeSize_, width_),
+                   CellCoord(p.z, origin_.z, nodeSize_, depth_));
 }
 
 int GridGraph::Neighbour(int i, int k) const {
@@ -122,11 +134,12 @@ NNInfo GridGraph::GetNearest(const glm::vec3& p, const NNConstraint& c) const {
   if (((c.graphMask >> (graphIndex_ & 31u)) & 1u) == 0)
     return best;
   float bestSq = c.maxDistance * c.maxDistance;
-  const int under = NodeAt(p);
-  const int cx = NodeX(under), cz = NodeZ(under);
+  const int cx = CellCoord(p.x, origin_.x, nodeSize_, width_);
+  const int cz = CellCoord(p.z, origin_.z, nodeSize_, depth_);
+  const int under = NodeIndex(cx, cz);
   {
     // Strictly inside an allowed cell: nothing is nearer, and no tie.
-    const glm::vec3 centre = Position(under);
+    const glm::vec3 centre = CellCentre(origin_, nodeSize_, cx, cz);
     const float h = nodeSize_ * 0.5f;
     if (std::abs(p.x - centre.x) < h && std::abs(p.z - centre.z) < h && Suitable(under, c)) {
       const glm::vec3 q(p.x, centre.y, p.z);
@@ -154,7 +167,7 @@ NNInfo GridGraph::GetNearest(const glm::vec3& p, const NNConstraint& c) const {
         if (x >= 0 && x < width_) {
           const int i = NodeIndex(x, z);
           if (Suitable(i, c)) {
-            const glm::vec3 centre = Position(i);
+            const glm::vec3 centre = CellCentre(origin_, nodeSize_, x, z);
             const float h = nodeSize_ * 0.5f;
             glm::vec3 q(std::clamp(p.x, centre.x - h, centre.x + h), centre.y,
                         std::clamp(p.z, centre.z - h, centre.z + h));
