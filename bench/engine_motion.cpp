@@ -20,7 +20,8 @@ struct Level {
     // 8 area volumes, a door and 6 wall triggers.
     for (int i = 0; i < 15; ++i) {
       auto& o = scene.CreateObject("volume");
-      o.GetTransform().SetPosition({(i % 5) * 6.0f + 3.0f, 1.0f, (i / 5) * 8.0f + 4.0f});
+      o.GetTransform().SetPosition(
+          {static_cast<float>(i % 5) * 6.0f + 3.0f, 1.0f, static_cast<float>(i / 5) * 8.0f + 4.0f});
       auto& b = o.AddComponent<Engine::BoxCollider>();
       b.SetSize(i < 8 ? glm::vec3(6, 2, 8) : glm::vec3(1, 2, 1));
       b.SetIsTrigger(true);
@@ -28,13 +29,15 @@ struct Level {
     // 150 pieces of furniture and wall grids.
     for (int i = 0; i < 150; ++i) {
       auto& o = scene.CreateObject("furniture");
-      o.GetTransform().SetPosition({(i % 15) * 2.0f + 0.5f, 0.5f, (i / 15) * 2.4f + 0.5f});
+      o.GetTransform().SetPosition({static_cast<float>(i % 15) * 2.0f + 0.5f, 0.5f,
+                                    static_cast<float>(i / 15) * 2.4f + 0.5f});
       o.AddComponent<Engine::BoxCollider>().SetSize({0.8f, 1.0f, 0.8f});
     }
     // 40 characters.
     for (int i = 0; i < 40; ++i) {
       auto& o = scene.CreateObject("character");
-      o.GetTransform().SetPosition({(i % 8) * 3.7f + 0.3f, 0.5f, (i / 8) * 4.9f + 0.3f});
+      o.GetTransform().SetPosition(
+          {static_cast<float>(i % 8) * 3.7f + 0.3f, 0.5f, static_cast<float>(i / 8) * 4.9f + 0.3f});
       o.AddComponent<Engine::SphereCollider>().SetRadius(0.3f);
       walkers.push_back(&o);
     }

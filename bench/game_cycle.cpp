@@ -154,7 +154,7 @@ void BM_FlushChanged(benchmark::State& state) {
     cycle->RegisterObject(*owners.back());
   }
   for (int64_t i = 0; i < count; ++i)
-    items.push_back(std::make_unique<ItemT>(owners[i % owners.size()].get()));
+    items.push_back(std::make_unique<ItemT>(owners[static_cast<size_t>(i) % owners.size()].get()));
   for (auto _ : state) {
     for (auto& item : items)
       cycle->AddChangedItem(*item);

@@ -52,7 +52,7 @@ void BM_KcpTransfer(benchmark::State& state) {
       toA.datagrams.pop_front();
     }
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(size));
 }
 BENCHMARK(BM_KcpTransfer)->Arg(64)->Arg(1024)->Arg(8192);
 
@@ -103,7 +103,7 @@ void BM_CodecFrameRoundTrip(benchmark::State& state) {
     core.HandleData(frame);
     benchmark::DoNotOptimize(sink->last.data());
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * message.payload.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(message.payload.size()));
 }
 BENCHMARK(BM_CodecFrameRoundTrip)->Arg(64)->Arg(1024);
 
@@ -114,7 +114,7 @@ void BM_Rc4(benchmark::State& state) {
     cipher.Transform(data);
     benchmark::DoNotOptimize(data.data());
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * data.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(data.size()));
 }
 BENCHMARK(BM_Rc4)->Arg(1024);
 

@@ -94,7 +94,7 @@ void InstallConfigs() {
     for (int lot = 0; lot < 5; ++lot) {
       auto* token = (*chests.mutable_rewardgrouptypes())[group].add_lots()->add_tokens();
       token->set_tokentypeid("gold");
-      token->set_count(group * 10 + lot);
+      token->set_count(group * 10 + static_cast<uint32_t>(lot));
     }
   }
   auto& chest = (*chests.mutable_chesttypes())[1];

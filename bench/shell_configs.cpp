@@ -82,8 +82,8 @@ void Fill(Message& message, int depth, uint32_t seed) {
                            : reflection->SetDouble(&message, f, v / 8.0);
           break;
         case FieldDescriptor::CPPTYPE_ENUM: {
-          const auto* value =
-              f->enum_type()->value(static_cast<int>(v % f->enum_type()->value_count()));
+          const auto* value = f->enum_type()->value(
+              static_cast<int>(v % static_cast<unsigned>(f->enum_type()->value_count())));
           f->is_repeated() ? reflection->AddEnum(&message, f, value)
                            : reflection->SetEnum(&message, f, value);
           break;
@@ -276,7 +276,7 @@ const ConfigSet& Set() {
 }
 
 void Counters(benchmark::State& state) {
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Set().bytes));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(Set().bytes));
   state.counters["configs"] = static_cast<double>(Set().game.size() + Set().client.size());
   state.counters["payload_kB"] = static_cast<double>(Set().bytes) / 1024.0;
 }

@@ -23,14 +23,16 @@ struct Crowd {
     auto& scene = runtime.Scenes().ActiveScene();
     for (int i = 0; i < kAgents; ++i) {
       auto& o = scene.CreateObject("customer");
-      o.GetTransform().SetPosition({0.5f + (i % 10) * 0.6f, 0.1f, 0.5f + (i / 10) * 0.6f});
+      o.GetTransform().SetPosition({0.5f + static_cast<float>(i % 10) * 0.6f, 0.1f,
+                                    0.5f + static_cast<float>(i / 10) * 0.6f});
       auto& seeker = o.AddComponent<Engine::Seeker>();
       auto& agent = o.AddComponent<BM_NavigationAgent>();
       agent.seeker = &seeker;
       agent.repathRate = 1e9f;  // steering only: one path each
       agent.constrainInsideGraph = true;
       agent.ConstructAgent();
-      agent.MoveTo({29.0f - (i % 10) * 0.6f, 0.0f, 24.0f - (i / 10) * 0.6f});
+      agent.MoveTo({29.0f - static_cast<float>(i % 10) * 0.6f, 0.0f,
+                    24.0f - static_cast<float>(i / 10) * 0.6f});
       agents.push_back(&agent);
     }
     for (BM_NavigationAgent* a : agents)
@@ -87,7 +89,8 @@ struct Furnished {
     scene.CreateObject("manager").AddComponent<V_LevelPathfindingManager>();
     for (int i = 0; i < 120; ++i) {
       auto& o = scene.CreateObject("table");
-      o.GetTransform().SetPosition({1.0f + (i % 12) * 2.4f, 0.0f, 1.0f + (i / 12) * 2.3f});
+      o.GetTransform().SetPosition({1.0f + static_cast<float>(i % 12) * 2.4f, 0.0f,
+                                    1.0f + static_cast<float>(i / 12) * 2.3f});
       auto& ob = i % 3 == 0 ? static_cast<BM_LevelObstacle&>(o.AddComponent<BM_DynamicObstacle>())
                             : o.AddComponent<BM_LevelObstacle>();
       ob.SetGameCycleUniqueId(static_cast<uint32_t>(i + 1));

@@ -4,8 +4,7 @@
 set(GAME_COMMON_FLAGS -ffp-contract=off)
 set(GAME_WARNING_FLAGS -Wall -Wextra -Wshadow -Wconversion -Wsign-conversion)
 if(GAME_WERROR)
-  # The conversion warnings stay warnings until the last of them is fixed.
-  list(APPEND GAME_WARNING_FLAGS -Werror -Wno-error=conversion -Wno-error=sign-conversion)
+  list(APPEND GAME_WARNING_FLAGS -Werror)
 endif()
 
 if(GAME_SANITIZE)

@@ -235,10 +235,10 @@ bool HandlersUtils::TrySkipEnvObjCooldown(pdata::PDataGameBase& basePdata,
 }
 
 void HandlersUtils::CleanupAllTasksCookingItems(pdata::PDataGameBase& basePdata) {
-  for (uint32_t container :
-       {pdata::TaskContainerType_Visitors, pdata::TaskContainerType_RegularMissions,
-        pdata::TaskContainerType_PhoneMissions, pdata::TaskContainerType_Narrative,
-        pdata::TaskContainerType_PassiveRevenue}) {
+  for (uint32_t container : std::initializer_list<uint32_t>{
+           pdata::TaskContainerType_Visitors, pdata::TaskContainerType_RegularMissions,
+           pdata::TaskContainerType_PhoneMissions, pdata::TaskContainerType_Narrative,
+           pdata::TaskContainerType_PassiveRevenue}) {
     CleanupTasksCookingItems(GetTaskSystemByType(container, basePdata), container, basePdata);
   }
   if (basePdata.has_eventsprogress()) {

@@ -111,8 +111,8 @@ bool HandlersUtils::RewardedLvlUp_Flow(pdata::PDataGameBase& basePdata,
   if (!basePdata.has_energy())
     throw CoreGame::NullReferenceException("A flow level-up needs the player data's Energy.");
   basePdata.mutable_energy()->set_generationindex(0);
-  for (uint32_t container :
-       {pdata::TaskContainerType_Visitors, pdata::TaskContainerType_PhoneMissions}) {
+  for (uint32_t container : std::initializer_list<uint32_t>{
+           pdata::TaskContainerType_Visitors, pdata::TaskContainerType_PhoneMissions}) {
     if (pdata::TaskSystemProgress* system = GetTaskSystemByType(container, basePdata))
       DropUnnamedTasks(*system, request);
   }

@@ -217,10 +217,10 @@ void HandlersUtils::ForEachTask(pdata::TaskSystemProgress* taskSystemProgress,
 }
 
 void HandlersUtils::ForEachTask(pdata::PDataGameBase& basePdata, const TaskCallback& callback) {
-  for (uint32_t container :
-       {pdata::TaskContainerType_Visitors, pdata::TaskContainerType_RegularMissions,
-        pdata::TaskContainerType_PhoneMissions, pdata::TaskContainerType_Narrative,
-        pdata::TaskContainerType_PassiveRevenue, pdata::TaskContainerType_Events}) {
+  for (uint32_t container : std::initializer_list<uint32_t>{
+           pdata::TaskContainerType_Visitors, pdata::TaskContainerType_RegularMissions,
+           pdata::TaskContainerType_PhoneMissions, pdata::TaskContainerType_Narrative,
+           pdata::TaskContainerType_PassiveRevenue, pdata::TaskContainerType_Events}) {
     ForEachTask(GetTaskSystemByType(container, basePdata), callback);
   }
 }

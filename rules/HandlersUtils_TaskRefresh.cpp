@@ -89,10 +89,10 @@ void HandlersUtils::GenerateAllTasks(pdata::PDataGameBase& basePdata) {
 
 void HandlersUtils::RefreshAllActiveTasks(pdata::PDataGameBase& basePdata) {
   RefreshEnergy(basePdata, false);
-  for (uint32_t container :
-       {pdata::TaskContainerType_Visitors, pdata::TaskContainerType_RegularMissions,
-        pdata::TaskContainerType_PhoneMissions, pdata::TaskContainerType_Narrative,
-        pdata::TaskContainerType_PassiveRevenue}) {
+  for (uint32_t container : std::initializer_list<uint32_t>{
+           pdata::TaskContainerType_Visitors, pdata::TaskContainerType_RegularMissions,
+           pdata::TaskContainerType_PhoneMissions, pdata::TaskContainerType_Narrative,
+           pdata::TaskContainerType_PassiveRevenue}) {
     RefreshActiveTasks(GetTaskSystemByType(container, basePdata), container, basePdata);
   }
   if (basePdata.has_eventsprogress()) {
@@ -225,10 +225,10 @@ void HandlersUtils::RegenerateTasks(
 
 void HandlersUtils::RegenerateAllTasksTips(pdata::PDataGameBase& basePdata) {
   const config_game::BeautyLevelGradeEntry& grade = GetBeautyLevelGradeInfo(basePdata);
-  for (uint32_t container :
-       {pdata::TaskContainerType_Visitors, pdata::TaskContainerType_Narrative,
-        pdata::TaskContainerType_RegularMissions, pdata::TaskContainerType_PhoneMissions,
-        pdata::TaskContainerType_PassiveRevenue}) {
+  for (uint32_t container : std::initializer_list<uint32_t>{
+           pdata::TaskContainerType_Visitors, pdata::TaskContainerType_Narrative,
+           pdata::TaskContainerType_RegularMissions, pdata::TaskContainerType_PhoneMissions,
+           pdata::TaskContainerType_PassiveRevenue}) {
     RegenerateTasksTips(GetTaskSystemByType(container, basePdata), grade);
   }
   if (basePdata.has_eventsprogress())

@@ -58,16 +58,16 @@ pdata::PDataGameBase LargeGameBase(TokenName tokenName, TokenCount tokenCount) {
   for (int i = 0; i < kInventoryEntries; ++i) {
     auto* e = d.mutable_inventory()->add_envobjects();
     e->set_envobjtypeid("object_type_" + std::to_string(i));
-    e->set_count(1 + i % 5);
+    e->set_count(static_cast<uint32_t>(1 + i % 5));
   }
   auto& env = *d.mutable_environments();
   for (int i = 0; i < kPlacedObjects; ++i) {
     auto* grid = env.add_grids();
-    grid->set_gridinvid(2 * i + 1);
+    grid->set_gridinvid(static_cast<uint32_t>(2 * i + 1));
     grid->set_gridtypeid("grid_floor");
     auto* obj = env.add_placedobjects();
     obj->set_envobjtypeid("object_type_" + std::to_string(i));
-    obj->set_envobjinvid(2 * i + 2);
+    obj->set_envobjinvid(static_cast<uint32_t>(2 * i + 2));
     obj->set_parentgridinvid(1);
     obj->set_posx(i % 20);
     obj->set_posy(i / 20);
@@ -89,7 +89,7 @@ pdata::PDataGameBase LargeGameBase(TokenName tokenName, TokenCount tokenCount) {
     progress->set_idcounter(static_cast<uint32_t>(i + 1));
   }
   for (int i = 0; i < 5; ++i)
-    d.mutable_boxes()->add_list()->set_boxinvid(i + 1);
+    d.mutable_boxes()->add_list()->set_boxinvid(static_cast<uint32_t>(i + 1));
   return d;
 }
 

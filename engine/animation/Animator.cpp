@@ -87,17 +87,17 @@ int Animator::Param(std::string_view name, bool report) {
 void Animator::SetFloat(std::string_view name, float value) {
   const int i = Param(name, true);
   if (i >= 0)
-    values_[i].f = value;
+    values_[static_cast<size_t>(i)].f = value;
 }
 void Animator::SetInteger(std::string_view name, int value) {
   const int i = Param(name, true);
   if (i >= 0)
-    values_[i].i = value;
+    values_[static_cast<size_t>(i)].i = value;
 }
 void Animator::SetBool(std::string_view name, bool value) {
   const int i = Param(name, true);
   if (i >= 0)
-    values_[i].b = value;
+    values_[static_cast<size_t>(i)].b = value;
 }
 void Animator::SetTrigger(std::string_view name) {
   SetBool(name, true);
@@ -107,15 +107,15 @@ void Animator::ResetTrigger(std::string_view name) {
 }
 float Animator::GetFloat(std::string_view name) {
   const int i = Param(name, true);
-  return i >= 0 ? values_[i].f : 0.0f;
+  return i >= 0 ? values_[static_cast<size_t>(i)].f : 0.0f;
 }
 int Animator::GetInteger(std::string_view name) {
   const int i = Param(name, true);
-  return i >= 0 ? values_[i].i : 0;
+  return i >= 0 ? values_[static_cast<size_t>(i)].i : 0;
 }
 bool Animator::GetBool(std::string_view name) {
   const int i = Param(name, true);
-  return i >= 0 ? values_[i].b : false;
+  return i >= 0 ? values_[static_cast<size_t>(i)].b : false;
 }
 bool Animator::HasParameter(std::string_view name) {
   return Param(name, false) >= 0;
@@ -128,13 +128,15 @@ int Animator::LayerCount() {
 
 float Animator::GetLayerWeight(int layer) {
   EnsureStarted();
-  return layer >= 0 && layer < static_cast<int>(layers_.size()) ? layers_[layer].weight : 0.0f;
+  return layer >= 0 && layer < static_cast<int>(layers_.size())
+             ? layers_[static_cast<size_t>(layer)].weight
+             : 0.0f;
 }
 
 void Animator::SetLayerWeight(int layer, float weight) {
   EnsureStarted();
   if (layer >= 0 && layer < static_cast<int>(layers_.size()) && !std::isnan(weight))
-    layers_[layer].weight = std::clamp(weight, 0.0f, 1.0f);
+    layers_[static_cast<size_t>(layer)].weight = std::clamp(weight, 0.0f, 1.0f);
 }
 
 bool Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
@@ -144,12 +146,12 @@ bool Animator::Play(std::string_view stateName, int layer, float normalizedTime)
   const int s = LayerData(layer).FindState(stateName);
   if (s < 0)
     return false;
-  if (layers_[layer].entered)
+  if (layers_[static_cast<size_t>(layer)].entered)
     Exit(layer);
-  LayerRun& r = layers_[layer];
+  LayerRun& r = layers_[static_cast<size_t>(layer)];
   r.state = s;
   r.transition = -1;
-  r.time = std::max(0.0f, normalizedTime) * LayerData(layer).states[s].length;
+  r.time = std::max(0.0f, normalizedTime) * LayerData(layer).states[static_cast<size_t>(s)].length;
   Enter(layer);
   return true;
 }
@@ -159,27 +161,30 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) {
   AnimatorStateInfo info;
   if (controller_ == nullptr || layer < 0 || layer >= static_cast<int>(layers_.size()))
     return info;
-  const AnimatorState& s = LayerData(layer).states[layers_[layer].state];
+  const AnimatorState& s =
+      LayerData(layer).states[static_cast<size_t>(layers_[static_cast<size_t>(layer)].state)];
   info.name = s.name;
   info.length = s.length;
   info.loop = s.loop;
-  info.normalizedTime = layers_[layer].time / s.length;
+  info.normalizedTime = layers_[static_cast<size_t>(layer)].time / s.length;
   return info;
 }
 
 bool Animator::IsInTransition(int layer) {
   EnsureStarted();
-  return layer >= 0 && layer < static_cast<int>(layers_.size()) && layers_[layer].transition >= 0;
+  return layer >= 0 && layer < static_cast<int>(layers_.size()) &&
+         layers_[static_cast<size_t>(layer)].transition >= 0;
 }
 
 AnimatorTransitionInfo Animator::GetAnimatorTransitionInfo(int layer) {
   AnimatorTransitionInfo info;
   if (!IsInTransition(layer))
     return info;
-  const LayerRun& r = layers_[layer];
+  const LayerRun& r = layers_[static_cast<size_t>(layer)];
   const AnimatorLayer& l = LayerData(layer);
-  const AnimatorTransition& t = l.transitions[r.transition];
-  info.name = l.states[r.state].name + " -> " + l.states[t.to].name;
+  const AnimatorTransition& t = l.transitions[static_cast<size_t>(r.transition)];
+  info.name = l.states[static_cast<size_t>(r.state)].name + " -> " +
+              l.states[static_cast<size_t>(t.to)].name;
   info.duration = t.duration;
   info.normalizedTime = t.duration > 0.0f ? std::min(1.0f, r.transitionTime / t.duration) : 1.0f;
   return info;
@@ -187,8 +192,8 @@ AnimatorTransitionInfo Animator::GetAnimatorTransitionInfo(int layer) {
 
 bool Animator::ConditionsHold(const AnimatorTransition& t) {
   for (const AnimatorCondition& c : t.conditions) {
-    const Value& v = values_[c.parameter];
-    const auto type = controller_->Parameters()[c.parameter].type;
+    const Value& v = values_[static_cast<size_t>(c.parameter)];
+    const auto type = controller_->Parameters()[static_cast<size_t>(c.parameter)].type;
     const float n = type == AnimatorParameterType::Int ? static_cast<float>(v.i) : v.f;
     bool ok = false;
     switch (c.mode) {
@@ -218,11 +223,12 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) {
 }
 
 void Animator::Enter(int layer) {
-  LayerRun& r = layers_[layer];
+  LayerRun& r = layers_[static_cast<size_t>(layer)];
   r.entered = true;
   const std::shared_ptr<const AnimatorController> keep = controller_;
   const int s = r.state;
-  for (const auto& b : keep->Layers()[layer].states[s].behaviours) {
+  for (const auto& b :
+       keep->Layers()[static_cast<size_t>(layer)].states[static_cast<size_t>(s)].behaviours) {
     ErrorReporter::Guard("OnStateEnter", [&] { b->OnStateEnter(*this, layer); });
     if (!IsAlive() || controller_ != keep)
       return;
@@ -230,11 +236,12 @@ void Animator::Enter(int layer) {
 }
 
 void Animator::Exit(int layer) {
-  LayerRun& r = layers_[layer];
+  LayerRun& r = layers_[static_cast<size_t>(layer)];
   r.entered = false;
   const std::shared_ptr<const AnimatorController> keep = controller_;
   const int s = r.state;
-  for (const auto& b : keep->Layers()[layer].states[s].behaviours) {
+  for (const auto& b :
+       keep->Layers()[static_cast<size_t>(layer)].states[static_cast<size_t>(s)].behaviours) {
     ErrorReporter::Guard("OnStateExit", [&] { b->OnStateExit(*this, layer); });
     if (!IsAlive() || controller_ != keep)
       return;
@@ -243,8 +250,9 @@ void Animator::Exit(int layer) {
 
 void Animator::UpdateBehaviours(int layer) {
   const std::shared_ptr<const AnimatorController> keep = controller_;
-  const int s = layers_[layer].state;
-  for (const auto& b : keep->Layers()[layer].states[s].behaviours) {
+  const int s = layers_[static_cast<size_t>(layer)].state;
+  for (const auto& b :
+       keep->Layers()[static_cast<size_t>(layer)].states[static_cast<size_t>(s)].behaviours) {
     ErrorReporter::Guard("OnStateUpdate", [&] { b->OnStateUpdate(*this, layer); });
     if (!IsAlive() || controller_ != keep)
       return;
@@ -280,15 +288,15 @@ void Animator::Advance(float dt) {
   const std::shared_ptr<const AnimatorController> keep = controller_;
   for (int i = 0; i < static_cast<int>(layers_.size()); ++i) {
     auto stillOurs = [&] { return IsAlive() && controller_ == keep && started_; };
-    if (!layers_[i].entered) {
+    if (!layers_[static_cast<size_t>(i)].entered) {
       Enter(i);
       if (!stillOurs())
         return;
     }
-    const AnimatorLayer& l = keep->Layers()[i];
-    LayerRun& r = layers_[i];
+    const AnimatorLayer& l = keep->Layers()[static_cast<size_t>(i)];
+    LayerRun& r = layers_[static_cast<size_t>(i)];
     if (r.transition >= 0) {
-      const AnimatorTransition& t = l.transitions[r.transition];
+      const AnimatorTransition& t = l.transitions[static_cast<size_t>(r.transition)];
       r.time += dt;
       r.targetTime += dt;
       r.transitionTime += dt;
@@ -299,7 +307,7 @@ void Animator::Advance(float dt) {
         Exit(i);
         if (!stillOurs())
           return;
-        LayerRun& again = layers_[i];
+        LayerRun& again = layers_[static_cast<size_t>(i)];
         again.state = t.to;
         again.time = targetTime;
         Enter(i);
@@ -307,19 +315,20 @@ void Animator::Advance(float dt) {
           return;
       }
     } else {
-      const AnimatorState& s = l.states[r.state];
+      const AnimatorState& s = l.states[static_cast<size_t>(r.state)];
       const float before = r.time;
       r.time += dt;
       FireEvents(s, before, r.time);
       if (!stillOurs())
         return;
-      LayerRun& cur = layers_[i];
+      LayerRun& cur = layers_[static_cast<size_t>(i)];
       auto tryList = [&](const std::vector<int>& list, bool any) -> int {
         for (int index : list) {
-          const AnimatorTransition& t = l.transitions[index];
+          const AnimatorTransition& t = l.transitions[static_cast<size_t>(index)];
           if (any && t.to == cur.state)
             continue;
-          if (t.hasExitTime && cur.time / l.states[cur.state].length < t.exitTime)
+          if (t.hasExitTime &&
+              cur.time / l.states[static_cast<size_t>(cur.state)].length < t.exitTime)
             continue;
           if (ConditionsHold(t))
             return index;
@@ -328,18 +337,19 @@ void Animator::Advance(float dt) {
       };
       int chosen = tryList(l.anyState, true);
       if (chosen < 0)
-        chosen = tryList(l.states[cur.state].transitions, false);
+        chosen = tryList(l.states[static_cast<size_t>(cur.state)].transitions, false);
       if (chosen >= 0) {
-        const AnimatorTransition& t = l.transitions[chosen];
+        const AnimatorTransition& t = l.transitions[static_cast<size_t>(chosen)];
         for (const AnimatorCondition& c : t.conditions)
-          if (keep->Parameters()[c.parameter].type == AnimatorParameterType::Trigger)
-            values_[c.parameter].b = false;
+          if (keep->Parameters()[static_cast<size_t>(c.parameter)].type ==
+              AnimatorParameterType::Trigger)
+            values_[static_cast<size_t>(c.parameter)].b = false;
         if (t.duration <= 0.0f) {
           Exit(i);
           if (!stillOurs())
             return;
-          layers_[i].state = t.to;
-          layers_[i].time = 0.0f;
+          layers_[static_cast<size_t>(i)].state = t.to;
+          layers_[static_cast<size_t>(i)].time = 0.0f;
           Enter(i);
           if (!stillOurs())
             return;
@@ -350,7 +360,7 @@ void Animator::Advance(float dt) {
         }
       }
     }
-    if (layers_[i].entered) {
+    if (layers_[static_cast<size_t>(i)].entered) {
       UpdateBehaviours(i);
       if (!stillOurs())
         return;

@@ -133,7 +133,9 @@ class Animator : public Component {
   void Exit(int layer);
   void UpdateBehaviours(int layer);
   void FireEvents(const AnimatorState& s, float from, float to);
-  const AnimatorLayer& LayerData(int layer) const { return controller_->Layers()[layer]; }
+  const AnimatorLayer& LayerData(int layer) const {
+    return controller_->Layers()[static_cast<size_t>(layer)];
+  }
 
   std::shared_ptr<const AnimatorController> controller_;
   bool loadTried_ = false;

@@ -198,7 +198,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(std::stri
         if (ac.parameter < 0)
           throw fail(entry, "unknown parameter '" + pname + "'");
         const std::string mode = text_of(cond, "mode", entry + " condition");
-        const auto ptype = c->parameters_[ac.parameter].type;
+        const auto ptype = c->parameters_[static_cast<size_t>(ac.parameter)].type;
         const bool flag =
             ptype == AnimatorParameterType::Bool || ptype == AnimatorParameterType::Trigger;
         if (mode == "If" || mode == "IfNot") {
@@ -222,7 +222,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(std::stri
       if (any)
         layer.anyState.push_back(index);
       else
-        layer.states[tr.from].transitions.push_back(index);
+        layer.states[static_cast<size_t>(tr.from)].transitions.push_back(index);
       layer.transitions.push_back(std::move(tr));
     };
     for (const auto& t : list_of(l, "transitions", lentry).get())

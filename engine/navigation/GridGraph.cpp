@@ -15,6 +15,22 @@ constexpr int kDz[8] = {-1, 0, 1, 0, -1, -1, 1, 1};
 constexpr int kSideA[8] = {0, 0, 0, 0, 3, 1, 1, 3};
 constexpr int kSideB[8] = {0, 0, 0, 0, 0, 0, 2, 2};
 
+// The cell coordinate of v along one axis, clamped into [0, count). The
+// floor is taken by hand: std::floor is a library call on the baseline
+// target, and nearest-node queries run for every agent every frame.
+int CellCoord(float v, float origin, float size, int count) {
+  const float f = (v - origin) / size;
+  int c = static_cast<int>(f);
+  if (static_cast<float>(c) > f)
+    --c;
+  return std::clamp(c, 0, count - 1);
+}
+
+glm::vec3 CellCentre(const glm::vec3& origin, float size, int x, int z) {
+  return origin + glm::vec3((static_cast<float>(x) + 0.5f) * size, 0.0f,
+                            (static_cast<float>(z) + 0.5f) * size);
+}
+
 }  // namespace
 
 GridGraph::GridGraph(int width, int depth, float nodeSize, const glm::vec3& center)
@@ -23,7 +39,8 @@ GridGraph::GridGraph(int width, int depth, float nodeSize, const glm::vec3& cent
     throw GridGraphError("grid size out of range");
   if (!(nodeSize > 0.0f) || !std::isfinite(nodeSize))
     throw GridGraphError("grid node size must be positive");
-  origin_ = center - glm::vec3(width * nodeSize * 0.5f, 0.0f, depth * nodeSize * 0.5f);
+  origin_ = center - glm::vec3(static_cast<float>(width) * nodeSize * 0.5f, 0.0f,
+                               static_cast<float>(depth) * nodeSize * 0.5f);
   straightCost_ = static_cast<uint32_t>(std::lround(1000.0 * nodeSize));
   diagonalCost_ = static_cast<uint32_t>(std::lround(1414.0 * nodeSize));
   const size_t n = static_cast<size_t>(NodeCount());
@@ -36,16 +53,12 @@ GridGraph::GridGraph(int width, int depth, float nodeSize, const glm::vec3& cent
 }
 
 glm::vec3 GridGraph::Position(int index) const {
-  return origin_ +
-         glm::vec3((NodeX(index) + 0.5f) * nodeSize_, 0.0f, (NodeZ(index) + 0.5f) * nodeSize_);
+  return CellCentre(origin_, nodeSize_, NodeX(index), NodeZ(index));
 }
 
 int GridGraph::NodeAt(const glm::vec3& p) const {
-  const int x =
-      std::clamp(static_cast<int>(std::floor((p.x - origin_.x) / nodeSize_)), 0, width_ - 1);
-  const int z =
-      std::clamp(static_cast<int>(std::floor((p.z - origin_.z) / nodeSize_)), 0, depth_ - 1);
-  return NodeIndex(x, z);
+  return NodeIndex(CellCoord(p.x, origin_.x, nodeSize_, width_),
+                   CellCoord(p.z, origin_.z, nodeSize_, depth_));
 }
 
 int GridGraph::Neighbour(int i, int k) const {
@@ -58,16 +71,16 @@ int GridGraph::Neighbour(int i, int k) const {
 
 uint8_t GridGraph::ComputeLinks(int n) const {
   uint8_t mask = 0;
-  if (walkable_[n] == 0)
+  if (walkable_[static_cast<size_t>(n)] == 0)
     return mask;
   for (int k = 0; k < 4; ++k) {
     const int m = Neighbour(n, k);
-    if (m >= 0 && walkable_[m] != 0)
+    if (m >= 0 && walkable_[static_cast<size_t>(m)] != 0)
       mask |= static_cast<uint8_t>(1u << k);
   }
   for (int k = 4; k < 8; ++k) {
     const int m = Neighbour(n, k);
-    if (m >= 0 && walkable_[m] != 0 && (mask & (1u << kSideA[k])) != 0 &&
+    if (m >= 0 && walkable_[static_cast<size_t>(m)] != 0 && (mask & (1u << kSideA[k])) != 0 &&
         (mask & (1u << kSideB[k])) != 0)
       mask |= static_cast<uint8_t>(1u << k);
   }
@@ -78,12 +91,12 @@ void GridGraph::RecalculateConnections(int i) {
   const int x0 = NodeX(i), z0 = NodeZ(i);
   for (int z = std::max(0, z0 - 1); z <= std::min(depth_ - 1, z0 + 1); ++z)
     for (int x = std::max(0, x0 - 1); x <= std::min(width_ - 1, x0 + 1); ++x)
-      links_[NodeIndex(x, z)] = ComputeLinks(NodeIndex(x, z));
+      links_[static_cast<size_t>(NodeIndex(x, z))] = ComputeLinks(NodeIndex(x, z));
 }
 
 void GridGraph::RecalculateAllConnections() {
   for (int i = 0; i < NodeCount(); ++i)
-    links_[i] = ComputeLinks(i);
+    links_[static_cast<size_t>(i)] = ComputeLinks(i);
 }
 
 void GridGraph::Bake() {
@@ -121,11 +134,12 @@ NNInfo GridGraph::GetNearest(const glm::vec3& p, const NNConstraint& c) const {
   if (((c.graphMask >> (graphIndex_ & 31u)) & 1u) == 0)
     return best;
   float bestSq = c.maxDistance * c.maxDistance;
-  const int under = NodeAt(p);
-  const int cx = NodeX(under), cz = NodeZ(under);
+  const int cx = CellCoord(p.x, origin_.x, nodeSize_, width_);
+  const int cz = CellCoord(p.z, origin_.z, nodeSize_, depth_);
+  const int under = NodeIndex(cx, cz);
   {
     // Strictly inside an allowed cell: nothing is nearer, and no tie.
-    const glm::vec3 centre = Position(under);
+    const glm::vec3 centre = CellCentre(origin_, nodeSize_, cx, cz);
     const float h = nodeSize_ * 0.5f;
     if (std::abs(p.x - centre.x) < h && std::abs(p.z - centre.z) < h && Suitable(under, c)) {
       const glm::vec3 q(p.x, centre.y, p.z);
@@ -142,7 +156,7 @@ NNInfo GridGraph::GetNearest(const glm::vec3& p, const NNConstraint& c) const {
   const int maxRing = std::max(width_, depth_);
   for (int r = 0; r <= maxRing; ++r) {
     // Every node of ring r is at least (r - 1) cells away from p.
-    const float ringMin = std::max(0, r - 1) * nodeSize_;
+    const float ringMin = static_cast<float>(std::max(0, r - 1)) * nodeSize_;
     if (ringMin * ringMin > bestSq)
       break;
     for (int z = cz - r; z <= cz + r; ++z) {
@@ -153,7 +167,7 @@ NNInfo GridGraph::GetNearest(const glm::vec3& p, const NNConstraint& c) const {
         if (x >= 0 && x < width_) {
           const int i = NodeIndex(x, z);
           if (Suitable(i, c)) {
-            const glm::vec3 centre = Position(i);
+            const glm::vec3 centre = CellCentre(origin_, nodeSize_, x, z);
             const float h = nodeSize_ * 0.5f;
             glm::vec3 q(std::clamp(p.x, centre.x - h, centre.x + h), centre.y,
                         std::clamp(p.z, centre.z - h, centre.z + h));
@@ -201,16 +215,17 @@ GridGraph GridGraph::FromJson(std::string_view text) {
   if (!rows.is_array() || static_cast<int>(rows.size()) != g.depth_)
     throw GridGraphError("grid asset: 'rows' must hold one row per depth step");
   for (int z = 0; z < g.depth_; ++z) {
-    if (!rows[z].is_string() ||
-        static_cast<int>(rows[z].get_ref<const std::string&>().size()) != g.width_)
+    if (!rows[static_cast<size_t>(z)].is_string() ||
+        static_cast<int>(rows[static_cast<size_t>(z)].get_ref<const std::string&>().size()) !=
+            g.width_)
       throw GridGraphError("grid asset: row " + std::to_string(z) + " is not " +
                            std::to_string(g.width_) + " cells");
-    const std::string& row = rows[z].get_ref<const std::string&>();
+    const std::string& row = rows[static_cast<size_t>(z)].get_ref<const std::string&>();
     for (int x = 0; x < g.width_; ++x) {
-      if (row[x] != '.' && row[x] != '#')
+      if (row[static_cast<size_t>(x)] != '.' && row[static_cast<size_t>(x)] != '#')
         throw GridGraphError("grid asset: row " + std::to_string(z) +
                              " has a cell other than '.' or '#'");
-      g.SetWalkable(g.NodeIndex(x, z), row[x] == '.');
+      g.SetWalkable(g.NodeIndex(x, z), row[static_cast<size_t>(x)] == '.');
     }
   }
   auto cells = [&](const char* key, auto apply) {

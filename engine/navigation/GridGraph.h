@@ -106,16 +106,16 @@ class GridGraph {
   // The cell under a world point, clamped into the grid.
   int NodeAt(const glm::vec3& p) const;
 
-  bool Walkable(int i) const { return walkable_[i] != 0; }
-  uint32_t Penalty(int i) const { return penalty_[i]; }
-  uint32_t Tag(int i) const { return tag_[i]; }
-  uint8_t Connections(int i) const { return links_[i]; }
-  bool BakedWalkable(int i) const { return bakedWalkable_[i] != 0; }
-  uint32_t BakedPenalty(int i) const { return bakedPenalty_[i]; }
+  bool Walkable(int i) const { return walkable_[static_cast<size_t>(i)] != 0; }
+  uint32_t Penalty(int i) const { return penalty_[static_cast<size_t>(i)]; }
+  uint32_t Tag(int i) const { return tag_[static_cast<size_t>(i)]; }
+  uint8_t Connections(int i) const { return links_[static_cast<size_t>(i)]; }
+  bool BakedWalkable(int i) const { return bakedWalkable_[static_cast<size_t>(i)] != 0; }
+  uint32_t BakedPenalty(int i) const { return bakedPenalty_[static_cast<size_t>(i)]; }
 
-  void SetWalkable(int i, bool walkable) { walkable_[i] = walkable ? 1 : 0; }
-  void SetPenalty(int i, uint32_t penalty) { penalty_[i] = penalty; }
-  void SetTag(int i, uint32_t tag) { tag_[i] = tag % kMaxTags; }
+  void SetWalkable(int i, bool walkable) { walkable_[static_cast<size_t>(i)] = walkable ? 1 : 0; }
+  void SetPenalty(int i, uint32_t penalty) { penalty_[static_cast<size_t>(i)] = penalty; }
+  void SetTag(int i, uint32_t tag) { tag_[static_cast<size_t>(i)] = tag % kMaxTags; }
   void RecalculateConnections(int i);
   void RecalculateAllConnections();
   // The live values become the baked ones.

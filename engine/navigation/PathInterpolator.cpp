@@ -16,7 +16,7 @@ void PathInterpolator::SetPath(const std::vector<glm::vec3>& points, const Movem
   after_.resize(segments);
   float sum = 0.0f;
   for (size_t i = segments; i-- > 0;) {
-    length_[i] = glm::length(plane2_[i + 1] - plane2_[i]);
+    length_[i] = glm::length(plane2_[static_cast<size_t>(i + 1)] - plane2_[i]);
     after_[i] = sum;
     sum += length_[i];
   }
@@ -44,13 +44,14 @@ float PathInterpolator::SegmentLength(int i) const {
 glm::vec3 PathInterpolator::Position() const {
   if (!valid_)
     return glm::vec3(0.0f);
-  return points_[segment_] + (points_[segment_ + 1] - points_[segment_]) * t_;
+  return points_[static_cast<size_t>(segment_)] +
+         (points_[static_cast<size_t>(segment_ + 1)] - points_[static_cast<size_t>(segment_)]) * t_;
 }
 
 glm::vec3 PathInterpolator::Tangent() const {
   if (!valid_)
     return glm::vec3(0.0f);
-  return points_[segment_ + 1] - points_[segment_];
+  return points_[static_cast<size_t>(segment_ + 1)] - points_[static_cast<size_t>(segment_)];
 }
 
 float PathInterpolator::RemainingDistance() const {
@@ -60,7 +61,7 @@ float PathInterpolator::RemainingDistance() const {
 }
 
 float PathInterpolator::ClosestOnSegment(int i, const glm::vec2& q) const {
-  const glm::vec2 a = plane2_[i], b = plane2_[i + 1];
+  const glm::vec2 a = plane2_[static_cast<size_t>(i)], b = plane2_[static_cast<size_t>(i + 1)];
   const glm::vec2 ab = b - a;
   const float len2 = glm::dot(ab, ab);
   if (len2 <= 0.0f)
@@ -75,7 +76,9 @@ void PathInterpolator::MoveToLocallyClosestPoint(const glm::vec3& p,
     return;
   const glm::vec2 q = plane_.ToPlane(p);
   auto distAt = [&](int i, float t) {
-    return glm::length(q - (plane2_[i] + (plane2_[i + 1] - plane2_[i]) * t));
+    return glm::length(
+        q - (plane2_[static_cast<size_t>(i)] +
+             (plane2_[static_cast<size_t>(i + 1)] - plane2_[static_cast<size_t>(i)]) * t));
   };
   const int last = static_cast<int>(points_.size()) - 2;
   int best = segment_;
@@ -116,7 +119,7 @@ void PathInterpolator::MoveToCircleIntersection(const glm::vec3& center, float r
   const float r2 = radius * radius;
   const int last = static_cast<int>(points_.size()) - 2;
   for (int i = segment_; i <= last; ++i) {
-    const glm::vec2 a = plane2_[i], b = plane2_[i + 1];
+    const glm::vec2 a = plane2_[static_cast<size_t>(i)], b = plane2_[static_cast<size_t>(i + 1)];
     const float from = i == segment_ ? t_ : 0.0f;
     const glm::vec2 start = a + (b - a) * from;
     const glm::vec2 d = b - start;

@@ -193,9 +193,9 @@ void PathfindingService::BeginSearch(Path& path) {
   open_.clear();
   if (startNode_ < 0 || endNode_ < 0)
     return;
-  seen_[startNode_] = stamp_;
-  g_[startNode_] = 0;
-  parent_[startNode_] = -1;
+  seen_[static_cast<size_t>(startNode_)] = stamp_;
+  g_[static_cast<size_t>(startNode_)] = 0;
+  parent_[static_cast<size_t>(startNode_)] = -1;
   open_.push_back({0, 0, startNode_});
 }
 
@@ -230,9 +230,9 @@ bool PathfindingService::Continue(int& budget) {
     std::pop_heap(open_.begin(), open_.end(), OpenGreater{});
     const OpenEntry e = open_.back();
     open_.pop_back();
-    if (closed_[e.node] == stamp_)
+    if (closed_[static_cast<size_t>(e.node)] == stamp_)
       continue;  // a stale, costlier entry of a node already closed
-    closed_[e.node] = stamp_;
+    closed_[static_cast<size_t>(e.node)] = stamp_;
     --budget;
     ++expansions_;
     if (e.node == endNode_) {
@@ -241,19 +241,19 @@ bool PathfindingService::Continue(int& budget) {
     }
     const uint8_t links = g.Connections(e.node);
     const int x = e.node % width, z = e.node / width;
-    const uint64_t base = g_[e.node];
+    const uint64_t base = g_[static_cast<size_t>(e.node)];
     for (int k = 0; k < 8; ++k) {
       if ((links & (1u << k)) == 0)
         continue;
       const int m = e.node + step[k];
-      if (closed_[m] == stamp_ || ((tags >> g.Tag(m)) & 1u) == 0)
+      if (closed_[static_cast<size_t>(m)] == stamp_ || ((tags >> g.Tag(m)) & 1u) == 0)
         continue;
       const uint64_t cost = base + (k < 4 ? straight : diagonal) + g.Penalty(m);
-      if (seen_[m] == stamp_ && g_[m] <= cost)
+      if (seen_[static_cast<size_t>(m)] == stamp_ && g_[static_cast<size_t>(m)] <= cost)
         continue;
-      seen_[m] = stamp_;
-      g_[m] = cost;
-      parent_[m] = e.node;
+      seen_[static_cast<size_t>(m)] = stamp_;
+      g_[static_cast<size_t>(m)] = cost;
+      parent_[static_cast<size_t>(m)] = e.node;
       const uint64_t h = heuristic(x + kDx[k], z + kDz[k]);
       open_.push_back({cost + h, h, m});
       std::push_heap(open_.begin(), open_.end(), OpenGreater{});
@@ -266,7 +266,7 @@ void PathfindingService::Finish(bool found) {
   Path& p = *current_;
   current_ = nullptr;
   if (found) {
-    for (int n = endNode_; n >= 0; n = parent_[n])
+    for (int n = endNode_; n >= 0; n = parent_[static_cast<size_t>(n)])
       p.nodes_.push_back(n);
     std::reverse(p.nodes_.begin(), p.nodes_.end());
     const GridGraph& g = *graph_;

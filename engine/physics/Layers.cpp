@@ -27,20 +27,20 @@ int Layers::NameToLayer(std::string_view name) {
   if (name.empty())
     return -1;
   for (int i = 0; i < kCount; ++i)
-    if (Names()[i] == name)
+    if (Names()[static_cast<size_t>(i)] == name)
       return i;
   return -1;
 }
 
 const std::string& Layers::LayerToName(int layer) {
   static const std::string empty;
-  return layer >= 0 && layer < kCount ? Names()[layer] : empty;
+  return layer >= 0 && layer < kCount ? Names()[static_cast<size_t>(layer)] : empty;
 }
 
 bool Layers::SetLayerName(int layer, std::string name) {
   if (layer < 0 || layer >= kCount)
     return false;
-  Names()[layer] = std::move(name);
+  Names()[static_cast<size_t>(layer)] = std::move(name);
   return true;
 }
 

@@ -117,11 +117,11 @@ void TriggerSystem::Step() {
     e.trigger = e.collider->IsTrigger();
     e.bounds = e.collider->WorldBounds();
     e.minX = e.bounds.Min().x;
-    live_.push_back(static_cast<int>(i));
+    live_.push_back(i);
   }
   next_.clear();
   if (broadPhase_) {
-    std::sort(live_.begin(), live_.end(), [&](int a, int b) {
+    std::sort(live_.begin(), live_.end(), [&](size_t a, size_t b) {
       return entries_[a].minX != entries_[b].minX ? entries_[a].minX < entries_[b].minX : a < b;
     });
     for (size_t i = 0; i < live_.size(); ++i) {

@@ -77,7 +77,7 @@ class TriggerSystem {
   std::vector<Pair> pairs_;     // sorted
   std::vector<Pair> next_;
   std::vector<Pair> events_;
-  std::vector<int> live_;
+  std::vector<size_t> live_;
   size_t cursor_ = 0;  // the event being sent
   size_t exits_ = 0;   // events_ before this index are exits
   bool inPass_ = false;

@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(error.empty(), "an image comes without an error");
     Check(image->width > 0 && image->height > 0, "an image has a size");
     Check(static_cast<int64_t>(image->width) * image->height <= kCap, "the cap holds");
-    Check(image->rgba.size() == static_cast<size_t>(image->width) * image->height * 4u,
+    Check(image->rgba.size() ==
+              static_cast<size_t>(image->width) * static_cast<size_t>(image->height) * 4u,
           "the buffer matches the size");
   } else {
     Check(!error.empty(), "a refusal says why");

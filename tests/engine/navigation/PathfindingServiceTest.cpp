@@ -25,7 +25,7 @@ GridGraph Walled() {
 }
 
 glm::vec3 Cell(int x, int z) {
-  return {x + 0.5f, 0.0f, z + 0.5f};
+  return {static_cast<float>(x) + 0.5f, 0.0f, static_cast<float>(z) + 0.5f};
 }
 
 class PathfindingServiceTest : public ::testing::Test {

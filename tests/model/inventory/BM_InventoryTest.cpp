@@ -292,7 +292,7 @@ TEST_F(BM_InventoryTest, SpiceBoxesArePairedByPosition) {
 
   for (int i = 0; i < 2; ++i) {
     auto* more = doc.mutable_boxes()->add_list();
-    more->set_boxinvid(20 + i);
+    more->set_boxinvid(static_cast<uint32_t>(20 + i));
   }
   ApplyAndFlush(doc);
   EXPECT_EQ(state(), "11U- 20U- 21U- ");

@@ -30,7 +30,7 @@ class SubTaskKindsTest : public ModelTest::ModelFixture {
     configs.tokensView.back().second.set_textname("gold_name");
     configs.tokensView.emplace_back("gems", client_view_data::ViewData_Token());
     for (int level = 3; level <= 5; ++level)
-      configs.AddAccountGrade(static_cast<uint32_t>(level), 1000 * level);
+      configs.AddAccountGrade(static_cast<uint32_t>(level), static_cast<uint32_t>(1000 * level));
     for (const char* area : {"hall", "terrace", "garden"})
       configs.structures.emplace_back(area, config_game::EnvStructureType())
           .second.mutable_areadetails();

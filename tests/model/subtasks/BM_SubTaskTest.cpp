@@ -77,7 +77,7 @@ TEST_F(SubTaskTest, TheFactoryFillsTheVisibleList) {
   EXPECT_NE(dynamic_cast<GameModels::BM_SubTask_Empty*>(all[1].get()), nullptr);
   const auto& visible = Task().SubTasksProgress().Elements();
   ASSERT_EQ(visible.size(), 4u);  // three portions, then the count
-  for (int i = 0; i < 3; ++i)
+  for (size_t i = 0; i < 3; ++i)
     EXPECT_EQ(visible[i]->SubTaskType(), pdata::SubTaskTypeOrder);
   EXPECT_EQ(visible[3].get(), static_cast<GameModels::IBM_SubTask*>(all[2].get()));
   EXPECT_FALSE(all[1]->IsReadyForCompleteNow());  // an empty branch is never ready

@@ -46,9 +46,9 @@ TEST_F(BM_ObjectPropsTest, ProgressPiecesFallAsSinglePrecisionRoundsThem) {
     pieces.SetProgress(c.progress);
     int shown = 0;
     for (int i = 0; i < 4; ++i) {
-      shown += objs[i]->ActiveSelf() ? 1 : 0;
+      shown += objs[static_cast<size_t>(i)]->ActiveSelf() ? 1 : 0;
       // Pieces show from the front of the array.
-      EXPECT_EQ(objs[i]->ActiveSelf(), i < c.shown) << c.progress;
+      EXPECT_EQ(objs[static_cast<size_t>(i)]->ActiveSelf(), i < c.shown) << c.progress;
     }
     EXPECT_EQ(shown, c.shown) << c.progress;
   }
