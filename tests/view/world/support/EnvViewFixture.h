@@ -7,6 +7,7 @@
 // mounts it to the model grid of an id that Document() placed; the scene's
 // V_EnvManager is made on first use. FakePlaceable is a footprint without a
 // view.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "model/state/environment/BM_EnvGrid.h"
 #include "model/state/environment/BM_Environments.h"
 #include "tests/model/support/ModelFixture.h"
+#include "tests/shell/support/ShellTestRuntime.h"
+#include "view/world/WorldViewComponents.h"
 #include "view/world/environment/IPlaceableObject.h"
 #include "view/world/environment/V_EnvFitMask.h"
 #include "view/world/environment/V_EnvGrid.h"
@@ -70,7 +73,8 @@ class FakePlaceable final : public IPlaceableObject {
 
 class EnvViewFixture : public ModelTest::ModelFixture {
  protected:
-  EnvViewFixture() {
+  EnvViewFixture() : ModelFixture(FreshContentDir()) {
+    CoreGame::RegisterWorldViewComponents();
     AddGridType("floor", config_game::EnvGridGroupType_Floor, 5, 4);
     AddGridType("floor_b", config_game::EnvGridGroupType_Floor, 5, 4);
     AddGridType("wall", config_game::EnvGridGroupType_Wall, 4, 2);
@@ -81,6 +85,31 @@ class EnvViewFixture : public ModelTest::ModelFixture {
     global.mutable_griddata()->set_gridcellsize_floors(1.0f);
     global.mutable_griddata()->set_gridcellsize_walls(0.5f);
     global.mutable_griddata()->set_gridcellsize_slots(0.5f);
+  }
+
+  ~EnvViewFixture() override {
+    std::error_code ec;
+    std::filesystem::remove_all(ContentDir().parent_path(), ec);
+  }
+
+  // Templates are written here, under the run's content root (one folder
+  // per test).
+  static std::filesystem::path ContentDir() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string("envview_") + (info ? info->test_suite_name() : "x") + "_" +
+                       (info ? info->name() : "x");
+    for (char& c : name)
+      if (c == '/')
+        c = '_';
+    return std::filesystem::temp_directory_path() / name / "content";
+  }
+  static std::filesystem::path FreshContentDir() {
+    std::filesystem::remove_all(ContentDir().parent_path());
+    std::filesystem::create_directories(ContentDir());
+    return ContentDir();
+  }
+  static void WriteTemplate(const std::string& path, std::string_view json) {
+    ShellTest::ShellTestRuntime::Write(ContentDir() / (path + ".json"), json);
   }
 
   void AddGridType(const std::string& id,
