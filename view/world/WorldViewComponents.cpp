@@ -6,6 +6,7 @@
 #include "view/world/environment/V_EnvGridModifier.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject.h"
+#include "view/world/environment/V_EnvObjectState.h"
 
 namespace CoreGame {
 
@@ -14,6 +15,7 @@ void RegisterWorldViewComponents() {
   Engine::ComponentRegistry::Register<V_EnvGrid>("V_EnvGrid");
   Engine::ComponentRegistry::Register<V_EnvGridModifier>("V_EnvGridModifier");
   Engine::ComponentRegistry::Register<V_EnvObject>("V_EnvObject");
+  Engine::ComponentRegistry::Register<V_EnvObjectState>("V_EnvObjectState");
   Engine::ComponentRegistry::Register<V_CustomGroupController>("V_CustomGroupController");
 }
 

@@ -18,6 +18,9 @@
 #include "model/state/environment/BM_EnvGrid.h"
 #include "model/state/environment/BM_EnvObject.h"
 #include "model/state/environment/BM_Environments.h"
+#include "model/tasks/BM_Task.h"
+#include "model/tasks/BM_TaskGroup.h"
+#include "model/tasks/BM_TaskGroupEntry.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/resources/ResourceManager.h"
 #include "shell/styles/SD_EnvObject.h"
@@ -284,6 +287,11 @@ bool V_EnvManager::TryFindAndShow(const std::function<bool(V_EnvObject&)>& predi
   return false;
 }
 
+bool V_EnvManager::TryFindAndShowOfClass(std::type_index type) {
+  return TryFindAndShow(
+      [type](V_EnvObject& view) { return std::type_index(typeid(view)) == type; });
+}
+
 bool V_EnvManager::TryFindAndShowEnvObjectByTag(const std::string& objTagId) {
   return TryFindAndShow([&](V_EnvObject& view) {
     const CoreGameImpl::SD_EnvObject* data = view.StaticData();
@@ -291,6 +299,20 @@ bool V_EnvManager::TryFindAndShowEnvObjectByTag(const std::string& objTagId) {
       return false;
     const auto& tags = data->ConfigData().tags();
     return std::find(tags.begin(), tags.end(), objTagId) != tags.end();
+  });
+}
+
+bool V_EnvManager::TryFindAndShowEnvObjectWithTask(const std::string& tasksGroupTypeId,
+                                                   bool onlySpecial) {
+  (void)onlySpecial;
+  return TryFindAndShow([&](V_EnvObject& view) {
+    for (const GameModels::Base::Tasks::BM_Task* task : view.GetMountedTasks()) {
+      const auto* entry = task != nullptr ? task->ParentGroupEntry() : nullptr;
+      const auto* group = entry != nullptr ? entry->ParentTaskGroup() : nullptr;
+      if (group != nullptr && group->TaskGroupId() == tasksGroupTypeId)
+        return true;
+    }
+    return false;
   });
 }
 

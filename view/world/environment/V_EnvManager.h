@@ -93,9 +93,11 @@ class V_EnvManager : public CoreGame::SceneComponentSingleton<V_EnvManager>,
   }
   template <class T>
   bool TryFindAndShowEnvObject() {
-    return TryFindAndShow([](V_EnvObject& view) { return typeid(view) == typeid(T); });
+    return TryFindAndShowOfClass(typeid(T));
   }
   bool TryFindAndShowEnvObjectByTag(const std::string& objTagId);
+  // `onlySpecial` is not consulted: every task of the group counts.
+  bool TryFindAndShowEnvObjectWithTask(const std::string& tasksGroupTypeId, bool onlySpecial);
 
   glm::vec3 GetPointForMainPlane(const Engine::Ray& ray) const;
 
@@ -145,6 +147,7 @@ class V_EnvManager : public CoreGame::SceneComponentSingleton<V_EnvManager>,
   void FollowParentGrid(V_EnvObject& view, GameModels::BM_EnvObject& model);
   void Unregister(uint32_t id, V_EnvObject& view);
   bool TryFindAndShow(const std::function<bool(V_EnvObject&)>& predicate);
+  bool TryFindAndShowOfClass(std::type_index type);
   const std::vector<V_EnvObject*>* ListOf(std::type_index type) const;
   bool PassesPositionCheck(const glm::vec3& point, IPlaceableObject& obj);
 

@@ -6,6 +6,10 @@
 
 #include "core/Exceptions.h"
 #include "core/helpers/TransformExtension.h"
+#include "core/view/CameraManager.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -16,6 +20,8 @@
 #include "shell/styles/SD_EnvObject.h"
 #include "view/world/environment/V_ConstantStorage.h"
 #include "view/world/environment/V_EnvGrid.h"
+#include "view/world/environment/V_EnvManager.h"
+#include "view/world/environment/V_EnvObjectState.h"
 
 V_EnvObject::V_EnvObject() = default;
 
@@ -38,6 +44,46 @@ void V_EnvObject::OnConstructed() {
   V_EnvBaseEntity::OnConstructed();
   childContentTransform =
       CoreGame::TransformExtension::FindRecursive(GetTransform(), cContentChildName);
+  MakeLowPriorityColliders();
+}
+
+namespace {
+
+void CollectDescendants(Engine::SceneObject& node, std::vector<Engine::SceneObject*>& out) {
+  for (size_t i = 0; i < node.ChildCount(); ++i) {
+    Engine::SceneObject& child = node.Child(i);
+    out.push_back(&child);
+    CollectDescendants(child, out);
+  }
+}
+
+}  // namespace
+
+void V_EnvObject::MakeLowPriorityColliders() {
+  Engine::SceneObject* container = interactionCollidersContainer.Get();
+  if (container == nullptr)
+    return;
+  std::vector<Engine::SceneObject*> originals;
+  CollectDescendants(*container, originals);
+  std::vector<Engine::SceneObject*> copies;
+  for (Engine::SceneObject* original : originals) {
+    Engine::SceneObject& copy = Engine::Instantiate(*original, original->Parent());
+    const Engine::Transform& from = original->GetTransform();
+    Engine::Transform& to = copy.GetTransform();
+    to.SetLocalPosition(from.LocalPosition());
+    to.SetLocalRotation(from.LocalRotation());
+    to.SetLocalScale(from.LocalScale() * 1.2f);
+    copy.SetLayer(V_ConstantStorage::cEnvObjectLowPriorityLayerId());
+    copies.push_back(&copy);
+  }
+  for (Engine::SceneObject* copy : copies)
+    copy->SetParent(container, false);
+}
+
+void V_EnvObject::ResizeColliders(const std::vector<Engine::SceneObject*>& nodes, float change) {
+  for (Engine::SceneObject* node : nodes)
+    if (auto* box = node->GetComponent<Engine::BoxCollider>())
+      box->SetSize(box->Size() + glm::vec3(change));
 }
 
 void V_EnvObject::ClearBeforeDespawn() {
@@ -86,6 +132,11 @@ void V_EnvObject::MountData(GameModels::BM_EnvObject& model) {
           [this](TypeArg changed) { OnTypeIdChanged(changed->PrevValue(), changed->Value()); }),
       false);
 
+  std::vector<V_EnvObjectState*> states;
+  GetSceneObject().GetComponentsInChildren(states);
+  for (V_EnvObjectState* state : states)
+    state->MountModel(model);
+
   const CoreGameImpl::SD_EnvObject& data = model.StaticData();
   std::vector<std::string> tags{EnvObjectTag(data.StyledTypeId())};
   if (data.StyledTypeId() != model.EnvObjTypeId().Value())
@@ -111,6 +162,28 @@ void V_EnvObject::EnableEditMode() {
     return;
   const std::string edited(V_ConstantStorage::cEditedEnvObjectGameTag);
   RegisterDynamicGameTag({edited, edited + "_" + envObjectTypeId});
+  std::vector<Engine::SceneObject*> normal;
+  std::vector<Engine::SceneObject*> low;
+  if (Engine::SceneObject* container = interactionCollidersContainer.Get()) {
+    std::vector<Engine::SceneObject*> nodes;
+    CollectDescendants(*container, nodes);
+    for (Engine::SceneObject* node : nodes) {
+      if (node->Layer() == V_ConstantStorage::cEnvObjectLayerId())
+        normal.push_back(node);
+      else if (node->Layer() == V_ConstantStorage::cEnvObjectLowPriorityLayerId())
+        low.push_back(node);
+      else
+        throw CoreGame::NotImplementedException("Tap collider '" + node->Name() + "' is on layer " +
+                                                std::to_string(node->Layer()) + ".");
+    }
+  }
+  for (auto* list : {&normal, &low}) {
+    ResizeColliders(*list, cEditModeColliderSizeChange);
+    for (Engine::SceneObject* node : *list)
+      node->SetLayer(V_ConstantStorage::cEditObjectLayerId());
+  }
+  normalColliders = std::move(normal);
+  lowPriorityColliders = std::move(low);
   isEditModeEnabled.SetValue(true);
 }
 
@@ -119,6 +192,16 @@ void V_EnvObject::DisableEditMode() {
     return;
   const std::string edited(V_ConstantStorage::cEditedEnvObjectGameTag);
   UnregisterDynamicGameTag({edited, edited + "_" + envObjectTypeId});
+  const auto restore = [this](std::optional<std::vector<Engine::SceneObject*>>& list, int layer) {
+    if (!list)
+      return;
+    for (Engine::SceneObject* node : *list)
+      node->SetLayer(layer);
+    ResizeColliders(*list, -cEditModeColliderSizeChange);
+    list.reset();
+  };
+  restore(normalColliders, V_ConstantStorage::cEnvObjectLayerId());
+  restore(lowPriorityColliders, V_ConstantStorage::cEnvObjectLowPriorityLayerId());
   isEditModeEnabled.SetValue(false);
 }
 
@@ -183,6 +266,25 @@ glm::ivec2 V_EnvObject::CorrectPosByRotate(int32_t x, int32_t y) const {
 
 void V_EnvObject::MarkOccupiedMask(uint32_t gridUniqueId, glm::ivec2 gridPos, glm::ivec2 size) {
   occupiedMasksInfo.push_back(OccipiedMaskInfo{gridUniqueId, gridPos, size});
+}
+
+bool V_EnvObject::IsUseCustomBounds() const {
+  if (staticData == nullptr || EnvGridGroupType() == config_game::EnvGridGroupType_Wall ||
+      IsPlacedInSlotableGrid())
+    return false;
+  return V_EnvManager::IsAlive() && V_EnvManager::Instance().IsEditModeEnabled().Value();
+}
+
+Engine::Bounds V_EnvObject::CalcWorldBounds() const {
+  const glm::vec2 half = RealSizeOffset();
+  return Engine::Bounds(GetTransform().Position(), {2.0f * half.x, 0.1f, 2.0f * half.y});
+}
+
+void V_EnvObject::CalcScreenBounds(glm::vec3& min, glm::vec3& max) const {
+  const Engine::Bounds bounds = CalcWorldBounds();
+  const Engine::Camera& camera = CoreGame::CameraManager::Instance().MainCamera();
+  min = camera.WorldToScreenPoint(bounds.center - bounds.extents);
+  max = camera.WorldToScreenPoint(bounds.center + bounds.extents);
 }
 
 bool V_EnvObject::IsPlacedInSlotableGrid() const {

@@ -14,7 +14,13 @@
 // ChangePositionEvent on the object and then, grid by grid, on every object
 // standing on its own grids. A style swap withdraws the previous type id's
 // tag and adds the new one's, so the object stays findable by its tag.
-// Edit mode on and off are idempotent. Main thread only.
+// Edit mode on and off are idempotent; on, the tap colliders move to the
+// edit layer and their boxes grow by cEditModeColliderSizeChange per axis,
+// off restores the exact layers and sizes. A collider on any other layer is
+// a template error (NotImplementedException). Every tap collider gets a
+// copy 1.2 times its size on the low-priority layer at construction, so a
+// tap just beside the object still reaches it. A plain object takes no taps
+// itself (IsReadyToTap false); OnTap raises ClickEvent. Main thread only.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -26,8 +32,11 @@
 #include "core/events/WeakEvent.h"
 #include "core/events/WeakRef.h"
 #include "core/properties/EventedProperty.h"
+#include "engine/physics/Bounds.h"
 #include "engine/scene/Ref.h"
 #include "view/world/environment/IPlaceableObject.h"
+#include "view/world/environment/IUI_TapHandler.h"
+#include "view/world/environment/IV_EnvObject.h"
 #include "view/world/environment/V_EnvBaseEntity.h"
 #include "view/world/environment/V_EnvFitMask.h"
 
@@ -41,10 +50,17 @@ class BM_EnvObject;
 namespace CoreGameImpl {
 class SD_EnvObject;
 }
+namespace GameModels::Base::Tasks {
+class BM_Task;
+}
 class V_EnvGrid;
 
-class V_EnvObject : public V_EnvBaseEntity, public IPlaceableObject {
+class V_EnvObject : public V_EnvBaseEntity,
+                    public IV_EnvObject,
+                    public IUI_TapHandler,
+                    public IPlaceableObject {
  public:
+  using TasksList = std::vector<GameModels::Base::Tasks::BM_Task*>;
   using EditModeProperty = CoreGame::IEventedProperty<V_EnvObject, bool>;
 
   static constexpr float cEditModeColliderSizeChange = 1.0f;
@@ -58,6 +74,27 @@ class V_EnvObject : public V_EnvBaseEntity, public IPlaceableObject {
   virtual void MountData(GameModels::BM_EnvObject& model);
   virtual void AddGameLogicTags(const std::vector<std::string>& tags) { (void)tags; }
   virtual void RemoveGameLogicTags(const std::vector<std::string>& tags) { (void)tags; }
+  virtual const TasksList& GetMountedTasks() const { return emptyTasks; }
+
+  // IV_EnvObject
+  bool CanMove() const override;
+  eImportanceLevel ImportanceLevel() const override { return eImportanceLevel::Last; }
+  int32_t GetTapPriority() const override { return 0; }
+
+  // IUI_TapHandler
+  CoreGame::IWeakEventArgs1<IUI_TapHandler*>& ClickEvent() override { return clickEvent; }
+  CoreGame::IWeakEventArgs1<IUI_TapHandler*>& ExternSubscribeOnClickEvent() override {
+    return externSubscribeOnClickEvent;
+  }
+  bool IsReadyToTap() override { return false; }
+  void OnTap() override { clickEvent.Invoke(this); }
+  void PlayTapEffects() override {}
+
+  // Bounds: floor objects are framed by their footprint while the
+  // restaurant is edited; wall and slot objects never.
+  bool IsUseCustomBounds() const;
+  Engine::Bounds CalcWorldBounds() const;
+  void CalcScreenBounds(glm::vec3& min, glm::vec3& max) const;
 
   void EnableEditMode();
   void DisableEditMode();
@@ -79,7 +116,6 @@ class V_EnvObject : public V_EnvBaseEntity, public IPlaceableObject {
   bool IsSideways() const { return RotationOnGrid == 1 || RotationOnGrid == 3; }
   glm::ivec2 InitialGridSize() const { return initialGridSize; }
   glm::vec2 InitialRealSizeOffset() const { return initialRealSizeOffset; }
-  bool CanMove() const;
 
   // IPlaceableObject
   glm::ivec2 GridSize() const override;
@@ -115,6 +151,8 @@ class V_EnvObject : public V_EnvBaseEntity, public IPlaceableObject {
 
  private:
   void ApplyLocalRotation(int32_t steps);
+  void MakeLowPriorityColliders();
+  void ResizeColliders(const std::vector<Engine::SceneObject*>& nodes, float change);
   void OnTypeIdChanged(const std::string& previous, const std::string& current);
   static std::string EnvObjectTag(const std::string& typeId);
 
@@ -129,4 +167,9 @@ class V_EnvObject : public V_EnvBaseEntity, public IPlaceableObject {
   Engine::Transform* childContentTransform = nullptr;
   CoreGame::EventedProperty<V_EnvObject, bool> isEditModeEnabled{false};
   std::vector<OccipiedMaskInfo> occupiedMasksInfo;
+  std::optional<std::vector<Engine::SceneObject*>> normalColliders;
+  std::optional<std::vector<Engine::SceneObject*>> lowPriorityColliders;
+  CoreGame::WeakEventArgs1<IUI_TapHandler*> clickEvent;
+  CoreGame::WeakEventArgs1<IUI_TapHandler*> externSubscribeOnClickEvent;
+  static inline const TasksList emptyTasks{};
 };
