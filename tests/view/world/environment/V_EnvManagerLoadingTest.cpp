@@ -251,3 +251,42 @@ TEST_F(V_EnvManagerLoadingTest, EditModeSwitchesTheCharactersAndFindShowsTaggedO
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(V_EnvManagerLoadingTest, AMovedTableMovesTheMarksOfWhatStandsOnIt) {
+  PlaceTableWithLamp();
+  Start(doc);
+  V_EnvGrid& floor = Level();
+  V_EnvObject& table = *View(kTable);
+  V_EnvObject& lamp = *View(kLamp);
+  CoreGame::WeakCallbacksStorage storage;
+  std::vector<std::string> moved;
+  for (V_EnvObject* view : {&table, &lamp})
+    view->ChangePositionEvent().AddListener(
+        storage, [&](V_EnvObject* v) { moved.push_back(v->GetSceneObject().Name()); });
+
+  table.ChangePosition(floor.FromGridPos({3, 2}, table.RealSizeOffset()), &floor, 0, true);
+  EXPECT_EQ(moved, (std::vector<std::string>{"Table", "Lamp"}));
+  EXPECT_FALSE(floor.IsObjectOccupied(1, 1));
+  EXPECT_TRUE(floor.IsObjectOccupied(3, 2));
+  EXPECT_TRUE(floor.IsObjectOccupied(4, 3));
+  EXPECT_TRUE(TopOf(table).IsObjectOccupied(0, 0));
+  EXPECT_EQ(lamp.OccupiedMasksInfo()->size(), 1u);
+}
+
+TEST_F(V_EnvManagerLoadingTest, ASlotHoldingOnlyTheMovedObjectCountsAsEmptyForIt) {
+  PlaceTableWithLamp();
+  Start(doc);
+  Level();
+  V_EnvObject& lamp = *View(kLamp);
+  V_EnvGrid& top = TopOf(*View(kTable));
+  EXPECT_FALSE(top.HaveAnyEmptySlotImpl(nullptr));
+  EXPECT_TRUE(top.HaveAnyEmptySlotImpl(&lamp));
+  const glm::vec3 point = top.GetTransform().Position();
+  const auto tables = config_game::EnvGridGroupType_Tables;
+  EXPECT_EQ(Manager().FindNearestGrid(tables, point, false, nullptr), nullptr);
+  EXPECT_EQ(Manager().FindNearestGrid(tables, point, false, &lamp), &top);
+}
+
+}  // namespace
