@@ -25,6 +25,7 @@
 #include "client_view_data/view_data_flow_grades.pb.h"
 #include "client_view_data/view_data_global.pb.h"
 #include "client_view_data/view_data_narrative.pb.h"
+#include "client_view_data/view_data_prefabs.pb.h"
 #include "client_view_data/view_data_recipes_screen.pb.h"
 #include "client_view_data/view_data_shop_screen.pb.h"
 #include "client_view_data/view_data_simple_tokens.pb.h"
@@ -112,6 +113,7 @@ struct ModelConfigs {
   // Installed only when set (grid cell sizes, grid designs).
   std::optional<client_view_data::ViewDataGlobal> dataGlobal;
   Ordered<std::string, client_view_data::ViewData_EnvGridDescr> gridsView;
+  std::optional<client_view_data::ViewDataPrefabsCollection> prefabs;
   bool withStyles = true;
 
   // ---- helpers for tests ----
@@ -400,6 +402,8 @@ inline void LoadConfigs(const ModelConfigs& c) {
   addClient(30, c.chaptersView.SerializeAsString());
   if (c.dataGlobal)
     addClient(2, c.dataGlobal->SerializeAsString());
+  if (c.prefabs)
+    addClient(1, c.prefabs->SerializeAsString());
   if (!c.gridsView.empty())
     addClient(5, MapPayload<cv::ViewDataEnvironmentCollection>(
                      c.gridsView, [](auto& m, const std::string& k, const auto& v) {

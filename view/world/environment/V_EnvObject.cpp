@@ -6,18 +6,22 @@
 
 #include "core/Exceptions.h"
 #include "core/helpers/TransformExtension.h"
+#include "core/logging/LogManager.h"
 #include "core/view/CameraManager.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/FieldVisitor.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "model/state/GameModelsRoot.h"
 #include "model/state/environment/BM_EnvObject.h"
 #include "model/state/environment/BM_Environments.h"
 #include "shell/config/ClientConfigsAccessor.h"
+#include "shell/resources/ResourceManager.h"
 #include "shell/styles/SD_EnvObject.h"
+#include "view/world/IUI_EnvObjOpenHUD.h"
 #include "view/world/environment/V_ConstantStorage.h"
 #include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvManager.h"
@@ -121,6 +125,11 @@ void V_EnvObject::MountData(GameModels::BM_EnvObject& model) {
     }
   }
 
+  using OpenedArg = GameModels::BM_EnvObject::IProp<bool>::EventArg;
+  model.IsOpened().ChangeEvent().AddListener(
+      WeakCallbacks(), CoreGame::Callback<OpenedArg>(this, [this](OpenedArg) { UpdateState(); }),
+      true);
+
   RotationOnGrid = model.Rotation().Value();
   ApplyLocalRotation(RotationOnGrid);
 
@@ -142,6 +151,46 @@ void V_EnvObject::MountData(GameModels::BM_EnvObject& model) {
   if (data.StyledTypeId() != model.EnvObjTypeId().Value())
     tags.push_back(EnvObjectTag(data.TypeId()));
   RegisterDynamicGameTag(tags);
+}
+
+void V_EnvObject::UpdateState() {
+  GameModels::BM_EnvObject* model = CurrentModel();
+  if (model == nullptr)
+    return;
+  if (model->IsOpened().Value()) {
+    if (Engine::SceneObject* hud = openHUD.Target())
+      Engine::Destroy(hud);
+    openHUD = nullptr;
+    return;
+  }
+  if (!model->TradeLotWithRequiredSimpleTokens() || openHUD.Target() != nullptr || openHUDLoading)
+    return;
+  const auto* prefabs = CoreGameImpl::ClientConfigsAccessor::Instance()->PrefabsGlobal();
+  if (prefabs == nullptr || prefabs->prefab_env_obj_open_hud().empty()) {
+    static const auto log = CoreGame::LogManager::GetLogger("V_EnvObject");
+    log->Error("No open-HUD template is configured.");
+    return;
+  }
+  openHUDLoading = true;
+  CoreGameImpl::ResourceManager::Load<Engine::SceneObject>(
+      prefabs->prefab_env_obj_open_hud(), WeakCallbacks(),
+      CoreGame::Callback<Engine::SceneObject*>(
+          this,
+          [this](Engine::SceneObject* hud) {
+            openHUDLoading = false;
+            GameModels::BM_EnvObject* owner = CurrentModel();
+            if (hud == nullptr)
+              return;
+            if (owner == nullptr || owner->IsOpened().Value()) {
+              Engine::Destroy(hud);
+              return;
+            }
+            openHUD = CoreGame::WeakRef<Engine::SceneObject>(hud);
+            if (auto* mount = hud->GetComponent<IUI_EnvObjOpenHUD>())
+              mount->MountData(*owner);
+            hud->GetTransform().SetLocalPosition(hudOffset);
+          }),
+      &GetSceneObject());
 }
 
 void V_EnvObject::OnTypeIdChanged(const std::string& previous, const std::string& current) {

@@ -75,6 +75,11 @@ class V_EnvObject : public V_EnvBaseEntity,
   virtual void AddGameLogicTags(const std::vector<std::string>& tags) { (void)tags; }
   virtual void RemoveGameLogicTags(const std::vector<std::string>& tags) { (void)tags; }
   virtual const TasksList& GetMountedTasks() const { return emptyTasks; }
+  // A closed object with an opening trade lot shows the open-HUD (loaded
+  // as a child, at hudOffset); an opened one drops it. A HUD that arrives
+  // after its object opened is dropped at once.
+  virtual void UpdateState();
+  Engine::SceneObject* OpenHUD() const { return openHUD.Target(); }
 
   // IV_EnvObject
   bool CanMove() const override;
@@ -167,6 +172,8 @@ class V_EnvObject : public V_EnvBaseEntity,
   Engine::Transform* childContentTransform = nullptr;
   CoreGame::EventedProperty<V_EnvObject, bool> isEditModeEnabled{false};
   std::vector<OccipiedMaskInfo> occupiedMasksInfo;
+  CoreGame::WeakRef<Engine::SceneObject> openHUD;
+  bool openHUDLoading = false;
   std::optional<std::vector<Engine::SceneObject*>> normalColliders;
   std::optional<std::vector<Engine::SceneObject*>> lowPriorityColliders;
   CoreGame::WeakEventArgs1<IUI_TapHandler*> clickEvent;

@@ -4,10 +4,12 @@
 
 #include "core/app/AppState.h"
 #include "core/logging/CapturingAppender.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "model/state/IV_EnvManager.h"
 #include "tests/model/support/ModelTestSupport.h"
 #include "tests/view/world/support/EnvViewFixture.h"
 #include "tests/view/world/support/RecordingWorldSeams.h"
+#include "view/world/IUI_EnvObjOpenHUD.h"
 #include "view/world/environment/V_EnvObject.h"
 
 namespace {
@@ -287,6 +289,58 @@ TEST_F(V_EnvManagerLoadingTest, ASlotHoldingOnlyTheMovedObjectCountsAsEmptyForIt
   const auto tables = config_game::EnvGridGroupType_Tables;
   EXPECT_EQ(Manager().FindNearestGrid(tables, point, false, nullptr), nullptr);
   EXPECT_EQ(Manager().FindNearestGrid(tables, point, false, &lamp), &top);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string>* g_hudJournal = nullptr;
+
+class FakeOpenHud final : public Engine::Component, public IUI_EnvObjOpenHUD {
+ public:
+  void MountData(GameModels::BM_EnvObject& model) override {
+    if (g_hudJournal != nullptr)
+      g_hudJournal->push_back("hud.Mount:" + std::to_string(model.EnvObjInvId()));
+  }
+};
+
+class V_EnvObjectOpenHudTest : public V_EnvManagerLoadingTest {
+ protected:
+  void SetUp() override {
+    V_EnvManagerLoadingTest::SetUp();
+    Engine::ComponentRegistry::Register<FakeOpenHud>("Test.FakeOpenHud");
+    g_hudJournal = &journal;
+    configs.AddSimpleToken("safe_key", 1);
+    configs.AddLot("lot_safe");
+    Type("safe", config_game::EnvGridGroupType_Floor, 1, "Prefabs/Level/Lamp")
+        .add_requiredsimpletokens("safe_key");
+    configs.envObjects.back().set_lottypeidwithrequiredsimpletokens("lot_safe");
+    configs.prefabs.emplace().mutable_prefabs_global()->set_prefab_env_obj_open_hud(
+        "Prefabs/UI/OpenHud");
+    WriteTemplate("Prefabs/UI/OpenHud",
+                  R"({"name": "OpenHud", "components": [{"type": "Test.FakeOpenHud"}]})");
+  }
+  void TearDown() override {
+    g_hudJournal = nullptr;
+    V_EnvManagerLoadingTest::TearDown();
+  }
+  std::vector<std::string> journal;
+};
+
+TEST_F(V_EnvObjectOpenHudTest, AClosedObjectShowsItsOpenHudUntilItOpens) {
+  Place("safe", 5, kFloor, 3, 0);
+  Start(doc);
+  Level();
+  V_EnvObject& safe = *View(5);
+  ASSERT_NE(safe.OpenHUD(), nullptr);
+  EXPECT_EQ(safe.OpenHUD()->Parent(), &safe.GetSceneObject());
+  EXPECT_EQ(journal, std::vector<std::string>{"hud.Mount:5"});
+
+  ModelTest::SetSimpleTokens(doc, {0, 1});
+  ApplyAndFlush(doc);
+  EXPECT_EQ(safe.OpenHUD(), nullptr);
+  EXPECT_EQ(journal.size(), 1u);
 }
 
 }  // namespace
