@@ -344,3 +344,47 @@ TEST_F(V_EnvObjectOpenHudTest, AClosedObjectShowsItsOpenHudUntilItOpens) {
 }
 
 }  // namespace
+
+namespace {
+
+// A counter whose top (Tables) and shelf (ToppingSmall) are linked by a
+// group id: only one of the two may hold an object.
+class V_EnvGridLinkedSlotsTest : public V_EnvManagerLoadingTest {
+ protected:
+  void SetUp() override {
+    V_EnvManagerLoadingTest::SetUp();
+    Type("counter", config_game::EnvGridGroupType_Floor, 2, "Prefabs/Level/Counter");
+    WriteTemplate("Prefabs/Level/Counter", R"({"name": "Counter",
+      "components": [{"type": "V_EnvObject",
+                      "fields": {"grids": ["#Top:V_EnvGrid", "#Shelf:V_EnvGrid", "#Side:V_EnvGrid"]}}],
+      "children": [{"name": "content"},
+        {"name": "Top", "components": [{"type": "BoxCollider"},
+                                       {"type": "V_EnvGrid", "fields": {"gridGroupIds": ["g1"]}}]},
+        {"name": "Shelf", "components": [{"type": "BoxCollider"},
+                                         {"type": "V_EnvGrid", "fields": {"gridGroupIds": ["g2", "g1"]}}]},
+        {"name": "Side", "components": [{"type": "BoxCollider"}, {"type": "V_EnvGrid"}]}]})");
+    AddGrid(doc, 30, "shelf");
+    AddGrid(doc, 31, "shelf");
+    Place("counter", 6, kFloor, 0, 0, {kTop, 30, 31});
+    Place("lamp", kLamp, kTop, 0, 0);
+    Start(doc);
+    Level();
+  }
+};
+
+TEST_F(V_EnvGridLinkedSlotsTest, ALinkedSlotOfAnotherGroupThatIsFullBlocksThisOne) {
+  V_EnvObject& counter = *View(6);
+  V_EnvObject& lamp = *View(kLamp);
+  V_EnvGrid& top = *counter.grids[0];
+  V_EnvGrid& shelf = *counter.grids[1];
+  V_EnvGrid& side = *counter.grids[2];
+  ASSERT_EQ(lamp.ParentGrid(), &top);
+  EXPECT_EQ(shelf.ParentBaseEntry(), &counter);
+  EXPECT_TRUE(shelf.HaveAnyEmptySlotImpl(nullptr));
+  EXPECT_FALSE(shelf.HaveAnyEmptySlotFullEntityCheck(nullptr));  // the top is full
+  EXPECT_TRUE(shelf.HaveAnyEmptySlotFullEntityCheck(&lamp));     // unless the lamp moves
+  EXPECT_FALSE(top.HaveAnyEmptySlotFullEntityCheck(nullptr));
+  EXPECT_TRUE(side.HaveAnyEmptySlotFullEntityCheck(nullptr));  // no group ids: not linked
+}
+
+}  // namespace
