@@ -8,6 +8,7 @@
 // order given here on the wire). The clock of a run stands at kNowMs.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,9 +20,12 @@
 #include "client_view_data/view_data_chapters.pb.h"
 #include "client_view_data/view_data_chests.pb.h"
 #include "client_view_data/view_data_env_objects.pb.h"
+#include "client_view_data/view_data_environment.pb.h"
 #include "client_view_data/view_data_events.pb.h"
 #include "client_view_data/view_data_flow_grades.pb.h"
+#include "client_view_data/view_data_global.pb.h"
 #include "client_view_data/view_data_narrative.pb.h"
+#include "client_view_data/view_data_prefabs.pb.h"
 #include "client_view_data/view_data_recipes_screen.pb.h"
 #include "client_view_data/view_data_shop_screen.pb.h"
 #include "client_view_data/view_data_simple_tokens.pb.h"
@@ -106,6 +110,10 @@ struct ModelConfigs {
   client_view_data::ViewDataBankScreenCollection bankScreen;
   Ordered<std::string, client_view_data::ViewData_TablePoint> tablePoints;
   client_view_data::ViewData_ChaptersData chaptersView;
+  // Installed only when set (grid cell sizes, grid designs).
+  std::optional<client_view_data::ViewDataGlobal> dataGlobal;
+  Ordered<std::string, client_view_data::ViewData_EnvGridDescr> gridsView;
+  std::optional<client_view_data::ViewDataPrefabsCollection> prefabs;
   bool withStyles = true;
 
   // ---- helpers for tests ----
@@ -392,6 +400,15 @@ inline void LoadConfigs(const ModelConfigs& c) {
                      (*m.mutable_tablepoints())[k] = v;
                    }));
   addClient(30, c.chaptersView.SerializeAsString());
+  if (c.dataGlobal)
+    addClient(2, c.dataGlobal->SerializeAsString());
+  if (c.prefabs)
+    addClient(1, c.prefabs->SerializeAsString());
+  if (!c.gridsView.empty())
+    addClient(5, MapPayload<cv::ViewDataEnvironmentCollection>(
+                     c.gridsView, [](auto& m, const std::string& k, const auto& v) {
+                       (*m.mutable_envgridsdescr())[k] = v;
+                     }));
   auto& clientAccessor = CoreGameImpl::ClientConfigsAccessor::CreateInstance();
   clientAccessor.Init(client);
   if (c.withStyles)

@@ -13,6 +13,7 @@
 //   f.Load();
 //   f.CreateModel();
 //   f.Apply(doc); f.Flush();
+#include <filesystem>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -30,7 +31,9 @@ namespace ModelTest {
 
 class ModelFixture : public ::testing::Test {
  protected:
-  ModelFixture() : configs(ModelConfigs::Minimal()) {
+  // `contentRoot`: where the run loads templates from (none by default).
+  explicit ModelFixture(std::filesystem::path contentRoot = {})
+      : rt(std::move(contentRoot)), configs(ModelConfigs::Minimal()) {
     rt.Clock().SetUtcNowMs(kNowMs);
     CoreGame::UpdatablesStorage::Dispose();
     CoreGame::Requests::Requester::CreateInstance();

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "core/Exceptions.h"
+#include "engine/physics/Collider.h"
+#include "shell/styles/SD_EnvObject.h"
+#include "tests/view/world/support/EnvViewFixture.h"
+#include "view/world/environment/V_ConstantStorage.h"
+#include "view/world/environment/V_EnvObject.h"
+
+namespace {
+
+using EnvViewTest::EnvViewFixture;
+using CS = V_ConstantStorage;
+
+class V_EnvObjectTest : public EnvViewFixture {
+ protected:
+  void SetUp() override { Start(pdata::PDataGameBase()); }
+
+  const CoreGameImpl::SD_EnvObject& Data(config_game::EnvGridGroupType group,
+                                         uint32_t x,
+                                         uint32_t y) {
+    config_game::EnvObjType type;
+    type.set_envobjtypeid("sofa");
+    type.set_grouptype(group);
+    type.set_sizex(x);
+    type.set_sizey(y);
+    return *data.emplace_back(
+        std::make_unique<CoreGameImpl::SD_EnvObject>("sofa", type, view, nullptr, nullptr));
+  }
+
+  // A view whose colliders container holds two boxes on the object layer.
+  V_EnvObject& View() {
+    Engine::SceneObject& root = rt.Scenes().ActiveScene().CreateObject("Sofa");
+    root.CreateChild("content");
+    Engine::SceneObject& colliders = root.CreateChild("colliders");
+    for (const char* name : {"seat", "back"}) {
+      Engine::SceneObject& box = colliders.CreateChild(name);
+      box.SetLayer(CS::cEnvObjectLayerId());
+      box.AddComponent<Engine::BoxCollider>().SetSize({1, 2, 3});
+    }
+    V_EnvObject& object = root.AddComponent<V_EnvObject>();
+    object.interactionCollidersContainer = &colliders;
+    CoreGame::BaseUtils::TryInitialize(object);
+    return object;
+  }
+  static std::string Layout(Engine::SceneObject& container) {
+    std::string out;
+    for (size_t i = 0; i < container.ChildCount(); ++i) {
+      Engine::SceneObject& c = container.Child(i);
+      const glm::vec3 size = c.GetComponent<Engine::BoxCollider>()->Size();
+      out += c.Layer() == CS::cEnvObjectLayerId()              ? "N"
+             : c.Layer() == CS::cEnvObjectLowPriorityLayerId() ? "L"
+             : c.Layer() == CS::cEditObjectLayerId()           ? "E"
+                                                               : "?";
+      out += std::to_string(static_cast<int>(size.x * c.GetTransform().LocalScale().x * 10)) + " ";
+    }
+    return out;
+  }
+
+  client_view_data::ViewData_EnvObject view;
+  std::vector<std::unique_ptr<CoreGameImpl::SD_EnvObject>> data;
+};
+
+TEST_F(V_EnvObjectTest, AQuarterTurnSwapsTheFootprint) {
+  V_EnvObject& sofa = View();
+  sofa.InitStatic("sofa", Data(config_game::EnvGridGroupType_Floor, 2, 3));
+  EXPECT_EQ(sofa.GridSize(), glm::ivec2(2, 3));
+  EXPECT_EQ(sofa.RealSizeOffset(), glm::vec2(1.0f, 1.5f));
+  EXPECT_EQ(sofa.FitMask().SizeX(), 2);
+  for (int32_t turn : {1, 3}) {
+    sofa.UpdateRotation(turn);
+    EXPECT_EQ(sofa.GridSize(), glm::ivec2(3, 2));
+    EXPECT_EQ(sofa.RealSizeOffset(), glm::vec2(1.5f, 1.0f));
+    EXPECT_EQ(sofa.CorrectPosByRotate(4, 7), glm::ivec2(7, 4));
+  }
+  sofa.UpdateRotation(2);
+  EXPECT_EQ(sofa.GridSize(), glm::ivec2(2, 3));
+  EXPECT_EQ(sofa.CorrectPosByRotate(4, 7), glm::ivec2(4, 7));
+  EXPECT_EQ(sofa.InitialGridSize(), glm::ivec2(2, 3));
+  EXPECT_FALSE(sofa.IsRealObject());
+}
+
+TEST_F(V_EnvObjectTest, TapCollidersGetLargerLowPriorityCopies) {
+  V_EnvObject& sofa = View();
+  Engine::SceneObject& colliders = *sofa.interactionCollidersContainer.Get();
+  EXPECT_EQ(Layout(colliders), "N10 N10 L12 L12 ");
+}
+
+TEST_F(V_EnvObjectTest, EditModeGrowsTheCollidersOnceAndRestoresThemExactly) {
+  V_EnvObject& sofa = View();
+  sofa.InitStatic("sofa", Data(config_game::EnvGridGroupType_Floor, 1, 1));
+  Engine::SceneObject& colliders = *sofa.interactionCollidersContainer.Get();
+  sofa.EnableEditMode();
+  sofa.EnableEditMode();
+  EXPECT_EQ(Layout(colliders), "E20 E20 E24 E24 ");
+  EXPECT_TRUE(sofa.IsEditModeEnabled().Value());
+  const auto& tags = sofa.SettedGameTags();
+  EXPECT_EQ(tags, (std::vector<std::string>{"EnvObject_Edited", "EnvObject_Edited_sofa"}));
+  sofa.DisableEditMode();
+  sofa.DisableEditMode();
+  EXPECT_EQ(Layout(colliders), "N10 N10 L12 L12 ");
+  EXPECT_TRUE(sofa.SettedGameTags().empty());
+  EXPECT_FALSE(sofa.IsEditModeEnabled().Value());
+}
+
+TEST_F(V_EnvObjectTest, AColliderOnAnotherLayerIsATemplateError) {
+  V_EnvObject& sofa = View();
+  sofa.interactionCollidersContainer.Get()->Child(0).SetLayer(0);
+  EXPECT_THROW(sofa.EnableEditMode(), CoreGame::NotImplementedException);
+}
+
+TEST_F(V_EnvObjectTest, APlainObjectTakesNoTapsButRaisesItsClick) {
+  V_EnvObject& sofa = View();
+  EXPECT_FALSE(sofa.IsReadyToTap());
+  EXPECT_EQ(sofa.ImportanceLevel(), eImportanceLevel::Last);
+  EXPECT_FALSE(sofa.CanMove());
+  CoreGame::WeakCallbacksStorage storage;
+  std::vector<IUI_TapHandler*> clicks;
+  sofa.ClickEvent().AddListener(storage, [&](IUI_TapHandler* h) { clicks.push_back(h); });
+  sofa.OnTap();
+  EXPECT_EQ(clicks, std::vector<IUI_TapHandler*>{&sofa});
+  EXPECT_TRUE(sofa.GetMountedTasks().empty());
+}
+
+TEST_F(V_EnvObjectTest, OnlyFloorObjectsUseTheirFootprintAsBoundsAndOnlyWhileEditing) {
+  V_EnvObject& sofa = View();
+  sofa.InitStatic("sofa", Data(config_game::EnvGridGroupType_Floor, 2, 3));
+  V_EnvObject& clock = View();
+  clock.InitStatic("clock", Data(config_game::EnvGridGroupType_Wall, 1, 1));
+  V_EnvObject& lamp = View();
+  lamp.InitStatic("lamp", Data(config_game::EnvGridGroupType_Tables, 1, 1));
+  EXPECT_FALSE(sofa.IsUseCustomBounds());
+  Manager().EnableEditMode(true);
+  EXPECT_TRUE(sofa.IsUseCustomBounds());
+  EXPECT_FALSE(clock.IsUseCustomBounds());
+  EXPECT_FALSE(lamp.IsUseCustomBounds());
+  const Engine::Bounds box = sofa.CalcWorldBounds();
+  EXPECT_EQ(box.extents, glm::vec3(1.0f, 0.05f, 1.5f));
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+// IUI_TapHandler: a target of taps (placed objects, characters, level
+// interactions, HUD buttons). The gesture router calls OnTap only when
+// IsReadyToTap is true, or when outside listeners are subscribed to
+// ExternSubscribeOnClickEvent (it raises that event after a tap; the target
+// never raises it itself).
+#include "core/events/IWeakEvent.h"
+
+class IUI_TapHandler {
+ public:
+  virtual ~IUI_TapHandler() = default;
+  virtual CoreGame::IWeakEventArgs1<IUI_TapHandler*>& ClickEvent() = 0;
+  virtual CoreGame::IWeakEventArgs1<IUI_TapHandler*>& ExternSubscribeOnClickEvent() = 0;
+  virtual bool IsReadyToTap() = 0;
+  virtual void OnTap() = 0;
+  virtual void PlayTapEffects() = 0;
+};
