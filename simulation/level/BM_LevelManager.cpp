@@ -6,7 +6,9 @@
 #include "core/Exceptions.h"
 #include "core/cycle/GameCycle.h"
 #include "core/timing/TimeStamp.h"
+#include "core/view/CameraManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "model/subtasks/BM_SubTask_Order.h"
 #include "model/tasks/BM_Task.h"
 #include "model/tasks/BM_TaskDetails.h"
@@ -342,6 +344,14 @@ IBM_Interaction* BM_LevelManager::TryFindBestInteraction(AITask& task,
         const BM_InteractionState state = interaction.State();
         return std::pair<int32_t, float>(static_cast<int32_t>(state.Type), state.Value);
       });
+}
+
+void BM_LevelManager::ShowTarget(Engine::SceneObject& target) {
+  if (!CoreGame::CameraManager::IsAlive())
+    return;
+  CoreGame::CameraManager& cameras = CoreGame::CameraManager::Instance();
+  if (cameras.HasMovableSteering())
+    cameras.MovableSteering().SmoothLookAt(target.GetTransform(), nullptr);
 }
 
 // ---- goals ----

@@ -56,6 +56,11 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
 
   static constexpr int32_t cMaxCustomersOnScene = 30;
 
+  // The camera glides to look at `target` (through the rig's movable
+  // steering; nothing without a camera rig). The target's glow comes with
+  // the view's logic utilities.
+  static void ShowTarget(Engine::SceneObject& target);
+
   BM_LevelManager();
   ~BM_LevelManager() override;
 

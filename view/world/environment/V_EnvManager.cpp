@@ -24,8 +24,8 @@
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/resources/ResourceManager.h"
 #include "shell/styles/SD_EnvObject.h"
-#include "view/world/IBM_CharacterSpawner.h"
-#include "view/world/IBM_LevelManager.h"
+#include "simulation/level/BM_LevelManager.h"
+#include "simulation/level/IBM_CharacterSpawner.h"
 #include "view/world/environment/IPlaceableObject.h"
 #include "view/world/environment/V_ConstantStorage.h"
 #include "view/world/environment/V_EnvFitMask.h"
@@ -280,8 +280,7 @@ bool V_EnvManager::TryFindAndShow(const std::function<bool(V_EnvObject&)>& predi
   for (const auto& [id, view] : envObjects->Elements()) {
     if (view == nullptr || !predicate(*view))
       continue;
-    if (IBM_LevelManager* level = IBM_LevelManager::Instance())
-      level->ShowTarget(view->GetSceneObject());
+    BM_LevelManager::ShowTarget(view->GetSceneObject());
     return true;
   }
   return false;

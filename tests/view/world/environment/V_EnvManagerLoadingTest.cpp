@@ -4,6 +4,7 @@
 
 #include "core/app/AppState.h"
 #include "core/logging/CapturingAppender.h"
+#include "core/view/CameraManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "model/state/IV_EnvManager.h"
 #include "tests/model/support/ModelTestSupport.h"
@@ -239,7 +240,11 @@ TEST_F(V_EnvManagerLoadingTest, EditModeSwitchesTheCharactersAndFindShowsTaggedO
   Level();
   Journal journal;
   EnvViewTest::RecordingCharacterSpawner spawner(journal);
-  EnvViewTest::RecordingLevelManager level(journal);
+  // Showing a found object is the level manager's: the camera rig looks at it.
+  EnvViewTest::RecordingSteering steering(journal);
+  CoreGame::CameraManager& cameras =
+      rt.Scenes().ActiveScene().CreateObject("CameraRig").AddComponent<CoreGame::CameraManager>();
+  cameras.InstallMovableSteering(CoreGame::WeakRef<CoreGame::IGetMovableSteering>(&steering));
   Manager().EnableEditMode(true);
   Manager().EnableEditMode(true);
   EXPECT_TRUE(Manager().IsEditModeEnabled().Value());
@@ -248,7 +253,7 @@ TEST_F(V_EnvManagerLoadingTest, EditModeSwitchesTheCharactersAndFindShowsTaggedO
   EXPECT_FALSE(Manager().TryFindAndShowEnvObjectByTag("furn_sofa"));
   EXPECT_TRUE(Manager().TryFindAndShowEnvObject<V_EnvObject>());
   EXPECT_EQ(journal, (Journal{"spawner.Disable", "spawner.Disable", "spawner.Enable",
-                              "level.Show:Table", "level.Show:Lamp"}));
+                              "camera.LookAt:Table", "camera.LookAt:Lamp"}));
   EXPECT_FALSE(Manager().IsEditModeEnabled().Value());
 }
 

@@ -1,13 +1,19 @@
 #pragma once
-// Strict recording fakes of the world view's seams: each installs itself
-// for its lifetime and journals every call ("spawner.Disable",
-// "level.Show:<object name>").
+// Strict recording fakes of what the world view calls: each journals every
+// call ("spawner.Disable", "camera.LookAt:<object name>"); the spawner
+// installs itself for its lifetime, the steering is installed on a camera
+// rig by the test.
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+#include <gtest/gtest.h>
+
+#include "core/view/IGetMovableSteering.h"
+#include "engine/scene/LifeToken.h"
 #include "engine/scene/SceneObject.h"
-#include "view/world/IBM_CharacterSpawner.h"
-#include "view/world/IBM_LevelManager.h"
+#include "engine/scene/Transform.h"
+#include "simulation/level/IBM_CharacterSpawner.h"
 
 namespace EnvViewTest {
 
@@ -24,15 +30,39 @@ class RecordingCharacterSpawner final : public IBM_CharacterSpawner {
   Journal& journal_;
 };
 
-class RecordingLevelManager final : public IBM_LevelManager {
+// The camera rig's movable steering: records look-ats at scene nodes and
+// fails on every other move.
+class RecordingSteering final : public Engine::WeakReferenceable,
+                                public CoreGame::IGetMovableSteering {
  public:
-  explicit RecordingLevelManager(Journal& journal) : journal_(journal) { SetInstance(this); }
-  ~RecordingLevelManager() override { SetInstance(nullptr); }
-  void ShowTarget(Engine::SceneObject& target) override {
-    journal_.push_back("level.Show:" + target.Name());
+  explicit RecordingSteering(Journal& journal) : journal_(journal) {}
+  ~RecordingSteering() override { KillLifeToken(); }
+  bool SmoothLookAt(Engine::Transform& target, Action) override {
+    journal_.push_back("camera.LookAt:" + target.GetSceneObject().Name());
+    return true;
   }
+  void TeleportTo(Engine::Transform&) override { Unexpected("TeleportTo"); }
+  void TeleportTo(const glm::vec3&) override { Unexpected("TeleportTo"); }
+  bool SmoothLookAt(Engine::Transform&, bool, Action) override {
+    return Unexpected("SmoothLookAt");
+  }
+  bool SmoothLookAt(const glm::vec3&, Action) override { return Unexpected("SmoothLookAt"); }
+  bool SmoothLookAt(const glm::vec3&, bool, Action) override { return Unexpected("SmoothLookAt"); }
+  bool SmoothMoveTo(Engine::Transform&, Action) override { return Unexpected("SmoothMoveTo"); }
+  bool SmoothMoveTo(Engine::Transform&, bool, Action) override {
+    return Unexpected("SmoothMoveTo");
+  }
+  bool SmoothMoveTo(const glm::vec3&, Action) override { return Unexpected("SmoothMoveTo"); }
+  bool SmoothMoveTo(const glm::vec3&, bool, Action) override { return Unexpected("SmoothMoveTo"); }
+  void Follow(Engine::Transform*) override { Unexpected("Follow"); }
+  void Follow(Engine::Transform*, bool) override { Unexpected("Follow"); }
+  void ResetStoppingCallback() override { Unexpected("ResetStoppingCallback"); }
 
  private:
+  static bool Unexpected(const char* what) {
+    ADD_FAILURE() << "unexpected camera steering call: " << what;
+    return false;
+  }
   Journal& journal_;
 };
 

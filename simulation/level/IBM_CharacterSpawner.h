@@ -1,6 +1,6 @@
 #pragma once
 // IBM_CharacterSpawner: the level's character spawner as the environment
-// editor needs it: every character is switched off while the restaurant is
+// editor (the world view) needs it: every character is switched off while the restaurant is
 // edited and on again afterwards. Installed statically by its implementer;
 // non-owning, null uninstalls. Main thread only.
 class IBM_CharacterSpawner {
