@@ -1,0 +1,47 @@
+#pragma once
+// AnimationCurve: a keyed curve, cubic Hermite between neighbouring keys.
+//
+// Each key has a time, a value and the slopes that leave it to the left
+// (inTangent) and to the right (outTangent). Between two keys the curve is
+// the Hermite cubic through both values with the left key's outTangent and
+// the right key's inTangent; an infinite tangent on either side holds the
+// left value (a step). Before the first key and after the last the curve
+// keeps the end values. No key evaluates to 0; one key to its value. Keys
+// are kept sorted by time (a stable sort, so equal times keep their order).
+// Used as an ease, the curve maps normalised time 0..1 to progress.
+// Plain value; single precision.
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace Engine {
+
+struct Keyframe {
+  float time = 0.0f;
+  float value = 0.0f;
+  float inTangent = 0.0f;
+  float outTangent = 0.0f;
+};
+
+class AnimationCurve {
+ public:
+  AnimationCurve() = default;
+  explicit AnimationCurve(std::vector<Keyframe> keys);
+
+  // The straight line from (t0, v0) to (t1, v1), both tangents its slope.
+  static AnimationCurve Linear(float t0, float v0, float t1, float v1);
+
+  float Evaluate(float time) const;
+  const std::vector<Keyframe>& Keys() const { return keys_; }
+  bool Empty() const { return keys_.empty(); }
+
+  // Asset form: {"keys": [{"time":..,"value":..,"inTangent":..,"outTangent":..}]}
+  // (members default to 0; a missing "keys" is an empty curve). Throws
+  // nlohmann::json::exception on a wrongly typed member.
+  static AnimationCurve FromJson(const nlohmann::json& json);
+
+ private:
+  std::vector<Keyframe> keys_;
+};
+
+}  // namespace Engine
