@@ -180,7 +180,7 @@ void Tween::Update(float delta) {
   if (!playing_ || killed_ || complete_)
     return;
   if (TargetGone()) {
-    MarkKilled(false);
+    MarkKilled(true);
     return;
   }
   if (!delayComplete_) {
@@ -204,7 +204,7 @@ void Tween::GotoPosition(float position) {
     return;
   if (TargetGone()) {
     if (parent_ == nullptr)
-      MarkKilled(false);
+      MarkKilled(true);
     return;
   }
   if (!started_) {

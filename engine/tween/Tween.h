@@ -41,7 +41,8 @@
 //                       reads gone at once; the memory goes at the end of
 //                       the next frame step.
 // A tween linked to a scene object or component (SetLink; the shortcuts link
-// their target) is killed, without callbacks, when the target is destroyed.
+// their target) is killed when the target is destroyed: it does not
+// complete, only OnKill runs.
 // Tweens inside a sequence are driven by it: their own Play, Pause, Kill and
 // Restart are ignored, their delay became their place on the timeline.
 // Errors thrown by callbacks are reported (ErrorReporter) and the tween goes

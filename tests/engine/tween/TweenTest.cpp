@@ -366,9 +366,11 @@ TEST_F(TweenTest, ShortcutsTweenTheirTargetsAndDieWithThem) {
   EXPECT_NEAR(glm::degrees(glm::angle(node.GetTransform().LocalRotation())), 0.0f, 1e-3f);
 
   auto fade = Tweens::Fade(image, 0.0f, 1.0f);
+  fade->OnComplete(Note("complete")).OnKill(Note("kill"));
   runtime.Scenes().Destroy(ui);
   Frames(1);
   EXPECT_FALSE(fade);
+  EXPECT_THAT(journal, ElementsAre("kill"));
   EXPECT_EQ(runtime.Tweens().Count(), 2u);  // the node's two
 }
 
