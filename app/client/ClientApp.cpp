@@ -28,6 +28,7 @@
 #include "requests/Requester.h"
 #include "requests/dispatchers/ServerRequestDispatcher.h"
 #include "requests/transports/NetTransportFactory.h"
+#include "view/world/WorldViewComponents.h"
 #include "shell/ShellComponents.h"
 #include "shell/logging/EngineAppenders.h"
 #include "shell/logging/KelvraLogManager.h"
@@ -77,6 +78,7 @@ ClientApp::ClientApp(ClientOptions options)
 
   // Each layer that has components content may name registers them.
   RegisterShellComponents();
+  RegisterWorldViewComponents();
   RegisterUiComponents();
   Engine::Scene* startScene = runtime_->Scenes().LoadScene(cStartScene);
   if (startScene == nullptr)

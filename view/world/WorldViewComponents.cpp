@@ -1,0 +1,18 @@
+#include "view/world/WorldViewComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "view/world/toolkit/V_EntityComponentAccessor.h"
+#include "view/world/toolkit/V_FollowTo.h"
+#include "view/world/toolkit/V_ObjectInstantiator.h"
+
+namespace CoreGame {
+
+void RegisterWorldViewComponents() {
+  // The view toolkit.
+  Engine::ComponentRegistry::Register<V_EntityComponentAccessor>("V_EntityComponentAccessor");
+  Engine::ComponentRegistry::Register<V_ObjectInstantiator>("V_ObjectInstantiator");
+  Engine::ComponentRegistry::Register<V_FollowTo>("V_FollowTo");
+  Engine::ComponentRegistry::Register<V_LookAtCamera>("V_LookAtCamera");
+}
+
+}  // namespace CoreGame
