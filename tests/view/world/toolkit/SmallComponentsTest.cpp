@@ -104,7 +104,8 @@ TEST_F(SmallComponentsTest, ContentCanNameTheToolkitComponents) {
   RegisterWorldViewComponents();
   RegisterWorldViewComponents();  // again: no change
   for (const char* name :
-       {"V_EntityComponentAccessor", "V_ObjectInstantiator", "V_FollowTo", "V_LookAtCamera"}) {
+       {"V_EntityComponentAccessor", "V_ObjectInstantiator", "V_FollowTo", "V_LookAtCamera",
+        "UI_CanvasScalerInitializer", "UI_CanvasCorrector", "UI_CanvasGroupControl"}) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(Engine::ComponentRegistry::IsRegistered(name));
   }
