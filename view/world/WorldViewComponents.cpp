@@ -1,6 +1,7 @@
 #include "view/world/WorldViewComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "view/world/toolkit/UI_BtnHandlers.h"
 #include "view/world/toolkit/UI_CanvasCorrector.h"
 #include "view/world/toolkit/UI_CanvasGroupControl.h"
 #include "view/world/toolkit/UI_CanvasScalerInitializer.h"
@@ -19,6 +20,10 @@ void RegisterWorldViewComponents() {
   Engine::ComponentRegistry::Register<UI_CanvasScalerInitializer>("UI_CanvasScalerInitializer");
   Engine::ComponentRegistry::Register<UI_CanvasCorrector>("UI_CanvasCorrector");
   Engine::ComponentRegistry::Register<UI_CanvasGroupControl>("UI_CanvasGroupControl");
+  Engine::ComponentRegistry::Register<UI_BtnHandler_OpenCloseWidget>(
+      "UI_BtnHandler_OpenCloseWidget");
+  Engine::ComponentRegistry::Register<UI_BtnHandler_OpenPrevScreen>("UI_BtnHandler_OpenPrevScreen");
+  Engine::ComponentRegistry::Register<UI_BtnHandler_OpenScreen>("UI_BtnHandler_OpenScreen");
 }
 
 }  // namespace CoreGame

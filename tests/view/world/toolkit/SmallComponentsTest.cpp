@@ -103,9 +103,10 @@ TEST_F(SmallComponentsTest, FollowKeepsTheTargetsXAndZ) {
 TEST_F(SmallComponentsTest, ContentCanNameTheToolkitComponents) {
   RegisterWorldViewComponents();
   RegisterWorldViewComponents();  // again: no change
-  for (const char* name :
-       {"V_EntityComponentAccessor", "V_ObjectInstantiator", "V_FollowTo", "V_LookAtCamera",
-        "UI_CanvasScalerInitializer", "UI_CanvasCorrector", "UI_CanvasGroupControl"}) {
+  for (const char* name : {"V_EntityComponentAccessor", "V_ObjectInstantiator", "V_FollowTo",
+                           "V_LookAtCamera", "UI_CanvasScalerInitializer", "UI_CanvasCorrector",
+                           "UI_CanvasGroupControl", "UI_BtnHandler_OpenCloseWidget",
+                           "UI_BtnHandler_OpenPrevScreen", "UI_BtnHandler_OpenScreen"}) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(Engine::ComponentRegistry::IsRegistered(name));
   }
