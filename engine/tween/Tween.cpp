@@ -263,8 +263,11 @@ void Tween::GotoPosition(float position) {
   Invoke(onUpdate_);
   if (killed_)
     return;
-  for (int i = previousCompleted; i < completedLoops_ && !killed_; ++i)
-    Invoke(onStepComplete_);
+  // Only with a listener: a tiny duration may cross a great many loop ends.
+  if (onStepComplete_) {
+    for (int i = previousCompleted; i < completedLoops_ && !killed_; ++i)
+      Invoke(onStepComplete_);
+  }
   if (killed_ || !reachedEnd)
     return;
   complete_ = true;

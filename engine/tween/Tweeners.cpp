@@ -79,9 +79,14 @@ PunchTween::PunchTween(Getter getter,
   SetEase(Ease::OutQuad);
   elasticity = elasticity > 1.0f ? 1.0f : (elasticity < 0.0f ? 0.0f : elasticity);
   float strength = glm::length(direction);
-  int strokes = static_cast<int>(static_cast<float>(vibrato) * Duration(false));
-  if (strokes < 2)
-    strokes = 2;
+  // At least two strokes; at most cMaxPunchStrokes, so data cannot ask for
+  // an unbounded table (or an int out of range).
+  const float wanted = static_cast<float>(vibrato) * Duration(false);
+  int strokes = 2;
+  if (wanted >= static_cast<float>(cMaxPunchStrokes))
+    strokes = cMaxPunchStrokes;
+  else if (wanted >= 2.0f)
+    strokes = static_cast<int>(wanted);
   const float decay = strength / static_cast<float>(strokes);
   float sum = 0.0f;
   durations_.resize(static_cast<size_t>(strokes));

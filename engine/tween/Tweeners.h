@@ -12,7 +12,8 @@
 //   duration; the first goes to `direction`, odd ones to -direction
 //   clamped to strength * elasticity (elasticity within 0..1), even ones to
 //   direction clamped to strength, the strength shrinking by |direction| / n
-//   after each stroke, and the last back to the start. Each stroke is eased
+//   after each stroke, and the last back to the start (at most
+//   cMaxPunchStrokes strokes). Each stroke is eased
 //   on its own (OutQuad unless set). Offsets are relative to the start.
 // - PathTween (vec3): from its start through the way points in order along
 //   straight segments, at even speed: the ease maps time to the fraction of
@@ -61,6 +62,8 @@ extern template class ValueTween<float>;
 extern template class ValueTween<glm::vec2>;
 extern template class ValueTween<glm::vec3>;
 extern template class ValueTween<glm::vec4>;
+
+inline constexpr int cMaxPunchStrokes = 1000;
 
 class PunchTween final : public Tween {
  public:

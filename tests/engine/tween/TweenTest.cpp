@@ -326,6 +326,18 @@ TEST_F(TweenTest, PunchStrokesShrinkAndAlternate) {
   EXPECT_NEAR(sum, 1.0f, 1e-6f);
 }
 
+TEST_F(TweenTest, DataCannotAskForUnboundedPunchesOrLoops) {
+  auto huge = Tweens::Punch([] { return glm::vec3(0); }, [](const glm::vec3&) {}, glm::vec3(1.0f),
+                            1e9f, 2000000000, 0.5f);
+  EXPECT_EQ(huge->Offsets().size(), static_cast<size_t>(cMaxPunchStrokes));
+  // A tiny duration crossing two billion loop ends in one frame ends at once.
+  auto t = FloatTo(1.0f, 1e-30f);
+  t->SetEase(Ease::Linear).SetLoops(2000000000);
+  Frames(1);
+  EXPECT_FALSE(t);
+  EXPECT_FLOAT_EQ(value, 1.0f);
+}
+
 TEST_F(TweenTest, LinearPathAtEvenSpeed) {
   auto& o = runtime.Scenes().ActiveScene().CreateObject("mover");
   auto t = Tweens::Path(o.GetTransform(), {{1, 0, 0}, {1, 3, 0}}, 1.0f);
