@@ -19,16 +19,18 @@ void VA_UiTweenAnim::SetAnimSettings(std::shared_ptr<const VA_UiTweenAnimData> a
   tweenSequence = Engine::TweenRef<Engine::Sequence>(tweenSequence_);
   // Weak: the sequence must not keep a stopped animation alive.
   std::weak_ptr<VA_Anim> weak = weak_from_this();
-  tweenSequence_.OnComplete([weak] {
+  auto cell = std::make_shared<std::shared_ptr<VA_Anim>>();
+  keepCell = cell;
+  tweenSequence_.OnComplete([weak, cell] {
     if (auto self = weak.lock())
       static_cast<VA_UiTweenAnim&>(*self).OnSequenceComplete();
   });
-  tweenSequence_.OnKill([weak] {
+  tweenSequence_.OnKill([weak, cell] {
     if (auto self = weak.lock()) {
       auto& anim = static_cast<VA_UiTweenAnim&>(*self);
       anim.isPlaying = false;
       anim.tweenSequence.Reset();
-      anim.selfWhilePlaying.reset();
+      anim.KeepWhilePlaying(false);
     }
   });
 }
@@ -39,7 +41,12 @@ void VA_UiTweenAnim::OnSequenceComplete() {
   InvokeComplete();
   if (isAutoDestroy)
     Dispose();
-  selfWhilePlaying.reset();
+  KeepWhilePlaying(false);
+}
+
+void VA_UiTweenAnim::KeepWhilePlaying(bool keep) {
+  if (auto cell = keepCell.lock())
+    *cell = keep ? weak_from_this().lock() : nullptr;
 }
 
 float VA_UiTweenAnim::AnimTime() const {
@@ -52,7 +59,7 @@ bool VA_UiTweenAnim::PlayImpl() {
   if (s == nullptr)
     return false;  // disposed, or its target is gone
   isPlaying = true;
-  selfWhilePlaying = weak_from_this().lock();
+  KeepWhilePlaying(true);
   s->Restart(true);
   return true;
 }
@@ -62,7 +69,7 @@ bool VA_UiTweenAnim::StopImpl() {
   isPlaying = false;
   if (Engine::Sequence* s = tweenSequence.Get())
     s->Pause();
-  selfWhilePlaying.reset();
+  KeepWhilePlaying(false);
   return true;
 }
 
@@ -74,7 +81,7 @@ void VA_UiTweenAnim::Dispose() {
   tweenSequence.Reset();
   if (s != nullptr)
     s->Kill();
-  selfWhilePlaying.reset();
+  KeepWhilePlaying(false);
 }
 
 }  // namespace CoreGame

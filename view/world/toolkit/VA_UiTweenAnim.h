@@ -45,8 +45,11 @@ class VA_UiTweenAnim final : public VA_Anim {
   Engine::Ref<Engine::RectTransform> animTarget;
   std::shared_ptr<const VA_UiTweenAnimData> animData;
   Engine::TweenRef<Engine::Sequence> tweenSequence;
-  // Keeps a playing animation alive; dropped when it stops, ends or dies.
-  std::shared_ptr<VA_Anim> selfWhilePlaying;
+  // While it plays the animation is held by a cell that only its
+  // sequence's callbacks own: it lives while it plays, and goes with the
+  // sequence (stopped, ended, killed or freed with the tween manager).
+  std::weak_ptr<std::shared_ptr<VA_Anim>> keepCell;
+  void KeepWhilePlaying(bool keep);
 };
 
 }  // namespace CoreGame
