@@ -28,7 +28,6 @@
 #include "requests/Requester.h"
 #include "requests/dispatchers/ServerRequestDispatcher.h"
 #include "requests/transports/NetTransportFactory.h"
-#include "view/world/WorldViewComponents.h"
 #include "shell/ShellComponents.h"
 #include "shell/logging/EngineAppenders.h"
 #include "shell/logging/KelvraLogManager.h"
@@ -37,6 +36,7 @@
 #include "shell/storages/AppStorage.h"
 #include "shell/storages/PreferencesStorage.h"
 #include "view/ui/UiComponents.h"
+#include "view/world/WorldViewComponents.h"
 
 namespace CoreGame::App {
 namespace {
