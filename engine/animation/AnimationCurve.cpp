@@ -1,12 +1,15 @@
 #include "engine/animation/AnimationCurve.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
 
 namespace Engine {
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) {
-  for (const Keyframe& key : keys)
-    AddKey(key);
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
+  std::stable_sort(keys_.begin(), keys_.end(),
+                   [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
 AnimationCurve AnimationCurve::Flat(float t0, float v0, float t1, float v1) {
@@ -23,6 +26,11 @@ void AnimationCurve::AddKey(const Keyframe& key) {
   keys_.insert(at, key);
 }
 
+AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
+  const float slope = t1 != t0 ? (v1 - v0) / (t1 - t0) : 0.0f;
+  return AnimationCurve({{t0, v0, slope, slope}, {t1, v1, slope, slope}});
+}
+
 float AnimationCurve::Evaluate(float time) const {
   if (keys_.empty())
     return 0.0f;
@@ -30,11 +38,14 @@ float AnimationCurve::Evaluate(float time) const {
     return keys_.front().value;
   if (time >= keys_.back().time)
     return keys_.back().value;
-  auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                               [](float t, const Keyframe& k) { return t < k.time; });
-  const Keyframe& k1 = *next;
+  // First key after `time`; the one before it starts the segment.
+  const auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
+                                     [](float t, const Keyframe& k) { return t < k.time; });
   const Keyframe& k0 = *(next - 1);
+  const Keyframe& k1 = *next;
   const float dt = k1.time - k0.time;
+  if (dt <= 0.0f || std::isinf(k0.outTangent) || std::isinf(k1.inTangent))
+    return k0.value;
   const float s = (time - k0.time) / dt;
   const float s2 = s * s;
   const float s3 = s2 * s;
@@ -43,6 +54,21 @@ float AnimationCurve::Evaluate(float time) const {
   const float h01 = -2.0f * s3 + 3.0f * s2;
   const float h11 = s3 - s2;
   return h00 * k0.value + h10 * dt * k0.outTangent + h01 * k1.value + h11 * dt * k1.inTangent;
+}
+
+AnimationCurve AnimationCurve::FromJson(const nlohmann::json& json) {
+  std::vector<Keyframe> keys;
+  if (json.is_object() && json.contains("keys")) {
+    for (const auto& k : json.at("keys")) {
+      Keyframe key;
+      key.time = k.value("time", 0.0f);
+      key.value = k.value("value", 0.0f);
+      key.inTangent = k.value("inTangent", 0.0f);
+      key.outTangent = k.value("outTangent", 0.0f);
+      keys.push_back(key);
+    }
+  }
+  return AnimationCurve(std::move(keys));
 }
 
 }  // namespace Engine

@@ -9,6 +9,7 @@
 #include "engine/platform/ErrorReporter.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/WorldDrawer.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UiDrawer.h"
 
@@ -39,6 +40,7 @@ Runtime::Runtime(Options options) : options_(std::move(options)), previous_(g_cu
   pathfinding_ = std::make_unique<PathfindingService>();
   triggers_ = std::make_unique<TriggerSystem>();
   animators_ = std::make_unique<AnimatorSystem>();
+  tweens_ = std::make_unique<TweenManager>();
   resources_ = std::make_unique<Resources>(options_.contentRoot);
   canvasUpdates_ = std::make_unique<CanvasUpdateRegistry>();
   events_ = std::make_unique<EventSystem>();
@@ -79,6 +81,10 @@ PathfindingService* PathfindingService::Current() {
 
 AnimatorSystem* AnimatorSystem::Current() {
   return g_current != nullptr ? &g_current->Animators() : nullptr;
+}
+
+TweenManager* TweenManager::CurrentOrNull() {
+  return g_current != nullptr ? &g_current->Tweens() : nullptr;
 }
 
 TriggerSystem* TriggerSystem::Current() {
@@ -125,6 +131,7 @@ void Runtime::RunMotionSteps() {
   }
   pathfinding_->Step();
   animators_->Step(clock_->DeltaTime());
+  tweens_->Step(clock_->DeltaTime());
   triggers_->Step();
 }
 

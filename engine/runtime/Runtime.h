@@ -21,18 +21,22 @@
 //      per-frame budget, then the completions of finished searches;
 //  10. the animator step: every enabled animator advances by the scaled
 //      delta (state behaviours and clip events run here);
-//  11. the trigger pass: enter and exit hooks of trigger volumes;
+//  11. the tween step: every playing tween advances by the scaled delta,
+//      once per frame (TweenManager; tween callbacks run here), so tweens
+//      see what the game cycle did in steps 4 and 6 and the trigger pass
+//      sees where they moved things;
+//  12. the trigger pass: enter and exit hooks of trigger volumes;
 //   ---
-//  12. deferred destroys are released (OnDisable/OnDestroy, then freed);
-//  13. canvas update: root canvases take the screen size and scale, then
+//  13. deferred destroys are released (OnDisable/OnDestroy, then freed);
+//  14. canvas update: root canvases take the screen size and scale, then
 //      the layouts marked for rebuild are rebuilt (CanvasUpdateRegistry);
-//  14. drawing: with a renderer set (SetRenderer; the window's, or a
+//  15. drawing: with a renderer set (SetRenderer; the window's, or a
 //      software one for screenshots) the world is drawn into it through the
 //      camera the world drawer was given (WorldDrawer), then the world's
 //      labels, then the UI over them (UiDrawer); headless runs set none and
 //      draw nothing.
 // A quit requested during a frame (Quit, Application::Quit) takes effect
-// after step 14: OnApplicationQuit on every component, then every scene is
+// after step 15: OnApplicationQuit on every component, then every scene is
 // unloaded (roots released in scene order, each subtree's OnDisable then
 // OnDestroy). Further Steps do nothing, and so does a Step called from
 // inside a frame.
@@ -58,6 +62,7 @@ class Resources;
 class PathfindingService;
 class TriggerSystem;
 class AnimatorSystem;
+class TweenManager;
 class CanvasUpdateRegistry;
 class EventSystem;
 class IRenderer;
@@ -86,6 +91,7 @@ class Runtime {
   PathfindingService& Pathfinding() { return *pathfinding_; }
   TriggerSystem& Triggers() { return *triggers_; }
   AnimatorSystem& Animators() { return *animators_; }
+  TweenManager& Tweens() { return *tweens_; }
   CanvasUpdateRegistry& CanvasUpdates() { return *canvasUpdates_; }
   EventSystem& Events() { return *events_; }
   UiDrawer& Drawer() { return *drawer_; }
@@ -117,6 +123,7 @@ class Runtime {
   std::unique_ptr<PathfindingService> pathfinding_;
   std::unique_ptr<TriggerSystem> triggers_;
   std::unique_ptr<AnimatorSystem> animators_;
+  std::unique_ptr<TweenManager> tweens_;
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<CanvasUpdateRegistry> canvasUpdates_;

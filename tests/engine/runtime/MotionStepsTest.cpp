@@ -1,5 +1,5 @@
 // The motion block of the frame (late update, path-finding, animator,
-// triggers) in its fixed place, pinned with a journal.
+// tweens, triggers) in its fixed place, pinned with a journal.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -9,6 +9,7 @@
 #include "engine/navigation/PathfindingService.h"
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/tween/TweenShortcuts.h"
 #include "tests/engine/TestSupport.h"
 
 namespace {
@@ -26,7 +27,7 @@ struct Volume : EngineTest::Recorder {
   void OnTriggerEnter(Engine::Collider&) override { Log("OnTriggerEnter"); }
 };
 
-TEST(MotionStepsTest, LateUpdateThenPathfindingThenAnimatorThenTriggersThenDestroys) {
+TEST(MotionStepsTest, LateUpdateThenPathfindingThenAnimatorThenTweensThenTriggersThenDestroys) {
   std::vector<std::string> journal;
   g_journal = &journal;
   Engine::StateBehaviourRegistry::Register(
@@ -48,12 +49,16 @@ TEST(MotionStepsTest, LateUpdateThenPathfindingThenAnimatorThenTriggersThenDestr
       "Step"));
   scene.CreateObject("shape").AddComponent<Engine::SphereCollider>();
   runtime.Pathfinding().AddWorkItem([&] { journal.push_back("path-finding"); });
+  float tweened = 0.0f;
+  Engine::Tweens::To<float>([&] { return tweened; }, [&](const float& v) { tweened = v; }, 1.0f,
+                            0.1f)
+      ->OnUpdate([&] { journal.push_back("tween"); });
   journal.clear();
   runtime.Step(0.1f);
   runtime.Scenes().Destroy(o);
   runtime.Step(0.1f);
   EXPECT_THAT(journal, ElementsAre("r.OnFrameUpdate", "r.OnEndOfFrameUpdate", "r.OnLateUpdate",
-                                   "path-finding", "animator", "r.OnTriggerEnter",
+                                   "path-finding", "animator", "tween", "r.OnTriggerEnter",
                                    // the next frame: dead at once, released at its end
                                    "r.OnDisable", "r.OnDestroy"));
   g_journal = nullptr;

@@ -1,0 +1,63 @@
+#pragma once
+// RecordingWorldUiManager: the strict recording fake of the world view's UI
+// manager seam. Installs itself for its life. Calls are journalled
+// ("show screen 3", "show previous screen", "widget 5", "screen 3"); a frame
+// asked for that the test did not add, or a root rectangle asked for
+// without one, fails the test.
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "view/world/ui/IUI_Manager.h"
+
+namespace WorldViewTest {
+
+class RecordingWorldUiManager final : public CoreGame::IUI_Manager {
+ public:
+  RecordingWorldUiManager() { SetInstance(this); }
+  ~RecordingWorldUiManager() override {
+    if (Instance() == this)
+      SetInstance(nullptr);
+  }
+  RecordingWorldUiManager(const RecordingWorldUiManager&) = delete;
+  RecordingWorldUiManager& operator=(const RecordingWorldUiManager&) = delete;
+
+  Engine::RectTransform* RootRect() override {
+    if (root == nullptr)
+      ADD_FAILURE() << "unexpected RootRect: the test set no root rectangle";
+    return root;
+  }
+  CoreGame::IUI_ScreenWidget* GetWidgetFrame(CoreGame::eWidgetType widgetType) override {
+    const int type = static_cast<int>(widgetType);
+    journal.push_back("widget " + std::to_string(type));
+    auto it = widgets.find(type);
+    if (it == widgets.end()) {
+      ADD_FAILURE() << "unexpected GetWidgetFrame(" << type << ")";
+      return nullptr;
+    }
+    return it->second;
+  }
+  CoreGame::IUI_Screen* GetScreenFrame(CoreGame::eScreenType screenType) override {
+    const int type = static_cast<int>(screenType);
+    journal.push_back("screen " + std::to_string(type));
+    auto it = screens.find(type);
+    if (it == screens.end()) {
+      ADD_FAILURE() << "unexpected GetScreenFrame(" << type << ")";
+      return nullptr;
+    }
+    return it->second;
+  }
+  void ShowScreen(CoreGame::eScreenType screenType) override {
+    journal.push_back("show screen " + std::to_string(static_cast<int>(screenType)));
+  }
+  void ShowPreviousScreen() override { journal.push_back("show previous screen"); }
+
+  Engine::RectTransform* root = nullptr;
+  std::map<int, CoreGame::IUI_ScreenWidget*> widgets;
+  std::map<int, CoreGame::IUI_Screen*> screens;
+  std::vector<std::string> journal;
+};
+
+}  // namespace WorldViewTest

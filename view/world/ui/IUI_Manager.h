@@ -1,0 +1,69 @@
+#pragma once
+// IUI_Manager: what the world view asks of the scene's UI manager. The UI
+// layer's UI_Manager implements it and installs itself while it lives
+// (SetInstance with itself, SetInstance(nullptr) when it goes); the seam
+// does not own it. Tests install the strict recording fake.
+//
+// - RootRect: the root UI rectangle; its size is the UI's screen size in
+//   canvas units. Null while the UI has none.
+// - GetWidgetFrame / GetScreenFrame: the loaded frame of a widget or screen
+//   type, shown or not; null when that type has none.
+// - ShowScreen: shows the screen of a type, saving the current one as its
+//   previous screen; ShowPreviousScreen goes back to it.
+// Main thread only.
+#include <cstdint>
+
+namespace Engine {
+class RectTransform;
+}
+
+namespace CoreGame {
+
+enum class eScreenType : int32_t {
+  Ovenry = 0,
+  LocalMission = 1,
+  SpiceStorage = 2,
+  Shop = 3,
+  EnvEditor = 6,
+  Bank = 10,
+  Suppliers = 15,
+  Storage = 24,
+  AdvertisingCampaign = 28,
+  BuySingleLotScreen = 30,
+};
+
+enum class eWidgetType : int32_t { Hand = 0, Tips = 5, BuyArea = 13 };
+
+// A widget of the screen table.
+class IUI_ScreenWidget {
+ public:
+  virtual ~IUI_ScreenWidget() = default;
+  virtual void ShowWidget(bool show) = 0;
+};
+
+// A screen frame.
+class IUI_Screen {
+ public:
+  virtual ~IUI_Screen() = default;
+  // Lets the screen forget the model it showed last.
+  virtual void ClearOldModel() = 0;
+};
+
+class IUI_Manager {
+ public:
+  virtual ~IUI_Manager() = default;
+
+  static IUI_Manager* Instance() { return instance_; }
+  static void SetInstance(IUI_Manager* manager) { instance_ = manager; }
+
+  virtual Engine::RectTransform* RootRect() = 0;
+  virtual IUI_ScreenWidget* GetWidgetFrame(eWidgetType widgetType) = 0;
+  virtual IUI_Screen* GetScreenFrame(eScreenType screenType) = 0;
+  virtual void ShowScreen(eScreenType screenType) = 0;
+  virtual void ShowPreviousScreen() = 0;
+
+ private:
+  static inline IUI_Manager* instance_ = nullptr;
+};
+
+}  // namespace CoreGame
