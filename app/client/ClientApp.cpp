@@ -37,6 +37,7 @@
 #include "shell/storages/PreferencesStorage.h"
 #include "simulation/SimulationStaticData.h"
 #include "view/ui/UiComponents.h"
+#include "view/world/visual/SD_VisualEffectsData.h"
 
 namespace CoreGame::App {
 namespace {
@@ -80,6 +81,7 @@ ClientApp::ClientApp(ClientOptions options)
   RegisterShellComponents();
   RegisterUiComponents();
   InstallSimulationStaticData();
+  SD_VisualEffectsData::InstallCreator();
   Engine::Scene* startScene = runtime_->Scenes().LoadScene(cStartScene);
   if (startScene == nullptr)
     throw NullReferenceException("The content holds no start scene 'Scenes/Start'.");
@@ -125,6 +127,7 @@ ClientApp::~ClientApp() {
   PreferencesStorage::SetPlatformStore(nullptr);
   AppStorage::CreateStorage<PreferencesStorage>();
   UninstallSimulationStaticData();
+  SD_VisualEffectsData::UninstallCreator();
 }
 
 void ClientApp::Step() {
