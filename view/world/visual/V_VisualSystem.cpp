@@ -56,6 +56,10 @@ void V_VisualSystem::ClearBeforeDestroy() {
 }
 
 void V_VisualSystem::OnUpdate() {
+  UpdateEffects();
+}
+
+void V_VisualSystem::UpdateEffects() {
   std::erase_if(visualEffects,
                 [](const std::unique_ptr<V_VisualEffect>& e) { return e->IsCompleted(); });
   // By index: a completing effect may append the effect it chains to.

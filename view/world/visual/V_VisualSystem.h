@@ -105,6 +105,10 @@ class V_VisualSystem : public CoreGame::SceneComponentSingleton<V_VisualSystem>,
                                const glm::vec3& curvePoint,
                                float t);
 
+  // One walk of the game cycle's update: drops the completed effects,
+  // updates the others in order, then steps the running moves.
+  void UpdateEffects();
+
   // Hands a move of an effect object to the system, stepped every cycle
   // after the effects until it ends.
   void StartMove(Engine::SceneObject& object,
