@@ -34,6 +34,7 @@
 
 #include "core/components/SceneComponentSingleton.h"
 #include "core/events/WeakDelegate.h"
+#include "engine/effects/HighlightEffect.h"
 #include "simulation/ai/IV_VisualSystem.h"
 #include "view/world/visual/V_EffectMove.h"
 #include "view/world/visual/V_VisualEffect.h"
@@ -122,6 +123,17 @@ class V_VisualSystem : public CoreGame::SceneComponentSingleton<V_VisualSystem>,
   void RegisterGlowEffect(V_GlowEffect& glow);
   void UnregisterGlowEffect(V_GlowEffect& glow);
   const std::vector<V_GlowEffect*>& GlowEffects() const { return glowEffects; }
+  const Engine::HighlightProfile& DefaultGlowProfile() const { return glowProfile; }
+  const std::string& UIGlowMaterial() const { return uiGlowMaterial; }
+  const std::string& UIGlowMaterial_BW() const { return uiGlowMaterial_BW; }
+  // Scene settings.
+  void SetGlowSettings(Engine::HighlightProfile profile,
+                       std::string uiMaterial,
+                       std::string uiMaterialBW) {
+    glowProfile = std::move(profile);
+    uiGlowMaterial = std::move(uiMaterial);
+    uiGlowMaterial_BW = std::move(uiMaterialBW);
+  }
 
   const std::vector<std::unique_ptr<V_VisualEffect>>& VisualEffects() const {
     return visualEffects;
@@ -156,6 +168,9 @@ class V_VisualSystem : public CoreGame::SceneComponentSingleton<V_VisualSystem>,
   std::map<std::type_index, EffectMaker> visualEffectsTypes;
   std::vector<V_EffectMove> moves;
   std::vector<V_GlowEffect*> glowEffects;
+  Engine::HighlightProfile glowProfile;
+  std::string uiGlowMaterial;
+  std::string uiGlowMaterial_BW;
   std::vector<V_VisualEffectTarget> targets;
   std::map<std::string, V_VisualEffectTarget*, std::less<>> targetsCache;
 };

@@ -42,8 +42,9 @@ class VisualTestScene {
     SD_VisualEffectsData::CreateInstance();
   }
   void Tick(float dt) { runtime.Runtime().Step(dt); }
-  Engine::SceneObject& CreateObject(const std::string& name) {
-    return runtime.Scenes().ActiveScene().CreateObject(name);
+  Engine::SceneObject& CreateObject(const std::string& name,
+                                    Engine::TransformKind kind = Engine::TransformKind::Plain) {
+    return runtime.Scenes().ActiveScene().CreateObject(name, kind);
   }
 
   SimulationTest::StaticDataContent content;
