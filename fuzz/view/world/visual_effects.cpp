@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto records = Engine::StaticDataReader(SD_VisualEffectsData::Registry())
                              .ReadMap<SD_VisualEffect>(FuzzSupport::Text(data, size));
     for (const auto& [id, record] : records.RawEntries()) {
-      const auto& kind = typeid(*record);
+      const Engine::StaticDataObject& one = *record;
+      const auto& kind = typeid(one);
       Check(kind == typeid(SD_VisualEffect) || kind == typeid(SD_SimpleMoveVisualEffect) ||
                 kind == typeid(SD_BezierCurveVisualEffect),
             "a record is one of the three kinds");

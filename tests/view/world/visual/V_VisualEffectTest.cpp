@@ -116,9 +116,12 @@ TEST_F(V_VisualEffectTest, EachRecordKindGetsItsOwnEffectClass) {
   }
   const auto& effects = scene.system->VisualEffects();
   ASSERT_EQ(effects.size(), 3u);
-  EXPECT_EQ(typeid(*effects[0]), typeid(V_VisualEffect));
-  EXPECT_EQ(typeid(*effects[1]), typeid(V_SimpleMoveVisualEffect));
-  EXPECT_EQ(typeid(*effects[2]), typeid(V_BezierCurveVisualEffect));
+  const V_VisualEffect& e0 = *effects[0];
+  EXPECT_EQ(typeid(e0), typeid(V_VisualEffect));
+  const V_VisualEffect& e1 = *effects[1];
+  EXPECT_EQ(typeid(e1), typeid(V_SimpleMoveVisualEffect));
+  const V_VisualEffect& e2 = *effects[2];
+  EXPECT_EQ(typeid(e2), typeid(V_BezierCurveVisualEffect));
   EXPECT_THROW(scene.system->CreateVisualEffect_Impl("missing", scene.CreateObject("m"), nullptr),
                CoreGame::Exception);
   EXPECT_EQ(effects.size(), 3u);
