@@ -151,6 +151,14 @@ void V_VisualSystem::SpawnEnvObjDropEffect(const glm::vec3& position) {
 void V_VisualSystem::SpawnAddIngredientToHandEffect(const glm::vec3& position) {
   CreateVisualEffect(cAddIngredientToHand, position, cIdentity, eSpace::UI);
 }
+void V_VisualSystem::SpawnOrderCompletedVisualEffect(
+    const CoreGame::WeakRef<Engine::Transform>& owner) {
+  Engine::Transform* node = owner.Target();
+  if (node == nullptr)
+    return;
+  CreateVisualEffect(cOrderCompleted, node->Position(), cIdentity, eSpace::World);
+}
+
 void V_VisualSystem::SpawnWorldEffect(const std::string& effectId, const glm::vec3& position) {
   CreateVisualEffect(effectId, position, cIdentity, eSpace::World);
 }

@@ -87,6 +87,9 @@ class V_VisualSystem : public CoreGame::SceneComponentSingleton<V_VisualSystem>,
   void SpawnEnvObjDropEffect(const glm::vec3& position);
   void SpawnAddIngredientToHandEffect(const glm::vec3& position);
   void SpawnWorldEffect(const std::string& effectId, const glm::vec3& position) override;
+  // The burst over a completed order's character; the owner is held
+  // weakly and a gone one spawns nothing.
+  void SpawnOrderCompletedVisualEffect(const CoreGame::WeakRef<Engine::Transform>& owner);
 
   // Coordinates.
   glm::vec3 WorldToScreenPosition(const glm::vec3& world) const;

@@ -215,6 +215,22 @@ TEST(V_VisualSystemPath, Bezier2PathAndLerp) {
   EXPECT_EQ(V_VisualSystem::Bezier2Lerp(s, e, c, 2.0f), e);
 }
 
+TEST_F(V_VisualEffectTest, AnOrderBurstWhoseOwnerIsGoneIsSkipped) {
+  Engine::SceneObject& visitor = scene.CreateObject("visitor");
+  const CoreGame::WeakRef<Engine::Transform> owner(&visitor.GetTransform());
+  Engine::Destroy(&visitor);
+  scene.Tick(0.1f);
+  ASSERT_EQ(owner.Target(), nullptr);
+  // No view data is loaded here: reaching for it would throw.
+  EXPECT_NO_THROW(scene.system->SpawnOrderCompletedVisualEffect(owner));
+  EXPECT_NO_THROW(scene.system->SpawnOrderCompletedVisualEffect({}));
+  EXPECT_TRUE(scene.system->VisualEffects().empty());
+  Engine::SceneObject& alive = scene.CreateObject("alive");
+  EXPECT_THROW(scene.system->SpawnOrderCompletedVisualEffect(&alive.GetTransform()),
+               CoreGame::NullReferenceException)
+      << "a live owner does ask for the effect";
+}
+
 TEST(V_VisualSystemSeam, TheSystemStandsBehindTheSimulationsSeamWhileItLives) {
   IV_VisualSystem* seen = nullptr;
   {
