@@ -37,6 +37,7 @@
 #include "shell/storages/PreferencesStorage.h"
 #include "simulation/SimulationStaticData.h"
 #include "view/ui/UiComponents.h"
+#include "view/world/WorldViewComponents.h"
 #include "view/world/visual/SD_VisualEffectsData.h"
 
 namespace CoreGame::App {
@@ -80,6 +81,7 @@ ClientApp::ClientApp(ClientOptions options)
   // Each layer that has components content may name registers them.
   RegisterShellComponents();
   RegisterUiComponents();
+  RegisterWorldViewComponents();
   InstallSimulationStaticData();
   SD_VisualEffectsData::InstallCreator();
   Engine::Scene* startScene = runtime_->Scenes().LoadScene(cStartScene);
