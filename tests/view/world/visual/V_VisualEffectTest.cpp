@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Transform.h"
+#include "tests/view/world/support/FakeUiManager.h"
 #include "tests/view/world/support/VisualTestScene.h"
 #include "view/world/visual/V_BezierCurveVisualEffect.h"
 #include "view/world/visual/V_SimpleMoveVisualEffect.h"
@@ -229,6 +230,20 @@ TEST_F(V_VisualEffectTest, AnOrderBurstWhoseOwnerIsGoneIsSkipped) {
   EXPECT_THROW(scene.system->SpawnOrderCompletedVisualEffect(&alive.GetTransform()),
                CoreGame::NullReferenceException)
       << "a live owner does ask for the effect";
+}
+
+TEST_F(V_VisualEffectTest, UISpaceComesFromTheUIManagerAndIsScreenSpaceWithoutOne) {
+  // No UI manager: the overlay UI, screen points as they are with z 1.
+  EXPECT_EQ(scene.system->ScreenToUIPosition({10, 20, 5}), glm::vec3(10, 20, 1));
+  EXPECT_EQ(scene.system->VisualEffectsCanvas(), nullptr);
+
+  WorldViewTest::FakeUiManager ui;
+  Engine::SceneObject& canvas = scene.CreateObject("FxCanvas", Engine::TransformKind::Rect);
+  ui.AllowCanvas(&canvas);
+  ui.AllowScreenToUI(0.5f);
+  EXPECT_EQ(scene.system->ScreenToUIPosition({10, 20, 5}), glm::vec3(5, 10, 1));
+  EXPECT_EQ(scene.system->VisualEffectsCanvas(), &canvas);
+  EXPECT_EQ(ui.journal, (std::vector<std::string>{"ScreenToUIPosition", "VisualEffectsCanvas"}));
 }
 
 TEST(V_VisualSystemSeam, TheSystemStandsBehindTheSimulationsSeamWhileItLives) {
