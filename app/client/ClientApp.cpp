@@ -39,6 +39,7 @@
 #include "simulation/SimulationStaticData.h"
 #include "view/ui/UiComponents.h"
 #include "view/world/WorldViewComponents.h"
+#include "view/world/visual/SD_VisualEffectsData.h"
 
 namespace CoreGame::App {
 namespace {
@@ -80,10 +81,11 @@ ClientApp::ClientApp(ClientOptions options)
 
   // Each layer that has components content may name registers them.
   RegisterShellComponents();
+  RegisterSimulationComponents();
   RegisterWorldViewComponents();
   RegisterUiComponents();
-  RegisterSimulationComponents();
   InstallSimulationStaticData();
+  SD_VisualEffectsData::InstallCreator();
   Engine::Scene* startScene = runtime_->Scenes().LoadScene(cStartScene);
   if (startScene == nullptr)
     throw NullReferenceException("The content holds no start scene 'Scenes/Start'.");
@@ -129,6 +131,7 @@ ClientApp::~ClientApp() {
   PreferencesStorage::SetPlatformStore(nullptr);
   AppStorage::CreateStorage<PreferencesStorage>();
   UninstallSimulationStaticData();
+  SD_VisualEffectsData::UninstallCreator();
 }
 
 void ClientApp::Step() {

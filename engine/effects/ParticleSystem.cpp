@@ -7,6 +7,15 @@
 
 namespace Engine {
 
+namespace {
+
+constexpr EnumName kShapes[] = {{"Cone", int32_t(ParticleShape::Cone)},
+                                {"Sphere", int32_t(ParticleShape::Sphere)},
+                                {"SkinnedMesh", int32_t(ParticleShape::SkinnedMesh)}};
+constexpr EnumNames kShapeNames(kShapes);
+
+}  // namespace
+
 ParticleSystem::ParticleSystem() {
   SetReceivesFrameUpdate(true);
 }
@@ -15,6 +24,15 @@ void ParticleSystem::Describe(FieldVisitor& visitor) {
   visitor.Field("duration", duration);
   visitor.Field("loop", loop);
   visitor.Field("playOnAwake", playOnAwake);
+  visitor.Field("shape", shape, kShapeNames);
+  visitor.Field("shapeRadius", shapeRadius);
+  visitor.Field("shapeMesh", shapeMesh);
+}
+
+void ParticleSystem::Emit(int count, const glm::vec4& colour) {
+  if (count > 0)
+    emitted_ += count;
+  history_.push_back({ParticleCall::Emit, time_, count > 0 ? count : 0, colour});
 }
 
 void ParticleSystem::Play() {

@@ -11,19 +11,32 @@
 // when the time reaches its duration (time then stays at the duration), a
 // looping one wraps. playOnAwake plays when the component wakes (a
 // template's copy wakes when instantiated).
+// Emit(n, colour) sends out n particles of that colour at once (counted in
+// EmittedCount; n <= 0 emits nothing), whatever the playback state. The
+// emission shape is data: a cone (the default), a sphere of shapeRadius,
+// or the surface of a skinned mesh renderer named by shapeMesh.
 // History() lists the calls in order (Play, Pause, Stop, SetTime with the
-// time set), for tests; ClearHistory forgets them. Main thread only.
+// time set, Emit with the count and colour), for tests; ClearHistory
+// forgets them. Main thread only.
+#include <cstdint>
+#include <string>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "engine/scene/Component.h"
 
 namespace Engine {
 
-enum class ParticleCall { Play, Pause, Stop, SetTime };
+enum class ParticleCall { Play, Pause, Stop, SetTime, Emit };
+
+enum class ParticleShape : int32_t { Cone = 0, Sphere = 1, SkinnedMesh = 2 };
 
 struct ParticleRecord {
   ParticleCall call;
-  float time;  // the playback time after the call
+  float time;              // the playback time after the call
+  int count = 0;           // Emit only
+  glm::vec4 colour{0.0f};  // Emit only
   friend bool operator==(const ParticleRecord&, const ParticleRecord&) = default;
 };
 
@@ -37,6 +50,20 @@ class ParticleSystem : public Component {
   void Pause();
   void Stop();
   void SetPlaybackTime(float seconds);
+  void Emit(int count, const glm::vec4& colour);
+  int64_t EmittedCount() const { return emitted_; }
+
+  ParticleShape Shape() const { return shape; }
+  float ShapeRadius() const { return shapeRadius; }
+  const std::string& ShapeMesh() const { return shapeMesh; }
+  void SetSphereShape(float radius) {
+    shape = ParticleShape::Sphere;
+    shapeRadius = radius;
+  }
+  void SetSkinnedMeshShape(std::string rendererName) {
+    shape = ParticleShape::SkinnedMesh;
+    shapeMesh = std::move(rendererName);
+  }
 
   State GetState() const { return state_; }
   bool IsPlaying() const { return state_ == State::Playing; }
@@ -64,6 +91,10 @@ class ParticleSystem : public Component {
   float duration = 5.0f;
   bool loop = true;
   bool playOnAwake = true;
+  ParticleShape shape = ParticleShape::Cone;
+  float shapeRadius = 1.0f;
+  std::string shapeMesh;
+  int64_t emitted_ = 0;
   State state_ = State::Stopped;
   float time_ = 0.0f;
   std::vector<ParticleRecord> history_;

@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/effects/HighlightEffect.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/navigation/Seeker.h"
 #include "engine/physics/Collider.h"
@@ -38,6 +39,7 @@ ComponentRegistry::Factory FactoryOf() {
 
 void ComponentRegistry::AddBuiltIns(const AddFn& add) {
   add("ParticleSystem", typeid(ParticleSystem), FactoryOf<ParticleSystem>());
+  add("HighlightEffect", typeid(HighlightEffect), FactoryOf<HighlightEffect>());
   add("BoxCollider", typeid(BoxCollider), FactoryOf<BoxCollider>());
   add("SphereCollider", typeid(SphereCollider), FactoryOf<SphereCollider>());
   add("Canvas", typeid(Canvas), FactoryOf<Canvas>());

@@ -19,6 +19,9 @@
 #include "view/world/toolkit/V_EntityComponentAccessor.h"
 #include "view/world/toolkit/V_FollowTo.h"
 #include "view/world/toolkit/V_ObjectInstantiator.h"
+#include "view/world/visual/UI_GlowEffect.h"
+#include "view/world/visual/V_GlowEffect.h"
+#include "view/world/visual/V_VisualSystem.h"
 
 namespace CoreGame {
 
@@ -47,6 +50,9 @@ void RegisterWorldViewComponents() {
       "UI_BtnHandler_OpenCloseWidget");
   Engine::ComponentRegistry::Register<UI_BtnHandler_OpenPrevScreen>("UI_BtnHandler_OpenPrevScreen");
   Engine::ComponentRegistry::Register<UI_BtnHandler_OpenScreen>("UI_BtnHandler_OpenScreen");
+  Engine::ComponentRegistry::Register<V_VisualSystem>("V_VisualSystem");
+  Engine::ComponentRegistry::Register<V_GlowEffect>("V_GlowEffect");
+  Engine::ComponentRegistry::Register<UI_GlowEffect>("UI_GlowEffect");
 }
 
 }  // namespace CoreGame

@@ -62,3 +62,29 @@ TEST(ParticleSystem, PoolsCollectThemFromInactivePartsToo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ParticleSystem, EmitsBurstsOfAColourFromItsShape) {
+  Engine::ManualClock clock;
+  Engine::Runtime runtime(Engine::Runtime::Options{&clock, {}, 0.5f});
+  auto t = Template::Parse("Burst", std::string_view(R"({"components": [
+      {"type": "ParticleSystem", "fields": {"playOnAwake": false, "shape": "Sphere",
+                                            "shapeRadius": 0.5}}]})"));
+  auto* fx = t->Instantiate().GetComponent<Engine::ParticleSystem>();
+  EXPECT_EQ(fx->Shape(), Engine::ParticleShape::Sphere);
+  EXPECT_FLOAT_EQ(fx->ShapeRadius(), 0.5f);
+  const glm::vec4 gold(1.0f, 0.8f, 0.1f, 1.0f);
+  fx->Emit(12, gold);
+  fx->Emit(-3, gold);  // nothing
+  EXPECT_EQ(fx->EmittedCount(), 12);
+  EXPECT_TRUE(fx->IsStopped()) << "a burst needs no playback";
+  EXPECT_THAT(fx->History(),
+              ElementsAre(Engine::ParticleRecord{Engine::ParticleCall::Emit, 0.0f, 12, gold},
+                          Engine::ParticleRecord{Engine::ParticleCall::Emit, 0.0f, 0, gold}));
+  fx->SetSkinnedMeshShape("Body");
+  EXPECT_EQ(fx->Shape(), Engine::ParticleShape::SkinnedMesh);
+  EXPECT_EQ(fx->ShapeMesh(), "Body");
+}
+
+}  // namespace

@@ -40,4 +40,12 @@ TEST(WorldViewComponentsTest, TheRigAndTheAudioManagerAreReadFromTemplateData) {
                Engine::TemplateError);
 }
 
+TEST(WorldViewComponents, ContentCanNameTheVisualComponents) {
+  CoreGame::RegisterWorldViewComponents();
+  CoreGame::RegisterWorldViewComponents();  // again: nothing changes
+  for (const char* name : {"V_VisualSystem", "V_GlowEffect", "UI_GlowEffect"}) {
+    EXPECT_TRUE(Engine::ComponentRegistry::IsRegistered(name)) << name;
+  }
+}
+
 }  // namespace

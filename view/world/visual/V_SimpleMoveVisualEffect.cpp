@@ -1,0 +1,40 @@
+#include "view/world/visual/V_SimpleMoveVisualEffect.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/Random.h"
+#include "engine/scene/Transform.h"
+#include "view/world/visual/V_VisualSystem.h"
+
+glm::vec3 ScatteredEndPoint(const glm::vec3& target, float radius, float z) {
+  const float angle = Engine::Random::Range(0.0f, 6.2831853f);
+  const float distance = std::sqrt(Engine::Random::Value()) * radius;
+  return glm::vec3(target.x + std::cos(angle) * distance, target.y + std::sin(angle) * distance, z);
+}
+
+V_SimpleMoveVisualEffect::V_SimpleMoveVisualEffect(const SD_VisualEffect& staticData_,
+                                                   Engine::SceneObject& visualObject_,
+                                                   V_VisualEffectTarget* target_)
+    : V_VisualEffect(staticData_, visualObject_, target_),
+      moveData(dynamic_cast<const SD_SimpleMoveVisualEffect*>(&staticData_)) {}
+
+glm::vec3 V_SimpleMoveVisualEffect::GetTargetPosition() {
+  if (moveData != nullptr && moveData->IgnoreTarget) {
+    Engine::Transform* own = VisualTrasform();
+    return own == nullptr ? glm::vec3(0.0f) : own->Position();
+  }
+  return V_VisualEffect::GetTargetPosition();
+}
+
+void V_SimpleMoveVisualEffect::OnStartPlay() {
+  Engine::SceneObject* object = VisualObject();
+  if (moveData == nullptr || object == nullptr)
+    return;
+  const float late = std::max(0.0f, Lifetime() - moveData->Delay);
+  const float delay = std::max(0.0f, moveData->StartMoveDelay - late);
+  const float duration = std::max(0.0f, moveData->MoveDuration - late);
+  const glm::vec3 end = ScatteredEndPoint(GetTargetPosition(), moveData->RandomizeRadius,
+                                          object->GetTransform().Position().z);
+  V_VisualSystem::Instance().StartMove(*object, {end}, delay, duration, moveData->SpeedEase);
+}

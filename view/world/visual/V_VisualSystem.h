@@ -1,0 +1,179 @@
+#pragma once
+// V_VisualSystem: the scene's visual-effect service (a scene component
+// singleton that the simulation reaches through IV_VisualSystem while it
+// lives).
+//
+// CreateVisualEffect spawns an effect id's object template (view data
+// "VisualEffects") under a parent (the system's own node in World space,
+// the UI manager's effects canvas in UI space, unless one is given), and
+// once the object has arrived places it and builds its scripted effect from
+// the record the view data names (CreateVisualEffect_Impl). The resource
+// callback is held in the system's own callback storage, so an object that
+// arrives after the system is gone is never turned into an effect.
+//
+// The effect class of a record is chosen by the record's exact kind in the
+// registry filled at initialisation (a kind with no class raises "Visual
+// effect type didn't register for '<kind>'!"). OnUpdate (one game cycle)
+// first drops the effects that completed before, then updates every effect
+// in creation order; an effect chained during the walk is appended and
+// updated in the same cycle. The system never destroys a running effect's
+// object itself.
+//
+// Glows register here while they live (RegisterGlowEffect keeps no
+// duplicates). GetBezier2Path and Bezier2Lerp are the quadratic path maths
+// of the curve effects, in single precision. Main thread only.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "core/components/SceneComponentSingleton.h"
+#include "core/events/WeakDelegate.h"
+#include "engine/effects/HighlightEffect.h"
+#include "simulation/ai/IV_VisualSystem.h"
+#include "view/world/visual/V_EffectMove.h"
+#include "view/world/visual/V_VisualEffect.h"
+#include "view/world/visual/V_VisualEffectTarget.h"
+
+class V_GlowEffect;
+
+class V_VisualSystem : public CoreGame::SceneComponentSingleton<V_VisualSystem>,
+                       public IV_VisualSystem {
+ public:
+  static constexpr const char* cChestEffect_BeforeOpen = "chest_before_open";
+  static constexpr const char* cChestEffect_Open = "chest_open";
+  static constexpr const char* cChestEffect_Click = "chest_click";
+  static constexpr const char* cChestGiftEffect_BottomGlow = "chestGift_bottomGlow";
+  static constexpr const char* cEnvObjEffect_Drop = "envObj_Drop";
+  static constexpr const char* cAddIngredientToHand = "Puff";
+  static constexpr const char* cSpiceToken = "spice";
+  static constexpr const char* cOrderCompleted = "OrderCompleted";
+  static constexpr const char* cBeautyEffect = "beauty_to_hud";
+  static constexpr const char* cEnergy_DecreaseEffect = "energy_from_hud";
+  static constexpr uint32_t cBeautyEffectValue = 10;
+  static constexpr uint32_t cBeautyMaxEffectsCount = 5;
+
+  // The scene singleton (the simulation's seam has its own Instance).
+  using CoreGame::SceneComponentSingleton<V_VisualSystem>::Instance;
+
+  using SpawnedCallback = CoreGame::WeakDelegateArgs1<Engine::SceneObject*>;
+
+  V_VisualSystem();
+  ~V_VisualSystem() override;
+
+  void CreateVisualEffect(const std::string& visualEffectId,
+                          const glm::vec3& position,
+                          const glm::quat& rotation,
+                          eSpace effectSpace,
+                          Engine::SceneObject* parent = nullptr,
+                          std::optional<SpawnedCallback> callback = std::nullopt);
+  void CreateVisualEffect_Impl(const std::string& staticDataId,
+                               Engine::SceneObject& visualObject,
+                               V_VisualEffectTarget* target);
+
+  V_VisualEffectTarget* GetTarget(const std::string& name);
+  Engine::SceneObject* VisualEffectsCanvas() const;
+
+  // Ready-made effects.
+  void SpawnBeforeOpenChestEffect(Engine::Transform& node);
+  void SpawnOpenChestEffect(Engine::Transform& node);
+  void SpawnChestGiftsBottomGlowEffect(Engine::Transform& node);
+  void SpawnClickChestEffect(Engine::Transform& node);
+  void SpawnEnvObjDropEffect(const glm::vec3& position);
+  void SpawnAddIngredientToHandEffect(const glm::vec3& position);
+  void SpawnWorldEffect(const std::string& effectId, const glm::vec3& position) override;
+  // The burst over a completed order's character; the owner is held
+  // weakly and a gone one spawns nothing.
+  void SpawnOrderCompletedVisualEffect(const CoreGame::WeakRef<Engine::Transform>& owner);
+
+  // Coordinates.
+  glm::vec3 WorldToScreenPosition(const glm::vec3& world) const;
+  glm::vec3 ScreenToUIPosition(const glm::vec3& screen) const;
+  glm::vec3 WorldToUIPosition(const glm::vec3& world) const;
+  glm::vec2 UIToScreenPosition(const glm::vec3& ui) const;
+  static bool ScreenPointIsOnLeftScreenSide(const glm::vec3& screen);
+  bool UiPointIsOnLeftScreenSide(const glm::vec3& ui) const;
+
+  static std::vector<glm::vec3> GetBezier2Path(const glm::vec3& start,
+                                               const glm::vec3& end,
+                                               float curveValue,
+                                               const glm::vec3& curveAxis,
+                                               int wayPointsCount);
+  static glm::vec3 Bezier2Lerp(const glm::vec3& start,
+                               const glm::vec3& end,
+                               const glm::vec3& curvePoint,
+                               float t);
+
+  // One walk of the game cycle's update: drops the completed effects,
+  // updates the others in order, then steps the running moves.
+  void UpdateEffects();
+
+  // Hands a move of an effect object to the system, stepped every cycle
+  // after the effects until it ends.
+  void StartMove(Engine::SceneObject& object,
+                 std::vector<glm::vec3> wayPoints,
+                 float delay,
+                 float duration,
+                 VisualEffectEase ease);
+  size_t RunningMovesCount() const { return moves.size(); }
+
+  // Glow registry.
+  void RegisterGlowEffect(V_GlowEffect& glow);
+  void UnregisterGlowEffect(V_GlowEffect& glow);
+  const std::vector<V_GlowEffect*>& GlowEffects() const { return glowEffects; }
+  const Engine::HighlightProfile& DefaultGlowProfile() const { return glowProfile; }
+  const std::string& UIGlowMaterial() const { return uiGlowMaterial; }
+  const std::string& UIGlowMaterial_BW() const { return uiGlowMaterial_BW; }
+  // Scene settings.
+  void SetGlowSettings(Engine::HighlightProfile profile,
+                       std::string uiMaterial,
+                       std::string uiMaterialBW) {
+    glowProfile = std::move(profile);
+    uiGlowMaterial = std::move(uiMaterial);
+    uiGlowMaterial_BW = std::move(uiMaterialBW);
+  }
+
+  const std::vector<std::unique_ptr<V_VisualEffect>>& VisualEffects() const {
+    return visualEffects;
+  }
+  // Scene settings.
+  std::vector<V_VisualEffectTarget>& Targets() { return targets; }
+
+  // The effect class built for records of kind TRecord.
+  template <class TRecord, class TEffect>
+  void RegisterVisualEffect() {
+    const auto [at, added] = visualEffectsTypes.emplace(
+        std::type_index(typeid(TRecord)),
+        [](const SD_VisualEffect& record, Engine::SceneObject& object,
+           V_VisualEffectTarget* target) -> std::unique_ptr<V_VisualEffect> {
+          return std::make_unique<TEffect>(record, object, target);
+        });
+    if (!added)
+      throw CoreGame::DuplicateKeyException(typeid(TRecord).name());
+  }
+
+ protected:
+  void InitialPrepare() override;
+  void OnUpdate() override;
+  void ClearBeforeDestroy() override;
+
+ private:
+  using EffectMaker = std::unique_ptr<V_VisualEffect> (*)(const SD_VisualEffect&,
+                                                          Engine::SceneObject&,
+                                                          V_VisualEffectTarget*);
+
+  std::vector<std::unique_ptr<V_VisualEffect>> visualEffects;
+  std::map<std::type_index, EffectMaker> visualEffectsTypes;
+  std::vector<V_EffectMove> moves;
+  std::vector<V_GlowEffect*> glowEffects;
+  Engine::HighlightProfile glowProfile;
+  std::string uiGlowMaterial;
+  std::string uiGlowMaterial_BW;
+  std::vector<V_VisualEffectTarget> targets;
+  std::map<std::string, V_VisualEffectTarget*, std::less<>> targetsCache;
+};
