@@ -10,12 +10,19 @@
 //   type, shown or not; null when that type has none.
 // - ShowScreen: shows the screen of a type, saving the current one as its
 //   previous screen; ShowPreviousScreen goes back to it.
+// - VisualEffectsCanvas: the node of the canvas that UI-space visual effects
+//   are spawned under; null while there is none.
+// - ScreenToUIPosition: a screen point (pixels, z as the distance from the
+//   UI camera) as a position in UI space, with z replaced by 1.
 // Main thread only.
 #include <cstdint>
 
+#include <glm/glm.hpp>
+
 namespace Engine {
 class RectTransform;
-}
+class SceneObject;
+}  // namespace Engine
 
 namespace CoreGame {
 
@@ -61,6 +68,8 @@ class IUI_Manager {
   virtual IUI_Screen* GetScreenFrame(eScreenType screenType) = 0;
   virtual void ShowScreen(eScreenType screenType) = 0;
   virtual void ShowPreviousScreen() = 0;
+  virtual Engine::SceneObject* VisualEffectsCanvas() = 0;
+  virtual glm::vec3 ScreenToUIPosition(const glm::vec3& screenPosition) = 0;
 
  private:
   static inline IUI_Manager* instance_ = nullptr;

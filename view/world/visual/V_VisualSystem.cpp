@@ -10,7 +10,7 @@
 #include "schemas/view_rules/VisualEffects.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/resources/ResourceManager.h"
-#include "view/world/IUI_Manager.h"
+#include "view/world/ui/IUI_Manager.h"
 #include "view/world/visual/SD_VisualEffectsData.h"
 #include "view/world/visual/V_BezierCurveVisualEffect.h"
 #include "view/world/visual/V_SimpleMoveVisualEffect.h"
@@ -125,7 +125,7 @@ V_VisualEffectTarget* V_VisualSystem::GetTarget(const std::string& name) {
 }
 
 Engine::SceneObject* V_VisualSystem::VisualEffectsCanvas() const {
-  IUI_Manager* ui = IUI_Manager::Instance();
+  CoreGame::IUI_Manager* ui = CoreGame::IUI_Manager::Instance();
   return ui == nullptr ? nullptr : ui->VisualEffectsCanvas();
 }
 
@@ -168,7 +168,7 @@ glm::vec3 V_VisualSystem::WorldToScreenPosition(const glm::vec3& world) const {
 }
 
 glm::vec3 V_VisualSystem::ScreenToUIPosition(const glm::vec3& screen) const {
-  IUI_Manager* ui = IUI_Manager::Instance();
+  CoreGame::IUI_Manager* ui = CoreGame::IUI_Manager::Instance();
   if (ui != nullptr)
     return ui->ScreenToUIPosition(screen);
   // No UI camera: the overlay UI lives in screen space.

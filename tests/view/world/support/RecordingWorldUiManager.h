@@ -1,9 +1,10 @@
 #pragma once
 // RecordingWorldUiManager: the strict recording fake of the world view's UI
 // manager seam. Installs itself for its life. Calls are journalled
-// ("show screen 3", "show previous screen", "widget 5", "screen 3"); a frame
-// asked for that the test did not add, or a root rectangle asked for
-// without one, fails the test.
+// ("show screen 3", "show previous screen", "widget 5", "screen 3",
+// "VisualEffectsCanvas", "ScreenToUIPosition"); a frame asked for that the
+// test did not add, a root rectangle asked for without one, or a canvas or
+// conversion the test did not allow (Allow...), fails the test.
 #include <map>
 #include <string>
 #include <vector>
@@ -54,10 +55,38 @@ class RecordingWorldUiManager final : public CoreGame::IUI_Manager {
   }
   void ShowPreviousScreen() override { journal.push_back("show previous screen"); }
 
+  void AllowCanvas(Engine::SceneObject* canvas) {
+    canvasAllowed = true;
+    canvasNode = canvas;
+  }
+  // Screen points come back scaled by `scale`, z set to 1.
+  void AllowScreenToUI(float scale) {
+    screenToUIAllowed = true;
+    screenScale = scale;
+  }
+  Engine::SceneObject* VisualEffectsCanvas() override {
+    journal.push_back("VisualEffectsCanvas");
+    if (!canvasAllowed)
+      ADD_FAILURE() << "unexpected VisualEffectsCanvas";
+    return canvasNode;
+  }
+  glm::vec3 ScreenToUIPosition(const glm::vec3& screen) override {
+    journal.push_back("ScreenToUIPosition");
+    if (!screenToUIAllowed)
+      ADD_FAILURE() << "unexpected ScreenToUIPosition";
+    return {screen.x * screenScale, screen.y * screenScale, 1.0f};
+  }
+
   Engine::RectTransform* root = nullptr;
   std::map<int, CoreGame::IUI_ScreenWidget*> widgets;
   std::map<int, CoreGame::IUI_Screen*> screens;
   std::vector<std::string> journal;
+
+ private:
+  bool canvasAllowed = false;
+  bool screenToUIAllowed = false;
+  Engine::SceneObject* canvasNode = nullptr;
+  float screenScale = 1.0f;
 };
 
 }  // namespace WorldViewTest

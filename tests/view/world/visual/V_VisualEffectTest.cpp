@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Transform.h"
-#include "tests/view/world/support/FakeUiManager.h"
+#include "tests/view/world/support/RecordingWorldUiManager.h"
 #include "tests/view/world/support/VisualTestScene.h"
 #include "view/world/visual/V_BezierCurveVisualEffect.h"
 #include "view/world/visual/V_SimpleMoveVisualEffect.h"
@@ -237,7 +237,7 @@ TEST_F(V_VisualEffectTest, UISpaceComesFromTheUIManagerAndIsScreenSpaceWithoutOn
   EXPECT_EQ(scene.system->ScreenToUIPosition({10, 20, 5}), glm::vec3(10, 20, 1));
   EXPECT_EQ(scene.system->VisualEffectsCanvas(), nullptr);
 
-  WorldViewTest::FakeUiManager ui;
+  WorldViewTest::RecordingWorldUiManager ui;
   Engine::SceneObject& canvas = scene.CreateObject("FxCanvas", Engine::TransformKind::Rect);
   ui.AllowCanvas(&canvas);
   ui.AllowScreenToUI(0.5f);
