@@ -1,0 +1,71 @@
+#include "view/ui/shell/UI_Manager.h"
+
+#include <algorithm>
+
+namespace CoreGame {
+
+UI_Manager::UI_Manager() = default;
+UI_Manager::~UI_Manager() = default;
+
+void UI_Manager::SetClickedButton(uint32_t gameCycleUniqueId) {
+  if (IsAlive())
+    Instance().clickedButtonId.SetValue(gameCycleUniqueId);
+}
+
+void UI_Manager::FreeClickedButton(uint32_t gameCycleUniqueId) {
+  if (!IsAlive())
+    return;
+  UI_Manager& manager = Instance();
+  if (manager.clickedButtonId.Value() == gameCycleUniqueId)
+    manager.clickedButtonId.SetValue(0u);
+}
+
+bool UI_Manager::IsAnyButtonClicked() {
+  return IsAlive() && Instance().clickedButtonId.Value() != 0u;
+}
+
+std::vector<float> UI_Manager::CalculateStackElementsPositions(int count,
+                                                               float containerSize,
+                                                               float elementSize,
+                                                               float prefferedSpacing) {
+  if (count < 1)
+    return {};
+  if (count == 1)
+    return {0.0f};
+  const float n = static_cast<float>(count);
+  const float spacing = std::min(prefferedSpacing, (containerSize - n * elementSize) / (n - 1.0f));
+  const float half =
+      std::min(containerSize * 0.5f, (n * elementSize + spacing * (n - 1.0f)) * 0.5f);
+  std::vector<float> positions(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const float fi = static_cast<float>(i);
+    positions[static_cast<size_t>(i)] = spacing * fi + elementSize * 0.5f + fi * elementSize - half;
+  }
+  return positions;
+}
+
+void UI_Manager::UpdateBlockedUiTags(const std::vector<std::string>& blockedTags) {
+  blockedUiTags.RemoveAll([&](const std::string& tag) {
+    return std::find(blockedTags.begin(), blockedTags.end(), tag) == blockedTags.end();
+  });
+  for (const std::string& tag : blockedTags) {
+    const auto& held = blockedUiTags.Elements();
+    if (std::find(held.begin(), held.end(), tag) == held.end())
+      blockedUiTags.Add(tag);
+  }
+}
+
+void UI_Manager::ShowResyncWidget(eDesyncStateReason resyncReason) {
+  (void)resyncReason;
+  // A click running when the desync came never blocks the next run.
+  clickedButtonId.SetValue(0u);
+}
+
+void UI_Manager::OnConstructed() {
+  SceneComponentSingleton<UI_Manager>::OnConstructed();
+  AppState::StatePrepareToDesyncEvent().AddListener(
+      WeakCallbacks(), [this](AppState*, eDesyncStateReason reason) { ShowResyncWidget(reason); },
+      false);
+}
+
+}  // namespace CoreGame

@@ -1,0 +1,57 @@
+#pragma once
+// UI_Manager: the scene singleton through which views reach the UI. It
+// outlives every reload (it shows the loading screen during one).
+//
+// - Click latch: the cycle id of the one button whose animated click runs,
+//   0 when free. FreeClickedButton frees it only for the id that holds it;
+//   a desync (ShowResyncWidget) clears it unconditionally, so the end of a
+//   click that was running then frees nothing. The static operations
+//   tolerate a destroyed manager (nothing, false).
+// - Blocked UI tags: the tags the running narrative stages block, each once,
+//   in the order of first addition; every UI_Widget watches the list.
+// - CalculateStackElementsPositions: centres of a row of equal elements
+//   centred on 0; the spacing turns negative (overlap) when they do not fit.
+// Main thread only.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/app/AppState.h"
+#include "core/components/SceneComponentSingleton.h"
+#include "core/properties/EventedList.h"
+#include "core/properties/EventedProperty.h"
+
+namespace CoreGame {
+
+class UI_Manager : public SceneComponentSingleton<UI_Manager> {
+ public:
+  using BlockedTags = EventedList<UI_Manager, std::string>;
+  using ClickedId = EventedProperty<UI_Manager, uint32_t>;
+
+  UI_Manager();
+  ~UI_Manager() override;
+
+  static void SetClickedButton(uint32_t gameCycleUniqueId);
+  static void FreeClickedButton(uint32_t gameCycleUniqueId);
+  static bool IsAnyButtonClicked();
+  static std::vector<float> CalculateStackElementsPositions(int count,
+                                                            float containerSize,
+                                                            float elementSize,
+                                                            float prefferedSpacing);
+
+  IEventedList<UI_Manager, std::string>& BlockedUiTags() { return blockedUiTags; }
+  IEventedProperty<UI_Manager, uint32_t>& ClickedButtonId() { return clickedButtonId; }
+
+  void UpdateBlockedUiTags(const std::vector<std::string>& blockedTags);
+  // Covers the game while it loads again: the latch is cleared first.
+  void ShowResyncWidget(eDesyncStateReason resyncReason);
+
+ protected:
+  void OnConstructed() override;
+
+ private:
+  BlockedTags blockedUiTags{this, true};
+  ClickedId clickedButtonId{0u, this};
+};
+
+}  // namespace CoreGame
