@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "view/ui/framework/UI_ScreenWidget.h"
+
 namespace CoreGame {
 
 UI_Manager::UI_Manager() = default;
@@ -61,8 +63,21 @@ void UI_Manager::ShowResyncWidget(eDesyncStateReason resyncReason) {
   clickedButtonId.SetValue(0u);
 }
 
+UI_ScreenWidget* UI_Manager::GetScreenWidget(eWidgetType widgetType) const {
+  const auto index = static_cast<size_t>(widgetType);
+  return index < screenWidgets.size() ? screenWidgets[index].Target() : nullptr;
+}
+
+void UI_Manager::SetScreenWidget(eWidgetType widgetType, UI_ScreenWidget* widget) {
+  const auto index = static_cast<size_t>(widgetType);
+  if (index < screenWidgets.size())
+    screenWidgets[index] = WeakRef<UI_ScreenWidget>(widget);
+}
+
 void UI_Manager::OnConstructed() {
   SceneComponentSingleton<UI_Manager>::OnConstructed();
+  // Popups queued by a UI that is gone must not hold up the new one.
+  UI_ScreenWidget::ResetGroupRegisters();
   AppState::StatePrepareToDesyncEvent().AddListener(
       WeakCallbacks(), [this](AppState*, eDesyncStateReason reason) { ShowResyncWidget(reason); },
       false);

@@ -9,19 +9,26 @@
 //   tolerate a destroyed manager (nothing, false).
 // - Blocked UI tags: the tags the running narrative stages block, each once,
 //   in the order of first addition; every UI_Widget watches the list.
+// - The UI is built anew with each manager: the group popups' registers
+//   start empty.
 // - CalculateStackElementsPositions: centres of a row of equal elements
 //   centred on 0; the spacing turns negative (overlap) when they do not fit.
 // Main thread only.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/app/AppState.h"
 #include "core/components/SceneComponentSingleton.h"
+#include "core/events/WeakRef.h"
 #include "core/properties/EventedList.h"
 #include "core/properties/EventedProperty.h"
+#include "view/world/ui/UI_ElementTypes.h"
 
 namespace CoreGame {
+
+class UI_ScreenWidget;
 
 class UI_Manager : public SceneComponentSingleton<UI_Manager> {
  public:
@@ -43,6 +50,11 @@ class UI_Manager : public SceneComponentSingleton<UI_Manager> {
   IEventedProperty<UI_Manager, uint32_t>& ClickedButtonId() { return clickedButtonId; }
 
   void UpdateBlockedUiTags(const std::vector<std::string>& blockedTags);
+  // The loaded screen widget of a type, or null; the screens controller
+  // registers each one when it prepares.
+  UI_ScreenWidget* GetScreenWidget(eWidgetType widgetType) const;
+  void SetScreenWidget(eWidgetType widgetType, UI_ScreenWidget* widget);
+
   // Covers the game while it loads again: the latch is cleared first.
   void ShowResyncWidget(eDesyncStateReason resyncReason);
 
@@ -52,6 +64,7 @@ class UI_Manager : public SceneComponentSingleton<UI_Manager> {
  private:
   BlockedTags blockedUiTags{this, true};
   ClickedId clickedButtonId{0u, this};
+  std::array<WeakRef<UI_ScreenWidget>, cWidgetTypesCount> screenWidgets{};
 };
 
 }  // namespace CoreGame
