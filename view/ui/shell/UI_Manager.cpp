@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "view/ui/framework/UI_Screen.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
+#include "view/ui/shell/UI_ScreensControllerBase.h"
 
 namespace CoreGame {
 
@@ -72,6 +74,25 @@ void UI_Manager::SetScreenWidget(eWidgetType widgetType, UI_ScreenWidget* widget
   const auto index = static_cast<size_t>(widgetType);
   if (index < screenWidgets.size())
     screenWidgets[index] = WeakRef<UI_ScreenWidget>(widget);
+}
+
+void UI_Manager::SetScreensController(UI_ScreensControllerBase* controller) {
+  screensController = WeakRef<UI_ScreensControllerBase>(controller);
+}
+
+void UI_Manager::ShowScreen(eScreenType screenType, bool isSavePreviousScreen) {
+  if (UI_ScreensControllerBase* controller = ScreensController())
+    controller->ShowScreen(screenType, isSavePreviousScreen);
+}
+
+void UI_Manager::ShowPreviousScreen() {
+  if (UI_ScreensControllerBase* controller = ScreensController())
+    controller->ShowPreviousScreen();
+}
+
+UI_Screen* UI_Manager::CurrentScreenPtr() const {
+  UI_ScreensControllerBase* controller = ScreensController();
+  return controller != nullptr ? controller->CurrentScreenPtr().Value() : nullptr;
 }
 
 void UI_Manager::OnConstructed() {

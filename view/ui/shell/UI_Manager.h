@@ -28,7 +28,9 @@
 
 namespace CoreGame {
 
+class UI_Screen;
 class UI_ScreenWidget;
+class UI_ScreensControllerBase;
 
 class UI_Manager : public SceneComponentSingleton<UI_Manager> {
  public:
@@ -55,6 +57,20 @@ class UI_Manager : public SceneComponentSingleton<UI_Manager> {
   UI_ScreenWidget* GetScreenWidget(eWidgetType widgetType) const;
   void SetScreenWidget(eWidgetType widgetType, UI_ScreenWidget* widget);
 
+  // Screen facade over the screens controller, which registers itself when
+  // it prepares. GetCurrentScreen does not consult its type argument: it
+  // answers the current screen whenever that is of class ScreenT.
+  UI_ScreensControllerBase* ScreensController() const { return screensController.Target(); }
+  void SetScreensController(UI_ScreensControllerBase* controller);
+  void ShowScreen(eScreenType screenType, bool isSavePreviousScreen = true);
+  void ShowPreviousScreen();
+  UI_Screen* CurrentScreenPtr() const;
+  template <class ScreenT>
+  ScreenT* GetCurrentScreen(eScreenType screenType) const {
+    (void)screenType;
+    return dynamic_cast<ScreenT*>(CurrentScreenPtr());
+  }
+
   // Covers the game while it loads again: the latch is cleared first.
   void ShowResyncWidget(eDesyncStateReason resyncReason);
 
@@ -65,6 +81,7 @@ class UI_Manager : public SceneComponentSingleton<UI_Manager> {
   BlockedTags blockedUiTags{this, true};
   ClickedId clickedButtonId{0u, this};
   std::array<WeakRef<UI_ScreenWidget>, cWidgetTypesCount> screenWidgets{};
+  WeakRef<UI_ScreensControllerBase> screensController;
 };
 
 }  // namespace CoreGame
