@@ -8,11 +8,12 @@
 #include <optional>
 
 #include "view/ui/framework/UI_BaseWidget.h"
+#include "view/world/ui/IUI_Manager.h"
 #include "view/world/ui/UI_ElementTypes.h"
 
 namespace CoreGame {
 
-class UI_Screen : public UI_BaseWidget {
+class UI_Screen : public UI_BaseWidget, public IUI_Screen {
  public:
   void Describe(Engine::FieldVisitor& visitor) override;
 
@@ -22,7 +23,7 @@ class UI_Screen : public UI_BaseWidget {
   bool OnBackButton() override;
 
   virtual bool IsSupportReturnToThisScreen() const { return true; }
-  virtual void ClearOldModel() {}
+  void ClearOldModel() override {}
 
   std::optional<eScreenType> ScreenType() const;
   const std::optional<eScreenType>& PreviousScreen() const { return previousScreen; }

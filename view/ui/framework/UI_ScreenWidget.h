@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "view/ui/framework/UI_Widget.h"
+#include "view/world/ui/IUI_Manager.h"
 
 namespace CoreGame {
 
-class UI_ScreenWidget : public UI_Widget {
+class UI_ScreenWidget : public UI_Widget, public IUI_ScreenWidget {
  public:
+  void ShowWidget(bool show) override { ShowElement(show); }
   void Describe(Engine::FieldVisitor& visitor) override;
 
   void Init(eWidgetType myWidgetType);

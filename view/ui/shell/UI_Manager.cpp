@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/FieldVisitor.h"
+#include "engine/scene/SceneObject.h"
 #include "view/ui/framework/UI_Screen.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
@@ -9,7 +11,37 @@
 namespace CoreGame {
 
 UI_Manager::UI_Manager() = default;
-UI_Manager::~UI_Manager() = default;
+
+UI_Manager::~UI_Manager() {
+  if (IUI_Manager::Instance() == this)
+    IUI_Manager::SetInstance(nullptr);
+}
+
+void UI_Manager::Describe(Engine::FieldVisitor& visitor) {
+  SceneComponentSingleton<UI_Manager>::Describe(visitor);
+  visitor.Field("rectTransform", rectTransform);
+}
+
+Engine::RectTransform* UI_Manager::RootRect() {
+  if (Engine::RectTransform* rect = rectTransform.Get())
+    return rect;
+  return GetSceneObject().GetRectTransform();
+}
+
+IUI_ScreenWidget* UI_Manager::GetWidgetFrame(eWidgetType widgetType) {
+  return GetScreenWidget(widgetType);
+}
+
+IUI_Screen* UI_Manager::GetScreenFrame(eScreenType screenType) {
+  UI_ScreensControllerBase* controller = ScreensController();
+  return controller != nullptr ? controller->ScreenAt(static_cast<size_t>(screenType)) : nullptr;
+}
+
+void UI_Manager::ClearBeforeDestroy() {
+  SceneComponentSingleton<UI_Manager>::ClearBeforeDestroy();
+  if (IUI_Manager::Instance() == this)
+    IUI_Manager::SetInstance(nullptr);
+}
 
 void UI_Manager::SetClickedButton(uint32_t gameCycleUniqueId) {
   if (IsAlive())
@@ -97,6 +129,7 @@ UI_Screen* UI_Manager::CurrentScreenPtr() const {
 
 void UI_Manager::OnConstructed() {
   SceneComponentSingleton<UI_Manager>::OnConstructed();
+  IUI_Manager::SetInstance(this);
   // Popups queued by a UI that is gone must not hold up the new one.
   UI_ScreenWidget::ResetGroupRegisters();
   AppState::StatePrepareToDesyncEvent().AddListener(

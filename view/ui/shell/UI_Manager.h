@@ -13,7 +13,8 @@
 //   start empty.
 // - CalculateStackElementsPositions: centres of a row of equal elements
 //   centred on 0; the spacing turns negative (overlap) when they do not fit.
-// Main thread only.
+// It is the world view's IUI_Manager while it lives (installed at
+// construction, removed when it goes). Main thread only.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -24,6 +25,9 @@
 #include "core/events/WeakRef.h"
 #include "core/properties/EventedList.h"
 #include "core/properties/EventedProperty.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Ref.h"
+#include "view/world/ui/IUI_Manager.h"
 #include "view/world/ui/UI_ElementTypes.h"
 
 namespace CoreGame {
@@ -32,13 +36,25 @@ class UI_Screen;
 class UI_ScreenWidget;
 class UI_ScreensControllerBase;
 
-class UI_Manager : public SceneComponentSingleton<UI_Manager> {
+class UI_Manager : public SceneComponentSingleton<UI_Manager>, public IUI_Manager {
  public:
   using BlockedTags = EventedList<UI_Manager, std::string>;
   using ClickedId = EventedProperty<UI_Manager, uint32_t>;
 
+  // The scene singleton; IUI_Manager::Instance() is the world view's face.
+  using SceneComponentSingleton<UI_Manager>::Instance;
+
   UI_Manager();
   ~UI_Manager() override;
+
+  void Describe(Engine::FieldVisitor& visitor) override;
+
+  // IUI_Manager
+  Engine::RectTransform* RootRect() override;
+  IUI_ScreenWidget* GetWidgetFrame(eWidgetType widgetType) override;
+  IUI_Screen* GetScreenFrame(eScreenType screenType) override;
+  void ShowScreen(eScreenType screenType) override { ShowScreen(screenType, true); }
+  void ShowPreviousScreen() override;
 
   static void SetClickedButton(uint32_t gameCycleUniqueId);
   static void FreeClickedButton(uint32_t gameCycleUniqueId);
@@ -62,8 +78,7 @@ class UI_Manager : public SceneComponentSingleton<UI_Manager> {
   // answers the current screen whenever that is of class ScreenT.
   UI_ScreensControllerBase* ScreensController() const { return screensController.Target(); }
   void SetScreensController(UI_ScreensControllerBase* controller);
-  void ShowScreen(eScreenType screenType, bool isSavePreviousScreen = true);
-  void ShowPreviousScreen();
+  void ShowScreen(eScreenType screenType, bool isSavePreviousScreen);
   UI_Screen* CurrentScreenPtr() const;
   template <class ScreenT>
   ScreenT* GetCurrentScreen(eScreenType screenType) const {
@@ -76,12 +91,17 @@ class UI_Manager : public SceneComponentSingleton<UI_Manager> {
 
  protected:
   void OnConstructed() override;
+  void ClearBeforeDestroy() override;
 
  private:
   BlockedTags blockedUiTags{this, true};
   ClickedId clickedButtonId{0u, this};
   std::array<WeakRef<UI_ScreenWidget>, cWidgetTypesCount> screenWidgets{};
   WeakRef<UI_ScreensControllerBase> screensController;
+
+ public:
+  // The main canvas's rectangle; the manager's own when unset.
+  Engine::Ref<Engine::RectTransform> rectTransform;
 };
 
 }  // namespace CoreGame

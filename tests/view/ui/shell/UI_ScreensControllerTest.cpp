@@ -144,5 +144,23 @@ TEST_F(UI_ScreensControllerTest, ManagerFacadeAndCurrentScreenIgnoringItsType) {
   EXPECT_EQ(controller->CurrentScreen(), eScreenType::Ovenry);
 }
 
+TEST_F(UI_ScreensControllerTest, ManagerIsTheWorldViewsUiSeamWhileItLives) {
+  IUI_Manager* seam = IUI_Manager::Instance();
+  ASSERT_EQ(seam, manager);
+  EXPECT_EQ(seam->GetWidgetFrame(eWidgetType::Tips),
+            controller->widgetTable[static_cast<size_t>(eWidgetType::Tips)]);
+  EXPECT_EQ(seam->GetScreenFrame(eScreenType::Shop),
+            controller->screenTable[static_cast<size_t>(eScreenType::Shop)]);
+  EXPECT_EQ(seam->RootRect(), manager->GetSceneObject().GetRectTransform());
+  seam->ShowScreen(eScreenType::Shop);
+  seam->GetWidgetFrame(eWidgetType::Tips)->ShowWidget(false);
+  EXPECT_FALSE(
+      controller->widgetTable[static_cast<size_t>(eWidgetType::Tips)]->IsActiveSelf().Value());
+  seam->ShowPreviousScreen();
+  EXPECT_EQ(controller->CurrentScreen(), eScreenType::Ovenry);
+  rt.Scenes().DestroyImmediate(manager->GetSceneObject());
+  EXPECT_EQ(IUI_Manager::Instance(), nullptr);
+}
+
 }  // namespace
 }  // namespace CoreGame
