@@ -5,6 +5,11 @@
 
 #include "core/app/AppState.h"
 #include "engine/scene/FieldVisitor.h"
+#include "model/state/BM_Root.h"
+#include "model/state/GameModelsRoot.h"
+#include "model/tasks/BM_CombinedTaskGroupEntry.h"
+#include "model/tasks/BM_Task.h"
+#include "model/tasks/BM_Tasks.h"
 #include "view/ui/framework/UI_Screen.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/shell/UI_Manager.h"
@@ -20,6 +25,15 @@ void UI_ScreensControllerBase::Describe(Engine::FieldVisitor& visitor) {
 void UI_ScreensController_MainGame::Describe(Engine::FieldVisitor& visitor) {
   UI_ScreensControllerBase::Describe(visitor);
   visitor.Field("defaultScreen", defaultScreen);
+}
+
+eScreenType UI_ScreensController_MainGame::GetFirstScreenType() {
+  auto& entry = GameModels::GameModelsRoot::BaseRoot().Tasks().FindTasksEntry("PassiveRevenue",
+                                                                              "CashRegister");
+  for (const auto& task : entry.ActiveTasks().Elements())
+    if (task && !task->IsCompleted().Value())
+      return eScreenType::Welcome;
+  return DefaultScreen();
 }
 
 UI_Screen* UI_ScreensControllerBase::ScreenAt(size_t index) {

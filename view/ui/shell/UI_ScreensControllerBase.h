@@ -81,6 +81,10 @@ class UI_ScreensController_MainGame : public UI_ScreensControllerBase {
 
   eScreenType DefaultScreen() const override { return defaultScreen; }
   const UI_ScreenMaskTable& ScreenMask() const override { return screenMask; }
+  // Welcome while the cash register's passive revenue waits, else the
+  // default screen. A model without that task entry is a configuration
+  // error (the model's lookup raises it).
+  eScreenType GetFirstScreenType() override;
 
   eScreenType defaultScreen = eScreenType::Ovenry;
 

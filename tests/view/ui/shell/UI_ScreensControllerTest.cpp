@@ -26,6 +26,8 @@ class TestController : public UI_ScreensController_MainGame {
  public:
   UI_Screen* ScreenAt(size_t index) override { return screenTable[index]; }
   UI_ScreenWidget* WidgetAt(size_t index) override { return widgetTable[index]; }
+  // No model here: the first screen is the default one.
+  eScreenType GetFirstScreenType() override { return DefaultScreen(); }
   std::array<UI_Screen*, cScreenTypesCount> screenTable{};
   std::array<UI_ScreenWidget*, cWidgetTypesCount> widgetTable{};
 };
