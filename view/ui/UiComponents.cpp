@@ -2,6 +2,9 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/TextLabel.h"
+#include "view/ui/framework/UI_LayeredElement.h"
+#include "view/ui/framework/UI_StayInRect.h"
+#include "view/ui/framework/UI_Widget_Content.h"
 #include "view/ui/localization/UI_LocalizedTextBase.h"
 
 namespace CoreGame {
@@ -9,6 +12,9 @@ namespace CoreGame {
 void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<Kelvra::Game::UI::UI_LocalizedTextBase>(
       "UI_LocalizedTextBase");
+  Engine::ComponentRegistry::Register<UI_Widget_Content>("UI_Widget_Content");
+  Engine::ComponentRegistry::Register<UI_LayeredElement>("UI_LayeredElement");
+  Engine::ComponentRegistry::Register<UI_StayInRect>("UI_StayInRect");
 }
 
 }  // namespace CoreGame

@@ -22,6 +22,7 @@ void V_AudioManager::Describe(Engine::FieldVisitor& visitor) {
 
 void V_AudioManager::OnConstructed() {
   SceneComponentSingleton<V_AudioManager>::OnConstructed();
+  IV_AudioManager::SetCurrent(this);
   SwitchListener(false);
   SetIsSoundOn(CoreGame::AppStorage::Get(cSoundStateKey, true));
   SetIsMusicOn(CoreGame::AppStorage::Get(cMusicStateKey, true));

@@ -9,7 +9,8 @@
 // on, 0 off) and are stored at once under "music_state" and "sound_state"
 // (true when absent), so the last choice survives a restart.
 //
-// Construction: the rig's audio listener is switched off, then the stored
+// Construction: the manager becomes IV_AudioManager::Current() (the UI's
+// sounds), the rig's audio listener is switched off, then the stored
 // sound switch and the stored music switch are applied (and written back).
 // Initialisation (the init pass, with the model root in place): the listener
 // is switched on, "InGameMusicStart", "IndoorAmbientStart" and
@@ -25,13 +26,15 @@
 
 #include "core/components/SceneComponentSingleton.h"
 #include "engine/scene/FieldVisitor.h"
+#include "view/world/services/IV_AudioManager.h"
 #include "view/world/services/V_AudioEventStorage.h"
 
 namespace Engine {
 class SceneObject;
 }
 
-class V_AudioManager : public CoreGame::SceneComponentSingleton<V_AudioManager> {
+class V_AudioManager : public CoreGame::SceneComponentSingleton<V_AudioManager>,
+                       public IV_AudioManager {
  public:
   static constexpr std::string_view cMusicStateKey = "music_state";
   static constexpr std::string_view cSoundStateKey = "sound_state";
@@ -42,7 +45,7 @@ class V_AudioManager : public CoreGame::SceneComponentSingleton<V_AudioManager> 
   void SetIsSoundOn(bool value);
 
   void PlayEvent(std::string_view eventName, Engine::SceneObject* target = nullptr);
-  void PlayEvent(eAudioEventType type, Engine::SceneObject* target = nullptr);
+  void PlayEvent(eAudioEventType type, Engine::SceneObject* target = nullptr) override;
 
   void Describe(Engine::FieldVisitor& visitor) override;
 

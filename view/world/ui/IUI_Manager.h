@@ -19,27 +19,14 @@
 
 #include <glm/glm.hpp>
 
+#include "view/world/ui/UI_ElementTypes.h"
+
 namespace Engine {
 class RectTransform;
 class SceneObject;
 }  // namespace Engine
 
 namespace CoreGame {
-
-enum class eScreenType : int32_t {
-  Ovenry = 0,
-  LocalMission = 1,
-  SpiceStorage = 2,
-  Shop = 3,
-  EnvEditor = 6,
-  Bank = 10,
-  Suppliers = 15,
-  Storage = 24,
-  AdvertisingCampaign = 28,
-  BuySingleLotScreen = 30,
-};
-
-enum class eWidgetType : int32_t { Hand = 0, Tips = 5, BuyArea = 13 };
 
 // A widget of the screen table.
 class IUI_ScreenWidget {

@@ -1,0 +1,94 @@
+// The UI manager's click latch, blocked tags and row layout.
+#include <gtest/gtest.h>
+
+#include "core/components/BaseUtils.h"
+#include "engine/scene/SceneManager.h"
+#include "tests/core/support/CoreTestRuntime.h"
+#include "tests/view/ui/support/UiTestLobby.h"
+#include "view/ui/shell/UI_Manager.h"
+
+namespace CoreGame {
+namespace {
+
+class UI_ManagerTest : public testing::Test {
+ protected:
+  UI_Manager& Make() {
+    auto& object = rt.Scenes().ActiveScene().CreateObject("ui", Engine::TransformKind::Rect);
+    auto& manager = object.AddComponent<UI_Manager>();
+    BaseUtils::TryInitialize(manager);
+    return manager;
+  }
+  CoreGameTest::CoreTestRuntime rt;
+  UiTest::UiTestLobby lobby;
+};
+
+TEST_F(UI_ManagerTest, LatchHoldsOneButtonAndOnlyItsIdFreesIt) {
+  Make();
+  EXPECT_FALSE(UI_Manager::IsAnyButtonClicked());
+  UI_Manager::SetClickedButton(7);
+  EXPECT_TRUE(UI_Manager::IsAnyButtonClicked());
+  UI_Manager::FreeClickedButton(8);  // another button's end
+  EXPECT_TRUE(UI_Manager::IsAnyButtonClicked());
+  UI_Manager::FreeClickedButton(7);
+  EXPECT_FALSE(UI_Manager::IsAnyButtonClicked());
+}
+
+TEST_F(UI_ManagerTest, DesyncClearsTheLatchAndTheLateEndFreesNothing) {
+  auto& manager = Make();
+  UI_Manager::SetClickedButton(7);
+  AppState::StatePrepareToDesyncEvent().Invoke(nullptr, eDesyncStateReason::ConnectionLost);
+  EXPECT_FALSE(UI_Manager::IsAnyButtonClicked());
+  UI_Manager::SetClickedButton(9);   // a button of the new run
+  UI_Manager::FreeClickedButton(7);  // the old click's animation ends
+  EXPECT_EQ(manager.ClickedButtonId().Value(), 9u);
+}
+
+TEST(UI_ManagerStaticTest, LatchWithoutAManagerIsFree) {
+  CoreGameTest::CoreTestRuntime rt;
+  UI_Manager::SetClickedButton(3);
+  UI_Manager::FreeClickedButton(3);
+  EXPECT_FALSE(UI_Manager::IsAnyButtonClicked());
+}
+
+TEST_F(UI_ManagerTest, BlockedTagsKeepTheOrderOfFirstAddition) {
+  auto& manager = Make();
+  manager.UpdateBlockedUiTags({"B", "C"});
+  std::vector<std::string> added;
+  std::vector<std::string> removed;
+  WeakCallbacksStorage listener;
+  manager.BlockedUiTags().InstantAddedEvent().AddListener(
+      listener, [&](std::string tag) { added.push_back(tag); }, false);
+  manager.BlockedUiTags().InstantRemoveEvent().AddListener(
+      listener, [&](std::string tag) { removed.push_back(tag); }, false);
+  manager.UpdateBlockedUiTags({"A", "B"});
+  EXPECT_EQ(manager.BlockedUiTags().Elements(), (std::vector<std::string>{"B", "A"}));
+  EXPECT_EQ(added, (std::vector<std::string>{"A"}));
+  EXPECT_EQ(removed, (std::vector<std::string>{"C"}));
+  manager.UpdateBlockedUiTags({"A", "A", "B"});
+  EXPECT_EQ(manager.BlockedUiTags().Elements(), (std::vector<std::string>{"B", "A"}));
+  manager.UpdateBlockedUiTags({});
+  EXPECT_TRUE(manager.BlockedUiTags().Elements().empty());
+}
+
+TEST(UI_ManagerStaticTest, StackPositions) {
+  struct Case {
+    int count;
+    float container, element, spacing;
+    std::vector<float> expected;
+  };
+  const Case cases[] = {
+      {0, 300, 100, 20, {}},
+      {1, 300, 100, 20, {0}},
+      {3, 300, 100, 20, {-100, 0, 100}},  // no room for gaps: spacing 0
+      {2, 100, 100, 10, {0, 0}},          // full overlap
+      {2, 1000, 100, 20, {-60, 60}},      // the preferred gap fits
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(
+        UI_Manager::CalculateStackElementsPositions(c.count, c.container, c.element, c.spacing),
+        c.expected)
+        << c.count << " in " << c.container;
+}
+
+}  // namespace
+}  // namespace CoreGame

@@ -1,0 +1,168 @@
+// Screen switches, previous screens, Back and the mask.
+#include <array>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "core/components/BaseUtils.h"
+#include "engine/scene/SceneManager.h"
+#include "tests/core/support/CoreTestRuntime.h"
+#include "tests/view/ui/support/UiTestLobby.h"
+#include "view/ui/framework/UI_Screen.h"
+#include "view/ui/framework/UI_ScreenWidget.h"
+#include "view/ui/shell/UI_Manager.h"
+#include "view/ui/shell/UI_ScreensControllerBase.h"
+
+namespace CoreGame {
+namespace {
+
+class NoReturnScreen : public UI_Screen {
+ public:
+  bool IsSupportReturnToThisScreen() const override { return false; }
+};
+
+// Screens and widgets made in code stand in for the loaders' instances.
+class TestController : public UI_ScreensController_MainGame {
+ public:
+  UI_Screen* ScreenAt(size_t index) override { return screenTable[index]; }
+  UI_ScreenWidget* WidgetAt(size_t index) override { return widgetTable[index]; }
+  // No model here: the first screen is the default one.
+  eScreenType GetFirstScreenType() override { return DefaultScreen(); }
+  std::array<UI_Screen*, cScreenTypesCount> screenTable{};
+  std::array<UI_ScreenWidget*, cWidgetTypesCount> widgetTable{};
+};
+
+class UI_ScreensControllerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    AppState::SetStateLoaded(true);
+    auto& ui = Scene().CreateObject("ui", Engine::TransformKind::Rect);
+    manager = &Init(ui.AddComponent<UI_Manager>());
+    auto& object = Scene().CreateObject("controller", Engine::TransformKind::Rect);
+    auto& c = object.AddComponent<TestController>();
+    for (size_t i = 0; i < cScreenTypesCount; ++i) {
+      auto type = static_cast<eScreenType>(i);
+      bool noReturn = type == eScreenType::Conversation || type == eScreenType::CharacterCard ||
+                      type == eScreenType::BuySingleLotScreen;
+      auto& o = Scene().CreateObject(ToString(type), Engine::TransformKind::Rect);
+      c.screenTable[i] = noReturn ? &Init<UI_Screen>(o.AddComponent<NoReturnScreen>())
+                                  : &Init(o.AddComponent<UI_Screen>());
+    }
+    for (size_t i = 0; i < cWidgetTypesCount; ++i) {
+      auto& o =
+          Scene().CreateObject(ToString(static_cast<eWidgetType>(i)), Engine::TransformKind::Rect);
+      c.widgetTable[i] = &Init(o.AddComponent<UI_ScreenWidget>());
+    }
+    controller = &Init(c);
+  }
+  void TearDown() override { AppState::SetStateLoaded(false); }
+
+  template <class T>
+  T& Init(T& component) {
+    BaseUtils::TryInitialize(component);
+    return component;
+  }
+  Engine::Scene& Scene() { return rt.Scenes().ActiveScene(); }
+  std::optional<eScreenType> Previous(eScreenType type) {
+    return controller->screenTable[static_cast<size_t>(type)]->PreviousScreen();
+  }
+
+  CoreGameTest::CoreTestRuntime rt;
+  UiTest::UiTestLobby lobby;
+  UI_Manager* manager = nullptr;
+  TestController* controller = nullptr;
+};
+
+TEST_F(UI_ScreensControllerTest, FirstScreenIsTheDefaultAndTheMaskApplies) {
+  EXPECT_EQ(controller->CurrentScreen(), eScreenType::Ovenry);
+  EXPECT_TRUE(controller->screenTable[0]->IsReady().Value());
+  EXPECT_EQ(controller->screenTable[0]->ElementGameTag(), "UI_Screen_Ovenry");
+  EXPECT_TRUE(
+      controller->widgetTable[static_cast<size_t>(eWidgetType::Hand)]->IsWidgetEnabled().Value());
+  EXPECT_FALSE(controller->widgetTable[static_cast<size_t>(eWidgetType::Cinematic)]
+                   ->IsWidgetEnabled()
+                   .Value());
+  controller->ShowScreen(eScreenType::Video);
+  for (size_t i = 0; i < cWidgetTypesCount; ++i)
+    EXPECT_EQ(controller->widgetTable[i]->IsWidgetEnabled().Value(),
+              i == static_cast<size_t>(eWidgetType::WaitingForProcessing))
+        << i;
+  EXPECT_FALSE(controller->screenTable[0]->IsActive().Value());
+}
+
+TEST_F(UI_ScreensControllerTest, BackWalksThePreviousScreens) {
+  controller->ShowScreen(eScreenType::OrderScreen);
+  controller->ShowScreen(eScreenType::Recipes);
+  controller->ShowPreviousScreen();
+  EXPECT_EQ(controller->CurrentScreen(), eScreenType::OrderScreen);
+  controller->ShowPreviousScreen();
+  EXPECT_EQ(controller->CurrentScreen(), eScreenType::Ovenry);
+  controller->ShowPreviousScreen();  // on the default screen: nothing
+  EXPECT_EQ(controller->CurrentScreen(), eScreenType::Ovenry);
+}
+
+TEST_F(UI_ScreensControllerTest, ScreenThatCannotBeReturnedToIsNotSaved) {
+  controller->ShowScreen(eScreenType::Conversation);
+  controller->ShowScreen(eScreenType::Shop);
+  EXPECT_EQ(Previous(eScreenType::Shop), std::nullopt);
+  controller->ShowPreviousScreen();
+  EXPECT_EQ(controller->CurrentScreen(), eScreenType::Ovenry);
+  EXPECT_EQ(Previous(eScreenType::Ovenry), eScreenType::Shop);
+}
+
+TEST_F(UI_ScreensControllerTest, SameTypeOnlyHandsTheCurrentScreenToTheCallback) {
+  controller->ShowScreen(eScreenType::Shop);
+  UI_Screen* got = nullptr;
+  controller->ShowScreen(eScreenType::Shop, [&](UI_Screen* s) { got = s; });
+  EXPECT_EQ(got, controller->screenTable[static_cast<size_t>(eScreenType::Shop)]);
+  EXPECT_EQ(Previous(eScreenType::Shop), eScreenType::Ovenry);
+}
+
+TEST_F(UI_ScreensControllerTest, CallbackRunsBeforeTheTargetShows) {
+  bool wasShowing = true;
+  controller->ShowScreen(eScreenType::Bank,
+                         [&](UI_Screen* s) { wasShowing = s->IsShowing().Value(); });
+  EXPECT_FALSE(wasShowing);
+  EXPECT_TRUE(controller->screenTable[10]->IsShowing().Value());
+}
+
+TEST_F(UI_ScreensControllerTest, DisabledOpeningChangesNothing) {
+  controller->SetDisableNewScreensOpening(true);
+  bool called = false;
+  controller->ShowScreen(eScreenType::Bank, [&](UI_Screen*) { called = true; });
+  EXPECT_FALSE(called);
+  EXPECT_EQ(controller->CurrentScreen(), eScreenType::Ovenry);
+}
+
+TEST_F(UI_ScreensControllerTest, ManagerFacadeAndCurrentScreenIgnoringItsType) {
+  manager->ShowScreen(eScreenType::Settings);
+  EXPECT_EQ(controller->CurrentScreen(), eScreenType::Settings);
+  // The type argument is not consulted.
+  EXPECT_EQ(manager->GetCurrentScreen<UI_Screen>(eScreenType::Bank),
+            controller->screenTable[static_cast<size_t>(eScreenType::Settings)]);
+  EXPECT_EQ(manager->GetCurrentScreen<NoReturnScreen>(eScreenType::Settings), nullptr);
+  // The back key on a screen goes back.
+  EXPECT_TRUE(controller->screenTable[static_cast<size_t>(eScreenType::Settings)]->OnBackButton());
+  EXPECT_EQ(controller->CurrentScreen(), eScreenType::Ovenry);
+}
+
+TEST_F(UI_ScreensControllerTest, ManagerIsTheWorldViewsUiSeamWhileItLives) {
+  IUI_Manager* seam = IUI_Manager::Instance();
+  ASSERT_EQ(seam, manager);
+  EXPECT_EQ(seam->GetWidgetFrame(eWidgetType::Tips),
+            controller->widgetTable[static_cast<size_t>(eWidgetType::Tips)]);
+  EXPECT_EQ(seam->GetScreenFrame(eScreenType::Shop),
+            controller->screenTable[static_cast<size_t>(eScreenType::Shop)]);
+  EXPECT_EQ(seam->RootRect(), manager->GetSceneObject().GetRectTransform());
+  seam->ShowScreen(eScreenType::Shop);
+  seam->GetWidgetFrame(eWidgetType::Tips)->ShowWidget(false);
+  EXPECT_FALSE(
+      controller->widgetTable[static_cast<size_t>(eWidgetType::Tips)]->IsActiveSelf().Value());
+  seam->ShowPreviousScreen();
+  EXPECT_EQ(controller->CurrentScreen(), eScreenType::Ovenry);
+  rt.Scenes().DestroyImmediate(manager->GetSceneObject());
+  EXPECT_EQ(IUI_Manager::Instance(), nullptr);
+}
+
+}  // namespace
+}  // namespace CoreGame

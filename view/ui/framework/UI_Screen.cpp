@@ -1,0 +1,49 @@
+#include "view/ui/framework/UI_Screen.h"
+
+#include "engine/scene/FieldVisitor.h"
+#include "shell/resources/ResourceManager.h"
+#include "view/ui/shell/UI_Manager.h"
+
+namespace CoreGame {
+
+void UI_Screen::Describe(Engine::FieldVisitor& visitor) {
+  UI_BaseWidget::Describe(visitor);
+  visitor.Field("bakeBackground", bakeBackground);
+  visitor.Field("allowMultiTouch", allowMultiTouch);
+}
+
+void UI_Screen::Init(eScreenType myScreenType) {
+  if (!contentPrefabPath.empty())
+    CoreGameImpl::ResourceManager::PoolManager().AddToPoolControl(contentPrefabPath, 1, 0);
+  InitImpl("UI_Screen_", myScreenType);
+}
+
+std::optional<eScreenType> UI_Screen::ScreenType() const {
+  if (!ElementType())
+    return std::nullopt;
+  return ElementType()->As<eScreenType>();
+}
+
+void UI_Screen::ShowScreen(std::optional<eScreenType> previous) {
+  ShowElement(true);
+  previousScreen = previous;
+}
+
+bool UI_Screen::OnBackButton() {
+  if (UI_Manager::IsAlive())
+    UI_Manager::Instance().ShowPreviousScreen();
+  return true;
+}
+
+void UI_Screen::OnContentSelfClosed() {
+  UI_BaseWidget::OnContentSelfClosed();
+  if (UI_Manager::IsAlive())
+    UI_Manager::Instance().ShowPreviousScreen();
+}
+
+void UI_Screen::OnBaseContentUnloaded() {
+  UI_BaseWidget::OnBaseContentUnloaded();
+  ClearOldModel();
+}
+
+}  // namespace CoreGame

@@ -1,0 +1,156 @@
+#include "view/ui/shell/UI_Manager.h"
+
+#include <algorithm>
+
+#include "core/view/CameraManager.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/FieldVisitor.h"
+#include "engine/scene/SceneObject.h"
+#include "view/ui/framework/UI_Screen.h"
+#include "view/ui/framework/UI_ScreenWidget.h"
+#include "view/ui/shell/UI_ScreensControllerBase.h"
+
+namespace CoreGame {
+
+UI_Manager::UI_Manager() = default;
+
+UI_Manager::~UI_Manager() {
+  if (IUI_Manager::Instance() == this)
+    IUI_Manager::SetInstance(nullptr);
+}
+
+void UI_Manager::Describe(Engine::FieldVisitor& visitor) {
+  SceneComponentSingleton<UI_Manager>::Describe(visitor);
+  visitor.Field("rectTransform", rectTransform);
+  visitor.Field("visualEffectsCanvas", visualEffectsCanvas);
+}
+
+Engine::SceneObject* UI_Manager::VisualEffectsCanvas() {
+  Engine::Canvas* canvas = visualEffectsCanvas.Get();
+  return canvas != nullptr ? &canvas->GetSceneObject() : nullptr;
+}
+
+glm::vec3 UI_Manager::ScreenToUIPosition(const glm::vec3& screenPosition, float zPosition) const {
+  const Engine::Camera* uiCamera =
+      CameraManager::IsAlive() ? CameraManager::Instance().UiCamera() : nullptr;
+  const glm::vec3 world =
+      uiCamera != nullptr ? uiCamera->ScreenToWorldPoint(screenPosition) : screenPosition;
+  return {world.x, world.y, zPosition};
+}
+
+Engine::RectTransform* UI_Manager::RootRect() {
+  if (Engine::RectTransform* rect = rectTransform.Get())
+    return rect;
+  return GetSceneObject().GetRectTransform();
+}
+
+IUI_ScreenWidget* UI_Manager::GetWidgetFrame(eWidgetType widgetType) {
+  return GetScreenWidget(widgetType);
+}
+
+IUI_Screen* UI_Manager::GetScreenFrame(eScreenType screenType) {
+  UI_ScreensControllerBase* controller = ScreensController();
+  return controller != nullptr ? controller->ScreenAt(static_cast<size_t>(screenType)) : nullptr;
+}
+
+void UI_Manager::ClearBeforeDestroy() {
+  SceneComponentSingleton<UI_Manager>::ClearBeforeDestroy();
+  if (IUI_Manager::Instance() == this)
+    IUI_Manager::SetInstance(nullptr);
+}
+
+void UI_Manager::SetClickedButton(uint32_t gameCycleUniqueId) {
+  if (IsAlive())
+    Instance().clickedButtonId.SetValue(gameCycleUniqueId);
+}
+
+void UI_Manager::FreeClickedButton(uint32_t gameCycleUniqueId) {
+  if (!IsAlive())
+    return;
+  UI_Manager& manager = Instance();
+  if (manager.clickedButtonId.Value() == gameCycleUniqueId)
+    manager.clickedButtonId.SetValue(0u);
+}
+
+bool UI_Manager::IsAnyButtonClicked() {
+  return IsAlive() && Instance().clickedButtonId.Value() != 0u;
+}
+
+std::vector<float> UI_Manager::CalculateStackElementsPositions(int count,
+                                                               float containerSize,
+                                                               float elementSize,
+                                                               float prefferedSpacing) {
+  if (count < 1)
+    return {};
+  if (count == 1)
+    return {0.0f};
+  const float n = static_cast<float>(count);
+  const float spacing = std::min(prefferedSpacing, (containerSize - n * elementSize) / (n - 1.0f));
+  const float half =
+      std::min(containerSize * 0.5f, (n * elementSize + spacing * (n - 1.0f)) * 0.5f);
+  std::vector<float> positions(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const float fi = static_cast<float>(i);
+    positions[static_cast<size_t>(i)] = spacing * fi + elementSize * 0.5f + fi * elementSize - half;
+  }
+  return positions;
+}
+
+void UI_Manager::UpdateBlockedUiTags(const std::vector<std::string>& blockedTags) {
+  blockedUiTags.RemoveAll([&](const std::string& tag) {
+    return std::find(blockedTags.begin(), blockedTags.end(), tag) == blockedTags.end();
+  });
+  for (const std::string& tag : blockedTags) {
+    const auto& held = blockedUiTags.Elements();
+    if (std::find(held.begin(), held.end(), tag) == held.end())
+      blockedUiTags.Add(tag);
+  }
+}
+
+void UI_Manager::ShowResyncWidget(eDesyncStateReason resyncReason) {
+  (void)resyncReason;
+  // A click running when the desync came never blocks the next run.
+  clickedButtonId.SetValue(0u);
+}
+
+UI_ScreenWidget* UI_Manager::GetScreenWidget(eWidgetType widgetType) const {
+  const auto index = static_cast<size_t>(widgetType);
+  return index < screenWidgets.size() ? screenWidgets[index].Target() : nullptr;
+}
+
+void UI_Manager::SetScreenWidget(eWidgetType widgetType, UI_ScreenWidget* widget) {
+  const auto index = static_cast<size_t>(widgetType);
+  if (index < screenWidgets.size())
+    screenWidgets[index] = WeakRef<UI_ScreenWidget>(widget);
+}
+
+void UI_Manager::SetScreensController(UI_ScreensControllerBase* controller) {
+  screensController = WeakRef<UI_ScreensControllerBase>(controller);
+}
+
+void UI_Manager::ShowScreen(eScreenType screenType, bool isSavePreviousScreen) {
+  if (UI_ScreensControllerBase* controller = ScreensController())
+    controller->ShowScreen(screenType, isSavePreviousScreen);
+}
+
+void UI_Manager::ShowPreviousScreen() {
+  if (UI_ScreensControllerBase* controller = ScreensController())
+    controller->ShowPreviousScreen();
+}
+
+UI_Screen* UI_Manager::CurrentScreenPtr() const {
+  UI_ScreensControllerBase* controller = ScreensController();
+  return controller != nullptr ? controller->CurrentScreenPtr().Value() : nullptr;
+}
+
+void UI_Manager::OnConstructed() {
+  SceneComponentSingleton<UI_Manager>::OnConstructed();
+  IUI_Manager::SetInstance(this);
+  // Popups queued by a UI that is gone must not hold up the new one.
+  UI_ScreenWidget::ResetGroupRegisters();
+  AppState::StatePrepareToDesyncEvent().AddListener(
+      WeakCallbacks(), [this](AppState*, eDesyncStateReason reason) { ShowResyncWidget(reason); },
+      false);
+}
+
+}  // namespace CoreGame

@@ -1,0 +1,118 @@
+#pragma once
+// UI_Manager: the scene singleton through which views reach the UI. It
+// outlives every reload (it shows the loading screen during one).
+//
+// - Click latch: the cycle id of the one button whose animated click runs,
+//   0 when free. FreeClickedButton frees it only for the id that holds it;
+//   a desync (ShowResyncWidget) clears it unconditionally, so the end of a
+//   click that was running then frees nothing. The static operations
+//   tolerate a destroyed manager (nothing, false).
+// - Blocked UI tags: the tags the running narrative stages block, each once,
+//   in the order of first addition; every UI_Widget watches the list.
+// - The UI is built anew with each manager: the group popups' registers
+//   start empty.
+// - CalculateStackElementsPositions: centres of a row of equal elements
+//   centred on 0; the spacing turns negative (overlap) when they do not fit.
+// It is the world view's IUI_Manager while it lives (installed at
+// construction, removed when it goes). Main thread only.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/app/AppState.h"
+#include "core/components/SceneComponentSingleton.h"
+#include "core/events/WeakRef.h"
+#include "core/properties/EventedList.h"
+#include "core/properties/EventedProperty.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Canvas.h"
+#include "view/world/ui/IUI_Manager.h"
+#include "view/world/ui/UI_ElementTypes.h"
+
+namespace CoreGame {
+
+class UI_Screen;
+class UI_ScreenWidget;
+class UI_ScreensControllerBase;
+
+class UI_Manager : public SceneComponentSingleton<UI_Manager>, public IUI_Manager {
+ public:
+  using BlockedTags = EventedList<UI_Manager, std::string>;
+  using ClickedId = EventedProperty<UI_Manager, uint32_t>;
+
+  // The scene singleton; IUI_Manager::Instance() is the world view's face.
+  using SceneComponentSingleton<UI_Manager>::Instance;
+
+  UI_Manager();
+  ~UI_Manager() override;
+
+  void Describe(Engine::FieldVisitor& visitor) override;
+
+  // IUI_Manager
+  Engine::RectTransform* RootRect() override;
+  IUI_ScreenWidget* GetWidgetFrame(eWidgetType widgetType) override;
+  IUI_Screen* GetScreenFrame(eScreenType screenType) override;
+  void ShowScreen(eScreenType screenType) override { ShowScreen(screenType, true); }
+  void ShowPreviousScreen() override;
+  // The canvas UI-space visual effects go under (scene data), or null.
+  Engine::SceneObject* VisualEffectsCanvas() override;
+  // The UI camera's screen-to-world point of `screenPosition`, z replaced
+  // by 1 (cDefaultZPos); without a UI camera, the screen point itself.
+  glm::vec3 ScreenToUIPosition(const glm::vec3& screenPosition) override {
+    return ScreenToUIPosition(screenPosition, cDefaultZPos);
+  }
+  glm::vec3 ScreenToUIPosition(const glm::vec3& screenPosition, float zPosition) const;
+  static constexpr float cDefaultZPos = 1.0f;
+
+  static void SetClickedButton(uint32_t gameCycleUniqueId);
+  static void FreeClickedButton(uint32_t gameCycleUniqueId);
+  static bool IsAnyButtonClicked();
+  static std::vector<float> CalculateStackElementsPositions(int count,
+                                                            float containerSize,
+                                                            float elementSize,
+                                                            float prefferedSpacing);
+
+  IEventedList<UI_Manager, std::string>& BlockedUiTags() { return blockedUiTags; }
+  IEventedProperty<UI_Manager, uint32_t>& ClickedButtonId() { return clickedButtonId; }
+
+  void UpdateBlockedUiTags(const std::vector<std::string>& blockedTags);
+  // The loaded screen widget of a type, or null; the screens controller
+  // registers each one when it prepares.
+  UI_ScreenWidget* GetScreenWidget(eWidgetType widgetType) const;
+  void SetScreenWidget(eWidgetType widgetType, UI_ScreenWidget* widget);
+
+  // Screen facade over the screens controller, which registers itself when
+  // it prepares. GetCurrentScreen does not consult its type argument: it
+  // answers the current screen whenever that is of class ScreenT.
+  UI_ScreensControllerBase* ScreensController() const { return screensController.Target(); }
+  void SetScreensController(UI_ScreensControllerBase* controller);
+  void ShowScreen(eScreenType screenType, bool isSavePreviousScreen);
+  UI_Screen* CurrentScreenPtr() const;
+  template <class ScreenT>
+  ScreenT* GetCurrentScreen(eScreenType screenType) const {
+    (void)screenType;
+    return dynamic_cast<ScreenT*>(CurrentScreenPtr());
+  }
+
+  // Covers the game while it loads again: the latch is cleared first.
+  void ShowResyncWidget(eDesyncStateReason resyncReason);
+
+ protected:
+  void OnConstructed() override;
+  void ClearBeforeDestroy() override;
+
+ private:
+  BlockedTags blockedUiTags{this, true};
+  ClickedId clickedButtonId{0u, this};
+  std::array<WeakRef<UI_ScreenWidget>, cWidgetTypesCount> screenWidgets{};
+  WeakRef<UI_ScreensControllerBase> screensController;
+
+ public:
+  // The main canvas's rectangle; the manager's own when unset.
+  Engine::Ref<Engine::RectTransform> rectTransform;
+  Engine::Ref<Engine::Canvas> visualEffectsCanvas;
+};
+
+}  // namespace CoreGame

@@ -1,0 +1,161 @@
+#include "view/ui/shell/UI_ScreensControllerBase.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "core/app/AppState.h"
+#include "engine/scene/FieldVisitor.h"
+#include "model/state/BM_Root.h"
+#include "model/state/GameModelsRoot.h"
+#include "model/tasks/BM_CombinedTaskGroupEntry.h"
+#include "model/tasks/BM_Task.h"
+#include "model/tasks/BM_Tasks.h"
+#include "view/ui/framework/UI_Screen.h"
+#include "view/ui/framework/UI_ScreenWidget.h"
+#include "view/ui/shell/UI_Manager.h"
+
+namespace CoreGame {
+
+void UI_ScreensControllerBase::Describe(Engine::FieldVisitor& visitor) {
+  GameBehaviour::Describe(visitor);
+  visitor.Field("screens", screens);
+  visitor.Field("widgets", widgets);
+}
+
+void UI_ScreensController_MainGame::Describe(Engine::FieldVisitor& visitor) {
+  UI_ScreensControllerBase::Describe(visitor);
+  visitor.Field("defaultScreen", defaultScreen);
+}
+
+eScreenType UI_ScreensController_MainGame::GetFirstScreenType() {
+  auto& entry = GameModels::GameModelsRoot::BaseRoot().Tasks().FindTasksEntry("PassiveRevenue",
+                                                                              "CashRegister");
+  for (const auto& task : entry.ActiveTasks().Elements())
+    if (task && !task->IsCompleted().Value())
+      return eScreenType::Welcome;
+  return DefaultScreen();
+}
+
+UI_Screen* UI_ScreensControllerBase::ScreenAt(size_t index) {
+  if (index >= screens.items.size())
+    return nullptr;
+  CoreGameImpl::PrefabLoader* loader = screens.items[index].Get();
+  return loader != nullptr ? loader->GetLoadedComponent<UI_Screen>(true) : nullptr;
+}
+
+UI_ScreenWidget* UI_ScreensControllerBase::WidgetAt(size_t index) {
+  if (index >= widgets.items.size())
+    return nullptr;
+  CoreGameImpl::PrefabLoader* loader = widgets.items[index].Get();
+  return loader != nullptr ? loader->GetLoadedComponent<UI_ScreenWidget>(true) : nullptr;
+}
+
+void UI_ScreensControllerBase::InitialPrepare() {
+  GameBehaviour::InitialPrepare();
+  for (size_t i = 0; i < cScreenTypesCount; ++i)
+    if (UI_Screen* screen = ScreenAt(i))
+      screen->Init(static_cast<eScreenType>(i));
+  UI_Manager* manager = UI_Manager::IsAlive() ? &UI_Manager::Instance() : nullptr;
+  for (size_t i = 0; i < cWidgetTypesCount; ++i) {
+    UI_ScreenWidget* widget = WidgetAt(i);
+    if (widget == nullptr)
+      continue;
+    widget->Init(static_cast<eWidgetType>(i));
+    if (manager != nullptr)
+      manager->SetScreenWidget(static_cast<eWidgetType>(i), widget);
+  }
+  if (manager != nullptr)
+    manager->SetScreensController(this);
+  auto firstScreen = [this] {
+    if (!currentScreen)
+      ShowScreen(GetFirstScreenType());
+  };
+  if (AppState::IsStateLoaded()) {
+    firstScreen();
+    return;
+  }
+  // Once per controller: later loads keep the current screen.
+  firstScreenListener = AppState::StateCompleteLoadingEvent().AddListener(
+      WeakCallbacks(), [this, firstScreen](AppState*) {
+        firstScreenListener.Dispose();
+        firstScreen();
+      });
+}
+
+void UI_ScreensControllerBase::ShowScreen(eScreenType screenType, bool isSavePreviousScreen) {
+  ShowScreenImpl(screenType, {}, isSavePreviousScreen, true);
+}
+
+void UI_ScreensControllerBase::ShowScreen(eScreenType screenType,
+                                          ScreenCallback readyCallback,
+                                          bool isSavePreviousScreen) {
+  ShowScreenImpl(screenType, readyCallback, isSavePreviousScreen, true);
+}
+
+void UI_ScreensControllerBase::ShowScreenImpl(eScreenType screenType,
+                                              const ScreenCallback& callback,
+                                              bool isSavePreviousScreen,
+                                              bool resetPreviousScreen) {
+  if (isOpeningScreenDisabled)
+    return;
+  UI_Screen* current = currentScreenPtr.Value();
+  if (currentScreen == screenType) {
+    if (callback)
+      callback(current);
+    return;
+  }
+  UI_Screen* target = ScreenAt(static_cast<size_t>(screenType));
+  if (target == nullptr)
+    throw std::logic_error("No loaded screen of type " + ToString(screenType));
+  std::optional<eScreenType> previous;
+  if (!resetPreviousScreen)
+    previous = target->PreviousScreen();
+  if (isSavePreviousScreen && current != nullptr && current->IsSupportReturnToThisScreen())
+    previous = currentScreen;
+  if (current != nullptr)
+    current->HideScreen();
+  if (callback)
+    callback(target);
+  target->ShowScreen(previous);
+  currentScreenPtr.SetValue(target);
+  currentScreen = screenType;
+  const auto& row = ScreenMask()[static_cast<size_t>(screenType)];
+  for (size_t i = 0; i < cWidgetTypesCount; ++i) {
+    UI_ScreenWidget* widget = WidgetAt(i);
+    if (widget == nullptr)
+      throw std::logic_error("No loaded screen widget of type " +
+                             ToString(static_cast<eWidgetType>(i)));
+    if (row[i])
+      widget->EnableWidget();
+    else
+      widget->DisableWidget();
+  }
+}
+
+void UI_ScreensControllerBase::ShowPreviousScreen() {
+  if (!currentScreen || *currentScreen == DefaultScreen())
+    return;
+  UI_Screen* current = currentScreenPtr.Value();
+  if (current == nullptr || !current->PreviousScreen()) {
+    ShowScreen(DefaultScreen());
+    return;
+  }
+  ShowScreenImpl(*current->PreviousScreen(), {}, false, false);
+}
+
+bool UI_ScreensControllerBase::OnWidgetsBackButton() {
+  if (!currentScreen)
+    return false;
+  const auto& row = ScreenMask()[static_cast<size_t>(*currentScreen)];
+  for (size_t i = 0; i < cWidgetTypesCount; ++i) {
+    if (!row[i])
+      continue;
+    UI_ScreenWidget* widget = WidgetAt(i);
+    if (widget != nullptr && widget->IsActive().Value() && widget->IsWidgetEnabled().Value() &&
+        widget->OnBackButton())
+      return true;
+  }
+  return false;
+}
+
+}  // namespace CoreGame

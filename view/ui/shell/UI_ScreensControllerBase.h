@@ -1,0 +1,95 @@
+#pragma once
+// UI_ScreensControllerBase: shows one screen at a time and applies the
+// screen-widget mask.
+//
+// Preparation initialises every loaded screen and screen widget with its
+// type (widgets start disabled) and registers itself and the widgets with
+// the UI manager; the first screen is shown once the app state is loaded,
+// once per controller. A switch (ShowScreenImpl) does nothing while opening
+// is disabled; to the current type it only hands the current screen to the
+// callback. Otherwise it hides the current screen, hands the target to the
+// callback before it starts showing, shows it with its previous screen (the
+// current one when saved and returnable), and enables or disables every
+// screen widget by the mask row. There is no stack: Back goes to the current
+// screen's previous screen, or to the default screen. Main thread only.
+#include <functional>
+#include <optional>
+
+#include "core/app/AppState.h"
+#include "core/components/GameBehaviour.h"
+#include "core/events/WeakDelegate.h"
+#include "core/properties/EventedProperty.h"
+#include "engine/scene/Ref.h"
+#include "shell/resources/PrefabLoader.h"
+#include "view/ui/shell/UI_ScreenMask.h"
+#include "view/world/ui/UI_ElementTypes.h"
+
+namespace CoreGame {
+
+class UI_Screen;
+class UI_ScreenWidget;
+
+class UI_ScreensControllerBase : public GameBehaviour {
+ public:
+  using ScreenCallback = std::function<void(UI_Screen*)>;
+  using CurrentScreenProperty = EventedProperty<Engine::Object, UI_Screen*>;
+
+  void Describe(Engine::FieldVisitor& visitor) override;
+
+  virtual eScreenType DefaultScreen() const = 0;
+  virtual const UI_ScreenMaskTable& ScreenMask() const = 0;
+  virtual eScreenType GetFirstScreenType() { return DefaultScreen(); }
+
+  void ShowScreen(eScreenType screenType, bool isSavePreviousScreen = true);
+  void ShowScreen(eScreenType screenType,
+                  ScreenCallback readyCallback,
+                  bool isSavePreviousScreen = true);
+  void ShowScreenImpl(eScreenType screenType,
+                      const ScreenCallback& callback,
+                      bool isSavePreviousScreen,
+                      bool resetPreviousScreen);
+  void ShowPreviousScreen();
+  bool OnWidgetsBackButton();
+
+  std::optional<eScreenType> CurrentScreen() const { return currentScreen; }
+  IEventedProperty<Engine::Object, UI_Screen*>& CurrentScreenPtr() { return currentScreenPtr; }
+  bool IsOpeningScreenDisabled() const { return isOpeningScreenDisabled; }
+  void SetDisableNewScreensOpening(bool value) { isOpeningScreenDisabled = value; }
+
+  // The loaded screen or screen widget at a type's index, or null.
+  virtual UI_Screen* ScreenAt(size_t index);
+  virtual UI_ScreenWidget* WidgetAt(size_t index);
+
+  Engine::RefList<CoreGameImpl::PrefabLoader> screens;
+  Engine::RefList<CoreGameImpl::PrefabLoader> widgets;
+
+ protected:
+  void InitialPrepare() override;
+
+ private:
+  std::optional<eScreenType> currentScreen;
+  CurrentScreenProperty currentScreenPtr{nullptr, this};
+  bool isOpeningScreenDisabled = false;
+  WeakDelegate<AppState*> firstScreenListener;
+};
+
+// The game's controller: its default screen and the main game's mask.
+class UI_ScreensController_MainGame : public UI_ScreensControllerBase {
+ public:
+  UI_ScreensController_MainGame() : screenMask(BuildMainGameScreenMask()) {}
+  void Describe(Engine::FieldVisitor& visitor) override;
+
+  eScreenType DefaultScreen() const override { return defaultScreen; }
+  const UI_ScreenMaskTable& ScreenMask() const override { return screenMask; }
+  // Welcome while the cash register's passive revenue waits, else the
+  // default screen. A model without that task entry is a configuration
+  // error (the model's lookup raises it).
+  eScreenType GetFirstScreenType() override;
+
+  eScreenType defaultScreen = eScreenType::Ovenry;
+
+ private:
+  UI_ScreenMaskTable screenMask;
+};
+
+}  // namespace CoreGame
