@@ -8,6 +8,7 @@
 #include "engine/render/FootprintBox.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RendererBounds.h"
 #include "engine/render/WorldLabel.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
@@ -38,6 +39,8 @@ ComponentRegistry::Factory FactoryOf() {
 }  // namespace
 
 void ComponentRegistry::AddBuiltIns(const AddFn& add) {
+  // The world boxes the bounds gatherer reads of the built-in renderers.
+  RendererBounds::Register<MeshRenderer>(+[](const MeshRenderer& r) { return r.WorldBounds(); });
   add("ParticleSystem", typeid(ParticleSystem), FactoryOf<ParticleSystem>());
   add("HighlightEffect", typeid(HighlightEffect), FactoryOf<HighlightEffect>());
   add("BoxCollider", typeid(BoxCollider), FactoryOf<BoxCollider>());
