@@ -1,5 +1,7 @@
 // sprite_maker <folder>          writes the sample sprites as PNG files
 // sprite_maker --check <folder>  exits 1 unless <folder> holds exactly them
+//                                 (compared by their pixels, so a change of
+//                                 the PNG encoder does not matter)
 //
 // The sample screens' sprites (content/resources/Sprites) are drawn here
 // from simple shapes, so every pixel we ship is our own and can be made
@@ -14,6 +16,7 @@
 #include <functional>
 #include <iostream>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -186,26 +189,34 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path shipped = argv[2];
-  const fs::path fresh = fs::temp_directory_path() / "sprite_maker_check";
-  fs::remove_all(fresh);
-  if (!WriteAll(fresh))
-    return 1;
+  const std::vector<SpriteDef> defs = Sprites();
   bool same = true;
   size_t count = 0;
   for (const auto& item : fs::directory_iterator(shipped)) {
     ++count;
-    const fs::path made = fresh / item.path().filename();
-    if (!fs::exists(made) || ReadFile(made) != ReadFile(item.path())) {
+    const std::string stem = item.path().stem().string();
+    const auto def =
+        std::find_if(defs.begin(), defs.end(), [&](const SpriteDef& d) { return d.name == stem; });
+    const std::string bytes = ReadFile(item.path());
+    std::string error;
+    const auto read = Engine::PngCodec::ReadPng(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
+        error);
+    bool matches = def != defs.end() && item.path().extension() == ".png" && read;
+    if (matches) {
+      const Engine::Texture made = Draw(*def);
+      matches = read->width == made.width && read->height == made.height && read->rgba == made.rgba;
+    }
+    if (!matches) {
       std::cerr << "sprite_maker: " << item.path().string() << " is not what the tool makes\n";
       same = false;
     }
   }
-  if (count != Sprites().size()) {
+  if (count != defs.size()) {
     std::cerr << "sprite_maker: " << shipped.string() << " holds " << count
-              << " files, the tool makes " << Sprites().size() << "\n";
+              << " files, the tool makes " << defs.size() << "\n";
     same = false;
   }
-  fs::remove_all(fresh);
   if (same)
     std::cout << "sprite_maker: the " << count << " sprites are the tool's\n";
   return same ? 0 : 1;
