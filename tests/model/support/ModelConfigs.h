@@ -22,6 +22,7 @@
 #include "client_view_data/view_data_events.pb.h"
 #include "client_view_data/view_data_flow_grades.pb.h"
 #include "client_view_data/view_data_narrative.pb.h"
+#include "client_view_data/view_data_notifications.pb.h"
 #include "client_view_data/view_data_recipes_screen.pb.h"
 #include "client_view_data/view_data_shop_screen.pb.h"
 #include "client_view_data/view_data_simple_tokens.pb.h"
@@ -106,6 +107,7 @@ struct ModelConfigs {
   client_view_data::ViewDataBankScreenCollection bankScreen;
   Ordered<std::string, client_view_data::ViewData_TablePoint> tablePoints;
   client_view_data::ViewData_ChaptersData chaptersView;
+  client_view_data::ViewDataNotificationsCollection notificationsView;
   bool withStyles = true;
 
   // ---- helpers for tests ----
@@ -392,6 +394,7 @@ inline void LoadConfigs(const ModelConfigs& c) {
                      (*m.mutable_tablepoints())[k] = v;
                    }));
   addClient(30, c.chaptersView.SerializeAsString());
+  addClient(31, c.notificationsView.SerializeAsString());
   auto& clientAccessor = CoreGameImpl::ClientConfigsAccessor::CreateInstance();
   clientAccessor.Init(client);
   if (c.withStyles)

@@ -1,5 +1,12 @@
 #include "view/world/services/V_GameNotificationsManager.h"
 
+#include "model/commerce/BM_TradeLot.h"
+#include "model/commerce/BM_TradeLots.h"
+#include "model/state/BM_Chapter.h"
+#include "model/state/BM_Chapters.h"
+#include "model/state/BM_Narrative.h"
+#include "model/state/BM_Root.h"
+#include "model/state/GameModelsRoot.h"
 #include "shell/config/ClientConfigsAccessor.h"
 
 namespace Client::View::Notifications {
@@ -15,9 +22,49 @@ V_GameNotifications* V_GameNotificationsManager::Find(std::string_view storageTy
   return it != gameNotifications.end() ? it->second.get() : nullptr;
 }
 
+namespace {
+
+constexpr std::string_view kLotStorages[] = {
+    V_GameNotificationsManager::cNotificationsStorageTypeId_Shop,
+    V_GameNotificationsManager::cNotificationsStorageTypeId_Bank};
+constexpr std::string_view kChapterStorages[] = {
+    V_GameNotificationsManager::cNotificationsStorageTypeId_Chapters};
+
+}  // namespace
+
 void V_GameNotificationsManager::InitialPrepare() {
   SceneComponentSingleton<V_GameNotificationsManager>::InitialPrepare();
   InitStorages();
+  GameModels::BM_Root& root = GameModels::GameModelsRoot::BaseRoot();
+  for (const auto& [lotTypeId, lot] : root.TradeLots().Lots()) {
+    if (lot->IsAvailable().Value()) {
+      UpdateNewNotifications(lotTypeId, kLotStorages);
+      continue;
+    }
+    lot->IsAvailable().ChangeEvent().AddListener(
+        WeakCallbacks(),
+        [this, id = lotTypeId](CoreGame::IEventedProperty<GameModels::BM_TradeLot, bool>* p) {
+          if (p->Value())
+            UpdateNewNotifications(id, kLotStorages);
+        },
+        false);
+  }
+  GameModels::BM_Narrative* narrative = root.Narrative();
+  if (narrative == nullptr)
+    return;
+  for (const auto& chapter : narrative->Chapters().AllChapters()) {
+    if (chapter->IsCompleted().Value() || chapter->IsActive().Value()) {
+      UpdateNewNotifications(chapter->ChapterTypeId(), kChapterStorages);
+      continue;
+    }
+    auto onTrue = [this, id = chapter->ChapterTypeId()](
+                      CoreGame::IEventedProperty<GameModels::BM_Chapter, bool>* p) {
+      if (p->Value())
+        UpdateNewNotifications(id, kChapterStorages);
+    };
+    chapter->IsActive().ChangeEvent().AddListener(WeakCallbacks(), onTrue, false);
+    chapter->IsCompleted().ChangeEvent().AddListener(WeakCallbacks(), onTrue, false);
+  }
 }
 
 void V_GameNotificationsManager::InitStorages() {

@@ -2,7 +2,8 @@
 // V_GameNotificationsManager: the scene's "new" badges. It makes one
 // V_GameNotifications per badge storage of the view data (a storage id the
 // view data lacks has none, and every call on it does nothing), passes new
-// item ids to the storages that list them, and applies the marks of a frame
+// item ids to the storages that list them (trade lots that are or become
+// available, chapters that are or become active or completed), and applies the marks of a frame
 // in its late per-frame step, so a frame's marks of one storage save once.
 // Each storage starts from the seen mask stored now (not a copy made when
 // the configs were read), so a scene made after a reload sees the marks of
