@@ -3,9 +3,10 @@
 // AddListener returns a handle that RemoveListener takes; listeners run in
 // the order added. A listener may add or remove listeners during a call:
 // one removed is not called again, one added is called from the next
-// Invoke. An error a listener raises is reported and the others still run.
-// Invoking allocates nothing (a removal during a call only blanks its slot;
-// the list is compacted when the outermost call returns).
+// Invoke. A listener that invokes the event again is not re-entered. An
+// error a listener raises is reported and the others still run. Invoking
+// allocates nothing (a removal during a call only blanks its slot; the list
+// is compacted when the outermost call returns).
 #include <cstddef>
 #include <functional>
 #include <utility>
@@ -49,7 +50,9 @@ class GestureEvent {
     ++depth_;
     const size_t count = listeners_.size();
     for (size_t i = 0; i < count; ++i) {
-      if (listeners_[i].handle == 0)
+      // A blank slot, or one whose listener is running further up (an
+      // Invoke from inside a listener does not call it again).
+      if (listeners_[i].handle == 0 || !listeners_[i].fn)
         continue;
       // Moved out for the call, so a listener that adds listeners (and
       // grows the list) does not pull the running function from under it.

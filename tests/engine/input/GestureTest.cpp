@@ -353,3 +353,27 @@ TEST_F(GestureFixture, SteadyFramesWithEveryGestureAllocateNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GestureEventTest, ListenersMayRemoveListenersAndInvokeAgainDuringACall) {
+  Engine::GestureEvent<int> event;
+  std::vector<std::string> calls;
+  Engine::GestureEvent<int>::Handle second = 0;
+  Engine::GestureEvent<int>::Handle first = event.AddListener([&](int v) {
+    calls.push_back("first " + std::to_string(v));
+    event.RemoveListener(first);
+    event.RemoveListener(second);
+    event.AddListener([&](int w) { calls.push_back("added " + std::to_string(w)); });
+    if (v == 1)
+      event.Invoke(2);  // calls the one just added, not the running one
+  });
+  second = event.AddListener([&](int v) { calls.push_back("second " + std::to_string(v)); });
+  event.Invoke(1);
+  EXPECT_THAT(calls, ElementsAre("first 1", "added 2"));
+  event.Invoke(3);
+  EXPECT_THAT(calls, ElementsAre("first 1", "added 2", "added 3"));
+  EXPECT_EQ(event.ListenerCount(), 1u);
+}
+
+}  // namespace
