@@ -11,6 +11,12 @@
 #include "engine/render/RendererBounds.h"
 #include "engine/render/WorldLabel.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/input/FlickGesture.h"
+#include "engine/input/LongPressGesture.h"
+#include "engine/input/PressGesture.h"
+#include "engine/input/ReleaseGesture.h"
+#include "engine/input/TapGesture.h"
+#include "engine/input/TransformGesture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -59,6 +65,12 @@ void ComponentRegistry::AddBuiltIns(const AddFn& add) {
   add("Slider", typeid(Slider), FactoryOf<Slider>());
   add("InputField", typeid(InputField), FactoryOf<InputField>());
   add("ScrollRect", typeid(ScrollRect), FactoryOf<ScrollRect>());
+  add("PressGesture", typeid(PressGesture), FactoryOf<PressGesture>());
+  add("ReleaseGesture", typeid(ReleaseGesture), FactoryOf<ReleaseGesture>());
+  add("TapGesture", typeid(TapGesture), FactoryOf<TapGesture>());
+  add("LongPressGesture", typeid(LongPressGesture), FactoryOf<LongPressGesture>());
+  add("TransformGesture", typeid(TransformGesture), FactoryOf<TransformGesture>());
+  add("FlickGesture", typeid(FlickGesture), FactoryOf<FlickGesture>());
   add("Mask", typeid(Mask), FactoryOf<Mask>());
   add("RectMask2D", typeid(RectMask2D), FactoryOf<RectMask2D>());
   add("HorizontalLayoutGroup", typeid(HorizontalLayoutGroup), FactoryOf<HorizontalLayoutGroup>());

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/input/EventSystem.h"
+#include "engine/input/GestureManager.h"
 #include "engine/navigation/PathfindingService.h"
 #include "engine/physics/TriggerSystem.h"
 #include "engine/platform/Application.h"
@@ -44,6 +45,7 @@ Runtime::Runtime(Options options) : options_(std::move(options)), previous_(g_cu
   resources_ = std::make_unique<Resources>(options_.contentRoot);
   canvasUpdates_ = std::make_unique<CanvasUpdateRegistry>();
   events_ = std::make_unique<EventSystem>();
+  gestures_ = std::make_unique<GestureManager>();
   drawer_ = std::make_unique<UiDrawer>();
   world_ = std::make_unique<WorldDrawer>();
   scenes_ = std::make_unique<SceneManager>();
@@ -56,6 +58,7 @@ Runtime::~Runtime() {
   resources_.reset();
   canvasUpdates_.reset();
   events_.reset();
+  gestures_.reset();
   if (g_current == this)
     g_current = previous_;
   Time::SetClock(previousClock_);
@@ -93,6 +96,10 @@ TriggerSystem* TriggerSystem::Current() {
 
 CanvasUpdateRegistry* CanvasUpdateRegistry::Current() {
   return g_current != nullptr ? &g_current->CanvasUpdates() : nullptr;
+}
+
+GestureManager* GestureManager::Current() {
+  return g_current != nullptr ? &g_current->Gestures() : nullptr;
 }
 
 EventSystem* EventSystem::Current() {
@@ -143,6 +150,8 @@ void Runtime::Step(float deltaSeconds) {
   scenes_->BeginFrame();
   resources_->BeginFrame();
   events_->Process();
+  gestures_->Process(events_->GetInput().PointerEventsThisFrame(),
+                     clock_->UnscaledTimeSinceStart());
   RunUpdates(false);
   scenes_->RunRoutines(RoutinePhase::PerFrame);
   RunUpdates(true);

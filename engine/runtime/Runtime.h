@@ -6,7 +6,8 @@
 //   2. requests made in earlier frames complete: async scene loads, then
 //      resource requests;
 //   3. input: the event system delivers this frame's pointer and key
-//      events to the UI (EventSystem);
+//      events to the UI (EventSystem), then the gesture manager hands the
+//      same pointer events to the gestures (GestureManager);
 //   4. OnFrameUpdate on a snapshot of the opted-in components;
 //   5. per-frame routines;
 //   6. OnEndOfFrameUpdate on a snapshot of the opted-in components;
@@ -65,6 +66,7 @@ class AnimatorSystem;
 class TweenManager;
 class CanvasUpdateRegistry;
 class EventSystem;
+class GestureManager;
 class IRenderer;
 class UiDrawer;
 class WorldDrawer;
@@ -94,6 +96,7 @@ class Runtime {
   TweenManager& Tweens() { return *tweens_; }
   CanvasUpdateRegistry& CanvasUpdates() { return *canvasUpdates_; }
   EventSystem& Events() { return *events_; }
+  GestureManager& Gestures() { return *gestures_; }
   UiDrawer& Drawer() { return *drawer_; }
   WorldDrawer& World() { return *world_; }
   // Non-owning; null draws nothing.
@@ -128,6 +131,7 @@ class Runtime {
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<CanvasUpdateRegistry> canvasUpdates_;
   std::unique_ptr<EventSystem> events_;
+  std::unique_ptr<GestureManager> gestures_;
   std::unique_ptr<UiDrawer> drawer_;
   std::unique_ptr<WorldDrawer> world_;
   IRenderer* renderer_ = nullptr;

@@ -26,6 +26,7 @@
 #include "client_view_data/view_data_global.pb.h"
 #include "client_view_data/view_data_narrative.pb.h"
 #include "client_view_data/view_data_prefabs.pb.h"
+#include "client_view_data/view_data_notifications.pb.h"
 #include "client_view_data/view_data_recipes_screen.pb.h"
 #include "client_view_data/view_data_shop_screen.pb.h"
 #include "client_view_data/view_data_simple_tokens.pb.h"
@@ -114,6 +115,7 @@ struct ModelConfigs {
   std::optional<client_view_data::ViewDataGlobal> dataGlobal;
   Ordered<std::string, client_view_data::ViewData_EnvGridDescr> gridsView;
   std::optional<client_view_data::ViewDataPrefabsCollection> prefabs;
+  client_view_data::ViewDataNotificationsCollection notificationsView;
   bool withStyles = true;
 
   // ---- helpers for tests ----
@@ -409,6 +411,7 @@ inline void LoadConfigs(const ModelConfigs& c) {
                      c.gridsView, [](auto& m, const std::string& k, const auto& v) {
                        (*m.mutable_envgridsdescr())[k] = v;
                      }));
+  addClient(31, c.notificationsView.SerializeAsString());
   auto& clientAccessor = CoreGameImpl::ClientConfigsAccessor::CreateInstance();
   clientAccessor.Init(client);
   if (c.withStyles)
