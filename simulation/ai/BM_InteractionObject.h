@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/components/GameBehaviour.h"
+#include "core/events/WeakEvent.h"
 #include "core/events/WeakRef.h"
 #include "simulation/ai/IBM_Behaviour.h"
 #include "simulation/ai/IBM_Interaction.h"
@@ -40,6 +41,15 @@ class BM_InteractionObject : public CoreGame::GameBehaviour, public virtual IBM_
   BM_LevelArea* CurrentLevelArea() const override { return currentLevelArea.Target(); }
   void UpdateCurrentLevelArea(BM_LevelArea* levelArea);
   void Remove() override;
+  // Raises OnAIMessageSended with the id.
+  void SendAIMessage(const std::string& messageTypeId) override;
+  CoreGame::WeakEvent<std::string>& OnAIMessageSended() { return onAIMessageSended; }
+  // Raises OnAISystemMessageSended.
+  void SendAISystemMessage(eAISystemMessage systemMessage) override;
+  CoreGame::WeakEvent<eAISystemMessage>& OnAISystemMessageSended() {
+    return onAISystemMessageSended;
+  }
+  Engine::SceneObject* SceneNode() const override { return &GetSceneObject(); }
   bool IsValidFor(IBM_Character* user) override;
   bool AvailableForUse(const std::string& taskTypeId,
                        IBM_Character& user,
@@ -68,6 +78,8 @@ class BM_InteractionObject : public CoreGame::GameBehaviour, public virtual IBM_
   std::vector<std::unique_ptr<IBM_Interaction>> interactions;
   std::unique_ptr<IBM_Behaviour> currentBehaviour;
   CoreGame::WeakRef<BM_LevelArea> currentLevelArea;
+  CoreGame::WeakEvent<std::string> onAIMessageSended;
+  CoreGame::WeakEvent<eAISystemMessage> onAISystemMessageSended;
 
  private:
   // Candidates of the last search, kept to spare an allocation per frame.

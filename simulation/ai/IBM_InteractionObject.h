@@ -31,6 +31,11 @@ class IBM_InteractionObject {
   // The area the object stands in, or none.
   virtual BM_LevelArea* CurrentLevelArea() const = 0;
   virtual void Remove() = 0;
+  // Says a speech message (a message type id) for the HUD to show.
+  virtual void SendAIMessage(const std::string& messageTypeId) = 0;
+  virtual void SendAISystemMessage(eAISystemMessage systemMessage) = 0;
+  // The object's scene node (none for objects outside a scene).
+  virtual Engine::SceneObject* SceneNode() const = 0;
   // `user` may be null (a goal whose owner is gone asks for nobody).
   virtual bool IsValidFor(IBM_Character* user) = 0;
   virtual bool AvailableForUse(const std::string& taskTypeId,

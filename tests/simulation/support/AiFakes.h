@@ -15,6 +15,7 @@
 #include "simulation/ai/IBM_Character.h"
 #include "simulation/ai/IBM_InteractionObject.h"
 #include "simulation/ai/IBM_LevelManager.h"
+#include "simulation/motion/IBM_NavigationAgent.h"
 
 namespace SimTest {
 
@@ -38,6 +39,13 @@ class FakeInteractionObject : public Engine::WeakReferenceable,
   const std::string& TypeId() const override { return objectTypeId; }
   BM_LevelArea* CurrentLevelArea() const override { return area; }
   void Remove() override { journal.push_back("Remove"); }
+  void SendAIMessage(const std::string& messageTypeId) override {
+    journal.push_back("SendAIMessage " + messageTypeId);
+  }
+  void SendAISystemMessage(eAISystemMessage message) override {
+    journal.push_back("SendAISystemMessage " + std::to_string(static_cast<int>(message)));
+  }
+  Engine::SceneObject* SceneNode() const override { return sceneNode; }
   bool IsValidFor(IBM_Character*) override {
     journal.push_back("IsValidFor");
     return Scripted(validFor, "IsValidFor");
@@ -60,6 +68,7 @@ class FakeInteractionObject : public Engine::WeakReferenceable,
   int32_t instanceId = 1;
   bool isOutside = false;
   BM_LevelArea* area = nullptr;
+  Engine::SceneObject* sceneNode = nullptr;
   std::string objectTypeId = "Table";
   std::optional<bool> validFor;
   std::optional<bool> availableForUse;
@@ -105,7 +114,11 @@ class FakeCharacter : public FakeInteractionObject, public IBM_Character {
     journal.push_back(value ? "SetPriorityPosition true" : "SetPriorityPosition false");
     priorityPosition = value;
   }
+  IBM_NavigationAgent* NavAgent() const override { return navAgent; }
+  IV_CharacterVisualController* VisualController() const override { return visualController; }
 
+  IBM_NavigationAgent* navAgent = nullptr;
+  IV_CharacterVisualController* visualController = nullptr;
   IBM_InteractionObject* lastUseTarget = nullptr;
   std::string lastUsePointName;
   bool priorityPosition = false;
@@ -114,6 +127,43 @@ class FakeCharacter : public FakeInteractionObject, public IBM_Character {
   bool freeWill = true;
   std::optional<bool> canAddGoal;
   std::vector<std::shared_ptr<BM_Goal>> goals;
+};
+
+// A navigation agent that journals its orders into `journal` and answers
+// from its fields.
+class FakeNavigationAgent : public IBM_NavigationAgent {
+ public:
+  explicit FakeNavigationAgent(std::vector<std::string>& journalRef) : journal(journalRef) {}
+  ePathfindingState PathfindingState() const override { return pathfindingState; }
+  bool DestinationReached() const override { return destinationReached; }
+  glm::vec3 Velocity() const override { return velocity; }
+  float StoppingDistance() const override { return stoppingDistance; }
+  bool IsRun() const override { return run; }
+  void EnableRunSpeed(bool value) override {
+    journal.push_back(value ? "EnableRunSpeed true" : "EnableRunSpeed false");
+    run = value;
+  }
+  void MoveTo(const glm::vec3& destination) override {
+    journal.push_back("MoveTo " + std::to_string(destination.x) + "," +
+                      std::to_string(destination.z));
+  }
+  void Stop() override { journal.push_back("Stop"); }
+  void TeleportTo(const glm::vec3& position, const glm::vec3&) override {
+    journal.push_back("TeleportTo " + std::to_string(position.x) + "," +
+                      std::to_string(position.z));
+  }
+  void LookAt(const glm::vec3&) override { journal.push_back("LookAt"); }
+  bool IsEnabled() const override { return enabled; }
+  void EnableAgent() override { enabled = true; }
+  void DisableAgent() override { enabled = false; }
+
+  std::vector<std::string>& journal;
+  ePathfindingState pathfindingState = ePathfindingState::None;
+  bool destinationReached = false;
+  glm::vec3 velocity{0.0f};
+  float stoppingDistance = 0.2f;
+  bool run = false;
+  bool enabled = true;
 };
 
 class FakeLevelManager : public Engine::WeakReferenceable, public IBM_LevelManager {
