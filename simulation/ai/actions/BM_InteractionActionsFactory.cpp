@@ -5,6 +5,7 @@
 #include <cxxabi.h>
 
 #include "core/Exceptions.h"
+#include "simulation/ai/actions/BM_MoveAction.h"
 #include "simulation/ai/actions/BM_SimpleAction.h"
 #include "simulation/ai/actions/BM_WaitInUsersQueueAction.h"
 
@@ -21,6 +22,7 @@ void BM_InteractionActionsFactory::Register() {
 
 BM_InteractionActionsFactory::BM_InteractionActionsFactory() {
   Register<sd::SD_SimpleAction, BM_SimpleAction>();
+  Register<sd::SD_MoveAction, BM_MoveAction>();
   Register<sd::SD_WaitInUsersQueueAction, BM_WaitInUsersQueueAction>();
 }
 

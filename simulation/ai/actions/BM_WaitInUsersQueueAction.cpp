@@ -1,20 +1,10 @@
 #include "simulation/ai/actions/BM_WaitInUsersQueueAction.h"
 
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
 #include "simulation/ai/BM_Interaction.h"
 #include "simulation/ai/IBM_Character.h"
+#include "simulation/ai/actions/ActionUtils.h"
 #include "simulation/motion/IBM_NavigationAgent.h"
 #include "simulation/motion/V_CharacterVisualController.h"
-
-namespace {
-
-glm::vec3 PositionOf(const IBM_InteractionObject& object) {
-  const Engine::SceneObject* node = object.SceneNode();
-  return node != nullptr ? node->GetTransform().Position() : glm::vec3(0.0f);
-}
-
-}  // namespace
 
 float BM_WaitInUsersQueueAction::StoppingDistance(const IBM_NavigationAgent& agent) const {
   return data.StoppingDistance > 0.0f ? data.StoppingDistance : agent.StoppingDistance();
@@ -37,7 +27,7 @@ void BM_WaitInUsersQueueAction::UpdateQueuePosition() {
   BM_Interaction* used = Interaction();
   IBM_NavigationAgent* agent = Owner().NavAgent();
   if (used != nullptr && agent != nullptr) {
-    const glm::vec3 point = used->GetQueuePoint(Owner(), PositionOf(Owner()));
+    const glm::vec3 point = used->GetQueuePoint(Owner(), ActionUtils::PositionOf(Owner()));
     if (glm::length(point - queuePoint) > StoppingDistance(*agent)) {
       queuePoint = point;
       needUpdateMovement = true;
