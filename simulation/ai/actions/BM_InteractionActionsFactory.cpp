@@ -5,6 +5,9 @@
 #include <cxxabi.h>
 
 #include "core/Exceptions.h"
+#include "simulation/ai/actions/BM_AskForOrderAction.h"
+#include "simulation/ai/actions/BM_ChangeAnimStateAction.h"
+#include "simulation/ai/actions/BM_LookAtAction.h"
 #include "simulation/ai/actions/BM_MoveAction.h"
 #include "simulation/ai/actions/BM_SimpleAction.h"
 #include "simulation/ai/actions/BM_WaitInUsersQueueAction.h"
@@ -24,6 +27,9 @@ BM_InteractionActionsFactory::BM_InteractionActionsFactory() {
   Register<sd::SD_SimpleAction, BM_SimpleAction>();
   Register<sd::SD_MoveAction, BM_MoveAction>();
   Register<sd::SD_WaitInUsersQueueAction, BM_WaitInUsersQueueAction>();
+  Register<sd::SD_AskForOrderAction, BM_AskForOrderAction>();
+  Register<sd::SD_ChangeAnimStateAction, BM_ChangeAnimStateAction>();
+  Register<sd::SD_LookAtAction, BM_LookAtAction>();
 }
 
 std::unique_ptr<BM_InteractionAction> BM_InteractionActionsFactory::CreateAction(

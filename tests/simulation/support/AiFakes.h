@@ -16,6 +16,7 @@
 #include "simulation/ai/IBM_InteractionObject.h"
 #include "simulation/ai/IBM_LevelManager.h"
 #include "simulation/motion/IBM_NavigationAgent.h"
+#include "simulation/motion/V_CharacterVisualController.h"
 
 namespace SimTest {
 
@@ -166,6 +167,68 @@ class FakeNavigationAgent : public IBM_NavigationAgent {
   bool enabled = true;
 };
 
+// A visual controller that journals what it is told into `journal` and
+// answers from its fields; it reports being in a state once told so.
+class FakeVisualController : public IV_CharacterVisualController {
+ public:
+  explicit FakeVisualController(std::vector<std::string>& journalRef) : journal(journalRef) {}
+  int64_t InstanceId() const override { return 7; }
+  Engine::SceneObject* UsePropsBone() const override { return nullptr; }
+  IBM_Character* Character() const override { return nullptr; }
+  CoreGame::IEventedProperty<V_CharacterVisualController, bool>& CanMove() override {
+    return canMove;
+  }
+  void SetMovementState(bool value) override {
+    journal.push_back(value ? "SetMovementState true" : "SetMovementState false");
+  }
+  bool CanDrive() override { return canDrive; }
+  void SetDefaultState() override { journal.push_back("SetDefaultState"); }
+  bool IsCurrentState(eAnimationStateType state) override {
+    return reachesState && state == current;
+  }
+  void ChangeState(eAnimationStateType state, eAnimationSubStateType sub) override {
+    journal.push_back("ChangeState " + std::to_string(static_cast<int>(state)) + "/" +
+                      std::to_string(static_cast<int>(sub)));
+    current = state;
+  }
+  void ChangeSubState(eAnimationSubStateType sub) override {
+    journal.push_back("ChangeSubState " + std::to_string(static_cast<int>(sub)));
+  }
+  void ForcePlayAnimation(const std::string& name,
+                          eAnimationStateType state,
+                          eAnimationSubStateType sub) override {
+    journal.push_back("ForcePlayAnimation " + name + " " + std::to_string(static_cast<int>(state)) +
+                      "/" + std::to_string(static_cast<int>(sub)));
+    current = state;
+  }
+  void UseObjProps(const std::string& id,
+                   const glm::vec3&,
+                   const glm::quat&,
+                   float,
+                   float) override {
+    journal.push_back("UseObjProps " + id);
+  }
+  void StopUseObjProps(const std::string& id) override {
+    journal.push_back("StopUseObjProps " + id);
+  }
+  void UseInventoryProps(const std::string& id,
+                         const glm::vec3&,
+                         const glm::quat&,
+                         float,
+                         float) override {
+    journal.push_back("UseInventoryProps " + id);
+  }
+  void StopUseInventoryProps(const std::string& id) override {
+    journal.push_back("StopUseInventoryProps " + id);
+  }
+
+  std::vector<std::string>& journal;
+  CoreGame::EventedProperty<V_CharacterVisualController, bool> canMove{true};
+  eAnimationStateType current = eAnimationStateType::Stay;
+  bool reachesState = true;  // false: the animator never gets there
+  bool canDrive = true;
+};
+
 class FakeLevelManager : public Engine::WeakReferenceable, public IBM_LevelManager {
  public:
   FakeLevelManager() { IBM_LevelManager::SetCurrent(this); }
@@ -203,6 +266,12 @@ class FakeLevelManager : public Engine::WeakReferenceable, public IBM_LevelManag
     if (!defaultGoal)
       ADD_FAILURE() << "unexpected call: CreateGoal_Default";
     return defaultGoal ? defaultGoal() : nullptr;
+  }
+  void CreateGoal_EatOrGoAway(IBM_Character& customer,
+                              GameModels::BM_SubTask_Order* externalOrder,
+                              bool isForced) override {
+    journal.push_back("CreateGoal_EatOrGoAway " + customer.CharacterInstanceUid() +
+                      (externalOrder != nullptr ? " external" : "") + (isForced ? " forced" : ""));
   }
   void CreateGoal_StayAngry(IBM_Character& customer) override {
     journal.push_back("CreateGoal_StayAngry " + customer.CharacterInstanceUid());
