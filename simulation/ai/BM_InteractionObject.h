@@ -23,6 +23,7 @@
 #include "core/components/GameBehaviour.h"
 #include "core/events/WeakEvent.h"
 #include "core/events/WeakRef.h"
+#include "simulation/ai/BM_Inventory.h"
 #include "simulation/ai/IBM_Behaviour.h"
 #include "simulation/ai/IBM_Interaction.h"
 #include "simulation/ai/IBM_InteractionObject.h"
@@ -51,6 +52,16 @@ class BM_InteractionObject : public CoreGame::GameBehaviour, public virtual IBM_
   }
   Engine::SceneObject* SceneNode() const override { return &GetSceneObject(); }
   bool IsValidFor(IBM_Character* user) override;
+  bool HasInInventory(const IBM_Item& item, uint32_t count) override {
+    return inventory.HasInInventory(item, count);
+  }
+  bool RemoveFromInventory(const std::shared_ptr<const IBM_Item>& item, uint32_t count) override {
+    return inventory.RemoveFromInventory(item, count);
+  }
+  void AddToInventory(const std::shared_ptr<const IBM_Item>& item, uint32_t count) override {
+    inventory.AddToInventory(item, count);
+  }
+  const BM_Inventory& Inventory() const { return inventory; }
   bool AvailableForUse(const std::string& taskTypeId,
                        IBM_Character& user,
                        const std::string& usePointName) override;
@@ -79,6 +90,7 @@ class BM_InteractionObject : public CoreGame::GameBehaviour, public virtual IBM_
   std::unique_ptr<IBM_Behaviour> currentBehaviour;
   CoreGame::WeakRef<BM_LevelArea> currentLevelArea;
   CoreGame::WeakEvent<std::string> onAIMessageSended;
+  BM_Inventory inventory;
   CoreGame::WeakEvent<eAISystemMessage> onAISystemMessageSended;
 
  private:

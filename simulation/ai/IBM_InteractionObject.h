@@ -3,6 +3,7 @@
 // entrances, vehicles, other characters), as goals, AI tasks and the level
 // call it. Held weakly: the implementer exposes its life token.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/scene/LifeToken.h"
@@ -17,6 +18,7 @@ class BM_Task;
 class BM_LevelArea;
 class IBM_Character;
 class IBM_Interaction;
+class IBM_Item;
 
 class IBM_InteractionObject {
  public:
@@ -38,6 +40,11 @@ class IBM_InteractionObject {
   virtual Engine::SceneObject* SceneNode() const = 0;
   // `user` may be null (a goal whose owner is gone asks for nobody).
   virtual bool IsValidFor(IBM_Character* user) = 0;
+  // Holds at least `count` of an item the same as `item`.
+  virtual bool HasInInventory(const IBM_Item& item, uint32_t count) = 0;
+  // False, changing nothing, when fewer than `count` are held.
+  virtual bool RemoveFromInventory(const std::shared_ptr<const IBM_Item>& item, uint32_t count) = 0;
+  virtual void AddToInventory(const std::shared_ptr<const IBM_Item>& item, uint32_t count) = 0;
   virtual bool AvailableForUse(const std::string& taskTypeId,
                                IBM_Character& user,
                                const std::string& usePointName) = 0;

@@ -7,6 +7,7 @@
 #include "core/Exceptions.h"
 #include "simulation/ai/actions/BM_AskForOrderAction.h"
 #include "simulation/ai/actions/BM_ChangeAnimStateAction.h"
+#include "simulation/ai/actions/BM_GiveProductAction.h"
 #include "simulation/ai/actions/BM_LookAtAction.h"
 #include "simulation/ai/actions/BM_MoveAction.h"
 #include "simulation/ai/actions/BM_SimpleAction.h"
@@ -26,6 +27,8 @@ void BM_InteractionActionsFactory::Register() {
 BM_InteractionActionsFactory::BM_InteractionActionsFactory() {
   Register<sd::SD_SimpleAction, BM_SimpleAction>();
   Register<sd::SD_MoveAction, BM_MoveAction>();
+  Register<sd::SD_GiveProductAction, BM_GiveProductAction>();
+  Register<sd::SD_TakeProductAction, BM_TakeProductAction>();
   Register<sd::SD_WaitInUsersQueueAction, BM_WaitInUsersQueueAction>();
   Register<sd::SD_AskForOrderAction, BM_AskForOrderAction>();
   Register<sd::SD_ChangeAnimStateAction, BM_ChangeAnimStateAction>();

@@ -12,6 +12,7 @@
 
 #include "engine/scene/LifeToken.h"
 #include "simulation/ai/BM_Goal.h"
+#include "simulation/ai/BM_Inventory.h"
 #include "simulation/ai/IBM_Character.h"
 #include "simulation/ai/IBM_InteractionObject.h"
 #include "simulation/ai/IBM_LevelManager.h"
@@ -47,6 +48,16 @@ class FakeInteractionObject : public Engine::WeakReferenceable,
     journal.push_back("SendAISystemMessage " + std::to_string(static_cast<int>(message)));
   }
   Engine::SceneObject* SceneNode() const override { return sceneNode; }
+  // A real inventory: the fakes hold what tests give them.
+  bool HasInInventory(const IBM_Item& item, uint32_t count) override {
+    return inventory.HasInInventory(item, count);
+  }
+  bool RemoveFromInventory(const std::shared_ptr<const IBM_Item>& item, uint32_t count) override {
+    return inventory.RemoveFromInventory(item, count);
+  }
+  void AddToInventory(const std::shared_ptr<const IBM_Item>& item, uint32_t count) override {
+    inventory.AddToInventory(item, count);
+  }
   bool IsValidFor(IBM_Character*) override {
     journal.push_back("IsValidFor");
     return Scripted(validFor, "IsValidFor");
@@ -70,6 +81,7 @@ class FakeInteractionObject : public Engine::WeakReferenceable,
   bool isOutside = false;
   BM_LevelArea* area = nullptr;
   Engine::SceneObject* sceneNode = nullptr;
+  BM_Inventory inventory;
   std::string objectTypeId = "Table";
   std::optional<bool> validFor;
   std::optional<bool> availableForUse;
