@@ -7,6 +7,7 @@
 #include "core/Exceptions.h"
 #include "simulation/ai/actions/BM_AskForOrderAction.h"
 #include "simulation/ai/actions/BM_ChangeAnimStateAction.h"
+#include "simulation/ai/actions/BM_CraftItemAction.h"
 #include "simulation/ai/actions/BM_GiveProductAction.h"
 #include "simulation/ai/actions/BM_LookAtAction.h"
 #include "simulation/ai/actions/BM_MoveAction.h"
@@ -31,6 +32,7 @@ BM_InteractionActionsFactory::BM_InteractionActionsFactory() {
   Register<sd::SD_TakeProductAction, BM_TakeProductAction>();
   Register<sd::SD_WaitInUsersQueueAction, BM_WaitInUsersQueueAction>();
   Register<sd::SD_AskForOrderAction, BM_AskForOrderAction>();
+  Register<sd::SD_ActionCraftItem, BM_CraftItemAction>();
   Register<sd::SD_ChangeAnimStateAction, BM_ChangeAnimStateAction>();
   Register<sd::SD_LookAtAction, BM_LookAtAction>();
 }

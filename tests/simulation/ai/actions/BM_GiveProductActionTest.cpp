@@ -9,7 +9,9 @@
 
 #include "simulation/ai/BM_Interaction.h"
 #include "simulation/ai/BM_SimpleItem.h"
+#include "simulation/ai/actions/BM_CraftItemAction.h"
 #include "simulation/ai/actions/BM_GiveProductAction.h"
+#include "simulation/ai/tasks/BM_CraftItemTask.h"
 #include "simulation/ai/tasks/BM_DummyTask.h"
 #include "simulation/ai/tasks/BM_GiveItemTask.h"
 #include "simulation/ai/tasks/BM_TakeItemTask.h"
@@ -112,6 +114,28 @@ TEST_F(GiveProductTest, TakingWaitsForTheFirstUpdateAndNeedsTheObjectToHoldTheIt
   empty->Update(0.1f);
   EXPECT_EQ(empty->Result(), eResult::Failed);
   EXPECT_FALSE(again.IsComplete());
+}
+
+TEST_F(GiveProductTest, CraftingUsesOneOfEachItemSkipsMissingOnesAndAddsTheResultOnce) {
+  auto ice = std::make_shared<BM_SimpleItem>("Ice");
+  auto lemon = std::make_shared<BM_SimpleItem>("Lemon");
+  auto drink = std::make_shared<BM_OrderedItem>("Lemonade", "drink", 42u);
+  BM_CraftItemTask craft("CraftItem", nullptr, {ice, lemon}, drink);
+  level.hasAvailableObject = true;
+  waiter.AddToInventory(ice, 2);
+  EXPECT_FALSE(craft.IsAvailable(waiter));  // no lemon
+  sd::SD_ActionCraftItem record;
+  auto action = std::make_unique<BM_CraftItemAction>(record, waiter, craft, seat);
+  action->Start();
+  EXPECT_EQ(action->Result(), eResult::Successful);
+  EXPECT_TRUE(craft.IsComplete());
+  EXPECT_TRUE(waiter.HasInInventory(*ice, 1));
+  EXPECT_FALSE(waiter.HasInInventory(*ice, 2));
+  EXPECT_TRUE(waiter.HasInInventory(*drink, 1));
+  EXPECT_FALSE(waiter.HasInInventory(*drink, 2));
+
+  waiter.AddToInventory(lemon, 1);
+  EXPECT_TRUE(craft.IsAvailable(waiter));
 }
 
 }  // namespace
