@@ -40,10 +40,10 @@ const BM_InteractionActionsFactory& BM_InteractionBehaviour::Factory() {
 
 void BM_InteractionBehaviour::Install() {
   BM_Interaction::SetBehaviourMaker(
-      [](IBM_Character& user, AITask& task, BM_Interaction& used,
+      [](IBM_Character& user, AITask& aiTask, BM_Interaction& used,
          const std::string& treeId) -> std::unique_ptr<IBM_Behaviour> {
         try {
-          return std::make_unique<BM_InteractionBehaviour>(user, task, used, treeId);
+          return std::make_unique<BM_InteractionBehaviour>(user, aiTask, used, treeId);
         } catch (const std::exception& e) {
           Log().Error(e.what());
           used.StopUsing(user);
@@ -57,8 +57,9 @@ BM_Action* BM_InteractionBehaviour::CurrentAction() const {
 }
 
 std::string BM_InteractionBehaviour::CurrentActionInfo() const {
-  std::string text = currentAction
-                         ? BM_InteractionActionsFactory::ShortTypeName(typeid(*currentAction))
+  const BM_InteractionAction* action = currentAction.get();
+  std::string text = action != nullptr
+                         ? BM_InteractionActionsFactory::ShortTypeName(typeid(*action))
                          : std::string("Null");
   BM_Interaction* used = interaction.Target();
   IBM_InteractionObject* object = used != nullptr ? used->Object() : nullptr;

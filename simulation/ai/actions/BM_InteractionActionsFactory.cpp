@@ -8,6 +8,7 @@
 #include "simulation/ai/actions/BM_AskForOrderAction.h"
 #include "simulation/ai/actions/BM_ChangeAnimStateAction.h"
 #include "simulation/ai/actions/BM_CraftItemAction.h"
+#include "simulation/ai/actions/BM_DriveAction.h"
 #include "simulation/ai/actions/BM_GiveProductAction.h"
 #include "simulation/ai/actions/BM_LookAtAction.h"
 #include "simulation/ai/actions/BM_MoveAction.h"
@@ -28,6 +29,7 @@ void BM_InteractionActionsFactory::Register() {
 BM_InteractionActionsFactory::BM_InteractionActionsFactory() {
   Register<sd::SD_SimpleAction, BM_SimpleAction>();
   Register<sd::SD_MoveAction, BM_MoveAction>();
+  Register<sd::SD_DriveAction, BM_DriveAction>();
   Register<sd::SD_GiveProductAction, BM_GiveProductAction>();
   Register<sd::SD_TakeProductAction, BM_TakeProductAction>();
   Register<sd::SD_WaitInUsersQueueAction, BM_WaitInUsersQueueAction>();

@@ -13,10 +13,12 @@
 #include "simulation/ai/BM_Interaction.h"
 #include "simulation/ai/actions/BM_AskForOrderAction.h"
 #include "simulation/ai/actions/BM_ChangeAnimStateAction.h"
+#include "simulation/ai/actions/BM_DriveAction.h"
 #include "simulation/ai/actions/BM_LookAtAction.h"
 #include "simulation/ai/actions/BM_SimpleAction.h"
 #include "simulation/ai/tasks/BM_AskForOrderTask.h"
 #include "simulation/ai/tasks/BM_ChangeAnimStateTask.h"
+#include "simulation/ai/tasks/BM_DriveToTask.h"
 #include "simulation/ai/tasks/BM_DummyTask.h"
 #include "simulation/ai/tasks/BM_LookAtTask.h"
 #include "tests/core/support/CoreTestRuntime.h"
@@ -171,6 +173,47 @@ TEST_F(ActionKindsTest, AskForOrderAsksTheLevelForAnEatOrGoAwayGoal) {
   level.journal.clear();
   EXPECT_EQ(Start<BM_AskForOrderAction>(record, dummy)->Result(), eResult::Failed);
   EXPECT_THAT(level.journal, IsEmpty());
+}
+
+TEST_F(ActionKindsTest, DrivingTurnsOnTheSpotWhenFarOffThenCarriesTheDriverToTheTarget) {
+  // The vehicle faces +z; the target lies 45 degrees off, to the right.
+  Engine::SceneObject& vehicle = scene.CreateObject("Truck");
+  table.sceneNode = &vehicle;
+  point.SetParent(&vehicle, false);
+  point.GetTransform().SetLocalPosition({0, 0, 0});
+  BM_DriveToTask drive("Drive", nullptr, {10, 0, 10});
+  sd::SD_DriveAction record;
+  record.StoppingDistance = 0.5f;
+  auto action = Start<BM_DriveAction>(record, drive);
+  EXPECT_THAT(shown, ElementsAre("ChangeState 2/0"));
+
+  const float frame = 1.0f / 60.0f;
+  action->Update(frame);
+  EXPECT_EQ(vehicle.GetTransform().Position(), glm::vec3(0.0f));  // 0.1 - 45 * 0.005 < 0
+  EXPECT_GT(Engine::Math::Angle(vehicle.GetTransform().Rotation(), glm::quat(1, 0, 0, 0)), 2.0f);
+
+  visual.canDrive = false;
+  const glm::quat held = vehicle.GetTransform().Rotation();
+  action->Update(frame);
+  EXPECT_LT(Engine::Math::Angle(vehicle.GetTransform().Rotation(), held), 0.001f);
+  visual.canDrive = true;
+
+  int frames = 0;
+  while (action->State() != eProcessState::Completed && frames < 1000) {
+    action->Update(frame);
+    EXPECT_LE(action->CurrentSpeed(), 0.1f + 1e-6f);
+    ++frames;
+  }
+  EXPECT_EQ(action->Result(), eResult::Successful);
+  EXPECT_TRUE(drive.IsComplete());
+  EXPECT_LT(glm::length(glm::vec2(body.GetTransform().Position().x - 10.0f,
+                                  body.GetTransform().Position().z - 10.0f)),
+            0.5f);
+
+  BM_DriveToTask there("Drive", nullptr, {0.2f, 0, 0});
+  body.GetTransform().SetPosition({0, 0, 0});
+  EXPECT_EQ(Start<BM_DriveAction>(record, there)->Result(), eResult::Successful);
+  EXPECT_EQ(Start<BM_DriveAction>(record, dummy)->Result(), eResult::Failed);
 }
 
 }  // namespace
