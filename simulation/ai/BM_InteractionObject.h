@@ -51,6 +51,7 @@ class BM_InteractionObject : public CoreGame::GameBehaviour, public virtual IBM_
     return onAISystemMessageSended;
   }
   Engine::SceneObject* SceneNode() const override { return &GetSceneObject(); }
+  CoreGame::IWeakEvent<>& OnPositionChanged() override { return onPositionChanged; }
   bool IsValidFor(IBM_Character* user) override;
   bool HasInInventory(const IBM_Item& item, uint32_t count) override {
     return inventory.HasInInventory(item, count);
@@ -92,6 +93,7 @@ class BM_InteractionObject : public CoreGame::GameBehaviour, public virtual IBM_
   CoreGame::WeakEvent<std::string> onAIMessageSended;
   BM_Inventory inventory;
   CoreGame::WeakEvent<eAISystemMessage> onAISystemMessageSended;
+  CoreGame::WeakEvent<> onPositionChanged;
 
  private:
   // Candidates of the last search, kept to spare an allocation per frame.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/events/IWeakEvent.h"
 #include "engine/scene/LifeToken.h"
 #include "simulation/ai/BM_AITypes.h"
 
@@ -38,6 +39,9 @@ class IBM_InteractionObject {
   virtual void SendAISystemMessage(eAISystemMessage systemMessage) = 0;
   // The object's scene node (none for objects outside a scene).
   virtual Engine::SceneObject* SceneNode() const = 0;
+  // Raised after the object was moved or turned (actions that track it
+  // listen through their own storage).
+  virtual CoreGame::IWeakEvent<>& OnPositionChanged() = 0;
   // `user` may be null (a goal whose owner is gone asks for nobody).
   virtual bool IsValidFor(IBM_Character* user) = 0;
   // Holds at least `count` of an item the same as `item`.

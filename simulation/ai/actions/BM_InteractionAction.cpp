@@ -20,6 +20,16 @@ BM_InteractionAction::BM_InteractionAction(const SD_InteractionAction& record,
     stayMessageDelay = Engine::Random::RangeInclusive(low, std::max(low, stay->DelayMax));
     stayMessageChance = stay->Chance;
   }
+  // The storage is the action's own: finishing or breaking ends the tracking.
+  if (record.TrackObjectPosition) {
+    if (IBM_InteractionObject* object = used.Object())
+      object->OnPositionChanged().AddListener(weakCallbacks, [this] {
+        BM_Interaction* tracked = Interaction();
+        IBM_InteractionObject* moved = tracked != nullptr ? tracked->Object() : nullptr;
+        if (moved != nullptr)
+          ObjectChangedPosition(*moved);
+      });
+  }
 }
 
 void BM_InteractionAction::ObjectChangedPosition(IBM_InteractionObject& interactionObject) {

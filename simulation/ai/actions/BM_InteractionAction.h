@@ -10,8 +10,10 @@
 // - A message's ResponseMessage is sent by the interaction's object while
 //   the interaction lives.
 // - Kinds call the base OnStart, OnUpdate, OnFinish and OnBreak first.
-// - Kinds fixed on their use point (the default) are put back onto it when
-//   the tracked object moves (ObjectChangedPosition).
+// - With TrackObjectPosition, a move of the interaction's object (its
+//   OnPositionChanged) puts kinds fixed on their use point (the default)
+//   back onto it, then lets the kind react; the subscription ends with the
+//   action's finish or break.
 // Main thread only.
 #include <string>
 
@@ -43,9 +45,8 @@ class BM_InteractionAction : public BM_Action {
   float StayMessageDelay() const { return stayMessageDelay; }
 
   virtual bool IsFixedOnUsePoint() const { return true; }
-  // The tracked interaction object moved (TrackObjectPosition): the owner is
-  // put back on the use point when the kind is fixed on it, then the kind
-  // reacts. Whoever raises the object's move calls this.
+  // The tracked interaction object moved: the owner is put back on the use
+  // point when the kind is fixed on it, then the kind reacts.
   void ObjectChangedPosition(IBM_InteractionObject& interactionObject);
 
  protected:

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/events/WeakEvent.h"
 #include "engine/scene/LifeToken.h"
 #include "simulation/ai/BM_Goal.h"
 #include "simulation/ai/BM_Inventory.h"
@@ -48,6 +49,7 @@ class FakeInteractionObject : public Engine::WeakReferenceable,
     journal.push_back("SendAISystemMessage " + std::to_string(static_cast<int>(message)));
   }
   Engine::SceneObject* SceneNode() const override { return sceneNode; }
+  CoreGame::IWeakEvent<>& OnPositionChanged() override { return positionChanged; }
   // A real inventory: the fakes hold what tests give them.
   bool HasInInventory(const IBM_Item& item, uint32_t count) override {
     return inventory.HasInInventory(item, count);
@@ -82,6 +84,7 @@ class FakeInteractionObject : public Engine::WeakReferenceable,
   BM_LevelArea* area = nullptr;
   Engine::SceneObject* sceneNode = nullptr;
   BM_Inventory inventory;
+  CoreGame::WeakEvent<> positionChanged;
   std::string objectTypeId = "Table";
   std::optional<bool> validFor;
   std::optional<bool> availableForUse;

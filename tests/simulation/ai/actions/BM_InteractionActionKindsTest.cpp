@@ -216,4 +216,20 @@ TEST_F(ActionKindsTest, DrivingTurnsOnTheSpotWhenFarOffThenCarriesTheDriverToThe
   EXPECT_EQ(Start<BM_DriveAction>(record, dummy)->Result(), eResult::Failed);
 }
 
+TEST_F(ActionKindsTest, ATrackedObjectsMovePutsAFixedActionsOwnerBackOnTheUsePoint) {
+  sd::SD_SimpleAction record;
+  record.TrackObjectPosition = true;
+  auto action = Start<BM_SimpleAction>(record, dummy);
+  point.GetTransform().SetPosition({5, 0, 2});
+  table.positionChanged.Invoke();
+  EXPECT_THAT(moves, ElementsAre("TeleportTo 5.000000,2.000000"));
+
+  record.TrackObjectPosition = false;
+  auto untracked = Start<BM_SimpleAction>(record, dummy);
+  action->Break();
+  moves.clear();
+  table.positionChanged.Invoke();  // broken off, and the other never listened
+  EXPECT_THAT(moves, IsEmpty());
+}
+
 }  // namespace

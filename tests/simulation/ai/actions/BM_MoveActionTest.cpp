@@ -182,4 +182,19 @@ TEST_F(MoveActionTest, TheRecordsMovementTypeBeatsTheTasksAndWalkIsTheDefault) {
   }
 }
 
+TEST_F(MoveActionTest, ATrackedObjectsMoveSendsTheMoverToTheNewPlaceUntilTheMoveEnds) {
+  record.TrackObjectPosition = true;
+  auto action = Start(walk);
+  point.GetTransform().SetPosition({6, 0, 0});
+  table.positionChanged.Invoke();
+  agent.velocity = {1, 0, 0};
+  action->Update(0.1f);
+  EXPECT_EQ(moves.back(), "MoveTo 6.000000,0.000000");  // not fixed on the point: no teleport
+  agent.destinationReached = true;
+  action->Update(0.1f);
+  moves.clear();
+  table.positionChanged.Invoke();  // finished: no longer tracked
+  EXPECT_THAT(moves, IsEmpty());
+}
+
 }  // namespace
