@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "simulation/ai/BM_CharacterInteractionObject.h"
 #include "simulation/ai/BM_EquipmentSlot.h"
+#include "simulation/ai/BM_InteractionBehaviour.h"
 #include "simulation/ai/BM_InteractionObject.h"
 #include "simulation/level/BM_LevelArea.h"
 #include "simulation/level/BM_LevelManager.h"
@@ -28,6 +29,8 @@ void RegisterSimulationComponents() {
   ComponentRegistry::Register<BM_LevelObstacle>("BM_LevelObstacle");
   ComponentRegistry::Register<BM_DynamicObstacle>("BM_DynamicObstacle");
   ComponentRegistry::Register<BM_WallLevelObstacle>("BM_WallLevelObstacle");
+  // Interactions run their action trees through the behaviour.
+  BM_InteractionBehaviour::Install();
 }
 
 }  // namespace CoreGame

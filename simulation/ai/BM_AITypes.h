@@ -19,6 +19,7 @@ enum class eResult : int32_t { Failed = 0, Successful = 1 };
 enum class eProcessState : int32_t { InProgress = 0, InWaiting = 1, Completed = 2 };
 enum class eInteractionSearchType : int32_t { MoreAvailable = 0, FirstAvailable = 1, Random = 2 };
 enum class eSpawnType : int32_t { Default = 0, UrgentlyInside = 1, UrgentlyOutside = 2 };
+enum class eAISystemMessage : int32_t { DestinationBlocked = 0 };
 enum class eMovementType : int32_t { NotSpecified = 0, Walk = 1, Run = 2 };
 
 const char* ToString(eSource source);

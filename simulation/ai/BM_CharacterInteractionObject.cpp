@@ -4,6 +4,8 @@
 
 #include "engine/platform/Clock.h"
 #include "simulation/ai/IBM_LevelManager.h"
+#include "simulation/motion/BM_NavigationAgent.h"
+#include "simulation/motion/V_CharacterVisualController.h"
 
 BM_CharacterInteractionObject::~BM_CharacterInteractionObject() {
   KillLifeToken();
@@ -180,4 +182,12 @@ void BM_CharacterInteractionObject::ClearBeforeDespawn() {
   BM_InteractionObject::ClearBeforeDespawn();
   ResetCurrentBehaviour();
   ResetGoals();
+}
+
+IBM_NavigationAgent* BM_CharacterInteractionObject::NavAgent() const {
+  return GetComponent<BM_NavigationAgent>();
+}
+
+IV_CharacterVisualController* BM_CharacterInteractionObject::VisualController() const {
+  return GetComponent<V_CharacterVisualController>();
 }

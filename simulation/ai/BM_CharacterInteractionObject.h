@@ -58,6 +58,10 @@ class BM_CharacterInteractionObject final : public BM_InteractionObject, public 
   const std::string& LastUsePointName() const override { return lastUsePointName; }
   bool PriorityPosition() const override { return priorityPosition; }
   void SetPriorityPosition(bool value) override { priorityPosition = value; }
+  // The navigation agent beside the character on its scene object, or none.
+  IBM_NavigationAgent* NavAgent() const override;
+  // The visual controller beside the character, or none.
+  IV_CharacterVisualController* VisualController() const override;
 
   std::vector<eRole> roles;
 

@@ -27,6 +27,14 @@ void BM_InteractionObject::Remove() {
   Engine::Destroy(&GetSceneObject());
 }
 
+void BM_InteractionObject::SendAIMessage(const std::string& messageTypeId) {
+  onAIMessageSended.Invoke(messageTypeId);
+}
+
+void BM_InteractionObject::SendAISystemMessage(eAISystemMessage systemMessage) {
+  onAISystemMessageSended.Invoke(systemMessage);
+}
+
 bool BM_InteractionObject::IsValidFor(IBM_Character*) {
   // Level areas admit users by group; an object in no area serves everyone.
   return true;

@@ -21,7 +21,9 @@
 #include <vector>
 
 #include "core/components/GameBehaviour.h"
+#include "core/events/WeakEvent.h"
 #include "core/events/WeakRef.h"
+#include "simulation/ai/BM_Inventory.h"
 #include "simulation/ai/IBM_Behaviour.h"
 #include "simulation/ai/IBM_Interaction.h"
 #include "simulation/ai/IBM_InteractionObject.h"
@@ -40,7 +42,27 @@ class BM_InteractionObject : public CoreGame::GameBehaviour, public virtual IBM_
   BM_LevelArea* CurrentLevelArea() const override { return currentLevelArea.Target(); }
   void UpdateCurrentLevelArea(BM_LevelArea* levelArea);
   void Remove() override;
+  // Raises OnAIMessageSended with the id.
+  void SendAIMessage(const std::string& messageTypeId) override;
+  CoreGame::WeakEvent<std::string>& OnAIMessageSended() { return onAIMessageSended; }
+  // Raises OnAISystemMessageSended.
+  void SendAISystemMessage(eAISystemMessage systemMessage) override;
+  CoreGame::WeakEvent<eAISystemMessage>& OnAISystemMessageSended() {
+    return onAISystemMessageSended;
+  }
+  Engine::SceneObject* SceneNode() const override { return &GetSceneObject(); }
+  CoreGame::IWeakEvent<>& OnPositionChanged() override { return onPositionChanged; }
   bool IsValidFor(IBM_Character* user) override;
+  bool HasInInventory(const IBM_Item& item, uint32_t count) override {
+    return inventory.HasInInventory(item, count);
+  }
+  bool RemoveFromInventory(const std::shared_ptr<const IBM_Item>& item, uint32_t count) override {
+    return inventory.RemoveFromInventory(item, count);
+  }
+  void AddToInventory(const std::shared_ptr<const IBM_Item>& item, uint32_t count) override {
+    inventory.AddToInventory(item, count);
+  }
+  const BM_Inventory& Inventory() const { return inventory; }
   bool AvailableForUse(const std::string& taskTypeId,
                        IBM_Character& user,
                        const std::string& usePointName) override;
@@ -68,6 +90,10 @@ class BM_InteractionObject : public CoreGame::GameBehaviour, public virtual IBM_
   std::vector<std::unique_ptr<IBM_Interaction>> interactions;
   std::unique_ptr<IBM_Behaviour> currentBehaviour;
   CoreGame::WeakRef<BM_LevelArea> currentLevelArea;
+  CoreGame::WeakEvent<std::string> onAIMessageSended;
+  BM_Inventory inventory;
+  CoreGame::WeakEvent<eAISystemMessage> onAISystemMessageSended;
+  CoreGame::WeakEvent<> onPositionChanged;
 
  private:
   // Candidates of the last search, kept to spare an allocation per frame.

@@ -8,6 +8,8 @@
 #include "simulation/ai/IBM_InteractionObject.h"
 
 class BM_Goal;
+class IBM_NavigationAgent;
+class IV_CharacterVisualController;
 
 class IBM_Character : public virtual IBM_InteractionObject {
  public:
@@ -30,4 +32,8 @@ class IBM_Character : public virtual IBM_InteractionObject {
   // True while an action that asks for a priority position runs.
   virtual bool PriorityPosition() const = 0;
   virtual void SetPriorityPosition(bool value) = 0;
+  // The character's navigation agent, or none.
+  virtual IBM_NavigationAgent* NavAgent() const = 0;
+  // The character's visual controller, or none.
+  virtual IV_CharacterVisualController* VisualController() const = 0;
 };

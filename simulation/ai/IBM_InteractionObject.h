@@ -3,8 +3,10 @@
 // entrances, vehicles, other characters), as goals, AI tasks and the level
 // call it. Held weakly: the implementer exposes its life token.
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "core/events/IWeakEvent.h"
 #include "engine/scene/LifeToken.h"
 #include "simulation/ai/BM_AITypes.h"
 
@@ -17,6 +19,7 @@ class BM_Task;
 class BM_LevelArea;
 class IBM_Character;
 class IBM_Interaction;
+class IBM_Item;
 
 class IBM_InteractionObject {
  public:
@@ -31,8 +34,21 @@ class IBM_InteractionObject {
   // The area the object stands in, or none.
   virtual BM_LevelArea* CurrentLevelArea() const = 0;
   virtual void Remove() = 0;
+  // Says a speech message (a message type id) for the HUD to show.
+  virtual void SendAIMessage(const std::string& messageTypeId) = 0;
+  virtual void SendAISystemMessage(eAISystemMessage systemMessage) = 0;
+  // The object's scene node (none for objects outside a scene).
+  virtual Engine::SceneObject* SceneNode() const = 0;
+  // Raised after the object was moved or turned (actions that track it
+  // listen through their own storage).
+  virtual CoreGame::IWeakEvent<>& OnPositionChanged() = 0;
   // `user` may be null (a goal whose owner is gone asks for nobody).
   virtual bool IsValidFor(IBM_Character* user) = 0;
+  // Holds at least `count` of an item the same as `item`.
+  virtual bool HasInInventory(const IBM_Item& item, uint32_t count) = 0;
+  // False, changing nothing, when fewer than `count` are held.
+  virtual bool RemoveFromInventory(const std::shared_ptr<const IBM_Item>& item, uint32_t count) = 0;
+  virtual void AddToInventory(const std::shared_ptr<const IBM_Item>& item, uint32_t count) = 0;
   virtual bool AvailableForUse(const std::string& taskTypeId,
                                IBM_Character& user,
                                const std::string& usePointName) = 0;

@@ -13,6 +13,9 @@
 namespace GameModels::Base::Level::AI::Tasks {
 class BM_Task;
 }
+namespace GameModels {
+class BM_SubTask_Order;
+}
 class BM_Goal;
 class IBM_Character;
 class IBM_Interaction;
@@ -35,6 +38,10 @@ class IBM_LevelManager {
                                     uint32_t count) = 0;
   virtual std::shared_ptr<BM_Goal> CreateGoal_Default() = 0;
   virtual void CreateGoal_StayAngry(IBM_Character& customer) = 0;
+  // `externalOrder` null: the mediator's next task for the customer.
+  virtual void CreateGoal_EatOrGoAway(IBM_Character& customer,
+                                      GameModels::BM_SubTask_Order* externalOrder,
+                                      bool isForced) = 0;
 
   // `manager` has a life token; null forgets the current one.
   template <class T>

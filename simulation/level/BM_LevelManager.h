@@ -128,7 +128,7 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
   // `externalOrder` null: the mediator's next task for the customer.
   void CreateGoal_EatOrGoAway(IBM_Character& customer,
                               GameModels::BM_SubTask_Order* externalOrder,
-                              bool isForced);
+                              bool isForced) override;
   void CreateGoal_UnavailableRecipe(GameModels::IBM_Order& order,
                                     CoreGame::WeakRef<GameModels::IBM_OrderTask> orderTask);
   // Throws when no point is given and the scene has no go-away point.

@@ -10,11 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include "core/events/WeakEvent.h"
 #include "engine/scene/LifeToken.h"
 #include "simulation/ai/BM_Goal.h"
+#include "simulation/ai/BM_Inventory.h"
 #include "simulation/ai/IBM_Character.h"
 #include "simulation/ai/IBM_InteractionObject.h"
 #include "simulation/ai/IBM_LevelManager.h"
+#include "simulation/motion/IBM_NavigationAgent.h"
+#include "simulation/motion/V_CharacterVisualController.h"
 
 namespace SimTest {
 
@@ -38,6 +42,24 @@ class FakeInteractionObject : public Engine::WeakReferenceable,
   const std::string& TypeId() const override { return objectTypeId; }
   BM_LevelArea* CurrentLevelArea() const override { return area; }
   void Remove() override { journal.push_back("Remove"); }
+  void SendAIMessage(const std::string& messageTypeId) override {
+    journal.push_back("SendAIMessage " + messageTypeId);
+  }
+  void SendAISystemMessage(eAISystemMessage message) override {
+    journal.push_back("SendAISystemMessage " + std::to_string(static_cast<int>(message)));
+  }
+  Engine::SceneObject* SceneNode() const override { return sceneNode; }
+  CoreGame::IWeakEvent<>& OnPositionChanged() override { return positionChanged; }
+  // A real inventory: the fakes hold what tests give them.
+  bool HasInInventory(const IBM_Item& item, uint32_t count) override {
+    return inventory.HasInInventory(item, count);
+  }
+  bool RemoveFromInventory(const std::shared_ptr<const IBM_Item>& item, uint32_t count) override {
+    return inventory.RemoveFromInventory(item, count);
+  }
+  void AddToInventory(const std::shared_ptr<const IBM_Item>& item, uint32_t count) override {
+    inventory.AddToInventory(item, count);
+  }
   bool IsValidFor(IBM_Character*) override {
     journal.push_back("IsValidFor");
     return Scripted(validFor, "IsValidFor");
@@ -60,6 +82,9 @@ class FakeInteractionObject : public Engine::WeakReferenceable,
   int32_t instanceId = 1;
   bool isOutside = false;
   BM_LevelArea* area = nullptr;
+  Engine::SceneObject* sceneNode = nullptr;
+  BM_Inventory inventory;
+  CoreGame::WeakEvent<> positionChanged;
   std::string objectTypeId = "Table";
   std::optional<bool> validFor;
   std::optional<bool> availableForUse;
@@ -105,7 +130,11 @@ class FakeCharacter : public FakeInteractionObject, public IBM_Character {
     journal.push_back(value ? "SetPriorityPosition true" : "SetPriorityPosition false");
     priorityPosition = value;
   }
+  IBM_NavigationAgent* NavAgent() const override { return navAgent; }
+  IV_CharacterVisualController* VisualController() const override { return visualController; }
 
+  IBM_NavigationAgent* navAgent = nullptr;
+  IV_CharacterVisualController* visualController = nullptr;
   IBM_InteractionObject* lastUseTarget = nullptr;
   std::string lastUsePointName;
   bool priorityPosition = false;
@@ -114,6 +143,105 @@ class FakeCharacter : public FakeInteractionObject, public IBM_Character {
   bool freeWill = true;
   std::optional<bool> canAddGoal;
   std::vector<std::shared_ptr<BM_Goal>> goals;
+};
+
+// A navigation agent that journals its orders into `journal` and answers
+// from its fields.
+class FakeNavigationAgent : public IBM_NavigationAgent {
+ public:
+  explicit FakeNavigationAgent(std::vector<std::string>& journalRef) : journal(journalRef) {}
+  ePathfindingState PathfindingState() const override { return pathfindingState; }
+  bool DestinationReached() const override { return destinationReached; }
+  glm::vec3 Velocity() const override { return velocity; }
+  float StoppingDistance() const override { return stoppingDistance; }
+  bool IsRun() const override { return run; }
+  void EnableRunSpeed(bool value) override {
+    journal.push_back(value ? "EnableRunSpeed true" : "EnableRunSpeed false");
+    run = value;
+  }
+  void MoveTo(const glm::vec3& destination) override {
+    journal.push_back("MoveTo " + std::to_string(destination.x) + "," +
+                      std::to_string(destination.z));
+  }
+  void Stop() override { journal.push_back("Stop"); }
+  void TeleportTo(const glm::vec3& position, const glm::vec3&) override {
+    journal.push_back("TeleportTo " + std::to_string(position.x) + "," +
+                      std::to_string(position.z));
+  }
+  void LookAt(const glm::vec3&) override { journal.push_back("LookAt"); }
+  bool IsEnabled() const override { return enabled; }
+  void EnableAgent() override { enabled = true; }
+  void DisableAgent() override { enabled = false; }
+
+  std::vector<std::string>& journal;
+  ePathfindingState pathfindingState = ePathfindingState::None;
+  bool destinationReached = false;
+  glm::vec3 velocity{0.0f};
+  float stoppingDistance = 0.2f;
+  bool run = false;
+  bool enabled = true;
+};
+
+// A visual controller that journals what it is told into `journal` and
+// answers from its fields; it reports being in a state once told so.
+class FakeVisualController : public IV_CharacterVisualController {
+ public:
+  explicit FakeVisualController(std::vector<std::string>& journalRef) : journal(journalRef) {}
+  int64_t InstanceId() const override { return 7; }
+  Engine::SceneObject* UsePropsBone() const override { return nullptr; }
+  IBM_Character* Character() const override { return nullptr; }
+  CoreGame::IEventedProperty<V_CharacterVisualController, bool>& CanMove() override {
+    return canMove;
+  }
+  void SetMovementState(bool value) override {
+    journal.push_back(value ? "SetMovementState true" : "SetMovementState false");
+  }
+  bool CanDrive() override { return canDrive; }
+  void SetDefaultState() override { journal.push_back("SetDefaultState"); }
+  bool IsCurrentState(eAnimationStateType state) override {
+    return reachesState && state == current;
+  }
+  void ChangeState(eAnimationStateType state, eAnimationSubStateType sub) override {
+    journal.push_back("ChangeState " + std::to_string(static_cast<int>(state)) + "/" +
+                      std::to_string(static_cast<int>(sub)));
+    current = state;
+  }
+  void ChangeSubState(eAnimationSubStateType sub) override {
+    journal.push_back("ChangeSubState " + std::to_string(static_cast<int>(sub)));
+  }
+  void ForcePlayAnimation(const std::string& name,
+                          eAnimationStateType state,
+                          eAnimationSubStateType sub) override {
+    journal.push_back("ForcePlayAnimation " + name + " " + std::to_string(static_cast<int>(state)) +
+                      "/" + std::to_string(static_cast<int>(sub)));
+    current = state;
+  }
+  void UseObjProps(const std::string& id,
+                   const glm::vec3&,
+                   const glm::quat&,
+                   float,
+                   float) override {
+    journal.push_back("UseObjProps " + id);
+  }
+  void StopUseObjProps(const std::string& id) override {
+    journal.push_back("StopUseObjProps " + id);
+  }
+  void UseInventoryProps(const std::string& id,
+                         const glm::vec3&,
+                         const glm::quat&,
+                         float,
+                         float) override {
+    journal.push_back("UseInventoryProps " + id);
+  }
+  void StopUseInventoryProps(const std::string& id) override {
+    journal.push_back("StopUseInventoryProps " + id);
+  }
+
+  std::vector<std::string>& journal;
+  CoreGame::EventedProperty<V_CharacterVisualController, bool> canMove{true};
+  eAnimationStateType current = eAnimationStateType::Stay;
+  bool reachesState = true;  // false: the animator never gets there
+  bool canDrive = true;
 };
 
 class FakeLevelManager : public Engine::WeakReferenceable, public IBM_LevelManager {
@@ -153,6 +281,12 @@ class FakeLevelManager : public Engine::WeakReferenceable, public IBM_LevelManag
     if (!defaultGoal)
       ADD_FAILURE() << "unexpected call: CreateGoal_Default";
     return defaultGoal ? defaultGoal() : nullptr;
+  }
+  void CreateGoal_EatOrGoAway(IBM_Character& customer,
+                              GameModels::BM_SubTask_Order* externalOrder,
+                              bool isForced) override {
+    journal.push_back("CreateGoal_EatOrGoAway " + customer.CharacterInstanceUid() +
+                      (externalOrder != nullptr ? " external" : "") + (isForced ? " forced" : ""));
   }
   void CreateGoal_StayAngry(IBM_Character& customer) override {
     journal.push_back("CreateGoal_StayAngry " + customer.CharacterInstanceUid());

@@ -1,0 +1,19 @@
+#include "simulation/ai/actions/BM_AskForOrderAction.h"
+
+#include "simulation/ai/IBM_LevelManager.h"
+#include "simulation/ai/tasks/BM_AskForOrderTask.h"
+
+using GameModels::Base::Level::AI::Tasks::BM_AskForOrderTask;
+
+void BM_AskForOrderAction::OnStart() {
+  BM_InteractionAction::OnStart();
+  auto* askTask = dynamic_cast<BM_AskForOrderTask*>(&Task());
+  IBM_LevelManager* level = IBM_LevelManager::Current();
+  if (askTask == nullptr || level == nullptr) {
+    Finish(eResult::Failed);
+    return;
+  }
+  level->CreateGoal_EatOrGoAway(Owner(), nullptr, false);
+  askTask->Complete(eResult::Successful);
+  Finish(eResult::Successful);
+}
