@@ -51,8 +51,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/scene/LifeToken.h"
 #include "engine/animation/AnimationCurve.h"
+#include "engine/scene/LifeToken.h"
 #include "engine/tween/Ease.h"
 
 namespace Engine {
