@@ -26,6 +26,10 @@ class RootOnly final : public CoreGame::IUI_Manager {
   CoreGame::IUI_Screen* GetScreenFrame(CoreGame::eScreenType) override { return nullptr; }
   void ShowScreen(CoreGame::eScreenType) override {}
   void ShowPreviousScreen() override {}
+  Engine::SceneObject* VisualEffectsCanvas() override { return nullptr; }
+  glm::vec3 ScreenToUIPosition(const glm::vec3& screen) override {
+    return {screen.x, screen.y, 1.0f};
+  }
 };
 
 }  // namespace
