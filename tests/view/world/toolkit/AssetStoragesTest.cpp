@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "core/Exceptions.h"
 #include "core/components/SingletonRun.h"
@@ -31,7 +32,8 @@ class AssetStoragesTest : public ::testing::Test {
  protected:
   AssetStoragesTest() {
     root = fs::temp_directory_path() /
-           ("asset_storages_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+           ("asset_storages_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(root / "App" / "SingletonsData");
     CoreGame::SingletonRun::StartNewRun();
   }

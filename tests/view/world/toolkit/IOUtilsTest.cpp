@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "client_configs_crc/configs_crc.pb.h"
 
@@ -22,8 +23,11 @@ using CoreGame::ResourcesUtils;
 class IOUtilsTest : public ::testing::Test {
  protected:
   IOUtilsTest() : saved(Engine::Application::Info()) {
+    // One folder per test and process: CTest runs the tests side by side,
+    // and the sanitizers' allocator gives each process the same addresses.
     base = fs::temp_directory_path() /
-           ("io_utils_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+           ("io_utils_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(base / "content");
     Engine::ApplicationInfo info = saved;
     info.persistentDataPath = base / "data";

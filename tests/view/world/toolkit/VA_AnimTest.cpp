@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "core/Exceptions.h"
 #include "core/logging/CapturingAppender.h"
@@ -30,7 +31,8 @@ class VA_AnimTest : public ::testing::Test {
  protected:
   VA_AnimTest() {
     contentRoot = std::filesystem::temp_directory_path() /
-                  ("va_anim_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+                  ("va_anim_" + std::to_string(::getpid()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(contentRoot);
     runtime =
         std::make_unique<Engine::Runtime>(Engine::Runtime::Options{&clock, contentRoot, 0.1f});
