@@ -2,7 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "core/components/BaseUtils.h"
+#include "core/view/CameraManager.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "tests/core/support/CoreTestRuntime.h"
 #include "tests/view/ui/support/UiTestLobby.h"
 #include "view/ui/shell/UI_Manager.h"
@@ -41,6 +46,34 @@ TEST_F(UI_ManagerTest, DesyncClearsTheLatchAndTheLateEndFreesNothing) {
   UI_Manager::SetClickedButton(9);   // a button of the new run
   UI_Manager::FreeClickedButton(7);  // the old click's animation ends
   EXPECT_EQ(manager.ClickedButtonId().Value(), 9u);
+}
+
+// The world view's questions: the effects canvas comes from scene data, and
+// screen points go through the UI camera (the overlay UI keeps them) with
+// the depth replaced.
+TEST_F(UI_ManagerTest, AnswersTheEffectsCanvasAndScreenPointsInUiSpace) {
+  auto& manager = Make();
+  IUI_Manager& seam = manager;
+  EXPECT_EQ(seam.VisualEffectsCanvas(), nullptr);
+  auto& effects = rt.Scenes().ActiveScene().CreateObject("effects", Engine::TransformKind::Rect);
+  manager.visualEffectsCanvas = &effects.AddComponent<Engine::Canvas>();
+  EXPECT_EQ(seam.VisualEffectsCanvas(), &effects);
+
+  EXPECT_EQ(seam.ScreenToUIPosition({10.0f, 20.0f, 7.0f}), glm::vec3(10.0f, 20.0f, 1.0f));
+  EXPECT_EQ(manager.ScreenToUIPosition({10.0f, 20.0f, 7.0f}, 3.0f), glm::vec3(10.0f, 20.0f, 3.0f));
+
+  auto& rig = rt.Scenes().ActiveScene().CreateObject("rig").AddComponent<CameraManager>();
+  auto& eye = rt.Scenes().ActiveScene().CreateObject("uiCamera");
+  eye.GetTransform().SetPosition(glm::vec3(3.0f, 4.0f, -10.0f));
+  auto& uiCamera = eye.AddComponent<Engine::Camera>();
+  uiCamera.SetOrthographic(true);
+  rig.SetUiCamera(&uiCamera);
+  const glm::vec3 centre(static_cast<float>(Engine::Screen::Width()) / 2.0f,
+                         static_cast<float>(Engine::Screen::Height()) / 2.0f, 10.0f);
+  const glm::vec3 ui = seam.ScreenToUIPosition(centre);
+  EXPECT_NEAR(ui.x, 3.0f, 1e-4f);
+  EXPECT_NEAR(ui.y, 4.0f, 1e-4f);
+  EXPECT_EQ(ui.z, 1.0f);
 }
 
 TEST(UI_ManagerStaticTest, LatchWithoutAManagerIsFree) {
