@@ -1,8 +1,7 @@
 #pragma once
-// EvaluateVisualEffectEase: the standard easing equations by the ease
-// numbers of the effect records, t in [0, 1] (clamped), single precision.
-// Unset is OutQuad (the default ease of the moves); the Flash family and the
-// internal values are linear here: the records never animate with them.
+// EvaluateVisualEffectEase: the progress of an effect record's ease at t in
+// [0, 1] (clamped). The records number their eases as the tween table does
+// (Engine::Ease, Unset reading as OutQuad), so this is that table's curve.
 #include "view/world/visual/SD_VisualEffect.h"
 
 float EvaluateVisualEffectEase(VisualEffectEase ease, float t);
