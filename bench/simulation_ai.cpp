@@ -70,6 +70,8 @@ class View : public Engine::WeakReferenceable, public IV_Character {
                ReadyCallback) override {}
   void SetFakeOrder(BM_Order_Fake&) override {}
   bool HudShowsOrderBubble() const override { return false; }
+  void OnEnterArea() override {}
+  void OnLeaveArea() override {}
   std::string uid;
   Engine::SceneObject* node;
   BM_CharacterInteractionObject* character;

@@ -2,9 +2,11 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "simulation/ai/BM_CharacterInteractionObject.h"
+#include "simulation/ai/BM_EntranceInteractionObject.h"
 #include "simulation/ai/BM_EquipmentSlot.h"
 #include "simulation/ai/BM_InteractionBehaviour.h"
 #include "simulation/ai/BM_InteractionObject.h"
+#include "simulation/ai/BM_ProductionInteractionObject.h"
 #include "simulation/level/BM_LevelArea.h"
 #include "simulation/level/BM_LevelManager.h"
 #include "simulation/level/BM_LevelProxySystem.h"
@@ -21,6 +23,8 @@ void RegisterSimulationComponents() {
   ComponentRegistry::Register<BM_LevelArea>("BM_LevelArea");
   ComponentRegistry::Register<BM_InteractionObject>("BM_InteractionObject");
   ComponentRegistry::Register<BM_CharacterInteractionObject>("BM_CharacterInteractionObject");
+  ComponentRegistry::Register<BM_EntranceInteractionObject>("BM_EntranceInteractionObject");
+  ComponentRegistry::Register<BM_ProductionInteractionObject>("BM_ProductionInteractionObject");
   ComponentRegistry::Register<BM_EquipmentSlot>("BM_EquipmentSlot");
   ComponentRegistry::Register<BM_LevelProxySystem>("BM_LevelProxySystem");
   ComponentRegistry::Register<BM_NavigationAgent>("BM_NavigationAgent");

@@ -15,7 +15,9 @@
 //   picked uniformly with the engine's integer range over the indices.
 // Any other type logs "Not implemented SearchType for interactions: '<n>'"
 // on "BM_AIUtils" and finds nothing. Candidates are taken in the order
-// given. No allocation once the scratch list has grown. Main thread only.
+// given. The random search collects into the caller's scratch list (each
+// searcher holds its own, so searches may nest): no allocation once it has
+// grown. Main thread only.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -30,12 +32,14 @@ namespace BM_AIUtils {
 void LogUnknownSearchType(eInteractionSearchType searchType);
 
 // `ask(object, usePointName)` -> Interaction* (usePointName null: none);
-// `rank(interaction)` -> std::pair<int32_t, float> (state type, value).
+// `rank(interaction)` -> std::pair<int32_t, float> (state type, value);
+// `scratch` is cleared and filled by the random search only.
 template <class Object, class Interaction, class Ask, class Rank>
 Interaction* FindBestInteraction(std::span<Object* const> objectsForSearch,
                                  Object* lastUseTarget,
                                  const std::string& lastUsePointName,
                                  eInteractionSearchType searchType,
+                                 std::vector<Interaction*>& scratch,
                                  Ask&& ask,
                                  Rank&& rank) {
   const auto preferLastUsed = [&]() -> Interaction* {
@@ -76,7 +80,7 @@ Interaction* FindBestInteraction(std::span<Object* const> objectsForSearch,
       return nullptr;
     }
     case eInteractionSearchType::Random: {
-      static std::vector<Interaction*> answers;
+      std::vector<Interaction*>& answers = scratch;
       answers.clear();
       for (Object* object : objectsForSearch)
         if (object != nullptr)

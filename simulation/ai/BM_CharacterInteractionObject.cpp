@@ -3,12 +3,41 @@
 #include <algorithm>
 
 #include "engine/platform/Clock.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "simulation/ai/BM_Interaction.h"
+#include "simulation/ai/BM_SimpleItem.h"
+#include "simulation/ai/IBM_LevelArea.h"
 #include "simulation/ai/IBM_LevelManager.h"
 #include "simulation/motion/BM_NavigationAgent.h"
 #include "simulation/motion/V_CharacterVisualController.h"
 
+BM_CharacterInteractionObject::BM_CharacterInteractionObject() {
+  inventory.SetHooks(&equipmentHooks);
+}
+
 BM_CharacterInteractionObject::~BM_CharacterInteractionObject() {
   KillLifeToken();
+  inventory.SetHooks(nullptr);
+}
+
+void BM_CharacterInteractionObject::EnableEquipmentGroups(bool enable,
+                                                          const std::vector<std::string>& groups) {
+  equipmentHooks.EnableEquipmentGroups(enable, groups);
+}
+
+void BM_CharacterInteractionObject::AddSimpleItem(const std::string& itemTypeId,
+                                                  const std::string& dataId) {
+  AddToInventory(std::make_shared<BM_SimpleItem>(itemTypeId, dataId), 1);
+}
+
+void BM_CharacterInteractionObject::SetCarryAnimationType(eCarryAnimationType type) {
+  if (auto* controller = GetComponent<V_CharacterVisualController>())
+    controller->SetCarryAnimationType(static_cast<int>(type));
+}
+
+void BM_CharacterInteractionObject::EmitAreaChangeEvent(IBM_LevelArea* activeArea) {
+  changeActiveAreaEvent.Invoke(activeArea);
 }
 
 void BM_CharacterInteractionObject::OnUpdate() {
@@ -116,7 +145,7 @@ void BM_CharacterInteractionObject::AddGoal(std::shared_ptr<BM_Goal> goal) {
 
 void BM_CharacterInteractionObject::ForceAddGoal(std::shared_ptr<BM_Goal> goal,
                                                  bool useObject,
-                                                 bool /*warpToUsePoint*/) {
+                                                 bool warpToUsePoint) {
   Insert(goal);
   currentGoal = goal;
   ResetCurrentBehaviour();
@@ -125,7 +154,25 @@ void BM_CharacterInteractionObject::ForceAddGoal(std::shared_ptr<BM_Goal> goal,
   IBM_Interaction* interaction = goal->ActiveTask()->TryFindInteraction(*this);
   if (interaction == nullptr)
     return;
+  auto* placed = dynamic_cast<BM_Interaction*>(interaction);
+  IBM_NavigationAgent* agent = NavAgent();
+  if (warpToUsePoint) {
+    IBM_InteractionObject* object = interaction->Object();
+    if (object != nullptr && !object->IsOutsideObject())
+      if (IBM_LevelArea* area = object->CurrentLevelArea())
+        area->ComeIn(*this);
+    if (agent != nullptr && placed != nullptr)
+      agent->TeleportTo(placed->GetUsePointPosition(), placed->GetUsePointLookDirection());
+  }
   UseInteraction(*interaction, true);
+  if (warpToUsePoint && agent != nullptr && placed != nullptr && placed->IsUserInQueue(*this)) {
+    const glm::vec3 usePoint = placed->GetUsePointPosition();
+    const glm::vec3 queuePoint =
+        placed->GetQueuePoint(*this, GetSceneObject().GetTransform().Position());
+    const glm::vec3 towards = usePoint - queuePoint;
+    const float length = glm::length(towards);
+    agent->TeleportTo(queuePoint, length > 0.0f ? towards / length : towards);
+  }
 }
 
 bool BM_CharacterInteractionObject::CanAddGoal(BM_Goal& goal) {
@@ -181,6 +228,8 @@ void BM_CharacterInteractionObject::OnCurrentBehaviourComplete() {
 void BM_CharacterInteractionObject::ClearBeforeDespawn() {
   BM_InteractionObject::ClearBeforeDespawn();
   ResetCurrentBehaviour();
+  if (IBM_LevelArea* area = CurrentLevelArea())
+    area->ClearCharacter(*this);
   ResetGoals();
 }
 

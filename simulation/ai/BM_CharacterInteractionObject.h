@@ -16,18 +16,26 @@
 // - A behaviour that breaks off gives the character a stay-angry goal,
 //   whatever its role (staff included).
 // - Breaking a behaviour (Reset) releases its interaction and queue place.
+// - Equipment follows the inventory: an item new to it goes to the first
+//   slot that takes it, the last one leaving empties its slot; a slot on
+//   the carry layer switches the carrying animation.
+// - At despawn it leaves its current area (ClearCharacter).
 // Main thread only.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/events/WeakEvent.h"
+#include "engine/scene/Ref.h"
+#include "simulation/ai/BM_EquipmentSlot.h"
 #include "simulation/ai/BM_Goal.h"
 #include "simulation/ai/BM_InteractionObject.h"
 #include "simulation/ai/IBM_Character.h"
 
 class BM_CharacterInteractionObject final : public BM_InteractionObject, public IBM_Character {
  public:
+  BM_CharacterInteractionObject();
   ~BM_CharacterInteractionObject() override;
 
   void Init(std::string characterInstanceUid) {
@@ -38,8 +46,11 @@ class BM_CharacterInteractionObject final : public BM_InteractionObject, public 
   }
 
   // ---- IBM_Character ----
-  void EnableEquipmentGroups(bool, const std::vector<std::string>&) override {}
-  void AddSimpleItem(const std::string&, const std::string&) override {}
+  void EnableEquipmentGroups(bool enable, const std::vector<std::string>& groups) override;
+  void AddSimpleItem(const std::string& typeId, const std::string& dataId) override;
+  void EmitAreaChangeEvent(IBM_LevelArea* activeArea) override;
+  CoreGame::WeakEvent<IBM_LevelArea*>& ChangeActiveAreaEvent() { return changeActiveAreaEvent; }
+  const Engine::RefList<BM_EquipmentSlot>& Equipment() const { return equipment; }
   const std::string& UserGroupTypeId() const override { return UserGroupTypeId_; }
   const std::string& CharacterInstanceUid() const override { return CharacterInstanceUid_; }
   bool FreeWillEnabled() const override { return freeWillEnabled; }
@@ -64,6 +75,8 @@ class BM_CharacterInteractionObject final : public BM_InteractionObject, public 
   IV_CharacterVisualController* VisualController() const override;
 
   std::vector<eRole> roles;
+  // Set in the scene.
+  Engine::RefList<BM_EquipmentSlot> equipment;
 
  protected:
   void OnUpdate() override;
@@ -79,6 +92,7 @@ class BM_CharacterInteractionObject final : public BM_InteractionObject, public 
   void TryFindAndSetNotDefaultGoal();
   void ResetCurrentBehaviour();
   void UseInteraction(IBM_Interaction& interaction, bool forced);
+  void SetCarryAnimationType(eCarryAnimationType type);
 
   std::string UserGroupTypeId_;
   std::string CharacterInstanceUid_;
@@ -88,4 +102,7 @@ class BM_CharacterInteractionObject final : public BM_InteractionObject, public 
   bool freeWillEnabled = true;
   std::vector<std::shared_ptr<BM_Goal>> goals;
   std::shared_ptr<BM_Goal> currentGoal;
+  CoreGame::WeakEvent<IBM_LevelArea*> changeActiveAreaEvent;
+  BM_CharacterEquipment equipmentHooks{
+      equipment, [this](eCarryAnimationType type) { SetCarryAnimationType(type); }};
 };

@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "simulation/ai/IBM_Behaviour.h"
 #include "simulation/ai/IBM_Character.h"
+#include "simulation/ai/IBM_LevelArea.h"
 #include "simulation/ai/tasks/BM_Task.h"
 
 namespace {
@@ -132,6 +133,24 @@ void BM_Interaction::StopUsing(IBM_Character& user) {
   std::erase_if(users, gone);
   std::erase_if(usersInQueue, gone);
   UpdateState();
+}
+
+void BM_Interaction::UpdateArea(IBM_LevelArea* currentLevelArea) {
+  // Entrances move their users themselves.
+  if (type == eInteractionType::Entrance)
+    return;
+  for (std::size_t i = 0; i < users.size(); ++i) {
+    IBM_Character* user = users[i].Target();
+    if (user == nullptr)
+      continue;
+    IBM_LevelArea* old = user->CurrentLevelArea();
+    if (old == currentLevelArea)
+      continue;
+    if (old != nullptr)
+      old->GoOut(*user);
+    if (currentLevelArea != nullptr)
+      currentLevelArea->ComeIn(*user);
+  }
 }
 
 void BM_Interaction::Clear() {

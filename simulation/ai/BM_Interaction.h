@@ -29,6 +29,7 @@
 namespace Engine {
 class SceneObject;
 }
+class IBM_LevelArea;
 
 enum class eInteractionType : int32_t {
   NotSpecialized = 0,
@@ -76,6 +77,9 @@ class BM_Interaction : public Engine::WeakReferenceable, public IBM_Interaction 
 
   void StopUsing(IBM_Character& user);
   void Clear();
+  // Every user (the queue aside) standing in another area moves into
+  // `currentLevelArea`; nothing for entrances.
+  void UpdateArea(IBM_LevelArea* currentLevelArea);
   void SetEnabled(bool value) { enabled = value; }
   bool IsFirstInQueue(IBM_Character& user) const;
   bool IsUserInQueue(IBM_Character& user) const;

@@ -4,10 +4,10 @@
 #include "engine/platform/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "simulation/ai/BM_Interaction.h"
 #include "simulation/ai/IBM_Character.h"
 #include "simulation/ai/IBM_LevelManager.h"
 #include "simulation/ai/tasks/BM_Task.h"
-#include "simulation/level/BM_LevelArea.h"
 
 BM_InteractionObject::BM_InteractionObject() = default;
 
@@ -19,8 +19,11 @@ int32_t BM_InteractionObject::InstanceId() const {
   return static_cast<int32_t>(GetSceneObject().InstanceId());
 }
 
-void BM_InteractionObject::UpdateCurrentLevelArea(BM_LevelArea* levelArea) {
-  currentLevelArea = CoreGame::WeakRef<BM_LevelArea>(levelArea);
+void BM_InteractionObject::UpdateCurrentLevelArea(IBM_LevelArea* levelArea) {
+  currentLevelArea = CoreGame::WeakRef<IBM_LevelArea>(levelArea);
+  for (const auto& interaction : interactions)
+    if (auto* concrete = dynamic_cast<BM_Interaction*>(interaction.get()))
+      concrete->UpdateArea(levelArea);
 }
 
 void BM_InteractionObject::Remove() {
@@ -35,9 +38,11 @@ void BM_InteractionObject::SendAISystemMessage(eAISystemMessage systemMessage) {
   onAISystemMessageSended.Invoke(systemMessage);
 }
 
-bool BM_InteractionObject::IsValidFor(IBM_Character*) {
-  // Level areas admit users by group; an object in no area serves everyone.
-  return true;
+bool BM_InteractionObject::IsValidFor(IBM_Character* user) {
+  IBM_LevelArea* area = currentLevelArea.Target();
+  if (area == nullptr)
+    return true;
+  return user != nullptr && area->IsAvailableForUse(user->UserGroupTypeId());
 }
 
 bool BM_InteractionObject::AvailableForUse(const std::string& taskTypeId,

@@ -11,6 +11,8 @@
 //   state type, then the lowest fill ratio (a full tie keeps the earlier).
 // - A running behaviour is updated every frame; once completed,
 //   OnCurrentBehaviourComplete runs and it is dropped.
+// - IsValidFor: an object in no area serves everyone; in an area, only the
+//   groups the area admits.
 // - It registers with the level manager after each spawn and unregisters
 //   before each despawn (while the level lives); a despawn breaks its
 //   behaviour off.
@@ -27,6 +29,7 @@
 #include "simulation/ai/IBM_Behaviour.h"
 #include "simulation/ai/IBM_Interaction.h"
 #include "simulation/ai/IBM_InteractionObject.h"
+#include "simulation/ai/IBM_LevelArea.h"
 
 class BM_InteractionObject : public CoreGame::GameBehaviour, public virtual IBM_InteractionObject {
  public:
@@ -39,8 +42,8 @@ class BM_InteractionObject : public CoreGame::GameBehaviour, public virtual IBM_
   int32_t InstanceId() const override;
   bool IsOutsideObject() const override { return isOutsideObject; }
   const std::string& TypeId() const override { return typeId; }
-  BM_LevelArea* CurrentLevelArea() const override { return currentLevelArea.Target(); }
-  void UpdateCurrentLevelArea(BM_LevelArea* levelArea);
+  IBM_LevelArea* CurrentLevelArea() const override { return currentLevelArea.Target(); }
+  void UpdateCurrentLevelArea(IBM_LevelArea* levelArea) override;
   void Remove() override;
   // Raises OnAIMessageSended with the id.
   void SendAIMessage(const std::string& messageTypeId) override;
@@ -62,6 +65,9 @@ class BM_InteractionObject : public CoreGame::GameBehaviour, public virtual IBM_
   void AddToInventory(const std::shared_ptr<const IBM_Item>& item, uint32_t count) override {
     inventory.AddToInventory(item, count);
   }
+  void RemoveFormInventory(const std::function<bool(const IBM_Item&)>& match) override {
+    inventory.RemoveFormInventory<IBM_Item>(match);
+  }
   const BM_Inventory& Inventory() const { return inventory; }
   bool AvailableForUse(const std::string& taskTypeId,
                        IBM_Character& user,
@@ -71,7 +77,9 @@ class BM_InteractionObject : public CoreGame::GameBehaviour, public virtual IBM_
                                       eInteractionSearchType searchType,
                                       const std::string& usePointName) override;
 
-  const std::vector<std::unique_ptr<IBM_Interaction>>& Interactions() const { return interactions; }
+  const std::vector<std::unique_ptr<IBM_Interaction>>& Interactions() const override {
+    return interactions;
+  }
   void AddInteraction(std::unique_ptr<IBM_Interaction> interaction) {
     interactions.push_back(std::move(interaction));
   }
@@ -89,7 +97,7 @@ class BM_InteractionObject : public CoreGame::GameBehaviour, public virtual IBM_
 
   std::vector<std::unique_ptr<IBM_Interaction>> interactions;
   std::unique_ptr<IBM_Behaviour> currentBehaviour;
-  CoreGame::WeakRef<BM_LevelArea> currentLevelArea;
+  CoreGame::WeakRef<IBM_LevelArea> currentLevelArea;
   CoreGame::WeakEvent<std::string> onAIMessageSended;
   BM_Inventory inventory;
   CoreGame::WeakEvent<eAISystemMessage> onAISystemMessageSended;

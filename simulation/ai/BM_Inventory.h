@@ -35,6 +35,8 @@ class BM_Inventory {
  public:
   // `hooks` may be null (a plain object reacts to nothing).
   explicit BM_Inventory(IBM_InventoryHooks* hooks = nullptr) : hooks_(hooks) {}
+  // A derived object installs its hooks once it has built them.
+  void SetHooks(IBM_InventoryHooks* hooks) { hooks_ = hooks; }
 
   bool HasInInventory(const IBM_Item& item, uint32_t count) const;
   void AddToInventory(const std::shared_ptr<const IBM_Item>& item, uint32_t count);

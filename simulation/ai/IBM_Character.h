@@ -18,6 +18,8 @@ class IBM_Character : public virtual IBM_InteractionObject {
   virtual void EnableEquipmentGroups(bool enable, const std::vector<std::string>& groups) = 0;
   // Adds one simple item to the character's inventory.
   virtual void AddSimpleItem(const std::string& typeId, const std::string& dataId) = 0;
+  // Raises the character's area-change event (none: it left every area).
+  virtual void EmitAreaChangeEvent(IBM_LevelArea* activeArea) = 0;
 
   virtual const std::string& UserGroupTypeId() const = 0;
   virtual const std::string& CharacterInstanceUid() const = 0;

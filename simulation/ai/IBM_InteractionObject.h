@@ -3,8 +3,10 @@
 // entrances, vehicles, other characters), as goals, AI tasks and the level
 // call it. Held weakly: the implementer exposes its life token.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/events/IWeakEvent.h"
 #include "engine/scene/LifeToken.h"
@@ -16,10 +18,10 @@ class SceneObject;
 namespace GameModels::Base::Level::AI::Tasks {
 class BM_Task;
 }
-class BM_LevelArea;
 class IBM_Character;
 class IBM_Interaction;
 class IBM_Item;
+class IBM_LevelArea;
 
 class IBM_InteractionObject {
  public:
@@ -32,7 +34,11 @@ class IBM_InteractionObject {
   virtual bool IsOutsideObject() const = 0;
   virtual const std::string& TypeId() const = 0;
   // The area the object stands in, or none.
-  virtual BM_LevelArea* CurrentLevelArea() const = 0;
+  virtual IBM_LevelArea* CurrentLevelArea() const = 0;
+  // Stores the area (none: no area) and hands it to every interaction.
+  virtual void UpdateCurrentLevelArea(IBM_LevelArea* levelArea) = 0;
+  // The object's interactions, in their order.
+  virtual const std::vector<std::unique_ptr<IBM_Interaction>>& Interactions() const = 0;
   virtual void Remove() = 0;
   // Says a speech message (a message type id) for the HUD to show.
   virtual void SendAIMessage(const std::string& messageTypeId) = 0;
@@ -49,6 +55,8 @@ class IBM_InteractionObject {
   // False, changing nothing, when fewer than `count` are held.
   virtual bool RemoveFromInventory(const std::shared_ptr<const IBM_Item>& item, uint32_t count) = 0;
   virtual void AddToInventory(const std::shared_ptr<const IBM_Item>& item, uint32_t count) = 0;
+  // Removes every stack whose item the predicate accepts.
+  virtual void RemoveFormInventory(const std::function<bool(const IBM_Item&)>& match) = 0;
   virtual bool AvailableForUse(const std::string& taskTypeId,
                                IBM_Character& user,
                                const std::string& usePointName) = 0;

@@ -21,6 +21,7 @@
 #include "simulation/ai/IBM_InteractionObject.h"
 #include "simulation/ai/tasks/BM_DummyTask.h"
 #include "simulation/ai/tasks/BM_TakeOrderTask.h"
+#include "simulation/level/BM_LevelArea.h"
 #include "simulation/level/BM_Order_Fake.h"
 
 namespace {
@@ -74,6 +75,7 @@ void BM_LevelManager::RegistryInteractionObject(IBM_InteractionObject& object) {
   const int32_t id = object.InstanceId();
   if (FindKey(allObjects, id) != allObjects.end())
     throw CoreGame::DuplicateKeyException("An item with the same key has already been added.");
+  allInteractions.Add(object);
   if (object.IsOutsideObject())
     outsideObjects.emplace_back(id, &object);
   allObjects.emplace_back(id, &object);
@@ -81,8 +83,34 @@ void BM_LevelManager::RegistryInteractionObject(IBM_InteractionObject& object) {
 
 void BM_LevelManager::UnregistryInteractionObject(IBM_InteractionObject& object) {
   const int32_t id = object.InstanceId();
+  if (FindKey(allObjects, id) != allObjects.end())
+    allInteractions.Remove(object);
   std::erase_if(outsideObjects, [&](const auto& p) { return p.first == id; });
   std::erase_if(allObjects, [&](const auto& p) { return p.first == id; });
+}
+
+void BM_LevelManager::RegisterLevelArea(BM_LevelArea& levelArea) {
+  levelAreas.emplace_back(&levelArea);
+}
+
+void BM_LevelManager::UnregisterLevelArea(BM_LevelArea& levelArea) {
+  std::erase_if(levelAreas, [&](const CoreGame::WeakRef<BM_LevelArea>& a) {
+    return !a.IsAlive() || a.Target() == &levelArea;
+  });
+}
+
+void BM_LevelManager::AddOutsideCharacter(IBM_Character& character) {
+  std::erase_if(charactersOutside,
+                [](const CoreGame::WeakRef<IBM_Character>& c) { return !c.IsAlive(); });
+  if (std::none_of(charactersOutside.begin(), charactersOutside.end(),
+                   [&](const auto& c) { return c.Target() == &character; }))
+    charactersOutside.emplace_back(&character);
+}
+
+void BM_LevelManager::RemoveOutsideCharacter(IBM_Character& character) {
+  std::erase_if(charactersOutside, [&](const CoreGame::WeakRef<IBM_Character>& c) {
+    return !c.IsAlive() || c.Target() == &character;
+  });
 }
 
 void BM_LevelManager::RegistryCharacter(IV_Character& character) {
@@ -218,9 +246,13 @@ bool BM_LevelManager::TrySatisfyOrder_Fake(uint32_t orderId,
 
 void BM_LevelManager::OrdersCompleteProcess() {
   for (std::size_t i = 0; i < fakeOrders.size();) {
-    if (fakeOrders[i]->CompleteTime().IsTimeCome())
+    if (fakeOrders[i]->CompleteTime().IsTimeCome()) {
+      const uint32_t orderId = fakeOrders[i]->GameCycleUniqueId();
+      for (std::size_t a = 0; a < levelAreas.size(); ++a)
+        if (BM_LevelArea* area = levelAreas[a].Target())
+          area->RemoveFormInventory(orderId);
       fakeOrders.erase(fakeOrders.begin() + static_cast<std::ptrdiff_t>(i));
-    else
+    } else
       ++i;
   }
 }
@@ -309,6 +341,51 @@ IV_Character* BM_LevelManager::TryFindCharacterBy(const VisitorMatch& match) {
   return remembered;
 }
 
+IBM_InteractionObject* BM_LevelManager::GetObject(int32_t objInstanceId) const {
+  for (const auto& ref : levelAreas)
+    if (BM_LevelArea* area = ref.Target())
+      if (IBM_InteractionObject* object = area->GetObject(objInstanceId))
+        return object;
+  return nullptr;
+}
+
+BM_LevelArea& BM_LevelManager::FindFirstLevelArea(const std::string& userGroupTypeId) const {
+  for (const auto& ref : levelAreas)
+    if (BM_LevelArea* area = ref.Target())
+      if (area->IsAvailableForUse(userGroupTypeId))
+        return *area;
+  throw CoreGame::InvalidOperationException("No level area is available for the user group '" +
+                                            userGroupTypeId + "'.");
+}
+
+int32_t BM_LevelManager::GetSpecificTypeInteractionsCount(
+    eInteractionType interactionType,
+    const std::string& userGroupTypeId) const {
+  int32_t count = 0;
+  for (const auto& ref : levelAreas)
+    if (BM_LevelArea* area = ref.Target())
+      if (area->IsAvailableForUse(userGroupTypeId))
+        count += area->GetSpecificTypeInteractionsCount(interactionType);
+  return count;
+}
+
+int32_t BM_LevelManager::GetSpecificCharactersInsideCount(
+    const std::string& characterTypeId) const {
+  int32_t count = 0;
+  for (const auto& ref : levelAreas)
+    if (BM_LevelArea* area = ref.Target())
+      count += area->GetSpecificUserCount(characterTypeId);
+  return count;
+}
+
+bool BM_LevelManager::HasProductionWithTokenTypeId(const std::string& storedTokenTypeId) const {
+  for (const auto& ref : levelAreas)
+    if (BM_LevelArea* area = ref.Target())
+      if (area->HasProductionWithTokenTypeId(storedTokenTypeId))
+        return true;
+  return false;
+}
+
 bool BM_LevelManager::HasAvailableObjectForUse(AITask& task, IBM_Character& user) {
   static const std::string kNoUsePoint;
   const std::string& usePoint = task.FixedUsePointName() ? *task.FixedUsePointName() : kNoUsePoint;
@@ -320,21 +397,31 @@ bool BM_LevelManager::HasAvailableObjectForUse(AITask& task, IBM_Character& user
   };
   if (task.Source() == eSource::Outside)
     return anyAvailable(allObjects);
+  for (std::size_t i = 0; i < levelAreas.size(); ++i)
+    if (BM_LevelArea* area = levelAreas[i].Target())
+      if (area->HasAvailableObjectForUse(task, user))
+        return true;
   return anyAvailable(outsideObjects);
 }
 
 IBM_Interaction* BM_LevelManager::TryFindBestInteraction(AITask& task,
                                                          IBM_Character& user,
                                                          eInteractionSearchType searchType) {
-  // Outside tasks search every object; the rest search the outside ones
-  // (the areas' own searches come with the level areas).
+  if (task.Source() != eSource::Outside) {
+    for (std::size_t i = 0; i < levelAreas.size(); ++i)
+      if (BM_LevelArea* area = levelAreas[i].Target())
+        if (IBM_Interaction* found = area->TryFindBestInteraction(task, user, searchType))
+          return found;
+    if (outsideObjects.empty())
+      return nullptr;
+  }
   const auto& objects = task.Source() == eSource::Outside ? allObjects : outsideObjects;
   searchScratch.clear();
   for (const auto& entry : objects)
     searchScratch.push_back(entry.second);
   return BM_AIUtils::FindBestInteraction<IBM_InteractionObject, IBM_Interaction>(
       std::span<IBM_InteractionObject* const>(searchScratch), user.LastUseTarget(),
-      user.LastUsePointName(), searchType,
+      user.LastUsePointName(), searchType, searchAnswers,
       [&](IBM_InteractionObject& object, const std::string* usePoint) {
         static const std::string kNoUsePoint;
         return object.TryFindInteraction(task, user, searchType,

@@ -12,6 +12,9 @@
 // - Characters and orders are held weakly; lookups skip the dead, and the
 //   map of orders forgets a destroyed character only where the id still
 //   maps to it (a dead entry never answers).
+// - Areas answer in registration order: object lookups, counts and the
+//   searches of free-will tasks go to them first, then to the outside
+//   objects; outside tasks search every registered object.
 // - TryFindFakeOrderByCharacter reads only the character's first order
 //   entry: when that is a real order, the answer is none.
 // - While prepared it is the model's ILevelCharactersTasks and the AI's
@@ -32,6 +35,7 @@
 #include "model/state/ILevelCharactersTasks.h"
 #include "simulation/ai/IBM_LevelManager.h"
 #include "simulation/level/BM_CharatersEnergyOrdersMediator.h"
+#include "simulation/level/BM_InteractionsByType.h"
 #include "simulation/level/IV_Character.h"
 #include "simulation/motion/BM_AnimationConstants.h"
 
@@ -43,6 +47,7 @@ class BM_SubTask_Order;
 namespace Engine {
 class SceneObject;
 }
+class BM_LevelArea;
 class BM_Order_Fake;
 class IBM_InteractionObject;
 
@@ -69,6 +74,14 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
   void UnregistryInteractionObject(IBM_InteractionObject& interactionObject) override;
   void RegistryCharacter(IV_Character& character);
   void UnregistryCharacter(IV_Character& character);
+  void RegisterLevelArea(BM_LevelArea& levelArea);
+  void UnregisterLevelArea(BM_LevelArea& levelArea);
+  // A character already on the outside list is not added twice.
+  void AddOutsideCharacter(IBM_Character& character);
+  void RemoveOutsideCharacter(IBM_Character& character);
+  const std::vector<CoreGame::WeakRef<IBM_Character>>& CharactersOutside() const {
+    return charactersOutside;
+  }
 
   // ---- orders ----
   std::string AddCharacterSpecificOrder(const std::string& charInstanceId,
@@ -113,6 +126,17 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
   // The first matching visitor whose task is available, else the last
   // matching one, else none.
   IV_Character* TryFindCharacterBy(const VisitorMatch& match);
+  // ---- areas ----
+  const std::vector<CoreGame::WeakRef<BM_LevelArea>>& LevelAreas() const { return levelAreas; }
+  // The object from the first area holding it; outside objects are not searched.
+  IBM_InteractionObject* GetObject(int32_t objInstanceId) const;
+  // Throws InvalidOperationException when no area admits the group.
+  BM_LevelArea& FindFirstLevelArea(const std::string& userGroupTypeId) const;
+  int32_t GetSpecificTypeInteractionsCount(eInteractionType interactionType,
+                                           const std::string& userGroupTypeId) const;
+  int32_t GetSpecificCharactersInsideCount(const std::string& characterTypeId) const;
+  bool HasProductionWithTokenTypeId(const std::string& storedTokenTypeId) const;
+  const BM_InteractionsByType& AllInteractions() const { return allInteractions; }
   bool HasAvailableObjectForUse(AITask& task, IBM_Character& user) override;
   IBM_Interaction* TryFindBestInteraction(AITask& task,
                                           IBM_Character& user,
@@ -198,10 +222,13 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
   std::vector<CharacterEntry> characters;
   std::vector<std::shared_ptr<BM_Goal>> goals;
   std::vector<CoreGame::WeakRef<IBM_Character>> charactersOutside;
+  std::vector<CoreGame::WeakRef<BM_LevelArea>> levelAreas;
+  BM_InteractionsByType allInteractions;
   std::vector<std::pair<int32_t, IBM_InteractionObject*>> allObjects;
   std::vector<std::pair<int32_t, IBM_InteractionObject*>> outsideObjects;
   // Reused by every search so a steady frame allocates nothing.
   std::vector<IBM_InteractionObject*> searchScratch;
+  std::vector<IBM_Interaction*> searchAnswers;
   std::vector<std::unique_ptr<BM_Order_Fake>> fakeOrders;
   std::vector<std::pair<std::string, TaskPtr>> realTasksByCharacter;
   BM_CharatersEnergyOrdersMediator characterdTasksMediator;

@@ -30,7 +30,7 @@ class BM_AIUtilsTest : public ::testing::Test {
                     const std::string& lastPoint = "seat") {
     std::vector<Object*> candidates{&a, &b, &c};
     return BM_AIUtils::FindBestInteraction<Object, Interaction>(
-        std::span<Object* const>(candidates), lastUsed, lastPoint, type,
+        std::span<Object* const>(candidates), lastUsed, lastPoint, type, scratch,
         [](Object& o, const std::string* point) -> Interaction* {
           const std::string key = point != nullptr ? *point : "";
           o.asked.push_back(key.empty() ? "-" : key);
@@ -44,6 +44,7 @@ class BM_AIUtilsTest : public ::testing::Test {
   std::string Name(const Interaction* i) const { return i != nullptr ? i->name : "none"; }
 
   Object a, b, c;
+  std::vector<Interaction*> scratch;
 };
 
 TEST_F(BM_AIUtilsTest, MoreAvailablePrefersTypeThenValueThenOrder) {
@@ -89,6 +90,36 @@ TEST_F(BM_AIUtilsTest, RandomPicksUniformlyAmongTheAnswersIgnoringTheLastUsed) {
   a.answers.clear();
   c.answers.clear();
   EXPECT_EQ(Find(eInteractionSearchType::Random), nullptr);  // no draw then
+  EXPECT_TRUE(random.Exhausted());
+  Engine::Random::SetSource(nullptr);
+}
+
+// A search made while another collects its answers (an object that asks
+// for its own sub-search) keeps the outer list intact: each searcher
+// brings its own scratch.
+TEST_F(BM_AIUtilsTest, ARandomSearchInsideAnotherLeavesTheOuterAnswersAlone) {
+  a.answers[""] = {"a", 0, 0.0f};
+  b.answers[""] = {"b", 0, 0.0f};
+  c.answers[""] = {"c", 0, 0.0f};
+  TestSupport::ScriptedRandom random{0, 2};
+  Engine::Random::SetSource(&random);
+  std::vector<Interaction*> outerScratch;
+  std::vector<Object*> outer{&a, &b, &c};
+  Interaction* nested = nullptr;
+  Interaction* found = BM_AIUtils::FindBestInteraction<Object, Interaction>(
+      std::span<Object* const>(outer), nullptr, "", eInteractionSearchType::Random, outerScratch,
+      [&](Object& o, const std::string*) -> Interaction* {
+        if (&o == &b)
+          nested = Find(eInteractionSearchType::Random);
+        return &o.answers[""];
+      },
+      [](const Interaction& i) {
+        return std::pair<int32_t, float>{i.type, i.value};
+      });
+  EXPECT_EQ(Name(nested), "a");
+  EXPECT_EQ(Name(found), "c");
+  EXPECT_EQ(outerScratch.size(), 3u);
+  EXPECT_EQ(random.Bounds(), (std::vector<int64_t>{3, 3}));
   EXPECT_TRUE(random.Exhausted());
   Engine::Random::SetSource(nullptr);
 }

@@ -15,7 +15,9 @@
 #include "simulation/ai/BM_Goal.h"
 #include "simulation/ai/BM_Inventory.h"
 #include "simulation/ai/IBM_Character.h"
+#include "simulation/ai/IBM_Interaction.h"
 #include "simulation/ai/IBM_InteractionObject.h"
+#include "simulation/ai/IBM_LevelArea.h"
 #include "simulation/ai/IBM_LevelManager.h"
 #include "simulation/motion/IBM_NavigationAgent.h"
 #include "simulation/motion/V_CharacterVisualController.h"
@@ -40,7 +42,15 @@ class FakeInteractionObject : public Engine::WeakReferenceable,
   int32_t InstanceId() const override { return instanceId; }
   bool IsOutsideObject() const override { return isOutside; }
   const std::string& TypeId() const override { return objectTypeId; }
-  BM_LevelArea* CurrentLevelArea() const override { return area; }
+  IBM_LevelArea* CurrentLevelArea() const override { return area; }
+  void UpdateCurrentLevelArea(IBM_LevelArea* levelArea) override {
+    journal.push_back(levelArea != nullptr ? "UpdateCurrentLevelArea"
+                                           : "UpdateCurrentLevelArea none");
+    area = levelArea;
+  }
+  const std::vector<std::unique_ptr<IBM_Interaction>>& Interactions() const override {
+    return interactions;
+  }
   void Remove() override { journal.push_back("Remove"); }
   void SendAIMessage(const std::string& messageTypeId) override {
     journal.push_back("SendAIMessage " + messageTypeId);
@@ -59,6 +69,9 @@ class FakeInteractionObject : public Engine::WeakReferenceable,
   }
   void AddToInventory(const std::shared_ptr<const IBM_Item>& item, uint32_t count) override {
     inventory.AddToInventory(item, count);
+  }
+  void RemoveFormInventory(const std::function<bool(const IBM_Item&)>& match) override {
+    inventory.RemoveFormInventory<IBM_Item>(match);
   }
   bool IsValidFor(IBM_Character*) override {
     journal.push_back("IsValidFor");
@@ -81,7 +94,9 @@ class FakeInteractionObject : public Engine::WeakReferenceable,
 
   int32_t instanceId = 1;
   bool isOutside = false;
-  BM_LevelArea* area = nullptr;
+  IBM_LevelArea* area = nullptr;
+  // Owned interactions, as a real object holds them (empty unless a test adds).
+  std::vector<std::unique_ptr<IBM_Interaction>> interactions;
   Engine::SceneObject* sceneNode = nullptr;
   BM_Inventory inventory;
   CoreGame::WeakEvent<> positionChanged;
@@ -99,6 +114,9 @@ class FakeCharacter : public FakeInteractionObject, public IBM_Character {
   }
   void AddSimpleItem(const std::string&, const std::string&) override {
     ADD_FAILURE() << "unexpected call: AddSimpleItem";
+  }
+  void EmitAreaChangeEvent(IBM_LevelArea* activeArea) override {
+    journal.push_back(activeArea != nullptr ? "EmitAreaChangeEvent" : "EmitAreaChangeEvent none");
   }
   const std::string& UserGroupTypeId() const override { return userGroup; }
   const std::string& CharacterInstanceUid() const override { return uid; }

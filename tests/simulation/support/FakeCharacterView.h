@@ -35,6 +35,8 @@ class FakeCharacterView : public Engine::WeakReferenceable, public IV_Character 
   }
   void SetFakeOrder(BM_Order_Fake&) override { journal.push_back("SetFakeOrder"); }
   bool HudShowsOrderBubble() const override { return orderBubble; }
+  void OnEnterArea() override { journal.push_back("OnEnterArea"); }
+  void OnLeaveArea() override { journal.push_back("OnLeaveArea"); }
   void Kill() { KillLifeToken(); }
 
   std::string uid;
