@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "simulation/ai/BM_CharacterInteractionObject.h"
 #include "simulation/ai/BM_Goal.h"
+#include "simulation/ai/IBM_LevelArea.h"
 #include "simulation/ai/tasks/BM_AskForOrderTask.h"
 #include "simulation/ai/tasks/BM_DummyTask.h"
 #include "tests/engine/TestSupport.h"
@@ -17,6 +18,30 @@ namespace {
 
 using GameModels::Base::Level::AI::Tasks::BM_AskForOrderTask;
 using SimTest::FakeInteraction;
+
+// An area that journals what characters ask of it.
+class JournalArea : public Engine::WeakReferenceable, public IBM_LevelArea {
+ public:
+  explicit JournalArea(std::vector<std::string>& j) : journal(j) {}
+  ~JournalArea() override { KillLifeToken(); }
+  const Engine::LifeToken& GetLifeToken() const override {
+    return Engine::WeakReferenceable::GetLifeToken();
+  }
+  const std::string& AreaName() const override { return name; }
+  bool IsAvailableForUse(const std::string& group) const override { return group == "Visitors"; }
+  bool TryComeIn(IBM_Character&) override {
+    journal.push_back("TryComeIn");
+    return true;
+  }
+  void ForceComeIn(IBM_Character&) override { journal.push_back("ForceComeIn"); }
+  bool GoOut(IBM_Character&) override {
+    journal.push_back("GoOut");
+    return true;
+  }
+  void ClearCharacter(IBM_Character&) override { journal.push_back("ClearCharacter"); }
+  std::vector<std::string>& journal;
+  std::string name = "hall";
+};
 
 // A table with one interaction; goals aim at it so the test controls their
 // availability.
@@ -174,6 +199,35 @@ TEST_F(CharacterTest, ForcedGoalsTakeOverAndUseTheirObjectForced) {
   character->RemoveGoals([](const BM_Goal& g) { return g.DebugInfo() == "forced"; });
   EXPECT_EQ(character->CurrentGoal(), nullptr);
   EXPECT_EQ(Labels(), (std::vector<std::string>{"high"}));
+}
+
+// Warping to a use point brings the character into the object's area,
+// unless the object stands outside; a plain forced use does not.
+TEST_F(CharacterTest, AWarpedForcedGoalComesIntoTheObjectsArea) {
+  JournalArea area(journal);
+  table.area = &area;
+  character->ForceAddGoal(Goal("no warp", ePriority::Low), true, false);
+  table.isOutside = true;
+  character->ForceAddGoal(Goal("outside", ePriority::Low), true, true);
+  table.isOutside = false;
+  character->ForceAddGoal(Goal("warp", ePriority::Low), true, true);
+  EXPECT_EQ(journal, (std::vector<std::string>{"Use Seat no warp forced", "Reset Seat",
+                                               "Use Seat outside forced", "Reset Seat", "TryComeIn",
+                                               "Use Seat warp forced"}));
+}
+
+// Free will and the area: a character in an area is valid only for objects
+// whose area admits its group; at despawn it leaves its area.
+TEST_F(CharacterTest, ADespawnedCharacterLeavesItsArea) {
+  JournalArea area(journal);
+  character->UpdateCurrentLevelArea(&area);
+  EXPECT_EQ(character->CurrentLevelArea(), &area);
+  EXPECT_FALSE(character->IsValidFor(character));  // its group is not "Visitors"
+  character->UpdateUserGroupTypeId("Visitors");
+  EXPECT_TRUE(character->IsValidFor(character));
+  Engine::Destroy(&character->GetSceneObject());
+  runtime.Step(0.1f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"ClearCharacter"}));
 }
 
 TEST_F(CharacterTest, MoreAvailablePrefersFreePlacesThenTheLowerFill) {

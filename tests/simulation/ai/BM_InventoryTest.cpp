@@ -7,6 +7,7 @@
 
 #include "core/logging/CapturingAppender.h"
 #include "shell/config/ClientConfigsAccessor.h"
+#include "simulation/ai/BM_CharacterInteractionObject.h"
 #include "simulation/ai/BM_EquipmentSlot.h"
 #include "simulation/ai/BM_Inventory.h"
 #include "simulation/ai/BM_ObjectProps.h"
@@ -164,6 +165,33 @@ TEST_F(EquipmentTest, TheFirstFittingSlotEquipsANewItemAndTheLastOneLeavesIt) {
   EXPECT_EQ(hands->CarryAnimType().Value(), client_ai_data::AIData_Item::Default);
   EXPECT_THAT(carried,
               ElementsAre(client_ai_data::AIData_Item::Up, client_ai_data::AIData_Item::Default));
+}
+
+// The character's own inventory drives its slots; its equipment groups
+// show and hide their props by slot type.
+TEST_F(EquipmentTest, ACharacterEquipsThroughItsInventorysHooks) {
+  auto& character = runtime.Scenes()
+                        .ActiveScene()
+                        .CreateObject("cook")
+                        .AddComponent<BM_CharacterInteractionObject>();
+  character.equipment.items = slots.items;
+  character.AddSimpleItem("Burger", "tray");
+  ASSERT_FALSE(hands->IsEmpty());
+  EXPECT_EQ(hands->EquipedItem()->TypeId(), "Burger");
+  EXPECT_TRUE(back->IsEmpty());
+  character.AddSimpleItem("Burger", "tray");  // a second one: nothing more
+  EXPECT_TRUE(back->IsEmpty());
+  EXPECT_TRUE(character.RemoveFromInventory(Simple("Burger"), 1));
+  EXPECT_FALSE(hands->IsEmpty());  // one is still held
+  EXPECT_TRUE(character.RemoveFromInventory(Simple("Burger"), 1));
+  EXPECT_TRUE(hands->IsEmpty());
+
+  character.EnableEquipmentGroups(false, {"Back"});
+  EXPECT_TRUE(props->IsShown());  // the hands' props are not in the group
+  character.EnableEquipmentGroups(false, {"Hands"});
+  EXPECT_FALSE(props->IsShown());
+  character.EnableEquipmentGroups(true, {"Head", "Hands"});
+  EXPECT_TRUE(props->IsShown());
 }
 
 TEST_F(EquipmentTest, ItemsWithoutAFittingSlotOrViewStayUnequipped) {
