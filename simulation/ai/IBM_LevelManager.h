@@ -15,11 +15,14 @@ class BM_Task;
 }
 namespace GameModels {
 class BM_SubTask_Order;
-}
+class IBM_Order;
+}  // namespace GameModels
 class BM_Goal;
+class IBM_Item;
 class IBM_Character;
 class IBM_Interaction;
 class IBM_InteractionObject;
+enum class eInteractionType : int32_t;
 
 class IBM_LevelManager {
  public:
@@ -42,6 +45,23 @@ class IBM_LevelManager {
   virtual void CreateGoal_EatOrGoAway(IBM_Character& customer,
                                       GameModels::BM_SubTask_Order* externalOrder,
                                       bool isForced) = 0;
+  // A waiter's pool goal: take the item from `fromObj`, give it to the
+  // order's customer.
+  virtual void CreateGoal_ServeProduct(IBM_InteractionObject& fromObj,
+                                       GameModels::IBM_Order& order,
+                                       std::shared_ptr<const IBM_Item> item,
+                                       uint32_t count) = 0;
+  // A pool goal for the role: carry the item from `fromObj` to `toObj`.
+  virtual void CreateGoal_DeliveryProduct(IBM_InteractionObject& fromObj,
+                                          IBM_InteractionObject& toObj,
+                                          std::shared_ptr<const IBM_Item> item,
+                                          uint32_t count,
+                                          eRole availableForRole) = 0;
+  // Among the registered objects' interactions of `type`, in registration
+  // order, the object of the first whose object has `objectTypeId`; none
+  // when no interaction matches.
+  virtual IBM_InteractionObject* FindObjectByInteraction(eInteractionType type,
+                                                         const std::string& objectTypeId) = 0;
 
   // `manager` has a life token; null forgets the current one.
   template <class T>

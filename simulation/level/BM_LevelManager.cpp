@@ -386,6 +386,15 @@ bool BM_LevelManager::HasProductionWithTokenTypeId(const std::string& storedToke
   return false;
 }
 
+IBM_InteractionObject* BM_LevelManager::FindObjectByInteraction(eInteractionType type,
+                                                                const std::string& objectTypeId) {
+  for (const auto& entry : allInteractions.Of(type))
+    if (IBM_InteractionObject* object = entry.object.Target())
+      if (object->TypeId() == objectTypeId)
+        return object;
+  return nullptr;
+}
+
 bool BM_LevelManager::HasAvailableObjectForUse(AITask& task, IBM_Character& user) {
   static const std::string kNoUsePoint;
   const std::string& usePoint = task.FixedUsePointName() ? *task.FixedUsePointName() : kNoUsePoint;

@@ -137,6 +137,8 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
   int32_t GetSpecificCharactersInsideCount(const std::string& characterTypeId) const;
   bool HasProductionWithTokenTypeId(const std::string& storedTokenTypeId) const;
   const BM_InteractionsByType& AllInteractions() const { return allInteractions; }
+  IBM_InteractionObject* FindObjectByInteraction(eInteractionType type,
+                                                 const std::string& objectTypeId) override;
   bool HasAvailableObjectForUse(AITask& task, IBM_Character& user) override;
   IBM_Interaction* TryFindBestInteraction(AITask& task,
                                           IBM_Character& user,
@@ -153,6 +155,15 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
   void CreateGoal_EatOrGoAway(IBM_Character& customer,
                               GameModels::BM_SubTask_Order* externalOrder,
                               bool isForced) override;
+  void CreateGoal_ServeProduct(IBM_InteractionObject& fromObj,
+                               GameModels::IBM_Order& order,
+                               std::shared_ptr<const IBM_Item> item,
+                               uint32_t count) override;
+  void CreateGoal_DeliveryProduct(IBM_InteractionObject& fromObj,
+                                  IBM_InteractionObject& toObj,
+                                  std::shared_ptr<const IBM_Item> item,
+                                  uint32_t count,
+                                  eRole availableForRole) override;
   void CreateGoal_UnavailableRecipe(GameModels::IBM_Order& order,
                                     CoreGame::WeakRef<GameModels::IBM_OrderTask> orderTask);
   // Throws when no point is given and the scene has no go-away point.

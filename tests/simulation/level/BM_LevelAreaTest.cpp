@@ -372,3 +372,32 @@ TEST_F(LevelAreaTest, AnAreaLeavesTheLevelAtDespawn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelAreaTest, DeliveriesFindTheirTargetAmongTheInventoryInteractions) {
+  BM_InteractionObject& shelf = Thing("Shelf", {eInteractionType::Inventory});
+  BM_InteractionObject& stand = Thing("FoodTruck", {eInteractionType::Storage});
+  BM_InteractionObject& truck = Thing("FoodTruck", {eInteractionType::Inventory});
+  for (BM_InteractionObject* object : {&shelf, &stand, &truck})
+    level->RegistryInteractionObject(*object);
+  EXPECT_EQ(level->FindObjectByInteraction(eInteractionType::Inventory, "FoodTruck"), &truck);
+  EXPECT_EQ(level->FindObjectByInteraction(eInteractionType::Inventory, "Van"), nullptr);
+  level->UnregistryInteractionObject(truck);
+  EXPECT_EQ(level->FindObjectByInteraction(eInteractionType::Inventory, "FoodTruck"), nullptr);
+
+  level->CreateGoal_DeliveryProduct(stand, shelf, std::make_shared<BM_SimpleItem>("Box"), 1,
+                                    eRole::FoodTruck);
+  ASSERT_EQ(level->Goals().size(), 1u);
+  BM_Goal& goal = *level->Goals()[0];
+  EXPECT_EQ(goal.DebugInfo(), "DeliveryProduct");
+  EXPECT_EQ(goal.Priority(), ePriority::Medium);
+  EXPECT_EQ(goal.AvailableForRole(), eRole::FoodTruck);
+  ASSERT_EQ(goal.GoalTasks().size(), 2u);
+  EXPECT_EQ(goal.GoalTasks()[0]->TypeId(), "PickUpDelivery");
+  EXPECT_EQ(goal.GoalTasks()[0]->TargetObject(), &stand);
+  EXPECT_EQ(goal.GoalTasks()[1]->TypeId(), "DropOffDelivery");
+  EXPECT_EQ(goal.GoalTasks()[1]->TargetObject(), &shelf);
+}
+
+}  // namespace

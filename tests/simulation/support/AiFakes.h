@@ -12,7 +12,9 @@
 
 #include "core/events/WeakEvent.h"
 #include "engine/scene/LifeToken.h"
+#include "model/subtasks/IBM_Order.h"
 #include "simulation/ai/BM_Goal.h"
+#include "simulation/ai/BM_Interaction.h"
 #include "simulation/ai/BM_Inventory.h"
 #include "simulation/ai/IBM_Character.h"
 #include "simulation/ai/IBM_Interaction.h"
@@ -283,6 +285,29 @@ class FakeLevelManager : public Engine::WeakReferenceable, public IBM_LevelManag
     journal.push_back("HasAvailableObjectForUse " + task.TypeId());
     return Scripted(hasAvailableObject, "HasAvailableObjectForUse");
   }
+  void CreateGoal_ServeProduct(IBM_InteractionObject& fromObj,
+                               GameModels::IBM_Order& order,
+                               std::shared_ptr<const IBM_Item> item,
+                               uint32_t count) override {
+    journal.push_back("CreateGoal_ServeProduct " + fromObj.TypeId() + " " +
+                      std::to_string(order.OrderGameCycleUniqueId()) + " " + item->GetDebugInfo() +
+                      " x" + std::to_string(count));
+  }
+  void CreateGoal_DeliveryProduct(IBM_InteractionObject& fromObj,
+                                  IBM_InteractionObject& toObj,
+                                  std::shared_ptr<const IBM_Item> item,
+                                  uint32_t count,
+                                  eRole role) override {
+    journal.push_back("CreateGoal_DeliveryProduct " + fromObj.TypeId() + " " + toObj.TypeId() +
+                      " " + item->GetDebugInfo() + " x" + std::to_string(count) + " role " +
+                      std::to_string(static_cast<int>(role)));
+  }
+  IBM_InteractionObject* FindObjectByInteraction(eInteractionType type,
+                                                 const std::string& objectTypeId) override {
+    journal.push_back("FindObjectByInteraction " + std::to_string(static_cast<int>(type)) + " " +
+                      objectTypeId);
+    return Scripted(objectByInteraction, "FindObjectByInteraction");
+  }
   IBM_Interaction* TryFindBestInteraction(AITask& task,
                                           IBM_Character&,
                                           eInteractionSearchType) override {
@@ -313,6 +338,7 @@ class FakeLevelManager : public Engine::WeakReferenceable, public IBM_LevelManag
   std::optional<bool> hasAvailableOrder;
   std::optional<bool> hasAvailableObject;
   std::optional<IBM_Interaction*> bestInteraction;
+  std::optional<IBM_InteractionObject*> objectByInteraction;
   std::optional<bool> satisfy;
   std::function<std::shared_ptr<BM_Goal>()> defaultGoal;
   std::vector<std::string> journal;
