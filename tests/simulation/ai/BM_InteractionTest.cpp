@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "simulation/ai/BM_Interaction.h"
+#include "simulation/ai/IBM_LevelArea.h"
 #include "simulation/ai/tasks/BM_DummyTask.h"
 #include "tests/engine/TestSupport.h"
 #include "tests/simulation/support/AiFakes.h"
@@ -176,6 +177,57 @@ TEST_F(InteractionTest, TheUsePointStandsAtATenthAboveTheFloor) {
   EXPECT_EQ(seat.GetUsePointPosition(), glm::vec3(2, 0.1f, 1));
   EXPECT_EQ(seat.GetUsePointLookDirection(), glm::vec3(0, 0, 1));
   EXPECT_EQ(seat.UsePointName(), "Seat1");
+}
+
+}  // namespace
+
+namespace {
+
+// An area that journals moves; its name tells two apart.
+class NamedArea : public Engine::WeakReferenceable, public IBM_LevelArea {
+ public:
+  NamedArea(std::string n, std::vector<std::string>& j) : name(std::move(n)), journal(j) {}
+  ~NamedArea() override { KillLifeToken(); }
+  const Engine::LifeToken& GetLifeToken() const override {
+    return Engine::WeakReferenceable::GetLifeToken();
+  }
+  const std::string& AreaName() const override { return name; }
+  bool IsAvailableForUse(const std::string&) const override { return true; }
+  bool TryComeIn(IBM_Character& c) override {
+    journal.push_back("into " + name + " " + std::to_string(c.InstanceId()));
+    return true;
+  }
+  void ForceComeIn(IBM_Character&) override {}
+  bool GoOut(IBM_Character& c) override {
+    journal.push_back("out of " + name + " " + std::to_string(c.InstanceId()));
+    return true;
+  }
+  void ClearCharacter(IBM_Character&) override {}
+  std::string name;
+  std::vector<std::string>& journal;
+};
+
+// Users (not the queue) standing in another area follow their object into
+// its new one; entrances leave their users alone.
+TEST_F(InteractionTest, UsersFollowTheirObjectIntoItsArea) {
+  NamedArea hall("hall", journal), terrace("terrace", journal);
+  seat.usersLimit = 2;
+  seat.Init(table);
+  seat.Use(User(0), sit, false);
+  seat.Use(User(1), sit, false);
+  seat.Use(User(2), sit, false);  // queued
+  User(1).area = &terrace;
+  User(2).area = &hall;
+  journal.clear();
+  seat.UpdateArea(&terrace);
+  EXPECT_EQ(journal, (std::vector<std::string>{"into terrace 1"}));  // 2 is there already
+  journal.clear();
+  seat.UpdateArea(&hall);
+  EXPECT_EQ(journal, (std::vector<std::string>{"into hall 1", "out of terrace 2", "into hall 2"}));
+  journal.clear();
+  seat.type = eInteractionType::Entrance;
+  seat.UpdateArea(&terrace);
+  EXPECT_TRUE(journal.empty());
 }
 
 }  // namespace
