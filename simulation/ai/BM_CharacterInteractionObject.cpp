@@ -176,10 +176,12 @@ void BM_CharacterInteractionObject::ForceAddGoal(std::shared_ptr<BM_Goal> goal,
 }
 
 bool BM_CharacterInteractionObject::CanAddGoal(BM_Goal& goal) {
-  if (!goal.IsValid())
-    return false;
+  // The role first: both tests only read, and the role is the cheaper one
+  // (the level offers every pool goal to every character each frame).
   if (goal.AvailableForRole() != eRole::None &&
       std::find(roles.begin(), roles.end(), goal.AvailableForRole()) == roles.end())
+    return false;
+  if (!goal.IsValid())
     return false;
   BM_Goal::AITask* task = goal.ActiveTask();
   return task != nullptr && task->IsValid(this);

@@ -486,23 +486,37 @@ void BM_LevelManager::CreateGoal_TakeOrder(IBM_Character& customer, BM_Order_Fak
 }
 
 void BM_LevelManager::UpdateGoals() {
+  // The characters' interaction objects are looked up once and reused for
+  // every goal offered while only checks run (CanAddGoal reads, never
+  // writes); anything that may change the scene (a completion, a hand-out)
+  // makes the next offer look them up again.
+  bool offerListValid = false;
   for (std::size_t i = 0; i < goals.size();) {
     BM_Goal& goal = *goals[i];
-    if (!goal.IsValid())
+    if (!goal.IsValid()) {
       goal.Complete(eResult::Failed);
+      offerListValid = false;
+    }
     if (goal.IsCompleted()) {
       goals.erase(goals.begin() + static_cast<std::ptrdiff_t>(i));
       continue;
     }
     if (!goal.HasOwner()) {
-      for (const CharacterEntry& entry : characters) {
-        IV_Character* character = entry.character.Target();
-        IBM_Character* interaction = character ? character->CharacterInteraction() : nullptr;
-        if (interaction != nullptr && interaction->CanAddGoal(goal)) {
+      if (!offerListValid) {
+        offerScratch.clear();
+        for (const CharacterEntry& entry : characters) {
+          IV_Character* character = entry.character.Target();
+          if (IBM_Character* interaction = character ? character->CharacterInteraction() : nullptr)
+            offerScratch.push_back(interaction);
+        }
+        offerListValid = true;
+      }
+      for (IBM_Character* interaction : offerScratch)
+        if (interaction->CanAddGoal(goal)) {
           interaction->AddGoal(goals[i]);
+          offerListValid = false;
           break;
         }
-      }
     }
     ++i;
   }

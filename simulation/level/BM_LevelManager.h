@@ -240,6 +240,7 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
   // Reused by every search so a steady frame allocates nothing.
   std::vector<IBM_InteractionObject*> searchScratch;
   std::vector<IBM_Interaction*> searchAnswers;
+  std::vector<IBM_Character*> offerScratch;
   std::vector<std::unique_ptr<BM_Order_Fake>> fakeOrders;
   std::vector<std::pair<std::string, TaskPtr>> realTasksByCharacter;
   BM_CharatersEnergyOrdersMediator characterdTasksMediator;
