@@ -7,16 +7,19 @@
 #include <string>
 
 #include "simulation/ai/BM_InteractionObject.h"
+#include "simulation/ai/IBM_StoveInteractionObject.h"
 
 namespace GameModels {
 class IBM_Order;
 }
 
-class BM_StoveInteractionObject : public BM_InteractionObject {
+class BM_StoveInteractionObject : public BM_InteractionObject, public IBM_StoveInteractionObject {
  public:
   ~BM_StoveInteractionObject() override { KillLifeToken(); }
 
   // The item's data id is "pizza" or "snack" by the dish's first such token
   // group, else empty. Without a level manager the item stays unserved.
-  void StartProduction(const std::string& dish, GameModels::IBM_Order& order, uint32_t count);
+  void StartProduction(const std::string& dish,
+                       GameModels::IBM_Order& order,
+                       uint32_t count) override;
 };

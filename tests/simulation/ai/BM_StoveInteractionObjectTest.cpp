@@ -68,13 +68,16 @@ class SpecialisedObjectsTest : public ModelTest::ModelFixture {
 // The item's data id comes from the dish's first pizza or snack group.
 TEST_F(SpecialisedObjectsTest, StartingProductionStoresTheDishAndAsksForItsServing) {
   auto& stove = Object<BM_StoveInteractionObject>("Stove");
+  // The start-production action finds the stove by a cross-cast.
+  ASSERT_EQ(dynamic_cast<IBM_StoveInteractionObject*>(static_cast<IBM_InteractionObject*>(&stove)),
+            &stove);
   const struct {
     const char* dish;
     const char* itemDebug;
   } cases[] = {
-      {"margherita", "CreateGoal_ServeProduct Stove 41 margherita Order: 41 x1"},
-      {"fries", "CreateGoal_ServeProduct Stove 41 fries Order: 41 x1"},
-      {"cola", "CreateGoal_ServeProduct Stove 41 cola Order: 41 x1"},
+      {"margherita", "CreateGoal_ServeProduct Stove 41 margherita Order: 41 1"},
+      {"fries", "CreateGoal_ServeProduct Stove 41 fries Order: 41 1"},
+      {"cola", "CreateGoal_ServeProduct Stove 41 cola Order: 41 1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dish);
@@ -100,10 +103,9 @@ TEST_F(SpecialisedObjectsTest, ADeliveryGoesToTheFirstInventoryObjectOfTheTarget
   const auto box = std::make_shared<BM_SimpleItem>("FoodTruckBox");
   level.objectByInteraction = &counter;
   truck.CreateDeliveryTask(box, "FoodTruck");
-  EXPECT_EQ(level.journal,
-            (std::vector<std::string>{
-                "FindObjectByInteraction 4 FoodTruck",
-                "CreateGoal_DeliveryProduct Truck FoodTruck FoodTruckBox x1 role 6"}));
+  EXPECT_EQ(level.journal, (std::vector<std::string>{
+                               "FindObjectByInteraction 4 FoodTruck",
+                               "CreateGoal_DeliveryProduct Truck FoodTruck FoodTruckBox 1 6"}));
   EXPECT_TRUE(truck.HasInInventory(*box, 1));
 
   level.journal.clear();

@@ -290,8 +290,9 @@ class FakeLevelManager : public Engine::WeakReferenceable, public IBM_LevelManag
                                std::shared_ptr<const IBM_Item> item,
                                uint32_t count) override {
     journal.push_back("CreateGoal_ServeProduct " + fromObj.TypeId() + " " +
-                      std::to_string(order.OrderGameCycleUniqueId()) + " " + item->GetDebugInfo() +
-                      " x" + std::to_string(count));
+                      std::to_string(order.OrderGameCycleUniqueId()) + " " +
+                      (item ? item->GetDebugInfo() : std::string("none")) + " " +
+                      std::to_string(count));
   }
   void CreateGoal_DeliveryProduct(IBM_InteractionObject& fromObj,
                                   IBM_InteractionObject& toObj,
@@ -299,8 +300,8 @@ class FakeLevelManager : public Engine::WeakReferenceable, public IBM_LevelManag
                                   uint32_t count,
                                   eRole role) override {
     journal.push_back("CreateGoal_DeliveryProduct " + fromObj.TypeId() + " " + toObj.TypeId() +
-                      " " + item->GetDebugInfo() + " x" + std::to_string(count) + " role " +
-                      std::to_string(static_cast<int>(role)));
+                      " " + (item ? item->GetDebugInfo() : std::string("none")) + " " +
+                      std::to_string(count) + " " + std::to_string(static_cast<int>(role)));
   }
   IBM_InteractionObject* FindObjectByInteraction(eInteractionType type,
                                                  const std::string& objectTypeId) override {
