@@ -16,12 +16,13 @@ class BM_Task;
 namespace GameModels {
 class BM_SubTask_Order;
 class IBM_Order;
+class IBM_OrderTask;
 }  // namespace GameModels
 class BM_Goal;
-class IBM_Item;
 class IBM_Character;
 class IBM_Interaction;
 class IBM_InteractionObject;
+class IBM_Item;
 enum class eInteractionType : int32_t;
 
 class IBM_LevelManager {
@@ -45,13 +46,14 @@ class IBM_LevelManager {
   virtual void CreateGoal_EatOrGoAway(IBM_Character& customer,
                                       GameModels::BM_SubTask_Order* externalOrder,
                                       bool isForced) = 0;
-  // A waiter's pool goal: take the item from `fromObj`, give it to the
+  // A waiter takes `count` of `item` from `fromObj` and hands it to the
   // order's customer.
   virtual void CreateGoal_ServeProduct(IBM_InteractionObject& fromObj,
                                        GameModels::IBM_Order& order,
                                        std::shared_ptr<const IBM_Item> item,
                                        uint32_t count) = 0;
-  // A pool goal for the role: carry the item from `fromObj` to `toObj`.
+  // Someone of `availableForRole` carries `count` of `item` from `fromObj`
+  // to `toObj`.
   virtual void CreateGoal_DeliveryProduct(IBM_InteractionObject& fromObj,
                                           IBM_InteractionObject& toObj,
                                           std::shared_ptr<const IBM_Item> item,
