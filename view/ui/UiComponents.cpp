@@ -2,10 +2,14 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/TextLabel.h"
+#include "view/ui/framework/UI_ContentReadyChecker.h"
+#include "view/ui/framework/UI_Element.h"
 #include "view/ui/framework/UI_LayeredElement.h"
+#include "view/ui/framework/UI_ScrollListWidget.h"
 #include "view/ui/framework/UI_StayInRect.h"
 #include "view/ui/framework/UI_Widget_Content.h"
 #include "view/ui/localization/UI_LocalizedTextBase.h"
+#include "view/ui/shell/UI_BakedScreenBackground.h"
 
 namespace CoreGame {
 
@@ -15,6 +19,10 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_Widget_Content>("UI_Widget_Content");
   Engine::ComponentRegistry::Register<UI_LayeredElement>("UI_LayeredElement");
   Engine::ComponentRegistry::Register<UI_StayInRect>("UI_StayInRect");
+  Engine::ComponentRegistry::Register<UI_Element>("UI_Element");
+  Engine::ComponentRegistry::Register<UI_ScrollListWidget>("UI_ScrollListWidget");
+  Engine::ComponentRegistry::Register<UI_ContentReadyChecker>("UI_ContentReadyChecker");
+  Engine::ComponentRegistry::Register<UI_BakedScreenBackground>("UI_BakedScreenBackground");
 }
 
 }  // namespace CoreGame
