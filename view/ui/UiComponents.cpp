@@ -2,6 +2,9 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/TextLabel.h"
+#include "view/ui/controls/UI_Button.h"
+#include "view/ui/controls/UI_ColorStyleSetter.h"
+#include "view/ui/controls/UI_StateButton.h"
 #include "view/ui/framework/UI_ContentReadyChecker.h"
 #include "view/ui/framework/UI_Element.h"
 #include "view/ui/framework/UI_LayeredElement.h"
@@ -10,6 +13,7 @@
 #include "view/ui/framework/UI_Widget_Content.h"
 #include "view/ui/localization/UI_LocalizedTextBase.h"
 #include "view/ui/shell/UI_BakedScreenBackground.h"
+#include "view/ui/shell/UI_RelativeGridLayoutGroup.h"
 
 namespace CoreGame {
 
@@ -23,6 +27,10 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_ScrollListWidget>("UI_ScrollListWidget");
   Engine::ComponentRegistry::Register<UI_ContentReadyChecker>("UI_ContentReadyChecker");
   Engine::ComponentRegistry::Register<UI_BakedScreenBackground>("UI_BakedScreenBackground");
+  Engine::ComponentRegistry::Register<UI_RelativeGridLayoutGroup>("UI_RelativeGridLayoutGroup");
+  Engine::ComponentRegistry::Register<UI_Button>("UI_Button");
+  Engine::ComponentRegistry::Register<UI_StateButton>("UI_StateButton");
+  Engine::ComponentRegistry::Register<UI_ColorStyleSetter>("UI_ColorStyleSetter");
 }
 
 }  // namespace CoreGame
