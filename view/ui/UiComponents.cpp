@@ -3,7 +3,11 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/TextLabel.h"
 #include "view/ui/controls/UI_Button.h"
+#include "view/ui/controls/UI_BuyStateButton.h"
 #include "view/ui/controls/UI_ColorStyleSetter.h"
+#include "view/ui/controls/UI_PurchaseStateButton.h"
+#include "view/ui/controls/UI_RequestButton.h"
+#include "view/ui/controls/UI_RequestStateButton.h"
 #include "view/ui/controls/UI_StateButton.h"
 #include "view/ui/framework/UI_ContentReadyChecker.h"
 #include "view/ui/framework/UI_Element.h"
@@ -31,6 +35,10 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_Button>("UI_Button");
   Engine::ComponentRegistry::Register<UI_StateButton>("UI_StateButton");
   Engine::ComponentRegistry::Register<UI_ColorStyleSetter>("UI_ColorStyleSetter");
+  Engine::ComponentRegistry::Register<UI_RequestStateButton>("UI_RequestStateButton");
+  Engine::ComponentRegistry::Register<UI_BuyStateButton>("UI_BuyStateButton");
+  Engine::ComponentRegistry::Register<UI_PurchaseStateButton>("UI_PurchaseStateButton");
+  Engine::ComponentRegistry::Register<UI_RequestButton>("UI_RequestButton");
 }
 
 }  // namespace CoreGame
