@@ -39,7 +39,8 @@ UI_BuyStateButton::~UI_BuyStateButton() {
 
 void UI_BuyStateButton::Describe(Engine::FieldVisitor& visitor) {
   UI_RequestStateButton::Describe(visitor);
-  DescribeViewState(visitor, "notEnoughMoneyState", notEnoughMoneyState);
+  DescribeViewState(visitor, "notEnoughMoneyState.styleName", "notEnoughMoneyState.textKey",
+                    notEnoughMoneyState);
   visitor.Field("priceFormat", priceFormat);
   visitor.Field("includeAllPricesInOne", includeAllPricesInOne);
   visitor.Field("roundPriceToInt", roundPriceToInt);

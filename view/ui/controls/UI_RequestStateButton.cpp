@@ -11,7 +11,7 @@ UI_RequestStateButton::~UI_RequestStateButton() {
 
 void UI_RequestStateButton::Describe(Engine::FieldVisitor& visitor) {
   UI_StateButton::Describe(visitor);
-  DescribeViewState(visitor, "notReadyState", notReadyState);
+  DescribeViewState(visitor, "notReadyState.styleName", "notReadyState.textKey", notReadyState);
 }
 
 void UI_RequestStateButton::SetOperationData(GameModels::M_AbstractOperationData* operation) {

@@ -24,18 +24,18 @@ UI_StateButton::~UI_StateButton() {
 }
 
 void UI_StateButton::DescribeViewState(Engine::FieldVisitor& visitor,
-                                       const char* name,
+                                       const char* styleNameKey,
+                                       const char* textKeyKey,
                                        ButtonViewState& state) {
-  const std::string prefix(name);
-  visitor.Field(prefix + ".styleName", state.styleName);
-  visitor.Field(prefix + ".textKey", state.textKey);
+  visitor.Field(styleNameKey, state.styleName);
+  visitor.Field(textKeyKey, state.textKey);
 }
 
 void UI_StateButton::Describe(Engine::FieldVisitor& visitor) {
   UI_Button::Describe(visitor);
-  DescribeViewState(visitor, "normalState", normalState);
-  DescribeViewState(visitor, "customState", customState);
-  DescribeViewState(visitor, "disabledState", disabledState);
+  DescribeViewState(visitor, "normalState.styleName", "normalState.textKey", normalState);
+  DescribeViewState(visitor, "customState.styleName", "customState.textKey", customState);
+  DescribeViewState(visitor, "disabledState.styleName", "disabledState.textKey", disabledState);
 }
 
 void UI_StateButton::OnConstructed() {

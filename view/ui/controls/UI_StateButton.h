@@ -72,8 +72,10 @@ class UI_StateButton : public UI_Button {
   void InvokeClickEvents() override;
   void ChangeState(int state, const ButtonViewState& viewState);
   void SetStateStyleImpl(const std::string& styleName);
+  // Keys are literals: the visitor keeps the names it is given.
   static void DescribeViewState(Engine::FieldVisitor& visitor,
-                                const char* name,
+                                const char* styleNameKey,
+                                const char* textKeyKey,
                                 ButtonViewState& state);
 
   void OnConstructed() override;
