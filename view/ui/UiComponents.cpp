@@ -9,11 +9,13 @@
 #include "view/ui/controls/UI_RequestButton.h"
 #include "view/ui/controls/UI_RequestStateButton.h"
 #include "view/ui/controls/UI_StateButton.h"
+#include "view/ui/framework/UI_AnimationsChain.h"
 #include "view/ui/framework/UI_ContentReadyChecker.h"
 #include "view/ui/framework/UI_Element.h"
 #include "view/ui/framework/UI_LayeredElement.h"
 #include "view/ui/framework/UI_ScrollListWidget.h"
 #include "view/ui/framework/UI_StayInRect.h"
+#include "view/ui/framework/UI_TweenAnimations.h"
 #include "view/ui/framework/UI_Widget_Content.h"
 #include "view/ui/localization/UI_LocalizedTextBase.h"
 #include "view/ui/shell/UI_BakedScreenBackground.h"
@@ -39,6 +41,13 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_BuyStateButton>("UI_BuyStateButton");
   Engine::ComponentRegistry::Register<UI_PurchaseStateButton>("UI_PurchaseStateButton");
   Engine::ComponentRegistry::Register<UI_RequestButton>("UI_RequestButton");
+  Engine::ComponentRegistry::Register<UI_AnimationsChain>("UI_AnimationsChain");
+  Engine::ComponentRegistry::Register<UI_FadeImageAnim>("UI_FadeImageAnim");
+  Engine::ComponentRegistry::Register<UI_FadeTextAnim>("UI_FadeTextAnim");
+  Engine::ComponentRegistry::Register<UI_FillImageAnim>("UI_FillImageAnim");
+  Engine::ComponentRegistry::Register<UI_GroupAlphaAnim>("UI_GroupAlphaAnim");
+  Engine::ComponentRegistry::Register<UI_ScaleAnim>("UI_ScaleAnim");
+  Engine::ComponentRegistry::Register<UI_MoveFromScreenAnim>("UI_MoveFromScreenAnim");
 }
 
 }  // namespace CoreGame
