@@ -5,6 +5,9 @@
 #include "view/ui/controls/UI_Button.h"
 #include "view/ui/controls/UI_BuyStateButton.h"
 #include "view/ui/controls/UI_ColorStyleSetter.h"
+#include "view/ui/controls/UI_HorizontalGroupWidget.h"
+#include "view/ui/controls/UI_NotificationWidget.h"
+#include "view/ui/controls/UI_ProgressBarWidget.h"
 #include "view/ui/controls/UI_PurchaseStateButton.h"
 #include "view/ui/controls/UI_RequestButton.h"
 #include "view/ui/controls/UI_RequestStateButton.h"
@@ -41,6 +44,9 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_BuyStateButton>("UI_BuyStateButton");
   Engine::ComponentRegistry::Register<UI_PurchaseStateButton>("UI_PurchaseStateButton");
   Engine::ComponentRegistry::Register<UI_RequestButton>("UI_RequestButton");
+  Engine::ComponentRegistry::Register<UI_NotificationWidget>("UI_NotificationWidget");
+  Engine::ComponentRegistry::Register<UI_ProgressBarWidget>("UI_ProgressBarWidget");
+  Engine::ComponentRegistry::Register<UI_HorizontalGroupWidget>("UI_HorizontalGroupWidget");
   Engine::ComponentRegistry::Register<UI_AnimationsChain>("UI_AnimationsChain");
   Engine::ComponentRegistry::Register<UI_FadeImageAnim>("UI_FadeImageAnim");
   Engine::ComponentRegistry::Register<UI_FadeTextAnim>("UI_FadeTextAnim");
