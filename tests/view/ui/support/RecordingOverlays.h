@@ -41,6 +41,8 @@ class RecordingMessageBox final : public CoreGame::UI_Widget,
                                   public CoreGame::IUI_LoadingMessageBoxWidget {
  public:
   ~RecordingMessageBox() override { MarkDestroyed(); }
+  using CoreGame::UI_Widget::Hide;
+  using CoreGame::UI_Widget::Show;
   void Show(const std::string& header,
             const std::string& message,
             const std::string& okButton,
