@@ -135,14 +135,14 @@ IUI_LoadingLevelWidget* UI_Manager::LoadingScreen() const {
 void UI_Manager::ShowResyncWidget(eDesyncStateReason resyncReason) {
   // A click running when the desync came never blocks the next run.
   clickedButtonId.SetValue(0u);
-  if (UI_Widget* privacy = privacyPolicyWidget.Get()) {
+  UI_Widget* privacy = privacyPolicyWidget.Get();
+  UI_Widget* wipe = wipeCompensationWidget.Get();
+  if (privacy != nullptr)
     privacy->Hide(true);
-    if (UI_Widget* wipe = wipeCompensationWidget.Get())
-      wipe->Hide(true);
-    privacy->ShowWidget(false);
-  } else if (UI_Widget* wipe = wipeCompensationWidget.Get()) {
+  if (wipe != nullptr)
     wipe->Hide(true);
-  }
+  if (privacy != nullptr)
+    privacy->ShowWidget(false);
   HideSystemErrorWidget();
   if (UI_BakedScreenBackground* background = bakedBackground.Get())
     background->EnableBakedBackground(true);
