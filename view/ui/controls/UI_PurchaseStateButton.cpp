@@ -2,10 +2,37 @@
 
 #include "core/text/CompositeFormatter.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/ITextEngine.h"
+#include "engine/text/RichText.h"
+#include "model/commerce/BM_PriceList_Real.h"
 #include "model/commerce/BM_TradeLot_Real.h"
 #include "view/world/services/IV_RewardListEffects.h"
 
 namespace CoreGame {
+
+namespace {
+
+std::string JoinWithSpaces(const std::vector<std::string>& texts) {
+  std::string joined;
+  for (const std::string& text : texts) {
+    if (!joined.empty())
+      joined += ' ';
+    joined += text;
+  }
+  return joined;
+}
+
+// Whether the labels' font draws every character of the text.
+bool FontCovers(const std::string& text) {
+  Engine::ITextEngine& font = Engine::ITextEngine::Instance();
+  for (size_t i = 0; i < text.size();) {
+    if (!font.HasGlyph(Engine::DecodeUtf8(text, i)))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 void UI_PurchaseStateButton::OnConstructed() {
   UI_BuyStateButton::OnConstructed();
@@ -45,13 +72,12 @@ void UI_PurchaseStateButton::ChangeLabelTextImpl(const std::string& textKeyOrLoc
     UI_BuyStateButton::ChangeLabelTextImpl(textKeyOrLocalizedText, useLocalization);
     return;
   }
-  std::string joined;
-  for (const std::string& price :
-       list->GetUiPricesText(priceFormat, includeAllPricesInOne, false)) {
-    if (!joined.empty())
-      joined += ' ';
-    joined += price;
-  }
+  std::string joined =
+      JoinWithSpaces(list->GetUiPricesText(priceFormat, includeAllPricesInOne, false));
+  // A currency sign the font lacks: the store's ISO code instead.
+  if (!FontCovers(joined))
+    if (const auto* real = dynamic_cast<const GameModels::BM_PriceList_Real*>(list))
+      joined = JoinWithSpaces(real->GetUiISOPricesText(priceFormat, includeAllPricesInOne, false));
   SetLabelText(CompositeFormatter::Format(LabelFormat(textKeyOrLocalizedText, useLocalization),
                                           {TextValue(joined)}));
 }

@@ -4,7 +4,8 @@
 // price) and the wallet is never short; every mount starts again from the
 // editor's format, so a pooled button that showed a real-money lot shows an
 // in-game price with its currency again. Real-money prices are joined with
-// single spaces into the text's {0}. A successful purchase sends the lot's
+// single spaces into the text's {0}; when the labels' font lacks one of
+// their characters, the ISO forms are used. A successful purchase sends the lot's
 // rewards flying from the button when it is on screen. Main thread only.
 #include <optional>
 #include <string>

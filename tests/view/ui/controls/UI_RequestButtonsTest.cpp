@@ -9,6 +9,7 @@
 #include "tavrel/tavrel.pb.h"
 
 #include "core/components/BaseUtils.h"
+#include "engine/text/FakeTextEngine.h"
 #include "model/commerce/BM_PriceList_InGame.h"
 #include "model/commerce/BM_TradeLot_Real.h"
 #include "requests/Request.h"
@@ -112,6 +113,8 @@ class UI_RequestButtonsTest : public ModelTest::ModelFixture {
   static std::shared_ptr<Request> Pop() { return Requester::Instance()->PopNextRequest(); }
   static std::string LabelOf(UI_Button& b) { return b.Label()->Text(); }
 
+  // Before the model: real-money prices listen for the store when made.
+  ModelTest::FakeStoreTransport transport;
   UiTest::UiTestLobby lobby;
   UI_Manager* manager = nullptr;
   WeakCallbacksStorage owner;
@@ -268,6 +271,24 @@ TEST_F(UI_RequestButtonsTest, PooledPurchaseButtonGetsItsPriceFormatBackAfterARe
   EXPECT_FALSE(button.IsRealLot());
   EXPECT_EQ(button.priceFormat, "{0}{1}");
   EXPECT_EQ(LabelOf(button), inGame.PriceList()->GetUiPricesText("{0}{1}", true, false).at(0));
+}
+
+TEST_F(UI_RequestButtonsTest, RealMoneyLabelFallsBackOnTheIsoCodeWhenTheFontLacksTheSign) {
+  transport.products.Add("pack_1", 1'990'000, "1,99 \u20AC", "EUR");
+  transport.ReportStore(true);
+  Flush();
+  Engine::FakeTextEngine font;
+  Engine::ITextEngine::SetInstance(&font);
+  auto& button = Make<UI_PurchaseStateButton>(
+      [](UI_PurchaseStateButton& b) { b.normalState.MountStateData("", "Buy {0}"); });
+  GameModels::BM_TradeLot& real = *Root().TradeLots().Lots().at("pack_lot");
+  button.MountModel(real, std::nullopt, std::nullopt);
+  EXPECT_EQ(button.CurrentBuyState(), eBuyButtonViewState::Normal);
+  EXPECT_EQ(LabelOf(button), "Buy 1,99 \u20AC");
+  font.SetMissingGlyphs({U'\u20AC'});
+  button.MountModel(real, std::nullopt, std::nullopt);
+  EXPECT_EQ(LabelOf(button), "Buy 1.99 EUR");
+  Engine::ITextEngine::SetInstance(nullptr);
 }
 
 TEST_F(UI_RequestButtonsTest, PlainRequestButtonSwitchesItsLayers) {
