@@ -8,6 +8,11 @@
 #include "engine/scene/SceneObject.h"
 #include "view/ui/framework/UI_Screen.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
+#include "view/ui/shell/IUI_LoadingLevelWidget.h"
+#include "view/ui/shell/IUI_LoadingMessageBoxWidget.h"
+#include "view/ui/shell/IUI_PrivacyPolicyWidget.h"
+#include "view/ui/shell/IUI_WipeCompensationWidget.h"
+#include "view/ui/shell/UI_BakedScreenBackground.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 
 namespace CoreGame {
@@ -15,6 +20,7 @@ namespace CoreGame {
 UI_Manager::UI_Manager() = default;
 
 UI_Manager::~UI_Manager() {
+  screenCallbacks.Dispose();
   if (IUI_Manager::Instance() == this)
     IUI_Manager::SetInstance(nullptr);
 }
@@ -23,6 +29,12 @@ void UI_Manager::Describe(Engine::FieldVisitor& visitor) {
   SceneComponentSingleton<UI_Manager>::Describe(visitor);
   visitor.Field("rectTransform", rectTransform);
   visitor.Field("visualEffectsCanvas", visualEffectsCanvas);
+  visitor.Field("bakedBackground", bakedBackground);
+  visitor.Field("resyncWidget", resyncWidget);
+  visitor.Field("privacyPolicyWidget", privacyPolicyWidget);
+  visitor.Field("wipeCompensationWidget", wipeCompensationWidget);
+  visitor.Field("loadingMessageBoxWidget", loadingMessageBoxWidget);
+  visitor.Field("badConnectionWidget", badConnectionWidget);
 }
 
 Engine::SceneObject* UI_Manager::VisualEffectsCanvas() {
@@ -107,10 +119,87 @@ void UI_Manager::UpdateBlockedUiTags(const std::vector<std::string>& blockedTags
   }
 }
 
+glm::vec2 UI_Manager::UIToScreenPosition(const glm::vec3& position) const {
+  const Engine::Camera* uiCamera =
+      CameraManager::IsAlive() ? CameraManager::Instance().UiCamera() : nullptr;
+  const glm::vec3 screen = uiCamera != nullptr ? uiCamera->WorldToScreenPoint(position) : position;
+  return {screen.x, screen.y};
+}
+
+IUI_LoadingLevelWidget* UI_Manager::LoadingScreen() const {
+  CoreGameImpl::PrefabLoader* loader = resyncWidget.Get();
+  Engine::SceneObject* instance = loader != nullptr ? loader->InstanceRef().Value() : nullptr;
+  return instance != nullptr ? instance->GetComponent<IUI_LoadingLevelWidget>() : nullptr;
+}
+
 void UI_Manager::ShowResyncWidget(eDesyncStateReason resyncReason) {
-  (void)resyncReason;
   // A click running when the desync came never blocks the next run.
   clickedButtonId.SetValue(0u);
+  UI_Widget* privacy = privacyPolicyWidget.Get();
+  UI_Widget* wipe = wipeCompensationWidget.Get();
+  if (privacy != nullptr)
+    privacy->Hide(true);
+  if (wipe != nullptr)
+    wipe->Hide(true);
+  if (privacy != nullptr)
+    privacy->ShowWidget(false);
+  HideSystemErrorWidget();
+  if (UI_BakedScreenBackground* background = bakedBackground.Get())
+    background->EnableBakedBackground(true);
+  if (IUI_LoadingLevelWidget* loading = LoadingScreen())
+    loading->Show(resyncReason);
+  // One listener however many desyncs come before the load completes.
+  if (completeLoadingListener)
+    completeLoadingListener->Dispose();
+  completeLoadingListener = AppState::StateCompleteLoadingEvent().AddListener(
+      WeakCallbacks(),
+      [this](AppState*) {
+        if (completeLoadingListener)
+          completeLoadingListener->Dispose();
+        completeLoadingListener.reset();
+        HideResyncWidget();
+      },
+      false);
+}
+
+void UI_Manager::HideResyncWidget() {
+  if (UI_BakedScreenBackground* background = bakedBackground.Get())
+    background->EnableBakedBackground(false);
+  if (IUI_LoadingLevelWidget* loading = LoadingScreen())
+    loading->Hide();
+}
+
+void UI_Manager::ShowPrivacyPolicyWidget(WeakDelegateArgs1<bool> callback) {
+  UI_Widget* widget = privacyPolicyWidget.Get();
+  if (widget == nullptr)
+    return;
+  widget->ShowWidget(true);
+  if (auto* dialog = dynamic_cast<IUI_PrivacyPolicyWidget*>(widget))
+    dialog->Show(std::move(callback));
+}
+
+void UI_Manager::ShowWipeCompensationWidget(const GameModels::BM_RewardList& model,
+                                            WeakDelegateArgs0 callback) {
+  UI_Widget* widget = wipeCompensationWidget.Get();
+  if (widget == nullptr)
+    return;
+  widget->ShowWidget(true);
+  if (auto* dialog = dynamic_cast<IUI_WipeCompensationWidget*>(widget))
+    dialog->Show(model, std::move(callback));
+}
+
+void UI_Manager::ShowSystemErrorWidget(const std::string& alertHeader,
+                                       const std::string& alertMessage,
+                                       const std::string& alertButton,
+                                       bool hideOnAction,
+                                       WeakDelegateArgs0 alertCallback) {
+  if (auto* box = dynamic_cast<IUI_LoadingMessageBoxWidget*>(loadingMessageBoxWidget.Get()))
+    box->Show(alertHeader, alertMessage, alertButton, hideOnAction, std::move(alertCallback));
+}
+
+void UI_Manager::HideSystemErrorWidget() {
+  if (auto* box = dynamic_cast<IUI_LoadingMessageBoxWidget*>(loadingMessageBoxWidget.Get()))
+    box->Hide();
 }
 
 UI_ScreenWidget* UI_Manager::GetScreenWidget(eWidgetType widgetType) const {
@@ -125,7 +214,24 @@ void UI_Manager::SetScreenWidget(eWidgetType widgetType, UI_ScreenWidget* widget
 }
 
 void UI_Manager::SetScreensController(UI_ScreensControllerBase* controller) {
+  if (controller == screensController.Target())
+    return;
   screensController = WeakRef<UI_ScreensControllerBase>(controller);
+  screenCallbacks.Clear();
+  if (controller != nullptr)
+    OnScreensControllerReady(*controller);
+}
+
+void UI_Manager::OnScreensControllerReady(UI_ScreensControllerBase& controller) {
+  // Full-screen screens freeze the scene behind them; others let it run.
+  controller.CurrentScreenPtr().ChangeEvent().AddListener(
+      screenCallbacks, [this](IEventedProperty<Engine::Object, UI_Screen*>* property) {
+        UI_Screen* screen = property->Value();
+        if (screen == nullptr)
+          return;
+        if (UI_BakedScreenBackground* background = bakedBackground.Get())
+          background->EnableBakedBackground(screen->BakeBackground());
+      });
 }
 
 void UI_Manager::ShowScreen(eScreenType screenType, bool isSavePreviousScreen) {

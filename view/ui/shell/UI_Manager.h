@@ -13,29 +13,46 @@
 //   start empty.
 // - CalculateStackElementsPositions: centres of a row of equal elements
 //   centred on 0; the spacing turns negative (overlap) when they do not fit.
+// - Overlays of start-up and reload: the loading screen (on the object the
+//   resyncWidget loader holds) is up from each ShowResyncWidget until the
+//   next complete-loading event, over the baked background; the privacy,
+//   wipe-compensation and system error dialogs are scene references. A
+//   missing overlay is skipped.
+// - The baked background follows the current screen's BakeBackground and
+//   is switched on by the loading screen and off when it goes.
 // It is the world view's IUI_Manager while it lives (installed at
 // construction, removed when it goes). Main thread only.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/app/AppState.h"
 #include "core/components/SceneComponentSingleton.h"
+#include "core/events/WeakDelegate.h"
 #include "core/events/WeakRef.h"
 #include "core/properties/EventedList.h"
 #include "core/properties/EventedProperty.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Canvas.h"
+#include "shell/resources/PrefabLoader.h"
 #include "view/world/ui/IUI_Manager.h"
 #include "view/world/ui/UI_ElementTypes.h"
 
+namespace GameModels {
+class BM_RewardList;
+}
+
 namespace CoreGame {
 
+class UI_BakedScreenBackground;
 class UI_Screen;
 class UI_ScreenWidget;
 class UI_ScreensControllerBase;
+class UI_Widget;
+class IUI_LoadingLevelWidget;
 
 class UI_Manager : public SceneComponentSingleton<UI_Manager>, public IUI_Manager {
  public:
@@ -96,14 +113,35 @@ class UI_Manager : public SceneComponentSingleton<UI_Manager>, public IUI_Manage
     return dynamic_cast<ScreenT*>(CurrentScreenPtr());
   }
 
-  // Covers the game while it loads again: the latch is cleared first.
+  // Covers the game while it loads again: the latch is cleared first, the
+  // dialogs go, the baked background and the loading screen come up until
+  // the next complete-loading event.
   void ShowResyncWidget(eDesyncStateReason resyncReason);
+  void HideResyncWidget();
+  void ShowPrivacyPolicyWidget(WeakDelegateArgs1<bool> callback);
+  void ShowWipeCompensationWidget(const GameModels::BM_RewardList& model,
+                                  WeakDelegateArgs0 callback);
+  void ShowSystemErrorWidget(const std::string& alertHeader,
+                             const std::string& alertMessage,
+                             const std::string& alertButton,
+                             bool hideOnAction,
+                             WeakDelegateArgs0 alertCallback);
+  void HideSystemErrorWidget();
+  // The x and y of the UI camera's screen point of `position`; without a UI
+  // camera, the position's own x and y.
+  glm::vec2 UIToScreenPosition(const glm::vec3& position) const;
+  // The loading screen the resyncWidget loader holds, or null.
+  IUI_LoadingLevelWidget* LoadingScreen() const;
 
  protected:
   void OnConstructed() override;
   void ClearBeforeDestroy() override;
 
  private:
+  void OnScreensControllerReady(UI_ScreensControllerBase& controller);
+
+  WeakCallbacksStorage screenCallbacks;
+  std::optional<WeakDelegateArgs1<AppState*>> completeLoadingListener;
   BlockedTags blockedUiTags{this, true};
   ClickedId clickedButtonId{0u, this};
   std::array<WeakRef<UI_ScreenWidget>, cWidgetTypesCount> screenWidgets{};
@@ -113,6 +151,12 @@ class UI_Manager : public SceneComponentSingleton<UI_Manager>, public IUI_Manage
   // The main canvas's rectangle; the manager's own when unset.
   Engine::Ref<Engine::RectTransform> rectTransform;
   Engine::Ref<Engine::Canvas> visualEffectsCanvas;
+  Engine::Ref<UI_BakedScreenBackground> bakedBackground;
+  Engine::Ref<CoreGameImpl::PrefabLoader> resyncWidget;
+  Engine::Ref<UI_Widget> privacyPolicyWidget;
+  Engine::Ref<UI_Widget> wipeCompensationWidget;
+  Engine::Ref<UI_Widget> loadingMessageBoxWidget;
+  Engine::Ref<UI_Widget> badConnectionWidget;
 };
 
 }  // namespace CoreGame

@@ -10,6 +10,7 @@
 #include "tests/view/ui/support/UiTestLobby.h"
 #include "view/ui/framework/UI_Screen.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
+#include "view/ui/shell/UI_BakedScreenBackground.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 
@@ -162,6 +163,27 @@ TEST_F(UI_ScreensControllerTest, ManagerIsTheWorldViewsUiSeamWhileItLives) {
   EXPECT_EQ(controller->CurrentScreen(), eScreenType::Ovenry);
   rt.Scenes().DestroyImmediate(manager->GetSceneObject());
   EXPECT_EQ(IUI_Manager::Instance(), nullptr);
+}
+
+}  // namespace
+}  // namespace CoreGame
+
+namespace CoreGame {
+namespace {
+
+// Full-screen screens freeze the scene behind them; the others let it run.
+TEST_F(UI_ScreensControllerTest, TheBakedBackgroundFollowsTheCurrentScreen) {
+  auto& object = Scene().CreateObject("baked", Engine::TransformKind::Rect);
+  auto& background = Init(object.AddComponent<UI_BakedScreenBackground>());
+  manager->bakedBackground = &background;
+  controller->screenTable[static_cast<size_t>(eScreenType::Ovenry)]->bakeBackground = false;
+  controller->screenTable[static_cast<size_t>(eScreenType::Shop)]->bakeBackground = true;
+  controller->ShowScreen(eScreenType::Shop);
+  rt.Frame();
+  EXPECT_TRUE(background.IsActive());
+  controller->ShowPreviousScreen();
+  rt.Frame();
+  EXPECT_FALSE(background.IsActive());
 }
 
 }  // namespace

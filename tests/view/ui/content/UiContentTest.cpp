@@ -1,0 +1,112 @@
+// The UI's sample content under content/resources, read through the real
+// readers: the styles, colour styles and shared icons, and the button
+// templates, each instantiated and looked at. A broken file fails here.
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "core/components/BaseUtils.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/scene/SceneManager.h"
+#include "tests/core/support/CoreTestRuntime.h"
+#include "tests/view/ui/support/UiTestLobby.h"
+#include "view/ui/UiComponents.h"
+#include "view/ui/controls/UI_ColorStyleSetter.h"
+#include "view/ui/controls/UI_PurchaseStateButton.h"
+#include "view/ui/framework/UI_StylesStorage.h"
+#include "view/ui/shell/UI_CommonIconsStorage.h"
+#include "view/ui/shell/UI_Manager.h"
+
+#ifndef GAME_SOURCE_DIR
+#error "the UI content test reads the content sources"
+#endif
+
+namespace CoreGame {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ContentRoot() {
+  return fs::path(GAME_SOURCE_DIR) / "content" / "resources";
+}
+
+bool SpriteExists(const std::string& name) {
+  return fs::exists(ContentRoot() / "Sprites" / (name + ".png"));
+}
+
+class UiContentTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterUiComponents();
+    BaseUtils::TryInitialize(
+        rt.Runtime().Scenes().ActiveScene().CreateObject("ui").AddComponent<UI_Manager>());
+  }
+  CoreGameTest::CoreTestRuntime rt{ContentRoot()};
+  UiTest::UiTestLobby lobby;
+};
+
+TEST_F(UiContentTest, StylesColourStylesAndIconsAreAllThere) {
+  EXPECT_EQ(UI_StylesStorage::GetButtonsStyle("Green").Name(), "Green");
+  EXPECT_EQ(UI_StylesStorage::GetSubTaskStyle("Available").Name(), "Available");
+  EXPECT_EQ(UI_StylesStorage::GetSubTaskStyle("NotAvailable").Name(), "NotAvailable");
+  EXPECT_NE(UI_StylesStorage::GetTabStyle_Active(), nullptr);
+  EXPECT_NE(UI_StylesStorage::GetSubMissionsStateStyle_Problem(), nullptr);
+  EXPECT_NE(UI_StylesStorage::GetPreparedTokenItemStyle_Real_Special(), nullptr);
+  for (int type = 1; type <= 9; ++type)
+    EXPECT_NE(UI_ColorStylesStorage::Instance().FindFirst(static_cast<eColorStyleType>(type)),
+              nullptr)
+        << type;
+
+  // Every purpose has its own entry (nothing falls back on the default) and
+  // every sprite named is shipped.
+  const UI_CommonIconsStorage& icons = UI_CommonIconsStorage::Instance();
+  std::set<std::string> listed;
+  for (const SpriteStorageDataEntry& entry : icons.spritesData) {
+    listed.insert(entry.Name);
+    EXPECT_TRUE(SpriteExists(entry.SpritePtr.Path())) << entry.SpritePtr.Path();
+  }
+  for (const auto& [getter, name] : UI_CommonIconsStorage::GetterNames())
+    EXPECT_TRUE(listed.count(std::string(name))) << getter;
+  ASSERT_TRUE(icons.defaultSprite.has_value());
+  EXPECT_TRUE(SpriteExists(icons.defaultSprite->Path()));
+}
+
+TEST_F(UiContentTest, ButtonTemplatesBindTheirPartsAndShowTheirStates) {
+  for (const char* name : {"UI_Button", "UI_StateButton", "UI_RequestStateButton",
+                           "UI_BuyStateButton", "UI_PurchaseStateButton"}) {
+    SCOPED_TRACE(name);
+    const std::string path = std::string("Prefabs/UI/Buttons/") + name;
+    auto source = Engine::Resources::Current()->LoadTemplate(path);
+    ASSERT_NE(source, nullptr);
+    Engine::SceneObject& object = BaseUtils::InstantiateWithInitialize(source->Root(), nullptr);
+    auto* button = object.GetComponent<UI_Button>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_NE(button->button.Get(), nullptr);
+    EXPECT_NE(button->label.Get(), nullptr);
+    EXPECT_NE(button->background.Get(), nullptr);
+    EXPECT_NE(button->content.Get(), nullptr);
+    EXPECT_TRUE(button->IsReadyToTap());
+    EXPECT_TRUE(SpriteExists(button->background.Get()->SpriteName().Path()));
+    EXPECT_TRUE(SpriteExists(button->content.Get()->SpriteName().Path()));
+    if (auto* state = dynamic_cast<UI_StateButton*>(button)) {
+      // The style of the state it starts in is on: a buy button without a
+      // price waits in NotReady, the others are Normal.
+      auto* buy = dynamic_cast<UI_BuyStateButton*>(button);
+      const std::string& startStyle =
+          buy != nullptr ? buy->notReadyState.styleName : state->normalState.styleName;
+      EXPECT_EQ(button->background.Get()->Color(),
+                UI_StylesStorage::GetButtonsStyle(startStyle).BackgroundColor());
+      button->EnableBtn(false);
+      EXPECT_EQ(
+          button->background.Get()->Color(),
+          UI_StylesStorage::GetButtonsStyle(state->disabledState.styleName).BackgroundColor());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace CoreGame

@@ -1,0 +1,217 @@
+#include "view/ui/controls/UI_BuyStateButton.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/logging/LogManager.h"
+#include "core/text/CompositeFormatter.h"
+#include "engine/scene/FieldVisitor.h"
+#include "shell/localization/LocalizationManager.h"
+#include "view/ui/framework/UI_ScreenWidget.h"
+#include "view/ui/shell/IUI_ExchangeTokensWidget_Frame.h"
+#include "view/ui/shell/UI_Manager.h"
+
+namespace CoreGame {
+
+namespace {
+
+bool IsBlank(const std::string& text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
+}
+
+const std::vector<GameModels::BM_PriceMediator::ExchangePair>& NoExchange() {
+  static const std::vector<GameModels::BM_PriceMediator::ExchangePair> none;
+  return none;
+}
+
+const std::vector<std::shared_ptr<GameModels::BM_Price_InGame>>& NoLack() {
+  static const std::vector<std::shared_ptr<GameModels::BM_Price_InGame>> none;
+  return none;
+}
+
+}  // namespace
+
+UI_BuyStateButton::~UI_BuyStateButton() {
+  MarkDestroyed();
+  ModelCallbacks().Clear();
+}
+
+void UI_BuyStateButton::Describe(Engine::FieldVisitor& visitor) {
+  UI_RequestStateButton::Describe(visitor);
+  DescribeViewState(visitor, "notEnoughMoneyState.styleName", "notEnoughMoneyState.textKey",
+                    notEnoughMoneyState);
+  visitor.Field("priceFormat", priceFormat);
+  visitor.Field("includeAllPricesInOne", includeAllPricesInOne);
+  visitor.Field("roundPriceToInt", roundPriceToInt);
+  visitor.Field("useShortEmptyPrice", useShortEmptyPrice);
+}
+
+bool UI_BuyStateButton::IsPriceReady() const {
+  const GameModels::BM_PriceList* list = PriceList();
+  return list != nullptr && list->IsReadyNow();
+}
+
+bool UI_BuyStateButton::IsNotEnoughMoney() const {
+  return priceListMediator != nullptr && priceListMediator->IsNotEnoughMoneyNow();
+}
+
+const std::vector<GameModels::BM_PriceMediator::ExchangePair>& UI_BuyStateButton::ExchangePrices()
+    const {
+  return priceListMediator != nullptr ? priceListMediator->ExchangePrices() : NoExchange();
+}
+
+const std::vector<std::shared_ptr<GameModels::BM_Price_InGame>>& UI_BuyStateButton::LackPrices()
+    const {
+  return priceListMediator != nullptr ? priceListMediator->LackPrices() : NoLack();
+}
+
+void UI_BuyStateButton::ClearModel() {
+  UI_RequestStateButton::ClearModel();
+  priceChangedListener.reset();
+  priceListMediator.reset();
+  customBuyInGameCallback.reset();
+  customExchangeTokensCallback.reset();
+}
+
+void UI_BuyStateButton::MountModel(GameModels::BM_PriceList* list,
+                                   GameModels::M_AbstractOperationData* operation,
+                                   std::optional<BuyCallback> buyCallback,
+                                   std::optional<ExchangeCallback> exchangeCallback) {
+  ClearModel();
+  customBuyInGameCallback = std::move(buyCallback);
+  customExchangeTokensCallback = std::move(exchangeCallback);
+  SetPriceList(list);
+  SetOperationData(operation);
+  if (list != nullptr) {
+    priceListMediator = std::make_unique<GameModels::BM_PriceListMediator>();
+    priceListMediator->Init(*list);
+    priceListMediator->IsNotEnoughMoney().ChangeEvent().AddListener(
+        ModelCallbacks(), {this, [this](auto*) { UpdateBtn(); }});
+    list->IsReady().ChangeEvent().AddListener(ModelCallbacks(),
+                                              {this, [this](auto*) { UpdateBtn(); }});
+  }
+  UpdateBtn();
+  SubscribeUpdate();
+}
+
+void UI_BuyStateButton::SubscribeUpdate() {
+  GameModels::BM_PriceList* list = PriceList();
+  if (list == nullptr)
+    return;
+  if (priceChangedListener)
+    priceChangedListener->Dispose();
+  priceChangedListener = list->OnPriceChanged().AddListener(
+      ModelCallbacks(),
+      {this, [this] {
+         UpdateBtn();
+         ChangeLabelTextImpl(
+             currentViewState != nullptr ? currentViewState->textKey : std::string(), true);
+       }});
+  ChangeLabelTextImpl(currentViewState != nullptr ? currentViewState->textKey : std::string(),
+                      true);
+}
+
+bool UI_BuyStateButton::Show(bool isInstant) {
+  const bool shown = UI_RequestStateButton::Show(isInstant);
+  SubscribeUpdate();
+  return shown;
+}
+
+void UI_BuyStateButton::UpdateBtn() {
+  if (!IsEnabled().Value())
+    ChangeState(static_cast<int>(eBuyButtonViewState::Disabled), disabledState);
+  else if (IsCustomStateEnabled())
+    ChangeState(static_cast<int>(eBuyButtonViewState::Custom), customState);
+  else if (!IsRequestReady() || !IsPriceReady())
+    ChangeState(static_cast<int>(eBuyButtonViewState::NotReady), notReadyState);
+  else if (IsNotEnoughMoney())
+    ChangeState(static_cast<int>(eBuyButtonViewState::NotEnoughMoney), notEnoughMoneyState);
+  else
+    ChangeState(static_cast<int>(eBuyButtonViewState::Normal), normalState);
+}
+
+void UI_BuyStateButton::OnClicked() {
+  switch (CurrentBuyState()) {
+    case eBuyButtonViewState::Normal:
+      BuyStep(OperationData());
+      break;
+    case eBuyButtonViewState::NotEnoughMoney:
+      if (customExchangeTokensCallback)
+        customExchangeTokensCallback->Invoke(WeakDelegateArgs0(
+            PoolCycleWeakCallbacks(), {this, [this] { ExchangeOperationImpl(); }}));
+      else
+        ExchangeOperationImpl();
+      break;
+    default:
+      break;
+  }
+}
+
+void UI_BuyStateButton::BuyStep(GameModels::M_AbstractOperationData* operation) {
+  if (customBuyInGameCallback) {
+    customBuyInGameCallback->Invoke(operation);
+    return;
+  }
+  if (operation != nullptr)
+    operation->CreateRequest();
+}
+
+void UI_BuyStateButton::ExchangeOperationImpl() {
+  UI_ScreenWidget* widget =
+      UI_Manager::IsAlive() ? UI_Manager::Instance().GetScreenWidget(eWidgetType::ExchangeTokens)
+                            : nullptr;
+  auto* exchange = dynamic_cast<IUI_ExchangeTokensWidget_Frame*>(widget);
+  if (exchange == nullptr) {
+    static const auto log = LogManager::GetLogger("UI_BuyStateButton");
+    log->Warn("No exchange tokens widget to open");
+    return;
+  }
+  GameModels::M_AbstractOperationData* operation = OperationData();
+  exchange->MountData(ExchangePrices(), LackPrices(),
+                      WeakDelegateArgs0(PoolCycleWeakCallbacks(),
+                                        {this, [this, operation] { BuyStep(operation); }}));
+  widget->ShowElement(true);
+}
+
+void UI_BuyStateButton::MountViewData(const client_view_data::ViewData_Button& viewData) {
+  if (viewData.has_notenoughmoneystate())
+    notEnoughMoneyState.MountStateData(viewData.notenoughmoneystate().stylename(),
+                                       viewData.notenoughmoneystate().textname());
+  UI_RequestStateButton::MountViewData(viewData);
+}
+
+std::string UI_BuyStateButton::LabelFormat(const std::string& text, bool useLocalization) {
+  return useLocalization ? Kelvra::Game::LocalizationManager::GetText(text) : text;
+}
+
+void UI_BuyStateButton::ChangeLabelTextImpl(const std::string& textKeyOrLocalizedText,
+                                            bool useLocalization) {
+  const GameModels::BM_PriceList* list = PriceList();
+  if (list == nullptr) {
+    UI_RequestStateButton::ChangeLabelTextImpl(textKeyOrLocalizedText, useLocalization);
+    return;
+  }
+  if (Label() == nullptr)
+    return;
+  const std::string format = LabelFormat(textKeyOrLocalizedText, useLocalization);
+  std::string text;
+  if (list->IsFreeNow()) {
+    text = CompositeFormatter::Format(format, {TextValue("")});
+    if (IsBlank(text))
+      text = CompositeFormatter::Format(format, {TextValue(list->GetUiFreePriceText(priceFormat))});
+  } else if (list->IsEmpty()) {
+    text = CompositeFormatter::Format(format, {TextValue("")});
+    if (IsBlank(text))
+      text = Kelvra::Game::LocalizationManager::GetText(useShortEmptyPrice ? "price_empty_short"
+                                                                           : "price_empty");
+  } else {
+    const std::vector<std::string> prices =
+        list->GetUiPricesText(priceFormat, includeAllPricesInOne, roundPriceToInt);
+    std::vector<TextValue> args(prices.begin(), prices.end());
+    text = CompositeFormatter::Format(format, std::span<const TextValue>(args));
+  }
+  SetLabelText(text);
+}
+
+}  // namespace CoreGame
