@@ -13,6 +13,7 @@
 #include "model/tasks/BM_Task.h"
 #include "model/tasks/BM_TaskDetails.h"
 #include "model/tasks/BM_TaskUtils.h"
+#include "model/tasks/IUserNamesRandomizer.h"
 #include "simulation/ai/BM_AIUtils.h"
 #include "simulation/ai/BM_Goal.h"
 #include "simulation/ai/BM_OrderGoal.h"
@@ -21,7 +22,10 @@
 #include "simulation/ai/IBM_InteractionObject.h"
 #include "simulation/ai/tasks/BM_DummyTask.h"
 #include "simulation/ai/tasks/BM_TakeOrderTask.h"
+#include "simulation/level/BM_CharacterSpawn_UserGroupRandomizer.h"
+#include "simulation/level/BM_CharacterSpawner.h"
 #include "simulation/level/BM_Order_Fake.h"
+#include "simulation/level/IBM_CharacterSpawnLevel.h"
 
 namespace {
 
@@ -47,6 +51,7 @@ BM_LevelManager::~BM_LevelManager() {
 void BM_LevelManager::InitialPrepare() {
   CoreGame::SceneComponentSingleton<BM_LevelManager>::InitialPrepare();
   InitOrders();
+  InitCharacters();
 }
 
 void BM_LevelManager::InitOrders() {
@@ -58,10 +63,12 @@ void BM_LevelManager::InitOrders() {
 void BM_LevelManager::OnUpdate() {
   OrdersCompleteProcess();
   UpdateGoals();
+  UpdateCharacters();
 }
 
 void BM_LevelManager::ClearBeforeDespawn() {
   CoreGame::SceneComponentSingleton<BM_LevelManager>::ClearBeforeDespawn();
+  ClearCharacters();
   if (GameModels::ILevelCharactersTasks::Current() == this)
     GameModels::ILevelCharactersTasks::ClearCurrent();
   if (IBM_LevelManager::Current() == this)
