@@ -130,6 +130,20 @@ void BM_CharacterSpawner::RemoveEventSpawner(const std::string& spawnerTypeId) {
     group->Dispose();
 }
 
+void BM_CharacterSpawner::SetActiveEvent(
+    const std::string& eventTypeId,
+    const std::function<GeneratingPtr(const std::string&)>& makeGroup) {
+  if (eventTypeId == activeEventTypeId)
+    return;
+  const std::string previous = std::exchange(activeEventTypeId, std::string());
+  if (!previous.empty())
+    RemoveEventSpawner(previous);
+  if (eventTypeId.empty())
+    return;
+  AddEventSpawner(makeGroup(eventTypeId));
+  activeEventTypeId = eventTypeId;
+}
+
 void BM_CharacterSpawner::Dispose() {
   weakCallbacks.Dispose();
   stuffSpawnGroup->Dispose();

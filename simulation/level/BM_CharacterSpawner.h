@@ -15,9 +15,13 @@
 // - Locks, releases and finds ask the groups in the order staff, story,
 //   customers, events (finds: story, staff, customers, events).
 // - Event groups: RemoveEventSpawner disposes every group of that type id.
+//   SetActiveEvent follows the running event: any change (to another event
+//   or to none) removes the previous event's groups, so visitors of an
+//   ended event stop coming; a new event gets the group `makeGroup` builds.
 // - It is the environment editor's IBM_CharacterSpawner (Enable/Disable
 //   Characters) while its level manager installs it.
 // Main thread only.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +57,10 @@ class BM_CharacterSpawner final : public IBM_CharacterSpawner {
   IV_Character* TryFindSpawnedCharacter(const std::string& instanceId) const;
   BM_CharacterSpawnGroup_Generating& AddEventSpawner(GeneratingPtr eventSpawner);
   void RemoveEventSpawner(const std::string& spawnerTypeId);
+  // `eventTypeId` empty: no event runs.
+  void SetActiveEvent(const std::string& eventTypeId,
+                      const std::function<GeneratingPtr(const std::string&)>& makeGroup);
+  const std::string& ActiveEventTypeId() const { return activeEventTypeId; }
   void Dispose();
 
   BM_CharacterSpawnGroupBase& StuffSpawnGroup() const { return *stuffSpawnGroup; }
@@ -69,5 +77,6 @@ class BM_CharacterSpawner final : public IBM_CharacterSpawner {
   GeneratingPtr customersSpawnGroup;
   GroupPtr storySpawnGroup;
   std::vector<GeneratingPtr> eventSpawners;
+  std::string activeEventTypeId;
   CoreGame::WeakCallbacksStorage weakCallbacks;
 };

@@ -264,6 +264,5 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
   // The spawner's listeners on the app state and the events model.
   CoreGame::WeakCallbacksStorage spawnerCallbacks;
   bool charactersLoadingCompleted = false;
-  // The event whose visitors' group is in the spawner; empty: none.
-  std::string spawnerEventTypeId;
+  std::string characterHudPrefabName;
 };

@@ -149,6 +149,7 @@ void BM_LevelManager::InitCharacters(const CharactersViewData& viewData) {
   IBM_CharacterSpawnLevel& level = SpawnLevel();
   Engine::SceneObject* node = &GetSceneObject();
   const std::string hud = viewData.GlobalHudPrefabName;
+  characterHudPrefabName = hud;
   auto randomizer = std::make_unique<BM_CharacterSpawn_UserGroupRandomizer>(*viewData.Generated);
 
   auto stuff = std::make_unique<BM_CharacterSpawnGroup_Unique>(kCommon, spawnCharactersCooldown,
@@ -214,30 +215,21 @@ void BM_LevelManager::OnActiveEventChanged() {
     return;
   const auto& current =
       GameModels::GameModelsRoot::BaseRoot().Events().CurrentActiveEvent().Value();
-  const std::string typeId = current ? current->EventTypeId() : std::string();
-  if (typeId == spawnerEventTypeId)
-    return;
-  // Whatever replaced it, the old event's visitors stop coming.
-  if (!spawnerEventTypeId.empty())
-    characterSpawner->RemoveEventSpawner(spawnerEventTypeId);
-  spawnerEventTypeId.clear();
-  if (typeId.empty())
-    return;
   IBM_CharacterSpawnLevel& level = SpawnLevel();
   BM_CharacterSpawn_UserGroupRandomizer* groups = userGroupRandomizer.get();
   GameModels::Base::Tasks::IUserNamesRandomizer* names = userNamesRandomizer.get();
-  std::string hud;
-  if (const auto* client = CoreGameImpl::ClientConfigsAccessor::Instance())
-    if (const auto* prefabs = client->PrefabsGlobal())
-      hud = prefabs->prefab_character_hud();
-  auto factory = [&level, groups, names, hud](Engine::SceneObject*, const std::string& userGroup) {
-    return std::make_unique<BM_CharacterSpawnData_Generated>(userGroup, level, *groups, *names,
-                                                             hud);
-  };
-  characterSpawner->AddEventSpawner(std::make_unique<BM_CharacterSpawnGroup_Event>(
-      typeId, spawnCharactersCooldown, &GetSceneObject(), customerSpawnPoint.Target(), factory,
-      level));
-  spawnerEventTypeId = typeId;
+  characterSpawner->SetActiveEvent(
+      current ? current->EventTypeId() : std::string(), [&](const std::string& eventTypeId) {
+        const std::string hud = characterHudPrefabName;
+        auto factory = [&level, groups, names, hud](Engine::SceneObject*,
+                                                    const std::string& userGroup) {
+          return std::make_unique<BM_CharacterSpawnData_Generated>(userGroup, level, *groups,
+                                                                   *names, hud);
+        };
+        return std::make_unique<BM_CharacterSpawnGroup_Event>(
+            eventTypeId, spawnCharactersCooldown, &GetSceneObject(), customerSpawnPoint.Target(),
+            factory, level);
+      });
 }
 
 void BM_LevelManager::UpdateCharacters() {
@@ -253,7 +245,6 @@ void BM_LevelManager::UpdateCharacters() {
 void BM_LevelManager::ClearCharacters() {
   spawnerCallbacks.Clear();
   charactersLoadingCompleted = false;
-  spawnerEventTypeId.clear();
   if (IBM_CharacterSpawner::Instance() == characterSpawner.get())
     IBM_CharacterSpawner::SetInstance(nullptr);
   if (GameModels::Base::Tasks::IUserNamesRandomizer::Instance() == userNamesRandomizer.get())

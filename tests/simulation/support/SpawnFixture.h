@@ -57,7 +57,10 @@ inline void SpawnNote(const std::string& line) {
 
 class SpawnTestCharacter : public CoreGame::GameBehaviour, public IV_Character {
  public:
-  SpawnTestCharacter() { interaction.uid = "unset"; }
+  SpawnTestCharacter() {
+    interaction.uid = "unset";
+    interaction.navAgent = &agent;
+  }
   ~SpawnTestCharacter() override { KillLifeToken(); }
   const Engine::LifeToken& GetLifeToken() const override {
     return CoreGame::GameBehaviour::GetLifeToken();
@@ -94,6 +97,8 @@ class SpawnTestCharacter : public CoreGame::GameBehaviour, public IV_Character {
   std::string name;
   std::string icon;
   bool lockedSpawnResource = false;
+  std::vector<std::string> agentJournal;
+  FakeNavigationAgent agent{agentJournal};
   FakeCharacter interaction;
   CoreGame::WeakEventArgs1<IV_Character*> taskTimeCome;
 };
