@@ -46,6 +46,8 @@ BM_LevelManager::BM_LevelManager() = default;
 
 BM_LevelManager::~BM_LevelManager() {
   KillLifeToken();
+  // Never leave the editor or the task details a spawner or randomizer that is gone.
+  ClearCharacters();
 }
 
 void BM_LevelManager::InitialPrepare() {

@@ -158,13 +158,53 @@ TEST_F(SpawnGroupTest, AFailedLoadIsLoggedAndFilesTheSpawnDataAgain) {
   }
 }
 
+TEST_F(SpawnGroupTest, AQueuedLoadThatFailsFilesTheSpawnDataAgain) {
+  CoreGame::AppState::SetStateLoaded(true);
+  auto group = Story("Nina", "Prefabs/Characters/Nobody");
+  CoreGame::ScopedLogCapture capture;
+  DrawsForStory();
+  BM_CharacterSpawnData* data = group->TrySpawnCharacter(eSpawnType::Default);
+  ASSERT_NE(data, nullptr);
+  EXPECT_TRUE(data->IsSpawnInProccess());
+  for (int i = 0; i < 10 && data->IsSpawnInProccess(); ++i)
+    rt.Frame();
+  EXPECT_TRUE(data->CanSpawn());
+  EXPECT_EQ(Uids(group->AvailableToSpawnDatas()), Strings{"Nina"});
+  const auto log = capture.EventsOf("BM_CharacterSpawnData");
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].Msg(),
+            "Character 'Nina' was not spawned: resource 'Prefabs/Characters/Nobody' failed: the "
+            "template could not be loaded.");
+  for (int i = 0; i < 5; ++i)
+    rt.Frame();
+  EXPECT_EQ(Scene().FindRoot("Hud"), nullptr);  // the HUD that did arrive is gone
+}
+
+TEST_F(SpawnGroupTest, TheSpawnUnitIsGivenBackOnceByWhicheverComesFirst) {
+  auto group = Customers(1);
+  DrawsForVisitor(0, 0, 0, 0);
+  BM_CharacterSpawnData* data = group->TrySpawnCharacter(eSpawnType::Default);
+  SimTest::SpawnTestCharacter* character = Test(*data);
+  ASSERT_NE(character, nullptr);
+  EXPECT_TRUE(character->lockedSpawnResource);
+  TakeJournal();
+  // The task ends first: the view clears its flag and tells the spawner.
+  character->lockedSpawnResource = false;
+  character->taskTimeCome.Invoke(character);
+  EXPECT_EQ(TakeJournal(), Strings{"SpentFromSpawned 1"});
+  Leave(*data);
+  rt.Frame();
+  EXPECT_TRUE(TakeJournal().empty());
+  EXPECT_EQ(controller.locked, 0);
+}
+
 TEST_F(SpawnGroupTest, LocksAreServedInTurnAndReleaseTheCharacterWhenTheLastGoes) {
   auto group = Story("Nina", "Prefabs/Characters/Story");
   CoreGame::WeakCallbacksStorage cutscenes;
   CoreGame::WeakCallbacksStorage gone;
   auto callback = [&](CoreGame::WeakCallbacksStorage& storage, const std::string& who) {
     return storage.CreateDelegate<IV_Character*>(
-        [this, who](IV_Character* c) { SimTest::SpawnNote(who + " got " + c->InstanceUid()); });
+        [who](IV_Character* c) { SimTest::SpawnNote(who + " got " + c->InstanceUid()); });
   };
   // A lock before the character exists spawns it and is granted once it is ready.
   DrawsForStory();
