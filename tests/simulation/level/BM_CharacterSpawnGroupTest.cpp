@@ -234,6 +234,29 @@ TEST_F(SpawnGroupTest, LocksAreServedInTurnAndReleaseTheCharacterWhenTheLastGoes
   EXPECT_TRUE(data.IsDespawnInProccess());
 }
 
+TEST_F(SpawnGroupTest, ALockOnALeavingCharacterHoldsItAndItLeavesOnceReleased) {
+  auto group = Story("Nina", "Prefabs/Characters/Story");
+  DrawsForStory();
+  BM_CharacterSpawnData* data = group->TrySpawnCharacter(eSpawnType::Default);
+  group->UpdateCharactersBlockData({"Nina"});
+  ASSERT_TRUE(data->IsDespawnInProccess());
+  TakeJournal();
+  CoreGame::WeakCallbacksStorage cutscene;
+  IV_Character* got = nullptr;
+  EXPECT_TRUE(group->LockControlOverCharacter(
+      "stage", "Nina", cutscene.CreateDelegate<IV_Character*>([&](IV_Character* c) { got = c; })));
+  // The leaving character is handed over as it is: it is not called back.
+  EXPECT_EQ(got, data->Character());
+  EXPECT_TRUE(data->IsDespawnInProccess());
+  EXPECT_TRUE(group->ReleaseControlOverCharacter("stage", got));
+  EXPECT_EQ(TakeJournal(), (Strings{"EnableControl Nina", "DisableControl Nina"}));
+  Leave(*data);
+  rt.Frame();
+  EXPECT_FALSE(data->IsSpawned());
+  EXPECT_EQ(Uids(group->BlockedSpawnDatas()), Strings{"Nina"});
+  EXPECT_TRUE(random.Exhausted());
+}
+
 TEST_F(SpawnGroupTest, TheCooldownCountsOnlyWhileASpawnIsPossible) {
   auto group = Customers(1);
   group->Update(3.0f);
