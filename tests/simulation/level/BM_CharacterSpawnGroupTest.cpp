@@ -257,6 +257,33 @@ TEST_F(SpawnGroupTest, ALockOnALeavingCharacterHoldsItAndItLeavesOnceReleased) {
   EXPECT_TRUE(random.Exhausted());
 }
 
+TEST_F(SpawnGroupTest, OneSeedGivesOneSpawnSequence) {
+  auto run = [&](uint64_t seed) {
+    groups = MakeGroups(
+        {{"Prefabs/Characters/Ann", "Prefabs/Characters/Bob"}, {"Prefabs/Characters/Cat"}});
+    Engine::MtRandom seeded(seed);
+    Engine::Random::SetSource(&seeded);
+    auto group = Customers(4);
+    Strings out;
+    for (int i = 0; i < 4; ++i) {
+      BM_CharacterSpawnData* data = group->TrySpawnCharacter(eSpawnType::Default);
+      const auto& all = group->AllSpawnDatas();
+      std::size_t index = 0;
+      while (all[index].get() != data)
+        ++index;
+      const glm::vec3 at = Test(*data)->GetSceneObject().GetTransform().Position();
+      out.push_back(std::to_string(index) + " " + Test(*data)->GetSceneObject().Name() + " " +
+                    std::to_string(at.x) + "," + std::to_string(at.z));
+    }
+    group->Dispose();
+    Engine::Random::SetSource(&random);
+    return out;
+  };
+  const Strings first = run(42);
+  EXPECT_EQ(run(42), first);
+  EXPECT_EQ(first.size(), 4u);
+}
+
 TEST_F(SpawnGroupTest, TheCooldownCountsOnlyWhileASpawnIsPossible) {
   auto group = Customers(1);
   group->Update(3.0f);
