@@ -57,6 +57,7 @@ void BM_CharacterSpawnGroupBase::Dispose() {
       owned.push_back(std::move(data));
   leavingSpawnDatas.clear();
   retiredSpawnDatas.clear();
+  stayingSpawnDatas.clear();
   for (SpawnDataPtr& data : owned)
     data->Dispose();
 }
@@ -154,7 +155,8 @@ void BM_CharacterSpawnGroupBase::OnSpawned(BM_CharacterSpawnData& data) {
   }
   // Taken out of the group while it was loading: it leaves again at once.
   for (const SpawnDataPtr& leaving : leavingSpawnDatas)
-    if (leaving.get() == &data)
+    if (leaving.get() == &data && std::find(stayingSpawnDatas.begin(), stayingSpawnDatas.end(),
+                                            &data) == stayingSpawnDatas.end())
       data.StartDespawn();
 }
 
@@ -163,6 +165,7 @@ void BM_CharacterSpawnGroupBase::OnDespawned(BM_CharacterSpawnData& data) {
     if (it->get() != &data)
       continue;
     // Its own despawn is still running: released at the next Update.
+    std::erase(stayingSpawnDatas, &data);
     retiredSpawnDatas.push_back(std::move(*it));
     leavingSpawnDatas.erase(it);
     return;
@@ -250,17 +253,46 @@ bool BM_CharacterSpawnGroupBase::ReleaseControlOverCharacter(const std::string& 
 }
 
 void BM_CharacterSpawnGroupBase::EnableCharacters() {
-  isCharactersEnabled = true;
-  for (BM_CharacterSpawnData* data : spawnedDatas)
-    if (IV_Character* character = data->Character())
-      character->Enable();
+  SetCharactersEnabled(true);
 }
 
 void BM_CharacterSpawnGroupBase::DisableCharacters() {
-  isCharactersEnabled = false;
+  SetCharactersEnabled(false);
+}
+
+void BM_CharacterSpawnGroupBase::SetCharactersEnabled(bool enabled) {
+  isCharactersEnabled = enabled;
+  auto apply = [enabled](BM_CharacterSpawnData& data) {
+    if (IV_Character* character = data.Character()) {
+      if (enabled)
+        character->Enable();
+      else
+        character->Disable();
+    }
+  };
   for (BM_CharacterSpawnData* data : spawnedDatas)
-    if (IV_Character* character = data->Character())
-      character->Disable();
+    apply(*data);
+  // Those still on their way out are shown and hidden with the rest.
+  for (const SpawnDataPtr& data : leavingSpawnDatas)
+    apply(*data);
+}
+
+void BM_CharacterSpawnGroupBase::Retire() {
+  isRetired = true;
+  MaxCount = 0;
+  spawnedDatas.clear();
+  availableToSpawnDatas.clear();
+  blockedSpawnDatas.clear();
+  std::vector<SpawnDataPtr> all;
+  all.swap(allSpawnDatas);
+  for (SpawnDataPtr& data : all) {
+    if (data->IsSpawned() || data->IsSpawnInProccess()) {
+      stayingSpawnDatas.push_back(data.get());
+      leavingSpawnDatas.push_back(std::move(data));
+    } else {
+      data->Dispose();
+    }
+  }
 }
 
 bool BM_CharacterSpawnGroupBase::RemoveExtraSpawnData() {

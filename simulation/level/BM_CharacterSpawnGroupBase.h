@@ -76,6 +76,13 @@ class BM_CharacterSpawnGroupBase {
   bool ReleaseControlOverCharacter(const std::string& lockUid, const IV_Character* characterObj);
   void EnableCharacters();
   void DisableCharacters();
+  // The group ends (its event is over): nothing more spawns, idle spawn data
+  // go at once, and those whose characters are on the scene or loading stay
+  // owned (and heard) until they have left, so their looks come back; they
+  // are not sent away. IsEnded: nothing is left to wait for.
+  void Retire();
+  bool IsEnded() const { return allSpawnDatas.empty() && leavingSpawnDatas.empty(); }
+  bool IsRetired() const { return isRetired; }
   // The live character of the first spawned spawn data with that uid.
   IV_Character* TryFindSpawnedCharacter(const std::string& instanceUid) const;
 
@@ -101,6 +108,7 @@ class BM_CharacterSpawnGroupBase {
 
  private:
   void OnSpawned(BM_CharacterSpawnData& data);
+  void SetCharactersEnabled(bool enabled);
   void OnDespawned(BM_CharacterSpawnData& data);
   void OnTaskAccomplished();
   // Out of every state list, then into blocked or available by the block list.
@@ -118,10 +126,13 @@ class BM_CharacterSpawnGroupBase {
   SpawnDataList availableToSpawnDatas;
   SpawnDataList blockedSpawnDatas;
   std::vector<SpawnDataPtr> leavingSpawnDatas;
+  // Leaving spawn data that are not sent away (their group has ended).
+  std::vector<const BM_CharacterSpawnData*> stayingSpawnDatas;
   std::vector<SpawnDataPtr> retiredSpawnDatas;
   ISpawnResourceController* spawnResourceController = nullptr;
   std::vector<std::string> blockedCharacterNames;
   bool isCharactersEnabled = true;
+  bool isRetired = false;
   float spawnCooldown;
   float noSpawnTime = 0.0f;
 };

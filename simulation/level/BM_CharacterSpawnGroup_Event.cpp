@@ -22,5 +22,7 @@ BM_CharacterSpawnGroup_Event::BM_CharacterSpawnGroup_Event(std::string typeId,
 }
 
 void BM_CharacterSpawnGroup_Event::UpdateMaxSpawnCount(int32_t eatingPlacesCount) {
+  if (IsRetired())
+    return;
   UpdateMaxCount(eatingPlacesCount + Engine::Random::Source().Range(1, 4));
 }

@@ -16,6 +16,8 @@ BM_CharacterSpawnGroup_Generating::~BM_CharacterSpawnGroup_Generating() {
 }
 
 void BM_CharacterSpawnGroup_Generating::UpdateMaxCount(int32_t maxCount) {
+  if (IsRetired())
+    return;  // an ended group gets no new places
   const int32_t diff = maxCount - MaxCount;
   MaxCount = maxCount;
   for (int32_t i = 0; i < diff && factoryFunc; ++i)

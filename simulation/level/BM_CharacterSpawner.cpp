@@ -21,6 +21,14 @@ void BM_CharacterSpawner::Update(float dt) {
   // By index: a spawn may start an event's listener that adds a group.
   for (std::size_t i = 0; i < eventSpawners.size(); ++i)
     eventSpawners[i]->Update(dt);
+  for (const GeneratingPtr& group : endingEventSpawners)
+    group->Update(0.0f);  // spawns nothing (ended); releases who has left
+  std::erase_if(endingEventSpawners, [](const GeneratingPtr& group) {
+    if (!group->IsEnded())
+      return false;
+    group->Dispose();
+    return true;
+  });
 }
 
 void BM_CharacterSpawner::SpawnCharactersInside(bool isSpawnCustomers,
@@ -89,6 +97,8 @@ void BM_CharacterSpawner::EnableCharacters() {
   storySpawnGroup->EnableCharacters();
   for (const GeneratingPtr& group : eventSpawners)
     group->EnableCharacters();
+  for (const GeneratingPtr& group : endingEventSpawners)
+    group->EnableCharacters();
 }
 
 void BM_CharacterSpawner::DisableCharacters() {
@@ -96,6 +106,8 @@ void BM_CharacterSpawner::DisableCharacters() {
   customersSpawnGroup->DisableCharacters();
   storySpawnGroup->DisableCharacters();
   for (const GeneratingPtr& group : eventSpawners)
+    group->DisableCharacters();
+  for (const GeneratingPtr& group : endingEventSpawners)
     group->DisableCharacters();
 }
 
@@ -126,8 +138,13 @@ void BM_CharacterSpawner::RemoveEventSpawner(const std::string& spawnerTypeId) {
       ++it;
     }
   }
-  for (GeneratingPtr& group : removed)
-    group->Dispose();
+  for (GeneratingPtr& group : removed) {
+    group->Retire();
+    if (group->IsEnded())
+      group->Dispose();
+    else
+      endingEventSpawners.push_back(std::move(group));
+  }
 }
 
 void BM_CharacterSpawner::SetActiveEvent(
@@ -150,5 +167,7 @@ void BM_CharacterSpawner::Dispose() {
   customersSpawnGroup->Dispose();
   storySpawnGroup->Dispose();
   for (const GeneratingPtr& group : eventSpawners)
+    group->Dispose();
+  for (const GeneratingPtr& group : endingEventSpawners)
     group->Dispose();
 }

@@ -14,7 +14,9 @@
 //   spawns nobody. Then staff up to their maximum, likewise.
 // - Locks, releases and finds ask the groups in the order staff, story,
 //   customers, events (finds: story, staff, customers, events).
-// - Event groups: RemoveEventSpawner disposes every group of that type id.
+// - Event groups: RemoveEventSpawner ends every group of that type id: it
+//   spawns no more and is dropped once the characters it has on the scene
+//   have left (shown and hidden with the rest meanwhile).
 //   SetActiveEvent follows the running event: any change (to another event
 //   or to none) removes the previous event's groups, so visitors of an
 //   ended event stop coming; a new event gets the group `makeGroup` builds.
@@ -67,6 +69,7 @@ class BM_CharacterSpawner final : public IBM_CharacterSpawner {
   BM_CharacterSpawnGroup_Generating& CustomersSpawnGroup() const { return *customersSpawnGroup; }
   BM_CharacterSpawnGroupBase& StorySpawnGroup() const { return *storySpawnGroup; }
   const std::vector<GeneratingPtr>& EventSpawners() const { return eventSpawners; }
+  std::size_t EndingEventSpawnersCount() const { return endingEventSpawners.size(); }
   CoreGame::WeakCallbacksStorage& WeakCallbacks() { return weakCallbacks; }
 
  private:
@@ -77,6 +80,8 @@ class BM_CharacterSpawner final : public IBM_CharacterSpawner {
   GeneratingPtr customersSpawnGroup;
   GroupPtr storySpawnGroup;
   std::vector<GeneratingPtr> eventSpawners;
+  // Groups of ended events whose characters have not all left.
+  std::vector<GeneratingPtr> endingEventSpawners;
   std::string activeEventTypeId;
   CoreGame::WeakCallbacksStorage weakCallbacks;
 };

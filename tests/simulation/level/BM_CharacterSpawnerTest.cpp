@@ -154,6 +154,37 @@ TEST_F(CharacterSpawnerTest, EventGroupsFollowTheRunningEvent) {
   EXPECT_TRUE(random.Exhausted());
 }
 
+TEST_F(CharacterSpawnerTest, AnEndedEventsVisitorsStayUntilTheyLeaveAndGiveTheirLooksBack) {
+  level.eatingPlaces["Halloween"] = 1;
+  random.Push(1);
+  spawner->SetActiveEvent("Halloween", [&](const std::string& id) { return EventGroup(id); });
+  BM_CharacterSpawnGroup_Generating& group = *spawner->EventSpawners()[0];
+  ZeroDraws(5);
+  BM_CharacterSpawnData* visitor = group.TrySpawnCharacter(eSpawnType::UrgentlyInside);
+  ASSERT_NE(visitor, nullptr);
+  ASSERT_TRUE(visitor->IsSpawned());
+  EXPECT_EQ(groups->FreeCount(0), 5u);
+  TakeJournal();
+
+  spawner->SetActiveEvent("", [&](const std::string& id) { return EventGroup(id); });
+  EXPECT_TRUE(spawner->EventSpawners().empty());
+  EXPECT_EQ(spawner->EndingEventSpawnersCount(), 1u);
+  level.eatingPlacesChanged.Invoke(3);  // an ended group gets no new places
+  spawner->DisableCharacters();
+  // Not sent away: the seated visitor finishes; it is hidden with the rest.
+  EXPECT_EQ(TakeJournal(), Strings{"Disable " + visitor->InstanceUid()});
+  spawner->EnableCharacters();
+  spawner->Update(1.0f);
+  EXPECT_EQ(spawner->EndingEventSpawnersCount(), 1u);
+
+  Leave(*visitor);
+  rt.Frame();
+  EXPECT_EQ(groups->FreeCount(0), 6u);
+  spawner->Update(1.0f);
+  EXPECT_EQ(spawner->EndingEventSpawnersCount(), 0u);
+  EXPECT_TRUE(random.Exhausted());
+}
+
 TEST_F(CharacterSpawnerTest, BlocksReachEveryGroupAndDisablingHidesEveryone) {
   level.eatingPlaces["Halloween"] = 1;
   random.Push(1);
