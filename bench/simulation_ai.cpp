@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "core/events/WeakEvent.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "simulation/ai/BM_CharacterInteractionObject.h"
@@ -72,9 +73,21 @@ class View : public Engine::WeakReferenceable, public IV_Character {
   bool HudShowsOrderBubble() const override { return false; }
   void OnEnterArea() override {}
   void OnLeaveArea() override {}
+simulation/level/BM_LevelManager.cpp  void Init(const std::string&,
+            Engine::SceneObject&,
+            const std::string&,
+            const client_view_data::ViewData_Icons&) override {}
+  void Enable() override {}
+  void Disable() override {}
+  void EnableControl() override {}
+  void DisableControl() override {}
+  bool IsLockedSpawnResource() const override { return false; }
+  void SetIsLockedSpawnResource(bool) override {}
+  CoreGame::IWeakEventArgs1<IV_Character*>& TaskTimeComeEvent() override { return taskTimeCome; }
   std::string uid;
   Engine::SceneObject* node;
   BM_CharacterInteractionObject* character;
+  CoreGame::WeakEventArgs1<IV_Character*> taskTimeCome;
 };
 
 struct FullLevel {

@@ -25,6 +25,7 @@
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/events/WeakDelegate.h"
 #include "core/events/WeakRef.h"
+#include "simulation/level/ISpawnResourceController.h"
 
 namespace GameModels::Base::Tasks {
 class BM_Task;
@@ -33,7 +34,7 @@ class BM_CombinedTaskGroupEntry;
 
 class IV_Character;
 
-class BM_CharatersEnergyOrdersMediator {
+class BM_CharatersEnergyOrdersMediator final : public ISpawnResourceController {
  public:
   enum class TaskGroupType : int32_t {
     Specific = -1,
@@ -60,7 +61,7 @@ class BM_CharatersEnergyOrdersMediator {
   static constexpr int32_t cMaxAvailableTasks = 7;
 
   BM_CharatersEnergyOrdersMediator();
-  ~BM_CharatersEnergyOrdersMediator();
+  ~BM_CharatersEnergyOrdersMediator() override;
   BM_CharatersEnergyOrdersMediator(const BM_CharatersEnergyOrdersMediator&) = delete;
   BM_CharatersEnergyOrdersMediator& operator=(const BM_CharatersEnergyOrdersMediator&) = delete;
 
@@ -78,9 +79,9 @@ class BM_CharatersEnergyOrdersMediator {
   std::optional<Popped> TryPopupTaskForCharacter(const std::string& characterInstanceUid);
 
   // ---- ISpawnResourceController ----
-  int32_t AvailableToSpawn() const;
-  void LockToSpawn(int32_t count) { lockedForSpawnCount += count; }
-  void SpentFromSpawned(int32_t count) { lockedForSpawnCount -= count; }
+  int32_t AvailableToSpawn() const override;
+  void LockToSpawn(int32_t count) override { lockedForSpawnCount += count; }
+  void SpentFromSpawned(int32_t count) override { lockedForSpawnCount -= count; }
 
   CoreGame::WeakCallbacksStorage& WeakCallbacks() { return weakCallbacks; }
 

@@ -27,6 +27,7 @@
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/events/WeakDelegate.h"
 #include "core/events/WeakRef.h"
+#include "simulation/level/ISpawnResourceController.h"
 
 namespace GameModels::Base::Tasks {
 class BM_Task;
@@ -35,7 +36,7 @@ class BM_CombinedTaskGroupEntry;
 
 class IV_Character;
 
-class BM_CharatersOrdersMediator {
+class BM_CharatersOrdersMediator final : public ISpawnResourceController {
  public:
   enum class TaskGroupType : int32_t {
     Specific = -1,
@@ -61,7 +62,7 @@ class BM_CharatersOrdersMediator {
   static constexpr int32_t cMaxAvailableTasks = 7;
 
   BM_CharatersOrdersMediator();
-  ~BM_CharatersOrdersMediator();
+  ~BM_CharatersOrdersMediator() override;
   BM_CharatersOrdersMediator(const BM_CharatersOrdersMediator&) = delete;
   BM_CharatersOrdersMediator& operator=(const BM_CharatersOrdersMediator&) = delete;
 
@@ -79,9 +80,9 @@ class BM_CharatersOrdersMediator {
   std::optional<Popped> TryPopupTaskForCharacter(const std::string& characterInstanceUid);
 
   // ---- ISpawnResourceController ----
-  int32_t AvailableToSpawn() const;
-  void LockToSpawn(int32_t count) { lockedForSpawnCount += count; }
-  void SpentFromSpawned(int32_t count) { lockedForSpawnCount -= count; }
+  int32_t AvailableToSpawn() const override;
+  void LockToSpawn(int32_t count) override { lockedForSpawnCount += count; }
+  void SpentFromSpawned(int32_t count) override { lockedForSpawnCount -= count; }
 
   CoreGame::WeakCallbacksStorage& WeakCallbacks() { return weakCallbacks; }
   // One error-level line of queue, pool and spawn counts.

@@ -182,9 +182,11 @@ void BM_LevelArea::RegistryInteractionObject(IBM_InteractionObject& object) {
   if (std::any_of(allObjects.begin(), allObjects.end(),
                   [&](const ObjectEntry& e) { return e.id == id; }))
     return;
+  const int32_t eatingPlaces = allInteractions.Count(eInteractionType::EatingPlace);
   allInteractions.Add(object);
   allObjects.push_back({id, ObjectRef(&object)});
   object.UpdateCurrentLevelArea(this);
+  NotifyEatingPlaces(eatingPlaces);
 }
 
 void BM_LevelArea::UnregistryInteractionObject(IBM_InteractionObject& object) {
@@ -192,8 +194,17 @@ void BM_LevelArea::UnregistryInteractionObject(IBM_InteractionObject& object) {
   const auto before = allObjects.size();
   std::erase_if(allObjects,
                 [&](const ObjectEntry& e) { return e.id == id || !e.object.IsAlive(); });
-  if (allObjects.size() != before)
-    allInteractions.Remove(object);
+  if (allObjects.size() == before)
+    return;
+  const int32_t eatingPlaces = allInteractions.Count(eInteractionType::EatingPlace);
+  allInteractions.Remove(object);
+  NotifyEatingPlaces(eatingPlaces);
+}
+
+void BM_LevelArea::NotifyEatingPlaces(int32_t before) {
+  const int32_t now = allInteractions.Count(eInteractionType::EatingPlace);
+  if (now != before)
+    eatingPlacesChanged.Invoke(now);
 }
 
 // ---- lifecycle ----

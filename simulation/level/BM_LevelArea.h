@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/components/GameBehaviour.h"
+#include "core/events/WeakEvent.h"
 #include "core/events/WeakRef.h"
 #include "engine/scene/Ref.h"
 #include "simulation/ai/BM_AITypes.h"
@@ -67,6 +68,9 @@ class BM_LevelArea : public CoreGame::GameBehaviour, public IBM_LevelArea {
   const std::vector<CoreGame::WeakRef<IBM_Character>>& CharactersInside() const {
     return charactersInside;
   }
+  // Raised with the new count whenever an object's registration changes the
+  // number of eating places (the event spawn groups size themselves by it).
+  CoreGame::IWeakEventArgs1<int32_t>& EatingPlacesChanged() { return eatingPlacesChanged; }
 
   // ---- membership ----
   bool TryComeIn(IBM_Character& character) override;
@@ -94,6 +98,7 @@ class BM_LevelArea : public CoreGame::GameBehaviour, public IBM_LevelArea {
   };
   bool IsInside(const IBM_Character& character) const;
   void Admit(IBM_Character& character);
+  void NotifyEatingPlaces(int32_t before);
 
   BM_InteractionsByType allInteractions;
   std::vector<ObjectEntry> allObjects;
@@ -102,4 +107,5 @@ class BM_LevelArea : public CoreGame::GameBehaviour, public IBM_LevelArea {
   // Reused by every search so a steady frame allocates nothing.
   std::vector<IBM_InteractionObject*> searchObjects;
   std::vector<IBM_Interaction*> searchAnswers;
+  CoreGame::WeakEventArgs1<int32_t> eatingPlacesChanged;
 };

@@ -13,6 +13,7 @@
 #include "model/tasks/BM_Task.h"
 #include "model/tasks/BM_TaskDetails.h"
 #include "model/tasks/BM_TaskUtils.h"
+#include "model/tasks/IUserNamesRandomizer.h"
 #include "simulation/ai/BM_AIUtils.h"
 #include "simulation/ai/BM_Goal.h"
 #include "simulation/ai/BM_OrderGoal.h"
@@ -22,7 +23,10 @@
 #include "simulation/ai/tasks/BM_DummyTask.h"
 #include "simulation/ai/tasks/BM_TakeOrderTask.h"
 #include "simulation/level/BM_LevelArea.h"
+#include "simulation/level/BM_CharacterSpawn_UserGroupRandomizer.h"
+#include "simulation/level/BM_CharacterSpawner.h"
 #include "simulation/level/BM_Order_Fake.h"
+#include "simulation/level/IBM_CharacterSpawnLevel.h"
 
 namespace {
 
@@ -43,11 +47,14 @@ BM_LevelManager::BM_LevelManager() = default;
 
 BM_LevelManager::~BM_LevelManager() {
   KillLifeToken();
+  // Never leave the editor or the task details a spawner or randomizer that is gone.
+  ClearCharacters();
 }
 
 void BM_LevelManager::InitialPrepare() {
   CoreGame::SceneComponentSingleton<BM_LevelManager>::InitialPrepare();
   InitOrders();
+  InitCharacters();
 }
 
 void BM_LevelManager::InitOrders() {
@@ -59,10 +66,12 @@ void BM_LevelManager::InitOrders() {
 void BM_LevelManager::OnUpdate() {
   OrdersCompleteProcess();
   UpdateGoals();
+  UpdateCharacters();
 }
 
 void BM_LevelManager::ClearBeforeDespawn() {
   CoreGame::SceneComponentSingleton<BM_LevelManager>::ClearBeforeDespawn();
+  ClearCharacters();
   if (GameModels::ILevelCharactersTasks::Current() == this)
     GameModels::ILevelCharactersTasks::ClearCurrent();
   if (IBM_LevelManager::Current() == this)

@@ -19,6 +19,12 @@
 //   entry: when that is a real order, the answer is none.
 // - While prepared it is the model's ILevelCharactersTasks and the AI's
 //   IBM_LevelManager.
+// - Spawning: preparation builds the character spawner (InitCharacters);
+//   the first wave comes when the app state has loaded; each frame the
+//   spawner steps after the goals unless the narrative disables customer
+//   spawning, which holds back every group (staff included). While built,
+//   the spawner is the environment editor's IBM_CharacterSpawner and the
+//   names randomizer the task details' IUserNamesRandomizer.
 // Main thread only.
 #include <cstdint>
 #include <functional>
@@ -31,6 +37,7 @@
 #include <glm/glm.hpp>
 
 #include "core/components/SceneComponentSingleton.h"
+#include "core/events/WeakCallbacksStorage.h"
 #include "core/events/WeakRef.h"
 #include "model/state/ILevelCharactersTasks.h"
 #include "simulation/ai/IBM_LevelManager.h"
@@ -48,7 +55,18 @@ namespace Engine {
 class SceneObject;
 }
 class BM_LevelArea;
+namespace GameModels::Base::Tasks {
+class IUserNamesRandomizer;
+}
+namespace client_view_data {
+class ViewData_GeneratedCharacters;
+class ViewData_SpecificCharactersData;
+class ViewData_CharacterPersonalized;
+}  // namespace client_view_data
 class BM_Order_Fake;
+class BM_CharacterSpawner;
+class BM_CharacterSpawn_UserGroupRandomizer;
+class IBM_CharacterSpawnLevel;
 class IBM_InteractionObject;
 
 class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelManager>,
@@ -213,6 +231,38 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
   void UpdateOrders() { OrdersCompleteProcess(); }
   void UpdateGoals();
 
+  // ---- spawning ----
+  // The view data the spawner is built from.
+  struct CharactersViewData {
+    const client_view_data::ViewData_GeneratedCharacters* Generated = nullptr;
+    const client_view_data::ViewData_SpecificCharactersData* Specific = nullptr;
+    // The personalized character of a type id, or null.
+    std::function<const client_view_data::ViewData_CharacterPersonalized*(const std::string&)>
+        FindPersonalized;
+    std::string GlobalHudPrefabName;
+  };
+  // Reads the view data from the client configs. A missing record, a
+  // missing personalized character ("Element with {0} not found.") or a
+  // template path outside the content root is an error naming it.
+  void InitCharacters();
+  void InitCharacters(const CharactersViewData& viewData);
+  void UpdateCharacters();
+  void ClearCharacters();
+  BM_CharacterSpawner* CharacterSpawner() const { return characterSpawner.get(); }
+  GameModels::Base::Tasks::IUserNamesRandomizer* UserNamesRandomizer() const {
+    return userNamesRandomizer.get();
+  }
+  // The names randomizer of the visitor name groups; set before
+  // InitCharacters.
+  void SetUserNamesRandomizer(std::unique_ptr<GameModels::Base::Tasks::IUserNamesRandomizer> r);
+  // What the spawner asks of the level; the level manager's own by default.
+  void SetSpawnLevel(std::unique_ptr<IBM_CharacterSpawnLevel> level);
+  IBM_CharacterSpawnLevel& SpawnLevel();
+  // Set in the scene.
+  CoreGame::WeakRef<Engine::SceneObject> employeesSpawnPoint;
+  CoreGame::WeakRef<Engine::SceneObject> customerSpawnPoint;
+  CoreGame::WeakRef<Engine::SceneObject> storyCharacterSpawnPoint;
+
   BM_CharatersEnergyOrdersMediator& CharacterdTasksMediator() { return characterdTasksMediator; }
   const std::vector<std::unique_ptr<BM_Order_Fake>>& FakeOrders() const { return fakeOrders; }
   float spawnCharactersCooldown = 5.0f;
@@ -228,6 +278,8 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
     CharacterRef character;
   };
   IV_Character* FindCharacter(const std::string& uid) const;
+  void OnCharactersLoadingCompleted();
+  void OnActiveEventChanged();
 
   std::vector<std::pair<uint32_t, CharacterRef>> charactersByOrder;
   std::vector<CharacterEntry> characters;
@@ -244,4 +296,12 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
   std::vector<std::unique_ptr<BM_Order_Fake>> fakeOrders;
   std::vector<std::pair<std::string, TaskPtr>> realTasksByCharacter;
   BM_CharatersEnergyOrdersMediator characterdTasksMediator;
+  std::unique_ptr<IBM_CharacterSpawnLevel> spawnLevel;
+  std::unique_ptr<GameModels::Base::Tasks::IUserNamesRandomizer> userNamesRandomizer;
+  std::unique_ptr<BM_CharacterSpawn_UserGroupRandomizer> userGroupRandomizer;
+  std::unique_ptr<BM_CharacterSpawner> characterSpawner;
+  // The spawner's listeners on the app state and the events model.
+  CoreGame::WeakCallbacksStorage spawnerCallbacks;
+  bool charactersLoadingCompleted = false;
+  std::string characterHudPrefabName;
 };

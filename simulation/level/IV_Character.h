@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/events/IWeakEvent.h"
 #include "core/events/WeakDelegate.h"
 #include "engine/scene/LifeToken.h"
 
@@ -14,6 +15,9 @@ class SceneObject;
 }
 namespace GameModels::Base::Tasks {
 class BM_Task;
+}
+namespace client_view_data {
+class ViewData_Icons;
 }
 class BM_Order_Fake;
 class IBM_Character;
@@ -43,4 +47,24 @@ class IV_Character {
   // area's trigger volume calls them).
   virtual void OnEnterArea() = 0;
   virtual void OnLeaveArea() = 0;
+
+  // ---- what the spawner calls ----
+  // Once, when the character's resources are ready: tags the character
+  // "Character_{0}" with the uid, attaches the HUD (the loaded HUD object),
+  // initialises the interaction object and registers with the level manager.
+  virtual void Init(const std::string& characterInstanceUid,
+                    Engine::SceneObject& hud,
+                    const std::string& characterName,
+                    const client_view_data::ViewData_Icons& iconsData) = 0;
+  // Activate / deactivate the character's scene object.
+  virtual void Enable() = 0;
+  virtual void Disable() = 0;
+  // Take the AI's free will away for scripted steps / give it back.
+  virtual void EnableControl() = 0;
+  virtual void DisableControl() = 0;
+  // The character holds one unit of its group's spawn resource.
+  virtual bool IsLockedSpawnResource() const = 0;
+  virtual void SetIsLockedSpawnResource(bool value) = 0;
+  // Raised with the character when its task or fake order frees the unit.
+  virtual CoreGame::IWeakEventArgs1<IV_Character*>& TaskTimeComeEvent() = 0;
 };

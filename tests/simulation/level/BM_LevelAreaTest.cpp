@@ -18,6 +18,7 @@
 #include "simulation/ai/tasks/BM_DummyTask.h"
 #include "simulation/level/BM_LevelArea.h"
 #include "simulation/level/BM_LevelManager.h"
+#include "simulation/level/IBM_CharacterSpawnLevel.h"
 #include "simulation/level/IV_Character.h"
 #include "tests/engine/TestSupport.h"
 #include "tests/simulation/support/AiFakes.h"
@@ -401,3 +402,27 @@ TEST_F(LevelAreaTest, DeliveriesFindTheirTargetAmongTheInventoryInteractions) {
 }
 
 }  // namespace
+
+TEST_F(LevelAreaTest, SpawningWatchesTheEatingPlacesOfTheFirstAreaServingTheGroup) {
+  TestArea& hall = Area("hall", {"Visitors"});
+  hall.RegistryInteractionObject(
+      Thing("Bench", std::vector<eInteractionType>(4, eInteractionType::EatingPlace)));
+  IBM_CharacterSpawnLevel& spawning = level->SpawnLevel();
+  CoreGame::WeakCallbacksStorage storage;
+  std::vector<int32_t> seen;
+  EXPECT_EQ(spawning.WatchEatingPlaces("Visitors", storage, [&](int32_t n) { seen.push_back(n); }),
+            4);
+  EXPECT_EQ(spawning.GetSpecificTypeInteractionsCount(eInteractionType::EatingPlace, "Visitors"),
+            4);
+  BM_InteractionObject& chair = Thing("Chair", {eInteractionType::EatingPlace});
+  hall.RegistryInteractionObject(chair);
+  hall.RegistryInteractionObject(Thing("Stove", {eInteractionType::Storage}));
+  hall.UnregistryInteractionObject(chair);
+  EXPECT_THAT(seen, ElementsAre(5, 4));
+
+  auto customer = Character("Customer");
+  spawning.LetComeIn(*customer, "Visitors");
+  EXPECT_EQ(spawning.GetSpecificCharactersInsideCount("Customer"), 1);
+  EXPECT_THROW(spawning.WatchEatingPlaces("Drivers", storage, [](int32_t) {}),
+               CoreGame::InvalidOperationException);
+}

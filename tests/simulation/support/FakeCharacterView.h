@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/WeakEvent.h"
 #include "engine/scene/LifeToken.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -37,11 +38,26 @@ class FakeCharacterView : public Engine::WeakReferenceable, public IV_Character 
   bool HudShowsOrderBubble() const override { return orderBubble; }
   void OnEnterArea() override { journal.push_back("OnEnterArea"); }
   void OnLeaveArea() override { journal.push_back("OnLeaveArea"); }
+  void Init(const std::string& initUid,
+            Engine::SceneObject& hud,
+            const std::string& characterName,
+            const client_view_data::ViewData_Icons&) override {
+    journal.push_back("Init " + initUid + " " + hud.Name() + " " + characterName);
+  }
+  void Enable() override { journal.push_back("Enable"); }
+  void Disable() override { journal.push_back("Disable"); }
+  void EnableControl() override { journal.push_back("EnableControl"); }
+  void DisableControl() override { journal.push_back("DisableControl"); }
+  bool IsLockedSpawnResource() const override { return lockedSpawnResource; }
+  void SetIsLockedSpawnResource(bool value) override { lockedSpawnResource = value; }
+  CoreGame::IWeakEventArgs1<IV_Character*>& TaskTimeComeEvent() override { return taskTimeCome; }
   void Kill() { KillLifeToken(); }
 
   std::string uid;
   std::string name = "Ann";
   bool orderBubble = false;
+  bool lockedSpawnResource = false;
+  CoreGame::WeakEventArgs1<IV_Character*> taskTimeCome;
   Engine::SceneObject* node;
   FakeCharacter interaction;
   std::vector<std::string> journal;

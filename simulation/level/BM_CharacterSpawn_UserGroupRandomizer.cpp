@@ -1,10 +1,8 @@
-#include "simulation/characters/VisitorTemplatePicker.h"
+#include "simulation/level/BM_CharacterSpawn_UserGroupRandomizer.h"
 
 #include <algorithm>
 
 #include "core/Exceptions.h"
-
-namespace ViewRules {
 
 namespace {
 
@@ -14,26 +12,29 @@ int32_t RandomBelow(Engine::IRandom& random, std::size_t bound) {
 
 }  // namespace
 
-VisitorTemplatePicker::VisitorTemplatePicker(client_view_data::ViewData_GeneratedCharacters groups)
+BM_CharacterSpawn_UserGroupRandomizer::BM_CharacterSpawn_UserGroupRandomizer(
+    client_view_data::ViewData_GeneratedCharacters groups)
     : groups_(std::move(groups)) {
   used_.reserve(size_t(groups_.groups_size()));
   for (const auto& group : groups_.groups())
     used_.emplace_back(size_t(group.prefabnames_size()), false);
 }
 
-std::size_t VisitorTemplatePicker::FreeCount(std::size_t groupIndex) const {
+std::size_t BM_CharacterSpawn_UserGroupRandomizer::FreeCount(std::size_t groupIndex) const {
   if (groupIndex >= used_.size())
     throw CoreGame::ArgumentOutOfRangeException("groupIndex");
   return size_t(std::count(used_[groupIndex].begin(), used_[groupIndex].end(), false));
 }
 
-VisitorTemplatePicker::Choice VisitorTemplatePicker::MakeChoice(std::size_t group,
-                                                                std::size_t templ) const {
+BM_CharacterSpawn_UserGroupRandomizer::Choice BM_CharacterSpawn_UserGroupRandomizer::MakeChoice(
+    std::size_t group,
+    std::size_t templ) const {
   const auto& g = groups_.groups(static_cast<int>(group));
   return Choice{group, templ, &g, &g.prefabnames(static_cast<int>(templ))};
 }
 
-VisitorTemplatePicker::Choice VisitorTemplatePicker::Pick(Engine::IRandom& random) {
+BM_CharacterSpawn_UserGroupRandomizer::Choice BM_CharacterSpawn_UserGroupRandomizer::GenerateData(
+    Engine::IRandom& random) {
   const std::size_t count = used_.size();
   if (count != 0) {
     const auto start = size_t(RandomBelow(random, count));
@@ -67,17 +68,16 @@ VisitorTemplatePicker::Choice VisitorTemplatePicker::Pick(Engine::IRandom& rando
   return MakeChoice(group, size_t(RandomBelow(random, used_[group].size())));
 }
 
-void VisitorTemplatePicker::Release(std::size_t groupIndex, std::string_view prefabName) {
+void BM_CharacterSpawn_UserGroupRandomizer::ReleaseData(std::size_t groupIndex,
+                                                        std::string_view templateName) {
   if (groupIndex >= used_.size())
     return;
   const auto& names = groups_.groups(static_cast<int>(groupIndex)).prefabnames();
   auto& flags = used_[groupIndex];
   for (int i = 0; i < names.size(); ++i) {
-    if (flags[size_t(i)] && names[i] == prefabName) {
+    if (flags[size_t(i)] && names[i] == templateName) {
       flags[size_t(i)] = false;
       return;
     }
   }
 }
-
-}  // namespace ViewRules
