@@ -54,6 +54,18 @@ class ShadowedView : public Engine::Component, public IV_Character {
   bool HudShowsOrderBubble() const override { return false; }
   void OnEnterArea() override { journal->push_back("view inside"); }
   void OnLeaveArea() override { journal->push_back("view outside"); }
+  void Init(const std::string&,
+            Engine::SceneObject&,
+            const std::string&,
+            const client_view_data::ViewData_Icons&) override {}
+  void Enable() override {}
+  void Disable() override {}
+  void EnableControl() override {}
+  void DisableControl() override {}
+  bool IsLockedSpawnResource() const override { return false; }
+  void SetIsLockedSpawnResource(bool) override {}
+  CoreGame::IWeakEventArgs1<IV_Character*>& TaskTimeComeEvent() override { return taskTimeCome; }
+  CoreGame::WeakEventArgs1<IV_Character*> taskTimeCome;
   std::string uid = "v";
   std::vector<std::string>* journal = nullptr;
 };

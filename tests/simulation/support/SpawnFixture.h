@@ -75,6 +75,8 @@ class SpawnTestCharacter : public CoreGame::GameBehaviour, public IV_Character {
                ReadyCallback) override {}
   void SetFakeOrder(BM_Order_Fake&) override {}
   bool HudShowsOrderBubble() const override { return false; }
+  void OnEnterArea() override {}
+  void OnLeaveArea() override {}
   void Init(const std::string& characterInstanceUid,
             Engine::SceneObject& hud,
             const std::string& characterName,
