@@ -15,11 +15,14 @@ class BM_Task;
 }
 namespace GameModels {
 class BM_SubTask_Order;
-}
+class IBM_Order;
+class IBM_OrderTask;
+}  // namespace GameModels
 class BM_Goal;
 class IBM_Character;
 class IBM_Interaction;
 class IBM_InteractionObject;
+class IBM_Item;
 
 class IBM_LevelManager {
  public:
@@ -42,6 +45,23 @@ class IBM_LevelManager {
   virtual void CreateGoal_EatOrGoAway(IBM_Character& customer,
                                       GameModels::BM_SubTask_Order* externalOrder,
                                       bool isForced) = 0;
+  // The goals that cook one taken portion (one per dish), or tell the
+  // customer it cannot be made.
+  virtual void CreateGoal_MakeProduct(GameModels::IBM_Order& order,
+                                      GameModels::IBM_OrderTask& orderTask) = 0;
+  // A waiter takes `count` of `item` from `fromObj` and hands it to the
+  // order's customer.
+  virtual void CreateGoal_ServeProduct(IBM_InteractionObject& fromObj,
+                                       GameModels::IBM_Order& order,
+                                       std::shared_ptr<const IBM_Item> item,
+                                       uint32_t count) = 0;
+  // Someone of `availableForRole` carries `count` of `item` from `fromObj`
+  // to `toObj`.
+  virtual void CreateGoal_DeliveryProduct(IBM_InteractionObject& fromObj,
+                                          IBM_InteractionObject& toObj,
+                                          std::shared_ptr<const IBM_Item> item,
+                                          uint32_t count,
+                                          eRole availableForRole) = 0;
 
   // `manager` has a life token; null forgets the current one.
   template <class T>

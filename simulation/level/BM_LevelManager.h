@@ -38,6 +38,7 @@
 namespace GameModels {
 class IBM_Order;
 class IBM_OrderTask;
+class BM_Recipe;
 class BM_SubTask_Order;
 }  // namespace GameModels
 namespace Engine {
@@ -113,6 +114,9 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
   // The first matching visitor whose task is available, else the last
   // matching one, else none.
   IV_Character* TryFindCharacterBy(const VisitorMatch& match);
+  // Some production object stores the token (an object whose Storage
+  // interaction serves it).
+  bool HasProductionWithTokenTypeId(const std::string& storedTokenTypeId) const;
   bool HasAvailableObjectForUse(AITask& task, IBM_Character& user) override;
   IBM_Interaction* TryFindBestInteraction(AITask& task,
                                           IBM_Character& user,
@@ -131,6 +135,28 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
                               bool isForced) override;
   void CreateGoal_UnavailableRecipe(GameModels::IBM_Order& order,
                                     CoreGame::WeakRef<GameModels::IBM_OrderTask> orderTask);
+  // Item goals, all into the pool. The customer of an order is the one
+  // carrying it (TryGetCustomerByOrder); none leaves the hand-over without
+  // a target.
+  void CreateGoal_ServeProduct(IBM_InteractionObject& fromObj,
+                               GameModels::IBM_Order& order,
+                               std::shared_ptr<const IBM_Item> item,
+                               uint32_t count) override;
+  void CreateGoal_MakeFood(GameModels::IBM_Order& order, GameModels::BM_Recipe& recipe);
+  void CreateGoal_MakeDrink(GameModels::IBM_Order& order, GameModels::BM_Recipe& recipe);
+  // One food or drink goal per dish of the portion, by the first product
+  // group of the dish's token view data; a recipe that is missing, cannot be
+  // made here, or a dish of no product group gives one unavailable-recipe
+  // goal. Throws when the dish has no token view data.
+  void CreateGoal_MakeProduct(GameModels::IBM_Order& order,
+                              GameModels::IBM_OrderTask& orderTask) override;
+  void CreateGoal_DeliveryProduct(IBM_InteractionObject& fromObj,
+                                  IBM_InteractionObject& toObj,
+                                  std::shared_ptr<const IBM_Item> item,
+                                  uint32_t count,
+                                  eRole availableForRole) override;
+  // False for no recipe; else every ingredient is stored by some production.
+  bool IsRecipeAvailable(const GameModels::BM_Recipe* recipe) const;
   // Throws when no point is given and the scene has no go-away point.
   void CreateGoal_GoAway(IBM_Character& character,
                          eSource source,
