@@ -1,6 +1,6 @@
 #pragma once
 // TestOrder: an order of fake portions whose deadline and completion the
-// test sets, with id 7.
+// test sets (id 7 unless the test sets another).
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +17,7 @@ namespace SimTest {
 
 class TestOrder : public Engine::WeakReferenceable, public GameModels::IBM_Order {
  public:
-  uint32_t OrderGameCycleUniqueId() const override { return 7; }
+  uint32_t OrderGameCycleUniqueId() const override { return id; }
   bool IsReal() const override { return false; }
   bool IsSpecial() const override { return false; }
   const GameModels::BM_RewardList& OrderRewardList() const override { return rewards; }
@@ -38,6 +38,7 @@ class TestOrder : public Engine::WeakReferenceable, public GameModels::IBM_Order
         std::make_unique<CoreGame::TimeStamp>(CoreGame::TimeData::ServerUnixTimeNow(), seconds);
   }
 
+  uint32_t id = 7;
   GameModels::BM_RewardList rewards;
   std::unique_ptr<CoreGame::TimeStamp> deadline;
   std::vector<std::unique_ptr<BM_OrderTask_Fake>> portions;
