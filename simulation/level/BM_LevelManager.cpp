@@ -21,6 +21,7 @@
 #include "simulation/ai/IBM_InteractionObject.h"
 #include "simulation/ai/tasks/BM_DummyTask.h"
 #include "simulation/ai/tasks/BM_TakeOrderTask.h"
+#include "simulation/level/BM_CharacterSpawn_NameRandomizer.h"
 #include "simulation/level/BM_Order_Fake.h"
 
 namespace {
@@ -42,11 +43,27 @@ BM_LevelManager::BM_LevelManager() = default;
 
 BM_LevelManager::~BM_LevelManager() {
   KillLifeToken();
+  UninstallNamesRandomizer();
 }
 
 void BM_LevelManager::InitialPrepare() {
   CoreGame::SceneComponentSingleton<BM_LevelManager>::InitialPrepare();
   InitOrders();
+  InitNamesRandomizer();
+}
+
+void BM_LevelManager::InitNamesRandomizer() {
+  UninstallNamesRandomizer();
+  userNamesRandomizer = std::make_unique<BM_CharacterSpawn_NameRandomizer>(
+      BM_CharacterSpawn_NameRandomizer::ViewDataNameGroups());
+  GameModels::Base::Tasks::IUserNamesRandomizer::SetInstance(userNamesRandomizer.get());
+}
+
+void BM_LevelManager::UninstallNamesRandomizer() {
+  using GameModels::Base::Tasks::IUserNamesRandomizer;
+  if (userNamesRandomizer != nullptr &&
+      IUserNamesRandomizer::Instance() == userNamesRandomizer.get())
+    IUserNamesRandomizer::SetInstance(nullptr);
 }
 
 void BM_LevelManager::InitOrders() {
@@ -66,6 +83,7 @@ void BM_LevelManager::ClearBeforeDespawn() {
     GameModels::ILevelCharactersTasks::ClearCurrent();
   if (IBM_LevelManager::Current() == this)
     IBM_LevelManager::ClearCurrent();
+  UninstallNamesRandomizer();
 }
 
 // ---- registration ----

@@ -44,6 +44,7 @@ class BM_SubTask_Order;
 namespace Engine {
 class SceneObject;
 }
+class BM_CharacterSpawn_NameRandomizer;
 class BM_Order_Fake;
 class IBM_InteractionObject;
 
@@ -200,6 +201,13 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
 
   // ---- steps of the frame and of preparation ----
   void InitOrders();
+  // Builds the visitor names randomizer from the view data's name groups
+  // and installs it as the model's IUserNamesRandomizer until despawn.
+  // Throws for a name group without a name or a surname.
+  void InitNamesRandomizer();
+  BM_CharacterSpawn_NameRandomizer* UserNamesRandomizer() const {
+    return userNamesRandomizer.get();
+  }
   void OrdersCompleteProcess();
   void UpdateOrders() { OrdersCompleteProcess(); }
   void UpdateGoals();
@@ -219,6 +227,7 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
     CharacterRef character;
   };
   IV_Character* FindCharacter(const std::string& uid) const;
+  void UninstallNamesRandomizer();
 
   std::vector<std::pair<uint32_t, CharacterRef>> charactersByOrder;
   std::vector<CharacterEntry> characters;
@@ -231,4 +240,5 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
   std::vector<std::unique_ptr<BM_Order_Fake>> fakeOrders;
   std::vector<std::pair<std::string, TaskPtr>> realTasksByCharacter;
   BM_CharatersEnergyOrdersMediator characterdTasksMediator;
+  std::unique_ptr<BM_CharacterSpawn_NameRandomizer> userNamesRandomizer;
 };
