@@ -424,12 +424,13 @@ bool BM_LevelManager::IsRecipeAvailable(const GameModels::BM_Recipe* recipe) con
   return true;
 }
 
-// Until the level areas answer it: a registered object whose inventory
-// serves the token (a production appliance's inventory is its stored token).
+// Until the level areas answer it: a registered object, not a character,
+// whose inventory serves the token (a production appliance's inventory is
+// its stored token).
 bool BM_LevelManager::HasProductionWithTokenTypeId(const std::string& storedTokenTypeId) const {
   const BM_SimpleItem token(storedTokenTypeId);
   for (const auto& [id, object] : allObjects)
-    if (object->HasInInventory(token, 1))
+    if (dynamic_cast<const IBM_Character*>(object) == nullptr && object->HasInInventory(token, 1))
       return true;
   return false;
 }

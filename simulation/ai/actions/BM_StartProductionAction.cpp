@@ -14,7 +14,7 @@ void BM_StartProductionAction::OnStart() {
   BM_Interaction* used = Interaction();
   if (used != nullptr)
     productionTarget = CoreGame::WeakRef<IBM_StoveInteractionObject>(used->Object());
-  if (dynamic_cast<BM_StartProductionTask*>(&Task()) == nullptr || !productionTarget.IsAlive() ||
+  if (dynamic_cast<BM_StartProductionTask*>(&Task()) == nullptr ||
       productionTarget.Target() == nullptr) {
     Finish(eResult::Failed);
     return;

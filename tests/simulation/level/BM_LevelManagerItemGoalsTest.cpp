@@ -215,6 +215,13 @@ TEST_F(ItemGoalsTest, ARecipeIsAvailableWhileEveryIngredientIsStored) {
   EXPECT_FALSE(level->IsRecipeAvailable(&Recipe(5)));
   storage.RemoveFromInventory(std::make_shared<BM_SimpleItem>("cheese"), 1);
   EXPECT_FALSE(level->IsRecipeAvailable(&Recipe(1)));
+  // What a character carries is no production.
+  SimTest::FakeCharacter porter;
+  porter.instanceId = 2;
+  porter.AddToInventory(std::make_shared<BM_SimpleItem>("water"), 1);
+  level->RegistryInteractionObject(porter);
+  EXPECT_FALSE(level->IsRecipeAvailable(&Recipe(5)));
+  level->UnregistryInteractionObject(porter);
 }
 
 // A waiter who takes a real level's order leaves one goal per dish in the pool.
