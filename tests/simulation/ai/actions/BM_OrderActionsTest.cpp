@@ -375,6 +375,20 @@ TEST_F(EatActionTest, EatingEndsByTheOrdersEndAndPutsThePropsBack) {
   }
 }
 
+TEST_F(EatActionTest, AnOrderCompletedBeforeTheCustomerSatEndsAtTheFirstUpdate) {
+  order.completed.SetValue(true);
+  auto eat = Eat(false);
+  draws.PushFloat(10.0);
+  auto action = Start<BM_EatOrderAction>(record, *eat, seat);
+  EXPECT_EQ(action->State(), eProcessState::InProgress);
+  // No portion is listened to: a late serving makes no glad face.
+  order.portions[0]->AddProgress(1);
+  action->Update(0.1f);
+  EXPECT_EQ(action->Result(), eResult::Successful);
+  EXPECT_TRUE(eat->IsComplete());
+  EXPECT_THAT(shown, ElementsAre("ChangeState 1/0"));
+}
+
 TEST_F(EatActionTest, AnotherTaskClassFailsAtStart) {
   auto action = Start<BM_EatOrderAction>(record, dummy, seat);
   EXPECT_EQ(action->Result(), eResult::Failed);
