@@ -48,7 +48,9 @@ class ItemGoalsTest : public ModelTest::ModelFixture {
     for (const char* ingredient : {"dough", "cheese", "syrup", "water"})
       configs.AddToken(ingredient, config_game::TokenGroupID_Ingredient);
     AddDish("pizza", {Token::Prod_Pizza});
-    AddDish("cola", {Token::Prod_Drink, Token::Prod_Pizza});  // the first group decides
+    AddDish("cola", {Token::Prod_Drink});
+    AddDish("calzone", {Token::Prod_Pizza});
+    AddDish("lemonade", {Token::Prod_Drink, Token::Prod_Pizza});  // the first group decides
     AddDish("fries", {Token::Ingr_Topping, Token::Prod_Snacks});
     AddDish("salad", {Token::Ingr_Topping});
     AddDish("soup", {Token::Prod_Snacks});
@@ -58,6 +60,8 @@ class ItemGoalsTest : public ModelTest::ModelFixture {
     configs.AddRecipe(3, "fries", {});
     configs.AddRecipe(4, "salad", {});
     configs.AddRecipe(5, "soup", {"water"});  // nobody stores water
+    configs.AddRecipe(6, "calzone", {});
+    configs.AddRecipe(7, "lemonade", {});
     Load();
     CreateModel();
     ApplyAndFlush(pdata::PDataGameBase());
@@ -102,8 +106,8 @@ TEST_F(ItemGoalsTest, APortionGivesOneGoalPerDishByItsFirstProductGroupElseOneRe
     std::vector<std::string> goals;
   };
   const Case cases[] = {
-      {"pizza", 3, {"MakeFood", "MakeFood", "MakeFood"}},
-      {"cola", 3, {"MakeDrink", "MakeDrink", "MakeDrink"}},
+      {"calzone", 3, {"MakeFood", "MakeFood", "MakeFood"}},
+      {"lemonade", 3, {"MakeDrink", "MakeDrink", "MakeDrink"}},
       {"fries", 1, {"MakeFood"}},
       {"salad", 2, {"UnavailableRecipe"}},  // no product group
       {"soup", 3, {"UnavailableRecipe"}},   // an ingredient nobody stores
@@ -208,14 +212,18 @@ TEST_F(ItemGoalsTest, ADeliveryCarriesTheItemBetweenTwoObjectsForTheGivenRole) {
   EXPECT_THAT(Steps(delivery), ElementsAre("PickUpDelivery>Stand", "DropOffDelivery>FoodTruck"));
 }
 
-TEST_F(ItemGoalsTest, ARecipeIsAvailableWhileEveryIngredientIsStored) {
+TEST_F(ItemGoalsTest, ARecipeIsAvailableOnlyWhenEveryIngredientIsStored) {
   EXPECT_FALSE(level->IsRecipeAvailable(nullptr));
+  EXPECT_TRUE(level->IsRecipeAvailable(&Recipe(3)));   // nothing needed
+  EXPECT_FALSE(level->IsRecipeAvailable(&Recipe(5)));  // water is stored nowhere
+}
+
+// The production lookup stands in for the level areas' answer: a
+// registered object other than a character whose inventory serves the token.
+TEST_F(ItemGoalsTest, TheStandInProductionLookupReadsRegisteredObjectsInventories) {
   EXPECT_TRUE(level->IsRecipeAvailable(&Recipe(1)));
-  EXPECT_TRUE(level->IsRecipeAvailable(&Recipe(3)));  // nothing needed
-  EXPECT_FALSE(level->IsRecipeAvailable(&Recipe(5)));
   storage.RemoveFromInventory(std::make_shared<BM_SimpleItem>("cheese"), 1);
   EXPECT_FALSE(level->IsRecipeAvailable(&Recipe(1)));
-  // What a character carries is no production.
   SimTest::FakeCharacter porter;
   porter.instanceId = 2;
   porter.AddToInventory(std::make_shared<BM_SimpleItem>("water"), 1);
@@ -226,7 +234,7 @@ TEST_F(ItemGoalsTest, ARecipeIsAvailableWhileEveryIngredientIsStored) {
 
 // A waiter who takes a real level's order leaves one goal per dish in the pool.
 TEST_F(ItemGoalsTest, TakingAnOrderFillsThePoolThroughTheLevel) {
-  order.portions.push_back(std::make_unique<BM_OrderTask_Fake>("pizza", 2));
+  order.portions.push_back(std::make_unique<BM_OrderTask_Fake>("calzone", 2));
   order.portions.push_back(std::make_unique<BM_OrderTask_Fake>("salad", 1));
   SimTest::FakeCharacter waiter;
   SimTest::FakeInteractionObject table;
