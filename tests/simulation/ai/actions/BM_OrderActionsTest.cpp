@@ -27,6 +27,7 @@
 #include "tests/model/support/ModelFixture.h"
 #include "tests/simulation/support/AiFakes.h"
 #include "tests/simulation/support/TestOrder.h"
+#include "tests/support/CountingAllocator.h"
 #include "tests/support/ScriptedRandom.h"
 
 namespace {
@@ -387,6 +388,20 @@ TEST_F(EatActionTest, AnOrderCompletedBeforeTheCustomerSatEndsAtTheFirstUpdate) 
   EXPECT_EQ(action->Result(), eResult::Successful);
   EXPECT_TRUE(eat->IsComplete());
   EXPECT_THAT(shown, ElementsAre("ChangeState 1/0"));
+}
+
+TEST_F(EatActionTest, ASteadyEatingFrameAllocatesNothing) {
+  auto eat = Eat(true);
+  draws.PushFloat(20.0);
+  auto action = Start<BM_EatOrderAction>(record, *eat, seat);
+  draws.PushFloat(20.0);
+  order.portions[0]->AddProgress(1);  // the food; the drink is still to come
+  action->Update(0.1f);
+  CoreGameTest::ScopedAllocationCounter allocs;
+  for (int i = 0; i < 60; ++i)
+    action->Update(0.1f);
+  EXPECT_EQ(allocs.Count(), 0u);
+  EXPECT_EQ(action->State(), eProcessState::InProgress);
 }
 
 TEST_F(EatActionTest, AnotherTaskClassFailsAtStart) {
