@@ -23,6 +23,7 @@
 #include "simulation/ai/tasks/BM_TakeOrderTask.h"
 #include "simulation/level/BM_CharacterSpawn_NameRandomizer.h"
 #include "simulation/level/BM_Order_Fake.h"
+#include "simulation/level/IV_LogicUtils.h"
 
 namespace {
 
@@ -365,11 +366,13 @@ IBM_Interaction* BM_LevelManager::TryFindBestInteraction(AITask& task,
 }
 
 void BM_LevelManager::ShowTarget(Engine::SceneObject& target) {
-  if (!CoreGame::CameraManager::IsAlive())
-    return;
-  CoreGame::CameraManager& cameras = CoreGame::CameraManager::Instance();
-  if (cameras.HasMovableSteering())
-    cameras.MovableSteering().SmoothLookAt(target.GetTransform(), nullptr);
+  if (CoreGame::CameraManager::IsAlive()) {
+    CoreGame::CameraManager& cameras = CoreGame::CameraManager::Instance();
+    if (cameras.HasMovableSteering())
+      cameras.MovableSteering().SmoothLookAt(target.GetTransform(), nullptr);
+  }
+  if (IV_LogicUtils* utils = IV_LogicUtils::Instance())
+    utils->AddGlowToObject(target, cShowTargetGlowLifetime);
 }
 
 // ---- goals ----

@@ -57,10 +57,11 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
   using CharacterRef = CoreGame::WeakRef<IV_Character>;
 
   static constexpr int32_t cMaxCustomersOnScene = 30;
+  static constexpr float cShowTargetGlowLifetime = 2.0f;
 
   // The camera glides to look at `target` (through the rig's movable
-  // steering; nothing without a camera rig). The target's glow comes with
-  // the view's logic utilities.
+  // steering; nothing without a camera rig), and the target glows for
+  // 2 s through the view's IV_LogicUtils (none installed: no glow).
   static void ShowTarget(Engine::SceneObject& target);
 
   BM_LevelManager();
