@@ -25,6 +25,7 @@
 
 #include "core/events/WeakRef.h"
 #include "simulation/ai/IBM_Interaction.h"
+#include "simulation/ai/IBM_ObjectProps.h"
 
 namespace Engine {
 class SceneObject;
@@ -101,6 +102,8 @@ class BM_Interaction : public Engine::WeakReferenceable, public IBM_Interaction 
   int32_t usersLimit = 1;
   int32_t queueLimit = 1;
   Engine::SceneObject* usePoint = nullptr;
+  // Props a user may take or use here, in order (held weakly).
+  std::vector<CoreGame::WeakRef<IBM_ObjectProps>> availableProps;
 
  private:
   using UserRef = CoreGame::WeakRef<IBM_Character>;

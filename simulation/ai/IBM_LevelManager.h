@@ -46,6 +46,10 @@ class IBM_LevelManager {
   virtual void CreateGoal_EatOrGoAway(IBM_Character& customer,
                                       GameModels::BM_SubTask_Order* externalOrder,
                                       bool isForced) = 0;
+  // The goals that cook one taken portion (one per dish), or tell the
+  // customer it cannot be made.
+  virtual void CreateGoal_MakeProduct(GameModels::IBM_Order& order,
+                                      GameModels::IBM_OrderTask& orderTask) = 0;
   // A waiter takes `count` of `item` from `fromObj` and hands it to the
   // order's customer.
   virtual void CreateGoal_ServeProduct(IBM_InteractionObject& fromObj,

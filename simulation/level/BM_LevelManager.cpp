@@ -22,11 +22,13 @@
 #include "simulation/ai/IBM_InteractionObject.h"
 #include "simulation/ai/tasks/BM_DummyTask.h"
 #include "simulation/ai/tasks/BM_TakeOrderTask.h"
-#include "simulation/level/BM_LevelArea.h"
+#include "simulation/level/BM_CharacterSpawn_NameRandomizer.h"
 #include "simulation/level/BM_CharacterSpawn_UserGroupRandomizer.h"
 #include "simulation/level/BM_CharacterSpawner.h"
+#include "simulation/level/BM_LevelArea.h"
 #include "simulation/level/BM_Order_Fake.h"
 #include "simulation/level/IBM_CharacterSpawnLevel.h"
+#include "simulation/level/IV_LogicUtils.h"
 
 namespace {
 
@@ -49,12 +51,28 @@ BM_LevelManager::~BM_LevelManager() {
   KillLifeToken();
   // Never leave the editor or the task details a spawner or randomizer that is gone.
   ClearCharacters();
+  UninstallNamesRandomizer();
 }
 
 void BM_LevelManager::InitialPrepare() {
   CoreGame::SceneComponentSingleton<BM_LevelManager>::InitialPrepare();
   InitOrders();
+  InitNamesRandomizer();
   InitCharacters();
+}
+
+void BM_LevelManager::InitNamesRandomizer() {
+  UninstallNamesRandomizer();
+  userNamesRandomizer = std::make_unique<BM_CharacterSpawn_NameRandomizer>(
+      BM_CharacterSpawn_NameRandomizer::ViewDataNameGroups());
+  GameModels::Base::Tasks::IUserNamesRandomizer::SetInstance(userNamesRandomizer.get());
+}
+
+void BM_LevelManager::UninstallNamesRandomizer() {
+  using GameModels::Base::Tasks::IUserNamesRandomizer;
+  if (userNamesRandomizer != nullptr &&
+      IUserNamesRandomizer::Instance() == userNamesRandomizer.get())
+    IUserNamesRandomizer::SetInstance(nullptr);
 }
 
 void BM_LevelManager::InitOrders() {
@@ -76,6 +94,7 @@ void BM_LevelManager::ClearBeforeDespawn() {
     GameModels::ILevelCharactersTasks::ClearCurrent();
   if (IBM_LevelManager::Current() == this)
     IBM_LevelManager::ClearCurrent();
+  UninstallNamesRandomizer();
 }
 
 // ---- registration ----
@@ -452,11 +471,13 @@ IBM_Interaction* BM_LevelManager::TryFindBestInteraction(AITask& task,
 }
 
 void BM_LevelManager::ShowTarget(Engine::SceneObject& target) {
-  if (!CoreGame::CameraManager::IsAlive())
-    return;
-  CoreGame::CameraManager& cameras = CoreGame::CameraManager::Instance();
-  if (cameras.HasMovableSteering())
-    cameras.MovableSteering().SmoothLookAt(target.GetTransform(), nullptr);
+  if (CoreGame::CameraManager::IsAlive()) {
+    CoreGame::CameraManager& cameras = CoreGame::CameraManager::Instance();
+    if (cameras.HasMovableSteering())
+      cameras.MovableSteering().SmoothLookAt(target.GetTransform(), nullptr);
+  }
+  if (IV_LogicUtils* utils = IV_LogicUtils::Instance())
+    utils->AddGlowToObject(target, cShowTargetGlowLifetime);
 }
 
 // ---- goals ----

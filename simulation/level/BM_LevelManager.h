@@ -49,6 +49,7 @@
 namespace GameModels {
 class IBM_Order;
 class IBM_OrderTask;
+class BM_Recipe;
 class BM_SubTask_Order;
 }  // namespace GameModels
 namespace Engine {
@@ -78,10 +79,11 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
   using CharacterRef = CoreGame::WeakRef<IV_Character>;
 
   static constexpr int32_t cMaxCustomersOnScene = 30;
+  static constexpr float cShowTargetGlowLifetime = 2.0f;
 
   // The camera glides to look at `target` (through the rig's movable
-  // steering; nothing without a camera rig). The target's glow comes with
-  // the view's logic utilities.
+  // steering; nothing without a camera rig), and the target glows for
+  // 2 s through the view's IV_LogicUtils (none installed: no glow).
   static void ShowTarget(Engine::SceneObject& target);
 
   BM_LevelManager();
@@ -173,17 +175,30 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
   void CreateGoal_EatOrGoAway(IBM_Character& customer,
                               GameModels::BM_SubTask_Order* externalOrder,
                               bool isForced) override;
+  void CreateGoal_UnavailableRecipe(GameModels::IBM_Order& order,
+                                    CoreGame::WeakRef<GameModels::IBM_OrderTask> orderTask);
+  // Item goals, all into the pool. The customer of an order is the one
+  // carrying it (TryGetCustomerByOrder); none leaves the hand-over without
+  // a target.
   void CreateGoal_ServeProduct(IBM_InteractionObject& fromObj,
                                GameModels::IBM_Order& order,
                                std::shared_ptr<const IBM_Item> item,
                                uint32_t count) override;
+  void CreateGoal_MakeFood(GameModels::IBM_Order& order, GameModels::BM_Recipe& recipe);
+  void CreateGoal_MakeDrink(GameModels::IBM_Order& order, GameModels::BM_Recipe& recipe);
+  // One food or drink goal per dish of the portion, by the first product
+  // group of the dish's token view data; a recipe that is missing, cannot be
+  // made here, or a dish of no product group gives one unavailable-recipe
+  // goal. Throws when the dish has no token view data.
+  void CreateGoal_MakeProduct(GameModels::IBM_Order& order,
+                              GameModels::IBM_OrderTask& orderTask) override;
   void CreateGoal_DeliveryProduct(IBM_InteractionObject& fromObj,
                                   IBM_InteractionObject& toObj,
                                   std::shared_ptr<const IBM_Item> item,
                                   uint32_t count,
                                   eRole availableForRole) override;
-  void CreateGoal_UnavailableRecipe(GameModels::IBM_Order& order,
-                                    CoreGame::WeakRef<GameModels::IBM_OrderTask> orderTask);
+  // False for no recipe; else every ingredient is stored by some production.
+  bool IsRecipeAvailable(const GameModels::BM_Recipe* recipe) const;
   // Throws when no point is given and the scene has no go-away point.
   void CreateGoal_GoAway(IBM_Character& character,
                          eSource source,
@@ -227,6 +242,10 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
 
   // ---- steps of the frame and of preparation ----
   void InitOrders();
+  // Builds the visitor names randomizer from the view data's name groups
+  // and installs it as the model's IUserNamesRandomizer until despawn.
+  // Throws for a name group without a name or a surname.
+  void InitNamesRandomizer();
   void OrdersCompleteProcess();
   void UpdateOrders() { OrdersCompleteProcess(); }
   void UpdateGoals();
@@ -280,6 +299,7 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
   IV_Character* FindCharacter(const std::string& uid) const;
   void OnCharactersLoadingCompleted();
   void OnActiveEventChanged();
+  void UninstallNamesRandomizer();
 
   std::vector<std::pair<uint32_t, CharacterRef>> charactersByOrder;
   std::vector<CharacterEntry> characters;

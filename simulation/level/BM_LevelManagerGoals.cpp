@@ -1,24 +1,38 @@
 // The goal builders of the level manager.
 #include <memory>
 
+#include "client_view_data/view_data_tokens.pb.h"
+
 #include "core/Exceptions.h"
 #include "core/timing/TimeStamp.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "model/state/BM_Productions.h"
+#include "model/state/BM_Recipe.h"
+#include "model/state/BM_Root.h"
+#include "model/state/GameModelsRoot.h"
 #include "model/subtasks/BM_SubTask_Order.h"
+#include "model/subtasks/IBM_OrderTask.h"
+#include "model/subtasks/IBM_SubTask.h"
 #include "model/tasks/BM_Task.h"
+#include "shell/config/ClientConfigsAccessor.h"
 #include "simulation/ai/BM_DespawnGoal.h"
 #include "simulation/ai/BM_OrderGoal.h"
+#include "simulation/ai/BM_SimpleItem.h"
 #include "simulation/ai/BM_TrackOrdersCountGoal.h"
 #include "simulation/ai/IBM_Character.h"
 #include "simulation/ai/tasks/BM_AskForOrderTask.h"
 #include "simulation/ai/tasks/BM_ChangeAnimStateTask.h"
+#include "simulation/ai/tasks/BM_CraftItemTask.h"
 #include "simulation/ai/tasks/BM_DriveToTask.h"
 #include "simulation/ai/tasks/BM_EatOrderTask.h"
+#include "simulation/ai/tasks/BM_GiveItemTask.h"
 #include "simulation/ai/tasks/BM_LevelEntranceTask.h"
 #include "simulation/ai/tasks/BM_LookAtTask.h"
 #include "simulation/ai/tasks/BM_MoveToTask.h"
+#include "simulation/ai/tasks/BM_StartProductionTask.h"
+#include "simulation/ai/tasks/BM_TakeItemTask.h"
 #include "simulation/ai/tasks/BM_UnableCompleteRecipeTask.h"
 #include "simulation/level/BM_LevelManager.h"
 
@@ -45,6 +59,44 @@ void Deliver(IBM_Character& character, std::shared_ptr<BM_Goal> goal, bool force
     character.ForceAddGoal(std::move(goal), true, true);
   else
     character.AddGoal(std::move(goal));
+}
+
+CoreGame::WeakRef<GameModels::IBM_Order> WeakOrder(GameModels::IBM_Order& order) {
+  return CoreGame::WeakRef<GameModels::IBM_Order>(dynamic_cast<Engine::WeakReferenceable*>(&order));
+}
+
+using Items = std::vector<std::shared_ptr<const IBM_Item>>;
+
+// One "TakeProduct" step per ingredient of the recipe, each fetching an
+// item made for the order; `items` gets the fetched items in order.
+void FetchIngredients(const GameModels::BM_Recipe& recipe,
+                      uint32_t orderInvId,
+                      BM_Goal::Tasks& tasks,
+                      Items& items) {
+  for (const std::string& ingredient : recipe.SortedIngridients()) {
+    auto item = std::make_shared<BM_OrderedItem>(ingredient, orderInvId);
+    items.push_back(item);
+    tasks.push_back(std::make_unique<Tasks::BM_TakeItemTask>("TakeProduct", nullptr, item, 1u));
+  }
+}
+
+enum class eProductKind { None, Food, Drink };
+
+// The first product group of the dish's token decides.
+eProductKind ProductKind(const client_view_data::ViewData_Token& token) {
+  using Token = client_view_data::ViewData_Token;
+  for (int raw : token.specificgroupstype()) {
+    switch (static_cast<Token::eSpecificGroupType>(raw)) {
+      case Token::Prod_Pizza:
+      case Token::Prod_Snacks:
+        return eProductKind::Food;
+      case Token::Prod_Drink:
+        return eProductKind::Drink;
+      default:
+        break;
+    }
+  }
+  return eProductKind::None;
 }
 
 }  // namespace
@@ -274,4 +326,100 @@ std::shared_ptr<BM_Goal> BM_LevelManager::CreateGoal_ChangeAnimState(
                                                                    : "Stay";
   return CreateGoal_ChangeAnimState(name, isForced, customer, target, std::move(usePointName),
                                     preferredMoveType);
+}
+
+void BM_LevelManager::CreateGoal_ServeProduct(IBM_InteractionObject& fromObj,
+                                              GameModels::IBM_Order& order,
+                                              std::shared_ptr<const IBM_Item> item,
+                                              uint32_t count) {
+  IBM_Character* customer = TryGetCustomerByOrder(order.OrderGameCycleUniqueId());
+  BM_Goal::Tasks tasks;
+  tasks.push_back(std::make_unique<Tasks::BM_TakeItemTask>("TakeProduct", &fromObj, item, count));
+  tasks.push_back(
+      std::make_unique<Tasks::BM_GiveItemTask>("GiveProduct", customer, std::move(item), count));
+  goals.push_back(Make<BM_OrderGoal>("ServeProduct", eSource::FreeWill, ePriority::Low,
+                                     WeakOrder(order), std::move(tasks), eRole::Waiter));
+}
+
+void BM_LevelManager::CreateGoal_MakeFood(GameModels::IBM_Order& order,
+                                          GameModels::BM_Recipe& recipe) {
+  BM_Goal::Tasks tasks;
+  Items items;
+  FetchIngredients(recipe, order.OrderGameCycleUniqueId(), tasks, items);
+  tasks.push_back(std::make_unique<Tasks::BM_StartProductionTask>(
+      "StartProduction", nullptr, WeakOrder(order),
+      CoreGame::WeakRef<GameModels::BM_Recipe>(&recipe), std::move(items)));
+  goals.push_back(Make<BM_OrderGoal>("MakeFood", eSource::FreeWill, ePriority::Low,
+                                     WeakOrder(order), std::move(tasks), eRole::Cook));
+}
+
+void BM_LevelManager::CreateGoal_MakeDrink(GameModels::IBM_Order& order,
+                                           GameModels::BM_Recipe& recipe) {
+  const uint32_t orderInvId = order.OrderGameCycleUniqueId();
+  BM_Goal::Tasks tasks;
+  Items items;
+  FetchIngredients(recipe, orderInvId, tasks, items);
+  auto drink = std::make_shared<BM_OrderedItem>(recipe.StaticData().resulttokentypeid(), "drink",
+                                                orderInvId);
+  tasks.push_back(
+      std::make_unique<Tasks::BM_CraftItemTask>("CraftItem", nullptr, std::move(items), drink));
+  tasks.push_back(std::make_unique<Tasks::BM_GiveItemTask>(
+      "GiveProduct", TryGetCustomerByOrder(orderInvId), std::move(drink), 1u));
+  goals.push_back(Make<BM_OrderGoal>("MakeDrink", eSource::FreeWill, ePriority::Low,
+                                     WeakOrder(order), std::move(tasks), eRole::Waiter));
+}
+
+void BM_LevelManager::CreateGoal_MakeProduct(GameModels::IBM_Order& order,
+                                             GameModels::IBM_OrderTask& orderTask) {
+  auto* portion = dynamic_cast<GameModels::IBM_SubTask*>(&orderTask);
+  if (portion == nullptr)
+    throw CoreGame::InvalidCastException("The order portion is not a sub-task.");
+  CoreGame::WeakRef<GameModels::IBM_OrderTask> weakPortion(
+      dynamic_cast<Engine::WeakReferenceable*>(&orderTask));
+  GameModels::BM_Recipe* recipe =
+      GameModels::GameModelsRoot::Instance() != nullptr
+          ? GameModels::GameModelsRoot::BaseRoot().Productions().TryFindRecipeByResult(
+                portion->EntryTypeId())
+          : nullptr;
+  if (!IsRecipeAvailable(recipe)) {
+    CreateGoal_UnavailableRecipe(order, std::move(weakPortion));
+    return;
+  }
+  const client_view_data::ViewData_Token& token =
+      CoreGameImpl::ClientConfigsAccessor::Instance()->TokensData().Find(portion->EntryTypeId());
+  const eProductKind kind = ProductKind(token);
+  if (kind == eProductKind::None) {
+    CreateGoal_UnavailableRecipe(order, std::move(weakPortion));
+    return;
+  }
+  const uint32_t dishes = portion->ProgressMax().Value();
+  for (uint32_t i = 0; i < dishes; ++i) {
+    if (kind == eProductKind::Food)
+      CreateGoal_MakeFood(order, *recipe);
+    else
+      CreateGoal_MakeDrink(order, *recipe);
+  }
+}
+
+void BM_LevelManager::CreateGoal_DeliveryProduct(IBM_InteractionObject& fromObj,
+                                                 IBM_InteractionObject& toObj,
+                                                 std::shared_ptr<const IBM_Item> item,
+                                                 uint32_t count,
+                                                 eRole availableForRole) {
+  BM_Goal::Tasks tasks;
+  tasks.push_back(
+      std::make_unique<Tasks::BM_TakeItemTask>("PickUpDelivery", &fromObj, item, count));
+  tasks.push_back(
+      std::make_unique<Tasks::BM_GiveItemTask>("DropOffDelivery", &toObj, std::move(item), count));
+  goals.push_back(Make<BM_Goal>("DeliveryProduct", eSource::FreeWill, ePriority::Medium,
+                                std::move(tasks), availableForRole));
+}
+
+bool BM_LevelManager::IsRecipeAvailable(const GameModels::BM_Recipe* recipe) const {
+  if (recipe == nullptr)
+    return false;
+  for (const std::string& ingredient : recipe->SortedIngridients())
+    if (!HasProductionWithTokenTypeId(ingredient))
+      return false;
+  return true;
 }

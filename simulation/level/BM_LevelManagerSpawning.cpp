@@ -94,6 +94,7 @@ void CheckPath(const std::string& path, const std::string& what) {
 
 void BM_LevelManager::SetUserNamesRandomizer(
     std::unique_ptr<GameModels::Base::Tasks::IUserNamesRandomizer> randomizer) {
+  UninstallNamesRandomizer();
   userNamesRandomizer = std::move(randomizer);
 }
 
@@ -254,8 +255,6 @@ void BM_LevelManager::ClearCharacters() {
   charactersLoadingCompleted = false;
   if (IBM_CharacterSpawner::Instance() == characterSpawner.get())
     IBM_CharacterSpawner::SetInstance(nullptr);
-  if (GameModels::Base::Tasks::IUserNamesRandomizer::Instance() == userNamesRandomizer.get())
-    GameModels::Base::Tasks::IUserNamesRandomizer::SetInstance(nullptr);
   if (characterSpawner) {
     characterSpawner->Dispose();
     characterSpawner.reset();

@@ -4,10 +4,14 @@
 
 #include "shell/config/ClientConfigsAccessor.h"
 #include "simulation/SimulationStaticData.h"
+#include "simulation/ai/BM_Interaction.h"
 #include "simulation/ai/SD_ActionTreesData.h"
 #include "simulation/ai/SD_InteractionAction.h"
+#include "simulation/ai/actions/BM_InteractionActionsFactory.h"
+#include "simulation/ai/tasks/BM_DummyTask.h"
 #include "simulation/level/SD_ProxyData.h"
 #include "tests/core/support/CoreTestRuntime.h"
+#include "tests/simulation/support/AiFakes.h"
 
 namespace {
 
@@ -16,16 +20,31 @@ using GameModels::Base::Level::AI::Behaviours::StaticData::SD_ActionTreesData;
 
 namespace actions = GameModels::Base::Level::AI::Interactions::Actions::StaticData;
 
-// Every node names an interaction action kind that has an action to make.
-void ExpectMakeableActions(const SD_ActionTree& node, const std::string& where) {
+// What the factory needs to make an action: a task, an interaction on an
+// object and a user.
+struct ActionMaking {
+  ActionMaking() { seat.Init(table); }
+  BM_InteractionActionsFactory factory;
+  SimTest::FakeInteractionObject table;
+  SimTest::FakeCharacter user;
+  BM_Interaction seat;
+  GameModels::Base::Level::AI::Tasks::BM_DummyTask task{"Any"};
+};
+
+// Every node names an interaction action kind that the factory makes.
+void ExpectMakeableActions(const SD_ActionTree& node,
+                           const std::string& where,
+                           ActionMaking& making) {
   const auto* action = dynamic_cast<const actions::SD_InteractionAction*>(node.ActionInfo.Get());
   EXPECT_NE(action, nullptr) << where << ": no interaction action";
-  EXPECT_EQ(dynamic_cast<const actions::SD_RemoveProductAction*>(action), nullptr)
-      << where << ": a kind without an action";
+  if (action != nullptr) {
+    EXPECT_NO_THROW(making.factory.CreateAction(*action, making.task, making.seat, making.user))
+        << where << ": a kind without an action";
+  }
   if (node.SuccessfulResultNextAction)
-    ExpectMakeableActions(*node.SuccessfulResultNextAction, where + "/ok");
+    ExpectMakeableActions(*node.SuccessfulResultNextAction, where + "/ok", making);
   if (node.FailedResultNextAction)
-    ExpectMakeableActions(*node.FailedResultNextAction, where + "/failed");
+    ExpectMakeableActions(*node.FailedResultNextAction, where + "/failed", making);
 }
 
 TEST(ContentStaticData, TheSampleTreesAndProxiesReadAtConfigInit) {
@@ -39,8 +58,9 @@ TEST(ContentStaticData, TheSampleTreesAndProxiesReadAtConfigInit) {
 
   // Interactions queue with this tree unless they name another.
   EXPECT_NO_THROW(SD_ActionTreesData::FindTreeData("WaitInQueue"));
+  ActionMaking making;
   for (const auto& [id, tree] : SD_ActionTreesData::Data().RawEntries()) {
-    ExpectMakeableActions(static_cast<const SD_ActionTree&>(*tree), id);
+    ExpectMakeableActions(static_cast<const SD_ActionTree&>(*tree), id, making);
   }
   EXPECT_NO_THROW(SD_ProxyData::Find("EnvObject"));
 

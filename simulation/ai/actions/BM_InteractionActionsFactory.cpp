@@ -9,10 +9,14 @@
 #include "simulation/ai/actions/BM_ChangeAnimStateAction.h"
 #include "simulation/ai/actions/BM_CraftItemAction.h"
 #include "simulation/ai/actions/BM_DriveAction.h"
+#include "simulation/ai/actions/BM_EatOrderAction.h"
 #include "simulation/ai/actions/BM_GiveProductAction.h"
+#include "simulation/ai/actions/BM_LevelEntranceAction.h"
 #include "simulation/ai/actions/BM_LookAtAction.h"
 #include "simulation/ai/actions/BM_MoveAction.h"
 #include "simulation/ai/actions/BM_SimpleAction.h"
+#include "simulation/ai/actions/BM_StartProductionAction.h"
+#include "simulation/ai/actions/BM_TakeOrderAction.h"
 #include "simulation/ai/actions/BM_WaitInUsersQueueAction.h"
 
 namespace sd = GameModels::Base::Level::AI::Interactions::Actions::StaticData;
@@ -31,8 +35,12 @@ BM_InteractionActionsFactory::BM_InteractionActionsFactory() {
   Register<sd::SD_MoveAction, BM_MoveAction>();
   Register<sd::SD_DriveAction, BM_DriveAction>();
   Register<sd::SD_GiveProductAction, BM_GiveProductAction>();
+  Register<sd::SD_TakeOrderAction, BM_TakeOrderAction>();
   Register<sd::SD_TakeProductAction, BM_TakeProductAction>();
+  Register<sd::SD_EatOrderAction, BM_EatOrderAction>();
+  Register<sd::SD_StartProductionAction, BM_StartProductionAction>();
   Register<sd::SD_WaitInUsersQueueAction, BM_WaitInUsersQueueAction>();
+  Register<sd::SD_LevelEntranceAction, BM_LevelEntranceAction>();
   Register<sd::SD_AskForOrderAction, BM_AskForOrderAction>();
   Register<sd::SD_ActionCraftItem, BM_CraftItemAction>();
   Register<sd::SD_ChangeAnimStateAction, BM_ChangeAnimStateAction>();

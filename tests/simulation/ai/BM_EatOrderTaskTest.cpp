@@ -8,6 +8,7 @@
 #include "simulation/ai/tasks/BM_UnableCompleteRecipeTask.h"
 #include "simulation/level/BM_Order_Fake.h"
 #include "tests/model/support/ModelFixture.h"
+#include "tests/simulation/support/TestOrder.h"
 
 namespace {
 
@@ -15,35 +16,7 @@ using GameModels::Base::Level::AI::Tasks::BM_EatOrderTask;
 using GameModels::Base::Level::AI::Tasks::BM_UnableCompleteRecipeTask;
 using Token = client_view_data::ViewData_Token;
 
-// An order of fake portions whose deadline the test moves.
-class TestOrder : public Engine::WeakReferenceable, public GameModels::IBM_Order {
- public:
-  uint32_t OrderGameCycleUniqueId() const override { return 7; }
-  bool IsReal() const override { return false; }
-  bool IsSpecial() const override { return false; }
-  const GameModels::BM_RewardList& OrderRewardList() const override { return rewards; }
-  CoreGame::TimeStamp* OrderCompleteTime() const override { return deadline.get(); }
-  std::size_t OrderPortionsCount() const override { return portions.size(); }
-  GameModels::IBM_OrderTask* OrderPortionAt(std::size_t i) const override {
-    return portions[i].get();
-  }
-  CoreGame::IEventedProperty<CoreGame::UpdatableObject, bool>& OrderIsCompleted() override {
-    return completed;
-  }
-  void TrySatisfy(GameModels::IBM_OrderTask&, uint32_t, SatisfyCallback) override {}
-  std::string GetDebugInfo() const override { return "order"; }
-  void Kill() { KillLifeToken(); }
-
-  void DueIn(uint32_t seconds) {
-    deadline =
-        std::make_unique<CoreGame::TimeStamp>(CoreGame::TimeData::ServerUnixTimeNow(), seconds);
-  }
-
-  GameModels::BM_RewardList rewards;
-  std::unique_ptr<CoreGame::TimeStamp> deadline;
-  std::vector<std::unique_ptr<BM_OrderTask_Fake>> portions;
-  CoreGame::EventedProperty<CoreGame::UpdatableObject, bool> completed{false, nullptr};
-};
+using SimTest::TestOrder;
 
 class EatOrderTest : public ModelTest::ModelFixture {
  protected:

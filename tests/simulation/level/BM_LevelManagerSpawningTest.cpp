@@ -146,7 +146,9 @@ TEST_F(LevelManagerSpawningTest, TheNarrativeFlagHoldsBackEverySpawnStep) {
   level->ClearCharacters();
   EXPECT_EQ(level->CharacterSpawner(), nullptr);
   EXPECT_EQ(IBM_CharacterSpawner::Instance(), nullptr);
-  EXPECT_EQ(GameModels::Base::Tasks::IUserNamesRandomizer::Instance(), nullptr);
+  // The names serve the task details too: they stay until the level goes.
+  EXPECT_EQ(GameModels::Base::Tasks::IUserNamesRandomizer::Instance(),
+            level->UserNamesRandomizer());
 }
 
 }  // namespace

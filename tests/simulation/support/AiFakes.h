@@ -20,6 +20,7 @@
 #include "simulation/ai/IBM_Interaction.h"
 #include "simulation/ai/IBM_InteractionObject.h"
 #include "simulation/ai/IBM_LevelArea.h"
+#include "simulation/ai/IBM_Item.h"
 #include "simulation/ai/IBM_LevelManager.h"
 #include "simulation/motion/IBM_NavigationAgent.h"
 #include "simulation/motion/V_CharacterVisualController.h"
@@ -285,24 +286,6 @@ class FakeLevelManager : public Engine::WeakReferenceable, public IBM_LevelManag
     journal.push_back("HasAvailableObjectForUse " + task.TypeId());
     return Scripted(hasAvailableObject, "HasAvailableObjectForUse");
   }
-  void CreateGoal_ServeProduct(IBM_InteractionObject& fromObj,
-                               GameModels::IBM_Order& order,
-                               std::shared_ptr<const IBM_Item> item,
-                               uint32_t count) override {
-    journal.push_back("CreateGoal_ServeProduct " + fromObj.TypeId() + " " +
-                      std::to_string(order.OrderGameCycleUniqueId()) + " " +
-                      (item ? item->GetDebugInfo() : std::string("none")) + " " +
-                      std::to_string(count));
-  }
-  void CreateGoal_DeliveryProduct(IBM_InteractionObject& fromObj,
-                                  IBM_InteractionObject& toObj,
-                                  std::shared_ptr<const IBM_Item> item,
-                                  uint32_t count,
-                                  eRole role) override {
-    journal.push_back("CreateGoal_DeliveryProduct " + fromObj.TypeId() + " " + toObj.TypeId() +
-                      " " + (item ? item->GetDebugInfo() : std::string("none")) + " " +
-                      std::to_string(count) + " " + std::to_string(static_cast<int>(role)));
-  }
   IBM_InteractionObject* FindObjectByInteraction(eInteractionType type,
                                                  const std::string& objectTypeId) override {
     journal.push_back("FindObjectByInteraction " + std::to_string(static_cast<int>(type)) + " " +
@@ -335,6 +318,29 @@ class FakeLevelManager : public Engine::WeakReferenceable, public IBM_LevelManag
   void CreateGoal_StayAngry(IBM_Character& customer) override {
     journal.push_back("CreateGoal_StayAngry " + customer.CharacterInstanceUid());
   }
+  void CreateGoal_MakeProduct(GameModels::IBM_Order& order,
+                              GameModels::IBM_OrderTask& orderTask) override {
+    journal.push_back("CreateGoal_MakeProduct " + std::to_string(order.OrderGameCycleUniqueId()));
+    madePortions.push_back(&orderTask);
+  }
+  void CreateGoal_ServeProduct(IBM_InteractionObject& fromObj,
+                               GameModels::IBM_Order& order,
+                               std::shared_ptr<const IBM_Item> item,
+                               uint32_t count) override {
+    journal.push_back("CreateGoal_ServeProduct " + fromObj.TypeId() + " " +
+                      std::to_string(order.OrderGameCycleUniqueId()) + " " +
+                      (item ? item->GetDebugInfo() : std::string("none")) + " " +
+                      std::to_string(count));
+  }
+  void CreateGoal_DeliveryProduct(IBM_InteractionObject& fromObj,
+                                  IBM_InteractionObject& toObj,
+                                  std::shared_ptr<const IBM_Item> item,
+                                  uint32_t count,
+                                  eRole role) override {
+    journal.push_back("CreateGoal_DeliveryProduct " + fromObj.TypeId() + " " + toObj.TypeId() +
+                      " " + (item ? item->GetDebugInfo() : std::string("none")) + " " +
+                      std::to_string(count) + " " + std::to_string(static_cast<int>(role)));
+  }
 
   std::optional<bool> hasAvailableOrder;
   std::optional<bool> hasAvailableObject;
@@ -342,6 +348,7 @@ class FakeLevelManager : public Engine::WeakReferenceable, public IBM_LevelManag
   std::optional<IBM_InteractionObject*> objectByInteraction;
   std::optional<bool> satisfy;
   std::function<std::shared_ptr<BM_Goal>()> defaultGoal;
+  std::vector<GameModels::IBM_OrderTask*> madePortions;
   std::vector<std::string> journal;
 };
 
