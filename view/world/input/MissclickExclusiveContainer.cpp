@@ -39,7 +39,8 @@ void MissclickExclusiveContainer::AddExclusive(std::span<Engine::SceneObject* co
       AddExclusive(*o, isIncludeChildren);
 }
 
-void MissclickExclusiveContainer::AddExclusive(const CoreGame::V_Bounds& bounds, bool isIncludeChildren) {
+void MissclickExclusiveContainer::AddExclusive(const CoreGame::V_Bounds& bounds,
+                                               bool isIncludeChildren) {
   for (const auto& entry : bounds.BoundsEntries())
     if (Engine::Transform* t = entry->BaseTransform())
       AddExclusive(t->GetSceneObject(), isIncludeChildren);

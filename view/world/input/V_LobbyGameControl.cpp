@@ -103,15 +103,18 @@ void V_LobbyGameControl::OnConstructed() {
   CoreGame::AppState::StateStartLoadingEvent().AddListener(
       WeakCallbacks(), [this](CoreGame::AppState*) { Enable(); });
   CoreGame::AppState::StateEnterToDesyncEvent().AddListener(
-      WeakCallbacks(),
-      [this](CoreGame::AppState*, CoreGame::eDesyncStateReason) { Disable(); });
+      WeakCallbacks(), [this](CoreGame::AppState*, CoreGame::eDesyncStateReason) { Disable(); });
 }
 
 void V_LobbyGameControl::InitialPrepare() {
   SceneComponentSingleton<V_LobbyGameControl>::InitialPrepare();
   if (CameraRig::IsAlive())
-    CameraRig::Instance().GetMovableCameraController().CameraMovableType().ChangeEvent().AddListener(
-        WeakCallbacks(), [this](auto*) { UpdateCameraSubscription(); }, false);
+    CameraRig::Instance()
+        .GetMovableCameraController()
+        .CameraMovableType()
+        .ChangeEvent()
+        .AddListener(
+            WeakCallbacks(), [this](auto*) { UpdateCameraSubscription(); }, false);
 }
 
 void V_LobbyGameControl::ClearBeforeDespawn() {
@@ -184,8 +187,7 @@ void V_LobbyGameControl::EnableSceneOverlayControl() {
   if (Engine::PressGesture* g = pressGesture.Get())
     pressHandle = g->Pressed().AddListener([this](Engine::PressGesture& x) { OnPressed(x); });
   if (Engine::ReleaseGesture* g = releaseGesture.Get())
-    releaseHandle =
-        g->Released().AddListener([this](Engine::ReleaseGesture& x) { OnReleased(x); });
+    releaseHandle = g->Released().AddListener([this](Engine::ReleaseGesture& x) { OnReleased(x); });
 }
 
 void V_LobbyGameControl::DisableSceneOverlayControl() {
@@ -363,10 +365,8 @@ V_LobbyGameControl::ResultEntry<IUI_TapHandler> V_LobbyGameControl::SearchUiTapH
   return result;
 }
 
-V_LobbyGameControl::ResultEntry<IUI_TapHandler> V_LobbyGameControl::SearchTapHandler(
-    glm::vec2 position,
-    int layerMask,
-    bool& isHit) {
+V_LobbyGameControl::ResultEntry<IUI_TapHandler>
+V_LobbyGameControl::SearchTapHandler(glm::vec2 position, int layerMask, bool& isHit) {
   isHit = false;
   const bool hasExclusives = HasExclusives();
   CoreGame::FastNonAllocRayCastBuffer& buffer = CoreGame::PhysicsUtils::NonAllocRayCastBuffer();
@@ -439,17 +439,15 @@ V_LobbyGameControl::ResultEntry<IV_EnvObject> V_LobbyGameControl::SearchEnvObjec
   return {};
 }
 
-V_LobbyGameControl::ResultEntry<IV_EnvObject> V_LobbyGameControl::SearchNotEditedObject(
-    glm::vec2 position,
-    Predicate predicate,
-    bool& isHit) {
+V_LobbyGameControl::ResultEntry<IV_EnvObject>
+V_LobbyGameControl::SearchNotEditedObject(glm::vec2 position, Predicate predicate, bool& isHit) {
   ResultEntry<IV_EnvObject> found =
       SearchEnvObject(position, V_ConstantStorage::cEnvObjectLayerMask(), predicate, isHit);
   if (found)
     return found;
   bool lowHit = false;
-  found = SearchEnvObject(position, V_ConstantStorage::cEnvObjectLowPriorityLayerMask(),
-                          predicate, lowHit);
+  found = SearchEnvObject(position, V_ConstantStorage::cEnvObjectLowPriorityLayerMask(), predicate,
+                          lowHit);
   isHit = isHit || lowHit;
   return found;
 }
@@ -611,8 +609,8 @@ void V_LobbyGameControl::OnLongPressStateChanged(Engine::Gesture& gesture) {
   bool isHit = false;
   if (state == Engine::GestureState::Possible) {
     InvokeGlobalTapEvent(nullptr);
-    const glm::vec2 pixel =
-        gesture.NumPointers() > 0 ? gesture.ActivePointers().front().position : gesture.ScreenPosition();
+    const glm::vec2 pixel = gesture.NumPointers() > 0 ? gesture.ActivePointers().front().position
+                                                      : gesture.ScreenPosition();
     const ResultEntry<IV_EnvObject> found =
         SearchNotEditedObject(gesture.NormalizedScreenPosition(), CanMove, isHit);
     if (!IsHandWidgetActive() && !IsEditMode() && found) {
@@ -624,13 +622,15 @@ void V_LobbyGameControl::OnLongPressStateChanged(Engine::Gesture& gesture) {
       }
       longTapTime = 0.0f;
       // The first step waits for the end of the current frame.
-      StartRoutine([this, first = true]() mutable {
-        if (first) {
-          first = false;
-          return true;
-        }
-        return UpdateSelectingProgress();
-      }, Engine::RoutinePhase::EndOfFrame, std::string(cSelectingRoutine));
+      StartRoutine(
+          [this, first = true]() mutable {
+            if (first) {
+              first = false;
+              return true;
+            }
+            return UpdateSelectingProgress();
+          },
+          Engine::RoutinePhase::EndOfFrame, std::string(cSelectingRoutine));
     } else {
       gesture.Cancel();
     }
@@ -649,8 +649,7 @@ void V_LobbyGameControl::OnLongPressStateChanged(Engine::Gesture& gesture) {
       ui->ShowEnvironmentEditorScreen(
           [target, objectPosition, position](CoreGame::IUI_EnvironmentEditorScreen& screen) {
             if (V_EnvObject* object = target.Target())
-              screen.MountData(*object, objectPosition.x, objectPosition.y, position.x,
-                               position.y);
+              screen.MountData(*object, objectPosition.x, objectPosition.y, position.x, position.y);
           });
     }
   }

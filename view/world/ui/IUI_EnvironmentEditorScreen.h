@@ -21,7 +21,11 @@ class IUI_EnvironmentEditorScreen {
   virtual ~IUI_EnvironmentEditorScreen() = default;
   virtual bool IsReady() const = 0;
   virtual bool IsMovementUpdateEnabled() const = 0;
-  virtual void MountData(V_EnvObject& object, float objX, float objY, float fingerX, float fingerY) = 0;
+  virtual void MountData(V_EnvObject& object,
+                         float objX,
+                         float objY,
+                         float fingerX,
+                         float fingerY) = 0;
   virtual void StartMove(const glm::vec2& objectPosition, const glm::vec2& fingerPosition) = 0;
   virtual void StopMove() = 0;
   virtual void UpdateInput(const glm::vec2& fingerPosition) = 0;
