@@ -504,13 +504,16 @@ bool V_LobbyGameControl::IsEditDisabled() {
 }
 
 void V_LobbyGameControl::OnTapped(Engine::TapGesture& gesture) {
+  RouteTap(gesture.NormalizedScreenPosition());
+}
+
+void V_LobbyGameControl::RouteTap(glm::vec2 position) {
   if (!isSceneOverlayControlEnabled) {
     InvokeGlobalTapEvent(nullptr);
     if (HasExclusives())
       MissclickExclusiveContainer::Instance().InvokeMissclick();
     return;
   }
-  const glm::vec2 position = gesture.NormalizedScreenPosition();
   bool isHit = false;
   if (IsEditMode() && !IsEditMovementDisabled()) {
     ResultEntry<IUI_TapHandler> overlay =

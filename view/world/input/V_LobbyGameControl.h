@@ -116,6 +116,10 @@ class V_LobbyGameControl : public CoreGame::SceneComponentSingleton<V_LobbyGameC
   // (weakly, with the object) and hidden.
   void MountProgressHud(Engine::SceneObject& hud);
 
+  // Routes one tap at a viewport position, as the tap gesture's tapped
+  // event does.
+  void RouteTap(glm::vec2 normalizedPosition);
+
   void Describe(Engine::FieldVisitor& visitor) override;
 
   // Scene values.
