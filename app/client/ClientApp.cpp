@@ -99,7 +99,10 @@ ClientApp::ClientApp(ClientOptions options)
   cutscenes_ = std::make_unique<HeadlessCutsceneManager>();
   resources_ = std::make_unique<ShellLobbyResources>();
   model_ = std::make_unique<GameModelsRootLobbyModel>();
-  notifications_ = std::make_unique<HeadlessNotifications>();
+  notifications_ = std::make_unique<HeadlessNotifications>(
+      options_.dataFolder.empty() ? std::filesystem::path()
+                                  : options_.dataFolder / HeadlessNotifications::kFileName);
+  CoreGame::ILocalNotifications::SetInstance(notifications_.get());
   transportHost_ = std::make_unique<ClientTransportHost>(*model_);
   loadingScreen_ = std::make_unique<HeadlessLoadingScreen>(*out_);
 
@@ -127,6 +130,8 @@ ClientApp::ClientApp(ClientOptions options)
 
 ClientApp::~ClientApp() {
   runtime_->Shutdown();
+  if (CoreGame::ILocalNotifications::Instance() == notifications_.get())
+    CoreGame::ILocalNotifications::SetInstance(nullptr);
   loadingScreen_.reset();
   PreferencesStorage::SetPlatformStore(nullptr);
   AppStorage::CreateStorage<PreferencesStorage>();
