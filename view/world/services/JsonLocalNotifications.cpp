@@ -1,6 +1,7 @@
 #include "view/world/services/JsonLocalNotifications.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 
@@ -55,39 +56,60 @@ void JsonLocalNotifications::CancelAll() {
   Save();
 }
 
+std::optional<JsonLocalNotifications::Schedule_> JsonLocalNotifications::Parse(
+    std::string_view text) {
+  const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+  if (!json.is_object() || !json.contains("initialized") || !json["initialized"].is_boolean())
+    return std::nullopt;
+  const auto list = json.find("notifications");
+  if (list == json.end() || !list->is_array())
+    return std::nullopt;
+  Schedule_ schedule;
+  schedule.initialized = json["initialized"].get<bool>();
+  const auto text_ = [](const nlohmann::json& entry, const char* key, std::string& out) {
+    const auto it = entry.find(key);
+    if (it == entry.end())
+      return true;
+    if (!it->is_string())
+      return false;
+    out = it->get<std::string>();
+    return true;
+  };
+  for (const nlohmann::json& entry : *list) {
+    if (!entry.is_object())
+      return std::nullopt;
+    const auto id = entry.find("id");
+    const auto at = entry.find("deliveryLocalMs");
+    if (id == entry.end() || !id->is_number_integer() || at == entry.end() ||
+        !at->is_number_integer())
+      return std::nullopt;
+    const int64_t idValue = id->get<int64_t>();
+    if (idValue < INT32_MIN || idValue > INT32_MAX)
+      return std::nullopt;
+    LocalNotification n;
+    n.id = static_cast<int32_t>(idValue);
+    n.deliveryLocalMs = at->get<int64_t>();
+    if (!text_(entry, "title", n.title) || !text_(entry, "body", n.body) ||
+        !text_(entry, "profile", n.profile))
+      return std::nullopt;
+    schedule.notifications.push_back(std::move(n));
+  }
+  return schedule;
+}
+
 void JsonLocalNotifications::Load() {
   if (file.empty() || !std::filesystem::exists(file))
     return;
   std::ifstream in(file, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-  std::vector<LocalNotification> loaded;
-  bool ok = json.is_object() && json.contains("initialized") && json["initialized"].is_boolean();
-  const auto list = ok ? json.find("notifications") : json.end();
-  ok = ok && list != json.end() && list->is_array();
-  if (ok) {
-    for (const nlohmann::json& entry : *list) {
-      if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_number_integer() ||
-          !entry.contains("deliveryLocalMs") || !entry["deliveryLocalMs"].is_number_integer()) {
-        ok = false;
-        break;
-      }
-      LocalNotification n;
-      n.id = entry["id"].get<int32_t>();
-      n.deliveryLocalMs = entry["deliveryLocalMs"].get<int64_t>();
-      n.title = entry.value("title", std::string());
-      n.body = entry.value("body", std::string());
-      n.profile = entry.value("profile", std::string());
-      loaded.push_back(std::move(n));
-    }
-  }
-  if (!ok) {
+  std::optional<Schedule_> schedule = Parse(text);
+  if (!schedule) {
     Log().ErrorFormat("The notification schedule {0} could not be read; starting empty.",
                       {file.string()});
     return;
   }
-  initialized = json["initialized"].get<bool>();
-  notifications = std::move(loaded);
+  initialized = schedule->initialized;
+  notifications = std::move(schedule->notifications);
 }
 
 void JsonLocalNotifications::Save() const {

@@ -8,6 +8,8 @@
 // a path nothing is written. Initialize marks it initialised and raises the
 // event at once. Main thread only.
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/events/WeakEvent.h"
@@ -26,6 +28,13 @@ class JsonLocalNotifications final : public ILocalNotifications {
   void Cancel(int32_t id) override;
   void CancelAll() override;
   const std::vector<LocalNotification>* Scheduled() const override { return &notifications; }
+
+  // The schedule a file's text holds; none when it is not one.
+  struct Schedule_ {
+    bool initialized = false;
+    std::vector<LocalNotification> notifications;
+  };
+  static std::optional<Schedule_> Parse(std::string_view text);
 
  private:
   void Load();
