@@ -15,6 +15,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "view/world/camera/CameraRig.h"
 #include "view/world/environment/V_ConstantStorage.h"
+// V_EnvManager.h keeps grid references, which need the grid complete.
+#include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject.h"
 #include "view/world/input/ICS_GlobalGameState.h"
