@@ -6,6 +6,7 @@
 #include <thread>
 #include <utility>
 
+#include "app/client/ClientLobbySeam.h"
 #include "app/client/ClientTransportHost.h"
 #include "app/client/EnginePlatformPreferences.h"
 #include "app/client/HeadlessCutsceneManager.h"
@@ -126,6 +127,7 @@ ClientApp::ClientApp(ClientOptions options)
   if (options_.transportType)
     AppSettings::Instance().SetTransportType(static_cast<eTransportTypes>(*options_.transportType));
   lobby_ = &scene.CreateObject("AppState").AddComponent<AppState_Lobby>(std::move(services));
+  lobbySeam_ = std::make_unique<ClientLobbySeam>();
 }
 
 ClientApp::~ClientApp() {

@@ -9,6 +9,7 @@
 #include "tests/view/world/support/RecordingWorldUiManager.h"
 #include "tests/view/world/support/RouterScene.h"
 #include "view/world/environment/V_ConstantStorage.h"
+#include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvObject.h"
 #include "view/world/input/IUI_SelectObjProgressHUD.h"
 #include "view/world/ui/IUI_EnvironmentEditorScreen.h"

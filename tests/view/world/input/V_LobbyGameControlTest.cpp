@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "core/events/WeakCallbacksStorage.h"
+#include "engine/assets/Template.h"
 #include "tests/support/CountingAllocator.h"
 #include "tests/view/world/support/RouterScene.h"
+#include "view/world/WorldViewComponents.h"
 #include "view/world/environment/V_ConstantStorage.h"
 #include "view/world/input/MissclickExclusiveContainer.h"
 
@@ -259,6 +261,26 @@ TEST_F(RouterTest, ATapAllocatesNothingOnceWarm) {
   }
   journal.clear();
   EXPECT_EQ(allocations.Count(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RouterTemplateTest, TheRouterAndItsGesturesAreReadFromTemplateData) {
+  CoreGameTest::CoreTestRuntime rt;
+  CoreGame::RegisterWorldViewComponents();
+  auto control = Engine::Template::Parse("Prefabs/Level/LobbyGameControl", std::string_view(R"({
+    "components": [
+      {"type": "TapGesture"}, {"type": "PressGesture"}, {"type": "ReleaseGesture"},
+      {"type": "LongPressGesture"}, {"type": "TransformGesture"}, {"type": "FlickGesture"},
+      {"type": "V_LobbyGameControl", "fields": {"tapGesture": "#:TapGesture",
+          "pressGesture": "#:PressGesture", "releaseGesture": "#:ReleaseGesture",
+          "longPressGesture": "#:LongPressGesture", "transformGesture": "#:TransformGesture",
+          "flickGesture": "#:FlickGesture"}}]})"));
+  const V_LobbyGameControl& router = *control->Root().GetComponent<V_LobbyGameControl>();
+  EXPECT_EQ(router.tapGesture.Get(), control->Root().GetComponent<Engine::TapGesture>());
+  EXPECT_EQ(router.flickGesture.Get(), control->Root().GetComponent<Engine::FlickGesture>());
 }
 
 }  // namespace
