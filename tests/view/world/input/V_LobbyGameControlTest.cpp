@@ -218,6 +218,39 @@ TEST_F(RouterTest, SwitchesFollowLoadingDesyncAndTheGlobalGameStateOnly) {
   EXPECT_THAT(journal, ElementsAre("global", "object:tap"));
 }
 
+TEST_F(RouterTest, TheCameraHandlersFollowTheSwitchOrAFollowingFinger) {
+  state.camera = false;
+  StartLoading();
+  EXPECT_FALSE(router->IsCameraHandlersSubscribed());
+  rig->GetMovableCameraController().SetMovableType(CameraGoesBehaviourType::FollowFinger);
+  Frame();  // the type's change event is deferred to the cycle's flush
+  EXPECT_TRUE(router->IsCameraHandlersSubscribed()) << "the dragged object pulls the camera";
+  rig->GetMovableCameraController().SetMovableType(CameraGoesBehaviourType::FromFinger);
+  Frame();
+  EXPECT_FALSE(router->IsCameraHandlersSubscribed());
+}
+
+TEST_F(RouterTest, AOneFingerPanRunsUntilTheGestureEndsOrASecondFingerComes) {
+  using K = Engine::PointerEvent::Kind;
+  Pointer(K::Down, {500.0f, 1000.0f});
+  Frame();
+  for (float x = 520.0f; x <= 600.0f; x += 20.0f) {
+    Pointer(K::Move, {x, 1000.0f});
+    Frame();
+  }
+  EXPECT_TRUE(router->IsCameraMoveTransformActiveNow());
+  Pointer(K::Down, {100.0f, 100.0f}, 1);
+  Frame();
+  EXPECT_FALSE(router->IsCameraMoveTransformActiveNow()) << "a second finger";
+  Pointer(K::Up, {100.0f, 100.0f}, 1);
+  Pointer(K::Up, {600.0f, 1000.0f});
+  Frame();
+  EXPECT_FALSE(router->IsCameraMoveTransformActiveNow());
+  // A global tap at every step of the transform.
+  EXPECT_FALSE(journal.empty());
+  EXPECT_EQ(journal.front(), "global");
+}
+
 TEST(RouterSwitchesTest, AfterConstructionOnlyTheUiSwitchIsOn) {
   WorldViewTest::RouterScene s;
   EXPECT_FALSE(s.router->IsCameraControlEnabled());
