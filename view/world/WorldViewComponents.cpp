@@ -15,6 +15,7 @@
 #include "view/world/input/V_DebugConsoleManager.h"
 #include "view/world/input/V_GameStateAutoRefreshRequester.h"
 #include "view/world/input/V_LobbyGameControl.h"
+#include "view/world/input/V_OperationsManager.h"
 #include "view/world/services/ClientNotificationsManager.h"
 #include "view/world/services/V_AudioManager.h"
 #include "view/world/toolkit/UI_BtnHandlers.h"
@@ -66,6 +67,7 @@ void RegisterWorldViewComponents() {
       "V_GameStateAutoRefreshRequester");
   Engine::ComponentRegistry::Register<V_AutoQualitySettingsManager>("V_AutoQualitySettingsManager");
   Engine::ComponentRegistry::Register<V_DebugConsoleManager>("V_DebugConsoleManager");
+  Engine::ComponentRegistry::Register<V_OperationsManager>("V_OperationsManager");
   Engine::ComponentRegistry::Register<Client::View::Notifications::ClientNotificationsManager>(
       "ClientNotificationsManager");
 }

@@ -6,6 +6,7 @@
 
 #include "core/events/WeakCallbacksStorage.h"
 #include "engine/assets/Template.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "tests/support/CountingAllocator.h"
 #include "tests/view/world/support/RouterScene.h"
 #include "view/world/WorldViewComponents.h"
@@ -311,6 +312,11 @@ TEST(RouterTemplateTest, TheRouterAndItsGesturesAreReadFromTemplateData) {
           "pressGesture": "#:PressGesture", "releaseGesture": "#:ReleaseGesture",
           "longPressGesture": "#:LongPressGesture", "transformGesture": "#:TransformGesture",
           "flickGesture": "#:FlickGesture"}}]})"));
+  for (std::string_view name :
+       {"V_LobbyGameControl", "MissclickExclusiveContainer", "V_GameStateAutoRefreshRequester",
+        "V_AutoQualitySettingsManager", "V_DebugConsoleManager", "V_OperationsManager",
+        "ClientNotificationsManager"})
+    EXPECT_TRUE(Engine::ComponentRegistry::IsRegistered(name)) << name;
   const V_LobbyGameControl& router = *control->Root().GetComponent<V_LobbyGameControl>();
   EXPECT_EQ(router.tapGesture.Get(), control->Root().GetComponent<Engine::TapGesture>());
   EXPECT_EQ(router.flickGesture.Get(), control->Root().GetComponent<Engine::FlickGesture>());
