@@ -10,8 +10,10 @@
 #include "tests/view/world/support/RouterScene.h"
 #include "view/world/environment/V_ConstantStorage.h"
 #include "view/world/environment/V_EnvGrid.h"
+#include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject.h"
 #include "view/world/input/IUI_SelectObjProgressHUD.h"
+#include "view/world/input/MissclickExclusiveContainer.h"
 #include "view/world/ui/IUI_EnvironmentEditorScreen.h"
 
 namespace {
@@ -187,6 +189,52 @@ TEST_F(LongPressTest, ASecondFingerCancelsTheLongPressAndHidesTheBar) {
   Hold(40);
   EXPECT_THAT(journal, ElementsAre("global", "hud show", "hud init 500,1000", "hud hide"));
   EXPECT_FALSE(router->IsCameraMoveTransformActiveNow());
+}
+
+class EditModeTest : public LongPressTest {
+ protected:
+  void SetUp() override {
+    LongPressTest::SetUp();
+    longPress->SetEnabled(false);
+    tap->SetEnabled(true);
+    manager = &scene.CreateObject("EnvManager").AddComponent<V_EnvManager>();
+    manager->EnableEditMode(true);
+    ui.currentEditorScreen = &editor;
+    MissclickExclusiveContainer::Instance().OnMissclickEvent().AddListener(
+        listeners, [this] { journal.push_back("missclick"); });
+  }
+  void Press(glm::vec2 at = {500.0f, 1000.0f}) {
+    Pointer(K::Down, at);
+    Frame();
+  }
+  void Release(glm::vec2 at = {500.0f, 1000.0f}) {
+    Pointer(K::Up, at);
+    Frame();
+  }
+  V_EnvManager* manager = nullptr;
+};
+
+TEST_F(EditModeTest, APressOnTheEditedObjectDragsItAndATapElsewhereMovesItThere) {
+  Blocker("edited", 6.0f, CS::cEditObjectLayerId()).AddComponent<WorldViewTest::FakeEnvTarget>();
+  Press();
+  Release();
+  // The press starts the drag, the release ends it, and the tap (also
+  // recognised on that release) makes the object jump to the finger.
+  EXPECT_THAT(journal, ElementsAre("start move", "stop move", "single move"));
+}
+
+TEST_F(EditModeTest, WhileMovementIsLockedATapTakesTheUsualRoute) {
+  state.movementDisabled = true;
+  Press({100.0f, 100.0f});
+  Release({100.0f, 100.0f});
+  EXPECT_THAT(journal, ElementsAre("stop move", "global"));
+}
+
+TEST_F(EditModeTest, APressOnNothingUnderExclusivesIsAMissclick) {
+  Engine::SceneObject& listed = scene.CreateObject("listed");
+  MissclickExclusiveContainer::Instance().AddExclusive(listed, false);
+  Press({100.0f, 100.0f});
+  EXPECT_THAT(journal, ElementsAre("missclick"));
 }
 
 }  // namespace
