@@ -6,6 +6,7 @@
 #include <thread>
 #include <utility>
 
+#include "app/client/ClientLobbySeam.h"
 #include "app/client/ClientTransportHost.h"
 #include "app/client/EnginePlatformPreferences.h"
 #include "app/client/HeadlessCutsceneManager.h"
@@ -99,7 +100,10 @@ ClientApp::ClientApp(ClientOptions options)
   cutscenes_ = std::make_unique<HeadlessCutsceneManager>();
   resources_ = std::make_unique<ShellLobbyResources>();
   model_ = std::make_unique<GameModelsRootLobbyModel>();
-  notifications_ = std::make_unique<HeadlessNotifications>();
+  notifications_ = std::make_unique<HeadlessNotifications>(
+      options_.dataFolder.empty() ? std::filesystem::path()
+                                  : options_.dataFolder / HeadlessNotifications::kFileName);
+  CoreGame::ILocalNotifications::SetInstance(notifications_.get());
   transportHost_ = std::make_unique<ClientTransportHost>(*model_);
   loadingScreen_ = std::make_unique<HeadlessLoadingScreen>(*out_);
 
@@ -123,10 +127,13 @@ ClientApp::ClientApp(ClientOptions options)
   if (options_.transportType)
     AppSettings::Instance().SetTransportType(static_cast<eTransportTypes>(*options_.transportType));
   lobby_ = &scene.CreateObject("AppState").AddComponent<AppState_Lobby>(std::move(services));
+  lobbySeam_ = std::make_unique<ClientLobbySeam>();
 }
 
 ClientApp::~ClientApp() {
   runtime_->Shutdown();
+  if (CoreGame::ILocalNotifications::Instance() == notifications_.get())
+    CoreGame::ILocalNotifications::SetInstance(nullptr);
   loadingScreen_.reset();
   PreferencesStorage::SetPlatformStore(nullptr);
   AppStorage::CreateStorage<PreferencesStorage>();

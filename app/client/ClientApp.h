@@ -45,6 +45,7 @@ class EnginePlatformPreferences;
 class HeadlessCutsceneManager;
 class HeadlessLoadingScreen;
 class HeadlessNotifications;
+class ClientLobbySeam;
 class HeadlessUiManager;
 
 // What runs around each frame of the client (frame = the number Step gives
@@ -120,6 +121,7 @@ class ClientApp {
   std::unique_ptr<ShellLobbyResources> resources_;
   std::unique_ptr<GameModelsRootLobbyModel> model_;
   std::unique_ptr<HeadlessNotifications> notifications_;
+  std::unique_ptr<ClientLobbySeam> lobbySeam_;
   std::unique_ptr<ClientTransportHost> transportHost_;
   std::unique_ptr<HeadlessLoadingScreen> loadingScreen_;
   AppState_Lobby* lobby_ = nullptr;

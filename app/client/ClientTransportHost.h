@@ -1,8 +1,9 @@
 #pragma once
 // ClientTransportHost: what the game transport asks of the client above
 // the request pipeline.
-// - SetupQualityTier: the graphics tier is remembered and stored under
-//   "quality_settings" (there is no renderer to apply it to yet).
+// - SetupQualityTier: the graphics tier is remembered and handed to the
+//   scene's quality presets, which apply and store it under
+//   "quality_settings"; while the scene has none it is only stored.
 // - NarrativeStageIds: the narrative stages of the game model.
 // - FindRealLotTypeId: none; the client has no store.
 // Main thread only.

@@ -1,14 +1,12 @@
 #pragma once
-// ILocalNotifications: the local push notifications, started once the main
-// part of loading is done. Initialize is called only while IsInitialized is
-// false. Main thread only.
+// ILocalNotifications: the lobby's name for the device's notification
+// service, which lives with the world view's notifications
+// (view/world/services/ILocalNotifications.h). The lobby initialises it once
+// the main part of loading is done, only while it is not initialised.
+#include "view/world/services/ILocalNotifications.h"
+
 namespace CoreGame::App {
 
-class ILocalNotifications {
- public:
-  virtual ~ILocalNotifications() = default;
-  virtual bool IsInitialized() const = 0;
-  virtual void Initialize() = 0;
-};
+class ILocalNotifications : public CoreGame::ILocalNotifications {};
 
 }  // namespace CoreGame::App

@@ -10,6 +10,13 @@
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject.h"
 #include "view/world/environment/V_EnvObjectState.h"
+#include "view/world/input/MissclickExclusiveContainer.h"
+#include "view/world/input/V_AutoQualitySettingsManager.h"
+#include "view/world/input/V_DebugConsoleManager.h"
+#include "view/world/input/V_GameStateAutoRefreshRequester.h"
+#include "view/world/input/V_LobbyGameControl.h"
+#include "view/world/input/V_OperationsManager.h"
+#include "view/world/services/ClientNotificationsManager.h"
 #include "view/world/services/V_AudioManager.h"
 #include "view/world/toolkit/UI_BtnHandlers.h"
 #include "view/world/toolkit/UI_CanvasCorrector.h"
@@ -53,6 +60,16 @@ void RegisterWorldViewComponents() {
   Engine::ComponentRegistry::Register<V_VisualSystem>("V_VisualSystem");
   Engine::ComponentRegistry::Register<V_GlowEffect>("V_GlowEffect");
   Engine::ComponentRegistry::Register<UI_GlowEffect>("UI_GlowEffect");
+  // Input and client services.
+  Engine::ComponentRegistry::Register<V_LobbyGameControl>("V_LobbyGameControl");
+  Engine::ComponentRegistry::Register<MissclickExclusiveContainer>("MissclickExclusiveContainer");
+  Engine::ComponentRegistry::Register<V_GameStateAutoRefreshRequester>(
+      "V_GameStateAutoRefreshRequester");
+  Engine::ComponentRegistry::Register<V_AutoQualitySettingsManager>("V_AutoQualitySettingsManager");
+  Engine::ComponentRegistry::Register<V_DebugConsoleManager>("V_DebugConsoleManager");
+  Engine::ComponentRegistry::Register<V_OperationsManager>("V_OperationsManager");
+  Engine::ComponentRegistry::Register<Client::View::Notifications::ClientNotificationsManager>(
+      "ClientNotificationsManager");
 }
 
 }  // namespace CoreGame

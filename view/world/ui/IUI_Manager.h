@@ -14,19 +14,27 @@
 //   are spawned under; null while there is none.
 // - ScreenToUIPosition: a screen point (pixels, z as the distance from the
 //   UI camera) as a position in UI space, with z replaced by 1.
+// - For the gesture router (answers of a UI without them by default): the
+//   environment editor screen when it is the current screen, whether a
+//   widget type is active, showing the editor screen with a ready callback,
+//   and the canvas group of the whole UI (its interactable switch).
 // Main thread only.
 #include <cstdint>
+#include <functional>
 
 #include <glm/glm.hpp>
 
 #include "view/world/ui/UI_ElementTypes.h"
 
 namespace Engine {
+class CanvasGroup;
 class RectTransform;
 class SceneObject;
 }  // namespace Engine
 
 namespace CoreGame {
+
+class IUI_EnvironmentEditorScreen;
 
 // A widget of the screen table.
 class IUI_ScreenWidget {
@@ -57,6 +65,17 @@ class IUI_Manager {
   virtual void ShowPreviousScreen() = 0;
   virtual Engine::SceneObject* VisualEffectsCanvas() = 0;
   virtual glm::vec3 ScreenToUIPosition(const glm::vec3& screenPosition) = 0;
+
+  virtual IUI_EnvironmentEditorScreen* GetCurrentEnvironmentEditorScreen() { return nullptr; }
+  virtual bool IsWidgetActive(eWidgetType widgetType) {
+    (void)widgetType;
+    return false;
+  }
+  virtual void ShowEnvironmentEditorScreen(
+      std::function<void(IUI_EnvironmentEditorScreen&)> readyCallback) {
+    (void)readyCallback;
+  }
+  virtual Engine::CanvasGroup* UICanvasGroup() { return nullptr; }
 
  private:
   static inline IUI_Manager* instance_ = nullptr;

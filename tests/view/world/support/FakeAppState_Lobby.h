@@ -1,9 +1,13 @@
 #pragma once
 // FakeAppState_Lobby: the lobby as the world view reads it, holding a
-// shared player-data document the test edits. Installs itself for its life.
+// shared player-data document the test edits, the confirmed game-base
+// document and the back end's processed-request event (raised by the test).
+// Installs itself for its life.
+#include "pdata/pdata_game_base.pb.h"
 #include "pdata/pdata_shared.pb.h"
 #include "pdata/settings.pb.h"
 
+#include "core/events/WeakEvent.h"
 #include "view/world/services/IAppState_Lobby.h"
 
 namespace WorldViewTest {
@@ -19,12 +23,21 @@ class FakeAppState_Lobby final : public CoreGame::IAppState_Lobby {
     return hasDocument ? &document : nullptr;
   }
 
+  const pdata::PDataGameBase* LastValidPDataBase() const override {
+    return hasBase ? &base : nullptr;
+  }
+  ServerProcessedEvent* ServerProcessedRequestEvent() override { return &serverProcessed; }
+
   void SetSentRating(uint32_t rating) {
     document.mutable_settings()->mutable_sentratingtostore()->set_sentratingtogoogle(rating);
   }
 
   pdata::PDataShared document;
   bool hasDocument = true;
+  pdata::PDataGameBase base;
+  bool hasBase = true;
+  CoreGame::WeakEventArgs2<CoreGame::Requests::IRequest&, const pdata::PDataGameBase&>
+      serverProcessed;
 };
 
 }  // namespace WorldViewTest

@@ -5,7 +5,13 @@
 // "VisualEffectsCanvas", "ScreenToUIPosition"); a frame asked for that the
 // test did not add, a root rectangle asked for without one, or a canvas or
 // conversion the test did not allow (Allow...), fails the test.
+// For the gesture router: the current editor screen, the active widget
+// types and the UI's canvas group are plain fields (asked quietly); showing
+// the editor screen is journalled ("show env editor") and calls back at
+// once with editorScreen when there is one.
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -77,7 +83,27 @@ class RecordingWorldUiManager final : public CoreGame::IUI_Manager {
     return {screen.x * screenScale, screen.y * screenScale, 1.0f};
   }
 
+  CoreGame::IUI_EnvironmentEditorScreen* GetCurrentEnvironmentEditorScreen() override {
+    return currentEditorScreen;
+  }
+  bool IsWidgetActive(CoreGame::eWidgetType widgetType) override {
+    return activeWidgets.contains(static_cast<int>(widgetType));
+  }
+  void ShowEnvironmentEditorScreen(
+      std::function<void(CoreGame::IUI_EnvironmentEditorScreen&)> readyCallback) override {
+    journal.push_back("show env editor");
+    if (editorScreen != nullptr) {
+      currentEditorScreen = editorScreen;
+      readyCallback(*editorScreen);
+    }
+  }
+  Engine::CanvasGroup* UICanvasGroup() override { return canvasGroup; }
+
   Engine::RectTransform* root = nullptr;
+  CoreGame::IUI_EnvironmentEditorScreen* editorScreen = nullptr;
+  CoreGame::IUI_EnvironmentEditorScreen* currentEditorScreen = nullptr;
+  std::set<int> activeWidgets;
+  Engine::CanvasGroup* canvasGroup = nullptr;
   std::map<int, CoreGame::IUI_ScreenWidget*> widgets;
   std::map<int, CoreGame::IUI_Screen*> screens;
   std::vector<std::string> journal;

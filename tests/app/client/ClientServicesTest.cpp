@@ -1,0 +1,102 @@
+// The world view's client services inside the client, offline on the
+// bundled content: the task auto-refresh's request goes through the offline
+// transport and comes back confirmed; the transport's quality tier reaches
+// the scene's presets.
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "app/client/ClientApp.h"
+#include "app/client/ClientTransportHost.h"
+#include "core/events/WeakCallbacksStorage.h"
+#include "core/timing/TimeData.h"
+#include "engine/platform/Clock.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/scene/SceneManager.h"
+#include "shell/storages/AppStorage.h"
+#include "tests/shell/support/ShellTestRuntime.h"
+#include "view/world/input/V_AutoQualitySettingsManager.h"
+#include "view/world/input/V_GameStateAutoRefreshRequester.h"
+#include "view/world/services/IAppState_Lobby.h"
+
+#ifndef GAME_CONTENT_DIR
+#error "the client tests need the baked content"
+#endif
+
+namespace {
+
+using CoreGame::App::ClientApp;
+using CoreGame::App::ClientOptions;
+
+class ClientServices : public ::testing::Test {
+ protected:
+  ClientServices() : data(ShellTest::FreshTempDir("services")) {}
+  ~ClientServices() override {
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
+  }
+  std::unique_ptr<ClientApp> Make() {
+    ClientOptions options;
+    options.contentRoot = GAME_CONTENT_DIR;
+    options.dataFolder = data;
+    options.out = &out;
+    options.clock = &clock;
+    options.realtime = &realtime;
+    return std::make_unique<ClientApp>(options);
+  }
+
+  std::filesystem::path data;
+  Engine::ManualClock clock{1'700'000'000'000};
+  Engine::ManualRealtimeClock realtime{100.0};
+  Engine::Time::RealtimeScoped realtimeScope{realtime};
+  std::ostringstream out;
+  CoreGame::WeakCallbacksStorage listeners;
+};
+
+TEST_F(ClientServices, TheAutoRefreshRunsAgainstTheOfflineTransport) {
+  auto client = Make();
+  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+  ASSERT_NE(CoreGame::IAppState_Lobby::Instance(), nullptr);
+  ASSERT_NE(CoreGame::IAppState_Lobby::Instance()->LastValidPDataBase(), nullptr);
+  auto& refresher = Engine::SceneManager::Current()
+                        ->ActiveScene()
+                        .CreateObject("AutoRefresh")
+                        .AddComponent<V_GameStateAutoRefreshRequester>();
+  CoreGame::BaseUtils::TryInitialize(refresher);
+  int refreshed = 0;
+  refresher.TaskRefreshedEvent().AddListener(listeners, [&] { ++refreshed; });
+  // The late listener of this loading's completion set the timer at once.
+  const uint32_t due = refresher.NextRefreshTime();
+  ASSERT_NE(due, 0u);
+  for (int i = 0; i < 2000 && refreshed < 2; ++i) {
+    clock.SetUtcNowMs(clock.UtcNowMs() + 10'000);
+    client->Step();
+  }
+  EXPECT_EQ(refreshed, 2) << "the prediction, then the fake server's confirmation";
+  EXPECT_FALSE(refresher.IsRequestActive());
+  EXPECT_GE(CoreGame::TimeData::ServerUnixTimeNow(), due);
+}
+
+TEST_F(ClientServices, TheTransportsTierGoesThroughTheScenesPresets) {
+  auto client = Make();
+  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+  Engine::SceneObject& object =
+      Engine::SceneManager::Current()->ActiveScene().CreateObject("Quality");
+  auto& presets = static_cast<V_AutoQualitySettingsManager&>(
+      object.AttachComponentDeferred(std::make_unique<V_AutoQualitySettingsManager>()));
+  presets.settingsPresets.resize(3);
+  presets.settingsPresets[2].TargetFPS = 30;
+  object.AwakeDeferred();
+  CoreGame::BaseUtils::TryInitialize(presets);
+  CoreGame::App::ClientTransportHost host(client->Model());
+  host.SetupQualityTier(2);
+  EXPECT_EQ(Engine::QualitySettings::TargetFrameRate(), 30);
+  EXPECT_EQ(CoreGame::AppStorage::Get("quality_settings", int32_t{-1}), 2);
+  host.SetupQualityTier(7);  // no such preset: nothing changes
+  EXPECT_EQ(CoreGame::AppStorage::Get("quality_settings", int32_t{-1}), 2);
+  Engine::QualitySettings::Reset();
+}
+
+}  // namespace
