@@ -73,7 +73,7 @@ class View : public Engine::WeakReferenceable, public IV_Character {
   bool HudShowsOrderBubble() const override { return false; }
   void OnEnterArea() override {}
   void OnLeaveArea() override {}
-simulation/level/BM_LevelManager.cpp  void Init(const std::string&,
+  void Init(const std::string&,
             Engine::SceneObject&,
             const std::string&,
             const client_view_data::ViewData_Icons&) override {}
