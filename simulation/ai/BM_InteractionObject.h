@@ -11,6 +11,9 @@
 //   state type, then the lowest fill ratio (a full tie keeps the earlier).
 // - A running behaviour is updated every frame; once completed,
 //   OnCurrentBehaviourComplete runs and it is dropped.
+// - With a placed object's view (envObject, implementing IV_PlacedObject),
+//   every real move of that object raises OnPositionChanged, so actions
+//   follow a moved table or counter.
 // - It registers with the level manager after each spawn and unregisters
 //   before each despawn (while the level lives); a despawn breaks its
 //   behaviour off.
@@ -23,6 +26,7 @@
 #include "core/components/GameBehaviour.h"
 #include "core/events/WeakEvent.h"
 #include "core/events/WeakRef.h"
+#include "engine/scene/Ref.h"
 #include "simulation/ai/BM_Inventory.h"
 #include "simulation/ai/IBM_Behaviour.h"
 #include "simulation/ai/IBM_Interaction.h"
@@ -80,8 +84,13 @@ class BM_InteractionObject : public CoreGame::GameBehaviour, public virtual IBM_
 
   std::string typeId;
   bool isOutsideObject = false;
+  // The placed object's view; optional.
+  Engine::Ref<Engine::Component> envObject;
+
+  void Describe(Engine::FieldVisitor& v) override;
 
  protected:
+  void InitialPrepare() override;
   void OnUpdate() override;
   void ResetAfterSpawn() override;
   void ClearBeforeDespawn() override;
