@@ -218,10 +218,18 @@ bool BM_LevelManager::TrySatisfyOrder_Fake(uint32_t orderId,
 
 void BM_LevelManager::OrdersCompleteProcess() {
   for (std::size_t i = 0; i < fakeOrders.size();) {
-    if (fakeOrders[i]->CompleteTime().IsTimeCome())
-      fakeOrders.erase(fakeOrders.begin() + static_cast<std::ptrdiff_t>(i));
-    else
+    if (!fakeOrders[i]->CompleteTime().IsTimeCome()) {
       ++i;
+      continue;
+    }
+    std::unique_ptr<BM_Order_Fake> due = std::move(fakeOrders[i]);
+    fakeOrders.erase(fakeOrders.begin() + static_cast<std::ptrdiff_t>(i));
+    // Its countdown may not have ticked yet this frame, and it goes with the
+    // order: let its listeners (the character's spawn slot) hear the time
+    // come first.
+    CoreGame::TimeStamp& time = due->CompleteTime();
+    if (time.IsRunning().Value())
+      time.ExternalUpdate();
   }
 }
 
