@@ -16,6 +16,12 @@
 // - A behaviour that breaks off gives the character a stay-angry goal,
 //   whatever its role (staff included).
 // - Breaking a behaviour (Reset) releases its interaction and queue place.
+// - Motion: at construction the visual controller beside the character is
+//   initialised with it, and its CanMove switches the navigation agent on
+//   (true) and off (false); after each spawn the controller's states are
+//   reset (a new visual variant) and the agent takes the variant's walk and
+//   run speeds; each frame, after the goals, the agent's speed (the length
+//   of its velocity while enabled, else 0) goes to the controller.
 // Main thread only.
 #include <functional>
 #include <memory>
@@ -66,6 +72,8 @@ class BM_CharacterInteractionObject final : public BM_InteractionObject, public 
   std::vector<eRole> roles;
 
  protected:
+  void OnConstructed() override;
+  void ResetAfterSpawn() override;
   void OnUpdate() override;
   void ClearBeforeDespawn() override;
   void OnCurrentBehaviourComplete() override;
@@ -79,6 +87,7 @@ class BM_CharacterInteractionObject final : public BM_InteractionObject, public 
   void TryFindAndSetNotDefaultGoal();
   void ResetCurrentBehaviour();
   void UseInteraction(IBM_Interaction& interaction, bool forced);
+  void UpdateMovement();
 
   std::string UserGroupTypeId_;
   std::string CharacterInstanceUid_;
