@@ -10,6 +10,7 @@
 #include "simulation/motion/V_LevelPathfindingManager.h"
 #include "tests/core/support/CoreTestRuntime.h"
 #include "tests/model/support/ModelTestSupport.h"
+#include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvObject.h"
 
 namespace {
