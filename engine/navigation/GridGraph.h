@@ -96,7 +96,10 @@ class GridGraph {
   float NodeSize() const { return nodeSize_; }
   glm::vec3 Center() const { return center_; }
   uint32_t GraphIndex() const { return graphIndex_; }
-  void SetGraphIndex(uint32_t index) { graphIndex_ = index; }
+  void SetGraphIndex(uint32_t index) {
+    graphIndex_ = index;
+    nearestVersion_ = NextNearestVersion();
+  }
   const MovementPlane& Transform() const { return plane_; }
 
   int NodeIndex(int x, int z) const { return z * width_ + x; }
@@ -113,9 +116,19 @@ class GridGraph {
   bool BakedWalkable(int i) const { return bakedWalkable_[static_cast<size_t>(i)] != 0; }
   uint32_t BakedPenalty(int i) const { return bakedPenalty_[static_cast<size_t>(i)]; }
 
-  void SetWalkable(int i, bool walkable) { walkable_[static_cast<size_t>(i)] = walkable ? 1 : 0; }
+  void SetWalkable(int i, bool walkable) {
+    walkable_[static_cast<size_t>(i)] = walkable ? 1 : 0;
+    nearestVersion_ = NextNearestVersion();
+  }
   void SetPenalty(int i, uint32_t penalty) { penalty_[static_cast<size_t>(i)] = penalty; }
-  void SetTag(int i, uint32_t tag) { tag_[static_cast<size_t>(i)] = tag % kMaxTags; }
+  void SetTag(int i, uint32_t tag) {
+    tag_[static_cast<size_t>(i)] = static_cast<uint8_t>(tag % kMaxTags);
+    nearestVersion_ = NextNearestVersion();
+  }
+  // A number drawn anew (from one counter for every graph) at construction
+  // and at every write a nearest-node answer depends on (walkability, tags,
+  // the graph's index): graphs with equal versions hold equal answers.
+  uint64_t NearestVersion() const { return nearestVersion_; }
   void RecalculateConnections(int i);
   void RecalculateAllConnections();
   // The live values become the baked ones.
@@ -154,6 +167,12 @@ class GridGraph {
   std::vector<uint8_t> links_;
   std::vector<uint8_t> bakedWalkable_;
   std::vector<uint32_t> bakedPenalty_;
+  static uint64_t NextNearestVersion() {
+    static uint64_t last = 0;
+    return ++last;
+  }
+
+  uint64_t nearestVersion_ = NextNearestVersion();
 };
 
 }  // namespace Engine

@@ -54,13 +54,30 @@ void Path::Reset() {
   cancelled_ = false;
 }
 
-PathfindingService::PathfindingService() = default;
+namespace {
+
+// Numbers every set of graphs of every service, so a stamp is never reused.
+uint64_t NextGraphSet() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
+}  // namespace
+
+PathfindingService::PathfindingService() : graphSet_(NextGraphSet()) {}
 PathfindingService::~PathfindingService() = default;
 
 GridGraph& PathfindingService::AddGraph(GridGraph graph) {
   graph.SetGraphIndex(static_cast<uint32_t>(graphs_.size()));
   graphs_.push_back(std::make_unique<GridGraph>(std::move(graph)));
+  graphSet_ = NextGraphSet();
   return *graphs_.back();
+}
+
+PathfindingService::NearestStamp PathfindingService::NearestVersion() const {
+  if (graphs_.size() != 1)
+    return {};
+  return {graphSet_, graphs_.front()->NearestVersion()};
 }
 
 void PathfindingService::RemoveGraphs() {
@@ -76,6 +93,7 @@ void PathfindingService::RemoveGraphs() {
   }
   queue_.clear();
   graphs_.clear();
+  graphSet_ = NextGraphSet();
 }
 
 namespace {

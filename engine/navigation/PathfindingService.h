@@ -54,6 +54,17 @@ class PathfindingService {
   // The nearest node over every graph the constraint's mask allows.
   NNInfo GetNearest(const glm::vec3& p, const NNConstraint& constraint) const;
   const GridGraph* GraphOfNearest(const glm::vec3& p, const NNConstraint& constraint) const;
+  // With exactly one graph: equal stamps, equal nearest-node answers (the
+  // set of graphs, a number no other service or earlier set ever had, and
+  // the graph's version). With none or several: an empty stamp, which
+  // promises nothing.
+  struct NearestStamp {
+    uint64_t graphSet = 0;
+    uint64_t version = 0;
+    explicit operator bool() const { return graphSet != 0; }
+    bool operator==(const NearestStamp&) const = default;
+  };
+  NearestStamp NearestVersion() const;
 
   using WorkItem = std::function<void()>;
   void AddWorkItem(WorkItem item);
@@ -95,6 +106,7 @@ class PathfindingService {
   };
 
   std::vector<std::unique_ptr<GridGraph>> graphs_;
+  uint64_t graphSet_;
   std::vector<std::unique_ptr<Path>> all_;
   std::vector<Path*> free_;
   std::deque<Path*> queue_;

@@ -40,11 +40,47 @@ void BM_CharacterInteractionObject::EmitAreaChangeEvent(IBM_LevelArea* activeAre
   changeActiveAreaEvent.Invoke(activeArea);
 }
 
+void BM_CharacterInteractionObject::OnConstructed() {
+  BM_InteractionObject::OnConstructed();
+  V_CharacterVisualController* visual = GetComponent<V_CharacterVisualController>();
+  if (visual == nullptr)
+    return;
+  visual->Init(this);
+  visual->CanMove().InstantChangeEvent().AddListener(WeakCallbacks(), [this](auto* canMove) {
+    BM_NavigationAgent* agent = GetComponent<BM_NavigationAgent>();
+    if (agent == nullptr)
+      return;
+    if (canMove->Value())
+      agent->EnableAgent();
+    else
+      agent->DisableAgent();
+  });
+}
+
+void BM_CharacterInteractionObject::ResetAfterSpawn() {
+  BM_InteractionObject::ResetAfterSpawn();
+  V_CharacterVisualController* visual = GetComponent<V_CharacterVisualController>();
+  if (visual == nullptr)
+    return;
+  visual->ResetStates();
+  if (BM_NavigationAgent* agent = GetComponent<BM_NavigationAgent>())
+    agent->SetMaxSpeed(visual->WalkSpeed(), visual->RunSpeed());
+}
+
 void BM_CharacterInteractionObject::OnUpdate() {
   if (IBM_LevelManager::Current() == nullptr)
     return;
   UpdateBehaviour(Engine::Time::DeltaTime());
   UpdateGoals();
+  UpdateMovement();
+}
+
+void BM_CharacterInteractionObject::UpdateMovement() {
+  const BM_NavigationAgent* agent = GetComponent<BM_NavigationAgent>();
+  V_CharacterVisualController* visual = GetComponent<V_CharacterVisualController>();
+  if (agent == nullptr || visual == nullptr)
+    return;
+  visual->SetSpeed(agent->IsEnabled() ? glm::length(agent->Velocity()) : 0.0f);
 }
 
 bool BM_CharacterInteractionObject::ChoosableSource(const BM_Goal& goal) const {

@@ -20,6 +20,12 @@
 //   slot that takes it, the last one leaving empties its slot; a slot on
 //   the carry layer switches the carrying animation.
 // - At despawn it leaves its current area (ClearCharacter).
+// - Motion: at construction the visual controller beside the character is
+//   initialised with it, and its CanMove switches the navigation agent on
+//   (true) and off (false); after each spawn the controller's states are
+//   reset (a new visual variant) and the agent takes the variant's walk and
+//   run speeds; each frame, after the goals, the agent's speed (the length
+//   of its velocity while enabled, else 0) goes to the controller.
 // Main thread only.
 #include <functional>
 #include <memory>
@@ -79,6 +85,8 @@ class BM_CharacterInteractionObject final : public BM_InteractionObject, public 
   Engine::RefList<BM_EquipmentSlot> equipment;
 
  protected:
+  void OnConstructed() override;
+  void ResetAfterSpawn() override;
   void OnUpdate() override;
   void ClearBeforeDespawn() override;
   void OnCurrentBehaviourComplete() override;
@@ -93,6 +101,7 @@ class BM_CharacterInteractionObject final : public BM_InteractionObject, public 
   void ResetCurrentBehaviour();
   void UseInteraction(IBM_Interaction& interaction, bool forced);
   void SetCarryAnimationType(eCarryAnimationType type);
+  void UpdateMovement();
 
   std::string UserGroupTypeId_;
   std::string CharacterInstanceUid_;

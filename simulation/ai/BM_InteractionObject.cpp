@@ -2,11 +2,13 @@
 
 #include "engine/platform/Clock.h"
 #include "engine/platform/Random.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "simulation/ai/BM_Interaction.h"
 #include "simulation/ai/IBM_Character.h"
 #include "simulation/ai/IBM_LevelManager.h"
+#include "simulation/ai/IV_PlacedObject.h"
 #include "simulation/ai/tasks/BM_Task.h"
 
 BM_InteractionObject::BM_InteractionObject() = default;
@@ -91,6 +93,20 @@ IBM_Interaction* BM_InteractionObject::TryFindInteraction(AITask& task,
     }
   }
   return nullptr;
+}
+
+void BM_InteractionObject::Describe(Engine::FieldVisitor& v) {
+  CoreGame::GameBehaviour::Describe(v);
+  v.Field("typeId", typeId);
+  v.Field("isOutsideObject", isOutsideObject);
+  v.Field("envObject", envObject);
+}
+
+void BM_InteractionObject::InitialPrepare() {
+  CoreGame::GameBehaviour::InitialPrepare();
+  if (IV_PlacedObject* placed = IV_PlacedObject::From(envObject.Get()))
+    placed->PlacedObjectMovedEvent().AddListener(WeakCallbacks(),
+                                                 [this] { onPositionChanged.Invoke(); });
 }
 
 void BM_InteractionObject::ResetAfterSpawn() {

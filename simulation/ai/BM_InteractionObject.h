@@ -13,6 +13,9 @@
 //   OnCurrentBehaviourComplete runs and it is dropped.
 // - IsValidFor: an object in no area serves everyone; in an area, only the
 //   groups the area admits.
+// - With a placed object's view (envObject, implementing IV_PlacedObject),
+//   every real move of that object raises OnPositionChanged, so actions
+//   follow a moved table or counter.
 // - It registers with the level manager after each spawn and unregisters
 //   before each despawn (while the level lives); a despawn breaks its
 //   behaviour off.
@@ -25,6 +28,7 @@
 #include "core/components/GameBehaviour.h"
 #include "core/events/WeakEvent.h"
 #include "core/events/WeakRef.h"
+#include "engine/scene/Ref.h"
 #include "simulation/ai/BM_Inventory.h"
 #include "simulation/ai/IBM_Behaviour.h"
 #include "simulation/ai/IBM_Interaction.h"
@@ -88,8 +92,13 @@ class BM_InteractionObject : public CoreGame::GameBehaviour, public virtual IBM_
 
   std::string typeId;
   bool isOutsideObject = false;
+  // The placed object's view; optional.
+  Engine::Ref<Engine::Component> envObject;
+
+  void Describe(Engine::FieldVisitor& v) override;
 
  protected:
+  void InitialPrepare() override;
   void OnUpdate() override;
   void ResetAfterSpawn() override;
   void ClearBeforeDespawn() override;

@@ -2,9 +2,15 @@
 
 #include "simulation/ai/IBM_Item.h"
 
+IV_EnvObject_Prod* BM_ProductionInteractionObject::EnvObject() const {
+  if (IV_EnvObject_Prod* view = EnvObject_.Target())
+    return view;
+  return dynamic_cast<IV_EnvObject_Prod*>(envObject.Get());
+}
+
 const std::string& BM_ProductionInteractionObject::StoredTokenTypeID() const {
   static const std::string kNone;
-  IV_EnvObject_Prod* view = EnvObject_.Target();
+  IV_EnvObject_Prod* view = EnvObject();
   return view != nullptr ? view->StoredTokenTypeID() : kNone;
 }
 

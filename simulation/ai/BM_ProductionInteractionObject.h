@@ -15,11 +15,12 @@ class BM_ProductionInteractionObject : public BM_InteractionObject {
  public:
   ~BM_ProductionInteractionObject() override { KillLifeToken(); }
 
-  // The production view (set by the view that carries this object).
-  void SetEnvObject(IV_EnvObject_Prod* envObject) {
-    EnvObject_ = CoreGame::WeakRef<IV_EnvObject_Prod>(envObject);
+  // The production view: the one set here, else the placed object's view
+  // (envObject) when it is one.
+  void SetEnvObject(IV_EnvObject_Prod* view) {
+    EnvObject_ = CoreGame::WeakRef<IV_EnvObject_Prod>(view);
   }
-  IV_EnvObject_Prod* EnvObject() const { return EnvObject_.Target(); }
+  IV_EnvObject_Prod* EnvObject() const;
   const std::string& StoredTokenTypeID() const;
 
   bool HasInInventory(const IBM_Item& item, uint32_t count) override;

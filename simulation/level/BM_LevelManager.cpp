@@ -274,14 +274,22 @@ bool BM_LevelManager::TrySatisfyOrder_Fake(uint32_t orderId,
 
 void BM_LevelManager::OrdersCompleteProcess() {
   for (std::size_t i = 0; i < fakeOrders.size();) {
-    if (fakeOrders[i]->CompleteTime().IsTimeCome()) {
-      const uint32_t orderId = fakeOrders[i]->GameCycleUniqueId();
-      for (std::size_t a = 0; a < levelAreas.size(); ++a)
-        if (BM_LevelArea* area = levelAreas[a].Target())
-          area->RemoveFormInventory(orderId);
-      fakeOrders.erase(fakeOrders.begin() + static_cast<std::ptrdiff_t>(i));
-    } else
+    if (!fakeOrders[i]->CompleteTime().IsTimeCome()) {
       ++i;
+      continue;
+    }
+    std::unique_ptr<BM_Order_Fake> due = std::move(fakeOrders[i]);
+    fakeOrders.erase(fakeOrders.begin() + static_cast<std::ptrdiff_t>(i));
+    const uint32_t orderId = due->GameCycleUniqueId();
+    for (std::size_t a = 0; a < levelAreas.size(); ++a)
+      if (BM_LevelArea* area = levelAreas[a].Target())
+        area->RemoveFormInventory(orderId);
+    // Its countdown may not have ticked yet this frame, and it goes with the
+    // order: let its listeners (the character's spawn slot) hear the time
+    // come first.
+    CoreGame::TimeStamp& time = due->CompleteTime();
+    if (time.IsRunning().Value())
+      time.ExternalUpdate();
   }
 }
 

@@ -4,9 +4,13 @@
 #include <limits>
 #include <stdexcept>
 
+#include "core/app/AppState.h"
+#include "core/app/AppState_Lobby.h"
 #include "engine/platform/ErrorReporter.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/scene/Transform.h"
 #include "model/state/environment/BM_EnvWall.h"
+#include "simulation/ai/IV_PlacedObject.h"
 #include "simulation/motion/V_LevelPathfindingManager.h"
 
 namespace {
@@ -54,6 +58,22 @@ void BM_LevelObstacle::RecalculateBounds() {
   bounds.SetValue(b);
 }
 
+void BM_LevelObstacle::InitialPrepare() {
+  CoreGame::GameBehaviour::InitialPrepare();
+  const CoreGame::AppState_Lobby* lobby = CoreGame::AppState_Lobby::Instance();
+  if (lobby != nullptr && lobby->isMainPartPostCompleteFired()) {
+    OnMainPartPostLoading();
+    return;
+  }
+  CoreGame::AppState::StateMainPartPostLoadingEvent().AddListener(
+      WeakCallbacks(), [this](CoreGame::AppState*) { OnMainPartPostLoading(); });
+}
+
+void BM_LevelObstacle::OnMainPartPostLoading() {
+  RecalculateBounds();
+  Init();
+}
+
 void BM_LevelObstacle::ClearBeforeDespawn() {
   CoreGame::GameBehaviour::ClearBeforeDespawn();
   Enable(false);
@@ -67,6 +87,18 @@ uint32_t BM_DynamicObstacle::GetPenaltyValue() const {
                                 std::make_exception_ptr(std::runtime_error(
                                     "Can't find penalty value for '" + std::to_string(v) + "'")));
   return 0;
+}
+
+void BM_DynamicObstacle::Init() {
+  BM_LevelObstacle::Init();
+  if (IV_PlacedObject* placed = IV_PlacedObject::From(envObj.Get()))
+    placed->PlacedObjectMovedEvent().AddListener(WeakCallbacks(), [this] { RecalculateBounds(); });
+}
+
+void BM_DynamicObstacle::Describe(Engine::FieldVisitor& v) {
+  BM_LevelObstacle::Describe(v);
+  v.Field("penaltyValue", penaltyValue);
+  v.Field("envObj", envObj);
 }
 
 void BM_WallLevelObstacle::Init() {

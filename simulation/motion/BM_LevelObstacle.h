@@ -3,6 +3,12 @@
 // writes into the grid. A plain obstacle and a wall block their nodes
 // (walls while their state is not Pass); a dynamic obstacle adds a penalty
 // (penaltyValue x 500000) that follows its object.
+//
+// Start-up: when prepared, an obstacle waits for the main part's
+// post-loading event (at once when it has fired), then computes its box and
+// runs Init. A dynamic obstacle with a placed object (envObj, the view that
+// implements IV_PlacedObject) computes its box again after every real move
+// of that object; the manager re-rasterises it from the bounds event.
 #include <cstdint>
 #include <vector>
 
@@ -11,6 +17,7 @@
 #include "core/components/GameBehaviour.h"
 #include "core/properties/EventedProperty.h"
 #include "engine/physics/Bounds.h"
+#include "engine/scene/Ref.h"
 #include "simulation/ai/BM_AITypes.h"
 
 namespace GameModels {
@@ -35,9 +42,12 @@ class BM_LevelObstacle : public CoreGame::GameBehaviour {
   virtual uint32_t GetPenaltyValue() const { return 0; }
 
  protected:
+  void InitialPrepare() override;
   void ClearBeforeDespawn() override;
 
  private:
+  void OnMainPartPostLoading();
+
   CoreGame::EventedProperty<BM_LevelObstacle, Engine::Bounds> bounds{Engine::Bounds{}, this};
   bool isEnabled = false;
 };
@@ -45,8 +55,13 @@ class BM_LevelObstacle : public CoreGame::GameBehaviour {
 class BM_DynamicObstacle : public BM_LevelObstacle {
  public:
   ePriority penaltyValue = ePriority::Medium;
+  // The placed object's view; optional.
+  Engine::Ref<Engine::Component> envObj;
+
   bool ModifyWalkability() const override { return false; }
   uint32_t GetPenaltyValue() const override;
+  void Init() override;
+  void Describe(Engine::FieldVisitor& v) override;
 };
 
 class BM_WallLevelObstacle : public BM_LevelObstacle {

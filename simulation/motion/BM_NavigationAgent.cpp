@@ -1,6 +1,7 @@
 #include "simulation/motion/BM_NavigationAgent.h"
 
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/navigation/MovementUtilities.h"
@@ -15,6 +16,12 @@ namespace {
 
 constexpr float kFloorHeight = 0.1f;
 constexpr float kInf = std::numeric_limits<float>::infinity();
+
+// Bit for bit: -0 and 0 differ, a NaN equals its own bits.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 }  // namespace
 
@@ -382,8 +389,18 @@ void BM_NavigationAgent::MovementUpdateInternal(float dt,
 void BM_NavigationAgent::FinalizeMovement(const glm::vec3& nextPosition,
                                           const glm::quat& nextRotation) {
   Engine::Transform& t = GetTransform();
-  if (enableRotation)
-    t.SetRotation(nextRotation);
+  if (enableRotation) {
+    // Writing a root the rotation it got from the same value last time
+    // changes nothing (the write normalises, so only an exact repeat counts).
+    const bool root = t.Parent() == nullptr;
+    if (!(root && rotationWritten && SameBits(nextRotation, writtenRotation) &&
+          SameBits(t.LocalRotation(), heldRotation))) {
+      t.SetRotation(nextRotation);
+      rotationWritten = root;
+      writtenRotation = nextRotation;
+      heldRotation = t.LocalRotation();
+    }
+  }
   glm::vec3 q = nextPosition + accumulatedMovementDelta;
   q.y = kFloorHeight;
   q = ClampToGraph(q);
@@ -403,12 +420,24 @@ glm::vec3 BM_NavigationAgent::ClampToGraph(const glm::vec3& q) {
   Engine::Seeker* s = seeker.Get();
   if (service == nullptr || s == nullptr)
     return q;
-  sharedConstraint.Reset();
-  sharedConstraint.graphMask = static_cast<uint32_t>(s->graphMask);
-  sharedConstraint.constrainTags = true;
-  sharedConstraint.tags = static_cast<uint32_t>(s->traversableTags);
-  sharedConstraint.distanceXZ = true;
-  const Engine::NNInfo n = service->GetNearest(q, sharedConstraint);
+  const uint32_t mask = static_cast<uint32_t>(s->graphMask);
+  const uint32_t tags = static_cast<uint32_t>(s->traversableTags);
+  // A standing agent asks the same question of an unchanged graph each
+  // frame: the answer is the one it got.
+  const Engine::PathfindingService::NearestStamp stamp = service->NearestVersion();
+  Engine::NNInfo n;
+  if (stamp && stamp == nearestCache.stamp && SameBits(q, nearestCache.query) &&
+      mask == nearestCache.graphMask && tags == nearestCache.tags) {
+    n = nearestCache.answer;
+  } else {
+    sharedConstraint.Reset();
+    sharedConstraint.graphMask = mask;
+    sharedConstraint.constrainTags = true;
+    sharedConstraint.tags = tags;
+    sharedConstraint.distanceXZ = true;
+    n = service->GetNearest(q, sharedConstraint);
+    nearestCache = {stamp, q, mask, tags, n};
+  }
   if (!n)
     return q;
   const glm::vec2 d = movementPlane.ToPlane(n.position - q);

@@ -31,6 +31,7 @@
 #include "core/events/WeakEvent.h"
 #include "engine/navigation/GridGraph.h"
 #include "engine/navigation/PathInterpolator.h"
+#include "engine/navigation/PathfindingService.h"
 #include "engine/navigation/Seeker.h"
 #include "engine/scene/Ref.h"
 #include "simulation/motion/IBM_NavigationAgent.h"
@@ -152,6 +153,20 @@ class BM_NavigationAgent : public CoreGame::GameBehaviour, public IBM_Navigation
   glm::vec3 requestedFrom{0.0f};
   uint64_t completionHandler = 0;
   std::vector<glm::vec3> scratchPoints;
+
+  // Work a standing agent would repeat to the bit, remembered instead: the
+  // last nearest-node answer with what it was asked under, and the last
+  // rotation written to a root transform with what the transform then held.
+  struct NearestCache {
+    Engine::PathfindingService::NearestStamp stamp;
+    glm::vec3 query{0.0f};
+    uint32_t graphMask = 0;
+    uint32_t tags = 0;
+    Engine::NNInfo answer;
+  } nearestCache;
+  bool rotationWritten = false;
+  glm::quat writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::quat heldRotation{1.0f, 0.0f, 0.0f, 0.0f};
 
  public:
   std::function<void()> onSearchPath;

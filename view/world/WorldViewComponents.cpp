@@ -4,6 +4,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "view/world/camera/CameraRig.h"
 #include "view/world/camera/V_CameraController.h"
+#include "view/world/environment/V_Character.h"
+#include "view/world/environment/V_Character_Courier.h"
 #include "view/world/environment/V_CustomGroupController.h"
 #include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvGridModifier.h"
@@ -39,6 +41,8 @@ void RegisterWorldViewComponents() {
   Engine::ComponentRegistry::Register<V_CameraController>("V_CameraController");
   Engine::ComponentRegistry::Register<V_AudioManager>("V_AudioManager");
   Engine::ComponentRegistry::Register<V_EnvManager>("V_EnvManager");
+  Engine::ComponentRegistry::Register<V_Character>("V_Character");
+  Engine::ComponentRegistry::Register<V_Character_Courier>("V_Character_Courier");
   Engine::ComponentRegistry::Register<V_EnvGrid>("V_EnvGrid");
   Engine::ComponentRegistry::Register<V_EnvGridModifier>("V_EnvGridModifier");
   Engine::ComponentRegistry::Register<V_EnvObject>("V_EnvObject");

@@ -417,3 +417,24 @@ TEST_F(GoalBuildersTest, EatingEndsWithLeavingWhenTheOrderTimeComes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The level may drop a due fake order before the order's countdown ticked in
+// that frame; its listeners still hear the time come, once.
+TEST_F(LevelManagerTest, ADroppedDueFakeOrderStillTellsItsListenersOnce) {
+  auto a = View("a");
+  BM_Order_Fake& order = FakeOrder(*a, false);
+  int come = 0;
+  CoreGame::WeakCallbacksStorage listener;
+  order.CompleteTime().TimeComeEvent().AddListener(listener,
+                                                   [&come](CoreGame::TimeStamp*) { ++come; });
+  rt.Clock().SetUtcNowMs(ModelTest::kNowMs + 65000);
+  level->OrdersCompleteProcess();
+  EXPECT_TRUE(level->FakeOrders().empty());
+  EXPECT_EQ(come, 1);
+  rt.Frame(2);
+  EXPECT_EQ(come, 1);
+}
+
+}  // namespace

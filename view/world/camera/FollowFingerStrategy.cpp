@@ -4,9 +4,11 @@
 #include "engine/scene/Transform.h"
 
 void FollowFingerStrategy::Follow(const glm::vec2& viewport) {
+  const Engine::Transform* pivot = currentCameraPivot.Target();
   const Engine::Rect& inner = borderFollowFinger;
-  if (viewport.x >= inner.x && viewport.x < inner.x + inner.width && viewport.y >= inner.y &&
-      viewport.y < inner.y + inner.height) {
+  const bool insideInner = viewport.x >= inner.x && viewport.x < inner.x + inner.width &&
+                           viewport.y >= inner.y && viewport.y < inner.y + inner.height;
+  if (pivot == nullptr || insideInner) {
     ResetValue();
     return;
   }
@@ -14,7 +16,7 @@ void FollowFingerStrategy::Follow(const glm::vec2& viewport) {
   const float distance = glm::length(fromCentre);
   speed = speedCurveFollowFinger.Evaluate(distance);
   const glm::vec2 n = distance > 0.0f ? fromCentre / distance : glm::vec2(0.0f);
-  direction = currentCameraPivot->Right() * n.x + currentCameraPivot->Forward() * n.y;
+  direction = pivot->Right() * n.x + pivot->Forward() * n.y;
 }
 
 void FollowFingerStrategy::CameraMove(float deltaTime,

@@ -5,7 +5,9 @@
 // outside it the pan runs along the pivot's right and forward axes towards
 // the finger at the curve's speed for the finger's distance from the
 // screen centre, and does not decay. When the speed is zero the stop is
-// reported once. Main thread only.
+// reported once. The pivot is held weakly: once it is gone a finger steers
+// nothing. Main thread only.
+#include "core/events/WeakRef.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/scene/RectTransform.h"
 #include "view/world/camera/IStrategy.h"
@@ -24,7 +26,9 @@ class FollowFingerStrategy : public IStrategy {
   void TouchBeganHandler(const glm::vec2& viewport) override { Follow(viewport); }
   void TouchMoveHandler(const glm::vec2& viewport) override { Follow(viewport); }
 
-  void SetPivot(Engine::Transform* pivot) { currentCameraPivot = pivot; }
+  void SetPivot(Engine::Transform* pivot) {
+    currentCameraPivot = CoreGame::WeakRef<Engine::Transform>(pivot);
+  }
   float Speed() const { return speed; }
   const glm::vec3& Direction() const { return direction; }
 
@@ -38,6 +42,6 @@ class FollowFingerStrategy : public IStrategy {
 
   glm::vec3 direction{0.0f};
   float speed = 0.0f;
-  Engine::Transform* currentCameraPivot = nullptr;
+  CoreGame::WeakRef<Engine::Transform> currentCameraPivot;
   bool stopAfterMove = false;
 };

@@ -28,8 +28,8 @@ void MovableCameraController::Initialize(
     Engine::Camera& camera,
     Engine::Transform& cameraPivot,
     ScalableCameraController& currentScalableCameraController) {
-  currentCamera = &camera;
-  currentCameraPivot = &cameraPivot;
+  currentCamera = CoreGame::WeakRef<Engine::Camera>(&camera);
+  currentCameraPivot = CoreGame::WeakRef<Engine::Transform>(&cameraPivot);
   scalableCameraController = &currentScalableCameraController;
   PivotPositionWithoutScaleOffset = cameraPivot.Position();
   DefaultPivotPositionWithoutScaleOffset = PivotPositionWithoutScaleOffset;
@@ -74,8 +74,12 @@ void MovableCameraController::SetMovableType(CameraGoesBehaviourType type) {
   cameraSteeringStrategy.ResetValue();
 }
 
+Engine::Transform* MovableCameraController::LivePivot() const {
+  return currentCamera.IsAlive() ? currentCameraPivot.Target() : nullptr;
+}
+
 void MovableCameraController::Tick(float deltaTime, const Engine::AnimationCurve& zOffsetByScale) {
-  if (currentStrategy == nullptr)
+  if (currentStrategy == nullptr || LivePivot() == nullptr)
     return;
   currentStrategy->CameraMove(
       deltaTime, [this](const glm::vec3& offset) { AddCameraPosition(offset); },
@@ -86,27 +90,30 @@ void MovableCameraController::Tick(float deltaTime, const Engine::AnimationCurve
 
 glm::vec3 MovableCameraController::ZoomOffset() const {
   const glm::vec3 towardsPivot =
-      currentCameraPivot->Position() - currentCamera->GetTransform().Position();
+      currentCameraPivot.Target()->Position() - currentCamera.Target()->GetTransform().Position();
   const float length = glm::length(towardsPivot);
   const glm::vec3 unit = length > 0.0f ? towardsPivot / length : glm::vec3(0.0f);
   return unit * lastOffsetZByScale;
 }
 
 void MovableCameraController::UpdatePosition(const Engine::AnimationCurve& zOffsetByScale) {
+  Engine::Transform* pivot = LivePivot();
+  if (pivot == nullptr)
+    return;
   lastOffsetZByScale = zOffsetByScale.Evaluate(curScalePercent);
   const glm::vec3 o = ZoomOffset();
   const glm::vec3& p = PivotPositionWithoutScaleOffset;
   const Engine::Rect& border = borderMoveRect;
-  currentCameraPivot->SetLocalPosition(
-      glm::vec3(std::clamp(p.x + o.x, border.x, border.x + border.width), p.y,
-                std::clamp(p.z + o.z, border.y, border.y + border.height)));
+  pivot->SetLocalPosition(glm::vec3(std::clamp(p.x + o.x, border.x, border.x + border.width), p.y,
+                                    std::clamp(p.z + o.z, border.y, border.y + border.height)));
 }
 
 void MovableCameraController::UpdateCurrentScaleAndStartPos(float scale) {
-  if (currentCameraPivot == nullptr)
+  const Engine::Transform* live = LivePivot();
+  if (live == nullptr)
     return;
   const glm::vec3 o = ZoomOffset();
-  const glm::vec3 pivot = currentCameraPivot->Position();
+  const glm::vec3 pivot = live->Position();
   PivotPositionWithoutScaleOffset =
       glm::vec3(pivot.x - o.x, PivotPositionWithoutScaleOffset.y, pivot.z - o.z);
   curScalePercent = scale;
@@ -114,10 +121,11 @@ void MovableCameraController::UpdateCurrentScaleAndStartPos(float scale) {
 
 void MovableCameraController::ReaimAtFollowed() {
   Engine::Transform* purpose = cameraSteeringStrategy.PurposeOfFollowing();
-  if (purpose == nullptr)
+  const Engine::Transform* live = LivePivot();
+  if (purpose == nullptr || live == nullptr)
     return;
   const glm::vec3 aim = CalcCorrectMoveToPos(purpose->Position());
-  const glm::vec3 pivot = currentCameraPivot->Position();
+  const glm::vec3 pivot = live->Position();
   cameraSteeringStrategy.SetValue(glm::vec3(aim.x - pivot.x, 0.0f, aim.z - pivot.z));
 }
 
@@ -176,19 +184,25 @@ void MovableCameraController::ResetToDefault() {
 }
 
 glm::vec3 MovableCameraController::CalcCorrectMoveToPos(const glm::vec3& moveToPos) const {
-  const glm::vec3 pivot = currentCameraPivot->Position();
-  return CameraControllerHelper::LookAtPoint(*currentCamera, pivot, moveToPos) + pivot -
-         CameraControllerHelper::LookAtPoint(*currentCamera, pivot);
+  const Engine::Transform* live = LivePivot();
+  if (live == nullptr)
+    return moveToPos;
+  const Engine::Camera& camera = *currentCamera.Target();
+  const glm::vec3 pivot = live->Position();
+  return CameraControllerHelper::LookAtPoint(camera, pivot, moveToPos) + pivot -
+         CameraControllerHelper::LookAtPoint(camera, pivot);
 }
 
 // ---- steering ----
 
 bool MovableCameraController::SmoothMoveTo(const glm::vec3& movableTargetPos,
                                            Action stoppedCameraMoveCallback) {
-  const glm::vec3 pivot = currentCameraPivot->Position();
+  const Engine::Transform* live = LivePivot();
+  const glm::vec3 pivot = live != nullptr ? live->Position() : glm::vec3(0.0f);
   const glm::vec3 atPivotHeight(movableTargetPos.x, pivot.y, movableTargetPos.z);
   const glm::vec3 gap = atPivotHeight - pivot;
-  if (glm::dot(gap, gap) < 1e-10f) {
+  // A rig whose pivot is gone cannot move: the move is over before it began.
+  if (live == nullptr || glm::dot(gap, gap) < 1e-10f) {
     if (stoppedCameraMoveCallback)
       stoppedCameraMoveCallback();
     return false;
@@ -280,11 +294,13 @@ void MovableCameraController::Follow(Engine::Transform* purpose, bool touchBlock
 }
 
 void MovableCameraController::TeleportTo(const glm::vec3& movableTargetPos) {
+  const Engine::Transform* live = LivePivot();
+  if (live == nullptr)
+    return;
   if (currentStrategy != nullptr)
     currentStrategy->ResetValue();
   OnCameraStopping();
-  PivotPositionWithoutScaleOffset +=
-      CalcCorrectMoveToPos(movableTargetPos) - currentCameraPivot->Position();
+  PivotPositionWithoutScaleOffset += CalcCorrectMoveToPos(movableTargetPos) - live->Position();
   OnCameraStopping();
 }
 

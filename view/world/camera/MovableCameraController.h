@@ -20,8 +20,13 @@
 // OnCameraStopping: the active target clears, the stored callback (cleared
 // first) runs once, a waiting type is applied.
 //
-// Camera, pivot and the zoom controller are the rig's; the rig calls this
-// only while they live. Main thread only.
+// Camera and pivot are the rig's scene nodes, held weakly: once either is
+// destroyed the frame does nothing, CalcCorrectMoveToPos gives its argument
+// back, a teleport changes nothing and a smooth move or look does not start
+// (it returns false and its callback runs at once, as for a move already at
+// its end), so a steering call through core after the pivot died is
+// harmless. The zoom controller is the rig's member and lives as long as
+// this one. Main thread only.
 #include <cstdint>
 #include <functional>
 
@@ -121,11 +126,13 @@ class MovableCameraController : public CameraController,
   void OnCameraStopping();
   void ForceChangeSteeringToFromFinger();
   void ReaimAtFollowed();
+  // The pivot while the pivot and the camera live, else null.
+  Engine::Transform* LivePivot() const;
 
   TypeProperty cameraMovableType{CameraGoesBehaviourType::NotSpecified};
   IStrategy* currentStrategy = nullptr;
-  Engine::Camera* currentCamera = nullptr;
-  Engine::Transform* currentCameraPivot = nullptr;
+  CoreGame::WeakRef<Engine::Camera> currentCamera;
+  CoreGame::WeakRef<Engine::Transform> currentCameraPivot;
   ScalableCameraController* scalableCameraController = nullptr;
   Action cameraStoppingCallback;
   float curScalePercent = 0.0f;

@@ -7,8 +7,8 @@ void RotatableAndScalableCameraController::Initialize(Engine::Camera& currentCam
                                                       Engine::Transform& distancePivot,
                                                       Engine::Transform& currentCameraPivot,
                                                       const glm::vec3& pivotPosition) {
-  camera = &currentCamera;
-  cameraPivot = &currentCameraPivot;
+  camera = CoreGame::WeakRef<Engine::Camera>(&currentCamera);
+  cameraPivot = CoreGame::WeakRef<Engine::Transform>(&currentCameraPivot);
   rotateCameraComponent.Initialize(currentCameraPivot);
   scalableCameraController.Initialize(currentCamera, distancePivot, currentCameraPivot,
                                       pivotPosition);
@@ -18,9 +18,11 @@ void RotatableAndScalableCameraController::Tick(float deltaTime,
                                                 const glm::vec3& pivotPosition,
                                                 float returnToDefaultTime) {
   scalableCameraController.Set(deltaTime, pivotPosition, returnToDefaultTime);
-  if (camera == nullptr || cameraPivot == nullptr)
+  Engine::Camera* liveCamera = camera.Target();
+  Engine::Transform* livePivot = cameraPivot.Target();
+  if (liveCamera == nullptr || livePivot == nullptr)
     return;
-  rotateCameraComponent.ToTurn(*cameraPivot, camera->GetTransform(),
+  rotateCameraComponent.ToTurn(*livePivot, liveCamera->GetTransform(),
                                scalableCameraController.CurrentScalePercent(), deltaTime,
                                returnToDefaultTime);
 }

@@ -3,9 +3,11 @@
 // the zoom (ScalableCameraController) and the turn and tilt
 // (RotateCameraComponent); each frame the zoom runs first, then the turn
 // with the zoom's current percent. The gesture router adds zoom and turn;
-// Stop drops one frame of the zoom's glide. Main thread only.
+// Stop drops one frame of the zoom's glide. Camera and pivot are held
+// weakly: once either is gone the heading stops. Main thread only.
 #include <glm/glm.hpp>
 
+#include "core/events/WeakRef.h"
 #include "view/world/camera/CameraController.h"
 #include "view/world/camera/RotateCameraComponent.h"
 #include "view/world/camera/ScalableCameraController.h"
@@ -37,6 +39,6 @@ class RotatableAndScalableCameraController : public CameraController {
   RotateCameraComponent rotateCameraComponent;
 
  private:
-  Engine::Camera* camera = nullptr;
-  Engine::Transform* cameraPivot = nullptr;
+  CoreGame::WeakRef<Engine::Camera> camera;
+  CoreGame::WeakRef<Engine::Transform> cameraPivot;
 };

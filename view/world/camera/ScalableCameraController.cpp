@@ -11,9 +11,9 @@ void ScalableCameraController::Initialize(Engine::Camera& currentCamera,
                                           Engine::Transform& pivotOfDistance,
                                           Engine::Transform& currentCameraPivot,
                                           const glm::vec3& pivotPosition) {
-  camera = &currentCamera;
-  cameraPivot = &currentCameraPivot;
-  distancePivot = &pivotOfDistance;
+  camera = CoreGame::WeakRef<Engine::Camera>(&currentCamera);
+  cameraPivot = CoreGame::WeakRef<Engine::Transform>(&currentCameraPivot);
+  distancePivot = CoreGame::WeakRef<Engine::Transform>(&pivotOfDistance);
   pivotPositionWithoutScaleOffset = pivotPosition;
   defaultScale = desiredPercent;
   UpdateCurrentPercent(desiredPercent);
@@ -58,10 +58,13 @@ void ScalableCameraController::UpdateCurrentPercent(float newCurrentPercent) {
 }
 
 void ScalableCameraController::Apply(float percent) {
-  if (camera == nullptr)
+  Engine::Camera* liveCamera = camera.Target();
+  Engine::Transform* liveDistancePivot = distancePivot.Target();
+  Engine::Transform* livePivot = cameraPivot.Target();
+  if (liveCamera == nullptr || liveDistancePivot == nullptr || livePivot == nullptr)
     return;
-  orthographicSettings.SetCameraOrthographicSize(percent, *camera);
-  perspectiveSettings.SetCameraPosition(percent, *distancePivot, *cameraPivot,
+  orthographicSettings.SetCameraOrthographicSize(percent, *liveCamera);
+  perspectiveSettings.SetCameraPosition(percent, *liveDistancePivot, *livePivot,
                                         pivotPositionWithoutScaleOffset);
-  perspectiveSettings.SetFov(percent, *camera);
+  perspectiveSettings.SetFov(percent, *liveCamera);
 }

@@ -10,9 +10,12 @@
 // percent; Stop drops one frame's step. A return to default glides the
 // applied percent back to the starting one by smooth damp (the rig's
 // returnToDefaultTime) while the current and desired percent jump there at
-// once; it ends within 0.01. Main thread only.
+// once; it ends within 0.01. Camera and pivots are held weakly: while any of
+// them is gone the percent still moves but nothing is applied. Main thread
+// only.
 #include <glm/glm.hpp>
 
+#include "core/events/WeakRef.h"
 #include "view/world/camera/CameraController.h"
 #include "view/world/camera/ChangebleDeltaByTime.h"
 #include "view/world/camera/ICameraScaleSettings.h"
@@ -51,9 +54,9 @@ class ScalableCameraController : public CameraController {
   void UpdateCurrentPercent(float newCurrentPercent);
   void Apply(float percent);
 
-  Engine::Camera* camera = nullptr;
-  Engine::Transform* cameraPivot = nullptr;
-  Engine::Transform* distancePivot = nullptr;
+  CoreGame::WeakRef<Engine::Camera> camera;
+  CoreGame::WeakRef<Engine::Transform> cameraPivot;
+  CoreGame::WeakRef<Engine::Transform> distancePivot;
   float currentPercent = 1.0f;
   glm::vec3 pivotPositionWithoutScaleOffset{0.0f};
   float defaultScale = 0.0f;

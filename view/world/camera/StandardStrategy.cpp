@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/Camera.h"
 #include "view/world/camera/CameraControllerHelper.h"
 
 void StandardStrategy::CameraMove(float deltaTime,
@@ -13,14 +14,24 @@ void StandardStrategy::CameraMove(float deltaTime,
       [&](float rest) { cameraStoppingAction(along * rest); });
 }
 
+void StandardStrategy::SetCamera(Engine::Camera* rigCamera) {
+  camera = CoreGame::WeakRef<Engine::Camera>(rigCamera);
+}
+
 void StandardStrategy::TouchBeganHandler(const glm::vec2& viewport) {
-  startTouchOnPlane = CameraControllerHelper::GetScreenPointProjectionOnPlane(*camera, viewport);
+  Engine::Camera* live = camera.Target();
+  if (live == nullptr)
+    return;
+  startTouchOnPlane = CameraControllerHelper::GetScreenPointProjectionOnPlane(*live, viewport);
   needResetStartTouchOnPlane = false;
 }
 
 void StandardStrategy::TouchMoveHandler(const glm::vec2& viewport) {
+  Engine::Camera* live = camera.Target();
+  if (live == nullptr)
+    return;
   const glm::vec3 onPlane =
-      CameraControllerHelper::GetScreenPointProjectionOnPlane(*camera, viewport);
+      CameraControllerHelper::GetScreenPointProjectionOnPlane(*live, viewport);
   glm::vec3 wanted(0.0f);
   if (needResetStartTouchOnPlane) {
     startTouchOnPlane = onPlane;

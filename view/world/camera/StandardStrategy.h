@@ -8,9 +8,11 @@
 // touch move wants the pivot moved by that point minus the floor point now
 // under the finger, so the first touched point converges on the finger.
 // After a reset the next touch move only records its point. A touch whose
-// ray misses the floor raises the projection error. Main thread only.
+// ray misses the floor raises the projection error. The camera is held
+// weakly: once it is gone touches move nothing. Main thread only.
 #include <glm/glm.hpp>
 
+#include "core/events/WeakRef.h"
 #include "view/world/camera/ChangebleDeltaByTime.h"
 #include "view/world/camera/IStrategy.h"
 
@@ -28,7 +30,7 @@ class StandardStrategy : public IStrategy {
   void TouchMoveHandler(const glm::vec2& viewport) override;
   void ResetValue() override;
 
-  void SetCamera(Engine::Camera* rigCamera) { camera = rigCamera; }
+  void SetCamera(Engine::Camera* rigCamera);
   void SetValue(const glm::vec3& vector, float stopRadius = 0.0f);
   void MultiplyDistanceToStop(float factor) { distanceToStop *= factor; }
 
@@ -43,7 +45,7 @@ class StandardStrategy : public IStrategy {
   float distanceToStop = 0.0f;
   glm::vec3 startTouchOnPlane{0.0f};
   bool needResetStartTouchOnPlane = false;
-  Engine::Camera* camera = nullptr;
+  CoreGame::WeakRef<Engine::Camera> camera;
 };
 
 // The drag of the view by the finger; a flick lengthens its glide.

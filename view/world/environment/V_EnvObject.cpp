@@ -268,6 +268,7 @@ void V_EnvObject::ChangePosition(const glm::vec3& position,
 
 void V_EnvObject::InvokeChangePositionEvent() {
   changePositionEvent.Invoke(this);
+  placedObjectMovedEvent.Invoke();
   for (size_t i = 0; i < grids.Size(); ++i) {
     V_EnvGrid* grid = grids[i];
     if (grid == nullptr)

@@ -34,6 +34,7 @@
 #include "core/properties/EventedProperty.h"
 #include "engine/physics/Bounds.h"
 #include "engine/scene/Ref.h"
+#include "simulation/ai/IV_PlacedObject.h"
 #include "view/world/environment/IPlaceableObject.h"
 #include "view/world/environment/IUI_TapHandler.h"
 #include "view/world/environment/IV_EnvObject.h"
@@ -58,7 +59,8 @@ class V_EnvGrid;
 class V_EnvObject : public V_EnvBaseEntity,
                     public IV_EnvObject,
                     public IUI_TapHandler,
-                    public IPlaceableObject {
+                    public IPlaceableObject,
+                    public IV_PlacedObject {
  public:
   using TasksList = std::vector<GameModels::Base::Tasks::BM_Task*>;
   using EditModeProperty = CoreGame::IEventedProperty<V_EnvObject, bool>;
@@ -112,6 +114,8 @@ class V_EnvObject : public V_EnvBaseEntity,
 
   EditModeProperty& IsEditModeEnabled() { return isEditModeEnabled; }
   CoreGame::IWeakEventArgs1<V_EnvObject*>& ChangePositionEvent() { return changePositionEvent; }
+  // IV_PlacedObject: raised right after ChangePositionEvent.
+  CoreGame::IWeakEvent<>& PlacedObjectMovedEvent() override { return placedObjectMovedEvent; }
   Engine::Transform* ChildContentTransform() const { return childContentTransform; }
   const std::string& EnvObjectTypeId() const { return envObjectTypeId; }
   GameModels::BM_EnvObject* CurrentModel() const { return currentModel.Target(); }
@@ -169,6 +173,7 @@ class V_EnvObject : public V_EnvBaseEntity,
   std::optional<V_EnvFitMask> fitMask;
   CoreGame::WeakRef<V_EnvGrid> parentGrid;
   CoreGame::WeakEventArgs1<V_EnvObject*> changePositionEvent;
+  CoreGame::WeakEventArgs0 placedObjectMovedEvent;
   Engine::Transform* childContentTransform = nullptr;
   CoreGame::EventedProperty<V_EnvObject, bool> isEditModeEnabled{false};
   std::vector<OccipiedMaskInfo> occupiedMasksInfo;

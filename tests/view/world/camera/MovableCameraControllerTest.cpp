@@ -222,3 +222,39 @@ TEST_F(MovableCameraControllerTest, ATeleportJumpsInTheNextPlacement) {
 }
 
 }  // namespace
+
+// The rig outlives its scene nodes: steering through core, touches, zoom and
+// frames after the pivot or the camera went must touch neither (the
+// sanitizers catch a read of the freed nodes) and a smooth move reports
+// itself over at once instead of never.
+TEST(MovableCameraControllerGoneNodesTest, SteeringAfterThePivotOrTheCameraIsGoneIsHarmless) {
+  for (const bool pivotGoes : {true, false}) {
+    SCOPED_TRACE(pivotGoes ? "pivot" : "camera");
+    CameraRigScene s;
+    s.Construct();
+    s.Frame();
+    Engine::Transform& target = s.scene.CreateObject("Target").GetTransform();
+    target.SetPosition({4.0f, 0.0f, 3.0f});
+    Engine::Destroy(pivotGoes ? &s.pivot->GetSceneObject() : &s.camera->GetSceneObject());
+    s.Frame();  // the nodes are released at the end of the frame
+
+    std::vector<std::string> journal;
+    CoreGame::IGetMovableSteering& steering = s.manager->MovableSteering();
+    EXPECT_FALSE(steering.SmoothLookAt(glm::vec3(3.0f, 0.0f, 2.0f),
+                                       [&journal] { journal.push_back("look"); }));
+    EXPECT_FALSE(steering.SmoothMoveTo(target, true, [&journal] { journal.push_back("move"); }));
+    steering.TeleportTo(target);
+    steering.Follow(&target);
+    MovableCameraController& movable = s.rig->movableCameraController;
+    EXPECT_EQ(movable.CalcCorrectMoveToPos(target.Position()), target.Position());
+    movable.SetMovableType(CameraGoesBehaviourType::FromFinger);
+    movable.TouchBeganHandler({0.5f, 0.5f});
+    movable.TouchMoveHandler({0.6f, 0.4f});
+    movable.SetMovableType(CameraGoesBehaviourType::FollowFinger);
+    movable.TouchMoveHandler({0.95f, 0.5f});
+    s.rig->GetRotatableAndScalableCameraController().AddScale(-0.3f);
+    s.rig->GetRotatableAndScalableCameraController().AddRotate(20.0f);
+    s.Frame(5);
+    EXPECT_EQ(journal, (std::vector<std::string>{"look", "move"}));
+  }
+}
