@@ -11,6 +11,7 @@
 #include "view/world/environment/V_EnvObject.h"
 #include "view/world/environment/V_EnvObjectState.h"
 #include "view/world/environment/V_EnvObject_Prod.h"
+#include "view/world/environment/V_EnvObject_SpiceStorage.h"
 #include "view/world/services/V_AudioManager.h"
 #include "view/world/toolkit/UI_BtnHandlers.h"
 #include "view/world/toolkit/UI_CanvasCorrector.h"
@@ -38,6 +39,7 @@ void RegisterWorldViewComponents() {
   Engine::ComponentRegistry::Register<V_EnvObject>("V_EnvObject");
   Engine::ComponentRegistry::Register<V_EnvObjectState>("V_EnvObjectState");
   Engine::ComponentRegistry::Register<V_EnvObject_Prod>("V_EnvObject_Prod");
+  Engine::ComponentRegistry::Register<V_EnvObject_SpiceStorage>("V_EnvObject_SpiceStorage");
   Engine::ComponentRegistry::Register<V_CustomGroupController>("V_CustomGroupController");
   // The view toolkit.
   Engine::ComponentRegistry::Register<V_EntityComponentAccessor>("V_EntityComponentAccessor");

@@ -32,6 +32,7 @@
 #include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvObject.h"
 #include "view/world/environment/V_EnvObject_Prod.h"
+#include "view/world/environment/V_EnvObject_SpiceStorage.h"
 
 namespace {
 
@@ -475,12 +476,5 @@ std::vector<const config_game::EnvObjType*> V_EnvManager::GetAllProdConfigs() co
 }
 
 bool V_EnvManager::HasSpiceStorage() const {
-  if (!envObjects)
-    return false;
-  const std::string spices(V_ConstantStorage::cEnvObjectTypeId_SpiceStorage);
-  for (const auto& [id, view] : envObjects->Elements())
-    if (const CoreGameImpl::SD_EnvObject* data = view->StaticData();
-        data != nullptr && (data->TypeId() == spices || data->StyledTypeId() == spices))
-      return true;
-  return false;
+  return Get<V_EnvObject_SpiceStorage>() != nullptr;
 }

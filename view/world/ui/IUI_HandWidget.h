@@ -9,17 +9,26 @@
 //   still lacks it, 3: an operation ingredient the hand is ready for, 0
 //   otherwise).
 // - IsWidgetActive: whether the widget is shown.
+// - FixedRecipe: the recipe the hand works on, null when it has none.
+// - GetSpicesForBuy: the spices of that recipe the player has to buy.
 // Main thread only.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "view/world/ui/IUI_Manager.h"
+
+namespace GameModels {
+class BM_Recipe;
+}
 
 class IUI_HandWidget {
  public:
   virtual ~IUI_HandWidget() = default;
   virtual int32_t GetProdTapPriority(const std::string& tokenTypeId) = 0;
   virtual bool IsWidgetActive() const = 0;
+  virtual GameModels::BM_Recipe* FixedRecipe() = 0;
+  virtual std::vector<std::string> GetSpicesForBuy() = 0;
 
   // The hand of the installed UI manager, or null (no manager, no frame, or
   // a frame that is not a hand).

@@ -286,10 +286,15 @@ namespace {
 
 class V_EnvManagerProdConfigsTest : public V_EnvObject_ProdTest {};
 
-TEST_F(V_EnvManagerProdConfigsTest, TheModelSeesTheConfigsOfThePlacedApplianceViewsOnly) {
+TEST_F(V_EnvManagerProdConfigsTest, TheModelSeesThePlacedApplianceAndSpiceStorageViews) {
   configs.AddSimpleToken("main_level_ready", 1);
+  configs.AddEnvObject("cupboard").mutable_decor();
   for (auto& [id, view] : configs.envObjectsView)
-    view.set_levelprefabname(id == "table" ? "Prefabs/Level/Table" : "Prefabs/Level/Oven");
+    view.set_levelprefabname(id == "table"      ? "Prefabs/Level/Table"
+                             : id == "cupboard" ? "Prefabs/Level/Cupboard"
+                                                : "Prefabs/Level/Oven");
+  WriteTemplate("Prefabs/Level/Cupboard", R"({"name": "Cupboard",
+      "components": [{"type": "V_EnvObject_SpiceStorage"}], "children": [{"name": "content"}]})");
   WriteTemplate("Prefabs/Level/Oven", R"({"name": "Oven",
       "components": [{"type": "V_EnvObject_Prod"}], "children": [{"name": "content"}]})");
   WriteTemplate("Prefabs/Level/Table", R"({"name": "Table",
@@ -305,6 +310,16 @@ TEST_F(V_EnvManagerProdConfigsTest, TheModelSeesTheConfigsOfThePlacedApplianceVi
     ids.push_back(type->envobjtypeid());
   std::sort(ids.begin(), ids.end());
   EXPECT_EQ(ids, (std::vector<std::string>{"locked_oven", "oven"}));
+  EXPECT_FALSE(Manager().HasSpiceStorage());
+
+  // A cupboard bought in play counts as soon as its view is there.
+  CoreGame::AppState::SetStateLoaded(true);
+  Place("cupboard", 8);
+  ApplyAndFlush(doc);
+  for (int frame = 0; frame < 10 && !Manager().LoadQueue().empty(); ++frame)
+    rt.Frame();
+  EXPECT_TRUE(Manager().HasSpiceStorage());
+  EXPECT_EQ(Manager().GetAllProdConfigs().size(), 2u);
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 // ("hud.Mount:<id>", "hud.Tap", "hud.ShowCookingItems"; tests raise its
 // response events) and the cook's hand ("hand.Priority:<token>"). The
 // template components register as "Test.FakeVisualController" and
-// "Test.FakeProdHud" (RegisterFakeObjectKindParts). Each writes to the
+// "Test.FakeProdHud" (RegisterFakeObjectKindParts). The notifications,
+// tips and text tip journal what they show. Each writes to the
 // journal installed in FakeJournal().
 #include <functional>
 #include <sstream>
@@ -21,6 +22,7 @@
 #include "model/state/environment/BM_EnvObject_Prod.h"
 #include "view/world/IUI_EnvObjProdHUD.h"
 #include "view/world/ui/IUI_HandWidget.h"
+#include "view/world/ui/IUI_Notifications.h"
 #include "view/world/visual/IV_VisualController.h"
 
 namespace ObjectKindsTest {
@@ -77,9 +79,51 @@ class FakeHandWidget final : public CoreGame::IUI_ScreenWidget, public IUI_HandW
     return priority;
   }
   bool IsWidgetActive() const override { return active; }
+  GameModels::BM_Recipe* FixedRecipe() override { return recipe; }
+  std::vector<std::string> GetSpicesForBuy() override {
+    Record("hand.GetSpicesForBuy");
+    return spicesForBuy;
+  }
 
   int32_t priority = 0;
   bool active = false;
+  GameModels::BM_Recipe* recipe = nullptr;
+  std::vector<std::string> spicesForBuy;
+};
+
+// Installs itself for its life; journals "note:<text>:<style>".
+class FakeNotifications final : public CoreGame::IUI_Notifications {
+ public:
+  FakeNotifications() { SetInstance(this); }
+  ~FakeNotifications() override {
+    if (Instance() == this)
+      SetInstance(nullptr);
+  }
+  FakeNotifications(const FakeNotifications&) = delete;
+  FakeNotifications& operator=(const FakeNotifications&) = delete;
+  void ShowTextNotification(const std::string& text,
+                            CoreGame::eNotificationStyleType style) override {
+    Record("note:" + text + ":" + std::to_string(static_cast<int>(style)));
+  }
+};
+
+// Journals "tips:<spice>,<spice>:<character>".
+class FakeTipsWidget final : public CoreGame::IUI_ScreenWidget, public CoreGame::IUI_TipsWidget {
+ public:
+  void ShowWidget(bool show) override { Record(std::string("tips.Show:") + (show ? "1" : "0")); }
+  void ShowMessage_DontHaveSpices(const std::vector<std::string>& spices,
+                                  const std::string& character) override {
+    std::string line = "tips:";
+    for (size_t i = 0; i < spices.size(); ++i)
+      line += (i > 0 ? "," : "") + spices[i];
+    Record(line + ":" + character);
+  }
+};
+
+// Journals "tip:<text>".
+class FakeTextTip final : public Engine::Component, public CoreGame::IUI_TextTipNotification {
+ public:
+  void MountData(const std::string& text) override { Record("tip:" + text); }
 };
 
 inline void RegisterFakeObjectKindParts() {
