@@ -13,12 +13,12 @@
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/resources/ResourceManager.h"
 #include "shell/styles/SD_EnvObject.h"
+#include "view/world/environment/IV_VisualController.h"
 #include "view/world/environment/V_ConstantStorage.h"
 #include "view/world/environment/V_CustomGroupController.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/services/V_AudioManager.h"
 #include "view/world/ui/IUI_HandWidget.h"
-#include "view/world/visual/IV_VisualController.h"
 
 V_EnvObject_Prod::V_EnvObject_Prod() = default;
 

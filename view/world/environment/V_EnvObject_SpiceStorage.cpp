@@ -20,9 +20,9 @@
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/styles/SD_EnvObject.h"
+#include "view/world/environment/IV_VisualController.h"
 #include "view/world/ui/IUI_HandWidget.h"
 #include "view/world/ui/IUI_Notifications.h"
-#include "view/world/visual/IV_VisualController.h"
 
 namespace {
 

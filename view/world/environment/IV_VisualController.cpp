@@ -1,4 +1,4 @@
-#include "view/world/visual/IV_VisualController.h"
+#include "view/world/environment/IV_VisualController.h"
 
 #include "engine/scene/SceneObject.h"
 
