@@ -10,7 +10,11 @@
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject.h"
 #include "view/world/environment/V_EnvObjectState.h"
+#include "view/world/environment/V_EnvObject_Decor.h"
+#include "view/world/environment/V_EnvObject_MissionsTable.h"
+#include "view/world/environment/V_EnvObject_Phone.h"
 #include "view/world/environment/V_EnvObject_Prod.h"
+#include "view/world/environment/V_EnvObject_Safe.h"
 #include "view/world/environment/V_EnvObject_SpiceStorage.h"
 #include "view/world/services/V_AudioManager.h"
 #include "view/world/toolkit/UI_BtnHandlers.h"
@@ -40,6 +44,12 @@ void RegisterWorldViewComponents() {
   Engine::ComponentRegistry::Register<V_EnvObjectState>("V_EnvObjectState");
   Engine::ComponentRegistry::Register<V_EnvObject_Prod>("V_EnvObject_Prod");
   Engine::ComponentRegistry::Register<V_EnvObject_SpiceStorage>("V_EnvObject_SpiceStorage");
+  Engine::ComponentRegistry::Register<V_EnvObject_Phone>("V_EnvObject_Phone");
+  Engine::ComponentRegistry::Register<V_EnvObject_MissionsTable>("V_EnvObject_MissionsTable");
+  Engine::ComponentRegistry::Register<V_EnvObject_Safe>("V_EnvObject_Safe");
+  Engine::ComponentRegistry::Register<V_EnvObject_Menu>("V_EnvObject_Menu");
+  Engine::ComponentRegistry::Register<V_EnvObject_Cashbox>("V_EnvObject_Cashbox");
+  Engine::ComponentRegistry::Register<V_EnvObject_Decor>("V_EnvObject_Decor");
   Engine::ComponentRegistry::Register<V_CustomGroupController>("V_CustomGroupController");
   // The view toolkit.
   Engine::ComponentRegistry::Register<V_EntityComponentAccessor>("V_EntityComponentAccessor");

@@ -16,6 +16,7 @@
 #include "view/world/environment/IV_VisualController.h"
 #include "view/world/environment/V_ConstantStorage.h"
 #include "view/world/environment/V_CustomGroupController.h"
+#include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/services/V_AudioManager.h"
 #include "view/world/ui/IUI_HandWidget.h"

@@ -21,6 +21,7 @@
 #include "shell/localization/LocalizationManager.h"
 #include "shell/styles/SD_EnvObject.h"
 #include "view/world/environment/IV_VisualController.h"
+#include "view/world/environment/V_EnvGrid.h"
 #include "view/world/ui/IUI_HandWidget.h"
 #include "view/world/ui/IUI_Notifications.h"
 
