@@ -19,11 +19,19 @@
 #include "model/state/BM_Recipe.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
+#include "model/subtasks/BM_SubTask_Order.h"
+#include "model/tasks/BM_CombinedTaskGroup.h"
+#include "model/tasks/BM_CombinedTaskGroupEntry.h"
+#include "model/tasks/BM_CombinedTaskGroups.h"
+#include "model/tasks/BM_Task.h"
+#include "model/tasks/BM_TaskDetails.h"
+#include "model/tasks/BM_Tasks.h"
 #include "schemas/view_rules/VisualEffects.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/config/GameConfigsAccessor.h"
 #include "shell/resources/ResourceManager.h"
 #include "shell/styles/SD_EnvObject.h"
+#include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject.h"
 #include "view/world/environment/V_EnvObject_Prod.h"
@@ -65,6 +73,34 @@ void V_VisualSystem::InitialPrepare() {
   RegisterVisualEffect<SD_SimpleMoveVisualEffect, V_SimpleMoveVisualEffect>();
   RegisterVisualEffect<SD_BezierCurveVisualEffect, V_BezierCurveVisualEffect>();
   IV_VisualSystem::SetInstance(this);
+  namespace Tasks = GameModels::Base::Tasks;
+  using Groups = std::vector<std::shared_ptr<Tasks::BM_CombinedTaskGroup>>;
+  using Entries = std::vector<std::shared_ptr<Tasks::BM_CombinedTaskGroupEntry>>;
+  using TaskList = std::vector<std::shared_ptr<Tasks::BM_Task>>;
+  if (!GameModels::GameModelsRoot::WasDestroyed())
+    GameModels::GameModelsRoot::BaseRoot()
+        .Tasks()
+        .TasksGroups()
+        .TaskGroups()
+        .AddedEvent()
+        .AddListener(
+            WeakCallbacks(), CoreGame::Callback<const Groups&>(this, [this](const Groups& groups) {
+              for (const auto& group : groups)
+                if (group != nullptr)
+                  group->GroupEntries().AddedEvent().AddListener(
+                      WeakCallbacks(),
+                      CoreGame::Callback<const Entries&>(this, [this](const Entries& entries) {
+                        for (const auto& entry : entries)
+                          if (entry != nullptr)
+                            entry->EntryTasks().AddedEvent().AddListener(
+                                WeakCallbacks(), CoreGame::Callback<const TaskList&>(
+                                                     this, [this](const TaskList& tasks) {
+                                                       for (const auto& task : tasks)
+                                                         if (task != nullptr)
+                                                           AddTaskListeners(*task);
+                                                     }));
+                      }));
+            }));
   if (V_EnvManager::IsAlive()) {
     using Views = V_EnvManager::EnvObjectsDictionary::Map;
     V_EnvManager::Instance().EnvObjects().AddedEvent().AddListener(
@@ -409,4 +445,41 @@ glm::vec3 V_VisualSystem::GetObjectUIPosition(Engine::Transform* node) const {
   if (dynamic_cast<Engine::RectTransform*>(node) != nullptr)
     return node->Position();
   return WorldToUIPosition(node->Position());
+}
+
+void V_VisualSystem::AddTaskListeners(GameModels::Base::Tasks::BM_Task& task) {
+  namespace Tasks = GameModels::Base::Tasks;
+  using Order = GameModels::BM_SubTask_Order;
+  CoreGame::WeakRef<Tasks::BM_Task> held(&task);
+  const auto owner = [held]() -> Engine::Transform* {
+    Tasks::BM_Task* t = held.Target();
+    return t == nullptr ? nullptr : t->TaskDetails().OwnerTransform();
+  };
+  for (Order* order : task.TryFindSubTasks<Order>(true))
+    order->OnRecipeSatisfy().AddListener(
+        WeakCallbacks(), CoreGame::Callback<uint32_t>(this, [this, owner](uint32_t recipeTypeId) {
+          SpawnRecipeBasedReward(recipeTypeId, owner());
+        }));
+  using DoneArg = CoreGame::IEventedProperty<Tasks::BM_Task, bool>::EventArg;
+  task.IsCompleted().ChangeEvent().AddListener(
+      WeakCallbacks(),
+      CoreGame::Callback<DoneArg>(this,
+                                  [this, held, owner](DoneArg done) {
+                                    Tasks::BM_Task* completed = held.Target();
+                                    if (!done->Value() || completed == nullptr)
+                                      return;
+                                    if (completed->TryFindSubTask<Order>(false) != nullptr) {
+                                      for (Order* order : completed->TryFindSubTasks<Order>(true)) {
+                                        if (!order->IsCompleted().Value())
+                                          continue;
+                                        SpawnRewardFromObject(&order->RewardList(), owner());
+                                        SpawnRewardFromObject(&order->TipsRewardList(), owner());
+                                      }
+                                      Engine::Transform* node = owner();
+                                      SpawnOrderCompletedVisualEffect(
+                                          CoreGame::WeakRef<Engine::Transform>(node));
+                                    }
+                                    SpawnRewardFromObject(&completed->RewardList(), owner());
+                                  }),
+      false);
 }

@@ -46,6 +46,9 @@ class V_EnvObject_Prod;
 namespace GameModels {
 class BM_RewardList;
 }
+namespace GameModels::Base::Tasks {
+class BM_Task;
+}
 
 class V_VisualSystem : public CoreGame::SceneComponentSingleton<V_VisualSystem>,
                        public IV_VisualSystem {
@@ -123,6 +126,10 @@ class V_VisualSystem : public CoreGame::SceneComponentSingleton<V_VisualSystem>,
   // single precision, truncated) and what is left.
   static std::vector<uint32_t> BeautyPortions(uint32_t beauty);
   void TrySetProdObjectEffect(V_EnvObject& view);
+  // A task's satisfied recipes fly their rewards from the task's owner;
+  // once it completes with a main order, each completed order's reward and
+  // tips, one order-completed burst, then the task's own reward.
+  void AddTaskListeners(GameModels::Base::Tasks::BM_Task& task);
   void OnUseEnvObj(V_EnvObject_Prod& appliance);
   void OnSkipEnvObjCooldown(V_EnvObject_Prod& appliance);
 

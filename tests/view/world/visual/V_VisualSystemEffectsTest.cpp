@@ -237,3 +237,51 @@ TEST_F(V_VisualSystemEffectsTest, ObjectUiPositions) {
 }
 
 }  // namespace
+
+namespace {
+
+class V_VisualSystemTaskRewardsTest : public V_VisualSystemEffectsTest {
+ protected:
+  static void Gems(config_game::Reward& reward, uint32_t count) {
+    auto* gems = reward.add_tokens();
+    gems->set_tokentypeid("gems");
+    gems->set_count(count);
+  }
+  pdata::TaskProgressEntry& Visitor(uint32_t id, bool withOrder) {
+    pdata::TaskProgressEntry& task =
+        ModelTest::AddTask(*doc.mutable_visitortasksprogress(), "Visitors", "Regular", id);
+    auto* sub = task.add_subtasks();
+    if (withOrder) {
+      sub->set_tasktype(pdata::SubTaskTypeOrder);
+      sub->mutable_order()->add_ordertasks()->set_resulttokentypeid("pizza");
+      Gems(*sub->mutable_reward(), 3);
+    } else {
+      sub->set_tasktype(pdata::SubTaskTypeEmpty);
+    }
+    Gems(*task.mutable_reward(), 7);
+    return task;
+  }
+};
+
+TEST_F(V_VisualSystemTaskRewardsTest, ACompletedTaskFliesItsOrdersRewardsThenItsOwn) {
+  configs.AddRecipe(1, "pizza");
+  pdata::TaskProgressEntry& withOrder = Visitor(5, true);
+  pdata::TaskProgressEntry& plain = Visitor(6, false);
+  Level();
+  journal.clear();
+
+  withOrder.mutable_subtasks(0)->set_iscompleted(true);
+  withOrder.set_iscompleted(true);
+  ApplyAndFlush(doc);
+  // No owner: the rewards fly from the screen centre and the burst is
+  // skipped.
+  EXPECT_EQ(journal, (Journal{"label:3@FxCanvas", "label:7@FxCanvas"}));
+
+  journal.clear();
+  plain.mutable_subtasks(0)->set_iscompleted(true);
+  plain.set_iscompleted(true);
+  ApplyAndFlush(doc);
+  EXPECT_EQ(journal, Journal{"label:7@FxCanvas"});
+}
+
+}  // namespace
