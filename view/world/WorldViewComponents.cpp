@@ -5,8 +5,10 @@
 #include "view/world/camera/CameraRig.h"
 #include "view/world/camera/V_CameraController.h"
 #include "view/world/environment/V_CustomGroupController.h"
+#include "view/world/environment/V_EnvCarSystem.h"
 #include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvGridModifier.h"
+#include "view/world/environment/V_EnvHidable.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject.h"
 #include "view/world/environment/V_EnvObjectState.h"
@@ -16,6 +18,7 @@
 #include "view/world/environment/V_EnvObject_Prod.h"
 #include "view/world/environment/V_EnvObject_Safe.h"
 #include "view/world/environment/V_EnvObject_SpiceStorage.h"
+#include "view/world/environment/V_LevelDoorTrigger.h"
 #include "view/world/services/V_AudioManager.h"
 #include "view/world/toolkit/UI_BtnHandlers.h"
 #include "view/world/toolkit/UI_CanvasCorrector.h"
@@ -50,6 +53,11 @@ void RegisterWorldViewComponents() {
   Engine::ComponentRegistry::Register<V_EnvObject_Menu>("V_EnvObject_Menu");
   Engine::ComponentRegistry::Register<V_EnvObject_Cashbox>("V_EnvObject_Cashbox");
   Engine::ComponentRegistry::Register<V_EnvObject_Decor>("V_EnvObject_Decor");
+  Engine::ComponentRegistry::Register<V_LevelDoorTrigger>("V_LevelDoorTrigger");
+  Engine::ComponentRegistry::Register<V_EnvCar>("V_EnvCar");
+  Engine::ComponentRegistry::Register<V_EnvCarSystem>("V_EnvCarSystem");
+  Engine::ComponentRegistry::Register<V_EnvHidable>("V_EnvHidable");
+  Engine::ComponentRegistry::Register<V_EnvHidable_Trigger>("V_EnvHidable_Trigger");
   Engine::ComponentRegistry::Register<V_CustomGroupController>("V_CustomGroupController");
   // The view toolkit.
   Engine::ComponentRegistry::Register<V_EntityComponentAccessor>("V_EntityComponentAccessor");
