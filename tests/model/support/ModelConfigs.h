@@ -35,7 +35,6 @@
 #include "client_view_data/view_data_tasks.pb.h"
 #include "client_view_data/view_data_tokens.pb.h"
 #include "client_view_data/view_data_trade_lots.pb.h"
-#include "client_visualEffect_data/view_data_visual_effects.pb.h"
 #include "config_common/config_initial_data.pb.h"
 #include "config_game/config_beauty_level_grades.pb.h"
 #include "config_game/config_boxes.pb.h"
@@ -116,7 +115,6 @@ struct ModelConfigs {
   std::optional<client_view_data::ViewDataGlobal> dataGlobal;
   Ordered<std::string, client_view_data::ViewData_EnvGridDescr> gridsView;
   std::optional<client_view_data::ViewDataPrefabsCollection> prefabs;
-  std::optional<client_visualEffect_data::ViewDataVisualEffectsCollection> visualEffects;
   client_view_data::ViewDataNotificationsCollection notificationsView;
   bool withStyles = true;
 
@@ -408,8 +406,6 @@ inline void LoadConfigs(const ModelConfigs& c) {
     addClient(2, c.dataGlobal->SerializeAsString());
   if (c.prefabs)
     addClient(1, c.prefabs->SerializeAsString());
-  if (c.visualEffects)
-    addClient(12, c.visualEffects->SerializeAsString());
   if (!c.gridsView.empty())
     addClient(5, MapPayload<cv::ViewDataEnvironmentCollection>(
                      c.gridsView, [](auto& m, const std::string& k, const auto& v) {

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "model/commerce/BM_RewardList.h"
+#include "shell/config/ClientConfigsAccessor.h"
 #include "tests/model/support/ModelTestSupport.h"
 #include "tests/view/world/support/EnvViewFixture.h"
 #include "tests/view/world/support/FakeObjectKindParts.h"
@@ -47,7 +48,7 @@ class V_VisualSystemEffectsTest : public EnvViewFixture {
     ObjectKindsTest::RegisterFakeObjectKindParts();
     Engine::ComponentRegistry::Register<FakeUiElement>("Test.FakeUiElement");
     ObjectKindsTest::FakeJournal() = &journal;
-    auto& fx = configs.visualEffects.emplace();
+    client_visualEffect_data::ViewDataVisualEffectsCollection& fx = visualEffects;
     for (const char* id :
          {"beauty_to_hud", "energy_from_hud", "use_oven", "skip_oven", "fly_spice", "fly_gems"}) {
       auto& effect = (*fx.mutable_visualeffects())[id];
@@ -102,6 +103,9 @@ class V_VisualSystemEffectsTest : public EnvViewFixture {
   // The level with its objects, then the visual system beside it.
   V_VisualSystem& Level() {
     Start(doc);
+    // The effects catalogue joins the client configs the run loaded.
+    CoreGameImpl::ClientConfigsAccessor::Instance()->LoadConfig(12,
+                                                                visualEffects.SerializeAsString());
     SD_VisualEffectsData::CreateInstance();
     Engine::Scene& scene = rt.Scenes().ActiveScene();
     auto& cameras = scene.CreateObject("Cameras").AddComponent<CoreGame::CameraManager>();
@@ -129,6 +133,7 @@ class V_VisualSystemEffectsTest : public EnvViewFixture {
   }
 
   ModelTest::FakeLobby lobby;
+  client_visualEffect_data::ViewDataVisualEffectsCollection visualEffects;
   WorldViewTest::RecordingWorldUiManager ui;
   Journal journal;
   pdata::PDataGameBase doc;
