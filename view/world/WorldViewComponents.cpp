@@ -7,11 +7,20 @@
 #include "view/world/environment/V_Character.h"
 #include "view/world/environment/V_Character_Courier.h"
 #include "view/world/environment/V_CustomGroupController.h"
+#include "view/world/environment/V_EnvCarSystem.h"
 #include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvGridModifier.h"
+#include "view/world/environment/V_EnvHidable.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject.h"
 #include "view/world/environment/V_EnvObjectState.h"
+#include "view/world/environment/V_EnvObject_Decor.h"
+#include "view/world/environment/V_EnvObject_MissionsTable.h"
+#include "view/world/environment/V_EnvObject_Phone.h"
+#include "view/world/environment/V_EnvObject_Prod.h"
+#include "view/world/environment/V_EnvObject_Safe.h"
+#include "view/world/environment/V_EnvObject_SpiceStorage.h"
+#include "view/world/environment/V_LevelDoorTrigger.h"
 #include "view/world/input/MissclickExclusiveContainer.h"
 #include "view/world/input/V_AutoQualitySettingsManager.h"
 #include "view/world/input/V_DebugConsoleManager.h"
@@ -35,6 +44,10 @@
 namespace CoreGame {
 
 void RegisterWorldViewComponents() {
+  // Taps rank an appliance against a customer under the same finger.
+  V_LobbyGameControl::SetApplianceTest([](const IV_EnvObject& object) {
+    return dynamic_cast<const V_EnvObject_Prod*>(&object) != nullptr;
+  });
   // The core half of the rig has no registration of its own layer.
   Engine::ComponentRegistry::Register<CameraManager>("CameraManager");
   Engine::ComponentRegistry::Register<CameraRig>("CameraRig");
@@ -47,6 +60,19 @@ void RegisterWorldViewComponents() {
   Engine::ComponentRegistry::Register<V_EnvGridModifier>("V_EnvGridModifier");
   Engine::ComponentRegistry::Register<V_EnvObject>("V_EnvObject");
   Engine::ComponentRegistry::Register<V_EnvObjectState>("V_EnvObjectState");
+  Engine::ComponentRegistry::Register<V_EnvObject_Prod>("V_EnvObject_Prod");
+  Engine::ComponentRegistry::Register<V_EnvObject_SpiceStorage>("V_EnvObject_SpiceStorage");
+  Engine::ComponentRegistry::Register<V_EnvObject_Phone>("V_EnvObject_Phone");
+  Engine::ComponentRegistry::Register<V_EnvObject_MissionsTable>("V_EnvObject_MissionsTable");
+  Engine::ComponentRegistry::Register<V_EnvObject_Safe>("V_EnvObject_Safe");
+  Engine::ComponentRegistry::Register<V_EnvObject_Menu>("V_EnvObject_Menu");
+  Engine::ComponentRegistry::Register<V_EnvObject_Cashbox>("V_EnvObject_Cashbox");
+  Engine::ComponentRegistry::Register<V_EnvObject_Decor>("V_EnvObject_Decor");
+  Engine::ComponentRegistry::Register<V_LevelDoorTrigger>("V_LevelDoorTrigger");
+  Engine::ComponentRegistry::Register<V_EnvCar>("V_EnvCar");
+  Engine::ComponentRegistry::Register<V_EnvCarSystem>("V_EnvCarSystem");
+  Engine::ComponentRegistry::Register<V_EnvHidable>("V_EnvHidable");
+  Engine::ComponentRegistry::Register<V_EnvHidable_Trigger>("V_EnvHidable_Trigger");
   Engine::ComponentRegistry::Register<V_CustomGroupController>("V_CustomGroupController");
   // The view toolkit.
   Engine::ComponentRegistry::Register<V_EntityComponentAccessor>("V_EntityComponentAccessor");

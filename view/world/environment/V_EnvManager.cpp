@@ -31,6 +31,8 @@
 #include "view/world/environment/V_EnvFitMask.h"
 #include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvObject.h"
+#include "view/world/environment/V_EnvObject_Prod.h"
+#include "view/world/environment/V_EnvObject_SpiceStorage.h"
 
 namespace {
 
@@ -467,22 +469,12 @@ void V_EnvManager::UpdateOccupiedMasksOnPositionChanged(IPlaceableObject* obj, b
 
 std::vector<const config_game::EnvObjType*> V_EnvManager::GetAllProdConfigs() const {
   std::vector<const config_game::EnvObjType*> out;
-  if (!envObjects)
-    return out;
-  for (const auto& [id, view] : envObjects->Elements())
-    if (const CoreGameImpl::SD_EnvObject* data = view->StaticData();
-        data != nullptr && data->ConfigData().has_prod())
+  for (V_EnvObject_Prod* view : GetAll<V_EnvObject_Prod>())
+    if (const CoreGameImpl::SD_EnvObject* data = view->StaticData())
       out.push_back(&data->ConfigData());
   return out;
 }
 
 bool V_EnvManager::HasSpiceStorage() const {
-  if (!envObjects)
-    return false;
-  const std::string spices(V_ConstantStorage::cEnvObjectTypeId_SpiceStorage);
-  for (const auto& [id, view] : envObjects->Elements())
-    if (const CoreGameImpl::SD_EnvObject* data = view->StaticData();
-        data != nullptr && (data->TypeId() == spices || data->StyledTypeId() == spices))
-      return true;
-  return false;
+  return Get<V_EnvObject_SpiceStorage>() != nullptr;
 }

@@ -2,14 +2,40 @@
 
 #include <algorithm>
 
+#include "config_game/config_env_objects.pb.h"
+
 #include "core/Exceptions.h"
+#include "core/app/AppState.h"
+#include "core/logging/LogManager.h"
 #include "core/view/CameraManager.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "model/commerce/BM_RewardList.h"
+#include "model/commerce/BM_RewardToken.h"
+#include "model/state/BM_Productions.h"
+#include "model/state/BM_Recipe.h"
+#include "model/state/BM_Root.h"
+#include "model/state/GameModelsRoot.h"
+#include "model/subtasks/BM_SubTask_Order.h"
+#include "model/tasks/BM_CombinedTaskGroup.h"
+#include "model/tasks/BM_CombinedTaskGroupEntry.h"
+#include "model/tasks/BM_CombinedTaskGroups.h"
+#include "model/tasks/BM_Task.h"
+#include "model/tasks/BM_TaskDetails.h"
+#include "model/tasks/BM_Tasks.h"
 #include "schemas/view_rules/VisualEffects.h"
 #include "shell/config/ClientConfigsAccessor.h"
+#include "shell/config/GameConfigsAccessor.h"
 #include "shell/resources/ResourceManager.h"
+#include "shell/styles/SD_EnvObject.h"
+#include "view/world/environment/V_EnvGrid.h"
+#include "view/world/environment/V_EnvManager.h"
+#include "view/world/environment/V_EnvObject.h"
+#include "view/world/environment/V_EnvObject_Prod.h"
+#include "view/world/ui/IUI_Element.h"
 #include "view/world/ui/IUI_Manager.h"
 #include "view/world/visual/SD_VisualEffectsData.h"
 #include "view/world/visual/V_BezierCurveVisualEffect.h"
@@ -47,6 +73,48 @@ void V_VisualSystem::InitialPrepare() {
   RegisterVisualEffect<SD_SimpleMoveVisualEffect, V_SimpleMoveVisualEffect>();
   RegisterVisualEffect<SD_BezierCurveVisualEffect, V_BezierCurveVisualEffect>();
   IV_VisualSystem::SetInstance(this);
+  namespace Tasks = GameModels::Base::Tasks;
+  using Groups = std::vector<std::shared_ptr<Tasks::BM_CombinedTaskGroup>>;
+  using Entries = std::vector<std::shared_ptr<Tasks::BM_CombinedTaskGroupEntry>>;
+  using TaskList = std::vector<std::shared_ptr<Tasks::BM_Task>>;
+  if (!GameModels::GameModelsRoot::WasDestroyed())
+    GameModels::GameModelsRoot::BaseRoot()
+        .Tasks()
+        .TasksGroups()
+        .TaskGroups()
+        .AddedEvent()
+        .AddListener(
+            WeakCallbacks(), CoreGame::Callback<const Groups&>(this, [this](const Groups& groups) {
+              for (const auto& group : groups)
+                if (group != nullptr)
+                  group->GroupEntries().AddedEvent().AddListener(
+                      WeakCallbacks(),
+                      CoreGame::Callback<const Entries&>(this, [this](const Entries& entries) {
+                        for (const auto& entry : entries)
+                          if (entry != nullptr)
+                            entry->EntryTasks().AddedEvent().AddListener(
+                                WeakCallbacks(), CoreGame::Callback<const TaskList&>(
+                                                     this, [this](const TaskList& tasks) {
+                                                       for (const auto& task : tasks)
+                                                         if (task != nullptr)
+                                                           AddTaskListeners(*task);
+                                                     }));
+                      }));
+            }));
+  if (V_EnvManager::IsAlive()) {
+    using Views = V_EnvManager::EnvObjectsDictionary::Map;
+    V_EnvManager::Instance().EnvObjects().AddedEvent().AddListener(
+        WeakCallbacks(), CoreGame::Callback<const Views&>(this, [this](const Views& added) {
+          for (const auto& [id, view] : added) {
+            if (view == nullptr)
+              continue;
+            TrySetProdObjectEffect(*view);
+            // Objects built while loading give no beauty effect.
+            if (CoreGame::AppState::IsStateLoaded())
+              TrySpawnBeautyEffect(*view);
+          }
+        }));
+  }
 }
 
 void V_VisualSystem::ClearBeforeDestroy() {
@@ -233,4 +301,185 @@ void V_VisualSystem::RegisterGlowEffect(V_GlowEffect& glow) {
 
 void V_VisualSystem::UnregisterGlowEffect(V_GlowEffect& glow) {
   std::erase(glowEffects, &glow);
+}
+
+namespace {
+
+CoreGame::ILog& Log() {
+  static const auto log = CoreGame::LogManager::GetLogger("V_VisualSystem");
+  return *log;
+}
+
+}  // namespace
+
+void V_VisualSystem::LabelOnArrival(const std::string& effectId,
+                                    const glm::vec3& uiPosition,
+                                    std::string label) {
+  CreateVisualEffect(
+      effectId, uiPosition, cIdentity, eSpace::UI, nullptr,
+      SpawnedCallback(WeakCallbacks(), [label = std::move(label)](Engine::SceneObject* go) {
+        if (auto* element = go->GetComponent<CoreGame::IUI_Element>())
+          element->MountData(label);
+      }));
+}
+
+void V_VisualSystem::SpawnTestVisualEffect(const std::string& effectId,
+                                           const glm::vec3& screenPoint) {
+  CreateVisualEffect(effectId, ScreenToUIPosition(screenPoint), cIdentity, eSpace::UI);
+}
+
+void V_VisualSystem::SpawnEnergyDecreaseEffect(int32_t count, Engine::Transform* node) {
+  LabelOnArrival(cEnergy_DecreaseEffect, GetObjectUIPosition(node), std::to_string(count));
+}
+
+void V_VisualSystem::SpawnBeautyVisualEffect(uint32_t count, const glm::vec3& uiPosition) {
+  LabelOnArrival(cBeautyEffect, uiPosition, std::to_string(count));
+}
+
+void V_VisualSystem::SpawnUseEnvObjVisualEffect(const std::string& objectTypeId,
+                                                const glm::vec3& position,
+                                                Engine::Transform* parent) {
+  const std::string* id = ViewRules::UseEnvObjEffectId(ViewData(), objectTypeId, Log());
+  if (id == nullptr)
+    return;
+  CreateVisualEffect(*id, position, cIdentity, eSpace::World,
+                     parent != nullptr ? &parent->GetSceneObject() : nullptr);
+}
+
+void V_VisualSystem::SpawnSkipEnvObjCooldownVisualEffect(const std::string& objectTypeId,
+                                                         const glm::vec3& position) {
+  const std::string* id = ViewRules::SkipEnvObjCooldownEffectId(ViewData(), objectTypeId, Log());
+  if (id == nullptr)
+    return;
+  CreateVisualEffect(*id, position, cIdentity, eSpace::World);
+}
+
+void V_VisualSystem::SpawnRewardListVisualEffects(const GameModels::BM_RewardList* rewardList,
+                                                  const glm::vec3& uiStart) {
+  if (rewardList == nullptr || rewardList->IsEmpty())
+    return;
+  const auto& tokens = CoreGameImpl::GameConfigsAccessor::Instance()->Tokens();
+  for (const auto& reward : rewardList->RewardsTokens()) {
+    if (reward == nullptr)
+      continue;
+    const config_game::TokenType& token = tokens.Find(reward->ItemTypeId());
+    const std::string* effectId = ViewRules::TokenRewardEffectId(ViewData(), token);
+    if (effectId == nullptr)
+      continue;
+    LabelOnArrival(*effectId, uiStart, reward->GetUiCount());
+  }
+}
+
+void V_VisualSystem::SpawnRewardFromObject(const GameModels::BM_RewardList* rewardList,
+                                           Engine::Transform* node) {
+  SpawnRewardListVisualEffects(rewardList, GetObjectUIPosition(node));
+}
+
+void V_VisualSystem::SpawnRecipeBasedReward(uint32_t recipeTypeId, Engine::Transform* node) {
+  const auto& recipes = GameModels::GameModelsRoot::BaseRoot().Productions().Recipes().Elements();
+  const auto it = recipes.find(recipeTypeId);
+  if (it == recipes.end() || it->second == nullptr)
+    return;
+  SpawnRewardFromObject(&it->second->RewardList(), node);
+}
+
+std::vector<uint32_t> V_VisualSystem::BeautyPortions(uint32_t beauty) {
+  std::vector<uint32_t> portions;
+  if (beauty == 0)
+    return portions;
+  const uint32_t step = beauty < 60
+                            ? cBeautyEffectValue
+                            : static_cast<uint32_t>(static_cast<float>(beauty) /
+                                                    static_cast<float>(cBeautyMaxEffectsCount));
+  while (beauty > 0) {
+    const uint32_t portion = std::min(beauty, step);
+    portions.push_back(portion);
+    beauty -= portion;
+  }
+  return portions;
+}
+
+void V_VisualSystem::TrySpawnBeautyEffect(V_EnvObject& view) {
+  const CoreGameImpl::SD_EnvObject* data = view.StaticData();
+  if (data == nullptr || !data->ConfigData().has_decor())
+    return;
+  const std::vector<uint32_t> portions = BeautyPortions(data->ConfigData().decor().beauty());
+  if (portions.empty())
+    return;
+  const glm::vec3 start = GetObjectUIPosition(&view.GetTransform());
+  for (uint32_t portion : portions)
+    SpawnBeautyVisualEffect(portion, start);
+}
+
+void V_VisualSystem::TrySetProdObjectEffect(V_EnvObject& view) {
+  auto* appliance = dynamic_cast<V_EnvObject_Prod*>(&view);
+  if (appliance == nullptr)
+    return;
+  appliance->OnUseObjSuccess().AddListener(
+      WeakCallbacks(), CoreGame::Callback<V_EnvObject_Prod*>(this, [this](V_EnvObject_Prod* used) {
+        if (used != nullptr)
+          OnUseEnvObj(*used);
+      }));
+  appliance->OnSkipEnvObjCooldown().AddListener(
+      WeakCallbacks(),
+      CoreGame::Callback<V_EnvObject_Prod*>(this, [this](V_EnvObject_Prod* skipped) {
+        if (skipped != nullptr)
+          OnSkipEnvObjCooldown(*skipped);
+      }));
+}
+
+void V_VisualSystem::OnUseEnvObj(V_EnvObject_Prod& appliance) {
+  SpawnUseEnvObjVisualEffect(appliance.EnvObjectTypeId(), appliance.GetTransform().Position(),
+                             appliance.UseEffectsHolder());
+}
+
+void V_VisualSystem::OnSkipEnvObjCooldown(V_EnvObject_Prod& appliance) {
+  SpawnSkipEnvObjCooldownVisualEffect(appliance.EnvObjectTypeId(),
+                                      appliance.GetTransform().Position());
+}
+
+glm::vec3 V_VisualSystem::GetObjectUIPosition(Engine::Transform* node) const {
+  if (node == nullptr)
+    return ScreenToUIPosition(glm::vec3(static_cast<float>(Engine::Screen::Width()) * 0.5f,
+                                        static_cast<float>(Engine::Screen::Height()) * 0.5f, 0.0f));
+  if (dynamic_cast<Engine::RectTransform*>(node) != nullptr)
+    return node->Position();
+  return WorldToUIPosition(node->Position());
+}
+
+void V_VisualSystem::AddTaskListeners(GameModels::Base::Tasks::BM_Task& task) {
+  namespace Tasks = GameModels::Base::Tasks;
+  using Order = GameModels::BM_SubTask_Order;
+  CoreGame::WeakRef<Tasks::BM_Task> held(&task);
+  const auto owner = [held]() -> Engine::Transform* {
+    Tasks::BM_Task* t = held.Target();
+    return t == nullptr ? nullptr : t->TaskDetails().OwnerTransform();
+  };
+  for (Order* order : task.TryFindSubTasks<Order>(true))
+    order->OnRecipeSatisfy().AddListener(
+        WeakCallbacks(), CoreGame::Callback<uint32_t>(this, [this, owner](uint32_t recipeTypeId) {
+          SpawnRecipeBasedReward(recipeTypeId, owner());
+        }));
+  using DoneArg = CoreGame::IEventedProperty<Tasks::BM_Task, bool>::EventArg;
+  task.IsCompleted().ChangeEvent().AddListener(
+      WeakCallbacks(),
+      CoreGame::Callback<DoneArg>(this,
+                                  [this, held, owner](DoneArg done) {
+                                    Tasks::BM_Task* completed = held.Target();
+                                    if (!done->Value() || completed == nullptr)
+                                      return;
+                                    if (completed->TryFindSubTask<Order>(false) != nullptr) {
+                                      for (Order* order : completed->TryFindSubTasks<Order>(true)) {
+                                        if (!order->IsCompleted().Value())
+                                          continue;
+                                        SpawnRewardFromObject(&order->RewardList(), owner());
+                                        SpawnRewardFromObject(&order->TipsRewardList(), owner());
+                                      }
+                                      Engine::Transform* node = owner();
+                                      SpawnOrderCompletedVisualEffect(
+                                          CoreGame::WeakRef<Engine::Transform>(node));
+                                    }
+                                    SpawnRewardFromObject(&completed->RewardList(), owner());
+                                  }),
+      false);
 }

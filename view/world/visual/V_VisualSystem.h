@@ -41,6 +41,14 @@
 #include "view/world/visual/V_VisualEffectTarget.h"
 
 class V_GlowEffect;
+class V_EnvObject;
+class V_EnvObject_Prod;
+namespace GameModels {
+class BM_RewardList;
+}
+namespace GameModels::Base::Tasks {
+class BM_Task;
+}
 
 class V_VisualSystem : public CoreGame::SceneComponentSingleton<V_VisualSystem>,
                        public IV_VisualSystem {
@@ -91,7 +99,44 @@ class V_VisualSystem : public CoreGame::SceneComponentSingleton<V_VisualSystem>,
   // weakly and a gone one spawns nothing.
   void SpawnOrderCompletedVisualEffect(const CoreGame::WeakRef<Engine::Transform>& owner);
 
+  void SpawnTestVisualEffect(const std::string& effectId, const glm::vec3& screenPoint);
+  // UI effects labelled with the count once they arrive.
+  void SpawnEnergyDecreaseEffect(int32_t count, Engine::Transform* node);
+  void SpawnBeautyVisualEffect(uint32_t count, const glm::vec3& uiPosition);
+  // Appliance effects by object type ("UseEnvObjEffects",
+  // "SkipEnvObjCooldownEffects"); a type without one logs and spawns
+  // nothing.
+  void SpawnUseEnvObjVisualEffect(const std::string& objectTypeId,
+                                  const glm::vec3& position,
+                                  Engine::Transform* parent);
+  void SpawnSkipEnvObjCooldownVisualEffect(const std::string& objectTypeId,
+                                           const glm::vec3& position);
+
+  // Reward fly effects: one per token reward with an effect (spices share
+  // "spice"), labelled with the reward's display count.
+  void SpawnRewardListVisualEffects(const GameModels::BM_RewardList* rewardList,
+                                    const glm::vec3& uiStart);
+  void SpawnRewardFromObject(const GameModels::BM_RewardList* rewardList, Engine::Transform* node);
+  void SpawnRecipeBasedReward(uint32_t recipeTypeId, Engine::Transform* node);
+
+  // Beauty points of a newly placed decoration fly to the HUD in portions
+  // (BeautyPortions).
+  void TrySpawnBeautyEffect(V_EnvObject& view);
+  // Below 60 points portions of 10, else five equal portions (the step in
+  // single precision, truncated) and what is left.
+  static std::vector<uint32_t> BeautyPortions(uint32_t beauty);
+  void TrySetProdObjectEffect(V_EnvObject& view);
+  // A task's satisfied recipes fly their rewards from the task's owner;
+  // once it completes with a main order, each completed order's reward and
+  // tips, one order-completed burst, then the task's own reward.
+  void AddTaskListeners(GameModels::Base::Tasks::BM_Task& task);
+  void OnUseEnvObj(V_EnvObject_Prod& appliance);
+  void OnSkipEnvObjCooldown(V_EnvObject_Prod& appliance);
+
   // Coordinates.
+  // No node: the screen centre; a UI rectangle: its own position; any
+  // other node: its world position projected to UI space.
+  glm::vec3 GetObjectUIPosition(Engine::Transform* node) const;
   glm::vec3 WorldToScreenPosition(const glm::vec3& world) const;
   glm::vec3 ScreenToUIPosition(const glm::vec3& screen) const;
   glm::vec3 WorldToUIPosition(const glm::vec3& world) const;
@@ -163,6 +208,9 @@ class V_VisualSystem : public CoreGame::SceneComponentSingleton<V_VisualSystem>,
   void ClearBeforeDestroy() override;
 
  private:
+  void LabelOnArrival(const std::string& effectId, const glm::vec3& uiPosition, std::string label);
+  void OnEnvObjectsAdded();
+
   using EffectMaker = std::unique_ptr<V_VisualEffect> (*)(const SD_VisualEffect&,
                                                           Engine::SceneObject&,
                                                           V_VisualEffectTarget*);

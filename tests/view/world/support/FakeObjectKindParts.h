@@ -1,0 +1,134 @@
+#pragma once
+// Strict recording fakes of what the object kinds find on their templates
+// and in the UI: the clip player (journals "<node>.Play:<clip>:<force>"
+// and "<node>.Length:<clip>:<seconds>:<restart>"), the cooking HUD
+// ("hud.Mount:<id>", "hud.Tap", "hud.ShowCookingItems"; tests raise its
+// response events) and the cook's hand ("hand.Priority:<token>"). The
+// template components register as "Test.FakeVisualController" and
+// "Test.FakeProdHud" (RegisterFakeObjectKindParts). The notifications,
+// tips and text tip journal what they show. Each writes to the
+// journal installed in FakeJournal().
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/components/TaggedBehaviour.h"
+#include "core/events/WeakEvent.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "model/state/environment/BM_EnvObject_Prod.h"
+#include "view/world/IUI_EnvObjProdHUD.h"
+#include "view/world/environment/IV_VisualController.h"
+#include "view/world/ui/IUI_HandWidget.h"
+#include "view/world/ui/IUI_Notifications.h"
+
+namespace ObjectKindsTest {
+
+inline std::vector<std::string>*& FakeJournal() {
+  static std::vector<std::string>* journal = nullptr;
+  return journal;
+}
+
+inline void Record(const std::string& line) {
+  if (FakeJournal() == nullptr)
+    ADD_FAILURE() << "a fake was called with no journal installed: " << line;
+  else
+    FakeJournal()->push_back(line);
+}
+
+class FakeVisualController final : public Engine::Component, public IV_VisualController {
+ public:
+  void Play(const std::string& name, bool ignoreCurrent) override {
+    Record(GetSceneObject().Name() + ".Play:" + name + ":" + (ignoreCurrent ? "1" : "0"));
+  }
+  void SetAnimationLength(const std::string& name, float length, bool restart) override {
+    std::ostringstream out;
+    out << GetSceneObject().Name() << ".Length:" << name << ":" << length << ":"
+        << (restart ? "1" : "0");
+    Record(out.str());
+  }
+  CoreGame::IWeakEventArgs1<std::string>& AnimEvent() override { return animEvent; }
+
+  CoreGame::WeakEventArgs1<std::string> animEvent;
+};
+
+class FakeProdHud final : public CoreGame::TaggedBehaviour, public IUI_EnvObjProdHUD {
+ public:
+  void MountData(GameModels::BM_EnvObject_Prod& model) override {
+    Record("hud.Mount:" + std::to_string(model.EnvObjInvId()));
+  }
+  bool IsBlocked() const override { return blocked; }
+  void OnTap() override { Record("hud.Tap"); }
+  void ShowCookingItems(const CookingItemMatch&) override { Record("hud.ShowCookingItems"); }
+  CoreGame::IWeakEventArgs1<bool>& UseObjResponseEvent() override { return useResponse; }
+  CoreGame::IWeakEventArgs1<bool>& SkipCooldownResponseEvent() override { return skipResponse; }
+
+  bool blocked = false;
+  CoreGame::WeakEventArgs1<bool> useResponse;
+  CoreGame::WeakEventArgs1<bool> skipResponse;
+};
+
+class FakeHandWidget final : public CoreGame::IUI_ScreenWidget, public IUI_HandWidget {
+ public:
+  void ShowWidget(bool show) override { Record(std::string("hand.Show:") + (show ? "1" : "0")); }
+  int32_t GetProdTapPriority(const std::string& tokenTypeId) override {
+    Record("hand.Priority:" + tokenTypeId);
+    return priority;
+  }
+  bool IsWidgetActive() const override { return active; }
+  GameModels::BM_Recipe* FixedRecipe() override { return recipe; }
+  std::vector<std::string> GetSpicesForBuy() override {
+    Record("hand.GetSpicesForBuy");
+    return spicesForBuy;
+  }
+
+  int32_t priority = 0;
+  bool active = false;
+  GameModels::BM_Recipe* recipe = nullptr;
+  std::vector<std::string> spicesForBuy;
+};
+
+// Installs itself for its life; journals "note:<text>:<style>".
+class FakeNotifications final : public CoreGame::IUI_Notifications {
+ public:
+  FakeNotifications() { SetInstance(this); }
+  ~FakeNotifications() override {
+    if (Instance() == this)
+      SetInstance(nullptr);
+  }
+  FakeNotifications(const FakeNotifications&) = delete;
+  FakeNotifications& operator=(const FakeNotifications&) = delete;
+  void ShowTextNotification(const std::string& text,
+                            CoreGame::eNotificationStyleType style) override {
+    Record("note:" + text + ":" + std::to_string(static_cast<int>(style)));
+  }
+};
+
+// Journals "tips:<spice>,<spice>:<character>".
+class FakeTipsWidget final : public CoreGame::IUI_ScreenWidget, public CoreGame::IUI_TipsWidget {
+ public:
+  void ShowWidget(bool show) override { Record(std::string("tips.Show:") + (show ? "1" : "0")); }
+  void ShowMessage_DontHaveSpices(const std::vector<std::string>& spices,
+                                  const std::string& character) override {
+    std::string line = "tips:";
+    for (size_t i = 0; i < spices.size(); ++i)
+      line += (i > 0 ? "," : "") + spices[i];
+    Record(line + ":" + character);
+  }
+};
+
+// Journals "tip:<text>".
+class FakeTextTip final : public Engine::Component, public CoreGame::IUI_TextTipNotification {
+ public:
+  void MountData(const std::string& text) override { Record("tip:" + text); }
+};
+
+inline void RegisterFakeObjectKindParts() {
+  Engine::ComponentRegistry::Register<FakeVisualController>("Test.FakeVisualController");
+  Engine::ComponentRegistry::Register<FakeProdHud>("Test.FakeProdHud");
+}
+
+}  // namespace ObjectKindsTest

@@ -1,0 +1,15 @@
+#include "view/world/environment/V_EnvObject_Safe.h"
+
+#include "view/world/environment/V_EnvGrid.h"
+#include "view/world/ui/IUI_HandWidget.h"
+
+bool V_EnvObject_Safe::IsReadyToTap() {
+  IUI_HandWidget* hand = IUI_HandWidget::FromUiManager();
+  return hand != nullptr && hand->IsWidgetActive();
+}
+
+void V_EnvObject_Safe::OnTap() {
+  V_EnvObject::OnTap();
+  if (CoreGame::IUI_Manager* ui = CoreGame::IUI_Manager::Instance())
+    ui->ShowScreen(CoreGame::eScreenType::Storage);
+}

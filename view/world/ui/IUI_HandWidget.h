@@ -1,0 +1,41 @@
+#pragma once
+// IUI_HandWidget: the cook's hand widget (the frame of widget type Hand) as
+// the placed objects ask it. The UI layer's hand widget implements it
+// beside its widget-frame interface; the world view reaches it through the
+// UI manager's GetWidgetFrame(Hand) (FromUiManager).
+//
+// - GetProdTapPriority(tokenTypeId): how much a tap on an appliance that
+//   makes this token matters to the hand's fixed recipe (2: the recipe
+//   still lacks it, 3: an operation ingredient the hand is ready for, 0
+//   otherwise).
+// - IsWidgetActive: whether the widget is shown.
+// - FixedRecipe: the recipe the hand works on, null when it has none.
+// - GetSpicesForBuy: the spices of that recipe the player has to buy.
+// Main thread only.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "view/world/ui/IUI_Manager.h"
+
+namespace GameModels {
+class BM_Recipe;
+}
+
+class IUI_HandWidget {
+ public:
+  virtual ~IUI_HandWidget() = default;
+  virtual int32_t GetProdTapPriority(const std::string& tokenTypeId) = 0;
+  virtual bool IsWidgetActive() const = 0;
+  virtual GameModels::BM_Recipe* FixedRecipe() = 0;
+  virtual std::vector<std::string> GetSpicesForBuy() = 0;
+
+  // The hand of the installed UI manager, or null (no manager, no frame, or
+  // a frame that is not a hand).
+  static IUI_HandWidget* FromUiManager() {
+    CoreGame::IUI_Manager* ui = CoreGame::IUI_Manager::Instance();
+    if (ui == nullptr)
+      return nullptr;
+    return dynamic_cast<IUI_HandWidget*>(ui->GetWidgetFrame(CoreGame::eWidgetType::Hand));
+  }
+};

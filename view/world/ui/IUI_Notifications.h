@@ -1,0 +1,57 @@
+#pragma once
+// IUI_Notifications: the UI's short text notifications and tips as the
+// world view shows them.
+//
+// - IUI_Notifications::ShowTextNotification(text, style): a short text in
+//   a notification style (0 is the default). The UI layer's notification
+//   service installs itself (SetInstance, non-owning; null uninstalls);
+//   with none installed nothing is shown.
+// - IUI_TipsWidget (the frame of widget type Tips): the tip about missing
+//   spices, told by the character of an id.
+// - IUI_TextTipNotification: a text tip placed in the world; the template's
+//   component implements it.
+// Main thread only.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "view/world/ui/IUI_Manager.h"
+
+namespace CoreGame {
+
+enum class eNotificationStyleType : int32_t { Notification_Default = 0 };
+
+class IUI_Notifications {
+ public:
+  virtual ~IUI_Notifications() = default;
+  virtual void ShowTextNotification(const std::string& text, eNotificationStyleType style) = 0;
+
+  static IUI_Notifications* Instance() { return instance_; }
+  static void SetInstance(IUI_Notifications* notifications) { instance_ = notifications; }
+
+ private:
+  static inline IUI_Notifications* instance_ = nullptr;
+};
+
+class IUI_TipsWidget {
+ public:
+  virtual ~IUI_TipsWidget() = default;
+  virtual void ShowMessage_DontHaveSpices(const std::vector<std::string>& spiceIds,
+                                          const std::string& characterId) = 0;
+
+  // The tips widget of the installed UI manager, or null.
+  static IUI_TipsWidget* FromUiManager() {
+    IUI_Manager* ui = IUI_Manager::Instance();
+    if (ui == nullptr)
+      return nullptr;
+    return dynamic_cast<IUI_TipsWidget*>(ui->GetWidgetFrame(eWidgetType::Tips));
+  }
+};
+
+class IUI_TextTipNotification {
+ public:
+  virtual ~IUI_TextTipNotification() = default;
+  virtual void MountData(const std::string& text) = 0;
+};
+
+}  // namespace CoreGame
