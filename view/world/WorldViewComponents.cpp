@@ -5,11 +5,14 @@
 #include "view/world/camera/CameraRig.h"
 #include "view/world/camera/V_CameraController.h"
 #include "view/world/environment/V_CustomGroupController.h"
+#include "view/world/environment/V_EnvFloor.h"
+#include "view/world/environment/V_EnvGeometryLoader.h"
 #include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvGridModifier.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject.h"
 #include "view/world/environment/V_EnvObjectState.h"
+#include "view/world/environment/V_EnvWall.h"
 #include "view/world/services/V_AudioManager.h"
 #include "view/world/toolkit/UI_BtnHandlers.h"
 #include "view/world/toolkit/UI_CanvasCorrector.h"
@@ -37,6 +40,10 @@ void RegisterWorldViewComponents() {
   Engine::ComponentRegistry::Register<V_EnvObject>("V_EnvObject");
   Engine::ComponentRegistry::Register<V_EnvObjectState>("V_EnvObjectState");
   Engine::ComponentRegistry::Register<V_CustomGroupController>("V_CustomGroupController");
+  Engine::ComponentRegistry::Register<V_EnvFloor>("V_EnvFloor");
+  Engine::ComponentRegistry::Register<V_EnvWall>("V_EnvWall");
+  Engine::ComponentRegistry::Register<V_EnvFloorGeometryLoader>("V_EnvFloorGeometryLoader");
+  Engine::ComponentRegistry::Register<V_EnvWallGeometryLoader>("V_EnvWallGeometryLoader");
   // The view toolkit.
   Engine::ComponentRegistry::Register<V_EntityComponentAccessor>("V_EntityComponentAccessor");
   Engine::ComponentRegistry::Register<V_ObjectInstantiator>("V_ObjectInstantiator");
