@@ -421,6 +421,18 @@ void V_EnvManager::UpdateFitMask(const glm::vec3& desiredPosition, IPlaceableObj
       grid->UpdateObjectFitMask(desiredPosition, obj);
 }
 
+void V_EnvManager::UpdateEditObjectRegion(IPlaceableObject& obj) {
+  const config_game::EnvGridGroupType group = obj.EnvGridGroupType();
+  const glm::vec3 position = obj.PlaceableTransform().Position();
+  const glm::vec3 up = obj.PlaceableTransform().Up();
+  auto* view = dynamic_cast<V_EnvObject*>(&obj);
+  for (const auto& [id, grid] : envGrids) {
+    grid->ResetEditObjectRegion();
+    if (view != nullptr && IsGridMatch(*grid, group, up, position))
+      grid->UpdateEditObjectRegion(view);
+  }
+}
+
 bool V_EnvManager::PassesPositionCheck(const glm::vec3& point, IPlaceableObject& obj) {
   V_EnvFitMask& mask = obj.FitMask();
   mask.Reset(eTileState::Nothing);

@@ -116,6 +116,9 @@ class V_EnvManager : public CoreGame::SceneComponentSingleton<V_EnvManager>,
                              bool isCameraFacialCheck,
                              const V_EnvObject* targetObject) const;
   void UpdateFitMask(const glm::vec3& desiredPosition, IPlaceableObject& placableObject);
+  // Every grid repaints from its masks; the grids the object stands on
+  // paint its footprint (object views only: the grid remembers it weakly).
+  void UpdateEditObjectRegion(IPlaceableObject& placableObject);
   bool ObjectToNearestPosition(const glm::vec3& fromPos,
                                const glm::vec3& toPos,
                                const glm::vec3& potentialGridDir,
