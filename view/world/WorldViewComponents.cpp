@@ -5,6 +5,7 @@
 #include "view/world/camera/CameraRig.h"
 #include "view/world/camera/V_CameraController.h"
 #include "view/world/environment/V_CustomGroupController.h"
+#include "view/world/environment/V_EnvBuyAreaWidget.h"
 #include "view/world/environment/V_EnvFloor.h"
 #include "view/world/environment/V_EnvGeometryLoader.h"
 #include "view/world/environment/V_EnvGrid.h"
@@ -40,6 +41,7 @@ void RegisterWorldViewComponents() {
   Engine::ComponentRegistry::Register<V_EnvObject>("V_EnvObject");
   Engine::ComponentRegistry::Register<V_EnvObjectState>("V_EnvObjectState");
   Engine::ComponentRegistry::Register<V_CustomGroupController>("V_CustomGroupController");
+  Engine::ComponentRegistry::Register<V_EnvBuyAreaWidget>("V_EnvBuyAreaWidget");
   Engine::ComponentRegistry::Register<V_EnvFloor>("V_EnvFloor");
   Engine::ComponentRegistry::Register<V_EnvWall>("V_EnvWall");
   Engine::ComponentRegistry::Register<V_EnvFloorGeometryLoader>("V_EnvFloorGeometryLoader");
