@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/view/CameraManager.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -7,6 +9,7 @@
 #include "tests/model/support/ModelTestSupport.h"
 #include "tests/view/world/support/EnvViewFixture.h"
 #include "tests/view/world/support/RecordingEditorScreen.h"
+#include "view/world/camera/CameraRig.h"
 #include "view/world/environment/V_EnvGridMeshHidable.h"
 #include "view/world/environment/V_EnvObject.h"
 #include "view/world/environment/V_GridRenderer.h"
@@ -215,6 +218,75 @@ TEST_F(V_GridDisplayTest, MountingAgainMakesANewMeshAndClearingDisposesIt) {
   grid.MountData(&ModelGrid(1));
   EXPECT_NE(filter.SharedMesh(), nullptr);
   EXPECT_EQ(grid.GridRenderer().ViewMesh()->VertexCount(), 80u);
+}
+
+}  // namespace
+
+namespace {
+
+// The level's camera rig, as CameraRigScene builds it, in the fixture's run.
+class V_GridCameraTest : public V_GridDisplayTest {
+ protected:
+  void MakeRig(glm::vec3 pivotPosition) {
+    Engine::Scene& scene = rt.Scenes().ActiveScene();
+    Engine::SceneObject& rigObject = scene.CreateObject("CameraRig");
+    auto& cameras = rigObject.AddComponent<CoreGame::CameraManager>();
+    Engine::Transform& pivot = scene.CreateObject("Pivot").GetTransform();
+    pivot.SetPosition(pivotPosition);
+    Engine::Transform& distance = scene.CreateObject("DistancePivot").GetTransform();
+    distance.GetSceneObject().SetParent(&pivot.GetSceneObject(), false);
+    distance.SetLocalPosition(glm::vec3(0.0f, 10.0f, -10.0f));
+    Engine::SceneObject& eye = scene.CreateObject("MainCamera");
+    eye.SetParent(&distance.GetSceneObject(), false);
+    eye.GetTransform().SetLocalRotation(
+        glm::angleAxis(glm::radians(45.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
+    cameras.SetMainCamera(&eye.AddComponent<Engine::Camera>());
+    rig =
+        &static_cast<CameraRig&>(rigObject.AttachComponentDeferred(std::make_unique<CameraRig>()));
+    rig->SetPivots(pivot, distance);
+    rig->rotatableAndScalableCameraController.rotateCameraComponent.xAngleChange =
+        Engine::AnimationCurve::Flat(0.0f, 45.0f, 1.0f, 45.0f);
+    rigObject.AwakeDeferred();
+    CoreGame::BaseUtils::TryInitialize(*rig);
+  }
+  ModelTest::FakeLobby lobby;
+  CameraRig* rig = nullptr;
+};
+
+TEST_F(V_GridCameraTest, AnEnteringObjectStartsAtThePivotClampedIntoTheGrid) {
+  MakeRig({10.0f, 0.0f, 0.4f});
+  V_EnvGrid& floor = ShownGrid(1);
+  auto& sofa = Footprint({2, 1});
+  // The pivot lies right of the 5 x 4 floor: the sofa's last column.
+  EXPECT_EQ(floor.EnterObjectToGrid(sofa), glm::vec3(1.5f, 0.0f, 0.5f));
+  // A wall object goes by the camera's ray to the pivot on the grid's plane.
+  // Standing at z = 2 facing the camera: local z runs up the wall.
+  V_EnvGrid& wall = NewGrid("wall", glm::vec3(0.0f, 1.0f, 2.0f),
+                            glm::angleAxis(glm::radians(-90.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
+  pdata::PDataGameBase more = doc;
+  AddGrid(more, 9, "wall");
+  ApplyAndFlush(more);
+  wall.MountData(&ModelGrid(9));
+  auto& frame = Footprint({1, 1}, 0.5f, config_game::EnvGridGroupType_Wall);
+  const glm::vec3 at = wall.EnterObjectToGrid(frame);
+  // The ray meets the wall's plane at (10, -1.6, 2); at height 999 it
+  // clamps to the top row, and x = 10 to the last of 4 columns.
+  EXPECT_NEAR(at.x, 0.75f, 1e-5f);
+  EXPECT_NEAR(at.y, 1.25f, 1e-5f);
+  EXPECT_NEAR(at.z, 2.0f, 1e-5f);
+}
+
+TEST_F(V_GridCameraTest, GridsFollowTheCameraFromTheirInitPass) {
+  MakeRig({0.0f, 0.0f, 0.0f});
+  // A ceiling grid faces down: the camera above sees its back at once.
+  V_EnvGrid& ceiling = NewGrid("ceiling", glm::vec3(0.0f, 3.0f, 0.0f),
+                               glm::angleAxis(glm::radians(180.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
+  V_EnvGrid& floor = NewGrid("floor", glm::vec3(0.0f));
+  // The rig publishes the camera's place on its first tick.
+  EXPECT_TRUE(ceiling.IsEnvObjectsVisible());
+  rt.Frame(1);
+  EXPECT_FALSE(ceiling.IsEnvObjectsVisible());
+  EXPECT_TRUE(floor.IsEnvObjectsVisible());
 }
 
 }  // namespace
