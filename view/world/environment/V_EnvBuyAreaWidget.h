@@ -18,6 +18,7 @@
 #include "core/events/WeakEvent.h"
 #include "core/events/WeakRef.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 #include "view/world/environment/IUI_TapHandler.h"
 
 namespace GameModels {

@@ -10,12 +10,12 @@
 
 #include "core/events/WeakRef.h"
 #include "engine/scene/Ref.h"
+#include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvStructure.h"
 
 namespace GameModels {
 class BM_EnvArea;
 }
-class V_EnvGrid;
 
 class V_EnvFloor final : public V_EnvStructure {
  public:

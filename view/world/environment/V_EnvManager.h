@@ -45,13 +45,13 @@
 #include "engine/physics/Ray.h"
 #include "engine/scene/Ref.h"
 #include "model/state/IV_EnvManager.h"
+#include "view/world/environment/V_EnvStructure.h"
 
 namespace GameModels {
 class BM_EnvObject;
 }
 class IPlaceableObject;
 class V_EnvGrid;
-class V_EnvStructure;
 class V_EnvObject;
 
 class V_EnvManager : public CoreGame::SceneComponentSingleton<V_EnvManager>,

@@ -9,9 +9,8 @@
 #include "core/events/WeakRef.h"
 #include "engine/scene/Ref.h"
 #include "model/state/environment/BM_EnvWall.h"
+#include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvStructure.h"
-
-class V_EnvGrid;
 
 class V_EnvWall final : public V_EnvStructure {
  public:
