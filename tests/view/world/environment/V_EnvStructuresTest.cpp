@@ -387,3 +387,43 @@ TEST_F(V_EnvStructuresTest, TheManagerStartsTheStructuresBelowIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(V_EnvStructuresTest, TheDecoratingEventShowsItsDecorationOnly) {
+  auto& fest = configs.AddEvent("fest");
+  configs.eventsView.back().second.set_areadecorationprefabname("Geo/FancyTiles");
+  auto& fair = configs.AddEvent("fair");
+  configs.eventsView.back().second.set_areadecorationprefabname("Geo/PlainTiles");
+  auto& quiet = configs.AddEvent("quiet");
+  Open("hall", {1});
+  Start(doc);
+  V_EnvFloor& floor = MakeFloor(0);
+  floor.ExternInit();
+  GameModels::BM_EnvArea& hall = *floor.CurrentModel();
+  GameModels::BM_Event festEvent("fest", fest), fairEvent("fair", fair), quietEvent("quiet", quiet);
+  auto decoration = [&] {
+    Engine::SceneObject* d = floor.AffectedByEventGeometry();
+    return d != nullptr ? d->Name() : std::string("none");
+  };
+  EXPECT_EQ(decoration(), "none");
+  hall.UpdateAffectedEvent(&festEvent);
+  Flush();
+  EXPECT_EQ(decoration(), "FancyTiles");
+  hall.UpdateAffectedEvent(&fairEvent);
+  Flush();
+  EXPECT_EQ(decoration(), "PlainTiles");
+  // One decoration at a time: the geometry, the HUD and the second one.
+  EXPECT_EQ(LiveChildren(floor.GetSceneObject()), 3u);
+  hall.UpdateAffectedEvent(&quietEvent);
+  Flush();
+  EXPECT_EQ(decoration(), "none");
+  hall.UpdateAffectedEvent(&fairEvent);
+  Flush();
+  hall.UpdateAffectedEvent(nullptr);
+  Flush();
+  EXPECT_EQ(decoration(), "none");
+  EXPECT_EQ(LiveChildren(floor.GetSceneObject()), 2u);
+}
+
+}  // namespace
