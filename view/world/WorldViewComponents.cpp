@@ -8,6 +8,9 @@
 #include "view/world/environment/V_Character_Courier.h"
 #include "view/world/environment/V_CustomGroupController.h"
 #include "view/world/environment/V_EnvCarSystem.h"
+#include "view/world/environment/V_EnvBuyAreaWidget.h"
+#include "view/world/environment/V_EnvFloor.h"
+#include "view/world/environment/V_EnvGeometryLoader.h"
 #include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvGridModifier.h"
 #include "view/world/environment/V_EnvHidable.h"
@@ -28,6 +31,7 @@
 #include "view/world/input/V_LobbyGameControl.h"
 #include "view/world/input/V_OperationsManager.h"
 #include "view/world/services/ClientNotificationsManager.h"
+#include "view/world/environment/V_EnvWall.h"
 #include "view/world/services/V_AudioManager.h"
 #include "view/world/toolkit/UI_BtnHandlers.h"
 #include "view/world/toolkit/UI_CanvasCorrector.h"
@@ -74,6 +78,11 @@ void RegisterWorldViewComponents() {
   Engine::ComponentRegistry::Register<V_EnvHidable>("V_EnvHidable");
   Engine::ComponentRegistry::Register<V_EnvHidable_Trigger>("V_EnvHidable_Trigger");
   Engine::ComponentRegistry::Register<V_CustomGroupController>("V_CustomGroupController");
+  Engine::ComponentRegistry::Register<V_EnvBuyAreaWidget>("V_EnvBuyAreaWidget");
+  Engine::ComponentRegistry::Register<V_EnvFloor>("V_EnvFloor");
+  Engine::ComponentRegistry::Register<V_EnvWall>("V_EnvWall");
+  Engine::ComponentRegistry::Register<V_EnvFloorGeometryLoader>("V_EnvFloorGeometryLoader");
+  Engine::ComponentRegistry::Register<V_EnvWallGeometryLoader>("V_EnvWallGeometryLoader");
   // The view toolkit.
   Engine::ComponentRegistry::Register<V_EntityComponentAccessor>("V_EntityComponentAccessor");
   Engine::ComponentRegistry::Register<V_ObjectInstantiator>("V_ObjectInstantiator");

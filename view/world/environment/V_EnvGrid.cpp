@@ -10,6 +10,8 @@
 #include "core/Exceptions.h"
 #include "core/helpers/TransformExtension.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -17,10 +19,13 @@
 #include "model/state/environment/BM_EnvObject.h"
 #include "schemas/view_rules/OccupancyMask.h"
 #include "shell/config/ClientConfigsAccessor.h"
+#include "view/world/camera/CameraRig.h"
 #include "view/world/environment/IPlaceableObject.h"
 #include "view/world/environment/V_EnvBaseEntity.h"
+#include "view/world/environment/V_EnvGridMeshHidable.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject.h"
+#include "view/world/ui/IUI_EnvironmentEditorScreen.h"
 
 namespace {
 
@@ -139,6 +144,14 @@ void V_EnvGrid::MountData(GameModels::BM_EnvGrid* model) {
   objectsMask.emplace(gridSize.x, gridSize.y);
   nothingMask.emplace(gridSize.x, gridSize.y);
 
+  gridRenderer.Create(gridSize, tileSize);
+  if (auto* filter = GetSceneObject().GetComponentInChildren<Engine::MeshFilter>(true))
+    filter->SetSharedMesh(gridRenderer.ViewMesh());
+  if (auto* renderer = GetSceneObject().GetComponentInChildren<Engine::MeshRenderer>(true)) {
+    vEnvGridMeshHidable.reset();
+    vEnvGridMeshHidable = std::make_unique<V_EnvGridMeshHidable>(config.grouptype(), *renderer);
+  }
+
   V_EnvManager::Instance().AddGrid(*this);
   if (boundCollider != nullptr)
     boundCollider->SetEnabled(true);
@@ -162,6 +175,7 @@ void V_EnvGrid::ClearPrevModel() {
   if (!V_EnvManager::WasDestroyed() && V_EnvManager::IsAlive())
     V_EnvManager::Instance().RemoveGrid(*this);
   currentModel.SetValue(nullptr);
+  gridRenderer.Dispose();
   if (boundCollider != nullptr)
     boundCollider->SetEnabled(false);
 }
@@ -174,7 +188,117 @@ void V_EnvGrid::Disable() {
 
 void V_EnvGrid::ClearBeforeDespawn() {
   ClearPrevModel();
+  vEnvGridMeshHidable.reset();
   GameBehaviour::ClearBeforeDespawn();
+}
+
+void V_EnvGrid::InitialPrepare() {
+  GameBehaviour::InitialPrepare();
+  if (!CameraRig::IsAlive())
+    return;
+  CameraRig& rig = CameraRig::Instance();
+  CoreGame::WeakRef<CameraRig> weakRig(&rig);
+  rig.MainCameraTransformChangedEvent().AddListener(
+      WeakCallbacks(),
+      CoreGame::Callback<>(this,
+                           [this, weakRig] {
+                             if (CameraRig* r = weakRig.Target())
+                               UpdateEnvObjectsVisibility(r->MainCameraPosition().Value());
+                           }),
+      true);
+}
+
+void V_EnvGrid::UpdateEnvObjectsVisibility(const glm::vec3& cameraPosition) {
+  const glm::vec3 toGrid = GetTransform().Position() - cameraPosition;
+  const glm::vec3 up = GetTransform().Up();
+  const float denom = glm::length(toGrid) * glm::length(up);
+  if (!(denom > 0.0f))
+    return;
+  const float angle =
+      glm::degrees(std::acos(std::clamp(glm::dot(toGrid, up) / denom, -1.0f, 1.0f)));
+  const bool fromBehind = angle < 90.0f;
+  if (isEnvObjectsVisible == !fromBehind)
+    return;
+  isEnvObjectsVisible = !fromBehind;
+  for (auto& [id, view] : envObjects)
+    if (Engine::Object::Alive(view))
+      view->GetSceneObject().SetActive(isEnvObjectsVisible);
+}
+
+void V_EnvGrid::MarkGridByMask() {
+  if (!startOccupiedMask || !objectsMask)
+    return;
+  for (int32_t x = 0; x < gridSize.x; ++x)
+    for (int32_t y = 0; y < gridSize.y; ++y)
+      gridRenderer.ChangeUV(x, y,
+                            startOccupiedMask->Get(x, y) || objectsMask->Get(x, y)
+                                ? eTileState::Wrong
+                                : eTileState::Free);
+}
+
+void V_EnvGrid::RefreshGridView() {
+  gridRenderer.RefreshGridUVs();
+}
+
+void V_EnvGrid::UpdateGrid() {
+  if (CurrentModel() == nullptr || !startOccupiedMask)
+    return;
+  if (IsSlotable()) {
+    PaintSlotGrid();
+  } else {
+    MarkGridByMask();
+    if (V_EnvObject* edited = currentEditObject.Target()) {
+      const glm::ivec2 g =
+          ToGridPos(edited->PlaceableTransform().Position(), edited->RealSizeOffset());
+      const V_EnvFitMask& mask = edited->FitMask();
+      bool allFree = true;
+      for (int32_t a = 0; a < mask.SizeX() && allFree; ++a)
+        for (int32_t b = 0; b < mask.SizeY() && allFree; ++b)
+          allFree = mask.Get(a, b) == eTileState::Free;
+      const eTileState state = allFree ? eTileState::Allow : eTileState::Wrong;
+      const glm::ivec2 size = edited->GridSize();
+      for (int32_t a = 0; a < size.x; ++a)
+        for (int32_t b = 0; b < size.y; ++b)
+          gridRenderer.ChangeUV(g.x + a, g.y + b, state);
+    }
+  }
+  RefreshGridView();
+}
+
+void V_EnvGrid::PaintSlotGrid() {
+  CoreGame::IUI_EnvironmentEditorScreen* screen = CoreGame::IUI_EnvironmentEditorScreen::Instance();
+  // Not editing: the last colours stay.
+  if (screen == nullptr || !screen->IsCurrentScreen())
+    return;
+  V_EnvObject* target = screen->Target();
+  if (target == nullptr)
+    return;
+  eTileState state = eTileState::Nothing;
+  if (target->EnvGridGroupType() == GroupType())
+    state = HaveAnyEmptySlotFullEntityCheck(target) ? eTileState::Allow : eTileState::Occupied;
+  for (int32_t x = 0; x < gridSize.x; ++x)
+    for (int32_t y = 0; y < gridSize.y; ++y)
+      gridRenderer.ChangeUV(x, y, state);
+}
+
+void V_EnvGrid::UpdateEditObjectRegion(V_EnvObject* envObject) {
+  currentEditObject = CoreGame::WeakRef<V_EnvObject>(envObject);
+  UpdateGrid();
+}
+
+void V_EnvGrid::ResetEditObjectRegion() {
+  MarkGridByMask();
+  RefreshGridView();
+}
+
+glm::vec3 V_EnvGrid::EnterObjectToGrid(const IPlaceableObject& envObject) const {
+  CameraRig& rig = CameraRig::Instance();
+  if (envObject.EnvGridGroupType() == config_game::EnvGridGroupType_Wall) {
+    glm::vec3 hit = RaycastToGridPlane(rig.GetCameraRayToPivot());
+    hit.y = 999.0f;
+    return ObjectToGridWithClamp(hit, envObject);
+  }
+  return ObjectToGridWithClamp(rig.CameraPivotPosition(), envObject);
 }
 
 void V_EnvGrid::OnTagsAdded(const std::vector<std::string>& tags) {

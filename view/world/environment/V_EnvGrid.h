@@ -12,6 +12,17 @@
 // the rows, y the normal. Cell (x, y) starts at local (x * TileSize -
 // RealSizeOffset.x, y * TileSize - RealSizeOffset.y).
 //
+// Display: the grid's mesh (V_GridRenderer, made on mount, given to the
+// first mesh filter on or below the grid) is repainted by UpdateGrid from
+// the masks (Wrong where start-occupied or covered, else Free) plus the
+// remembered edited object's footprint (Allow when its fit mask is all
+// Free, else Wrong); a slot grid instead paints itself whole while the
+// environment editor is the current screen: Nothing for an object of
+// another group, else Allow while a slot is free and Occupied when none.
+// The mesh shows only while the editor is ready for the grid's group
+// (V_EnvGridMeshHidable). While the camera sees the grid from behind the
+// object views on it are deactivated, once per crossing.
+//
 // Mounting the model already mounted changes nothing; mounting another one
 // clears the previous first. A clear keeps the object table; Disable
 // empties it. Every conversion that divides by the cell size refuses a size
@@ -38,6 +49,7 @@
 #include "engine/physics/Ray.h"
 #include "engine/scene/Ref.h"
 #include "view/world/environment/V_EnvGridModifier.h"
+#include "view/world/environment/V_GridRenderer.h"
 
 namespace Engine {
 class BoxCollider;
@@ -47,6 +59,7 @@ class BM_EnvGrid;
 }
 class IPlaceableObject;
 class V_EnvBaseEntity;
+class V_EnvGridMeshHidable;
 class V_EnvObject;
 
 class V_EnvGrid : public CoreGame::GameBehaviour {
@@ -108,8 +121,23 @@ class V_EnvGrid : public CoreGame::GameBehaviour {
   void AddExternalModifiers(const std::vector<ModifySection>& modifySections);
   void RemoveExternalModifiers(const std::vector<ModifySection>& modifySections);
 
-  // The grid display repaints from the masks here.
-  void UpdateGrid() {}
+  // Display.
+  void UpdateGrid();
+  void RefreshGridView();
+  void MarkGridByMask();
+  void UpdateEditObjectRegion(V_EnvObject* envObject);
+  void ResetEditObjectRegion();
+  const V_GridRenderer& GridRenderer() const { return gridRenderer; }
+  V_EnvGridMeshHidable* MeshHidable() const { return vEnvGridMeshHidable.get(); }
+  bool IsEnvObjectsVisible() const { return isEnvObjectsVisible; }
+  // Hides the objects on the grid when a camera at `cameraPosition` sees
+  // the grid's back, shows them again when it sees its front.
+  void UpdateEnvObjectsVisibility(const glm::vec3& cameraPosition);
+
+  // Where an object entering the grid starts: the camera pivot (for a wall
+  // object, the camera's ray to the pivot on the grid plane), clamped into
+  // the grid.
+  glm::vec3 EnterObjectToGrid(const IPlaceableObject& envObject) const;
 
   // Mask reads (false while never mounted).
   bool IsStartOccupied(int32_t x, int32_t y) const;
@@ -126,9 +154,11 @@ class V_EnvGrid : public CoreGame::GameBehaviour {
 
  protected:
   void OnConstructed() override;
+  void InitialPrepare() override;
   void ClearBeforeDespawn() override;
 
  private:
+  void PaintSlotGrid();
   void ClearPrevModel();
   void UpdateExternalModidiers();
   void OnTagsAdded(const std::vector<std::string>& tags);
@@ -155,4 +185,8 @@ class V_EnvGrid : public CoreGame::GameBehaviour {
   std::optional<CoreGame::BitMatrix2D> nothingMask;
   std::vector<const ModifySection*> externalModifiers;
   CoreGame::WeakCallbacksStorage modelCallbacks;
+  V_GridRenderer gridRenderer;
+  std::unique_ptr<V_EnvGridMeshHidable> vEnvGridMeshHidable;
+  CoreGame::WeakRef<V_EnvObject> currentEditObject;
+  bool isEnvObjectsVisible = true;
 };

@@ -8,6 +8,7 @@
 #include "core/logging/LogManager.h"
 #include "core/view/CameraManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -33,6 +34,7 @@
 #include "view/world/environment/V_EnvObject.h"
 #include "view/world/environment/V_EnvObject_Prod.h"
 #include "view/world/environment/V_EnvObject_SpiceStorage.h"
+#include "view/world/environment/V_EnvStructure.h"
 
 namespace {
 
@@ -61,10 +63,21 @@ V_EnvManager::~V_EnvManager() {
     GameModels::IV_EnvManager::SetInstance(nullptr);
 }
 
+void V_EnvManager::Describe(Engine::FieldVisitor& v) {
+  SceneComponentSingleton::Describe(v);
+  v.Field("childStructures", childStructures);
+}
+
 void V_EnvManager::OnConstructed() {
   SceneComponentSingleton::OnConstructed();
   if (!envObjects)
     envObjects = std::make_unique<EnvObjectsDictionary>(this, false);
+  if (childStructures.Size() == 0) {
+    std::vector<V_EnvStructure*> found;
+    GetSceneObject().GetComponentsInChildren<V_EnvStructure>(found);
+    for (V_EnvStructure* structure : found)
+      childStructures.items.emplace_back(structure);
+  }
 }
 
 void V_EnvManager::InitialPrepare() {
@@ -94,6 +107,9 @@ void V_EnvManager::Init() {
   isInited = true;
   GameModels::IV_EnvManager::SetInstance(this);
   isInstalled = true;
+  for (size_t i = 0; i < childStructures.Size(); ++i)
+    if (V_EnvStructure* structure = childStructures[i])
+      structure->ExternInit();
   auto& objects = GameModels::GameModelsRoot::BaseRoot().EnvironmentsModel().ObjectsAll();
   using BatchArg = const ObjectBatch&;
   objects.AddedEvent().AddListener(
@@ -405,6 +421,18 @@ void V_EnvManager::UpdateFitMask(const glm::vec3& desiredPosition, IPlaceableObj
   for (const auto& [id, grid] : envGrids)
     if (IsGridMatch(*grid, group, up, desiredPosition))
       grid->UpdateObjectFitMask(desiredPosition, obj);
+}
+
+void V_EnvManager::UpdateEditObjectRegion(IPlaceableObject& obj) {
+  const config_game::EnvGridGroupType group = obj.EnvGridGroupType();
+  const glm::vec3 position = obj.PlaceableTransform().Position();
+  const glm::vec3 up = obj.PlaceableTransform().Up();
+  auto* view = dynamic_cast<V_EnvObject*>(&obj);
+  for (const auto& [id, grid] : envGrids) {
+    grid->ResetEditObjectRegion();
+    if (view != nullptr && IsGridMatch(*grid, group, up, position))
+      grid->UpdateEditObjectRegion(view);
+  }
 }
 
 bool V_EnvManager::PassesPositionCheck(const glm::vec3& point, IPlaceableObject& obj) {

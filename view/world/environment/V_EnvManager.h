@@ -29,6 +29,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -42,7 +43,9 @@
 #include "core/properties/EventedDictionary.h"
 #include "core/properties/EventedProperty.h"
 #include "engine/physics/Ray.h"
+#include "engine/scene/Ref.h"
 #include "model/state/IV_EnvManager.h"
+#include "view/world/environment/V_EnvStructure.h"
 
 namespace GameModels {
 class BM_EnvObject;
@@ -60,6 +63,8 @@ class V_EnvManager : public CoreGame::SceneComponentSingleton<V_EnvManager>,
 
   static constexpr float cMaxGridAngle = 10.0f;
   static constexpr float cMaxGridDistance = 0.5f;
+  // Structures and geometry loaders wait for the same token.
+  static constexpr std::string_view cLevelReadySimpleToken = "main_level_ready";
 
   using SceneComponentSingleton<V_EnvManager>::Instance;
 
@@ -73,6 +78,7 @@ class V_EnvManager : public CoreGame::SceneComponentSingleton<V_EnvManager>,
   const std::string& LevelReadySimpleToken() const { return levelReadySimpleToken; }
   const GridsTable& EnvGrids() const { return envGrids; }
   V_EnvGrid* FindGrid(uint32_t gridInvId) const;
+  const Engine::RefList<V_EnvStructure>& ChildStructures() const { return childStructures; }
   // Ids whose views are requested and not yet loaded.
   const std::vector<uint32_t>& LoadQueue() const { return envObjectsLoadQueue; }
 
@@ -110,6 +116,9 @@ class V_EnvManager : public CoreGame::SceneComponentSingleton<V_EnvManager>,
                              bool isCameraFacialCheck,
                              const V_EnvObject* targetObject) const;
   void UpdateFitMask(const glm::vec3& desiredPosition, IPlaceableObject& placableObject);
+  // Every grid repaints from its masks; the grids the object stands on
+  // paint its footprint (object views only: the grid remembers it weakly).
+  void UpdateEditObjectRegion(IPlaceableObject& placableObject);
   bool ObjectToNearestPosition(const glm::vec3& fromPos,
                                const glm::vec3& toPos,
                                const glm::vec3& potentialGridDir,
@@ -129,6 +138,12 @@ class V_EnvManager : public CoreGame::SceneComponentSingleton<V_EnvManager>,
   CoreGame::IWeakEventArgs0& EnvObjectsBatchChangedEvent() override {
     return envObjectsBatchChangedEvent;
   }
+
+  void Describe(Engine::FieldVisitor& v) override;
+
+  // Scene value: the level's floors and walls; when empty at construction,
+  // every active structure on the manager's object and below it.
+  Engine::RefList<V_EnvStructure> childStructures;
 
  protected:
   void OnConstructed() override;
@@ -151,7 +166,7 @@ class V_EnvManager : public CoreGame::SceneComponentSingleton<V_EnvManager>,
   const std::vector<V_EnvObject*>* ListOf(std::type_index type) const;
   bool PassesPositionCheck(const glm::vec3& point, IPlaceableObject& obj);
 
-  std::string levelReadySimpleToken = "main_level_ready";
+  std::string levelReadySimpleToken{cLevelReadySimpleToken};
   std::unique_ptr<EnvObjectsDictionary> envObjects;
   std::vector<std::pair<std::type_index, std::vector<V_EnvObject*>>> envObjectsByType;
   std::vector<uint32_t> envObjectsLoadQueue;

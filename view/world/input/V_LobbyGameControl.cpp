@@ -53,7 +53,7 @@ CoreGame::IUI_EnvironmentEditorScreen* EditorScreen() {
 
 CoreGame::IUI_EnvironmentEditorScreen* ReadyEditorScreen() {
   CoreGame::IUI_EnvironmentEditorScreen* screen = EditorScreen();
-  return screen != nullptr && screen->IsReady() ? screen : nullptr;
+  return screen != nullptr && screen->IsReady().Value() ? screen : nullptr;
 }
 
 bool IsHandWidgetActive() {

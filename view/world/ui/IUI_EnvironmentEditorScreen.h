@@ -1,7 +1,16 @@
 #pragma once
-// IUI_EnvironmentEditorScreen: the environment editor screen as the gesture
-// router drives it. Positions are viewport units (0 to 1 from the left and
-// bottom edges).
+// IUI_EnvironmentEditorScreen: the environment editor screen as the world
+// view drives it. The UI layer's screen implements it and installs itself
+// while it lives (SetInstance with itself, SetInstance(nullptr) when it
+// goes); the seam does not own it. The gesture router reaches it through
+// the UI manager while it is the current screen, the placement grids
+// through Instance.
+//
+// - IsCurrentScreen: whether the UI manager's current screen is the editor.
+// - IsReady: the screen's ready flag (shown and done with its intro).
+// - Target / TargetStaticData: the object being edited and its static data;
+//   null while the editor edits nothing.
+// Positions below are viewport units (0 to 1 from the left and bottom edges).
 // - MountData: the editor takes the object found by a long press, with the
 //   object's own viewport position and the finger's.
 // - StartMove / StopMove: a press on the edited object starts a drag (the
@@ -12,14 +21,32 @@
 // Main thread only.
 #include <glm/glm.hpp>
 
+#include "core/properties/EventedProperty.h"
+
+namespace Engine {
+class Object;
+}
+namespace CoreGameImpl {
+class SD_EnvObject;
+}
 class V_EnvObject;
 
 namespace CoreGame {
 
 class IUI_EnvironmentEditorScreen {
  public:
+  using ReadyProperty = CoreGame::IEventedProperty<Engine::Object, bool>;
+
   virtual ~IUI_EnvironmentEditorScreen() = default;
-  virtual bool IsReady() const = 0;
+
+  static IUI_EnvironmentEditorScreen* Instance() { return instance_; }
+  static void SetInstance(IUI_EnvironmentEditorScreen* screen) { instance_ = screen; }
+
+  virtual bool IsCurrentScreen() const = 0;
+  virtual ReadyProperty& IsReady() = 0;
+  virtual V_EnvObject* Target() const = 0;
+  virtual const CoreGameImpl::SD_EnvObject* TargetStaticData() const = 0;
+
   virtual bool IsMovementUpdateEnabled() const = 0;
   virtual void MountData(V_EnvObject& object,
                          float objX,
@@ -30,6 +57,9 @@ class IUI_EnvironmentEditorScreen {
   virtual void StopMove() = 0;
   virtual void UpdateInput(const glm::vec2& fingerPosition) = 0;
   virtual void TrySingleMove(const glm::vec2& fingerPosition) = 0;
+
+ private:
+  static inline IUI_EnvironmentEditorScreen* instance_ = nullptr;
 };
 
 }  // namespace CoreGame

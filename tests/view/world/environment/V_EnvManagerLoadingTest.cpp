@@ -9,6 +9,7 @@
 #include "model/state/IV_EnvManager.h"
 #include "tests/model/support/ModelTestSupport.h"
 #include "tests/view/world/support/EnvViewFixture.h"
+#include "tests/view/world/support/RecordingEditorScreen.h"
 #include "tests/view/world/support/RecordingWorldSeams.h"
 #include "view/world/IUI_EnvObjOpenHUD.h"
 #include "view/world/environment/V_EnvObject.h"
@@ -145,6 +146,54 @@ TEST_F(V_EnvManagerLoadingTest, AnotherLevelReadyReportDoesNotStartAgain) {
   EXPECT_EQ(Manager().EnvObjects().Elements().size(), 2u);
   EXPECT_EQ(Manager().GetAll<V_EnvObject>().size(), 2u);
   EXPECT_EQ(rt.EngineErrors(), std::vector<std::string>{});
+}
+
+TEST_F(V_EnvManagerLoadingTest, AGridHidesItsObjectsWhileSeenFromBehindOncePerCrossing) {
+  PlaceTableWithLamp();
+  Start(doc);
+  V_EnvGrid& floor = Level();
+  V_EnvObject& table = *View(kTable);
+  Engine::SceneObject& tableObject = table.GetSceneObject();
+  struct Step {
+    glm::vec3 camera;
+    bool visible;
+  };
+  // Above the floor (its front), then below (its back), and back again;
+  // on the plane counts as the front.
+  const Step steps[] = {{{0, 10, -10}, true}, {{0, -1, -10}, false}, {{3, -5, 0}, false},
+                        {{0, 0, -10}, true},  {{0, 5, 5}, true},     {{0, -0.1f, 0}, false}};
+  for (const Step& step : steps) {
+    floor.UpdateEnvObjectsVisibility(step.camera);
+    EXPECT_EQ(floor.IsEnvObjectsVisible(), step.visible) << step.camera.y;
+    EXPECT_EQ(tableObject.ActiveSelf(), step.visible) << step.camera.y;
+  }
+  // Switched once per crossing: an object shown by other code while hidden
+  // stays as it was until the next crossing.
+  tableObject.SetActive(true);
+  floor.UpdateEnvObjectsVisibility({0, -3, 0});
+  EXPECT_TRUE(tableObject.ActiveSelf());
+}
+
+TEST_F(V_EnvManagerLoadingTest, ASlotGridWithItsSlotTakenShowsOccupied) {
+  WorldViewTest::RecordingEditorScreen editor;
+  editor.current = true;
+  Type("lamp_b", config_game::EnvGridGroupType_Tables, 1, "Prefabs/Level/Lamp");
+  PlaceTableWithLamp();
+  Start(doc);
+  Level();
+  V_EnvObject& lamp = *View(kLamp);
+  V_EnvGrid& top = TopOf(*View(kTable));
+  // The lamp itself may stand there again; another object may not.
+  editor.target = &lamp;
+  top.UpdateGrid();
+  EXPECT_EQ(top.GridRenderer().UVs()[0].x, 0.5f);
+  Place("lamp_b", 5, 0, 0, 0);
+  ApplyAndFlush(doc);
+  editor.target = View(5);
+  ASSERT_NE(editor.target, nullptr);
+  top.UpdateGrid();
+  EXPECT_EQ(top.GridRenderer().UVs()[0].x, 0.25f);
+  EXPECT_EQ(top.GridRenderer().UVs()[12].x, 0.25f);
 }
 
 TEST_F(V_EnvManagerLoadingTest, LaterLoadsMarkTheirCellsOnlyWhenNothingIsOutstanding) {

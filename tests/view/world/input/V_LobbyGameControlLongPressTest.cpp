@@ -57,7 +57,10 @@ class FakeProgressHud : public Engine::Component, public IUI_SelectObjProgressHU
 class FakeEditorScreen final : public CoreGame::IUI_EnvironmentEditorScreen {
  public:
   explicit FakeEditorScreen(std::vector<std::string>& j) : journal(j) {}
-  bool IsReady() const override { return true; }
+  bool IsCurrentScreen() const override { return false; }
+  ReadyProperty& IsReady() override { return ready; }
+  V_EnvObject* Target() const override { return nullptr; }
+  const CoreGameImpl::SD_EnvObject* TargetStaticData() const override { return nullptr; }
   bool IsMovementUpdateEnabled() const override { return true; }
   void MountData(V_EnvObject& object,
                  float objX,
@@ -76,6 +79,7 @@ class FakeEditorScreen final : public CoreGame::IUI_EnvironmentEditorScreen {
 
   std::vector<std::string>& journal;
   glm::vec2 objectViewport{-1.0f};
+  CoreGame::EventedProperty<Engine::Object, bool> ready{true};
 };
 
 class LongPressTest : public ::testing::Test, public WorldViewTest::RouterScene {

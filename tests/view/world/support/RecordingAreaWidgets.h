@@ -1,0 +1,56 @@
+#pragma once
+// Fakes of the buy-area marker's UI seams, journalling into one list:
+// - FakeBuyAreaFrame: the BuyArea widget frame ("mount <area>", "show 1").
+// - FakeHandWidget: a widget frame that is a component, so its scene
+//   object's activity is the hand's.
+// - RecordingNotifications: installs itself for its life ("notify <style>
+//   <text>").
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "model/state/environment/BM_EnvArea.h"
+#include "view/world/IUI_BuyAreaWidget.h"
+#include "view/world/ui/IUI_Notifications.h"
+
+namespace WorldViewTest {
+
+class FakeBuyAreaFrame final : public IUI_BuyAreaWidget_Frame {
+ public:
+  explicit FakeBuyAreaFrame(std::vector<std::string>& journal) : journal_(journal) {}
+  void MountData(GameModels::BM_EnvArea& area) override {
+    journal_.push_back("mount " + area.EnvAreaTypeId());
+  }
+  void ShowWidget(bool show) override { journal_.push_back("show " + std::to_string(show)); }
+
+ private:
+  std::vector<std::string>& journal_;
+};
+
+class FakeHandWidget final : public Engine::Component, public CoreGame::IUI_ScreenWidget {
+ public:
+  ~FakeHandWidget() override { KillLifeToken(); }
+  void ShowWidget(bool show) override { GetSceneObject().SetActive(show); }
+};
+
+class RecordingNotifications final : public CoreGame::IUI_Notifications {
+ public:
+  explicit RecordingNotifications(std::vector<std::string>& journal) : journal_(journal) {
+    SetInstance(this);
+  }
+  ~RecordingNotifications() override {
+    if (Instance() == this)
+      SetInstance(nullptr);
+  }
+  RecordingNotifications(const RecordingNotifications&) = delete;
+  RecordingNotifications& operator=(const RecordingNotifications&) = delete;
+  void ShowTextNotification(const std::string& text,
+                            CoreGame::eNotificationStyleType style) override {
+    journal_.push_back("notify " + std::to_string(static_cast<int32_t>(style)) + " " + text);
+  }
+
+ private:
+  std::vector<std::string>& journal_;
+};
+
+}  // namespace WorldViewTest

@@ -1,0 +1,66 @@
+#pragma once
+// V_EnvBuyAreaWidget: the tappable marker of one closed area. From the init
+// pass on it shows `lockedStateObject` while the area's trade lot is not
+// available and `unlockedStateObject` while it is, and carries the game tag
+// "UI_AreaBtn_<area>" until despawned; an area no lot sells shows locked.
+// A missing area is the model's
+// missing-entry error at init.
+//
+// A tap raises ClickEvent, then: an unavailable lot shows why as a text
+// notification (the missing simple token's reason, else the text of
+// "notification_msg_not_enough_bauty_lvl"); an available one mounts the area
+// on the BuyArea widget frame and shows it. It is ready for taps while the
+// hand widget is not active (a frame whose scene object is inactive, or that
+// is no component, counts as not active). Main thread only.
+#include <string>
+
+#include "core/components/GameBehaviour.h"
+#include "core/events/WeakEvent.h"
+#include "core/events/WeakRef.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "view/world/environment/IUI_TapHandler.h"
+
+namespace GameModels {
+class BM_EnvArea;
+}
+
+class V_EnvBuyAreaWidget : public CoreGame::GameBehaviour, public IUI_TapHandler {
+ public:
+  static constexpr std::string_view cNotEnoughBeautyTextId =
+      "notification_msg_not_enough_bauty_lvl";
+  static constexpr std::string_view cAreaButtonTagPrefix = "UI_AreaBtn_";
+
+  V_EnvBuyAreaWidget();
+  ~V_EnvBuyAreaWidget() override;
+
+  GameModels::BM_EnvArea* AreaModel() const { return areaModel.Target(); }
+
+  // IUI_TapHandler
+  CoreGame::IWeakEventArgs1<IUI_TapHandler*>& ClickEvent() override { return clickEvent; }
+  CoreGame::IWeakEventArgs1<IUI_TapHandler*>& ExternSubscribeOnClickEvent() override {
+    return externSubscribeOnClickEvent;
+  }
+  bool IsReadyToTap() override;
+  void OnTap() override;
+  void PlayTapEffects() override {}
+
+  void Describe(Engine::FieldVisitor& v) override;
+
+  // Scene values.
+  std::string areaTypeId;
+  Engine::Ref<Engine::SceneObject> lockedStateObject;
+  Engine::Ref<Engine::SceneObject> unlockedStateObject;
+
+ protected:
+  void InitialPrepare() override;
+  void ClearBeforeDespawn() override;
+
+ private:
+  std::string Tag() const { return std::string(cAreaButtonTagPrefix) + areaTypeId; }
+
+  CoreGame::WeakEventArgs1<IUI_TapHandler*> clickEvent;
+  CoreGame::WeakEventArgs1<IUI_TapHandler*> externSubscribeOnClickEvent;
+  CoreGame::WeakRef<GameModels::BM_EnvArea> areaModel;
+  bool tagRegistered = false;
+};
