@@ -4,13 +4,18 @@
 #include <limits>
 #include <stdexcept>
 
+#include "core/Exceptions.h"
 #include "core/app/AppState.h"
 #include "core/app/AppState_Lobby.h"
 #include "engine/platform/ErrorReporter.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/Transform.h"
+#include "model/state/BM_Root.h"
+#include "model/state/GameModelsRoot.h"
 #include "model/state/environment/BM_EnvWall.h"
+#include "model/state/environment/BM_Environments.h"
 #include "simulation/ai/IV_PlacedObject.h"
+#include "simulation/motion/IV_EnvStructureView.h"
 #include "simulation/motion/V_LevelPathfindingManager.h"
 
 namespace {
@@ -71,7 +76,13 @@ void BM_LevelObstacle::InitialPrepare() {
 
 void BM_LevelObstacle::OnMainPartPostLoading() {
   RecalculateBounds();
-  Init();
+  try {
+    Init();
+  } catch (const std::exception&) {
+    // Raised from an app-state event: report it and stay disabled rather
+    // than break the other listeners of the event.
+    Engine::ErrorReporter::Report("BM_LevelObstacle", std::current_exception());
+  }
 }
 
 void BM_LevelObstacle::ClearBeforeDespawn() {
@@ -101,9 +112,24 @@ void BM_DynamicObstacle::Describe(Engine::FieldVisitor& v) {
   v.Field("envObj", envObj);
 }
 
+void BM_WallLevelObstacle::Describe(Engine::FieldVisitor& v) {
+  BM_LevelObstacle::Describe(v);
+  v.Field("wall", wall);
+}
+
 void BM_WallLevelObstacle::Init() {
-  if (currentModel == nullptr)
-    throw std::logic_error("BM_WallLevelObstacle: no wall model bound");
+  if (currentModel == nullptr) {
+    const auto* view = dynamic_cast<const IV_EnvStructureView*>(wall.Get());
+    if (view == nullptr)
+      throw CoreGame::NullReferenceException("wall");
+    const auto& walls =
+        GameModels::GameModelsRoot::BaseRoot().EnvironmentsModel().Walls().Elements();
+    auto found = walls.find(view->EnvStructTypeId());
+    if (found == walls.end() || found->second == nullptr)
+      throw CoreGame::NullReferenceException("Element with " + view->EnvStructTypeId() +
+                                             " not found.");
+    currentModel = found->second.get();
+  }
   auto apply = [this] {
     Enable(currentModel->WallState().Value() != GameModels::eEnvStructState::Pass);
   };

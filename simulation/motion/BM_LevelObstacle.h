@@ -66,10 +66,17 @@ class BM_DynamicObstacle : public BM_LevelObstacle {
 
 class BM_WallLevelObstacle : public BM_LevelObstacle {
  public:
-  // The model wall; the level binds it by the wall view's structure type id.
-  void SetCurrentModel(GameModels::BM_EnvWall* wall) { currentModel = wall; }
+  // The model wall: set here, else found at Init among the model's walls by
+  // the structure type id of `wall` (an IV_EnvStructureView); a missing one
+  // raises NullReferenceException "Element with {id} not found.", which the
+  // start-up reports, leaving the obstacle disabled.
+  void SetCurrentModel(GameModels::BM_EnvWall* model) { currentModel = model; }
   GameModels::BM_EnvWall* CurrentModel() const { return currentModel; }
   void Init() override;
+  void Describe(Engine::FieldVisitor& v) override;
+
+  // Editor value: the wall's view.
+  Engine::Ref<Engine::Component> wall;
 
  private:
   GameModels::BM_EnvWall* currentModel = nullptr;

@@ -23,6 +23,7 @@
 #include "config_game/config_env_areas.pb.h"
 
 #include "core/events/WeakRef.h"
+#include "simulation/motion/IV_EnvStructureView.h"
 #include "view/world/environment/V_EnvBaseEntity.h"
 #include "view/world/environment/V_EnvStyledAssetNameEntry.h"
 
@@ -33,7 +34,7 @@ namespace Engine {
 class SceneObject;
 }
 
-class V_EnvStructure : public V_EnvBaseEntity {
+class V_EnvStructure : public V_EnvBaseEntity, public IV_EnvStructureView {
  public:
   V_EnvStructure();
   ~V_EnvStructure() override;
@@ -45,7 +46,7 @@ class V_EnvStructure : public V_EnvBaseEntity {
 
   void ExternInit();
 
-  const std::string& EnvStructTypeId() const { return envStructTypeId; }
+  const std::string& EnvStructTypeId() const override { return envStructTypeId; }
   const std::vector<V_EnvStyledAssetNameEntry>& CloseStateAssetsData() const {
     return closeStateAssetsData;
   }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "core/app/AppState.h"
 #include "core/components/BaseUtils.h"
 #include "core/logging/CapturingAppender.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "model/state/environment/BM_EnvArea.h"
 #include "model/state/environment/BM_EnvWall.h"
+#include "simulation/motion/BM_LevelObstacle.h"
+#include "tests/engine/TestSupport.h"
 #include "tests/model/support/ModelTestSupport.h"
 #include "tests/view/world/support/EnvViewFixture.h"
 #include "view/world/IUI_AreaHUD.h"
@@ -214,6 +217,41 @@ TEST_F(V_EnvStructuresTest, AWallInAStateWithoutGeometryLogsKeepsItAndFollowsIts
   EXPECT_EQ(GeometryName(wall), "WallClosed");
   EXPECT_EQ(wall.PositiveGrid()->CurrentModel(), nullptr);
   EXPECT_EQ(wall.NegativeGrid()->GridInvID(), 7u);
+}
+
+// The wall obstacle finds its model wall by the wall view's structure id
+// and blocks the floor in every state but Pass.
+TEST_F(V_EnvStructuresTest, AWallObstacleFollowsTheModelWallOfItsView) {
+  Open("hall", {1});
+  AddWall(0, 7);
+  Start(doc);
+  V_EnvWall& wall = MakeWall();
+  wall.ExternInit();
+  Engine::SceneObject& blocker = rt.Scenes().ActiveScene().CreateObject("wall_obstacle");
+  auto& obstacle = blocker.AddComponent<BM_WallLevelObstacle>();
+  obstacle.wall = &wall;
+  auto& lost =
+      rt.Scenes().ActiveScene().CreateObject("lost_obstacle").AddComponent<BM_WallLevelObstacle>();
+  V_EnvWall& moon = MakeWall();
+  moon.envStructTypeId = "moon";
+  lost.wall = &moon;
+  EngineTest::CapturedErrors errors;
+  CoreGame::BaseUtils::TryInitialize(blocker);
+  CoreGame::BaseUtils::TryInitialize(lost.GetSceneObject());
+  CoreGame::AppState::StateMainPartPostLoadingEvent().Invoke(nullptr);  // when not yet fired
+
+  ASSERT_EQ(obstacle.CurrentModel(), wall.CurrentModel());
+  EXPECT_TRUE(obstacle.IsEnabled());  // OpenPositive still blocks
+  // The missing wall is reported once; that obstacle stays disabled.
+  EXPECT_EQ(errors.entries,
+            std::vector<std::string>{"BM_LevelObstacle: Element with moon not found."});
+  EXPECT_FALSE(lost.IsEnabled());
+  EXPECT_EQ(lost.CurrentModel(), nullptr);
+
+  Open("terrace", {2});
+  Flush();
+  ASSERT_EQ(wall.CurrentModel()->WallState().Value(), eEnvStructState::Pass);
+  EXPECT_FALSE(obstacle.IsEnabled());
 }
 
 TEST(V_EnvStyledAssetNameEntryTest, TheStyleThenTheDefaultThenNothing) {
