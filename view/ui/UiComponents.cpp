@@ -5,13 +5,20 @@
 #include "view/ui/controls/UI_Button.h"
 #include "view/ui/controls/UI_BuyStateButton.h"
 #include "view/ui/controls/UI_ColorStyleSetter.h"
+#include "view/ui/controls/UI_CurrencyWidget.h"
+#include "view/ui/controls/UI_DiscountWidget.h"
 #include "view/ui/controls/UI_HorizontalGroupWidget.h"
 #include "view/ui/controls/UI_NotificationWidget.h"
+#include "view/ui/controls/UI_PriceListWidget.h"
 #include "view/ui/controls/UI_ProgressBarWidget.h"
 #include "view/ui/controls/UI_PurchaseStateButton.h"
+#include "view/ui/controls/UI_RemainingTimeWidget.h"
 #include "view/ui/controls/UI_RequestButton.h"
 #include "view/ui/controls/UI_RequestStateButton.h"
+#include "view/ui/controls/UI_RewardWidget.h"
+#include "view/ui/controls/UI_SimpleTokensRequirementsWidget.h"
 #include "view/ui/controls/UI_StateButton.h"
+#include "view/ui/controls/UI_ValuableElement.h"
 #include "view/ui/framework/UI_AnimationsChain.h"
 #include "view/ui/framework/UI_ContentReadyChecker.h"
 #include "view/ui/framework/UI_Element.h"
@@ -22,6 +29,7 @@
 #include "view/ui/framework/UI_Widget_Content.h"
 #include "view/ui/localization/UI_LocalizedTextBase.h"
 #include "view/ui/shell/UI_BakedScreenBackground.h"
+#include "view/ui/shell/UI_Notifications.h"
 #include "view/ui/shell/UI_RelativeGridLayoutGroup.h"
 
 namespace CoreGame {
@@ -54,6 +62,23 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_GroupAlphaAnim>("UI_GroupAlphaAnim");
   Engine::ComponentRegistry::Register<UI_ScaleAnim>("UI_ScaleAnim");
   Engine::ComponentRegistry::Register<UI_MoveFromScreenAnim>("UI_MoveFromScreenAnim");
+  Engine::ComponentRegistry::Register<UI_RewardWidget>("UI_RewardWidget");
+  Engine::ComponentRegistry::Register<UI_RewardElementWidget>("UI_RewardElementWidget");
+  Engine::ComponentRegistry::Register<UI_PriceListWidget>("UI_PriceListWidget");
+  Engine::ComponentRegistry::Register<UI_PriceWidget>("UI_PriceWidget");
+  Engine::ComponentRegistry::Register<UI_CurrencyWidget>("UI_CurrencyWidget");
+  Engine::ComponentRegistry::Register<UI_ValuableElement>("UI_ValuableElement");
+  Engine::ComponentRegistry::Register<UI_DiscountWidget>("UI_DiscountWidget");
+  Engine::ComponentRegistry::Register<UI_RemainingTimeWidget>("UI_RemainingTimeWidget");
+  Engine::ComponentRegistry::Register<UI_SimpleTokensRequirementsWidget>(
+      "UI_SimpleTokensRequirementsWidget");
+  Engine::ComponentRegistry::Register<UI_SimpleTokenRequirementsElementWidget>(
+      "UI_SimpleTokenRequirementsElementWidget");
+  Engine::ComponentRegistry::Register<UI_Notifications>("UI_Notifications");
+  Engine::ComponentRegistry::Register<UI_TextNotification>("UI_TextNotification");
+  Engine::ComponentRegistry::Register<UI_TextTipNotification>("UI_TextTipNotification");
+  Engine::ComponentRegistry::Register<UI_RewardTipNotification>("UI_RewardTipNotification");
+  Engine::ComponentRegistry::Register<UI_PointerNotification>("UI_PointerNotification");
 }
 
 }  // namespace CoreGame
