@@ -20,11 +20,14 @@
 #include "view/ui/controls/UI_StateButton.h"
 #include "view/ui/controls/UI_ValuableElement.h"
 #include "view/ui/framework/UI_AnimationsChain.h"
+#include "view/ui/framework/UI_ContentFitters.h"
 #include "view/ui/framework/UI_ContentReadyChecker.h"
 #include "view/ui/framework/UI_Element.h"
+#include "view/ui/framework/UI_HorizontalGroup.h"
 #include "view/ui/framework/UI_LayeredElement.h"
 #include "view/ui/framework/UI_ScrollListWidget.h"
 #include "view/ui/framework/UI_StayInRect.h"
+#include "view/ui/framework/UI_TextFitter.h"
 #include "view/ui/framework/UI_TweenAnimations.h"
 #include "view/ui/framework/UI_Widget_Content.h"
 #include "view/ui/localization/UI_LocalizedTextBase.h"
@@ -79,6 +82,12 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_TextTipNotification>("UI_TextTipNotification");
   Engine::ComponentRegistry::Register<UI_RewardTipNotification>("UI_RewardTipNotification");
   Engine::ComponentRegistry::Register<UI_PointerNotification>("UI_PointerNotification");
+  Engine::ComponentRegistry::Register<UI_CustomContentFitter>("UI_CustomContentFitter");
+  Engine::ComponentRegistry::Register<UI_MinSizeContentFitter>("UI_MinSizeContentFitter");
+  Engine::ComponentRegistry::Register<UI_HorizantalGroupSpaceFitter>(
+      "UI_HorizantalGroupSpaceFitter");
+  Engine::ComponentRegistry::Register<UI_HorizontalGroup>("UI_HorizontalGroup");
+  Engine::ComponentRegistry::Register<UI_TextFitter>("UI_TextFitter");
 }
 
 }  // namespace CoreGame
