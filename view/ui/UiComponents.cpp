@@ -7,10 +7,14 @@
 #include "view/ui/controls/UI_ColorStyleSetter.h"
 #include "view/ui/controls/UI_CurrencyWidget.h"
 #include "view/ui/controls/UI_DiscountWidget.h"
+#include "view/ui/controls/UI_FillImagesAnimation.h"
 #include "view/ui/controls/UI_HorizontalGroupWidget.h"
+#include "view/ui/controls/UI_LinkInteraction.h"
 #include "view/ui/controls/UI_NotificationWidget.h"
+#include "view/ui/controls/UI_PointsDispersion.h"
 #include "view/ui/controls/UI_PriceListWidget.h"
 #include "view/ui/controls/UI_ProgressBarWidget.h"
+#include "view/ui/controls/UI_ProgressViews.h"
 #include "view/ui/controls/UI_PurchaseStateButton.h"
 #include "view/ui/controls/UI_RemainingTimeWidget.h"
 #include "view/ui/controls/UI_RequestButton.h"
@@ -18,6 +22,7 @@
 #include "view/ui/controls/UI_RewardWidget.h"
 #include "view/ui/controls/UI_SimpleTokensRequirementsWidget.h"
 #include "view/ui/controls/UI_StateButton.h"
+#include "view/ui/controls/UI_TextAnimation.h"
 #include "view/ui/controls/UI_ValuableElement.h"
 #include "view/ui/framework/UI_AnimationsChain.h"
 #include "view/ui/framework/UI_ContentFitters.h"
@@ -30,6 +35,7 @@
 #include "view/ui/framework/UI_TextFitter.h"
 #include "view/ui/framework/UI_TweenAnimations.h"
 #include "view/ui/framework/UI_Widget_Content.h"
+#include "view/ui/localization/UI_LocalizedText.h"
 #include "view/ui/localization/UI_LocalizedTextBase.h"
 #include "view/ui/shell/UI_BakedScreenBackground.h"
 #include "view/ui/shell/UI_Notifications.h"
@@ -88,6 +94,16 @@ void RegisterUiComponents() {
       "UI_HorizantalGroupSpaceFitter");
   Engine::ComponentRegistry::Register<UI_HorizontalGroup>("UI_HorizontalGroup");
   Engine::ComponentRegistry::Register<UI_TextFitter>("UI_TextFitter");
+  Engine::ComponentRegistry::Register<UI_TextAnimation>("UI_TextAnimation");
+  Engine::ComponentRegistry::Register<UI_FillImagesAnimation>("UI_FillImagesAnimation");
+  Engine::ComponentRegistry::Register<UI_TwinProgressBar>("UI_TwinProgressBar");
+  Engine::ComponentRegistry::Register<UI_ProgressView>("UI_ProgressView");
+  Engine::ComponentRegistry::Register<UI_ProgressBar>("UI_ProgressBar");
+  Engine::ComponentRegistry::Register<UI_LinkInteraction>("UI_LinkInteraction");
+  Engine::ComponentRegistry::Register<UI_PointsDispersion>("UI_PointsDispersion");
+  Engine::ComponentRegistry::Register<UI_PointsDispersion_v2>("UI_PointsDispersion_v2");
+  Engine::ComponentRegistry::Register<UI_LocalizedTMPBase>("UI_LocalizedTMPBase");
+  Engine::ComponentRegistry::Register<UI_LocalizedText>("UI_LocalizedText");
 }
 
 }  // namespace CoreGame
