@@ -8,6 +8,7 @@
 #include "view/ui/controls/UI_CurrencyWidget.h"
 #include "view/ui/controls/UI_DiscountWidget.h"
 #include "view/ui/controls/UI_FillImagesAnimation.h"
+#include "view/ui/controls/UI_HitTest.h"
 #include "view/ui/controls/UI_HorizontalGroupWidget.h"
 #include "view/ui/controls/UI_LinkInteraction.h"
 #include "view/ui/controls/UI_NotificationWidget.h"
@@ -104,6 +105,7 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_PointsDispersion_v2>("UI_PointsDispersion_v2");
   Engine::ComponentRegistry::Register<UI_LocalizedTMPBase>("UI_LocalizedTMPBase");
   Engine::ComponentRegistry::Register<UI_LocalizedText>("UI_LocalizedText");
+  Engine::ComponentRegistry::Register<UI_HitTest>("UI_HitTest");
 }
 
 }  // namespace CoreGame

@@ -46,10 +46,12 @@ void UI_PriceListWidget::InitialPrepare() {
 }
 
 void UI_PriceListWidget::MountData(GameModels::BM_PriceList& priceList) {
+  // A remounted (pooled) row follows only its new list.
+  listCallbacks.Clear();
   priceList.OnPriceChanged().AddListener(
-      WeakCallbacks(), {this, [this, list = WeakRef<GameModels::BM_PriceList>(&priceList)] {
-                          UpdatePrices(list.Target());
-                        }});
+      listCallbacks, {this, [this, list = WeakRef<GameModels::BM_PriceList>(&priceList)] {
+                        UpdatePrices(list.Target());
+                      }});
   UpdatePrices(&priceList);
 }
 

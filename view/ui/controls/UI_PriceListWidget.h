@@ -2,10 +2,10 @@
 // UI_PriceListWidget: a row of price widgets. Each price of the list takes
 // the next widget (shown); prices beyond the widgets are not shown, widgets
 // beyond the prices are hidden. The row redraws on every price change of the
-// mounted list. Price texts come from the model as it writes them (gold in
-// hundredths); nothing here colours a price by affordability.
-// EnoughMoneyChangedEvent calls a new listener at once and never later.
-// Main thread only.
+// mounted list, and a new mount replaces the old list. Price texts come from the model as it writes
+// them (gold in hundredths); nothing here colours a price by affordability. EnoughMoneyChangedEvent
+// calls a new listener at once and never later. Main thread only.
+#include "core/events/WeakCallbacksStorage.h"
 #include "core/events/WeakEvent.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
@@ -47,6 +47,7 @@ class UI_PriceListWidget : public UI_Behaviour {
 
  private:
   WeakEventArgs1<UI_PriceListWidget*> enoughMoneyChanged;
+  WeakCallbacksStorage listCallbacks;
 };
 
 }  // namespace CoreGame

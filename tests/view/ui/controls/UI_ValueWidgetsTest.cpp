@@ -343,6 +343,21 @@ TEST_F(UI_ValueWidgetsTest, PricesTakeTheWidgetsInOrderAndFollowPriceChanges) {
   EXPECT_TRUE(prices[1]->GetSceneObject().ActiveSelf());
   EXPECT_EQ(prices[1]->label.Get()->Text(), list.Prices()[1]->GetUiPriceText(false));
   EXPECT_EQ(told, 1);
+
+  // Remounted on another list, the row no longer follows the first one.
+  config_game::Price single;
+  auto* one = single.add_tokens();
+  one->set_tokentypeid("gems");
+  one->set_count(9);
+  GameModels::BM_PriceList_InGame other(&single);
+  widget.MountData(other);
+  EXPECT_FALSE(prices[1]->GetSceneObject().ActiveSelf());
+  list.UpdatePrice(config);
+  gold->set_count(7);
+  list.UpdatePrice(config);
+  Flush();
+  EXPECT_FALSE(prices[1]->GetSceneObject().ActiveSelf());
+  EXPECT_EQ(prices[0]->label.Get()->Text(), other.Prices()[0]->GetUiPriceText(false));
 }
 
 }  // namespace
