@@ -6,8 +6,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "model/commerce/BM_Reward.h"
 #include "tests/core/support/CoreTestRuntime.h"
 #include "tests/view/ui/support/UiTestLobby.h"
+#include "view/ui/controls/UI_RewardWidget.h"
+#include "view/ui/shell/UI_CommonIconsStorage.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_Notifications.h"
 
@@ -142,6 +145,46 @@ TEST_F(UI_NotificationsTest, ASecondToastRestartsFromTheStart) {
   EXPECT_EQ(toast->GetTransform().LocalPosition(), glm::vec3(0.0f, 40.0f, 0.0f));
   Step(0.5f, 8);
   EXPECT_NEAR(toast->GetTransform().LocalPosition().y, 190.0f, 0.01f);
+}
+
+class NamedReward final : public GameModels::BM_Reward {
+ public:
+  const client_view_data::ViewData_Icons& IconsData() const override { return icons; }
+  const std::string& TextName() const override { return name; }
+  const std::string& TextDescription() const override { return name; }
+  std::shared_ptr<BM_Reward> GetCopy() const override {
+    return std::make_shared<NamedReward>(*this);
+  }
+  client_view_data::ViewData_Icons icons;
+  std::string name = "reward_name";
+};
+
+TEST_F(UI_NotificationsTest, TappingARewardShowsItsNameAtTheIconOnlyWhileMounted) {
+  UI_CommonIconsStorage::Instance().spritesData.push_back(
+      {"gold", Engine::AssetRef("Sprites/gold")});
+  UI_CommonIconsStorage::Instance().RunEditorValidation();
+  auto& o = Object("element");
+  auto& element = o.AddComponent<UI_RewardElementWidget>();
+  auto& iconObject = Object("icon", &o);
+  iconObject.GetTransform().SetPosition({7.0f, 8.0f, 0.0f});
+  element.icon = &iconObject.AddComponent<Engine::Image>();
+  auto& buttonObject = Object("button", &o);
+  auto button = std::make_unique<UI_Button>();
+  button->button = &buttonObject.AddComponent<Engine::Button>();
+  button->clickAudioType = eAudioEventType::Empty;
+  auto& b = static_cast<UI_Button&>(buttonObject.AttachComponent(std::move(button)));
+  BaseUtils::TryInitialize(b);
+  element.button = &b;
+  BaseUtils::TryInitialize(element);
+  b.OnTap();  // nothing mounted: no tip
+  EXPECT_FALSE(tip->IsActiveSelf().Value());
+  auto reward = std::make_shared<NamedReward>();
+  reward->icons.set_small_icon("gold");
+  element.UpdateContent(reward);
+  b.OnTap();
+  EXPECT_TRUE(tip->IsActiveSelf().Value());
+  EXPECT_EQ(tip->message.Get()->Text(), "reward_name");  // no translation: the id
+  EXPECT_EQ(tip->GetTransform().Position(), glm::vec3(7.0f, 8.0f, 0.0f));
 }
 
 }  // namespace
