@@ -22,6 +22,7 @@
 #include "view/ui/controls/UI_RequestStateButton.h"
 #include "view/ui/controls/UI_RewardWidget.h"
 #include "view/ui/controls/UI_SimpleTokensRequirementsWidget.h"
+#include "view/ui/controls/UI_SpineVisualController.h"
 #include "view/ui/controls/UI_StateButton.h"
 #include "view/ui/controls/UI_TextAnimation.h"
 #include "view/ui/controls/UI_ValuableElement.h"
@@ -106,6 +107,7 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_LocalizedTMPBase>("UI_LocalizedTMPBase");
   Engine::ComponentRegistry::Register<UI_LocalizedText>("UI_LocalizedText");
   Engine::ComponentRegistry::Register<UI_HitTest>("UI_HitTest");
+  Engine::ComponentRegistry::Register<UI_SpineVisualController>("UI_SpineVisualController");
 }
 
 }  // namespace CoreGame

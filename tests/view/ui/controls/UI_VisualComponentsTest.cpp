@@ -15,6 +15,7 @@
 #include "view/ui/controls/UI_LinkInteraction.h"
 #include "view/ui/controls/UI_PointsDispersion.h"
 #include "view/ui/controls/UI_ProgressViews.h"
+#include "view/ui/controls/UI_SpineVisualController.h"
 #include "view/ui/controls/UI_TextAnimation.h"
 #include "view/ui/framework/UI_StylesStorage.h"
 #include "view/ui/localization/UI_LocalizedText.h"
@@ -276,6 +277,62 @@ TEST_F(UI_VisualComponentsTest, LocalisedLabelTranslatesWhenPreparedAndTakesItsS
   text.SetTextId("missing_id");
   EXPECT_EQ(text.textComp.Get()->Text(), "Hello {0}");
   Localization::LocalizationPackage::SetCurrent(nullptr);
+}
+
+// Records what is set on track 0 and completes entries when told.
+class RecordingSkeleton final : public IUI_SkeletonGraphic {
+ public:
+  void SetAnimation(int track, std::string_view animation, bool loop) override {
+    journal.push_back(std::to_string(track) + ":" + std::string(animation) + (loop ? " loop" : ""));
+    current = std::string(animation);
+    looping = loop;
+  }
+  void SetCompleteListener(CompleteListener l) override { listener = std::move(l); }
+  const std::string& StartingAnimation() const override { return starting; }
+  glm::vec2 SkeletonSize() const override { return {100.0f, 200.0f}; }
+  void CompleteEntry() {
+    if (listener)
+      listener(current, looping);
+  }
+
+  std::vector<std::string> journal;
+  std::string current;
+  bool looping = false;
+  std::string starting = "start";
+  CompleteListener listener;
+};
+
+TEST_F(UI_VisualComponentsTest, SkeletonQueuePlaysEachNameOnceThenTheIdle) {
+  auto& o = Object("spine");
+  auto& view = o.AddComponent<UI_SpineVisualController>();
+  RecordingSkeleton skeleton;
+  view.SetGraphic(&skeleton);
+  std::vector<std::string> announced;
+  WeakCallbacksStorage storage;
+  view.OnAnimationChange().AddListener(
+      storage, {this, [&announced](std::string name) { announced.push_back(std::move(name)); }});
+  view.PlayAnimationQueue({"wave"}, false);
+  EXPECT_EQ(skeleton.journal, (std::vector<std::string>{"0:wave loop"}));
+  skeleton.CompleteEntry();  // a looping entry is ignored
+  EXPECT_EQ(skeleton.journal.size(), 1u);
+
+  skeleton.journal.clear();
+  view.PlayAnimationQueue({"jump", "land"}, false);
+  skeleton.CompleteEntry();
+  skeleton.CompleteEntry();
+  EXPECT_EQ(skeleton.journal, (std::vector<std::string>{"0:jump", "0:land", "0:start loop"}));
+
+  skeleton.journal.clear();
+  view.PlayAnimation("idle", true);
+  view.PlayAnimationQueue({"cheer"}, false);
+  view.PlayAnimation("bow", false);  // empties the queue
+  skeleton.CompleteEntry();
+  EXPECT_EQ(skeleton.journal,
+            (std::vector<std::string>{"0:idle loop", "0:cheer loop", "0:bow", "0:idle loop"}));
+  EXPECT_EQ(announced.back(), "idle");
+  EXPECT_EQ(announced.size(), 8u);
+  view.SetGraphic(nullptr);
+  EXPECT_FALSE(skeleton.listener);
 }
 
 }  // namespace
