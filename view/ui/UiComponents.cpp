@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/TextLabel.h"
+#include "view/ui/controls/UI_SpineFitter.h"
 #include "view/ui/controls/UI_Button.h"
 #include "view/ui/controls/UI_BuyStateButton.h"
 #include "view/ui/controls/UI_ColorStyleSetter.h"
@@ -108,6 +109,7 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_LocalizedText>("UI_LocalizedText");
   Engine::ComponentRegistry::Register<UI_HitTest>("UI_HitTest");
   Engine::ComponentRegistry::Register<UI_SpineVisualController>("UI_SpineVisualController");
+  Engine::ComponentRegistry::Register<UI_SpineFitter>("UI_SpineFitter");
 }
 
 }  // namespace CoreGame

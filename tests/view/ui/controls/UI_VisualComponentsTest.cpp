@@ -15,6 +15,7 @@
 #include "view/ui/controls/UI_LinkInteraction.h"
 #include "view/ui/controls/UI_PointsDispersion.h"
 #include "view/ui/controls/UI_ProgressViews.h"
+#include "view/ui/controls/UI_SpineFitter.h"
 #include "view/ui/controls/UI_SpineVisualController.h"
 #include "view/ui/controls/UI_TextAnimation.h"
 #include "view/ui/framework/UI_StylesStorage.h"
@@ -333,6 +334,30 @@ TEST_F(UI_VisualComponentsTest, SkeletonQueuePlaysEachNameOnceThenTheIdle) {
   EXPECT_EQ(announced.size(), 8u);
   view.SetGraphic(nullptr);
   EXPECT_FALSE(skeleton.listener);
+}
+
+TEST_F(UI_VisualComponentsTest, SkeletonScalesToItsFrameByTheChosenSide) {
+  auto& frame = Object("frame");
+  frame.GetRectTransform()->SetSizeDelta({300.0f, 300.0f});
+  auto& o = Object("spine", &frame);
+  o.GetTransform().SetLocalScale({2.0f, 2.0f, 5.0f});
+  auto& fitter = o.AddComponent<UI_SpineFitter>();
+  BaseUtils::TryInitialize(fitter);
+  RecordingSkeleton skeleton;  // 100 x 200
+  fitter.spineGraphics = &skeleton;
+  struct Case {
+    UI_SpineFitter::eAspectMode mode;
+    float scale;
+  };
+  using M = UI_SpineFitter::eAspectMode;
+  for (const Case& c :
+       {Case{M::WidthControlsHeight, 6.0f}, Case{M::HeightControlsWidth, 3.0f},
+        Case{M::FitInParent, 3.0f}, Case{M::None, 1.0f}, Case{M::EnvelopeParent, 1.0f}}) {
+    fitter.aspectMode = c.mode;
+    fitter.Fit(2.0f);
+    EXPECT_EQ(o.GetTransform().LocalScale(), glm::vec3(2.0f * c.scale, 2.0f * c.scale, 5.0f))
+        << static_cast<int>(c.mode);
+  }
 }
 
 }  // namespace
