@@ -2,26 +2,46 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/TextLabel.h"
+#include "view/ui/controls/UI_SpineFitter.h"
 #include "view/ui/controls/UI_Button.h"
 #include "view/ui/controls/UI_BuyStateButton.h"
 #include "view/ui/controls/UI_ColorStyleSetter.h"
+#include "view/ui/controls/UI_CurrencyWidget.h"
+#include "view/ui/controls/UI_DiscountWidget.h"
+#include "view/ui/controls/UI_FillImagesAnimation.h"
+#include "view/ui/controls/UI_HitTest.h"
 #include "view/ui/controls/UI_HorizontalGroupWidget.h"
+#include "view/ui/controls/UI_LinkInteraction.h"
 #include "view/ui/controls/UI_NotificationWidget.h"
+#include "view/ui/controls/UI_PointsDispersion.h"
+#include "view/ui/controls/UI_PriceListWidget.h"
 #include "view/ui/controls/UI_ProgressBarWidget.h"
+#include "view/ui/controls/UI_ProgressViews.h"
 #include "view/ui/controls/UI_PurchaseStateButton.h"
+#include "view/ui/controls/UI_RemainingTimeWidget.h"
 #include "view/ui/controls/UI_RequestButton.h"
 #include "view/ui/controls/UI_RequestStateButton.h"
+#include "view/ui/controls/UI_RewardWidget.h"
+#include "view/ui/controls/UI_SimpleTokensRequirementsWidget.h"
+#include "view/ui/controls/UI_SpineVisualController.h"
 #include "view/ui/controls/UI_StateButton.h"
+#include "view/ui/controls/UI_TextAnimation.h"
+#include "view/ui/controls/UI_ValuableElement.h"
 #include "view/ui/framework/UI_AnimationsChain.h"
+#include "view/ui/framework/UI_ContentFitters.h"
 #include "view/ui/framework/UI_ContentReadyChecker.h"
 #include "view/ui/framework/UI_Element.h"
+#include "view/ui/framework/UI_HorizontalGroup.h"
 #include "view/ui/framework/UI_LayeredElement.h"
 #include "view/ui/framework/UI_ScrollListWidget.h"
 #include "view/ui/framework/UI_StayInRect.h"
+#include "view/ui/framework/UI_TextFitter.h"
 #include "view/ui/framework/UI_TweenAnimations.h"
 #include "view/ui/framework/UI_Widget_Content.h"
+#include "view/ui/localization/UI_LocalizedText.h"
 #include "view/ui/localization/UI_LocalizedTextBase.h"
 #include "view/ui/shell/UI_BakedScreenBackground.h"
+#include "view/ui/shell/UI_Notifications.h"
 #include "view/ui/shell/UI_RelativeGridLayoutGroup.h"
 
 namespace CoreGame {
@@ -54,6 +74,42 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_GroupAlphaAnim>("UI_GroupAlphaAnim");
   Engine::ComponentRegistry::Register<UI_ScaleAnim>("UI_ScaleAnim");
   Engine::ComponentRegistry::Register<UI_MoveFromScreenAnim>("UI_MoveFromScreenAnim");
+  Engine::ComponentRegistry::Register<UI_RewardWidget>("UI_RewardWidget");
+  Engine::ComponentRegistry::Register<UI_RewardElementWidget>("UI_RewardElementWidget");
+  Engine::ComponentRegistry::Register<UI_PriceListWidget>("UI_PriceListWidget");
+  Engine::ComponentRegistry::Register<UI_PriceWidget>("UI_PriceWidget");
+  Engine::ComponentRegistry::Register<UI_CurrencyWidget>("UI_CurrencyWidget");
+  Engine::ComponentRegistry::Register<UI_ValuableElement>("UI_ValuableElement");
+  Engine::ComponentRegistry::Register<UI_DiscountWidget>("UI_DiscountWidget");
+  Engine::ComponentRegistry::Register<UI_RemainingTimeWidget>("UI_RemainingTimeWidget");
+  Engine::ComponentRegistry::Register<UI_SimpleTokensRequirementsWidget>(
+      "UI_SimpleTokensRequirementsWidget");
+  Engine::ComponentRegistry::Register<UI_SimpleTokenRequirementsElementWidget>(
+      "UI_SimpleTokenRequirementsElementWidget");
+  Engine::ComponentRegistry::Register<UI_Notifications>("UI_Notifications");
+  Engine::ComponentRegistry::Register<UI_TextNotification>("UI_TextNotification");
+  Engine::ComponentRegistry::Register<UI_TextTipNotification>("UI_TextTipNotification");
+  Engine::ComponentRegistry::Register<UI_RewardTipNotification>("UI_RewardTipNotification");
+  Engine::ComponentRegistry::Register<UI_PointerNotification>("UI_PointerNotification");
+  Engine::ComponentRegistry::Register<UI_CustomContentFitter>("UI_CustomContentFitter");
+  Engine::ComponentRegistry::Register<UI_MinSizeContentFitter>("UI_MinSizeContentFitter");
+  Engine::ComponentRegistry::Register<UI_HorizantalGroupSpaceFitter>(
+      "UI_HorizantalGroupSpaceFitter");
+  Engine::ComponentRegistry::Register<UI_HorizontalGroup>("UI_HorizontalGroup");
+  Engine::ComponentRegistry::Register<UI_TextFitter>("UI_TextFitter");
+  Engine::ComponentRegistry::Register<UI_TextAnimation>("UI_TextAnimation");
+  Engine::ComponentRegistry::Register<UI_FillImagesAnimation>("UI_FillImagesAnimation");
+  Engine::ComponentRegistry::Register<UI_TwinProgressBar>("UI_TwinProgressBar");
+  Engine::ComponentRegistry::Register<UI_ProgressView>("UI_ProgressView");
+  Engine::ComponentRegistry::Register<UI_ProgressBar>("UI_ProgressBar");
+  Engine::ComponentRegistry::Register<UI_LinkInteraction>("UI_LinkInteraction");
+  Engine::ComponentRegistry::Register<UI_PointsDispersion>("UI_PointsDispersion");
+  Engine::ComponentRegistry::Register<UI_PointsDispersion_v2>("UI_PointsDispersion_v2");
+  Engine::ComponentRegistry::Register<UI_LocalizedTMPBase>("UI_LocalizedTMPBase");
+  Engine::ComponentRegistry::Register<UI_LocalizedText>("UI_LocalizedText");
+  Engine::ComponentRegistry::Register<UI_HitTest>("UI_HitTest");
+  Engine::ComponentRegistry::Register<UI_SpineVisualController>("UI_SpineVisualController");
+  Engine::ComponentRegistry::Register<UI_SpineFitter>("UI_SpineFitter");
 }
 
 }  // namespace CoreGame
