@@ -2,7 +2,6 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/TextLabel.h"
-#include "view/ui/controls/UI_SpineFitter.h"
 #include "view/ui/controls/UI_Button.h"
 #include "view/ui/controls/UI_BuyStateButton.h"
 #include "view/ui/controls/UI_ColorStyleSetter.h"
@@ -23,6 +22,7 @@
 #include "view/ui/controls/UI_RequestStateButton.h"
 #include "view/ui/controls/UI_RewardWidget.h"
 #include "view/ui/controls/UI_SimpleTokensRequirementsWidget.h"
+#include "view/ui/controls/UI_SpineFitter.h"
 #include "view/ui/controls/UI_SpineVisualController.h"
 #include "view/ui/controls/UI_StateButton.h"
 #include "view/ui/controls/UI_TextAnimation.h"
