@@ -22,6 +22,7 @@
 #include "view/ui/framework/UI_Widget_Content.h"
 #include "view/ui/localization/UI_LocalizedTextBase.h"
 #include "view/ui/shell/UI_BakedScreenBackground.h"
+#include "view/ui/shell/UI_CutoutController.h"
 #include "view/ui/shell/UI_RelativeGridLayoutGroup.h"
 
 namespace CoreGame {
@@ -54,6 +55,7 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_GroupAlphaAnim>("UI_GroupAlphaAnim");
   Engine::ComponentRegistry::Register<UI_ScaleAnim>("UI_ScaleAnim");
   Engine::ComponentRegistry::Register<UI_MoveFromScreenAnim>("UI_MoveFromScreenAnim");
+  Engine::ComponentRegistry::Register<UI_CutoutController>("UI_CutoutController");
 }
 
 }  // namespace CoreGame
