@@ -22,6 +22,7 @@
 #include "view/ui/framework/UI_Widget_Content.h"
 #include "view/ui/localization/UI_LocalizedTextBase.h"
 #include "view/ui/shell/UI_BakedScreenBackground.h"
+#include "view/ui/shell/UI_AttentionMask.h"
 #include "view/ui/shell/UI_CutoutController.h"
 #include "view/ui/shell/UI_RelativeGridLayoutGroup.h"
 
@@ -56,6 +57,7 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_ScaleAnim>("UI_ScaleAnim");
   Engine::ComponentRegistry::Register<UI_MoveFromScreenAnim>("UI_MoveFromScreenAnim");
   Engine::ComponentRegistry::Register<UI_CutoutController>("UI_CutoutController");
+  Engine::ComponentRegistry::Register<UI_AttentionMask>("UI_AttentionMask");
 }
 
 }  // namespace CoreGame
