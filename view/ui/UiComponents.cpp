@@ -12,6 +12,7 @@
 #include "view/ui/controls/UI_RequestButton.h"
 #include "view/ui/controls/UI_RequestStateButton.h"
 #include "view/ui/controls/UI_StateButton.h"
+#include "view/ui/controls/UI_Toggle.h"
 #include "view/ui/framework/UI_AnimationsChain.h"
 #include "view/ui/framework/UI_ContentReadyChecker.h"
 #include "view/ui/framework/UI_Element.h"
@@ -21,8 +22,8 @@
 #include "view/ui/framework/UI_TweenAnimations.h"
 #include "view/ui/framework/UI_Widget_Content.h"
 #include "view/ui/localization/UI_LocalizedTextBase.h"
-#include "view/ui/shell/UI_BakedScreenBackground.h"
 #include "view/ui/shell/UI_AttentionMask.h"
+#include "view/ui/shell/UI_BakedScreenBackground.h"
 #include "view/ui/shell/UI_CutoutController.h"
 #include "view/ui/shell/UI_RelativeGridLayoutGroup.h"
 
@@ -58,6 +59,7 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_MoveFromScreenAnim>("UI_MoveFromScreenAnim");
   Engine::ComponentRegistry::Register<UI_CutoutController>("UI_CutoutController");
   Engine::ComponentRegistry::Register<UI_AttentionMask>("UI_AttentionMask");
+  Engine::ComponentRegistry::Register<UI_Toggle>("UI_Toggle");
 }
 
 }  // namespace CoreGame
