@@ -5,6 +5,7 @@
 #include "view/ui/controls/UI_Button.h"
 #include "view/ui/controls/UI_BuyStateButton.h"
 #include "view/ui/controls/UI_ColorStyleSetter.h"
+#include "view/ui/controls/UI_GlobalPointerEvents.h"
 #include "view/ui/controls/UI_HorizontalGroupWidget.h"
 #include "view/ui/controls/UI_NotificationWidget.h"
 #include "view/ui/controls/UI_ProgressBarWidget.h"
@@ -60,6 +61,7 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_CutoutController>("UI_CutoutController");
   Engine::ComponentRegistry::Register<UI_AttentionMask>("UI_AttentionMask");
   Engine::ComponentRegistry::Register<UI_Toggle>("UI_Toggle");
+  Engine::ComponentRegistry::Register<UI_GlobalPointerEvents>("UI_GlobalPointerEvents");
 }
 
 }  // namespace CoreGame
