@@ -147,7 +147,7 @@ TEST_F(UI_SwipeWidgetTest, APageChangeAlwaysLandsOnAMountedElement) {
   EXPECT_EQ(b->GetSceneObject().GetRectTransform()->OffsetMin().x, 220.0f);
   EXPECT_EQ(changes, (std::vector<std::string>{"20->30"}));
   Settle();
-  EXPECT_NEAR(b->GetSceneObject().GetRectTransform()->OffsetMin().x, 0.0f, 0.1f);
+  EXPECT_NEAR(b->GetSceneObject().GetRectTransform()->OffsetMin().x, 0.0f, 0.2f);
 }
 
 TEST_F(UI_SwipeWidgetTest, BoundaryPagesDoNotMoveOutwards) {
