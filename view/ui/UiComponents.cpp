@@ -27,6 +27,7 @@
 #include "view/ui/shell/UI_BakedScreenBackground.h"
 #include "view/ui/shell/UI_CutoutController.h"
 #include "view/ui/shell/UI_RelativeGridLayoutGroup.h"
+#include "view/ui/shell/UI_SettingsScreen.h"
 
 namespace CoreGame {
 
@@ -62,6 +63,7 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_AttentionMask>("UI_AttentionMask");
   Engine::ComponentRegistry::Register<UI_Toggle>("UI_Toggle");
   Engine::ComponentRegistry::Register<UI_GlobalPointerEvents>("UI_GlobalPointerEvents");
+  Engine::ComponentRegistry::Register<UI_SettingsScreen>("UI_SettingsScreen");
 }
 
 }  // namespace CoreGame
