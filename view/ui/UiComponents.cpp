@@ -26,6 +26,8 @@
 #include "view/ui/shell/UI_AttentionMask.h"
 #include "view/ui/shell/UI_BakedScreenBackground.h"
 #include "view/ui/shell/UI_CutoutController.h"
+#include "view/ui/shell/UI_Debug.h"
+#include "view/ui/shell/UI_MainMenuWidget.h"
 #include "view/ui/shell/UI_RelativeGridLayoutGroup.h"
 #include "view/ui/shell/UI_SettingsScreen.h"
 
@@ -64,6 +66,8 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_Toggle>("UI_Toggle");
   Engine::ComponentRegistry::Register<UI_GlobalPointerEvents>("UI_GlobalPointerEvents");
   Engine::ComponentRegistry::Register<UI_SettingsScreen>("UI_SettingsScreen");
+  Engine::ComponentRegistry::Register<UI_MainMenuWidget>("UI_MainMenuWidget");
+  Engine::ComponentRegistry::Register<UI_Debug>("UI_Debug");
 }
 
 }  // namespace CoreGame

@@ -1,6 +1,9 @@
 #pragma once
 // FakeAppState_Lobby: the lobby as the world view reads it, holding a
-// shared player-data document the test edits. Installs itself for its life.
+// shared player-data document the test edits; desyncs and offline resets
+// asked of it are recorded. Installs itself for its life.
+#include <vector>
+
 #include "pdata/pdata_shared.pb.h"
 #include "pdata/settings.pb.h"
 
@@ -19,12 +22,19 @@ class FakeAppState_Lobby final : public CoreGame::IAppState_Lobby {
     return hasDocument ? &document : nullptr;
   }
 
+  void EnableDesyncState(CoreGame::eDesyncStateReason reason) override {
+    desyncs.push_back(reason);
+  }
+  void ResetOfflineLocalData() override { ++offlineResets; }
+
   void SetSentRating(uint32_t rating) {
     document.mutable_settings()->mutable_sentratingtostore()->set_sentratingtogoogle(rating);
   }
 
   pdata::PDataShared document;
   bool hasDocument = true;
+  std::vector<CoreGame::eDesyncStateReason> desyncs;
+  int offlineResets = 0;
 };
 
 }  // namespace WorldViewTest
