@@ -13,6 +13,8 @@
 #include "view/ui/controls/UI_RequestButton.h"
 #include "view/ui/controls/UI_RequestStateButton.h"
 #include "view/ui/controls/UI_StateButton.h"
+#include "view/ui/controls/UI_Tab.h"
+#include "view/ui/controls/UI_Tabs.h"
 #include "view/ui/controls/UI_Toggle.h"
 #include "view/ui/framework/UI_AnimationsChain.h"
 #include "view/ui/framework/UI_ContentReadyChecker.h"
@@ -68,6 +70,8 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_SettingsScreen>("UI_SettingsScreen");
   Engine::ComponentRegistry::Register<UI_MainMenuWidget>("UI_MainMenuWidget");
   Engine::ComponentRegistry::Register<UI_Debug>("UI_Debug");
+  Engine::ComponentRegistry::Register<UI_Tab>("UI_Tab");
+  Engine::ComponentRegistry::Register<UI_Tabs>("UI_Tabs");
 }
 
 }  // namespace CoreGame
