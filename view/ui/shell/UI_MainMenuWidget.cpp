@@ -142,14 +142,17 @@ void UI_MainMenuWidget::OnConstructed() {
       {&clearRewardButton, &UI_MainMenuWidget::OnClearRewardButton},
       {&addRewardButton, &UI_MainMenuWidget::OnAddRewardButton},
   };
-  for (const auto& [button, handler] : handlers)
-    if (Engine::Button* b = button->Get())
-      // The toolkit's event has no single removal: one listener for the
-      // widget's life.
-      b->OnClick().AddListener([self = WeakRef<UI_MainMenuWidget>(this), handler] {
-        if (UI_MainMenuWidget* widget = self.Target())
-          (widget->*handler)();
-      });
+  for (const auto& entry : handlers) {
+    Engine::Button* b = entry.first->Get();
+    if (b == nullptr)
+      continue;
+    // The toolkit's event has no single removal: one listener for the
+    // widget's life.
+    b->OnClick().AddListener([self = WeakRef<UI_MainMenuWidget>(this), handler = entry.second] {
+      if (UI_MainMenuWidget* widget = self.Target())
+        (widget->*handler)();
+    });
+  }
 }
 
 void UI_MainMenuWidget::InitialPrepare() {
