@@ -25,8 +25,8 @@
 #include "tests/view/world/support/FakeAppState_Lobby.h"
 #include "view/ui/shell/IDebugManager.h"
 #include "view/ui/shell/UI_Debug.h"
-#include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_MainMenuWidget.h"
+#include "view/ui/shell/UI_Manager.h"
 
 namespace CoreGame {
 namespace {
