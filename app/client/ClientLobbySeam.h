@@ -1,10 +1,11 @@
 #pragma once
 // ClientLobbySeam: the lobby app state as the world view reads it
 // (CoreGame::IAppState_Lobby): the documents, the back end's processed
-// requests, the transport and the desync, each forwarded to the running
+// requests, the transport, the desync and the offline reset, each forwarded to the running
 // lobby state (nothing while none runs). The client installs it for its
 // life. Main thread only.
 #include "app/states/AppState_Lobby.h"
+#include "requests/transports/offline/OfflineNetTransport.h"
 #include "view/world/services/IAppState_Lobby.h"
 
 namespace CoreGame::App {
@@ -38,6 +39,12 @@ class ClientLobbySeam final : public CoreGame::IAppState_Lobby {
   void EnableDesyncState(eDesyncStateReason reason) override {
     if (AppState_Lobby* lobby = AppState_Lobby::Instance())
       lobby->EnableDesyncState(reason);
+  }
+  // Only the offline transport keeps local player data.
+  void ResetOfflineLocalData() override {
+    if (auto* offline = dynamic_cast<CoreGame::NetTransports::Impl::Offline::OfflineNetTransport*>(
+            CurrentTransport()))
+      offline->ResetLocalData();
   }
 };
 

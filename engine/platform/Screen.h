@@ -10,6 +10,7 @@ namespace Engine {
 
 struct ScreenArea {
   float x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const ScreenArea&) const = default;
 };
 
 class Screen {

@@ -8,6 +8,7 @@
 #include "view/ui/controls/UI_CurrencyWidget.h"
 #include "view/ui/controls/UI_DiscountWidget.h"
 #include "view/ui/controls/UI_FillImagesAnimation.h"
+#include "view/ui/controls/UI_GlobalPointerEvents.h"
 #include "view/ui/controls/UI_HitTest.h"
 #include "view/ui/controls/UI_HorizontalGroupWidget.h"
 #include "view/ui/controls/UI_LinkInteraction.h"
@@ -25,7 +26,10 @@
 #include "view/ui/controls/UI_SpineFitter.h"
 #include "view/ui/controls/UI_SpineVisualController.h"
 #include "view/ui/controls/UI_StateButton.h"
+#include "view/ui/controls/UI_Tab.h"
+#include "view/ui/controls/UI_Tabs.h"
 #include "view/ui/controls/UI_TextAnimation.h"
+#include "view/ui/controls/UI_Toggle.h"
 #include "view/ui/controls/UI_ValuableElement.h"
 #include "view/ui/framework/UI_AnimationsChain.h"
 #include "view/ui/framework/UI_ContentFitters.h"
@@ -40,9 +44,14 @@
 #include "view/ui/framework/UI_Widget_Content.h"
 #include "view/ui/localization/UI_LocalizedText.h"
 #include "view/ui/localization/UI_LocalizedTextBase.h"
+#include "view/ui/shell/UI_AttentionMask.h"
 #include "view/ui/shell/UI_BakedScreenBackground.h"
+#include "view/ui/shell/UI_CutoutController.h"
+#include "view/ui/shell/UI_Debug.h"
+#include "view/ui/shell/UI_MainMenuWidget.h"
 #include "view/ui/shell/UI_Notifications.h"
 #include "view/ui/shell/UI_RelativeGridLayoutGroup.h"
+#include "view/ui/shell/UI_SettingsScreen.h"
 
 namespace CoreGame {
 
@@ -110,6 +119,15 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_HitTest>("UI_HitTest");
   Engine::ComponentRegistry::Register<UI_SpineVisualController>("UI_SpineVisualController");
   Engine::ComponentRegistry::Register<UI_SpineFitter>("UI_SpineFitter");
+  Engine::ComponentRegistry::Register<UI_CutoutController>("UI_CutoutController");
+  Engine::ComponentRegistry::Register<UI_AttentionMask>("UI_AttentionMask");
+  Engine::ComponentRegistry::Register<UI_Toggle>("UI_Toggle");
+  Engine::ComponentRegistry::Register<UI_GlobalPointerEvents>("UI_GlobalPointerEvents");
+  Engine::ComponentRegistry::Register<UI_SettingsScreen>("UI_SettingsScreen");
+  Engine::ComponentRegistry::Register<UI_MainMenuWidget>("UI_MainMenuWidget");
+  Engine::ComponentRegistry::Register<UI_Debug>("UI_Debug");
+  Engine::ComponentRegistry::Register<UI_Tab>("UI_Tab");
+  Engine::ComponentRegistry::Register<UI_Tabs>("UI_Tabs");
 }
 
 }  // namespace CoreGame

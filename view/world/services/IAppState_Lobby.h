@@ -4,8 +4,9 @@
 // the last game-base document the back end confirmed (null while none), and
 // the event raised for every request the back end has processed, with its
 // document after that request (null while the lobby has no request road),
-// the transport in use (null while none), and the way into a desync (the
-// developer console's resync).
+// the transport in use (null while none), the way into a desync (the
+// developer console's resync, the developer panel: a full reload, no alert)
+// and a reset of the offline transport's local player data.
 // The lobby installs itself (SetInstance, non-owning) and clears it when it
 // goes; without one the world view reads no document.
 #include "core/app/AppState.h"
@@ -34,7 +35,8 @@ class IAppState_Lobby {
   virtual const pdata::PDataGameBase* LastValidPDataBase() const { return nullptr; }
   virtual ServerProcessedEvent* ServerProcessedRequestEvent() { return nullptr; }
   virtual NetTransports::INetTransport* CurrentTransport() { return nullptr; }
-  virtual void EnableDesyncState(eDesyncStateReason reason) { (void)reason; }
+  virtual void EnableDesyncState(eDesyncStateReason reason) = 0;
+  virtual void ResetOfflineLocalData() = 0;
 
   static void SetInstance(IAppState_Lobby* lobby) { Slot() = lobby; }
   static IAppState_Lobby* Instance() { return Slot(); }

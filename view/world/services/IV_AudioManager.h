@@ -16,6 +16,11 @@ class IV_AudioManager {
 
   // target null: the manager's own object.
   virtual void PlayEvent(eAudioEventType type, Engine::SceneObject* target) = 0;
+  // The music and sound switches; setting one stores it for later runs.
+  virtual bool IsMusicOn() const = 0;
+  virtual void SetIsMusicOn(bool value) = 0;
+  virtual bool IsSoundOn() const = 0;
+  virtual void SetIsSoundOn(bool value) = 0;
 
   // `manager` has a life token; null forgets the current one.
   template <class T>

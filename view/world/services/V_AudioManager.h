@@ -39,10 +39,10 @@ class V_AudioManager : public CoreGame::SceneComponentSingleton<V_AudioManager>,
   static constexpr std::string_view cMusicStateKey = "music_state";
   static constexpr std::string_view cSoundStateKey = "sound_state";
 
-  bool IsMusicOn() const { return isMusicOn; }
-  void SetIsMusicOn(bool value);
-  bool IsSoundOn() const { return isSoundOn; }
-  void SetIsSoundOn(bool value);
+  bool IsMusicOn() const override { return isMusicOn; }
+  void SetIsMusicOn(bool value) override;
+  bool IsSoundOn() const override { return isSoundOn; }
+  void SetIsSoundOn(bool value) override;
 
   void PlayEvent(std::string_view eventName, Engine::SceneObject* target = nullptr);
   void PlayEvent(eAudioEventType type, Engine::SceneObject* target = nullptr) override;

@@ -1,7 +1,8 @@
 #pragma once
 // Test animations for widgets: ManualAnimData builds ManualAnim, which plays
 // until the test finishes it (Finish runs its completion as a real end
-// would). RecordingAudio records every sound the UI asks for, as text.
+// would). RecordingAudio records every sound the UI asks for and every
+// change of the music and sound switches, as text.
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,19 @@ class RecordingAudio final : public Engine::WeakReferenceable, public IV_AudioMa
   void PlayEvent(eAudioEventType type, Engine::SceneObject*) override {
     journal_.push_back("sound " + std::to_string(static_cast<int>(type)));
   }
+  bool IsMusicOn() const override { return musicOn; }
+  void SetIsMusicOn(bool value) override {
+    musicOn = value;
+    journal_.push_back(value ? "music on" : "music off");
+  }
+  bool IsSoundOn() const override { return soundOn; }
+  void SetIsSoundOn(bool value) override {
+    soundOn = value;
+    journal_.push_back(value ? "sound on" : "sound off");
+  }
+
+  bool musicOn = true;
+  bool soundOn = true;
 
  private:
   std::vector<std::string>& journal_;

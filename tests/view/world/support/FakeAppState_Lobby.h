@@ -1,8 +1,11 @@
 #pragma once
 // FakeAppState_Lobby: the lobby as the world view reads it, holding a
 // shared player-data document the test edits, the confirmed game-base
-// document and the back end's processed-request event (raised by the test).
-// Installs itself for its life.
+// document and the back end's processed-request event (raised by the test);
+// desyncs and offline resets asked of it are recorded. Installs itself for
+// its life.
+#include <vector>
+
 #include "pdata/pdata_game_base.pb.h"
 #include "pdata/pdata_shared.pb.h"
 #include "pdata/settings.pb.h"
@@ -27,6 +30,10 @@ class FakeAppState_Lobby final : public CoreGame::IAppState_Lobby {
     return hasBase ? &base : nullptr;
   }
   ServerProcessedEvent* ServerProcessedRequestEvent() override { return &serverProcessed; }
+  void EnableDesyncState(CoreGame::eDesyncStateReason reason) override {
+    desyncs.push_back(reason);
+  }
+  void ResetOfflineLocalData() override { ++offlineResets; }
 
   void SetSentRating(uint32_t rating) {
     document.mutable_settings()->mutable_sentratingtostore()->set_sentratingtogoogle(rating);
@@ -38,6 +45,8 @@ class FakeAppState_Lobby final : public CoreGame::IAppState_Lobby {
   bool hasBase = true;
   CoreGame::WeakEventArgs2<CoreGame::Requests::IRequest&, const pdata::PDataGameBase&>
       serverProcessed;
+  std::vector<CoreGame::eDesyncStateReason> desyncs;
+  int offlineResets = 0;
 };
 
 }  // namespace WorldViewTest
