@@ -6,7 +6,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
-#include "view/ui/shell/IMissclickExclusiveContainer.h"
+#include "view/world/input/IMissclickExclusiveContainer.h"
 
 namespace CoreGame {
 

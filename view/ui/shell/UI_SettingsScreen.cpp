@@ -14,8 +14,8 @@
 #include "shell/localization/LocalizationManager.h"
 #include "shell/settings/AppSettings.h"
 #include "view/ui/shell/IClientNotificationsManager.h"
-#include "view/ui/shell/IV_AutoQualitySettingsManager.h"
 #include "view/ui/shell/UI_Manager.h"
+#include "view/world/input/IV_AutoQualitySettingsManager.h"
 #include "view/world/services/IAppState_Lobby.h"
 #include "view/world/services/IV_AudioManager.h"
 

@@ -6,8 +6,14 @@
 #include "engine/scene/Transform.h"
 #include "view/world/toolkit/V_Bounds.h"
 
-MissclickExclusiveContainer::MissclickExclusiveContainer() = default;
-MissclickExclusiveContainer::~MissclickExclusiveContainer() = default;
+MissclickExclusiveContainer::MissclickExclusiveContainer() {
+  CoreGame::IMissclickExclusiveContainer::SetInstance(this);
+}
+
+MissclickExclusiveContainer::~MissclickExclusiveContainer() {
+  if (CoreGame::IMissclickExclusiveContainer::Instance() == this)
+    CoreGame::IMissclickExclusiveContainer::SetInstance(nullptr);
+}
 
 bool MissclickExclusiveContainer::HasExclusives() {
   std::erase_if(exclusives, [](const auto& o) { return !o.IsAlive(); });

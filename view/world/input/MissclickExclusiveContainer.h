@@ -10,13 +10,15 @@
 // mask whose targets all went lifts the restriction by itself. IsExclusive
 // tests the exact object (no purge, no parents). The gesture router raises
 // OnMissclickEvent through InvokeMissclick when a restricted touch hits
-// nothing allowed. Main thread only.
+// nothing allowed. It answers the UI's IMissclickExclusiveContainer while it
+// lives. Main thread only.
 #include <span>
 #include <vector>
 
 #include "core/components/ComponentSingleton.h"
 #include "core/events/WeakEvent.h"
 #include "core/events/WeakRef.h"
+#include "view/world/input/IMissclickExclusiveContainer.h"
 
 namespace Engine {
 class SceneObject;
@@ -26,20 +28,21 @@ class V_Bounds;
 }
 
 class MissclickExclusiveContainer
-    : public CoreGame::ComponentSingleton<MissclickExclusiveContainer> {
+    : public CoreGame::ComponentSingleton<MissclickExclusiveContainer>,
+      public CoreGame::IMissclickExclusiveContainer {
  public:
   MissclickExclusiveContainer();
   ~MissclickExclusiveContainer() override;
 
   bool HasExclusives();
-  CoreGame::IWeakEventArgs0& OnMissclickEvent() { return onMissclickEvent; }
+  CoreGame::IWeakEventArgs0& OnMissclickEvent() override { return onMissclickEvent; }
 
-  void AddExclusive(Engine::SceneObject& object, bool isIncludeChildren);
+  void AddExclusive(Engine::SceneObject& object, bool isIncludeChildren) override;
   void AddExclusive(std::span<Engine::SceneObject* const> objects, bool isIncludeChildren);
-  void AddExclusive(const CoreGame::V_Bounds& bounds, bool isIncludeChildren);
-  void RemoveExclusive(Engine::SceneObject& object, bool isIncludeChildren);
+  void AddExclusive(const CoreGame::V_Bounds& bounds, bool isIncludeChildren) override;
+  void RemoveExclusive(Engine::SceneObject& object, bool isIncludeChildren) override;
   void RemoveExclusive(std::span<Engine::SceneObject* const> objects, bool isIncludeChildren);
-  void RemoveExclusive(const CoreGame::V_Bounds& bounds, bool isIncludeChildren);
+  void RemoveExclusive(const CoreGame::V_Bounds& bounds, bool isIncludeChildren) override;
   void ClearExclusives() { exclusives.clear(); }
   bool IsExclusive(const Engine::SceneObject* object) const;
   void InvokeMissclick() { onMissclickEvent.Invoke(); }

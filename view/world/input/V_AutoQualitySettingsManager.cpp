@@ -7,10 +7,16 @@
 #include "engine/scene/SceneObject.h"
 #include "shell/storages/AppStorage.h"
 
-V_AutoQualitySettingsManager::V_AutoQualitySettingsManager() = default;
-V_AutoQualitySettingsManager::~V_AutoQualitySettingsManager() = default;
+V_AutoQualitySettingsManager::V_AutoQualitySettingsManager() {
+  CoreGame::IV_AutoQualitySettingsManager::SetInstance(this);
+}
 
-int V_AutoQualitySettingsManager::QualityPresetIndex() const {
+V_AutoQualitySettingsManager::~V_AutoQualitySettingsManager() {
+  if (CoreGame::IV_AutoQualitySettingsManager::Instance() == this)
+    CoreGame::IV_AutoQualitySettingsManager::SetInstance(nullptr);
+}
+
+int32_t V_AutoQualitySettingsManager::QualityPresetIndex() const {
   const int fallback = std::min(1, static_cast<int>(settingsPresets.size()) - 1);
   return CoreGame::AppStorage::HasKey(cQualitySettingsKey)
              ? CoreGame::AppStorage::Get(cQualitySettingsKey, int32_t{fallback})
@@ -27,7 +33,7 @@ void V_AutoQualitySettingsManager::ClearBeforeDespawn() {
   SceneComponentSingleton<V_AutoQualitySettingsManager>::ClearBeforeDespawn();
 }
 
-void V_AutoQualitySettingsManager::Setup(int index) {
+void V_AutoQualitySettingsManager::Setup(int32_t index) {
   dynamicCallbacks.Clear();
   if (index < 0 || static_cast<size_t>(index) >= settingsPresets.size())
     return;

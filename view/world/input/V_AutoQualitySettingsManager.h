@@ -18,6 +18,7 @@
 
 #include "core/components/SceneComponentSingleton.h"
 #include "core/events/WeakCallbacksStorage.h"
+#include "view/world/input/IV_AutoQualitySettingsManager.h"
 
 struct V_OptionalTaggedBehaviour {
   std::string Tag;
@@ -32,15 +33,17 @@ struct V_QualitySettingItem {
 };
 
 class V_AutoQualitySettingsManager
-    : public CoreGame::SceneComponentSingleton<V_AutoQualitySettingsManager> {
+    : public CoreGame::SceneComponentSingleton<V_AutoQualitySettingsManager>,
+      public CoreGame::IV_AutoQualitySettingsManager {
  public:
   static constexpr std::string_view cQualitySettingsKey = "quality_settings";
 
   V_AutoQualitySettingsManager();
   ~V_AutoQualitySettingsManager() override;
 
-  int QualityPresetIndex() const;
-  void Setup(int index);
+  // Answers the settings screen's IV_AutoQualitySettingsManager while it lives.
+  int32_t QualityPresetIndex() const override;
+  void Setup(int32_t index) override;
 
   // Scene values.
   std::vector<V_QualitySettingItem> settingsPresets;

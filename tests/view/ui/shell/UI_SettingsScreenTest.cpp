@@ -20,9 +20,9 @@
 #include "tests/view/world/support/FakeAppState_Lobby.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/shell/IClientNotificationsManager.h"
-#include "view/ui/shell/IV_AutoQualitySettingsManager.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_SettingsScreen.h"
+#include "view/world/input/IV_AutoQualitySettingsManager.h"
 
 namespace CoreGame {
 namespace {

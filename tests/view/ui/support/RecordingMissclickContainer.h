@@ -9,7 +9,7 @@
 
 #include "core/events/WeakEvent.h"
 #include "engine/scene/SceneObject.h"
-#include "view/ui/shell/IMissclickExclusiveContainer.h"
+#include "view/world/input/IMissclickExclusiveContainer.h"
 #include "view/world/toolkit/V_Bounds.h"
 
 namespace UiTest {
@@ -24,7 +24,7 @@ class RecordingMissclickContainer final : public CoreGame::IMissclickExclusiveCo
   RecordingMissclickContainer(const RecordingMissclickContainer&) = delete;
   RecordingMissclickContainer& operator=(const RecordingMissclickContainer&) = delete;
 
-  void AddExclusive(CoreGame::V_Bounds& bounds, bool children) override {
+  void AddExclusive(const CoreGame::V_Bounds& bounds, bool children) override {
     Note("+bounds:", bounds.GetSceneObject().Name(), children);
     exclusive.insert(bounds.GetSceneObject().Name());
   }
@@ -32,7 +32,7 @@ class RecordingMissclickContainer final : public CoreGame::IMissclickExclusiveCo
     Note("+object:", object.Name(), children);
     exclusive.insert(object.Name());
   }
-  void RemoveExclusive(CoreGame::V_Bounds& bounds, bool children) override {
+  void RemoveExclusive(const CoreGame::V_Bounds& bounds, bool children) override {
     Note("-bounds:", bounds.GetSceneObject().Name(), children);
     exclusive.erase(bounds.GetSceneObject().Name());
   }

@@ -23,9 +23,9 @@ class IMissclickExclusiveContainer {
   static IMissclickExclusiveContainer* Instance() { return instance_; }
   static void SetInstance(IMissclickExclusiveContainer* container) { instance_ = container; }
 
-  virtual void AddExclusive(V_Bounds& bounds, bool isIncludeChildren) = 0;
+  virtual void AddExclusive(const V_Bounds& bounds, bool isIncludeChildren) = 0;
   virtual void AddExclusive(Engine::SceneObject& object, bool isIncludeChildren) = 0;
-  virtual void RemoveExclusive(V_Bounds& bounds, bool isIncludeChildren) = 0;
+  virtual void RemoveExclusive(const V_Bounds& bounds, bool isIncludeChildren) = 0;
   virtual void RemoveExclusive(Engine::SceneObject& object, bool isIncludeChildren) = 0;
   virtual IWeakEventArgs0& OnMissclickEvent() = 0;
 
