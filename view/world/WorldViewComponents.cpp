@@ -20,7 +20,10 @@
 #include "view/world/toolkit/V_FollowTo.h"
 #include "view/world/toolkit/V_ObjectInstantiator.h"
 #include "view/world/visual/UI_GlowEffect.h"
+#include "view/world/visual/V_AnimatorController.h"
 #include "view/world/visual/V_GlowEffect.h"
+#include "view/world/visual/V_VideoPlayer.h"
+#include "view/world/visual/V_VisualController.h"
 #include "view/world/visual/V_VisualSystem.h"
 
 namespace CoreGame {
@@ -32,6 +35,9 @@ void RegisterWorldViewComponents() {
   Engine::ComponentRegistry::Register<V_CameraController>("V_CameraController");
   Engine::ComponentRegistry::Register<V_AudioManager>("V_AudioManager");
   Engine::ComponentRegistry::Register<V_EnvManager>("V_EnvManager");
+  Engine::ComponentRegistry::Register<V_VisualController>("V_VisualController");
+  Engine::ComponentRegistry::Register<V_AnimatorController>("V_AnimatorController");
+  Engine::ComponentRegistry::Register<V_VideoPlayer>("V_VideoPlayer");
   Engine::ComponentRegistry::Register<V_EnvGrid>("V_EnvGrid");
   Engine::ComponentRegistry::Register<V_EnvGridModifier>("V_EnvGridModifier");
   Engine::ComponentRegistry::Register<V_EnvObject>("V_EnvObject");
