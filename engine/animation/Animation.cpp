@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -27,6 +28,17 @@ WrapMode ParseWrapMode(const std::string& text, std::string_view asset, const st
       return mode;
   throw std::runtime_error("Animation clips '" + std::string(asset) + "', clip '" + clip +
                            "': unknown wrap mode '" + text + "'");
+}
+
+// A number of seconds read wide, so a double beyond float's range is refused
+// rather than narrowed.
+float Seconds(const nlohmann::json& v, const std::string& what) {
+  if (!v.is_number())
+    throw std::runtime_error(what + " must be a number");
+  const double d = v.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+    throw std::runtime_error(what + " must be a finite number");
+  return static_cast<float>(d);
 }
 
 bool Repeats(WrapMode m) {
@@ -56,12 +68,14 @@ std::vector<AnimationClip> Animation::ClipsFromJson(std::string_view text,
     AnimationClip clip;
     clip.name = c["name"].get<std::string>();
     try {
-      clip.length = c.value("length", 1.0f);
+      if (c.contains("length"))
+        clip.length = Seconds(c["length"], "the length");
       clip.wrapMode = ParseWrapMode(c.value("wrapMode", std::string("Default")), asset, clip.name);
       if (c.contains("events")) {
         for (const nlohmann::json& e : c.at("events")) {
           AnimationEvent ev;
-          ev.time = e.value("time", 0.0f);
+          if (e.contains("time"))
+            ev.time = Seconds(e["time"], "an event's time");
           ev.functionName = e.at("function").get<std::string>();
           ev.stringParameter = e.value("parameter", std::string());
           clip.events.push_back(std::move(ev));
@@ -70,6 +84,12 @@ std::vector<AnimationClip> Animation::ClipsFromJson(std::string_view text,
     } catch (const nlohmann::json::exception& ex) {
       throw std::runtime_error("Animation clips '" + asset + "', clip '" + clip.name +
                                "': " + ex.what());
+    } catch (const std::runtime_error& ex) {
+      const std::string what = ex.what();
+      if (what.starts_with("Animation clips"))
+        throw;
+      throw std::runtime_error("Animation clips '" + asset + "', clip '" + clip.name +
+                               "': " + what);
     }
     if (!(clip.length >= 0.0f) || !std::isfinite(clip.length))
       throw std::runtime_error("Animation clips '" + asset + "', clip '" + clip.name +

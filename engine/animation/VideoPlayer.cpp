@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -19,7 +20,12 @@ std::shared_ptr<const VideoClip> VideoClip::Load(std::string_view path) {
   const std::optional<std::string> text = resources->LoadText(kManifestPath);
   if (!text)
     return nullptr;
-  const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+  return FromManifest(*text, path);
+}
+
+std::shared_ptr<const VideoClip> VideoClip::FromManifest(std::string_view manifest,
+                                                         std::string_view path) {
+  const nlohmann::json doc = nlohmann::json::parse(manifest, nullptr, false);
   if (doc.is_discarded() || !doc.is_object() || !doc.contains("clips") ||
       !doc["clips"].is_object()) {
     ErrorReporter::Report(
@@ -34,9 +40,12 @@ std::shared_ptr<const VideoClip> VideoClip::Load(std::string_view path) {
   const auto duration = entry->find("duration");
   if (duration == entry->end() || !duration->is_number())
     return nullptr;
-  const float length = duration->get<float>();
-  if (!std::isfinite(length) || length < 0.0f)
+  // Read wide: a double beyond float's range must not be narrowed blindly.
+  const double seconds = duration->get<double>();
+  if (!std::isfinite(seconds) || seconds < 0.0 ||
+      seconds > static_cast<double>(std::numeric_limits<float>::max()))
     return nullptr;
+  const auto length = static_cast<float>(seconds);
   auto clip = std::make_shared<VideoClip>();
   clip->name = std::string(path);
   clip->length = length;

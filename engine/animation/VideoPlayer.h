@@ -33,6 +33,9 @@ struct VideoClip {
   float length = 0.0f;
 
   static std::shared_ptr<const VideoClip> Load(std::string_view path);
+  // The entry of `path` in a manifest's text, as Load reads it.
+  static std::shared_ptr<const VideoClip> FromManifest(std::string_view manifest,
+                                                       std::string_view path);
 };
 
 class VideoPlayer : public Component {

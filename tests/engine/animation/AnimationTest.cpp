@@ -139,6 +139,10 @@ TEST_F(AnimationTest, ClipsLoadFromTheirAssetAndBadListsAreReported) {
        "Animation clips 'C', clip 'A': unknown wrap mode 'Sometimes'"},
       {R"({"clips": [{"name": "A", "length": -1}]})",
        "Animation clips 'C', clip 'A': the length must be a finite number >= 0"},
+      {R"({"clips": [{"name": "A", "length": 1e39}]})",
+       "Animation clips 'C', clip 'A': the length must be a finite number"},
+      {R"({"clips": [{"name": "A", "events": [{"time": "soon", "function": "F"}]}]})",
+       "Animation clips 'C', clip 'A': an event's time must be a number"},
       {R"({"clips": [{"length": 1}]})", "Animation clips 'C': a clip without a name"},
       {R"([1, 2])", "Animation clips 'C': not a clip list"},
   };

@@ -18,7 +18,8 @@ class VideoPlayerTest : public ::testing::Test {
     folder.Write("Video/VideoManifest.json", R"({"clips": {
         "Video/Clips/Intro": {"duration": 0.75},
         "Video/Clips/Blink": {"duration": 0},
-        "Video/Clips/Bad": {"duration": -2}}})");
+        "Video/Clips/Bad": {"duration": -2},
+        "Video/Clips/Huge": {"duration": 1e39}}})");
   }
 
   EngineTest::CapturedErrors errors;
@@ -36,6 +37,7 @@ TEST_F(VideoPlayerTest, ClipsComeFromTheManifestOnly) {
   EXPECT_FLOAT_EQ(intro->length, 0.75f);
   EXPECT_NE(VideoClip::Load("Video/Clips/Blink"), nullptr);
   EXPECT_EQ(VideoClip::Load("Video/Clips/Bad"), nullptr);
+  EXPECT_EQ(VideoClip::Load("Video/Clips/Huge"), nullptr);
   EXPECT_EQ(VideoClip::Load("Video/Clips/Missing"), nullptr);
   EXPECT_EQ(VideoClip::Load("../Video/Clips/Intro"), nullptr);
   EXPECT_TRUE(errors.entries.empty());
