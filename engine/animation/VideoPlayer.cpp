@@ -98,14 +98,15 @@ void VideoPlayer::OnFrameUpdate() {
   // A copy: a handler may add or remove handlers, or clear the clip.
   const std::vector<std::pair<int, LoopPointHandler>> handlers = handlers_;
   const std::shared_ptr<const LifeState> life = GetLifeToken().State();
-  for (const auto& [id, h] : handlers) {
+  for (const auto& entry : handlers) {
     if (!life->alive)
       return;
+    const int id = entry.first;
     const bool removed = std::none_of(handlers_.begin(), handlers_.end(),
-                                      [id = id](const auto& x) { return x.first == id; });
+                                      [id](const auto& x) { return x.first == id; });
     if (removed)
       continue;
-    ErrorReporter::Guard("VideoPlayer", [&] { h(*this); });
+    ErrorReporter::Guard("VideoPlayer", [&] { entry.second(*this); });
   }
 }
 
