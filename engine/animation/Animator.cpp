@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/animation/Animation.h"
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/ErrorReporter.h"
@@ -379,6 +380,15 @@ void AnimatorSystem::Unregister(Animator& a) {
   std::erase(animators_, &a);
 }
 
+void AnimatorSystem::Register(Animation& a) {
+  if (std::find(clipPlayers_.begin(), clipPlayers_.end(), &a) == clipPlayers_.end())
+    clipPlayers_.push_back(&a);
+}
+
+void AnimatorSystem::Unregister(Animation& a) {
+  std::erase(clipPlayers_, &a);
+}
+
 void AnimatorSystem::Step(float dt) {
   snapshot_.clear();
   for (Animator* a : animators_)
@@ -387,6 +397,14 @@ void AnimatorSystem::Step(float dt) {
     Animator* a = snapshot_[i].first;
     if (snapshot_[i].second->alive && a->IsActiveAndEnabled())
       ErrorReporter::Guard("Animator", [&] { a->Advance(dt); });
+  }
+  clipSnapshot_.clear();
+  for (Animation* a : clipPlayers_)
+    clipSnapshot_.emplace_back(a, a->GetLifeToken().State());
+  for (size_t i = 0; i < clipSnapshot_.size(); ++i) {
+    Animation* a = clipSnapshot_[i].first;
+    if (clipSnapshot_[i].second->alive && a->IsActiveAndEnabled())
+      ErrorReporter::Guard("Animation", [&] { a->Advance(dt); });
   }
 }
 

@@ -145,12 +145,17 @@ class Animator : public Component {
   std::unordered_set<std::string> reported_;
 };
 
-// The enabled animators of one runtime, and a cache of controllers by path.
+class Animation;
+
+// The enabled animators and legacy clip players (Animation.h) of one
+// runtime, stepped in that order, and a cache of controllers by path.
 class AnimatorSystem {
  public:
   static AnimatorSystem* Current();
   void Register(Animator& a);
   void Unregister(Animator& a);
+  void Register(Animation& a);
+  void Unregister(Animation& a);
   void Step(float deltaSeconds);
   size_t Count() const { return animators_.size(); }
   // Loads (once per path) through the current resources; null on error,
@@ -160,6 +165,8 @@ class AnimatorSystem {
  private:
   std::vector<Animator*> animators_;
   std::vector<std::pair<Animator*, std::shared_ptr<const LifeState>>> snapshot_;
+  std::vector<Animation*> clipPlayers_;
+  std::vector<std::pair<Animation*, std::shared_ptr<const LifeState>>> clipSnapshot_;
   std::vector<std::pair<std::string, std::shared_ptr<const AnimatorController>>> cache_;
 };
 

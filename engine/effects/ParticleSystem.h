@@ -60,6 +60,13 @@ class ParticleSystem : public Component {
     shape = ParticleShape::Sphere;
     shapeRadius = radius;
   }
+  // Where the emission shape sits, relative to the system's object.
+  void SetShapePlacement(const glm::vec3& position, const glm::vec3& eulerDegrees) {
+    shapePosition = position;
+    shapeRotation = eulerDegrees;
+  }
+  const glm::vec3& ShapePosition() const { return shapePosition; }
+  const glm::vec3& ShapeRotation() const { return shapeRotation; }
   void SetSkinnedMeshShape(std::string rendererName) {
     shape = ParticleShape::SkinnedMesh;
     shapeMesh = std::move(rendererName);
@@ -94,6 +101,8 @@ class ParticleSystem : public Component {
   ParticleShape shape = ParticleShape::Cone;
   float shapeRadius = 1.0f;
   std::string shapeMesh;
+  glm::vec3 shapePosition{0.0f};
+  glm::vec3 shapeRotation{0.0f};
   int64_t emitted_ = 0;
   State state_ = State::Stopped;
   float time_ = 0.0f;

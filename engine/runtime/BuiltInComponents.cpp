@@ -1,4 +1,6 @@
+#include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/VideoPlayer.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/effects/HighlightEffect.h"
 #include "engine/effects/ParticleSystem.h"
@@ -56,6 +58,8 @@ void ComponentRegistry::AddBuiltIns(const AddFn& add) {
   add("CanvasGroup", typeid(CanvasGroup), FactoryOf<CanvasGroup>());
   add("TextLabel", typeid(TextLabel), FactoryOf<TextLabel>());
   add("Animator", typeid(Animator), FactoryOf<Animator>());
+  add("Animation", typeid(Animation), FactoryOf<Animation>());
+  add("VideoPlayer", typeid(VideoPlayer), FactoryOf<VideoPlayer>());
   add("Seeker", typeid(Seeker), FactoryOf<Seeker>());
   add("Image", typeid(Image), FactoryOf<Image>());
   add("RawImage", typeid(RawImage), FactoryOf<RawImage>());

@@ -4,6 +4,7 @@
 
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -36,6 +37,31 @@ glm::vec4 Graphic::FinalColor() const {
 
 bool Graphic::IsRaycastLocationValid(glm::vec2, const Camera*) const {
   return true;
+}
+
+void Graphic::PopulateMesh(std::vector<UIVertex>& vertices) const {
+  vertices.clear();
+  const RectTransform* rect = GetRect();
+  if (rect == nullptr)
+    return;
+  const Rect r = rect->GetRect();
+  const glm::vec2 mn = r.Min(), mx = r.Max();
+  vertices.push_back({{mn.x, mn.y}, color_, {0.0f, 0.0f}});
+  vertices.push_back({{mn.x, mx.y}, color_, {0.0f, 1.0f}});
+  vertices.push_back({{mx.x, mx.y}, color_, {1.0f, 1.0f}});
+  vertices.push_back({{mx.x, mn.y}, color_, {1.0f, 0.0f}});
+}
+
+void Graphic::BuildMesh(std::vector<UIVertex>& vertices) const {
+  PopulateMesh(vertices);
+  const SceneObject& object = GetSceneObject();
+  for (size_t i = 0; i < object.ComponentCount(); ++i) {
+    Component& c = object.ComponentAt(i);
+    if (!c.IsAlive() || !c.IsActiveAndEnabled())
+      continue;
+    if (auto* modifier = dynamic_cast<IMeshModifier*>(&c))
+      modifier->ModifyMesh(vertices);
+  }
 }
 
 void Graphic::SetLayoutDirty() {

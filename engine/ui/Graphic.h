@@ -10,10 +10,12 @@
 // Changes that affect the layout (a new sprite, a new text) mark the
 // graphic's rectangle for a rebuild.
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/MeshModifier.h"
 
 namespace Engine {
 
@@ -43,6 +45,13 @@ class Graphic : public Component {
   // Whether `screen` falls on this graphic for the event system (the
   // rectangle test already passed); the image's alpha threshold.
   virtual bool IsRaycastLocationValid(glm::vec2 screen, const Camera* eventCamera) const;
+
+  // The graphic's own vertices: its rectangle as a quad (bottom-left,
+  // top-left, top-right, bottom-right) in `color`, uv 0..1; none without a
+  // rectangle.
+  virtual void PopulateMesh(std::vector<UIVertex>& vertices) const;
+  // PopulateMesh, then every mesh modifier on the object (MeshModifier.h).
+  void BuildMesh(std::vector<UIVertex>& vertices) const;
 
   // color, raycastTarget, material
   void Describe(FieldVisitor& visitor) override;

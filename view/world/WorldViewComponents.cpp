@@ -42,8 +42,16 @@
 #include "view/world/toolkit/V_FollowTo.h"
 #include "view/world/toolkit/V_ObjectInstantiator.h"
 #include "view/world/visual/UI_GlowEffect.h"
+#include "view/world/visual/V_AnimatorController.h"
 #include "view/world/visual/V_GlowEffect.h"
+#include "view/world/visual/V_MaterialsRandomSetter.h"
+#include "view/world/visual/V_ParticlesSkinnedMeshSetter.h"
+#include "view/world/visual/V_SceneVisualSystem.h"
+#include "view/world/visual/V_VideoPlayer.h"
+#include "view/world/visual/V_VisualController.h"
 #include "view/world/visual/V_VisualSystem.h"
+#include "view/world/visual/V_VisualSystemsManager.h"
+#include "view/world/visual/V_VisualTaggedBehaviour.h"
 
 namespace CoreGame {
 
@@ -60,6 +68,14 @@ void RegisterWorldViewComponents() {
   Engine::ComponentRegistry::Register<V_EnvManager>("V_EnvManager");
   Engine::ComponentRegistry::Register<V_Character>("V_Character");
   Engine::ComponentRegistry::Register<V_Character_Courier>("V_Character_Courier");
+  Engine::ComponentRegistry::Register<V_VisualController>("V_VisualController");
+  Engine::ComponentRegistry::Register<V_AnimatorController>("V_AnimatorController");
+  Engine::ComponentRegistry::Register<V_VideoPlayer>("V_VideoPlayer");
+  Engine::ComponentRegistry::Register<V_SceneVisualSystem>("V_SceneVisualSystem");
+  Engine::ComponentRegistry::Register<V_VisualTaggedBehaviour>("V_VisualTaggedBehaviour");
+  Engine::ComponentRegistry::Register<V_VisualSystemsManager>("V_VisualSystemsManager");
+  Engine::ComponentRegistry::Register<V_MaterialsRandomSetter>("V_MaterialsRandomSetter");
+  Engine::ComponentRegistry::Register<V_ParticlesSkinnedMeshSetter>("V_ParticlesSkinnedMeshSetter");
   Engine::ComponentRegistry::Register<V_EnvGrid>("V_EnvGrid");
   Engine::ComponentRegistry::Register<V_EnvGridModifier>("V_EnvGridModifier");
   Engine::ComponentRegistry::Register<V_EnvObject>("V_EnvObject");

@@ -14,6 +14,17 @@ using Engine::SceneObject;
 using Engine::TextLabel;
 using Engine::TransformKind;
 
+// Shifts every vertex and records the order it ran in.
+struct Nudge : Engine::Component, Engine::IMeshModifier {
+  float dx = 0.0f;
+  std::vector<std::string>* journal = nullptr;
+  void ModifyMesh(std::vector<Engine::UIVertex>& vertices) override {
+    for (Engine::UIVertex& v : vertices)
+      v.position.x += dx;
+    journal->push_back("nudge " + std::to_string(static_cast<int>(dx)));
+  }
+};
+
 class GraphicFixture : public ::testing::Test {
  protected:
   Engine::ManualClock clock{0};
@@ -144,6 +155,32 @@ TEST_F(GraphicFixture, CoverageAnswersAreTheEnginesAndLayoutsReadTheNewEngine) {
   fake.SetAdvanceRatio(1.0f);
   EXPECT_FLOAT_EQ(label.PreferredWidth(), 40.0f);
   EXPECT_FLOAT_EQ(label.TextBounds().width, 40.0f);
+}
+
+TEST_F(GraphicFixture, MeshModifiersRewriteTheQuadInComponentOrderWhenEnabled) {
+  SceneObject& icon = Child("icon", {40, 20});
+  auto& image = icon.AddComponent<Image>();
+  image.SetColor({1.0f, 0.0f, 0.0f, 1.0f});
+  std::vector<std::string> journal;
+  auto& first = icon.AddComponent<Nudge>();
+  first.dx = 1.0f;
+  first.journal = &journal;
+  auto& second = icon.AddComponent<Nudge>();
+  second.dx = 10.0f;
+  second.journal = &journal;
+  std::vector<Engine::UIVertex> mesh;
+  image.PopulateMesh(mesh);
+  ASSERT_EQ(mesh.size(), 4u);
+  EXPECT_EQ(mesh[0].position, glm::vec2(-20.0f, -10.0f));
+  EXPECT_EQ(mesh[2].position, glm::vec2(20.0f, 10.0f));
+  EXPECT_EQ(mesh[1].uv0, glm::vec2(0.0f, 1.0f));
+  EXPECT_EQ(mesh[3].color, glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+  image.BuildMesh(mesh);
+  EXPECT_EQ(journal, (std::vector<std::string>{"nudge 1", "nudge 10"}));
+  EXPECT_FLOAT_EQ(mesh[0].position.x, -9.0f);
+  second.SetEnabled(false);
+  image.BuildMesh(mesh);
+  EXPECT_FLOAT_EQ(mesh[0].position.x, -19.0f);
 }
 
 }  // namespace

@@ -58,6 +58,15 @@ void UI_GlowEffect::OnDestroy() {
 }
 
 void UI_GlowEffect::ModifyMesh(std::vector<UI_GlowVertex>& vertices) const {
+  Shine(vertices);
+}
+
+void UI_GlowEffect::ModifyMesh(std::vector<Engine::UIVertex>& vertices) {
+  Shine(vertices);
+}
+
+template <typename Vertex>
+void UI_GlowEffect::Shine(std::vector<Vertex>& vertices) const {
   if (wasDestroyed || !IsActiveAndEnabled())
     return;
   const Engine::RectTransform* rect = GetSceneObject().GetRectTransform();
@@ -67,7 +76,7 @@ void UI_GlowEffect::ModifyMesh(std::vector<UI_GlowVertex>& vertices) const {
   const float a = m_Rotation * 0.017453292f;
   const glm::vec2 v = glm::normalize(glm::vec2(std::cos(a) * r.height / r.width, std::sin(a)));
   const Matrix2x3 m(r, v.x, v.y);
-  for (UI_GlowVertex& vertex : vertices) {
+  for (Vertex& vertex : vertices) {
     const glm::vec2 p = m * vertex.position;
     vertex.uv0 = {Packer::ToFloat(vertex.uv0.x, vertex.uv0.y), Packer::ToFloat(p.y, cMagicNumber)};
   }

@@ -18,6 +18,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/MeshModifier.h"
 
 namespace Engine {
 class Image;
@@ -45,7 +46,7 @@ struct UI_GlowVertex {
   glm::vec2 uv0;
 };
 
-class UI_GlowEffect : public Engine::Component {
+class UI_GlowEffect : public Engine::Component, public Engine::IMeshModifier {
  public:
   static constexpr float cMagicNumber = -0.00390625f;
   static constexpr const char* cBWShaderName = "Custom/UI/BlackAndWhite";
@@ -57,6 +58,8 @@ class UI_GlowEffect : public Engine::Component {
   const std::string& TargetMaterial() const { return targetMaterial; }
 
   void ModifyMesh(std::vector<UI_GlowVertex>& vertices) const;
+  // The graphic's mesh-modifier hook: the same shine on its vertices.
+  void ModifyMesh(std::vector<Engine::UIVertex>& vertices) override;
 
  protected:
   void Awake() override;
@@ -65,6 +68,8 @@ class UI_GlowEffect : public Engine::Component {
 
  private:
   void ApplyMaterial();
+  template <typename Vertex>
+  void Shine(std::vector<Vertex>& vertices) const;
 
   float m_Rotation = 25.0f;
   Engine::Image* target = nullptr;

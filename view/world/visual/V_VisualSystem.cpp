@@ -133,8 +133,7 @@ void V_VisualSystem::UpdateEffects() {
   // By index: a completing effect may append the effect it chains to.
   for (size_t i = 0; i < visualEffects.size(); ++i)
     visualEffects[i]->Update();
-  const float delta = Engine::Time::DeltaTime();
-  std::erase_if(moves, [delta](V_EffectMove& move) { return !move.Step(delta); });
+  std::erase_if(moves, [](const V_EffectMove& move) { return move.IsDone(); });
 }
 
 void V_VisualSystem::StartMove(Engine::SceneObject& object,
@@ -143,8 +142,7 @@ void V_VisualSystem::StartMove(Engine::SceneObject& object,
                                float duration,
                                VisualEffectEase ease) {
   V_EffectMove move(object, std::move(wayPoints), delay, duration, ease);
-  // A move with nothing to wait for lands at once.
-  if (move.Step(0.0f))
+  if (!move.IsDone())
     moves.push_back(std::move(move));
 }
 

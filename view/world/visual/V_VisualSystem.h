@@ -22,6 +22,7 @@
 // Glows register here while they live (RegisterGlowEffect keeps no
 // duplicates). GetBezier2Path and Bezier2Lerp are the quadratic path maths
 // of the curve effects, in single precision. Main thread only.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -155,17 +156,20 @@ class V_VisualSystem : public CoreGame::SceneComponentSingleton<V_VisualSystem>,
                                float t);
 
   // One walk of the game cycle's update: drops the completed effects,
-  // updates the others in order, then steps the running moves.
+  // updates the others in order, then forgets the moves that are over.
   void UpdateEffects();
 
-  // Hands a move of an effect object to the system, stepped every cycle
-  // after the effects until it ends.
+  // Starts a move of an effect object (V_EffectMove: the tween step drives
+  // it, after the game cycle, until it ends).
   void StartMove(Engine::SceneObject& object,
                  std::vector<glm::vec3> wayPoints,
                  float delay,
                  float duration,
                  VisualEffectEase ease);
-  size_t RunningMovesCount() const { return moves.size(); }
+  size_t RunningMovesCount() const {
+    return static_cast<size_t>(std::count_if(moves.begin(), moves.end(),
+                                             [](const V_EffectMove& m) { return !m.IsDone(); }));
+  }
 
   // Glow registry.
   void RegisterGlowEffect(V_GlowEffect& glow);

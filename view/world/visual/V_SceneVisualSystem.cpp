@@ -1,0 +1,16 @@
+#include "view/world/visual/V_SceneVisualSystem.h"
+
+void V_SceneVisualSystem::Validate() {
+  for (const V_EnvironmentEffect& effect : environmentEffects)
+    effect.Validate();
+}
+
+void V_SceneVisualSystem::InitialPrepare() {
+  for (V_EnvironmentEffect& effect : environmentEffects)
+    effect.Init();
+}
+
+void V_SceneVisualSystem::OnUpdate() {
+  for (V_EnvironmentEffect& effect : environmentEffects)
+    effect.Update();
+}
