@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "view/world/camera/CameraRig.h"
 #include "view/world/camera/V_CameraController.h"
+#include "view/world/debug/TestComponents.h"
 #include "view/world/environment/V_CustomGroupController.h"
 #include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvGridModifier.h"
@@ -33,6 +34,7 @@
 namespace CoreGame {
 
 void RegisterWorldViewComponents() {
+  Tests::RegisterTestComponents();
   // The core half of the rig has no registration of its own layer.
   Engine::ComponentRegistry::Register<CameraManager>("CameraManager");
   Engine::ComponentRegistry::Register<CameraRig>("CameraRig");

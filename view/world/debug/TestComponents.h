@@ -1,0 +1,92 @@
+#pragma once
+// Components developers put into test scenes or onto the developer panel.
+// Nothing else calls them; they act when a scene holds them or a button
+// bound to them is pressed. Registered by name in development builds only.
+// (The developer panel's component hides itself through IDeveloperPanel.)
+//   TestEnvironment, TestSendBuyRequest  do nothing (markers of test scenes)
+//   Spinner              turns its object each frame by EulersPerSecond x the
+//                        frame time, about its local axes
+//   TestGraphicsDetails  its button flips the objects tagged "GraphicDetails"
+//                        (collected when created) on and off, then hides the
+//                        developer panel
+//   TestShaderLod        its button sets the maximum level of detail of each
+//                        shader named, then hides the developer panel
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/LifeToken.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Button.h"
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Client::Tests {
+
+class TestEnvironment final : public Engine::Component {};
+
+class TestSendBuyRequest final : public Engine::Component {
+ public:
+  void Describe(Engine::FieldVisitor& visitor) override;
+  std::string test = "test_internal_lot";
+};
+
+}  // namespace Client::Tests
+
+class Spinner final : public Engine::Component {
+ public:
+  Spinner();
+  void Describe(Engine::FieldVisitor& visitor) override;
+  glm::vec3 EulersPerSecond{0.0f};
+
+ protected:
+  void OnFrameUpdate() override;
+};
+
+namespace Tests {
+
+// Hides the nearest developer panel among the object's ancestors.
+void HideDeveloperPanel(Engine::SceneObject& from);
+
+class TestGraphicsDetails final : public Engine::Component {
+ public:
+  void Describe(Engine::FieldVisitor& visitor) override;
+  void OnClick();
+
+  Engine::Ref<Engine::Button> button;
+  bool isEnabled = true;
+  // Collected when created; absent when nothing could be looked up.
+  bool collected = false;
+  struct Collected {
+    Engine::SceneObject* object;
+    std::shared_ptr<const Engine::LifeState> life;
+  };
+  std::vector<Collected> objGraphicsDetails;
+
+ protected:
+  void Awake() override;
+};
+
+class TestShaderLod final : public Engine::Component {
+ public:
+  void Describe(Engine::FieldVisitor& visitor) override;
+  void OnClick();
+
+  int32_t lodLvl = 0;
+  std::vector<std::string> shaders;
+  Engine::Ref<Engine::Button> button;
+
+ protected:
+  void Awake() override;
+};
+
+// Registers FPSDisplay and GUIController by name, and the test components
+// in development builds only.
+void RegisterTestComponents();
+
+}  // namespace Tests
