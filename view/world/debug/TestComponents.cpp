@@ -4,6 +4,8 @@
 #include "core/components/GameTagsManager.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/VectorMath.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldVisitor.h"
@@ -36,6 +38,32 @@ void Spinner::OnFrameUpdate() {
   // About the local axes: the turn is applied after the current rotation.
   t.SetLocalRotation(t.LocalRotation() *
                      Engine::Math::EulerToQuat(EulersPerSecond * Engine::Time::DeltaTime()));
+}
+
+GlowObject::GlowObject() {
+  SetReceivesFrameUpdate(true);
+}
+
+void GlowObject::Describe(Engine::FieldVisitor& visitor) {
+  Component::Describe(visitor);
+  visitor.Field("GlowColor", GlowColor);
+}
+
+void GlowObject::OnFrameUpdate() {
+  SetReceivesFrameUpdate(false);
+  Renderers.clear();
+  GetSceneObject().GetComponentsInChildren(Renderers, true);
+  _materials.clear();
+  for (Engine::MeshRenderer* r : Renderers)
+    for (const auto& m : r->SharedMaterials())
+      if (m != nullptr)
+        _materials.push_back(m);
+  for (const auto& m : _materials)
+    m->SetColor("_GlowColor", GlowColor);
+}
+
+glm::vec4 GlowObject::CurrentColor() const {
+  return _materials.empty() ? GlowColor : _materials.front()->GetColor("_GlowColor");
 }
 
 namespace Tests {
@@ -115,6 +143,7 @@ void RegisterTestComponents() {
   Engine::ComponentRegistry::Register<Client::Tests::TestEnvironment>("TestEnvironment");
   Engine::ComponentRegistry::Register<Client::Tests::TestSendBuyRequest>("TestSendBuyRequest");
   Engine::ComponentRegistry::Register<Spinner>("Spinner");
+  Engine::ComponentRegistry::Register<GlowObject>("GlowObject");
   Engine::ComponentRegistry::Register<TestGraphicsDetails>("TestGraphicsDetails");
   Engine::ComponentRegistry::Register<TestShaderLod>("TestShaderLod");
 }

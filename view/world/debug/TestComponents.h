@@ -9,6 +9,7 @@
 //   TestGraphicsDetails  its button flips the objects tagged "GraphicDetails"
 //                        (collected when created) on and off, then hides the
 //                        developer panel
+//   GlowObject           sets the glow colour of its renderers' materials
 //   TestShaderLod        its button sets the maximum level of detail of each
 //                        shader named, then hides the developer panel
 #include <memory>
@@ -23,8 +24,10 @@
 #include "engine/ui/Button.h"
 
 namespace Engine {
+class Material;
+class MeshRenderer;
 class SceneObject;
-}
+}  // namespace Engine
 
 namespace Client::Tests {
 
@@ -46,6 +49,25 @@ class Spinner final : public Engine::Component {
 
  protected:
   void OnFrameUpdate() override;
+};
+
+// Colours "_GlowColor" of every material of the renderers of its object and
+// all descendants, once, in its first frame.
+class GlowObject final : public Engine::Component {
+ public:
+  GlowObject();
+  void Describe(Engine::FieldVisitor& visitor) override;
+  // The colour the materials hold (GlowColor before they were collected).
+  glm::vec4 CurrentColor() const;
+
+  glm::vec4 GlowColor{1.0f};
+  std::vector<Engine::MeshRenderer*> Renderers;
+
+ protected:
+  void OnFrameUpdate() override;
+
+ private:
+  std::vector<std::shared_ptr<Engine::Material>> _materials;
 };
 
 namespace Tests {

@@ -10,6 +10,8 @@
 #include "core/components/GameTagsManager.h"
 #include "core/components/TaggedBehaviour.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -78,6 +80,23 @@ TEST_F(TestComponentsTest, TheSpinnerTurnsAboutItsLocalAxes) {
                              glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 1, 0));
   const glm::quat got = row.GetTransform().LocalRotation();
   EXPECT_NEAR(std::abs(glm::dot(got, expected)), 1.0f, 1e-4f);
+}
+
+TEST_F(TestComponentsTest, GlowObjectColoursEveryMaterialBelowIt) {
+  Engine::SceneObject& child = rt.Scenes().ActiveScene().CreateObject("Child");
+  child.SetParent(&row, false);
+  child.SetActive(false);
+  auto a = std::make_shared<Engine::Material>("Custom/A");
+  auto b = std::make_shared<Engine::Material>("Custom/B");
+  row.AddComponent<Engine::MeshRenderer>().SetSharedMaterials({a});
+  child.AddComponent<Engine::MeshRenderer>().SetSharedMaterials({b, nullptr});
+  auto& glow = row.AddComponent<GlowObject>();
+  glow.GlowColor = {1.0f, 0.5f, 0.0f, 1.0f};
+  rt.Frame();
+  EXPECT_EQ(a->GetColor("_GlowColor"), glow.GlowColor);
+  EXPECT_EQ(b->GetColor("_GlowColor"), glow.GlowColor);
+  EXPECT_EQ(glow.Renderers.size(), 2u);
+  EXPECT_EQ(glow.CurrentColor(), glow.GlowColor);
 }
 
 TEST_F(TestComponentsTest, TestComponentsExistOnlyInDevelopmentBuilds) {
