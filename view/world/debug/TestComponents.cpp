@@ -112,6 +112,50 @@ void TestGraphicsDetails::OnClick() {
   HideDeveloperPanel(GetSceneObject());
 }
 
+TestDisableEnableShadowsBtn::TestDisableEnableShadowsBtn() {
+  SetReceivesFrameUpdate(true);
+}
+
+void TestDisableEnableShadowsBtn::Describe(Engine::FieldVisitor& visitor) {
+  Component::Describe(visitor);
+  visitor.Field("graphicObject", graphicObject);
+  visitor.Field("HighGraphic", HighGraphic);
+  visitor.Field("lodLvl", lodLvl);
+  visitor.Field("shaders", shaders);
+  visitor.Field("button", button);
+}
+
+void TestDisableEnableShadowsBtn::Awake() {
+  if (Engine::Button* b = button.Get()) {
+    b->OnClick().AddListener([this, life = GetLifeToken().State()] {
+      if (life->alive)
+        OnClick();
+    });
+  }
+}
+
+void TestDisableEnableShadowsBtn::OnFrameUpdate() {
+  sinceCreated += Engine::Time::DeltaTime();
+  if (sinceCreated < 2.0f)
+    return;
+  SetReceivesFrameUpdate(false);
+  if (CoreGame::GameTagsManager* tags = CoreGame::GameTagsManager::ExistingInstance())
+    for (Engine::SceneObject* o : tags->TryFindEntities("GraphicDetails"))
+      objGraphicsDetails.push_back({o, o->GetLifeToken().State()});
+}
+
+void TestDisableEnableShadowsBtn::OnClick() {
+  for (size_t i = 0; i < graphicObject.Size(); ++i)
+    if (Engine::SceneObject* o = graphicObject[i])
+      o->SetActive(HighGraphic);
+  for (const std::string& shader : shaders)
+    Engine::QualitySettings::SetShaderMaximumLOD(shader, lodLvl);
+  for (const TestGraphicsDetails::Collected& c : objGraphicsDetails)
+    if (c.life->alive)
+      c.object->SetActive(HighGraphic);
+  HideDeveloperPanel(GetSceneObject());
+}
+
 void TestShaderLod::Describe(Engine::FieldVisitor& visitor) {
   Component::Describe(visitor);
   visitor.Field("lodLvl", lodLvl);
@@ -146,6 +190,7 @@ void RegisterTestComponents() {
   Engine::ComponentRegistry::Register<GlowObject>("GlowObject");
   Engine::ComponentRegistry::Register<TestGraphicsDetails>("TestGraphicsDetails");
   Engine::ComponentRegistry::Register<TestShaderLod>("TestShaderLod");
+  Engine::ComponentRegistry::Register<TestDisableEnableShadowsBtn>("TestDisableEnableShadowsBtn");
 }
 
 }  // namespace Tests

@@ -94,6 +94,31 @@ class TestGraphicsDetails final : public Engine::Component {
   void Awake() override;
 };
 
+// Its button switches between high and low graphics: the listed objects
+// and those tagged "GraphicDetails" (collected 2 s after creation) on or
+// off, each listed shader's maximum level of detail to lodLvl; then it
+// hides the developer panel.
+class TestDisableEnableShadowsBtn final : public Engine::Component {
+ public:
+  TestDisableEnableShadowsBtn();
+  void Describe(Engine::FieldVisitor& visitor) override;
+  void OnClick();
+
+  Engine::RefList<Engine::SceneObject> graphicObject;
+  bool HighGraphic = true;
+  int32_t lodLvl = 400;
+  std::vector<std::string> shaders;
+  Engine::Ref<Engine::Button> button;
+  std::vector<TestGraphicsDetails::Collected> objGraphicsDetails;
+
+ protected:
+  void Awake() override;
+  void OnFrameUpdate() override;
+
+ private:
+  float sinceCreated = 0.0f;
+};
+
 class TestShaderLod final : public Engine::Component {
  public:
   void Describe(Engine::FieldVisitor& visitor) override;

@@ -62,6 +62,27 @@ TEST_F(TestComponentsTest, GraphicsDetailsFlipTheTaggedObjectsThenHideThePanel) 
   EXPECT_EQ(panel.hides, 3);
 }
 
+TEST_F(TestComponentsTest, LowGraphicsSwitchesTheListedAndLaterTaggedObjectsOff) {
+  (void)CoreGame::GameTagsManager::Instance();
+  Engine::SceneObject& listed = rt.Scenes().ActiveScene().CreateObject("Listed");
+  auto& btn = row.AddComponent<Tests::TestDisableEnableShadowsBtn>();
+  btn.graphicObject.items.emplace_back(&listed);
+  btn.HighGraphic = false;
+  btn.shaders = {"Custom/Env"};
+  // Tagged after creation but within 2 s: collected all the same.
+  Engine::SceneObject& detail = rt.Scenes().ActiveScene().CreateObject("Detail");
+  detail.AddComponent<CoreGame::TaggedBehaviour>().RegisterDynamicGameTag({"GraphicDetails"});
+  rt.Frame(60);
+  EXPECT_TRUE(btn.objGraphicsDetails.empty());
+  rt.Frame(61);
+  ASSERT_EQ(btn.objGraphicsDetails.size(), 1u);
+  btn.OnClick();
+  EXPECT_FALSE(listed.ActiveSelf());
+  EXPECT_FALSE(detail.ActiveSelf());
+  EXPECT_EQ(Engine::QualitySettings::ShaderMaximumLOD("Custom/Env"), 400);
+  EXPECT_EQ(panel.hides, 1);
+}
+
 TEST_F(TestComponentsTest, ShaderLodSetsEveryShaderNamed) {
   auto& lod = row.AddComponent<Tests::TestShaderLod>();
   lod.lodLvl = 150;
