@@ -191,8 +191,12 @@ void DebugManager::DoRelease() {
   guiObjectLife.reset();
   rxObjectLife.reset();
   callbacksStorage.reset();
-  for (auto& view : views)
-    view->Release();
+  // Once: the destructor releases again after ReleaseInstance did.
+  if (!viewsReleased) {
+    viewsReleased = true;
+    for (auto& view : views)
+      view->Release();
+  }
 }
 
 }  // namespace Sources::Debugs::Debugging

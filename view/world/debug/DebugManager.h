@@ -126,6 +126,7 @@ class DebugManager : public Helpers::Singleton<DebugManager> {
   Engine::FrameSubscription lateStream;
   std::unique_ptr<DebugFPSTracker> fpsTracker;
   int64_t releaseTokenAfterFrame = -1;
+  bool viewsReleased = false;
   Engine::LifeToken life;
 };
 
