@@ -321,7 +321,9 @@ void Gui::DrawText(IRenderer& r, ITextEngine& text, const GuiRecord& rec, const 
 }
 
 void Gui::Draw(IRenderer& renderer, ITextEngine& text) {
-  std::vector<ClipRect> clips{ClipRect{}};
+  // A member kept between frames: a steady frame allocates nothing.
+  std::vector<ClipRect>& clips = drawClips_;
+  clips.assign(1, ClipRect{});
   const auto fill = [&](const GuiRect& rect, glm::vec4 color, const ClipRect& clip) {
     if (color.a <= 0.0f || rect.width <= 0 || rect.height <= 0)
       return;

@@ -19,7 +19,8 @@
 // A button reports true in the pass of the frame in which a pointer was
 // released over it (inside any clip). The background colour tints every
 // background drawn after it is set, until it is set again; it starts white
-// in every pass. Outside a pass the calls record nothing useful.
+// in every pass. Outside a pass the calls record nothing useful. With no
+// handlers a pass and its drawing allocate nothing.
 // Main thread only.
 #include <cstdint>
 #include <memory>
@@ -173,6 +174,7 @@ class Gui {
   std::vector<GuiRecord> records_;
   std::vector<Group> groups_;
   std::vector<GuiRect> clips_;
+  std::vector<ClipRect> drawClips_;
   std::vector<float> scrollContent_;  // by scroll view ordinal, last pass
   size_t scrollOrdinal_ = 0;
   GuiSkin skin_;
