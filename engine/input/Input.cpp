@@ -90,6 +90,11 @@ bool Input::GetKeyDown(KeyCode key) const {
                      [&](const KeyEvent& k) { return k.down && k.key == key; });
 }
 
+bool Input::GetKeyUp(KeyCode key) const {
+  return std::any_of(keys_.begin(), keys_.end(),
+                     [&](const KeyEvent& k) { return !k.down && k.key == key; });
+}
+
 bool Input::GetKey(KeyCode key) const {
   return std::find(held_.begin(), held_.end(), key) != held_.end();
 }

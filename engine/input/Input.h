@@ -8,10 +8,9 @@
 // Pointers have ids (the mouse is 0 .. its buttons, touches their own ids);
 // Pointers() lists those that are down after this frame's events.
 // GetKeyDown is true in the frame a key went down (escape is the device's
-// back key), GetKey while it is held. Typed text goes to the selected
-// object (the keyboard, or the on-screen keyboard's stand-in: PushText).
-// Buffers keep their capacity, so steady frames allocate nothing.
-// Main thread only.
+// back key), GetKeyUp in the frame it was released, GetKey while it is held. Typed text goes to the
+// selected object (the keyboard, or the on-screen keyboard's stand-in: PushText). Buffers keep
+// their capacity, so steady frames allocate nothing. Main thread only.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,6 +27,7 @@ enum class KeyCode : int32_t {
   Return = 13,
   Escape = 27,
   Space = 32,
+  BackQuote = 96,
   UpArrow = 273,
   DownArrow = 274,
   RightArrow = 275,
@@ -79,6 +79,8 @@ class Input {
   const std::string& TextThisFrame() const { return text_; }
   bool GetKeyDown(KeyCode key) const;
   bool GetKey(KeyCode key) const;
+  // True in the frame a key was released.
+  bool GetKeyUp(KeyCode key) const;
   // Pointers down after this frame's events, in the order they went down.
   const std::vector<PointerState>& Pointers() const { return down_; }
   // Last known position of a pointer (the mouse keeps one while up).

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
+#include "engine/gui/Gui.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/GestureManager.h"
 #include "engine/navigation/PathfindingService.h"
@@ -46,6 +47,7 @@ Runtime::Runtime(Options options) : options_(std::move(options)), previous_(g_cu
   canvasUpdates_ = std::make_unique<CanvasUpdateRegistry>();
   events_ = std::make_unique<EventSystem>();
   gestures_ = std::make_unique<GestureManager>();
+  gui_ = std::make_unique<Gui>();
   drawer_ = std::make_unique<UiDrawer>();
   world_ = std::make_unique<WorldDrawer>();
   scenes_ = std::make_unique<SceneManager>();
@@ -100,6 +102,10 @@ CanvasUpdateRegistry* CanvasUpdateRegistry::Current() {
 
 GestureManager* GestureManager::Current() {
   return g_current != nullptr ? &g_current->Gestures() : nullptr;
+}
+
+Gui* Gui::Current() {
+  return g_current != nullptr ? &g_current->GetGui() : nullptr;
 }
 
 EventSystem* EventSystem::Current() {
@@ -159,11 +165,13 @@ void Runtime::Step(float deltaSeconds) {
   RunMotionSteps();
   scenes_->ProcessDestroyQueue();
   canvasUpdates_->PerformUpdate();
+  gui_->RunPass(Screen::Width(), Screen::Height(), &events_->GetInput());
   if (renderer_ != nullptr) {
     renderer_->BeginFrame(Screen::Width(), Screen::Height(), {0.0f, 0.0f, 0.0f, 1.0f});
     world_->Draw(*scenes_, *renderer_);
     drawer_->DrawWorldLabels(world_->Labels(), *renderer_);
     drawer_->Draw(canvasUpdates_->Canvases(), *renderer_);
+    gui_->Draw(*renderer_, ITextEngine::Instance());
     renderer_->EndFrame();
   }
   inFrame_ = false;

@@ -31,13 +31,15 @@
 //  13. deferred destroys are released (OnDisable/OnDestroy, then freed);
 //  14. canvas update: root canvases take the screen size and scale, then
 //      the layouts marked for rebuild are rebuilt (CanvasUpdateRegistry);
-//  15. drawing: with a renderer set (SetRenderer; the window's, or a
+//  15. the immediate-mode GUI pass: every registered GUI handler's OnGUI
+//      records its rows (Gui; headless runs too, so tests read them);
+//  16. drawing: with a renderer set (SetRenderer; the window's, or a
 //      software one for screenshots) the world is drawn into it through the
 //      camera the world drawer was given (WorldDrawer), then the world's
-//      labels, then the UI over them (UiDrawer); headless runs set none and
-//      draw nothing.
+//      labels, then the UI over them (UiDrawer), then the GUI pass's
+//      records over everything; headless runs set none and draw nothing.
 // A quit requested during a frame (Quit, Application::Quit) takes effect
-// after step 15: OnApplicationQuit on every component, then every scene is
+// after step 16: OnApplicationQuit on every component, then every scene is
 // unloaded (roots released in scene order, each subtree's OnDisable then
 // OnDestroy). Further Steps do nothing, and so does a Step called from
 // inside a frame.
@@ -67,6 +69,7 @@ class TweenManager;
 class CanvasUpdateRegistry;
 class EventSystem;
 class GestureManager;
+class Gui;
 class IRenderer;
 class UiDrawer;
 class WorldDrawer;
@@ -97,6 +100,7 @@ class Runtime {
   CanvasUpdateRegistry& CanvasUpdates() { return *canvasUpdates_; }
   EventSystem& Events() { return *events_; }
   GestureManager& Gestures() { return *gestures_; }
+  Gui& GetGui() { return *gui_; }
   UiDrawer& Drawer() { return *drawer_; }
   WorldDrawer& World() { return *world_; }
   // Non-owning; null draws nothing.
@@ -132,6 +136,7 @@ class Runtime {
   std::unique_ptr<CanvasUpdateRegistry> canvasUpdates_;
   std::unique_ptr<EventSystem> events_;
   std::unique_ptr<GestureManager> gestures_;
+  std::unique_ptr<Gui> gui_;
   std::unique_ptr<UiDrawer> drawer_;
   std::unique_ptr<WorldDrawer> world_;
   IRenderer* renderer_ = nullptr;

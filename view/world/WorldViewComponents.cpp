@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "view/world/camera/CameraRig.h"
 #include "view/world/camera/V_CameraController.h"
+#include "view/world/debug/TestComponents.h"
 #include "view/world/environment/V_Character.h"
 #include "view/world/environment/V_Character_Courier.h"
 #include "view/world/environment/V_CustomGroupController.h"
@@ -60,6 +61,7 @@ void RegisterWorldViewComponents() {
   V_LobbyGameControl::SetApplianceTest([](const IV_EnvObject& object) {
     return dynamic_cast<const V_EnvObject_Prod*>(&object) != nullptr;
   });
+  Tests::RegisterTestComponents();
   // The core half of the rig has no registration of its own layer.
   Engine::ComponentRegistry::Register<CameraManager>("CameraManager");
   Engine::ComponentRegistry::Register<CameraRig>("CameraRig");

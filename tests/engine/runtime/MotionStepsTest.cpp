@@ -1,11 +1,13 @@
 // The motion block of the frame (late update, path-finding, animator,
-// tweens, triggers) in its fixed place, pinned with a journal.
+// tweens, triggers) in its fixed place, and the GUI pass after the
+// destroys, pinned with a journal.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/StateMachineBehaviour.h"
+#include "engine/gui/Gui.h"
 #include "engine/navigation/PathfindingService.h"
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Runtime.h"
@@ -22,12 +24,18 @@ struct StepBehaviour : Engine::StateMachineBehaviour {
   void OnStateUpdate(Engine::Animator&, int) override { g_journal->push_back("animator"); }
 };
 
+struct GuiJournal : Engine::IGuiHandler {
+  Engine::LifeToken life;
+  void OnGUI() override { g_journal->push_back("gui"); }
+};
+
 struct Volume : EngineTest::Recorder {
   using Recorder::Recorder;
   void OnTriggerEnter(Engine::Collider&) override { Log("OnTriggerEnter"); }
 };
 
-TEST(MotionStepsTest, LateUpdateThenPathfindingThenAnimatorThenTweensThenTriggersThenDestroys) {
+TEST(MotionStepsTest,
+     LateUpdateThenPathfindingThenAnimatorThenTweensThenTriggersThenDestroysThenGui) {
   std::vector<std::string> journal;
   g_journal = &journal;
   Engine::StateBehaviourRegistry::Register(
@@ -53,14 +61,16 @@ TEST(MotionStepsTest, LateUpdateThenPathfindingThenAnimatorThenTweensThenTrigger
   Engine::Tweens::To<float>([&] { return tweened; }, [&](const float& v) { tweened = v; }, 1.0f,
                             0.1f)
       ->OnUpdate([&] { journal.push_back("tween"); });
+  GuiJournal gui;
+  runtime.GetGui().AddHandler(gui, gui.life.State());
   journal.clear();
   runtime.Step(0.1f);
   runtime.Scenes().Destroy(o);
   runtime.Step(0.1f);
   EXPECT_THAT(journal, ElementsAre("r.OnFrameUpdate", "r.OnEndOfFrameUpdate", "r.OnLateUpdate",
-                                   "path-finding", "animator", "tween", "r.OnTriggerEnter",
+                                   "path-finding", "animator", "tween", "r.OnTriggerEnter", "gui",
                                    // the next frame: dead at once, released at its end
-                                   "r.OnDisable", "r.OnDestroy"));
+                                   "r.OnDisable", "r.OnDestroy", "gui"));
   g_journal = nullptr;
 }
 

@@ -1,0 +1,334 @@
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "pdata/pdata_shared.pb.h"
+#include "pdata/settings.pb.h"
+
+#include "core/events/WeakEvent.h"
+#include "core/properties/EventedProperty.h"
+#include "engine/gui/Gui.h"
+#include "requests/transports/INetTransport.h"
+#include "rules/HandlersUtils.h"
+#include "tests/view/world/debug/DebugTestSupport.h"
+#include "view/world/debug/DebugViewStats.h"
+#include "view/world/debug/DebugViewVars.h"
+#include "view/world/debug/TemplateDebugView.h"
+#include "view/world/services/IAppState_Lobby.h"
+
+namespace {
+
+using Sources::Debugs::Debugging::DebugManager;
+using Sources::Debugs::Debugging::DebugViewBase;
+using Sources::Debugs::Debugging::DebugViewStats;
+using Sources::Debugs::Debugging::DebugViewVars;
+using Journal = std::vector<std::string>;
+
+// A view that journals its hooks and answers scripted triggers.
+class RecordingView : public DebugViewBase {
+ public:
+  Journal journal;
+  bool open = false, close = false;
+  void OnShow() override { journal.push_back("OnShow"); }
+  void OnClose() override { journal.push_back("OnClose"); }
+  bool OpenTrigger() override {
+    journal.push_back("OpenTrigger");
+    return open;
+  }
+  bool CloseTrigger() override {
+    journal.push_back("CloseTrigger");
+    return close;
+  }
+  void Update() override { journal.push_back("Update"); }
+  void Draw() override { journal.push_back("Draw"); }
+};
+
+class Page final : public Sources::Debugs::Debugging::TemplateDebugView {
+ public:
+  int presses = 0;
+
+ protected:
+  void DrawContent() override {
+    if (DrawButton("Press me"))
+      ++presses;
+  }
+};
+
+// The transport as the manager reads it: a held shared document and its event.
+class ProfileTransport final : public CoreGame::NetTransports::INetTransport {
+ public:
+  using StoreEvent =
+      CoreGame::WeakEventArgs3<bool,
+                               const CoreGame::NetTransports::IStoreProductCollection*,
+                               const CoreGame::NetTransports::PurchaseInitializationFailed*>;
+  std::optional<pdata::PDataShared> held;
+  CoreGame::WeakEventArgs1<const pdata::PDataShared&> profiles;
+
+  bool IsStarted() const override { return true; }
+  const pdata::PDataGameBase* PdataGameBase() const override { return nullptr; }
+  const pdata::PDataShared* PdataShared() const override { return held ? &*held : nullptr; }
+  CoreGame::IWeakEventArgs1<bool>& StartedUpEvent() override { return started; }
+  CoreGame::IWeakEventArgs1<const pdata::PDataGameBase&>& TavrelReceivedEvent() override {
+    return tavrel;
+  }
+  CoreGame::IWeakEventArgs1<const pdata::PDataShared&>& ProfilesReceivedEvent() override {
+    return profiles;
+  }
+  StoreEvent& StoreInitializedEvent() override { return store; }
+  const std::string& LastCompletedPurchaseTransactionId() const override { return id; }
+  bool IsPendingPurchase() const override { return false; }
+  CoreGame::IEventedProperty<INetTransport,
+                             std::shared_ptr<const CoreGame::NetTransports::DynamicLotsValue>>&
+  DynamicLots() override {
+    return lots;
+  }
+  CoreGame::IEventedProperty<INetTransport, bool>& IsRequestingDynamicLots() override {
+    return requesting;
+  }
+  CoreGame::IEventedProperty<INetTransport, bool>& IsBadConnection() override { return bad; }
+  CoreGame::IWeakEventArgs0& ConnectionLostEvent() override { return lost; }
+  CoreGame::IWeakEventArgs1<int32_t>& ConnectionFailedEvent() override { return failed; }
+  void MainPartOfGameWasLoaded(const pdata::PDataGameBase&, const pdata::PDataShared&) override {}
+  void StartUp() override {}
+  void GetConfigs(const std::map<uint32_t, uint32_t>&, ConfigsCallback) override {}
+  void GetProfile() override {}
+  void GetLocalizations(const std::map<std::string, uint32_t>&, LocalizationsCallback) override {}
+  void GetDynamicLots() override {}
+  void PushGameRequest(const google::protobuf::Message&, GameRequestCallback) override {}
+  void Update() override {}
+  bool IsSupportedRequest(const google::protobuf::Message&) const override { return false; }
+  void RequestWasProccessed(const pdata::PDataGameBase&, const pdata::PDataShared&) override {}
+  void MountPrediction(CoreGame::App::Prediction::IRequestsPrediction&) override {}
+  void InitializeStore() override {}
+  void Reset() override {}
+
+ private:
+  StoreEvent store;
+  std::string id;
+  CoreGame::WeakEventArgs1<bool> started;
+  CoreGame::WeakEventArgs1<const pdata::PDataGameBase&> tavrel;
+  CoreGame::EventedProperty<INetTransport,
+                            std::shared_ptr<const CoreGame::NetTransports::DynamicLotsValue>>
+      lots{this};
+  CoreGame::EventedProperty<INetTransport, bool> requesting{this};
+  CoreGame::EventedProperty<INetTransport, bool> bad{this};
+  CoreGame::WeakEventArgs0 lost;
+  CoreGame::WeakEventArgs1<int32_t> failed;
+};
+
+class TransportLobby final : public CoreGame::IAppState_Lobby {
+ public:
+  explicit TransportLobby(ProfileTransport& t) : transport(t) { SetInstance(this); }
+  ~TransportLobby() override { SetInstance(nullptr); }
+  const pdata::PDataShared* ProfileData() const override { return transport.PdataShared(); }
+  CoreGame::NetTransports::INetTransport* CurrentTransport() override { return &transport; }
+  ProfileTransport& transport;
+};
+
+pdata::PDataShared Profile(bool tester) {
+  pdata::PDataShared p;
+  CoreGameImpl::Requests::Handlers::HandlersUtils::SetProfileAttrs(
+      true, p, {tester ? pdata::ProfileAttr_Tester : pdata::ProfileAttr_None});
+  return p;
+}
+
+class DebugManagerTest : public DebugTest::DebugFixture {
+ protected:
+  DebugManager& Manager() { return DebugManager::Instance(); }
+  bool StatsShown() { return Manager().GetOrCreateView<DebugViewStats>().Show(); }
+  const Engine::GuiRecord* FindButton(const std::string& text) {
+    for (const auto& r : rt.Runtime().GetGui().Records())
+      if (r.kind == Engine::GuiRecordKind::Button && r.text == text)
+        return &r;
+    return nullptr;
+  }
+  void Click(const Engine::GuiRecord& button) {
+    const glm::vec2 at{button.rect.x + button.rect.width / 2,
+                       800.0f - (button.rect.y + button.rect.height / 2)};
+    GetInput().PushPointer({Engine::PointerEvent::Kind::Down, 0, at, {}, 0});
+    GetInput().PushPointer({Engine::PointerEvent::Kind::Up, 0, at, {}, 0});
+  }
+};
+
+TEST(Singleton, TryNeverCreatesAndReleaseForgets) {
+  DebugManager::ReleaseInstance();
+  int calls = 0;
+  EXPECT_FALSE(DebugManager::Try([&](DebugManager&) { ++calls; }));
+  EXPECT_EQ(calls, 0);
+  DebugManager& first = DebugManager::Instance();
+  EXPECT_TRUE(DebugManager::Try([&](DebugManager& m) { calls += &m == &first ? 1 : 100; }));
+  EXPECT_EQ(calls, 1);
+  DebugManager::ReleaseInstance();
+  EXPECT_FALSE(DebugManager::Try(nullptr));
+}
+
+TEST_F(DebugManagerTest, SettingShowToItsValueDoesNothing) {
+  RecordingView view;
+  Journal changes;
+  view.SetOnShowStateChange(
+      [&](DebugViewBase&, bool shown) { changes.push_back(shown ? "shown" : "hidden"); });
+  view.Show(false);
+  EXPECT_TRUE(view.journal.empty());
+  view.Show(true);
+  view.Show(true);
+  view.Show(false);
+  EXPECT_EQ(view.journal, (Journal{"OnShow", "OnClose"}));
+  EXPECT_EQ(changes, (Journal{"shown", "hidden"}));
+}
+
+TEST_F(DebugManagerTest, ViewsAreOnePerTypeInRegistrationOrder) {
+  Manager().Init();
+  EXPECT_EQ(Manager().Views().size(), 2u);
+  EXPECT_NE(Manager().GetView<DebugViewStats>(), nullptr);
+  EXPECT_EQ(Manager().GetView<RecordingView>(), nullptr);
+  Manager().SetActiveDebugView<RecordingView>(true);
+  ASSERT_EQ(Manager().Views().size(), 3u);
+  EXPECT_EQ(Manager().Views().back().get(), Manager().GetView<RecordingView>());
+  EXPECT_TRUE(Manager().GetView<RecordingView>()->Show());
+  Manager().SetActiveDebugView<RecordingView>(false);
+  EXPECT_EQ(Manager().Views().size(), 3u);
+  EXPECT_FALSE(Manager().GetView<DebugViewStats>()->Show());
+}
+
+TEST_F(DebugManagerTest, AClosingViewIsNotAskedToOpenInTheSameFrame) {
+  Manager().Init();
+  RecordingView& view = Manager().GetOrCreateView<RecordingView>();
+  view.Show(true);
+  view.close = true;
+  view.journal.clear();
+  Frame();
+  EXPECT_EQ(view.journal, (Journal{"Update", "CloseTrigger", "OnClose"}));
+  view.journal.clear();
+  view.open = true;
+  Frame();
+  // Shown in the late step, drawn in the same frame's GUI pass.
+  EXPECT_EQ(view.journal, (Journal{"Update", "OpenTrigger", "OnShow", "Draw"}));
+  view.journal.clear();
+  view.close = false;
+  Frame();
+  EXPECT_EQ(view.journal, (Journal{"Update", "CloseTrigger", "Draw"}));
+}
+
+TEST_F(DebugManagerTest, OfflineTheStatisticsShowOnlyForATesterWhoAskedForThem) {
+  struct Case {
+    const char* label;
+    bool prefSet;
+    bool tester;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"asked, tester", true, true, true},
+      {"asked, not a tester", true, false, false},
+      {"not asked, tester", false, true, false},
+  };
+  for (const Case& c : cases) {
+    DebugManager::ReleaseInstance();
+    Engine::Prefs::Shared().SetInt(DebugManager::cAutoShowPrefs, c.prefSet ? 1 : 0);
+    SetOffline(c.tester);
+    Manager().Init();
+    EXPECT_EQ(StatsShown(), c.shown) << c.label;
+  }
+}
+
+TEST_F(DebugManagerTest, OnlineEachProfileDecidesWhenAsked) {
+  CoreGame::AppSettings::Instance().SetTransportType(CoreGame::eTransportTypes::Kelvra);
+  ProfileTransport transport;
+  TransportLobby lobby(transport);
+  transport.held = Profile(true);
+  Engine::Prefs::Shared().SetInt(DebugManager::cAutoShowPrefs, 1);
+  Manager().Init();
+  EXPECT_TRUE(StatsShown()) << "the held profile is read at once";
+  transport.profiles.Invoke(Profile(false));
+  EXPECT_FALSE(StatsShown());
+  transport.profiles.Invoke(Profile(true));
+  EXPECT_TRUE(StatsShown());
+  // Not asked any more: a profile leaves the view as it is.
+  Engine::Prefs::Shared().SetInt(DebugManager::cAutoShowPrefs, 0);
+  transport.profiles.Invoke(Profile(false));
+  EXPECT_TRUE(StatsShown());
+}
+
+TEST_F(DebugManagerTest, StartUpAndLoadingTimesInTicks) {
+  realtime.Set(1.0);
+  DebugManager::PreloadHook();
+  realtime.Set(3.5);
+  DebugManager::InitHook();
+  EXPECT_EQ(DebugManager::PreloadTime, 25'000'000);
+  EXPECT_EQ(Manager().Views().size(), 2u) << "the init hook initialises the manager";
+  // The loading screen shows while the stopwatch still runs: no restart.
+  realtime.Set(4.0);
+  DebugManager::LoadingShowed();
+  realtime.Set(6.0);
+  DebugManager::LoadingHided();
+  EXPECT_EQ(DebugManager::LoadTime, 25'000'000);
+  realtime.Set(7.0);
+  DebugManager::LoadingShowed();
+  realtime.Set(7.25);
+  DebugManager::LoadingHided();
+  EXPECT_EQ(DebugManager::LoadTime, 2'500'000);
+}
+
+TEST_F(DebugManagerTest, APageTakesInputUntilClosedAndTheTokenGoesAFrameLater) {
+  Manager().Init();
+  Page& page = Manager().GetOrCreateView<Page>();
+  page.Show(true);
+  EXPECT_TRUE(Manager().LockInput());
+  int released = 0;
+  Manager().SetBlockControlToken([&] { ++released; });
+  Frame();
+  const Engine::GuiRecord* press = FindButton("Press me");
+  ASSERT_NE(press, nullptr);
+  Click(*press);
+  Frame();
+  EXPECT_EQ(page.presses, 1);
+  const Engine::GuiRecord* close = FindButton("CLOSE");
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ(close->rect.height, 40.0f) << "5% of the screen's height";
+  Click(*close);
+  Frame();
+  EXPECT_FALSE(page.Show());
+  EXPECT_FALSE(Manager().LockInput());
+  EXPECT_EQ(released, 0);
+  Frame();
+  EXPECT_EQ(released, 1);
+  EXPECT_FALSE(Manager().HasBlockControlToken());
+  EXPECT_EQ(FindButton("CLOSE"), nullptr) << "a hidden page draws nothing";
+}
+
+TEST_F(DebugManagerTest, TheBackQuoteReleaseClosesAPage) {
+  Manager().Init();
+  Page& page = Manager().GetOrCreateView<Page>();
+  page.Show(true);
+  GetInput().PushKey(Engine::KeyCode::BackQuote, true);
+  Frame();
+  EXPECT_TRUE(page.Show());
+  GetInput().PushKey(Engine::KeyCode::BackQuote, false);
+  Frame();
+  EXPECT_FALSE(page.Show());
+}
+
+TEST_F(DebugManagerTest, TheVariablesPageClosesByItsButton) {
+  Manager().Init();
+  Manager().SetActiveDebugView<DebugViewVars>(true);
+  Frame();
+  const Engine::GuiRecord* close = FindButton("CLOSE");
+  ASSERT_NE(close, nullptr);
+  Click(*close);
+  Frame();
+  EXPECT_FALSE(Manager().GetView<DebugViewVars>()->Show());
+}
+
+TEST_F(DebugManagerTest, ReleasingTheManagerRemovesItsObjectsAndStopsItsSteps) {
+  Manager().Init();
+  RecordingView& view = Manager().GetOrCreateView<RecordingView>();
+  Frame();
+  EXPECT_EQ(view.journal.front(), "Update");
+  DebugManager::ReleaseInstance();
+  Frame();
+  EXPECT_TRUE(rt.Runtime().GetGui().Records().empty());
+  EXPECT_EQ(rt.Runtime().GetGui().HandlerCount(), 0u);
+}
+
+}  // namespace
