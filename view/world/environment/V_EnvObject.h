@@ -111,6 +111,9 @@ class V_EnvObject : public V_EnvBaseEntity,
   void InvokeChangePositionEvent();
 
   EditModeProperty& IsEditModeEnabled() { return isEditModeEnabled; }
+  // For listeners that must live as long as the view (the placement
+  // editor's answer to a refused move outlives the editor).
+  CoreGame::WeakCallbacksStorage& ListenerCallbacks() { return WeakCallbacks(); }
   CoreGame::IWeakEventArgs1<V_EnvObject*>& ChangePositionEvent() { return changePositionEvent; }
   Engine::Transform* ChildContentTransform() const { return childContentTransform; }
   const std::string& EnvObjectTypeId() const { return envObjectTypeId; }
