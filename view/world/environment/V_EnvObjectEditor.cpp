@@ -401,7 +401,7 @@ bool V_EnvObjectEditor::WalkRings(float cell,
   return false;
 }
 
-bool V_EnvObjectEditor::TryFindFreePlace(V_EnvObject& target,
+bool V_EnvObjectEditor::TryFindFreePlace(IPlaceableObject& target,
                                          const glm::vec3& start,
                                          const V_EnvGrid& grid,
                                          float x,
@@ -414,13 +414,14 @@ bool V_EnvObjectEditor::TryFindFreePlace(V_EnvObject& target,
   V_EnvManager& manager = V_EnvManager::Instance();
   const glm::vec3 right = grid.GetTransform().Right();
   const glm::vec3 forward = grid.GetTransform().Forward();
+  const auto* view = dynamic_cast<const V_EnvObject*>(&target);
   return WalkRings(cell, x, y, [&](float dx, float dy) {
     const glm::vec3 point = start + right * dx + forward * dy;
-    V_EnvGrid* nearest = manager.FindNearestGrid(group, point, true, &target);
+    V_EnvGrid* nearest = manager.FindNearestGrid(group, point, true, view);
     if (nearest == nullptr)
       return false;
     const glm::vec3 snapped = nearest->ObjectToGrid(point, target);
-    target.GetTransform().SetPosition(snapped);
+    target.PlaceableTransform().SetPosition(snapped);
     target.FitMask().Reset(eTileState::Nothing);
     manager.UpdateFitMask(snapped, target);
     if (!target.FitMask().All(eTileState::Free))

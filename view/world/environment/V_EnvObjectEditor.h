@@ -49,6 +49,7 @@ class SceneObject;
 namespace GameModels {
 class BM_TradeLot;
 }
+class IPlaceableObject;
 class IUI_EditEnvObjectHUD;
 class V_EnvGrid;
 
@@ -101,7 +102,7 @@ class V_EnvObjectEditor : public IV_EnvObjectEditor {
   // The free place nearest the ring search from `start` on the grids of the
   // target's group, within `x` by `y` world units; true with the grid and
   // the snapped position.
-  static bool TryFindFreePlace(V_EnvObject& target,
+  static bool TryFindFreePlace(IPlaceableObject& target,
                                const glm::vec3& start,
                                const V_EnvGrid& grid,
                                float x,
