@@ -334,6 +334,32 @@ TEST_F(V_EnvObjectEditorTest, TurnsTakeOneAttemptOrTwoAndAFootprintThatNeverFits
   }
 }
 
+TEST_F(V_EnvObjectEditorTest, AWallObjectWithoutAPlaceStartsItsSearchOnARowThatCanBeNegative) {
+  Type("poster", config_game::EnvGridGroupType_Wall, 1, 2);
+  AddGrid(doc, 40, "wall");
+  AddGrid(doc, 41, "wall");  // the poster's own grid never gets a view
+  Place("poster", 5, 41, 0, 0);
+  Level();
+  // A 4 x 2 wall standing up at z = 2, its face towards -z, rows going up.
+  V_EnvGrid& wall =
+      MakeGrid(40, {0.0f, 0.0f, 2.0f}, glm::angleAxis(glm::radians(-90.0f), glm::vec3(1, 0, 0)));
+  // Tipped a little towards the wall, so that its face turns to the camera.
+  camera->GetTransform().SetRotation(
+      Engine::Math::LookRotation(glm::normalize(glm::vec3(0, -1, 0.3f)), {0, 0, 1}));
+  V_EnvObject& poster = View(5);
+  ASSERT_EQ(poster.ParentGrid(), nullptr);
+  const glm::vec2 offset = poster.RealSizeOffset();
+  const int32_t column = wall.ToGridPos(wall.ObjectToGridWithClamp({0, 0, 0}, poster), offset).x;
+
+  V_EnvObjectEditor_Real editor(poster);
+  ASSERT_EQ(editor.Grid(), &wall);
+  // The start row is 2 - 2 - 2 = -2: the first ring only reaches rows -3
+  // to 0 and the second ring places the poster two columns over. A start
+  // clamped to row 0 would have fitted one column over.
+  EXPECT_EQ(editor.PositionOnGrid(), glm::ivec2(column - 2, 0));
+  EXPECT_TRUE(editor.CanBePlaced());
+}
+
 TEST(V_EnvObjectEditorRings, TheFirstRingTestsOneCornerTwiceAndTheOppositeNever) {
   Offsets seen;
   EXPECT_FALSE(V_EnvObjectEditor::WalkRings(1.0f, 2.0f, 2.0f, [&](float x, float y) {
