@@ -22,6 +22,7 @@
 //   is switched on by the loading screen and off when it goes.
 // It is the world view's IUI_Manager while it lives (installed at
 // construction, removed when it goes). Main thread only.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -92,6 +93,10 @@ class UI_Manager : public SceneComponentSingleton<UI_Manager>, public IUI_Manage
                                                             float prefferedSpacing);
 
   IEventedList<UI_Manager, std::string>& BlockedUiTags() { return blockedUiTags; }
+  bool IsUiTagBlocked(const std::string& tag) override {
+    const auto& tags = blockedUiTags.Elements();
+    return std::find(tags.begin(), tags.end(), tag) != tags.end();
+  }
   IEventedProperty<UI_Manager, uint32_t>& ClickedButtonId() { return clickedButtonId; }
 
   void UpdateBlockedUiTags(const std::vector<std::string>& blockedTags);

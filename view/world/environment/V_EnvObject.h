@@ -113,6 +113,9 @@ class V_EnvObject : public V_EnvBaseEntity,
   void InvokeChangePositionEvent();
 
   EditModeProperty& IsEditModeEnabled() { return isEditModeEnabled; }
+  // For listeners that must live as long as the view (the placement
+  // editor's answer to a refused move outlives the editor).
+  CoreGame::WeakCallbacksStorage& ListenerCallbacks() { return WeakCallbacks(); }
   CoreGame::IWeakEventArgs1<V_EnvObject*>& ChangePositionEvent() { return changePositionEvent; }
   // IV_PlacedObject: raised right after ChangePositionEvent.
   CoreGame::IWeakEvent<>& PlacedObjectMovedEvent() override { return placedObjectMovedEvent; }

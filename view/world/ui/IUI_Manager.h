@@ -18,9 +18,11 @@
 //   environment editor screen when it is the current screen, whether a
 //   widget type is active, showing the editor screen with a ready callback,
 //   and the canvas group of the whole UI (its interactable switch).
+// - IsUiTagBlocked: whether a UI tag is among the blocked ones.
 // Main thread only.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include <glm/glm.hpp>
 
@@ -76,6 +78,12 @@ class IUI_Manager {
     (void)readyCallback;
   }
   virtual Engine::CanvasGroup* UICanvasGroup() { return nullptr; }
+  // For the placement editor: whether the UI blocks a tagged control now
+  // (tutorials block the editor's cancel).
+  virtual bool IsUiTagBlocked(const std::string& tag) {
+    (void)tag;
+    return false;
+  }
 
  private:
   static inline IUI_Manager* instance_ = nullptr;

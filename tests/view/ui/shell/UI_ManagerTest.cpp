@@ -97,6 +97,10 @@ TEST_F(UI_ManagerTest, BlockedTagsKeepTheOrderOfFirstAddition) {
   EXPECT_EQ(manager.BlockedUiTags().Elements(), (std::vector<std::string>{"B", "A"}));
   EXPECT_EQ(added, (std::vector<std::string>{"A"}));
   EXPECT_EQ(removed, (std::vector<std::string>{"C"}));
+  // The world view asks through its seam (the editor's cancel).
+  CoreGame::IUI_Manager& seam = manager;
+  EXPECT_TRUE(seam.IsUiTagBlocked("A"));
+  EXPECT_FALSE(seam.IsUiTagBlocked("C"));
   manager.UpdateBlockedUiTags({"A", "A", "B"});
   EXPECT_EQ(manager.BlockedUiTags().Elements(), (std::vector<std::string>{"B", "A"}));
   manager.UpdateBlockedUiTags({});

@@ -5,6 +5,7 @@
 #include "engine/platform/VectorMath.h"
 #include "engine/render/Camera.h"
 #include "tests/view/world/support/EnvViewFixture.h"
+#include "view/world/environment/V_EnvObjectEditor.h"
 
 namespace {
 
@@ -135,6 +136,15 @@ TEST_F(V_EnvManagerZeroCellTest, AFreePlaceSearchRefusesACellSizeOfZero) {
   glm::vec3 res(0.0f);
   EXPECT_THROW(Manager().ObjectToNearestPosition({0, 0, 0}, {3, 0, 0}, {0, 1, 0}, shelf, res),
                CoreGame::ArgumentOutOfRangeException);
+}
+
+TEST_F(V_EnvManagerZeroCellTest, TheEditorsRingSearchRefusesACellSizeOfZero) {
+  FakePlaceable& shelf = Footprint({1, 1}, 0.0f, config_game::EnvGridGroupType_Wall);
+  V_EnvGrid& grid = NewGrid("wall");
+  V_EnvObjectEditor::FoundsGridInfo found;
+  EXPECT_THROW(V_EnvObjectEditor::TryFindFreePlace(shelf, {0, 0, 0}, grid, 8.0f, 1.0f, found),
+               CoreGame::ArgumentOutOfRangeException);
+  EXPECT_EQ(found.Grid, nullptr);
 }
 
 TEST_F(V_EnvManagerQueriesTest, MarksFollowTheLastPositionAndCountPerCell) {

@@ -8,7 +8,8 @@
 // For the gesture router: the current editor screen, the active widget
 // types and the UI's canvas group are plain fields (asked quietly); showing
 // the editor screen is journalled ("show env editor") and calls back at
-// once with editorScreen when there is one.
+// once with editorScreen when there is one. Blocked UI tags are a plain
+// field too.
 #include <functional>
 #include <map>
 #include <set>
@@ -98,11 +99,13 @@ class RecordingWorldUiManager final : public CoreGame::IUI_Manager {
     }
   }
   Engine::CanvasGroup* UICanvasGroup() override { return canvasGroup; }
+  bool IsUiTagBlocked(const std::string& tag) override { return blockedTags.contains(tag); }
 
   Engine::RectTransform* root = nullptr;
   CoreGame::IUI_EnvironmentEditorScreen* editorScreen = nullptr;
   CoreGame::IUI_EnvironmentEditorScreen* currentEditorScreen = nullptr;
   std::set<int> activeWidgets;
+  std::set<std::string> blockedTags;
   Engine::CanvasGroup* canvasGroup = nullptr;
   std::map<int, CoreGame::IUI_ScreenWidget*> widgets;
   std::map<int, CoreGame::IUI_Screen*> screens;

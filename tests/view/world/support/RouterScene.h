@@ -80,7 +80,8 @@ class FakeGlobalGameState final : public CoreGame::ICS_GlobalGameState {
 
 class RouterScene : public CameraRigScene {
  public:
-  RouterScene() {
+  // A run of its own, or the caller's (a model fixture's).
+  explicit RouterScene(CoreGameTest::CoreTestRuntime* runtime = nullptr) : CameraRigScene(runtime) {
     Engine::Screen::SetSize(1000, 2000);
     Construct();
     Engine::SceneObject& host = scene.CreateObject("LobbyGameControl");

@@ -1,0 +1,105 @@
+#include "view/world/environment/V_EnvEditorSession.h"
+
+#include "view/world/camera/CameraRig.h"
+#include "view/world/environment/V_EnvManager.h"
+#include "view/world/environment/V_EnvObjectEditor.h"
+#include "view/world/environment/V_EnvObjectEditor_Real.h"
+#include "view/world/ui/IUI_Manager.h"
+
+V_EnvEditorSession::V_EnvEditorSession() = default;
+
+V_EnvEditorSession::~V_EnvEditorSession() {
+  Cancel();
+  editorCallbacks.Clear();
+}
+
+V_EnvObjectEditor* V_EnvEditorSession::EnvObjEditor() const {
+  return editor != nullptr && !editor->IsCompleted() ? editor.get() : nullptr;
+}
+
+bool V_EnvEditorSession::IsReady() const {
+  V_EnvObjectEditor* open = EnvObjEditor();
+  return open != nullptr && open->IsReady().Value();
+}
+
+void V_EnvEditorSession::MountData(V_EnvObject& object,
+                                   float objX,
+                                   float objY,
+                                   float fingerX,
+                                   float fingerY) {
+  ReleaseEnded();
+  if (editor != nullptr)
+    return;
+  if (V_EnvManager::IsAlive())
+    V_EnvManager::Instance().EnableEditMode(true);
+  editor = std::make_unique<V_EnvObjectEditor_Real>(object);
+  if (editor->IsCompleted()) {
+    OnEditorCompleted();
+    return;
+  }
+  editor->OnCompleteEvent().AddListener(editorCallbacks, [this] { OnEditorCompleted(); });
+  isMoving = false;
+  StartMove({objX, objY}, {fingerX, fingerY});
+}
+
+void V_EnvEditorSession::StartMove(const glm::vec2& objectPosition,
+                                   const glm::vec2& fingerPosition) {
+  if (isMoving || EnvObjEditor() == nullptr)
+    return;
+  offset = objectPosition - fingerPosition;
+  isMoving = true;
+  UpdateInput(fingerPosition);
+  if (CameraRig::IsAlive())
+    CameraRig::Instance().SetMovableToFollowFinger();
+}
+
+void V_EnvEditorSession::StopMove() {
+  if (!isMoving)
+    return;
+  isMoving = false;
+  offset = glm::vec2(0.0f);
+  if (CameraRig::IsAlive())
+    CameraRig::Instance().SetMovableToFromFinger();
+}
+
+void V_EnvEditorSession::UpdateInput(const glm::vec2& fingerPosition) {
+  if (V_EnvObjectEditor* open = EnvObjEditor())
+    open->UpdateInput(fingerPosition + offset);
+}
+
+void V_EnvEditorSession::TrySingleMove(const glm::vec2& fingerPosition) {
+  offset = glm::vec2(0.0f);
+  UpdateInput(fingerPosition);
+}
+
+void V_EnvEditorSession::Tick() {
+  ReleaseEnded();
+  V_EnvObjectEditor* open = EnvObjEditor();
+  if (open == nullptr || !open->IsReady().Value())
+    return;
+  if (isMoving)
+    open->UpdateMovement();
+  else
+    open->UpdateOnlyExternalMove();
+}
+
+void V_EnvEditorSession::Cancel() {
+  if (V_EnvObjectEditor* open = EnvObjEditor())
+    open->Cancel();
+}
+
+void V_EnvEditorSession::OnEditorCompleted() {
+  StopMove();
+  const CoreGame::eScreenType next = editor->NextScreen();
+  if (V_EnvManager::IsAlive())
+    V_EnvManager::Instance().EnableEditMode(false);
+  if (CoreGame::IUI_Manager* ui = CoreGame::IUI_Manager::Instance())
+    ui->ShowScreen(next);
+}
+
+void V_EnvEditorSession::ReleaseEnded() {
+  if (editor != nullptr && editor->IsCompleted()) {
+    editorCallbacks.Clear();
+    editor.reset();
+  }
+}

@@ -1,0 +1,62 @@
+#pragma once
+// V_EnvEditorSession: what the environment editor screen does with its
+// object editor, without the screen's UI, so that a UI screen and the
+// headless client share it. It is the IUI_EnvironmentEditorScreen the
+// gesture router drives.
+// - MountData opens a real-object editor on the long-pressed object (edit
+//   mode on) and starts the drag with the offset object minus finger.
+// - StartMove (unless a drag runs) stores that offset, feeds the finger and
+//   enables movement; StopMove disables it and zeroes the offset;
+//   UpdateInput passes finger plus offset; TrySingleMove zeroes the offset
+//   and passes the finger once.
+// - Tick (once per frame): UpdateMovement while a drag runs,
+//   UpdateOnlyExternalMove otherwise.
+// - When the editor ends: edit mode off, the editor's NextScreen is shown,
+//   and the editor is released at the next call (never inside its own
+//   event). Cancel (the back button) and destruction with an open editor
+//   cancel it.
+// Main thread only.
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "core/events/WeakCallbacksStorage.h"
+#include "view/world/ui/IUI_EnvironmentEditorScreen.h"
+
+class V_EnvObjectEditor;
+
+class V_EnvEditorSession final : public CoreGame::IUI_EnvironmentEditorScreen {
+ public:
+  V_EnvEditorSession();
+  ~V_EnvEditorSession() override;
+  V_EnvEditorSession(const V_EnvEditorSession&) = delete;
+  V_EnvEditorSession& operator=(const V_EnvEditorSession&) = delete;
+
+  // IUI_EnvironmentEditorScreen
+  bool IsReady() const override;
+  bool IsMovementUpdateEnabled() const override { return isMoving; }
+  void MountData(V_EnvObject& object,
+                 float objX,
+                 float objY,
+                 float fingerX,
+                 float fingerY) override;
+  void StartMove(const glm::vec2& objectPosition, const glm::vec2& fingerPosition) override;
+  void StopMove() override;
+  void UpdateInput(const glm::vec2& fingerPosition) override;
+  void TrySingleMove(const glm::vec2& fingerPosition) override;
+
+  void Tick();
+  void Cancel();
+  // The open editor, or null (also once it has ended).
+  V_EnvObjectEditor* EnvObjEditor() const;
+  bool IsOpen() const { return EnvObjEditor() != nullptr; }
+
+ private:
+  void OnEditorCompleted();
+  void ReleaseEnded();
+
+  std::unique_ptr<V_EnvObjectEditor> editor;
+  CoreGame::WeakCallbacksStorage editorCallbacks;
+  glm::vec2 offset{0.0f};
+  bool isMoving = false;
+};
