@@ -10,6 +10,7 @@
 #include "view/world/environment/V_EnvCarSystem.h"
 #include "view/world/environment/V_EnvBuyAreaWidget.h"
 #include "view/world/environment/V_EnvFloor.h"
+#include "view/world/environment/V_EnvFoodTruck.h"
 #include "view/world/environment/V_EnvGeometryLoader.h"
 #include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvGridModifier.h"
@@ -23,6 +24,7 @@
 #include "view/world/environment/V_EnvObject_Prod.h"
 #include "view/world/environment/V_EnvObject_Safe.h"
 #include "view/world/environment/V_EnvObject_SpiceStorage.h"
+#include "view/world/environment/V_InteractionDummy.h"
 #include "view/world/environment/V_LevelDoorTrigger.h"
 #include "view/world/input/MissclickExclusiveContainer.h"
 #include "view/world/input/V_AutoQualitySettingsManager.h"
@@ -73,6 +75,8 @@ void RegisterWorldViewComponents() {
   Engine::ComponentRegistry::Register<V_EnvObject_Cashbox>("V_EnvObject_Cashbox");
   Engine::ComponentRegistry::Register<V_EnvObject_Decor>("V_EnvObject_Decor");
   Engine::ComponentRegistry::Register<V_LevelDoorTrigger>("V_LevelDoorTrigger");
+  Engine::ComponentRegistry::Register<V_InteractionDummy>("V_InteractionDummy");
+  Engine::ComponentRegistry::Register<V_EnvFoodTruck>("V_EnvFoodTruck");
   Engine::ComponentRegistry::Register<V_EnvCar>("V_EnvCar");
   Engine::ComponentRegistry::Register<V_EnvCarSystem>("V_EnvCarSystem");
   Engine::ComponentRegistry::Register<V_EnvHidable>("V_EnvHidable");
