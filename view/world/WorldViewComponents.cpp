@@ -19,12 +19,16 @@
 #include "view/world/environment/V_EnvObject.h"
 #include "view/world/environment/V_EnvObjectState.h"
 #include "view/world/environment/V_EnvObject_Decor.h"
+#include "view/world/environment/V_EnvObject_DeliveryStand.h"
 #include "view/world/environment/V_EnvObject_MissionsTable.h"
 #include "view/world/environment/V_EnvObject_Phone.h"
 #include "view/world/environment/V_EnvObject_Prod.h"
 #include "view/world/environment/V_EnvObject_Safe.h"
 #include "view/world/environment/V_EnvObject_SpiceStorage.h"
 #include "view/world/environment/V_InteractionDummy.h"
+#include "view/world/environment/V_Interaction_AdvertisingCampaign.h"
+#include "view/world/environment/V_Interaction_BuySimpleToken.h"
+#include "view/world/environment/V_Interaction_DeliveryStand.h"
 #include "view/world/environment/V_LevelDoorTrigger.h"
 #include "view/world/input/MissclickExclusiveContainer.h"
 #include "view/world/input/V_AutoQualitySettingsManager.h"
@@ -75,6 +79,11 @@ void RegisterWorldViewComponents() {
   Engine::ComponentRegistry::Register<V_EnvObject_Cashbox>("V_EnvObject_Cashbox");
   Engine::ComponentRegistry::Register<V_EnvObject_Decor>("V_EnvObject_Decor");
   Engine::ComponentRegistry::Register<V_LevelDoorTrigger>("V_LevelDoorTrigger");
+  Engine::ComponentRegistry::Register<V_EnvObject_DeliveryStand>("V_EnvObject_DeliveryStand");
+  Engine::ComponentRegistry::Register<V_Interaction_BuySimpleToken>("V_Interaction_BuySimpleToken");
+  Engine::ComponentRegistry::Register<V_Interaction_DeliveryStand>("V_Interaction_DeliveryStand");
+  Engine::ComponentRegistry::Register<V_Interaction_AdvertisingCampaign>(
+      "V_Interaction_AdvertisingCampaign");
   Engine::ComponentRegistry::Register<V_InteractionDummy>("V_InteractionDummy");
   Engine::ComponentRegistry::Register<V_EnvFoodTruck>("V_EnvFoodTruck");
   Engine::ComponentRegistry::Register<V_EnvCar>("V_EnvCar");
