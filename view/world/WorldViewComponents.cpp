@@ -20,6 +20,7 @@
 #include "view/world/environment/V_EnvObjectState.h"
 #include "view/world/environment/V_EnvObject_Decor.h"
 #include "view/world/environment/V_EnvObject_DeliveryStand.h"
+#include "view/world/environment/V_EnvObject_FoodTruckDriverStand.h"
 #include "view/world/environment/V_EnvObject_MissionsTable.h"
 #include "view/world/environment/V_EnvObject_Phone.h"
 #include "view/world/environment/V_EnvObject_Prod.h"
@@ -80,6 +81,8 @@ void RegisterWorldViewComponents() {
   Engine::ComponentRegistry::Register<V_EnvObject_Decor>("V_EnvObject_Decor");
   Engine::ComponentRegistry::Register<V_LevelDoorTrigger>("V_LevelDoorTrigger");
   Engine::ComponentRegistry::Register<V_EnvObject_DeliveryStand>("V_EnvObject_DeliveryStand");
+  Engine::ComponentRegistry::Register<V_EnvObject_FoodTruckDriverStand>(
+      "V_EnvObject_FoodTruckDriverStand");
   Engine::ComponentRegistry::Register<V_Interaction_BuySimpleToken>("V_Interaction_BuySimpleToken");
   Engine::ComponentRegistry::Register<V_Interaction_DeliveryStand>("V_Interaction_DeliveryStand");
   Engine::ComponentRegistry::Register<V_Interaction_AdvertisingCampaign>(
