@@ -8,6 +8,8 @@
 // - IsReadyToTap / OnTap, Enable / Disable.
 // - CompleteEvent: the bubble has done its job.
 // Main thread only.
+#include <string>
+
 #include <glm/glm.hpp>
 
 #include "core/events/IWeakEvent.h"
@@ -25,6 +27,10 @@ class IUI_InteractionElement {
   virtual void InitMission(GameModels::Base::Tasks::BM_Task& task,
                            Engine::Transform& anchor,
                            const glm::vec3& offset) = 0;
+  virtual void InitOrder(GameModels::Base::Tasks::BM_Task& task,
+                         Engine::Transform& anchor,
+                         const glm::vec3& offset,
+                         const std::string& ownerName) = 0;
   virtual bool IsReadyToTap() = 0;
   virtual void OnTap() = 0;
   virtual void Enable() = 0;

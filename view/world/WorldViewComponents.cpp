@@ -11,6 +11,7 @@
 #include "view/world/environment/V_EnvBuyAreaWidget.h"
 #include "view/world/environment/V_EnvCarSystem.h"
 #include "view/world/environment/V_EnvFloor.h"
+#include "view/world/environment/V_EnvFoodTruck.h"
 #include "view/world/environment/V_EnvGeometryLoader.h"
 #include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvGridModifier.h"
@@ -19,12 +20,18 @@
 #include "view/world/environment/V_EnvObject.h"
 #include "view/world/environment/V_EnvObjectState.h"
 #include "view/world/environment/V_EnvObject_Decor.h"
+#include "view/world/environment/V_EnvObject_DeliveryStand.h"
+#include "view/world/environment/V_EnvObject_FoodTruckDriverStand.h"
 #include "view/world/environment/V_EnvObject_MissionsTable.h"
 #include "view/world/environment/V_EnvObject_Phone.h"
 #include "view/world/environment/V_EnvObject_Prod.h"
 #include "view/world/environment/V_EnvObject_Safe.h"
 #include "view/world/environment/V_EnvObject_SpiceStorage.h"
 #include "view/world/environment/V_EnvWall.h"
+#include "view/world/environment/V_InteractionDummy.h"
+#include "view/world/environment/V_Interaction_AdvertisingCampaign.h"
+#include "view/world/environment/V_Interaction_BuySimpleToken.h"
+#include "view/world/environment/V_Interaction_DeliveryStand.h"
 #include "view/world/environment/V_LevelDoorTrigger.h"
 #include "view/world/input/MissclickExclusiveContainer.h"
 #include "view/world/input/V_AutoQualitySettingsManager.h"
@@ -91,6 +98,15 @@ void RegisterWorldViewComponents() {
   Engine::ComponentRegistry::Register<V_EnvObject_Cashbox>("V_EnvObject_Cashbox");
   Engine::ComponentRegistry::Register<V_EnvObject_Decor>("V_EnvObject_Decor");
   Engine::ComponentRegistry::Register<V_LevelDoorTrigger>("V_LevelDoorTrigger");
+  Engine::ComponentRegistry::Register<V_EnvObject_DeliveryStand>("V_EnvObject_DeliveryStand");
+  Engine::ComponentRegistry::Register<V_EnvObject_FoodTruckDriverStand>(
+      "V_EnvObject_FoodTruckDriverStand");
+  Engine::ComponentRegistry::Register<V_Interaction_BuySimpleToken>("V_Interaction_BuySimpleToken");
+  Engine::ComponentRegistry::Register<V_Interaction_DeliveryStand>("V_Interaction_DeliveryStand");
+  Engine::ComponentRegistry::Register<V_Interaction_AdvertisingCampaign>(
+      "V_Interaction_AdvertisingCampaign");
+  Engine::ComponentRegistry::Register<V_InteractionDummy>("V_InteractionDummy");
+  Engine::ComponentRegistry::Register<V_EnvFoodTruck>("V_EnvFoodTruck");
   Engine::ComponentRegistry::Register<V_EnvCar>("V_EnvCar");
   Engine::ComponentRegistry::Register<V_EnvCarSystem>("V_EnvCarSystem");
   Engine::ComponentRegistry::Register<V_EnvHidable>("V_EnvHidable");

@@ -23,9 +23,11 @@
 #include "tests/model/support/ModelTestSupport.h"
 #include "tests/support/MemoryStorage.h"
 #include "tests/support/ScriptedRandom.h"
+#include "tests/view/world/support/FakeObjectKindParts.h"
 #include "tests/view/world/support/RecordingCharacterHud.h"
 #include "view/world/environment/V_Character.h"
 #include "view/world/environment/V_Character_Courier.h"
+#include "view/world/environment/V_EnvFoodTruck.h"
 
 namespace {
 
@@ -343,3 +345,51 @@ TEST_F(V_CharacterTest, ACourierWithNothingToOfferSaysHowLongUntilTheNextTask) {
 }
 
 }  // namespace
+
+TEST_F(V_CharacterTest, TheFoodTruckPlaysItsLoadingAndPassesTheTapToItsCourierDriver) {
+  std::vector<std::string> journal;
+  ObjectKindsTest::FakeJournal() = &journal;
+  Engine::SceneObject& truckNode = scene.CreateObject("truck");
+  truckNode.CreateChild("clips").AddComponent<ObjectKindsTest::FakeVisualController>();
+  auto& truck = truckNode.AddComponent<V_EnvFoodTruck>();
+  truck.animations = &truckNode.Child(0);
+  CoreGame::BaseUtils::TryInitialize(truckNode);
+  EXPECT_FALSE(truck.CanMove());
+  EXPECT_EQ(truck.ImportanceLevel(), eImportanceLevel::Last);
+  EXPECT_EQ(truck.GetTapPriority(), 0);
+  int clicks = 0;
+  CoreGame::WeakCallbacksStorage listener;
+  truck.ClickEvent().AddListener(listener, [&](IUI_TapHandler* h) { clicks += h == &truck; });
+
+  // No driver: refuses taps; called anyway it clicks and plays.
+  EXPECT_FALSE(truck.IsReadyToTap());
+  truck.OnTap();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(journal, (std::vector<std::string>{"clips.Play:FoodTruck_Loading:0"}));
+  truck.SetDriverCharacter(&scene.CreateObject("nobody"));
+  EXPECT_EQ(truck.DriverCharacter(), nullptr);
+
+  pdata::TaskSystemGroupData& group = *doc.mutable_regulartasksprogress()->add_groupsdata();
+  group.set_grouptypeid("Couriers");
+  pdata::TaskSystemEntryData& entry = *group.add_groupentries();
+  entry.set_entrytypeid("A");
+  entry.mutable_tasksprogress()->mutable_cache()->set_templatetypeid("cool_100");
+  entry.mutable_tasksprogress()->mutable_cache()->set_lastchargetime(ModelTest::kNow - 10);
+  ApplyAndFlush(doc);
+  auto& driver = Character<V_Character_Courier>("Driver");
+  RecordingCharacterHud& hud = Hud();
+  driver.Init("d1", &hud, "Dan", {});
+  truck.SetDriverCharacter(&driver.GetSceneObject());
+  EXPECT_EQ(truck.DriverCharacter(), &driver);
+  EXPECT_FALSE(truck.IsReadyToTap());  // the driver's HUD has nothing
+  driver.SetTrackingTasksGroup("Couriers");
+  EXPECT_TRUE(truck.IsReadyToTap());  // a courier with no task explains the wait
+  truck.OnTap();
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(journal.back(), "clips.Play:FoodTruck_Loading:0");
+  EXPECT_EQ(hud.journal,
+            (std::vector<std::string>{
+                "Init d1", "ShowRawMessage Next courier in <smallcaps>1m 30s</smallcaps> counting",
+                "Show"}));
+  ObjectKindsTest::FakeJournal() = nullptr;
+}

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tavrel/tavrel.pb.h"
+
 #include "core/components/BaseUtils.h"
 #include "core/components/TaggedBehaviour.h"
 #include "core/events/WeakEvent.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "model/subtasks/IBM_OrderTask.h"
 #include "model/tasks/BM_Task.h"
 #include "tests/model/support/ModelTestSupport.h"
 #include "tests/view/world/support/EnvViewFixture.h"
@@ -15,9 +18,11 @@
 #include "view/world/IUI_EnvObjPhoneHUD.h"
 #include "view/world/IUI_InteractionElement.h"
 #include "view/world/environment/V_EnvObject_Decor.h"
+#include "view/world/environment/V_EnvObject_FoodTruckDriverStand.h"
 #include "view/world/environment/V_EnvObject_MissionsTable.h"
 #include "view/world/environment/V_EnvObject_Phone.h"
 #include "view/world/environment/V_EnvObject_Safe.h"
+#include "view/world/input/V_LobbyGameControl.h"
 
 namespace {
 
@@ -42,12 +47,20 @@ class FakePhoneHud final : public Engine::Component, public IUI_EnvObjPhoneHUD {
   bool ready = true;
 };
 
-// Journals "bubble.Init:<task id>@<anchor>", "bubble.Tap".
+// Journals "bubble.Init:<task id>@<anchor>",
+// "bubble.InitOrder:<task id>@<anchor>:<owner>", "bubble.Tap".
 class FakeBubble final : public CoreGame::TaggedBehaviour, public IUI_InteractionElement {
  public:
   void InitMission(Tasks::BM_Task& task, Engine::Transform& anchor, const glm::vec3&) override {
     Record("bubble.Init:" + std::to_string(task.TaskInvId()) + "@" +
            anchor.GetSceneObject().Name());
+  }
+  void InitOrder(Tasks::BM_Task& task,
+                 Engine::Transform& anchor,
+                 const glm::vec3&,
+                 const std::string& owner) override {
+    Record("bubble.InitOrder:" + std::to_string(task.TaskInvId()) + "@" +
+           anchor.GetSceneObject().Name() + ":" + owner);
   }
   bool IsReadyToTap() override { return ready; }
   void OnTap() override { Record("bubble.Tap"); }
@@ -199,6 +212,133 @@ TEST_F(V_EnvObjectKindsTest, AnOrderOnTheCurrentTaskGetsOneBubbleUntilItComplete
   EXPECT_EQ(journal, Journal{"bubble.Tap"});
   bubble->complete.Invoke();
   EXPECT_EQ(table.CurrentInteractionObject(), nullptr);
+}
+
+// An order whose progress the test sets.
+class FakeOrderTask final : public CoreGame::UpdatableObject, public GameModels::IBM_OrderTask {
+ public:
+  bool IsSpecial() const override { return false; }
+  GameModels::BM_Recipe* RecipeModel() const override { return nullptr; }
+  bool IsNotCompletelyCooked() const override { return false; }
+  CoreGame::IEventedProperty<CoreGame::UpdatableObject, uint32_t>& InCookingValue() override {
+    return inCooking;
+  }
+  std::string GetUiProgressValue(bool) const override { return ""; }
+  float GetUiProgressPercent(bool) const override { return percent; }
+  std::string GetUiProgress(bool) const override { return ""; }
+  float percent = 0.0f;
+  CoreGame::EventedProperty<CoreGame::UpdatableObject, uint32_t> inCooking{0u};
+};
+
+class FoodTruckStandTest : public V_EnvObjectKindsTest {
+ protected:
+  void SetUp() override {
+    V_EnvObjectKindsTest::SetUp();
+    configs.AddRecipe(1, "pizza");
+    configs.AddTaskGroup("FoodTruck");
+  }
+  V_EnvObject_FoodTruckDriverStand& Stand() {
+    Engine::SceneObject& root = rt.Scenes().ActiveScene().CreateObject("Stand");
+    root.CreateChild("content");
+    auto& stand = root.AddComponent<V_EnvObject_FoodTruckDriverStand>();
+    stand.hudTransform = &root.CreateChild("anchor");
+    stand.boxView = &root.CreateChild("box");
+    stand.completedView = &root.CreateChild("done");
+    for (int i = 0; i < 4; ++i)
+      stand.progressViews.items.emplace_back(&root.CreateChild("step"));
+    CoreGame::BaseUtils::TryInitialize(stand);
+    return stand;
+  }
+  static std::string Progress(V_EnvObject_FoodTruckDriverStand& stand) {
+    std::string out;
+    for (auto& step : stand.progressViews.items)
+      out += step.Get()->ActiveSelf() ? "1" : "0";
+    return out + (stand.completedView.Get()->ActiveSelf() ? " done" : "");
+  }
+  void Frame() { rt.Runtime().Step(0.1f); }
+};
+
+TEST_F(FoodTruckStandTest, ATaskIsAcceptedOnceGetsABubbleAndCountsEachCompletedOrder) {
+  pdata::TaskProgressEntry& task = Task("FoodTruck", "Regular", 9, pdata::SubTaskTypeOrder);
+  Start(doc);
+  V_EnvObject_FoodTruckDriverStand& stand = Stand();
+  ASSERT_NE(stand.CurrentTask(), nullptr);
+  EXPECT_EQ(stand.CurrentTask()->TaskInvId(), 9u);
+  EXPECT_TRUE(stand.boxView.Get()->ActiveSelf());
+  EXPECT_NE(As<tavrel::AcceptTaskRequest>(PopRequest()), nullptr);
+  EXPECT_EQ(PopRequest(), nullptr);
+  ASSERT_NE(stand.CurrentAvailableInteraction(), nullptr);
+  EXPECT_EQ(journal, (Journal{"bubble.InitOrder:9@anchor:", "bubble.Enable"}));
+  auto* bubble = dynamic_cast<FakeBubble*>(stand.CurrentAvailableInteraction());
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_EQ(bubble->SettedGameTags(), std::vector<std::string>{"UI_InteractionHud__FoodTruck"});
+
+  // The same task again: nothing new, nothing sent.
+  journal.clear();
+  stand.MountData(stand.CurrentTask());
+  EXPECT_TRUE(journal.empty());
+  EXPECT_EQ(PopRequest(), nullptr);
+
+  // A completed order counts once.
+  task.set_isaccepted(true);
+  task.mutable_subtasks(0)->set_iscompleted(true);
+  ApplyAndFlush(doc);
+  EXPECT_EQ(stand.CompletedCount(), 1);
+  ApplyAndFlush(doc);
+  EXPECT_EQ(stand.CompletedCount(), 1);
+
+  // A tap goes to the ready bubble.
+  journal.clear();
+  stand.OnTap();
+  EXPECT_EQ(journal, Journal{"bubble.Tap"});
+}
+
+TEST_F(FoodTruckStandTest, WithoutATaskATapExplainsAndTheBubbleFollowsTheOverlaySwitch) {
+  Start(doc);
+  V_EnvObject_FoodTruckDriverStand& stand = Stand();
+  EXPECT_EQ(stand.CurrentTask(), nullptr);
+  EXPECT_TRUE(stand.IsReadyToTap());
+  stand.OnTap();
+  EXPECT_EQ(journal, Journal{"note:c_food_truck_stand_dont_have_tasks:0"});
+
+  Task("FoodTruck", "Regular", 4, pdata::SubTaskTypeOrder).set_isaccepted(true);
+  ApplyAndFlush(doc);
+  ASSERT_NE(stand.CurrentAvailableInteraction(), nullptr);
+  EXPECT_EQ(PopRequest(), nullptr);  // already accepted: nothing sent
+  auto& router =
+      rt.Scenes().ActiveScene().CreateObject("router").AddComponent<V_LobbyGameControl>();
+  CoreGame::BaseUtils::TryInitialize(router);
+  router.EnableSceneOverlayControl();
+  Frame();
+  EXPECT_TRUE(stand.IsAvailableForInteraction());
+  journal.clear();
+  router.DisableSceneOverlayControl();
+  Frame();
+  EXPECT_FALSE(stand.IsAvailableForInteraction());
+  EXPECT_EQ(journal, Journal{"bubble.Disable"});
+  journal.clear();
+  router.EnableSceneOverlayControl();
+  Frame();
+  EXPECT_EQ(journal, Journal{"bubble.Enable"});
+}
+
+TEST_F(FoodTruckStandTest, ProgressViewsStepUpToTheTrackedFraction) {
+  Start(doc);
+  V_EnvObject_FoodTruckDriverStand& stand = Stand();
+  FakeOrderTask order;
+  struct Case {
+    float percent;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {0.0f, "0000"}, {0.1f, "1000"}, {0.25f, "1100"}, {0.6f, "1110"}, {1.0f, "0000 done"}};
+  for (const Case& c : cases) {
+    order.percent = c.percent;
+    stand.TrackOrderTask(&order);
+    EXPECT_EQ(Progress(stand), c.shown) << c.percent;
+  }
+  stand.TrackOrderTask(nullptr);
+  EXPECT_EQ(Progress(stand), "0000");
 }
 
 }  // namespace

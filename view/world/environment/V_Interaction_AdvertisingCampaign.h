@@ -1,0 +1,48 @@
+#pragma once
+// V_Interaction_AdvertisingCampaign: the advertising-campaign spot. Its HUD
+// shows while fewer than 11 energy tasks wait to be accepted (10 still
+// shows) and the restaurant is not being edited, re-evaluated on every
+// change of either. Ready to tap while the HUD is not blocked and the cook's
+// hand is not shown; the tap goes to the HUD (which opens the campaign
+// screen). The started view is hidden when prepared. Main thread only.
+#include <cstdint>
+
+#include "core/components/GameBehaviour.h"
+#include "core/events/WeakEvent.h"
+#include "engine/scene/Ref.h"
+#include "view/world/environment/IUI_TapHandler.h"
+
+class IUI_AdvertisingCampaignHUD;
+
+class V_Interaction_AdvertisingCampaign : public CoreGame::GameBehaviour, public IUI_TapHandler {
+ public:
+  static constexpr int32_t cMaxWaitingEnergyTasks = 11;
+
+  V_Interaction_AdvertisingCampaign();
+  ~V_Interaction_AdvertisingCampaign() override;
+
+  // IUI_TapHandler
+  CoreGame::IWeakEventArgs1<IUI_TapHandler*>& ClickEvent() override { return clickEvent; }
+  CoreGame::IWeakEventArgs1<IUI_TapHandler*>& ExternSubscribeOnClickEvent() override {
+    return externSubscribeOnClickEvent;
+  }
+  bool IsReadyToTap() override;
+  void OnTap() override;
+  void PlayTapEffects() override {}
+
+  void Describe(Engine::FieldVisitor& v) override;
+
+  // Scene values.
+  Engine::Ref<Engine::SceneObject> startedView;
+  Engine::Ref<Engine::SceneObject> hud;
+
+ protected:
+  void InitialPrepare() override;
+
+ private:
+  IUI_AdvertisingCampaignHUD* Hud() const;
+  void UpdateView();
+
+  CoreGame::WeakEventArgs1<IUI_TapHandler*> clickEvent;
+  CoreGame::WeakEventArgs1<IUI_TapHandler*> externSubscribeOnClickEvent;
+};
