@@ -14,10 +14,12 @@
 
 #include "app/client/ClientApp.h"
 #include "core/logging/CapturingAppender.h"
+#include "engine/navigation/PathfindingService.h"
 #include "engine/platform/Clock.h"
 #include "engine/render/FootprintBox.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "model/state/GameModelsRoot.h"
 #include "tests/shell/support/ShellTestRuntime.h"
@@ -129,6 +131,11 @@ TEST_F(RestaurantLevelTest, TheLevelShowsItsFloorsWallAndEveryPlacedObject) {
     EXPECT_GT(CountBoxes(view.GetSceneObject()), 0u) << entry.envobjtypeid();
   }
   EXPECT_EQ(manager.GetAll<V_EnvObject_Prod>().size(), 3u);  // the oven and two boxes
+
+  // The level's baked map is the path-finding grid.
+  const Engine::GridGraph* grid = client->Runtime().Pathfinding().MainGrid();
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->NodeCount(), 60 * 50);
   EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
