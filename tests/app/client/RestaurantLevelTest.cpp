@@ -14,15 +14,29 @@
 
 #include "app/client/ClientApp.h"
 #include "core/logging/CapturingAppender.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
 #include "engine/navigation/PathfindingService.h"
 #include "engine/platform/Clock.h"
 #include "engine/render/FootprintBox.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "model/state/GameModelsRoot.h"
+#include "schemas/view_rules/CharacterViewRules.h"
+#include "shell/config/ClientConfigsAccessor.h"
+#include "shell/localization/LocalizationManager.h"
+#include "simulation/ai/BM_CharacterInteractionObject.h"
+#include "simulation/motion/BM_AnimationStateTriggers.h"
+#include "simulation/motion/BM_NavigationAgent.h"
+#include "simulation/motion/V_CharacterVisualController.h"
 #include "tests/shell/support/ShellTestRuntime.h"
+#include "view/world/environment/V_Character.h"
 #include "view/world/environment/V_EnvFloor.h"
 #include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvManager.h"
@@ -136,6 +150,88 @@ TEST_F(RestaurantLevelTest, TheLevelShowsItsFloorsWallAndEveryPlacedObject) {
   const Engine::GridGraph* grid = client->Runtime().Pathfinding().MainGrid();
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->NodeCount(), 60 * 50);
+  EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// Every character template the view data names: the character view, its
+// interaction object, navigation agent and visual controller on the root,
+// an animator playing the shared controller whose idle and stay states let
+// the character walk, the sit state stops it and the drive state drives.
+TEST_F(RestaurantLevelTest, EveryCharacterTemplateComposesTheCharacterParts) {
+  auto client = Make();
+  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+  const auto* configs = CoreGameImpl::ClientConfigsAccessor::Instance();
+  ASSERT_NE(configs, nullptr);
+  std::vector<std::string> templates;
+  ASSERT_NE(configs->GeneratedCharactersData(), nullptr);
+  for (const auto& group : configs->GeneratedCharactersData()->groups()) {
+    // Each name group can name someone.
+    EXPECT_TRUE(Kelvra::Game::LocalizationManager::IsHaveText(
+        ViewRules::VisitorFirstNameTextId(group.nametypeid(), 0)))
+        << group.nametypeid();
+    EXPECT_TRUE(Kelvra::Game::LocalizationManager::IsHaveText(
+        ViewRules::VisitorSurnameTextId(group.nametypeid(), 0)))
+        << group.nametypeid();
+    for (const std::string& prefab : group.prefabnames())
+      templates.push_back(prefab);
+  }
+  ASSERT_NE(configs->SpecificCharactersData(), nullptr);
+  for (const std::string& id : {configs->SpecificCharactersData()->charactercooktypeid(),
+                                configs->SpecificCharactersData()->characterwaitertypeid()}) {
+    const auto* personalized = configs->PersonalizedCharactersData().TryFind(id);
+    ASSERT_NE(personalized, nullptr) << id;
+    templates.push_back(personalized->prefabname());
+  }
+  ASSERT_GE(templates.size(), 3u);
+  ASSERT_NE(configs->PrefabsGlobal(), nullptr);
+  EXPECT_NE(client->Runtime().GetResources().LoadTemplate(
+                configs->PrefabsGlobal()->prefab_character_hud()),
+            nullptr);
+
+  Engine::Scene& scene = client->Runtime().Scenes().ActiveScene();
+  for (const std::string& path : templates) {
+    SCOPED_TRACE(path);
+    const auto found = client->Runtime().GetResources().LoadTemplate(path);
+    ASSERT_NE(found, nullptr);
+    Engine::SceneObject& character = Engine::Instantiate(found->Root(), scene);
+    auto* view = character.GetComponent<V_Character>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->characterInteraction.Get(),
+              character.GetComponent<BM_CharacterInteractionObject>());
+    EXPECT_NE(view->hudTransform.Get(), nullptr);
+    EXPECT_NE(character.GetComponent<BM_NavigationAgent>(), nullptr);
+    auto* visual = character.GetComponent<V_CharacterVisualController>();
+    ASSERT_NE(visual, nullptr);
+    ASSERT_NE(visual->animator.Get(), nullptr);
+    const Engine::AnimatorController* controller = visual->animator.Get()->Controller();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_EQ(controller->Layers().size(), 1u);
+    const Engine::AnimatorLayer& layer = controller->Layers()[0];
+    const struct {
+      const char* state;
+      bool allowsMovement;
+      bool drives;
+      bool stops;
+    } states[] = {{"Idle", true, false, false},
+                  {"Stay", true, false, false},
+                  {"Sit", false, false, true},
+                  {"Drive", false, true, false}};
+    for (const auto& s : states) {
+      const int index = layer.FindState(s.state);
+      ASSERT_GE(index, 0) << s.state;
+      bool movement = false, driving = false, stop = false;
+      for (const auto& b : layer.states[static_cast<size_t>(index)].behaviours) {
+        movement = movement || dynamic_cast<const BM_MovementTrigger*>(b.get()) != nullptr;
+        driving = driving || dynamic_cast<const BM_DrivingTrigger*>(b.get()) != nullptr;
+        if (const auto* canMove = dynamic_cast<const BM_CanMoveTrigger*>(b.get()))
+          stop = stop || !canMove->enableMovement;
+      }
+      EXPECT_EQ(movement, s.allowsMovement) << s.state;
+      EXPECT_EQ(driving, s.drives) << s.state;
+      EXPECT_EQ(stop, s.stops) << s.state;
+    }
+    Engine::DestroyImmediate(&character);
+  }
   EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
