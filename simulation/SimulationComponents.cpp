@@ -10,6 +10,7 @@
 #include "simulation/level/BM_LevelArea.h"
 #include "simulation/level/BM_LevelManager.h"
 #include "simulation/level/BM_LevelProxySystem.h"
+#include "simulation/motion/BM_AnimationStateTriggers.h"
 #include "simulation/motion/BM_LevelObstacle.h"
 #include "simulation/motion/BM_NavigationAgent.h"
 #include "simulation/motion/V_CharacterVisualController.h"
@@ -33,6 +34,8 @@ void RegisterSimulationComponents() {
   ComponentRegistry::Register<BM_LevelObstacle>("BM_LevelObstacle");
   ComponentRegistry::Register<BM_DynamicObstacle>("BM_DynamicObstacle");
   ComponentRegistry::Register<BM_WallLevelObstacle>("BM_WallLevelObstacle");
+  // Animator controllers in content name the state triggers.
+  RegisterAnimationStateTriggers();
   // Interactions run their action trees through the behaviour.
   BM_InteractionBehaviour::Install();
 }

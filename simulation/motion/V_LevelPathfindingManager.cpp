@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/logging/LogManager.h"
+#include "engine/assets/Resources.h"
 #include "engine/navigation/PathfindingService.h"
 #include "simulation/motion/BM_LevelObstacle.h"
 
@@ -35,6 +37,32 @@ V_LevelPathfindingManager::V_LevelPathfindingManager() {
 
 V_LevelPathfindingManager::~V_LevelPathfindingManager() {
   *alive = false;
+}
+
+void V_LevelPathfindingManager::Describe(Engine::FieldVisitor& v) {
+  CoreGame::SceneComponentSingleton<V_LevelPathfindingManager>::Describe(v);
+  v.Field("bakedGrid", bakedGrid);
+}
+
+void V_LevelPathfindingManager::OnCreated() {
+  CoreGame::SceneComponentSingleton<V_LevelPathfindingManager>::OnCreated();
+  Engine::PathfindingService* service = Engine::PathfindingService::Current();
+  if (bakedGrid.empty() || service == nullptr || service->MainGrid() != nullptr)
+    return;
+  static const auto log = CoreGame::LogManager::GetLogger("V_LevelPathfindingManager");
+  const Engine::Resources* resources = Engine::Resources::Current();
+  const std::optional<std::string> text =
+      resources != nullptr ? resources->LoadText(bakedGrid) : std::nullopt;
+  if (!text) {
+    log->Error("The level's baked grid '" + bakedGrid + "' cannot be read.");
+    return;
+  }
+  try {
+    service->AddGraph(Engine::GridGraph::FromJson(*text));
+    addedBakedGrid = true;
+  } catch (const std::exception& e) {
+    log->Error("The level's baked grid '" + bakedGrid + "' is broken: " + e.what());
+  }
 }
 
 Engine::GridGraph* V_LevelPathfindingManager::MainGrid() const {
@@ -172,4 +200,9 @@ glm::vec3 V_LevelPathfindingManager::GetAvailablePosition(
 void V_LevelPathfindingManager::ClearBeforeDespawn() {
   CoreGame::SceneComponentSingleton<V_LevelPathfindingManager>::ClearBeforeDespawn();
   listeners.clear();
+  if (addedBakedGrid) {
+    addedBakedGrid = false;
+    if (Engine::PathfindingService* service = Engine::PathfindingService::Current())
+      service->RemoveGraphs();
+  }
 }

@@ -13,15 +13,22 @@
 // gets back the level's own baked walkability and penalty (never a blanket
 // "walkable, penalty 0", which would open cells the level blocks), and the
 // connections of every written node and its neighbours are recalculated.
-// Then GridUpdatedEvent is raised. Main thread only.
+// Then GridUpdatedEvent is raised.
+//
+// `bakedGrid` names the level's baked map (a resource text); when set, it
+// is read at creation and becomes the main grid while no other graph is
+// there, and the graph it added leaves with the manager. A map that cannot
+// be read is logged and leaves the level without a grid. Main thread only.
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/components/SceneComponentSingleton.h"
 #include "core/events/WeakEvent.h"
 #include "engine/navigation/GridGraph.h"
+#include "engine/scene/FieldVisitor.h"
 
 class BM_LevelObstacle;
 
@@ -55,8 +62,14 @@ class V_LevelPathfindingManager
   bool NeedUpdate() const { return needUpdate; }
   const std::vector<NodeData>& NodesData() const { return nodesData; }
 
+  void Describe(Engine::FieldVisitor& v) override;
+
+  // Scene value: the baked map's resource path, or empty.
+  std::string bakedGrid;
+
  protected:
   void OnLateUpdate() override { QueueBatch(); }
+  void OnCreated() override;
   void ClearBeforeDespawn() override;
 
  private:
@@ -71,6 +84,7 @@ class V_LevelPathfindingManager
   CoreGame::WeakEventArgs0 gridUpdatedEvent;
   bool isWaitingForPathfindingCallback = false;
   bool needUpdate = false;
+  bool addedBakedGrid = false;
   std::vector<int> regionScratch;
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

@@ -47,6 +47,15 @@ void ExpectMakeableActions(const SD_ActionTree& node,
     ExpectMakeableActions(*node.FailedResultNextAction, where + "/failed", making);
 }
 
+// Whether any node of the tree runs an action of kind T.
+template <class T>
+bool TreeRuns(const SD_ActionTree& node) {
+  if (dynamic_cast<const T*>(node.ActionInfo.Get()) != nullptr)
+    return true;
+  return (node.SuccessfulResultNextAction && TreeRuns<T>(*node.SuccessfulResultNextAction)) ||
+         (node.FailedResultNextAction && TreeRuns<T>(*node.FailedResultNextAction));
+}
+
 TEST(ContentStaticData, TheSampleTreesAndProxiesReadAtConfigInit) {
   CoreGameTest::CoreTestRuntime runtime(std::filesystem::path(GAME_SOURCE_DIR) / "content" /
                                         "resources");
@@ -63,6 +72,16 @@ TEST(ContentStaticData, TheSampleTreesAndProxiesReadAtConfigInit) {
     ExpectMakeableActions(static_cast<const SD_ActionTree&>(*tree), id, making);
   }
   EXPECT_NO_THROW(SD_ProxyData::Find("EnvObject"));
+
+  // A tree serves one task: asking for the order at a seat ends there, and
+  // eating the served order is a tree of its own (an eat action started for
+  // the order-making task fails at once).
+  const SD_ActionTree& order = SD_ActionTreesData::FindTreeData("CustomerSitAndOrder");
+  EXPECT_TRUE(TreeRuns<actions::SD_AskForOrderAction>(order));
+  EXPECT_FALSE(TreeRuns<actions::SD_EatOrderAction>(order));
+  const SD_ActionTree& eat = SD_ActionTreesData::FindTreeData("CustomerEat");
+  EXPECT_NE(dynamic_cast<const actions::SD_EatOrderAction*>(eat.ActionInfo.Get()), nullptr);
+  EXPECT_FALSE(TreeRuns<actions::SD_AskForOrderAction>(eat));
 
   UninstallSimulationStaticData();
 }

@@ -1,9 +1,18 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "core/components/BaseUtils.h"
+#include "core/logging/CapturingAppender.h"
 #include "engine/navigation/PathfindingService.h"
 #include "engine/navigation/Seeker.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "simulation/SimulationComponents.h"
 #include "simulation/motion/BM_LevelObstacle.h"
 #include "simulation/motion/V_LevelPathfindingManager.h"
 #include "tests/engine/TestSupport.h"
@@ -132,6 +141,101 @@ TEST_F(V_LevelPathfindingManagerTest, AvailablePositionAndPenaltyErrors) {
   EXPECT_EQ(odd.GetPenaltyValue(), 0u);
   ASSERT_EQ(errors.entries.size(), 1u);
   EXPECT_EQ(errors.entries[0], "BM_DynamicObstacle: Can't find penalty value for '0'");
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The level's baked map, named by the scene and read at creation.
+class V_LevelPathfindingManagerBakedGridTest : public ::testing::Test {
+ protected:
+  V_LevelPathfindingManagerBakedGridTest()
+      : root(fs::temp_directory_path() /
+             ("baked_grid_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+              "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    CoreGame::RegisterSimulationComponents();
+    fs::create_directories(root / "Scenes");
+    std::ofstream(root / "Scenes" / "Good.json")
+        << R"({"width": 3, "depth": 2, "nodeSize": 1, "center": [0, 0, 0],
+               "rows": ["..#", "..."]})";
+    std::ofstream(root / "Scenes" / "Broken.json") << R"({"width": 3})";
+  }
+  ~V_LevelPathfindingManagerBakedGridTest() override {
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+
+  // Through the scene reader, which sets the field before the manager wakes.
+  V_LevelPathfindingManager& Make(const std::string& map) {
+    const std::string name = "Level" + std::to_string(++scenes);
+    std::ofstream(root / "Scenes" / (name + ".json"))
+        << R"({"roots": [{"name": "Level", "components": [
+             {"type": "V_LevelPathfindingManager", "fields": {"bakedGrid": ")"
+        << map << R"("}}]}]})";
+    Engine::Scene* loaded = runtime.Scenes().LoadScene(name);
+    EXPECT_NE(loaded, nullptr);
+    auto found = runtime.Scenes().FindComponents<V_LevelPathfindingManager>();
+    EXPECT_EQ(found.size(), 1u);
+    CoreGame::BaseUtils::TryInitialize(*found.at(0));
+    return *found.at(0);
+  }
+  std::vector<std::string> Errors() const {
+    std::vector<std::string> out;
+    for (const auto& e : capture.Events())
+      if (e.level >= CoreGame::Level::ERROR)
+        out.push_back(e.Msg());
+    return out;
+  }
+
+  fs::path root;
+  CoreGame::ScopedLogCapture capture;
+  Engine::ManualClock clock;
+  Engine::Runtime runtime{Engine::Runtime::Options{&clock, root, 0.1f}};
+  int scenes = 0;
+};
+
+TEST_F(V_LevelPathfindingManagerBakedGridTest, TheMapBecomesTheMainGridWhileTheManagerLives) {
+  V_LevelPathfindingManager& manager = Make("Scenes/Good");
+  ASSERT_NE(runtime.Pathfinding().MainGrid(), nullptr);
+  EXPECT_EQ(manager.MainGrid(), runtime.Pathfinding().MainGrid());
+  EXPECT_EQ(manager.MainGrid()->NodeCount(), 6);
+  EXPECT_FALSE(manager.MainGrid()->Walkable(manager.MainGrid()->NodeIndex(2, 0)));
+  EXPECT_EQ(Errors(), std::vector<std::string>{});
+
+  Engine::DestroyImmediate(&manager.GetSceneObject());
+  EXPECT_EQ(runtime.Pathfinding().GraphCount(), 0u);
+}
+
+TEST_F(V_LevelPathfindingManagerBakedGridTest, AMapThatCannotBeReadIsLoggedAndAddsNoGrid) {
+  const struct {
+    std::string map;
+    std::string error;
+  } cases[] = {
+      {"Scenes/Missing", "The level's baked grid 'Scenes/Missing' cannot be read."},
+      {"../Scenes/Good", "The level's baked grid '../Scenes/Good' cannot be read."},
+      {"Scenes/Broken", "The level's baked grid 'Scenes/Broken' is broken: "},
+  };
+  for (const auto& c : cases) {
+    capture.Clear();
+    V_LevelPathfindingManager& manager = Make(c.map);
+    EXPECT_EQ(runtime.Pathfinding().GraphCount(), 0u) << c.map;
+    const std::vector<std::string> errors = Errors();
+    ASSERT_EQ(errors.size(), 1u) << c.map;
+    EXPECT_EQ(errors[0].rfind(c.error, 0), 0u) << errors[0];
+    Engine::DestroyImmediate(&manager.GetSceneObject());
+  }
+}
+
+TEST_F(V_LevelPathfindingManagerBakedGridTest, AGridAlreadyThereIsKeptAndNotRemoved) {
+  GridGraph& own = runtime.Pathfinding().AddGraph(GridGraph(4, 4, 1.0f, glm::vec3(0.0f)));
+  V_LevelPathfindingManager& manager = Make("Scenes/Good");
+  EXPECT_EQ(runtime.Pathfinding().GraphCount(), 1u);
+  EXPECT_EQ(manager.MainGrid(), &own);
+  Engine::DestroyImmediate(&manager.GetSceneObject());
+  EXPECT_EQ(runtime.Pathfinding().GraphCount(), 1u);
 }
 
 }  // namespace
