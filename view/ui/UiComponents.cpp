@@ -16,13 +16,17 @@
 #include "view/ui/framework/UI_ContentReadyChecker.h"
 #include "view/ui/framework/UI_Element.h"
 #include "view/ui/framework/UI_LayeredElement.h"
+#include "view/ui/framework/UI_Screen.h"
+#include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/framework/UI_ScrollListWidget.h"
 #include "view/ui/framework/UI_StayInRect.h"
 #include "view/ui/framework/UI_TweenAnimations.h"
 #include "view/ui/framework/UI_Widget_Content.h"
 #include "view/ui/localization/UI_LocalizedTextBase.h"
 #include "view/ui/shell/UI_BakedScreenBackground.h"
+#include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_RelativeGridLayoutGroup.h"
+#include "view/ui/shell/UI_ScreensControllerBase.h"
 
 namespace CoreGame {
 
@@ -54,6 +58,12 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_GroupAlphaAnim>("UI_GroupAlphaAnim");
   Engine::ComponentRegistry::Register<UI_ScaleAnim>("UI_ScaleAnim");
   Engine::ComponentRegistry::Register<UI_MoveFromScreenAnim>("UI_MoveFromScreenAnim");
+  // The UI scene's shell and the bare screens and screen widgets.
+  Engine::ComponentRegistry::Register<UI_Manager>("UI_Manager");
+  Engine::ComponentRegistry::Register<UI_ScreensController_MainGame>(
+      "UI_ScreensController_MainGame");
+  Engine::ComponentRegistry::Register<UI_Screen>("UI_Screen");
+  Engine::ComponentRegistry::Register<UI_ScreenWidget>("UI_ScreenWidget");
 }
 
 }  // namespace CoreGame
