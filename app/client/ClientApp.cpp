@@ -7,12 +7,13 @@
 #include <utility>
 
 #include "app/client/ClientLobbySeam.h"
+#include "app/client/ClientOverlays.h"
 #include "app/client/ClientTransportHost.h"
+#include "app/client/ClientUiManager.h"
 #include "app/client/EnginePlatformPreferences.h"
 #include "app/client/HeadlessCutsceneManager.h"
 #include "app/client/HeadlessLoadingScreen.h"
 #include "app/client/HeadlessNotifications.h"
-#include "app/client/HeadlessUiManager.h"
 #include "app/services/GameModelsRootLobbyModel.h"
 #include "app/services/ShellLobbyResources.h"
 #include "app/states/AppState_Lobby.h"
@@ -39,6 +40,7 @@
 #include "simulation/SimulationComponents.h"
 #include "simulation/SimulationStaticData.h"
 #include "view/ui/UiComponents.h"
+#include "view/ui/shell/UI_Manager.h"
 #include "view/world/WorldViewComponents.h"
 #include "view/world/visual/SD_VisualEffectsData.h"
 
@@ -47,6 +49,7 @@ namespace {
 
 constexpr const char* cLogConfigResource = "App/Logging/LogConfig";
 constexpr const char* cStartScene = "Start";
+constexpr const char* cUiScene = "UI";
 
 Engine::Runtime::Options RuntimeOptions(const ClientOptions& options) {
   Engine::Runtime::Options runtime;
@@ -85,6 +88,7 @@ ClientApp::ClientApp(ClientOptions options)
   RegisterSimulationComponents();
   RegisterWorldViewComponents();
   RegisterUiComponents();
+  RegisterClientComponents();
   InstallSimulationStaticData();
   SD_VisualEffectsData::InstallCreator();
   Engine::Scene* startScene = runtime_->Scenes().LoadScene(cStartScene);
@@ -96,7 +100,8 @@ ClientApp::ClientApp(ClientOptions options)
   logging.AddComponent<LogLibPropertySetterDefault>();
   logging.AddComponent<KelvraLogManager>(cLogConfigResource, false);
 
-  ui_ = std::make_unique<HeadlessUiManager>(*out_);
+  LoadUi();
+  ui_ = std::make_unique<ClientUiManager>();
   cutscenes_ = std::make_unique<HeadlessCutsceneManager>();
   resources_ = std::make_unique<ShellLobbyResources>();
   model_ = std::make_unique<GameModelsRootLobbyModel>();
@@ -106,6 +111,13 @@ ClientApp::ClientApp(ClientOptions options)
   CoreGame::ILocalNotifications::SetInstance(notifications_.get());
   transportHost_ = std::make_unique<ClientTransportHost>(*model_);
   loadingScreen_ = std::make_unique<HeadlessLoadingScreen>(*out_);
+  if (auto* loading = dynamic_cast<ClientLoadingScreen*>(UI_Manager::Instance().LoadingScreen()))
+    loading->driver = loadingScreen_.get();
+  // The loading screen is up from the moment an app state exists.
+  AppState::StateInstance().InstantChangeEvent().AddListener(uiListeners_, [](auto* property) {
+    if (property->Value() != nullptr && UI_Manager::IsAlive())
+      UI_Manager::Instance().ShowResyncWidget(eDesyncStateReason::StartLoading);
+  });
 
   AppStateServices services;
   services.ui = ui_.get();
@@ -130,7 +142,26 @@ ClientApp::ClientApp(ClientOptions options)
   lobbySeam_ = std::make_unique<ClientLobbySeam>();
 }
 
+void ClientApp::LoadUi() {
+  // The UI outlives every reload: it shows the loading screen during one.
+  if (runtime_->Scenes().LoadScene(cUiScene, Engine::LoadSceneMode::Additive) == nullptr ||
+      !UI_Manager::IsAlive())
+    throw NullReferenceException("The content holds no UI scene 'Scenes/UI' with a UI_Manager.");
+  UI_Manager& manager = UI_Manager::Instance();
+  if (CoreGameImpl::PrefabLoader* loader = manager.resyncWidget.Get())
+    loader->LoadSync(uiListeners_, [] {});
+  if (manager.LoadingScreen() == nullptr)
+    throw NullReferenceException("The UI scene's resyncWidget loads no loading screen.");
+  if (auto* box = dynamic_cast<ClientMessageBox*>(manager.loadingMessageBoxWidget.Get()))
+    box->out = out_;
+  if (auto* privacy = dynamic_cast<ClientPrivacyPolicy*>(manager.privacyPolicyWidget.Get()))
+    privacy->out = out_;
+  if (auto* wipe = dynamic_cast<ClientWipeCompensation*>(manager.wipeCompensationWidget.Get()))
+    wipe->out = out_;
+}
+
 ClientApp::~ClientApp() {
+  uiListeners_.Dispose();
   runtime_->Shutdown();
   if (CoreGame::ILocalNotifications::Instance() == notifications_.get())
     CoreGame::ILocalNotifications::SetInstance(nullptr);

@@ -2,7 +2,8 @@
 // ClientApp: the whole client, wired, on a headless engine run: the log
 // set-up, the app storage over the preferences file, the settings and the
 // content under the content root, the lobby app state with its services
-// (headless UI, cutscenes and notifications, the engine's resources, the
+// (the UI scene's UI manager through an adapter, headless cutscenes and
+// notifications, the engine's resources, the
 // least model read from the player data) and the game transport the
 // settings choose, and the loading screen that starts each loading pass.
 //
@@ -23,6 +24,8 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include "core/events/WeakCallbacksStorage.h"
 
 namespace Engine {
 class IClock;
@@ -46,7 +49,7 @@ class HeadlessCutsceneManager;
 class HeadlessLoadingScreen;
 class HeadlessNotifications;
 class ClientLobbySeam;
-class HeadlessUiManager;
+class ClientUiManager;
 
 // What runs around each frame of the client (frame = the number Step gives
 // it, from 1): a window takes its events before the frame and shows the
@@ -103,6 +106,7 @@ class ClientApp {
   AppState_Lobby& Lobby() const { return *lobby_; }
   GameModelsRootLobbyModel& Model() const { return *model_; }
   HeadlessLoadingScreen& LoadingScreen() const { return *loadingScreen_; }
+  ClientUiManager& Ui() const { return *ui_; }
   Engine::Runtime& Runtime() const { return *runtime_; }
   std::ostream& Out() const { return *out_; }
   // Non-owning; null: none.
@@ -111,12 +115,15 @@ class ClientApp {
   void RemoveFrameHooks(IClientFrameHooks* hooks);
 
  private:
+  void LoadUi();
+
   ClientOptions options_;
   std::ostream* out_;
   std::unique_ptr<Engine::Runtime> runtime_;
+  CoreGame::WeakCallbacksStorage uiListeners_;
   std::unique_ptr<Engine::Prefs> prefs_;
   std::unique_ptr<EnginePlatformPreferences> platformPrefs_;
-  std::unique_ptr<HeadlessUiManager> ui_;
+  std::unique_ptr<ClientUiManager> ui_;
   std::unique_ptr<HeadlessCutsceneManager> cutscenes_;
   std::unique_ptr<ShellLobbyResources> resources_;
   std::unique_ptr<GameModelsRootLobbyModel> model_;

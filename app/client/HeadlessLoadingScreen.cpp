@@ -7,14 +7,10 @@
 namespace CoreGame::App {
 
 HeadlessLoadingScreen::HeadlessLoadingScreen(std::ostream& out) : out_(out) {
-  AppState::StateInstance().InstantChangeEvent().AddListener(listeners_, [this](auto* property) {
-    if (property->Value() != nullptr)
-      Show(eDesyncStateReason::StartLoading);
-  });
+  // The UI's loading screen shows (and so starts the pass) on the same event.
   AppState::StatePrepareToDesyncEvent().AddListener(
       listeners_, [this](CoreGame::AppState*, eDesyncStateReason reason) {
         out_ << "desync: " << ToString(reason) << "\n";
-        Show(reason);
       });
   AppState::SubStateStartLoadingEvent().AddListener(listeners_, [this](SubState* subState) {
     const AppState* state = AppState::StateInstance().Value();

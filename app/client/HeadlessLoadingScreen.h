@@ -1,10 +1,10 @@
 #pragma once
-// HeadlessLoadingScreen: the loading screen's part in the app state's
-// life while the client has no window: it starts every loading pass and
-// writes the chain's progress.
+// HeadlessLoadingScreen: what the UI scene's loading screen
+// (ClientLoadingScreen) drives: it starts every loading pass and writes the
+// chain's progress.
 //
-// - Shown when the app state is made (reason StartLoading) and at every
-//   desync. Shown again while already showing, for any reason but
+// - Shown through the UI manager when the app state is made (reason
+//   StartLoading) and at every desync. Shown again while already showing, for any reason but
 //   AppWasNotActive, it waits the settings' reload cooldown before it starts
 //   loading; otherwise it starts at once. Starting waits until the state has
 //   started and is unloaded and ready to load.
@@ -34,10 +34,9 @@ class HeadlessLoadingScreen {
 
   bool IsShowing() const { return isShowing_; }
   int LoadingPasses() const { return loadingPasses_; }
-
- private:
   void Show(eDesyncStateReason reason);
 
+ private:
   std::ostream& out_;
   bool isShowing_ = false;
   std::optional<int64_t> startAtMs_;

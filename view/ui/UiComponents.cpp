@@ -37,6 +37,8 @@
 #include "view/ui/framework/UI_Element.h"
 #include "view/ui/framework/UI_HorizontalGroup.h"
 #include "view/ui/framework/UI_LayeredElement.h"
+#include "view/ui/framework/UI_Screen.h"
+#include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/framework/UI_ScrollListWidget.h"
 #include "view/ui/framework/UI_StayInRect.h"
 #include "view/ui/framework/UI_TextFitter.h"
@@ -49,8 +51,10 @@
 #include "view/ui/shell/UI_CutoutController.h"
 #include "view/ui/shell/UI_Debug.h"
 #include "view/ui/shell/UI_MainMenuWidget.h"
+#include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_Notifications.h"
 #include "view/ui/shell/UI_RelativeGridLayoutGroup.h"
+#include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/ui/shell/UI_SettingsScreen.h"
 
 namespace CoreGame {
@@ -128,6 +132,12 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_Debug>("UI_Debug");
   Engine::ComponentRegistry::Register<UI_Tab>("UI_Tab");
   Engine::ComponentRegistry::Register<UI_Tabs>("UI_Tabs");
+  // The UI scene's shell and the bare screens and screen widgets.
+  Engine::ComponentRegistry::Register<UI_Manager>("UI_Manager");
+  Engine::ComponentRegistry::Register<UI_ScreensController_MainGame>(
+      "UI_ScreensController_MainGame");
+  Engine::ComponentRegistry::Register<UI_Screen>("UI_Screen");
+  Engine::ComponentRegistry::Register<UI_ScreenWidget>("UI_ScreenWidget");
 }
 
 }  // namespace CoreGame

@@ -132,7 +132,8 @@ struct ClientRun {
   void AddRedTopHalf(Journal& journal) {
     Engine::SceneObject& root = client->Runtime().Scenes().ActiveScene().CreateObject(
         "TestCanvas", Engine::TransformKind::Rect);
-    root.AddComponent<Engine::Canvas>();
+    // Above the client's UI (its loading screen is up while the taps come).
+    root.AddComponent<Engine::Canvas>().SetSortingOrder(1000);
     Engine::SceneObject& half = root.CreateChild("TopHalf", Engine::TransformKind::Rect);
     Engine::RectTransform& rect = *half.GetRectTransform();
     rect.SetAnchorMin({0.0f, 0.5f});

@@ -2,9 +2,13 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/app/AppState.h"
+#include "core/logging/LogManager.h"
 #include "engine/scene/FieldVisitor.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
 #include "model/tasks/BM_CombinedTaskGroupEntry.h"
@@ -50,8 +54,91 @@ UI_ScreenWidget* UI_ScreensControllerBase::WidgetAt(size_t index) {
   return loader != nullptr ? loader->GetLoadedComponent<UI_ScreenWidget>(true) : nullptr;
 }
 
+namespace {
+
+ILog& Log() {
+  static const auto log = LogManager::GetLogger("UI_ScreensController");
+  return *log;
+}
+
+template <class Entry>
+std::string EntryName(const char* table, size_t index) {
+  return std::string(table) + "[" + std::to_string(index) + "] (" +
+         ToString(static_cast<Entry>(index)) + ")";
+}
+
+// One table: the right count, a loader per entry and none twice, each
+// loaded with its component.
+template <class Entry, class ComponentT>
+void LoadTable(const char* table,
+               Engine::RefList<CoreGameImpl::PrefabLoader>& loaders,
+               size_t expected,
+               WeakCallbacksStorage& storage) {
+  const std::string prefix = "UI screens controller: ";
+  if (loaders.items.size() != expected)
+    throw std::logic_error(prefix + "'" + table + "' holds " +
+                           std::to_string(loaders.items.size()) + " loaders, one per type (" +
+                           std::to_string(expected) + ") expected");
+  for (size_t i = 0; i < loaders.items.size(); ++i) {
+    CoreGameImpl::PrefabLoader* loader = loaders.items[i].Get();
+    if (loader == nullptr)
+      throw std::logic_error(prefix + EntryName<Entry>(table, i) + " has no loader");
+    for (size_t j = 0; j < i; ++j)
+      if (loaders.items[j].Get() == loader)
+        throw std::logic_error(prefix + EntryName<Entry>(table, i) + " repeats the loader of " +
+                               EntryName<Entry>(table, j));
+    if (loader->InstanceRef().Value() == nullptr)
+      loader->LoadSync(storage, [] {});
+    if (loader->InstanceRef().Value() == nullptr)
+      throw std::logic_error(prefix + EntryName<Entry>(table, i) + " loads nothing");
+    if (loader->GetLoadedComponent<ComponentT>(true) == nullptr)
+      throw std::logic_error(prefix + EntryName<Entry>(table, i) + " loads '" +
+                             loader->InstanceRef().Value()->Name() +
+                             "', which lacks its component");
+  }
+}
+
+}  // namespace
+
+void UI_ScreensControllerBase::OnConstructed() {
+  GameBehaviour::OnConstructed();
+  CheckCanvasSortOrder();
+}
+
+bool UI_ScreensControllerBase::CheckCanvasSortOrder() {
+  std::vector<Engine::Canvas*> canvases;
+  GetSceneObject().GetComponentsInChildren(canvases, false);
+  std::erase_if(canvases, [](const Engine::Canvas* canvas) { return !canvas->OverrideSorting(); });
+  bool duplicate = false;
+  for (size_t i = 0; i < canvases.size(); ++i)
+    for (size_t j = i + 1; j < canvases.size(); ++j)
+      if (canvases[j]->OwnSortingOrder() == canvases[i]->OwnSortingOrder()) {
+        duplicate = true;
+        Log().Error("UI issue in Canvas. '" + canvases[i]->GetSceneObject().Name() +
+                    "' have duplicate sortingOrder (" +
+                    std::to_string(canvases[i]->OwnSortingOrder()) + ");");
+        break;
+      }
+  if (!duplicate)
+    return true;
+  std::string info = "UI sortingOrder info:";
+  for (const Engine::Canvas* canvas : canvases)
+    info += "\n'" + canvas->GetSceneObject().Name() +
+            "', sortingOrder = " + std::to_string(canvas->OwnSortingOrder()) + ";";
+  Log().Error(info);
+  return false;
+}
+
+void UI_ScreensControllerBase::LoadAndCheckTables() {
+  LoadTable<eScreenType, UI_Screen>("screens", screens, cScreenTypesCount, WeakCallbacks());
+  LoadTable<eWidgetType, UI_ScreenWidget>("widgets", widgets, cWidgetTypesCount, WeakCallbacks());
+}
+
 void UI_ScreensControllerBase::InitialPrepare() {
   GameBehaviour::InitialPrepare();
+  // A controller made in code with no tables has nothing to load.
+  if (!screens.items.empty() || !widgets.items.empty())
+    LoadAndCheckTables();
   for (size_t i = 0; i < cScreenTypesCount; ++i)
     if (UI_Screen* screen = ScreenAt(i))
       screen->Init(static_cast<eScreenType>(i));

@@ -11,7 +11,13 @@
 // callback before it starts showing, shows it with its previous screen (the
 // current one when saved and returnable), and enables or disables every
 // screen widget by the mask row. There is no stack: Back goes to the current
-// screen's previous screen, or to the default screen. Main thread only.
+// screen's previous screen, or to the default screen.
+// Content: the tables hold one loader per type in enum order (31 screens, 25
+// widgets), no loader twice; preparation loads each one and raises an error
+// naming the first entry that breaks this (a controller with both tables
+// empty, made in code, is left alone). Construction logs canvases that
+// override sorting with a sorting order another one already has. Main
+// thread only.
 #include <functional>
 #include <optional>
 
@@ -56,6 +62,14 @@ class UI_ScreensControllerBase : public GameBehaviour {
   bool IsOpeningScreenDisabled() const { return isOpeningScreenDisabled; }
   void SetDisableNewScreensOpening(bool value) { isOpeningScreenDisabled = value; }
 
+  // Logs every overriding canvas whose sorting order a later one repeats,
+  // then the whole list; true when none does.
+  bool CheckCanvasSortOrder();
+  // Loads every loader of both tables; raises std::logic_error naming the
+  // first entry that is missing, repeated, of the wrong count or without
+  // its component.
+  void LoadAndCheckTables();
+
   // The loaded screen or screen widget at a type's index, or null.
   virtual UI_Screen* ScreenAt(size_t index);
   virtual UI_ScreenWidget* WidgetAt(size_t index);
@@ -64,6 +78,7 @@ class UI_ScreensControllerBase : public GameBehaviour {
   Engine::RefList<CoreGameImpl::PrefabLoader> widgets;
 
  protected:
+  void OnConstructed() override;
   void InitialPrepare() override;
 
  private:

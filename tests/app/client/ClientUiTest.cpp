@@ -1,0 +1,174 @@
+// The client on the bundled UI scene: it loads to the main screen, every
+// screen type shows and Back closes it, a desync puts the loading screen up
+// until the reload is done, and the watch recorder draws both.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/client/ClientApp.h"
+#include "app/client/ClientOverlays.h"
+#include "app/client/HeadlessLoadingScreen.h"
+#include "app/client/WatchRecorder.h"
+#include "app/states/AppState_Lobby.h"
+#include "core/logging/CapturingAppender.h"
+#include "engine/platform/Clock.h"
+#include "engine/render/PngCodec.h"
+#include "engine/scene/SceneObject.h"
+#include "tests/shell/support/ShellTestRuntime.h"
+#include "view/ui/framework/UI_Screen.h"
+#include "view/ui/framework/UI_ScreenWidget.h"
+#include "view/ui/shell/UI_Manager.h"
+#include "view/ui/shell/UI_ScreensControllerBase.h"
+
+#ifndef GAME_CONTENT_DIR
+#error "the end-to-end tests need the baked content"
+#endif
+
+namespace {
+
+using CoreGame::eScreenType;
+using CoreGame::eWidgetType;
+using CoreGame::UI_Manager;
+using CoreGame::App::ClientApp;
+using CoreGame::App::ClientLoadingScreen;
+using CoreGame::App::ClientOptions;
+
+class ClientUi : public ::testing::Test {
+ protected:
+  ClientUi() : data(ShellTest::FreshTempDir("client-ui")) {}
+  ~ClientUi() override {
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
+  }
+
+  std::unique_ptr<ClientApp> Make() {
+    ClientOptions options;
+    options.contentRoot = GAME_CONTENT_DIR;
+    options.dataFolder = data;
+    options.out = &out;
+    options.clock = &clock;
+    options.realtime = &realtime;
+    return std::make_unique<ClientApp>(options);
+  }
+
+  static CoreGame::UI_ScreensControllerBase& Controller() {
+    CoreGame::UI_ScreensControllerBase* controller = UI_Manager::Instance().ScreensController();
+    EXPECT_NE(controller, nullptr);
+    return *controller;
+  }
+  static ClientLoadingScreen& Loading() {
+    auto* loading = dynamic_cast<ClientLoadingScreen*>(UI_Manager::Instance().LoadingScreen());
+    EXPECT_NE(loading, nullptr);
+    return *loading;
+  }
+  static bool WidgetEnabled(eWidgetType type) {
+    CoreGame::UI_ScreenWidget* widget = UI_Manager::Instance().GetScreenWidget(type);
+    return widget != nullptr && widget->IsWidgetEnabled().Value();
+  }
+
+  std::vector<std::string> Errors() const {
+    std::vector<std::string> errors;
+    for (const auto& e : capture.Events())
+      if (e.level >= CoreGame::Level::ERROR)
+        errors.push_back(e.loggerName + ": " + e.Msg() + " " + e.exceptionText);
+    return errors;
+  }
+
+  static Engine::Texture Read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string error;
+    auto image = Engine::PngCodec::ReadPng(
+        std::vector<uint8_t>{std::istreambuf_iterator<char>(in), {}}, error);
+    EXPECT_TRUE(image) << file << ": " << error;
+    return image ? *image : Engine::Texture{};
+  }
+
+  std::filesystem::path data;
+  Engine::ManualClock clock{1'700'000'000'000};
+  Engine::ManualRealtimeClock realtime{100.0};
+  Engine::Time::RealtimeScoped realtimeScope{realtime};
+  std::ostringstream out;
+  CoreGame::ScopedLogCapture capture;
+};
+
+TEST_F(ClientUi, LoadsToTheMainScreenAndBackClosesEveryOtherScreen) {
+  auto client = Make();
+  // The loading screen is up from the moment the app state exists.
+  EXPECT_TRUE(Loading().IsShown());
+  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+  client->Step();
+  EXPECT_FALSE(Loading().IsShown());
+  EXPECT_FALSE(Loading().GetSceneObject().ActiveInHierarchy());
+  ASSERT_EQ(Controller().CurrentScreen(), eScreenType::Ovenry);
+  EXPECT_EQ(UI_Manager::Instance().CurrentScreenPtr()->GetSceneObject().Name(), "UI_Screen_Ovenry");
+  EXPECT_TRUE(WidgetEnabled(eWidgetType::Hand));
+  EXPECT_FALSE(WidgetEnabled(eWidgetType::Cinematic));
+
+  for (size_t i = 1; i < CoreGame::cScreenTypesCount; ++i) {
+    const auto type = static_cast<eScreenType>(i);
+    SCOPED_TRACE(CoreGame::ToString(type));
+    UI_Manager::Instance().ShowScreen(type);
+    client->Step();
+    ASSERT_EQ(Controller().CurrentScreen(), type);
+    EXPECT_EQ(UI_Manager::Instance().CurrentScreenPtr()->GetSceneObject().Name(),
+              "UI_Screen_" + CoreGame::ToString(type));
+    // The mask: the waiting indicator everywhere, the hand only on two screens.
+    EXPECT_TRUE(WidgetEnabled(eWidgetType::WaitingForProcessing));
+    EXPECT_EQ(WidgetEnabled(eWidgetType::Hand), type == eScreenType::SpiceStorage);
+    UI_Manager::Instance().ShowPreviousScreen();
+    client->Step();
+    ASSERT_EQ(Controller().CurrentScreen(), eScreenType::Ovenry);
+  }
+  EXPECT_TRUE(WidgetEnabled(eWidgetType::Hand));
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+TEST_F(ClientUi, ADesyncShowsTheResyncOverlayUntilTheReloadAndWatchDrawsIt) {
+  auto client = Make();
+  CoreGame::App::WatchOptions watch;
+  watch.every = 1;
+  watch.width = 90;
+  watch.height = 160;
+  watch.folder = data / "frames";
+  CoreGame::App::WatchRecorder recorder(client->Runtime(), watch, out);
+  client->AddFrameHooks(&recorder);
+  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+  client->Step();
+  ASSERT_EQ(Controller().CurrentScreen(), eScreenType::Ovenry);
+  ASSERT_FALSE(recorder.Written().empty());
+  const Engine::Texture mainScreen = Read(recorder.Written().back());
+  EXPECT_EQ(mainScreen.width, 90);
+
+  client->Lobby().EnableDesyncState(CoreGame::eDesyncStateReason::Testing);
+  client->Step();
+  EXPECT_NE(out.str().find("desync: Testing\n"), std::string::npos) << out.str();
+  EXPECT_TRUE(Loading().IsShown());
+  EXPECT_TRUE(Loading().GetSceneObject().ActiveInHierarchy());
+  const Engine::Texture overlay = Read(recorder.Written().back());
+  // The overlay covers the game: the middle of the picture is not the same.
+  ASSERT_EQ(overlay.rgba.size(), mainScreen.rgba.size());
+  const size_t middle = (static_cast<size_t>(overlay.height / 2 * overlay.width) +
+                         static_cast<size_t>(overlay.width / 2)) *
+                        4u;
+  EXPECT_NE(
+      std::vector<uint8_t>(overlay.rgba.begin() + static_cast<std::ptrdiff_t>(middle),
+                           overlay.rgba.begin() + static_cast<std::ptrdiff_t>(middle + 3)),
+      std::vector<uint8_t>(mainScreen.rgba.begin() + static_cast<std::ptrdiff_t>(middle),
+                           mainScreen.rgba.begin() + static_cast<std::ptrdiff_t>(middle + 3)));
+
+  // The reload brings the game back under the same controller and screen.
+  ASSERT_TRUE(client->StepUntilLoaded(120)) << out.str();
+  client->Step();
+  EXPECT_FALSE(Loading().IsShown());
+  EXPECT_EQ(Controller().CurrentScreen(), eScreenType::Ovenry);
+  EXPECT_EQ(client->LoadingScreen().LoadingPasses(), 2);
+  client->RemoveFrameHooks(&recorder);
+}
+
+}  // namespace
