@@ -2,6 +2,7 @@
 
 #include "core/view/CameraManager.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "simulation/level/IV_LogicUtils.h"
 #include "view/world/camera/CameraRig.h"
 #include "view/world/camera/V_CameraController.h"
 #include "view/world/debug/TestComponents.h"
@@ -52,6 +53,7 @@
 #include "view/world/visual/UI_GlowEffect.h"
 #include "view/world/visual/V_AnimatorController.h"
 #include "view/world/visual/V_GlowEffect.h"
+#include "view/world/visual/V_LogicUtils.h"
 #include "view/world/visual/V_MaterialsRandomSetter.h"
 #include "view/world/visual/V_ParticlesSkinnedMeshSetter.h"
 #include "view/world/visual/V_SceneVisualSystem.h"
@@ -61,9 +63,23 @@
 #include "view/world/visual/V_VisualSystemsManager.h"
 #include "view/world/visual/V_VisualTaggedBehaviour.h"
 
+namespace {
+
+// The level's "show target" glow goes to the view's logic utilities.
+class LogicUtilsSeam final : public IV_LogicUtils {
+ public:
+  void AddGlowToObject(Engine::SceneObject& target, float lifetime) override {
+    V_LogicUtils::AddGlowToObject(target, lifetime);
+  }
+};
+
+}  // namespace
+
 namespace CoreGame {
 
 void RegisterWorldViewComponents() {
+  static LogicUtilsSeam logicUtils;
+  IV_LogicUtils::SetInstance(&logicUtils);
   // Taps rank an appliance against a customer under the same finger.
   V_LobbyGameControl::SetApplianceTest([](const IV_EnvObject& object) {
     return dynamic_cast<const V_EnvObject_Prod*>(&object) != nullptr;

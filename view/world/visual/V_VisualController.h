@@ -18,26 +18,29 @@
 #include "core/components/GameBehaviour.h"
 #include "core/events/WeakEvent.h"
 #include "core/events/WeakRef.h"
+#include "view/world/environment/IV_VisualController.h"
 
 namespace Engine {
 class Animation;
 }
 
-class V_VisualController : public CoreGame::GameBehaviour {
+class V_VisualController : public CoreGame::GameBehaviour, public IV_VisualController {
  public:
   V_VisualController();
 
-  void Play(const std::string& animationName, bool ignoreCurrent);
+  void Play(const std::string& animationName, bool ignoreCurrent) override;
   void Play();
   void Stop();
   void SetIdleAnim(const std::string& animationName);
-  void SetAnimationLength(const std::string& animationName, float length, bool restartIfPlaying);
+  void SetAnimationLength(const std::string& animationName,
+                          float length,
+                          bool restartIfPlaying) override;
   void RestartCurrent();
   float GetAnimLength(const std::string& animationName);
   void OnAnmationEvent(const std::string& eventId);
 
   Engine::Animation* AnimPlayer();
-  CoreGame::IWeakEventArgs1<std::string>& AnimEvent() { return animationEvent; }
+  CoreGame::IWeakEventArgs1<std::string>& AnimEvent() override { return animationEvent; }
   CoreGame::IWeakEventArgs0& CompletePlayingEvent() { return completePlayingEvent; }
   const std::string& CurrentAnimation() const { return currentAnimation; }
   const std::string& IdleAnimation() const { return idleAnimation; }
