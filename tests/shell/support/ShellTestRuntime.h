@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/platform/Application.h"
 #include "tests/core/support/CoreTestRuntime.h"
@@ -26,7 +27,9 @@ inline std::filesystem::path FreshTempDir(std::string_view tag) {
   for (char& c : name)
     if (c == '/')
       c = '_';
-  const auto dir = std::filesystem::temp_directory_path() / ("shell_tests_" + name);
+  // By process too: builds of other checkouts may run the same test at once.
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("shell_tests_" + std::to_string(::getpid()) + "_" + name);
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
