@@ -10,6 +10,9 @@ V_EnvEditorSession::V_EnvEditorSession() = default;
 
 V_EnvEditorSession::~V_EnvEditorSession() {
   Cancel();
+  // A refused cancel still ends the editing with the screen.
+  if (EnvObjEditor() != nullptr && V_EnvManager::IsAlive())
+    V_EnvManager::Instance().EnableEditMode(false);
   editorCallbacks.Clear();
 }
 

@@ -14,7 +14,8 @@
 // - When the editor ends: edit mode off, the editor's NextScreen is shown,
 //   and the editor is released at the next call (never inside its own
 //   event). Cancel (the back button) and destruction with an open editor
-//   cancel it.
+//   cancel it; destroyed while the cancel is refused, edit mode goes off
+//   and the released editor puts the object back.
 // Main thread only.
 #include <memory>
 

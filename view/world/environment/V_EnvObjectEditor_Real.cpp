@@ -32,6 +32,15 @@ V_EnvObjectEditor_Real::V_EnvObjectEditor_Real(V_EnvObject& view) {
   MountModel(view);
 }
 
+V_EnvObjectEditor_Real::~V_EnvObjectEditor_Real() {
+  if (IsCompleted())
+    return;
+  if (V_EnvObject* view = Target()) {
+    PutBackToModel(*view, DefaultGrid());
+    view->DisableEditMode();
+  }
+}
+
 void V_EnvObjectEditor_Real::CreateHUD() {
   LoadHUD(nullptr, false, [this] { Ready(); });
 }

@@ -13,6 +13,9 @@ class V_EnvObjectEditor_Real final : public V_EnvObjectEditor {
  public:
   // `view` must show a model object (NullReferenceException otherwise).
   explicit V_EnvObjectEditor_Real(V_EnvObject& view);
+  // Released unfinished (its cancel refused): the view goes back and leaves
+  // edit mode rather than stay picked up.
+  ~V_EnvObjectEditor_Real() override;
 
   V_EnvGrid* DefaultGrid() const { return defaultGrid.Target(); }
 

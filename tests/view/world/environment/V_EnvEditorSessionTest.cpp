@@ -147,6 +147,20 @@ TEST_F(V_EnvEditorSessionTest, TheBackButtonCancelsAndASessionDroppedOpenCancels
   }
   EXPECT_FALSE(sofa.IsEditModeEnabled().Value());
   EXPECT_EQ(sofa.GetTransform().Position(), home);
+  {
+    V_EnvEditorSession dropped;
+    dropped.MountData(sofa, 0.5f, 0.5f, 0.5f, 0.5f);
+    dropped.EnvObjEditor()->MoveToBestPosition(floor->FromGridPos({3, 2}, sofa.RealSizeOffset()),
+                                               false, false);
+    ui.blockedTags.insert("UI_EnvEditor_EditObject_Cancel");
+    dropped.Cancel();
+    EXPECT_TRUE(dropped.IsOpen());
+  }
+  // Dropped with its cancel refused: nothing stays picked up.
+  EXPECT_FALSE(Manager().IsEditModeEnabled().Value());
+  EXPECT_FALSE(sofa.IsEditModeEnabled().Value());
+  EXPECT_EQ(sofa.GetTransform().Position(), home);
+  ui.blockedTags.clear();
   session.MountData(sofa, 0.5f, 0.5f, 0.5f, 0.5f);
   session.Cancel();
   EXPECT_FALSE(session.IsOpen());
