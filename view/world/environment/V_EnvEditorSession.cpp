@@ -20,9 +20,20 @@ V_EnvObjectEditor* V_EnvEditorSession::EnvObjEditor() const {
   return editor != nullptr && !editor->IsCompleted() ? editor.get() : nullptr;
 }
 
-bool V_EnvEditorSession::IsReady() const {
+V_EnvEditorSession::ReadyProperty& V_EnvEditorSession::IsReady() {
   V_EnvObjectEditor* open = EnvObjEditor();
-  return open != nullptr && open->IsReady().Value();
+  ready.SetValue(open != nullptr && open->IsReady().Value());
+  return ready;
+}
+
+V_EnvObject* V_EnvEditorSession::Target() const {
+  V_EnvObjectEditor* open = EnvObjEditor();
+  return open != nullptr ? open->Target() : nullptr;
+}
+
+const CoreGameImpl::SD_EnvObject* V_EnvEditorSession::TargetStaticData() const {
+  V_EnvObjectEditor* open = EnvObjEditor();
+  return open != nullptr ? open->TargetStaticData() : nullptr;
 }
 
 void V_EnvEditorSession::MountData(V_EnvObject& object,

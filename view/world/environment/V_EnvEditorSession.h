@@ -22,6 +22,7 @@
 #include <glm/glm.hpp>
 
 #include "core/events/WeakCallbacksStorage.h"
+#include "core/properties/EventedProperty.h"
 #include "view/world/ui/IUI_EnvironmentEditorScreen.h"
 
 class V_EnvObjectEditor;
@@ -33,8 +34,12 @@ class V_EnvEditorSession final : public CoreGame::IUI_EnvironmentEditorScreen {
   V_EnvEditorSession(const V_EnvEditorSession&) = delete;
   V_EnvEditorSession& operator=(const V_EnvEditorSession&) = delete;
 
-  // IUI_EnvironmentEditorScreen
-  bool IsReady() const override;
+  // IUI_EnvironmentEditorScreen: current while an editor is open; ready
+  // while the open editor is (read afresh on every call).
+  bool IsCurrentScreen() const override { return IsOpen(); }
+  ReadyProperty& IsReady() override;
+  V_EnvObject* Target() const override;
+  const CoreGameImpl::SD_EnvObject* TargetStaticData() const override;
   bool IsMovementUpdateEnabled() const override { return isMoving; }
   void MountData(V_EnvObject& object,
                  float objX,
@@ -57,6 +62,7 @@ class V_EnvEditorSession final : public CoreGame::IUI_EnvironmentEditorScreen {
   void ReleaseEnded();
 
   std::unique_ptr<V_EnvObjectEditor> editor;
+  CoreGame::EventedProperty<Engine::Object, bool> ready{false};
   CoreGame::WeakCallbacksStorage editorCallbacks;
   glm::vec2 offset{0.0f};
   bool isMoving = false;

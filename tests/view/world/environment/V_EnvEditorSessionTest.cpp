@@ -101,7 +101,7 @@ TEST_F(V_EnvEditorSessionTest, ALongPressOpensTheEditorAndADragMovesTheViewThenC
   Frames(40);
   ASSERT_THAT(ui.journal, ElementsAre("show env editor"));
   ASSERT_TRUE(session.IsOpen());
-  EXPECT_TRUE(session.IsReady());
+  EXPECT_TRUE(session.IsReady().Value());
   EXPECT_TRUE(session.IsMovementUpdateEnabled());
   EXPECT_TRUE(Manager().IsEditModeEnabled().Value());
   EXPECT_TRUE(sofa.IsEditModeEnabled().Value());
