@@ -31,6 +31,8 @@ class MissclickExclusiveContainer
     : public CoreGame::ComponentSingleton<MissclickExclusiveContainer>,
       public CoreGame::IMissclickExclusiveContainer {
  public:
+  using CoreGame::ComponentSingleton<MissclickExclusiveContainer>::Instance;
+
   MissclickExclusiveContainer();
   ~MissclickExclusiveContainer() override;
 

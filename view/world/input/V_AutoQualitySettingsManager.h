@@ -37,6 +37,7 @@ class V_AutoQualitySettingsManager
       public CoreGame::IV_AutoQualitySettingsManager {
  public:
   static constexpr std::string_view cQualitySettingsKey = "quality_settings";
+  using CoreGame::SceneComponentSingleton<V_AutoQualitySettingsManager>::Instance;
 
   V_AutoQualitySettingsManager();
   ~V_AutoQualitySettingsManager() override;
