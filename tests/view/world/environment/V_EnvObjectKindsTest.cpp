@@ -10,7 +10,9 @@
 #include "core/events/WeakEvent.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "model/subtasks/IBM_OrderTask.h"
+#include "model/tasks/BM_CombinedTaskGroupEntry.h"
 #include "model/tasks/BM_Task.h"
+#include "model/tasks/BM_Tasks.h"
 #include "tests/model/support/ModelTestSupport.h"
 #include "tests/view/world/support/EnvViewFixture.h"
 #include "tests/view/world/support/FakeObjectKindParts.h"
@@ -291,6 +293,43 @@ TEST_F(FoodTruckStandTest, ATaskIsAcceptedOnceGetsABubbleAndCountsEachCompletedO
   journal.clear();
   stand.OnTap();
   EXPECT_EQ(journal, Journal{"bubble.Tap"});
+}
+
+TEST_F(FoodTruckStandTest, AnotherTaskDropsTheOldTasksListenersAndBubble) {
+  Task("FoodTruck", "Regular", 1, pdata::SubTaskTypeOrder).set_isaccepted(true);
+  Task("FoodTruck", "Regular", 2, pdata::SubTaskTypeOrder).set_isaccepted(true);
+  Start(doc);
+  V_EnvObject_FoodTruckDriverStand& stand = Stand();
+  ASSERT_EQ(stand.CurrentTask()->TaskInvId(), 1u);
+  ASSERT_NE(stand.CurrentAvailableInteraction(), nullptr);
+  Tasks::BM_Task* other = nullptr;
+  for (const auto& task :
+       Root().Tasks().FindTasksEntry("FoodTruck", "Regular").EntryTasks().Elements())
+    if (task->TaskInvId() == 2)
+      other = task.get();
+  ASSERT_NE(other, nullptr);
+  journal.clear();
+  stand.MountData(other);
+  EXPECT_EQ(journal, (Journal{"bubble.InitOrder:2@anchor:", "bubble.Enable"}));
+  EXPECT_EQ(PopRequest(), nullptr);
+  doc.mutable_regulartasksprogress()
+      ->mutable_groupsdata(0)
+      ->mutable_groupentries(0)
+      ->mutable_tasksprogress()
+      ->mutable_runningtasks(0)
+      ->mutable_subtasks(0)
+      ->set_iscompleted(true);
+  ApplyAndFlush(doc);
+  EXPECT_EQ(stand.CompletedCount(), 0);  // the first task is no longer followed
+  doc.mutable_regulartasksprogress()
+      ->mutable_groupsdata(0)
+      ->mutable_groupentries(0)
+      ->mutable_tasksprogress()
+      ->mutable_runningtasks(1)
+      ->mutable_subtasks(0)
+      ->set_iscompleted(true);
+  ApplyAndFlush(doc);
+  EXPECT_EQ(stand.CompletedCount(), 1);
 }
 
 TEST_F(FoodTruckStandTest, WithoutATaskATapExplainsAndTheBubbleFollowsTheOverlaySwitch) {
