@@ -124,6 +124,10 @@ class TransportLobby final : public CoreGame::IAppState_Lobby {
   ~TransportLobby() override { SetInstance(nullptr); }
   const pdata::PDataShared* ProfileData() const override { return transport.PdataShared(); }
   CoreGame::NetTransports::INetTransport* CurrentTransport() override { return &transport; }
+  void EnableDesyncState(CoreGame::eDesyncStateReason) override {
+    ADD_FAILURE() << "unexpected desync";
+  }
+  void ResetOfflineLocalData() override { ADD_FAILURE() << "unexpected offline reset"; }
   ProfileTransport& transport;
 };
 
