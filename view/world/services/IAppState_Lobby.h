@@ -35,8 +35,9 @@ class IAppState_Lobby {
   virtual const pdata::PDataGameBase* LastValidPDataBase() const { return nullptr; }
   virtual ServerProcessedEvent* ServerProcessedRequestEvent() { return nullptr; }
   virtual NetTransports::INetTransport* CurrentTransport() { return nullptr; }
-  virtual void EnableDesyncState(eDesyncStateReason reason) = 0;
-  virtual void ResetOfflineLocalData() = 0;
+  // Both do nothing without a lobby behind the seam.
+  virtual void EnableDesyncState(eDesyncStateReason reason) { (void)reason; }
+  virtual void ResetOfflineLocalData() {}
 
   static void SetInstance(IAppState_Lobby* lobby) { Slot() = lobby; }
   static IAppState_Lobby* Instance() { return Slot(); }
