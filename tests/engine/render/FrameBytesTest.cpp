@@ -1,0 +1,120 @@
+// The world picture's exact bytes: frames of a restaurant-sized scene from
+// several poses (a slant from above, close up through the near plane, top
+// down orthographic, see-through colours), and a run of frames in which
+// the camera, a mesh and a material change between frames. The hashes were
+// taken from the plain rasteriser; any speed-up must leave every byte as
+// it was.
+#include <cstdint>
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+#include <gtest/gtest.h>
+
+#include "engine/render/SoftwareRenderer.h"
+#include "tests/engine/render/support/RestaurantScene.h"
+
+namespace {
+
+uint64_t Fnv1a(const Engine::Texture& t) {
+  uint64_t h = 1469598103934665603ull;
+  const auto mix = [&h](uint8_t b) {
+    h ^= b;
+    h *= 1099511628211ull;
+  };
+  for (int v : {t.width, t.height})
+    for (int s = 0; s < 32; s += 8)
+      mix(static_cast<uint8_t>(static_cast<uint32_t>(v) >> s));
+  for (uint8_t b : t.rgba)
+    mix(b);
+  return h;
+}
+
+std::string Hex(uint64_t h) {
+  static const char* digits = "0123456789abcdef";
+  std::string s(16, '0');
+  for (size_t i = 0; i < 16; ++i)
+    s[15 - i] = digits[(h >> (4 * i)) & 15u];
+  return s;
+}
+
+struct FrameBytes : ::testing::Test {
+  TestSupport::RestaurantScene world;
+  Engine::SoftwareRenderer renderer;
+
+  std::string Frame(int w, int h) {
+    world.Frame(renderer, w, h);
+    return Hex(Fnv1a(renderer.Target()));
+  }
+  void Pose(glm::vec3 at, float pitch, float yaw) {
+    world.eye->GetTransform().SetPosition(at);
+    world.eye->GetTransform().SetRotation(glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)) *
+                                          glm::angleAxis(glm::radians(pitch), glm::vec3(1, 0, 0)));
+  }
+};
+
+TEST_F(FrameBytes, PosesGiveTheirBytes) {
+  const struct {
+    const char* name;
+    int w, h;
+    glm::vec3 at;
+    float pitch, yaw;
+    bool ortho;
+    const char* hash;
+  } cases[] = {
+      {"slant, screen size", 1080, 1920, {15, 30, -6}, 55, 0, false, "8b785144661b9f4a"},
+      {"slant, small", 270, 480, {15, 30, -6}, 55, 0, false, "1dfd2901fa70210f"},
+      {"close up through the near plane",
+       360,
+       640,
+       {9.3f, 1.1f, 1.7f},
+       12,
+       20,
+       false,
+       "beeccf87b4075425"},
+      {"low, across the room", 640, 360, {1, 1.8f, 12.2f}, 8, 90, false, "39a2adbebb1b2da4"},
+      {"top down orthographic", 300, 500, {15, 40, 12.5f}, 90, 0, true, "079a196517368c25"},
+  };
+  for (const auto& c : cases) {
+    world.camera->SetOrthographic(c.ortho);
+    world.camera->SetOrthographicSize(14.0f);
+    world.camera->SetTargetSize(c.w, c.h);
+    Pose(c.at, c.pitch, c.yaw);
+    EXPECT_EQ(Frame(c.w, c.h), c.hash) << c.name;
+  }
+}
+
+TEST_F(FrameBytes, SeeThroughColoursGiveTheirBytes) {
+  world.floorMaterial->SetColor({1, 1, 1, 0.6f});
+  world.Box("Glass", {12, 0, 8}, {6, 2, 3}, {0.3f, 0.8f, 0.9f, 0.45f});
+  world.Box("Glass", {13, 0.5f, 8.5f}, {2, 2.5f, 5}, {0.9f, 0.8f, 0.1f, 0.3f});
+  world.camera->SetTargetSize(270, 480);
+  EXPECT_EQ(Frame(270, 480), "ddc5306b93186c04");
+}
+
+TEST_F(FrameBytes, FramesFollowChangesBetweenThem) {
+  // Each step changes one thing the picture depends on, then draws.
+  world.camera->SetTargetSize(270, 480);
+  std::string hashes;
+  hashes += Frame(270, 480) + " ";
+  hashes += Frame(270, 480) + " ";  // nothing changed
+  Pose({16, 28, -5}, 52, 3);
+  hashes += Frame(270, 480) + " ";
+  std::vector<glm::vec2> uv = world.floorMesh->UVs();
+  for (size_t i = 0; i < uv.size(); i += 12)
+    uv[i] = uv[i + 1] = uv[i + 2] = uv[i + 3] = {0.6f, 0.5f};
+  ASSERT_TRUE(world.floorMesh->SetUVs(uv));
+  hashes += Frame(270, 480) + " ";
+  world.floorMaterial->SetColor({0.8f, 0.9f, 1, 1});
+  hashes += Frame(270, 480) + " ";
+  world.scene.FindRoot("Floor")->GetTransform().SetPosition({15, 0.2f, 12});
+  hashes += Frame(270, 480) + " ";
+  world.scene.Root(25).SetActive(false);  // a table in the middle
+  hashes += Frame(270, 480) + " ";
+  world.camera->SetFieldOfView(40.0f);
+  hashes += Frame(270, 480);
+  EXPECT_EQ(hashes,
+            "1dfd2901fa70210f 1dfd2901fa70210f 0bb669b1c5f0cc63 70b5dde5ba88547b f05b1737fabd39fd "
+            "a891ff0c2f00a398 a796642ac7bcdd4d af6662bb08e5ec59");
+}
+
+}  // namespace
