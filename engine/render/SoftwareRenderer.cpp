@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/render/DepthSteps.h"
+
 namespace Engine {
 
 namespace {
@@ -321,6 +323,57 @@ void SoftwareRenderer::FlushWorld() const {
   clearPending_ = false;
 }
 
+namespace {
+
+// Four pixels at a time (GCC and clang vector types: SSE on x86-64, NEON on
+// ARM, plain code elsewhere).
+using Float4 = float __attribute__((vector_size(16)));
+using Int4 = int32_t __attribute__((vector_size(16)));
+
+// a / b rounded down, b > 0.
+int64_t FloorDiv(int64_t a, int64_t b) {
+  const int64_t q = a / b;
+  return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+
+// One edge's bound on the span, walked exactly from row to row. Along a row
+// the edge value is e + step * k; a pixel k is inside the edge when
+// step * k >= need (need = -(e + bias)), and need falls by the edge's row
+// step from one row to the next. For step > 0 the bound is the least such
+// k, for step < 0 the greatest; k moves by a whole quotient and a carry of
+// the remainder each row, as a line is drawn without division.
+struct EdgeWalk {
+  int64_t k = 0;                // the bound on this row
+  int64_t rest = 0;             // in [0, d): how far the bound is from the next one
+  int64_t d = 1;                // |step|
+  int64_t whole = 0, part = 0;  // the row step = whole * d + part, part in [0, d)
+  int64_t sign = 0;             // +1 a right bound (k grows with need), -1 a left one
+
+  void Start(int64_t need, int64_t step, int64_t rowStep) {
+    if (step > 0) {
+      d = step;
+      k = -FloorDiv(-need, d);  // least k with d * k >= need
+      rest = d * k - need;
+      sign = -1;
+    } else {
+      d = -step;
+      k = FloorDiv(-need, d);  // greatest k with d * k <= -need
+      rest = -need - d * k;
+      sign = 1;
+    }
+    whole = FloorDiv(rowStep, d);
+    part = rowStep - whole * d;
+  }
+  void NextRow() {
+    rest += part;
+    const int64_t carry = rest >= d ? 1 : 0;
+    rest -= carry * d;
+    k += sign * (whole + carry);
+  }
+};
+
+}  // namespace
+
 void SoftwareRenderer::RasterRows(const QueuedTriangle& q, int yFrom, int yTo, int stripY) const {
   const FixedPoint a{q.ax, q.ay, q.z[0]}, b{q.bx, q.by, q.z[1]}, c{q.cx, q.cy, q.z[2]};
   const size_t stride = static_cast<size_t>(target_.width);
@@ -329,65 +382,104 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q, int yFrom, int yTo, i
   const int64_t py0 = yFrom * kSub + 8, px = q.x0 * kSub + 8;
   int64_t e[3] = {Edge(b, c, px, py0), Edge(c, a, px, py0), Edge(a, b, px, py0)};
   const int64_t rowStep[3] = {(c.x - b.x) * kSub, (a.x - c.x) * kSub, (b.x - a.x) * kSub};
-  double invStep[3];
-  for (size_t k = 0; k < 3; ++k)
-    invStep[k] = q.step[k] != 0 ? 1.0 / static_cast<double>(q.step[k]) : 0.0;
+  // Each edge bounds the span from the left, from the right, or (level)
+  // not at all or wholly.
+  EdgeWalk left[3], right[3];
+  size_t lefts = 0, rights = 0;
+  int64_t levelNeed[3];
+  int64_t levelStep[3];
+  size_t levels = 0;
+  for (size_t k = 0; k < 3; ++k) {
+    const int64_t need = -(e[k] + q.bias[k]);
+    if (q.step[k] > 0)
+      left[lefts++].Start(need, q.step[k], rowStep[k]);
+    else if (q.step[k] < 0)
+      right[rights++].Start(need, q.step[k], rowStep[k]);
+    else {
+      levelNeed[levels] = need;
+      levelStep[levels++] = rowStep[k];
+    }
+  }
+  const int64_t width = q.x1 - q.x0;
+  const float dz = q.dzdx;
+  uint32_t packed;
+  std::memcpy(&packed, q.color, 4);
+  const auto colour = static_cast<int32_t>(packed);
+  const Int4 colour4 = {colour, colour, colour, colour};
+  const Int4 lanes = {0, 1, 2, 3};
+  const Float4 laneSteps = {0.0f, 1.0f, 2.0f, 3.0f};
   for (int y = yFrom; y <= yTo; ++y, e[0] += rowStep[0], e[1] += rowStep[1], e[2] += rowStep[2]) {
-    // The row's span, from each edge's bound: e + bias + step * k >= 0; a
-    // floating estimate of each bound, made exact in integers.
-    int64_t kMin = 0, kMax = q.x1 - q.x0;
-    for (size_t k = 0; k < 3; ++k) {
-      const int64_t need = -(e[k] + q.bias[k]);  // step * k >= need
-      const int64_t st = q.step[k];
-      if (st > 0) {
-        // The least k with st * k >= need.
-        auto k1 = static_cast<int64_t>(static_cast<double>(need) * invStep[k]);
-        while (st * k1 < need)
-          ++k1;
-        while (st * (k1 - 1) >= need)
-          --k1;
-        kMin = std::max(kMin, k1);
-      } else if (st < 0) {
-        // The greatest k with st * k >= need.
-        auto k1 = static_cast<int64_t>(static_cast<double>(need) * invStep[k]);
-        while (st * k1 < need)
-          --k1;
-        while (st * (k1 + 1) >= need)
-          ++k1;
-        kMax = std::min(kMax, k1);
-      } else if (need > 0) {
-        kMax = -1;
-      }
+    int64_t kMin = 0, kMax = width;
+    for (size_t i = 0; i < lefts; ++i) {
+      kMin = std::max(kMin, left[i].k);
+      left[i].NextRow();
+    }
+    for (size_t i = 0; i < rights; ++i) {
+      kMax = std::min(kMax, right[i].k);
+      right[i].NextRow();
+    }
+    for (size_t i = 0; i < levels; ++i) {
+      kMax = levelNeed[i] > 0 ? -1 : kMax;
+      levelNeed[i] -= levelStep[i];
     }
     if (kMin > kMax)
       continue;
-    const int xs = q.x0 + static_cast<int>(kMin), xe = q.x0 + static_cast<int>(kMax);
+    const int xs = q.x0 + static_cast<int>(kMin);
+    const auto n = static_cast<size_t>(kMax - kMin) + 1u;
     const auto k0 = static_cast<double>(kMin);
     float z = static_cast<float>(
         ((static_cast<double>(e[0]) + static_cast<double>(q.step[0]) * k0) * a.z +
          (static_cast<double>(e[1]) + static_cast<double>(q.step[1]) * k0) * b.z +
          (static_cast<double>(e[2]) + static_cast<double>(q.step[2]) * k0) * c.z) *
         q.inv);
-    float* depth = &depth_[static_cast<size_t>(y - stripY) * stride];
-    uint8_t* pixel = &target_.rgba[static_cast<size_t>(target_.height - 1 - y) * stride * 4u];
-    const float dz = q.dzdx;
-    if (ca == 255) {
-      uint32_t packed;
-      std::memcpy(&packed, q.color, 4);
-      for (int x = xs; x <= xe; ++x, z += dz) {
-        const auto i = static_cast<size_t>(x);
-        if (z <= depth[i]) {
-          depth[i] = z;
-          std::memcpy(pixel + i * 4u, &packed, 4);
+    float* depth = &depth_[static_cast<size_t>(y - stripY) * stride + static_cast<size_t>(xs)];
+    uint8_t* pixel = &target_.rgba[(static_cast<size_t>(target_.height - 1 - y) * stride +
+                                    static_cast<size_t>(xs)) *
+                                   4u];
+    float d = 0.0f;
+    if (ca == 255 && DepthSteps::LinearSteps(z, dz, static_cast<int>(n), d)) {
+      // Opaque with depths side by side: a nearer (or equal) pixel takes
+      // the depth and the colour, the others are written back as they
+      // were. The last group may run past the span (not past the row):
+      // those lanes are masked off.
+      const Float4 z4 = {z, z, z, z}, d4 = {d, d, d, d};
+      const size_t room = stride - static_cast<size_t>(xs);  // pixels left in the row
+      for (size_t k = 0; k < n; k += 4) {
+        if (k + 4 > room) {
+          for (; k < n; ++k) {
+            const float zk = z + static_cast<float>(k) * d;
+            if (zk <= depth[k]) {
+              depth[k] = zk;
+              std::memcpy(pixel + k * 4u, &packed, 4);
+            }
+          }
+          break;
         }
+        const auto kf = static_cast<float>(k);
+        const Float4 zv = z4 + (Float4{kf, kf, kf, kf} + laneSteps) * d4;
+        Float4 dv;
+        Int4 pv;
+        std::memcpy(&dv, depth + k, sizeof dv);
+        std::memcpy(&pv, pixel + k * 4u, sizeof pv);
+        const auto left4 = static_cast<int32_t>(n - k);
+        const Int4 take = (zv <= dv) & (lanes < Int4{left4, left4, left4, left4});
+        Int4 zi, di;
+        std::memcpy(&zi, &zv, sizeof zi);
+        std::memcpy(&di, &dv, sizeof di);
+        di = (zi & take) | (di & ~take);
+        pv = (colour4 & take) | (pv & ~take);
+        std::memcpy(depth + k, &di, sizeof di);
+        std::memcpy(pixel + k * 4u, &pv, sizeof pv);
       }
       continue;
     }
-    for (int x = xs; x <= xe; ++x, z += dz) {
-      const auto i = static_cast<size_t>(x);
-      if (z <= depth[i]) {
-        depth[i] = z;
-        Blend(x, y, q.color[0], q.color[1], q.color[2], ca);
+    for (size_t k = 0; k < n; ++k, z += dz) {
+      if (z <= depth[k]) {
+        depth[k] = z;
+        if (ca == 255)
+          std::memcpy(pixel + k * 4u, &packed, 4);
+        else
+          Blend(xs + static_cast<int>(k), y, q.color[0], q.color[1], q.color[2], ca);
       }
     }
   }

@@ -13,7 +13,10 @@
 // drawn together, strip by strip of rows with a strip-sized depth buffer
 // that stays in the cache, at the next quad or glyph or at EndFrame: the
 // picture is the one drawing them one by one would give, and the image
-// shows them only from then on.
+// shows them only from then on. A row's span comes from each edge walked
+// exactly in integers from the row before; an opaque span's depths are
+// made four at a time where that gives the same floats as stepping them one
+// by one (DepthSteps), else stepped one by one.
 #include <cstdint>
 #include <vector>
 
