@@ -17,42 +17,69 @@
 
 namespace Engine::DepthSteps {
 
-// Plain arithmetic on the bits (no library calls: this runs once a span).
-inline bool LinearSteps(float z0, float dz, int n, float& step) {
-  step = 0.0f;
-  uint32_t bits = 0;
-  std::memcpy(&bits, &z0, sizeof bits);
-  const uint32_t exponent = bits >> 23;  // the sign bit too: a negative depth is refused
-  if (exponent == 0 || exponent >= 255 || dz != dz)
-    return false;
-  if (n <= 1)
+// One dz's steps, kept for the last binade asked about (the spans of one
+// triangle mostly share one). Steps gives what LinearSteps gives. Plain
+// arithmetic on the bits: no library calls, as this runs once a span.
+class LinearStepper {
+ public:
+  explicit LinearStepper(float dz) : dz_(dz) {}
+
+  bool Steps(float z0, int n, float& step) {
+    step = 0.0f;
+    uint32_t bits = 0;
+    std::memcpy(&bits, &z0, sizeof bits);
+    const uint32_t exponent = bits >> 23;  // the sign bit too: a negative depth is refused
+    if (exponent == 0 || exponent >= 255 || dz_ != dz_)
+      return false;
+    if (n <= 1)
+      return true;
+    if (exponent != exponent_)
+      Enter(exponent);
+    if (!whole_)
+      return false;
+    // Every later depth strictly inside the binade keeps each sum inside
+    // it too (a sum is within u / 2 of the depth it rounds to). The depths
+    // run one way, so the second and the last bound them.
+    const double second = static_cast<double>(z0) + d_;
+    const double last = static_cast<double>(z0) + d_ * static_cast<double>(n - 1);
+    const double low = second < last ? second : last, high = second < last ? last : second;
+    if (!(low > lo_ && high < hi_))
+      return false;
+    step = step_;
     return true;
-  const uint32_t loBits = exponent << 23;
-  float loF = 0.0f;
-  std::memcpy(&loF, &loBits, sizeof loF);
-  const auto lo = static_cast<double>(loF);  // z0 in [lo, 2 lo)
-  const double hi = lo * 2.0;
-  const double u = lo * 0x1p-23;
-  const double m = static_cast<double>(dz) * (0x1p23 / lo);  // dz / u, exact
-  // A step of a whole binade or more leaves it at once (and dz may be infinite).
-  if (!(m > -0x1p23 && m < 0x1p23))
-    return false;
-  // Rounded to the nearest whole number: adding and taking away 1.5 * 2^52
-  // leaves no fraction in double precision.
-  const double whole = (m + 0x1.8p52) - 0x1.8p52;
-  if (m - whole == 0.5 || whole - m == 0.5)
-    return false;
-  const double d = whole * u;
-  // Every later depth strictly inside the binade keeps each sum inside it
-  // too (a sum is within u / 2 of the depth it rounds to). The depths run
-  // one way, so the second and the last bound them.
-  const double second = static_cast<double>(z0) + d;
-  const double last = static_cast<double>(z0) + d * static_cast<double>(n - 1);
-  const double low = second < last ? second : last, high = second < last ? last : second;
-  if (!(low > lo && high < hi))
-    return false;
-  step = static_cast<float>(d);  // |d| < lo / 2: exact in single precision
-  return true;
+  }
+
+ private:
+  void Enter(uint32_t exponent) {
+    exponent_ = exponent;
+    const uint32_t loBits = exponent << 23;
+    float loF = 0.0f;
+    std::memcpy(&loF, &loBits, sizeof loF);
+    lo_ = static_cast<double>(loF);  // the binade is [lo, 2 lo)
+    hi_ = lo_ * 2.0;
+    const double u = lo_ * 0x1p-23;
+    const double m = static_cast<double>(dz_) * (0x1p23 / lo_);  // dz / u, exact
+    // A step of a whole binade or more leaves it at once (and dz may be infinite).
+    whole_ = m > -0x1p23 && m < 0x1p23;
+    if (!whole_)
+      return;
+    // Rounded to the nearest whole number: adding and taking away
+    // 1.5 * 2^52 leaves no fraction in double precision.
+    const double whole = (m + 0x1.8p52) - 0x1.8p52;
+    whole_ = m - whole != 0.5 && whole - m != 0.5;
+    d_ = whole * u;
+    step_ = static_cast<float>(d_);  // |d| < lo / 2: exact in single precision
+  }
+
+  float dz_;
+  uint32_t exponent_ = 0;  // 0: none yet
+  bool whole_ = false;     // the binade's step is a whole number of ulps (no tie)
+  double lo_ = 0.0, hi_ = 0.0, d_ = 0.0;
+  float step_ = 0.0f;
+};
+
+inline bool LinearSteps(float z0, float dz, int n, float& step) {
+  return LinearStepper(dz).Steps(z0, n, step);
 }
 
 }  // namespace Engine::DepthSteps

@@ -340,36 +340,39 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 // the edge value is e + step * k; a pixel k is inside the edge when
 // step * k >= need (need = -(e + bias)), and need falls by the edge's row
 // step from one row to the next. For step > 0 the bound is the least such
-// k, for step < 0 the greatest; k moves by a whole quotient and a carry of
-// the remainder each row, as a line is drawn without division.
+// k (a left bound), for step < 0 the greatest (a right one); k moves by a
+// whole quotient and a carry of the remainder each row, as a line is drawn
+// without division. A walk left as made bounds nothing on either side.
 struct EdgeWalk {
-  int64_t k = 0;                // the bound on this row
-  int64_t rest = 0;             // in [0, d): how far the bound is from the next one
+  int64_t k = 0;
+  int64_t rest = 0;             // in [0, d)
   int64_t d = 1;                // |step|
   int64_t whole = 0, part = 0;  // the row step = whole * d + part, part in [0, d)
-  int64_t sign = 0;             // +1 a right bound (k grows with need), -1 a left one
 
-  void Start(int64_t need, int64_t step, int64_t rowStep) {
-    if (step > 0) {
-      d = step;
-      k = -FloorDiv(-need, d);  // least k with d * k >= need
-      rest = d * k - need;
-      sign = -1;
-    } else {
-      d = -step;
-      k = FloorDiv(-need, d);  // greatest k with d * k <= -need
-      rest = -need - d * k;
-      sign = 1;
-    }
+  void StartLeft(int64_t need, int64_t step, int64_t rowStep) {
+    d = step;
+    k = -FloorDiv(-need, d);  // least k with d * k >= need
+    rest = d * k - need;
+    Steps(rowStep);
+  }
+  void StartRight(int64_t need, int64_t step, int64_t rowStep) {
+    d = -step;
+    k = FloorDiv(-need, d);  // greatest k with d * k <= -need
+    rest = -need - d * k;
+    Steps(rowStep);
+  }
+  void Steps(int64_t rowStep) {
     whole = FloorDiv(rowStep, d);
     part = rowStep - whole * d;
   }
-  void NextRow() {
+  int64_t Carry() {
     rest += part;
-    const int64_t carry = rest >= d ? 1 : 0;
-    rest -= carry * d;
-    k += sign * (whole + carry);
+    const bool carry = rest >= d;
+    rest = carry ? rest - d : rest;
+    return whole + (carry ? 1 : 0);
   }
+  void NextLeft() { k -= Carry(); }
+  void NextRight() { k += Carry(); }
 };
 
 }  // namespace
@@ -382,46 +385,40 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q, int yFrom, int yTo, i
   const int64_t py0 = yFrom * kSub + 8, px = q.x0 * kSub + 8;
   int64_t e[3] = {Edge(b, c, px, py0), Edge(c, a, px, py0), Edge(a, b, px, py0)};
   const int64_t rowStep[3] = {(c.x - b.x) * kSub, (a.x - c.x) * kSub, (b.x - a.x) * kSub};
-  // Each edge bounds the span from the left, from the right, or (level)
-  // not at all or wholly.
-  EdgeWalk left[3], right[3];
+  // The steps of a triangle's edges add up to zero, so at most two bound
+  // the span from the left, two from the right, and one (level) either
+  // leaves a row whole or empties it.
+  const int64_t width = q.x1 - q.x0;
+  EdgeWalk left[2], right[2];
+  right[0].k = right[1].k = width;
   size_t lefts = 0, rights = 0;
-  int64_t levelNeed[3];
-  int64_t levelStep[3];
-  size_t levels = 0;
+  int64_t levelNeed = -1, levelStep = 0;
   for (size_t k = 0; k < 3; ++k) {
     const int64_t need = -(e[k] + q.bias[k]);
     if (q.step[k] > 0)
-      left[lefts++].Start(need, q.step[k], rowStep[k]);
+      left[lefts++].StartLeft(need, q.step[k], rowStep[k]);
     else if (q.step[k] < 0)
-      right[rights++].Start(need, q.step[k], rowStep[k]);
+      right[rights++].StartRight(need, q.step[k], rowStep[k]);
     else {
-      levelNeed[levels] = need;
-      levelStep[levels++] = rowStep[k];
+      levelNeed = need;
+      levelStep = rowStep[k];
     }
   }
-  const int64_t width = q.x1 - q.x0;
   const float dz = q.dzdx;
+  DepthSteps::LinearStepper stepper(dz);
   uint32_t packed;
   std::memcpy(&packed, q.color, 4);
   const auto colour = static_cast<int32_t>(packed);
   const Int4 colour4 = {colour, colour, colour, colour};
-  const Int4 lanes = {0, 1, 2, 3};
   const Float4 laneSteps = {0.0f, 1.0f, 2.0f, 3.0f};
   for (int y = yFrom; y <= yTo; ++y, e[0] += rowStep[0], e[1] += rowStep[1], e[2] += rowStep[2]) {
-    int64_t kMin = 0, kMax = width;
-    for (size_t i = 0; i < lefts; ++i) {
-      kMin = std::max(kMin, left[i].k);
-      left[i].NextRow();
-    }
-    for (size_t i = 0; i < rights; ++i) {
-      kMax = std::min(kMax, right[i].k);
-      right[i].NextRow();
-    }
-    for (size_t i = 0; i < levels; ++i) {
-      kMax = levelNeed[i] > 0 ? -1 : kMax;
-      levelNeed[i] -= levelStep[i];
-    }
+    const int64_t kMin = std::max({int64_t{0}, left[0].k, left[1].k});
+    const int64_t kMax = levelNeed > 0 ? -1 : std::min({width, right[0].k, right[1].k});
+    left[0].NextLeft();
+    left[1].NextLeft();
+    right[0].NextRight();
+    right[1].NextRight();
+    levelNeed -= levelStep;
     if (kMin > kMax)
       continue;
     const int xs = q.x0 + static_cast<int>(kMin);
@@ -437,32 +434,26 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q, int yFrom, int yTo, i
                                     static_cast<size_t>(xs)) *
                                    4u];
     float d = 0.0f;
-    if (ca == 255 && DepthSteps::LinearSteps(z, dz, static_cast<int>(n), d)) {
+    if (ca == 255 && stepper.Steps(z, static_cast<int>(n), d)) {
       // Opaque with depths side by side: a nearer (or equal) pixel takes
       // the depth and the colour, the others are written back as they
       // were. The last group may run past the span (not past the row):
-      // those lanes are masked off.
-      const Float4 z4 = {z, z, z, z}, d4 = {d, d, d, d};
+      // those lanes are masked off. Each group's depths are the last
+      // ones plus 4 * d, exact as every depth of the span is.
       const size_t room = stride - static_cast<size_t>(xs);  // pixels left in the row
-      for (size_t k = 0; k < n; k += 4) {
-        if (k + 4 > room) {
-          for (; k < n; ++k) {
-            const float zk = z + static_cast<float>(k) * d;
-            if (zk <= depth[k]) {
-              depth[k] = zk;
-              std::memcpy(pixel + k * 4u, &packed, 4);
-            }
-          }
-          break;
-        }
-        const auto kf = static_cast<float>(k);
-        const Float4 zv = z4 + (Float4{kf, kf, kf, kf} + laneSteps) * d4;
+      const size_t grouped = std::min((n + 3u) & ~size_t{3}, room & ~size_t{3});
+      Float4 zv = Float4{z, z, z, z} + laneSteps * Float4{d, d, d, d};
+      const float d4 = 4.0f * d;
+      const Float4 step4 = {d4, d4, d4, d4};
+      const auto left4 = static_cast<int32_t>(n);
+      Int4 remaining = Int4{left4, left4, left4, left4} - Int4{0, 1, 2, 3};
+      size_t k = 0;
+      for (; k < grouped; k += 4, zv += step4, remaining -= 4) {
         Float4 dv;
         Int4 pv;
         std::memcpy(&dv, depth + k, sizeof dv);
         std::memcpy(&pv, pixel + k * 4u, sizeof pv);
-        const auto left4 = static_cast<int32_t>(n - k);
-        const Int4 take = (zv <= dv) & (lanes < Int4{left4, left4, left4, left4});
+        const Int4 take = (zv <= dv) & (remaining > 0);
         Int4 zi, di;
         std::memcpy(&zi, &zv, sizeof zi);
         std::memcpy(&di, &dv, sizeof di);
@@ -470,6 +461,13 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q, int yFrom, int yTo, i
         pv = (colour4 & take) | (pv & ~take);
         std::memcpy(depth + k, &di, sizeof di);
         std::memcpy(pixel + k * 4u, &pv, sizeof pv);
+      }
+      for (; k < n; ++k) {
+        const float zk = z + static_cast<float>(k) * d;
+        if (zk <= depth[k]) {
+          depth[k] = zk;
+          std::memcpy(pixel + k * 4u, &packed, 4);
+        }
       }
       continue;
     }
