@@ -11,6 +11,11 @@ namespace Engine {
 
 namespace {
 
+// Four pixels at a time (GCC and clang vector types: SSE on x86-64, NEON on
+// ARM, plain code elsewhere).
+using Float4 = float __attribute__((vector_size(16)));
+using Int4 = int32_t __attribute__((vector_size(16)));
+
 uint32_t ToByte(float v) {
   return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
@@ -279,15 +284,27 @@ void SoftwareRenderer::DrawWorldTriangle(const WorldTriangle& t) {
   pending_.push_back(q);
 }
 
+void SoftwareRenderer::ResetDepth() const {
+  // Four at a time: stores only, where a copy from a ready strip would read
+  // as much again.
+  constexpr float kFar = std::numeric_limits<float>::infinity();
+  const Float4 far = {kFar, kFar, kFar, kFar};
+  float* p = depth_.data();
+  const size_t n = depth_.size();
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4)
+    std::memcpy(p + i, &far, sizeof far);
+  for (; i < n; ++i)
+    p[i] = kFar;
+}
+
 void SoftwareRenderer::FlushWorld() const {
   if (pending_.empty())
     return;
   const size_t stride = static_cast<size_t>(target_.width);
   const size_t stripCells = stride * static_cast<size_t>(kStripRows);
-  if (depthEmpty_.size() != stripCells) {
+  if (depth_.size() != stripCells)
     depth_.resize(stripCells);
-    depthEmpty_.assign(stripCells, std::numeric_limits<float>::infinity());
-  }
   // Bin the triangles by strip, keeping their order within each.
   const size_t strips = static_cast<size_t>((target_.height + kStripRows - 1) / kStripRows);
   binStart_.assign(strips + 1, 0);
@@ -312,8 +329,7 @@ void SoftwareRenderer::FlushWorld() const {
       ClearRows(s0, s1);
     if (binStart_[s] == binStart_[s + 1])
       continue;
-    // A block copy: much faster than a loop storing one value at a time.
-    std::memcpy(depth_.data(), depthEmpty_.data(), stripCells * sizeof(float));
+    ResetDepth();
     for (size_t k = binStart_[s]; k < binStart_[s + 1]; ++k) {
       const QueuedTriangle& q = pending_[bins_[k]];
       RasterRows(q, std::max(q.y0, s0), std::min(q.y1, s1), s0);
@@ -324,11 +340,6 @@ void SoftwareRenderer::FlushWorld() const {
 }
 
 namespace {
-
-// Four pixels at a time (GCC and clang vector types: SSE on x86-64, NEON on
-// ARM, plain code elsewhere).
-using Float4 = float __attribute__((vector_size(16)));
-using Int4 = int32_t __attribute__((vector_size(16)));
 
 // a / b rounded down, b > 0.
 int64_t FloorDiv(int64_t a, int64_t b) {

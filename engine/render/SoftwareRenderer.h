@@ -64,6 +64,7 @@ class SoftwareRenderer final : public IRenderer {
   void Finish() const;
   void FlushWorld() const;
   void ClearRows(int y0, int y1) const;
+  void ResetDepth() const;  // the strip's depths infinitely far
   void RasterRows(const QueuedTriangle& q, int yFrom, int yTo, int stripY) const;
 
   // Mutable: readers of the image (Target, PixelAt) finish the queued work first.
@@ -71,8 +72,7 @@ class SoftwareRenderer final : public IRenderer {
   mutable std::vector<QueuedTriangle> pending_;
   mutable std::vector<size_t> binStart_, binFill_;  // per strip: its triangles in bins_
   mutable std::vector<uint32_t> bins_;
-  mutable std::vector<float> depth_;       // one strip of rows, bottom row first
-  mutable std::vector<float> depthEmpty_;  // a strip as it starts: infinitely far
+  mutable std::vector<float> depth_;  // one strip of rows, bottom row first
   uint8_t clearColor_[4] = {0, 0, 0, 0};
   mutable std::vector<uint8_t> clearRow_;  // one row in the clear colour
   mutable bool clearPending_ = false;
