@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -86,6 +88,7 @@ void WorldDrawer::Draw(const SceneManager& scenes, IRenderer& renderer) {
   eye_ = t.Position();
   forward_ = t.Forward();
   orthographic_ = camera->Orthographic();
+  ++frame_;
   for (size_t s = 0; s < scenes.SceneCount(); ++s) {
     const Scene& scene = scenes.GetSceneAt(s);
     for (size_t i = 0; i < scene.RootCount(); ++i)
@@ -94,6 +97,8 @@ void WorldDrawer::Draw(const SceneManager& scenes, IRenderer& renderer) {
   const Scene& kept = scenes.PersistentScene();
   for (size_t i = 0; i < kept.RootCount(); ++i)
     Visit(kept.Root(i), renderer);
+  for (auto it = meshes_.begin(); it != meshes_.end();)
+    it = it->second.frame == frame_ ? std::next(it) : meshes_.erase(it);
 }
 
 void WorldDrawer::Visit(const SceneObject& o, IRenderer& r) {
@@ -104,30 +109,8 @@ void WorldDrawer::Visit(const SceneObject& o, IRenderer& r) {
     if (!c.IsAlive() || !c.IsActiveAndEnabled())
       continue;
     if (const auto* mr = dynamic_cast<const MeshRenderer*>(&c)) {
-      const Mesh* mesh = mr->DrawnMesh();
-      if (mesh == nullptr)
-        continue;
-      const Material* material = mr->SharedMaterial();
-      const glm::vec4 base = material != nullptr ? material->Color() : glm::vec4(1.0f);
-      const Texture* texture = material != nullptr ? material->MainTexture().get() : nullptr;
-      if (texture != nullptr && texture->Empty())
-        texture = nullptr;
-      const glm::mat4 model = o.GetTransform().LocalToWorldMatrix();
-      const auto& v = mesh->Vertices();
-      const auto& uv = mesh->UVs();
-      const auto& tri = mesh->Triangles();
-      const bool sampled = texture != nullptr && uv.size() == v.size();
-      for (size_t k = 0; k + 2 < tri.size(); k += 3) {
-        const size_t i0 = static_cast<size_t>(tri[k]);
-        const size_t i1 = static_cast<size_t>(tri[k + 1]);
-        const size_t i2 = static_cast<size_t>(tri[k + 2]);
-        glm::vec4 color = base;
-        if (sampled)
-          color *= Sample(*texture, (uv[i0] + uv[i1] + uv[i2]) / 3.0f);
-        DrawTriangle(glm::vec3(model * glm::vec4(v[i0], 1.0f)),
-                     glm::vec3(model * glm::vec4(v[i1], 1.0f)),
-                     glm::vec3(model * glm::vec4(v[i2], 1.0f)), color, r);
-      }
+      if (const Mesh* mesh = mr->DrawnMesh())
+        DrawMesh(*mr, *mesh, o, r);
     } else if (const auto* box = dynamic_cast<const FootprintBox*>(&c)) {
       const glm::vec3 h(box->size.x * 0.5f, 0.0f, box->size.z * 0.5f);
       DrawBox(o.GetTransform().LocalToWorldMatrix(), -h, h + glm::vec3(0.0f, box->size.y, 0.0f),
@@ -178,6 +161,80 @@ void WorldDrawer::DrawBox(const glm::mat4& model,
   }
 }
 
+bool WorldDrawer::MeshKey::Same(const MeshKey& o) const {
+  return meshId == o.meshId && meshVersion == o.meshVersion &&
+         std::memcmp(&model, &o.model, sizeof model) == 0 &&
+         std::memcmp(&viewProjection, &o.viewProjection, sizeof viewProjection) == 0 &&
+         std::memcmp(&pixels, &o.pixels, sizeof pixels) == 0 &&
+         std::memcmp(&eye, &o.eye, sizeof eye) == 0 &&
+         std::memcmp(&forward, &o.forward, sizeof forward) == 0 && orthographic == o.orthographic;
+}
+
+void WorldDrawer::DrawMesh(const MeshRenderer& mr,
+                           const Mesh& mesh,
+                           const SceneObject& o,
+                           IRenderer& r) {
+  const Material* material = mr.SharedMaterial();
+  const glm::vec4 base = material != nullptr ? material->Color() : glm::vec4(1.0f);
+  const Texture* texture = material != nullptr ? material->MainTexture().get() : nullptr;
+  if (texture != nullptr && texture->Empty())
+    texture = nullptr;
+  const auto& v = mesh.Vertices();
+  const auto& uv = mesh.UVs();
+  const auto& tri = mesh.Triangles();
+  const MeshKey key{mesh.InstanceId(), mesh.Version(), o.GetTransform().LocalToWorldMatrix(),
+                    viewProjection_,   pixels_,        eye_,
+                    forward_,          orthographic_};
+  MeshProjection& kept = meshes_[mr.InstanceId()];
+  kept.frame = frame_;
+  const bool hasUv = uv.size() == v.size();
+  if (kept.first.empty() || !kept.key.Same(key)) {
+    // Each vertex into the world and clip space once, as every triangle
+    // using it would.
+    kept.key = key;
+    kept.first.clear();
+    kept.shade.clear();
+    kept.uv.clear();
+    kept.screen.clear();
+    world_.resize(v.size());
+    clip_.resize(v.size());
+    for (size_t i = 0; i < v.size(); ++i) {
+      world_[i] = glm::vec3(key.model * glm::vec4(v[i], 1.0f));
+      clip_[i] = viewProjection_ * glm::vec4(world_[i], 1.0f);
+    }
+    Projected p;
+    for (size_t k = 0; k + 2 < tri.size(); k += 3) {
+      const size_t i0 = static_cast<size_t>(tri[k]);
+      const size_t i1 = static_cast<size_t>(tri[k + 1]);
+      const size_t i2 = static_cast<size_t>(tri[k + 2]);
+      kept.first.push_back(static_cast<uint32_t>(kept.screen.size()));
+      kept.uv.push_back(hasUv ? (uv[i0] + uv[i1] + uv[i2]) / 3.0f : glm::vec2(0.0f));
+      Project(world_[i0], world_[i1], world_[i2], clip_[i0], clip_[i1], clip_[i2], p);
+      kept.shade.push_back(p.shade);
+      for (size_t i = 0; i < p.count; ++i)
+        kept.screen.push_back(p.screen[i]);
+    }
+    kept.first.push_back(static_cast<uint32_t>(kept.screen.size()));
+  }
+  const bool sampled = texture != nullptr && hasUv;
+  for (size_t t = 0; t + 1 < kept.first.size(); ++t) {
+    const uint32_t from = kept.first[t], to = kept.first[t + 1];
+    if (from == to)
+      continue;
+    glm::vec4 color = base;
+    if (sampled)
+      color *= Sample(*texture, kept.uv[t]);
+    if (color.a <= 0.0f)
+      continue;
+    const glm::vec4 lit(glm::vec3(color) * kept.shade[t], color.a);
+    for (uint32_t i = from; i < to; ++i) {
+      const auto& s = kept.screen[i];
+      r.DrawWorldTriangle({s[0], s[1], s[2], lit});
+      ++triangles_;
+    }
+  }
+}
+
 void WorldDrawer::DrawTriangle(const glm::vec3& a,
                                const glm::vec3& b,
                                const glm::vec3& c,
@@ -185,10 +242,30 @@ void WorldDrawer::DrawTriangle(const glm::vec3& a,
                                IRenderer& r) {
   if (color.a <= 0.0f)
     return;
+  Projected p;
+  Project(a, b, c, viewProjection_ * glm::vec4(a, 1.0f), viewProjection_ * glm::vec4(b, 1.0f),
+          viewProjection_ * glm::vec4(c, 1.0f), p);
+  if (p.count == 0)
+    return;
+  const glm::vec4 lit(glm::vec3(color) * p.shade, color.a);
+  for (size_t i = 0; i < p.count; ++i) {
+    r.DrawWorldTriangle({p.screen[i][0], p.screen[i][1], p.screen[i][2], lit});
+    ++triangles_;
+  }
+}
+
+void WorldDrawer::Project(const glm::vec3& a,
+                          const glm::vec3& b,
+                          const glm::vec3& c,
+                          const glm::vec4& ca,
+                          const glm::vec4& cb,
+                          const glm::vec4& cc,
+                          Projected& out) const {
+  out.count = 0;
   ClipPolygon poly;
-  poly.v[0] = viewProjection_ * glm::vec4(a, 1.0f);
-  poly.v[1] = viewProjection_ * glm::vec4(b, 1.0f);
-  poly.v[2] = viewProjection_ * glm::vec4(c, 1.0f);
+  poly.v[0] = ca;
+  poly.v[1] = cb;
+  poly.v[2] = cc;
   poly.n = 3;
   // Wholly beyond one side of the view: nothing to clip or draw.
   for (int axis = 0; axis < 2; ++axis) {
@@ -216,9 +293,8 @@ void WorldDrawer::DrawTriangle(const glm::vec3& a,
   // Relative to a floor facing up, so the floor and the grid on it show
   // their colours as they are and every other face is darker.
   const glm::vec3 light = LightDirection();
-  const float shade = std::min(1.0f, (kAmbient + kDiffuse * std::max(0.0f, glm::dot(n, light))) /
-                                         (kAmbient + kDiffuse * light.y));
-  const glm::vec4 lit(glm::vec3(color) * shade, color.a);
+  out.shade = std::min(1.0f, (kAmbient + kDiffuse * std::max(0.0f, glm::dot(n, light))) /
+                                 (kAmbient + kDiffuse * light.y));
 
   std::array<glm::vec3, 8> s;
   for (size_t i = 0; i < poly.n; ++i) {
@@ -227,10 +303,8 @@ void WorldDrawer::DrawTriangle(const glm::vec3& a,
     s[i] = {pixels_.x + (v.x * iw * 0.5f + 0.5f) * pixels_.width,
             pixels_.y + (v.y * iw * 0.5f + 0.5f) * pixels_.height, v.z * iw * 0.5f + 0.5f};
   }
-  for (size_t i = 1; i + 1 < poly.n; ++i) {
-    r.DrawWorldTriangle({s[0], s[i], s[i + 1], lit});
-    ++triangles_;
-  }
+  for (size_t i = 1; i + 1 < poly.n; ++i)
+    out.screen[out.count++] = {s[0], s[i], s[i + 1]};
 }
 
 }  // namespace Engine

@@ -18,8 +18,17 @@
 // without a camera, or while the camera is not active-and-enabled (its
 // object inactive). The drawer only reads the scene: drawing the same scene
 // twice gives the same triangles. Main thread only.
+//
+// A mesh renderer's projected triangles (after clipping, with their light)
+// are kept between frames while its mesh (by its version), its object's
+// placement and the camera stay bit for bit the same, so a still floor
+// under a still camera is not projected again; colours are read afresh
+// every frame. Kept meshes not drawn in a frame are forgotten.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -29,6 +38,8 @@
 
 namespace Engine {
 
+class Mesh;
+class MeshRenderer;
 class SceneManager;
 class SceneObject;
 
@@ -55,7 +66,42 @@ class WorldDrawer {
   static glm::vec3 LightDirection();
 
  private:
+  // A triangle's projection: up to three screen triangles and the light on it.
+  struct Projected {
+    std::array<std::array<glm::vec3, 3>, 3> screen;
+    size_t count = 0;
+    float shade = 0.0f;
+  };
+  // What a mesh renderer's kept projection was made from, bit for bit.
+  struct MeshKey {
+    int64_t meshId = 0;
+    uint32_t meshVersion = 0;
+    glm::mat4 model{1.0f};
+    glm::mat4 viewProjection{1.0f};
+    Rect pixels{};
+    glm::vec3 eye{0.0f}, forward{0.0f};
+    bool orthographic = false;
+    bool Same(const MeshKey& o) const;
+  };
+  struct MeshProjection {
+    MeshKey key;
+    std::vector<uint32_t>
+        first;                  // per mesh triangle: its first screen triangle; one more at the end
+    std::vector<float> shade;   // per mesh triangle
+    std::vector<glm::vec2> uv;  // per mesh triangle: where the texture is read
+    std::vector<std::array<glm::vec3, 3>> screen;
+    uint64_t frame = 0;  // the last frame it was drawn in
+  };
+
   void Visit(const SceneObject& o, IRenderer& r);
+  void DrawMesh(const MeshRenderer& mr, const Mesh& mesh, const SceneObject& o, IRenderer& r);
+  void Project(const glm::vec3& a,
+               const glm::vec3& b,
+               const glm::vec3& c,
+               const glm::vec4& ca,
+               const glm::vec4& cb,
+               const glm::vec4& cc,
+               Projected& out) const;
   void DrawTriangle(const glm::vec3& a,
                     const glm::vec3& b,
                     const glm::vec3& c,
@@ -77,6 +123,11 @@ class WorldDrawer {
   bool orthographic_ = false;
   size_t triangles_ = 0;
   std::vector<WorldLabelDraw> labels_;
+  // Kept projections by mesh renderer (instance ids are never reused).
+  std::unordered_map<int64_t, MeshProjection> meshes_;
+  uint64_t frame_ = 0;
+  std::vector<glm::vec3> world_;  // scratch: a mesh's vertices in the world
+  std::vector<glm::vec4> clip_;   // and in clip space
 };
 
 }  // namespace Engine

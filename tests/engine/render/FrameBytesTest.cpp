@@ -111,10 +111,23 @@ TEST_F(FrameBytes, FramesFollowChangesBetweenThem) {
   world.scene.Root(25).SetActive(false);  // a table in the middle
   hashes += Frame(270, 480) + " ";
   world.camera->SetFieldOfView(40.0f);
+  hashes += Frame(270, 480) + " ";
+  // The floor's look changes in its texture, then it goes and comes back,
+  // then shows another mesh.
+  world.atlas->rgba[4] = 30;
+  hashes += Frame(270, 480) + " ";
+  auto& floorRenderer = *world.scene.FindRoot("Floor")->GetComponent<Engine::MeshRenderer>();
+  floorRenderer.SetEnabled(false);
+  hashes += Frame(270, 480) + " ";
+  floorRenderer.SetEnabled(true);
+  hashes += Frame(270, 480) + " ";
+  world.scene.FindRoot("Floor")->GetComponent<Engine::MeshFilter>()->SetSharedMesh(
+      TestSupport::RestaurantScene::CellMesh(40, 30, 0.6f));
   hashes += Frame(270, 480);
   EXPECT_EQ(hashes,
             "1dfd2901fa70210f 1dfd2901fa70210f 0bb669b1c5f0cc63 70b5dde5ba88547b f05b1737fabd39fd "
-            "a891ff0c2f00a398 a796642ac7bcdd4d af6662bb08e5ec59");
+            "a891ff0c2f00a398 a796642ac7bcdd4d af6662bb08e5ec59 561fad4c0aca3929 e68768dd569aa579 "
+            "561fad4c0aca3929 e38f594284179bd3");
 }
 
 }  // namespace

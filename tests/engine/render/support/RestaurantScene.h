@@ -36,9 +36,10 @@ class RestaurantScene {
   Engine::WorldDrawer drawer;
   std::shared_ptr<Engine::Mesh> floorMesh;
   std::shared_ptr<Engine::Material> floorMaterial;
+  std::shared_ptr<Engine::Texture> atlas;
 
   RestaurantScene() {
-    auto atlas = std::make_shared<Engine::Texture>(4, 1);
+    atlas = std::make_shared<Engine::Texture>(4, 1);
     atlas->rgba = {200, 190, 170, 255, 220, 60, 60, 255, 60, 200, 80, 255, 230, 40, 40, 255};
     floorMaterial = std::make_shared<Engine::Material>("Custom/Grid");
     floorMaterial->SetMainTexture(atlas);
