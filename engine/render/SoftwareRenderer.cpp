@@ -246,7 +246,7 @@ void SoftwareRenderer::DrawWorldTriangle(const WorldTriangle& t) {
   const auto lastCentre = [](int64_t hi) { return (hi - 8) / kSub; };
   const int64_t minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
   const int64_t minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
-  QueuedTriangle q;
+  QueuedTriangle q{};
   q.x0 = static_cast<int>(std::max<int64_t>(0, minX < 8 ? 0 : firstCentre(minX)));
   q.x1 = static_cast<int>(std::min<int64_t>(target_.width - 1, maxX < 8 ? -1 : lastCentre(maxX)));
   q.y0 = static_cast<int>(std::max<int64_t>(0, minY < 8 ? 0 : firstCentre(minY)));
@@ -321,18 +321,56 @@ void SoftwareRenderer::FlushWorld() const {
     for (int s = q.y0 / kStripRows; s <= q.y1 / kStripRows; ++s)
       bins_[binFill_[static_cast<size_t>(s)]++] = static_cast<uint32_t>(i);
   }
+  // Strips drawn from the clear colour can be kept (and taken) when the
+  // world comes first in the frame.
+  const bool fromClear = clearPending_;
+  if (fromClear && (keptWidth_ != target_.width || keptHeight_ != target_.height ||
+                    std::memcmp(keptClear_, clearColor_, 4) != 0 || kept_.size() != strips)) {
+    kept_.resize(strips);
+    for (KeptStrip& k : kept_)
+      k.valid = false;
+    keptPixels_.resize(target_.rgba.size());
+    keptWidth_ = target_.width;
+    keptHeight_ = target_.height;
+    std::memcpy(keptClear_, clearColor_, 4);
+  }
   for (size_t s = 0; s < strips; ++s) {
     const int s0 = static_cast<int>(s) * kStripRows;
     const int s1 = std::min(target_.height, s0 + kStripRows) - 1;
+    // The strip's rows are one block of the image (top row first).
+    const size_t offset = static_cast<size_t>(target_.height - 1 - s1) * stride * 4u;
+    const size_t bytes = static_cast<size_t>(s1 - s0 + 1) * stride * 4u;
+    const size_t from = binStart_[s], to = binStart_[s + 1];
+    if (fromClear && from != to && kept_[s].valid && kept_[s].triangles.size() == to - from) {
+      bool same = true;
+      for (size_t k = from; k < to && same; ++k)
+        same = std::memcmp(&pending_[bins_[k]], &kept_[s].triangles[k - from],
+                           sizeof(QueuedTriangle)) == 0;
+      if (same) {
+        std::memcpy(&target_.rgba[offset], &keptPixels_[offset], bytes);
+        continue;
+      }
+    }
     // The frame's clear, strip by strip while the strip is in the cache.
     if (clearPending_)
       ClearRows(s0, s1);
-    if (binStart_[s] == binStart_[s + 1])
+    if (from == to) {
+      if (fromClear)
+        kept_[s].valid = false;
       continue;
+    }
     ResetDepth();
-    for (size_t k = binStart_[s]; k < binStart_[s + 1]; ++k) {
+    for (size_t k = from; k < to; ++k) {
       const QueuedTriangle& q = pending_[bins_[k]];
       RasterRows(q, std::max(q.y0, s0), std::min(q.y1, s1), s0);
+    }
+    if (fromClear) {
+      KeptStrip& kept = kept_[s];
+      kept.triangles.clear();
+      for (size_t k = from; k < to; ++k)
+        kept.triangles.push_back(pending_[bins_[k]]);
+      kept.valid = true;
+      std::memcpy(&keptPixels_[offset], &target_.rgba[offset], bytes);
     }
   }
   pending_.clear();

@@ -17,6 +17,13 @@
 // exactly in integers from the row before; an opaque span's depths are
 // made four at a time where that gives the same floats as stepping them one
 // by one (DepthSteps), else stepped one by one.
+//
+// When the world is the frame's first drawing, each strip drawn from the
+// clear colour is kept with the triangles it was drawn from; a later frame
+// of the same size and clear colour whose triangles for that strip are the
+// same, byte for byte, takes the kept pixels instead of drawing them again
+// (the parts of a still picture that did not change). The pixels are the
+// ones drawing would give: the same records on the same start.
 #include <cstdint>
 #include <vector>
 
@@ -49,14 +56,23 @@ class SoftwareRenderer final : public IRenderer {
  private:
   static constexpr int kStripRows = 32;
   // A world triangle set up in fixed point (1/16 pixel), its pixel box clipped to the image.
+  // No padding (the last four bytes are zero), so records compare byte for byte.
   struct QueuedTriangle {
     int64_t ax, ay, bx, by, cx, cy;
-    float z[3];
     int64_t bias[3], step[3];
     double inv;
+    float z[3];
     float dzdx;
     int x0, x1, y0, y1;
     uint8_t color[4];
+    uint8_t unused[4];
+  };
+  // A strip drawn from the clear colour, kept for the next frame: the
+  // triangles it was drawn from (its pixels are in keptPixels_).
+  static_assert(sizeof(QueuedTriangle) == 144);
+  struct KeptStrip {
+    std::vector<QueuedTriangle> triangles;
+    bool valid = false;
   };
 
   void Blend(int x, int y, uint32_t r, uint32_t g, uint32_t b, uint32_t a) const;
@@ -76,6 +92,11 @@ class SoftwareRenderer final : public IRenderer {
   uint8_t clearColor_[4] = {0, 0, 0, 0};
   mutable std::vector<uint8_t> clearRow_;  // one row in the clear colour
   mutable bool clearPending_ = false;
+  // Strips kept from earlier frames of this size and clear colour.
+  mutable std::vector<KeptStrip> kept_;
+  mutable std::vector<uint8_t> keptPixels_;
+  mutable int keptWidth_ = 0, keptHeight_ = 0;
+  mutable uint8_t keptClear_[4] = {0, 0, 0, 0};
 };
 
 }  // namespace Engine

@@ -131,3 +131,58 @@ TEST_F(FrameBytes, FramesFollowChangesBetweenThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// A renderer that lives across frames (keeping strips) must give every
+// frame exactly what a new renderer gives it.
+TEST_F(FrameBytes, AKeptRendererDrawsWhatANewOneDraws) {
+  world.camera->SetTargetSize(200, 300);
+  Engine::SceneObject& table = *world.scene.FindRoot("Table");
+  const glm::vec4 clear(0.1f, 0.1f, 0.12f, 1), other(0.3f, 0.2f, 0.1f, 1);
+  Engine::Quad banner;
+  banner.x0 = 20;
+  banner.y0 = 100;
+  banner.x1 = 180;
+  banner.y1 = 140;
+  banner.color = {0.9f, 0.9f, 0.2f, 0.7f};
+  const struct {
+    const char* name;
+    int w, h;
+    glm::vec4 clear;
+    bool quadFirst, quadAfter;
+    float tableX;
+  } frames[] = {
+      {"first", 200, 300, clear, false, false, 2},
+      {"the same again", 200, 300, clear, false, false, 2},
+      {"a quad over the world", 200, 300, clear, false, true, 2},
+      {"the world alone after it", 200, 300, clear, false, false, 2},
+      {"a quad under the world", 200, 300, clear, true, false, 2},
+      {"the world alone after that", 200, 300, clear, false, false, 2},
+      {"a table moved", 200, 300, clear, false, false, 9},
+      {"another clear colour", 200, 300, other, false, false, 9},
+      {"another size", 210, 300, other, false, false, 9},
+      {"back", 200, 300, clear, false, false, 2},
+  };
+  Engine::SoftwareRenderer kept;
+  for (const auto& f : frames) {
+    table.GetTransform().SetPosition({f.tableX, 0, 3});
+    world.camera->SetTargetSize(f.w, f.h);
+    std::vector<uint8_t> images[2];
+    for (int run = 0; run < 2; ++run) {
+      Engine::SoftwareRenderer fresh;
+      Engine::SoftwareRenderer& r = run == 0 ? kept : fresh;
+      r.BeginFrame(f.w, f.h, f.clear);
+      if (f.quadFirst)
+        r.DrawQuad(banner);
+      world.drawer.Draw(world.runtime.Scenes(), r);
+      if (f.quadAfter)
+        r.DrawQuad(banner);
+      r.EndFrame();
+      images[run] = r.Target().rgba;
+    }
+    EXPECT_TRUE(images[0] == images[1]) << f.name;
+  }
+}
+
+}  // namespace
