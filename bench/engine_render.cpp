@@ -4,7 +4,10 @@
 // that frame as PNG beside zlib's deflate of the same bytes.
 //
 // The scene (tests/engine/render/support/RestaurantScene.h) stands in for
-// the sample restaurant; the renderer's byte checks draw the same one.
+// the sample restaurant; the renderer's byte checks draw the same one. The
+// frame is drawn still (what the renderer keeps between frames is taken
+// again), with the visitors walking (the strips they stand in are drawn
+// again), and with the camera panning (nothing kept).
 #include <string>
 #include <vector>
 
@@ -39,6 +42,40 @@ void BM_WorldFrame_Restaurant(benchmark::State& state) {
   state.counters["triangles"] = static_cast<double>(scene.drawer.TriangleCount());
 }
 BENCHMARK(BM_WorldFrame_Restaurant)->Unit(benchmark::kMillisecond);
+
+// As the restaurant runs: the twelve visitors walk a little every frame, so
+// the strips they stand in are drawn again and the rest are kept.
+void BM_WorldFrame_RestaurantWalking(benchmark::State& state) {
+  Restaurant scene;
+  Engine::SoftwareRenderer r;
+  int frame = 0;
+  for (auto _ : state) {
+    const float step = 0.02f * static_cast<float>(frame++ % 50);
+    for (size_t k = 0; k < scene.visitors.size(); ++k) {
+      Engine::Transform& t = scene.visitors[k]->GetTransform();
+      t.SetPosition(
+          {3.0f + static_cast<float>(k) * 2.2f + step, 0, 5.0f + static_cast<float>(k % 4) * 4.0f});
+    }
+    scene.Frame(r);
+    benchmark::DoNotOptimize(r.Target().rgba.data());
+  }
+}
+BENCHMARK(BM_WorldFrame_RestaurantWalking)->Unit(benchmark::kMillisecond);
+
+// Nothing kept: the camera pans every frame, so every mesh is projected and
+// every strip drawn again.
+void BM_WorldFrame_RestaurantPanning(benchmark::State& state) {
+  Restaurant scene;
+  Engine::SoftwareRenderer r;
+  int frame = 0;
+  for (auto _ : state) {
+    scene.eye->GetTransform().SetPosition(
+        {15.0f + 0.01f * static_cast<float>(frame++ % 100), 30, -6});
+    scene.Frame(r);
+    benchmark::DoNotOptimize(r.Target().rgba.data());
+  }
+}
+BENCHMARK(BM_WorldFrame_RestaurantPanning)->Unit(benchmark::kMillisecond);
 
 void BM_FramePng_Encode(benchmark::State& state) {
   Restaurant scene;

@@ -37,6 +37,7 @@ class RestaurantScene {
   std::shared_ptr<Engine::Mesh> floorMesh;
   std::shared_ptr<Engine::Material> floorMaterial;
   std::shared_ptr<Engine::Texture> atlas;
+  std::vector<Engine::SceneObject*> visitors;
 
   RestaurantScene() {
     atlas = std::make_shared<Engine::Texture>(4, 1);
@@ -65,6 +66,7 @@ class RestaurantScene {
     }
     for (int k = 0; k < 12; ++k) {
       Engine::SceneObject& o = scene.CreateObject("Visitor");
+      visitors.push_back(&o);
       o.GetTransform().SetPosition(
           {3.0f + static_cast<float>(k) * 2.2f, 0, 5.0f + static_cast<float>(k % 4) * 4.0f});
       o.GetTransform().SetRotation(
