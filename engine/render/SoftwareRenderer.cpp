@@ -39,17 +39,23 @@ void SoftwareRenderer::BeginFrame(int width, int height, glm::vec4 clearColor) {
 }
 
 void SoftwareRenderer::ClearRows(int y0, int y1) const {
-  // Image rows run top first: screen rows y0..y1 are one block of memory,
-  // filled row by row from one row of the colour.
+  ClearBlock(y0, y1, 0, target_.width - 1);
+}
+
+void SoftwareRenderer::ClearBlock(int y0, int y1, int x0, int x1) const {
+  // Image rows run top first: screen rows y0..y1 are filled row by row from
+  // one row of the colour.
   const size_t stride = static_cast<size_t>(target_.width) * 4u;
   if (clearRow_.size() != stride) {
     clearRow_.resize(stride);
     for (size_t i = 0; i < stride; i += 4)
       std::memcpy(&clearRow_[i], clearColor_, 4);
   }
-  uint8_t* p = &target_.rgba[static_cast<size_t>(target_.height - 1 - y1) * stride];
+  const size_t bytes = static_cast<size_t>(x1 - x0 + 1) * 4u;
+  uint8_t* p = &target_.rgba[static_cast<size_t>(target_.height - 1 - y1) * stride +
+                             static_cast<size_t>(x0) * 4u];
   for (int y = y0; y <= y1; ++y, p += stride)
-    std::memcpy(p, clearRow_.data(), stride);
+    std::memcpy(p, clearRow_.data(), bytes);
 }
 
 void SoftwareRenderer::Finish() const {
@@ -285,7 +291,7 @@ void SoftwareRenderer::DrawWorldTriangle(const WorldTriangle& t) {
 }
 
 void SoftwareRenderer::ResetDepth() const {
-  // Four at a time: stores only, where a copy from a ready strip would read
+  // Four at a time: stores only, where a copy from a ready block would read
   // as much again.
   constexpr float kFar = std::numeric_limits<float>::infinity();
   const Float4 far = {kFar, kFar, kFar, kFar};
@@ -298,79 +304,95 @@ void SoftwareRenderer::ResetDepth() const {
     p[i] = kFar;
 }
 
+void SoftwareRenderer::CopyBlock(std::vector<uint8_t>& to,
+                                 const std::vector<uint8_t>& from,
+                                 int y0,
+                                 int y1,
+                                 int x0,
+                                 int x1) const {
+  const size_t stride = static_cast<size_t>(target_.width) * 4u;
+  const size_t bytes = static_cast<size_t>(x1 - x0 + 1) * 4u;
+  size_t at = static_cast<size_t>(target_.height - 1 - y1) * stride + static_cast<size_t>(x0) * 4u;
+  for (int y = y0; y <= y1; ++y, at += stride)
+    std::memcpy(&to[at], &from[at], bytes);
+}
+
 void SoftwareRenderer::FlushWorld() const {
   if (pending_.empty())
     return;
-  const size_t stride = static_cast<size_t>(target_.width);
-  const size_t stripCells = stride * static_cast<size_t>(kStripRows);
-  if (depth_.size() != stripCells)
-    depth_.resize(stripCells);
-  // Bin the triangles by strip, keeping their order within each.
+  // A block's depths, with room for a group of four running past its
+  // last row.
+  depth_.resize(static_cast<size_t>(kBlockCols * kStripRows + 4));
+  // Bin the triangles by block, keeping their order within each.
   const size_t strips = static_cast<size_t>((target_.height + kStripRows - 1) / kStripRows);
-  binStart_.assign(strips + 1, 0);
+  const size_t columns = static_cast<size_t>((target_.width + kBlockCols - 1) / kBlockCols);
+  const size_t blocks = strips * columns;
+  binStart_.assign(blocks + 1, 0);
   for (const QueuedTriangle& q : pending_) {
     for (int s = q.y0 / kStripRows; s <= q.y1 / kStripRows; ++s)
-      ++binStart_[static_cast<size_t>(s) + 1];
+      for (int c = q.x0 / kBlockCols; c <= q.x1 / kBlockCols; ++c)
+        ++binStart_[static_cast<size_t>(s) * columns + static_cast<size_t>(c) + 1];
   }
-  for (size_t s = 0; s < strips; ++s)
-    binStart_[s + 1] += binStart_[s];
+  for (size_t b = 0; b < blocks; ++b)
+    binStart_[b + 1] += binStart_[b];
   binFill_.assign(binStart_.begin(), binStart_.end() - 1);
-  bins_.resize(binStart_[strips]);
+  bins_.resize(binStart_[blocks]);
   for (size_t i = 0; i < pending_.size(); ++i) {
     const QueuedTriangle& q = pending_[i];
     for (int s = q.y0 / kStripRows; s <= q.y1 / kStripRows; ++s)
-      bins_[binFill_[static_cast<size_t>(s)]++] = static_cast<uint32_t>(i);
+      for (int c = q.x0 / kBlockCols; c <= q.x1 / kBlockCols; ++c)
+        bins_[binFill_[static_cast<size_t>(s) * columns + static_cast<size_t>(c)]++] =
+            static_cast<uint32_t>(i);
   }
-  // Strips drawn from the clear colour can be kept (and taken) when the
+  // Blocks drawn from the clear colour can be kept (and taken) when the
   // world comes first in the frame.
   const bool fromClear = clearPending_;
   if (fromClear && (keptWidth_ != target_.width || keptHeight_ != target_.height ||
-                    std::memcmp(keptClear_, clearColor_, 4) != 0 || kept_.size() != strips)) {
-    kept_.resize(strips);
-    for (KeptStrip& k : kept_)
+                    std::memcmp(keptClear_, clearColor_, 4) != 0 || kept_.size() != blocks)) {
+    kept_.resize(blocks);
+    for (KeptBlock& k : kept_)
       k.valid = false;
     keptPixels_.resize(target_.rgba.size());
     keptWidth_ = target_.width;
     keptHeight_ = target_.height;
     std::memcpy(keptClear_, clearColor_, 4);
   }
-  for (size_t s = 0; s < strips; ++s) {
-    const int s0 = static_cast<int>(s) * kStripRows;
+  for (size_t b = 0; b < blocks; ++b) {
+    const int s0 = static_cast<int>(b / columns) * kStripRows;
     const int s1 = std::min(target_.height, s0 + kStripRows) - 1;
-    // The strip's rows are one block of the image (top row first).
-    const size_t offset = static_cast<size_t>(target_.height - 1 - s1) * stride * 4u;
-    const size_t bytes = static_cast<size_t>(s1 - s0 + 1) * stride * 4u;
-    const size_t from = binStart_[s], to = binStart_[s + 1];
-    if (fromClear && from != to && kept_[s].valid && kept_[s].triangles.size() == to - from) {
+    const int c0 = static_cast<int>(b % columns) * kBlockCols;
+    const int c1 = std::min(target_.width, c0 + kBlockCols) - 1;
+    const size_t from = binStart_[b], to = binStart_[b + 1];
+    if (fromClear && from != to && kept_[b].valid && kept_[b].triangles.size() == to - from) {
       bool same = true;
       for (size_t k = from; k < to && same; ++k)
-        same = std::memcmp(&pending_[bins_[k]], &kept_[s].triangles[k - from],
+        same = std::memcmp(&pending_[bins_[k]], &kept_[b].triangles[k - from],
                            sizeof(QueuedTriangle)) == 0;
       if (same) {
-        std::memcpy(&target_.rgba[offset], &keptPixels_[offset], bytes);
+        CopyBlock(target_.rgba, keptPixels_, s0, s1, c0, c1);
         continue;
       }
     }
-    // The frame's clear, strip by strip while the strip is in the cache.
+    // The frame's clear, block by block while the block is in the cache.
     if (clearPending_)
-      ClearRows(s0, s1);
+      ClearBlock(s0, s1, c0, c1);
     if (from == to) {
       if (fromClear)
-        kept_[s].valid = false;
+        kept_[b].valid = false;
       continue;
     }
     ResetDepth();
     for (size_t k = from; k < to; ++k) {
       const QueuedTriangle& q = pending_[bins_[k]];
-      RasterRows(q, std::max(q.y0, s0), std::min(q.y1, s1), s0);
+      RasterRows(q, std::max(q.y0, s0), std::min(q.y1, s1), s0, c0, c1);
     }
     if (fromClear) {
-      KeptStrip& kept = kept_[s];
+      KeptBlock& kept = kept_[b];
       kept.triangles.clear();
       for (size_t k = from; k < to; ++k)
         kept.triangles.push_back(pending_[bins_[k]]);
       kept.valid = true;
-      std::memcpy(&keptPixels_[offset], &target_.rgba[offset], bytes);
+      CopyBlock(keptPixels_, target_.rgba, s0, s1, c0, c1);
     }
   }
   pending_.clear();
@@ -426,7 +448,12 @@ struct EdgeWalk {
 
 }  // namespace
 
-void SoftwareRenderer::RasterRows(const QueuedTriangle& q, int yFrom, int yTo, int stripY) const {
+void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
+                                  int yFrom,
+                                  int yTo,
+                                  int blockY,
+                                  int xFrom,
+                                  int xTo) const {
   const FixedPoint a{q.ax, q.ay, q.z[0]}, b{q.bx, q.by, q.z[1]}, c{q.cx, q.cy, q.z[2]};
   const size_t stride = static_cast<size_t>(target_.width);
   const uint32_t ca = q.color[3];
@@ -470,15 +497,25 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q, int yFrom, int yTo, i
     levelNeed -= levelStep;
     if (kMin > kMax)
       continue;
-    const int xs = q.x0 + static_cast<int>(kMin);
-    const auto n = static_cast<size_t>(kMax - kMin) + 1u;
+    // The part of the span inside the block: depths are still counted from
+    // the span's own first pixel, so a span split between blocks has the
+    // depths it has whole.
+    const int64_t kFrom = std::max(kMin, int64_t{xFrom} - q.x0);
+    const int64_t kTo = std::min(kMax, int64_t{xTo} - q.x0);
+    if (kFrom > kTo)
+      continue;
+    const auto n = static_cast<size_t>(kMax - kMin) + 1u;  // the whole span
+    const auto skip = static_cast<size_t>(kFrom - kMin);   // its pixels left of the block
+    const auto m = static_cast<size_t>(kTo - kFrom) + 1u;  // its pixels in the block
     const auto k0 = static_cast<double>(kMin);
     float z = static_cast<float>(
         ((static_cast<double>(e[0]) + static_cast<double>(q.step[0]) * k0) * a.z +
          (static_cast<double>(e[1]) + static_cast<double>(q.step[1]) * k0) * b.z +
          (static_cast<double>(e[2]) + static_cast<double>(q.step[2]) * k0) * c.z) *
         q.inv);
-    float* depth = &depth_[static_cast<size_t>(y - stripY) * stride + static_cast<size_t>(xs)];
+    const int xs = q.x0 + static_cast<int>(kFrom);  // the first pixel in the block
+    float* depth = &depth_[static_cast<size_t>(y - blockY) * static_cast<size_t>(kBlockCols) +
+                           static_cast<size_t>(xs - xFrom)];
     uint8_t* pixel = &target_.rgba[(static_cast<size_t>(target_.height - 1 - y) * stride +
                                     static_cast<size_t>(xs)) *
                                    4u];
@@ -487,46 +524,53 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q, int yFrom, int yTo, i
       // Opaque with depths side by side: a nearer (or equal) pixel takes
       // the depth and the colour, the others are written back as they
       // were. The last group may run past the span (not past the row):
-      // those lanes are masked off. Each group's depths are the last
-      // ones plus 4 * d, exact as every depth of the span is.
+      // those lanes are masked off. Depths count from the span's own first
+      // pixel, so a span split between blocks has the depths it has whole;
+      // each group's are the last ones plus 4 * d, exact as every depth of
+      // the span is.
       const size_t room = stride - static_cast<size_t>(xs);  // pixels left in the row
-      const size_t grouped = std::min((n + 3u) & ~size_t{3}, room & ~size_t{3});
-      Float4 zv = Float4{z, z, z, z} + laneSteps * Float4{d, d, d, d};
+      const size_t grouped = std::min((m + 3u) & ~size_t{3}, room & ~size_t{3});
+      const auto first = static_cast<float>(skip);
+      Float4 zv = Float4{z, z, z, z} +
+                  (Float4{first, first, first, first} + laneSteps) * Float4{d, d, d, d};
       const float d4 = 4.0f * d;
       const Float4 step4 = {d4, d4, d4, d4};
-      const auto left4 = static_cast<int32_t>(n);
+      const auto left4 = static_cast<int32_t>(m);
       Int4 remaining = Int4{left4, left4, left4, left4} - Int4{0, 1, 2, 3};
-      size_t k = 0;
-      for (; k < grouped; k += 4, zv += step4, remaining -= 4) {
+      size_t j = 0;
+      for (; j < grouped; j += 4, zv += step4, remaining -= 4) {
         Float4 dv;
         Int4 pv;
-        std::memcpy(&dv, depth + k, sizeof dv);
-        std::memcpy(&pv, pixel + k * 4u, sizeof pv);
+        std::memcpy(&dv, depth + j, sizeof dv);
+        std::memcpy(&pv, pixel + j * 4u, sizeof pv);
         const Int4 take = (zv <= dv) & (remaining > 0);
         Int4 zi, di;
         std::memcpy(&zi, &zv, sizeof zi);
         std::memcpy(&di, &dv, sizeof di);
         di = (zi & take) | (di & ~take);
         pv = (colour4 & take) | (pv & ~take);
-        std::memcpy(depth + k, &di, sizeof di);
-        std::memcpy(pixel + k * 4u, &pv, sizeof pv);
+        std::memcpy(depth + j, &di, sizeof di);
+        std::memcpy(pixel + j * 4u, &pv, sizeof pv);
       }
-      for (; k < n; ++k) {
-        const float zk = z + static_cast<float>(k) * d;
-        if (zk <= depth[k]) {
-          depth[k] = zk;
-          std::memcpy(pixel + k * 4u, &packed, 4);
+      for (; j < m; ++j) {
+        const float zk = z + static_cast<float>(skip + j) * d;
+        if (zk <= depth[j]) {
+          depth[j] = zk;
+          std::memcpy(pixel + j * 4u, &packed, 4);
         }
       }
       continue;
     }
-    for (size_t k = 0; k < n; ++k, z += dz) {
-      if (z <= depth[k]) {
-        depth[k] = z;
+    // One by one from the span's first pixel.
+    for (size_t k = 0; k < skip; ++k)
+      z += dz;
+    for (size_t j = 0; j < m; ++j, z += dz) {
+      if (z <= depth[j]) {
+        depth[j] = z;
         if (ca == 255)
-          std::memcpy(pixel + k * 4u, &packed, 4);
+          std::memcpy(pixel + j * 4u, &packed, 4);
         else
-          Blend(xs + static_cast<int>(k), y, q.color[0], q.color[1], q.color[2], ca);
+          Blend(xs + static_cast<int>(j), y, q.color[0], q.color[1], q.color[2], ca);
       }
     }
   }

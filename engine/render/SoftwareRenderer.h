@@ -4,23 +4,24 @@
 // source-over in 8-bit integers. A frame's size is set by BeginFrame; the
 // image keeps its buffer between frames of one size, so steady frames
 // allocate nothing. The frame's clear is done by the first drawing that
-// needs it (fused with the world's strips when the world comes first).
+// needs it (fused with the world's blocks when the world comes first).
 //
 // World triangles fill the pixels whose centres they cover (an edge shared
 // by two triangles belongs to one of them: the top-left rule), each tested
 // against a depth buffer (nearer or equal wins). The depth is interpolated
 // linearly in screen space, exact for projected depth. They are queued and
-// drawn together, strip by strip of rows with a strip-sized depth buffer
-// that stays in the cache, at the next quad or glyph or at EndFrame: the
+// drawn together, block by block (32 rows by 128 columns) with a
+// block-sized depth buffer that stays in the cache, at the next quad or
+// glyph or at EndFrame: the
 // picture is the one drawing them one by one would give, and the image
 // shows them only from then on. A row's span comes from each edge walked
 // exactly in integers from the row before; an opaque span's depths are
 // made four at a time where that gives the same floats as stepping them one
 // by one (DepthSteps), else stepped one by one.
 //
-// When the world is the frame's first drawing, each strip drawn from the
+// When the world is the frame's first drawing, each block drawn from the
 // clear colour is kept with the triangles it was drawn from; a later frame
-// of the same size and clear colour whose triangles for that strip are the
+// of the same size and clear colour whose triangles for that block are the
 // same, byte for byte, takes the kept pixels instead of drawing them again
 // (the parts of a still picture that did not change). The pixels are the
 // ones drawing would give: the same records on the same start.
@@ -54,7 +55,9 @@ class SoftwareRenderer final : public IRenderer {
   glm::u8vec4 PixelAt(int x, int y) const;
 
  private:
+  // The image is drawn in blocks of kStripRows rows by kBlockCols columns.
   static constexpr int kStripRows = 32;
+  static constexpr int kBlockCols = 128;
   // A world triangle set up in fixed point (1/16 pixel), its pixel box clipped to the image.
   // No padding (the last four bytes are zero), so records compare byte for byte.
   struct QueuedTriangle {
@@ -67,10 +70,10 @@ class SoftwareRenderer final : public IRenderer {
     uint8_t color[4];
     uint8_t unused[4];
   };
-  // A strip drawn from the clear colour, kept for the next frame: the
+  // A block drawn from the clear colour, kept for the next frame: the
   // triangles it was drawn from (its pixels are in keptPixels_).
   static_assert(sizeof(QueuedTriangle) == 144);
-  struct KeptStrip {
+  struct KeptBlock {
     std::vector<QueuedTriangle> triangles;
     bool valid = false;
   };
@@ -80,20 +83,29 @@ class SoftwareRenderer final : public IRenderer {
   void Finish() const;
   void FlushWorld() const;
   void ClearRows(int y0, int y1) const;
-  void ResetDepth() const;  // the strip's depths infinitely far
-  void RasterRows(const QueuedTriangle& q, int yFrom, int yTo, int stripY) const;
+  void ClearBlock(int y0, int y1, int x0, int x1) const;
+  void CopyBlock(std::vector<uint8_t>& to,
+                 const std::vector<uint8_t>& from,
+                 int y0,
+                 int y1,
+                 int x0,
+                 int x1) const;
+  void ResetDepth() const;  // the block's depths infinitely far
+  // Rows yFrom..yTo of the triangle, within columns xFrom..xTo of the block at row blockY.
+  void RasterRows(const QueuedTriangle& q, int yFrom, int yTo, int blockY, int xFrom, int xTo)
+      const;
 
   // Mutable: readers of the image (Target, PixelAt) finish the queued work first.
   mutable Texture target_;
   mutable std::vector<QueuedTriangle> pending_;
-  mutable std::vector<size_t> binStart_, binFill_;  // per strip: its triangles in bins_
+  mutable std::vector<size_t> binStart_, binFill_;  // per block: its triangles in bins_
   mutable std::vector<uint32_t> bins_;
-  mutable std::vector<float> depth_;  // one strip of rows, bottom row first
+  mutable std::vector<float> depth_;  // one block, bottom row first
   uint8_t clearColor_[4] = {0, 0, 0, 0};
   mutable std::vector<uint8_t> clearRow_;  // one row in the clear colour
   mutable bool clearPending_ = false;
-  // Strips kept from earlier frames of this size and clear colour.
-  mutable std::vector<KeptStrip> kept_;
+  // Blocks kept from earlier frames of this size and clear colour.
+  mutable std::vector<KeptBlock> kept_;
   mutable std::vector<uint8_t> keptPixels_;
   mutable int keptWidth_ = 0, keptHeight_ = 0;
   mutable uint8_t keptClear_[4] = {0, 0, 0, 0};
