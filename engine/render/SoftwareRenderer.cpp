@@ -51,11 +51,26 @@ void SoftwareRenderer::ClearBlock(int y0, int y1, int x0, int x1) const {
     for (size_t i = 0; i < stride; i += 4)
       std::memcpy(&clearRow_[i], clearColor_, 4);
   }
-  const size_t bytes = static_cast<size_t>(x1 - x0 + 1) * 4u;
+  const auto n = static_cast<size_t>(x1 - x0 + 1);
   uint8_t* p = &target_.rgba[static_cast<size_t>(target_.height - 1 - y1) * stride +
                              static_cast<size_t>(x0) * 4u];
-  for (int y = y0; y <= y1; ++y, p += stride)
-    std::memcpy(p, clearRow_.data(), bytes);
+  if (n == static_cast<size_t>(target_.width)) {
+    // Whole rows: one block of memory.
+    for (int y = y0; y <= y1; ++y, p += stride)
+      std::memcpy(p, clearRow_.data(), stride);
+    return;
+  }
+  // Part rows: four pixels a store, short of a call a row.
+  int32_t colour;
+  std::memcpy(&colour, clearColor_, 4);
+  const Int4 colour4 = {colour, colour, colour, colour};
+  for (int y = y0; y <= y1; ++y, p += stride) {
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4)
+      std::memcpy(p + i * 4u, &colour4, sizeof colour4);
+    for (; i < n; ++i)
+      std::memcpy(p + i * 4u, &colour, 4);
+  }
 }
 
 void SoftwareRenderer::Finish() const {
@@ -363,12 +378,14 @@ void SoftwareRenderer::FlushWorld() const {
     const int c0 = static_cast<int>(b % columns) * kBlockCols;
     const int c1 = std::min(target_.width, c0 + kBlockCols) - 1;
     const size_t from = binStart_[b], to = binStart_[b + 1];
-    if (fromClear && from != to && kept_[b].valid && kept_[b].triangles.size() == to - from) {
-      bool same = true;
+    // Whether the block's triangles are the ones it had last time, byte for byte.
+    bool same = false;
+    if (fromClear && from != to && kept_[b].triangles.size() == to - from) {
+      same = true;
       for (size_t k = from; k < to && same; ++k)
         same = std::memcmp(&pending_[bins_[k]], &kept_[b].triangles[k - from],
                            sizeof(QueuedTriangle)) == 0;
-      if (same) {
+      if (same && kept_[b].valid) {
         CopyBlock(target_.rgba, keptPixels_, s0, s1, c0, c1);
         continue;
       }
@@ -377,8 +394,10 @@ void SoftwareRenderer::FlushWorld() const {
     if (clearPending_)
       ClearBlock(s0, s1, c0, c1);
     if (from == to) {
-      if (fromClear)
+      if (fromClear) {
+        kept_[b].triangles.clear();
         kept_[b].valid = false;
+      }
       continue;
     }
     ResetDepth();
@@ -386,13 +405,19 @@ void SoftwareRenderer::FlushWorld() const {
       const QueuedTriangle& q = pending_[bins_[k]];
       RasterRows(q, std::max(q.y0, s0), std::min(q.y1, s1), s0, c0, c1);
     }
-    if (fromClear) {
-      KeptBlock& kept = kept_[b];
+    if (!fromClear)
+      continue;
+    // Pixels are kept once a block's triangles come twice in a row: a block
+    // that changes every frame (the camera moving) costs no copy.
+    KeptBlock& kept = kept_[b];
+    if (same) {
+      CopyBlock(keptPixels_, target_.rgba, s0, s1, c0, c1);
+      kept.valid = true;
+    } else {
       kept.triangles.clear();
       for (size_t k = from; k < to; ++k)
         kept.triangles.push_back(pending_[bins_[k]]);
-      kept.valid = true;
-      CopyBlock(keptPixels_, target_.rgba, s0, s1, c0, c1);
+      kept.valid = false;
     }
   }
   pending_.clear();

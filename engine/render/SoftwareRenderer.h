@@ -20,11 +20,12 @@
 // by one (DepthSteps), else stepped one by one.
 //
 // When the world is the frame's first drawing, each block drawn from the
-// clear colour is kept with the triangles it was drawn from; a later frame
-// of the same size and clear colour whose triangles for that block are the
-// same, byte for byte, takes the kept pixels instead of drawing them again
-// (the parts of a still picture that did not change). The pixels are the
-// ones drawing would give: the same records on the same start.
+// clear colour is kept with the triangles it was drawn from (its pixels
+// too, once the same triangles came twice in a row); a later frame of the
+// same size and clear colour whose triangles for that block are the same,
+// byte for byte, takes the kept pixels instead of drawing them again (the
+// parts of a still picture that did not change). The pixels are the ones
+// drawing would give: the same records on the same start.
 #include <cstdint>
 #include <vector>
 
@@ -71,7 +72,7 @@ class SoftwareRenderer final : public IRenderer {
     uint8_t unused[4];
   };
   // A block drawn from the clear colour, kept for the next frame: the
-  // triangles it was drawn from (its pixels are in keptPixels_).
+  // triangles it was drawn from, and whether its pixels are in keptPixels_.
   static_assert(sizeof(QueuedTriangle) == 144);
   struct KeptBlock {
     std::vector<QueuedTriangle> triangles;
