@@ -462,10 +462,11 @@ struct EdgeWalk {
     part = rowStep - whole * d;
   }
   int64_t Carry() {
+    // A mask, not a branch: the carry comes and goes row by row.
     rest += part;
-    const bool carry = rest >= d;
-    rest = carry ? rest - d : rest;
-    return whole + (carry ? 1 : 0);
+    const int64_t carry = -static_cast<int64_t>(rest >= d);  // all ones or zero
+    rest -= d & carry;
+    return whole - carry;
   }
   void NextLeft() { k -= Carry(); }
   void NextRight() { k += Carry(); }
