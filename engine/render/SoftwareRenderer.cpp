@@ -78,6 +78,23 @@ void SoftwareRenderer::Finish() const {
   if (clearPending_) {
     ClearRows(0, target_.height - 1);
     clearPending_ = false;
+    for (KeptBlock& k : kept_)
+      k.inTarget = false;
+  }
+}
+
+void SoftwareRenderer::Touch(int x0, int y0, int x1, int y1) const {
+  x0 = std::max(x0, 0);
+  y0 = std::max(y0, 0);
+  x1 = std::min(x1, target_.width - 1);
+  y1 = std::min(y1, target_.height - 1);
+  const size_t columns = static_cast<size_t>((target_.width + kBlockCols - 1) / kBlockCols);
+  for (int s = y0 / kStripRows; x0 <= x1 && s <= y1 / kStripRows; ++s) {
+    for (int c = x0 / kBlockCols; c <= x1 / kBlockCols; ++c) {
+      const size_t b = static_cast<size_t>(s) * columns + static_cast<size_t>(c);
+      if (b < kept_.size())
+        kept_[b].inTarget = false;
+    }
   }
 }
 
@@ -130,6 +147,7 @@ void SoftwareRenderer::DrawQuad(const Quad& q) {
   const uint32_t ca = ToByte(q.color.a);
   if (ca == 0)
     return;
+  Touch(px0, py0, px1 - 1, py1 - 1);
   const float iw = 1.0f / (q.x1 - q.x0), ih = 1.0f / (q.y1 - q.y0);
   const Texture* t = q.texture != nullptr && !q.texture->Empty() ? q.texture : nullptr;
   if (t == nullptr && q.covers == nullptr) {
@@ -199,6 +217,7 @@ void SoftwareRenderer::DrawCoverage(const CoverageBitmap& bm,
   const uint32_t ca = ToByte(color.a);
   if (ca == 0 || bm.coverage == nullptr)
     return;
+  Touch(left, top - bm.height + 1, left + bm.width - 1, top);
   const ClipRect area = clip.Intersect(
       {0.0f, 0.0f, static_cast<float>(target_.width), static_cast<float>(target_.height)});
   for (int row = 0; row < bm.height; ++row) {
@@ -366,7 +385,7 @@ void SoftwareRenderer::FlushWorld() const {
                     std::memcmp(keptClear_, clearColor_, 4) != 0 || kept_.size() != blocks)) {
     kept_.resize(blocks);
     for (KeptBlock& k : kept_)
-      k.valid = false;
+      k.valid = k.inTarget = false;
     keptPixels_.resize(target_.rgba.size());
     keptWidth_ = target_.width;
     keptHeight_ = target_.height;
@@ -386,10 +405,15 @@ void SoftwareRenderer::FlushWorld() const {
         same = std::memcmp(&pending_[bins_[k]], &kept_[b].triangles[k - from],
                            sizeof(QueuedTriangle)) == 0;
       if (same && kept_[b].valid) {
-        CopyBlock(target_.rgba, keptPixels_, s0, s1, c0, c1);
+        // The image may still hold them from the frame before.
+        if (!kept_[b].inTarget)
+          CopyBlock(target_.rgba, keptPixels_, s0, s1, c0, c1);
+        kept_[b].inTarget = true;
         continue;
       }
     }
+    if (b < kept_.size())
+      kept_[b].inTarget = false;
     // The frame's clear, block by block while the block is in the cache.
     if (clearPending_)
       ClearBlock(s0, s1, c0, c1);
@@ -413,6 +437,7 @@ void SoftwareRenderer::FlushWorld() const {
     if (same) {
       CopyBlock(keptPixels_, target_.rgba, s0, s1, c0, c1);
       kept.valid = true;
+      kept.inTarget = true;
     } else {
       kept.triangles.clear();
       for (size_t k = from; k < to; ++k)

@@ -24,8 +24,10 @@
 // too, once the same triangles came twice in a row); a later frame of the
 // same size and clear colour whose triangles for that block are the same,
 // byte for byte, takes the kept pixels instead of drawing them again (the
-// parts of a still picture that did not change). The pixels are the ones
-// drawing would give: the same records on the same start.
+// parts of a still picture that did not change), and copies nothing where
+// the image still shows them (no quad or glyph drew there since). The
+// pixels are the ones drawing would give: the same records on the same
+// start.
 #include <cstdint>
 #include <vector>
 
@@ -77,6 +79,7 @@ class SoftwareRenderer final : public IRenderer {
   struct KeptBlock {
     std::vector<QueuedTriangle> triangles;
     bool valid = false;
+    bool inTarget = false;  // the image holds the kept pixels there (nothing drew over them)
   };
 
   void Blend(int x, int y, uint32_t r, uint32_t g, uint32_t b, uint32_t a) const;
@@ -85,6 +88,8 @@ class SoftwareRenderer final : public IRenderer {
   void FlushWorld() const;
   void ClearRows(int y0, int y1) const;
   void ClearBlock(int y0, int y1, int x0, int x1) const;
+  // Pixels x0..x1, y0..y1 are drawn on: the kept blocks there no longer show in the image.
+  void Touch(int x0, int y0, int x1, int y1) const;
   void CopyBlock(std::vector<uint8_t>& to,
                  const std::vector<uint8_t>& from,
                  int y0,

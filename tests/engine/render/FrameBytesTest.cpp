@@ -150,20 +150,26 @@ TEST_F(FrameBytes, AKeptRendererDrawsWhatANewOneDraws) {
     const char* name;
     int w, h;
     glm::vec4 clear;
-    bool quadFirst, quadAfter;
+    bool quadFirst, quadAfter, glyphAfter;
     float tableX;
   } frames[] = {
-      {"first", 200, 300, clear, false, false, 2},
-      {"the same again", 200, 300, clear, false, false, 2},
-      {"a quad over the world", 200, 300, clear, false, true, 2},
-      {"the world alone after it", 200, 300, clear, false, false, 2},
-      {"a quad under the world", 200, 300, clear, true, false, 2},
-      {"the world alone after that", 200, 300, clear, false, false, 2},
-      {"a table moved", 200, 300, clear, false, false, 9},
-      {"another clear colour", 200, 300, other, false, false, 9},
-      {"another size", 210, 300, other, false, false, 9},
-      {"back", 200, 300, clear, false, false, 2},
+      {"first", 200, 300, clear, false, false, false, 2},
+      {"the same again", 200, 300, clear, false, false, false, 2},
+      {"and again", 200, 300, clear, false, false, false, 2},
+      {"a quad over the world", 200, 300, clear, false, true, false, 2},
+      {"the world alone after it", 200, 300, clear, false, false, false, 2},
+      {"a glyph over the world", 200, 300, clear, false, false, true, 2},
+      {"the world alone after the glyph", 200, 300, clear, false, false, false, 2},
+      {"a quad under the world", 200, 300, clear, true, false, false, 2},
+      {"the world alone after that", 200, 300, clear, false, false, false, 2},
+      {"a table moved", 200, 300, clear, false, false, false, 9},
+      {"another clear colour", 200, 300, other, false, false, false, 9},
+      {"another size", 210, 300, other, false, false, false, 9},
+      {"back", 200, 300, clear, false, false, false, 2},
+      {"and still", 200, 300, clear, false, false, false, 2},
   };
+  const std::vector<uint8_t> ink(12 * 9, 200);
+  const Engine::CoverageBitmap glyph{12, 9, ink.data()};
   Engine::SoftwareRenderer kept;
   for (const auto& f : frames) {
     table.GetTransform().SetPosition({f.tableX, 0, 3});
@@ -178,6 +184,8 @@ TEST_F(FrameBytes, AKeptRendererDrawsWhatANewOneDraws) {
       world.drawer.Draw(world.runtime.Scenes(), r);
       if (f.quadAfter)
         r.DrawQuad(banner);
+      if (f.glyphAfter)
+        r.DrawCoverage(glyph, 100, 60, {1, 1, 1, 1}, {});
       r.EndFrame();
       images[run] = r.Target().rgba;
     }
