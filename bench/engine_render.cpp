@@ -5,9 +5,9 @@
 //
 // The scene (tests/engine/render/support/RestaurantScene.h) stands in for
 // the sample restaurant; the renderer's byte checks draw the same one. The
-// frame is drawn still (what the renderer keeps between frames is taken
-// again), with the visitors walking (the strips they stand in are drawn
-// again), and with the camera panning (nothing kept).
+// frame is drawn still (the blocks the renderer kept are taken again), with
+// the visitors walking (the blocks they stand in are drawn again), and with
+// the camera panning (nothing kept).
 #include <string>
 #include <vector>
 
@@ -44,7 +44,7 @@ void BM_WorldFrame_Restaurant(benchmark::State& state) {
 BENCHMARK(BM_WorldFrame_Restaurant)->Unit(benchmark::kMillisecond);
 
 // As the restaurant runs: the twelve visitors walk a little every frame, so
-// the strips they stand in are drawn again and the rest are kept.
+// the blocks they stand in are drawn again and the rest are kept.
 void BM_WorldFrame_RestaurantWalking(benchmark::State& state) {
   Restaurant scene;
   Engine::SoftwareRenderer r;

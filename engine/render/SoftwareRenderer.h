@@ -12,12 +12,11 @@
 // linearly in screen space, exact for projected depth. They are queued and
 // drawn together, block by block (32 rows by 128 columns) with a
 // block-sized depth buffer that stays in the cache, at the next quad or
-// glyph or at EndFrame: the
-// picture is the one drawing them one by one would give, and the image
-// shows them only from then on. A row's span comes from each edge walked
-// exactly in integers from the row before; an opaque span's depths are
-// made four at a time where that gives the same floats as stepping them one
-// by one (DepthSteps), else stepped one by one.
+// glyph or at EndFrame: the picture is the one drawing them one by one
+// would give, and the image shows them only from then on. A row's span
+// comes from each edge walked exactly in integers from the row before; an
+// opaque span's depths are made four at a time where that gives the same
+// floats as stepping them one by one (DepthSteps), else stepped one by one.
 //
 // When the world is the frame's first drawing, each block drawn from the
 // clear colour is kept with the triangles it was drawn from (its pixels
@@ -73,9 +72,9 @@ class SoftwareRenderer final : public IRenderer {
     uint8_t color[4];
     uint8_t unused[4];
   };
+  static_assert(sizeof(QueuedTriangle) == 144);
   // A block drawn from the clear colour, kept for the next frame: the
   // triangles it was drawn from, and whether its pixels are in keptPixels_.
-  static_assert(sizeof(QueuedTriangle) == 144);
   struct KeptBlock {
     std::vector<QueuedTriangle> triangles;
     bool valid = false;

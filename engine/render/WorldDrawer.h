@@ -85,8 +85,8 @@ class WorldDrawer {
   };
   struct MeshProjection {
     MeshKey key;
-    std::vector<uint32_t>
-        first;                  // per mesh triangle: its first screen triangle; one more at the end
+    // Per mesh triangle: its first screen triangle (one more at the end).
+    std::vector<uint32_t> first;
     std::vector<float> shade;   // per mesh triangle
     std::vector<glm::vec2> uv;  // per mesh triangle: where the texture is read
     std::vector<std::array<glm::vec3, 3>> screen;
