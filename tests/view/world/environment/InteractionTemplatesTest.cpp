@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
 #include "tests/core/support/CoreTestRuntime.h"
+#include "tests/view/world/support/RecordingCommonIcons.h"
 #include "view/world/WorldViewComponents.h"
 #include "view/world/environment/V_InteractionDummy.h"
 #include "view/world/environment/V_Interaction_AdvertisingCampaign.h"
@@ -88,13 +89,14 @@ TEST_F(InteractionTemplatesTest, TheDummyShowsItsIconButtonOnlyWithAnIcon) {
   ASSERT_EQ(dummy->worldCollider.Get(), copy.GetComponent<Engine::BoxCollider>());
   ASSERT_NE(dummy->icon.Get(), nullptr);
   ASSERT_EQ(&dummy->icon->GetSceneObject(), dummy->button.Get());
-  V_InteractionDummy::SetIconLookup(
-      [](std::string_view name) { return "icon_" + std::string(name); });
-  dummy->MountData("coin", glm::vec3(0.0f, 1.5f, 0.0f));
-  V_InteractionDummy::SetIconLookup(nullptr);
+  // With no common icons installed the image keeps its sprite.
+  dummy->MountData("coin", glm::vec3(0.0f));
+  EXPECT_EQ(dummy->icon->SpriteName().Path(), "icon_coin");
+  WorldViewTest::RecordingCommonIcons icons({"gem"});
+  dummy->MountData("gem", glm::vec3(0.0f, 1.5f, 0.0f));
   EXPECT_TRUE(dummy->IsButtonEnabled());
   EXPECT_TRUE(dummy->button->ActiveSelf());
-  EXPECT_EQ(dummy->icon->SpriteName().Path(), "icon_coin");
+  EXPECT_EQ(dummy->icon->SpriteName().Path(), "Icons/gem");
   EXPECT_EQ(dummy->hudTransform->GetTransform().LocalPosition(), glm::vec3(0.0f, 1.5f, 0.0f));
   dummy->MountData("", glm::vec3(0.0f));
   EXPECT_FALSE(dummy->IsButtonEnabled());
