@@ -6,8 +6,11 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <system_error>
+#include <utility>
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include "pdata/pdata_game_base.pb.h"
 #include "tavrel/tavrel.pb.h"
@@ -27,8 +30,9 @@ namespace {
 
 using CoreGame::App::ClientApp;
 
+// A client over a fresh data folder of its own, removed when the run ends.
 struct Run {
-  explicit Run(const std::filesystem::path& data) : realtimeScope(realtime) {
+  explicit Run(std::filesystem::path folder) : data(std::move(folder)), realtimeScope(realtime) {
     CoreGame::App::ClientOptions options;
     options.contentRoot = GAME_CONTENT_DIR;
     options.dataFolder = data;
@@ -37,7 +41,15 @@ struct Run {
     options.realtime = &realtime;
     client = std::make_unique<ClientApp>(options);
   }
+  ~Run() {
+    client.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
+  }
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
 
+  std::filesystem::path data;
   Engine::ManualClock clock{1'700'000'000'000};
   Engine::ManualRealtimeClock realtime{10.0};
   Engine::Time::RealtimeScoped realtimeScope;
@@ -45,8 +57,10 @@ struct Run {
   std::unique_ptr<ClientApp> client;
 };
 
+// By process: checkouts benchmarking side by side must not share one.
 std::filesystem::path Folder(const char* name) {
-  const auto folder = std::filesystem::temp_directory_path() / name;
+  const auto folder =
+      std::filesystem::temp_directory_path() / (name + ("_" + std::to_string(::getpid())));
   std::filesystem::remove_all(folder);
   return folder;
 }
@@ -55,8 +69,7 @@ std::filesystem::path Folder(const char* name) {
 void BM_OfflineStartToLoaded(benchmark::State& state) {
   int64_t frames = 0;
   for (auto _ : state) {
-    const auto data = Folder("bench_app_start");
-    Run run(data);
+    Run run(Folder("bench_app_start"));
     if (!run.client->StepUntilLoaded(100)) {
       state.SkipWithError("not loaded");
       break;

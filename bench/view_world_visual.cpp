@@ -4,8 +4,11 @@
 // effect's flag and age (the floor).
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <system_error>
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include "core/app/AppState_Lobby.h"
 #include "core/components/BaseUtils.h"
@@ -27,8 +30,10 @@ class LoadedLobby : public Engine::WeakReferenceable, public CoreGame::AppState_
   bool isMainPartPostCompleteFired() const override { return true; }
 };
 
+// By process: checkouts benchmarking side by side must not share one.
 std::filesystem::path WriteRecords() {
-  const auto root = std::filesystem::temp_directory_path() / "bench_view_world_visual";
+  const auto root = std::filesystem::temp_directory_path() /
+                    ("bench_view_world_visual_" + std::to_string(::getpid()));
   std::filesystem::create_directories(root / "Configs");
   // Long lived, so every effect stays playing for the whole run.
   std::ofstream(root / "Configs" / "VisualEffectsData.json") << R"({ "fx": { "Lifetime": 1e9 } })";
@@ -47,10 +52,17 @@ struct Effects {
     clock.SetDeltaTime(1.0f / 30.0f);
     system->UpdateEffects();  // every effect starts playing
   }
-  ~Effects() { runtime.Shutdown(); }
+  ~Effects() {
+    runtime.Shutdown();
+    std::error_code ec;
+    std::filesystem::remove_all(records, ec);
+  }
+  Effects(const Effects&) = delete;
+  Effects& operator=(const Effects&) = delete;
 
   Engine::ManualClock clock;
-  Engine::Runtime runtime{Engine::Runtime::Options{&clock, WriteRecords(), 1.0f / 30.0f}};
+  std::filesystem::path records = WriteRecords();
+  Engine::Runtime runtime{Engine::Runtime::Options{&clock, records, 1.0f / 30.0f}};
   LoadedLobby lobby;
   V_VisualSystem* system = nullptr;
 };

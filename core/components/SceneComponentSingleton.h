@@ -1,7 +1,8 @@
 #pragma once
-// SceneComponentSingleton<T>: a component that belongs to one scene and must
-// be placed there; reached through T::Instance(). T derives from
-// SceneComponentSingleton<T>.
+// SceneComponentSingleton<T, Base>: a component that belongs to one scene and
+// must be placed there; reached through T::Instance(). T derives from
+// SceneComponentSingleton<T> (or SceneComponentSingleton<T, Base>, where Base
+// is GameBehaviour or a class derived from it, such as the UI's behaviour).
 //
 // Instance(): the recorded instance while it is alive; otherwise the one
 // active component of class T that was not destroyed as a singleton, which
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/Exceptions.h"
@@ -33,8 +35,10 @@
 
 namespace CoreGame {
 
-template <class T>
-class SceneComponentSingleton : public GameBehaviour, public ISceneComponentSingletonControl {
+template <class T, class Base = GameBehaviour>
+class SceneComponentSingleton : public Base, public ISceneComponentSingletonControl {
+  static_assert(std::is_base_of_v<GameBehaviour, Base>, "a scene singleton is a GameBehaviour");
+
  public:
   static T& Instance() {
     State& s = Current();
@@ -64,7 +68,7 @@ class SceneComponentSingleton : public GameBehaviour, public ISceneComponentSing
   }
 
   void DestroyInstance() override {
-    Engine::Destroy(&GetSceneObject());
+    Engine::Destroy(&this->GetSceneObject());
     SingletonDestroy();
   }
 
@@ -82,7 +86,7 @@ class SceneComponentSingleton : public GameBehaviour, public ISceneComponentSing
   }
 
   void ClearBeforeDestroy() override {
-    GameBehaviour::ClearBeforeDestroy();
+    Base::ClearBeforeDestroy();
     if (!instanceWasDestroyed)
       SingletonDestroy();
   }
@@ -93,7 +97,7 @@ class SceneComponentSingleton : public GameBehaviour, public ISceneComponentSing
     const bool listed = std::any_of(s.instancesList.begin(), s.instancesList.end(),
                                     [this](const Entry& e) { return e.component == this; });
     if (!listed)
-      s.instancesList.push_back(Entry{this, GetLifeToken().State()});
+      s.instancesList.push_back(Entry{this, this->GetLifeToken().State()});
   }
 
   virtual void SingletonDestroy() {

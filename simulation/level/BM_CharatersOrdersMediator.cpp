@@ -10,65 +10,12 @@
 #include "model/subtasks/BM_SubTask_OrderPortion.h"
 #include "model/tasks/BM_CombinedTaskGroupEntry.h"
 #include "model/tasks/BM_Task.h"
-#include "model/tasks/BM_TaskGroup.h"
-#include "model/tasks/BM_TaskGroupEntry.h"
-#include "model/tasks/BM_Tasks.h"
 
 using GameModels::Base::Tasks::BM_CombinedTaskGroupEntry;
 using GameModels::Base::Tasks::BM_Task;
 
 BM_CharatersOrdersMediator::BM_CharatersOrdersMediator() = default;
 BM_CharatersOrdersMediator::~BM_CharatersOrdersMediator() = default;
-
-void BM_CharatersOrdersMediator::Init() {
-  auto& tasks = GameModels::GameModelsRoot::BaseRoot().Tasks();
-  idlersTasksEntry = &tasks.FindTasksEntry("Idlers", "Regular");
-  visitorsTasksEntry = &tasks.FindTasksEntry("Visitors", "Regular");
-  specialVisitorsTasksEntry = &tasks.FindTasksEntry("SpecialVisitors", "Regular");
-  for (auto* entry :
-       {idlersTasksEntry.Target(), visitorsTasksEntry.Target(), specialVisitorsTasksEntry.Target()})
-    Watch(*entry);
-}
-
-void BM_CharatersOrdersMediator::Watch(BM_CombinedTaskGroupEntry& entry) {
-  using Collection = BM_CombinedTaskGroupEntry::TasksList::Collection;
-  entry.EntryTasks().AddedEvent().AddListener(weakCallbacks, [this](const Collection& added) {
-    for (const TaskPtr& task : added)
-      CreateCommonTaskEntry(task, 0, std::nullopt, std::nullopt);
-    UpdateTaskEntriesCount();
-  });
-  entry.EntryTasks().RemoveEvent().AddListener(weakCallbacks, [this](const Collection& removed) {
-    for (const TaskPtr& task : removed)
-      ClearCommonTaskEntry(task);
-    UpdateTaskEntriesCount();
-  });
-}
-
-void BM_CharatersOrdersMediator::Dispose() {
-  weakCallbacks.Dispose();
-}
-
-BM_CharatersOrdersMediator::TaskGroupType BM_CharatersOrdersMediator::GetTaskGroupType(
-    const std::string& taskGroupTypeId) {
-  if (taskGroupTypeId == "Idlers")
-    return TaskGroupType::Idlers;
-  if (taskGroupTypeId == "Visitors")
-    return TaskGroupType::Visitors;
-  if (taskGroupTypeId == "SpecialVisitors")
-    return TaskGroupType::Special;
-  return TaskGroupType::Specific;
-}
-
-BM_CharatersOrdersMediator::TaskGroupType BM_CharatersOrdersMediator::GroupTypeOf(
-    const TaskPtr& task) {
-  auto* entry = task ? task->ParentGroupEntry() : nullptr;
-  auto* group = entry ? entry->ParentTaskGroup() : nullptr;
-  return group ? GetTaskGroupType(group->TaskGroupId()) : TaskGroupType::Specific;
-}
-
-std::string BM_CharatersOrdersMediator::NextKey() {
-  return std::to_string(++externalEntriesIdCounter);
-}
 
 namespace {
 
@@ -83,17 +30,6 @@ bool HasServedPortion(const BM_Task& task) {
   return false;
 }
 
-bool IsDone(const BM_Task& task) {
-  if (task.IsCompletedNow())
-    return true;
-  auto* order = task.TryFindSubTask<GameModels::BM_SubTask_Order>(false);
-  return order != nullptr && order->IsCompletedNow();
-}
-
-int Flag(bool value) {
-  return value ? 1 : 0;
-}
-
 }  // namespace
 
 bool BM_CharatersOrdersMediator::WasUsedBefore(const BM_Task& task) {
@@ -105,10 +41,11 @@ void BM_CharatersOrdersMediator::CreateCommonTaskEntry(TaskPtr task,
                                                        std::optional<std::string> entryUniqueId,
                                                        AssignDelegate assignCallback) {
   const bool usedBefore = task && WasUsedBefore(*task);
+  const TaskGroupType type = GroupTypeOf(task);
   std::vector<TaskEntry>& list =
-      usedBefore ? alreadyUsedBeforeEntriesQueue : taskEntriesQueue[GroupTypeOf(task)];
-  list.push_back(
-      TaskEntry{std::move(task), priority, std::move(entryUniqueId), std::move(assignCallback)});
+      usedBefore ? alreadyUsedBeforeEntriesQueue : taskEntriesQueue[type];
+  list.push_back(TaskEntry{type, std::move(task), priority, std::move(entryUniqueId),
+                           std::move(assignCallback)});
 }
 
 void BM_CharatersOrdersMediator::ClearCommonTaskEntry(const TaskPtr& task) {
@@ -117,29 +54,6 @@ void BM_CharatersOrdersMediator::ClearCommonTaskEntry(const TaskPtr& task) {
   const auto group = taskEntriesQueue.find(GroupTypeOf(task));
   if (group != taskEntriesQueue.end())
     std::erase_if(group->second, same);
-}
-
-std::string BM_CharatersOrdersMediator::AddCharacterUniqueTask(const std::string& charInstanceId,
-                                                               TaskPtr task,
-                                                               AssignDelegate assignCallback) {
-  std::string key = NextKey();
-  uniqueCharactersEntriesQueue[charInstanceId].push_back(
-      TaskEntry{std::move(task), 0, key, std::move(assignCallback)});
-  return key;
-}
-
-void BM_CharatersOrdersMediator::RemoveCharacterUniqueTask(
-    const std::string& charInstanceId,
-    const std::optional<std::string>& taskRegKey) {
-  auto it = uniqueCharactersEntriesQueue.find(charInstanceId);
-  if (it == uniqueCharactersEntriesQueue.end())
-    return;
-  if (!taskRegKey || taskRegKey->empty())
-    it->second.clear();
-  else
-    std::erase_if(it->second, [&](const TaskEntry& e) { return e.EntryUniqueId == taskRegKey; });
-  if (it->second.empty())
-    uniqueCharactersEntriesQueue.erase(it);
 }
 
 std::string BM_CharatersOrdersMediator::AddExternalTask(TaskPtr task,
@@ -177,13 +91,8 @@ std::vector<BM_CharatersOrdersMediator::TaskEntry>* BM_CharatersOrdersMediator::
 
 std::optional<BM_CharatersOrdersMediator::Popped>
 BM_CharatersOrdersMediator::TryPopupTaskForCharacter(const std::string& characterInstanceUid) {
-  auto own = uniqueCharactersEntriesQueue.find(characterInstanceUid);
-  if (own != uniqueCharactersEntriesQueue.end() && !own->second.empty()) {
-    Popped popped = PopupTaskData(own->second, nullptr, false);
-    if (own->second.empty())
-      uniqueCharactersEntriesQueue.erase(own);
-    return popped;
-  }
+  if (auto reserved = TryPopupReservedTask(characterInstanceUid))
+    return reserved;
   if (!alreadyUsedBeforeEntriesQueue.empty())
     return PopupTaskData(alreadyUsedBeforeEntriesQueue, &SortTaskEntries_UsedBefore, true);
   if (auto* specific = NonEmptyGroup(TaskGroupType::Specific))
@@ -202,30 +111,6 @@ BM_CharatersOrdersMediator::TryPopupTaskForCharacter(const std::string& characte
     }
   }
   return std::nullopt;
-}
-
-BM_CharatersOrdersMediator::Popped BM_CharatersOrdersMediator::PopupTaskData(
-    std::vector<TaskEntry>& entriesList,
-    SortingMethod sortingMethod,
-    bool updateAvailableCount) {
-  if (sortingMethod != nullptr)
-    std::stable_sort(entriesList.begin(), entriesList.end(),
-                     [sortingMethod](const TaskEntry& a, const TaskEntry& b) {
-                       return sortingMethod(a, b) < 0;
-                     });
-  TaskEntry taken = std::move(entriesList.front());
-  entriesList.erase(entriesList.begin());
-  if (updateAvailableCount && taken.Task) {
-    const uint32_t id = taken.Task->GetGameCycleUniqueId();
-    usedCommonTasks.push_back(id);
-    taken.Task->DestroyEvent().AddListener(weakCallbacks, [this, id](CoreGame::UpdatableObject*) {
-      const auto at = std::find(usedCommonTasks.begin(), usedCommonTasks.end(), id);
-      if (at != usedCommonTasks.end())
-        usedCommonTasks.erase(at);
-    });
-    UpdateTaskEntriesCount();
-  }
-  return {std::move(taken.Task), std::move(taken.AssignCallback)};
 }
 
 int BM_CharatersOrdersMediator::SortTaskEntries_UsedBefore(const TaskEntry& entry1,
@@ -261,16 +146,11 @@ int BM_CharatersOrdersMediator::SortTaskEntries_PriorityAndTime(const TaskEntry&
   return 0;
 }
 
-void BM_CharatersOrdersMediator::UpdateTaskEntriesCount() {
+size_t BM_CharatersOrdersMediator::QueuedCount() const {
   size_t count = alreadyUsedBeforeEntriesQueue.size();
   for (const auto& [type, list] : taskEntriesQueue)
     count += list.size();
-  taskEntriesCount = static_cast<int32_t>(count);
-}
-
-int32_t BM_CharatersOrdersMediator::AvailableToSpawn() const {
-  const int32_t queued = std::min(taskEntriesCount, cMaxAvailableTasks);
-  return std::max(0, queued + static_cast<int32_t>(usedCommonTasks.size()) - lockedForSpawnCount);
+  return count;
 }
 
 const std::vector<BM_CharatersOrdersMediator::TaskEntry>& BM_CharatersOrdersMediator::GroupQueue(
@@ -288,10 +168,10 @@ std::string BM_CharatersOrdersMediator::DebugInfo() const {
     BM_CombinedTaskGroupEntry* target = entry.Target();
     return std::to_string(target != nullptr ? target->EntryTasks().Count() : 0);
   };
-  int64_t maxTasks = taskEntriesCount;
+  int64_t maxTasks = TaskEntriesCount();
   if (auto* root = GameModels::GameModelsRoot::Instance(); root != nullptr) {
     if (const auto& environments = GameModels::GameModelsRoot::BaseRoot().Environments().Value())
-      maxTasks = std::min<int64_t>(taskEntriesCount, environments->MaxSeatPlacesCount().Value());
+      maxTasks = std::min<int64_t>(TaskEntriesCount(), environments->MaxSeatPlacesCount().Value());
   }
   return "*IN QUEUE: Idlers: " + queued(TaskGroupType::Idlers) +
          "  Visitors: " + queued(TaskGroupType::Visitors) +
@@ -301,8 +181,8 @@ std::string BM_CharatersOrdersMediator::DebugInfo() const {
          "  Visitors: " + pool(visitorsTasksEntry) +
          "  Special: " + pool(specialVisitorsTasksEntry) +
          " #      A: " + std::to_string(AvailableToSpawn()) +
-         " L: " + std::to_string(lockedForSpawnCount) +
-         " U: " + std::to_string(usedCommonTasks.size()) + " MT: " + std::to_string(maxTasks);
+         " L: " + std::to_string(LockedForSpawnCount()) +
+         " U: " + std::to_string(UsedCommonTasks().size()) + " MT: " + std::to_string(maxTasks);
 }
 
 void BM_CharatersOrdersMediator::LogDebugInfo() const {

@@ -2,8 +2,10 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <system_error>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "core/Exceptions.h"
 #include "core/components/ComponentSingleton.h"
@@ -245,7 +247,16 @@ TEST(SettingsAssetSingletonTest, WithoutAnAssetAnEmptyOneIsCreatedNamedAndInitia
 }
 
 TEST(SettingsAssetSingletonTest, IsLoadedFromTheSingletonsDataFolder) {
-  const auto root = std::filesystem::temp_directory_path() / "core-components-settings";
+  // By process, and removed however the test ends.
+  const auto root = std::filesystem::temp_directory_path() /
+                    ("core-components-settings_" + std::to_string(::getpid()));
+  struct Cleanup {
+    std::filesystem::path dir;
+    ~Cleanup() {
+      std::error_code ec;
+      std::filesystem::remove_all(dir, ec);
+    }
+  } cleanup{root};
   std::filesystem::create_directories(root / "App" / "SingletonsData");
   std::ofstream(root / "App" / "SingletonsData" / "TestSettings.json") << R"({"value": 42})";
   CoreTestRuntime rt(root);
@@ -253,7 +264,6 @@ TEST(SettingsAssetSingletonTest, IsLoadedFromTheSingletonsDataFolder) {
   EXPECT_EQ(settings.value, 42);
   EXPECT_EQ(settings.initCalls, 1);
   EXPECT_EQ(settings.Name(), "TestSettings");
-  std::filesystem::remove_all(root);
 }
 
 TEST(SingletonCustomCreatedTest, IsAbsentUntilCreatedAndEachCreationReplacesIt) {

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -121,6 +122,14 @@ TEST(CSVReader, EdgesOfTheTable) {
 TEST(CSVReader, ReadsTextResourceAndRefusesMissingOne) {
   const auto root =
       std::filesystem::temp_directory_path() / ("csv_reader_test_" + std::to_string(::getpid()));
+  // Removed however the test ends.
+  struct Cleanup {
+    std::filesystem::path dir;
+    ~Cleanup() {
+      std::error_code ec;
+      std::filesystem::remove_all(dir, ec);
+    }
+  } cleanup{root};
   std::filesystem::create_directories(root / "IAP");
   std::ofstream(root / "IAP" / "google_play_goods.csv") << "Product ID\nfolvano.package001\n";
   CoreGameTest::CoreTestRuntime runtime(root);
@@ -129,7 +138,6 @@ TEST(CSVReader, ReadsTextResourceAndRefusesMissingOne) {
   EXPECT_EQ(rows[0].at("Product ID"), CsvValue(std::string("folvano.package001")));
   EXPECT_THROW(CSVReader::Read("IAP/missing"), CoreGame::NullReferenceException);
   EXPECT_THROW(CSVReader::Read("../outside"), CoreGame::NullReferenceException);
-  std::filesystem::remove_all(root);
 }
 
 }  // namespace

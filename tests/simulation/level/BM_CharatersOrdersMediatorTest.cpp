@@ -4,19 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "core/logging/CapturingAppender.h"
-#include "model/tasks/BM_CombinedTaskGroupEntry.h"
-#include "model/tasks/BM_Task.h"
-#include "model/tasks/BM_Tasks.h"
 #include "simulation/level/BM_CharatersOrdersMediator.h"
-#include "tests/model/support/ModelFixture.h"
+#include "tests/simulation/support/OrdersMediatorFixture.h"
 
 namespace {
 
 using Mediator = BM_CharatersOrdersMediator;
 using Group = Mediator::TaskGroupType;
-using GameModels::Base::Tasks::BM_Task;
 
-class OrdersMediatorTest : public ModelTest::ModelFixture {
+class OrdersMediatorTest : public SimulationTest::OrdersMediatorFixture<Mediator> {
  protected:
   OrdersMediatorTest() {
     configs.AddToken("pizza", config_game::TokenGroupID_Product);
@@ -26,14 +22,12 @@ class OrdersMediatorTest : public ModelTest::ModelFixture {
     recipe.set_recipetypeid(1);
     recipe.set_resulttokentypeid("pizza");
     recipe.add_tokentypeids("dough");
-    Load();
-    CreateModel();
+    Start();
   }
 
   // A running task of `group`; `left` seconds before it ends.
   pdata::TaskProgressEntry& Add(const std::string& group, uint32_t id, uint32_t left = 600) {
-    pdata::TaskProgressEntry& task =
-        ModelTest::AddTask(*doc.mutable_visitortasksprogress(), group, "Regular", id);
+    pdata::TaskProgressEntry& task = AddTask(group, id);
     task.set_starttime(ModelTest::kNow - 10);
     task.set_finishtime(ModelTest::kNow + left);
     return task;
@@ -48,25 +42,6 @@ class OrdersMediatorTest : public ModelTest::ModelFixture {
     portion->set_progressvalue(served);
     return *order;
   }
-  void Apply() { ApplyAndFlush(doc); }
-  std::shared_ptr<BM_Task> Task(uint32_t id) {
-    for (const char* group : {"Idlers", "Visitors", "SpecialVisitors", "Narrative"})
-      for (const auto& task :
-           Root().Tasks().FindTasksEntry(group, "Regular").EntryTasks().Elements())
-        if (task->TaskInvId() == id)
-          return task;
-    ADD_FAILURE() << "no task " << id;
-    return nullptr;
-  }
-  std::vector<uint32_t> PopAll(const std::string& uid = "c") {
-    std::vector<uint32_t> ids;
-    while (auto popped = mediator.TryPopupTaskForCharacter(uid))
-      ids.push_back(popped->first->TaskInvId());
-    return ids;
-  }
-
-  pdata::PDataGameBase doc;
-  Mediator mediator;
 };
 
 TEST_F(OrdersMediatorTest, TasksAlreadyServedGoAheadOfCustomOrdersAndGroups) {

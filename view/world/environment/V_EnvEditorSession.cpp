@@ -21,8 +21,6 @@ V_EnvObjectEditor* V_EnvEditorSession::EnvObjEditor() const {
 }
 
 V_EnvEditorSession::ReadyProperty& V_EnvEditorSession::IsReady() {
-  V_EnvObjectEditor* open = EnvObjEditor();
-  ready.SetValue(open != nullptr && open->IsReady().Value());
   return ready;
 }
 
@@ -52,6 +50,14 @@ void V_EnvEditorSession::MountData(V_EnvObject& object,
     return;
   }
   editor->OnCompleteEvent().AddListener(editorCallbacks, [this] { OnEditorCompleted(); });
+  // The screen's flag follows the editor's as it changes, so its listeners
+  // hear every change whether or not anybody reads it.
+  using Arg = ReadyProperty::EventArg;
+  editor->IsReady().InstantChangeEvent().AddListener(
+      editorCallbacks, CoreGame::Callback<Arg>([this](Arg editorReady) {
+        ready.SetValue(editorReady->Value() && EnvObjEditor() != nullptr);
+      }),
+      true);
   isMoving = false;
   StartMove({objX, objY}, {fingerX, fingerY});
 }
@@ -103,6 +109,7 @@ void V_EnvEditorSession::Cancel() {
 }
 
 void V_EnvEditorSession::OnEditorCompleted() {
+  ready.SetValue(false);
   StopMove();
   const CoreGame::eScreenType next = editor->NextScreen();
   if (V_EnvManager::IsAlive())

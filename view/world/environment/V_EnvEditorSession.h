@@ -35,7 +35,8 @@ class V_EnvEditorSession final : public CoreGame::IUI_EnvironmentEditorScreen {
   V_EnvEditorSession& operator=(const V_EnvEditorSession&) = delete;
 
   // IUI_EnvironmentEditorScreen: current while an editor is open; ready
-  // while the open editor is (read afresh on every call).
+  // while the open editor is: the flag follows the editor's own ready flag
+  // as it changes and goes false when the editor ends.
   bool IsCurrentScreen() const override { return IsOpen(); }
   ReadyProperty& IsReady() override;
   V_EnvObject* Target() const override;

@@ -1,6 +1,5 @@
 #include "view/world/environment/V_InteractionDummy.h"
 
-#include <utility>
 #include <vector>
 
 #include "engine/physics/Collider.h"
@@ -10,17 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "view/world/ui/IUI_Button.h"
-
-namespace {
-V_InteractionDummy::IconLookup& InstalledIconLookup() {
-  static V_InteractionDummy::IconLookup lookup;
-  return lookup;
-}
-}  // namespace
-
-void V_InteractionDummy::SetIconLookup(IconLookup lookup) {
-  InstalledIconLookup() = std::move(lookup);
-}
+#include "view/world/ui/IUI_CommonIcons.h"
 
 V_InteractionDummy::V_InteractionDummy() = default;
 
@@ -99,8 +88,9 @@ void V_InteractionDummy::MountData(const std::string& iconName, const glm::vec3&
     EnableButton(false);
     return;
   }
-  if (Engine::Image* image = icon.Get(); image != nullptr && InstalledIconLookup())
-    image->SetSpriteName(InstalledIconLookup()(iconName));
+  CoreGame::IUI_CommonIcons* icons = CoreGame::IUI_CommonIcons::Instance();
+  if (Engine::Image* image = icon.Get(); image != nullptr && icons != nullptr)
+    image->SetSpriteName(icons->GetSprite(iconName).Path());
   EnableButton(true);
 }
 

@@ -12,11 +12,10 @@
 // turned dummy can get negative size components; the collider takes that
 // size as it is. Without a parent or without renderers the authored
 // collider stays. The HUD anchor moves to hudOffset; a non-empty icon shows
-// the button with that sprite from the common icons (IconLookup), an empty
-// one hides it. Main thread only.
-#include <functional>
+// the button with that sprite from the common icons (IUI_CommonIcons; with
+// none installed the image keeps its sprite), an empty one hides it. Main
+// thread only.
 #include <string>
-#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -33,11 +32,6 @@ class Image;
 
 class V_InteractionDummy : public CoreGame::GameBehaviour, public IUI_TapHandler {
  public:
-  // The sprite path of a common icon by name. The UI layer installs it;
-  // without one the icon image keeps its sprite.
-  using IconLookup = std::function<std::string(std::string_view)>;
-  static void SetIconLookup(IconLookup lookup);
-
   V_InteractionDummy();
   ~V_InteractionDummy() override;
 

@@ -35,6 +35,7 @@
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject.h"
 #include "view/world/environment/V_EnvObject_Prod.h"
+#include "view/world/ui/IUI_CommonIcons.h"
 #include "view/world/ui/IUI_Element.h"
 #include "view/world/ui/IUI_Manager.h"
 #include "view/world/visual/SD_VisualEffectsData.h"
@@ -312,13 +313,21 @@ CoreGame::ILog& Log() {
 
 void V_VisualSystem::LabelOnArrival(const std::string& effectId,
                                     const glm::vec3& uiPosition,
-                                    std::string label) {
+                                    std::string label,
+                                    std::optional<std::string> icon) {
   CreateVisualEffect(
       effectId, uiPosition, cIdentity, eSpace::UI, nullptr,
-      SpawnedCallback(WeakCallbacks(), [label = std::move(label)](Engine::SceneObject* go) {
-        if (auto* element = go->GetComponent<CoreGame::IUI_Element>())
-          element->MountData(label);
-      }));
+      SpawnedCallback(WeakCallbacks(),
+                      [label = std::move(label), icon = std::move(icon)](Engine::SceneObject* go) {
+                        auto* element = go->GetComponent<CoreGame::IUI_Element>();
+                        if (element == nullptr)
+                          return;
+                        CoreGame::IUI_CommonIcons* icons = CoreGame::IUI_CommonIcons::Instance();
+                        if (icon && icons != nullptr)
+                          element->MountData(label, icons->GetSprite(*icon));
+                        else
+                          element->MountData(label);
+                      }));
 }
 
 void V_VisualSystem::SpawnTestVisualEffect(const std::string& effectId,
@@ -364,7 +373,9 @@ void V_VisualSystem::SpawnRewardListVisualEffects(const GameModels::BM_RewardLis
     const std::string* effectId = ViewRules::TokenRewardEffectId(ViewData(), token);
     if (effectId == nullptr)
       continue;
-    LabelOnArrival(*effectId, uiStart, reward->GetUiCount());
+    // The icon's name is taken now: the reward may be gone when the effect
+    // arrives.
+    LabelOnArrival(*effectId, uiStart, reward->GetUiCount(), reward->IconsData().small_icon());
   }
 }
 

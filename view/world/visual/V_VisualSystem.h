@@ -26,6 +26,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -114,7 +115,8 @@ class V_VisualSystem : public CoreGame::SceneComponentSingleton<V_VisualSystem>,
                                            const glm::vec3& position);
 
   // Reward fly effects: one per token reward with an effect (spices share
-  // "spice"), labelled with the reward's display count.
+  // "spice"), labelled with the reward's display count and showing its small
+  // icon from the common icons.
   void SpawnRewardListVisualEffects(const GameModels::BM_RewardList* rewardList,
                                     const glm::vec3& uiStart);
   void SpawnRewardFromObject(const GameModels::BM_RewardList* rewardList, Engine::Transform* node);
@@ -212,7 +214,13 @@ class V_VisualSystem : public CoreGame::SceneComponentSingleton<V_VisualSystem>,
   void ClearBeforeDestroy() override;
 
  private:
-  void LabelOnArrival(const std::string& effectId, const glm::vec3& uiPosition, std::string label);
+  // Spawns a UI effect whose element, if it has one, takes the label and,
+  // given an icon name, that sprite of the common icons (none installed: the
+  // label alone) once it arrives.
+  void LabelOnArrival(const std::string& effectId,
+                      const glm::vec3& uiPosition,
+                      std::string label,
+                      std::optional<std::string> icon = std::nullopt);
   void OnEnvObjectsAdded();
 
   using EffectMaker = std::unique_ptr<V_VisualEffect> (*)(const SD_VisualEffect&,

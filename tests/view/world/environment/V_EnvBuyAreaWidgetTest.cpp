@@ -8,6 +8,7 @@
 #include "tests/model/support/ModelTestSupport.h"
 #include "tests/view/world/support/EnvViewFixture.h"
 #include "tests/view/world/support/RecordingAreaWidgets.h"
+#include "tests/view/world/support/RecordingNotifications.h"
 #include "tests/view/world/support/RecordingWorldUiManager.h"
 #include "view/world/environment/V_EnvBuyAreaWidget.h"
 
@@ -74,7 +75,7 @@ TEST_F(V_EnvBuyAreaWidgetTest, LooksFollowTheLotAndATapSellsOnlyAnAvailableArea)
   const std::string reason =
       widget.AreaModel()->TradeLot()->GetNotEnoughSimpleToken()->GetNotHaveReasonLocalizedText();
   widget.OnTap();
-  EXPECT_EQ(journal, std::vector<std::string>{"notify 0 " + reason});
+  EXPECT_EQ(journal, std::vector<std::string>{"note:" + reason + ":0"});
   EXPECT_EQ(clicks, 1);
 
   journal.clear();
@@ -91,7 +92,7 @@ TEST_F(V_EnvBuyAreaWidgetTest, WithoutAMissingTokenTheBeautyTextIsShown) {
   EXPECT_EQ(Looks(widget), "locked");
   CoreGame::ScopedLogCapture capture;  // the text id has no text here
   widget.OnTap();
-  EXPECT_EQ(journal, std::vector<std::string>{"notify 0 notification_msg_not_enough_bauty_lvl"});
+  EXPECT_EQ(journal, std::vector<std::string>{"note:notification_msg_not_enough_bauty_lvl:0"});
 }
 
 TEST_F(V_EnvBuyAreaWidgetTest, ReadyOnlyWhileTheHandIsNotActive) {

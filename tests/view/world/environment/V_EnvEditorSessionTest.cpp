@@ -11,6 +11,8 @@
 
 #include "engine/input/GestureManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "requests/RequestResultCodes.h"
 #include "tests/model/support/ModelTestSupport.h"
 #include "tests/view/world/support/EnvViewFixture.h"
@@ -51,7 +53,13 @@ class V_EnvEditorSessionTest : public EnvViewFixture {
     object->set_posy(1);
     ModelTest::SetSimpleTokens(doc, {0});
     Start(doc);
-    floor = &MakeGrid(kFloor);
+    // The session answers the grids' seam too; the floor's mesh follows it.
+    CoreGame::IUI_EnvironmentEditorScreen::SetInstance(&session);
+    floor = &NewGrid("grid" + std::to_string(kFloor), glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+    Engine::SceneObject& mesh = floor->GetSceneObject().CreateChild("mesh");
+    mesh.AddComponent<Engine::MeshFilter>();
+    floorMesh = &mesh.AddComponent<Engine::MeshRenderer>();
+    floor->MountData(&ModelGrid(kFloor));
     Manager();
     Flush();
     scene.longPress->SetTimeToPress(0.5f);
@@ -59,6 +67,11 @@ class V_EnvEditorSessionTest : public EnvViewFixture {
     ui.editorScreen = &session;
     scene.StartLoading();
     scene.Frame(3);
+  }
+
+  void TearDown() override {
+    CoreGame::IUI_EnvironmentEditorScreen::SetInstance(nullptr);
+    EnvViewFixture::TearDown();
   }
 
   V_EnvObject& Sofa() { return *Manager().EnvObjects().Elements().at(kSofa); }
@@ -87,6 +100,7 @@ class V_EnvEditorSessionTest : public EnvViewFixture {
   WorldViewTest::RecordingWorldUiManager ui;
   V_EnvEditorSession session;
   V_EnvGrid* floor = nullptr;
+  Engine::MeshRenderer* floorMesh = nullptr;
 };
 
 TEST_F(V_EnvEditorSessionTest, ALongPressOpensTheEditorAndADragMovesTheViewThenConfirmSendsIt) {
@@ -166,6 +180,21 @@ TEST_F(V_EnvEditorSessionTest, TheBackButtonCancelsAndASessionDroppedOpenCancels
   EXPECT_FALSE(session.IsOpen());
   EXPECT_FALSE(Manager().IsEditModeEnabled().Value());
   EXPECT_EQ(PopRequest(), nullptr);
+}
+
+TEST_F(V_EnvEditorSessionTest, TheGridMeshFollowsTheEditorsReadinessWithNobodyReadingIt) {
+  EXPECT_FALSE(floorMesh->IsEnabled());
+  // Opened straight (not through the router, which reads the flag).
+  session.MountData(Sofa(), 0.5f, 0.5f, 0.5f, 0.5f);
+  ASSERT_TRUE(session.IsOpen());
+  ASSERT_TRUE(session.EnvObjEditor()->IsReady().Value());
+  Flush();
+  EXPECT_TRUE(floorMesh->IsEnabled());
+  session.Cancel();
+  ASSERT_FALSE(session.IsOpen());
+  Flush();
+  EXPECT_FALSE(floorMesh->IsEnabled());
+  EXPECT_FALSE(session.IsReady().Value());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "tests/model/support/ModelTestSupport.h"
 #include "tests/view/world/support/EnvViewFixture.h"
 #include "tests/view/world/support/FakeObjectKindParts.h"
+#include "tests/view/world/support/RecordingNotifications.h"
 #include "tests/view/world/support/RecordingWorldUiManager.h"
 #include "view/world/IUI_EnvObjPhoneHUD.h"
 #include "view/world/IUI_InteractionElement.h"
@@ -122,7 +123,7 @@ class V_EnvObjectKindsTest : public EnvViewFixture {
   pdata::PDataGameBase doc;
   WorldViewTest::RecordingWorldUiManager ui;
   ObjectKindsTest::FakeHandWidget hand;
-  ObjectKindsTest::FakeNotifications notifications;
+  WorldViewTest::RecordingNotifications notifications{journal};
 };
 
 TEST_F(V_EnvObjectKindsTest, TheSafeTakesTapsOnlyWhileTheHandIsShown) {

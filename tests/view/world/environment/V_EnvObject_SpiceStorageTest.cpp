@@ -16,6 +16,7 @@
 #include "tests/model/support/ModelTestSupport.h"
 #include "tests/view/world/support/EnvViewFixture.h"
 #include "tests/view/world/support/FakeObjectKindParts.h"
+#include "tests/view/world/support/RecordingNotifications.h"
 #include "tests/view/world/support/RecordingWorldUiManager.h"
 #include "view/world/environment/V_EnvObject_SpiceStorage.h"
 
@@ -123,7 +124,7 @@ class V_EnvObject_SpiceStorageTest : public EnvViewFixture {
   WorldViewTest::RecordingWorldUiManager ui;
   ObjectKindsTest::FakeHandWidget hand;
   ObjectKindsTest::FakeTipsWidget tips;
-  ObjectKindsTest::FakeNotifications notifications;
+  WorldViewTest::RecordingNotifications notifications{journal};
 };
 
 TEST_F(V_EnvObject_SpiceStorageTest, BoxesFillTheCellsInOrderUntilEitherRunsOut) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "tests/model/support/ModelTestSupport.h"
 #include "tests/view/world/support/EnvViewFixture.h"
+#include "tests/view/world/support/RecordingCommonIcons.h"
 #include "view/world/environment/V_InteractionDummy.h"
 #include "view/world/ui/IUI_Button.h"
 
@@ -65,10 +66,7 @@ class V_InteractionDummyTest : public EnvViewFixture {
       return Engine::Bounds(r.GetSceneObject().GetTransform().Position(), r.size);
     });
     Start(pdata::PDataGameBase());
-    V_InteractionDummy::SetIconLookup(
-        [](std::string_view name) { return "Icons/" + std::string(name); });
   }
-  void TearDown() override { V_InteractionDummy::SetIconLookup(nullptr); }
 
   Engine::SceneObject& Target() {
     Engine::SceneObject& target = rt.Scenes().ActiveScene().CreateObject("Oven");
@@ -152,6 +150,7 @@ TEST_F(V_InteractionDummyTest, WithoutRenderersOrAParentTheAuthoredColliderStays
 }
 
 TEST_F(V_InteractionDummyTest, AnIconShowsTheButtonThatTakesTheTapAndNoIconClicksDirectly) {
+  WorldViewTest::RecordingCommonIcons icons({"star"});
   V_InteractionDummy& dummy = Dummy(&Target(), glm::quat(1, 0, 0, 0), 1.0f);
   int clicks = 0;
   CoreGame::WeakCallbacksStorage listener;
@@ -172,6 +171,7 @@ TEST_F(V_InteractionDummyTest, AnIconShowsTheButtonThatTakesTheTapAndNoIconClick
   dummy.OnTap();  // through the button's click: still one click
   EXPECT_EQ(Button(dummy).taps, 1);
   EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(icons.asked, std::vector<std::string>{"star"});
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "tests/model/support/ModelTestSupport.h"
 #include "tests/view/world/support/EnvViewFixture.h"
 #include "tests/view/world/support/FakeObjectKindParts.h"
+#include "tests/view/world/support/RecordingNotifications.h"
 #include "tests/view/world/support/RecordingWorldUiManager.h"
 #include "view/world/IUI_AdvertisingCampaignHUD.h"
 #include "view/world/IUI_EnvObjDeliveryStandHUD.h"
@@ -135,7 +136,7 @@ class V_InteractionsTest : public EnvViewFixture {
   pdata::PDataGameBase doc;
   WorldViewTest::RecordingWorldUiManager ui;
   ObjectKindsTest::FakeHandWidget hand;
-  ObjectKindsTest::FakeNotifications notifications;
+  WorldViewTest::RecordingNotifications notifications{journal};
   RecordingLotScreens lotScreens;
 };
 

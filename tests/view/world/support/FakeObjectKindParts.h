@@ -5,9 +5,9 @@
 // ("hud.Mount:<id>", "hud.Tap", "hud.ShowCookingItems"; tests raise its
 // response events) and the cook's hand ("hand.Priority:<token>"). The
 // template components register as "Test.FakeVisualController" and
-// "Test.FakeProdHud" (RegisterFakeObjectKindParts). The notifications,
-// tips and text tip journal what they show. Each writes to the
-// journal installed in FakeJournal().
+// "Test.FakeProdHud" (RegisterFakeObjectKindParts). The tips and text tip
+// journal what they show. Each writes to the journal installed in
+// FakeJournal(); notifications are RecordingNotifications' (its own header).
 #include <functional>
 #include <sstream>
 #include <string>
@@ -89,22 +89,6 @@ class FakeHandWidget final : public CoreGame::IUI_ScreenWidget, public IUI_HandW
   bool active = false;
   GameModels::BM_Recipe* recipe = nullptr;
   std::vector<std::string> spicesForBuy;
-};
-
-// Installs itself for its life; journals "note:<text>:<style>".
-class FakeNotifications final : public CoreGame::IUI_Notifications {
- public:
-  FakeNotifications() { SetInstance(this); }
-  ~FakeNotifications() override {
-    if (Instance() == this)
-      SetInstance(nullptr);
-  }
-  FakeNotifications(const FakeNotifications&) = delete;
-  FakeNotifications& operator=(const FakeNotifications&) = delete;
-  void ShowTextNotification(const std::string& text,
-                            CoreGame::eNotificationStyleType style) override {
-    Record("note:" + text + ":" + std::to_string(static_cast<int>(style)));
-  }
 };
 
 // Journals "tips:<spice>,<spice>:<character>".

@@ -3,15 +3,13 @@
 // - FakeBuyAreaFrame: the BuyArea widget frame ("mount <area>", "show 1").
 // - FakeHandWidget: a widget frame that is a component, so its scene
 //   object's activity is the hand's.
-// - RecordingNotifications: installs itself for its life ("notify <style>
-//   <text>").
 #include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
 #include "model/state/environment/BM_EnvArea.h"
 #include "view/world/IUI_BuyAreaWidget.h"
-#include "view/world/ui/IUI_Notifications.h"
+#include "view/world/ui/IUI_Manager.h"
 
 namespace WorldViewTest {
 
@@ -31,26 +29,6 @@ class FakeHandWidget final : public Engine::Component, public CoreGame::IUI_Scre
  public:
   ~FakeHandWidget() override { KillLifeToken(); }
   void ShowWidget(bool show) override { GetSceneObject().SetActive(show); }
-};
-
-class RecordingNotifications final : public CoreGame::IUI_Notifications {
- public:
-  explicit RecordingNotifications(std::vector<std::string>& journal) : journal_(journal) {
-    SetInstance(this);
-  }
-  ~RecordingNotifications() override {
-    if (Instance() == this)
-      SetInstance(nullptr);
-  }
-  RecordingNotifications(const RecordingNotifications&) = delete;
-  RecordingNotifications& operator=(const RecordingNotifications&) = delete;
-  void ShowTextNotification(const std::string& text,
-                            CoreGame::eNotificationStyleType style) override {
-    journal_.push_back("notify " + std::to_string(static_cast<int32_t>(style)) + " " + text);
-  }
-
- private:
-  std::vector<std::string>& journal_;
 };
 
 }  // namespace WorldViewTest

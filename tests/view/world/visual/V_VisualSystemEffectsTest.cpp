@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "tests/model/support/ModelTestSupport.h"
 #include "tests/view/world/support/EnvViewFixture.h"
 #include "tests/view/world/support/FakeObjectKindParts.h"
+#include "tests/view/world/support/RecordingCommonIcons.h"
 #include "tests/view/world/support/RecordingWorldUiManager.h"
 #include "view/world/environment/V_EnvObject_Prod.h"
 #include "view/world/ui/IUI_Element.h"
@@ -32,12 +34,19 @@ constexpr uint32_t kOven = 1;
 constexpr uint32_t kVase = 2;
 constexpr uint32_t kNewVase = 3;
 
-// Journals "label:<text>@<parent name>".
+// Journals "label:<text>@<parent name>", with an icon
+// "label:<text>+<sprite>@<parent name>".
 class FakeUiElement final : public Engine::Component, public CoreGame::IUI_Element {
  public:
-  void MountData(const std::string& text) override {
+  void MountData(const std::string& text) override { Record("label:" + text); }
+  void MountData(const std::string& text, const Engine::AssetRef& sprite) override {
+    Record("label:" + text + "+" + sprite.Path());
+  }
+
+ private:
+  void Record(const std::string& line) {
     Engine::SceneObject* parent = GetSceneObject().Parent();
-    ObjectKindsTest::Record("label:" + text + "@" + (parent ? parent->Name() : "-"));
+    ObjectKindsTest::Record(line + "@" + (parent ? parent->Name() : "-"));
   }
 };
 
@@ -230,6 +239,28 @@ TEST_F(V_VisualSystemEffectsTest, RewardsFlyPerTokenWithTheSpiceKeyForEverySpice
   const GameModels::BM_RewardList empty;
   system->SpawnRewardListVisualEffects(&empty, glm::vec3(0.0f));
   EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(V_VisualSystemEffectsTest, ARewardShowsItsSmallIconFromTheCommonIcons) {
+  for (auto& [token, view] : configs.tokensView)
+    if (token == "pepper" || token == "gems")
+      view.mutable_iconsdata()->set_small_icon(token + "_small");
+  Level();
+  WorldViewTest::RecordingCommonIcons icons({"pepper_small", "gems_small"});
+  config_game::Reward reward;
+  for (const auto& [token, count] :
+       std::vector<std::pair<std::string, uint32_t>>{{"pepper", 2}, {"gems", 7}}) {
+    auto* entry = reward.add_tokens();
+    entry->set_tokentypeid(token);
+    entry->set_count(count);
+  }
+  auto rewards = std::make_unique<GameModels::BM_RewardList>(reward);
+  journal.clear();
+  system->SpawnRewardFromObject(rewards.get(), nullptr);
+  rewards.reset();  // the effects arrive after the reward has gone
+  EXPECT_EQ(journal,
+            (Journal{"label:2+Icons/pepper_small@FxCanvas", "label:7+Icons/gems_small@FxCanvas"}));
+  EXPECT_EQ(icons.asked, (std::vector<std::string>{"pepper_small", "gems_small"}));
 }
 
 TEST_F(V_VisualSystemEffectsTest, ObjectUiPositions) {
