@@ -1,25 +1,12 @@
 #include "view/ui/hud/UI_AttachedHUD.h"
 
-#include "core/view/CameraManager.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "view/ui/hud/HudCamera.h"
 
 namespace CoreGame {
-
-namespace {
-
-const Engine::Camera* MainCameraOrNull() {
-  if (!CameraManager::IsAlive())
-    return nullptr;
-  try {
-    return &CameraManager::Instance().MainCamera();
-  } catch (const NullReferenceException&) {
-    return nullptr;
-  }
-}
-
-}  // namespace
 
 void UI_AttachedHUD::Describe(Engine::FieldVisitor& visitor) {
   UI_Behaviour::Describe(visitor);
@@ -41,7 +28,7 @@ void UI_AttachedHUD::FollowParent() {
   if (parent == nullptr)
     return;
   glm::vec3 offset = parentOffset;
-  if (const Engine::Camera* camera = MainCameraOrNull())
+  if (const Engine::Camera* camera = HudMainCamera())
     offset = camera->GetSceneObject().GetTransform().Rotation() * parentOffset;
   GetTransform().SetPosition(parent->Position() + offset);
 }

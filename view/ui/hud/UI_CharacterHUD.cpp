@@ -259,7 +259,7 @@ void UI_CharacterHUD::OnOrderBubbleLoaded(Engine::SceneObject& loaded,
     BaseUtils::Destroy(&loaded);
     return;
   }
-  element->Init(model, anchor != nullptr ? *anchor : character->GetTransform(), cBubbleOffset,
+  element->Init(*model, anchor != nullptr ? *anchor : character->GetTransform(), cBubbleOffset,
                 character->CharacterName());
   Adopt(loaded, *element);
   if (readyCallback)

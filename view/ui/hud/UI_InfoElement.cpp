@@ -18,6 +18,9 @@ void UI_InfoElement::Describe(Engine::FieldVisitor& visitor) {
 
 void UI_InfoElement::OnConstructed() {
   FindParts();
+  // The hide clip's end event calls this by name.
+  RegisterNamedOperation("OnHideAnimationCompleted",
+                         [this](const std::string&) { OnHideAnimationCompleted(); });
   UI_AttachedHUD::OnConstructed();
 }
 

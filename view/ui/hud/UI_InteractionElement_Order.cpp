@@ -64,21 +64,19 @@ const Engine::AssetRef& IconByGroup(const GameModels::Base::Tasks::BM_Task& task
 
 }  // namespace
 
-void UI_InteractionElement_Order::Init(const std::shared_ptr<Task>& task,
+void UI_InteractionElement_Order::Init(Task& task,
                                        Engine::Transform& parent,
                                        const glm::vec3& offset,
                                        const std::string& owner) {
-  if (!task)
-    throw ArgumentNullException("taskModel");
   ownerName = owner;
   UI_AttachedHUD::Init(parent, offset);
   countBack = FindPart(cCountBackPart);
   if (Engine::SceneObject* label = FindPart(cCountTextPart))
     countText = label->GetComponent<Engine::TextLabel>();
-  taskModel = WeakRef<Task>(task.get());
-  isSpecial = GameModels::Base::Tasks::BM_TaskUtils::IsSpecialOrderTask(*task);
-  task->TaskAccomplishedEvent().AddListener(WeakCallbacks(),
-                                            {this, [this](Task*) { RaiseComplete(); }});
+  taskModel = WeakRef<Task>(&task);
+  isSpecial = GameModels::Base::Tasks::BM_TaskUtils::IsSpecialOrderTask(task);
+  task.TaskAccomplishedEvent().AddListener(WeakCallbacks(),
+                                           {this, [this](Task*) { RaiseComplete(); }});
   SetCount(0);
   if (GameModels::BM_InvTokenPackage* package = TokenPackage())
     package->CookingUpdated().AddListener(WeakCallbacks(),

@@ -47,7 +47,7 @@ class UI_InteractionElement_Order : public UI_InteractionElement {
   static constexpr std::string_view cReadyClip = "UpDown";
   static constexpr float cDefaultSize = 32.0f;
 
-  void Init(const std::shared_ptr<Task>& taskModel,
+  void Init(Task& taskModel,
             Engine::Transform& parent,
             const glm::vec3& offset,
             const std::string& ownerName);
