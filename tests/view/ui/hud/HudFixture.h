@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -24,11 +25,14 @@
 #include "simulation/level/BM_LevelManager.h"
 #include "tests/model/support/ModelFixture.h"
 #include "tests/model/support/ModelTestSupport.h"
+#include "tests/view/world/support/RecordingWorldUiManager.h"
 #include "view/ui/UiComponents.h"
 #include "view/ui/hud/UI_CharacterHUD.h"
+#include "view/ui/hud/UI_InteractionElement_Order.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/world/WorldViewComponents.h"
 #include "view/world/environment/V_Character.h"
+#include "view/world/ui/IUI_HandWidget.h"
 
 #ifndef GAME_SOURCE_DIR
 #error "the HUD tests read the shipped templates"
@@ -39,6 +43,17 @@ namespace HudTest {
 inline std::filesystem::path ContentRoot() {
   return std::filesystem::path(GAME_SOURCE_DIR) / "content" / "resources";
 }
+
+// The cook's hand widget, open or closed.
+class FakeHand final : public CoreGame::IUI_ScreenWidget, public IUI_HandWidget {
+ public:
+  void ShowWidget(bool show) override { active = show; }
+  int32_t GetProdTapPriority(const std::string&) override { return 0; }
+  bool IsWidgetActive() const override { return active; }
+  GameModels::BM_Recipe* FixedRecipe() override { return nullptr; }
+  std::vector<std::string> GetSpicesForBuy() override { return {}; }
+  bool active = false;
+};
 
 class HudFixture : public ModelTest::ModelFixture {
  protected:
@@ -68,26 +83,43 @@ class HudFixture : public ModelTest::ModelFixture {
   }
 
   // Loads the configs and the model with the visitor tasks `ids`.
-  void Start(std::initializer_list<uint32_t> ids) {
+  void Start(std::initializer_list<uint32_t> ids, uint32_t required = 1) {
     Load();
     CreateModel();
     for (uint32_t id : ids)
-      VisitorTask(id);
+      VisitorTask(id, required);
     ApplyAndFlush(doc);
     CoreGame::BaseUtils::TryInitialize(
         scene.CreateObject("ui").AddComponent<CoreGame::UI_Manager>());
     level = &scene.CreateObject("level").AddComponent<BM_LevelManager>();
     level->InitOrders();
+    // The world view's UI seam: screens shown are journalled, the hand is ours.
+    ui.emplace();
+    ui->widgets[static_cast<int>(CoreGame::eWidgetType::Hand)] = &hand;
   }
 
-  void VisitorTask(uint32_t id) {
+  // Visitor task `id` in the next document, `required` pizzas.
+  void VisitorTask(uint32_t id, uint32_t required = 1) {
     pdata::TaskProgressEntry& task =
         ModelTest::AddTask(*doc.mutable_visitortasksprogress(), "Visitors", "Regular", id);
     pdata::SubTaskProgressEntry* order = task.add_subtasks();
     order->set_tasktype(pdata::SubTaskTypeOrder);
     auto* portion = order->mutable_order()->add_ordertasks();
     portion->set_resulttokentypeid("pizza");
-    portion->set_requiredcount(1);
+    portion->set_requiredcount(required);
+  }
+  // A pizza for task `taskId`'s first portion in the hand, cooked when
+  // `cooked`, else due in 50 s.
+  void Cook(uint32_t id, uint32_t taskId, bool cooked) {
+    pdata::CookingItem* item = doc.mutable_hand()->add_cookingitems();
+    item->set_id(id);
+    item->mutable_base()->set_taskinvid(taskId);
+    item->mutable_base()->set_ordersubtaskid(0);
+    item->mutable_base()->set_grouptypeid("Visitors");
+    item->mutable_base()->set_groupentrytypeid("Regular");
+    item->set_recipetypeid(1);
+    item->set_starttime(ModelTest::kNow - 60);
+    item->set_finishtime(cooked ? ModelTest::kNow - 1 : ModelTest::kNow + 50);
   }
   // Marks the `index`-th visitor task completed in the next document.
   void Complete(int index) {
@@ -126,6 +158,21 @@ class HudFixture : public ModelTest::ModelFixture {
     EXPECT_NE(source, nullptr) << path;
     return CoreGame::BaseUtils::InstantiateWithInitialize(source->Root(), nullptr);
   }
+  // A character with the shipped HUD and an order bubble for task `id`.
+  CoreGame::UI_InteractionElement_Order& OrderBubble(V_Character& character,
+                                                     const std::string& uid,
+                                                     uint32_t id) {
+    CoreGame::UI_CharacterHUD& hud = SpawnedHud(character, uid);
+    character.SetTask(Task(id), true, std::nullopt);
+    auto* bubble =
+        dynamic_cast<CoreGame::UI_InteractionElement_Order*>(hud.CurrentAvailableInteraction());
+    EXPECT_NE(bubble, nullptr);
+    return *bubble;
+  }
+  static bool HasTag(const CoreGame::TaggedBehaviour& tagged, const std::string& tag) {
+    const auto& tags = tagged.SettedGameTags();
+    return std::find(tags.begin(), tags.end(), tag) != tags.end();
+  }
   // A character with the shipped HUD, set up as the spawner does.
   CoreGame::UI_CharacterHUD& SpawnedHud(V_Character& character, const std::string& uid) {
     Engine::SceneObject& hud = LoadTemplate(kHudPath);
@@ -136,6 +183,8 @@ class HudFixture : public ModelTest::ModelFixture {
   }
 
   ModelTest::FakeLobby lobby;  // components prepare at once
+  FakeHand hand;
+  std::optional<WorldViewTest::RecordingWorldUiManager> ui;
   Engine::Scene& scene = rt.Scenes().ActiveScene();
   BM_LevelManager* level = nullptr;
   pdata::PDataGameBase doc;
