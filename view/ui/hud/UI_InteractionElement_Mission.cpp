@@ -37,21 +37,25 @@ void UI_InteractionElement_Mission::Init(Task& task,
   isSpecial = order != nullptr && order->IsSpecial();
   task.CompleteTime().TimeComeEvent().AddListener(modelCallbacks,
                                                   {this, [this](TimeStamp*) { RaiseComplete(); }});
-  task.IsCompleted().InstantChangeEvent().AddListener(
-      modelCallbacks, {this, [this](IEventedProperty<Task, bool>* done) {
-                         if (done->Value())
-                           RaiseComplete();
-                       }});
+  task.IsCompleted().InstantChangeEvent().AddListener(modelCallbacks,
+                                                      {this,
+                                                       [this](IEventedProperty<Task, bool>* done) {
+                                                         if (done->Value())
+                                                           RaiseComplete();
+                                                       }},
+                                                      false);
   for (const auto& subTask : task.SubTasksProgress().Elements())
     subTask->IsCompleted().InstantChangeEvent().AddListener(
         modelCallbacks,
-        {this, [this](auto* flag) {
+        {this,
+         [this](auto* flag) {
            Task* shown = taskModel.Target();
            if (!flag->Value() || shown == nullptr || shown->AllSubTasksCompleted().Value())
              return;
            if (IUI_Manager* ui = IUI_Manager::Instance())
              ui->ShowScreen(eScreenType::OrderScreen);
-         }});
+         }},
+        false);
   if (GameModels::BM_InvTokenPackage* package = TokenPackage())
     package->CookingUpdated().AddListener(modelCallbacks, {this, [this]() { UpdateStateView(); }});
   SetBackgroundSprite(UI_CommonIconsStorage::GetCustomerOrderBackground());

@@ -1,8 +1,11 @@
 #include "view/ui/hud/UiHudComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "view/ui/hud/EnvProdCookingHud.h"
+#include "view/ui/hud/EnvProdCookingItemHud.h"
 #include "view/ui/hud/UI_CharacterHUD.h"
 #include "view/ui/hud/UI_CharacterHUD_FoodTruckDriver.h"
+#include "view/ui/hud/UI_EnvObjProdHUD.h"
 #include "view/ui/hud/UI_HUDCanvasInitializer.h"
 #include "view/ui/hud/UI_InteractionElementHost.h"
 #include "view/ui/hud/UI_InteractionElement_FoodTruckOrder.h"
@@ -29,6 +32,9 @@ void RegisterUiHudComponents() {
   ComponentRegistry::Register<UI_InteractionElement_Wait>("UI_InteractionElement_Wait");
   ComponentRegistry::Register<UI_CharacterHUD>("UI_CharacterHUD");
   ComponentRegistry::Register<UI_CharacterHUD_FoodTruckDriver>("UI_CharacterHUD_FoodTruckDriver");
+  ComponentRegistry::Register<EnvProdCookingItemHud>("EnvProdCookingItemHud");
+  ComponentRegistry::Register<EnvProdCookingHud>("EnvProdCookingHud");
+  ComponentRegistry::Register<UI_EnvObjProdHUD>("UI_EnvObjProdHUD");
 }
 
 }  // namespace CoreGame
