@@ -339,8 +339,8 @@ void UI_CharacterHUD::OnTap() {
 
 void UI_CharacterHUD::ClearBeforeDespawn() {
   UI_Behaviour::ClearBeforeDespawn();
-  CancelLoad();
-  bubbleCallbacks.Clear();
+  // A HUD back in a pool must not come out still showing its last task.
+  ResetCurrentAvailableInteraction();
 }
 
 }  // namespace CoreGame

@@ -26,7 +26,8 @@
 // - ShowMessage(id, seconds): the AI message record's icon and localised
 //   text; an unknown id shows nothing.
 // A template that arrives for a HUD that is gone, or for a request that was
-// replaced, is destroyed. Main thread only.
+// replaced, is destroyed; a despawned HUD (back to its pool) has no bubble.
+// Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -221,6 +221,19 @@ TEST_F(UI_CharacterHUDTest, ACharacterDestroyedWhileItsBubbleLoadsLeavesNothingB
   CoreGame::AppState::SetStateLoaded(false);
 }
 
+TEST_F(UI_CharacterHUDTest, ADespawnedHudKeepsNoBubbleForItsNextCharacter) {
+  Start({11});
+  V_Character& character = Character("visitor");
+  UI_CharacterHUD& hud = SpawnedHud(character, "7");
+  character.SetTask(Task(11), true, std::nullopt);
+  ASSERT_TRUE(hud.ShowsOrderBubble());
+  hud.External_Despawn();
+  EXPECT_FALSE(hud.ShowsOrderBubble());
+  EXPECT_EQ(hud.CurrentAvailableInteraction(), nullptr);
+  rt.Frame();
+  EXPECT_EQ(BubblesOnScene(), 0u);
+}
+
 TEST_F(UI_CharacterHUDTest, AQuestBubbleStartsTheConversationOnceAndGoes) {
   Start({});
   V_Character& character = Character("story");
