@@ -9,6 +9,7 @@
 #include "shell/localization/LocalizationManager.h"
 #include "tests/model/support/ModelTestSupport.h"
 #include "tests/view/world/support/EnvViewFixture.h"
+#include "tests/view/world/support/FakeObjectKindParts.h"
 #include "tests/view/world/support/RecordingWorldUiManager.h"
 #include "view/ui/hud/EnvProdCookingHud.h"
 #include "view/ui/hud/IUI_HandProductionUse.h"
@@ -49,6 +50,13 @@ class UsingHand final : public CoreGame::IUI_ScreenWidget,
   std::vector<std::string> uses;
 };
 
+// The slot popup's frame: its showings.
+class SlotPopup final : public CoreGame::IUI_ScreenWidget {
+ public:
+  void ShowWidget(bool show) override { shown += show ? 1 : 0; }
+  int shown = 0;
+};
+
 class EnvProdCookingHudTest : public EnvViewTest::EnvViewFixture {
  protected:
   void SetUp() override {
@@ -86,6 +94,7 @@ class EnvProdCookingHudTest : public EnvViewTest::EnvViewFixture {
         rt.Scenes().ActiveScene().CreateObject("ui").AddComponent<CoreGame::UI_Manager>());
     ui.emplace();
     ui->widgets[static_cast<int>(CoreGame::eWidgetType::Hand)] = &hand;
+    ui->widgets[static_cast<int>(CoreGame::eWidgetType::OpenCookingSlot)] = &popup;
   }
   void Place(const std::string& type, uint32_t id, uint32_t slots) {
     auto* object = doc.mutable_environments()->add_placedobjects();
@@ -155,6 +164,7 @@ class EnvProdCookingHudTest : public EnvViewTest::EnvViewFixture {
   pdata::PDataGameBase doc;
   ModelTest::FakeLobby lobby;
   UsingHand hand;
+  SlotPopup popup;
   std::optional<WorldViewTest::RecordingWorldUiManager> ui;
 };
 
@@ -244,6 +254,30 @@ TEST_F(EnvProdCookingHudTest, ATapShowsAnIdleHudWhichHidesItselfAfterItsDelay) {
   rt.Clock().SetUtcNowMs(ModelTest::kNowMs + 5'500);
   rt.Frame(2);
   EXPECT_FALSE(Shown(cooking));
+}
+
+TEST_F(EnvProdCookingHudTest, ATapOnTheShownHudBuysASlotUntilEveryConfiguredSlotIsBought) {
+  std::vector<std::string> journal;
+  ObjectKindsTest::FakeJournal() = &journal;
+  ObjectKindsTest::FakeNotifications notes;
+  UI_EnvObjProdHUD& hud = Hud(kOven);
+  EnvProdCookingHud& cooking = *hud.CookingHud();
+  hud.OnTap();  // shows the idle HUD
+  ASSERT_TRUE(Shown(cooking));
+  ASSERT_TRUE(AddShown(cooking));
+  hud.OnTap();  // hits the add-slot button: one slot is left to buy
+  EXPECT_EQ(popup.shown, 1);
+  EXPECT_TRUE(hand.uses.empty());
+
+  doc.mutable_environments()->mutable_placedobjects(0)->set_cookingslotcount(4);
+  ApplyAndFlush(doc);
+  hud.OnTap();
+  EXPECT_EQ(popup.shown, 1);
+  EXPECT_EQ(journal, (std::vector<std::string>{"note:" +
+                                               Kelvra::Game::LocalizationManager::GetText(
+                                                   std::string(EnvProdCookingHud::cMaxSlotsText)) +
+                                               ":0"}));
+  ObjectKindsTest::FakeJournal() = nullptr;
 }
 
 }  // namespace
