@@ -1,0 +1,29 @@
+#include "view/ui/hud/UI_InteractionElement_FoodTruckOrder.h"
+
+#include "view/world/environment/V_EnvManager.h"
+#include "view/world/ui/IUI_Manager.h"
+
+namespace CoreGame {
+
+void UI_InteractionElement_FoodTruckOrder::OnInit() {
+  UI_InteractionElement_Order::OnInit();
+  if (!V_EnvManager::IsAlive())
+    return;
+  V_EnvManager::Instance().IsEditModeEnabled().InstantChangeEvent().AddListener(
+      WeakCallbacks(),
+      {this,
+       [this](V_EnvManager::EditModeProperty::EventArg mode) {
+         if (mode->Value())
+           Hide(false);
+         else
+           Show(false);
+       }},
+      true);
+}
+
+void UI_InteractionElement_FoodTruckOrder::OpenOrderScreen() {
+  if (IUI_Manager* ui = IUI_Manager::Instance())
+    ui->ShowScreen(eScreenType::FoodTruck);
+}
+
+}  // namespace CoreGame
