@@ -14,6 +14,7 @@
 // records it does not drop and default-constructs the new ones; nothing
 // else moves them, so references bound into them stay put. Main thread only.
 #include <cstddef>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,7 @@ class RecordList final : public RecordListField {
  public:
   RecordList() = default;
   RecordList(std::vector<T> values) : items(std::move(values)) {}  // NOLINT: a field assignment
+  RecordList(std::initializer_list<T> values) : items(values) {}
 
   size_t Size() const override { return items.size(); }
   void Resize(size_t size) override { items.resize(size); }

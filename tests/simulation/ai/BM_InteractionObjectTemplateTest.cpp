@@ -8,6 +8,7 @@
 
 #include "core/app/AppState_Lobby.h"
 #include "core/components/BaseUtils.h"
+#include "core/components/GameTagsManager.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateError.h"
 #include "engine/scene/SceneObject.h"
@@ -101,6 +102,19 @@ TEST_F(InteractionObjectTemplateTest, InteractionsComeFromTheTemplateAndAreReady
   EXPECT_TRUE(table->AvailableForUse("MakeOrder", customer, ""));
   EXPECT_TRUE(table->AvailableForUse("MakeOrder", customer, "SeatA"));
   EXPECT_FALSE(table->AvailableForUse("MakeOrder", customer, "Counter"));
+}
+
+TEST_F(InteractionObjectTemplateTest, GameTagsFromTheTemplateAreRegisteredAtSpawn) {
+  auto t = Engine::Template::Parse("Prefabs/Level/post", std::string_view(R"({ "name": "CookPost",
+    "components": [ { "type": "BM_InteractionObject", "fields": {
+      "gameTags": ["Cook_SpawnPoint"], "typeId": "post" } } ] })"));
+  Engine::SceneObject& copy = t->Instantiate();
+  auto* post = copy.GetComponent<BM_InteractionObject>();
+  ASSERT_NE(post, nullptr);
+  ASSERT_TRUE(post->GameTags().has_value());
+  EXPECT_EQ(*post->GameTags(), (std::vector<std::string>{"Cook_SpawnPoint"}));
+  CoreGame::BaseUtils::TryInitialize(*post);
+  EXPECT_EQ(CoreGame::GameTagsManager::Instance().TryFindEntity("Cook_SpawnPoint"), &copy);
 }
 
 TEST_F(InteractionObjectTemplateTest, RecordsOfAnInteractionWithAnUnknownFieldOrTypeAreRefused) {
