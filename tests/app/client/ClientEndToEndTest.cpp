@@ -20,6 +20,9 @@
 #include "app/client/ScriptedSession.h"
 #include "app/states/AppState_Lobby.h"
 #include "engine/platform/Random.h"
+#include "model/inventory/BM_InvTokenPackage.h"
+#include "model/inventory/BM_Inventory.h"
+#include "model/state/GameModelsRoot.h"
 #include "requests/Requester.h"
 #include "requests/transports/INetTransport.h"
 #include "schemas/support/MessageEquality.h"
@@ -112,7 +115,16 @@ TEST_F(ClientEndToEnd, EveryRequestOfTheSessionIsPredictedAndTheFakeServerAgrees
   }
   EXPECT_NE(std::find(types.begin(), types.end(), "open a chest"), types.end());
   EXPECT_NE(std::find(types.begin(), types.end(), "open the event"), types.end());
-  EXPECT_EQ(types.front(), "accept a task");
+  // The player went the whole road of one order through the model.
+  Journal requests;
+  for (const auto& step : session.Player().Steps())
+    requests.push_back(step.requestType);
+  for (const char* type :
+       {"AcceptTaskRequest", "UseEnvObjRequest", "StartCookingRequest", "CompleteSubTaskRequest"})
+    EXPECT_NE(std::find(requests.begin(), requests.end(), type), requests.end()) << type;
+  EXPECT_EQ(session.Player().ServedOrders(), 1);
+  EXPECT_TRUE(session.Player().Problems().empty());
+  EXPECT_EQ(types.front().rfind("accept task ", 0), 0u) << types.front();
   EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
   for (const auto& e : capture.Events()) {
     EXPECT_EQ(e.Msg().find("Missmatch error"), std::string::npos) << e.Msg();
@@ -130,6 +142,33 @@ TEST_F(ClientEndToEnd, EveryRequestOfTheSessionIsPredictedAndTheFakeServerAgrees
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
+// A client started after another in one process follows its own documents:
+// the model's containers made where the first client's were are updated
+// (the served dish leaves the hand), not taken for the old ones.
+TEST_F(ClientEndToEnd, ASecondClientInOneProcessServesAsTheFirstDid) {
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    {
+      auto client = Make();
+      ASSERT_TRUE(client->StepUntilLoaded(60));
+      ScriptedSession::Options options;
+      options.openChestAndEvent = false;
+      ScriptedSession session(*client, options);
+      ASSERT_TRUE(session.Run(1200)) << out.str();
+      EXPECT_EQ(session.Player().ServedOrders(), 1);
+      EXPECT_TRUE(GameModels::GameModelsRoot::BmInventory()
+                      .TokenPackage()
+                      .Value()
+                      ->CookingItems()
+                      .Elements()
+                      .empty());
+    }
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+  }
+  EXPECT_TRUE(desyncs.empty());
+}
+
 TEST_F(ClientEndToEnd, AKillBetweenTwoRequestsRestartsFromTheLastSavedState) {
   const std::filesystem::path marker = data / "accepted-task";
   const pid_t child = fork();
@@ -141,8 +180,9 @@ TEST_F(ClientEndToEnd, AKillBetweenTwoRequestsRestartsFromTheLastSavedState) {
     if (!client->StepUntilLoaded(60))
       _exit(2);
     ScriptedSession session(*client);
-    const auto actions = ScriptedSession::DefaultActions();
-    if (!session.Run({actions[0]}, 600))
+    const auto& steps = session.Player().Steps();
+    if (!session.PlayUntil([&] { return !steps.empty() && steps[0].localDone; }, 600) ||
+        !client->StepUntilIdle(600) || !steps[0].Succeeded())
       _exit(3);
     const auto* document = client->Lobby().LastValidPDataBase();
     std::ofstream(marker) << document->hand().items_size();
@@ -220,8 +260,10 @@ TEST_F(ClientEndToEnd, AFileThatCannotBeWrittenIsReportedAndTheRequestStillCompl
   capture.Appender().Clear();
 
   ScriptedSession session(*client);
-  ASSERT_TRUE(session.Run({ScriptedSession::DefaultActions()[0]}, 600)) << out.str();
-  EXPECT_TRUE(session.Results().front().Succeeded());
+  const auto& steps = session.Player().Steps();
+  ASSERT_TRUE(session.PlayUntil([&] { return !steps.empty() && steps[0].answered; }, 600))
+      << out.str();
+  EXPECT_TRUE(steps[0].Succeeded());
   bool reported = false;
   for (const auto& e : capture.EventsOf("Transport"))
     reported = reported || e.level >= CoreGame::Level::ERROR;
