@@ -70,8 +70,9 @@ struct Restaurant {
   bool Load() {
     if (!client->StepUntilLoaded(100))
       return false;
-    player =
-        std::make_unique<ScriptedPlayer>(client->Lobby().RequestRoad(), ScriptedPlayer::Options{});
+    ScriptedPlayer::Options playing;
+    playing.out = &out;
+    player = std::make_unique<ScriptedPlayer>(client->Lobby().RequestRoad(), playing);
     return true;
   }
   void Frame() {

@@ -25,6 +25,7 @@ ScriptedSession::ScriptedSession(ClientApp& client, Options options)
   player.customers = options_.orders;
   player.out = &client_.Out();
   player_ = std::make_unique<ScriptedPlayer>(client_.Lobby().RequestRoad(), std::move(player));
+  roads_ = std::make_unique<RestaurantRoadLog>(&client_.Out());
 }
 
 ScriptedSession::~ScriptedSession() = default;
@@ -40,6 +41,7 @@ bool ScriptedSession::PlayUntil(const std::function<bool()>& done, int maxFrames
     return true;
   for (int frame = 0; frame < maxFrames; ++frame) {
     client_.Step();
+    roads_->Update();
     if (done())
       return true;
     player_->Update();

@@ -7,7 +7,9 @@
 // available). The client is stepped one frame at a time, the player
 // deciding after each.
 //
-// Each step is written as it completes locally ("player: ..."), and at the
+// Each customer's road through the restaurant is written as it goes
+// (RestaurantRoadLog). Each step is written as it completes locally
+// ("player: ..."), and at the
 // end every step of the session as "<action> (<request>): local <code>,
 // server <code>" ("none" when no answer came).
 // Main thread only.
@@ -17,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/client/RestaurantRoadLog.h"
 #include "app/client/ScriptedPlayer.h"
 
 namespace CoreGame::App {
@@ -49,6 +52,7 @@ class ScriptedSession {
   bool PlayUntil(const std::function<bool()>& done, int maxFrames);
 
   ScriptedPlayer& Player() { return *player_; }
+  RestaurantRoadLog& Roads() { return *roads_; }
   // The player's steps, then the chest's and the event's.
   std::vector<Result> Results() const;
 
@@ -60,6 +64,7 @@ class ScriptedSession {
   ClientApp& client_;
   Options options_;
   std::unique_ptr<ScriptedPlayer> player_;
+  std::unique_ptr<RestaurantRoadLog> roads_;
   std::vector<Result> own_;
 };
 
