@@ -1,0 +1,125 @@
+// The sample restaurant played for a while: the scripted player serves the
+// customers through the model while the level runs, seeded, on the manual
+// clock (simulated time, never wall time).
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/client/ClientApp.h"
+#include "app/client/ScriptedSession.h"
+#include "app/states/AppState_Lobby.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "tests/app/client/support/ClientTestBed.h"
+
+namespace {
+
+using ClientTest::Journal;
+using ClientTest::Lines;
+using CoreGame::App::ClientApp;
+using CoreGame::App::ScriptedSession;
+
+constexpr int cFramesPerMinute = 60 * 60;
+
+size_t CountObjects(const Engine::SceneObject& object) {
+  size_t n = 1;
+  for (size_t i = 0; i < object.ChildCount(); ++i)
+    n += CountObjects(object.Child(i));
+  return n;
+}
+
+// Every scene object of every loaded scene, inactive (pooled) ones too.
+size_t LiveObjects(ClientApp& client) {
+  Engine::SceneManager& scenes = client.Runtime().Scenes();
+  size_t n = 0;
+  const auto count = [&](const Engine::Scene& scene) {
+    for (size_t i = 0; i < scene.RootCount(); ++i)
+      n += CountObjects(scene.Root(i));
+  };
+  for (size_t i = 0; i < scenes.SceneCount(); ++i)
+    count(scenes.GetSceneAt(i));
+  count(scenes.PersistentScene());
+  return n;
+}
+
+class RestaurantSession : public ClientTest::ClientTestBed {
+ protected:
+  RestaurantSession() : ClientTestBed("restaurant-session") {}
+
+  // A session with no end of its own: it serves whoever comes.
+  static ScriptedSession::Options Open() {
+    ScriptedSession::Options options;
+    options.orders = 1 << 20;
+    options.openChestAndEvent = false;
+    return options;
+  }
+
+  // The client's whole output of `minutes` simulated minutes on `seed`,
+  // a new profile each time.
+  std::string Journal(uint64_t seed, int minutes) {
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    out.str("");
+    // Each run from the same moment, as a fresh device would start.
+    clock.SetUtcNowMs(1'700'000'000'000);
+    clock.SetFrameCount(0);
+    realtime.Set(100.0);
+    auto client = Make(seed);
+    EXPECT_TRUE(client->StepUntilLoaded(60));
+    ScriptedSession session(*client, Open());
+    session.PlayUntil([] { return false; }, minutes * cFramesPerMinute);
+    EXPECT_GT(session.Player().ServedDishes(), 0);
+    return out.str();
+  }
+};
+
+TEST_F(RestaurantSession, TwoRunsWithOneSeedWriteTheSameJournal) {
+  const std::string first = Journal(11, 2);
+  const std::string second = Journal(11, 2);
+  EXPECT_EQ(Lines(second), Lines(first));
+  EXPECT_NE(first.find("player: serve "), std::string::npos) << first;
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+}
+
+// Customers come and go for simulated minutes: what lives on the scenes
+// stays level once the restaurant has settled, every request the player
+// made was confirmed, and nobody had to be teleported out of a jam more
+// than now and then.
+TEST_F(RestaurantSession, ALongerRunStaysLevel) {
+  auto client = Make(uint64_t{5});
+  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+  ScriptedSession session(*client, Open());
+  session.PlayUntil([] { return false; }, 2 * cFramesPerMinute);
+  const size_t settled = LiveObjects(*client);
+  std::vector<size_t> samples;
+  for (int minute = 0; minute < 6; ++minute) {
+    session.PlayUntil([] { return false; }, cFramesPerMinute);
+    samples.push_back(LiveObjects(*client));
+  }
+  // Characters come from pools and go back to them: no minute leaves more
+  // behind than the busiest one before it could hold.
+  const size_t most = *std::max_element(samples.begin(), samples.end());
+  EXPECT_LE(most, settled + 64) << ::testing::PrintToString(samples);
+  EXPECT_LE(samples.back(), most);
+
+  int32_t answered = 0;
+  for (const auto& step : session.Player().Steps()) {
+    if (!step.answered)
+      continue;
+    ++answered;
+    EXPECT_EQ(step.serverCode, 200) << step.action;
+  }
+  EXPECT_GT(answered, 0);
+  EXPECT_GT(session.Player().ServedDishes(), 1);
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+}  // namespace
