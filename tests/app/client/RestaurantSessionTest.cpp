@@ -17,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "simulation/ai/actions/BM_MoveAction.h"
 #include "tests/app/client/support/ClientTestBed.h"
 
 namespace {
@@ -93,6 +94,7 @@ TEST_F(RestaurantSession, TwoRunsWithOneSeedWriteTheSameJournal) {
 // made was confirmed, and nobody had to be teleported out of a jam more
 // than now and then.
 TEST_F(RestaurantSession, ALongerRunStaysLevel) {
+  const uint64_t teleportsBefore = BM_MoveAction::StuckTeleportsCount();
   auto client = Make(uint64_t{5});
   ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
   ScriptedSession session(*client, Open());
@@ -118,6 +120,11 @@ TEST_F(RestaurantSession, ALongerRunStaysLevel) {
   }
   EXPECT_GT(answered, 0);
   EXPECT_GT(session.Player().ServedDishes(), 1);
+  // The stuck fallback is a last resort: at most once a customer.
+  const uint64_t teleports = BM_MoveAction::StuckTeleportsCount() - teleportsBefore;
+  RecordProperty("stuck_teleports", std::to_string(teleports));
+  RecordProperty("customers", std::to_string(session.Roads().Roads().size()));
+  EXPECT_LE(teleports, session.Roads().Roads().size());
   EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
