@@ -109,6 +109,13 @@ int32_t RestaurantRoadLog::OnScene() const {
   return static_cast<int32_t>(onScene_.size());
 }
 
+bool RestaurantRoadLog::IsAsking(uint32_t taskInvId) const {
+  return std::any_of(onScene_.begin(), onScene_.end(), [&](const Tracked& tracked) {
+    const Road& road = roads_[tracked.road];
+    return road.taskInvId == taskInvId && road.Has(Stage::Ordered) && !road.Has(Stage::Served);
+  });
+}
+
 void RestaurantRoadLog::Reach(Tracked& tracked, Stage stage, const std::string& detail) {
   Road& road = roads_[tracked.road];
   if (road.Has(stage))

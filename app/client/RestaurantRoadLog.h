@@ -56,6 +56,8 @@ class RestaurantRoadLog {
   int32_t Count(Stage stage) const;
   // Customers on the scene now.
   int32_t OnScene() const;
+  // A customer on the scene asks for the order of this task.
+  bool IsAsking(uint32_t taskInvId) const;
 
   static const char* ToString(Stage stage);
 

@@ -12,6 +12,7 @@
 #include "model/state/BM_Events.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
+#include "model/tasks/BM_Task.h"
 #include "requests/Request.h"
 
 namespace CoreGame::App {
@@ -22,6 +23,11 @@ ScriptedSession::ScriptedSession(ClientApp& client, Options options)
     : client_(client), options_(std::move(options)) {
   ScriptedPlayer::Options player;
   player.isAsking = options_.isAsking;
+  if (options_.onlyAskingCustomers) {
+    player.isAsking = [this](ScriptedPlayer::Task& task) {
+      return roads_->IsAsking(task.TaskInvId());
+    };
+  }
   player.customers = options_.orders;
   player.out = &client_.Out();
   player_ = std::make_unique<ScriptedPlayer>(client_.Lobby().RequestRoad(), std::move(player));

@@ -36,6 +36,9 @@ class ScriptedSession {
     bool openChestAndEvent = true;
     // Which customers are served (see ScriptedPlayer); none: every one.
     ScriptedPlayer::AskingTest isAsking;
+    // Only those a customer on the level asks for (the road log saw it
+    // ordering); overrides isAsking.
+    bool onlyAskingCustomers = false;
   };
 
   explicit ScriptedSession(ClientApp& client);
