@@ -148,9 +148,18 @@ void RestaurantRoadLog::Look(Tracked& tracked) {
   auto* view = dynamic_cast<V_Character*>(character);
   if (view == nullptr)
     return;
-  if (auto* task = view->CurrentTaskModel().Value(); task != nullptr && !tracked.task.IsAlive()) {
-    tracked.task = CoreGame::WeakRef<GameModels::Base::Tasks::BM_Task>(task);
-    roads_[tracked.road].taskInvId = task->TaskInvId();
+  if (!tracked.task.IsAlive()) {
+    // The level's record first: the view shows a task only while it runs.
+    std::shared_ptr<GameModels::Base::Tasks::BM_Task> real =
+        BM_LevelManager::IsAlive()
+            ? BM_LevelManager::Instance().TryFindRealTaskByCharacter(character->InstanceUid())
+            : nullptr;
+    GameModels::Base::Tasks::BM_Task* task =
+        real != nullptr ? real.get() : view->CurrentTaskModel().Value();
+    if (task != nullptr) {
+      tracked.task = CoreGame::WeakRef<GameModels::Base::Tasks::BM_Task>(task);
+      roads_[tracked.road].taskInvId = task->TaskInvId();
+    }
   }
   auto* task = tracked.task.Target();
   if (task != nullptr)
