@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "pdata/pdata_game_base.pb.h"
+#include "tavrel/tavrel.pb.h"
+
 #include "app/client/ClientApp.h"
 #include "app/client/ScriptedSession.h"
 #include "app/states/AppState_Lobby.h"
@@ -17,6 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "requests/Requester.h"
 #include "simulation/ai/actions/BM_MoveAction.h"
 #include "tests/app/client/support/ClientTestBed.h"
 
@@ -80,6 +84,41 @@ class RestaurantSession : public ClientTest::ClientTestBed {
     return out.str();
   }
 };
+
+// Two cheeses fit no dish: the player empties the hand before it cooks,
+// then serves as usual.
+TEST_F(RestaurantSession, AHandHoldingWhatNoDishUsesIsEmptiedFirst) {
+  auto client = Make(uint64_t{3});
+  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+  uint32_t cheeseBox = 0;
+  for (const auto& object : client->Lobby().LastValidPDataBase()->environments().placedobjects()) {
+    if (object.envobjtypeid() == "cheese_box")
+      cheeseBox = object.envobjinvid();
+  }
+  ASSERT_NE(cheeseBox, 0u);
+  for (int i = 0; i < 2; ++i) {
+    tavrel::UseEnvObjRequest use;
+    use.set_envobjinvid(cheeseBox);
+    CoreGame::Requests::Requester::Instance()->Add(std::move(use));
+    ASSERT_TRUE(client->StepUntilIdle(120));
+  }
+  ASSERT_EQ(client->Lobby().LastValidPDataBase()->hand().items_size(), 2);
+
+  ScriptedSession::Options options;
+  options.openChestAndEvent = false;
+  ScriptedSession session(*client, options);
+  ASSERT_TRUE(session.Run(1200)) << out.str();
+  std::vector<std::string> requests;
+  for (const auto& step : session.Player().Steps())
+    requests.push_back(step.requestType);
+  ASSERT_GE(requests.size(), 2u);
+  // Accepting the order comes first, then the hand is emptied.
+  EXPECT_EQ(requests[0], "AcceptTaskRequest");
+  EXPECT_EQ(requests[1], "RemoveItemFromHandRequest");
+  EXPECT_EQ(std::count(requests.begin(), requests.end(), "RemoveItemFromHandRequest"), 1);
+  EXPECT_EQ(session.Player().ServedOrders(), 1);
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+}
 
 TEST_F(RestaurantSession, TwoRunsWithOneSeedWriteTheSameJournal) {
   const std::string first = Journal(11, 2);
