@@ -8,7 +8,7 @@
 //   run for a while (steady state). Counters: "x_real_time" (simulated
 //   seconds per wall second, 60 frames a second; the target is 200),
 //   "hour_s" (wall seconds a simulated hour would take), and allocations
-//   per frame.
+//   per frame of the client (the scripted player's own are left out).
 // - BM_EmptyLevelFrame: the runtime alone stepping an empty scene.
 // - BM_RestaurantHour: a simulated hour from loading on, once; its counters
 //   say what the player served.
@@ -76,7 +76,10 @@ struct Restaurant {
     return true;
   }
   void Frame() {
+    // The client's frame is counted; the player stands for the person.
+    const size_t before = CoreGameTest::ThreadAllocationCount();
     client->Step();
+    frameAllocations += CoreGameTest::ThreadAllocationCount() - before;
     player->Update();
     // The log of a long run is not kept.
     if (out.tellp() > 1 << 20)
@@ -90,6 +93,7 @@ struct Restaurant {
   std::ostringstream out;
   std::unique_ptr<ClientApp> client;
   std::unique_ptr<ScriptedPlayer> player;
+  size_t frameAllocations = 0;
 };
 
 // Wall time of the timed loop, read beside the library's own timer.
@@ -122,13 +126,13 @@ void BM_RestaurantFrame(benchmark::State& state) {
   }
   for (int i = 0; i < cWarmUpFrames; ++i)
     restaurant.Frame();
-  CoreGameTest::ScopedAllocationCounter allocs;
+  restaurant.frameAllocations = 0;
   const WallTimer wall;
   for (auto _ : state)
     restaurant.Frame();
   const double seconds = wall.Seconds();
-  state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(allocs.Count()), benchmark::Counter::kAvgIterations);
+  state.counters["allocs_per_frame"] = benchmark::Counter(
+      static_cast<double>(restaurant.frameAllocations), benchmark::Counter::kAvgIterations);
   state.counters["served_orders"] = static_cast<double>(restaurant.player->ServedOrders());
   SetFrameCounters(state, seconds);
 }
