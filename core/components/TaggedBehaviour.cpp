@@ -3,8 +3,13 @@
 #include <algorithm>
 
 #include "core/components/GameTagsManager.h"
+#include "engine/scene/FieldVisitor.h"
 
 namespace CoreGame {
+
+void TaggedBehaviour::Describe(Engine::FieldVisitor& v) {
+  v.Field("gameTags", gameTags);
+}
 
 void TaggedBehaviour::RegisterDynamicGameTag(const std::vector<std::string>& tags) {
   // A caller may hand us our own list, which must not change under the walk.

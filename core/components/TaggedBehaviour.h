@@ -14,7 +14,8 @@
 // date also once the registry is gone. ClearBeforeDespawn first drops every
 // tag of the component from the registry. Registering creates the registry
 // on first use; unregistering and clearing never do (a registry that does
-// not exist holds nothing). Main thread only.
+// not exist holds nothing). Templates set gameTags through the editor field
+// "gameTags", which every tagged component lists first. Main thread only.
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ namespace CoreGame {
 class TaggedBehaviour : public Engine::Component {
  public:
   TaggedBehaviour() = default;
+  void Describe(Engine::FieldVisitor& v) override;
 
   bool IsDespawned() const { return isDespawned; }
   const std::vector<std::string>& SettedGameTags() const { return settedGameTags; }

@@ -12,6 +12,7 @@
 #include "engine/assets/TemplateRef.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldVisitor.h"
+#include "engine/scene/RecordList.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneManager.h"
@@ -162,6 +163,10 @@ class ApplyVisitor final : public FieldVisitor {
       case FieldKind::NamedEnum32:
         std::memcpy(value, from, 4);
         break;
+      case FieldKind::RecordList:
+        CopyRecords(*static_cast<RecordListField*>(const_cast<void*>(from)),
+                    *static_cast<RecordListField*>(value));
+        break;
       case FieldKind::Object:
       case FieldKind::ObjectList:
       case FieldKind::ObjectMap:
@@ -176,6 +181,22 @@ class ApplyVisitor final : public FieldVisitor {
   template <class T>
   static void Copy(const void* from, void* to) {
     *static_cast<T*>(to) = *static_cast<const T*>(from);
+  }
+
+  // Each record is copied field by field as a component is, references
+  // moved into the copied tree the same way.
+  void CopyRecords(RecordListField& from, RecordListField& to) const {
+    to.Resize(from.Size());
+    std::vector<FieldSlot> slots;
+    for (size_t i = 0; i < from.Size(); ++i) {
+      slots.clear();
+      CollectVisitor collect(slots);
+      from.DescribeAt(i, collect);
+      ApplyVisitor apply(slots, map_);
+      to.DescribeAt(i, apply);
+      if (!apply.Complete())
+        throw std::logic_error("Describe listed different fields for two records of one type");
+    }
   }
 
   void CopyRef(const RefField& from, RefField& to) const {

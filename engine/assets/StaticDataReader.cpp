@@ -210,6 +210,7 @@ class ObjectReader final : public FieldVisitor {
       case FieldKind::RefList:
       case FieldKind::Asset:
       case FieldKind::Template:
+      case FieldKind::RecordList:
         // A class listing a scene-only kind is a programming error, not bad data.
         throw std::logic_error("field '" + std::string(info.name) +
                                "' is of a kind static data does not read");

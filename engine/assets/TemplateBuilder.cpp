@@ -15,6 +15,7 @@
 #include "engine/assets/TemplateRef.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldVisitor.h"
+#include "engine/scene/RecordList.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
@@ -248,6 +249,22 @@ class BindVisitor final : public FieldVisitor {
         std::memcpy(value, &v, sizeof v);
         break;
       }
+      case FieldKind::RecordList: {
+        if (!j.is_array())
+          throw ValueError{"expected an array of records"};
+        auto& list = *static_cast<RecordListField*>(value);
+        list.Resize(j.size());
+        const std::string field = FieldPlace(place_, info.name);
+        for (size_t i = 0; i < j.size(); ++i) {
+          const std::string index = "[" + std::to_string(i) + "]";
+          if (!j[i].is_object())
+            throw ValueError{"record " + index + " is not an object"};
+          BindVisitor record(builder_, j[i], field + index);
+          list.DescribeAt(i, record);
+          record.CheckAllKnown();
+        }
+        break;
+      }
       case FieldKind::Object:
       case FieldKind::ObjectList:
       case FieldKind::ObjectMap:
@@ -294,6 +311,15 @@ class ValidateVisitor final : public FieldVisitor {
   explicit ValidateVisitor(const std::string& place) : place_(place) {}
 
   void Visit(const FieldInfo& info, void* value) override {
+    if (info.kind == FieldKind::RecordList) {
+      auto& list = *static_cast<RecordListField*>(value);
+      for (size_t i = 0; i < list.Size(); ++i) {
+        const std::string place = FieldPlace(place_, info.name) + "[" + std::to_string(i) + "]";
+        ValidateVisitor record(place);
+        list.DescribeAt(i, record);
+      }
+      return;
+    }
     if (!info.Required())
       return;
     const char* missing = nullptr;
@@ -421,6 +447,17 @@ class DumpVisitor final : public FieldVisitor {
         int32_t v = 0;
         std::memcpy(&v, value, sizeof v);
         j = std::string(EnumNameOf(info.names, v));
+        break;
+      }
+      case FieldKind::RecordList: {
+        auto& list = *static_cast<RecordListField*>(value);
+        j = json::array();
+        for (size_t i = 0; i < list.Size(); ++i) {
+          json record = json::object();
+          DumpVisitor visitor(root_, record);
+          list.DescribeAt(i, visitor);
+          j.push_back(std::move(record));
+        }
         break;
       }
       case FieldKind::Object:

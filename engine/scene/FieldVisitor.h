@@ -20,8 +20,10 @@
 // a list of texts (optionally absent), a list of int32, enumerations of 4
 // bytes (stored as their integer value), a reference to a node or component
 // of the same tree (Ref<T>), a list of such references (RefList<T>), an asset
-// named by resource path (AssetRef), and another template by path
-// (TemplateRef). Required applies to references, assets and templates.
+// named by resource path (AssetRef), another template by path
+// (TemplateRef), and a list of plain records that list their own fields
+// (RecordList<T>, RecordList.h). Required applies to references, assets and
+// templates, inside records too.
 //
 // Static data (StaticDataReader.h) adds: unsigned integers (uint32, uint64),
 // enumerations written by name (the class passes its name table), a nested
@@ -52,6 +54,7 @@ class TemplateRef;
 class DataObjectField;
 class DataListField;
 class DataMapField;
+class RecordListField;
 
 // A text keyed map of floats in the order the data wrote it (weights drawn in
 // that order).
@@ -108,6 +111,7 @@ enum class FieldKind : uint8_t {
   ObjectList,   // DataListField
   ObjectMap,    // DataMapField
   FloatMap,     // TextFloatMap
+  RecordList,   // RecordListField (templates only)
 };
 
 struct FieldInfo {
@@ -159,6 +163,9 @@ class FieldVisitor {
   void Field(std::string_view name, DataListField& v) { Visit({name, FieldKind::ObjectList}, &v); }
   void Field(std::string_view name, DataMapField& v) { Visit({name, FieldKind::ObjectMap}, &v); }
   void Field(std::string_view name, TextFloatMap& v) { Visit({name, FieldKind::FloatMap}, &v); }
+  void Field(std::string_view name, RecordListField& v) {
+    Visit({name, FieldKind::RecordList}, &v);
+  }
   void Field(std::string_view name, RefField& v, FieldFlag flags = FieldFlag::None) {
     Visit({name, FieldKind::Ref, flags}, &v);
   }

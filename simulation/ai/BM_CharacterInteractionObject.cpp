@@ -1,8 +1,10 @@
 #include "simulation/ai/BM_CharacterInteractionObject.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/platform/Clock.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "simulation/ai/BM_Interaction.h"
@@ -11,6 +13,27 @@
 #include "simulation/ai/IBM_LevelManager.h"
 #include "simulation/motion/BM_NavigationAgent.h"
 #include "simulation/motion/V_CharacterVisualController.h"
+
+namespace {
+constexpr std::array<Engine::EnumName, 7> kRoleNames{{{"None", 0},
+                                                      {"Cook", 1},
+                                                      {"Waiter", 2},
+                                                      {"Customer", 3},
+                                                      {"Story", 4},
+                                                      {"Delivery", 5},
+                                                      {"FoodTruck", 6}}};
+}  // namespace
+
+void BM_CharacterInteractionObject::RolesField::DescribeAt(size_t index,
+                                                           Engine::FieldVisitor& visitor) {
+  visitor.Field("role", list_.at(index), kRoleNames);
+}
+
+void BM_CharacterInteractionObject::Describe(Engine::FieldVisitor& v) {
+  BM_InteractionObject::Describe(v);
+  v.Field("roles", rolesField);
+  v.Field("equipment", equipment);
+}
 
 BM_CharacterInteractionObject::BM_CharacterInteractionObject() {
   inventory.SetHooks(&equipmentHooks);

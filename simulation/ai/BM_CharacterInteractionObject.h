@@ -80,9 +80,11 @@ class BM_CharacterInteractionObject final : public BM_InteractionObject, public 
   // The visual controller beside the character, or none.
   IV_CharacterVisualController* VisualController() const override;
 
+  // Set in the scene; a template writes each role as a record {"role": "Cook"}.
   std::vector<eRole> roles;
-  // Set in the scene.
   Engine::RefList<BM_EquipmentSlot> equipment;
+
+  void Describe(Engine::FieldVisitor& v) override;
 
  protected:
   void OnConstructed() override;
@@ -92,6 +94,18 @@ class BM_CharacterInteractionObject final : public BM_InteractionObject, public 
   void OnCurrentBehaviourComplete() override;
 
  private:
+  class RolesField final : public Engine::RecordListField {
+   public:
+    explicit RolesField(std::vector<eRole>& list) : list_(list) {}
+    size_t Size() const override { return list_.size(); }
+    void Resize(size_t size) override { list_.resize(size, eRole::None); }
+    void DescribeAt(size_t index, Engine::FieldVisitor& visitor) override;
+
+   private:
+    std::vector<eRole>& list_;
+  };
+  RolesField rolesField{roles};
+
   void Insert(const std::shared_ptr<BM_Goal>& goal);
   bool ChoosableSource(const BM_Goal& goal) const;
   bool ActiveTaskAvailable(BM_Goal& goal);

@@ -1,10 +1,12 @@
 #include "simulation/ai/BM_Interaction.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <iterator>
 
+#include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "simulation/ai/IBM_Behaviour.h"
@@ -34,6 +36,23 @@ const char* TypeName(eInteractionType type) {
   return index < std::size(kNames) ? kNames[index] : "";
 }
 
+// Scene data names the enumerations.
+constexpr std::array<Engine::EnumName, 11> kTypeNames{{{"NotSpecialized", 0},
+                                                       {"Moving", 1},
+                                                       {"EatingPlace", 2},
+                                                       {"ProductionPlace", 3},
+                                                       {"Inventory", 4},
+                                                       {"Storage", 5},
+                                                       {"Order", 6},
+                                                       {"Social", 7},
+                                                       {"Fun", 8},
+                                                       {"Entrance", 9},
+                                                       {"Story", 10}}};
+constexpr std::array<Engine::EnumName, 3> kTargetTypeNames{
+    {{"All", 0}, {"OnlyOther", 1}, {"OnlySelf", 2}}};
+constexpr std::array<Engine::EnumName, 3> kQueueDesignNames{
+    {{"None", 0}, {"Linear", 1}, {"PointsFixed", 2}}};
+
 // The shortest text that reads back as the same float ("0.5", "1").
 std::string FloatText(float value) {
   char text[32];
@@ -43,8 +62,28 @@ std::string FloatText(float value) {
 
 }  // namespace
 
+void BM_InteractionTaskBehaviourInfo::Describe(Engine::FieldVisitor& v) {
+  v.Field("TaskId", TaskId);
+  v.Field("ActionTreeId", ActionTreeId);
+  v.Field("ForceActionTreeId", ForceActionTreeId);
+  v.Field("AvailableForUsersTypeId", AvailableForUsersTypeId);
+}
+
 BM_Interaction::~BM_Interaction() {
   KillLifeToken();
+}
+
+void BM_Interaction::Describe(Engine::FieldVisitor& v) {
+  v.Field("type", type, kTypeNames);
+  v.Field("targetType", targetType, kTargetTypeNames);
+  v.Field("behavioursInfo", behavioursInfo);
+  v.Field("usersQueueTreeId", usersQueueTreeId);
+  v.Field("queueCellSize", queueCellSize);
+  v.Field("queueDesignPoints", queueDesignPoints);
+  v.Field("queueDesignType", queueDesignType, kQueueDesignNames);
+  v.Field("usersLimit", usersLimit);
+  v.Field("queueLimit", queueLimit);
+  v.Field("usePoint", usePoint);
 }
 
 BM_Interaction::BehaviourMaker& BM_Interaction::Maker() {
@@ -64,7 +103,7 @@ void BM_Interaction::Init(IBM_InteractionObject& owner) {
 
 const std::string& BM_Interaction::UsePointName() const {
   static const std::string kNone;
-  return usePoint != nullptr ? usePoint->Name() : kNone;
+  return usePoint ? usePoint->Name() : kNone;
 }
 
 bool BM_Interaction::Holds(const std::vector<UserRef>& list, const IBM_Character& user) {
@@ -175,16 +214,20 @@ int BM_Interaction::QueuePlace(const IBM_Character& user) const {
 }
 
 glm::vec3 BM_Interaction::GetQueuePoint(IBM_Character& user, const glm::vec3& userPosition) const {
-  if (queueDesignPoints.empty() || queueDesignType == eInteractionQueueDesignType::None)
+  if (queueDesignPoints.items.empty() || queueDesignType == eInteractionQueueDesignType::None)
     return userPosition;
+  // A design point destroyed with its scene leaves the queue without a shape.
+  for (const auto& point : queueDesignPoints.items)
+    if (!point)
+      return userPosition;
   const int place = QueuePlace(user);
   if (queueDesignType == eInteractionQueueDesignType::PointsFixed) {
-    if (place < 0 || usersInQueue.size() > queueDesignPoints.size())
+    if (place < 0 || usersInQueue.size() > queueDesignPoints.Size())
       return userPosition;
     return queueDesignPoints[static_cast<std::size_t>(place)]->GetTransform().Position();
   }
   int before = 0;
-  for (std::size_t i = 0; i + 1 < queueDesignPoints.size(); ++i) {
+  for (std::size_t i = 0; i + 1 < queueDesignPoints.Size(); ++i) {
     const glm::vec3 from = queueDesignPoints[i]->GetTransform().Position();
     const glm::vec3 to = queueDesignPoints[i + 1]->GetTransform().Position();
     const float length = glm::length(to - from);
@@ -193,19 +236,18 @@ glm::vec3 BM_Interaction::GetQueuePoint(IBM_Character& user, const glm::vec3& us
       return from + (to - from) / length * queueCellSize * static_cast<float>(place - before);
     before += cells;
   }
-  const Engine::Transform& last = queueDesignPoints.back()->GetTransform();
+  const Engine::Transform& last = queueDesignPoints.items.back()->GetTransform();
   return last.Position() + last.Forward() * queueCellSize * static_cast<float>(place - before);
 }
 
 glm::vec3 BM_Interaction::GetUsePointPosition() const {
-  glm::vec3 position = usePoint != nullptr ? usePoint->GetTransform().Position() : glm::vec3(0.0f);
+  glm::vec3 position = usePoint ? usePoint->GetTransform().Position() : glm::vec3(0.0f);
   position.y = 0.1f;
   return position;
 }
 
 glm::vec3 BM_Interaction::GetUsePointLookDirection() const {
-  glm::vec3 forward =
-      usePoint != nullptr ? usePoint->GetTransform().Forward() : glm::vec3(0.0f, 0.0f, 1.0f);
+  glm::vec3 forward = usePoint ? usePoint->GetTransform().Forward() : glm::vec3(0.0f, 0.0f, 1.0f);
   forward.y = 0.0f;
   return forward;
 }

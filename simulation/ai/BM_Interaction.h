@@ -24,12 +24,15 @@
 #include <glm/glm.hpp>
 
 #include "core/events/WeakRef.h"
+#include "engine/scene/RecordList.h"
+#include "engine/scene/Ref.h"
 #include "simulation/ai/IBM_Interaction.h"
 #include "simulation/ai/IBM_ObjectProps.h"
 
 namespace Engine {
+class FieldVisitor;
 class SceneObject;
-}
+}  // namespace Engine
 class IBM_LevelArea;
 
 enum class eInteractionType : int32_t {
@@ -53,6 +56,7 @@ struct BM_InteractionTaskBehaviourInfo {
   std::string ActionTreeId;
   std::string ForceActionTreeId;
   std::vector<std::string> AvailableForUsersTypeId;
+  void Describe(Engine::FieldVisitor& v);
 };
 
 class BM_Interaction : public Engine::WeakReferenceable, public IBM_Interaction {
@@ -64,6 +68,9 @@ class BM_Interaction : public Engine::WeakReferenceable, public IBM_Interaction 
                                                                       const std::string& treeId)>;
 
   ~BM_Interaction() override;
+
+  // The fields set in the scene, as a template record.
+  void Describe(Engine::FieldVisitor& v);
 
   void Init(IBM_InteractionObject& owner);
   static void SetBehaviourMaker(BehaviourMaker maker) { Maker() = std::move(maker); }
@@ -94,14 +101,14 @@ class BM_Interaction : public Engine::WeakReferenceable, public IBM_Interaction 
   // Set in the scene.
   eInteractionType type = eInteractionType::NotSpecialized;
   eInteractionTargetType targetType = eInteractionTargetType::All;
-  std::vector<BM_InteractionTaskBehaviourInfo> behavioursInfo;
+  Engine::RecordList<BM_InteractionTaskBehaviourInfo> behavioursInfo;
   std::string usersQueueTreeId = "WaitInQueue";
   float queueCellSize = 1.0f;
-  std::vector<Engine::SceneObject*> queueDesignPoints;
+  Engine::RefList<Engine::SceneObject> queueDesignPoints;
   eInteractionQueueDesignType queueDesignType = eInteractionQueueDesignType::None;
   int32_t usersLimit = 1;
   int32_t queueLimit = 1;
-  Engine::SceneObject* usePoint = nullptr;
+  Engine::Ref<Engine::SceneObject> usePoint;
   // Props a user may take or use here, in order (held weakly).
   std::vector<CoreGame::WeakRef<IBM_ObjectProps>> availableProps;
 

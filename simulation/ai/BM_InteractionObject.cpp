@@ -95,11 +95,25 @@ IBM_Interaction* BM_InteractionObject::TryFindInteraction(AITask& task,
   return nullptr;
 }
 
+void BM_InteractionObject::InteractionsField::Resize(size_t size) {
+  if (size < list_.size())
+    list_.resize(size);
+  while (list_.size() < size)
+    list_.push_back(std::make_unique<BM_Interaction>());
+}
+
+void BM_InteractionObject::InteractionsField::DescribeAt(size_t index,
+                                                         Engine::FieldVisitor& visitor) {
+  if (auto* interaction = dynamic_cast<BM_Interaction*>(list_.at(index).get()))
+    interaction->Describe(visitor);
+}
+
 void BM_InteractionObject::Describe(Engine::FieldVisitor& v) {
   CoreGame::GameBehaviour::Describe(v);
   v.Field("typeId", typeId);
-  v.Field("isOutsideObject", isOutsideObject);
+  v.Field("interactions", interactionsField);
   v.Field("envObject", envObject);
+  v.Field("isOutsideObject", isOutsideObject);
 }
 
 void BM_InteractionObject::InitialPrepare() {
@@ -107,10 +121,16 @@ void BM_InteractionObject::InitialPrepare() {
   if (IV_PlacedObject* placed = IV_PlacedObject::From(envObject.Get()))
     placed->PlacedObjectMovedEvent().AddListener(WeakCallbacks(),
                                                  [this] { onPositionChanged.Invoke(); });
+  for (const auto& interaction : interactions)
+    if (auto* concrete = dynamic_cast<BM_Interaction*>(interaction.get()))
+      concrete->Init(*this);
 }
 
 void BM_InteractionObject::ResetAfterSpawn() {
   CoreGame::GameBehaviour::ResetAfterSpawn();
+  for (const auto& interaction : interactions)
+    if (auto* concrete = dynamic_cast<BM_Interaction*>(interaction.get()))
+      concrete->SetEnabled(true);
   if (IBM_LevelManager* level = IBM_LevelManager::Current())
     level->RegistryInteractionObject(*this);
 }
@@ -123,6 +143,11 @@ void BM_InteractionObject::ClearBeforeDespawn() {
     std::unique_ptr<IBM_Behaviour> broken = std::move(currentBehaviour);
     broken->Reset();
   }
+  for (const auto& interaction : interactions)
+    if (auto* concrete = dynamic_cast<BM_Interaction*>(interaction.get())) {
+      concrete->SetEnabled(false);
+      concrete->Clear();
+    }
 }
 
 void BM_InteractionObject::OnUpdate() {

@@ -16,9 +16,13 @@
 // - With a placed object's view (envObject, implementing IV_PlacedObject),
 //   every real move of that object raises OnPositionChanged, so actions
 //   follow a moved table or counter.
+// - Its interactions come from the scene as records (`interactions`), or
+//   are added in code; those of the scene are initialised with it at its
+//   initial preparation.
 // - It registers with the level manager after each spawn and unregisters
 //   before each despawn (while the level lives); a despawn breaks its
-//   behaviour off.
+//   behaviour off and disables and empties its interactions, a spawn
+//   enables them again.
 // Main thread only.
 #include <cstdint>
 #include <memory>
@@ -28,6 +32,7 @@
 #include "core/components/GameBehaviour.h"
 #include "core/events/WeakEvent.h"
 #include "core/events/WeakRef.h"
+#include "engine/scene/RecordList.h"
 #include "engine/scene/Ref.h"
 #include "simulation/ai/BM_Inventory.h"
 #include "simulation/ai/IBM_Behaviour.h"
@@ -113,6 +118,19 @@ class BM_InteractionObject : public CoreGame::GameBehaviour, public virtual IBM_
   CoreGame::WeakEvent<> onPositionChanged;
 
  private:
+  // The scene's face of `interactions`: every record read is a
+  // BM_Interaction; interactions of other kinds added in code list nothing.
+  class InteractionsField final : public Engine::RecordListField {
+   public:
+    explicit InteractionsField(std::vector<std::unique_ptr<IBM_Interaction>>& list) : list_(list) {}
+    size_t Size() const override { return list_.size(); }
+    void Resize(size_t size) override;
+    void DescribeAt(size_t index, Engine::FieldVisitor& visitor) override;
+
+   private:
+    std::vector<std::unique_ptr<IBM_Interaction>>& list_;
+  };
+  InteractionsField interactionsField{interactions};
   // Candidates of the last search, kept to spare an allocation per frame.
   std::vector<IBM_Interaction*> candidates;
 };

@@ -7,6 +7,7 @@
 #include "core/cycle/GameCycle.h"
 #include "core/timing/TimeStamp.h"
 #include "core/view/CameraManager.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "model/subtasks/BM_SubTask_Order.h"
@@ -52,6 +53,15 @@ BM_LevelManager::~BM_LevelManager() {
   // Never leave the editor or the task details a spawner or randomizer that is gone.
   ClearCharacters();
   UninstallNamesRandomizer();
+}
+
+void BM_LevelManager::Describe(Engine::FieldVisitor& v) {
+  CoreGame::SceneComponentSingleton<BM_LevelManager>::Describe(v);
+  v.Field("employeesSpawnPoint", employeesSpawnPoint);
+  v.Field("customerSpawnPoint", customerSpawnPoint);
+  v.Field("storyCharacterSpawnPoint", storyCharacterSpawnPoint);
+  v.Field("spawnCharactersCooldown", spawnCharactersCooldown);
+  v.Field("goAwayPoints", goAwayPoints);
 }
 
 void BM_LevelManager::InitialPrepare() {

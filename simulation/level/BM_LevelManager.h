@@ -39,6 +39,7 @@
 #include "core/components/SceneComponentSingleton.h"
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/events/WeakRef.h"
+#include "engine/scene/Ref.h"
 #include "model/state/ILevelCharactersTasks.h"
 #include "simulation/ai/IBM_LevelManager.h"
 #include "simulation/level/BM_CharatersEnergyOrdersMediator.h"
@@ -88,6 +89,7 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
 
   BM_LevelManager();
   ~BM_LevelManager() override;
+  void Describe(Engine::FieldVisitor& v) override;
 
   // ---- registration ----
   void RegistryInteractionObject(IBM_InteractionObject& interactionObject) override;
@@ -236,7 +238,7 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
                                                       eMovementType preferredMoveType);
 
   // Set in the scene: where leaving characters walk to.
-  std::vector<CoreGame::WeakRef<Engine::SceneObject>> goAwayPoints;
+  Engine::RefList<Engine::SceneObject> goAwayPoints;
   const std::vector<std::shared_ptr<BM_Goal>>& Goals() const { return goals; }
   void AddPoolGoal(std::shared_ptr<BM_Goal> goal) { goals.push_back(std::move(goal)); }
 
@@ -278,9 +280,9 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
   void SetSpawnLevel(std::unique_ptr<IBM_CharacterSpawnLevel> level);
   IBM_CharacterSpawnLevel& SpawnLevel();
   // Set in the scene.
-  CoreGame::WeakRef<Engine::SceneObject> employeesSpawnPoint;
-  CoreGame::WeakRef<Engine::SceneObject> customerSpawnPoint;
-  CoreGame::WeakRef<Engine::SceneObject> storyCharacterSpawnPoint;
+  Engine::Ref<Engine::SceneObject> employeesSpawnPoint;
+  Engine::Ref<Engine::SceneObject> customerSpawnPoint;
+  Engine::Ref<Engine::SceneObject> storyCharacterSpawnPoint;
 
   BM_CharatersEnergyOrdersMediator& CharacterdTasksMediator() { return characterdTasksMediator; }
   const std::vector<std::unique_ptr<BM_Order_Fake>>& FakeOrders() const { return fakeOrders; }

@@ -200,11 +200,11 @@ void BM_LevelManager::CreateGoal_GoAway(IBM_Character& character,
   if (overridedGoAwayPoint) {
     destination = *overridedGoAwayPoint;
   } else {
-    if (goAwayPoints.empty())
+    if (goAwayPoints.items.empty())
       throw CoreGame::ArgumentException("The level has no go-away point.");
     const auto index = static_cast<std::size_t>(
-        Engine::Random::Source().Range(0, static_cast<int32_t>(goAwayPoints.size())));
-    Engine::SceneObject* point = goAwayPoints[index].Target();
+        Engine::Random::Source().Range(0, static_cast<int32_t>(goAwayPoints.Size())));
+    Engine::SceneObject* point = goAwayPoints[index];
     if (point == nullptr)
       throw CoreGame::NullReferenceException("The go-away point is gone.");
     destination = point->GetTransform().Position();

@@ -161,7 +161,7 @@ void BM_LevelManager::InitCharacters(const CharactersViewData& viewData) {
   auto randomizer = std::make_unique<BM_CharacterSpawn_UserGroupRandomizer>(*viewData.Generated);
 
   auto stuff = std::make_unique<BM_CharacterSpawnGroup_Unique>(kCommon, spawnCharactersCooldown,
-                                                               node, employeesSpawnPoint.Target());
+                                                               node, employeesSpawnPoint.Get());
   for (const std::string& typeId :
        {viewData.Specific->charactercooktypeid(), viewData.Specific->characterwaitertypeid()})
     stuff->AddSpawnData(std::make_unique<BM_CharacterSpawnData_Stuff>(kCommon, level, typeId,
@@ -169,7 +169,7 @@ void BM_LevelManager::InitCharacters(const CharactersViewData& viewData) {
   stuff->UpdateMaxCount(2);
 
   auto story = std::make_unique<BM_CharacterSpawnGroup_Unique>(
-      kCommon, spawnCharactersCooldown, node, storyCharacterSpawnPoint.Target());
+      kCommon, spawnCharactersCooldown, node, storyCharacterSpawnPoint.Get());
   for (const std::string& typeId : viewData.Specific->storycharacterstypeids())
     story->AddSpawnData(std::make_unique<BM_CharacterSpawnData_Story>(kCommon, level, typeId,
                                                                       personalized(typeId), hud));
@@ -181,7 +181,7 @@ void BM_LevelManager::InitCharacters(const CharactersViewData& viewData) {
                                                              hud);
   };
   auto customers = std::make_unique<BM_CharacterSpawnGroup_Generating>(
-      kCommon, spawnCharactersCooldown, node, customerSpawnPoint.Target(), factory);
+      kCommon, spawnCharactersCooldown, node, customerSpawnPoint.Get(), factory);
   customers->MountSpawnResourceController(&characterdTasksMediator);
 
   userGroupRandomizer = std::move(randomizer);
@@ -235,7 +235,7 @@ void BM_LevelManager::OnActiveEventChanged() {
                                                                    *names, hud);
         };
         return std::make_unique<BM_CharacterSpawnGroup_Event>(
-            eventTypeId, spawnCharactersCooldown, &GetSceneObject(), customerSpawnPoint.Target(),
+            eventTypeId, spawnCharactersCooldown, &GetSceneObject(), customerSpawnPoint.Get(),
             factory, level);
       });
 }

@@ -44,6 +44,7 @@
 #include "view/ui/framework/UI_TextFitter.h"
 #include "view/ui/framework/UI_TweenAnimations.h"
 #include "view/ui/framework/UI_Widget_Content.h"
+#include "view/ui/hud/UiHudComponents.h"
 #include "view/ui/localization/UI_LocalizedText.h"
 #include "view/ui/localization/UI_LocalizedTextBase.h"
 #include "view/ui/shell/UI_AttentionMask.h"
@@ -138,6 +139,7 @@ void RegisterUiComponents() {
       "UI_ScreensController_MainGame");
   Engine::ComponentRegistry::Register<UI_Screen>("UI_Screen");
   Engine::ComponentRegistry::Register<UI_ScreenWidget>("UI_ScreenWidget");
+  RegisterUiHudComponents();
 }
 
 }  // namespace CoreGame

@@ -14,6 +14,7 @@
 #include "engine/assets/TemplateRef.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldVisitor.h"
+#include "engine/scene/RecordList.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "tests/engine/TestSupport.h"
@@ -107,6 +108,31 @@ class TallyView : public Engine::Component {
   }
 };
 
+// Plain records in a list, with a reference and a nested list each.
+struct ShelfTag {
+  std::string text;
+  void Describe(Engine::FieldVisitor& v) { v.Field("text", text); }
+};
+struct ShelfSlot {
+  int32_t size = 1;
+  Engine::Ref<ButtonStub> button;
+  Engine::RecordList<ShelfTag> tags;
+  void Describe(Engine::FieldVisitor& v) {
+    v.Field("size", size);
+    v.Field("button", button, Engine::FieldFlag::Required);
+    v.Field("tags", tags);
+  }
+};
+class ShelfView : public Engine::Component {
+ public:
+  std::string title;
+  Engine::RecordList<ShelfSlot> slots;
+  void Describe(Engine::FieldVisitor& v) override {
+    v.Field("title", title);
+    v.Field("slots", slots);
+  }
+};
+
 // Not registered: can't be copied or dumped.
 class LooseComponent : public Engine::Component {};
 
@@ -115,6 +141,7 @@ inline void RegisterTemplateFixtures() {
   Engine::ComponentRegistry::Register<OtherButton>("OtherButton");
   Engine::ComponentRegistry::Register<CardView>("CardView");
   Engine::ComponentRegistry::Register<TallyView>("TallyView");
+  Engine::ComponentRegistry::Register<ShelfView>("ShelfView");
 }
 
 // A content root in a temporary folder, removed afterwards.

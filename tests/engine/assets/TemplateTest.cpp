@@ -138,6 +138,73 @@ TEST_F(TemplateTest, UnsignedAndNamedFieldsReadDumpAndCopy) {
   }
 }
 
+struct BadTemplateCase {
+  const char* data;
+  const char* message;
+};
+
+constexpr const char* kShelf = R"({ "name": "Shelf",
+  "components": [ { "type": "ShelfView", "fields": { "title": "Top", "slots": [
+      { "size": 3, "button": "#A", "tags": [ { "text": "hot" }, { "text": "new" } ] },
+      { "button": "#B:ButtonStub" } ] } } ],
+  "children": [ { "name": "A", "components": [ { "type": "ButtonStub" } ] },
+                { "name": "B", "components": [ { "type": "ButtonStub" } ] } ] })";
+
+TEST_F(TemplateTest, RecordListsBindTheirFieldsAndReferencesDumpAndCopyIntoTheCopiedTree) {
+  auto t = Template::Parse("Prefabs/Shelf", std::string_view(kShelf));
+  auto* shelf = t->Root().GetComponent<EngineTest::ShelfView>();
+  ASSERT_NE(shelf, nullptr);
+  ASSERT_EQ(shelf->slots.size(), 2u);
+  EXPECT_EQ(shelf->slots[0].size, 3);
+  EXPECT_EQ(shelf->slots[1].size, 1);  // left out: the record's default
+  EXPECT_EQ(shelf->slots[0].button.Get(), t->Root().Child(0).GetComponent<ButtonStub>());
+  EXPECT_EQ(shelf->slots[1].button.Get(), t->Root().Child(1).GetComponent<ButtonStub>());
+  ASSERT_EQ(shelf->slots[0].tags.size(), 2u);
+  EXPECT_EQ(shelf->slots[0].tags[1].text, "new");
+  EXPECT_TRUE(shelf->slots[1].tags.empty());
+
+  const json dumped = t->Dump();
+  const json& slots = dumped["components"][0]["fields"]["slots"];
+  EXPECT_EQ(slots[0]["button"], "#A");
+  EXPECT_EQ(slots[1]["button"], "#B");
+  EXPECT_EQ(slots[0]["tags"][0]["text"], "hot");
+  EXPECT_EQ(Template::Parse("Prefabs/Shelf", dumped)->Dump(), dumped);
+
+  Engine::ManualClock clock;
+  Engine::Runtime runtime{Engine::Runtime::Options{&clock, {}, 0.1f}};
+  Engine::SceneObject& copy = t->Instantiate();
+  auto* copied = copy.GetComponent<EngineTest::ShelfView>();
+  ASSERT_NE(copied, nullptr);
+  ASSERT_EQ(copied->slots.size(), 2u);
+  EXPECT_EQ(copied->slots[0].button.Get(), copy.Child(0).GetComponent<ButtonStub>());
+  EXPECT_EQ(copied->slots[1].button.Get(), copy.Child(1).GetComponent<ButtonStub>());
+  EXPECT_EQ(copied->slots[0].tags[0].text, "hot");
+}
+
+TEST_F(TemplateTest, BrokenRecordsAreErrorsNamingTheRecord) {
+  const BadTemplateCase cases[] = {
+      {R"({"components":[{"type":"ShelfView","fields":{"slots":[{"button":null}]}}]})",
+       "Template 'P/Shelf', node 'Shelf', component 'ShelfView', field 'slots'[0], field "
+       "'button': required reference is missing"},
+      {R"({"components":[{"type":"ShelfView","fields":{"slots":[{"size":1,"colour":2}]}}]})",
+       "field 'slots'[0], field 'colour': unknown field"},
+      {R"({"components":[{"type":"ShelfView","fields":{"slots":[{"tags":[{"text":4}]}]}}]})",
+       "field 'slots'[0], field 'tags'[0], field 'text': expected a text"},
+      {R"({"components":[{"type":"ShelfView","fields":{"slots":[3]}}]})",
+       "field 'slots': record [0] is not an object"},
+      {R"({"components":[{"type":"ShelfView","fields":{"slots":{}}}]})",
+       "field 'slots': expected an array of records"},
+  };
+  for (const auto& c : cases) {
+    try {
+      Template::Parse("P/Shelf", std::string_view(c.data));
+      ADD_FAILURE() << c.data;
+    } catch (const TemplateError& e) {
+      EXPECT_THAT(e.what(), HasSubstr(c.message)) << c.data;
+    }
+  }
+}
+
 TEST_F(TemplateTest, DumpGivesTheDataBackAndParsesToTheSameTree) {
   auto t = Template::Parse("Prefabs/UI/Card", std::string_view(kCard));
   const json dumped = t->Dump();

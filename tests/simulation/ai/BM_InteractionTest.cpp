@@ -145,7 +145,7 @@ TEST_F(InteractionTest, QueuePointsAlongALineOrAtFixedPoints) {
   Engine::SceneObject& b = scene.CreateObject("b");
   a.GetTransform().SetPosition({0, 0, 0});
   b.GetTransform().SetPosition({3, 0, 0});  // three cells
-  seat.queueDesignPoints = {&a, &b};
+  seat.queueDesignPoints.items = {&a, &b};
   seat.queueDesignType = eInteractionQueueDesignType::Linear;
   seat.Init(table);
   seat.Use(User(0), sit, false);  // admitted

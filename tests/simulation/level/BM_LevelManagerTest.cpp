@@ -318,7 +318,7 @@ class GoalBuildersTest : public LevelManagerTest {
     for (float x : {1.0f, 2.0f}) {
       Engine::SceneObject& point = scene.CreateObject("away");
       point.GetTransform().SetPosition(glm::vec3(x, 0.0f, 0.0f));
-      level->goAwayPoints.emplace_back(&point);
+      level->goAwayPoints.items.emplace_back(&point);
     }
     Engine::Random::SetSource(&pick);
     customer = View("a");
@@ -359,7 +359,7 @@ TEST_F(GoalBuildersTest, LeavingWhenTheOrderTimeComesNamesTheExitByTheOrder) {
   level->CreateGoal_GoAway_OrderTimeCome(customer->interaction, false);
   EXPECT_EQ(Steps(Last()), (std::vector<std::string>{"GoOutside_OrderNotCompleted/NotSpecified",
                                                      "GoAway/NotSpecified"}));
-  level->goAwayPoints.clear();
+  level->goAwayPoints.items.clear();
   EXPECT_ANY_THROW(level->CreateGoal_GoAway_OrderTimeCome(customer->interaction, false));
 }
 

@@ -1,0 +1,144 @@
+#pragma once
+// HudFixture: a model with one visitor order (a pizza, task ids as given),
+// the shipped HUD templates under content/resources, the UI and world-view
+// components registered, a UI manager (the click latch) and a level manager,
+// and characters built as their templates build them (the view beside the
+// simulation object, a HUD anchor, a tap box).
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/components/BaseUtils.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "model/tasks/BM_CombinedTaskGroupEntry.h"
+#include "model/tasks/BM_Task.h"
+#include "model/tasks/BM_Tasks.h"
+#include "simulation/ai/BM_CharacterInteractionObject.h"
+#include "simulation/level/BM_LevelManager.h"
+#include "tests/model/support/ModelFixture.h"
+#include "tests/model/support/ModelTestSupport.h"
+#include "view/ui/UiComponents.h"
+#include "view/ui/hud/UI_CharacterHUD.h"
+#include "view/ui/shell/UI_Manager.h"
+#include "view/world/WorldViewComponents.h"
+#include "view/world/environment/V_Character.h"
+
+#ifndef GAME_SOURCE_DIR
+#error "the HUD tests read the shipped templates"
+#endif
+
+namespace HudTest {
+
+inline std::filesystem::path ContentRoot() {
+  return std::filesystem::path(GAME_SOURCE_DIR) / "content" / "resources";
+}
+
+class HudFixture : public ModelTest::ModelFixture {
+ protected:
+  static constexpr const char* kHudPath = "Prefabs/Level/Hud/CharacterHud";
+  static constexpr const char* kBubblePath = "Prefabs/Level/Hud/AvailableAction";
+
+  HudFixture() : ModelTest::ModelFixture(ContentRoot()) {
+    CoreGame::RegisterUiComponents();
+    CoreGame::RegisterWorldViewComponents();
+    config_game::TaskSystemPool_EntryData& pool =
+        *configs.flowGrades[0].mutable_taskspool()->add_entries();
+    pool.add_grouptypeids("Visitors");
+    pool.add_entrytypeids("Regular");
+    config_game::TasksEntry& task = *pool.add_tasks();
+    task.set_balancevalue(1);
+    task.add_subtasks()->mutable_order()->add_ordertypeids("lunch");
+    config_game::OrderType& type = configs.orders.emplace_back();
+    type.set_ordertypeid("lunch");
+    auto* dish = type.add_recipes();
+    dish->set_resulttokentypeid("pizza");
+    dish->set_counts(1);
+    configs.AddRecipe(1, "pizza");
+    client_view_data::ViewDataPrefabsCollection prefabs;
+    prefabs.mutable_prefabs_global()->set_prefab_character_hud(kHudPath);
+    prefabs.mutable_prefabs_global()->set_prefab_character_hud_available_action(kBubblePath);
+    configs.prefabs = prefabs;
+  }
+
+  // Loads the configs and the model with the visitor tasks `ids`.
+  void Start(std::initializer_list<uint32_t> ids) {
+    Load();
+    CreateModel();
+    for (uint32_t id : ids)
+      VisitorTask(id);
+    ApplyAndFlush(doc);
+    CoreGame::BaseUtils::TryInitialize(
+        scene.CreateObject("ui").AddComponent<CoreGame::UI_Manager>());
+    level = &scene.CreateObject("level").AddComponent<BM_LevelManager>();
+    level->InitOrders();
+  }
+
+  void VisitorTask(uint32_t id) {
+    pdata::TaskProgressEntry& task =
+        ModelTest::AddTask(*doc.mutable_visitortasksprogress(), "Visitors", "Regular", id);
+    pdata::SubTaskProgressEntry* order = task.add_subtasks();
+    order->set_tasktype(pdata::SubTaskTypeOrder);
+    auto* portion = order->mutable_order()->add_ordertasks();
+    portion->set_resulttokentypeid("pizza");
+    portion->set_requiredcount(1);
+  }
+  // Marks the `index`-th visitor task completed in the next document.
+  void Complete(int index) {
+    doc.mutable_visitortasksprogress()
+        ->mutable_groupsdata(0)
+        ->mutable_groupentries(0)
+        ->mutable_tasksprogress()
+        ->mutable_runningtasks(index)
+        ->set_iscompleted(true);
+    ApplyAndFlush(doc);
+  }
+  std::shared_ptr<GameModels::Base::Tasks::BM_Task> Task(uint32_t id) {
+    for (const auto& task :
+         Root().Tasks().FindTasksEntry("Visitors", "Regular").EntryTasks().Elements())
+      if (task->TaskInvId() == id)
+        return task;
+    return nullptr;
+  }
+
+  V_Character& Character(const std::string& name) {
+    Engine::SceneObject& root = scene.CreateObject(name);
+    Engine::SceneObject& tap = root.CreateChild("tap");
+    tap.AddComponent<Engine::BoxCollider>().SetSize({1.0f, 2.0f, 1.0f});
+    Engine::SceneObject& anchor = root.CreateChild("hud_anchor");
+    anchor.GetTransform().SetLocalPosition({0.0f, 2.0f, 0.0f});
+    auto& interaction = root.AddComponent<BM_CharacterInteractionObject>();
+    auto& view = root.AddComponent<V_Character>();
+    view.characterInteraction = &interaction;
+    view.tapCollider = tap.GetComponent<Engine::BoxCollider>();
+    view.hudTransform = &anchor.GetTransform();
+    CoreGame::BaseUtils::TryInitialize(root);
+    return view;
+  }
+  Engine::SceneObject& LoadTemplate(const char* path) {
+    auto source = Engine::Resources::Current()->LoadTemplate(path);
+    EXPECT_NE(source, nullptr) << path;
+    return CoreGame::BaseUtils::InstantiateWithInitialize(source->Root(), nullptr);
+  }
+  // A character with the shipped HUD, set up as the spawner does.
+  CoreGame::UI_CharacterHUD& SpawnedHud(V_Character& character, const std::string& uid) {
+    Engine::SceneObject& hud = LoadTemplate(kHudPath);
+    character.Init(uid, hud, "Ann", {});
+    auto* component = hud.GetComponent<CoreGame::UI_CharacterHUD>();
+    EXPECT_NE(component, nullptr);
+    return *component;
+  }
+
+  ModelTest::FakeLobby lobby;  // components prepare at once
+  Engine::Scene& scene = rt.Scenes().ActiveScene();
+  BM_LevelManager* level = nullptr;
+  pdata::PDataGameBase doc;
+};
+
+}  // namespace HudTest
