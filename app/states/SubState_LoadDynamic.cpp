@@ -2,13 +2,21 @@
 
 #include <string_view>
 
+#include "client_view_data/view_data_characters.pb.h"
+#include "client_view_data/view_data_prefabs.pb.h"
+
 #include "app/states/AppState.h"
+#include "engine/assets/Resources.h"
 #include "shell/config/ClientConfigsAccessor.h"
 
 namespace CoreGame::App {
 namespace {
 
 constexpr int32_t cPreferablyCount = 0;
+// Customers come and go all day: each visitor look is pooled twice, each
+// staff member once, and the character HUD once per pooled character.
+constexpr int32_t cVisitorLookPoolCount = 2;
+constexpr int32_t cStaffPoolCount = 1;
 
 }  // namespace
 
@@ -85,6 +93,28 @@ void SubState_LoadDynamic::PoolableResourcesLoad() {
                                  "Prefabs/UI/Widgets/attention_arrow_up_left",
                                  "Prefabs/UI/Widgets/attention_arrow_up_right"})
     add(std::string(arrow), 3);
+
+  // Names from view data are pooled only while they stay inside the content
+  // root; the spawner refuses the others with its own error.
+  int32_t characters = 0;
+  auto addCharacter = [&](const std::string& path, int32_t minCount) {
+    if (path.empty() || !Engine::Resources::IsSafePath(path))
+      return;
+    add(path, minCount);
+    characters += minCount;
+  };
+  if (const auto* generated = client->GeneratedCharactersData())
+    for (const auto& group : generated->groups())
+      for (const std::string& prefab : group.prefabnames())
+        addCharacter(prefab, cVisitorLookPoolCount);
+  if (const auto* specific = client->SpecificCharactersData())
+    for (const std::string& typeId :
+         {specific->charactercooktypeid(), specific->characterwaitertypeid()})
+      if (const auto* staff = client->PersonalizedCharactersData().TryFind(typeId))
+        addCharacter(staff->prefabname(), cStaffPoolCount);
+  if (const auto* prefabs = client->PrefabsGlobal())
+    if (characters > 0 && Engine::Resources::IsSafePath(prefabs->prefab_character_hud()))
+      add(prefabs->prefab_character_hud(), characters);
 }
 
 const std::vector<std::string>& SubState_LoadDynamic::TutorialCutscenePaths() {

@@ -1,5 +1,6 @@
 #include "simulation/ai/BM_InteractionObject.h"
 
+#include "core/components/BaseUtils.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/FieldVisitor.h"
@@ -28,8 +29,9 @@ void BM_InteractionObject::UpdateCurrentLevelArea(IBM_LevelArea* levelArea) {
       concrete->UpdateArea(levelArea);
 }
 
+// Pool-aware: a character taken from a pool goes back to it.
 void BM_InteractionObject::Remove() {
-  Engine::Destroy(&GetSceneObject());
+  CoreGame::BaseUtils::Destroy(&GetSceneObject());
 }
 
 void BM_InteractionObject::SendAIMessage(const std::string& messageTypeId) {

@@ -1,6 +1,12 @@
 // Every static-data document of the sample content reads through the real
 // readers, so a broken tree or proxy kind fails the test run.
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "shell/config/ClientConfigsAccessor.h"
 #include "simulation/SimulationStaticData.h"
@@ -83,6 +89,62 @@ TEST(ContentStaticData, TheSampleTreesAndProxiesReadAtConfigInit) {
   EXPECT_NE(dynamic_cast<const actions::SD_EatOrderAction*>(eat.ActionInfo.Get()), nullptr);
   EXPECT_FALSE(TreeRuns<actions::SD_AskForOrderAction>(eat));
 
+  UninstallSimulationStaticData();
+}
+
+// The action trees named by the interactions of one template or scene,
+// with where each stands.
+void CollectNamedTrees(const nlohmann::json& node,
+                       const std::string& where,
+                       std::set<std::pair<std::string, std::string>>& trees) {
+  if (node.is_object()) {
+    if (const auto it = node.find("interactions"); it != node.end() && it->is_array()) {
+      for (const auto& interaction : *it) {
+        trees.emplace(interaction.value("usersQueueTreeId", std::string("WaitInQueue")), where);
+        for (const auto& info : interaction.value("behavioursInfo", nlohmann::json::array())) {
+          trees.emplace(info.value("ActionTreeId", std::string()), where);
+          trees.emplace(info.value("ForceActionTreeId", std::string()), where);
+        }
+      }
+    }
+    for (const auto& [key, value] : node.items())
+      CollectNamedTrees(value, where, trees);
+  } else if (node.is_array()) {
+    for (const auto& value : node)
+      CollectNamedTrees(value, where, trees);
+  }
+}
+
+TEST(ContentStaticData, EveryTreeTheLevelNamesIsInTheData) {
+  const std::filesystem::path resources =
+      std::filesystem::path(GAME_SOURCE_DIR) / "content" / "resources";
+  CoreGameTest::CoreTestRuntime runtime(resources);
+  InstallSimulationStaticData();
+  CoreGameImpl::ClientConfigsAccessor accessor;
+  ASSERT_NO_THROW(accessor.OnInit());
+
+  std::set<std::pair<std::string, std::string>> trees;
+  std::vector<std::filesystem::path> files{resources / "Scenes" / "Restaurant.json"};
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(resources / "Prefabs" / "Level"))
+    if (entry.path().extension() == ".json")
+      files.push_back(entry.path());
+  for (const auto& entry :
+       std::filesystem::directory_iterator(resources / "Prefabs" / "Characters"))
+    files.push_back(entry.path());
+  for (const auto& file : files) {
+    std::ifstream in(file);
+    CollectNamedTrees(nlohmann::json::parse(in), file.filename().string(), trees);
+  }
+  size_t named = 0;
+  for (const auto& [tree, where] : trees) {
+    if (tree.empty())
+      continue;  // no queue, or no forced tree
+    ++named;
+    EXPECT_NO_THROW(SD_ActionTreesData::FindTreeData(tree)) << where << " names " << tree;
+  }
+  // The seats' two, the door's three, the street's and the staff posts'.
+  EXPECT_GE(named, 7u);
   UninstallSimulationStaticData();
 }
 

@@ -1,7 +1,13 @@
 // The sample restaurant's level on the bundled content: the client starts
 // offline, the level scene loads through the real readers, and the
 // environment view shows the floors, the wall and every placed object of
-// the new profile on the grid its model names.
+// the new profile on the grid its model names. Customers come in, sit and
+// order, and leave again through the door.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,17 +23,26 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/navigation/PathfindingService.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/ErrorReporter.h"
 #include "engine/render/FootprintBox.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "model/commerce/M_AbstractOperationData.h"
 #include "model/state/GameModelsRoot.h"
+#include "model/subtasks/BM_SubTask_Order.h"
+#include "model/tasks/BM_Task.h"
 #include "schemas/view_rules/CharacterViewRules.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
 #include "simulation/ai/BM_CharacterInteractionObject.h"
+#include "simulation/ai/BM_Goal.h"
+#include "simulation/ai/BM_Interaction.h"
+#include "simulation/ai/IBM_Behaviour.h"
+#include "simulation/level/BM_LevelManager.h"
 #include "simulation/motion/BM_AnimationStateTriggers.h"
 #include "simulation/motion/BM_NavigationAgent.h"
 #include "simulation/motion/V_CharacterVisualController.h"
@@ -194,6 +209,142 @@ TEST_F(RestaurantLevelTest, EveryCharacterTemplateComposesTheCharacterParts) {
     Engine::DestroyImmediate(&character);
   }
   EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// What each customer did, frame by frame: the first time a step is seen it
+// is written to the customer's road.
+class CustomerRoads {
+ public:
+  void Look(Engine::SceneManager& scenes) {
+    std::vector<std::string> present;
+    for (BM_CharacterInteractionObject* c :
+         scenes.FindComponents<BM_CharacterInteractionObject>()) {
+      if (c->TypeId() != "Customer" || c->CharacterInstanceUid().empty())
+        continue;
+      const std::string& uid = c->CharacterInstanceUid();
+      present.push_back(uid);
+      Note(uid, "spawned");
+      // A character that went out keeps its last area; the level lists it
+      // outside.
+      if (BM_LevelManager::IsAlive()) {
+        const auto& outside = BM_LevelManager::Instance().CharactersOutside();
+        const bool isOutside = std::any_of(outside.begin(), outside.end(), [c](const auto& ref) {
+          return ref.Target() == static_cast<IBM_Character*>(c);
+        });
+        if (!isOutside)
+          Note(uid, "inside");
+        else if (Has(uid, "inside"))
+          Note(uid, "outside again");
+      }
+      const BM_Goal* goal = c->CurrentGoal();
+      const std::string goalName = goal != nullptr ? goal->DebugInfo() : std::string();
+      if (goalName == "ComeInsideAndMakeOrder" && c->LastUseTarget() != nullptr &&
+          c->LastUseTarget()->TypeId() == "table")
+        Note(uid, "at a table");
+      if (BM_LevelManager::IsAlive())
+        if (auto task = BM_LevelManager::Instance().TryFindRealTaskByCharacter(uid)) {
+          Note(uid, "ordered");
+          tasks[uid] = task;
+          Serve(*task);
+        }
+      if (auto task = tasks[uid].lock())
+        if (task->IsCompletedNow())
+          Note(uid, "served");
+      if (goalName == "Eat" && c->CurrentBehaviour() != nullptr && Has(uid, "served"))
+        Note(uid, "eating");
+      if (goalName == "GoAway")
+        Note(uid, "leaving");
+    }
+    for (auto& [uid, road] : roads)
+      if (std::find(present.begin(), present.end(), uid) == present.end())
+        Note(uid, "despawned");
+  }
+  bool Has(const std::string& uid, const std::string& step) const {
+    const auto it = roads.find(uid);
+    return it != roads.end() &&
+           std::find(it->second.begin(), it->second.end(), step) != it->second.end();
+  }
+  // Customers whose road holds every step, in that order.
+  size_t CountWith(const std::vector<std::string>& steps) const {
+    size_t n = 0;
+    for (const auto& [uid, road] : roads) {
+      auto at = road.begin();
+      bool all = true;
+      for (const std::string& step : steps) {
+        at = std::find(at, road.end(), step);
+        if (at == road.end()) {
+          all = false;
+          break;
+        }
+      }
+      n += all ? 1 : 0;
+    }
+    return n;
+  }
+  std::string Text() const {
+    std::string text;
+    for (const auto& [uid, road] : roads) {
+      text += uid + ":";
+      for (const std::string& step : road)
+        text += " " + step + ",";
+      text += "\n";
+    }
+    return text;
+  }
+
+  std::map<std::string, std::vector<std::string>> roads;
+
+ private:
+  std::map<std::string, std::weak_ptr<GameModels::Base::Tasks::BM_Task>> tasks;
+
+  // The player takes the order and settles it through the model's
+  // operations: the task is accepted, then its order sub-task skipped.
+  static void Serve(GameModels::Base::Tasks::BM_Task& task) {
+    if (!task.IsAcceptedNow()) {
+      if (!task.GetOperationData_AcceptTask().IsBusy())
+        task.AcceptTask();
+      return;
+    }
+    auto* order = task.TryFindSubTask<GameModels::BM_SubTask_Order>(false);
+    if (order == nullptr || order->IsCompleted().Value())
+      return;
+    GameModels::M_AbstractOperationData& skip = order->GetOperationData_SkipSubTask();
+    if (!skip.IsBusy())
+      skip.CreateRequest();
+  }
+
+  void Note(const std::string& uid, const std::string& step) {
+    std::vector<std::string>& road = roads[uid];
+    if (std::find(road.begin(), road.end(), step) == road.end())
+      road.push_back(step);
+  }
+};
+
+TEST_F(RestaurantLevelTest, CustomersComeInOrderEatAndLeaveThroughTheDoor) {
+  // Errors the engine catches in hooks (a pooled character destroyed behind
+  // its pool's back, ...) fail the run too.
+  std::vector<std::string> engineErrors;
+  Engine::ErrorReporter::SetHandler(
+      [&](std::string_view where, std::exception_ptr) { engineErrors.emplace_back(where); });
+  struct ResetHandler {
+    ~ResetHandler() { Engine::ErrorReporter::SetHandler({}); }
+  } resetHandler;
+  auto client = Make();
+  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+  ASSERT_TRUE(BM_LevelManager::IsAlive());
+  CustomerRoads roads;
+  const std::vector<std::string> seated{"spawned", "inside", "at a table", "ordered"};
+  const std::vector<std::string> whole{"spawned", "inside",  "at a table",    "ordered",  "served",
+                                       "eating",  "leaving", "outside again", "despawned"};
+  // Simulated minutes on the manual clock, at 60 frames a second.
+  for (int frame = 0; frame < 60 * 60 * 20 && roads.CountWith(whole) == 0; ++frame) {
+    client->Step();
+    roads.Look(client->Runtime().Scenes());
+  }
+  EXPECT_GE(roads.CountWith(seated), 1u) << roads.Text();
+  EXPECT_GE(roads.CountWith(whole), 1u) << roads.Text();
+  EXPECT_EQ(Errors(), std::vector<std::string>{});
+  EXPECT_EQ(engineErrors, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "client_view_data/view_data_bank_screen.pb.h"
+#include "client_view_data/view_data_characters.pb.h"
+#include "client_view_data/view_data_prefabs.pb.h"
 #include "client_view_data/view_data_shop_screen.pb.h"
 #include "client_view_data/view_data_tokens.pb.h"
 #include "config_common/config_initial_data.pb.h"
@@ -378,6 +380,39 @@ TEST(SubStateLoadStatic, WaitsForEveryStaticSceneAndTemplateThenLoadsOnce) {
   bed.Frame();
   EXPECT_EQ(bed.loadingOrder, (Ids{0, 1, 2, 3, 4, 5, 6}));
   EXPECT_TRUE(bed.resources.scenes->ChangeEvent().IsEmpty()) << "listeners end when done";
+}
+
+// Characters come from pools: every visitor look twice, each staff member
+// once, and their HUD once per pooled character; a name from view data that
+// leaves the content root is not pooled.
+TEST(SubStateLoadDynamic, PoolsTheCharactersAndTheirHuds) {
+  LobbyTestBed bed;
+  client_view_data::ViewDataCharactersCollection characters;
+  auto* group = characters.mutable_generatedcharactersdata()->add_groups();
+  group->add_prefabnames("Prefabs/Characters/A");
+  group->add_prefabnames("../Outside/B");
+  characters.mutable_generatedcharactersdata()->add_groups()->add_prefabnames(
+      "Prefabs/Characters/C");
+  characters.mutable_specificcharactersdata()->set_charactercooktypeid("Cook");
+  characters.mutable_specificcharactersdata()->set_characterwaitertypeid("Waiter");
+  (*characters.mutable_personalizedcharactersdata())["Cook"].set_prefabname(
+      "Prefabs/Characters/Cook");
+  bed.WriteClientConfig(8, 1, characters.SerializeAsString());
+  client_view_data::ViewDataPrefabsCollection prefabs;
+  prefabs.mutable_prefabs_global()->set_prefab_character_hud("Prefabs/Level/Hud/CharacterHud");
+  bed.WriteClientConfig(1, 1, prefabs.SerializeAsString());
+
+  bed.StartAndLoad();
+  ASSERT_TRUE(bed.FramesUntilLoaded(20));
+  Journal pools;
+  for (const auto& pool : bed.resources.pools) {
+    if (pool.path.find("Characters") != std::string::npos ||
+        pool.path.find("Hud") != std::string::npos)
+      pools.push_back(pool.path + " " + std::to_string(pool.minCount) + "/" +
+                      std::to_string(pool.preferablyCount));
+  }
+  EXPECT_EQ(pools, (Journal{"Prefabs/Characters/A 2/0", "Prefabs/Characters/C 2/0",
+                            "Prefabs/Characters/Cook 1/0", "Prefabs/Level/Hud/CharacterHud 5/0"}));
 }
 
 TEST(SubStateLoadDynamic, RegistersThePoolsInTableOrderAndPreloadsTheTutorialCutscenes) {

@@ -1,6 +1,7 @@
 #include "view/world/environment/V_Character.h"
 
 #include "core/Exceptions.h"
+#include "core/components/BaseUtils.h"
 #include "core/timing/TimeStamp.h"
 #include "core/view/UiUtils.h"
 #include "engine/animation/Animator.h"
@@ -184,4 +185,9 @@ void V_Character::ClearBeforeDespawn() {
   CoreGame::GameBehaviour::ClearBeforeDespawn();
   if (!BM_LevelManager::WasDestroyed())
     BM_LevelManager::Instance().UnregistryCharacter(*this);
+  // The HUD was loaded for this spawn: it goes back to its own pool (a
+  // pooled character would otherwise carry it into its next spawn).
+  if (IUI_CharacterHUD* shown = hud.Target())
+    CoreGame::BaseUtils::Destroy(&shown->SceneNode());
+  hud.Reset();
 }

@@ -101,10 +101,11 @@ TEST_F(SampleTreesTest, ALeavingGuestPassesTheEntranceAndCompletesItsTask) {
   auto behaviour = use.Use(user, leave, false);
   ASSERT_NE(behaviour, nullptr);
   Run(*behaviour, 20);
-  // The entrance completed the task; the last node stays until the goal
-  // moves on and ends the behaviour.
-  EXPECT_FALSE(behaviour->IsCompleted());
-  EXPECT_EQ(behaviour->CurrentActionInfo(), "BM_SimpleAction \nObjTypeID: Table");
+  // The entrance completed the task, and the tree ends soon after: a tree
+  // whose last node stayed would keep its character from the goal's next
+  // task for good.
+  EXPECT_TRUE(behaviour->IsCompleted());
+  EXPECT_FALSE(behaviour->IsBreaked());
   EXPECT_TRUE(leave.IsComplete());
   EXPECT_EQ(leave.CompletedResult(), eResult::Successful);
 }
