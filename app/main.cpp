@@ -5,8 +5,10 @@
 //
 // Starts the client, steps frames until the loading chain is loaded (or N
 // frames passed, 600 by default), printing the chain's progress, and with
-// --session then plays a short scripted session of game actions, printing
-// each request's result. The persistent data folder (--data) keeps the
+// --session then plays a short scripted session as a player would, through
+// the game's model (a customer's order taken, cooked and served, a chest and
+// the event opened), printing each customer's road through the restaurant
+// and each request's result. The persistent data folder (--data) keeps the
 // saved game, so a second run continues it. --seed seeds the engine's
 // random source (by default with its fixed default seed); the seed is
 // printed at start. With --window the client plays in a desktop window

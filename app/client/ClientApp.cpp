@@ -19,6 +19,7 @@
 #include "app/states/AppState_Lobby.h"
 #include "core/Exceptions.h"
 #include "core/components/SingletonRun.h"
+#include "core/properties/UpdatablesStorage.h"
 #include "engine/assets/Prefs.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
@@ -163,6 +164,10 @@ void ClientApp::LoadUi() {
 ClientApp::~ClientApp() {
   uiListeners_.Dispose();
   runtime_->Shutdown();
+  // The model went with the runtime; its filings would otherwise outlive it
+  // (only an unloading forgets them), and a later client's container made at
+  // a freed one's address would read as filed already and never be updated.
+  UpdatablesStorage::Dispose();
   if (CoreGame::ILocalNotifications::Instance() == notifications_.get())
     CoreGame::ILocalNotifications::SetInstance(nullptr);
   loadingScreen_.reset();

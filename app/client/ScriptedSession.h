@@ -1,14 +1,17 @@
 #pragma once
-// ScriptedSession: a short session of game actions played on a loaded
-// client, as a player would: each action is made from the player's data as
-// the client holds it, queued, and awaited until the server role answered;
-// each result is written as "<action>: local <code>, server <code>".
+// ScriptedSession: a short session played on a loaded client, as a player
+// on the screens would, through the model (ScriptedPlayer): serve the
+// visitors' orders (accept the task, fill the hand at the appliances, cook,
+// serve), then open a chest through its operation and the first available
+// event (each passed over when the player holds no chest or no event is
+// available). The client is stepped one frame at a time, the player
+// deciding after each.
 //
-// The bundled session serves the first visitor waiting: accept the task,
-// take each ingredient of its dish from the object that stores it, start
-// cooking in the first slot, wait until the dish is done, serve it (the
-// visitors' tasks complete themselves), then open a chest and the event
-// (each passed over when the player holds no chest or an event runs).
+// Each customer's road through the restaurant is written as it goes
+// (RestaurantRoadLog). Each step is written as it completes locally
+// ("player: ..."), and at the
+// end every step of the session as "<action> (<request>): local <code>,
+// server <code>" ("none" when no answer came).
 // Main thread only.
 #include <cstdint>
 #include <functional>
@@ -16,11 +19,8 @@
 #include <string>
 #include <vector>
 
-#include <google/protobuf/message.h>
-
-namespace pdata {
-class PDataGameBase;
-}
+#include "app/client/RestaurantRoadLog.h"
+#include "app/client/ScriptedPlayer.h"
 
 namespace CoreGame::App {
 
@@ -28,44 +28,47 @@ class ClientApp;
 
 class ScriptedSession {
  public:
-  struct Result {
-    std::string action;
-    int32_t localCode = 0;
-    int32_t serverCode = 0;
-    bool answered = false;
-    bool Succeeded() const { return localCode == 200 && answered && serverCode == 200; }
-  };
-  // Makes the request from the valid document, or null with `why` set.
-  using MakeRequest =
-      std::function<std::unique_ptr<google::protobuf::Message>(const pdata::PDataGameBase& document,
-                                                               std::string& why)>;
-  // The server time (ms) before which the action must not be made; 0: now.
-  using ReadyAtMs = std::function<int64_t(const pdata::PDataGameBase& document)>;
-  // Why the action is passed over for this player (empty: it is played).
-  using SkipReason = std::function<std::string(const pdata::PDataGameBase& document)>;
-  struct Action {
-    std::string name;
-    MakeRequest make;
-    ReadyAtMs readyAtMs;
-    SkipReason skipReason;
+  using Result = ScriptedPlayer::Step;
+
+  struct Options {
+    // Customers served to the end before the chest and the event.
+    int32_t orders = 1;
+    bool openChestAndEvent = true;
+    // Which customers are served (see ScriptedPlayer); none: every one.
+    ScriptedPlayer::AskingTest isAsking;
+    // Only those a customer on the level asks for (the road log saw it
+    // ordering); overrides isAsking.
+    bool onlyAskingCustomers = false;
   };
 
   explicit ScriptedSession(ClientApp& client);
+  ScriptedSession(ClientApp& client, Options options);
+  ~ScriptedSession();
 
-  static std::vector<Action> DefaultActions();
-
-  // Plays the actions in order, each awaited for at most `maxFrames`; false
-  // as soon as one cannot be made or does not succeed. The client is then
+  // Plays the session within `maxFrames` frames per phase; false when a
+  // phase did not finish or a step did not succeed. The client is then
   // stepped until idle, so the saved game holds the answers.
   bool Run(int maxFrames);
-  bool Run(const std::vector<Action>& actions, int maxFrames);
-  const std::vector<Result>& Results() const { return results_; }
+  // Steps frames, the player deciding after each, until `done` (tested
+  // first and after every frame, before the player decides) or `maxFrames`
+  // passed; false then.
+  bool PlayUntil(const std::function<bool()>& done, int maxFrames);
+
+  ScriptedPlayer& Player() { return *player_; }
+  RestaurantRoadLog& Roads() { return *roads_; }
+  // The player's steps, then the chest's and the event's.
+  std::vector<Result> Results() const;
 
  private:
-  bool Play(const Action& action, int maxFrames);
+  // Follows a request the session made itself until answered or refused.
+  bool Await(Result result, const std::shared_ptr<Requests::IRequest>& request, int maxFrames);
+  void PassOver(const std::string& action, const std::string& why);
 
   ClientApp& client_;
-  std::vector<Result> results_;
+  Options options_;
+  std::unique_ptr<ScriptedPlayer> player_;
+  std::unique_ptr<RestaurantRoadLog> roads_;
+  std::vector<Result> own_;
 };
 
 }  // namespace CoreGame::App

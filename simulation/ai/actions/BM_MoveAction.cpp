@@ -82,6 +82,7 @@ bool BM_MoveAction::CheckStuck(IBM_NavigationAgent& agent) {
   glm::vec3 facing = target - ActionUtils::PositionOf(Owner());
   facing.y = 0.0f;
   agent.TeleportTo(target, facing);
+  ++stuckTeleports;
   return true;
 }
 

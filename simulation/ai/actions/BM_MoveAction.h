@@ -47,6 +47,10 @@ class BM_MoveAction : public BM_InteractionAction {
   bool IsFixedOnUsePoint() const override { return false; }
   const glm::vec3& Target() const { return target; }
 
+  // How often a stuck character was teleported to its target, in this
+  // process so far (a diagnostic for long runs).
+  static uint64_t StuckTeleportsCount() { return stuckTeleports; }
+
  protected:
   bool CanProgress() override { return isMovementStarted; }
   eResult GetProgressFinishedResult() override { return eResult::Failed; }
@@ -77,4 +81,5 @@ class BM_MoveAction : public BM_InteractionAction {
   bool isTargetAvailable = false;
   GameModels::Base::Level::AI::Tasks::BM_MoveToTask* moveTask = nullptr;
   float checkStuck_StartTime = 0.0f;  // 0: not started
+  static inline uint64_t stuckTeleports = 0;
 };

@@ -17,38 +17,25 @@
 #include "pdata/pdata_game_base.pb.h"
 #include "tavrel/tavrel.pb.h"
 
-#include "app/client/ClientApp.h"
 #include "app/client/ScriptedSession.h"
 #include "app/states/AppState_Lobby.h"
-#include "core/logging/CapturingAppender.h"
-#include "engine/platform/Clock.h"
 #include "engine/platform/Random.h"
+#include "model/inventory/BM_InvTokenPackage.h"
+#include "model/inventory/BM_Inventory.h"
+#include "model/state/GameModelsRoot.h"
 #include "requests/Requester.h"
 #include "requests/transports/INetTransport.h"
 #include "schemas/support/MessageEquality.h"
 #include "schemas/support/MessageJson.h"
 #include "shell/settings/AppSettings.h"
+#include "tests/app/client/support/ClientTestBed.h"
 #include "tests/shell/support/ShellTestRuntime.h"
-
-#ifndef GAME_CONTENT_DIR
-#error "the end-to-end tests need the baked content"
-#endif
 
 namespace {
 
-using CoreGame::App::AppState;
-using CoreGame::App::ClientApp;
-using CoreGame::App::ClientOptions;
+using ClientTest::Journal;
+using ClientTest::Lines;
 using CoreGame::App::ScriptedSession;
-using Journal = std::vector<std::string>;
-
-Journal Lines(const std::string& text) {
-  Journal lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    lines.push_back(line);
-  return lines;
-}
 
 // The game-base document of a saved file, as the offline transport wrote it.
 pdata::PDataGameBase ReadSavedGameBase(const std::filesystem::path& file) {
@@ -59,48 +46,9 @@ pdata::PDataGameBase ReadSavedGameBase(const std::filesystem::path& file) {
   return document;
 }
 
-class ClientEndToEnd : public ::testing::Test {
+class ClientEndToEnd : public ClientTest::ClientTestBed {
  protected:
-  ClientEndToEnd() : data(ShellTest::FreshTempDir("e2e")) {}
-  ~ClientEndToEnd() override {
-    std::error_code ec;
-    std::filesystem::remove_all(data, ec);
-  }
-
-  std::unique_ptr<ClientApp> Make(std::optional<uint64_t> seed = std::nullopt) {
-    ClientOptions options;
-    options.randomSeed = seed;
-    options.contentRoot = GAME_CONTENT_DIR;
-    options.dataFolder = data;
-    options.out = &out;
-    options.clock = &clock;
-    options.realtime = &realtime;
-    auto client = std::make_unique<ClientApp>(options);
-    AppState::StatePrepareToDesyncEvent().AddListener(
-        listeners, [this](CoreGame::AppState*, CoreGame::eDesyncStateReason reason) {
-          desyncs.push_back(std::string(CoreGame::ToString(reason)));
-        });
-    return client;
-  }
-
-  // Error and fatal lines of the run, for "nothing went wrong" checks.
-  Journal Errors() const {
-    Journal errors;
-    for (const auto& e : capture.Events()) {
-      if (e.level >= CoreGame::Level::ERROR)
-        errors.push_back(e.loggerName + ": " + e.Msg() + " " + e.exceptionText);
-    }
-    return errors;
-  }
-
-  std::filesystem::path data;
-  Engine::ManualClock clock{1'700'000'000'000};
-  Engine::ManualRealtimeClock realtime{100.0};
-  Engine::Time::RealtimeScoped realtimeScope{realtime};
-  std::ostringstream out;
-  CoreGame::ScopedLogCapture capture;
-  CoreGame::WeakCallbacksStorage listeners;
-  Journal desyncs;
+  ClientEndToEnd() : ClientTestBed("e2e") {}
 };
 
 TEST_F(ClientEndToEnd, StartsThroughAllTenLoadingStepsOnTheBundledContent) {
@@ -167,7 +115,16 @@ TEST_F(ClientEndToEnd, EveryRequestOfTheSessionIsPredictedAndTheFakeServerAgrees
   }
   EXPECT_NE(std::find(types.begin(), types.end(), "open a chest"), types.end());
   EXPECT_NE(std::find(types.begin(), types.end(), "open the event"), types.end());
-  EXPECT_EQ(types.front(), "accept a task");
+  // The player went the whole road of one order through the model.
+  Journal requests;
+  for (const auto& step : session.Player().Steps())
+    requests.push_back(step.requestType);
+  for (const char* type :
+       {"AcceptTaskRequest", "UseEnvObjRequest", "StartCookingRequest", "CompleteSubTaskRequest"})
+    EXPECT_NE(std::find(requests.begin(), requests.end(), type), requests.end()) << type;
+  EXPECT_EQ(session.Player().ServedOrders(), 1);
+  EXPECT_TRUE(session.Player().Problems().empty());
+  EXPECT_EQ(types.front().rfind("accept task ", 0), 0u) << types.front();
   EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
   for (const auto& e : capture.Events()) {
     EXPECT_EQ(e.Msg().find("Missmatch error"), std::string::npos) << e.Msg();
@@ -185,6 +142,33 @@ TEST_F(ClientEndToEnd, EveryRequestOfTheSessionIsPredictedAndTheFakeServerAgrees
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
+// A client started after another in one process follows its own documents:
+// the model's containers made where the first client's were are updated
+// (the served dish leaves the hand), not taken for the old ones.
+TEST_F(ClientEndToEnd, ASecondClientInOneProcessServesAsTheFirstDid) {
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    {
+      auto client = Make();
+      ASSERT_TRUE(client->StepUntilLoaded(60));
+      ScriptedSession::Options options;
+      options.openChestAndEvent = false;
+      ScriptedSession session(*client, options);
+      ASSERT_TRUE(session.Run(1200)) << out.str();
+      EXPECT_EQ(session.Player().ServedOrders(), 1);
+      EXPECT_TRUE(GameModels::GameModelsRoot::BmInventory()
+                      .TokenPackage()
+                      .Value()
+                      ->CookingItems()
+                      .Elements()
+                      .empty());
+    }
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+  }
+  EXPECT_TRUE(desyncs.empty());
+}
+
 TEST_F(ClientEndToEnd, AKillBetweenTwoRequestsRestartsFromTheLastSavedState) {
   const std::filesystem::path marker = data / "accepted-task";
   const pid_t child = fork();
@@ -196,8 +180,9 @@ TEST_F(ClientEndToEnd, AKillBetweenTwoRequestsRestartsFromTheLastSavedState) {
     if (!client->StepUntilLoaded(60))
       _exit(2);
     ScriptedSession session(*client);
-    const auto actions = ScriptedSession::DefaultActions();
-    if (!session.Run({actions[0]}, 600))
+    const auto& steps = session.Player().Steps();
+    if (!session.PlayUntil([&] { return !steps.empty() && steps[0].localDone; }, 600) ||
+        !client->StepUntilIdle(600) || !steps[0].Succeeded())
       _exit(3);
     const auto* document = client->Lobby().LastValidPDataBase();
     std::ofstream(marker) << document->hand().items_size();
@@ -275,8 +260,10 @@ TEST_F(ClientEndToEnd, AFileThatCannotBeWrittenIsReportedAndTheRequestStillCompl
   capture.Appender().Clear();
 
   ScriptedSession session(*client);
-  ASSERT_TRUE(session.Run({ScriptedSession::DefaultActions()[0]}, 600)) << out.str();
-  EXPECT_TRUE(session.Results().front().Succeeded());
+  const auto& steps = session.Player().Steps();
+  ASSERT_TRUE(session.PlayUntil([&] { return !steps.empty() && steps[0].answered; }, 600))
+      << out.str();
+  EXPECT_TRUE(steps[0].Succeeded());
   bool reported = false;
   for (const auto& e : capture.EventsOf("Transport"))
     reported = reported || e.level >= CoreGame::Level::ERROR;

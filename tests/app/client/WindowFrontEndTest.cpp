@@ -278,8 +278,7 @@ TEST_F(WindowFrontEndTest, TheWindowChangesNothingInTheGame) {
     windowOut = run.out.str();
     windowSaved = run.Saved();
   }
-  EXPECT_NE(headlessOut.find("serve (CompleteSubTaskRequest): local 200, server 200"),
-            std::string::npos)
+  EXPECT_NE(headlessOut.find("(CompleteSubTaskRequest): local 200, server 200"), std::string::npos)
       << headlessOut;
   EXPECT_EQ(windowOut, headlessOut);
   // What the session changed was saved alike. (Not the whole document: under

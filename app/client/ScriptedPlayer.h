@@ -1,0 +1,141 @@
+#pragma once
+// ScriptedPlayer: plays the restaurant as a player on the screens would,
+// through the model and nothing else:
+// - a customer's order is taken by accepting its task through the task's
+//   accept operation (as the order screen's accept button does);
+// - the cook's hand is filled from the appliances that store the dish's
+//   ingredients, one UseEnvObjRequest each (as the hand widget queues it on
+//   a tap), ingredients before operations; when the use of an appliance
+//   with cooking slots succeeded, the token package starts the dish there;
+// - a dish whose cooking time has come is served to its order portion with
+//   IBM_Order::TrySatisfy.
+// A hand that holds something the portion does not need is emptied first.
+//
+// Update() makes at most one such decision, and only while the request queue
+// is empty and the last request the player queued has completed locally, so
+// each decision reads a model that follows every earlier prediction. The
+// customers served are the visitors' tasks (every group of the visitors'
+// container, in the model's order) that `isAsking` lets through and whose
+// order still has a dish to make; none given: every such task. A task whose
+// acceptance the rules refused (no energy, say) is asked again 10 s later.
+//
+// Every step is written to `out` as it completes locally ("player: <step>:
+// local <code>"), and its server answer is filled in from the lobby's
+// answers (Steps()). Main thread only.
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/events/WeakCallbacksStorage.h"
+#include "core/events/WeakRef.h"
+
+namespace GameModels::Base::Tasks {
+class BM_Task;
+}
+namespace CoreGame::Requests {
+class IRequest;
+}
+namespace CoreGame::App::Prediction {
+class LocalPredictionDispatch;
+}
+
+namespace CoreGame::App {
+
+class ScriptedPlayer {
+ public:
+  using Task = GameModels::Base::Tasks::BM_Task;
+  using AskingTest = std::function<bool(Task&)>;
+
+  struct Step {
+    std::string action;
+    std::string requestType;
+    uint32_t taskInvId = 0;
+    int32_t localCode = 0;
+    bool localDone = false;
+    int32_t serverCode = 0;
+    bool answered = false;
+    bool Succeeded() const { return localCode == 200 && answered && serverCode == 200; }
+  };
+
+  struct Options {
+    AskingTest isAsking;
+    // How many customers the player takes on in all; below 0: no limit.
+    // Those taken are served to the end.
+    int32_t customers = -1;
+    // Null: nothing written.
+    std::ostream* out = nullptr;
+  };
+
+  // `road` gives the server's answers; it must outlive the player.
+  ScriptedPlayer(Prediction::LocalPredictionDispatch& road, Options options);
+  ~ScriptedPlayer();
+  ScriptedPlayer(const ScriptedPlayer&) = delete;
+  ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
+
+  void Update();
+
+  const std::vector<Step>& Steps() const { return steps_; }
+  // Customers taken on whose order is done with at least one dish served
+  // and accepted (counted at the next Update).
+  int32_t ServedOrders() const { return servedOrders_; }
+  // Dishes served and accepted.
+  int32_t ServedDishes() const { return servedDishes_; }
+  // Why a customer could not be served (one line each), in order.
+  const std::vector<std::string>& Problems() const { return problems_; }
+  // True while a request the player made waits for its local result or
+  // for the server's answer.
+  bool IsWaiting() const;
+  // True when every customer taken on was served to the end (or passed
+  // over) and nothing the player started is cooking or waiting.
+  bool IsDone() const;
+  int32_t CustomersTaken() const { return static_cast<int32_t>(taken_.size()); }
+
+ private:
+  Task* PickCustomer();
+  bool TryServeReadyDish();
+  void CountServedOrders();
+  bool TryWorkOn(Task& task);
+  size_t AddStep(std::string action, std::string requestType, uint32_t taskInvId);
+  void Follow(size_t step, const std::shared_ptr<Requests::IRequest>& request);
+  void SetLocal(size_t step, int32_t code, bool matchLater);
+  void Problem(uint32_t taskInvId, const std::string& why);
+
+  Prediction::LocalPredictionDispatch& road_;
+  Options options_;
+  std::vector<Step> steps_;
+  // Requests whose server answer is still to come, by the step they belong to.
+  std::map<const Requests::IRequest*, size_t> awaitingServer_;
+  // Start-cooking steps (the token package queues their requests) until
+  // their prediction ran: the portion's dishes in cooking before, and now.
+  struct PendingStart {
+    size_t step;
+    uint32_t inCookingBefore;
+    std::function<uint32_t()> inCookingNow;
+  };
+  std::vector<PendingStart> pendingStarts_;
+  // Steps that succeeded locally whose request the player holds no handle
+  // of: an answer is theirs when its type and task match, oldest first.
+  std::vector<size_t> matchable_;
+  int32_t servingsInFlight_ = 0;
+  std::shared_ptr<Requests::IRequest> lastRequest_;
+  std::set<uint32_t> servingItems_;
+  std::set<uint32_t> givenUp_;
+  std::set<uint32_t> taken_;
+  // Customers taken on and not yet counted, and the dishes each was served.
+  std::map<uint32_t, CoreGame::WeakRef<Task>> servingTo_;
+  std::map<uint32_t, int32_t> dishesServedTo_;
+  // Refused acceptances: the server time (s) before which they are not asked again.
+  std::map<uint32_t, uint32_t> askAgainAt_;
+  CoreGame::WeakRef<Task> current_;
+  std::vector<std::string> problems_;
+  int32_t servedOrders_ = 0;
+  int32_t servedDishes_ = 0;
+  CoreGame::WeakCallbacksStorage listeners_;
+};
+
+}  // namespace CoreGame::App

@@ -1,0 +1,180 @@
+// The sample restaurant headless, offline, on manual clocks, with the
+// scripted player serving its customers: frames of the whole client (the
+// simulation, the world view, the UI, the requests and the fake server) per
+// wall-clock second, beside the bare runtime stepping the same frames on an
+// empty level (the floor).
+//
+// - BM_RestaurantFrame: one frame per iteration of a restaurant that has
+//   run for a while (steady state). Counters: "x_real_time" (simulated
+//   seconds per wall second, 60 frames a second; the target is 200),
+//   "hour_s" (wall seconds a simulated hour would take), and allocations
+//   per frame of the client (the scripted player's own are left out).
+// - BM_EmptyLevelFrame: the runtime alone stepping an empty scene.
+// - BM_RestaurantHour: a simulated hour from loading on, once; its counters
+//   say what the player served.
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "app/client/ClientApp.h"
+#include "app/client/ScriptedPlayer.h"
+#include "app/states/AppState_Lobby.h"
+#include "engine/platform/Clock.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "tests/support/CountingAllocator.h"
+
+#ifndef GAME_CONTENT_DIR
+#error "the benchmark needs the baked content"
+#endif
+
+namespace {
+
+using CoreGame::App::ClientApp;
+using CoreGame::App::ScriptedPlayer;
+
+constexpr float cFrameDelta = 1.0f / 60.0f;
+constexpr int64_t cFramesPerHour = 60 * 60 * 60;
+// How long the restaurant runs before the steady state is measured.
+constexpr int cWarmUpFrames = 60 * 60 * 5;
+
+std::filesystem::path Folder(const char* name) {
+  const auto folder = std::filesystem::temp_directory_path() / name;
+  std::filesystem::remove_all(folder);
+  return folder;
+}
+
+struct Restaurant {
+  explicit Restaurant(const char* folder) : data(Folder(folder)), realtimeScope(realtime) {
+    CoreGame::App::ClientOptions options;
+    options.contentRoot = GAME_CONTENT_DIR;
+    options.dataFolder = data;
+    options.out = &out;
+    options.clock = &clock;
+    options.realtime = &realtime;
+    options.frameDelta = cFrameDelta;
+    options.randomSeed = 25;
+    client = std::make_unique<ClientApp>(options);
+  }
+  ~Restaurant() {
+    player.reset();
+    client.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
+  }
+
+  bool Load() {
+    if (!client->StepUntilLoaded(100))
+      return false;
+    ScriptedPlayer::Options playing;
+    playing.out = &out;
+    player = std::make_unique<ScriptedPlayer>(client->Lobby().RequestRoad(), playing);
+    return true;
+  }
+  void Frame() {
+    // The client's frame is counted; the player stands for the person.
+    const size_t before = CoreGameTest::ThreadAllocationCount();
+    client->Step();
+    frameAllocations += CoreGameTest::ThreadAllocationCount() - before;
+    player->Update();
+    // The log of a long run is not kept.
+    if (out.tellp() > 1 << 20)
+      out.str(std::string());
+  }
+
+  std::filesystem::path data;
+  Engine::ManualClock clock{1'700'000'000'000};
+  Engine::ManualRealtimeClock realtime{10.0};
+  Engine::Time::RealtimeScoped realtimeScope;
+  std::ostringstream out;
+  std::unique_ptr<ClientApp> client;
+  std::unique_ptr<ScriptedPlayer> player;
+  size_t frameAllocations = 0;
+};
+
+// Wall time of the timed loop, read beside the library's own timer.
+class WallTimer {
+ public:
+  WallTimer() : start_(std::chrono::steady_clock::now()) {}
+  double Seconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+  }
+
+ private:
+  std::chrono::steady_clock::time_point start_;
+};
+
+void SetFrameCounters(benchmark::State& state, double wallSeconds) {
+  state.SetItemsProcessed(state.iterations());
+  const double frames = static_cast<double>(state.iterations());
+  if (frames <= 0 || wallSeconds <= 0)
+    return;
+  // Each frame is one sixtieth of a simulated second.
+  state.counters["x_real_time"] = frames * static_cast<double>(cFrameDelta) / wallSeconds;
+  state.counters["hour_s"] = wallSeconds / frames * static_cast<double>(cFramesPerHour);
+}
+
+void BM_RestaurantFrame(benchmark::State& state) {
+  Restaurant restaurant("bench_app_restaurant_frame");
+  if (!restaurant.Load()) {
+    state.SkipWithError("not loaded");
+    return;
+  }
+  for (int i = 0; i < cWarmUpFrames; ++i)
+    restaurant.Frame();
+  restaurant.frameAllocations = 0;
+  const WallTimer wall;
+  for (auto _ : state)
+    restaurant.Frame();
+  const double seconds = wall.Seconds();
+  state.counters["allocs_per_frame"] = benchmark::Counter(
+      static_cast<double>(restaurant.frameAllocations), benchmark::Counter::kAvgIterations);
+  state.counters["served_orders"] = static_cast<double>(restaurant.player->ServedOrders());
+  SetFrameCounters(state, seconds);
+}
+BENCHMARK(BM_RestaurantFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_EmptyLevelFrame(benchmark::State& state) {
+  Engine::ManualClock clock{1'700'000'000'000};
+  Engine::Runtime::Options options;
+  options.clock = &clock;
+  options.contentRoot = GAME_CONTENT_DIR;
+  options.fixedDelta = cFrameDelta;
+  Engine::Runtime runtime(options);
+  runtime.Scenes().CreateScene("Empty");
+  for (int i = 0; i < 60; ++i)
+    runtime.Step(cFrameDelta);
+  CoreGameTest::ScopedAllocationCounter allocs;
+  const WallTimer wall;
+  for (auto _ : state)
+    runtime.Step(cFrameDelta);
+  const double seconds = wall.Seconds();
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocs.Count()), benchmark::Counter::kAvgIterations);
+  SetFrameCounters(state, seconds);
+  runtime.Shutdown();
+}
+BENCHMARK(BM_EmptyLevelFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_RestaurantHour(benchmark::State& state) {
+  int32_t served = 0;
+  for (auto _ : state) {
+    Restaurant restaurant("bench_app_restaurant_hour");
+    if (!restaurant.Load()) {
+      state.SkipWithError("not loaded");
+      return;
+    }
+    for (int64_t frame = 0; frame < cFramesPerHour; ++frame)
+      restaurant.Frame();
+    served = restaurant.player->ServedOrders();
+  }
+  state.counters["served_orders"] = static_cast<double>(served);
+  state.counters["frames"] = static_cast<double>(cFramesPerHour);
+}
+BENCHMARK(BM_RestaurantHour)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace

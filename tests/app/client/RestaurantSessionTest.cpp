@@ -1,0 +1,171 @@
+// The sample restaurant played for a while: the scripted player serves the
+// customers through the model while the level runs, seeded, on the manual
+// clock (simulated time, never wall time).
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "pdata/pdata_game_base.pb.h"
+#include "tavrel/tavrel.pb.h"
+
+#include "app/client/ClientApp.h"
+#include "app/client/ScriptedSession.h"
+#include "app/states/AppState_Lobby.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "requests/Requester.h"
+#include "simulation/ai/actions/BM_MoveAction.h"
+#include "tests/app/client/support/ClientTestBed.h"
+
+namespace {
+
+using ClientTest::Journal;
+using ClientTest::Lines;
+using CoreGame::App::ClientApp;
+using CoreGame::App::ScriptedSession;
+
+constexpr int cFramesPerMinute = 60 * 60;
+
+size_t CountObjects(const Engine::SceneObject& object) {
+  size_t n = 1;
+  for (size_t i = 0; i < object.ChildCount(); ++i)
+    n += CountObjects(object.Child(i));
+  return n;
+}
+
+// Every scene object of every loaded scene, inactive (pooled) ones too.
+size_t LiveObjects(ClientApp& client) {
+  Engine::SceneManager& scenes = client.Runtime().Scenes();
+  size_t n = 0;
+  const auto count = [&](const Engine::Scene& scene) {
+    for (size_t i = 0; i < scene.RootCount(); ++i)
+      n += CountObjects(scene.Root(i));
+  };
+  for (size_t i = 0; i < scenes.SceneCount(); ++i)
+    count(scenes.GetSceneAt(i));
+  count(scenes.PersistentScene());
+  return n;
+}
+
+class RestaurantSession : public ClientTest::ClientTestBed {
+ protected:
+  RestaurantSession() : ClientTestBed("restaurant-session") {}
+
+  // A session with no end of its own: it serves whoever comes.
+  static ScriptedSession::Options Open() {
+    ScriptedSession::Options options;
+    options.orders = 1 << 20;
+    options.openChestAndEvent = false;
+    return options;
+  }
+
+  // The client's whole output of `minutes` simulated minutes on `seed`,
+  // a new profile each time.
+  std::string Journal(uint64_t seed, int minutes) {
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    out.str("");
+    // Each run from the same moment, as a fresh device would start.
+    clock.SetUtcNowMs(1'700'000'000'000);
+    clock.SetFrameCount(0);
+    realtime.Set(100.0);
+    auto client = Make(seed);
+    EXPECT_TRUE(client->StepUntilLoaded(60));
+    ScriptedSession session(*client, Open());
+    session.PlayUntil([] { return false; }, minutes * cFramesPerMinute);
+    EXPECT_GT(session.Player().ServedDishes(), 0);
+    return out.str();
+  }
+};
+
+// Two cheeses fit no dish: the player empties the hand before it cooks,
+// then serves as usual.
+TEST_F(RestaurantSession, AHandHoldingWhatNoDishUsesIsEmptiedFirst) {
+  auto client = Make(uint64_t{3});
+  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+  uint32_t cheeseBox = 0;
+  for (const auto& object : client->Lobby().LastValidPDataBase()->environments().placedobjects()) {
+    if (object.envobjtypeid() == "cheese_box")
+      cheeseBox = object.envobjinvid();
+  }
+  ASSERT_NE(cheeseBox, 0u);
+  for (int i = 0; i < 2; ++i) {
+    tavrel::UseEnvObjRequest use;
+    use.set_envobjinvid(cheeseBox);
+    CoreGame::Requests::Requester::Instance()->Add(std::move(use));
+    ASSERT_TRUE(client->StepUntilIdle(120));
+  }
+  ASSERT_EQ(client->Lobby().LastValidPDataBase()->hand().items_size(), 2);
+
+  ScriptedSession::Options options;
+  options.openChestAndEvent = false;
+  ScriptedSession session(*client, options);
+  ASSERT_TRUE(session.Run(1200)) << out.str();
+  std::vector<std::string> requests;
+  for (const auto& step : session.Player().Steps())
+    requests.push_back(step.requestType);
+  ASSERT_GE(requests.size(), 2u);
+  // Accepting the order comes first, then the hand is emptied.
+  EXPECT_EQ(requests[0], "AcceptTaskRequest");
+  EXPECT_EQ(requests[1], "RemoveItemFromHandRequest");
+  EXPECT_EQ(std::count(requests.begin(), requests.end(), "RemoveItemFromHandRequest"), 1);
+  EXPECT_EQ(session.Player().ServedOrders(), 1);
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+}
+
+TEST_F(RestaurantSession, TwoRunsWithOneSeedWriteTheSameJournal) {
+  const std::string first = Journal(11, 2);
+  const std::string second = Journal(11, 2);
+  EXPECT_EQ(Lines(second), Lines(first));
+  EXPECT_NE(first.find("player: serve "), std::string::npos) << first;
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+}
+
+// Customers come and go for simulated minutes: what lives on the scenes
+// stays level once the restaurant has settled, every request the player
+// made was confirmed, and nobody had to be teleported out of a jam more
+// than now and then.
+TEST_F(RestaurantSession, ALongerRunStaysLevel) {
+  const uint64_t teleportsBefore = BM_MoveAction::StuckTeleportsCount();
+  auto client = Make(uint64_t{5});
+  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+  ScriptedSession session(*client, Open());
+  session.PlayUntil([] { return false; }, 2 * cFramesPerMinute);
+  const size_t settled = LiveObjects(*client);
+  std::vector<size_t> samples;
+  for (int minute = 0; minute < 6; ++minute) {
+    session.PlayUntil([] { return false; }, cFramesPerMinute);
+    samples.push_back(LiveObjects(*client));
+  }
+  // Characters come from pools and go back to them: no minute leaves more
+  // behind than the busiest one before it could hold.
+  const size_t most = *std::max_element(samples.begin(), samples.end());
+  EXPECT_LE(most, settled + 64) << ::testing::PrintToString(samples);
+  EXPECT_LE(samples.back(), most);
+
+  int32_t answered = 0;
+  for (const auto& step : session.Player().Steps()) {
+    if (!step.answered)
+      continue;
+    ++answered;
+    EXPECT_EQ(step.serverCode, 200) << step.action;
+  }
+  EXPECT_GT(answered, 0);
+  EXPECT_GT(session.Player().ServedDishes(), 1);
+  // The stuck fallback is a last resort: at most once a customer.
+  const uint64_t teleports = BM_MoveAction::StuckTeleportsCount() - teleportsBefore;
+  RecordProperty("stuck_teleports", std::to_string(teleports));
+  RecordProperty("customers", std::to_string(session.Roads().Roads().size()));
+  EXPECT_LE(teleports, session.Roads().Roads().size());
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+}  // namespace
