@@ -14,6 +14,10 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
+#include "model/state/BM_Account.h"
+#include "model/state/BM_Narrative.h"
+#include "model/state/BM_Root.h"
+#include "model/state/GameModelsRoot.h"
 #include "requests/Requester.h"
 #include "rules/HandlersUtils.h"
 #include "shell/settings/AppSettings.h"
@@ -70,6 +74,16 @@ uint32_t ParseUInt32(const std::string& text) {
 std::string FieldText(const Engine::Ref<Engine::InputField>& field) {
   const Engine::InputField* f = field.Get();
   return f != nullptr ? f->Text() : std::string();
+}
+
+GameModels::BM_Root* Root() {
+  GameModels::GameModelsRoot* root = GameModels::GameModelsRoot::Instance();
+  return root != nullptr ? root->BaseModelRoot().Value().get() : nullptr;
+}
+
+void SetLabel(const Engine::Ref<Engine::TextLabel>& label, const std::string& text) {
+  if (Engine::TextLabel* l = label.Get())
+    l->SetText(text);
 }
 
 const pdata::PDataShared* Profile() {
@@ -163,6 +177,45 @@ void UI_MainMenuWidget::InitialPrepare() {
         &clearRewardButton, &addRewardButton})
     if (Engine::Button* b = button->Get())
       b->GetSceneObject().SetActive(allowed);
+
+  GameModels::BM_Root* root = Root();
+  if (root == nullptr)
+    return;
+  root->Account().FlowLevel().ChangeEvent().AddListener(
+      WeakCallbacks(), {this, [this](auto*) { UpdateFlowLevel(); }});
+  if (GameModels::BM_Narrative* narrative = root->Narrative()) {
+    narrative->NarrativeStages().AddedEvent().AddListener(
+        WeakCallbacks(), {this, [this](const auto&) { UpdateFlowStage(); }});
+    narrative->NarrativeStages().RemoveEvent().AddListener(
+        WeakCallbacks(), {this, [this](const auto&) { UpdateFlowStage(); }});
+  }
+  UpdateFlowStage();
+}
+
+void UI_MainMenuWidget::UpdateFlowLevel() {
+  GameModels::BM_Root* root = Root();
+  if (root == nullptr)
+    return;
+  SetLabel(flowLevelText, "Flow level: " + std::to_string(root->Account().FlowLevel().Value()));
+}
+
+void UI_MainMenuWidget::UpdateFlowStage() {
+  GameModels::BM_Root* root = Root();
+  GameModels::BM_Narrative* narrative = root != nullptr ? root->Narrative() : nullptr;
+  if (narrative == nullptr)
+    return;
+  std::string text = "Flow stages: ";
+  bool first = true;
+  for (const auto& [id, stage] : narrative->NarrativeStages().Elements()) {
+    if (stage == nullptr ||
+        stage->StaticData().grouptype() != config_game::NarrativeStageType::FlowGrade)
+      continue;
+    if (!first)
+      text += ", ";
+    text += id;
+    first = false;
+  }
+  SetLabel(flowStageText, text);
 }
 
 void UI_MainMenuWidget::OnResyncButton() {

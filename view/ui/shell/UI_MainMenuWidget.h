@@ -2,7 +2,10 @@
 // UI_MainMenuWidget: the content of the MainMenu screen widget, with the
 // developer panel: resync (a full reload), reset of the offline progress,
 // the tutorial switched off, the debug statistics view, and rewards
-// granted through an AddRewardRequest.
+// granted through an AddRewardRequest. It also shows the flow level
+// ("Flow level: <n>") and the flow-grade narrative stages ("Flow stages: "
+// and their ids joined with ", ", in the stages' order), following the
+// model from preparation on.
 //
 // The panel is reachable only in a development build or for a profile
 // marked Tester: elsewhere its buttons are hidden and every handler refuses
@@ -54,6 +57,8 @@ class UI_MainMenuWidget : public UI_Widget_Content {
   void OnClearRewardButton();
   void OnAddRewardButton();
   tavrel::AddRewardRequest BuildAddRewardRequest() const;
+  void UpdateFlowLevel();
+  void UpdateFlowStage();
 
   // Ordered pairs (first appearance); empty, with a warning, on a part
   // without ":" or a repeated key.
