@@ -17,38 +17,22 @@
 #include "pdata/pdata_game_base.pb.h"
 #include "tavrel/tavrel.pb.h"
 
-#include "app/client/ClientApp.h"
 #include "app/client/ScriptedSession.h"
 #include "app/states/AppState_Lobby.h"
-#include "core/logging/CapturingAppender.h"
-#include "engine/platform/Clock.h"
 #include "engine/platform/Random.h"
 #include "requests/Requester.h"
 #include "requests/transports/INetTransport.h"
 #include "schemas/support/MessageEquality.h"
 #include "schemas/support/MessageJson.h"
 #include "shell/settings/AppSettings.h"
+#include "tests/app/client/support/ClientTestBed.h"
 #include "tests/shell/support/ShellTestRuntime.h"
-
-#ifndef GAME_CONTENT_DIR
-#error "the end-to-end tests need the baked content"
-#endif
 
 namespace {
 
-using CoreGame::App::AppState;
-using CoreGame::App::ClientApp;
-using CoreGame::App::ClientOptions;
+using ClientTest::Journal;
+using ClientTest::Lines;
 using CoreGame::App::ScriptedSession;
-using Journal = std::vector<std::string>;
-
-Journal Lines(const std::string& text) {
-  Journal lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    lines.push_back(line);
-  return lines;
-}
 
 // The game-base document of a saved file, as the offline transport wrote it.
 pdata::PDataGameBase ReadSavedGameBase(const std::filesystem::path& file) {
@@ -59,48 +43,9 @@ pdata::PDataGameBase ReadSavedGameBase(const std::filesystem::path& file) {
   return document;
 }
 
-class ClientEndToEnd : public ::testing::Test {
+class ClientEndToEnd : public ClientTest::ClientTestBed {
  protected:
-  ClientEndToEnd() : data(ShellTest::FreshTempDir("e2e")) {}
-  ~ClientEndToEnd() override {
-    std::error_code ec;
-    std::filesystem::remove_all(data, ec);
-  }
-
-  std::unique_ptr<ClientApp> Make(std::optional<uint64_t> seed = std::nullopt) {
-    ClientOptions options;
-    options.randomSeed = seed;
-    options.contentRoot = GAME_CONTENT_DIR;
-    options.dataFolder = data;
-    options.out = &out;
-    options.clock = &clock;
-    options.realtime = &realtime;
-    auto client = std::make_unique<ClientApp>(options);
-    AppState::StatePrepareToDesyncEvent().AddListener(
-        listeners, [this](CoreGame::AppState*, CoreGame::eDesyncStateReason reason) {
-          desyncs.push_back(std::string(CoreGame::ToString(reason)));
-        });
-    return client;
-  }
-
-  // Error and fatal lines of the run, for "nothing went wrong" checks.
-  Journal Errors() const {
-    Journal errors;
-    for (const auto& e : capture.Events()) {
-      if (e.level >= CoreGame::Level::ERROR)
-        errors.push_back(e.loggerName + ": " + e.Msg() + " " + e.exceptionText);
-    }
-    return errors;
-  }
-
-  std::filesystem::path data;
-  Engine::ManualClock clock{1'700'000'000'000};
-  Engine::ManualRealtimeClock realtime{100.0};
-  Engine::Time::RealtimeScoped realtimeScope{realtime};
-  std::ostringstream out;
-  CoreGame::ScopedLogCapture capture;
-  CoreGame::WeakCallbacksStorage listeners;
-  Journal desyncs;
+  ClientEndToEnd() : ClientTestBed("e2e") {}
 };
 
 TEST_F(ClientEndToEnd, StartsThroughAllTenLoadingStepsOnTheBundledContent) {

@@ -2,57 +2,24 @@
 // bundled content: the task auto-refresh's request goes through the offline
 // transport and comes back confirmed; the transport's quality tier reaches
 // the scene's presets.
-#include <filesystem>
-#include <memory>
-#include <sstream>
-
 #include <gtest/gtest.h>
 
-#include "app/client/ClientApp.h"
 #include "app/client/ClientTransportHost.h"
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/timing/TimeData.h"
-#include "engine/platform/Clock.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/scene/SceneManager.h"
 #include "shell/storages/AppStorage.h"
-#include "tests/shell/support/ShellTestRuntime.h"
+#include "tests/app/client/support/ClientTestBed.h"
 #include "view/world/input/V_AutoQualitySettingsManager.h"
 #include "view/world/input/V_GameStateAutoRefreshRequester.h"
 #include "view/world/services/IAppState_Lobby.h"
 
-#ifndef GAME_CONTENT_DIR
-#error "the client tests need the baked content"
-#endif
-
 namespace {
 
-using CoreGame::App::ClientApp;
-using CoreGame::App::ClientOptions;
-
-class ClientServices : public ::testing::Test {
+class ClientServices : public ClientTest::ClientTestBed {
  protected:
-  ClientServices() : data(ShellTest::FreshTempDir("services")) {}
-  ~ClientServices() override {
-    std::error_code ec;
-    std::filesystem::remove_all(data, ec);
-  }
-  std::unique_ptr<ClientApp> Make() {
-    ClientOptions options;
-    options.contentRoot = GAME_CONTENT_DIR;
-    options.dataFolder = data;
-    options.out = &out;
-    options.clock = &clock;
-    options.realtime = &realtime;
-    return std::make_unique<ClientApp>(options);
-  }
-
-  std::filesystem::path data;
-  Engine::ManualClock clock{1'700'000'000'000};
-  Engine::ManualRealtimeClock realtime{100.0};
-  Engine::Time::RealtimeScoped realtimeScope{realtime};
-  std::ostringstream out;
-  CoreGame::WeakCallbacksStorage listeners;
+  ClientServices() : ClientTestBed("services") {}
 };
 
 TEST_F(ClientServices, TheAutoRefreshRunsAgainstTheOfflineTransport) {

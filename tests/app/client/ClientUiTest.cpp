@@ -4,58 +4,33 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "app/client/ClientApp.h"
 #include "app/client/ClientOverlays.h"
 #include "app/client/HeadlessLoadingScreen.h"
 #include "app/client/WatchRecorder.h"
 #include "app/states/AppState_Lobby.h"
-#include "core/logging/CapturingAppender.h"
-#include "engine/platform/Clock.h"
 #include "engine/render/PngCodec.h"
 #include "engine/scene/SceneObject.h"
-#include "tests/shell/support/ShellTestRuntime.h"
+#include "tests/app/client/support/ClientTestBed.h"
 #include "view/ui/framework/UI_Screen.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
-
-#ifndef GAME_CONTENT_DIR
-#error "the end-to-end tests need the baked content"
-#endif
 
 namespace {
 
 using CoreGame::eScreenType;
 using CoreGame::eWidgetType;
 using CoreGame::UI_Manager;
-using CoreGame::App::ClientApp;
 using CoreGame::App::ClientLoadingScreen;
-using CoreGame::App::ClientOptions;
 
-class ClientUi : public ::testing::Test {
+class ClientUi : public ClientTest::ClientTestBed {
  protected:
-  ClientUi() : data(ShellTest::FreshTempDir("client-ui")) {}
-  ~ClientUi() override {
-    std::error_code ec;
-    std::filesystem::remove_all(data, ec);
-  }
-
-  std::unique_ptr<ClientApp> Make() {
-    ClientOptions options;
-    options.contentRoot = GAME_CONTENT_DIR;
-    options.dataFolder = data;
-    options.out = &out;
-    options.clock = &clock;
-    options.realtime = &realtime;
-    return std::make_unique<ClientApp>(options);
-  }
+  ClientUi() : ClientTestBed("client-ui") {}
 
   static CoreGame::UI_ScreensControllerBase& Controller() {
     CoreGame::UI_ScreensControllerBase* controller = UI_Manager::Instance().ScreensController();
@@ -72,14 +47,6 @@ class ClientUi : public ::testing::Test {
     return widget != nullptr && widget->IsWidgetEnabled().Value();
   }
 
-  std::vector<std::string> Errors() const {
-    std::vector<std::string> errors;
-    for (const auto& e : capture.Events())
-      if (e.level >= CoreGame::Level::ERROR)
-        errors.push_back(e.loggerName + ": " + e.Msg() + " " + e.exceptionText);
-    return errors;
-  }
-
   static Engine::Texture Read(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::string error;
@@ -88,13 +55,6 @@ class ClientUi : public ::testing::Test {
     EXPECT_TRUE(image) << file << ": " << error;
     return image ? *image : Engine::Texture{};
   }
-
-  std::filesystem::path data;
-  Engine::ManualClock clock{1'700'000'000'000};
-  Engine::ManualRealtimeClock realtime{100.0};
-  Engine::Time::RealtimeScoped realtimeScope{realtime};
-  std::ostringstream out;
-  CoreGame::ScopedLogCapture capture;
 };
 
 TEST_F(ClientUi, LoadsToTheMainScreenAndBackClosesEveryOtherScreen) {

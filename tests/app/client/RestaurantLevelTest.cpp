@@ -2,9 +2,7 @@
 // offline, the level scene loads through the real readers, and the
 // environment view shows the floors, the wall and every placed object of
 // the new profile on the grid its model names.
-#include <filesystem>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,14 +11,12 @@
 #include "pdata/pdata_game_base.pb.h"
 
 #include "app/client/ClientApp.h"
-#include "core/logging/CapturingAppender.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/navigation/PathfindingService.h"
-#include "engine/platform/Clock.h"
 #include "engine/render/FootprintBox.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -35,7 +31,7 @@
 #include "simulation/motion/BM_AnimationStateTriggers.h"
 #include "simulation/motion/BM_NavigationAgent.h"
 #include "simulation/motion/V_CharacterVisualController.h"
-#include "tests/shell/support/ShellTestRuntime.h"
+#include "tests/app/client/support/ClientTestBed.h"
 #include "view/world/environment/V_Character.h"
 #include "view/world/environment/V_EnvFloor.h"
 #include "view/world/environment/V_EnvGrid.h"
@@ -44,43 +40,15 @@
 #include "view/world/environment/V_EnvObject_Prod.h"
 #include "view/world/environment/V_EnvWall.h"
 
-#ifndef GAME_CONTENT_DIR
-#error "the restaurant level test needs the baked content"
-#endif
-
 namespace {
 
 using CoreGame::App::ClientApp;
-using CoreGame::App::ClientOptions;
 
-class RestaurantLevelTest : public ::testing::Test {
+class RestaurantLevelTest : public ClientTest::ClientTestBed {
  protected:
-  RestaurantLevelTest() : data(ShellTest::FreshTempDir("restaurant")) {}
-  ~RestaurantLevelTest() override {
-    std::error_code ec;
-    std::filesystem::remove_all(data, ec);
-  }
+  RestaurantLevelTest() : ClientTestBed("restaurant") {}
 
-  std::unique_ptr<ClientApp> Make() {
-    ClientOptions options;
-    options.randomSeed = 7;
-    options.contentRoot = GAME_CONTENT_DIR;
-    options.dataFolder = data;
-    options.out = &out;
-    options.clock = &clock;
-    options.realtime = &realtime;
-    return std::make_unique<ClientApp>(options);
-  }
-
-  // Error and fatal lines of the run.
-  std::vector<std::string> Errors() const {
-    std::vector<std::string> errors;
-    for (const auto& e : capture.Events()) {
-      if (e.level >= CoreGame::Level::ERROR)
-        errors.push_back(e.loggerName + ": " + e.Msg() + " " + e.exceptionText);
-    }
-    return errors;
-  }
+  std::unique_ptr<ClientApp> Make() { return ClientTestBed::Make(7); }
 
   static size_t CountBoxes(const Engine::SceneObject& object) {
     size_t n = object.GetComponent<Engine::FootprintBox>() != nullptr ? 1u : 0u;
@@ -88,13 +56,6 @@ class RestaurantLevelTest : public ::testing::Test {
       n += CountBoxes(object.Child(i));
     return n;
   }
-
-  std::filesystem::path data;
-  Engine::ManualClock clock{1'700'000'000'000};
-  Engine::ManualRealtimeClock realtime{100.0};
-  Engine::Time::RealtimeScoped realtimeScope{realtime};
-  std::ostringstream out;
-  CoreGame::ScopedLogCapture capture;
 };
 
 TEST_F(RestaurantLevelTest, TheLevelShowsItsFloorsWallAndEveryPlacedObject) {
