@@ -23,6 +23,7 @@
 #include "view/ui/controls/UI_RequestButton.h"
 #include "view/ui/controls/UI_RequestStateButton.h"
 #include "view/ui/controls/UI_RewardWidget.h"
+#include "view/ui/controls/UI_SettingsBtnWidget.h"
 #include "view/ui/controls/UI_SimpleTokensRequirementsWidget.h"
 #include "view/ui/controls/UI_SpineFitter.h"
 #include "view/ui/controls/UI_SpineVisualController.h"
@@ -134,6 +135,8 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_MainMenuWidget>("UI_MainMenuWidget");
   Engine::ComponentRegistry::Register<UI_Debug>("UI_Debug");
   Engine::ComponentRegistry::Register<UI_OvenryScreen>("UI_OvenryScreen");
+  Engine::ComponentRegistry::Register<Client::View::UI::Widgets::Buttons::UI_SettingsBtnWidget>(
+      "UI_SettingsBtnWidget");
   Engine::ComponentRegistry::Register<UI_Tab>("UI_Tab");
   Engine::ComponentRegistry::Register<UI_Tabs>("UI_Tabs");
   // The UI scene's shell and the bare screens and screen widgets.
