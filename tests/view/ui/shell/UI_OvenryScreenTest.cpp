@@ -1,6 +1,6 @@
 // The main screen brings up what waits for the player, one at a time and
 // only while the player is free: the spice tip, then the chest screen, then
-// the rate request.
+// the rate request; the back key there asks whether to quit.
 #include <array>
 #include <string>
 #include <vector>
@@ -9,12 +9,15 @@
 
 #include "core/components/BaseUtils.h"
 #include "core/events/WeakCallbacksStorage.h"
+#include "engine/input/EventSystem.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/model/support/ModelFixture.h"
 #include "tests/view/ui/support/UiTestLobby.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/shell/ICS_Manager.h"
+#include "view/ui/shell/IUI_MessageBoxWidget_Frame.h"
 #include "view/ui/shell/IUI_RateRequestWidget_Frame.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_OvenryScreen.h"
@@ -68,6 +71,20 @@ class RecordingRate final : public TestWidget, public IUI_RateRequestWidget_Fram
   Journal* journal = nullptr;
 };
 
+class RecordingMessageBox final : public TestWidget, public IUI_MessageBoxWidget_Frame {
+ public:
+  void MountData(const std::string& message,
+                 const std::string& header,
+                 const std::string& ok,
+                 const std::string& cancel,
+                 WeakDelegateArgs1<bool> callback) override {
+    journal->push_back("box " + message + " " + header + " " + ok + " " + cancel);
+    closeCallback = std::move(callback);
+  }
+  Journal* journal = nullptr;
+  WeakDelegateArgs1<bool> closeCallback;
+};
+
 class TestController : public UI_ScreensController_MainGame {
  public:
   UI_Screen* ScreenAt(size_t index) override { return screenTable[index]; }
@@ -91,6 +108,7 @@ class UI_OvenryScreenTest : public ModelTest::ModelFixture {
     CreateModel();
   }
   ~UI_OvenryScreenTest() override {
+    Engine::Application::ResetRecords();  // a quit asked here ends with the test
     UI_ScreenWidget::ResetGroupRegisters();
     AppState::SetStateLoaded(false);
   }
@@ -137,6 +155,10 @@ class UI_OvenryScreenTest : public ModelTest::ModelFixture {
         tips = &o.AddComponent<RecordingTips>();
         tips->journal = &journal;
         widget = tips;
+      } else if (type == eWidgetType::MessageBox) {
+        box = &o.AddComponent<RecordingMessageBox>();
+        box->journal = &journal;
+        widget = box;
       } else if (type == eWidgetType::RateRequest) {
         auto& rate = o.AddComponent<RecordingRate>();
         rate.journal = &journal;
@@ -144,6 +166,8 @@ class UI_OvenryScreenTest : public ModelTest::ModelFixture {
       } else {
         widget = &o.AddComponent<TestWidget>();
       }
+      // The HUD parts leave the back key to the screen.
+      widget->isBackButtonAllowed = false;
       c.widgetTable[i] = widget;
       BaseUtils::TryInitialize(*widget);
     }
@@ -166,6 +190,7 @@ class UI_OvenryScreenTest : public ModelTest::ModelFixture {
   WeakCallbacksStorage listeners;
   UI_OvenryScreen* main = nullptr;
   RecordingTips* tips = nullptr;
+  RecordingMessageBox* box = nullptr;
   TestController* controller = nullptr;
   Journal journal;
 };
@@ -255,9 +280,33 @@ TEST_F(UI_OvenryScreenTest, TheRateRequestComesOnlyWhenNeitherSpicesNorChestsWai
                   .Value());
 }
 
-TEST_F(UI_OvenryScreenTest, BackIsNotConsumedAtTheMainScreen) {
+TEST_F(UI_OvenryScreenTest, TheBackKeyAtTheMainScreenAsksWhetherToQuitAndOkQuits) {
   BuildUi();
   EXPECT_FALSE(main->OnBackButton());
+  Engine::EventSystem::Current()->GetInput().PushKey(Engine::KeyCode::Escape);
+  rt.Runtime().Step(0.016f);
+  EXPECT_EQ(journal, (Journal{"box message_box_sure_exit msg_box_default_header "
+                              "msg_box_default_conf msg_box_default_cancel"}));
+  EXPECT_TRUE(box->IsActiveSelf().Value());
+
+  box->closeCallback.Invoke(false);  // cancel: the game goes on
+  EXPECT_FALSE(Engine::Application::IsQuitRequested());
+  box->closeCallback.Invoke(true);
+  EXPECT_TRUE(Engine::Application::IsQuitRequested());
+}
+
+TEST_F(UI_OvenryScreenTest, TheBackKeyElsewhereGoesBackAndAWidgetThatTakesItKeepsIt) {
+  BuildUi();
+  controller->ShowScreen(eScreenType::Recipes);
+  journal.clear();
+  controller->OnEscapeKey();
+  EXPECT_EQ(journal, (Journal{"Ovenry"}));
+
+  // An enabled widget of the current screen that takes the key ends it there.
+  controller->widgetTable[static_cast<size_t>(eWidgetType::Hand)]->isBackButtonAllowed = true;
+  journal.clear();
+  controller->OnEscapeKey();
+  EXPECT_TRUE(journal.empty());
 }
 
 }  // namespace
