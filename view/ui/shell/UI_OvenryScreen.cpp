@@ -1,5 +1,6 @@
 #include "view/ui/shell/UI_OvenryScreen.h"
 
+#include "core/app/AppState.h"
 #include "model/inventory/BM_Inventory.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
@@ -101,6 +102,22 @@ void UI_OvenryScreen::InitialPrepare() {
   canShowPopScreens.ChangeEvent().AddListener(WeakCallbacks(),
                                               {this, [this](auto*) { TryShowPopScreens(); }});
 
+  ListenToModel();
+  // A reload makes a new model (and may make a new rate-request manager):
+  // each completed loading follows the current ones.
+  AppState::StateCompleteLoadingEvent().AddListener(WeakCallbacks(), [this](AppState*) {
+    ListenToModel();
+    UpdateDynamicScreensShowingState();
+  });
+
+  IsActive().ChangeEvent().AddListener(
+      WeakCallbacks(), {this, [this](auto*) { UpdateDynamicScreensShowingState(); }});
+  UI_ScreenWidget::IsAnyGroupWidgetShowing().ChangeEvent().AddListener(
+      WeakCallbacks(), {this, [this](auto*) { UpdateDynamicScreensShowingState(); }});
+}
+
+void UI_OvenryScreen::ListenToModel() {
+  dynamicCallbacksStorage.Clear();
   if (GameModels::BM_Inventory* inventory = Inventory()) {
     inventory->UnallocatedSpices().AddedEvent().AddListener(
         dynamicCallbacksStorage,
@@ -112,14 +129,9 @@ void UI_OvenryScreen::InitialPrepare() {
   if (RateRequestManager::IsAlive())
     RateRequestManager::Instance().IsRateRequested().ChangeEvent().AddListener(
         dynamicCallbacksStorage, {this, [this](auto*) { UpdateDynamicScreensShowingState(); }});
-
-  IsActive().ChangeEvent().AddListener(
-      WeakCallbacks(), {this, [this](auto*) { UpdateDynamicScreensShowingState(); }});
   if (ICS_Manager* cutscenes = ICS_Manager::Instance())
     cutscenes->IsInputLimited_Ui().ChangeEvent().AddListener(
-        WeakCallbacks(), {this, [this](auto*) { UpdateDynamicScreensShowingState(); }});
-  UI_ScreenWidget::IsAnyGroupWidgetShowing().ChangeEvent().AddListener(
-      WeakCallbacks(), {this, [this](auto*) { UpdateDynamicScreensShowingState(); }});
+        dynamicCallbacksStorage, {this, [this](auto*) { UpdateDynamicScreensShowingState(); }});
 }
 
 void UI_OvenryScreen::ClearBeforeDespawn() {

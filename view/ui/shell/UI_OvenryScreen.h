@@ -15,9 +15,11 @@
 // change (the spice storage screen and the chest screen make the main
 // screen inactive; coming back raises the flag again).
 //
-// The inventory and rate-request listeners and the tip's callback live in
-// the dynamic storage, emptied when the screen is despawned. Main thread
-// only.
+// The inventory, rate-request and cutscene listeners and the tip's callback
+// live in the dynamic storage, emptied when the screen is despawned. The UI
+// outlives reloads, so every completed loading empties it and listens to
+// the model, rate-request manager and cutscene manager of that loading.
+// Main thread only.
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/properties/EventedProperty.h"
 #include "view/ui/framework/UI_Screen.h"
@@ -49,6 +51,7 @@ class UI_OvenryScreen : public UI_Screen {
 
  private:
   bool IsSomethingWaiting() const;
+  void ListenToModel();
 
   WeakCallbacksStorage dynamicCallbacksStorage;
   EventedProperty<Engine::Object, bool> canShowPopScreens{false, this};

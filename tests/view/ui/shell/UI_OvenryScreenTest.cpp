@@ -280,6 +280,19 @@ TEST_F(UI_OvenryScreenTest, TheRateRequestComesOnlyWhenNeitherSpicesNorChestsWai
                   .Value());
 }
 
+TEST_F(UI_OvenryScreenTest, AfterAReloadTheNewModelIsFollowed) {
+  BuildUi();
+  Frame();
+  GameModels::GameModelsRoot::DestroyInstance();
+  CreateModel();
+  AppState::StateCompleteLoadingEvent().Invoke(nullptr);
+  Frame();
+  EXPECT_TRUE(journal.empty());
+  Inventory(0, 1);  // a chest arrives in the new model
+  Frame();
+  EXPECT_EQ(journal, (Journal{"LootBox"}));
+}
+
 TEST_F(UI_OvenryScreenTest, TheBackKeyAtTheMainScreenAsksWhetherToQuitAndOkQuits) {
   BuildUi();
   EXPECT_FALSE(main->OnBackButton());
