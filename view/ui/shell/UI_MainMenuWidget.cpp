@@ -7,6 +7,7 @@
 
 #include "pdata/pdata_shared.pb.h"
 
+#include "core/app/AppState.h"
 #include "core/app/DevelopmentBuild.h"
 #include "core/events/WeakRef.h"
 #include "core/logging/LogManager.h"
@@ -178,16 +179,29 @@ void UI_MainMenuWidget::InitialPrepare() {
     if (Engine::Button* b = button->Get())
       b->GetSceneObject().SetActive(allowed);
 
+  ListenToModel();
+  // The UI outlives reloads: each completed loading follows its new model.
+  AppState::StateCompleteLoadingEvent().AddListener(WeakCallbacks(),
+                                                    [this](AppState*) { ListenToModel(); });
+}
+
+void UI_MainMenuWidget::ClearBeforeDespawn() {
+  UI_Widget_Content::ClearBeforeDespawn();
+  modelCallbacks.Clear();
+}
+
+void UI_MainMenuWidget::ListenToModel() {
+  modelCallbacks.Clear();
   GameModels::BM_Root* root = Root();
   if (root == nullptr)
     return;
   root->Account().FlowLevel().ChangeEvent().AddListener(
-      WeakCallbacks(), {this, [this](auto*) { UpdateFlowLevel(); }});
+      modelCallbacks, {this, [this](auto*) { UpdateFlowLevel(); }});
   if (GameModels::BM_Narrative* narrative = root->Narrative()) {
     narrative->NarrativeStages().AddedEvent().AddListener(
-        WeakCallbacks(), {this, [this](const auto&) { UpdateFlowStage(); }});
+        modelCallbacks, {this, [this](const auto&) { UpdateFlowStage(); }});
     narrative->NarrativeStages().RemoveEvent().AddListener(
-        WeakCallbacks(), {this, [this](const auto&) { UpdateFlowStage(); }});
+        modelCallbacks, {this, [this](const auto&) { UpdateFlowStage(); }});
   }
   UpdateFlowStage();
 }

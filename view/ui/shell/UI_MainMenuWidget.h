@@ -5,7 +5,7 @@
 // granted through an AddRewardRequest. It also shows the flow level
 // ("Flow level: <n>") and the flow-grade narrative stages ("Flow stages: "
 // and their ids joined with ", ", in the stages' order), following the
-// model from preparation on.
+// model from preparation on and the new model after each reload.
 //
 // The panel is reachable only in a development build or for a profile
 // marked Tester: elsewhere its buttons are hidden and every handler refuses
@@ -27,6 +27,7 @@
 
 #include "tavrel/tavrel.pb.h"
 
+#include "core/events/WeakCallbacksStorage.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -83,13 +84,16 @@ class UI_MainMenuWidget : public UI_Widget_Content {
  protected:
   void OnConstructed() override;
   void InitialPrepare() override;
+  void ClearBeforeDespawn() override;
 
  private:
+  void ListenToModel();
   bool RefuseUnlessAllowed() const;
   bool RefuseUnlessOffline() const;
 
   bool debugShowed = false;
   bool buttonsWired = false;
+  WeakCallbacksStorage modelCallbacks;
 };
 
 }  // namespace CoreGame

@@ -248,6 +248,16 @@ TEST_F(UI_MainMenuFlowTextsTest, FlowLevelAndFlowGradeStagesFollowTheModel) {
   doc.clear_narrativetasksprogress();
   ApplyAndFlush(doc);
   EXPECT_EQ(Text(menu.flowStageText), "Flow stages: ");
+
+  // A reload: the menu follows the new model.
+  GameModels::GameModelsRoot::DestroyInstance();
+  CreateModel();
+  AppState::StateCompleteLoadingEvent().Invoke(nullptr);
+  doc.mutable_stats()->set_rewardedflowlevel(7);
+  Stage(4, "flow_1");
+  ApplyAndFlush(doc);
+  EXPECT_EQ(Text(menu.flowLevelText), "Flow level: 7");
+  EXPECT_EQ(Text(menu.flowStageText), "Flow stages: flow_1");
 }
 
 }  // namespace
