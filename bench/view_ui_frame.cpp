@@ -6,6 +6,14 @@
 // updates, their tweens and their text changes; the floor steps the same
 // objects with the toolkit components only. Heap allocations per frame are
 // counted for both.
+//
+// A screen switch beside the same switch done bare: the UI hides the
+// current screen and shows the other through the screens controller, each
+// screen fading and scaling in and out with the sample popup animations,
+// over a fixed run of frames; the floor switches the same two screen
+// objects' activity and steps the same frames. Allocations are counted per
+// switch.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +26,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/FakeTextEngine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/TextLabel.h"
@@ -26,9 +35,13 @@
 #include "tests/view/ui/support/UiTestLobby.h"
 #include "view/ui/controls/UI_TextAnimation.h"
 #include "view/ui/framework/UI_ContentFitters.h"
+#include "view/ui/framework/UI_Screen.h"
+#include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/framework/UI_TextFitter.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_Notifications.h"
+#include "view/ui/shell/UI_ScreensControllerBase.h"
+#include "view/world/toolkit/VA_AnimStorage.h"
 
 namespace {
 
@@ -149,5 +162,138 @@ void BM_MainScreenUiFrame(benchmark::State& state) {
   Report(state, allocations);
 }
 BENCHMARK(BM_MainScreenUiFrame);
+
+// Screens made in code stand in for the loaders' instances.
+class BenchController : public CoreGame::UI_ScreensController_MainGame {
+ public:
+  CoreGame::UI_Screen* ScreenAt(size_t index) override { return screens[index]; }
+  CoreGame::UI_ScreenWidget* WidgetAt(size_t index) override { return widgets[index]; }
+  CoreGame::eScreenType GetFirstScreenType() override { return DefaultScreen(); }
+  std::array<CoreGame::UI_Screen*, CoreGame::cScreenTypesCount> screens{};
+  std::array<CoreGame::UI_ScreenWidget*, CoreGame::cWidgetTypesCount> widgets{};
+};
+
+// Two full screens (a panel, a title, eight rows of an icon and a label, a
+// canvas group) among bare ones, with every widget type present.
+struct ScreenSwitchTree {
+  static constexpr int kFramesPerSwitch = 24;  // 0.38 s: both animations end
+
+  Engine::FakeTextEngine font;
+  CoreGameTest::CoreTestRuntime rt;
+  UiTest::UiTestLobby lobby;
+  BenchController* controller = nullptr;
+  SceneObject* mainScreen = nullptr;
+  SceneObject* settingsScreen = nullptr;
+
+  explicit ScreenSwitchTree(bool withUi) {
+    Engine::ITextEngine::SetInstance(&font);
+    CoreGame::AppState::SetStateLoaded(true);
+    SceneObject& canvas = Object("Canvas", nullptr, {1080.0f, 1920.0f});
+    canvas.AddComponent<Engine::Canvas>();
+    mainScreen = &Screen("UI_Screen_Ovenry", canvas);
+    settingsScreen = &Screen("UI_Screen_Settings", canvas);
+    if (!withUi) {
+      settingsScreen->SetActive(false);
+      rt.Runtime().Step(0.016f);
+      return;
+    }
+    CoreGame::BaseUtils::TryInitialize(Object("ui", nullptr).AddComponent<CoreGame::UI_Manager>());
+    auto& c = Object("controller", nullptr).AddComponent<BenchController>();
+    const auto open = CoreGame::VA_AnimStorage::ReadAnimData(
+        R"({"$type": "VA_UiTweenInOutAnimData", "AnimName": "PopupOpen", "animationType": 0,
+            "Scale": {"enabled": true, "duration": 0.3, "ease": "OutBack", "scale": [0.6, 0.6, 1]},
+            "Fade": {"enabled": true, "duration": 0.2, "alpha": 0}})");
+    const auto close = CoreGame::VA_AnimStorage::ReadAnimData(
+        R"({"$type": "VA_UiTweenInOutAnimData", "AnimName": "PopupClose", "animationType": 1,
+            "Scale": {"enabled": true, "duration": 0.2, "ease": "InBack", "scale": [0.6, 0.6, 1]},
+            "Fade": {"enabled": true, "duration": 0.2, "alpha": 0}})");
+    for (size_t i = 0; i < CoreGame::cScreenTypesCount; ++i) {
+      SceneObject* object = i == 0 ? mainScreen
+                            : i == static_cast<size_t>(CoreGame::eScreenType::Settings)
+                                ? settingsScreen
+                                : &Object("screen", &canvas, {1080.0f, 1920.0f});
+      auto& screen = object->AddComponent<CoreGame::UI_Screen>();
+      screen.openAnimationData = open;
+      screen.closeAnimationData = close;
+      CoreGame::BaseUtils::TryInitialize(screen);
+      c.screens[i] = &screen;
+    }
+    for (size_t i = 0; i < CoreGame::cWidgetTypesCount; ++i) {
+      auto& widget = Object("widget", &canvas).AddComponent<CoreGame::UI_ScreenWidget>();
+      CoreGame::BaseUtils::TryInitialize(widget);
+      c.widgets[i] = &widget;
+    }
+    CoreGame::BaseUtils::TryInitialize(c);
+    controller = &c;
+    for (int i = 0; i < kFramesPerSwitch; ++i)
+      rt.Runtime().Step(0.016f);
+  }
+  ~ScreenSwitchTree() {
+    CoreGame::AppState::SetStateLoaded(false);
+    Engine::ITextEngine::SetInstance(nullptr);
+  }
+
+  SceneObject& Screen(const char* name, SceneObject& canvas) {
+    SceneObject& screen = Object(name, &canvas, {1080.0f, 1920.0f});
+    screen.AddComponent<Engine::CanvasGroup>();
+    Object("panel", &screen, {1000.0f, 1600.0f}).AddComponent<Engine::Image>();
+    Object("title", &screen, {800.0f, 100.0f}).AddComponent<Engine::TextLabel>().SetText(name);
+    for (int r = 0; r < 8; ++r) {
+      SceneObject& row = Object("row", &screen, {900.0f, 120.0f});
+      Object("icon", &row, {100.0f, 100.0f}).AddComponent<Engine::Image>();
+      Object("label", &row, {700.0f, 80.0f})
+          .AddComponent<Engine::TextLabel>()
+          .SetText("Row " + std::to_string(r));
+    }
+    return screen;
+  }
+
+  SceneObject& Object(const char* name, SceneObject* parent, glm::vec2 size = {100.0f, 100.0f}) {
+    SceneObject& o = rt.Scenes().ActiveScene().CreateObject(name, TransformKind::Rect);
+    if (parent != nullptr)
+      o.SetParent(parent, false);
+    o.GetRectTransform()->SetSizeDelta(size);
+    return o;
+  }
+};
+
+void BM_BareScreenSwitch_Floor(benchmark::State& state) {
+  ScreenSwitchTree tree(false);
+  size_t allocations = 0;
+  bool toSettings = true;
+  for (auto _ : state) {
+    CoreGameTest::ScopedAllocationCounter counter;
+    tree.mainScreen->SetActive(!toSettings);
+    tree.settingsScreen->SetActive(toSettings);
+    for (int i = 0; i < ScreenSwitchTree::kFramesPerSwitch; ++i)
+      tree.rt.Runtime().Step(0.016f);
+    allocations += counter.Count();
+    toSettings = !toSettings;
+  }
+  state.counters["allocs_per_switch"] =
+      static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_BareScreenSwitch_Floor);
+
+void BM_ScreenSwitch(benchmark::State& state) {
+  ScreenSwitchTree tree(true);
+  size_t allocations = 0;
+  bool toSettings = true;
+  for (auto _ : state) {
+    CoreGameTest::ScopedAllocationCounter counter;
+    tree.controller->ShowScreen(toSettings ? CoreGame::eScreenType::Settings
+                                           : CoreGame::eScreenType::Ovenry);
+    for (int i = 0; i < ScreenSwitchTree::kFramesPerSwitch; ++i)
+      tree.rt.Runtime().Step(0.016f);
+    allocations += counter.Count();
+    toSettings = !toSettings;
+  }
+  if (tree.controller->CurrentScreen() != CoreGame::eScreenType::Ovenry &&
+      tree.controller->CurrentScreen() != CoreGame::eScreenType::Settings)
+    state.SkipWithError("the switch did not land on either screen");
+  state.counters["allocs_per_switch"] =
+      static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ScreenSwitch);
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "view/ui/controls/UI_LinkInteraction.h"
 #include "view/ui/controls/UI_NotificationWidget.h"
 #include "view/ui/controls/UI_PointsDispersion.h"
+#include "view/ui/controls/UI_PopupWidget.h"
 #include "view/ui/controls/UI_PriceListWidget.h"
 #include "view/ui/controls/UI_ProgressBarWidget.h"
 #include "view/ui/controls/UI_ProgressViews.h"
@@ -22,6 +23,7 @@
 #include "view/ui/controls/UI_RequestButton.h"
 #include "view/ui/controls/UI_RequestStateButton.h"
 #include "view/ui/controls/UI_RewardWidget.h"
+#include "view/ui/controls/UI_SettingsBtnWidget.h"
 #include "view/ui/controls/UI_SimpleTokensRequirementsWidget.h"
 #include "view/ui/controls/UI_SpineFitter.h"
 #include "view/ui/controls/UI_SpineVisualController.h"
@@ -54,6 +56,7 @@
 #include "view/ui/shell/UI_MainMenuWidget.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_Notifications.h"
+#include "view/ui/shell/UI_OvenryScreen.h"
 #include "view/ui/shell/UI_RelativeGridLayoutGroup.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/ui/shell/UI_SettingsScreen.h"
@@ -79,6 +82,7 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_PurchaseStateButton>("UI_PurchaseStateButton");
   Engine::ComponentRegistry::Register<UI_RequestButton>("UI_RequestButton");
   Engine::ComponentRegistry::Register<UI_NotificationWidget>("UI_NotificationWidget");
+  Engine::ComponentRegistry::Register<UI_PopupWidget>("UI_PopupWidget");
   Engine::ComponentRegistry::Register<UI_ProgressBarWidget>("UI_ProgressBarWidget");
   Engine::ComponentRegistry::Register<UI_HorizontalGroupWidget>("UI_HorizontalGroupWidget");
   Engine::ComponentRegistry::Register<UI_AnimationsChain>("UI_AnimationsChain");
@@ -131,6 +135,9 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_SettingsScreen>("UI_SettingsScreen");
   Engine::ComponentRegistry::Register<UI_MainMenuWidget>("UI_MainMenuWidget");
   Engine::ComponentRegistry::Register<UI_Debug>("UI_Debug");
+  Engine::ComponentRegistry::Register<UI_OvenryScreen>("UI_OvenryScreen");
+  Engine::ComponentRegistry::Register<Client::View::UI::Widgets::Buttons::UI_SettingsBtnWidget>(
+      "UI_SettingsBtnWidget");
   Engine::ComponentRegistry::Register<UI_Tab>("UI_Tab");
   Engine::ComponentRegistry::Register<UI_Tabs>("UI_Tabs");
   // The UI scene's shell and the bare screens and screen widgets.

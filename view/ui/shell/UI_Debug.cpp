@@ -1,5 +1,7 @@
 #include "view/ui/shell/UI_Debug.h"
 
+#include <string>
+
 #include "pdata/pdata_shared.pb.h"
 
 #include "engine/scene/FieldVisitor.h"
@@ -29,9 +31,12 @@ void UI_Debug::InitialPrepare() {
       profile != nullptr && CoreGameImpl::Requests::Handlers::HandlersUtils::IsProfileAttrsSet(
                                 *profile, {pdata::ProfileAttr_Tester});
   label->GetSceneObject().SetActive(tester);
-  if (tester)
-    label->SetText(profile->settings().commoninfo().userid() + " / " +
-                   profile->settings().namedata().name());
+  if (!tester)
+    return;
+  // The id and the name are the player's own: markup in them shows as typed.
+  std::string text =
+      profile->settings().commoninfo().userid() + " / " + profile->settings().namedata().name();
+  label->SetText(label->RichTextEnabled() ? Engine::TextLabel::Escape(text) : text);
 }
 
 }  // namespace CoreGame

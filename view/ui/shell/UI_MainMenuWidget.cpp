@@ -7,6 +7,7 @@
 
 #include "pdata/pdata_shared.pb.h"
 
+#include "core/app/AppState.h"
 #include "core/app/DevelopmentBuild.h"
 #include "core/events/WeakRef.h"
 #include "core/logging/LogManager.h"
@@ -14,6 +15,10 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
+#include "model/state/BM_Account.h"
+#include "model/state/BM_Narrative.h"
+#include "model/state/BM_Root.h"
+#include "model/state/GameModelsRoot.h"
 #include "requests/Requester.h"
 #include "rules/HandlersUtils.h"
 #include "shell/settings/AppSettings.h"
@@ -70,6 +75,16 @@ uint32_t ParseUInt32(const std::string& text) {
 std::string FieldText(const Engine::Ref<Engine::InputField>& field) {
   const Engine::InputField* f = field.Get();
   return f != nullptr ? f->Text() : std::string();
+}
+
+GameModels::BM_Root* Root() {
+  GameModels::GameModelsRoot* root = GameModels::GameModelsRoot::Instance();
+  return root != nullptr ? root->BaseModelRoot().Value().get() : nullptr;
+}
+
+void SetLabel(const Engine::Ref<Engine::TextLabel>& label, const std::string& text) {
+  if (Engine::TextLabel* l = label.Get())
+    l->SetText(text);
 }
 
 const pdata::PDataShared* Profile() {
@@ -163,6 +178,58 @@ void UI_MainMenuWidget::InitialPrepare() {
         &clearRewardButton, &addRewardButton})
     if (Engine::Button* b = button->Get())
       b->GetSceneObject().SetActive(allowed);
+
+  ListenToModel();
+  // The UI outlives reloads: each completed loading follows its new model.
+  AppState::StateCompleteLoadingEvent().AddListener(WeakCallbacks(),
+                                                    [this](AppState*) { ListenToModel(); });
+}
+
+void UI_MainMenuWidget::ClearBeforeDespawn() {
+  UI_Widget_Content::ClearBeforeDespawn();
+  modelCallbacks.Clear();
+}
+
+void UI_MainMenuWidget::ListenToModel() {
+  modelCallbacks.Clear();
+  GameModels::BM_Root* root = Root();
+  if (root == nullptr)
+    return;
+  root->Account().FlowLevel().ChangeEvent().AddListener(
+      modelCallbacks, {this, [this](auto*) { UpdateFlowLevel(); }});
+  if (GameModels::BM_Narrative* narrative = root->Narrative()) {
+    narrative->NarrativeStages().AddedEvent().AddListener(
+        modelCallbacks, {this, [this](const auto&) { UpdateFlowStage(); }});
+    narrative->NarrativeStages().RemoveEvent().AddListener(
+        modelCallbacks, {this, [this](const auto&) { UpdateFlowStage(); }});
+  }
+  UpdateFlowStage();
+}
+
+void UI_MainMenuWidget::UpdateFlowLevel() {
+  GameModels::BM_Root* root = Root();
+  if (root == nullptr)
+    return;
+  SetLabel(flowLevelText, "Flow level: " + std::to_string(root->Account().FlowLevel().Value()));
+}
+
+void UI_MainMenuWidget::UpdateFlowStage() {
+  GameModels::BM_Root* root = Root();
+  GameModels::BM_Narrative* narrative = root != nullptr ? root->Narrative() : nullptr;
+  if (narrative == nullptr)
+    return;
+  std::string text = "Flow stages: ";
+  bool first = true;
+  for (const auto& [id, stage] : narrative->NarrativeStages().Elements()) {
+    if (stage == nullptr ||
+        stage->StaticData().grouptype() != config_game::NarrativeStageType::FlowGrade)
+      continue;
+    if (!first)
+      text += ", ";
+    text += id;
+    first = false;
+  }
+  SetLabel(flowStageText, text);
 }
 
 void UI_MainMenuWidget::OnResyncButton() {

@@ -2,7 +2,10 @@
 // UI_MainMenuWidget: the content of the MainMenu screen widget, with the
 // developer panel: resync (a full reload), reset of the offline progress,
 // the tutorial switched off, the debug statistics view, and rewards
-// granted through an AddRewardRequest.
+// granted through an AddRewardRequest. It also shows the flow level
+// ("Flow level: <n>") and the flow-grade narrative stages ("Flow stages: "
+// and their ids joined with ", ", in the stages' order), following the
+// model from preparation on and the new model after each reload.
 //
 // The panel is reachable only in a development build or for a profile
 // marked Tester: elsewhere its buttons are hidden and every handler refuses
@@ -24,6 +27,7 @@
 
 #include "tavrel/tavrel.pb.h"
 
+#include "core/events/WeakCallbacksStorage.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -54,6 +58,8 @@ class UI_MainMenuWidget : public UI_Widget_Content {
   void OnClearRewardButton();
   void OnAddRewardButton();
   tavrel::AddRewardRequest BuildAddRewardRequest() const;
+  void UpdateFlowLevel();
+  void UpdateFlowStage();
 
   // Ordered pairs (first appearance); empty, with a warning, on a part
   // without ":" or a repeated key.
@@ -78,13 +84,16 @@ class UI_MainMenuWidget : public UI_Widget_Content {
  protected:
   void OnConstructed() override;
   void InitialPrepare() override;
+  void ClearBeforeDespawn() override;
 
  private:
+  void ListenToModel();
   bool RefuseUnlessAllowed() const;
   bool RefuseUnlessOffline() const;
 
   bool debugShowed = false;
   bool buttonsWired = false;
+  WeakCallbacksStorage modelCallbacks;
 };
 
 }  // namespace CoreGame

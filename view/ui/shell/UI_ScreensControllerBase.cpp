@@ -6,6 +6,8 @@
 
 #include "core/app/AppState.h"
 #include "core/logging/LogManager.h"
+#include "engine/input/EventSystem.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -14,8 +16,10 @@
 #include "model/tasks/BM_CombinedTaskGroupEntry.h"
 #include "model/tasks/BM_Task.h"
 #include "model/tasks/BM_Tasks.h"
+#include "shell/localization/LocalizationManager.h"
 #include "view/ui/framework/UI_Screen.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
+#include "view/ui/shell/IUI_MessageBoxWidget_Frame.h"
 #include "view/ui/shell/UI_Manager.h"
 
 namespace CoreGame {
@@ -243,6 +247,43 @@ bool UI_ScreensControllerBase::OnWidgetsBackButton() {
       return true;
   }
   return false;
+}
+
+void UI_ScreensControllerBase::OnUpdate() {
+  GameBehaviour::OnUpdate();
+  Engine::EventSystem* events = Engine::EventSystem::Current();
+  if (events != nullptr && events->GetInput().GetKeyDown(Engine::KeyCode::Escape))
+    OnEscapeKey();
+}
+
+void UI_ScreensControllerBase::OnEscapeKey() {
+  if (!currentScreen)
+    return;
+  if (OnWidgetsBackButton())
+    return;
+  UI_Screen* current = currentScreenPtr.Value();
+  if (current != nullptr && current->OnBackButton())
+    return;
+  AskToQuit();
+}
+
+void UI_ScreensControllerBase::AskToQuit() {
+  UI_ScreenWidget* widget = WidgetAt(static_cast<size_t>(eWidgetType::MessageBox));
+  auto* box = dynamic_cast<IUI_MessageBoxWidget_Frame*>(widget);
+  if (box == nullptr) {
+    Log().Warn("No message box to ask whether to quit");
+    return;
+  }
+  using Kelvra::Game::LocalizationManager;
+  box->MountData(LocalizationManager::GetText("message_box_sure_exit"),
+                 LocalizationManager::GetText("msg_box_default_header"),
+                 LocalizationManager::GetText("msg_box_default_conf"),
+                 LocalizationManager::GetText("msg_box_default_cancel"),
+                 WeakDelegateArgs1<bool>(WeakCallbacks(), {this, [](bool confirm) {
+                                                             if (confirm)
+                                                               Engine::Application::Quit();
+                                                           }}));
+  widget->ShowWidget(true);
 }
 
 }  // namespace CoreGame

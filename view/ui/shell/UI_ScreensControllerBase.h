@@ -12,6 +12,11 @@
 // current one when saved and returnable), and enables or disables every
 // screen widget by the mask row. There is no stack: Back goes to the current
 // screen's previous screen, or to the default screen.
+// The back key (Escape), once per frame while a screen is current: the
+// enabled screen widgets of the current screen are offered it first, then
+// the screen; when neither takes it (the main screen never does) the
+// message box asks whether to quit ("message_box_sure_exit"), and OK quits
+// the application.
 // Content: the tables hold one loader per type in enum order (31 screens, 25
 // widgets), no loader twice; preparation loads each one and raises an error
 // naming the first entry that breaks this (a controller with both tables
@@ -56,6 +61,8 @@ class UI_ScreensControllerBase : public GameBehaviour {
                       bool resetPreviousScreen);
   void ShowPreviousScreen();
   bool OnWidgetsBackButton();
+  // The back key went down in this frame.
+  void OnEscapeKey();
 
   std::optional<eScreenType> CurrentScreen() const { return currentScreen; }
   IEventedProperty<Engine::Object, UI_Screen*>& CurrentScreenPtr() { return currentScreenPtr; }
@@ -80,8 +87,11 @@ class UI_ScreensControllerBase : public GameBehaviour {
  protected:
   void OnConstructed() override;
   void InitialPrepare() override;
+  void OnUpdate() override;
 
  private:
+  void AskToQuit();
+
   std::optional<eScreenType> currentScreen;
   CurrentScreenProperty currentScreenPtr{nullptr, this};
   bool isOpeningScreenDisabled = false;

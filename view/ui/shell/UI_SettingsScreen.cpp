@@ -183,6 +183,10 @@ void UI_SettingsScreen::InitialPrepare() {
   std::string name = profile != nullptr ? profile->settings().namedata().name() : std::string();
   if (name.empty())
     name = "None";
+  // The name is the player's own: markup in it shows as typed.
+  const Engine::TextLabel* playerLabel = playerIdText.Get();
+  if (playerLabel != nullptr && playerLabel->RichTextEnabled())
+    name = Engine::TextLabel::Escape(name);
   SetLabel(playerIdText,
            CompositeFormatter::Format(Text("c_settings_player_idprefix"), {TextValue(name)}));
 

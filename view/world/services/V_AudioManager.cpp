@@ -10,6 +10,10 @@
 #include "view/world/camera/CameraRig.h"
 
 void V_AudioManager::SwitchListener(bool on) {
+  // A scene without a camera rig has no listener to switch; the switches
+  // and events work all the same.
+  if (!CameraRig::IsAlive())
+    return;
   if (Engine::AudioListener* listener = CameraRig::Instance().AudioListener())
     listener->SetEnabled(on);
 }

@@ -10,8 +10,9 @@
 // (true when absent), so the last choice survives a restart.
 //
 // Construction: the manager becomes IV_AudioManager::Current() (the UI's
-// sounds), the rig's audio listener is switched off, then the stored
-// sound switch and the stored music switch are applied (and written back).
+// sounds), the rig's audio listener (when a rig exists) is switched off,
+// then the stored sound switch and the stored music switch are applied (and
+// written back).
 // Initialisation (the init pass, with the model root in place): the listener
 // is switched on, "InGameMusicStart", "IndoorAmbientStart" and
 // "OutdoorAmbientStart" are posted, and the deferred change of the gems

@@ -7,7 +7,9 @@
 //   service installs itself (SetInstance, non-owning; null uninstalls);
 //   with none installed nothing is shown.
 // - IUI_TipsWidget (the frame of widget type Tips): the tip about missing
-//   spices, told by the character of an id.
+//   spices, and a one-button tip of a message id (the button's text id, an
+//   optional callback run by the button), each told by the character of an
+//   id.
 // - IUI_TextTipNotification: a text tip placed in the world; the template's
 //   component implements it.
 // Main thread only.
@@ -15,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/WeakDelegate.h"
 #include "view/world/ui/IUI_Manager.h"
 
 namespace CoreGame {
@@ -38,6 +41,10 @@ class IUI_TipsWidget {
   virtual ~IUI_TipsWidget() = default;
   virtual void ShowMessage_DontHaveSpices(const std::vector<std::string>& spiceIds,
                                           const std::string& characterId) = 0;
+  virtual void ShowMessage_Custom(const std::string& messageTextId,
+                                  WeakDelegateArgs0 callback,
+                                  const std::string& buttonTextId,
+                                  const std::string& characterId) = 0;
 
   // The tips widget of the installed UI manager, or null.
   static IUI_TipsWidget* FromUiManager() {

@@ -1,6 +1,8 @@
 // The UI's sample content under content/resources, read through the real
-// readers: the styles, colour styles and shared icons, and the button
-// templates, each instantiated and looked at. A broken file fails here.
+// readers: the styles, colour styles and shared icons, the button
+// templates and the filled screen templates (the main screen, the settings
+// screen's content, the main menu's content), each instantiated and looked
+// at. A broken file fails here.
 #include <filesystem>
 #include <set>
 #include <string>
@@ -17,9 +19,13 @@
 #include "view/ui/UiComponents.h"
 #include "view/ui/controls/UI_ColorStyleSetter.h"
 #include "view/ui/controls/UI_PurchaseStateButton.h"
+#include "view/ui/controls/UI_SettingsBtnWidget.h"
 #include "view/ui/framework/UI_StylesStorage.h"
 #include "view/ui/shell/UI_CommonIconsStorage.h"
+#include "view/ui/shell/UI_MainMenuWidget.h"
 #include "view/ui/shell/UI_Manager.h"
+#include "view/ui/shell/UI_OvenryScreen.h"
+#include "view/ui/shell/UI_SettingsScreen.h"
 
 #ifndef GAME_SOURCE_DIR
 #error "the UI content test reads the content sources"
@@ -106,6 +112,42 @@ TEST_F(UiContentTest, ButtonTemplatesBindTheirPartsAndShowTheirStates) {
           UI_StylesStorage::GetButtonsStyle(state->disabledState.styleName).BackgroundColor());
     }
   }
+}
+
+TEST_F(UiContentTest, FilledScreenTemplatesBindTheirParts) {
+  const auto make = [](const std::string& path) -> Engine::SceneObject& {
+    auto source = Engine::Resources::Current()->LoadTemplate(path);
+    EXPECT_NE(source, nullptr) << path;
+    return BaseUtils::InstantiateWithInitialize(source->Root(), nullptr);
+  };
+  Engine::SceneObject& main = make("Prefabs/UI/Screens/UI_Screen_Ovenry");
+  EXPECT_NE(main.GetComponent<UI_OvenryScreen>(), nullptr);
+  auto* settingsButton =
+      main.GetComponentInChildren<Client::View::UI::Widgets::Buttons::UI_SettingsBtnWidget>(true);
+  ASSERT_NE(settingsButton, nullptr);
+  EXPECT_NE(settingsButton->button.Get(), nullptr);
+
+  Engine::SceneObject& settings = make("Prefabs/UI/Screens/Content/UI_SettingsScreen");
+  auto* screen = settings.GetComponent<UI_SettingsScreen>();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_NE(screen->closeButton.Get(), nullptr);
+  EXPECT_NE(screen->musicButton.Get(), nullptr);
+  EXPECT_NE(screen->soundButton.Get(), nullptr);
+  EXPECT_NE(screen->devMenu.Get(), nullptr);
+  EXPECT_NE(screen->versionText.Get(), nullptr);
+
+  Engine::SceneObject& menuObject = make("Prefabs/UI/ScreenWidgets/Content/UI_MainMenuWidget");
+  auto* menu = menuObject.GetComponent<UI_MainMenuWidget>();
+  ASSERT_NE(menu, nullptr);
+  for (const auto* button :
+       {&menu->resyncButton, &menu->turnOffTutorButton, &menu->resetProgressButton,
+        &menu->debugInfoButton, &menu->clearRewardButton, &menu->addRewardButton})
+    EXPECT_NE(button->Get(), nullptr);
+  for (const auto* field : {&menu->rewardTokenInputField, &menu->rewardSimpleTokenInputField,
+                            &menu->rewardChestInputField})
+    EXPECT_NE(field->Get(), nullptr);
+  EXPECT_NE(menu->flowLevelText.Get(), nullptr);
+  EXPECT_NE(menu->flowStageText.Get(), nullptr);
 }
 
 }  // namespace

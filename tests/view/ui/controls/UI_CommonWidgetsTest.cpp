@@ -1,5 +1,5 @@
-// Notification widgets' timing, the progress bar's layout and glide, and
-// the row of equal children.
+// Notification widgets' timing, the popup that closes on a tap elsewhere,
+// the progress bar's layout and glide, and the row of equal children.
 #include <gtest/gtest.h>
 
 #include "core/components/BaseUtils.h"
@@ -10,8 +10,10 @@
 #include "tests/view/ui/support/UiTestLobby.h"
 #include "view/ui/controls/UI_HorizontalGroupWidget.h"
 #include "view/ui/controls/UI_NotificationWidget.h"
+#include "view/ui/controls/UI_PopupWidget.h"
 #include "view/ui/controls/UI_ProgressBarWidget.h"
 #include "view/ui/shell/UI_Manager.h"
+#include "view/world/input/V_LobbyGameControl.h"
 
 namespace CoreGame {
 namespace {
@@ -29,8 +31,9 @@ class UI_CommonWidgetsTest : public testing::Test {
     for (int i = 0; i < frames; ++i)
       rt.Runtime().Step(seconds);
   }
-  UI_NotificationWidget& Notification(float stay) {
-    auto& n = Object("toast").AddComponent<UI_NotificationWidget>();
+  template <class T = UI_NotificationWidget>
+  T& Notification(float stay) {
+    auto& n = Object("toast").AddComponent<T>();
     n.isActiveOnStart = false;
     n.stayTime = stay;
     BaseUtils::TryInitialize(n);
@@ -88,6 +91,56 @@ TEST_F(UI_CommonWidgetsTest, NotificationWithoutStayWaitsAndAShowDuringTheShrink
   EXPECT_EQ(journal, (std::vector<std::string>{"start 30"}));
   EXPECT_EQ(toast.GetTransform().LocalScale(), glm::vec3(1.0f));
   EXPECT_TRUE(toast.IsReady().Value());
+}
+
+TEST_F(UI_CommonWidgetsTest, PopupClosesOnATapElsewhereButNotOnItsOwnButtons) {
+  auto& control = Object("control").AddComponent<V_LobbyGameControl>();
+  BaseUtils::TryInitialize(control);
+  int globalTaps = 0;
+  control.GlobalTapEvent().AddListener(storage, {this, [&globalTaps] { ++globalTaps; }});
+  auto& popup = Notification<UI_PopupWidget>(0.0f);
+  auto& button = Object("button", &popup.GetSceneObject());
+  auto& elsewhere = Object("elsewhere");
+
+  control.OnUiGrapgicsPressed(&elsewhere);  // before showing: not listening
+  popup.ShowWidget(true);
+  Run(1.0f);
+  ASSERT_TRUE(popup.IsReady().Value());
+  control.OnUiGrapgicsPressed(&button);
+  control.OnUiGrapgicsPressed(&popup.GetSceneObject());
+  Run(0.5f);
+  EXPECT_TRUE(popup.IsReady().Value());
+  EXPECT_EQ(globalTaps, 1);  // taps on the popup are not global taps
+
+  control.OnUiGrapgicsPressed(&elsewhere);  // no stay: the shrinking starts at once
+  Run(0.5f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"start 15"}));
+  Run(0.6f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"start 15", "complete 25"}));
+  EXPECT_FALSE(popup.IsShowing().Value());
+
+  // Hidden, it neither listens nor keeps its object ignored.
+  control.OnUiGrapgicsPressed(&button);
+  EXPECT_EQ(globalTaps, 3);
+  EXPECT_EQ(journal.size(), 2u);
+}
+
+TEST_F(UI_CommonWidgetsTest, PopupWithAStayWaitsItOutAfterATapAndWithoutAControlOnlyTimes) {
+  auto& popup = Notification<UI_PopupWidget>(1.5f);
+  popup.ShowWidget(true);  // no game control in the scene
+  Run(3.6f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"start 10", "complete 35"}));
+
+  journal.clear();
+  elapsed = 0.0f;
+  auto& control = Object("control").AddComponent<V_LobbyGameControl>();
+  BaseUtils::TryInitialize(control);
+  auto& other = Notification<UI_PopupWidget>(0.0f);
+  other.ShowWidget(true);
+  Run(0.5f);
+  control.OnUiGrapgicsPressed(&Object("elsewhere"));  // asks to hide while growing
+  Run(0.3f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"start 5"}));
 }
 
 TEST_F(UI_CommonWidgetsTest, BarFillRunsFromTheMinimumToTheInnerLength) {

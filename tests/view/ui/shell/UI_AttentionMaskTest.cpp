@@ -10,6 +10,7 @@
 
 #include "core/components/BaseUtils.h"
 #include "core/logging/CapturingAppender.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "tests/core/support/CoreTestRuntime.h"
@@ -36,6 +37,8 @@ class ScriptedTarget final : public Engine::Component, public IBoundsCustomTarge
 class UI_AttentionMaskTest : public testing::Test {
  protected:
   void SetUp() override {
+    // The screen is process-wide: this test's numbers are for 1080 x 1920.
+    Engine::Screen::SetSize(1080, 1920);
     auto& root = Scene().CreateObject("mask", Engine::TransformKind::Rect);
     auto& contentObject = root.CreateChild("content", Engine::TransformKind::Rect);
     // Half the screen's pixels: conversions halve, so roundings show.

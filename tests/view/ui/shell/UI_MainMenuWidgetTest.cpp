@@ -1,6 +1,6 @@
 // The main menu's developer panel: who may reach it, the reward fields and
-// their parsers, the offline-only cheats, the offline progress reset, and
-// the tester label.
+// their parsers, the offline-only cheats, the offline progress reset, the
+// flow texts, and the tester label.
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,6 +21,7 @@
 #include "rules/HandlersUtils.h"
 #include "shell/settings/AppSettings.h"
 #include "tests/core/support/CoreTestRuntime.h"
+#include "tests/model/support/ModelFixture.h"
 #include "tests/view/ui/support/UiTestLobby.h"
 #include "tests/view/world/support/FakeAppState_Lobby.h"
 #include "view/ui/shell/IDebugManager.h"
@@ -196,6 +197,67 @@ TEST_F(UI_MainMenuWidgetTest, TheTesterLabelShowsIdAndName) {
   BaseUtils::TryInitialize(static_cast<UI_Debug&>(object.AttachComponent(std::move(made))));
   EXPECT_TRUE(label.GetSceneObject().ActiveSelf());
   EXPECT_EQ(label.Text(), "u42 / Ann");
+}
+
+class UI_MainMenuFlowTextsTest : public ModelTest::ModelFixture {
+ protected:
+  UI_MainMenuFlowTextsTest() {
+    configs.AddNarrativeStage("flow_2").set_grouptype(config_game::NarrativeStageType::FlowGrade);
+    configs.AddNarrativeStage("flow_1").set_grouptype(config_game::NarrativeStageType::FlowGrade);
+    configs.AddNarrativeStage("story_1");
+    Load();
+    CreateModel();
+  }
+  void Stage(uint32_t id, const std::string& stage) {
+    pdata::TaskProgressEntry& task =
+        ModelTest::AddTask(*doc.mutable_narrativetasksprogress(), "Narrative", "Regular", id);
+    task.set_uniqueid(stage);
+    task.set_tasksourcetypeid(pdata::TaskSourceType_Narrative);
+  }
+  std::string Text(const Engine::Ref<Engine::TextLabel>& label) { return label.Get()->Text(); }
+
+  UiTest::UiTestLobby lobby;
+  pdata::PDataGameBase doc;
+};
+
+TEST_F(UI_MainMenuFlowTextsTest, FlowLevelAndFlowGradeStagesFollowTheModel) {
+  doc.mutable_stats()->set_rewardedflowlevel(3);
+  Stage(1, "flow_2");
+  Stage(2, "story_1");
+  ApplyAndFlush(doc);
+  BaseUtils::TryInitialize(rt.Scenes()
+                               .ActiveScene()
+                               .CreateObject("ui", Engine::TransformKind::Rect)
+                               .AddComponent<UI_Manager>());
+  auto& object = rt.Scenes().ActiveScene().CreateObject("menu", Engine::TransformKind::Rect);
+  auto made = std::make_unique<UI_MainMenuWidget>();
+  made->flowLevelText = &object.CreateChild("level").AddComponent<Engine::TextLabel>();
+  made->flowStageText = &object.CreateChild("stages").AddComponent<Engine::TextLabel>();
+  auto& menu = static_cast<UI_MainMenuWidget&>(object.AttachComponent(std::move(made)));
+  BaseUtils::TryInitialize(menu);
+  Flush();
+  EXPECT_EQ(Text(menu.flowLevelText), "Flow level: 3");
+  EXPECT_EQ(Text(menu.flowStageText), "Flow stages: flow_2");
+
+  doc.mutable_stats()->set_rewardedflowlevel(4);
+  Stage(3, "flow_1");
+  ApplyAndFlush(doc);
+  EXPECT_EQ(Text(menu.flowLevelText), "Flow level: 4");
+  EXPECT_EQ(Text(menu.flowStageText), "Flow stages: flow_1, flow_2");
+
+  doc.clear_narrativetasksprogress();
+  ApplyAndFlush(doc);
+  EXPECT_EQ(Text(menu.flowStageText), "Flow stages: ");
+
+  // A reload: the menu follows the new model.
+  GameModels::GameModelsRoot::DestroyInstance();
+  CreateModel();
+  AppState::StateCompleteLoadingEvent().Invoke(nullptr);
+  doc.mutable_stats()->set_rewardedflowlevel(7);
+  Stage(4, "flow_1");
+  ApplyAndFlush(doc);
+  EXPECT_EQ(Text(menu.flowLevelText), "Flow level: 7");
+  EXPECT_EQ(Text(menu.flowStageText), "Flow stages: flow_1");
 }
 
 }  // namespace

@@ -83,6 +83,17 @@ TEST_F(V_AudioManagerTest, InitialisationStartsMusicAndAmbienceWithTheListenerOn
   }
 }
 
+TEST_F(V_AudioManagerTest, WithoutACameraRigTheSwitchesAndEventsStillWork) {
+  rig.rig->DestroyInstance();
+  rig.Frame();
+  V_AudioManager& audio = StartManager();
+  audio.SetIsSoundOn(false);
+  EXPECT_EQ(MemoryAppStorage::Installed().values.at("sound_state"), "0");
+  EXPECT_EQ(Engine::Audio::GlobalParameter("SFXVolume"), 0.0f);
+  EXPECT_EQ(Posted(), (std::vector<std::string>{"InGameMusicStart", "IndoorAmbientStart",
+                                                "OutdoorAmbientStart"}));
+}
+
 TEST_F(V_AudioManagerTest, EmptyNamesAndTheEmptyTypePostNothing) {
   V_AudioManager& audio = StartManager();
   Engine::Audio::Reset();

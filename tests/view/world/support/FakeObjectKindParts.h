@@ -91,7 +91,8 @@ class FakeHandWidget final : public CoreGame::IUI_ScreenWidget, public IUI_HandW
   std::vector<std::string> spicesForBuy;
 };
 
-// Journals "tips:<spice>,<spice>:<character>".
+// Journals "tips:<spice>,<spice>:<character>" and
+// "tip.custom:<message>:<button>:<character>".
 class FakeTipsWidget final : public CoreGame::IUI_ScreenWidget, public CoreGame::IUI_TipsWidget {
  public:
   void ShowWidget(bool show) override { Record(std::string("tips.Show:") + (show ? "1" : "0")); }
@@ -101,6 +102,13 @@ class FakeTipsWidget final : public CoreGame::IUI_ScreenWidget, public CoreGame:
     for (size_t i = 0; i < spices.size(); ++i)
       line += (i > 0 ? "," : "") + spices[i];
     Record(line + ":" + character);
+  }
+  void ShowMessage_Custom(const std::string& message,
+                          CoreGame::WeakDelegateArgs0 callback,
+                          const std::string& button,
+                          const std::string& character) override {
+    (void)callback;
+    Record("tip.custom:" + message + ":" + button + ":" + character);
   }
 };
 

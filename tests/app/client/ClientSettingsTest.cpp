@@ -1,0 +1,160 @@
+// The client on the bundled content, played by taps: the main screen's
+// settings button opens the settings screen, its sound switch is turned
+// off and stays off for the next run, the close button goes back; a desync
+// puts the resync overlay up; the watch command draws the main screen.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/client/ClientApp.h"
+#include "app/client/WatchRecorder.h"
+#include "engine/input/EventSystem.h"
+#include "engine/render/PngCodec.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "shell/storages/AppStorage.h"
+#include "tests/app/client/support/ClientTestBed.h"
+#include "view/ui/controls/UI_SettingsBtnWidget.h"
+#include "view/ui/controls/UI_StateButton.h"
+#include "view/ui/framework/UI_Screen.h"
+#include "view/ui/shell/UI_Manager.h"
+#include "view/ui/shell/UI_OvenryScreen.h"
+#include "view/ui/shell/UI_ScreensControllerBase.h"
+#include "view/ui/shell/UI_SettingsScreen.h"
+#include "view/world/services/IV_AudioManager.h"
+
+namespace {
+
+using Client::View::UI::Widgets::Buttons::UI_SettingsBtnWidget;
+using CoreGame::eScreenType;
+using CoreGame::UI_Manager;
+
+class ClientSettings : public ClientTest::ClientTestBed {
+ protected:
+  ClientSettings() : ClientTestBed("client-settings") {}
+
+  std::unique_ptr<CoreGame::App::ClientApp> Loaded() {
+    auto client = Make();
+    EXPECT_TRUE(client->StepUntilLoaded(60)) << out.str();
+    client->Step();
+    return client;
+  }
+
+  static std::optional<eScreenType> Current() {
+    CoreGame::UI_ScreensControllerBase* controller = UI_Manager::Instance().ScreensController();
+    return controller != nullptr ? controller->CurrentScreen() : std::nullopt;
+  }
+
+  template <class T>
+  static T* OnCurrentScreen() {
+    CoreGame::UI_Screen* screen = UI_Manager::Instance().CurrentScreenPtr();
+    return screen != nullptr ? screen->GetSceneObject().GetComponentInChildren<T>() : nullptr;
+  }
+
+  // A tap at the middle of the object as the screen shows it, then frames
+  // until the screens have finished switching.
+  static void Tap(CoreGame::App::ClientApp& client, const Engine::SceneObject& object) {
+    const auto* rect = dynamic_cast<const Engine::RectTransform*>(&object.GetTransform());
+    ASSERT_NE(rect, nullptr) << object.Name();
+    const auto corners = rect->GetWorldCorners();
+    const glm::vec3 middle = (corners[0] + corners[2]) * 0.5f;
+    Engine::EventSystem* events = Engine::EventSystem::Current();
+    ASSERT_NE(events, nullptr);
+    events->GetInput().PushTap(Engine::RectTransformUtility::WorldToScreenPoint(nullptr, middle));
+    for (int i = 0; i < 90; ++i)
+      client.Step();
+  }
+
+  static Engine::Texture Read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string error;
+    auto image = Engine::PngCodec::ReadPng(
+        std::vector<uint8_t>{std::istreambuf_iterator<char>(in), {}}, error);
+    EXPECT_TRUE(image) << file << ": " << error;
+    return image ? *image : Engine::Texture{};
+  }
+};
+
+TEST_F(ClientSettings, TapsOpenSettingsTurnTheSoundOffForTheNextRunAndCloseGoesBack) {
+  {
+    auto client = Loaded();
+    ASSERT_EQ(Current(), eScreenType::Ovenry);
+    ASSERT_NE(OnCurrentScreen<CoreGame::UI_OvenryScreen>(), nullptr);
+    ASSERT_NE(IV_AudioManager::Current(), nullptr);
+    EXPECT_TRUE(IV_AudioManager::Current()->IsSoundOn());
+
+    auto* settingsButton = OnCurrentScreen<UI_SettingsBtnWidget>();
+    ASSERT_NE(settingsButton, nullptr);
+    Tap(*client, settingsButton->GetSceneObject());
+    ASSERT_EQ(Current(), eScreenType::Settings);
+    auto* settings = OnCurrentScreen<CoreGame::UI_SettingsScreen>();
+    ASSERT_NE(settings, nullptr);
+    CoreGame::UI_StateButton* sound = settings->soundButton.Get();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->CurrentState(), static_cast<int>(CoreGame::eStateButtonViewState::Normal));
+
+    Tap(*client, sound->GetSceneObject());
+    EXPECT_FALSE(IV_AudioManager::Current()->IsSoundOn());
+    EXPECT_EQ(sound->CurrentState(), static_cast<int>(CoreGame::eStateButtonViewState::Custom));
+    EXPECT_FALSE(CoreGame::AppStorage::Get("sound_state", true));
+
+    Tap(*client, settings->closeButton.Get()->GetSceneObject());
+    EXPECT_EQ(Current(), eScreenType::Ovenry);
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+  }
+
+  // The next run starts with the sound off and shows it so.
+  auto client = Loaded();
+  ASSERT_EQ(Current(), eScreenType::Ovenry);
+  EXPECT_FALSE(IV_AudioManager::Current()->IsSoundOn());
+  Tap(*client, OnCurrentScreen<UI_SettingsBtnWidget>()->GetSceneObject());
+  ASSERT_EQ(Current(), eScreenType::Settings);
+  EXPECT_EQ(OnCurrentScreen<CoreGame::UI_SettingsScreen>()->soundButton.Get()->CurrentState(),
+            static_cast<int>(CoreGame::eStateButtonViewState::Custom));
+}
+
+TEST_F(ClientSettings, TheWatchCommandDrawsTheMainScreenWithItsSettingsButton) {
+  auto client = Make();
+  CoreGame::App::WatchOptions watch;
+  watch.every = 1;
+  watch.width = 90;
+  watch.height = 160;
+  watch.folder = data / "frames";
+  CoreGame::App::WatchRecorder recorder(client->Runtime(), watch, out);
+  client->AddFrameHooks(&recorder);
+  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+  client->Step();
+  client->RemoveFrameHooks(&recorder);
+  ASSERT_EQ(Current(), eScreenType::Ovenry);
+  ASSERT_FALSE(recorder.Written().empty());
+  const Engine::Texture picture = Read(recorder.Written().back());
+  ASSERT_EQ(picture.rgba.size(), size_t{90} * 160 * 4);
+  const auto pixel = [&](int x, int y) {
+    const size_t at = (static_cast<size_t>(y) * 90 + static_cast<size_t>(x)) * 4;
+    return std::vector<uint8_t>(picture.rgba.begin() + static_cast<std::ptrdiff_t>(at),
+                                picture.rgba.begin() + static_cast<std::ptrdiff_t>(at + 3));
+  };
+  // Not an empty frame: the settings button's middle (pictures run from the
+  // top row down) is not what the middle of the restaurant shows.
+  auto* button = OnCurrentScreen<UI_SettingsBtnWidget>();
+  ASSERT_NE(button, nullptr);
+  const auto* rect = dynamic_cast<const Engine::RectTransform*>(&button->GetTransform());
+  ASSERT_NE(rect, nullptr);
+  const auto corners = rect->GetWorldCorners();
+  const glm::vec2 at =
+      Engine::RectTransformUtility::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
+  const int x = static_cast<int>(at.x);
+  const int y = 159 - static_cast<int>(at.y);
+  ASSERT_TRUE(x >= 0 && x < 90 && y >= 0 && y < 160) << at.x << "," << at.y;
+  EXPECT_NE(pixel(x, y), pixel(45, 80));
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+// ICS_Manager: what the UI asks of the cutscene manager. IsInputLimited_Ui
+// is true while some active narrative stage limits the UI's input. The
+// cutscene layer's manager installs itself (SetInstance with itself,
+// SetInstance(nullptr) when it goes); the seam does not own it. With none
+// installed there is no cutscene manager, which the main screen reads as
+// "not free for a pop-up". Main thread only.
+#include "core/properties/EventedProperty.h"
+#include "engine/scene/LifeToken.h"
+
+namespace CoreGame {
+
+class ICS_Manager : public Engine::WeakReferenceable {
+ public:
+  static ICS_Manager* Instance() { return instance_; }
+  static void SetInstance(ICS_Manager* manager) { instance_ = manager; }
+
+  virtual IEventedProperty<ICS_Manager, bool>& IsInputLimited_Ui() = 0;
+
+ private:
+  static inline ICS_Manager* instance_ = nullptr;
+};
+
+}  // namespace CoreGame
