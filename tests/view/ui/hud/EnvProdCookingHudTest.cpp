@@ -10,6 +10,7 @@
 #include "tests/model/support/ModelTestSupport.h"
 #include "tests/view/world/support/EnvViewFixture.h"
 #include "tests/view/world/support/FakeObjectKindParts.h"
+#include "tests/view/world/support/RecordingNotifications.h"
 #include "tests/view/world/support/RecordingWorldUiManager.h"
 #include "view/ui/hud/EnvProdCookingHud.h"
 #include "view/ui/hud/IUI_HandProductionUse.h"
@@ -259,7 +260,7 @@ TEST_F(EnvProdCookingHudTest, ATapShowsAnIdleHudWhichHidesItselfAfterItsDelay) {
 TEST_F(EnvProdCookingHudTest, ATapOnTheShownHudBuysASlotUntilEveryConfiguredSlotIsBought) {
   std::vector<std::string> journal;
   ObjectKindsTest::FakeJournal() = &journal;
-  ObjectKindsTest::FakeNotifications notes;
+  WorldViewTest::RecordingNotifications notes(journal);
   UI_EnvObjProdHUD& hud = Hud(kOven);
   EnvProdCookingHud& cooking = *hud.CookingHud();
   hud.OnTap();  // shows the idle HUD
