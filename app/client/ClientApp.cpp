@@ -91,6 +91,11 @@ ClientApp::ClientApp(ClientOptions options)
   RegisterClientComponents();
   InstallSimulationStaticData();
   SD_VisualEffectsData::InstallCreator();
+  // The start scene's notifications manager hears the service from its start.
+  notifications_ = std::make_unique<HeadlessNotifications>(
+      options_.dataFolder.empty() ? std::filesystem::path()
+                                  : options_.dataFolder / HeadlessNotifications::kFileName);
+  CoreGame::ILocalNotifications::SetInstance(notifications_.get());
   Engine::Scene* startScene = runtime_->Scenes().LoadScene(cStartScene);
   if (startScene == nullptr)
     throw NullReferenceException("The content holds no start scene 'Scenes/Start'.");
@@ -105,10 +110,6 @@ ClientApp::ClientApp(ClientOptions options)
   cutscenes_ = std::make_unique<HeadlessCutsceneManager>();
   resources_ = std::make_unique<ShellLobbyResources>();
   model_ = std::make_unique<GameModelsRootLobbyModel>();
-  notifications_ = std::make_unique<HeadlessNotifications>(
-      options_.dataFolder.empty() ? std::filesystem::path()
-                                  : options_.dataFolder / HeadlessNotifications::kFileName);
-  CoreGame::ILocalNotifications::SetInstance(notifications_.get());
   transportHost_ = std::make_unique<ClientTransportHost>(*model_);
   loadingScreen_ = std::make_unique<HeadlessLoadingScreen>(*out_);
   if (auto* loading = dynamic_cast<ClientLoadingScreen*>(UI_Manager::Instance().LoadingScreen()))

@@ -25,6 +25,7 @@
 #include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
+#include "view/world/services/ClientNotificationsManager.h"
 
 #ifndef GAME_CONTENT_DIR
 #error "the end-to-end tests need the baked content"
@@ -169,6 +170,30 @@ TEST_F(ClientUi, ADesyncShowsTheResyncOverlayUntilTheReloadAndWatchDrawsIt) {
   EXPECT_EQ(Controller().CurrentScreen(), eScreenType::Ovenry);
   EXPECT_EQ(client->LoadingScreen().LoadingPasses(), 2);
   client->RemoveFrameHooks(&recorder);
+}
+
+TEST_F(ClientUi, TheNotificationsSwitchIsTheWorldViewsManagerAndThePlayersChoiceOutlivesARun) {
+  {
+    auto client = Make();
+    ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+    client->Step();
+    CoreGame::IClientNotificationsManager* notifications =
+        CoreGame::IClientNotificationsManager::Instance();
+    ASSERT_NE(notifications, nullptr);
+    EXPECT_NE(dynamic_cast<Client::View::Notifications::ClientNotificationsManager*>(notifications),
+              nullptr);
+    // The lobby started the service once the main part had loaded.
+    EXPECT_TRUE(notifications->IsEnabled().Value());
+    notifications->SetEnable(false);
+    EXPECT_FALSE(notifications->IsEnabled().Value());
+  }
+  EXPECT_EQ(CoreGame::IClientNotificationsManager::Instance(), nullptr);
+  auto client = Make();
+  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+  client->Step();
+  ASSERT_NE(CoreGame::IClientNotificationsManager::Instance(), nullptr);
+  EXPECT_FALSE(CoreGame::IClientNotificationsManager::Instance()->IsEnabled().Value());
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
 }  // namespace

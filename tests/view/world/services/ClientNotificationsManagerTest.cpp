@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "core/app/AppState.h"
 #include "core/components/BaseUtils.h"
 #include "core/logging/CapturingAppender.h"
 #include "core/timing/TimeData.h"
 #include "engine/assets/Prefs.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
+#include "model/state/GameModelsRoot.h"
 #include "shell/analytics/FolvanoAnalytics.h"
 #include "shell/storages/AppStorage.h"
 #include "tests/core/support/CoreTestRuntime.h"
@@ -72,9 +74,11 @@ class ClientNotificationsTest : public ::testing::Test {
     Message(*settings, 1, {"phrase_a"});
     Message(*settings, 12, {"phrase_b"});  // would be id 232
     Message(*settings, 2, {});             // no phrase
+    configs.AddTaskGroup("DailyTask");
     ModelTest::LoadConfigs(configs);
   }
   void TearDown() override {
+    GameModels::GameModelsRoot::DestroyInstance();
     CoreGame::ILocalNotifications::SetInstance(nullptr);
     CoreGame::FolvanoAnalytics::SetManager(nullptr);
     Engine::Prefs::ResetShared();
@@ -162,6 +166,27 @@ TEST_F(ClientNotificationsTest, TimerMessagesOutsideTheIdRangeOrWithoutPhrasesAr
   EXPECT_THAT(msgs, ElementsAre("Timer notification with day offset 12 refused: its id would "
                                 "leave 220-229.",
                                 "Timer notification 222 has no phrases; skipped."));
+}
+
+TEST_F(ClientNotificationsTest, ASwitchStoredOnAtAColdStartWaitsForTheModelAndAnswersTheSeam) {
+  Engine::Prefs::Shared().SetInt("cSettings_ClientNotificationsEnabled", 1);
+  auto& manager = rt.Scenes()
+                      .ActiveScene()
+                      .CreateObject("Notifications")
+                      .AddComponent<ClientNotificationsManager>();
+  EXPECT_EQ(CoreGame::IClientNotificationsManager::Instance(), &manager);
+  // No model and no main part yet: switched on, nothing planned, no error.
+  ASSERT_NO_THROW(CoreGame::BaseUtils::TryInitialize(manager));
+  EXPECT_TRUE(manager.IsEnabled().Value());
+  EXPECT_TRUE(manager.IsShedulersStarted());
+  EXPECT_THAT(Ids(), IsEmpty());
+  GameModels::GameModelsRoot::CreateInstance();
+  CoreGame::AppState::StateMainPartLoadingEvent().Invoke(nullptr);
+  EXPECT_THAT(Ids(), ElementsAre(221));
+  EXPECT_THAT(logs.Events(), ::testing::SizeIs(2)) << "only the two refused messages";
+  rt.Scenes().Destroy(manager.GetSceneObject());
+  rt.Frame();
+  EXPECT_EQ(CoreGame::IClientNotificationsManager::Instance(), nullptr);
 }
 
 TEST(ClientNotificationsReminderTest, TheReminderIsComparedWithServerTimeReadAsLocalTime) {
