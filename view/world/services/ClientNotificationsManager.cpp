@@ -60,8 +60,11 @@ void ClientNotificationsManager::InitialPrepare() {
   Engine::Prefs& prefs = Engine::Prefs::Shared();
   if (prefs.HasKey(cSettingsPopertyName_Enabled))
     playerSwitch = prefs.GetInt(cSettingsPopertyName_Enabled, 0) > 0;
-  // The stored choice, through the same road as the player's.
-  if (playerSwitch.value_or(false))
+  // The lobby starts the service before the main part's components prepare:
+  // a report made before we listened counts as heard now.
+  if (LocalNotificationsManager::IsInitialized())
+    OnNotificationsInitialized();
+  else if (playerSwitch.value_or(false))  // the stored choice, as the player's
     SetEnable(true);
 }
 

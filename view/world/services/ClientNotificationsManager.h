@@ -11,6 +11,8 @@
 // differs from what was stored, and starts or stops the schedulers once.
 // Every report of initialisation cancels what is scheduled except the timer
 // notifications (ids 220 to 229).
+// A service already initialised when the manager prepares (the lobby starts
+// it just before the main part's components prepare) counts as a report.
 //
 // Schedulers:
 // - the daily-task reminder (id 0) follows the later changes of the

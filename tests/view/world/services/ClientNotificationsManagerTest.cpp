@@ -135,6 +135,31 @@ TEST_F(ClientNotificationsTest, AnInitialisationTurnsTheSwitchOnOnlyIfThePlayerD
   }
 }
 
+TEST_F(ClientNotificationsTest, AServiceStartedBeforeTheManagerPreparedCountsAsAReport) {
+  struct Case {
+    const char* name;
+    int stored;  // -1: nothing stored
+    bool on;
+  };
+  const Case cases[] = {
+      {"never chosen: on", -1, true},
+      {"turned off by the player: stays off", 0, false},
+      {"turned on: on", 1, true},
+  };
+  service.Initialize();  // the lobby, before the main part's components prepare
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::Prefs::Shared().DeleteAll();
+    if (c.stored >= 0)
+      Engine::Prefs::Shared().SetInt("cSettings_ClientNotificationsEnabled", c.stored);
+    TimerOnlyManager& manager = Manager();
+    EXPECT_EQ(manager.IsEnabled().Value(), c.on);
+    EXPECT_EQ(manager.IsShedulersStarted(), c.on);
+    rt.Scenes().Destroy(manager.GetSceneObject());
+    rt.Frame();
+  }
+}
+
 TEST_F(ClientNotificationsTest, TurningOffCancelsEverythingAndTurningOnAgainWorks) {
   TimerOnlyManager& manager = Manager();
   manager.SetEnable(true);
