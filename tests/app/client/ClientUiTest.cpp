@@ -24,6 +24,7 @@
 #include "view/ui/framework/UI_Screen.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/shell/UI_Manager.h"
+#include "view/ui/shell/UI_Notifications.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/world/services/ClientNotificationsManager.h"
 
@@ -170,6 +171,34 @@ TEST_F(ClientUi, ADesyncShowsTheResyncOverlayUntilTheReloadAndWatchDrawsIt) {
   EXPECT_EQ(Controller().CurrentScreen(), eScreenType::Ovenry);
   EXPECT_EQ(client->LoadingScreen().LoadingPasses(), 2);
   client->RemoveFrameHooks(&recorder);
+}
+
+TEST_F(ClientUi, TheWorldViewReachesTheUiScenesNotificationsAndCanvasGroup) {
+  auto client = Make();
+  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+  client->Step();
+  CoreGame::IUI_Manager* ui = CoreGame::IUI_Manager::Instance();
+  ASSERT_EQ(ui, &UI_Manager::Instance());
+  ASSERT_NE(ui->UICanvasGroup(), nullptr);
+  EXPECT_TRUE(ui->IsWidgetActive(eWidgetType::Hand));
+
+  CoreGame::IUI_Notifications* notes = CoreGame::IUI_Notifications::Instance();
+  ASSERT_NE(notes, nullptr);
+  auto* toast = CoreGame::UI_Notifications::Instance().textNotification.Get();
+  ASSERT_NE(toast, nullptr);
+  EXPECT_FALSE(toast->GetSceneObject().ActiveSelf());
+  for (auto style : {CoreGame::eNotificationStyleType::Notification_Default,
+                     CoreGame::eNotificationStyleType::Notification_Positive,
+                     CoreGame::eNotificationStyleType::Notification_Negative})
+    notes->ShowTextNotification("notification_msg_not_enough_bauty_lvl", style);
+  client->Step();
+  EXPECT_TRUE(toast->GetSceneObject().ActiveInHierarchy());
+  EXPECT_EQ(toast->description.Get()->Text(), "notification_msg_not_enough_bauty_lvl");
+  // It hides by itself after its stay.
+  for (int i = 0; i < 600 && toast->GetSceneObject().ActiveSelf(); ++i)
+    client->Step();
+  EXPECT_FALSE(toast->GetSceneObject().ActiveSelf());
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
 TEST_F(ClientUi, TheNotificationsSwitchIsTheWorldViewsManagerAndThePlayersChoiceOutlivesARun) {
