@@ -105,6 +105,8 @@ ClientApp::ClientApp(ClientOptions options)
   logging.AddComponent<LogLibPropertySetterDefault>();
   logging.AddComponent<KelvraLogManager>(cLogConfigResource, false);
 
+  // The UI scene's loading screen starts each pass on the app state's chain.
+  loadingChain_ = std::make_unique<ClientLoadingChain>();
   LoadUi();
   ui_ = std::make_unique<ClientUiManager>();
   cutscenes_ = std::make_unique<HeadlessCutsceneManager>();
@@ -112,8 +114,6 @@ ClientApp::ClientApp(ClientOptions options)
   model_ = std::make_unique<GameModelsRootLobbyModel>();
   transportHost_ = std::make_unique<ClientTransportHost>(*model_);
   loadingScreen_ = std::make_unique<HeadlessLoadingScreen>(*out_);
-  if (auto* loading = dynamic_cast<ClientLoadingScreen*>(UI_Manager::Instance().LoadingScreen()))
-    loading->driver = loadingScreen_.get();
   // The loading screen is up from the moment an app state exists.
   AppState::StateInstance().InstantChangeEvent().AddListener(uiListeners_, [](auto* property) {
     if (property->Value() != nullptr && UI_Manager::IsAlive())
@@ -167,6 +167,7 @@ ClientApp::~ClientApp() {
   if (CoreGame::ILocalNotifications::Instance() == notifications_.get())
     CoreGame::ILocalNotifications::SetInstance(nullptr);
   loadingScreen_.reset();
+  loadingChain_.reset();
   PreferencesStorage::SetPlatformStore(nullptr);
   AppStorage::CreateStorage<PreferencesStorage>();
   UninstallSimulationStaticData();
@@ -187,7 +188,6 @@ void ClientApp::Step() {
     options_.realtime->Advance(options_.frameDelta);
   runtime_->Step(options_.frameDelta);
   ++frames_;
-  loadingScreen_->Update();
   ui_->Update();
   for (IClientFrameHooks* hooks : hooks_)
     hooks->AfterFrame(frames_);

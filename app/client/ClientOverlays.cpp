@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/client/HeadlessLoadingScreen.h"
+#include "app/states/AppState.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/TextLabel.h"
@@ -31,16 +31,38 @@ void Press(std::vector<Delegate>& pending, Args... args) {
 
 }  // namespace
 
-void ClientLoadingScreen::Show(eDesyncStateReason desyncReason) {
-  isShown_ = true;
-  ShowObject(*this, true);
-  if (driver != nullptr)
-    driver->Show(desyncReason);
+ClientLoadingChain::ClientLoadingChain() {
+  AppState::SubStateStartLoadingEvent().AddListener(listeners_, [this](SubState* subState) {
+    subStateStarted_.Invoke(static_cast<int32_t>(subState->SubStateTypeId()));
+  });
+  SetInstance(this);
 }
 
-void ClientLoadingScreen::Hide() {
-  isShown_ = false;
-  ShowObject(*this, false);
+ClientLoadingChain::~ClientLoadingChain() {
+  if (Instance() == this)
+    SetInstance(nullptr);
+  listeners_.Dispose();
+}
+
+bool ClientLoadingChain::IsReadyToLoad() const {
+  const AppState* state = AppState::StateInstance().Value();
+  return state != nullptr && state->IsStarted() &&
+         AppState::IsStateUnloadedAndReadyToLoad().Value();
+}
+
+void ClientLoadingChain::StartStatesLoading() {
+  if (AppState* state = AppState::StateInstance().Value())
+    state->StartStatesLoading();
+}
+
+size_t ClientLoadingChain::SubStatesCount() const {
+  const AppState* state = AppState::StateInstance().Value();
+  return state != nullptr ? state->SubStatesCount() : 0;
+}
+
+size_t ClientLoadingChain::LoadedSubStatesCount() const {
+  const AppState* state = AppState::StateInstance().Value();
+  return state != nullptr ? state->LoadedSubStatesCount() : 0;
 }
 
 void ClientMessageBox::Show(const std::string& header,
@@ -112,7 +134,6 @@ void ClientWipeCompensation::PressPending() {
 }
 
 void RegisterClientComponents() {
-  Engine::ComponentRegistry::Register<ClientLoadingScreen>("ClientLoadingScreen");
   Engine::ComponentRegistry::Register<ClientMessageBox>("ClientMessageBox");
   Engine::ComponentRegistry::Register<ClientPrivacyPolicy>("ClientPrivacyPolicy");
   Engine::ComponentRegistry::Register<ClientWipeCompensation>("ClientWipeCompensation");

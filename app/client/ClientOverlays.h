@@ -1,45 +1,52 @@
 #pragma once
-// The system overlays of the client's UI scene, behind the UI manager's
-// faces: the loading screen, the system error box, the privacy-policy and
+// The client's side of the UI scene's overlays: the loading chain the
+// loading screen (UI_LoadingLevelWidget) drives, and, behind the UI
+// manager's faces, the system error box, the privacy-policy and
 // wipe-compensation dialogs. Each shows its scene object while it is up and
 // writes one line to the client's output (the texts the client has always
 // written); the dialogs answer as a player would once the client presses
 // what waits (PressPending, once a frame): the privacy policy is accepted,
 // the compensation closed, an alert that hides on its button pressed.
 // Alerts that stay on screen (a needed update, a ban) stay.
-// The client sets `out` (and the loading screen's driver) after the scene
-// loads and outlives the scene. Main thread only.
+// The client sets `out` after the scene loads and outlives the scene. Main
+// thread only.
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "config_game/config_reward.pb.h"
 
+#include "core/events/WeakCallbacksStorage.h"
 #include "core/events/WeakDelegate.h"
+#include "core/events/WeakEvent.h"
 #include "engine/scene/Component.h"
 #include "view/ui/framework/UI_Widget.h"
-#include "view/ui/shell/IUI_LoadingLevelWidget.h"
 #include "view/ui/shell/IUI_LoadingMessageBoxWidget.h"
 #include "view/ui/shell/IUI_PrivacyPolicyWidget.h"
 #include "view/ui/shell/IUI_WipeCompensationWidget.h"
+#include "view/ui/widgets/IAppState_Loading.h"
 
 namespace CoreGame::App {
 
-class HeadlessLoadingScreen;
-
-// Shown by the UI manager at start and at each desync; it hands the reason
-// to the driver that starts the loading passes.
-class ClientLoadingScreen final : public Engine::Component, public IUI_LoadingLevelWidget {
+// The app state's loading chain as the UI scene's loading screen drives it:
+// installed as IAppState_Loading while it lives; it repeats each sub-state's
+// start with the sub-state's type id.
+class ClientLoadingChain final : public IAppState_Loading {
  public:
-  ~ClientLoadingScreen() override { MarkDestroyed(); }
-  void Show(eDesyncStateReason desyncReason) override;
-  void Hide() override;
-  bool IsShown() const { return isShown_; }
+  ClientLoadingChain();
+  ~ClientLoadingChain() override;
+  ClientLoadingChain(const ClientLoadingChain&) = delete;
+  ClientLoadingChain& operator=(const ClientLoadingChain&) = delete;
 
-  HeadlessLoadingScreen* driver = nullptr;
+  IWeakEventArgs1<int32_t>& SubStateStartLoadingEvent() override { return subStateStarted_; }
+  bool IsReadyToLoad() const override;
+  void StartStatesLoading() override;
+  size_t SubStatesCount() const override;
+  size_t LoadedSubStatesCount() const override;
 
  private:
-  bool isShown_ = false;
+  WeakEventArgs1<int32_t> subStateStarted_;
+  WeakCallbacksStorage listeners_;
 };
 
 class ClientMessageBox final : public UI_Widget, public IUI_LoadingMessageBoxWidget {

@@ -56,6 +56,7 @@
 #include "view/ui/shell/UI_RelativeGridLayoutGroup.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/ui/shell/UI_SettingsScreen.h"
+#include "view/ui/widgets/UI_LoadingLevelWidget.h"
 
 namespace CoreGame {
 
@@ -100,6 +101,8 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_SimpleTokenRequirementsElementWidget>(
       "UI_SimpleTokenRequirementsElementWidget");
   Engine::ComponentRegistry::Register<UI_Notifications>("UI_Notifications");
+  Engine::ComponentRegistry::Register<Client::View::UI::Widgets::Loading::UI_LoadingLevelWidget>(
+      "UI_LoadingLevelWidget");
   Engine::ComponentRegistry::Register<UI_TextNotification>("UI_TextNotification");
   Engine::ComponentRegistry::Register<UI_TextTipNotification>("UI_TextTipNotification");
   Engine::ComponentRegistry::Register<UI_RewardTipNotification>("UI_RewardTipNotification");

@@ -26,6 +26,7 @@
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_Notifications.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
+#include "view/ui/widgets/UI_LoadingLevelWidget.h"
 #include "view/world/services/ClientNotificationsManager.h"
 
 #ifndef GAME_CONTENT_DIR
@@ -34,11 +35,11 @@
 
 namespace {
 
+using Client::View::UI::Widgets::Loading::UI_LoadingLevelWidget;
 using CoreGame::eScreenType;
 using CoreGame::eWidgetType;
 using CoreGame::UI_Manager;
 using CoreGame::App::ClientApp;
-using CoreGame::App::ClientLoadingScreen;
 using CoreGame::App::ClientOptions;
 
 class ClientUi : public ::testing::Test {
@@ -64,8 +65,8 @@ class ClientUi : public ::testing::Test {
     EXPECT_NE(controller, nullptr);
     return *controller;
   }
-  static ClientLoadingScreen& Loading() {
-    auto* loading = dynamic_cast<ClientLoadingScreen*>(UI_Manager::Instance().LoadingScreen());
+  static UI_LoadingLevelWidget& Loading() {
+    auto* loading = dynamic_cast<UI_LoadingLevelWidget*>(UI_Manager::Instance().LoadingScreen());
     EXPECT_NE(loading, nullptr);
     return *loading;
   }
@@ -101,8 +102,10 @@ class ClientUi : public ::testing::Test {
 
 TEST_F(ClientUi, LoadsToTheMainScreenAndBackClosesEveryOtherScreen) {
   auto client = Make();
-  // The loading screen is up from the moment the app state exists.
+  // The loading screen is up from the moment the app state exists, worded
+  // from its own table before the game's texts are loaded.
   EXPECT_TRUE(Loading().IsShown());
+  EXPECT_EQ(Loading().loadingScreenStatusText.Get()->Text(), "Connecting to the kitchen…");
   ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
   client->Step();
   EXPECT_FALSE(Loading().IsShown());
