@@ -88,7 +88,6 @@ ClientApp::ClientApp(ClientOptions options)
   RegisterSimulationComponents();
   RegisterWorldViewComponents();
   RegisterUiComponents();
-  RegisterClientComponents();
   InstallSimulationStaticData();
   SD_VisualEffectsData::InstallCreator();
   // The start scene's notifications manager hears the service from its start.
@@ -109,6 +108,7 @@ ClientApp::ClientApp(ClientOptions options)
   loadingChain_ = std::make_unique<ClientLoadingChain>();
   LoadUi();
   ui_ = std::make_unique<ClientUiManager>();
+  ui_->out = out_;
   cutscenes_ = std::make_unique<HeadlessCutsceneManager>();
   resources_ = std::make_unique<ShellLobbyResources>();
   model_ = std::make_unique<GameModelsRootLobbyModel>();
@@ -153,12 +153,6 @@ void ClientApp::LoadUi() {
     loader->LoadSync(uiListeners_, [] {});
   if (manager.LoadingScreen() == nullptr)
     throw NullReferenceException("The UI scene's resyncWidget loads no loading screen.");
-  if (auto* box = dynamic_cast<ClientMessageBox*>(manager.loadingMessageBoxWidget.Get()))
-    box->out = out_;
-  if (auto* privacy = dynamic_cast<ClientPrivacyPolicy*>(manager.privacyPolicyWidget.Get()))
-    privacy->out = out_;
-  if (auto* wipe = dynamic_cast<ClientWipeCompensation*>(manager.wipeCompensationWidget.Get()))
-    wipe->out = out_;
 }
 
 ClientApp::~ClientApp() {

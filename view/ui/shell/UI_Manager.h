@@ -172,7 +172,8 @@ class UI_Manager : public SceneComponentSingleton<UI_Manager>, public IUI_Manage
   Engine::Ref<CoreGameImpl::PrefabLoader> resyncWidget;
   Engine::Ref<UI_Widget> privacyPolicyWidget;
   Engine::Ref<UI_Widget> wipeCompensationWidget;
-  Engine::Ref<UI_Widget> loadingMessageBoxWidget;
+  // The system error box: a plain component (IUI_LoadingMessageBoxWidget).
+  Engine::Ref<Engine::Component> loadingMessageBoxWidget;
   Engine::Ref<UI_Widget> badConnectionWidget;
 };
 

@@ -96,6 +96,9 @@ void UI_LoadingLevelWidget::TryLoadingLocalizationData() {
 void UI_LoadingLevelWidget::Show(CoreGame::eDesyncStateReason desyncReason) {
   Sources::Debugs::Debugging::DebugManager::LoadingShowed();
   TryLoadingLocalizationData();
+  // A template binds the button after creation; it never shows.
+  if (Engine::Button* retry = retryButton.Get())
+    retry->GetSceneObject().SetActive(false);
   if (!subscribed) {
     if (CoreGame::IAppState_Loading* chain = CoreGame::IAppState_Loading::Instance()) {
       subscribed = true;

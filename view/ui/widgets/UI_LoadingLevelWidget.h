@@ -37,14 +37,11 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
+#include "view/ui/controls/UI_ProgressViews.h"
 #include "view/ui/shell/IUI_LoadingLevelWidget.h"
 
 namespace Localization {
 class LanguageSource;
-}
-
-namespace CoreGame {
-class UI_ProgressView;
 }
 
 namespace Client::View::UI::Widgets::Loading {
