@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "app/client/ClientApp.h"
-#include "app/client/ClientOverlays.h"
+#include "app/client/ClientUiManager.h"
 #include "app/client/HeadlessLoadingScreen.h"
 #include "app/client/WatchRecorder.h"
 #include "app/states/AppState_Lobby.h"
@@ -202,6 +202,29 @@ TEST_F(ClientUi, TheWorldViewReachesTheUiScenesNotificationsAndCanvasGroup) {
     client->Step();
   EXPECT_FALSE(toast->GetSceneObject().ActiveSelf());
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+TEST_F(ClientUi, AnAlertGoesThroughTheUiScenesErrorBoxAndThePlayerPressesIt) {
+  auto client = Make();
+  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+  client->Step();
+  CoreGame::WeakCallbacksStorage callbacks;
+  int pressed = 0;
+  client->Ui().ShowSystemErrorWidget("Oops", "Something broke", "OK", true,
+                                     callbacks.CreateDelegate<>([&] { ++pressed; }));
+  EXPECT_TRUE(client->Ui().IsAlertShown());
+  EXPECT_NE(out.str().find("alert: Oops - Something broke [OK]\n"), std::string::npos);
+  client->Step();
+  EXPECT_EQ(pressed, 1);
+  EXPECT_FALSE(client->Ui().IsAlertShown());
+
+  // An alert that stays on screen (a needed update) is left for the player.
+  client->Ui().ShowSystemErrorWidget("Update", "A new version", "Store", false,
+                                     callbacks.CreateDelegate<>([&] { ++pressed; }));
+  client->Step();
+  client->Step();
+  EXPECT_EQ(pressed, 1);
+  EXPECT_TRUE(client->Ui().IsAlertShown());
 }
 
 TEST_F(ClientUi, TheNotificationsSwitchIsTheWorldViewsManagerAndThePlayersChoiceOutlivesARun) {
