@@ -153,6 +153,11 @@ TEST_F(UI_LayoutFittersTest, TextFitterKeepsTheMinimumAndIgnoresSmallChanges) {
 }
 
 TEST_F(UI_LayoutFittersTest, ACornerOnTheRightOrTopEdgeIsOffScreen) {
+  // The screen size is process-wide: later tests in this binary see it.
+  struct ScreenRestore {
+    int width = Engine::Screen::Width(), height = Engine::Screen::Height();
+    ~ScreenRestore() { Engine::Screen::SetSize(width, height); }
+  } restore;
   Engine::Screen::SetSize(100, 100);
   auto& o = Object("rect", {10.0f, 10.0f});
   auto* rect = o.GetRectTransform();
