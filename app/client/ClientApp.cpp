@@ -89,9 +89,13 @@ ClientApp::ClientApp(ClientOptions options)
   RegisterSimulationComponents();
   RegisterWorldViewComponents();
   RegisterUiComponents();
-  RegisterClientComponents();
   InstallSimulationStaticData();
   SD_VisualEffectsData::InstallCreator();
+  // The start scene's notifications manager hears the service from its start.
+  notifications_ = std::make_unique<HeadlessNotifications>(
+      options_.dataFolder.empty() ? std::filesystem::path()
+                                  : options_.dataFolder / HeadlessNotifications::kFileName);
+  CoreGame::ILocalNotifications::SetInstance(notifications_.get());
   Engine::Scene* startScene = runtime_->Scenes().LoadScene(cStartScene);
   if (startScene == nullptr)
     throw NullReferenceException("The content holds no start scene 'Scenes/Start'.");
@@ -101,19 +105,16 @@ ClientApp::ClientApp(ClientOptions options)
   logging.AddComponent<LogLibPropertySetterDefault>();
   logging.AddComponent<KelvraLogManager>(cLogConfigResource, false);
 
+  // The UI scene's loading screen starts each pass on the app state's chain.
+  loadingChain_ = std::make_unique<ClientLoadingChain>();
   LoadUi();
   ui_ = std::make_unique<ClientUiManager>();
+  ui_->out = out_;
   cutscenes_ = std::make_unique<HeadlessCutsceneManager>();
   resources_ = std::make_unique<ShellLobbyResources>();
   model_ = std::make_unique<GameModelsRootLobbyModel>();
-  notifications_ = std::make_unique<HeadlessNotifications>(
-      options_.dataFolder.empty() ? std::filesystem::path()
-                                  : options_.dataFolder / HeadlessNotifications::kFileName);
-  CoreGame::ILocalNotifications::SetInstance(notifications_.get());
   transportHost_ = std::make_unique<ClientTransportHost>(*model_);
   loadingScreen_ = std::make_unique<HeadlessLoadingScreen>(*out_);
-  if (auto* loading = dynamic_cast<ClientLoadingScreen*>(UI_Manager::Instance().LoadingScreen()))
-    loading->driver = loadingScreen_.get();
   // The loading screen is up from the moment an app state exists.
   AppState::StateInstance().InstantChangeEvent().AddListener(uiListeners_, [](auto* property) {
     if (property->Value() != nullptr && UI_Manager::IsAlive())
@@ -153,12 +154,6 @@ void ClientApp::LoadUi() {
     loader->LoadSync(uiListeners_, [] {});
   if (manager.LoadingScreen() == nullptr)
     throw NullReferenceException("The UI scene's resyncWidget loads no loading screen.");
-  if (auto* box = dynamic_cast<ClientMessageBox*>(manager.loadingMessageBoxWidget.Get()))
-    box->out = out_;
-  if (auto* privacy = dynamic_cast<ClientPrivacyPolicy*>(manager.privacyPolicyWidget.Get()))
-    privacy->out = out_;
-  if (auto* wipe = dynamic_cast<ClientWipeCompensation*>(manager.wipeCompensationWidget.Get()))
-    wipe->out = out_;
 }
 
 ClientApp::~ClientApp() {
@@ -171,6 +166,7 @@ ClientApp::~ClientApp() {
   if (CoreGame::ILocalNotifications::Instance() == notifications_.get())
     CoreGame::ILocalNotifications::SetInstance(nullptr);
   loadingScreen_.reset();
+  loadingChain_.reset();
   PreferencesStorage::SetPlatformStore(nullptr);
   AppStorage::CreateStorage<PreferencesStorage>();
   UninstallSimulationStaticData();
@@ -191,7 +187,6 @@ void ClientApp::Step() {
     options_.realtime->Advance(options_.frameDelta);
   runtime_->Step(options_.frameDelta);
   ++frames_;
-  loadingScreen_->Update();
   ui_->Update();
   for (IClientFrameHooks* hooks : hooks_)
     hooks->AfterFrame(frames_);

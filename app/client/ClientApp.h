@@ -5,12 +5,13 @@
 // (the UI scene's UI manager through an adapter, headless cutscenes and
 // notifications, the engine's resources, the
 // least model read from the player data) and the game transport the
-// settings choose, and the loading screen that starts each loading pass.
+// settings choose, and the written account of each loading pass.
 //
 // The start scene "Scenes/Start" of the content (its scene loaders name the
 // static scenes) is loaded first; the lobby's object joins it.
-// Step runs one frame: the engine's frame (the game cycle steps the lobby),
-// then the loading screen and the UI's waiting buttons. Progress lines go
+// Step runs one frame: the engine's frame (the game cycle steps the lobby,
+// the UI scene's loading screen starts each loading pass), then the UI's
+// waiting buttons. Progress lines go
 // to the given stream. StepUntilIdle then lets the requests under way reach
 // the server role and their answers come back, so the saved game holds them.
 // A front end that shows the client (the window) is called around each
@@ -50,6 +51,7 @@ class HeadlessLoadingScreen;
 class HeadlessNotifications;
 class ClientLobbySeam;
 class ClientUiManager;
+class ClientLoadingChain;
 
 // What runs around each frame of the client (frame = the number Step gives
 // it, from 1): a window takes its events before the frame and shows the
@@ -131,6 +133,7 @@ class ClientApp {
   std::unique_ptr<ClientLobbySeam> lobbySeam_;
   std::unique_ptr<ClientTransportHost> transportHost_;
   std::unique_ptr<HeadlessLoadingScreen> loadingScreen_;
+  std::unique_ptr<ClientLoadingChain> loadingChain_;
   AppState_Lobby* lobby_ = nullptr;
   std::vector<IClientFrameHooks*> hooks_;
   int64_t frames_ = 0;

@@ -2,13 +2,41 @@
 
 #include <utility>
 
-#include "app/client/ClientOverlays.h"
+#include "model/commerce/BM_RewardList.h"
+#include "view/ui/controls/UI_Button.h"
 #include "view/ui/shell/UI_Manager.h"
+#include "view/ui/widgets/UI_LoadingMessageBoxWidget.h"
+#include "view/ui/widgets/UI_PrivacyPolicyWidget.h"
+#include "view/ui/widgets/UI_WipeCompensationWidget.h"
 
 namespace CoreGame::App {
 
+namespace {
+
+using Client::View::UI::Widgets::UI_PrivacyPolicyWidget;
+using Client::View::UI::Widgets::UI_WipeCompensationWidget;
+using Client::View::UI::Widgets::MessageBox::UI_LoadingMessageBoxWidget;
+
+UI_LoadingMessageBoxWidget* Box(UI_Manager& manager) {
+  return dynamic_cast<UI_LoadingMessageBoxWidget*>(manager.loadingMessageBoxWidget.Get());
+}
+
+// A press as a player's tap: only a button that shows.
+void Press(const Engine::Ref<UI_Button>& button) {
+  UI_Button* b = button.Get();
+  if (b != nullptr && b->GetSceneObject().ActiveInHierarchy())
+    b->OnTap();
+}
+
+}  // namespace
+
 UI_Manager* ClientUiManager::Manager() {
   return UI_Manager::IsAlive() ? &UI_Manager::Instance() : nullptr;
+}
+
+void ClientUiManager::Write(const std::string& line) const {
+  if (out != nullptr)
+    *out << line << "\n";
 }
 
 void ClientUiManager::ShowSystemErrorWidget(const std::string& alertHeader,
@@ -16,49 +44,68 @@ void ClientUiManager::ShowSystemErrorWidget(const std::string& alertHeader,
                                             const std::string& alertButton,
                                             bool hideOnAction,
                                             WeakDelegate<> alertCallback) {
-  if (UI_Manager* manager = Manager())
-    manager->ShowSystemErrorWidget(alertHeader, alertMessage, alertButton, hideOnAction,
-                                   std::move(alertCallback));
+  UI_Manager* manager = Manager();
+  if (manager == nullptr)
+    return;
+  Write("alert: " + alertHeader + " - " + alertMessage + " [" + alertButton + "]");
+  manager->ShowSystemErrorWidget(alertHeader, alertMessage, alertButton, hideOnAction,
+                                 std::move(alertCallback));
 }
 
 void ClientUiManager::HideSystemErrorWidget() {
-  if (UI_Manager* manager = Manager())
-    manager->HideSystemErrorWidget();
+  UI_Manager* manager = Manager();
+  if (manager == nullptr)
+    return;
+  if (IsAlertShown())
+    Write("alert hidden");
+  manager->HideSystemErrorWidget();
 }
 
 void ClientUiManager::ShowWipeCompensationWidget(const std::vector<config_game::Reward>& rewards,
                                                  WeakDelegate<> closed) {
   UI_Manager* manager = Manager();
-  auto* widget = manager != nullptr
-                     ? dynamic_cast<ClientWipeCompensation*>(manager->wipeCompensationWidget.Get())
-                     : nullptr;
-  if (widget != nullptr)
-    widget->ShowRewards(rewards, std::move(closed));
+  if (manager == nullptr)
+    return;
+  std::string line = "compensation:";
+  GameModels::BM_RewardList list;
+  for (const config_game::Reward& reward : rewards) {
+    for (const auto& token : reward.tokens())
+      line += " " + token.tokentypeid() + " x" + std::to_string(token.count());
+    list.AddReward(&reward, true);
+  }
+  Write(line);
+  manager->ShowWipeCompensationWidget(list, std::move(closed));
 }
 
 void ClientUiManager::ShowPrivacyPolicyWidget(WeakDelegate<bool> answer) {
-  if (UI_Manager* manager = Manager())
-    manager->ShowPrivacyPolicyWidget(std::move(answer));
+  UI_Manager* manager = Manager();
+  if (manager == nullptr)
+    return;
+  Write("privacy policy: accepted");
+  manager->ShowPrivacyPolicyWidget(std::move(answer));
 }
 
 void ClientUiManager::Update() {
   UI_Manager* manager = Manager();
   if (manager == nullptr)
     return;
-  if (auto* box = dynamic_cast<ClientMessageBox*>(manager->loadingMessageBoxWidget.Get()))
-    box->PressPending();
-  if (auto* wipe = dynamic_cast<ClientWipeCompensation*>(manager->wipeCompensationWidget.Get()))
-    wipe->PressPending();
-  if (auto* privacy = dynamic_cast<ClientPrivacyPolicy*>(manager->privacyPolicyWidget.Get()))
-    privacy->PressPending();
+  if (UI_LoadingMessageBoxWidget* box = Box(*manager);
+      box != nullptr && box->IsShown() && box->HideOnAction())
+    Press(box->okButton);
+  if (auto* wipe = dynamic_cast<UI_WipeCompensationWidget*>(manager->wipeCompensationWidget.Get());
+      wipe != nullptr && wipe->HasCallback()) {
+    Press(wipe->openButton);
+    Press(wipe->closeButton);
+  }
+  if (auto* privacy = dynamic_cast<UI_PrivacyPolicyWidget*>(manager->privacyPolicyWidget.Get());
+      privacy != nullptr && privacy->HasCallback())
+    Press(privacy->okButton);
 }
 
 bool ClientUiManager::IsAlertShown() const {
   UI_Manager* manager = Manager();
-  auto* box = manager != nullptr
-                  ? dynamic_cast<ClientMessageBox*>(manager->loadingMessageBoxWidget.Get())
-                  : nullptr;
-  return box != nullptr && box->IsAlertShown();
+  UI_LoadingMessageBoxWidget* box = manager != nullptr ? Box(*manager) : nullptr;
+  return box != nullptr && box->IsShown();
 }
 
 }  // namespace CoreGame::App

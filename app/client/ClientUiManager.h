@@ -1,10 +1,18 @@
 #pragma once
 // ClientUiManager: the app state's UI manager (App::IUI_Manager) over the UI
-// scene's UI_Manager: the alert and the privacy policy go through the
-// manager to its overlays; the compensation goes to the manager's
-// wipe-compensation overlay with the config's rewards. Update presses, once a
-// frame, what the overlays hold for a player. Calls made while the scene
-// holds no manager (or no such overlay) do nothing. Main thread only.
+// scene's UI_Manager and its overlays, and the client's player at them.
+//
+// The alert and the privacy policy go through the manager to its system
+// error box and privacy dialog; the compensation goes to its
+// wipe-compensation dialog with the config's rewards as a reward list. Each
+// writes one line to `out` ("alert: <header> - <message> [<button>]",
+// "alert hidden", "privacy policy: accepted", "compensation: <id> x<n>...").
+// Update, once a frame, answers what the dialogs hold as a player would:
+// the privacy policy's OK, the gift opened and the compensation closed, an
+// alert that hides on its button pressed. Alerts that stay on screen (a
+// needed update, a ban) stay. Calls made while the scene holds no manager
+// (or no such overlay) do nothing. Main thread only.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,8 +39,11 @@ class ClientUiManager final : public IUI_Manager {
   void Update();
   bool IsAlertShown() const;
 
+  std::ostream* out = nullptr;
+
  private:
   static UI_Manager* Manager();
+  void Write(const std::string& line) const;
 };
 
 }  // namespace CoreGame::App

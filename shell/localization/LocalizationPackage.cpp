@@ -32,6 +32,17 @@ LanguageSource& LocalizationPackage::AddSource(std::unique_ptr<LanguageSource> s
   return *sources.back();
 }
 
+std::unique_ptr<LanguageSource> LocalizationPackage::RemoveSource(const LanguageSource& source) {
+  for (auto it = sources.begin(); it != sources.end(); ++it) {
+    if (it->get() != &source)
+      continue;
+    std::unique_ptr<LanguageSource> taken = std::move(*it);
+    sources.erase(it);
+    return taken;
+  }
+  return nullptr;
+}
+
 std::vector<LanguageSource*> LocalizationPackage::GlobalSources() const {
   std::vector<LanguageSource*> result;
   for (const auto& s : sources) {

@@ -13,6 +13,8 @@
 //   for a left-to-right renderer: characters reversed, while runs of digits,
 //   rich-text tags "<...>" and placeholders "{...}" keep their inner order.
 // - HasTerm: whether any source has the term, whatever its translations.
+// - A source added for a while (a screen's own table) is taken back with
+//   RemoveSource.
 // - Default(): the process-wide package; Current() is the installed one (a
 //   test's, through SetCurrent, non-owning) or the default.
 // Main thread only.
@@ -40,6 +42,9 @@ class LocalizationPackage {
   bool HasTerm(std::string_view term) const;
 
   LanguageSource& AddSource(std::unique_ptr<LanguageSource> source);
+  // Takes `source` out of the list and hands it back; null when the package
+  // does not hold it.
+  std::unique_ptr<LanguageSource> RemoveSource(const LanguageSource& source);
   const std::vector<std::unique_ptr<LanguageSource>>& Sources() const { return sources; }
   std::vector<LanguageSource*> GlobalSources() const;
 

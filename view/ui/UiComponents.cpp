@@ -60,6 +60,10 @@
 #include "view/ui/shell/UI_RelativeGridLayoutGroup.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/ui/shell/UI_SettingsScreen.h"
+#include "view/ui/widgets/UI_LoadingLevelWidget.h"
+#include "view/ui/widgets/UI_LoadingMessageBoxWidget.h"
+#include "view/ui/widgets/UI_PrivacyPolicyWidget.h"
+#include "view/ui/widgets/UI_WipeCompensationWidget.h"
 
 namespace CoreGame {
 
@@ -105,6 +109,15 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_SimpleTokenRequirementsElementWidget>(
       "UI_SimpleTokenRequirementsElementWidget");
   Engine::ComponentRegistry::Register<UI_Notifications>("UI_Notifications");
+  Engine::ComponentRegistry::Register<Client::View::UI::Widgets::Loading::UI_LoadingLevelWidget>(
+      "UI_LoadingLevelWidget");
+  Engine::ComponentRegistry::Register<
+      Client::View::UI::Widgets::MessageBox::UI_LoadingMessageBoxWidget>(
+      "UI_LoadingMessageBoxWidget");
+  Engine::ComponentRegistry::Register<Client::View::UI::Widgets::UI_PrivacyPolicyWidget>(
+      "UI_PrivacyPolicyWidget");
+  Engine::ComponentRegistry::Register<Client::View::UI::Widgets::UI_WipeCompensationWidget>(
+      "UI_WipeCompensationWidget");
   Engine::ComponentRegistry::Register<UI_TextNotification>("UI_TextNotification");
   Engine::ComponentRegistry::Register<UI_TextTipNotification>("UI_TextTipNotification");
   Engine::ComponentRegistry::Register<UI_RewardTipNotification>("UI_RewardTipNotification");

@@ -9,7 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/client/ClientOverlays.h"
+#include "app/client/ClientApp.h"
+#include "app/client/ClientUiManager.h"
 #include "app/client/HeadlessLoadingScreen.h"
 #include "app/client/WatchRecorder.h"
 #include "app/states/AppState_Lobby.h"
@@ -19,14 +20,19 @@
 #include "view/ui/framework/UI_Screen.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/shell/UI_Manager.h"
+#include "view/ui/shell/UI_Notifications.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
+#include "view/ui/widgets/UI_LoadingLevelWidget.h"
+#include "view/world/services/ClientNotificationsManager.h"
 
 namespace {
 
+using Client::View::UI::Widgets::Loading::UI_LoadingLevelWidget;
 using CoreGame::eScreenType;
 using CoreGame::eWidgetType;
 using CoreGame::UI_Manager;
-using CoreGame::App::ClientLoadingScreen;
+using CoreGame::App::ClientApp;
+using CoreGame::App::ClientOptions;
 
 class ClientUi : public ClientTest::ClientTestBed {
  protected:
@@ -37,8 +43,8 @@ class ClientUi : public ClientTest::ClientTestBed {
     EXPECT_NE(controller, nullptr);
     return *controller;
   }
-  static ClientLoadingScreen& Loading() {
-    auto* loading = dynamic_cast<ClientLoadingScreen*>(UI_Manager::Instance().LoadingScreen());
+  static UI_LoadingLevelWidget& Loading() {
+    auto* loading = dynamic_cast<UI_LoadingLevelWidget*>(UI_Manager::Instance().LoadingScreen());
     EXPECT_NE(loading, nullptr);
     return *loading;
   }
@@ -59,8 +65,10 @@ class ClientUi : public ClientTest::ClientTestBed {
 
 TEST_F(ClientUi, LoadsToTheMainScreenAndBackClosesEveryOtherScreen) {
   auto client = Make();
-  // The loading screen is up from the moment the app state exists.
+  // The loading screen is up from the moment the app state exists, worded
+  // from its own table before the game's texts are loaded.
   EXPECT_TRUE(Loading().IsShown());
+  EXPECT_EQ(Loading().loadingScreenStatusText.Get()->Text(), "Connecting to the kitchen…");
   ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
   client->Step();
   EXPECT_FALSE(Loading().IsShown());
@@ -129,6 +137,81 @@ TEST_F(ClientUi, ADesyncShowsTheResyncOverlayUntilTheReloadAndWatchDrawsIt) {
   EXPECT_EQ(Controller().CurrentScreen(), eScreenType::Ovenry);
   EXPECT_EQ(client->LoadingScreen().LoadingPasses(), 2);
   client->RemoveFrameHooks(&recorder);
+}
+
+TEST_F(ClientUi, TheWorldViewReachesTheUiScenesNotificationsAndCanvasGroup) {
+  auto client = Make();
+  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+  client->Step();
+  CoreGame::IUI_Manager* ui = CoreGame::IUI_Manager::Instance();
+  ASSERT_EQ(ui, &UI_Manager::Instance());
+  ASSERT_NE(ui->UICanvasGroup(), nullptr);
+  EXPECT_TRUE(ui->IsWidgetActive(eWidgetType::Hand));
+
+  CoreGame::IUI_Notifications* notes = CoreGame::IUI_Notifications::Instance();
+  ASSERT_NE(notes, nullptr);
+  auto* toast = CoreGame::UI_Notifications::Instance().textNotification.Get();
+  ASSERT_NE(toast, nullptr);
+  EXPECT_FALSE(toast->GetSceneObject().ActiveSelf());
+  for (auto style : {CoreGame::eNotificationStyleType::Notification_Default,
+                     CoreGame::eNotificationStyleType::Notification_Positive,
+                     CoreGame::eNotificationStyleType::Notification_Negative})
+    notes->ShowTextNotification("notification_msg_not_enough_bauty_lvl", style);
+  client->Step();
+  EXPECT_TRUE(toast->GetSceneObject().ActiveInHierarchy());
+  EXPECT_EQ(toast->description.Get()->Text(), "notification_msg_not_enough_bauty_lvl");
+  // It hides by itself after its stay.
+  for (int i = 0; i < 600 && toast->GetSceneObject().ActiveSelf(); ++i)
+    client->Step();
+  EXPECT_FALSE(toast->GetSceneObject().ActiveSelf());
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+TEST_F(ClientUi, AnAlertGoesThroughTheUiScenesErrorBoxAndThePlayerPressesIt) {
+  auto client = Make();
+  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+  client->Step();
+  CoreGame::WeakCallbacksStorage callbacks;
+  int pressed = 0;
+  client->Ui().ShowSystemErrorWidget("Oops", "Something broke", "OK", true,
+                                     callbacks.CreateDelegate<>([&] { ++pressed; }));
+  EXPECT_TRUE(client->Ui().IsAlertShown());
+  EXPECT_NE(out.str().find("alert: Oops - Something broke [OK]\n"), std::string::npos);
+  client->Step();
+  EXPECT_EQ(pressed, 1);
+  EXPECT_FALSE(client->Ui().IsAlertShown());
+
+  // An alert that stays on screen (a needed update) is left for the player.
+  client->Ui().ShowSystemErrorWidget("Update", "A new version", "Store", false,
+                                     callbacks.CreateDelegate<>([&] { ++pressed; }));
+  client->Step();
+  client->Step();
+  EXPECT_EQ(pressed, 1);
+  EXPECT_TRUE(client->Ui().IsAlertShown());
+}
+
+TEST_F(ClientUi, TheNotificationsSwitchIsTheWorldViewsManagerAndThePlayersChoiceOutlivesARun) {
+  {
+    auto client = Make();
+    ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+    client->Step();
+    CoreGame::IClientNotificationsManager* notifications =
+        CoreGame::IClientNotificationsManager::Instance();
+    ASSERT_NE(notifications, nullptr);
+    EXPECT_NE(dynamic_cast<Client::View::Notifications::ClientNotificationsManager*>(notifications),
+              nullptr);
+    // The lobby started the service once the main part had loaded.
+    EXPECT_TRUE(notifications->IsEnabled().Value());
+    notifications->SetEnable(false);
+    EXPECT_FALSE(notifications->IsEnabled().Value());
+  }
+  EXPECT_EQ(CoreGame::IClientNotificationsManager::Instance(), nullptr);
+  auto client = Make();
+  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+  client->Step();
+  ASSERT_NE(CoreGame::IClientNotificationsManager::Instance(), nullptr);
+  EXPECT_FALSE(CoreGame::IClientNotificationsManager::Instance()->IsEnabled().Value());
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
 }  // namespace

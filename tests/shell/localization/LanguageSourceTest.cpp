@@ -74,6 +74,13 @@ TEST(LocalizationPackage, FirstSourceWithTheTermAnswers) {
   EXPECT_EQ(package.GetTranslation("absent"), "");
   EXPECT_TRUE(package.HasTerm("loading_only"));
   EXPECT_EQ(package.GlobalSources().size(), 1u);
+
+  // Taken back, the loading table answers nothing more, and only once.
+  std::unique_ptr<LanguageSource> taken = package.RemoveSource(loading);
+  ASSERT_EQ(taken.get(), &loading);
+  EXPECT_FALSE(package.HasTerm("loading_only"));
+  EXPECT_EQ(package.Sources().size(), 1u);
+  EXPECT_EQ(package.RemoveSource(*taken), nullptr);
 }
 
 }  // namespace

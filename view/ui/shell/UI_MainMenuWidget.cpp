@@ -23,7 +23,7 @@
 #include "rules/HandlersUtils.h"
 #include "shell/settings/AppSettings.h"
 #include "shell/storages/AppStorage.h"
-#include "view/ui/shell/IDebugManager.h"
+#include "view/world/debug/IDebugManager.h"
 #include "view/world/services/IAppState_Lobby.h"
 #include "view/world/toolkit/IOUtils.h"
 

@@ -14,6 +14,7 @@
 #include "view/ui/shell/IUI_WipeCompensationWidget.h"
 #include "view/ui/shell/UI_BakedScreenBackground.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
+#include "view/world/ui/IUI_EnvironmentEditorScreen.h"
 
 namespace CoreGame {
 
@@ -28,6 +29,7 @@ UI_Manager::~UI_Manager() {
 void UI_Manager::Describe(Engine::FieldVisitor& visitor) {
   SceneComponentSingleton<UI_Manager>::Describe(visitor);
   visitor.Field("rectTransform", rectTransform);
+  visitor.Field("uiCanvasGroup", uiCanvasGroup);
   visitor.Field("visualEffectsCanvas", visualEffectsCanvas);
   visitor.Field("bakedBackground", bakedBackground);
   visitor.Field("resyncWidget", resyncWidget);
@@ -63,6 +65,28 @@ IUI_ScreenWidget* UI_Manager::GetWidgetFrame(eWidgetType widgetType) {
 IUI_Screen* UI_Manager::GetScreenFrame(eScreenType screenType) {
   UI_ScreensControllerBase* controller = ScreensController();
   return controller != nullptr ? controller->ScreenAt(static_cast<size_t>(screenType)) : nullptr;
+}
+
+IUI_EnvironmentEditorScreen* UI_Manager::GetCurrentEnvironmentEditorScreen() {
+  return dynamic_cast<IUI_EnvironmentEditorScreen*>(CurrentScreenPtr());
+}
+
+bool UI_Manager::IsWidgetActive(eWidgetType widgetType) {
+  UI_ScreenWidget* widget = GetScreenWidget(widgetType);
+  return widget != nullptr && widget->IsActive().Value();
+}
+
+void UI_Manager::ShowEnvironmentEditorScreen(
+    std::function<void(IUI_EnvironmentEditorScreen&)> readyCallback) {
+  UI_ScreensControllerBase* controller = ScreensController();
+  if (controller == nullptr)
+    return;
+  controller->ShowScreen(eScreenType::EnvEditor,
+                         [callback = std::move(readyCallback)](UI_Screen* screen) {
+                           auto* editor = dynamic_cast<IUI_EnvironmentEditorScreen*>(screen);
+                           if (editor != nullptr && callback)
+                             callback(*editor);
+                         });
 }
 
 void UI_Manager::ClearBeforeDestroy() {

@@ -21,10 +21,14 @@
 // - The baked background follows the current screen's BakeBackground and
 //   is switched on by the loading screen and off when it goes.
 // It is the world view's IUI_Manager while it lives (installed at
-// construction, removed when it goes). Main thread only.
+// construction, removed when it goes): a widget type is active while its
+// screen widget is; the environment editor is the current screen when that
+// screen (its frame) is the editor-screen seam, and showing it hands the
+// frame to the callback only when it is one. Main thread only.
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +42,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "shell/resources/PrefabLoader.h"
 #include "view/world/ui/IUI_Manager.h"
 #include "view/world/ui/UI_ElementTypes.h"
@@ -83,6 +88,12 @@ class UI_Manager : public SceneComponentSingleton<UI_Manager>, public IUI_Manage
   }
   glm::vec3 ScreenToUIPosition(const glm::vec3& screenPosition, float zPosition) const;
   static constexpr float cDefaultZPos = 1.0f;
+  IUI_EnvironmentEditorScreen* GetCurrentEnvironmentEditorScreen() override;
+  bool IsWidgetActive(eWidgetType widgetType) override;
+  void ShowEnvironmentEditorScreen(
+      std::function<void(IUI_EnvironmentEditorScreen&)> readyCallback) override;
+  // The canvas group of the whole UI (scene data), or null.
+  Engine::CanvasGroup* UICanvasGroup() override { return uiCanvasGroup.Get(); }
 
   static void SetClickedButton(uint32_t gameCycleUniqueId);
   static void FreeClickedButton(uint32_t gameCycleUniqueId);
@@ -155,12 +166,14 @@ class UI_Manager : public SceneComponentSingleton<UI_Manager>, public IUI_Manage
  public:
   // The main canvas's rectangle; the manager's own when unset.
   Engine::Ref<Engine::RectTransform> rectTransform;
+  Engine::Ref<Engine::CanvasGroup> uiCanvasGroup;
   Engine::Ref<Engine::Canvas> visualEffectsCanvas;
   Engine::Ref<UI_BakedScreenBackground> bakedBackground;
   Engine::Ref<CoreGameImpl::PrefabLoader> resyncWidget;
   Engine::Ref<UI_Widget> privacyPolicyWidget;
   Engine::Ref<UI_Widget> wipeCompensationWidget;
-  Engine::Ref<UI_Widget> loadingMessageBoxWidget;
+  // The system error box: a plain component (IUI_LoadingMessageBoxWidget).
+  Engine::Ref<Engine::Component> loadingMessageBoxWidget;
   Engine::Ref<UI_Widget> badConnectionWidget;
 };
 

@@ -9,7 +9,8 @@
 // moment a new request is compared, from the deadline kept when it was
 // taken, so two requests are compared as of the same moment. A target that
 // is destroyed releases the pointer (hidden, no time held).
-// Main thread only.
+// While it lives it is the world view's IUI_Notifications, and its text tip
+// the world's IUI_TextTipNotification. Main thread only.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,6 +28,7 @@
 #include "view/ui/controls/UI_NotificationWidget.h"
 #include "view/ui/controls/UI_RewardWidget.h"
 #include "view/ui/framework/SceneUiSingleton.h"
+#include "view/world/ui/IUI_Notifications.h"
 
 namespace Engine {
 class Camera;
@@ -39,12 +41,6 @@ class BM_RewardList;
 namespace CoreGame {
 
 class UI_Style;
-
-enum class eNotificationStyleType {
-  Notification_Default = 0,
-  Notification_Positive = 1,
-  Notification_Negative = 2
-};
 
 std::string_view NotificationStyleName(eNotificationStyleType type);
 
@@ -73,7 +69,7 @@ class UI_TextNotification : public UI_NotificationWidget {
   float flyYPos = 0.0f;
 };
 
-class UI_TextTipNotification : public UI_NotificationWidget {
+class UI_TextTipNotification : public UI_NotificationWidget, public IUI_TextTipNotification {
  public:
   ~UI_TextTipNotification() override;
   void Describe(Engine::FieldVisitor& visitor) override;
@@ -82,7 +78,7 @@ class UI_TextTipNotification : public UI_NotificationWidget {
                  const glm::vec3& position,
                  bool flipX,
                  bool flipY);
-  void MountData(const std::string& localizedText);
+  void MountData(const std::string& localizedText) override;
   void ApplyFlip(glm::vec2 flip);
 
   Engine::Ref<Engine::Transform> container;
@@ -146,14 +142,17 @@ class UI_PointerNotification : public UI_Widget {
   glm::vec2 directionVelocity{0.0f};
 };
 
-class UI_Notifications : public SceneUiSingleton<UI_Notifications> {
+class UI_Notifications : public SceneUiSingleton<UI_Notifications>, public IUI_Notifications {
  public:
   static constexpr uint32_t cNoFinishTime = 4294967295u;
+  using SceneUiSingleton<UI_Notifications>::Instance;
 
+  UI_Notifications();
   ~UI_Notifications() override;
   void Describe(Engine::FieldVisitor& visitor) override;
 
-  void ShowTextNotification(const std::string& localizedText, eNotificationStyleType styleType);
+  void ShowTextNotification(const std::string& localizedText,
+                            eNotificationStyleType styleType) override;
   void ShowTextTipNotification(const std::string& localizedText,
                                const glm::vec3& position,
                                bool flipX,

@@ -13,10 +13,10 @@
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/settings/AppSettings.h"
-#include "view/ui/shell/IClientNotificationsManager.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/world/input/IV_AutoQualitySettingsManager.h"
 #include "view/world/services/IAppState_Lobby.h"
+#include "view/world/services/IClientNotificationsManager.h"
 #include "view/world/services/IV_AudioManager.h"
 
 namespace CoreGame {

@@ -51,11 +51,19 @@ Stopwatch& DebugManager::StopwatchInstance() {
   return stopwatch;
 }
 
-DebugManager::DebugManager() = default;
+DebugManager::DebugManager() {
+  CoreGame::IDebugManager::SetInstance(this);
+}
 
 DebugManager::~DebugManager() {
   life.Kill();
+  if (CoreGame::IDebugManager::Instance() == this)
+    CoreGame::IDebugManager::SetInstance(nullptr);
   DoRelease();
+}
+
+void DebugManager::SetActiveDebugViewStats(bool state) {
+  SetActiveDebugView<DebugViewStats>(state);
 }
 
 void DebugManager::PreloadHook() {

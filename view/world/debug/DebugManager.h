@@ -18,7 +18,8 @@
 //
 // Views that take game input (DisableGameInput) set lockInput while shown;
 // one frame after the last of them hides, a held block-control token is
-// released. Main thread only.
+// released. While it lives it answers the main menu's IDebugManager.
+// Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -30,6 +31,7 @@
 #include "engine/scene/LifeToken.h"
 #include "view/world/debug/DebugFPSTracker.h"
 #include "view/world/debug/DebugViewBase.h"
+#include "view/world/debug/IDebugManager.h"
 #include "view/world/debug/Singleton.h"
 
 namespace pdata {
@@ -57,8 +59,10 @@ class Stopwatch {
   double elapsed = 0.0;  // seconds before the current run
 };
 
-class DebugManager : public Helpers::Singleton<DebugManager> {
+class DebugManager : public Helpers::Singleton<DebugManager>, public CoreGame::IDebugManager {
  public:
+  using Helpers::Singleton<DebugManager>::Instance;
+
   static constexpr std::string_view cAutoShowPrefs = "show_debug_info";
 
   DebugManager();
@@ -72,6 +76,7 @@ class DebugManager : public Helpers::Singleton<DebugManager> {
   void SetActiveDebugView(bool state) {
     GetOrCreateView<T>().Show(state);
   }
+  void SetActiveDebugViewStats(bool state) override;
   template <class T>
   T* GetView() const {
     for (const auto& view : views)

@@ -4,6 +4,7 @@
 
 #include "config_game/config_game.pb.h"
 
+#include "core/app/AppState.h"
 #include "core/logging/LogManager.h"
 #include "core/timing/TimeData.h"
 #include "engine/assets/Prefs.h"
@@ -43,8 +44,14 @@ int64_t Midnight(int64_t localMs) {
 
 }  // namespace
 
-ClientNotificationsManager::ClientNotificationsManager() = default;
-ClientNotificationsManager::~ClientNotificationsManager() = default;
+ClientNotificationsManager::ClientNotificationsManager() {
+  CoreGame::IClientNotificationsManager::SetInstance(this);
+}
+
+ClientNotificationsManager::~ClientNotificationsManager() {
+  if (CoreGame::IClientNotificationsManager::Instance() == this)
+    CoreGame::IClientNotificationsManager::SetInstance(nullptr);
+}
 
 void ClientNotificationsManager::InitialPrepare() {
   SceneComponentSingleton<ClientNotificationsManager>::InitialPrepare();
@@ -53,8 +60,11 @@ void ClientNotificationsManager::InitialPrepare() {
   Engine::Prefs& prefs = Engine::Prefs::Shared();
   if (prefs.HasKey(cSettingsPopertyName_Enabled))
     playerSwitch = prefs.GetInt(cSettingsPopertyName_Enabled, 0) > 0;
-  // The stored choice, through the same road as the player's.
-  if (playerSwitch.value_or(false))
+  // The lobby starts the service before the main part's components prepare:
+  // a report made before we listened counts as heard now.
+  if (LocalNotificationsManager::IsInitialized())
+    OnNotificationsInitialized();
+  else if (playerSwitch.value_or(false))  // the stored choice, as the player's
     SetEnable(true);
 }
 
@@ -107,10 +117,26 @@ void ClientNotificationsManager::UpdateShedulersState(bool started) {
 }
 
 void ClientNotificationsManager::StartShedulers() {
+  // A switch stored on starts the schedulers before any model or config
+  // exists; the reminder and the timers wait for the main part then.
+  GameModels::GameModelsRoot* models = GameModels::GameModelsRoot::Instance();
+  if (models != nullptr && models->BaseModelRoot().Value() != nullptr &&
+      CoreGameImpl::GameConfigsAccessor::Instance() != nullptr) {
+    FollowDailyGroup();
+    RegisterTimerNotifications();
+    return;
+  }
+  CoreGame::AppState::StateMainPartLoadingEvent().AddListener(shedulerCallbacks,
+                                                              [this](CoreGame::AppState*) {
+                                                                FollowDailyGroup();
+                                                                RegisterTimerNotifications();
+                                                              });
+}
+
+void ClientNotificationsManager::FollowDailyGroup() {
   auto& group = GameModels::GameModelsRoot::BaseRoot().Tasks().FindTasksGroup("DailyTask");
   group.NextTaskNearestSpawnTime().ChangeEvent().AddListener(
       shedulerCallbacks, [this](auto* time) { ScheduleDailyReminder(time->Value()); }, false);
-  RegisterTimerNotifications();
 }
 
 void ClientNotificationsManager::StopShedulers() {

@@ -11,6 +11,8 @@
 // differs from what was stored, and starts or stops the schedulers once.
 // Every report of initialisation cancels what is scheduled except the timer
 // notifications (ids 220 to 229).
+// A service already initialised when the manager prepares (the lobby starts
+// it just before the main part's components prepare) counts as a report.
 //
 // Schedulers:
 // - the daily-task reminder (id 0) follows the later changes of the
@@ -26,7 +28,10 @@
 //   phrases is skipped; a one-time message only in the first planning ever.
 // Stopping drops the reminder's subscription and cancels everything; the
 // initialised event stays subscribed, so the switch can come back on.
-// Main thread only.
+// Without a game model yet (the switch stored on at a cold start) the
+// reminder follows the daily group once the main part has loaded.
+// While it lives it answers the settings screen's
+// IClientNotificationsManager. Main thread only.
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -34,6 +39,7 @@
 #include "core/components/SceneComponentSingleton.h"
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/properties/EventedProperty.h"
+#include "view/world/services/IClientNotificationsManager.h"
 
 namespace config_game {
 class LocalNotificationDay;
@@ -42,7 +48,8 @@ class LocalNotificationDay;
 namespace Client::View::Notifications {
 
 class ClientNotificationsManager
-    : public CoreGame::SceneComponentSingleton<ClientNotificationsManager> {
+    : public CoreGame::SceneComponentSingleton<ClientNotificationsManager>,
+      public CoreGame::IClientNotificationsManager {
  public:
   static constexpr std::string_view cSettingsPopertyName_Enabled =
       "cSettings_ClientNotificationsEnabled";
@@ -52,12 +59,14 @@ class ClientNotificationsManager
   static constexpr int32_t cLocalIdLast = 229;
   enum class eShedulersType : int32_t { DailyQuests = 0 };
 
+  using CoreGame::SceneComponentSingleton<ClientNotificationsManager>::Instance;
+
   ClientNotificationsManager();
   ~ClientNotificationsManager() override;
 
-  CoreGame::IEventedProperty<ClientNotificationsManager, bool>& IsEnabled() { return isEnabled; }
+  CoreGame::IEventedProperty<Engine::Object, bool>& IsEnabled() override { return isEnabled; }
   bool IsShedulersStarted() const { return isShedulersStarted; }
-  void SetEnable(bool enable);
+  void SetEnable(bool enable) override;
 
   // The daily reminder's delivery time (local ms) for a spawn time (UTC s).
   static int64_t ReminderTime(uint32_t spawnUtcSeconds);
@@ -75,10 +84,11 @@ class ClientNotificationsManager
   void OnNotificationsInitialized();
   void SetEnableImpl(bool enable);
   void UpdateShedulersState(bool started);
+  void FollowDailyGroup();
   void ScheduleDailyReminder(uint32_t spawnUtcSeconds);
   const config_game::LocalNotificationDay* GetDaySettings(int daysCount) const;
 
-  CoreGame::EventedProperty<ClientNotificationsManager, bool> isEnabled{false, this};
+  CoreGame::EventedProperty<Engine::Object, bool> isEnabled{false, this};
   bool isShedulersStarted = false;
   // What the player chose; none until they did (or a stored value says).
   std::optional<bool> playerSwitch;

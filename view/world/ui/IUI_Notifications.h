@@ -22,7 +22,11 @@
 
 namespace CoreGame {
 
-enum class eNotificationStyleType : int32_t { Notification_Default = 0 };
+enum class eNotificationStyleType : int32_t {
+  Notification_Default = 0,
+  Notification_Positive = 1,
+  Notification_Negative = 2
+};
 
 class IUI_Notifications {
  public:

@@ -82,6 +82,16 @@ TEST_F(UI_ElementTest, MountDataFillsWhatItIsGiven) {
   }
 }
 
+// A visual effect writes its count through the world view's face.
+TEST_F(UI_ElementTest, TheWorldViewWritesTheLabelThroughItsFace) {
+  UI_Element& element = Element("il");
+  auto* face = element.GetSceneObject().GetComponent<IUI_Element>();
+  ASSERT_EQ(face, &element);
+  face->MountData("+25");
+  EXPECT_EQ(element.label.Get()->Text(), "+25");
+  EXPECT_EQ(Sprite(element.icon), "") << "the icon is left alone";
+}
+
 TEST_F(UI_ElementTest, StylePaintsThePartsThatArePresent) {
   UI_Style style = UI_Style::CreateStyle({0.1f, 0, 0, 1}, {0, 0.2f, 0, 1}, {0, 0, 0.3f, 1},
                                          {0.4f, 0.4f, 0.4f, 1});

@@ -24,10 +24,10 @@
 #include "tests/model/support/ModelFixture.h"
 #include "tests/view/ui/support/UiTestLobby.h"
 #include "tests/view/world/support/FakeAppState_Lobby.h"
-#include "view/ui/shell/IDebugManager.h"
 #include "view/ui/shell/UI_Debug.h"
 #include "view/ui/shell/UI_MainMenuWidget.h"
 #include "view/ui/shell/UI_Manager.h"
+#include "view/world/debug/IDebugManager.h"
 
 namespace CoreGame {
 namespace {

@@ -10,6 +10,8 @@
 #include "tests/core/support/CoreTestRuntime.h"
 #include "tests/view/ui/support/UiTestLobby.h"
 #include "view/ui/controls/UI_RewardWidget.h"
+#include "view/ui/framework/UI_Style.h"
+#include "view/ui/framework/UI_StylesStorage.h"
 #include "view/ui/shell/UI_CommonIconsStorage.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_Notifications.h"
@@ -133,6 +135,29 @@ TEST_F(UI_NotificationsTest, AMirroredTipKeepsItsTextReadable) {
   EXPECT_TRUE(tip->IsActiveSelf().Value());
   tip->MountData("Plain");
   EXPECT_EQ(tip->container.Get()->LocalScale(), glm::vec3(1.0f));
+}
+
+TEST_F(UI_NotificationsTest, TheWorldViewReachesTheToastAndTheTipThroughItsSeams) {
+  UI_Style negative;
+  negative.name = "Notification_Negative";
+  negative.textColor = {0.9f, 0.1f, 0.1f, 1.0f};
+  UI_StylesStorage::Instance().commonStyles.push_back(negative);
+  ASSERT_EQ(IUI_Notifications::Instance(), notifications);
+  IUI_Notifications::Instance()->ShowTextNotification(
+      "notification_msg_not_enough", eNotificationStyleType::Notification_Negative);
+  EXPECT_EQ(toast->description.Get()->Text(), "notification_msg_not_enough");
+  EXPECT_TRUE(toast->IsActiveSelf().Value());
+  EXPECT_EQ(toast->description.Get()->Color(), glm::vec4(0.9f, 0.1f, 0.1f, 1.0f));
+
+  auto* worldTip = tip->GetSceneObject().GetComponent<IUI_TextTipNotification>();
+  ASSERT_EQ(worldTip, tip);
+  worldTip->MountData("Three spices left");
+  EXPECT_EQ(tip->message.Get()->Text(), "Three spices left");
+  EXPECT_TRUE(tip->IsActiveSelf().Value());
+
+  rt.Scenes().Destroy(notifications->GetSceneObject());
+  rt.Frame();
+  EXPECT_EQ(IUI_Notifications::Instance(), nullptr);
 }
 
 TEST_F(UI_NotificationsTest, ASecondToastRestartsFromTheStart) {

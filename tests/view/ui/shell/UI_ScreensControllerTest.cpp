@@ -6,6 +6,7 @@
 
 #include "core/components/BaseUtils.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/CanvasGroup.h"
 #include "tests/core/support/CoreTestRuntime.h"
 #include "tests/view/ui/support/UiTestLobby.h"
 #include "view/ui/framework/UI_Screen.h"
@@ -13,6 +14,7 @@
 #include "view/ui/shell/UI_BakedScreenBackground.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
+#include "view/world/ui/IUI_EnvironmentEditorScreen.h"
 
 namespace CoreGame {
 namespace {
@@ -20,6 +22,21 @@ namespace {
 class NoReturnScreen : public UI_Screen {
  public:
   bool IsSupportReturnToThisScreen() const override { return false; }
+};
+
+// An editor screen frame as the shop's screens will make it.
+class EditorScreen : public UI_Screen, public IUI_EnvironmentEditorScreen {
+ public:
+  bool IsCurrentScreen() const override { return true; }
+  IFlag& IsReady() override { return UI_Screen::IsReady(); }
+  V_EnvObject* Target() const override { return nullptr; }
+  const CoreGameImpl::SD_EnvObject* TargetStaticData() const override { return nullptr; }
+  bool IsMovementUpdateEnabled() const override { return false; }
+  void MountData(V_EnvObject&, float, float, float, float) override {}
+  void StartMove(const glm::vec2&, const glm::vec2&) override {}
+  void StopMove() override {}
+  void UpdateInput(const glm::vec2&) override {}
+  void TrySingleMove(const glm::vec2&) override {}
 };
 
 // Screens and widgets made in code stand in for the loaders' instances.
@@ -46,8 +63,11 @@ class UI_ScreensControllerTest : public testing::Test {
       bool noReturn = type == eScreenType::Conversation || type == eScreenType::CharacterCard ||
                       type == eScreenType::BuySingleLotScreen;
       auto& o = Scene().CreateObject(ToString(type), Engine::TransformKind::Rect);
-      c.screenTable[i] = noReturn ? &Init<UI_Screen>(o.AddComponent<NoReturnScreen>())
-                                  : &Init(o.AddComponent<UI_Screen>());
+      if (type == eScreenType::EnvEditor)
+        c.screenTable[i] = &Init<UI_Screen>(o.AddComponent<EditorScreen>());
+      else
+        c.screenTable[i] = noReturn ? &Init<UI_Screen>(o.AddComponent<NoReturnScreen>())
+                                    : &Init(o.AddComponent<UI_Screen>());
     }
     for (size_t i = 0; i < cWidgetTypesCount; ++i) {
       auto& o =
@@ -89,6 +109,28 @@ TEST_F(UI_ScreensControllerTest, FirstScreenIsTheDefaultAndTheMaskApplies) {
               i == static_cast<size_t>(eWidgetType::WaitingForProcessing))
         << i;
   EXPECT_FALSE(controller->screenTable[0]->IsActive().Value());
+}
+
+// What the gesture router asks of the UI through the world view's seam.
+TEST_F(UI_ScreensControllerTest, TheWorldViewSeesActiveWidgetsTheCanvasGroupAndTheEditorScreen) {
+  IUI_Manager& seam = *IUI_Manager::Instance();
+  ASSERT_EQ(&seam, manager);
+  EXPECT_TRUE(seam.IsWidgetActive(eWidgetType::Hand));
+  EXPECT_FALSE(seam.IsWidgetActive(eWidgetType::Cinematic));
+  EXPECT_EQ(seam.UICanvasGroup(), nullptr);
+  manager->uiCanvasGroup = &manager->GetSceneObject().AddComponent<Engine::CanvasGroup>();
+  EXPECT_EQ(seam.UICanvasGroup(), manager->uiCanvasGroup.Get());
+
+  EXPECT_EQ(seam.GetCurrentEnvironmentEditorScreen(), nullptr) << "the main screen is not one";
+  auto* editor = dynamic_cast<EditorScreen*>(
+      controller->screenTable[static_cast<size_t>(eScreenType::EnvEditor)]);
+  IUI_EnvironmentEditorScreen* handed = nullptr;
+  seam.ShowEnvironmentEditorScreen([&](IUI_EnvironmentEditorScreen& s) { handed = &s; });
+  EXPECT_EQ(handed, editor);
+  EXPECT_EQ(controller->CurrentScreen(), eScreenType::EnvEditor);
+  EXPECT_EQ(seam.GetCurrentEnvironmentEditorScreen(), editor);
+  seam.ShowPreviousScreen();
+  EXPECT_EQ(seam.GetCurrentEnvironmentEditorScreen(), nullptr);
 }
 
 TEST_F(UI_ScreensControllerTest, BackWalksThePreviousScreens) {

@@ -1,15 +1,18 @@
 // The settings screen: the audio switches and their looks, the
 // notifications switch following its service, the lines filled once, the
 // developer menu for testers only, the quality slider and the web pages.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "pdata/pdata_shared.pb.h"
 
 #include "core/components/BaseUtils.h"
+#include "engine/assets/Prefs.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "rules/HandlersUtils.h"
@@ -19,10 +22,12 @@
 #include "tests/view/ui/support/UiTestLobby.h"
 #include "tests/view/world/support/FakeAppState_Lobby.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
-#include "view/ui/shell/IClientNotificationsManager.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_SettingsScreen.h"
 #include "view/world/input/IV_AutoQualitySettingsManager.h"
+#include "view/world/services/ClientNotificationsManager.h"
+#include "view/world/services/IClientNotificationsManager.h"
+#include "view/world/services/JsonLocalNotifications.h"
 
 namespace CoreGame {
 namespace {
@@ -52,7 +57,7 @@ class FakeQuality final : public IV_AutoQualitySettingsManager {
 constexpr int kNormal = static_cast<int>(eStateButtonViewState::Normal);
 constexpr int kCustom = static_cast<int>(eStateButtonViewState::Custom);
 
-class UI_SettingsScreenTest : public testing::Test {
+class SettingsScreenRig : public testing::Test {
  protected:
   void SetUp() override {
     auto& ui = Scene().CreateObject("ui", Engine::TransformKind::Rect);
@@ -117,10 +122,61 @@ class UI_SettingsScreenTest : public testing::Test {
   WorldViewTest::FakeAppState_Lobby profile;
   std::vector<std::string> journal;
   UiTest::RecordingAudio audio{journal};
-  FakeNotifications notifications;
   FakeQuality quality;
   UI_Manager* manager = nullptr;
   UI_ScreenWidget* menu = nullptr;
+};
+
+class UI_SettingsScreenTest : public SettingsScreenRig {
+ protected:
+  FakeNotifications notifications;
+};
+
+// The screen on the world view's own notifications manager, whose switch
+// is kept in the preferences file from one run to the next.
+class UI_SettingsScreenNotificationsManagerTest : public SettingsScreenRig {
+ protected:
+  void SetUp() override {
+    SettingsScreenRig::SetUp();
+    std::filesystem::remove_all(dir);
+    Engine::ApplicationInfo info;
+    info.persistentDataPath = dir;
+    Engine::Application::Configure(info);
+    Engine::Prefs::ResetShared();
+    ILocalNotifications::SetInstance(&service);
+  }
+  void TearDown() override {
+    ILocalNotifications::SetInstance(nullptr);
+    Engine::Prefs::ResetShared();
+    SettingsScreenRig::TearDown();
+    std::filesystem::remove_all(dir);
+  }
+  // A new run: the preferences read again from their file, a new manager
+  // and a new screen.
+  UI_StateButton& NextRun() {
+    if (notificationsManager != nullptr)
+      rt.Scenes().Destroy(notificationsManager->GetSceneObject());
+    if (screen != nullptr)
+      rt.Scenes().Destroy(screen->GetSceneObject());
+    rt.Frame();
+    Engine::Prefs::ResetShared();
+    notificationsManager = &Scene().CreateObject("notifications").AddComponent<Manager>();
+    BaseUtils::TryInitialize(*notificationsManager);
+    service.Initialize();  // as the lobby asks at start-up
+    screen = &Make();
+    rt.Frame();
+    return *screen->notificationsButton.Get();
+  }
+  int Stored() const {
+    return Engine::Prefs::Shared().GetInt(Manager::cSettingsPopertyName_Enabled, -1);
+  }
+
+  using Manager = Client::View::Notifications::ClientNotificationsManager;
+  std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                              ("settings_notifications_" + std::to_string(::getpid()));
+  JsonLocalNotifications service;
+  Manager* notificationsManager = nullptr;
+  UI_SettingsScreen* screen = nullptr;
 };
 
 TEST_F(UI_SettingsScreenTest, SwitchesShowTheirServicesAndAClickFlipsThem) {
@@ -185,6 +241,35 @@ TEST_F(UI_SettingsScreenTest, TheSliderPicksWholePresetsAndPagesOpenInTheBrowser
   ASSERT_GE(opened.size(), 2u);
   EXPECT_EQ(opened[opened.size() - 2], "https://kelvra.example/end-user-license-agreement/");
   EXPECT_EQ(opened.back(), "https://kelvra.example/en-privacy-policy/");
+}
+
+TEST_F(UI_SettingsScreenNotificationsManagerTest,
+       TheSwitchReachesTheManagerAndThePlayersChoiceHolds) {
+  UI_StateButton& first = NextRun();
+  ASSERT_EQ(IClientNotificationsManager::Instance(), notificationsManager);
+  EXPECT_TRUE(notificationsManager->IsEnabled().Value()) << "never chosen: on";
+  EXPECT_EQ(first.CurrentState(), kNormal);
+
+  first.OnTap();
+  rt.Frame();
+  EXPECT_FALSE(notificationsManager->IsEnabled().Value());
+  EXPECT_EQ(first.CurrentState(), kCustom);
+  EXPECT_EQ(Stored(), 0);
+
+  // Turned off by the player: the lobby's initialisation leaves it off.
+  UI_StateButton& second = NextRun();
+  EXPECT_FALSE(notificationsManager->IsEnabled().Value());
+  EXPECT_EQ(second.CurrentState(), kCustom);
+
+  second.OnTap();
+  rt.Frame();
+  EXPECT_TRUE(notificationsManager->IsEnabled().Value());
+  EXPECT_EQ(second.CurrentState(), kNormal);
+  EXPECT_EQ(Stored(), 1);
+
+  UI_StateButton& third = NextRun();
+  EXPECT_TRUE(notificationsManager->IsEnabled().Value());
+  EXPECT_EQ(third.CurrentState(), kNormal);
 }
 
 }  // namespace

@@ -168,6 +168,20 @@ TEST(Singleton, TryNeverCreatesAndReleaseForgets) {
   EXPECT_FALSE(DebugManager::Try(nullptr));
 }
 
+TEST_F(DebugManagerTest, TheManagerAnswersTheMainMenusSeamWhileItLives) {
+  DebugManager::ReleaseInstance();
+  EXPECT_EQ(CoreGame::IDebugManager::Instance(), nullptr);
+  Manager().Init();
+  CoreGame::IDebugManager* seam = CoreGame::IDebugManager::Instance();
+  ASSERT_EQ(seam, &Manager());
+  seam->SetActiveDebugViewStats(true);
+  EXPECT_TRUE(StatsShown());
+  seam->SetActiveDebugViewStats(false);
+  EXPECT_FALSE(StatsShown());
+  DebugManager::ReleaseInstance();
+  EXPECT_EQ(CoreGame::IDebugManager::Instance(), nullptr);
+}
+
 TEST_F(DebugManagerTest, SettingShowToItsValueDoesNothing) {
   RecordingView view;
   Journal changes;

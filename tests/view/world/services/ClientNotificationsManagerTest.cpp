@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "core/app/AppState.h"
 #include "core/components/BaseUtils.h"
 #include "core/logging/CapturingAppender.h"
 #include "core/timing/TimeData.h"
 #include "engine/assets/Prefs.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
+#include "model/state/GameModelsRoot.h"
 #include "shell/analytics/FolvanoAnalytics.h"
 #include "shell/storages/AppStorage.h"
 #include "tests/core/support/CoreTestRuntime.h"
@@ -72,9 +74,11 @@ class ClientNotificationsTest : public ::testing::Test {
     Message(*settings, 1, {"phrase_a"});
     Message(*settings, 12, {"phrase_b"});  // would be id 232
     Message(*settings, 2, {});             // no phrase
+    configs.AddTaskGroup("DailyTask");
     ModelTest::LoadConfigs(configs);
   }
   void TearDown() override {
+    GameModels::GameModelsRoot::DestroyInstance();
     CoreGame::ILocalNotifications::SetInstance(nullptr);
     CoreGame::FolvanoAnalytics::SetManager(nullptr);
     Engine::Prefs::ResetShared();
@@ -131,6 +135,31 @@ TEST_F(ClientNotificationsTest, AnInitialisationTurnsTheSwitchOnOnlyIfThePlayerD
   }
 }
 
+TEST_F(ClientNotificationsTest, AServiceStartedBeforeTheManagerPreparedCountsAsAReport) {
+  struct Case {
+    const char* name;
+    int stored;  // -1: nothing stored
+    bool on;
+  };
+  const Case cases[] = {
+      {"never chosen: on", -1, true},
+      {"turned off by the player: stays off", 0, false},
+      {"turned on: on", 1, true},
+  };
+  service.Initialize();  // the lobby, before the main part's components prepare
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::Prefs::Shared().DeleteAll();
+    if (c.stored >= 0)
+      Engine::Prefs::Shared().SetInt("cSettings_ClientNotificationsEnabled", c.stored);
+    TimerOnlyManager& manager = Manager();
+    EXPECT_EQ(manager.IsEnabled().Value(), c.on);
+    EXPECT_EQ(manager.IsShedulersStarted(), c.on);
+    rt.Scenes().Destroy(manager.GetSceneObject());
+    rt.Frame();
+  }
+}
+
 TEST_F(ClientNotificationsTest, TurningOffCancelsEverythingAndTurningOnAgainWorks) {
   TimerOnlyManager& manager = Manager();
   manager.SetEnable(true);
@@ -162,6 +191,27 @@ TEST_F(ClientNotificationsTest, TimerMessagesOutsideTheIdRangeOrWithoutPhrasesAr
   EXPECT_THAT(msgs, ElementsAre("Timer notification with day offset 12 refused: its id would "
                                 "leave 220-229.",
                                 "Timer notification 222 has no phrases; skipped."));
+}
+
+TEST_F(ClientNotificationsTest, ASwitchStoredOnAtAColdStartWaitsForTheModelAndAnswersTheSeam) {
+  Engine::Prefs::Shared().SetInt("cSettings_ClientNotificationsEnabled", 1);
+  auto& manager = rt.Scenes()
+                      .ActiveScene()
+                      .CreateObject("Notifications")
+                      .AddComponent<ClientNotificationsManager>();
+  EXPECT_EQ(CoreGame::IClientNotificationsManager::Instance(), &manager);
+  // No model and no main part yet: switched on, nothing planned, no error.
+  ASSERT_NO_THROW(CoreGame::BaseUtils::TryInitialize(manager));
+  EXPECT_TRUE(manager.IsEnabled().Value());
+  EXPECT_TRUE(manager.IsShedulersStarted());
+  EXPECT_THAT(Ids(), IsEmpty());
+  GameModels::GameModelsRoot::CreateInstance();
+  CoreGame::AppState::StateMainPartLoadingEvent().Invoke(nullptr);
+  EXPECT_THAT(Ids(), ElementsAre(221));
+  EXPECT_THAT(logs.Events(), ::testing::SizeIs(2)) << "only the two refused messages";
+  rt.Scenes().Destroy(manager.GetSceneObject());
+  rt.Frame();
+  EXPECT_EQ(CoreGame::IClientNotificationsManager::Instance(), nullptr);
 }
 
 TEST(ClientNotificationsReminderTest, TheReminderIsComparedWithServerTimeReadAsLocalTime) {

@@ -1,0 +1,67 @@
+#include "view/ui/widgets/UI_PrivacyPolicyWidget.h"
+
+#include <string>
+#include <utility>
+
+#include "core/text/CompositeFormatter.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/FieldVisitor.h"
+#include "shell/localization/LocalizationManager.h"
+#include "view/ui/controls/UI_Button.h"
+#include "view/ui/controls/UI_LinkInteraction.h"
+
+namespace Client::View::UI::Widgets {
+
+namespace {
+using Kelvra::Game::LocalizationManager;
+}
+
+UI_PrivacyPolicyWidget::~UI_PrivacyPolicyWidget() {
+  MarkDestroyed();
+}
+
+void UI_PrivacyPolicyWidget::Describe(Engine::FieldVisitor& visitor) {
+  CoreGame::UI_Widget::Describe(visitor);
+  visitor.Field("linkInteraction", linkInteraction);
+  visitor.Field("okButton", okButton);
+  visitor.Field("titleText", titleText);
+  visitor.Field("descriptionText", descriptionText);
+}
+
+void UI_PrivacyPolicyWidget::InitialPrepare() {
+  CoreGame::UI_Widget::InitialPrepare();
+  if (CoreGame::UI_Button* ok = okButton.Get())
+    static_cast<::IUI_TapHandler&>(*ok).ClickEvent().AddListener(
+        WeakCallbacks(), {this, [this](::IUI_TapHandler*) { Close(true); }});
+  if (CoreGame::UI_LinkInteraction* links = linkInteraction.Get())
+    links->InteractionEvent().AddListener(
+        WeakCallbacks(), {this, [](std::string link) { Engine::Application::OpenURL(link); }});
+}
+
+void UI_PrivacyPolicyWidget::ClearBeforeDespawn() {
+  closeCallback.reset();
+  CoreGame::UI_Widget::ClearBeforeDespawn();
+}
+
+void UI_PrivacyPolicyWidget::Show(CoreGame::WeakDelegateArgs1<bool> callback) {
+  closeCallback = std::move(callback);
+  if (Engine::TextLabel* title = titleText.Get())
+    title->SetText(LocalizationManager::GetText("c_privacy_policy_widget_title"));
+  if (Engine::TextLabel* description = descriptionText.Get())
+    description->SetText(CoreGame::CompositeFormatter::Format(
+        LocalizationManager::GetText("c_privacy_policy_widget_desc"),
+        {LocalizationManager::GetText("c_privacy_policy_widget_link")}));
+  if (CoreGame::UI_Button* ok = okButton.Get())
+    ok->ChangeLabelText("c_privacy_policy_widget_ok_btn");
+  ShowWidget(true);
+}
+
+void UI_PrivacyPolicyWidget::Close(bool confirm) {
+  ShowWidget(false);
+  std::optional<CoreGame::WeakDelegateArgs1<bool>> callback = std::move(closeCallback);
+  closeCallback.reset();
+  if (callback)
+    callback->TryInvoke(confirm);
+}
+
+}  // namespace Client::View::UI::Widgets
