@@ -80,10 +80,6 @@ namespace CoreGame {
 void RegisterWorldViewComponents() {
   static LogicUtilsSeam logicUtils;
   IV_LogicUtils::SetInstance(&logicUtils);
-  // Taps rank an appliance against a customer under the same finger.
-  V_LobbyGameControl::SetApplianceTest([](const IV_EnvObject& object) {
-    return dynamic_cast<const V_EnvObject_Prod*>(&object) != nullptr;
-  });
   Tests::RegisterTestComponents();
   // The core half of the rig has no registration of its own layer.
   Engine::ComponentRegistry::Register<CameraManager>("CameraManager");

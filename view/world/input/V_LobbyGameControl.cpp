@@ -386,37 +386,11 @@ V_LobbyGameControl::SearchTapHandler(glm::vec2 position, int layerMask, bool& is
   return {};
 }
 
-void V_LobbyGameControl::SearchEnvObjects(glm::vec2 position,
-                                          int layerMask,
-                                          Predicate predicate,
-                                          std::vector<ResultEntry<IV_EnvObject>>& out,
-                                          bool& isHit) {
-  isHit = false;
-  const bool hasExclusives = HasExclusives();
-  CoreGame::FastNonAllocRayCastBuffer& buffer = CoreGame::PhysicsUtils::NonAllocRayCastBuffer();
-  const int count = CastWorld(position, layerMask);
-  for (eImportanceLevel level : {eImportanceLevel::First, eImportanceLevel::Last}) {
-    buffer.PrepareToIteration(count);
-    for (int i = 0; i < count; ++i) {
-      const Engine::RaycastHit& hit = CoreGame::PhysicsUtils::PopNearestRaycastHit(count, buffer);
-      Engine::SceneObject* object = &hit.collider->GetSceneObject();
-      if (!CountsUnderExclusives(object, hasExclusives))
-        continue;
-      isHit = true;
-      IV_EnvObject* target = object->GetComponentInParent<IV_EnvObject>();
-      if (target == nullptr || target->ImportanceLevel() != level)
-        continue;
-      if (predicate != nullptr && !predicate(*target))
-        continue;
-      out.emplace_back(target, hit.distance, object);
-    }
-  }
-}
-
-V_LobbyGameControl::ResultEntry<IV_EnvObject> V_LobbyGameControl::SearchEnvObject(
+V_LobbyGameControl::ResultEntry<IV_EnvObject> V_LobbyGameControl::WalkEnvObjects(
     glm::vec2 position,
     int layerMask,
     Predicate predicate,
+    std::vector<ResultEntry<IV_EnvObject>>* all,
     bool& isHit) {
   isHit = false;
   const bool hasExclusives = HasExclusives();
@@ -435,10 +409,28 @@ V_LobbyGameControl::ResultEntry<IV_EnvObject> V_LobbyGameControl::SearchEnvObjec
         continue;
       if (predicate != nullptr && !predicate(*target))
         continue;
-      return {target, hit.distance, object};
+      if (all == nullptr)
+        return {target, hit.distance, object};
+      all->emplace_back(target, hit.distance, object);
     }
   }
   return {};
+}
+
+void V_LobbyGameControl::SearchEnvObjects(glm::vec2 position,
+                                          int layerMask,
+                                          Predicate predicate,
+                                          std::vector<ResultEntry<IV_EnvObject>>& out,
+                                          bool& isHit) {
+  WalkEnvObjects(position, layerMask, predicate, &out, isHit);
+}
+
+V_LobbyGameControl::ResultEntry<IV_EnvObject> V_LobbyGameControl::SearchEnvObject(
+    glm::vec2 position,
+    int layerMask,
+    Predicate predicate,
+    bool& isHit) {
+  return WalkEnvObjects(position, layerMask, predicate, nullptr, isHit);
 }
 
 V_LobbyGameControl::ResultEntry<IV_EnvObject>
@@ -540,8 +532,7 @@ void V_LobbyGameControl::RouteTap(glm::vec2 position) {
       SearchTapHandler(position, V_ConstantStorage::cUnitsInteractionLayerMask(), characterHit);
   ResultEntry<IV_EnvObject> object = SearchObjectForUse(position, objectHit);
   if (character && object) {
-    const bool appliance = applianceTest != nullptr && applianceTest(*object.Target);
-    if (appliance && object.Distance < character.Distance)
+    if (object.Target->IsAppliance() && object.Distance < character.Distance)
       FireTap(*this, object);
     else
       FireTap(*this, character);
