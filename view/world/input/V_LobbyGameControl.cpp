@@ -106,6 +106,10 @@ void V_LobbyGameControl::OnConstructed() {
       WeakCallbacks(), [this](CoreGame::AppState*) { Enable(); });
   CoreGame::AppState::StateEnterToDesyncEvent().AddListener(
       WeakCallbacks(), [this](CoreGame::AppState*, CoreGame::eDesyncStateReason) { Disable(); });
+  // Made inside a loading (the level scene loads in one), whose start was
+  // raised before the router existed.
+  if (!CoreGame::AppState::IsStateLoaded())
+    Enable();
 }
 
 void V_LobbyGameControl::InitialPrepare() {

@@ -1,0 +1,142 @@
+// Scripted touches on the sample restaurant through the real client: the
+// level scene's gesture router and camera rig turn pointer events into a
+// tap on an appliance that reaches its cooking HUD. The client also starts
+// the developer overlay and releases it when it goes.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <gtest/gtest.h>
+
+#include "app/client/ClientApp.h"
+#include "core/components/TaggedBehaviour.h"
+#include "core/events/WeakEvent.h"
+#include "core/view/CameraManager.h"
+#include "engine/animation/AnimationCurve.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "tests/app/client/support/ClientTestBed.h"
+#include "view/world/IUI_EnvObjProdHUD.h"
+#include "view/world/camera/CameraRig.h"
+#include "view/world/debug/DebugManager.h"
+#include "view/world/environment/V_EnvManager.h"
+#include "view/world/environment/V_EnvObject.h"
+#include "view/world/environment/V_EnvObject_Prod.h"
+#include "view/world/input/V_LobbyGameControl.h"
+
+namespace {
+
+using CoreGame::App::ClientApp;
+using Kind = Engine::PointerEvent::Kind;
+
+// Stands in for the cooking HUD while its template is an empty node.
+class RecordingProdHud final : public CoreGame::TaggedBehaviour, public IUI_EnvObjProdHUD {
+ public:
+  void MountData(GameModels::BM_EnvObject_Prod&) override {}
+  bool IsBlocked() const override { return false; }
+  void OnTap() override { ++taps; }
+  void ShowCookingItems(const CookingItemMatch&) override {}
+  CoreGame::IWeakEventArgs1<bool>& UseObjResponseEvent() override { return useResponse; }
+  CoreGame::IWeakEventArgs1<bool>& SkipCooldownResponseEvent() override { return skipResponse; }
+
+  int taps = 0;
+  CoreGame::WeakEventArgs1<bool> useResponse;
+  CoreGame::WeakEventArgs1<bool> skipResponse;
+};
+
+class ClientInputTest : public ClientTest::ClientTestBed {
+ protected:
+  ClientInputTest() : ClientTestBed("client-input") {}
+
+  void Start() {
+    client = Make(7);
+    ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+    Frames(30);
+    ASSERT_TRUE(V_LobbyGameControl::IsAlive());
+    ASSERT_TRUE(CameraRig::IsAlive());
+    ASSERT_TRUE(V_EnvManager::IsAlive());
+    // The template reader has no curve fields yet, so the scene cannot give
+    // the rig its tilt: set it as the scene data would, and let the rig
+    // apply it.
+    CameraRig::Instance()
+        .GetRotatableAndScalableCameraController()
+        .rotateCameraComponent.xAngleChange =
+        Engine::AnimationCurve::Flat(0.0f, 45.0f, 1.0f, 45.0f);
+    Frames(2);
+    // The cutscene runtime's global game state sets the switches; it is
+    // not part of the client yet, so the test turns them on as it would.
+    V_LobbyGameControl& router = V_LobbyGameControl::Instance();
+    router.EnableCameraControl();
+    router.EnableSceneOverlayControl();
+    router.EnableUiControl();
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i)
+      client->Step();
+  }
+  void Pointer(Kind kind, glm::vec2 at) {
+    client->Runtime().Events().GetInput().PushPointer({kind, 0, at, {}, 0});
+  }
+  static glm::vec2 ScreenOf(const glm::vec3& world) {
+    const glm::vec3 screen =
+        CoreGame::CameraManager::Instance().MainCamera().WorldToScreenPoint(world);
+    return {screen.x, screen.y};
+  }
+  // The middle of the view's first tap collider.
+  static glm::vec3 TapPoint(const V_EnvObject& view) {
+    const auto* collider = view.GetSceneObject().GetComponentInChildren<Engine::Collider>();
+    EXPECT_NE(collider, nullptr) << view.GetSceneObject().Name();
+    return collider != nullptr ? collider->WorldBounds().center : view.GetTransform().Position();
+  }
+  static V_EnvObject* Find(const std::string& type) {
+    for (const auto& [id, view] : V_EnvManager::Instance().EnvObjects().Elements())
+      if (view->EnvObjectTypeId() == type)
+        return view;
+    return nullptr;
+  }
+
+  std::unique_ptr<ClientApp> client;
+};
+
+TEST_F(ClientInputTest, ATapOnTheOvenReachesItsCookingHud) {
+  Start();
+  auto* oven = dynamic_cast<V_EnvObject_Prod*>(Find("oven"));
+  ASSERT_NE(oven, nullptr);
+  Engine::SceneObject* hudObject = oven->ProgressHUDObject();
+  ASSERT_NE(hudObject, nullptr) << "the oven loads its cooking HUD";
+  RecordingProdHud* recording = nullptr;
+  if (hudObject->GetComponent<IUI_EnvObjProdHUD>() == nullptr)
+    recording = &hudObject->AddComponent<RecordingProdHud>();
+  int clicks = 0;
+  oven->ClickEvent().AddListener(listeners, [&](IUI_TapHandler*) { ++clicks; });
+
+  const glm::vec2 at = ScreenOf(TapPoint(*oven));
+  Pointer(Kind::Down, at);
+  Frames(1);
+  Pointer(Kind::Up, at);
+  Frames(2);
+  EXPECT_EQ(clicks, 1);
+  if (recording != nullptr) {
+    EXPECT_EQ(recording->taps, 1);
+  }
+  EXPECT_EQ(Errors(), ClientTest::Journal{});
+}
+
+TEST_F(ClientInputTest, TheDeveloperOverlayStartsWithTheClient) {
+  client = Make(7);
+  using Sources::Debugs::Debugging::DebugManager;
+  bool started = false;
+  DebugManager::Try([&](DebugManager& manager) {
+    started = manager.FpsTracker() != nullptr && manager.Views().size() == 2u;
+  });
+  EXPECT_TRUE(started);
+  client.reset();
+  EXPECT_FALSE(DebugManager::Try(nullptr));
+}
+
+}  // namespace
