@@ -14,12 +14,15 @@
 #include "view/ui/shell/IUI_WipeCompensationWidget.h"
 #include "view/ui/shell/UI_BakedScreenBackground.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
+#include "view/world/environment/V_EnvEditorSession.h"
 
 namespace CoreGame {
 
 UI_Manager::UI_Manager() = default;
 
 UI_Manager::~UI_Manager() {
+  envEditorTick.Dispose();
+  envEditorSession.reset();
   screenCallbacks.Dispose();
   if (IUI_Manager::Instance() == this)
     IUI_Manager::SetInstance(nullptr);
@@ -247,6 +250,24 @@ void UI_Manager::ShowPreviousScreen() {
 UI_Screen* UI_Manager::CurrentScreenPtr() const {
   UI_ScreensControllerBase* controller = ScreensController();
   return controller != nullptr ? controller->CurrentScreenPtr().Value() : nullptr;
+}
+
+IUI_EnvironmentEditorScreen* UI_Manager::GetCurrentEnvironmentEditorScreen() {
+  return envEditorSession != nullptr && envEditorSession->IsOpen() ? envEditorSession.get()
+                                                                   : nullptr;
+}
+
+void UI_Manager::ShowEnvironmentEditorScreen(
+    std::function<void(IUI_EnvironmentEditorScreen&)> readyCallback) {
+  if (envEditorSession == nullptr) {
+    envEditorSession = std::make_unique<V_EnvEditorSession>();
+    envEditorTick = Engine::FrameStream::EveryUpdate(GetSceneObject(), [this] {
+      if (envEditorSession != nullptr)
+        envEditorSession->Tick();
+    });
+  }
+  if (readyCallback)
+    readyCallback(*envEditorSession);
 }
 
 void UI_Manager::OnConstructed() {

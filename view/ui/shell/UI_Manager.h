@@ -25,6 +25,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +37,7 @@
 #include "core/events/WeakRef.h"
 #include "core/properties/EventedList.h"
 #include "core/properties/EventedProperty.h"
+#include "engine/scene/FrameStream.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Canvas.h"
@@ -45,6 +48,7 @@
 namespace GameModels {
 class BM_RewardList;
 }
+class V_EnvEditorSession;
 
 namespace CoreGame {
 
@@ -93,6 +97,12 @@ class UI_Manager : public SceneComponentSingleton<UI_Manager>, public IUI_Manage
                                                             float prefferedSpacing);
 
   IEventedList<UI_Manager, std::string>& BlockedUiTags() { return blockedUiTags; }
+  // Until the editor screen has its UI, the environment editor runs as a
+  // session without one (created on first use, ticked every frame while
+  // the manager lives); it is current while an editor is open.
+  IUI_EnvironmentEditorScreen* GetCurrentEnvironmentEditorScreen() override;
+  void ShowEnvironmentEditorScreen(
+      std::function<void(IUI_EnvironmentEditorScreen&)> readyCallback) override;
   bool IsUiTagBlocked(const std::string& tag) override {
     const auto& tags = blockedUiTags.Elements();
     return std::find(tags.begin(), tags.end(), tag) != tags.end();
@@ -151,6 +161,8 @@ class UI_Manager : public SceneComponentSingleton<UI_Manager>, public IUI_Manage
   ClickedId clickedButtonId{0u, this};
   std::array<WeakRef<UI_ScreenWidget>, cWidgetTypesCount> screenWidgets{};
   WeakRef<UI_ScreensControllerBase> screensController;
+  std::unique_ptr<V_EnvEditorSession> envEditorSession;
+  Engine::FrameSubscription envEditorTick;
 
  public:
   // The main canvas's rectangle; the manager's own when unset.
