@@ -1,7 +1,9 @@
 // Scripted touches on the sample restaurant through the real client: the
 // level scene's gesture router and camera rig turn pointer events into a
-// tap on an appliance that reaches its cooking HUD. The client also starts
-// the developer overlay and releases it when it goes.
+// tap on an appliance that reaches its cooking HUD, and into a long press
+// that opens the placement editor on a table, a drag that moves it and a
+// confirmation that the offline fake server applies to the model. The
+// client also starts the developer overlay and releases it when it goes.
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,18 +18,24 @@
 #include "engine/animation/AnimationCurve.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/input/LongPressGesture.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "model/state/environment/BM_EnvObject.h"
 #include "tests/app/client/support/ClientTestBed.h"
 #include "view/world/IUI_EnvObjProdHUD.h"
 #include "view/world/camera/CameraRig.h"
 #include "view/world/debug/DebugManager.h"
+#include "view/world/environment/V_EnvEditorSession.h"
+#include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject.h"
+#include "view/world/environment/V_EnvObjectEditor.h"
 #include "view/world/environment/V_EnvObject_Prod.h"
 #include "view/world/input/V_LobbyGameControl.h"
+#include "view/world/ui/IUI_Manager.h"
 
 namespace {
 
@@ -125,6 +133,62 @@ TEST_F(ClientInputTest, ATapOnTheOvenReachesItsCookingHud) {
     EXPECT_EQ(recording->taps, 1);
   }
   EXPECT_EQ(Errors(), ClientTest::Journal{});
+}
+
+TEST_F(ClientInputTest, ALongPressDragAndConfirmMovesATableThroughTheOfflineServer) {
+  Start();
+  // The bare table of the hall (the kitchen's grid is static).
+  V_EnvObject* table = nullptr;
+  for (const auto& [id, view] : V_EnvManager::Instance().EnvObjects().Elements())
+    if (view->EnvObjectTypeId() == "table_two" &&
+        view->CurrentModel()->GridPos().Value().first == 4)
+      table = view;
+  ASSERT_NE(table, nullptr);
+  GameModels::BM_EnvObject* model = table->CurrentModel();
+  ASSERT_NE(model, nullptr);
+  const auto [startX, startY] = model->GridPos().Value();
+
+  // Held past the long press's time: the editor opens on the table.
+  const glm::vec2 from = ScreenOf(TapPoint(*table));
+  Pointer(Kind::Down, from);
+  const float hold = V_LobbyGameControl::Instance().longPressGesture.Get()->TimeToPress();
+  Frames(static_cast<int>(hold * 60.0f) + 10);
+  CoreGame::IUI_EnvironmentEditorScreen* screen =
+      CoreGame::IUI_Manager::Instance()->GetCurrentEnvironmentEditorScreen();
+  ASSERT_NE(screen, nullptr) << "the long press opens the editor";
+  EXPECT_EQ(screen->Target(), table);
+  EXPECT_TRUE(table->IsEditModeEnabled().Value());
+
+  // Dragged up the screen, over the kitchen floor, and let go.
+  const glm::vec2 to = from + glm::vec2(0.0f, 120.0f);
+  for (int i = 1; i <= 12; ++i) {
+    Pointer(Kind::Move, from + (to - from) * (static_cast<float>(i) / 12.0f));
+    Frames(1);
+  }
+  Pointer(Kind::Up, to);
+  Frames(2);
+  auto* session = dynamic_cast<V_EnvEditorSession*>(screen);
+  ASSERT_NE(session, nullptr);
+  V_EnvObjectEditor* editor = session->EnvObjEditor();
+  ASSERT_NE(editor, nullptr);
+  ASSERT_NE(editor->Grid(), nullptr);
+  const glm::ivec2 cell = editor->PositionOnGrid();
+  const uint32_t grid = editor->Grid()->GridInvID();
+  EXPECT_NE(cell, glm::ivec2(startX, startY)) << "the drag moved the table";
+  ASSERT_TRUE(editor->CanBePlaced());
+
+  // The edit HUD's place button.
+  editor->Complete();
+  ASSERT_TRUE(client->StepUntilIdle(120));
+  Frames(2);
+  EXPECT_EQ(model->ParentGridInvID().Value(), grid);
+  const auto [x, y] = model->GridPos().Value();
+  EXPECT_EQ(glm::ivec2(x, y), cell);
+  EXPECT_FALSE(table->IsEditModeEnabled().Value());
+  EXPECT_EQ(table->ParentGrid(), V_EnvManager::Instance().FindGrid(grid));
+  EXPECT_EQ(CoreGame::IUI_Manager::Instance()->GetCurrentEnvironmentEditorScreen(), nullptr);
+  EXPECT_EQ(Errors(), ClientTest::Journal{});
+  EXPECT_EQ(desyncs, ClientTest::Journal{});
 }
 
 TEST_F(ClientInputTest, TheDeveloperOverlayStartsWithTheClient) {
