@@ -35,6 +35,7 @@
 #include "view/world/environment/V_Interaction_DeliveryStand.h"
 #include "view/world/environment/V_LevelDoorTrigger.h"
 #include "view/world/input/MissclickExclusiveContainer.h"
+#include "view/world/input/V_AnanlyticsController.h"
 #include "view/world/input/V_AutoQualitySettingsManager.h"
 #include "view/world/input/V_DebugConsoleManager.h"
 #include "view/world/input/V_GameStateAutoRefreshRequester.h"
@@ -147,6 +148,7 @@ void RegisterWorldViewComponents() {
   Engine::ComponentRegistry::Register<UI_GlowEffect>("UI_GlowEffect");
   // Input and client services.
   Engine::ComponentRegistry::Register<V_LobbyGameControl>("V_LobbyGameControl");
+  Engine::ComponentRegistry::Register<V_AnanlyticsController>("V_AnanlyticsController");
   Engine::ComponentRegistry::Register<MissclickExclusiveContainer>("MissclickExclusiveContainer");
   Engine::ComponentRegistry::Register<V_GameStateAutoRefreshRequester>(
       "V_GameStateAutoRefreshRequester");
