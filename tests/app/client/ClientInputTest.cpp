@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include "app/client/ClientApp.h"
-#include "core/components/TaggedBehaviour.h"
 #include "core/events/WeakEvent.h"
 #include "core/view/CameraManager.h"
 #include "engine/animation/AnimationCurve.h"
@@ -25,6 +24,7 @@
 #include "engine/scene/SceneObject.h"
 #include "model/state/environment/BM_EnvObject.h"
 #include "tests/app/client/support/ClientTestBed.h"
+#include "tests/view/world/support/FakeObjectKindParts.h"
 #include "view/world/IUI_EnvObjProdHUD.h"
 #include "view/world/camera/CameraRig.h"
 #include "view/world/debug/DebugManager.h"
@@ -41,21 +41,6 @@ namespace {
 
 using CoreGame::App::ClientApp;
 using Kind = Engine::PointerEvent::Kind;
-
-// Stands in for the cooking HUD while its template is an empty node.
-class RecordingProdHud final : public CoreGame::TaggedBehaviour, public IUI_EnvObjProdHUD {
- public:
-  void MountData(GameModels::BM_EnvObject_Prod&) override {}
-  bool IsBlocked() const override { return false; }
-  void OnTap() override { ++taps; }
-  void ShowCookingItems(const CookingItemMatch&) override {}
-  CoreGame::IWeakEventArgs1<bool>& UseObjResponseEvent() override { return useResponse; }
-  CoreGame::IWeakEventArgs1<bool>& SkipCooldownResponseEvent() override { return skipResponse; }
-
-  int taps = 0;
-  CoreGame::WeakEventArgs1<bool> useResponse;
-  CoreGame::WeakEventArgs1<bool> skipResponse;
-};
 
 class ClientInputTest : public ClientTest::ClientTestBed {
  protected:
@@ -117,9 +102,13 @@ TEST_F(ClientInputTest, ATapOnTheOvenReachesItsCookingHud) {
   ASSERT_NE(oven, nullptr);
   Engine::SceneObject* hudObject = oven->ProgressHUDObject();
   ASSERT_NE(hudObject, nullptr) << "the oven loads its cooking HUD";
-  RecordingProdHud* recording = nullptr;
-  if (hudObject->GetComponent<IUI_EnvObjProdHUD>() == nullptr)
-    recording = &hudObject->AddComponent<RecordingProdHud>();
+  // While the cooking HUD template is an empty node, the tests' recording
+  // HUD stands in (the click event shows the tap either way).
+  ClientTest::Journal journal;
+  ObjectKindsTest::FakeJournal() = &journal;
+  const bool faked = hudObject->GetComponent<IUI_EnvObjProdHUD>() == nullptr;
+  if (faked)
+    hudObject->AddComponent<ObjectKindsTest::FakeProdHud>();
   int clicks = 0;
   oven->ClickEvent().AddListener(listeners, [&](IUI_TapHandler*) { ++clicks; });
 
@@ -128,10 +117,9 @@ TEST_F(ClientInputTest, ATapOnTheOvenReachesItsCookingHud) {
   Frames(1);
   Pointer(Kind::Up, at);
   Frames(2);
+  ObjectKindsTest::FakeJournal() = nullptr;
   EXPECT_EQ(clicks, 1);
-  if (recording != nullptr) {
-    EXPECT_EQ(recording->taps, 1);
-  }
+  EXPECT_EQ(journal, faked ? ClientTest::Journal{"hud.Tap"} : ClientTest::Journal{});
   EXPECT_EQ(Errors(), ClientTest::Journal{});
 }
 
