@@ -15,7 +15,6 @@
 #include "app/client/ClientApp.h"
 #include "core/helpers/PhysicsUtils.h"
 #include "core/view/CameraManager.h"
-#include "engine/animation/AnimationCurve.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Clock.h"
@@ -35,8 +34,8 @@ namespace {
 
 using CoreGame::App::ClientApp;
 
-// A loaded client with the rig tilted and the router's switches on, as the
-// scene data and the global game state would have them.
+// A loaded client with the router's switches on, as the global game state
+// would have them.
 struct Client {
   Client() : realtimeScope(realtime) {
     const auto data = std::filesystem::temp_directory_path() / "bench_app_client_tap";
@@ -52,10 +51,6 @@ struct Client {
     if (!client->StepUntilLoaded(100) || !CameraRig::IsAlive() || !V_LobbyGameControl::IsAlive() ||
         !V_EnvManager::IsAlive())
       return;
-    CameraRig::Instance()
-        .GetRotatableAndScalableCameraController()
-        .rotateCameraComponent.xAngleChange =
-        Engine::AnimationCurve::Flat(0.0f, 45.0f, 1.0f, 45.0f);
     for (int i = 0; i < 30; ++i)
       client->Step();
     V_LobbyGameControl::Instance().EnableSceneOverlayControl();

@@ -14,7 +14,6 @@
 #include "app/client/ClientApp.h"
 #include "core/events/WeakEvent.h"
 #include "core/view/CameraManager.h"
-#include "engine/animation/AnimationCurve.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/LongPressGesture.h"
@@ -53,14 +52,6 @@ class ClientInputTest : public ClientTest::ClientTestBed {
     ASSERT_TRUE(V_LobbyGameControl::IsAlive());
     ASSERT_TRUE(CameraRig::IsAlive());
     ASSERT_TRUE(V_EnvManager::IsAlive());
-    // The template reader has no curve fields yet, so the scene cannot give
-    // the rig its tilt: set it as the scene data would, and let the rig
-    // apply it.
-    CameraRig::Instance()
-        .GetRotatableAndScalableCameraController()
-        .rotateCameraComponent.xAngleChange =
-        Engine::AnimationCurve::Flat(0.0f, 45.0f, 1.0f, 45.0f);
-    Frames(2);
     // The cutscene runtime's global game state sets the switches; it is
     // not part of the client yet, so the test turns them on as it would.
     V_LobbyGameControl& router = V_LobbyGameControl::Instance();
