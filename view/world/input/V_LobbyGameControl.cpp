@@ -1,9 +1,11 @@
 #include "view/world/input/V_LobbyGameControl.h"
 
 #include <cmath>
+#include <exception>
 
 #include "core/app/AppState.h"
 #include "core/helpers/PhysicsUtils.h"
+#include "core/logging/LogManager.h"
 #include "core/view/CameraManager.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/GestureManager.h"
@@ -13,6 +15,8 @@
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "shell/config/ClientConfigsAccessor.h"
+#include "shell/resources/ResourceManager.h"
 #include "view/world/camera/CameraRig.h"
 #include "view/world/environment/V_ConstantStorage.h"
 // V_EnvManager.h keeps grid references, which need the grid complete.
@@ -25,6 +29,7 @@
 #include "view/world/services/V_AudioManager.h"
 #include "view/world/ui/IUI_EnvironmentEditorScreen.h"
 #include "view/world/ui/IUI_Manager.h"
+#include "view/world/visual/V_VisualSystem.h"
 
 namespace {
 
@@ -121,6 +126,29 @@ void V_LobbyGameControl::InitialPrepare() {
         .ChangeEvent()
         .AddListener(
             WeakCallbacks(), [this](auto*) { UpdateCameraSubscription(); }, false);
+  LoadProgressHud();
+}
+
+void V_LobbyGameControl::LoadProgressHud() {
+  const auto* accessor = CoreGameImpl::ClientConfigsAccessor::Instance();
+  const auto* prefabs = accessor != nullptr ? accessor->PrefabsGlobal() : nullptr;
+  if (prefabs == nullptr || prefabs->prefab_select_object_progress_hud().empty())
+    return;
+  Engine::SceneObject* parent =
+      V_VisualSystem::IsAlive() ? V_VisualSystem::Instance().VisualEffectsCanvas() : nullptr;
+  try {
+    CoreGameImpl::ResourceManager::Load<Engine::SceneObject>(
+        prefabs->prefab_select_object_progress_hud(), WeakCallbacks(),
+        CoreGame::Callback<Engine::SceneObject*>([this](Engine::SceneObject* hud) {
+          if (hud != nullptr)
+            MountProgressHud(*hud);
+        }),
+        parent);
+  } catch (const std::exception& e) {
+    // The long press works without its progress bar.
+    CoreGame::LogManager::GetLogger("V_LobbyGameControl")
+        ->Error("The selection progress HUD could not be loaded.", e);
+  }
 }
 
 void V_LobbyGameControl::ClearBeforeDespawn() {

@@ -108,7 +108,9 @@ class V_LobbyGameControl : public CoreGame::SceneComponentSingleton<V_LobbyGameC
   void OnUiGrapgicsPressed(Engine::SceneObject* object) { InvokeGlobalTapEvent(object); }
 
   // The loaded progress HUD: the object's IUI_SelectObjProgressHUD is kept
-  // (weakly, with the object) and hidden.
+  // (weakly, with the object) and hidden. The router loads it itself at
+  // start from the global prefabs' selection-progress path, under the
+  // visual system's effects canvas (none configured: no HUD).
   void MountProgressHud(Engine::SceneObject& hud);
 
   // Routes one tap at a viewport position, as the tap gesture's tapped
@@ -181,6 +183,7 @@ class V_LobbyGameControl : public CoreGame::SceneComponentSingleton<V_LobbyGameC
   ResultEntry<IV_EnvObject> SearchEditedObject(glm::vec2 position, bool& isHit);
   ResultEntry<IV_EnvObject> SearchObjectForUse(glm::vec2 position, bool& isHit);
 
+  void LoadProgressHud();
   void UpdateCameraSubscription();
   void SubscribeCameraHandlers();
   void UnsubscribeCameraHandlers();
