@@ -43,6 +43,7 @@
 #include "view/ui/UiComponents.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/world/WorldViewComponents.h"
+#include "view/world/debug/DebugManager.h"
 #include "view/world/visual/SD_VisualEffectsData.h"
 
 namespace CoreGame::App {
@@ -96,6 +97,9 @@ ClientApp::ClientApp(ClientOptions options)
       options_.dataFolder.empty() ? std::filesystem::path()
                                   : options_.dataFolder / HeadlessNotifications::kFileName);
   CoreGame::ILocalNotifications::SetInstance(notifications_.get());
+  // The developer overlay's start-up timings and frame-rate tracker run in
+  // every build; its views show only for testers who asked for them.
+  Sources::Debugs::Debugging::DebugManager::PreloadHook();
   Engine::Scene* startScene = runtime_->Scenes().LoadScene(cStartScene);
   if (startScene == nullptr)
     throw NullReferenceException("The content holds no start scene 'Scenes/Start'.");
@@ -142,6 +146,7 @@ ClientApp::ClientApp(ClientOptions options)
     AppSettings::Instance().SetTransportType(static_cast<eTransportTypes>(*options_.transportType));
   lobby_ = &scene.CreateObject("AppState").AddComponent<AppState_Lobby>(std::move(services));
   lobbySeam_ = std::make_unique<ClientLobbySeam>();
+  Sources::Debugs::Debugging::DebugManager::InitHook();
 }
 
 void ClientApp::LoadUi() {
@@ -158,6 +163,7 @@ void ClientApp::LoadUi() {
 
 ClientApp::~ClientApp() {
   uiListeners_.Dispose();
+  Sources::Debugs::Debugging::DebugManager::ReleaseInstance();
   runtime_->Shutdown();
   // The model went with the runtime; its filings would otherwise outlive it
   // (only an unloading forgets them), and a later client's container made at

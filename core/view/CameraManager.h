@@ -24,20 +24,21 @@
 #include "core/events/WeakRef.h"
 #include "core/view/IGetMovableSteering.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Ref.h"
 
 namespace CoreGame {
 
 class CameraManager : public SceneComponentSingleton<CameraManager> {
  public:
   Engine::Camera& MainCamera() const {
-    Engine::Camera* camera = mainCamera.Target();
+    Engine::Camera* camera = mainCamera.Get();
     if (camera == nullptr)
       throw NullReferenceException("CameraManager has no main camera.");
     return *camera;
   }
-  Engine::Camera* UiCamera() const { return uiCamera.Target(); }
-  Engine::Camera* UiOverlayCamera() const { return uiOverlayCamera.Target(); }
-  Engine::Camera* ScreenshotsCamera() const { return screenshotsCamera.Target(); }
+  Engine::Camera* UiCamera() const { return uiCamera.Get(); }
+  Engine::Camera* UiOverlayCamera() const { return uiOverlayCamera.Get(); }
+  Engine::Camera* ScreenshotsCamera() const { return screenshotsCamera.Get(); }
 
   IGetMovableSteering& MovableSteering() const {
     IGetMovableSteering* steering = movableSteering.Target();
@@ -52,20 +53,20 @@ class CameraManager : public SceneComponentSingleton<CameraManager> {
   }
 
   // The scene's (or a test's) set-up.
-  void SetMainCamera(Engine::Camera* camera) { mainCamera = WeakRef<Engine::Camera>(camera); }
-  void SetUiCamera(Engine::Camera* camera) { uiCamera = WeakRef<Engine::Camera>(camera); }
-  void SetUiOverlayCamera(Engine::Camera* camera) {
-    uiOverlayCamera = WeakRef<Engine::Camera>(camera);
-  }
-  void SetScreenshotsCamera(Engine::Camera* camera) {
-    screenshotsCamera = WeakRef<Engine::Camera>(camera);
-  }
+  void SetMainCamera(Engine::Camera* camera) { mainCamera.Set(camera); }
+  void SetUiCamera(Engine::Camera* camera) { uiCamera.Set(camera); }
+  void SetUiOverlayCamera(Engine::Camera* camera) { uiOverlayCamera.Set(camera); }
+  void SetScreenshotsCamera(Engine::Camera* camera) { screenshotsCamera.Set(camera); }
+
+  // Scene fields: "mainCamera", "uiCamera", "uiOverlayCamera",
+  // "screenshotsCamera".
+  void Describe(Engine::FieldVisitor& visitor) override;
 
  private:
-  WeakRef<Engine::Camera> mainCamera;
-  WeakRef<Engine::Camera> uiCamera;
-  WeakRef<Engine::Camera> uiOverlayCamera;
-  WeakRef<Engine::Camera> screenshotsCamera;
+  Engine::Ref<Engine::Camera> mainCamera;
+  Engine::Ref<Engine::Camera> uiCamera;
+  Engine::Ref<Engine::Camera> uiOverlayCamera;
+  Engine::Ref<Engine::Camera> screenshotsCamera;
   WeakRef<IGetMovableSteering> movableSteering;
 };
 

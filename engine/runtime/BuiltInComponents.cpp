@@ -12,6 +12,7 @@
 #include "engine/input/TransformGesture.h"
 #include "engine/navigation/Seeker.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/CharacterShape.h"
 #include "engine/render/FootprintBox.h"
 #include "engine/render/MeshFilter.h"
@@ -51,6 +52,7 @@ void ComponentRegistry::AddBuiltIns(const AddFn& add) {
   RendererBounds::Register<MeshRenderer>(+[](const MeshRenderer& r) { return r.WorldBounds(); });
   add("ParticleSystem", typeid(ParticleSystem), FactoryOf<ParticleSystem>());
   add("HighlightEffect", typeid(HighlightEffect), FactoryOf<HighlightEffect>());
+  add("Camera", typeid(Camera), FactoryOf<Camera>());
   add("BoxCollider", typeid(BoxCollider), FactoryOf<BoxCollider>());
   add("SphereCollider", typeid(SphereCollider), FactoryOf<SphereCollider>());
   add("Canvas", typeid(Canvas), FactoryOf<Canvas>());

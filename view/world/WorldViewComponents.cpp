@@ -35,6 +35,7 @@
 #include "view/world/environment/V_Interaction_DeliveryStand.h"
 #include "view/world/environment/V_LevelDoorTrigger.h"
 #include "view/world/input/MissclickExclusiveContainer.h"
+#include "view/world/input/V_AnanlyticsController.h"
 #include "view/world/input/V_AutoQualitySettingsManager.h"
 #include "view/world/input/V_DebugConsoleManager.h"
 #include "view/world/input/V_GameStateAutoRefreshRequester.h"
@@ -80,10 +81,6 @@ namespace CoreGame {
 void RegisterWorldViewComponents() {
   static LogicUtilsSeam logicUtils;
   IV_LogicUtils::SetInstance(&logicUtils);
-  // Taps rank an appliance against a customer under the same finger.
-  V_LobbyGameControl::SetApplianceTest([](const IV_EnvObject& object) {
-    return dynamic_cast<const V_EnvObject_Prod*>(&object) != nullptr;
-  });
   Tests::RegisterTestComponents();
   // The core half of the rig has no registration of its own layer.
   Engine::ComponentRegistry::Register<CameraManager>("CameraManager");
@@ -151,6 +148,7 @@ void RegisterWorldViewComponents() {
   Engine::ComponentRegistry::Register<UI_GlowEffect>("UI_GlowEffect");
   // Input and client services.
   Engine::ComponentRegistry::Register<V_LobbyGameControl>("V_LobbyGameControl");
+  Engine::ComponentRegistry::Register<V_AnanlyticsController>("V_AnanlyticsController");
   Engine::ComponentRegistry::Register<MissclickExclusiveContainer>("MissclickExclusiveContainer");
   Engine::ComponentRegistry::Register<V_GameStateAutoRefreshRequester>(
       "V_GameStateAutoRefreshRequester");

@@ -15,12 +15,15 @@
 #include "view/ui/shell/UI_BakedScreenBackground.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/world/ui/IUI_EnvironmentEditorScreen.h"
+#include "view/world/environment/V_EnvEditorSession.h"
 
 namespace CoreGame {
 
 UI_Manager::UI_Manager() = default;
 
 UI_Manager::~UI_Manager() {
+  envEditorTick.Dispose();
+  envEditorSession.reset();
   screenCallbacks.Dispose();
   if (IUI_Manager::Instance() == this)
     IUI_Manager::SetInstance(nullptr);
@@ -67,26 +70,9 @@ IUI_Screen* UI_Manager::GetScreenFrame(eScreenType screenType) {
   return controller != nullptr ? controller->ScreenAt(static_cast<size_t>(screenType)) : nullptr;
 }
 
-IUI_EnvironmentEditorScreen* UI_Manager::GetCurrentEnvironmentEditorScreen() {
-  return dynamic_cast<IUI_EnvironmentEditorScreen*>(CurrentScreenPtr());
-}
-
 bool UI_Manager::IsWidgetActive(eWidgetType widgetType) {
   UI_ScreenWidget* widget = GetScreenWidget(widgetType);
   return widget != nullptr && widget->IsActive().Value();
-}
-
-void UI_Manager::ShowEnvironmentEditorScreen(
-    std::function<void(IUI_EnvironmentEditorScreen&)> readyCallback) {
-  UI_ScreensControllerBase* controller = ScreensController();
-  if (controller == nullptr)
-    return;
-  controller->ShowScreen(eScreenType::EnvEditor,
-                         [callback = std::move(readyCallback)](UI_Screen* screen) {
-                           auto* editor = dynamic_cast<IUI_EnvironmentEditorScreen*>(screen);
-                           if (editor != nullptr && callback)
-                             callback(*editor);
-                         });
 }
 
 void UI_Manager::ClearBeforeDestroy() {
@@ -271,6 +257,38 @@ void UI_Manager::ShowPreviousScreen() {
 UI_Screen* UI_Manager::CurrentScreenPtr() const {
   UI_ScreensControllerBase* controller = ScreensController();
   return controller != nullptr ? controller->CurrentScreenPtr().Value() : nullptr;
+}
+
+IUI_EnvironmentEditorScreen* UI_Manager::GetCurrentEnvironmentEditorScreen() {
+  if (auto* screen = dynamic_cast<IUI_EnvironmentEditorScreen*>(CurrentScreenPtr()))
+    return screen;
+  return envEditorSession != nullptr && envEditorSession->IsOpen() ? envEditorSession.get()
+                                                                   : nullptr;
+}
+
+void UI_Manager::ShowEnvironmentEditorScreen(
+    std::function<void(IUI_EnvironmentEditorScreen&)> readyCallback) {
+  UI_ScreensControllerBase* controller = ScreensController();
+  if (controller != nullptr &&
+      dynamic_cast<IUI_EnvironmentEditorScreen*>(
+          controller->ScreenAt(static_cast<size_t>(eScreenType::EnvEditor))) != nullptr) {
+    controller->ShowScreen(eScreenType::EnvEditor,
+                           [callback = std::move(readyCallback)](UI_Screen* screen) {
+                             auto* editor = dynamic_cast<IUI_EnvironmentEditorScreen*>(screen);
+                             if (editor != nullptr && callback)
+                               callback(*editor);
+                           });
+    return;
+  }
+  if (envEditorSession == nullptr) {
+    envEditorSession = std::make_unique<V_EnvEditorSession>();
+    envEditorTick = Engine::FrameStream::EveryUpdate(GetSceneObject(), [this] {
+      if (envEditorSession != nullptr)
+        envEditorSession->Tick();
+    });
+  }
+  if (readyCallback)
+    readyCallback(*envEditorSession);
 }
 
 void UI_Manager::OnConstructed() {

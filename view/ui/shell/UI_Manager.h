@@ -29,6 +29,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@
 #include "core/events/WeakRef.h"
 #include "core/properties/EventedList.h"
 #include "core/properties/EventedProperty.h"
+#include "engine/scene/FrameStream.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Canvas.h"
@@ -50,6 +52,7 @@
 namespace GameModels {
 class BM_RewardList;
 }
+class V_EnvEditorSession;
 
 namespace CoreGame {
 
@@ -88,10 +91,7 @@ class UI_Manager : public SceneComponentSingleton<UI_Manager>, public IUI_Manage
   }
   glm::vec3 ScreenToUIPosition(const glm::vec3& screenPosition, float zPosition) const;
   static constexpr float cDefaultZPos = 1.0f;
-  IUI_EnvironmentEditorScreen* GetCurrentEnvironmentEditorScreen() override;
   bool IsWidgetActive(eWidgetType widgetType) override;
-  void ShowEnvironmentEditorScreen(
-      std::function<void(IUI_EnvironmentEditorScreen&)> readyCallback) override;
   // The canvas group of the whole UI (scene data), or null.
   Engine::CanvasGroup* UICanvasGroup() override { return uiCanvasGroup.Get(); }
 
@@ -104,6 +104,13 @@ class UI_Manager : public SceneComponentSingleton<UI_Manager>, public IUI_Manage
                                                             float prefferedSpacing);
 
   IEventedList<UI_Manager, std::string>& BlockedUiTags() { return blockedUiTags; }
+  // The editor screen is the EnvEditor screen's frame when that frame
+  // implements it; until the screen has its UI, the environment editor runs
+  // as a session without one (created on first use, ticked every frame while
+  // the manager lives), current while an editor is open.
+  IUI_EnvironmentEditorScreen* GetCurrentEnvironmentEditorScreen() override;
+  void ShowEnvironmentEditorScreen(
+      std::function<void(IUI_EnvironmentEditorScreen&)> readyCallback) override;
   bool IsUiTagBlocked(const std::string& tag) override {
     const auto& tags = blockedUiTags.Elements();
     return std::find(tags.begin(), tags.end(), tag) != tags.end();
@@ -162,6 +169,8 @@ class UI_Manager : public SceneComponentSingleton<UI_Manager>, public IUI_Manage
   ClickedId clickedButtonId{0u, this};
   std::array<WeakRef<UI_ScreenWidget>, cWidgetTypesCount> screenWidgets{};
   WeakRef<UI_ScreensControllerBase> screensController;
+  std::unique_ptr<V_EnvEditorSession> envEditorSession;
+  Engine::FrameSubscription envEditorTick;
 
  public:
   // The main canvas's rectangle; the manager's own when unset.

@@ -36,8 +36,11 @@ void RotateCameraComponent::ToTurn(Engine::Transform& pivotTransform,
                                    float scalePercent,
                                    float deltaTime,
                                    float returnToDefaultTime) {
-  cameraTransform.SetLocalRotation(glm::angleAxis(glm::radians(xAngleChange.Evaluate(scalePercent)),
-                                                  glm::vec3(1.0f, 0.0f, 0.0f)));
+  // Without a tilt curve (scenes cannot give one yet) the camera keeps the
+  // tilt its scene gave it.
+  if (!xAngleChange.Empty())
+    cameraTransform.SetLocalRotation(glm::angleAxis(
+        glm::radians(xAngleChange.Evaluate(scalePercent)), glm::vec3(1.0f, 0.0f, 0.0f)));
   if (isToDefaultMode) {
     const float heading =
         Engine::Mathf::SmoothDampAngle(currentDefaultRotationY, defaultRotationY,

@@ -36,7 +36,7 @@ class RotateCameraComponent {
 
   static float HeadingOf(const Engine::Transform& pivotTransform);
 
-  // Scene data.
+  // Scene data. An empty tilt curve leaves the camera's tilt as it is.
   float speed = 1.0f;
   Engine::AnimationCurve xAngleChange;
 

@@ -2,6 +2,8 @@
 
 #include "core/app/DevelopmentBuild.h"
 #include "core/components/GameTagsManager.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/VectorMath.h"
 #include "engine/render/Material.h"
@@ -14,6 +16,7 @@
 #include "view/world/debug/FPSDisplay.h"
 #include "view/world/debug/GUIController.h"
 #include "view/world/debug/IDeveloperPanel.h"
+#include "view/world/visual/V_VisualSystem.h"
 
 namespace Client::Tests {
 
@@ -64,6 +67,24 @@ void GlowObject::OnFrameUpdate() {
 
 glm::vec4 GlowObject::CurrentColor() const {
   return _materials.empty() ? GlowColor : _materials.front()->GetColor("_GlowColor");
+}
+
+TestVisualEffect::TestVisualEffect() {
+  SetReceivesFrameUpdate(true);
+}
+
+void TestVisualEffect::Describe(Engine::FieldVisitor& visitor) {
+  Component::Describe(visitor);
+  visitor.Field("effectId", effectId);
+}
+
+void TestVisualEffect::OnFrameUpdate() {
+  Engine::EventSystem* events = Engine::EventSystem::Current();
+  if (events == nullptr || !events->GetInput().GetKeyDown(Engine::KeyCode::Space) ||
+      !V_VisualSystem::IsAlive())
+    return;
+  const glm::vec2 pointer = events->GetInput().PointerPosition(0);
+  V_VisualSystem::Instance().SpawnTestVisualEffect(effectId, glm::vec3(pointer, 0.0f));
 }
 
 namespace Tests {
@@ -190,6 +211,7 @@ void RegisterTestComponents() {
   Engine::ComponentRegistry::Register<GlowObject>("GlowObject");
   Engine::ComponentRegistry::Register<TestGraphicsDetails>("TestGraphicsDetails");
   Engine::ComponentRegistry::Register<TestShaderLod>("TestShaderLod");
+  Engine::ComponentRegistry::Register<TestVisualEffect>("TestVisualEffect");
   Engine::ComponentRegistry::Register<TestDisableEnableShadowsBtn>("TestDisableEnableShadowsBtn");
 }
 

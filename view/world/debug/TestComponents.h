@@ -70,6 +70,19 @@ class GlowObject final : public Engine::Component {
   std::vector<std::shared_ptr<Engine::Material>> _materials;
 };
 
+// In a frame in which the space key goes down, spawns the UI effect
+// effectId at the pointer (the mouse's last position) through the visual
+// system; nothing without one.
+class TestVisualEffect final : public Engine::Component {
+ public:
+  TestVisualEffect();
+  void Describe(Engine::FieldVisitor& visitor) override;
+  std::string effectId;
+
+ protected:
+  void OnFrameUpdate() override;
+};
+
 namespace Tests {
 
 // Hides the nearest developer panel among the object's ancestors.

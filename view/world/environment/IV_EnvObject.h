@@ -12,4 +12,6 @@ class IV_EnvObject {
   virtual bool CanMove() const = 0;
   virtual eImportanceLevel ImportanceLevel() const = 0;
   virtual int32_t GetTapPriority() const = 0;
+  // Appliances win a tap over a character behind them.
+  virtual bool IsAppliance() const { return false; }
 };

@@ -47,6 +47,7 @@ class V_EnvObject_Prod : public V_EnvObject {
 
   eImportanceLevel ImportanceLevel() const override { return eImportanceLevel::First; }
   int32_t GetTapPriority() const override;
+  bool IsAppliance() const override { return true; }
   bool IsReadyToTap() override;
   void OnTap() override;
   void PlayTapEffects() override;

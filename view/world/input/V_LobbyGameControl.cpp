@@ -1,9 +1,11 @@
 #include "view/world/input/V_LobbyGameControl.h"
 
 #include <cmath>
+#include <exception>
 
 #include "core/app/AppState.h"
 #include "core/helpers/PhysicsUtils.h"
+#include "core/logging/LogManager.h"
 #include "core/view/CameraManager.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/GestureManager.h"
@@ -13,6 +15,8 @@
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "shell/config/ClientConfigsAccessor.h"
+#include "shell/resources/ResourceManager.h"
 #include "view/world/camera/CameraRig.h"
 #include "view/world/environment/V_ConstantStorage.h"
 // V_EnvManager.h keeps grid references, which need the grid complete.
@@ -25,6 +29,7 @@
 #include "view/world/services/V_AudioManager.h"
 #include "view/world/ui/IUI_EnvironmentEditorScreen.h"
 #include "view/world/ui/IUI_Manager.h"
+#include "view/world/visual/V_VisualSystem.h"
 
 namespace {
 
@@ -106,6 +111,10 @@ void V_LobbyGameControl::OnConstructed() {
       WeakCallbacks(), [this](CoreGame::AppState*) { Enable(); });
   CoreGame::AppState::StateEnterToDesyncEvent().AddListener(
       WeakCallbacks(), [this](CoreGame::AppState*, CoreGame::eDesyncStateReason) { Disable(); });
+  // Made inside a loading (the level scene loads in one), whose start was
+  // raised before the router existed.
+  if (!CoreGame::AppState::IsStateLoaded())
+    Enable();
 }
 
 void V_LobbyGameControl::InitialPrepare() {
@@ -117,6 +126,29 @@ void V_LobbyGameControl::InitialPrepare() {
         .ChangeEvent()
         .AddListener(
             WeakCallbacks(), [this](auto*) { UpdateCameraSubscription(); }, false);
+  LoadProgressHud();
+}
+
+void V_LobbyGameControl::LoadProgressHud() {
+  const auto* accessor = CoreGameImpl::ClientConfigsAccessor::Instance();
+  const auto* prefabs = accessor != nullptr ? accessor->PrefabsGlobal() : nullptr;
+  if (prefabs == nullptr || prefabs->prefab_select_object_progress_hud().empty())
+    return;
+  Engine::SceneObject* parent =
+      V_VisualSystem::IsAlive() ? V_VisualSystem::Instance().VisualEffectsCanvas() : nullptr;
+  try {
+    CoreGameImpl::ResourceManager::Load<Engine::SceneObject>(
+        prefabs->prefab_select_object_progress_hud(), WeakCallbacks(),
+        CoreGame::Callback<Engine::SceneObject*>([this](Engine::SceneObject* hud) {
+          if (hud != nullptr)
+            MountProgressHud(*hud);
+        }),
+        parent);
+  } catch (const std::exception& e) {
+    // The long press works without its progress bar.
+    CoreGame::LogManager::GetLogger("V_LobbyGameControl")
+        ->Error("The selection progress HUD could not be loaded.", e);
+  }
 }
 
 void V_LobbyGameControl::ClearBeforeDespawn() {
@@ -386,37 +418,11 @@ V_LobbyGameControl::SearchTapHandler(glm::vec2 position, int layerMask, bool& is
   return {};
 }
 
-void V_LobbyGameControl::SearchEnvObjects(glm::vec2 position,
-                                          int layerMask,
-                                          Predicate predicate,
-                                          std::vector<ResultEntry<IV_EnvObject>>& out,
-                                          bool& isHit) {
-  isHit = false;
-  const bool hasExclusives = HasExclusives();
-  CoreGame::FastNonAllocRayCastBuffer& buffer = CoreGame::PhysicsUtils::NonAllocRayCastBuffer();
-  const int count = CastWorld(position, layerMask);
-  for (eImportanceLevel level : {eImportanceLevel::First, eImportanceLevel::Last}) {
-    buffer.PrepareToIteration(count);
-    for (int i = 0; i < count; ++i) {
-      const Engine::RaycastHit& hit = CoreGame::PhysicsUtils::PopNearestRaycastHit(count, buffer);
-      Engine::SceneObject* object = &hit.collider->GetSceneObject();
-      if (!CountsUnderExclusives(object, hasExclusives))
-        continue;
-      isHit = true;
-      IV_EnvObject* target = object->GetComponentInParent<IV_EnvObject>();
-      if (target == nullptr || target->ImportanceLevel() != level)
-        continue;
-      if (predicate != nullptr && !predicate(*target))
-        continue;
-      out.emplace_back(target, hit.distance, object);
-    }
-  }
-}
-
-V_LobbyGameControl::ResultEntry<IV_EnvObject> V_LobbyGameControl::SearchEnvObject(
+V_LobbyGameControl::ResultEntry<IV_EnvObject> V_LobbyGameControl::WalkEnvObjects(
     glm::vec2 position,
     int layerMask,
     Predicate predicate,
+    std::vector<ResultEntry<IV_EnvObject>>* all,
     bool& isHit) {
   isHit = false;
   const bool hasExclusives = HasExclusives();
@@ -435,10 +441,28 @@ V_LobbyGameControl::ResultEntry<IV_EnvObject> V_LobbyGameControl::SearchEnvObjec
         continue;
       if (predicate != nullptr && !predicate(*target))
         continue;
-      return {target, hit.distance, object};
+      if (all == nullptr)
+        return {target, hit.distance, object};
+      all->emplace_back(target, hit.distance, object);
     }
   }
   return {};
+}
+
+void V_LobbyGameControl::SearchEnvObjects(glm::vec2 position,
+                                          int layerMask,
+                                          Predicate predicate,
+                                          std::vector<ResultEntry<IV_EnvObject>>& out,
+                                          bool& isHit) {
+  WalkEnvObjects(position, layerMask, predicate, &out, isHit);
+}
+
+V_LobbyGameControl::ResultEntry<IV_EnvObject> V_LobbyGameControl::SearchEnvObject(
+    glm::vec2 position,
+    int layerMask,
+    Predicate predicate,
+    bool& isHit) {
+  return WalkEnvObjects(position, layerMask, predicate, nullptr, isHit);
 }
 
 V_LobbyGameControl::ResultEntry<IV_EnvObject>
@@ -540,8 +564,7 @@ void V_LobbyGameControl::RouteTap(glm::vec2 position) {
       SearchTapHandler(position, V_ConstantStorage::cUnitsInteractionLayerMask(), characterHit);
   ResultEntry<IV_EnvObject> object = SearchObjectForUse(position, objectHit);
   if (character && object) {
-    const bool appliance = applianceTest != nullptr && applianceTest(*object.Target);
-    if (appliance && object.Distance < character.Distance)
+    if (object.Target->IsAppliance() && object.Distance < character.Distance)
       FireTap(*this, object);
     else
       FireTap(*this, character);

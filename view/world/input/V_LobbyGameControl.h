@@ -30,11 +30,9 @@
 // keeps it, any other raise clears it first.
 //
 // A character's search takes the tap handler on its "UnitsInteraction"
-// collider (characters carry their tap colliders on that layer). Whether a
-// placed object is an appliance is asked of ApplianceTest (installed by the
-// object kinds' registration; without one no object counts as an
-// appliance). Taps allocate nothing once the buffers are warm. Main thread
-// only.
+// collider (characters carry their tap colliders on that layer); a placed
+// object says itself whether it is an appliance (IV_EnvObject::IsAppliance).
+// Taps allocate nothing once the buffers are warm. Main thread only.
 #include <cstdint>
 #include <vector>
 
@@ -63,9 +61,6 @@ class V_LobbyGameControl : public CoreGame::SceneComponentSingleton<V_LobbyGameC
  public:
   static constexpr float cRayLength = 1000.0f;
   static inline const glm::vec2 cScaleRotateFactor{0.3668368f, 20.0f};
-
-  using ApplianceTest = bool (*)(const IV_EnvObject& object);
-  static void SetApplianceTest(ApplianceTest test) { applianceTest = test; }
 
   class IResultEntry {
    public:
@@ -113,7 +108,9 @@ class V_LobbyGameControl : public CoreGame::SceneComponentSingleton<V_LobbyGameC
   void OnUiGrapgicsPressed(Engine::SceneObject* object) { InvokeGlobalTapEvent(object); }
 
   // The loaded progress HUD: the object's IUI_SelectObjProgressHUD is kept
-  // (weakly, with the object) and hidden.
+  // (weakly, with the object) and hidden. The router loads it itself at
+  // start from the global prefabs' selection-progress path, under the
+  // visual system's effects canvas (none configured: no HUD).
   void MountProgressHud(Engine::SceneObject& hud);
 
   // Routes one tap at a viewport position, as the tap gesture's tapped
@@ -163,6 +160,14 @@ class V_LobbyGameControl : public CoreGame::SceneComponentSingleton<V_LobbyGameC
   int CastWorld(glm::vec2 position, int layerMask) const;
   ResultEntry<IUI_TapHandler> SearchUiTapHandler(glm::vec2 position, bool& isHit);
   ResultEntry<IUI_TapHandler> SearchTapHandler(glm::vec2 position, int layerMask, bool& isHit);
+  // The ranked walk of one ray's hits (importance level, then distance):
+  // with `all` null it stops at the first match and returns it, otherwise
+  // it appends every match to `all`.
+  ResultEntry<IV_EnvObject> WalkEnvObjects(glm::vec2 position,
+                                           int layerMask,
+                                           Predicate predicate,
+                                           std::vector<ResultEntry<IV_EnvObject>>* all,
+                                           bool& isHit);
   ResultEntry<IV_EnvObject> SearchEnvObject(glm::vec2 position,
                                             int layerMask,
                                             Predicate predicate,
@@ -178,6 +183,7 @@ class V_LobbyGameControl : public CoreGame::SceneComponentSingleton<V_LobbyGameC
   ResultEntry<IV_EnvObject> SearchEditedObject(glm::vec2 position, bool& isHit);
   ResultEntry<IV_EnvObject> SearchObjectForUse(glm::vec2 position, bool& isHit);
 
+  void LoadProgressHud();
   void UpdateCameraSubscription();
   void SubscribeCameraHandlers();
   void UnsubscribeCameraHandlers();
@@ -209,6 +215,4 @@ class V_LobbyGameControl : public CoreGame::SceneComponentSingleton<V_LobbyGameC
   int tappedHandle = 0, pointersPressedHandle = 0, pointersReleasedHandle = 0;
   int longPressHandle = 0, pressHandle = 0, releaseHandle = 0;
   int transformStateHandle = 0, transformedHandle = 0, flickedHandle = 0;
-
-  static inline ApplianceTest applianceTest = nullptr;
 };

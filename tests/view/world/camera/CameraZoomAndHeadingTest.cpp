@@ -92,6 +92,17 @@ TEST_F(CameraZoomAndHeadingTest, TheHeadingReturnsTheShortWayThroughZero) {
   EXPECT_LT(Turn().CurrentDefaultRotationY(), 0.0f);  // the kept value reads near -10
 }
 
+TEST_F(CameraZoomAndHeadingTest, WithoutATiltCurveTheCameraKeepsItsOwnTilt) {
+  Turn().xAngleChange = Engine::AnimationCurve();
+  s.camera->GetTransform().SetLocalRotation(
+      glm::angleAxis(glm::radians(30.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
+  s.Construct();
+  Zoom().SetDesiredPercent(0.5f);
+  s.Frame(60);
+  const glm::vec3 forward = s.camera->GetTransform().LocalRotation() * glm::vec3(0, 0, 1);
+  EXPECT_NEAR(glm::degrees(std::asin(-forward.y)), 30.0f, 1e-3f);
+}
+
 TEST_F(CameraZoomAndHeadingTest, AfterAResetTheTiltJumpsWhileTheFieldOfViewGlides) {
   // A tilt that depends on the zoom: 30 degrees at 0, 60 at 1.
   Turn().xAngleChange = Engine::AnimationCurve::Flat(0.0f, 30.0f, 1.0f, 60.0f);

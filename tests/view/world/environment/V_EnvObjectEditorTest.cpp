@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,14 +17,19 @@
 #include "core/view/CameraManager.h"
 #include "engine/platform/VectorMath.h"
 #include "engine/render/Camera.h"
+#include "model/commerce/BM_TradeLot_InGame.h"
 #include "model/state/environment/BM_EnvObject.h"
 #include "requests/RequestResultCodes.h"
+#include "shell/config/GameConfigsAccessor.h"
+#include "shell/styles/SD_EnvObject.h"
 #include "tests/model/support/ModelTestSupport.h"
 #include "tests/view/world/support/EnvViewFixture.h"
+#include "tests/view/world/support/RecordingWorldSeams.h"
 #include "tests/view/world/support/RecordingWorldUiManager.h"
 #include "view/world/environment/V_EnvEditorSession.h"
 #include "view/world/environment/V_EnvObject.h"
 #include "view/world/environment/V_EnvObjectEditor.h"
+#include "view/world/environment/V_EnvObjectEditor_Fake.h"
 #include "view/world/environment/V_EnvObjectEditor_Real.h"
 
 namespace {
@@ -415,6 +422,125 @@ TEST(V_EnvObjectEditorRings, ACellSizeOfZeroIsAClearError) {
       EXPECT_THAT(e.what(), ::testing::HasSubstr("cellSize"));
     }
   }
+}
+
+// ---- the fake editor: placing a new object from a lot
+
+class V_EnvObjectEditor_FakeTest : public V_EnvObjectEditorTest {
+ protected:
+  void SetUp() override {
+    V_EnvObjectEditorTest::SetUp();
+    configs.AddLot("lot_chair").mutable_reward()->add_envobjects()->set_envobjtypeid("chair");
+    configs.AddLot("lot_gems");
+  }
+  std::unique_ptr<GameModels::BM_TradeLot_InGame> Lot(const std::string& id) {
+    const auto& lots = CoreGameImpl::GameConfigsAccessor::Instance()->TradeLots();
+    auto found = lots.find(id);
+    if (found == lots.end())
+      throw std::runtime_error("no lot " + id);
+    return std::make_unique<GameModels::BM_TradeLot_InGame>(found->second);
+  }
+  const tavrel::PlaceEnvObjRequest::Entry& PlaceEntry(
+      const std::shared_ptr<CoreGame::Requests::Request>& request) {
+    const auto* place = As<tavrel::PlaceEnvObjRequest>(request);
+    EXPECT_NE(place, nullptr);
+    EXPECT_EQ(place->objects_size(), 1);
+    return place->objects(0);
+  }
+};
+
+TEST_F(V_EnvObjectEditor_FakeTest, APreviewLandsFreeWhereTheCameraLooksAndConfirmingPlacesIt) {
+  Level();
+  auto lot = Lot("lot_chair");
+  V_EnvObjectEditor_Fake editor(*lot, true);
+  V_EnvObject* preview = editor.Target();
+  ASSERT_NE(preview, nullptr);
+  const CoreGame::WeakRef<V_EnvObject> weakPreview(preview);
+  EXPECT_EQ(preview->GetSceneObject().Name(), "Thing");
+  EXPECT_FALSE(preview->IsRealObject());
+  EXPECT_EQ(preview->EnvObjectTypeId(), "chair");
+  EXPECT_TRUE(preview->IsEditModeEnabled().Value());
+  EXPECT_EQ(editor.TargetStaticData()->TypeId(), "chair");
+  EXPECT_EQ(editor.TradeLot(), lot.get());
+  EXPECT_TRUE(editor.HasInInventory());
+  EXPECT_TRUE(editor.CanBeRotated());
+  EXPECT_FALSE(editor.CanBeRemoved());
+  EXPECT_EQ(editor.Grid(), floor);
+  EXPECT_TRUE(editor.CanBePlaced());
+  EXPECT_TRUE(editor.IsReady().Value());  // no HUD template and no movable camera
+  // Not on the sofa's cells.
+  const glm::ivec2 cell = editor.PositionOnGrid();
+  EXPECT_FALSE(cell.y == 1 && (cell.x == 1 || cell.x == 2)) << cell.x << "," << cell.y;
+
+  editor.Complete();
+  auto request = PopRequest();
+  const auto& entry = PlaceEntry(request);
+  EXPECT_EQ(entry.envgridinvid(), kFloor);
+  EXPECT_EQ(entry.objecttypeid(), "chair");
+  EXPECT_EQ(entry.posx(), cell.x);
+  EXPECT_EQ(entry.posy(), cell.y);
+  EXPECT_EQ(entry.rotation(), 0);
+  EXPECT_EQ(PopRequest(), nullptr);
+  request->Complete(CoreGame::Requests::cResCodeSuccess, nullptr);
+  EXPECT_TRUE(editor.IsCompleted());
+  EXPECT_EQ(editor.NextScreen(), CoreGame::eScreenType::Ovenry);
+  // The model's own view follows the placement; the preview goes.
+  EXPECT_FALSE(weakPreview.IsAlive());
+}
+
+TEST_F(V_EnvObjectEditor_FakeTest, EveryEndWithoutSuccessDropsThePreviewAndReturnsToTheShop) {
+  struct Case {
+    const char* label;
+    bool refused;  // else cancelled
+  };
+  for (const Case& c : {Case{"refused", true}, Case{"cancelled", false}}) {
+    SCOPED_TRACE(c.label);
+    if (floor == nullptr)
+      Level();
+    auto lot = Lot("lot_chair");
+    V_EnvObjectEditor_Fake editor(*lot, false);
+    const CoreGame::WeakRef<V_EnvObject> preview(editor.Target());
+    ASSERT_TRUE(preview.IsAlive());
+    if (c.refused) {
+      editor.Complete();
+      PopRequest()->Complete(CoreGame::Requests::cResCodeRefused, nullptr);
+    } else {
+      editor.Cancel();
+      EXPECT_EQ(PopRequest(), nullptr);
+    }
+    EXPECT_TRUE(editor.IsCompleted());
+    EXPECT_EQ(editor.NextScreen(), CoreGame::eScreenType::Shop);
+    EXPECT_FALSE(preview.IsAlive());
+  }
+}
+
+TEST_F(V_EnvObjectEditor_FakeTest, ReadyOnlyWhenTheCameraHasReachedThePreview) {
+  Level();
+  EnvViewTest::Journal journal;
+  EnvViewTest::RecordingSteering steering(journal);
+  CoreGame::CameraManager::Instance().InstallMovableSteering(
+      CoreGame::WeakRef<CoreGame::IGetMovableSteering>(&steering));
+  auto lot = Lot("lot_chair");
+  {
+    V_EnvObjectEditor_Fake editor(*lot, false);
+    EXPECT_THAT(journal, ElementsAre("camera.LookAt:Thing:blocked"));
+    EXPECT_FALSE(editor.IsReady().Value());
+    ASSERT_TRUE(steering.arrival);
+    steering.arrival();
+    EXPECT_TRUE(editor.IsReady().Value());
+  }
+  // Released before the camera arrives: the late arrival finds no editor.
+  std::optional<V_EnvObjectEditor_Fake> editor(std::in_place, *lot, false);
+  const CoreGame::WeakRef<V_EnvObject> preview(editor->Target());
+  editor.reset();
+  EXPECT_FALSE(preview.IsAlive());
+  steering.arrival();
+}
+
+TEST_F(V_EnvObjectEditor_FakeTest, ALotThatGivesNoObjectIsRefused) {
+  Level();
+  auto lot = Lot("lot_gems");
+  EXPECT_THROW(V_EnvObjectEditor_Fake(*lot, false), CoreGame::InvalidCastException);
 }
 
 }  // namespace

@@ -25,10 +25,6 @@ using WorldViewTest::FakeTapTarget;
 class RouterTest : public ::testing::Test, public WorldViewTest::RouterScene {
  protected:
   void SetUp() override {
-    V_LobbyGameControl::SetApplianceTest([](const IV_EnvObject& object) {
-      const auto* fake = dynamic_cast<const FakeEnvTarget*>(&object);
-      return fake != nullptr && fake->appliance;
-    });
     router->GlobalTapEvent().AddListener(listeners, [this] { journal.push_back("global"); });
     MissclickExclusiveContainer::Instance().OnMissclickEvent().AddListener(
         listeners, [this] { journal.push_back("missclick"); });
@@ -36,7 +32,6 @@ class RouterTest : public ::testing::Test, public WorldViewTest::RouterScene {
     longPress->SetEnabled(false);
     StartLoading();
   }
-  void TearDown() override { V_LobbyGameControl::SetApplianceTest(nullptr); }
 
   FakeTapTarget& Character(const std::string& label, float distance) {
     return Target<FakeTapTarget>(label, distance, CS::cUnitsInteractionLayerId());

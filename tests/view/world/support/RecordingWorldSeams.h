@@ -4,6 +4,7 @@
 // installs itself for its lifetime, the steering is installed on a camera
 // rig by the test.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -30,8 +31,9 @@ class RecordingCharacterSpawner final : public IBM_CharacterSpawner {
   Journal& journal_;
 };
 
-// The camera rig's movable steering: records look-ats at scene nodes and
-// fails on every other move.
+// The camera rig's movable steering: records look-ats at scene nodes (a
+// touch-blocking one keeps its arrival callback in `arrival`) and fails on
+// every other move.
 class RecordingSteering final : public Engine::WeakReferenceable,
                                 public CoreGame::IGetMovableSteering {
  public:
@@ -43,8 +45,11 @@ class RecordingSteering final : public Engine::WeakReferenceable,
   }
   void TeleportTo(Engine::Transform&) override { Unexpected("TeleportTo"); }
   void TeleportTo(const glm::vec3&) override { Unexpected("TeleportTo"); }
-  bool SmoothLookAt(Engine::Transform&, bool, Action) override {
-    return Unexpected("SmoothLookAt");
+  bool SmoothLookAt(Engine::Transform& target, bool touchBlock, Action callback) override {
+    journal_.push_back("camera.LookAt:" + target.GetSceneObject().Name() +
+                       (touchBlock ? ":blocked" : ""));
+    arrival = std::move(callback);
+    return true;
   }
   bool SmoothLookAt(const glm::vec3&, Action) override { return Unexpected("SmoothLookAt"); }
   bool SmoothLookAt(const glm::vec3&, bool, Action) override { return Unexpected("SmoothLookAt"); }
@@ -57,6 +62,8 @@ class RecordingSteering final : public Engine::WeakReferenceable,
   void Follow(Engine::Transform*) override { Unexpected("Follow"); }
   void Follow(Engine::Transform*, bool) override { Unexpected("Follow"); }
   void ResetStoppingCallback() override { Unexpected("ResetStoppingCallback"); }
+
+  Action arrival;
 
  private:
   static bool Unexpected(const char* what) {

@@ -52,6 +52,7 @@ class FakeEnvTarget : public FakeTapTarget, public IV_EnvObject {
   bool CanMove() const override { return canMove; }
   eImportanceLevel ImportanceLevel() const override { return level; }
   int32_t GetTapPriority() const override { return priority; }
+  bool IsAppliance() const override { return appliance; }
 
   bool canMove = true;
   bool appliance = false;

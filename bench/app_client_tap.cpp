@@ -1,0 +1,115 @@
+// One tap routed through the gesture router's whole search on the sample
+// restaurant, in the real client on the bundled content: the tap lands on
+// the oven, which takes no tap while its cooking HUD is a placeholder, so
+// every stage runs (overlay UI, characters, both placed-object casts, the
+// world overlay) and the tap ends on nothing. Beside it the floor: the bare
+// engine ray cast of the same ray into the same buffer on every layer.
+// Both report heap allocations per tap (none is allowed).
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include <benchmark/benchmark.h>
+#include <glm/glm.hpp>
+
+#include "app/client/ClientApp.h"
+#include "core/helpers/PhysicsUtils.h"
+#include "core/view/CameraManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Clock.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "tests/support/CountingAllocator.h"
+#include "view/world/camera/CameraRig.h"
+#include "view/world/environment/V_EnvManager.h"
+#include "view/world/environment/V_EnvObject.h"
+#include "view/world/input/V_LobbyGameControl.h"
+
+#ifndef GAME_CONTENT_DIR
+#error "the benchmark needs the baked content"
+#endif
+
+namespace {
+
+using CoreGame::App::ClientApp;
+
+// A loaded client with the router's switches on, as the global game state
+// would have them.
+struct Client {
+  Client() : realtimeScope(realtime) {
+    const auto data = std::filesystem::temp_directory_path() / "bench_app_client_tap";
+    std::filesystem::remove_all(data);
+    CoreGame::App::ClientOptions options;
+    options.contentRoot = GAME_CONTENT_DIR;
+    options.dataFolder = data;
+    options.out = &out;
+    options.clock = &clock;
+    options.realtime = &realtime;
+    options.randomSeed = 7;
+    client = std::make_unique<ClientApp>(options);
+    if (!client->StepUntilLoaded(100) || !CameraRig::IsAlive() || !V_LobbyGameControl::IsAlive() ||
+        !V_EnvManager::IsAlive())
+      return;
+    for (int i = 0; i < 30; ++i)
+      client->Step();
+    V_LobbyGameControl::Instance().EnableSceneOverlayControl();
+    for (const auto& [id, view] : V_EnvManager::Instance().EnvObjects().Elements()) {
+      if (view->EnvObjectTypeId() != "oven")
+        continue;
+      if (const auto* collider =
+              view->GetSceneObject().GetComponentInChildren<Engine::Collider>()) {
+        const glm::vec3 v = CoreGame::CameraManager::Instance().MainCamera().WorldToViewportPoint(
+            collider->WorldBounds().center);
+        at = {v.x, v.y};
+        ready = true;
+      }
+    }
+  }
+
+  Engine::ManualClock clock{1'700'000'000'000};
+  Engine::ManualRealtimeClock realtime{10.0};
+  Engine::Time::RealtimeScoped realtimeScope;
+  std::ostringstream out;
+  std::unique_ptr<ClientApp> client;
+  glm::vec2 at{0.5f};
+  bool ready = false;
+};
+
+void BM_SampleTapThroughTheWholeSearch(benchmark::State& state) {
+  Client c;
+  if (!c.ready) {
+    state.SkipWithError("the sample restaurant did not load with its oven");
+    return;
+  }
+  V_LobbyGameControl& router = V_LobbyGameControl::Instance();
+  router.RouteTap(c.at);  // warm the buffers
+  CoreGameTest::ScopedAllocationCounter allocations;
+  for (auto _ : state)
+    router.RouteTap(c.at);
+  state.counters["allocs_per_tap"] = benchmark::Counter(static_cast<double>(allocations.Count()) /
+                                                        static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_SampleTapThroughTheWholeSearch);
+
+void BM_SampleBareRayCast(benchmark::State& state) {
+  Client c;
+  if (!c.ready) {
+    state.SkipWithError("the sample restaurant did not load with its oven");
+    return;
+  }
+  const Engine::Ray ray = CoreGame::CameraManager::Instance().MainCamera().ViewportPointToRay(c.at);
+  auto& buffer = CoreGame::PhysicsUtils::NonAllocRayCastBuffer();
+  CoreGameTest::ScopedAllocationCounter allocations;
+  for (auto _ : state) {
+    const int hits = Engine::Physics::RaycastNonAlloc(ray, buffer.CastResultBuffer(),
+                                                      V_LobbyGameControl::cRayLength,
+                                                      Engine::Physics::kAllLayers);
+    benchmark::DoNotOptimize(hits);
+  }
+  state.counters["allocs_per_tap"] = benchmark::Counter(static_cast<double>(allocations.Count()) /
+                                                        static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_SampleBareRayCast);
+
+}  // namespace
