@@ -86,6 +86,50 @@ class RestaurantSession : public ClientTest::ClientTestBed {
   }
 };
 
+// Customers walk in from the street, sit, ask for their order; the player
+// serves only those who ask, cooking each dish through the model, every
+// request predicted and confirmed by the fake server; the customers eat and
+// leave again, and those who found no seat wait and sit as seats free.
+TEST_F(RestaurantSession, CustomersComeSitOrderAreServedEatAndLeave) {
+  auto client = Make(uint64_t{9});
+  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+  ScriptedSession::Options options = Open();
+  options.onlyAskingCustomers = true;
+  ScriptedSession session(*client, options);
+  using Stage = CoreGame::App::RestaurantRoadLog::Stage;
+  const auto& roads = session.Roads();
+  session.PlayUntil([&] { return roads.Count(Stage::Left) >= 6; }, 10 * cFramesPerMinute);
+
+  const auto whole = [](const CoreGame::App::RestaurantRoadLog::Road& road) {
+    for (Stage stage :
+         {Stage::Spawned, Stage::Seated, Stage::Ordered, Stage::Served, Stage::Eating, Stage::Left})
+      if (!road.Has(stage))
+        return false;
+    return true;
+  };
+  const auto served = std::count_if(roads.Roads().begin(), roads.Roads().end(), whole);
+  EXPECT_GE(served, 2) << out.str();
+  // Every order the player served was one a seated customer asked for.
+  for (const auto& step : session.Player().Steps()) {
+    if (step.requestType != "AcceptTaskRequest")
+      continue;
+    const auto asked = std::find_if(roads.Roads().begin(), roads.Roads().end(), [&](const auto& r) {
+      return r.taskInvId == step.taskInvId && r.Has(Stage::Ordered);
+    });
+    EXPECT_NE(asked, roads.Roads().end()) << step.action;
+  }
+  // The sample's two tables seat four: more sat, so seats freed and were
+  // taken again by those who waited.
+  EXPECT_GT(roads.Count(Stage::Seated), 4) << out.str();
+  for (const auto& step : session.Player().Steps()) {
+    if (step.answered) {
+      EXPECT_EQ(step.serverCode, 200) << step.action;
+    }
+  }
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+  EXPECT_NE(out.str().find("): left, earned gold "), std::string::npos) << out.str();
+}
+
 // Two cheeses fit no dish: the player empties the hand before it cooks,
 // then serves as usual.
 TEST_F(RestaurantSession, AHandHoldingWhatNoDishUsesIsEmptiedFirst) {
