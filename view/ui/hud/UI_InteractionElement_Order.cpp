@@ -22,6 +22,7 @@
 #include "view/ui/shell/UI_CommonIconsStorage.h"
 #include "view/ui/shell/UI_Notifications.h"
 #include "view/world/environment/V_Character.h"
+#include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject.h"
 #include "view/world/environment/V_EnvObject_Prod.h"
