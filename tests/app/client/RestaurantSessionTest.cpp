@@ -17,12 +17,20 @@
 #include "app/client/ClientApp.h"
 #include "app/client/ScriptedSession.h"
 #include "app/states/AppState_Lobby.h"
+#include "engine/navigation/PathfindingService.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "model/state/BM_Narrative.h"
+#include "model/state/BM_Root.h"
+#include "model/state/GameModelsRoot.h"
 #include "requests/Requester.h"
+#include "simulation/ai/BM_Goal.h"
 #include "simulation/ai/actions/BM_MoveAction.h"
+#include "simulation/level/BM_CharacterSpawnGroup_Generating.h"
+#include "simulation/level/BM_CharacterSpawner.h"
+#include "simulation/level/BM_LevelManager.h"
 #include "tests/app/client/support/ClientTestBed.h"
 
 namespace {
@@ -128,6 +136,46 @@ TEST_F(RestaurantSession, CustomersComeSitOrderAreServedEatAndLeave) {
   }
   EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
   EXPECT_NE(out.str().find("): left, earned gold "), std::string::npos) << out.str();
+}
+
+// Once no more customers may come (as a story scene would ask), those inside
+// are served, eat and leave, and the level holds no customer's spawn unit,
+// goal or path request any more.
+TEST_F(RestaurantSession, WhenNoMoreMayComeEveryoneLeavesAndNothingIsHeld) {
+  auto client = Make(uint64_t{9});
+  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+  ScriptedSession::Options options = Open();
+  options.onlyAskingCustomers = true;
+  ScriptedSession session(*client, options);
+  using Stage = CoreGame::App::RestaurantRoadLog::Stage;
+  const auto& roads = session.Roads();
+  session.PlayUntil([&] { return roads.Count(Stage::Seated) >= 2; }, 5 * cFramesPerMinute);
+  ASSERT_GE(roads.Count(Stage::Seated), 2) << out.str();
+  GameModels::BM_Narrative* narrative = GameModels::GameModelsRoot::BaseRoot().Narrative();
+  ASSERT_NE(narrative, nullptr);
+  narrative->SetCustomersSpawnState(true);
+  ASSERT_TRUE(BM_LevelManager::IsAlive());
+  const BM_CharacterSpawner* spawner = BM_LevelManager::Instance().CharacterSpawner();
+  ASSERT_NE(spawner, nullptr);
+  const auto& customers = spawner->CustomersSpawnGroup();
+  const auto anyHeld = [&] {
+    for (const auto& spawnData : customers.AllSpawnDatas())
+      if (spawnData->IsSpawned() || spawnData->IsSpawnInProccess())
+        return true;
+    return false;
+  };
+  ASSERT_TRUE(
+      session.PlayUntil([&] { return roads.OnScene() == 0 && !anyHeld(); }, 15 * cFramesPerMinute))
+      << out.str();
+  // Some frames for the last goals and paths to be let go.
+  session.PlayUntil([] { return false; }, 120);
+  EXPECT_TRUE(customers.SpawnedDatas().empty());
+  EXPECT_EQ(customers.LeavingCount(), 0u);
+  EXPECT_EQ(client->Runtime().Pathfinding().QueuedPaths(), 0u);
+  for (const auto& goal : BM_LevelManager::Instance().Goals())
+    EXPECT_NE(goal->AvailableForRole(), eRole::Customer) << goal->DebugInfo();
+  EXPECT_EQ(roads.Count(Stage::Left), static_cast<int32_t>(roads.Roads().size()));
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
 }
 
 // Two cheeses fit no dish: the player empties the hand before it cooks,
