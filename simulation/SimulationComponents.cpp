@@ -2,11 +2,13 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "simulation/ai/BM_CharacterInteractionObject.h"
+#include "simulation/ai/BM_DeliveryInteractionObject.h"
 #include "simulation/ai/BM_EntranceInteractionObject.h"
 #include "simulation/ai/BM_EquipmentSlot.h"
 #include "simulation/ai/BM_InteractionBehaviour.h"
 #include "simulation/ai/BM_InteractionObject.h"
 #include "simulation/ai/BM_ProductionInteractionObject.h"
+#include "simulation/ai/BM_StoveInteractionObject.h"
 #include "simulation/level/BM_LevelArea.h"
 #include "simulation/level/BM_LevelManager.h"
 #include "simulation/level/BM_LevelProxySystem.h"
@@ -26,6 +28,8 @@ void RegisterSimulationComponents() {
   ComponentRegistry::Register<BM_CharacterInteractionObject>("BM_CharacterInteractionObject");
   ComponentRegistry::Register<BM_EntranceInteractionObject>("BM_EntranceInteractionObject");
   ComponentRegistry::Register<BM_ProductionInteractionObject>("BM_ProductionInteractionObject");
+  ComponentRegistry::Register<BM_StoveInteractionObject>("BM_StoveInteractionObject");
+  ComponentRegistry::Register<BM_DeliveryInteractionObject>("BM_DeliveryInteractionObject");
   ComponentRegistry::Register<BM_EquipmentSlot>("BM_EquipmentSlot");
   ComponentRegistry::Register<BM_LevelProxySystem>("BM_LevelProxySystem");
   ComponentRegistry::Register<BM_NavigationAgent>("BM_NavigationAgent");

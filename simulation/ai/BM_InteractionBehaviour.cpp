@@ -25,6 +25,7 @@ BM_InteractionBehaviour::BM_InteractionBehaviour(IBM_Character& character,
     : owner(character),
       task(aiTask),
       interaction(&used),
+      trees(GameModels::Base::Level::AI::Behaviours::StaticData::SD_ActionTreesData::Hold()),
       treeData(
           GameModels::Base::Level::AI::Behaviours::StaticData::SD_ActionTreesData::FindTreeData(
               treeId)) {

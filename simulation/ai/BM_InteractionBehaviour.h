@@ -20,6 +20,7 @@
 #include <string>
 
 #include "core/events/WeakRef.h"
+#include "engine/assets/StaticDataObject.h"
 #include "simulation/ai/IBM_Behaviour.h"
 #include "simulation/ai/SD_ActionTree.h"
 
@@ -64,6 +65,9 @@ class BM_InteractionBehaviour final : public IBM_Behaviour {
   IBM_Character& owner;
   AITask& task;
   CoreGame::WeakRef<BM_Interaction> interaction;
+  // The trees this run started from, alive while it runs even when the
+  // static data is read again meanwhile.
+  std::shared_ptr<const Engine::DataMap<SD_ActionTree>> trees;
   const SD_ActionTree& treeData;
   const SD_ActionTree* currentBranch = nullptr;
   std::unique_ptr<BM_InteractionAction> currentAction;

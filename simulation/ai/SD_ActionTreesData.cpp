@@ -51,20 +51,22 @@ const Engine::StaticDataRegistry& SD_ActionTreesData::Registry() {
   return registry;
 }
 
-Engine::DataMap<SD_ActionTree>& SD_ActionTreesData::data() {
-  static Engine::DataMap<SD_ActionTree> stored;
-  return stored;
+std::shared_ptr<Engine::DataMap<SD_ActionTree>>& SD_ActionTreesData::stored() {
+  static std::shared_ptr<Engine::DataMap<SD_ActionTree>> current =
+      std::make_shared<Engine::DataMap<SD_ActionTree>>();
+  return current;
 }
 
 void SD_ActionTreesData::ReadFile() {
   static const auto log = CoreGame::LogManager::GetLogger("SD_ActionTreesData");
-  Engine::DataMap<SD_ActionTree> fresh;
-  StaticDataFile::Read(cDataPath, Registry(), fresh, *log);
-  data() = std::move(fresh);
+  auto fresh = std::make_shared<Engine::DataMap<SD_ActionTree>>();
+  StaticDataFile::Read(cDataPath, Registry(), *fresh, *log);
+  // A new map: behaviours still running hold the one they started from.
+  stored() = std::move(fresh);
 }
 
 const SD_ActionTree& SD_ActionTreesData::FindTreeData(const std::string& treeId) {
-  const SD_ActionTree* found = data().Find(treeId);
+  const SD_ActionTree* found = stored()->Find(treeId);
   if (found == nullptr)
     throw CoreGame::Exception("Static data for tree: '" + treeId + "' isn't found! ");
   return *found;

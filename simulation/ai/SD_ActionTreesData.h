@@ -7,8 +7,11 @@
 // class-wide data; a failed read leaves the data as it was and the instance
 // is not created. The client config accessor creates it at each of its
 // initialisations once InstallCreator has run. The trees are shared by
-// every character; running actions hold references into them, so they must
-// not outlive a re-read. Main thread only.
+// every character; running actions hold references into them, so a
+// behaviour keeps the data it started from (Hold) alive across a re-read
+// (a reload reads the configs again while characters still run). Main
+// thread only.
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -28,7 +31,9 @@ class SD_ActionTreesData : public CoreGame::Singleton_CustomCreated<SD_ActionTre
   static void ReadFile();
   // Raises "Static data for tree: '<id>' isn't found! " for an unknown id.
   static const SD_ActionTree& FindTreeData(const std::string& treeId);
-  static const Engine::DataMap<SD_ActionTree>& Data() { return data(); }
+  static const Engine::DataMap<SD_ActionTree>& Data() { return *stored(); }
+  // The current data, kept alive by the holder after a re-read replaces it.
+  static std::shared_ptr<const Engine::DataMap<SD_ActionTree>> Hold() { return stored(); }
 
   // The closed set of classes a tree document may name in "$type".
   static const Engine::StaticDataRegistry& Registry();
@@ -36,7 +41,7 @@ class SD_ActionTreesData : public CoreGame::Singleton_CustomCreated<SD_ActionTre
   static void InstallCreator();
 
  private:
-  static Engine::DataMap<SD_ActionTree>& data();
+  static std::shared_ptr<Engine::DataMap<SD_ActionTree>>& stored();
 };
 
 }  // namespace GameModels::Base::Level::AI::Behaviours::StaticData

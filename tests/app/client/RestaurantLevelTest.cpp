@@ -236,6 +236,9 @@ class CustomerRoads {
         else if (Has(uid, "inside"))
           Note(uid, "outside again");
       }
+      if (c->CurrentBehaviour() != nullptr &&
+          c->CurrentBehaviour()->CurrentActionInfo().starts_with("BM_WaitInUsersQueueAction"))
+        Note(uid, "queued");
       const BM_Goal* goal = c->CurrentGoal();
       const std::string goalName = goal != nullptr ? goal->DebugInfo() : std::string();
       if (goalName == "ComeInsideAndMakeOrder" && c->LastUseTarget() != nullptr &&
@@ -334,15 +337,21 @@ TEST_F(RestaurantLevelTest, CustomersComeInOrderEatAndLeaveThroughTheDoor) {
   ASSERT_TRUE(BM_LevelManager::IsAlive());
   CustomerRoads roads;
   const std::vector<std::string> seated{"spawned", "inside", "at a table", "ordered"};
+  // More visitors than seats: the last ones queue at the door until a seat
+  // frees.
+  const std::vector<std::string> queuedFirst{"spawned", "queued", "inside", "at a table"};
   const std::vector<std::string> whole{"spawned", "inside",  "at a table",    "ordered",  "served",
                                        "eating",  "leaving", "outside again", "despawned"};
   // Simulated minutes on the manual clock, at 60 frames a second.
-  for (int frame = 0; frame < 60 * 60 * 20 && roads.CountWith(whole) == 0; ++frame) {
+  for (int frame = 0;
+       frame < 60 * 60 * 20 && (roads.CountWith(whole) == 0 || roads.CountWith(queuedFirst) == 0);
+       ++frame) {
     client->Step();
     roads.Look(client->Runtime().Scenes());
   }
   EXPECT_GE(roads.CountWith(seated), 1u) << roads.Text();
   EXPECT_GE(roads.CountWith(whole), 1u) << roads.Text();
+  EXPECT_GE(roads.CountWith(queuedFirst), 1u) << roads.Text();
   EXPECT_EQ(Errors(), std::vector<std::string>{});
   EXPECT_EQ(engineErrors, std::vector<std::string>{});
 }

@@ -14,6 +14,7 @@
 #include "simulation/ai/BM_InteractionBehaviour.h"
 #include "simulation/ai/BM_SimpleItem.h"
 #include "simulation/ai/IBM_StoveInteractionObject.h"
+#include "simulation/ai/SD_ActionTreesData.h"
 #include "simulation/ai/tasks/BM_LevelEntranceTask.h"
 #include "simulation/ai/tasks/BM_StartProductionTask.h"
 #include "tests/model/support/ModelFixture.h"
@@ -108,6 +109,29 @@ TEST_F(SampleTreesTest, ALeavingGuestPassesTheEntranceAndCompletesItsTask) {
   EXPECT_FALSE(behaviour->IsBreaked());
   EXPECT_TRUE(leave.IsComplete());
   EXPECT_EQ(leave.CompletedResult(), eResult::Successful);
+}
+
+// A reload reads the trees again while characters still run theirs: a
+// running behaviour keeps the trees it started from, which go once it ends.
+TEST_F(SampleTreesTest, ARunningTreeOutlivesARereadOfTheTrees) {
+  using GameModels::Base::Level::AI::Behaviours::StaticData::SD_ActionTreesData;
+  SimTest::FakeInteractionObject door;
+  use.behavioursInfo = {{"GoOutside", "LeaveLevel", "", {"Cook"}}};
+  use.Init(door);
+  BM_LevelEntranceTask leave("GoOutside", nullptr);
+  auto behaviour = use.Use(user, leave, false);
+  ASSERT_NE(behaviour, nullptr);
+  const std::weak_ptr<
+      const Engine::DataMap<GameModels::Base::Level::AI::Behaviours::StaticData::SD_ActionTree>>
+      started = SD_ActionTreesData::Hold();
+  SD_ActionTreesData::ReadFile();
+  EXPECT_NE(SD_ActionTreesData::Hold(), started.lock());
+  EXPECT_FALSE(started.expired());
+  Run(*behaviour, 20);
+  EXPECT_TRUE(behaviour->IsCompleted());
+  EXPECT_TRUE(leave.IsComplete());
+  behaviour.reset();
+  EXPECT_TRUE(started.expired());
 }
 
 }  // namespace
