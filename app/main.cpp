@@ -19,6 +19,7 @@
 // "frames" folder, at the screen's size or WxH; --watch-sheet then also
 // writes one contact sheet of them there. Exit code 0 when loaded (and,
 // with --session, when every action succeeded), else 1; 2 for bad usage.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
@@ -205,8 +206,12 @@ int main(int argc, char** argv) {
     }
     bool succeeded = true;
     if (session) {
-      CoreGame::App::ScriptedSession script(client);
-      succeeded = script.Run(maxFrames);
+      // The player serves a customer who sat down and asked, as a person
+      // would; customers take a while to walk in, so the serving has time.
+      CoreGame::App::ScriptedSession::Options playing;
+      playing.onlyAskingCustomers = true;
+      CoreGame::App::ScriptedSession script(client, playing);
+      succeeded = script.Run(std::max(maxFrames, 60 * 60 * 2));
     }
     // The requests under way reach the server role, so the save holds them.
     client.StepUntilIdle(maxFrames);

@@ -171,7 +171,9 @@ void RestaurantRoadLog::Look(Tracked& tracked) {
     Reach(tracked, Stage::Seated);
   BM_Goal* goal = ai != nullptr ? ai->CurrentGoal() : nullptr;
   auto* active = goal != nullptr ? goal->ActiveTask() : nullptr;
-  if (dynamic_cast<BM_AskForOrderTask*>(active) != nullptr || view->HudShowsOrderBubble())
+  // The order bubble shows on the way already: asking is at the table.
+  if (roads_[tracked.road].Has(Stage::Seated) &&
+      (dynamic_cast<BM_AskForOrderTask*>(active) != nullptr || view->HudShowsOrderBubble()))
     Reach(tracked, Stage::Ordered, task != nullptr ? Dishes(*task) : std::string());
   if (task != nullptr && OrderDone(*task))
     Reach(tracked, Stage::Served);
@@ -181,9 +183,24 @@ void RestaurantRoadLog::Look(Tracked& tracked) {
 }
 
 void RestaurantRoadLog::Update() {
-  // Gone since the last frame: their road ends here.
+  const BM_CharacterSpawner* spawner =
+      BM_LevelManager::IsAlive() ? BM_LevelManager::Instance().CharacterSpawner() : nullptr;
+  std::vector<const BM_CharacterSpawnData*> datas;
+  if (spawner != nullptr) {
+    for (const auto& data : spawner->CustomersSpawnGroup().AllSpawnDatas())
+      datas.push_back(data.get());
+    for (const auto& group : spawner->EventSpawners()) {
+      for (const auto& data : group->AllSpawnDatas())
+        datas.push_back(data.get());
+    }
+  }
+  // Gone since the last frame (despawned characters go back to their pool,
+  // so the spawn data tells, not the object): their road ends here.
   for (auto it = onScene_.begin(); it != onScene_.end();) {
-    if (it->character.IsAlive()) {
+    const bool listed = std::find(datas.begin(), datas.end(), it->spawnData) != datas.end();
+    IV_Character* character = it->character.Target();
+    if (listed && character != nullptr && it->spawnData->IsSpawned() &&
+        it->spawnData->Character() == character) {
       ++it;
       continue;
     }
@@ -191,17 +208,8 @@ void RestaurantRoadLog::Update() {
     roads_[it->road].earned = it->earned;
     it = onScene_.erase(it);
   }
-  if (!BM_LevelManager::IsAlive())
-    return;
-  const BM_CharacterSpawner* spawner = BM_LevelManager::Instance().CharacterSpawner();
-  if (spawner == nullptr)
-    return;
-  for (const auto& data : spawner->CustomersSpawnGroup().AllSpawnDatas())
+  for (const BM_CharacterSpawnData* data : datas)
     Watch(*data);
-  for (const auto& group : spawner->EventSpawners()) {
-    for (const auto& data : group->AllSpawnDatas())
-      Watch(*data);
-  }
   for (Tracked& tracked : onScene_)
     Look(tracked);
 }

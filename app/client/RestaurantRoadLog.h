@@ -3,7 +3,7 @@
 // written as it goes, one line a stage:
 //   "customer <n> (<name>): spawned"            on the scene
 //   "customer <n> (<name>): seated"             sitting at a table
-//   "customer <n> (<name>): ordered <dish>..."  asking for the order
+//   "customer <n> (<name>): ordered <dish>..."  seated, asking for the order
 //   "customer <n> (<name>): served"             the order is complete
 //   "customer <n> (<name>): eating"             a served dish is eaten
 //   "customer <n> (<name>): left, earned <tokens>"  gone from the scene

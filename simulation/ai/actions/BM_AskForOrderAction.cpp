@@ -13,7 +13,11 @@ void BM_AskForOrderAction::OnStart() {
     Finish(eResult::Failed);
     return;
   }
-  level->CreateGoal_EatOrGoAway(Owner(), nullptr, false);
+  // Done before the next goal is asked for: an order whose time has already
+  // come sends the customer away at once, which resets the behaviour
+  // running this action (and so destroys it) inside the call.
+  IBM_Character& customer = Owner();
   askTask->Complete(eResult::Successful);
   Finish(eResult::Successful);
+  level->CreateGoal_EatOrGoAway(customer, nullptr, false);
 }
