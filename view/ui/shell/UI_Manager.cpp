@@ -14,8 +14,8 @@
 #include "view/ui/shell/IUI_WipeCompensationWidget.h"
 #include "view/ui/shell/UI_BakedScreenBackground.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
-#include "view/world/ui/IUI_EnvironmentEditorScreen.h"
 #include "view/world/environment/V_EnvEditorSession.h"
+#include "view/world/ui/IUI_EnvironmentEditorScreen.h"
 
 namespace CoreGame {
 
@@ -269,9 +269,8 @@ IUI_EnvironmentEditorScreen* UI_Manager::GetCurrentEnvironmentEditorScreen() {
 void UI_Manager::ShowEnvironmentEditorScreen(
     std::function<void(IUI_EnvironmentEditorScreen&)> readyCallback) {
   UI_ScreensControllerBase* controller = ScreensController();
-  if (controller != nullptr &&
-      dynamic_cast<IUI_EnvironmentEditorScreen*>(
-          controller->ScreenAt(static_cast<size_t>(eScreenType::EnvEditor))) != nullptr) {
+  if (controller != nullptr && dynamic_cast<IUI_EnvironmentEditorScreen*>(controller->ScreenAt(
+                                   static_cast<size_t>(eScreenType::EnvEditor))) != nullptr) {
     controller->ShowScreen(eScreenType::EnvEditor,
                            [callback = std::move(readyCallback)](UI_Screen* screen) {
                              auto* editor = dynamic_cast<IUI_EnvironmentEditorScreen*>(screen);
