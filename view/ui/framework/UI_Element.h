@@ -29,7 +29,7 @@ class UI_Element : public UI_Behaviour, public IUI_Element {
                  const Engine::AssetRef& iconSprite,
                  const Engine::AssetRef& backgroundSprite);
   void MountData(const Engine::AssetRef& iconSprite, const Engine::AssetRef& backgroundSprite);
-  void MountData(const std::string& text, const Engine::AssetRef& image);
+  void MountData(const std::string& text, const Engine::AssetRef& image) override;
   void MountData(const Engine::AssetRef& image);
   void MountData(const std::string& text) override;
 
