@@ -20,8 +20,9 @@
 //   missing overlay is skipped.
 // - The baked background follows the current screen's BakeBackground and
 //   is switched on by the loading screen and off when it goes.
-// It is the world view's IUI_Manager while it lives (installed at
-// construction, removed when it goes). Main thread only.
+// It is the world view's IUI_Manager and IUI_CommonIcons (over the common
+// icons storage) while it lives (installed at construction, removed when it
+// goes). Main thread only.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -39,6 +40,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Canvas.h"
 #include "shell/resources/PrefabLoader.h"
+#include "view/ui/shell/UI_CommonIcons.h"
 #include "view/world/ui/IUI_Manager.h"
 #include "view/world/ui/UI_ElementTypes.h"
 
@@ -151,6 +153,7 @@ class UI_Manager : public SceneComponentSingleton<UI_Manager>, public IUI_Manage
   ClickedId clickedButtonId{0u, this};
   std::array<WeakRef<UI_ScreenWidget>, cWidgetTypesCount> screenWidgets{};
   WeakRef<UI_ScreensControllerBase> screensController;
+  UI_CommonIcons commonIcons;
 
  public:
   // The main canvas's rectangle; the manager's own when unset.
