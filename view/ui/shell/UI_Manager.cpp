@@ -27,6 +27,7 @@ UI_Manager::~UI_Manager() {
   screenCallbacks.Dispose();
   if (IUI_Manager::Instance() == this)
     IUI_Manager::SetInstance(nullptr);
+  commonIcons.Uninstall();
 }
 
 void UI_Manager::Describe(Engine::FieldVisitor& visitor) {
@@ -79,6 +80,7 @@ void UI_Manager::ClearBeforeDestroy() {
   SceneComponentSingleton<UI_Manager>::ClearBeforeDestroy();
   if (IUI_Manager::Instance() == this)
     IUI_Manager::SetInstance(nullptr);
+  commonIcons.Uninstall();
 }
 
 void UI_Manager::SetClickedButton(uint32_t gameCycleUniqueId) {
@@ -293,6 +295,7 @@ void UI_Manager::ShowEnvironmentEditorScreen(
 void UI_Manager::OnConstructed() {
   SceneComponentSingleton<UI_Manager>::OnConstructed();
   IUI_Manager::SetInstance(this);
+  commonIcons.Install();
   // Popups queued by a UI that is gone must not hold up the new one.
   UI_ScreenWidget::ResetGroupRegisters();
   AppState::StatePrepareToDesyncEvent().AddListener(

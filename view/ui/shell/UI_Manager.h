@@ -20,11 +20,11 @@
 //   missing overlay is skipped.
 // - The baked background follows the current screen's BakeBackground and
 //   is switched on by the loading screen and off when it goes.
-// It is the world view's IUI_Manager while it lives (installed at
-// construction, removed when it goes): a widget type is active while its
-// screen widget is; the environment editor is the current screen when that
-// screen (its frame) is the editor-screen seam, and showing it hands the
-// frame to the callback only when it is one. Main thread only.
+// It is the world view's IUI_Manager and IUI_CommonIcons (over the common
+// icons storage) while it lives (installed at construction, removed when it
+// goes): a widget type is active while its screen widget is; the environment
+// editor is the current screen when that screen (its frame) is the
+// editor-screen seam, else the hosted editor session. Main thread only.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -46,6 +46,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "shell/resources/PrefabLoader.h"
+#include "view/ui/shell/UI_CommonIcons.h"
 #include "view/world/ui/IUI_Manager.h"
 #include "view/world/ui/UI_ElementTypes.h"
 
@@ -171,6 +172,7 @@ class UI_Manager : public SceneComponentSingleton<UI_Manager>, public IUI_Manage
   WeakRef<UI_ScreensControllerBase> screensController;
   std::unique_ptr<V_EnvEditorSession> envEditorSession;
   Engine::FrameSubscription envEditorTick;
+  UI_CommonIcons commonIcons;
 
  public:
   // The main canvas's rectangle; the manager's own when unset.

@@ -1,7 +1,5 @@
 #include "view/world/visual/V_BezierCurveVisualEffect.h"
 
-#include <algorithm>
-
 #include "engine/scene/Transform.h"
 #include "view/world/visual/V_SimpleMoveVisualEffect.h"
 #include "view/world/visual/V_VisualSystem.h"
@@ -13,20 +11,14 @@ V_BezierCurveVisualEffect::V_BezierCurveVisualEffect(const SD_VisualEffect& stat
       curveData(dynamic_cast<const SD_BezierCurveVisualEffect*>(&staticData_)) {}
 
 glm::vec3 V_BezierCurveVisualEffect::GetTargetPosition() {
-  if (curveData != nullptr && curveData->IgnoreTarget) {
-    Engine::Transform* own = VisualTrasform();
-    return own == nullptr ? glm::vec3(0.0f) : own->Position();
-  }
-  return V_VisualEffect::GetTargetPosition();
+  return MoveTargetPosition(*this, curveData);
 }
 
 void V_BezierCurveVisualEffect::OnStartPlay() {
   Engine::SceneObject* object = VisualObject();
   if (curveData == nullptr || object == nullptr)
     return;
-  const float late = std::max(0.0f, Lifetime() - curveData->Delay);
-  const float delay = std::max(0.0f, curveData->StartMoveDelay - late);
-  const float duration = std::max(0.0f, curveData->MoveDuration - late);
+  const LateStartMoveTiming timing = MoveTimingAt(*curveData, Lifetime());
   const glm::vec3 start = object->GetTransform().Position();
   const glm::vec3 end = ScatteredEndPoint(GetTargetPosition(), curveData->RandomizeRadius, start.z);
   V_VisualSystem& system = V_VisualSystem::Instance();
@@ -37,5 +29,5 @@ void V_BezierCurveVisualEffect::OnStartPlay() {
   system.StartMove(*object,
                    V_VisualSystem::GetBezier2Path(start, end, curveData->CurveValue, direction,
                                                   curveData->BezierPointsCount),
-                   delay, duration, curveData->SpeedEase);
+                   timing.delay, timing.duration, curveData->SpeedEase);
 }

@@ -19,22 +19,30 @@ V_SimpleMoveVisualEffect::V_SimpleMoveVisualEffect(const SD_VisualEffect& static
     : V_VisualEffect(staticData_, visualObject_, target_),
       moveData(dynamic_cast<const SD_SimpleMoveVisualEffect*>(&staticData_)) {}
 
-glm::vec3 V_SimpleMoveVisualEffect::GetTargetPosition() {
-  if (moveData != nullptr && moveData->IgnoreTarget) {
-    Engine::Transform* own = VisualTrasform();
+glm::vec3 MoveTargetPosition(V_VisualEffect& effect, const SD_SimpleMoveVisualEffect* data) {
+  if (data != nullptr && data->IgnoreTarget) {
+    Engine::Transform* own = effect.VisualTrasform();
     return own == nullptr ? glm::vec3(0.0f) : own->Position();
   }
-  return V_VisualEffect::GetTargetPosition();
+  return effect.V_VisualEffect::GetTargetPosition();
+}
+
+LateStartMoveTiming MoveTimingAt(const SD_SimpleMoveVisualEffect& data, float lifetime) {
+  const float late = std::max(0.0f, lifetime - data.Delay);
+  return {std::max(0.0f, data.StartMoveDelay - late), std::max(0.0f, data.MoveDuration - late)};
+}
+
+glm::vec3 V_SimpleMoveVisualEffect::GetTargetPosition() {
+  return MoveTargetPosition(*this, moveData);
 }
 
 void V_SimpleMoveVisualEffect::OnStartPlay() {
   Engine::SceneObject* object = VisualObject();
   if (moveData == nullptr || object == nullptr)
     return;
-  const float late = std::max(0.0f, Lifetime() - moveData->Delay);
-  const float delay = std::max(0.0f, moveData->StartMoveDelay - late);
-  const float duration = std::max(0.0f, moveData->MoveDuration - late);
+  const LateStartMoveTiming timing = MoveTimingAt(*moveData, Lifetime());
   const glm::vec3 end = ScatteredEndPoint(GetTargetPosition(), moveData->RandomizeRadius,
                                           object->GetTransform().Position().z);
-  V_VisualSystem::Instance().StartMove(*object, {end}, delay, duration, moveData->SpeedEase);
+  V_VisualSystem::Instance().StartMove(*object, {end}, timing.delay, timing.duration,
+                                       moveData->SpeedEase);
 }

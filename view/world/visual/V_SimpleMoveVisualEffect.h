@@ -26,3 +26,15 @@ class V_SimpleMoveVisualEffect : public V_VisualEffect {
 // The end point of a move: the target point moved by a uniform draw inside
 // the circle of `radius`, at the depth `z`.
 glm::vec3 ScatteredEndPoint(const glm::vec3& target, float radius, float z);
+
+// The point a move heads for: with IgnoreTarget the effect's own position
+// (the origin without an object), otherwise its target point.
+glm::vec3 MoveTargetPosition(V_VisualEffect& effect, const SD_SimpleMoveVisualEffect* data);
+
+// A move's delay and duration, each shortened by how late the start came
+// (the effect's age past the record's Delay), never below zero.
+struct LateStartMoveTiming {
+  float delay = 0.0f;
+  float duration = 0.0f;
+};
+LateStartMoveTiming MoveTimingAt(const SD_SimpleMoveVisualEffect& data, float lifetime);

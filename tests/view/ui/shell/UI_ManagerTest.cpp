@@ -10,7 +10,9 @@
 #include "engine/ui/Canvas.h"
 #include "tests/core/support/CoreTestRuntime.h"
 #include "tests/view/ui/support/UiTestLobby.h"
+#include "view/ui/shell/UI_CommonIconsStorage.h"
 #include "view/ui/shell/UI_Manager.h"
+#include "view/world/ui/IUI_CommonIcons.h"
 
 namespace CoreGame {
 namespace {
@@ -74,6 +76,26 @@ TEST_F(UI_ManagerTest, AnswersTheEffectsCanvasAndScreenPointsInUiSpace) {
   EXPECT_NEAR(ui.x, 3.0f, 1e-4f);
   EXPECT_NEAR(ui.y, 4.0f, 1e-4f);
   EXPECT_EQ(ui.z, 1.0f);
+}
+
+// The world view's reward icons come from the common icons storage while the
+// manager lives, and nothing answers once it is gone.
+TEST_F(UI_ManagerTest, AnswersCommonIconsFromTheStorageUntilItGoes) {
+  UI_CommonIconsStorage& storage = UI_CommonIconsStorage::Instance();
+  storage.defaultSprite = Engine::AssetRef("Sprites/default");
+  storage.spritesData.push_back({"coins", Engine::AssetRef("Sprites/coins")});
+  storage.RunEditorValidation();
+  EXPECT_EQ(IUI_CommonIcons::Instance(), nullptr);
+
+  auto& manager = Make();
+  IUI_CommonIcons* icons = IUI_CommonIcons::Instance();
+  ASSERT_NE(icons, nullptr);
+  EXPECT_EQ(&icons->GetSprite("coins"), &UI_CommonIconsStorage::GetSprite("coins"));
+  EXPECT_EQ(icons->GetSprite("coins").Path(), "Sprites/coins");
+  EXPECT_EQ(icons->GetSprite("gems").Path(), "Sprites/default");
+
+  rt.Scenes().DestroyImmediate(manager.GetSceneObject());
+  EXPECT_EQ(IUI_CommonIcons::Instance(), nullptr);
 }
 
 TEST(UI_ManagerStaticTest, LatchWithoutAManagerIsFree) {

@@ -13,6 +13,7 @@
 #include "requests/transports/INetTransport.h"
 #include "rules/HandlersUtils.h"
 #include "tests/view/world/debug/DebugTestSupport.h"
+#include "tests/view/world/support/FakeAppState_Lobby.h"
 #include "view/world/debug/DebugViewStats.h"
 #include "view/world/debug/DebugViewVars.h"
 #include "view/world/debug/TemplateDebugView.h"
@@ -116,19 +117,6 @@ class ProfileTransport final : public CoreGame::NetTransports::INetTransport {
   CoreGame::EventedProperty<INetTransport, bool> bad{this};
   CoreGame::WeakEventArgs0 lost;
   CoreGame::WeakEventArgs1<int32_t> failed;
-};
-
-class TransportLobby final : public CoreGame::IAppState_Lobby {
- public:
-  explicit TransportLobby(ProfileTransport& t) : transport(t) { SetInstance(this); }
-  ~TransportLobby() override { SetInstance(nullptr); }
-  const pdata::PDataShared* ProfileData() const override { return transport.PdataShared(); }
-  CoreGame::NetTransports::INetTransport* CurrentTransport() override { return &transport; }
-  void EnableDesyncState(CoreGame::eDesyncStateReason) override {
-    ADD_FAILURE() << "unexpected desync";
-  }
-  void ResetOfflineLocalData() override { ADD_FAILURE() << "unexpected offline reset"; }
-  ProfileTransport& transport;
 };
 
 pdata::PDataShared Profile(bool tester) {
@@ -253,7 +241,8 @@ TEST_F(DebugManagerTest, OfflineTheStatisticsShowOnlyForATesterWhoAskedForThem) 
 TEST_F(DebugManagerTest, OnlineEachProfileDecidesWhenAsked) {
   CoreGame::AppSettings::Instance().SetTransportType(CoreGame::eTransportTypes::Kelvra);
   ProfileTransport transport;
-  TransportLobby lobby(transport);
+  WorldViewTest::FakeAppState_Lobby lobby;
+  lobby.transport = &transport;
   transport.held = Profile(true);
   Engine::Prefs::Shared().SetInt(DebugManager::cAutoShowPrefs, 1);
   Manager().Init();
@@ -266,6 +255,8 @@ TEST_F(DebugManagerTest, OnlineEachProfileDecidesWhenAsked) {
   Engine::Prefs::Shared().SetInt(DebugManager::cAutoShowPrefs, 0);
   transport.profiles.Invoke(Profile(false));
   EXPECT_TRUE(StatsShown());
+  EXPECT_TRUE(lobby.desyncs.empty()) << "unexpected desync";
+  EXPECT_EQ(lobby.offlineResets, 0) << "unexpected offline reset";
 }
 
 TEST_F(DebugManagerTest, StartUpAndLoadingTimesInTicks) {

@@ -13,10 +13,10 @@
 #include "shell/storages/AppStorage.h"
 #include "tests/core/support/CoreTestRuntime.h"
 #include "tests/model/support/ModelTestSupport.h"
+#include "tests/view/world/support/FakeAppState_Lobby.h"
 #include "tests/view/world/support/MemoryAppStorage.h"
 #include "view/world/input/V_AutoQualitySettingsManager.h"
 #include "view/world/input/V_DebugConsoleManager.h"
-#include "view/world/services/IAppState_Lobby.h"
 
 namespace {
 
@@ -121,21 +121,12 @@ TEST_F(QualityTest, TaggedSceneryAppearingLaterIsSwitchedUnlessAnotherPresetCame
 
 class ConsoleTest : public ::testing::Test {
  protected:
-  struct RecordingLobby : CoreGame::IAppState_Lobby {
-    RecordingLobby() { SetInstance(this); }
-    ~RecordingLobby() override { SetInstance(nullptr); }
-    const pdata::PDataShared* ProfileData() const override { return nullptr; }
-    void EnableDesyncState(CoreGame::eDesyncStateReason reason) override {
-      desyncs.push_back(static_cast<int>(reason));
-    }
-    std::vector<int> desyncs;
-  };
-
   CoreGameTest::CoreTestRuntime rt;
   ModelTest::FakeLobby lobby;
-  RecordingLobby appLobby;
+  WorldViewTest::FakeAppState_Lobby appLobby;
 
   void SetUp() override {
+    appLobby.hasDocument = false;  // no profile loaded
     CoreGame::AppStorage::CreateStorage<MemoryAppStorage>();
     Engine::DebugConsole::Reset();
     Engine::Application::ResetRecords();
@@ -163,10 +154,11 @@ TEST_F(ConsoleTest, DeveloperActionsExistOnlyInDevelopmentBuilds) {
       Engine::DebugConsole::ActionNames(),
       ElementsAre("Resync", "TurnOffTutor", "Init LNotifications", "Set LNotification in 15sec"));
   EXPECT_TRUE(Engine::DebugConsole::Invoke("Resync"));
-  EXPECT_THAT(appLobby.desyncs, ElementsAre(7));
+  EXPECT_THAT(appLobby.desyncs, ElementsAre(CoreGame::eDesyncStateReason::Testing));
   // With no offline transport the tutorial switch does nothing at all.
   EXPECT_TRUE(Engine::DebugConsole::Invoke("TurnOffTutor"));
-  EXPECT_THAT(appLobby.desyncs, ElementsAre(7));
+  EXPECT_THAT(appLobby.desyncs, ElementsAre(CoreGame::eDesyncStateReason::Testing));
+  EXPECT_EQ(appLobby.offlineResets, 0);
   EXPECT_FALSE(Engine::Application::IsQuitRequested());
   EXPECT_THAT(MemoryAppStorage::Installed().writes, IsEmpty());
   rt.Scenes().Destroy(console.GetSceneObject());

@@ -2,8 +2,9 @@
 // FakeAppState_Lobby: the lobby as the world view reads it, holding a
 // shared player-data document the test edits, the confirmed game-base
 // document and the back end's processed-request event (raised by the test);
-// desyncs and offline resets asked of it are recorded. Installs itself for
-// its life.
+// desyncs and offline resets asked of it are recorded. With a transport set
+// it answers that transport and the transport's shared document instead.
+// Installs itself for its life.
 #include <vector>
 
 #include "pdata/pdata_game_base.pb.h"
@@ -11,6 +12,7 @@
 #include "pdata/settings.pb.h"
 
 #include "core/events/WeakEvent.h"
+#include "requests/transports/INetTransport.h"
 #include "view/world/services/IAppState_Lobby.h"
 
 namespace WorldViewTest {
@@ -23,6 +25,8 @@ class FakeAppState_Lobby final : public CoreGame::IAppState_Lobby {
   FakeAppState_Lobby& operator=(const FakeAppState_Lobby&) = delete;
 
   const pdata::PDataShared* ProfileData() const override {
+    if (transport != nullptr)
+      return transport->PdataShared();
     return hasDocument ? &document : nullptr;
   }
 
@@ -30,6 +34,7 @@ class FakeAppState_Lobby final : public CoreGame::IAppState_Lobby {
     return hasBase ? &base : nullptr;
   }
   ServerProcessedEvent* ServerProcessedRequestEvent() override { return &serverProcessed; }
+  CoreGame::NetTransports::INetTransport* CurrentTransport() override { return transport; }
   void EnableDesyncState(CoreGame::eDesyncStateReason reason) override {
     desyncs.push_back(reason);
   }
@@ -47,6 +52,7 @@ class FakeAppState_Lobby final : public CoreGame::IAppState_Lobby {
       serverProcessed;
   std::vector<CoreGame::eDesyncStateReason> desyncs;
   int offlineResets = 0;
+  CoreGame::NetTransports::INetTransport* transport = nullptr;
 };
 
 }  // namespace WorldViewTest
