@@ -16,6 +16,7 @@
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/world/environment/V_EnvEditorSession.h"
 #include "view/world/ui/IUI_EnvironmentEditorScreen.h"
+#include "view/world/ui/IUI_HandWidget.h"
 
 namespace CoreGame {
 
@@ -73,7 +74,16 @@ IUI_Screen* UI_Manager::GetScreenFrame(eScreenType screenType) {
 
 bool UI_Manager::IsWidgetActive(eWidgetType widgetType) {
   UI_ScreenWidget* widget = GetScreenWidget(widgetType);
-  return widget != nullptr && widget->IsActive().Value();
+  if (widget == nullptr || !widget->IsActive().Value())
+    return false;
+  // The cook's hand is active only as its own frame says: a shown hand
+  // widget without that frame (a bare template) never holds the hand open,
+  // and would otherwise refuse every long press on the main screen.
+  if (widgetType == eWidgetType::Hand) {
+    const auto* hand = dynamic_cast<const IUI_HandWidget*>(GetWidgetFrame(widgetType));
+    return hand != nullptr && hand->IsWidgetActive();
+  }
+  return true;
 }
 
 void UI_Manager::ClearBeforeDestroy() {

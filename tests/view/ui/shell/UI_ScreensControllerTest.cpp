@@ -115,7 +115,10 @@ TEST_F(UI_ScreensControllerTest, FirstScreenIsTheDefaultAndTheMaskApplies) {
 TEST_F(UI_ScreensControllerTest, TheWorldViewSeesActiveWidgetsTheCanvasGroupAndTheEditorScreen) {
   IUI_Manager& seam = *IUI_Manager::Instance();
   ASSERT_EQ(&seam, manager);
-  EXPECT_TRUE(seam.IsWidgetActive(eWidgetType::Hand));
+  // The bare hand widget is shown, but only a hand frame can say the
+  // cook's hand is open.
+  EXPECT_TRUE(controller->widgetTable[static_cast<size_t>(eWidgetType::Hand)]->IsActive().Value());
+  EXPECT_FALSE(seam.IsWidgetActive(eWidgetType::Hand));
   EXPECT_FALSE(seam.IsWidgetActive(eWidgetType::Cinematic));
   EXPECT_EQ(seam.UICanvasGroup(), nullptr);
   manager->uiCanvasGroup = &manager->GetSceneObject().AddComponent<Engine::CanvasGroup>();
