@@ -146,7 +146,8 @@ TEST_F(ClientUi, TheWorldViewReachesTheUiScenesNotificationsAndCanvasGroup) {
   CoreGame::IUI_Manager* ui = CoreGame::IUI_Manager::Instance();
   ASSERT_EQ(ui, &UI_Manager::Instance());
   ASSERT_NE(ui->UICanvasGroup(), nullptr);
-  EXPECT_TRUE(ui->IsWidgetActive(eWidgetType::Hand));
+  // The main screen shows the bare hand widget; the cook's hand is not open.
+  EXPECT_FALSE(ui->IsWidgetActive(eWidgetType::Hand));
 
   CoreGame::IUI_Notifications* notes = CoreGame::IUI_Notifications::Instance();
   ASSERT_NE(notes, nullptr);
