@@ -23,8 +23,7 @@
 #include "engine/scene/SceneObject.h"
 #include "model/state/environment/BM_EnvObject.h"
 #include "tests/app/client/support/ClientTestBed.h"
-#include "tests/view/world/support/FakeObjectKindParts.h"
-#include "view/world/IUI_EnvObjProdHUD.h"
+#include "view/ui/hud/UI_EnvObjProdHUD.h"
 #include "view/world/camera/CameraRig.h"
 #include "view/world/debug/DebugManager.h"
 #include "view/world/environment/V_EnvEditorSession.h"
@@ -93,13 +92,12 @@ TEST_F(ClientInputTest, ATapOnTheOvenReachesItsCookingHud) {
   ASSERT_NE(oven, nullptr);
   Engine::SceneObject* hudObject = oven->ProgressHUDObject();
   ASSERT_NE(hudObject, nullptr) << "the oven loads its cooking HUD";
-  // While the cooking HUD template is an empty node, the tests' recording
-  // HUD stands in (the click event shows the tap either way).
-  ClientTest::Journal journal;
-  ObjectKindsTest::FakeJournal() = &journal;
-  const bool faked = hudObject->GetComponent<IUI_EnvObjProdHUD>() == nullptr;
-  if (faked)
-    hudObject->AddComponent<ObjectKindsTest::FakeProdHud>();
+  // The oven's template carries the real production HUD; the tap shows its
+  // cooking HUD (the cook's hand is closed).
+  auto* hud = hudObject->GetComponent<CoreGame::UI_EnvObjProdHUD>();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_NE(hud->CookingHud(), nullptr);
+  ASSERT_FALSE(hud->CookingHud()->IsActive().Value());
   int clicks = 0;
   oven->ClickEvent().AddListener(listeners, [&](IUI_TapHandler*) { ++clicks; });
 
@@ -108,9 +106,8 @@ TEST_F(ClientInputTest, ATapOnTheOvenReachesItsCookingHud) {
   Frames(1);
   Pointer(Kind::Up, at);
   Frames(2);
-  ObjectKindsTest::FakeJournal() = nullptr;
   EXPECT_EQ(clicks, 1);
-  EXPECT_EQ(journal, faked ? ClientTest::Journal{"hud.Tap"} : ClientTest::Journal{});
+  EXPECT_TRUE(hud->CookingHud()->IsActive().Value());
   EXPECT_EQ(Errors(), ClientTest::Journal{});
 }
 
