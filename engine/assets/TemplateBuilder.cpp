@@ -250,10 +250,18 @@ class BindVisitor final : public FieldVisitor {
         break;
       }
       case FieldKind::RecordList: {
-        if (!j.is_array())
-          throw ValueError{"expected an array of records"};
         auto& list = *static_cast<RecordListField*>(value);
+        if (!j.is_array())
+          throw ValueError{list.BareValues() ? "expected an array of values"
+                                             : "expected an array of records"};
         list.Resize(j.size());
+        if (list.BareValues()) {
+          for (size_t i = 0; i < j.size(); ++i) {
+            BareValue bare(*this, j[i], i);
+            list.DescribeAt(i, bare);
+          }
+          break;
+        }
         const std::string field = FieldPlace(place_, info.name);
         for (size_t i = 0; i < j.size(); ++i) {
           const std::string index = "[" + std::to_string(i) + "]";
@@ -290,6 +298,26 @@ class BindVisitor final : public FieldVisitor {
       }
     }
   }
+
+  // One value of a ValueList: the record's one field read from the bare
+  // element, its errors naming the element's index.
+  class BareValue final : public FieldVisitor {
+   public:
+    BareValue(BindVisitor& owner, const json& element, size_t index)
+        : owner_(owner), element_(element), index_(index) {}
+    void Visit(const FieldInfo& info, void* value) override {
+      try {
+        owner_.Read(info, element_, value);
+      } catch (const ValueError& e) {
+        throw ValueError{"value [" + std::to_string(index_) + "]: " + e.reason};
+      }
+    }
+
+   private:
+    BindVisitor& owner_;
+    const json& element_;
+    size_t index_;
+  };
 
   void ReadRef(const json& j, RefField& field, const std::string& index) {
     const std::optional<std::string> path = Reference(j);
@@ -456,7 +484,7 @@ class DumpVisitor final : public FieldVisitor {
           json record = json::object();
           DumpVisitor visitor(root_, record);
           list.DescribeAt(i, visitor);
-          j.push_back(std::move(record));
+          j.push_back(list.BareValues() ? std::move(record[""]) : std::move(record));
         }
         break;
       }

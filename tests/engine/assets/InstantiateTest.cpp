@@ -35,7 +35,7 @@ class InstantiateTest : public ::testing::Test {
     auto t = Template::Parse("Prefabs/Card", std::string_view(R"({
       "rect": {"anchoredPosition": [3, 4], "sizeDelta": [50, 60]},
       "components": [{"type": "CardView", "fields": {
-          "title": "Sale", "price": 9, "tags": ["x"], "kind": 7,
+          "title": "Sale", "price": 9, "tags": ["x"], "kind": 7, "corners": [[1, 0, 2], [3, 0, 4]],
           "buy": "#Panel/Buy", "content": "#Panel", "anchor": "#",
           "extra": ["#Panel/Buy", "#Hidden/Fx:ButtonStub"]}}],
       "children": [
@@ -75,6 +75,7 @@ TEST_F(InstantiateTest, CopyKeepsValuesMovesInnerReferencesToTheCopyAndWakesOnce
   EXPECT_EQ(card->title, "Sale");
   EXPECT_EQ(card->price, 9);
   EXPECT_THAT(card->tags, ElementsAre("x"));
+  EXPECT_THAT(card->corners.items, ElementsAre(glm::vec3(1, 0, 2), glm::vec3(3, 0, 4)));
   EXPECT_EQ(card->kind, EngineTest::CardKind::Sale);
   // References point into the copy, never back into the template.
   EXPECT_EQ(card->buy.Get(), copy.Find("Panel/Buy")->GetComponent<ButtonStub>());

@@ -33,7 +33,7 @@ constexpr const char* kCard = R"({
   "components": [ { "type": "CardView", "fields": {
       "flag": true, "price": -12, "big": 9007199254740993, "ratio": 0.25,
       "precise": 0.1, "title": "Sale", "offset": [1, 2], "point": [1, 2, 3],
-      "colour": [0.5, 0.5, 0.5, 1], "tags": ["a", "b"], "gameTags": [], "steps": [3, 1],
+      "colour": [0.5, 0.5, 0.5, 1], "corners": [[-0.5, 0, 1], [0.5, 0, -1.25]], "tags": ["a", "b"], "gameTags": [], "steps": [3, 1],
       "kind": 7, "content": "#Content", "buy": "#Content/Buy", "anchor": "#Content",
       "extra": ["#Content/Buy:ButtonStub", null, "#Content/Other:ButtonStub"],
       "icon": "Sprites/Coin" } } ],
@@ -86,6 +86,7 @@ TEST_F(TemplateTest, ParseBuildsTheTreeAndBindsFieldsAndReferencesWithoutWakingA
   EXPECT_EQ(card->offset, glm::vec2(1, 2));
   EXPECT_EQ(card->point, glm::vec3(1, 2, 3));
   EXPECT_EQ(card->colour, glm::vec4(0.5f, 0.5f, 0.5f, 1.0f));
+  EXPECT_THAT(card->corners.items, ElementsAre(glm::vec3(-0.5f, 0, 1), glm::vec3(0.5f, 0, -1.25f)));
   EXPECT_THAT(card->tags, ElementsAre("a", "b"));
   ASSERT_TRUE(card->gameTags.has_value());  // present though empty
   EXPECT_TRUE(card->gameTags->empty());
@@ -216,6 +217,7 @@ TEST_F(TemplateTest, DumpGivesTheDataBackAndParsesToTheSameTree) {
   EXPECT_EQ(fields["anchor"], "#Content");
   EXPECT_EQ(fields["extra"], json::parse(R"(["#Content/Buy", null, "#Content/Other"])"));
   EXPECT_EQ(fields["item"], nullptr);
+  EXPECT_EQ(fields["corners"], json::parse("[[-0.5, 0, 1], [0.5, 0, -1.25]]"));
   EXPECT_EQ(dumped["children"][0]["active"], false);
   EXPECT_EQ(dumped["children"][0]["layer"], 5);
 
@@ -277,6 +279,10 @@ TEST_F(TemplateTest, BrokenDataIsAnErrorNamingTheTemplateAndTheField) {
        "field 'price': integer out of range"},
       {"vector size", R"({"components":[{"type":"CardView","fields":{"point":[1,2]}}]})",
        "field 'point': expected an array of 3 numbers"},
+      {"point size", R"({"components":[{"type":"CardView","fields":{"corners":[[1,2,3],[1,2]]}}]})",
+       "field 'corners': value [1]: expected an array of 3 numbers"},
+      {"points not a list", R"({"components":[{"type":"CardView","fields":{"corners":{"x":1}}}]})",
+       "field 'corners': expected an array of values"},
       {"reference without #", R"({"components":[{"type":"CardView","fields":{"buy":"B"}}]})",
        "field 'buy': expected a reference \"#path\" or null"},
       {"reference to no node",
