@@ -63,6 +63,18 @@ void BM_LevelObstacle::RecalculateBounds() {
   bounds.SetValue(b);
 }
 
+void BM_LevelObstacle::Describe(Engine::FieldVisitor& v) {
+  CoreGame::GameBehaviour::Describe(v);
+  v.Field("points", points);
+  v.Field("envObj", envObj);
+}
+
+void BM_LevelObstacle::Init() {
+  Enable(true);
+  if (IV_PlacedObject* placed = IV_PlacedObject::From(envObj.Get()))
+    placed->PlacedObjectMovedEvent().AddListener(WeakCallbacks(), [this] { RecalculateBounds(); });
+}
+
 void BM_LevelObstacle::InitialPrepare() {
   CoreGame::GameBehaviour::InitialPrepare();
   const CoreGame::AppState_Lobby* lobby = CoreGame::AppState_Lobby::Instance();
@@ -100,16 +112,9 @@ uint32_t BM_DynamicObstacle::GetPenaltyValue() const {
   return 0;
 }
 
-void BM_DynamicObstacle::Init() {
-  BM_LevelObstacle::Init();
-  if (IV_PlacedObject* placed = IV_PlacedObject::From(envObj.Get()))
-    placed->PlacedObjectMovedEvent().AddListener(WeakCallbacks(), [this] { RecalculateBounds(); });
-}
-
 void BM_DynamicObstacle::Describe(Engine::FieldVisitor& v) {
   BM_LevelObstacle::Describe(v);
   v.Field("penaltyValue", penaltyValue);
-  v.Field("envObj", envObj);
 }
 
 void BM_WallLevelObstacle::Describe(Engine::FieldVisitor& v) {

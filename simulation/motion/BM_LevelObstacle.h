@@ -4,11 +4,16 @@
 // (walls while their state is not Pass); a dynamic obstacle adds a penalty
 // (penaltyValue x 500000) that follows its object.
 //
+// The footprint is `points`, corners in the object's local space (template
+// data: an array of [x, y, z] points).
+//
 // Start-up: when prepared, an obstacle waits for the main part's
 // post-loading event (at once when it has fired), then computes its box and
-// runs Init. A dynamic obstacle with a placed object (envObj, the view that
+// runs Init. An obstacle with a placed object (envObj, the view that
 // implements IV_PlacedObject) computes its box again after every real move
-// of that object; the manager re-rasterises it from the bounds event.
+// of that object; the manager re-rasterises it from the bounds event. This
+// holds for blocking obstacles too: furniture that the player moves must not
+// leave its old cells blocked and its new ones open.
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +22,7 @@
 #include "core/components/GameBehaviour.h"
 #include "core/properties/EventedProperty.h"
 #include "engine/physics/Bounds.h"
+#include "engine/scene/RecordList.h"
 #include "engine/scene/Ref.h"
 #include "simulation/ai/BM_AITypes.h"
 
@@ -31,15 +37,19 @@ class BM_LevelObstacle : public CoreGame::GameBehaviour {
   BM_LevelObstacle();
   ~BM_LevelObstacle() override;
 
-  std::vector<glm::vec3> points{glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(0.0f)};
+  Engine::ValueList<glm::vec3> points{glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(0.0f),
+                                      glm::vec3(0.0f)};
+  // The placed object's view; optional.
+  Engine::Ref<Engine::Component> envObj;
 
   void Enable(bool enable);
   bool IsEnabled() const { return isEnabled; }
   CoreGame::IEventedProperty<BM_LevelObstacle, Engine::Bounds>& Bounds() { return bounds; }
   void RecalculateBounds();
   virtual bool ModifyWalkability() const { return true; }
-  virtual void Init() { Enable(true); }
+  virtual void Init();
   virtual uint32_t GetPenaltyValue() const { return 0; }
+  void Describe(Engine::FieldVisitor& v) override;
 
  protected:
   void InitialPrepare() override;
@@ -55,12 +65,9 @@ class BM_LevelObstacle : public CoreGame::GameBehaviour {
 class BM_DynamicObstacle : public BM_LevelObstacle {
  public:
   ePriority penaltyValue = ePriority::Medium;
-  // The placed object's view; optional.
-  Engine::Ref<Engine::Component> envObj;
 
   bool ModifyWalkability() const override { return false; }
   uint32_t GetPenaltyValue() const override;
-  void Init() override;
   void Describe(Engine::FieldVisitor& v) override;
 };
 

@@ -127,4 +127,34 @@ TEST_F(BM_LevelObstacleStartUpTest, AMovedObjectMovesItsObstacleAndTellsItsInter
   EXPECT_EQ(Penalty(1, 8), 500000u);
 }
 
+// Furniture blocks its cells, and a table the player moves takes its block
+// along: the cells it left are floor again (the level's baked values), in
+// the same batch that blocks the new ones.
+TEST_F(BM_LevelObstacleStartUpTest, AMovedTableTakesItsBlockedCellsAlong) {
+  PostLoadingLobby lobby(true);
+  Engine::SceneObject& table = Scene().CreateObject("table");
+  auto& placed = table.AddComponent<FakePlacedObject>();
+  placed.MoveTo({2.0f, 0.0f, 2.0f});
+  auto& block = table.AddComponent<BM_LevelObstacle>();
+  block.points = {{-0.6f, 0, -0.6f}, {0.6f, 0, -0.6f}, {0.6f, 0, 0.6f}, {-0.6f, 0, 0.6f}};
+  block.envObj = &placed;
+  BaseUtils::TryInitialize(table);
+  rt.Frame();
+  const auto walkable = [&](int x, int z) { return grid->Walkable(grid->NodeIndex(x, z)); };
+  for (int x = 1; x <= 2; ++x)
+    for (int z = 1; z <= 2; ++z)
+      EXPECT_FALSE(walkable(x, z)) << x << ", " << z;
+  EXPECT_TRUE(walkable(0, 0));
+  EXPECT_TRUE(walkable(3, 3));
+
+  placed.MoveTo({6.0f, 0.0f, 7.0f});
+  rt.Frame();
+  for (int x = 1; x <= 2; ++x)
+    for (int z = 1; z <= 2; ++z)
+      EXPECT_TRUE(walkable(x, z)) << x << ", " << z;
+  for (int x = 5; x <= 6; ++x)
+    for (int z = 6; z <= 7; ++z)
+      EXPECT_FALSE(walkable(x, z)) << x << ", " << z;
+}
+
 }  // namespace
