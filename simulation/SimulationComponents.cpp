@@ -7,6 +7,7 @@
 #include "simulation/ai/BM_EquipmentSlot.h"
 #include "simulation/ai/BM_InteractionBehaviour.h"
 #include "simulation/ai/BM_InteractionObject.h"
+#include "simulation/ai/BM_ObjectProps.h"
 #include "simulation/ai/BM_ProductionInteractionObject.h"
 #include "simulation/ai/BM_StoveInteractionObject.h"
 #include "simulation/level/BM_LevelArea.h"
@@ -31,6 +32,9 @@ void RegisterSimulationComponents() {
   ComponentRegistry::Register<BM_StoveInteractionObject>("BM_StoveInteractionObject");
   ComponentRegistry::Register<BM_DeliveryInteractionObject>("BM_DeliveryInteractionObject");
   ComponentRegistry::Register<BM_EquipmentSlot>("BM_EquipmentSlot");
+  ComponentRegistry::Register<BM_ObjectProps>("BM_ObjectProps");
+  ComponentRegistry::Register<BM_ObjectPropsGroup>("BM_ObjectPropsGroup");
+  ComponentRegistry::Register<BM_PropsProgress_Pieces>("BM_PropsProgress_Pieces");
   ComponentRegistry::Register<BM_LevelProxySystem>("BM_LevelProxySystem");
   ComponentRegistry::Register<BM_NavigationAgent>("BM_NavigationAgent");
   ComponentRegistry::Register<V_CharacterVisualController>("V_CharacterVisualController");

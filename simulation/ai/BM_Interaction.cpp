@@ -84,6 +84,7 @@ void BM_Interaction::Describe(Engine::FieldVisitor& v) {
   v.Field("usersLimit", usersLimit);
   v.Field("queueLimit", queueLimit);
   v.Field("usePoint", usePoint);
+  v.Field("availableProps", availableProps);
 }
 
 BM_Interaction::BehaviourMaker& BM_Interaction::Maker() {
@@ -214,16 +215,22 @@ int BM_Interaction::QueuePlace(const IBM_Character& user) const {
 }
 
 glm::vec3 BM_Interaction::GetQueuePoint(IBM_Character& user, const glm::vec3& userPosition) const {
-  if (queueDesignPoints.items.empty() || queueDesignType == eInteractionQueueDesignType::None)
+  if (queueDesignType == eInteractionQueueDesignType::PointsFixed &&
+      usersInQueue.size() > queueDesignPoints.Size())
     return userPosition;
+  return QueuePointOfPlace(QueuePlace(user)).value_or(userPosition);
+}
+
+std::optional<glm::vec3> BM_Interaction::QueuePointOfPlace(int place) const {
+  if (queueDesignPoints.items.empty() || queueDesignType == eInteractionQueueDesignType::None)
+    return std::nullopt;
   // A design point destroyed with its scene leaves the queue without a shape.
   for (const auto& point : queueDesignPoints.items)
     if (!point)
-      return userPosition;
-  const int place = QueuePlace(user);
+      return std::nullopt;
   if (queueDesignType == eInteractionQueueDesignType::PointsFixed) {
-    if (place < 0 || usersInQueue.size() > queueDesignPoints.Size())
-      return userPosition;
+    if (place < 0 || static_cast<std::size_t>(place) >= queueDesignPoints.Size())
+      return std::nullopt;
     return queueDesignPoints[static_cast<std::size_t>(place)]->GetTransform().Position();
   }
   int before = 0;

@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,8 @@
 #include "core/events/WeakRef.h"
 #include "engine/scene/RecordList.h"
 #include "engine/scene/Ref.h"
+#include "simulation/ai/BM_ObjectProps.h"
 #include "simulation/ai/IBM_Interaction.h"
-#include "simulation/ai/IBM_ObjectProps.h"
 
 namespace Engine {
 class FieldVisitor;
@@ -92,6 +93,9 @@ class BM_Interaction : public Engine::WeakReferenceable, public IBM_Interaction 
   bool IsFirstInQueue(IBM_Character& user) const;
   bool IsUserInQueue(IBM_Character& user) const;
   glm::vec3 GetQueuePoint(IBM_Character& user, const glm::vec3& userPosition) const;
+  // Where place `place` of the queue stands (0: the head, -1: one cell
+  // before it); none without a shape, or outside fixed points.
+  std::optional<glm::vec3> QueuePointOfPlace(int place) const;
   glm::vec3 GetUsePointPosition() const;
   glm::vec3 GetUsePointLookDirection() const;
   std::size_t UsersCount() const { return users.size(); }
@@ -109,8 +113,9 @@ class BM_Interaction : public Engine::WeakReferenceable, public IBM_Interaction 
   int32_t usersLimit = 1;
   int32_t queueLimit = 1;
   Engine::Ref<Engine::SceneObject> usePoint;
-  // Props a user may take or use here, in order (held weakly).
-  std::vector<CoreGame::WeakRef<IBM_ObjectProps>> availableProps;
+  // Props a user may take or use here, in order (the table's food and
+  // drink).
+  Engine::RefList<BM_ObjectProps> availableProps;
 
  private:
   using UserRef = CoreGame::WeakRef<IBM_Character>;

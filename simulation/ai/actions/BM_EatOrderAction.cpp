@@ -95,15 +95,16 @@ void BM_EatOrderAction::FindProps() {
     return;
   bool foundFood = false;
   bool foundDrink = false;
-  for (const auto& ref : used->availableProps) {
-    IBM_ObjectProps* props = ref.Target();
+  for (const auto& ref : used->availableProps.items) {
+    BM_ObjectProps* props = ref.Get();
     if (props == nullptr)
       continue;
     if (!foundFood && props->TypeId() == "Food") {
-      foodProps = CoreGame::WeakRef<BM_ObjectPropsGroup>(dynamic_cast<BM_ObjectProps*>(props));
+      foodProps = CoreGame::WeakRef<BM_ObjectPropsGroup>(dynamic_cast<BM_ObjectPropsGroup*>(props));
       foundFood = true;
     } else if (!foundDrink && props->TypeId() == "Drink") {
-      drinkProps = CoreGame::WeakRef<BM_ObjectPropsGroup>(dynamic_cast<BM_ObjectProps*>(props));
+      drinkProps =
+          CoreGame::WeakRef<BM_ObjectPropsGroup>(dynamic_cast<BM_ObjectPropsGroup*>(props));
       foundDrink = true;
     }
   }

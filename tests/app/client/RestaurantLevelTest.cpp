@@ -9,6 +9,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
+#include "engine/navigation/GridGraph.h"
 #include "engine/navigation/PathfindingService.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/ErrorReporter.h"
@@ -322,6 +324,89 @@ class CustomerRoads {
       road.push_back(step);
   }
 };
+
+// Every place a character is sent to stand (each interaction's use point and
+// every place of its queue) lies on floor that the characters' spawn points
+// reach, once the furniture's obstacles are written into the level's grid;
+// the floor under the furniture is blocked, but the baked map keeps it open
+// for when the furniture moves.
+TEST_F(RestaurantLevelTest, EveryUsePointAndQueuePlaceLiesOnFloorTheSpawnPointsReach) {
+  auto client = Make();
+  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+  for (int i = 0; i < 10; ++i)
+    client->Step();
+  const Engine::GridGraph* grid = client->Runtime().Pathfinding().MainGrid();
+  ASSERT_NE(grid, nullptr);
+  ASSERT_TRUE(BM_LevelManager::IsAlive());
+  BM_LevelManager& level = BM_LevelManager::Instance();
+
+  int furniture = 0;
+  for (int i = 0; i < grid->NodeCount(); ++i)
+    if (grid->BakedWalkable(i) && !grid->Walkable(i))
+      ++furniture;
+  // Two tables, the oven and two boxes cover at least a cell each.
+  EXPECT_GE(furniture, 5);
+
+  // The floor reached from the spawn points, link by link.
+  std::vector<bool> reached(static_cast<size_t>(grid->NodeCount()), false);
+  std::vector<int> open;
+  for (const auto* point : {level.customerSpawnPoint.Get(), level.employeesSpawnPoint.Get()}) {
+    ASSERT_NE(point, nullptr);
+    const int node = grid->NodeAt(point->GetTransform().Position());
+    ASSERT_TRUE(grid->Walkable(node)) << point->Name();
+    reached[static_cast<size_t>(node)] = true;
+    open.push_back(node);
+  }
+  while (!open.empty()) {
+    const int node = open.back();
+    open.pop_back();
+    for (int k = 0; k < 8; ++k) {
+      const int next = grid->Neighbour(node, k);
+      if (next < 0 || (grid->Connections(node) & (1u << k)) == 0 ||
+          reached[static_cast<size_t>(next)])
+        continue;
+      reached[static_cast<size_t>(next)] = true;
+      open.push_back(next);
+    }
+  }
+  const glm::vec3 low =
+      grid->Center() - glm::vec3(grid->Width(), 0, grid->Depth()) * (grid->NodeSize() * 0.5f);
+  const glm::vec3 high = low + glm::vec3(grid->Width(), 0, grid->Depth()) * grid->NodeSize();
+  const auto onReachedFloor = [&](const glm::vec3& p) {
+    if (p.x < low.x || p.x > high.x || p.z < low.z || p.z > high.z)
+      return false;
+    const int node = grid->NodeAt(p);
+    return grid->Walkable(node) && reached[static_cast<size_t>(node)];
+  };
+
+  int places = 0;
+  for (int type = 0; type <= static_cast<int>(eInteractionType::Story); ++type) {
+    for (const auto& entry : level.AllInteractions().Of(static_cast<eInteractionType>(type))) {
+      const auto* interaction = dynamic_cast<const BM_Interaction*>(entry.interaction);
+      IBM_InteractionObject* object = entry.object.Target();
+      if (interaction == nullptr || object == nullptr ||
+          dynamic_cast<IBM_Character*>(object) != nullptr)
+        continue;  // a character's own interactions walk with it
+      const std::string where = object->TypeId() + "/" + interaction->UsePointName();
+      const glm::vec3 use = interaction->GetUsePointPosition();
+      EXPECT_TRUE(onReachedFloor(use)) << where << " at " << use.x << ", " << use.z;
+      ++places;
+      if (interaction->usersQueueTreeId.empty())
+        continue;
+      for (int place = 0; place < interaction->queueLimit; ++place) {
+        const std::optional<glm::vec3> queued = interaction->QueuePointOfPlace(place);
+        if (!queued)
+          break;
+        EXPECT_TRUE(onReachedFloor(*queued))
+            << where << " queue place " << place << " at " << queued->x << ", " << queued->z;
+        ++places;
+      }
+    }
+  }
+  // The seats, the door's two sides and its queue, the staff posts, the
+  // street, the oven's and the boxes' points.
+  EXPECT_GE(places, 12);
+}
 
 TEST_F(RestaurantLevelTest, CustomersComeInOrderEatAndLeaveThroughTheDoor) {
   // Errors the engine catches in hooks (a pooled character destroyed behind

@@ -249,8 +249,8 @@ class EatActionTest : public OrderActionsTest {
     drink = &Group("Drink", scene);
     cola = &Member("ProdDrink", *drink, scene);
     drink->Hide();
-    seat.availableProps.emplace_back(food);
-    seat.availableProps.emplace_back(drink);
+    seat.availableProps.items.emplace_back(food);
+    seat.availableProps.items.emplace_back(drink);
   }
   BM_ObjectPropsGroup& Group(const std::string& typeId, Engine::Scene& scene) {
     auto& group = scene.CreateObject(typeId).AddComponent<BM_ObjectPropsGroup>();
