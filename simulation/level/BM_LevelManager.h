@@ -273,6 +273,11 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
   GameModels::Base::Tasks::IUserNamesRandomizer* UserNamesRandomizer() const {
     return userNamesRandomizer.get();
   }
+  // The visitors' look and name-group picker (which templates are in use);
+  // built by InitCharacters.
+  const BM_CharacterSpawn_UserGroupRandomizer* UserGroupRandomizer() const {
+    return userGroupRandomizer.get();
+  }
   // The names randomizer of the visitor name groups; set before
   // InitCharacters.
   void SetUserNamesRandomizer(std::unique_ptr<GameModels::Base::Tasks::IUserNamesRandomizer> r);

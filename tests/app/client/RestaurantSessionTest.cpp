@@ -29,6 +29,7 @@
 #include "simulation/ai/BM_Goal.h"
 #include "simulation/ai/actions/BM_MoveAction.h"
 #include "simulation/level/BM_CharacterSpawnGroup_Generating.h"
+#include "simulation/level/BM_CharacterSpawn_UserGroupRandomizer.h"
 #include "simulation/level/BM_CharacterSpawner.h"
 #include "simulation/level/BM_LevelManager.h"
 #include "tests/app/client/support/ClientTestBed.h"
@@ -174,6 +175,15 @@ TEST_F(RestaurantSession, WhenNoMoreMayComeEveryoneLeavesAndNothingIsHeld) {
   EXPECT_EQ(client->Runtime().Pathfinding().QueuedPaths(), 0u);
   for (const auto& goal : BM_LevelManager::Instance().Goals())
     EXPECT_NE(goal->AvailableForRole(), eRole::Customer) << goal->DebugInfo();
+  // Every look the leaving customers wore is free again.
+  const BM_CharacterSpawn_UserGroupRandomizer* looks =
+      BM_LevelManager::Instance().UserGroupRandomizer();
+  ASSERT_NE(looks, nullptr);
+  ASSERT_GT(looks->Groups().groups_size(), 0);
+  for (int group = 0; group < looks->Groups().groups_size(); ++group)
+    EXPECT_EQ(looks->FreeCount(static_cast<size_t>(group)),
+              static_cast<size_t>(looks->Groups().groups(group).prefabnames_size()))
+        << looks->Groups().groups(group).nametypeid();
   EXPECT_EQ(roads.Count(Stage::Left), static_cast<int32_t>(roads.Roads().size()));
   EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
 }
