@@ -234,7 +234,7 @@ TEST_F(RestaurantSession, TwoRunsWithOneSeedWriteTheSameJournal) {
 // Customers come and go for simulated minutes: what lives on the scenes
 // stays level once the restaurant has settled, every request the player
 // made was confirmed, and customers left again; how often someone had to be
-// teleported out of a jam is counted.
+// teleported out of a jam is counted, and stays rare.
 TEST_F(RestaurantSession, ALongerRunStaysLevel) {
   const uint64_t teleportsBefore = BM_MoveAction::StuckTeleportsCount();
   auto client = Make(uint64_t{5});
@@ -269,6 +269,9 @@ TEST_F(RestaurantSession, ALongerRunStaysLevel) {
   RecordProperty("customers", std::to_string(session.Roads().Roads().size()));
   std::cout << "stuck teleports: " << teleports << " for " << session.Roads().Roads().size()
             << " customers in 8 simulated minutes\n";
+  // Characters walk their paths: a teleport is a jam the level should not
+  // have (a use point off the floor, a move whose agent lost its target).
+  EXPECT_LE(teleports, 2u);
   EXPECT_GT(session.Roads().Count(CoreGame::App::RestaurantRoadLog::Stage::Left), 0);
   EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
