@@ -43,6 +43,7 @@
 #include "simulation/ai/BM_CharacterInteractionObject.h"
 #include "simulation/ai/BM_Goal.h"
 #include "simulation/ai/BM_Interaction.h"
+#include "simulation/ai/BM_ObjectProps.h"
 #include "simulation/ai/IBM_Behaviour.h"
 #include "simulation/level/BM_LevelManager.h"
 #include "simulation/motion/BM_AnimationStateTriggers.h"
@@ -329,7 +330,7 @@ class CustomerRoads {
 // every place of its queue) lies on floor that the characters' spawn points
 // reach, once the furniture's obstacles are written into the level's grid;
 // the floor under the furniture is blocked, but the baked map keeps it open
-// for when the furniture moves.
+// for when the furniture moves. Each seat offers its food and drink props.
 TEST_F(RestaurantLevelTest, EveryUsePointAndQueuePlaceLiesOnFloorTheSpawnPointsReach) {
   auto client = Make();
   ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
@@ -391,6 +392,19 @@ TEST_F(RestaurantLevelTest, EveryUsePointAndQueuePlaceLiesOnFloorTheSpawnPointsR
       const glm::vec3 use = interaction->GetUsePointPosition();
       EXPECT_TRUE(onReachedFloor(use)) << where << " at " << use.x << ", " << use.z;
       ++places;
+      if (interaction->type == eInteractionType::EatingPlace) {
+        // Each seat shows what its guest eats and drinks.
+        std::map<std::string, std::vector<std::string>> offered;
+        for (const auto& props : interaction->availableProps.items)
+          if (const auto* group = dynamic_cast<const BM_ObjectPropsGroup*>(props.Get()))
+            for (const auto& member : group->groups.items)
+              if (member)
+                offered[group->TypeId()].push_back(member->TypeId());
+        using Offered = std::map<std::string, std::vector<std::string>>;
+        EXPECT_EQ(offered,
+                  (Offered{{"Drink", {"ProdDrink"}}, {"Food", {"ProdPizza", "ProdSnacks"}}}))
+            << where;
+      }
       if (interaction->usersQueueTreeId.empty())
         continue;
       for (int place = 0; place < interaction->queueLimit; ++place) {
