@@ -165,9 +165,8 @@ ClientApp::~ClientApp() {
   uiListeners_.Dispose();
   Sources::Debugs::Debugging::DebugManager::ReleaseInstance();
   runtime_->Shutdown();
-  // The model went with the runtime; its filings would otherwise outlive it
-  // (only an unloading forgets them), and a later client's container made at
-  // a freed one's address would read as filed already and never be updated.
+  // The model went with the runtime: its filings in the process-wide storage
+  // go with it rather than wait for a later client's pass.
   UpdatablesStorage::Dispose();
   if (CoreGame::ILocalNotifications::Instance() == notifications_.get())
     CoreGame::ILocalNotifications::SetInstance(nullptr);

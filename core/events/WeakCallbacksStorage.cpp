@@ -15,11 +15,49 @@ void WeakCallbacksStorage::Remove(WeakCallbackAbstract& callback) {
   }
 }
 
+namespace {
+
+// The clears under way, innermost first. A storage cleared again while its
+// records are disposed (destroying it clears it too) is left alone after
+// that: it may be gone.
+struct ClearFrame;
+ClearFrame* clearing = nullptr;
+
+struct ClearFrame {
+  explicit ClearFrame(const WeakCallbacksStorage& s) : storage(&s), outer(clearing) {
+    clearing = this;
+  }
+  ~ClearFrame() { clearing = outer; }
+  ClearFrame(const ClearFrame&) = delete;
+  ClearFrame& operator=(const ClearFrame&) = delete;
+
+  const WeakCallbacksStorage* storage;
+  bool reentered = false;
+  ClearFrame* outer;
+};
+
+}  // namespace
+
 void WeakCallbacksStorage::Clear() {
+  for (ClearFrame* frame = clearing; frame != nullptr; frame = frame->outer)
+    if (frame->storage == this)
+      frame->reentered = true;
+  if (callbacks.empty())
+    return;
   std::vector<std::shared_ptr<WeakCallbackAbstract>> records;
   records.swap(callbacks);
-  for (auto& record : records)
-    record->Dispose();
+  bool reentered = false;
+  {
+    ClearFrame frame(*this);
+    for (auto& record : records)
+      record->Dispose();
+    records.clear();
+    reentered = frame.reentered;
+  }
+  // The list keeps its room: a listener that subscribes anew each time it
+  // is shown (a widget) then allocates only its records.
+  if (!reentered && callbacks.empty())
+    callbacks.swap(records);
 }
 
 void WeakCallbacksStorage::ClearListeners(IWeakEventAbstract& targetEvent) {

@@ -1,5 +1,7 @@
 #include "core/properties/UpdatablesStorage.h"
 
+#include <compare>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -67,18 +69,43 @@ class OrderedRefs {
   std::unordered_map<const void*, size_t> index_;
 };
 
+// An owner as the registry knows it: its cycle id, which orders the walk, and
+// its life state. Cycle ids start again with each run's cycle, and a new owner
+// may take a freed one's address, so neither alone tells two owners apart; the
+// life state does, and the entry keeps it so no later owner can share it.
+struct OwnerKey {
+  uint32_t id = 0;
+  uintptr_t identity = 0;
+  auto operator<=>(const OwnerKey&) const = default;
+};
+
+struct OwnerRef {
+  OwnerKey key;
+  std::shared_ptr<const Engine::LifeState> life;  // null: the owner has no token
+};
+
+OwnerRef MakeOwnerRef(const IGameCycleChangedObject& owner) {
+  OwnerRef ref;
+  if (const Engine::LifeToken* token = owner.GameCycleLifeToken())
+    ref.life = token->State();
+  const void* identity = ref.life ? static_cast<const void*>(ref.life.get()) : &owner;
+  ref.key = OwnerKey{owner.GetGameCycleUniqueId(), reinterpret_cast<uintptr_t>(identity)};
+  return ref;
+}
+
 struct UpdatablesEntry {
   bool IsDisposed = false;
   std::vector<PropertyRef> UpdatableList;
+  std::shared_ptr<const Engine::LifeState> ownerLife;
 };
 
 struct Registry {
   OrderedRefs propertiesToAdd;
   OrderedRefs propertiesToRemove;
-  std::vector<uint32_t> objectsToDispose;
-  std::map<uint32_t, UpdatablesEntry> updatableProperties;
-  // Owner id of every filed container, so a withdrawal needs no live owner.
-  std::unordered_map<const void*, uint32_t> filedOwner;
+  std::vector<OwnerRef> objectsToDispose;
+  std::map<OwnerKey, UpdatablesEntry> updatableProperties;
+  // Owner of every filed container, so a withdrawal needs no live owner.
+  std::unordered_map<const void*, OwnerKey> filedOwner;
   // Bumped by Dispose; a walk that sees it change stops.
   uint64_t generation = 0;
 };
@@ -92,7 +119,7 @@ template <typename Stage>
 void WalkStage(Stage stage) {
   Registry& r = R();
   const uint64_t generation = r.generation;
-  for (auto& [id, entry] : r.updatableProperties) {
+  for (auto& [owner, entry] : r.updatableProperties) {
     for (size_t i = 0; i < entry.UpdatableList.size() && !entry.IsDisposed; ++i) {
       PropertyRef& ref = entry.UpdatableList[i];
       if (ref.IsAlive())
@@ -132,9 +159,9 @@ void UpdatablesStorage::RemoveUpdatableProperty(IPropertyImpl& property) {
 
 void UpdatablesStorage::DisposeObjectProperties(const IGameCycleChangedObject& obj) {
   Registry& r = R();
-  const uint32_t id = obj.GetGameCycleUniqueId();
-  r.objectsToDispose.push_back(id);
-  auto it = r.updatableProperties.find(id);
+  OwnerRef owner = MakeOwnerRef(obj);
+  auto it = r.updatableProperties.find(owner.key);
+  r.objectsToDispose.push_back(std::move(owner));
   if (it == r.updatableProperties.end())
     return;
   UpdatablesEntry& entry = it->second;
@@ -181,10 +208,13 @@ void UpdatablesStorage::PreProcess() {
     IGameCycleChangedObject* owner = ref.property->GameCicleParent();
     if (!owner)
       return;
-    const uint32_t id = owner->GetGameCycleUniqueId();
-    if (!r.filedOwner.emplace(ref.Key(), id).second)
+    OwnerRef ownerRef = MakeOwnerRef(*owner);
+    if (!r.filedOwner.emplace(ref.Key(), ownerRef.key).second)
       return;  // already filed
-    r.updatableProperties[id].UpdatableList.push_back(ref);
+    UpdatablesEntry& entry = r.updatableProperties[ownerRef.key];
+    if (!entry.ownerLife)
+      entry.ownerLife = std::move(ownerRef.life);
+    entry.UpdatableList.push_back(ref);
   });
   r.propertiesToAdd.Clear();
 
@@ -198,8 +228,8 @@ void UpdatablesStorage::Process() {
 void UpdatablesStorage::PostProcess() {
   Registry& r = R();
   WalkStage([](IPropertyImpl& p) { p.PostProcess(); });
-  for (uint32_t id : r.objectsToDispose) {
-    auto it = r.updatableProperties.find(id);
+  for (const OwnerRef& owner : r.objectsToDispose) {
+    auto it = r.updatableProperties.find(owner.key);
     if (it == r.updatableProperties.end())
       continue;
     for (const PropertyRef& ref : it->second.UpdatableList)

@@ -1,6 +1,5 @@
 #include "simulation/ai/SD_ActionTreesData.h"
 
-#include "core/Exceptions.h"
 #include "core/logging/LogManager.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "simulation/ai/SD_InteractionAction.h"
@@ -59,17 +58,13 @@ std::shared_ptr<Engine::DataMap<SD_ActionTree>>& SD_ActionTreesData::stored() {
 
 void SD_ActionTreesData::ReadFile() {
   static const auto log = CoreGame::LogManager::GetLogger("SD_ActionTreesData");
-  auto fresh = std::make_shared<Engine::DataMap<SD_ActionTree>>();
-  StaticDataFile::Read(cDataPath, Registry(), *fresh, *log);
   // A new map: behaviours still running hold the one they started from.
-  stored() = std::move(fresh);
+  stored() = std::make_shared<Engine::DataMap<SD_ActionTree>>(
+      StaticDataFile::ReadMap<SD_ActionTree>(cDataPath, Registry(), *log));
 }
 
 const SD_ActionTree& SD_ActionTreesData::FindTreeData(const std::string& treeId) {
-  const SD_ActionTree* found = stored()->Find(treeId);
-  if (found == nullptr)
-    throw CoreGame::Exception("Static data for tree: '" + treeId + "' isn't found! ");
-  return *found;
+  return StaticDataFile::FindRecord(*stored(), "tree", treeId);
 }
 
 void SD_ActionTreesData::InstallCreator() {

@@ -33,4 +33,9 @@ void Read(std::string_view path,
   }
 }
 
+void ThrowNotFound(std::string_view what, const std::string& id) {
+  throw CoreGame::Exception("Static data for " + std::string(what) + ": '" + id +
+                            "' isn't found! ");
+}
+
 }  // namespace StaticDataFile

@@ -1,6 +1,5 @@
 #include "simulation/level/SD_ProxyData.h"
 
-#include "core/Exceptions.h"
 #include "core/logging/LogManager.h"
 #include "engine/assets/StaticDataRegistry.h"
 #include "shell/config/ClientConfigsAccessor.h"
@@ -26,16 +25,11 @@ Engine::DataMap<SD_Proxy>& SD_ProxyData::data() {
 
 void SD_ProxyData::ReadFile() {
   static const auto log = CoreGame::LogManager::GetLogger("SD_ProxyData");
-  Engine::DataMap<SD_Proxy> fresh;
-  StaticDataFile::Read(cDataPath, Registry(), fresh, *log);
-  data() = std::move(fresh);
+  data() = StaticDataFile::ReadMap<SD_Proxy>(cDataPath, Registry(), *log);
 }
 
 const SD_Proxy& SD_ProxyData::Find(const std::string& proxyTypeId) {
-  const SD_Proxy* found = data().Find(proxyTypeId);
-  if (found == nullptr)
-    throw CoreGame::Exception("Static data for proxy: '" + proxyTypeId + "' isn't found! ");
-  return *found;
+  return StaticDataFile::FindRecord(data(), "proxy", proxyTypeId);
 }
 
 void SD_ProxyData::InstallCreator() {

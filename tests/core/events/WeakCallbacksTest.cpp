@@ -11,6 +11,7 @@
 #include "core/events/WeakFuncArgs1.h"
 #include "core/events/WeakRef.h"
 #include "core/logging/CapturingAppender.h"
+#include "tests/support/CountingAllocator.h"
 
 namespace CoreGame {
 namespace {
@@ -124,6 +125,38 @@ TEST_F(WeakCallbacks, CallbackSurvivesDestroyingItsOwner) {
   EXPECT_EQ(owner, nullptr);
   EXPECT_EQ(seen, "ad");
   EXPECT_FALSE(d.IsAlive());
+}
+
+// A listener that subscribes anew each time it shows (a widget) clears and
+// fills its storage again and again: only the records are new each time.
+TEST_F(WeakCallbacks, AStorageFilledAgainAfterClearAllocatesOnlyItsRecords) {
+  constexpr size_t kRecords = 5;
+  for (size_t i = 0; i < kRecords; ++i)
+    (void)storage.CreateCallback<>([] {});
+  storage.Clear();
+  CoreGameTest::ScopedAllocationCounter allocations;
+  for (size_t i = 0; i < kRecords; ++i)
+    (void)storage.CreateCallback<>([] {});
+  EXPECT_EQ(allocations.Count(), kRecords);
+  EXPECT_EQ(storage.Count(), kRecords);
+}
+
+// A record whose disposal destroys the storage's owner (its closure held
+// the last reference) ends the clear there; the sanitizer build catches a
+// touch of the storage after that.
+TEST_F(WeakCallbacks, AClearThatDestroysItsOwnStorageStopsThere) {
+  struct Owner {
+    WeakCallbacksStorage callbacks;
+  };
+  auto owner = std::make_shared<Owner>();
+  std::weak_ptr<Owner> watch = owner;
+  WeakCallbacksStorage& callbacks = owner->callbacks;
+  (void)callbacks.CreateCallback<>([] {});
+  (void)callbacks.CreateCallback<>([held = owner] {});
+  (void)callbacks.CreateCallback<>([] {});
+  owner.reset();
+  callbacks.Clear();
+  EXPECT_TRUE(watch.expired());
 }
 
 TEST_F(WeakCallbacks, DisposingOwnDelegateInsideCall) {

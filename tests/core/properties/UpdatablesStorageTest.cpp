@@ -1,5 +1,6 @@
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -248,6 +249,29 @@ TEST_F(UpdatablesStorageTest, DestroyedContainerIsNeverCalled) {
   Pass();
   EXPECT_EQ(calls, (Calls{"b.Pre", "b.Proc", "b.Post"}));
   EXPECT_EQ(UpdatablesStorage::FiledCount(), 1u);
+}
+
+// A client shutting down destroys its model with no pass after it; the next
+// run's cycle hands out ids from 1 again, and its objects may land where the
+// old ones were.
+TEST_F(UpdatablesStorageTest, ANewOwnerWithAFreedOnesIdAndAddressIsUpdated) {
+  std::optional<FakeOwner> owner;
+  std::optional<FakeContainer> container;
+  owner.emplace(1);
+  container.emplace("old", calls, &*owner);
+  Pass();
+  UpdatablesStorage::DisposeObjectProperties(*owner);
+  container.reset();
+  owner.reset();
+
+  owner.emplace(1);
+  container.emplace("new", calls, &*owner);
+  calls.clear();
+  Pass();
+  Pass();
+  EXPECT_EQ(calls, (Calls{"new.Pre", "new.Proc", "new.Post", "new.Pre", "new.Proc", "new.Post"}));
+  EXPECT_TRUE(UpdatablesStorage::IsFiled(*container));
+  EXPECT_EQ(UpdatablesStorage::EntriesCount(), 1u);  // the old entry is forgotten
 }
 
 }  // namespace

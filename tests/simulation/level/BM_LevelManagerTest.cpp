@@ -21,6 +21,7 @@
 #include "tests/model/support/ModelFixture.h"
 #include "tests/simulation/support/AiFakes.h"
 #include "tests/simulation/support/FakeCharacterView.h"
+#include "tests/simulation/support/LevelTasksFixture.h"
 #include "tests/support/ScriptedRandom.h"
 
 namespace {
@@ -28,32 +29,13 @@ namespace {
 using GameModels::Base::Level::AI::Tasks::BM_DummyTask;
 using SimTest::FakeCharacterView;
 
-class LevelManagerTest : public ModelTest::ModelFixture {
+class LevelManagerTest : public SimTest::LevelTasksFixture {
  protected:
   LevelManagerTest() {
-    config_game::TaskSystemPool_EntryData& pool =
-        *configs.flowGrades[0].mutable_taskspool()->add_entries();
-    pool.add_grouptypeids("Visitors");
-    pool.add_entrytypeids("Regular");
-    config_game::TasksEntry& task = *pool.add_tasks();
-    task.set_balancevalue(1);
-    task.add_subtasks()->mutable_order()->add_ordertypeids("lunch");
-    config_game::OrderType& type = configs.orders.emplace_back();
-    type.set_ordertypeid("lunch");
-    auto* dish = type.add_recipes();
-    dish->set_resulttokentypeid("pizza");
-    dish->set_counts(1);
-    configs.AddRecipe(1, "pizza");
     configs.AddToken("dough", config_game::TokenGroupID_Ingredient);
     configs.AddRecipe(2, "soup", {"dough"});  // nobody holds dough: not available
-    Load();
-    CreateModel();
-    ApplyAndFlush(doc);
-    level = &scene.CreateObject("level").AddComponent<BM_LevelManager>();
-    level->InitOrders();
-    Root().Utils().SetRandomSource(&draws);
+    StartLevel();
   }
-  ~LevelManagerTest() override { Root().Utils().SetRandomSource(nullptr); }
 
   std::unique_ptr<FakeCharacterView> View(const std::string& uid) {
     auto view = std::make_unique<FakeCharacterView>(scene, uid);
@@ -97,11 +79,6 @@ class LevelManagerTest : public ModelTest::ModelFixture {
         level->GiveRealTaskToCharacter(*view, task, false, std::nullopt);
     return view;
   }
-
-  Engine::Scene& scene = rt.Scenes().ActiveScene();
-  BM_LevelManager* level = nullptr;
-  TestSupport::ScriptedRandom draws;
-  pdata::PDataGameBase doc;
 };
 
 TEST_F(LevelManagerTest, PoolGoalsGoToTheFirstCharacterThatAcceptsThem) {

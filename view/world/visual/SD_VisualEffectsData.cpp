@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "core/Exceptions.h"
 #include "core/logging/LogManager.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "simulation/ai/StaticDataFile.h"
@@ -70,17 +69,11 @@ Engine::DataMap<SD_VisualEffect>& SD_VisualEffectsData::data() {
 
 void SD_VisualEffectsData::ReadFile() {
   static const auto log = CoreGame::LogManager::GetLogger("SD_VisualEffectsData");
-  Engine::DataMap<SD_VisualEffect> fresh;
-  StaticDataFile::Read(cDataPath, Registry(), fresh, *log);
-  data() = std::move(fresh);
+  data() = StaticDataFile::ReadMap<SD_VisualEffect>(cDataPath, Registry(), *log);
 }
 
 const SD_VisualEffect& SD_VisualEffectsData::Find(const std::string& staticDataId) {
-  const SD_VisualEffect* found = data().Find(staticDataId);
-  if (found == nullptr)
-    throw CoreGame::Exception("Static data for visual effect: '" + staticDataId +
-                              "' isn't found! ");
-  return *found;
+  return StaticDataFile::FindRecord(data(), "visual effect", staticDataId);
 }
 
 void SD_VisualEffectsData::InstallCreator() {

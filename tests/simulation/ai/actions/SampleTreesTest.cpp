@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/scene/Transform.h"
 #include "model/state/BM_Productions.h"
 #include "simulation/SimulationStaticData.h"
 #include "simulation/ai/BM_Interaction.h"
@@ -16,6 +17,7 @@
 #include "simulation/ai/IBM_StoveInteractionObject.h"
 #include "simulation/ai/SD_ActionTreesData.h"
 #include "simulation/ai/tasks/BM_LevelEntranceTask.h"
+#include "simulation/ai/tasks/BM_MoveToTask.h"
 #include "simulation/ai/tasks/BM_StartProductionTask.h"
 #include "tests/model/support/ModelFixture.h"
 #include "tests/simulation/support/AiFakes.h"
@@ -101,14 +103,39 @@ TEST_F(SampleTreesTest, ALeavingGuestPassesTheEntranceAndCompletesItsTask) {
   BM_LevelEntranceTask leave("GoOutside", nullptr);
   auto behaviour = use.Use(user, leave, false);
   ASSERT_NE(behaviour, nullptr);
-  Run(*behaviour, 20);
-  // The entrance completed the task, and the tree ends soon after: a tree
-  // whose last node stayed would keep its character from the goal's next
-  // task for good.
+  // The goal's next task is pursued only once the tree is over: it ends on
+  // the update after the entrance completed the task, the frame in which the
+  // goal's next task is first looked for.
+  for (int frame = 0; frame < 20 && !leave.IsComplete(); ++frame) {
+    EXPECT_FALSE(behaviour->IsCompleted());
+    behaviour->Update(0.1f);
+  }
+  ASSERT_TRUE(leave.IsComplete());
+  behaviour->Update(0.1f);
   EXPECT_TRUE(behaviour->IsCompleted());
   EXPECT_FALSE(behaviour->IsBreaked());
   EXPECT_TRUE(leave.IsComplete());
   EXPECT_EQ(leave.CompletedResult(), eResult::Successful);
+}
+
+// The walk away is a despawn goal's last task: its tree stays on a simple
+// action without a duration, which never ends by itself, until the goal's
+// end despawns the guest and so resets the behaviour.
+TEST_F(SampleTreesTest, AGuestWalkingAwayStaysUntilItsGoalEndsTheTree) {
+  SimTest::FakeInteractionObject street;
+  use.behavioursInfo = {{"GoAway", "GoAway", "", {"Cook"}}};
+  use.Init(street);
+  BM_MoveToTask away("GoAway", nullptr, body.GetTransform().Position());
+  auto behaviour = use.Use(user, away, false);
+  ASSERT_NE(behaviour, nullptr);
+  Run(*behaviour, 200);
+  EXPECT_TRUE(away.IsComplete());
+  EXPECT_EQ(away.CompletedResult(), eResult::Successful);
+  EXPECT_FALSE(behaviour->IsCompleted());
+  EXPECT_EQ(behaviour->CurrentActionInfo(), "BM_SimpleAction \nObjTypeID: " + street.TypeId());
+  behaviour->Reset();
+  EXPECT_TRUE(behaviour->IsCompleted());
+  EXPECT_FALSE(behaviour->IsBreaked());
 }
 
 // A reload reads the trees again while characters still run theirs: a

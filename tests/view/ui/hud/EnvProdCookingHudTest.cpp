@@ -259,7 +259,7 @@ TEST_F(EnvProdCookingHudTest, ATapShowsAnIdleHudWhichHidesItselfAfterItsDelay) {
 
 TEST_F(EnvProdCookingHudTest, ATapOnTheShownHudBuysASlotUntilEveryConfiguredSlotIsBought) {
   std::vector<std::string> journal;
-  ObjectKindsTest::FakeJournal() = &journal;
+  ObjectKindsTest::ScopedFakeJournal fakeJournal(journal);
   WorldViewTest::RecordingNotifications notes(journal);
   UI_EnvObjProdHUD& hud = Hud(kOven);
   EnvProdCookingHud& cooking = *hud.CookingHud();
@@ -278,7 +278,6 @@ TEST_F(EnvProdCookingHudTest, ATapOnTheShownHudBuysASlotUntilEveryConfiguredSlot
                                                Kelvra::Game::LocalizationManager::GetText(
                                                    std::string(EnvProdCookingHud::cMaxSlotsText)) +
                                                ":0"}));
-  ObjectKindsTest::FakeJournal() = nullptr;
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "simulation/level/BM_LevelManager.h"
 #include "tests/model/support/ModelFixture.h"
 #include "tests/model/support/ModelTestSupport.h"
+#include "tests/simulation/support/LevelTasksFixture.h"
 #include "tests/view/world/support/RecordingWorldUiManager.h"
 #include "view/ui/UiComponents.h"
 #include "view/ui/hud/UI_CharacterHUD.h"
@@ -63,19 +64,7 @@ class HudFixture : public ModelTest::ModelFixture {
   HudFixture() : ModelTest::ModelFixture(ContentRoot()) {
     CoreGame::RegisterUiComponents();
     CoreGame::RegisterWorldViewComponents();
-    config_game::TaskSystemPool_EntryData& pool =
-        *configs.flowGrades[0].mutable_taskspool()->add_entries();
-    pool.add_grouptypeids("Visitors");
-    pool.add_entrytypeids("Regular");
-    config_game::TasksEntry& task = *pool.add_tasks();
-    task.set_balancevalue(1);
-    task.add_subtasks()->mutable_order()->add_ordertypeids("lunch");
-    config_game::OrderType& type = configs.orders.emplace_back();
-    type.set_ordertypeid("lunch");
-    auto* dish = type.add_recipes();
-    dish->set_resulttokentypeid("pizza");
-    dish->set_counts(1);
-    configs.AddRecipe(1, "pizza");
+    SimTest::AddVisitorLunchPool(configs);
     client_view_data::ViewDataPrefabsCollection prefabs;
     prefabs.mutable_prefabs_global()->set_prefab_character_hud(kHudPath);
     prefabs.mutable_prefabs_global()->set_prefab_character_hud_available_action(kBubblePath);

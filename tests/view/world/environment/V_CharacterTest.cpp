@@ -21,6 +21,7 @@
 #include "simulation/level/BM_Order_Fake.h"
 #include "tests/model/support/ModelFixture.h"
 #include "tests/model/support/ModelTestSupport.h"
+#include "tests/simulation/support/LevelTasksFixture.h"
 #include "tests/support/MemoryStorage.h"
 #include "tests/support/ScriptedRandom.h"
 #include "tests/view/world/support/FakeObjectKindParts.h"
@@ -41,32 +42,14 @@ constexpr int kOutside = V_Character::cDefaultOutsideShadowLayer;
 // entry predicts its next task 100 s after its last charge, and characters
 // built as their templates build them: the view beside the simulation
 // object, an animator and shadow quads below, a tap box, a HUD anchor.
-class V_CharacterTest : public ModelTest::ModelFixture {
+class V_CharacterTest : public SimTest::LevelTasksFixture {
  protected:
   V_CharacterTest() {
-    config_game::TaskSystemPool_EntryData& pool =
-        *configs.flowGrades[0].mutable_taskspool()->add_entries();
-    pool.add_grouptypeids("Visitors");
-    pool.add_entrytypeids("Regular");
-    config_game::TasksEntry& task = *pool.add_tasks();
-    task.set_balancevalue(1);
-    task.add_subtasks()->mutable_order()->add_ordertypeids("lunch");
-    config_game::OrderType& type = configs.orders.emplace_back();
-    type.set_ordertypeid("lunch");
-    auto* dish = type.add_recipes();
-    dish->set_resulttokentypeid("pizza");
-    dish->set_counts(1);
-    configs.AddRecipe(1, "pizza");
     configs.AddTaskGroup("Couriers", {"A"});
     config_game::TaskTemplateType& timed = configs.templates.emplace_back();
     timed.set_tasktemplateid("cool_100");
     timed.mutable_randomlifetime()->set_chargecooldown(100);
-    Load();
-    CreateModel();
-    ApplyAndFlush(doc);
-    level = &scene.CreateObject("level").AddComponent<BM_LevelManager>();
-    level->InitOrders();
-    Root().Utils().SetRandomSource(&draws);
+    StartLevel();
 
     Localization::LocalizationPackage::SetCurrent(&package);
     LocalizationManager::SetStorage(&storage);
@@ -80,7 +63,6 @@ class V_CharacterTest : public ModelTest::ModelFixture {
   ~V_CharacterTest() override {
     LocalizationManager::SetStorage(nullptr);
     Localization::LocalizationPackage::SetCurrent(nullptr);
-    Root().Utils().SetRandomSource(nullptr);
   }
 
   template <class View = V_Character>
@@ -134,10 +116,6 @@ class V_CharacterTest : public ModelTest::ModelFixture {
   }
 
   ModelTest::FakeLobby lobby;  // components prepare at once
-  Engine::Scene& scene = rt.Scenes().ActiveScene();
-  BM_LevelManager* level = nullptr;
-  TestSupport::ScriptedRandom draws;
-  pdata::PDataGameBase doc;
   Localization::LocalizationPackage package;
   NetTest::MemoryStorage storage;
 };
@@ -348,7 +326,7 @@ TEST_F(V_CharacterTest, ACourierWithNothingToOfferSaysHowLongUntilTheNextTask) {
 
 TEST_F(V_CharacterTest, TheFoodTruckPlaysItsLoadingAndPassesTheTapToItsCourierDriver) {
   std::vector<std::string> journal;
-  ObjectKindsTest::FakeJournal() = &journal;
+  ObjectKindsTest::ScopedFakeJournal fakeJournal(journal);
   Engine::SceneObject& truckNode = scene.CreateObject("truck");
   truckNode.CreateChild("clips").AddComponent<ObjectKindsTest::FakeVisualController>();
   auto& truck = truckNode.AddComponent<V_EnvFoodTruck>();
@@ -391,5 +369,4 @@ TEST_F(V_CharacterTest, TheFoodTruckPlaysItsLoadingAndPassesTheTapToItsCourierDr
             (std::vector<std::string>{
                 "Init d1", "ShowRawMessage Next courier in <smallcaps>1m 30s</smallcaps> counting",
                 "Show"}));
-  ObjectKindsTest::FakeJournal() = nullptr;
 }

@@ -78,7 +78,6 @@ class V_EnvObjectKindsTest : public EnvViewFixture {
  protected:
   void SetUp() override {
     Engine::ComponentRegistry::Register<FakeBubble>("Test.FakeBubble");
-    ObjectKindsTest::FakeJournal() = &journal;
     configs.AddTaskGroup("Phone", {"Phone"});
     configs.tablePoints.emplace_back("Regular", client_view_data::ViewData_TablePoint());
     configs.AddEnvObject("phone").mutable_decor();
@@ -92,7 +91,6 @@ class V_EnvObjectKindsTest : public EnvViewFixture {
     phone->set_envobjinvid(kPhone);
     phone->set_parentgridinvid(kFloor);
   }
-  void TearDown() override { ObjectKindsTest::FakeJournal() = nullptr; }
 
   template <class T>
   T& Kind(const std::string& name) {
@@ -120,6 +118,7 @@ class V_EnvObjectKindsTest : public EnvViewFixture {
 
   ModelTest::FakeLobby lobby;
   Journal journal;
+  ObjectKindsTest::ScopedFakeJournal fakeJournal{journal};
   pdata::PDataGameBase doc;
   WorldViewTest::RecordingWorldUiManager ui;
   ObjectKindsTest::FakeHandWidget hand;

@@ -32,7 +32,6 @@ class V_EnvObject_ProdTest : public EnvViewFixture {
  protected:
   void SetUp() override {
     ObjectKindsTest::RegisterFakeObjectKindParts();
-    ObjectKindsTest::FakeJournal() = &journal;
     configs.AddSimpleToken("oven_key", 0);
     Oven("oven");
     Oven("locked_oven").add_requiredsimpletokens("oven_key");
@@ -46,10 +45,7 @@ class V_EnvObject_ProdTest : public EnvViewFixture {
     Place("locked_oven", kLockedOven);
     Place("table", kTable);
   }
-  void TearDown() override {
-    CoreGame::AppState::SetStateLoaded(false);
-    ObjectKindsTest::FakeJournal() = nullptr;
-  }
+  void TearDown() override { CoreGame::AppState::SetStateLoaded(false); }
 
   config_game::EnvObjType& Oven(const std::string& id) {
     config_game::EnvObjType& type = configs.AddEnvObject(id);
@@ -131,6 +127,7 @@ class V_EnvObject_ProdTest : public EnvViewFixture {
 
   ModelTest::FakeLobby lobby;
   Journal journal;
+  ObjectKindsTest::ScopedFakeJournal fakeJournal{journal};
   pdata::PDataGameBase doc;
 };
 

@@ -33,7 +33,6 @@ constexpr uint32_t kSoup = 8;
 class V_EnvObject_SpiceStorageTest : public EnvViewFixture {
  protected:
   void SetUp() override {
-    ObjectKindsTest::FakeJournal() = &journal;
     for (const char* spice : {"pepper", "salt", "saffron"}) {
       configs.AddToken(spice, config_game::TokenGroupID_Spices);
       client_view_data::ViewData_Token view;
@@ -56,10 +55,7 @@ class V_EnvObject_SpiceStorageTest : public EnvViewFixture {
     Box(2, "pepper", 2);
     Box(3, "pepper", 4);
   }
-  void TearDown() override {
-    CoreGame::AppState::SetStateLoaded(false);
-    ObjectKindsTest::FakeJournal() = nullptr;
-  }
+  void TearDown() override { CoreGame::AppState::SetStateLoaded(false); }
 
   void Box(uint32_t id, const std::string& spice, uint32_t count) {
     pdata::SpicesBoxEntry* box = doc.mutable_boxes()->add_list();
@@ -119,6 +115,7 @@ class V_EnvObject_SpiceStorageTest : public EnvViewFixture {
 
   ModelTest::FakeLobby lobby;
   Journal journal;
+  ObjectKindsTest::ScopedFakeJournal fakeJournal{journal};
   pdata::PDataGameBase doc;
   std::unique_ptr<CoreGameImpl::SD_EnvObject> staticData;
   WorldViewTest::RecordingWorldUiManager ui;

@@ -80,7 +80,6 @@ class RecordingLotScreens final : public CoreGame::IUI_LotScreens {
 class V_InteractionsTest : public EnvViewFixture {
  protected:
   void SetUp() override {
-    ObjectKindsTest::FakeJournal() = &journal;
     configs.AddSimpleToken("extra_stand", kExtraStandBit);
     configs.AddSimpleToken("bl_2", kBeautyBit);
     configs.AddTaskGroup("Courier");
@@ -97,7 +96,6 @@ class V_InteractionsTest : public EnvViewFixture {
     stand->set_parentgridinvid(kFloor);
     ui.widgets[static_cast<int>(CoreGame::eWidgetType::Hand)] = &hand;
   }
-  void TearDown() override { ObjectKindsTest::FakeJournal() = nullptr; }
 
   V_Interaction_BuySimpleToken& Purchase(Engine::SceneObject& parent) {
     Engine::SceneObject& node = parent.CreateChild("buy");
@@ -133,6 +131,7 @@ class V_InteractionsTest : public EnvViewFixture {
 
   ModelTest::FakeLobby lobby;
   Journal journal;
+  ObjectKindsTest::ScopedFakeJournal fakeJournal{journal};
   pdata::PDataGameBase doc;
   WorldViewTest::RecordingWorldUiManager ui;
   ObjectKindsTest::FakeHandWidget hand;

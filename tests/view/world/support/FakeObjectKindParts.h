@@ -7,7 +7,10 @@
 // template components register as "Test.FakeVisualController" and
 // "Test.FakeProdHud" (RegisterFakeObjectKindParts). The tips and text tip
 // journal what they show. Each writes to the journal installed in
-// FakeJournal(); notifications are RecordingNotifications' (its own header).
+// FakeJournal() (templates make the first two, so they cannot be handed
+// one); a test installs its own with a ScopedFakeJournal, which takes it out
+// again however the test ends. Notifications are RecordingNotifications'
+// (its own header).
 #include <functional>
 #include <sstream>
 #include <string>
@@ -31,6 +34,19 @@ inline std::vector<std::string>*& FakeJournal() {
   static std::vector<std::string>* journal = nullptr;
   return journal;
 }
+
+class ScopedFakeJournal {
+ public:
+  explicit ScopedFakeJournal(std::vector<std::string>& journal) : previous_(FakeJournal()) {
+    FakeJournal() = &journal;
+  }
+  ~ScopedFakeJournal() { FakeJournal() = previous_; }
+  ScopedFakeJournal(const ScopedFakeJournal&) = delete;
+  ScopedFakeJournal& operator=(const ScopedFakeJournal&) = delete;
+
+ private:
+  std::vector<std::string>* previous_;
+};
 
 inline void Record(const std::string& line) {
   if (FakeJournal() == nullptr)

@@ -56,7 +56,6 @@ class V_VisualSystemEffectsTest : public EnvViewFixture {
     Engine::Screen::SetSize(800, 600);
     ObjectKindsTest::RegisterFakeObjectKindParts();
     Engine::ComponentRegistry::Register<FakeUiElement>("Test.FakeUiElement");
-    ObjectKindsTest::FakeJournal() = &journal;
     client_visualEffect_data::ViewDataVisualEffectsCollection& fx = visualEffects;
     for (const char* id :
          {"beauty_to_hud", "energy_from_hud", "use_oven", "skip_oven", "fly_spice", "fly_gems"}) {
@@ -98,10 +97,7 @@ class V_VisualSystemEffectsTest : public EnvViewFixture {
     Place("vase", kVase);
     ModelTest::SetSimpleTokens(doc, {0});
   }
-  void TearDown() override {
-    CoreGame::AppState::SetStateLoaded(false);
-    ObjectKindsTest::FakeJournal() = nullptr;
-  }
+  void TearDown() override { CoreGame::AppState::SetStateLoaded(false); }
 
   void Place(const std::string& type, uint32_t id) {
     auto* object = doc.mutable_environments()->add_placedobjects();
@@ -145,6 +141,7 @@ class V_VisualSystemEffectsTest : public EnvViewFixture {
   client_visualEffect_data::ViewDataVisualEffectsCollection visualEffects;
   WorldViewTest::RecordingWorldUiManager ui;
   Journal journal;
+  ObjectKindsTest::ScopedFakeJournal fakeJournal{journal};
   pdata::PDataGameBase doc;
   V_VisualSystem* system = nullptr;
 };
