@@ -199,6 +199,17 @@ TEST_F(SceneEffectsTest, RandomMaterialAndSkinnedMeshSourceAreSetAtInitialisatio
   EXPECT_EQ(a.SharedMaterial(), oak.get());
   EXPECT_EQ(b.SharedMaterial(), oak.get());
 
+  // A drawn path that reads nothing leaves the renderers as they are.
+  CoreGame::ScopedLogCapture capture;
+  auto& lost = chair.AddComponent<V_MaterialsRandomSetter>();
+  lost.renderers.items.emplace_back(&a);
+  lost.materials.push_back({Engine::AssetRef("Materials/Missing"), nullptr});
+  CoreGame::BaseUtils::TryInitialize(lost);
+  EXPECT_EQ(a.SharedMaterial(), oak.get());
+  ASSERT_EQ(capture.EventsOf("MaterialAssets").size(), 1u);
+  EXPECT_EQ(capture.EventsOf("MaterialAssets")[0].Msg(),
+            "Material Materials/Missing was not found.");
+
   Tagged("Chef", {0, 0, 0});
   Engine::SceneObject& trail = scene.CreateObject("trail");
   auto& ps = trail.AddComponent<Engine::ParticleSystem>();
