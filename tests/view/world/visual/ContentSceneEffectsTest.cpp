@@ -114,7 +114,10 @@ TEST_F(ContentSceneEffectsTest, TheRestaurantsAmbientEmitterBurstsOnTheVases) {
     return r.value("name", "") == "Ambient";
   });
   ASSERT_NE(ambientJson, roots.end());
-  const auto ambient = Engine::Template::Parse("Scenes/Restaurant/Ambient", *ambientJson);
+  // Scene references start at the scene's roots: the root sits under a
+  // nameless node here as it does in the scene.
+  const auto ambient = Engine::Template::Parse(
+      "Scenes/Restaurant", nlohmann::json{{"children", nlohmann::json::array({*ambientJson})}});
   auto vase = rt.Runtime().GetResources().LoadTemplate("Prefabs/Level/flower_vase");
   ASSERT_NE(vase, nullptr);
   Engine::SceneObject& left = Spawn(*vase);
@@ -122,11 +125,12 @@ TEST_F(ContentSceneEffectsTest, TheRestaurantsAmbientEmitterBurstsOnTheVases) {
   Engine::SceneObject& right = Spawn(*vase);
   right.GetTransform().SetPosition({3.0f, 0.0f, 1.0f});
 
-  Engine::SceneObject& emitterObject = Spawn(*ambient);
+  Engine::SceneObject& emitterObject = Spawn(*ambient).Child(0);
   auto* system = emitterObject.GetComponent<V_SceneVisualSystem>();
   auto* particles = emitterObject.GetComponent<Engine::ParticleSystem>();
   ASSERT_NE(system, nullptr);
   ASSERT_NE(particles, nullptr);
+  CoreGame::BaseUtils::TryInitialize(*system);
   ASSERT_EQ(system->environmentEffects.size(), 1u);
   const V_EnvironmentEffect& effect = system->environmentEffects[0];
   EXPECT_EQ(effect.particlesSystem.Get(), particles);
