@@ -3,7 +3,9 @@
 // measurement beside FreeType laying the same labels out uncached, and the
 // UI ray cast of one pointer beside a bare rectangle test over the same
 // graphics, and one full UI frame drawn at 1080 x 1920 beside clearing the
-// image.
+// image, and the same frame with every image glowing (each drawn from its
+// modified mesh with the glow around it).
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -20,8 +22,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/MeshModifier.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiDrawer.h"
+#include "engine/ui/UiGlow.h"
 #include "tests/support/CountingAllocator.h"
 
 namespace {
@@ -178,13 +182,27 @@ void BM_UiFrameClear_Floor(benchmark::State& state) {
 }
 BENCHMARK(BM_UiFrameClear_Floor)->Unit(benchmark::kMillisecond);
 
+// The glow's packing of the texture coordinates (12 bits each, v high).
+class GlowPacking final : public Engine::Component, public Engine::IMeshModifier {
+ public:
+  void ModifyMesh(std::vector<Engine::UIVertex>& vertices) override {
+    for (Engine::UIVertex& v : vertices)
+      v.uv0 = {std::floor(v.uv0.y * 4095.0f) * 4096.0f + std::floor(v.uv0.x * 4095.0f), 0.0f};
+  }
+};
+
 // The 495-node screen, a label of text on every row's first cell, drawn
 // through the software renderer with the real font; heap allocations per
-// steady frame counted.
-void BM_UiFrameDraw(benchmark::State& state) {
+// steady frame counted. With `glowing`, every image wears the glow.
+void DrawFrames(benchmark::State& state, bool glowing) {
   Engine::ITextEngine::SetInstance(&Font());
   {
     Screen screen;
+    if (glowing)
+      for (Engine::Image* image : screen.images) {
+        image->SetMaterial(std::string(Engine::kGlowMaterial));
+        image->GetSceneObject().AddComponent<GlowPacking>();
+      }
     for (size_t r = 0; r < 26; ++r) {
       SceneObject& cell = screen.root.Child(r).Child(0);
       auto& label =
@@ -213,6 +231,15 @@ void BM_UiFrameDraw(benchmark::State& state) {
   }
   Engine::ITextEngine::SetInstance(nullptr);
 }
+
+void BM_UiFrameDraw(benchmark::State& state) {
+  DrawFrames(state, false);
+}
 BENCHMARK(BM_UiFrameDraw)->Unit(benchmark::kMillisecond);
+
+void BM_UiFrameDraw_AllGlowing(benchmark::State& state) {
+  DrawFrames(state, true);
+}
+BENCHMARK(BM_UiFrameDraw_AllGlowing)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,11 +7,13 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UiGlow.h"
 
 namespace Engine {
 
@@ -38,17 +40,22 @@ int RenderRank(const Canvas& c) {
   return c.GetRenderMode() == RenderMode::ScreenSpaceOverlay ? 1 : 0;
 }
 
+constexpr glm::vec4 kWholeSprite{0.0f, 0.0f, 1.0f, 1.0f};
+
+// `window` (u0, v0, u1, v1 in 0..1 of the sprite) narrows a simple image's
+// sprite to a part of it; the default is all of it.
 void DrawSprite(const Sprite& s,
                 const ClipRect& b,
                 glm::vec4 color,
                 const Image& image,
                 float scale,
                 const ClipRect& clip,
-                IRenderer& r) {
+                IRenderer& r,
+                const glm::vec4& window = kWholeSprite) {
   const Texture* t = s.texture.get();
   const float tw = t != nullptr ? static_cast<float>(t->width) : 1.0f;
   const float th = t != nullptr ? static_cast<float>(t->height) : 1.0f;
-  const float u0 = s.x / tw, v0 = s.y / th, u1 = (s.x + s.width) / tw, v1 = (s.y + s.height) / th;
+  float u0 = s.x / tw, v0 = s.y / th, u1 = (s.x + s.width) / tw, v1 = (s.y + s.height) / th;
   if (image.GetType() == Image::Type::Sliced && s.HasBorder()) {
     // Columns and rows: border, middle, border (borders in sprite pixels at the canvas scale).
     const float xs[4] = {b.x0, std::min(b.x1, b.x0 + s.border.x * scale),
@@ -72,6 +79,13 @@ void DrawSprite(const Sprite& s,
       }
     return;
   }
+  if (window != kWholeSprite) {
+    const float du = u1 - u0, dv = v1 - v0;
+    u1 = u0 + du * window.z;
+    v1 = v0 + dv * window.w;
+    u0 += du * window.x;
+    v0 += dv * window.y;
+  }
   Quad q;
   q.x0 = b.x0;
   q.y0 = b.y0;
@@ -88,7 +102,94 @@ void DrawSprite(const Sprite& s,
   r.DrawQuad(q);
 }
 
+void Fill(float x0,
+          float y0,
+          float x1,
+          float y1,
+          glm::vec4 color,
+          const ClipRect& clip,
+          IRenderer& r) {
+  if (x1 <= x0 || y1 <= y0)
+    return;
+  Quad q;
+  q.x0 = x0;
+  q.y0 = y0;
+  q.x1 = x1;
+  q.y1 = y1;
+  q.color = color;
+  q.clip = clip;
+  r.DrawQuad(q);
+}
+
+// Three bands around `b`, each a frame of four strips that do not overlap,
+// innermost first: the glow colour at full, half and a quarter of `alpha`.
+void DrawGlowHalo(const ClipRect& b, float alpha, float scale, const ClipRect& clip, IRenderer& r) {
+  const float band = kGlowWidth * scale / 3.0f;
+  ClipRect in = b;
+  float a = alpha;
+  for (int i = 0; i < 3; ++i, a *= 0.5f) {
+    const ClipRect out{in.x0 - band, in.y0 - band, in.x1 + band, in.y1 + band};
+    const glm::vec4 color(kGlowColor.r, kGlowColor.g, kGlowColor.b, kGlowColor.a * a);
+    Fill(out.x0, out.y0, out.x1, in.y0, color, clip, r);
+    Fill(out.x0, in.y1, out.x1, out.y1, color, clip, r);
+    Fill(out.x0, in.y0, in.x0, in.y1, color, clip, r);
+    Fill(in.x1, in.y0, out.x1, in.y1, color, clip, r);
+    in = out;
+  }
+}
+
+bool HasMeshModifier(const Graphic& g) {
+  const SceneObject& o = g.GetSceneObject();
+  const size_t n = o.ComponentCount();
+  if (n < 2)
+    return false;  // the graphic alone
+  for (size_t i = 0; i < n; ++i) {
+    const Component& c = o.ComponentAt(i);
+    if (c.IsAlive() && c.IsActiveAndEnabled() && dynamic_cast<const IMeshModifier*>(&c) != nullptr)
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+void UiDrawer::DrawModifiedMesh(const Image& image,
+                                const Sprite& sprite,
+                                const Canvas& canvas,
+                                const ClipRect& clip,
+                                IRenderer& r) {
+  image.BuildMesh(mesh_);
+  const RectTransform& rect = *image.GetRect();
+  Canvas& root = const_cast<Canvas&>(canvas);
+  const Camera* camera = root.EventCamera();
+  const float scale = root.ScaleFactor();
+  const glm::mat4 m = rect.LocalToWorldMatrix();
+  const bool glow = IsGlowMaterial(image.Material());
+  const glm::vec4 tint = image.TransitionTint();
+  const float alpha = image.RenderAlpha() * CanvasGroup::EffectiveAlpha(image.GetSceneObject());
+  // Each four vertices are a quad, drawn over its screen bounds with the
+  // texture window its coordinates span.
+  for (size_t i = 0; i + 3 < mesh_.size(); i += 4) {
+    ClipRect b{1e30f, 1e30f, -1e30f, -1e30f};
+    glm::vec4 window{1e30f, 1e30f, -1e30f, -1e30f};
+    for (size_t k = i; k < i + 4; ++k) {
+      const UIVertex& v = mesh_[k];
+      const glm::vec2 s = RectTransformUtility::WorldToScreenPoint(
+          camera, glm::vec3(m * glm::vec4(v.position, 0.0f, 1.0f)));
+      b = {std::min(b.x0, s.x), std::min(b.y0, s.y), std::max(b.x1, s.x), std::max(b.y1, s.y)};
+      const glm::vec2 uv = glow ? UnpackGlowPair(v.uv0.x) : v.uv0;
+      window = {std::min(window.x, uv.x), std::min(window.y, uv.y), std::max(window.z, uv.x),
+                std::max(window.w, uv.y)};
+    }
+    glm::vec4 color = mesh_[i].color * tint;
+    color.a *= alpha;
+    if (color.a <= 0.0f)
+      continue;
+    if (glow)
+      DrawGlowHalo(b, color.a, scale, clip, r);
+    DrawSprite(sprite, b, color, image, scale, clip, r, window);
+  }
+}
 
 const GlyphBitmap& UiDrawer::Glyph(ITextEngine& engine, char32_t code, float sizePx) {
   if (&engine != glyphEngine_ || engine.Generation() != glyphGeneration_) {
@@ -159,13 +260,14 @@ void UiDrawer::DrawGraphic(Graphic& g, const Canvas& canvas, const ClipRect& cli
       if (!sprite)
         return;
     }
-    if (sprite) {
-      DrawSprite(*sprite, b, color, *image, scale, clip, r);
-    } else {
-      Sprite plain;
+    Sprite plain;
+    if (!sprite)
       plain.width = plain.height = 1.0f;
-      DrawSprite(plain, b, color, *image, scale, clip, r);
-    }
+    const Sprite& shown = sprite ? *sprite : plain;
+    if (HasMeshModifier(g))
+      DrawModifiedMesh(*image, shown, canvas, clip, r);
+    else
+      DrawSprite(shown, b, color, *image, scale, clip, r);
     return;
   }
   if (auto* raw = dynamic_cast<RawImage*>(&g)) {

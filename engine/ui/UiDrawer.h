@@ -15,6 +15,12 @@
 //             colours times the label's, through the installed text engine
 //             at the canvas's scale; inline sprites through the sprite
 //             source.
+// An image with a mesh modifier on its object (MeshModifier.h) draws its
+// modified mesh instead: each four vertices a quad over their screen
+// bounds, in the first vertex's colour, showing the part of the sprite that
+// their texture coordinates span (sliced and filled images keep their own
+// shape within each quad). A glow material's packed coordinates are
+// unpacked and the glow drawn around the quad (UiGlow.h).
 // Rectangles are drawn axis-aligned over their screen bounds. Glyph
 // bitmaps are cached by character and pixel size, so a steady frame
 // allocates nothing. RenderToImage draws once into a new image.
@@ -30,12 +36,15 @@
 #include "engine/render/ISpriteSource.h"
 #include "engine/render/WorldDrawer.h"
 #include "engine/text/ITextEngine.h"
+#include "engine/ui/MeshModifier.h"
 
 namespace Engine {
 
 class Canvas;
 class Graphic;
+class Image;
 class SceneObject;
+struct Sprite;
 
 class UiDrawer {
  public:
@@ -48,10 +57,16 @@ class UiDrawer {
  private:
   void Visit(SceneObject& o, const Canvas& canvas, ClipRect clip, IRenderer& r);
   void DrawGraphic(Graphic& g, const Canvas& canvas, const ClipRect& clip, IRenderer& r);
+  void DrawModifiedMesh(const Image& image,
+                        const Sprite& sprite,
+                        const Canvas& canvas,
+                        const ClipRect& clip,
+                        IRenderer& r);
   const GlyphBitmap& Glyph(ITextEngine& engine, char32_t code, float sizePx);
 
   ISpriteSource* sprites_ = nullptr;
   std::vector<Canvas*> order_;
+  std::vector<UIVertex> mesh_;  // reused, so a steady frame allocates nothing
   std::unordered_map<uint64_t, GlyphBitmap> glyphs_;
   const ITextEngine* glyphEngine_ = nullptr;
   uint32_t glyphGeneration_ = 0;

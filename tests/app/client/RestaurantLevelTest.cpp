@@ -23,6 +23,7 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/navigation/GridGraph.h"
 #include "engine/navigation/PathfindingService.h"
 #include "engine/platform/Clock.h"
@@ -57,6 +58,8 @@
 #include "view/world/environment/V_EnvObject.h"
 #include "view/world/environment/V_EnvObject_Prod.h"
 #include "view/world/environment/V_EnvWall.h"
+#include "view/world/visual/V_MaterialsRandomSetter.h"
+#include "view/world/visual/V_SceneVisualSystem.h"
 
 namespace {
 
@@ -124,6 +127,22 @@ TEST_F(RestaurantLevelTest, TheLevelShowsItsFloorsWallAndEveryPlacedObject) {
     EXPECT_GT(CountBoxes(view.GetSceneObject()), 0u) << entry.envobjtypeid();
   }
   EXPECT_EQ(manager.GetAll<V_EnvObject_Prod>().size(), 3u);  // the oven and two boxes
+
+  // The ambient emitter has burst on the vase, which wears one of its
+  // random materials.
+  const auto ambient = client->Runtime().Scenes().FindComponents<V_SceneVisualSystem>();
+  ASSERT_EQ(ambient.size(), 1u);
+  ASSERT_EQ(ambient[0]->environmentEffects.size(), 1u);
+  const Engine::ParticleSystem* sparkles = ambient[0]->environmentEffects[0].particlesSystem.Get();
+  ASSERT_NE(sparkles, nullptr);
+  EXPECT_GT(sparkles->EmittedCount(), 0);
+  const auto setters = client->Runtime().Scenes().FindComponents<V_MaterialsRandomSetter>();
+  ASSERT_FALSE(setters.empty());
+  for (V_MaterialsRandomSetter* setter : setters) {
+    const Engine::Material* material = setter->renderers[0]->SharedMaterial();
+    ASSERT_NE(material, nullptr) << setter->GetSceneObject().Name();
+    EXPECT_EQ(material->Name().rfind("Materials/", 0), 0u) << material->Name();
+  }
 
   // The level's baked map is the path-finding grid.
   const Engine::GridGraph* grid = client->Runtime().Pathfinding().MainGrid();

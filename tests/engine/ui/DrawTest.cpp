@@ -1,6 +1,8 @@
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -14,8 +16,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/MeshModifier.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiDrawer.h"
+#include "engine/ui/UiGlow.h"
 #include "tests/engine/TestSupport.h"
 
 namespace {
@@ -23,6 +27,26 @@ namespace {
 using Engine::Image;
 using Engine::SceneObject;
 using Engine::TransformKind;
+
+// Shows only the left half of the sprite.
+class LeftHalf final : public Engine::Component, public Engine::IMeshModifier {
+ public:
+  void ModifyMesh(std::vector<Engine::UIVertex>& vertices) override {
+    for (Engine::UIVertex& v : vertices)
+      v.uv0.x *= 0.5f;
+  }
+};
+
+// Packs the texture coordinates as the glow does (12 bits each, v high),
+// with the shine position 0.5 in the second value.
+class GlowPacking final : public Engine::Component, public Engine::IMeshModifier {
+ public:
+  void ModifyMesh(std::vector<Engine::UIVertex>& vertices) override {
+    for (Engine::UIVertex& v : vertices)
+      v.uv0 = {std::floor(v.uv0.y * 4095.0f) * 4096.0f + std::floor(v.uv0.x * 4095.0f),
+               std::floor(0.5f * 4095.0f) * 4096.0f};
+  }
+};
 
 class DrawFixture : public ::testing::Test {
  protected:
@@ -40,6 +64,9 @@ class DrawFixture : public ::testing::Test {
       red.rgba[i] = red.rgba[i + 3] = 255;
     std::string error;
     ASSERT_TRUE(Engine::PngCodec::WritePng(red, content / "Sprites/red.png", error));
+    Engine::Texture halves(2, 1);  // red on the left, green on the right
+    halves.rgba = {255, 0, 0, 255, 0, 255, 0, 255};
+    ASSERT_TRUE(Engine::PngCodec::WritePng(halves, content / "Sprites/halves.png", error));
     runtime = std::make_unique<Engine::Runtime>(Engine::Runtime::Options{&clock, content, 0.016f});
     root = &runtime->Scenes().ActiveScene().CreateObject("Canvas", TransformKind::Rect);
     root->AddComponent<Engine::Canvas>();
@@ -99,6 +126,51 @@ TEST_F(DrawFixture, TheFrameDrawsCanvasesInOrderWithMasksFillsAndSprites) {
   EXPECT_EQ(renderer.PixelAt(720, 120), glm::u8vec4(0, 0, 0, 255));  // missing: nothing drawn
   ASSERT_EQ(errors.entries.size(), 1u);  // and named once over two frames
   EXPECT_NE(errors.entries[0].find("nope"), std::string::npos);
+}
+
+TEST_F(DrawFixture, AMeshModifierChangesWhatTheImageShowsAndTheGlowMaterialDrawsTheGlow) {
+  Engine::ContentSpriteSource sprites(runtime->GetResources());
+  runtime->Drawer().SetSpriteSource(&sprites);
+  const auto sprite = [&](SceneObject& o) -> SceneObject& {
+    o.GetComponent<Image>()->SetSpriteName("halves");
+    return o;
+  };
+  sprite(Box(*root, "plain", {100, 100}, {40, 20}, {1, 1, 1, 1}));
+  SceneObject& half = sprite(Box(*root, "half", {200, 100}, {40, 20}, {1, 1, 1, 1}));
+  half.AddComponent<LeftHalf>();
+  SceneObject& off = sprite(Box(*root, "off", {300, 100}, {40, 20}, {1, 1, 1, 1}));
+  off.AddComponent<LeftHalf>().SetEnabled(false);
+  SceneObject& glow = sprite(Box(*root, "glow", {400, 100}, {40, 20}, {1, 1, 1, 1}));
+  glow.AddComponent<GlowPacking>();
+  glow.GetComponent<Image>()->SetMaterial(std::string(Engine::kGlowMaterial));
+  // The glow material alone, without the packing modifier, changes nothing.
+  SceneObject& named = sprite(Box(*root, "named", {500, 100}, {40, 20}, {1, 1, 1, 1}));
+  named.GetComponent<Image>()->SetMaterial(std::string(Engine::kGlowMaterial));
+  runtime->Step(0.016f);
+
+  const glm::u8vec4 red(255, 0, 0, 255), green(0, 255, 0, 255), black(0, 0, 0, 255);
+  struct Case {
+    const char* what;
+    int x, y;
+    glm::u8vec4 pixel;
+  };
+  const glm::u8vec4 gold(255, 214, 64, 255);  // the glow colour at full strength
+  const Case cases[] = {
+      {"plain: left half of the sprite", 110, 110, red},
+      {"plain: right half", 130, 110, green},
+      {"modified: the left half stretched over all", 230, 110, red},
+      {"disabled modifier: as before", 330, 110, green},
+      {"glow: the sprite inside", 410, 110, red},
+      {"glow: the sprite inside, right", 430, 110, green},
+      {"glow: the innermost band just outside", 441, 110, gold},
+      {"glow: below the sprite", 420, 98, gold},
+      {"glow: the outer bands fade", 450, 110, glm::u8vec4(64, 54, 16, 255)},
+      {"glow: nothing beyond the halo", 455, 110, black},
+      {"material alone: as before", 530, 110, green},
+      {"material alone: no halo", 541, 110, black},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(renderer.PixelAt(c.x, c.y), c.pixel) << c.what;
 }
 
 TEST_F(DrawFixture, TextDrawsWithTheRealFontAndRendersToAnImage) {

@@ -8,6 +8,7 @@
 #include "core/logging/LogManager.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Random.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "view/world/visual/V_VisualTaggedBehaviour.h"
@@ -29,6 +30,19 @@ float To8Bit(float channel) {
 }
 
 }  // namespace
+
+void V_EnvironmentEffect::Describe(Engine::FieldVisitor& visitor) {
+  visitor.Field("emitOnlyIfVisible", emitOnlyIfVisible);
+  visitor.Field("effectName", effectName);
+  visitor.Field("particlesSystem", particlesSystem);
+  visitor.Field("emitFromTag", emitFromTag);
+  visitor.Field("emitCooldown", emitCooldown);
+  visitor.Field("emitCountMin", emitCountMin);
+  visitor.Field("emitCountMax", emitCountMax);
+  visitor.Field("emitTargetsCountMin", emitTargetsCountMin);
+  visitor.Field("emitTargetsCountMax", emitTargetsCountMax);
+  visitor.Field("readyTime", readyTime);
+}
 
 bool V_EnvironmentEffect::Validate() const {
   if (effectName.empty()) {

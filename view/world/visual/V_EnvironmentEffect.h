@@ -7,7 +7,8 @@
 // C)) of the C candidates (the minimum when both are equal), each picked at
 // random and at most once a pass, each with its own colour and radius and a
 // count in [emitCountMin, emitCountMax). A pass with no candidates still
-// waits for the cooldown. Main thread only.
+// waits for the cooldown. A plain record: its editor fields are the scene's
+// settings, readyTime (its one state) included. Main thread only.
 #include <string>
 
 #include <glm/glm.hpp>
@@ -15,6 +16,10 @@
 
 #include "engine/effects/ParticleSystem.h"
 #include "engine/scene/Ref.h"
+
+namespace Engine {
+class FieldVisitor;
+}
 
 class V_EnvironmentEffect {
  public:
@@ -39,4 +44,7 @@ class V_EnvironmentEffect {
             const glm::vec3& position,
             const glm::quat& rotation);
   bool IsReady() const;
+
+  // Editor fields: every member above, in that order.
+  void Describe(Engine::FieldVisitor& visitor);
 };

@@ -1,5 +1,12 @@
 #include "view/world/visual/V_SceneVisualSystem.h"
 
+#include "engine/scene/FieldVisitor.h"
+
+void V_SceneVisualSystem::Describe(Engine::FieldVisitor& visitor) {
+  GameBehaviour::Describe(visitor);
+  visitor.Field("environmentEffects", environmentEffects);
+}
+
 void V_SceneVisualSystem::Validate() {
   for (const V_EnvironmentEffect& effect : environmentEffects)
     effect.Validate();

@@ -37,6 +37,7 @@
 #include "core/components/SceneComponentSingleton.h"
 #include "core/events/WeakDelegate.h"
 #include "engine/effects/HighlightEffect.h"
+#include "engine/ui/UiGlow.h"
 #include "simulation/ai/IV_VisualSystem.h"
 #include "view/world/visual/V_EffectMove.h"
 #include "view/world/visual/V_VisualEffect.h"
@@ -232,8 +233,9 @@ class V_VisualSystem : public CoreGame::SceneComponentSingleton<V_VisualSystem>,
   std::vector<V_EffectMove> moves;
   std::vector<V_GlowEffect*> glowEffects;
   Engine::HighlightProfile glowProfile;
-  std::string uiGlowMaterial;
-  std::string uiGlowMaterial_BW;
+  // The drawing's glow materials until the scene names others.
+  std::string uiGlowMaterial{Engine::kGlowMaterial};
+  std::string uiGlowMaterial_BW{Engine::kGlowMaterialBlackAndWhite};
   std::vector<V_VisualEffectTarget> targets;
   std::map<std::string, V_VisualEffectTarget*, std::less<>> targetsCache;
 };

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/effects/HighlightEffect.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiDrawer.h"
+#include "engine/ui/UiGlow.h"
 #include "shell/resources/PoolInstanceBehaviour.h"
 #include "tests/view/world/support/VisualTestScene.h"
 #include "view/world/visual/UI_GlowEffect.h"
@@ -130,6 +135,59 @@ TEST_F(V_GlowEffectTest, AUIGlowShinesOnEveryImageAndGivesTheirMaterialsBack) {
   EXPECT_EQ(grey.Material(), UI_GlowEffect::cBWShaderName);
 }
 
+// A glowing sprite through the real drawer, with the visual system's own
+// glow materials: the glow colour around it, the sprite inside; once the
+// glow is gone the sprite draws as it did before.
+TEST(UI_GlowEffectDrawing, TheDrawerShowsTheGlowAroundTheSpriteAndTheSpriteInside) {
+  VisualTestScene scene;
+  Engine::SceneObject& canvasObject = scene.CreateObject("Canvas", Engine::TransformKind::Rect);
+  auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
+  Engine::SceneObject& lot = canvasObject.CreateChild("lot", Engine::TransformKind::Rect);
+  Engine::RectTransform& rect = *lot.GetRectTransform();
+  rect.SetAnchorMin({0, 0});
+  rect.SetAnchorMax({0, 0});
+  rect.SetPivot({0, 0});
+  rect.SetSizeDelta({40, 20});
+  auto texture = std::make_shared<Engine::Texture>(2, 1);
+  texture->rgba = {255, 0, 0, 255, 0, 0, 255, 255};  // red, then blue
+  auto sprite = std::make_shared<Engine::Sprite>();
+  sprite->texture = texture;
+  sprite->width = 2;
+  sprite->height = 1;
+  auto& image = lot.AddComponent<Engine::Image>();
+  image.SetSprite(sprite);
+  rect.SetAnchoredPosition({100, 100});  // from the canvas's bottom-left corner
+  scene.Tick(0.016f);                    // the canvas takes the screen
+
+  Engine::SoftwareRenderer renderer;
+  const auto draw = [&] {
+    renderer.BeginFrame(800, 600, {0, 0, 0, 1});
+    scene.runtime.Runtime().Drawer().Draw({&canvas}, renderer);
+    renderer.EndFrame();
+  };
+  draw();
+  const glm::u8vec4 red(255, 0, 0, 255), blue(0, 0, 255, 255), black(0, 0, 0, 255);
+  ASSERT_EQ(renderer.PixelAt(110, 110), red);
+  ASSERT_EQ(renderer.PixelAt(142, 110), black);
+
+  V_LogicUtils::AddGlowToObject(lot, 0.0f);
+  EXPECT_EQ(image.Material(), Engine::kGlowMaterial);
+  draw();
+  const glm::u8vec4 glow(255, 214, 64, 255);
+  EXPECT_EQ(renderer.PixelAt(110, 110), red) << "inside: the sprite";
+  EXPECT_EQ(renderer.PixelAt(130, 110), blue) << "inside: the sprite";
+  for (const glm::ivec2 around : {glm::ivec2(142, 110), glm::ivec2(98, 110), glm::ivec2(120, 121),
+                                  glm::ivec2(120, 97), glm::ivec2(141, 121)})
+    EXPECT_EQ(renderer.PixelAt(around.x, around.y), glow) << around.x << ", " << around.y;
+  EXPECT_EQ(renderer.PixelAt(160, 110), black) << "beyond the halo";
+
+  EXPECT_TRUE(V_LogicUtils::RemoveGlowFromObject(lot, true, 0.0f));
+  scene.Tick(0.016f);
+  draw();
+  EXPECT_EQ(renderer.PixelAt(110, 110), red);
+  EXPECT_EQ(renderer.PixelAt(142, 110), black) << "no glow left";
+}
+
 TEST_F(V_GlowEffectTest, AGlowNeverOutlivesTheDespawnOfItsPooledObject) {
   Engine::SceneObject& pooled = scene.CreateObject("pooled");
   auto& marker = pooled.AddComponent<CoreGameImpl::PoolInstanceBehaviour>();
@@ -163,6 +221,12 @@ TEST(UI_GlowEffectPacking, PackerAndShineAxis) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(Packer::ToFloat(c.x, c.y), c.packed) << c.x << ", " << c.y;
+  // The drawing reads back what the packer wrote: 12 bits a value.
+  EXPECT_EQ(Engine::UnpackGlowPair(Packer::ToFloat(1.0f, 1.0f)), glm::vec2(1.0f, 1.0f));
+  EXPECT_EQ(Engine::UnpackGlowPair(Packer::ToFloat(0.0f, 0.0f)), glm::vec2(0.0f, 0.0f));
+  EXPECT_EQ(Engine::UnpackGlowPair(Packer::ToFloat(0.5f, 0.25f)),
+            glm::vec2(2047.0f / 4095.0f, 1023.0f / 4095.0f));
+  EXPECT_EQ(Engine::UnpackGlowPair(Packer::ToFloat(0.3f, UI_GlowEffect::cMagicNumber)).y, 0.0f);
 
   // The centre of the rectangle sits at 0.5 on both axes, whatever the angle.
   const Engine::Rect r{-50.0f, -20.0f, 100.0f, 40.0f};

@@ -51,7 +51,7 @@ class SceneEffectsTest : public ::testing::Test {
     effect.particlesSystem = &particles;
     system.environmentEffects.push_back(effect);
     CoreGame::BaseUtils::TryInitialize(system);
-    return system.environmentEffects.back();
+    return system.environmentEffects.items.back();
   }
   std::vector<int> Bursts() const {
     std::vector<int> out;
@@ -128,7 +128,7 @@ TEST_F(SceneEffectsTest, OnlyVisibleObjectsOffScreenGiveAnEmptyPassThatStillWait
   effect.emitOnlyIfVisible = true;
   scene.Tick(0.5f);
   EXPECT_TRUE(Bursts().empty());
-  const float firstReady = system.environmentEffects.back().readyTime;
+  const float firstReady = system.environmentEffects.items.back().readyTime;
   EXPECT_FLOAT_EQ(firstReady, 0.5f + 3.0f);
   Tagged("ahead", {0, 0, 10}, true);
   scene.Tick(2.0f);
@@ -194,10 +194,21 @@ TEST_F(SceneEffectsTest, RandomMaterialAndSkinnedMeshSourceAreSetAtInitialisatio
   setter.renderers.items.emplace_back(&a);
   setter.renderers.items.emplace_back(&b);
   auto oak = std::make_shared<Engine::Material>("Standard", "Oak");
-  setter.materials = {oak};
+  setter.materials.push_back({{}, oak});
   CoreGame::BaseUtils::TryInitialize(setter);
   EXPECT_EQ(a.SharedMaterial(), oak.get());
   EXPECT_EQ(b.SharedMaterial(), oak.get());
+
+  // A drawn path that reads nothing leaves the renderers as they are.
+  CoreGame::ScopedLogCapture capture;
+  auto& lost = chair.AddComponent<V_MaterialsRandomSetter>();
+  lost.renderers.items.emplace_back(&a);
+  lost.materials.push_back({Engine::AssetRef("Materials/Missing"), nullptr});
+  CoreGame::BaseUtils::TryInitialize(lost);
+  EXPECT_EQ(a.SharedMaterial(), oak.get());
+  ASSERT_EQ(capture.EventsOf("MaterialAssets").size(), 1u);
+  EXPECT_EQ(capture.EventsOf("MaterialAssets")[0].Msg(),
+            "Material Materials/Missing was not found.");
 
   Tagged("Chef", {0, 0, 0});
   Engine::SceneObject& trail = scene.CreateObject("trail");
