@@ -268,7 +268,7 @@ void UI_Manager::ShowPreviousScreen() {
 
 IUI_Manager::CurrentScreenProperty* UI_Manager::CurrentScreen() {
   UI_ScreensControllerBase* controller = ScreensController();
-  return controller != nullptr ? &controller->CurrentScreenProperty() : nullptr;
+  return controller != nullptr ? &controller->CurrentScreenTypeProperty() : nullptr;
 }
 
 UI_Screen* UI_Manager::CurrentScreenPtr() const {

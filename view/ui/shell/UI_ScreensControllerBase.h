@@ -66,7 +66,7 @@ class UI_ScreensControllerBase : public GameBehaviour {
 
   std::optional<eScreenType> CurrentScreen() const { return currentScreen.Value(); }
   // The same, evented: none until the first screen, then each screen shown.
-  IEventedProperty<Engine::Object, std::optional<eScreenType>>& CurrentScreenProperty() {
+  IEventedProperty<Engine::Object, std::optional<eScreenType>>& CurrentScreenTypeProperty() {
     return currentScreen;
   }
   IEventedProperty<Engine::Object, UI_Screen*>& CurrentScreenPtr() { return currentScreenPtr; }

@@ -11,6 +11,7 @@
 
 #include "core/app/AppState.h"
 #include "core/components/BaseUtils.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -20,6 +21,7 @@
 #include "tests/shell/support/MemoryPreferences.h"
 #include "tests/view/ui/support/UiTestLobby.h"
 #include "view/ui/controls/UI_GameNotificationsIndicator.h"
+#include "view/ui/shell/UI_Manager.h"
 #include "view/world/services/V_GameNotificationsManager.h"
 
 namespace CoreGame {
@@ -53,6 +55,8 @@ class UI_GameNotificationsIndicatorTest : public ::testing::Test {
     const std::vector<std::pair<int, client_configs_crc::ConfigCrcEntry>> cache{{31, entry}};
     CoreGameImpl::ClientConfigsAccessor::CreateInstance().Init(cache);
 
+    auto& ui = rt.Scenes().ActiveScene().CreateObject("ui", Engine::TransformKind::Rect);
+    BaseUtils::TryInitialize(ui.AddComponent<UI_Manager>());
     canvas.AddComponent<Engine::Canvas>();
     rt.Frame();  // the canvas takes the screen
     viewport = &Box(canvas, "viewport", {0, 0}, {400, 400});
@@ -91,6 +95,7 @@ class UI_GameNotificationsIndicatorTest : public ::testing::Test {
   UI_GameNotificationsIndicator& Unique(const std::string& item) {
     auto& badge = Badge(eNotificationIndicatorType::UniqueNotification, {10, 10});
     badge.MountData(item);
+    rt.Frame();  // its spawn step
     return badge;
   }
 
@@ -139,7 +144,7 @@ TEST_F(UI_GameNotificationsIndicatorTest, ABadgeScrolledOutAfterASecondInViewMar
     EXPECT_EQ(Shown(badge), !c.marked);
     EXPECT_EQ(badge.AlreadyShownTime(), 0.0f);
     EXPECT_EQ(prefs.GetString("notifications_shop").value_or(""), c.marked ? "1" : "");
-    badge.GetSceneObject().Destroy();
+    Engine::Destroy(&badge.GetSceneObject());
     rt.Frame();
   }
 }
