@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/render/Material.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace Engine {
 
@@ -33,6 +36,24 @@ glm::vec4 Graphic::FinalColor() const {
   glm::vec4 c = color_ * tint_;
   c.a *= renderAlpha_ * CanvasGroup::EffectiveAlpha(GetSceneObject());
   return c;
+}
+
+const Material* Graphic::GetMaterial() const {
+  if (material_.empty())
+    return nullptr;
+  if (materialObject_ == nullptr || materialObject_->ShaderName() != material_)
+    materialObject_ = std::make_shared<Engine::Material>(material_, material_);
+  return materialObject_.get();
+}
+
+bool Graphic::IsCulled() const {
+  const RectTransform* rect = GetRect();
+  if (rect == nullptr)
+    return false;
+  Canvas* canvas = GetCanvas();
+  const Camera* camera = canvas != nullptr ? canvas->EventCamera() : nullptr;
+  return IsCulledBy(RectTransformUtility::ScreenBounds(*rect, camera),
+                    ClipAbove(GetSceneObject(), camera));
 }
 
 bool Graphic::IsRaycastLocationValid(glm::vec2, const Camera*) const {

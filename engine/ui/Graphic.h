@@ -9,6 +9,13 @@
 // threshold). The graphic's canvas is the nearest enclosing active one.
 // Changes that affect the layout (a new sprite, a new text) mark the
 // graphic's rectangle for a rebuild.
+//
+// The material is named by its shader (the material field); GetMaterial is
+// a material of that shader, the graphic's own, made again when the name
+// changes; none without a name. IsCulled: the masks above the graphic clip
+// all of its rectangle away (Mask.h), as the drawer sees it now; asked of the
+// current layout, so headless runs answer it too.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +28,7 @@ namespace Engine {
 
 class Camera;
 class Canvas;
+class Material;
 class RectTransform;
 
 class Graphic : public Component {
@@ -31,6 +39,7 @@ class Graphic : public Component {
   void SetRaycastTarget(bool on) { raycastTarget_ = on; }
   const std::string& Material() const { return material_; }
   void SetMaterial(std::string name) { material_ = std::move(name); }
+  const Engine::Material* GetMaterial() const;
   // The per-graphic alpha of the canvas renderer, 0..1.
   float RenderAlpha() const { return renderAlpha_; }
   void SetRenderAlpha(float a);
@@ -41,6 +50,7 @@ class Graphic : public Component {
   RectTransform* GetRect() const;
   // color x tint x renderAlpha x canvas groups' alpha.
   glm::vec4 FinalColor() const;
+  bool IsCulled() const;
 
   // Whether `screen` falls on this graphic for the event system (the
   // rectangle test already passed); the image's alpha threshold.
@@ -63,6 +73,7 @@ class Graphic : public Component {
   glm::vec4 color_{1.0f};
   bool raycastTarget_ = true;
   std::string material_;
+  mutable std::shared_ptr<Engine::Material> materialObject_;
   float renderAlpha_ = 1.0f;
   glm::vec4 tint_{1.0f};
 };

@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransformUtility.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -48,6 +49,18 @@ bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rec
     return false;
   const Rect r = rect.GetRect();
   return local.x >= r.x && local.x <= r.x + r.width && local.y >= r.y && local.y <= r.y + r.height;
+}
+
+ClipRect RectTransformUtility::ScreenBounds(const RectTransform& rect, const Camera* camera) {
+  ClipRect b{1e30f, 1e30f, -1e30f, -1e30f};
+  for (const glm::vec3& c : rect.GetWorldCorners()) {
+    const glm::vec2 s = WorldToScreenPoint(camera, c);
+    b.x0 = std::min(b.x0, s.x);
+    b.y0 = std::min(b.y0, s.y);
+    b.x1 = std::max(b.x1, s.x);
+    b.y1 = std::max(b.y1, s.y);
+  }
+  return b;
 }
 
 }  // namespace Engine

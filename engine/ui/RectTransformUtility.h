@@ -7,10 +7,12 @@
 // camera's, or straight along +z for the overlay) onto the rectangle's
 // plane; false when the ray is parallel to the plane or (with a camera) the
 // plane is behind it. The local form then expresses that point in the
-// rectangle's own space (its pivot at the origin).
+// rectangle's own space (its pivot at the origin). ScreenBounds is the
+// screen rectangle that covers the rectangle's four corners.
 #include <glm/glm.hpp>
 
 #include "engine/render/Camera.h"
+#include "engine/render/IRenderer.h"
 #include "engine/scene/RectTransform.h"
 
 namespace Engine {
@@ -29,6 +31,7 @@ class RectTransformUtility {
   static bool RectangleContainsScreenPoint(const RectTransform& rect,
                                            const glm::vec2& screen,
                                            const Camera* camera);
+  static ClipRect ScreenBounds(const RectTransform& rect, const Camera* camera);
 };
 
 }  // namespace Engine

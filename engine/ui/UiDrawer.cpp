@@ -19,19 +19,6 @@ namespace Engine {
 
 namespace {
 
-ClipRect ScreenBounds(const RectTransform& rect, const Camera* camera) {
-  const auto corners = rect.GetWorldCorners();
-  ClipRect b{1e30f, 1e30f, -1e30f, -1e30f};
-  for (const glm::vec3& c : corners) {
-    const glm::vec2 s = RectTransformUtility::WorldToScreenPoint(camera, c);
-    b.x0 = std::min(b.x0, s.x);
-    b.y0 = std::min(b.y0, s.y);
-    b.x1 = std::max(b.x1, s.x);
-    b.y1 = std::max(b.y1, s.y);
-  }
-  return b;
-}
-
 bool FillThunk(const void* image, glm::vec2 local) {
   return static_cast<const Image*>(image)->FillCovers(local);
 }
@@ -249,7 +236,9 @@ void UiDrawer::DrawGraphic(Graphic& g, const Canvas& canvas, const ClipRect& cli
     return;
   Canvas& root = const_cast<Canvas&>(canvas);
   const Camera* camera = root.EventCamera();
-  const ClipRect b = ScreenBounds(*rect, camera);
+  const ClipRect b = RectTransformUtility::ScreenBounds(*rect, camera);
+  if (IsCulledBy(b, clip))
+    return;
   const float scale = root.ScaleFactor();
   if (auto* image = dynamic_cast<Image*>(&g)) {
     std::shared_ptr<const Sprite> sprite = image->GetSprite();
@@ -334,13 +323,10 @@ void UiDrawer::Visit(SceneObject& o, const Canvas& canvas, ClipRect clip, IRende
     return;
   ClipRect childClip = clip;
   bool hideOwn = false;
-  if (RectTransform* rect = o.GetRectTransform()) {
+  if (ClipsChildren(o)) {
+    childClip = clip.Intersect(RectTransformUtility::ScreenBounds(
+        *o.GetRectTransform(), const_cast<Canvas&>(canvas).EventCamera()));
     const Mask* m = o.GetComponent<Mask>();
-    const RectMask2D* m2 = o.GetComponent<RectMask2D>();
-    const bool masks =
-        (m != nullptr && m->IsActiveAndEnabled()) || (m2 != nullptr && m2->IsActiveAndEnabled());
-    if (masks)
-      childClip = clip.Intersect(ScreenBounds(*rect, const_cast<Canvas&>(canvas).EventCamera()));
     hideOwn = m != nullptr && m->IsActiveAndEnabled() && !m->ShowMaskGraphic();
   }
   if (!hideOwn) {

@@ -5,7 +5,8 @@
 // canvases first, overlay canvases over them), each tree in pre-order, so a
 // later sibling covers an earlier one. A graphic draws when it is
 // active-and-enabled and its final colour's alpha is above zero, clipped by
-// every mask above it (a Mask's own graphic only when it shows it):
+// every mask above it (a Mask's own graphic only when it shows it) and not
+// culled by them (nothing of its rectangle inside their clip, Mask.h):
 //   Image     the sprite (given, or found by name through the sprite source;
 //             a name that finds nothing draws nothing) stretched, nine-sliced
 //             when Sliced with borders, or shaped by its fill when Filled;

@@ -8,6 +8,7 @@
 #include "view/ui/controls/UI_CurrencyWidget.h"
 #include "view/ui/controls/UI_DiscountWidget.h"
 #include "view/ui/controls/UI_FillImagesAnimation.h"
+#include "view/ui/controls/UI_GameNotificationsIndicator.h"
 #include "view/ui/controls/UI_GlobalPointerEvents.h"
 #include "view/ui/controls/UI_HitTest.h"
 #include "view/ui/controls/UI_HorizontalGroupWidget.h"
@@ -103,6 +104,8 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_CurrencyWidget>("UI_CurrencyWidget");
   Engine::ComponentRegistry::Register<UI_ValuableElement>("UI_ValuableElement");
   Engine::ComponentRegistry::Register<UI_DiscountWidget>("UI_DiscountWidget");
+  Engine::ComponentRegistry::Register<UI_GameNotificationsIndicator>(
+      "UI_GameNotificationsIndicator");
   Engine::ComponentRegistry::Register<UI_RemainingTimeWidget>("UI_RemainingTimeWidget");
   Engine::ComponentRegistry::Register<UI_SimpleTokensRequirementsWidget>(
       "UI_SimpleTokensRequirementsWidget");

@@ -43,6 +43,7 @@
 #include "view/world/input/V_OperationsManager.h"
 #include "view/world/services/ClientNotificationsManager.h"
 #include "view/world/services/V_AudioManager.h"
+#include "view/world/services/V_GameNotificationsManager.h"
 #include "view/world/toolkit/UI_BtnHandlers.h"
 #include "view/world/toolkit/UI_CanvasCorrector.h"
 #include "view/world/toolkit/UI_CanvasGroupControl.h"
@@ -157,6 +158,8 @@ void RegisterWorldViewComponents() {
   Engine::ComponentRegistry::Register<V_OperationsManager>("V_OperationsManager");
   Engine::ComponentRegistry::Register<Client::View::Notifications::ClientNotificationsManager>(
       "ClientNotificationsManager");
+  Engine::ComponentRegistry::Register<Client::View::Notifications::V_GameNotificationsManager>(
+      "V_GameNotificationsManager");
 }
 
 }  // namespace CoreGame

@@ -15,6 +15,7 @@
 #include "engine/text/FreeTypeTextEngine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/MeshModifier.h"
 #include "engine/ui/TextLabel.h"
@@ -171,6 +172,55 @@ TEST_F(DrawFixture, AMeshModifierChangesWhatTheImageShowsAndTheGlowMaterialDraws
   };
   for (const Case& c : cases)
     EXPECT_EQ(renderer.PixelAt(c.x, c.y), c.pixel) << c.what;
+}
+
+TEST_F(DrawFixture, MasksCullWhatTheyClipAwayAndTheDrawerSkipsIt) {
+  // A viewport with a rectangle mask over a column of items, one nested mask.
+  SceneObject& viewport = Box(*root, "viewport", {100, 100}, {200, 200}, {0, 0, 1, 1});
+  viewport.AddComponent<Engine::RectMask2D>();
+  SceneObject& inside = Box(viewport, "inside", {120, 120}, {50, 50}, {1, 0, 0, 1});
+  SceneObject& across = Box(viewport, "across", {280, 120}, {50, 50}, {0, 1, 0, 1});
+  SceneObject& outside = Box(viewport, "outside", {120, 400}, {50, 50}, {1, 1, 1, 1});
+  SceneObject& touching = Box(viewport, "touching", {300, 120}, {20, 20}, {1, 1, 1, 1});
+  SceneObject& point = Box(viewport, "point", {150, 150}, {0, 0}, {1, 1, 1, 1});
+  // An inner mask beside the items: its child lies inside the viewport but
+  // outside the inner mask.
+  SceneObject& inner = Box(viewport, "inner", {200, 200}, {50, 50}, {0, 0, 0, 0});
+  inner.AddComponent<Engine::Mask>();
+  SceneObject& innerChild = Box(inner, "innerChild", {120, 250}, {30, 30}, {1, 1, 1, 1});
+  const auto culled = [](SceneObject& o) { return o.GetComponent<Image>()->IsCulled(); };
+
+  struct Case {
+    const char* name;
+    SceneObject* object;
+    bool culled;
+  };
+  const Case cases[] = {
+      {"wholly inside", &inside, false},
+      {"partly inside", &across, false},
+      {"wholly outside", &outside, true},
+      {"only its edge on the mask's edge", &touching, true},
+      {"of size 0, inside", &point, false},
+      {"inside the outer mask, outside the inner one", &innerChild, true},
+      {"the mask's own graphic", &viewport, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(culled(*c.object), c.culled) << c.name;
+
+  // The drawer issues nothing for the culled ones.
+  Engine::NullRenderer counted;
+  counted.BeginFrame(1080, 1920, {});
+  runtime->Drawer().Draw(Engine::CanvasUpdateRegistry::Current()->Canvases(), counted);
+  EXPECT_EQ(counted.quads, 4);  // viewport, inside, across, point (inner is clear)
+
+  // Moving the content changes the answer at once, without a frame.
+  outside.GetRectTransform()->SetAnchoredPosition(inside.GetRectTransform()->AnchoredPosition());
+  EXPECT_FALSE(culled(outside));
+  inside.GetRectTransform()->SetAnchoredPosition({500, 500});
+  EXPECT_TRUE(culled(inside));
+  // A disabled mask clips nothing.
+  viewport.GetComponent<Engine::RectMask2D>()->SetEnabled(false);
+  EXPECT_FALSE(culled(inside));
 }
 
 TEST_F(DrawFixture, TextDrawsWithTheRealFontAndRendersToAnImage) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Material.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/text/FakeTextEngine.h"
 #include "engine/ui/Canvas.h"
@@ -181,6 +182,25 @@ TEST_F(GraphicFixture, MeshModifiersRewriteTheQuadInComponentOrderWhenEnabled) {
   second.SetEnabled(false);
   image.BuildMesh(mesh);
   EXPECT_FLOAT_EQ(mesh[0].position.x, -19.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GraphicFixture, AGraphicsMaterialIsOneOfTheShaderItNames) {
+  auto& image = Child("icon", {10, 10}).AddComponent<Image>();
+  EXPECT_EQ(image.GetMaterial(), nullptr);  // no name, no material
+  image.SetMaterial("Custom/UI/BlackAndWhite");
+  const Engine::Material* material = image.GetMaterial();
+  ASSERT_NE(material, nullptr);
+  EXPECT_EQ(material->ShaderName(), "Custom/UI/BlackAndWhite");
+  EXPECT_EQ(image.GetMaterial(), material);  // kept while the name stays
+  image.SetMaterial("Glow");
+  ASSERT_NE(image.GetMaterial(), nullptr);
+  EXPECT_EQ(image.GetMaterial()->ShaderName(), "Glow");
+  image.SetMaterial("");
+  EXPECT_EQ(image.GetMaterial(), nullptr);
 }
 
 }  // namespace

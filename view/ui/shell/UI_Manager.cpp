@@ -266,6 +266,11 @@ void UI_Manager::ShowPreviousScreen() {
     controller->ShowPreviousScreen();
 }
 
+IUI_Manager::CurrentScreenProperty* UI_Manager::CurrentScreen() {
+  UI_ScreensControllerBase* controller = ScreensController();
+  return controller != nullptr ? &controller->CurrentScreenTypeProperty() : nullptr;
+}
+
 UI_Screen* UI_Manager::CurrentScreenPtr() const {
   UI_ScreensControllerBase* controller = ScreensController();
   return controller != nullptr ? controller->CurrentScreenPtr().Value() : nullptr;

@@ -117,6 +117,8 @@ class UI_Manager : public SceneComponentSingleton<UI_Manager>, public IUI_Manage
     return std::find(tags.begin(), tags.end(), tag) != tags.end();
   }
   IEventedProperty<UI_Manager, uint32_t>& ClickedButtonId() { return clickedButtonId; }
+  // The screens controller's current screen type, null without a controller.
+  CurrentScreenProperty* CurrentScreen() override;
 
   void UpdateBlockedUiTags(const std::vector<std::string>& blockedTags);
   // The loaded screen widget of a type, or null; the screens controller

@@ -158,7 +158,7 @@ void UI_ScreensControllerBase::InitialPrepare() {
   if (manager != nullptr)
     manager->SetScreensController(this);
   auto firstScreen = [this] {
-    if (!currentScreen)
+    if (!currentScreen.Value())
       ShowScreen(GetFirstScreenType());
   };
   if (AppState::IsStateLoaded()) {
@@ -190,7 +190,7 @@ void UI_ScreensControllerBase::ShowScreenImpl(eScreenType screenType,
   if (isOpeningScreenDisabled)
     return;
   UI_Screen* current = currentScreenPtr.Value();
-  if (currentScreen == screenType) {
+  if (currentScreen.Value() == screenType) {
     if (callback)
       callback(current);
     return;
@@ -202,14 +202,14 @@ void UI_ScreensControllerBase::ShowScreenImpl(eScreenType screenType,
   if (!resetPreviousScreen)
     previous = target->PreviousScreen();
   if (isSavePreviousScreen && current != nullptr && current->IsSupportReturnToThisScreen())
-    previous = currentScreen;
+    previous = currentScreen.Value();
   if (current != nullptr)
     current->HideScreen();
   if (callback)
     callback(target);
   target->ShowScreen(previous);
   currentScreenPtr.SetValue(target);
-  currentScreen = screenType;
+  currentScreen.SetValue(screenType);
   const auto& row = ScreenMask()[static_cast<size_t>(screenType)];
   for (size_t i = 0; i < cWidgetTypesCount; ++i) {
     UI_ScreenWidget* widget = WidgetAt(i);
@@ -224,7 +224,7 @@ void UI_ScreensControllerBase::ShowScreenImpl(eScreenType screenType,
 }
 
 void UI_ScreensControllerBase::ShowPreviousScreen() {
-  if (!currentScreen || *currentScreen == DefaultScreen())
+  if (!currentScreen.Value() || *currentScreen.Value() == DefaultScreen())
     return;
   UI_Screen* current = currentScreenPtr.Value();
   if (current == nullptr || !current->PreviousScreen()) {
@@ -235,9 +235,9 @@ void UI_ScreensControllerBase::ShowPreviousScreen() {
 }
 
 bool UI_ScreensControllerBase::OnWidgetsBackButton() {
-  if (!currentScreen)
+  if (!currentScreen.Value())
     return false;
-  const auto& row = ScreenMask()[static_cast<size_t>(*currentScreen)];
+  const auto& row = ScreenMask()[static_cast<size_t>(*currentScreen.Value())];
   for (size_t i = 0; i < cWidgetTypesCount; ++i) {
     if (!row[i])
       continue;
@@ -257,7 +257,7 @@ void UI_ScreensControllerBase::OnUpdate() {
 }
 
 void UI_ScreensControllerBase::OnEscapeKey() {
-  if (!currentScreen)
+  if (!currentScreen.Value())
     return;
   if (OnWidgetsBackButton())
     return;

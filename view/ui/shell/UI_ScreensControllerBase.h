@@ -64,7 +64,11 @@ class UI_ScreensControllerBase : public GameBehaviour {
   // The back key went down in this frame.
   void OnEscapeKey();
 
-  std::optional<eScreenType> CurrentScreen() const { return currentScreen; }
+  std::optional<eScreenType> CurrentScreen() const { return currentScreen.Value(); }
+  // The same, evented: none until the first screen, then each screen shown.
+  IEventedProperty<Engine::Object, std::optional<eScreenType>>& CurrentScreenTypeProperty() {
+    return currentScreen;
+  }
   IEventedProperty<Engine::Object, UI_Screen*>& CurrentScreenPtr() { return currentScreenPtr; }
   bool IsOpeningScreenDisabled() const { return isOpeningScreenDisabled; }
   void SetDisableNewScreensOpening(bool value) { isOpeningScreenDisabled = value; }
@@ -92,7 +96,7 @@ class UI_ScreensControllerBase : public GameBehaviour {
  private:
   void AskToQuit();
 
-  std::optional<eScreenType> currentScreen;
+  EventedProperty<Engine::Object, std::optional<eScreenType>> currentScreen{std::nullopt, this};
   CurrentScreenProperty currentScreenPtr{nullptr, this};
   bool isOpeningScreenDisabled = false;
   WeakDelegate<AppState*> firstScreenListener;

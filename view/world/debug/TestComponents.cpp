@@ -2,6 +2,7 @@
 
 #include "core/app/DevelopmentBuild.h"
 #include "core/components/GameTagsManager.h"
+#include "core/logging/LogManager.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 #include "view/world/debug/FPSDisplay.h"
 #include "view/world/debug/GUIController.h"
 #include "view/world/debug/IDeveloperPanel.h"
@@ -41,6 +43,24 @@ void Spinner::OnFrameUpdate() {
   // About the local axes: the turn is applied after the current rotation.
   t.SetLocalRotation(t.LocalRotation() *
                      Engine::Math::EulerToQuat(EulersPerSecond * Engine::Time::DeltaTime()));
+}
+
+TestShader::TestShader() {
+  SetReceivesFrameUpdate(true);
+}
+
+void TestShader::Describe(Engine::FieldVisitor& visitor) {
+  Component::Describe(visitor);
+  visitor.Field("icon", icon);
+}
+
+void TestShader::OnFrameUpdate() {
+  const Engine::Image* image = icon.Get();
+  const Engine::Material* material = image != nullptr ? image->GetMaterial() : nullptr;
+  if (material == nullptr)
+    return;
+  static const auto log = CoreGame::LogManager::GetLogger("TestShader");
+  log->Info(material->ShaderName());
 }
 
 GlowObject::GlowObject() {
@@ -211,6 +231,7 @@ void RegisterTestComponents() {
   Engine::ComponentRegistry::Register<GlowObject>("GlowObject");
   Engine::ComponentRegistry::Register<TestGraphicsDetails>("TestGraphicsDetails");
   Engine::ComponentRegistry::Register<TestShaderLod>("TestShaderLod");
+  Engine::ComponentRegistry::Register<TestShader>("TestShader");
   Engine::ComponentRegistry::Register<TestVisualEffect>("TestVisualEffect");
   Engine::ComponentRegistry::Register<TestDisableEnableShadowsBtn>("TestDisableEnableShadowsBtn");
 }

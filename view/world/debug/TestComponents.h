@@ -12,6 +12,7 @@
 //   GlowObject           sets the glow colour of its renderers' materials
 //   TestShaderLod        its button sets the maximum level of detail of each
 //                        shader named, then hides the developer panel
+//   TestShader           logs the shader of its image's material each frame
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "engine/ui/Button.h"
 
 namespace Engine {
+class Image;
 class Material;
 class MeshRenderer;
 class SceneObject;
@@ -78,6 +80,18 @@ class TestVisualEffect final : public Engine::Component {
   TestVisualEffect();
   void Describe(Engine::FieldVisitor& visitor) override;
   std::string effectId;
+
+ protected:
+  void OnFrameUpdate() override;
+};
+
+// Each frame in which its icon exists and has a material, writes the name of
+// that material's shader to the log ("TestShader", info).
+class TestShader final : public Engine::Component {
+ public:
+  TestShader();
+  void Describe(Engine::FieldVisitor& visitor) override;
+  Engine::Ref<Engine::Image> icon;
 
  protected:
   void OnFrameUpdate() override;

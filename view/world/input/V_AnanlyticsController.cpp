@@ -17,6 +17,7 @@
 #include "shell/analytics/FolvanoAnalytics.h"
 #include "shell/config/GameConfigsAccessor.h"
 #include "view/world/environment/V_ConstantStorage.h"
+#include "view/world/ui/IUI_Manager.h"
 
 namespace {
 
@@ -88,6 +89,31 @@ void V_AnanlyticsController::OnLoadingCompleted() {
     for (const auto& [typeId, item] : added)
       ReportObtainedEnvObject(item != nullptr ? item->EnvObjTypeID() : typeId);
   });
+
+  WatchCurrentScreen();
+}
+
+void V_AnanlyticsController::WatchCurrentScreen() {
+  CoreGame::IUI_Manager* ui = CoreGame::IUI_Manager::Instance();
+  CoreGame::IUI_Manager::CurrentScreenProperty* screen =
+      ui != nullptr ? ui->CurrentScreen() : nullptr;
+  if (screen == nullptr)
+    return;
+  // The same property (its owner still alive, when it has one) is watched already.
+  Engine::Object* owner = screen->ParentObj();
+  if (screen == watchedScreen && (owner == nullptr || watchedScreenOwner.Target() == owner))
+    return;
+  screenCallbacks.Clear();
+  watchedScreen = screen;
+  watchedScreenOwner = CoreGame::WeakRef<Engine::Object>(owner);
+  using Arg = CoreGame::IUI_Manager::CurrentScreenProperty::EventArg;
+  screen->ChangeEvent().AddListener(screenCallbacks, CoreGame::Callback<Arg>([](Arg current) {
+                                      if (!current->Value())
+                                        return;
+                                      const std::string name =
+                                          CoreGame::ToString(*current->Value());
+                                      CoreGame::FolvanoAnalytics::ScreenView(name, name);
+                                    }));
 }
 
 void V_AnanlyticsController::ReportObtainedEnvObject(const std::string& envObjTypeId) {

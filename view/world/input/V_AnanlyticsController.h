@@ -11,11 +11,16 @@
 // - GetEnvObjProd / GetEnvObjDecor for each placeable object newly in the
 //   inventory, unless placed objects were removed in the same change pass
 //   (the item came back from the level); a type the configs lack raises.
-// The model's listeners die with the model at unload. The screen view hook
-// waits for the UI manager's current-screen event. Main thread only.
+// - ScreenView with the name of each screen type the UI manager's current
+//   screen becomes (named as screen and as class). That property outlives
+//   loads: a load that finds the one already watched adds nothing.
+// The model's listeners die with the model at unload. Main thread only.
 #include <string>
 
 #include "core/components/SceneComponentSingleton.h"
+#include "core/events/WeakCallbacksStorage.h"
+#include "core/events/WeakRef.h"
+#include "engine/scene/Object.h"
 
 class V_AnanlyticsController : public CoreGame::SceneComponentSingleton<V_AnanlyticsController> {
  public:
@@ -31,4 +36,9 @@ class V_AnanlyticsController : public CoreGame::SceneComponentSingleton<V_Ananly
 
  private:
   void OnLoadingCompleted();
+  void WatchCurrentScreen();
+
+  CoreGame::WeakCallbacksStorage screenCallbacks;
+  const void* watchedScreen = nullptr;
+  CoreGame::WeakRef<Engine::Object> watchedScreenOwner;
 };

@@ -19,17 +19,23 @@
 //   widget type is active, showing the editor screen with a ready callback,
 //   and the canvas group of the whole UI (its interactable switch).
 // - IsUiTagBlocked: whether a UI tag is among the blocked ones.
+// - CurrentScreen: the screens controller's evented current screen type
+//   (none before the first screen); null while the UI has no controller.
+//   It lives as long as that controller.
 // Main thread only.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
 
+#include "core/properties/EventedProperty.h"
 #include "view/world/ui/UI_ElementTypes.h"
 
 namespace Engine {
 class CanvasGroup;
+class Object;
 class RectTransform;
 class SceneObject;
 }  // namespace Engine
@@ -55,6 +61,8 @@ class IUI_Screen {
 
 class IUI_Manager {
  public:
+  using CurrentScreenProperty = IEventedProperty<Engine::Object, std::optional<eScreenType>>;
+
   virtual ~IUI_Manager() = default;
 
   static IUI_Manager* Instance() { return instance_; }
@@ -84,6 +92,7 @@ class IUI_Manager {
     (void)tag;
     return false;
   }
+  virtual CurrentScreenProperty* CurrentScreen() { return nullptr; }
 
  private:
   static inline IUI_Manager* instance_ = nullptr;

@@ -1,6 +1,8 @@
 // Screen switches, previous screens, Back and the mask.
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +111,29 @@ TEST_F(UI_ScreensControllerTest, FirstScreenIsTheDefaultAndTheMaskApplies) {
               i == static_cast<size_t>(eWidgetType::WaitingForProcessing))
         << i;
   EXPECT_FALSE(controller->screenTable[0]->IsActive().Value());
+}
+
+// The world view's seam gives the controller's evented current screen type:
+// set after the current screen itself, so a listener finds that screen.
+TEST_F(UI_ScreensControllerTest, TheSeamsCurrentScreenFollowsEverySwitch) {
+  IUI_Manager::CurrentScreenProperty* current = IUI_Manager::Instance()->CurrentScreen();
+  ASSERT_NE(current, nullptr);
+  EXPECT_EQ(current->Value(), eScreenType::Ovenry);
+  WeakCallbacksStorage callbacks;
+  std::vector<std::string> seen;
+  current->InstantChangeEvent().AddListener(
+      callbacks, Callback<IUI_Manager::CurrentScreenProperty::EventArg>([&](auto* p) {
+        const bool ptrFirst = manager->CurrentScreenPtr() ==
+                              controller->screenTable[static_cast<size_t>(*p->Value())];
+        seen.push_back(ToString(*p->Value()) + (ptrFirst ? "" : " (screen not yet current)"));
+      }),
+      false);
+  controller->ShowScreen(eScreenType::Shop);
+  controller->ShowScreen(eScreenType::Shop);  // already current: no change
+  controller->ShowPreviousScreen();
+  EXPECT_EQ(seen, (std::vector<std::string>{"Shop", "Ovenry"}));
+  manager->SetScreensController(nullptr);
+  EXPECT_EQ(IUI_Manager::Instance()->CurrentScreen(), nullptr);
 }
 
 // What the gesture router asks of the UI through the world view's seam.

@@ -9,6 +9,7 @@
 #include "core/app/DevelopmentBuild.h"
 #include "core/components/GameTagsManager.h"
 #include "core/components/TaggedBehaviour.h"
+#include "core/logging/CapturingAppender.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "tests/core/support/CoreTestRuntime.h"
 #include "view/world/debug/IDeveloperPanel.h"
 #include "view/world/debug/OpenInFileBrowser.h"
@@ -120,14 +122,32 @@ TEST_F(TestComponentsTest, GlowObjectColoursEveryMaterialBelowIt) {
   EXPECT_EQ(glow.CurrentColor(), glow.GlowColor);
 }
 
+TEST_F(TestComponentsTest, TestShaderLogsTheShaderOfItsImagesMaterialEachFrame) {
+  CoreGame::ScopedLogCapture capture;
+  auto& shader = row.AddComponent<TestShader>();
+  rt.Frame();  // no icon
+  auto& image = rt.Scenes().ActiveScene().CreateObject("Icon").AddComponent<Engine::Image>();
+  shader.icon.Set(&image);
+  rt.Frame();  // no material
+  image.SetMaterial("Custom/UI/BlackAndWhite");
+  rt.Frame(2);
+  std::vector<std::string> lines;
+  for (const auto& e : capture.EventsOf("TestShader"))
+    lines.push_back(e.Msg());
+  EXPECT_EQ(lines, (Calls{"Custom/UI/BlackAndWhite", "Custom/UI/BlackAndWhite"}));
+}
+
 TEST_F(TestComponentsTest, TestComponentsExistOnlyInDevelopmentBuilds) {
   Tests::RegisterTestComponents();
   EXPECT_NE(row.AddComponent("FPSDisplay"), nullptr);
   Engine::Component* marker = row.AddComponent("TestSendBuyRequest");
+  Engine::Component* shader = row.AddComponent("TestShader");
   if constexpr (CoreGame::cIsDevelopmentBuild) {
+    EXPECT_NE(shader, nullptr);
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(dynamic_cast<Client::Tests::TestSendBuyRequest*>(marker)->test, "test_internal_lot");
   } else {
+    EXPECT_EQ(shader, nullptr);
     EXPECT_EQ(marker, nullptr);
   }
 }

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,12 +11,15 @@
 #include "tests/model/support/ModelTestSupport.h"
 #include "tests/shell/support/RecordingAnalytics.h"
 #include "tests/view/world/support/EnvViewFixture.h"
+#include "tests/view/world/support/RecordingWorldUiManager.h"
 #include "view/world/input/V_AnanlyticsController.h"
 
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::UnorderedElementsAre;
 
 class V_AnanlyticsControllerTest : public EnvViewTest::EnvViewFixture {
@@ -116,6 +120,39 @@ TEST_F(V_AnanlyticsControllerTest, AnObjectTakenOffTheLevelIsNotReportedAsObtain
   Own("oven", 1);
   ApplyAndFlush(doc);
   EXPECT_THAT(analytics.calls, IsEmpty());
+}
+
+TEST_F(V_AnanlyticsControllerTest, EachScreenShownIsReportedOnceWhateverTheReloads) {
+  WorldViewTest::RecordingWorldUiManager ui;
+  ui.currentScreen.SetValue(CoreGame::eScreenType::Ovenry);
+  Flush();
+  Completed();  // the screen shown now is reported at once
+  Completed();  // a reload finds the same screen property: no second listener
+  for (const std::optional<CoreGame::eScreenType> next :
+       {std::optional(CoreGame::eScreenType::Shop), std::optional<CoreGame::eScreenType>(),
+        std::optional(CoreGame::eScreenType::BuySingleLotScreen)}) {
+    ui.currentScreen.SetValue(next);
+    Flush();
+  }
+  std::vector<std::string> screens;
+  for (const std::string& call : analytics.calls)
+    if (call.starts_with("screen "))
+      screens.push_back(call);
+  // No screen (none) sends nothing.
+  EXPECT_THAT(screens, ElementsAre("screen Ovenry/Ovenry", "screen Shop/Shop",
+                                   "screen BuySingleLotScreen/BuySingleLotScreen"));
+}
+
+TEST_F(V_AnanlyticsControllerTest, AUiWithoutScreensYetIsWatchedFromTheNextLoad) {
+  WorldViewTest::RecordingWorldUiManager ui;
+  ui.hasScreensController = false;
+  Completed();
+  ui.hasScreensController = true;
+  ui.currentScreen.SetValue(CoreGame::eScreenType::Bank);
+  Flush();
+  EXPECT_THAT(analytics.calls, Not(Contains("screen Bank/Bank")));
+  Completed();
+  EXPECT_THAT(analytics.calls, Contains("screen Bank/Bank"));
 }
 
 class V_AnanlyticsControllerNoTutorialTest : public V_AnanlyticsControllerTest {

@@ -9,9 +9,11 @@
 // types and the UI's canvas group are plain fields (asked quietly); showing
 // the editor screen is journalled ("show env editor") and calls back at
 // once with editorScreen when there is one. Blocked UI tags are a plain
-// field too.
+// field too, and so is the current screen (ownerless; absent while
+// hasScreensController is false).
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -100,6 +102,9 @@ class RecordingWorldUiManager final : public CoreGame::IUI_Manager {
   }
   Engine::CanvasGroup* UICanvasGroup() override { return canvasGroup; }
   bool IsUiTagBlocked(const std::string& tag) override { return blockedTags.contains(tag); }
+  CurrentScreenProperty* CurrentScreen() override {
+    return hasScreensController ? &currentScreen : nullptr;
+  }
 
   Engine::RectTransform* root = nullptr;
   CoreGame::IUI_EnvironmentEditorScreen* editorScreen = nullptr;
@@ -110,6 +115,9 @@ class RecordingWorldUiManager final : public CoreGame::IUI_Manager {
   std::map<int, CoreGame::IUI_ScreenWidget*> widgets;
   std::map<int, CoreGame::IUI_Screen*> screens;
   std::vector<std::string> journal;
+  bool hasScreensController = true;
+  CoreGame::EventedProperty<Engine::Object, std::optional<CoreGame::eScreenType>> currentScreen{
+      std::nullopt, nullptr};
 
  private:
   bool canvasAllowed = false;
