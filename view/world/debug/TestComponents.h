@@ -12,6 +12,7 @@
 //   GlowObject           sets the glow colour of its renderers' materials
 //   TestShaderLod        its button sets the maximum level of detail of each
 //                        shader named, then hides the developer panel
+//   DebugOclusionDisabler  switches dynamic occlusion of its renderers
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,6 +83,21 @@ class TestVisualEffect final : public Engine::Component {
  protected:
   void OnFrameUpdate() override;
 };
+
+namespace nTest {
+
+// In its first frame switches dynamic occlusion off for the mesh renderers
+// of its own object, then on for those of its object and its active
+// descendants, so all of those end with it on (inactive ones keep theirs).
+class DebugOclusionDisabler final : public Engine::Component {
+ public:
+  DebugOclusionDisabler();
+
+ protected:
+  void OnFrameUpdate() override;
+};
+
+}  // namespace nTest
 
 namespace Tests {
 
