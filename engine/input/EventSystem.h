@@ -30,6 +30,8 @@
 // Keys: typed text goes to the selected object's text handler, Return to its
 // submit handler, Backspace deletes in a focused input field; escape (the
 // back key) is left to the UI, which reads Input::GetKeyDown.
+// The first selected object is where keyboard navigation starts again once
+// it runs out of controls (held weakly; nothing selects it by itself).
 // IsPointerOverGameObject answers "is this pointer over UI" from the last
 // ray cast of that pointer (the world's gesture routing asks it).
 #include <vector>
@@ -55,6 +57,8 @@ class EventSystem {
 
   SceneObject* CurrentSelectedGameObject() const { return selected_.Get(); }
   void SetSelectedGameObject(SceneObject* object);
+  SceneObject* FirstSelectedGameObject() const { return firstSelected_.Get(); }
+  void SetFirstSelectedGameObject(SceneObject* object) { firstSelected_.Set(object); }
 
   bool IsPointerOverGameObject(int pointerId = 0) const;
   // Ray cast of a screen point over the current canvases (topmost first).
@@ -83,6 +87,7 @@ class EventSystem {
   std::vector<Pointer> pointers_;
   std::vector<RaycastResult> hits_;
   Ref<SceneObject> selected_;
+  Ref<SceneObject> firstSelected_;
   int dragThreshold_ = 10;
 };
 

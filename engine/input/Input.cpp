@@ -90,6 +90,10 @@ bool Input::GetKeyDown(KeyCode key) const {
                      [&](const KeyEvent& k) { return k.down && k.key == key; });
 }
 
+bool Input::AnyKeyDown() const {
+  return std::any_of(keys_.begin(), keys_.end(), [](const KeyEvent& k) { return k.down; });
+}
+
 bool Input::GetKeyUp(KeyCode key) const {
   return std::any_of(keys_.begin(), keys_.end(),
                      [&](const KeyEvent& k) { return !k.down && k.key == key; });

@@ -78,6 +78,8 @@ class Input {
   const std::vector<KeyEvent>& KeyEventsThisFrame() const { return keys_; }
   const std::string& TextThisFrame() const { return text_; }
   bool GetKeyDown(KeyCode key) const;
+  // True when any key went down in this frame.
+  bool AnyKeyDown() const;
   bool GetKey(KeyCode key) const;
   // True in the frame a key was released.
   bool GetKeyUp(KeyCode key) const;

@@ -1,9 +1,15 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/render/MeshFilter.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
+
+void MeshRenderer::Describe(FieldVisitor& visitor) {
+  Component::Describe(visitor);
+  visitor.Field("allowOcclusionWhenDynamic", allowOcclusionWhenDynamic_);
+}
 
 Material* MeshRenderer::SharedMaterial() const {
   if (materials_.empty() || !Object::Alive(materials_.front().get()))

@@ -5,7 +5,12 @@
 //
 // WorldBounds: the axis-aligned world box around the mesh's local bounds as
 // the object is placed (position, rotation, scale); without a mesh, a box of
-// size zero at the object's position. Main thread only.
+// size zero at the object's position.
+//
+// allowOcclusionWhenDynamic (on by default): whether occlusion culling may
+// hide the renderer while it moves. Scenes set it and debug tools switch it;
+// the drawers here cull nothing by occlusion, so it changes no picture yet.
+// Main thread only.
 #include <memory>
 #include <vector>
 
@@ -33,8 +38,15 @@ class MeshRenderer final : public Component {
   Mesh* DrawnMesh() const;
   Bounds WorldBounds() const;
 
+  bool AllowOcclusionWhenDynamic() const { return allowOcclusionWhenDynamic_; }
+  void SetAllowOcclusionWhenDynamic(bool on) { allowOcclusionWhenDynamic_ = on; }
+
+  // allowOcclusionWhenDynamic
+  void Describe(FieldVisitor& visitor) override;
+
  private:
   std::vector<std::shared_ptr<Material>> materials_;
+  bool allowOcclusionWhenDynamic_ = true;
 };
 
 }  // namespace Engine

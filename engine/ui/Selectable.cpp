@@ -1,10 +1,36 @@
 #include "engine/ui/Selectable.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
 #include "engine/scene/FieldVisitor.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace Engine {
+
+namespace {
+
+// Where a ray from the rectangle's centre in `dir` leaves the rectangle.
+glm::vec2 PointOnRectEdge(const Rect& rect, glm::vec2 dir) {
+  const float longest = std::max(std::abs(dir.x), std::abs(dir.y));
+  if (longest > 0.0f)
+    dir /= longest;
+  return rect.Center() + rect.Size() * dir * 0.5f;
+}
+
+glm::vec3 WorldCentre(const Transform& t) {
+  const RectTransform* rect = t.AsRect();
+  const glm::vec2 centre = rect != nullptr ? rect->GetRect().Center() : glm::vec2(0.0f);
+  return t.TransformPoint(glm::vec3(centre, 0.0f));
+}
+
+}  // namespace
 
 void Selectable::Describe(FieldVisitor& visitor) {
   visitor.Field("interactable", interactable_);
@@ -116,6 +142,39 @@ void Selectable::RefreshTransition() {
   } else {
     g->SetTransitionTint(glm::vec4(1.0f));
   }
+}
+
+Selectable* Selectable::FindSelectable(glm::vec2 direction) const {
+  CanvasUpdateRegistry* registry = CanvasUpdateRegistry::Current();
+  if (!IsAttached() || registry == nullptr || direction == glm::vec2(0.0f))
+    return nullptr;
+  const Transform& t = GetTransform();
+  const glm::vec2 local = glm::normalize(direction);
+  const RectTransform* rect = t.AsRect();
+  const glm::vec2 edge = rect != nullptr ? PointOnRectEdge(rect->GetRect(), local) : glm::vec2(0);
+  const glm::vec3 from = t.TransformPoint(glm::vec3(edge, 0.0f));
+  const glm::vec3 ahead = glm::normalize(t.TransformDirection(glm::vec3(local, 0.0f)));
+  // A key press asks this, not a frame: the walk may allocate.
+  std::vector<Selectable*> candidates;
+  for (Canvas* canvas : registry->Canvases())
+    if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas())
+      canvas->GetSceneObject().GetComponentsInChildren(candidates);
+  Selectable* best = nullptr;
+  float bestScore = -std::numeric_limits<float>::infinity();
+  for (Selectable* s : candidates) {
+    if (s == this || !s->IsActiveAndEnabled() || !s->IsInteractable())
+      continue;
+    const glm::vec3 toCentre = WorldCentre(s->GetTransform()) - from;
+    const float dot = glm::dot(ahead, toCentre);
+    if (dot <= 0.0f)
+      continue;
+    const float score = dot / glm::dot(toCentre, toCentre);
+    if (score > bestScore) {
+      bestScore = score;
+      best = s;
+    }
+  }
+  return best;
 }
 
 void Selectable::OnPointerDown(PointerEventData& data) {

@@ -10,6 +10,13 @@
 // tint to the state's colour x colorMultiplier; SpriteSwap gives the target
 // image the state's sprite (the normal sprite is the one it had); None
 // shows nothing.
+//
+// Navigation goes by position (there are no authored neighbours): from the
+// point where a ray from this control's centre in the asked direction
+// leaves its rectangle, every other interactable, active control of the
+// current runtime's canvases that lies ahead of that point scores
+// dot / distance^2 (so near and straight ahead wins); the best one is the
+// neighbour, the first found on a tie, none when nothing lies ahead.
 #include <cstdint>
 #include <memory>
 
@@ -58,6 +65,11 @@ class Selectable : public Component,
   SelectionState CurrentSelectionState() const;
   // Shows the current state through the transition.
   void RefreshTransition();
+
+  // The neighbour in `direction`, given in this control's own space (+y up);
+  // null when there is none (see above).
+  Selectable* FindSelectable(glm::vec2 direction) const;
+  Selectable* FindSelectableOnDown() const { return FindSelectable({0.0f, -1.0f}); }
 
   void OnPointerDown(PointerEventData& data) override;
   void OnPointerUp(PointerEventData& data) override;

@@ -34,6 +34,7 @@
 #include "view/world/environment/V_Interaction_BuySimpleToken.h"
 #include "view/world/environment/V_Interaction_DeliveryStand.h"
 #include "view/world/environment/V_LevelDoorTrigger.h"
+#include "view/world/input/InputNavigator.h"
 #include "view/world/input/MissclickExclusiveContainer.h"
 #include "view/world/input/V_AnanlyticsController.h"
 #include "view/world/input/V_AutoQualitySettingsManager.h"
@@ -151,6 +152,7 @@ void RegisterWorldViewComponents() {
   Engine::ComponentRegistry::Register<V_LobbyGameControl>("V_LobbyGameControl");
   Engine::ComponentRegistry::Register<V_AnanlyticsController>("V_AnanlyticsController");
   Engine::ComponentRegistry::Register<MissclickExclusiveContainer>("MissclickExclusiveContainer");
+  Engine::ComponentRegistry::Register<InputNavigator>("InputNavigator");
   Engine::ComponentRegistry::Register<V_GameStateAutoRefreshRequester>(
       "V_GameStateAutoRefreshRequester");
   Engine::ComponentRegistry::Register<V_AutoQualitySettingsManager>("V_AutoQualitySettingsManager");

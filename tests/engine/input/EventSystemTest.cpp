@@ -250,11 +250,70 @@ TEST_F(EventFixture, PointerOverUiAndKeysThisFrame) {
   Frame();
   EXPECT_TRUE(input.GetKeyDown(Engine::KeyCode::Escape));
   EXPECT_TRUE(input.GetKey(Engine::KeyCode::Escape));
+  EXPECT_TRUE(input.AnyKeyDown());
   Frame();
   EXPECT_FALSE(input.GetKeyDown(Engine::KeyCode::Escape));
+  EXPECT_FALSE(input.AnyKeyDown()) << "held is not down";
   input.PushKey(Engine::KeyCode::Escape, false);
   Frame();
   EXPECT_FALSE(input.GetKey(Engine::KeyCode::Escape));
+  EXPECT_FALSE(input.AnyKeyDown()) << "a release is not a key down";
+}
+
+TEST_F(EventFixture, NavigationPicksTheNearestInteractableControlAhead) {
+  auto control = [&](const char* name, glm::vec2 centre) -> Button& {
+    return Box(root, name, centre, {200, 100}).AddComponent<Button>();
+  };
+  Button& top = control("top", {300, 1500});
+  Button& near = control("near", {300, 1200});
+  Button& far = control("far", {300, 600});
+  control("beside", {600, 1500});   // level with top: not below it
+  control("offAxis", {900, 1300});  // nearer to top's edge than far, but well aside
+  auto below = [](const Button& from) -> std::string {
+    const Engine::Selectable* s = from.FindSelectableOnDown();
+    return s != nullptr ? s->GetSceneObject().Name() : "none";
+  };
+  EXPECT_EQ(below(top), "near");
+  near.SetInteractable(false);
+  EXPECT_EQ(below(top), "far") << "a control that is not interactable is passed over";
+  near.SetInteractable(true);
+  near.GetSceneObject().SetActive(false);
+  EXPECT_EQ(below(top), "far") << "an inactive control too";
+  EXPECT_EQ(below(far), "none") << "nothing lies below the lowest";
+  Engine::Selectable* up = far.FindSelectable({0.0f, 1.0f});
+  ASSERT_NE(up, nullptr);
+  EXPECT_EQ(up->GetSceneObject().Name(), "top") << "the other directions go the same way";
+  canvas.SetEnabled(false);
+  EXPECT_EQ(below(top), "none") << "only the canvases that are up count";
+}
+
+TEST_F(EventFixture, SelectionMovesWithSelectAndDeselectAndTheFirstSelectedIsHeldWeakly) {
+  class SelectProbe : public Engine::Component,
+                      public Engine::ISelectHandler,
+                      public Engine::IDeselectHandler {
+   public:
+    Journal* journal = nullptr;
+    void OnSelect(Engine::BaseEventData&) override {
+      journal->push_back(GetSceneObject().Name() + ".select");
+    }
+    void OnDeselect(Engine::BaseEventData&) override {
+      journal->push_back(GetSceneObject().Name() + ".deselect");
+    }
+  };
+  Engine::EventSystem& events = runtime.Events();
+  SceneObject& a = Box(root, "a", {300, 300}, {100, 100});
+  SceneObject& b = Box(root, "b", {600, 300}, {100, 100});
+  a.AddComponent<SelectProbe>().journal = &journal;
+  b.AddComponent<SelectProbe>().journal = &journal;
+  events.SetSelectedGameObject(&a);
+  events.SetSelectedGameObject(&a);
+  events.SetSelectedGameObject(&b);
+  events.SetSelectedGameObject(nullptr);
+  EXPECT_THAT(journal, ElementsAre("a.select", "a.deselect", "b.select", "b.deselect"));
+  events.SetFirstSelectedGameObject(&b);
+  EXPECT_EQ(events.FirstSelectedGameObject(), &b);
+  Engine::DestroyImmediate(&b);
+  EXPECT_EQ(events.FirstSelectedGameObject(), nullptr);
 }
 
 class FrameJournal : public Engine::Component {

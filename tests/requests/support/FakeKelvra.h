@@ -96,10 +96,19 @@ class FakeTavrelService final : public KelvraLib::ITavrelService, public CallJou
   bool IsPendingPurchase() const override { return false; }
   const std::string& LastCompletedPurchaseTransactionId() const override { return noTransaction; }
   void InitializeStore(ProductIdToLotTypeId) override { NotForRoadTests("InitializeStore"); }
-  void MakeExternalPurchase(const std::string&,
-                            uint32_t,
-                            Handler<tavrel::MakeExternalPurchaseResponse>) override {
-    NotForRoadTests("MakeExternalPurchase");
+  // The road goes through the store link; a test that calls the service
+  // itself switches this on and gets the call journalled.
+  bool externalPurchases = false;
+  void MakeExternalPurchase(const std::string& productID,
+                            uint32_t crc32,
+                            Handler<tavrel::MakeExternalPurchaseResponse> callback) override {
+    if (!externalPurchases) {
+      NotForRoadTests("MakeExternalPurchase");
+      return;
+    }
+    Record<tavrel::MakeExternalPurchaseResponse>("MakeExternalPurchase", nullptr, -1,
+                                                 productID + "/" + std::to_string(crc32),
+                                                 std::move(callback));
   }
   const std::string noTransaction;
 

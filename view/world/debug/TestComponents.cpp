@@ -18,6 +18,7 @@
 #include "view/world/debug/FPSDisplay.h"
 #include "view/world/debug/GUIController.h"
 #include "view/world/debug/IDeveloperPanel.h"
+#include "view/world/debug/TestKelvra.h"
 #include "view/world/visual/V_VisualSystem.h"
 
 namespace Client::Tests {
@@ -106,6 +107,26 @@ void TestVisualEffect::OnFrameUpdate() {
   const glm::vec2 pointer = events->GetInput().PointerPosition(0);
   V_VisualSystem::Instance().SpawnTestVisualEffect(effectId, glm::vec3(pointer, 0.0f));
 }
+
+namespace nTest {
+
+DebugOclusionDisabler::DebugOclusionDisabler() {
+  SetReceivesFrameUpdate(true);
+}
+
+void DebugOclusionDisabler::OnFrameUpdate() {
+  SetReceivesFrameUpdate(false);
+  std::vector<Engine::MeshRenderer*> renderers;
+  GetSceneObject().GetComponents(renderers);
+  for (Engine::MeshRenderer* r : renderers)
+    r->SetAllowOcclusionWhenDynamic(false);
+  renderers.clear();
+  GetSceneObject().GetComponentsInChildren(renderers);
+  for (Engine::MeshRenderer* r : renderers)
+    r->SetAllowOcclusionWhenDynamic(true);
+}
+
+}  // namespace nTest
 
 namespace Tests {
 
@@ -234,6 +255,8 @@ void RegisterTestComponents() {
   Engine::ComponentRegistry::Register<TestShader>("TestShader");
   Engine::ComponentRegistry::Register<TestVisualEffect>("TestVisualEffect");
   Engine::ComponentRegistry::Register<TestDisableEnableShadowsBtn>("TestDisableEnableShadowsBtn");
+  Engine::ComponentRegistry::Register<nTest::DebugOclusionDisabler>("DebugOclusionDisabler");
+  Engine::ComponentRegistry::Register<TestKelvra>("TestKelvra");
 }
 
 }  // namespace Tests

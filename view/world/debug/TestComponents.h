@@ -13,6 +13,7 @@
 //   TestShaderLod        its button sets the maximum level of detail of each
 //                        shader named, then hides the developer panel
 //   TestShader           logs the shader of its image's material each frame
+//   DebugOclusionDisabler  switches dynamic occlusion of its renderers
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,6 +97,21 @@ class TestShader final : public Engine::Component {
  protected:
   void OnFrameUpdate() override;
 };
+
+namespace nTest {
+
+// In its first frame switches dynamic occlusion off for the mesh renderers
+// of its own object, then on for those of its object and its active
+// descendants, so all of those end with it on (inactive ones keep theirs).
+class DebugOclusionDisabler final : public Engine::Component {
+ public:
+  DebugOclusionDisabler();
+
+ protected:
+  void OnFrameUpdate() override;
+};
+
+}  // namespace nTest
 
 namespace Tests {
 

@@ -10,6 +10,7 @@
 #include "core/components/GameTagsManager.h"
 #include "core/components/TaggedBehaviour.h"
 #include "core/logging/CapturingAppender.h"
+#include "engine/assets/Template.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -137,11 +138,42 @@ TEST_F(TestComponentsTest, TestShaderLogsTheShaderOfItsImagesMaterialEachFrame) 
   EXPECT_EQ(lines, (Calls{"Custom/UI/BlackAndWhite", "Custom/UI/BlackAndWhite"}));
 }
 
+TEST_F(TestComponentsTest, OcclusionDisablerLeavesDynamicOcclusionOnForItsActiveRenderers) {
+  // The scene switched it off on every renderer of the lamp.
+  auto lampTemplate = Engine::Template::Parse("Lamp", std::string_view(R"({
+      "components": [{"type": "MeshRenderer", "fields": {"allowOcclusionWhenDynamic": false}}],
+      "children": [
+        {"name": "Shade", "components": [
+          {"type": "MeshRenderer", "fields": {"allowOcclusionWhenDynamic": false}}]},
+        {"name": "Spare", "active": false, "components": [
+          {"type": "MeshRenderer", "fields": {"allowOcclusionWhenDynamic": false}}]}]})"));
+  Engine::SceneObject& lamp = lampTemplate->Instantiate();
+  std::vector<Engine::MeshRenderer*> renderers;
+  lamp.GetComponentsInChildren(renderers, true);
+  ASSERT_EQ(renderers.size(), 3u);
+  auto flags = [&] {
+    std::string out;
+    for (const Engine::MeshRenderer* r : renderers)
+      out += r->AllowOcclusionWhenDynamic() ? "1" : "0";
+    return out;
+  };
+  ASSERT_EQ(flags(), "000");
+  lamp.AddComponent<nTest::DebugOclusionDisabler>();
+  rt.Frame();
+  EXPECT_EQ(flags(), "110")
+      << "its own and its active descendants' end on, inactive ones keep theirs";
+  renderers[0]->SetAllowOcclusionWhenDynamic(false);
+  rt.Frame();
+  EXPECT_EQ(flags(), "010") << "it acts once, when it starts";
+}
+
 TEST_F(TestComponentsTest, TestComponentsExistOnlyInDevelopmentBuilds) {
   Tests::RegisterTestComponents();
   EXPECT_NE(row.AddComponent("FPSDisplay"), nullptr);
   Engine::Component* marker = row.AddComponent("TestSendBuyRequest");
   Engine::Component* shader = row.AddComponent("TestShader");
+  for (const char* name : {"DebugOclusionDisabler", "TestKelvra"})
+    EXPECT_EQ(row.AddComponent(name) != nullptr, CoreGame::cIsDevelopmentBuild) << name;
   if constexpr (CoreGame::cIsDevelopmentBuild) {
     EXPECT_NE(shader, nullptr);
     ASSERT_NE(marker, nullptr);
