@@ -288,6 +288,7 @@ TEST_F(ClientInputTest, ALongPressDragAndConfirmMovesATableThroughTheOfflineServ
   const Engine::Texture after = Watched();
   ASSERT_EQ(after.width, 270);
   const glm::vec2 oldAt = ScreenOf(startPoint), newAt = ScreenOf(TapPoint(*table));
+  ASSERT_LT(glm::length(oldAt - from), 0.5f) << "both pictures are taken from one place";
   ASSERT_GT(glm::length(newAt - oldAt), 4.0f) << "the move is seen from the camera";
   EXPECT_NE(Colour(after, oldAt), Colour(before, oldAt)) << "the old place is bare";
   EXPECT_NE(Colour(after, newAt), Colour(before, newAt)) << "the new place is taken";

@@ -171,9 +171,6 @@ void V_LobbyGameControl::Enable() {
   isEnabled = true;
   if (CoreGame::ICS_GlobalGameState* state = CoreGame::ICS_GlobalGameState::Instance())
     state->RefreshControlState();
-  // The UI outlives the level: a router made by a reload starts with its UI
-  // switch on while the canvas group still has the last router's off.
-  UpdateUiControlState();
 }
 
 void V_LobbyGameControl::Disable() {
