@@ -118,13 +118,30 @@ class ClientInputTest : public ClientTest::ClientTestBed {
     return image ? std::move(*image) : Engine::Texture{};
   }
   // The colour at a screen point (y from the bottom), or black outside.
-  static glm::ivec3 Colour(const Engine::Texture& image, glm::vec2 at) {
-    const int x = static_cast<int>(at.x), y = image.height - 1 - static_cast<int>(at.y);
-    if (x < 0 || y < 0 || x >= image.width || y >= image.height)
+  static glm::ivec3 Colour(const Engine::Texture& image, glm::ivec2 at) {
+    const int y = image.height - 1 - at.y;
+    if (at.x < 0 || y < 0 || at.x >= image.width || y >= image.height)
       return glm::ivec3(0);
     const size_t i =
-        (static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4u;
+        (static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(at.x)) *
+        4u;
     return {image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]};
+  }
+  // The lowest and highest screen rows (y from the bottom) of the column
+  // through `at`, within `reach` rows of it, that have `colour`; {-1, -1}
+  // when none has.
+  static glm::ivec2 RowsOf(const Engine::Texture& image,
+                           glm::ivec2 at,
+                           glm::ivec3 colour,
+                           int reach) {
+    glm::ivec2 rows(-1);
+    for (int y = at.y - reach; y <= at.y + reach; ++y) {
+      if (Colour(image, {at.x, y}) != colour)
+        continue;
+      rows.x = rows.x < 0 ? y : rows.x;
+      rows.y = y;
+    }
+    return rows;
   }
   void Frames(int count) {
     for (int i = 0; i < count; ++i)
@@ -283,16 +300,21 @@ TEST_F(ClientInputTest, ALongPressDragAndConfirmMovesATableThroughTheOfflineServ
   EXPECT_EQ(table->ParentGrid(), V_EnvManager::Instance().FindGrid(grid));
   EXPECT_EQ(CoreGame::IUI_Manager::Instance()->GetCurrentEnvironmentEditorScreen(), nullptr);
 
-  // The watch command's pictures show the move: the table's colour left
-  // its old place and stands where it went.
+  // The watch command's pictures show the move: in the column through the
+  // table, its top's colour spans rows that went up the screen with it.
   const Engine::Texture after = Watched();
   ASSERT_EQ(after.width, 270);
   const glm::vec2 oldAt = ScreenOf(startPoint), newAt = ScreenOf(TapPoint(*table));
   ASSERT_LT(glm::length(oldAt - from), 0.5f) << "both pictures are taken from one place";
-  ASSERT_GT(glm::length(newAt - oldAt), 4.0f) << "the move is seen from the camera";
-  EXPECT_NE(Colour(after, oldAt), Colour(before, oldAt)) << "the old place is bare";
-  EXPECT_NE(Colour(after, newAt), Colour(before, newAt)) << "the new place is taken";
-  EXPECT_EQ(Colour(after, newAt), Colour(before, oldAt)) << "by the table";
+  const float shift = newAt.y - oldAt.y;
+  ASSERT_GT(shift, 4.0f) << "the move is seen from the camera";
+  const glm::ivec2 column(oldAt);
+  const glm::ivec3 top = Colour(before, column);
+  const glm::ivec2 wasAt = RowsOf(before, column, top, 40), isAt = RowsOf(after, column, top, 40);
+  ASSERT_GE(wasAt.y - wasAt.x, 4) << "the table's top before the move";
+  ASSERT_GE(isAt.x, 0) << "the table's top after the move";
+  EXPECT_NEAR(static_cast<float>(isAt.x - wasAt.x), shift, 2.0f);
+  EXPECT_NEAR(static_cast<float>(isAt.y - wasAt.y), shift, 2.0f);
   EXPECT_EQ(Errors(), ClientTest::Journal{});
   EXPECT_EQ(desyncs, ClientTest::Journal{});
 }
@@ -356,6 +378,7 @@ TEST_F(ClientInputTest, OnlyTheGlobalGameStateSetsTheSwitchesADesyncTurnsThemOff
   oven = dynamic_cast<V_EnvObject_Prod*>(Find("oven"));
   ASSERT_NE(oven, nullptr);
   clicks = 0;
+  listeners.Clear();
   oven->ClickEvent().AddListener(listeners, [&](IUI_TapHandler*) { ++clicks; });
   Tap(ScreenOf(TapPoint(*oven)));
   EXPECT_EQ(clicks, 1);
