@@ -15,8 +15,9 @@
 // control lives; the counters still count.
 //
 // It also holds the two edit locks of the restaurant editor and the mode,
-// held by one owner at a time, in which the UI opens no new screens. The
-// holder is held weakly: a destroyed holder no longer keeps others out,
+// held by one owner at a time, in which the UI opens no new screens (set on
+// the UI manager's screens controller; a UI without one yet is not told).
+// The holder is held weakly: a destroyed holder no longer keeps others out,
 // though the UI stays closed to new screens until someone releases it.
 //
 // The client makes one and it installs itself as the world view's
