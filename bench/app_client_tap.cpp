@@ -34,8 +34,7 @@ namespace {
 
 using CoreGame::App::ClientApp;
 
-// A loaded client with the router's switches on, as the global game state
-// would have them.
+// A loaded client; its global game state has opened the router's switches.
 struct Client {
   Client() : realtimeScope(realtime) {
     const auto data = std::filesystem::temp_directory_path() / "bench_app_client_tap";
@@ -53,7 +52,8 @@ struct Client {
       return;
     for (int i = 0; i < 30; ++i)
       client->Step();
-    V_LobbyGameControl::Instance().EnableSceneOverlayControl();
+    if (!V_LobbyGameControl::Instance().IsSceneOverlayControlEnabled())
+      return;
     for (const auto& [id, view] : V_EnvManager::Instance().EnvObjects().Elements()) {
       if (view->EnvObjectTypeId() != "oven")
         continue;

@@ -40,6 +40,7 @@
 #include "shell/storages/PreferencesStorage.h"
 #include "simulation/SimulationComponents.h"
 #include "simulation/SimulationStaticData.h"
+#include "view/cutscenes/runtime/CS_GlobalGameState.h"
 #include "view/ui/UiComponents.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/world/WorldViewComponents.h"
@@ -115,6 +116,9 @@ ClientApp::ClientApp(ClientOptions options)
   ui_ = std::make_unique<ClientUiManager>();
   ui_->out = out_;
   cutscenes_ = std::make_unique<HeadlessCutsceneManager>();
+  // Before the lobby: each start of loading has the level's gesture router
+  // ask it for the input switches.
+  globalGameState_ = std::make_unique<CS_GlobalGameState>();
   resources_ = std::make_unique<ShellLobbyResources>();
   model_ = std::make_unique<GameModelsRootLobbyModel>();
   transportHost_ = std::make_unique<ClientTransportHost>(*model_);

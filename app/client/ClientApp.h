@@ -3,9 +3,11 @@
 // set-up, the app storage over the preferences file, the settings and the
 // content under the content root, the lobby app state with its services
 // (the UI scene's UI manager through an adapter, headless cutscenes and
-// notifications, the engine's resources, the
-// least model read from the player data) and the game transport the
-// settings choose, and the written account of each loading pass.
+// notifications, the engine's resources, the least model read from the
+// player data) and the game transport the settings choose, and the written
+// account of each loading pass. The cutscene runtime's global game state
+// (CS_GlobalGameState) lives as long as the client and alone sets the
+// gesture router's input switches.
 //
 // The start scene "Scenes/Start" of the content (its scene loaders name the
 // static scenes) is loaded first; the lobby's object joins it.
@@ -37,6 +39,10 @@ class Prefs;
 
 namespace KelvraLib {
 class IKelvra;
+}
+
+namespace CoreGame {
+class CS_GlobalGameState;
 }
 
 namespace CoreGame::App {
@@ -127,6 +133,7 @@ class ClientApp {
   std::unique_ptr<EnginePlatformPreferences> platformPrefs_;
   std::unique_ptr<ClientUiManager> ui_;
   std::unique_ptr<HeadlessCutsceneManager> cutscenes_;
+  std::unique_ptr<CS_GlobalGameState> globalGameState_;
   std::unique_ptr<ShellLobbyResources> resources_;
   std::unique_ptr<GameModelsRootLobbyModel> model_;
   std::unique_ptr<HeadlessNotifications> notifications_;

@@ -1,9 +1,15 @@
 // Scripted touches on the sample restaurant through the real client: the
 // level scene's gesture router and camera rig turn pointer events into a
-// tap on an appliance that reaches its cooking HUD, and into a long press
-// that opens the placement editor on a table, a drag that moves it and a
-// confirmation that the offline fake server applies to the model. The
-// client also starts the developer overlay and releases it when it goes.
+// tap on an appliance that reaches its cooking HUD, a tap on a customer that
+// reaches the customer's HUD, and into a long press that opens the placement
+// editor on a table, a drag that moves it (the watch command's frames show
+// it) and a confirmation that the offline fake server applies to the model.
+// The cutscene runtime's global game state alone sets the router's three
+// input switches; a desync turns them off and the reload's loading turns
+// gesture input back on. The client also starts the developer overlay and
+// releases it when it goes.
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,26 +18,41 @@
 #include <gtest/gtest.h>
 
 #include "app/client/ClientApp.h"
+#include "app/client/WatchRecorder.h"
+#include "core/app/AppState.h"
+#include "core/events/WeakCallbacksStorage.h"
 #include "core/events/WeakEvent.h"
 #include "core/view/CameraManager.h"
 #include "engine/input/EventSystem.h"
+#include "engine/input/GestureManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/LongPressGesture.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PngCodec.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "model/state/environment/BM_EnvObject.h"
 #include "tests/app/client/support/ClientTestBed.h"
+#include "view/cutscenes/runtime/CS_GlobalGameState.h"
+#include "view/ui/hud/UI_CharacterHUD.h"
 #include "view/ui/hud/UI_EnvObjProdHUD.h"
+#include "view/ui/shell/UI_Manager.h"
+#include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/world/camera/CameraRig.h"
 #include "view/world/debug/DebugManager.h"
+#include "view/world/environment/V_Character.h"
+#include "view/world/environment/V_ConstantStorage.h"
 #include "view/world/environment/V_EnvEditorSession.h"
 #include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject.h"
 #include "view/world/environment/V_EnvObjectEditor.h"
 #include "view/world/environment/V_EnvObject_Prod.h"
+#include "view/world/input/MissclickExclusiveContainer.h"
 #include "view/world/input/V_LobbyGameControl.h"
 #include "view/world/ui/IUI_Manager.h"
 
@@ -43,20 +64,84 @@ using Kind = Engine::PointerEvent::Kind;
 class ClientInputTest : public ClientTest::ClientTestBed {
  protected:
   ClientInputTest() : ClientTestBed("client-input") {}
+  // The watch size is the screen's for the run.
+  ~ClientInputTest() override { Engine::Screen::SetSize(1080, 1920); }
 
-  void Start() {
+  // With `watched`, the watch command's recorder is made with the client,
+  // as the executable makes it, at a small size; it draws only the frames
+  // Watched() steps.
+  void Start(bool watched = false) {
     client = Make(7);
+    if (watched) {
+      CoreGame::App::WatchOptions options;
+      options.width = 270;
+      options.height = 480;
+      options.folder = data / "frames";
+      recorder = std::make_unique<CoreGame::App::WatchRecorder>(client->Runtime(), options, out);
+    }
     ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
     Frames(30);
     ASSERT_TRUE(V_LobbyGameControl::IsAlive());
     ASSERT_TRUE(CameraRig::IsAlive());
     ASSERT_TRUE(V_EnvManager::IsAlive());
-    // The cutscene runtime's global game state sets the switches; it is
-    // not part of the client yet, so the test turns them on as it would.
-    V_LobbyGameControl& router = V_LobbyGameControl::Instance();
-    router.EnableCameraControl();
-    router.EnableSceneOverlayControl();
-    router.EnableUiControl();
+    // No owner wants a channel closed: the global game state opened all
+    // three when the loading started.
+    ASSERT_NE(CoreGame::CS_GlobalGameState::Instance(), nullptr);
+    ASSERT_EQ(Switches(), "111");
+  }
+  // The router's camera, scene-overlay and UI switches (1: on).
+  static std::string Switches() {
+    const V_LobbyGameControl& router = V_LobbyGameControl::Instance();
+    std::string s;
+    s += router.IsCameraControlEnabled() ? '1' : '0';
+    s += router.IsSceneOverlayControlEnabled() ? '1' : '0';
+    s += router.IsUiControlEnabled() ? '1' : '0';
+    return s;
+  }
+  void Tap(glm::vec2 at) {
+    Pointer(Kind::Down, at);
+    Frames(1);
+    Pointer(Kind::Up, at);
+    Frames(2);
+  }
+  // One frame drawn by the watch recorder, read back from its file.
+  Engine::Texture Watched() {
+    client->AddFrameHooks(recorder.get());
+    client->Step();
+    client->RemoveFrameHooks(recorder.get());
+    EXPECT_FALSE(recorder->Written().empty());
+    std::ifstream in(recorder->Written().back(), std::ios::binary);
+    std::string error;
+    auto image = Engine::PngCodec::ReadPng(
+        std::vector<uint8_t>{std::istreambuf_iterator<char>(in), {}}, error);
+    EXPECT_TRUE(image) << error;
+    return image ? std::move(*image) : Engine::Texture{};
+  }
+  // The colour at a screen point (y from the bottom), or black outside.
+  static glm::ivec3 Colour(const Engine::Texture& image, glm::ivec2 at) {
+    const int y = image.height - 1 - at.y;
+    if (at.x < 0 || y < 0 || at.x >= image.width || y >= image.height)
+      return glm::ivec3(0);
+    const size_t i =
+        (static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(at.x)) *
+        4u;
+    return {image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]};
+  }
+  // The lowest and highest screen rows (y from the bottom) of the column
+  // through `at`, within `reach` rows of it, that have `colour`; {-1, -1}
+  // when none has.
+  static glm::ivec2 RowsOf(const Engine::Texture& image,
+                           glm::ivec2 at,
+                           glm::ivec3 colour,
+                           int reach) {
+    glm::ivec2 rows(-1);
+    for (int y = at.y - reach; y <= at.y + reach; ++y) {
+      if (Colour(image, {at.x, y}) != colour)
+        continue;
+      rows.x = rows.x < 0 ? y : rows.x;
+      rows.y = y;
+    }
+    return rows;
   }
   void Frames(int count) {
     for (int i = 0; i < count; ++i)
@@ -84,6 +169,7 @@ class ClientInputTest : public ClientTest::ClientTestBed {
   }
 
   std::unique_ptr<ClientApp> client;
+  std::unique_ptr<CoreGame::App::WatchRecorder> recorder;
 };
 
 TEST_F(ClientInputTest, ATapOnTheOvenReachesItsCookingHud) {
@@ -111,8 +197,54 @@ TEST_F(ClientInputTest, ATapOnTheOvenReachesItsCookingHud) {
   EXPECT_EQ(Errors(), ClientTest::Journal{});
 }
 
-TEST_F(ClientInputTest, ALongPressDragAndConfirmMovesATableThroughTheOfflineServer) {
+TEST_F(ClientInputTest, ATapOnACustomerReachesItsHudUnlessOnlyTheOvenMayTakeTouches) {
   Start();
+  // Customers come in from the street, sit and show their order bubbles.
+  V_Character* customer = nullptr;
+  for (int i = 0; i < 60 * 180 && customer == nullptr; ++i) {
+    client->Step();
+    for (V_Character* c : client->Runtime().Scenes().FindComponents<V_Character>())
+      if (c->IsActiveAndEnabled() && c->HudShowsOrderBubble() && c->IsReadyToTap())
+        customer = c;
+  }
+  ASSERT_NE(customer, nullptr) << "a customer waits with an order";
+  ASSERT_NE(dynamic_cast<CoreGame::UI_CharacterHUD*>(customer->Hud()), nullptr)
+      << "the customer wears the real character HUD";
+  CoreGame::UI_ScreensControllerBase* screens =
+      CoreGame::UI_Manager::Instance().ScreensController();
+  ASSERT_NE(screens, nullptr);
+  ASSERT_EQ(screens->CurrentScreen(), CoreGame::eScreenType::Ovenry);
+  // The middle of its tap collider.
+  std::vector<Engine::Collider*> colliders;
+  customer->GetSceneObject().GetComponentsInChildren(colliders);
+  const Engine::Collider* tapCollider = nullptr;
+  for (const Engine::Collider* c : colliders)
+    if (c->GetSceneObject().Layer() == V_ConstantStorage::cUnitsInteractionLayerId())
+      tapCollider = c;
+  ASSERT_NE(tapCollider, nullptr);
+  const glm::vec2 at = ScreenOf(tapCollider->WorldBounds().center);
+
+  // While the oven alone may take touches, the tap is a miss-click.
+  auto* oven = Find("oven");
+  ASSERT_NE(oven, nullptr);
+  MissclickExclusiveContainer& exclusives = MissclickExclusiveContainer::Instance();
+  int missclicks = 0;
+  exclusives.OnMissclickEvent().AddListener(listeners, [&] { ++missclicks; });
+  exclusives.AddExclusive(oven->GetSceneObject(), true);
+  Tap(at);
+  EXPECT_EQ(missclicks, 1);
+  EXPECT_EQ(screens->CurrentScreen(), CoreGame::eScreenType::Ovenry);
+
+  // Then the customer's order bubble opens the order screen.
+  exclusives.RemoveExclusive(oven->GetSceneObject(), true);
+  Tap(at);
+  EXPECT_EQ(missclicks, 1);
+  EXPECT_EQ(screens->CurrentScreen(), CoreGame::eScreenType::OrderScreen);
+  EXPECT_EQ(Errors(), ClientTest::Journal{});
+}
+
+TEST_F(ClientInputTest, ALongPressDragAndConfirmMovesATableThroughTheOfflineServer) {
+  Start(true);
   // The bare table of the hall (the kitchen's grid is static).
   V_EnvObject* table = nullptr;
   for (const auto& [id, view] : V_EnvManager::Instance().EnvObjects().Elements())
@@ -124,8 +256,11 @@ TEST_F(ClientInputTest, ALongPressDragAndConfirmMovesATableThroughTheOfflineServ
   ASSERT_NE(model, nullptr);
   const auto [startX, startY] = model->GridPos().Value();
 
+  const glm::vec3 startPoint = TapPoint(*table);
+  const Engine::Texture before = Watched();
+
   // Held past the long press's time: the editor opens on the table.
-  const glm::vec2 from = ScreenOf(TapPoint(*table));
+  const glm::vec2 from = ScreenOf(startPoint);
   Pointer(Kind::Down, from);
   const float hold = V_LobbyGameControl::Instance().longPressGesture.Get()->TimeToPress();
   Frames(static_cast<int>(hold * 60.0f) + 10);
@@ -135,8 +270,9 @@ TEST_F(ClientInputTest, ALongPressDragAndConfirmMovesATableThroughTheOfflineServ
   EXPECT_EQ(screen->Target(), table);
   EXPECT_TRUE(table->IsEditModeEnabled().Value());
 
-  // Dragged up the screen, over the kitchen floor, and let go.
-  const glm::vec2 to = from + glm::vec2(0.0f, 120.0f);
+  // Dragged up the screen (a sixteenth of its height), over the kitchen
+  // floor, and let go.
+  const glm::vec2 to = from + glm::vec2(0.0f, static_cast<float>(Engine::Screen::Height()) / 16.0f);
   for (int i = 1; i <= 12; ++i) {
     Pointer(Kind::Move, from + (to - from) * (static_cast<float>(i) / 12.0f));
     Frames(1);
@@ -163,8 +299,92 @@ TEST_F(ClientInputTest, ALongPressDragAndConfirmMovesATableThroughTheOfflineServ
   EXPECT_FALSE(table->IsEditModeEnabled().Value());
   EXPECT_EQ(table->ParentGrid(), V_EnvManager::Instance().FindGrid(grid));
   EXPECT_EQ(CoreGame::IUI_Manager::Instance()->GetCurrentEnvironmentEditorScreen(), nullptr);
+
+  // The watch command's pictures show the move: in the column through the
+  // table, its top's colour spans rows that went up the screen with it.
+  const Engine::Texture after = Watched();
+  ASSERT_EQ(after.width, 270);
+  const glm::vec2 oldAt = ScreenOf(startPoint), newAt = ScreenOf(TapPoint(*table));
+  ASSERT_LT(glm::length(oldAt - from), 0.5f) << "both pictures are taken from one place";
+  const float shift = newAt.y - oldAt.y;
+  ASSERT_GT(shift, 4.0f) << "the move is seen from the camera";
+  const glm::ivec2 column(oldAt);
+  const glm::ivec3 top = Colour(before, column);
+  const glm::ivec2 wasAt = RowsOf(before, column, top, 40), isAt = RowsOf(after, column, top, 40);
+  ASSERT_GE(wasAt.y - wasAt.x, 4) << "the table's top before the move";
+  ASSERT_GE(isAt.x, 0) << "the table's top after the move";
+  EXPECT_NEAR(static_cast<float>(isAt.x - wasAt.x), shift, 2.0f);
+  EXPECT_NEAR(static_cast<float>(isAt.y - wasAt.y), shift, 2.0f);
   EXPECT_EQ(Errors(), ClientTest::Journal{});
   EXPECT_EQ(desyncs, ClientTest::Journal{});
+}
+
+TEST_F(ClientInputTest, OnlyTheGlobalGameStateSetsTheSwitchesADesyncTurnsThemOffTheReloadOn) {
+  Start();
+  using CoreGame::eControlState;
+  CoreGame::CS_GlobalGameState& state = *CoreGame::CS_GlobalGameState::Instance();
+  auto* oven = dynamic_cast<V_EnvObject_Prod*>(Find("oven"));
+  ASSERT_NE(oven, nullptr);
+  int clicks = 0;
+  oven->ClickEvent().AddListener(listeners, [&](IUI_TapHandler*) { ++clicks; });
+
+  // A cutscene closes the scene channel: taps reach no object.
+  Engine::SceneObject& cutscene = client->Runtime().Scenes().ActiveScene().CreateObject("cutscene");
+  state.UpdateInputControl(cutscene, eControlState::Default, eControlState::Disabled,
+                           eControlState::Default);
+  EXPECT_EQ(Switches(), "101");
+  Tap(ScreenOf(TapPoint(*oven)));
+  EXPECT_EQ(clicks, 0);
+  state.FreeControl(cutscene);
+  EXPECT_EQ(Switches(), "111");
+  Tap(ScreenOf(TapPoint(*oven)));
+  EXPECT_EQ(clicks, 1);
+
+  // A state machine that lives on through the reload keeps the camera shut.
+  Engine::SceneObject& stage = client->Runtime().Scenes().PersistentScene().CreateObject("stage");
+  state.UpdateInputControl(stage, eControlState::Disabled, eControlState::Default,
+                           eControlState::Default);
+  EXPECT_EQ(Switches(), "011");
+
+  // What the desync and the next start of loading leave, seen by listeners
+  // that come after the router's.
+  std::string atDesync, atLoadingStart;
+  CoreGame::WeakCallbacksStorage seen;
+  Engine::GestureManager& gestures = client->Runtime().Gestures();
+  CoreGame::AppState::StateEnterToDesyncEvent().AddListener(
+      seen, [&](CoreGame::AppState*, CoreGame::eDesyncStateReason) {
+        atDesync = Switches() + (gestures.IsInputEnabled() ? " input" : " no input");
+      });
+  CoreGame::AppState::StateStartLoadingEvent().AddListener(seen, [&](CoreGame::AppState*) {
+    atLoadingStart = gestures.IsInputEnabled() ? "input" : "no input";
+  });
+  Engine::CanvasGroup* canvas = CoreGame::IUI_Manager::Instance()->UICanvasGroup();
+  ASSERT_NE(canvas, nullptr);
+  ASSERT_TRUE(canvas->Interactable());
+
+  client->Lobby().EnableDesyncState(CoreGame::eDesyncStateReason::Testing);
+  client->Step();
+  EXPECT_EQ(atDesync, "000 no input") << "a desync turns all three off";
+  EXPECT_FALSE(canvas->Interactable());
+  ASSERT_TRUE(client->StepUntilLoaded(240)) << out.str();
+  EXPECT_EQ(atLoadingStart, "input") << "each start of loading takes touches again";
+  Frames(30);
+  EXPECT_TRUE(gestures.IsInputEnabled());
+  ASSERT_TRUE(V_LobbyGameControl::IsAlive());
+  EXPECT_EQ(Switches(), "011") << "the state, not the loading, decides each channel";
+  EXPECT_TRUE(canvas->Interactable()) << "the UI takes taps again after the reload";
+
+  // The reloaded level's oven takes taps; the camera opens when the stage goes.
+  oven = dynamic_cast<V_EnvObject_Prod*>(Find("oven"));
+  ASSERT_NE(oven, nullptr);
+  clicks = 0;
+  listeners.Clear();
+  oven->ClickEvent().AddListener(listeners, [&](IUI_TapHandler*) { ++clicks; });
+  Tap(ScreenOf(TapPoint(*oven)));
+  EXPECT_EQ(clicks, 1);
+  state.FreeControl(stage);
+  EXPECT_EQ(Switches(), "111");
+  EXPECT_EQ(Errors(), ClientTest::Journal{});
 }
 
 TEST_F(ClientInputTest, TheDeveloperOverlayStartsWithTheClient) {
