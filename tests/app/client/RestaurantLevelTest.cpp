@@ -357,6 +357,7 @@ TEST_F(RestaurantLevelTest, CustomersComeInOrderEatAndLeaveThroughTheDoor) {
   ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
   ASSERT_TRUE(BM_LevelManager::IsAlive());
   CustomerRoads roads;
+  bool orderBurst = false;
   const std::vector<std::string> seated{"spawned", "inside", "at a table", "ordered"};
   // More visitors than seats: the last ones queue at the door until a seat
   // frees.
@@ -369,10 +370,15 @@ TEST_F(RestaurantLevelTest, CustomersComeInOrderEatAndLeaveThroughTheDoor) {
        ++frame) {
     client->Step();
     roads.Look(client->Runtime().Scenes());
+    if (V_VisualSystem::IsAlive() &&
+        V_VisualSystem::Instance().GetSceneObject().Find(V_VisualSystem::cOrderCompleted))
+      orderBurst = true;
   }
   EXPECT_GE(roads.CountWith(seated), 1u) << roads.Text();
   EXPECT_GE(roads.CountWith(whole), 1u) << roads.Text();
   EXPECT_GE(roads.CountWith(queuedFirst), 1u) << roads.Text();
+  // A served order bursts over its customer through the visual system.
+  EXPECT_TRUE(orderBurst);
   EXPECT_EQ(Errors(), std::vector<std::string>{});
   EXPECT_EQ(engineErrors, std::vector<std::string>{});
 }
