@@ -2,7 +2,8 @@
 // offline, the level scene loads through the real readers, and the
 // environment view shows the floors, the wall and every placed object of
 // the new profile on the grid its model names. Customers come in, sit and
-// order, and leave again through the door.
+// order, and leave again through the door. The level's visual system
+// answers the simulation's effects.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -60,6 +61,7 @@
 #include "view/world/environment/V_EnvWall.h"
 #include "view/world/visual/V_MaterialsRandomSetter.h"
 #include "view/world/visual/V_SceneVisualSystem.h"
+#include "view/world/visual/V_VisualSystem.h"
 
 namespace {
 
@@ -454,6 +456,7 @@ TEST_F(RestaurantLevelTest, CustomersComeInOrderEatAndLeaveThroughTheDoor) {
   ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
   ASSERT_TRUE(BM_LevelManager::IsAlive());
   CustomerRoads roads;
+  bool orderBurst = false;
   const std::vector<std::string> seated{"spawned", "inside", "at a table", "ordered"};
   // More visitors than seats: the last ones queue at the door until a seat
   // frees.
@@ -466,12 +469,40 @@ TEST_F(RestaurantLevelTest, CustomersComeInOrderEatAndLeaveThroughTheDoor) {
        ++frame) {
     client->Step();
     roads.Look(client->Runtime().Scenes());
+    if (V_VisualSystem::IsAlive() &&
+        V_VisualSystem::Instance().GetSceneObject().Find(V_VisualSystem::cOrderCompleted))
+      orderBurst = true;
   }
   EXPECT_GE(roads.CountWith(seated), 1u) << roads.Text();
   EXPECT_GE(roads.CountWith(whole), 1u) << roads.Text();
   EXPECT_GE(roads.CountWith(queuedFirst), 1u) << roads.Text();
+  // A served order bursts over its customer through the visual system.
+  EXPECT_TRUE(orderBurst);
   EXPECT_EQ(Errors(), std::vector<std::string>{});
   EXPECT_EQ(engineErrors, std::vector<std::string>{});
+}
+
+TEST_F(RestaurantLevelTest, TheLevelsVisualSystemSpawnsTheSimulationsEffects) {
+  auto client = Make();
+  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+  ASSERT_TRUE(V_VisualSystem::IsAlive());
+  V_VisualSystem& system = V_VisualSystem::Instance();
+  ASSERT_EQ(IV_VisualSystem::Instance(), &system);
+  // An order's burst, as the model's object props ask for one: it arrives
+  // under the system, runs, chains to its fade and is gone after both.
+  IV_VisualSystem::Instance()->SpawnWorldEffect(V_VisualSystem::cOrderCompleted,
+                                                glm::vec3(1.0f, 0.0f, 2.0f));
+  // The template arrives through the resource manager a few frames on.
+  for (int frame = 0; frame < 10 && system.VisualEffects().empty(); ++frame)
+    client->Step();
+  ASSERT_EQ(system.VisualEffects().size(), 1u);
+  const Engine::SceneObject* burst = system.GetSceneObject().Find("OrderCompleted");
+  ASSERT_NE(burst, nullptr);
+  EXPECT_EQ(burst->GetTransform().Position(), glm::vec3(1.0f, 0.0f, 2.0f));
+  for (int frame = 0; frame < 60 * 3 && !system.VisualEffects().empty(); ++frame)
+    client->Step();
+  EXPECT_TRUE(system.VisualEffects().empty());
+  EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 }  // namespace

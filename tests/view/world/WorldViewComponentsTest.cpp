@@ -9,6 +9,7 @@
 #include "view/world/WorldViewComponents.h"
 #include "view/world/camera/CameraRig.h"
 #include "view/world/services/V_AudioManager.h"
+#include "view/world/visual/V_VisualSystem.h"
 
 namespace {
 
@@ -46,6 +47,33 @@ TEST(WorldViewComponents, ContentCanNameTheVisualComponents) {
   for (const char* name : {"V_VisualSystem", "V_GlowEffect", "UI_GlowEffect"}) {
     EXPECT_TRUE(Engine::ComponentRegistry::IsRegistered(name)) << name;
   }
+}
+
+TEST(WorldViewComponents, TheVisualSystemsTargetsAndGlowSettingsAreReadFromSceneData) {
+  CoreGameTest::CoreTestRuntime rt;
+  CoreGame::RegisterWorldViewComponents();
+  auto level = Engine::Template::Parse("Scenes/Fx", std::string_view(R"({
+    "components": [{"type": "V_VisualSystem", "fields": {
+      "targets": [{"Name": "beauty", "gameTag": "HudBeauty"},
+                  {"Name": "door", "gameTag": "Door", "TargetSpace": 1}],
+      "glowProfile": "Soft", "glowProfileFadeIn": 0.5, "glowProfileFadeOut": 0.75,
+      "uiGlowMaterial": "UI/GlowWarm", "uiGlowMaterial_BW": "UI/GlowGrey"}}]})"));
+  auto& system = *level->Root().GetComponent<V_VisualSystem>();
+  ASSERT_EQ(system.Targets().size(), 2u);
+  EXPECT_EQ(system.Targets()[0].Name, "beauty");
+  EXPECT_EQ(system.Targets()[0].gameTag, "HudBeauty");
+  EXPECT_EQ(system.Targets()[0].TargetSpace, eSpace::UI);
+  EXPECT_EQ(system.Targets()[1].TargetSpace, eSpace::World);
+  EXPECT_EQ(system.DefaultGlowProfile().name, "Soft");
+  EXPECT_FLOAT_EQ(system.DefaultGlowProfile().fadeInDuration, 0.5f);
+  EXPECT_FLOAT_EQ(system.DefaultGlowProfile().fadeOutDuration, 0.75f);
+  EXPECT_EQ(system.UIGlowMaterial(), "UI/GlowWarm");
+  EXPECT_EQ(system.UIGlowMaterial_BW(), "UI/GlowGrey");
+  // A target field the record does not have is refused.
+  EXPECT_THROW(Engine::Template::Parse("Scenes/Fx", std::string_view(R"({
+    "components": [{"type": "V_VisualSystem", "fields": {
+      "targets": [{"Name": "beauty", "tag": "HudBeauty"}]}}]})")),
+               Engine::TemplateError);
 }
 
 }  // namespace

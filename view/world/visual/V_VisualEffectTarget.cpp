@@ -1,6 +1,7 @@
 #include "view/world/visual/V_VisualEffectTarget.h"
 
 #include "core/components/GameTagsManager.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -15,4 +16,10 @@ Engine::Transform* V_VisualEffectTarget::Transform() {
     return nullptr;
   cachedTransform = &found->GetTransform();
   return cachedTransform.Target();
+}
+
+void V_VisualEffectTarget::Describe(Engine::FieldVisitor& visitor) {
+  visitor.Field("Name", Name);
+  visitor.Field("gameTag", gameTag);
+  visitor.Field("TargetSpace", TargetSpace);
 }

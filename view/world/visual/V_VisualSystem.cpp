@@ -10,6 +10,7 @@
 #include "core/view/CameraManager.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -61,6 +62,22 @@ V_VisualSystem::V_VisualSystem() = default;
 V_VisualSystem::~V_VisualSystem() {
   if (IV_VisualSystem::Instance() == this)
     IV_VisualSystem::SetInstance(nullptr);
+}
+
+void V_VisualSystem::Describe(Engine::FieldVisitor& visitor) {
+  SceneComponentSingleton::Describe(visitor);
+  visitor.Field("targets", targets);
+  visitor.Field("glowProfile", glowProfile.name);
+  visitor.Field("glowProfileFadeIn", glowProfile.fadeInDuration);
+  visitor.Field("glowProfileFadeOut", glowProfile.fadeOutDuration);
+  visitor.Field("uiGlowMaterial", uiGlowMaterial);
+  visitor.Field("uiGlowMaterial_BW", uiGlowMaterial_BW);
+}
+
+void V_VisualSystem::Validate() {
+  SceneComponentSingleton::Validate();
+  for (V_VisualEffectTarget& target : targets)
+    target.Validate(Name());
 }
 
 void V_VisualSystem::InitialPrepare() {

@@ -20,8 +20,10 @@
 // object itself.
 //
 // Glows register here while they live (RegisterGlowEffect keeps no
-// duplicates). GetBezier2Path and Bezier2Lerp are the quadratic path maths
-// of the curve effects, in single precision. Main thread only.
+// duplicates). The scene settings (Describe) are the fly targets, the
+// default glow profile and the two UI glow materials. GetBezier2Path and
+// Bezier2Lerp are the quadratic path maths of the curve effects, in single
+// precision. Main thread only.
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -37,6 +39,7 @@
 #include "core/components/SceneComponentSingleton.h"
 #include "core/events/WeakDelegate.h"
 #include "engine/effects/HighlightEffect.h"
+#include "engine/scene/RecordList.h"
 #include "engine/ui/UiGlow.h"
 #include "simulation/ai/IV_VisualSystem.h"
 #include "view/world/visual/V_EffectMove.h"
@@ -194,7 +197,11 @@ class V_VisualSystem : public CoreGame::SceneComponentSingleton<V_VisualSystem>,
     return visualEffects;
   }
   // Scene settings.
-  std::vector<V_VisualEffectTarget>& Targets() { return targets; }
+  std::vector<V_VisualEffectTarget>& Targets() { return targets.items; }
+
+  // Editor fields: targets, glowProfile (its name and fade times) and the
+  // UI glow materials.
+  void Describe(Engine::FieldVisitor& visitor) override;
 
   // The effect class built for records of kind TRecord.
   template <class TRecord, class TEffect>
@@ -211,6 +218,7 @@ class V_VisualSystem : public CoreGame::SceneComponentSingleton<V_VisualSystem>,
 
  protected:
   void InitialPrepare() override;
+  void Validate() override;
   void OnUpdate() override;
   void ClearBeforeDestroy() override;
 
@@ -236,6 +244,6 @@ class V_VisualSystem : public CoreGame::SceneComponentSingleton<V_VisualSystem>,
   // The drawing's glow materials until the scene names others.
   std::string uiGlowMaterial{Engine::kGlowMaterial};
   std::string uiGlowMaterial_BW{Engine::kGlowMaterialBlackAndWhite};
-  std::vector<V_VisualEffectTarget> targets;
+  Engine::RecordList<V_VisualEffectTarget> targets;
   std::map<std::string, V_VisualEffectTarget*, std::less<>> targetsCache;
 };
