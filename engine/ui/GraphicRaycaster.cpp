@@ -28,17 +28,10 @@ struct Walk {
 };
 
 bool InsideMasks(const SceneObject& o, const Walk& w) {
-  for (const SceneObject* p = &o; p != nullptr; p = p->Parent()) {
-    const RectTransform* rect = p->GetRectTransform();
-    if (rect == nullptr)
-      continue;
-    const Mask* m = p->GetComponent<Mask>();
-    const RectMask2D* m2 = p->GetComponent<RectMask2D>();
-    const bool masks =
-        (m != nullptr && m->IsActiveAndEnabled()) || (m2 != nullptr && m2->IsActiveAndEnabled());
-    if (masks && !RectTransformUtility::RectangleContainsScreenPoint(*rect, w.screen, w.camera))
+  for (const SceneObject* p = &o; p != nullptr; p = p->Parent())
+    if (ClipsChildren(*p) && !RectTransformUtility::RectangleContainsScreenPoint(
+                                 *p->GetRectTransform(), w.screen, w.camera))
       return false;
-  }
   return true;
 }
 
