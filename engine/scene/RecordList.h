@@ -14,10 +14,10 @@
 // records it does not drop and default-constructs the new ones; nothing
 // else moves them, so references bound into them stay put.
 //
-// ValueList<T> is a list of plain values of one field kind (the corners of
-// a footprint as glm::vec3, say): each value is a record of one unnamed
-// field, so it binds, validates, dumps and copies as records do, but in
-// template data the array holds the values themselves:
+// A T without its own Describe is a plain value of one field kind (the
+// corners of a footprint as glm::vec3, say): each value is a record of one
+// unnamed field, so it binds, validates, dumps and copies as records do, but
+// in template data the array holds the values themselves:
 //   "points": [[-0.5, 0, -0.5], [0.5, 0, 0.5]]
 // Main thread only.
 #include <cstddef>
@@ -41,6 +41,10 @@ class RecordListField {
 
 template <class T>
 class RecordList final : public RecordListField {
+  static constexpr bool kRecords = requires(T & record, FieldVisitor& visitor) {
+    record.Describe(visitor);
+  };
+
  public:
   RecordList() = default;
   RecordList(std::vector<T> values) : items(std::move(values)) {}  // NOLINT: a field assignment
@@ -49,8 +53,12 @@ class RecordList final : public RecordListField {
   size_t Size() const override { return items.size(); }
   void Resize(size_t size) override { items.resize(size); }
   void DescribeAt(size_t index, FieldVisitor& visitor) override {
-    items.at(index).Describe(visitor);
+    if constexpr (kRecords)
+      items.at(index).Describe(visitor);
+    else
+      visitor.Field("", items.at(index));
   }
+  bool BareValues() const override { return !kRecords; }
 
   auto begin() { return items.begin(); }
   auto end() { return items.end(); }
@@ -61,31 +69,6 @@ class RecordList final : public RecordListField {
   T& operator[](size_t index) { return items[index]; }
   const T& operator[](size_t index) const { return items[index]; }
   void push_back(T value) { items.push_back(std::move(value)); }
-
-  std::vector<T> items;
-};
-
-template <class T>
-class ValueList final : public RecordListField {
- public:
-  ValueList() = default;
-  ValueList(std::vector<T> values) : items(std::move(values)) {}  // NOLINT: a field assignment
-  ValueList(std::initializer_list<T> values) : items(values) {}
-
-  size_t Size() const override { return items.size(); }
-  void Resize(size_t size) override { items.resize(size); }
-  void DescribeAt(size_t index, FieldVisitor& visitor) override {
-    visitor.Field("", items.at(index));
-  }
-  bool BareValues() const override { return true; }
-
-  auto begin() { return items.begin(); }
-  auto end() { return items.end(); }
-  auto begin() const { return items.begin(); }
-  auto end() const { return items.end(); }
-  size_t size() const { return items.size(); }
-  bool empty() const { return items.empty(); }
-  const T& operator[](size_t index) const { return items[index]; }
 
   std::vector<T> items;
 };

@@ -37,8 +37,8 @@ class BM_LevelObstacle : public CoreGame::GameBehaviour {
   BM_LevelObstacle();
   ~BM_LevelObstacle() override;
 
-  Engine::ValueList<glm::vec3> points{glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(0.0f),
-                                      glm::vec3(0.0f)};
+  Engine::RecordList<glm::vec3> points{glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(0.0f),
+                                       glm::vec3(0.0f)};
   // The placed object's view; optional.
   Engine::Ref<Engine::Component> envObj;
 

@@ -53,7 +53,7 @@ class CardView : public Engine::Component {
   glm::vec2 offset{0.0f};
   glm::vec3 point{0.0f};
   glm::vec4 colour{1.0f};
-  Engine::ValueList<glm::vec3> corners{glm::vec3(0.0f)};
+  Engine::RecordList<glm::vec3> corners{glm::vec3(0.0f)};
   std::vector<std::string> tags;
   std::optional<std::vector<std::string>> gameTags;
   std::vector<int32_t> steps;
