@@ -159,6 +159,13 @@ void SceneObject::SetAsLastSibling() {
   SetSiblingIndex(OwnerList().size() - 1);
 }
 
+void SceneObject::GetDescendants(std::vector<SceneObject*>& out) const {
+  for (const Owned& child : children_) {
+    out.push_back(child.get());
+    child->GetDescendants(out);
+  }
+}
+
 SceneObject* SceneObject::Find(std::string_view path) const {
   const SceneObject* current = this;
   while (!path.empty()) {

@@ -88,6 +88,9 @@ class SceneObject final : public Object {
   void SetAsLastSibling();
   // Direct child by name, or a path of names separated by '/'.
   SceneObject* Find(std::string_view path) const;
+  // Appends every object below this one, pre-order (an object before its
+  // children, children in sibling order), inactive ones included.
+  void GetDescendants(std::vector<SceneObject*>& out) const;
 
   // --- components
   template <class T, class... Args>

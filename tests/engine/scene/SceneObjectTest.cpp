@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -51,6 +54,23 @@ TEST_F(SceneObjectTest, ActivityChangePropagatesPreOrder) {
   journal.clear();
   a.SetActive(false);
   EXPECT_THAT(journal, ElementsAre("a.OnDisable", "b.OnDisable", "b1.OnDisable", "c.OnDisable"));
+}
+
+TEST_F(SceneObjectTest, DescendantsComePreOrderInactiveOnesIncludedWithoutTheObjectItself) {
+  SceneObject& a = scene.CreateObject("a");
+  SceneObject& b = a.CreateChild("b");
+  b.CreateChild("b1").SetActive(false);
+  b.Child(0).CreateChild("b11");
+  a.CreateChild("c");
+  std::vector<SceneObject*> below{&a};  // appended to, not replaced
+  a.GetDescendants(below);
+  std::vector<std::string> names;
+  for (const SceneObject* o : below)
+    names.push_back(o->Name());
+  EXPECT_THAT(names, ElementsAre("a", "b", "b1", "b11", "c"));
+  below.clear();
+  a.Child(1).GetDescendants(below);
+  EXPECT_TRUE(below.empty());
 }
 
 TEST_F(SceneObjectTest, ComponentEnabledFlagAndHookAlternation) {

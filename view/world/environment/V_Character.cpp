@@ -14,18 +14,6 @@
 #include "simulation/level/BM_LevelManager.h"
 #include "simulation/level/BM_Order_Fake.h"
 
-namespace {
-
-void CollectDescendants(Engine::SceneObject& node, std::vector<Engine::SceneObject*>& out) {
-  for (size_t i = 0; i < node.ChildCount(); ++i) {
-    Engine::SceneObject& child = node.Child(i);
-    out.push_back(&child);
-    CollectDescendants(child, out);
-  }
-}
-
-}  // namespace
-
 V_Character::V_Character() = default;
 
 V_Character::~V_Character() {
@@ -48,7 +36,7 @@ void V_Character::OnConstructed() {
     animator->keepAnimatorStateOnDisable = true;
   if (shadowGeometries.Size() == 0) {
     std::vector<Engine::SceneObject*> descendants;
-    CollectDescendants(GetSceneObject(), descendants);
+    GetSceneObject().GetDescendants(descendants);
     for (Engine::SceneObject* node : descendants)
       if (node->Layer() == insideShadowLayer || node->Layer() == outsideShadowLayer)
         shadowGeometries.items.emplace_back(node);

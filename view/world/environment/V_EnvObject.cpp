@@ -51,24 +51,12 @@ void V_EnvObject::OnConstructed() {
   MakeLowPriorityColliders();
 }
 
-namespace {
-
-void CollectDescendants(Engine::SceneObject& node, std::vector<Engine::SceneObject*>& out) {
-  for (size_t i = 0; i < node.ChildCount(); ++i) {
-    Engine::SceneObject& child = node.Child(i);
-    out.push_back(&child);
-    CollectDescendants(child, out);
-  }
-}
-
-}  // namespace
-
 void V_EnvObject::MakeLowPriorityColliders() {
   Engine::SceneObject* container = interactionCollidersContainer.Get();
   if (container == nullptr)
     return;
   std::vector<Engine::SceneObject*> originals;
-  CollectDescendants(*container, originals);
+  container->GetDescendants(originals);
   std::vector<Engine::SceneObject*> copies;
   for (Engine::SceneObject* original : originals) {
     Engine::SceneObject& copy = Engine::Instantiate(*original, original->Parent());
@@ -215,7 +203,7 @@ void V_EnvObject::EnableEditMode() {
   std::vector<Engine::SceneObject*> low;
   if (Engine::SceneObject* container = interactionCollidersContainer.Get()) {
     std::vector<Engine::SceneObject*> nodes;
-    CollectDescendants(*container, nodes);
+    container->GetDescendants(nodes);
     for (Engine::SceneObject* node : nodes) {
       if (node->Layer() == V_ConstantStorage::cEnvObjectLayerId())
         normal.push_back(node);

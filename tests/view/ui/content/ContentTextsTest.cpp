@@ -1,0 +1,261 @@
+// The bundled English table holds every text id the code and the content
+// name, so no raw id shows on screen.
+//
+// From the code (every source file of the game's layers): the text ids a
+// lookup (GetText, IsHaveText, or a screen's Text helper) is called with as
+// a literal, or as a named constant (cName / kName = "id") of the code.
+// From the content: the members of the client's view data configs that the
+// code's lookups read (GetText(viewData->textname()) makes "TextName" a text
+// id member, matched without regard to case), and "textId" of the localised
+// text components in the templates.
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "shell/localization/LanguageSource.h"
+
+#ifndef GAME_SOURCE_DIR
+#error "the content texts test reads the source tree"
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kRoot = GAME_SOURCE_DIR;
+// The layers that show texts (the engine and the network layers show none,
+// and their Text helpers read JSON).
+constexpr const char* kLayers[] = {"core",  "shell",      "rules", "requests",
+                                   "model", "simulation", "view",  "app"};
+constexpr std::string_view kLookups[] = {"GetText(", "IsHaveText(", "Text("};
+
+std::string Read(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+bool IsWordChar(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+// The source files of the game, read once.
+const std::map<fs::path, std::string>& Sources() {
+  static const std::map<fs::path, std::string> sources = [] {
+    std::map<fs::path, std::string> out;
+    for (const char* layer : kLayers)
+      for (const auto& entry : fs::recursive_directory_iterator(kRoot / layer)) {
+        const auto ext = entry.path().extension();
+        if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h"))
+          out.emplace(entry.path(), Read(entry.path()));
+      }
+    return out;
+  }();
+  return sources;
+}
+
+// The text between the parenthesis opened at `open` and its match.
+std::string_view Argument(std::string_view text, size_t open) {
+  int depth = 0;
+  bool quoted = false;
+  for (size_t i = open; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        quoted = false;
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == '(') {
+      ++depth;
+    } else if (c == ')' && --depth == 0) {
+      return text.substr(open + 1, i - open - 1);
+    }
+  }
+  return {};
+}
+
+struct Tokens {
+  std::vector<std::string> literals;
+  std::vector<std::string> constants;  // cName or kName
+};
+
+Tokens Split(std::string_view text) {
+  Tokens out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '"') {
+      const size_t end = text.find('"', i + 1);
+      if (end == std::string_view::npos)
+        break;
+      out.literals.emplace_back(text.substr(i + 1, end - i - 1));
+      i = end;
+    } else if ((text[i] == 'c' || text[i] == 'k') && (i == 0 || !IsWordChar(text[i - 1])) &&
+               i + 1 < text.size() && std::isupper(static_cast<unsigned char>(text[i + 1]))) {
+      size_t end = i;
+      while (end < text.size() && IsWordChar(text[end]))
+        ++end;
+      out.constants.emplace_back(text.substr(i, end - i));
+      i = end - 1;
+    }
+  }
+  return out;
+}
+
+// Every named constant of the code with a literal value: name -> values.
+std::map<std::string, std::set<std::string>> Constants() {
+  std::map<std::string, std::set<std::string>> out;
+  for (const auto& [file, text] : Sources()) {
+    for (size_t at = text.find('='); at != std::string::npos; at = text.find('=', at + 1)) {
+      size_t name = at;
+      while (name > 0 && text[name - 1] == ' ')
+        --name;
+      size_t start = name;
+      while (start > 0 && IsWordChar(text[start - 1]))
+        --start;
+      size_t value = at + 1;
+      while (value < text.size() && text[value] == ' ')
+        ++value;
+      if (start == name || value >= text.size() || text[value] != '"')
+        continue;
+      const Tokens named = Split(text.substr(start, name - start));
+      const size_t end = text.find('"', value + 1);
+      if (named.constants.size() == 1 && end != std::string::npos)
+        out[named.constants.front()].insert(text.substr(value + 1, end - value - 1));
+    }
+  }
+  return out;
+}
+
+struct CodeTexts {
+  std::map<std::string, std::string> ids;  // id -> where the code names it
+  std::set<std::string> accessors;         // lowercase names of members read as ids
+};
+
+const CodeTexts& Code() {
+  static const CodeTexts code = [] {
+    CodeTexts out;
+    const auto constants = Constants();
+    for (const auto& [file, text] : Sources()) {
+      const std::string where = fs::relative(file, kRoot).string();
+      for (std::string_view lookup : kLookups) {
+        for (size_t at = text.find(lookup); at != std::string::npos;
+             at = text.find(lookup, at + 1)) {
+          if (at > 0 && IsWordChar(text[at - 1]))
+            continue;
+          const std::string_view argument = Argument(text, at + lookup.size() - 1);
+          const Tokens tokens = Split(argument);
+          for (const std::string& literal : tokens.literals)
+            if (!literal.empty())
+              out.ids.emplace(literal, where);
+          for (const std::string& name : tokens.constants) {
+            const auto it = constants.find(name);
+            if (it != constants.end())
+              for (const std::string& id : it->second)
+                out.ids.emplace(id, where + " (" + name + ")");
+          }
+          // A member read from data: "->textname()" or ".textname()".
+          for (size_t dot = argument.find("()"); dot != std::string_view::npos;
+               dot = argument.find("()", dot + 1)) {
+            size_t start = dot;
+            while (start > 0 && IsWordChar(argument[start - 1]))
+              --start;
+            const bool member =
+                start > 0 && (argument[start - 1] == '.' || argument[start - 1] == '>');
+            if (member && start < dot)
+              out.accessors.insert(Lower(std::string(argument.substr(start, dot - start))));
+          }
+        }
+      }
+    }
+    return out;
+  }();
+  return code;
+}
+
+// Members named as `names` (lowercase) anywhere in the document.
+void CollectIds(const nlohmann::json& j,
+                const std::set<std::string>& names,
+                const std::string& where,
+                std::map<std::string, std::string>& out) {
+  if (j.is_object()) {
+    for (const auto& [key, value] : j.items()) {
+      if (names.count(Lower(key)) != 0) {
+        if (value.is_string() && !value.get<std::string>().empty())
+          out.emplace(value.get<std::string>(), where + " " + key);
+        if (value.is_array())
+          for (const auto& e : value)
+            if (e.is_string() && !e.get<std::string>().empty())
+              out.emplace(e.get<std::string>(), where + " " + key);
+      }
+      CollectIds(value, names, where, out);
+    }
+  } else if (j.is_array()) {
+    for (const auto& e : j)
+      CollectIds(e, names, where, out);
+  }
+}
+
+const Localization::LanguageSource& English() {
+  static const Localization::LanguageSource table = [] {
+    Localization::LanguageSource t;
+    t.ImportCSV(Read(kRoot / "content/localization/en.csv"));
+    return t;
+  }();
+  return table;
+}
+
+std::vector<std::string> Missing(const std::map<std::string, std::string>& ids) {
+  std::vector<std::string> missing;
+  for (const auto& [id, where] : ids) {
+    const auto text = English().GetTranslation(id, "en");
+    if (!text || text->empty())
+      missing.push_back(id + "  <- " + where);
+  }
+  return missing;
+}
+
+TEST(ContentTexts, EveryTextIdTheCodeNamesHasAnEnglishText) {
+  const CodeTexts& code = Code();
+  // The scan sees the lookups it is meant to: a literal, a constant of
+  // another file and a member read from data.
+  EXPECT_EQ(code.ids.count("message_box_sure_exit"), 1u);
+  EXPECT_EQ(code.ids.count("TIME_COMMON_SECONDS"), 1u);
+  EXPECT_EQ(code.accessors.count("textname"), 1u);
+  const auto missing = Missing(code.ids);
+  EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+}
+
+TEST(ContentTexts, EveryTextIdTheContentNamesHasAnEnglishText) {
+  std::map<std::string, std::string> ids;
+  std::set<std::string> members = Code().accessors;
+  for (const auto& entry : fs::recursive_directory_iterator(kRoot / "content/configs/client"))
+    if (entry.path().extension() == ".json")
+      CollectIds(nlohmann::json::parse(Read(entry.path())), members,
+                 fs::relative(entry.path(), kRoot).string(), ids);
+  const std::set<std::string> templateMembers{"textid"};
+  for (const auto& entry : fs::recursive_directory_iterator(kRoot / "content/resources/Prefabs"))
+    if (entry.path().extension() == ".json")
+      CollectIds(nlohmann::json::parse(Read(entry.path())), templateMembers,
+                 fs::relative(entry.path(), kRoot).string(), ids);
+  EXPECT_GT(ids.size(), 20u);
+  const auto missing = Missing(ids);
+  EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+}
+
+}  // namespace
