@@ -5,7 +5,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/FieldVisitor.h"
+
 namespace Engine {
+
+void Keyframe::Describe(FieldVisitor& visitor) {
+  visitor.Field("time", time);
+  visitor.Field("value", value);
+  visitor.Field("inTangent", inTangent);
+  visitor.Field("outTangent", outTangent);
+}
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
   std::stable_sort(keys_.begin(), keys_.end(),

@@ -21,11 +21,15 @@
 
 namespace Engine {
 
+class FieldVisitor;
+
 struct Keyframe {
   float time = 0.0f;
   float value = 0.0f;
   float inTangent = 0.0f;
   float outTangent = 0.0f;
+  // The members of the asset form below, for the static-data reader.
+  void Describe(FieldVisitor& visitor);
 };
 
 class AnimationCurve {

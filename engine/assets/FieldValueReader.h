@@ -1,7 +1,8 @@
 #pragma once
 // FieldValueReader: writes one JSON value into a field of a kind static data
 // and templates share (FieldVisitor.h): bool, the integers, float, double,
-// text, lists of texts and of int32, and enumerations written by name. The
+// text, vectors (arrays of 2, 3 or 4 numbers), lists of texts and of int32,
+// and enumerations, by number or by name. The
 // static-data reader and the template builder both write those kinds here,
 // so a value means the same in either, and each adds the kinds only it has.
 //
@@ -20,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/FieldVisitor.h"
@@ -90,6 +92,22 @@ bool Boolean(const Json& j) {
   return j.template get<bool>();
 }
 
+template <int N, class Json>
+glm::vec<N, float> Vector(const Json& j) {
+  if (!j.is_array() || j.size() != N)
+    throw FieldValueError{"expected an array of " + std::to_string(N) + " numbers"};
+  glm::vec<N, float> v(0.0f);
+  for (int i = 0; i < N; ++i) {
+    try {
+      v[i] = Float(j[static_cast<size_t>(i)]);
+    } catch (FieldValueError& e) {
+      e.where = "[" + std::to_string(i) + "]";
+      throw;
+    }
+  }
+  return v;
+}
+
 // Each element read by `read`, its error naming the element.
 template <class T, class Json, class ReadOne>
 void ReadList(const Json& j, std::vector<T>& target, const char* expected, ReadOne read) {
@@ -137,6 +155,20 @@ bool Read(const FieldInfo& info, const Json& j, void* value) {
     case FieldKind::Text:
       *static_cast<std::string*>(value) = Text(j);
       return true;
+    case FieldKind::Vec2:
+      *static_cast<glm::vec2*>(value) = Vector<2>(j);
+      return true;
+    case FieldKind::Vec3:
+      *static_cast<glm::vec3*>(value) = Vector<3>(j);
+      return true;
+    case FieldKind::Vec4:
+      *static_cast<glm::vec4*>(value) = Vector<4>(j);
+      return true;
+    case FieldKind::Enum32: {
+      const int32_t v = Integer<int32_t>(j);
+      std::memcpy(value, &v, sizeof v);
+      return true;
+    }
     case FieldKind::TextList:
       ReadList(j, *static_cast<std::vector<std::string>*>(value), "expected an array of texts",
                [](const Json& e) { return Text(e); });

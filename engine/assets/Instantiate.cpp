@@ -171,6 +171,7 @@ class ApplyVisitor final : public FieldVisitor {
       case FieldKind::ObjectList:
       case FieldKind::ObjectMap:
       case FieldKind::FloatMap:
+      case FieldKind::Record:
         throw std::logic_error("static data fields are not component fields");
     }
   }

@@ -45,13 +45,7 @@ Scene& SceneManager::BuildSceneFromFile(const std::string& name, LoadSceneMode m
   const std::optional<std::string> text = path ? content_->LoadText(*path) : std::nullopt;
   if (!text)
     throw TemplateError(TemplateError::Kind::NotFound, NotFound(name));
-  nlohmann::json data;
-  try {
-    data = nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw TemplateError(TemplateError::Kind::Invalid,
-                        label + ": invalid JSON at byte " + std::to_string(e.byte));
-  }
+  const nlohmann::json data = TemplateBuilder::ParseText(*text, label);
   if (!data.is_object() || !data.contains("roots") || !data["roots"].is_array() || data.size() != 1)
     throw TemplateError(TemplateError::Kind::Invalid,
                         label + ": a scene file is an object with one key, \"roots\", an array");

@@ -1,14 +1,13 @@
 #include "engine/assets/StaticDataReader.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstring>
-#include <limits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/FieldValueReader.h"
 #include "engine/scene/FieldVisitor.h"
+#include "engine/scene/RecordList.h"
 
 namespace Engine {
 
@@ -28,58 +27,27 @@ std::string Member(const std::string& place, std::string_view name) {
   return place + "." + std::string(name);
 }
 
-double Number(const json& j, const std::string& place) {
-  if (!j.is_number())
-    Fail(place, "expected a number");
-  const double d = j.get<double>();
-  if (!std::isfinite(d))
-    Fail(place, "number out of range");
-  return d;
+const std::string& Text(const json& j, const std::string& place) {
+  try {
+    return FieldValueReader::Text(j);
+  } catch (const FieldValueReader::FieldValueError& e) {
+    Fail(place, e.reason);
+  }
 }
 
 float Float(const json& j, const std::string& place) {
-  const double d = Number(j, place);
-  if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
-    Fail(place, "number out of range");
-  return static_cast<float>(d);
-}
-
-// An integer in [min, max]; signed and unsigned JSON integers alike.
-template <class T>
-T Integer(const json& j, const std::string& place) {
-  if (j.is_number_unsigned()) {
-    const auto u = j.get<uint64_t>();
-    if (u > static_cast<uint64_t>(std::numeric_limits<T>::max()))
-      Fail(place, "integer out of range");
-    return static_cast<T>(u);
+  try {
+    return FieldValueReader::Float(j);
+  } catch (const FieldValueReader::FieldValueError& e) {
+    Fail(place, e.reason);
   }
-  if (!j.is_number_integer())
-    Fail(place, "expected an integer");
-  const auto v = j.get<int64_t>();
-  if constexpr (std::is_unsigned_v<T>) {
-    if (v < 0)
-      Fail(place, "expected an unsigned integer");
-    if (static_cast<uint64_t>(v) > static_cast<uint64_t>(std::numeric_limits<T>::max()))
-      Fail(place, "integer out of range");
-  } else {
-    if (v < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
-        v > static_cast<int64_t>(std::numeric_limits<T>::max()))
-      Fail(place, "integer out of range");
-  }
-  return static_cast<T>(v);
 }
 
-const std::string& Text(const json& j, const std::string& place) {
-  if (!j.is_string())
-    Fail(place, "expected a text");
-  return j.get_ref<const std::string&>();
-}
-
-std::unique_ptr<StaticDataObject> ReadObject(const StaticDataRegistry& registry,
-                                             const json& j,
-                                             const DataSlot& slot,
-                                             const std::string& place,
-                                             size_t depth);
+std::unique_ptr<StaticDataObject> ReadInstance(const StaticDataRegistry& registry,
+                                               const json& j,
+                                               const DataSlot& slot,
+                                               const std::string& place,
+                                               size_t depth);
 
 class ObjectReader final : public FieldVisitor {
  public:
@@ -97,11 +65,12 @@ class ObjectReader final : public FieldVisitor {
     Read(info, *it, value, Member(place_, info.name));
   }
 
-  void CheckAllKnown() const {
+  // A record held by value names no class: "$type" is for objects only.
+  void CheckAllKnown(bool typed = true) const {
     bool first = true;
     for (const auto& [key, value] : object_.items()) {
       (void)value;
-      if (key == kTypeMember) {
+      if (typed && key == kTypeMember) {
         if (!first)
           Fail(Member(place_, key), "'$type' must be the first member");
       } else if (std::find(seen_.begin(), seen_.end(), key) == seen_.end()) {
@@ -113,62 +82,17 @@ class ObjectReader final : public FieldVisitor {
 
  private:
   void Read(const FieldInfo& info, const json& j, void* value, const std::string& place) {
+    try {
+      if (FieldValueReader::Read(info, j, value))
+        return;
+    } catch (const FieldValueReader::FieldValueError& e) {
+      Fail(place + e.where, e.reason);
+    }
     switch (info.kind) {
-      case FieldKind::Bool:
-        if (!j.is_boolean())
-          Fail(place, "expected true or false");
-        *static_cast<bool*>(value) = j.get<bool>();
-        break;
-      case FieldKind::Int32:
-        *static_cast<int32_t*>(value) = Integer<int32_t>(j, place);
-        break;
-      case FieldKind::Int64:
-        *static_cast<int64_t*>(value) = Integer<int64_t>(j, place);
-        break;
-      case FieldKind::UInt32:
-        *static_cast<uint32_t*>(value) = Integer<uint32_t>(j, place);
-        break;
-      case FieldKind::UInt64:
-        *static_cast<uint64_t*>(value) = Integer<uint64_t>(j, place);
-        break;
-      case FieldKind::Float:
-        *static_cast<float*>(value) = Float(j, place);
-        break;
-      case FieldKind::Double:
-        *static_cast<double*>(value) = Number(j, place);
-        break;
-      case FieldKind::Text:
-        *static_cast<std::string*>(value) = Text(j, place);
-        break;
-      case FieldKind::TextList: {
-        if (!j.is_array())
-          Fail(place, "expected an array of texts");
-        auto& target = *static_cast<std::vector<std::string>*>(value);
-        target.clear();
-        for (size_t i = 0; i < j.size(); ++i)
-          target.push_back(Text(j[i], place + "[" + std::to_string(i) + "]"));
-        break;
-      }
-      case FieldKind::Int32List: {
-        if (!j.is_array())
-          Fail(place, "expected an array of integers");
-        auto& target = *static_cast<std::vector<int32_t>*>(value);
-        target.clear();
-        for (size_t i = 0; i < j.size(); ++i)
-          target.push_back(Integer<int32_t>(j[i], place + "[" + std::to_string(i) + "]"));
-        break;
-      }
-      case FieldKind::NamedEnum32: {
-        int32_t v = 0;
-        if (!EnumValueOf(info.names, Text(j, place), v))
-          Fail(place, "unknown value '" + Text(j, place) + "'");
-        std::memcpy(value, &v, sizeof v);
-        break;
-      }
       case FieldKind::Object: {
         auto& field = *static_cast<DataObjectField*>(value);
         field.Set(j.is_null() ? nullptr
-                              : ReadObject(registry_, j, field.Slot(), place, depth_ + 1));
+                              : ReadInstance(registry_, j, field.Slot(), place, depth_ + 1));
         break;
       }
       case FieldKind::ObjectList: {
@@ -177,8 +101,8 @@ class ObjectReader final : public FieldVisitor {
         auto& list = *static_cast<DataListField*>(value);
         list.Clear();
         for (size_t i = 0; i < j.size(); ++i)
-          list.Add(ReadObject(registry_, j[i], list.Slot(), place + "[" + std::to_string(i) + "]",
-                              depth_ + 1));
+          list.Add(ReadInstance(registry_, j[i], list.Slot(), place + "[" + std::to_string(i) + "]",
+                                depth_ + 1));
         break;
       }
       case FieldKind::ObjectMap: {
@@ -188,7 +112,7 @@ class ObjectReader final : public FieldVisitor {
         map.Clear();
         for (const auto& [key, entry] : j.items()) {
           const std::string at = place + "['" + key + "']";
-          map.Add(key, ReadObject(registry_, entry, map.Slot(), at, depth_ + 1));
+          map.Add(key, ReadInstance(registry_, entry, map.Slot(), at, depth_ + 1));
         }
         break;
       }
@@ -201,21 +125,80 @@ class ObjectReader final : public FieldVisitor {
           map.emplace_back(key, Float(entry, place + "['" + key + "']"));
         break;
       }
+      case FieldKind::Bool:
+      case FieldKind::Int32:
+      case FieldKind::Int64:
+      case FieldKind::UInt32:
+      case FieldKind::UInt64:
+      case FieldKind::Float:
+      case FieldKind::Double:
+      case FieldKind::Text:
+      case FieldKind::TextList:
+      case FieldKind::Int32List:
+      case FieldKind::NamedEnum32:
       case FieldKind::Vec2:
       case FieldKind::Vec3:
       case FieldKind::Vec4:
-      case FieldKind::OptTextList:
       case FieldKind::Enum32:
+        break;  // written above
+      case FieldKind::Record: {
+        if (depth_ >= StaticDataReader::kMaxDepth)
+          Fail(place, "objects nested too deep");
+        if (!j.is_object())
+          Fail(place, "expected an object");
+        ObjectReader record(registry_, j, place, depth_ + 1);
+        static_cast<RecordField*>(value)->Describe(record);
+        record.CheckAllKnown(false);
+        break;
+      }
+      case FieldKind::RecordList: {
+        auto& list = *static_cast<RecordListField*>(value);
+        if (depth_ >= StaticDataReader::kMaxDepth)
+          Fail(place, "objects nested too deep");
+        if (!j.is_array())
+          Fail(place,
+               list.BareValues() ? "expected an array of values" : "expected an array of records");
+        list.Resize(j.size());
+        for (size_t i = 0; i < j.size(); ++i) {
+          const std::string at = place + "[" + std::to_string(i) + "]";
+          if (list.BareValues()) {
+            BareValue bare(*this, j[i], at);
+            list.DescribeAt(i, bare);
+            continue;
+          }
+          if (!j[i].is_object())
+            Fail(at, "expected an object");
+          ObjectReader record(registry_, j[i], at, depth_ + 1);
+          list.DescribeAt(i, record);
+          record.CheckAllKnown(false);
+        }
+        break;
+      }
+      case FieldKind::OptTextList:
       case FieldKind::Ref:
       case FieldKind::RefList:
       case FieldKind::Asset:
       case FieldKind::Template:
-      case FieldKind::RecordList:
         // A class listing a scene-only kind is a programming error, not bad data.
         throw std::logic_error("field '" + std::string(info.name) +
                                "' is of a kind static data does not read");
     }
   }
+
+  // One bare value of a record list: the record's one unnamed field.
+  class BareValue final : public FieldVisitor {
+   public:
+    BareValue(ObjectReader& owner, const json& element, const std::string& place)
+        : owner_(owner), element_(element), place_(place) {}
+    void Visit(const FieldInfo& info, void* value) override {
+      owner_.Read(info, element_, value, place_);
+    }
+
+   private:
+    ObjectReader& owner_;
+    const json& element_;
+    const std::string& place_;
+  };
 
   const StaticDataRegistry& registry_;
   const json& object_;
@@ -224,11 +207,11 @@ class ObjectReader final : public FieldVisitor {
   std::vector<std::string_view> seen_;
 };
 
-std::unique_ptr<StaticDataObject> ReadObject(const StaticDataRegistry& registry,
-                                             const json& j,
-                                             const DataSlot& slot,
-                                             const std::string& place,
-                                             size_t depth) {
+std::unique_ptr<StaticDataObject> ReadInstance(const StaticDataRegistry& registry,
+                                               const json& j,
+                                               const DataSlot& slot,
+                                               const std::string& place,
+                                               size_t depth) {
   if (!j.is_object())
     Fail(place, "expected an object");
   if (depth > StaticDataReader::kMaxDepth)
@@ -286,7 +269,9 @@ void StaticDataReader::LineAndPosition(std::string_view text,
   position = offset - lineStart + 1;
 }
 
-void StaticDataReader::ReadMap(std::string_view text, DataMapField& out) const {
+namespace {
+
+json ParseDocument(std::string_view text) {
   json root;
   ErrorAwareDom dom(root);
   if (!json::sax_parse(text.begin(), text.end(), &dom) || dom.failed) {
@@ -294,17 +279,29 @@ void StaticDataReader::ReadMap(std::string_view text, DataMapField& out) const {
     const size_t offset = dom.errorByte > 0 ? dom.errorByte - 1 : 0;
     size_t line = 0;
     size_t position = 0;
-    LineAndPosition(text, offset, line, position);
+    StaticDataReader::LineAndPosition(text, offset, line, position);
     throw StaticDataError(
         StaticDataError::Kind::Syntax,
         "broken JSON at line " + std::to_string(line) + ", position " + std::to_string(position),
         line, position);
   }
+  return root;
+}
+
+}  // namespace
+
+void StaticDataReader::ReadMap(std::string_view text, DataMapField& out) const {
+  const json root = ParseDocument(text);
   if (!root.is_object())
     Fail("root", "expected an object of ids");
   out.Clear();
   for (const auto& [key, entry] : root.items())
-    out.Add(key, ReadObject(registry_, entry, out.Slot(), "'" + key + "'", 1));
+    out.Add(key, ReadInstance(registry_, entry, out.Slot(), "'" + key + "'", 1));
+}
+
+std::unique_ptr<StaticDataObject> StaticDataReader::ReadObject(std::string_view text,
+                                                               const DataSlot& slot) const {
+  return Engine::ReadInstance(registry_, ParseDocument(text), slot, "root", 1);
 }
 
 }  // namespace Engine

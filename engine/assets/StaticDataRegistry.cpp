@@ -13,6 +13,10 @@ void StaticDataRegistry::Add(std::string fullName, Maker make) {
 }
 
 std::unique_ptr<StaticDataObject> StaticDataRegistry::Make(std::string_view typeText) const {
+  if (module_.empty()) {
+    const auto it = makers_.find(typeText);
+    return it == makers_.end() ? nullptr : it->second();
+  }
   const size_t comma = typeText.rfind(", ");
   if (comma == std::string_view::npos || typeText.substr(comma + 2) != module_)
     return nullptr;

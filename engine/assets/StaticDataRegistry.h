@@ -2,8 +2,9 @@
 // StaticDataRegistry: the closed set of classes a static-data document may
 // name in "$type". A caller registers each class under its full name
 // ("Namespace.Class"); the data writes "Namespace.Class, <Module>", where
-// the module is the registry's. Nothing outside the registry is ever made
-// from a name in the data. Main thread only.
+// the module is the registry's, or the bare name for a registry without a
+// module. Nothing outside the registry is ever made from a name in the
+// data. Main thread only.
 #include <map>
 #include <memory>
 #include <string>
@@ -28,11 +29,12 @@ class StaticDataRegistry {
   }
 
   // A new object of the class a "$type" value names; null when the value is
-  // not "<registered name>, <Module>".
+  // not "<registered name>, <Module>" (the registered name alone when the
+  // module is empty).
   std::unique_ptr<StaticDataObject> Make(std::string_view typeText) const;
   // The "$type" value that names `fullName` (for authoring and tests).
   std::string TypeText(std::string_view fullName) const {
-    return std::string(fullName) + ", " + module_;
+    return module_.empty() ? std::string(fullName) : std::string(fullName) + ", " + module_;
   }
 
  private:

@@ -51,14 +51,7 @@ std::shared_ptr<Template> Template::Parse(std::string path,
 std::shared_ptr<Template> Template::Parse(std::string path,
                                           std::string_view text,
                                           const Loader& loader) {
-  nlohmann::json data;
-  try {
-    data = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    // The byte position only: the text itself stays out of messages.
-    throw TemplateError(TemplateError::Kind::Invalid,
-                        Label(path) + ": invalid JSON at byte " + std::to_string(e.byte));
-  }
+  const nlohmann::json data = TemplateBuilder::ParseText(text, Label(path));
   return Parse(std::move(path), data, loader);
 }
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 #include <utility>
 
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetRef.h"
+#include "engine/assets/FieldValueReader.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TemplateError.h"
@@ -32,65 +32,20 @@ using json = nlohmann::json;
 }
 
 // Raised by the value readers; the caller adds where the value stood.
-struct ValueError {
-  std::string reason;
-};
-
-int64_t Integer(const json& j, int64_t min, int64_t max) {
-  if (j.is_number_unsigned()) {
-    const auto u = j.get<uint64_t>();
-    if (u > static_cast<uint64_t>(max))
-      throw ValueError{"integer out of range"};
-    return static_cast<int64_t>(u);
-  }
-  if (!j.is_number_integer())
-    throw ValueError{"expected an integer"};
-  const auto v = j.get<int64_t>();
-  if (v < min || v > max)
-    throw ValueError{"integer out of range"};
-  return v;
-}
+using ValueError = FieldValueReader::FieldValueError;
+using FieldValueReader::Boolean;
+using FieldValueReader::Number;
+using FieldValueReader::Text;
+using FieldValueReader::Vector;
 
 int32_t Int32(const json& j) {
-  return static_cast<int32_t>(
-      Integer(j, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
-double Number(const json& j) {
-  if (!j.is_number())
-    throw ValueError{"expected a number"};
-  return j.get<double>();
-}
-
-bool Boolean(const json& j) {
-  if (!j.is_boolean())
-    throw ValueError{"expected true or false"};
-  return j.get<bool>();
-}
-
-const std::string& Text(const json& j) {
-  if (!j.is_string())
-    throw ValueError{"expected a text"};
-  return j.get_ref<const std::string&>();
-}
-
-template <int N>
-glm::vec<N, float> Vector(const json& j) {
-  if (!j.is_array() || j.size() != N)
-    throw ValueError{"expected an array of " + std::to_string(N) + " numbers"};
-  glm::vec<N, float> v(0.0f);
-  for (int i = 0; i < N; ++i)
-    v[i] = static_cast<float>(Number(j[static_cast<size_t>(i)]));
-  return v;
+  return FieldValueReader::Integer<int32_t>(j);
 }
 
 std::vector<std::string> TextList(const json& j) {
-  if (!j.is_array())
-    throw ValueError{"expected an array of texts"};
   std::vector<std::string> out;
-  out.reserve(j.size());
-  for (const json& e : j)
-    out.push_back(Text(e));
+  FieldValueReader::ReadList(j, out, "expected an array of texts",
+                             [](const json& e) { return Text(e); });
   return out;
 }
 
@@ -141,7 +96,7 @@ class BindVisitor final : public FieldVisitor {
     try {
       Read(info, *it, value);
     } catch (const ValueError& e) {
-      Fail(FieldPlace(place_, info.name) + ": " + e.reason);
+      Fail(FieldPlace(place_, info.name) + e.where + ": " + e.reason);
     }
     current_ = {};
   }
@@ -157,38 +112,25 @@ class BindVisitor final : public FieldVisitor {
  private:
   void Read(const FieldInfo& info, const json& j, void* value) {
     current_ = info.name;
+    if (FieldValueReader::Read(info, j, value))
+      return;
     switch (info.kind) {
       case FieldKind::Bool:
-        *static_cast<bool*>(value) = Boolean(j);
-        break;
       case FieldKind::Int32:
-        *static_cast<int32_t*>(value) = Int32(j);
-        break;
       case FieldKind::Int64:
-        *static_cast<int64_t*>(value) =
-            Integer(j, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
-        break;
+      case FieldKind::UInt32:
+      case FieldKind::UInt64:
       case FieldKind::Float:
-        *static_cast<float*>(value) = static_cast<float>(Number(j));
-        break;
       case FieldKind::Double:
-        *static_cast<double*>(value) = Number(j);
-        break;
       case FieldKind::Text:
-        *static_cast<std::string*>(value) = Text(j);
-        break;
-      case FieldKind::Vec2:
-        *static_cast<glm::vec2*>(value) = Vector<2>(j);
-        break;
-      case FieldKind::Vec3:
-        *static_cast<glm::vec3*>(value) = Vector<3>(j);
-        break;
-      case FieldKind::Vec4:
-        *static_cast<glm::vec4*>(value) = Vector<4>(j);
-        break;
       case FieldKind::TextList:
-        *static_cast<std::vector<std::string>*>(value) = TextList(j);
-        break;
+      case FieldKind::Int32List:
+      case FieldKind::NamedEnum32:
+      case FieldKind::Vec2:
+      case FieldKind::Vec3:
+      case FieldKind::Vec4:
+      case FieldKind::Enum32:
+        break;  // written above
       case FieldKind::OptTextList: {
         auto& target = *static_cast<std::optional<std::vector<std::string>>*>(value);
         if (j.is_null()) {
@@ -196,20 +138,6 @@ class BindVisitor final : public FieldVisitor {
         } else {
           target = TextList(j);
         }
-        break;
-      }
-      case FieldKind::Int32List: {
-        if (!j.is_array())
-          throw ValueError{"expected an array of integers"};
-        auto& target = *static_cast<std::vector<int32_t>*>(value);
-        target.clear();
-        for (const json& e : j)
-          target.push_back(Int32(e));
-        break;
-      }
-      case FieldKind::Enum32: {
-        const int32_t v = Int32(j);
-        std::memcpy(value, &v, sizeof v);
         break;
       }
       case FieldKind::Ref:
@@ -230,23 +158,6 @@ class BindVisitor final : public FieldVisitor {
         if (!path.empty() && !Resources::IsSafePath(path))
           throw ValueError{"asset path '" + path + "' is refused: it would leave the content root"};
         asset.SetPath(path);
-        break;
-      }
-      case FieldKind::UInt32:
-        *static_cast<uint32_t*>(value) =
-            static_cast<uint32_t>(Integer(j, 0, std::numeric_limits<uint32_t>::max()));
-        break;
-      case FieldKind::UInt64: {
-        if (!j.is_number_unsigned() && !(j.is_number_integer() && j.get<int64_t>() >= 0))
-          throw ValueError{"expected an unsigned integer"};
-        *static_cast<uint64_t*>(value) = j.get<uint64_t>();
-        break;
-      }
-      case FieldKind::NamedEnum32: {
-        int32_t v = 0;
-        if (!EnumValueOf(info.names, Text(j), v))
-          throw ValueError{"unknown value '" + Text(j) + "'"};
-        std::memcpy(value, &v, sizeof v);
         break;
       }
       case FieldKind::RecordList: {
@@ -277,6 +188,7 @@ class BindVisitor final : public FieldVisitor {
       case FieldKind::ObjectList:
       case FieldKind::ObjectMap:
       case FieldKind::FloatMap:
+      case FieldKind::Record:
         throw ValueError{"static data fields can't be read from a template"};
       case FieldKind::Template: {
         auto& nested = *static_cast<TemplateRef*>(value);
@@ -299,7 +211,7 @@ class BindVisitor final : public FieldVisitor {
     }
   }
 
-  // One value of a ValueList: the record's one field read from the bare
+  // One bare value of a RecordList: the record's one field read from the bare
   // element, its errors naming the element's index.
   class BareValue final : public FieldVisitor {
    public:
@@ -309,7 +221,7 @@ class BindVisitor final : public FieldVisitor {
       try {
         owner_.Read(info, element_, value);
       } catch (const ValueError& e) {
-        throw ValueError{"value [" + std::to_string(index_) + "]: " + e.reason};
+        throw ValueError{"value [" + std::to_string(index_) + "]" + e.where + ": " + e.reason};
       }
     }
 
@@ -491,6 +403,7 @@ class DumpVisitor final : public FieldVisitor {
       case FieldKind::Object:
       case FieldKind::ObjectList:
       case FieldKind::ObjectMap:
+      case FieldKind::Record:
       case FieldKind::FloatMap:
         throw std::invalid_argument("field '" + std::string(info.name) +
                                     "' is static data, not a template field");
@@ -593,6 +506,20 @@ json DumpNode(const SceneObject& node, const SceneObject& root) {
 
 }  // namespace
 
+nlohmann::json TemplateBuilder::ParseText(std::string_view text, const std::string& label) {
+  try {
+    return nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    // The byte position only: the text itself stays out of messages.
+    throw TemplateError(TemplateError::Kind::Invalid,
+                        label + ": invalid JSON at byte " + std::to_string(e.byte));
+  } catch (const nlohmann::json::exception&) {
+    // The parser's range error quotes the number; the message does not.
+    throw TemplateError(TemplateError::Kind::Invalid,
+                        label + ": invalid JSON: a number out of range");
+  }
+}
+
 TemplateBuilder::TemplateBuilder(std::string label, const Template::Loader& loader)
     : label_(std::move(label)), loader_(loader) {}
 
@@ -618,7 +545,7 @@ void ReadPlacement(const json& node, SceneObject& made, const std::string& place
     try {
       read(*it);
     } catch (const ValueError& e) {
-      Fail(place + ", key '" + key + "': " + e.reason);
+      Fail(place + ", key '" + key + "'" + e.where + ": " + e.reason);
     }
   };
   with("position", [&](const json& j) {
@@ -649,7 +576,7 @@ void ReadPlacement(const json& node, SceneObject& made, const std::string& place
       try {
         apply(*it);
       } catch (const ValueError& e) {
-        throw ValueError{std::string("'") + key + "': " + e.reason};
+        throw ValueError{std::string("'") + key + "'" + e.where + ": " + e.reason};
       }
     };
     field("anchorMin", [&](const json& v) { rect->SetAnchorMin(Vector<2>(v)); });

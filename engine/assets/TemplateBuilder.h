@@ -37,6 +37,9 @@ class TemplateBuilder {
   void BindReferences(Scene& scene);
 
   static void Validate(const SceneObject& root, const std::string& label);
+  // The JSON of a template or scene file; any JSON error (syntax, a number
+  // out of range) is a TemplateError (Invalid) naming the byte, never the text.
+  static nlohmann::json ParseText(std::string_view text, const std::string& label);
   static nlohmann::json Dump(const SceneObject& root);
 
   // Engine side, for the field reader.

@@ -28,9 +28,12 @@
 // Static data (StaticDataReader.h) adds: unsigned integers (uint32, uint64),
 // enumerations written by name (the class passes its name table), a nested
 // object whose class the data names in "$type" (DataPtr<T>), a list of such
-// objects (DataList<T>), a map of them keyed by text (DataMap<T>), and a map
-// of text to float kept in document order (TextFloatMap). Templates read the
-// unsigned and named kinds too; the object kinds are for static data only.
+// objects (DataList<T>), a map of them keyed by text (DataMap<T>), a map of
+// text to float kept in document order (TextFloatMap), and a plain record
+// held by value that lists its own fields (any member with a
+// `Describe(FieldVisitor&)`, written as a nested object). Templates read the
+// unsigned and named kinds too; the object and record kinds are for static
+// data only.
 //
 // Visitors implement Visit(info, value): `value` points at the member, of the
 // C++ type that info.kind names. Main thread only.
@@ -55,6 +58,15 @@ class DataObjectField;
 class DataListField;
 class DataMapField;
 class RecordListField;
+
+// One plain record held by value, as the visitor sees it (Field wraps it).
+class RecordField {
+ public:
+  virtual void Describe(FieldVisitor& visitor) = 0;
+
+ protected:
+  ~RecordField() = default;
+};
 
 // A text keyed map of floats in the order the data wrote it (weights drawn in
 // that order).
@@ -111,7 +123,8 @@ enum class FieldKind : uint8_t {
   ObjectList,   // DataListField
   ObjectMap,    // DataMapField
   FloatMap,     // TextFloatMap
-  RecordList,   // RecordListField (templates only)
+  RecordList,   // RecordListField
+  Record,       // RecordField (static data only)
 };
 
 struct FieldInfo {
@@ -165,6 +178,16 @@ class FieldVisitor {
   void Field(std::string_view name, TextFloatMap& v) { Visit({name, FieldKind::FloatMap}, &v); }
   void Field(std::string_view name, RecordListField& v) {
     Visit({name, FieldKind::RecordList}, &v);
+  }
+  template <class R>
+  requires requires(R& r, FieldVisitor& v) { r.Describe(v); }
+  void Field(std::string_view name, R& record) {
+    struct Wrapped final : RecordField {
+      explicit Wrapped(R& r) : held(r) {}
+      void Describe(FieldVisitor& visitor) override { held.Describe(visitor); }
+      R& held;
+    } wrapped(record);
+    Visit({name, FieldKind::Record}, static_cast<RecordField*>(&wrapped));
   }
   void Field(std::string_view name, RefField& v, FieldFlag flags = FieldFlag::None) {
     Visit({name, FieldKind::Ref, flags}, &v);

@@ -1,6 +1,6 @@
 // Template text from outside: parsing either gives a template or throws a
-// TemplateError, never anything else (a JSON range error included). One component type with a field of
-// each template kind, records and bare values among them, is registered.
+// TemplateError, never anything else (a JSON range error included). One component type with a field
+// of each template kind, records and bare values among them, is registered.
 #include <cstddef>
 #include <cstdint>
 #include <exception>

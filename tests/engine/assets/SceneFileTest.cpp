@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -89,13 +90,19 @@ TEST_F(SceneFileTest, ABrokenSceneFileIsReportedToItsCallerAndLeavesNothingBehin
   EXPECT_EQ(Scenes().SceneCount(), 1u);
   EXPECT_TRUE(journal.empty());  // nothing of it woke
 
-  // The synchronous form reports the same way and gives null.
-  errors.entries.clear();
+  // The synchronous form reports the same way and gives null, for a range
+  // error of the JSON parser too.
   content.Write("Scenes/NotJson.json", "{\"roots\": [");
-  EXPECT_EQ(Scenes().LoadScene("NotJson"), nullptr);
-  EXPECT_THAT(errors.entries,
-              ElementsAre(HasSubstr("LoadScene: Scene 'NotJson': invalid JSON at byte")));
-  EXPECT_EQ(Scenes().SceneCount(), 1u);
+  content.Write("Scenes/TooLarge.json", R"({"roots": [{"name": "Shop", "layer": 1e999}]})");
+  for (const auto& [name, message] :
+       {std::pair{"NotJson", "LoadScene: Scene 'NotJson': invalid JSON at byte"},
+        std::pair{"TooLarge",
+                  "LoadScene: Scene 'TooLarge': invalid JSON: a number out of range"}}) {
+    errors.entries.clear();
+    EXPECT_EQ(Scenes().LoadScene(name), nullptr);
+    EXPECT_THAT(errors.entries, ElementsAre(HasSubstr(message)));
+    EXPECT_EQ(Scenes().SceneCount(), 1u);
+  }
 }
 
 TEST_F(SceneFileTest, UnknownAndRefusedNamesAreReportedNotSkipped) {

@@ -1,11 +1,13 @@
 #include <array>
 #include <string>
 
+#include <glm/glm.hpp>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/assets/StaticDataReader.h"
 #include "engine/scene/FieldVisitor.h"
+#include "engine/scene/RecordList.h"
 
 namespace {
 
@@ -61,6 +63,40 @@ struct Step : StaticDataObject {
 
 struct Unrelated : StaticDataObject {};
 
+// Plain records held by value, vectors, an enumeration by number and
+// record lists of records and of bare values.
+enum class Side : int32_t { Left = 0, Top = 2 };
+struct Point {
+  float x = 0.0f;
+  float y = 0.0f;
+  void Describe(Engine::FieldVisitor& v) {
+    v.Field("x", x);
+    v.Field("y", y);
+  }
+};
+struct Channel {
+  bool enabled = false;
+  Side side = Side::Left;
+  glm::vec3 offset{0.0f};
+  Point anchor;
+  void Describe(Engine::FieldVisitor& v) {
+    v.Field("enabled", enabled);
+    v.Field("side", side);
+    v.Field("offset", offset);
+    v.Field("anchor", anchor);
+  }
+};
+struct Track : StaticDataObject {
+  Channel move;
+  Engine::RecordList<Point> points;
+  Engine::RecordList<float> weights;
+  void Describe(Engine::FieldVisitor& v) override {
+    v.Field("Move", move);
+    v.Field("Points", points);
+    v.Field("Weights", weights);
+  }
+};
+
 class StaticDataReaderTest : public ::testing::Test {
  protected:
   StaticDataReaderTest() : registry_("Tests") {
@@ -68,6 +104,7 @@ class StaticDataReaderTest : public ::testing::Test {
     registry_.Register<Note>("A.B.Note");
     registry_.Register<LoudNote>("A.B.LoudNote");
     registry_.Register<Unrelated>("A.B.Unrelated");
+    registry_.Register<Track>("A.B.Track");
   }
 
   DataMap<Step> Read(const std::string& text) const {
@@ -210,6 +247,61 @@ TEST_F(StaticDataReaderTest, DeepNestingIsAnErrorNotARecursion) {
     text += "}";
   text += "}";
   EXPECT_THAT(DataError(text), HasSubstr("objects nested too deep"));
+}
+
+TEST_F(StaticDataReaderTest, OneObjectWithRecordsByValueVectorsAndRecordLists) {
+  const Engine::StaticDataReader reader(registry_);
+  const auto track = reader.ReadObject<Track>(R"({"$type": "A.B.Track, Tests",
+      "Move": {"enabled": true, "side": 2, "offset": [1, 2, 3], "anchor": {"y": 0.5}},
+      "Points": [{"x": 1}, {"x": 2, "y": 3}], "Weights": [0.25, 4]})");
+  ASSERT_NE(track, nullptr);
+  EXPECT_TRUE(track->move.enabled);
+  EXPECT_EQ(track->move.side, Side::Top);
+  EXPECT_EQ(track->move.offset, glm::vec3(1, 2, 3));
+  EXPECT_FLOAT_EQ(track->move.anchor.x, 0.0f);  // default kept
+  EXPECT_FLOAT_EQ(track->move.anchor.y, 0.5f);
+  ASSERT_EQ(track->points.size(), 2u);
+  EXPECT_FLOAT_EQ(track->points[1].y, 3.0f);
+  ASSERT_EQ(track->weights.size(), 2u);
+  EXPECT_FLOAT_EQ(track->weights[0], 0.25f);
+  // Without "$type" the declared class is made.
+  EXPECT_NE(reader.ReadObject<Track>(R"({"Weights": []})"), nullptr);
+
+  const auto error = [&](const char* text) {
+    try {
+      reader.ReadObject<Track>(text);
+    } catch (const StaticDataError& e) {
+      return std::string(e.what());
+    }
+    return std::string("no error");
+  };
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {R"({"Move": {"speed": 1}})", "root.Move.speed: unknown member"},
+      {R"({"Move": {"$type": "A.B.Track, Tests"}})", "root.Move.$type: unknown member"},
+      {R"({"Move": 1})", "root.Move: expected an object"},
+      {R"({"Move": {"offset": [1, 2]}})", "root.Move.offset: expected an array of 3 numbers"},
+      {R"({"Move": {"offset": [1, "2", 3]}})", "root.Move.offset[1]: expected a number"},
+      {R"({"Move": {"side": "Top"}})", "root.Move.side: expected an integer"},
+      {R"({"Move": {"anchor": {"x": 1e300}}})", "root.Move.anchor.x: number out of range"},
+      {R"({"Points": [{"x": 1}, 2]})", "root.Points[1]: expected an object"},
+      {R"({"Weights": [1, true]})", "root.Weights[1]: expected a number"},
+      {R"({"$type": "A.B.Note, Tests"})", "root.$type: class 'A.B.Note, Tests' does not fit here"},
+      {R"([])", "root: expected an object"},
+  };
+  for (const auto& c : cases)
+    EXPECT_THAT(error(c.text), HasSubstr(c.message)) << c.text;
+}
+
+TEST_F(StaticDataReaderTest, ARegistryWithoutAModuleTakesTheBareNames) {
+  Engine::StaticDataRegistry bare("");
+  bare.Register<Note>("Note");
+  EXPECT_EQ(bare.TypeText("Note"), "Note");
+  EXPECT_NE(bare.Make("Note"), nullptr);
+  EXPECT_EQ(bare.Make("Note, "), nullptr);
+  EXPECT_EQ(bare.Make("Other"), nullptr);
 }
 
 TEST_F(StaticDataReaderTest, ARegistryNamesEachClassOnce) {

@@ -325,13 +325,26 @@ TEST_F(TemplateTest, BrokenDataIsAnErrorNamingTheTemplateAndTheField) {
   }
 }
 
-TEST_F(TemplateTest, BrokenJsonNamesTheBytePositionButNotTheText) {
-  try {
-    Template::Parse("P/Secret", std::string_view(R"({"token": "s3cr3t-value" oops})"));
-    FAIL() << "broken JSON parsed";
-  } catch (const TemplateError& e) {
-    EXPECT_THAT(e.what(), HasSubstr("Template 'P/Secret': invalid JSON at byte"));
-    EXPECT_THAT(e.what(), ::testing::Not(HasSubstr("s3cr3t")));
+TEST_F(TemplateTest, BrokenJsonIsATemplateErrorThatKeepsTheTextOut) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {R"({"token": "s3cr3t-value" oops})", "Template 'P/Secret': invalid JSON at byte"},
+      // Too large for a double: the parser's range error, not a parse error.
+      {R"({"token": "s3cr3t-value", "layer": 1e999})",
+       "Template 'P/Secret': invalid JSON: a number out of range"},
+  };
+  for (const auto& c : cases) {
+    try {
+      Template::Parse("P/Secret", std::string_view(c.text));
+      ADD_FAILURE() << "broken JSON parsed: " << c.text;
+    } catch (const TemplateError& e) {
+      EXPECT_EQ(e.GetKind(), TemplateError::Kind::Invalid);
+      EXPECT_THAT(e.what(), HasSubstr(c.message));
+      EXPECT_THAT(e.what(), ::testing::Not(HasSubstr("s3cr3t")));
+      EXPECT_THAT(e.what(), ::testing::Not(HasSubstr("1e999")));
+    }
   }
 }
 
