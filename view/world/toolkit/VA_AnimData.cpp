@@ -1,6 +1,7 @@
 #include "view/world/toolkit/VA_AnimData.h"
 
 #include "core/Exceptions.h"
+#include "engine/scene/FieldVisitor.h"
 #include "view/world/toolkit/VA_Anim.h"
 
 namespace CoreGame {
@@ -11,8 +12,8 @@ std::shared_ptr<VA_Anim> VA_AnimData::CreateAnim(Engine::SceneObject&,
   throw NotImplementedException();
 }
 
-void VA_AnimData::ReadJson(const nlohmann::json& json) {
-  AnimName = json.value("AnimName", std::string());
+void VA_AnimData::Describe(Engine::FieldVisitor& visitor) {
+  visitor.Field("AnimName", AnimName);
 }
 
 }  // namespace CoreGame

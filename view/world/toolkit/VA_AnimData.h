@@ -1,7 +1,9 @@
 #pragma once
 // VA_AnimData: a named animation data asset (loaded from "Animations/Data/"
-// by VA_AnimStorage). CreateAnim builds one playable animation from it for a
-// target; each asset family overrides it, the base raises not-implemented.
+// by VA_AnimStorage, through the static-data reader: Describe lists
+// "AnimName" and each family its records). CreateAnim builds one playable
+// animation from it for a target; each asset family overrides it, the base
+// raises not-implemented.
 // Assets are shared (std::shared_ptr): every animation built from one keeps
 // it. Main thread only.
 #include <memory>
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "engine/assets/SettingsAsset.h"
+#include "engine/assets/StaticDataObject.h"
 #include "view/world/toolkit/V_EntityPropertiesSnapShot.h"
 
 namespace Engine {
@@ -19,7 +22,9 @@ namespace CoreGame {
 
 class VA_Anim;
 
-class VA_AnimData : public Engine::SettingsAsset, public std::enable_shared_from_this<VA_AnimData> {
+class VA_AnimData : public Engine::SettingsAsset,
+                    public Engine::StaticDataObject,
+                    public std::enable_shared_from_this<VA_AnimData> {
  public:
   std::string AnimName;
 
@@ -30,8 +35,7 @@ class VA_AnimData : public Engine::SettingsAsset, public std::enable_shared_from
       bool isAutoDestroy,
       const std::optional<V_EntityPropertiesSnapShot>& snapshot = std::nullopt);
 
-  // Reads "AnimName"; the families read their records too.
-  void ReadJson(const nlohmann::json& json) override;
+  void Describe(Engine::FieldVisitor& visitor) override;
 };
 
 }  // namespace CoreGame

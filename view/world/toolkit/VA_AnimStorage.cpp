@@ -1,12 +1,9 @@
 #include "view/world/toolkit/VA_AnimStorage.h"
 
-#include <functional>
-#include <stdexcept>
-#include <utility>
-
-#include <nlohmann/json.hpp>
+#include <memory>
 
 #include "engine/assets/Resources.h"
+#include "engine/assets/StaticDataReader.h"
 #include "engine/platform/ErrorReporter.h"
 #include "view/world/toolkit/VA_UiTweenAnimData.h"
 
@@ -14,28 +11,33 @@ namespace CoreGame {
 
 namespace {
 
-// The closed list of asset families a "$type" may name.
-std::shared_ptr<VA_AnimData> MakeFamily(const std::string& type) {
-  if (type == "VA_UiTweenInOutAnimData")
-    return std::make_shared<VA_UiTweenInOutAnimData>();
-  if (type == "VA_UiTweenLoopAnimData")
-    return std::make_shared<VA_UiTweenLoopAnimData>();
-  if (type == "VA_UiTweenPunchAnimData")
-    return std::make_shared<VA_UiTweenPunchAnimData>();
-  return nullptr;
+// The closed list of asset families a "$type" may name, by their bare names.
+const Engine::StaticDataRegistry& Families() {
+  static const Engine::StaticDataRegistry registry = [] {
+    Engine::StaticDataRegistry r("");
+    r.Register<VA_UiTweenInOutAnimData>("VA_UiTweenInOutAnimData");
+    r.Register<VA_UiTweenLoopAnimData>("VA_UiTweenLoopAnimData");
+    r.Register<VA_UiTweenPunchAnimData>("VA_UiTweenPunchAnimData");
+    return r;
+  }();
+  return registry;
 }
+
+// Any family; an asset must name its own.
+class FamilySlot final : public Engine::DataSlot {
+ public:
+  bool Accepts(const Engine::StaticDataObject& object) const override {
+    return dynamic_cast<const VA_AnimData*>(&object) != nullptr;
+  }
+  std::unique_ptr<Engine::StaticDataObject> MakeDeclared() const override { return nullptr; }
+};
 
 }  // namespace
 
 std::shared_ptr<VA_AnimData> VA_AnimStorage::ReadAnimData(std::string_view jsonText) {
-  const nlohmann::json json = nlohmann::json::parse(jsonText);
-  if (!json.is_object() || !json.contains("$type") || !json.at("$type").is_string())
-    throw std::runtime_error("an animation data asset names its \"$type\"");
-  const std::string type = json.at("$type").get<std::string>();
-  std::shared_ptr<VA_AnimData> data = MakeFamily(type);
-  if (!data)
-    throw std::runtime_error("unknown animation data type '" + type + "'");
-  data->ReadJson(json);
+  static const FamilySlot slot;
+  std::shared_ptr<VA_AnimData> data(static_cast<VA_AnimData*>(
+      Engine::StaticDataReader(Families()).ReadObject(jsonText, slot).release()));
   data->NotifyCreated();
   return data;
 }

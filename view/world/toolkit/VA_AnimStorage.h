@@ -6,7 +6,8 @@
 // An asset is a JSON object whose "$type" names its family, resolved only
 // through the closed list of the three UI tween families
 // ("VA_UiTweenInOutAnimData", "VA_UiTweenLoopAnimData",
-// "VA_UiTweenPunchAnimData"). LoadAnimData answers null when there is no
+// "VA_UiTweenPunchAnimData"); the static-data reader reads it by the
+// family's Describe. LoadAnimData answers null when there is no
 // such resource, and also when the text is not a readable asset of a known
 // family (reported through the error reporter, so a broken asset is seen);
 // names the resources refuse (absolute, "..") are absent. Main thread only.
@@ -23,8 +24,8 @@ class VA_AnimStorage {
   static constexpr std::string_view cAnimDataRootFolder = "Animations/Data/";
 
   static std::shared_ptr<VA_AnimData> LoadAnimData(const std::string& animName);
-  // Reads an asset's JSON text; throws on a malformed text, an unknown or
-  // missing "$type" or a member its family lacks.
+  // Reads an asset's JSON text; throws a StaticDataError on a malformed
+  // text, an unknown or missing "$type" or a member its family lacks.
   static std::shared_ptr<VA_AnimData> ReadAnimData(std::string_view jsonText);
 };
 

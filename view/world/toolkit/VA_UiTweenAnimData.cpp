@@ -1,13 +1,16 @@
 #include "view/world/toolkit/VA_UiTweenAnimData.h"
 
-#include <stdexcept>
+#include <array>
+#include <cstddef>
 #include <string>
+#include <utility>
 
 #include <glm/gtc/quaternion.hpp>
-#include <nlohmann/json.hpp>
 
 #include "core/Exceptions.h"
 #include "core/helpers/RectTransformExtension.h"
+#include "engine/scene/FieldVisitor.h"
+#include "engine/scene/RecordList.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -70,162 +73,107 @@ Sequence& HoldThenTween(Make make,
   return channel;
 }
 
-// ---- reading the assets ----
-
-[[noreturn]] void UnknownMember(const char* record, const std::string& key) {
-  throw std::runtime_error(std::string("Unknown member '") + key + "' of " + record);
+// The ease names as the assets write them, in the engine's own order.
+Engine::EnumNames EaseNames() {
+  static const auto names = [] {
+    std::array<Engine::EnumName, static_cast<size_t>(Engine::Ease::InternalCustom) + 1> table{};
+    for (size_t i = 0; i < table.size(); ++i) {
+      const auto ease = static_cast<Engine::Ease>(i);
+      table[i] = {Engine::EaseName(ease), static_cast<int32_t>(ease)};
+    }
+    return table;
+  }();
+  return names;
 }
 
-glm::vec3 ReadVec3(const nlohmann::json& j) {
-  if (j.is_array() && j.size() == 3)
-    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
-  if (j.is_object())
-    return {j.value("x", 0.0f), j.value("y", 0.0f), j.value("z", 0.0f)};
-  throw std::runtime_error("a vector is three numbers");
-}
-
-Engine::Ease ReadEase(const nlohmann::json& j) {
-  std::optional<Engine::Ease> ease = j.is_string() ? Engine::EaseFromName(j.get<std::string>())
-                                                   : Engine::EaseFromNumber(j.get<int64_t>());
-  if (!ease)
-    throw std::runtime_error("unknown ease " + j.dump());
-  return *ease;
-}
-
-template <class E>
-E ReadEnum(const nlohmann::json& j) {
-  return static_cast<E>(j.get<int32_t>());
-}
-
-bool ReadEaseField(VA_UiTweenEaseFields& r, const std::string& key, const nlohmann::json& v) {
-  if (key == "ease")
-    r.ease = ReadEase(v);
-  else if (key == "easeType")
-    r.easeType = ReadEnum<eAnimEaseType>(v);
-  else if (key == "animationCurve")
-    r.animationCurve = Engine::AnimationCurve::FromJson(v);
-  else
-    return false;
-  return true;
-}
+// The curve as its keys: read into a record list and handed back to the
+// curve, which keeps its keys in time order.
+struct CurveRecord {
+  explicit CurveRecord(const Engine::AnimationCurve& from) : keys(from.Keys()) {}
+  void Describe(Engine::FieldVisitor& visitor) { visitor.Field("keys", keys); }
+  Engine::RecordList<Engine::Keyframe> keys;
+};
 
 template <class R>
-bool ReadTiming(R& r, const std::string& key, const nlohmann::json& v) {
-  if (key == "enabled")
-    r.enabled = v.get<bool>();
-  else if (key == "startDelay")
-    r.startDelay = v.get<float>();
-  else if (key == "duration")
-    r.duration = v.get<float>();
-  else
-    return false;
-  return true;
-}
-
-bool ReadLoop(VA_UiTweenLoopFields& r, const std::string& key, const nlohmann::json& v) {
-  if (key == "loopCount")
-    r.loopCount = v.get<int32_t>();
-  else if (key == "loopType")
-    r.loopType = ReadEnum<Engine::LoopType>(v);
-  else
-    return ReadEaseField(r, key, v) || ReadTiming(r, key, v);
-  return true;
-}
-
-template <class Fn>
-void Members(const nlohmann::json& j, Fn fn) {
-  if (!j.is_object())
-    throw std::runtime_error("a record is a JSON object");
-  for (auto it = j.begin(); it != j.end(); ++it)
-    fn(it.key(), it.value());
-}
-
-void ReadRecord(VA_UiTweenInOutAnimData_Move& r, const nlohmann::json& j) {
-  Members(j, [&](const std::string& k, const nlohmann::json& v) {
-    if (k == "moveDirection")
-      r.moveDirection = ReadEnum<eAnimDirection>(v);
-    else if (!ReadEaseField(r, k, v) && !ReadTiming(r, k, v))
-      UnknownMember("VA_UiTweenInOutAnimData_Move", k);
-  });
-}
-void ReadRecord(VA_UiTweenInOutAnimData_Rotate& r, const nlohmann::json& j) {
-  Members(j, [&](const std::string& k, const nlohmann::json& v) {
-    if (k == "rotation")
-      r.rotation = ReadVec3(v);
-    else if (k == "rotateMode")
-      r.rotateMode = v.get<int32_t>();
-    else if (!ReadEaseField(r, k, v) && !ReadTiming(r, k, v))
-      UnknownMember("VA_UiTweenInOutAnimData_Rotate", k);
-  });
-}
-void ReadRecord(VA_UiTweenInOutAnimData_Scale& r, const nlohmann::json& j) {
-  Members(j, [&](const std::string& k, const nlohmann::json& v) {
-    if (k == "scale")
-      r.scale = ReadVec3(v);
-    else if (!ReadEaseField(r, k, v) && !ReadTiming(r, k, v))
-      UnknownMember("VA_UiTweenInOutAnimData_Scale", k);
-  });
-}
-void ReadRecord(VA_UiTweenInOutAnimData_Fade& r, const nlohmann::json& j) {
-  Members(j, [&](const std::string& k, const nlohmann::json& v) {
-    if (k == "alpha")
-      r.alpha = v.get<float>();
-    else if (!ReadEaseField(r, k, v) && !ReadTiming(r, k, v))
-      UnknownMember("VA_UiTweenInOutAnimData_Fade", k);
-  });
-}
-void ReadRecord(VA_UiTweenLoopAnimData_Move& r, const nlohmann::json& j) {
-  Members(j, [&](const std::string& k, const nlohmann::json& v) {
-    if (k == "movement")
-      r.movement = ReadVec3(v);
-    else if (!ReadLoop(r, k, v))
-      UnknownMember("VA_UiTweenLoopAnimData_Move", k);
-  });
-}
-void ReadRecord(VA_UiTweenLoopAnimData_Rotate& r, const nlohmann::json& j) {
-  Members(j, [&](const std::string& k, const nlohmann::json& v) {
-    if (k == "rotation")
-      r.rotation = ReadVec3(v);
-    else if (k == "rotateMode")
-      r.rotateMode = v.get<int32_t>();
-    else if (!ReadLoop(r, k, v))
-      UnknownMember("VA_UiTweenLoopAnimData_Rotate", k);
-  });
-}
-void ReadRecord(VA_UiTweenLoopAnimData_Scale& r, const nlohmann::json& j) {
-  Members(j, [&](const std::string& k, const nlohmann::json& v) {
-    if (k == "scaleMin")
-      r.scaleMin = ReadVec3(v);
-    else if (k == "scaleMax")
-      r.scaleMax = ReadVec3(v);
-    else if (!ReadLoop(r, k, v))
-      UnknownMember("VA_UiTweenLoopAnimData_Scale", k);
-  });
-}
-void ReadRecord(VA_UiTweenLoopAnimData_Fade& r, const nlohmann::json& j) {
-  Members(j, [&](const std::string& k, const nlohmann::json& v) {
-    if (k == "alphaMin")
-      r.alphaMin = v.get<float>();
-    else if (k == "alphaMax")
-      r.alphaMax = v.get<float>();
-    else if (!ReadLoop(r, k, v))
-      UnknownMember("VA_UiTweenLoopAnimData_Fade", k);
-  });
-}
-void ReadRecord(VA_UiTweenPunchFields& r, const nlohmann::json& j, const char* name) {
-  Members(j, [&](const std::string& k, const nlohmann::json& v) {
-    if (k == "punch")
-      r.punch = ReadVec3(v);
-    else if (k == "vibrato")
-      r.vibrato = v.get<int32_t>();
-    else if (k == "elasticity")
-      r.elasticity = v.get<float>();
-    else if (!ReadTiming(r, k, v))
-      UnknownMember(name, k);
-  });
+void DescribeTiming(R& r, Engine::FieldVisitor& v) {
+  v.Field("enabled", r.enabled);
+  v.Field("startDelay", r.startDelay);
+  v.Field("duration", r.duration);
 }
 
 }  // namespace
+
+// ---- the records ----
+
+void VA_UiTweenEaseFields::Describe(Engine::FieldVisitor& v) {
+  v.Field("ease", ease, EaseNames());
+  v.Field("easeType", easeType);
+  CurveRecord curve(animationCurve);
+  v.Field("animationCurve", curve);
+  animationCurve = Engine::AnimationCurve(std::move(curve.keys.items));
+}
+
+void VA_UiTweenInOutAnimData_Move::Describe(Engine::FieldVisitor& v) {
+  VA_UiTweenEaseFields::Describe(v);
+  DescribeTiming(*this, v);
+  v.Field("moveDirection", moveDirection);
+}
+
+void VA_UiTweenInOutAnimData_Rotate::Describe(Engine::FieldVisitor& v) {
+  VA_UiTweenEaseFields::Describe(v);
+  DescribeTiming(*this, v);
+  v.Field("rotation", rotation);
+  v.Field("rotateMode", rotateMode);
+}
+
+void VA_UiTweenInOutAnimData_Scale::Describe(Engine::FieldVisitor& v) {
+  VA_UiTweenEaseFields::Describe(v);
+  DescribeTiming(*this, v);
+  v.Field("scale", scale);
+}
+
+void VA_UiTweenInOutAnimData_Fade::Describe(Engine::FieldVisitor& v) {
+  VA_UiTweenEaseFields::Describe(v);
+  DescribeTiming(*this, v);
+  v.Field("alpha", alpha);
+}
+
+void VA_UiTweenLoopFields::Describe(Engine::FieldVisitor& v) {
+  VA_UiTweenEaseFields::Describe(v);
+  DescribeTiming(*this, v);
+  v.Field("loopCount", loopCount);
+  v.Field("loopType", loopType);
+}
+
+void VA_UiTweenLoopAnimData_Move::Describe(Engine::FieldVisitor& v) {
+  VA_UiTweenLoopFields::Describe(v);
+  v.Field("movement", movement);
+}
+
+void VA_UiTweenLoopAnimData_Rotate::Describe(Engine::FieldVisitor& v) {
+  VA_UiTweenLoopFields::Describe(v);
+  v.Field("rotation", rotation);
+  v.Field("rotateMode", rotateMode);
+}
+
+void VA_UiTweenLoopAnimData_Scale::Describe(Engine::FieldVisitor& v) {
+  VA_UiTweenLoopFields::Describe(v);
+  v.Field("scaleMin", scaleMin);
+  v.Field("scaleMax", scaleMax);
+}
+
+void VA_UiTweenLoopAnimData_Fade::Describe(Engine::FieldVisitor& v) {
+  VA_UiTweenLoopFields::Describe(v);
+  v.Field("alphaMin", alphaMin);
+  v.Field("alphaMax", alphaMax);
+}
+
+void VA_UiTweenPunchFields::Describe(Engine::FieldVisitor& v) {
+  DescribeTiming(*this, v);
+  v.Field("punch", punch);
+  v.Field("vibrato", vibrato);
+  v.Field("elasticity", elasticity);
+}
 
 // ---- the common frame ----
 
@@ -393,25 +341,13 @@ void VA_UiTweenInOutAnimData::CreateTweensForAnimation(VA_UiTweenAnim& animation
   Finish(animation, target, sequence, isAutoDestroy);
 }
 
-void VA_UiTweenInOutAnimData::ReadJson(const nlohmann::json& json) {
-  Members(json, [&](const std::string& k, const nlohmann::json& v) {
-    if (k == "$type")
-      return;
-    if (k == "AnimName")
-      AnimName = v.get<std::string>();
-    else if (k == "animationType")
-      animationType = ReadEnum<eAnimType>(v);
-    else if (k == "Move")
-      ReadRecord(Move, v);
-    else if (k == "Rotate")
-      ReadRecord(Rotate, v);
-    else if (k == "Scale")
-      ReadRecord(Scale, v);
-    else if (k == "Fade")
-      ReadRecord(Fade, v);
-    else
-      UnknownMember("VA_UiTweenInOutAnimData", k);
-  });
+void VA_UiTweenInOutAnimData::Describe(Engine::FieldVisitor& v) {
+  VA_UiTweenAnimData::Describe(v);
+  v.Field("animationType", animationType);
+  v.Field("Move", Move);
+  v.Field("Rotate", Rotate);
+  v.Field("Scale", Scale);
+  v.Field("Fade", Fade);
 }
 
 // ---- loop ----
@@ -487,27 +423,14 @@ void VA_UiTweenLoopAnimData::CreateTweensForAnimation(VA_UiTweenAnim& animation,
   Finish(animation, target, sequence, isAutoDestroy);
 }
 
-void VA_UiTweenLoopAnimData::ReadJson(const nlohmann::json& json) {
-  Members(json, [&](const std::string& k, const nlohmann::json& v) {
-    if (k == "$type")
-      return;
-    if (k == "AnimName")
-      AnimName = v.get<std::string>();
-    else if (k == "loopCount")
-      loopCount = v.get<int32_t>();
-    else if (k == "loopType")
-      loopType = ReadEnum<Engine::LoopType>(v);
-    else if (k == "Move")
-      ReadRecord(Move, v);
-    else if (k == "Rotate")
-      ReadRecord(Rotate, v);
-    else if (k == "Scale")
-      ReadRecord(Scale, v);
-    else if (k == "Fade")
-      ReadRecord(Fade, v);
-    else
-      UnknownMember("VA_UiTweenLoopAnimData", k);
-  });
+void VA_UiTweenLoopAnimData::Describe(Engine::FieldVisitor& v) {
+  VA_UiTweenAnimData::Describe(v);
+  v.Field("loopCount", loopCount);
+  v.Field("loopType", loopType);
+  v.Field("Move", Move);
+  v.Field("Rotate", Rotate);
+  v.Field("Scale", Scale);
+  v.Field("Fade", Fade);
 }
 
 // ---- punch ----
@@ -557,21 +480,11 @@ void VA_UiTweenPunchAnimData::CreateTweensForAnimation(VA_UiTweenAnim& animation
   Finish(animation, target, sequence, isAutoDestroy);
 }
 
-void VA_UiTweenPunchAnimData::ReadJson(const nlohmann::json& json) {
-  Members(json, [&](const std::string& k, const nlohmann::json& v) {
-    if (k == "$type")
-      return;
-    if (k == "AnimName")
-      AnimName = v.get<std::string>();
-    else if (k == "Move")
-      ReadRecord(Move, v, "VA_UiTweenPunchAnimData_Move");
-    else if (k == "Rotate")
-      ReadRecord(Rotate, v, "VA_UiTweenPunchAnimData_Rotate");
-    else if (k == "Scale")
-      ReadRecord(Scale, v, "VA_UiTweenPunchAnimData_Scale");
-    else
-      UnknownMember("VA_UiTweenPunchAnimData", k);
-  });
+void VA_UiTweenPunchAnimData::Describe(Engine::FieldVisitor& v) {
+  VA_UiTweenAnimData::Describe(v);
+  v.Field("Move", Move);
+  v.Field("Rotate", Rotate);
+  v.Field("Scale", Scale);
 }
 
 }  // namespace CoreGame

@@ -95,11 +95,17 @@ class VA_UiTweenAnimData : public VA_AnimData {
               bool isAutoDestroy) const;
 };
 
+// The records below list their members once (Describe), as the asset
+// writes them: enumerations by number, the ease by name, vectors as arrays
+// of three numbers, the curve as {"keys": [...]}; a member a record does
+// not list is an error.
+
 // A channel's common ease fields.
 struct VA_UiTweenEaseFields {
   Engine::Ease ease = Engine::Ease::Linear;
   eAnimEaseType easeType = eAnimEaseType::Ease;
   Engine::AnimationCurve animationCurve;
+  void Describe(Engine::FieldVisitor& visitor);
 };
 
 struct VA_UiTweenInOutAnimData_Move : VA_UiTweenEaseFields {
@@ -108,6 +114,7 @@ struct VA_UiTweenInOutAnimData_Move : VA_UiTweenEaseFields {
   float startDelay = 0.0f;
   float duration = 0.5f;
   float TotalDuration() const { return startDelay + duration; }
+  void Describe(Engine::FieldVisitor& visitor);
 };
 
 struct VA_UiTweenInOutAnimData_Rotate : VA_UiTweenEaseFields {
@@ -117,6 +124,7 @@ struct VA_UiTweenInOutAnimData_Rotate : VA_UiTweenEaseFields {
   float startDelay = 0.0f;
   float duration = 0.5f;
   float TotalDuration() const { return startDelay + duration; }
+  void Describe(Engine::FieldVisitor& visitor);
 };
 
 struct VA_UiTweenInOutAnimData_Scale : VA_UiTweenEaseFields {
@@ -125,6 +133,7 @@ struct VA_UiTweenInOutAnimData_Scale : VA_UiTweenEaseFields {
   float startDelay = 0.0f;
   float duration = 0.5f;
   float TotalDuration() const { return startDelay + duration; }
+  void Describe(Engine::FieldVisitor& visitor);
 };
 
 struct VA_UiTweenInOutAnimData_Fade : VA_UiTweenEaseFields {
@@ -133,6 +142,7 @@ struct VA_UiTweenInOutAnimData_Fade : VA_UiTweenEaseFields {
   float startDelay = 0.0f;
   float duration = 0.5f;
   float TotalDuration() const { return startDelay + duration; }
+  void Describe(Engine::FieldVisitor& visitor);
 };
 
 class VA_UiTweenInOutAnimData final : public VA_UiTweenAnimData {
@@ -148,7 +158,7 @@ class VA_UiTweenInOutAnimData final : public VA_UiTweenAnimData {
                                 Engine::RectTransform& target,
                                 const V_EntityPropertiesSnapShot& snapshot,
                                 bool isAutoDestroy) const override;
-  void ReadJson(const nlohmann::json& json) override;
+  void Describe(Engine::FieldVisitor& visitor) override;
 };
 
 struct VA_UiTweenLoopFields : VA_UiTweenEaseFields {
@@ -158,25 +168,30 @@ struct VA_UiTweenLoopFields : VA_UiTweenEaseFields {
   float startDelay = 0.0f;
   float duration = 0.5f;
   float TotalDuration() const { return startDelay + duration; }
+  void Describe(Engine::FieldVisitor& visitor);
 };
 
 struct VA_UiTweenLoopAnimData_Move : VA_UiTweenLoopFields {
   glm::vec3 movement{0.0f};
+  void Describe(Engine::FieldVisitor& visitor);
 };
 
 struct VA_UiTweenLoopAnimData_Rotate : VA_UiTweenLoopFields {
   glm::vec3 rotation{0.0f};
   int32_t rotateMode = static_cast<int32_t>(Engine::RotateMode::FastBeyond360);
+  void Describe(Engine::FieldVisitor& visitor);
 };
 
 struct VA_UiTweenLoopAnimData_Scale : VA_UiTweenLoopFields {
   glm::vec3 scaleMin{1.0f};
   glm::vec3 scaleMax{1.05f};
+  void Describe(Engine::FieldVisitor& visitor);
 };
 
 struct VA_UiTweenLoopAnimData_Fade : VA_UiTweenLoopFields {
   float alphaMin = 0.0f;
   float alphaMax = 1.0f;
+  void Describe(Engine::FieldVisitor& visitor);
 };
 
 class VA_UiTweenLoopAnimData final : public VA_UiTweenAnimData {
@@ -193,7 +208,7 @@ class VA_UiTweenLoopAnimData final : public VA_UiTweenAnimData {
                                 Engine::RectTransform& target,
                                 const V_EntityPropertiesSnapShot& snapshot,
                                 bool isAutoDestroy) const override;
-  void ReadJson(const nlohmann::json& json) override;
+  void Describe(Engine::FieldVisitor& visitor) override;
 };
 
 struct VA_UiTweenPunchFields {
@@ -204,6 +219,7 @@ struct VA_UiTweenPunchFields {
   float startDelay = 0.0f;
   float duration = 0.3f;
   float TotalDuration() const { return startDelay + duration; }
+  void Describe(Engine::FieldVisitor& visitor);
 };
 
 struct VA_UiTweenPunchAnimData_Move : VA_UiTweenPunchFields {
@@ -227,7 +243,7 @@ class VA_UiTweenPunchAnimData final : public VA_UiTweenAnimData {
                                 Engine::RectTransform& target,
                                 const V_EntityPropertiesSnapShot& snapshot,
                                 bool isAutoDestroy) const override;
-  void ReadJson(const nlohmann::json& json) override;
+  void Describe(Engine::FieldVisitor& visitor) override;
 };
 
 }  // namespace CoreGame

@@ -8,6 +8,7 @@
 
 #include "core/Exceptions.h"
 #include "core/logging/CapturingAppender.h"
+#include "engine/assets/StaticDataReader.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
@@ -396,6 +397,42 @@ TEST_F(VA_AnimTest, MissingAndBrokenAssets) {
   EXPECT_EQ(loop->Fade.ease, Engine::Ease::OutBack);
   EXPECT_FLOAT_EQ(loop->Fade.alphaMin, 0.2f);
   EXPECT_FLOAT_EQ(loop->Fade.alphaMax, 1.0f);
+}
+
+// Each record member is read as its record lists it: enumerations by
+// number, the ease by name, the curve's keys (kept in time order).
+TEST_F(VA_AnimTest, AnAssetReadsEveryRecordMemberItsRecordLists) {
+  auto data = VA_AnimStorage::ReadAnimData(R"({"$type": "VA_UiTweenInOutAnimData",
+      "AnimName": "Slide", "animationType": 2,
+      "Move": {"enabled": true, "moveDirection": 2, "startDelay": 0.1, "duration": 0.4,
+               "easeType": 1, "animationCurve": {"keys": [{"time": 1, "value": 1},
+                                                           {"time": 0, "outTangent": 2}]}},
+      "Rotate": {"rotation": [0, 0, 90], "rotateMode": 0, "ease": "InOutSine"}})");
+  auto* inOut = dynamic_cast<VA_UiTweenInOutAnimData*>(data.get());
+  ASSERT_NE(inOut, nullptr);
+  EXPECT_EQ(inOut->AnimName, "Slide");
+  EXPECT_EQ(inOut->animationType, eAnimType::State);
+  EXPECT_TRUE(inOut->Move.enabled);
+  EXPECT_EQ(inOut->Move.moveDirection, eAnimDirection::Top);
+  EXPECT_FLOAT_EQ(inOut->Move.TotalDuration(), 0.5f);
+  EXPECT_EQ(inOut->Move.easeType, eAnimEaseType::AnimCurve);
+  ASSERT_EQ(inOut->Move.animationCurve.Keys().size(), 2u);
+  EXPECT_FLOAT_EQ(inOut->Move.animationCurve.Keys()[0].outTangent, 2.0f);
+  EXPECT_FLOAT_EQ(inOut->Move.animationCurve.Evaluate(1.0f), 1.0f);
+  EXPECT_FALSE(inOut->Rotate.enabled);
+  EXPECT_EQ(inOut->Rotate.rotation, glm::vec3(0, 0, 90));
+  EXPECT_EQ(inOut->Rotate.rotateMode, 0);
+  EXPECT_EQ(inOut->Rotate.ease, Engine::Ease::InOutSine);
+  EXPECT_FALSE(inOut->Fade.enabled);
+  EXPECT_FLOAT_EQ(inOut->Fade.alpha, 1.0f);
+
+  for (const char* broken : {
+           R"({"$type": "VA_UiTweenPunchAnimData", "Scale": {"ease": "OutBack"}})",
+           R"({"$type": "VA_UiTweenLoopAnimData", "Fade": {"ease": "Sideways"}})",
+           R"({"$type": "VA_UiTweenLoopAnimData", "Move": {"movement": [1, 2]}})",
+           R"({"$type": "VA_UiTweenInOutAnimData", "animationType": "In"})",
+       })
+    EXPECT_THROW(VA_AnimStorage::ReadAnimData(broken), Engine::StaticDataError) << broken;
 }
 
 TEST_F(VA_AnimTest, TheBaseAssetBuildsNothing) {
