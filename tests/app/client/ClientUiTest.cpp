@@ -14,7 +14,10 @@
 #include "app/client/HeadlessLoadingScreen.h"
 #include "app/client/WatchRecorder.h"
 #include "app/states/AppState_Lobby.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/render/PngCodec.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/app/client/support/ClientTestBed.h"
 #include "view/ui/framework/UI_Screen.h"
@@ -97,6 +100,56 @@ TEST_F(ClientUi, LoadsToTheMainScreenAndBackClosesEveryOtherScreen) {
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
+// Escape as the window front end sends it: each press goes to the screen
+// widgets that show, then to the screen. The settings screen goes back to the
+// main screen, which asks whether to quit (logged while the bundled message
+// box has no frame of its own); a shown waiting indicator keeps the key.
+TEST_F(ClientUi, TheBackKeyGoesBackToTheMainScreenWhichAsksWhetherToQuit) {
+  auto client = Make();
+  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+  client->Step();
+  const auto escape = [&] {
+    client->Runtime().Events().GetInput().PushKey(Engine::KeyCode::Escape);
+    client->Step();
+    client->Runtime().Events().GetInput().PushKey(Engine::KeyCode::Escape, false);
+    client->Step();
+  };
+  const auto quitQuestions = [&] {
+    size_t n = 0;
+    for (const auto& e : capture.Events())
+      n += e.Msg() == "No message box to ask whether to quit" ? 1u : 0u;
+    return n;
+  };
+  CoreGame::UI_ScreenWidget* waiting =
+      UI_Manager::Instance().GetScreenWidget(eWidgetType::WaitingForProcessing);
+  ASSERT_NE(waiting, nullptr);
+  EXPECT_FALSE(waiting->IsActive().Value());
+
+  UI_Manager::Instance().ShowScreen(eScreenType::Settings);
+  client->Step();
+  ASSERT_EQ(Controller().CurrentScreen(), eScreenType::Settings);
+  escape();
+  EXPECT_EQ(Controller().CurrentScreen(), eScreenType::Ovenry);
+  EXPECT_EQ(quitQuestions(), 0u);
+
+  escape();
+  EXPECT_EQ(Controller().CurrentScreen(), eScreenType::Ovenry);
+  EXPECT_EQ(quitQuestions(), 1u);
+
+  UI_Manager::Instance().ShowScreen(eScreenType::Settings);
+  waiting->ShowWidget(true);
+  client->Step();
+  ASSERT_TRUE(waiting->IsActive().Value());
+  escape();
+  EXPECT_EQ(Controller().CurrentScreen(), eScreenType::Settings);
+  waiting->ShowWidget(false);
+  client->Step();
+  escape();
+  EXPECT_EQ(Controller().CurrentScreen(), eScreenType::Ovenry);
+  EXPECT_EQ(quitQuestions(), 1u);
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
 TEST_F(ClientUi, ADesyncShowsTheResyncOverlayUntilTheReloadAndWatchDrawsIt) {
   auto client = Make();
   CoreGame::App::WatchOptions watch;
@@ -146,7 +199,7 @@ TEST_F(ClientUi, TheWorldViewReachesTheUiScenesNotificationsAndCanvasGroup) {
   CoreGame::IUI_Manager* ui = CoreGame::IUI_Manager::Instance();
   ASSERT_EQ(ui, &UI_Manager::Instance());
   ASSERT_NE(ui->UICanvasGroup(), nullptr);
-  // The main screen shows the bare hand widget; the cook's hand is not open.
+  // The hand widget waits for an order; the cook's hand is not open.
   EXPECT_FALSE(ui->IsWidgetActive(eWidgetType::Hand));
 
   CoreGame::IUI_Notifications* notes = CoreGame::IUI_Notifications::Instance();
