@@ -137,6 +137,13 @@ TEST_F(RestaurantSession, CustomersComeSitOrderAreServedEatAndLeave) {
   }
   EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
   EXPECT_NE(out.str().find("): left, earned gold "), std::string::npos) << out.str();
+  // Every text the session showed had an English text, and nothing failed.
+  Journal missingTexts;
+  for (const auto& e : capture.Events())
+    if (e.Msg().find("haven't text_key") != std::string::npos)
+      missingTexts.push_back(e.Msg());
+  EXPECT_TRUE(missingTexts.empty()) << ::testing::PrintToString(missingTexts);
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
 // Once no more customers may come (as a story scene would ask), those inside
