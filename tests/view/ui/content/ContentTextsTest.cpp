@@ -3,7 +3,9 @@
 //
 // From the code (every source file of the game's layers): the text ids a
 // lookup (GetText, IsHaveText, or a screen's Text helper) is called with as
-// a literal, or as a named constant (cName / kName = "id") of the code.
+// a literal, or as a named constant (cName / kName = "id") of the code, and
+// the constants a function the lookup's argument calls names in its body
+// (GetText(TimeTextId(time)) looks up every TIME_COMMON_* constant).
 // From the content: the members of the client's view data configs that the
 // code's lookups read (GetText(viewData->textname()) makes "TextName" a text
 // id member, matched without regard to case), and "textId" of the localised
@@ -69,8 +71,10 @@ const std::map<fs::path, std::string>& Sources() {
   return sources;
 }
 
-// The text between the parenthesis opened at `open` and its match.
-std::string_view Argument(std::string_view text, size_t open) {
+// The text between the bracket opened at `open` and its match.
+std::string_view Enclosed(std::string_view text, size_t open) {
+  const char opening = text[open];
+  const char closing = opening == '(' ? ')' : '}';
   int depth = 0;
   bool quoted = false;
   for (size_t i = open; i < text.size(); ++i) {
@@ -82,9 +86,12 @@ std::string_view Argument(std::string_view text, size_t open) {
         quoted = false;
     } else if (c == '"') {
       quoted = true;
-    } else if (c == '(') {
+    } else if (c == '\'') {
+      // A character literal: '"', '(' or '\''.
+      i += i + 1 < text.size() && text[i + 1] == '\\' ? 3u : 2u;
+    } else if (c == opening) {
       ++depth;
-    } else if (c == ')' && --depth == 0) {
+    } else if (c == closing && --depth == 0) {
       return text.substr(open + 1, i - open - 1);
     }
   }
@@ -142,6 +149,54 @@ std::map<std::string, std::set<std::string>> Constants() {
   return out;
 }
 
+// The names `text` calls: an identifier followed by "(".
+std::set<std::string> Calls(std::string_view text) {
+  std::set<std::string> out;
+  for (size_t i = text.find('('); i != std::string_view::npos; i = text.find('(', i + 1)) {
+    size_t start = i;
+    while (start > 0 && IsWordChar(text[start - 1]))
+      --start;
+    if (start < i)
+      out.emplace(text.substr(start, i - start));
+  }
+  return out;
+}
+
+// The bodies of the functions named `name` the sources define: "name(...)"
+// not after '.' or '>' whose parameter list is followed by "{" (after any
+// const, noexcept or override).
+const std::vector<std::string_view>& Bodies(const std::string& name) {
+  static std::map<std::string, std::vector<std::string_view>> known;
+  const auto found = known.find(name);
+  if (found != known.end())
+    return found->second;
+  std::vector<std::string_view>& out = known[name];
+  const std::string call = name + "(";
+  for (const auto& [file, text] : Sources()) {
+    const std::string_view all(text);
+    for (size_t at = all.find(call); at != std::string_view::npos; at = all.find(call, at + 1)) {
+      if (at > 0 && (IsWordChar(all[at - 1]) || all[at - 1] == '.' || all[at - 1] == '>'))
+        continue;
+      const size_t open = at + name.size();
+      const std::string_view params = Enclosed(all, open);
+      size_t next = open + params.size() + 2;
+      for (bool skipped = true; skipped;) {
+        skipped = false;
+        while (next < all.size() && std::isspace(static_cast<unsigned char>(all[next])))
+          ++next;
+        for (std::string_view word : {"const", "noexcept", "override"})
+          if (all.substr(next, word.size()) == word) {
+            next += word.size();
+            skipped = true;
+          }
+      }
+      if (next < all.size() && all[next] == '{')
+        out.push_back(Enclosed(all, next));
+    }
+  }
+  return out;
+}
+
 struct CodeTexts {
   std::map<std::string, std::string> ids;  // id -> where the code names it
   std::set<std::string> accessors;         // lowercase names of members read as ids
@@ -158,12 +213,17 @@ const CodeTexts& Code() {
              at = text.find(lookup, at + 1)) {
           if (at > 0 && IsWordChar(text[at - 1]))
             continue;
-          const std::string_view argument = Argument(text, at + lookup.size() - 1);
+          const std::string_view argument = Enclosed(text, at + lookup.size() - 1);
           const Tokens tokens = Split(argument);
           for (const std::string& literal : tokens.literals)
             if (!literal.empty())
               out.ids.emplace(literal, where);
-          for (const std::string& name : tokens.constants) {
+          std::vector<std::string> named = tokens.constants;
+          for (const std::string& called : Calls(argument))
+            for (std::string_view body : Bodies(called))
+              for (const std::string& name : Split(body).constants)
+                named.push_back(name);
+          for (const std::string& name : named) {
             const auto it = constants.find(name);
             if (it != constants.end())
               for (const std::string& id : it->second)
