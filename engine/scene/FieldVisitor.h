@@ -58,6 +58,7 @@ class DataObjectField;
 class DataListField;
 class DataMapField;
 class RecordListField;
+class FieldVisitor;
 
 // One plain record held by value, as the visitor sees it (Field wraps it).
 class RecordField {

@@ -138,7 +138,7 @@ TEST_F(RestaurantSession, CustomersComeSitOrderAreServedEatAndLeave) {
   EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
   EXPECT_NE(out.str().find("): left, earned gold "), std::string::npos) << out.str();
   // Every text the session showed had an English text, and nothing failed.
-  Journal missingTexts;
+  std::vector<std::string> missingTexts;
   for (const auto& e : capture.Events())
     if (e.Msg().find("haven't text_key") != std::string::npos)
       missingTexts.push_back(e.Msg());
