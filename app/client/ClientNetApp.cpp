@@ -72,8 +72,8 @@ class SinglePointAdapter final : public KelvraLib::IAppSinglePoint {
           parsed->push_back(boost::asio::ip::make_address(text));
       }
       factory_ = std::make_unique<CoreImpl::Networks::NetworkFactory>(
-          CoreImpl::Networks::NetworkFactory::Options{core.ServerAddress(), core.Host(),
-                                                      std::move(parsed), nullptr, {}});
+          CoreImpl::Networks::NetworkFactory::Options{
+              core.ServerAddress(), core.Host(), std::move(parsed), nullptr, {}});
       madeFor_ = {core.ServerAddress(), core.Host(), ips};
     }
     return *factory_;

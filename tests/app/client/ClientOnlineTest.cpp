@@ -238,6 +238,15 @@ TEST_F(ClientOnline, TheExecutableGoesOnlineSignsInLoadsAndHasItsAgreementConfir
                            std::istreambuf_iterator<char>());
   EXPECT_NE(stored.find(token), std::string::npos);
   EXPECT_EQ(run.output.find(token), std::string::npos);
+  // Nor in any other file of the data folder (the log file among them).
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
+    if (!entry.is_regular_file() || entry.path() == prefs)
+      continue;
+    std::ifstream other(entry.path(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(other)),
+                            std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes.find(token), std::string::npos) << entry.path();
+  }
 }
 
 }  // namespace

@@ -51,7 +51,9 @@ class NullNetTransport : public CoreGame::NetTransports::INetTransport {
     return badConnection;
   }
   CoreGame::IWeakEventArgs0& ConnectionLostEvent() override { return connectionLostEvent; }
-  CoreGame::IWeakEventArgs1<int32_t>& ConnectionFailedEvent() override { return connectionFailedEvent; }
+  CoreGame::IWeakEventArgs1<int32_t>& ConnectionFailedEvent() override {
+    return connectionFailedEvent;
+  }
   void MainPartOfGameWasLoaded(const pdata::PDataGameBase&, const pdata::PDataShared&) override {}
   void StartUp() override {}
   void GetConfigs(const std::map<uint32_t, uint32_t>&, ConfigsCallback) override {}
