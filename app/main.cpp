@@ -1,7 +1,7 @@
 // client: the restaurant client, headless, on the bundled content.
 //
 //   client [--content DIR] [--data DIR] [--frames N] [--seed N] [--session]
-//          [--window] [--watch K [--watch-size WxH] [--watch-sheet]]
+//          [--online URL] [--window] [--watch K [--watch-size WxH] [--watch-sheet]]
 //
 // Starts the client, steps frames until the loading chain is loaded (or N
 // frames passed, 600 by default), printing the chain's progress, and with
@@ -11,9 +11,11 @@
 // and each request's result. The persistent data folder (--data) keeps the
 // saved game, so a second run continues it. --seed seeds the engine's
 // random source (by default with its fixed default seed); the seed is
-// printed at start. With --window the client plays in a desktop window
-// until it is closed (or, with --frames, for N frames in all), then ends as
-// a quit does and saves; the last line names what the window showed.
+// printed at start. --online URL plays online against the back end at URL
+// (http or https; plain http only to loopback or to this explicitly named
+// development server) instead of the settings' transport. With --window the client plays in a
+// desktop window until it is closed (or, with --frames, for N frames in all), then ends as a quit
+// does and saves; the last line names what the window showed.
 // --watch K draws every K-th frame (the world through the
 // main camera, then the UI) into a PNG file under the data folder's
 // "frames" folder, at the screen's size or WxH; --watch-sheet then also
@@ -31,6 +33,7 @@
 #include <string_view>
 
 #include "app/client/ClientApp.h"
+#include "app/client/ClientNetApp.h"
 #include "app/client/ScriptedSession.h"
 #include "app/client/WatchRecorder.h"
 #include "app/client/WindowFrontEnd.h"
@@ -49,7 +52,8 @@ namespace {
 
 int Usage() {
   std::cerr << "usage: client [--content DIR] [--data DIR] [--frames N] [--seed N] [--session]\n"
-               "              [--window] [--watch K [--watch-size WxH] [--watch-sheet]]\n";
+               "              [--online URL] [--window] [--watch K [--watch-size WxH] "
+               "[--watch-sheet]]\n";
   return 2;
 }
 
@@ -144,6 +148,10 @@ int main(int argc, char** argv) {
     } else if (arg == "--seed" && hasValue) {
       options.randomSeed = ParseSeed(argv[++i]);
       if (!options.randomSeed)
+        return Usage();
+    } else if (arg == "--online" && hasValue) {
+      options.serverUrl = argv[++i];
+      if (!CoreGame::App::ClientNetApp::IsServerAddress(*options.serverUrl))
         return Usage();
     } else if (arg == "--session") {
       session = true;

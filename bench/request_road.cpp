@@ -22,9 +22,9 @@
 #include "requests/handlers/RequestsHandler_Local.h"
 #include "requests/prediction/LocalPredictionDispatch.h"
 #include "requests/prediction/PDataDocuments.h"
-#include "requests/transports/INetTransport.h"
 #include "rules/profile/SharedProfile.h"
 #include "schemas/pdata_rules/PredictionCheck.h"
+#include "tests/requests/support/NullNetTransport.h"
 
 namespace {
 
@@ -153,73 +153,21 @@ class BenchLocalHandler final : public CoreGameImpl::Requests::Handlers::Request
 
 // The back end as a transport that answers inside the push: its document
 // takes the same change, as the service stub's diff would bring it.
-class InlineBackEnd final : public CoreGame::NetTransports::INetTransport {
+class InlineBackEnd final : public RequestsTest::NullNetTransport {
  public:
   InlineBackEnd() : base_(Document()), shared_(PDataRules::FreshSharedDocument()) {}
 
-  bool IsStarted() const override { return true; }
   const pdata::PDataGameBase* PdataGameBase() const override { return &base_; }
   const pdata::PDataShared* PdataShared() const override { return &shared_; }
-  CoreGame::IWeakEventArgs1<bool>& StartedUpEvent() override { return startedUp_; }
-  CoreGame::IWeakEventArgs1<const pdata::PDataGameBase&>& TavrelReceivedEvent() override {
-    return tavrel_;
-  }
-  CoreGame::IWeakEventArgs1<const pdata::PDataShared&>& ProfilesReceivedEvent() override {
-    return profiles_;
-  }
-  CoreGame::IWeakEventArgs3<bool,
-                            const CoreGame::NetTransports::IStoreProductCollection*,
-                            const CoreGame::NetTransports::PurchaseInitializationFailed*>&
-  StoreInitializedEvent() override {
-    return store_;
-  }
-  const std::string& LastCompletedPurchaseTransactionId() const override { return none_; }
-  bool IsPendingPurchase() const override { return false; }
-  CoreGame::IEventedProperty<INetTransport,
-                             std::shared_ptr<const CoreGame::NetTransports::DynamicLotsValue>>&
-  DynamicLots() override {
-    return lots_;
-  }
-  CoreGame::IEventedProperty<INetTransport, bool>& IsRequestingDynamicLots() override {
-    return flag_;
-  }
-  CoreGame::IEventedProperty<INetTransport, bool>& IsBadConnection() override { return flag_; }
-  CoreGame::IWeakEventArgs0& ConnectionLostEvent() override { return lost_; }
-  CoreGame::IWeakEventArgs1<int32_t>& ConnectionFailedEvent() override { return failed_; }
-  void MainPartOfGameWasLoaded(const pdata::PDataGameBase&, const pdata::PDataShared&) override {}
-  void StartUp() override {}
-  void GetConfigs(const std::map<uint32_t, uint32_t>&, ConfigsCallback) override {}
-  void GetProfile() override {}
-  void GetLocalizations(const std::map<std::string, uint32_t>&, LocalizationsCallback) override {}
-  void GetDynamicLots() override {}
   void PushGameRequest(const google::protobuf::Message&, GameRequestCallback callback) override {
     PayOneCoin(base_);
     callback(200, nullptr);
   }
-  void Update() override {}
   bool IsSupportedRequest(const google::protobuf::Message&) const override { return true; }
-  void RequestWasProccessed(const pdata::PDataGameBase&, const pdata::PDataShared&) override {}
-  void MountPrediction(CoreGame::App::Prediction::IRequestsPrediction&) override {}
-  void InitializeStore() override {}
-  void Reset() override {}
 
  private:
   pdata::PDataGameBase base_;
   pdata::PDataShared shared_;
-  std::string none_;
-  CoreGame::WeakEventArgs1<bool> startedUp_;
-  CoreGame::WeakEventArgs1<const pdata::PDataGameBase&> tavrel_;
-  CoreGame::WeakEventArgs1<const pdata::PDataShared&> profiles_;
-  CoreGame::WeakEventArgs3<bool,
-                           const CoreGame::NetTransports::IStoreProductCollection*,
-                           const CoreGame::NetTransports::PurchaseInitializationFailed*>
-      store_;
-  CoreGame::EventedProperty<INetTransport,
-                            std::shared_ptr<const CoreGame::NetTransports::DynamicLotsValue>>
-      lots_{this};
-  CoreGame::EventedProperty<INetTransport, bool> flag_{this};
-  CoreGame::WeakEventArgs0 lost_;
-  CoreGame::WeakEventArgs1<int32_t> failed_;
 };
 
 class NoModel final : public CoreGame::App::Prediction::ILocalPredictionHost {

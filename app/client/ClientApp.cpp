@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/client/ClientLobbySeam.h"
+#include "app/client/ClientNetApp.h"
 #include "app/client/ClientOverlays.h"
 #include "app/client/ClientTransportHost.h"
 #include "app/client/ClientUiManager.h"
@@ -146,6 +147,9 @@ ClientApp::ClientApp(ClientOptions options)
         return NetTransports::NetTransportFactory::Create(url.value_or(std::string()), localHandler,
                                                           transportServices);
       };
+  netApp_ = std::make_unique<ClientNetApp>();
+  if (options_.serverUrl && !ClientNetApp::UseServer(*options_.serverUrl))
+    throw ArgumentException("'" + *options_.serverUrl + "' is no server address.", "serverUrl");
   if (options_.transportType)
     AppSettings::Instance().SetTransportType(static_cast<eTransportTypes>(*options_.transportType));
   lobby_ = &scene.CreateObject("AppState").AddComponent<AppState_Lobby>(std::move(services));

@@ -4,7 +4,8 @@
 // content under the content root, the lobby app state with its services
 // (the UI scene's UI manager through an adapter, headless cutscenes and
 // notifications, the engine's resources, the least model read from the
-// player data) and the game transport the settings choose, and the written
+// player data) and the game transport the settings choose, the network
+// library's application services (ClientNetApp), and the written
 // account of each loading pass. The cutscene runtime's global game state
 // (CS_GlobalGameState) lives as long as the client and alone sets the
 // gesture router's input switches.
@@ -26,6 +27,7 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/events/WeakCallbacksStorage.h"
@@ -58,6 +60,7 @@ class HeadlessNotifications;
 class ClientLobbySeam;
 class ClientUiManager;
 class ClientLoadingChain;
+class ClientNetApp;
 
 // What runs around each frame of the client (frame = the number Step gives
 // it, from 1): a window takes its events before the frame and shows the
@@ -84,6 +87,9 @@ struct ClientOptions {
   bool paceToRealTime = false;
   // Replaces the settings' transport type for this run (tests).
   std::optional<int32_t> transportType;
+  // Goes online to this server for this run (ClientNetApp::UseServer); none:
+  // the settings' transport and server.
+  std::optional<std::string> serverUrl;
   // Makes the online transport's network facade (tests: over a loopback
   // back end); null: the network library's own.
   std::function<std::unique_ptr<KelvraLib::IKelvra>()> createKelvra;
@@ -139,6 +145,7 @@ class ClientApp {
   std::unique_ptr<HeadlessNotifications> notifications_;
   std::unique_ptr<ClientLobbySeam> lobbySeam_;
   std::unique_ptr<ClientTransportHost> transportHost_;
+  std::unique_ptr<ClientNetApp> netApp_;
   std::unique_ptr<HeadlessLoadingScreen> loadingScreen_;
   std::unique_ptr<ClientLoadingChain> loadingChain_;
   AppState_Lobby* lobby_ = nullptr;

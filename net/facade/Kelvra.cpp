@@ -96,7 +96,9 @@ Kelvra::Kelvra() : _log(CoreGame::LogManager::GetLogger("Kelvra")) {
   tavrel_ = std::make_unique<Impl::TavrelService>(socket_.get(), worker_.get(), session_.get(),
                                                   ServiceGroup::Profile);
 
-  store_ = NetApp::StoreFactory().CreateStore(*tavrel_);
+  // An application without a store factory runs without a store.
+  if (IStoreFactory* stores = NetApp::Installed().storeFactory)
+    store_ = stores->CreateStore(*tavrel_);
   if (store_) {
     store_->StoreInitializationFailed().AddListener(
         subscriptions_,
@@ -230,13 +232,15 @@ void Kelvra::StartReadinessCheck() {
 
 void Kelvra::OnReadinessSignal(int source, bool value) {
   signals_[source].push_back(value);
-  for (auto& queue : signals_)
-    if (queue.empty())
+  // Without a store its signal is not awaited (it is the last source).
+  const int sources = store_ ? kStore + 1 : kStore;
+  for (int i = 0; i < sources; ++i)
+    if (signals_[i].empty())
       return;
   bool all = true;
-  for (auto& queue : signals_) {
-    all = all && queue.front();
-    queue.pop_front();
+  for (int i = 0; i < sources; ++i) {
+    all = all && signals_[i].front();
+    signals_[i].pop_front();
   }
   if (isReady_)
     return;

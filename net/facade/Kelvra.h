@@ -12,6 +12,8 @@
 // signal of each of the four sources (the three loads and the store's
 // initialisation); the first set of four true values makes the facade ready
 // (OnIsReady once); a set with a false value reloads the three documents.
+// An application that installed no store factory has no store: the facade
+// then pairs the three loads alone.
 //
 // A session failure with 601 registers anew, once: a 601 answered to that
 // registration ends the sign-in with OnInitSessionFailed(601) instead of

@@ -25,42 +25,34 @@
 #include "pdata/pdata_game_base.pb.h"
 #include "pdata/pdata_shared.pb.h"
 
-#include "core/events/WeakEvent.h"
-#include "core/properties/EventedProperty.h"
-#include "requests/transports/INetTransport.h"
+#include "tests/requests/support/NullNetTransport.h"
 #include "tests/requests/support/ScriptedNetTransport.h"
 
 namespace AppTest {
 
-class LobbyTransport final : public CoreGame::NetTransports::INetTransport {
-  using StoreEvent =
-      CoreGame::IWeakEventArgs3<bool,
-                                const CoreGame::NetTransports::IStoreProductCollection*,
-                                const CoreGame::NetTransports::PurchaseInitializationFailed*>;
-  using LotsValue = std::shared_ptr<const CoreGame::NetTransports::DynamicLotsValue>;
-
+class LobbyTransport final : public RequestsTest::NullNetTransport {
  public:
   enum class StartMode { AtOnce, Manual };
 
   LobbyTransport() {
     game_.DontCheckScriptUsed();
-    startedUp_.InitAddedEvent([this](const auto& listener) {
+    startedUpEvent.InitAddedEvent([this](const auto& listener) {
       if (started_)
         listener.Invoke(true);
     });
-    tavrelReceived_.InitAddedEvent([this](const auto& listener) {
+    tavrelReceivedEvent.InitAddedEvent([this](const auto& listener) {
       if (game_.PdataGameBase() != nullptr)
         listener.Invoke(*game_.PdataGameBase());
     });
-    profilesReceived_.InitAddedEvent([this](const auto& listener) {
+    profilesReceivedEvent.InitAddedEvent([this](const auto& listener) {
       if (game_.PdataShared() != nullptr && !sharedWithheld_)
         listener.Invoke(*game_.PdataShared());
     });
-    connectionLost_.InitAddedEvent([this](const auto& listener) {
+    connectionLostEvent.InitAddedEvent([this](const auto& listener) {
       if (connectionLost)
         listener.Invoke();
     });
-    connectionFailed_.InitAddedEvent([this](const auto& listener) {
+    connectionFailedEvent.InitAddedEvent([this](const auto& listener) {
       if (failedCode_)
         listener.Invoke(*failedCode_);
     });
@@ -81,27 +73,27 @@ class LobbyTransport final : public CoreGame::NetTransports::INetTransport {
 
   void FireStartedUp(bool value) {
     started_ = true;
-    startedUp_.Invoke(value);
+    startedUpEvent.Invoke(value);
   }
   void FireConnectionFailed(int32_t code) {
     failedCode_ = code;
-    connectionFailed_.Invoke(code);
+    connectionFailedEvent.Invoke(code);
   }
   void FireConnectionLost() {
     connectionLost = true;
-    connectionLost_.Invoke();
+    connectionLostEvent.Invoke();
   }
   // A document the server role pushes on its own.
   void PushGameBase(const pdata::PDataGameBase& document) {
     game_.SetDocuments(document, game_.PdataShared() ? *game_.PdataShared() : pdata::PDataShared());
-    tavrelReceived_.Invoke(*game_.PdataGameBase());
+    tavrelReceivedEvent.Invoke(*game_.PdataGameBase());
   }
   void PushShared(const pdata::PDataShared& document) {
     game_.SetDocuments(game_.PdataGameBase() ? *game_.PdataGameBase() : pdata::PDataGameBase(),
                        document);
-    profilesReceived_.Invoke(*game_.PdataShared());
+    profilesReceivedEvent.Invoke(*game_.PdataShared());
   }
-  void SetDynamicLots(LotsValue value) { dynamicLots_.SetValue(std::move(value)); }
+  void SetDynamicLots(LotsValue value) { dynamicLots.SetValue(std::move(value)); }
 
   // ---- journal ----
   std::vector<std::string> calls;
@@ -114,27 +106,7 @@ class LobbyTransport final : public CoreGame::NetTransports::INetTransport {
   bool IsStarted() const override { return started_; }
   const pdata::PDataGameBase* PdataGameBase() const override { return game_.PdataGameBase(); }
   const pdata::PDataShared* PdataShared() const override { return game_.PdataShared(); }
-  CoreGame::IWeakEventArgs1<bool>& StartedUpEvent() override { return startedUp_; }
-  CoreGame::IWeakEventArgs1<const pdata::PDataGameBase&>& TavrelReceivedEvent() override {
-    return tavrelReceived_;
-  }
-  CoreGame::IWeakEventArgs1<const pdata::PDataShared&>& ProfilesReceivedEvent() override {
-    return profilesReceived_;
-  }
-  StoreEvent& StoreInitializedEvent() override { return storeInitialized_; }
-  const std::string& LastCompletedPurchaseTransactionId() const override { return none_; }
   bool IsPendingPurchase() const override { return pendingPurchase; }
-  CoreGame::IEventedProperty<INetTransport, LotsValue>& DynamicLots() override {
-    return dynamicLots_;
-  }
-  CoreGame::IEventedProperty<INetTransport, bool>& IsRequestingDynamicLots() override {
-    return requestingLots_;
-  }
-  CoreGame::IEventedProperty<INetTransport, bool>& IsBadConnection() override {
-    return badConnection_;
-  }
-  CoreGame::IWeakEventArgs0& ConnectionLostEvent() override { return connectionLost_; }
-  CoreGame::IWeakEventArgs1<int32_t>& ConnectionFailedEvent() override { return connectionFailed_; }
   void MainPartOfGameWasLoaded(const pdata::PDataGameBase&, const pdata::PDataShared&) override {
     calls.push_back("MainPartOfGameWasLoaded");
     ++saves;
@@ -157,12 +129,12 @@ class LobbyTransport final : public CoreGame::NetTransports::INetTransport {
     if (!answerShared) {
       game_.SetDocuments(profileBase, pdata::PDataShared());
       sharedWithheld_ = true;
-      tavrelReceived_.Invoke(*game_.PdataGameBase());
+      tavrelReceivedEvent.Invoke(*game_.PdataGameBase());
       return;
     }
     game_.SetDocuments(profileBase, profileShared);
-    tavrelReceived_.Invoke(*game_.PdataGameBase());
-    profilesReceived_.Invoke(*game_.PdataShared());
+    tavrelReceivedEvent.Invoke(*game_.PdataGameBase());
+    profilesReceivedEvent.Invoke(*game_.PdataShared());
   }
   void GetLocalizations(const std::map<std::string, uint32_t>& localeCrc32,
                         LocalizationsCallback resultCallback) override {
@@ -205,19 +177,6 @@ class LobbyTransport final : public CoreGame::NetTransports::INetTransport {
   bool started_ = false;
   bool sharedWithheld_ = false;
   std::optional<int32_t> failedCode_;
-  const std::string none_;
-  CoreGame::WeakEventArgs1<bool> startedUp_;
-  CoreGame::WeakEventArgs1<const pdata::PDataGameBase&> tavrelReceived_;
-  CoreGame::WeakEventArgs1<const pdata::PDataShared&> profilesReceived_;
-  CoreGame::WeakEventArgs3<bool,
-                           const CoreGame::NetTransports::IStoreProductCollection*,
-                           const CoreGame::NetTransports::PurchaseInitializationFailed*>
-      storeInitialized_;
-  CoreGame::EventedProperty<INetTransport, LotsValue> dynamicLots_{this};
-  CoreGame::EventedProperty<INetTransport, bool> requestingLots_{this};
-  CoreGame::EventedProperty<INetTransport, bool> badConnection_{this};
-  CoreGame::WeakEventArgs0 connectionLost_;
-  CoreGame::WeakEventArgs1<int32_t> connectionFailed_;
 };
 
 }  // namespace AppTest

@@ -17,6 +17,7 @@
 #include "net/store/IStoreProductCollection.h"
 #include "requests/Request.h"
 #include "requests/transports/INetTransport.h"
+#include "tests/requests/support/NullNetTransport.h"
 
 namespace ModelTest {
 
@@ -79,15 +80,10 @@ class FakeProducts final : public Purchasing::IStoreProductCollection {
 };
 
 // A transport that reports the store (and the last transaction id) only.
-class FakeStoreTransport final : public CoreGame::NetTransports::INetTransport {
+class FakeStoreTransport final : public RequestsTest::NullNetTransport {
  public:
-  using StoreEvent =
-      CoreGame::WeakEventArgs3<bool,
-                               const CoreGame::NetTransports::IStoreProductCollection*,
-                               const CoreGame::NetTransports::PurchaseInitializationFailed*>;
-
   FakeStoreTransport() {
-    store.InitAddedEvent([this](const StoreEvent::Delegate& listener) {
+    storeInitializedEvent.InitAddedEvent([this](const StoreEvent::Delegate& listener) {
       if (reported)
         listener.Invoke(initialized, initialized ? &products : nullptr, nullptr);
     });
@@ -98,64 +94,14 @@ class FakeStoreTransport final : public CoreGame::NetTransports::INetTransport {
   void ReportStore(bool ok) {
     reported = true;
     initialized = ok;
-    store.Invoke(ok, ok ? &products : nullptr, nullptr);
+    storeInitializedEvent.Invoke(ok, ok ? &products : nullptr, nullptr);
   }
 
   FakeProducts products;
-  std::string transactionId;
-
-  bool IsStarted() const override { return true; }
-  const pdata::PDataGameBase* PdataGameBase() const override { return nullptr; }
-  const pdata::PDataShared* PdataShared() const override { return nullptr; }
-  CoreGame::IWeakEventArgs1<bool>& StartedUpEvent() override { return started; }
-  CoreGame::IWeakEventArgs1<const pdata::PDataGameBase&>& TavrelReceivedEvent() override {
-    return tavrel;
-  }
-  CoreGame::IWeakEventArgs1<const pdata::PDataShared&>& ProfilesReceivedEvent() override {
-    return profiles;
-  }
-  StoreEvent& StoreInitializedEvent() override { return store; }
-  const std::string& LastCompletedPurchaseTransactionId() const override { return transactionId; }
-  bool IsPendingPurchase() const override { return false; }
-  CoreGame::IEventedProperty<INetTransport,
-                             std::shared_ptr<const CoreGame::NetTransports::DynamicLotsValue>>&
-  DynamicLots() override {
-    return lots;
-  }
-  CoreGame::IEventedProperty<INetTransport, bool>& IsRequestingDynamicLots() override {
-    return requesting;
-  }
-  CoreGame::IEventedProperty<INetTransport, bool>& IsBadConnection() override { return bad; }
-  CoreGame::IWeakEventArgs0& ConnectionLostEvent() override { return lost; }
-  CoreGame::IWeakEventArgs1<int32_t>& ConnectionFailedEvent() override { return failed; }
-  void MainPartOfGameWasLoaded(const pdata::PDataGameBase&, const pdata::PDataShared&) override {}
-  void StartUp() override {}
-  void GetConfigs(const std::map<uint32_t, uint32_t>&, ConfigsCallback) override {}
-  void GetProfile() override {}
-  void GetLocalizations(const std::map<std::string, uint32_t>&, LocalizationsCallback) override {}
-  void GetDynamicLots() override {}
-  void PushGameRequest(const google::protobuf::Message&, GameRequestCallback) override {}
-  void Update() override {}
-  bool IsSupportedRequest(const google::protobuf::Message&) const override { return false; }
-  void RequestWasProccessed(const pdata::PDataGameBase&, const pdata::PDataShared&) override {}
-  void MountPrediction(CoreGame::App::Prediction::IRequestsPrediction&) override {}
-  void InitializeStore() override {}
-  void Reset() override {}
 
  private:
   bool reported = false;
   bool initialized = false;
-  StoreEvent store;
-  CoreGame::WeakEventArgs1<bool> started;
-  CoreGame::WeakEventArgs1<const pdata::PDataGameBase&> tavrel;
-  CoreGame::WeakEventArgs1<const pdata::PDataShared&> profiles;
-  CoreGame::EventedProperty<INetTransport,
-                            std::shared_ptr<const CoreGame::NetTransports::DynamicLotsValue>>
-      lots{this};
-  CoreGame::EventedProperty<INetTransport, bool> requesting{this};
-  CoreGame::EventedProperty<INetTransport, bool> bad{this};
-  CoreGame::WeakEventArgs0 lost;
-  CoreGame::WeakEventArgs1<int32_t> failed;
 };
 
 // The lobby as the core sees it, with its main loading part complete.

@@ -152,6 +152,20 @@ TEST_F(KelvraTest, AFalseReadinessValueReloadsAndALaterSetMakesReady) {
   EXPECT_EQ(Count("ready"), 1);
 }
 
+TEST_F(KelvraTest, WithoutAStoreFactoryTheThreeLoadsMakeReady) {
+  KelvraLib::NetAppServices storeless = KelvraLib::NetApp::Installed();
+  storeless.storeFactory = nullptr;
+  KelvraLib::NetApp::Scoped scope(storeless);
+  ASSERT_TRUE(StartAndLoad());
+  EXPECT_EQ(kelvra->StoreService(), nullptr);
+  EXPECT_EQ(app.storeFactory.last, nullptr);
+  ASSERT_TRUE(Run([&] { return kelvra->IsReady(); }));
+  EXPECT_EQ(Count("ready"), 1);
+  // The lobby still asks for the store once loaded: nothing to start.
+  kelvra->Tavrel()->InitializeStore([](std::string_view) { return std::string(); });
+  EXPECT_TRUE(kelvra->IsReady());
+}
+
 TEST_F(KelvraTest, UnknownDeviceRegistersAgainOnce) {
   app.storage.values["MSAuthDeviceToken"] = "device-token-forgotten-000";
   backEnd->OnHttp("/auth/authenticate", [](const HttpRecord&) { return HttpAnswer::With(601); });

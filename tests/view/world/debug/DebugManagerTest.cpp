@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,11 +8,9 @@
 #include "pdata/pdata_shared.pb.h"
 #include "pdata/settings.pb.h"
 
-#include "core/events/WeakEvent.h"
-#include "core/properties/EventedProperty.h"
 #include "engine/gui/Gui.h"
-#include "requests/transports/INetTransport.h"
 #include "rules/HandlersUtils.h"
+#include "tests/requests/support/NullNetTransport.h"
 #include "tests/view/world/debug/DebugTestSupport.h"
 #include "tests/view/world/support/FakeAppState_Lobby.h"
 #include "view/world/debug/DebugViewStats.h"
@@ -58,65 +57,11 @@ class Page final : public Sources::Debugs::Debugging::TemplateDebugView {
 };
 
 // The transport as the manager reads it: a held shared document and its event.
-class ProfileTransport final : public CoreGame::NetTransports::INetTransport {
+class ProfileTransport final : public RequestsTest::NullNetTransport {
  public:
-  using StoreEvent =
-      CoreGame::WeakEventArgs3<bool,
-                               const CoreGame::NetTransports::IStoreProductCollection*,
-                               const CoreGame::NetTransports::PurchaseInitializationFailed*>;
   std::optional<pdata::PDataShared> held;
-  CoreGame::WeakEventArgs1<const pdata::PDataShared&> profiles;
 
-  bool IsStarted() const override { return true; }
-  const pdata::PDataGameBase* PdataGameBase() const override { return nullptr; }
   const pdata::PDataShared* PdataShared() const override { return held ? &*held : nullptr; }
-  CoreGame::IWeakEventArgs1<bool>& StartedUpEvent() override { return started; }
-  CoreGame::IWeakEventArgs1<const pdata::PDataGameBase&>& TavrelReceivedEvent() override {
-    return tavrel;
-  }
-  CoreGame::IWeakEventArgs1<const pdata::PDataShared&>& ProfilesReceivedEvent() override {
-    return profiles;
-  }
-  StoreEvent& StoreInitializedEvent() override { return store; }
-  const std::string& LastCompletedPurchaseTransactionId() const override { return id; }
-  bool IsPendingPurchase() const override { return false; }
-  CoreGame::IEventedProperty<INetTransport,
-                             std::shared_ptr<const CoreGame::NetTransports::DynamicLotsValue>>&
-  DynamicLots() override {
-    return lots;
-  }
-  CoreGame::IEventedProperty<INetTransport, bool>& IsRequestingDynamicLots() override {
-    return requesting;
-  }
-  CoreGame::IEventedProperty<INetTransport, bool>& IsBadConnection() override { return bad; }
-  CoreGame::IWeakEventArgs0& ConnectionLostEvent() override { return lost; }
-  CoreGame::IWeakEventArgs1<int32_t>& ConnectionFailedEvent() override { return failed; }
-  void MainPartOfGameWasLoaded(const pdata::PDataGameBase&, const pdata::PDataShared&) override {}
-  void StartUp() override {}
-  void GetConfigs(const std::map<uint32_t, uint32_t>&, ConfigsCallback) override {}
-  void GetProfile() override {}
-  void GetLocalizations(const std::map<std::string, uint32_t>&, LocalizationsCallback) override {}
-  void GetDynamicLots() override {}
-  void PushGameRequest(const google::protobuf::Message&, GameRequestCallback) override {}
-  void Update() override {}
-  bool IsSupportedRequest(const google::protobuf::Message&) const override { return false; }
-  void RequestWasProccessed(const pdata::PDataGameBase&, const pdata::PDataShared&) override {}
-  void MountPrediction(CoreGame::App::Prediction::IRequestsPrediction&) override {}
-  void InitializeStore() override {}
-  void Reset() override {}
-
- private:
-  StoreEvent store;
-  std::string id;
-  CoreGame::WeakEventArgs1<bool> started;
-  CoreGame::WeakEventArgs1<const pdata::PDataGameBase&> tavrel;
-  CoreGame::EventedProperty<INetTransport,
-                            std::shared_ptr<const CoreGame::NetTransports::DynamicLotsValue>>
-      lots{this};
-  CoreGame::EventedProperty<INetTransport, bool> requesting{this};
-  CoreGame::EventedProperty<INetTransport, bool> bad{this};
-  CoreGame::WeakEventArgs0 lost;
-  CoreGame::WeakEventArgs1<int32_t> failed;
 };
 
 pdata::PDataShared Profile(bool tester) {
@@ -247,13 +192,13 @@ TEST_F(DebugManagerTest, OnlineEachProfileDecidesWhenAsked) {
   Engine::Prefs::Shared().SetInt(DebugManager::cAutoShowPrefs, 1);
   Manager().Init();
   EXPECT_TRUE(StatsShown()) << "the held profile is read at once";
-  transport.profiles.Invoke(Profile(false));
+  transport.profilesReceivedEvent.Invoke(Profile(false));
   EXPECT_FALSE(StatsShown());
-  transport.profiles.Invoke(Profile(true));
+  transport.profilesReceivedEvent.Invoke(Profile(true));
   EXPECT_TRUE(StatsShown());
   // Not asked any more: a profile leaves the view as it is.
   Engine::Prefs::Shared().SetInt(DebugManager::cAutoShowPrefs, 0);
-  transport.profiles.Invoke(Profile(false));
+  transport.profilesReceivedEvent.Invoke(Profile(false));
   EXPECT_TRUE(StatsShown());
   EXPECT_TRUE(lobby.desyncs.empty()) << "unexpected desync";
   EXPECT_EQ(lobby.offlineResets, 0) << "unexpected offline reset";

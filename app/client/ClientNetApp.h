@@ -1,0 +1,45 @@
+#pragma once
+// ClientNetApp: the network library's application services (NetApp) as the
+// client installs them for its lifetime, each an adapter over the shell:
+// - single point and app data: the core's AppSinglePoint, which the app
+//   state makes on the settings' server address; its three events are
+//   raised there. The network factory is the library's own carriers on that
+//   address, its host and its fixed addresses, remade when they change;
+// - storage: AppStorage (the preferences file, written private);
+// - device ids: the platform's advertising id, a failure raised as
+//   "Cannot get Advertising Id. <cause>";
+// - log manager: the log set-up component (shipping stays off in this
+//   client, so the options only mark it as set);
+// - reachability: a desktop has no report of its own and counts as on a
+//   local network.
+// No store factory: the facade runs without a store.
+//
+// UseServer selects a server for this run: the online transport, the given
+// address as the settings' custom server, and, for plain http or ws to a
+// host that is not loopback, that host as a development server the TLS
+// policy lets through (https keeps its verification). False, changing
+// nothing, for an address IsServerAddress refuses: anything but an absolute
+// http or https address (the WebSocket's is derived from it).
+// Main thread only; one at a time, with the client.
+#include <memory>
+#include <string_view>
+
+namespace CoreGame::App {
+
+class ClientNetApp {
+ public:
+  ClientNetApp();
+  ~ClientNetApp();
+  ClientNetApp(const ClientNetApp&) = delete;
+  ClientNetApp& operator=(const ClientNetApp&) = delete;
+
+  static bool IsServerAddress(std::string_view url);
+  static bool UseServer(std::string_view url);
+
+  struct Services;
+
+ private:
+  std::unique_ptr<Services> services_;
+};
+
+}  // namespace CoreGame::App
