@@ -5,19 +5,14 @@
 // world overlay) and the tap ends on nothing. Beside it the floor: the bare
 // engine ray cast of the same ray into the same buffer on every layer.
 // Both report heap allocations per tap (none is allowed).
-#include <filesystem>
-#include <memory>
-#include <sstream>
-
 #include <benchmark/benchmark.h>
 #include <glm/glm.hpp>
 
-#include "app/client/ClientApp.h"
+#include "bench/support/BenchClient.h"
 #include "core/helpers/PhysicsUtils.h"
 #include "core/view/CameraManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/platform/Clock.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/support/CountingAllocator.h"
@@ -26,27 +21,11 @@
 #include "view/world/environment/V_EnvObject.h"
 #include "view/world/input/V_LobbyGameControl.h"
 
-#ifndef GAME_CONTENT_DIR
-#error "the benchmark needs the baked content"
-#endif
-
 namespace {
-
-using CoreGame::App::ClientApp;
 
 // A loaded client; its global game state has opened the router's switches.
 struct Client {
-  Client() : realtimeScope(realtime) {
-    const auto data = std::filesystem::temp_directory_path() / "bench_app_client_tap";
-    std::filesystem::remove_all(data);
-    CoreGame::App::ClientOptions options;
-    options.contentRoot = GAME_CONTENT_DIR;
-    options.dataFolder = data;
-    options.out = &out;
-    options.clock = &clock;
-    options.realtime = &realtime;
-    options.randomSeed = 7;
-    client = std::make_unique<ClientApp>(options);
+  Client() : client("bench_app_client_tap", {.randomSeed = 7}) {
     if (!client->StepUntilLoaded(100) || !CameraRig::IsAlive() || !V_LobbyGameControl::IsAlive() ||
         !V_EnvManager::IsAlive())
       return;
@@ -67,11 +46,7 @@ struct Client {
     }
   }
 
-  Engine::ManualClock clock{1'700'000'000'000};
-  Engine::ManualRealtimeClock realtime{10.0};
-  Engine::Time::RealtimeScoped realtimeScope;
-  std::ostringstream out;
-  std::unique_ptr<ClientApp> client;
+  BenchSupport::BenchClient client;
   glm::vec2 at{0.5f};
   bool ready = false;
 };

@@ -8,15 +8,9 @@
 // - FreePlace: the nearest place on a grid (taken cells allowed, as on
 //   every grid but slot grids), found at its first step, and walking in
 //   from beyond the grid's edge, beside one fit test at the place found.
-#include <filesystem>
-#include <memory>
-#include <sstream>
-#include <string>
-
 #include <benchmark/benchmark.h>
 
-#include "app/client/ClientApp.h"
-#include "engine/platform/Clock.h"
+#include "bench/support/BenchClient.h"
 #include "engine/scene/Transform.h"
 #include "view/world/environment/V_EnvFitMask.h"
 #include "view/world/environment/V_EnvGrid.h"
@@ -25,27 +19,10 @@
 #include "view/world/environment/V_EnvObject_Decor.h"
 #include "view/world/environment/V_EnvObject_Prod.h"
 
-#ifndef GAME_CONTENT_DIR
-#error "the benchmark needs the baked content"
-#endif
-
 namespace {
 
-using CoreGame::App::ClientApp;
-
 struct Level {
-  Level() : realtimeScope(realtime) {
-    data =
-        std::filesystem::temp_directory_path() / ("bench_level_grid_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-    CoreGame::App::ClientOptions options;
-    options.randomSeed = 7;
-    options.contentRoot = GAME_CONTENT_DIR;
-    options.dataFolder = data;
-    options.out = &out;
-    options.clock = &clock;
-    options.realtime = &realtime;
-    client = std::make_unique<ClientApp>(options);
+  Level() : client("bench_level_grid", {.randomSeed = 7, .realtimeStart = 100.0}) {
     if (!client->StepUntilLoaded(100) || !client->StepUntilIdle(200))
       return;
     for (int i = 0; i < 30; ++i)
@@ -76,12 +53,6 @@ struct Level {
       }
     }
   }
-  ~Level() {
-    client.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(data, ec);
-  }
-
   bool Placeable(const glm::vec3& at) {
     object->FitMask().Reset(eTileState::Nothing);
     manager->UpdateFitMask(at, *object);
@@ -103,12 +74,7 @@ struct Level {
     return nullptr;
   }
 
-  std::filesystem::path data;
-  Engine::ManualClock clock{1'700'000'000'000};
-  Engine::ManualRealtimeClock realtime{100.0};
-  Engine::Time::RealtimeScoped realtimeScope;
-  std::ostringstream out;
-  std::unique_ptr<ClientApp> client;
+  BenchSupport::BenchClient client;
   V_EnvManager* manager = nullptr;
   V_EnvObject* object = nullptr;
   V_EnvGrid* grid = nullptr;

@@ -11,30 +11,24 @@
 //   per frame of the client (the scripted player's own are left out).
 // - BM_EmptyLevelFrame: the runtime alone stepping an empty scene.
 // - BM_RestaurantHour: a simulated hour from loading on, once; its counters
-//   say what the player served.
+//   say how many orders the player served in the first five minutes and in
+//   the hour.
 #include <chrono>
-#include <filesystem>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
-#include "app/client/ClientApp.h"
 #include "app/client/ScriptedPlayer.h"
 #include "app/states/AppState_Lobby.h"
+#include "bench/support/BenchClient.h"
 #include "engine/platform/Clock.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/support/CountingAllocator.h"
 
-#ifndef GAME_CONTENT_DIR
-#error "the benchmark needs the baked content"
-#endif
-
 namespace {
 
-using CoreGame::App::ClientApp;
 using CoreGame::App::ScriptedPlayer;
 
 constexpr float cFrameDelta = 1.0f / 60.0f;
@@ -42,36 +36,15 @@ constexpr int64_t cFramesPerHour = 60 * 60 * 60;
 // How long the restaurant runs before the steady state is measured.
 constexpr int cWarmUpFrames = 60 * 60 * 5;
 
-std::filesystem::path Folder(const char* name) {
-  const auto folder = std::filesystem::temp_directory_path() / name;
-  std::filesystem::remove_all(folder);
-  return folder;
-}
-
 struct Restaurant {
-  explicit Restaurant(const char* folder) : data(Folder(folder)), realtimeScope(realtime) {
-    CoreGame::App::ClientOptions options;
-    options.contentRoot = GAME_CONTENT_DIR;
-    options.dataFolder = data;
-    options.out = &out;
-    options.clock = &clock;
-    options.realtime = &realtime;
-    options.frameDelta = cFrameDelta;
-    options.randomSeed = 25;
-    client = std::make_unique<ClientApp>(options);
-  }
-  ~Restaurant() {
-    player.reset();
-    client.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(data, ec);
-  }
+  explicit Restaurant(const char* name)
+      : client(name, {.randomSeed = 25, .frameDelta = cFrameDelta}) {}
 
   bool Load() {
     if (!client->StepUntilLoaded(100))
       return false;
     ScriptedPlayer::Options playing;
-    playing.out = &out;
+    playing.out = &client.out;
     player = std::make_unique<ScriptedPlayer>(client->Lobby().RequestRoad(), playing);
     return true;
   }
@@ -82,16 +55,11 @@ struct Restaurant {
     frameAllocations += CoreGameTest::ThreadAllocationCount() - before;
     player->Update();
     // The log of a long run is not kept.
-    if (out.tellp() > 1 << 20)
-      out.str(std::string());
+    if (client.out.tellp() > 1 << 20)
+      client.out.str(std::string());
   }
 
-  std::filesystem::path data;
-  Engine::ManualClock clock{1'700'000'000'000};
-  Engine::ManualRealtimeClock realtime{10.0};
-  Engine::Time::RealtimeScoped realtimeScope;
-  std::ostringstream out;
-  std::unique_ptr<ClientApp> client;
+  BenchSupport::BenchClient client;
   std::unique_ptr<ScriptedPlayer> player;
   size_t frameAllocations = 0;
 };
@@ -161,17 +129,23 @@ void BM_EmptyLevelFrame(benchmark::State& state) {
 BENCHMARK(BM_EmptyLevelFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_RestaurantHour(benchmark::State& state) {
-  int32_t served = 0;
+  constexpr int64_t cFramesPerMinute = 60 * 60;
+  int32_t served = 0, servedBy5 = 0;
   for (auto _ : state) {
     Restaurant restaurant("bench_app_restaurant_hour");
     if (!restaurant.Load()) {
       state.SkipWithError("not loaded");
       return;
     }
-    for (int64_t frame = 0; frame < cFramesPerHour; ++frame)
+    for (int64_t frame = 0; frame < cFramesPerHour; ++frame) {
       restaurant.Frame();
+      if (frame + 1 == 5 * cFramesPerMinute)
+        servedBy5 = restaurant.player->ServedOrders();
+    }
     served = restaurant.player->ServedOrders();
   }
+  // The orders served in the first five minutes and in the whole hour.
+  state.counters["served_orders_5min"] = static_cast<double>(servedBy5);
   state.counters["served_orders"] = static_cast<double>(served);
   state.counters["frames"] = static_cast<double>(cFramesPerHour);
 }

@@ -1,6 +1,9 @@
 // Steering of the customers' maximum of agents (40) along long paths, one
 // frame of every agent per iteration, beside bare position updates of the
-// same agents (the floor). Counter: heap allocations per iteration.
+// same agents (the floor). A path lasts some 1,000 frames, so a long run of
+// BM_Steering_Agents times mostly agents that have arrived; the walking one
+// sends the crowd off again every 600 frames (untimed), so every agent it
+// times is on its way. Counter: heap allocations per iteration.
 #include <benchmark/benchmark.h>
 
 #include "engine/navigation/PathfindingService.h"
@@ -23,20 +26,25 @@ struct Crowd {
     auto& scene = runtime.Scenes().ActiveScene();
     for (int i = 0; i < kAgents; ++i) {
       auto& o = scene.CreateObject("customer");
-      o.GetTransform().SetPosition({0.5f + static_cast<float>(i % 10) * 0.6f, 0.1f,
-                                    0.5f + static_cast<float>(i / 10) * 0.6f});
       auto& seeker = o.AddComponent<Engine::Seeker>();
       auto& agent = o.AddComponent<BM_NavigationAgent>();
       agent.seeker = &seeker;
       agent.repathRate = 1e9f;  // steering only: one path each
       agent.constrainInsideGraph = true;
       agent.ConstructAgent();
-      agent.MoveTo({29.0f - static_cast<float>(i % 10) * 0.6f, 0.0f,
-                    24.0f - static_cast<float>(i / 10) * 0.6f});
       agents.push_back(&agent);
     }
-    for (BM_NavigationAgent* a : agents)
-      a->UpdateAgent();
+    SendOff();
+  }
+
+  // Every agent back at its start and given its path across the floor.
+  void SendOff() {
+    for (size_t i = 0; i < agents.size(); ++i) {
+      const auto row = static_cast<float>(i / 10), column = static_cast<float>(i % 10);
+      agents[i]->TeleportTo({0.5f + column * 0.6f, 0.1f, 0.5f + row * 0.6f}, {0.0f, 0.0f, 1.0f});
+      agents[i]->MoveTo({29.0f - column * 0.6f, 0.0f, 24.0f - row * 0.6f});
+      agents[i]->SearchPath();
+    }
     runtime.Step(1.0f / 30.0f);  // paths are taken over
   }
 };
@@ -51,6 +59,35 @@ void BM_Steering_Agents(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(allocs.Count()), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_Steering_Agents);
+
+void BM_Steering_WalkingAgents(benchmark::State& state) {
+  constexpr int kFramesPerWalk = 600;
+  Crowd crowd;
+  size_t sendOffAllocations = 0;
+  int64_t walking = 0;
+  int frame = 0;
+  CoreGameTest::ScopedAllocationCounter allocs;
+  for (auto _ : state) {
+    if (++frame == kFramesPerWalk) {
+      state.PauseTiming();
+      const size_t before = CoreGameTest::ThreadAllocationCount();
+      crowd.SendOff();
+      sendOffAllocations += CoreGameTest::ThreadAllocationCount() - before;
+      frame = 0;
+      state.ResumeTiming();
+    }
+    for (BM_NavigationAgent* a : crowd.agents)
+      a->UpdateAgent();
+    for (const BM_NavigationAgent* a : crowd.agents)
+      walking += a->hasPath() && !a->reachedEndOfPath() ? 1 : 0;
+  }
+  state.counters["allocs_per_iter"] = benchmark::Counter(
+      static_cast<double>(allocs.Count() - sendOffAllocations), benchmark::Counter::kAvgIterations);
+  // The agents on their way, in an average frame timed.
+  state.counters["walking"] =
+      benchmark::Counter(static_cast<double>(walking), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_Steering_WalkingAgents);
 
 void BM_Steering_BarePositionFloor(benchmark::State& state) {
   Crowd crowd;

@@ -131,6 +131,7 @@ bool ScriptedSession::Run(int maxFrames) {
         << ", server " << (result.answered ? std::to_string(result.serverCode) : "none") << "\n";
     succeeded = succeeded && result.Succeeded();
   }
+  out << "orders served: " << player_->ServedOrders() << "\n";
   return succeeded;
 }
 

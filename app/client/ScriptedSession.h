@@ -11,7 +11,7 @@
 // (RestaurantRoadLog). Each step is written as it completes locally
 // ("player: ..."), and at the
 // end every step of the session as "<action> (<request>): local <code>,
-// server <code>" ("none" when no answer came).
+// server <code>" ("none" when no answer came), then "orders served: <n>".
 // Main thread only.
 #include <cstdint>
 #include <functional>

@@ -19,7 +19,9 @@ UpdatableObject::~UpdatableObject() {
 }
 
 void UpdatableObject::EmitChangeEvent() {
-  changeEvent.Invoke(this);
+  // Most model objects change unheard: no walk over an empty list.
+  if (changeEvent.DelegateCount() != 0)
+    changeEvent.Invoke(this);
 }
 
 void UpdatableObject::Dispose() {

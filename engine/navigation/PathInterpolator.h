@@ -33,6 +33,8 @@ class PathInterpolator {
   glm::vec3 Tangent() const;
   float RemainingDistance() const;
   int SegmentIndex() const { return segment_; }
+  // How far along the current segment the cursor is (0..1).
+  float SegmentFraction() const { return t_; }
 
   void MoveToLocallyClosestPoint(const glm::vec3& p,
                                  bool allowForwards = true,

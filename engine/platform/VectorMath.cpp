@@ -22,6 +22,74 @@ glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {
   return glm::normalize(glm::quat_cast(glm::mat3(x, y, z)));
 }
 
+glm::quat LookRotationFlat(float fx, float fz) {
+  // LookRotation's operations with up = +y and forward.y = +0, written out
+  // on their scalars so that the results are its own: the terms that are
+  // zero are still computed where their sign could carry on.
+  const float len = std::sqrt(fx * fx + fz * fz);
+  if (!(len > 1e-12f))
+    return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+  const float zx = fx / len, zz = fz / len;
+  constexpr float zy = 0.0f;
+  // x = cross(up, z), normalised.
+  const float cx = zz - zy * 0.0f;
+  const float cy = 0.0f * zx - zz * 0.0f;
+  const float cz = 0.0f * zy - zx;
+  const float d = (cx * cx + cy * cy) + cz * cz;
+  if (d < 1e-12f)
+    return LookRotation({fx, 0.0f, fz});
+  const float r = 1.0f / std::sqrt(d);
+  const float px = cx * r, py = cy * r, pz = cz * r;
+  // y = cross(z, x).
+  const float yx = zy * pz - py * zz;
+  const float yy = zz * px - pz * zx;
+  const float yz = zx * py - px * zy;
+  // The quaternion of the columns (x, y, z), as glm::quat_cast finds it.
+  const float m00 = px, m11 = yy, m22 = zz;
+  const float m01 = py, m02 = pz, m10 = yx, m12 = yz, m20 = zx, m21 = zy;
+  const float fourX = m00 - m11 - m22;
+  const float fourY = m11 - m00 - m22;
+  const float fourZ = m22 - m00 - m11;
+  const float fourW = m00 + m11 + m22;
+  int biggest = 0;
+  float four = fourW;
+  if (fourX > four) {
+    four = fourX;
+    biggest = 1;
+  }
+  if (fourY > four) {
+    four = fourY;
+    biggest = 2;
+  }
+  if (fourZ > four) {
+    four = fourZ;
+    biggest = 3;
+  }
+  const float value = std::sqrt(four + 1.0f) * 0.5f;
+  const float mult = 0.25f / value;
+  glm::quat q;
+  switch (biggest) {
+    case 0:
+      q = glm::quat(value, (m12 - m21) * mult, (m20 - m02) * mult, (m01 - m10) * mult);
+      break;
+    case 1:
+      q = glm::quat((m12 - m21) * mult, value, (m01 + m10) * mult, (m20 + m02) * mult);
+      break;
+    case 2:
+      q = glm::quat((m20 - m02) * mult, (m01 + m10) * mult, value, (m12 + m21) * mult);
+      break;
+    default:
+      q = glm::quat((m01 - m10) * mult, (m20 + m02) * mult, (m12 + m21) * mult, value);
+      break;
+  }
+  // glm::normalize.
+  const float length = std::sqrt((q.w * q.w + q.x * q.x) + (q.y * q.y + q.z * q.z));
+  if (length <= 0.0f)
+    return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+  const float inv = 1.0f / length;
+  return glm::quat(q.w * inv, q.x * inv, q.y * inv, q.z * inv);
+}
+
 glm::quat EulerToQuat(const glm::vec3& degrees) {
   // glm's Euler constructor composes qz * qy * qx.
   return glm::quat(glm::radians(degrees));

@@ -9,6 +9,8 @@
 //   so this is not it. A zero forward gives the identity; a forward
 //   parallel to `up` keeps the turn about the forward axis arbitrary but
 //   fixed (another up is taken).
+// - LookRotationFlat(x, z): LookRotation((x, 0, z)) with the default up, to
+//   the bit, made without the matrix: the facing of a walker on the floor.
 // - EulerToQuat(degrees): applies the x turn first, then y, then z, each
 //   about the world (parent) axes: q = qz * qy * qx. Transform's local Euler
 //   angles and template rotations use this one order.
@@ -25,6 +27,7 @@
 namespace Engine::Math {
 
 glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = glm::vec3(0, 1, 0));
+glm::quat LookRotationFlat(float x, float z);
 glm::quat EulerToQuat(const glm::vec3& degrees);
 glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxDegrees);
 float Angle(const glm::quat& a, const glm::quat& b);

@@ -85,12 +85,102 @@ void BM_NavigationAgent::ClearBeforeDespawn() {
 void BM_NavigationAgent::UpdateAgent() {
   if (shouldRecalculatePath())
     SearchPath();
-  if (canMove) {
-    glm::vec3 nextPosition;
-    glm::quat nextRotation;
-    MovementUpdate(Engine::Time::DeltaTime(), nextPosition, nextRotation);
-    FinalizeMovement(nextPosition, nextRotation);
+  if (canMove)
+    Step(Engine::Time::DeltaTime());
+}
+
+bool BM_NavigationAgent::ReadRestKey(float deltaTime, RestKey& key) const {
+  // At rest the step moves by zero times the delta: +0 only for a finite,
+  // non-negative one.
+  if (!(deltaTime >= 0.0f) || std::isinf(deltaTime))
+    return false;
+  if (!SameBits(velocity2D, glm::vec2(0.0f)) ||
+      !SameBits(accumulatedMovementDelta, glm::vec3(0.0f)))
+    return false;
+  // A child's world placement hangs on its parents: only roots rest.
+  const Engine::Transform& t = GetTransform();
+  if (t.Parent() != nullptr)
+    return false;
+  key.position = t.LocalPosition();
+  key.rotation = t.LocalRotation();
+  key.seeker = seeker.Get();
+  key.constrainInsideGraph = constrainInsideGraph;
+  if (constrainInsideGraph && key.seeker != nullptr) {
+    key.service = Engine::PathfindingService::Current();
+    if (key.service != nullptr) {
+      // Without a stamp the graph may have changed unseen.
+      key.stamp = key.service->NearestVersion();
+      if (!key.stamp)
+        return false;
+      key.graphMask = static_cast<uint32_t>(key.seeker->graphMask);
+      key.tags = static_cast<uint32_t>(key.seeker->traversableTags);
+    }
   }
+  key.endReachedDistance = endReachedDistance;
+  key.pickNextWaypointDist = pickNextWaypointDist;
+  key.whenCloseToDestination = whenCloseToDestination;
+  key.isStopped = isStopped;
+  key.enableRotation = enableRotation;
+  return true;
+}
+
+bool BM_NavigationAgent::RestHolds(float deltaTime) const {
+  if (!(deltaTime >= 0.0f) || std::isinf(deltaTime))
+    return false;
+  const Engine::SceneObject& o = GetSceneObject();
+  const Engine::Transform& t = o.GetTransform();
+  if (o.Parent() != nullptr || !SameBits(t.LocalPosition(), restKey.position) ||
+      !SameBits(t.LocalRotation(), restKey.rotation))
+    return false;
+  if (!SameBits(endReachedDistance, restKey.endReachedDistance) ||
+      !SameBits(pickNextWaypointDist, restKey.pickNextWaypointDist) ||
+      whenCloseToDestination != restKey.whenCloseToDestination || isStopped != restKey.isStopped ||
+      enableRotation != restKey.enableRotation ||
+      constrainInsideGraph != restKey.constrainInsideGraph)
+    return false;
+  const Engine::Seeker* s = seeker.Get();
+  if (s != restKey.seeker)
+    return false;
+  if (!constrainInsideGraph || s == nullptr)
+    return true;
+  const Engine::PathfindingService* service = Engine::PathfindingService::Current();
+  if (service != restKey.service)
+    return false;
+  return service == nullptr || (service->NearestVersion() == restKey.stamp &&
+                                static_cast<uint32_t>(s->graphMask) == restKey.graphMask &&
+                                static_cast<uint32_t>(s->traversableTags) == restKey.tags);
+}
+
+void BM_NavigationAgent::Step(float deltaTime) {
+  if (atRest && RestHolds(deltaTime)) {
+    // The step would write back every value it read; only the clock's
+    // readings are new, and the position sample (the same position).
+    lastDeltaTime = deltaTime;
+    const int64_t frame = Engine::Time::FrameCount();
+    if (frame != prevFrame)
+      prevPosition2 = prevPosition1;
+    prevFrame = frame;
+    return;
+  }
+  RestKey key;
+  const bool mayRest = ReadRestKey(deltaTime, key);
+  const int segment = interpolator.SegmentIndex();
+  const float fraction = interpolator.SegmentFraction();
+  const bool reached = reachedEndOfPath_;
+  glm::vec3 nextPosition;
+  glm::quat nextRotation;
+  MovementUpdate(deltaTime, nextPosition, nextRotation);
+  FinalizeMovement(nextPosition, nextRotation);
+  if (!mayRest || !brakedFromRest)
+    return;
+  const Engine::Transform& t = GetTransform();
+  atRest = t.Parent() == nullptr && SameBits(velocity2D, glm::vec2(0.0f)) &&
+           SameBits(lastDeltaPosition, glm::vec2(0.0f)) &&
+           SameBits(t.LocalPosition(), key.position) && SameBits(t.LocalRotation(), key.rotation) &&
+           SameBits(prevPosition1, key.position) && interpolator.SegmentIndex() == segment &&
+           SameBits(interpolator.SegmentFraction(), fraction) && reachedEndOfPath_ == reached;
+  if (atRest)
+    restKey = key;
 }
 
 // ---------------------------------------------------------------- interface
@@ -266,6 +356,7 @@ void BM_NavigationAgent::SetPath(Engine::Path* p) {
 void BM_NavigationAgent::OnPathComplete(Engine::Path& newPath) {
   if (!newPath.IsStartEndPath())
     throw std::invalid_argument("BM_NavigationAgent takes start-to-end paths only");
+  atRest = false;
   waitingForPathCalculation = false;
   newPath.Claim(this);
   if (newPath.Error()) {
@@ -299,6 +390,7 @@ void BM_NavigationAgent::OnPathComplete(Engine::Path& newPath) {
 }
 
 void BM_NavigationAgent::ClearPath() {
+  atRest = false;
   if (Engine::Seeker* s = seeker.Get())
     s->CancelCurrentPathRequest();
   waitingForPathCalculation = false;
@@ -324,6 +416,7 @@ void BM_NavigationAgent::Teleport(const glm::vec3& newPosition, bool clearPath) 
 void BM_NavigationAgent::MovementUpdate(float deltaTime,
                                         glm::vec3& nextPosition,
                                         glm::quat& nextRotation) {
+  atRest = false;
   lastDeltaTime = deltaTime;
   MovementUpdateInternal(deltaTime, nextPosition, nextRotation);
 }
@@ -350,6 +443,8 @@ void BM_NavigationAgent::MovementUpdateInternal(float dt,
   const float flen = glm::length(forwards);
   forwards = flen > 0.0f ? forwards / flen : glm::vec2(0.0f, 1.0f);
 
+  const bool fromRest = SameBits(velocity2D, glm::vec2(0.0f));
+  bool braked = true;
   float slowdown = 1.0f;
   if (interpolator.Valid() && !isStopped) {
     slowdown =
@@ -357,6 +452,7 @@ void BM_NavigationAgent::MovementUpdateInternal(float dt,
     if (reachedEndOfPath_ && whenCloseToDestination == eCloseToDestinationMode::Stop) {
       velocity2D -= Engine::Math::ClampMagnitude(velocity2D, a * dt);
     } else {
+      braked = false;
       const float dl = glm::length(dir);
       const glm::vec2 wanted = dl > 0.0f ? dir / dl * maxSpeed : glm::vec2(0.0f);
       velocity2D += Engine::MovementUtilities::CalculateAccelerationToReachPoint(
@@ -368,6 +464,7 @@ void BM_NavigationAgent::MovementUpdateInternal(float dt,
   }
   velocity2D = Engine::MovementUtilities::ClampVelocity(
       velocity2D, maxSpeed, slowdown, slowWhenNotFacingTarget && enableRotation, forwards);
+  brakedFromRest = fromRest && braked;
 
   const glm::vec2 delta = Engine::Math::ClampMagnitude(velocity2D * dt, distanceToEnd);
   lastDeltaPosition = delta;
@@ -379,8 +476,8 @@ void BM_NavigationAgent::MovementUpdateInternal(float dt,
     if (direction.x != 0.0f || direction.y != 0.0f) {
       const float maxDegrees =
           rotationSpeed * std::max(0.0f, (slowdown - 0.3f) / 0.7f) * lastDeltaTime;
-      const glm::quat target =
-          Engine::Math::LookRotation(movementPlane.ToWorld(direction), movementPlane.Normal());
+      // The plane is the floor (XZ, normal +y): the look rotation is the flat one.
+      const glm::quat target = Engine::Math::LookRotationFlat(direction.x, direction.y);
       nextRotation = Engine::Math::RotateTowards(rot, target, maxDegrees);
     }
   }
@@ -388,6 +485,7 @@ void BM_NavigationAgent::MovementUpdateInternal(float dt,
 
 void BM_NavigationAgent::FinalizeMovement(const glm::vec3& nextPosition,
                                           const glm::quat& nextRotation) {
+  atRest = false;
   Engine::Transform& t = GetTransform();
   if (enableRotation) {
     // Writing a root the rotation it got from the same value last time

@@ -18,7 +18,10 @@
 // an answer that never comes.
 //
 // Per frame (UpdateAgent, from the game cycle's OnUpdate): a due search,
-// then, when canMove, the movement step and FinalizeMovement.
+// then, when canMove, the movement step and FinalizeMovement. An agent at
+// rest (braking with no velocity, a frame that moved, turned and changed
+// nothing) skips the step while nothing it reads changes: the frames it
+// skips would leave every value as they found it, to the bit.
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -81,7 +84,10 @@ class BM_NavigationAgent : public CoreGame::GameBehaviour, public IBM_Navigation
   glm::vec3 steeringTarget() const;
   float maxSpeedValue() const { return maxSpeed; }
   void Teleport(const glm::vec3& newPosition, bool clearPath = true);
-  void Move(const glm::vec3& delta) { accumulatedMovementDelta += delta; }
+  void Move(const glm::vec3& delta) {
+    accumulatedMovementDelta += delta;
+    atRest = false;
+  }
   void MovementUpdate(float deltaTime, glm::vec3& nextPosition, glm::quat& nextRotation);
   void FinalizeMovement(const glm::vec3& nextPosition, const glm::quat& nextRotation);
   void SearchPath();
@@ -167,6 +173,35 @@ class BM_NavigationAgent : public CoreGame::GameBehaviour, public IBM_Navigation
   bool rotationWritten = false;
   glm::quat writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::quat heldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+
+  // What a step at rest read (a root's placement, the settings the braking
+  // and the clamp depend on), so that an unchanged next frame is skipped.
+  struct RestKey {
+    glm::vec3 position{0.0f};
+    const Engine::PathfindingService* service = nullptr;
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Engine::PathfindingService::NearestStamp stamp;
+    const Engine::Seeker* seeker = nullptr;
+    uint32_t graphMask = 0;
+    uint32_t tags = 0;
+    float endReachedDistance = 0.0f;
+    float pickNextWaypointDist = 0.0f;
+    eCloseToDestinationMode whenCloseToDestination = eCloseToDestinationMode::Stop;
+    bool isStopped = false;
+    bool enableRotation = false;
+    bool constrainInsideGraph = false;
+  };
+  // The key of this frame, or false when the agent cannot be at rest now.
+  bool ReadRestKey(float deltaTime, RestKey& key) const;
+  // At rest, whether this frame reads what the last step read (its velocity
+  // and pushes stay zero while at rest: what changes them ends the rest).
+  bool RestHolds(float deltaTime) const;
+  // The movement step and FinalizeMovement, noting whether they left the
+  // agent at rest.
+  void Step(float deltaTime);
+  bool atRest = false;
+  RestKey restKey;
+  bool brakedFromRest = false;  // the last movement step braked at zero velocity
 
  public:
   std::function<void()> onSearchPath;

@@ -227,6 +227,22 @@ TEST_F(RestaurantSession, AHandHoldingWhatNoDishUsesIsEmptiedFirst) {
   EXPECT_EQ(requests[1], "RemoveItemFromHandRequest");
   EXPECT_EQ(std::count(requests.begin(), requests.end(), "RemoveItemFromHandRequest"), 1);
   EXPECT_EQ(session.Player().ServedOrders(), 1);
+  // The session's report ends with the orders served.
+  EXPECT_NE(out.str().find("\norders served: 1\n"), std::string::npos) << out.str();
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+}
+
+// Every order accepted costs a unit of energy and the profile starts with
+// six: the energy that comes back over time (the lobby's refresher asks for
+// it when the next unit is due) lets the player serve on past them.
+TEST_F(RestaurantSession, ServingGoesOnPastTheStartingEnergy) {
+  auto client = Make(uint64_t{5});
+  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+  ScriptedSession session(*client, Open());
+  const bool servedMore =
+      session.PlayUntil([&] { return session.Player().ServedOrders() > 6; }, 20 * cFramesPerMinute);
+  EXPECT_TRUE(servedMore) << session.Player().ServedOrders() << " served; "
+                          << ::testing::PrintToString(session.Player().Problems());
   EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
 }
 

@@ -1,3 +1,8 @@
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+
 #include <gtest/gtest.h>
 
 #include "engine/platform/VectorMath.h"
@@ -38,6 +43,32 @@ TEST(VectorMathTest, LookRotationTurnsPlusZOntoForward) {
   // gives a rotation that points +z up.
   EXPECT_EQ(LookRotation({0, 0, 0}), glm::quat(1, 0, 0, 0));
   ExpectVec(LookRotation({0, 1, 0}) * glm::vec3(0, 0, 1), {0, 1, 0});
+}
+
+// The flat look rotation is LookRotation's own, bit for bit (signed zeros,
+// tiny, huge, infinite and not-a-number inputs included), over every pair
+// of special values and a spread of directions of every scale.
+TEST(VectorMathTest, FlatLookRotationIsTheFullOneToTheBit) {
+  const auto same = [](float x, float z) {
+    const glm::quat full = LookRotation({x, 0.0f, z});
+    const glm::quat flat = LookRotationFlat(x, z);
+    return std::memcmp(&full, &flat, sizeof full) == 0;
+  };
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  const float specials[] = {0.0f,  -0.0f,  1.0f,  -1.0f,  0.5f,    1e-7f, -1e-7f, 1e-20f,
+                            1e20f, -1e20f, 3e38f, 1e-40f, -1e-40f, kInf,  -kInf,  std::nanf("")};
+  for (float x : specials)
+    for (float z : specials)
+      EXPECT_TRUE(same(x, z)) << x << ", " << z;
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<float> unit(-3.0f, 3.0f);
+  std::uniform_int_distribution<int> scale(-40, 40);
+  int differ = 0;
+  for (int i = 0; i < 200000; ++i) {
+    differ += same(unit(rng), unit(rng)) ? 0 : 1;
+    differ += same(std::ldexp(unit(rng), scale(rng)), std::ldexp(unit(rng), scale(rng))) ? 0 : 1;
+  }
+  EXPECT_EQ(differ, 0);
 }
 
 TEST(VectorMathTest, EulerOrderIsXThenYThenZ) {

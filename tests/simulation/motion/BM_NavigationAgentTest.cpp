@@ -1,3 +1,7 @@
+#include <cstring>
+#include <functional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "core/events/WeakCallbacksStorage.h"
@@ -178,6 +182,82 @@ TEST_F(BM_NavigationAgentTest, ARequestMadeWhileDisabledIsAskedAgainOnEnable) {
   agent.EnableAgent();
   Frames(20);  // the next repath time
   EXPECT_EQ(agent.PathfindingState(), ePathfindingState::Complete);
+}
+
+// An agent at rest skips its movement step while nothing it reads changes.
+// Its twin runs the whole step every frame (MovementUpdate and
+// FinalizeMovement by hand); through a walk, a rest and every kind of
+// nudge at rest (a push, a stop, a turn, a move of the graph, a new walk)
+// both hold the same values to the bit.
+TEST_F(BM_NavigationAgentTest, AnAgentAtRestSkipsNothingItsTwinWouldChange) {
+  Engine::SceneObject& twinObject = runtime.Scenes().ActiveScene().CreateObject("twin");
+  twinObject.GetTransform().SetPosition({2.5f, 0.1f, 2.5f});
+  Engine::Seeker& twinSeeker = twinObject.AddComponent<Engine::Seeker>();
+  BM_NavigationAgent& twin = twinObject.AddComponent<BM_NavigationAgent>();
+  twin.seeker = &twinSeeker;
+  twin.ConstructAgent();
+  BM_NavigationAgent* both[] = {&agent, &twin};
+  for (BM_NavigationAgent* a : both) {
+    a->repathRate = 1e9f;  // one path each, asked by hand
+    a->constrainInsideGraph = true;
+  }
+  const auto walkTo = [&](const glm::vec3& to) {
+    for (BM_NavigationAgent* a : both) {
+      a->MoveTo(to);
+      a->SearchPath();
+    }
+    runtime.Step(dt);
+  };
+  const auto bits = [](const auto& v) {
+    return std::string(reinterpret_cast<const char*>(&v), sizeof v);
+  };
+  int frame = 0;
+  const auto run = [&](int frames, const char* what) {
+    for (int i = 0; i < frames; ++i, ++frame) {
+      agent.UpdateAgent();
+      glm::vec3 p;
+      glm::quat r;
+      twin.MovementUpdate(Engine::Time::DeltaTime(), p, r);
+      twin.FinalizeMovement(p, r);
+      const Engine::Transform& a = agent.GetTransform();
+      const Engine::Transform& b = twin.GetTransform();
+      ASSERT_EQ(bits(a.Position()), bits(b.Position())) << what << ", frame " << frame;
+      ASSERT_EQ(bits(a.Rotation()), bits(b.Rotation())) << what << ", frame " << frame;
+      ASSERT_EQ(bits(agent.velocity()), bits(twin.velocity())) << what << ", frame " << frame;
+      ASSERT_EQ(bits(agent.Velocity()), bits(twin.Velocity())) << what << ", frame " << frame;
+      ASSERT_EQ(bits(agent.Velocity2D()), bits(twin.Velocity2D())) << what << ", frame " << frame;
+      ASSERT_EQ(agent.reachedEndOfPath(), twin.reachedEndOfPath()) << what << ", frame " << frame;
+      ASSERT_EQ(bits(agent.remainingDistance()), bits(twin.remainingDistance()))
+          << what << ", frame " << frame;
+      runtime.Step(dt);
+    }
+  };
+  walkTo({17.5f, 0.0f, 2.5f});
+  run(60 * 30, "walking and resting");
+  ASSERT_TRUE(agent.reachedEndOfPath());
+  for (BM_NavigationAgent* a : both)
+    a->Move({0.3f, 0.0f, 0.0f});
+  run(60, "pushed");
+  for (BM_NavigationAgent* a : both)
+    a->isStopped = true;
+  run(30, "stopped");
+  for (BM_NavigationAgent* a : both) {
+    a->isStopped = false;
+    a->LookAt({1.0f, 0.0f, 0.0f});
+  }
+  run(30, "turned");
+  for (BM_NavigationAgent* a : both)
+    a->whenCloseToDestination = eCloseToDestinationMode::ContinueToExactDestination;
+  run(60, "continuing to the exact end");
+  // A wall put up where they stand: the clamp moves them off it.
+  Engine::GridGraph& graph = runtime.Pathfinding().Graph(0);
+  const glm::vec3 at = agent.GetTransform().Position();
+  graph.SetWalkable(graph.NodeAt(at), false);
+  graph.RecalculateAllConnections();
+  run(30, "walled in");
+  walkTo({2.5f, 0.0f, 17.5f});
+  run(60 * 30, "walking back");
+  ASSERT_TRUE(agent.reachedEndOfPath());
 }
 
 }  // namespace
