@@ -20,9 +20,9 @@
 #include "core/properties/EventedProperty.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Ref.h"
-#include "simulation/ai/BM_ObjectProps.h"
 #include "simulation/ai/IBM_Character.h"
 #include "simulation/motion/BM_AnimationConstants.h"
+#include "simulation/motion/BM_ObjectProps.h"
 
 class V_CharacterVisualController;
 

@@ -19,8 +19,8 @@
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
 #include "simulation/ai/BM_SimpleItem.h"
-#include "view/world/IUI_InteractionElement.h"
 #include "view/world/input/V_LobbyGameControl.h"
+#include "view/world/ui/IUI_InteractionElement.h"
 #include "view/world/ui/IUI_Notifications.h"
 
 namespace Tasks = GameModels::Base::Tasks;

@@ -49,9 +49,9 @@
 #include "engine/input/TransformGesture.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/EventHandlers.h"
-#include "view/world/environment/IUI_TapHandler.h"
 #include "view/world/environment/IV_EnvObject.h"
-#include "view/world/input/IUI_SelectObjProgressHUD.h"
+#include "view/world/ui/IUI_SelectObjProgressHUD.h"
+#include "view/world/ui/IUI_TapHandler.h"
 
 namespace Engine {
 class SceneObject;

@@ -41,7 +41,7 @@
 #include "engine/effects/HighlightEffect.h"
 #include "engine/scene/RecordList.h"
 #include "engine/ui/UiGlow.h"
-#include "simulation/ai/IV_VisualSystem.h"
+#include "simulation/motion/IV_VisualSystem.h"
 #include "view/world/visual/V_EffectMove.h"
 #include "view/world/visual/V_VisualEffect.h"
 #include "view/world/visual/V_VisualEffectTarget.h"
