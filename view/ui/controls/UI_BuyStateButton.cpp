@@ -7,8 +7,8 @@
 #include "core/text/CompositeFormatter.h"
 #include "engine/scene/FieldVisitor.h"
 #include "shell/localization/LocalizationManager.h"
+#include "view/ui/controls/IUI_ExchangeTokensWidget_Frame.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
-#include "view/ui/shell/IUI_ExchangeTokensWidget_Frame.h"
 #include "view/ui/shell/UI_Manager.h"
 
 namespace CoreGame {

@@ -8,8 +8,8 @@
 #include "model/commerce/BM_RewardList.h"
 #include "shell/localization/LocalizationManager.h"
 #include "view/ui/controls/UI_Button.h"
+#include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/ui/framework/UI_Style.h"
-#include "view/ui/shell/UI_CommonIconsStorage.h"
 #include "view/ui/shell/UI_Notifications.h"
 
 namespace CoreGame {

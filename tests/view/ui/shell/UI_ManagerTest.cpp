@@ -10,7 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "tests/core/support/CoreTestRuntime.h"
 #include "tests/view/ui/support/UiTestLobby.h"
-#include "view/ui/shell/UI_CommonIconsStorage.h"
+#include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/world/ui/IUI_CommonIcons.h"
 
