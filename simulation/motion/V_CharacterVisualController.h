@@ -2,7 +2,8 @@
 // V_CharacterVisualController: drives one character's animator. It writes
 // the animator's parameters (recording all but "Speed", and writing them
 // again whenever it is enabled, so a re-activated character keeps its
-// state), picks the visual variant at every spawn, takes props into the
+// state), picks the visual variant at every spawn (the character takes the
+// variant's items, VisualItems), takes props into the
 // hand on time (UpdateProps, each frame, on game time) and publishes in
 // CanMove whether the animation lets the character walk.
 //
@@ -20,10 +21,10 @@
 #include "core/properties/EventedProperty.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Ref.h"
-#include "simulation/ai/IBM_Character.h"
 #include "simulation/motion/BM_AnimationConstants.h"
 #include "simulation/motion/BM_ObjectProps.h"
 
+class IBM_Character;
 class V_CharacterVisualController;
 
 // The level's visual controllers by animator instance id.
@@ -144,6 +145,8 @@ class V_CharacterVisualController : public CoreGame::GameBehaviour,
   float WalkSpeed() const { return walkSpeed; }
   float RunSpeed() const { return runSpeed; }
   int VisualVariantValue() const { return visualVariantValue; }
+  // The items of the variant picked last (none without variants).
+  const std::vector<ItemData>& VisualItems() const;
   // One frame of the timed prop actions (OnUpdate calls it).
   void UpdateProps();
   const std::map<std::string, ParamValueData>& ControllerParams() const { return controllerParams; }

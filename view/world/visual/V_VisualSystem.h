@@ -56,7 +56,9 @@ namespace GameModels::Base::Tasks {
 class BM_Task;
 }
 
-class V_VisualSystem : public CoreGame::SceneComponentSingleton<V_VisualSystem>,
+class V_VisualSystem : public CoreGame::SceneComponentSingleton<V_VisualSystem,
+                                                                CoreGame::GameBehaviour,
+                                                                IV_VisualSystem>,
                        public IV_VisualSystem {
  public:
   static constexpr const char* cChestEffect_BeforeOpen = "chest_before_open";
@@ -73,7 +75,8 @@ class V_VisualSystem : public CoreGame::SceneComponentSingleton<V_VisualSystem>,
   static constexpr uint32_t cBeautyMaxEffectsCount = 5;
 
   // The scene singleton (the simulation's seam has its own Instance).
-  using CoreGame::SceneComponentSingleton<V_VisualSystem>::Instance;
+  using CoreGame::
+      SceneComponentSingleton<V_VisualSystem, CoreGame::GameBehaviour, IV_VisualSystem>::Instance;
 
   using SpawnedCallback = CoreGame::WeakDelegateArgs1<Engine::SceneObject*>;
 
