@@ -48,7 +48,7 @@ double V_CharacterVisualController::Now() {
   return Engine::Time::TimeSinceStart();
 }
 
-void V_CharacterVisualController::Init(IBM_Character* owner) {
+void V_CharacterVisualController::Attach(IBM_Character* owner) {
   Engine::Animator* a = animator.Get();
   instanceId = a != nullptr ? a->InstanceId() : 0;
   character = owner;

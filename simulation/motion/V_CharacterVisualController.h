@@ -10,6 +10,7 @@
 // Registered under its animator's instance id with the level's registry
 // (VisualControllerRegistry) from Init to despawn; the animation state
 // triggers find it there.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -136,7 +137,20 @@ class V_CharacterVisualController : public CoreGame::GameBehaviour,
                          float duration) override;
   void StopUseInventoryProps(const std::string& id) override;
 
-  void Init(IBM_Character* owner);
+  // `owner` is the character (an IBM_Character, known where Init is
+  // called): the animation's state triggers show and hide its equipment
+  // groups through EnableEquipmentGroups.
+  template <class Character>
+  void Init(Character* owner) {
+    equipmentGroups = [owner](bool enable, const std::vector<std::string>& groups) {
+      owner->EnableEquipmentGroups(enable, groups);
+    };
+    Attach(owner);
+  }
+  void EnableEquipmentGroups(bool enable, const std::vector<std::string>& groups) {
+    if (equipmentGroups)
+      equipmentGroups(enable, groups);
+  }
   void SetSpeed(float speed);
   void ResetStates();
   void SetUsedObject(const std::vector<IBM_ObjectProps*>& props, int heightType);
@@ -162,6 +176,7 @@ class V_CharacterVisualController : public CoreGame::GameBehaviour,
   void SetControllerParam_Int(std::string_view name, int value);
   void SetControllerParam_Float(std::string_view name, float value);
   void SetControllerParam_Bool(std::string_view name, bool value);
+  void Attach(IBM_Character* owner);
   void RandomizeVisual();
   void ResetCurrentObjProps();
   IBM_ObjectProps* FindObjProps(const std::string& id) const;
@@ -175,6 +190,7 @@ class V_CharacterVisualController : public CoreGame::GameBehaviour,
   static double Now();
 
   IBM_Character* character = nullptr;
+  std::function<void(bool, const std::vector<std::string>&)> equipmentGroups;
   int64_t instanceId = 0;
   int visualVariantValue = 0;
   float walkSpeed = 1.0f;
