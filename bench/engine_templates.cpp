@@ -11,9 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/app/AppState_Lobby.h"
+#include "core/app/SingletonRun.h"
 #include "core/components/BaseUtils.h"
 #include "core/components/GameBehaviour.h"
-#include "core/components/SingletonRun.h"
 #include "engine/assets/Template.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/ComponentRegistry.h"

@@ -8,10 +8,10 @@
 #include <benchmark/benchmark.h>
 
 #include "core/app/AppState_Lobby.h"
+#include "core/app/SingletonRun.h"
 #include "core/components/BaseUtils.h"
 #include "core/components/GameBehaviour.h"
 #include "core/components/GameCycleManager.h"
-#include "core/components/SingletonRun.h"
 #include "core/cycle/IGameCycleChangableItem.h"
 #include "core/cycle/IGameCycleChangedObject.h"
 #include "core/cycle/IGameCycleUpdatable.h"

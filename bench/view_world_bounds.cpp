@@ -3,7 +3,7 @@
 // per-frame cache, beside the same frame computing every answer afresh.
 #include <benchmark/benchmark.h>
 
-#include "core/components/SingletonRun.h"
+#include "core/app/SingletonRun.h"
 #include "core/view/CameraManager.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"

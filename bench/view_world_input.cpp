@@ -9,8 +9,8 @@
 // heap allocations per tap (none is allowed).
 #include <benchmark/benchmark.h>
 
+#include "core/app/SingletonRun.h"
 #include "core/components/BaseUtils.h"
-#include "core/components/SingletonRun.h"
 #include "core/events/WeakEvent.h"
 #include "core/helpers/PhysicsUtils.h"
 #include "core/view/CameraManager.h"
@@ -21,10 +21,10 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/support/CountingAllocator.h"
-#include "view/world/environment/IUI_TapHandler.h"
 #include "view/world/environment/IV_EnvObject.h"
 #include "view/world/environment/V_ConstantStorage.h"
 #include "view/world/input/V_LobbyGameControl.h"
+#include "view/world/ui/IUI_TapHandler.h"
 
 namespace {
 

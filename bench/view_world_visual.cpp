@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include "core/app/AppState_Lobby.h"
+#include "core/app/SingletonRun.h"
 #include "core/components/BaseUtils.h"
-#include "core/components/SingletonRun.h"
 #include "engine/platform/Clock.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/LifeToken.h"

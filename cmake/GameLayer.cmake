@@ -150,4 +150,11 @@ function(game_tests)
   target_compile_options(${_name} PRIVATE ${GAME_WARNING_FLAGS})
   target_link_libraries(${_name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${_name} DISCOVERY_TIMEOUT 60)
+  # The whole binary once more, in one process and in a shuffled order: a
+  # test that leans on what another left behind (process-wide state) fails
+  # here. A fixed seed keeps a failure repeatable; the high cost starts these
+  # long cases first.
+  add_test(NAME ${_name}.Shuffled
+           COMMAND ${_name} --gtest_shuffle --gtest_random_seed=${GAME_SHUFFLE_SEED} --gtest_brief=1)
+  set_tests_properties(${_name}.Shuffled PROPERTIES LABELS shuffled COST 10000)
 endfunction()

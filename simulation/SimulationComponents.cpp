@@ -7,7 +7,6 @@
 #include "simulation/ai/BM_EquipmentSlot.h"
 #include "simulation/ai/BM_InteractionBehaviour.h"
 #include "simulation/ai/BM_InteractionObject.h"
-#include "simulation/ai/BM_ObjectProps.h"
 #include "simulation/ai/BM_ProductionInteractionObject.h"
 #include "simulation/ai/BM_StoveInteractionObject.h"
 #include "simulation/level/BM_LevelArea.h"
@@ -16,6 +15,7 @@
 #include "simulation/motion/BM_AnimationStateTriggers.h"
 #include "simulation/motion/BM_LevelObstacle.h"
 #include "simulation/motion/BM_NavigationAgent.h"
+#include "simulation/motion/BM_ObjectProps.h"
 #include "simulation/motion/V_CharacterVisualController.h"
 #include "simulation/motion/V_LevelPathfindingManager.h"
 

@@ -19,7 +19,7 @@
 #include "app/services/ShellLobbyResources.h"
 #include "app/states/AppState_Lobby.h"
 #include "core/Exceptions.h"
-#include "core/components/SingletonRun.h"
+#include "core/app/SingletonRun.h"
 #include "core/properties/UpdatablesStorage.h"
 #include "engine/assets/Prefs.h"
 #include "engine/platform/Application.h"

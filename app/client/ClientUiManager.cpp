@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "model/commerce/BM_RewardList.h"
+#include "config_game/config_reward.pb.h"
+
 #include "view/ui/controls/UI_Button.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/widgets/UI_LoadingMessageBoxWidget.h"
@@ -32,6 +33,41 @@ void Press(const Engine::Ref<UI_Button>& button) {
 
 UI_Manager* ClientUiManager::Manager() {
   return UI_Manager::IsAlive() ? &UI_Manager::Instance() : nullptr;
+}
+
+Engine::RectTransform* ClientUiManager::RootRect() {
+  UI_Manager* manager = Manager();
+  return manager != nullptr ? manager->RootRect() : nullptr;
+}
+
+IUI_ScreenWidget* ClientUiManager::GetWidgetFrame(eWidgetType widgetType) {
+  UI_Manager* manager = Manager();
+  return manager != nullptr ? manager->GetWidgetFrame(widgetType) : nullptr;
+}
+
+IUI_Screen* ClientUiManager::GetScreenFrame(eScreenType screenType) {
+  UI_Manager* manager = Manager();
+  return manager != nullptr ? manager->GetScreenFrame(screenType) : nullptr;
+}
+
+void ClientUiManager::ShowScreen(eScreenType screenType) {
+  if (UI_Manager* manager = Manager())
+    manager->ShowScreen(screenType);
+}
+
+void ClientUiManager::ShowPreviousScreen() {
+  if (UI_Manager* manager = Manager())
+    manager->ShowPreviousScreen();
+}
+
+Engine::SceneObject* ClientUiManager::VisualEffectsCanvas() {
+  UI_Manager* manager = Manager();
+  return manager != nullptr ? manager->VisualEffectsCanvas() : nullptr;
+}
+
+glm::vec3 ClientUiManager::ScreenToUIPosition(const glm::vec3& screenPosition) {
+  UI_Manager* manager = Manager();
+  return manager != nullptr ? manager->ScreenToUIPosition(screenPosition) : screenPosition;
 }
 
 void ClientUiManager::Write(const std::string& line) const {
@@ -67,14 +103,11 @@ void ClientUiManager::ShowWipeCompensationWidget(const std::vector<config_game::
   if (manager == nullptr)
     return;
   std::string line = "compensation:";
-  GameModels::BM_RewardList list;
-  for (const config_game::Reward& reward : rewards) {
+  for (const config_game::Reward& reward : rewards)
     for (const auto& token : reward.tokens())
       line += " " + token.tokentypeid() + " x" + std::to_string(token.count());
-    list.AddReward(&reward, true);
-  }
   Write(line);
-  manager->ShowWipeCompensationWidget(list, std::move(closed));
+  manager->ShowWipeCompensationWidget(rewards, std::move(closed));
 }
 
 void ClientUiManager::ShowPrivacyPolicyWidget(WeakDelegate<bool> answer) {

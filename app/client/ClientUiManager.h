@@ -1,6 +1,9 @@
 #pragma once
-// ClientUiManager: the app state's UI manager (App::IUI_Manager) over the UI
-// scene's UI_Manager and its overlays, and the client's player at them.
+// ClientUiManager: the UI manager as the app state sees it (the view's
+// IUI_Manager, handed to the lobby in its services) over the UI scene's
+// UI_Manager and its overlays, and the client's player at them. The view's
+// own calls go to the scene's manager as they are (none while there is
+// none).
 //
 // The alert and the privacy policy go through the manager to its system
 // error box and privacy dialog; the compensation goes to its
@@ -16,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "app/services/IUI_Manager.h"
+#include "view/world/ui/IUI_Manager.h"
 
 namespace CoreGame {
 class UI_Manager;
@@ -24,8 +27,16 @@ class UI_Manager;
 
 namespace CoreGame::App {
 
-class ClientUiManager final : public IUI_Manager {
+class ClientUiManager final : public CoreGame::IUI_Manager {
  public:
+  Engine::RectTransform* RootRect() override;
+  IUI_ScreenWidget* GetWidgetFrame(eWidgetType widgetType) override;
+  IUI_Screen* GetScreenFrame(eScreenType screenType) override;
+  void ShowScreen(eScreenType screenType) override;
+  void ShowPreviousScreen() override;
+  Engine::SceneObject* VisualEffectsCanvas() override;
+  glm::vec3 ScreenToUIPosition(const glm::vec3& screenPosition) override;
+
   void ShowSystemErrorWidget(const std::string& alertHeader,
                              const std::string& alertMessage,
                              const std::string& alertButton,

@@ -5,12 +5,12 @@
 // Main thread only.
 #include <filesystem>
 
-#include "app/services/ILocalNotifications.h"
+#include "view/world/services/ILocalNotifications.h"
 #include "view/world/services/JsonLocalNotifications.h"
 
 namespace CoreGame::App {
 
-class HeadlessNotifications final : public ILocalNotifications {
+class HeadlessNotifications final : public CoreGame::ILocalNotifications {
  public:
   static constexpr const char* kFileName = "local_notifications.json";
 

@@ -18,13 +18,17 @@ namespace CoreGameImpl::Requests::Handlers {
 class RequestsHandler_Local;
 }
 
+// The UI manager and the device's notifications are the view's seams.
+namespace CoreGame {
+class IUI_Manager;
+class ILocalNotifications;
+}  // namespace CoreGame
+
 namespace CoreGame::App {
 
-class IUI_Manager;
 class ICS_Manager;
 class ILobbyResources;
 class ILobbyModel;
-class ILocalNotifications;
 
 struct AppStateServices {
   using TransportFactory = std::function<std::unique_ptr<NetTransports::INetTransport>(

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "app/services/ILobbyResources.h"
-#include "app/services/IUI_Manager.h"
 #include "app/states/SubState_Connect.h"
 #include "app/states/SubState_PrivacyPolicy.h"
 #include "core/components/BaseUtils.h"
@@ -22,6 +21,7 @@
 #include "shell/appdata/FolvanoAppData.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/settings/AppSettings.h"
+#include "view/world/ui/IUI_Manager.h"
 
 namespace CoreGame::App {
 namespace {

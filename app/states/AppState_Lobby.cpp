@@ -8,7 +8,6 @@
 #include "pdata/pdata_shared.pb.h"
 
 #include "app/services/ILobbyModel.h"
-#include "app/services/ILocalNotifications.h"
 #include "app/states/SubState_Connect.h"
 #include "app/states/SubState_LoadConfigs.h"
 #include "app/states/SubState_LoadDynamic.h"
@@ -30,6 +29,7 @@
 #include "requests/transports/INetTransport.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/settings/AppSettings.h"
+#include "view/world/services/ILocalNotifications.h"
 
 namespace CoreGame::App {
 namespace {

@@ -3,13 +3,13 @@
 #include <string>
 #include <string_view>
 
-#include "app/services/IUI_Manager.h"
 #include "app/states/AppState.h"
 #include "core/text/CompositeFormatter.h"
 #include "engine/platform/Application.h"
 #include "requests/transports/INetTransport.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/settings/AppSettings.h"
+#include "view/world/ui/IUI_Manager.h"
 
 namespace CoreGame::App {
 namespace {

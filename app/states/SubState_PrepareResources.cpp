@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/services/IUI_Manager.h"
 #include "app/states/AppState.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Application.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/settings/AppSettings.h"
+#include "view/world/ui/IUI_Manager.h"
 
 namespace CoreGame::App {
 

@@ -3,9 +3,9 @@
 #include "pdata/pdata_shared.pb.h"
 #include "profiles/profiles.pb.h"
 
-#include "app/services/IUI_Manager.h"
 #include "app/states/AppState_Lobby.h"
 #include "requests/Requester.h"
+#include "view/world/ui/IUI_Manager.h"
 
 namespace CoreGame::App {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "app/services/ILobbyModel.h"
-#include "app/services/IUI_Manager.h"
 #include "app/states/AppState.h"
 #include "shell/config/GameConfigsAccessor.h"
+#include "view/world/ui/IUI_Manager.h"
 
 namespace CoreGame::App {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/components/SingletonRun.h"
+#include "core/app/SingletonRun.h"
 
 namespace CoreGame {
 

@@ -26,9 +26,9 @@
 #include <vector>
 
 #include "core/Exceptions.h"
+#include "core/app/SingletonRun.h"
 #include "core/components/BaseUtils.h"
 #include "core/components/GameBehaviour.h"
-#include "core/components/SingletonRun.h"
 #include "core/components/TypeName.h"
 #include "engine/scene/SceneManager.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/app/SingletonRun.h"
 #include "core/components/IActivableElement.h"
-#include "core/components/SingletonRun.h"
 #include "core/components/TaggedDummyBehaviour.h"
 #include "core/helpers/TransformExtension.h"
 

@@ -1,8 +1,15 @@
 #pragma once
-// SceneComponentSingleton<T, Base>: a component that belongs to one scene and
-// must be placed there; reached through T::Instance(). T derives from
-// SceneComponentSingleton<T> (or SceneComponentSingleton<T, Base>, where Base
-// is GameBehaviour or a class derived from it, such as the UI's behaviour).
+// SceneComponentSingleton<T, Base, Seam>: a component that belongs to one
+// scene and must be placed there; reached through T::Instance(). T derives
+// from SceneComponentSingleton<T> (or SceneComponentSingleton<T, Base>, where
+// Base is GameBehaviour or a class derived from it, such as the UI's
+// behaviour).
+//
+// Seam: the interface through which lower layers reach T (T implements it),
+// when there is one. Its slot (Seam::Instance, Seam::SetInstance) is then the
+// record: recording installs T there, and T::Instance reads it back, so the
+// object sits in one slot only. Another implementer installed there (a test
+// fake) is no record of T.
 //
 // Instance(): the recorded instance while it is alive; otherwise the one
 // active component of class T that was not destroyed as a singleton, which
@@ -26,24 +33,25 @@
 #include <vector>
 
 #include "core/Exceptions.h"
+#include "core/app/SingletonRun.h"
 #include "core/components/BaseUtils.h"
 #include "core/components/GameBehaviour.h"
 #include "core/components/ISceneComponentSingletonControl.h"
-#include "core/components/SingletonRun.h"
 #include "core/components/TypeName.h"
 #include "engine/scene/SceneManager.h"
 
 namespace CoreGame {
 
-template <class T, class Base = GameBehaviour>
+template <class T, class Base = GameBehaviour, class Seam = void>
 class SceneComponentSingleton : public Base, public ISceneComponentSingletonControl {
   static_assert(std::is_base_of_v<GameBehaviour, Base>, "a scene singleton is a GameBehaviour");
+  static constexpr bool cInSeam = !std::is_void_v<Seam>;
 
  public:
   static T& Instance() {
-    State& s = Current();
-    if (s.IsRecordedAlive())
-      return *s.instance;
+    Current();
+    if (T* recorded = Recorded())
+      return *recorded;
     Engine::SceneManager* scenes = Engine::SceneManager::Current();
     std::vector<T*> found;
     if (scenes != nullptr)
@@ -54,12 +62,15 @@ class SceneComponentSingleton : public Base, public ISceneComponentSingletonCont
     if (found.empty())
       throw NotImplementedException("Not found any instance of " + TypeName<T>());
     Record(*found[0]);
-    T& instance = *s.instance;
+    T& instance = *found[0];
     instance.SingletonInitialize();
     return instance;
   }
 
-  static bool IsAlive() { return Current().IsRecordedAlive(); }
+  static bool IsAlive() {
+    Current();
+    return Recorded() != nullptr;
+  }
 
   static bool WasDestroyed() {
     State& s = Current();
@@ -76,11 +87,12 @@ class SceneComponentSingleton : public Base, public ISceneComponentSingletonCont
   // The creation handler. Final: subclasses hook into OnCreated or
   // SingletonInitialize.
   void Awake() final {
-    State& s = Current();
-    if (!s.IsRecordedAlive()) {
+    Current();
+    const T* recorded = Recorded();
+    if (recorded == nullptr) {
       Record(static_cast<T&>(*this));
       SingletonInitialize();
-    } else if (s.instance != this) {
+    } else if (recorded != this) {
       throw Exception("Not destroyed previous instance of " + TypeName<T>());
     }
   }
@@ -102,7 +114,10 @@ class SceneComponentSingleton : public Base, public ISceneComponentSingletonCont
 
   virtual void SingletonDestroy() {
     State& s = Current();
-    if (s.instance == this) {
+    if constexpr (cInSeam) {
+      if (Recorded() == this)
+        Seam::SetInstance(nullptr);
+    } else if (s.instance == this) {
       s.instance = nullptr;
       s.life.reset();
     }
@@ -126,15 +141,34 @@ class SceneComponentSingleton : public Base, public ISceneComponentSingletonCont
   static State& Current() {
     static State state;
     const uint64_t run = SingletonRun::Current();
-    if (state.run != run)
+    if (state.run != run) {
       state = State{nullptr, nullptr, {}, run};
+      // A record of another run reads as never set.
+      if constexpr (cInSeam)
+        if (dynamic_cast<T*>(Seam::Instance()) != nullptr)
+          Seam::SetInstance(nullptr);
+    }
     return state;
   }
 
+  // The recorded instance while it is alive, else null.
+  static T* Recorded() {
+    if constexpr (cInSeam) {
+      return dynamic_cast<T*>(Seam::Instance());
+    } else {
+      const State& s = Current();
+      return s.IsRecordedAlive() ? s.instance : nullptr;
+    }
+  }
+
   static void Record(T& component) {
-    State& s = Current();
-    s.instance = &component;
-    s.life = component.GetLifeToken().State();
+    if constexpr (cInSeam) {
+      Seam::SetInstance(&component);
+    } else {
+      State& s = Current();
+      s.instance = &component;
+      s.life = component.GetLifeToken().State();
+    }
   }
 
   bool instanceWasDestroyed = false;

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "core/components/SingletonRun.h"
+#include "core/app/SingletonRun.h"
 #include "core/components/TypeName.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SettingsAsset.h"

@@ -1,13 +1,9 @@
 #include "engine/physics/Layers.h"
 
-#include <array>
-
 namespace Engine {
 
-namespace {
-
-std::array<std::string, Layers::kCount> Defaults() {
-  std::array<std::string, Layers::kCount> n;
+Layers::Names Layers::DefaultNames() {
+  Names n;
   n[0] = "Default";
   n[1] = "TransparentFX";
   n[2] = "Ignore Raycast";
@@ -16,31 +12,24 @@ std::array<std::string, Layers::kCount> Defaults() {
   return n;
 }
 
-std::array<std::string, Layers::kCount>& Names() {
-  static std::array<std::string, Layers::kCount> names = Defaults();
-  return names;
-}
-
-}  // namespace
-
 int Layers::NameToLayer(std::string_view name) {
   if (name.empty())
     return -1;
   for (int i = 0; i < kCount; ++i)
-    if (Names()[static_cast<size_t>(i)] == name)
+    if (Current()[static_cast<size_t>(i)] == name)
       return i;
   return -1;
 }
 
 const std::string& Layers::LayerToName(int layer) {
   static const std::string empty;
-  return layer >= 0 && layer < kCount ? Names()[static_cast<size_t>(layer)] : empty;
+  return layer >= 0 && layer < kCount ? Current()[static_cast<size_t>(layer)] : empty;
 }
 
 bool Layers::SetLayerName(int layer, std::string name) {
   if (layer < 0 || layer >= kCount)
     return false;
-  Names()[static_cast<size_t>(layer)] = std::move(name);
+  Current()[static_cast<size_t>(layer)] = std::move(name);
   return true;
 }
 
@@ -55,7 +44,7 @@ int Layers::GetMask(std::initializer_list<std::string_view> names) {
 }
 
 void Layers::ResetNames() {
-  Names() = Defaults();
+  Current() = DefaultNames();
 }
 
 }  // namespace Engine

@@ -5,6 +5,9 @@
 // The safe area is the part of the screen clear of cut-outs and rounded
 // corners, in pixels from the bottom-left; it follows the screen size
 // until a device (or a test) sets one.
+// Each Runtime keeps its own screen, starting from the defaults, and these
+// read and write the current runtime's; outside every runtime one screen of
+// the process holds. So one run's size never reaches the next.
 // Main thread only.
 namespace Engine {
 
@@ -13,30 +16,39 @@ struct ScreenArea {
   bool operator==(const ScreenArea&) const = default;
 };
 
+struct ScreenState {
+  int width = 1080;
+  int height = 1920;
+  ScreenArea safeArea{};
+  bool hasSafeArea = false;
+};
+
 class Screen {
  public:
-  static int Width() { return width_; }
-  static int Height() { return height_; }
+  static int Width() { return State().width; }
+  static int Height() { return State().height; }
   static void SetSize(int width, int height) {
-    width_ = width > 0 ? width : 1;
-    height_ = height > 0 ? height : 1;
+    ScreenState& s = State();
+    s.width = width > 0 ? width : 1;
+    s.height = height > 0 ? height : 1;
   }
   static ScreenArea SafeArea() {
-    return hasSafeArea_
-               ? safeArea_
-               : ScreenArea{0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height_)};
+    const ScreenState& s = State();
+    return s.hasSafeArea
+               ? s.safeArea
+               : ScreenArea{0.0f, 0.0f, static_cast<float>(s.width), static_cast<float>(s.height)};
   }
   static void SetSafeArea(ScreenArea area) {
-    safeArea_ = area;
-    hasSafeArea_ = true;
+    ScreenState& s = State();
+    s.safeArea = area;
+    s.hasSafeArea = true;
   }
-  static void ResetSafeArea() { hasSafeArea_ = false; }
+  static void ResetSafeArea() { State().hasSafeArea = false; }
 
  private:
-  static inline int width_ = 1080;
-  static inline int height_ = 1920;
-  static inline ScreenArea safeArea_{};
-  static inline bool hasSafeArea_ = false;
+  // The current runtime's screen, or the process's (defined with the
+  // runtime, which knows which one is current).
+  static ScreenState& State();
 };
 
 }  // namespace Engine

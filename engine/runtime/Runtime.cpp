@@ -112,6 +112,16 @@ EventSystem* EventSystem::Current() {
   return g_current != nullptr ? &g_current->Events() : nullptr;
 }
 
+ScreenState& Screen::State() {
+  static ScreenState outside;
+  return g_current != nullptr ? g_current->GetScreen() : outside;
+}
+
+Layers::Names& Layers::Current() {
+  static Layers::Names outside = DefaultNames();
+  return g_current != nullptr ? g_current->LayerNames() : outside;
+}
+
 void Runtime::RunUpdates(bool endOfFrame) {
   const auto& list = endOfFrame ? scenes_->EndOfFrameUpdateList() : scenes_->FrameUpdateList();
   snapshot_.clear();

@@ -56,7 +56,9 @@
 #include <span>
 #include <vector>
 
+#include "engine/physics/Layers.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/SceneManager.h"
 
 namespace Engine {
@@ -103,6 +105,10 @@ class Runtime {
   Gui& GetGui() { return *gui_; }
   UiDrawer& Drawer() { return *drawer_; }
   WorldDrawer& World() { return *world_; }
+  // The runtime's own screen and layer names, from the defaults: Screen and
+  // Layers read the current runtime's.
+  ScreenState& GetScreen() { return screen_; }
+  Layers::Names& LayerNames() { return layerNames_; }
   // Non-owning; null draws nothing.
   void SetRenderer(IRenderer* renderer) { renderer_ = renderer; }
   IRenderer* Renderer() const { return renderer_; }
@@ -124,6 +130,8 @@ class Runtime {
   void RunMotionSteps();
 
   Options options_;
+  ScreenState screen_;
+  Layers::Names layerNames_ = Layers::DefaultNames();
   std::unique_ptr<SystemClock> ownClock_;
   IClock* clock_;
   // The motion services outlive the scenes, whose components refer to them.

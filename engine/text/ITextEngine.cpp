@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/text/FakeTextEngine.h"
+#include "engine/text/TextLayout.h"
 
 namespace Engine {
 
@@ -15,6 +16,11 @@ bool FakeTextEngine::HasGlyph(char32_t code) {
 }
 
 void ITextEngine::SetInstance(ITextEngine* engine) {
+  // The shared layouts are keyed by the engine's address and generation: an
+  // engine made where a gone one was, at the same generation, would be
+  // served the gone one's layouts. Another engine installed starts them over.
+  if (engine != g_installed)
+    TextMeasureCache::Shared().Clear();
   g_installed = engine;
 }
 

@@ -1,15 +1,17 @@
 #pragma once
 // IV_EnvManager: what the model asks of the world view's placed objects (the
-// view's object manager implements it and installs itself while a level is
-// loaded): the config of every placed production appliance view, whether a
-// spice storage view is placed, and an event fired after each batch of
-// placed views was added or removed. Without an installed manager no
-// appliance and no spice storage is placed.
+// view's object manager implements it; this slot is its singleton record,
+// and it answers nothing placed until its level is ready): the config of
+// every placed production appliance view, whether a spice storage view is
+// placed, and an event fired after each batch of placed views was added or
+// removed. Without an installed manager no appliance and no spice storage is
+// placed.
 #include <vector>
 
 #include "config_game/config_env_objects.pb.h"
 
 #include "core/events/IWeakEvent.h"
+#include "core/events/SeamSlot.h"
 
 namespace GameModels {
 
@@ -22,12 +24,19 @@ class IV_EnvManager {
   virtual bool HasSpiceStorage() const = 0;
   virtual CoreGame::IWeakEventArgs0& EnvObjectsBatchChangedEvent() = 0;
 
-  // Non-owning; null uninstalls.
-  static void SetInstance(IV_EnvManager* manager) { instance = manager; }
-  static IV_EnvManager* Instance() { return instance; }
+  static IV_EnvManager* Instance() { return Slot().Get(); }
+  // A component is held weakly (gone once destroyed); nullptr uninstalls.
+  template <class U>
+  static void SetInstance(U* implementer) {
+    Slot().Set(implementer);
+  }
+  static void SetInstance(std::nullptr_t) { Slot().Reset(); }
 
  private:
-  static inline IV_EnvManager* instance = nullptr;
+  static CoreGame::SeamSlot<IV_EnvManager>& Slot() {
+    static CoreGame::SeamSlot<IV_EnvManager> slot;
+    return slot;
+  }
 };
 
 }  // namespace GameModels

@@ -6,7 +6,7 @@
 
 #include "core/Exceptions.h"
 #include "core/app/AppSinglePoint.h"
-#include "core/components/SingletonRun.h"
+#include "core/app/SingletonRun.h"
 #include "shell/analytics/LEParam.h"
 #include "shell/analytics/LEType.h"
 #include "shell/config/GameConfigsAccessor.h"

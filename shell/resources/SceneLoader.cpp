@@ -1,8 +1,8 @@
 #include "shell/resources/SceneLoader.h"
 
+#include "core/app/SingletonRun.h"
 #include "core/components/BaseUtils.h"
 #include "core/components/GameBehaviour.h"
-#include "core/components/SingletonRun.h"
 #include "core/helpers/SceneUtils.h"
 #include "core/logging/LogManager.h"
 #include "engine/scene/FieldVisitor.h"

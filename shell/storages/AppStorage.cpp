@@ -1,6 +1,6 @@
 #include "shell/storages/AppStorage.h"
 
-#include "core/components/SingletonRun.h"
+#include "core/app/SingletonRun.h"
 #include "shell/storages/PreferencesStorage.h"
 
 namespace CoreGame {

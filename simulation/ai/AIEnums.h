@@ -3,6 +3,6 @@
 #include <array>
 
 #include "engine/scene/FieldVisitor.h"
-#include "simulation/ai/BM_AITypes.h"
+#include "simulation/motion/BM_AITypes.h"
 
 inline constexpr std::array<Engine::EnumName, 2> ceResultNames{{{"Failed", 0}, {"Successful", 1}}};

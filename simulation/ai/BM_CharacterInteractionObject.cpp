@@ -86,6 +86,8 @@ void BM_CharacterInteractionObject::ResetAfterSpawn() {
   if (visual == nullptr)
     return;
   visual->ResetStates();
+  for (const V_CharacterVisualController::ItemData& item : visual->VisualItems())
+    AddSimpleItem(item.TypeId, item.DataId);
   if (BM_NavigationAgent* agent = GetComponent<BM_NavigationAgent>())
     agent->SetMaxSpeed(visual->WalkSpeed(), visual->RunSpeed());
 }

@@ -5,7 +5,7 @@
 #include "core/logging/LogManager.h"
 #include "engine/scene/FieldVisitor.h"
 #include "schemas/view_rules/AiItemViews.h"
-#include "simulation/ai/BM_ObjectProps.h"
+#include "simulation/motion/BM_ObjectProps.h"
 
 namespace {
 

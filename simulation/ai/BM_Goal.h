@@ -18,8 +18,8 @@
 
 #include "core/events/WeakEvent.h"
 #include "core/events/WeakRef.h"
-#include "simulation/ai/BM_AITypes.h"
 #include "simulation/ai/tasks/BM_Task.h"
+#include "simulation/motion/BM_AITypes.h"
 
 class IBM_Character;
 

@@ -27,8 +27,8 @@
 #include "core/events/WeakRef.h"
 #include "engine/scene/RecordList.h"
 #include "engine/scene/Ref.h"
-#include "simulation/ai/BM_ObjectProps.h"
 #include "simulation/ai/IBM_Interaction.h"
+#include "simulation/motion/BM_ObjectProps.h"
 
 namespace Engine {
 class FieldVisitor;

@@ -9,8 +9,8 @@
 #include "simulation/ai/BM_Interaction.h"
 #include "simulation/ai/IBM_Character.h"
 #include "simulation/ai/IBM_LevelManager.h"
-#include "simulation/ai/IV_PlacedObject.h"
 #include "simulation/ai/tasks/BM_Task.h"
+#include "simulation/motion/IV_PlacedObject.h"
 
 BM_InteractionObject::BM_InteractionObject() = default;
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "simulation/ai/BM_AITypes.h"
+#include "simulation/motion/BM_AITypes.h"
 
 namespace GameModels::Base::Level::AI::Tasks {
 class BM_Task;

@@ -10,7 +10,7 @@
 
 #include "core/events/IWeakEvent.h"
 #include "engine/scene/LifeToken.h"
-#include "simulation/ai/BM_AITypes.h"
+#include "simulation/motion/BM_AITypes.h"
 
 namespace Engine {
 class SceneObject;

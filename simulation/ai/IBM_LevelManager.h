@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/events/WeakRef.h"
-#include "simulation/ai/BM_AITypes.h"
+#include "simulation/motion/BM_AITypes.h"
 
 namespace GameModels::Base::Level::AI::Tasks {
 class BM_Task;

@@ -37,8 +37,8 @@
 #include "core/events/WeakRef.h"
 #include "shell/resources/LoadItemArgs2.h"
 #include "shell/resources/ResourceManager.h"
-#include "simulation/ai/BM_AITypes.h"
 #include "simulation/level/IV_Character.h"
+#include "simulation/motion/BM_AITypes.h"
 
 namespace client_view_data {
 class ViewData_Icons;

@@ -26,10 +26,10 @@
 #include "core/events/WeakEvent.h"
 #include "core/events/WeakRef.h"
 #include "engine/scene/Ref.h"
-#include "simulation/ai/BM_AITypes.h"
 #include "simulation/ai/BM_EntranceInteractionObject.h"
 #include "simulation/ai/IBM_LevelArea.h"
 #include "simulation/level/BM_InteractionsByType.h"
+#include "simulation/motion/BM_AITypes.h"
 
 namespace GameModels::Base::Level::AI::Tasks {
 class BM_Task;

@@ -8,7 +8,7 @@
 
 #include "core/events/BoundFunction.h"
 #include "core/events/WeakCallbacksStorage.h"
-#include "simulation/ai/BM_AITypes.h"
+#include "simulation/motion/BM_AITypes.h"
 
 enum class eInteractionType : int32_t;
 

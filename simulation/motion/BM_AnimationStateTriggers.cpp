@@ -92,19 +92,17 @@ void BM_DrivingTrigger::OnStateExit(Engine::Animator& a, int) {
 void BM_EquipmentGroupViewTrigger::OnStateEnter(Engine::Animator& a, int) {
   if (!applyOnEnter || isAutoCancel)
     return;
-  if (auto* c = ControllerOf(a))
-    if (IBM_Character* ch = c->Character())
-      ch->EnableEquipmentGroups(enable, equipmentGroups);
+  if (auto* c = ControllerOf(a); c != nullptr && c->Character() != nullptr)
+    c->EnableEquipmentGroups(enable, equipmentGroups);
 }
 void BM_EquipmentGroupViewTrigger::OnStateExit(Engine::Animator& a, int) {
   auto* c = ControllerOf(a);
-  IBM_Character* ch = c != nullptr ? c->Character() : nullptr;
-  if (ch == nullptr)
+  if (c == nullptr || c->Character() == nullptr)
     return;
   if (isAutoCancel)
-    ch->EnableEquipmentGroups(!enable, equipmentGroups);
+    c->EnableEquipmentGroups(!enable, equipmentGroups);
   else if (!applyOnEnter)
-    ch->EnableEquipmentGroups(enable, equipmentGroups);
+    c->EnableEquipmentGroups(enable, equipmentGroups);
 }
 
 void BM_SitLayerTrigger::OnStateEnter(Engine::Animator& a, int) {

@@ -14,8 +14,8 @@
 #include "model/state/GameModelsRoot.h"
 #include "model/state/environment/BM_EnvWall.h"
 #include "model/state/environment/BM_Environments.h"
-#include "simulation/ai/IV_PlacedObject.h"
 #include "simulation/motion/IV_EnvStructureView.h"
+#include "simulation/motion/IV_PlacedObject.h"
 #include "simulation/motion/V_LevelPathfindingManager.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "engine/physics/Bounds.h"
 #include "engine/scene/RecordList.h"
 #include "engine/scene/Ref.h"
-#include "simulation/ai/BM_AITypes.h"
+#include "simulation/motion/BM_AITypes.h"
 
 namespace GameModels {
 class BM_EnvWall;

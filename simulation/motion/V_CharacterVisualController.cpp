@@ -48,7 +48,7 @@ double V_CharacterVisualController::Now() {
   return Engine::Time::TimeSinceStart();
 }
 
-void V_CharacterVisualController::Init(IBM_Character* owner) {
+void V_CharacterVisualController::Attach(IBM_Character* owner) {
   Engine::Animator* a = animator.Get();
   instanceId = a != nullptr ? a->InstanceId() : 0;
   character = owner;
@@ -177,9 +177,15 @@ void V_CharacterVisualController::RandomizeVisual() {
   runSpeed = v.RunSpeed;
   SetControllerParam_Float(BM_AnimationConstants::cAnimationRandomName,
                            static_cast<float>(v.AnimationsVariant));
-  if (character != nullptr)
-    for (const ItemData& item : v.Items)
-      character->AddSimpleItem(item.TypeId, item.DataId);
+}
+
+const std::vector<V_CharacterVisualController::ItemData>& V_CharacterVisualController::VisualItems()
+    const {
+  static const std::vector<ItemData> none;
+  if (visualVariantValue < 0 ||
+      static_cast<size_t>(visualVariantValue) >= visualVariantsData.size())
+    return none;
+  return visualVariantsData[static_cast<size_t>(visualVariantValue)].Items;
 }
 
 void V_CharacterVisualController::SetUsedObject(const std::vector<IBM_ObjectProps*>& props,

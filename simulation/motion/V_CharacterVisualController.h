@@ -2,13 +2,15 @@
 // V_CharacterVisualController: drives one character's animator. It writes
 // the animator's parameters (recording all but "Speed", and writing them
 // again whenever it is enabled, so a re-activated character keeps its
-// state), picks the visual variant at every spawn, takes props into the
+// state), picks the visual variant at every spawn (the character takes the
+// variant's items, VisualItems), takes props into the
 // hand on time (UpdateProps, each frame, on game time) and publishes in
 // CanMove whether the animation lets the character walk.
 //
 // Registered under its animator's instance id with the level's registry
 // (VisualControllerRegistry) from Init to despawn; the animation state
 // triggers find it there.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,10 +22,10 @@
 #include "core/properties/EventedProperty.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Ref.h"
-#include "simulation/ai/BM_ObjectProps.h"
-#include "simulation/ai/IBM_Character.h"
 #include "simulation/motion/BM_AnimationConstants.h"
+#include "simulation/motion/BM_ObjectProps.h"
 
+class IBM_Character;
 class V_CharacterVisualController;
 
 // The level's visual controllers by animator instance id.
@@ -135,7 +137,20 @@ class V_CharacterVisualController : public CoreGame::GameBehaviour,
                          float duration) override;
   void StopUseInventoryProps(const std::string& id) override;
 
-  void Init(IBM_Character* owner);
+  // `owner` is the character (an IBM_Character, known where Init is
+  // called): the animation's state triggers show and hide its equipment
+  // groups through EnableEquipmentGroups.
+  template <class Character>
+  void Init(Character* owner) {
+    equipmentGroups = [owner](bool enable, const std::vector<std::string>& groups) {
+      owner->EnableEquipmentGroups(enable, groups);
+    };
+    Attach(owner);
+  }
+  void EnableEquipmentGroups(bool enable, const std::vector<std::string>& groups) {
+    if (equipmentGroups)
+      equipmentGroups(enable, groups);
+  }
   void SetSpeed(float speed);
   void ResetStates();
   void SetUsedObject(const std::vector<IBM_ObjectProps*>& props, int heightType);
@@ -144,6 +159,8 @@ class V_CharacterVisualController : public CoreGame::GameBehaviour,
   float WalkSpeed() const { return walkSpeed; }
   float RunSpeed() const { return runSpeed; }
   int VisualVariantValue() const { return visualVariantValue; }
+  // The items of the variant picked last (none without variants).
+  const std::vector<ItemData>& VisualItems() const;
   // One frame of the timed prop actions (OnUpdate calls it).
   void UpdateProps();
   const std::map<std::string, ParamValueData>& ControllerParams() const { return controllerParams; }
@@ -159,6 +176,7 @@ class V_CharacterVisualController : public CoreGame::GameBehaviour,
   void SetControllerParam_Int(std::string_view name, int value);
   void SetControllerParam_Float(std::string_view name, float value);
   void SetControllerParam_Bool(std::string_view name, bool value);
+  void Attach(IBM_Character* owner);
   void RandomizeVisual();
   void ResetCurrentObjProps();
   IBM_ObjectProps* FindObjProps(const std::string& id) const;
@@ -172,6 +190,7 @@ class V_CharacterVisualController : public CoreGame::GameBehaviour,
   static double Now();
 
   IBM_Character* character = nullptr;
+  std::function<void(bool, const std::vector<std::string>&)> equipmentGroups;
   int64_t instanceId = 0;
   int visualVariantValue = 0;
   float walkSpeed = 1.0f;

@@ -6,9 +6,9 @@
 #include "model/subtasks/IBM_OrderTask.h"
 #include "model/subtasks/IBM_SubTask.h"
 #include "simulation/ai/BM_Interaction.h"
-#include "simulation/ai/BM_ObjectProps.h"
 #include "simulation/ai/IBM_Character.h"
 #include "simulation/ai/tasks/BM_EatOrderTask.h"
+#include "simulation/motion/BM_ObjectProps.h"
 #include "simulation/motion/V_CharacterVisualController.h"
 
 namespace {

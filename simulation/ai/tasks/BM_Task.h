@@ -14,8 +14,8 @@
 #include <string>
 
 #include "core/events/WeakRef.h"
-#include "simulation/ai/BM_AITypes.h"
 #include "simulation/ai/IBM_InteractionObject.h"
+#include "simulation/motion/BM_AITypes.h"
 
 class IBM_Character;
 class IBM_Interaction;

@@ -6,12 +6,36 @@
 #include <string>
 #include <vector>
 
-#include "app/services/IUI_Manager.h"
+#include <gtest/gtest.h>
+
+#include "config_game/config_reward.pb.h"
+
+#include "view/world/ui/IUI_Manager.h"
 
 namespace AppTest {
 
-class RecordingUiManager final : public CoreGame::App::IUI_Manager {
+class RecordingUiManager final : public CoreGame::IUI_Manager {
  public:
+  // The view's own calls: the app states make none.
+  Engine::RectTransform* RootRect() override {
+    return Unexpected<Engine::RectTransform>("RootRect");
+  }
+  CoreGame::IUI_ScreenWidget* GetWidgetFrame(CoreGame::eWidgetType) override {
+    return Unexpected<CoreGame::IUI_ScreenWidget>("GetWidgetFrame");
+  }
+  CoreGame::IUI_Screen* GetScreenFrame(CoreGame::eScreenType) override {
+    return Unexpected<CoreGame::IUI_Screen>("GetScreenFrame");
+  }
+  void ShowScreen(CoreGame::eScreenType) override { Unexpected<void>("ShowScreen"); }
+  void ShowPreviousScreen() override { Unexpected<void>("ShowPreviousScreen"); }
+  Engine::SceneObject* VisualEffectsCanvas() override {
+    return Unexpected<Engine::SceneObject>("VisualEffectsCanvas");
+  }
+  glm::vec3 ScreenToUIPosition(const glm::vec3& screen) override {
+    Unexpected<void>("ScreenToUIPosition");
+    return screen;
+  }
+
   void ShowSystemErrorWidget(const std::string& alertHeader,
                              const std::string& alertMessage,
                              const std::string& alertButton,
@@ -55,6 +79,12 @@ class RecordingUiManager final : public CoreGame::App::IUI_Manager {
   bool alertShown = false;
 
  private:
+  template <class T>
+  static T* Unexpected(const char* call) {
+    ADD_FAILURE() << "unexpected call: " << call;
+    return nullptr;
+  }
+
   bool alertHides = false;
   CoreGame::WeakDelegate<> alert;
   CoreGame::WeakDelegate<> wipeClosed;

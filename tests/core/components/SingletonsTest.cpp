@@ -8,12 +8,12 @@
 #include <unistd.h>
 
 #include "core/Exceptions.h"
+#include "core/app/SingletonRun.h"
 #include "core/components/ComponentSingleton.h"
 #include "core/components/GameCycleManager.h"
 #include "core/components/ResourceManagerHost.h"
 #include "core/components/SceneComponentSingleton.h"
 #include "core/components/SettingsAssetSingleton.h"
-#include "core/components/SingletonRun.h"
 #include "core/components/Singleton_CustomCreated.h"
 #include "core/components/Singleton_Simple.h"
 #include "core/components/TypeName.h"

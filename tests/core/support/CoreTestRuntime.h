@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "core/components/SingletonRun.h"
+#include "core/app/SingletonRun.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/ErrorReporter.h"
 #include "engine/runtime/Runtime.h"

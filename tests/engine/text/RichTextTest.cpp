@@ -1,5 +1,6 @@
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -141,6 +142,26 @@ TEST(TextLayout, CacheServesTheSameResultUntilTextStyleBoxOrEngineChange) {
   auto b = cache.Get("Coins: 100", style, {0, 0, 300, 50}, fake);
   EXPECT_NE(b, a);
   EXPECT_FLOAT_EQ(b->preferredWidth, 10 * 36.0f * 0.6f);
+}
+
+TEST(TextLayout, AnEngineInstalledWhereAGoneOneWasIsServedNoneOfItsLayouts) {
+  // One place for both engines: the second is made where the first was.
+  union Place {
+    Place() {}
+    ~Place() {}
+    Engine::FakeTextEngine engine;
+  } place;
+  Engine::TextStyle style;
+  Engine::FakeTextEngine* engine = std::construct_at(&place.engine);
+  Engine::ITextEngine::SetInstance(engine);
+  auto first = Engine::TextMeasureCache::Shared().Get("Sold", style, {0, 0, 300, 50}, *engine);
+  Engine::ITextEngine::SetInstance(nullptr);
+  std::destroy_at(engine);
+  engine = std::construct_at(&place.engine);  // the same address and generation
+  Engine::ITextEngine::SetInstance(engine);
+  EXPECT_NE(Engine::TextMeasureCache::Shared().Get("Sold", style, {0, 0, 300, 50}, *engine), first);
+  Engine::ITextEngine::SetInstance(nullptr);
+  std::destroy_at(engine);
 }
 
 std::vector<uint8_t> DejaVu() {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Exceptions.h"
-#include "core/components/SingletonRun.h"
+#include "core/app/SingletonRun.h"
 #include "shell/analytics/FolvanoAnalytics.h"
 #include "shell/appdata/CoreInitializer.h"
 #include "shell/appdata/DefaultAppData.h"

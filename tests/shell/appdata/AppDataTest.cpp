@@ -5,7 +5,7 @@
 
 #include "core/Exceptions.h"
 #include "core/app/AppSinglePoint.h"
-#include "core/components/SingletonRun.h"
+#include "core/app/SingletonRun.h"
 #include "core/logging/CapturingAppender.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/components/SingletonRun.h"
+#include "core/app/SingletonRun.h"
 #include "core/logging/CapturingAppender.h"
 #include "shell/storages/AppStorage.h"
 #include "shell/storages/PreferencesStorage.h"

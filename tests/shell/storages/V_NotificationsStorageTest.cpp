@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/components/SingletonRun.h"
+#include "core/app/SingletonRun.h"
 #include "shell/storages/AppStorage.h"
 #include "shell/storages/PreferencesStorage.h"
 #include "shell/storages/V_NotificationsStorage.h"

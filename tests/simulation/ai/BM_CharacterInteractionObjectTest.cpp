@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app/AppState_Lobby.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "simulation/ai/BM_CharacterInteractionObject.h"
 #include "simulation/ai/BM_Goal.h"
+#include "simulation/ai/BM_SimpleItem.h"
 #include "simulation/ai/IBM_LevelArea.h"
 #include "simulation/ai/tasks/BM_AskForOrderTask.h"
 #include "simulation/ai/tasks/BM_DummyTask.h"
+#include "simulation/motion/V_CharacterVisualController.h"
 #include "tests/engine/TestSupport.h"
 #include "tests/simulation/support/AiFakes.h"
 
@@ -41,6 +44,14 @@ class JournalArea : public Engine::WeakReferenceable, public IBM_LevelArea {
   void ClearCharacter(IBM_Character&) override { journal.push_back("ClearCharacter"); }
   std::vector<std::string>& journal;
   std::string name = "hall";
+};
+
+class LoadedLobby : public Engine::WeakReferenceable, public CoreGame::AppState_Lobby {
+ public:
+  LoadedLobby() { RegisterInstance(*this, GetLifeToken()); }
+  ~LoadedLobby() override { UnregisterInstance(*this); }
+  bool IsMainPartLoadingComplete() const override { return true; }
+  bool isMainPartPostCompleteFired() const override { return true; }
 };
 
 // A table with one interaction; goals aim at it so the test controls their
@@ -266,6 +277,21 @@ TEST_F(CharacterTest, ADestroyedCharacterLeavesTheLevelAndBreaksItsBehaviourOff)
   runtime.Step(0.1f);
   EXPECT_EQ(level.journal, (std::vector<std::string>{"UnregistryInteractionObject "}));
   EXPECT_EQ(journal, (std::vector<std::string>{"Use Seat use", "Reset Seat"}));
+}
+
+TEST_F(CharacterTest, ASpawnedCharacterTakesTheItemsOfItsPickedLooks) {
+  LoadedLobby lobby;  // the main part is loaded: the visitor spawns once prepared
+  Engine::SceneObject& object = scene.CreateObject("visitor");
+  auto& visual = object.AddComponent<V_CharacterVisualController>();
+  visual.visualVariantsData.push_back({});
+  visual.visualVariantsData.back().Items.push_back({"Simple", "box"});
+  auto& visitor = object.AddComponent<BM_CharacterInteractionObject>();
+  visitor.Init("c2");
+  const BM_SimpleItem box("Simple", "box");
+  EXPECT_FALSE(visitor.HasInInventory(box, 1));
+  runtime.Step(0.1f);
+  ASSERT_TRUE(visitor.IsSpawned());
+  EXPECT_TRUE(visitor.HasInInventory(box, 1));
 }
 
 }  // namespace

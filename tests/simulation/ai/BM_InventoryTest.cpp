@@ -10,8 +10,8 @@
 #include "simulation/ai/BM_CharacterInteractionObject.h"
 #include "simulation/ai/BM_EquipmentSlot.h"
 #include "simulation/ai/BM_Inventory.h"
-#include "simulation/ai/BM_ObjectProps.h"
 #include "simulation/ai/BM_SimpleItem.h"
+#include "simulation/motion/BM_ObjectProps.h"
 #include "tests/core/support/CoreTestRuntime.h"
 #include "tests/shell/support/ConfigPayloads.h"
 

@@ -8,8 +8,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "simulation/ai/BM_InteractionObject.h"
-#include "simulation/ai/IV_PlacedObject.h"
 #include "simulation/motion/BM_LevelObstacle.h"
+#include "simulation/motion/IV_PlacedObject.h"
 #include "simulation/motion/V_LevelPathfindingManager.h"
 #include "tests/core/support/CoreTestRuntime.h"
 

@@ -182,7 +182,10 @@ TEST_F(VisualControllerTest, TimedPropsAndCarryAndRestoredParameters) {
   controller.visualVariantsData.back().Items.push_back({"Simple", "box"});
   controller.ResetStates();
   EXPECT_FLOAT_EQ(controller.WalkSpeed(), 1.1f);
-  EXPECT_THAT(character.journal, ElementsAre("item Simple/box"));
+  // The character takes the picked variant's items at its spawn.
+  ASSERT_EQ(controller.VisualItems().size(), 1u);
+  EXPECT_EQ(controller.VisualItems()[0].TypeId, "Simple");
+  EXPECT_EQ(controller.VisualItems()[0].DataId, "box");
 
   // Disabled and enabled: the recorded values come back into the animator.
   controller.ChangeState(eAnimationStateType::Sit, eAnimationSubStateType::Eat);

@@ -5,10 +5,10 @@
 #include "shell/localization/LocalizationManager.h"
 #include "view/ui/framework/UI_Style.h"
 #include "view/ui/framework/UI_StylesStorage.h"
-#include "view/ui/shell/UI_Manager.h"
 #include "view/world/services/IV_AudioManager.h"
 #include "view/world/toolkit/VA_Anim.h"
 #include "view/world/toolkit/VA_AnimData.h"
+#include "view/world/ui/IUI_Manager.h"
 
 namespace CoreGame {
 
@@ -72,7 +72,7 @@ void UI_Button::OnDisable() {
 }
 
 void UI_Button::FreeLatchIfHeld() {
-  UI_Manager::FreeClickedButton(GetGameCycleUniqueId());
+  IUI_Manager::FreeClickedButton(GetGameCycleUniqueId());
 }
 
 void UI_Button::EnableBtn(bool enable) {
@@ -94,15 +94,15 @@ void UI_Button::PlayTapEffects() {
 }
 
 void UI_Button::OnClickImpl() {
-  if (!isEnabled.Value() || UI_Manager::IsAnyButtonClicked())
+  if (!isEnabled.Value() || IUI_Manager::IsAnyButtonClicked())
     return;
   if (clickAnim) {
     if (clickAnim->IsPlaying())
       return;
     const uint32_t id = GetGameCycleUniqueId();
-    UI_Manager::SetClickedButton(id);
+    IUI_Manager::SetClickedButton(id);
     clickAnim->Play(WeakCallbacks(), {this, [this, id](VA_Anim&) {
-                                        UI_Manager::FreeClickedButton(id);
+                                        IUI_Manager::FreeClickedButton(id);
                                         InvokeClickEvents();
                                         if (!IsClickStateOverridden())
                                           OnClicked();

@@ -35,9 +35,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "view/ui/framework/UI_Widget.h"
-#include "view/world/environment/IUI_TapHandler.h"
 #include "view/world/services/V_AudioEventStorage.h"
 #include "view/world/ui/IUI_Button.h"
+#include "view/world/ui/IUI_TapHandler.h"
 
 namespace CoreGame {
 

@@ -7,9 +7,9 @@
 #include "core/text/CompositeFormatter.h"
 #include "engine/scene/FieldVisitor.h"
 #include "shell/localization/LocalizationManager.h"
+#include "view/ui/controls/IUI_ExchangeTokensWidget_Frame.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
-#include "view/ui/shell/IUI_ExchangeTokensWidget_Frame.h"
-#include "view/ui/shell/UI_Manager.h"
+#include "view/world/ui/IUI_Manager.h"
 
 namespace CoreGame {
 
@@ -158,9 +158,9 @@ void UI_BuyStateButton::BuyStep(GameModels::M_AbstractOperationData* operation) 
 }
 
 void UI_BuyStateButton::ExchangeOperationImpl() {
-  UI_ScreenWidget* widget =
-      UI_Manager::IsAlive() ? UI_Manager::Instance().GetScreenWidget(eWidgetType::ExchangeTokens)
-                            : nullptr;
+  IUI_Manager* ui = IUI_Manager::Instance();
+  auto* widget = dynamic_cast<UI_ScreenWidget*>(
+      ui != nullptr ? ui->GetWidgetFrame(eWidgetType::ExchangeTokens) : nullptr);
   auto* exchange = dynamic_cast<IUI_ExchangeTokensWidget_Frame*>(widget);
   if (exchange == nullptr) {
     static const auto log = LogManager::GetLogger("UI_BuyStateButton");

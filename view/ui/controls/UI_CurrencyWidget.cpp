@@ -3,7 +3,7 @@
 #include "engine/scene/FieldVisitor.h"
 #include "model/inventory/BM_ValuableElement.h"
 #include "view/ui/controls/UI_Button.h"
-#include "view/ui/shell/UI_CommonIconsStorage.h"
+#include "view/ui/controls/UI_CommonIconsStorage.h"
 
 namespace CoreGame {
 

@@ -6,7 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "model/commerce/BM_PriceList.h"
-#include "view/ui/shell/UI_CommonIconsStorage.h"
+#include "view/ui/controls/UI_CommonIconsStorage.h"
 
 namespace CoreGame {
 

@@ -14,7 +14,7 @@
 #include "engine/ui/Button.h"
 #include "model/commerce/M_AbstractOperationData.h"
 #include "view/ui/framework/UI_LayeredElement.h"
-#include "view/world/environment/IUI_TapHandler.h"
+#include "view/world/ui/IUI_TapHandler.h"
 
 namespace CoreGame {
 

@@ -8,9 +8,9 @@
 #include "model/commerce/BM_RewardList.h"
 #include "shell/localization/LocalizationManager.h"
 #include "view/ui/controls/UI_Button.h"
+#include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/ui/framework/UI_Style.h"
-#include "view/ui/shell/UI_CommonIconsStorage.h"
-#include "view/ui/shell/UI_Notifications.h"
+#include "view/world/ui/IUI_Notifications.h"
 
 namespace CoreGame {
 
@@ -38,8 +38,9 @@ void UI_RewardElementWidget::OnButtonClick(IUI_TapHandler* handler) {
     return;
   const glm::vec3 at =
       icon.Get() != nullptr ? icon.Get()->GetTransform().Position() : GetTransform().Position();
-  UI_Notifications::Instance().ShowTextTipNotification(
-      LocalizationManager::GetText(model->TextName()), at, false, false);
+  if (IUI_Notifications* notifications = IUI_Notifications::Instance())
+    notifications->ShowTextTipNotification(LocalizationManager::GetText(model->TextName()), at,
+                                           false, false);
 }
 
 void UI_RewardElementWidget::UpdateContent(std::shared_ptr<GameModels::BM_Reward> reward) {

@@ -2,7 +2,7 @@
 
 #include "core/events/WeakRef.h"
 #include "engine/scene/FieldVisitor.h"
-#include "view/ui/shell/UI_Manager.h"
+#include "view/world/ui/IUI_Manager.h"
 
 namespace Client::View::UI::Widgets::Buttons {
 
@@ -24,8 +24,9 @@ void UI_SettingsBtnWidget::InitialPrepare() {
   // The toolkit's event has no single removal: one listener for the
   // widget's life, inert once the widget is gone.
   b->OnClick().AddListener([self = CoreGame::WeakRef<UI_SettingsBtnWidget>(this)] {
-    if (self.Target() != nullptr)
-      CoreGame::UI_Manager::Instance().ShowScreen(CoreGame::eScreenType::Settings);
+    CoreGame::IUI_Manager* ui = CoreGame::IUI_Manager::Instance();
+    if (self.Target() != nullptr && ui != nullptr)
+      ui->ShowScreen(CoreGame::eScreenType::Settings);
   });
 }
 

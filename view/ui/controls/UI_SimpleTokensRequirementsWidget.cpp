@@ -11,8 +11,8 @@
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
 #include "view/ui/controls/UI_Button.h"
-#include "view/ui/shell/UI_CommonIconsStorage.h"
-#include "view/ui/shell/UI_Notifications.h"
+#include "view/ui/controls/UI_CommonIconsStorage.h"
+#include "view/world/ui/IUI_Notifications.h"
 
 namespace CoreGame {
 
@@ -36,8 +36,9 @@ void UI_SimpleTokenRequirementsElementWidget::OnButtonClick() {
     return;
   UI_Button* b = button.Get();
   const glm::vec3 at = b != nullptr ? b->GetTransform().Position() : GetTransform().Position();
-  UI_Notifications::Instance().ShowTextTipNotification(model->GetNotHaveReasonLocalizedText(), at,
-                                                       false, false);
+  if (IUI_Notifications* notifications = IUI_Notifications::Instance())
+    notifications->ShowTextTipNotification(model->GetNotHaveReasonLocalizedText(), at, false,
+                                           false);
 }
 
 void UI_SimpleTokenRequirementsElementWidget::MountModel(GameModels::BM_SimpleToken& token) {

@@ -6,8 +6,8 @@
 #include "engine/scene/FieldVisitor.h"
 #include "model/state/BM_RecipesScreen.h"
 #include "shell/localization/LocalizationManager.h"
+#include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/ui/framework/UI_Style.h"
-#include "view/ui/shell/UI_CommonIconsStorage.h"
 #include "view/world/services/IV_AudioManager.h"
 
 namespace CoreGame {

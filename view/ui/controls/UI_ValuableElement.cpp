@@ -5,10 +5,10 @@
 #include "model/inventory/BM_ValuableElement.h"
 #include "shell/localization/LocalizationManager.h"
 #include "view/ui/controls/UI_Button.h"
+#include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/ui/framework/UI_Style.h"
 #include "view/ui/framework/UI_StylesStorage.h"
-#include "view/ui/shell/UI_CommonIconsStorage.h"
-#include "view/ui/shell/UI_Notifications.h"
+#include "view/world/ui/IUI_Notifications.h"
 
 namespace CoreGame {
 
@@ -39,9 +39,10 @@ void UI_ValuableElement::OnButtonClick() {
     return;
   UI_Button* b = button.Get();
   const glm::vec3 at = b != nullptr ? b->GetTransform().Position() : GetTransform().Position();
-  UI_Notifications::Instance().ShowTextTipNotification(
-      Kelvra::Game::LocalizationManager::GetText(model->ViewDataToken()->textname()), at, false,
-      false);
+  if (IUI_Notifications* notifications = IUI_Notifications::Instance())
+    notifications->ShowTextTipNotification(
+        Kelvra::Game::LocalizationManager::GetText(model->ViewDataToken()->textname()), at, false,
+        false);
 }
 
 void UI_ValuableElement::MountModel(GameModels::BM_ValuableElement* newModel) {

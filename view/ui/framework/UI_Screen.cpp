@@ -2,7 +2,7 @@
 
 #include "engine/scene/FieldVisitor.h"
 #include "shell/resources/ResourceManager.h"
-#include "view/ui/shell/UI_Manager.h"
+#include "view/world/ui/IUI_Manager.h"
 
 namespace CoreGame {
 
@@ -30,15 +30,15 @@ void UI_Screen::ShowScreen(std::optional<eScreenType> previous) {
 }
 
 bool UI_Screen::OnBackButton() {
-  if (UI_Manager::IsAlive())
-    UI_Manager::Instance().ShowPreviousScreen();
+  if (IUI_Manager* ui = IUI_Manager::Instance())
+    ui->ShowPreviousScreen();
   return true;
 }
 
 void UI_Screen::OnContentSelfClosed() {
   UI_BaseWidget::OnContentSelfClosed();
-  if (UI_Manager::IsAlive())
-    UI_Manager::Instance().ShowPreviousScreen();
+  if (IUI_Manager* ui = IUI_Manager::Instance())
+    ui->ShowPreviousScreen();
 }
 
 void UI_Screen::OnBaseContentUnloaded() {

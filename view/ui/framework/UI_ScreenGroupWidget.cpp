@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/FieldVisitor.h"
-#include "view/ui/shell/UI_Manager.h"
+#include "view/world/ui/IUI_Manager.h"
 
 namespace CoreGame {
 
@@ -34,14 +34,14 @@ void UI_ScreenGroupWidget::TryShowNextGroupWidget() {
   GroupRegisters& groups = Groups();
   UI_ScreenGroupWidget* found = nullptr;
   auto it = groups.groupWidgetsQueue.find(groupNumber);
-  if (it != groups.groupWidgetsQueue.end() && UI_Manager::IsAlive()) {
+  IUI_Manager* ui = IUI_Manager::Instance();
+  if (it != groups.groupWidgetsQueue.end() && ui != nullptr) {
     auto& queue = it->second;
     for (auto entry = queue.begin(); entry != queue.end(); ++entry) {
       auto type = entry->As<eWidgetType>();
       if (!type)
         continue;
-      auto* widget =
-          dynamic_cast<UI_ScreenGroupWidget*>(UI_Manager::Instance().GetScreenWidget(*type));
+      auto* widget = dynamic_cast<UI_ScreenGroupWidget*>(ui->GetWidgetFrame(*type));
       if (widget != nullptr && widget->IsWidgetEnabled().Value()) {
         found = widget;
         queue.erase(entry);

@@ -5,7 +5,7 @@
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "view/ui/shell/UI_Manager.h"
+#include "view/world/ui/IUI_Manager.h"
 
 namespace CoreGame {
 
@@ -165,9 +165,9 @@ void UI_MoveFromScreenAnim::OnConstructed() {
   const glm::vec3 screenPoint{screenAnchorPos.x * static_cast<float>(Engine::Screen::Width()),
                               screenAnchorPos.y * static_cast<float>(Engine::Screen::Height()),
                               0.0f};
-  screenPos = UI_Manager::IsAlive()
-                  ? UI_Manager::Instance().ScreenToUIPosition(screenPoint, startPos.z)
-                  : glm::vec3(screenPoint.x, screenPoint.y, startPos.z);
+  IUI_Manager* ui = IUI_Manager::Instance();
+  screenPos = ui != nullptr ? ui->ScreenToUIPosition(screenPoint) : screenPoint;
+  screenPos.z = startPos.z;
 }
 
 void UI_MoveFromScreenAnim::Reset() {

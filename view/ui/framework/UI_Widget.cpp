@@ -4,7 +4,7 @@
 
 #include "engine/scene/FieldVisitor.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
-#include "view/ui/shell/UI_Manager.h"
+#include "view/world/ui/IUI_Manager.h"
 
 namespace CoreGame {
 
@@ -46,9 +46,11 @@ void UI_Widget::RemoveBlockingLogic(uint32_t id) {
 }
 
 void UI_Widget::UpdateBlockedUiState() {
-  if (!UI_Manager::IsAlive())
+  IUI_Manager* ui = IUI_Manager::Instance();
+  IEventedList<Engine::Object, std::string>* list = ui != nullptr ? ui->BlockedUiTags() : nullptr;
+  if (list == nullptr)
     return;
-  const auto& blocked = UI_Manager::Instance().BlockedUiTags().Elements();
+  const auto& blocked = list->Elements();
   const auto& tags = SettedGameTags();
   const bool any = !blocked.empty() && std::any_of(tags.begin(), tags.end(), [&](const auto& t) {
     return std::find(blocked.begin(), blocked.end(), t) != blocked.end();
@@ -70,11 +72,14 @@ void UI_Widget::UnregisterDynamicGameTag(const std::vector<std::string>& tags) {
 
 void UI_Widget::InitialPrepare() {
   UI_BaseWidget::InitialPrepare();
-  auto& list = UI_Manager::Instance().BlockedUiTags();
-  list.AddedEvent().AddListener(
-      SystemWeakCallbacks(), [this](const auto&) { UpdateBlockedUiState(); }, false);
-  list.RemoveEvent().AddListener(
-      SystemWeakCallbacks(), [this](const auto&) { UpdateBlockedUiState(); }, false);
+  IUI_Manager* ui = IUI_Manager::Instance();
+  if (IEventedList<Engine::Object, std::string>* list =
+          ui != nullptr ? ui->BlockedUiTags() : nullptr) {
+    list->AddedEvent().AddListener(
+        SystemWeakCallbacks(), [this](const auto&) { UpdateBlockedUiState(); }, false);
+    list->RemoveEvent().AddListener(
+        SystemWeakCallbacks(), [this](const auto&) { UpdateBlockedUiState(); }, false);
+  }
   UpdateBlockedUiState();
 }
 
@@ -84,19 +89,21 @@ bool UI_Widget::GetParentActiveState() {
 
 void UI_Widget::StartShowing(bool isInstant) {
   UI_BaseWidget::StartShowing(isInstant);
-  if (screenWidgetsToHide.empty() || !UI_Manager::IsAlive())
+  IUI_Manager* ui = IUI_Manager::Instance();
+  if (screenWidgetsToHide.empty() || ui == nullptr)
     return;
   for (eWidgetType type : screenWidgetsToHide)
-    if (UI_ScreenWidget* widget = UI_Manager::Instance().GetScreenWidget(type))
+    if (auto* widget = dynamic_cast<UI_ScreenWidget*>(ui->GetWidgetFrame(type)))
       widget->AddBlockingLogic(GetGameCycleUniqueId());
 }
 
 void UI_Widget::StartHiding(bool isInstant) {
   UI_BaseWidget::StartHiding(isInstant);
-  if (screenWidgetsToHide.empty() || !UI_Manager::IsAlive())
+  IUI_Manager* ui = IUI_Manager::Instance();
+  if (screenWidgetsToHide.empty() || ui == nullptr)
     return;
   for (eWidgetType type : screenWidgetsToHide)
-    if (UI_ScreenWidget* widget = UI_Manager::Instance().GetScreenWidget(type))
+    if (auto* widget = dynamic_cast<UI_ScreenWidget*>(ui->GetWidgetFrame(type)))
       widget->RemoveBlockingLogic(GetGameCycleUniqueId());
 }
 

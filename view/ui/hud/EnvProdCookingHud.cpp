@@ -23,7 +23,7 @@
 #include "shell/localization/LocalizationManager.h"
 #include "shell/styles/SD_EnvObject.h"
 #include "simulation/level/IV_LogicUtils.h"
-#include "view/ui/shell/UI_CommonIconsStorage.h"
+#include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/world/ui/IUI_HandWidget.h"
 #include "view/world/ui/IUI_Notifications.h"
 

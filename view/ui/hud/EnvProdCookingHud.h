@@ -39,7 +39,7 @@
 #include "view/ui/controls/UI_ProgressViews.h"
 #include "view/ui/framework/UI_Widget.h"
 #include "view/ui/hud/EnvProdCookingItemHud.h"
-#include "view/world/IUI_EnvObjProdHUD.h"
+#include "view/world/ui/IUI_EnvObjProdHUD.h"
 
 namespace config_game {
 class EnvObjDetails_Prod;

@@ -15,7 +15,7 @@
 #include "shell/localization/LocalizationManager.h"
 #include "simulation/level/BM_LevelManager.h"
 #include "simulation/level/IV_Character.h"
-#include "view/ui/shell/UI_CommonIconsStorage.h"
+#include "view/ui/controls/UI_CommonIconsStorage.h"
 
 namespace CoreGame {
 

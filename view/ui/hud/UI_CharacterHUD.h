@@ -43,8 +43,8 @@
 #include "view/ui/framework/UI_Behaviour.h"
 #include "view/ui/hud/UI_InteractionElement.h"
 #include "view/ui/hud/UI_MessageElement.h"
-#include "view/world/IUI_CharacterHUD.h"
 #include "view/world/environment/V_Character.h"
+#include "view/world/ui/IUI_CharacterHUD.h"
 
 namespace CoreGame {
 

@@ -21,7 +21,7 @@
 #include "engine/scene/Ref.h"
 #include "view/ui/framework/UI_Widget.h"
 #include "view/ui/hud/EnvProdCookingHud.h"
-#include "view/world/IUI_EnvObjProdHUD.h"
+#include "view/world/ui/IUI_EnvObjProdHUD.h"
 
 namespace CoreGame {
 

@@ -24,9 +24,9 @@
 
 #include "engine/ui/EventTrigger.h"
 #include "view/ui/hud/UI_InfoElement.h"
-#include "view/world/environment/IUI_TapHandler.h"
 #include "view/world/services/V_AudioEventStorage.h"
 #include "view/world/toolkit/UI_CanvasGroupControl.h"
+#include "view/world/ui/IUI_TapHandler.h"
 
 namespace CoreGame {
 

@@ -11,7 +11,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "view/ui/hud/UI_InteractionElement.h"
-#include "view/world/IUI_InteractionElement.h"
+#include "view/world/ui/IUI_InteractionElement.h"
 
 namespace CoreGame {
 

@@ -11,7 +11,7 @@
 #include "model/state/GameModelsRoot.h"
 #include "model/subtasks/BM_SubTask_Order.h"
 #include "model/tasks/BM_Task.h"
-#include "view/ui/shell/UI_CommonIconsStorage.h"
+#include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/world/ui/IUI_HandWidget.h"
 #include "view/world/ui/IUI_Manager.h"
 

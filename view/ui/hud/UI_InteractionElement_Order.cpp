@@ -19,7 +19,7 @@
 #include "model/tasks/BM_TaskGroupEntry.h"
 #include "model/tasks/BM_TaskUtils.h"
 #include "simulation/level/BM_LevelManager.h"
-#include "view/ui/shell/UI_CommonIconsStorage.h"
+#include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/ui/shell/UI_Notifications.h"
 #include "view/world/environment/V_Character.h"
 #include "view/world/environment/V_EnvGrid.h"

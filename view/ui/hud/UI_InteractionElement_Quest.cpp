@@ -2,7 +2,7 @@
 
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
-#include "view/ui/shell/UI_CommonIconsStorage.h"
+#include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/world/ui/IUI_HandWidget.h"
 
 namespace CoreGame {

@@ -19,7 +19,7 @@
 #include <string>
 
 #include "view/ui/hud/UI_InfoElement.h"
-#include "view/world/IUI_CharacterHUD.h"
+#include "view/world/ui/IUI_CharacterHUD.h"
 
 namespace CoreGame {
 

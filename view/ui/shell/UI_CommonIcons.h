@@ -4,7 +4,7 @@
 // manager owns one and installs it while it lives. Main thread only.
 #include <string_view>
 
-#include "view/ui/shell/UI_CommonIconsStorage.h"
+#include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/world/ui/IUI_CommonIcons.h"
 
 namespace CoreGame {

@@ -1,11 +1,15 @@
 #include "view/ui/shell/UI_Manager.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "config_game/config_reward.pb.h"
 
 #include "core/view/CameraManager.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
+#include "model/commerce/BM_RewardList.h"
 #include "view/ui/framework/UI_Screen.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/shell/IUI_LoadingLevelWidget.h"
@@ -23,16 +27,16 @@ namespace CoreGame {
 UI_Manager::UI_Manager() = default;
 
 UI_Manager::~UI_Manager() {
+  // Gone from the seam's slot before anything else goes.
+  KillLifeToken();
   envEditorTick.Dispose();
   envEditorSession.reset();
   screenCallbacks.Dispose();
-  if (IUI_Manager::Instance() == this)
-    IUI_Manager::SetInstance(nullptr);
   commonIcons.Uninstall();
 }
 
 void UI_Manager::Describe(Engine::FieldVisitor& visitor) {
-  SceneComponentSingleton<UI_Manager>::Describe(visitor);
+  Singleton::Describe(visitor);
   visitor.Field("rectTransform", rectTransform);
   visitor.Field("uiCanvasGroup", uiCanvasGroup);
   visitor.Field("visualEffectsCanvas", visualEffectsCanvas);
@@ -87,27 +91,8 @@ bool UI_Manager::IsWidgetActive(eWidgetType widgetType) {
 }
 
 void UI_Manager::ClearBeforeDestroy() {
-  SceneComponentSingleton<UI_Manager>::ClearBeforeDestroy();
-  if (IUI_Manager::Instance() == this)
-    IUI_Manager::SetInstance(nullptr);
+  Singleton::ClearBeforeDestroy();
   commonIcons.Uninstall();
-}
-
-void UI_Manager::SetClickedButton(uint32_t gameCycleUniqueId) {
-  if (IsAlive())
-    Instance().clickedButtonId.SetValue(gameCycleUniqueId);
-}
-
-void UI_Manager::FreeClickedButton(uint32_t gameCycleUniqueId) {
-  if (!IsAlive())
-    return;
-  UI_Manager& manager = Instance();
-  if (manager.clickedButtonId.Value() == gameCycleUniqueId)
-    manager.clickedButtonId.SetValue(0u);
-}
-
-bool UI_Manager::IsAnyButtonClicked() {
-  return IsAlive() && Instance().clickedButtonId.Value() != 0u;
 }
 
 std::vector<float> UI_Manager::CalculateStackElementsPositions(int count,
@@ -198,6 +183,14 @@ void UI_Manager::ShowPrivacyPolicyWidget(WeakDelegateArgs1<bool> callback) {
   widget->ShowWidget(true);
   if (auto* dialog = dynamic_cast<IUI_PrivacyPolicyWidget*>(widget))
     dialog->Show(std::move(callback));
+}
+
+void UI_Manager::ShowWipeCompensationWidget(const std::vector<config_game::Reward>& rewards,
+                                            WeakDelegateArgs0 callback) {
+  GameModels::BM_RewardList list;
+  for (const config_game::Reward& reward : rewards)
+    list.AddReward(&reward, true);
+  ShowWipeCompensationWidget(list, std::move(callback));
 }
 
 void UI_Manager::ShowWipeCompensationWidget(const GameModels::BM_RewardList& model,
@@ -308,8 +301,7 @@ void UI_Manager::ShowEnvironmentEditorScreen(
 }
 
 void UI_Manager::OnConstructed() {
-  SceneComponentSingleton<UI_Manager>::OnConstructed();
-  IUI_Manager::SetInstance(this);
+  Singleton::OnConstructed();
   commonIcons.Install();
   // Popups queued by a UI that is gone must not hold up the new one.
   UI_ScreenWidget::ResetGroupRegisters();

@@ -20,11 +20,11 @@
 //   missing overlay is skipped.
 // - The baked background follows the current screen's BakeBackground and
 //   is switched on by the loading screen and off when it goes.
-// It is the world view's IUI_Manager and IUI_CommonIcons (over the common
-// icons storage) while it lives (installed at construction, removed when it
-// goes): a widget type is active while its screen widget is; the environment
-// editor is the current screen when that screen (its frame) is the
-// editor-screen seam, else the hosted editor session. Main thread only.
+// It is the world view's IUI_Manager (its singleton record) and
+// IUI_CommonIcons (over the common icons storage, installed at construction,
+// removed when it goes) while it lives: a widget type is active while its screen widget is; the
+// environment editor is the current screen when that screen (its frame) is the editor-screen seam,
+// else the hosted editor session. Main thread only.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -64,13 +64,16 @@ class UI_ScreensControllerBase;
 class UI_Widget;
 class IUI_LoadingLevelWidget;
 
-class UI_Manager : public SceneComponentSingleton<UI_Manager>, public IUI_Manager {
+class UI_Manager : public SceneComponentSingleton<UI_Manager, GameBehaviour, IUI_Manager>,
+                   public IUI_Manager {
  public:
-  using BlockedTags = EventedList<UI_Manager, std::string>;
+  using BlockedTags = EventedList<Engine::Object, std::string>;
   using ClickedId = EventedProperty<UI_Manager, uint32_t>;
 
-  // The scene singleton; IUI_Manager::Instance() is the world view's face.
-  using SceneComponentSingleton<UI_Manager>::Instance;
+  using Singleton = SceneComponentSingleton<UI_Manager, GameBehaviour, IUI_Manager>;
+  // The scene singleton, recorded in IUI_Manager's slot (the world view's
+  // face of the same object).
+  using Singleton::Instance;
 
   UI_Manager();
   ~UI_Manager() override;
@@ -96,15 +99,16 @@ class UI_Manager : public SceneComponentSingleton<UI_Manager>, public IUI_Manage
   // The canvas group of the whole UI (scene data), or null.
   Engine::CanvasGroup* UICanvasGroup() override { return uiCanvasGroup.Get(); }
 
-  static void SetClickedButton(uint32_t gameCycleUniqueId);
-  static void FreeClickedButton(uint32_t gameCycleUniqueId);
-  static bool IsAnyButtonClicked();
+  // The click latch (IUI_Manager's SetClickedButton, FreeClickedButton and
+  // IsAnyButtonClicked reach it).
+  uint32_t ClickLatch() const override { return clickedButtonId.Value(); }
+  void SetClickLatch(uint32_t id) override { clickedButtonId.SetValue(id); }
   static std::vector<float> CalculateStackElementsPositions(int count,
                                                             float containerSize,
                                                             float elementSize,
                                                             float prefferedSpacing);
 
-  IEventedList<UI_Manager, std::string>& BlockedUiTags() { return blockedUiTags; }
+  IEventedList<Engine::Object, std::string>* BlockedUiTags() override { return &blockedUiTags; }
   // The editor screen is the EnvEditor screen's frame when that frame
   // implements it; until the screen has its UI, the environment editor runs
   // as a session without one (created on first use, ticked every frame while
@@ -144,15 +148,18 @@ class UI_Manager : public SceneComponentSingleton<UI_Manager>, public IUI_Manage
   // the next complete-loading event.
   void ShowResyncWidget(eDesyncStateReason resyncReason);
   void HideResyncWidget();
-  void ShowPrivacyPolicyWidget(WeakDelegateArgs1<bool> callback);
+  void ShowPrivacyPolicyWidget(WeakDelegateArgs1<bool> callback) override;
   void ShowWipeCompensationWidget(const GameModels::BM_RewardList& model,
                                   WeakDelegateArgs0 callback);
+  // The rewards of the configs as one reward list.
+  void ShowWipeCompensationWidget(const std::vector<config_game::Reward>& rewards,
+                                  WeakDelegateArgs0 callback) override;
   void ShowSystemErrorWidget(const std::string& alertHeader,
                              const std::string& alertMessage,
                              const std::string& alertButton,
                              bool hideOnAction,
-                             WeakDelegateArgs0 alertCallback);
-  void HideSystemErrorWidget();
+                             WeakDelegateArgs0 alertCallback) override;
+  void HideSystemErrorWidget() override;
   // The x and y of the UI camera's screen point of `position`; without a UI
   // camera, the position's own x and y.
   glm::vec2 UIToScreenPosition(const glm::vec3& position) const;

@@ -142,10 +142,11 @@ class UI_PointerNotification : public UI_Widget {
   glm::vec2 directionVelocity{0.0f};
 };
 
-class UI_Notifications : public SceneUiSingleton<UI_Notifications>, public IUI_Notifications {
+class UI_Notifications : public SceneUiSingleton<UI_Notifications, IUI_Notifications>,
+                         public IUI_Notifications {
  public:
   static constexpr uint32_t cNoFinishTime = 4294967295u;
-  using SceneUiSingleton<UI_Notifications>::Instance;
+  using SceneUiSingleton<UI_Notifications, IUI_Notifications>::Instance;
 
   UI_Notifications();
   ~UI_Notifications() override;
@@ -156,7 +157,7 @@ class UI_Notifications : public SceneUiSingleton<UI_Notifications>, public IUI_N
   void ShowTextTipNotification(const std::string& localizedText,
                                const glm::vec3& position,
                                bool flipX,
-                               bool flipY);
+                               bool flipY) override;
   void ShowRewardTipNotification(const std::string& textKey,
                                  const GameModels::BM_RewardList& rewards,
                                  const glm::vec3& position);

@@ -5,6 +5,7 @@
 #include "pdata/pdata_shared.pb.h"
 #include "pdata/settings.pb.h"
 
+#include "core/app/SingletonRun.h"
 #include "engine/assets/Prefs.h"
 #include "engine/platform/Clock.h"
 #include "engine/scene/SceneManager.h"
@@ -46,9 +47,35 @@ int64_t Stopwatch::ElapsedTicks() const {
   return static_cast<int64_t>(std::llround(seconds * 1e7));
 }
 
+namespace {
+
+struct StartupTimings {
+  Stopwatch stopwatch;
+  int64_t preloadTime = 0;
+  int64_t loadTime = 0;
+  uint64_t run = 0;
+};
+
+StartupTimings& CurrentTimings() {
+  static StartupTimings timings;
+  const uint64_t run = CoreGame::SingletonRun::Current();
+  if (timings.run != run)
+    timings = StartupTimings{{}, 0, 0, run};
+  return timings;
+}
+
+}  // namespace
+
 Stopwatch& DebugManager::StopwatchInstance() {
-  static Stopwatch stopwatch;
-  return stopwatch;
+  return CurrentTimings().stopwatch;
+}
+
+int64_t& DebugManager::PreloadTime() {
+  return CurrentTimings().preloadTime;
+}
+
+int64_t& DebugManager::LoadTime() {
+  return CurrentTimings().loadTime;
 }
 
 DebugManager::DebugManager() {
@@ -73,7 +100,7 @@ void DebugManager::PreloadHook() {
 void DebugManager::InitHook() {
   Stopwatch& stopwatch = StopwatchInstance();
   stopwatch.Stop();
-  PreloadTime = stopwatch.ElapsedTicks();
+  PreloadTime() = stopwatch.ElapsedTicks();
   stopwatch.Restart();
   Instance().Init();
 }
@@ -87,7 +114,7 @@ void DebugManager::LoadingShowed() {
 void DebugManager::LoadingHided() {
   Stopwatch& stopwatch = StopwatchInstance();
   stopwatch.Stop();
-  LoadTime = stopwatch.ElapsedTicks();
+  LoadTime() = stopwatch.ElapsedTicks();
 }
 
 void DebugManager::Register(std::unique_ptr<DebugViewBase> view) {

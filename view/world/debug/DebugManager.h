@@ -14,7 +14,8 @@
 // its elapsed time as PreloadTime, restarts it and calls Init(). The
 // loading screen calls LoadingShowed() (restarts the stopwatch unless it
 // runs) and LoadingHided() (stops it, LoadTime). Times are 100 ns ticks of
-// the engine's real-time clock.
+// the engine's real-time clock. The stopwatch and both times belong to the
+// engine's run (CoreGame::SingletonRun): a new run starts them afresh.
 //
 // Views that take game input (DisableGameInput) set lockInput while shown;
 // one frame after the last of them hides, a held block-control token is
@@ -106,8 +107,8 @@ class DebugManager : public Helpers::Singleton<DebugManager>, public CoreGame::I
   }
   bool HasBlockControlToken() const { return static_cast<bool>(blockControlToken); }
 
-  static inline int64_t PreloadTime = 0;
-  static inline int64_t LoadTime = 0;
+  static int64_t& PreloadTime();
+  static int64_t& LoadTime();
   static Stopwatch& StopwatchInstance();
 
  protected:

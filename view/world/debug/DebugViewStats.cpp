@@ -60,8 +60,8 @@ std::string DebugViewStats::BuildText() const {
   text += "\n";
   const DebugManager* manager = nullptr;
   DebugManager::Try([&](DebugManager& m) { manager = &m; });
-  const int64_t preload = DebugManager::PreloadTime;
-  const int64_t load = DebugManager::LoadTime;
+  const int64_t preload = DebugManager::PreloadTime();
+  const int64_t load = DebugManager::LoadTime();
   text += CompositeFormatter::Format(
       "Preload: {0:#.##}ms Load: {1:#.##}ms\n",
       {static_cast<double>(preload) / 10000.0, static_cast<double>(load) / 10000.0});

@@ -10,7 +10,7 @@
 #include "model/state/environment/BM_EnvArea.h"
 #include "model/state/environment/BM_Environments.h"
 #include "shell/localization/LocalizationManager.h"
-#include "view/world/IUI_BuyAreaWidget.h"
+#include "view/world/ui/IUI_BuyAreaWidget.h"
 #include "view/world/ui/IUI_Notifications.h"
 
 V_EnvBuyAreaWidget::V_EnvBuyAreaWidget() = default;

@@ -19,7 +19,7 @@
 #include "core/events/WeakRef.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
-#include "view/world/environment/IUI_TapHandler.h"
+#include "view/world/ui/IUI_TapHandler.h"
 
 namespace GameModels {
 class BM_EnvArea;

@@ -17,9 +17,9 @@
 #include "model/state/environment/BM_Environments.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/resources/ResourceManager.h"
-#include "view/world/IUI_AreaHUD.h"
 #include "view/world/environment/V_ConstantStorage.h"
 #include "view/world/environment/V_EnvGrid.h"
+#include "view/world/ui/IUI_AreaHUD.h"
 
 V_EnvFloor::V_EnvFloor() = default;
 

@@ -13,8 +13,8 @@
 #include "core/events/WeakEvent.h"
 #include "core/events/WeakRef.h"
 #include "engine/scene/Ref.h"
-#include "view/world/environment/IUI_TapHandler.h"
 #include "view/world/environment/IV_EnvObject.h"
+#include "view/world/ui/IUI_TapHandler.h"
 
 class V_Character;
 

@@ -59,8 +59,6 @@ V_EnvManager::V_EnvManager() = default;
 
 V_EnvManager::~V_EnvManager() {
   KillLifeToken();
-  if (GameModels::IV_EnvManager::Instance() == this)
-    GameModels::IV_EnvManager::SetInstance(nullptr);
 }
 
 void V_EnvManager::Describe(Engine::FieldVisitor& v) {
@@ -93,8 +91,6 @@ void V_EnvManager::InitialPrepare() {
 }
 
 void V_EnvManager::ClearBeforeDestroy() {
-  if (GameModels::IV_EnvManager::Instance() == this)
-    GameModels::IV_EnvManager::SetInstance(nullptr);
   isInstalled = false;
   viewCallbacks.clear();
   SceneComponentSingleton::ClearBeforeDestroy();
@@ -105,7 +101,6 @@ void V_EnvManager::Init() {
   if (isInited)
     return;
   isInited = true;
-  GameModels::IV_EnvManager::SetInstance(this);
   isInstalled = true;
   for (size_t i = 0; i < childStructures.Size(); ++i)
     if (V_EnvStructure* structure = childStructures[i])
@@ -497,6 +492,9 @@ void V_EnvManager::UpdateOccupiedMasksOnPositionChanged(IPlaceableObject* obj, b
 
 std::vector<const config_game::EnvObjType*> V_EnvManager::GetAllProdConfigs() const {
   std::vector<const config_game::EnvObjType*> out;
+  // Until the level is ready the model sees nothing placed.
+  if (!isInstalled)
+    return out;
   for (V_EnvObject_Prod* view : GetAll<V_EnvObject_Prod>())
     if (const CoreGameImpl::SD_EnvObject* data = view->StaticData())
       out.push_back(&data->ConfigData());
@@ -504,5 +502,5 @@ std::vector<const config_game::EnvObjType*> V_EnvManager::GetAllProdConfigs() co
 }
 
 bool V_EnvManager::HasSpiceStorage() const {
-  return Get<V_EnvObject_SpiceStorage>() != nullptr;
+  return isInstalled && Get<V_EnvObject_SpiceStorage>() != nullptr;
 }

@@ -54,7 +54,9 @@ class IPlaceableObject;
 class V_EnvGrid;
 class V_EnvObject;
 
-class V_EnvManager : public CoreGame::SceneComponentSingleton<V_EnvManager>,
+class V_EnvManager : public CoreGame::SceneComponentSingleton<V_EnvManager,
+                                                              CoreGame::GameBehaviour,
+                                                              GameModels::IV_EnvManager>,
                      public GameModels::IV_EnvManager {
  public:
   using EnvObjectsDictionary = CoreGame::EventedDictionary<V_EnvManager, uint32_t, V_EnvObject*>;
@@ -66,7 +68,7 @@ class V_EnvManager : public CoreGame::SceneComponentSingleton<V_EnvManager>,
   // Structures and geometry loaders wait for the same token.
   static constexpr std::string_view cLevelReadySimpleToken = "main_level_ready";
 
-  using SceneComponentSingleton<V_EnvManager>::Instance;
+  using SceneComponentSingleton::Instance;
 
   V_EnvManager();
   ~V_EnvManager() override;

@@ -21,11 +21,11 @@
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/resources/ResourceManager.h"
 #include "shell/styles/SD_EnvObject.h"
-#include "view/world/IUI_EnvObjOpenHUD.h"
 #include "view/world/environment/V_ConstantStorage.h"
 #include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObjectState.h"
+#include "view/world/ui/IUI_EnvObjOpenHUD.h"
 
 V_EnvObject::V_EnvObject() = default;
 

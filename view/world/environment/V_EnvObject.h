@@ -34,12 +34,12 @@
 #include "core/properties/EventedProperty.h"
 #include "engine/physics/Bounds.h"
 #include "engine/scene/Ref.h"
-#include "simulation/ai/IV_PlacedObject.h"
+#include "simulation/motion/IV_PlacedObject.h"
 #include "view/world/environment/IPlaceableObject.h"
-#include "view/world/environment/IUI_TapHandler.h"
 #include "view/world/environment/IV_EnvObject.h"
 #include "view/world/environment/V_EnvBaseEntity.h"
 #include "view/world/environment/V_EnvFitMask.h"
+#include "view/world/ui/IUI_TapHandler.h"
 
 namespace Engine {
 class SceneObject;

@@ -19,8 +19,8 @@
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
 #include "simulation/ai/BM_SimpleItem.h"
-#include "view/world/IUI_InteractionElement.h"
-#include "view/world/input/V_LobbyGameControl.h"
+#include "view/world/environment/IV_LobbyGameControl.h"
+#include "view/world/ui/IUI_InteractionElement.h"
 #include "view/world/ui/IUI_Notifications.h"
 
 namespace Tasks = GameModels::Base::Tasks;
@@ -190,8 +190,8 @@ void V_EnvObject_FoodTruckDriverStand::UpdateBubble() {
 void V_EnvObject_FoodTruckDriverStand::OnUpdate() {
   V_EnvObject_Decor::OnUpdate();
   IUI_InteractionElement* element = CurrentAvailableInteraction();
-  const bool overlay = V_LobbyGameControl::IsAlive() &&
-                       V_LobbyGameControl::Instance().IsSceneOverlayControlEnabled();
+  const IV_LobbyGameControl* control = IV_LobbyGameControl::Instance();
+  const bool overlay = control != nullptr && control->IsSceneOverlayControlEnabled();
   isAvailableForInteraction.SetValue(element != nullptr && element->IsReadyToTap() && overlay);
 }
 

@@ -12,8 +12,8 @@
 #include "model/tasks/BM_Tasks.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
-#include "view/world/IUI_InteractionElement.h"
 #include "view/world/environment/V_EnvGrid.h"
+#include "view/world/ui/IUI_InteractionElement.h"
 #include "view/world/ui/IUI_Manager.h"
 #include "view/world/ui/IUI_Notifications.h"
 

@@ -8,9 +8,9 @@
 #include "model/tasks/BM_CombinedTaskGroupEntry.h"
 #include "model/tasks/BM_Task.h"
 #include "model/tasks/BM_Tasks.h"
-#include "view/world/IUI_EnvObjPhoneHUD.h"
 #include "view/world/environment/V_ConstantStorage.h"
 #include "view/world/environment/V_EnvGrid.h"
+#include "view/world/ui/IUI_EnvObjPhoneHUD.h"
 
 namespace Tasks = GameModels::Base::Tasks;
 

@@ -22,8 +22,8 @@
 
 #include "core/events/WeakEvent.h"
 #include "core/events/WeakRef.h"
-#include "view/world/IUI_EnvObjProdHUD.h"
 #include "view/world/environment/V_EnvObject.h"
+#include "view/world/ui/IUI_EnvObjProdHUD.h"
 
 class V_CustomGroupController;
 class IV_VisualController;

@@ -23,7 +23,7 @@
 #include "core/events/WeakEvent.h"
 #include "engine/physics/Bounds.h"
 #include "engine/scene/Ref.h"
-#include "view/world/environment/IUI_TapHandler.h"
+#include "view/world/ui/IUI_TapHandler.h"
 
 namespace Engine {
 class BoxCollider;

@@ -5,8 +5,8 @@
 #include "model/state/BM_Energy.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
-#include "view/world/IUI_AdvertisingCampaignHUD.h"
 #include "view/world/environment/V_EnvManager.h"
+#include "view/world/ui/IUI_AdvertisingCampaignHUD.h"
 #include "view/world/ui/IUI_HandWidget.h"
 
 V_Interaction_AdvertisingCampaign::V_Interaction_AdvertisingCampaign() = default;

@@ -10,7 +10,7 @@
 #include "core/components/GameBehaviour.h"
 #include "core/events/WeakEvent.h"
 #include "engine/scene/Ref.h"
-#include "view/world/environment/IUI_TapHandler.h"
+#include "view/world/ui/IUI_TapHandler.h"
 
 class IUI_AdvertisingCampaignHUD;
 

@@ -18,7 +18,7 @@
 #include "core/events/WeakEvent.h"
 #include "core/events/WeakRef.h"
 #include "engine/scene/Ref.h"
-#include "view/world/environment/IUI_TapHandler.h"
+#include "view/world/ui/IUI_TapHandler.h"
 
 namespace GameModels {
 class BM_TradeLot;

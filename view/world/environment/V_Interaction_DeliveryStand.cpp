@@ -7,8 +7,8 @@
 #include "model/tasks/BM_CombinedTaskGroup.h"
 #include "model/tasks/BM_CombinedTaskGroupEntry.h"
 #include "model/tasks/BM_Task.h"
-#include "view/world/IUI_EnvObjDeliveryStandHUD.h"
 #include "view/world/environment/V_ConstantStorage.h"
+#include "view/world/ui/IUI_EnvObjDeliveryStandHUD.h"
 #include "view/world/ui/IUI_HandWidget.h"
 
 namespace Tasks = GameModels::Base::Tasks;

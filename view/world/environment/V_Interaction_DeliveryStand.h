@@ -11,8 +11,8 @@
 #include "core/events/WeakEvent.h"
 #include "core/events/WeakRef.h"
 #include "engine/scene/Ref.h"
-#include "view/world/environment/IUI_TapHandler.h"
 #include "view/world/environment/V_Interaction_BuySimpleToken.h"
+#include "view/world/ui/IUI_TapHandler.h"
 
 class IUI_EnvObjDeliveryStandHUD;
 namespace GameModels::Base::Tasks {

@@ -94,7 +94,7 @@ V_LobbyGameControl::V_LobbyGameControl() {
 V_LobbyGameControl::~V_LobbyGameControl() = default;
 
 void V_LobbyGameControl::Describe(Engine::FieldVisitor& visitor) {
-  SceneComponentSingleton<V_LobbyGameControl>::Describe(visitor);
+  SceneComponentSingleton::Describe(visitor);
   visitor.Field("transformGesture", transformGesture);
   visitor.Field("pressGesture", pressGesture);
   visitor.Field("longPressGesture", longPressGesture);
@@ -106,7 +106,7 @@ void V_LobbyGameControl::Describe(Engine::FieldVisitor& visitor) {
 // ---- lifetime
 
 void V_LobbyGameControl::OnConstructed() {
-  SceneComponentSingleton<V_LobbyGameControl>::OnConstructed();
+  SceneComponentSingleton::OnConstructed();
   CoreGame::AppState::StateStartLoadingEvent().AddListener(
       WeakCallbacks(), [this](CoreGame::AppState*) { Enable(); });
   CoreGame::AppState::StateEnterToDesyncEvent().AddListener(
@@ -118,7 +118,7 @@ void V_LobbyGameControl::OnConstructed() {
 }
 
 void V_LobbyGameControl::InitialPrepare() {
-  SceneComponentSingleton<V_LobbyGameControl>::InitialPrepare();
+  SceneComponentSingleton::InitialPrepare();
   if (CameraRig::IsAlive())
     CameraRig::Instance()
         .GetMovableCameraController()
@@ -153,7 +153,7 @@ void V_LobbyGameControl::LoadProgressHud() {
 
 void V_LobbyGameControl::ClearBeforeDespawn() {
   Disable();
-  SceneComponentSingleton<V_LobbyGameControl>::ClearBeforeDespawn();
+  SceneComponentSingleton::ClearBeforeDespawn();
 }
 
 void V_LobbyGameControl::Enable() {

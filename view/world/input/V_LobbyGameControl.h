@@ -49,16 +49,21 @@
 #include "engine/input/TransformGesture.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/EventHandlers.h"
-#include "view/world/environment/IUI_TapHandler.h"
 #include "view/world/environment/IV_EnvObject.h"
-#include "view/world/input/IUI_SelectObjProgressHUD.h"
+#include "view/world/environment/IV_LobbyGameControl.h"
+#include "view/world/ui/IUI_SelectObjProgressHUD.h"
+#include "view/world/ui/IUI_TapHandler.h"
 
 namespace Engine {
 class SceneObject;
 }
 
-class V_LobbyGameControl : public CoreGame::SceneComponentSingleton<V_LobbyGameControl> {
+class V_LobbyGameControl : public CoreGame::SceneComponentSingleton<V_LobbyGameControl,
+                                                                    CoreGame::GameBehaviour,
+                                                                    IV_LobbyGameControl>,
+                           public IV_LobbyGameControl {
  public:
+  using SceneComponentSingleton::Instance;
   static constexpr float cRayLength = 1000.0f;
   static inline const glm::vec2 cScaleRotateFactor{0.3668368f, 20.0f};
 
@@ -97,7 +102,7 @@ class V_LobbyGameControl : public CoreGame::SceneComponentSingleton<V_LobbyGameC
   void DisableUiControl();
 
   bool IsCameraControlEnabled() const { return isCameraControlEnabled; }
-  bool IsSceneOverlayControlEnabled() const { return isSceneOverlayControlEnabled; }
+  bool IsSceneOverlayControlEnabled() const override { return isSceneOverlayControlEnabled; }
   bool IsUiControlEnabled() const { return isUiControlEnabled; }
   bool IsCameraMoveTransformActiveNow() const { return isCameraMoveTransformActiveNow; }
   // Whether the camera gesture handlers are subscribed now.

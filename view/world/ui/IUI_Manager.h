@@ -1,8 +1,9 @@
 #pragma once
-// IUI_Manager: what the world view asks of the scene's UI manager. The UI
-// layer's UI_Manager implements it and installs itself while it lives
-// (SetInstance with itself, SetInstance(nullptr) when it goes); the seam
-// does not own it. Tests install the strict recording fake.
+// IUI_Manager: what the world view, the UI's own framework and controls
+// below its manager, and the app's start-up ask of the scene's UI manager.
+// The UI layer's UI_Manager implements it; this slot is its scene-singleton
+// record (held weakly, from its creation until it goes). Tests install the
+// strict recording fake (held as a plain pointer until it uninstalls).
 //
 // - RootRect: the root UI rectangle; its size is the UI's screen size in
 //   canvas units. Null while the UI has none.
@@ -22,14 +23,29 @@
 // - CurrentScreen: the screens controller's evented current screen type
 //   (none before the first screen); null while the UI has no controller.
 //   It lives as long as that controller.
+// - BlockedUiTags: the blocked tags as an evented list (null: none kept).
+// - The click latch: the cycle id of the one button whose animated click
+//   runs, 0 when free (a UI without it keeps none).
+// - For the app's start-up and loading (a UI without them shows nothing):
+//   ShowSystemErrorWidget, one alert with a header, a message and one
+//   button; the button and the close button both run `alertCallback` (a
+//   weak delegate: a dead one is skipped), and hide the box only with
+//   `hideOnAction`. HideSystemErrorWidget: hiding a box that is not shown
+//   does nothing. ShowWipeCompensationWidget lists `rewards`; `closed` runs
+//   once when the player closes the widget. ShowPrivacyPolicyWidget:
+//   `answer` receives true when the player accepts.
 // Main thread only.
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
+#include "core/events/SeamSlot.h"
+#include "core/events/WeakDelegate.h"
+#include "core/properties/EventedList.h"
 #include "core/properties/EventedProperty.h"
 #include "view/world/ui/UI_ElementTypes.h"
 
@@ -39,6 +55,10 @@ class Object;
 class RectTransform;
 class SceneObject;
 }  // namespace Engine
+
+namespace config_game {
+class Reward;
+}
 
 namespace CoreGame {
 
@@ -65,8 +85,13 @@ class IUI_Manager {
 
   virtual ~IUI_Manager() = default;
 
-  static IUI_Manager* Instance() { return instance_; }
-  static void SetInstance(IUI_Manager* manager) { instance_ = manager; }
+  static IUI_Manager* Instance() { return Slot().Get(); }
+  // A component is held weakly (gone once destroyed); nullptr uninstalls.
+  template <class U>
+  static void SetInstance(U* implementer) {
+    Slot().Set(implementer);
+  }
+  static void SetInstance(std::nullptr_t) { Slot().Reset(); }
 
   virtual Engine::RectTransform* RootRect() = 0;
   virtual IUI_ScreenWidget* GetWidgetFrame(eWidgetType widgetType) = 0;
@@ -93,9 +118,45 @@ class IUI_Manager {
     return false;
   }
   virtual CurrentScreenProperty* CurrentScreen() { return nullptr; }
+  virtual IEventedList<Engine::Object, std::string>* BlockedUiTags() { return nullptr; }
+  virtual void ShowSystemErrorWidget(const std::string& alertHeader,
+                                     const std::string& alertMessage,
+                                     const std::string& alertButton,
+                                     bool hideOnAction,
+                                     WeakDelegate<> alertCallback) {
+    (void)alertHeader, (void)alertMessage, (void)alertButton, (void)hideOnAction;
+    (void)alertCallback;
+  }
+  virtual void HideSystemErrorWidget() {}
+  virtual void ShowWipeCompensationWidget(const std::vector<config_game::Reward>& rewards,
+                                          WeakDelegate<> closed) {
+    (void)rewards, (void)closed;
+  }
+  virtual void ShowPrivacyPolicyWidget(WeakDelegate<bool> answer) { (void)answer; }
+  virtual uint32_t ClickLatch() const { return 0u; }
+  virtual void SetClickLatch(uint32_t gameCycleUniqueId) { (void)gameCycleUniqueId; }
+
+  // The installed manager's click latch; FreeClickedButton frees it only
+  // for the id that holds it. With none installed the latch is free.
+  static void SetClickedButton(uint32_t gameCycleUniqueId) {
+    if (IUI_Manager* m = Instance())
+      m->SetClickLatch(gameCycleUniqueId);
+  }
+  static void FreeClickedButton(uint32_t gameCycleUniqueId) {
+    IUI_Manager* m = Instance();
+    if (m != nullptr && m->ClickLatch() == gameCycleUniqueId)
+      m->SetClickLatch(0u);
+  }
+  static bool IsAnyButtonClicked() {
+    const IUI_Manager* m = Instance();
+    return m != nullptr && m->ClickLatch() != 0u;
+  }
 
  private:
-  static inline IUI_Manager* instance_ = nullptr;
+  static CoreGame::SeamSlot<IUI_Manager>& Slot() {
+    static CoreGame::SeamSlot<IUI_Manager> slot;
+    return slot;
+  }
 };
 
 }  // namespace CoreGame

@@ -3,9 +3,11 @@
 // world view shows them.
 //
 // - IUI_Notifications::ShowTextNotification(text, style): a short text in
-//   a notification style (0 is the default). The UI layer's notification
-//   service installs itself (SetInstance, non-owning; null uninstalls);
-//   with none installed nothing is shown.
+//   a notification style (0 is the default). The slot is the UI layer's
+//   notification service's scene-singleton record (held weakly; a fake is
+//   held plainly until it uninstalls); with none installed nothing is
+//   shown. ShowTextTipNotification: a tip
+//   with a localised text at a UI position, flipped as asked.
 // - IUI_TipsWidget (the frame of widget type Tips): the tip about missing
 //   spices, and a one-button tip of a message id (the button's text id, an
 //   optional callback run by the button), each told by the character of an
@@ -17,6 +19,9 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
+#include "core/events/SeamSlot.h"
 #include "core/events/WeakDelegate.h"
 #include "view/world/ui/IUI_Manager.h"
 
@@ -32,12 +37,24 @@ class IUI_Notifications {
  public:
   virtual ~IUI_Notifications() = default;
   virtual void ShowTextNotification(const std::string& text, eNotificationStyleType style) = 0;
+  virtual void ShowTextTipNotification(const std::string& localizedText,
+                                       const glm::vec3& position,
+                                       bool flipX,
+                                       bool flipY) = 0;
 
-  static IUI_Notifications* Instance() { return instance_; }
-  static void SetInstance(IUI_Notifications* notifications) { instance_ = notifications; }
+  static IUI_Notifications* Instance() { return Slot().Get(); }
+  // A component is held weakly (gone once destroyed); nullptr uninstalls.
+  template <class U>
+  static void SetInstance(U* implementer) {
+    Slot().Set(implementer);
+  }
+  static void SetInstance(std::nullptr_t) { Slot().Reset(); }
 
  private:
-  static inline IUI_Notifications* instance_ = nullptr;
+  static CoreGame::SeamSlot<IUI_Notifications>& Slot() {
+    static CoreGame::SeamSlot<IUI_Notifications> slot;
+    return slot;
+  }
 };
 
 class IUI_TipsWidget {

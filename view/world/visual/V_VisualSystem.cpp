@@ -60,8 +60,8 @@ const client_visualEffect_data::ViewDataVisualEffectsCollection& ViewData() {
 V_VisualSystem::V_VisualSystem() = default;
 
 V_VisualSystem::~V_VisualSystem() {
-  if (IV_VisualSystem::Instance() == this)
-    IV_VisualSystem::SetInstance(nullptr);
+  // Gone from the seam's slot before anything else goes.
+  KillLifeToken();
 }
 
 void V_VisualSystem::Describe(Engine::FieldVisitor& visitor) {
@@ -90,7 +90,6 @@ void V_VisualSystem::InitialPrepare() {
   RegisterVisualEffect<SD_VisualEffect, V_VisualEffect>();
   RegisterVisualEffect<SD_SimpleMoveVisualEffect, V_SimpleMoveVisualEffect>();
   RegisterVisualEffect<SD_BezierCurveVisualEffect, V_BezierCurveVisualEffect>();
-  IV_VisualSystem::SetInstance(this);
   namespace Tasks = GameModels::Base::Tasks;
   using Groups = std::vector<std::shared_ptr<Tasks::BM_CombinedTaskGroup>>;
   using Entries = std::vector<std::shared_ptr<Tasks::BM_CombinedTaskGroupEntry>>;
@@ -136,8 +135,6 @@ void V_VisualSystem::InitialPrepare() {
 }
 
 void V_VisualSystem::ClearBeforeDestroy() {
-  if (IV_VisualSystem::Instance() == this)
-    IV_VisualSystem::SetInstance(nullptr);
   SceneComponentSingleton::ClearBeforeDestroy();
 }
 

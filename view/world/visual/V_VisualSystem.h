@@ -41,7 +41,7 @@
 #include "engine/effects/HighlightEffect.h"
 #include "engine/scene/RecordList.h"
 #include "engine/ui/UiGlow.h"
-#include "simulation/ai/IV_VisualSystem.h"
+#include "simulation/motion/IV_VisualSystem.h"
 #include "view/world/visual/V_EffectMove.h"
 #include "view/world/visual/V_VisualEffect.h"
 #include "view/world/visual/V_VisualEffectTarget.h"
@@ -56,7 +56,9 @@ namespace GameModels::Base::Tasks {
 class BM_Task;
 }
 
-class V_VisualSystem : public CoreGame::SceneComponentSingleton<V_VisualSystem>,
+class V_VisualSystem : public CoreGame::SceneComponentSingleton<V_VisualSystem,
+                                                                CoreGame::GameBehaviour,
+                                                                IV_VisualSystem>,
                        public IV_VisualSystem {
  public:
   static constexpr const char* cChestEffect_BeforeOpen = "chest_before_open";
@@ -73,7 +75,8 @@ class V_VisualSystem : public CoreGame::SceneComponentSingleton<V_VisualSystem>,
   static constexpr uint32_t cBeautyMaxEffectsCount = 5;
 
   // The scene singleton (the simulation's seam has its own Instance).
-  using CoreGame::SceneComponentSingleton<V_VisualSystem>::Instance;
+  using CoreGame::
+      SceneComponentSingleton<V_VisualSystem, CoreGame::GameBehaviour, IV_VisualSystem>::Instance;
 
   using SpawnedCallback = CoreGame::WeakDelegateArgs1<Engine::SceneObject*>;
 

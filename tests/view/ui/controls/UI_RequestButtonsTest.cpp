@@ -18,10 +18,10 @@
 #include "tests/model/support/ModelTestSupport.h"
 #include "tests/view/ui/support/RecordingOverlays.h"
 #include "tests/view/ui/support/UiTestLobby.h"
+#include "view/ui/controls/IUI_ExchangeTokensWidget_Frame.h"
 #include "view/ui/controls/UI_PurchaseStateButton.h"
 #include "view/ui/controls/UI_RequestButton.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
-#include "view/ui/shell/IUI_ExchangeTokensWidget_Frame.h"
 #include "view/ui/shell/UI_Manager.h"
 
 namespace CoreGame {

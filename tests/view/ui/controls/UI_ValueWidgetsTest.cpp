@@ -19,6 +19,7 @@
 #include "shell/localization/LocalizationPackage.h"
 #include "tests/model/support/ModelFixture.h"
 #include "tests/view/ui/support/UiTestLobby.h"
+#include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/ui/controls/UI_CurrencyWidget.h"
 #include "view/ui/controls/UI_DiscountWidget.h"
 #include "view/ui/controls/UI_PriceListWidget.h"
@@ -28,7 +29,6 @@
 #include "view/ui/controls/UI_ValuableElement.h"
 #include "view/ui/framework/UI_LayeredElement.h"
 #include "view/ui/framework/UI_StylesStorage.h"
-#include "view/ui/shell/UI_CommonIconsStorage.h"
 #include "view/ui/shell/UI_Manager.h"
 
 namespace CoreGame {

@@ -6,13 +6,13 @@
 #include "core/app/AppState.h"
 #include "engine/platform/Clock.h"
 #include "tests/view/ui/hud/HudFixture.h"
+#include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/ui/hud/UI_CharacterHUD_FoodTruckDriver.h"
 #include "view/ui/hud/UI_InteractionElementHost.h"
 #include "view/ui/hud/UI_InteractionElement_FoodTruckOrder.h"
 #include "view/ui/hud/UI_InteractionElement_Order.h"
 #include "view/ui/hud/UI_InteractionElement_Quest.h"
 #include "view/ui/hud/UI_MessageElement.h"
-#include "view/ui/shell/UI_CommonIconsStorage.h"
 
 namespace HudTest {
 namespace {

@@ -6,11 +6,11 @@
 #include "model/subtasks/BM_SubTask_Wait.h"
 #include "shell/localization/LocalizationManager.h"
 #include "tests/view/ui/hud/HudFixture.h"
+#include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/ui/hud/UI_InteractionElementHost.h"
 #include "view/ui/hud/UI_InteractionElement_FoodTruckOrder.h"
 #include "view/ui/hud/UI_InteractionElement_Mission.h"
 #include "view/ui/hud/UI_InteractionElement_Wait.h"
-#include "view/ui/shell/UI_CommonIconsStorage.h"
 
 namespace HudTest {
 namespace {

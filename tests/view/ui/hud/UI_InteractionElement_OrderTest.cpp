@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "tests/view/ui/hud/HudFixture.h"
-#include "view/ui/shell/UI_CommonIconsStorage.h"
+#include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/world/toolkit/V_EntityComponentAccessor.h"
 
 namespace HudTest {

@@ -10,7 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "tests/core/support/CoreTestRuntime.h"
 #include "tests/view/ui/support/UiTestLobby.h"
-#include "view/ui/shell/UI_CommonIconsStorage.h"
+#include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/world/ui/IUI_CommonIcons.h"
 
@@ -111,12 +111,12 @@ TEST_F(UI_ManagerTest, BlockedTagsKeepTheOrderOfFirstAddition) {
   std::vector<std::string> added;
   std::vector<std::string> removed;
   WeakCallbacksStorage listener;
-  manager.BlockedUiTags().InstantAddedEvent().AddListener(
+  manager.BlockedUiTags()->InstantAddedEvent().AddListener(
       listener, [&](std::string tag) { added.push_back(tag); }, false);
-  manager.BlockedUiTags().InstantRemoveEvent().AddListener(
+  manager.BlockedUiTags()->InstantRemoveEvent().AddListener(
       listener, [&](std::string tag) { removed.push_back(tag); }, false);
   manager.UpdateBlockedUiTags({"A", "B"});
-  EXPECT_EQ(manager.BlockedUiTags().Elements(), (std::vector<std::string>{"B", "A"}));
+  EXPECT_EQ(manager.BlockedUiTags()->Elements(), (std::vector<std::string>{"B", "A"}));
   EXPECT_EQ(added, (std::vector<std::string>{"A"}));
   EXPECT_EQ(removed, (std::vector<std::string>{"C"}));
   // The world view asks through its seam (the editor's cancel).
@@ -124,9 +124,9 @@ TEST_F(UI_ManagerTest, BlockedTagsKeepTheOrderOfFirstAddition) {
   EXPECT_TRUE(seam.IsUiTagBlocked("A"));
   EXPECT_FALSE(seam.IsUiTagBlocked("C"));
   manager.UpdateBlockedUiTags({"A", "A", "B"});
-  EXPECT_EQ(manager.BlockedUiTags().Elements(), (std::vector<std::string>{"B", "A"}));
+  EXPECT_EQ(manager.BlockedUiTags()->Elements(), (std::vector<std::string>{"B", "A"}));
   manager.UpdateBlockedUiTags({});
-  EXPECT_TRUE(manager.BlockedUiTags().Elements().empty());
+  EXPECT_TRUE(manager.BlockedUiTags()->Elements().empty());
 }
 
 TEST(UI_ManagerStaticTest, StackPositions) {

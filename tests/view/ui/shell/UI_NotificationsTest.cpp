@@ -9,10 +9,10 @@
 #include "model/commerce/BM_Reward.h"
 #include "tests/core/support/CoreTestRuntime.h"
 #include "tests/view/ui/support/UiTestLobby.h"
+#include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/ui/controls/UI_RewardWidget.h"
 #include "view/ui/framework/UI_Style.h"
 #include "view/ui/framework/UI_StylesStorage.h"
-#include "view/ui/shell/UI_CommonIconsStorage.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_Notifications.h"
 

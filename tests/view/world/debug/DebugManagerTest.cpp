@@ -209,19 +209,19 @@ TEST_F(DebugManagerTest, StartUpAndLoadingTimesInTicks) {
   DebugManager::PreloadHook();
   realtime.Set(3.5);
   DebugManager::InitHook();
-  EXPECT_EQ(DebugManager::PreloadTime, 25'000'000);
+  EXPECT_EQ(DebugManager::PreloadTime(), 25'000'000);
   EXPECT_EQ(Manager().Views().size(), 2u) << "the init hook initialises the manager";
   // The loading screen shows while the stopwatch still runs: no restart.
   realtime.Set(4.0);
   DebugManager::LoadingShowed();
   realtime.Set(6.0);
   DebugManager::LoadingHided();
-  EXPECT_EQ(DebugManager::LoadTime, 25'000'000);
+  EXPECT_EQ(DebugManager::LoadTime(), 25'000'000);
   realtime.Set(7.0);
   DebugManager::LoadingShowed();
   realtime.Set(7.25);
   DebugManager::LoadingHided();
-  EXPECT_EQ(DebugManager::LoadTime, 2'500'000);
+  EXPECT_EQ(DebugManager::LoadTime(), 2'500'000);
 }
 
 TEST_F(DebugManagerTest, APageTakesInputUntilClosedAndTheTokenGoesAFrameLater) {

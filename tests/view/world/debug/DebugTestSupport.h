@@ -49,8 +49,8 @@ class DebugFixture : public ::testing::Test {
     (void)CoreGame::GameCycleManager::Instance();
     CoreGame::FolvanoAnalytics::SetManager(&analytics);
     SetOffline(false);
-    Sources::Debugs::Debugging::DebugManager::PreloadTime = 0;
-    Sources::Debugs::Debugging::DebugManager::LoadTime = 0;
+    Sources::Debugs::Debugging::DebugManager::PreloadTime() = 0;
+    Sources::Debugs::Debugging::DebugManager::LoadTime() = 0;
   }
   void TearDown() override {
     Sources::Debugs::Debugging::DebugManager::ReleaseInstance();

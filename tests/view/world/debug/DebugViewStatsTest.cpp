@@ -53,8 +53,8 @@ TEST_F(StatsTest, TheNineLines) {
     // The engine's own textures (hide flags 61, 63, 45) are not counted.
     return std::vector<LoadedTexture>{{0, 1'000'000}, {61, 5}, {63, 5}, {45, 5}, {1, 999'999}};
   });
-  DebugManager::PreloadTime = 123'456;  // 12.3456 ms
-  DebugManager::LoadTime = 0;
+  DebugManager::PreloadTime() = 123'456;  // 12.3456 ms
+  DebugManager::LoadTime() = 0;
   DebugViewStats view;
   view.Show(true);
   const auto lines = Lines(view.BuildText());

@@ -11,8 +11,8 @@
 #include "tests/view/world/support/EnvViewFixture.h"
 #include "tests/view/world/support/RecordingEditorScreen.h"
 #include "tests/view/world/support/RecordingWorldSeams.h"
-#include "view/world/IUI_EnvObjOpenHUD.h"
 #include "view/world/environment/V_EnvObject.h"
+#include "view/world/ui/IUI_EnvObjOpenHUD.h"
 
 namespace {
 

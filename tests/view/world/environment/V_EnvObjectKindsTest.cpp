@@ -18,14 +18,14 @@
 #include "tests/view/world/support/FakeObjectKindParts.h"
 #include "tests/view/world/support/RecordingNotifications.h"
 #include "tests/view/world/support/RecordingWorldUiManager.h"
-#include "view/world/IUI_EnvObjPhoneHUD.h"
-#include "view/world/IUI_InteractionElement.h"
 #include "view/world/environment/V_EnvObject_Decor.h"
 #include "view/world/environment/V_EnvObject_FoodTruckDriverStand.h"
 #include "view/world/environment/V_EnvObject_MissionsTable.h"
 #include "view/world/environment/V_EnvObject_Phone.h"
 #include "view/world/environment/V_EnvObject_Safe.h"
 #include "view/world/input/V_LobbyGameControl.h"
+#include "view/world/ui/IUI_EnvObjPhoneHUD.h"
+#include "view/world/ui/IUI_InteractionElement.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "tests/engine/TestSupport.h"
 #include "tests/model/support/ModelTestSupport.h"
 #include "tests/view/world/support/EnvViewFixture.h"
-#include "view/world/IUI_AreaHUD.h"
 #include "view/world/environment/V_EnvFloor.h"
 #include "view/world/environment/V_EnvGeometryLoader.h"
 #include "view/world/environment/V_EnvWall.h"
+#include "view/world/ui/IUI_AreaHUD.h"
 
 namespace {
 

@@ -18,13 +18,13 @@
 #include "tests/view/world/support/FakeObjectKindParts.h"
 #include "tests/view/world/support/RecordingNotifications.h"
 #include "tests/view/world/support/RecordingWorldUiManager.h"
-#include "view/world/IUI_AdvertisingCampaignHUD.h"
-#include "view/world/IUI_EnvObjDeliveryStandHUD.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject_DeliveryStand.h"
 #include "view/world/environment/V_Interaction_AdvertisingCampaign.h"
 #include "view/world/environment/V_Interaction_BuySimpleToken.h"
 #include "view/world/environment/V_Interaction_DeliveryStand.h"
+#include "view/world/ui/IUI_AdvertisingCampaignHUD.h"
+#include "view/world/ui/IUI_EnvObjDeliveryStandHUD.h"
 #include "view/world/ui/IUI_LotScreens.h"
 
 namespace {

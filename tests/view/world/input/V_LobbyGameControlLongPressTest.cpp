@@ -12,9 +12,9 @@
 #include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject.h"
-#include "view/world/input/IUI_SelectObjProgressHUD.h"
 #include "view/world/input/MissclickExclusiveContainer.h"
 #include "view/world/ui/IUI_EnvironmentEditorScreen.h"
+#include "view/world/ui/IUI_SelectObjProgressHUD.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "tests/view/world/support/EnvViewFixture.h"
 #include "tests/view/world/support/RouterScene.h"
-#include "view/world/input/IUI_SelectObjProgressHUD.h"
 #include "view/world/input/V_LobbyGameControl.h"
+#include "view/world/ui/IUI_SelectObjProgressHUD.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "engine/scene/Component.h"
 #include "model/state/environment/BM_EnvArea.h"
-#include "view/world/IUI_BuyAreaWidget.h"
+#include "view/world/ui/IUI_BuyAreaWidget.h"
 #include "view/world/ui/IUI_Manager.h"
 
 namespace WorldViewTest {

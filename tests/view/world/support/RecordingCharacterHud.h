@@ -11,8 +11,8 @@
 #include "core/events/WeakEvent.h"
 #include "engine/scene/Component.h"
 #include "model/tasks/BM_Task.h"
-#include "view/world/IUI_CharacterHUD.h"
 #include "view/world/environment/V_Character.h"
+#include "view/world/ui/IUI_CharacterHUD.h"
 
 namespace WorldViewTest {
 

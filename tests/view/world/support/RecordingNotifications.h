@@ -1,7 +1,7 @@
 #pragma once
 // RecordingNotifications: the one test fake of CoreGame::IUI_Notifications.
 // It installs itself for its life and writes each notification to the
-// test's journal as "note:<text>:<style>", in order with whatever else the
+// test's journal as "note:<text>:<style>" (a tip as "tip:<text>"), in order with whatever else the
 // test journals. Strict: installing a second one while another is installed
 // fails the test (two fakes would hide each other's notifications).
 #include <string>
@@ -30,6 +30,12 @@ class RecordingNotifications final : public CoreGame::IUI_Notifications {
   void ShowTextNotification(const std::string& text,
                             CoreGame::eNotificationStyleType style) override {
     journal_.push_back("note:" + text + ":" + std::to_string(static_cast<int>(style)));
+  }
+  void ShowTextTipNotification(const std::string& localizedText,
+                               const glm::vec3&,
+                               bool,
+                               bool) override {
+    journal_.push_back("tip:" + localizedText);
   }
 
  private:

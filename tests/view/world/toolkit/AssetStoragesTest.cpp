@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "core/Exceptions.h"
-#include "core/components/SingletonRun.h"
+#include "core/app/SingletonRun.h"
 #include "core/logging/CapturingAppender.h"
 #include "engine/runtime/Runtime.h"
 #include "view/world/toolkit/UI_ColorStylesStorage.h"

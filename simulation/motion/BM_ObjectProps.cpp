@@ -1,4 +1,4 @@
-#include "simulation/ai/BM_ObjectProps.h"
+#include "simulation/motion/BM_ObjectProps.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "simulation/ai/IV_VisualSystem.h"
+#include "simulation/motion/IV_VisualSystem.h"
 
 void BM_PropsProgress_Pieces::Describe(Engine::FieldVisitor& v) {
   BM_PropsProgressView::Describe(v);

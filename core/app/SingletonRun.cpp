@@ -1,4 +1,4 @@
-#include "core/components/SingletonRun.h"
+#include "core/app/SingletonRun.h"
 
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"

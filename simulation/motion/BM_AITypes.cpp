@@ -1,4 +1,4 @@
-#include "simulation/ai/BM_AITypes.h"
+#include "simulation/motion/BM_AITypes.h"
 
 const char* ToString(eSource source) {
   return source == eSource::Outside ? "Outside" : "FreeWill";

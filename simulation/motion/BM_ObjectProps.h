@@ -18,7 +18,7 @@
 
 #include "core/components/GameBehaviour.h"
 #include "engine/scene/Ref.h"
-#include "simulation/ai/IBM_ObjectProps.h"
+#include "simulation/motion/IBM_ObjectProps.h"
 
 class BM_PropsProgressView : public CoreGame::GameBehaviour {
  public:

@@ -2,7 +2,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Transform.h"
-#include "simulation/ai/BM_ObjectProps.h"
+#include "simulation/motion/BM_ObjectProps.h"
 
 namespace {
 

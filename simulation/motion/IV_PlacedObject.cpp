@@ -1,4 +1,4 @@
-#include "simulation/ai/IV_PlacedObject.h"
+#include "simulation/motion/IV_PlacedObject.h"
 
 #include "engine/scene/Component.h"
 

@@ -6,7 +6,7 @@
 #include "core/Exceptions.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/core/support/CoreTestRuntime.h"
-#include "view/ui/shell/UI_CommonIconsStorage.h"
+#include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/ui/shell/UI_RelativeGridLayoutGroup.h"
 
 namespace CoreGame {

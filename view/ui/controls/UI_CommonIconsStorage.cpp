@@ -1,4 +1,4 @@
-#include "view/ui/shell/UI_CommonIconsStorage.h"
+#include "view/ui/controls/UI_CommonIconsStorage.h"
 
 namespace CoreGame {
 
