@@ -23,7 +23,7 @@ namespace {
 using ClientTest::Journal;
 using ClientTest::Lines;
 
-struct Run {
+struct ClientRun {
   int exitCode = -1;
   std::string out, err;
 };
@@ -38,13 +38,13 @@ class ClientExecutable : public ::testing::Test {
 
   // The client with `args` on a data folder made afresh (the same path each
   // time, so nothing of the test's own making differs between runs).
-  Run Start(const std::string& args) {
+  ClientRun Start(const std::string& args) {
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     const std::filesystem::path err = data.string() + ".stderr";
     const std::string command = std::string("'") + GAME_CLIENT_EXE + "' --data '" + data.string() +
                                 "' " + args + " 2>'" + err.string() + "'";
-    Run run;
+    ClientRun run;
     FILE* pipe = popen(command.c_str(), "r");
     EXPECT_NE(pipe, nullptr) << command;
     if (pipe == nullptr)
@@ -70,9 +70,9 @@ class ClientExecutable : public ::testing::Test {
 
 // The run steps a fixed clock, so nothing but the seed decides what happens.
 TEST_F(ClientExecutable, TwoRunsWithOneSeedPrintTheSameLines) {
-  const Run first = Start("--session --seed 7");
+  const ClientRun first = Start("--session --seed 7");
   ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
-  const Run second = Start("--session --seed 7");
+  const ClientRun second = Start("--session --seed 7");
   ASSERT_EQ(second.exitCode, 0) << second.out << second.err;
   // It played: a customer was served and the session's steps came back.
   EXPECT_NE(first.out.find("random seed 7\n"), std::string::npos) << first.out;
@@ -86,7 +86,7 @@ TEST_F(ClientExecutable, TwoRunsWithOneSeedPrintTheSameLines) {
 // Asked for frames, a headless run goes on to them (it would stop once
 // loaded), and the watch draws the restaurant on the way.
 TEST_F(ClientExecutable, AHeadlessRunGoesOnToTheFramesAskedForAndTheWatchSeesIt) {
-  const Run run = Start("--frames 240 --watch 80 --watch-size 90x160");
+  const ClientRun run = Start("--frames 240 --watch 80 --watch-size 90x160");
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
   const Journal lines = Lines(run.out);
   ASSERT_GE(lines.size(), 2u) << run.out;

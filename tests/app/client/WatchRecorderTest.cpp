@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/FootprintBox.h"
 #include "engine/render/PngCodec.h"
+#include "engine/render/WorldDrawer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Transform.h"
 #include "tests/shell/support/ShellTestRuntime.h"
