@@ -8,19 +8,25 @@
 // --session then plays a short scripted session as a player would, through
 // the game's model (a customer's order taken, cooked and served, a chest and
 // the event opened), printing each customer's road through the restaurant
-// and each request's result. The persistent data folder (--data) keeps the
-// saved game, so a second run continues it. --seed seeds the engine's
-// random source (by default with its fixed default seed); the seed is
-// printed at start. --online URL plays online against the back end at URL
-// (http or https; plain http only to loopback or to this explicitly named
-// development server) instead of the settings' transport. With --window the client plays in a
-// desktop window until it is closed (or, with --frames, for N frames in all), then ends as a quit
-// does and saves; the last line names what the window showed.
-// --watch K draws every K-th frame (the world through the
-// main camera, then the UI) into a PNG file under the data folder's
-// "frames" folder, at the screen's size or WxH; --watch-sheet then also
-// writes one contact sheet of them there. Exit code 0 when loaded (and,
-// with --session, when every action succeeded), else 1; 2 for bad usage.
+// and each request's result. With --frames the headless run then goes on
+// until N frames passed in all. A headless run steps its frames on a fixed
+// clock (1/60 s a frame from a fixed instant, as fast as it can), so two
+// runs with one seed on the same saved game print the same lines. The
+// persistent data folder (--data) keeps the saved game, so a second run
+// continues it. --seed seeds the engine's random source (by default with
+// its fixed default seed); the seed is printed at start. --online URL plays
+// online against the back end at URL (http or https; plain http only to
+// loopback or to this explicitly named development server) instead of the
+// settings' transport. With --window the
+// client plays in a desktop window, on the system's clock at 60 frames a
+// second, until it is closed (or, with --frames, for N frames in all), then
+// ends as a quit does and saves; the last line names what the window
+// showed. --watch K draws every K-th frame (the world through the camera
+// rig's main camera, its labels, then the UI: what the window shows) into a
+// PNG file under the data folder's "frames" folder, at the screen's size or
+// WxH; --watch-sheet then also writes one contact sheet of them there. Exit
+// code 0 when loaded (and, with --session, when every action succeeded),
+// else 1; 2 for bad usage.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -37,8 +43,10 @@
 #include "app/client/ScriptedSession.h"
 #include "app/client/WatchRecorder.h"
 #include "app/client/WindowFrontEnd.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Screen.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/window/SdlWindow.h"
 
 #ifndef GAME_CONTENT_DIR
@@ -49,6 +57,10 @@
 #endif
 
 namespace {
+
+// Where a headless run's clock starts (2023-11-14 22:13:20 UTC): a fixed
+// instant, so nothing of the wall clock reaches the game.
+constexpr int64_t cHeadlessStartUtcMs = 1'700'000'000'000;
 
 int Usage() {
   std::cerr << "usage: client [--content DIR] [--data DIR] [--frames N] [--seed N] [--session]\n"
@@ -186,13 +198,25 @@ int main(int argc, char** argv) {
   try {
     std::cout << "client: content " << options.contentRoot.string() << ", data "
               << options.dataFolder.string() << "\n";
-    options.paceToRealTime = true;
+    // A window runs on the system's clock, paced as a device would be, and
+    // so does an online run, whose back end answers in wall time; an offline
+    // headless run on a fixed clock, as fast as it goes.
+    Engine::ManualClock fixedClock{cHeadlessStartUtcMs};
+    Engine::ManualRealtimeClock fixedRealtime;
+    std::optional<Engine::Time::RealtimeScoped> realtimeScope;
+    if (window || options.serverUrl) {
+      options.paceToRealTime = true;
+    } else {
+      options.clock = &fixedClock;
+      options.realtime = &fixedRealtime;
+      realtimeScope.emplace(fixedRealtime);
+    }
     CoreGame::App::ClientApp client(options);
     std::unique_ptr<CoreGame::App::WatchRecorder> recorder;
     if (watchEvery > 0) {
       watch.every = watchEvery;
       watch.folder = options.dataFolder / "frames";
-      recorder = std::make_unique<CoreGame::App::WatchRecorder>(client.Runtime(), watch, std::cout);
+      recorder = std::make_unique<CoreGame::App::WatchRecorder>(client, watch, std::cout);
       client.AddFrameHooks(recorder.get());
     }
     // What the watch wrote; false when its contact sheet failed.
@@ -220,6 +244,11 @@ int main(int argc, char** argv) {
       playing.onlyAskingCustomers = true;
       CoreGame::App::ScriptedSession script(client, playing);
       succeeded = script.Run(std::max(maxFrames, 60 * 60 * 2));
+    }
+    // Asked for a number of frames: the run goes on to it, for watching.
+    if (framesGiven) {
+      while (client.Frames() < maxFrames && !client.Runtime().HasShutDown())
+        client.Step();
     }
     // The requests under way reach the server role, so the save holds them.
     client.StepUntilIdle(maxFrames);

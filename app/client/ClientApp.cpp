@@ -6,6 +6,7 @@
 #include <thread>
 #include <utility>
 
+#include "app/client/ClientDrawing.h"
 #include "app/client/ClientLobbySeam.h"
 #include "app/client/ClientNetApp.h"
 #include "app/client/ClientOverlays.h"
@@ -203,6 +204,12 @@ void ClientApp::Step() {
   ui_->Update();
   for (IClientFrameHooks* hooks : hooks_)
     hooks->AfterFrame(frames_);
+}
+
+ClientDrawing& ClientApp::Drawing() {
+  if (drawing_ == nullptr)
+    drawing_ = std::make_unique<ClientDrawing>(*runtime_);
+  return *drawing_;
 }
 
 void ClientApp::AddFrameHooks(IClientFrameHooks* hooks) {

@@ -19,7 +19,9 @@
 // the server role and their answers come back, so the saved game holds them.
 // A front end that shows the client (the window) is called around each
 // frame (AddFrameHooks): BeforeFrame first thing, AfterFrame last; the watch
-// command records pictures through the same hooks.
+// command records pictures through the same hooks. Both draw through the
+// client's one drawing set-up (Drawing(), made when first asked for), so
+// they show the same picture.
 // One ClientApp at a time per process; main thread only.
 #include <cstdint>
 #include <filesystem>
@@ -61,6 +63,7 @@ class ClientLobbySeam;
 class ClientUiManager;
 class ClientLoadingChain;
 class ClientNetApp;
+class ClientDrawing;
 
 // What runs around each frame of the client (frame = the number Step gives
 // it, from 1): a window takes its events before the frame and shows the
@@ -122,6 +125,10 @@ class ClientApp {
   HeadlessLoadingScreen& LoadingScreen() const { return *loadingScreen_; }
   ClientUiManager& Ui() const { return *ui_; }
   Engine::Runtime& Runtime() const { return *runtime_; }
+  // How the frames are drawn, for whoever shows them: made on the first
+  // call (the shipped font and the content's sprites from then on), kept
+  // for the client's life.
+  ClientDrawing& Drawing();
   std::ostream& Out() const { return *out_; }
   // Non-owning; null: none.
   // Non-owning; called in the order added. Remove before the hooks go.
@@ -148,6 +155,7 @@ class ClientApp {
   std::unique_ptr<ClientNetApp> netApp_;
   std::unique_ptr<HeadlessLoadingScreen> loadingScreen_;
   std::unique_ptr<ClientLoadingChain> loadingChain_;
+  std::unique_ptr<ClientDrawing> drawing_;
   AppState_Lobby* lobby_ = nullptr;
   std::vector<IClientFrameHooks*> hooks_;
   int64_t frames_ = 0;

@@ -13,7 +13,7 @@ namespace CoreGame::App {
 
 ClientDrawing::ClientDrawing(Engine::Runtime& runtime)
     : runtime_(runtime), sprites_(runtime.GetResources()) {
-  runtime_.SetRenderer(&renderer_);
+  previousSprites_ = runtime_.Drawer().GetSpriteSource();
   runtime_.Drawer().SetSpriteSource(&sprites_);
   std::string error = "not found";
   if (auto bytes = runtime_.GetResources().LoadBytes(cFontResource)) {
@@ -36,8 +36,20 @@ ClientDrawing::ClientDrawing(Engine::Runtime& runtime)
 ClientDrawing::~ClientDrawing() {
   if (fontInstalled_)
     Engine::ITextEngine::SetInstance(previousText_);
-  runtime_.Drawer().SetSpriteSource(nullptr);
-  runtime_.SetRenderer(nullptr);
+  if (runtime_.Drawer().GetSpriteSource() == &sprites_)
+    runtime_.Drawer().SetSpriteSource(previousSprites_);
+  SetDrawing(false);
+}
+
+void ClientDrawing::SetDrawing(bool on) {
+  if (on)
+    runtime_.SetRenderer(&renderer_);
+  else if (IsDrawing())
+    runtime_.SetRenderer(nullptr);
+}
+
+bool ClientDrawing::IsDrawing() const {
+  return runtime_.Renderer() == &renderer_;
 }
 
 }  // namespace CoreGame::App

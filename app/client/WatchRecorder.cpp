@@ -2,28 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <fstream>
 #include <iterator>
 #include <ostream>
 #include <string>
-
-#include <glm/gtc/quaternion.hpp>
+#include <utility>
 
 #include "app/client/ClientDrawing.h"
-#include "core/view/CameraManager.h"
-#include "engine/assets/Resources.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/Camera.h"
-#include "engine/render/CharacterShape.h"
-#include "engine/render/FootprintBox.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/PngCodec.h"
 #include "engine/render/SoftwareRenderer.h"
-#include "engine/render/WorldDrawer.h"
-#include "engine/runtime/Runtime.h"
-#include "engine/scene/Transform.h"
-#include "engine/text/FreeTypeTextEngine.h"
 
 namespace CoreGame::App {
 
@@ -39,26 +27,6 @@ std::string FrameFileName(int64_t frame) {
 std::vector<uint8_t> ReadBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// What the overview camera frames: everything drawn, else where the scene's
-// objects stand.
-struct Extent {
-  bool any = false;
-  glm::vec3 mn{0.0f}, mx{0.0f};
-  void Add(const glm::vec3& p) {
-    mn = any ? glm::min(mn, p) : p;
-    mx = any ? glm::max(mx, p) : p;
-    any = true;
-  }
-};
-
-void AddPositions(const Engine::SceneObject& o, const Engine::SceneObject* skip, Extent& e) {
-  if (&o == skip || !o.ActiveInHierarchy())
-    return;
-  e.Add(o.GetTransform().Position());
-  for (size_t i = 0; i < o.ChildCount(); ++i)
-    AddPositions(o.Child(i), skip, e);
 }
 
 // Area average of the source pixels each thumbnail pixel covers.
@@ -87,133 +55,56 @@ void Shrink(const Engine::Texture& src, Engine::Texture& dst, int left, int top,
 
 }  // namespace
 
+WatchRecorder::WatchRecorder(ClientApp& client, WatchOptions options, std::ostream& out)
+    : WatchRecorder(&client.Drawing(), client.Runtime(), std::move(options), out) {}
+
 WatchRecorder::WatchRecorder(Engine::Runtime& runtime, WatchOptions options, std::ostream& out)
-    : runtime_(runtime),
+    : WatchRecorder(nullptr, runtime, std::move(options), out) {}
+
+WatchRecorder::WatchRecorder(ClientDrawing* drawing,
+                             Engine::Runtime& runtime,
+                             WatchOptions options,
+                             std::ostream& out)
+    : ownDrawing_(drawing == nullptr ? std::make_unique<ClientDrawing>(runtime) : nullptr),
+      drawing_(drawing != nullptr ? *drawing : *ownDrawing_),
       options_(std::move(options)),
-      out_(out),
-      renderer_(std::make_unique<Engine::SoftwareRenderer>()) {
+      out_(out) {
   options_.every = std::max(1, options_.every);
   if (options_.width > 0 && options_.height > 0)
     Engine::Screen::SetSize(options_.width, options_.height);
   std::filesystem::create_directories(options_.folder);
-  // Labels use the font the content ships, as the window does.
-  font_ = std::make_unique<Engine::FreeTypeTextEngine>();
-  auto fontBytes = runtime_.GetResources().LoadBytes(ClientDrawing::cFontResource);
-  if (fontBytes && font_->Open(std::move(*fontBytes))) {
-    previousText_ = &Engine::ITextEngine::Instance();
-    Engine::ITextEngine::SetInstance(font_.get());
-  } else {
+  if (!drawing_.HasFont()) {
     out_ << "watch: no font '" << ClientDrawing::cFontResource
          << "' in the content, labels are left out\n";
-    font_.reset();
   }
   out_ << "watch: every " << options_.every << ". frame, " << Engine::Screen::Width() << " x "
        << Engine::Screen::Height() << ", into " << options_.folder.string() << "\n";
 }
 
 WatchRecorder::~WatchRecorder() {
-  if (capturing_)
-    runtime_.SetRenderer(previous_);
-  if (font_ != nullptr)
-    Engine::ITextEngine::SetInstance(previousText_);
-}
-
-Engine::Camera* WatchRecorder::ChooseCamera() {
-  // The rig's main camera, even while switched off: then nothing is drawn.
-  if (CameraManager::IsAlive()) {
-    try {
-      return &CameraManager::Instance().MainCamera();
-    } catch (const std::exception&) {
-      // A rig without a main camera: look for another one.
-    }
-  }
-  Engine::Camera* own = overview_.Target();
-  for (Engine::Camera* c : runtime_.Scenes().FindComponents<Engine::Camera>()) {
-    if (c != own && c->IsActiveAndEnabled())
-      return c;
-  }
-  if (own == nullptr) {
-    Engine::SceneObject& o = runtime_.Scenes().ActiveScene().CreateObject("WatchCamera");
-    own = &o.AddComponent<Engine::Camera>();
-    own->SetOrthographic(true);
-    own->SetFarClipPlane(500.0f);
-    overview_ = WeakRef<Engine::Camera>(own);
-  }
-  FrameOverview(*own);
-  return own;
-}
-
-void WatchRecorder::FrameOverview(Engine::Camera& camera) {
-  const Engine::SceneManager& scenes = runtime_.Scenes();
-  Extent e;
-  for (const Engine::MeshRenderer* r : scenes.FindComponents<Engine::MeshRenderer>()) {
-    if (r->IsActiveAndEnabled() && r->DrawnMesh() != nullptr) {
-      const Engine::Bounds b = r->WorldBounds();
-      e.Add(b.Min());
-      e.Add(b.Max());
-    }
-  }
-  for (const Engine::FootprintBox* b : scenes.FindComponents<Engine::FootprintBox>()) {
-    if (!b->IsActiveAndEnabled())
-      continue;
-    const glm::vec3 p = b->GetTransform().Position();
-    const float r = std::max(b->size.x, b->size.z) * 0.5f;
-    e.Add(p - glm::vec3(r, 0.0f, r));
-    e.Add(p + glm::vec3(r, b->size.y, r));
-  }
-  for (const Engine::CharacterShape* c : scenes.FindComponents<Engine::CharacterShape>()) {
-    if (!c->IsActiveAndEnabled())
-      continue;
-    const glm::vec3 p = c->GetTransform().Position();
-    e.Add(p);
-    e.Add(p + glm::vec3(0.0f, c->height, 0.0f));
-  }
-  if (!e.any) {
-    for (size_t s = 0; s < scenes.SceneCount(); ++s) {
-      const Engine::Scene& scene = scenes.GetSceneAt(s);
-      for (size_t i = 0; i < scene.RootCount(); ++i)
-        AddPositions(scene.Root(i), &camera.GetSceneObject(), e);
-    }
-  }
-  if (!e.any)
-    e.Add(glm::vec3(0.0f));
-  const glm::vec3 centre = (e.mn + e.mx) * 0.5f;
-  // From the front, 50 degrees down.
-  const glm::quat turn = glm::angleAxis(glm::radians(50.0f), glm::vec3(1.0f, 0.0f, 0.0f));
-  const glm::quat back = glm::inverse(turn);
-  float halfX = 0.0f, halfY = 0.0f;
-  for (int i = 0; i < 8; ++i) {
-    const glm::vec3 corner((i & 1) ? e.mx.x : e.mn.x, (i & 2) ? e.mx.y : e.mn.y,
-                           (i & 4) ? e.mx.z : e.mn.z);
-    const glm::vec3 local = back * (corner - centre);
-    halfX = std::max(halfX, std::abs(local.x));
-    halfY = std::max(halfY, std::abs(local.y));
-  }
-  camera.SetOrthographicSize(std::max(halfY, halfX / camera.Aspect()) * 1.15f + 1.0f);
-  Engine::Transform& t = camera.GetTransform();
-  t.SetRotation(turn);
-  t.SetPosition(centre - t.Forward() * 200.0f);
+  if (switchedOn_)
+    drawing_.SetDrawing(false);
 }
 
 void WatchRecorder::BeforeFrame(int64_t frame) {
   if (frame % options_.every != 0)
     return;
-  Engine::Camera* camera = ChooseCamera();
-  lastCamera_ = WeakRef<Engine::Camera>(camera);
-  runtime_.World().SetCamera(camera);
-  previous_ = runtime_.Renderer();
-  runtime_.SetRenderer(renderer_.get());
   capturing_ = true;
+  switchedOn_ = !drawing_.IsDrawing();
+  if (switchedOn_)
+    drawing_.SetDrawing(true);
 }
 
 void WatchRecorder::AfterFrame(int64_t frame) {
   if (!capturing_)
     return;
   capturing_ = false;
-  runtime_.SetRenderer(previous_);
+  if (switchedOn_)
+    drawing_.SetDrawing(false);
+  switchedOn_ = false;
   const std::filesystem::path file = options_.folder / FrameFileName(frame);
   std::string error;
-  if (!Engine::PngCodec::WritePng(renderer_->Target(), file, error)) {
+  if (!Engine::PngCodec::WritePng(drawing_.Renderer().Target(), file, error)) {
     out_ << "watch: frame " << frame << " not written: " << error << "\n";
     return;
   }

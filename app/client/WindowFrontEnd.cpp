@@ -17,12 +17,14 @@ constexpr int cFramesToSettle = 600;
 }  // namespace
 
 WindowFrontEnd::WindowFrontEnd(ClientApp& client, Engine::IWindow& window)
-    : client_(client), window_(window), drawing_(client.Runtime()) {
+    : client_(client), window_(window), drawing_(client.Drawing()) {
+  drawing_.SetDrawing(true);
   client_.AddFrameHooks(this);
 }
 
 WindowFrontEnd::~WindowFrontEnd() {
   client_.RemoveFrameHooks(this);
+  drawing_.SetDrawing(false);
 }
 
 void WindowFrontEnd::BeforeFrame(int64_t) {

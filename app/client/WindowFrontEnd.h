@@ -2,9 +2,10 @@
 // WindowFrontEnd: the client in a desktop window. While it lives, each of
 // the client's frames begins with the window's events moved into the
 // pointer layer (the runtime's event system delivers them in that frame)
-// and ends with the frame the runtime drew (ClientDrawing) shown in the
-// window. It changes nothing else: given the same pointer and key events,
-// the game sees the same frames, deltas and events as a headless run.
+// and ends with the frame the runtime drew shown in the window: the client's
+// drawing (ClientApp::Drawing) draws every frame while the front end lives.
+// It changes nothing else: given the same pointer and key events, the game
+// sees the same frames, deltas and events as a headless run.
 //
 // Play steps the client until the window is closed, or until `maxFrames`
 // frames passed in all when given (CI): it loads, plays the scripted
@@ -53,7 +54,7 @@ class WindowFrontEnd final : public IClientFrameHooks {
 
   ClientApp& client_;
   Engine::IWindow& window_;
-  ClientDrawing drawing_;
+  ClientDrawing& drawing_;
   int64_t presented_ = 0;
   bool closed_ = false;
 };

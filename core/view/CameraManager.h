@@ -6,7 +6,11 @@
 // - MainCamera renders the world; the scene helpers project world points to
 //   the screen through it. It is set up with the scene and is never absent
 //   while the rig lives: asking for it when it is not set (or destroyed) is
-//   a configuration error and raises NullReferenceException.
+//   a configuration error and raises NullReferenceException. The manager
+//   hands it to the current runtime's world drawer (Runtime::World) when it
+//   is constructed and whenever it is set, so the world is drawn through it
+//   by whoever draws (the window, the watch command); when the manager goes
+//   it takes back the camera it gave.
 // - UiCamera renders the UI; null means the overlay UI (screen space
 //   without a camera), which is how the engine's rectangle conversions read
 //   a null camera.
@@ -53,7 +57,7 @@ class CameraManager : public SceneComponentSingleton<CameraManager> {
   }
 
   // The scene's (or a test's) set-up.
-  void SetMainCamera(Engine::Camera* camera) { mainCamera.Set(camera); }
+  void SetMainCamera(Engine::Camera* camera);
   void SetUiCamera(Engine::Camera* camera) { uiCamera.Set(camera); }
   void SetUiOverlayCamera(Engine::Camera* camera) { uiOverlayCamera.Set(camera); }
   void SetScreenshotsCamera(Engine::Camera* camera) { screenshotsCamera.Set(camera); }
@@ -62,7 +66,13 @@ class CameraManager : public SceneComponentSingleton<CameraManager> {
   // "screenshotsCamera".
   void Describe(Engine::FieldVisitor& visitor) override;
 
+ protected:
+  void OnConstructed() override;
+  void ClearBeforeDestroy() override;
+
  private:
+  void DrawThroughMainCamera();
+
   Engine::Ref<Engine::Camera> mainCamera;
   Engine::Ref<Engine::Camera> uiCamera;
   Engine::Ref<Engine::Camera> uiOverlayCamera;

@@ -44,7 +44,7 @@ const GuiSkin& GuiSkin::Default() {
   return skin;
 }
 
-Gui::Gui() : skin_(GuiSkin::Default()) {}
+Gui::Gui(GlyphCache& glyphs) : skin_(GuiSkin::Default()), glyphs_(glyphs) {}
 Gui::~Gui() = default;
 
 void Gui::AddHandler(IGuiHandler& handler, std::shared_ptr<const LifeState> life) {
@@ -274,23 +274,6 @@ void Gui::EndScrollView() {
   records_.push_back(std::move(r));
 }
 
-const GlyphBitmap& Gui::Glyph(ITextEngine& engine, char32_t code, float sizePx) {
-  if (&engine != glyphEngine_ || engine.Generation() != glyphGeneration_) {
-    glyphs_.clear();
-    glyphEngine_ = &engine;
-    glyphGeneration_ = engine.Generation();
-  }
-  const auto px = static_cast<uint64_t>(std::lround(std::clamp(sizePx, 1.0f, 1024.0f)));
-  const uint64_t key = (static_cast<uint64_t>(code) << 16) | px;
-  auto it = glyphs_.find(key);
-  if (it == glyphs_.end()) {
-    GlyphBitmap bm;
-    engine.RenderGlyph(code, static_cast<float>(px), bm);
-    it = glyphs_.emplace(key, std::move(bm)).first;
-  }
-  return it->second;
-}
-
 void Gui::DrawText(IRenderer& r, ITextEngine& text, const GuiRecord& rec, const ClipRect& clip) {
   if (rec.text.empty())
     return;
@@ -310,7 +293,7 @@ void Gui::DrawText(IRenderer& r, ITextEngine& text, const GuiRecord& rec, const 
     if (code == 0 || code == U' ' || code == U'\n')
       continue;
     const PlacedChar& p = layout_.placed[i];
-    const GlyphBitmap& bm = Glyph(text, code, p.size);
+    const GlyphBitmap& bm = glyphs_.Get(text, code, p.size);
     if (bm.width <= 0)
       continue;
     const CoverageBitmap cov{bm.width, bm.height, bm.coverage.data()};

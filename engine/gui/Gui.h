@@ -26,13 +26,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/render/IRenderer.h"
 #include "engine/scene/LifeToken.h"
+#include "engine/text/GlyphCache.h"
 #include "engine/text/ITextEngine.h"
 #include "engine/text/TextLayout.h"
 
@@ -106,7 +106,8 @@ class IGuiHandler {
 
 class Gui {
  public:
-  Gui();
+  // `glyphs` (the runtime's) outlives the GUI.
+  explicit Gui(GlyphCache& glyphs);
   ~Gui();
   Gui(const Gui&) = delete;
   Gui& operator=(const Gui&) = delete;
@@ -168,7 +169,6 @@ class Gui {
   GuiRect NextRect(const GuiStyle& style, const GuiLayoutOptions& options);
   bool ReleasedInside(const GuiRect& rect) const;
   void DrawText(IRenderer& r, ITextEngine& text, const GuiRecord& rec, const ClipRect& clip);
-  const GlyphBitmap& Glyph(ITextEngine& engine, char32_t code, float sizePx);
 
   std::vector<Handler> handlers_;
   std::vector<GuiRecord> records_;
@@ -181,9 +181,7 @@ class Gui {
   glm::vec4 background_{1.0f};
   int width_ = 0, height_ = 0;
   const Input* input_ = nullptr;
-  std::unordered_map<uint64_t, GlyphBitmap> glyphs_;
-  const ITextEngine* glyphEngine_ = nullptr;
-  uint32_t glyphGeneration_ = 0;
+  GlyphCache& glyphs_;
   TextLayoutResult layout_;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/platform/ErrorReporter.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/WorldDrawer.h"
+#include "engine/text/GlyphCache.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UiDrawer.h"
@@ -47,8 +48,9 @@ Runtime::Runtime(Options options) : options_(std::move(options)), previous_(g_cu
   canvasUpdates_ = std::make_unique<CanvasUpdateRegistry>();
   events_ = std::make_unique<EventSystem>();
   gestures_ = std::make_unique<GestureManager>();
-  gui_ = std::make_unique<Gui>();
-  drawer_ = std::make_unique<UiDrawer>();
+  glyphs_ = std::make_unique<GlyphCache>();
+  gui_ = std::make_unique<Gui>(*glyphs_);
+  drawer_ = std::make_unique<UiDrawer>(*glyphs_);
   world_ = std::make_unique<WorldDrawer>();
   scenes_ = std::make_unique<SceneManager>();
   scenes_->SetContent(resources_.get());

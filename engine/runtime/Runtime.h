@@ -71,6 +71,7 @@ class TweenManager;
 class CanvasUpdateRegistry;
 class EventSystem;
 class GestureManager;
+class GlyphCache;
 class Gui;
 class IRenderer;
 class UiDrawer;
@@ -144,6 +145,7 @@ class Runtime {
   std::unique_ptr<CanvasUpdateRegistry> canvasUpdates_;
   std::unique_ptr<EventSystem> events_;
   std::unique_ptr<GestureManager> gestures_;
+  std::unique_ptr<GlyphCache> glyphs_;  // the GUI's and the UI drawer's
   std::unique_ptr<Gui> gui_;
   std::unique_ptr<UiDrawer> drawer_;
   std::unique_ptr<WorldDrawer> world_;

@@ -178,23 +178,6 @@ void UiDrawer::DrawModifiedMesh(const Image& image,
   }
 }
 
-const GlyphBitmap& UiDrawer::Glyph(ITextEngine& engine, char32_t code, float sizePx) {
-  if (&engine != glyphEngine_ || engine.Generation() != glyphGeneration_) {
-    glyphs_.clear();
-    glyphEngine_ = &engine;
-    glyphGeneration_ = engine.Generation();
-  }
-  const auto px = static_cast<uint64_t>(std::lround(std::clamp(sizePx, 1.0f, 1024.0f)));
-  const uint64_t key = (static_cast<uint64_t>(code) << 16) | px;
-  auto it = glyphs_.find(key);
-  if (it == glyphs_.end()) {
-    GlyphBitmap bm;
-    engine.RenderGlyph(code, static_cast<float>(px), bm);
-    it = glyphs_.emplace(key, std::move(bm)).first;
-  }
-  return it->second;
-}
-
 void UiDrawer::DrawWorldLabels(const std::vector<WorldLabelDraw>& labels, IRenderer& r) {
   if (labels.empty())
     return;
@@ -213,7 +196,7 @@ void UiDrawer::DrawWorldLabels(const std::vector<WorldLabelDraw>& labels, IRende
       for (size_t i = 0; i < text.size();) {
         const char32_t code = DecodeUtf8(text, i);
         const float advance = engine.Advance(code, label.fontSize);
-        const GlyphBitmap& bm = Glyph(engine, code, label.fontSize);
+        const GlyphBitmap& bm = glyphs_.Get(engine, code, label.fontSize);
         if (bm.width > 0) {
           CoverageBitmap cov{bm.width, bm.height, bm.coverage.data()};
           const int off = pass == 0 ? 1 : 0;
@@ -308,7 +291,7 @@ void UiDrawer::DrawGraphic(Graphic& g, const Canvas& canvas, const ClipRect& cli
         continue;
       const char32_t shownCode =
           c.smallCaps && c.code >= 'a' && c.code <= 'z' ? c.code - 'a' + 'A' : c.code;
-      const GlyphBitmap& bm = Glyph(engine, shownCode, p.size * sy);
+      const GlyphBitmap& bm = glyphs_.Get(engine, shownCode, p.size * sy);
       if (bm.width == 0)
         continue;
       CoverageBitmap cov{bm.width, bm.height, bm.coverage.data()};

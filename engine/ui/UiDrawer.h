@@ -23,19 +23,19 @@
 // shape within each quad). A glow material's packed coordinates are
 // unpacked and the glow drawn around the quad (UiGlow.h).
 // Rectangles are drawn axis-aligned over their screen bounds. Glyph
-// bitmaps are cached by character and pixel size, so a steady frame
-// allocates nothing. RenderToImage draws once into a new image.
+// bitmaps come from the runtime's glyph cache (GlyphCache.h), so a steady
+// frame allocates nothing. RenderToImage draws once into a new image.
 // DrawWorldLabels draws the world's labels (WorldDrawer) through the same
-// text engine and glyph cache: one line each, centred on its point, over a
+// text engine and glyphs: one line each, centred on its point, over a
 // dark one-pixel shadow so it reads on any floor.
 // Main thread only.
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/render/IRenderer.h"
 #include "engine/render/ISpriteSource.h"
 #include "engine/render/WorldDrawer.h"
+#include "engine/text/GlyphCache.h"
 #include "engine/text/ITextEngine.h"
 #include "engine/ui/MeshModifier.h"
 
@@ -49,7 +49,11 @@ struct Sprite;
 
 class UiDrawer {
  public:
+  // `glyphs` outlives the drawer.
+  explicit UiDrawer(GlyphCache& glyphs) : glyphs_(glyphs) {}
+
   void SetSpriteSource(ISpriteSource* source) { sprites_ = source; }
+  ISpriteSource* GetSpriteSource() const { return sprites_; }
   void Draw(const std::vector<Canvas*>& canvases, IRenderer& renderer);
   void DrawWorldLabels(const std::vector<WorldLabelDraw>& labels, IRenderer& renderer);
   // One frame of the current registry's canvases into a new image.
@@ -63,14 +67,11 @@ class UiDrawer {
                         const Canvas& canvas,
                         const ClipRect& clip,
                         IRenderer& r);
-  const GlyphBitmap& Glyph(ITextEngine& engine, char32_t code, float sizePx);
 
   ISpriteSource* sprites_ = nullptr;
   std::vector<Canvas*> order_;
   std::vector<UIVertex> mesh_;  // reused, so a steady frame allocates nothing
-  std::unordered_map<uint64_t, GlyphBitmap> glyphs_;
-  const ITextEngine* glyphEngine_ = nullptr;
-  uint32_t glyphGeneration_ = 0;
+  GlyphCache& glyphs_;
 };
 
 }  // namespace Engine

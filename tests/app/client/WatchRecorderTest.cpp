@@ -1,5 +1,5 @@
 // The watch command's pictures: every K-th frame into the folder, drawn
-// through the scene's camera or an overview of our own, and a contact sheet.
+// through the camera the world drawer follows, and a contact sheet.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/FootprintBox.h"
 #include "engine/render/PngCodec.h"
+#include "engine/render/WorldDrawer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Transform.h"
 #include "tests/shell/support/ShellTestRuntime.h"
@@ -32,6 +33,11 @@ class Watch : public ::testing::Test {
     auto& box = o.AddComponent<Engine::FootprintBox>();
     box.size = {3, 1, 2};
     box.color = {1, 0.5f, 0, 1};
+    // A camera above the box, looking down at it at a slant.
+    Engine::SceneObject& eye = runtime.Scenes().ActiveScene().CreateObject("Main Camera");
+    camera = &eye.AddComponent<Engine::Camera>();
+    eye.GetTransform().SetPosition({20, 10, -10});
+    eye.GetTransform().SetRotation(glm::angleAxis(glm::radians(40.0f), glm::vec3(1, 0, 0)));
   }
   ~Watch() override {
     Engine::Screen::SetSize(1080, 1920);
@@ -74,9 +80,11 @@ class Watch : public ::testing::Test {
   Engine::ManualClock clock{0};
   Engine::Runtime runtime{Engine::Runtime::Options{&clock, {}, 1.0f / 60.0f}};
   std::ostringstream out;
+  Engine::Camera* camera = nullptr;
 };
 
 TEST_F(Watch, WritesEveryKthFrameAtTheSizeAskedForOnlyIntoItsFolder) {
+  runtime.World().SetCamera(camera);
   WatchRecorder recorder(runtime, Options(3), out);
   Run(recorder, 10);
   ASSERT_EQ(recorder.Written().size(), 3u);
@@ -90,26 +98,24 @@ TEST_F(Watch, WritesEveryKthFrameAtTheSizeAskedForOnlyIntoItsFolder) {
   const Engine::Texture frame = Read(recorder.Written().front());
   EXPECT_EQ(frame.width, 90);
   EXPECT_EQ(frame.height, 160);
-  // No camera in the scene: the overview frames the box, so it shows.
-  EXPECT_GT(Lit(frame), 90u * 160u / 50u);
-  ASSERT_NE(recorder.LastCamera(), nullptr);
-  EXPECT_TRUE(recorder.LastCamera()->Orthographic());
+  EXPECT_GT(Lit(frame), 0u);
   // Frames between draw nothing: the renderer is back to none.
   EXPECT_EQ(runtime.Renderer(), nullptr);
 }
 
-TEST_F(Watch, DrawsThroughTheScenesCameraAndNothingWhenItLooksAway) {
-  Engine::SceneObject& eye = runtime.Scenes().ActiveScene().CreateObject("Main Camera");
-  auto& camera = eye.AddComponent<Engine::Camera>();
-  eye.GetTransform().SetPosition({20, 10, -10});  // looks along +z, over the box
-  eye.GetTransform().SetRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
+// The recorder picks no camera of its own: the picture is the world
+// drawer's, through the camera it was given (the rig's main camera in the
+// client), and nothing without one.
+TEST_F(Watch, DrawsThroughTheCameraTheWorldDrawerFollowsAndNothingWithoutOne) {
   WatchRecorder recorder(runtime, Options(1), out);
   Run(recorder, 1);
-  EXPECT_EQ(recorder.LastCamera(), &camera);
-  EXPECT_EQ(Lit(Read(recorder.Written().back())), 0u);  // turned away from the box
-  eye.GetTransform().SetRotation(glm::angleAxis(glm::radians(40.0f), glm::vec3(1, 0, 0)));
+  EXPECT_EQ(Lit(Read(recorder.Written().back())), 0u);
+  runtime.World().SetCamera(camera);
   Run(recorder, 1);
   EXPECT_GT(Lit(Read(recorder.Written().back())), 0u);
+  camera->GetTransform().SetRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
+  Run(recorder, 1);
+  EXPECT_EQ(Lit(Read(recorder.Written().back())), 0u);  // turned away from the box
 }
 
 TEST_F(Watch, ContactSheetGathersTheFramesSpreadOverTheRun) {
@@ -118,6 +124,7 @@ TEST_F(Watch, ContactSheetGathersTheFramesSpreadOverTheRun) {
     EXPECT_FALSE(none.WriteContactSheet());
     EXPECT_NE(out.str().find("watch: no frames for a contact sheet"), std::string::npos);
   }
+  runtime.World().SetCamera(camera);
   WatchRecorder recorder(runtime, Options(1), out);
   Run(recorder, 40);  // more than a sheet holds
   ASSERT_TRUE(recorder.WriteContactSheet()) << out.str();

@@ -221,7 +221,11 @@ TEST_F(WindowFrontEndTest, ShowsWhatTheRuntimeDrewAndLabelsUseTheShippedFont) {
     EXPECT_TRUE(Engine::Application::IsQuitRequested());
     EXPECT_TRUE(run.client->Runtime().HasShutDown());
   }
-  // The front end put the fake back.
+  // The window is gone, the client's drawing stays: the labels keep the
+  // font they were laid out with until the client goes.
+  EXPECT_FALSE(Engine::ITextEngine::Instance().HasGlyph(U'\u4e2d'));
+  EXPECT_EQ(run.client->Runtime().Renderer(), nullptr);
+  run.client.reset();
   EXPECT_TRUE(Engine::ITextEngine::Instance().HasGlyph(U'\u4e2d'));
 }
 

@@ -3,6 +3,7 @@
 #include "core/Exceptions.h"
 #include "core/view/CameraManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/WorldDrawer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "tests/core/support/CoreTestRuntime.h"
@@ -32,6 +33,29 @@ TEST(CameraManagerTest, TheSceneRigHoldsItsTwoCamerasWeakly) {
 
   Engine::Destroy(&ui.GetSceneObject());
   EXPECT_EQ(rig.UiCamera(), nullptr);
+}
+
+// Whoever draws the world sees it through the rig's main camera: the rig
+// hands it over when set (and when constructed: the client's test loads
+// the level's rig), and when it goes takes it back.
+TEST(CameraManagerTest, TheWorldIsDrawnThroughTheMainCamera) {
+  CoreTestRuntime rt;
+  Engine::Scene& scene = rt.Scenes().ActiveScene();
+  Engine::WorldDrawer& world = rt.Runtime().World();
+  Engine::Camera& main = scene.CreateObject("main").AddComponent<Engine::Camera>();
+  Engine::Camera& other = scene.CreateObject("other").AddComponent<Engine::Camera>();
+  Engine::SceneObject& rigObject = scene.CreateObject("rig");
+  CameraManager& rig = rigObject.AddComponent<CameraManager>();
+  EXPECT_EQ(world.GetCamera(), nullptr);
+  rig.SetMainCamera(&main);
+  EXPECT_EQ(world.GetCamera(), &main);
+  rig.SetMainCamera(&other);
+  EXPECT_EQ(world.GetCamera(), &other);
+
+  Engine::Destroy(&rigObject);
+  rt.Frame();
+  EXPECT_TRUE(other.IsAlive());
+  EXPECT_EQ(world.GetCamera(), nullptr);
 }
 
 // A steering that only counts its look-ats.

@@ -1,0 +1,109 @@
+// The built client executable, run as a person runs it (headless, offline,
+// on the bundled content, in a fresh data folder).
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include "engine/render/PngCodec.h"
+#include "tests/app/client/support/ClientTestBed.h"
+#include "tests/shell/support/ShellTestRuntime.h"
+
+#ifndef GAME_CLIENT_EXE
+#error "the executable's tests need the built client"
+#endif
+
+namespace {
+
+using ClientTest::Journal;
+using ClientTest::Lines;
+
+struct ClientRun {
+  int exitCode = -1;
+  std::string out, err;
+};
+
+class ClientExecutable : public ::testing::Test {
+ protected:
+  ClientExecutable() : data(ShellTest::FreshTempDir("client-exe")) {}
+  ~ClientExecutable() override {
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
+  }
+
+  // The client with `args` on a data folder made afresh (the same path each
+  // time, so nothing of the test's own making differs between runs).
+  ClientRun Start(const std::string& args) {
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    const std::filesystem::path err = data.string() + ".stderr";
+    const std::string command = std::string("'") + GAME_CLIENT_EXE + "' --data '" + data.string() +
+                                "' " + args + " 2>'" + err.string() + "'";
+    ClientRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    EXPECT_NE(pipe, nullptr) << command;
+    if (pipe == nullptr)
+      return run;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+      run.out.append(buffer, n);
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(err);
+    run.err.assign(std::istreambuf_iterator<char>(in), {});
+    std::filesystem::remove(err);
+    return run;
+  }
+
+  static std::string Last(const std::string& text) {
+    const Journal lines = Lines(text);
+    return lines.empty() ? std::string() : lines.back();
+  }
+
+  std::filesystem::path data;
+};
+
+// The run steps a fixed clock, so nothing but the seed decides what happens.
+TEST_F(ClientExecutable, TwoRunsWithOneSeedPrintTheSameLines) {
+  const ClientRun first = Start("--session --seed 7");
+  ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
+  const ClientRun second = Start("--session --seed 7");
+  ASSERT_EQ(second.exitCode, 0) << second.out << second.err;
+  // It played: a customer was served and the session's steps came back.
+  EXPECT_NE(first.out.find("random seed 7\n"), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find("): seated"), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find("(CompleteSubTaskRequest): local 200, server 200"), std::string::npos)
+      << first.out;
+  EXPECT_EQ(Lines(second.out), Lines(first.out));
+  EXPECT_EQ(Lines(second.err), Lines(first.err));
+}
+
+// Asked for frames, a headless run goes on to them (it would stop once
+// loaded), and the watch draws the restaurant on the way.
+TEST_F(ClientExecutable, AHeadlessRunGoesOnToTheFramesAskedForAndTheWatchSeesIt) {
+  const ClientRun run = Start("--frames 240 --watch 80 --watch-size 90x160");
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  const Journal lines = Lines(run.out);
+  ASSERT_GE(lines.size(), 2u) << run.out;
+  EXPECT_EQ(lines[lines.size() - 2], "client: stopped after 240 frames") << run.out;
+  EXPECT_EQ(lines.back(), "watch: 3 frames written") << run.out;
+  std::ifstream in(data / "frames" / "frame_000240.png", std::ios::binary);
+  std::string error;
+  const auto image = Engine::PngCodec::ReadPng(
+      std::vector<uint8_t>{std::istreambuf_iterator<char>(in), {}}, error);
+  ASSERT_TRUE(image) << error;
+  EXPECT_EQ(image->width, 90);
+  // The restaurant fills the picture: most of it is not the black it is
+  // cleared to.
+  size_t lit = 0;
+  for (size_t i = 0; i < image->rgba.size(); i += 4)
+    lit += (image->rgba[i] | image->rgba[i + 1] | image->rgba[i + 2]) != 0 ? 1u : 0u;
+  EXPECT_GT(lit, 90u * 160u / 2u);
+}
+
+}  // namespace
