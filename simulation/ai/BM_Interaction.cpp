@@ -124,14 +124,20 @@ void BM_Interaction::UpdatePositions() {
   Engine::SceneObject* node = owner != nullptr ? owner->SceneNode() : nullptr;
   if (!usePoint || node == nullptr || !V_LevelPathfindingManager::IsAlive())
     return;
-  const Engine::Transform& transform = node->GetTransform();
-  const glm::vec3 wanted = transform.TransformPoint(defaultPosition);
+  // The kept position is local to the use point's parent (the object for a
+  // marker on it, a container, or the level for a point that is the object
+  // itself): placing it in that space never moves a point that was not
+  // blocked, and repeated updates do not carry it away.
+  const Engine::SceneObject* parent = usePoint->Parent();
+  const auto placed = [parent](const glm::vec3& local) {
+    return parent != nullptr ? parent->GetTransform().TransformPoint(local) : local;
+  };
+  const glm::vec3 wanted = placed(defaultPosition);
   // A seat steps out sideways, away from its table; anything else towards
   // the object itself.
-  const glm::vec3 correctionTarget =
-      type == eInteractionType::EatingPlace
-          ? transform.TransformPoint(defaultPosition + glm::vec3(-0.6f, 0.0f, 0.0f))
-          : transform.Position();
+  const glm::vec3 correctionTarget = type == eInteractionType::EatingPlace
+                                         ? placed(defaultPosition + glm::vec3(-0.6f, 0.0f, 0.0f))
+                                         : node->GetTransform().Position();
   usePoint->GetTransform().SetPosition(
       V_LevelPathfindingManager::Instance().GetAvailablePosition(wanted, correctionTarget));
 }

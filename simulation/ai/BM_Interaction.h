@@ -13,7 +13,7 @@
 //   first: a newcomer can take it before the queue's head moves up.
 // - Users are held weakly; the behaviours are made by the installed maker
 //   (the action-tree run), none without one.
-// - UpdatePositions puts the use point on free floor: from where the object
+// - UpdatePositions puts the use point on free floor: from where its parent
 //   places it (the use point's local position taken at Init) it steps
 //   towards the object (a seat: towards the seat's left, away from the
 //   table) until the level's grid is free there. It runs when the grid

@@ -290,6 +290,43 @@ TEST_F(InteractionTest, AUsePointStepsOffBlockedFloorTowardsItsCorrectionTarget)
   table.sceneNode = nullptr;
 }
 
+// A use point that is the object's own node (the street's) or sits in a
+// container is placed in its parent's space: free floor leaves it where
+// it is however often the grid changes.
+TEST_F(InteractionTest, AUsePointOnFreeFloorStaysWhereItsParentPutsIt) {
+  Engine::GridGraph g(10, 10, 1.0f, glm::vec3(5.0f, 0.0f, 5.0f));
+  g.RecalculateAllConnections();
+  g.Bake();
+  runtime.Pathfinding().AddGraph(std::move(g));
+  scene.CreateObject("manager").AddComponent<V_LevelPathfindingManager>();
+  Engine::SceneObject& level = scene.CreateObject("Level");
+  level.GetTransform().SetPosition({1.0f, 0.0f, 1.0f});
+  Engine::SceneObject& street = scene.CreateObject("Street");
+  street.SetParent(&level, false);
+  street.GetTransform().SetLocalPosition({3.0f, 0.0f, 2.0f});
+  Engine::SceneObject& container = scene.CreateObject("UsePoints");
+  container.SetParent(&street, false);
+  container.GetTransform().SetLocalPosition({1.0f, 0.0f, 0.0f});
+  Engine::SceneObject& marker = scene.CreateObject("Marker");
+  marker.SetParent(&container, false);
+  marker.GetTransform().SetLocalPosition({0.0f, 0.0f, 2.0f});
+  table.sceneNode = &street;
+  BM_Interaction own, contained;
+  own.usePoint = &street;
+  contained.usePoint = &marker;
+  own.Init(table);
+  contained.Init(table);
+  for (int i = 0; i < 3; ++i) {
+    own.UpdatePositions();
+    contained.UpdatePositions();
+  }
+  EXPECT_FLOAT_EQ(street.GetTransform().Position().x, 4.0f);
+  EXPECT_FLOAT_EQ(street.GetTransform().Position().z, 3.0f);
+  EXPECT_FLOAT_EQ(marker.GetTransform().Position().x, 5.0f);
+  EXPECT_FLOAT_EQ(marker.GetTransform().Position().z, 5.0f);
+  table.sceneNode = nullptr;
+}
+
 TEST_F(InteractionTest, WithoutALevelGridTheUsePointStaysPut) {
   Engine::SceneObject& tableNode = scene.CreateObject("table");
   Engine::SceneObject& point = scene.CreateObject("SeatA");
