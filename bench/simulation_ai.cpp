@@ -15,6 +15,7 @@
 #include "simulation/ai/BM_CharacterInteractionObject.h"
 #include "simulation/ai/BM_Goal.h"
 #include "simulation/ai/BM_InteractionObject.h"
+#include "simulation/motion/BM_ObjectProps.h"
 #include "simulation/ai/IBM_Behaviour.h"
 #include "simulation/ai/IBM_Interaction.h"
 #include "simulation/ai/tasks/BM_AskForOrderTask.h"
@@ -50,8 +51,10 @@ class Seat : public IBM_Interaction {
   std::unique_ptr<IBM_Behaviour> Use(IBM_Character&, AITask&, bool) override {
     return std::make_unique<Sitting>();
   }
+  const Engine::RefList<BM_ObjectProps>& AvailableProps() const override { return props; }
   IBM_InteractionObject* object;
   std::string name = "Seat";
+  Engine::RefList<BM_ObjectProps> props;
 };
 
 class View : public Engine::WeakReferenceable, public IV_Character {

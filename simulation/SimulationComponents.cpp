@@ -34,6 +34,7 @@ void RegisterSimulationComponents() {
   ComponentRegistry::Register<BM_EquipmentSlot>("BM_EquipmentSlot");
   ComponentRegistry::Register<BM_ObjectProps>("BM_ObjectProps");
   ComponentRegistry::Register<BM_ObjectPropsGroup>("BM_ObjectPropsGroup");
+  ComponentRegistry::Register<BM_ObjectMultiProps>("BM_ObjectMultiProps");
   ComponentRegistry::Register<BM_PropsProgress_Pieces>("BM_PropsProgress_Pieces");
   ComponentRegistry::Register<BM_LevelProxySystem>("BM_LevelProxySystem");
   ComponentRegistry::Register<BM_NavigationAgent>("BM_NavigationAgent");

@@ -25,6 +25,7 @@ std::shared_ptr<const Sprite> ContentSpriteSource::FindSprite(std::string_view n
         s->width = static_cast<float>(texture->width);
         s->height = static_cast<float>(texture->height);
         s->texture = std::make_shared<const Texture>(std::move(*texture));
+        loaded_.Track(s->texture);
         sprite = std::move(s);
       }
     }

@@ -1,5 +1,7 @@
 #include "model/subtasks/BM_SubTask.h"
 
+#include "tavrel/tavrel.pb.h"
+
 #include "core/text/CompositeFormatter.h"
 #include "model/commerce/M_OperationsMediator.h"
 #include "model/commerce/ModelRequester.h"
@@ -8,6 +10,24 @@
 #include "shell/localization/LocalizationManager.h"
 
 namespace GameModels {
+
+namespace {
+
+// The one form of the sub-task's completion: the task's request info naming
+// this sub-task, and for an order the portion served (0 otherwise).
+tavrel::CompleteSubTaskRequest CompleteSubTaskRequestOf(const Base::Tasks::BM_Task& task,
+                                                        uint32_t subTaskInvId,
+                                                        uint32_t orderSubTaskId,
+                                                        bool force) {
+  tavrel::CompleteSubTaskRequest request;
+  *request.mutable_base() = task.GetRequestTaskInfo();
+  request.set_force(force);
+  request.mutable_base()->set_subtaskinvid(subTaskInvId);
+  request.mutable_base()->set_ordersubtaskid(orderSubTaskId);
+  return request;
+}
+
+}  // namespace
 
 BM_SubTask::BM_SubTask(uint32_t id,
                        const pdata::SubTaskProgressEntry& entry,
@@ -73,12 +93,7 @@ BM_SubTask::RequestPtr BM_SubTask::CompleteSubTask(uint32_t param, bool force) {
   Base::Tasks::BM_Task* task = ParentTask();
   if (task == nullptr)
     return nullptr;
-  tavrel::CompleteSubTaskRequest request;
-  *request.mutable_base() = task->GetRequestTaskInfo();
-  request.set_force(force);
-  request.mutable_base()->set_subtaskinvid(subTaskId);
-  request.mutable_base()->set_ordersubtaskid(param);
-  completeRequest = ModelRequester().Add(std::move(request));
+  completeRequest = ModelRequester().Add(CompleteSubTaskRequestOf(*task, subTaskId, param, force));
   RequestPtr sent = completeRequest;
   sent->CompleteEvent().AddListener(
       WeakCallbacks(),
@@ -99,11 +114,8 @@ M_AbstractOperationData& BM_SubTask::GetOperationData_CompleteSubTask(bool force
         Base::Tasks::BM_Task* task = subTask != nullptr ? subTask->ParentTask() : nullptr;
         if (task == nullptr)
           return nullptr;
-        tavrel::CompleteSubTaskRequest request;
-        *request.mutable_base() = task->GetRequestTaskInfo();
-        request.set_force(force);
-        request.mutable_base()->set_subtaskinvid(subTask->SubTaskId());
-        return ModelRequester().Add(std::move(request));
+        return ModelRequester().Add(
+            CompleteSubTaskRequestOf(*task, subTask->SubTaskId(), 0, force));
       });
 }
 

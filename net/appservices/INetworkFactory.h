@@ -9,6 +9,9 @@
 //   HTTP one) and initialises it with ServerAddress and the container.
 // - CreateWebSocket makes a new, unconnected socket for the address derived
 //   from ServerAddress (scheme and port, see ServerAddress.h).
+// - CreateReliableUDP makes a new, unconnected reliable-UDP transport to a
+//   game gateway (the gateway layer's GoNet2Transport; its Connect token
+//   names the gateway). Nothing calls it yet.
 // - IpAddresses: the configured addresses of the back end, none when not
 //   configured. Host: a "Host" header value, empty when none.
 // - Client: the HTTP and WebSocket client the carriers run on; its queue of
@@ -22,6 +25,7 @@
 #include <boost/asio/ip/address.hpp>
 
 namespace Core::Networks {
+class IReliableUDP;
 class IWebRequest;
 class IWebSocket;
 }  // namespace Core::Networks
@@ -46,6 +50,7 @@ class INetworkFactory {
   virtual std::unique_ptr<Core::Networks::IWebRequest> CreateWebRequest(
       const CoreImpl::Networks::BHRDataContainer& container) = 0;
   virtual std::unique_ptr<Core::Networks::IWebSocket> CreateWebSocket() = 0;
+  virtual std::unique_ptr<Core::Networks::IReliableUDP> CreateReliableUDP() = 0;
 
   virtual const std::string& ServerAddress() const = 0;
   virtual const std::optional<std::vector<boost::asio::ip::address>>& IpAddresses() const = 0;

@@ -1,6 +1,7 @@
 #include "net/carriers/NetworkFactory.h"
 
 #include "core/app/WebSocketAddress.h"
+#include "gateway/GoNet2Transport.h"
 #include "net/carriers/BestHttpRequest.h"
 #include "net/carriers/ServerAddress.h"
 #include "net/carriers/WebRequestViaWebSocket.h"
@@ -30,6 +31,10 @@ std::unique_ptr<Core::Networks::IWebRequest> NetworkFactory::CreateWebRequest(
 std::unique_ptr<Core::Networks::IWebSocket> NetworkFactory::CreateWebSocket() {
   return std::make_unique<KelvraWebSocket>(CoreGame::WebSocketAddressFor(options_.serverAddress),
                                            *options_.client, options_.socketTimings);
+}
+
+std::unique_ptr<Core::Networks::IReliableUDP> NetworkFactory::CreateReliableUDP() {
+  return std::make_unique<Core::Networks::GoNet2Transport>();
 }
 
 }  // namespace CoreImpl::Networks

@@ -5,8 +5,9 @@
 // on a client (the process's shared client unless one is given).
 // CreateWebSocket connects to the server address's WebSocket address
 // (core/app/WebSocketAddress.h, the one builder the shell's factory reports
-// too); the application's own factory derives from or wraps this one. Main
-// thread only.
+// too); CreateReliableUDP makes the gateway layer's GoNet2Transport with
+// its default settings. The application's own factory derives from or
+// wraps this one. Main thread only.
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,7 @@ class NetworkFactory : public KelvraLib::INetworkFactory {
   std::unique_ptr<Core::Networks::IWebRequest> CreateWebRequest(
       const BHRDataContainer& container) override;
   std::unique_ptr<Core::Networks::IWebSocket> CreateWebSocket() override;
+  std::unique_ptr<Core::Networks::IReliableUDP> CreateReliableUDP() override;
 
   const std::string& ServerAddress() const override { return options_.serverAddress; }
   const std::optional<std::vector<boost::asio::ip::address>>& IpAddresses() const override {

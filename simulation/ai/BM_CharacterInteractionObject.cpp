@@ -158,11 +158,33 @@ void BM_CharacterInteractionObject::UpdateGoals() {
 }
 
 void BM_CharacterInteractionObject::UseInteraction(IBM_Interaction& interaction, bool forced) {
+  // A forced use may warp straight into an action that takes the props.
+  if (forced)
+    SetUsedObject(interaction);
   currentBehaviour = interaction.Use(*this, *currentGoal->ActiveTask(), forced);
+  if (!forced)
+    SetUsedObject(interaction);
   lastUseTarget = CoreGame::WeakRef<IBM_InteractionObject>();
   if (IBM_InteractionObject* object = interaction.Object())
     lastUseTarget = CoreGame::WeakRef<IBM_InteractionObject>(object);
   lastUsePointName = interaction.UsePointName();
+}
+
+void BM_CharacterInteractionObject::SetUsedObject(IBM_Interaction& interaction) {
+  V_CharacterVisualController* visual = GetComponent<V_CharacterVisualController>();
+  if (visual == nullptr)
+    return;
+  usedProps.clear();
+  for (const auto& props : interaction.AvailableProps().items)
+    usedProps.push_back(props.Get());
+  const IBM_InteractionObject* object = interaction.Object();
+  visual->SetUsedObject(usedProps, object != nullptr ? object->InteractionHeightType()
+                                                     : eInteractionHeightType::Default);
+}
+
+void BM_CharacterInteractionObject::ResetUsedObject() {
+  if (V_CharacterVisualController* visual = GetComponent<V_CharacterVisualController>())
+    visual->ResetUsedObject();
 }
 
 bool BM_CharacterInteractionObject::TrySetAvailableGoal() {
@@ -279,11 +301,15 @@ void BM_CharacterInteractionObject::ResetCurrentBehaviour() {
     return;
   std::unique_ptr<IBM_Behaviour> broken = std::move(currentBehaviour);
   broken->Reset();
+  ResetUsedObject();
 }
 
 void BM_CharacterInteractionObject::OnCurrentBehaviourComplete() {
+  ResetUsedObject();
   if (!currentBehaviour || !currentBehaviour->IsBreaked())
     return;
+  if (V_CharacterVisualController* visual = GetComponent<V_CharacterVisualController>())
+    visual->SetDefaultState();
   if (IBM_LevelManager* level = IBM_LevelManager::Current())
     level->CreateGoal_StayAngry(*this);
 }

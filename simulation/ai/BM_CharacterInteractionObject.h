@@ -14,7 +14,11 @@
 // - AddGoal inserts after every goal of equal or higher priority and
 //   preempts the current goal only when strictly higher and available.
 // - A behaviour that breaks off gives the character a stay-angry goal,
-//   whatever its role (staff included).
+//   whatever its role (staff included), and puts its animation back to the
+//   default state.
+// - Using an interaction hands the visual controller the props it offers
+//   and its object's height type (before a forced use, after a plain one);
+//   the end or the reset of the behaviour releases them.
 // - Breaking a behaviour (Reset) releases its interaction and queue place.
 // - Equipment follows the inventory: an item new to it goes to the first
 //   slot that takes it, the last one leaving empties its slot; a slot on
@@ -38,6 +42,8 @@
 #include "simulation/ai/BM_Goal.h"
 #include "simulation/ai/BM_InteractionObject.h"
 #include "simulation/ai/IBM_Character.h"
+
+class IBM_ObjectProps;
 
 class BM_CharacterInteractionObject final : public BM_InteractionObject, public IBM_Character {
  public:
@@ -114,6 +120,10 @@ class BM_CharacterInteractionObject final : public BM_InteractionObject, public 
   void TryFindAndSetNotDefaultGoal();
   void ResetCurrentBehaviour();
   void UseInteraction(IBM_Interaction& interaction, bool forced);
+  // Tells the visual controller which props `interaction` offers and how
+  // high its object is.
+  void SetUsedObject(IBM_Interaction& interaction);
+  void ResetUsedObject();
   void SetCarryAnimationType(eCarryAnimationType type);
   void UpdateMovement();
 
@@ -126,6 +136,8 @@ class BM_CharacterInteractionObject final : public BM_InteractionObject, public 
   std::vector<std::shared_ptr<BM_Goal>> goals;
   std::shared_ptr<BM_Goal> currentGoal;
   CoreGame::WeakEvent<IBM_LevelArea*> changeActiveAreaEvent;
+  // The offered props of the last use, kept to spare an allocation per use.
+  std::vector<IBM_ObjectProps*> usedProps;
   BM_CharacterEquipment equipmentHooks{
       equipment, [this](eCarryAnimationType type) { SetCarryAnimationType(type); }};
 };

@@ -6,13 +6,16 @@
 #include <cmath>
 #include <iterator>
 
+#include "core/events/WeakCallbacksStorage.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "simulation/ai/BM_UsePoint.h"
 #include "simulation/ai/IBM_Behaviour.h"
 #include "simulation/ai/IBM_Character.h"
 #include "simulation/ai/IBM_LevelArea.h"
 #include "simulation/ai/tasks/BM_Task.h"
+#include "simulation/motion/V_LevelPathfindingManager.h"
 
 namespace {
 
@@ -92,14 +95,51 @@ BM_Interaction::BehaviourMaker& BM_Interaction::Maker() {
   return maker;
 }
 
-void BM_Interaction::Init(IBM_InteractionObject& owner) {
+void BM_Interaction::Init(IBM_InteractionObject& owner,
+                          CoreGame::WeakCallbacksStorage* ownerCallbacks) {
   object = CoreGame::WeakRef<IBM_InteractionObject>(&owner);
+  if (usePoint)
+    defaultPosition = usePoint->GetTransform().LocalPosition();
   usersLimit = std::clamp(usersLimit, 1, 100);
   queueLimit = std::clamp(queueLimit, 1, 100);
   behavioursInfoCache.clear();
   for (const auto& info : behavioursInfo)
     behavioursInfoCache.emplace(info.TaskId, info);  // the first of an id stays
   UpdateState();
+  if (ownerCallbacks != nullptr && V_LevelPathfindingManager::IsAlive())
+    V_LevelPathfindingManager::Instance().GridUpdatedEvent().AddListener(
+        *ownerCallbacks, [self = CoreGame::WeakRef<BM_Interaction>(this)] {
+          if (BM_Interaction* interaction = self.Target())
+            interaction->UpdatePositions();
+        });
+}
+
+void BM_Interaction::Enable() {
+  UpdatePositions();
+  enabled = true;
+}
+
+void BM_Interaction::UpdatePositions() {
+  IBM_InteractionObject* owner = object.Target();
+  Engine::SceneObject* node = owner != nullptr ? owner->SceneNode() : nullptr;
+  if (!usePoint || node == nullptr || !V_LevelPathfindingManager::IsAlive())
+    return;
+  // The kept position is local to the use point's parent (the object for a
+  // marker on it, a container, or the level for a point that is the object
+  // itself): placing it in that space never moves a point that was not
+  // blocked, and repeated updates do not carry it away.
+  const Engine::SceneObject* parent = usePoint->Parent();
+  const auto placed = [parent](const glm::vec3& local) {
+    return parent != nullptr ? parent->GetTransform().TransformPoint(local) : local;
+  };
+  const glm::vec3 wanted = placed(defaultPosition);
+  // A seat steps out sideways, away from its table; anything else towards
+  // the object itself.
+  const glm::vec3 correctionTarget = type == eInteractionType::EatingPlace
+                                         ? placed(defaultPosition + glm::vec3(-0.6f, 0.0f, 0.0f))
+                                         : node->GetTransform().Position();
+  usePoint->GetTransform().SetPosition(
+      V_LevelPathfindingManager::Instance().GetAvailablePosition(wanted, correctionTarget));
 }
 
 const std::string& BM_Interaction::UsePointName() const {
@@ -248,15 +288,11 @@ std::optional<glm::vec3> BM_Interaction::QueuePointOfPlace(int place) const {
 }
 
 glm::vec3 BM_Interaction::GetUsePointPosition() const {
-  glm::vec3 position = usePoint ? usePoint->GetTransform().Position() : glm::vec3(0.0f);
-  position.y = 0.1f;
-  return position;
+  return UsePointPosition(usePoint.Get());
 }
 
 glm::vec3 BM_Interaction::GetUsePointLookDirection() const {
-  glm::vec3 forward = usePoint ? usePoint->GetTransform().Forward() : glm::vec3(0.0f, 0.0f, 1.0f);
-  forward.y = 0.0f;
-  return forward;
+  return UsePointLookDirection(usePoint.Get());
 }
 
 std::string BM_Interaction::GetDebugInfo() const {

@@ -13,6 +13,13 @@
 //   first: a newcomer can take it before the queue's head moves up.
 // - Users are held weakly; the behaviours are made by the installed maker
 //   (the action-tree run), none without one.
+// - UpdatePositions puts the use point on free floor: from where its parent
+//   places it (the use point's local position taken at Init) it steps
+//   towards the object (a seat: towards the seat's left, away from the
+//   table) until the level's grid is free there. It runs when the grid
+//   changes (subscribed at Init through the owner's storage), at spawn,
+//   when the object moves and on Enable; without a level grid the use
+//   point stays where it is.
 // Main thread only.
 #include <cstdint>
 #include <functional>
@@ -30,6 +37,9 @@
 #include "simulation/ai/IBM_Interaction.h"
 #include "simulation/motion/BM_ObjectProps.h"
 
+namespace CoreGame {
+class WeakCallbacksStorage;
+}
 namespace Engine {
 class FieldVisitor;
 class SceneObject;
@@ -73,7 +83,8 @@ class BM_Interaction : public Engine::WeakReferenceable, public IBM_Interaction 
   // The fields set in the scene, as a template record.
   void Describe(Engine::FieldVisitor& v);
 
-  void Init(IBM_InteractionObject& owner);
+  // `ownerCallbacks` carries the grid subscription (none: no subscription).
+  void Init(IBM_InteractionObject& owner, CoreGame::WeakCallbacksStorage* ownerCallbacks = nullptr);
   static void SetBehaviourMaker(BehaviourMaker maker) { Maker() = std::move(maker); }
 
   // ---- IBM_Interaction ----
@@ -83,6 +94,7 @@ class BM_Interaction : public Engine::WeakReferenceable, public IBM_Interaction 
   const std::string& UsePointName() const override;
   bool IsAvailableForUse(const std::string& taskTypeId, IBM_Character& user) override;
   std::unique_ptr<IBM_Behaviour> Use(IBM_Character& user, AITask& task, bool forced) override;
+  const Engine::RefList<BM_ObjectProps>& AvailableProps() const override { return availableProps; }
 
   void StopUsing(IBM_Character& user);
   void Clear();
@@ -90,6 +102,9 @@ class BM_Interaction : public Engine::WeakReferenceable, public IBM_Interaction 
   // `currentLevelArea`; nothing for entrances.
   void UpdateArea(IBM_LevelArea* currentLevelArea);
   void SetEnabled(bool value) { enabled = value; }
+  void Enable();
+  void Disable() { enabled = false; }
+  void UpdatePositions();
   bool IsFirstInQueue(IBM_Character& user) const;
   bool IsUserInQueue(IBM_Character& user) const;
   glm::vec3 GetQueuePoint(IBM_Character& user, const glm::vec3& userPosition) const;
@@ -133,4 +148,5 @@ class BM_Interaction : public Engine::WeakReferenceable, public IBM_Interaction 
   std::vector<UserRef> usersInQueue;
   std::map<std::string, BM_InteractionTaskBehaviourInfo> behavioursInfoCache;
   bool enabled = true;
+  glm::vec3 defaultPosition{0.0f};
 };

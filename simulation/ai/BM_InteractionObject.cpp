@@ -1,5 +1,7 @@
 #include "simulation/ai/BM_InteractionObject.h"
 
+#include <array>
+
 #include "core/components/BaseUtils.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Random.h"
@@ -11,6 +13,10 @@
 #include "simulation/ai/IBM_LevelManager.h"
 #include "simulation/ai/tasks/BM_Task.h"
 #include "simulation/motion/IV_PlacedObject.h"
+
+namespace {
+constexpr std::array<Engine::EnumName, 2> kHeightTypeNames{{{"Default", 0}, {"High", 1}}};
+}  // namespace
 
 BM_InteractionObject::BM_InteractionObject() = default;
 
@@ -113,26 +119,32 @@ void BM_InteractionObject::InteractionsField::DescribeAt(size_t index,
 void BM_InteractionObject::Describe(Engine::FieldVisitor& v) {
   CoreGame::GameBehaviour::Describe(v);
   v.Field("typeId", typeId);
+  v.Field("interactionHeightType", interactionHeightType, kHeightTypeNames);
   v.Field("interactions", interactionsField);
   v.Field("envObject", envObject);
+  v.Field("usePointsContainer", usePointsContainer);
   v.Field("isOutsideObject", isOutsideObject);
 }
 
 void BM_InteractionObject::InitialPrepare() {
   CoreGame::GameBehaviour::InitialPrepare();
   if (IV_PlacedObject* placed = IV_PlacedObject::From(envObject.Get()))
-    placed->PlacedObjectMovedEvent().AddListener(WeakCallbacks(),
-                                                 [this] { onPositionChanged.Invoke(); });
+    placed->PlacedObjectMovedEvent().AddListener(WeakCallbacks(), [this] {
+      for (const auto& interaction : interactions)
+        if (auto* concrete = dynamic_cast<BM_Interaction*>(interaction.get()))
+          concrete->UpdatePositions();
+      onPositionChanged.Invoke();
+    });
   for (const auto& interaction : interactions)
     if (auto* concrete = dynamic_cast<BM_Interaction*>(interaction.get()))
-      concrete->Init(*this);
+      concrete->Init(*this, &WeakCallbacks());
 }
 
 void BM_InteractionObject::ResetAfterSpawn() {
   CoreGame::GameBehaviour::ResetAfterSpawn();
   for (const auto& interaction : interactions)
     if (auto* concrete = dynamic_cast<BM_Interaction*>(interaction.get()))
-      concrete->SetEnabled(true);
+      concrete->Enable();
   if (IBM_LevelManager* level = IBM_LevelManager::Current())
     level->RegistryInteractionObject(*this);
 }
@@ -147,7 +159,7 @@ void BM_InteractionObject::ClearBeforeDespawn() {
   }
   for (const auto& interaction : interactions)
     if (auto* concrete = dynamic_cast<BM_Interaction*>(interaction.get())) {
-      concrete->SetEnabled(false);
+      concrete->Disable();
       concrete->Clear();
     }
 }

@@ -14,8 +14,9 @@
 // - IsValidFor: an object in no area serves everyone; in an area, only the
 //   groups the area admits.
 // - With a placed object's view (envObject, implementing IV_PlacedObject),
-//   every real move of that object raises OnPositionChanged, so actions
-//   follow a moved table or counter.
+//   every real move of that object puts its use points on free floor
+//   again and raises OnPositionChanged, so actions follow a moved table or
+//   counter.
 // - Its interactions come from the scene as records (`interactions`), or
 //   are added in code; those of the scene are initialised with it at its
 //   initial preparation.
@@ -50,6 +51,8 @@ class BM_InteractionObject : public CoreGame::GameBehaviour, public virtual IBM_
   }
   int32_t InstanceId() const override;
   bool IsOutsideObject() const override { return isOutsideObject; }
+  eInteractionHeightType InteractionHeightType() const override { return interactionHeightType; }
+  Engine::SceneObject* UsePointsContainer() const { return usePointsContainer.Get(); }
   const std::string& TypeId() const override { return typeId; }
   IBM_LevelArea* CurrentLevelArea() const override { return currentLevelArea.Target(); }
   void UpdateCurrentLevelArea(IBM_LevelArea* levelArea) override;
@@ -96,9 +99,12 @@ class BM_InteractionObject : public CoreGame::GameBehaviour, public virtual IBM_
   void UpdateBehaviour(float deltaTime);
 
   std::string typeId;
+  eInteractionHeightType interactionHeightType = eInteractionHeightType::Default;
   bool isOutsideObject = false;
   // The placed object's view; optional.
   Engine::Ref<Engine::Component> envObject;
+  // Holds the use-point markers; the placed object's view shows or hides it.
+  Engine::Ref<Engine::SceneObject> usePointsContainer;
 
   void Describe(Engine::FieldVisitor& v) override;
 

@@ -4,11 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/scene/Ref.h"
 #include "simulation/motion/BM_AITypes.h"
 
 namespace GameModels::Base::Level::AI::Tasks {
 class BM_Task;
 }
+class BM_ObjectProps;
 class IBM_Behaviour;
 class IBM_Character;
 class IBM_InteractionObject;
@@ -37,4 +39,6 @@ class IBM_Interaction {
   virtual bool IsAvailableForUse(const std::string& taskTypeId, IBM_Character& user) = 0;
   // The new behaviour, or none when the user is not admitted.
   virtual std::unique_ptr<IBM_Behaviour> Use(IBM_Character& user, AITask& task, bool forced) = 0;
+  // Props a user may take or use here, in order.
+  virtual const Engine::RefList<BM_ObjectProps>& AvailableProps() const = 0;
 };

@@ -32,6 +32,8 @@ class IBM_InteractionObject {
 
   virtual int32_t InstanceId() const = 0;
   virtual bool IsOutsideObject() const = 0;
+  // Handed to a user's visual controller while it uses the object.
+  virtual eInteractionHeightType InteractionHeightType() const = 0;
   virtual const std::string& TypeId() const = 0;
   // The area the object stands in, or none.
   virtual IBM_LevelArea* CurrentLevelArea() const = 0;

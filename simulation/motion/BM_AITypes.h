@@ -21,6 +21,8 @@ enum class eInteractionSearchType : int32_t { MoreAvailable = 0, FirstAvailable 
 enum class eSpawnType : int32_t { Default = 0, UrgentlyInside = 1, UrgentlyOutside = 2 };
 enum class eAISystemMessage : int32_t { DestinationBlocked = 0 };
 enum class eMovementType : int32_t { NotSpecified = 0, Walk = 1, Run = 2 };
+// How high the object in use is; the animator sits high at High ones.
+enum class eInteractionHeightType : int32_t { Default = 0, High = 1 };
 
 const char* ToString(eSource source);
 const char* ToString(ePriority priority);

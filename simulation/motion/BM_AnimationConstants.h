@@ -42,9 +42,6 @@ enum class eAnimationSubStateType {
   Dance = 19,
 };
 
-// Height type of the object in use: 1 is High.
-enum class eInteractionHeightType { Default = 0, High = 1 };
-
 // The names of the main-layer states that IsCurrentState tests.
 inline std::string_view StateName(eAnimationStateType s) {
   switch (s) {

@@ -35,6 +35,16 @@ void BM_ObjectPropsGroup::Describe(Engine::FieldVisitor& v) {
   v.Field("groups", groups);
 }
 
+void BM_ObjectMultiProps::SubProps::Describe(Engine::FieldVisitor& v) {
+  v.Field("TypeId", TypeId);
+  v.Field("View", View);
+}
+
+void BM_ObjectMultiProps::Describe(Engine::FieldVisitor& v) {
+  BM_ObjectProps::Describe(v);
+  v.Field("subProps", subProps);
+}
+
 // ---------------------------------------------------------------- single prop
 
 void BM_ObjectProps::PrepareProps() {

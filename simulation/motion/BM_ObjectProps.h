@@ -10,13 +10,15 @@
 // - BM_ObjectPropsGroup: alternative members of which one is current;
 //   switching members while the old one is in use puts the new one in its
 //   place and the old one back, hidden.
-// - BM_ObjectMultiProps: switches between sub-views by type id.
+// - BM_ObjectMultiProps: switches between sub-views by type id; after a
+//   spawn only the current one's view is on, after a despawn none.
 // - BM_PropsProgress_Pieces: with n pieces, piece i is on when
 //   i < trunc((1 - progress) x (n + 1)), in single precision.
 #include <string>
 #include <vector>
 
 #include "core/components/GameBehaviour.h"
+#include "engine/scene/RecordList.h"
 #include "engine/scene/Ref.h"
 #include "simulation/motion/IBM_ObjectProps.h"
 
@@ -102,8 +104,11 @@ class BM_ObjectMultiProps : public BM_ObjectProps {
   struct SubProps {
     std::string TypeId;
     Engine::Ref<Engine::SceneObject> View;
+    void Describe(Engine::FieldVisitor& v);
   };
-  std::vector<SubProps> subProps;
+  // Template data: an array of {"TypeId": ..., "View": "#node"} records.
+  Engine::RecordList<SubProps> subProps;
+  void Describe(Engine::FieldVisitor& v) override;
 
   void SetCurrentSubProps(const std::string& id);
   const std::string* CurrentSubPropsTypeId() const {

@@ -189,7 +189,7 @@ const std::vector<V_CharacterVisualController::ItemData>& V_CharacterVisualContr
 }
 
 void V_CharacterVisualController::SetUsedObject(const std::vector<IBM_ObjectProps*>& props,
-                                                int heightType) {
+                                                eInteractionHeightType heightType) {
   ResetCurrentObjProps();
   for (IBM_ObjectProps* p : props) {
     if (p == nullptr)
@@ -197,7 +197,8 @@ void V_CharacterVisualController::SetUsedObject(const std::vector<IBM_ObjectProp
     const auto* object = dynamic_cast<const Engine::Object*>(p);
     availableObjProps.emplace_back(p, object != nullptr ? object->GetLifeToken().State() : nullptr);
   }
-  SetControllerParam_Int(BM_AnimationConstants::cInteractionHeightTypeParamName, heightType);
+  SetControllerParam_Int(BM_AnimationConstants::cInteractionHeightTypeParamName,
+                         static_cast<int>(heightType));
 }
 
 void V_CharacterVisualController::ResetUsedObject() {

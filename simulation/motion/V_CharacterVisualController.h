@@ -153,7 +153,7 @@ class V_CharacterVisualController : public CoreGame::GameBehaviour,
   }
   void SetSpeed(float speed);
   void ResetStates();
-  void SetUsedObject(const std::vector<IBM_ObjectProps*>& props, int heightType);
+  void SetUsedObject(const std::vector<IBM_ObjectProps*>& props, eInteractionHeightType heightType);
   void ResetUsedObject();
   void SetCarryAnimationType(int carryType);
   float WalkSpeed() const { return walkSpeed; }

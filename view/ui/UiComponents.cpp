@@ -125,6 +125,8 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_TextTipNotification>("UI_TextTipNotification");
   Engine::ComponentRegistry::Register<UI_RewardTipNotification>("UI_RewardTipNotification");
   Engine::ComponentRegistry::Register<UI_PointerNotification>("UI_PointerNotification");
+  Engine::ComponentRegistry::Register<UI_IconMessageNotification>("UI_IconMessageNotification");
+  Engine::ComponentRegistry::Register<UI_TipNotification>("UI_TipNotification");
   Engine::ComponentRegistry::Register<UI_CustomContentFitter>("UI_CustomContentFitter");
   Engine::ComponentRegistry::Register<UI_MinSizeContentFitter>("UI_MinSizeContentFitter");
   Engine::ComponentRegistry::Register<UI_HorizantalGroupSpaceFitter>(

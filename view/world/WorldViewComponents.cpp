@@ -34,6 +34,7 @@
 #include "view/world/environment/V_Interaction_BuySimpleToken.h"
 #include "view/world/environment/V_Interaction_DeliveryStand.h"
 #include "view/world/environment/V_LevelDoorTrigger.h"
+#include "view/world/environment/V_LevelManager.h"
 #include "view/world/input/InputNavigator.h"
 #include "view/world/input/MissclickExclusiveContainer.h"
 #include "view/world/input/V_AnanlyticsController.h"
@@ -113,6 +114,7 @@ void RegisterWorldViewComponents() {
   Engine::ComponentRegistry::Register<V_EnvObject_Cashbox>("V_EnvObject_Cashbox");
   Engine::ComponentRegistry::Register<V_EnvObject_Decor>("V_EnvObject_Decor");
   Engine::ComponentRegistry::Register<V_LevelDoorTrigger>("V_LevelDoorTrigger");
+  Engine::ComponentRegistry::Register<V_LevelManager>("V_LevelManager");
   Engine::ComponentRegistry::Register<V_EnvObject_DeliveryStand>("V_EnvObject_DeliveryStand");
   Engine::ComponentRegistry::Register<V_EnvObject_FoodTruckDriverStand>(
       "V_EnvObject_FoodTruckDriverStand");

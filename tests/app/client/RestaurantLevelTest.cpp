@@ -59,6 +59,7 @@
 #include "view/world/environment/V_EnvObject.h"
 #include "view/world/environment/V_EnvObject_Prod.h"
 #include "view/world/environment/V_EnvWall.h"
+#include "view/world/environment/V_LevelManager.h"
 #include "view/world/visual/V_MaterialsRandomSetter.h"
 #include "view/world/visual/V_SceneVisualSystem.h"
 #include "view/world/visual/V_VisualSystem.h"
@@ -361,6 +362,8 @@ TEST_F(RestaurantLevelTest, EveryUsePointAndQueuePlaceLiesOnFloorTheSpawnPointsR
   ASSERT_NE(grid, nullptr);
   ASSERT_TRUE(BM_LevelManager::IsAlive());
   BM_LevelManager& level = BM_LevelManager::Instance();
+  // The level view's singleton stands beside the simulation's.
+  EXPECT_EQ(&V_LevelManager::Instance().GetSceneObject(), &level.GetSceneObject());
 
   int furniture = 0;
   for (int i = 0; i < grid->NodeCount(); ++i)

@@ -9,6 +9,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/render/ISpriteSource.h"
+#include "engine/render/LoadedTextures.h"
 #include "engine/render/PngCodec.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/runtime/Runtime.h"
@@ -127,6 +128,27 @@ TEST_F(DrawFixture, TheFrameDrawsCanvasesInOrderWithMasksFillsAndSprites) {
   EXPECT_EQ(renderer.PixelAt(720, 120), glm::u8vec4(0, 0, 0, 255));  // missing: nothing drawn
   ASSERT_EQ(errors.entries.size(), 1u);  // and named once over two frames
   EXPECT_NE(errors.entries[0].find("nope"), std::string::npos);
+}
+
+// The statistics view's texture figures: what the sprite source read and
+// still holds.
+TEST_F(DrawFixture, TheSpriteSourceCountsTheTexturesItLoaded) {
+  EngineTest::CapturedErrors errors;
+  const Engine::LoadedTextures* before = Engine::LoadedTextures::Current();
+  {
+    Engine::ContentSpriteSource sprites(runtime->GetResources());
+    const Engine::LoadedTextures& loaded = sprites.Loaded();
+    EXPECT_EQ(Engine::LoadedTextures::Current(), &loaded);
+    ASSERT_NE(sprites.FindSprite("red"), nullptr);
+    ASSERT_NE(sprites.FindSprite("red"), nullptr);  // kept: read once
+    EXPECT_EQ(sprites.FindSprite("nope"), nullptr);
+    EXPECT_EQ(loaded.Count(), 1);
+    EXPECT_EQ(loaded.Bytes(), 2 * 2 * 4);
+    ASSERT_NE(sprites.FindSprite("halves"), nullptr);
+    EXPECT_EQ(loaded.Count(), 2);
+    EXPECT_EQ(loaded.Bytes(), 2 * 2 * 4 + 2 * 1 * 4);
+  }
+  EXPECT_EQ(Engine::LoadedTextures::Current(), before);
 }
 
 TEST_F(DrawFixture, AMeshModifierChangesWhatTheImageShowsAndTheGlowMaterialDrawsTheGlow) {

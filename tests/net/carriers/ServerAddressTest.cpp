@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app/WebSocketAddress.h"
+#include "gateway/GoNet2Transport.h"
 #include "net/carriers/NetworkFactory.h"
 #include "net/carriers/ServerAddress.h"
 #include "net/io/NetClient.h"
@@ -44,6 +45,19 @@ TEST(ServerAddressTest, FactorySocketGoesToTheDerivedAddress) {
     EXPECT_EQ(kelvra->ServerAddress(), address) << server;
     EXPECT_EQ(kelvra->ServerAddress(), CoreGame::WebSocketAddressFor(server)) << server;
   }
+}
+
+// The factory's reliable UDP is the gateway's transport, made unconnected.
+TEST(ServerAddressTest, TheFactoryMakesAnUnconnectedGatewayTransport) {
+  NetIo::NetClient client;
+  CoreImpl::Networks::NetworkFactory factory(
+      {"https://api.example:8080", "", std::nullopt, &client, {}});
+  auto first = factory.CreateReliableUDP();
+  auto second = factory.CreateReliableUDP();
+  ASSERT_NE(dynamic_cast<Core::Networks::GoNet2Transport*>(first.get()), nullptr);
+  EXPECT_NE(first.get(), second.get());  // a new one each time
+  EXPECT_FALSE(first->IsConnected());
+  EXPECT_FALSE(first->IsOpen());
 }
 
 }  // namespace

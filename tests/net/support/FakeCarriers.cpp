@@ -94,6 +94,11 @@ std::unique_ptr<Core::Networks::IWebSocket> FakeNetworkFactory::CreateWebSocket(
   return std::make_unique<FakeWebSocket>();
 }
 
+std::unique_ptr<Core::Networks::IReliableUDP> FakeNetworkFactory::CreateReliableUDP() {
+  // No test of the library's services goes through a gateway.
+  throw CoreGame::NotImplementedException("the fake factory makes no reliable UDP");
+}
+
 NetIo::NetClient& FakeNetworkFactory::Client() {
   if (client == nullptr)
     throw CoreGame::NullReferenceException("the fake factory has no client");

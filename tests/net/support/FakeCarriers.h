@@ -90,6 +90,8 @@ class FakeNetworkFactory : public KelvraLib::INetworkFactory {
   std::unique_ptr<Core::Networks::IWebRequest> CreateWebRequest(
       const CoreImpl::Networks::BHRDataContainer& container) override;
   std::unique_ptr<Core::Networks::IWebSocket> CreateWebSocket() override;
+  // Raises: no test of the library's services goes through a gateway.
+  std::unique_ptr<Core::Networks::IReliableUDP> CreateReliableUDP() override;
   const std::string& ServerAddress() const override { return serverAddress; }
   const std::optional<std::vector<boost::asio::ip::address>>& IpAddresses() const override {
     return ipAddresses;

@@ -17,6 +17,7 @@
 #include "simulation/ai/BM_CharacterInteractionObject.h"
 #include "simulation/ai/BM_Interaction.h"
 #include "simulation/ai/BM_InteractionObject.h"
+#include "simulation/motion/BM_ObjectProps.h"
 #include "simulation/ai/tasks/BM_DummyTask.h"
 #include "simulation/level/BM_LevelManager.h"
 #include "tests/core/support/CoreTestRuntime.h"
@@ -102,6 +103,47 @@ TEST_F(InteractionObjectTemplateTest, InteractionsComeFromTheTemplateAndAreReady
   EXPECT_TRUE(table->AvailableForUse("MakeOrder", customer, ""));
   EXPECT_TRUE(table->AvailableForUse("MakeOrder", customer, "SeatA"));
   EXPECT_FALSE(table->AvailableForUse("MakeOrder", customer, "Counter"));
+}
+
+// A bar table: a High object whose use points sit in a container, with a
+// dish that switches between its looks.
+TEST_F(InteractionObjectTemplateTest, HeightUsePointsAndMultiPropsComeFromTheTemplate) {
+  auto t = Engine::Template::Parse("Prefabs/Level/bar_table", std::string_view(R"({
+    "name": "bar_table",
+    "components": [ { "type": "BM_InteractionObject", "fields": {
+      "typeId": "bar_table", "interactionHeightType": "High",
+      "usePointsContainer": "#UsePoints" } } ],
+    "children": [
+      { "name": "UsePoints" },
+      { "name": "Dish", "components": [ { "type": "BM_ObjectMultiProps", "fields": {
+          "typeId": "Food",
+          "subProps": [ { "TypeId": "Pizza", "View": "#Dish/Pizza" },
+                        { "TypeId": "Salad", "View": "#Dish/Salad" } ] } } ],
+        "children": [ { "name": "Pizza" }, { "name": "Salad" } ] } ] })"));
+  Engine::SceneObject& copy = t->Instantiate();
+  auto* table = copy.GetComponent<BM_InteractionObject>();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->InteractionHeightType(), eInteractionHeightType::High);
+  EXPECT_EQ(table->UsePointsContainer(), &copy.Child(0));
+
+  Engine::SceneObject& dishNode = copy.Child(1);
+  auto* dish = dishNode.GetComponent<BM_ObjectMultiProps>();
+  ASSERT_NE(dish, nullptr);
+  ASSERT_EQ(dish->subProps.size(), 2u);
+  EXPECT_EQ(dish->subProps[1].TypeId, "Salad");
+  Engine::SceneObject& pizza = dishNode.Child(0);
+  Engine::SceneObject& salad = dishNode.Child(1);
+  EXPECT_EQ(dish->subProps[0].View.Get(), &pizza);  // the copy's node
+  CoreGame::BaseUtils::TryInitialize(copy);
+  EXPECT_FALSE(pizza.ActiveSelf());  // spawned with no look chosen
+  EXPECT_FALSE(salad.ActiveSelf());
+  dish->SetCurrentSubProps("Salad");
+  EXPECT_TRUE(salad.ActiveSelf());
+  dish->SetCurrentSubProps("Pizza");
+  EXPECT_TRUE(pizza.ActiveSelf());
+  EXPECT_FALSE(salad.ActiveSelf());
+  ASSERT_NE(dish->CurrentSubPropsTypeId(), nullptr);
+  EXPECT_EQ(*dish->CurrentSubPropsTypeId(), "Pizza");
 }
 
 TEST_F(InteractionObjectTemplateTest, GameTagsFromTheTemplateAreRegisteredAtSpawn) {

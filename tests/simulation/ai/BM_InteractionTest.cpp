@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/navigation/GridGraph.h"
+#include "engine/navigation/PathfindingService.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "simulation/ai/BM_Interaction.h"
+#include "simulation/ai/BM_UsePoint.h"
 #include "simulation/ai/IBM_LevelArea.h"
 #include "simulation/ai/tasks/BM_DummyTask.h"
+#include "simulation/motion/BM_LevelObstacle.h"
+#include "simulation/motion/V_LevelPathfindingManager.h"
 #include "tests/engine/TestSupport.h"
 #include "tests/simulation/support/AiFakes.h"
 
@@ -228,6 +233,136 @@ TEST_F(InteractionTest, UsersFollowTheirObjectIntoItsArea) {
   seat.type = eInteractionType::Entrance;
   seat.UpdateArea(&terrace);
   EXPECT_TRUE(journal.empty());
+}
+
+// A 10 x 10 floor of 1 m cells; the table stands on cell (5, 5) with its
+// places 1.25 m to its left, where a chair on cell (4, 5) blocks the floor.
+// The search box (1 m wide) is free once it holds no blocked cell centre.
+TEST_F(InteractionTest, AUsePointStepsOffBlockedFloorTowardsItsCorrectionTarget) {
+  Engine::GridGraph g(10, 10, 1.0f, glm::vec3(5.0f, 0.0f, 5.0f));
+  g.RecalculateAllConnections();
+  g.Bake();
+  runtime.Pathfinding().AddGraph(std::move(g));
+  scene.CreateObject("manager").AddComponent<V_LevelPathfindingManager>();
+  Engine::SceneObject& tableNode = scene.CreateObject("table");
+  tableNode.GetTransform().SetPosition({5.5f, 0.0f, 5.5f});
+  table.sceneNode = &tableNode;
+  auto place = [&](eInteractionType type, BM_Interaction& interaction) -> Engine::SceneObject& {
+    Engine::SceneObject& point = scene.CreateObject("SeatA");
+    point.SetParent(&tableNode, false);
+    point.GetTransform().SetLocalPosition({-1.25f, 0.0f, 0.0f});
+    interaction.type = type;
+    interaction.usePoint = &point;
+    return point;
+  };
+
+  BM_Interaction eating;
+  Engine::SceneObject& seatPoint = place(eInteractionType::EatingPlace, eating);
+  CoreGame::WeakCallbacksStorage ownerCallbacks;
+  eating.Init(table, &ownerCallbacks);
+  eating.UpdatePositions();  // free floor: where the table puts it, on the floor
+  EXPECT_NEAR(seatPoint.GetTransform().Position().x, 4.25f, 1e-4f);
+  EXPECT_FLOAT_EQ(seatPoint.GetTransform().Position().y, 0.1f);
+
+  // The chair comes: the grid's change moves the seat further left.
+  Engine::SceneObject& chairNode = scene.CreateObject("chair");
+  auto& chair = chairNode.AddComponent<BM_LevelObstacle>();
+  chair.SetGameCycleUniqueId(1);
+  chair.points = {{4.2f, 0, 5.2f}, {4.8f, 0, 5.2f}, {4.8f, 0, 5.8f}, {4.2f, 0, 5.8f}};
+  chair.RecalculateBounds();
+  chair.Enable(true);
+  runtime.Step(0.1f);
+  runtime.Step(0.1f);
+  EXPECT_NEAR(seatPoint.GetTransform().Position().x, 3.95f, 1e-4f);
+  EXPECT_NEAR(seatPoint.GetTransform().Position().z, 5.5f, 1e-4f);
+  // Placing again starts from where the table puts it, not from the last spot.
+  eating.Disable();
+  eating.Enable();
+  EXPECT_TRUE(eating.Enabled());
+  EXPECT_NEAR(seatPoint.GetTransform().Position().x, 3.95f, 1e-4f);
+
+  // Any other place steps towards the table.
+  BM_Interaction order;
+  Engine::SceneObject& orderPoint = place(eInteractionType::Order, order);
+  order.Init(table);
+  order.UpdatePositions();
+  EXPECT_NEAR(orderPoint.GetTransform().Position().x, 5.05f, 1e-4f);
+  table.sceneNode = nullptr;
+}
+
+// A use point that is the object's own node (the street's) or sits in a
+// container is placed in its parent's space: free floor leaves it where
+// it is however often the grid changes.
+TEST_F(InteractionTest, AUsePointOnFreeFloorStaysWhereItsParentPutsIt) {
+  Engine::GridGraph g(10, 10, 1.0f, glm::vec3(5.0f, 0.0f, 5.0f));
+  g.RecalculateAllConnections();
+  g.Bake();
+  runtime.Pathfinding().AddGraph(std::move(g));
+  scene.CreateObject("manager").AddComponent<V_LevelPathfindingManager>();
+  Engine::SceneObject& level = scene.CreateObject("Level");
+  level.GetTransform().SetPosition({1.0f, 0.0f, 1.0f});
+  Engine::SceneObject& street = scene.CreateObject("Street");
+  street.SetParent(&level, false);
+  street.GetTransform().SetLocalPosition({3.0f, 0.0f, 2.0f});
+  Engine::SceneObject& container = scene.CreateObject("UsePoints");
+  container.SetParent(&street, false);
+  container.GetTransform().SetLocalPosition({1.0f, 0.0f, 0.0f});
+  Engine::SceneObject& marker = scene.CreateObject("Marker");
+  marker.SetParent(&container, false);
+  marker.GetTransform().SetLocalPosition({0.0f, 0.0f, 2.0f});
+  table.sceneNode = &street;
+  BM_Interaction own, contained;
+  own.usePoint = &street;
+  contained.usePoint = &marker;
+  own.Init(table);
+  contained.Init(table);
+  for (int i = 0; i < 3; ++i) {
+    own.UpdatePositions();
+    contained.UpdatePositions();
+  }
+  EXPECT_FLOAT_EQ(street.GetTransform().Position().x, 4.0f);
+  EXPECT_FLOAT_EQ(street.GetTransform().Position().z, 3.0f);
+  EXPECT_FLOAT_EQ(marker.GetTransform().Position().x, 5.0f);
+  EXPECT_FLOAT_EQ(marker.GetTransform().Position().z, 5.0f);
+  table.sceneNode = nullptr;
+}
+
+TEST_F(InteractionTest, WithoutALevelGridTheUsePointStaysPut) {
+  Engine::SceneObject& tableNode = scene.CreateObject("table");
+  Engine::SceneObject& point = scene.CreateObject("SeatA");
+  point.GetTransform().SetPosition({2.0f, 0.4f, 3.0f});
+  table.sceneNode = &tableNode;
+  seat.usePoint = &point;
+  seat.Init(table);
+  seat.UpdatePositions();
+  EXPECT_EQ(point.GetTransform().Position(), glm::vec3(2.0f, 0.4f, 3.0f));
+  EXPECT_EQ(seat.GetUsePointPosition(), glm::vec3(2.0f, 0.1f, 3.0f));
+  table.sceneNode = nullptr;
+}
+
+// The stand-alone use points read their node as an interaction reads its
+// own: the floor's height and a flat look direction; the radius plays no part.
+TEST_F(InteractionTest, UsePointRecordsReadTheirNodeAsAnInteractionDoes) {
+  Engine::SceneObject& node = scene.CreateObject("point");
+  node.GetTransform().SetPosition({1.0f, 2.0f, 3.0f});
+  node.GetTransform().SetRotation(glm::quat(glm::radians(glm::vec3(-30.0f, 90.0f, 0.0f))));
+  seat.usePoint = &node;
+  BM_SimpleUsePoint simple;
+  simple.point = &node;
+  BM_CircleUsePoint circle;
+  circle.point = &node;
+  circle.radius = 5.0f;
+  for (const auto& [position, look] :
+       {std::pair{simple.GetPosition(), simple.GetLookDirection()},
+        std::pair{circle.GetPosition(), circle.GetLookDirection()}}) {
+    EXPECT_EQ(position, glm::vec3(1.0f, 0.1f, 3.0f));
+    EXPECT_EQ(look, seat.GetUsePointLookDirection());
+    EXPECT_EQ(look.y, 0.0f);
+    EXPECT_GT(look.x, 0.5f);  // turned to +x, tilted: flattened, not normalised
+    EXPECT_LT(glm::length(look), 0.99f);
+  }
+  EXPECT_EQ(BM_SimpleUsePoint{}.GetPosition(), glm::vec3(0.0f, 0.1f, 0.0f));
+  EXPECT_EQ(BM_CircleUsePoint{}.GetLookDirection(), glm::vec3(0.0f, 0.0f, 1.0f));
 }
 
 }  // namespace

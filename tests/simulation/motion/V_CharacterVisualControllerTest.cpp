@@ -127,7 +127,7 @@ TEST_F(VisualControllerTest, DrivingTriggerReportsCanDriveOnlyWhenFullyActive) {
 }
 
 TEST_F(VisualControllerTest, SignalEquipmentAndPropsTriggersOnASitState) {
-  controller.SetUsedObject({&food}, 1);
+  controller.SetUsedObject({&food}, eInteractionHeightType::High);
   controller.ForcePlayAnimation("Sit_Glad", eAnimationStateType::Sit, eAnimationSubStateType::Glad);
   // High seat: the high-sit layer in, the low one out.
   EXPECT_EQ(animator.GetLayerWeight(2), 1.0f);
@@ -151,7 +151,7 @@ TEST_F(VisualControllerTest, SignalEquipmentAndPropsTriggersOnASitState) {
 }
 
 TEST_F(VisualControllerTest, TimedPropsAndCarryAndRestoredParameters) {
-  controller.SetUsedObject({&food}, 0);
+  controller.SetUsedObject({&food}, eInteractionHeightType::Default);
   controller.UseObjProps("Food", {}, glm::quat(1, 0, 0, 0), 0.5f, 2.0f);
   EXPECT_FALSE(food.used);
   for (int i = 0; i < 5; ++i) {

@@ -44,6 +44,7 @@ class FakeInteractionObject : public Engine::WeakReferenceable,
   }
   int32_t InstanceId() const override { return instanceId; }
   bool IsOutsideObject() const override { return isOutside; }
+  eInteractionHeightType InteractionHeightType() const override { return heightType; }
   const std::string& TypeId() const override { return objectTypeId; }
   IBM_LevelArea* CurrentLevelArea() const override { return area; }
   void UpdateCurrentLevelArea(IBM_LevelArea* levelArea) override {
@@ -97,6 +98,7 @@ class FakeInteractionObject : public Engine::WeakReferenceable,
 
   int32_t instanceId = 1;
   bool isOutside = false;
+  eInteractionHeightType heightType = eInteractionHeightType::Default;
   IBM_LevelArea* area = nullptr;
   // Owned interactions, as a real object holds them (empty unless a test adds).
   std::vector<std::unique_ptr<IBM_Interaction>> interactions;
@@ -399,6 +401,7 @@ class FakeInteraction : public IBM_Interaction {
     lastBehaviour = behaviour.get();
     return behaviour;
   }
+  const Engine::RefList<BM_ObjectProps>& AvailableProps() const override { return props; }
 
   std::vector<std::string>& journal;
   std::string usePointName;
@@ -406,6 +409,7 @@ class FakeInteraction : public IBM_Interaction {
   BM_InteractionState state{eInteractionState::AvailableForUse, 0.0f};
   bool available = true;
   FakeBehaviour* lastBehaviour = nullptr;
+  Engine::RefList<BM_ObjectProps> props;
 };
 
 }  // namespace SimTest

@@ -20,6 +20,7 @@
 #include "view/ui/controls/UI_RewardWidget.h"
 #include "view/ui/framework/UI_Style.h"
 #include "view/ui/framework/UI_StylesStorage.h"
+#include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/ui/shell/UI_Manager.h"
 
 namespace CoreGame {
@@ -175,6 +176,154 @@ void UI_RewardTipNotification::MountData(const std::string& textKey,
     r->MountModel(rewards);
   GetTransform().SetPosition(position);
   ShowWidget(true);
+}
+
+// ---- icon message ----------------------------------------------------------
+
+UI_IconMessageNotification::~UI_IconMessageNotification() {
+  MarkDestroyed();
+}
+
+void UI_IconMessageNotification::Describe(Engine::FieldVisitor& visitor) {
+  UI_NotificationWidget::Describe(visitor);
+  visitor.Field("background", background);
+  visitor.Field("icon", icon);
+  visitor.Field("headerBackground", headerBackground);
+  visitor.Field("description", description);
+  visitor.Field("headerLabel", headerLabel);
+  visitor.Field("clickBtn", clickBtn);
+  visitor.Field("headerExtraSize", headerExtraSize);
+}
+
+void UI_IconMessageNotification::InitialPrepare() {
+  UI_NotificationWidget::InitialPrepare();
+  if (Engine::Button* b = clickBtn.Get())
+    b->OnClick().AddListener([self = WeakRef<UI_IconMessageNotification>(this)] {
+      if (UI_IconMessageNotification* m = self.Target())
+        if (m->clickCallback.IsAlive())
+          m->clickCallback.Invoke();
+    });
+}
+
+void UI_IconMessageNotification::ClearBeforeDespawn() {
+  UI_NotificationWidget::ClearBeforeDespawn();
+  clickCallback = WeakDelegateArgs0();
+}
+
+void UI_IconMessageNotification::MountData(float messageLifetime,
+                                           const std::string& textKey,
+                                           const std::string& iconName,
+                                           const std::string& headerTextKey,
+                                           bool /*isNarrative*/,
+                                           WeakDelegateArgs0 callback) {
+  stayTime = messageLifetime;
+  if (Engine::Image* i = icon.Get())
+    i->SetSpriteName(UI_CommonIconsStorage::GetSprite(iconName).Path());
+  if (Engine::TextLabel* d = description.Get())
+    d->SetText(LocalizationManager::GetText(textKey));
+  if (Engine::TextLabel* h = headerLabel.Get()) {
+    h->SetText(LocalizationManager::GetText(headerTextKey));
+    if (Engine::Image* hb = headerBackground.Get())
+      if (Engine::RectTransform* rect = hb->GetSceneObject().GetRectTransform())
+        rect->SetSizeDelta({headerExtraSize + h->PreferredWidth(), rect->SizeDelta().y});
+  }
+  clickCallback = std::move(callback);
+}
+
+Engine::TweenRef<Engine::Sequence> UI_IconMessageNotification::CreateTween_ShowImpl() {
+  Engine::Transform& t = GetTransform();
+  t.SetLocalScale(glm::vec3(0.0f));
+  auto seq = Engine::Tweens::NewSequence();
+  seq->Append(*Engine::Tweens::Scale(t, glm::vec3(1.1f), showTime * 0.5f));
+  seq->Append(*Engine::Tweens::Scale(t, glm::vec3(1.0f), showTime * 0.5f));
+  return seq;
+}
+
+Engine::TweenRef<Engine::Sequence> UI_IconMessageNotification::CreateTween_HideImpl() {
+  Engine::Transform& t = GetTransform();
+  t.SetLocalScale(glm::vec3(1.0f));
+  const float quarter = hideTime * 0.25f;
+  auto seq = Engine::Tweens::NewSequence();
+  seq->Append(*Engine::Tweens::Scale(t, glm::vec3(0.0f), quarter));
+  if (Engine::Image* b = background.Get())
+    seq->Join(*Engine::Tweens::Fade(*b, 0.0f, quarter));
+  if (Engine::Image* i = icon.Get())
+    seq->Join(*Engine::Tweens::Fade(*i, 0.0f, quarter));
+  if (Engine::TextLabel* d = description.Get())
+    seq->Join(*Engine::Tweens::Fade(*d, 0.0f, quarter));
+  return seq;
+}
+
+// ---- timed tip -------------------------------------------------------------
+
+UI_TipNotification::~UI_TipNotification() {
+  MarkDestroyed();
+  ClearTween(false);
+}
+
+void UI_TipNotification::Describe(Engine::FieldVisitor& visitor) {
+  UI_Widget::Describe(visitor);
+  visitor.Field("stayTime", stayTime);
+  visitor.Field("showTime", showTime);
+  visitor.Field("hideTime", hideTime);
+}
+
+void UI_TipNotification::ClearTween(bool withComplete) {
+  Engine::Tween* running = tween.Get();
+  tween.Reset();
+  if (running != nullptr)
+    running->Kill(withComplete);
+}
+
+void UI_TipNotification::ClearBeforeDespawn() {
+  UI_Widget::ClearBeforeDespawn();
+  ClearTween(false);
+}
+
+void UI_TipNotification::MountPosition(const glm::vec3& position) {
+  ClearTween(true);
+  GetTransform().SetPosition(position);
+}
+
+void UI_TipNotification::OnStartShowing(bool isInstant) {
+  if (isInstant) {
+    ClearTween(false);
+    GetTransform().SetLocalScale(glm::vec3(1.0f));
+    OnCompleteShowing();
+    if (IsAutoHide())
+      ShowElement(false);
+    return;
+  }
+  ClearTween(true);
+  auto scale = Engine::Tweens::Scale(GetTransform(), glm::vec3(1.0f), showTime);
+  scale->OnComplete([self = WeakRef<UI_TipNotification>(this)] {
+    if (UI_TipNotification* tip = self.Target()) {
+      tip->tween.Reset();
+      tip->OnCompleteShowing();
+      if (tip->IsAutoHide())
+        tip->ShowElement(false);
+    }
+  });
+  tween = scale;
+}
+
+void UI_TipNotification::OnStartHiding(bool isInstant) {
+  if (isInstant) {
+    ClearTween(false);
+    GetTransform().SetLocalScale(glm::vec3(0.0f));
+    OnCompleteHiding();
+    return;
+  }
+  ClearTween(true);
+  auto scale = Engine::Tweens::Scale(GetTransform(), glm::vec3(0.0f), hideTime);
+  scale->SetDelay(stayTime);
+  scale->OnComplete([self = WeakRef<UI_TipNotification>(this)] {
+    if (UI_TipNotification* tip = self.Target()) {
+      tip->tween.Reset();
+      tip->OnCompleteHiding();
+    }
+  });
+  tween = scale;
 }
 
 // ---- pointer ---------------------------------------------------------------

@@ -12,11 +12,14 @@
 // While it lives it is the world view's IUI_Notifications, and its text tip
 // the world's IUI_TextTipNotification. Main thread only.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
+#include "core/events/WeakDelegate.h"
 #include "core/events/WeakRef.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/scene/Ref.h"
@@ -142,6 +145,68 @@ class UI_PointerNotification : public UI_Widget {
   glm::vec2 directionVelocity{0.0f};
 };
 
+// One message of a stack of icon messages: an icon, a header and a text,
+// staying `lifetime` seconds; a tap calls its click callback. Nothing mounts
+// one yet (UI_Notifications::AddNotification adds nothing).
+class UI_IconMessageNotification : public UI_NotificationWidget {
+ public:
+  ~UI_IconMessageNotification() override;
+  void Describe(Engine::FieldVisitor& visitor) override;
+
+  // `isNarrative` changes nothing.
+  void MountData(float lifetime,
+                 const std::string& textKey,
+                 const std::string& iconName,
+                 const std::string& headerTextKey,
+                 bool isNarrative,
+                 WeakDelegateArgs0 clickCallback);
+
+  Engine::Ref<Engine::Image> background;
+  Engine::Ref<Engine::Image> icon;
+  Engine::Ref<Engine::Image> headerBackground;
+  Engine::Ref<Engine::TextLabel> description;
+  Engine::Ref<Engine::TextLabel> headerLabel;
+  Engine::Ref<Engine::Button> clickBtn;
+  float headerExtraSize = 40.0f;
+
+ protected:
+  void InitialPrepare() override;
+  void ClearBeforeDespawn() override;
+  // Pops past full size and settles; shrinks and fades in a quarter of the
+  // hide time.
+  Engine::TweenRef<Engine::Sequence> CreateTween_ShowImpl() override;
+  Engine::TweenRef<Engine::Sequence> CreateTween_HideImpl() override;
+
+ private:
+  WeakDelegateArgs0 clickCallback;
+};
+
+// A plain timed tip: scales in over showTime, stays stayTime and scales
+// out over hideTime (with stayTime 0 it stays until hidden). A new show,
+// hide or position first completes the running tween. Nothing mounts one
+// yet.
+class UI_TipNotification : public UI_Widget {
+ public:
+  ~UI_TipNotification() override;
+  void Describe(Engine::FieldVisitor& visitor) override;
+
+  void MountPosition(const glm::vec3& position);
+  void ClearTween(bool withComplete);
+  bool IsAutoHide() const { return stayTime > 0.0f; }
+
+  float stayTime = 1.5f;
+  float showTime = 1.0f;
+  float hideTime = 1.0f;
+
+ protected:
+  void ClearBeforeDespawn() override;
+  void OnStartShowing(bool isInstant) override;
+  void OnStartHiding(bool isInstant) override;
+
+ private:
+  Engine::TweenRef<Engine::Tween> tween;
+};
+
 class UI_Notifications : public SceneUiSingleton<UI_Notifications, IUI_Notifications>,
                          public IUI_Notifications {
  public:
@@ -165,7 +230,15 @@ class UI_Notifications : public SceneUiSingleton<UI_Notifications, IUI_Notificat
                                Engine::Transform& target,
                                uint32_t finishTime);
   void HidePointerNotification(const Engine::Transform& target);
-  void AddNotification(const std::string&, const std::string&, const std::string&, bool) {}
+  // The icon-message stack is not driven: nothing is added or laid out.
+  void AddNotification(const std::string&,
+                       const std::string&,
+                       const std::string&,
+                       bool,
+                       const WeakDelegateArgs0&) {}
+  const std::vector<std::unique_ptr<UI_IconMessageNotification>>& Notifications() const {
+    return notifications;
+  }
   // The held target's remaining milliseconds now (cNoFinishTime: none held).
   uint32_t PointerFinishTime() const;
 
@@ -189,6 +262,8 @@ class UI_Notifications : public SceneUiSingleton<UI_Notifications, IUI_Notificat
 
   // Server time in ms at which the held target's time runs out; empty: none.
   std::optional<int64_t> pointerDeadlineMs;
+  // The icon-message stack (see AddNotification).
+  std::vector<std::unique_ptr<UI_IconMessageNotification>> notifications;
 };
 
 }  // namespace CoreGame

@@ -1,27 +1,18 @@
 #include "view/world/debug/RenderUsageProfiler.h"
 
+#include "engine/render/LoadedTextures.h"
+
 namespace Sources::Debugs::Profiling {
 
-namespace {
-RenderUsageProfiler::Source& InstalledSource() {
-  static RenderUsageProfiler::Source source;
-  return source;
-}
-}  // namespace
-
 RenderUsageProfiler::RenderUsageProfiler() {
-  if (InstalledSource()) {
-    const std::vector<LoadedTexture> textures = InstalledSource()();
-    Count(textures);
+  if (const Engine::LoadedTextures* loaded = Engine::LoadedTextures::Current()) {
+    TextureCount = loaded->Count();
+    TotalTextureMemorySize = loaded->Bytes();
   }
 }
 
 RenderUsageProfiler::RenderUsageProfiler(std::span<const LoadedTexture> textures) {
   Count(textures);
-}
-
-void RenderUsageProfiler::SetLoadedTexturesSource(Source source) {
-  InstalledSource() = std::move(source);
 }
 
 void RenderUsageProfiler::Count(std::span<const LoadedTexture> textures) {

@@ -1,13 +1,11 @@
 #pragma once
 // RenderUsageProfiler: a count of the loaded textures and their memory,
 // taken once at construction. Textures whose hide flags are exactly 61, 63
-// or 45 are the engine's own and are left out. The loaded textures come
-// from the installed source (SetLoadedTexturesSource); with none (our
-// engine keeps no texture registry yet) the count is 0.
+// or 45 are the engine's own and are left out. The default count is the
+// engine's current loaded textures (Engine::LoadedTextures::Current, the
+// client's sprite source; none of them the engine's own), 0 without.
 #include <cstdint>
-#include <functional>
 #include <span>
-#include <vector>
 
 namespace Sources::Debugs::Profiling {
 
@@ -18,12 +16,8 @@ struct LoadedTexture {
 
 class RenderUsageProfiler {
  public:
-  using Source = std::function<std::vector<LoadedTexture>()>;
-
   RenderUsageProfiler();
   explicit RenderUsageProfiler(std::span<const LoadedTexture> textures);
-
-  static void SetLoadedTexturesSource(Source source);
 
   int TextureCount = 0;
   int64_t TotalTextureMemorySize = 0;

@@ -41,173 +41,134 @@ IBoundsCustomTarget* CustomTargetOf(const Engine::SceneObject& object) {
   return nullptr;
 }
 
-class WorldObjEntry final : public V_Bounds::IBoundsEntry {
- public:
-  explicit WorldObjEntry(Transform& node) : IBoundsEntry(node) { UpdateRenderesList(); }
-
-  Transform* BaseTransform() const override { return node_.Get(); }
-
-  void Update() override {
-    Transform* node = node_.Get();
-    if (node == nullptr)
-      return;
-    for (const auto& life : lives_) {
-      if (!life->alive) {
-        UpdateRenderesList();
-        break;
-      }
-    }
-    if (renderers_.empty()) {
-      box_ = Bounds(node->Position(), glm::vec3(0.0f));
-      return;
-    }
-    box_ = Engine::RendererBounds::WorldBoundsOf(*renderers_.front());
-    for (size_t i = 1; i < renderers_.size(); ++i)
-      box_.Encapsulate(Engine::RendererBounds::WorldBoundsOf(*renderers_[i]));
-  }
-
-  void CalcScreenBounds(glm::vec2& min, glm::vec2& max) override {
-    UiUtils::CalcScreenBoundsFrom3d(box_.Min(), box_.Max(), min, max);
-  }
-  Bounds CalcWorldBounds() override { return box_; }
-  int32_t CalculateMaxUiSortingOrder() override { return -1; }
-
- private:
-  void UpdateRenderesList() {
-    renderers_.clear();
-    lives_.clear();
-    if (Transform* node = node_.Get())
-      Engine::RendererBounds::GetRenderersInChildren(node->GetSceneObject(), WorldObjectLayerMask(),
-                                                     renderers_);
-    for (Engine::Component* r : renderers_)
-      lives_.push_back(r->GetLifeToken().State());
-  }
-
-  std::vector<Engine::Component*> renderers_;
-  std::vector<std::shared_ptr<const Engine::LifeState>> lives_;
-  Bounds box_;
-};
-
-class UiEntry : public V_Bounds::IBoundsEntry {
- public:
-  explicit UiEntry(Engine::RectTransform& rect) : IBoundsEntry(rect), rect_(&rect) {}
-
-  Transform* BaseTransform() const override { return node_.Get(); }
-  void Update() override {
-    if (Engine::RectTransform* rect = rect_.Get())
-      corners_ = rect->GetWorldCorners();
-  }
-  void CalcScreenBounds(glm::vec2& min, glm::vec2& max) override {
-    const Engine::Camera* camera = CorrectCamera();
-    min = Engine::RectTransformUtility::WorldToScreenPoint(camera, corners_[0]);
-    max = Engine::RectTransformUtility::WorldToScreenPoint(camera, corners_[2]);
-  }
-  virtual const Engine::Camera* CorrectCamera() const = 0;
-
- protected:
-  Engine::Ref<Engine::RectTransform> rect_;
-  std::array<glm::vec3, 4> corners_{};
-};
-
-class WorldUiEntry final : public UiEntry {
- public:
-  using UiEntry::UiEntry;
-  const Engine::Camera* CorrectCamera() const override {
-    return &CameraManager::Instance().MainCamera();
-  }
-  Bounds CalcWorldBounds() override {
-    glm::vec3 mn(cFloatMax), mx(-cFloatMax), sum(0.0f);
-    for (const glm::vec3& c : corners_) {
-      mn = glm::min(mn, c);
-      mx = glm::max(mx, c);
-      sum += c;
-    }
-    return Bounds(sum / 4.0f, mx - mn);
-  }
-  int32_t CalculateMaxUiSortingOrder() override { return -1; }
-};
-
-class ScreenUiEntry final : public UiEntry {
- public:
-  explicit ScreenUiEntry(Engine::RectTransform& rect) : UiEntry(rect) {
-    parentCanvas_.Set(
-        TransformExtension::GetComponentInParentWithMeRecursive<Engine::Canvas>(rect));
-  }
-  const Engine::Camera* CorrectCamera() const override {
-    return CameraManager::Instance().UiCamera();
-  }
-  Bounds CalcWorldBounds() override { throw NotImplementedException(); }
-  int32_t CalculateMaxUiSortingOrder() override {
-    const Engine::Canvas* canvas = parentCanvas_.Get();
-    return canvas != nullptr ? canvas->SortingOrder() : -1;
-  }
-
- private:
-  Engine::Ref<Engine::Canvas> parentCanvas_;
-};
-
-class CustomTargetEntry final : public V_Bounds::IBoundsEntry {
- public:
-  CustomTargetEntry(Transform& node, Engine::Component& component, IBoundsCustomTarget& custom)
-      : IBoundsEntry(node), component_(&component), custom_(&custom) {}
-  Transform* BaseTransform() const override { return node_.Get(); }
-  void Update() override {}
-  void CalcScreenBounds(glm::vec2& min, glm::vec2& max) override {
-    if (component_.Get() != nullptr)
-      custom_->CalcScreenBounds(min, max);
-  }
-  Bounds CalcWorldBounds() override {
-    return component_.Get() != nullptr ? custom_->CalcWorldBounds() : Bounds();
-  }
-  int32_t CalculateMaxUiSortingOrder() override { return -1; }
-
- private:
-  Engine::Ref<Engine::Component> component_;
-  IBoundsCustomTarget* custom_;
-};
-
-class AttachedWorld final : public V_Bounds::AttachedEntry {
- public:
-  AttachedWorld(Engine::SceneObject& object, glm::vec3 pivot) : AttachedEntry(object, pivot) {}
-  void Update(IBoundsCalc& owner) override {
-    Engine::SceneObject* object = object_.Get();
-    if (object == nullptr)
-      return;
-    const Bounds box = owner.CalcWorldBounds();
-    object->GetTransform().SetPosition(box.Min() + box.Size() * pivot_);
-  }
-};
-
-class AttachedUi final : public V_Bounds::AttachedEntry {
- public:
-  AttachedUi(Engine::SceneObject& object, glm::vec3 pivot, Engine::Canvas* canvas)
-      : AttachedEntry(object, pivot), parentCanvas_(canvas) {}
-  void Update(IBoundsCalc& owner) override {
-    Engine::SceneObject* object = object_.Get();
-    if (object == nullptr)
-      return;
-    const Engine::Rect rect = owner.CalcScreenBounds();
-    const glm::vec2 screen{rect.x + rect.width * pivot_.x, rect.y + rect.height * pivot_.y};
-    Engine::SceneObject* parent = object->Parent();
-    Engine::RectTransform* parentRect = parent != nullptr ? parent->GetRectTransform() : nullptr;
-    if (parentRect == nullptr)
-      throw InvalidCastException();
-    glm::vec2 local;
-    if (Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
-            *parentRect, screen, CameraManager::Instance().UiCamera(), local))
-      object->GetTransform().SetLocalPosition({local.x, local.y, 0.0f});
-    if (Engine::Canvas* canvas = parentCanvas_.Get()) {
-      const int32_t order = owner.CalculateMaxUiSortingOrder();
-      if (order >= 0)
-        canvas->SetSortingOrder(order + 1);
-    }
-  }
-
- private:
-  Engine::Ref<Engine::Canvas> parentCanvas_;
-};
-
 }  // namespace
+
+// ---------------------------------------------------------------- entries
+
+V_Bounds::V_BoundsEntry_WorldObj::V_BoundsEntry_WorldObj(Transform& node) : IBoundsEntry(node) {
+  UpdateRenderesList();
+}
+
+void V_Bounds::V_BoundsEntry_WorldObj::Update() {
+  Transform* node = node_.Get();
+  if (node == nullptr)
+    return;
+  for (const auto& life : lives_) {
+    if (!life->alive) {
+      UpdateRenderesList();
+      break;
+    }
+  }
+  if (renderers_.empty()) {
+    box_ = Bounds(node->Position(), glm::vec3(0.0f));
+    return;
+  }
+  box_ = Engine::RendererBounds::WorldBoundsOf(*renderers_.front());
+  for (size_t i = 1; i < renderers_.size(); ++i)
+    box_.Encapsulate(Engine::RendererBounds::WorldBoundsOf(*renderers_[i]));
+}
+
+void V_Bounds::V_BoundsEntry_WorldObj::CalcScreenBounds(glm::vec2& min, glm::vec2& max) {
+  UiUtils::CalcScreenBoundsFrom3d(box_.Min(), box_.Max(), min, max);
+}
+
+void V_Bounds::V_BoundsEntry_WorldObj::UpdateRenderesList() {
+  renderers_.clear();
+  lives_.clear();
+  if (Transform* node = node_.Get())
+    Engine::RendererBounds::GetRenderersInChildren(node->GetSceneObject(), WorldObjectLayerMask(),
+                                                   renderers_);
+  for (Engine::Component* r : renderers_)
+    lives_.push_back(r->GetLifeToken().State());
+}
+
+V_Bounds::V_BoundsEntry_Ui::V_BoundsEntry_Ui(Engine::RectTransform& rect)
+    : IBoundsEntry(rect), rect_(&rect) {}
+
+void V_Bounds::V_BoundsEntry_Ui::Update() {
+  if (Engine::RectTransform* rect = rect_.Get())
+    corners_ = rect->GetWorldCorners();
+}
+
+void V_Bounds::V_BoundsEntry_Ui::CalcScreenBounds(glm::vec2& min, glm::vec2& max) {
+  const Engine::Camera* camera = CorrectCamera();
+  min = Engine::RectTransformUtility::WorldToScreenPoint(camera, corners_[0]);
+  max = Engine::RectTransformUtility::WorldToScreenPoint(camera, corners_[2]);
+}
+
+const Engine::Camera* V_Bounds::V_BoundsEntry_WorldUi::CorrectCamera() const {
+  return &CameraManager::Instance().MainCamera();
+}
+
+Bounds V_Bounds::V_BoundsEntry_WorldUi::CalcWorldBounds() {
+  glm::vec3 mn(cFloatMax), mx(-cFloatMax), sum(0.0f);
+  for (const glm::vec3& c : corners_) {
+    mn = glm::min(mn, c);
+    mx = glm::max(mx, c);
+    sum += c;
+  }
+  return Bounds(sum / 4.0f, mx - mn);
+}
+
+V_Bounds::V_BoundsEntry_ScreenUi::V_BoundsEntry_ScreenUi(Engine::RectTransform& rect)
+    : V_BoundsEntry_Ui(rect) {
+  parentCanvas_.Set(TransformExtension::GetComponentInParentWithMeRecursive<Engine::Canvas>(rect));
+}
+
+const Engine::Camera* V_Bounds::V_BoundsEntry_ScreenUi::CorrectCamera() const {
+  return CameraManager::Instance().UiCamera();
+}
+
+Bounds V_Bounds::V_BoundsEntry_ScreenUi::CalcWorldBounds() {
+  throw NotImplementedException();
+}
+
+int32_t V_Bounds::V_BoundsEntry_ScreenUi::CalculateMaxUiSortingOrder() {
+  const Engine::Canvas* canvas = parentCanvas_.Get();
+  return canvas != nullptr ? canvas->SortingOrder() : -1;
+}
+
+void V_Bounds::V_BoundsEntry_CustomTarget::CalcScreenBounds(glm::vec2& min, glm::vec2& max) {
+  if (component_.Get() != nullptr)
+    custom_->CalcScreenBounds(min, max);
+}
+
+Bounds V_Bounds::V_BoundsEntry_CustomTarget::CalcWorldBounds() {
+  return component_.Get() != nullptr ? custom_->CalcWorldBounds() : Bounds();
+}
+
+// ---------------------------------------------------------------- attached
+
+void V_Bounds::AttachedEntry_World::Update(IBoundsCalc& owner) {
+  Engine::SceneObject* object = object_.Get();
+  if (object == nullptr)
+    return;
+  const Bounds box = owner.CalcWorldBounds();
+  object->GetTransform().SetPosition(box.Min() + box.Size() * pivot_);
+}
+
+void V_Bounds::AttachedEntry_UI::Update(IBoundsCalc& owner) {
+  Engine::SceneObject* object = object_.Get();
+  if (object == nullptr)
+    return;
+  const Engine::Rect rect = owner.CalcScreenBounds();
+  const glm::vec2 screen{rect.x + rect.width * pivot_.x, rect.y + rect.height * pivot_.y};
+  Engine::SceneObject* parent = object->Parent();
+  Engine::RectTransform* parentRect = parent != nullptr ? parent->GetRectTransform() : nullptr;
+  if (parentRect == nullptr)
+    throw InvalidCastException();
+  glm::vec2 local;
+  if (Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+          *parentRect, screen, CameraManager::Instance().UiCamera(), local))
+    object->GetTransform().SetLocalPosition({local.x, local.y, 0.0f});
+  if (Engine::Canvas* canvas = parentCanvas_.Get()) {
+    const int32_t order = owner.CalculateMaxUiSortingOrder();
+    if (order >= 0)
+      canvas->SetSortingOrder(order + 1);
+  }
+}
+
+// ---------------------------------------------------------------- the set
 
 V_Bounds::V_Bounds() = default;
 
@@ -228,14 +189,14 @@ void V_Bounds::OnFrameUpdate() {
 std::unique_ptr<V_Bounds::IBoundsEntry> V_Bounds::MakeEntry(Engine::SceneObject& target) const {
   if (IBoundsCustomTarget* custom = CustomTargetOf(target);
       custom != nullptr && custom->IsUseCustomBounds())
-    return std::make_unique<CustomTargetEntry>(target.GetTransform(),
-                                               dynamic_cast<Engine::Component&>(*custom), *custom);
+    return std::make_unique<V_BoundsEntry_CustomTarget>(
+        target.GetTransform(), dynamic_cast<Engine::Component&>(*custom), *custom);
   if (Engine::RectTransform* rect = target.GetRectTransform()) {
     if (target.Layer() == Engine::Layers::NameToLayer("UI"))
-      return std::make_unique<ScreenUiEntry>(*rect);
-    return std::make_unique<WorldUiEntry>(*rect);
+      return std::make_unique<V_BoundsEntry_ScreenUi>(*rect);
+    return std::make_unique<V_BoundsEntry_WorldUi>(*rect);
   }
-  return std::make_unique<WorldObjEntry>(target.GetTransform());
+  return std::make_unique<V_BoundsEntry_WorldObj>(target.GetTransform());
 }
 
 bool V_Bounds::IsContainBoundsTarget(const Engine::SceneObject& target) const {
@@ -371,12 +332,12 @@ void V_Bounds::AttachObject(Engine::SceneObject& obj, glm::vec3 pivot) {
   Engine::Canvas* own = obj.GetComponent<Engine::Canvas>();
   if (obj.GetRectTransform() != nullptr &&
       (own == nullptr || own->GetRenderMode() != Engine::RenderMode::WorldSpace)) {
-    entry = std::make_unique<AttachedUi>(
+    entry = std::make_unique<AttachedEntry_UI>(
         obj, pivot,
         TransformExtension::GetComponentInParentWithMeRecursive<Engine::Canvas>(
             obj.GetTransform()));
   } else {
-    entry = std::make_unique<AttachedWorld>(obj, pivot);
+    entry = std::make_unique<AttachedEntry_World>(obj, pivot);
   }
   attachedObjects.push_back(std::move(entry));
   attachedObjects.back()->Update(*this);

@@ -4,18 +4,18 @@
 //
 // Entries, one per target in the order added (a target is in the set when
 // an entry's node is its node):
-//   custom target  a component with IBoundsCustomTarget that uses custom
-//                  bounds: its own screen and world bounds;
-//   screen UI      a UI rectangle on the layer "UI": its bottom-left and
-//                  top-right world corners through the UI camera; the
-//                  sorting order of its nearest canvas (found once); no
-//                  world box (not-implemented error);
-//   world UI       another UI rectangle: the corners through the main
-//                  camera; the world box around its four corners;
-//   world object   anything else: the box around its renderers (its own and
-//                  its descendants', inactive included) on the layers
-//                  "Objects_InsideCafe" and "Units", the list rebuilt only
-//                  when one of them was destroyed; a zero box at its
+//   V_BoundsEntry_CustomTarget  a component with IBoundsCustomTarget that
+//                  uses custom bounds: its own screen and world bounds;
+//   V_BoundsEntry_ScreenUi  a UI rectangle on the layer "UI": its
+//                  bottom-left and top-right world corners through the UI
+//                  camera; the sorting order of its nearest canvas (found
+//                  once); no world box (not-implemented error);
+//   V_BoundsEntry_WorldUi  another UI rectangle: the corners through the
+//                  main camera; the world box around its four corners;
+//   V_BoundsEntry_WorldObj  anything else: the box around its renderers
+//                  (its own and its descendants', inactive included) on the
+//                  layers "Objects_InsideCafe" and "Units", the list rebuilt
+//                  only when one of them was destroyed; a zero box at its
 //                  position with none; screen bounds are the box's eight
 //                  corners through the main camera.
 // Each frame in the engine's per-frame pass the entries refresh (a target
@@ -27,12 +27,12 @@
 // (0, 0, 0, 0), the world box zero (not kept) and the sorting order -1.
 //
 // Attached objects: a UI rectangle without a world-space canvas of its own
-// follows the set's screen rectangle at `pivot` (x, y) as a local point of
-// its parent rectangle through the UI camera (a parent that is not a
-// rectangle is an invalid-cast error), and its canvas draws above every
-// screen-UI target; anything else sits at the world box's minimum plus
-// size x pivot. The cameras are CameraManager::Instance()'s. Main thread
-// only.
+// (AttachedEntry_UI) follows the set's screen rectangle at `pivot` (x, y)
+// as a local point of its parent rectangle through the UI camera (a parent
+// that is not a rectangle is an invalid-cast error), and its canvas draws
+// above every screen-UI target; anything else (AttachedEntry_World) sits at
+// the world box's minimum plus size x pivot. The cameras are
+// CameraManager::Instance()'s. Main thread only.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -41,10 +41,15 @@
 
 #include "core/events/WeakEvent.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "view/world/toolkit/IBoundsCustomTarget.h"
+
+namespace Engine {
+class Camera;
+}
 
 namespace CoreGame {
 
@@ -68,6 +73,77 @@ class V_Bounds : public Engine::Component, public IBoundsCalc {
     Engine::Ref<Engine::Transform> node_;
   };
 
+  // A target without a UI rectangle: the box around its renderers.
+  class V_BoundsEntry_WorldObj final : public IBoundsEntry {
+   public:
+    explicit V_BoundsEntry_WorldObj(Engine::Transform& node);
+    Engine::Transform* BaseTransform() const override { return node_.Get(); }
+    void Update() override;
+    void CalcScreenBounds(glm::vec2& min, glm::vec2& max) override;
+    Engine::Bounds CalcWorldBounds() override { return box_; }
+    int32_t CalculateMaxUiSortingOrder() override { return -1; }
+
+   private:
+    void UpdateRenderesList();
+    std::vector<Engine::Component*> renderers_;
+    std::vector<std::shared_ptr<const Engine::LifeState>> lives_;
+    Engine::Bounds box_;
+  };
+
+  // A UI rectangle: its corners of the last refresh through CorrectCamera.
+  class V_BoundsEntry_Ui : public IBoundsEntry {
+   public:
+    explicit V_BoundsEntry_Ui(Engine::RectTransform& rect);
+    Engine::Transform* BaseTransform() const override { return node_.Get(); }
+    void Update() override;
+    void CalcScreenBounds(glm::vec2& min, glm::vec2& max) override;
+    virtual const Engine::Camera* CorrectCamera() const = 0;
+
+   protected:
+    Engine::Ref<Engine::RectTransform> rect_;
+    std::array<glm::vec3, 4> corners_{};
+  };
+
+  // A UI rectangle off the layer "UI", seen through the main camera.
+  class V_BoundsEntry_WorldUi final : public V_BoundsEntry_Ui {
+   public:
+    using V_BoundsEntry_Ui::V_BoundsEntry_Ui;
+    const Engine::Camera* CorrectCamera() const override;
+    Engine::Bounds CalcWorldBounds() override;
+    int32_t CalculateMaxUiSortingOrder() override { return -1; }
+  };
+
+  // A UI rectangle on the layer "UI", seen through the UI camera.
+  class V_BoundsEntry_ScreenUi final : public V_BoundsEntry_Ui {
+   public:
+    explicit V_BoundsEntry_ScreenUi(Engine::RectTransform& rect);
+    const Engine::Camera* CorrectCamera() const override;
+    Engine::Bounds CalcWorldBounds() override;  // not implemented: throws
+    int32_t CalculateMaxUiSortingOrder() override;
+
+   private:
+    Engine::Ref<Engine::Canvas> parentCanvas_;
+  };
+
+  // A target that computes its own bounds.
+  class V_BoundsEntry_CustomTarget final : public IBoundsEntry {
+   public:
+    V_BoundsEntry_CustomTarget(Engine::Transform& node,
+                               Engine::Component& component,
+                               IBoundsCustomTarget& custom)
+        : IBoundsEntry(node), component_(&component), custom_(&custom) {}
+    IBoundsCustomTarget* CustomTarget() const { return custom_; }
+    Engine::Transform* BaseTransform() const override { return node_.Get(); }
+    void Update() override {}
+    void CalcScreenBounds(glm::vec2& min, glm::vec2& max) override;
+    Engine::Bounds CalcWorldBounds() override;
+    int32_t CalculateMaxUiSortingOrder() override { return -1; }
+
+   private:
+    Engine::Ref<Engine::Component> component_;
+    IBoundsCustomTarget* custom_;
+  };
+
   class AttachedEntry {
    public:
     virtual ~AttachedEntry() = default;
@@ -79,6 +155,26 @@ class V_Bounds : public Engine::Component, public IBoundsCalc {
     AttachedEntry(Engine::SceneObject& object, glm::vec3 pivot) : object_(&object), pivot_(pivot) {}
     Engine::Ref<Engine::SceneObject> object_;
     glm::vec3 pivot_;
+  };
+
+  // Sits at the world box's minimum plus size x pivot.
+  class AttachedEntry_World final : public AttachedEntry {
+   public:
+    AttachedEntry_World(Engine::SceneObject& object, glm::vec3 pivot)
+        : AttachedEntry(object, pivot) {}
+    void Update(IBoundsCalc& owner) override;
+  };
+
+  // Follows the screen rectangle inside its parent rectangle; its canvas
+  // draws above every screen-UI target.
+  class AttachedEntry_UI final : public AttachedEntry {
+   public:
+    AttachedEntry_UI(Engine::SceneObject& object, glm::vec3 pivot, Engine::Canvas* canvas)
+        : AttachedEntry(object, pivot), parentCanvas_(canvas) {}
+    void Update(IBoundsCalc& owner) override;
+
+   private:
+    Engine::Ref<Engine::Canvas> parentCanvas_;
   };
 
   V_Bounds();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/components/BaseUtils.h"
+#include "core/events/WeakDelegate.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -210,6 +211,69 @@ TEST_F(UI_NotificationsTest, TappingARewardShowsItsNameAtTheIconOnlyWhileMounted
   EXPECT_TRUE(tip->IsActiveSelf().Value());
   EXPECT_EQ(tip->message.Get()->Text(), "reward_name");  // no translation: the id
   EXPECT_EQ(tip->GetTransform().Position(), glm::vec3(7.0f, 8.0f, 0.0f));
+}
+
+// The plain tip: in over showTime, stays stayTime, out over hideTime; a new
+// position first finishes the running tween.
+TEST_F(UI_NotificationsTest, ATimedTipScalesInStaysAndScalesOut) {
+  auto& object = Object("timedTip");
+  auto& timed = object.AddComponent<UI_TipNotification>();
+  timed.isActiveOnStart = false;
+  timed.showTime = 0.2f;
+  timed.stayTime = 0.5f;
+  timed.hideTime = 0.2f;
+  BaseUtils::TryInitialize(timed);
+  Step(0.05f, 1);  // spawned: from now on showing is animated
+  timed.ShowWidget(true);
+  Step(0.05f, 2);
+  const float midway = object.GetTransform().LocalScale().x;
+  EXPECT_GT(midway, 0.0f);
+  EXPECT_LT(midway, 1.0f);
+  timed.MountPosition({3.0f, 4.0f, 0.0f});  // the scale-in jumps to its end
+  EXPECT_FLOAT_EQ(object.GetTransform().LocalScale().x, 1.0f);
+  EXPECT_FLOAT_EQ(object.GetTransform().Position().x, 3.0f);
+  EXPECT_TRUE(timed.IsShowing().Value());
+  Step(0.05f, 8);  // staying
+  EXPECT_FLOAT_EQ(object.GetTransform().LocalScale().x, 1.0f);
+  Step(0.05f, 8);
+  EXPECT_FLOAT_EQ(object.GetTransform().LocalScale().x, 0.0f);
+  EXPECT_FALSE(timed.IsShowing().Value());
+}
+
+// Icon messages are built but not driven: adding one changes nothing, and a
+// mounted one shows its texts and calls back on a tap.
+TEST_F(UI_NotificationsTest, AnIconMessageMountsItsTextsAndCallsBackOnATap) {
+  WeakCallbacksStorage callbacks;
+  int clicks = 0;
+  notifications->AddNotification("msg", "coin", "header", false,
+                                 WeakDelegateArgs0(callbacks, [&] { ++clicks; }));
+  EXPECT_TRUE(notifications->Notifications().empty());
+
+  auto& object = Object("message");
+  auto& message = object.AddComponent<UI_IconMessageNotification>();
+  message.isActiveOnStart = false;
+  message.description = &Object("text", &object).AddComponent<Engine::TextLabel>();
+  message.headerLabel = &Object("header", &object).AddComponent<Engine::TextLabel>();
+  auto& headerBack = Object("headerBack", &object);
+  headerBack.GetRectTransform()->SetSizeDelta({10.0f, 24.0f});
+  message.headerBackground = &headerBack.AddComponent<Engine::Image>();
+  message.clickBtn = &Object("button", &object).AddComponent<Engine::Button>();
+  message.icon = &Object("icon", &object).AddComponent<Engine::Image>();
+  UI_CommonIconsStorage& icons = UI_CommonIconsStorage::Instance();
+  icons.spritesData.push_back({"coin", Engine::AssetRef("Sprites/coin")});
+  icons.RunEditorValidation();
+  BaseUtils::TryInitialize(message);
+  message.MountData(4.0f, "c_message_text", "coin", "c_message_header", true,
+                    WeakDelegateArgs0(callbacks, [&] { ++clicks; }));
+  EXPECT_FLOAT_EQ(message.stayTime, 4.0f);
+  EXPECT_EQ(message.icon->SpriteName().Path(), "Sprites/coin");
+  EXPECT_EQ(message.description->Text(), "c_message_text");  // no translation: the id
+  EXPECT_EQ(message.headerLabel->Text(), "c_message_header");
+  EXPECT_FLOAT_EQ(headerBack.GetRectTransform()->SizeDelta().x,
+                  40.0f + message.headerLabel->PreferredWidth());
+  EXPECT_FLOAT_EQ(headerBack.GetRectTransform()->SizeDelta().y, 24.0f);
+  message.clickBtn->OnClick().Invoke();
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -11,6 +12,7 @@
 
 #include "core/app/DevelopmentBuild.h"
 #include "engine/platform/Device.h"
+#include "engine/render/LoadedTextures.h"
 #include "tests/view/world/debug/DebugTestSupport.h"
 #include "view/world/debug/CpuUsageProfiler.h"
 #include "view/world/debug/DebugFPSTracker.h"
@@ -39,7 +41,6 @@ std::vector<std::string> Lines(const std::string& text) {
 class StatsTest : public DebugTest::DebugFixture {
  protected:
   void TearDown() override {
-    RenderUsageProfiler::SetLoadedTexturesSource(nullptr);
     Engine::Device::Configure({});
     DebugFixture::TearDown();
   }
@@ -49,10 +50,13 @@ TEST_F(StatsTest, TheNineLines) {
   Engine::DeviceInfo device;
   device.deviceModel = "Test Phone";
   Engine::Device::Configure(device);
-  RenderUsageProfiler::SetLoadedTexturesSource([] {
-    // The engine's own textures (hide flags 61, 63, 45) are not counted.
-    return std::vector<LoadedTexture>{{0, 1'000'000}, {61, 5}, {63, 5}, {45, 5}, {1, 999'999}};
-  });
+  // Two sprites' textures held, one released: 1,000,000 + 999,996 bytes.
+  auto big = std::make_shared<const Engine::Texture>(500, 500);
+  auto tall = std::make_shared<const Engine::Texture>(1, 249'999);
+  Engine::LoadedTextures loaded;
+  loaded.Track(big);
+  loaded.Track(tall);
+  loaded.Track(std::make_shared<const Engine::Texture>(8, 8));
   DebugManager::PreloadTime() = 123'456;  // 12.3456 ms
   DebugManager::LoadTime() = 0;
   DebugViewStats view;
@@ -74,8 +78,17 @@ TEST_F(StatsTest, TheNineLines) {
                                     "Unused: [0-9]+\\.[0-9][0-9]Mb"));
   EXPECT_THAT(lines[6], StartsWith("CPU in use: "));
   EXPECT_EQ(lines[7], "Total Texture Count: 2");
-  EXPECT_EQ(lines[8], "Texture Memory In Use: 1 mb") << "1,999,999 bytes in whole millions";
+  EXPECT_EQ(lines[8], "Texture Memory In Use: 1 mb") << "1,999,996 bytes in whole millions";
   view.Show(false);
+}
+
+TEST(RenderUsageProfilerTest, TheEnginesOwnTexturesAreLeftOut) {
+  // Hide flags 61, 63 and 45 mark the engine's own textures.
+  const std::vector<LoadedTexture> textures{
+      {0, 1'000'000}, {61, 5}, {63, 5}, {45, 5}, {1, 999'999}};
+  const RenderUsageProfiler profiler(textures);
+  EXPECT_EQ(profiler.TextureCount, 2);
+  EXPECT_EQ(profiler.TotalTextureMemorySize, 1'999'999);
 }
 
 TEST_F(StatsTest, TheRateRefreshesOnlyAfterMoreThanASecond) {

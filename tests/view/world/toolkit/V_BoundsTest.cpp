@@ -23,6 +23,18 @@ class BoxRenderer final : public Engine::Component {
   glm::vec3 size{1.0f};
 };
 
+// A target that answers its own bounds while `custom` is set.
+class SelfMeasured final : public Engine::Component, public IBoundsCustomTarget {
+ public:
+  bool IsUseCustomBounds() const override { return custom; }
+  void CalcScreenBounds(glm::vec2& min, glm::vec2& max) override {
+    min = {1, 2};
+    max = {3, 4};
+  }
+  Engine::Bounds CalcWorldBounds() override { return Engine::Bounds({7, 0, 0}, {2, 2, 2}); }
+  bool custom = true;
+};
+
 constexpr int cInsideCafe = 8;
 constexpr int cUnits = 9;
 
@@ -85,6 +97,63 @@ TEST_F(V_BoundsTest, NoSecondEntryAndSetTargetsKeepsWhatStays) {
   EXPECT_EQ(bounds->BoundsEntries()[0].get(), bEntry);
   EXPECT_TRUE(bounds->IsContainBoundsTarget(c));
   EXPECT_FALSE(bounds->IsHaveThisTarget(a));
+}
+
+TEST_F(V_BoundsTest, EachTargetGetsTheEntryOfItsKind) {
+  auto& furniture = Furniture("table", {0, 0, 0});
+  auto& measured = Scene().CreateObject("measured");
+  measured.AddComponent<SelfMeasured>();
+  auto& unmeasured = Scene().CreateObject("unmeasured");
+  unmeasured.AddComponent<SelfMeasured>().custom = false;
+  auto& screenUi = Scene().CreateObject("button", Engine::TransformKind::Rect);
+  screenUi.SetLayer(Engine::Layers::NameToLayer("UI"));
+  auto& worldUi = Scene().CreateObject("label", Engine::TransformKind::Rect);
+  using Is = bool (*)(const V_Bounds::IBoundsEntry&);
+  struct Case {
+    Engine::SceneObject* target;
+    Is kind;
+    const char* name;
+  };
+  const Case cases[] = {
+      {&furniture,
+       [](const V_Bounds::IBoundsEntry& e) {
+         return dynamic_cast<const V_Bounds::V_BoundsEntry_WorldObj*>(&e) != nullptr;
+       },
+       "world object"},
+      {&measured,
+       [](const V_Bounds::IBoundsEntry& e) {
+         return dynamic_cast<const V_Bounds::V_BoundsEntry_CustomTarget*>(&e) != nullptr;
+       },
+       "custom target"},
+      {&unmeasured,
+       [](const V_Bounds::IBoundsEntry& e) {
+         return dynamic_cast<const V_Bounds::V_BoundsEntry_WorldObj*>(&e) != nullptr;
+       },
+       "custom bounds off"},
+      {&screenUi,
+       [](const V_Bounds::IBoundsEntry& e) {
+         return dynamic_cast<const V_Bounds::V_BoundsEntry_ScreenUi*>(&e) != nullptr;
+       },
+       "screen UI"},
+      {&worldUi,
+       [](const V_Bounds::IBoundsEntry& e) {
+         return dynamic_cast<const V_Bounds::V_BoundsEntry_WorldUi*>(&e) != nullptr;
+       },
+       "world UI"},
+  };
+  for (const Case& c : cases) {
+    Engine::SceneObject* one[] = {c.target};
+    bounds->SetTargets(one);
+    ASSERT_EQ(bounds->BoundsEntries().size(), 1u) << c.name;
+    EXPECT_TRUE(c.kind(*bounds->BoundsEntries()[0])) << c.name;
+  }
+  // A custom target's entry answers with the target's own bounds.
+  Engine::SceneObject* one[] = {&measured};
+  bounds->SetTargets(one);
+  const auto& entry =
+      dynamic_cast<const V_Bounds::V_BoundsEntry_CustomTarget&>(*bounds->BoundsEntries()[0]);
+  EXPECT_EQ(entry.CustomTarget(), measured.GetComponent<SelfMeasured>());
+  EXPECT_EQ(bounds->CalcWorldBounds().center, glm::vec3(7, 0, 0));
 }
 
 TEST_F(V_BoundsTest, LosingTheLastTargetByDestructionEndsTheBoundsObject) {
