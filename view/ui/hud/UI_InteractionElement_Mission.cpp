@@ -12,7 +12,6 @@
 #include "model/subtasks/BM_SubTask_Order.h"
 #include "model/tasks/BM_Task.h"
 #include "view/ui/shell/UI_CommonIconsStorage.h"
-#include "view/world/ui/IUI_HandWidget.h"
 #include "view/world/ui/IUI_Manager.h"
 
 namespace CoreGame {
@@ -90,8 +89,7 @@ bool UI_InteractionElement_Mission::IsReadyToInteract() {
     return false;
   if (task->IsAnyPortionCooked())
     return true;
-  const IUI_HandWidget* hand = IUI_HandWidget::FromUiManager();
-  if (hand != nullptr && hand->IsWidgetActive())
+  if (IUI_Manager* ui = IUI_Manager::Instance(); ui != nullptr && ui->IsHandOpen())
     return false;
   return task->TryFindAnyNotCompletelyCookedPortion() != nullptr;
 }
