@@ -2,15 +2,23 @@
 // restaurant, in the real client on the bundled content: the tap lands on
 // the oven, which takes no tap while its cooking HUD is a placeholder, so
 // every stage runs (overlay UI, characters, both placed-object casts, the
-// world overlay) and the tap ends on nothing. Beside it the floor: the bare
+// world overlay) and the tap ends on nothing. The overlay UI stage reads the
+// graphics the event system found under the tap (cast once, before the
+// loop, as the event system does once per pointer event). Beside it the floor: the bare
 // engine ray cast of the same ray into the same buffer on every layer.
 // Both report heap allocations per tap (none is allowed).
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <vector>
+
 #include <benchmark/benchmark.h>
 #include <glm/glm.hpp>
 
 #include "bench/support/BenchClient.h"
 #include "core/helpers/PhysicsUtils.h"
 #include "core/view/CameraManager.h"
+#include "engine/input/EventSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -58,10 +66,14 @@ void BM_SampleTapThroughTheWholeSearch(benchmark::State& state) {
     return;
   }
   V_LobbyGameControl& router = V_LobbyGameControl::Instance();
-  router.RouteTap(c.at);  // warm the buffers
+  const glm::vec3 screen =
+      CoreGame::CameraManager::Instance().MainCamera().ViewportToScreenPoint({c.at, 0.0f});
+  std::vector<Engine::RaycastResult> uiHits;
+  Engine::EventSystem::Current()->RaycastAll(glm::vec2(screen), uiHits);
+  router.RouteTap(c.at, uiHits);  // warm the buffers
   CoreGameTest::ScopedAllocationCounter allocations;
   for (auto _ : state)
-    router.RouteTap(c.at);
+    router.RouteTap(c.at, uiHits);
   state.counters["allocs_per_tap"] = benchmark::Counter(static_cast<double>(allocations.Count()) /
                                                         static_cast<double>(state.iterations()));
 }

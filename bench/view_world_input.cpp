@@ -2,8 +2,9 @@
 // characters against placed objects, world overlay) on a small restaurant:
 // a floor, twelve placed objects with their low-priority copies, six
 // customers and two world overlay controls, with the tap landing on a
-// customer standing behind a table (the UI search, the character search and
-// both placed-object casts run; the world overlay search is not needed).
+// customer standing behind a table (the UI search over the event system's
+// hits, none here, the character search and both placed-object casts run;
+// the world overlay search is not needed).
 // Beside it the floor: the bare engine ray cast of the same ray into the
 // same buffer, on every layer and on the characters' layer alone. All report
 // heap allocations per tap (none is allowed).
@@ -22,6 +23,7 @@
 #include "engine/scene/SceneManager.h"
 #include "tests/support/CountingAllocator.h"
 #include "view/world/environment/IV_EnvObject.h"
+#include "view/world/ui/UI_TapHandlerBase.h"
 #include "view/world/environment/V_ConstantStorage.h"
 #include "view/world/input/V_LobbyGameControl.h"
 #include "view/world/ui/IUI_TapHandler.h"
@@ -30,17 +32,11 @@ namespace {
 
 using CS = V_ConstantStorage;
 
-class BenchTarget : public Engine::Component, public IUI_TapHandler {
+class BenchTarget : public Engine::Component, public UI_TapHandlerBase {
  public:
-  CoreGame::IWeakEventArgs1<IUI_TapHandler*>& ClickEvent() override { return click; }
-  CoreGame::IWeakEventArgs1<IUI_TapHandler*>& ExternSubscribeOnClickEvent() override {
-    return externClick;
-  }
   bool IsReadyToTap() override { return true; }
   void OnTap() override { ++taps; }
-  void PlayTapEffects() override {}
   int taps = 0;
-  CoreGame::WeakEventArgs1<IUI_TapHandler*> click, externClick;
 };
 
 class BenchObject : public BenchTarget, public IV_EnvObject {
@@ -114,12 +110,13 @@ struct Restaurant {
 void BM_TapThroughTheWholeSearch(benchmark::State& state) {
   Restaurant r;
   const glm::vec2 at = r.TapPoint();
-  r.router->RouteTap(at);  // warm the buffers
+  const std::vector<Engine::RaycastResult> uiHits;
+  r.router->RouteTap(at, uiHits);  // warm the buffers
   if (r.customer->taps != 1)
     state.SkipWithError("the tap did not reach the customer");
   CoreGameTest::ScopedAllocationCounter allocations;
   for (auto _ : state)
-    r.router->RouteTap(at);
+    r.router->RouteTap(at, uiHits);
   state.counters["allocs_per_tap"] = benchmark::Counter(static_cast<double>(allocations.Count()) /
                                                         static_cast<double>(state.iterations()));
 }

@@ -7,7 +7,7 @@ namespace Engine {
 
 EventSystem::EventSystem() {
   pointers_.reserve(10);
-  hits_.reserve(64);
+  gestureEvents_.reserve(32);
 }
 
 EventSystem::~EventSystem() = default;
@@ -19,6 +19,7 @@ EventSystem::Pointer& EventSystem::PointerFor(int id) {
   pointers_.emplace_back();
   pointers_.back().id = id;
   pointers_.back().data.pointerId = id;
+  pointers_.back().hits.reserve(64);
   return pointers_.back();
 }
 
@@ -33,10 +34,25 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
   return false;
 }
 
+bool EventSystem::IsPointerTaken(int pointerId) const {
+  for (const Pointer& p : pointers_)
+    if (p.id == pointerId)
+      return p.taken;
+  return false;
+}
+
+const std::vector<RaycastResult>& EventSystem::PointerRaycasts(int pointerId) const {
+  static const std::vector<RaycastResult> none;
+  for (const Pointer& p : pointers_)
+    if (p.id == pointerId)
+      return p.hits;
+  return none;
+}
+
 void EventSystem::Raycast(Pointer& p, glm::vec2 position) {
-  GraphicRaycaster::RaycastAll(position, hits_);
-  p.data.pointerCurrentRaycast = hits_.empty() ? RaycastResult{} : hits_.front();
-  p.overUi = !hits_.empty();
+  GraphicRaycaster::RaycastAll(position, p.hits);
+  p.data.pointerCurrentRaycast = p.hits.empty() ? RaycastResult{} : p.hits.front();
+  p.overUi = !p.hits.empty();
 }
 
 void EventSystem::SetSelectedGameObject(SceneObject* object) {
@@ -86,9 +102,18 @@ void EventSystem::Press(Pointer& p, const PointerEvent& e) {
   d.pointerPressRaycast = d.pointerCurrentRaycast;
   d.pressEventCamera = d.pointerCurrentRaycast.eventCamera;
   p.pressed = true;
+  p.taken = false;
   UpdateEnter(p);
   SceneObject* hit = d.pointerCurrentRaycast.gameObject;
   SetSelectedGameObject(ExecuteEvents::GetEventHandler<ISelectHandler>(hit));
+  // A control the world's router hits itself: no UI handler gets the press.
+  if (hit != nullptr && hit->Layer() >= 0 && hit->Layer() < 32 &&
+      (gestureLayerMask_ & (1 << hit->Layer())) != 0) {
+    d.pointerPress.Reset();
+    d.rawPointerPress.Set(hit);
+    d.pointerDrag.Reset();
+    return;
+  }
   SceneObject* press = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
       hit, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
   if (press == nullptr)
@@ -97,6 +122,7 @@ void EventSystem::Press(Pointer& p, const PointerEvent& e) {
   d.rawPointerPress.Set(hit);
   SceneObject* drag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
   d.pointerDrag.Set(drag);
+  p.taken = press != nullptr || drag != nullptr;
   ExecuteEvents::Execute<IInitializePotentialDragHandler>(
       drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
 }
@@ -208,6 +234,7 @@ void EventSystem::ProcessKeys() {
 
 void EventSystem::Process() {
   input_.BeginFrame();
+  gestureEvents_.clear();
   for (const PointerEvent& e : input_.PointerEventsThisFrame()) {
     Pointer& p = PointerFor(e.pointerId);
     switch (e.kind) {
@@ -229,6 +256,9 @@ void EventSystem::Process() {
         Scroll(p, e);
         break;
     }
+    // Decided at the press; the release still belongs to whoever took it.
+    if (e.kind != PointerEvent::Kind::Scroll && !PointerFor(e.pointerId).taken)
+      gestureEvents_.push_back(e);
   }
   ProcessKeys();
 }

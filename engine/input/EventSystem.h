@@ -33,7 +33,19 @@
 // The first selected object is where keyboard navigation starts again once
 // it runs out of controls (held weakly; nothing selects it by itself).
 // IsPointerOverGameObject answers "is this pointer over UI" from the last
-// ray cast of that pointer (the world's gesture routing asks it).
+// ray cast of that pointer.
+//
+// Each pointer is decided once, at its press: the UI first, the world only
+// what the UI did not take. A press is taken when it found a UI handler (a
+// press target or a drag target); every event of a taken pointer, up to and
+// with its release, stays out of GestureEventsThisFrame, the list the
+// gesture manager reads. A press whose topmost graphic is on one of the
+// gesture layers (SetGestureLayerMask: controls that the world's router
+// hits itself) is the gestures' alone: the UI handlers get no down, click
+// or drag for it. PointerRaycasts keeps every graphic under a pointer at its
+// last event, topmost first, for the world's router to read in the frame of
+// a release instead of casting again (the objects are only good for that
+// frame: a destroyed one is released at its end).
 #include <vector>
 
 #include "engine/input/Input.h"
@@ -61,6 +73,19 @@ class EventSystem {
   void SetFirstSelectedGameObject(SceneObject* object) { firstSelected_.Set(object); }
 
   bool IsPointerOverGameObject(int pointerId = 0) const;
+  // Whether the pointer's last press went to a UI handler (false for a
+  // pointer never pressed).
+  bool IsPointerTaken(int pointerId) const;
+  // Every graphic under the pointer at its last event, topmost first (empty
+  // for a pointer never seen). Read it in the frame of that event.
+  const std::vector<RaycastResult>& PointerRaycasts(int pointerId) const;
+  // This frame's pointer events of the pointers the UI did not take, in
+  // order (scrolls excluded).
+  const std::vector<PointerEvent>& GestureEventsThisFrame() const { return gestureEvents_; }
+  // Layers (a bit per layer) whose graphics pass their presses to the
+  // gestures instead of the UI handlers; none by default.
+  int GestureLayerMask() const { return gestureLayerMask_; }
+  void SetGestureLayerMask(int mask) { gestureLayerMask_ = mask; }
   // Ray cast of a screen point over the current canvases (topmost first).
   void RaycastAll(glm::vec2 screen, std::vector<RaycastResult>& out) const;
 
@@ -72,7 +97,9 @@ class EventSystem {
     int id = 0;
     bool pressed = false;
     bool overUi = false;
+    bool taken = false;
     PointerEventData data;
+    std::vector<RaycastResult> hits;
   };
   Pointer& PointerFor(int id);
   void Raycast(Pointer& p, glm::vec2 position);
@@ -85,7 +112,8 @@ class EventSystem {
 
   Input input_;
   std::vector<Pointer> pointers_;
-  std::vector<RaycastResult> hits_;
+  std::vector<PointerEvent> gestureEvents_;
+  int gestureLayerMask_ = 0;
   Ref<SceneObject> selected_;
   Ref<SceneObject> firstSelected_;
   int dragThreshold_ = 10;

@@ -1,7 +1,8 @@
 #pragma once
 // GestureManager: feeds the pointer layer to the gestures. One per Runtime
 // (Current()); the Runtime runs Process in its input step, right after the
-// event system delivered the same events to the UI.
+// event system delivered the frame's events to the UI, with the events of
+// the pointers the UI did not take (EventSystem::GestureEventsThisFrame).
 //
 // Per frame, in order:
 //   1. each pointer event of the frame, in order, goes to every registered

@@ -16,6 +16,9 @@ class TapGesture : public Gesture {
   float DistanceLimit() const { return distanceLimit_; }
   void SetDistanceLimit(float pixels) { distanceLimit_ = pixels; }
   GestureEvent<TapGesture&>& Tapped() { return tapped_; }
+  // Where the pointers of the current (or last) tap went down, in order;
+  // kept until the next tap starts.
+  const std::vector<PointerState>& PressPoints() const { return origins_; }
 
   void Describe(FieldVisitor& visitor) override;
 

@@ -168,8 +168,7 @@ void Runtime::Step(float deltaSeconds) {
   scenes_->BeginFrame();
   resources_->BeginFrame();
   events_->Process();
-  gestures_->Process(events_->GetInput().PointerEventsThisFrame(),
-                     clock_->UnscaledTimeSinceStart());
+  gestures_->Process(events_->GestureEventsThisFrame(), clock_->UnscaledTimeSinceStart());
   RunUpdates(false);
   scenes_->RunRoutines(RoutinePhase::PerFrame);
   RunUpdates(true);

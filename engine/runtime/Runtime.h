@@ -7,7 +7,8 @@
 //      resource requests;
 //   3. input: the event system delivers this frame's pointer and key
 //      events to the UI (EventSystem), then the gesture manager hands the
-//      same pointer events to the gestures (GestureManager);
+//      events of the pointers the UI did not take to the gestures
+//      (GestureManager);
 //   4. OnFrameUpdate on a snapshot of the opted-in components;
 //   5. per-frame routines;
 //   6. OnEndOfFrameUpdate on a snapshot of the opted-in components;

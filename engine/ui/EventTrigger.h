@@ -6,9 +6,11 @@
 //
 // - Entries are owned by the trigger (unique_ptr): the pointer AddEntry
 //   returns stays valid until RemoveEntry or the trigger goes.
-// - Execute runs only while the trigger is active-and-enabled. It walks a
-//   copy of the matching callbacks, so callbacks may add or remove entries;
-//   an error a callback raises is reported and the others still run.
+// - Execute runs only while the trigger is active-and-enabled. Callbacks may
+//   add or remove entries and listeners: an entry or listener removed during
+//   the call is not called any more, one added is called from the next
+//   event. An error a callback raises is reported and the others still run.
+//   Delivering allocates nothing.
 // - Event kinds keep the usual engine numbering (PointerClick = 4).
 // - It handles every pointer, drag, scroll, select and submit event of the
 //   event system, so it takes them all from objects below it as well.
@@ -17,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/platform/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/EventHandlers.h"
 
@@ -42,26 +45,8 @@ enum class EventTriggerType : int {
   Cancel = 16,
 };
 
-class TriggerEvent {
- public:
-  using Callback = std::function<void(BaseEventData&)>;
-
-  void AddListener(Callback callback) { callbacks_.push_back(std::move(callback)); }
-  void RemoveAllListeners() { callbacks_.clear(); }
-  size_t ListenerCount() const { return callbacks_.size(); }
-  // Calls every listener in order over a copy of the list (a listener may
-  // add or remove listeners); errors reach the caller.
-  void Invoke(BaseEventData& data) const {
-    const auto callbacks = callbacks_;
-    for (const auto& cb : callbacks)
-      if (cb)
-        cb(data);
-  }
-
- private:
-  friend class EventTrigger;
-  std::vector<Callback> callbacks_;
-};
+// An entry's callbacks: the engine's Signal.
+using TriggerEvent = Signal<BaseEventData&>;
 
 class EventTrigger : public Component,
                      public IPointerEnterHandler,
@@ -82,14 +67,15 @@ class EventTrigger : public Component,
  public:
   struct Entry {
     EventTriggerType eventID = EventTriggerType::PointerClick;
-    TriggerEvent callback;
+    TriggerEvent callback{"EventTrigger"};
   };
 
   Entry& AddEntry(EventTriggerType eventID);
-  // False when `entry` is not one of ours.
+  // False when `entry` is not one of ours (or was removed already).
   bool RemoveEntry(const Entry* entry);
-  size_t EntryCount() const { return entries_.size(); }
-  Entry& EntryAt(size_t index) const { return *entries_.at(index); }
+  size_t EntryCount() const { return entries_.size() - removed_; }
+  // The index-th entry that is not removed.
+  Entry& EntryAt(size_t index) const;
 
   void Execute(EventTriggerType eventID, BaseEventData& data);
   void OnPointerEnter(PointerEventData& d) override { Execute(EventTriggerType::PointerEnter, d); }
@@ -110,8 +96,15 @@ class EventTrigger : public Component,
   void OnSubmit(BaseEventData& d) override { Execute(EventTriggerType::Submit, d); }
   void OnCancel(BaseEventData& d) override { Execute(EventTriggerType::Cancel, d); }
 
+  ~EventTrigger() override;
+
  private:
+  // An entry removed while Execute runs stays in place, marked, until the
+  // outermost Execute returns.
   std::vector<std::unique_ptr<Entry>> entries_;
+  std::vector<bool> removedMarks_;
+  size_t removed_ = 0;
+  int depth_ = 0;
 };
 
 }  // namespace Engine

@@ -4,7 +4,9 @@
 // reaches the customer's HUD, and into a long press that opens the placement
 // editor on a table, a drag that moves it (the watch command's frames show
 // it) and a confirmation that the offline fake server applies to the model.
-// The cutscene runtime's global game state alone sets the router's three
+// A touch on a UI control lying over something of the world makes exactly
+// one interaction: the UI takes its touches first, the world gets only what
+// the UI did not take. The cutscene runtime's global game state alone sets the router's three
 // input switches; a desync turns them off and the reload's loading turns
 // gesture input back on. The client also starts the developer overlay and
 // releases it when it goes.
@@ -22,6 +24,7 @@
 #include "core/app/AppState.h"
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/events/WeakEvent.h"
+#include "core/helpers/EventTriggerExtension.h"
 #include "core/view/CameraManager.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/GestureManager.h"
@@ -32,14 +35,21 @@
 #include "engine/render/Camera.h"
 #include "engine/render/PngCodec.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "model/state/environment/BM_EnvObject.h"
 #include "tests/app/client/support/ClientTestBed.h"
 #include "view/cutscenes/runtime/CS_GlobalGameState.h"
+#include "view/ui/framework/UI_Screen.h"
 #include "view/ui/hud/UI_CharacterHUD.h"
 #include "view/ui/hud/UI_EnvObjProdHUD.h"
+#include "view/ui/hud/UI_InteractionElement.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/world/camera/CameraRig.h"
@@ -60,6 +70,7 @@ namespace {
 
 using CoreGame::App::ClientApp;
 using Kind = Engine::PointerEvent::Kind;
+using ClientTest::Journal;
 
 class ClientInputTest : public ClientTest::ClientTestBed {
  protected:
@@ -161,6 +172,60 @@ class ClientInputTest : public ClientTest::ClientTestBed {
     EXPECT_NE(collider, nullptr) << view.GetSceneObject().Name();
     return collider != nullptr ? collider->WorldBounds().center : view.GetTransform().Position();
   }
+  // A control under `parent`: an image of `size` pixels centred at a
+  // screen point (the UI's canvases have no scaler, so their world
+  // placement is in pixels).
+  static Engine::SceneObject& UiControlAt(Engine::SceneObject& parent,
+                                          const std::string& name,
+                                          glm::vec2 at,
+                                          glm::vec2 size) {
+    Engine::SceneObject& o = parent.CreateChild(name, Engine::TransformKind::Rect);
+    Engine::RectTransform* r = o.GetRectTransform();
+    r->SetAnchorMin({0.5f, 0.5f});
+    r->SetAnchorMax({0.5f, 0.5f});
+    r->SetSizeDelta(size);
+    o.GetTransform().SetPosition({at.x, at.y, 0.0f});
+    o.AddComponent<Engine::Image>();
+    return o;
+  }
+  // The topmost graphic under a screen point.
+  static Engine::SceneObject* TopUiAt(glm::vec2 at) {
+    std::vector<Engine::RaycastResult> hits;
+    Engine::EventSystem::Current()->RaycastAll(at, hits);
+    return hits.empty() ? nullptr : hits.front().gameObject;
+  }
+  // A customer who sits with an order bubble the player may tap.
+  V_Character* WaitForACustomer() {
+    for (int i = 0; i < 60 * 180; ++i) {
+      client->Step();
+      for (V_Character* c : client->Runtime().Scenes().FindComponents<V_Character>())
+        if (c->IsActiveAndEnabled() && c->HudShowsOrderBubble() && c->IsReadyToTap())
+          return c;
+    }
+    return nullptr;
+  }
+  static Engine::Collider* TapColliderOf(const V_Character& character) {
+    std::vector<Engine::Collider*> colliders;
+    character.GetSceneObject().GetComponentsInChildren(colliders);
+    for (Engine::Collider* c : colliders)
+      if (c->GetSceneObject().Layer() == V_ConstantStorage::cUnitsInteractionLayerId())
+        return c;
+    return nullptr;
+  }
+  glm::vec3 MainCameraPosition() const {
+    return CoreGame::CameraManager::Instance().MainCamera().GetTransform().Position();
+  }
+  // A finger dragged from `from` by `by` pixels in twelve frames.
+  void Drag(glm::vec2 from, glm::vec2 by) {
+    Pointer(Kind::Down, from);
+    Frames(1);
+    for (int i = 1; i <= 12; ++i) {
+      Pointer(Kind::Move, from + by * (static_cast<float>(i) / 12.0f));
+      Frames(1);
+    }
+    Pointer(Kind::Up, from + by);
+    Frames(2);
+  }
   static V_EnvObject* Find(const std::string& type) {
     for (const auto& [id, view] : V_EnvManager::Instance().EnvObjects().Elements())
       if (view->EnvObjectTypeId() == type)
@@ -240,6 +305,144 @@ TEST_F(ClientInputTest, ATapOnACustomerReachesItsHudUnlessOnlyTheOvenMayTakeTouc
   Tap(at);
   EXPECT_EQ(missclicks, 1);
   EXPECT_EQ(screens->CurrentScreen(), CoreGame::eScreenType::OrderScreen);
+  EXPECT_EQ(Errors(), ClientTest::Journal{});
+}
+
+TEST_F(ClientInputTest, ATouchOnUiOverTheWorldMakesExactlyOneInteraction) {
+  Start();
+  Journal interactions;
+  const auto note = [&](const char* what) {
+    if (interactions.empty() || interactions.back() != what)
+      interactions.push_back(what);
+  };
+  auto* oven = Find("oven");
+  ASSERT_NE(oven, nullptr);
+  oven->ClickEvent().AddListener(listeners, [&](IUI_TapHandler*) { note("oven"); });
+  V_Character* customer = WaitForACustomer();
+  ASSERT_NE(customer, nullptr) << "a customer waits with an order";
+  customer->ClickEvent().AddListener(listeners, [&](IUI_TapHandler*) { note("customer"); });
+  Engine::Collider* customerCollider = TapColliderOf(*customer);
+  ASSERT_NE(customerCollider, nullptr);
+  auto* hud = dynamic_cast<CoreGame::UI_CharacterHUD*>(customer->Hud());
+  ASSERT_NE(hud, nullptr);
+  CoreGame::UI_InteractionElement* bubble = hud->CurrentAvailableInteraction();
+  ASSERT_NE(bubble, nullptr);
+  auto* trigger = bubble->GetSceneObject().GetComponentInChildren<Engine::EventTrigger>(true);
+  ASSERT_NE(trigger, nullptr) << "the bubble takes pointer clicks itself";
+  CoreGame::EventTriggerExtension::AddPointerClickListener(*trigger,
+                                                           [&](auto&) { note("bubble"); });
+  Engine::SceneObject& ui = CoreGame::UI_Manager::Instance().GetSceneObject();
+  CoreGame::UI_ScreensControllerBase* screens =
+      CoreGame::UI_Manager::Instance().ScreensController();
+  ASSERT_NE(screens, nullptr);
+
+  // With nothing over it, a drag on the floor pans the camera (what the
+  // scroll list's case must not do).
+  const glm::vec2 floor(540.0f, 700.0f);
+  const glm::vec2 along(0.0f, 240.0f);
+  ASSERT_EQ(TopUiAt(floor), nullptr);
+  glm::vec3 camera = MainCameraPosition();
+  Drag(floor, along);
+  ASSERT_NE(MainCameraPosition(), camera) << "the floor pans the camera";
+  Frames(120);  // its glide runs out
+
+  struct Case {
+    const char* name;
+    std::function<glm::vec2()> place;  // builds the control, gives its point
+    glm::vec2 drag;                    // zero: a tap
+    Journal expected;
+  };
+  Engine::SceneObject* control = nullptr;
+  const Case cases[] = {
+      {"a button over the oven",
+       [&] {
+         const glm::vec2 at = ScreenOf(TapPoint(*oven));
+         control = &UiControlAt(ui, "button", at, {120.0f, 120.0f});
+         control->AddComponent<Engine::Button>().OnClick().AddListener([&] { note("button"); });
+         return at;
+       },
+       {},
+       {"button"}},
+      {"a scroll list over the floor",
+       [&] {
+         control = &UiControlAt(ui, "list", floor, {400.0f, 400.0f});
+         auto& scroll = control->AddComponent<Engine::ScrollRect>();
+         Engine::SceneObject& content =
+             control->CreateChild("content", Engine::TransformKind::Rect);
+         content.GetRectTransform()->SetSizeDelta({400.0f, 1600.0f});
+         scroll.SetContent(content.GetRectTransform());
+         scroll.SetHorizontal(false);
+         scroll.OnValueChanged().AddListener([&](glm::vec2) { note("list"); });
+         return floor;
+       },
+       along,
+       {"list"}},
+      {"a bubble over its own character",
+       [&] {
+         // The bubble floats over the head; a tap box grown up into it makes
+         // the bubble lie over its character. A point of the bubble under
+         // which the ray meets the character:
+         auto* box = dynamic_cast<Engine::BoxCollider*>(customerCollider);
+         EXPECT_NE(box, nullptr);
+         if (box != nullptr) {
+           box->SetCenter(box->Center() + glm::vec3(0.0f, box->Size().y * 2.0f, 0.0f));
+           box->SetSize(box->Size() * glm::vec3(1.0f, 5.0f, 1.0f));
+         }
+         // (the bubble's canvas stands in the world)
+         const auto corners = trigger->GetSceneObject().GetRectTransform()->GetWorldCorners();
+         const glm::vec2 low = ScreenOf(corners[0]), high = ScreenOf(corners[2]);
+         const Engine::Camera& eye = CoreGame::CameraManager::Instance().MainCamera();
+         for (float u = 0.1f; u < 1.0f; u += 0.1f)
+           for (float v = 0.1f; v < 1.0f; v += 0.1f) {
+             const glm::vec2 at = low + (high - low) * glm::vec2(u, v);
+             Engine::RaycastHit hit;
+             const Engine::SceneObject* top = TopUiAt(at);
+             if (top != nullptr && top->IsChildOf(bubble->GetSceneObject()) &&
+                 customerCollider->Raycast(eye.ScreenPointToRay(at), V_LobbyGameControl::cRayLength,
+                                           hit))
+               return at;
+           }
+         ADD_FAILURE() << "the bubble lies over its character";
+         return glm::vec2(0.0f);
+       },
+       {},
+       {"bubble"}},
+      {"the order screen over a customer",
+       [&] {
+         EXPECT_EQ(screens->CurrentScreen(), CoreGame::eScreenType::OrderScreen)
+             << "the bubble opened it";
+         auto* screen = screens->ScreenAt(static_cast<size_t>(CoreGame::eScreenType::OrderScreen));
+         const glm::vec2 at = ScreenOf(customerCollider->WorldBounds().center);
+         control = &UiControlAt(screen->GetSceneObject(), "orderButton", at, {120.0f, 120.0f});
+         control->AddComponent<Engine::Button>().OnClick().AddListener(
+             [&] { note("order screen"); });
+         return at;
+       },
+       {},
+       {"order screen"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    interactions.clear();
+    control = nullptr;
+    const glm::vec2 at = c.place();
+    Frames(1);  // laid out
+    if (control != nullptr) {
+      ASSERT_TRUE(TopUiAt(at) != nullptr && TopUiAt(at)->IsChildOf(*control))
+          << "the control is on top at its point";
+    }
+    camera = MainCameraPosition();
+    if (c.drag == glm::vec2(0.0f))
+      Tap(at);
+    else
+      Drag(at, c.drag);
+    Frames(60);  // click animations end
+    EXPECT_EQ(interactions, c.expected);
+    EXPECT_EQ(MainCameraPosition(), camera) << "the camera stays";
+    if (control != nullptr)
+      Engine::Destroy(control);
+    Frames(1);
+  }
   EXPECT_EQ(Errors(), ClientTest::Journal{});
 }
 

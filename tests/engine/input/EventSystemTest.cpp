@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/EventSystem.h"
+#include "engine/input/GestureManager.h"
+#include "engine/input/TapGesture.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -466,6 +468,83 @@ TEST_F(EventFixture, ScrollViewDragsSpringsBackAndKeepsItsInertia) {
   scroll.StopMovement();
   Frame();
   EXPECT_FLOAT_EQ(c->AnchoredPosition().y, moved);
+}
+
+// The UI first, the world only what the UI did not take: the gestures see
+// a pointer only when its press went to no UI handler, or to a graphic on a
+// gesture layer (whose handlers then get nothing).
+TEST_F(EventFixture, EachPointerIsDecidedOnceAtItsPress) {
+  constexpr int kOverlayLayer = 19;
+  Engine::EventSystem& events = runtime.Events();
+  Engine::GestureManager& gestures = runtime.Gestures();
+  gestures.PointersPressed().AddListener([&](auto&) { journal.push_back("world.down"); });
+  gestures.PointersReleased().AddListener([&](auto&) { journal.push_back("world.up"); });
+  auto& tap =
+      runtime.Scenes().ActiveScene().CreateObject("gestures").AddComponent<Engine::TapGesture>();
+  tap.Tapped().AddListener([&](auto&) { journal.push_back("world.tap"); });
+  ProbeOn(Box(root, "button", {200, 200}, {100, 100}));
+  Box(root, "panel", {500, 200}, {100, 100});
+  ProbeOn<DragProbe>(Box(root, "list", {800, 200}, {100, 100}));
+  SceneObject& overlay = Box(root, "overlay", {200, 600}, {100, 100});
+  overlay.SetLayer(kOverlayLayer);
+  ProbeOn(overlay);
+  events.SetGestureLayerMask(1 << kOverlayLayer);
+
+  struct Case {
+    const char* name;
+    glm::vec2 press, release;
+    Journal expected;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"a button takes its tap",
+       {200, 200},
+       {200, 200},
+       {"button.down", "button.up", "button.click"},
+       true},
+      {"a graphic without a handler takes nothing",
+       {500, 200},
+       {500, 200},
+       {"world.down", "world.tap", "world.up"},
+       false},
+      {"a drag target takes its drag",
+       {800, 200},
+       {800, 230},
+       {"list.down", "list.beginDrag", "list.drag", "list.up", "list.endDrag"},
+       true},
+      {"a gesture layer's control is the world's",
+       {200, 600},
+       {200, 600},
+       {"world.down", "world.tap", "world.up"},
+       false},
+      {"nothing under it", {600, 900}, {600, 900}, {"world.down", "world.tap", "world.up"}, false},
+      {"a press outside stays the world's over a button",
+       {200, 270},
+       {200, 240},
+       {"world.down", "world.tap", "world.up"},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    journal.clear();
+    Pointer(K::Down, c.press);
+    Frame();
+    EXPECT_EQ(events.IsPointerTaken(0), c.taken);
+    Pointer(K::Move, c.release);
+    Frame();
+    Pointer(K::Up, c.release);
+    Frame();
+    EXPECT_EQ(journal, c.expected);
+  }
+
+  // The router reads the graphics under the release in its frame.
+  Pointer(K::Down, {200, 600});
+  Frame();
+  Pointer(K::Up, {200, 600});
+  Frame();
+  ASSERT_FALSE(events.PointerRaycasts(0).empty());
+  EXPECT_EQ(events.PointerRaycasts(0).front().gameObject, &overlay);
+  EXPECT_TRUE(events.PointerRaycasts(7).empty()) << "a pointer never seen";
 }
 
 }  // namespace

@@ -132,10 +132,14 @@ TEST(EventTrigger, ClickReachesPointerClickEntriesInOrder) {
     calls.push_back("down");
   });
   auto& second = trigger.AddEntry(Engine::EventTriggerType::PointerClick);
+  Engine::EventTrigger::Entry* third = nullptr;
   second.callback.AddListener([&](Engine::BaseEventData&) {
     calls.push_back("second");
     trigger.RemoveEntry(&second);  // removing itself while running is fine
+    trigger.RemoveEntry(third);    // and a later one is not called any more
   });
+  third = &trigger.AddEntry(Engine::EventTriggerType::PointerClick);
+  third->callback.AddListener([&](Engine::BaseEventData&) { calls.push_back("third"); });
   EXPECT_EQ(static_cast<int>(Engine::EventTriggerType::PointerClick), 4);
 
   Engine::PointerEventData data;

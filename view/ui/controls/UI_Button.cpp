@@ -16,6 +16,7 @@ UI_Button::UI_Button() = default;
 
 UI_Button::~UI_Button() {
   MarkDestroyed();
+  DetachToolkitClick();
   if (clickAnim)
     clickAnim->Remove(false);
 }
@@ -39,18 +40,13 @@ void UI_Button::OnConstructed() {
 
 void UI_Button::InitialPrepare() {
   UI_Widget::InitialPrepare();
-  clickAttached = true;
-  if (!toolkitListenerAdded) {
-    if (Engine::Button* toolkit = button.Get()) {
-      // The toolkit's event has no single removal: one listener for the
-      // component's life, live only while the button is attached.
-      toolkit->OnClick().AddListener([self = WeakRef<UI_Button>(this)] {
-        if (UI_Button* b = self.Target(); b != nullptr && b->clickAttached)
-          b->OnClickImpl();
-      });
-      toolkitListenerAdded = true;
-    }
-  }
+  // Attached from each preparation to the despawn (a pooled button comes
+  // back through both).
+  if (Engine::Button* toolkit = button.Get(); toolkit != nullptr && toolkitClick == 0)
+    toolkitClick = toolkit->OnClick().AddListener([self = WeakRef<UI_Button>(this)] {
+      if (UI_Button* b = self.Target())
+        b->OnClickImpl();
+    });
   if (clickAnimData && !clickAnim)
     clickAnim = clickAnimData->CreateAnim(AnimTarget(), false);
   EnableBtn(enableAtStart);
@@ -62,8 +58,14 @@ void UI_Button::ClearBeforeDespawn() {
     clickAnim->Remove(false);
     clickAnim.reset();
   }
-  clickAttached = false;
+  DetachToolkitClick();
   FreeLatchIfHeld();
+}
+
+void UI_Button::DetachToolkitClick() {
+  if (Engine::Button* toolkit = button.Get())
+    toolkit->OnClick().RemoveListener(toolkitClick);
+  toolkitClick = 0;
 }
 
 void UI_Button::OnDisable() {

@@ -35,6 +35,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "view/ui/framework/UI_Widget.h"
+#include "view/world/ui/UI_TapHandlerBase.h"
 #include "view/world/services/V_AudioEventStorage.h"
 #include "view/world/ui/IUI_Button.h"
 #include "view/world/ui/IUI_TapHandler.h"
@@ -47,10 +48,10 @@ class VA_AnimData;
 namespace detail {
 // The two faces name their click events alike; these give each its own
 // name underneath.
-class UI_ButtonTapFace : public IUI_TapHandler {
+class UI_ButtonTapFace : public UI_TapHandlerBase {
  public:
-  IWeakEventArgs1<IUI_TapHandler*>& ClickEvent() final { return TapClickEvent(); }
-  virtual IWeakEventArgs1<IUI_TapHandler*>& TapClickEvent() = 0;
+  IWeakEventArgs1<IUI_TapHandler*>& ClickEvent() final { return clickEvent; }
+  IWeakEventArgs1<IUI_TapHandler*>& TapClickEvent() { return clickEvent; }
 };
 class UI_ButtonWorldFace : public IUI_Button {
  public:
@@ -70,10 +71,6 @@ class UI_Button : public UI_Widget,
   void Describe(Engine::FieldVisitor& visitor) override;
 
   // IUI_TapHandler
-  IWeakEventArgs1<IUI_TapHandler*>& TapClickEvent() override { return clickEvent; }
-  IWeakEventArgs1<IUI_TapHandler*>& ExternSubscribeOnClickEvent() override {
-    return externSubscribeOnClickEvent;
-  }
   bool IsReadyToTap() override;
   void OnTap() override { OnClickImpl(); }
   void PlayTapEffects() override;
@@ -129,15 +126,14 @@ class UI_Button : public UI_Widget,
 
   void OnClickImpl();
   void FreeLatchIfHeld();
+  void DetachToolkitClick();
 
-  ClickEventT clickEvent;
-  WeakEventArgs1<IUI_TapHandler*> externSubscribeOnClickEvent;
   WeakEventArgs1<IUI_Button*> worldClickEvent;
   EventedProperty<UI_Button, bool> isEnabled{false, this};
   std::shared_ptr<VA_Anim> clickAnim;
   std::optional<OverriddenDelegates> overriddenClickDelegates;
-  bool clickAttached = false;
-  bool toolkitListenerAdded = false;
+  // The toolkit button's click subscription (0: none).
+  Engine::UiEvent<>::Handle toolkitClick = 0;
 };
 
 }  // namespace CoreGame

@@ -7,6 +7,7 @@ namespace CoreGame {
 
 UI_RequestButton::~UI_RequestButton() {
   MarkDestroyed();
+  DetachToolkitClick();
 }
 
 void UI_RequestButton::Describe(Engine::FieldVisitor& visitor) {
@@ -16,16 +17,17 @@ void UI_RequestButton::Describe(Engine::FieldVisitor& visitor) {
 
 void UI_RequestButton::InitialPrepare() {
   UI_LayeredElement::InitialPrepare();
-  tapAttached = true;
-  if (!toolkitListenerAdded) {
-    if (Engine::Button* toolkit = button.Get()) {
-      toolkit->OnClick().AddListener([self = WeakRef<UI_RequestButton>(this)] {
-        if (UI_RequestButton* b = self.Target(); b != nullptr && b->tapAttached)
-          b->OnBtnClicked();
-      });
-      toolkitListenerAdded = true;
-    }
-  }
+  if (Engine::Button* toolkit = button.Get(); toolkit != nullptr && toolkitClick == 0)
+    toolkitClick = toolkit->OnClick().AddListener([self = WeakRef<UI_RequestButton>(this)] {
+      if (UI_RequestButton* b = self.Target())
+        b->OnBtnClicked();
+    });
+}
+
+void UI_RequestButton::DetachToolkitClick() {
+  if (Engine::Button* toolkit = button.Get())
+    toolkit->OnClick().RemoveListener(toolkitClick);
+  toolkitClick = 0;
 }
 
 void UI_RequestButton::OnStart() {
@@ -43,7 +45,7 @@ void UI_RequestButton::ClearBeforeDespawn() {
 void UI_RequestButton::ClearBeforeDestroy() {
   UI_LayeredElement::ClearBeforeDestroy();
   DropRequest();
-  tapAttached = false;
+  DetachToolkitClick();
 }
 
 void UI_RequestButton::SetIsReady(bool value) {

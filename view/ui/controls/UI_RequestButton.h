@@ -15,10 +15,11 @@
 #include "model/commerce/M_AbstractOperationData.h"
 #include "view/ui/framework/UI_LayeredElement.h"
 #include "view/world/ui/IUI_TapHandler.h"
+#include "view/world/ui/UI_TapHandlerBase.h"
 
 namespace CoreGame {
 
-class UI_RequestButton : public UI_LayeredElement, public IUI_TapHandler {
+class UI_RequestButton : public UI_LayeredElement, public UI_TapHandlerBase {
  public:
   using IRequest = Requests::IRequest;
   static constexpr int cLAYER_READY_STATE = 0;
@@ -27,13 +28,8 @@ class UI_RequestButton : public UI_LayeredElement, public IUI_TapHandler {
   ~UI_RequestButton() override;
   void Describe(Engine::FieldVisitor& visitor) override;
 
-  IWeakEventArgs1<IUI_TapHandler*>& ClickEvent() override { return clickEvent; }
-  IWeakEventArgs1<IUI_TapHandler*>& ExternSubscribeOnClickEvent() override {
-    return externSubscribeOnClickEvent;
-  }
   bool IsReadyToTap() override { return isReady && isEnabled; }
   void OnTap() override { OnBtnClicked(); }
-  void PlayTapEffects() override {}
 
   Engine::Button* Button() const { return button.Get(); }
   GameModels::M_AbstractOperationData* OperationData() const { return operationData; }
@@ -59,15 +55,14 @@ class UI_RequestButton : public UI_LayeredElement, public IUI_TapHandler {
 
  private:
   void DropRequest();
+  void DetachToolkitClick();
 
-  WeakEventArgs1<IUI_TapHandler*> clickEvent;
-  WeakEventArgs1<IUI_TapHandler*> externSubscribeOnClickEvent;
   GameModels::M_AbstractOperationData* operationData = nullptr;
   IRequest* activeRequest = nullptr;
   bool isReady = true;
   bool isEnabled = true;
-  bool tapAttached = false;
-  bool toolkitListenerAdded = false;
+  // The toolkit button's click subscription (0: none).
+  Engine::UiEvent<>::Handle toolkitClick = 0;
   std::optional<WeakDelegateArgs1<IRequest&>> requestCreatedListener;
   std::optional<WeakDelegateArgs1<IRequest&>> requestCompleteListener;
 };

@@ -16,6 +16,7 @@ UI_Toggle::UI_Toggle() = default;
 
 UI_Toggle::~UI_Toggle() {
   MarkDestroyed();
+  DetachToolkitClick();
   if (clickAnim)
     clickAnim->Remove(false);
 }
@@ -33,18 +34,11 @@ void UI_Toggle::Describe(Engine::FieldVisitor& visitor) {
 
 void UI_Toggle::InitialPrepare() {
   UI_Widget::InitialPrepare();
-  clickAttached = true;
-  if (!toolkitListenerAdded) {
-    if (Engine::Button* toolkit = button.Get()) {
-      // The toolkit's event has no single removal: one listener for the
-      // component's life, live only while the toggle is attached.
-      toolkit->OnClick().AddListener([self = WeakRef<UI_Toggle>(this)] {
-        if (UI_Toggle* t = self.Target(); t != nullptr && t->clickAttached)
-          t->OnClickImpl();
-      });
-      toolkitListenerAdded = true;
-    }
-  }
+  if (Engine::Button* toolkit = button.Get(); toolkit != nullptr && toolkitClick == 0)
+    toolkitClick = toolkit->OnClick().AddListener([self = WeakRef<UI_Toggle>(this)] {
+      if (UI_Toggle* t = self.Target())
+        t->OnClickImpl();
+    });
   if (clickAnimData && !clickAnim)
     clickAnim = clickAnimData->CreateAnim(AnimTarget(), false);
   EnableBtn(enableAtStart, false);
@@ -52,7 +46,13 @@ void UI_Toggle::InitialPrepare() {
 
 void UI_Toggle::ClearBeforeDestroy() {
   UI_Widget::ClearBeforeDestroy();
-  clickAttached = false;
+  DetachToolkitClick();
+}
+
+void UI_Toggle::DetachToolkitClick() {
+  if (Engine::Button* toolkit = button.Get())
+    toolkit->OnClick().RemoveListener(toolkitClick);
+  toolkitClick = 0;
 }
 
 void UI_Toggle::EnableBtn(bool enable, bool isToggled) {

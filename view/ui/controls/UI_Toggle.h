@@ -30,6 +30,7 @@
 #include "engine/ui/TextLabel.h"
 #include "view/ui/controls/IUI_ToggleHandler.h"
 #include "view/ui/framework/UI_Widget.h"
+#include "view/world/ui/UI_TapHandlerBase.h"
 #include "view/world/services/V_AudioEventStorage.h"
 #include "view/world/ui/IUI_TapHandler.h"
 
@@ -38,20 +39,15 @@ namespace CoreGame {
 class VA_Anim;
 class VA_AnimData;
 
-class UI_Toggle : public UI_Widget, public IUI_TapHandler, public IUI_ToggleHandler {
+class UI_Toggle : public UI_Widget, public UI_TapHandlerBase, public IUI_ToggleHandler {
  public:
   UI_Toggle();
   ~UI_Toggle() override;
   void Describe(Engine::FieldVisitor& visitor) override;
 
   // IUI_TapHandler
-  IWeakEventArgs1<IUI_TapHandler*>& ClickEvent() override { return clickEvent; }
-  IWeakEventArgs1<IUI_TapHandler*>& ExternSubscribeOnClickEvent() override {
-    return externSubscribeOnClickEvent;
-  }
   bool IsReadyToTap() override;
   void OnTap() override { OnClickImpl(); }
-  void PlayTapEffects() override {}
   // IUI_ToggleHandler
   IWeakEventArgs2<IUI_ToggleHandler*, bool>& ToggleEvent() override { return toggleEvent; }
 
@@ -88,16 +84,15 @@ class UI_Toggle : public UI_Widget, public IUI_TapHandler, public IUI_ToggleHand
 
  private:
   void OnClickImpl();
+  void DetachToolkitClick();
 
-  WeakEventArgs1<IUI_TapHandler*> clickEvent;
-  WeakEventArgs1<IUI_TapHandler*> externSubscribeOnClickEvent;
   WeakEventArgs2<IUI_ToggleHandler*, bool> toggleEvent;
   EventedProperty<UI_Toggle, bool> isEnabled{false, this};
   bool toggled = false;
   std::shared_ptr<VA_Anim> clickAnim;
   std::optional<std::vector<WeakDelegateArgs1<IUI_TapHandler*>>> overriddenClickDelegates;
-  bool clickAttached = false;
-  bool toolkitListenerAdded = false;
+  // The toolkit button's click subscription (0: none).
+  Engine::UiEvent<>::Handle toolkitClick = 0;
 };
 
 }  // namespace CoreGame

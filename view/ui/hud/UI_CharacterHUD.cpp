@@ -24,7 +24,7 @@
 #include "view/world/environment/V_Character.h"
 #include "view/world/input/V_LobbyGameControl.h"
 #include "view/world/services/IV_AudioManager.h"
-#include "view/world/ui/IUI_HandWidget.h"
+#include "view/world/ui/IUI_Manager.h"
 
 namespace CoreGame {
 
@@ -315,8 +315,7 @@ bool UI_CharacterHUD::IsReadyToTap() {
   if (UI_InteractionElement* bubble = currentAvailableInteraction.Get())
     if (bubble->IsReadyToTap())
       return true;
-  const IUI_HandWidget* hand = IUI_HandWidget::FromUiManager();
-  if (hand != nullptr && hand->IsWidgetActive())
+  if (IUI_Manager* ui = IUI_Manager::Instance(); ui != nullptr && ui->IsHandOpen())
     return false;
   V_Character* character = owner.Target();
   BM_CharacterInteractionObject* interaction =

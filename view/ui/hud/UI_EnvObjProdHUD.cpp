@@ -5,7 +5,7 @@
 #include "engine/scene/FieldVisitor.h"
 #include "shell/localization/LocalizationManager.h"
 #include "view/ui/hud/IUI_HandProductionUse.h"
-#include "view/world/ui/IUI_HandWidget.h"
+#include "view/world/ui/IUI_Manager.h"
 #include "view/world/ui/IUI_Notifications.h"
 
 namespace CoreGame {
@@ -65,8 +65,8 @@ void UI_EnvObjProdHUD::OnTap() {
     TryUseProduction(true, true);
     return;
   }
-  const IUI_HandWidget* hand = IUI_HandWidget::FromUiManager();
-  const bool handActive = hand != nullptr && hand->IsWidgetActive();
+  IUI_Manager* ui = IUI_Manager::Instance();
+  const bool handActive = ui != nullptr && ui->IsHandOpen();
   const bool shown = cooking->IsActive().Value();
   if (!handActive && !shown) {
     cooking->ShowWidget(true);

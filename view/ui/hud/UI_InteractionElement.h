@@ -24,6 +24,7 @@
 
 #include "engine/ui/EventTrigger.h"
 #include "view/ui/hud/UI_InfoElement.h"
+#include "view/world/ui/UI_TapHandlerBase.h"
 #include "view/world/services/V_AudioEventStorage.h"
 #include "view/world/toolkit/UI_CanvasGroupControl.h"
 #include "view/world/ui/IUI_TapHandler.h"
@@ -33,7 +34,7 @@ namespace CoreGame {
 class UpdatableObject;
 class VA_Anim;
 
-class UI_InteractionElement : public UI_InfoElement, public IUI_TapHandler {
+class UI_InteractionElement : public UI_InfoElement, public UI_TapHandlerBase {
  public:
   static constexpr std::string_view cInteractionHudTag = "UI_InteractionHud_";
   static constexpr std::string_view cClickAnimName = "Ui/Tweens/Punch/Scale/ClickInNormal2";
@@ -50,13 +51,8 @@ class UI_InteractionElement : public UI_InfoElement, public IUI_TapHandler {
   void Disable();
 
   // IUI_TapHandler
-  IWeakEventArgs1<IUI_TapHandler*>& ClickEvent() override { return clickEvent; }
-  IWeakEventArgs1<IUI_TapHandler*>& ExternSubscribeOnClickEvent() override {
-    return externSubscribeOnClickEvent;
-  }
   bool IsReadyToTap() override { return IsReadyToInteract(); }
   void OnTap() override;
-  void PlayTapEffects() override {}
 
   virtual bool IsActualModel(const UpdatableObject* model) const {
     (void)model;
@@ -79,8 +75,6 @@ class UI_InteractionElement : public UI_InfoElement, public IUI_TapHandler {
   void FreeLatchIfHeld();
   void OnClickAnimationEnd(uint32_t id);
 
-  WeakEventArgs1<IUI_TapHandler*> clickEvent;
-  WeakEventArgs1<IUI_TapHandler*> externSubscribeOnClickEvent;
   Engine::Ref<UI_CanvasGroupControl> canvasGroupControl;
   Engine::Ref<Engine::EventTrigger> eventTrigger;
   std::shared_ptr<VA_Anim> clickAnim;

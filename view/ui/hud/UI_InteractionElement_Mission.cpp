@@ -90,8 +90,7 @@ bool UI_InteractionElement_Mission::IsReadyToInteract() {
     return false;
   if (task->IsAnyPortionCooked())
     return true;
-  const IUI_HandWidget* hand = IUI_HandWidget::FromUiManager();
-  if (hand != nullptr && hand->IsWidgetActive())
+  if (IUI_Manager* ui = IUI_Manager::Instance(); ui != nullptr && ui->IsHandOpen())
     return false;
   return task->TryFindAnyNotCompletelyCookedPortion() != nullptr;
 }

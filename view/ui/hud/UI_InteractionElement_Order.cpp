@@ -26,7 +26,6 @@
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject.h"
 #include "view/world/environment/V_EnvObject_Prod.h"
-#include "view/world/ui/IUI_HandWidget.h"
 #include "view/world/ui/IUI_Manager.h"
 
 namespace CoreGame {
@@ -36,8 +35,8 @@ namespace {
 using Icons = UI_CommonIconsStorage;
 
 bool IsHandActive() {
-  const IUI_HandWidget* hand = IUI_HandWidget::FromUiManager();
-  return hand != nullptr && hand->IsWidgetActive();
+  IUI_Manager* ui = IUI_Manager::Instance();
+  return ui != nullptr && ui->IsHandOpen();
 }
 
 GameModels::BM_InvTokenPackage* TokenPackage() {

@@ -80,14 +80,14 @@ bool UI_Manager::IsWidgetActive(eWidgetType widgetType) {
   UI_ScreenWidget* widget = GetScreenWidget(widgetType);
   if (widget == nullptr || !widget->IsActive().Value())
     return false;
-  // The cook's hand is active only as its own frame says: a shown hand
-  // widget without that frame (a bare template) never holds the hand open,
-  // and would otherwise refuse every long press on the main screen.
-  if (widgetType == eWidgetType::Hand) {
-    const auto* hand = dynamic_cast<const IUI_HandWidget*>(GetWidgetFrame(widgetType));
-    return hand != nullptr && hand->IsWidgetActive();
-  }
-  return true;
+  return widgetType != eWidgetType::Hand || IUI_Manager::IsHandOpen();
+}
+
+bool UI_Manager::IsHandOpen() {
+  // The cook's hand is open only as its own frame says: a shown hand widget
+  // without that frame (a bare template) never holds the hand open, and
+  // would otherwise refuse every long press on the main screen.
+  return IsWidgetActive(eWidgetType::Hand);
 }
 
 void UI_Manager::ClearBeforeDestroy() {

@@ -96,6 +96,7 @@ class UI_Manager : public SceneComponentSingleton<UI_Manager, GameBehaviour, IUI
   glm::vec3 ScreenToUIPosition(const glm::vec3& screenPosition, float zPosition) const;
   static constexpr float cDefaultZPos = 1.0f;
   bool IsWidgetActive(eWidgetType widgetType) override;
+  bool IsHandOpen() override;
   // The canvas group of the whole UI (scene data), or null.
   Engine::CanvasGroup* UICanvasGroup() override { return uiCanvasGroup.Get(); }
 

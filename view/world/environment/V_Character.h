@@ -37,6 +37,8 @@
 #include "core/properties/EventedProperty.h"
 #include "engine/scene/Ref.h"
 #include "simulation/level/IV_Character.h"
+#include "view/world/ui/IUI_CharacterHUD.h"
+#include "view/world/ui/UI_TapHandlerBase.h"
 #include "view/world/toolkit/IBoundsCustomTarget.h"
 #include "view/world/ui/IUI_CharacterHUD.h"
 #include "view/world/ui/IUI_TapHandler.h"
@@ -49,7 +51,7 @@ class BM_CharacterInteractionObject;
 
 class V_Character : public CoreGame::GameBehaviour,
                     public IV_Character,
-                    public IUI_TapHandler,
+                    public UI_TapHandlerBase,
                     public CoreGame::IBoundsCustomTarget {
  public:
   using PlayerTask = GameModels::Base::Tasks::BM_Task;
@@ -96,13 +98,8 @@ class V_Character : public CoreGame::GameBehaviour,
   void OnLeaveArea() override;
 
   // IUI_TapHandler
-  CoreGame::IWeakEventArgs1<IUI_TapHandler*>& ClickEvent() override { return clickEvent; }
-  CoreGame::IWeakEventArgs1<IUI_TapHandler*>& ExternSubscribeOnClickEvent() override {
-    return externSubscribeOnClickEvent;
-  }
   bool IsReadyToTap() override;
   void OnTap() override;
-  void PlayTapEffects() override {}
 
   // IBoundsCustomTarget
   bool IsUseCustomBounds() const override { return true; }
@@ -140,8 +137,6 @@ class V_Character : public CoreGame::GameBehaviour,
   void ReleaseSpawnResource();
   void SetShadowLayer(int32_t layer);
 
-  CoreGame::WeakEventArgs1<IUI_TapHandler*> clickEvent;
-  CoreGame::WeakEventArgs1<IUI_TapHandler*> externSubscribeOnClickEvent;
   CoreGame::WeakEventArgs1<IV_Character*> taskTimeCome;
   CoreGame::WeakRef<IUI_CharacterHUD> hud;
   client_view_data::ViewData_Icons iconsData;

@@ -66,12 +66,7 @@ void V_EnvBuyAreaWidget::ClearBeforeDespawn() {
 
 bool V_EnvBuyAreaWidget::IsReadyToTap() {
   CoreGame::IUI_Manager* ui = CoreGame::IUI_Manager::Instance();
-  if (ui == nullptr)
-    return true;
-  CoreGame::IUI_ScreenWidget* hand = ui->GetWidgetFrame(CoreGame::eWidgetType::Hand);
-  const auto* component = dynamic_cast<const Engine::Component*>(hand);
-  const bool handActive = component != nullptr && component->GetSceneObject().ActiveInHierarchy();
-  return !handActive;
+  return ui == nullptr || !ui->IsHandOpen();
 }
 
 void V_EnvBuyAreaWidget::OnTap() {

@@ -20,12 +20,13 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "view/world/ui/IUI_TapHandler.h"
+#include "view/world/ui/UI_TapHandlerBase.h"
 
 namespace GameModels {
 class BM_EnvArea;
 }
 
-class V_EnvBuyAreaWidget : public CoreGame::GameBehaviour, public IUI_TapHandler {
+class V_EnvBuyAreaWidget : public CoreGame::GameBehaviour, public UI_TapHandlerBase {
  public:
   static constexpr std::string_view cNotEnoughBeautyTextId =
       "notification_msg_not_enough_bauty_lvl";
@@ -37,13 +38,8 @@ class V_EnvBuyAreaWidget : public CoreGame::GameBehaviour, public IUI_TapHandler
   GameModels::BM_EnvArea* AreaModel() const { return areaModel.Target(); }
 
   // IUI_TapHandler
-  CoreGame::IWeakEventArgs1<IUI_TapHandler*>& ClickEvent() override { return clickEvent; }
-  CoreGame::IWeakEventArgs1<IUI_TapHandler*>& ExternSubscribeOnClickEvent() override {
-    return externSubscribeOnClickEvent;
-  }
   bool IsReadyToTap() override;
   void OnTap() override;
-  void PlayTapEffects() override {}
 
   void Describe(Engine::FieldVisitor& v) override;
 
@@ -59,8 +55,6 @@ class V_EnvBuyAreaWidget : public CoreGame::GameBehaviour, public IUI_TapHandler
  private:
   std::string Tag() const { return std::string(cAreaButtonTagPrefix) + areaTypeId; }
 
-  CoreGame::WeakEventArgs1<IUI_TapHandler*> clickEvent;
-  CoreGame::WeakEventArgs1<IUI_TapHandler*> externSubscribeOnClickEvent;
   CoreGame::WeakRef<GameModels::BM_EnvArea> areaModel;
   bool tagRegistered = false;
 };

@@ -15,10 +15,13 @@
 #include "engine/scene/Ref.h"
 #include "view/world/environment/IV_EnvObject.h"
 #include "view/world/ui/IUI_TapHandler.h"
+#include "view/world/ui/UI_TapHandlerBase.h"
 
 class V_Character;
 
-class V_EnvFoodTruck : public CoreGame::GameBehaviour, public IV_EnvObject, public IUI_TapHandler {
+class V_EnvFoodTruck : public CoreGame::GameBehaviour,
+                       public IV_EnvObject,
+                       public UI_TapHandlerBase {
  public:
   static constexpr std::string_view cLoadingAnimation = "FoodTruck_Loading";
 
@@ -31,13 +34,8 @@ class V_EnvFoodTruck : public CoreGame::GameBehaviour, public IV_EnvObject, publ
   int32_t GetTapPriority() const override { return 0; }
 
   // IUI_TapHandler
-  CoreGame::IWeakEventArgs1<IUI_TapHandler*>& ClickEvent() override { return clickEvent; }
-  CoreGame::IWeakEventArgs1<IUI_TapHandler*>& ExternSubscribeOnClickEvent() override {
-    return externSubscribeOnClickEvent;
-  }
   bool IsReadyToTap() override;
   void OnTap() override;
-  void PlayTapEffects() override {}
 
   // The driver is the V_Character on the given object (none: no driver).
   void SetDriverCharacter(Engine::SceneObject* driverObject);
@@ -50,6 +48,4 @@ class V_EnvFoodTruck : public CoreGame::GameBehaviour, public IV_EnvObject, publ
 
  private:
   CoreGame::WeakRef<V_Character> driverCharacter;
-  CoreGame::WeakEventArgs1<IUI_TapHandler*> clickEvent;
-  CoreGame::WeakEventArgs1<IUI_TapHandler*> externSubscribeOnClickEvent;
 };

@@ -37,6 +37,7 @@
 #include "simulation/motion/IV_PlacedObject.h"
 #include "view/world/environment/IPlaceableObject.h"
 #include "view/world/environment/IV_EnvObject.h"
+#include "view/world/ui/UI_TapHandlerBase.h"
 #include "view/world/environment/V_EnvBaseEntity.h"
 #include "view/world/environment/V_EnvFitMask.h"
 #include "view/world/ui/IUI_TapHandler.h"
@@ -58,7 +59,7 @@ class V_EnvGrid;
 
 class V_EnvObject : public V_EnvBaseEntity,
                     public IV_EnvObject,
-                    public IUI_TapHandler,
+                    public UI_TapHandlerBase,
                     public IPlaceableObject,
                     public IV_PlacedObject {
  public:
@@ -89,13 +90,8 @@ class V_EnvObject : public V_EnvBaseEntity,
   int32_t GetTapPriority() const override { return 0; }
 
   // IUI_TapHandler
-  CoreGame::IWeakEventArgs1<IUI_TapHandler*>& ClickEvent() override { return clickEvent; }
-  CoreGame::IWeakEventArgs1<IUI_TapHandler*>& ExternSubscribeOnClickEvent() override {
-    return externSubscribeOnClickEvent;
-  }
   bool IsReadyToTap() override { return false; }
   void OnTap() override { clickEvent.Invoke(this); }
-  void PlayTapEffects() override {}
 
   // Bounds: floor objects are framed by their footprint while the
   // restaurant is edited; wall and slot objects never.
@@ -184,7 +180,5 @@ class V_EnvObject : public V_EnvBaseEntity,
   bool openHUDLoading = false;
   std::optional<std::vector<Engine::SceneObject*>> normalColliders;
   std::optional<std::vector<Engine::SceneObject*>> lowPriorityColliders;
-  CoreGame::WeakEventArgs1<IUI_TapHandler*> clickEvent;
-  CoreGame::WeakEventArgs1<IUI_TapHandler*> externSubscribeOnClickEvent;
   static inline const TasksList emptyTasks{};
 };

@@ -1,11 +1,11 @@
 #include "view/world/environment/V_EnvObject_Safe.h"
 
 #include "view/world/environment/V_EnvGrid.h"
-#include "view/world/ui/IUI_HandWidget.h"
+#include "view/world/ui/IUI_Manager.h"
 
 bool V_EnvObject_Safe::IsReadyToTap() {
-  IUI_HandWidget* hand = IUI_HandWidget::FromUiManager();
-  return hand != nullptr && hand->IsWidgetActive();
+  CoreGame::IUI_Manager* ui = CoreGame::IUI_Manager::Instance();
+  return ui != nullptr && ui->IsHandOpen();
 }
 
 void V_EnvObject_Safe::OnTap() {

@@ -24,25 +24,21 @@
 #include "engine/physics/Bounds.h"
 #include "engine/scene/Ref.h"
 #include "view/world/ui/IUI_TapHandler.h"
+#include "view/world/ui/UI_TapHandlerBase.h"
 
 namespace Engine {
 class BoxCollider;
 class Image;
 }  // namespace Engine
 
-class V_InteractionDummy : public CoreGame::GameBehaviour, public IUI_TapHandler {
+class V_InteractionDummy : public CoreGame::GameBehaviour, public UI_TapHandlerBase {
  public:
   V_InteractionDummy();
   ~V_InteractionDummy() override;
 
   // IUI_TapHandler
-  CoreGame::IWeakEventArgs1<IUI_TapHandler*>& ClickEvent() override { return clickEvent; }
-  CoreGame::IWeakEventArgs1<IUI_TapHandler*>& ExternSubscribeOnClickEvent() override {
-    return externSubscribeOnClickEvent;
-  }
   bool IsReadyToTap() override { return true; }
   void OnTap() override;
-  void PlayTapEffects() override {}
 
   void MountData(const std::string& icon, const glm::vec3& hudOffset);
   bool CalculateBounds();
@@ -69,6 +65,4 @@ class V_InteractionDummy : public CoreGame::GameBehaviour, public IUI_TapHandler
 
   Engine::Bounds renderersBounds;
   bool buttonEnabled = false;
-  CoreGame::WeakEventArgs1<IUI_TapHandler*> clickEvent;
-  CoreGame::WeakEventArgs1<IUI_TapHandler*> externSubscribeOnClickEvent;
 };

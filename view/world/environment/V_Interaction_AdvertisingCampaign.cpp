@@ -8,6 +8,7 @@
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/ui/IUI_AdvertisingCampaignHUD.h"
 #include "view/world/ui/IUI_HandWidget.h"
+#include "view/world/ui/IUI_Manager.h"
 
 V_Interaction_AdvertisingCampaign::V_Interaction_AdvertisingCampaign() = default;
 
@@ -61,8 +62,8 @@ bool V_Interaction_AdvertisingCampaign::IsReadyToTap() {
   IUI_AdvertisingCampaignHUD* view = Hud();
   if (view == nullptr || view->IsBlocked())
     return false;
-  IUI_HandWidget* hand = IUI_HandWidget::FromUiManager();
-  return hand == nullptr || !hand->IsWidgetActive();
+  CoreGame::IUI_Manager* ui = CoreGame::IUI_Manager::Instance();
+  return ui == nullptr || !ui->IsHandOpen();
 }
 
 void V_Interaction_AdvertisingCampaign::OnTap() {

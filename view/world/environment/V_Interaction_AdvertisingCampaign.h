@@ -11,10 +11,11 @@
 #include "core/events/WeakEvent.h"
 #include "engine/scene/Ref.h"
 #include "view/world/ui/IUI_TapHandler.h"
+#include "view/world/ui/UI_TapHandlerBase.h"
 
 class IUI_AdvertisingCampaignHUD;
 
-class V_Interaction_AdvertisingCampaign : public CoreGame::GameBehaviour, public IUI_TapHandler {
+class V_Interaction_AdvertisingCampaign : public CoreGame::GameBehaviour, public UI_TapHandlerBase {
  public:
   static constexpr int32_t cMaxWaitingEnergyTasks = 11;
 
@@ -22,13 +23,8 @@ class V_Interaction_AdvertisingCampaign : public CoreGame::GameBehaviour, public
   ~V_Interaction_AdvertisingCampaign() override;
 
   // IUI_TapHandler
-  CoreGame::IWeakEventArgs1<IUI_TapHandler*>& ClickEvent() override { return clickEvent; }
-  CoreGame::IWeakEventArgs1<IUI_TapHandler*>& ExternSubscribeOnClickEvent() override {
-    return externSubscribeOnClickEvent;
-  }
   bool IsReadyToTap() override;
   void OnTap() override;
-  void PlayTapEffects() override {}
 
   void Describe(Engine::FieldVisitor& v) override;
 
@@ -42,7 +38,4 @@ class V_Interaction_AdvertisingCampaign : public CoreGame::GameBehaviour, public
  private:
   IUI_AdvertisingCampaignHUD* Hud() const;
   void UpdateView();
-
-  CoreGame::WeakEventArgs1<IUI_TapHandler*> clickEvent;
-  CoreGame::WeakEventArgs1<IUI_TapHandler*> externSubscribeOnClickEvent;
 };

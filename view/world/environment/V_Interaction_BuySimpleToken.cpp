@@ -9,14 +9,14 @@
 #include "model/inventory/BM_SimpleTokens.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
-#include "view/world/ui/IUI_HandWidget.h"
 #include "view/world/ui/IUI_LotScreens.h"
+#include "view/world/ui/IUI_Manager.h"
 #include "view/world/ui/IUI_Notifications.h"
 
 namespace {
 bool IsHandShown() {
-  IUI_HandWidget* hand = IUI_HandWidget::FromUiManager();
-  return hand != nullptr && hand->IsWidgetActive();
+  CoreGame::IUI_Manager* ui = CoreGame::IUI_Manager::Instance();
+  return ui != nullptr && ui->IsHandOpen();
 }
 }  // namespace
 

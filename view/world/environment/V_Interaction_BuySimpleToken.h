@@ -19,24 +19,20 @@
 #include "core/events/WeakRef.h"
 #include "engine/scene/Ref.h"
 #include "view/world/ui/IUI_TapHandler.h"
+#include "view/world/ui/UI_TapHandlerBase.h"
 
 namespace GameModels {
 class BM_TradeLot;
 }
 
-class V_Interaction_BuySimpleToken : public CoreGame::GameBehaviour, public IUI_TapHandler {
+class V_Interaction_BuySimpleToken : public CoreGame::GameBehaviour, public UI_TapHandlerBase {
  public:
   V_Interaction_BuySimpleToken();
   ~V_Interaction_BuySimpleToken() override;
 
   // IUI_TapHandler
-  CoreGame::IWeakEventArgs1<IUI_TapHandler*>& ClickEvent() override { return clickEvent; }
-  CoreGame::IWeakEventArgs1<IUI_TapHandler*>& ExternSubscribeOnClickEvent() override {
-    return externSubscribeOnClickEvent;
-  }
   bool IsReadyToTap() override;
   void OnTap() override;
-  void PlayTapEffects() override {}
 
   GameModels::BM_TradeLot* TradeLot() const { return tradeLot.Target(); }
 
@@ -57,6 +53,4 @@ class V_Interaction_BuySimpleToken : public CoreGame::GameBehaviour, public IUI_
   static bool IsShown(const Engine::Ref<Engine::SceneObject>& node);
 
   CoreGame::WeakRef<GameModels::BM_TradeLot> tradeLot;
-  CoreGame::WeakEventArgs1<IUI_TapHandler*> clickEvent;
-  CoreGame::WeakEventArgs1<IUI_TapHandler*> externSubscribeOnClickEvent;
 };

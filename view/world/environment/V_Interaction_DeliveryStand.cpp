@@ -10,6 +10,7 @@
 #include "view/world/environment/V_ConstantStorage.h"
 #include "view/world/ui/IUI_EnvObjDeliveryStandHUD.h"
 #include "view/world/ui/IUI_HandWidget.h"
+#include "view/world/ui/IUI_Manager.h"
 
 namespace Tasks = GameModels::Base::Tasks;
 
@@ -31,8 +32,8 @@ IUI_EnvObjDeliveryStandHUD* V_Interaction_DeliveryStand::Hud() const {
 }
 
 bool V_Interaction_DeliveryStand::IsReadyToTap() {
-  IUI_HandWidget* hand = IUI_HandWidget::FromUiManager();
-  if (hand != nullptr && hand->IsWidgetActive())
+  if (CoreGame::IUI_Manager* ui = CoreGame::IUI_Manager::Instance();
+      ui != nullptr && ui->IsHandOpen())
     return false;
   V_Interaction_BuySimpleToken* buy = interactionBuyExtraStand.Get();
   return buy != nullptr && buy->IsReadyToTap();

@@ -11,6 +11,7 @@
 #include "core/events/WeakEvent.h"
 #include "core/events/WeakRef.h"
 #include "engine/scene/Ref.h"
+#include "view/world/ui/UI_TapHandlerBase.h"
 #include "view/world/environment/V_Interaction_BuySimpleToken.h"
 #include "view/world/ui/IUI_TapHandler.h"
 
@@ -20,19 +21,14 @@ class BM_CombinedTaskGroup;
 class BM_CombinedTaskGroupEntry;
 }  // namespace GameModels::Base::Tasks
 
-class V_Interaction_DeliveryStand : public CoreGame::GameBehaviour, public IUI_TapHandler {
+class V_Interaction_DeliveryStand : public CoreGame::GameBehaviour, public UI_TapHandlerBase {
  public:
   V_Interaction_DeliveryStand();
   ~V_Interaction_DeliveryStand() override;
 
   // IUI_TapHandler
-  CoreGame::IWeakEventArgs1<IUI_TapHandler*>& ClickEvent() override { return clickEvent; }
-  CoreGame::IWeakEventArgs1<IUI_TapHandler*>& ExternSubscribeOnClickEvent() override {
-    return externSubscribeOnClickEvent;
-  }
   bool IsReadyToTap() override;
   void OnTap() override;
-  void PlayTapEffects() override {}
 
   void MountModel(GameModels::Base::Tasks::BM_CombinedTaskGroup& taskGroup);
   GameModels::Base::Tasks::BM_CombinedTaskGroup* TasksGroupModel() const {
@@ -52,6 +48,4 @@ class V_Interaction_DeliveryStand : public CoreGame::GameBehaviour, public IUI_T
 
   CoreGame::WeakRef<GameModels::Base::Tasks::BM_CombinedTaskGroup> tasksGroupModel;
   CoreGame::WeakRef<GameModels::Base::Tasks::BM_CombinedTaskGroupEntry> tasksGroupEntryModel;
-  CoreGame::WeakEventArgs1<IUI_TapHandler*> clickEvent;
-  CoreGame::WeakEventArgs1<IUI_TapHandler*> externSubscribeOnClickEvent;
 };

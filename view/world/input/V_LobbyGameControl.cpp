@@ -42,7 +42,8 @@ bool IsEndState(Engine::GestureState state) {
          state == Engine::GestureState::Failed;
 }
 
-bool CanMove(IV_EnvObject& object) {
+bool CanMove(IV_EnvObject& object, IUI_TapHandler*& handler, bool& ready) {
+  (void)handler, (void)ready;
   return object.CanMove();
 }
 
@@ -61,9 +62,9 @@ CoreGame::IUI_EnvironmentEditorScreen* ReadyEditorScreen() {
   return screen != nullptr && screen->IsReady().Value() ? screen : nullptr;
 }
 
-bool IsHandWidgetActive() {
+bool IsHandOpen() {
   CoreGame::IUI_Manager* ui = CoreGame::IUI_Manager::Instance();
-  return ui != nullptr && ui->IsWidgetActive(CoreGame::eWidgetType::Hand);
+  return ui != nullptr && ui->IsHandOpen();
 }
 
 template <class T>
@@ -74,17 +75,6 @@ void Unsubscribe(Engine::GestureEvent<T>& event, int& handle) {
 }
 
 }  // namespace
-
-template <class T>
-IUI_TapHandler* V_LobbyGameControl::ResultEntry<T>::TargetTapHandler() const {
-  if constexpr (std::is_same_v<T, IUI_TapHandler>)
-    return Target;
-  else
-    return dynamic_cast<IUI_TapHandler*>(Target);
-}
-
-template class V_LobbyGameControl::ResultEntry<IUI_TapHandler>;
-template class V_LobbyGameControl::ResultEntry<IV_EnvObject>;
 
 V_LobbyGameControl::V_LobbyGameControl() {
   // A tap finds at most one entry per hit.
@@ -111,6 +101,11 @@ void V_LobbyGameControl::OnConstructed() {
       WeakCallbacks(), [this](CoreGame::AppState*) { Enable(); });
   CoreGame::AppState::StateEnterToDesyncEvent().AddListener(
       WeakCallbacks(), [this](CoreGame::AppState*, CoreGame::eDesyncStateReason) { Disable(); });
+  // "UI_Overlay" controls are hit by the router's UI search, not by their
+  // own UI handlers.
+  if (Engine::EventSystem* events = Engine::EventSystem::Current())
+    events->SetGestureLayerMask(events->GestureLayerMask() |
+                                V_ConstantStorage::cUiOverlayLayerMask());
   // Made inside a loading (the level scene loads in one), whose start was
   // raised before the router existed.
   if (!CoreGame::AppState::IsStateLoaded())
@@ -153,6 +148,9 @@ void V_LobbyGameControl::LoadProgressHud() {
 
 void V_LobbyGameControl::ClearBeforeDespawn() {
   Disable();
+  if (Engine::EventSystem* events = Engine::EventSystem::Current())
+    events->SetGestureLayerMask(events->GestureLayerMask() &
+                                ~V_ConstantStorage::cUiOverlayLayerMask());
   SceneComponentSingleton::ClearBeforeDespawn();
 }
 
@@ -329,8 +327,9 @@ void V_LobbyGameControl::InvokeGlobalTapEvent(Engine::SceneObject* target) {
 
 // ---- searches
 
-bool V_LobbyGameControl::IsTappable(IUI_TapHandler& handler) {
-  return handler.IsReadyToTap() || !handler.ExternSubscribeOnClickEvent().IsEmpty();
+bool V_LobbyGameControl::IsTappable(IUI_TapHandler& handler, bool& ready) {
+  ready = handler.IsReadyToTap();
+  return ready || !handler.ExternSubscribeOnClickEvent().IsEmpty();
 }
 
 void V_LobbyGameControl::FireTap(V_LobbyGameControl& self, const IResultEntry& entry) {
@@ -338,13 +337,10 @@ void V_LobbyGameControl::FireTap(V_LobbyGameControl& self, const IResultEntry& e
   IUI_TapHandler* handler = entry.TargetTapHandler();
   if (handler == nullptr)
     return;
-  if (handler->IsReadyToTap())
+  if (entry.IsTargetReady())
     handler->OnTap();
-  auto& extern_ = handler->ExternSubscribeOnClickEvent();
-  if (!extern_.IsEmpty()) {
-    // Handlers publish it as a WeakEvent; only its owner's type can invoke.
-    if (auto* event = dynamic_cast<CoreGame::WeakEventArgs1<IUI_TapHandler*>*>(&extern_))
-      event->Invoke(handler);
+  if (!handler->ExternSubscribeOnClickEvent().IsEmpty()) {
+    handler->RaiseExternSubscribeOnClickEvent();
     handler->PlayTapEffects();
   }
 }
@@ -370,33 +366,26 @@ int V_LobbyGameControl::CastWorld(glm::vec2 position, int layerMask) const {
 }
 
 V_LobbyGameControl::ResultEntry<IUI_TapHandler> V_LobbyGameControl::SearchUiTapHandler(
-    glm::vec2 position,
+    const std::vector<Engine::RaycastResult>& hits,
     bool& isHit) {
   isHit = false;
-  ResultEntry<IUI_TapHandler> result;
-  Engine::EventSystem* system = Engine::EventSystem::Current();
-  if (system == nullptr)
-    return result;
-  const glm::vec3 screen = CoreGame::CameraManager::Instance().MainCamera().ViewportToScreenPoint(
-      glm::vec3(position, 0.0f));
-  system->RaycastAll(glm::vec2(screen), rayCastGraphicsBuffer);
   const bool hasExclusives = HasExclusives();
   const int overlayLayer = V_ConstantStorage::cUiOverlayLayerId();
-  for (const Engine::RaycastResult& hit : rayCastGraphicsBuffer) {
+  for (const Engine::RaycastResult& hit : hits) {
     Engine::SceneObject* object = hit.gameObject;
-    if (object == nullptr || object->Layer() != overlayLayer)
+    // Hits of this frame's release; a graphic destroyed in the frame is
+    // still in them.
+    if (object == nullptr || !object->IsAlive() || object->Layer() != overlayLayer)
       continue;
     if (!CountsUnderExclusives(object, hasExclusives))
       continue;
     isHit = true;
     IUI_TapHandler* handler = object->GetComponentInParent<IUI_TapHandler>();
-    if (handler != nullptr && IsTappable(*handler)) {
-      result = ResultEntry<IUI_TapHandler>(handler, 0.0f, object);
-      break;
-    }
+    bool ready = false;
+    if (handler != nullptr && IsTappable(*handler, ready))
+      return {handler, 0.0f, object, handler, ready};
   }
-  rayCastGraphicsBuffer.clear();
-  return result;
+  return {};
 }
 
 V_LobbyGameControl::ResultEntry<IUI_TapHandler>
@@ -412,8 +401,9 @@ V_LobbyGameControl::SearchTapHandler(glm::vec2 position, int layerMask, bool& is
       continue;
     isHit = true;
     IUI_TapHandler* handler = object->GetComponentInParent<IUI_TapHandler>();
-    if (handler != nullptr && IsTappable(*handler))
-      return {handler, hit.distance, object};
+    bool ready = false;
+    if (handler != nullptr && IsTappable(*handler, ready))
+      return {handler, hit.distance, object, handler, ready};
   }
   return {};
 }
@@ -439,11 +429,13 @@ V_LobbyGameControl::ResultEntry<IV_EnvObject> V_LobbyGameControl::WalkEnvObjects
       IV_EnvObject* target = object->GetComponentInParent<IV_EnvObject>();
       if (target == nullptr || target->ImportanceLevel() != level)
         continue;
-      if (predicate != nullptr && !predicate(*target))
+      IUI_TapHandler* handler = nullptr;
+      bool ready = false;
+      if (predicate != nullptr && !predicate(*target, handler, ready))
         continue;
       if (all == nullptr)
-        return {target, hit.distance, object};
-      all->emplace_back(target, hit.distance, object);
+        return {target, hit.distance, object, handler, ready};
+      all->emplace_back(target, hit.distance, object, handler, ready);
     }
   }
   return {};
@@ -487,9 +479,10 @@ V_LobbyGameControl::ResultEntry<IV_EnvObject> V_LobbyGameControl::SearchEditedOb
 V_LobbyGameControl::ResultEntry<IV_EnvObject> V_LobbyGameControl::SearchObjectForUse(
     glm::vec2 position,
     bool& isHit) {
-  const Predicate tappable = [](IV_EnvObject& object) {
-    auto* handler = dynamic_cast<IUI_TapHandler*>(&object);
-    return handler != nullptr && IsTappable(*handler);
+  // Placed objects are tap handlers themselves.
+  const Predicate tappable = [](IV_EnvObject& object, IUI_TapHandler*& handler, bool& ready) {
+    handler = dynamic_cast<IUI_TapHandler*>(&object);
+    return handler != nullptr && IsTappable(*handler, ready);
   };
   envObjectsBuffer.clear();
   SearchEnvObjects(position, V_ConstantStorage::cEnvObjectLayerMask(), tappable, envObjectsBuffer,
@@ -530,10 +523,17 @@ bool V_LobbyGameControl::IsEditDisabled() {
 }
 
 void V_LobbyGameControl::OnTapped(Engine::TapGesture& gesture) {
-  RouteTap(gesture.NormalizedScreenPosition());
+  static const std::vector<Engine::RaycastResult> none;
+  const Engine::EventSystem* events = Engine::EventSystem::Current();
+  const auto& pressed = gesture.PressPoints();
+  RouteTap(gesture.NormalizedScreenPosition(),
+           events != nullptr && !pressed.empty()
+               ? events->PointerRaycasts(pressed.front().pointerId)
+               : none);
 }
 
-void V_LobbyGameControl::RouteTap(glm::vec2 position) {
+void V_LobbyGameControl::RouteTap(glm::vec2 position,
+                                  const std::vector<Engine::RaycastResult>& uiHits) {
   if (!isSceneOverlayControlEnabled) {
     InvokeGlobalTapEvent(nullptr);
     if (HasExclusives())
@@ -554,7 +554,7 @@ void V_LobbyGameControl::RouteTap(glm::vec2 position) {
     }
   }
   bool uiHit = false;
-  ResultEntry<IUI_TapHandler> ui = SearchUiTapHandler(position, uiHit);
+  ResultEntry<IUI_TapHandler> ui = SearchUiTapHandler(uiHits, uiHit);
   if (ui) {
     FireTap(*this, ui);
     return;
@@ -641,7 +641,7 @@ void V_LobbyGameControl::OnLongPressStateChanged(Engine::Gesture& gesture) {
                                                       : gesture.ScreenPosition();
     const ResultEntry<IV_EnvObject> found =
         SearchNotEditedObject(gesture.NormalizedScreenPosition(), CanMove, isHit);
-    if (!IsHandWidgetActive() && !IsEditMode() && found) {
+    if (!IsHandOpen() && !IsEditMode() && found) {
       ClearCurrentProgress();
       PlaySound(cLongTapStartSound);
       if (IUI_SelectObjProgressHUD* hud = ProgressHud()) {
@@ -666,7 +666,7 @@ void V_LobbyGameControl::OnLongPressStateChanged(Engine::Gesture& gesture) {
   }
   if (!IsEndState(state))
     return;
-  if (state == Engine::GestureState::Ended && !IsHandWidgetActive()) {
+  if (state == Engine::GestureState::Ended && !IsHandOpen()) {
     const glm::vec2 position = gesture.NormalizedScreenPosition();
     const ResultEntry<IV_EnvObject> found = SearchNotEditedObject(position, CanMove, isHit);
     auto* view = found ? dynamic_cast<V_EnvObject*>(found.Target) : nullptr;

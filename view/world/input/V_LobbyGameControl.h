@@ -8,8 +8,13 @@
 // the character wins, any other object loses to it); then a world overlay
 // control; else nothing. World searches cast one ray from the main camera,
 // 1000 units long, into PhysicsUtils' shared hit buffer and pop its hits
-// nearest first; the UI search walks the event system's graphics under the
-// point in its order and keeps "UI_Overlay" ones. Placed objects rank by
+// nearest first; the UI search walks the graphics the event system found
+// under the tap's pointer at its release, in its order, and keeps "UI_Overlay" ones (it casts
+// no canvas itself). The router makes the event system hand presses on
+// "UI_Overlay" graphics to the gestures (EventSystem::SetGestureLayerMask)
+// for its life; a press that any other UI handler took never becomes a tap
+// here. A search decides a target once: its handler, its distance and its
+// readiness, which the tap then uses without asking again. Placed objects rank by
 // importance level first (First before Last), then by distance; the object
 // for use is the first of the highest tap priority (a negative priority
 // never wins). While MissclickExclusiveContainer lists exclusives, a hit
@@ -32,6 +37,7 @@
 // A character's search takes the tap handler on its "UnitsInteraction"
 // collider (characters carry their tap colliders on that layer); a placed
 // object says itself whether it is an appliance (IV_EnvObject::IsAppliance).
+// The cook's hand is asked through IUI_Manager::IsHandOpen.
 // Taps allocate nothing once the buffers are warm. Main thread only.
 #include <cstdint>
 #include <vector>
@@ -72,23 +78,37 @@ class V_LobbyGameControl : public CoreGame::SceneComponentSingleton<V_LobbyGameC
     virtual ~IResultEntry() = default;
     virtual IUI_TapHandler* TargetTapHandler() const = 0;
     virtual Engine::SceneObject* TargetObject() const = 0;
+    // The handler's IsReadyToTap as the search asked it.
+    virtual bool IsTargetReady() const = 0;
   };
 
   template <class T>
   class ResultEntry final : public IResultEntry {
    public:
     ResultEntry() = default;
-    ResultEntry(T* target, float distance, Engine::SceneObject* hitObject)
-        : Target(target), Distance(distance), targetObject(hitObject) {}
-    IUI_TapHandler* TargetTapHandler() const override;
+    ResultEntry(T* target,
+                float distance,
+                Engine::SceneObject* hitObject,
+                IUI_TapHandler* handler = nullptr,
+                bool ready = false)
+        : Target(target),
+          Distance(distance),
+          IsReady(ready),
+          targetObject(hitObject),
+          tapHandler(handler) {}
+    // The tap handler the search found (null for a search that asked none).
+    IUI_TapHandler* TargetTapHandler() const override { return tapHandler; }
     Engine::SceneObject* TargetObject() const override { return targetObject; }
+    bool IsTargetReady() const override { return IsReady; }
     explicit operator bool() const { return Target != nullptr; }
 
     T* Target = nullptr;
     float Distance = 0.0f;
+    bool IsReady = false;
 
    private:
     Engine::SceneObject* targetObject = nullptr;
+    IUI_TapHandler* tapHandler = nullptr;
   };
 
   V_LobbyGameControl();
@@ -119,8 +139,10 @@ class V_LobbyGameControl : public CoreGame::SceneComponentSingleton<V_LobbyGameC
   void MountProgressHud(Engine::SceneObject& hud);
 
   // Routes one tap at a viewport position, as the tap gesture's tapped
-  // event does.
-  void RouteTap(glm::vec2 normalizedPosition);
+  // event does; `uiHits` are the graphics under it, topmost first (the
+  // event system's PointerRaycasts of the tap's pointer, in the frame of its
+  // release).
+  void RouteTap(glm::vec2 normalizedPosition, const std::vector<Engine::RaycastResult>& uiHits);
 
   void Describe(Engine::FieldVisitor& visitor) override;
 
@@ -153,17 +175,21 @@ class V_LobbyGameControl : public CoreGame::SceneComponentSingleton<V_LobbyGameC
   void OnPointersReleased(const std::vector<Engine::PointerState>& pointers);
 
  private:
-  using Predicate = bool (*)(IV_EnvObject& object);
+  // Whether a placed object counts for a search; a tap search also gives
+  // the object's handler and its readiness.
+  using Predicate = bool (*)(IV_EnvObject& object, IUI_TapHandler*& handler, bool& ready);
 
   void InvokeGlobalTapEvent(Engine::SceneObject* target);
-  static bool IsTappable(IUI_TapHandler& handler);
+  // Asks the handler's readiness (once) into `ready`.
+  static bool IsTappable(IUI_TapHandler& handler, bool& ready);
   static void FireTap(V_LobbyGameControl& self, const IResultEntry& entry);
   bool HasExclusives() const;
   bool CountsUnderExclusives(const Engine::SceneObject* hit, bool hasExclusives) const;
 
   // One ray into the shared buffer; the number of hits.
   int CastWorld(glm::vec2 position, int layerMask) const;
-  ResultEntry<IUI_TapHandler> SearchUiTapHandler(glm::vec2 position, bool& isHit);
+  ResultEntry<IUI_TapHandler> SearchUiTapHandler(const std::vector<Engine::RaycastResult>& hits,
+                                                 bool& isHit);
   ResultEntry<IUI_TapHandler> SearchTapHandler(glm::vec2 position, int layerMask, bool& isHit);
   // The ranked walk of one ray's hits (importance level, then distance):
   // with `all` null it stops at the first match and returns it, otherwise
@@ -208,7 +234,6 @@ class V_LobbyGameControl : public CoreGame::SceneComponentSingleton<V_LobbyGameC
   bool isUiControlEnabled = true;
   bool isCameraMoveTransformActiveNow = false;
   bool isEnabled = false;
-  std::vector<Engine::RaycastResult> rayCastGraphicsBuffer;
   std::vector<ResultEntry<IV_EnvObject>> envObjectsBuffer;
   CoreGame::WeakRef<Engine::SceneObject> ignoringObjectForGlobalTapEvent;
   CoreGame::WeakRef<Engine::SceneObject> longTapSelectingProgressObject;

@@ -19,6 +19,9 @@
 //   environment editor screen when it is the current screen, whether a
 //   widget type is active, showing the editor screen with a ready callback,
 //   and the canvas group of the whole UI (its interactable switch).
+// - IsHandOpen: whether the cook's hand is open, the one question everybody
+//   asks of it (by default: the frame of widget type Hand is a hand,
+//   IUI_HandWidget, that says it is active).
 // - IsUiTagBlocked: whether a UI tag is among the blocked ones.
 // - CurrentScreen: the screens controller's evented current screen type
 //   (none before the first screen); null while the UI has no controller.
@@ -111,6 +114,7 @@ class IUI_Manager {
     (void)readyCallback;
   }
   virtual Engine::CanvasGroup* UICanvasGroup() { return nullptr; }
+  virtual bool IsHandOpen();
   // For the placement editor: whether the UI blocks a tagged control now
   // (tutorials block the editor's cancel).
   virtual bool IsUiTagBlocked(const std::string& tag) {

@@ -2,8 +2,9 @@
 // IUI_TapHandler: a target of taps (placed objects, characters, level
 // interactions, HUD buttons). The gesture router calls OnTap only when
 // IsReadyToTap is true, or when outside listeners are subscribed to
-// ExternSubscribeOnClickEvent (it raises that event after a tap; the target
-// never raises it itself).
+// ExternSubscribeOnClickEvent (it raises that event after a tap, through
+// RaiseExternSubscribeOnClickEvent; the target never raises it itself).
+// Implementers derive from UI_TapHandlerBase, which owns both events.
 #include "core/events/IWeakEvent.h"
 
 class IUI_TapHandler {
@@ -14,4 +15,5 @@ class IUI_TapHandler {
   virtual bool IsReadyToTap() = 0;
   virtual void OnTap() = 0;
   virtual void PlayTapEffects() = 0;
+  virtual void RaiseExternSubscribeOnClickEvent() = 0;
 };

@@ -33,28 +33,21 @@ class ButtonFace : public CoreGame::IUI_Button {
   CoreGame::IWeakEventArgs1<CoreGame::IUI_Button*>& ClickEvent() final { return ButtonClick(); }
   virtual CoreGame::IWeakEventArgs1<CoreGame::IUI_Button*>& ButtonClick() = 0;
 };
-class TapFace : public IUI_TapHandler {
+class TapFace : public UI_TapHandlerBase {
  public:
-  CoreGame::IWeakEventArgs1<IUI_TapHandler*>& ClickEvent() final { return TapClick(); }
-  virtual CoreGame::IWeakEventArgs1<IUI_TapHandler*>& TapClick() = 0;
+  CoreGame::IWeakEventArgs1<IUI_TapHandler*>& ClickEvent() final { return clickEvent; }
 };
 class TapButton final : public Engine::Component, public ButtonFace, public TapFace {
  public:
   CoreGame::IWeakEventArgs1<CoreGame::IUI_Button*>& ButtonClick() override { return click; }
-  CoreGame::IWeakEventArgs1<IUI_TapHandler*>& TapClick() override { return tapClick; }
-  CoreGame::IWeakEventArgs1<IUI_TapHandler*>& ExternSubscribeOnClickEvent() override {
-    return tapClick;
-  }
   bool IsReadyToTap() override { return true; }
   void OnTap() override {
     ++taps;
     click.Invoke(this);
   }
-  void PlayTapEffects() override {}
 
   int taps = 0;
   CoreGame::WeakEvent<CoreGame::IUI_Button*> click;
-  CoreGame::WeakEventArgs1<IUI_TapHandler*> tapClick;
 };
 
 // The dummy as the cutscene step loads it: under the object it covers, with

@@ -7,6 +7,10 @@
 #include "core/events/WeakCallbacksStorage.h"
 #include "engine/assets/Template.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "tests/support/CountingAllocator.h"
 #include "tests/view/world/support/RouterScene.h"
 #include "view/world/WorldViewComponents.h"
@@ -245,6 +249,48 @@ TEST_F(RouterTest, AOneFingerPanRunsUntilTheGestureEndsOrASecondFingerComes) {
   // A global tap at every step of the transform.
   EXPECT_FALSE(journal.empty());
   EXPECT_EQ(journal.front(), "global");
+}
+
+// A UI control at a screen point over the middle of the screen's ray.
+Engine::SceneObject& UiBox(Engine::SceneObject& canvas, const char* name, int layer) {
+  Engine::SceneObject& o = canvas.CreateChild(name, Engine::TransformKind::Rect);
+  o.SetLayer(layer);
+  Engine::RectTransform* r = o.GetRectTransform();
+  r->SetAnchorMin({0.5f, 0.5f});
+  r->SetAnchorMax({0.5f, 0.5f});
+  r->SetSizeDelta({200.0f, 200.0f});
+  o.AddComponent<Engine::Image>();
+  return o;
+}
+
+TEST_F(RouterTest, TheUiDecidesFirstAndItsOverlayControlsAreReadFromTheEventSystem) {
+  Engine::SceneObject& canvas = scene.CreateObject("Canvas", Engine::TransformKind::Rect);
+  canvas.AddComponent<Engine::Canvas>();
+  Frame();  // the canvas takes the screen
+  FakeEnvTarget& object = Object("object", 4.0f);
+  Engine::SceneObject& overlay = UiBox(canvas, "overlayUi", CS::cUiOverlayLayerId());
+  FakeTapTarget& control = overlay.AddComponent<FakeTapTarget>();
+  control.label = "overlayUi";
+  control.journal = &journal;
+  Tap();
+  EXPECT_THAT(journal, ElementsAre("global", "overlayUi:tap")) << "over the object";
+  EXPECT_EQ(control.readinessAsked, 1) << "one decision, readiness asked once";
+
+  // An ordinary button drawn over both takes the tap; the world sees none.
+  auto& button = UiBox(canvas, "button", 0).AddComponent<Engine::Button>();
+  int clicks = 0;
+  button.OnClick().AddListener([&] { ++clicks; });
+  journal.clear();
+  Tap();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_THAT(journal, IsEmpty());
+
+  // Without the UI the object has the tap.
+  canvas.SetActive(false);
+  object.readinessAsked = 0;
+  Tap();
+  EXPECT_THAT(journal, ElementsAre("global", "object:tap"));
+  EXPECT_EQ(object.readinessAsked, 1);
 }
 
 TEST(RouterSwitchesTest, AfterConstructionOnlyTheUiSwitchIsOn) {

@@ -1,14 +1,15 @@
 #pragma once
 // Fakes of the buy-area marker's UI seams, journalling into one list:
 // - FakeBuyAreaFrame: the BuyArea widget frame ("mount <area>", "show 1").
-// - FakeHandWidget: a widget frame that is a component, so its scene
-//   object's activity is the hand's.
+// - FakeHandWidget: a hand frame that is a component, open while its scene
+//   object is active (ShowWidget switches it).
 #include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
 #include "model/state/environment/BM_EnvArea.h"
 #include "view/world/ui/IUI_BuyAreaWidget.h"
+#include "view/world/ui/IUI_HandWidget.h"
 #include "view/world/ui/IUI_Manager.h"
 
 namespace WorldViewTest {
@@ -25,10 +26,16 @@ class FakeBuyAreaFrame final : public IUI_BuyAreaWidget_Frame {
   std::vector<std::string>& journal_;
 };
 
-class FakeHandWidget final : public Engine::Component, public CoreGame::IUI_ScreenWidget {
+class FakeHandWidget final : public Engine::Component,
+                             public CoreGame::IUI_ScreenWidget,
+                             public IUI_HandWidget {
  public:
   ~FakeHandWidget() override { KillLifeToken(); }
   void ShowWidget(bool show) override { GetSceneObject().SetActive(show); }
+  bool IsWidgetActive() const override { return GetSceneObject().ActiveInHierarchy(); }
+  int32_t GetProdTapPriority(const std::string&) override { return 0; }
+  GameModels::BM_Recipe* FixedRecipe() override { return nullptr; }
+  std::vector<std::string> GetSpicesForBuy() override { return {}; }
 };
 
 }  // namespace WorldViewTest

@@ -92,6 +92,13 @@ class RecordingWorldUiManager final : public CoreGame::IUI_Manager {
   bool IsWidgetActive(CoreGame::eWidgetType widgetType) override {
     return activeWidgets.contains(static_cast<int>(widgetType));
   }
+  // The added hand frame's answer (asked as GetWidgetFrame is), else
+  // quietly whether the Hand type is among the active widgets.
+  bool IsHandOpen() override {
+    if (widgets.contains(static_cast<int>(CoreGame::eWidgetType::Hand)))
+      return IUI_Manager::IsHandOpen();
+    return activeWidgets.contains(static_cast<int>(CoreGame::eWidgetType::Hand));
+  }
   void ShowEnvironmentEditorScreen(
       std::function<void(CoreGame::IUI_EnvironmentEditorScreen&)> readyCallback) override {
     journal.push_back("show env editor");

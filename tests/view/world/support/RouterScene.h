@@ -20,19 +20,19 @@
 #include "engine/scene/SceneManager.h"
 #include "tests/view/world/support/CameraRigScene.h"
 #include "view/world/environment/IV_EnvObject.h"
+#include "view/world/ui/UI_TapHandlerBase.h"
 #include "view/world/input/ICS_GlobalGameState.h"
 #include "view/world/input/V_LobbyGameControl.h"
 #include "view/world/ui/IUI_TapHandler.h"
 
 namespace WorldViewTest {
 
-class FakeTapTarget : public Engine::Component, public IUI_TapHandler {
+class FakeTapTarget : public Engine::Component, public UI_TapHandlerBase {
  public:
-  CoreGame::IWeakEventArgs1<IUI_TapHandler*>& ClickEvent() override { return click; }
-  CoreGame::IWeakEventArgs1<IUI_TapHandler*>& ExternSubscribeOnClickEvent() override {
-    return externClick;
+  bool IsReadyToTap() override {
+    ++readinessAsked;
+    return ready;
   }
-  bool IsReadyToTap() override { return ready; }
   void OnTap() override { Note("tap"); }
   void PlayTapEffects() override { Note("effects"); }
   void Note(const char* what) {
@@ -43,8 +43,8 @@ class FakeTapTarget : public Engine::Component, public IUI_TapHandler {
   std::string label;
   std::vector<std::string>* journal = nullptr;
   bool ready = true;
-  CoreGame::WeakEventArgs1<IUI_TapHandler*> click;
-  CoreGame::WeakEventArgs1<IUI_TapHandler*> externClick;
+  int readinessAsked = 0;
+  CoreGame::WeakEventArgs1<IUI_TapHandler*>& externClick = externSubscribeOnClickEvent;
 };
 
 class FakeEnvTarget : public FakeTapTarget, public IV_EnvObject {
