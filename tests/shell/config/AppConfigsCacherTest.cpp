@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "config_game/config_events_types.pb.h"
+
 #include "core/Exceptions.h"
 #include "core/logging/CapturingAppender.h"
 #include "shell/config/AppConfigsCacher.h"

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "client_view_data/view_data_characters.pb.h"
+#include "client_view_data/view_data_styles.pb.h"
+#include "config_game/config_env_objects.pb.h"
+#include "config_game/config_game.pb.h"
+
 #include "core/Exceptions.h"
 #include "shell/config/AppClientConfigs.h"
 #include "shell/config/AppGameConfigs.h"
@@ -10,6 +15,9 @@
 #include "shell/config/ConfigUtils.h"
 #include "shell/config/GameConfigsAccessor.h"
 #include "shell/storages/AppStorage.h"
+#include "shell/storages/V_NotificationsStorage.h"
+#include "shell/styles/SD_EnvObject.h"
+#include "shell/styles/SD_StylesDataContainer.h"
 #include "tests/shell/support/ConfigPayloads.h"
 #include "tests/shell/support/ShellTestRuntime.h"
 

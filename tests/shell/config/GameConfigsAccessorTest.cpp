@@ -3,6 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include "config_game/config_boxes.pb.h"
+#include "config_game/config_chest_types.pb.h"
+#include "config_game/config_events_types.pb.h"
+#include "config_game/config_game.pb.h"
+#include "config_game/config_game_progress.pb.h"
+#include "config_game/config_narrative_stages_types.pb.h"
+#include "config_game/config_recipe_types.pb.h"
+#include "config_game/config_shop.pb.h"
+#include "config_game/config_token_types.pb.h"
+
 #include "core/Exceptions.h"
 #include "core/logging/CapturingAppender.h"
 #include "shell/config/GameConfigsAccessor.h"
