@@ -1,5 +1,8 @@
 #include "model/inventory/BM_Chest.h"
 
+#include "client_view_data/view_data_chests.pb.h"
+#include "config_game/config_chest_types.pb.h"
+#include "pdata/chests.pb.h"
 #include "tavrel/tavrel.pb.h"
 
 #include "core/text/CompositeFormatter.h"
@@ -40,6 +43,14 @@ M_AbstractOperationData& BM_Chest::GetOperationData_OpenChest() {
         request.set_chesttypeid(typeId);
         return CoreGame::Requests::Requester::Instance()->Add(std::move(request));
       });
+}
+
+bool BM_Chest::IsValidData(const pdata::ChestEntry& entry) {
+  return entry.count() != 0;
+}
+
+void BM_Chest::UpdateData(const pdata::ChestEntry& entry) {
+  count.SetValue(entry.count());
 }
 
 }  // namespace GameModels

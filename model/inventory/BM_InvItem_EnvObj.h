@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <string>
 
-#include "pdata/inventory.pb.h"
-
 #include "core/properties/EventedProperty.h"
 #include "core/properties/IUpdatableObject.h"
 #include "core/properties/UpdatableObject.h"
+
+namespace pdata {
+class EnvObjInvEntry;
+}  // namespace pdata
 
 namespace GameModels {
 
@@ -21,8 +23,8 @@ class BM_InvItem_EnvObj final : public CoreGame::UpdatableObject,
   const std::string& EnvObjTypeID() const { return envObjTypeID; }
   CoreGame::IEventedProperty<BM_InvItem_EnvObj, uint32_t>& Count() { return count; }
 
-  bool IsValidData(const pdata::EnvObjInvEntry& entry) override { return entry.count() != 0; }
-  void UpdateData(const pdata::EnvObjInvEntry& entry) override { count.SetValue(entry.count()); }
+  bool IsValidData(const pdata::EnvObjInvEntry& entry) override;
+  void UpdateData(const pdata::EnvObjInvEntry& entry) override;
   bool Reset() override { return false; }
 
  private:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "config_game/config_game.pb.h"
+#include "pdata/inventory.pb.h"
 #include "tavrel/tavrel.pb.h"
 
 #include "core/Exceptions.h"

@@ -26,8 +26,6 @@
 #include <string>
 #include <vector>
 
-#include "pdata/inventory.pb.h"
-
 #include "core/events/WeakEvent.h"
 #include "core/properties/IUpdatableObject.h"
 #include "core/properties/UpdatableDictionary.h"
@@ -36,6 +34,10 @@
 #include "model/inventory/BM_InvCookingItem.h"
 #include "model/inventory/BM_InvTokenPackageItem.h"
 #include "requests/IRequest.h"
+
+namespace pdata {
+class HandEntry;
+}  // namespace pdata
 
 namespace GameModels::Base::Tasks {
 class BM_Task;

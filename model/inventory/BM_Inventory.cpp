@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "client_view_data/view_data_tokens.pb.h"
+#include "config_game/config_boxes.pb.h"
+#include "config_game/config_token_types.pb.h"
 #include "pdata/pdata_game_base.pb.h"
 
 #include "model/inventory/BM_Chest.h"

@@ -1,5 +1,7 @@
 #include "model/inventory/BM_InventorySpicesBox.h"
 
+#include "pdata/boxes.pb.h"
+
 namespace GameModels {
 
 void BM_InventorySpicesBox::UpdateData(const pdata::SpicesBoxEntry& entry) {

@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <string>
 
-#include "pdata/boxes.pb.h"
-
 #include "core/properties/EventedProperty.h"
 #include "core/properties/IUpdatableObject.h"
 #include "model/inventory/BM_TokenCase.h"
+
+namespace pdata {
+class SpicesBoxEntry;
+}  // namespace pdata
 
 namespace GameModels {
 

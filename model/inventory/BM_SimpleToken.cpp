@@ -4,6 +4,9 @@
 #include <charconv>
 #include <limits>
 
+#include "client_view_data/view_data_simple_tokens.pb.h"
+#include "config_game/config_simple_token_types.pb.h"
+
 #include "core/text/CompositeFormatter.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"

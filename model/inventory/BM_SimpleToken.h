@@ -23,11 +23,15 @@
 #include <string>
 #include <string_view>
 
-#include "client_view_data/view_data_simple_tokens.pb.h"
-#include "config_game/config_simple_token_types.pb.h"
-
 #include "core/properties/EventedProperty.h"
 #include "core/properties/UpdatableObject.h"
+
+namespace client_view_data {
+class ViewData_SimpleToken;
+}  // namespace client_view_data
+namespace config_game {
+class SimpleTokenType;
+}  // namespace config_game
 
 namespace GameModels {
 

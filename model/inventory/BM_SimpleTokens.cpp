@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config_game/config_simple_token_types.pb.h"
 #include "pdata/pdata_game_base.pb.h"
 
 #include "core/Exceptions.h"

@@ -1,5 +1,7 @@
 #include "model/inventory/BM_TokenCase.h"
 
+#include "client_view_data/view_data_tokens.pb.h"
+
 #include "shell/config/ClientConfigsAccessor.h"
 
 namespace GameModels {

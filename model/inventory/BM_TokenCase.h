@@ -9,11 +9,13 @@
 #include <cstdint>
 #include <string>
 
-#include "client_view_data/view_data_tokens.pb.h"
-
 #include "core/properties/EventedProperty.h"
 #include "core/properties/UpdatableObject.h"
 #include "core/properties/UpdatableProperty.h"
+
+namespace client_view_data {
+class ViewData_Token;
+}  // namespace client_view_data
 
 namespace GameModels {
 

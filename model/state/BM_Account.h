@@ -21,16 +21,23 @@
 #include <memory>
 #include <string>
 
-#include "client_view_data/view_data_flow_grades.pb.h"
-#include "config_game/config_beauty_level_grades.pb.h"
-#include "config_game/config_flow_grades.pb.h"
-#include "config_game/config_level_grades.pb.h"
-
 #include "core/properties/EventedList.h"
 #include "core/properties/EventedProperty.h"
 #include "core/properties/UpdatableObject.h"
 #include "model/tasks/BM_Task.h"
 #include "requests/IRequest.h"
+
+namespace client_view_data {
+class ViewData_FlowGrade;
+}  // namespace client_view_data
+namespace config_game {
+class BeautyLevelGradeEntry;
+class FlowGradeEntry;
+class LevelGradeEntry;
+}  // namespace config_game
+namespace pdata {
+class PDataGameBase;
+}  // namespace pdata
 
 namespace pdata {
 class PDataGameBase;

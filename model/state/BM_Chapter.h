@@ -6,10 +6,12 @@
 #include <optional>
 #include <string>
 
-#include "client_view_data/view_data_chapters.pb.h"
-
 #include "core/properties/EventedProperty.h"
 #include "engine/scene/LifeToken.h"
+
+namespace client_view_data {
+class ViewData_Chapter;
+}  // namespace client_view_data
 
 namespace GameModels {
 

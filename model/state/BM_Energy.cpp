@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "config_game/config_beauty_level_grades.pb.h"
+#include "config_game/config_game.pb.h"
 #include "pdata/pdata_game_base.pb.h"
 #include "tavrel/tavrel.pb.h"
 

@@ -1,5 +1,6 @@
 #include "model/state/BM_Events.h"
 
+#include "config_game/config_events_types.pb.h"
 #include "pdata/pdata_game_base.pb.h"
 #include "tavrel/tavrel.pb.h"
 

@@ -1,5 +1,6 @@
 #include "model/state/BM_Narrative.h"
 
+#include "pdata/events_progress.pb.h"
 #include "pdata/tasks_progress.pb.h"
 
 #include "model/state/BM_Root.h"

@@ -3,6 +3,9 @@
 #include <cstddef>
 #include <string>
 
+#include "config_game/config_game.pb.h"
+#include "pdata/inventory.pb.h"
+
 #include "core/helpers/StandardContainersExtension.h"
 #include "core/logging/LogManager.h"
 #include "model/inventory/BM_Inventory.h"

@@ -1,5 +1,6 @@
 #include "model/state/BM_Productions.h"
 
+#include "config_game/config_recipe_types.pb.h"
 #include "pdata/pdata_game_base.pb.h"
 
 #include "shell/config/GameConfigsAccessor.h"

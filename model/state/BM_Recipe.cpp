@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "client_view_data/view_data_tokens.pb.h"
+#include "config_game/config_recipe_types.pb.h"
+#include "config_game/config_token_types.pb.h"
+
 #include "core/Exceptions.h"
 #include "model/inventory/BM_Inventory.h"
 #include "model/state/BM_Root.h"
@@ -136,6 +140,22 @@ std::optional<std::string> BM_Recipe::GetNotAvailableSpiceId() const {
 
 bool BM_Recipe::IsAvailable() const {
   return !GetNotAvailableIngrididentId().has_value() && !GetNotAvailableSpiceId().has_value();
+}
+
+std::chrono::seconds BM_Recipe::CookingTime() const {
+  return std::chrono::seconds(staticData->cookingtime());
+}
+
+bool BM_Recipe::HasCookingTime() const {
+  return staticData->cookingtime() != 0;
+}
+
+bool BM_Recipe::IsDifficult() const {
+  return staticData->cookingtime() >= cTimeThreshold_Difficult;
+}
+
+bool BM_Recipe::IsFast() const {
+  return staticData->cookingtime() <= cTimeThreshold_Fast;
 }
 
 }  // namespace GameModels

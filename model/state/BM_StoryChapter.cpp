@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "client_view_data/view_data_narrative.pb.h"
+#include "config_game/config_narrative_stages_types.pb.h"
+#include "config_game/config_simple_token_types.pb.h"
+
 #include "core/Exceptions.h"
 #include "core/logging/LogManager.h"
 #include "model/inventory/BM_Inventory.h"

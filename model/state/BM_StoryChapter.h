@@ -12,13 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "client_view_data/view_data_narrative.pb.h"
-
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/properties/EventedList.h"
 #include "core/properties/EventedProperty.h"
 #include "engine/scene/LifeToken.h"
 #include "model/state/BM_StoryQuest.h"
+
+namespace client_view_data {
+class ViewData_SeasonChapter;
+}  // namespace client_view_data
 
 namespace GameModels {
 

@@ -1,5 +1,7 @@
 #include "model/state/BM_StorySeason.h"
 
+#include "client_view_data/view_data_narrative.pb.h"
+
 namespace GameModels {
 
 BM_StorySeason::BM_StorySeason(int32_t index, const client_view_data::ViewData_Season& view)

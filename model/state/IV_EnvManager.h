@@ -7,9 +7,11 @@
 // appliance and no spice storage is placed.
 #include <vector>
 
-#include "config_game/config_env_objects.pb.h"
-
 #include "core/events/IWeakEvent.h"
+
+namespace config_game {
+class EnvObjType;
+}  // namespace config_game
 
 namespace GameModels {
 

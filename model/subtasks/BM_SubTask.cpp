@@ -1,10 +1,14 @@
 #include "model/subtasks/BM_SubTask.h"
 
+#include "pdata/tasks_progress.pb.h"
+#include "tavrel/tavrel.pb.h"
+
 #include "core/text/CompositeFormatter.h"
 #include "model/commerce/M_OperationsMediator.h"
 #include "model/commerce/ModelRequester.h"
 #include "model/tasks/BM_Task.h"
 #include "model/tasks/BM_TaskDetails.h"
+#include "schemas/view_rules/TaskCardSubTaskTexts.h"
 #include "shell/localization/LocalizationManager.h"
 
 namespace GameModels {
@@ -37,8 +41,12 @@ BM_SubTask::~BM_SubTask() {
 
 void BM_SubTask::MountDetails(const std::vector<std::string>* ids) {
   static const std::vector<std::string> none;
-  viewDataSubTaskDetails = Base::Tasks::BM_TaskDetails::GetSubTaskDetailsViewDataEntry(
+  auto entry = Base::Tasks::BM_TaskDetails::GetSubTaskDetailsViewDataEntry(
       viewData.get(), subTaskType, ids ? *ids : none);
+  viewDataSubTaskDetails =
+      entry ? std::make_unique<const client_view_data::ViewData_SubTaskDetailsEntry>(
+                  std::move(*entry))
+            : nullptr;
 }
 
 void BM_SubTask::UpdateData(const pdata::SubTaskProgressEntry& entry) {

@@ -6,6 +6,7 @@
 #include "model/commerce/BM_TradeLots.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
+#include "schemas/view_rules/TaskCardSubTaskTexts.h"
 #include "shell/localization/LocalizationManager.h"
 
 namespace GameModels {

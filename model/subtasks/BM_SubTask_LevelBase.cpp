@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/state/BM_Account.h"
+#include "schemas/view_rules/TaskCardSubTaskTexts.h"
 
 namespace GameModels {
 

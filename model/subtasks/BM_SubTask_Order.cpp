@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "pdata/events_progress.pb.h"
 #include "pdata/tasks_progress.pb.h"
 
 #include "core/text/CompositeFormatter.h"

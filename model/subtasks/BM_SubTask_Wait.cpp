@@ -1,5 +1,7 @@
 #include "model/subtasks/BM_SubTask_Wait.h"
 
+#include "tavrel/tavrel.pb.h"
+
 #include "shell/localization/LocalizationManager.h"
 
 namespace GameModels {

@@ -1,5 +1,8 @@
 #include "model/tasks/BM_TaskGroup.h"
 
+#include "config_game/config_task_system.pb.h"
+#include "pdata/task_system.pb.h"
+
 #include "model/tasks/BM_TaskGroupCollection.h"
 #include "model/tasks/BM_TaskGroupDetailsRandomizer.h"
 #include "model/tasks/BM_TaskGroupEntry.h"

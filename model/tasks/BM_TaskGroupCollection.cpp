@@ -1,5 +1,7 @@
 #include "model/tasks/BM_TaskGroupCollection.h"
 
+#include "pdata/task_system.pb.h"
+
 #include "model/tasks/BM_TaskGroup.h"
 
 namespace GameModels::Base::Tasks {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "config_game/config_env_areas.pb.h"
+#include "pdata/environments.pb.h"
+
 #include "core/helpers/StandardContainersExtension.h"
 #include "model/commerce/BM_TradeLot.h"
 #include "model/commerce/BM_TradeLots.h"

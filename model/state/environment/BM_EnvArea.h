@@ -13,9 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "config_game/config_env_areas.pb.h"
-#include "pdata/environments.pb.h"
-
 #include "core/events/WeakRef.h"
 #include "core/properties/EventedList.h"
 #include "core/properties/EventedProperty.h"
@@ -23,6 +20,13 @@
 #include "core/properties/UpdatableObject.h"
 #include "model/state/BM_Event.h"
 #include "model/state/environment/BM_EnvWall.h"
+
+namespace config_game {
+class EnvStructureType;
+}  // namespace config_game
+namespace pdata {
+class EnvAreaEntry;
+}  // namespace pdata
 
 namespace GameModels {
 

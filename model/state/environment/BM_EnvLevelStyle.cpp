@@ -1,11 +1,16 @@
 #include "model/state/environment/BM_EnvLevelStyle.h"
 
+#include "client_view_data/view_data_chests.pb.h"
+#include "client_view_data/view_data_events.pb.h"
+#include "client_view_data/view_data_simple_tokens.pb.h"
+
 #include "core/helpers/StandardContainersExtension.h"
 #include "model/commerce/BM_TradeLots.h"
 #include "model/inventory/BM_Inventory.h"
 #include "model/inventory/BM_ValuableElement.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
+#include "shell/styles/SD_Style.h"
 
 namespace GameModels {
 

@@ -10,8 +10,11 @@
 
 #include "core/properties/EventedProperty.h"
 #include "core/properties/UpdatableObject.h"
-#include "shell/styles/SD_EnvObject.h"
-#include "shell/styles/SD_Style.h"
+
+namespace CoreGameImpl {
+class SD_EnvObject;
+class SD_Style;
+}  // namespace CoreGameImpl
 
 namespace GameModels {
 

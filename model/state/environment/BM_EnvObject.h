@@ -23,13 +23,18 @@
 #include <utility>
 #include <vector>
 
-#include "pdata/environments.pb.h"
-
 #include "core/events/WeakRef.h"
 #include "core/properties/EventedProperty.h"
 #include "core/properties/IUpdatableObject.h"
 #include "core/properties/UpdatableObject.h"
-#include "shell/styles/SD_EnvObject.h"
+
+namespace CoreGameImpl {
+class SD_EnvObject;
+}  // namespace CoreGameImpl
+
+namespace pdata {
+class EnvObjEntry;
+}  // namespace pdata
 
 namespace GameModels {
 

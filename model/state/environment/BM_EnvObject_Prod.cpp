@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "config_game/config_env_objects.pb.h"
+#include "pdata/environments.pb.h"
+#include "pdata/production.pb.h"
 #include "tavrel/tavrel.pb.h"
 
 #include "core/text/CompositeFormatter.h"

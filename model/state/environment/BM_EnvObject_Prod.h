@@ -19,13 +19,18 @@
 #include <cstdint>
 #include <memory>
 
-#include "config_game/config_env_objects.pb.h"
-#include "pdata/production.pb.h"
-
 #include "core/properties/EventedList.h"
 #include "core/properties/UpdatableProperty.h"
 #include "core/timing/TimeStamp.h"
 #include "model/state/environment/BM_EnvObject.h"
+
+namespace config_game {
+class EnvObjDetails_Prod;
+}  // namespace config_game
+namespace pdata {
+class EnvObjEntry;
+class ProductionEntry;
+}  // namespace pdata
 
 namespace GameModels {
 

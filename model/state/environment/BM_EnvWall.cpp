@@ -1,5 +1,8 @@
 #include "model/state/environment/BM_EnvWall.h"
 
+#include "config_game/config_env_areas.pb.h"
+#include "pdata/environments.pb.h"
+
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
 #include "model/state/environment/BM_EnvArea.h"

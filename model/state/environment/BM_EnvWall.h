@@ -7,12 +7,16 @@
 #include <cstdint>
 #include <string>
 
-#include "config_game/config_env_areas.pb.h"
-#include "pdata/environments.pb.h"
-
 #include "core/properties/EventedProperty.h"
 #include "core/properties/IUpdatableObject.h"
 #include "core/properties/UpdatableObject.h"
+
+namespace config_game {
+class EnvStructureType;
+}  // namespace config_game
+namespace pdata {
+class EnvWallEntry;
+}  // namespace pdata
 
 namespace GameModels {
 
