@@ -14,10 +14,16 @@
 #include <google/protobuf/message.h>
 #include <google/protobuf/reflection.h>
 
+#include "client_ai_data/ai_data.pb.h"
 #include "client_configs_crc/configs_crc.pb.h"
+#include "client_visualEffect_data/view_data_subtitles.pb.h"
+#include "client_visualEffect_data/view_data_visual_effects.pb.h"
+#include "config_game/config_env_objects.pb.h"
+#include "config_game/config_token_types.pb.h"
 
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/config/GameConfigsAccessor.h"
+#include "shell/styles/SD_EnvObject.h"
 
 namespace {
 
