@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "client_view_data/view_data_flow_grades.pb.h"
+#include "client_view_data/view_data_narrative.pb.h"
 #include "config_game/config_beauty_level_grades.pb.h"
 #include "config_game/config_chest_types.pb.h"
 #include "config_game/config_env_areas.pb.h"

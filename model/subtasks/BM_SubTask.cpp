@@ -1,5 +1,6 @@
 #include "model/subtasks/BM_SubTask.h"
 
+#include "client_view_data/view_data_tasks.pb.h"
 #include "pdata/tasks_progress.pb.h"
 #include "tavrel/tavrel.pb.h"
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "pdata/tasks_progress.pb.h"
+
 #include "model/commerce/BM_TradeLot.h"
 #include "model/commerce/BM_TradeLots.h"
 #include "model/state/BM_Root.h"

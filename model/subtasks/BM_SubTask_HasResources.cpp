@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client_view_data/view_data_tokens.pb.h"
+#include "pdata/tasks_progress.pb.h"
 
 #include "model/inventory/BM_Inventory.h"
 #include "model/inventory/BM_ValuableElement.h"

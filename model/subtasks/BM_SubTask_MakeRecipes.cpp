@@ -1,6 +1,7 @@
 #include "model/subtasks/BM_SubTask_MakeRecipes.h"
 
 #include "client_view_data/view_data_tokens.pb.h"
+#include "pdata/tasks_progress.pb.h"
 
 #include "core/Exceptions.h"
 #include "model/state/BM_Productions.h"

@@ -1,6 +1,7 @@
 #include "model/subtasks/BM_SubTask_OpenChests.h"
 
 #include "client_view_data/view_data_tasks.pb.h"
+#include "pdata/tasks_progress.pb.h"
 
 namespace GameModels {
 

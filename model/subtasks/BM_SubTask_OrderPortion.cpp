@@ -1,5 +1,6 @@
 #include "model/subtasks/BM_SubTask_OrderPortion.h"
 
+#include "client_view_data/view_data_tasks.pb.h"
 #include "client_view_data/view_data_tokens.pb.h"
 #include "config_game/config_reward.pb.h"
 #include "pdata/orders.pb.h"

@@ -1,5 +1,6 @@
 #include "model/subtasks/BM_SubTask_Wait.h"
 
+#include "pdata/tasks_progress.pb.h"
 #include "tavrel/tavrel.pb.h"
 
 #include "shell/localization/LocalizationManager.h"
