@@ -6,6 +6,7 @@ namespace GameModels {
 
 BM_Price::BM_Price(std::string currency)
     : currencyTypeId(std::move(currency)),
+      isReady{false, this},
       viewDataIcons(std::make_unique<client_view_data::ViewData_Icons>()) {}
 
 BM_Price::~BM_Price() {

@@ -49,7 +49,7 @@ class BM_Price : public CoreGame::UpdatableObject {
   explicit BM_Price(std::string currency);
 
   std::string currencyTypeId;
-  ReadyProperty isReady{false, this};
+  ReadyProperty isReady;
   // Held apart so that this header needs no message code; never null.
   std::unique_ptr<client_view_data::ViewData_Icons> viewDataIcons;
 };

@@ -10,7 +10,7 @@
 
 namespace GameModels {
 
-BM_PriceMediator::BM_PriceMediator() {
+BM_PriceMediator::BM_PriceMediator() : isNotEnoughMoney{false, this} {
   onDataChanges.InitAddedEvent([](const CoreGame::WeakDelegate<>& listener) { listener.Invoke(); });
 }
 

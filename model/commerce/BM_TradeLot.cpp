@@ -20,6 +20,9 @@ BM_TradeLot::BM_TradeLot(const config_game::LotType& config, bool oneOff)
     : rewardList(config.reward()),
       staticData(std::make_unique<const config_game::LotType>(config)),
       lotContent(BM_TradeLotContentFactory::CreateTradeLotContent(config)),
+      isAvailable{false, this},
+      isNoLongerRelevant{false, this},
+      isWasted{false, this},
       isOneOff(oneOff) {
   const auto hash = staticData->lottypeid().find('#');
   if (hash != std::string::npos)

@@ -79,9 +79,9 @@ class BM_TradeLot : public CoreGame::UpdatableObject,
   BM_RewardList rewardList;
   std::unique_ptr<const config_game::LotType> staticData;
   std::unique_ptr<BM_TradeLotContent> lotContent;
-  FlagProperty isAvailable{false, this};
-  FlagProperty isNoLongerRelevant{false, this};
-  FlagProperty isWasted{false, this};
+  FlagProperty isAvailable;
+  FlagProperty isNoLongerRelevant;
+  FlagProperty isWasted;
   std::unique_ptr<CoreGame::TimeStamp> startedAtTimeStamp = std::make_unique<CoreGame::TimeStamp>();
   std::unique_ptr<CoreGame::TimeStamp> finishedAtTimeStamp =
       std::make_unique<CoreGame::TimeStamp>();

@@ -29,6 +29,7 @@ const client_view_data::ViewData_Chest& ChestView(uint32_t chestTypeId,
 BM_Chest::BM_Chest(uint32_t chestTypeId)
     : chestTypeIdValue(chestTypeId),
       staticData(CoreGameImpl::GameConfigsAccessor::Instance()->ChestTypes().TryFind(chestTypeId)),
+      count{this},
       viewData(&ChestView(chestTypeId, staticData)) {}
 
 BM_Chest::~BM_Chest() {

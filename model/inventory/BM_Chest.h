@@ -49,7 +49,7 @@ class BM_Chest final : public CoreGame::UpdatableObject,
  private:
   uint32_t chestTypeIdValue;
   const config_game::ChestType* staticData;
-  CoreGame::EventedProperty<BM_Chest, uint32_t> count{this};
+  CoreGame::EventedProperty<BM_Chest, uint32_t> count;
   const client_view_data::ViewData_Chest* viewData;
 };
 

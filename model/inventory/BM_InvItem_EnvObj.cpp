@@ -4,6 +4,9 @@
 
 namespace GameModels {
 
+BM_InvItem_EnvObj::BM_InvItem_EnvObj(std::string envObjTypeId)
+    : envObjTypeID(std::move(envObjTypeId)), count{this} {}
+
 bool BM_InvItem_EnvObj::IsValidData(const pdata::EnvObjInvEntry& entry) {
   return entry.count() != 0;
 }

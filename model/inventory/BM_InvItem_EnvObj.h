@@ -18,7 +18,7 @@ namespace GameModels {
 class BM_InvItem_EnvObj final : public CoreGame::UpdatableObject,
                                 public CoreGame::IUpdatableObject<pdata::EnvObjInvEntry> {
  public:
-  explicit BM_InvItem_EnvObj(std::string envObjTypeId) : envObjTypeID(std::move(envObjTypeId)) {}
+  explicit BM_InvItem_EnvObj(std::string envObjTypeId);
 
   const std::string& EnvObjTypeID() const { return envObjTypeID; }
   CoreGame::IEventedProperty<BM_InvItem_EnvObj, uint32_t>& Count() { return count; }
@@ -29,7 +29,7 @@ class BM_InvItem_EnvObj final : public CoreGame::UpdatableObject,
 
  private:
   std::string envObjTypeID;
-  CoreGame::EventedProperty<BM_InvItem_EnvObj, uint32_t> count{this};
+  CoreGame::EventedProperty<BM_InvItem_EnvObj, uint32_t> count;
 };
 
 }  // namespace GameModels

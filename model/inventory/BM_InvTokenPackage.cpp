@@ -39,7 +39,7 @@ CoreGame::Requests::Requester& Queue() {
 
 }  // namespace
 
-BM_InvTokenPackage::BM_InvTokenPackage() {
+BM_InvTokenPackage::BM_InvTokenPackage() : preparedTokens{this}, cookingItems{this} {
   const uint32_t slots = MaxObjectsInHand();
   for (uint32_t i = 0; i < slots; ++i)
     preparedTokens.Add(std::make_shared<BM_InvTokenPackageItem>());

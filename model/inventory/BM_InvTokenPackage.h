@@ -93,11 +93,11 @@ class BM_InvTokenPackage final : public CoreGame::UpdatableObject,
  private:
   uint32_t NextCookingItemId() const;
 
-  Slots preparedTokens{this};
+  Slots preparedTokens;
   std::vector<std::string> sortedPreparedTokensExceptOperation;
   std::vector<std::string> sortedPreparedTokens;
   RequestPtr pendingHandClear;
-  CookingMap cookingItems{this};
+  CookingMap cookingItems;
   CoreGame::WeakEventArgs0 cookingUpdated;
   // Cooking item ids of the hand entry applied last, and of the start
   // requests not yet completed locally.

@@ -9,7 +9,7 @@
 
 namespace GameModels {
 
-BM_InvTokenPackageItem::BM_InvTokenPackageItem() {
+BM_InvTokenPackageItem::BM_InvTokenPackageItem() : tokenTypeId{this}, preparedItem{this} {
   using Arg = CoreGame::IEventedProperty<BM_InvTokenPackageItem, std::string>::EventArg;
   tokenTypeId.InstantChangeEvent().AddListener(
       WeakCallbacks(),

@@ -41,8 +41,8 @@ class BM_InvTokenPackageItem final : public CoreGame::UpdatableObject,
   }
 
  private:
-  CoreGame::EventedProperty<BM_InvTokenPackageItem, std::string> tokenTypeId{this};
-  CoreGame::EventedProperty<BM_InvTokenPackageItem, ElementPtr> preparedItem{this};
+  CoreGame::EventedProperty<BM_InvTokenPackageItem, std::string> tokenTypeId;
+  CoreGame::EventedProperty<BM_InvTokenPackageItem, ElementPtr> preparedItem;
 };
 
 }  // namespace GameModels

@@ -18,7 +18,14 @@
 
 namespace GameModels {
 
-BM_Inventory::BM_Inventory() {
+BM_Inventory::BM_Inventory()
+    : chests{this},
+      invItemsEnvObjects{this},
+      valuableElements{this},
+      spicesBoxes{this},
+      unallocatedSpices{this},
+      tokenPackage{this},
+      boxesMaxCapacity{this} {
   const CoreGameImpl::GameConfigsAccessor& configs = *CoreGameImpl::GameConfigsAccessor::Instance();
   for (const auto& [id, token] : configs.Tokens()) {
     auto element = std::make_shared<BM_ValuableElement>(id, token);

@@ -4,6 +4,9 @@
 
 namespace GameModels {
 
+BM_InventorySpicesBox::BM_InventorySpicesBox(uint32_t boxInvId)
+    : boxInvID(boxInvId), isLocked{this}, canUnlock{this} {}
+
 void BM_InventorySpicesBox::UpdateData(const pdata::SpicesBoxEntry& entry) {
   boxInvID = entry.boxinvid();
   UpdateDataImpl(entry.tokentypeid(), entry.count());

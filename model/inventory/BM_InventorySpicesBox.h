@@ -21,7 +21,7 @@ namespace GameModels {
 class BM_InventorySpicesBox final : public BM_TokenCase,
                                     public CoreGame::IUpdatableObject<pdata::SpicesBoxEntry> {
  public:
-  explicit BM_InventorySpicesBox(uint32_t boxInvId) : boxInvID(boxInvId) {}
+  explicit BM_InventorySpicesBox(uint32_t boxInvId);
 
   uint32_t BoxInvID() const { return boxInvID; }
   CoreGame::IEventedProperty<BM_InventorySpicesBox, bool>& IsLocked() { return isLocked; }
@@ -38,8 +38,8 @@ class BM_InventorySpicesBox final : public BM_TokenCase,
 
  private:
   uint32_t boxInvID;
-  CoreGame::EventedProperty<BM_InventorySpicesBox, bool> isLocked{this};
-  CoreGame::EventedProperty<BM_InventorySpicesBox, bool> canUnlock{this};
+  CoreGame::EventedProperty<BM_InventorySpicesBox, bool> isLocked;
+  CoreGame::EventedProperty<BM_InventorySpicesBox, bool> canUnlock;
 };
 
 }  // namespace GameModels

@@ -60,7 +60,7 @@ std::string LevelText(std::string_view textId, int32_t number) {
 }  // namespace
 
 BM_SimpleToken::BM_SimpleToken(std::string simpleToken, const config_game::SimpleTokenType& config)
-    : simpleTokenName(std::move(simpleToken)), staticData(&config), viewData(nullptr) {
+    : simpleTokenName(std::move(simpleToken)), isSet{this}, staticData(&config), viewData(nullptr) {
   if (const auto* collection =
           CoreGameImpl::ClientConfigsAccessor::Instance()->SimpleTokensData()) {
     auto it = collection->specificsimpletokensdata().find(simpleTokenName);

@@ -59,7 +59,7 @@ class BM_SimpleToken final : public CoreGame::UpdatableObject {
 
  private:
   std::string simpleTokenName;
-  CoreGame::EventedProperty<BM_SimpleToken, bool> isSet{this};
+  CoreGame::EventedProperty<BM_SimpleToken, bool> isSet;
   const config_game::SimpleTokenType* staticData;
   const client_view_data::ViewData_SimpleToken* viewData;
 };

@@ -6,7 +6,8 @@
 
 namespace GameModels {
 
-BM_TokenCase::BM_TokenCase() = default;
+BM_TokenCase::BM_TokenCase()
+    : storedTokentTypeID{this}, tokensCount{this}, realStoredTokenTypeID{this} {}
 
 BM_TokenCase::~BM_TokenCase() {
   KillLifeToken();

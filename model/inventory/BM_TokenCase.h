@@ -42,9 +42,9 @@ class BM_TokenCase : public CoreGame::UpdatableObject {
   void ResetImpl();
 
  private:
-  CoreGame::UpdatableProperty<BM_TokenCase, std::string> storedTokentTypeID{this};
-  CoreGame::EventedProperty<BM_TokenCase, uint32_t> tokensCount{this};
-  CoreGame::EventedProperty<BM_TokenCase, std::string> realStoredTokenTypeID{this};
+  CoreGame::UpdatableProperty<BM_TokenCase, std::string> storedTokentTypeID;
+  CoreGame::EventedProperty<BM_TokenCase, uint32_t> tokensCount;
+  CoreGame::EventedProperty<BM_TokenCase, std::string> realStoredTokenTypeID;
   const client_view_data::ViewData_Token* clientTokenData = nullptr;
 };
 

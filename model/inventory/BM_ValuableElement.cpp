@@ -34,6 +34,7 @@ std::string UiCount(std::string_view tokenTypeId, T count, bool roundToInt) {
 BM_ValuableElement::BM_ValuableElement(std::string id, const config_game::TokenType& config)
     : valuableTypeId(std::move(id)),
       staticData(&config),
+      amount{this},
       viewDataToken(
           CoreGameImpl::ClientConfigsAccessor::Instance()->TokensData().TryFind(valuableTypeId)) {
   for (const auto& [exchangeId, exchange] :

@@ -63,7 +63,7 @@ class BM_ValuableElement final : public CoreGame::UpdatableObject,
  private:
   std::string valuableTypeId;
   const config_game::TokenType* staticData;
-  CoreGame::EventedProperty<BM_ValuableElement, int32_t> amount{this};
+  CoreGame::EventedProperty<BM_ValuableElement, int32_t> amount;
   const client_view_data::ViewData_Token* viewDataToken;
   uint32_t toGemsExchangeTypeId = 0;
 };

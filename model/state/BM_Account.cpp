@@ -70,7 +70,16 @@ uint64_t NextUi(int64_t current, uint32_t previousStep, uint32_t nextStep) {
 
 }  // namespace
 
-BM_Account::BM_Account() = default;
+BM_Account::BM_Account()
+    : accountLevel{this},
+      accountXp{this},
+      flowLevel{this},
+      expForNextLvl{this},
+      previousStepExp{this},
+      beautyForNextLvl{this},
+      previousStepBeauty{this},
+      flowLevelTasks{this, false},
+      beautyLevel{this} {}
 
 BM_Account::~BM_Account() {
   KillLifeToken();

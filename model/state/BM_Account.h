@@ -108,24 +108,24 @@ class BM_Account final : public CoreGame::UpdatableObject {
   void SendLevelUp(int levelUpType);
 
   Prop<const config_game::FlowGradeEntry*> flowLevelStaticData{};
-  Prop<uint32_t> accountLevel{this};
-  Prop<int32_t> accountXp{this};
-  Prop<uint32_t> flowLevel{this};
-  Prop<uint32_t> expForNextLvl{this};
-  Prop<uint32_t> previousStepExp{this};
+  Prop<uint32_t> accountLevel;
+  Prop<int32_t> accountXp;
+  Prop<uint32_t> flowLevel;
+  Prop<uint32_t> expForNextLvl;
+  Prop<uint32_t> previousStepExp;
   const config_game::LevelGradeEntry* nextLevelGrade = nullptr;
   const config_game::FlowGradeEntry* nextFlowGrade = nullptr;
   Prop<int32_t> beauty{};
-  Prop<uint32_t> beautyForNextLvl{this};
-  Prop<uint32_t> previousStepBeauty{this};
+  Prop<uint32_t> beautyForNextLvl;
+  Prop<uint32_t> previousStepBeauty;
   const config_game::BeautyLevelGradeEntry* nextBeautyLevelGrade = nullptr;
   std::shared_ptr<CoreGame::Requests::IRequest> pendingLevelUp;
   const client_view_data::ViewData_FlowGrade* flowGradeViewData = nullptr;
   std::shared_ptr<BM_RewardList> flowLevelRewards;
   // Not owning: the raw task tree owns the tasks, and a task of a stage
   // that another task still carries must not be disposed from here.
-  TaskList flowLevelTasks{this, false};
-  Prop<uint32_t> beautyLevel{this};
+  TaskList flowLevelTasks;
+  Prop<uint32_t> beautyLevel;
   BM_ValuableElement* trackedXp = nullptr;
 };
 

@@ -16,7 +16,9 @@ BM_Chapter::BM_Chapter(int32_t chapterIndex,
     : chapterTypeId(std::move(typeId)),
       index(chapterIndex),
       viewData(&view),
-      isDummy(view.unlocked_envobjects().empty()) {}
+      isDummy(view.unlocked_envobjects().empty()),
+      isActive{false, this},
+      isCompleted{false, this} {}
 
 std::string BM_Chapter::GetUiChapter_Name() const {
   return viewData->textname().empty() ? std::string()

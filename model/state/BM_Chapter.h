@@ -62,8 +62,8 @@ class BM_Chapter final : public Engine::WeakReferenceable, public IBM_Chapter {
   int32_t index;
   const client_view_data::ViewData_Chapter* viewData;
   bool isDummy;
-  CoreGame::EventedProperty<BM_Chapter, bool> isActive{false, this};
-  CoreGame::EventedProperty<BM_Chapter, bool> isCompleted{false, this};
+  CoreGame::EventedProperty<BM_Chapter, bool> isActive;
+  CoreGame::EventedProperty<BM_Chapter, bool> isCompleted;
   int32_t currentPart = 0;
 };
 

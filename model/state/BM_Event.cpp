@@ -27,6 +27,10 @@ uint32_t Span(uint32_t start, uint32_t end) {
 
 BM_Event::BM_Event(std::string id, const config_game::EventType& config)
     : eventTypeId(std::move(id)),
+      isActive{this},
+      isAvailable{this},
+      stageLevel{this},
+      rewardedStageLevel{this},
       staticData(&config),
       viewData(&CoreGameImpl::ClientConfigsAccessor::Instance()->EventsData().Find(eventTypeId)) {}
 

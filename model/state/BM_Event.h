@@ -79,10 +79,10 @@ class BM_Event final : public CoreGame::UpdatableObject,
   std::string eventTypeId;
   std::unique_ptr<CoreGame::TimeStamp> finishTime;
   std::unique_ptr<CoreGame::TimeStamp> availableCooldownTime;
-  Prop<bool> isActive{this};
-  Prop<bool> isAvailable{this};
-  Prop<uint32_t> stageLevel{this};
-  Prop<uint32_t> rewardedStageLevel{this};
+  Prop<bool> isActive;
+  Prop<bool> isAvailable;
+  Prop<uint32_t> stageLevel;
+  Prop<uint32_t> rewardedStageLevel;
   const config_game::EventType* staticData;
   std::unique_ptr<const pdata::ActiveEvent> dynamicData;
   const client_view_data::ViewData_Event* viewData;

@@ -10,7 +10,11 @@
 
 namespace GameModels {
 
-BM_Events::BM_Events() {
+BM_Events::BM_Events()
+    : allEvents{this},
+      availableEvents{this, false},
+      currentActiveEvent{this},
+      activeEvents{this, false} {
   const auto& configEvents = CoreGameImpl::GameConfigsAccessor::Instance()->Events();
   inOrder.reserve(configEvents.size());
   using Arg = BM_Event::IProp<bool>::EventArg;

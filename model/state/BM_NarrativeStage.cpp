@@ -14,7 +14,8 @@
 namespace GameModels {
 
 BM_NarrativeStage::BM_NarrativeStage(std::string id)
-    : stageTypeId(std::move(id)),
+    : stageTask{this},
+      stageTypeId(std::move(id)),
       gameStateDetails(
           std::make_unique<client_view_data::ViewData_NarrativeStage_GameStateDetails>()) {
   const auto* narrative = CoreGameImpl::ClientConfigsAccessor::Instance()->Narrative();

@@ -52,7 +52,7 @@ class BM_NarrativeStage final : public CoreGame::UpdatableObject {
   void CompleteStage(int32_t branchIndex);
 
  private:
-  CoreGame::EventedProperty<BM_NarrativeStage, TaskPtr> stageTask{this};
+  CoreGame::EventedProperty<BM_NarrativeStage, TaskPtr> stageTask;
   CoreGame::WeakEventArgs1<BM_NarrativeStage*> stageCompletedEvent;
   std::string stageTypeId;
   const client_view_data::ViewData_NarrativeStage* clientStaticData;

@@ -38,7 +38,8 @@ void BM_PreparedIngredient::UpdateData(const std::string& tokenTypeId) {
   valuableElement = CoreGame::WeakRef<BM_ValuableElement>(it->second.get());
 }
 
-BM_PreparedPackage::BM_PreparedPackage(uint32_t owner) : ownerInvId(owner) {
+BM_PreparedPackage::BM_PreparedPackage(uint32_t owner)
+    : ownerInvId(owner), preparedIngredients{this} {
   const auto* game = CoreGameImpl::GameConfigsAccessor::Instance();
   const uint32_t slots = game != nullptr && game->GlobalSettings() != nullptr
                              ? game->GlobalSettings()->gamesettings().maxobjectsinhand()

@@ -36,7 +36,7 @@ class BM_PreparedPackage final : public CoreGame::UpdatableObject,
 
  private:
   uint32_t ownerInvId;
-  IngredientsList preparedIngredients{this};
+  IngredientsList preparedIngredients;
   std::vector<std::string> handTokens;
 };
 

@@ -7,7 +7,7 @@
 
 namespace GameModels {
 
-BM_Productions::BM_Productions() {
+BM_Productions::BM_Productions() : recipes{this}, mainPreparedPackage{this, 0u} {
   if (const auto* game = CoreGameImpl::GameConfigsAccessor::Instance()) {
     for (const auto& [id, recipe] : game->TokenRecipes()) {
       auto model = std::make_shared<BM_Recipe>(id, recipe);

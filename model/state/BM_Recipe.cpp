@@ -37,6 +37,7 @@ const config_game::TokenType& TokenOf(std::string_view tokenTypeId) {
 
 BM_Recipe::BM_Recipe(uint32_t id, const config_game::RecipeType& config)
     : recipeTypeId(id),
+      isOpened{false, this},
       staticData(&config),
       rewardList(Handlers::RecipeResult2Reward(config.resulttokentypeid())) {
   sortedIngridients.assign(config.tokentypeids().begin(), config.tokentypeids().end());

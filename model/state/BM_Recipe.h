@@ -89,7 +89,7 @@ class BM_Recipe final : public CoreGame::UpdatableObject,
   uint32_t recipeTypeId;
   bool isSpecial = false;
   bool isRequiredOperation = false;
-  CoreGame::EventedProperty<BM_Recipe, bool> isOpened{false, this};
+  CoreGame::EventedProperty<BM_Recipe, bool> isOpened;
   const config_game::RecipeType* staticData;
   std::vector<std::string> sortedIngridients;
   std::vector<std::string> sortedSpecialIngridients;

@@ -28,7 +28,12 @@ CoreGame::ILog& Log() {
 
 BM_StoryChapter::BM_StoryChapter(int32_t index,
                                  const client_view_data::ViewData_SeasonChapter& view)
-    : chapterIndex(index), viewData(&view) {}
+    : chapterIndex(index),
+      isActive{false, this},
+      isCompleted{false, this},
+      viewData(&view),
+      completedQuests{this},
+      activeQuests{this} {}
 
 BM_StoryChapter::~BM_StoryChapter() {
   KillLifeToken();

@@ -42,8 +42,8 @@ class BM_StorySeason final : public Engine::WeakReferenceable {
   void FollowCurrentChapter();
 
   int32_t seasonIndex;
-  CoreGame::EventedProperty<BM_StorySeason, bool> isCompleted{false, this};
-  CoreGame::EventedProperty<BM_StorySeason, int32_t> currentChapterIndex{0, this};
+  CoreGame::EventedProperty<BM_StorySeason, bool> isCompleted;
+  CoreGame::EventedProperty<BM_StorySeason, int32_t> currentChapterIndex;
   const client_view_data::ViewData_Season* viewData;
   std::vector<std::unique_ptr<BM_StoryChapter>> chapters;
   CoreGame::WeakCallbacksStorage weakCallbacks;

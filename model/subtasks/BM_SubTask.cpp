@@ -9,6 +9,7 @@
 #include "model/commerce/ModelRequester.h"
 #include "model/tasks/BM_Task.h"
 #include "model/tasks/BM_TaskDetails.h"
+#include "schemas/view_rules/TaskCardLayers.h"
 #include "schemas/view_rules/TaskCardSubTaskTexts.h"
 #include "shell/localization/LocalizationManager.h"
 
@@ -20,8 +21,13 @@ BM_SubTask::BM_SubTask(uint32_t id,
                        Base::Tasks::BM_Task& task)
     : subTaskId(id),
       completeTime(taskCompleteTime),
+      isCompleted{false, this},
       parentTask(&task),
       rewardList(entry.reward()),
+      isCanSkip{false, this},
+      entryProgressValue{0u, this},
+      entryProgressMax{0u, this},
+      isReadyForComplete{false, this},
       subTaskType(entry.tasktype()),
       kind(ViewRules::SubTaskKindOf(entry.tasktype())),
       isOptional(entry.isoptional()),

@@ -16,6 +16,7 @@
 #include "model/state/ModelLookups.h"
 #include "model/tasks/BM_Task.h"
 #include "model/tasks/BM_TaskDetails.h"
+#include "schemas/view_rules/TaskCardLayers.h"
 #include "shell/config/ClientConfigsAccessor.h"
 
 namespace GameModels {
@@ -38,6 +39,10 @@ BM_SubTask_OrderPortion::BM_SubTask_OrderPortion(uint32_t parentSubTaskId,
     : subTaskId(parentSubTaskId),
       portionIndex(portionIdx),
       entryTypeId(std::move(dishTokenTypeId)),
+      inCookingValue{0u, this},
+      progressValue{0u, this},
+      progressMax{0u, this},
+      isCompleted{false, this},
       resultTokenViewData(
           &CoreGameImpl::ClientConfigsAccessor::Instance()->TokensData().Find(entryTypeId)),
       rewardList(reward),

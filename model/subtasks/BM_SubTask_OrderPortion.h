@@ -105,10 +105,10 @@ class BM_SubTask_OrderPortion final : public CoreGame::UpdatableObject,
   uint32_t subTaskId;
   uint32_t portionIndex;
   std::string entryTypeId;
-  Count inCookingValue{0u, this};
-  Count progressValue{0u, this};
-  Count progressMax{0u, this};
-  Flag isCompleted{false, this};
+  Count inCookingValue;
+  Count progressValue;
+  Count progressMax;
+  Flag isCompleted;
   const client_view_data::ViewData_Token* resultTokenViewData;
   BM_RewardList rewardList;
   bool isOptional;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client_view_data/view_data_tokens.pb.h"
+#include "config_game/config_env_objects.pb.h"
 #include "config_game/config_token_types.pb.h"
 #include "pdata/tasks_progress.pb.h"
 

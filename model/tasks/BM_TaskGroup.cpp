@@ -11,7 +11,8 @@
 namespace GameModels::Base::Tasks {
 
 BM_TaskGroup::BM_TaskGroup(std::string groupTypeId, BM_TaskGroupCollection& parent)
-    : groupDetailsRandomizer(std::make_unique<BM_TaskGroupDetailsRandomizer>(groupTypeId)),
+    : taskEntries{this},
+      groupDetailsRandomizer(std::make_unique<BM_TaskGroupDetailsRandomizer>(groupTypeId)),
       taskGroupId(std::move(groupTypeId)),
       staticData(
           &CoreGameImpl::GameConfigsAccessor::Instance()->TaskSystemGroups().Find(taskGroupId)),

@@ -47,7 +47,7 @@ class BM_TaskGroup final : public CoreGame::UpdatableObject,
   bool Reset() override { return true; }
 
  private:
-  EntriesDictionary taskEntries{this};
+  EntriesDictionary taskEntries;
   std::unique_ptr<BM_TaskGroupDetailsRandomizer> groupDetailsRandomizer;
   std::string taskGroupId;
   const config_game::TaskSystem_Group* staticData;

@@ -7,7 +7,7 @@
 namespace GameModels::Base::Tasks {
 
 BM_TaskGroupCollection::BM_TaskGroupCollection(int32_t containerId)
-    : taskContainerId(containerId) {}
+    : taskGroups{this}, taskContainerId(containerId) {}
 
 BM_TaskGroupCollection::~BM_TaskGroupCollection() {
   KillLifeToken();

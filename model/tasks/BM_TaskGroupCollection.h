@@ -37,7 +37,7 @@ class BM_TaskGroupCollection final
   bool Reset() override { return true; }
 
  private:
-  GroupsDictionary taskGroups{this};
+  GroupsDictionary taskGroups;
   int32_t taskContainerId;
 };
 

@@ -16,7 +16,11 @@
 namespace GameModels {
 
 BM_EnvArea::BM_EnvArea(std::string typeId, const config_game::EnvStructureType& config)
-    : envAreaTypeId(std::move(typeId)), staticData(&config) {}
+    : envAreaTypeId(std::move(typeId)),
+      isOpened{false, this},
+      openStateGridInvIds{this},
+      staticData(&config),
+      affectedByEvent{this} {}
 
 BM_EnvArea::~BM_EnvArea() {
   KillLifeToken();

@@ -71,13 +71,13 @@ class BM_EnvArea final : public CoreGame::UpdatableObject,
   static BM_EnvGrid& FindGrid(uint32_t gridInvId);
 
   std::string envAreaTypeId;
-  CoreGame::EventedProperty<BM_EnvArea, bool> isOpened{false, this};
-  GridIdsList openStateGridInvIds{this};
+  CoreGame::EventedProperty<BM_EnvArea, bool> isOpened;
+  GridIdsList openStateGridInvIds;
   const config_game::EnvStructureType* staticData;
   CoreGame::WeakRef<BM_TradeLot> tradeLot;
   std::vector<WallGridProperty*> wallsGridUidProperties;
   std::vector<std::string> gameLogicTags;
-  CoreGame::EventedProperty<BM_EnvArea, CoreGame::WeakRef<BM_Event>> affectedByEvent{this};
+  CoreGame::EventedProperty<BM_EnvArea, CoreGame::WeakRef<BM_Event>> affectedByEvent;
 };
 
 }  // namespace GameModels

@@ -11,7 +11,9 @@ namespace GameModels {
 BM_EnvGrid::BM_EnvGrid(const pdata::EnvGridEntry& entry)
     : gridTypeId(entry.gridtypeid()),
       gridInvId(entry.gridinvid()),
-      staticData(&CoreGameImpl::GameConfigsAccessor::Instance()->EnvGrids().Find(gridTypeId)) {
+      staticData(&CoreGameImpl::GameConfigsAccessor::Instance()->EnvGrids().Find(gridTypeId)),
+      isStatic{false, this},
+      gameLogicTags{this} {
   isStatic.SetValue(entry.isstatic());
 }
 

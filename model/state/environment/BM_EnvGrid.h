@@ -46,8 +46,8 @@ class BM_EnvGrid final : public CoreGame::UpdatableObject,
   std::string gridTypeId;
   uint32_t gridInvId;
   const config_game::EnvGridType* staticData;
-  CoreGame::EventedProperty<BM_EnvGrid, bool> isStatic{false, this};
-  TagsList gameLogicTags{this};
+  CoreGame::EventedProperty<BM_EnvGrid, bool> isStatic;
+  TagsList gameLogicTags;
 };
 
 }  // namespace GameModels

@@ -10,12 +10,13 @@
 #include "model/inventory/BM_ValuableElement.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
+#include "shell/styles/SD_EnvObject.h"
 #include "shell/styles/SD_Style.h"
 
 namespace GameModels {
 
 BM_EnvLevelStyle::BM_EnvLevelStyle(const CoreGameImpl::SD_Style& staticData, eStyleGroup group)
-    : staticDataValue(&staticData) {
+    : isAvailable{this}, staticDataValue(&staticData) {
   const client_view_data::ViewData_Style& view = staticData.ViewData();
   realTokenTypeId =
       group == eStyleGroup::Floor ? view.floordecortokentypeid() : view.walldecortokentypeid();

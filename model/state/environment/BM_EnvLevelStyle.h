@@ -36,7 +36,7 @@ class BM_EnvLevelStyle final : public CoreGame::UpdatableObject {
   CoreGame::IEventedProperty<BM_EnvLevelStyle, bool>& IsAvailable() { return isAvailable; }
 
  private:
-  CoreGame::EventedProperty<BM_EnvLevelStyle, bool> isAvailable{this};
+  CoreGame::EventedProperty<BM_EnvLevelStyle, bool> isAvailable;
   const CoreGameImpl::SD_Style* staticDataValue;
   std::string realTokenTypeId;
   std::shared_ptr<BM_TradeLot> tradeLot;

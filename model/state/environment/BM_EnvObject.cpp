@@ -39,7 +39,8 @@ std::shared_ptr<BM_EnvObject> BM_EnvObject::Create(const pdata::EnvObjEntry& ent
   }
 }
 
-BM_EnvObject::BM_EnvObject(const std::string& typeId, std::vector<uint32_t> gridInvIDs) {
+BM_EnvObject::BM_EnvObject(const std::string& typeId, std::vector<uint32_t> gridInvIDs)
+    : parentGridInvID{this}, gridPos{this}, rotation{this}, isOpened{this} {
   using TypeArg = IProp<std::string>::EventArg;
   envObjTypeId.SetValue(typeId);
   envObjTypeId.InstantChangeEvent().AddListener(

@@ -70,11 +70,11 @@ class BM_EnvObject_Prod final : public BM_EnvObject {
   void UpdateSkipPrice();
 
   const config_game::EnvObjDetails_Prod* details;
-  CoreGame::EventedProperty<BM_EnvObject_Prod, uint32_t> chargesCount{this};
+  CoreGame::EventedProperty<BM_EnvObject_Prod, uint32_t> chargesCount;
   TimeProperty productionTime;
   std::unique_ptr<BM_DynamicPriceList> skipPrice;
-  CoreGame::EventedList<BM_EnvObject_Prod, uint32_t> cookingSlots{this};
-  CoreGame::EventedProperty<BM_EnvObject_Prod, uint32_t> maxCookingCount{this};
+  CoreGame::EventedList<BM_EnvObject_Prod, uint32_t> cookingSlots;
+  CoreGame::EventedProperty<BM_EnvObject_Prod, uint32_t> maxCookingCount;
   std::unique_ptr<BM_PriceList_InGame> upgradePrice;
   int32_t freeCookingSlotIdx = 0;
 };

@@ -21,7 +21,11 @@ BM_EnvArea* FindArea(const std::string& areaTypeId) {
 }  // namespace
 
 BM_EnvWall::BM_EnvWall(std::string typeId, const config_game::EnvStructureType& config)
-    : wallTypeId(std::move(typeId)), staticData(&config) {}
+    : wallTypeId(std::move(typeId)),
+      staticData(&config),
+      wallState{eEnvStructState::Close, this},
+      fronGridInvId{0u, this},
+      rearGridInvId{0u, this} {}
 
 BM_EnvWall::~BM_EnvWall() {
   KillLifeToken();

@@ -51,9 +51,9 @@ class BM_EnvWall final : public CoreGame::UpdatableObject,
  private:
   std::string wallTypeId;
   const config_game::EnvStructureType* staticData;
-  CoreGame::EventedProperty<BM_EnvWall, eEnvStructState> wallState{eEnvStructState::Close, this};
-  GridIdProperty fronGridInvId{0u, this};
-  GridIdProperty rearGridInvId{0u, this};
+  CoreGame::EventedProperty<BM_EnvWall, eEnvStructState> wallState;
+  GridIdProperty fronGridInvId;
+  GridIdProperty rearGridInvId;
 };
 
 }  // namespace GameModels
