@@ -26,7 +26,7 @@ struct CheckState {
 
 }  // namespace
 
-BM_SimpleTokens::BM_SimpleTokens() {
+BM_SimpleTokens::BM_SimpleTokens() : availableSimpleTokens{this, false} {
   using Arg = CoreGame::IEventedProperty<BM_SimpleToken, bool>::EventArg;
   for (const auto& [name, config] : GameConfigsAccessor::Instance()->SimpleTokens()) {
     auto token = std::make_shared<BM_SimpleToken>(name, config);
