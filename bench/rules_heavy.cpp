@@ -14,6 +14,7 @@
 
 #include "config_game/config_beauty_level_grades.pb.h"
 #include "config_game/config_chest_types.pb.h"
+#include "config_game/config_competitions.pb.h"
 #include "config_game/config_env_areas.pb.h"
 #include "config_game/config_env_objects.pb.h"
 #include "config_game/config_game.pb.h"

@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include "config_game/config_beauty_level_grades.pb.h"
+#include "config_game/config_competitions.pb.h"
 #include "config_game/config_env_objects.pb.h"
 #include "config_game/config_events_types.pb.h"
 #include "config_game/config_exchange_types.pb.h"

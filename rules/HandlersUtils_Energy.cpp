@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "config_game/config_beauty_level_grades.pb.h"
 #include "pdata/pdata_game_base.pb.h"
 #include "pdata/task_system.pb.h"
 

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "config_game/config_env_areas.pb.h"
 #include "config_game/config_presets.pb.h"
 #include "pdata/pdata_game_base.pb.h"
 

@@ -2,6 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "config_game/config_beauty_level_grades.pb.h"
+#include "config_game/config_env_areas.pb.h"
+#include "config_game/config_env_objects.pb.h"
 #include "pdata/pdata_game_base.pb.h"
 #include "pdata/task_system.pb.h"
 

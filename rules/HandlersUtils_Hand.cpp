@@ -1,3 +1,4 @@
+#include "config_game/config_token_types.pb.h"
 #include "pdata/pdata_game_base.pb.h"
 #include "tavrel/tavrel.pb.h"
 

@@ -1,5 +1,8 @@
 #include <optional>
 
+#include "config_game/config_beauty_level_grades.pb.h"
+#include "config_game/config_flow_grades.pb.h"
+#include "config_game/config_level_grades.pb.h"
 #include "pdata/pdata_game_base.pb.h"
 #include "pdata/task_system.pb.h"
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "config_game/config_reward.pb.h"
+#include "config_game/config_shop.pb.h"
 #include "pdata/pdata_game_base.pb.h"
 #include "pdata/task_system.pb.h"
 #include "tavrel/tavrel.pb.h"

@@ -2,7 +2,11 @@
 #include <limits>
 #include <string>
 
+#include "config_game/config_chest_types.pb.h"
+#include "config_game/config_exchange_types.pb.h"
 #include "config_game/config_reward.pb.h"
+#include "config_game/config_simple_token_types.pb.h"
+#include "config_game/config_token_types.pb.h"
 #include "pdata/pdata_game_base.pb.h"
 #include "pdata/task_system.pb.h"
 #include "tavrel/tavrel.pb.h"

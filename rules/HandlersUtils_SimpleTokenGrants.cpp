@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config_game/config_reward.pb.h"
+#include "config_game/config_simple_token_types.pb.h"
 #include "pdata/pdata_game_base.pb.h"
 
 #include "rules/HandlersUtils.h"

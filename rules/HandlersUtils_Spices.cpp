@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "config_game/config_token_types.pb.h"
 #include "pdata/pdata_game_base.pb.h"
 
 #include "core/Exceptions.h"

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <unordered_map>
 
+#include "config_game/config_env_objects.pb.h"
 #include "pdata/pdata_game_base.pb.h"
 #include "pdata/task_system.pb.h"
 #include "tavrel/tavrel.pb.h"

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <utility>
 
+#include "config_game/config_env_objects.pb.h"
 #include "tavrel/tavrel.pb.h"
 
 #include "core/events/WeakDelegate.h"

@@ -2,8 +2,11 @@
 
 #include <string_view>
 
+#include "client_view_data/view_data_bank_screen.pb.h"
 #include "client_view_data/view_data_characters.pb.h"
 #include "client_view_data/view_data_prefabs.pb.h"
+#include "client_view_data/view_data_shop_screen.pb.h"
+#include "client_view_data/view_data_tokens.pb.h"
 
 #include "app/states/AppState.h"
 #include "engine/assets/Resources.h"

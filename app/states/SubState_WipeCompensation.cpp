@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "config_game/config_game.pb.h"
+
 #include "app/services/ILobbyModel.h"
 #include "app/states/AppState.h"
 #include "shell/config/GameConfigsAccessor.h"

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "config_game/config_reward.pb.h"
+
 #include "model/inventory/BM_Inventory.h"
 #include "model/inventory/BM_SimpleTokens.h"
 #include "model/state/GameModelsRoot.h"
@@ -40,7 +42,7 @@ BM_DynamicPriceList::~BM_DynamicPriceList() {
 void BM_DynamicPriceList::ApplyModel(const config_game::DynamicPrice* config, int64_t time) {
   if (config == nullptr || initialized)
     return;
-  model = *config;
+  model = std::make_unique<const config_game::DynamicPrice>(*config);
   TrackFreeState(*model);
   initialized = true;
   for (const Interval& band : model->intervals()) {

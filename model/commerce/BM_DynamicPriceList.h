@@ -16,14 +16,17 @@
 // The time unit is the owners' (the cooking item passes milliseconds).
 #include <cstdint>
 #include <map>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "config_game/config_reward.pb.h"
-
 #include "model/commerce/BM_PriceList.h"
 #include "model/commerce/BM_Price_InGame.h"
+
+namespace config_game {
+class DynamicPrice;
+class DynamicPrice_Interval;
+}  // namespace config_game
 
 namespace GameModels {
 
@@ -42,7 +45,7 @@ class BM_DynamicPriceList final : public BM_PriceList {
   void ClearPrice();
 
  private:
-  using Interval = config_game::DynamicPrice::Interval;
+  using Interval = config_game::DynamicPrice_Interval;
 
   void CalcPrices(int64_t time);
   void TrackFreeState(const config_game::DynamicPrice& config);
@@ -54,7 +57,7 @@ class BM_DynamicPriceList final : public BM_PriceList {
   // Insertion order kept for the full-price step.
   std::vector<std::pair<std::string, uint32_t>> previousTokens;
   int64_t previousTime = 0;
-  std::optional<config_game::DynamicPrice> model;
+  std::unique_ptr<const config_game::DynamicPrice> model;
   CoreGame::WeakCallbacksStorage weakCallbacks;
 };
 

@@ -1,5 +1,10 @@
 #include "model/commerce/BM_GameShop.h"
 
+#include "client_view_data/view_data_shop_screen.pb.h"
+#include "config_game/config_env_areas.pb.h"
+#include "config_game/config_events_types.pb.h"
+#include "config_game/config_shop.pb.h"
+
 #include "core/Exceptions.h"
 #include "model/commerce/BM_GameShopGroup.h"
 #include "model/commerce/BM_OffersGroupEntry.h"
@@ -8,6 +13,7 @@
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
 #include "shell/config/ClientConfigsAccessor.h"
+#include "shell/styles/SD_EnvObject.h"
 
 namespace GameModels {
 

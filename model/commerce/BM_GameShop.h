@@ -18,11 +18,13 @@
 #include <string>
 #include <string_view>
 
-#include "client_view_data/view_data_shop_screen.pb.h"
-
 #include "core/properties/EventedList.h"
 #include "core/properties/UpdatableObject.h"
 #include "model/commerce/BM_OffersGroupEntry.h"
+
+namespace client_view_data {
+class ViewDataShopScreenCollection;
+}  // namespace client_view_data
 
 namespace GameModels {
 

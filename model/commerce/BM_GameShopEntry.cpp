@@ -1,5 +1,7 @@
 #include "model/commerce/BM_GameShopEntry.h"
 
+#include "config_game/config_env_objects.pb.h"
+
 #include "model/commerce/BM_TradeLot.h"
 #include "shell/config/GameConfigsAccessor.h"
 

@@ -4,7 +4,9 @@
 // environment object; else false with group type 0.
 #include <memory>
 
-#include "config_game/config_env_objects.pb.h"
+namespace config_game {
+enum EnvGridGroupType : int;
+}  // namespace config_game
 
 namespace GameModels {
 

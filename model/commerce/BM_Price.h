@@ -10,11 +10,13 @@
 #include <string>
 #include <string_view>
 
-#include "client_view_data/view_data_icons.pb.h"
-
 #include "core/properties/EventedProperty.h"
 #include "core/properties/UpdatableObject.h"
 #include "model/commerce/PriceAmount.h"
+
+namespace client_view_data {
+class ViewData_Icons;
+}  // namespace client_view_data
 
 namespace GameModels {
 
@@ -27,7 +29,7 @@ class BM_Price : public CoreGame::UpdatableObject {
   const std::string& CurrencyTypeId() const { return currencyTypeId; }
   CoreGame::IEventedProperty<BM_Price, bool>& IsReady() { return isReady; }
   bool IsReadyNow() const { return isReady.Value(); }
-  const client_view_data::ViewData_Icons& ViewDataIcons() const { return viewDataIcons; }
+  const client_view_data::ViewData_Icons& ViewDataIcons() const { return *viewDataIcons; }
   bool IsGems() const { return currencyTypeId == "gems"; }
 
   virtual PriceAmount Amount() const = 0;
@@ -47,8 +49,9 @@ class BM_Price : public CoreGame::UpdatableObject {
   explicit BM_Price(std::string currency);
 
   std::string currencyTypeId;
-  ReadyProperty isReady{false, this};
-  client_view_data::ViewData_Icons viewDataIcons;
+  ReadyProperty isReady;
+  // Held apart so that this header needs no message code; never null.
+  std::unique_ptr<client_view_data::ViewData_Icons> viewDataIcons;
 };
 
 }  // namespace GameModels

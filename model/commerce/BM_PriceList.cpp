@@ -4,6 +4,8 @@
 
 namespace GameModels {
 
+BM_PriceList::BM_PriceList() : isReady{false, this}, isFree{false, this} {}
+
 BM_PriceList::~BM_PriceList() {
   KillLifeToken();
   DisposePrices();

@@ -54,7 +54,7 @@ class BM_PriceList : public Engine::WeakReferenceable {
   CoreGame::IWeakEventArgs0& OnPriceChanged() { return onPriceChanged; }
 
  protected:
-  BM_PriceList() = default;
+  BM_PriceList();
 
   void FirePriceChanged() { onPriceChanged.Invoke(); }
   void DisposePrices();
@@ -64,8 +64,8 @@ class BM_PriceList : public Engine::WeakReferenceable {
                                  CoreGame::Callback<> callback);
 
   PriceCollection prices;
-  FlagProperty isReady{false, this};
-  FlagProperty isFree{false, this};
+  FlagProperty isReady;
+  FlagProperty isFree;
   CoreGame::WeakEventArgs0 onPriceChanged;
 };
 

@@ -2,7 +2,7 @@
 
 namespace GameModels {
 
-BM_PriceListMediator::BM_PriceListMediator() = default;
+BM_PriceListMediator::BM_PriceListMediator() : isNotEnoughMoney{false, this} {}
 
 BM_PriceListMediator::~BM_PriceListMediator() {
   KillLifeToken();

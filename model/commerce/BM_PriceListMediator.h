@@ -42,7 +42,7 @@ class BM_PriceListMediator : public CoreGame::WeakCallbacksStorage,
  private:
   CoreGame::WeakRef<BM_PriceList> weakPriceList;
   std::vector<std::unique_ptr<BM_PriceMediator>> priceMediators;
-  CoreGame::EventedProperty<BM_PriceListMediator, bool> isNotEnoughMoney{false, this};
+  CoreGame::EventedProperty<BM_PriceListMediator, bool> isNotEnoughMoney;
   std::vector<BM_PriceMediator::ExchangePair> exchangePrices;
   std::vector<std::shared_ptr<BM_Price_InGame>> lackPrices;
 };

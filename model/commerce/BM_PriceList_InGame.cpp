@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "config_game/config_reward.pb.h"
+
 #include "model/inventory/BM_Inventory.h"
 #include "model/inventory/BM_SimpleTokens.h"
 #include "model/state/GameModelsRoot.h"
@@ -21,7 +23,7 @@ int32_t ToAmount(uint32_t count) {
 
 BM_PriceList_InGame::BM_PriceList_InGame(const config_game::Price* config) {
   if (config != nullptr) {
-    staticData = *config;
+    staticData = std::make_unique<const config_game::Price>(*config);
     for (const auto& token : config->tokens())
       prices.push_back(
           std::make_shared<BM_Price_InGame>(token.tokentypeid(), ToAmount(token.count())));
@@ -68,7 +70,7 @@ void BM_PriceList_InGame::EvaluateFreeState() {
 void BM_PriceList_InGame::UpdatePrice(const config_game::Price* config) {
   if (config == nullptr)
     return;
-  staticData = *config;
+  staticData = std::make_unique<const config_game::Price>(*config);
   for (const auto& token : config->tokens()) {
     auto it = std::find_if(prices.begin(), prices.end(), [&](const auto& price) {
       return price->CurrencyTypeId() == token.tokentypeid();

@@ -13,12 +13,13 @@
 // - SetScaleFactor sets the factor of every price; OnPriceChanged fires once
 //   when a charged amount changed.
 #include <memory>
-#include <optional>
-
-#include "config_game/config_reward.pb.h"
 
 #include "model/commerce/BM_PriceList.h"
 #include "model/commerce/BM_Price_InGame.h"
+
+namespace config_game {
+class Price;
+}  // namespace config_game
 
 namespace GameModels {
 
@@ -27,8 +28,8 @@ class BM_PriceList_InGame final : public BM_PriceList {
   explicit BM_PriceList_InGame(const config_game::Price* config = nullptr);
   ~BM_PriceList_InGame() override;
 
-  bool IsNotSet() const override { return !staticData.has_value(); }
-  const config_game::Price* StaticData() const { return staticData ? &*staticData : nullptr; }
+  bool IsNotSet() const override { return staticData == nullptr; }
+  const config_game::Price* StaticData() const { return staticData.get(); }
   float ScaleFactor() const { return scaleFactor; }
   BM_Price_InGame& InGamePrice(std::size_t index) const {
     return static_cast<BM_Price_InGame&>(*prices.at(index));
@@ -43,7 +44,7 @@ class BM_PriceList_InGame final : public BM_PriceList {
   void TrackFreeState();
   void EvaluateFreeState();
 
-  std::optional<config_game::Price> staticData;
+  std::unique_ptr<const config_game::Price> staticData;
   float scaleFactor = 1.0f;
   CoreGame::WeakCallbacksStorage weakCallbacks;
 };

@@ -1,5 +1,7 @@
 #include "model/commerce/BM_PriceMediator.h"
 
+#include "config_game/config_exchange_types.pb.h"
+
 #include "core/helpers/StandardContainersExtension.h"
 #include "model/inventory/BM_ValuableElement.h"
 #include "model/state/BM_Utils.h"
@@ -8,7 +10,7 @@
 
 namespace GameModels {
 
-BM_PriceMediator::BM_PriceMediator() {
+BM_PriceMediator::BM_PriceMediator() : isNotEnoughMoney{false, this} {
   onDataChanges.InitAddedEvent([](const CoreGame::WeakDelegate<>& listener) { listener.Invoke(); });
 }
 

@@ -44,7 +44,7 @@ class BM_PriceMediator : public CoreGame::WeakCallbacksStorage, public Engine::W
  private:
   CoreGame::WeakEventArgs0 onDataChanges;
   CoreGame::WeakRef<BM_Price> weakPrice;
-  CoreGame::EventedProperty<BM_PriceMediator, bool> isNotEnoughMoney{false, this};
+  CoreGame::EventedProperty<BM_PriceMediator, bool> isNotEnoughMoney;
   std::optional<ExchangePair> exchangePrice;
   int32_t currencyLack = 0;
 };

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "client_view_data/view_data_tokens.pb.h"
+
 #include "core/text/CompositeFormatter.h"
 #include "model/inventory/BM_ValuableElement.h"
 #include "shell/config/ClientConfigsAccessor.h"
@@ -26,7 +28,7 @@ BM_Price_InGame::BM_Price_InGame(std::string currency, int32_t amount)
     : BM_Price(std::move(currency)), rawAmount(amount), scaledAmount(amount) {
   if (const auto* client = CoreGameImpl::ClientConfigsAccessor::Instance()) {
     if (const auto* view = client->TokensData().TryFind(currencyTypeId)) {
-      viewDataIcons = view->iconsdata();
+      *viewDataIcons = view->iconsdata();
       currencyTextSymbol = Kelvra::Game::LocalizationManager::GetSmile(view->textsymbol(), false);
     }
   }

@@ -11,7 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "client_view_data/view_data_icons.pb.h"
+namespace client_view_data {
+class ViewData_Icons;
+}  // namespace client_view_data
 
 namespace GameModels {
 

@@ -6,10 +6,15 @@
 // chest type and its view data (keyed by the type's Name) must exist.
 #include <memory>
 
-#include "client_view_data/view_data_chests.pb.h"
-#include "config_game/config_reward.pb.h"
-
 #include "model/commerce/BM_Reward.h"
+
+namespace client_view_data {
+class ViewData_Chest;
+class ViewData_Icons;
+}  // namespace client_view_data
+namespace config_game {
+class ChestRewardEntry;
+}  // namespace config_game
 
 namespace GameModels {
 
@@ -20,21 +25,17 @@ class BM_RewardChest final : public BM_Reward {
   explicit BM_RewardChest(const config_game::ChestRewardEntry& staticData);
   ~BM_RewardChest() override;
 
-  const config_game::ChestRewardEntry& StaticData() const { return staticData; }
+  const config_game::ChestRewardEntry& StaticData() const { return *staticData; }
   const client_view_data::ViewData_Chest& ViewData() const { return *viewData; }
   const BM_RewardList& PossibleRewardList() const { return *possibleRewardList; }
 
-  const client_view_data::ViewData_Icons& IconsData() const override {
-    return viewData->iconsdata();
-  }
-  const std::string& TextName() const override { return viewData->textname(); }
-  const std::string& TextDescription() const override { return viewData->textdescription(); }
-  std::shared_ptr<BM_Reward> GetCopy() const override {
-    return std::make_shared<BM_RewardChest>(staticData);
-  }
+  const client_view_data::ViewData_Icons& IconsData() const override;
+  const std::string& TextName() const override;
+  const std::string& TextDescription() const override;
+  std::shared_ptr<BM_Reward> GetCopy() const override;
 
  private:
-  config_game::ChestRewardEntry staticData;
+  std::unique_ptr<const config_game::ChestRewardEntry> staticData;
   const client_view_data::ViewData_Chest* viewData = nullptr;
   std::unique_ptr<BM_RewardList> possibleRewardList;
 };

@@ -3,31 +3,33 @@
 // view data must exist.
 #include <memory>
 
-#include "client_view_data/view_data_env_objects.pb.h"
-#include "config_game/config_reward.pb.h"
-
 #include "model/commerce/BM_Reward.h"
+
+namespace client_view_data {
+class ViewData_EnvObject;
+class ViewData_Icons;
+}  // namespace client_view_data
+namespace config_game {
+class EnvObjRewardEntry;
+}  // namespace config_game
 
 namespace GameModels {
 
 class BM_RewardEnvObject final : public BM_Reward {
  public:
   explicit BM_RewardEnvObject(const config_game::EnvObjRewardEntry& staticData);
+  ~BM_RewardEnvObject() override;
 
-  const config_game::EnvObjRewardEntry& StaticData() const { return staticData; }
+  const config_game::EnvObjRewardEntry& StaticData() const { return *staticData; }
   const client_view_data::ViewData_EnvObject& EnvObjectData() const { return *envObjectData; }
 
-  const client_view_data::ViewData_Icons& IconsData() const override {
-    return envObjectData->iconsdata();
-  }
-  const std::string& TextName() const override { return envObjectData->textname(); }
-  const std::string& TextDescription() const override { return envObjectData->textdescription(); }
-  std::shared_ptr<BM_Reward> GetCopy() const override {
-    return std::make_shared<BM_RewardEnvObject>(staticData);
-  }
+  const client_view_data::ViewData_Icons& IconsData() const override;
+  const std::string& TextName() const override;
+  const std::string& TextDescription() const override;
+  std::shared_ptr<BM_Reward> GetCopy() const override;
 
  private:
-  config_game::EnvObjRewardEntry staticData;
+  std::unique_ptr<const config_game::EnvObjRewardEntry> staticData;
   const client_view_data::ViewData_EnvObject* envObjectData;
 };
 

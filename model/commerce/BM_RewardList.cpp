@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "config_game/config_reward.pb.h"
+
 namespace GameModels {
 
 BM_RewardList::BM_RewardList(const config_game::Reward& reward) {

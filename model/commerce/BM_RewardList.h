@@ -18,12 +18,14 @@
 #include <string>
 #include <vector>
 
-#include "config_game/config_reward.pb.h"
-
 #include "model/commerce/BM_Reward.h"
 #include "model/commerce/BM_RewardChest.h"
 #include "model/commerce/BM_RewardEnvObject.h"
 #include "model/commerce/BM_RewardToken.h"
+
+namespace config_game {
+class Reward;
+}  // namespace config_game
 
 namespace GameModels {
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "client_view_data/view_data_tokens.pb.h"
+#include "config_game/config_reward.pb.h"
+
 #include "model/inventory/BM_ValuableElement.h"
 #include "shell/config/ClientConfigsAccessor.h"
 
@@ -19,19 +22,33 @@ config_game::TokenRewardEntry EmptyEntry(const std::string& tokenTypeId) {
 }  // namespace
 
 BM_RewardToken::BM_RewardToken(const config_game::TokenRewardEntry& config)
-    : staticData(config),
+    : staticData(std::make_unique<const config_game::TokenRewardEntry>(config)),
       tokenData(&CoreGameImpl::ClientConfigsAccessor::Instance()->TokensData().Find(
           config.tokentypeid())) {
-  itemTypeId = staticData.tokentypeid();
-  count = static_cast<int32_t>(staticData.count());
-  maxCount = static_cast<int32_t>(std::max(staticData.count(), staticData.maxcount()));
+  itemTypeId = staticData->tokentypeid();
+  count = static_cast<int32_t>(staticData->count());
+  maxCount = static_cast<int32_t>(std::max(staticData->count(), staticData->maxcount()));
 }
 
 BM_RewardToken::BM_RewardToken(const std::string& tokenTypeId)
     : BM_RewardToken(EmptyEntry(tokenTypeId)) {}
 
+BM_RewardToken::~BM_RewardToken() = default;
+
+const client_view_data::ViewData_Icons& BM_RewardToken::IconsData() const {
+  return tokenData->iconsdata();
+}
+
+const std::string& BM_RewardToken::TextName() const {
+  return tokenData->textname();
+}
+
+const std::string& BM_RewardToken::TextDescription() const {
+  return tokenData->textdescription();
+}
+
 std::shared_ptr<BM_Reward> BM_RewardToken::GetCopy() const {
-  return std::make_shared<BM_RewardToken>(staticData);
+  return std::make_shared<BM_RewardToken>(*staticData);
 }
 
 std::string BM_RewardToken::GetUiCount() const {

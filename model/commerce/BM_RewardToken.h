@@ -5,10 +5,15 @@
 // exist.
 #include <memory>
 
-#include "client_view_data/view_data_tokens.pb.h"
-#include "config_game/config_reward.pb.h"
-
 #include "model/commerce/BM_Reward.h"
+
+namespace client_view_data {
+class ViewData_Icons;
+class ViewData_Token;
+}  // namespace client_view_data
+namespace config_game {
+class TokenRewardEntry;
+}  // namespace config_game
 
 namespace GameModels {
 
@@ -21,15 +26,14 @@ class BM_RewardToken final : public BM_Reward {
   explicit BM_RewardToken(const config_game::TokenRewardEntry& staticData);
   // An entry of the token with counts 0.
   explicit BM_RewardToken(const std::string& tokenTypeId);
+  ~BM_RewardToken() override;
 
-  const config_game::TokenRewardEntry& StaticData() const { return staticData; }
+  const config_game::TokenRewardEntry& StaticData() const { return *staticData; }
   const client_view_data::ViewData_Token& TokenData() const { return *tokenData; }
 
-  const client_view_data::ViewData_Icons& IconsData() const override {
-    return tokenData->iconsdata();
-  }
-  const std::string& TextName() const override { return tokenData->textname(); }
-  const std::string& TextDescription() const override { return tokenData->textdescription(); }
+  const client_view_data::ViewData_Icons& IconsData() const override;
+  const std::string& TextName() const override;
+  const std::string& TextDescription() const override;
   std::shared_ptr<BM_Reward> GetCopy() const override;
   std::string GetUiCount() const override;
   std::string GetUiMaxCount() const override;
@@ -40,7 +44,7 @@ class BM_RewardToken final : public BM_Reward {
   std::string GetUiPercentCount(float percent) const;
 
  private:
-  config_game::TokenRewardEntry staticData;
+  std::unique_ptr<const config_game::TokenRewardEntry> staticData;
   const client_view_data::ViewData_Token* tokenData;
 };
 

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "client_view_data/view_data_bank_screen.pb.h"
+#include "client_view_data/view_data_shop_screen.pb.h"
+#include "config_game/config_shop.pb.h"
+
 #include "model/commerce/BM_TradeLotContentFactory.h"
 #include "model/commerce/M_OperationsMediator.h"
 #include "model/inventory/BM_Inventory.h"
@@ -14,12 +18,19 @@ namespace GameModels {
 
 BM_TradeLot::BM_TradeLot(const config_game::LotType& config, bool oneOff)
     : rewardList(config.reward()),
-      staticData(config),
+      staticData(std::make_unique<const config_game::LotType>(config)),
       lotContent(BM_TradeLotContentFactory::CreateTradeLotContent(config)),
+      isAvailable{false, this},
+      isNoLongerRelevant{false, this},
+      isWasted{false, this},
       isOneOff(oneOff) {
-  const auto hash = staticData.lottypeid().find('#');
+  const auto hash = staticData->lottypeid().find('#');
   if (hash != std::string::npos)
-    subGroupTypeId = staticData.lottypeid().substr(0, hash);
+    subGroupTypeId = staticData->lottypeid().substr(0, hash);
+}
+
+const std::string& BM_TradeLot::LotTypeId() const {
+  return staticData->lottypeid();
 }
 
 BM_TradeLot::~BM_TradeLot() {
@@ -42,16 +53,16 @@ void BM_TradeLot::FinishConstruction() {
 
 void BM_TradeLot::Init() {
   BM_SimpleTokens& tokens = GameModelsRoot::BmInventory().SimpleTokens();
-  tokens.AddListener_AllAvailable(NamesOf(staticData.requiredsimpletokens()), WeakCallbacks(),
+  tokens.AddListener_AllAvailable(NamesOf(staticData->requiredsimpletokens()), WeakCallbacks(),
                                   CoreGame::Callback<bool>(this,
                                                            [this](bool allSet) {
                                                              isAvailableBySimpleTokens = allSet;
                                                              UpdateAvailability();
                                                            }),
                                   false);
-  if (!staticData.reward().simpletokens().empty()) {
+  if (!staticData->reward().simpletokens().empty()) {
     std::vector<std::string> granted;
-    for (const auto& entry : staticData.reward().simpletokens())
+    for (const auto& entry : staticData->reward().simpletokens())
       granted.push_back(entry.simpletokentypeid());
     tokens.AddListener_AllAvailable(granted, WeakCallbacks(),
                                     CoreGame::Callback<bool>(this,
@@ -122,7 +133,7 @@ void BM_TradeLot::UpdateAvailability() {
 }
 
 BM_SimpleToken* BM_TradeLot::GetNotEnoughSimpleToken() const {
-  for (const std::string& name : staticData.requiredsimpletokens()) {
+  for (const std::string& name : staticData->requiredsimpletokens()) {
     BM_SimpleToken& token = FindSimpleToken(name);
     if (!token.IsSet().Value())
       return &token;

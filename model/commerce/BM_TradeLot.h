@@ -16,8 +16,6 @@
 #include <memory>
 #include <string>
 
-#include "config_game/config_shop.pb.h"
-
 #include "core/properties/EventedProperty.h"
 #include "core/properties/IUpdatableObject.h"
 #include "core/properties/UpdatableObject.h"
@@ -25,6 +23,10 @@
 #include "model/commerce/BM_PriceList.h"
 #include "model/commerce/BM_RewardList.h"
 #include "model/commerce/BM_TradeLotContent.h"
+
+namespace config_game {
+class LotType;
+}  // namespace config_game
 
 namespace GameModels {
 
@@ -40,8 +42,8 @@ class BM_TradeLot : public CoreGame::UpdatableObject,
 
   BM_PriceList* PriceList() const { return priceList.get(); }
   const BM_RewardList& RewardList() const { return rewardList; }
-  const config_game::LotType& StaticData() const { return staticData; }
-  const std::string& LotTypeId() const { return staticData.lottypeid(); }
+  const config_game::LotType& StaticData() const { return *staticData; }
+  const std::string& LotTypeId() const;
   const BM_TradeLotContent& LotContent() const { return *lotContent; }
   CoreGame::IEventedProperty<BM_TradeLot, bool>& IsAvailable() { return isAvailable; }
   CoreGame::IEventedProperty<BM_TradeLot, bool>& IsNoLongerRelevant() { return isNoLongerRelevant; }
@@ -75,11 +77,11 @@ class BM_TradeLot : public CoreGame::UpdatableObject,
   void UpdateAvailability();
 
   BM_RewardList rewardList;
-  config_game::LotType staticData;
+  std::unique_ptr<const config_game::LotType> staticData;
   std::unique_ptr<BM_TradeLotContent> lotContent;
-  FlagProperty isAvailable{false, this};
-  FlagProperty isNoLongerRelevant{false, this};
-  FlagProperty isWasted{false, this};
+  FlagProperty isAvailable;
+  FlagProperty isNoLongerRelevant;
+  FlagProperty isWasted;
   std::unique_ptr<CoreGame::TimeStamp> startedAtTimeStamp = std::make_unique<CoreGame::TimeStamp>();
   std::unique_ptr<CoreGame::TimeStamp> finishedAtTimeStamp =
       std::make_unique<CoreGame::TimeStamp>();

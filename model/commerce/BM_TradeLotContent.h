@@ -10,27 +10,33 @@
 // EnvObject (one object), Token (one token), SimpleToken (simple tokens
 // only), Empty (no reward, or nothing of the above).
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "client_view_data/view_data_trade_lots.pb.h"
-#include "config_game/config_shop.pb.h"
-
 #include "model/commerce/BM_RewardList.h"
+
+namespace client_view_data {
+class ViewData_TradeLot;
+}  // namespace client_view_data
+namespace config_game {
+class LotType;
+class Reward;
+}  // namespace config_game
 
 namespace GameModels {
 
 class BM_TradeLotContent {
  public:
   explicit BM_TradeLotContent(const config_game::LotType& lotStaticData);
-  virtual ~BM_TradeLotContent() = default;
+  virtual ~BM_TradeLotContent();
 
-  const config_game::LotType& LotStaticData() const { return lotStaticData; }
-  const config_game::Reward& RawContent() const { return lotStaticData.reward(); }
+  const config_game::LotType& LotStaticData() const { return *lotStaticData; }
+  const config_game::Reward& RawContent() const;
   const client_view_data::ViewData_TradeLot* TradeLotViewData() const { return tradeLotViewData; }
   const BM_RewardList& RewardList() const { return rewardList; }
-  int32_t SortingOrder() const { return tradeLotViewData ? tradeLotViewData->sortingorder() : 0; }
+  int32_t SortingOrder() const;
 
   virtual std::optional<std::string> GetUiLotSmallIconName() const;
   virtual std::optional<std::string> GetUiLotSubjectName() const;
@@ -42,7 +48,7 @@ class BM_TradeLotContent {
   static bool IsSet(const std::optional<std::string>& text) { return text && !text->empty(); }
 
  private:
-  config_game::LotType lotStaticData;
+  std::unique_ptr<const config_game::LotType> lotStaticData;
   const client_view_data::ViewData_TradeLot* tradeLotViewData = nullptr;
   BM_RewardList rewardList;
 };

@@ -1,5 +1,7 @@
 #include "model/commerce/BM_TradeLotContentFactory.h"
 
+#include "config_game/config_shop.pb.h"
+
 #include "model/commerce/BM_TradeLotContent_EnvObject.h"
 #include "model/commerce/BM_TradeLotContent_SimpleToken.h"
 #include "model/commerce/BM_TradeLotContent_Token.h"

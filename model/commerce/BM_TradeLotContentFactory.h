@@ -3,9 +3,11 @@
 // its reward gives (see BM_TradeLotContent).
 #include <memory>
 
-#include "config_game/config_shop.pb.h"
-
 #include "model/commerce/BM_TradeLotContent.h"
+
+namespace config_game {
+class LotType;
+}  // namespace config_game
 
 namespace GameModels {
 

@@ -1,10 +1,19 @@
 #include "model/commerce/BM_TradeLotContent_EnvObject.h"
 
+#include "client_view_data/view_data_chests.pb.h"
+#include "client_view_data/view_data_events.pb.h"
+#include "client_view_data/view_data_simple_tokens.pb.h"
+#include "config_game/config_env_objects.pb.h"
+#include "config_game/config_shop.pb.h"
+#include "config_game/config_simple_token_types.pb.h"
+
 #include "model/inventory/BM_Inventory.h"
 #include "model/inventory/BM_SimpleTokens.h"
 #include "model/state/GameModelsRoot.h"
 #include "model/state/ModelLookups.h"
+#include "shell/config/ClientConfigsAccessor.h"
 #include "shell/config/GameConfigsAccessor.h"
+#include "shell/styles/SD_EnvObject.h"
 
 namespace GameModels {
 

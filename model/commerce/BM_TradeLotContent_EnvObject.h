@@ -10,10 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "config_game/config_env_objects.pb.h"
-
 #include "model/commerce/BM_TradeLotContent.h"
-#include "shell/config/ClientConfigsAccessor.h"
+
+namespace CoreGameImpl {
+class SD_EnvObject;
+}  // namespace CoreGameImpl
+namespace config_game {
+class EnvObjType;
+class LotType;
+}  // namespace config_game
 
 namespace GameModels {
 

@@ -1,5 +1,8 @@
 #include "model/commerce/BM_TradeLotContent_SimpleToken.h"
 
+#include "client_view_data/view_data_simple_tokens.pb.h"
+#include "config_game/config_shop.pb.h"
+
 #include "shell/config/ClientConfigsAccessor.h"
 
 namespace GameModels {

@@ -2,9 +2,15 @@
 // BM_TradeLotContent_SimpleToken: a lot that gives simple tokens only; the
 // first one's view data (when there is some) is the fallback for the name
 // and the description.
-#include "client_view_data/view_data_simple_tokens.pb.h"
 
 #include "model/commerce/BM_TradeLotContent.h"
+
+namespace client_view_data {
+class ViewData_SimpleToken;
+}  // namespace client_view_data
+namespace config_game {
+class LotType;
+}  // namespace config_game
 
 namespace GameModels {
 

@@ -1,9 +1,15 @@
 #pragma once
 // BM_TradeLotContent_Token: a lot that gives one token; the token's view data
 // must exist and is the fallback for the lot's icon, name and description.
-#include "client_view_data/view_data_tokens.pb.h"
 
 #include "model/commerce/BM_TradeLotContent.h"
+
+namespace client_view_data {
+class ViewData_Token;
+}  // namespace client_view_data
+namespace config_game {
+class LotType;
+}  // namespace config_game
 
 namespace GameModels {
 

@@ -1,5 +1,6 @@
 #include "model/commerce/BM_TradeLot_InGame.h"
 
+#include "config_game/config_shop.pb.h"
 #include "tavrel/tavrel.pb.h"
 
 #include "model/commerce/BM_PriceList_InGame.h"

@@ -1,5 +1,7 @@
 #include "model/commerce/BM_TradeLot_Real.h"
 
+#include "config_game/config_shop.pb.h"
+#include "config_game/config_token_types.pb.h"
 #include "tavrel/tavrel.pb.h"
 
 #include "core/Exceptions.h"

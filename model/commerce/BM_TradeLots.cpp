@@ -10,7 +10,7 @@
 
 namespace GameModels {
 
-BM_TradeLots::BM_TradeLots() {
+BM_TradeLots::BM_TradeLots() : dynamicLots{this} {
   for (const auto& [id, lot] : CoreGameImpl::GameConfigsAccessor::Instance()->TradeLots()) {
     LotPtr made = lot.has_price() ? LotPtr(std::make_shared<BM_TradeLot_InGame>(lot))
                                   : LotPtr(std::make_shared<BM_TradeLot_Real>(lot));

@@ -56,7 +56,7 @@ class BM_TradeLots final : public CoreGame::UpdatableObject {
 
   std::map<std::string, LotPtr, std::less<>> lots;
   std::vector<LotPtr> inOrder;
-  DynamicLotMap dynamicLots{this};
+  DynamicLotMap dynamicLots;
   CoreGame::WeakEventArgs0 offerBuyOperationCompleteEvent;
   CoreGame::WeakEventArgs0 offerExpiredEvent;
   std::optional<uint64_t> prevDynamicLotsInstanceHashCode;

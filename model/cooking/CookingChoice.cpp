@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "pdata/inventory.pb.h"
+#include "tavrel/tavrel.pb.h"
+
 namespace GameModels {
 
 using namespace ::tavrel;

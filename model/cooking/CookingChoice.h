@@ -9,8 +9,13 @@
 #include <optional>
 #include <span>
 
-#include "pdata/inventory.pb.h"
-#include "tavrel/tavrel.pb.h"
+namespace pdata {
+class HandEntry;
+}  // namespace pdata
+namespace tavrel {
+class BaseTaskRequest;
+class StartCookingRequest;
+}  // namespace tavrel
 
 namespace GameModels {
 

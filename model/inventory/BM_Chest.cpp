@@ -1,5 +1,8 @@
 #include "model/inventory/BM_Chest.h"
 
+#include "client_view_data/view_data_chests.pb.h"
+#include "config_game/config_chest_types.pb.h"
+#include "pdata/chests.pb.h"
 #include "tavrel/tavrel.pb.h"
 
 #include "core/text/CompositeFormatter.h"
@@ -26,6 +29,7 @@ const client_view_data::ViewData_Chest& ChestView(uint32_t chestTypeId,
 BM_Chest::BM_Chest(uint32_t chestTypeId)
     : chestTypeIdValue(chestTypeId),
       staticData(CoreGameImpl::GameConfigsAccessor::Instance()->ChestTypes().TryFind(chestTypeId)),
+      count{this},
       viewData(&ChestView(chestTypeId, staticData)) {}
 
 BM_Chest::~BM_Chest() {
@@ -40,6 +44,14 @@ M_AbstractOperationData& BM_Chest::GetOperationData_OpenChest() {
         request.set_chesttypeid(typeId);
         return CoreGame::Requests::Requester::Instance()->Add(std::move(request));
       });
+}
+
+bool BM_Chest::IsValidData(const pdata::ChestEntry& entry) {
+  return entry.count() != 0;
+}
+
+void BM_Chest::UpdateData(const pdata::ChestEntry& entry) {
+  count.SetValue(entry.count());
 }
 
 }  // namespace GameModels

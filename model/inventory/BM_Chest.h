@@ -11,13 +11,19 @@
 // OpenChestRequest.
 #include <cstdint>
 
-#include "client_view_data/view_data_chests.pb.h"
-#include "config_game/config_chest_types.pb.h"
-#include "pdata/chests.pb.h"
-
 #include "core/properties/EventedProperty.h"
 #include "core/properties/IUpdatableObject.h"
 #include "core/properties/UpdatableObject.h"
+
+namespace client_view_data {
+class ViewData_Chest;
+}  // namespace client_view_data
+namespace config_game {
+class ChestType;
+}  // namespace config_game
+namespace pdata {
+class ChestEntry;
+}  // namespace pdata
 
 namespace GameModels {
 
@@ -34,8 +40,8 @@ class BM_Chest final : public CoreGame::UpdatableObject,
   CoreGame::IEventedProperty<BM_Chest, uint32_t>& Count() { return count; }
   const client_view_data::ViewData_Chest& ViewData() const { return *viewData; }
 
-  bool IsValidData(const pdata::ChestEntry& entry) override { return entry.count() != 0; }
-  void UpdateData(const pdata::ChestEntry& entry) override { count.SetValue(entry.count()); }
+  bool IsValidData(const pdata::ChestEntry& entry) override;
+  void UpdateData(const pdata::ChestEntry& entry) override;
   bool Reset() override { return false; }
 
   M_AbstractOperationData& GetOperationData_OpenChest();
@@ -43,7 +49,7 @@ class BM_Chest final : public CoreGame::UpdatableObject,
  private:
   uint32_t chestTypeIdValue;
   const config_game::ChestType* staticData;
-  CoreGame::EventedProperty<BM_Chest, uint32_t> count{this};
+  CoreGame::EventedProperty<BM_Chest, uint32_t> count;
   const client_view_data::ViewData_Chest* viewData;
 };
 

@@ -2,6 +2,11 @@
 
 #include <limits>
 
+#include "config_game/config_env_areas.pb.h"
+#include "config_game/config_events_types.pb.h"
+#include "config_game/config_recipe_types.pb.h"
+#include "config_game/config_task_system.pb.h"
+#include "pdata/inventory.pb.h"
 #include "tavrel/tavrel.pb.h"
 
 #include "core/Exceptions.h"
@@ -20,6 +25,7 @@
 #include "model/tasks/BM_Task.h"
 #include "model/tasks/BM_Tasks.h"
 #include "requests/Requester.h"
+#include "shell/styles/SD_EnvObject.h"
 
 namespace GameModels {
 

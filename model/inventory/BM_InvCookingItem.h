@@ -21,11 +21,13 @@
 #include <cstdint>
 #include <memory>
 
-#include "pdata/inventory.pb.h"
-
 #include "core/properties/IUpdatableObject.h"
 #include "core/properties/UpdatableObject.h"
 #include "core/timing/TimeStamp.h"
+
+namespace pdata {
+class CookingItem;
+}  // namespace pdata
 
 namespace GameModels::Base::Tasks {
 class BM_Task;

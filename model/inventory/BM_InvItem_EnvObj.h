@@ -5,29 +5,31 @@
 #include <cstdint>
 #include <string>
 
-#include "pdata/inventory.pb.h"
-
 #include "core/properties/EventedProperty.h"
 #include "core/properties/IUpdatableObject.h"
 #include "core/properties/UpdatableObject.h"
+
+namespace pdata {
+class EnvObjInvEntry;
+}  // namespace pdata
 
 namespace GameModels {
 
 class BM_InvItem_EnvObj final : public CoreGame::UpdatableObject,
                                 public CoreGame::IUpdatableObject<pdata::EnvObjInvEntry> {
  public:
-  explicit BM_InvItem_EnvObj(std::string envObjTypeId) : envObjTypeID(std::move(envObjTypeId)) {}
+  explicit BM_InvItem_EnvObj(std::string envObjTypeId);
 
   const std::string& EnvObjTypeID() const { return envObjTypeID; }
   CoreGame::IEventedProperty<BM_InvItem_EnvObj, uint32_t>& Count() { return count; }
 
-  bool IsValidData(const pdata::EnvObjInvEntry& entry) override { return entry.count() != 0; }
-  void UpdateData(const pdata::EnvObjInvEntry& entry) override { count.SetValue(entry.count()); }
+  bool IsValidData(const pdata::EnvObjInvEntry& entry) override;
+  void UpdateData(const pdata::EnvObjInvEntry& entry) override;
   bool Reset() override { return false; }
 
  private:
   std::string envObjTypeID;
-  CoreGame::EventedProperty<BM_InvItem_EnvObj, uint32_t> count{this};
+  CoreGame::EventedProperty<BM_InvItem_EnvObj, uint32_t> count;
 };
 
 }  // namespace GameModels

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "config_game/config_game.pb.h"
+#include "pdata/inventory.pb.h"
 #include "tavrel/tavrel.pb.h"
 
 #include "core/Exceptions.h"
@@ -37,7 +39,7 @@ CoreGame::Requests::Requester& Queue() {
 
 }  // namespace
 
-BM_InvTokenPackage::BM_InvTokenPackage() {
+BM_InvTokenPackage::BM_InvTokenPackage() : preparedTokens{this}, cookingItems{this} {
   const uint32_t slots = MaxObjectsInHand();
   for (uint32_t i = 0; i < slots; ++i)
     preparedTokens.Add(std::make_shared<BM_InvTokenPackageItem>());

@@ -26,8 +26,6 @@
 #include <string>
 #include <vector>
 
-#include "pdata/inventory.pb.h"
-
 #include "core/events/WeakEvent.h"
 #include "core/properties/IUpdatableObject.h"
 #include "core/properties/UpdatableDictionary.h"
@@ -36,6 +34,10 @@
 #include "model/inventory/BM_InvCookingItem.h"
 #include "model/inventory/BM_InvTokenPackageItem.h"
 #include "requests/IRequest.h"
+
+namespace pdata {
+class HandEntry;
+}  // namespace pdata
 
 namespace GameModels::Base::Tasks {
 class BM_Task;
@@ -91,11 +93,11 @@ class BM_InvTokenPackage final : public CoreGame::UpdatableObject,
  private:
   uint32_t NextCookingItemId() const;
 
-  Slots preparedTokens{this};
+  Slots preparedTokens;
   std::vector<std::string> sortedPreparedTokensExceptOperation;
   std::vector<std::string> sortedPreparedTokens;
   RequestPtr pendingHandClear;
-  CookingMap cookingItems{this};
+  CookingMap cookingItems;
   CoreGame::WeakEventArgs0 cookingUpdated;
   // Cooking item ids of the hand entry applied last, and of the start
   // requests not yet completed locally.

@@ -1,5 +1,7 @@
 #include "model/inventory/BM_InvTokenPackageItem.h"
 
+#include "pdata/inventory.pb.h"
+
 #include "core/Exceptions.h"
 #include "model/inventory/BM_Inventory.h"
 #include "model/inventory/BM_ValuableElement.h"
@@ -7,7 +9,7 @@
 
 namespace GameModels {
 
-BM_InvTokenPackageItem::BM_InvTokenPackageItem() {
+BM_InvTokenPackageItem::BM_InvTokenPackageItem() : tokenTypeId{this}, preparedItem{this} {
   using Arg = CoreGame::IEventedProperty<BM_InvTokenPackageItem, std::string>::EventArg;
   tokenTypeId.InstantChangeEvent().AddListener(
       WeakCallbacks(),
@@ -28,6 +30,14 @@ BM_InvTokenPackageItem::BM_InvTokenPackageItem() {
 
 BM_InvTokenPackageItem::~BM_InvTokenPackageItem() {
   KillLifeToken();
+}
+
+bool BM_InvTokenPackageItem::IsValidData(const pdata::HandItem&) {
+  return true;
+}
+
+void BM_InvTokenPackageItem::UpdateData(const pdata::HandItem& item) {
+  tokenTypeId.SetValue(item.tokentypeid());
 }
 
 }  // namespace GameModels

@@ -8,11 +8,13 @@
 #include <memory>
 #include <string>
 
-#include "pdata/inventory.pb.h"
-
 #include "core/properties/EventedProperty.h"
 #include "core/properties/IUpdatableObject.h"
 #include "core/properties/UpdatableObject.h"
+
+namespace pdata {
+class HandItem;
+}  // namespace pdata
 
 namespace GameModels {
 
@@ -31,18 +33,16 @@ class BM_InvTokenPackageItem final : public CoreGame::UpdatableObject,
     return preparedItem;
   }
 
-  bool IsValidData(const pdata::HandItem&) override { return true; }
-  void UpdateData(const pdata::HandItem& item) override {
-    tokenTypeId.SetValue(item.tokentypeid());
-  }
+  bool IsValidData(const pdata::HandItem&) override;
+  void UpdateData(const pdata::HandItem& item) override;
   bool Reset() override {
     tokenTypeId.SetValue(std::string());
     return true;
   }
 
  private:
-  CoreGame::EventedProperty<BM_InvTokenPackageItem, std::string> tokenTypeId{this};
-  CoreGame::EventedProperty<BM_InvTokenPackageItem, ElementPtr> preparedItem{this};
+  CoreGame::EventedProperty<BM_InvTokenPackageItem, std::string> tokenTypeId;
+  CoreGame::EventedProperty<BM_InvTokenPackageItem, ElementPtr> preparedItem;
 };
 
 }  // namespace GameModels

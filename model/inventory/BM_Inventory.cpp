@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "client_view_data/view_data_tokens.pb.h"
+#include "config_game/config_boxes.pb.h"
+#include "config_game/config_token_types.pb.h"
 #include "pdata/pdata_game_base.pb.h"
 
 #include "model/inventory/BM_Chest.h"
@@ -15,7 +18,14 @@
 
 namespace GameModels {
 
-BM_Inventory::BM_Inventory() {
+BM_Inventory::BM_Inventory()
+    : chests{this},
+      invItemsEnvObjects{this},
+      valuableElements{this},
+      spicesBoxes{this},
+      unallocatedSpices{this},
+      tokenPackage{this},
+      boxesMaxCapacity{this} {
   const CoreGameImpl::GameConfigsAccessor& configs = *CoreGameImpl::GameConfigsAccessor::Instance();
   for (const auto& [id, token] : configs.Tokens()) {
     auto element = std::make_shared<BM_ValuableElement>(id, token);

@@ -85,13 +85,13 @@ class BM_Inventory final : public CoreGame::UpdatableObject {
 
   std::map<std::string, int32_t> existedObjects;
   std::vector<std::shared_ptr<BM_ValuableElement>> tickets;
-  ChestMap chests{this};
-  EnvObjectMap invItemsEnvObjects{this};
-  ValuableMap valuableElements{this};
-  BoxList spicesBoxes{this};
-  SpiceList unallocatedSpices{this};
-  PackageProperty tokenPackage{this};
-  CoreGame::EventedProperty<BM_Inventory, uint32_t> boxesMaxCapacity{this};
+  ChestMap chests;
+  EnvObjectMap invItemsEnvObjects;
+  ValuableMap valuableElements;
+  BoxList spicesBoxes;
+  SpiceList unallocatedSpices;
+  PackageProperty tokenPackage;
+  CoreGame::EventedProperty<BM_Inventory, uint32_t> boxesMaxCapacity;
   uint32_t boxIDCounter = 0;
   std::unique_ptr<BM_SimpleTokens> simpleTokens;
 };

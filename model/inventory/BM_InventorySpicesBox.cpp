@@ -1,6 +1,11 @@
 #include "model/inventory/BM_InventorySpicesBox.h"
 
+#include "pdata/boxes.pb.h"
+
 namespace GameModels {
+
+BM_InventorySpicesBox::BM_InventorySpicesBox(uint32_t boxInvId)
+    : boxInvID(boxInvId), isLocked{this}, canUnlock{this} {}
 
 void BM_InventorySpicesBox::UpdateData(const pdata::SpicesBoxEntry& entry) {
   boxInvID = entry.boxinvid();

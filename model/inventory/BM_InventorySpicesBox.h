@@ -8,18 +8,20 @@
 #include <cstdint>
 #include <string>
 
-#include "pdata/boxes.pb.h"
-
 #include "core/properties/EventedProperty.h"
 #include "core/properties/IUpdatableObject.h"
 #include "model/inventory/BM_TokenCase.h"
+
+namespace pdata {
+class SpicesBoxEntry;
+}  // namespace pdata
 
 namespace GameModels {
 
 class BM_InventorySpicesBox final : public BM_TokenCase,
                                     public CoreGame::IUpdatableObject<pdata::SpicesBoxEntry> {
  public:
-  explicit BM_InventorySpicesBox(uint32_t boxInvId) : boxInvID(boxInvId) {}
+  explicit BM_InventorySpicesBox(uint32_t boxInvId);
 
   uint32_t BoxInvID() const { return boxInvID; }
   CoreGame::IEventedProperty<BM_InventorySpicesBox, bool>& IsLocked() { return isLocked; }
@@ -36,8 +38,8 @@ class BM_InventorySpicesBox final : public BM_TokenCase,
 
  private:
   uint32_t boxInvID;
-  CoreGame::EventedProperty<BM_InventorySpicesBox, bool> isLocked{this};
-  CoreGame::EventedProperty<BM_InventorySpicesBox, bool> canUnlock{this};
+  CoreGame::EventedProperty<BM_InventorySpicesBox, bool> isLocked;
+  CoreGame::EventedProperty<BM_InventorySpicesBox, bool> canUnlock;
 };
 
 }  // namespace GameModels

@@ -4,6 +4,9 @@
 #include <charconv>
 #include <limits>
 
+#include "client_view_data/view_data_simple_tokens.pb.h"
+#include "config_game/config_simple_token_types.pb.h"
+
 #include "core/text/CompositeFormatter.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
@@ -57,7 +60,7 @@ std::string LevelText(std::string_view textId, int32_t number) {
 }  // namespace
 
 BM_SimpleToken::BM_SimpleToken(std::string simpleToken, const config_game::SimpleTokenType& config)
-    : simpleTokenName(std::move(simpleToken)), staticData(&config), viewData(nullptr) {
+    : simpleTokenName(std::move(simpleToken)), isSet{this}, staticData(&config), viewData(nullptr) {
   if (const auto* collection =
           CoreGameImpl::ClientConfigsAccessor::Instance()->SimpleTokensData()) {
     auto it = collection->specificsimpletokensdata().find(simpleTokenName);

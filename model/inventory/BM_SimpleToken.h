@@ -23,11 +23,15 @@
 #include <string>
 #include <string_view>
 
-#include "client_view_data/view_data_simple_tokens.pb.h"
-#include "config_game/config_simple_token_types.pb.h"
-
 #include "core/properties/EventedProperty.h"
 #include "core/properties/UpdatableObject.h"
+
+namespace client_view_data {
+class ViewData_SimpleToken;
+}  // namespace client_view_data
+namespace config_game {
+class SimpleTokenType;
+}  // namespace config_game
 
 namespace GameModels {
 
@@ -55,7 +59,7 @@ class BM_SimpleToken final : public CoreGame::UpdatableObject {
 
  private:
   std::string simpleTokenName;
-  CoreGame::EventedProperty<BM_SimpleToken, bool> isSet{this};
+  CoreGame::EventedProperty<BM_SimpleToken, bool> isSet;
   const config_game::SimpleTokenType* staticData;
   const client_view_data::ViewData_SimpleToken* viewData;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config_game/config_simple_token_types.pb.h"
 #include "pdata/pdata_game_base.pb.h"
 
 #include "core/Exceptions.h"
@@ -25,7 +26,7 @@ struct CheckState {
 
 }  // namespace
 
-BM_SimpleTokens::BM_SimpleTokens() {
+BM_SimpleTokens::BM_SimpleTokens() : availableSimpleTokens{this, false} {
   using Arg = CoreGame::IEventedProperty<BM_SimpleToken, bool>::EventArg;
   for (const auto& [name, config] : GameConfigsAccessor::Instance()->SimpleTokens()) {
     auto token = std::make_shared<BM_SimpleToken>(name, config);

@@ -103,7 +103,7 @@ class BM_SimpleTokens final : public CoreGame::UpdatableObject {
 
   std::unordered_map<int32_t, TokenPtr> tokensByIndex;
   std::map<std::string, TokenPtr, std::less<>> simpleTokens;
-  AvailableMap availableSimpleTokens{this, false};
+  AvailableMap availableSimpleTokens;
   // The bit set applied last, and its words as the document gave them (a
   // pass with the same words has nothing to compare).
   CoreGameImpl::Requests::Handlers::WAHBitArray heldArray;

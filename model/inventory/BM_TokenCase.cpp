@@ -1,10 +1,13 @@
 #include "model/inventory/BM_TokenCase.h"
 
+#include "client_view_data/view_data_tokens.pb.h"
+
 #include "shell/config/ClientConfigsAccessor.h"
 
 namespace GameModels {
 
-BM_TokenCase::BM_TokenCase() = default;
+BM_TokenCase::BM_TokenCase()
+    : storedTokentTypeID{this}, tokensCount{this}, realStoredTokenTypeID{this} {}
 
 BM_TokenCase::~BM_TokenCase() {
   KillLifeToken();

@@ -9,11 +9,13 @@
 #include <cstdint>
 #include <string>
 
-#include "client_view_data/view_data_tokens.pb.h"
-
 #include "core/properties/EventedProperty.h"
 #include "core/properties/UpdatableObject.h"
 #include "core/properties/UpdatableProperty.h"
+
+namespace client_view_data {
+class ViewData_Token;
+}  // namespace client_view_data
 
 namespace GameModels {
 
@@ -40,9 +42,9 @@ class BM_TokenCase : public CoreGame::UpdatableObject {
   void ResetImpl();
 
  private:
-  CoreGame::UpdatableProperty<BM_TokenCase, std::string> storedTokentTypeID{this};
-  CoreGame::EventedProperty<BM_TokenCase, uint32_t> tokensCount{this};
-  CoreGame::EventedProperty<BM_TokenCase, std::string> realStoredTokenTypeID{this};
+  CoreGame::UpdatableProperty<BM_TokenCase, std::string> storedTokentTypeID;
+  CoreGame::EventedProperty<BM_TokenCase, uint32_t> tokensCount;
+  CoreGame::EventedProperty<BM_TokenCase, std::string> realStoredTokenTypeID;
   const client_view_data::ViewData_Token* clientTokenData = nullptr;
 };
 

@@ -1,5 +1,10 @@
 #include "model/inventory/BM_ValuableElement.h"
 
+#include "client_view_data/view_data_tokens.pb.h"
+#include "config_game/config_exchange_types.pb.h"
+#include "config_game/config_token_types.pb.h"
+#include "pdata/tokens.pb.h"
+
 #include "core/text/CompositeFormatter.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/config/GameConfigsAccessor.h"
@@ -29,6 +34,7 @@ std::string UiCount(std::string_view tokenTypeId, T count, bool roundToInt) {
 BM_ValuableElement::BM_ValuableElement(std::string id, const config_game::TokenType& config)
     : valuableTypeId(std::move(id)),
       staticData(&config),
+      amount{this},
       viewDataToken(
           CoreGameImpl::ClientConfigsAccessor::Instance()->TokensData().TryFind(valuableTypeId)) {
   for (const auto& [exchangeId, exchange] :
@@ -77,6 +83,10 @@ std::string BM_ValuableElement::GetUiCountWithSymbol(bool roundToInt) const {
                    GetUiCount(roundToInt)});
   }
   return GetUiCount(roundToInt);
+}
+
+bool BM_ValuableElement::IsValidData(const pdata::TokenEntry& entry) {
+  return entry.count() != 0;
 }
 
 }  // namespace GameModels

@@ -13,13 +13,19 @@
 #include <string>
 #include <string_view>
 
-#include "client_view_data/view_data_tokens.pb.h"
-#include "config_game/config_token_types.pb.h"
-#include "pdata/tokens.pb.h"
-
 #include "core/properties/EventedProperty.h"
 #include "core/properties/IUpdatableObject.h"
 #include "core/properties/UpdatableObject.h"
+
+namespace client_view_data {
+class ViewData_Token;
+}  // namespace client_view_data
+namespace config_game {
+class TokenType;
+}  // namespace config_game
+namespace pdata {
+class TokenEntry;
+}  // namespace pdata
 
 namespace GameModels {
 
@@ -45,7 +51,7 @@ class BM_ValuableElement final : public CoreGame::UpdatableObject,
   const client_view_data::ViewData_Token* ViewDataToken() const { return viewDataToken; }
   uint32_t ToGemsExchangeTypeId() const { return toGemsExchangeTypeId; }
 
-  bool IsValidData(const pdata::TokenEntry& entry) override { return entry.count() != 0; }
+  bool IsValidData(const pdata::TokenEntry& entry) override;
   void UpdateData(const pdata::TokenEntry& entry) override;
   bool Reset() override;
 
@@ -57,7 +63,7 @@ class BM_ValuableElement final : public CoreGame::UpdatableObject,
  private:
   std::string valuableTypeId;
   const config_game::TokenType* staticData;
-  CoreGame::EventedProperty<BM_ValuableElement, int32_t> amount{this};
+  CoreGame::EventedProperty<BM_ValuableElement, int32_t> amount;
   const client_view_data::ViewData_Token* viewDataToken;
   uint32_t toGemsExchangeTypeId = 0;
 };

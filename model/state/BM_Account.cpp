@@ -2,7 +2,19 @@
 
 #include <limits>
 
+#include "client_view_data/view_data_flow_grades.pb.h"
+#include "client_view_data/view_data_narrative.pb.h"
+#include "config_game/config_beauty_level_grades.pb.h"
+#include "config_game/config_chest_types.pb.h"
+#include "config_game/config_env_areas.pb.h"
+#include "config_game/config_events_types.pb.h"
+#include "config_game/config_flow_grades.pb.h"
+#include "config_game/config_level_grades.pb.h"
+#include "config_game/config_narrative_stages_types.pb.h"
+#include "config_game/config_simple_token_types.pb.h"
+#include "config_game/config_token_types.pb.h"
 #include "pdata/pdata_game_base.pb.h"
+#include "tavrel/tavrel.pb.h"
 
 #include "core/Exceptions.h"
 #include "model/commerce/BM_RewardList.h"
@@ -20,6 +32,7 @@
 #include "requests/Requester.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/config/GameConfigsAccessor.h"
+#include "shell/styles/SD_EnvObject.h"
 
 namespace GameModels {
 
@@ -57,7 +70,16 @@ uint64_t NextUi(int64_t current, uint32_t previousStep, uint32_t nextStep) {
 
 }  // namespace
 
-BM_Account::BM_Account() = default;
+BM_Account::BM_Account()
+    : accountLevel{this},
+      accountXp{this},
+      flowLevel{this},
+      expForNextLvl{this},
+      previousStepExp{this},
+      beautyForNextLvl{this},
+      previousStepBeauty{this},
+      flowLevelTasks{this, false},
+      beautyLevel{this} {}
 
 BM_Account::~BM_Account() {
   KillLifeToken();

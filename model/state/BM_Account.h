@@ -21,16 +21,23 @@
 #include <memory>
 #include <string>
 
-#include "client_view_data/view_data_flow_grades.pb.h"
-#include "config_game/config_beauty_level_grades.pb.h"
-#include "config_game/config_flow_grades.pb.h"
-#include "config_game/config_level_grades.pb.h"
-
 #include "core/properties/EventedList.h"
 #include "core/properties/EventedProperty.h"
 #include "core/properties/UpdatableObject.h"
 #include "model/tasks/BM_Task.h"
 #include "requests/IRequest.h"
+
+namespace client_view_data {
+class ViewData_FlowGrade;
+}  // namespace client_view_data
+namespace config_game {
+class BeautyLevelGradeEntry;
+class FlowGradeEntry;
+class LevelGradeEntry;
+}  // namespace config_game
+namespace pdata {
+class PDataGameBase;
+}  // namespace pdata
 
 namespace pdata {
 class PDataGameBase;
@@ -101,24 +108,24 @@ class BM_Account final : public CoreGame::UpdatableObject {
   void SendLevelUp(int levelUpType);
 
   Prop<const config_game::FlowGradeEntry*> flowLevelStaticData{};
-  Prop<uint32_t> accountLevel{this};
-  Prop<int32_t> accountXp{this};
-  Prop<uint32_t> flowLevel{this};
-  Prop<uint32_t> expForNextLvl{this};
-  Prop<uint32_t> previousStepExp{this};
+  Prop<uint32_t> accountLevel;
+  Prop<int32_t> accountXp;
+  Prop<uint32_t> flowLevel;
+  Prop<uint32_t> expForNextLvl;
+  Prop<uint32_t> previousStepExp;
   const config_game::LevelGradeEntry* nextLevelGrade = nullptr;
   const config_game::FlowGradeEntry* nextFlowGrade = nullptr;
   Prop<int32_t> beauty{};
-  Prop<uint32_t> beautyForNextLvl{this};
-  Prop<uint32_t> previousStepBeauty{this};
+  Prop<uint32_t> beautyForNextLvl;
+  Prop<uint32_t> previousStepBeauty;
   const config_game::BeautyLevelGradeEntry* nextBeautyLevelGrade = nullptr;
   std::shared_ptr<CoreGame::Requests::IRequest> pendingLevelUp;
   const client_view_data::ViewData_FlowGrade* flowGradeViewData = nullptr;
   std::shared_ptr<BM_RewardList> flowLevelRewards;
   // Not owning: the raw task tree owns the tasks, and a task of a stage
   // that another task still carries must not be disposed from here.
-  TaskList flowLevelTasks{this, false};
-  Prop<uint32_t> beautyLevel{this};
+  TaskList flowLevelTasks;
+  Prop<uint32_t> beautyLevel;
   BM_ValuableElement* trackedXp = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include "model/state/BM_Chapter.h"
 
+#include "client_view_data/view_data_chapters.pb.h"
+
 #include "core/text/CompositeFormatter.h"
 #include "engine/platform/Random.h"
 #include "shell/localization/LocalizationManager.h"
@@ -14,7 +16,9 @@ BM_Chapter::BM_Chapter(int32_t chapterIndex,
     : chapterTypeId(std::move(typeId)),
       index(chapterIndex),
       viewData(&view),
-      isDummy(view.unlocked_envobjects().empty()) {}
+      isDummy(view.unlocked_envobjects().empty()),
+      isActive{false, this},
+      isCompleted{false, this} {}
 
 std::string BM_Chapter::GetUiChapter_Name() const {
   return viewData->textname().empty() ? std::string()

@@ -6,10 +6,12 @@
 #include <optional>
 #include <string>
 
-#include "client_view_data/view_data_chapters.pb.h"
-
 #include "core/properties/EventedProperty.h"
 #include "engine/scene/LifeToken.h"
+
+namespace client_view_data {
+class ViewData_Chapter;
+}  // namespace client_view_data
 
 namespace GameModels {
 
@@ -60,8 +62,8 @@ class BM_Chapter final : public Engine::WeakReferenceable, public IBM_Chapter {
   int32_t index;
   const client_view_data::ViewData_Chapter* viewData;
   bool isDummy;
-  CoreGame::EventedProperty<BM_Chapter, bool> isActive{false, this};
-  CoreGame::EventedProperty<BM_Chapter, bool> isCompleted{false, this};
+  CoreGame::EventedProperty<BM_Chapter, bool> isActive;
+  CoreGame::EventedProperty<BM_Chapter, bool> isCompleted;
   int32_t currentPart = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "model/state/BM_Chapters.h"
 
+#include "client_view_data/view_data_chapters.pb.h"
+
 #include "core/text/CompositeFormatter.h"
 #include "engine/platform/Random.h"
 #include "model/inventory/BM_Inventory.h"

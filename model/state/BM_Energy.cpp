@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "config_game/config_beauty_level_grades.pb.h"
+#include "config_game/config_game.pb.h"
 #include "pdata/pdata_game_base.pb.h"
 #include "tavrel/tavrel.pb.h"
 
@@ -51,7 +53,12 @@ CoreGame::Requests::Requester& Queue() {
 BM_Energy::BM_Energy()
     : restoreCooldown(std::make_unique<CoreGame::TimeStamp>()),
       resetDefault(std::make_unique<BM_PriceList_InGame>()),
-      resetSpecial(std::make_unique<BM_PriceList_InGame>()) {
+      resetSpecial(std::make_unique<BM_PriceList_InGame>()),
+      amount{this},
+      maxAmount{this},
+      startRestoreTime{this},
+      generationIndex{this},
+      notAcceptedEnergyTasksCount{this} {
   const config_game::EnergySettings& settings = Settings();
   restoreDuration = settings.energyrestoretime();
   fullResetDefault = std::make_unique<BM_PriceList_InGame>(&settings.defaultfullrestoreprice());

@@ -73,11 +73,11 @@ class BM_Energy final : public CoreGame::UpdatableObject {
   std::unique_ptr<CoreGame::TimeStamp> restoreCooldown;
   std::unique_ptr<BM_PriceList_InGame> resetDefault;
   std::unique_ptr<BM_PriceList_InGame> resetSpecial;
-  Prop<int32_t> amount{this};
-  Prop<uint32_t> maxAmount{this};
-  Prop<uint32_t> startRestoreTime{this};
-  Prop<uint32_t> generationIndex{this};
-  Prop<int32_t> notAcceptedEnergyTasksCount{this};
+  Prop<int32_t> amount;
+  Prop<uint32_t> maxAmount;
+  Prop<uint32_t> startRestoreTime;
+  Prop<uint32_t> generationIndex;
+  Prop<int32_t> notAcceptedEnergyTasksCount;
   uint32_t restoreDuration = 0;
   std::unique_ptr<BM_PriceList_InGame> fullResetDefault;
   std::unique_ptr<BM_PriceList_InGame> fullResetSpecial;

@@ -1,5 +1,8 @@
 #include "model/state/BM_Event.h"
 
+#include "client_view_data/view_data_events.pb.h"
+#include "config_game/config_events_types.pb.h"
+#include "pdata/events_progress.pb.h"
 #include "tavrel/tavrel.pb.h"
 
 #include "core/Exceptions.h"
@@ -24,6 +27,10 @@ uint32_t Span(uint32_t start, uint32_t end) {
 
 BM_Event::BM_Event(std::string id, const config_game::EventType& config)
     : eventTypeId(std::move(id)),
+      isActive{this},
+      isAvailable{this},
+      stageLevel{this},
+      rewardedStageLevel{this},
       staticData(&config),
       viewData(&CoreGameImpl::ClientConfigsAccessor::Instance()->EventsData().Find(eventTypeId)) {}
 
@@ -84,7 +91,7 @@ void BM_Event::UpdateAffectedAreas(bool active) {
 }
 
 void BM_Event::UpdateData(const pdata::ActiveEvent& active) {
-  dynamicData = active;
+  dynamicData = std::make_unique<const pdata::ActiveEvent>(active);
   stageLevel.SetValue(active.stagelevel());
   rewardedStageLevel.SetValue(active.rewardedstagelevel());
   const CoreGame::TimePoint start = CoreGame::TimeData::FromUnixTime(active.starttime());

@@ -19,18 +19,23 @@
 // Main thread only.
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
-
-#include "client_view_data/view_data_events.pb.h"
-#include "config_game/config_events_types.pb.h"
-#include "pdata/events_progress.pb.h"
 
 #include "core/properties/EventedProperty.h"
 #include "core/properties/IUpdatableObject.h"
 #include "core/properties/UpdatableObject.h"
 #include "core/timing/TimeStamp.h"
 #include "requests/IRequest.h"
+
+namespace client_view_data {
+class ViewData_Event;
+}  // namespace client_view_data
+namespace config_game {
+class EventType;
+}  // namespace config_game
+namespace pdata {
+class ActiveEvent;
+}  // namespace pdata
 
 namespace GameModels {
 
@@ -61,7 +66,7 @@ class BM_Event final : public CoreGame::UpdatableObject,
   IProp<uint32_t>& StageLevel() { return stageLevel; }
   IProp<uint32_t>& RewardedStageLevel() { return rewardedStageLevel; }
   const config_game::EventType& StaticData() const { return *staticData; }
-  const pdata::ActiveEvent* DynamicData() const { return dynamicData ? &*dynamicData : nullptr; }
+  const pdata::ActiveEvent* DynamicData() const { return dynamicData.get(); }
   const client_view_data::ViewData_Event& ViewData() const { return *viewData; }
   const std::string& AreaTypeId() const;
 
@@ -74,12 +79,12 @@ class BM_Event final : public CoreGame::UpdatableObject,
   std::string eventTypeId;
   std::unique_ptr<CoreGame::TimeStamp> finishTime;
   std::unique_ptr<CoreGame::TimeStamp> availableCooldownTime;
-  Prop<bool> isActive{this};
-  Prop<bool> isAvailable{this};
-  Prop<uint32_t> stageLevel{this};
-  Prop<uint32_t> rewardedStageLevel{this};
+  Prop<bool> isActive;
+  Prop<bool> isAvailable;
+  Prop<uint32_t> stageLevel;
+  Prop<uint32_t> rewardedStageLevel;
   const config_game::EventType* staticData;
-  std::optional<pdata::ActiveEvent> dynamicData;
+  std::unique_ptr<const pdata::ActiveEvent> dynamicData;
   const client_view_data::ViewData_Event* viewData;
 };
 

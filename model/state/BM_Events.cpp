@@ -1,5 +1,6 @@
 #include "model/state/BM_Events.h"
 
+#include "config_game/config_events_types.pb.h"
 #include "pdata/pdata_game_base.pb.h"
 #include "tavrel/tavrel.pb.h"
 
@@ -9,7 +10,11 @@
 
 namespace GameModels {
 
-BM_Events::BM_Events() {
+BM_Events::BM_Events()
+    : allEvents{this},
+      availableEvents{this, false},
+      currentActiveEvent{this},
+      activeEvents{this, false} {
   const auto& configEvents = CoreGameImpl::GameConfigsAccessor::Instance()->Events();
   inOrder.reserve(configEvents.size());
   using Arg = BM_Event::IProp<bool>::EventArg;

@@ -59,10 +59,10 @@ class BM_Events final : public CoreGame::UpdatableObject {
   }
 
  private:
-  EventMap allEvents{this};
-  EventList availableEvents{this, false};
-  CoreGame::EventedProperty<BM_Events, EventPtr> currentActiveEvent{this};
-  EventList activeEvents{this, false};
+  EventMap allEvents;
+  EventList availableEvents;
+  CoreGame::EventedProperty<BM_Events, EventPtr> currentActiveEvent;
+  EventList activeEvents;
   std::shared_ptr<CoreGame::Requests::IRequest> pendingLevelUp;
   std::vector<EventPtr> inOrder;
 };

@@ -1,5 +1,7 @@
 #include "model/state/BM_Narrative.h"
 
+#include "client_view_data/view_data_narrative.pb.h"
+#include "pdata/events_progress.pb.h"
 #include "pdata/tasks_progress.pb.h"
 
 #include "model/state/BM_Root.h"

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "client_view_data/view_data_narrative.pb.h"
+#include "config_game/config_narrative_stages_types.pb.h"
+
 #include "core/Exceptions.h"
 #include "model/subtasks/BM_SubTask_Empty.h"
 #include "model/tasks/BM_Task.h"
@@ -10,7 +13,11 @@
 
 namespace GameModels {
 
-BM_NarrativeStage::BM_NarrativeStage(std::string id) : stageTypeId(std::move(id)) {
+BM_NarrativeStage::BM_NarrativeStage(std::string id)
+    : stageTask{this},
+      stageTypeId(std::move(id)),
+      gameStateDetails(
+          std::make_unique<client_view_data::ViewData_NarrativeStage_GameStateDetails>()) {
   const auto* narrative = CoreGameImpl::ClientConfigsAccessor::Instance()->Narrative();
   if (narrative == nullptr)
     throw CoreGame::NullReferenceException("No narrative view data.");
@@ -23,7 +30,7 @@ BM_NarrativeStage::BM_NarrativeStage(std::string id) : stageTypeId(std::move(id)
   for (const auto& details : narrative->narrativestagegamestatedetails()) {
     const auto& ids = details.narrativestagestypeids();
     if (std::find(ids.begin(), ids.end(), stageTypeId) != ids.end()) {
-      gameStateDetails = details;
+      *gameStateDetails = details;
       break;
     }
   }

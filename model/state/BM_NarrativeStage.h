@@ -8,12 +8,17 @@
 #include <memory>
 #include <string>
 
-#include "client_view_data/view_data_narrative.pb.h"
-#include "config_game/config_narrative_stages_types.pb.h"
-
 #include "core/events/WeakEvent.h"
 #include "core/properties/EventedProperty.h"
 #include "core/properties/UpdatableObject.h"
+
+namespace client_view_data {
+class ViewData_NarrativeStage;
+class ViewData_NarrativeStage_GameStateDetails;
+}  // namespace client_view_data
+namespace config_game {
+class NarrativeStageType;
+}  // namespace config_game
 
 namespace GameModels {
 
@@ -33,7 +38,7 @@ class BM_NarrativeStage final : public CoreGame::UpdatableObject {
     return *clientStaticData;
   }
   const client_view_data::ViewData_NarrativeStage_GameStateDetails& GameStateDetails() const {
-    return gameStateDetails;
+    return *gameStateDetails;
   }
   const config_game::NarrativeStageType& StaticData() const { return *staticData; }
   CoreGame::IEventedProperty<BM_NarrativeStage, TaskPtr>& StageTask() { return stageTask; }
@@ -47,12 +52,13 @@ class BM_NarrativeStage final : public CoreGame::UpdatableObject {
   void CompleteStage(int32_t branchIndex);
 
  private:
-  CoreGame::EventedProperty<BM_NarrativeStage, TaskPtr> stageTask{this};
+  CoreGame::EventedProperty<BM_NarrativeStage, TaskPtr> stageTask;
   CoreGame::WeakEventArgs1<BM_NarrativeStage*> stageCompletedEvent;
   std::string stageTypeId;
   const client_view_data::ViewData_NarrativeStage* clientStaticData;
   const config_game::NarrativeStageType* staticData;
-  client_view_data::ViewData_NarrativeStage_GameStateDetails gameStateDetails;
+  // Empty when no details name the stage; never null.
+  std::unique_ptr<client_view_data::ViewData_NarrativeStage_GameStateDetails> gameStateDetails;
 };
 
 }  // namespace GameModels

@@ -3,6 +3,9 @@
 #include <cstddef>
 #include <string>
 
+#include "config_game/config_game.pb.h"
+#include "pdata/inventory.pb.h"
+
 #include "core/helpers/StandardContainersExtension.h"
 #include "core/logging/LogManager.h"
 #include "model/inventory/BM_Inventory.h"
@@ -35,7 +38,8 @@ void BM_PreparedIngredient::UpdateData(const std::string& tokenTypeId) {
   valuableElement = CoreGame::WeakRef<BM_ValuableElement>(it->second.get());
 }
 
-BM_PreparedPackage::BM_PreparedPackage(uint32_t owner) : ownerInvId(owner) {
+BM_PreparedPackage::BM_PreparedPackage(uint32_t owner)
+    : ownerInvId(owner), preparedIngredients{this} {
   const auto* game = CoreGameImpl::GameConfigsAccessor::Instance();
   const uint32_t slots = game != nullptr && game->GlobalSettings() != nullptr
                              ? game->GlobalSettings()->gamesettings().maxobjectsinhand()

@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "pdata/inventory.pb.h"
-
 #include "core/properties/IUpdatableObject.h"
 #include "core/properties/UpdatableList.h"
 #include "core/properties/UpdatableObject.h"
 #include "model/state/BM_PreparedIngredient.h"
+
+namespace pdata {
+class HandEntry;
+}  // namespace pdata
 
 namespace GameModels {
 
@@ -34,7 +36,7 @@ class BM_PreparedPackage final : public CoreGame::UpdatableObject,
 
  private:
   uint32_t ownerInvId;
-  IngredientsList preparedIngredients{this};
+  IngredientsList preparedIngredients;
   std::vector<std::string> handTokens;
 };
 

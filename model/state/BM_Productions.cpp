@@ -1,12 +1,13 @@
 #include "model/state/BM_Productions.h"
 
+#include "config_game/config_recipe_types.pb.h"
 #include "pdata/pdata_game_base.pb.h"
 
 #include "shell/config/GameConfigsAccessor.h"
 
 namespace GameModels {
 
-BM_Productions::BM_Productions() {
+BM_Productions::BM_Productions() : recipes{this}, mainPreparedPackage{this, 0u} {
   if (const auto* game = CoreGameImpl::GameConfigsAccessor::Instance()) {
     for (const auto& [id, recipe] : game->TokenRecipes()) {
       auto model = std::make_shared<BM_Recipe>(id, recipe);

@@ -46,9 +46,9 @@ class BM_Productions final : public CoreGame::UpdatableObject {
   void OnDisposed() override;
 
  private:
-  RecipesDictionary recipes{this};
+  RecipesDictionary recipes;
   std::vector<std::shared_ptr<BM_Recipe>> recipesInOrder;
-  PackageProperty mainPreparedPackage{this, 0u};
+  PackageProperty mainPreparedPackage;
 };
 
 }  // namespace GameModels

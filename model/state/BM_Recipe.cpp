@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "client_view_data/view_data_tokens.pb.h"
+#include "config_game/config_env_objects.pb.h"
+#include "config_game/config_recipe_types.pb.h"
+#include "config_game/config_token_types.pb.h"
+
 #include "core/Exceptions.h"
 #include "model/inventory/BM_Inventory.h"
 #include "model/state/BM_Root.h"
@@ -32,6 +37,7 @@ const config_game::TokenType& TokenOf(std::string_view tokenTypeId) {
 
 BM_Recipe::BM_Recipe(uint32_t id, const config_game::RecipeType& config)
     : recipeTypeId(id),
+      isOpened{false, this},
       staticData(&config),
       rewardList(Handlers::RecipeResult2Reward(config.resulttokentypeid())) {
   sortedIngridients.assign(config.tokentypeids().begin(), config.tokentypeids().end());
@@ -136,6 +142,22 @@ std::optional<std::string> BM_Recipe::GetNotAvailableSpiceId() const {
 
 bool BM_Recipe::IsAvailable() const {
   return !GetNotAvailableIngrididentId().has_value() && !GetNotAvailableSpiceId().has_value();
+}
+
+std::chrono::seconds BM_Recipe::CookingTime() const {
+  return std::chrono::seconds(staticData->cookingtime());
+}
+
+bool BM_Recipe::HasCookingTime() const {
+  return staticData->cookingtime() != 0;
+}
+
+bool BM_Recipe::IsDifficult() const {
+  return staticData->cookingtime() >= cTimeThreshold_Difficult;
+}
+
+bool BM_Recipe::IsFast() const {
+  return staticData->cookingtime() <= cTimeThreshold_Fast;
 }
 
 }  // namespace GameModels

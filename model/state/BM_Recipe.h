@@ -20,14 +20,18 @@
 #include <string_view>
 #include <vector>
 
-#include "client_view_data/view_data_tokens.pb.h"
-#include "config_game/config_recipe_types.pb.h"
-
 #include "core/events/WeakRef.h"
 #include "core/properties/EventedProperty.h"
 #include "core/properties/IUpdatableObject.h"
 #include "core/properties/UpdatableObject.h"
 #include "model/commerce/BM_RewardList.h"
+
+namespace client_view_data {
+class ViewData_Token;
+}  // namespace client_view_data
+namespace config_game {
+class RecipeType;
+}  // namespace config_game
 
 namespace GameModels {
 
@@ -63,18 +67,16 @@ class BM_Recipe final : public CoreGame::UpdatableObject,
   const client_view_data::ViewData_Token& ResultTokenViewData() const {
     return *resultTokenViewData;
   }
-  std::chrono::seconds CookingTime() const {
-    return std::chrono::seconds(staticData->cookingtime());
-  }
-  bool HasCookingTime() const { return staticData->cookingtime() != 0; }
+  std::chrono::seconds CookingTime() const;
+  bool HasCookingTime() const;
 
   void Init();
   bool IsValidData(const uint32_t&) override { return true; }
   void UpdateData(const uint32_t&) override { isOpened.SetValue(true); }
   bool Reset() override;
 
-  bool IsDifficult() const { return staticData->cookingtime() >= cTimeThreshold_Difficult; }
-  bool IsFast() const { return staticData->cookingtime() <= cTimeThreshold_Fast; }
+  bool IsDifficult() const;
+  bool IsFast() const;
   static bool IsSpecialIngridient(std::string_view tokenTypeId);
   static bool IsOperationIngridient(std::string_view tokenTypeId);
   std::string GetUiDishType() const;
@@ -87,7 +89,7 @@ class BM_Recipe final : public CoreGame::UpdatableObject,
   uint32_t recipeTypeId;
   bool isSpecial = false;
   bool isRequiredOperation = false;
-  CoreGame::EventedProperty<BM_Recipe, bool> isOpened{false, this};
+  CoreGame::EventedProperty<BM_Recipe, bool> isOpened;
   const config_game::RecipeType* staticData;
   std::vector<std::string> sortedIngridients;
   std::vector<std::string> sortedSpecialIngridients;

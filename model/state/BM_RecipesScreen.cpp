@@ -3,6 +3,9 @@
 #include <charconv>
 #include <string>
 
+#include "client_view_data/view_data_recipes_screen.pb.h"
+#include "client_view_data/view_data_ui_settings.pb.h"
+
 #include "core/Exceptions.h"
 #include "core/helpers/StandardContainersExtension.h"
 #include "model/state/BM_Productions.h"

@@ -11,8 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "client_view_data/view_data_recipes_screen.pb.h"
-#include "client_view_data/view_data_ui_settings.pb.h"
+namespace client_view_data {
+class ViewDataRecipesScreenCollection;
+class ViewData_UiGroup;
+}  // namespace client_view_data
 
 namespace GameModels {
 

@@ -37,7 +37,7 @@ BM_RootChildren::~BM_RootChildren() = default;
 
 }  // namespace detail
 
-BM_Root::BM_Root() = default;
+BM_Root::BM_Root() : environments{this} {}
 
 BM_Root::~BM_Root() {
   KillLifeToken();

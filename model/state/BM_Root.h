@@ -104,7 +104,7 @@ class BM_Root final : private detail::BM_RootChildren,
   void OnDisposed() override;
 
  private:
-  EnvironmentsProperty environments{this};
+  EnvironmentsProperty environments;
   std::unique_ptr<BM_Narrative> narrative;
 };
 

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "client_view_data/view_data_narrative.pb.h"
+#include "config_game/config_narrative_stages_types.pb.h"
+#include "config_game/config_simple_token_types.pb.h"
+
 #include "core/Exceptions.h"
 #include "core/logging/LogManager.h"
 #include "model/inventory/BM_Inventory.h"
@@ -24,7 +28,12 @@ CoreGame::ILog& Log() {
 
 BM_StoryChapter::BM_StoryChapter(int32_t index,
                                  const client_view_data::ViewData_SeasonChapter& view)
-    : chapterIndex(index), viewData(&view) {}
+    : chapterIndex(index),
+      isActive{false, this},
+      isCompleted{false, this},
+      viewData(&view),
+      completedQuests{this},
+      activeQuests{this} {}
 
 BM_StoryChapter::~BM_StoryChapter() {
   KillLifeToken();

@@ -12,13 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "client_view_data/view_data_narrative.pb.h"
-
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/properties/EventedList.h"
 #include "core/properties/EventedProperty.h"
 #include "engine/scene/LifeToken.h"
 #include "model/state/BM_StoryQuest.h"
+
+namespace client_view_data {
+class ViewData_SeasonChapter;
+}  // namespace client_view_data
 
 namespace GameModels {
 
@@ -46,11 +48,11 @@ class BM_StoryChapter final : public Engine::WeakReferenceable {
   void OnStageDone(const std::string& stageTypeId);
 
   int32_t chapterIndex;
-  CoreGame::EventedProperty<BM_StoryChapter, bool> isActive{false, this};
-  CoreGame::EventedProperty<BM_StoryChapter, bool> isCompleted{false, this};
+  CoreGame::EventedProperty<BM_StoryChapter, bool> isActive;
+  CoreGame::EventedProperty<BM_StoryChapter, bool> isCompleted;
   const client_view_data::ViewData_SeasonChapter* viewData;
-  QuestsList completedQuests{this};
-  QuestsList activeQuests{this};
+  QuestsList completedQuests;
+  QuestsList activeQuests;
   // Per stage, the reward tokens the player does not hold yet.
   std::map<std::string, std::vector<std::string>> stagesCompleteTokens;
   // Per stage, the storage of its token tracking.

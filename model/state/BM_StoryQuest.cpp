@@ -1,5 +1,7 @@
 #include "model/state/BM_StoryQuest.h"
 
+#include "client_view_data/view_data_narrative.pb.h"
+
 #include "core/Exceptions.h"
 #include "shell/config/ClientConfigsAccessor.h"
 

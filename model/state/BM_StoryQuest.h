@@ -6,7 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "client_view_data/view_data_narrative.pb.h"
+namespace client_view_data {
+class ViewData_QuestDetails;
+}  // namespace client_view_data
 
 namespace GameModels {
 

@@ -1,9 +1,11 @@
 #include "model/state/BM_StorySeason.h"
 
+#include "client_view_data/view_data_narrative.pb.h"
+
 namespace GameModels {
 
 BM_StorySeason::BM_StorySeason(int32_t index, const client_view_data::ViewData_Season& view)
-    : seasonIndex(index), viewData(&view) {
+    : seasonIndex(index), isCompleted{false, this}, currentChapterIndex{0, this}, viewData(&view) {
   for (int i = 0; i < view.chapters_size(); ++i)
     chapters.push_back(std::make_unique<BM_StoryChapter>(i, view.chapters(i)));
   if (BM_StoryChapter* current = Current()) {

@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "client_view_data/view_data_narrative.pb.h"
-
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/properties/EventedProperty.h"
 #include "engine/scene/LifeToken.h"
 #include "model/state/BM_StoryChapter.h"
+
+namespace client_view_data {
+class ViewData_Season;
+}  // namespace client_view_data
 
 namespace GameModels {
 
@@ -40,8 +42,8 @@ class BM_StorySeason final : public Engine::WeakReferenceable {
   void FollowCurrentChapter();
 
   int32_t seasonIndex;
-  CoreGame::EventedProperty<BM_StorySeason, bool> isCompleted{false, this};
-  CoreGame::EventedProperty<BM_StorySeason, int32_t> currentChapterIndex{0, this};
+  CoreGame::EventedProperty<BM_StorySeason, bool> isCompleted;
+  CoreGame::EventedProperty<BM_StorySeason, int32_t> currentChapterIndex;
   const client_view_data::ViewData_Season* viewData;
   std::vector<std::unique_ptr<BM_StoryChapter>> chapters;
   CoreGame::WeakCallbacksStorage weakCallbacks;

@@ -2,6 +2,17 @@
 
 #include <algorithm>
 
+#include "config_game/config_chest_types.pb.h"
+#include "config_game/config_env_areas.pb.h"
+#include "config_game/config_events_types.pb.h"
+#include "config_game/config_exchange_types.pb.h"
+#include "config_game/config_flow_grades.pb.h"
+#include "config_game/config_reward.pb.h"
+#include "config_game/config_simple_token_types.pb.h"
+#include "config_game/config_task_system.pb.h"
+#include "config_game/config_task_template_types.pb.h"
+#include "config_game/config_tasks.pb.h"
+#include "config_game/config_token_types.pb.h"
 #include "pdata/pdata_game_base.pb.h"
 
 #include "core/Exceptions.h"
@@ -14,6 +25,7 @@
 #include "model/tasks/BM_CombinedTaskGroup.h"
 #include "rules/HandlersUtils.h"
 #include "shell/config/GameConfigsAccessor.h"
+#include "shell/styles/SD_EnvObject.h"
 
 namespace GameModels {
 

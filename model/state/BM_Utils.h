@@ -16,15 +16,20 @@
 #include <string_view>
 #include <vector>
 
-#include "config_game/config_exchange_types.pb.h"
-#include "config_game/config_reward.pb.h"
-#include "config_game/config_task_template_types.pb.h"
-
 #include "core/properties/UpdatableObject.h"
 #include "core/timing/TimeStamp.h"
 #include "engine/platform/Random.h"
 #include "model/commerce/BM_Price.h"
 #include "model/commerce/BM_Price_InGame.h"
+
+namespace config_game {
+class ExchangeType;
+class Reward;
+class TaskTemplateType;
+}  // namespace config_game
+namespace pdata {
+class PDataGameBase;
+}  // namespace pdata
 
 namespace pdata {
 class PDataGameBase;

@@ -5,7 +5,7 @@
 
 namespace GameModels {
 
-GameModelsRoot::GameModelsRoot(Key) {}
+GameModelsRoot::GameModelsRoot(Key) : baseModelRoot{this} {}
 
 GameModelsRoot::~GameModelsRoot() {
   KillLifeToken();

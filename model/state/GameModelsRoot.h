@@ -63,7 +63,7 @@ class GameModelsRoot final : public CoreGame::UpdatableObject {
  private:
   static std::unique_ptr<GameModelsRoot>& Slot();
 
-  RootProperty baseModelRoot{this};
+  RootProperty baseModelRoot;
   const pdata::PDataGameBase* lastApplyedPdata = nullptr;
 };
 

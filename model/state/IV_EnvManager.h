@@ -8,10 +8,12 @@
 // placed.
 #include <vector>
 
-#include "config_game/config_env_objects.pb.h"
-
 #include "core/events/IWeakEvent.h"
 #include "core/events/SeamSlot.h"
+
+namespace config_game {
+class EnvObjType;
+}  // namespace config_game
 
 namespace GameModels {
 

@@ -1,5 +1,7 @@
 #include "model/subtasks/BM_SubTask.h"
 
+#include "client_view_data/view_data_tasks.pb.h"
+#include "pdata/tasks_progress.pb.h"
 #include "tavrel/tavrel.pb.h"
 
 #include "core/text/CompositeFormatter.h"
@@ -7,6 +9,8 @@
 #include "model/commerce/ModelRequester.h"
 #include "model/tasks/BM_Task.h"
 #include "model/tasks/BM_TaskDetails.h"
+#include "schemas/view_rules/TaskCardLayers.h"
+#include "schemas/view_rules/TaskCardSubTaskTexts.h"
 #include "shell/localization/LocalizationManager.h"
 
 namespace GameModels {
@@ -35,8 +39,13 @@ BM_SubTask::BM_SubTask(uint32_t id,
                        Base::Tasks::BM_Task& task)
     : subTaskId(id),
       completeTime(taskCompleteTime),
+      isCompleted{false, this},
       parentTask(&task),
       rewardList(entry.reward()),
+      isCanSkip{false, this},
+      entryProgressValue{0u, this},
+      entryProgressMax{0u, this},
+      isReadyForComplete{false, this},
       subTaskType(entry.tasktype()),
       kind(ViewRules::SubTaskKindOf(entry.tasktype())),
       isOptional(entry.isoptional()),
@@ -57,8 +66,12 @@ BM_SubTask::~BM_SubTask() {
 
 void BM_SubTask::MountDetails(const std::vector<std::string>* ids) {
   static const std::vector<std::string> none;
-  viewDataSubTaskDetails = Base::Tasks::BM_TaskDetails::GetSubTaskDetailsViewDataEntry(
+  auto entry = Base::Tasks::BM_TaskDetails::GetSubTaskDetailsViewDataEntry(
       viewData.get(), subTaskType, ids ? *ids : none);
+  viewDataSubTaskDetails =
+      entry ? std::make_unique<const client_view_data::ViewData_SubTaskDetailsEntry>(
+                  std::move(*entry))
+            : nullptr;
 }
 
 void BM_SubTask::UpdateData(const pdata::SubTaskProgressEntry& entry) {

@@ -26,9 +26,6 @@
 #include <string>
 #include <vector>
 
-#include "pdata/tasks_progress.pb.h"
-#include "tavrel/tavrel.pb.h"
-
 #include "core/events/BoundFunction.h"
 #include "core/events/WeakRef.h"
 #include "core/properties/EventedProperty.h"
@@ -40,7 +37,22 @@
 #include "model/subtasks/IBM_SubTask.h"
 #include "requests/IRequest.h"
 #include "schemas/view_rules/TaskCardSubTaskKinds.h"
-#include "schemas/view_rules/TaskCardSubTaskTexts.h"
+
+namespace ViewRules {
+struct ResolvedSubTask;
+struct SubTaskTargetViews;
+}  // namespace ViewRules
+
+namespace client_view_data {
+class ViewData_SubTaskDetailsEntry;
+}  // namespace client_view_data
+namespace pdata {
+class SubTaskProgressEntry;
+enum SubTaskType : int;
+}  // namespace pdata
+namespace tavrel {
+class SkipSubTaskRequest;
+}  // namespace tavrel
 
 namespace GameModels {
 class M_AbstractOperationData;
@@ -78,9 +90,8 @@ class BM_SubTask : public CoreGame::UpdatableObject,
   bool IsOptional() const override { return isOptional; }
   const BM_RewardList& RewardList() const override { return rewardList; }
   const ViewRules::ResolvedSubTask* ViewData() const override { return viewData.get(); }
-  const std::optional<client_view_data::ViewData_SubTaskDetailsEntry>& ViewDataSubTaskDetails()
-      const override {
-    return viewDataSubTaskDetails;
+  const client_view_data::ViewData_SubTaskDetailsEntry* ViewDataSubTaskDetails() const override {
+    return viewDataSubTaskDetails.get();
   }
 
   bool IsCompletedNow() const { return isCompleted.Value(); }
@@ -147,21 +158,21 @@ class BM_SubTask : public CoreGame::UpdatableObject,
   bool HasUpdated() const { return wasUpdated; }
 
   std::unique_ptr<ViewRules::ResolvedSubTask> viewData;
-  std::optional<client_view_data::ViewData_SubTaskDetailsEntry> viewDataSubTaskDetails;
+  std::unique_ptr<const client_view_data::ViewData_SubTaskDetailsEntry> viewDataSubTaskDetails;
 
  private:
   std::vector<std::string> entryTypeIds;
   uint32_t subTaskId;
   CoreGame::TimeStamp* completeTime;
-  Flag isCompleted{false, this};
+  Flag isCompleted;
   CoreGame::WeakRef<Base::Tasks::BM_Task> parentTask;
   BM_RewardList rewardList;
   std::unique_ptr<BM_PriceList_InGame> skipPrice;
-  Flag isCanSkip{false, this};
+  Flag isCanSkip;
   std::string entryTypeId;
-  Count entryProgressValue{0u, this};
-  Count entryProgressMax{0u, this};
-  Flag isReadyForComplete{false, this};
+  Count entryProgressValue;
+  Count entryProgressMax;
+  Flag isReadyForComplete;
   pdata::SubTaskType subTaskType;
   const ViewRules::SubTaskKindInfo* kind;
   bool isOptional;

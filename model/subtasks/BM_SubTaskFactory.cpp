@@ -1,5 +1,7 @@
 #include "model/subtasks/BM_SubTaskFactory.h"
 
+#include "pdata/tasks_progress.pb.h"
+
 #include "core/Exceptions.h"
 #include "core/text/CompositeFormatter.h"
 #include "model/subtasks/BM_SubTask_BuyLot.h"

@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <memory>
 
-#include "pdata/tasks_progress.pb.h"
-
 #include "core/properties/EventedList.h"
 #include "model/subtasks/BM_SubTask.h"
 #include "model/subtasks/IBM_SubTask.h"
+
+namespace pdata {
+class SubTaskProgressEntry;
+}  // namespace pdata
 
 namespace GameModels::Base::Tasks {
 class BM_Task;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "pdata/tasks_progress.pb.h"
+
 #include "model/commerce/BM_TradeLot.h"
 #include "model/commerce/BM_TradeLots.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
+#include "schemas/view_rules/TaskCardSubTaskTexts.h"
 #include "shell/localization/LocalizationManager.h"
 
 namespace GameModels {

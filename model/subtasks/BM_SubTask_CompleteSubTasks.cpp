@@ -1,5 +1,8 @@
 #include "model/subtasks/BM_SubTask_CompleteSubTasks.h"
 
+#include "client_view_data/view_data_tasks.pb.h"
+#include "pdata/tasks_progress.pb.h"
+
 namespace GameModels {
 
 BM_SubTask_CompleteSubTasks::BM_SubTask_CompleteSubTasks(uint32_t id,

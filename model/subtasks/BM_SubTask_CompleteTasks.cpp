@@ -1,5 +1,8 @@
 #include "model/subtasks/BM_SubTask_CompleteTasks.h"
 
+#include "client_view_data/view_data_tasks.pb.h"
+#include "pdata/tasks_progress.pb.h"
+
 namespace GameModels {
 
 BM_SubTask_CompleteTasks::BM_SubTask_CompleteTasks(uint32_t id,

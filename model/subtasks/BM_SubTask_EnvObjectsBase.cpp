@@ -1,5 +1,9 @@
 #include "model/subtasks/BM_SubTask_EnvObjectsBase.h"
 
+#include "client_view_data/view_data_env_objects.pb.h"
+#include "pdata/tasks_progress.pb.h"
+
+#include "schemas/view_rules/TaskCardSubTaskTexts.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
 

@@ -3,9 +3,15 @@
 // (EntryTypeId) that show the same card: the object's view data (which may
 // be absent) gives the subject, the icon and the name in the description;
 // progress as the base.
-#include "client_view_data/view_data_env_objects.pb.h"
 
 #include "model/subtasks/BM_SubTask.h"
+
+namespace client_view_data {
+class ViewData_EnvObject;
+}  // namespace client_view_data
+namespace pdata {
+class SubTaskProgressEntry;
+}  // namespace pdata
 
 namespace GameModels {
 

@@ -1,5 +1,7 @@
 #include "model/subtasks/BM_SubTask_GetBeautyLevel.h"
 
+#include "pdata/tasks_progress.pb.h"
+
 #include "model/state/BM_Account.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"

@@ -1,6 +1,10 @@
 #include "model/subtasks/BM_SubTask_GetResources.h"
 
+#include "client_view_data/view_data_tokens.pb.h"
+#include "pdata/tasks_progress.pb.h"
+
 #include "model/inventory/BM_ValuableElement.h"
+#include "schemas/view_rules/TaskCardSubTaskTexts.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
 

@@ -2,9 +2,15 @@
 // BM_SubTask_GetResources: gain an amount of a token (EntryTypeId);
 // progress as the base, shown as the wallet shows the token ("gold" in
 // hundredths). The token's view data may be absent.
-#include "client_view_data/view_data_tokens.pb.h"
 
 #include "model/subtasks/BM_SubTask.h"
+
+namespace client_view_data {
+class ViewData_Token;
+}  // namespace client_view_data
+namespace pdata {
+class SubTaskProgressEntry;
+}  // namespace pdata
 
 namespace GameModels {
 

@@ -1,5 +1,8 @@
 #include "model/subtasks/BM_SubTask_HasAreas.h"
 
+#include "client_view_data/view_data_tasks.pb.h"
+#include "pdata/tasks_progress.pb.h"
+
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
 #include "model/state/environment/BM_Environments.h"

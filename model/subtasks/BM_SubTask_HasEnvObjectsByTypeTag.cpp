@@ -1,5 +1,8 @@
 #include "model/subtasks/BM_SubTask_HasEnvObjectsByTypeTag.h"
 
+#include "client_view_data/view_data_tasks.pb.h"
+#include "pdata/tasks_progress.pb.h"
+
 #include "shell/localization/LocalizationManager.h"
 
 namespace GameModels {

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "client_view_data/view_data_tokens.pb.h"
+#include "pdata/tasks_progress.pb.h"
+
 #include "model/inventory/BM_Inventory.h"
 #include "model/inventory/BM_ValuableElement.h"
 #include "model/state/GameModelsRoot.h"
 #include "model/state/ModelLookups.h"
+#include "schemas/view_rules/TaskCardSubTaskTexts.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
 

@@ -3,10 +3,16 @@
 // progress follows the wallet between rebuilds: min(amount, target) at every
 // change of the amount, with readiness recomputed each time. The token's
 // inventory element and view data must exist.
-#include "client_view_data/view_data_tokens.pb.h"
 
 #include "core/events/WeakRef.h"
 #include "model/subtasks/BM_SubTask.h"
+
+namespace client_view_data {
+class ViewData_Token;
+}  // namespace client_view_data
+namespace pdata {
+class SubTaskProgressEntry;
+}  // namespace pdata
 
 namespace GameModels {
 class BM_ValuableElement;

@@ -1,5 +1,8 @@
 #include "model/subtasks/BM_SubTask_HasSpiceBoxes.h"
 
+#include "client_view_data/view_data_tasks.pb.h"
+#include "pdata/tasks_progress.pb.h"
+
 #include "model/inventory/BM_Inventory.h"
 #include "model/state/GameModelsRoot.h"
 #include "model/state/ModelLookups.h"

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "client_view_data/view_data_tasks.pb.h"
+#include "pdata/tasks_progress.pb.h"
+
 #include "model/state/BM_Account.h"
+#include "schemas/view_rules/TaskCardSubTaskTexts.h"
 
 namespace GameModels {
 

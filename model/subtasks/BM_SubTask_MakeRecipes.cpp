@@ -1,9 +1,13 @@
 #include "model/subtasks/BM_SubTask_MakeRecipes.h"
 
+#include "client_view_data/view_data_tokens.pb.h"
+#include "pdata/tasks_progress.pb.h"
+
 #include "core/Exceptions.h"
 #include "model/state/BM_Productions.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
+#include "schemas/view_rules/TaskCardSubTaskTexts.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
 

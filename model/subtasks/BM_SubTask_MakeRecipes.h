@@ -2,10 +2,16 @@
 // BM_SubTask_MakeRecipes: serve dishes of a result token (EntryTypeId);
 // progress as the base. The dish's view data and its recipe must exist; the
 // sub-task can be skipped only while the recipe is opened.
-#include "client_view_data/view_data_tokens.pb.h"
 
 #include "core/events/WeakRef.h"
 #include "model/subtasks/BM_SubTask.h"
+
+namespace client_view_data {
+class ViewData_Token;
+}  // namespace client_view_data
+namespace pdata {
+class SubTaskProgressEntry;
+}  // namespace pdata
 
 namespace GameModels {
 class BM_Recipe;

@@ -1,5 +1,8 @@
 #include "model/subtasks/BM_SubTask_MakeRecipesByTag.h"
 
+#include "client_view_data/view_data_tasks.pb.h"
+#include "pdata/tasks_progress.pb.h"
+
 namespace GameModels {
 
 BM_SubTask_MakeRecipesByTag::BM_SubTask_MakeRecipesByTag(uint32_t id,

@@ -1,5 +1,8 @@
 #include "model/subtasks/BM_SubTask_OpenChests.h"
 
+#include "client_view_data/view_data_tasks.pb.h"
+#include "pdata/tasks_progress.pb.h"
+
 namespace GameModels {
 
 BM_SubTask_OpenChests::BM_SubTask_OpenChests(uint32_t id,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "pdata/events_progress.pb.h"
 #include "pdata/tasks_progress.pb.h"
 
 #include "core/text/CompositeFormatter.h"
@@ -20,7 +21,7 @@ BM_SubTask_Order::BM_SubTask_Order(uint32_t id,
                                    const pdata::SubTaskProgressEntry& entry,
                                    CoreGame::TimeStamp* taskCompleteTime,
                                    Base::Tasks::BM_Task& task)
-    : BM_SubTask(id, entry, taskCompleteTime, task) {
+    : BM_SubTask(id, entry, taskCompleteTime, task), orderPortions{this} {
   const std::vector<std::string> one{EntryTypeId()};
   MountDetails(&one);
   BM_Utils& utils = GameModelsRoot::BaseRoot().Utils();

@@ -92,7 +92,7 @@ class BM_SubTask_Order final : public BM_SubTask, public IBM_Order {
   BM_RewardList portionsRewardList;
   BM_RewardList tipsRewardList;
   bool isSpecial = false;
-  PortionsList orderPortions{this};
+  PortionsList orderPortions;
   CoreGame::WeakEventArgs1<uint32_t> onRecipeSatisfy;
   // Servings waiting for the pending request, oldest first.
   std::deque<Serving> waitingServings;

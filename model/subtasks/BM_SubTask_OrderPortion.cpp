@@ -1,5 +1,11 @@
 #include "model/subtasks/BM_SubTask_OrderPortion.h"
 
+#include "client_view_data/view_data_tasks.pb.h"
+#include "client_view_data/view_data_tokens.pb.h"
+#include "config_game/config_reward.pb.h"
+#include "pdata/orders.pb.h"
+#include "pdata/tasks_progress.pb.h"
+
 #include "core/text/TextValue.h"
 #include "model/inventory/BM_InvCookingItem.h"
 #include "model/inventory/BM_Inventory.h"
@@ -10,6 +16,7 @@
 #include "model/state/ModelLookups.h"
 #include "model/tasks/BM_Task.h"
 #include "model/tasks/BM_TaskDetails.h"
+#include "schemas/view_rules/TaskCardLayers.h"
 #include "shell/config/ClientConfigsAccessor.h"
 
 namespace GameModels {
@@ -32,6 +39,10 @@ BM_SubTask_OrderPortion::BM_SubTask_OrderPortion(uint32_t parentSubTaskId,
     : subTaskId(parentSubTaskId),
       portionIndex(portionIdx),
       entryTypeId(std::move(dishTokenTypeId)),
+      inCookingValue{0u, this},
+      progressValue{0u, this},
+      progressMax{0u, this},
+      isCompleted{false, this},
       resultTokenViewData(
           &CoreGameImpl::ClientConfigsAccessor::Instance()->TokensData().Find(entryTypeId)),
       rewardList(reward),
@@ -42,8 +53,12 @@ BM_SubTask_OrderPortion::BM_SubTask_OrderPortion(uint32_t parentSubTaskId,
     recipeModel = CoreGame::WeakRef<BM_Recipe>(recipe);
   viewData = task.TaskDetails().GetSubTaskViewData(pdata::SubTaskTypeOrder);
   const std::string ids[] = {entryTypeId};
-  viewDataSubTaskDetails = Base::Tasks::BM_TaskDetails::GetSubTaskDetailsViewDataEntry(
+  auto details = Base::Tasks::BM_TaskDetails::GetSubTaskDetailsViewDataEntry(
       viewData.get(), pdata::SubTaskTypeOrder, ids);
+  viewDataSubTaskDetails =
+      details ? std::make_unique<const client_view_data::ViewData_SubTaskDetailsEntry>(
+                    std::move(*details))
+              : nullptr;
 
   auto& cookingItems = root.Inventory().TokenPackage().Value()->CookingItems();
   using Map = std::remove_reference_t<decltype(cookingItems)>::Map;
@@ -142,6 +157,10 @@ std::optional<std::string> BM_SubTask_OrderPortion::GetUiSubjectName() const {
 
 std::optional<std::string> BM_SubTask_OrderPortion::GetUiSmallIconName() const {
   return resultTokenViewData->iconsdata().small_icon();
+}
+
+pdata::SubTaskType BM_SubTask_OrderPortion::SubTaskType() const {
+  return pdata::SubTaskTypeOrder;
 }
 
 }  // namespace GameModels

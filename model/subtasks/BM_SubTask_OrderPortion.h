@@ -10,10 +10,6 @@
 #include <optional>
 #include <string>
 
-#include "client_view_data/view_data_tokens.pb.h"
-#include "config_game/config_reward.pb.h"
-#include "pdata/orders.pb.h"
-
 #include "core/events/WeakRef.h"
 #include "core/properties/EventedProperty.h"
 #include "core/properties/IUpdatableObject.h"
@@ -21,6 +17,18 @@
 #include "model/commerce/BM_RewardList.h"
 #include "model/subtasks/IBM_OrderTask.h"
 #include "model/subtasks/IBM_SubTask.h"
+
+namespace client_view_data {
+class ViewData_SubTaskDetailsEntry;
+class ViewData_Token;
+}  // namespace client_view_data
+namespace config_game {
+class Reward;
+}  // namespace config_game
+namespace pdata {
+class OrderTask;
+enum SubTaskType : int;
+}  // namespace pdata
 
 namespace GameModels::Base::Tasks {
 class BM_Task;
@@ -74,7 +82,7 @@ class BM_SubTask_OrderPortion final : public CoreGame::UpdatableObject,
   CountProperty& ProgressValue() override { return progressValue; }
   CountProperty& ProgressMax() override { return progressMax; }
   FlagProperty& IsCompleted() override { return isCompleted; }
-  pdata::SubTaskType SubTaskType() const override { return pdata::SubTaskTypeOrder; }
+  pdata::SubTaskType SubTaskType() const override;
   std::optional<std::string> GetUiSubjectName() const override;
   std::string GetUiProgressValue() const override { return GetUiProgressValue(false); }
   std::string GetUiProgressMax() const override;
@@ -84,9 +92,8 @@ class BM_SubTask_OrderPortion final : public CoreGame::UpdatableObject,
   bool IsOptional() const override { return isOptional; }
   const BM_RewardList& RewardList() const override { return rewardList; }
   const ViewRules::ResolvedSubTask* ViewData() const override { return viewData.get(); }
-  const std::optional<client_view_data::ViewData_SubTaskDetailsEntry>& ViewDataSubTaskDetails()
-      const override {
-    return viewDataSubTaskDetails;
+  const client_view_data::ViewData_SubTaskDetailsEntry* ViewDataSubTaskDetails() const override {
+    return viewDataSubTaskDetails.get();
   }
 
   bool IsAvailable() const;
@@ -98,17 +105,17 @@ class BM_SubTask_OrderPortion final : public CoreGame::UpdatableObject,
   uint32_t subTaskId;
   uint32_t portionIndex;
   std::string entryTypeId;
-  Count inCookingValue{0u, this};
-  Count progressValue{0u, this};
-  Count progressMax{0u, this};
-  Flag isCompleted{false, this};
+  Count inCookingValue;
+  Count progressValue;
+  Count progressMax;
+  Flag isCompleted;
   const client_view_data::ViewData_Token* resultTokenViewData;
   BM_RewardList rewardList;
   bool isOptional;
   CoreGame::WeakRef<BM_Recipe> recipeModel;
   CoreGame::WeakRef<Base::Tasks::BM_Task> parentTask;
   std::unique_ptr<ViewRules::ResolvedSubTask> viewData;
-  std::optional<client_view_data::ViewData_SubTaskDetailsEntry> viewDataSubTaskDetails;
+  std::unique_ptr<const client_view_data::ViewData_SubTaskDetailsEntry> viewDataSubTaskDetails;
 };
 
 }  // namespace GameModels

@@ -3,9 +3,14 @@
 // the base. PayPrice is the target amount of the token, built once.
 #include <memory>
 
-#include "client_view_data/view_data_tokens.pb.h"
-
 #include "model/subtasks/BM_SubTask.h"
+
+namespace client_view_data {
+class ViewData_Token;
+}  // namespace client_view_data
+namespace pdata {
+class SubTaskProgressEntry;
+}  // namespace pdata
 
 namespace GameModels {
 

@@ -1,5 +1,10 @@
 #include "model/subtasks/BM_SubTask_SpendResources.h"
 
+#include "client_view_data/view_data_tokens.pb.h"
+#include "config_game/config_reward.pb.h"
+#include "pdata/tasks_progress.pb.h"
+
+#include "schemas/view_rules/TaskCardSubTaskTexts.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
 

@@ -5,9 +5,14 @@
 // progress is the target once completed, else 0.
 #include <memory>
 
-#include "client_view_data/view_data_tokens.pb.h"
-
 #include "model/subtasks/BM_SubTask.h"
+
+namespace client_view_data {
+class ViewData_Token;
+}  // namespace client_view_data
+namespace pdata {
+class SubTaskProgressEntry;
+}  // namespace pdata
 
 namespace GameModels {
 

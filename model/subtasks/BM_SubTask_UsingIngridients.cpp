@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "client_view_data/view_data_tokens.pb.h"
+#include "config_game/config_env_objects.pb.h"
+#include "config_game/config_token_types.pb.h"
+#include "pdata/tasks_progress.pb.h"
+
 #include "model/state/IV_EnvManager.h"
+#include "schemas/view_rules/TaskCardSubTaskTexts.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/config/GameConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"

@@ -6,9 +6,14 @@
 // some appliance stores it (the last such token's answer stands).
 #include <vector>
 
-#include "client_view_data/view_data_tokens.pb.h"
-
 #include "model/subtasks/BM_SubTask.h"
+
+namespace client_view_data {
+class ViewData_Token;
+}  // namespace client_view_data
+namespace pdata {
+class SubTaskProgressEntry;
+}  // namespace pdata
 
 namespace GameModels {
 

@@ -1,5 +1,8 @@
 #include "model/subtasks/BM_SubTask_Wait.h"
 
+#include "pdata/tasks_progress.pb.h"
+#include "tavrel/tavrel.pb.h"
+
 #include "shell/localization/LocalizationManager.h"
 
 namespace GameModels {
@@ -9,7 +12,8 @@ BM_SubTask_Wait::BM_SubTask_Wait(uint32_t id,
                                  CoreGame::TimeStamp* taskCompleteTime,
                                  Base::Tasks::BM_Task& task)
     : BM_SubTask(id, entry, taskCompleteTime, task),
-      waitTime(entry.entrycount() - entry.startentrycount()) {
+      waitTime(entry.entrycount() - entry.startentrycount()),
+      isStarted{false, this} {
   MountDetails(nullptr);
   IsCompleted().InstantChangeEvent().AddListener(
       WeakCallbacks(),

@@ -46,7 +46,7 @@ class BM_SubTask_Wait final : public BM_SubTask {
 
   CoreGame::Duration waitTime{0};
   CoreGame::TimeStamp completeWaitTime;
-  CoreGame::EventedProperty<BM_SubTask_Wait, bool> isStarted{false, this};
+  CoreGame::EventedProperty<BM_SubTask_Wait, bool> isStarted;
 };
 
 }  // namespace GameModels

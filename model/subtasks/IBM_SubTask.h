@@ -6,12 +6,19 @@
 #include <optional>
 #include <string>
 
-#include "client_view_data/view_data_tasks.pb.h"
-#include "pdata/tasks_progress.pb.h"
-
 #include "core/properties/EventedProperty.h"
 #include "core/properties/UpdatableObject.h"
-#include "schemas/view_rules/TaskCardLayers.h"
+
+namespace ViewRules {
+struct ResolvedSubTask;
+}  // namespace ViewRules
+
+namespace client_view_data {
+class ViewData_SubTaskDetailsEntry;
+}  // namespace client_view_data
+namespace pdata {
+enum SubTaskType : int;
+}  // namespace pdata
 
 namespace GameModels {
 class BM_RewardList;
@@ -42,8 +49,8 @@ class IBM_SubTask {
   virtual const BM_RewardList& RewardList() const = 0;
   // The sub-task's own layered view data; null when there is none.
   virtual const ViewRules::ResolvedSubTask* ViewData() const = 0;
-  virtual const std::optional<client_view_data::ViewData_SubTaskDetailsEntry>&
-  ViewDataSubTaskDetails() const = 0;
+  // The kind's details entry; null when there is none.
+  virtual const client_view_data::ViewData_SubTaskDetailsEntry* ViewDataSubTaskDetails() const = 0;
 };
 
 }  // namespace GameModels

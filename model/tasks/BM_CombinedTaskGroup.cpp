@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "config_game/config_simple_token_types.pb.h"
+#include "config_game/config_task_system.pb.h"
 #include "tavrel/tavrel.pb.h"
 
 #include "core/Exceptions.h"

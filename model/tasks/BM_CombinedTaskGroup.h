@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "config_game/config_task_system.pb.h"
-
 #include "core/properties/EventedList.h"
 #include "core/properties/EventedProperty.h"
 #include "core/properties/UpdatableObject.h"
 #include "model/commerce/BM_PriceList_InGame.h"
+
+namespace config_game {
+class TaskSystem_Group;
+}  // namespace config_game
 
 namespace GameModels {
 class M_AbstractOperationData;

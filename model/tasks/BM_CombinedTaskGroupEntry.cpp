@@ -2,6 +2,15 @@
 
 #include <algorithm>
 
+#include "config_game/config_chest_types.pb.h"
+#include "config_game/config_env_areas.pb.h"
+#include "config_game/config_events_types.pb.h"
+#include "config_game/config_simple_token_types.pb.h"
+#include "config_game/config_task_system.pb.h"
+#include "config_game/config_task_template_types.pb.h"
+#include "config_game/config_token_types.pb.h"
+#include "pdata/events_progress.pb.h"
+
 #include "model/inventory/BM_Inventory.h"
 #include "model/inventory/BM_SimpleTokens.h"
 #include "model/state/GameModelsRoot.h"
@@ -11,6 +20,7 @@
 #include "model/tasks/BM_TaskGroupEntry.h"
 #include "model/tasks/BM_TasksProgress.h"
 #include "model/tasks/BM_TasksTemplateCache.h"
+#include "shell/styles/SD_EnvObject.h"
 
 namespace GameModels::Base::Tasks {
 

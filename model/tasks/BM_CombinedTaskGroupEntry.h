@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "config_game/config_task_system.pb.h"
-
 #include "core/events/WeakRef.h"
 #include "core/properties/EventedList.h"
 #include "core/properties/EventedProperty.h"
 #include "core/properties/UpdatableObject.h"
+
+namespace config_game {
+class TaskSystem_Entry;
+}  // namespace config_game
 
 namespace GameModels::Base::Tasks {
 

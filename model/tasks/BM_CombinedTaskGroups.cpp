@@ -1,5 +1,7 @@
 #include "model/tasks/BM_CombinedTaskGroups.h"
 
+#include "config_game/config_task_system.pb.h"
+
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
 #include "model/tasks/BM_TaskContainers.h"

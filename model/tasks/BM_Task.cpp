@@ -2,6 +2,16 @@
 
 #include <algorithm>
 
+#include "client_view_data/view_data_table_missions.pb.h"
+#include "config_game/config_chest_types.pb.h"
+#include "config_game/config_env_areas.pb.h"
+#include "config_game/config_events_types.pb.h"
+#include "config_game/config_simple_token_types.pb.h"
+#include "config_game/config_task_system.pb.h"
+#include "config_game/config_token_types.pb.h"
+#include "pdata/tasks_progress.pb.h"
+#include "tavrel/tavrel.pb.h"
+
 #include "core/timing/TimeData.h"
 #include "model/commerce/M_OperationsMediator.h"
 #include "model/commerce/ModelRequester.h"
@@ -18,6 +28,7 @@
 #include "model/tasks/BM_TaskGroupDetailsRandomizer.h"
 #include "model/tasks/BM_TaskGroupEntry.h"
 #include "shell/config/ClientConfigsAccessor.h"
+#include "shell/styles/SD_EnvObject.h"
 
 namespace GameModels::Base::Tasks {
 
@@ -31,7 +42,7 @@ void SetCountdown(CoreGame::TimeStamp& countdown, uint32_t startTime, uint32_t f
 }  // namespace
 
 BM_Task::BM_Task(BM_TaskGroupEntry& entry, const pdata::TaskProgressEntry& progress)
-    : dynamicData(progress), parentGroupEntry(&entry) {
+    : dynamicData(std::make_unique<pdata::TaskProgressEntry>(progress)), parentGroupEntry(&entry) {
   BM_TaskGroup* group = entry.ParentTaskGroup();
   taskDetails = group->GroupDetailsRandomizer().GenerateTaskDetails(progress.uniqueid());
   if (group->TaskGroupId() == "Table") {
@@ -95,14 +106,14 @@ bool BM_Task::IsValidData(const pdata::TaskProgressEntry& entry) {
 
 void BM_Task::UpdateData(const pdata::TaskProgressEntry& entry) {
   wasAddedToModel = true;
-  const uint32_t previousFinishTime = dynamicData.finishtime();
-  if (&entry != &dynamicData) {
+  const uint32_t previousFinishTime = dynamicData->finishtime();
+  if (&entry != dynamicData.get()) {
     // Copying re-creates the entry's nested messages; comparing the bytes in
     // kept buffers costs no allocation once they have grown.
     entryBytes.resize(entry.ByteSizeLong());
     entry.SerializeWithCachedSizesToArray(reinterpret_cast<uint8_t*>(entryBytes.data()));
     if (entryBytes != dynamicBytes) {
-      dynamicData.CopyFrom(entry);
+      dynamicData->CopyFrom(entry);
       dynamicBytes.swap(entryBytes);
     }
   }
@@ -318,6 +329,22 @@ BM_SubTask_OrderPortion* BM_Task::TryFindAnyNotCompletelyCookedPortion() const {
       return portion;
   }
   return nullptr;
+}
+
+uint32_t BM_Task::TaskInvId() const {
+  return dynamicData->taskinvid();
+}
+
+const std::string& BM_Task::UniqueID() const {
+  return dynamicData->uniqueid();
+}
+
+int32_t BM_Task::TaskSourceTypeId() const {
+  return dynamicData->tasksourcetypeid();
+}
+
+bool BM_Task::IsHaveDuration() const {
+  return dynamicData->finishtime() != 0;
 }
 
 }  // namespace GameModels::Base::Tasks

@@ -25,9 +25,6 @@
 #include <string>
 #include <vector>
 
-#include "pdata/tasks_progress.pb.h"
-#include "tavrel/tavrel.pb.h"
-
 #include "core/events/WeakEvent.h"
 #include "core/events/WeakRef.h"
 #include "core/properties/EventedList.h"
@@ -42,6 +39,15 @@
 #include "model/subtasks/IBM_SubTask.h"
 #include "model/tasks/BM_TaskDetails.h"
 #include "requests/IRequest.h"
+
+namespace pdata {
+class TaskProgressEntry;
+}  // namespace pdata
+namespace tavrel {
+class BaseTaskRequest;
+class RemoveTaskRequest;
+class SkipTaskRequest;
+}  // namespace tavrel
 
 namespace GameModels {
 class M_AbstractOperationData;
@@ -83,7 +89,7 @@ class BM_Task final : public CoreGame::UpdatableObject,
   CoreGame::IWeakEventArgs1<BM_Task*>& TaskAccomplishedEvent() { return taskAccomplishedEvent; }
   CoreGame::TimeStamp& CompleteTime() { return completeTime; }
   const BM_RewardList& RewardList() const { return rewardList; }
-  const pdata::TaskProgressEntry& DynamicData() const { return dynamicData; }
+  const pdata::TaskProgressEntry& DynamicData() const { return *dynamicData; }
   BM_SubTask_Wait* DeliverySubTask() const { return deliverySubTask.Target(); }
   BM_PriceList_InGame& SkipPrice() const { return *skipPrice; }
   BM_PriceList_InGame& RemovePrice() const { return *removePrice; }
@@ -92,10 +98,10 @@ class BM_Task final : public CoreGame::UpdatableObject,
   BM_TaskGroupEntry* ParentGroupEntry() const { return parentGroupEntry.Target(); }
   const RequestPtr& CompleteRequest() const { return completeRequest; }
 
-  uint32_t TaskInvId() const { return dynamicData.taskinvid(); }
-  const std::string& UniqueID() const { return dynamicData.uniqueid(); }
-  int32_t TaskSourceTypeId() const { return dynamicData.tasksourcetypeid(); }
-  bool IsHaveDuration() const { return dynamicData.finishtime() != 0; }
+  uint32_t TaskInvId() const;
+  const std::string& UniqueID() const;
+  int32_t TaskSourceTypeId() const;
+  bool IsHaveDuration() const;
   bool IsRemovable() const;
   bool IsCompletedNow() const { return isCompleted && isCompleted->Value(); }
   bool IsAcceptedNow() const { return isAccepted && isAccepted->Value(); }
@@ -185,7 +191,8 @@ class BM_Task final : public CoreGame::UpdatableObject,
   void ForEachOwnCookingItem(Visit&& visit) const;
 
   CoreGame::WeakEventArgs1<BM_Task*> taskAccomplishedEvent;
-  pdata::TaskProgressEntry dynamicData;
+  // Never null.
+  std::unique_ptr<pdata::TaskProgressEntry> dynamicData;
   // The wire form of dynamicData and a buffer for the next entry's: an
   // entry whose bytes are unchanged is not copied again.
   std::string dynamicBytes;

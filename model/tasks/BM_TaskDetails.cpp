@@ -1,10 +1,15 @@
 #include "model/tasks/BM_TaskDetails.h"
 
+#include "client_view_data/view_data_tasks.pb.h"
+#include "client_view_data/view_data_ui_settings.pb.h"
+#include "pdata/tasks_progress.pb.h"
+
 #include "core/logging/LogManager.h"
 #include "engine/platform/Random.h"
 #include "model/tasks/BM_TaskGroupDetailsRandomizer.h"
 #include "model/tasks/IUserNamesRandomizer.h"
 #include "schemas/view_rules/TaskCardKeyOrder.h"
+#include "schemas/view_rules/TaskCardLayers.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
 

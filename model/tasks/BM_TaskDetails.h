@@ -24,13 +24,26 @@
 #include <string>
 #include <vector>
 
-#include "client_view_data/view_data_tasks.pb.h"
-#include "client_view_data/view_data_ui_settings.pb.h"
-#include "pdata/tasks_progress.pb.h"
-
 #include "core/events/WeakRef.h"
 #include "engine/scene/Transform.h"
-#include "schemas/view_rules/TaskCardLayers.h"
+
+namespace google::protobuf {
+template <typename Element>
+class RepeatedPtrField;
+}  // namespace google::protobuf
+namespace ViewRules {
+struct ResolvedSubTask;
+}  // namespace ViewRules
+
+namespace client_view_data {
+class ViewData_Button;
+class ViewData_SubTask;
+class ViewData_SubTaskDetailsEntry;
+class ViewData_Task;
+}  // namespace client_view_data
+namespace pdata {
+enum SubTaskType : int;
+}  // namespace pdata
 
 namespace GameModels::Base::Tasks {
 

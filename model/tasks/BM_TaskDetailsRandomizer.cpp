@@ -1,5 +1,7 @@
 #include "model/tasks/BM_TaskDetailsRandomizer.h"
 
+#include "client_view_data/view_data_tasks.pb.h"
+
 #include "core/helpers/ShfuffleExtension.h"
 #include "shell/localization/LocalizationManager.h"
 

@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "client_view_data/view_data_tasks.pb.h"
-
 #include "model/tasks/BM_TaskDetails.h"
+
+namespace client_view_data {
+class ViewData_Button;
+class ViewData_Task;
+class ViewData_TaskDetails;
+}  // namespace client_view_data
 
 namespace GameModels::Base::Tasks {
 

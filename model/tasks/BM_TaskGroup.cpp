@@ -1,5 +1,8 @@
 #include "model/tasks/BM_TaskGroup.h"
 
+#include "config_game/config_task_system.pb.h"
+#include "pdata/task_system.pb.h"
+
 #include "model/tasks/BM_TaskGroupCollection.h"
 #include "model/tasks/BM_TaskGroupDetailsRandomizer.h"
 #include "model/tasks/BM_TaskGroupEntry.h"
@@ -8,7 +11,8 @@
 namespace GameModels::Base::Tasks {
 
 BM_TaskGroup::BM_TaskGroup(std::string groupTypeId, BM_TaskGroupCollection& parent)
-    : groupDetailsRandomizer(std::make_unique<BM_TaskGroupDetailsRandomizer>(groupTypeId)),
+    : taskEntries{this},
+      groupDetailsRandomizer(std::make_unique<BM_TaskGroupDetailsRandomizer>(groupTypeId)),
       taskGroupId(std::move(groupTypeId)),
       staticData(
           &CoreGameImpl::GameConfigsAccessor::Instance()->TaskSystemGroups().Find(taskGroupId)),

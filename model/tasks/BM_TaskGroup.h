@@ -7,14 +7,18 @@
 #include <memory>
 #include <string>
 
-#include "config_game/config_task_system.pb.h"
-#include "pdata/task_system.pb.h"
-
 #include "core/events/WeakRef.h"
 #include "core/properties/IUpdatableObject.h"
 #include "core/properties/UpdatableDictionary.h"
 #include "core/properties/UpdatableObject.h"
 #include "model/tasks/BM_TaskGroupEntry.h"
+
+namespace config_game {
+class TaskSystem_Group;
+}  // namespace config_game
+namespace pdata {
+class TaskSystemGroupData;
+}  // namespace pdata
 
 namespace GameModels::Base::Tasks {
 
@@ -43,7 +47,7 @@ class BM_TaskGroup final : public CoreGame::UpdatableObject,
   bool Reset() override { return true; }
 
  private:
-  EntriesDictionary taskEntries{this};
+  EntriesDictionary taskEntries;
   std::unique_ptr<BM_TaskGroupDetailsRandomizer> groupDetailsRandomizer;
   std::string taskGroupId;
   const config_game::TaskSystem_Group* staticData;

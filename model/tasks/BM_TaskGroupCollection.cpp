@@ -1,11 +1,13 @@
 #include "model/tasks/BM_TaskGroupCollection.h"
 
+#include "pdata/task_system.pb.h"
+
 #include "model/tasks/BM_TaskGroup.h"
 
 namespace GameModels::Base::Tasks {
 
 BM_TaskGroupCollection::BM_TaskGroupCollection(int32_t containerId)
-    : taskContainerId(containerId) {}
+    : taskGroups{this}, taskContainerId(containerId) {}
 
 BM_TaskGroupCollection::~BM_TaskGroupCollection() {
   KillLifeToken();

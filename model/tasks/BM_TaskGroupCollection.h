@@ -6,12 +6,14 @@
 #include <memory>
 #include <string>
 
-#include "pdata/task_system.pb.h"
-
 #include "core/properties/IUpdatableObject.h"
 #include "core/properties/UpdatableDictionary.h"
 #include "core/properties/UpdatableObject.h"
 #include "model/tasks/BM_TaskGroup.h"
+
+namespace pdata {
+class TaskSystemProgress;
+}  // namespace pdata
 
 namespace GameModels::Base::Tasks {
 
@@ -35,7 +37,7 @@ class BM_TaskGroupCollection final
   bool Reset() override { return true; }
 
  private:
-  GroupsDictionary taskGroups{this};
+  GroupsDictionary taskGroups;
   int32_t taskContainerId;
 };
 

@@ -1,5 +1,7 @@
 #include "model/tasks/BM_TaskGroupDetailsRandomizer.h"
 
+#include "client_view_data/view_data_tasks.pb.h"
+
 #include "core/Exceptions.h"
 #include "core/helpers/ShfuffleExtension.h"
 #include "schemas/view_rules/TaskCardLayers.h"

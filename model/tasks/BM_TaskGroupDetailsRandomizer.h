@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "client_view_data/view_data_tasks.pb.h"
-
 #include "model/tasks/BM_TaskDetails.h"
 #include "model/tasks/BM_TaskDetailsRandomizer.h"
+
+namespace client_view_data {
+class ViewData_GroupTaskDetails;
+}  // namespace client_view_data
 
 namespace GameModels::Base::Tasks {
 

@@ -1,5 +1,7 @@
 #include "model/tasks/BM_TaskGroupEntry.h"
 
+#include "pdata/task_system.pb.h"
+
 #include "model/tasks/BM_TaskGroup.h"
 #include "model/tasks/BM_TasksProgress.h"
 

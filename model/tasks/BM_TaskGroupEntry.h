@@ -5,11 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "pdata/task_system.pb.h"
-
 #include "core/events/WeakRef.h"
 #include "core/properties/IUpdatableObject.h"
 #include "core/properties/UpdatableObject.h"
+
+namespace pdata {
+class TaskSystemEntryData;
+}  // namespace pdata
 
 namespace GameModels::Base::Tasks {
 

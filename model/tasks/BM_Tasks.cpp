@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "pdata/tasks_progress.pb.h"
+
 #include "core/Exceptions.h"
 #include "core/text/CompositeFormatter.h"
 #include "model/tasks/BM_CombinedTaskGroupEntry.h"

@@ -1,5 +1,7 @@
 #include "model/tasks/BM_TasksProgress.h"
 
+#include "pdata/tasks_progress.pb.h"
+
 #include "model/tasks/BM_Task.h"
 #include "model/tasks/BM_TaskGroupEntry.h"
 #include "model/tasks/BM_TasksTemplateCache.h"

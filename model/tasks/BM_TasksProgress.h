@@ -5,14 +5,17 @@
 #include <cstdint>
 #include <memory>
 
-#include "pdata/tasks_progress.pb.h"
-
 #include "core/events/WeakRef.h"
 #include "core/properties/UpdatableDictionary.h"
 #include "core/properties/UpdatableObject.h"
 #include "core/properties/UpdatableProperty.h"
 #include "model/tasks/BM_Task.h"
 #include "model/tasks/BM_TasksTemplateCache.h"
+
+namespace pdata {
+class TaskProgressEntry;
+class TasksProgress;
+}  // namespace pdata
 
 namespace GameModels::Base::Tasks {
 

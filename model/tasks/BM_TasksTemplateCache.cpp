@@ -1,5 +1,8 @@
 #include "model/tasks/BM_TasksTemplateCache.h"
 
+#include "config_game/config_task_template_types.pb.h"
+#include "pdata/tasks_progress.pb.h"
+
 #include "core/app/AppSinglePoint.h"
 #include "core/timing/TimeData.h"
 #include "rules/tasks/TaskSystemTemplateTime.h"
@@ -38,6 +41,10 @@ uint32_t BM_TasksTemplateCache::GetNearestSpawnTime() const {
   return ConfigRules::ModelSpawnPrediction(staticData, {lastChargeTime, initialDeltaTime},
                                            CoreGame::TimeData::ServerUnixTimeNow(),
                                            utcOffsetMinutes);
+}
+
+bool BM_TasksTemplateCache::IsValidData(const pdata::TaskTemplateCache* const& cache) {
+  return !cache->templatetypeid().empty();
 }
 
 }  // namespace GameModels::Base::Tasks

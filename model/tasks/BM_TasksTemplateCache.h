@@ -15,12 +15,16 @@
 #include <optional>
 #include <string>
 
-#include "config_game/config_task_template_types.pb.h"
-#include "pdata/tasks_progress.pb.h"
-
 #include "core/events/WeakEvent.h"
 #include "core/properties/IUpdatableObject.h"
 #include "core/properties/UpdatableObject.h"
+
+namespace config_game {
+class TaskTemplateType;
+}  // namespace config_game
+namespace pdata {
+class TaskTemplateCache;
+}  // namespace pdata
 
 namespace GameModels::Base::Tasks {
 
@@ -38,9 +42,7 @@ class BM_TasksTemplateCache final
   CoreGame::IWeakEventArgs0& OnDataChanges() { return onDataChanges; }
   bool IsValidCache() const { return staticData != nullptr && lastChargeTime != 0; }
 
-  bool IsValidData(const pdata::TaskTemplateCache* const& cache) override {
-    return !cache->templatetypeid().empty();
-  }
+  bool IsValidData(const pdata::TaskTemplateCache* const& cache) override;
   void UpdateData(const pdata::TaskTemplateCache* const& cache) override;
   bool Reset() override;
 

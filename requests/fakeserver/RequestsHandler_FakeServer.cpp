@@ -3,7 +3,11 @@
 #include <exception>
 #include <vector>
 
+#include "config_game/config_boxes.pb.h"
+#include "config_game/config_flow_grades.pb.h"
 #include "config_game/config_shop.pb.h"
+#include "config_game/config_task_system.pb.h"
+#include "config_game/config_tasks.pb.h"
 #include "pdata/pdata_game_base.pb.h"
 #include "pdata/pdata_shared.pb.h"
 #include "tavrel/tavrel.pb.h"

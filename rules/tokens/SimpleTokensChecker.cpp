@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "config_game/config_simple_token_types.pb.h"
 #include "pdata/simple_tokens.pb.h"
 
 #include "rules/RulesSupport.h"

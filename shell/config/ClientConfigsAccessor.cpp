@@ -1,8 +1,45 @@
 #include "shell/config/ClientConfigsAccessor.h"
 
+#include "client_ai_data/ai_data.pb.h"
+#include "client_view_data/rate_request_settings.pb.h"
+#include "client_view_data/view_data_abilitiesproto.pb.h"
+#include "client_view_data/view_data_bank_screen.pb.h"
+#include "client_view_data/view_data_beaty_grades.pb.h"
+#include "client_view_data/view_data_chapters.pb.h"
+#include "client_view_data/view_data_characters.pb.h"
+#include "client_view_data/view_data_chests.pb.h"
+#include "client_view_data/view_data_conversation_screen.pb.h"
+#include "client_view_data/view_data_env_objects.pb.h"
+#include "client_view_data/view_data_environment.pb.h"
+#include "client_view_data/view_data_events.pb.h"
+#include "client_view_data/view_data_flow_grades.pb.h"
+#include "client_view_data/view_data_global.pb.h"
+#include "client_view_data/view_data_icons.pb.h"
+#include "client_view_data/view_data_languages.pb.h"
+#include "client_view_data/view_data_level_grades.pb.h"
+#include "client_view_data/view_data_narrative.pb.h"
+#include "client_view_data/view_data_notifications.pb.h"
+#include "client_view_data/view_data_prefabs.pb.h"
+#include "client_view_data/view_data_recipes_screen.pb.h"
+#include "client_view_data/view_data_shop_screen.pb.h"
+#include "client_view_data/view_data_simple_tokens.pb.h"
+#include "client_view_data/view_data_styles.pb.h"
+#include "client_view_data/view_data_table_missions.pb.h"
+#include "client_view_data/view_data_tasks.pb.h"
+#include "client_view_data/view_data_tips.pb.h"
+#include "client_view_data/view_data_tokens.pb.h"
+#include "client_view_data/view_data_trade_lots.pb.h"
+#include "client_view_data/view_data_ui_settings.pb.h"
+#include "client_visualEffect_data/view_data_subtitles.pb.h"
+#include "client_visualEffect_data/view_data_visual_effects.pb.h"
+#include "config_game/config_env_objects.pb.h"
+
 #include "core/Exceptions.h"
 #include "schemas/view_rules/GridCells.h"
+#include "shell/config/ConfigsAccessorRegistration.h"
 #include "shell/config/GameConfigsAccessor.h"
+#include "shell/storages/V_NotificationsStorage.h"
+#include "shell/styles/SD_StylesDataContainer.h"
 
 namespace CoreGameImpl {
 
@@ -178,5 +215,11 @@ bool ClientConfigsAccessor::IsSlotGrid(config_game::EnvGridGroupType gridGroupTy
   RequireGridGroup(gridGroupType);
   return ViewRules::IsSlotGrid(gridGroupType);
 }
+
+const client_view_data::ViewDataGlobal_Grid* ClientConfigsAccessor::Settings_Grid() const {
+  return dataGlobal ? &dataGlobal->griddata() : nullptr;
+}
+
+ClientConfigsAccessor::~ClientConfigsAccessor() = default;
 
 }  // namespace CoreGameImpl

@@ -30,45 +30,62 @@
 #include <string>
 #include <unordered_map>
 
-#include "client_ai_data/ai_data.pb.h"
-#include "client_view_data/rate_request_settings.pb.h"
-#include "client_view_data/view_data_abilitiesproto.pb.h"
-#include "client_view_data/view_data_bank_screen.pb.h"
-#include "client_view_data/view_data_beaty_grades.pb.h"
-#include "client_view_data/view_data_chapters.pb.h"
-#include "client_view_data/view_data_characters.pb.h"
-#include "client_view_data/view_data_chests.pb.h"
-#include "client_view_data/view_data_conversation_screen.pb.h"
-#include "client_view_data/view_data_env_objects.pb.h"
-#include "client_view_data/view_data_environment.pb.h"
-#include "client_view_data/view_data_events.pb.h"
-#include "client_view_data/view_data_flow_grades.pb.h"
-#include "client_view_data/view_data_global.pb.h"
-#include "client_view_data/view_data_icons.pb.h"
-#include "client_view_data/view_data_languages.pb.h"
-#include "client_view_data/view_data_level_grades.pb.h"
-#include "client_view_data/view_data_narrative.pb.h"
-#include "client_view_data/view_data_notifications.pb.h"
-#include "client_view_data/view_data_prefabs.pb.h"
-#include "client_view_data/view_data_recipes_screen.pb.h"
-#include "client_view_data/view_data_shop_screen.pb.h"
-#include "client_view_data/view_data_simple_tokens.pb.h"
-#include "client_view_data/view_data_styles.pb.h"
-#include "client_view_data/view_data_table_missions.pb.h"
-#include "client_view_data/view_data_tasks.pb.h"
-#include "client_view_data/view_data_tips.pb.h"
-#include "client_view_data/view_data_tokens.pb.h"
-#include "client_view_data/view_data_trade_lots.pb.h"
-#include "client_view_data/view_data_ui_settings.pb.h"
-#include "client_visualEffect_data/view_data_subtitles.pb.h"
-#include "client_visualEffect_data/view_data_visual_effects.pb.h"
-#include "config_game/config_env_objects.pb.h"
-
 #include "shell/config/ConfigsAccessor.h"
-#include "shell/storages/V_NotificationsStorage.h"
-#include "shell/styles/SD_StylesDataContainer.h"
+
+namespace client_ai_data {
+class AIData_CharacterMessage;
+class AIData_Item;
+}  // namespace client_ai_data
+namespace client_view_data {
+class RateRequestSettings;
+class ViewDataBankScreenCollection;
+class ViewDataFlowGradesCollection;
+class ViewDataGlobal;
+class ViewDataGlobal_Grid;
+class ViewDataRecipesScreenCollection;
+class ViewDataShopScreenCollection;
+class ViewDataSimpleTokensCollection;
+class ViewDataStylesCollection;
+class ViewDataTasksCollection;
+class ViewData_Abilities;
+class ViewData_BeautyGrade;
+class ViewData_ChaptersData;
+class ViewData_CharacterPersonalized;
+class ViewData_Chest;
+class ViewData_ConversationScene;
+class ViewData_EnvGridDescr;
+class ViewData_EnvObject;
+class ViewData_Event;
+class ViewData_GeneratedCharacters;
+class ViewData_GlobalIcons;
+class ViewData_GlobalPrefabs;
+class ViewData_Languages;
+class ViewData_LevelGrade;
+class ViewData_Narrative;
+class ViewData_SpecificCharactersData;
+class ViewData_Style;
+class ViewData_TablePoint;
+class ViewData_Tips;
+class ViewData_Token;
+class ViewData_TradeLot;
+class ViewData_UISettings;
+}  // namespace client_view_data
+namespace client_visualEffect_data {
+class ViewDataVisualEffectsCollection;
+class ViewData_VideoSubtitlesTrack;
+}  // namespace client_visualEffect_data
+namespace config_game {
+enum EnvGridGroupType : int;
+}  // namespace config_game
+
+namespace Client::View::Storages {
+class V_NotificationsStorage;
+}  // namespace Client::View::Storages
 
 namespace CoreGameImpl {
+
+class SD_EnvObject;
+class SD_StylesDataContainer;
 
 class ClientConfigsAccessor final : public ConfigsAccessor<ClientConfigsAccessor> {
  public:
@@ -80,6 +97,7 @@ class ClientConfigsAccessor final : public ConfigsAccessor<ClientConfigsAccessor
   static void SetStaticDataCreator(eStaticData data, std::function<void()> create);
 
   ClientConfigsAccessor();
+  ~ClientConfigsAccessor() override;
 
   const Table<std::string, client_view_data::ViewData_Token>& TokensData() const {
     return tokensData;
@@ -179,9 +197,7 @@ class ClientConfigsAccessor final : public ConfigsAccessor<ClientConfigsAccessor
   // Derived once both accessors are filled.
   const SD_StylesDataContainer* StylesData() const { return stylesData.get(); }
   const Table<std::string, SD_EnvObject>& EnvObjects() const { return envObjects; }
-  const client_view_data::ViewDataGlobal_Grid* Settings_Grid() const {
-    return dataGlobal ? &dataGlobal->griddata() : nullptr;
-  }
+  const client_view_data::ViewDataGlobal_Grid* Settings_Grid() const;
 
   void CreateGameConfigsDependentData();
   void OnInit() override;

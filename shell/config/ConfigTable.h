@@ -20,9 +20,9 @@
 // Main thread only.
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -158,8 +158,8 @@ class ConfigTable {
   void Emplace(K key, V value) {
     if (Contains(key))
       throw CoreGame::DuplicateKeyException(Traits::Text(key));
-    owned_.push_back(std::move(value));
-    Insert(std::move(key), &owned_.back());
+    owned_.push_back(std::make_unique<V>(std::move(value)));
+    Insert(std::move(key), owned_.back().get());
   }
   void Reserve(std::size_t n) {
     slots_.reserve(n);
@@ -183,7 +183,9 @@ class ConfigTable {
 
   std::vector<Slot> slots_;
   typename Traits::Index index_;
-  std::deque<V> owned_;
+  // Held one by one, so that a table may be declared with V still incomplete:
+  // the accessors name their records without including the message code.
+  std::vector<std::unique_ptr<V>> owned_;
 };
 
 }  // namespace CoreGameImpl

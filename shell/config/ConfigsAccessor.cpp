@@ -1,5 +1,7 @@
 #include "shell/config/ConfigsAccessor.h"
 
+#include "client_configs_crc/configs_crc.pb.h"
+
 #include "core/logging/LogManager.h"
 
 namespace CoreGameImpl {

@@ -33,45 +33,36 @@
 // "Not found descriptor for config: <id> " on "ConfigAccessor" and goes on.
 // An error leaves Init at once: later payloads stay unparsed, OnInit does
 // not run. Filled once, then only read. Main thread only.
+//
+// This header is the reading side; the registrations and the descriptors
+// behind them are in ConfigsAccessorRegistration.h, for the concrete
+// accessors' own sources.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include <google/protobuf/arena.h>
-#include <google/protobuf/repeated_ptr_field.h>
-
-#include "client_configs_crc/configs_crc.pb.h"
-
 #include "core/components/Singleton_CustomCreated.h"
-#include "core/helpers/ReflectionUtils.h"
 #include "core/logging/ILog.h"
-#include "shell/config/ConfigDescriptorEntry_Single.h"
-#include "shell/config/ConfigDescriptor_CustomMap.h"
-#include "shell/config/ConfigDescriptor_List.h"
-#include "shell/config/ConfigDescriptor_Map.h"
-#include "shell/config/ConfigDescriptor_NestedMap.h"
-#include "shell/config/ConfigDescriptor_Single.h"
-#include "shell/config/ConfigDescriptorsEntry.h"
+#include "shell/config/ConfigDescriptorsEntryBase.h"
 #include "shell/config/ConfigTable.h"
+
+namespace google::protobuf {
+class Arena;
+template <typename Element>
+class RepeatedPtrField;
+}  // namespace google::protobuf
 
 namespace CoreGameImpl {
 
+template <class TCollectionHolder, class TKey, class TConfigType>
+struct ConfigMapField;
+
 // The accessor base's logger, "ConfigAccessor".
 CoreGame::ILog& ConfigAccessorLog();
-
-// The selector of a whole container message.
-struct WholeMessage {
-  template <class M>
-  const M& operator()(const M& message) const {
-    return message;
-  }
-};
 
 template <class T>
 class ConfigsAccessor : public CoreGame::Singleton_CustomCreated<T> {
@@ -80,6 +71,7 @@ class ConfigsAccessor : public CoreGame::Singleton_CustomCreated<T> {
 
   ConfigsAccessor(const ConfigsAccessor&) = delete;
   ConfigsAccessor& operator=(const ConfigsAccessor&) = delete;
+  ~ConfigsAccessor() override;
 
   static CoreGame::ILog& log() { return ConfigAccessorLog(); }
 
@@ -122,29 +114,20 @@ class ConfigsAccessor : public CoreGame::Singleton_CustomCreated<T> {
   virtual void ClearTempData() {}
 
  protected:
-  ConfigsAccessor() = default;
+  ConfigsAccessor();
 
   template <class THolder, class TKey, class TConfig, class Converter, class TGame>
   void RegisterConfig(int32_t configId,
                       std::string_view configName,
                       ConfigMapField<THolder, TKey, TConfig> collectionProperty,
                       Converter configConverter,
-                      ConfigTable<TKey, TGame>& gameCollection) {
-    Attach<THolder>(
-        configId, configName,
-        std::make_unique<ConfigDescriptor_CustomMap<THolder, TConfig, TGame, TKey, Converter>>(
-            collectionProperty, std::move(configConverter), gameCollection));
-  }
+                      ConfigTable<TKey, TGame>& gameCollection);
 
   template <class THolder, class TKey, class TConfig>
   void RegisterConfig(int32_t configId,
                       std::string_view configName,
                       ConfigMapField<THolder, TKey, TConfig> collectionProperty,
-                      ConfigTable<TKey, TConfig>& gameCollection) {
-    Attach<THolder>(configId, configName,
-                    std::make_unique<ConfigDescriptor_Map<THolder, TConfig, TKey>>(
-                        collectionProperty, gameCollection));
-  }
+                      ConfigTable<TKey, TConfig>& gameCollection);
 
   template <class THolder, class TConfig, class KeyGetter, class TKey>
   void RegisterConfig(
@@ -152,38 +135,18 @@ class ConfigsAccessor : public CoreGame::Singleton_CustomCreated<T> {
       std::string_view configName,
       const google::protobuf::RepeatedPtrField<TConfig>& (THolder::*collectionProperty)() const,
       KeyGetter keyProperty,
-      ConfigTable<TKey, TConfig>& gameCollection) {
-    using Getter = decltype(collectionProperty);
-    Attach<THolder>(
-        configId, configName,
-        std::make_unique<ConfigDescriptor_List<THolder, TConfig, TKey, Getter, KeyGetter>>(
-            collectionProperty, std::move(keyProperty), gameCollection));
-  }
+      ConfigTable<TKey, TConfig>& gameCollection);
 
   template <class THolder, class OutExpression, class TConfig>
   void RegisterSingleConfig(int32_t configId,
                             std::string_view configName,
                             OutExpression outProperty,
-                            const TConfig* T::*inProperty) {
-    static_assert(
-        std::is_same_v<std::remove_cvref_t<std::invoke_result_t<OutExpression, const THolder&>>,
-                       TConfig>);
-    Attach<THolder>(
-        configId, configName,
-        std::make_unique<ConfigDescriptor_Single<THolder, TConfig, T, OutExpression>>(
-            std::move(outProperty), Self(), CoreGame::ReflectionUtils::GetMemeber(inProperty)));
-  }
+                            const TConfig* T::*inProperty);
 
   template <class TConfig>
   void RegisterSingleConfig(int32_t configId,
                             std::string_view configName,
-                            const TConfig* T::*inProperty) {
-    if (configDescriptions.Contains(configId))
-      return;
-    auto entry = std::make_unique<ConfigDescriptorEntry_Single<T, TConfig>>(
-        std::string(configName), Self(), CoreGame::ReflectionUtils::GetMemeber(inProperty), &arena);
-    AddEntry(configId, std::move(entry));
-  }
+                            const TConfig* T::*inProperty);
 
   template <class THolder, class TOuterKey, class TOuterValue, class TInnerKey, class TInnerValue>
   void RegisterNestedConfig(
@@ -191,13 +154,7 @@ class ConfigsAccessor : public CoreGame::Singleton_CustomCreated<T> {
       std::string_view configName,
       ConfigMapField<THolder, TOuterKey, TOuterValue> outerProperty,
       ConfigMapField<TOuterValue, TInnerKey, TInnerValue> innerProperty,
-      ConfigTable<TOuterKey, ConfigTable<TInnerKey, TInnerValue>>& gameCollection) {
-    Attach<THolder>(
-        configId, configName,
-        std::make_unique<
-            ConfigDescriptor_NestedMap<THolder, TOuterKey, TOuterValue, TInnerKey, TInnerValue>>(
-            outerProperty, innerProperty, gameCollection));
-  }
+      ConfigTable<TOuterKey, ConfigTable<TInnerKey, TInnerValue>>& gameCollection);
 
  private:
   T& Self() { return static_cast<T&>(*this); }
@@ -205,16 +162,7 @@ class ConfigsAccessor : public CoreGame::Singleton_CustomCreated<T> {
   template <class THolder>
   void Attach(int32_t configId,
               std::string_view configName,
-              std::unique_ptr<IConfigDescriptor> descriptor) {
-    ConfigDescriptorsEntryBase* entry = GetConfigDescriptorImpl(configId);
-    if (entry == nullptr) {
-      auto created =
-          std::make_unique<ConfigDescriptorsEntry<THolder>>(std::string(configName), &arena);
-      entry = created.get();
-      AddEntry(configId, std::move(created));
-    }
-    entry->Add(std::move(descriptor));
-  }
+              std::unique_ptr<IConfigDescriptor> descriptor);
 
   void AddEntry(int32_t configId, std::unique_ptr<ConfigDescriptorsEntryBase> entry) {
     configDescriptions.Add(configId, *entry);
@@ -222,7 +170,7 @@ class ConfigsAccessor : public CoreGame::Singleton_CustomCreated<T> {
   }
 
   // Every parsed message; declared first so it goes last.
-  google::protobuf::Arena arena;
+  std::unique_ptr<google::protobuf::Arena> arena;
   std::vector<std::unique_ptr<ConfigDescriptorsEntryBase>> entries;
   ConfigDescriptionsTable configDescriptions;
   std::unordered_map<int32_t, std::string> payloads;

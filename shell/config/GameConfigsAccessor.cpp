@@ -3,6 +3,31 @@
 #include <algorithm>
 
 #include "config_common/config_initial_data.pb.h"
+#include "config_game/config_beauty_level_grades.pb.h"
+#include "config_game/config_boxes.pb.h"
+#include "config_game/config_chest_types.pb.h"
+#include "config_game/config_competitions.pb.h"
+#include "config_game/config_env_areas.pb.h"
+#include "config_game/config_env_objects.pb.h"
+#include "config_game/config_events_types.pb.h"
+#include "config_game/config_exchange_types.pb.h"
+#include "config_game/config_flow_grades.pb.h"
+#include "config_game/config_game.pb.h"
+#include "config_game/config_game_progress.pb.h"
+#include "config_game/config_game_progress_by_narrative_stages.pb.h"
+#include "config_game/config_graphic_tiers.pb.h"
+#include "config_game/config_level_grades.pb.h"
+#include "config_game/config_narrative_stages_types.pb.h"
+#include "config_game/config_order_types.pb.h"
+#include "config_game/config_presets.pb.h"
+#include "config_game/config_recipe_types.pb.h"
+#include "config_game/config_shop.pb.h"
+#include "config_game/config_simple_token_types.pb.h"
+#include "config_game/config_task_system.pb.h"
+#include "config_game/config_task_template_types.pb.h"
+#include "config_game/config_token_types.pb.h"
+
+#include "shell/config/ConfigsAccessorRegistration.h"
 
 namespace CoreGameImpl {
 
@@ -132,5 +157,7 @@ void GameConfigsAccessor::OnInit() {
   std::sort(envStructsOrderedLikeOnServer.begin(), envStructsOrderedLikeOnServer.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
 }
+
+GameConfigsAccessor::~GameConfigsAccessor() = default;
 
 }  // namespace CoreGameImpl

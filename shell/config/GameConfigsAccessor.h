@@ -24,31 +24,38 @@
 #include <utility>
 #include <vector>
 
-#include "config_game/config_beauty_level_grades.pb.h"
-#include "config_game/config_boxes.pb.h"
-#include "config_game/config_chest_types.pb.h"
-#include "config_game/config_competitions.pb.h"
-#include "config_game/config_env_areas.pb.h"
-#include "config_game/config_env_objects.pb.h"
-#include "config_game/config_events_types.pb.h"
-#include "config_game/config_exchange_types.pb.h"
-#include "config_game/config_flow_grades.pb.h"
-#include "config_game/config_game.pb.h"
-#include "config_game/config_game_progress.pb.h"
-#include "config_game/config_game_progress_by_narrative_stages.pb.h"
-#include "config_game/config_graphic_tiers.pb.h"
-#include "config_game/config_level_grades.pb.h"
-#include "config_game/config_narrative_stages_types.pb.h"
-#include "config_game/config_order_types.pb.h"
-#include "config_game/config_presets.pb.h"
-#include "config_game/config_recipe_types.pb.h"
-#include "config_game/config_shop.pb.h"
-#include "config_game/config_simple_token_types.pb.h"
-#include "config_game/config_task_system.pb.h"
-#include "config_game/config_task_template_types.pb.h"
-#include "config_game/config_token_types.pb.h"
-
 #include "shell/config/ConfigsAccessor.h"
+
+namespace config_game {
+class BeautyLevelGradeEntry;
+class BoxesSettings;
+class ChestType;
+class CompetitionDivisionEntry;
+class CompetitionEntry;
+class ConfigGlobal;
+class ConfigGraphicTiers;
+class ConfigNarrativeStageTypes;
+class EnvGridType;
+class EnvObjType;
+class EnvStructureType;
+class EventType;
+class ExchangeType;
+class FlowGradeEntry;
+class GameProgressState;
+class LevelGradeEntry;
+class LotType;
+class NarrativeStageType;
+class OrderType;
+class PresetType;
+class RecipeType;
+class RewardGroup;
+class RewardGroupType;
+class SimpleTokenType;
+class TaskSystem_Entry;
+class TaskSystem_Group;
+class TaskTemplateType;
+class TokenType;
+}  // namespace config_game
 
 namespace CoreGameImpl {
 
@@ -59,6 +66,7 @@ class GameConfigsAccessor final : public ConfigsAccessor<GameConfigsAccessor> {
   using EnvStructsList = std::vector<std::pair<std::string, const config_game::EnvStructureType*>>;
 
   GameConfigsAccessor();
+  ~GameConfigsAccessor() override;
 
   const config_game::ConfigGlobal* GlobalSettings() const { return globalSettings; }
   const config_game::ConfigGraphicTiers* GraphicsTier() const { return graphicsTier; }

@@ -1,5 +1,7 @@
 #include "simulation/ai/BM_SimpleItem.h"
 
+#include "client_ai_data/ai_data.pb.h"
+
 #include "core/text/CompositeFormatter.h"
 #include "shell/config/ClientConfigsAccessor.h"
 

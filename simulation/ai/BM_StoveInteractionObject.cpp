@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "client_view_data/view_data_tokens.pb.h"
+
 #include "model/subtasks/IBM_Order.h"
 #include "schemas/view_rules/AiItemViews.h"
 #include "shell/config/ClientConfigsAccessor.h"

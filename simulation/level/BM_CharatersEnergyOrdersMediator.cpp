@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "pdata/tasks_progress.pb.h"
+
 #include "model/tasks/BM_Task.h"
 
 BM_CharatersEnergyOrdersMediator::BM_CharatersEnergyOrdersMediator() = default;

@@ -2,6 +2,9 @@
 #include <memory>
 
 #include "client_view_data/view_data_tokens.pb.h"
+#include "config_game/config_env_areas.pb.h"
+#include "config_game/config_events_types.pb.h"
+#include "config_game/config_recipe_types.pb.h"
 
 #include "core/Exceptions.h"
 #include "core/timing/TimeStamp.h"
@@ -17,6 +20,7 @@
 #include "model/subtasks/IBM_SubTask.h"
 #include "model/tasks/BM_Task.h"
 #include "shell/config/ClientConfigsAccessor.h"
+#include "shell/styles/SD_EnvObject.h"
 #include "simulation/ai/BM_DespawnGoal.h"
 #include "simulation/ai/BM_OrderGoal.h"
 #include "simulation/ai/BM_SimpleItem.h"

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "client_view_data/view_data_characters.pb.h"
+#include "client_view_data/view_data_narrative.pb.h"
 #include "client_view_data/view_data_prefabs.pb.h"
 
 #include "core/Exceptions.h"

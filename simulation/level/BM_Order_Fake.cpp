@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include "config_game/config_order_types.pb.h"
+
 #include "core/Exceptions.h"
 #include "model/state/BM_Productions.h"
 #include "model/state/BM_Recipe.h"

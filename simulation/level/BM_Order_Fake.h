@@ -78,9 +78,8 @@ class BM_OrderTask_Fake final : public Engine::WeakReferenceable,
   bool IsOptional() const override { return false; }
   const GameModels::BM_RewardList& RewardList() const override { return rewardList; }
   const ViewRules::ResolvedSubTask* ViewData() const override { return viewData.get(); }
-  const std::optional<client_view_data::ViewData_SubTaskDetailsEntry>& ViewDataSubTaskDetails()
-      const override {
-    return viewDataSubTaskDetails;
+  const client_view_data::ViewData_SubTaskDetailsEntry* ViewDataSubTaskDetails() const override {
+    return viewDataSubTaskDetails ? &*viewDataSubTaskDetails : nullptr;
   }
   FlagProperty& IsReadyForComplete() { return isReadyForComplete; }
 

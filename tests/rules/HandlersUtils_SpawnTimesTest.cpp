@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "config_game/config_competitions.pb.h"
+
 #include "core/Exceptions.h"
 #include "core/timing/TimeData.h"
 #include "engine/platform/Clock.h"

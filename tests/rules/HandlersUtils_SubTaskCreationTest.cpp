@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "config_game/config_competitions.pb.h"
+
 #include "core/Exceptions.h"
 #include "tests/rules/support/TaskRulesFixture.h"
 

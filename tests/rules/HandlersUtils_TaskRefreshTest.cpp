@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config_game/config_competitions.pb.h"
 #include "tavrel/tavrel.pb.h"
 
 #include "core/Exceptions.h"

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "config_game/config_env_areas.pb.h"
+#include "pdata/environments.pb.h"
+
 #include "core/helpers/StandardContainersExtension.h"
 #include "model/commerce/BM_TradeLot.h"
 #include "model/commerce/BM_TradeLots.h"
@@ -13,7 +16,11 @@
 namespace GameModels {
 
 BM_EnvArea::BM_EnvArea(std::string typeId, const config_game::EnvStructureType& config)
-    : envAreaTypeId(std::move(typeId)), staticData(&config) {}
+    : envAreaTypeId(std::move(typeId)),
+      isOpened{false, this},
+      openStateGridInvIds{this},
+      staticData(&config),
+      affectedByEvent{this} {}
 
 BM_EnvArea::~BM_EnvArea() {
   KillLifeToken();

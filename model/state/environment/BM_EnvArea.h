@@ -13,9 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "config_game/config_env_areas.pb.h"
-#include "pdata/environments.pb.h"
-
 #include "core/events/WeakRef.h"
 #include "core/properties/EventedList.h"
 #include "core/properties/EventedProperty.h"
@@ -23,6 +20,13 @@
 #include "core/properties/UpdatableObject.h"
 #include "model/state/BM_Event.h"
 #include "model/state/environment/BM_EnvWall.h"
+
+namespace config_game {
+class EnvStructureType;
+}  // namespace config_game
+namespace pdata {
+class EnvAreaEntry;
+}  // namespace pdata
 
 namespace GameModels {
 
@@ -67,13 +71,13 @@ class BM_EnvArea final : public CoreGame::UpdatableObject,
   static BM_EnvGrid& FindGrid(uint32_t gridInvId);
 
   std::string envAreaTypeId;
-  CoreGame::EventedProperty<BM_EnvArea, bool> isOpened{false, this};
-  GridIdsList openStateGridInvIds{this};
+  CoreGame::EventedProperty<BM_EnvArea, bool> isOpened;
+  GridIdsList openStateGridInvIds;
   const config_game::EnvStructureType* staticData;
   CoreGame::WeakRef<BM_TradeLot> tradeLot;
   std::vector<WallGridProperty*> wallsGridUidProperties;
   std::vector<std::string> gameLogicTags;
-  CoreGame::EventedProperty<BM_EnvArea, CoreGame::WeakRef<BM_Event>> affectedByEvent{this};
+  CoreGame::EventedProperty<BM_EnvArea, CoreGame::WeakRef<BM_Event>> affectedByEvent;
 };
 
 }  // namespace GameModels

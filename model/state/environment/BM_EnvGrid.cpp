@@ -1,5 +1,8 @@
 #include "model/state/environment/BM_EnvGrid.h"
 
+#include "config_game/config_env_areas.pb.h"
+#include "pdata/environments.pb.h"
+
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/config/GameConfigsAccessor.h"
 
@@ -8,7 +11,9 @@ namespace GameModels {
 BM_EnvGrid::BM_EnvGrid(const pdata::EnvGridEntry& entry)
     : gridTypeId(entry.gridtypeid()),
       gridInvId(entry.gridinvid()),
-      staticData(&CoreGameImpl::GameConfigsAccessor::Instance()->EnvGrids().Find(gridTypeId)) {
+      staticData(&CoreGameImpl::GameConfigsAccessor::Instance()->EnvGrids().Find(gridTypeId)),
+      isStatic{false, this},
+      gameLogicTags{this} {
   isStatic.SetValue(entry.isstatic());
 }
 
@@ -18,6 +23,10 @@ BM_EnvGrid::~BM_EnvGrid() {
 
 float BM_EnvGrid::GridCellSize() const {
   return CoreGameImpl::ClientConfigsAccessor::GetGridCellSize(staticData->grouptype());
+}
+
+void BM_EnvGrid::UpdateData(const pdata::EnvGridEntry& entry) {
+  isStatic.SetValue(entry.isstatic());
 }
 
 }  // namespace GameModels

@@ -6,13 +6,17 @@
 #include <cstdint>
 #include <string>
 
-#include "config_game/config_env_areas.pb.h"
-#include "pdata/environments.pb.h"
-
 #include "core/properties/EventedList.h"
 #include "core/properties/EventedProperty.h"
 #include "core/properties/IUpdatableObject.h"
 #include "core/properties/UpdatableObject.h"
+
+namespace config_game {
+class EnvGridType;
+}  // namespace config_game
+namespace pdata {
+class EnvGridEntry;
+}  // namespace pdata
 
 namespace GameModels {
 
@@ -32,9 +36,7 @@ class BM_EnvGrid final : public CoreGame::UpdatableObject,
   float GridCellSize() const;
 
   bool IsValidData(const pdata::EnvGridEntry&) override { return true; }
-  void UpdateData(const pdata::EnvGridEntry& entry) override {
-    isStatic.SetValue(entry.isstatic());
-  }
+  void UpdateData(const pdata::EnvGridEntry& entry) override;
   bool Reset() override { return false; }
 
   void AddGameLogicTag(const std::string& tag) { gameLogicTags.Add(tag); }
@@ -44,8 +46,8 @@ class BM_EnvGrid final : public CoreGame::UpdatableObject,
   std::string gridTypeId;
   uint32_t gridInvId;
   const config_game::EnvGridType* staticData;
-  CoreGame::EventedProperty<BM_EnvGrid, bool> isStatic{false, this};
-  TagsList gameLogicTags{this};
+  CoreGame::EventedProperty<BM_EnvGrid, bool> isStatic;
+  TagsList gameLogicTags;
 };
 
 }  // namespace GameModels

@@ -10,8 +10,11 @@
 
 #include "core/properties/EventedProperty.h"
 #include "core/properties/UpdatableObject.h"
-#include "shell/styles/SD_EnvObject.h"
-#include "shell/styles/SD_Style.h"
+
+namespace CoreGameImpl {
+class SD_EnvObject;
+class SD_Style;
+}  // namespace CoreGameImpl
 
 namespace GameModels {
 
@@ -33,7 +36,7 @@ class BM_EnvLevelStyle final : public CoreGame::UpdatableObject {
   CoreGame::IEventedProperty<BM_EnvLevelStyle, bool>& IsAvailable() { return isAvailable; }
 
  private:
-  CoreGame::EventedProperty<BM_EnvLevelStyle, bool> isAvailable{this};
+  CoreGame::EventedProperty<BM_EnvLevelStyle, bool> isAvailable;
   const CoreGameImpl::SD_Style* staticDataValue;
   std::string realTokenTypeId;
   std::shared_ptr<BM_TradeLot> tradeLot;

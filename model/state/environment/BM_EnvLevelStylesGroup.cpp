@@ -1,5 +1,8 @@
 #include "model/state/environment/BM_EnvLevelStylesGroup.h"
 
+#include "shell/styles/SD_EnvObject.h"
+#include "shell/styles/SD_Style.h"
+
 namespace GameModels {
 
 BM_EnvLevelStylesGroup::BM_EnvLevelStylesGroup(

@@ -10,7 +10,10 @@
 #include "core/properties/EventedProperty.h"
 #include "engine/scene/LifeToken.h"
 #include "model/state/environment/BM_EnvLevelStyle.h"
-#include "shell/styles/SD_Style.h"
+
+namespace CoreGameImpl {
+class SD_Style;
+}  // namespace CoreGameImpl
 
 namespace GameModels {
 

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "config_game/config_shop.pb.h"
+#include "config_game/config_simple_token_types.pb.h"
+#include "pdata/environments.pb.h"
+
 #include "core/Exceptions.h"
 #include "core/helpers/StandardContainersExtension.h"
 #include "model/commerce/BM_TradeLot.h"
@@ -16,6 +20,7 @@
 #include "model/state/environment/BM_Environments.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/config/GameConfigsAccessor.h"
+#include "shell/styles/SD_EnvObject.h"
 
 namespace GameModels {
 
@@ -34,7 +39,8 @@ std::shared_ptr<BM_EnvObject> BM_EnvObject::Create(const pdata::EnvObjEntry& ent
   }
 }
 
-BM_EnvObject::BM_EnvObject(const std::string& typeId, std::vector<uint32_t> gridInvIDs) {
+BM_EnvObject::BM_EnvObject(const std::string& typeId, std::vector<uint32_t> gridInvIDs)
+    : parentGridInvID{this}, gridPos{this}, rotation{this}, isOpened{this} {
   using TypeArg = IProp<std::string>::EventArg;
   envObjTypeId.SetValue(typeId);
   envObjTypeId.InstantChangeEvent().AddListener(

@@ -23,13 +23,18 @@
 #include <utility>
 #include <vector>
 
-#include "pdata/environments.pb.h"
-
 #include "core/events/WeakRef.h"
 #include "core/properties/EventedProperty.h"
 #include "core/properties/IUpdatableObject.h"
 #include "core/properties/UpdatableObject.h"
-#include "shell/styles/SD_EnvObject.h"
+
+namespace CoreGameImpl {
+class SD_EnvObject;
+}  // namespace CoreGameImpl
+
+namespace pdata {
+class EnvObjEntry;
+}  // namespace pdata
 
 namespace GameModels {
 
@@ -76,13 +81,13 @@ class BM_EnvObject : public CoreGame::UpdatableObject,
 
   CoreGame::EventedProperty<BM_EnvObject, std::string> envObjTypeId{};
   uint32_t envObjInvId = 0;
-  CoreGame::EventedProperty<BM_EnvObject, uint32_t> parentGridInvID{this};
+  CoreGame::EventedProperty<BM_EnvObject, uint32_t> parentGridInvID;
   std::vector<uint32_t> envGridInvIDs;
   const CoreGameImpl::SD_EnvObject* staticData = nullptr;
-  CoreGame::EventedProperty<BM_EnvObject, GridPosition> gridPos{this};
-  CoreGame::EventedProperty<BM_EnvObject, int32_t> rotation{this};
+  CoreGame::EventedProperty<BM_EnvObject, GridPosition> gridPos;
+  CoreGame::EventedProperty<BM_EnvObject, int32_t> rotation;
   CoreGame::EventedProperty<BM_EnvObject, bool> canMove{};
-  CoreGame::EventedProperty<BM_EnvObject, bool> isOpened{this};
+  CoreGame::EventedProperty<BM_EnvObject, bool> isOpened;
   std::shared_ptr<BM_TradeLot> tradeLotWithRequiredSimpleTokens;
   std::vector<std::string> missingSimpleTokens;
   CoreGame::WeakRef<BM_EnvGrid> parentGrid;

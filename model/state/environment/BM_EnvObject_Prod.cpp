@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "config_game/config_env_objects.pb.h"
+#include "pdata/environments.pb.h"
+#include "pdata/production.pb.h"
 #include "tavrel/tavrel.pb.h"
 
 #include "core/text/CompositeFormatter.h"
@@ -13,16 +16,20 @@
 #include "model/inventory/BM_Inventory.h"
 #include "model/state/GameModelsRoot.h"
 #include "requests/Requester.h"
+#include "shell/styles/SD_EnvObject.h"
 
 namespace GameModels {
 
 BM_EnvObject_Prod::BM_EnvObject_Prod(const std::string& typeId, std::vector<uint32_t> gridInvIDs)
     : BM_EnvObject(typeId, std::move(gridInvIDs)),
       details(&StaticData().ConfigData().prod()),
+      chargesCount{this},
       productionTime(this, details->cooldowntime()),
       skipPrice(std::make_unique<BM_DynamicPriceList>(
           details->skipcooldownprice(),
           static_cast<int64_t>(details->cooldowntime()) * 1000)),
+      cookingSlots{this},
+      maxCookingCount{this},
       upgradePrice(std::make_unique<BM_PriceList_InGame>()) {
   chargesCount.SetValue(details->chargescount());
 

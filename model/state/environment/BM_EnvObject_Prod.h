@@ -19,13 +19,18 @@
 #include <cstdint>
 #include <memory>
 
-#include "config_game/config_env_objects.pb.h"
-#include "pdata/production.pb.h"
-
 #include "core/properties/EventedList.h"
 #include "core/properties/UpdatableProperty.h"
 #include "core/timing/TimeStamp.h"
 #include "model/state/environment/BM_EnvObject.h"
+
+namespace config_game {
+class EnvObjDetails_Prod;
+}  // namespace config_game
+namespace pdata {
+class EnvObjEntry;
+class ProductionEntry;
+}  // namespace pdata
 
 namespace GameModels {
 
@@ -65,11 +70,11 @@ class BM_EnvObject_Prod final : public BM_EnvObject {
   void UpdateSkipPrice();
 
   const config_game::EnvObjDetails_Prod* details;
-  CoreGame::EventedProperty<BM_EnvObject_Prod, uint32_t> chargesCount{this};
+  CoreGame::EventedProperty<BM_EnvObject_Prod, uint32_t> chargesCount;
   TimeProperty productionTime;
   std::unique_ptr<BM_DynamicPriceList> skipPrice;
-  CoreGame::EventedList<BM_EnvObject_Prod, uint32_t> cookingSlots{this};
-  CoreGame::EventedProperty<BM_EnvObject_Prod, uint32_t> maxCookingCount{this};
+  CoreGame::EventedList<BM_EnvObject_Prod, uint32_t> cookingSlots;
+  CoreGame::EventedProperty<BM_EnvObject_Prod, uint32_t> maxCookingCount;
   std::unique_ptr<BM_PriceList_InGame> upgradePrice;
   int32_t freeCookingSlotIdx = 0;
 };

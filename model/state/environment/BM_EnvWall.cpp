@@ -1,5 +1,8 @@
 #include "model/state/environment/BM_EnvWall.h"
 
+#include "config_game/config_env_areas.pb.h"
+#include "pdata/environments.pb.h"
+
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
 #include "model/state/environment/BM_EnvArea.h"
@@ -18,7 +21,11 @@ BM_EnvArea* FindArea(const std::string& areaTypeId) {
 }  // namespace
 
 BM_EnvWall::BM_EnvWall(std::string typeId, const config_game::EnvStructureType& config)
-    : wallTypeId(std::move(typeId)), staticData(&config) {}
+    : wallTypeId(std::move(typeId)),
+      staticData(&config),
+      wallState{eEnvStructState::Close, this},
+      fronGridInvId{0u, this},
+      rearGridInvId{0u, this} {}
 
 BM_EnvWall::~BM_EnvWall() {
   KillLifeToken();

@@ -7,12 +7,16 @@
 #include <cstdint>
 #include <string>
 
-#include "config_game/config_env_areas.pb.h"
-#include "pdata/environments.pb.h"
-
 #include "core/properties/EventedProperty.h"
 #include "core/properties/IUpdatableObject.h"
 #include "core/properties/UpdatableObject.h"
+
+namespace config_game {
+class EnvStructureType;
+}  // namespace config_game
+namespace pdata {
+class EnvWallEntry;
+}  // namespace pdata
 
 namespace GameModels {
 
@@ -47,9 +51,9 @@ class BM_EnvWall final : public CoreGame::UpdatableObject,
  private:
   std::string wallTypeId;
   const config_game::EnvStructureType* staticData;
-  CoreGame::EventedProperty<BM_EnvWall, eEnvStructState> wallState{eEnvStructState::Close, this};
-  GridIdProperty fronGridInvId{0u, this};
-  GridIdProperty rearGridInvId{0u, this};
+  CoreGame::EventedProperty<BM_EnvWall, eEnvStructState> wallState;
+  GridIdProperty fronGridInvId;
+  GridIdProperty rearGridInvId;
 };
 
 }  // namespace GameModels

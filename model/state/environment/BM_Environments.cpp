@@ -3,9 +3,15 @@
 #include <cstddef>
 #include <string>
 
+#include "config_game/config_env_areas.pb.h"
+#include "config_game/config_events_types.pb.h"
+#include "pdata/environments.pb.h"
+#include "pdata/production.pb.h"
+
 #include "core/Exceptions.h"
 #include "core/helpers/StandardContainersExtension.h"
 #include "shell/config/GameConfigsAccessor.h"
+#include "shell/styles/SD_EnvObject.h"
 
 namespace GameModels {
 

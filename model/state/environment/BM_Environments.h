@@ -16,9 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "pdata/environments.pb.h"
-#include "pdata/production.pb.h"
-
 #include "core/properties/EventedList.h"
 #include "core/properties/EventedProperty.h"
 #include "core/properties/IUpdatableObject.h"
@@ -31,6 +28,11 @@
 #include "model/state/environment/BM_EnvObject_Prod.h"
 #include "model/state/environment/BM_EnvStyles.h"
 #include "model/state/environment/BM_EnvWall.h"
+
+namespace pdata {
+class Environments;
+class Production;
+}  // namespace pdata
 
 namespace GameModels {
 

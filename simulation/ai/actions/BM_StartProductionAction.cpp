@@ -1,5 +1,8 @@
 #include "simulation/ai/actions/BM_StartProductionAction.h"
 
+#include "config_game/config_recipe_types.pb.h"
+#include "config_game/config_reward.pb.h"
+
 #include "model/state/BM_Recipe.h"
 #include "model/subtasks/IBM_Order.h"
 #include "simulation/ai/BM_Interaction.h"

@@ -42,6 +42,7 @@
 #include "schemas/view_rules/CharacterViewRules.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
+#include "shell/styles/SD_EnvObject.h"
 #include "simulation/ai/BM_CharacterInteractionObject.h"
 #include "simulation/ai/BM_Goal.h"
 #include "simulation/ai/BM_Interaction.h"

@@ -11,6 +11,7 @@
 #include "client_view_data/view_data_shop_screen.pb.h"
 #include "client_view_data/view_data_tokens.pb.h"
 #include "config_common/config_initial_data.pb.h"
+#include "config_game/config_events_types.pb.h"
 #include "config_game/config_game.pb.h"
 #include "profiles/profiles.pb.h"
 

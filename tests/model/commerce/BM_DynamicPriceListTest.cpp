@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "config_game/config_reward.pb.h"
+
 #include "model/commerce/BM_DynamicPriceList.h"
 #include "model/commerce/BM_Price_InGame.h"
 #include "tests/core/support/CoreTestRuntime.h"

@@ -13,6 +13,7 @@
 #include "model/commerce/M_AbstractOperationData.h"
 #include "model/inventory/BM_SimpleToken.h"
 #include "shell/analytics/FolvanoAnalytics.h"
+#include "shell/styles/SD_EnvObject.h"
 #include "tests/model/support/ModelFixture.h"
 #include "tests/model/support/ModelTestSupport.h"
 #include "tests/shell/support/RecordingAnalytics.h"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "pdata/inventory.pb.h"
+
 #include "model/cooking/CookingChoice.h"
 #include "schemas/tavrel_rules/TaskAddress.h"
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tavrel/tavrel.pb.h"
+
 #include "model/commerce/BM_DynamicPriceList.h"
 #include "model/commerce/BM_PriceList.h"
 #include "model/commerce/M_AbstractOperationData.h"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tavrel/tavrel.pb.h"
+
 #include "core/Exceptions.h"
 #include "core/logging/CapturingAppender.h"
 #include "model/commerce/M_AbstractOperationData.h"

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tavrel/tavrel.pb.h"
+
 #include "core/Exceptions.h"
 #include "engine/scene/LifeToken.h"
 #include "model/commerce/BM_RewardList.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tavrel/tavrel.pb.h"
+
 #include "core/Exceptions.h"
 #include "model/commerce/BM_PriceList.h"
 #include "model/commerce/BM_PriceList_InGame.h"

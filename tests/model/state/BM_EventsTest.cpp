@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tavrel/tavrel.pb.h"
+
 #include "core/Exceptions.h"
 #include "model/state/BM_Event.h"
 #include "model/state/BM_Events.h"

@@ -43,6 +43,8 @@
 #include "model/tasks/BM_TaskGroupCollection.h"
 #include "model/tasks/BM_Tasks.h"
 #include "model/tasks/BM_TasksProgress.h"
+#include "shell/styles/SD_EnvObject.h"
+#include "shell/styles/SD_Style.h"
 #include "tests/model/support/LargeModel.h"
 #include "tests/model/support/ModelFixture.h"
 

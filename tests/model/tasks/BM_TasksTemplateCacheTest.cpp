@@ -8,6 +8,7 @@
 #include "core/app/IAppData.h"
 #include "core/app/INetworkFactory.h"
 #include "model/tasks/BM_TasksTemplateCache.h"
+#include "shell/styles/SD_EnvObject.h"
 #include "tests/model/support/ModelFixture.h"
 
 namespace {

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config_game/config_competitions.pb.h"
 #include "pdata/pdata_game_base.pb.h"
 #include "pdata/task_system.pb.h"
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "config_game/config_token_types.pb.h"
+
 #include "core/Exceptions.h"
 #include "core/app/SingletonRun.h"
 #include "shell/analytics/FolvanoAnalytics.h"

@@ -3,6 +3,28 @@
 
 #include <gtest/gtest.h>
 
+#include "config_game/config_beauty_level_grades.pb.h"
+#include "config_game/config_boxes.pb.h"
+#include "config_game/config_chest_types.pb.h"
+#include "config_game/config_competitions.pb.h"
+#include "config_game/config_env_areas.pb.h"
+#include "config_game/config_env_objects.pb.h"
+#include "config_game/config_events_types.pb.h"
+#include "config_game/config_exchange_types.pb.h"
+#include "config_game/config_flow_grades.pb.h"
+#include "config_game/config_game.pb.h"
+#include "config_game/config_game_progress_by_narrative_stages.pb.h"
+#include "config_game/config_graphic_tiers.pb.h"
+#include "config_game/config_level_grades.pb.h"
+#include "config_game/config_narrative_stages_types.pb.h"
+#include "config_game/config_order_types.pb.h"
+#include "config_game/config_presets.pb.h"
+#include "config_game/config_recipe_types.pb.h"
+#include "config_game/config_shop.pb.h"
+#include "config_game/config_simple_token_types.pb.h"
+#include "config_game/config_task_template_types.pb.h"
+#include "config_game/config_token_types.pb.h"
+
 #include "core/Exceptions.h"
 #include "core/logging/CapturingAppender.h"
 #include "shell/config/AppConfigsCacher.h"

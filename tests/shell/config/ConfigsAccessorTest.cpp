@@ -10,7 +10,7 @@
 #include "core/Exceptions.h"
 #include "core/helpers/CrcGenerateUtils.h"
 #include "core/logging/CapturingAppender.h"
-#include "shell/config/ConfigsAccessor.h"
+#include "shell/config/ConfigsAccessorRegistration.h"
 #include "tests/shell/support/ConfigPayloads.h"
 
 namespace {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "config_game/config_events_types.pb.h"
+#include "config_game/config_game_progress_by_narrative_stages.pb.h"
+
 #include "core/logging/CapturingAppender.h"
 #include "shell/config/GameConfigsAccessor.h"
 #include "shell/settings/AppSettings.h"

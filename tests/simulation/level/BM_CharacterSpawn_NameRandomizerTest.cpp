@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "client_view_data/view_data_characters.pb.h"
+
 #include "core/Exceptions.h"
 #include "engine/platform/Random.h"
 #include "model/tasks/IUserNamesRandomizer.h"

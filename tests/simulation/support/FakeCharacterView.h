@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "client_view_data/view_data_icons.pb.h"
+
 #include "core/events/WeakEvent.h"
 #include "engine/scene/LifeToken.h"
 #include "engine/scene/Scene.h"

@@ -1,5 +1,6 @@
 #include "view/ui/controls/UI_Tab.h"
 
+#include "client_view_data/view_data_recipes_screen.pb.h"
 #include "client_view_data/view_data_ui_settings.pb.h"
 
 #include "core/events/WeakRef.h"

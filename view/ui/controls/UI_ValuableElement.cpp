@@ -1,5 +1,7 @@
 #include "view/ui/controls/UI_ValuableElement.h"
 
+#include "client_view_data/view_data_tokens.pb.h"
+
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/Transform.h"
 #include "model/inventory/BM_ValuableElement.h"

@@ -5,7 +5,13 @@
 
 #include "client_view_data/view_data_env_objects.pb.h"
 #include "client_view_data/view_data_tokens.pb.h"
+#include "config_game/config_chest_types.pb.h"
+#include "config_game/config_env_areas.pb.h"
 #include "config_game/config_env_objects.pb.h"
+#include "config_game/config_events_types.pb.h"
+#include "config_game/config_recipe_types.pb.h"
+#include "config_game/config_simple_token_types.pb.h"
+#include "config_game/config_token_types.pb.h"
 
 #include "core/timing/TimeData.h"
 #include "engine/scene/FieldVisitor.h"

@@ -26,6 +26,8 @@
 #include <string_view>
 #include <vector>
 
+#include "config_game/config_env_objects.pb.h"
+
 #include "core/events/WeakDelegate.h"
 #include "core/events/WeakEvent.h"
 #include "core/events/WeakRef.h"

@@ -2,6 +2,7 @@
 
 #include "client_ai_data/ai_data.pb.h"
 #include "client_view_data/view_data_prefabs.pb.h"
+#include "config_game/config_reward.pb.h"
 
 #include "core/Exceptions.h"
 #include "core/components/BaseUtils.h"

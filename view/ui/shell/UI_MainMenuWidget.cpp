@@ -5,6 +5,9 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "config_game/config_env_areas.pb.h"
+#include "config_game/config_events_types.pb.h"
+#include "config_game/config_narrative_stages_types.pb.h"
 #include "pdata/pdata_shared.pb.h"
 
 #include "core/app/AppState.h"
@@ -23,6 +26,7 @@
 #include "rules/HandlersUtils.h"
 #include "shell/settings/AppSettings.h"
 #include "shell/storages/AppStorage.h"
+#include "shell/styles/SD_EnvObject.h"
 #include "view/world/debug/IDebugManager.h"
 #include "view/world/services/IAppState_Lobby.h"
 #include "view/world/toolkit/IOUtils.h"

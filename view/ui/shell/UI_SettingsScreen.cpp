@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "client_view_data/view_data_languages.pb.h"
 #include "pdata/pdata_shared.pb.h"
 
 #include "core/events/WeakRef.h"

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <exception>
 
+#include "client_view_data/view_data_events.pb.h"
+#include "client_view_data/view_data_prefabs.pb.h"
+#include "config_game/config_events_types.pb.h"
+
 #include "core/Exceptions.h"
 #include "core/components/BaseUtils.h"
 #include "core/logging/ILog.h"
@@ -17,6 +21,8 @@
 #include "model/state/environment/BM_Environments.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/resources/ResourceManager.h"
+#include "shell/styles/SD_EnvObject.h"
+#include "view/world/ui/IUI_AreaHUD.h"
 #include "view/world/environment/V_ConstantStorage.h"
 #include "view/world/environment/V_EnvGrid.h"
 #include "view/world/ui/IUI_AreaHUD.h"

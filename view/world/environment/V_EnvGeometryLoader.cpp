@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "config_game/config_events_types.pb.h"
+
 #include "core/logging/LogManager.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneManager.h"
@@ -12,6 +14,7 @@
 #include "model/state/environment/BM_EnvStyles.h"
 #include "model/state/environment/BM_Environments.h"
 #include "shell/resources/ResourceManager.h"
+#include "shell/styles/SD_EnvObject.h"
 #include "shell/styles/SD_Style.h"
 #include "view/world/environment/V_ConstantStorage.h"
 #include "view/world/environment/V_EnvManager.h"

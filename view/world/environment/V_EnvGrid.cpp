@@ -19,6 +19,7 @@
 #include "model/state/environment/BM_EnvObject.h"
 #include "schemas/view_rules/OccupancyMask.h"
 #include "shell/config/ClientConfigsAccessor.h"
+#include "shell/styles/SD_EnvObject.h"
 #include "view/world/camera/CameraRig.h"
 #include "view/world/environment/IPlaceableObject.h"
 #include "view/world/environment/V_EnvBaseEntity.h"

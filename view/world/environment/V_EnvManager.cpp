@@ -4,6 +4,12 @@
 #include <cmath>
 #include <limits>
 
+#include "config_game/config_chest_types.pb.h"
+#include "config_game/config_events_types.pb.h"
+#include "config_game/config_simple_token_types.pb.h"
+#include "config_game/config_task_system.pb.h"
+#include "config_game/config_token_types.pb.h"
+
 #include "core/Exceptions.h"
 #include "core/logging/LogManager.h"
 #include "core/view/CameraManager.h"

@@ -4,6 +4,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "client_view_data/view_data_prefabs.pb.h"
+#include "config_game/config_events_types.pb.h"
+
 #include "core/Exceptions.h"
 #include "core/helpers/TransformExtension.h"
 #include "core/logging/LogManager.h"

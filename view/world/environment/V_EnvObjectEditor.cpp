@@ -7,6 +7,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "client_view_data/view_data_prefabs.pb.h"
 #include "tavrel/tavrel.pb.h"
 
 #include "core/Exceptions.h"

@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "client_view_data/view_data_chests.pb.h"
+#include "config_game/config_shop.pb.h"
 #include "tavrel/tavrel.pb.h"
 
 #include "core/Exceptions.h"

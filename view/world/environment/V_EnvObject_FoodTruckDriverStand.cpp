@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "client_view_data/view_data_prefabs.pb.h"
+
 #include "core/components/TaggedBehaviour.h"
 #include "core/logging/LogManager.h"
 #include "engine/scene/FieldVisitor.h"

@@ -1,5 +1,7 @@
 #include "view/world/environment/V_EnvObject_MissionsTable.h"
 
+#include "client_view_data/view_data_prefabs.pb.h"
+
 #include "core/components/TaggedBehaviour.h"
 #include "core/logging/LogManager.h"
 #include "engine/scene/SceneManager.h"

@@ -1,6 +1,7 @@
 #include "view/world/environment/V_EnvObject_Prod.h"
 
 #include "client_view_data/view_data_env_objects.pb.h"
+#include "client_view_data/view_data_prefabs.pb.h"
 
 #include "core/Exceptions.h"
 #include "core/app/AppState.h"

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "client_view_data/view_data_chests.pb.h"
 #include "client_view_data/view_data_env_objects.pb.h"
+#include "client_view_data/view_data_events.pb.h"
+#include "client_view_data/view_data_simple_tokens.pb.h"
 #include "client_view_data/view_data_tokens.pb.h"
 #include "tavrel/tavrel.pb.h"
 

@@ -1,5 +1,7 @@
 #include "view/world/environment/V_EnvWall.h"
 
+#include "config_game/config_events_types.pb.h"
+
 #include "core/Exceptions.h"
 #include "core/logging/ILog.h"
 #include "engine/scene/FieldVisitor.h"
@@ -7,6 +9,7 @@
 #include "model/state/GameModelsRoot.h"
 #include "model/state/environment/BM_EnvGrid.h"
 #include "model/state/environment/BM_Environments.h"
+#include "shell/styles/SD_EnvObject.h"
 #include "view/world/environment/V_ConstantStorage.h"
 #include "view/world/environment/V_EnvGrid.h"
 

@@ -1,5 +1,12 @@
 #include "view/world/environment/V_Interaction_BuySimpleToken.h"
 
+#include "config_game/config_chest_types.pb.h"
+#include "config_game/config_env_areas.pb.h"
+#include "config_game/config_events_types.pb.h"
+#include "config_game/config_shop.pb.h"
+#include "config_game/config_simple_token_types.pb.h"
+#include "config_game/config_token_types.pb.h"
+
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
 #include "model/commerce/BM_TradeLot.h"
@@ -9,6 +16,8 @@
 #include "model/inventory/BM_SimpleTokens.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
+#include "shell/styles/SD_EnvObject.h"
+#include "view/world/ui/IUI_HandWidget.h"
 #include "view/world/ui/IUI_LotScreens.h"
 #include "view/world/ui/IUI_Manager.h"
 #include "view/world/ui/IUI_Notifications.h"

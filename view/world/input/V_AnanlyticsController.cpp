@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "config_game/config_env_objects.pb.h"
+#include "config_game/config_simple_token_types.pb.h"
 
 #include "core/app/AppState.h"
 #include "model/inventory/BM_InvItem_EnvObj.h"

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <exception>
 
+#include "client_view_data/view_data_prefabs.pb.h"
+
 #include "core/app/AppState.h"
 #include "core/helpers/PhysicsUtils.h"
 #include "core/logging/LogManager.h"

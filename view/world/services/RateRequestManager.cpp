@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "client_view_data/view_data_narrative.pb.h"
 #include "pdata/pdata_shared.pb.h"
 #include "pdata/settings.pb.h"
 #include "profiles/profiles.pb.h"

@@ -1,5 +1,11 @@
 #include "view/world/services/V_GameNotificationsManager.h"
 
+#include "client_view_data/view_data_narrative.pb.h"
+#include "config_game/config_env_areas.pb.h"
+#include "config_game/config_events_types.pb.h"
+#include "config_game/config_narrative_stages_types.pb.h"
+#include "config_game/config_shop.pb.h"
+
 #include "model/commerce/BM_TradeLot.h"
 #include "model/commerce/BM_TradeLots.h"
 #include "model/state/BM_Chapter.h"
@@ -8,6 +14,7 @@
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
 #include "shell/config/ClientConfigsAccessor.h"
+#include "shell/styles/SD_EnvObject.h"
 
 namespace Client::View::Notifications {
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "config_game/config_env_areas.pb.h"
+
 #include "model/commerce/BM_GameShop.h"
 #include "model/commerce/BM_GameShopGroup.h"
 #include "model/commerce/BM_RewardList.h"

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "config_game/config_env_objects.pb.h"
+#include "config_game/config_events_types.pb.h"
+#include "config_game/config_recipe_types.pb.h"
+#include "config_game/config_task_system.pb.h"
 
 #include "core/Exceptions.h"
 #include "core/app/AppState.h"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tavrel/tavrel.pb.h"
+
 #include "core/Exceptions.h"
 #include "model/commerce/BM_DynamicPriceList.h"
 #include "model/commerce/BM_PriceList.h"

@@ -9,6 +9,8 @@
 #include "model/state/environment/BM_EnvLevelStylesGroup.h"
 #include "model/state/environment/BM_EnvStyles.h"
 #include "model/state/environment/BM_Environments.h"
+#include "shell/styles/SD_EnvObject.h"
+#include "shell/styles/SD_Style.h"
 #include "tests/model/support/ModelFixture.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config_game/config_competitions.pb.h"
 #include "config_game/config_events_types.pb.h"
 #include "config_game/config_presets.pb.h"
 #include "pdata/pdata_game_base.pb.h"

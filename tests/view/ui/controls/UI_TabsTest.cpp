@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client_view_data/view_data_recipes_screen.pb.h"
 #include "client_view_data/view_data_ui_settings.pb.h"
 
 #include "core/components/BaseUtils.h"

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "client_visualEffect_data/view_data_visual_effects.pb.h"
+
 #include "core/components/BaseUtils.h"
 #include "core/view/CameraManager.h"
 #include "engine/input/EventSystem.h"

@@ -7,6 +7,7 @@
 #include "core/view/CameraManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "model/state/IV_EnvManager.h"
+#include "shell/styles/SD_EnvObject.h"
 #include "tests/model/support/ModelTestSupport.h"
 #include "tests/view/world/support/EnvViewFixture.h"
 #include "tests/view/world/support/RecordingEditorScreen.h"

@@ -9,6 +9,7 @@
 #include "core/components/BaseUtils.h"
 #include "model/state/IV_EnvManager.h"
 #include "model/state/environment/BM_EnvObject_Prod.h"
+#include "shell/styles/SD_EnvObject.h"
 #include "tests/model/support/ModelTestSupport.h"
 #include "tests/view/world/support/EnvViewFixture.h"
 #include "tests/view/world/support/FakeObjectKindParts.h"

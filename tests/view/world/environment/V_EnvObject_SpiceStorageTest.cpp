@@ -13,6 +13,7 @@
 #include "model/inventory/BM_InventorySpicesBox.h"
 #include "model/state/BM_Productions.h"
 #include "model/state/BM_Recipe.h"
+#include "shell/styles/SD_EnvObject.h"
 #include "tests/model/support/ModelTestSupport.h"
 #include "tests/view/world/support/EnvViewFixture.h"
 #include "tests/view/world/support/FakeObjectKindParts.h"

@@ -13,6 +13,7 @@
 #include "model/tasks/BM_CombinedTaskGroup.h"
 #include "model/tasks/BM_CombinedTaskGroupEntry.h"
 #include "model/tasks/BM_Tasks.h"
+#include "shell/styles/SD_EnvObject.h"
 #include "tests/model/support/ModelTestSupport.h"
 #include "tests/view/world/support/EnvViewFixture.h"
 #include "tests/view/world/support/FakeObjectKindParts.h"

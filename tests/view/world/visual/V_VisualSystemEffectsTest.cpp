@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "client_visualEffect_data/view_data_visual_effects.pb.h"
+
 #include "core/app/AppState.h"
 #include "core/components/BaseUtils.h"
 #include "core/logging/CapturingAppender.h"
@@ -14,6 +16,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "model/commerce/BM_RewardList.h"
 #include "shell/config/ClientConfigsAccessor.h"
+#include "shell/styles/SD_EnvObject.h"
 #include "tests/model/support/ModelTestSupport.h"
 #include "tests/view/world/support/EnvViewFixture.h"
 #include "tests/view/world/support/FakeObjectKindParts.h"
