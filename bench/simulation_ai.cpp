@@ -15,12 +15,12 @@
 #include "simulation/ai/BM_CharacterInteractionObject.h"
 #include "simulation/ai/BM_Goal.h"
 #include "simulation/ai/BM_InteractionObject.h"
-#include "simulation/motion/BM_ObjectProps.h"
 #include "simulation/ai/IBM_Behaviour.h"
 #include "simulation/ai/IBM_Interaction.h"
 #include "simulation/ai/tasks/BM_AskForOrderTask.h"
 #include "simulation/level/BM_LevelManager.h"
 #include "simulation/level/IV_Character.h"
+#include "simulation/motion/BM_ObjectProps.h"
 #include "tests/support/CountingAllocator.h"
 
 namespace {

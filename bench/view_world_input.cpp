@@ -23,10 +23,10 @@
 #include "engine/scene/SceneManager.h"
 #include "tests/support/CountingAllocator.h"
 #include "view/world/environment/IV_EnvObject.h"
-#include "view/world/ui/UI_TapHandlerBase.h"
 #include "view/world/environment/V_ConstantStorage.h"
 #include "view/world/input/V_LobbyGameControl.h"
 #include "view/world/ui/IUI_TapHandler.h"
+#include "view/world/ui/UI_TapHandlerBase.h"
 
 namespace {
 

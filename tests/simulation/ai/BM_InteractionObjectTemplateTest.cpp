@@ -17,9 +17,9 @@
 #include "simulation/ai/BM_CharacterInteractionObject.h"
 #include "simulation/ai/BM_Interaction.h"
 #include "simulation/ai/BM_InteractionObject.h"
-#include "simulation/motion/BM_ObjectProps.h"
 #include "simulation/ai/tasks/BM_DummyTask.h"
 #include "simulation/level/BM_LevelManager.h"
+#include "simulation/motion/BM_ObjectProps.h"
 #include "tests/core/support/CoreTestRuntime.h"
 #include "tests/simulation/support/AiFakes.h"
 

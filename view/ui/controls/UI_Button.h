@@ -35,10 +35,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "view/ui/framework/UI_Widget.h"
-#include "view/world/ui/UI_TapHandlerBase.h"
 #include "view/world/services/V_AudioEventStorage.h"
 #include "view/world/ui/IUI_Button.h"
 #include "view/world/ui/IUI_TapHandler.h"
+#include "view/world/ui/UI_TapHandlerBase.h"
 
 namespace CoreGame {
 

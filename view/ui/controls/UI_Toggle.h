@@ -30,9 +30,9 @@
 #include "engine/ui/TextLabel.h"
 #include "view/ui/controls/IUI_ToggleHandler.h"
 #include "view/ui/framework/UI_Widget.h"
-#include "view/world/ui/UI_TapHandlerBase.h"
 #include "view/world/services/V_AudioEventStorage.h"
 #include "view/world/ui/IUI_TapHandler.h"
+#include "view/world/ui/UI_TapHandlerBase.h"
 
 namespace CoreGame {
 

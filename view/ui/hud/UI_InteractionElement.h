@@ -24,10 +24,10 @@
 
 #include "engine/ui/EventTrigger.h"
 #include "view/ui/hud/UI_InfoElement.h"
-#include "view/world/ui/UI_TapHandlerBase.h"
 #include "view/world/services/V_AudioEventStorage.h"
 #include "view/world/toolkit/UI_CanvasGroupControl.h"
 #include "view/world/ui/IUI_TapHandler.h"
+#include "view/world/ui/UI_TapHandlerBase.h"
 
 namespace CoreGame {
 

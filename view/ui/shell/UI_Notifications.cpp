@@ -17,10 +17,10 @@
 #include "model/commerce/BM_RewardList.h"
 #include "shell/localization/LocalizationManager.h"
 #include "view/ui/controls/UI_Button.h"
+#include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/ui/controls/UI_RewardWidget.h"
 #include "view/ui/framework/UI_Style.h"
 #include "view/ui/framework/UI_StylesStorage.h"
-#include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/ui/shell/UI_Manager.h"
 
 namespace CoreGame {

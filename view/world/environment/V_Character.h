@@ -37,11 +37,10 @@
 #include "core/properties/EventedProperty.h"
 #include "engine/scene/Ref.h"
 #include "simulation/level/IV_Character.h"
-#include "view/world/ui/IUI_CharacterHUD.h"
-#include "view/world/ui/UI_TapHandlerBase.h"
 #include "view/world/toolkit/IBoundsCustomTarget.h"
 #include "view/world/ui/IUI_CharacterHUD.h"
 #include "view/world/ui/IUI_TapHandler.h"
+#include "view/world/ui/UI_TapHandlerBase.h"
 
 namespace Engine {
 class BoxCollider;

@@ -22,7 +22,6 @@
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/resources/ResourceManager.h"
 #include "shell/styles/SD_EnvObject.h"
-#include "view/world/ui/IUI_AreaHUD.h"
 #include "view/world/environment/V_ConstantStorage.h"
 #include "view/world/environment/V_EnvGrid.h"
 #include "view/world/ui/IUI_AreaHUD.h"

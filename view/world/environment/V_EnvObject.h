@@ -37,10 +37,10 @@
 #include "simulation/motion/IV_PlacedObject.h"
 #include "view/world/environment/IPlaceableObject.h"
 #include "view/world/environment/IV_EnvObject.h"
-#include "view/world/ui/UI_TapHandlerBase.h"
 #include "view/world/environment/V_EnvBaseEntity.h"
 #include "view/world/environment/V_EnvFitMask.h"
 #include "view/world/ui/IUI_TapHandler.h"
+#include "view/world/ui/UI_TapHandlerBase.h"
 
 namespace Engine {
 class SceneObject;

@@ -11,9 +11,9 @@
 #include "core/events/WeakEvent.h"
 #include "core/events/WeakRef.h"
 #include "engine/scene/Ref.h"
-#include "view/world/ui/UI_TapHandlerBase.h"
 #include "view/world/environment/V_Interaction_BuySimpleToken.h"
 #include "view/world/ui/IUI_TapHandler.h"
+#include "view/world/ui/UI_TapHandlerBase.h"
 
 class IUI_EnvObjDeliveryStandHUD;
 namespace GameModels::Base::Tasks {

@@ -20,10 +20,10 @@
 #include "engine/scene/SceneManager.h"
 #include "tests/view/world/support/CameraRigScene.h"
 #include "view/world/environment/IV_EnvObject.h"
-#include "view/world/ui/UI_TapHandlerBase.h"
 #include "view/world/input/ICS_GlobalGameState.h"
 #include "view/world/input/V_LobbyGameControl.h"
 #include "view/world/ui/IUI_TapHandler.h"
+#include "view/world/ui/UI_TapHandlerBase.h"
 
 namespace WorldViewTest {
 

@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "core/Exceptions.h"
-#include "core/components/GameBehaviour.h"
 #include "core/app/SingletonRun.h"
+#include "core/components/GameBehaviour.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneManager.h"
