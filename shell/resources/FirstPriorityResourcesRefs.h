@@ -16,8 +16,8 @@ class FirstPriorityResourcesRefs final : public Engine::Component {
   ~FirstPriorityResourcesRefs() override { MarkDestroyed(); }
   void Describe(Engine::FieldVisitor& v) override;
 
-  Engine::ValueList<Engine::AssetRef> settingsAssets;
-  Engine::ValueList<Engine::AssetRef> textAssets;
+  Engine::RecordList<Engine::AssetRef> settingsAssets;
+  Engine::RecordList<Engine::AssetRef> textAssets;
 };
 
 }  // namespace CoreGameImpl
