@@ -22,6 +22,7 @@
 #include "core/properties/EventedProperty.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Ref.h"
+#include "simulation/motion/BM_AITypes.h"
 #include "simulation/motion/BM_AnimationConstants.h"
 #include "simulation/motion/BM_ObjectProps.h"
 
