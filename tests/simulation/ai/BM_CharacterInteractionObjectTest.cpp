@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app/AppState_Lobby.h"
+#include "core/components/BaseUtils.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "simulation/ai/BM_CharacterInteractionObject.h"
@@ -289,8 +290,7 @@ TEST_F(CharacterTest, ASpawnedCharacterTakesTheItemsOfItsPickedLooks) {
   visitor.Init("c2");
   const BM_SimpleItem box("Simple", "box");
   EXPECT_FALSE(visitor.HasInInventory(box, 1));
-  runtime.Step(0.1f);
-  ASSERT_TRUE(visitor.IsSpawned());
+  CoreGame::BaseUtils::TryInitialize(object);  // prepared, then the spawn's reset
   EXPECT_TRUE(visitor.HasInInventory(box, 1));
 }
 

@@ -23,7 +23,13 @@ struct ResolvedLayers {
 };
 
 int Id(size_t slot) {
-  static const ResolvedLayers resolved;
+  static ResolvedLayers resolved;
+  // The names live in the current runtime's layer table: under a table that
+  // no longer holds them (a new run's) they are resolved, and named, again.
+  // The units' slot (1) is one the engine never names itself.
+  const auto& units = V_ConstantStorage::LayerSlots()[1];
+  if (resolved.ids[1] < 0 || Engine::Layers::LayerToName(resolved.ids[1]) != units.name)
+    resolved = ResolvedLayers();
   return resolved.ids[slot];
 }
 
