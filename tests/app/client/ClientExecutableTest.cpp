@@ -14,7 +14,7 @@
 #include "tests/app/client/support/ClientTestBed.h"
 #include "tests/shell/support/ShellTestRuntime.h"
 
-#ifndef GAME_CLIENT_EXE
+#ifndef GAME_CLIENT_EXECUTABLE
 #error "the executable's tests need the built client"
 #endif
 
@@ -42,7 +42,7 @@ class ClientExecutable : public ::testing::Test {
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     const std::filesystem::path err = data.string() + ".stderr";
-    const std::string command = std::string("'") + GAME_CLIENT_EXE + "' --data '" + data.string() +
+    const std::string command = std::string("'") + GAME_CLIENT_EXECUTABLE + "' --data '" + data.string() +
                                 "' " + args + " 2>'" + err.string() + "'";
     ClientRun run;
     FILE* pipe = popen(command.c_str(), "r");
