@@ -42,8 +42,8 @@ class ClientExecutable : public ::testing::Test {
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     const std::filesystem::path err = data.string() + ".stderr";
-    const std::string command = std::string("'") + GAME_CLIENT_EXECUTABLE + "' --data '" + data.string() +
-                                "' " + args + " 2>'" + err.string() + "'";
+    const std::string command = std::string("'") + GAME_CLIENT_EXECUTABLE + "' --data '" +
+                                data.string() + "' " + args + " 2>'" + err.string() + "'";
     ClientRun run;
     FILE* pipe = popen(command.c_str(), "r");
     EXPECT_NE(pipe, nullptr) << command;
