@@ -88,6 +88,8 @@ class ClientPicture : public ClientTest::ClientTestBed {
 
 TEST_F(ClientPicture, TheWindowAndTheWatchShowTheRestaurantWithItsCustomersAndBubbles) {
   client = Make(7);
+  // The screen belongs to the client's runtime.
+  Engine::Screen::SetSize(cWidth, cHeight);
   ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
   // The level's rig handed its main camera to the world drawer.
   ASSERT_EQ(client->Runtime().World().GetCamera(),
