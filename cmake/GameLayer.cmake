@@ -24,6 +24,20 @@ if(GAME_BUILD_FUZZ)
 endif()
 add_compile_options(${GAME_COMMON_FLAGS})
 
+# Disk. Every test, benchmark and fuzz binary links most of the client, and
+# two thirds of each is debug text (mostly symbol names): the linker
+# compresses it. The static libraries are thin (they name their objects
+# instead of copying them).
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-Wl,--compress-debug-sections=zlib" GAME_LINKER_COMPRESSES_DEBUG)
+if(GAME_LINKER_COMPRESSES_DEBUG)
+  add_link_options("-Wl,--compress-debug-sections=zlib")
+endif()
+foreach(_lang C CXX)
+  set(CMAKE_${_lang}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_${_lang}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+endforeach()
+
 # Include roots. A layer's sources and tests see only a folder of links to
 # that layer and the layers it may use ("core/events/WeakEvent.h" resolves,
 # but from core/ "schemas/..." does not), so an include that points outside
