@@ -26,6 +26,8 @@
 // action of the state has, the machine sends itself "FINISHED". Validate()
 // is the action's configuration check, run when its document loads: an
 // error text, or nothing. Main thread only.
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,6 +64,8 @@ class Action : public StaticDataObject {
   void Finish();
   bool IsFinished() const { return finished_; }
   bool IsEntered() const { return entered_; }
+  // How many times the action was entered (each entry of its state).
+  uint64_t EntryCount() const { return entries_; }
   // Sends `name` to the action's own machine (StateMachine::SendEvent).
   void SendEvent(std::string_view name) const;
 
@@ -89,6 +93,7 @@ class Action : public StaticDataObject {
   State* state_ = nullptr;
   std::string_view typeName_;
   size_t index_ = 0;
+  uint64_t entries_ = 0;
   bool receivesUpdate_ = false;
   bool entered_ = false;
   bool finished_ = false;

@@ -308,6 +308,7 @@ void StateMachine::Enter(size_t state) {
   entering_ = generation;
   for (auto& action : actions) {
     action->entered_ = true;
+    ++action->entries_;
     Call(*action, Hook::Enter);
     if (generation_ != generation || stopped_ || !IsAlive()) {
       entering_ = outer;

@@ -9,12 +9,14 @@ namespace Engine::Fsm {
 
 namespace {
 
-// Finishes, then sends `event` when set: the transition it takes ends the
-// state's entry after this action is done.
-void FinishAndSend(Action& action, const std::string& event) {
-  action.Finish();
+// Sends `event` when set, then finishes unless that event's transition left
+// (or re-entered) the state.
+void SendThenFinish(Action& action, const std::string& event) {
+  const uint64_t entry = action.EntryCount();
   if (!event.empty())
     action.SendEvent(event);
+  if (action.EntryCount() == entry && action.IsEntered())
+    action.Finish();
 }
 
 }  // namespace
@@ -42,7 +44,7 @@ void BoolTest::Describe(FieldVisitor& v) {
 }
 
 void BoolTest::OnEnter() {
-  FinishAndSend(*this, value.Get() ? isTrue : isFalse);
+  SendThenFinish(*this, value.Get() ? isTrue : isFalse);
 }
 
 void IntCompare::Describe(FieldVisitor& v) {
@@ -56,7 +58,7 @@ void IntCompare::Describe(FieldVisitor& v) {
 void IntCompare::OnEnter() {
   const int32_t a = integer1.Get();
   const int32_t b = integer2.Get();
-  FinishAndSend(*this, a == b ? equal : (a < b ? lessThan : greaterThan));
+  SendThenFinish(*this, a == b ? equal : (a < b ? lessThan : greaterThan));
 }
 
 void StringCompare::Describe(FieldVisitor& v) {
@@ -67,7 +69,7 @@ void StringCompare::Describe(FieldVisitor& v) {
 }
 
 void StringCompare::OnEnter() {
-  FinishAndSend(*this, value.Get() == compareTo.Get() ? equal : notEqual);
+  SendThenFinish(*this, value.Get() == compareTo.Get() ? equal : notEqual);
 }
 
 void Wait::Describe(FieldVisitor& v) {
@@ -78,7 +80,7 @@ void Wait::Describe(FieldVisitor& v) {
 void Wait::OnEnter() {
   elapsed_ = 0.0f;
   if (time.Get() <= 0.0f)
-    FinishAndSend(*this, finishEvent);
+    SendThenFinish(*this, finishEvent);
 }
 
 void Wait::OnUpdate() {
@@ -86,7 +88,7 @@ void Wait::OnUpdate() {
     return;
   elapsed_ += Time::DeltaTime();
   if (elapsed_ >= time.Get())
-    FinishAndSend(*this, finishEvent);
+    SendThenFinish(*this, finishEvent);
 }
 
 void NextFrame::Describe(FieldVisitor& v) {
@@ -99,7 +101,7 @@ void NextFrame::OnEnter() {
 
 void NextFrame::OnUpdate() {
   if (!IsFinished() && Time::FrameCount() > enteredFrame_)
-    FinishAndSend(*this, sendEvent);
+    SendThenFinish(*this, sendEvent);
 }
 
 void SendEventAction::Describe(FieldVisitor& v) {
@@ -107,7 +109,7 @@ void SendEventAction::Describe(FieldVisitor& v) {
 }
 
 void SendEventAction::OnEnter() {
-  FinishAndSend(*this, sendEvent);
+  SendThenFinish(*this, sendEvent);
 }
 
 void SendEventToObject::Describe(FieldVisitor& v) {

@@ -1,8 +1,8 @@
 #pragma once
 // The stock actions every machine document may use, registered in each
 // Registry as "Fsm.<Class>, Fsm". Each finishes on entry unless said
-// otherwise; an action that sends an event finishes first, so the event's
-// transition ends the state's entry.
+// otherwise; an action that sends an event sends it first and finishes only
+// when the event did not take its machine out of the state.
 //   SetBool, SetInt, SetFloat, SetString, SetObject
 //                  `variable` (output) := `value`
 //   BoolTest       sends `isTrue` or `isFalse` by `value`
