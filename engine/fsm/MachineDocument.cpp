@@ -227,6 +227,15 @@ std::shared_ptr<MachineDocument> MachineDocument::ParseAny(std::string path,
     doc->transitions_.push_back(resolve(data.states.At(i).transitions,
                                         label + ", state " + Quoted(data.states.At(i).name)));
   doc->globalTransitions_ = resolve(data.globalTransitions, label + ", global transitions");
+  // One look-up per event: a state's own transition, else the global one.
+  const size_t events = doc->events_.size();
+  doc->targets_.assign(data.states.Size() * events, -1);
+  for (size_t i = 0; i < data.states.Size(); ++i) {
+    for (const Transition& t : doc->globalTransitions_)
+      doc->targets_[i * events + static_cast<size_t>(t.event)] = t.target;
+    for (const Transition& t : doc->transitions_[i])
+      doc->targets_[i * events + static_cast<size_t>(t.event)] = t.target;
+  }
 
   // Actions and their parameters.
   const VariableSet noGlobals;
@@ -286,23 +295,6 @@ int32_t MachineDocument::FindState(std::string_view name) const {
   for (size_t i = 0; i < data_->states.Size(); ++i)
     if (data_->states.At(i).name == name)
       return static_cast<int32_t>(i);
-  return -1;
-}
-
-int32_t MachineDocument::FindEvent(std::string_view name) const {
-  for (size_t i = 0; i < events_.size(); ++i)
-    if (events_[i] == name)
-      return static_cast<int32_t>(i);
-  return -1;
-}
-
-int32_t MachineDocument::TargetOf(size_t state, int32_t event) const {
-  for (const Transition& t : transitions_[state])
-    if (t.event == event)
-      return t.target;
-  for (const Transition& t : globalTransitions_)
-    if (t.event == event)
-      return t.target;
   return -1;
 }
 

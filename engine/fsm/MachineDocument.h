@@ -188,10 +188,27 @@ class MachineDocument {
   // The events any transition names ("FINISHED" first, always).
   const std::vector<std::string>& Events() const { return events_; }
   // -1 when no transition names the event (it can never be taken).
-  int32_t FindEvent(std::string_view name) const;
+  int32_t FindEvent(std::string_view name) const {
+    for (size_t i = 0; i < events_.size(); ++i) {
+      const std::string& e = events_[i];
+      if (e.size() != name.size())
+        continue;
+      size_t k = 0;
+      while (k < name.size() && e[k] == name[k])
+        ++k;
+      if (k == name.size())
+        return static_cast<int32_t>(i);
+    }
+    return -1;
+  }
   // The target state of an event in a state (its own transitions first,
   // then the global ones), or -1.
-  int32_t TargetOf(size_t state, int32_t event) const;
+  int32_t TargetOf(size_t state, int32_t event) const {
+    return targets_[state * events_.size() + static_cast<size_t>(event)];
+  }
+
+  // The table TargetOf reads: by state, then event.
+  const int32_t* Targets() const { return targets_.data(); }
 
   // Each machine's variables start as a copy of these.
   const VariableSet& InitialVariables() const { return initial_; }
@@ -212,6 +229,7 @@ class MachineDocument {
   std::vector<std::string> events_;
   std::vector<std::vector<Transition>> transitions_;
   std::vector<Transition> globalTransitions_;
+  std::vector<int32_t> targets_;    // by state, then event
   std::deque<VariableInfo> infos_;  // stable addresses for the variables
   VariableSet initial_;
 };

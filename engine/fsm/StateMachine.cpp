@@ -34,8 +34,9 @@ const std::string& Action::StateName() const {
 }
 
 void Action::Finish() {
-  if (machine_ != nullptr)
-    machine_->OnFinished(*this);
+  if (finished_ || !entered_ || machine_ == nullptr)
+    return;
+  machine_->OnFinished(*this);
 }
 
 void Action::SendEvent(std::string_view name) const {
@@ -116,6 +117,8 @@ bool StateMachine::Build() {
       document_ = system_->Load(machine_);
     }
     variables_ = document_->InitialVariables();
+    targets_ = document_->Targets();
+    eventCount_ = document_->Events().size();
     Registry& registry = system_->GetRegistry();
     VariableSet& globals = system_->Globals();
     states_.resize(document_->StateCount());
@@ -141,7 +144,6 @@ bool StateMachine::Build() {
     return false;
   }
   queue_.reserve(16);
-  chainStates_.reserve(static_cast<size_t>(kMaxChain) + 1);
   return true;
 }
 
@@ -195,7 +197,11 @@ void StateMachine::Update() {
   for (auto& action : states_[current_].actions_) {
     if (!action->receivesUpdate_)
       continue;
-    Call(*action, Hook::Update);
+    try {
+      action->OnUpdate();
+    } catch (...) {
+      ReportHook(*action, Hook::Update, std::current_exception());
+    }
     if (generation_ != generation || stopped_ || !IsAlive())
       break;
   }
@@ -232,14 +238,22 @@ void StateMachine::Dispatch(int32_t event) {
   }
   ++depth_;
   Take(event);
-  --depth_;
-  if (depth_ == 0)
-    DrainQueue();
+  if (--depth_ == 0) {
+    if (queueHead_ != queue_.size()) {
+      DrainQueue();
+    } else {
+      chain_ = 0;
+    }
+  }
 }
 
 void StateMachine::DrainQueue() {
   if (depth_ != 0)
     return;
+  if (queueHead_ == queue_.size()) {
+    chain_ = 0;
+    return;
+  }
   ++depth_;
   while (queueHead_ < queue_.size() && started_ && !stopped_ && IsAlive() && IsActiveAndEnabled())
     Take(queue_[queueHead_++]);
@@ -249,21 +263,20 @@ void StateMachine::DrainQueue() {
   }
   --depth_;
   chain_ = 0;
-  chainStates_.clear();
 }
 
 void StateMachine::Take(int32_t event) {
   if (!inState_ || stopped_)
     return;
-  const int32_t target = document_->TargetOf(current_, event);
+  const int32_t target = TargetOf(current_, event);
   if (target < 0)
     return;
-  if (chainStates_.empty())
-    chainStates_.push_back(current_);
+  if (chain_ == 0)
+    chainStates_[0] = static_cast<uint32_t>(current_);
   if (++chain_ > kMaxChain) {
     std::string states;
-    std::vector<size_t> seen;
-    for (size_t s : chainStates_)
+    std::vector<uint32_t> seen;
+    for (uint32_t s : chainStates_)
       if (std::find(seen.begin(), seen.end(), s) == seen.end()) {
         seen.push_back(s);
         states += (states.empty() ? "" : ", ") + Quoted(states_[s].Name());
@@ -273,8 +286,7 @@ void StateMachine::Take(int32_t event) {
     Stop();
     return;
   }
-  if (chainStates_.size() < chainStates_.capacity())
-    chainStates_.push_back(static_cast<size_t>(target));
+  chainStates_[static_cast<size_t>(chain_)] = static_cast<uint32_t>(target);
   ExitCurrent();
   if (stopped_ || !IsAlive())
     return;
@@ -287,7 +299,11 @@ void StateMachine::ExitCurrent() {
     if (!action->entered_)
       continue;
     action->entered_ = false;
-    Call(*action, Hook::Exit);
+    try {
+      action->OnExit();
+    } catch (...) {
+      ReportHook(*action, Hook::Exit, std::current_exception());
+    }
   }
   exiting_ = false;
   inState_ = false;
@@ -300,40 +316,46 @@ void StateMachine::Enter(size_t state) {
   finishedCount_ = 0;
   const uint64_t generation = ++generation_;
   auto& actions = states_[state].actions_;
-  for (auto& action : actions) {
-    action->entered_ = false;
-    action->finished_ = false;
-  }
   const uint64_t outer = entering_;
   entering_ = generation;
+  // An action not entered yet can't finish, so its flag is reset at its turn.
   for (auto& action : actions) {
     action->entered_ = true;
+    action->finished_ = false;
     ++action->entries_;
-    Call(*action, Hook::Enter);
+    try {
+      action->OnEnter();
+    } catch (...) {
+      ReportHook(*action, Hook::Enter, std::current_exception());
+    }
     if (generation_ != generation || stopped_ || !IsAlive()) {
       entering_ = outer;
       return;
     }
   }
   entering_ = outer;
-  if (finishedCount_ == actions.size() && !finishedSent_) {
-    finishedSent_ = true;
+  if (finishedCount_ == actions.size())
+    SendFinished();
+}
+
+void StateMachine::SendFinished() {
+  if (finishedSent_)
+    return;
+  finishedSent_ = true;
+  // Without a transition it would be dropped: skip the dispatch.
+  if (TargetOf(current_, MachineDocument::kFinishedId) >= 0)
     Dispatch(MachineDocument::kFinishedId);
-  }
 }
 
 void StateMachine::OnFinished(Action& action) {
-  if (stopped_ || !inState_ || exiting_ || action.finished_ || !action.entered_ ||
-      action.state_ != &states_[current_])
+  if (stopped_ || !inState_ || exiting_ || action.state_->index_ != current_)
     return;
   action.finished_ = true;
   ++finishedCount_;
   if (entering_ == generation_)
     return;  // the entry loop sends it when it ends
-  if (finishedCount_ == states_[current_].actions_.size() && !finishedSent_) {
-    finishedSent_ = true;
-    Dispatch(MachineDocument::kFinishedId);
-  }
+  if (finishedCount_ == states_[current_].actions_.size())
+    SendFinished();
 }
 
 void StateMachine::Stop() {
@@ -369,17 +391,21 @@ void StateMachine::Call(Action& action, Hook hook) {
         break;
     }
   } catch (...) {
-    std::string what = "unknown error";
-    try {
-      throw;
-    } catch (const std::exception& e) {
-      what = e.what();
-    } catch (...) {
-    }
-    Report(Where() + ", state " + Quoted(action.StateName()) + ", action " +
-           std::to_string(action.index_) + " " + Quoted(action.typeName_) + ", " +
-           HookName(static_cast<int>(hook)) + ": " + what);
+    ReportHook(action, hook, std::current_exception());
   }
+}
+
+void StateMachine::ReportHook(Action& action, Hook hook, std::exception_ptr error) const {
+  std::string what = "unknown error";
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+  }
+  Report(Where() + ", state " + Quoted(action.StateName()) + ", action " +
+         std::to_string(action.index_) + " " + Quoted(action.typeName_) + ", " +
+         HookName(static_cast<int>(hook)) + ": " + what);
 }
 
 VariableSet& StateMachine::Variables() {

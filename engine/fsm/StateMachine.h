@@ -35,8 +35,10 @@
 // Variables, states and actions are made when first needed (a lookup, or
 // the start), from the shared document; handles to them stay valid for the
 // machine's life. Main thread only.
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -128,18 +130,27 @@ class StateMachine final : public Component {
   void ExitCurrent();
   void DrainQueue();
   void OnFinished(Action& action);
+  void SendFinished();
   void Call(Action& action, Hook hook);
+  void ReportHook(Action& action, Hook hook, std::exception_ptr error) const;
   void Report(const std::string& message) const;
   std::string Where() const;
 
   std::string machine_;
   std::shared_ptr<const MachineDocument> document_;
+  // The document's transition table, read on every event.
+  const int32_t* targets_ = nullptr;
+  size_t eventCount_ = 0;
+  int32_t TargetOf(size_t state, int32_t event) const {
+    return targets_[state * eventCount_ + static_cast<size_t>(event)];
+  }
   MachineSystem* system_ = nullptr;
   VariableSet variables_;
   std::vector<State> states_;
   std::vector<int32_t> queue_;
   size_t queueHead_ = 0;
-  std::vector<size_t> chainStates_;
+  // The states of the chain under way (the first, then each target).
+  std::array<uint32_t, kMaxChain + 1> chainStates_{};
   size_t current_ = 0;
   uint64_t generation_ = 0;
   uint64_t entering_ = 0;  // the generation whose entry loop runs, or 0
