@@ -93,15 +93,20 @@ void MachineSystem::CheckTemplate(const Template& t) {
 }
 
 void MachineSystem::AddReady(StateMachine& machine) {
+  machine.listed_ = true;
   if (std::find(ready_.begin(), ready_.end(), &machine) == ready_.end())
     ready_.push_back(&machine);
 }
 
 void MachineSystem::AddStarted(StateMachine& machine) {
+  machine.listed_ = true;
   started_.push_back(&machine);
 }
 
 void MachineSystem::Remove(StateMachine& machine) {
+  if (!machine.listed_)
+    return;
+  machine.listed_ = false;
   for (auto* list : {&ready_, &started_}) {
     if (stepping_)
       std::replace(list->begin(), list->end(), &machine, static_cast<StateMachine*>(nullptr));

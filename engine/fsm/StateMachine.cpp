@@ -57,7 +57,7 @@ void Action::Dispose() {
 // --- StateMachine
 
 StateMachine::~StateMachine() {
-  if (system_ != nullptr)
+  if (system_ != nullptr && listed_)
     system_->Remove(*this);
 }
 

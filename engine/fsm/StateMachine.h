@@ -119,6 +119,7 @@ class StateMachine final : public Component {
 
  private:
   friend class Action;
+  friend class MachineSystem;
 
   enum class Hook { Awake, Enter, Update, Exit, Dispose };
 
@@ -164,6 +165,9 @@ class StateMachine final : public Component {
   bool inState_ = false;
   bool exiting_ = false;
   bool finishedSent_ = false;
+  // In the system's lists; a machine of a template's tree never is, so it
+  // may outlive the runtime.
+  bool listed_ = false;
 };
 
 }  // namespace Engine::Fsm
