@@ -34,9 +34,8 @@ const std::string& Action::StateName() const {
 }
 
 void Action::Finish() {
-  if (finished_ || !entered_ || machine_ == nullptr)
-    return;
-  machine_->OnFinished(*this);
+  if (machine_ != nullptr)
+    machine_->OnFinished(*this);
 }
 
 void Action::SendEvent(std::string_view name) const {
@@ -296,6 +295,7 @@ void StateMachine::Take(int32_t event) {
 void StateMachine::ExitCurrent() {
   exiting_ = true;
   for (auto& action : states_[current_].actions_) {
+    action->finished_ = false;
     if (!action->entered_)
       continue;
     action->entered_ = false;
@@ -318,10 +318,9 @@ void StateMachine::Enter(size_t state) {
   auto& actions = states_[state].actions_;
   const uint64_t outer = entering_;
   entering_ = generation;
-  // An action not entered yet can't finish, so its flag is reset at its turn.
+  // Leaving a state clears its actions' finished flags (ExitCurrent).
   for (auto& action : actions) {
     action->entered_ = true;
-    action->finished_ = false;
     ++action->entries_;
     try {
       action->OnEnter();
@@ -348,7 +347,8 @@ void StateMachine::SendFinished() {
 }
 
 void StateMachine::OnFinished(Action& action) {
-  if (stopped_ || !inState_ || exiting_ || action.state_->index_ != current_)
+  if (action.finished_ || !action.entered_ || exiting_ || stopped_ || !inState_ ||
+      action.state_->index_ != current_)
     return;
   action.finished_ = true;
   ++finishedCount_;
