@@ -62,6 +62,7 @@ class Action : public StaticDataObject {
   size_t Index() const { return index_; }
 
   void Finish();
+  // For the current entry of its state; false once the state is left.
   bool IsFinished() const { return finished_; }
   bool IsEntered() const { return entered_; }
   // How many times the action was entered (each entry of its state).

@@ -67,8 +67,7 @@ class Parameter {
   const std::string& VariableName() const { return source_ == Source::Global ? global_ : var_; }
   // The bound variable of a machine's copy; null for a literal or none.
   Variable* Bound() const { return bound_; }
-  // Element kind an Array parameter asks for, or the table an Enum one
-  // asks for; empty / Any: any.
+  // The enum table an Enum parameter asks for; empty: any.
   const std::string& EnumName() const { return enumName_; }
 
   void Describe(FieldVisitor& visitor);
