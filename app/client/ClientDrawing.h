@@ -10,7 +10,7 @@
 //   - while SetDrawing(true), the runtime draws each frame into its software
 //     renderer (Renderer()): the world through the camera the world drawer
 //     follows (the camera rig's main camera), the world's labels, the UI
-//     over them and the GUI pass over everything (Runtime.h, step 16).
+//     over them and the GUI pass over everything (Runtime.h, step 17).
 // Headless runs that draw nothing make none and keep the fake text engine.
 // What it installed is put back on destruction (what was there before it).
 // Main thread only.

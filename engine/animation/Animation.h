@@ -14,7 +14,7 @@
 // Play(name) stops every other clip and starts the named one from its
 // beginning; PlayQueued(name) starts it once every playing clip has
 // completed (at once when none plays). Stop() stops all clips and drops
-// the queue. Each animator step (Runtime.h, step 10) advances the playing
+// the queue. Each animator step (Runtime.h, step 11) advances the playing
 // clips by the scaled delta times their speed; clip events whose time was
 // passed fire on the object (AnimationEvent::Fire), a looping clip's again
 // each loop. A clip that plays once stops at its length; when nothing plays

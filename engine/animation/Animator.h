@@ -7,7 +7,7 @@
 // in code (SetController). A load error is reported (ErrorReporter) and the
 // animator stays without a controller, doing nothing.
 //
-// Each animator step (Runtime.h, step 9) advances every enabled animator by
+// Each animator step (Runtime.h, step 11) advances every enabled animator by
 // the scaled delta, layer by layer, in layer order:
 //   - outside a transition: the current state's time moves on; clip events
 //     whose time was passed fire (AnimationEvent::Fire on the object; a

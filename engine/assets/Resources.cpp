@@ -129,6 +129,8 @@ std::shared_ptr<Template> Resources::LoadTemplate(std::string_view path) {
   } guard{loadingTemplates_};
   auto loaded = Template::Parse(std::string(path), std::string_view(*text),
                                 [this](std::string_view nested) { return LoadTemplate(nested); });
+  if (templateCheck_)
+    templateCheck_(*loaded);
   templates_.insert_or_assign(std::string(path), loaded);
   return loaded;
 }

@@ -19,7 +19,9 @@
 //   resource is there, Invalid for broken data (a nested template that loops
 //   back to one being loaded included); nothing is cached then.
 //   LoadTemplateAsync completes in a later frame with the template or with
-//   the error's kind and message.
+//   the error's kind and message. A template check (SetTemplateCheck) runs
+//   on every template read before it is kept; a TemplateError it raises
+//   refuses the template.
 // - LoadSettingsAsset<T>(typeName): the asset at "App/SingletonsData/" +
 //   typeName, read through ReadJson; null when absent, refused or broken
 //   (broken JSON is reported, never thrown). LoadOrCreateSettingsAsset<T>
@@ -27,6 +29,7 @@
 // Main thread only.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -90,6 +93,8 @@ class Resources {
   std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path);
 
   std::shared_ptr<Template> LoadTemplate(std::string_view path);
+  using TemplateCheck = std::function<void(const Template&)>;
+  void SetTemplateCheck(TemplateCheck check) { templateCheck_ = std::move(check); }
   std::shared_ptr<TemplateRequest> LoadTemplateAsync(std::string_view path);
 
   template <class T>
@@ -137,6 +142,7 @@ class Resources {
   };
 
   std::filesystem::path root_;
+  TemplateCheck templateCheck_;
   std::vector<Pending> pending_;
   std::vector<PendingTemplate> pendingTemplates_;
   std::map<std::string, std::weak_ptr<Template>, std::less<>> templates_;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/FieldValueReader.h"
+#include "engine/assets/MemberPresence.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/RecordList.h"
 
@@ -49,7 +50,7 @@ std::unique_ptr<StaticDataObject> ReadInstance(const StaticDataRegistry& registr
                                                const std::string& place,
                                                size_t depth);
 
-class ObjectReader final : public FieldVisitor {
+class ObjectReader final : public FieldVisitor, public MemberPresence {
  public:
   ObjectReader(const StaticDataRegistry& registry,
                const json& object,
@@ -63,6 +64,10 @@ class ObjectReader final : public FieldVisitor {
       return;
     seen_.push_back(info.name);
     Read(info, *it, value, Member(place_, info.name));
+  }
+
+  bool HasMember(std::string_view name) const override {
+    return object_.find(name) != object_.end();
   }
 
   // A record held by value names no class: "$type" is for objects only.

@@ -1,7 +1,7 @@
 #pragma once
 // Gui: the immediate-mode GUI stand-in for developer overlays.
 //
-// Once per frame (the GUI pass, step 15 of Runtime.h) every registered
+// Once per frame (the GUI pass, step 16 of Runtime.h) every registered
 // handler's OnGUI runs, in registration order; what they call is recorded
 // as a flat list of rows, labels, buttons, areas and scroll views (Records(),
 // for tests), and drawn over the UI when the frame is drawn. A handler is

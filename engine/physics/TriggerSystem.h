@@ -1,5 +1,5 @@
 #pragma once
-// TriggerSystem: the trigger pass of one runtime (Runtime.h, step 10).
+// TriggerSystem: the trigger pass of one runtime (Runtime.h, step 13).
 //
 // Colliders register while active-and-enabled. Once per frame, Step() finds
 // every pair of a trigger collider and another collider (on another object)

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/effects/HighlightEffect.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/fsm/StateMachine.h"
 #include "engine/input/FlickGesture.h"
 #include "engine/input/LongPressGesture.h"
 #include "engine/input/PressGesture.h"
@@ -78,6 +79,7 @@ void ComponentRegistry::AddBuiltIns(const AddFn& add) {
   add("TransformGesture", typeid(TransformGesture), FactoryOf<TransformGesture>());
   add("FlickGesture", typeid(FlickGesture), FactoryOf<FlickGesture>());
   add("Mask", typeid(Mask), FactoryOf<Mask>());
+  add("StateMachine", typeid(Fsm::StateMachine), FactoryOf<Fsm::StateMachine>());
   add("RectMask2D", typeid(RectMask2D), FactoryOf<RectMask2D>());
   add("HorizontalLayoutGroup", typeid(HorizontalLayoutGroup), FactoryOf<HorizontalLayoutGroup>());
   add("VerticalLayoutGroup", typeid(VerticalLayoutGroup), FactoryOf<VerticalLayoutGroup>());

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
+#include "engine/fsm/MachineSystem.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/GestureManager.h"
@@ -45,6 +46,9 @@ Runtime::Runtime(Options options) : options_(std::move(options)), previous_(g_cu
   animators_ = std::make_unique<AnimatorSystem>();
   tweens_ = std::make_unique<TweenManager>();
   resources_ = std::make_unique<Resources>(options_.contentRoot);
+  machines_ = std::make_unique<Fsm::MachineSystem>(resources_.get());
+  resources_->SetTemplateCheck(
+      [machines = machines_.get()](const Template& t) { machines->CheckTemplate(t); });
   canvasUpdates_ = std::make_unique<CanvasUpdateRegistry>();
   events_ = std::make_unique<EventSystem>();
   gestures_ = std::make_unique<GestureManager>();
@@ -92,6 +96,10 @@ AnimatorSystem* AnimatorSystem::Current() {
 
 TweenManager* TweenManager::CurrentOrNull() {
   return g_current != nullptr ? &g_current->Tweens() : nullptr;
+}
+
+Fsm::MachineSystem* Fsm::MachineSystem::Current() {
+  return g_current != nullptr ? &g_current->Machines() : nullptr;
 }
 
 TriggerSystem* TriggerSystem::Current() {
@@ -173,6 +181,7 @@ void Runtime::Step(float deltaSeconds) {
   scenes_->RunRoutines(RoutinePhase::PerFrame);
   RunUpdates(true);
   scenes_->RunRoutines(RoutinePhase::EndOfFrame);
+  machines_->Step();
   RunMotionSteps();
   scenes_->ProcessDestroyQueue();
   canvasUpdates_->PerformUpdate();

@@ -13,34 +13,37 @@
 //   5. per-frame routines;
 //   6. OnEndOfFrameUpdate on a snapshot of the opted-in components;
 //   7. end-of-frame routines;
+//   8. state machines (Fsm::MachineSystem): machines that became ready
+//      wake and enter their start state, then the actions that opted in
+//      get their update, in the order the machines started;
 //   --- the motion block (RunMotionSteps), after every per-frame update: the
 //       game cycle ticks and flushes its deferred events in step 4 and
 //       flushes again in step 6, so what a frame changed (an obstacle's
 //       moved bounds) is seen here in the same frame:
-//   8. OnLateUpdate on a snapshot of the opted-in components (the obstacle
+//   9. OnLateUpdate on a snapshot of the opted-in components (the obstacle
 //      batch is queued here);
-//   9. the path-finding step: graph work items, then searches within the
+//  10. the path-finding step: graph work items, then searches within the
 //      per-frame budget, then the completions of finished searches;
-//  10. the animator step: every enabled animator advances by the scaled
+//  11. the animator step: every enabled animator advances by the scaled
 //      delta (state behaviours and clip events run here);
-//  11. the tween step: every playing tween advances by the scaled delta,
+//  12. the tween step: every playing tween advances by the scaled delta,
 //      once per frame (TweenManager; tween callbacks run here), so tweens
 //      see what the game cycle did in steps 4 and 6 and the trigger pass
 //      sees where they moved things;
-//  12. the trigger pass: enter and exit hooks of trigger volumes;
+//  13. the trigger pass: enter and exit hooks of trigger volumes;
 //   ---
-//  13. deferred destroys are released (OnDisable/OnDestroy, then freed);
-//  14. canvas update: root canvases take the screen size and scale, then
+//  14. deferred destroys are released (OnDisable/OnDestroy, then freed);
+//  15. canvas update: root canvases take the screen size and scale, then
 //      the layouts marked for rebuild are rebuilt (CanvasUpdateRegistry);
-//  15. the immediate-mode GUI pass: every registered GUI handler's OnGUI
+//  16. the immediate-mode GUI pass: every registered GUI handler's OnGUI
 //      records its rows (Gui; headless runs too, so tests read them);
-//  16. drawing: with a renderer set (SetRenderer; the window's, or a
+//  17. drawing: with a renderer set (SetRenderer; the window's, or a
 //      software one for screenshots) the world is drawn into it through the
 //      camera the world drawer was given (WorldDrawer), then the world's
 //      labels, then the UI over them (UiDrawer), then the GUI pass's
 //      records over everything; headless runs set none and draw nothing.
 // A quit requested during a frame (Quit, Application::Quit) takes effect
-// after step 16: OnApplicationQuit on every component, then every scene is
+// after step 17: OnApplicationQuit on every component, then every scene is
 // unloaded (roots released in scene order, each subtree's OnDisable then
 // OnDestroy). Further Steps do nothing, and so does a Step called from
 // inside a frame.
@@ -77,6 +80,9 @@ class Gui;
 class IRenderer;
 class UiDrawer;
 class WorldDrawer;
+namespace Fsm {
+class MachineSystem;
+}
 
 class Runtime {
  public:
@@ -101,6 +107,10 @@ class Runtime {
   TriggerSystem& Triggers() { return *triggers_; }
   AnimatorSystem& Animators() { return *animators_; }
   TweenManager& Tweens() { return *tweens_; }
+  // The state machines: their registry, documents, globals and step. Every
+  // template the resources read is checked by it (a machine that fails
+  // refuses its template).
+  Fsm::MachineSystem& Machines() { return *machines_; }
   CanvasUpdateRegistry& CanvasUpdates() { return *canvasUpdates_; }
   EventSystem& Events() { return *events_; }
   GestureManager& Gestures() { return *gestures_; }
@@ -141,6 +151,7 @@ class Runtime {
   std::unique_ptr<TriggerSystem> triggers_;
   std::unique_ptr<AnimatorSystem> animators_;
   std::unique_ptr<TweenManager> tweens_;
+  std::unique_ptr<Fsm::MachineSystem> machines_;
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<CanvasUpdateRegistry> canvasUpdates_;

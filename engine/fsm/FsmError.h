@@ -1,0 +1,17 @@
+#pragma once
+// FsmError: a machine document that can't be used, or a hook of a running
+// machine that failed. The message names the document and, where it
+// applies, the state, the action (index and type) and the parameter:
+//   Machine document 'Fsm/intro', state 'Prepare', action 1 'Fsm.SetBool',
+//   parameter 'variable': variable 'IsDone' is missing
+#include <stdexcept>
+#include <string>
+
+namespace Engine::Fsm {
+
+class FsmError : public std::runtime_error {
+ public:
+  explicit FsmError(const std::string& message) : std::runtime_error(message) {}
+};
+
+}  // namespace Engine::Fsm
