@@ -33,6 +33,7 @@
 #include "view/ui/shell/UI_Manager.h"
 #include "view/world/WorldViewComponents.h"
 #include "view/world/environment/V_Character.h"
+#include "tests/view/world/support/FakeHandShown.h"
 #include "view/world/ui/IUI_HandWidget.h"
 
 #ifndef GAME_SOURCE_DIR
@@ -53,7 +54,8 @@ class FakeHand final : public CoreGame::IUI_ScreenWidget, public IUI_HandWidget 
   bool IsWidgetActive() const override { return active; }
   GameModels::BM_Recipe* FixedRecipe() override { return nullptr; }
   std::vector<std::string> GetSpicesForBuy() override { return {}; }
-  bool active = false;
+  CoreGame::IWeakEventArgs0& ChangedEvent() override { return active.Changed(); }
+  WorldViewTest::FakeHandShown active;
 };
 
 class HudFixture : public ModelTest::ModelFixture {

@@ -25,6 +25,7 @@
 #include "model/state/environment/BM_EnvObject_Prod.h"
 #include "view/world/environment/IV_VisualController.h"
 #include "view/world/ui/IUI_EnvObjProdHUD.h"
+#include "tests/view/world/support/FakeHandShown.h"
 #include "view/world/ui/IUI_HandWidget.h"
 #include "view/world/ui/IUI_Notifications.h"
 
@@ -100,9 +101,10 @@ class FakeHandWidget final : public CoreGame::IUI_ScreenWidget, public IUI_HandW
     Record("hand.GetSpicesForBuy");
     return spicesForBuy;
   }
+  CoreGame::IWeakEventArgs0& ChangedEvent() override { return active.Changed(); }
 
   int32_t priority = 0;
-  bool active = false;
+  WorldViewTest::FakeHandShown active;
   GameModels::BM_Recipe* recipe = nullptr;
   std::vector<std::string> spicesForBuy;
 };
