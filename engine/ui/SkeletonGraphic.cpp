@@ -55,8 +55,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromManifest(std::string_view 
   const auto entry = doc["skeletons"].find(std::string(name));
   if (entry == doc["skeletons"].end())
     return nullptr;
-  const std::string bad = std::string("Skeleton '") + std::string(name) + "' in '" +
-                          kManifestPath + "' is broken: ";
+  const std::string bad =
+      std::string("Skeleton '") + std::string(name) + "' in '" + kManifestPath + "' is broken: ";
   if (!entry->is_object()) {
     Report(bad + "not an object");
     return nullptr;
@@ -165,7 +165,9 @@ void SkeletonGraphic::OnFrameUpdate() {
       continue;
     const int track = static_cast<int>(i);
     const uint32_t generation = tracks_[i].generation;
-    auto same = [&] { return life->alive && i < tracks_.size() && tracks_[i].generation == generation; };
+    auto same = [&] {
+      return life->alive && i < tracks_.size() && tracks_[i].generation == generation;
+    };
     if (!tracks_[i].known) {
       tracks_[i].finished = true;
       Complete(track, tracks_[i]);

@@ -35,6 +35,7 @@
 #include "view/ui/controls/UI_TextAnimation.h"
 #include "view/ui/controls/UI_Toggle.h"
 #include "view/ui/controls/UI_ValuableElement.h"
+#include "view/ui/cooking/UI_HandCompanions.h"
 #include "view/ui/cooking/UI_HandItem.h"
 #include "view/ui/cooking/UI_HandWidget.h"
 #include "view/ui/framework/UI_AnimationsChain.h"
@@ -152,6 +153,8 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_SkeletonGraphic>("UI_SkeletonGraphic");
   Engine::ComponentRegistry::Register<UI_HandItem>("UI_HandItem");
   Engine::ComponentRegistry::Register<UI_HandWidget>("UI_HandWidget");
+  Engine::ComponentRegistry::Register<UI_HandCustomerWidget>("UI_HandCustomerWidget");
+  Engine::ComponentRegistry::Register<UI_HandUnknownRecipeWidget>("UI_HandUnknownRecipeWidget");
   Engine::ComponentRegistry::Register<UI_CutoutController>("UI_CutoutController");
   Engine::ComponentRegistry::Register<UI_AttentionMask>("UI_AttentionMask");
   Engine::ComponentRegistry::Register<UI_Toggle>("UI_Toggle");

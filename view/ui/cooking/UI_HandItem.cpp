@@ -53,7 +53,8 @@ V_EnvObject_SpiceStorage* SpiceStorage() {
 bool SomeBoxHolds(const std::string& spice) {
   if (GameModels::GameModelsRoot::WasDestroyed())
     return false;
-  for (const auto& box : GameModels::GameModelsRoot::BaseRoot().Inventory().SpicesBoxes().Elements())
+  for (const auto& box :
+       GameModels::GameModelsRoot::BaseRoot().Inventory().SpicesBoxes().Elements())
     if (box && box->RealStoredTokenTypeID().Value() == spice)
       return true;
   return false;
@@ -197,9 +198,10 @@ void UI_HandItem::UpdateItem() {
   // Required: a token without view data is a configuration error.
   const client_view_data::ViewData_Token& view = accessor->TokensData().Find(*tokenTypeId);
   SetSprite(icon.Get(), UI_CommonIconsStorage::GetSprite(view.iconsdata().small_icon()));
-  const UI_Style* style = isReal ? (isSpecial ? UI_StylesStorage::GetPreparedTokenItemStyle_Real_Special()
-                                              : UI_StylesStorage::GetPreparedTokenItemStyle_Real_Common())
-                                 : UI_StylesStorage::GetPreparedTokenItemStyle_Desired();
+  const UI_Style* style =
+      isReal ? (isSpecial ? UI_StylesStorage::GetPreparedTokenItemStyle_Real_Special()
+                          : UI_StylesStorage::GetPreparedTokenItemStyle_Real_Common())
+             : UI_StylesStorage::GetPreparedTokenItemStyle_Desired();
   SetStyle(const_cast<UI_Style*>(style));
 }
 
@@ -227,8 +229,7 @@ void UI_HandItem::OnItemClick() {
       IUI_HandWidget* hand = IUI_HandWidget::FromUiManager();
       if (IUI_TipsWidget* tips = IUI_TipsWidget::FromUiManager())
         tips->ShowMessage_DontHaveSpices(
-            hand != nullptr ? hand->GetSpicesForBuy() : std::vector<std::string>{},
-            cTipsCharacter);
+            hand != nullptr ? hand->GetSpicesForBuy() : std::vector<std::string>{}, cTipsCharacter);
       return;
     }
     if (V_EnvObject_SpiceStorage* storage = SpiceStorage())

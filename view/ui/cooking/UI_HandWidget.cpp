@@ -32,10 +32,10 @@
 #include "model/tasks/BM_TaskGroupEntry.h"
 #include "requests/Requester.h"
 #include "shell/config/ClientConfigsAccessor.h"
-#include "shell/styles/SD_EnvObject.h"
 #include "shell/config/GameConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/resources/ResourceManager.h"
+#include "shell/styles/SD_EnvObject.h"
 #include "simulation/level/BM_LevelManager.h"
 #include "view/ui/framework/UI_StylesStorage.h"
 #include "view/ui/shell/UI_Manager.h"
@@ -47,12 +47,15 @@ namespace CoreGame {
 
 namespace {
 
+using Texts = Kelvra::Game::LocalizationManager;
+
 constexpr eWidgetType cHudWidgets[] = {eWidgetType::HUD_Bottom, eWidgetType::HUD_MiddleLeft,
                                        eWidgetType::HUD_MiddleRight, eWidgetType::HUD_Top};
 
 uint32_t MaxObjectsInHand() {
   const auto* configs = CoreGameImpl::GameConfigsAccessor::Instance();
-  const config_game::ConfigGlobal* global = configs != nullptr ? configs->GlobalSettings() : nullptr;
+  const config_game::ConfigGlobal* global =
+      configs != nullptr ? configs->GlobalSettings() : nullptr;
   if (global == nullptr)
     throw NullReferenceException("Element with global not found.");
   return global->gamesettings().maxobjectsinhand();
@@ -123,10 +126,12 @@ void UI_HandWidget::InitialPrepare() {
       {this, [this](auto* ready) { SetVisible(readyForOperationButton.Get(), ready->Value()); }});
   resultRecipe.InstantChangeEvent().AddListener(
       WeakCallbacks(), {this, [this](auto*) { OnResultRecipeChanged(); }}, false);
-  IsActive().InstantChangeEvent().AddListener(WeakCallbacks(), {this, [this](auto* active) {
-                                                                  shown = active->Value();
-                                                                  changedEvent.Invoke();
-                                                                }},
+  IsActive().InstantChangeEvent().AddListener(WeakCallbacks(),
+                                              {this,
+                                               [this](auto* active) {
+                                                 shown = active->Value();
+                                                 changedEvent.Invoke();
+                                               }},
                                               false);
   shown = IsActive().Value();
 
@@ -135,13 +140,13 @@ void UI_HandWidget::InitialPrepare() {
       client != nullptr ? client->PrefabsGlobal() : nullptr;
   const std::string path = prefabs != nullptr ? prefabs->prefab_hand_content_item() : std::string();
   if (!Engine::Resources::IsSafePath(path) || path.empty()) {
-    CoreGameImpl::ResourceManager::Logger().Error(
-        "The hand's item template path '" + path + "' (view data prefabs_global) is not usable.");
+    CoreGameImpl::ResourceManager::Logger().Error("The hand's item template path '" + path +
+                                                  "' (view data prefabs_global) is not usable.");
     return;
   }
   const uint32_t count = MaxObjectsInHand();
-  Engine::SceneObject* parent = container.Get() != nullptr ? &container.Get()->GetSceneObject()
-                                                           : &GetSceneObject();
+  Engine::SceneObject* parent =
+      container.Get() != nullptr ? &container.Get()->GetSceneObject() : &GetSceneObject();
   for (uint32_t i = 0; i < count; ++i)
     CoreGameImpl::ResourceManager::Load<UI_HandItem>(
         path, WeakCallbacks(), {this, [this](UI_HandItem* item) { OnItemLoaded(item); }}, parent);
@@ -158,12 +163,14 @@ void UI_HandWidget::OnItemLoaded(UI_HandItem* item) {
   if (GameModels::BM_InvTokenPackage* package = Package())
     for (const auto& slot : package->PreparedTokens().Elements())
       if (slot)
-        slot->PreparedItem().InstantChangeEvent().AddListener(slotCallbacks,
-                                                              {this, [this](auto*) {
-                                                                 UpdateView();
-                                                                 changedEvent.Invoke();
-                                                               }},
-                                                              false);
+        // The deferred event: the package's sorted lists hold the new hand by then.
+        slot->PreparedItem().ChangeEvent().AddListener(slotCallbacks,
+                                                       {this,
+                                                        [this](auto*) {
+                                                          UpdateView();
+                                                          changedEvent.Invoke();
+                                                        }},
+                                                       false);
   // Whatever the hand held before the UI was ready goes.
   ClearItemsInHand();
   UpdateView();
@@ -190,7 +197,7 @@ void UI_HandWidget::SetOrderToHand(Order& order, Portion& orderPortion, Task& ta
   currentTask = WeakRef<Task>(&task);
   currentOrder = WeakRef<Order>(&order);
   currentPortion = WeakRef<Portion>(&orderPortion);
-  orderPortion.InCookingValue().InstantChangeEvent().AddListener(
+  orderPortion.InCookingValue().ChangeEvent().AddListener(
       orderCallbacks, {this, [this](auto*) { UpdateView(); }}, false);
   if (const std::string& owner = task.TaskDetails().OwnerInstanceId(); !owner.empty()) {
     prevOwnerGameTag = ElementGameTag() + "_OwnerId_" + owner;
@@ -204,8 +211,8 @@ void UI_HandWidget::SetOrderToHand(Order& order, Portion& orderPortion, Task& ta
   SetFixedRecipe(recipe);
   if (task.IsHaveDuration())
     if (TimeStamp* time = order.CompleteTime())
-      time->TimeComeEvent().AddListener(orderCallbacks,
-                                        {this, [this](TimeStamp*) { Clear(true); }}, false);
+      time->TimeComeEvent().AddListener(orderCallbacks, {this, [this](TimeStamp*) { Clear(true); }},
+                                        false);
   UpdateSwitchButtons();
   UpdateView();
 }
@@ -328,9 +335,8 @@ void UI_HandWidget::UpdateResultRecipe() {
     resultRecipe.SetValue(result);
   GameModels::BM_Recipe* fixed = fixedRecipe.Target();
   bool ready = false;
-  if (raw != nullptr &&
-      (fixed == nullptr ||
-       fixed->StaticData().resulttokentypeid() == raw->StaticData().resulttokentypeid()))
+  if (raw != nullptr && (fixed == nullptr || fixed->StaticData().resulttokentypeid() ==
+                                                 raw->StaticData().resulttokentypeid()))
     ready = raw->IsRequiredOperation();
   isReadyForOperation.SetValue(ready);
 }
@@ -341,8 +347,8 @@ void UI_HandWidget::UpdatePositions(int count) {
   const float height = rect != nullptr ? rect->GetRect().height : 0.0f;
   if (count == positionsCount && width == positionsWidth && height == positionsHeight)
     return;
-  positions = UI_Manager::CalculateStackElementsPositions(count, width, height,
-                                                          prefferedItemsSpacing);
+  positions =
+      UI_Manager::CalculateStackElementsPositions(count, width, height, prefferedItemsSpacing);
   positionsCount = count;
   positionsWidth = width;
   positionsHeight = height;
@@ -351,9 +357,9 @@ void UI_HandWidget::UpdatePositions(int count) {
 void UI_HandWidget::UpdateItemsView() {
   GameModels::BM_InvTokenPackage* package = Package();
   GameModels::BM_Recipe* fixed = fixedRecipe.Target();
-  int count =
-      package != nullptr ? static_cast<int>(package->SortedPreparedTokensExceptOperation().size())
-                         : 0;
+  int count = package != nullptr
+                  ? static_cast<int>(package->SortedPreparedTokensExceptOperation().size())
+                  : 0;
   pending.clear();
   int recipeCount = 0;
   if (fixed != nullptr) {
@@ -425,32 +431,33 @@ bool UI_HandWidget::IsMissing(const std::string& tokenTypeId) const {
   return need > 0;
 }
 
-void UI_HandWidget::ShowMessage(const char* key, bool show) const {
-  if (!show)
-    return;
+void UI_HandWidget::Notify(const std::string& text) {
   if (IUI_Notifications* notes = IUI_Notifications::Instance())
-    notes->ShowTextNotification(Kelvra::Game::LocalizationManager::GetText(key),
-                                eNotificationStyleType::Notification_Default);
+    notes->ShowTextNotification(text, eNotificationStyleType::Notification_Default);
 }
 
 bool UI_HandWidget::CanUseToken(const std::string& tokenTypeId, bool isShowErrorMessage) {
   GameModels::BM_InvTokenPackage* package = Package();
   const size_t held = package != nullptr ? package->SortedPreparedTokens().size() : 0;
   if (held >= MaxObjectsInHand()) {
-    ShowMessage("notification_msg_max_items_in_hand", isShowErrorMessage);
+    if (isShowErrorMessage)
+      Notify(Texts::GetText("notification_msg_max_items_in_hand"));
     return false;
   }
   if (fixedRecipe.Target() == nullptr) {
-    ShowMessage("notification_msg_havent_active_order", isShowErrorMessage);
+    if (isShowErrorMessage)
+      Notify(Texts::GetText("notification_msg_havent_active_order"));
     return false;
   }
   if (IsMissing(tokenTypeId)) {
     if (!GameModels::BM_Recipe::IsOperationIngridient(tokenTypeId) || isReadyForOperation.Value())
       return true;
-    ShowMessage("notification_msg_hand_not_ready_for_operation", isShowErrorMessage);
+    if (isShowErrorMessage)
+      Notify(Texts::GetText("notification_msg_hand_not_ready_for_operation"));
     return false;
   }
-  ShowMessage("notification_msg_bad_choice_for_recipe", isShowErrorMessage);
+  if (isShowErrorMessage)
+    Notify(Texts::GetText("notification_msg_bad_choice_for_recipe"));
   return false;
 }
 
@@ -462,11 +469,13 @@ void UI_HandWidget::TryUseProduction(GameModels::BM_EnvObject_Prod& prod,
   if (!CanUseToken(token, isShowErrorMessage))
     return;
   if (prod.FreeCookingSlotIdx() < 0) {
-    ShowMessage("notification_msg_prod_is_in_cooking", isShowErrorMessage);
+    if (isShowErrorMessage)
+      Notify(Texts::GetText("notification_msg_prod_is_in_cooking"));
     return;
   }
   if (checkCooldown && prod.ProductionTime().Running()) {
-    ShowMessage("notification_msg_prod_have_refresh_time", isShowErrorMessage);
+    if (isShowErrorMessage)
+      Notify(Texts::GetText("notification_msg_prod_have_refresh_time"));
     return;
   }
   Requests::Requester* requester = Requests::Requester::Instance();
@@ -488,8 +497,7 @@ void UI_HandWidget::TryUseProduction(GameModels::BM_EnvObject_Prod& prod,
          const bool ok = answer.IsSuccess();
          GameModels::BM_EnvObject_Prod* used = appliance.Target();
          if (ok && used != nullptr && used->MaxCookingCount().Value() != 0 &&
-             task.Target() != nullptr && order.Target() != nullptr &&
-             portion.Target() != nullptr)
+             task.Target() != nullptr && order.Target() != nullptr && portion.Target() != nullptr)
            if (GameModels::BM_InvTokenPackage* package = Package()) {
              package->StartCooking(*task.Target(), *order.Target(), *portion.Target(), used);
              UpdateView();

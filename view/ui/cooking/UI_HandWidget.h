@@ -79,9 +79,7 @@ class BM_Task;
 
 namespace CoreGame {
 
-class UI_HandWidget : public UI_ScreenWidget,
-                      public IUI_HandWidget,
-                      public IUI_HandProductionUse {
+class UI_HandWidget : public UI_ScreenWidget, public IUI_HandWidget, public IUI_HandProductionUse {
  public:
   using Task = GameModels::Base::Tasks::BM_Task;
   using Order = GameModels::BM_SubTask_Order;
@@ -163,7 +161,7 @@ class UI_HandWidget : public UI_ScreenWidget,
   bool CheckAndTrySetOrderTask();
   void UpdateSwitchButtons();
   void OnResultRecipeChanged();
-  void ShowMessage(const char* key, bool show) const;
+  static void Notify(const std::string& text);
   bool IsMissing(const std::string& tokenTypeId) const;
   void UpdatePositions(int count);
   static GameModels::BM_InvTokenPackage* Package();

@@ -20,9 +20,9 @@
 //   there, it is ready to tap and scene-overlay input is on" (on when the
 //   scene has no lobby game control).
 // - IsReadyToTap: the bubble's readiness; else false while the hand widget
-//   is open (followed through the hand's change event); else whether the character's current action carries a tip.
-//   OnTap plays clickAudioType and starts the bubble's interaction when it
-//   is ready (no latch, no click animation).
+//   is open (followed through the hand's change event); else whether the character's current action
+//   carries a tip. OnTap plays clickAudioType and starts the bubble's interaction when it is ready
+//   (no latch, no click animation).
 // - ShowMessage(id, seconds): the AI message record's icon and localised
 //   text; an unknown id shows nothing.
 // A template that arrives for a HUD that is gone, or for a request that was

@@ -126,14 +126,15 @@ class UI_HandWidgetTest : public ModelTest::ModelFixture {
     hand->ChangedEvent().AddListener(listener, [this]() { ++changes; });
     return *hand;
   }
-  Task* TheTask() {
+  Task* TheTask(uint32_t id) {
     for (const auto& task :
          Root().Tasks().FindTasksEntry("Visitors", "Regular").EntryTasks().Elements())
-      return task.get();
+      if (task->TaskInvId() == id)
+        return task.get();
     return nullptr;
   }
-  void TakeOrder() {
-    Task* task = TheTask();
+  void TakeOrder(uint32_t id = 7) {
+    Task* task = TheTask(id);
     ASSERT_NE(task, nullptr);
     auto& order = task->FindSubTask<GameModels::BM_SubTask_Order>();
     hand->SetOrderToHand(order, *order.TryFindAnyNotCompletelyCookedPortion(), *task);
@@ -175,6 +176,13 @@ class UI_HandWidgetTest : public ModelTest::ModelFixture {
 TEST_F(UI_HandWidgetTest, LoadingTheItemViewsEmptiesTheHandOnceAndShowsItEmpty) {
   UI_HandWidget& widget = Start({"olive", "bake"});
   ASSERT_TRUE(widget.IsLoaded());
+  // The shipped template binds every part.
+  EXPECT_NE(widget.container.Get(), nullptr);
+  for (const auto* button : {&widget.closeButton, &widget.readyForOperationButton,
+                             &widget.prevOrderPortionBtn, &widget.nextOrderPortionBtn})
+    EXPECT_NE(button->Get(), nullptr);
+  EXPECT_EQ(widget.ItemsView()[0]->GetSceneObject().Parent(),
+            &widget.container.Get()->GetSceneObject());
   EXPECT_EQ(widget.ItemsView().size(), kSlots);
   EXPECT_THAT(Requests(), ElementsAre("RemoveItemFromHandRequest"));
   EXPECT_FALSE(widget.IsWidgetActive());
@@ -193,8 +201,8 @@ TEST_F(UI_HandWidgetTest, TheRowShowsHeldTokensThenPlaceholdersAndClearsTheViews
   EXPECT_EQ(widget.FixedRecipe()->RecipeTypeId(), 1u);
   // Sorted recipe: cheese 0, dough 1, tomato 2. An operation token takes no view.
   Hold({"bake", "tomato"});
-  EXPECT_THAT(Row(), ElementsAre("tomato:real:2:0", "cheese:empty:0:-1", "dough:empty:1:-1", "-",
-                                 "-"));
+  EXPECT_THAT(Row(),
+              ElementsAre("tomato:real:2:0", "cheese:empty:0:-1", "dough:empty:1:-1", "-", "-"));
   const UI_HandItem& tomato = *widget.ItemsView()[0];
   const UI_HandItem& cheese = *widget.ItemsView()[1];
   EXPECT_EQ(tomato.CurrentAvailableTagId(), "UI_Hand_Item_Full_tomato");
@@ -209,14 +217,16 @@ TEST_F(UI_HandWidgetTest, TheRowShowsHeldTokensThenPlaceholdersAndClearsTheViews
     EXPECT_FALSE(widget.ItemsView()[i]->IsActive().Value());
   }
   // Three views laid out around the row's centre.
-  const float left = widget.ItemsView()[0]->GetSceneObject().GetRectTransform()->AnchoredPosition().x;
-  const float right = widget.ItemsView()[2]->GetSceneObject().GetRectTransform()->AnchoredPosition().x;
+  const float left =
+      widget.ItemsView()[0]->GetSceneObject().GetRectTransform()->AnchoredPosition().x;
+  const float right =
+      widget.ItemsView()[2]->GetSceneObject().GetRectTransform()->AnchoredPosition().x;
   EXPECT_LT(left, 0.0f);
   EXPECT_FLOAT_EQ(left, -right);
   // A token the recipe does not use has no recipe index.
   Hold({"olive", "dough"});
-  EXPECT_THAT(Row(), ElementsAre("olive:real:-1:0", "dough:real:1:1", "cheese:empty:0:-1", "-",
-                                 "-"));
+  EXPECT_THAT(Row(),
+              ElementsAre("olive:real:-1:0", "dough:real:1:1", "cheese:empty:0:-1", "-", "-"));
 }
 
 TEST_F(UI_HandWidgetTest, TokensAreCheckedInTheRuleOrder) {
@@ -263,13 +273,35 @@ TEST_F(UI_HandWidgetTest, TokensAreCheckedInTheRuleOrder) {
 }
 
 TEST_F(UI_HandWidgetTest, ARepeatedIngredientIsMissingUntilHeldTwiceAndAnOperationWaitsForIt) {
+  SimTestTask(8, "bread");  // dough, dough, bake
+  UI_HandWidget& widget = Start();
+  Requests();
+  TakeOrder(8);
+  Hold({"dough"});
+  EXPECT_TRUE(widget.CanUseToken("dough", false)) << "needed twice, held once";
+  EXPECT_THAT(Row(), ElementsAre("dough:real:0:0", "dough:empty:1:-1", "-", "-", "-"));
+  journal.clear();
+  EXPECT_FALSE(widget.CanUseToken("bake", true));
+  EXPECT_THAT(journal, ElementsAre(Note("notification_msg_hand_not_ready_for_operation")));
+  EXPECT_EQ(widget.GetProdTapPriority("bake"), 0);
+  Hold({"dough", "dough"});
+  EXPECT_TRUE(widget.IsReadyForOperation());
+  EXPECT_TRUE(widget.CanUseToken("bake", false));
+  EXPECT_EQ(widget.GetProdTapPriority("bake"), 3);
+  EXPECT_FALSE(widget.CanUseToken("dough", false));
+}
+
+TEST_F(UI_HandWidgetTest, ARecipeWithoutAnOrderIsForgottenByTheViewUpdate) {
   UI_HandWidget& widget = Start();
   Requests();
   GameModels::BM_Recipe* bread = Root().Productions().TryFindRecipeByResult("bread");
   ASSERT_NE(bread, nullptr);
+  int recipeChanges = 0;
+  widget.RecipeChangedEvent().AddListener(listener, [&recipeChanges]() { ++recipeChanges; });
   widget.SetRecipeToHand(*bread);
-  // No order: the view update empties the fixed recipe again.
+  EXPECT_EQ(recipeChanges, 1);
   EXPECT_EQ(widget.FixedRecipe(), nullptr);
+  EXPECT_FALSE(widget.IsWidgetActive());
   journal.clear();
   EXPECT_FALSE(widget.CanUseToken("dough", true));
   EXPECT_THAT(journal, ElementsAre(Note("notification_msg_havent_active_order")));

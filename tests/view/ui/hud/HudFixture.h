@@ -26,6 +26,7 @@
 #include "tests/model/support/ModelFixture.h"
 #include "tests/model/support/ModelTestSupport.h"
 #include "tests/simulation/support/LevelTasksFixture.h"
+#include "tests/view/world/support/FakeHandShown.h"
 #include "tests/view/world/support/RecordingWorldUiManager.h"
 #include "view/ui/UiComponents.h"
 #include "view/ui/hud/UI_CharacterHUD.h"
@@ -33,7 +34,6 @@
 #include "view/ui/shell/UI_Manager.h"
 #include "view/world/WorldViewComponents.h"
 #include "view/world/environment/V_Character.h"
-#include "tests/view/world/support/FakeHandShown.h"
 #include "view/world/ui/IUI_HandWidget.h"
 
 #ifndef GAME_SOURCE_DIR

@@ -23,9 +23,9 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "model/state/environment/BM_EnvObject_Prod.h"
+#include "tests/view/world/support/FakeHandShown.h"
 #include "view/world/environment/IV_VisualController.h"
 #include "view/world/ui/IUI_EnvObjProdHUD.h"
-#include "tests/view/world/support/FakeHandShown.h"
 #include "view/world/ui/IUI_HandWidget.h"
 #include "view/world/ui/IUI_Notifications.h"
 
