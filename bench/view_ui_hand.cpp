@@ -12,8 +12,8 @@
 // A steady frame: the hand shown with its order while the oven counts a
 // dish down; allocations are counted per frame.
 #include <filesystem>
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -158,8 +158,7 @@ struct HandRun {
 };
 
 void Report(benchmark::State& state, size_t allocations, const char* name) {
-  state.counters[name] =
-      static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.counters[name] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
 void BM_HandSlotChange_Floor(benchmark::State& state) {

@@ -15,6 +15,7 @@
 #include "simulation/level/IV_Character.h"
 #include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/ui/cooking/UI_HandWidget.h"
+#include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject_Phone.h"
 #include "view/world/ui/IUI_Manager.h"
@@ -126,8 +127,8 @@ void UI_HandUnknownRecipeWidget::InitialPrepare() {
 
 void UI_HandUnknownRecipeWidget::MountData(const std::string& resultTokenTypeId) {
   const auto* accessor = CoreGameImpl::ClientConfigsAccessor::Instance();
-  const auto* view = accessor != nullptr ? accessor->TokensData().TryFind(resultTokenTypeId)
-                                         : nullptr;
+  const auto* view =
+      accessor != nullptr ? accessor->TokensData().TryFind(resultTokenTypeId) : nullptr;
   if (view != nullptr) {
     if (Engine::Image* icon = dishIcon.Get())
       icon->SetSpriteName(UI_CommonIconsStorage::GetSprite(view->iconsdata().small_icon()).Path());

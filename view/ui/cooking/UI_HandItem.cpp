@@ -19,6 +19,7 @@
 #include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/ui/framework/UI_Style.h"
 #include "view/ui/framework/UI_StylesStorage.h"
+#include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject_Prod.h"
 #include "view/world/environment/V_EnvObject_SpiceStorage.h"

@@ -39,6 +39,7 @@
 #include "simulation/level/BM_LevelManager.h"
 #include "view/ui/framework/UI_StylesStorage.h"
 #include "view/ui/shell/UI_Manager.h"
+#include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject_Prod.h"
 #include "view/world/ui/IUI_Notifications.h"

@@ -20,6 +20,8 @@
 #include "model/inventory/BM_InvTokenPackage.h"
 #include "model/inventory/BM_Inventory.h"
 #include "model/state/BM_Productions.h"
+#include "model/state/environment/BM_EnvObject_Prod.h"
+#include "model/state/environment/BM_Environments.h"
 #include "model/subtasks/BM_SubTask_Order.h"
 #include "model/tasks/BM_CombinedTaskGroupEntry.h"
 #include "model/tasks/BM_Task.h"
@@ -46,6 +48,9 @@ using ::testing::ElementsAre;
 using Task = UI_HandWidget::Task;
 
 constexpr uint32_t kSlots = 5;
+constexpr uint32_t kFloor = 10;
+constexpr uint32_t kDoughBox = 4;
+constexpr uint32_t kOven = 5;
 constexpr const char* kHandPath = "Prefabs/UI/ScreenWidgets/UI_ScreenWidget_Hand";
 
 std::filesystem::path ContentRoot() {
@@ -83,6 +88,38 @@ class UI_HandWidgetTest : public ModelTest::ModelFixture {
     prefabs.mutable_prefabs_global()->set_prefab_hand_content_item("Prefabs/UI/Hand/UI_HandItem");
     configs.prefabs = prefabs;
     SimTestTask(7, "pizza");
+    config_game::EnvGridType floor;
+    floor.set_grouptype(config_game::EnvGridGroupType_Floor);
+    floor.set_sizex(5);
+    floor.set_sizey(4);
+    configs.grids.emplace_back("floor", floor);
+    auto& doughBox = configs.AddEnvObject("dough_box");
+    doughBox.set_sizex(1);
+    doughBox.set_sizey(1);
+    doughBox.mutable_prod()->set_storedtokentypeid("dough");
+    auto& oven = configs.AddEnvObject("oven");
+    oven.set_sizex(1);
+    oven.set_sizey(1);
+    oven.mutable_prod()->set_storedtokentypeid("bake");
+    oven.mutable_prod()->set_maxcookingslotcount(1);
+    oven.mutable_prod()->set_defaultcookingslotcount(1);
+    auto* grid = doc.mutable_environments()->add_grids();
+    grid->set_gridinvid(kFloor);
+    grid->set_gridtypeid("floor");
+    Place("dough_box", kDoughBox, 0);
+    Place("oven", kOven, 1);
+  }
+
+  void Place(const std::string& type, uint32_t id, uint32_t slots) {
+    auto* object = doc.mutable_environments()->add_placedobjects();
+    object->set_envobjtypeid(type);
+    object->set_envobjinvid(id);
+    object->set_parentgridinvid(kFloor);
+    object->set_cookingslotcount(slots);
+  }
+  GameModels::BM_EnvObject_Prod& Prod(uint32_t id) {
+    return dynamic_cast<GameModels::BM_EnvObject_Prod&>(
+        *Root().EnvironmentsModel().ObjectsAll().Elements().at(id));
   }
 
   void Ingredient(const char* id, config_game::TokenGroupID group) {
@@ -329,6 +366,32 @@ TEST_F(UI_HandWidgetTest, TheChangeEventComesWithShowingHidingTheRecipeAndTheSlo
   EXPECT_FALSE(widget.IsWidgetActive());
   EXPECT_THAT(journal, ElementsAre("hud 4 show", "hud 3 show", "hud 23 show", "hud 2 show"));
   EXPECT_THAT(Requests(), ElementsAre("RemoveItemFromHandRequest"));
+}
+
+TEST_F(UI_HandWidgetTest, UsingAnApplianceSendsTheUseOnlyWhenTheHandTakesItsToken) {
+  UI_HandWidget& widget = Start();
+  Requests();
+  std::vector<bool> answers;
+  const auto done = [&answers](bool ok) { answers.push_back(ok); };
+  // No order in hand: refused with its message, nothing sent, no answer.
+  journal.clear();
+  widget.TryUseProduction(Prod(kDoughBox), true, true, done);
+  EXPECT_THAT(journal, ElementsAre(Note("notification_msg_havent_active_order")));
+  EXPECT_THAT(Requests(), ElementsAre());
+  TakeOrder();
+  Requests();
+  journal.clear();
+  widget.TryUseProduction(Prod(kOven), true, true, done);  // not in a margherita
+  EXPECT_THAT(journal, ElementsAre(Note("notification_msg_bad_choice_for_recipe")));
+  EXPECT_THAT(Requests(), ElementsAre());
+  widget.TryUseProduction(Prod(kDoughBox), true, true, done);
+  auto request = PopRequest();
+  ASSERT_NE(request, nullptr);
+  const auto* use = As<tavrel::UseEnvObjRequest>(request);
+  ASSERT_NE(use, nullptr);
+  EXPECT_EQ(use->envobjinvid(), kDoughBox);
+  EXPECT_FALSE(use->has_base());
+  EXPECT_TRUE(answers.empty()) << "the answer comes with the request's completion";
 }
 
 TEST_F(UI_HandWidgetTest, TheBackKeyEmptiesTheHand) {
