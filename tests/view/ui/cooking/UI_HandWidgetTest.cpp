@@ -29,6 +29,7 @@
 #include "shell/localization/LocalizationManager.h"
 #include "tests/model/support/ModelFixture.h"
 #include "tests/model/support/ModelTestSupport.h"
+#include "tests/view/world/support/FakeObjectKindParts.h"
 #include "tests/view/world/support/RecordingNotifications.h"
 #include "tests/view/world/support/RecordingWorldUiManager.h"
 #include "view/ui/UiComponents.h"
@@ -392,6 +393,28 @@ TEST_F(UI_HandWidgetTest, UsingAnApplianceSendsTheUseOnlyWhenTheHandTakesItsToke
   EXPECT_EQ(use->envobjinvid(), kDoughBox);
   EXPECT_FALSE(use->has_base());
   EXPECT_TRUE(answers.empty()) << "the answer comes with the request's completion";
+}
+
+TEST_F(UI_HandWidgetTest, ASpiceNothingSuppliesSendsTheTapToTheMainScreenAndTheSpicesTip) {
+  SimTestTask(9, "spicy");  // dough, pepper
+  ObjectKindsTest::ScopedFakeJournal fakeJournal(journal);
+  ObjectKindsTest::FakeTipsWidget tips;
+  UI_HandWidget& widget = Start();
+  ui->widgets[static_cast<int>(eWidgetType::Tips)] = &tips;
+  Requests();
+  TakeOrder(9);
+  EXPECT_THAT(widget.GetSpicesForBuy(), ElementsAre("pepper"));
+  // Sorted recipe: dough 0, pepper 1; no spice storage is placed.
+  UI_HandItem& pepper = *widget.ItemsView()[1];
+  ASSERT_EQ(Show(pepper), "pepper:empty:1:-1");
+  EXPECT_TRUE(pepper.IsSpecial());
+  EXPECT_FALSE(pepper.IsAvailable());
+  EXPECT_EQ(pepper.CurrentLockTagId(), "UI_Hand_Item_Locked_pepper");
+  journal.clear();
+  ui->journal.clear();
+  pepper.OnItemClick();
+  EXPECT_THAT(ui->journal, ::testing::Contains("show screen 0"));
+  EXPECT_THAT(journal, ElementsAre("tips:pepper:Cook"));
 }
 
 TEST_F(UI_HandWidgetTest, TheBackKeyEmptiesTheHand) {
