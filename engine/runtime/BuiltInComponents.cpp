@@ -33,6 +33,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Toggle.h"
@@ -66,6 +67,7 @@ void ComponentRegistry::AddBuiltIns(const AddFn& add) {
   add("Seeker", typeid(Seeker), FactoryOf<Seeker>());
   add("Image", typeid(Image), FactoryOf<Image>());
   add("RawImage", typeid(RawImage), FactoryOf<RawImage>());
+  add("SkeletonGraphic", typeid(SkeletonGraphic), FactoryOf<SkeletonGraphic>());
   add("Button", typeid(Button), FactoryOf<Button>());
   add("Toggle", typeid(Toggle), FactoryOf<Toggle>());
   add("ToggleGroup", typeid(ToggleGroup), FactoryOf<ToggleGroup>());

@@ -26,6 +26,7 @@
 #include "view/ui/controls/UI_RewardWidget.h"
 #include "view/ui/controls/UI_SettingsBtnWidget.h"
 #include "view/ui/controls/UI_SimpleTokensRequirementsWidget.h"
+#include "view/ui/controls/UI_SkeletonGraphic.h"
 #include "view/ui/controls/UI_SpineFitter.h"
 #include "view/ui/controls/UI_SpineVisualController.h"
 #include "view/ui/controls/UI_StateButton.h"
@@ -34,6 +35,9 @@
 #include "view/ui/controls/UI_TextAnimation.h"
 #include "view/ui/controls/UI_Toggle.h"
 #include "view/ui/controls/UI_ValuableElement.h"
+#include "view/ui/cooking/UI_HandCompanions.h"
+#include "view/ui/cooking/UI_HandItem.h"
+#include "view/ui/cooking/UI_HandWidget.h"
 #include "view/ui/framework/UI_AnimationsChain.h"
 #include "view/ui/framework/UI_ContentFitters.h"
 #include "view/ui/framework/UI_ContentReadyChecker.h"
@@ -146,6 +150,11 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_HitTest>("UI_HitTest");
   Engine::ComponentRegistry::Register<UI_SpineVisualController>("UI_SpineVisualController");
   Engine::ComponentRegistry::Register<UI_SpineFitter>("UI_SpineFitter");
+  Engine::ComponentRegistry::Register<UI_SkeletonGraphic>("UI_SkeletonGraphic");
+  Engine::ComponentRegistry::Register<UI_HandItem>("UI_HandItem");
+  Engine::ComponentRegistry::Register<UI_HandWidget>("UI_HandWidget");
+  Engine::ComponentRegistry::Register<UI_HandCustomerWidget>("UI_HandCustomerWidget");
+  Engine::ComponentRegistry::Register<UI_HandUnknownRecipeWidget>("UI_HandUnknownRecipeWidget");
   Engine::ComponentRegistry::Register<UI_CutoutController>("UI_CutoutController");
   Engine::ComponentRegistry::Register<UI_AttentionMask>("UI_AttentionMask");
   Engine::ComponentRegistry::Register<UI_Toggle>("UI_Toggle");

@@ -30,6 +30,7 @@
 #include "shell/styles/SD_EnvObject.h"
 #include "simulation/level/IV_LogicUtils.h"
 #include "view/ui/controls/UI_CommonIconsStorage.h"
+#include "view/ui/hud/IUI_OpenCookingSlotWidget_Frame.h"
 #include "view/world/ui/IUI_HandWidget.h"
 #include "view/world/ui/IUI_Notifications.h"
 
@@ -112,8 +113,10 @@ size_t EnvProdCookingHud::OccupiedCount() const {
 }
 
 bool EnvProdCookingHud::IsHandActiveAndRequiresProd() const {
+  if (!handWatch.IsOpen())
+    return false;
   IUI_HandWidget* hand = IUI_HandWidget::FromUiManager();
-  if (hand == nullptr || !hand->IsWidgetActive())
+  if (hand == nullptr)
     return false;
   GameModels::BM_Recipe* recipe = hand->FixedRecipe();
   if (recipe == nullptr || !recipe->IsOpenedNow() || currentModelStaticData == nullptr)
@@ -138,6 +141,7 @@ void EnvProdCookingHud::MountModel(GameModels::BM_EnvObject_Prod& model,
                                         {this, [this](IUI_TapHandler*) { OnButtonClick(); }});
   autoHideTimeStamp->TimeComeEvent().AddListener(
       WeakCallbacks(), {this, [this](TimeStamp*) { ShowWidget(false); }}, false);
+  handWatch.Attach([this]() { OnHandChanged(); });
   lastHandState = IsHandActiveAndRequiresProd();
   model.CookingSlots().InstantRemoveEvent().AddListener(
       WeakCallbacks(), {this, [this](uint32_t slot) { OnCookingSlotsReleased(slot); }});
@@ -310,10 +314,15 @@ void EnvProdCookingHud::TryAddSlots() {
           eNotificationStyleType::Notification_Default);
     return;
   }
-  // The slot popup shows the appliance of the hand's current work.
-  if (IUI_Manager* ui = IUI_Manager::Instance())
-    if (IUI_ScreenWidget* popup = ui->GetWidgetFrame(eWidgetType::OpenCookingSlot))
-      popup->ShowWidget(true);
+  // The popup shows this appliance: it gets it before it starts showing.
+  IUI_Manager* ui = IUI_Manager::Instance();
+  IUI_ScreenWidget* popup =
+      ui != nullptr ? ui->GetWidgetFrame(eWidgetType::OpenCookingSlot) : nullptr;
+  auto* slotPopup = dynamic_cast<IUI_OpenCookingSlotWidget_Frame*>(popup);
+  if (slotPopup == nullptr)
+    return;
+  slotPopup->MountData(*model);
+  popup->ShowWidget(true);
 }
 
 void EnvProdCookingHud::RefreshSlotsView() {
@@ -375,8 +384,7 @@ void EnvProdCookingHud::ShowCookingItems(const IUI_EnvObjProdHUD::CookingItemMat
   }
 }
 
-void EnvProdCookingHud::OnUpdate() {
-  UI_Widget::OnUpdate();
+void EnvProdCookingHud::OnHandChanged() {
   if (currentModel.Target() == nullptr)
     return;
   const bool hand = IsHandActiveAndRequiresProd();
@@ -400,6 +408,7 @@ void EnvProdCookingHud::OnStartHiding(bool isInstant) {
 void EnvProdCookingHud::ClearBeforeDespawn() {
   UI_Widget::ClearBeforeDespawn();
   cooldownCallbacks.Clear();
+  handWatch.Detach();
   autoHideTimeStamp->Dispose();
 }
 

@@ -15,12 +15,15 @@
 //   any and opened, uses the appliance's token), a slot is occupied, or the
 //   cooldown runs; hidden otherwise. Once nothing of these holds it hides
 //   itself autohideDelaySeconds (server time) after it was shown.
-// - The hand widget has no events of its own: its state is looked at every
-//   tick and a change runs the refreshes.
+// - The hand is followed through its change event (shown or hidden, fixed
+//   recipe, slots): when the hand test changes, the refreshes run. Nothing
+//   looks at the hand each frame.
 // - The main button: during a cooldown it reveals the skip button for
 //   skipButtonStayTime; otherwise it calls the fallback.
 // - TryAddSlots: the "cooking_hud_max_slots_text_notification" toast when
-//   every configured slot is bought; otherwise the OpenCookingSlot popup.
+//   every configured slot is bought; otherwise the OpenCookingSlot popup,
+//   mounted with the appliance before it shows (a popup frame that takes no
+//   appliance is not shown).
 // Main thread only.
 #include <optional>
 #include <string_view>
@@ -41,6 +44,7 @@
 #include "view/ui/controls/UI_ProgressViews.h"
 #include "view/ui/framework/UI_Widget.h"
 #include "view/ui/hud/EnvProdCookingItemHud.h"
+#include "view/ui/hud/UI_HandStateWatch.h"
 #include "view/world/ui/IUI_EnvObjProdHUD.h"
 
 namespace config_game {
@@ -96,7 +100,6 @@ class EnvProdCookingHud : public UI_Widget {
  protected:
   void OnStartShowing(bool isInstant) override;
   void OnStartHiding(bool isInstant) override;
-  void OnUpdate() override;
   void ClearBeforeDespawn() override;
 
  private:
@@ -110,6 +113,7 @@ class EnvProdCookingHud : public UI_Widget {
   void OnCookingSlotsReleased(uint32_t slotIndex);
   void OnCooldownRunning(bool running);
   void AfterSlotsChange();
+  void OnHandChanged();
   bool IsCooldownRunning() const;
   size_t OccupiedCount() const;
 
@@ -120,6 +124,7 @@ class EnvProdCookingHud : public UI_Widget {
   WeakEventArgs1<bool> onSkipCooldownResponse;
   WeakCallbacksStorage cooldownCallbacks;
   bool lastHandState = false;
+  mutable UI_HandStateWatch handWatch;
 };
 
 }  // namespace CoreGame

@@ -316,7 +316,7 @@ bool UI_CharacterHUD::IsReadyToTap() {
   if (UI_InteractionElement* bubble = currentAvailableInteraction.Get())
     if (bubble->IsReadyToTap())
       return true;
-  if (IUI_Manager* ui = IUI_Manager::Instance(); ui != nullptr && ui->IsHandOpen())
+  if (handWatch.IsOpen())
     return false;
   V_Character* character = owner.Target();
   BM_CharacterInteractionObject* interaction =

@@ -20,9 +20,9 @@
 //   there, it is ready to tap and scene-overlay input is on" (on when the
 //   scene has no lobby game control).
 // - IsReadyToTap: the bubble's readiness; else false while the hand widget
-//   is open; else whether the character's current action carries a tip.
-//   OnTap plays clickAudioType and starts the bubble's interaction when it
-//   is ready (no latch, no click animation).
+//   is open (followed through the hand's change event); else whether the character's current action
+//   carries a tip. OnTap plays clickAudioType and starts the bubble's interaction when it is ready
+//   (no latch, no click animation).
 // - ShowMessage(id, seconds): the AI message record's icon and localised
 //   text; an unknown id shows nothing.
 // A template that arrives for a HUD that is gone, or for a request that was
@@ -41,6 +41,7 @@
 #include "core/properties/EventedProperty.h"
 #include "shell/resources/ResourceManager.h"
 #include "view/ui/framework/UI_Behaviour.h"
+#include "view/ui/hud/UI_HandStateWatch.h"
 #include "view/ui/hud/UI_InteractionElement.h"
 #include "view/ui/hud/UI_MessageElement.h"
 #include "view/world/environment/V_Character.h"
@@ -118,6 +119,7 @@ class UI_CharacterHUD : public UI_Behaviour, public IUI_CharacterHUD {
   bool IsSceneOverlayControlEnabled() const;
 
   Engine::Ref<UI_InteractionElement> currentAvailableInteraction;
+  UI_HandStateWatch handWatch;
   CoreGameImpl::ResourceManager::Handle<Engine::SceneObject> loader;
   bool loading = false;
   // Each request gets a number; a template that arrives for an older one is

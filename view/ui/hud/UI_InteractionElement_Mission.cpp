@@ -12,7 +12,6 @@
 #include "model/subtasks/BM_SubTask_Order.h"
 #include "model/tasks/BM_Task.h"
 #include "view/ui/controls/UI_CommonIconsStorage.h"
-#include "view/world/ui/IUI_HandWidget.h"
 #include "view/world/ui/IUI_Manager.h"
 
 namespace CoreGame {
@@ -58,6 +57,7 @@ void UI_InteractionElement_Mission::Init(Task& task,
         false);
   if (GameModels::BM_InvTokenPackage* package = TokenPackage())
     package->CookingUpdated().AddListener(modelCallbacks, {this, [this]() { UpdateStateView(); }});
+  handWatch.Attach([this]() { UpdateStateView(); });
   SetBackgroundSprite(UI_CommonIconsStorage::GetCustomerOrderBackground());
   if (Engine::RectTransform* rect = GetSceneObject().GetRectTransform())
     rect->SetSizeDelta({cDefaultSize, cDefaultSize});
@@ -90,7 +90,7 @@ bool UI_InteractionElement_Mission::IsReadyToInteract() {
     return false;
   if (task->IsAnyPortionCooked())
     return true;
-  if (IUI_Manager* ui = IUI_Manager::Instance(); ui != nullptr && ui->IsHandOpen())
+  if (handWatch.IsOpen())
     return false;
   return task->TryFindAnyNotCompletelyCookedPortion() != nullptr;
 }

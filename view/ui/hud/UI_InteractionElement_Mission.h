@@ -11,6 +11,7 @@
 // hand widget closed, a portion left to cook. A tap serves the cooked dish.
 // Main thread only.
 #include "core/events/WeakRef.h"
+#include "view/ui/hud/UI_HandStateWatch.h"
 #include "view/ui/hud/UI_InteractionElement.h"
 
 namespace GameModels::Base::Tasks {
@@ -38,6 +39,7 @@ class UI_InteractionElement_Mission : public UI_InteractionElement {
  private:
   WeakRef<Task> taskModel;
   WeakCallbacksStorage modelCallbacks;
+  UI_HandStateWatch handWatch;
   bool isSpecial = false;
 };
 

@@ -34,11 +34,6 @@ namespace {
 
 using Icons = UI_CommonIconsStorage;
 
-bool IsHandActive() {
-  IUI_Manager* ui = IUI_Manager::Instance();
-  return ui != nullptr && ui->IsHandOpen();
-}
-
 GameModels::BM_InvTokenPackage* TokenPackage() {
   if (GameModels::GameModelsRoot::WasDestroyed())
     return nullptr;
@@ -189,7 +184,7 @@ bool UI_InteractionElement_Order::IsReadyToInteract() {
     return false;
   if (task->IsAnyPortionCooked())
     return true;
-  if (IsHandActive())
+  if (handWatch.IsOpen())
     return false;
   return task->TryFindAnyNotCompletelyCookedPortion() != nullptr || task->IsAnyPortionInCooking();
 }
@@ -204,7 +199,7 @@ void UI_InteractionElement_Order::StartInteract() {
       package->CompleteCooking(*cooked);
     return;
   }
-  if (IsHandActive())
+  if (handWatch.IsOpen())
     return;
   if (task->TryFindAnyNotCompletelyCookedPortion() != nullptr) {
     OpenOrderScreen();
@@ -246,6 +241,7 @@ void UI_InteractionElement_Order::ClearBeforeDespawn() {
   SetReadyTags(false);
   ReleasePointer();
   SetCount(0);
+  handWatch.Detach();
 }
 
 }  // namespace CoreGame

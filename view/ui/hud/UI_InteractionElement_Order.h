@@ -27,6 +27,7 @@
 #include <string_view>
 
 #include "core/events/WeakRef.h"
+#include "view/ui/hud/UI_HandStateWatch.h"
 #include "view/ui/hud/UI_InteractionElement.h"
 
 namespace GameModels::Base::Tasks {
@@ -75,6 +76,7 @@ class UI_InteractionElement_Order : public UI_InteractionElement {
   void ReleasePointer();
 
   WeakRef<Task> taskModel;
+  UI_HandStateWatch handWatch;
   std::string ownerName;
   bool isSpecial = false;
   bool isReadyView = false;

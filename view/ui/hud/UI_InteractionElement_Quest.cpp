@@ -3,7 +3,6 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "view/ui/controls/UI_CommonIconsStorage.h"
-#include "view/world/ui/IUI_HandWidget.h"
 
 namespace CoreGame {
 
@@ -17,8 +16,8 @@ void UI_InteractionElement_Quest::InitialPrepare() {
 }
 
 bool UI_InteractionElement_Quest::IsReadyToInteract() {
-  const IUI_HandWidget* hand = IUI_HandWidget::FromUiManager();
-  return hand != nullptr && !hand->IsWidgetActive();
+  const bool open = handWatch.IsOpen();
+  return handWatch.IsAttached() && !open;
 }
 
 void UI_InteractionElement_Quest::StartInteract() {

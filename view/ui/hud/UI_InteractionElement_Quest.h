@@ -4,6 +4,7 @@
 // background, the talk icon centred on it), is ready while the hand widget
 // is there and closed, and its interaction raises CompleteEvent (the owner
 // starts the conversation). Main thread only.
+#include "view/ui/hud/UI_HandStateWatch.h"
 #include "view/ui/hud/UI_InteractionElement.h"
 
 namespace CoreGame {
@@ -17,6 +18,9 @@ class UI_InteractionElement_Quest : public UI_InteractionElement {
 
  protected:
   void InitialPrepare() override;
+
+ private:
+  UI_HandStateWatch handWatch;
 };
 
 }  // namespace CoreGame

@@ -20,7 +20,6 @@
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/world/environment/V_EnvEditorSession.h"
 #include "view/world/ui/IUI_EnvironmentEditorScreen.h"
-#include "view/world/ui/IUI_HandWidget.h"
 
 namespace CoreGame {
 
@@ -78,16 +77,13 @@ IUI_Screen* UI_Manager::GetScreenFrame(eScreenType screenType) {
 
 bool UI_Manager::IsWidgetActive(eWidgetType widgetType) {
   UI_ScreenWidget* widget = GetScreenWidget(widgetType);
-  if (widget == nullptr || !widget->IsActive().Value())
-    return false;
-  return widgetType != eWidgetType::Hand || IUI_Manager::IsHandOpen();
+  return widget != nullptr && widget->IsActive().Value();
 }
 
 bool UI_Manager::IsHandOpen() {
   // The cook's hand is open only as its own frame says: a shown hand widget
-  // without that frame (a bare template) never holds the hand open, and
-  // would otherwise refuse every long press on the main screen.
-  return IsWidgetActive(eWidgetType::Hand);
+  // without that frame never holds the hand open.
+  return IUI_Manager::IsHandOpen();
 }
 
 void UI_Manager::ClearBeforeDestroy() {

@@ -11,11 +11,15 @@
 // - IsWidgetActive: whether the widget is shown.
 // - FixedRecipe: the recipe the hand works on, null when it has none.
 // - GetSpicesForBuy: the spices of that recipe the player has to buy.
+// - ChangedEvent: raised when the hand shows or hides, when its fixed recipe
+//   changes and when a slot of the hand changes. Views that follow the hand
+//   listen to it and read the hand then; nothing polls it each frame.
 // Main thread only.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/events/IWeakEvent.h"
 #include "view/world/ui/IUI_Manager.h"
 
 namespace GameModels {
@@ -29,6 +33,7 @@ class IUI_HandWidget {
   virtual bool IsWidgetActive() const = 0;
   virtual GameModels::BM_Recipe* FixedRecipe() = 0;
   virtual std::vector<std::string> GetSpicesForBuy() = 0;
+  virtual CoreGame::IWeakEventArgs0& ChangedEvent() = 0;
 
   // The hand of the installed UI manager, or null (no manager, no frame, or
   // a frame that is not a hand).

@@ -21,6 +21,7 @@
 #include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/ui/controls/UI_PurchaseStateButton.h"
 #include "view/ui/controls/UI_SettingsBtnWidget.h"
+#include "view/ui/cooking/UI_HandItem.h"
 #include "view/ui/framework/UI_StylesStorage.h"
 #include "view/ui/shell/UI_MainMenuWidget.h"
 #include "view/ui/shell/UI_Manager.h"
@@ -148,6 +149,14 @@ TEST_F(UiContentTest, FilledScreenTemplatesBindTheirParts) {
     EXPECT_NE(field->Get(), nullptr);
   EXPECT_NE(menu->flowLevelText.Get(), nullptr);
   EXPECT_NE(menu->flowStageText.Get(), nullptr);
+
+  Engine::SceneObject& itemObject = make("Prefabs/UI/Hand/UI_HandItem");
+  auto* item = itemObject.GetComponent<UI_HandItem>();
+  ASSERT_NE(item, nullptr);
+  EXPECT_NE(item->button.Get(), nullptr);
+  EXPECT_NE(item->icon.Get(), nullptr);
+  EXPECT_NE(item->frame.Get(), nullptr);
+  EXPECT_FALSE(item->IsActive().Value()) << "a view shows once it holds a token";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "tests/view/world/support/RecordingWorldUiManager.h"
 #include "view/ui/hud/EnvProdCookingHud.h"
 #include "view/ui/hud/IUI_HandProductionUse.h"
+#include "view/ui/hud/IUI_OpenCookingSlotWidget_Frame.h"
 #include "view/ui/hud/UI_EnvObjProdHUD.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/world/ui/IUI_HandWidget.h"
@@ -39,6 +40,7 @@ class UsingHand final : public CoreGame::IUI_ScreenWidget,
   bool IsWidgetActive() const override { return active; }
   GameModels::BM_Recipe* FixedRecipe() override { return nullptr; }
   std::vector<std::string> GetSpicesForBuy() override { return {}; }
+  CoreGame::IWeakEventArgs0& ChangedEvent() override { return active.Changed(); }
   void TryUseProduction(GameModels::BM_EnvObject_Prod&,
                         bool checkCooldown,
                         bool isShowErrorMessage,
@@ -47,15 +49,23 @@ class UsingHand final : public CoreGame::IUI_ScreenWidget,
                    (isShowErrorMessage ? " toasts" : ""));
     done(true);
   }
-  bool active = false;
+  WorldViewTest::FakeHandShown active;
   std::vector<std::string> uses;
 };
 
-// The slot popup's frame: its showings.
-class SlotPopup final : public CoreGame::IUI_ScreenWidget {
+// The slot popup's frame: its showings, and the appliance it held when it
+// was asked to show.
+class SlotPopup final : public CoreGame::IUI_ScreenWidget,
+                        public CoreGame::IUI_OpenCookingSlotWidget_Frame {
  public:
-  void ShowWidget(bool show) override { shown += show ? 1 : 0; }
+  void MountData(GameModels::BM_EnvObject_Prod& model) override { mounted = &model; }
+  void ShowWidget(bool show) override {
+    shown += show ? 1 : 0;
+    shownWith = mounted;
+  }
   int shown = 0;
+  GameModels::BM_EnvObject_Prod* mounted = nullptr;
+  GameModels::BM_EnvObject_Prod* shownWith = nullptr;
 };
 
 class EnvProdCookingHudTest : public EnvViewTest::EnvViewFixture {
@@ -268,6 +278,7 @@ TEST_F(EnvProdCookingHudTest, ATapOnTheShownHudBuysASlotUntilEveryConfiguredSlot
   ASSERT_TRUE(AddShown(cooking));
   hud.OnTap();  // hits the add-slot button: one slot is left to buy
   EXPECT_EQ(popup.shown, 1);
+  EXPECT_EQ(popup.shownWith, &Prod(kOven));  // mounted before it showed
   EXPECT_TRUE(hand.uses.empty());
 
   doc.mutable_environments()->mutable_placedobjects(0)->set_cookingslotcount(4);

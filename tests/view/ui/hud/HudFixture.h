@@ -26,6 +26,7 @@
 #include "tests/model/support/ModelFixture.h"
 #include "tests/model/support/ModelTestSupport.h"
 #include "tests/simulation/support/LevelTasksFixture.h"
+#include "tests/view/world/support/FakeHandShown.h"
 #include "tests/view/world/support/RecordingWorldUiManager.h"
 #include "view/ui/UiComponents.h"
 #include "view/ui/hud/UI_CharacterHUD.h"
@@ -53,7 +54,8 @@ class FakeHand final : public CoreGame::IUI_ScreenWidget, public IUI_HandWidget 
   bool IsWidgetActive() const override { return active; }
   GameModels::BM_Recipe* FixedRecipe() override { return nullptr; }
   std::vector<std::string> GetSpicesForBuy() override { return {}; }
-  bool active = false;
+  CoreGame::IWeakEventArgs0& ChangedEvent() override { return active.Changed(); }
+  WorldViewTest::FakeHandShown active;
 };
 
 class HudFixture : public ModelTest::ModelFixture {

@@ -140,10 +140,11 @@ TEST_F(UI_ScreensControllerTest, TheSeamsCurrentScreenFollowsEverySwitch) {
 TEST_F(UI_ScreensControllerTest, TheWorldViewSeesActiveWidgetsTheCanvasGroupAndTheEditorScreen) {
   IUI_Manager& seam = *IUI_Manager::Instance();
   ASSERT_EQ(&seam, manager);
-  // The bare hand widget is shown, but only a hand frame can say the
-  // cook's hand is open.
+  // The bare hand widget is shown and active like any widget, but only a
+  // hand frame can say the cook's hand is open.
   EXPECT_TRUE(controller->widgetTable[static_cast<size_t>(eWidgetType::Hand)]->IsActive().Value());
-  EXPECT_FALSE(seam.IsWidgetActive(eWidgetType::Hand));
+  EXPECT_TRUE(seam.IsWidgetActive(eWidgetType::Hand));
+  EXPECT_FALSE(seam.IsHandOpen());
   EXPECT_FALSE(seam.IsWidgetActive(eWidgetType::Cinematic));
   EXPECT_EQ(seam.UICanvasGroup(), nullptr);
   manager->uiCanvasGroup = &manager->GetSceneObject().AddComponent<Engine::CanvasGroup>();

@@ -23,6 +23,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "model/state/environment/BM_EnvObject_Prod.h"
+#include "tests/view/world/support/FakeHandShown.h"
 #include "view/world/environment/IV_VisualController.h"
 #include "view/world/ui/IUI_EnvObjProdHUD.h"
 #include "view/world/ui/IUI_HandWidget.h"
@@ -100,9 +101,10 @@ class FakeHandWidget final : public CoreGame::IUI_ScreenWidget, public IUI_HandW
     Record("hand.GetSpicesForBuy");
     return spicesForBuy;
   }
+  CoreGame::IWeakEventArgs0& ChangedEvent() override { return active.Changed(); }
 
   int32_t priority = 0;
-  bool active = false;
+  WorldViewTest::FakeHandShown active;
   GameModels::BM_Recipe* recipe = nullptr;
   std::vector<std::string> spicesForBuy;
 };

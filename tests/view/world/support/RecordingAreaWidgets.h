@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/WeakEvent.h"
 #include "engine/scene/Component.h"
 #include "model/state/environment/BM_EnvArea.h"
 #include "view/world/ui/IUI_BuyAreaWidget.h"
@@ -31,11 +32,16 @@ class FakeHandWidget final : public Engine::Component,
                              public IUI_HandWidget {
  public:
   ~FakeHandWidget() override { KillLifeToken(); }
-  void ShowWidget(bool show) override { GetSceneObject().SetActive(show); }
+  void ShowWidget(bool show) override {
+    GetSceneObject().SetActive(show);
+    changed.Invoke();
+  }
   bool IsWidgetActive() const override { return GetSceneObject().ActiveInHierarchy(); }
   int32_t GetProdTapPriority(const std::string&) override { return 0; }
   GameModels::BM_Recipe* FixedRecipe() override { return nullptr; }
   std::vector<std::string> GetSpicesForBuy() override { return {}; }
+  CoreGame::IWeakEventArgs0& ChangedEvent() override { return changed; }
+  CoreGame::WeakEventArgs0 changed;
 };
 
 }  // namespace WorldViewTest
