@@ -446,14 +446,10 @@ void UI_PointerNotification::OnClicked() {
 
 // ---- manager ---------------------------------------------------------------
 
-UI_Notifications::UI_Notifications() {
-  IUI_Notifications::SetInstance(this);
-}
+UI_Notifications::UI_Notifications() = default;
 
 UI_Notifications::~UI_Notifications() {
   MarkDestroyed();
-  if (IUI_Notifications::Instance() == this)
-    IUI_Notifications::SetInstance(nullptr);
 }
 
 void UI_Notifications::Describe(Engine::FieldVisitor& visitor) {

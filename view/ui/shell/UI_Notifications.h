@@ -207,10 +207,12 @@ class UI_TipNotification : public UI_Widget {
   Engine::TweenRef<Engine::Tween> tween;
 };
 
-class UI_Notifications : public SceneUiSingleton<UI_Notifications>, public IUI_Notifications {
+class UI_Notifications : public SceneUiSingleton<UI_Notifications, IUI_Notifications>,
+                         public IUI_Notifications {
  public:
   static constexpr uint32_t cNoFinishTime = 4294967295u;
-  using SceneUiSingleton<UI_Notifications>::Instance;
+  // One slot: the world view's seam records the scene singleton.
+  using SceneUiSingleton<UI_Notifications, IUI_Notifications>::Instance;
 
   UI_Notifications();
   ~UI_Notifications() override;
