@@ -67,16 +67,6 @@ void InstallEarlyTexts(const std::vector<std::pair<std::string, std::string>>& r
   Localization::LocalizationPackage::Current().SetCurrentLanguageCode("en");
 }
 
-// The alerts show their text ids as they stand: no table that a client test
-// earlier in the process loaded may translate them.
-struct NoTexts {
-  Localization::LocalizationPackage package;
-  NoTexts() { Localization::LocalizationPackage::SetCurrent(&package); }
-  ~NoTexts() { Localization::LocalizationPackage::SetCurrent(nullptr); }
-  NoTexts(const NoTexts&) = delete;
-  NoTexts& operator=(const NoTexts&) = delete;
-};
-
 // ---- Connect ------------------------------------------------------------------
 
 TEST(SubStateConnect, AnAlreadyStartedTransportIsNotStartedAgain) {
@@ -179,7 +169,6 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- PrepareResources -----------------------------------------------------------
 
 TEST(SubStatePrepareResources, TheAlertStaysUntilTheContentIsReadable) {
-  NoTexts noTexts;
   LobbyTestBed bed(LobbyTestBed::Options{.writeTestResource = false});
   bed.StartAndLoad();
   bed.Frame();

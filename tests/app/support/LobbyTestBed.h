@@ -25,6 +25,7 @@
 #include "engine/scene/SceneObject.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/config/GameConfigsAccessor.h"
+#include "shell/localization/LocalizationPackage.h"
 #include "shell/settings/AppSettings.h"
 #include "tests/app/support/FakeLobbyModel.h"
 #include "tests/app/support/LobbyTransport.h"
@@ -52,6 +53,19 @@ inline std::string LocalizationEntryBytes(int32_t crc, const std::string& csv) {
 }
 
 class LobbyTestBed {
+  // The bed's own texts, installed for its life: the alerts show their text
+  // ids as they stand, whatever table a client test earlier in the process
+  // loaded. Declared first, so it outlives everything that reads it.
+  struct OwnTexts {
+    Localization::LocalizationPackage package;
+    Localization::LocalizationPackage* previous = &Localization::LocalizationPackage::Current();
+    OwnTexts() { Localization::LocalizationPackage::SetCurrent(&package); }
+    ~OwnTexts() { Localization::LocalizationPackage::SetCurrent(previous); }
+    OwnTexts(const OwnTexts&) = delete;
+    OwnTexts& operator=(const OwnTexts&) = delete;
+  };
+  OwnTexts texts_;
+
  public:
   struct Options {
     bool writeConfigs = true;
