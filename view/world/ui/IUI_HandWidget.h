@@ -11,8 +11,12 @@
 // - IsWidgetActive: whether the widget is shown.
 // - FixedRecipe: the recipe the hand works on, null when it has none.
 // - GetSpicesForBuy: the spices of that recipe the player has to buy.
+// - Clear(updateView): forgets the hand's work and asks the model to empty
+//   the cook's hand; the emptying request, or null when there was nothing
+//   to empty. Redraws when updateView.
 // Main thread only.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +24,9 @@
 
 namespace GameModels {
 class BM_Recipe;
+}
+namespace CoreGame::Requests {
+class IRequest;
 }
 
 class IUI_HandWidget {
@@ -29,6 +36,7 @@ class IUI_HandWidget {
   virtual bool IsWidgetActive() const = 0;
   virtual GameModels::BM_Recipe* FixedRecipe() = 0;
   virtual std::vector<std::string> GetSpicesForBuy() = 0;
+  virtual std::shared_ptr<CoreGame::Requests::IRequest> Clear(bool updateView) = 0;
 
   // The hand of the installed UI manager, or null (no manager, no frame, or
   // a frame that is not a hand).

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/scene/Component.h"
 #include "model/state/environment/BM_EnvArea.h"
 #include "view/world/ui/IUI_BuyAreaWidget.h"
@@ -33,6 +35,10 @@ class FakeHandWidget final : public Engine::Component,
   ~FakeHandWidget() override { KillLifeToken(); }
   void ShowWidget(bool show) override { GetSceneObject().SetActive(show); }
   bool IsWidgetActive() const override { return GetSceneObject().ActiveInHierarchy(); }
+  std::shared_ptr<CoreGame::Requests::IRequest> Clear(bool) override {
+    ADD_FAILURE() << "unexpected hand Clear";
+    return nullptr;
+  }
   int32_t GetProdTapPriority(const std::string&) override { return 0; }
   GameModels::BM_Recipe* FixedRecipe() override { return nullptr; }
   std::vector<std::string> GetSpicesForBuy() override { return {}; }
