@@ -263,8 +263,7 @@ void UI_TipsWidget::LoadCharacter(const std::string& characterId) {
   }
   ClearLoadedCharacter();
   currentCharacterId = characterId;
-  Engine::SceneObject* holder =
-      characterHolder.Get() != nullptr ? &characterHolder.Get()->GetSceneObject() : nullptr;
+  Engine::SceneObject* holder = characterHolder.Get();
   CoreGameImpl::ResourceManager::Instance().LoadSync<Engine::SceneObject>(
       path, WeakCallbacks(),
       {this,
@@ -301,6 +300,11 @@ void UI_TipsWidget::ClearLoadedCharacter() {
 void UI_TipsWidget::SetActive(Engine::Component* part, bool on) {
   if (part != nullptr)
     part->GetSceneObject().SetActive(on);
+}
+
+void UI_TipsWidget::SetActive(Engine::SceneObject* part, bool on) {
+  if (part != nullptr)
+    part->SetActive(on);
 }
 
 void UI_TipsWidget::OnStartShowing(bool isInstant) {

@@ -83,7 +83,7 @@ class UI_TipsWidget final : public CoreGame::UI_Widget_Content {
   CoreGame::IUI_SkeletonGraphic* CharacterAnimation() const { return characterAnimation; }
   UI_TipsMessage* Message() const { return tipsMessage.Get(); }
 
-  Engine::Ref<Engine::RectTransform> characterHolder;
+  Engine::Ref<Engine::SceneObject> characterHolder;
   Engine::Ref<Engine::Image> screenFade;
   Engine::Ref<UI_TipsMessage> tipsMessage;
 
@@ -103,6 +103,7 @@ class UI_TipsWidget final : public CoreGame::UI_Widget_Content {
              Tips::UI_TipAction::Ptr cancelAction);
   void MountBeautyLevel(int32_t levelNumber, const std::string& characterId);
   void SetActive(Engine::Component* part, bool on);
+  void SetActive(Engine::SceneObject* part, bool on);
   bool Completed(const char* animation) const { return lastCompleted == animation; }
 
   std::string currentCharacterId;

@@ -39,6 +39,10 @@ class UsingHand final : public CoreGame::IUI_ScreenWidget,
   bool IsWidgetActive() const override { return active; }
   GameModels::BM_Recipe* FixedRecipe() override { return nullptr; }
   std::vector<std::string> GetSpicesForBuy() override { return {}; }
+  std::shared_ptr<CoreGame::Requests::IRequest> Clear(bool) override {
+    ADD_FAILURE() << "unexpected hand Clear";
+    return nullptr;
+  }
   void TryUseProduction(GameModels::BM_EnvObject_Prod&,
                         bool checkCooldown,
                         bool isShowErrorMessage,
