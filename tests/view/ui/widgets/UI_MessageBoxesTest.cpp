@@ -11,12 +11,17 @@
 #include "core/events/WeakCallbacksStorage.h"
 #include "model/commerce/BM_PriceList_InGame.h"
 #include "model/commerce/M_OperationsMediator.h"
+#include "model/state/BM_Root.h"
+#include "model/state/environment/BM_Environments.h"
+#include "model/state/environment/BM_EnvObject_Prod.h"
 #include "profiles/profiles.pb.h"
+#include "tavrel/tavrel.pb.h"
 #include "tests/view/ui/support/StrictCutsceneManager.h"
 #include "tests/view/ui/widgets/PopupFixture.h"
 #include "view/ui/shell/UI_OvenryScreen.h"
 #include "view/ui/widgets/UI_ExchangeTokensWidget_Frame.h"
 #include "view/ui/widgets/UI_MessageBoxWidget_Frame.h"
+#include "view/ui/widgets/UI_OpenCookingSlotWidget_Frame.h"
 #include "view/ui/widgets/UI_RateRequestWidget_Frame.h"
 #include "view/world/services/RateRequestManager.h"
 
@@ -147,6 +152,63 @@ TEST_F(UI_MessageBoxesTest, ABuyWithoutTheMoneyOpensTheExchangeAndTheBoxStays) {
   EXPECT_TRUE(journal.empty());
   EXPECT_TRUE(Box().IsActiveSelf().Value());
   EXPECT_TRUE(Widget(eWidgetType::ExchangeTokens).IsActiveSelf().Value());
+}
+
+// ---- the cooking-slot offer ----
+
+class UI_OpenCookingSlotTest : public PopupFixture {
+ protected:
+  UI_OpenCookingSlotTest() {
+    config_game::EnvObjType& oven = configs.AddEnvObject("oven");
+    oven.mutable_prod()->set_maxcookingslotcount(4);
+    oven.mutable_prod()->set_defaultcookingslotcount(1);
+    for (uint32_t gold : {100u, 200u, 300u}) {
+      auto* price = oven.mutable_prod()->add_cookingslotprices()->add_tokens();
+      price->set_tokentypeid("gold");
+      price->set_count(gold);
+    }
+    Load();
+    CreateModel();
+    pdata::PDataGameBase doc;
+    auto* object = doc.mutable_environments()->add_placedobjects();
+    object->set_envobjtypeid("oven");
+    object->set_envobjinvid(30);
+    object->set_cookingslotcount(2);
+    ModelTest::SetToken(doc, "gold", 1000);
+    ApplyAndFlush(doc);
+  }
+  GameModels::BM_EnvObject_Prod* Oven() {
+    const auto& all = Root().EnvironmentsModel().ObjectsAll().Elements();
+    const auto found = all.find(30u);
+    return found == all.end() ? nullptr
+                              : dynamic_cast<GameModels::BM_EnvObject_Prod*>(found->second.get());
+  }
+};
+
+TEST_F(UI_OpenCookingSlotTest, TheOfferShowsTheCountsAndItsBuySendsTheSlotRequest) {
+  BuildUi();
+  GameModels::BM_EnvObject_Prod* oven = Oven();
+  ASSERT_NE(oven, nullptr);
+  auto& frame = WidgetFrame<Client::View::UI::Widgets::Frames::UI_OpenCookingSlotWidget_Frame>(
+      eWidgetType::OpenCookingSlot);
+  // Mounted before it shows: the content that loads gets the station.
+  frame.MountData(*oven);
+  frame.ShowWidget(true);
+  Frame();
+  auto* content = frame.Content().Value();
+  ASSERT_NE(content, nullptr);
+  EXPECT_EQ(content->headerText.Get()->Text(), "open_cooking_slot_widget_header");
+  EXPECT_EQ(content->prevSlotsCountText.Get()->Text(), "2");
+  EXPECT_EQ(content->nextSlotsCountText.Get()->Text(), "3");
+  EXPECT_TRUE(Widget(eWidgetType::HUD_Top).IsActiveSelf().Value());
+  CoreGame::UI_BuyStateButton* ok = content->okButton.Get();
+  ASSERT_EQ(ok->CurrentBuyState(), CoreGame::eBuyButtonViewState::Normal);
+  ok->OnTap();
+  const auto* request = As<tavrel::OpenCookingSlotRequest>(PopRequest());
+  ASSERT_NE(request, nullptr);
+  EXPECT_EQ(request->envobjinvid(), 30u);
+  Frame();
+  EXPECT_FALSE(frame.IsActiveSelf().Value());
 }
 
 // ---- the rate request ----
