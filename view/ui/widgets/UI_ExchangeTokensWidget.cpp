@@ -31,7 +31,8 @@ CoreGame::ILog& Log() {
 
 void CloseExchangePopup() {
   if (CoreGame::IUI_Manager* ui = CoreGame::IUI_Manager::Instance())
-    if (CoreGame::IUI_ScreenWidget* frame = ui->GetWidgetFrame(CoreGame::eWidgetType::ExchangeTokens))
+    if (CoreGame::IUI_ScreenWidget* frame =
+            ui->GetWidgetFrame(CoreGame::eWidgetType::ExchangeTokens))
       frame->ShowWidget(false);
 }
 
@@ -347,11 +348,11 @@ void UI_ExchangeTokensWidget::ShowDefaultWidget(
   FitBackground(*view);
   CoreGame::WeakDelegateArgs0 started(modelWeakCallbacks,
                                       {this, [this] { EnableCloseButton(false); }});
-  CoreGame::WeakDelegateArgs0 completed(
-      modelWeakCallbacks, {this, [callback = std::move(exchangeCompletedCallback)] {
-                             if (callback)
-                               callback->TryInvoke();
-                           }});
+  CoreGame::WeakDelegateArgs0 completed(modelWeakCallbacks,
+                                        {this, [callback = std::move(exchangeCompletedCallback)] {
+                                           if (callback)
+                                             callback->TryInvoke();
+                                         }});
   view->MountData(*this, exchangePrices, std::move(started), std::move(completed));
 }
 

@@ -31,6 +31,8 @@
 #include <optional>
 #include <vector>
 
+#include "tavrel/tavrel.pb.h"
+
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/events/WeakDelegate.h"
 #include "core/events/WeakRef.h"
@@ -38,7 +40,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "model/commerce/BM_PriceMediator.h"
-#include "tavrel/tavrel.pb.h"
 #include "view/ui/controls/UI_Button.h"
 #include "view/ui/framework/UI_Widget.h"
 #include "view/ui/framework/UI_Widget_Content.h"

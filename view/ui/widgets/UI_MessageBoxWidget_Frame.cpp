@@ -52,8 +52,8 @@ void UI_MessageBoxWidget_Frame::MountDataImpl(
 void UI_MessageBoxWidget_Frame::UpdateLoadedContent() {
   if (UI_MessageBoxWidget* shown = Content().Value())
     shown->MountData(MessageLocalizedText, HeaderLocalizedText, OkButtonLocalizedText,
-                       BuyButtonLocalizedText, CancelButtonLocalizedText, PriceList, OperationData,
-                       CloseButtonCallback);
+                     BuyButtonLocalizedText, CancelButtonLocalizedText, PriceList, OperationData,
+                     CloseButtonCallback);
 }
 
 void UI_MessageBoxWidget_Frame::OnSpecificContentLoaded(UI_MessageBoxWidget* loaded) {

@@ -14,8 +14,8 @@
 // Main thread only.
 #include "engine/scene/Ref.h"
 #include "engine/ui/TextLabel.h"
-#include "view/ui/controls/UI_BuyStateButton.h"
 #include "view/ui/controls/UI_Button.h"
+#include "view/ui/controls/UI_BuyStateButton.h"
 #include "view/ui/framework/UI_Widget_Content.h"
 
 namespace GameModels {

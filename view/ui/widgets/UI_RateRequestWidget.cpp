@@ -47,12 +47,11 @@ void UI_RateRequestWidget::InitialPrepare() {
     if (star == nullptr)
       continue;
     const auto index = static_cast<int32_t>(i);
-    for (auto state : {CoreGame::eStateButtonViewState::Custom,
-                       CoreGame::eStateButtonViewState::Normal})
-      star->AddListener_OnClick(static_cast<int>(state), WeakCallbacks(),
-                                {this, [this, index](CoreGame::UI_Button*) {
-                                   SetRatingIndex(index);
-                                 }});
+    for (auto state :
+         {CoreGame::eStateButtonViewState::Custom, CoreGame::eStateButtonViewState::Normal})
+      star->AddListener_OnClick(
+          static_cast<int>(state), WeakCallbacks(),
+          {this, [this, index](CoreGame::UI_Button*) { SetRatingIndex(index); }});
   }
   const uint32_t rating = CoreGame::RateRequestManager::IsAlive()
                               ? CoreGame::RateRequestManager::Instance().DefaultRating()

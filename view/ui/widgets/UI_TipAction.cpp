@@ -41,10 +41,11 @@ void ShowScreenThen(CoreGame::WeakCallbacksStorage& storage,
   controller->ShowScreen(type, [held](CoreGame::UI_Screen* screen) { held.TryInvoke(screen); });
 }
 
-using ShopCall = void (CoreGame::IUI_ShopScreen_Frame::*)(const std::string&,
-                                                          CoreGame::IUI_ShopScreen_Frame::ShowedCallback,
-                                                          bool,
-                                                          bool);
+using ShopCall =
+    void (CoreGame::IUI_ShopScreen_Frame::*)(const std::string&,
+                                             CoreGame::IUI_ShopScreen_Frame::ShowedCallback,
+                                             bool,
+                                             bool);
 
 UI_TipAction::Ptr ShowLotInShop(CoreGame::WeakCallbacksStorage& storage,
                                 const std::string& lotTypeId,

@@ -13,9 +13,10 @@
 #include <optional>
 #include <string>
 
+#include "pdata/tasks_progress.pb.h"
+
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/events/WeakDelegate.h"
-#include "pdata/tasks_progress.pb.h"
 
 namespace Client::View::UI::Widgets::Tips {
 

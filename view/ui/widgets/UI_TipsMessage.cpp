@@ -79,8 +79,8 @@ void UI_TipsMessage::MountData_Impl(const std::string& objIconName,
   std::string description = LocalizationManager::GetText(descriptionTextId);
   if (!textInsertedParams.empty()) {
     std::vector<CoreGame::TextValue> args(textInsertedParams.begin(), textInsertedParams.end());
-    description = CoreGame::CompositeFormatter::Format(
-        description, std::span<const CoreGame::TextValue>(args));
+    description = CoreGame::CompositeFormatter::Format(description,
+                                                       std::span<const CoreGame::TextValue>(args));
   }
   if (Engine::TextLabel* label = descriptionLabel.Get())
     label->SetText(description);

@@ -5,6 +5,7 @@
 #include "client_view_data/view_data_env_objects.pb.h"
 #include "client_view_data/view_data_tokens.pb.h"
 #include "config_game/config_env_objects.pb.h"
+
 #include "core/components/BaseUtils.h"
 #include "core/logging/LogManager.h"
 #include "core/text/CompositeFormatter.h"
@@ -205,11 +206,11 @@ void UI_TipsWidget::ShowMessage_GetBeautyLevel(int32_t levelNumber,
 
 void UI_TipsWidget::MountBeautyLevel(int32_t levelNumber, const std::string& characterId) {
   std::string lot;
-  auto* shop = CoreGame::UI_Manager::IsAlive()
-                   ? dynamic_cast<CoreGame::IUI_ShopScreen_Frame*>(
-                         CoreGame::UI_Manager::Instance().GetScreenFrame(
-                             CoreGame::eScreenType::Shop))
-                   : nullptr;
+  auto* shop =
+      CoreGame::UI_Manager::IsAlive()
+          ? dynamic_cast<CoreGame::IUI_ShopScreen_Frame*>(
+                CoreGame::UI_Manager::Instance().GetScreenFrame(CoreGame::eScreenType::Shop))
+          : nullptr;
   if (shop != nullptr)
     lot = shop->FindLot_Available_MaxBeauty();
   else
@@ -255,7 +256,8 @@ void UI_TipsWidget::ShowMessage_Custom(const std::string& messageTextId,
 void UI_TipsWidget::LoadCharacter(const std::string& characterId) {
   if (characterId == currentCharacterId)
     return;
-  const std::string path = CoreGame::CompositeFormatter::Format(cCharacterPathFormat, {characterId});
+  const std::string path =
+      CoreGame::CompositeFormatter::Format(cCharacterPathFormat, {characterId});
   if (characterId.empty() || !Engine::Resources::IsSafePath(path)) {
     Log().Error(CoreGame::CompositeFormatter::Format(
         "Refused the tip character \"{0}\": its path leaves the content", {characterId}));

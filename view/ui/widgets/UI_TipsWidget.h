@@ -23,8 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Ref.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
 #include "view/ui/controls/IUI_SkeletonGraphic.h"
 #include "view/ui/framework/UI_Widget_Content.h"

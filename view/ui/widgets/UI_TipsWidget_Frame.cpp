@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "client_view_data/view_data_tasks.pb.h"
+
 #include "core/logging/LogManager.h"
 #include "model/inventory/BM_SimpleToken.h"
 #include "model/state/BM_Recipe.h"

@@ -7,10 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "tavrel/tavrel.pb.h"
+
 #include "model/commerce/BM_TradeLot.h"
 #include "model/commerce/BM_TradeLots.h"
 #include "model/state/BM_Root.h"
-#include "tavrel/tavrel.pb.h"
 #include "tests/view/ui/widgets/PopupFixture.h"
 #include "view/ui/widgets/UI_ExchangeTokensWidget_Frame.h"
 

@@ -8,14 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include "profiles/profiles.pb.h"
+#include "tavrel/tavrel.pb.h"
+
 #include "core/events/WeakCallbacksStorage.h"
 #include "model/commerce/BM_PriceList_InGame.h"
 #include "model/commerce/M_OperationsMediator.h"
 #include "model/state/BM_Root.h"
-#include "model/state/environment/BM_Environments.h"
 #include "model/state/environment/BM_EnvObject_Prod.h"
-#include "profiles/profiles.pb.h"
-#include "tavrel/tavrel.pb.h"
+#include "model/state/environment/BM_Environments.h"
 #include "tests/view/ui/support/StrictCutsceneManager.h"
 #include "tests/view/ui/widgets/PopupFixture.h"
 #include "view/ui/shell/UI_OvenryScreen.h"
@@ -42,9 +43,8 @@ class UI_MessageBoxesTest : public PopupFixture {
   }
 
   CoreGame::WeakDelegateArgs1<bool> Answer(const std::string& who) {
-    return {answers, [this, who](bool confirm) {
-              journal.push_back(who + (confirm ? ":true" : ":false"));
-            }};
+    return {answers,
+            [this, who](bool confirm) { journal.push_back(who + (confirm ? ":true" : ":false")); }};
   }
   UI_MessageBoxWidget_Frame& Box() {
     return WidgetFrame<UI_MessageBoxWidget_Frame>(eWidgetType::MessageBox);
@@ -105,11 +105,11 @@ TEST_F(UI_MessageBoxesTest, ButtonsFollowTheLabelsAndTheBackKeyAnswersNothing) {
     bool withOperation;
     bool okShown, cancelShown, buyShown;
   };
-  for (const Case& c : {Case{"only the close button", "", "", false, false, false, false, false},
-                        Case{"a purchase without a price", "", "no", false, true, false, true, false},
-                        Case{"a purchase without an operation", "", "no", true, false, false, true,
-                             false},
-                        Case{"a whole purchase", "", "no", true, true, false, true, true}}) {
+  for (const Case& c :
+       {Case{"only the close button", "", "", false, false, false, false, false},
+        Case{"a purchase without a price", "", "no", false, true, false, true, false},
+        Case{"a purchase without an operation", "", "no", true, false, false, true, false},
+        Case{"a whole purchase", "", "no", true, true, false, true, true}}) {
     SCOPED_TRACE(c.name);
     journal.clear();
     if (c.withPrice || c.withOperation)

@@ -92,13 +92,17 @@ TEST_F(UI_TipsWidgetTest, EachKindShowsItsTextsAndButtons) {
     std::vector<std::string> shown;
   };
   const std::vector<Case> cases{
-      {"visitors", [](auto& f) { f.ShowMessage_WaitForVisitors("Cook"); },
+      {"visitors",
+       [](auto& f) { f.ShowMessage_WaitForVisitors("Cook"); },
        {"c_tips_wait_for_customers_message", "-", "m_common_ok", "-"}},
-      {"seats", [](auto& f) { f.ShowMessage_GetSeatPlaces("Cook"); },
+      {"seats",
+       [](auto& f) { f.ShowMessage_GetSeatPlaces("Cook"); },
        {"c_tips_get_seat_places_message", "-", "c_tips_get_beauty_level_conf", "-"}},
-      {"no space and no lot", [](auto& f) { f.ShowMessage_DontHaveSpaceForObject("oven", "Cook"); },
+      {"no space and no lot",
+       [](auto& f) { f.ShowMessage_DontHaveSpaceForObject("oven", "Cook"); },
        {"c_tips_dont_have_space_default", "-", "m_common_ok", "-"}},
-      {"no topping and no lot", [](auto& f) { f.ShowMessage_DontHaveTopping("olive", "Cook"); },
+      {"no topping and no lot",
+       [](auto& f) { f.ShowMessage_DontHaveTopping("olive", "Cook"); },
        {"c_tips_dont_have_topping_default", "-", "m_common_ok", "-"}},
       {"spices without a storage",
        [](auto& f) { f.ShowMessage_DontHaveSpices({"pepper"}, "Cook"); },
@@ -141,13 +145,17 @@ TEST_F(UI_TipsWidgetTest, TheBackKeyRunsCancelWheneverTheTipHasOne) {
   };
   const std::vector<Case> cases{
       {"only OK: the back key confirms",
-       [this] { Tips().ShowMessage_Custom("m", Callback("ok"), "", "Cook"); }, {"ok"}},
+       [this] { Tips().ShowMessage_Custom("m", Callback("ok"), "", "Cook"); },
+       {"ok"}},
       {"a Cancel with a callback runs it alone",
-       [this] { Tips().ShowMessage_Custom("m", Callback("ok"), Callback("cancel"), "", "", "Cook"); },
+       [this] {
+         Tips().ShowMessage_Custom("m", Callback("ok"), Callback("cancel"), "", "", "Cook");
+       },
        {"cancel"}},
       // An Empty Cancel declines: the OK action must not run.
       {"an Empty Cancel only closes: the flow grade does not open",
-       [this] { Tips().ShowMessage_DontHaveSpices({"pepper"}, "Cook"); }, {}},
+       [this] { Tips().ShowMessage_DontHaveSpices({"pepper"}, "Cook"); },
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -197,18 +205,26 @@ TEST_F(UI_TipsWidgetTest, ActionsOpenTheirScreenAndActOnItsFrame) {
     CoreGame::eScreenType screen;
   };
   const std::vector<Case> cases{
-      {"decor", UI_TipAction::CreateAction_ShowLotInShop_Decor(storage, "vase_lot", ""),
-       {"shop.decor:vase_lot:glow"}, CoreGame::eScreenType::Shop},
-      {"furniture", UI_TipAction::CreateAction_ShowLotInShop_Furniture(storage, "table_lot", ""),
-       {"shop.furniture:table_lot:glow"}, CoreGame::eScreenType::Shop},
+      {"decor",
+       UI_TipAction::CreateAction_ShowLotInShop_Decor(storage, "vase_lot", ""),
+       {"shop.decor:vase_lot:glow"},
+       CoreGame::eScreenType::Shop},
+      {"furniture",
+       UI_TipAction::CreateAction_ShowLotInShop_Furniture(storage, "table_lot", ""),
+       {"shop.furniture:table_lot:glow"},
+       CoreGame::eScreenType::Shop},
       {"ingredients",
        UI_TipAction::CreateAction_ShowLotInShop_Ingredients(storage, "olive_lot", ""),
-       {"shop.ingredients:olive_lot:glow"}, CoreGame::eScreenType::Shop},
+       {"shop.ingredients:olive_lot:glow"},
+       CoreGame::eScreenType::Shop},
       {"flow grade",
        UI_TipAction::CreateAction_TryShowSubTaskInFlowGradeScreen(
            storage, pdata::SubTaskTypePlaceObjects, "logic_comm_phone", ""),
-       {"flow.subtask:2:logic_comm_phone"}, CoreGame::eScreenType::FlowGrade},
-      {"clear hand", UI_TipAction::CreateAction_ClearHand(storage, ""), {"hand.clear:view"},
+       {"flow.subtask:2:logic_comm_phone"},
+       CoreGame::eScreenType::FlowGrade},
+      {"clear hand",
+       UI_TipAction::CreateAction_ClearHand(storage, ""),
+       {"hand.clear:view"},
        CoreGame::eScreenType::Ovenry},
   };
   for (const Case& c : cases) {
