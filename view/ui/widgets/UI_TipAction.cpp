@@ -10,6 +10,7 @@
 #include "view/ui/shell/IUI_ShopScreen_Frame.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
+#include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject_Phone.h"
 #include "view/world/ui/IUI_HandWidget.h"

@@ -33,7 +33,7 @@ UI_TipsWidget_Frame::~UI_TipsWidget_Frame() {
   MarkDestroyed();
 }
 
-void UI_TipsWidget_Frame::Show(std::string kind, std::function<void(UI_TipsWidget&)> init) {
+void UI_TipsWidget_Frame::ShowTip(std::string kind, std::function<void(UI_TipsWidget&)> init) {
   currentTipsData = std::make_shared<const TipsData>(TipsData{std::move(kind), std::move(init)});
   UI_TipsWidget* shown = Content().Value();
   if (shown != nullptr && shown->IsReadyToControl().Value())
@@ -68,7 +68,7 @@ bool UI_TipsWidget_Frame::OnBackButton() {
 
 void UI_TipsWidget_Frame::ShowMessage_DontHaveSpaceForObject(const std::string& envObjTypeId,
                                                              const std::string& characterId) {
-  Show("DontHaveSpaceForObject", [envObjTypeId, characterId](UI_TipsWidget& c) {
+  ShowTip("DontHaveSpaceForObject", [envObjTypeId, characterId](UI_TipsWidget& c) {
     c.ShowMessage_DontHaveSpaceForObject(envObjTypeId, characterId);
   });
 }
@@ -76,21 +76,21 @@ void UI_TipsWidget_Frame::ShowMessage_DontHaveSpaceForObject(const std::string& 
 void UI_TipsWidget_Frame::ShowMessage_UnknownRecipe(const GameModels::BM_Recipe& recipe,
                                                     const std::string& characterId) {
   const uint32_t recipeTypeId = recipe.RecipeTypeId();
-  Show("UnknownRecipe", [recipeTypeId, characterId](UI_TipsWidget& c) {
+  ShowTip("UnknownRecipe", [recipeTypeId, characterId](UI_TipsWidget& c) {
     c.ShowMessage_UnknownRecipe(recipeTypeId, characterId);
   });
 }
 
 void UI_TipsWidget_Frame::ShowMessage_DontHaveSpices(const std::vector<std::string>& spicesTypeIds,
                                                      const std::string& characterId) {
-  Show("DontHaveSpices", [spicesTypeIds, characterId](UI_TipsWidget& c) {
+  ShowTip("DontHaveSpices", [spicesTypeIds, characterId](UI_TipsWidget& c) {
     c.ShowMessage_DontHaveSpices(spicesTypeIds, characterId);
   });
 }
 
 void UI_TipsWidget_Frame::ShowMessage_DontHaveTopping(const std::string& prodTypeId,
                                                       const std::string& characterId) {
-  Show("DontHaveTopping", [prodTypeId, characterId](UI_TipsWidget& c) {
+  ShowTip("DontHaveTopping", [prodTypeId, characterId](UI_TipsWidget& c) {
     c.ShowMessage_DontHaveTopping(prodTypeId, characterId);
   });
 }
@@ -99,31 +99,36 @@ void UI_TipsWidget_Frame::ShowMessage_DontHaveEnvObj_Ingredients(
     const std::string& envObjTypeId,
     const std::string& customDescription,
     const std::string& characterId) {
-  Show("DontHaveEnvObj_Ingredients",
-       [envObjTypeId, customDescription, characterId](UI_TipsWidget& c) {
-         c.ShowMessage_DontHaveEnvObj_Ingredients(envObjTypeId, customDescription, characterId);
-       });
+  ShowTip("DontHaveEnvObj_Ingredients",
+          [envObjTypeId, customDescription, characterId](UI_TipsWidget& c) {
+            c.ShowMessage_DontHaveEnvObj_Ingredients(envObjTypeId, customDescription, characterId);
+          });
 }
 
 void UI_TipsWidget_Frame::ShowMessage_WaitForTask(const GameModels::IBM_SubTask& subTaskModel,
                                                   const std::string& characterId) {
-  auto [description, confirm] = TipTexts(subTaskModel);
-  Show("WaitForTask", [description, confirm, characterId](UI_TipsWidget& c) {
+  const auto texts = TipTexts(subTaskModel);
+  const std::string description = texts.first;
+  const std::string confirm = texts.second;
+  ShowTip("WaitForTask", [description, confirm, characterId](UI_TipsWidget& c) {
     c.ShowMessage_WaitForTask(description, confirm, characterId);
   });
 }
 
 void UI_TipsWidget_Frame::ShowMessage_WaitForVisitors(const std::string& characterId) {
-  Show("WaitForVisitors",
-       [characterId](UI_TipsWidget& c) { c.ShowMessage_WaitForVisitors(characterId); });
+  ShowTip("WaitForVisitors",
+          [characterId](UI_TipsWidget& c) { c.ShowMessage_WaitForVisitors(characterId); });
 }
 
 void UI_TipsWidget_Frame::ShowMessage_WaitForTask_SpecificTokenTypeId(
     const std::string& tokenTypeId,
     const GameModels::IBM_SubTask& subTaskModel,
     const std::string& characterId) {
-  auto [description, confirm] = TipTexts(subTaskModel);
-  Show("SpecificTokenTypeId", [tokenTypeId, description, confirm, characterId](UI_TipsWidget& c) {
+  const auto texts = TipTexts(subTaskModel);
+  const std::string description = texts.first;
+  const std::string confirm = texts.second;
+  ShowTip("SpecificTokenTypeId", [tokenTypeId, description, confirm,
+                                  characterId](UI_TipsWidget& c) {
     c.ShowMessage_WaitForTask_SpecificTokenTypeId(tokenTypeId, description, confirm, characterId);
   });
 }
@@ -132,21 +137,21 @@ void UI_TipsWidget_Frame::ShowMessage_GetBeautyLevel(
     const GameModels::BM_SimpleToken& requiredLvlToken,
     const std::string& characterId) {
   const int32_t level = requiredLvlToken.GetNumValue(true);
-  Show("GetBeautyLevel", [level, characterId](UI_TipsWidget& c) {
+  ShowTip("GetBeautyLevel", [level, characterId](UI_TipsWidget& c) {
     c.ShowMessage_GetBeautyLevel(level, characterId);
   });
 }
 
 void UI_TipsWidget_Frame::ShowMessage_GetSeatPlaces(const std::string& characterId) {
-  Show("GetSeatPlaces",
-       [characterId](UI_TipsWidget& c) { c.ShowMessage_GetSeatPlaces(characterId); });
+  ShowTip("GetSeatPlaces",
+          [characterId](UI_TipsWidget& c) { c.ShowMessage_GetSeatPlaces(characterId); });
 }
 
 void UI_TipsWidget_Frame::ShowMessage_Custom(const std::string& messageTextId,
                                              CoreGame::WeakDelegateArgs0 callback,
                                              const std::string& buttonTextId,
                                              const std::string& characterId) {
-  Show("Custom1", [messageTextId, callback, buttonTextId, characterId](UI_TipsWidget& c) {
+  ShowTip("Custom1", [messageTextId, callback, buttonTextId, characterId](UI_TipsWidget& c) {
     c.ShowMessage_Custom(messageTextId, callback, buttonTextId, characterId);
   });
 }
@@ -157,8 +162,8 @@ void UI_TipsWidget_Frame::ShowMessage_Custom(const std::string& messageTextId,
                                              const std::string& okButtonTextId,
                                              const std::string& cancelButtonTextId,
                                              const std::string& characterId) {
-  Show("Custom2", [messageTextId, okCallback, cancelCallback, okButtonTextId, cancelButtonTextId,
-                   characterId](UI_TipsWidget& c) {
+  ShowTip("Custom2", [messageTextId, okCallback, cancelCallback, okButtonTextId, cancelButtonTextId,
+                      characterId](UI_TipsWidget& c) {
     c.ShowMessage_Custom(messageTextId, okCallback, cancelCallback, okButtonTextId,
                          cancelButtonTextId, characterId);
   });

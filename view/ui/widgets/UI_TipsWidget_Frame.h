@@ -69,7 +69,7 @@ class UI_TipsWidget_Frame final : public CoreGame::UI_ScreenWidget_Specific<UI_T
   void OnSpecificContentLoaded(UI_TipsWidget* loaded) override;
 
  private:
-  void Show(std::string kind, std::function<void(UI_TipsWidget&)> init);
+  void ShowTip(std::string kind, std::function<void(UI_TipsWidget&)> init);
   void Apply(UI_TipsWidget& content);
 
   std::shared_ptr<const TipsData> currentTipsData;
