@@ -12,6 +12,8 @@
 #include "model/commerce/BM_TradeLot.h"
 #include "model/commerce/BM_TradeLots.h"
 #include "model/state/BM_Root.h"
+#include "requests/Request.h"
+#include "requests/RequestResultCodes.h"
 #include "tests/view/ui/widgets/PopupFixture.h"
 #include "view/ui/widgets/UI_ExchangeTokensWidget_Frame.h"
 
@@ -128,6 +130,23 @@ TEST_F(UI_ExchangeTokensWidgetTest, TheDefaultViewBuildsOneRequestPerMountingAnd
   EXPECT_FALSE(view->confirmButton.Get()->IsEnabled().Value());
   EXPECT_FALSE(popup.closeButton.Get()->IsEnabled().Value());
   EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(UI_ExchangeTokensWidgetTest, OnlyASuccessfulExchangeCallsBackAndEitherWayThePopupCloses) {
+  BuildUi();
+  Wallet(50);
+  for (const bool success : {false, true}) {
+    SCOPED_TRACE(success ? "success" : "failure");
+    journal.clear();
+    UI_ExchangeTokensWidget& popup = Open({{Price("gold", 30), Price("gems", 9)}}, {});
+    popup.defaultWidget.Get()->OnConfirm();
+    const auto sent = PopRequest();
+    ASSERT_NE(sent, nullptr);
+    sent->Complete(success ? CoreGame::Requests::cResCodeSuccess : 500, nullptr);
+    Frame();
+    EXPECT_EQ(journal, success ? Journal{"exchanged"} : Journal{});
+    EXPECT_FALSE(Exchange().IsActiveSelf().Value());
+  }
 }
 
 TEST_F(UI_ExchangeTokensWidgetTest, TooFewGemsAtConfirmShowTheMissingGemsInstead) {
