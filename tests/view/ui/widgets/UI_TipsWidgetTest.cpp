@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/events/WeakCallbacksStorage.h"
+#include "core/logging/CapturingAppender.h"
 #include "tests/view/ui/widgets/PopupFixture.h"
 #include "view/ui/widgets/UI_TipsWidget_Frame.h"
 #include "view/world/ui/IUI_HandWidget.h"
@@ -39,6 +40,13 @@ class StrictHand final : public CoreGame::UI_ScreenWidget, public IUI_HandWidget
   static void Unexpected() { ADD_FAILURE() << "unexpected hand call"; }
   Journal* journal = nullptr;
 };
+
+std::vector<std::string> Texts(const CoreGame::ScopedLogCapture& log) {
+  std::vector<std::string> out;
+  for (const auto& event : log.Events())
+    out.push_back(event.Msg());
+  return out;
+}
 
 class UI_TipsWidgetTest : public PopupFixture {
  protected:
@@ -187,13 +195,34 @@ TEST_F(UI_TipsWidgetTest, TheCharacterLoadsOncePerIdAndNeverFromOutsideTheConten
 
   for (const char* unsafe : {"../../Scenes/UI", "/etc/passwd"}) {
     SCOPED_TRACE(unsafe);
+    CoreGame::ScopedLogCapture log("UI_TipsWidget");
     Engine::SceneObject* before = Content().CharacterObj();
     Tips().ShowMessage_GetSeatPlaces(unsafe);
     Frame();
     EXPECT_EQ(Content().CurrentCharacterId(), "Administrator");
     EXPECT_EQ(Content().CharacterObj(), before);
     EXPECT_EQ(Content().characterHolder.Get()->ChildCount(), 1u);
+    EXPECT_EQ(Texts(log),
+              (std::vector<std::string>{"Refused the tip character \"" + std::string(unsafe) +
+                                        "\": its path leaves the content"}));
   }
+}
+
+TEST_F(UI_TipsWidgetTest, AShopThatCannotShowLotsYetOpensBareWithOneLine) {
+  auto& bare = Scene().CreateObject("bare shop", Engine::TransformKind::Rect);
+  auto& screen = bare.AddComponent<CoreGame::UI_Screen>();
+  CoreGame::BaseUtils::TryInitialize(screen);
+  controller->screenTable[static_cast<size_t>(CoreGame::eScreenType::Shop)] = &screen;
+  screen.Init(CoreGame::eScreenType::Shop);
+  CoreGame::WeakCallbacksStorage storage;
+  CoreGame::ScopedLogCapture log("UI_TipAction");
+  UI_TipAction::CreateAction_ShowLotInShop_Decor(storage, "vase_lot", "")->Callback->Invoke();
+  Frame();
+  EXPECT_EQ(controller->CurrentScreen(), CoreGame::eScreenType::Shop);
+  EXPECT_EQ(Texts(log), (std::vector<std::string>{
+                            "The shop screen cannot show the lot vase_lot yet: it opens at "
+                            "its start"}));
+  EXPECT_TRUE(journal.empty());
 }
 
 TEST_F(UI_TipsWidgetTest, ActionsOpenTheirScreenAndActOnItsFrame) {
