@@ -12,6 +12,7 @@
 #include "tavrel/tavrel.pb.h"
 
 #include "core/events/WeakCallbacksStorage.h"
+#include "engine/platform/Application.h"
 #include "model/commerce/BM_PriceList_InGame.h"
 #include "model/commerce/M_OperationsMediator.h"
 #include "model/state/BM_Root.h"
@@ -79,6 +80,24 @@ TEST_F(UI_MessageBoxesTest, AnAnswerBoxShowsItsTextsAndOkAnswersTrueOnce) {
   Frame();
   EXPECT_EQ(journal, (Journal{"quit:true"}));
   EXPECT_FALSE(Box().IsActiveSelf().Value());
+}
+
+TEST_F(UI_MessageBoxesTest, TheBackKeyAtTheMainScreenAsksThroughTheBox) {
+  // (OK quits: outside a frame the runtime would shut down at once, so the
+  // main screen's own test confirms through a recording box.)
+  BuildUi();
+  for (int asked = 0; asked < 2; ++asked) {
+    SCOPED_TRACE(asked);
+    controller->OnEscapeKey();
+    Frame();
+    ASSERT_TRUE(Box().IsActiveSelf().Value());
+    EXPECT_EQ(BoxContent().descriptionText.Get()->Text(), "message_box_sure_exit");
+    EXPECT_EQ(BoxContent().okButton.Get()->Label()->Text(), "msg_box_default_conf");
+    BoxContent().cancelButton.Get()->OnTap();
+    Frame();
+    EXPECT_FALSE(Box().IsActiveSelf().Value());
+    EXPECT_FALSE(Engine::Application::IsQuitRequested());
+  }
 }
 
 TEST_F(UI_MessageBoxesTest, ARemountedBoxNeverCallsTheReplacedCallback) {
