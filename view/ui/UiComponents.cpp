@@ -65,12 +65,50 @@
 #include "view/ui/shell/UI_RelativeGridLayoutGroup.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/ui/shell/UI_SettingsScreen.h"
+#include "view/ui/widgets/UI_ExchangeTokensWidget.h"
+#include "view/ui/widgets/UI_ExchangeTokensWidget_Frame.h"
 #include "view/ui/widgets/UI_LoadingLevelWidget.h"
 #include "view/ui/widgets/UI_LoadingMessageBoxWidget.h"
+#include "view/ui/widgets/UI_MessageBoxWidget.h"
+#include "view/ui/widgets/UI_MessageBoxWidget_Frame.h"
+#include "view/ui/widgets/UI_OpenCookingSlotWidget.h"
+#include "view/ui/widgets/UI_OpenCookingSlotWidget_Frame.h"
 #include "view/ui/widgets/UI_PrivacyPolicyWidget.h"
+#include "view/ui/widgets/UI_RateRequestWidget.h"
+#include "view/ui/widgets/UI_RateRequestWidget_Frame.h"
+#include "view/ui/widgets/UI_TipsWidget.h"
+#include "view/ui/widgets/UI_TipsWidget_Frame.h"
 #include "view/ui/widgets/UI_WipeCompensationWidget.h"
 
 namespace CoreGame {
+
+namespace {
+
+// The popups of the screen widgets: the tips, the message boxes and the
+// token exchange, each frame with its content.
+void RegisterPopupComponents() {
+  namespace W = Client::View::UI::Widgets;
+  namespace F = Client::View::UI::Widgets::Frames;
+  Engine::ComponentRegistry::Register<F::UI_TipsWidget_Frame>("UI_TipsWidget_Frame");
+  Engine::ComponentRegistry::Register<W::UI_TipsWidget>("UI_TipsWidget");
+  Engine::ComponentRegistry::Register<W::UI_TipsMessage>("UI_TipsMessage");
+  Engine::ComponentRegistry::Register<F::UI_MessageBoxWidget_Frame>("UI_MessageBoxWidget_Frame");
+  Engine::ComponentRegistry::Register<W::UI_MessageBoxWidget>("UI_MessageBoxWidget");
+  Engine::ComponentRegistry::Register<F::UI_OpenCookingSlotWidget_Frame>(
+      "UI_OpenCookingSlotWidget_Frame");
+  Engine::ComponentRegistry::Register<W::UI_OpenCookingSlotWidget>("UI_OpenCookingSlotWidget");
+  Engine::ComponentRegistry::Register<F::UI_RateRequestWidget_Frame>("UI_RateRequestWidget_Frame");
+  Engine::ComponentRegistry::Register<W::UI_RateRequestWidget>("UI_RateRequestWidget");
+  Engine::ComponentRegistry::Register<F::UI_ExchangeTokensWidget_Frame>(
+      "UI_ExchangeTokensWidget_Frame");
+  Engine::ComponentRegistry::Register<W::UI_ExchangeTokensWidget>("UI_ExchangeTokensWidget");
+  Engine::ComponentRegistry::Register<W::UI_ExchangeTokensDefaultWidget>(
+      "UI_ExchangeTokensDefaultWidget");
+  Engine::ComponentRegistry::Register<W::UI_ExchangeUnavailableWidget>(
+      "UI_ExchangeUnavailableWidget");
+}
+
+}  // namespace
 
 void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<Kelvra::Game::UI::UI_LocalizedTextBase>(
@@ -125,6 +163,7 @@ void RegisterUiComponents() {
       "UI_PrivacyPolicyWidget");
   Engine::ComponentRegistry::Register<Client::View::UI::Widgets::UI_WipeCompensationWidget>(
       "UI_WipeCompensationWidget");
+  RegisterPopupComponents();
   Engine::ComponentRegistry::Register<UI_TextNotification>("UI_TextNotification");
   Engine::ComponentRegistry::Register<UI_TextTipNotification>("UI_TextTipNotification");
   Engine::ComponentRegistry::Register<UI_RewardTipNotification>("UI_RewardTipNotification");

@@ -100,7 +100,7 @@ class UI_HandWidget : public UI_ScreenWidget, public IUI_HandWidget, public IUI_
   // ---- the hand ----
   void SetOrderToHand(Order& order, Portion& orderPortion, Task& task);
   void SetRecipeToHand(GameModels::BM_Recipe& recipe);
-  RequestPtr Clear(bool updateView);
+  RequestPtr Clear(bool updateView) override;
   RequestPtr ClearItemsInHand();
   bool CanUseToken(const std::string& tokenTypeId, bool isShowErrorMessage);
   void TryUseProduction(GameModels::BM_EnvObject_Prod& prod,

@@ -14,8 +14,12 @@
 // - ChangedEvent: raised when the hand shows or hides, when its fixed recipe
 //   changes and when a slot of the hand changes. Views that follow the hand
 //   listen to it and read the hand then; nothing polls it each frame.
+// - Clear(updateView): forgets the hand's work and asks the model to empty
+//   the cook's hand; the emptying request, or null when there was nothing
+//   to empty. Redraws when updateView.
 // Main thread only.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +28,9 @@
 
 namespace GameModels {
 class BM_Recipe;
+}
+namespace CoreGame::Requests {
+class IRequest;
 }
 
 class IUI_HandWidget {
@@ -34,6 +41,7 @@ class IUI_HandWidget {
   virtual GameModels::BM_Recipe* FixedRecipe() = 0;
   virtual std::vector<std::string> GetSpicesForBuy() = 0;
   virtual CoreGame::IWeakEventArgs0& ChangedEvent() = 0;
+  virtual std::shared_ptr<CoreGame::Requests::IRequest> Clear(bool updateView) = 0;
 
   // The hand of the installed UI manager, or null (no manager, no frame, or
   // a frame that is not a hand).

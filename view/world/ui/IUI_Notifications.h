@@ -8,10 +8,13 @@
 //   held plainly until it uninstalls); with none installed nothing is
 //   shown. ShowTextTipNotification: a tip
 //   with a localised text at a UI position, flipped as asked.
-// - IUI_TipsWidget (the frame of widget type Tips): the tip about missing
-//   spices, and a one-button tip of a message id (the button's text id, an
-//   optional callback run by the button), each told by the character of an
-//   id.
+// - IUI_TipsWidget (the frame of widget type Tips): the twelve tips, each
+//   told by the character of an id: no space for an object, an unknown
+//   recipe, missing spices, a missing topping, a missing ingredients
+//   object, waiting for a sub-task (also of one token), waiting for
+//   visitors, a beauty level to reach, seats to get, and the custom tips of
+//   a message id with one button (its text id, an optional callback) or two
+//   (OK and Cancel, each with its own). A new tip replaces the last one.
 // - IUI_TextTipNotification: a text tip placed in the world; the template's
 //   component implements it.
 // Main thread only.
@@ -24,6 +27,12 @@
 #include "core/events/SeamSlot.h"
 #include "core/events/WeakDelegate.h"
 #include "view/world/ui/IUI_Manager.h"
+
+namespace GameModels {
+class BM_Recipe;
+class BM_SimpleToken;
+class IBM_SubTask;
+}  // namespace GameModels
 
 namespace CoreGame {
 
@@ -60,11 +69,36 @@ class IUI_Notifications {
 class IUI_TipsWidget {
  public:
   virtual ~IUI_TipsWidget() = default;
+  virtual void ShowMessage_DontHaveSpaceForObject(const std::string& envObjTypeId,
+                                                  const std::string& characterId) = 0;
+  virtual void ShowMessage_UnknownRecipe(const GameModels::BM_Recipe& recipe,
+                                         const std::string& characterId) = 0;
   virtual void ShowMessage_DontHaveSpices(const std::vector<std::string>& spiceIds,
                                           const std::string& characterId) = 0;
+  virtual void ShowMessage_DontHaveTopping(const std::string& prodTypeId,
+                                           const std::string& characterId) = 0;
+  virtual void ShowMessage_DontHaveEnvObj_Ingredients(const std::string& envObjTypeId,
+                                                      const std::string& customDescription,
+                                                      const std::string& characterId) = 0;
+  virtual void ShowMessage_WaitForTask(const GameModels::IBM_SubTask& subTaskModel,
+                                       const std::string& characterId) = 0;
+  virtual void ShowMessage_WaitForVisitors(const std::string& characterId) = 0;
+  virtual void ShowMessage_WaitForTask_SpecificTokenTypeId(
+      const std::string& tokenTypeId,
+      const GameModels::IBM_SubTask& subTaskModel,
+      const std::string& characterId) = 0;
+  virtual void ShowMessage_GetBeautyLevel(const GameModels::BM_SimpleToken& requiredLvlToken,
+                                          const std::string& characterId) = 0;
+  virtual void ShowMessage_GetSeatPlaces(const std::string& characterId) = 0;
   virtual void ShowMessage_Custom(const std::string& messageTextId,
                                   WeakDelegateArgs0 callback,
                                   const std::string& buttonTextId,
+                                  const std::string& characterId) = 0;
+  virtual void ShowMessage_Custom(const std::string& messageTextId,
+                                  WeakDelegateArgs0 okCallback,
+                                  WeakDelegateArgs0 cancelCallback,
+                                  const std::string& okButtonTextId,
+                                  const std::string& cancelButtonTextId,
                                   const std::string& characterId) = 0;
 
   // The tips widget of the installed UI manager, or null.

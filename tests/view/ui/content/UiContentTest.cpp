@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "core/components/BaseUtils.h"
+#include "core/text/CompositeFormatter.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/scene/SceneManager.h"
@@ -27,6 +29,11 @@
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_OvenryScreen.h"
 #include "view/ui/shell/UI_SettingsScreen.h"
+#include "view/ui/widgets/UI_ExchangeTokensWidget_Frame.h"
+#include "view/ui/widgets/UI_MessageBoxWidget_Frame.h"
+#include "view/ui/widgets/UI_OpenCookingSlotWidget_Frame.h"
+#include "view/ui/widgets/UI_RateRequestWidget_Frame.h"
+#include "view/ui/widgets/UI_TipsWidget_Frame.h"
 
 #ifndef GAME_SOURCE_DIR
 #error "the UI content test reads the content sources"
@@ -157,6 +164,92 @@ TEST_F(UiContentTest, FilledScreenTemplatesBindTheirParts) {
   EXPECT_NE(item->icon.Get(), nullptr);
   EXPECT_NE(item->frame.Get(), nullptr);
   EXPECT_FALSE(item->IsActive().Value()) << "a view shows once it holds a token";
+}
+
+TEST_F(UiContentTest, PopupTemplatesBindTheirParts) {
+  namespace W = Client::View::UI::Widgets;
+  namespace F = Client::View::UI::Widgets::Frames;
+  const auto make = [](const std::string& path) -> Engine::SceneObject* {
+    auto source = Engine::Resources::Current()->LoadTemplate(path);
+    EXPECT_NE(source, nullptr) << path;
+    return source ? &BaseUtils::InstantiateWithInitialize(source->Root(), nullptr) : nullptr;
+  };
+  const auto frameLoads = [&](const char* widget, auto* frameType, const std::string& content) {
+    Engine::SceneObject* o =
+        make(std::string("Prefabs/UI/ScreenWidgets/UI_ScreenWidget_") + widget);
+    ASSERT_NE(o, nullptr);
+    auto* frame = o->GetComponent<std::remove_pointer_t<decltype(frameType)>>();
+    ASSERT_NE(frame, nullptr) << widget;
+    EXPECT_EQ(frame->contentPrefabPath, "Prefabs/UI/ScreenWidgets/Content/" + content);
+  };
+  frameLoads("Tips", static_cast<F::UI_TipsWidget_Frame*>(nullptr), "UI_TipsWidget");
+  frameLoads("MessageBox", static_cast<F::UI_MessageBoxWidget_Frame*>(nullptr),
+             "UI_MessageBoxWidget");
+  frameLoads("OpenCookingSlot", static_cast<F::UI_OpenCookingSlotWidget_Frame*>(nullptr),
+             "UI_OpenCookingSlotWidget");
+  frameLoads("RateRequest", static_cast<F::UI_RateRequestWidget_Frame*>(nullptr),
+             "UI_RateRequestWidget");
+  frameLoads("ExchangeTokens", static_cast<F::UI_ExchangeTokensWidget_Frame*>(nullptr),
+             "UI_ExchangeTokensWidget");
+
+  const std::string contents = "Prefabs/UI/ScreenWidgets/Content/";
+  auto* tips = make(contents + "UI_TipsWidget")->GetComponent<W::UI_TipsWidget>();
+  ASSERT_NE(tips, nullptr);
+  EXPECT_NE(tips->characterHolder.Get(), nullptr);
+  EXPECT_NE(tips->screenFade.Get(), nullptr);
+  W::UI_TipsMessage* message = tips->tipsMessage.Get();
+  ASSERT_NE(message, nullptr);
+  for (const auto* ref : {&message->okButton, &message->cancelButton})
+    EXPECT_NE(ref->Get(), nullptr);
+  EXPECT_NE(message->descriptionLabel.Get(), nullptr);
+  EXPECT_NE(message->objectView.Get(), nullptr);
+  EXPECT_NE(message->objIcon.Get(), nullptr);
+  EXPECT_NE(message->objLabel.Get(), nullptr);
+  EXPECT_NE(message->descriptionFitter.Get(), nullptr);
+
+  auto* box = make(contents + "UI_MessageBoxWidget")->GetComponent<W::UI_MessageBoxWidget>();
+  ASSERT_NE(box, nullptr);
+  for (const auto* ref : {&box->closeButton, &box->cancelButton, &box->okButton})
+    EXPECT_NE(ref->Get(), nullptr);
+  EXPECT_NE(box->buyButton.Get(), nullptr);
+  EXPECT_NE(box->descriptionText.Get(), nullptr);
+  EXPECT_NE(box->headerText.Get(), nullptr);
+
+  auto* slot =
+      make(contents + "UI_OpenCookingSlotWidget")->GetComponent<W::UI_OpenCookingSlotWidget>();
+  ASSERT_NE(slot, nullptr);
+  EXPECT_NE(slot->closeButton.Get(), nullptr);
+  EXPECT_NE(slot->okButton.Get(), nullptr);
+  for (const auto* ref : {&slot->headerText, &slot->descriptionText, &slot->slotsHeaderText,
+                          &slot->prevSlotsCountText, &slot->nextSlotsCountText})
+    EXPECT_NE(ref->Get(), nullptr);
+
+  auto* rate = make(contents + "UI_RateRequestWidget")->GetComponent<W::UI_RateRequestWidget>();
+  ASSERT_NE(rate, nullptr);
+  EXPECT_NE(rate->okButton.Get(), nullptr);
+  EXPECT_NE(rate->cancelButton.Get(), nullptr);
+  ASSERT_EQ(rate->stars.Size(), 5u);
+  for (size_t i = 0; i < rate->stars.Size(); ++i)
+    EXPECT_NE(rate->stars[i], nullptr) << i;
+
+  auto* exchange =
+      make(contents + "UI_ExchangeTokensWidget")->GetComponent<W::UI_ExchangeTokensWidget>();
+  ASSERT_NE(exchange, nullptr);
+  EXPECT_NE(exchange->closeButton.Get(), nullptr);
+  EXPECT_NE(exchange->background.Get(), nullptr);
+  ASSERT_NE(exchange->defaultWidget.Get(), nullptr);
+  ASSERT_NE(exchange->lackPricesWidget.Get(), nullptr);
+  EXPECT_NE(exchange->defaultWidget.Get()->confirmButton.Get(), nullptr);
+  EXPECT_NE(exchange->defaultWidget.Get()->lackPriceText.Get(), nullptr);
+  EXPECT_NE(exchange->lackPricesWidget.Get()->confirmButton.Get(), nullptr);
+  EXPECT_NE(exchange->lackPricesWidget.Get()->lackPriceText.Get(), nullptr);
+
+  // The tip characters, under the path the tips widget builds from an id.
+  for (const char* character : {"Cook", "Administrator"})
+    EXPECT_NE(make(CoreGame::CompositeFormatter::Format(W::UI_TipsWidget::cCharacterPathFormat,
+                                                        {character})),
+              nullptr)
+        << character;
 }
 
 }  // namespace

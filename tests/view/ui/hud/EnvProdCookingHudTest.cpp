@@ -41,6 +41,10 @@ class UsingHand final : public CoreGame::IUI_ScreenWidget,
   GameModels::BM_Recipe* FixedRecipe() override { return nullptr; }
   std::vector<std::string> GetSpicesForBuy() override { return {}; }
   CoreGame::IWeakEventArgs0& ChangedEvent() override { return active.Changed(); }
+  std::shared_ptr<CoreGame::Requests::IRequest> Clear(bool) override {
+    ADD_FAILURE() << "unexpected hand Clear";
+    return nullptr;
+  }
   void TryUseProduction(GameModels::BM_EnvObject_Prod&,
                         bool checkCooldown,
                         bool isShowErrorMessage,

@@ -50,6 +50,10 @@ inline std::filesystem::path ContentRoot() {
 class FakeHand final : public CoreGame::IUI_ScreenWidget, public IUI_HandWidget {
  public:
   void ShowWidget(bool show) override { active = show; }
+  std::shared_ptr<CoreGame::Requests::IRequest> Clear(bool) override {
+    ADD_FAILURE() << "unexpected hand Clear";
+    return nullptr;
+  }
   int32_t GetProdTapPriority(const std::string&) override { return 0; }
   bool IsWidgetActive() const override { return active; }
   GameModels::BM_Recipe* FixedRecipe() override { return nullptr; }

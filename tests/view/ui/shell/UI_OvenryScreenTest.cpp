@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/model/support/ModelFixture.h"
+#include "tests/view/ui/support/StrictCutsceneManager.h"
 #include "tests/view/ui/support/UiTestLobby.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/shell/ICS_Manager.h"
@@ -29,17 +30,6 @@ namespace CoreGame {
 namespace {
 
 using Journal = std::vector<std::string>;
-
-class RecordingCutscenes final : public ICS_Manager {
- public:
-  RecordingCutscenes() { SetInstance(this); }
-  ~RecordingCutscenes() override {
-    KillLifeToken();
-    SetInstance(nullptr);
-  }
-  IEventedProperty<ICS_Manager, bool>& IsInputLimited_Ui() override { return limited; }
-  EventedProperty<ICS_Manager, bool> limited{false, this};
-};
 
 // A screen widget of the table that reaches the shared group flag.
 class TestWidget : public UI_ScreenWidget {
@@ -59,6 +49,43 @@ class RecordingTips final : public TestWidget, public IUI_TipsWidget {
     journal->push_back("tip " + message + " " + button + " " + character);
     lastCallback = std::move(callback);
   }
+  // The main screen asks for no other kind.
+  void ShowMessage_DontHaveSpaceForObject(const std::string&, const std::string&) override {
+    Unexpected();
+  }
+  void ShowMessage_UnknownRecipe(const GameModels::BM_Recipe&, const std::string&) override {
+    Unexpected();
+  }
+  void ShowMessage_DontHaveTopping(const std::string&, const std::string&) override {
+    Unexpected();
+  }
+  void ShowMessage_DontHaveEnvObj_Ingredients(const std::string&,
+                                              const std::string&,
+                                              const std::string&) override {
+    Unexpected();
+  }
+  void ShowMessage_WaitForTask(const GameModels::IBM_SubTask&, const std::string&) override {
+    Unexpected();
+  }
+  void ShowMessage_WaitForVisitors(const std::string&) override { Unexpected(); }
+  void ShowMessage_WaitForTask_SpecificTokenTypeId(const std::string&,
+                                                   const GameModels::IBM_SubTask&,
+                                                   const std::string&) override {
+    Unexpected();
+  }
+  void ShowMessage_GetBeautyLevel(const GameModels::BM_SimpleToken&, const std::string&) override {
+    Unexpected();
+  }
+  void ShowMessage_GetSeatPlaces(const std::string&) override { Unexpected(); }
+  void ShowMessage_Custom(const std::string&,
+                          WeakDelegateArgs0,
+                          WeakDelegateArgs0,
+                          const std::string&,
+                          const std::string&,
+                          const std::string&) override {
+    Unexpected();
+  }
+  static void Unexpected() { ADD_FAILURE() << "unexpected tip kind"; }
   Journal* journal = nullptr;
   WeakDelegateArgs0 lastCallback;
 };
@@ -80,6 +107,15 @@ class RecordingMessageBox final : public TestWidget, public IUI_MessageBoxWidget
                  WeakDelegateArgs1<bool> callback) override {
     journal->push_back("box " + message + " " + header + " " + ok + " " + cancel);
     closeCallback = std::move(callback);
+  }
+  void MountData(const std::string&,
+                 const std::string&,
+                 const std::string&,
+                 const std::string&,
+                 GameModels::BM_PriceList*,
+                 GameModels::M_AbstractOperationData*,
+                 WeakDelegateArgs1<bool>) override {
+    ADD_FAILURE() << "unexpected purchase box";
   }
   Journal* journal = nullptr;
   WeakDelegateArgs1<bool> closeCallback;
@@ -186,7 +222,7 @@ class UI_OvenryScreenTest : public ModelTest::ModelFixture {
   }
 
   UiTest::UiTestLobby lobby;
-  RecordingCutscenes cutscenes;
+  UiTest::StrictCutsceneManager cutscenes;
   WeakCallbacksStorage listeners;
   UI_OvenryScreen* main = nullptr;
   RecordingTips* tips = nullptr;

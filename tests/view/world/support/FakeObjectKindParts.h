@@ -91,6 +91,10 @@ class FakeProdHud final : public CoreGame::TaggedBehaviour, public IUI_EnvObjPro
 class FakeHandWidget final : public CoreGame::IUI_ScreenWidget, public IUI_HandWidget {
  public:
   void ShowWidget(bool show) override { Record(std::string("hand.Show:") + (show ? "1" : "0")); }
+  std::shared_ptr<CoreGame::Requests::IRequest> Clear(bool updateView) override {
+    Record(std::string("hand.Clear:") + (updateView ? "1" : "0"));
+    return nullptr;
+  }
   int32_t GetProdTapPriority(const std::string& tokenTypeId) override {
     Record("hand.Priority:" + tokenTypeId);
     return priority;
@@ -128,6 +132,45 @@ class FakeTipsWidget final : public CoreGame::IUI_ScreenWidget, public CoreGame:
     (void)callback;
     Record("tip.custom:" + message + ":" + button + ":" + character);
   }
+  // The kinds these objects never ask for fail the test.
+  void ShowMessage_DontHaveSpaceForObject(const std::string&, const std::string&) override {
+    Unexpected("DontHaveSpaceForObject");
+  }
+  void ShowMessage_UnknownRecipe(const GameModels::BM_Recipe&, const std::string&) override {
+    Unexpected("UnknownRecipe");
+  }
+  void ShowMessage_DontHaveTopping(const std::string&, const std::string&) override {
+    Unexpected("DontHaveTopping");
+  }
+  void ShowMessage_DontHaveEnvObj_Ingredients(const std::string&,
+                                              const std::string&,
+                                              const std::string&) override {
+    Unexpected("DontHaveEnvObj_Ingredients");
+  }
+  void ShowMessage_WaitForTask(const GameModels::IBM_SubTask&, const std::string&) override {
+    Unexpected("WaitForTask");
+  }
+  void ShowMessage_WaitForVisitors(const std::string&) override { Unexpected("WaitForVisitors"); }
+  void ShowMessage_WaitForTask_SpecificTokenTypeId(const std::string&,
+                                                   const GameModels::IBM_SubTask&,
+                                                   const std::string&) override {
+    Unexpected("WaitForTask_SpecificTokenTypeId");
+  }
+  void ShowMessage_GetBeautyLevel(const GameModels::BM_SimpleToken&, const std::string&) override {
+    Unexpected("GetBeautyLevel");
+  }
+  void ShowMessage_GetSeatPlaces(const std::string&) override { Unexpected("GetSeatPlaces"); }
+  void ShowMessage_Custom(const std::string&,
+                          CoreGame::WeakDelegateArgs0,
+                          CoreGame::WeakDelegateArgs0,
+                          const std::string&,
+                          const std::string&,
+                          const std::string&) override {
+    Unexpected("Custom with two buttons");
+  }
+
+ private:
+  static void Unexpected(const char* kind) { ADD_FAILURE() << "unexpected tip " << kind; }
 };
 
 // Journals "tip:<text>".

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "core/events/WeakEvent.h"
 #include "engine/scene/Component.h"
 #include "model/state/environment/BM_EnvArea.h"
@@ -37,6 +39,10 @@ class FakeHandWidget final : public Engine::Component,
     changed.Invoke();
   }
   bool IsWidgetActive() const override { return GetSceneObject().ActiveInHierarchy(); }
+  std::shared_ptr<CoreGame::Requests::IRequest> Clear(bool) override {
+    ADD_FAILURE() << "unexpected hand Clear";
+    return nullptr;
+  }
   int32_t GetProdTapPriority(const std::string&) override { return 0; }
   GameModels::BM_Recipe* FixedRecipe() override { return nullptr; }
   std::vector<std::string> GetSpicesForBuy() override { return {}; }
