@@ -14,6 +14,18 @@ namespace KelvraLib::Impl {
 
 namespace {
 
+bool IsCancellation(const std::exception_ptr& failure) {
+  if (!failure)
+    return false;
+  try {
+    std::rethrow_exception(failure);
+  } catch (const Purchasing::OperationCanceledException&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
 std::string ExceptionText(const std::exception_ptr& failure) {
   if (!failure)
     return {};
@@ -95,9 +107,9 @@ void TavrelService::MakeExternalPurchaseValidation(
   request.set_productid(productID);
   request.set_receipt(receipt);
   request.set_isrestored(transactionInfo.IsRestored);
-  if (transactionInfo.Product) {
-    request.set_currency(transactionInfo.Product->IsoCurrencyCode);
-    request.set_currencyvalue(transactionInfo.Product->LocalizedPriceMicros);
+  if (const auto& metadata = transactionInfo.Product.metadata) {
+    request.set_currency(metadata->IsoCurrencyCode);
+    request.set_currencyvalue(metadata->LocalizedPriceMicros);
   }
   RequestMetadata metadata = RequestMetadata::Default(std::string(MakeExternalPurchaseMethod));
   metadata.Timeout =
@@ -124,7 +136,8 @@ void TavrelService::OnPurchaseInitiated(const Purchasing::PurchaseInitiatedEvent
 }
 
 void TavrelService::OnPurchaseCompleted(const Purchasing::PurchaseCompletedEventArgs& args) {
-  lastCompletedTransactionId_ = args.TransactionId;
+  if (args.Result.TransactionInfo)
+    lastCompletedTransactionId_ = args.Result.TransactionInfo->TransactionId;
   Handler<tavrel::MakeExternalPurchaseResponse> buyer = std::move(buyerSlot_);
   buyerSlot_ = nullptr;
   isPendingPurchase_ = false;
@@ -140,7 +153,7 @@ void TavrelService::OnPurchaseFailed(const Purchasing::PurchaseFailedEventArgs& 
       .WithField("code", static_cast<int64_t>(checkCode_))
       .WithField("exception", ExceptionText(args.Exception))
       .WithField("isMainThread", std::this_thread::get_id() == storeThread_);
-  if (args.IsCanceled())
+  if (args.IsCanceled() || IsCancellation(args.Exception))
     context->Warn("purchase was canceled");
   else if (args.Error != Purchasing::StorePurchaseError::Unknown ||
            NetworkInfo::IsNetworkReachable())

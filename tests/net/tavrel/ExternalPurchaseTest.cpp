@@ -36,15 +36,20 @@ class ExternalPurchaseTest : public NetTest::CallFixture {
     transaction.TransactionId = "tx-1";
     transaction.Receipt = "receipt-secret-1";
     transaction.IsRestored = restored;
-    transaction.Product = Purchasing::ProductMetadata{4990000, "4,99 €", "EUR"};
+    transaction.Product.metadata = Purchasing::ProductMetadata{4990000, "4,99 €", "EUR"};
     return transaction;
   }
   void Check(const std::string& productId, bool restored = false) {
     tavrel.MakeExternalPurchaseValidation(productId, "receipt-secret-1", Transaction(restored), 0,
                                           Record("check"));
   }
+  static Purchasing::PurchaseCompletedEventArgs Completed(const std::string& transactionId) {
+    Purchasing::StoreTransaction transaction = Transaction();
+    transaction.TransactionId = transactionId;
+    return {Purchasing::PurchaseResult(nullptr, transaction, std::nullopt)};
+  }
   void Fail(StorePurchaseError error) {
-    store.purchaseFailed.Invoke(Purchasing::PurchaseFailedEventArgs{"com.pack.big", error, {}});
+    store.purchaseFailed.Invoke(Purchasing::PurchaseFailedEventArgs{"com.pack.big", {}, error, {}});
   }
 
   NetTest::FakeStore store;
@@ -80,7 +85,7 @@ TEST_F(ExternalPurchaseTest, APaidPurchaseIsCheckedItsGoodsAppliedThenTheBuyerAn
   EXPECT_EQ(journal, (std::vector<std::string>{"document changed", "check 200 answer"}));
   EXPECT_EQ(Purchasing::PurchaseValidationStatusOf(200), PurchaseValidationStatus::Ok);
 
-  store.purchaseCompleted.Invoke(Purchasing::PurchaseCompletedEventArgs{"com.pack.big", "tx-1"});
+  store.purchaseCompleted.Invoke(Completed("tx-1"));
   EXPECT_EQ(journal.back(), "buyer 200 answer");
   EXPECT_FALSE(tavrel.IsPendingPurchase());
   EXPECT_EQ(tavrel.LastCompletedPurchaseTransactionId(), "tx-1");
@@ -189,7 +194,7 @@ TEST_F(ExternalPurchaseTest, APurchaseTheStoreDeliversOnItsOwnOnlyKeepsItsTransa
   Check("com.pack.big", true);
   Frame();
   Answer(200, tavrel::MakeExternalPurchaseResponse().SerializeAsString());
-  store.purchaseCompleted.Invoke(Purchasing::PurchaseCompletedEventArgs{"com.pack.big", "tx-9"});
+  store.purchaseCompleted.Invoke(Completed("tx-9"));
   EXPECT_EQ(journal, std::vector<std::string>{"check 200 answer"});
   EXPECT_FALSE(tavrel.IsPendingPurchase());
   EXPECT_EQ(tavrel.LastCompletedPurchaseTransactionId(), "tx-9");
@@ -204,7 +209,7 @@ TEST_F(ExternalPurchaseTest, TheBuyerMayStartTheNextPurchaseFromItsCallback) {
   EXPECT_EQ(journal, std::vector<std::string>{"first 0"});
   EXPECT_EQ(store.purchases.size(), 2u);
   EXPECT_TRUE(tavrel.IsPendingPurchase());
-  store.purchaseCompleted.Invoke(Purchasing::PurchaseCompletedEventArgs{"com.pack.big", "tx-2"});
+  store.purchaseCompleted.Invoke(Completed("tx-2"));
   EXPECT_EQ(journal.back(), "second 0 none");
 }
 
