@@ -148,7 +148,7 @@ ClientApp::ClientApp(ClientOptions options)
         return NetTransports::NetTransportFactory::Create(url.value_or(std::string()), localHandler,
                                                           transportServices);
       };
-  netApp_ = std::make_unique<ClientNetApp>();
+  netApp_ = std::make_unique<ClientNetApp>(options_.dataFolder, options_.storeScript);
   if (options_.serverUrl && !ClientNetApp::UseServer(*options_.serverUrl))
     throw ArgumentException("'" + *options_.serverUrl + "' is no server address.", "serverUrl");
   if (options_.transportType)
@@ -200,6 +200,7 @@ void ClientApp::Step() {
   if (options_.realtime != nullptr)
     options_.realtime->Advance(options_.frameDelta);
   runtime_->Step(options_.frameDelta);
+  netApp_->PumpStore();
   ++frames_;
   ui_->Update();
   for (IClientFrameHooks* hooks : hooks_)

@@ -71,8 +71,10 @@ void TavrelService::MakeExternalPurchase(const std::string& productID,
     return;
   }
   const std::string lot = productIdToLotTypeId_ ? productIdToLotTypeId_(productID) : std::string();
-  if (!lot.empty())
+  if (!lot.empty()) {
     NetApp::Storage().Add(PrefsKeys::KeyPendingLotTypeId, lot);
+    NetApp::Storage().Add(PrefsKeys::KeyPendingProductId, productID);
+  }
   buyerSlot_ = std::move(callback);
   checkAnswer_.reset();
   checkCode_ = 0;
@@ -87,7 +89,9 @@ void TavrelService::MakeExternalPurchaseValidation(
     uint32_t,
     ValidationCallback callback) {
   std::string lot = productIdToLotTypeId_ ? productIdToLotTypeId_(productID) : std::string();
-  if (lot.empty())
+  // The lot kept by the last purchase serves only the product it was
+  // bought as, never another one delivered later.
+  if (lot.empty() && NetApp::Storage().Get(PrefsKeys::KeyPendingProductId, "") == productID)
     lot = NetApp::Storage().Get(PrefsKeys::KeyPendingLotTypeId, "");
   if (lot.empty()) {
     _log->Error("make external purchase failed: can not find lotTypeID for: " + productID);

@@ -63,6 +63,7 @@ TEST_F(ExternalPurchaseTest, APaidPurchaseIsCheckedItsGoodsAppliedThenTheBuyerAn
   EXPECT_EQ(store.purchases, std::vector<std::string>{"com.pack.big"});
   EXPECT_TRUE(tavrel.IsPendingPurchase());
   EXPECT_EQ(app.storage.values.at("StorePendingLotTypeId"), "lot-big");
+  EXPECT_EQ(app.storage.values.at("StorePendingProductId"), "com.pack.big");
 
   Check("com.pack.big");
   Frame();
@@ -139,8 +140,15 @@ TEST_F(ExternalPurchaseTest, TheLotComesFromTheFunctionThenFromStorageElseNothin
             "make external purchase failed: can not find lotTypeID for: com.pack.unknown");
   EXPECT_EQ(worker.Count(), 0u);
 
-  // An earlier purchase left its lot behind; a delivery after a restart uses it.
+  // An earlier purchase left its lot behind; it serves only the product it
+  // was bought as.
   app.storage.values["StorePendingLotTypeId"] = "lot-earlier";
+  app.storage.values["StorePendingProductId"] = "com.pack.other";
+  Check("com.pack.unknown");
+  EXPECT_EQ(journal.back(), "check -4 none");
+  EXPECT_EQ(worker.Count(), 0u);
+  // A delivery of that product after a restart uses it.
+  app.storage.values["StorePendingProductId"] = "com.pack.unknown";
   Check("com.pack.unknown", true);
   Frame();
   tavrel::MakeExternalPurchaseRequest sent;
@@ -161,9 +169,12 @@ TEST_F(ExternalPurchaseTest, FailuresAreClassedAndTheBuyerGetsTheKeptCode) {
     bool online;
     CoreGame::Level level;
     const char* text;
+    bool cancellation = false;
   };
   const Case cases[] = {
       {StorePurchaseError::UserCanceled, true, CoreGame::Level::WARN, "purchase was canceled"},
+      // A cancel while the purchase ran comes as Unknown with the cancellation.
+      {StorePurchaseError::Unknown, true, CoreGame::Level::WARN, "purchase was canceled", true},
       {StorePurchaseError::Unknown, false, CoreGame::Level::WARN, "internet connection lost"},
       {StorePurchaseError::Unknown, true, CoreGame::Level::ERROR, "purchase was failed"},
       {StorePurchaseError::PaymentDeclined, false, CoreGame::Level::ERROR, "purchase was failed"},
@@ -175,7 +186,14 @@ TEST_F(ExternalPurchaseTest, FailuresAreClassedAndTheBuyerGetsTheKeptCode) {
     tavrel.MakeExternalPurchase("com.pack.big", 0, Record("buyer"));
     tavrel.MakeExternalPurchase("com.pack.big", 0, Record("second"));
     EXPECT_EQ(journal.back(), "second -3 none");
-    Fail(c.error);
+    if (c.cancellation)
+      store.purchaseFailed.Invoke(Purchasing::PurchaseFailedEventArgs{
+          "com.pack.big",
+          {},
+          c.error,
+          std::make_exception_ptr(Purchasing::OperationCanceledException())});
+    else
+      Fail(c.error);
     EXPECT_EQ(journal.back(), "buyer 0 none");
     EXPECT_FALSE(tavrel.IsPendingPurchase());
     const auto event = logs.EventsOf("Kelvra.TavrelService").back();
