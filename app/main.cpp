@@ -256,6 +256,7 @@ int main(int argc, char** argv) {
       // would; customers take a while to walk in, so the serving has time.
       CoreGame::App::ScriptedSession::Options playing;
       playing.onlyAskingCustomers = true;
+      playing.realMoneyLot = "gems_small";
       CoreGame::App::ScriptedSession script(client, playing);
       succeeded = script.Run(std::max(maxFrames, 60 * 60 * 2));
     }

@@ -184,8 +184,12 @@ void ClientNetApp::PumpStore() {
   services_->storeTimers.Pump();
 }
 
-const Purchasing::Dev::LedgerPurchasingModule& ClientNetApp::Ledger() const {
+Purchasing::Dev::LedgerPurchasingModule& ClientNetApp::Ledger() const {
   return services_->ledger;
+}
+
+Purchasing::Store& ClientNetApp::Store() const {
+  return services_->store;
 }
 
 ClientNetApp::~ClientNetApp() = default;

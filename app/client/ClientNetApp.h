@@ -28,6 +28,9 @@
 #include <memory>
 #include <string_view>
 
+namespace Purchasing {
+class Store;
+}
 namespace Purchasing::Dev {
 class LedgerPurchasingModule;
 }
@@ -43,7 +46,8 @@ class ClientNetApp {
   ClientNetApp& operator=(const ClientNetApp&) = delete;
 
   void PumpStore();
-  const Purchasing::Dev::LedgerPurchasingModule& Ledger() const;
+  Purchasing::Dev::LedgerPurchasingModule& Ledger() const;
+  Purchasing::Store& Store() const;
 
   static bool IsServerAddress(std::string_view url);
   static bool UseServer(std::string_view url);

@@ -153,6 +153,12 @@ LedgerPurchasingModule::LedgerPurchasingModule(std::filesystem::path dataFolder,
 
 LedgerPurchasingModule::~LedgerPurchasingModule() = default;
 
+void LedgerPurchasingModule::Info(const std::string& text) {
+  log_->Info(std::string(kPrefix) + text);
+  if (echo_)
+    echo_(std::string(kPrefix) + text);
+}
+
 void LedgerPurchasingModule::SetScript(const std::vector<ScriptStep>& steps) {
   for (const ScriptStep& step : steps) {
     switch (step.outcome) {
@@ -324,14 +330,13 @@ void LedgerPurchasingModule::Deliver(uint64_t transaction, bool emptyReceipt) {
   Product record = Delivered(*entry);
   if (emptyReceipt)
     record.receipt.clear();
-  log_->Info(std::string(kPrefix) + "delivered transaction " + std::to_string(transaction));
+  Info("delivered transaction " + std::to_string(transaction));
   if (listener_->ProcessPurchase(record) == PurchaseProcessingResult::Complete) {
     for (LedgerEntry& held : entries_)
       if (held.transaction == transaction)
         held.state = EntryState::Consumed;
     Save();
-    log_->Info(std::string(kPrefix) + "transaction " + std::to_string(transaction) +
-               " finished without confirmation");
+    Info("transaction " + std::to_string(transaction) + " finished without confirmation");
   }
 }
 
@@ -340,9 +345,8 @@ void LedgerPurchasingModule::Deliver(uint64_t transaction, bool emptyReceipt) {
 void LedgerPurchasingModule::Initialize(IStoreListener& listener,
                                         const ConfigurationBuilder& configuration) {
   listener_ = &listener;
-  log_->Info(std::string(kPrefix) + "initializing " +
-             std::to_string(configuration.products.size()) + " products, ledger " +
-             ledgerPath_.string());
+  Info("initializing " + std::to_string(configuration.products.size()) + " products, ledger " +
+       ledgerPath_.string());
   std::optional<ScriptStep> step;
   if (!initSteps_.empty()) {
     step = initSteps_.front();
@@ -363,15 +367,15 @@ void LedgerPurchasingModule::Initialize(IStoreListener& listener,
     }
     if (step && step->outcome == Outcome::InitFail) {
       const auto reason = static_cast<InitializationFailureReason>(step->reason);
-      log_->Info(std::string(kPrefix) + "initialization fails: " + ToString(reason));
+      Info("initialization fails: " + ToString(reason));
       listener_->OnInitializeFailed(reason);
       return;
     }
     try {
       if (step && step->outcome == Outcome::Restore && !records_.empty()) {
         const LedgerEntry& bought = NewEntry(records_.front().definition.id, EntryState::Pending);
-        log_->Info(std::string(kPrefix) + "transaction " + std::to_string(bought.transaction) +
-                   " of " + bought.product + " was bought elsewhere");
+        Info("transaction " + std::to_string(bought.transaction) + " of " + bought.product +
+             " was bought elsewhere");
         Save();
       }
     } catch (const std::exception& e) {
@@ -379,7 +383,7 @@ void LedgerPurchasingModule::Initialize(IStoreListener& listener,
       listener_->OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable);
       return;
     }
-    log_->Info(std::string(kPrefix) + "initialized");
+    Info("initialized");
     listener_->OnInitialized(*this);
     std::vector<uint64_t> pending;
     for (const LedgerEntry& entry : entries_)
@@ -427,18 +431,17 @@ void LedgerPurchasingModule::InitiatePurchase(const Product& product) {
     const std::string number = std::to_string(*transaction);
     switch (step.outcome) {
       case Outcome::Cancel:
-        log_->Info(std::string(kPrefix) + "transaction " + number + " of " + id + " cancelled");
+        Info("transaction " + number + " of " + id + " cancelled");
         listener_->OnPurchaseFailed(&record, PurchaseFailureReason::UserCancelled);
         break;
       case Outcome::Fail: {
         const auto reason = static_cast<PurchaseFailureReason>(step.reason);
-        log_->Info(std::string(kPrefix) + "transaction " + number + " of " + id + " failed");
+        Info("transaction " + number + " of " + id + " failed");
         listener_->OnPurchaseFailed(&record, reason);
         break;
       }
       case Outcome::Pending:
-        log_->Info(std::string(kPrefix) + "transaction " + number + " of " + id +
-                   " waits for the next initialization");
+        Info("transaction " + number + " of " + id + " waits for the next initialization");
         break;
       case Outcome::EmptyReceipt:
         Deliver(*transaction, true);
@@ -461,7 +464,7 @@ void LedgerPurchasingModule::ConfirmPendingPurchase(const Product& product) {
     }
     entry.state = EntryState::Consumed;
     Save();
-    log_->Info(std::string(kPrefix) + "consumed transaction " + product.transactionID);
+    Info("consumed transaction " + product.transactionID);
     return;
   }
   log_->Warn(std::string(kPrefix) + "no transaction " + product.transactionID + " to consume");

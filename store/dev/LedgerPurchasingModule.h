@@ -33,6 +33,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -87,6 +88,8 @@ class LedgerPurchasingModule final : public IPurchasingModule, public IStoreCont
   ~LedgerPurchasingModule() override;
 
   void SetScript(const std::vector<ScriptStep>& steps);
+  // Also tells `echo` each line it logs; empty: nothing.
+  void SetEcho(std::function<void(const std::string& line)> echo) { echo_ = std::move(echo); }
   const std::filesystem::path& LedgerPath() const { return ledgerPath_; }
   // The ledger as last read or written.
   const std::vector<LedgerEntry>& Entries() const { return entries_; }
@@ -127,6 +130,9 @@ class LedgerPurchasingModule final : public IPurchasingModule, public IStoreCont
   std::deque<ScriptStep> purchaseSteps_;
   std::deque<ScriptStep> initSteps_;
   std::vector<NetIo::MainThreadScheduler::Timer> timers_;
+  std::function<void(const std::string&)> echo_;
+
+  void Info(const std::string& text);
 };
 
 }  // namespace Purchasing::Dev
