@@ -1,7 +1,8 @@
 // client: the restaurant client, headless, on the bundled content.
 //
 //   client [--content DIR] [--data DIR] [--frames N] [--seed N] [--session]
-//          [--online URL] [--window] [--watch K [--watch-size WxH] [--watch-sheet]]
+//          [--online URL] [--store-script S] [--window] [--watch K [--watch-size WxH]
+//          [--watch-sheet]]
 //
 // Starts the client, steps frames until the loading chain is loaded (or N
 // frames passed, 600 by default), printing the chain's progress, and with
@@ -17,7 +18,10 @@
 // its fixed default seed); the seed is printed at start. --online URL plays
 // online against the back end at URL (http or https; plain http only to
 // loopback or to this explicitly named development server) instead of the
-// settings' transport. With --window the
+// settings' transport. --store-script S scripts the development store's
+// outcomes (comma-separated: approve, cancel, fail:<reason>, pending,
+// empty-receipt, init-fail:<reason>, restore, unavailable; approve when the
+// script runs out). With --window the
 // client plays in a desktop window, on the system's clock at 60 frames a
 // second, until it is closed (or, with --frames, for N frames in all), then
 // ends as a quit does and saves; the last line names what the window
@@ -48,6 +52,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/window/SdlWindow.h"
+#include "store/dev/LedgerPurchasingModule.h"
 
 #ifndef GAME_CONTENT_DIR
 #define GAME_CONTENT_DIR "content"
@@ -63,9 +68,10 @@ namespace {
 constexpr int64_t cHeadlessStartUtcMs = 1'700'000'000'000;
 
 int Usage() {
-  std::cerr << "usage: client [--content DIR] [--data DIR] [--frames N] [--seed N] [--session]\n"
-               "              [--online URL] [--window] [--watch K [--watch-size WxH] "
-               "[--watch-sheet]]\n";
+  std::cerr
+      << "usage: client [--content DIR] [--data DIR] [--frames N] [--seed N] [--session]\n"
+         "              [--online URL] [--store-script S] [--window] [--watch K [--watch-size WxH] "
+         "[--watch-sheet]]\n";
   return 2;
 }
 
@@ -165,6 +171,14 @@ int main(int argc, char** argv) {
       options.serverUrl = argv[++i];
       if (!CoreGame::App::ClientNetApp::IsServerAddress(*options.serverUrl))
         return Usage();
+    } else if (arg == "--store-script" && hasValue) {
+      options.storeScript = argv[++i];
+      try {
+        Purchasing::Dev::ParseScript(options.storeScript);
+      } catch (const std::exception& e) {
+        std::cerr << "client: " << e.what() << "\n";
+        return Usage();
+      }
     } else if (arg == "--session") {
       session = true;
     } else if (arg == "--window") {
@@ -242,6 +256,7 @@ int main(int argc, char** argv) {
       // would; customers take a while to walk in, so the serving has time.
       CoreGame::App::ScriptedSession::Options playing;
       playing.onlyAskingCustomers = true;
+      playing.realMoneyLot = "gems_small";
       CoreGame::App::ScriptedSession script(client, playing);
       succeeded = script.Run(std::max(maxFrames, 60 * 60 * 2));
     }

@@ -29,6 +29,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "model/commerce/ModelTransport.h"
 #include "net/facade/Kelvra.h"
 #include "requests/Requester.h"
 #include "requests/dispatchers/ServerRequestDispatcher.h"
@@ -145,10 +146,13 @@ ClientApp::ClientApp(ClientOptions options)
   services.makeTransport =
       [transportServices](const std::optional<std::string>& url,
                           CoreGameImpl::Requests::Handlers::RequestsHandler_Local& localHandler) {
-        return NetTransports::NetTransportFactory::Create(url.value_or(std::string()), localHandler,
-                                                          transportServices);
+        auto transport = NetTransports::NetTransportFactory::Create(
+            url.value_or(std::string()), localHandler, transportServices);
+        // The model's real-money prices read the store through it.
+        GameModels::ModelTransport::Set(transport.get());
+        return transport;
       };
-  netApp_ = std::make_unique<ClientNetApp>();
+  netApp_ = std::make_unique<ClientNetApp>(options_.dataFolder, options_.storeScript);
   if (options_.serverUrl && !ClientNetApp::UseServer(*options_.serverUrl))
     throw ArgumentException("'" + *options_.serverUrl + "' is no server address.", "serverUrl");
   if (options_.transportType)
@@ -171,6 +175,7 @@ void ClientApp::LoadUi() {
 }
 
 ClientApp::~ClientApp() {
+  GameModels::ModelTransport::Set(nullptr);
   uiListeners_.Dispose();
   Sources::Debugs::Debugging::DebugManager::ReleaseInstance();
   runtime_->Shutdown();
@@ -200,6 +205,7 @@ void ClientApp::Step() {
   if (options_.realtime != nullptr)
     options_.realtime->Advance(options_.frameDelta);
   runtime_->Step(options_.frameDelta);
+  netApp_->PumpStore();
   ++frames_;
   ui_->Update();
   for (IClientFrameHooks* hooks : hooks_)

@@ -96,6 +96,9 @@ struct ClientOptions {
   // Makes the online transport's network facade (tests: over a loopback
   // back end); null: the network library's own.
   std::function<std::unique_ptr<KelvraLib::IKelvra>()> createKelvra;
+  // The development store's script ("approve,cancel,..."); empty: every
+  // purchase is approved.
+  std::string storeScript;
   float frameDelta = 1.0f / 60.0f;
   // Seeds the engine's random source (Engine::Random) at start, which the
   // client then writes out ("random seed <n>"), so a run can be repeated;
@@ -119,6 +122,7 @@ class ClientApp {
   bool StepUntilIdle(int maxFrames);
   bool IsIdle() const;
   int64_t Frames() const { return frames_; }
+  ClientNetApp& NetApp() const { return *netApp_; }
 
   AppState_Lobby& Lobby() const { return *lobby_; }
   GameModelsRootLobbyModel& Model() const { return *model_; }

@@ -26,6 +26,8 @@
 #include "shell/logging/KelvraLogManager.h"
 #include "shell/settings/AppSettings.h"
 #include "shell/storages/AppStorage.h"
+#include "store/Store.h"
+#include "store/dev/LedgerPurchasingModule.h"
 
 namespace CoreGame::App {
 namespace {
@@ -155,16 +157,40 @@ class DesktopReachability final : public KelvraLib::INetworkReachability {
 }  // namespace
 
 struct ClientNetApp::Services {
+  Services(const std::filesystem::path& dataFolder,
+           const std::vector<Purchasing::Dev::ScriptStep>& script)
+      : ledger(dataFolder, storeTimers), store(ledger, storeTimers, reachability) {
+    ledger.SetScript(script);
+  }
+
   SinglePointAdapter singlePoint;
   StorageAdapter storage;
   DeviceIdsAdapter deviceIds;
   LogManagerAdapter logManager;
   DesktopReachability reachability;
+  // The store's timers and the module's answers, pumped once a frame.
+  NetIo::MainThreadScheduler storeTimers;
+  Purchasing::Dev::LedgerPurchasingModule ledger;
+  Purchasing::Store store;
   KelvraLib::NetApp::Scoped installed{KelvraLib::NetAppServices{
-      &singlePoint, &storage, &deviceIds, &logManager, &reachability, nullptr}};
+      &singlePoint, &storage, &deviceIds, &logManager, &reachability, &store}};
 };
 
-ClientNetApp::ClientNetApp() : services_(std::make_unique<Services>()) {}
+ClientNetApp::ClientNetApp(const std::filesystem::path& dataFolder, std::string_view storeScript)
+    : services_(std::make_unique<Services>(dataFolder, Purchasing::Dev::ParseScript(storeScript))) {
+}
+
+void ClientNetApp::PumpStore() {
+  services_->storeTimers.Pump();
+}
+
+Purchasing::Dev::LedgerPurchasingModule& ClientNetApp::Ledger() const {
+  return services_->ledger;
+}
+
+Purchasing::Store& ClientNetApp::Store() const {
+  return services_->store;
+}
 
 ClientNetApp::~ClientNetApp() = default;
 

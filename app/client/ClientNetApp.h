@@ -12,7 +12,10 @@
 //   client, so the options only mark it as set);
 // - reachability: a desktop has no report of its own and counts as on a
 //   local network.
-// No store factory: the facade runs without a store.
+// - store factory: the store service over the development ledger module
+//   (its ledger under the data folder, scripted by the given script, in
+//   ParseScript's syntax), whose timers and answers PumpStore runs once a
+//   frame.
 //
 // UseServer selects a server for this run: the online transport, the given
 // address as the settings' custom server, and, for plain http or ws to a
@@ -21,17 +24,30 @@
 // nothing, for an address IsServerAddress refuses: anything but an absolute
 // http or https address (the WebSocket's is derived from it).
 // Main thread only; one at a time, with the client.
+#include <filesystem>
 #include <memory>
 #include <string_view>
+
+namespace Purchasing {
+class Store;
+}
+namespace Purchasing::Dev {
+class LedgerPurchasingModule;
+}
 
 namespace CoreGame::App {
 
 class ClientNetApp {
  public:
-  ClientNetApp();
+  // Throws CoreGame::ArgumentException for a script it cannot read.
+  ClientNetApp(const std::filesystem::path& dataFolder, std::string_view storeScript);
   ~ClientNetApp();
   ClientNetApp(const ClientNetApp&) = delete;
   ClientNetApp& operator=(const ClientNetApp&) = delete;
+
+  void PumpStore();
+  Purchasing::Dev::LedgerPurchasingModule& Ledger() const;
+  Purchasing::Store& Store() const;
 
   static bool IsServerAddress(std::string_view url);
   static bool UseServer(std::string_view url);

@@ -1,6 +1,11 @@
 #include "app/client/ClientTransportHost.h"
 
 #include "app/services/GameModelsRootLobbyModel.h"
+#include "core/Exceptions.h"
+#include "model/commerce/BM_TradeLot_Real.h"
+#include "model/commerce/BM_TradeLots.h"
+#include "model/state/BM_Root.h"
+#include "model/state/GameModelsRoot.h"
 #include "shell/storages/AppStorage.h"
 #include "view/world/input/V_AutoQualitySettingsManager.h"
 
@@ -20,7 +25,27 @@ std::vector<std::string> ClientTransportHost::NarrativeStageIds() const {
   return model_.NarrativeStageIds();
 }
 
-std::optional<std::string> ClientTransportHost::FindRealLotTypeId(std::string_view) const {
+std::optional<std::string> ClientTransportHost::FindRealLotTypeId(
+    std::string_view productId) const {
+  GameModels::GameModelsRoot* root = GameModels::GameModelsRoot::Instance();
+  if (root == nullptr)
+    return std::nullopt;
+  try {
+    GameModels::GameModelsRoot::BaseRoot();
+  } catch (const NullReferenceException&) {
+    return std::nullopt;
+  }
+  GameModels::BM_TradeLots& lots = GameModels::GameModelsRoot::BaseRoot().TradeLots();
+  for (const auto& lot : lots.LotsInConfigOrder()) {
+    const auto* real = dynamic_cast<const GameModels::BM_TradeLot_Real*>(lot.get());
+    if (real != nullptr && real->ProductId() == productId)
+      return lot->LotTypeId();
+  }
+  for (const auto& [id, lot] : lots.DynamicLots().Elements()) {
+    const auto* real = dynamic_cast<const GameModels::BM_TradeLot_Real*>(lot.get());
+    if (real != nullptr && real->ProductId() == productId)
+      return lot->LotTypeId();
+  }
   return std::nullopt;
 }
 

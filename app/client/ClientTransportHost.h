@@ -5,7 +5,8 @@
 //   scene's quality presets, which apply and store it under
 //   "quality_settings"; while the scene has none it is only stored.
 // - NarrativeStageIds: the narrative stages of the game model.
-// - FindRealLotTypeId: none; the client has no store.
+// - FindRealLotTypeId: the first real-money lot of the model selling the
+//   product, static lots first; none without a model.
 // Main thread only.
 #include <cstdint>
 #include <optional>

@@ -3,17 +3,23 @@
 #include <ostream>
 
 #include "app/client/ClientApp.h"
+#include "app/client/ClientNetApp.h"
 #include "app/states/AppState_Lobby.h"
 #include "core/events/WeakCallbacksStorage.h"
+#include "model/commerce/BM_TradeLot_Real.h"
+#include "model/commerce/BM_TradeLots.h"
 #include "model/commerce/M_AbstractOperationData.h"
 #include "model/inventory/BM_Chest.h"
 #include "model/inventory/BM_Inventory.h"
+#include "model/inventory/BM_ValuableElement.h"
 #include "model/state/BM_Event.h"
 #include "model/state/BM_Events.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
 #include "model/tasks/BM_Task.h"
 #include "requests/Request.h"
+#include "store/Store.h"
+#include "store/dev/LedgerPurchasingModule.h"
 
 namespace CoreGame::App {
 
@@ -83,6 +89,48 @@ bool ScriptedSession::Await(Result result,
   return result.Succeeded();
 }
 
+void ScriptedSession::BuyForRealMoney(int maxFrames) {
+  std::ostream& out = client_.Out();
+  GameModels::BM_Root& root = GameModels::GameModelsRoot::BaseRoot();
+  const std::string action = "buy " + options_.realMoneyLot + " for real money";
+  const auto& lots = root.TradeLots().Lots();
+  auto found = lots.find(options_.realMoneyLot);
+  auto* lot = found == lots.end()
+                  ? nullptr
+                  : dynamic_cast<GameModels::BM_TradeLot_Real*>(found->second.get());
+  if (lot == nullptr) {
+    PassOver(action, "no such real-money lot");
+    return;
+  }
+  auto gems = [&root]() -> int64_t {
+    const auto& held = root.Inventory().ValuableElements().Elements();
+    auto it = held.find(std::string(GameModels::BM_ValuableElement::cGemsTypeId));
+    return it == held.end() ? 0 : it->second->Amount().Value();
+  };
+  const int64_t before = gems();
+  out << "player: " << action << "\n";
+  auto print = [&out](const std::string& line) { out << line << "\n"; };
+  client_.NetApp().Store().SetWatch(print);
+  client_.NetApp().Ledger().SetEcho(print);
+  Result buy;
+  buy.action = action;
+  buy.requestType = "MakeExternalPurchaseRequest";
+  Await(buy, lot->GetOperationData().CreateRequest(), maxFrames);
+  // The store's outcome is what its script made it (and outside
+  // development builds the offline server grants no real money): it is
+  // shown, not counted as the session's success.
+  const Result bought = own_.back();
+  own_.pop_back();
+  PlayUntil([&] { return client_.IsIdle(); }, maxFrames);
+  client_.NetApp().Store().SetWatch({});
+  client_.NetApp().Ledger().SetEcho({});
+  const int64_t after = gems();
+  out << bought.action << " (" << bought.requestType << "): local " << bought.localCode
+      << ", server " << (bought.answered ? std::to_string(bought.serverCode) : "none") << "; gems "
+      << before << " -> " << after << " (" << (after >= before ? "+" : "") << (after - before)
+      << ")\n";
+}
+
 bool ScriptedSession::Run(int maxFrames) {
   std::ostream& out = client_.Out();
   bool succeeded =
@@ -123,6 +171,9 @@ bool ScriptedSession::Run(int maxFrames) {
       succeeded = Await(open, available.front()->StartEvent(), maxFrames) && succeeded;
     }
   }
+
+  if (succeeded && !options_.realMoneyLot.empty())
+    BuyForRealMoney(maxFrames);
 
   // Every answer in, so that each step reads as it ended.
   PlayUntil([&] { return !player_->IsWaiting() && client_.IsIdle(); }, maxFrames);

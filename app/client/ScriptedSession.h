@@ -39,6 +39,10 @@ class ScriptedSession {
     // Only those a customer on the level asks for (the road log saw it
     // ordering); overrides isAsking.
     bool onlyAskingCustomers = false;
+    // Last, this lot is bought for real money through the store: each
+    // store step printed, then the request's result with the gems before
+    // and after (not counted in the session's success); empty: none.
+    std::string realMoneyLot;
   };
 
   explicit ScriptedSession(ClientApp& client);
@@ -53,6 +57,7 @@ class ScriptedSession {
   // first and after every frame, before the player decides) or `maxFrames`
   // passed; false then.
   bool PlayUntil(const std::function<bool()>& done, int maxFrames);
+  void BuyForRealMoney(int maxFrames);
 
   ScriptedPlayer& Player() { return *player_; }
   RestaurantRoadLog& Roads() { return *roads_; }

@@ -13,7 +13,9 @@ BM_Price_Real::BM_Price_Real(std::string id) : BM_Price(std::string()), productI
   transport->StoreInitializedEvent().AddListener(
       weakCallbacks, [this](bool initialized, const Purchasing::IStoreProductCollection* products,
                             const CoreGame::NetTransports::PurchaseInitializationFailed*) {
-        if (!initialized || products == nullptr)
+        // A price without a product has nothing to look up (the store
+        // refuses an empty id).
+        if (!initialized || products == nullptr || productId.empty())
           return;
         const Purchasing::IStoreProduct* found = products->TryGetValue(productId);
         if (found == nullptr || found->Metadata() == nullptr)

@@ -19,6 +19,8 @@ struct PrefsKeys {
   static constexpr std::string_view KeyAdjustAdId = "MSAdjustAdId";
   static constexpr std::string_view KeyLocalNotificationCanIntitialize = "LNotifCanInit";
   static constexpr std::string_view KeyPendingLotTypeId = "StorePendingLotTypeId";
+  // The product the pending lot was bought as: the lot serves only it.
+  static constexpr std::string_view KeyPendingProductId = "StorePendingProductId";
 };
 
 }  // namespace KelvraLib

@@ -11,6 +11,7 @@ class IStoreProduct {
  public:
   virtual ~IStoreProduct() = default;
   virtual const std::string& Id() const = 0;
+  virtual const ProductDefinition& Definition() const = 0;
   virtual const ProductMetadata* Metadata() const = 0;
 };
 

@@ -4,14 +4,15 @@
 // events) with the products and the purchases. The platform store behind it
 // answers asynchronously, always on the main thread, and only through these
 // events:
-// - InitializeAsync ends in StoreInitialized(true), or in
-//   StoreInitializationFailed(failure) followed by StoreInitialized(false).
-//   Products is null until an initialisation succeeded.
+// - InitializeAsync ends in StoreInitialized(true) or in
+//   StoreInitializationFailed(failure); StoreInitialized is never raised
+//   with false. Products is null until an initialisation succeeded.
 // - PurchaseAsync(productId) raises PurchaseInitiated and ends in exactly one
 //   PurchaseCompleted or PurchaseFailed (a cancel by the player is a failure
-//   with UserCanceled). A purchase asked for while another one runs is
-//   refused at once with ExistingPurchasePending. The store may also deliver
-//   a purchase nobody asked for (left pending earlier): it is initiated with
+//   with UserCanceled, or with Unknown and an OperationCanceledException
+//   while the purchase runs). A purchase asked for while another one runs
+//   (IsBusy) is refused without any event. The store may also deliver a
+//   purchase nobody asked for (left pending earlier): it is initiated with
 //   IsRestored set and ends like any other.
 // No caller waits for an operation: callers follow the events.
 #include <string_view>

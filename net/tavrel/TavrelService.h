@@ -17,16 +17,14 @@
 // A load whose answer holds no game-base document (or one that does not
 // parse) is a failure: OnPDataLoaded(false), the held document unchanged.
 //
-// Real-money purchases: MakeExternalPurchase starts the store's purchase;
-// the store asks MakeExternalPurchaseValidation to check every delivered
-// purchase with the back end ("/tavrel/MakeExternalPurchase", sent at most
-// once: a paid purchase is never granted twice by a repeat); the check's
-// diff is applied before the store hears the code, and the buyer is called
-// back from the store's completed or failed event with the check's code
-// (and its answer on completion). One purchase and one check at a time; the
-// lot of the last purchase started is kept under "StorePendingLotTypeId" so
-// that a purchase the store delivers after a restart can still be checked.
-// Receipts are never logged. Main thread only.
+// Real-money purchases: MakeExternalPurchase starts the store's purchase
+// through the store link (net/store/StoreLink.h, which keeps the buyer and
+// the pending lot and answers it from the store's events); the store asks
+// MakeExternalPurchaseValidation to check every delivered purchase with the
+// back end ("/tavrel/MakeExternalPurchase", sent at most once: a paid
+// purchase is never granted twice by a repeat); the check's diff is applied
+// before the store hears the code. One check at a time. Receipts are never
+// logged. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -43,14 +41,8 @@
 #include "net/services/PDataWrapper.h"
 #include "net/services/ServiceAbstract.h"
 #include "net/store/IExternalPurchase.h"
+#include "net/store/StoreLink.h"
 #include "schemas/tavrel_rules/TavrelCall.h"
-
-namespace Purchasing {
-class IStoreService;
-struct PurchaseCompletedEventArgs;
-struct PurchaseFailedEventArgs;
-struct PurchaseInitiatedEventArgs;
-}  // namespace Purchasing
 
 // The calls sent through one stub each: the list's predicted and sender-only
 // rows, as X(Name, Route, Warning, Attempts, TimeoutMs, ClientTime). The
@@ -143,10 +135,10 @@ class TavrelService final : public ServiceAbstract,
   // The store link (real-money purchases).
   void SetStore(Purchasing::IStoreService& storeService);
   bool IsPendingPurchase() const override {
-    return isPendingPurchase_;
+    return storeLink_.IsPendingPurchase();
   }
   const std::string& LastCompletedPurchaseTransactionId() const override {
-    return lastCompletedTransactionId_;
+    return storeLink_.LastCompletedPurchaseTransactionId();
   }
   void InitializeStore(ProductIdToLotTypeId productIdToLotTypeId) override;
   void MakeExternalPurchase(const std::string& productID,
@@ -178,9 +170,6 @@ class TavrelService final : public ServiceAbstract,
   void Complete(IRequest& request, Handler<Resp>& slot);
   void OnGetProfile(IRequest& request);
   void OnExternalPurchaseChecked(IRequest& request);
-  void OnPurchaseInitiated(const Purchasing::PurchaseInitiatedEventArgs& args);
-  void OnPurchaseCompleted(const Purchasing::PurchaseCompletedEventArgs& args);
-  void OnPurchaseFailed(const Purchasing::PurchaseFailedEventArgs& args);
 
   std::unique_ptr<CoreGame::ILog> _log;
   CoreGame::WeakEventArgs1<bool> onPDataLoaded_;
@@ -194,16 +183,8 @@ class TavrelService final : public ServiceAbstract,
   KELVRA_TAVREL_ACTIONS(KELVRA_TAVREL_SLOT)
 #undef KELVRA_TAVREL_SLOT
 
-  Purchasing::IStoreService* store_ = nullptr;
-  ProductIdToLotTypeId productIdToLotTypeId_;
-  std::optional<tavrel::MakeExternalPurchaseResponse> checkAnswer_;
-  int32_t checkCode_ = 0;
-  std::thread::id storeThread_;
-  Handler<tavrel::MakeExternalPurchaseResponse> buyerSlot_;
+  Purchasing::StoreLink storeLink_{*_log};
   Handler<tavrel::MakeExternalPurchaseResponse> checkSlot_;
-  std::string lastCompletedTransactionId_;
-  bool isPendingPurchase_ = false;
-  CoreGame::WeakCallbacksStorage storeCallbacks_;
 };
 
 }  // namespace KelvraLib::Impl

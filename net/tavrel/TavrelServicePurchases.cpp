@@ -12,60 +12,18 @@
 
 namespace KelvraLib::Impl {
 
-namespace {
-
-std::string ExceptionText(const std::exception_ptr& failure) {
-  if (!failure)
-    return {};
-  try {
-    std::rethrow_exception(failure);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown exception";
-  }
-}
-
-}  // namespace
-
 void TavrelService::SetStore(Purchasing::IStoreService& storeService) {
-  storeCallbacks_.Clear();
-  store_ = &storeService;
-  store_->PurchaseInitiated().AddListener(
-      storeCallbacks_,
-      [this](const Purchasing::PurchaseInitiatedEventArgs& args) { OnPurchaseInitiated(args); });
-  store_->PurchaseCompleted().AddListener(
-      storeCallbacks_,
-      [this](const Purchasing::PurchaseCompletedEventArgs& args) { OnPurchaseCompleted(args); });
-  store_->PurchaseFailed().AddListener(
-      storeCallbacks_,
-      [this](const Purchasing::PurchaseFailedEventArgs& args) { OnPurchaseFailed(args); });
-  storeThread_ = std::this_thread::get_id();
+  storeLink_.SetStore(storeService);
 }
 
 void TavrelService::InitializeStore(ProductIdToLotTypeId productIdToLotTypeId) {
-  productIdToLotTypeId_ = std::move(productIdToLotTypeId);
-  if (store_ != nullptr)
-    store_->InitializeAsync();
+  storeLink_.InitializeStore(std::move(productIdToLotTypeId));
 }
 
 void TavrelService::MakeExternalPurchase(const std::string& productID,
                                          uint32_t,
                                          Handler<tavrel::MakeExternalPurchaseResponse> callback) {
-  if (buyerSlot_) {
-    _log->Warn("make external purchase is already running");
-    if (callback)
-      callback(ResponseCode::RUNNING, nullptr);
-    return;
-  }
-  const std::string lot = productIdToLotTypeId_ ? productIdToLotTypeId_(productID) : std::string();
-  if (!lot.empty())
-    NetApp::Storage().Add(PrefsKeys::KeyPendingLotTypeId, lot);
-  buyerSlot_ = std::move(callback);
-  checkAnswer_.reset();
-  checkCode_ = 0;
-  if (store_ != nullptr)
-    store_->PurchaseAsync(productID);
+  storeLink_.MakeExternalPurchase(productID, std::move(callback));
 }
 
 void TavrelService::MakeExternalPurchaseValidation(
@@ -74,9 +32,7 @@ void TavrelService::MakeExternalPurchaseValidation(
     const Purchasing::StoreTransaction& transactionInfo,
     uint32_t,
     ValidationCallback callback) {
-  std::string lot = productIdToLotTypeId_ ? productIdToLotTypeId_(productID) : std::string();
-  if (lot.empty())
-    lot = NetApp::Storage().Get(PrefsKeys::KeyPendingLotTypeId, "");
+  const std::string lot = storeLink_.LotTypeIdFor(productID);
   if (lot.empty()) {
     _log->Error("make external purchase failed: can not find lotTypeID for: " + productID);
     if (callback)
@@ -95,9 +51,9 @@ void TavrelService::MakeExternalPurchaseValidation(
   request.set_productid(productID);
   request.set_receipt(receipt);
   request.set_isrestored(transactionInfo.IsRestored);
-  if (transactionInfo.Product) {
-    request.set_currency(transactionInfo.Product->IsoCurrencyCode);
-    request.set_currencyvalue(transactionInfo.Product->LocalizedPriceMicros);
+  if (const auto& metadata = transactionInfo.Product.metadata) {
+    request.set_currency(metadata->IsoCurrencyCode);
+    request.set_currencyvalue(metadata->LocalizedPriceMicros);
   }
   RequestMetadata metadata = RequestMetadata::Default(std::string(MakeExternalPurchaseMethod));
   metadata.Timeout =
@@ -109,49 +65,14 @@ void TavrelService::MakeExternalPurchaseValidation(
 
 void TavrelService::OnExternalPurchaseChecked(IRequest& request) {
   int32_t code = 0;
-  checkAnswer_ = ParseAnswer<tavrel::MakeExternalPurchaseResponse>(request, code);
-  checkCode_ = code;
-  if (checkAnswer_)
-    ApplyPDataDiff(checkAnswer_->pdatadiff(), false);
+  std::optional<tavrel::MakeExternalPurchaseResponse> answer =
+      ParseAnswer<tavrel::MakeExternalPurchaseResponse>(request, code);
+  storeLink_.KeepCheckOutcome(code, answer ? &*answer : nullptr);
+  if (answer)
+    ApplyPDataDiff(answer->pdatadiff(), false);
   // The slot may be taken again from inside the callback.
-  std::optional<tavrel::MakeExternalPurchaseResponse> answer = checkAnswer_;
   InvokeHandler<tavrel::MakeExternalPurchaseResponse>(code, answer ? &*answer : nullptr,
                                                       checkSlot_);
-}
-
-void TavrelService::OnPurchaseInitiated(const Purchasing::PurchaseInitiatedEventArgs&) {
-  isPendingPurchase_ = true;
-}
-
-void TavrelService::OnPurchaseCompleted(const Purchasing::PurchaseCompletedEventArgs& args) {
-  lastCompletedTransactionId_ = args.TransactionId;
-  Handler<tavrel::MakeExternalPurchaseResponse> buyer = std::move(buyerSlot_);
-  buyerSlot_ = nullptr;
-  isPendingPurchase_ = false;
-  std::optional<tavrel::MakeExternalPurchaseResponse> answer = checkAnswer_;
-  if (buyer)
-    buyer(checkCode_, answer ? &*answer : nullptr);
-}
-
-void TavrelService::OnPurchaseFailed(const Purchasing::PurchaseFailedEventArgs& args) {
-  auto context = _log->GetContext();
-  context->WithField("productId", args.ProductId)
-      .WithField("error", static_cast<int64_t>(args.Error))
-      .WithField("code", static_cast<int64_t>(checkCode_))
-      .WithField("exception", ExceptionText(args.Exception))
-      .WithField("isMainThread", std::this_thread::get_id() == storeThread_);
-  if (args.IsCanceled())
-    context->Warn("purchase was canceled");
-  else if (args.Error != Purchasing::StorePurchaseError::Unknown ||
-           NetworkInfo::IsNetworkReachable())
-    context->Error("purchase was failed");
-  else
-    context->Warn("internet connection lost");
-  Handler<tavrel::MakeExternalPurchaseResponse> buyer = std::move(buyerSlot_);
-  buyerSlot_ = nullptr;
-  isPendingPurchase_ = false;
-  if (buyer)
-    buyer(checkCode_, nullptr);
 }
 
 }  // namespace KelvraLib::Impl

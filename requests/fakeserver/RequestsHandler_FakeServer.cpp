@@ -13,6 +13,7 @@
 #include "tavrel/tavrel.pb.h"
 
 #include "core/Exceptions.h"
+#include "core/app/DevelopmentBuild.h"
 #include "core/logging/LogManager.h"
 #include "core/text/CompositeFormatter.h"
 #include "core/timing/TimeData.h"
@@ -378,9 +379,37 @@ void RequestsHandler_FakeServer::HandleMakeInGamePurchase(
 void RequestsHandler_FakeServer::HandleMakeExternalPurchase(
     const tavrel::MakeExternalPurchaseRequest& request,
     AnswerCallback<tavrel::MakeExternalPurchaseResponse> callback) {
+  if (!CoreGame::cIsDevelopmentBuild) {
+    Logger().ErrorFormat("Real money is not granted offline outside development builds ({0}).",
+                         {request.productid()});
+    callback(cResCodeRefused, nullptr);
+    return;
+  }
   const config_game::LotType* lot = Configs().TradeLots().TryFind(request.lottypeid());
   if (lot == nullptr) {
     callback(cResCodeRefused, nullptr);
+    return;
+  }
+  // "dev:<transaction>:<product id>"; the receipt itself is never logged.
+  const std::string& receipt = request.receipt();
+  const std::string prefix = "dev:";
+  const size_t colon = receipt.find(':', prefix.size());
+  const std::string transaction =
+      receipt.compare(0, prefix.size(), prefix) == 0 && colon != std::string::npos
+          ? receipt.substr(prefix.size(), colon - prefix.size())
+          : std::string();
+  const bool digits =
+      !transaction.empty() && transaction.find_first_not_of("0123456789") == std::string::npos;
+  if (!digits || receipt.substr(colon + 1) != request.productid()) {
+    Logger().ErrorFormat("Refused a receipt for {0} that is not the development store's.",
+                         {request.productid()});
+    callback(cResCodeRefused, nullptr);
+    return;
+  }
+  if (!grantedTransactions_.insert(transaction).second) {
+    Logger().WarnFormat("Transaction {0} of {1} was granted before; not granted again.",
+                        {transaction, request.productid()});
+    callback(cResCodeSuccess, nullptr);
     return;
   }
   HandlersUtils::AddReward(Base(), &lot->reward(), nullptr, false);

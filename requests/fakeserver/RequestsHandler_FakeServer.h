@@ -35,6 +35,7 @@
 // Main thread only.
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -75,6 +76,17 @@ class RequestsHandler_FakeServer final : public RequestsHandler_ServerBase {
   pdata::PDataShared* BasePdataShared() const { return basePdataShared_.get(); }
   bool IsInited() const { return basePdata_ && basePdataShared_; }
   CoreGame::IWeakEventArgs0& ProfileUpdatedEvent() { return profileUpdatedEvent_; }
+
+  // Real money offline: only in development builds, only for a receipt of
+  // the development store ("dev:<transaction>:<product id>" of the
+  // request's product), and once per transaction id. A transaction already
+  // granted is answered 200 without a second grant (so the store consumes
+  // it); anything else is refused (400) with a log line that never holds
+  // the receipt. The granted ids are kept with the saved documents.
+  const std::set<std::string>& GrantedTransactions() const { return grantedTransactions_; }
+  void SetGrantedTransactions(std::set<std::string> transactions) {
+    grantedTransactions_ = std::move(transactions);
+  }
 
   // Takes both documents over (neither may be null).
   void Init(std::shared_ptr<pdata::PDataGameBase> basePdata,
@@ -159,6 +171,7 @@ class RequestsHandler_FakeServer final : public RequestsHandler_ServerBase {
   pdata::PDataGameBase& Base() const;
 
   RequestsHandler_Local& localRequestsHandler_;
+  std::set<std::string> grantedTransactions_;
   std::shared_ptr<pdata::PDataGameBase> basePdata_;
   std::shared_ptr<pdata::PDataShared> basePdataShared_;
   CoreGame::WeakEventArgs0 profileUpdatedEvent_;

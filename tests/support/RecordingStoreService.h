@@ -76,7 +76,7 @@ class RecordingStoreService final : public Purchasing::IStoreService,
   // The store hands over a purchase that no running purchase asked for.
   void DeliverRestored(const std::string& productId, const std::string& transactionId) {
     initiated.Invoke(Purchasing::PurchaseInitiatedEventArgs{productId, true});
-    completed.Invoke(Purchasing::PurchaseCompletedEventArgs{productId, transactionId});
+    completed.Invoke(Completed(productId, transactionId));
   }
 
   std::vector<std::string> calls;
@@ -123,7 +123,7 @@ class RecordingStoreService final : public Purchasing::IStoreService,
     calls.push_back("PurchaseAsync " + id);
     if (busyProduct) {
       failed.Invoke(Purchasing::PurchaseFailedEventArgs{
-          id, Purchasing::StorePurchaseError::ExistingPurchasePending, nullptr});
+          id, {}, Purchasing::StorePurchaseError::ExistingPurchasePending, nullptr});
       return;
     }
     Pending p;
@@ -164,14 +164,30 @@ class RecordingStoreService final : public Purchasing::IStoreService,
   class Product final : public Purchasing::IStoreProduct {
    public:
     explicit Product(const StoreProductSpec& spec)
-        : id(spec.id), metadata{spec.priceMicros, spec.priceText, spec.isoCode} {}
+        : id(spec.id),
+          definition{spec.id, "GooglePlay", Purchasing::ProductType::Consumable, true},
+          metadata{spec.priceMicros, spec.priceText, spec.isoCode} {}
     const std::string& Id() const override { return id; }
+    const Purchasing::ProductDefinition& Definition() const override { return definition; }
     const Purchasing::ProductMetadata* Metadata() const override { return &metadata; }
 
    private:
     std::string id;
+    Purchasing::ProductDefinition definition;
     Purchasing::ProductMetadata metadata;
   };
+
+  // A completion as the store reports it: the product's record with the
+  // transaction id.
+  static Purchasing::PurchaseCompletedEventArgs Completed(const std::string& productId,
+                                                          const std::string& transactionId) {
+    Purchasing::Product record;
+    record.definition.id = productId;
+    record.transactionID = transactionId;
+    return {Purchasing::PurchaseResult(
+        nullptr, Purchasing::StoreTransaction(record, transactionId, std::nullopt, {}, false),
+        std::nullopt)};
+  }
 
   struct InitScript {
     std::vector<StoreProductSpec> products;
@@ -201,10 +217,10 @@ class RecordingStoreService final : public Purchasing::IStoreService,
   void AnswerPurchase(const Pending& p) {
     busyProduct.reset();
     if (p.purchase.error) {
-      failed.Invoke(Purchasing::PurchaseFailedEventArgs{p.productId, *p.purchase.error, nullptr});
+      failed.Invoke(
+          Purchasing::PurchaseFailedEventArgs{p.productId, {}, *p.purchase.error, nullptr});
     } else {
-      completed.Invoke(
-          Purchasing::PurchaseCompletedEventArgs{p.productId, p.purchase.transactionId});
+      completed.Invoke(Completed(p.productId, p.purchase.transactionId));
     }
   }
 

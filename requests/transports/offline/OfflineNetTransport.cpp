@@ -1,7 +1,12 @@
 #include "requests/transports/offline/OfflineNetTransport.h"
 
 #include <exception>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "config_game/config_game.pb.h"
 #include "config_game/config_game_progress.pb.h"
@@ -9,6 +14,7 @@
 #include "config_game/config_shop.pb.h"
 #include "pdata/pdata_game_base.pb.h"
 #include "pdata/pdata_shared.pb.h"
+#include "tavrel/tavrel.pb.h"
 
 #include "core/Exceptions.h"
 #include "core/logging/LogManager.h"
@@ -16,6 +22,11 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/DurableFile.h"
+#include "net/appservices/IStoreService.h"
+#include "net/appservices/NetApp.h"
+#include "net/store/IExternalPurchase.h"
+#include "net/store/StoreLink.h"
 #include "requests/RequestResultCodes.h"
 #include "requests/fakeserver/RequestsHandler_FakeServer.h"
 #include "requests/handlers/RequestsHandler_Local.h"
@@ -69,6 +80,58 @@ const PurchaseInitializationFailed& StoreUnavailable() {
 
 }  // namespace
 
+// The store's receipt check offline: the receipt goes to the fake server
+// as the back end's MakeExternalPurchaseRequest would carry it.
+class OfflineNetTransport::StoreValidator final : public KelvraLib::IExternalPurchase {
+ public:
+  explicit StoreValidator(OfflineNetTransport& transport) : transport_(transport) {}
+
+  void MakeExternalPurchaseValidation(const std::string& productID,
+                                      const std::string& receipt,
+                                      const Purchasing::StoreTransaction& transactionInfo,
+                                      uint32_t,
+                                      ValidationCallback callback) override {
+    Purchasing::StoreLink& link = *transport_.storeLink_;
+    const std::string lot = link.LotTypeIdFor(productID);
+    if (lot.empty()) {
+      transport_.storeLog_->Error("make external purchase failed: can not find lotTypeID for: " +
+                                  productID);
+      callback(Requests::cResCodeCancelled, nullptr);
+      return;
+    }
+    if (running_ || transport_.requestHandler_->HasCurrentRequest()) {
+      transport_.storeLog_->Warn("make external purchase is already running");
+      callback(Requests::cResCodeSameCallRunning, nullptr);
+      return;
+    }
+    tavrel::MakeExternalPurchaseRequest request;
+    request.set_lottypeid(lot);
+    request.set_productid(productID);
+    request.set_receipt(receipt);
+    request.set_isrestored(transactionInfo.IsRestored);
+    if (const auto& metadata = transactionInfo.Product.metadata) {
+      request.set_currency(metadata->IsoCurrencyCode);
+      request.set_currencyvalue(metadata->LocalizedPriceMicros);
+    }
+    running_ = true;
+    transport_.requestHandler_->PushGameRequest(
+        request, [this, callback = std::move(callback)](int32_t code, Requests::ResponsePtr) {
+          running_ = false;
+          if (code == Requests::cResCodeSuccess) {
+            transport_.SaveConfirmed();
+            transport_.SaveGrantedTransactions();
+          }
+          transport_.storeLink_->KeepCheckOutcome(code, nullptr);
+          tavrel::MakeExternalPurchaseResponse answer;
+          callback(code, code == Requests::cResCodeSuccess ? &answer : nullptr);
+        });
+  }
+
+ private:
+  OfflineNetTransport& transport_;
+  bool running_ = false;
+};
+
 OfflineNetTransport::OfflineNetTransport(
     CoreGameImpl::Requests::Handlers::RequestsHandler_Local& localRequestsHandler,
     INetTransportHost* host)
@@ -89,11 +152,108 @@ OfflineNetTransport::OfflineNetTransport(
         if (const pdata::PDataShared* shared = requestHandler_->BasePdataShared())
           delegate.Invoke(*shared);
       });
+  MakeStore();
   storeInitializedEvent_.InitAddedEvent(
-      [](const WeakDelegate<bool, const IStoreProductCollection*,
-                            const PurchaseInitializationFailed*>& delegate) {
-        delegate.Invoke(false, nullptr, &StoreUnavailable());
+      [this](const WeakDelegate<bool, const IStoreProductCollection*,
+                                const PurchaseInitializationFailed*>& delegate) {
+        if (!store_) {
+          delegate.Invoke(false, nullptr, &StoreUnavailable());
+          return;
+        }
+        if (storeOutcomeKnown_)
+          delegate.Invoke(storeInitialized_, store_->Products(),
+                          storeError_ ? &*storeError_ : nullptr);
       });
+}
+
+void OfflineNetTransport::MakeStore() {
+  KelvraLib::IStoreFactory* factory = KelvraLib::NetApp::Installed().storeFactory;
+  if (factory == nullptr)
+    return;
+  storeLog_ = LogManager::GetLogger("Transport.Store");
+  storeValidator_ = std::make_unique<StoreValidator>(*this);
+  storeLink_ = std::make_unique<Purchasing::StoreLink>(*storeLog_);
+  store_ = factory->CreateStore(*storeValidator_);
+  if (!store_)
+    return;
+  storeLink_->SetStore(*store_);
+  store_->StoreInitialized().AddListener(storeCallbacks_, [this](bool initialized) {
+    if (!initialized)
+      return;
+    storeInitialized_ = true;
+    storeError_.reset();
+    storeOutcomeKnown_ = true;
+    storeInitializedEvent_.Invoke(true, store_->Products(), nullptr);
+  });
+  store_->StoreInitializationFailed().AddListener(
+      storeCallbacks_, [this](const KelvraLib::PurchaseInitializationFailed& failure) {
+        storeInitialized_ = false;
+        storeError_ = PurchaseInitializationFailed{
+            static_cast<StoreInitializeError>(static_cast<int32_t>(failure.Reason)),
+            failure.Exception.empty()
+                ? nullptr
+                : std::make_exception_ptr(std::runtime_error(failure.Exception))};
+        storeOutcomeKnown_ = true;
+        storeInitializedEvent_.Invoke(false, store_->Products(), &*storeError_);
+      });
+}
+
+const std::string& OfflineNetTransport::LastCompletedPurchaseTransactionId() const {
+  return storeLink_ ? storeLink_->LastCompletedPurchaseTransactionId() : noTransaction_;
+}
+
+bool OfflineNetTransport::IsPendingPurchase() const {
+  return storeLink_ && storeLink_->IsPendingPurchase();
+}
+
+void OfflineNetTransport::InitializeStore() {
+  if (!storeLink_ || !store_)
+    return;
+  INetTransportHost* host = host_;
+  storeLink_->InitializeStore([host](std::string_view productId) {
+    std::optional<std::string> lot = host ? host->FindRealLotTypeId(productId) : std::nullopt;
+    return lot.value_or(std::string());
+  });
+}
+
+void OfflineNetTransport::LoadGrantedTransactions() {
+  const std::filesystem::path path = files_.Folder() / "external_purchases.json";
+  std::ifstream file(path);
+  if (!file)
+    return;
+  std::stringstream text;
+  text << file.rdbuf();
+  const nlohmann::json granted = nlohmann::json::parse(text.str(), nullptr, false);
+  std::set<std::string> ids;
+  if (granted.is_array()) {
+    for (const nlohmann::json& id : granted)
+      if (id.is_string())
+        ids.insert(id.get<std::string>());
+  }
+  if (!granted.is_array() || ids.size() != granted.size()) {
+    std::filesystem::path aside = path;
+    aside += std::string(OfflinePdataFiles::cAsideSuffix) +
+             std::to_string(CoreGame::TimeData::UnixTimeNowMs());
+    std::error_code error;
+    std::filesystem::rename(path, aside, error);
+    Log().WarnFormat("The granted purchases {0} are unreadable; kept as {1}.",
+                     {path.string(), aside.string()});
+  }
+  requestHandler_->SetGrantedTransactions(std::move(ids));
+}
+
+void OfflineNetTransport::SaveGrantedTransactions() {
+  nlohmann::json granted = nlohmann::json::array();
+  for (const std::string& id : requestHandler_->GrantedTransactions())
+    granted.push_back(id);
+  std::error_code error;
+  std::filesystem::create_directories(files_.Folder(), error);
+  Engine::DurableWriteOptions options;
+  options.exactMode = 0600;
+  if (auto failed = Engine::WriteFileDurably(files_.Folder() / "external_purchases.json",
+                                             granted.dump() + "\n", options))
+    Log().Error("The granted purchases could not be written (" + failed->step + ": " +
+                failed->reason + ")");
 }
 
 OfflineNetTransport::~OfflineNetTransport() = default;
@@ -151,6 +311,7 @@ void OfflineNetTransport::GetProfile() {
     const RuleScope scope(setup);
     LoadOrCreateDocuments();
   }
+  LoadGrantedTransactions();
   const AppOfflineConfig& offline = OfflineSettings();
   pdata::PDataShared& shared = *requestHandler_->BasePdataShared();
   HandlersUtils::SetProfileAttrs(
@@ -247,6 +408,16 @@ void OfflineNetTransport::GetDynamicLots() {
 
 void OfflineNetTransport::PushGameRequest(const google::protobuf::Message& requestData,
                                           GameRequestCallback resultCallBack) {
+  if (storeLink_ && store_ &&
+      requestData.GetDescriptor() == tavrel::MakeExternalPurchaseRequest::descriptor()) {
+    const auto& purchase = static_cast<const tavrel::MakeExternalPurchaseRequest&>(requestData);
+    storeLink_->MakeExternalPurchase(
+        purchase.productid(), [callback = std::move(resultCallBack)](
+                                  int32_t code, const tavrel::MakeExternalPurchaseResponse*) {
+          callback(code, nullptr);
+        });
+    return;
+  }
   requestHandler_->PushGameRequest(requestData, [this, callback = std::move(resultCallBack)](
                                                     int32_t code, Requests::ResponsePtr response) {
     // What the server role confirmed is what survives a restart.

@@ -25,19 +25,28 @@
 //   fake server's test offers (an offer set that cannot be made is logged
 //   and none arrives).
 // - IsSupportedRequest: what the fake server or the local handler can run.
-// - The store is never available: StoreInitializedEvent replays (false, no
-//   products, PurchasingUnavailable) to every listener.
+// - Real money: the store comes from the network library's installed store
+//   factory; a MakeExternalPurchaseRequest starts its purchase (through the
+//   store link), and the store's validation of each delivered receipt is a
+//   MakeExternalPurchaseRequest with that receipt pushed to the fake server,
+//   so purchase, delivery, validation and confirmation run as online. The
+//   request is answered from the store's events. The fake server's granted
+//   transaction ids are kept beside the saves ("external_purchases.json").
+//   StoreInitializedEvent replays the store's outcome; without a store it
+//   replays (false, no products, PurchasingUnavailable).
 // Late-listener replays: StartedUpEvent (true once started), the two
 // document events (the fake server's documents while it holds them).
 // Main thread only.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/events/WeakEvent.h"
+#include "core/logging/ILog.h"
 #include "core/properties/EventedProperty.h"
 #include "requests/transports/INetTransport.h"
 #include "requests/transports/offline/OfflinePdataFiles.h"
@@ -54,6 +63,11 @@ class RequestsHandler_FakeServer;
 namespace CoreGame::NetTransports {
 class INetTransportHost;
 }
+
+namespace Purchasing {
+class IStoreService;
+class StoreLink;
+}  // namespace Purchasing
 
 namespace CoreGame::NetTransports::Impl::Offline {
 
@@ -86,8 +100,8 @@ class OfflineNetTransport final : public INetTransport {
   StoreInitializedEvent() override {
     return storeInitializedEvent_;
   }
-  const std::string& LastCompletedPurchaseTransactionId() const override { return noTransaction_; }
-  bool IsPendingPurchase() const override { return false; }
+  const std::string& LastCompletedPurchaseTransactionId() const override;
+  bool IsPendingPurchase() const override;
   IEventedProperty<INetTransport, std::shared_ptr<const DynamicLotsValue>>& DynamicLots() override {
     return dynamicLots_;
   }
@@ -114,7 +128,7 @@ class OfflineNetTransport final : public INetTransport {
   void RequestWasProccessed(const pdata::PDataGameBase& localPdata,
                             const pdata::PDataShared& locaPdataShared) override;
   void MountPrediction(App::Prediction::IRequestsPrediction& prediction) override;
-  void InitializeStore() override {}
+  void InitializeStore() override;
   void Reset() override;
 
   // Deletes every offline save and starts the folder afresh.
@@ -142,6 +156,10 @@ class OfflineNetTransport final : public INetTransport {
   // chests emptied and the GDPR agreement given.
   void InitFreshDocuments(Documents documents);
   void SaveConfirmed();
+  void MakeStore();
+  void LoadGrantedTransactions();
+  void SaveGrantedTransactions();
+  class StoreValidator;
 
   bool isStarted_ = false;
   WeakEventArgs1<bool> startedUpEvent_;
@@ -162,6 +180,16 @@ class OfflineNetTransport final : public INetTransport {
   INetTransportHost* host_;
   OfflinePdataFiles files_;
   const std::string noTransaction_;
+
+  // Destroyed store first, then the link and the validator it uses.
+  std::unique_ptr<ILog> storeLog_;
+  std::unique_ptr<StoreValidator> storeValidator_;
+  std::unique_ptr<Purchasing::StoreLink> storeLink_;
+  std::unique_ptr<Purchasing::IStoreService> store_;
+  WeakCallbacksStorage storeCallbacks_;
+  bool storeOutcomeKnown_ = false;
+  bool storeInitialized_ = false;
+  std::optional<PurchaseInitializationFailed> storeError_;
 };
 
 }  // namespace CoreGame::NetTransports::Impl::Offline

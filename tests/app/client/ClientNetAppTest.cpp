@@ -1,6 +1,7 @@
 // The network library's application services as the client installs them:
 // the server a run goes online to, and the adapters over the core's single
 // point, the app storage and the platform.
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -23,6 +24,7 @@
 #include "shell/device/PlatformDeviceValues.h"
 #include "shell/settings/AppSettings.h"
 #include "shell/storages/AppStorage.h"
+#include "store/dev/LedgerPurchasingModule.h"
 #include "tests/shell/support/ShellTestRuntime.h"
 
 namespace {
@@ -85,8 +87,11 @@ TEST_F(ClientNetAppTest, TheServicesReadTheSinglePointTheAppStateMadeAndFollowAN
   CoreGame::PlatformDevice::SetCurrent(&device);
   const KelvraLib::NetAppServices before = KelvraLib::NetApp::Installed();
   {
-    ClientNetApp app;
-    EXPECT_EQ(KelvraLib::NetApp::Installed().storeFactory, nullptr);
+    const auto data = std::filesystem::temp_directory_path() / "client-net-app-test";
+    ClientNetApp app(data, "");
+    // The store is the ledger's, under the data folder.
+    EXPECT_NE(KelvraLib::NetApp::Installed().storeFactory, nullptr);
+    EXPECT_EQ(app.Ledger().LedgerPath(), data / "store" / "ledger.json");
     CoreGame::CoreInitializer::Init(std::make_unique<CoreGame::DefaultAppData>(device),
                                     "http://127.0.0.1:8080", "", nullptr);
     KelvraLib::IAppSinglePoint& point = KelvraLib::NetApp::SinglePoint();

@@ -53,7 +53,9 @@ class StoreSeamTest : public ModelFixture {
     store.PurchaseCompleted().AddListener(
         listener, CoreGame::Callback<const Purchasing::PurchaseCompletedEventArgs&>(
                       [this](const Purchasing::PurchaseCompletedEventArgs& e) {
-                        journal.push_back("completed " + e.ProductId + " " + e.TransactionId);
+                        journal.push_back("completed " +
+                                          e.Result.TransactionInfo->Product.definition.id + " " +
+                                          e.Result.TransactionInfo->TransactionId);
                       }));
     store.PurchaseFailed().AddListener(
         listener, CoreGame::Callback<const Purchasing::PurchaseFailedEventArgs&>(

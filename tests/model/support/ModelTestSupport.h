@@ -50,12 +50,16 @@ class FakeProducts final : public Purchasing::IStoreProductCollection {
   class Product final : public Purchasing::IStoreProduct {
    public:
     Product(std::string id, Purchasing::ProductMetadata metadata)
-        : id_(std::move(id)), metadata_(std::move(metadata)) {}
+        : id_(std::move(id)),
+          definition_{id_, "GooglePlay", Purchasing::ProductType::Consumable, true},
+          metadata_(std::move(metadata)) {}
     const std::string& Id() const override { return id_; }
+    const Purchasing::ProductDefinition& Definition() const override { return definition_; }
     const Purchasing::ProductMetadata* Metadata() const override { return &metadata_; }
 
    private:
     std::string id_;
+    Purchasing::ProductDefinition definition_;
     Purchasing::ProductMetadata metadata_;
   };
 

@@ -36,15 +36,20 @@ class ExternalPurchaseTest : public NetTest::CallFixture {
     transaction.TransactionId = "tx-1";
     transaction.Receipt = "receipt-secret-1";
     transaction.IsRestored = restored;
-    transaction.Product = Purchasing::ProductMetadata{4990000, "4,99 €", "EUR"};
+    transaction.Product.metadata = Purchasing::ProductMetadata{4990000, "4,99 €", "EUR"};
     return transaction;
   }
   void Check(const std::string& productId, bool restored = false) {
     tavrel.MakeExternalPurchaseValidation(productId, "receipt-secret-1", Transaction(restored), 0,
                                           Record("check"));
   }
+  static Purchasing::PurchaseCompletedEventArgs Completed(const std::string& transactionId) {
+    Purchasing::StoreTransaction transaction = Transaction();
+    transaction.TransactionId = transactionId;
+    return {Purchasing::PurchaseResult(nullptr, transaction, std::nullopt)};
+  }
   void Fail(StorePurchaseError error) {
-    store.purchaseFailed.Invoke(Purchasing::PurchaseFailedEventArgs{"com.pack.big", error, {}});
+    store.purchaseFailed.Invoke(Purchasing::PurchaseFailedEventArgs{"com.pack.big", {}, error, {}});
   }
 
   NetTest::FakeStore store;
@@ -58,6 +63,7 @@ TEST_F(ExternalPurchaseTest, APaidPurchaseIsCheckedItsGoodsAppliedThenTheBuyerAn
   EXPECT_EQ(store.purchases, std::vector<std::string>{"com.pack.big"});
   EXPECT_TRUE(tavrel.IsPendingPurchase());
   EXPECT_EQ(app.storage.values.at("StorePendingLotTypeId"), "lot-big");
+  EXPECT_EQ(app.storage.values.at("StorePendingProductId"), "com.pack.big");
 
   Check("com.pack.big");
   Frame();
@@ -80,7 +86,7 @@ TEST_F(ExternalPurchaseTest, APaidPurchaseIsCheckedItsGoodsAppliedThenTheBuyerAn
   EXPECT_EQ(journal, (std::vector<std::string>{"document changed", "check 200 answer"}));
   EXPECT_EQ(Purchasing::PurchaseValidationStatusOf(200), PurchaseValidationStatus::Ok);
 
-  store.purchaseCompleted.Invoke(Purchasing::PurchaseCompletedEventArgs{"com.pack.big", "tx-1"});
+  store.purchaseCompleted.Invoke(Completed("tx-1"));
   EXPECT_EQ(journal.back(), "buyer 200 answer");
   EXPECT_FALSE(tavrel.IsPendingPurchase());
   EXPECT_EQ(tavrel.LastCompletedPurchaseTransactionId(), "tx-1");
@@ -134,8 +140,15 @@ TEST_F(ExternalPurchaseTest, TheLotComesFromTheFunctionThenFromStorageElseNothin
             "make external purchase failed: can not find lotTypeID for: com.pack.unknown");
   EXPECT_EQ(worker.Count(), 0u);
 
-  // An earlier purchase left its lot behind; a delivery after a restart uses it.
+  // An earlier purchase left its lot behind; it serves only the product it
+  // was bought as.
   app.storage.values["StorePendingLotTypeId"] = "lot-earlier";
+  app.storage.values["StorePendingProductId"] = "com.pack.other";
+  Check("com.pack.unknown");
+  EXPECT_EQ(journal.back(), "check -4 none");
+  EXPECT_EQ(worker.Count(), 0u);
+  // A delivery of that product after a restart uses it.
+  app.storage.values["StorePendingProductId"] = "com.pack.unknown";
   Check("com.pack.unknown", true);
   Frame();
   tavrel::MakeExternalPurchaseRequest sent;
@@ -156,9 +169,12 @@ TEST_F(ExternalPurchaseTest, FailuresAreClassedAndTheBuyerGetsTheKeptCode) {
     bool online;
     CoreGame::Level level;
     const char* text;
+    bool cancellation = false;
   };
   const Case cases[] = {
       {StorePurchaseError::UserCanceled, true, CoreGame::Level::WARN, "purchase was canceled"},
+      // A cancel while the purchase ran comes as Unknown with the cancellation.
+      {StorePurchaseError::Unknown, true, CoreGame::Level::WARN, "purchase was canceled", true},
       {StorePurchaseError::Unknown, false, CoreGame::Level::WARN, "internet connection lost"},
       {StorePurchaseError::Unknown, true, CoreGame::Level::ERROR, "purchase was failed"},
       {StorePurchaseError::PaymentDeclined, false, CoreGame::Level::ERROR, "purchase was failed"},
@@ -170,7 +186,14 @@ TEST_F(ExternalPurchaseTest, FailuresAreClassedAndTheBuyerGetsTheKeptCode) {
     tavrel.MakeExternalPurchase("com.pack.big", 0, Record("buyer"));
     tavrel.MakeExternalPurchase("com.pack.big", 0, Record("second"));
     EXPECT_EQ(journal.back(), "second -3 none");
-    Fail(c.error);
+    if (c.cancellation)
+      store.purchaseFailed.Invoke(Purchasing::PurchaseFailedEventArgs{
+          "com.pack.big",
+          {},
+          c.error,
+          std::make_exception_ptr(Purchasing::OperationCanceledException())});
+    else
+      Fail(c.error);
     EXPECT_EQ(journal.back(), "buyer 0 none");
     EXPECT_FALSE(tavrel.IsPendingPurchase());
     const auto event = logs.EventsOf("Kelvra.TavrelService").back();
@@ -189,7 +212,7 @@ TEST_F(ExternalPurchaseTest, APurchaseTheStoreDeliversOnItsOwnOnlyKeepsItsTransa
   Check("com.pack.big", true);
   Frame();
   Answer(200, tavrel::MakeExternalPurchaseResponse().SerializeAsString());
-  store.purchaseCompleted.Invoke(Purchasing::PurchaseCompletedEventArgs{"com.pack.big", "tx-9"});
+  store.purchaseCompleted.Invoke(Completed("tx-9"));
   EXPECT_EQ(journal, std::vector<std::string>{"check 200 answer"});
   EXPECT_FALSE(tavrel.IsPendingPurchase());
   EXPECT_EQ(tavrel.LastCompletedPurchaseTransactionId(), "tx-9");
@@ -204,7 +227,7 @@ TEST_F(ExternalPurchaseTest, TheBuyerMayStartTheNextPurchaseFromItsCallback) {
   EXPECT_EQ(journal, std::vector<std::string>{"first 0"});
   EXPECT_EQ(store.purchases.size(), 2u);
   EXPECT_TRUE(tavrel.IsPendingPurchase());
-  store.purchaseCompleted.Invoke(Purchasing::PurchaseCompletedEventArgs{"com.pack.big", "tx-2"});
+  store.purchaseCompleted.Invoke(Completed("tx-2"));
   EXPECT_EQ(journal.back(), "second 0 none");
 }
 

@@ -1,5 +1,6 @@
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "pdata/pdata_shared.pb.h"
 #include "tavrel/tavrel.pb.h"
 
+#include "core/app/DevelopmentBuild.h"
 #include "core/events/WeakCallbacksStorage.h"
 #include "requests/fakeserver/RequestsHandler_FakeServer.h"
 #include "requests/prediction/PDataDocuments.h"
@@ -201,23 +203,46 @@ TEST_F(FakeServerTest, AnAccountLevelUpIsTheLocalResultAlone) {
   EXPECT_EQ(TokenCount(Base(), "xp"), 1u);
 }
 
-TEST_F(FakeServerTest, AnExternalPurchaseGrantsTheConfiguredLotWhateverTheReceiptHolds) {
-  tavrel::MakeExternalPurchaseRequest unknown;
-  unknown.set_lottypeid("no_such_lot");
-  const pdata::PDataGameBase before = Base();
-  Push(unknown);
-  AfterLag();
-  EXPECT_EQ(answers.at(0).code, 400);
-  EXPECT_TRUE(SchemaSupport::MessagesEqual(Base(), before));
-
-  tavrel::MakeExternalPurchaseRequest known;
-  known.set_lottypeid("big_pack_1");
-  known.set_receipt("not a receipt at all");
-  Push(known);
-  AfterLag();
-  EXPECT_EQ(answers.at(1).code, 200);
-  EXPECT_EQ(answers.at(1).response, nullptr);
-  EXPECT_EQ(TokenCount(Base(), "gems"), 50u);
+// Real money offline: only development builds, only the development
+// store's receipts for the request's product, once per transaction.
+TEST_F(FakeServerTest, AnExternalPurchaseGrantsOnlyADevelopmentReceiptOncePerTransaction) {
+  struct Case {
+    const char* lot;
+    const char* product;
+    const char* receipt;
+    int32_t code;
+    uint32_t gems;
+  };
+  const std::vector<Case> cases = CoreGame::cIsDevelopmentBuild
+                                      ? std::vector<Case>{
+                                            {"no_such_lot", "p", "dev:1:p", 400, 0},
+                                            {"big_pack_1", "p", "not a receipt at all", 400, 0},
+                                            {"big_pack_1", "p", "dev:1:other", 400, 0},
+                                            {"big_pack_1", "p", "dev:x1:p", 400, 0},
+                                            {"big_pack_1", "p", "dev:1:p", 200, 50},
+                                            // Already granted: answered, not granted again.
+                                            {"big_pack_1", "p", "dev:1:p", 200, 50},
+                                            {"big_pack_1", "p", "dev:2:p", 200, 100},
+                                        }
+                                      : std::vector<Case>{
+                                            {"big_pack_1", "p", "dev:1:p", 400, 0},
+                                        };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.receipt);
+    tavrel::MakeExternalPurchaseRequest request;
+    request.set_lottypeid(c.lot);
+    request.set_productid(c.product);
+    request.set_receipt(c.receipt);
+    Push(request);
+    AfterLag();
+    EXPECT_EQ(answers.at(i).code, c.code);
+    EXPECT_EQ(TokenCount(Base(), "gems"), c.gems);
+  }
+  if (CoreGame::cIsDevelopmentBuild)
+    EXPECT_EQ(server.GrantedTransactions(), (std::set<std::string>{"1", "2"}));
+  else
+    EXPECT_TRUE(server.GrantedTransactions().empty());
 }
 
 TEST_F(FakeServerTest, AnInGamePurchaseWhoseRewardGrantsNoSimpleTokenChangesNothingMore) {
