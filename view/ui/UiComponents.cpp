@@ -47,6 +47,7 @@
 #include "view/ui/framework/UI_TextFitter.h"
 #include "view/ui/framework/UI_TweenAnimations.h"
 #include "view/ui/framework/UI_Widget_Content.h"
+#include "view/ui/cooking/UiCookingComponents.h"
 #include "view/ui/hud/UiHudComponents.h"
 #include "view/ui/localization/UI_LocalizedText.h"
 #include "view/ui/localization/UI_LocalizedTextBase.h"
@@ -165,6 +166,7 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_Screen>("UI_Screen");
   Engine::ComponentRegistry::Register<UI_ScreenWidget>("UI_ScreenWidget");
   RegisterUiHudComponents();
+  RegisterUiCookingComponents();
 }
 
 }  // namespace CoreGame

@@ -11,6 +11,9 @@
 // - IsWidgetActive: whether the widget is shown.
 // - FixedRecipe: the recipe the hand works on, null when it has none.
 // - GetSpicesForBuy: the spices of that recipe the player has to buy.
+// - SetOrderToHand(order, portion, task): puts a portion of an order of a
+//   task into the hand (the portion belongs to the order, the order to the
+//   task); the order screens start serving with it.
 // Main thread only.
 #include <cstdint>
 #include <string>
@@ -20,7 +23,12 @@
 
 namespace GameModels {
 class BM_Recipe;
+class BM_SubTask_Order;
+class BM_SubTask_OrderPortion;
+namespace Base::Tasks {
+class BM_Task;
 }
+}  // namespace GameModels
 
 class IUI_HandWidget {
  public:
@@ -29,6 +37,9 @@ class IUI_HandWidget {
   virtual bool IsWidgetActive() const = 0;
   virtual GameModels::BM_Recipe* FixedRecipe() = 0;
   virtual std::vector<std::string> GetSpicesForBuy() = 0;
+  virtual void SetOrderToHand(GameModels::BM_SubTask_Order& order,
+                              GameModels::BM_SubTask_OrderPortion& orderPortion,
+                              GameModels::Base::Tasks::BM_Task& task) = 0;
 
   // The hand of the installed UI manager, or null (no manager, no frame, or
   // a frame that is not a hand).

@@ -9,7 +9,8 @@
 //   shown. ShowTextTipNotification: a tip
 //   with a localised text at a UI position, flipped as asked.
 // - IUI_TipsWidget (the frame of widget type Tips): the tip about missing
-//   spices, and a one-button tip of a message id (the button's text id, an
+//   spices, the tip about a topping no placed appliance supplies (by the
+//   topping's token type id), and a one-button tip of a message id (the button's text id, an
 //   optional callback run by the button), each told by the character of an
 //   id.
 // - IUI_TextTipNotification: a text tip placed in the world; the template's
@@ -62,6 +63,8 @@ class IUI_TipsWidget {
   virtual ~IUI_TipsWidget() = default;
   virtual void ShowMessage_DontHaveSpices(const std::vector<std::string>& spiceIds,
                                           const std::string& characterId) = 0;
+  virtual void ShowMessage_DontHaveTopping(const std::string& prodTypeId,
+                                           const std::string& characterId) = 0;
   virtual void ShowMessage_Custom(const std::string& messageTextId,
                                   WeakDelegateArgs0 callback,
                                   const std::string& buttonTextId,

@@ -39,6 +39,11 @@ class UsingHand final : public CoreGame::IUI_ScreenWidget,
   bool IsWidgetActive() const override { return active; }
   GameModels::BM_Recipe* FixedRecipe() override { return nullptr; }
   std::vector<std::string> GetSpicesForBuy() override { return {}; }
+  void SetOrderToHand(GameModels::BM_SubTask_Order&,
+                      GameModels::BM_SubTask_OrderPortion&,
+                      GameModels::Base::Tasks::BM_Task&) override {
+    ADD_FAILURE() << "unexpected SetOrderToHand";
+  }
   void TryUseProduction(GameModels::BM_EnvObject_Prod&,
                         bool checkCooldown,
                         bool isShowErrorMessage,

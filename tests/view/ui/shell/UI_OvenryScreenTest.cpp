@@ -52,6 +52,9 @@ class RecordingTips final : public TestWidget, public IUI_TipsWidget {
   void ShowMessage_DontHaveSpices(const std::vector<std::string>&, const std::string&) override {
     journal->push_back("spices tip");
   }
+  void ShowMessage_DontHaveTopping(const std::string&, const std::string&) override {
+    ADD_FAILURE() << "unexpected topping tip";
+  }
   void ShowMessage_Custom(const std::string& message,
                           WeakDelegateArgs0 callback,
                           const std::string& button,
@@ -80,6 +83,15 @@ class RecordingMessageBox final : public TestWidget, public IUI_MessageBoxWidget
                  WeakDelegateArgs1<bool> callback) override {
     journal->push_back("box " + message + " " + header + " " + ok + " " + cancel);
     closeCallback = std::move(callback);
+  }
+  void MountData(const std::string&,
+                 const std::string&,
+                 const std::string&,
+                 const std::string&,
+                 GameModels::BM_PriceList&,
+                 GameModels::M_AbstractOperationData&,
+                 WeakDelegateArgs1<bool>) override {
+    ADD_FAILURE() << "unexpected buy box";
   }
   Journal* journal = nullptr;
   WeakDelegateArgs1<bool> closeCallback;

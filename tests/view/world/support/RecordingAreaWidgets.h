@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/scene/Component.h"
 #include "model/state/environment/BM_EnvArea.h"
 #include "view/world/ui/IUI_BuyAreaWidget.h"
@@ -36,6 +38,11 @@ class FakeHandWidget final : public Engine::Component,
   int32_t GetProdTapPriority(const std::string&) override { return 0; }
   GameModels::BM_Recipe* FixedRecipe() override { return nullptr; }
   std::vector<std::string> GetSpicesForBuy() override { return {}; }
+  void SetOrderToHand(GameModels::BM_SubTask_Order&,
+                      GameModels::BM_SubTask_OrderPortion&,
+                      GameModels::Base::Tasks::BM_Task&) override {
+    ADD_FAILURE() << "unexpected SetOrderToHand";
+  }
 };
 
 }  // namespace WorldViewTest
