@@ -82,6 +82,17 @@ Engine::SceneObject* UI_MultiOrdersScreen::ListParent() const {
 }
 
 void UI_MultiOrdersScreen::MountData(Task& shown) {
+  try {
+    MountTask(shown);
+  } catch (...) {
+    // Nothing half-mounted stays: no blocks, separators or subscriptions.
+    Clear();
+    task = {};
+    throw;
+  }
+}
+
+void UI_MultiOrdersScreen::MountTask(Task& shown) {
   Clear();
   task = WeakRef<Task>(&shown);
 
@@ -145,39 +156,25 @@ void UI_MultiOrdersScreen::MountData(Task& shown) {
 void UI_MultiOrdersScreen::CreateSeparator() {
   const std::string& path = CookingUi::CheckedTemplatePath(
       "PrefabUiOrderTaskSeparator", CookingUi::GlobalPrefabs().prefab_ui_order_task_separator());
-  CoreGameImpl::ResourceManager::Instance().LoadSync<Engine::SceneObject>(
-      path, WeakCallbacks(),
-      {this,
-       [this](Engine::SceneObject* separator) {
-         if (separator != nullptr)
-           separators.emplace_back(separator);
-       }},
-      ListParent());
+  separators.emplace_back(&CookingUi::LoadRow<Engine::SceneObject>(path, ListParent()));
 }
 
 void UI_MultiOrdersScreen::CreateOrderView(GameModels::BM_SubTask_Order& order) {
   const std::string& path = CookingUi::CheckedTemplatePath(
       "PrefabUiOrderTask", CookingUi::GlobalPrefabs().prefab_ui_order_task());
-  CoreGameImpl::ResourceManager::Instance().LoadSync<UI_OrderTask>(
-      path, WeakCallbacks(),
-      {this,
-       [this, &order, path](UI_OrderTask* block) {
-         if (block == nullptr)
-           throw std::runtime_error("The order block template '" + path + "' has no UI_OrderTask");
-         ordersViews.emplace_back(block);
-         block->MountData(order);
-         UI_StateButton* action = actionBtn.Get();
-         if ((action != nullptr && action->IsCustomStateEnabled()) || block->IsAvailable())
-           return;
-         problemOrderView = WeakRef<UI_OrderTask>(block);
-         SetText(problemLabel, block->ProblemView()->NotAvailableReasonText());
-         if (action != nullptr) {
-           action->UnregisterDynamicGameTag({kAcceptBtnTag});
-           action->RegisterDynamicGameTag({kFixBtnTag});
-           action->EnableCustomState(true);
-         }
-       }},
-      ListParent());
+  UI_OrderTask& block = CookingUi::LoadRow<UI_OrderTask>(path, ListParent());
+  ordersViews.emplace_back(&block);
+  block.MountData(order);
+  UI_StateButton* action = actionBtn.Get();
+  if ((action != nullptr && action->IsCustomStateEnabled()) || block.IsAvailable())
+    return;
+  problemOrderView = WeakRef<UI_OrderTask>(&block);
+  SetText(problemLabel, block.ProblemView()->NotAvailableReasonText());
+  if (action != nullptr) {
+    action->UnregisterDynamicGameTag({kAcceptBtnTag});
+    action->RegisterDynamicGameTag({kFixBtnTag});
+    action->EnableCustomState(true);
+  }
 }
 
 void UI_MultiOrdersScreen::Clear() {

@@ -73,6 +73,7 @@ class UI_MultiOrdersScreen : public UI_Widget_Content {
   void ClearBeforeDespawn() override;
 
  private:
+  void MountTask(Task& shown);
   void Clear();
   void CreateSeparator();
   void CreateOrderView(GameModels::BM_SubTask_Order& order);

@@ -2,7 +2,9 @@
 // UI_MultiOrdersScreen_Frame: the screen frame of the multi-orders screen. It keeps the task
 // it is given (weakly) and mounts it into the content as soon as the
 // content is loaded, so a task given before the content arrives is shown
-// when it does; a frame without a task mounts nothing. Main thread only.
+// when it does; a frame without a task mounts nothing. A task the content
+// cannot show is logged with the error and the screen goes back. Main
+// thread only.
 #include "core/events/WeakRef.h"
 #include "view/ui/cooking/UI_MultiOrdersScreen.h"
 #include "view/ui/framework/UI_Specific.h"

@@ -119,6 +119,17 @@ void UI_OrderScreeen::InitialPrepare() {
 }
 
 void UI_OrderScreeen::MountData(Task& shown) {
+  try {
+    MountTask(shown);
+  } catch (...) {
+    // Nothing half-mounted stays: no rows, tags or subscriptions of it.
+    Clear();
+    task = {};
+    throw;
+  }
+}
+
+void UI_OrderScreeen::MountTask(Task& shown) {
   if (!ownerTag.empty()) {
     UnregisterDynamicGameTag({ownerTag});
     ownerTag.clear();
@@ -243,23 +254,15 @@ void UI_OrderScreeen::CreateSubTaskView(GameModels::BM_SubTask_OrderPortion& por
       "PrefabUiOrderSubTask", CookingUi::GlobalPrefabs().prefab_ui_order_sub_task());
   Engine::RectTransform* container = subTasksContainer.Get();
   Engine::SceneObject* parent = container != nullptr ? &container->GetSceneObject() : nullptr;
-  CoreGameImpl::ResourceManager::Instance().LoadSync<UI_OrderSubTask>(
-      path, dynamicWeakCallbacks,
-      {this,
-       [this, &portion, path](UI_OrderSubTask* row) {
-         if (row == nullptr)
-           throw std::runtime_error("The order row template '" + path +
-                                    "' has no UI_OrderSubTask");
-         subTaskViews.emplace_back(row);
-         row->MountData(portion);
-         UI_StateButton* action = actionBtn.Get();
-         if ((action == nullptr || !action->IsCustomStateEnabled()) &&
-             !row->NotAvailableReasonText().empty())
-           SetText(problemLabel, row->NotAvailableReasonText());
-         if (!row->IsAvailable())
-           SetFixState(true);
-       }},
-      parent);
+  UI_OrderSubTask& row = CookingUi::LoadRow<UI_OrderSubTask>(path, parent);
+  subTaskViews.emplace_back(&row);
+  row.MountData(portion);
+  UI_StateButton* action = actionBtn.Get();
+  if ((action == nullptr || !action->IsCustomStateEnabled()) &&
+      !row.NotAvailableReasonText().empty())
+    SetText(problemLabel, row.NotAvailableReasonText());
+  if (!row.IsAvailable())
+    SetFixState(true);
 }
 
 void UI_OrderScreeen::SetFixState(bool fix) {

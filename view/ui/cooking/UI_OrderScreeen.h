@@ -88,6 +88,7 @@ class UI_OrderScreeen : public UI_Widget_Content {
   void ClearBeforeDespawn() override;
 
  private:
+  void MountTask(Task& shown);
   void Clear();
   void CreateSubTaskView(GameModels::BM_SubTask_OrderPortion& portion);
   void StartTask();

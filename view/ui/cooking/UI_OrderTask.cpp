@@ -93,19 +93,11 @@ void UI_OrderTask::CreateSubTaskView(GameModels::BM_SubTask_OrderPortion& portio
       "PrefabUiOrderSubTask", CookingUi::GlobalPrefabs().prefab_ui_order_sub_task());
   Engine::VerticalLayoutGroup* group = subTasksContainer.Get();
   Engine::SceneObject* parent = group != nullptr ? &group->GetSceneObject() : &GetSceneObject();
-  CoreGameImpl::ResourceManager::Instance().LoadSync<UI_OrderSubTask>(
-      path, rowCallbacks,
-      {this,
-       [this, &portion, path](UI_OrderSubTask* row) {
-         if (row == nullptr)
-           throw std::runtime_error("The order row template '" + path +
-                                    "' has no UI_OrderSubTask");
-         subTaskViews.emplace_back(row);
-         row->MountData(portion);
-         if (IsAvailable() && !row->IsAvailable())
-           problemView = WeakRef<UI_OrderSubTask>(row);
-       }},
-      parent);
+  UI_OrderSubTask& row = CookingUi::LoadRow<UI_OrderSubTask>(path, parent);
+  subTaskViews.emplace_back(&row);
+  row.MountData(portion);
+  if (IsAvailable() && !row.IsAvailable())
+    problemView = WeakRef<UI_OrderSubTask>(&row);
 }
 
 void UI_OrderTask::Clear() {
