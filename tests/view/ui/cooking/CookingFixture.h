@@ -186,11 +186,17 @@ class CookingFixture : public ModelTest::ModelFixture {
     View(id);
     return configs.AddToken(id, group);
   }
+  // The token's view data (AddRecipe may have made an empty one), named.
   client_view_data::ViewData_Token& View(const std::string& id) {
+    client_view_data::ViewData_Token* found = nullptr;
     for (auto& [key, view] : configs.tokensView)
       if (key == id)
-        return view;
-    auto& view = configs.tokensView.emplace_back(id, client_view_data::ViewData_Token()).second;
+        found = &view;
+    if (found == nullptr)
+      found = &configs.tokensView.emplace_back(id, client_view_data::ViewData_Token()).second;
+    client_view_data::ViewData_Token& view = *found;
+    if (!view.textname().empty())
+      return view;
     view.set_textname("token_" + id + "_name");
     view.mutable_iconsdata()->set_small_icon("icon_" + id);
     return view;
