@@ -146,9 +146,7 @@ void UI_MultiOrdersScreen::MountTask(Task& shown) {
   const float share = count > 0 ? static_cast<float>(done) / static_cast<float>(count) : 0.0f;
   if (UI_ProgressBarWidget* bar = progress.Get())
     bar->SetValue(share, true);
-  SetText(progressLabel, CompositeFormatter::Format(LocalizationManager::GetText("m_common_progress"),
-                                                    {LocalizationManager::GetProgressString(
-                                                        done, count)}));
+  SetText(progressLabel, LocalizationManager::GetProgressString(done, count));
   if (Engine::ScrollRect* scroll = tasksScroll.Get())
     scroll->SetNormalizedPosition({0.0f, 0.0f});
 }

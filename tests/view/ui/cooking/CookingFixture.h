@@ -64,9 +64,11 @@ class RecordingHand final : public CoreGame::IUI_ScreenWidget, public IUI_HandWi
                       GameModels::BM_SubTask_OrderPortion& portion,
                       Task& task) override {
     EXPECT_EQ(task.TryFindSubTaskOrderByPortion(&portion, true), &order);
+    lastOrder = &order;
     journal.push_back("hand " + portion.EntryTypeId() + " of task " +
                       std::to_string(task.TaskInvId()));
   }
+  GameModels::BM_SubTask_Order* lastOrder = nullptr;
 
  private:
   Journal& journal;
