@@ -40,6 +40,18 @@ class UI_RecipePopupsTest : public CookingFixture {
       Flush();
     }
   }
+  // A page of the new-appliance popup with its name label.
+  template <class T>
+  T* Page(const char* name) {
+    auto& object = rt.Scenes().ActiveScene().CreateObject(name, Engine::TransformKind::Rect);
+    auto made = std::make_unique<T>();
+    made->isActiveOnStart = false;
+    made->nameLabel =
+        &object.CreateChild("name", Engine::TransformKind::Rect).AddComponent<Engine::TextLabel>();
+    auto& page = static_cast<T&>(object.AttachComponent(std::move(made)));
+    CoreGame::BaseUtils::TryInitialize(page);
+    return &page;
+  }
   static uint32_t Shown(UI_OpenRecipeWidget_Frame& frame) {
     UI_OpenRecipeWidget* content = frame.Content().Value();
     return content != nullptr && frame.IsShowing().Value() ? content->Recipe() : 0u;
@@ -92,6 +104,49 @@ TEST_F(UI_RecipePopupsTest, AShowingInterruptedKeepsItsRecipeForTheNextTurn) {
   Settle();
   EXPECT_EQ(Shown(frame), 1u);
   Engine::ITextEngine::SetInstance(nullptr);
+}
+
+// The new-appliance popup, built in code (nothing in the game queues it
+// yet): an appliance that makes no recipe cookable goes from the
+// congratulation straight to an empty summary, and the next tap closes it.
+TEST_F(UI_RecipePopupsTest, AnApplianceWithoutRecipesGoesFromCongratulationToAnEmptySummary) {
+  Start();
+  Engine::Scene& scene = rt.Scenes().ActiveScene();
+  auto* congratulation = Page<CoreGame::UI_NewRecipes_CongratulationsWidget>("congrats");
+  auto* recipePage = Page<CoreGame::UI_NewRecipes_RecipeWidget>("recipe");
+  auto& totalObject = scene.CreateObject("total", Engine::TransformKind::Rect);
+  auto madeTotal = std::make_unique<CoreGame::UI_NewRecipes_TotalWidget>();
+  madeTotal->isActiveOnStart = false;
+  madeTotal->prodNameLabel =
+      &totalObject.CreateChild("name", Engine::TransformKind::Rect).AddComponent<Engine::TextLabel>();
+  auto& total = static_cast<CoreGame::UI_NewRecipes_TotalWidget&>(
+      totalObject.AttachComponent(std::move(madeTotal)));
+  CoreGame::BaseUtils::TryInitialize(total);
+  auto& popupObject = scene.CreateObject("popup", Engine::TransformKind::Rect);
+  auto madePopup = std::make_unique<CoreGame::UI_NewRecipesWidget>();
+  madePopup->congratulationsWidget = congratulation;
+  madePopup->recipeWidget = recipePage;
+  madePopup->totalWidget = &total;
+  auto& popup =
+      static_cast<CoreGame::UI_NewRecipesWidget&>(popupObject.AttachComponent(std::move(madePopup)));
+  CoreGame::BaseUtils::TryInitialize(popup);
+  popup.MountData(std::make_shared<CoreGame::EnvObjsQueue>(CoreGame::EnvObjsQueue{"olive_box"}));
+  popup.ShowElement(true);
+  rt.Frame();
+  EXPECT_TRUE(popup.Recipes().empty());
+  EXPECT_TRUE(congratulation->IsShowing().Value());
+  EXPECT_EQ(congratulation->nameLabel.Get()->Text(), "envobj_olive_box_name");
+  popup.OnClickNext();
+  rt.Frame();
+  EXPECT_FALSE(congratulation->IsActiveSelf().Value());
+  EXPECT_FALSE(recipePage->IsActiveSelf().Value());
+  EXPECT_TRUE(total.IsActiveSelf().Value());
+  EXPECT_EQ(total.prodNameLabel.Get()->Text(), "envobj_olive_box_name");
+  EXPECT_TRUE(popup.IsCompleted());
+  EXPECT_FALSE(popup.IsCorrectedShown());
+  popup.OnClickNext();
+  EXPECT_TRUE(popup.IsCorrectedShown());
+  EXPECT_FALSE(popup.IsActiveSelf().Value());
 }
 
 }  // namespace
