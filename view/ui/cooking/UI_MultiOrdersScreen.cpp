@@ -111,13 +111,12 @@ void UI_MultiOrdersScreen::MountTask(Task& shown) {
                                  label->GetSceneObject().SetActive(running->Value());
                              }});
   shown.CompleteTime().TimeUpdatedEvent().AddListener(
-      dynamicWeakCallbacks, {this, [this](TimeStamp* stamp) {
-                               SetText(timerLabel,
-                                       CompositeFormatter::Format(
-                                           LocalizationManager::GetText("multi_order_screen_timer"),
-                                           {LocalizationManager::GetTimeString(
-                                               stamp->RemainingTime())}));
-                             }});
+      dynamicWeakCallbacks,
+      {this, [this](TimeStamp* stamp) {
+         SetText(timerLabel, CompositeFormatter::Format(
+                                 LocalizationManager::GetText("multi_order_screen_timer"),
+                                 {LocalizationManager::GetTimeString(stamp->RemainingTime())}));
+       }});
 
   GameModels::BM_RewardList taskRewards;
   taskRewards.MergeRewardList(shown.RewardList());

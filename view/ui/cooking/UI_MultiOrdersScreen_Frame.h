@@ -13,7 +13,7 @@
 namespace CoreGame {
 
 class UI_MultiOrdersScreen_Frame : public UI_Screen_Specific<UI_MultiOrdersScreen>,
-                            public IUI_MultiOrdersScreen_Frame {
+                                   public IUI_MultiOrdersScreen_Frame {
  public:
   ~UI_MultiOrdersScreen_Frame() override { MarkDestroyed(); }
 

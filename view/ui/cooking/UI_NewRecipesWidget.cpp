@@ -122,7 +122,8 @@ void UI_NewRecipes_TotalWidget::MountData(const std::string& envObjTypeId,
   const Engine::RectTransform* firstRect = first != nullptr ? first->RectTransform() : nullptr;
   const std::vector<float> positions = UI_Manager::CalculateStackElementsPositions(
       static_cast<int>(n), container != nullptr ? container->GetRect().width : 0.0f,
-      firstRect != nullptr ? firstRect->GetRect().width : 0.0f, static_cast<float>(prefferedSpacing));
+      firstRect != nullptr ? firstRect->GetRect().width : 0.0f,
+      static_cast<float>(prefferedSpacing));
   for (size_t i = 0; i < recipesView.items.size(); ++i) {
     UI_RecipeElement* element = recipesView.items[i].Get();
     if (element == nullptr)

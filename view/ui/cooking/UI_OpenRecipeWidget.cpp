@@ -73,13 +73,13 @@ void UI_OpenRecipeWidget::UpdateData(uint32_t recipeTypeId) {
       Kelvra::Game::LocalizationManager::GetText(view != nullptr ? view->textname() : ""));
   label->ForceMeshUpdate();
   Engine::Image* background = nameBackground.Get();
-  Engine::RectTransform* rect = background != nullptr ? background->GetSceneObject().GetRectTransform()
-                                                      : nullptr;
+  Engine::RectTransform* rect =
+      background != nullptr ? background->GetSceneObject().GetRectTransform() : nullptr;
   if (rect == nullptr)
     return;
   const auto bounds = label->TextBounds();
-  rect->SetSizeDelta({bounds.width + nameBackgroundExtraSize.x,
-                      bounds.height + nameBackgroundExtraSize.y});
+  rect->SetSizeDelta(
+      {bounds.width + nameBackgroundExtraSize.x, bounds.height + nameBackgroundExtraSize.y});
   Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
 }
 

@@ -83,7 +83,8 @@ void UI_OrderPortion::UpdateView() {
     std::string time = LocalizationManager::GetTimeString(
         std::chrono::duration_cast<Duration>(recipe->CookingTime()));
     if (recipe->IsFast())
-      time = CompositeFormatter::Format("<color=#{0}>{1}</color>", {HexRgb(fastCookingColor), time});
+      time =
+          CompositeFormatter::Format("<color=#{0}>{1}</color>", {HexRgb(fastCookingColor), time});
     SetText(dishType, CompositeFormatter::Format("{0} | {1}", {dish, time}));
     if (TaggedDummyBehaviour* tags = dishTypeTags.Get())
       tags->RegisterDynamicGameTag({cCookingTimeTag});
@@ -97,8 +98,8 @@ void UI_OrderPortion::UpdateView() {
                                   : UI_CommonIconsStorage::GetOrderRibbon_Common().Path());
     ribbon->GetSceneObject().SetActive(special || (recipe != nullptr && recipe->IsDifficult()));
   }
-  SetText(typeLabel,
-          LocalizationManager::GetText(special ? "cooking_type_special" : "cooking_type_difficult"));
+  SetText(typeLabel, LocalizationManager::GetText(special ? "cooking_type_special"
+                                                          : "cooking_type_difficult"));
 
   UpdateStateView();
   if (UI_TextFitter* fitter = textFitter.Get())
@@ -115,10 +116,10 @@ void UI_OrderPortion::DefaultStateView() {
     if (token->ItemTypeId() != "gold")
       continue;
     const float left = 1.0f - portion->GetUiProgressPercent();
-    SetText(reward, CompositeFormatter::Format(
-                        "{0}{1}", {LocalizationManager::GetSmile(token->TokenData().textsymbol(),
-                                                                  false),
-                                   token->GetUiPercentCount(left)}));
+    SetText(reward,
+            CompositeFormatter::Format(
+                "{0}{1}", {LocalizationManager::GetSmile(token->TokenData().textsymbol(), false),
+                           token->GetUiPercentCount(left)}));
     return;
   }
   SetText(reward, "");

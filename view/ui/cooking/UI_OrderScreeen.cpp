@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "pdata/pdata_shared.pb.h"
 #include "client_view_data/view_data_prefabs.pb.h"
+#include "pdata/pdata_shared.pb.h"
 #include "pdata/settings.pb.h"
 
 #include "core/Exceptions.h"
@@ -36,8 +36,8 @@ namespace CoreGame {
 namespace {
 
 using CookingUi::GoBack;
-using Kelvra::Game::LocalizationManager;
 using GameModels::Base::Tasks::BM_TaskUtils;
+using Kelvra::Game::LocalizationManager;
 
 constexpr int kCustom = static_cast<int>(eStateButtonViewState::Custom);
 
@@ -196,13 +196,15 @@ void UI_OrderScreeen::MountTask(Task& shown) {
       button->MountModel(&shown.AcceptPrice(), &accept, std::nullopt, std::nullopt);
     auto acceptedChange = std::make_shared<WeakDelegateArgs1<IEventedProperty<Task, bool>*>>();
     *acceptedChange = shown.IsAccepted().InstantChangeEvent().AddListener(
-        dynamicWeakCallbacks, {this, [this, acceptedChange](IEventedProperty<Task, bool>* accepted) {
-                                 if (!accepted->Value())
-                                   return;
-                                 acceptedChange->Dispose();
-                                 SetActive(acceptBtn.Get(), false);
-                                 SetActive(actionBtn.Get(), true);
-                               }},
+        dynamicWeakCallbacks,
+        {this,
+         [this, acceptedChange](IEventedProperty<Task, bool>* accepted) {
+           if (!accepted->Value())
+             return;
+           acceptedChange->Dispose();
+           SetActive(acceptBtn.Get(), false);
+           SetActive(actionBtn.Get(), true);
+         }},
         false);
     SetActive(acceptBtn.Get(), true);
     SetActive(actionBtn.Get(), false);

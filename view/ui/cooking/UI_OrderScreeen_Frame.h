@@ -13,7 +13,7 @@
 namespace CoreGame {
 
 class UI_OrderScreeen_Frame : public UI_Screen_Specific<UI_OrderScreeen>,
-                            public IUI_OrderScreeen_Frame {
+                              public IUI_OrderScreeen_Frame {
  public:
   ~UI_OrderScreeen_Frame() override { MarkDestroyed(); }
 

@@ -1,9 +1,9 @@
 #pragma once
-// IUI_OrderScreeen_Frame: the frame of the order screen (screen type OrderScreen): one customer's order task,
-// as the bubbles over the world open it. MountData keeps the task and
-// hands it to the content as soon as the content is loaded; the screen is
-// shown after it (UI_Manager::ShowScreenMounted). Task: the task kept, null
-// before the first mount or once it is gone. Main thread only.
+// IUI_OrderScreeen_Frame: the frame of the order screen (screen type OrderScreen): one customer's
+// order task, as the bubbles over the world open it. MountData keeps the task and hands it to the
+// content as soon as the content is loaded; the screen is shown after it
+// (UI_Manager::ShowScreenMounted). Task: the task kept, null before the first mount or once it is
+// gone. Main thread only.
 namespace GameModels::Base::Tasks {
 class BM_Task;
 }

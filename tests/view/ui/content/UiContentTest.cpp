@@ -165,8 +165,8 @@ TEST_F(UiContentTest, CookingTemplatesBindTheirParts) {
   };
   auto* row = make("Prefabs/UI/Cooking/UI_OrderSubTask").GetComponent<UI_OrderSubTask>();
   ASSERT_NE(row, nullptr);
-  for (const auto* label : {&row->dishType, &row->count, &row->description, &row->reward,
-                            &row->typeLabel})
+  for (const auto* label :
+       {&row->dishType, &row->count, &row->description, &row->reward, &row->typeLabel})
     EXPECT_NE(label->Get(), nullptr);
   for (const auto* image : {&row->icon, &row->typeRibbon, &row->attentionIcon, &row->statusIcon})
     EXPECT_NE(image->Get(), nullptr);
@@ -216,7 +216,8 @@ TEST_F(UiContentTest, CookingTemplatesBindTheirParts) {
   EXPECT_NE(recipe->specialRibbon.Get(), nullptr);
 
   // The frames the screen table loads, each pointing at its content.
-  auto* orderFrame = make("Prefabs/UI/Screens/UI_Screen_OrderScreen").GetComponent<UI_OrderScreeen_Frame>();
+  auto* orderFrame =
+      make("Prefabs/UI/Screens/UI_Screen_OrderScreen").GetComponent<UI_OrderScreeen_Frame>();
   ASSERT_NE(orderFrame, nullptr);
   EXPECT_EQ(orderFrame->ContentPrefabPath(), "Prefabs/UI/Screens/Content/UI_OrderScreeen");
   auto* multiFrame =

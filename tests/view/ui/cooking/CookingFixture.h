@@ -86,7 +86,8 @@ class RecordingTips final : public CoreGame::IUI_ScreenWidget, public CoreGame::
       line += " " + spice;
     journal.push_back(line + " " + character);
   }
-  void ShowMessage_DontHaveTopping(const std::string& token, const std::string& character) override {
+  void ShowMessage_DontHaveTopping(const std::string& token,
+                                   const std::string& character) override {
     journal.push_back("tip topping " + token + " " + character);
   }
   void ShowMessage_Custom(const std::string&,
@@ -205,9 +206,10 @@ class CookingFixture : public ModelTest::ModelFixture {
   }
 
   // An order of `dishes` (dish, count), the next sub-task of `task`.
-  static pdata::SubTaskProgressEntry& Order(pdata::TaskProgressEntry& task,
-                                            const std::vector<std::pair<std::string, uint32_t>>& dishes,
-                                            uint32_t tipsGold = 0) {
+  static pdata::SubTaskProgressEntry& Order(
+      pdata::TaskProgressEntry& task,
+      const std::vector<std::pair<std::string, uint32_t>>& dishes,
+      uint32_t tipsGold = 0) {
     pdata::SubTaskProgressEntry* order = task.add_subtasks();
     order->set_tasktype(pdata::SubTaskTypeOrder);
     for (const auto& [dish, count] : dishes) {

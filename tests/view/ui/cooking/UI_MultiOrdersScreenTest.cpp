@@ -26,7 +26,8 @@ class UI_MultiOrdersScreenTest : public CookingFixture {
  protected:
   UI_MultiOrdersScreen& Screen() {
     if (screen == nullptr)
-      screen = &Instantiate<UI_MultiOrdersScreen>("Prefabs/UI/Screens/Content/UI_MultiOrdersScreen");
+      screen =
+          &Instantiate<UI_MultiOrdersScreen>("Prefabs/UI/Screens/Content/UI_MultiOrdersScreen");
     return *screen;
   }
   pdata::TaskProgressEntry& Courier(uint32_t id) { return AddTask("Courier", id, {}); }

@@ -48,7 +48,9 @@ class UI_OrderRowsTest : public CookingFixture {
       item->set_finishtime(ModelTest::kNow + 50);
     }
   }
-  static std::string Text(const Engine::Ref<Engine::TextLabel>& label) { return label.Get()->Text(); }
+  static std::string Text(const Engine::Ref<Engine::TextLabel>& label) {
+    return label.Get()->Text();
+  }
 };
 
 TEST_F(UI_OrderRowsTest, DishTypeTimeCountGoldAndRibbon) {

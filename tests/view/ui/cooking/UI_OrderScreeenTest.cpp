@@ -55,7 +55,7 @@ TEST_F(UI_OrderScreeenTest, RowsFollowTheTaskAndTheFirstUnavailableOneSetsTheFix
   Start();
   Screen().MountData(*FindTask(5));
   EXPECT_EQ(Rows(), (std::vector<std::string>{"pizza", "pizza_pepper (not available)",
-                                             "pizza_olive (not available)"}));
+                                              "pizza_olive (not available)"}));
   EXPECT_EQ(Screen().problemLabel.Get()->Text(), "c_order_screen_dont_have_spice");
   CoreGame::UI_StateButton& action = *Screen().actionBtn.Get();
   EXPECT_EQ(action.CurrentState(), kCustom);

@@ -13,8 +13,10 @@ class UI_PhoneTaskProcessScreenTest : public CookingFixture {
   CoreGame::UI_PhoneTaskProcessScreen& Screen() {
     auto& object = rt.Scenes().ActiveScene().CreateObject("phone", Engine::TransformKind::Rect);
     auto made = std::make_unique<CoreGame::UI_PhoneTaskProcessScreen>();
-    made->acceptBtn = &Instantiate<CoreGame::UI_BuyStateButton>("Prefabs/UI/Buttons/UI_BuyStateButton");
-    made->declineBtn = &Instantiate<CoreGame::UI_BuyStateButton>("Prefabs/UI/Buttons/UI_BuyStateButton");
+    made->acceptBtn =
+        &Instantiate<CoreGame::UI_BuyStateButton>("Prefabs/UI/Buttons/UI_BuyStateButton");
+    made->declineBtn =
+        &Instantiate<CoreGame::UI_BuyStateButton>("Prefabs/UI/Buttons/UI_BuyStateButton");
     made->deliveryTimeText =
         &object.CreateChild("time", Engine::TransformKind::Rect).AddComponent<Engine::TextLabel>();
     auto& screen =

@@ -22,7 +22,8 @@ using CoreGame::UI_OpenRecipeWidget_Frame;
 class UI_RecipePopupsTest : public CookingFixture {
  protected:
   UI_OpenRecipeWidget_Frame& Frame() {
-    auto& object = rt.Scenes().ActiveScene().CreateObject("open recipe", Engine::TransformKind::Rect);
+    auto& object =
+        rt.Scenes().ActiveScene().CreateObject("open recipe", Engine::TransformKind::Rect);
     auto made = std::make_unique<UI_OpenRecipeWidget_Frame>();
     made->isActiveOnStart = false;
     made->contentPrefabPath = "Prefabs/UI/ScreenWidgets/Content/UI_OpenRecipeWidget";
@@ -117,8 +118,8 @@ TEST_F(UI_RecipePopupsTest, AnApplianceWithoutRecipesGoesFromCongratulationToAnE
   auto& totalObject = scene.CreateObject("total", Engine::TransformKind::Rect);
   auto madeTotal = std::make_unique<CoreGame::UI_NewRecipes_TotalWidget>();
   madeTotal->isActiveOnStart = false;
-  madeTotal->prodNameLabel =
-      &totalObject.CreateChild("name", Engine::TransformKind::Rect).AddComponent<Engine::TextLabel>();
+  madeTotal->prodNameLabel = &totalObject.CreateChild("name", Engine::TransformKind::Rect)
+                                  .AddComponent<Engine::TextLabel>();
   auto& total = static_cast<CoreGame::UI_NewRecipes_TotalWidget&>(
       totalObject.AttachComponent(std::move(madeTotal)));
   CoreGame::BaseUtils::TryInitialize(total);
@@ -127,8 +128,8 @@ TEST_F(UI_RecipePopupsTest, AnApplianceWithoutRecipesGoesFromCongratulationToAnE
   madePopup->congratulationsWidget = congratulation;
   madePopup->recipeWidget = recipePage;
   madePopup->totalWidget = &total;
-  auto& popup =
-      static_cast<CoreGame::UI_NewRecipesWidget&>(popupObject.AttachComponent(std::move(madePopup)));
+  auto& popup = static_cast<CoreGame::UI_NewRecipesWidget&>(
+      popupObject.AttachComponent(std::move(madePopup)));
   CoreGame::BaseUtils::TryInitialize(popup);
   popup.MountData(std::make_shared<CoreGame::EnvObjsQueue>(CoreGame::EnvObjsQueue{"olive_box"}));
   popup.ShowElement(true);

@@ -160,7 +160,8 @@ TEST_F(UI_InteractionElement_OrderTest, WithTheHandClosedAnOpenPortionOpensTheOr
   EXPECT_EQ(ui->journal.back(), "show screen 7");
   // The screen has its task before it shows.
   const std::vector<std::string> opened(ui->journal.end() - 3, ui->journal.end());
-  EXPECT_EQ(opened, (std::vector<std::string>{"screen 7", "mount order screen 5", "show screen 7"}));
+  EXPECT_EQ(opened,
+            (std::vector<std::string>{"screen 7", "mount order screen 5", "show screen 7"}));
   // With the hand open, an order still to cook takes no tap.
   hand.active = true;
   EXPECT_FALSE(bubble.IsReadyToTap());
