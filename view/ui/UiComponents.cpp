@@ -35,9 +35,7 @@
 #include "view/ui/controls/UI_TextAnimation.h"
 #include "view/ui/controls/UI_Toggle.h"
 #include "view/ui/controls/UI_ValuableElement.h"
-#include "view/ui/cooking/UI_HandCompanions.h"
-#include "view/ui/cooking/UI_HandItem.h"
-#include "view/ui/cooking/UI_HandWidget.h"
+#include "view/ui/cooking/UiCookingComponents.h"
 #include "view/ui/framework/UI_AnimationsChain.h"
 #include "view/ui/framework/UI_ContentFitters.h"
 #include "view/ui/framework/UI_ContentReadyChecker.h"
@@ -190,10 +188,6 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_SpineVisualController>("UI_SpineVisualController");
   Engine::ComponentRegistry::Register<UI_SpineFitter>("UI_SpineFitter");
   Engine::ComponentRegistry::Register<UI_SkeletonGraphic>("UI_SkeletonGraphic");
-  Engine::ComponentRegistry::Register<UI_HandItem>("UI_HandItem");
-  Engine::ComponentRegistry::Register<UI_HandWidget>("UI_HandWidget");
-  Engine::ComponentRegistry::Register<UI_HandCustomerWidget>("UI_HandCustomerWidget");
-  Engine::ComponentRegistry::Register<UI_HandUnknownRecipeWidget>("UI_HandUnknownRecipeWidget");
   Engine::ComponentRegistry::Register<UI_CutoutController>("UI_CutoutController");
   Engine::ComponentRegistry::Register<UI_AttentionMask>("UI_AttentionMask");
   Engine::ComponentRegistry::Register<UI_Toggle>("UI_Toggle");
@@ -213,6 +207,7 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_Screen>("UI_Screen");
   Engine::ComponentRegistry::Register<UI_ScreenWidget>("UI_ScreenWidget");
   RegisterUiHudComponents();
+  RegisterUiCookingComponents();
 }
 
 }  // namespace CoreGame

@@ -98,7 +98,7 @@ class UI_HandWidget : public UI_ScreenWidget, public IUI_HandWidget, public IUI_
   void Describe(Engine::FieldVisitor& visitor) override;
 
   // ---- the hand ----
-  void SetOrderToHand(Order& order, Portion& orderPortion, Task& task);
+  void SetOrderToHand(Order& order, Portion& orderPortion, Task& task) override;
   void SetRecipeToHand(GameModels::BM_Recipe& recipe);
   RequestPtr Clear(bool updateView) override;
   RequestPtr ClearItemsInHand();

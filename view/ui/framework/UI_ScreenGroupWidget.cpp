@@ -64,7 +64,9 @@ void UI_ScreenGroupWidget::TryShowNextGroupWidget() {
 
 void UI_ScreenGroupWidget::InitialPrepare() {
   UI_ScreenWidget::InitialPrepare();
-  IsActive().ChangeEvent().AddListener(
+  // At once, not at the frame's end: a popup without a closing animation
+  // completes its hiding within the same call, and the next one must follow.
+  IsActive().InstantChangeEvent().AddListener(
       WeakCallbacks(),
       [this](IFlag* active) {
         if (!active->Value() && IsContentCorrectedShown())

@@ -12,6 +12,8 @@
 #include "model/subtasks/BM_SubTask_Order.h"
 #include "model/tasks/BM_Task.h"
 #include "view/ui/controls/UI_CommonIconsStorage.h"
+#include "view/ui/hud/IUI_OrderScreeen_Frame.h"
+#include "view/world/ui/IUI_HandWidget.h"
 #include "view/world/ui/IUI_Manager.h"
 
 namespace CoreGame {
@@ -52,7 +54,7 @@ void UI_InteractionElement_Mission::Init(Task& task,
            if (!flag->Value() || shown == nullptr || shown->AllSubTasksCompleted().Value())
              return;
            if (IUI_Manager* ui = IUI_Manager::Instance())
-             ui->ShowScreen(eScreenType::OrderScreen);
+             ui->ShowScreenMounted<IUI_OrderScreeen_Frame>(eScreenType::OrderScreen, *shown);
          }},
         false);
   if (GameModels::BM_InvTokenPackage* package = TokenPackage())

@@ -20,6 +20,8 @@
 #include "model/tasks/BM_TaskUtils.h"
 #include "simulation/level/BM_LevelManager.h"
 #include "view/ui/controls/UI_CommonIconsStorage.h"
+#include "view/ui/hud/IUI_MultiOrdersScreen_Frame.h"
+#include "view/ui/hud/IUI_OrderScreeen_Frame.h"
 #include "view/ui/shell/UI_Notifications.h"
 #include "view/world/environment/V_Character.h"
 #include "view/world/environment/V_EnvGrid.h"
@@ -228,7 +230,10 @@ void UI_InteractionElement_Order::OpenOrderScreen() {
   const auto* group = entry != nullptr ? entry->ParentTaskGroup() : nullptr;
   const bool courier = group != nullptr &&
                        (group->TaskGroupId() == "Courier" || group->TaskGroupId() == "Courier_2");
-  ui->ShowScreen(courier ? eScreenType::MultiOrders : eScreenType::OrderScreen);
+  if (courier)
+    ui->ShowScreenMounted<IUI_MultiOrdersScreen_Frame>(eScreenType::MultiOrders, *task);
+  else
+    ui->ShowScreenMounted<IUI_OrderScreeen_Frame>(eScreenType::OrderScreen, *task);
 }
 
 void UI_InteractionElement_Order::Hide(bool isInstant) {

@@ -250,6 +250,18 @@ void UI_Manager::ShowScreen(eScreenType screenType, bool isSavePreviousScreen) {
     controller->ShowScreen(screenType, isSavePreviousScreen);
 }
 
+bool UI_Manager::ShowScreenMountedImpl(eScreenType screenType,
+                                       const std::function<bool(IUI_Screen&)>& mount) {
+  UI_ScreensControllerBase* controller = ScreensController();
+  if (controller == nullptr || controller->IsOpeningScreenDisabled())
+    return false;
+  UI_Screen* target = controller->ScreenAt(static_cast<size_t>(screenType));
+  if (target == nullptr || !mount(*target))
+    return false;
+  controller->ShowScreen(screenType);
+  return true;
+}
+
 void UI_Manager::ShowPreviousScreen() {
   if (UI_ScreensControllerBase* controller = ScreensController())
     controller->ShowPreviousScreen();

@@ -85,6 +85,10 @@ class UI_Manager : public SceneComponentSingleton<UI_Manager, GameBehaviour, IUI
   IUI_Screen* GetScreenFrame(eScreenType screenType) override;
   void ShowScreen(eScreenType screenType) override { ShowScreen(screenType, true); }
   void ShowPreviousScreen() override;
+  // Refused without a screens controller, while it opens no screens, or
+  // without a loaded screen of the type.
+  bool ShowScreenMountedImpl(eScreenType screenType,
+                             const std::function<bool(IUI_Screen&)>& mount) override;
   // The canvas UI-space visual effects go under (scene data), or null.
   Engine::SceneObject* VisualEffectsCanvas() override;
   // The UI camera's screen-to-world point of `screenPosition`, z replaced

@@ -17,6 +17,9 @@
 // - Clear(updateView): forgets the hand's work and asks the model to empty
 //   the cook's hand; the emptying request, or null when there was nothing
 //   to empty. Redraws when updateView.
+// - SetOrderToHand(order, portion, task): puts a portion of an order of a
+//   task into the hand (the portion belongs to the order, the order to the
+//   task); the order screens start serving with it.
 // Main thread only.
 #include <cstdint>
 #include <memory>
@@ -28,7 +31,12 @@
 
 namespace GameModels {
 class BM_Recipe;
+class BM_SubTask_Order;
+class BM_SubTask_OrderPortion;
+namespace Base::Tasks {
+class BM_Task;
 }
+}  // namespace GameModels
 namespace CoreGame::Requests {
 class IRequest;
 }
@@ -42,6 +50,9 @@ class IUI_HandWidget {
   virtual std::vector<std::string> GetSpicesForBuy() = 0;
   virtual CoreGame::IWeakEventArgs0& ChangedEvent() = 0;
   virtual std::shared_ptr<CoreGame::Requests::IRequest> Clear(bool updateView) = 0;
+  virtual void SetOrderToHand(GameModels::BM_SubTask_Order& order,
+                              GameModels::BM_SubTask_OrderPortion& orderPortion,
+                              GameModels::Base::Tasks::BM_Task& task) = 0;
 
   // The hand of the installed UI manager, or null (no manager, no frame, or
   // a frame that is not a hand).

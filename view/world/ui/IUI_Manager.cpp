@@ -9,4 +9,13 @@ bool IUI_Manager::IsHandOpen() {
   return hand != nullptr && hand->IsWidgetActive();
 }
 
+bool IUI_Manager::ShowScreenMountedImpl(eScreenType screenType,
+                                        const std::function<bool(IUI_Screen&)>& mount) {
+  IUI_Screen* frame = GetScreenFrame(screenType);
+  if (frame == nullptr || !mount(*frame))
+    return false;
+  ShowScreen(screenType);
+  return true;
+}
+
 }  // namespace CoreGame

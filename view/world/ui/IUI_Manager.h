@@ -11,6 +11,12 @@
 //   type, shown or not; null when that type has none.
 // - ShowScreen: shows the screen of a type, saving the current one as its
 //   previous screen; ShowPreviousScreen goes back to it.
+// - ShowScreenMounted<Frame>(type, subject...): a screen with a subject.
+//   The frame of the type, seen as Frame, gets MountData(subject...) before
+//   the screen starts showing, so it never shows without its data. When
+//   opening is refused (no frame of that type, a frame of another kind, or
+//   a UI that opens no screen now) neither happens; false then. A mount that
+//   throws leaves the current screen as it was.
 // - VisualEffectsCanvas: the node of the canvas that UI-space visual effects
 //   are spawned under; null while there is none.
 // - ScreenToUIPosition: a screen point (pixels, z as the distance from the
@@ -42,6 +48,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -101,6 +108,17 @@ class IUI_Manager {
   virtual IUI_Screen* GetScreenFrame(eScreenType screenType) = 0;
   virtual void ShowScreen(eScreenType screenType) = 0;
   virtual void ShowPreviousScreen() = 0;
+
+  template <class Frame, class... Subject>
+  bool ShowScreenMounted(eScreenType screenType, Subject&&... subject) {
+    return ShowScreenMountedImpl(screenType, [&](IUI_Screen& screen) {
+      auto* frame = dynamic_cast<Frame*>(&screen);
+      if (frame == nullptr)
+        return false;
+      frame->MountData(std::forward<Subject>(subject)...);
+      return true;
+    });
+  }
   virtual Engine::SceneObject* VisualEffectsCanvas() = 0;
   virtual glm::vec3 ScreenToUIPosition(const glm::vec3& screenPosition) = 0;
 
@@ -137,6 +155,10 @@ class IUI_Manager {
     (void)rewards, (void)closed;
   }
   virtual void ShowPrivacyPolicyWidget(WeakDelegate<bool> answer) { (void)answer; }
+  // The untyped step of ShowScreenMounted: `mount` answers false to refuse.
+  // By default: the frame of GetScreenFrame, mounted, then ShowScreen.
+  virtual bool ShowScreenMountedImpl(eScreenType screenType,
+                                     const std::function<bool(IUI_Screen&)>& mount);
   virtual uint32_t ClickLatch() const { return 0u; }
   virtual void SetClickLatch(uint32_t gameCycleUniqueId) { (void)gameCycleUniqueId; }
 

@@ -24,6 +24,13 @@
 #include "view/ui/controls/UI_PurchaseStateButton.h"
 #include "view/ui/controls/UI_SettingsBtnWidget.h"
 #include "view/ui/cooking/UI_HandItem.h"
+#include "view/ui/cooking/UI_MultiOrdersScreen.h"
+#include "view/ui/cooking/UI_MultiOrdersScreen_Frame.h"
+#include "view/ui/cooking/UI_OpenRecipeWidget.h"
+#include "view/ui/cooking/UI_OrderScreeen.h"
+#include "view/ui/cooking/UI_OrderScreeen_Frame.h"
+#include "view/ui/cooking/UI_OrderSubTask.h"
+#include "view/ui/cooking/UI_OrderTask.h"
 #include "view/ui/framework/UI_StylesStorage.h"
 #include "view/ui/shell/UI_MainMenuWidget.h"
 #include "view/ui/shell/UI_Manager.h"
@@ -250,6 +257,80 @@ TEST_F(UiContentTest, PopupTemplatesBindTheirParts) {
                                                         {character})),
               nullptr)
         << character;
+}
+
+TEST_F(UiContentTest, CookingTemplatesBindTheirParts) {
+  const auto make = [](const std::string& path) -> Engine::SceneObject& {
+    auto source = Engine::Resources::Current()->LoadTemplate(path);
+    EXPECT_NE(source, nullptr) << path;
+    return BaseUtils::InstantiateWithInitialize(source->Root(), nullptr);
+  };
+  auto* row = make("Prefabs/UI/Cooking/UI_OrderSubTask").GetComponent<UI_OrderSubTask>();
+  ASSERT_NE(row, nullptr);
+  for (const auto* label :
+       {&row->dishType, &row->count, &row->description, &row->reward, &row->typeLabel})
+    EXPECT_NE(label->Get(), nullptr);
+  for (const auto* image : {&row->icon, &row->typeRibbon, &row->attentionIcon, &row->statusIcon})
+    EXPECT_NE(image->Get(), nullptr);
+
+  auto* block = make("Prefabs/UI/Cooking/UI_OrderTask").GetComponent<UI_OrderTask>();
+  ASSERT_NE(block, nullptr);
+  EXPECT_NE(block->numberLabel.Get(), nullptr);
+  EXPECT_NE(block->customerLabel.Get(), nullptr);
+  EXPECT_NE(block->subTasksContainer.Get(), nullptr);
+  EXPECT_NE(block->completedView.Get(), nullptr);
+  EXPECT_NE(block->inProgressView.Get(), nullptr);
+  EXPECT_NE(&make("Prefabs/UI/Cooking/UI_OrderTaskSeparator"), nullptr);
+
+  auto* order = make("Prefabs/UI/Screens/Content/UI_OrderScreeen").GetComponent<UI_OrderScreeen>();
+  ASSERT_NE(order, nullptr);
+  EXPECT_NE(order->icon.Get(), nullptr);
+  EXPECT_NE(order->headerLabel.Get(), nullptr);
+  EXPECT_NE(order->closeBtn.Get(), nullptr);
+  EXPECT_NE(order->subTasksContainer.Get(), nullptr);
+  EXPECT_NE(order->actionBtn.Get(), nullptr);
+  EXPECT_NE(order->acceptBtn.Get(), nullptr);
+  EXPECT_NE(order->problemLabel.Get(), nullptr);
+  EXPECT_NE(order->rewards.Get(), nullptr);
+  EXPECT_NE(order->tipsReward.Get(), nullptr);
+  EXPECT_NE(order->skipBtn.Get(), nullptr);
+  EXPECT_NE(order->orderTypeLabel.Get(), nullptr);
+  EXPECT_NE(order->tipsNotificationIconPos.Get(), nullptr);
+
+  auto* multi =
+      make("Prefabs/UI/Screens/Content/UI_MultiOrdersScreen").GetComponent<UI_MultiOrdersScreen>();
+  ASSERT_NE(multi, nullptr);
+  EXPECT_NE(multi->progress.Get(), nullptr);
+  EXPECT_NE(multi->progressLabel.Get(), nullptr);
+  ASSERT_NE(multi->tasksScroll.Get(), nullptr);
+  EXPECT_NE(multi->tasksScroll.Get()->Content(), nullptr);
+  EXPECT_NE(multi->actionBtn.Get(), nullptr);
+  EXPECT_NE(multi->timerLabel.Get(), nullptr);
+  EXPECT_NE(multi->tipsReward.Get(), nullptr);
+
+  auto* recipe = make("Prefabs/UI/ScreenWidgets/Content/UI_OpenRecipeWidget")
+                     .GetComponent<UI_OpenRecipeWidget>();
+  ASSERT_NE(recipe, nullptr);
+  EXPECT_NE(recipe->okButton.Get(), nullptr);
+  EXPECT_NE(recipe->nameBackground.Get(), nullptr);
+  EXPECT_NE(recipe->nameLabel.Get(), nullptr);
+  EXPECT_NE(recipe->resultProdIcon.Get(), nullptr);
+  EXPECT_NE(recipe->specialRibbon.Get(), nullptr);
+
+  // The frames the screen table loads, each pointing at its content.
+  auto* orderFrame =
+      make("Prefabs/UI/Screens/UI_Screen_OrderScreen").GetComponent<UI_OrderScreeen_Frame>();
+  ASSERT_NE(orderFrame, nullptr);
+  EXPECT_EQ(orderFrame->ContentPrefabPath(), "Prefabs/UI/Screens/Content/UI_OrderScreeen");
+  auto* multiFrame =
+      make("Prefabs/UI/Screens/UI_Screen_MultiOrders").GetComponent<UI_MultiOrdersScreen_Frame>();
+  ASSERT_NE(multiFrame, nullptr);
+  EXPECT_EQ(multiFrame->ContentPrefabPath(), "Prefabs/UI/Screens/Content/UI_MultiOrdersScreen");
+  auto* recipeFrame = make("Prefabs/UI/ScreenWidgets/UI_ScreenWidget_OpenRecipe")
+                          .GetComponent<UI_OpenRecipeWidget_Frame>();
+  ASSERT_NE(recipeFrame, nullptr);
+  EXPECT_EQ(recipeFrame->ContentPrefabPath(),
+            "Prefabs/UI/ScreenWidgets/Content/UI_OpenRecipeWidget");
 }
 
 }  // namespace

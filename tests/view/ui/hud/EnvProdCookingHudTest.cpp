@@ -45,6 +45,11 @@ class UsingHand final : public CoreGame::IUI_ScreenWidget,
     ADD_FAILURE() << "unexpected hand Clear";
     return nullptr;
   }
+  void SetOrderToHand(GameModels::BM_SubTask_Order&,
+                      GameModels::BM_SubTask_OrderPortion&,
+                      GameModels::Base::Tasks::BM_Task&) override {
+    ADD_FAILURE() << "unexpected SetOrderToHand";
+  }
   void TryUseProduction(GameModels::BM_EnvObject_Prod&,
                         bool checkCooldown,
                         bool isShowErrorMessage,

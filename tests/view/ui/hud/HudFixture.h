@@ -27,6 +27,7 @@
 #include "tests/model/support/ModelTestSupport.h"
 #include "tests/simulation/support/LevelTasksFixture.h"
 #include "tests/view/world/support/FakeHandShown.h"
+#include "tests/view/ui/support/RecordingTaskScreenFrames.h"
 #include "tests/view/world/support/RecordingWorldUiManager.h"
 #include "view/ui/UiComponents.h"
 #include "view/ui/hud/UI_CharacterHUD.h"
@@ -58,6 +59,11 @@ class FakeHand final : public CoreGame::IUI_ScreenWidget, public IUI_HandWidget 
   bool IsWidgetActive() const override { return active; }
   GameModels::BM_Recipe* FixedRecipe() override { return nullptr; }
   std::vector<std::string> GetSpicesForBuy() override { return {}; }
+  void SetOrderToHand(GameModels::BM_SubTask_Order&,
+                      GameModels::BM_SubTask_OrderPortion&,
+                      GameModels::Base::Tasks::BM_Task&) override {
+    ADD_FAILURE() << "unexpected SetOrderToHand";
+  }
   CoreGame::IWeakEventArgs0& ChangedEvent() override { return active.Changed(); }
   WorldViewTest::FakeHandShown active;
 };
@@ -91,6 +97,10 @@ class HudFixture : public ModelTest::ModelFixture {
     // The world view's UI seam: screens shown are journalled, the hand is ours.
     ui.emplace();
     ui->widgets[static_cast<int>(CoreGame::eWidgetType::Hand)] = &hand;
+    // The screens a bubble opens take their task first (into the same journal).
+    orderScreen.journal = multiOrdersScreen.journal = &ui->journal;
+    ui->screens[static_cast<int>(CoreGame::eScreenType::OrderScreen)] = &orderScreen;
+    ui->screens[static_cast<int>(CoreGame::eScreenType::MultiOrders)] = &multiOrdersScreen;
   }
 
   // Visitor task `id` in the next document, `required` pizzas.
@@ -180,6 +190,8 @@ class HudFixture : public ModelTest::ModelFixture {
   ModelTest::FakeLobby lobby;  // components prepare at once
   FakeHand hand;
   std::optional<WorldViewTest::RecordingWorldUiManager> ui;
+  UiTest::RecordingOrderScreenFrame orderScreen{"order screen"};
+  UiTest::RecordingMultiOrdersScreenFrame multiOrdersScreen{"multi-orders screen"};
   Engine::Scene& scene = rt.Scenes().ActiveScene();
   BM_LevelManager* level = nullptr;
   pdata::PDataGameBase doc;

@@ -158,9 +158,37 @@ TEST_F(UI_InteractionElement_OrderTest, WithTheHandClosedAnOpenPortionOpensTheOr
   EXPECT_TRUE(bubble.IsReadyToTap());
   bubble.StartInteract();
   EXPECT_EQ(ui->journal.back(), "show screen 7");
+  // The screen has its task before it shows.
+  const std::vector<std::string> opened(ui->journal.end() - 3, ui->journal.end());
+  EXPECT_EQ(opened,
+            (std::vector<std::string>{"screen 7", "mount order screen 5", "show screen 7"}));
   // With the hand open, an order still to cook takes no tap.
   hand.active = true;
   EXPECT_FALSE(bubble.IsReadyToTap());
+}
+
+TEST_F(UI_InteractionElement_OrderTest, ACourierTaskOpensTheMultiOrdersScreenWithItsTask) {
+  configs.AddTaskGroup("Courier");
+  pdata::TaskProgressEntry& courier =
+      ModelTest::AddTask(*doc.mutable_regulartasksprogress(), "Courier", "Regular", 7);
+  pdata::SubTaskProgressEntry* order = courier.add_subtasks();
+  order->set_tasktype(pdata::SubTaskTypeOrder);
+  auto* portion = order->mutable_order()->add_ordertasks();
+  portion->set_resulttokentypeid("pizza");
+  portion->set_requiredcount(1);
+  Start({});
+  const auto& tasks = Root().Tasks().FindTasksEntry("Courier", "Regular").EntryTasks().Elements();
+  ASSERT_EQ(tasks.size(), 1u);
+  V_Character& character = Character("courier");
+  CoreGame::UI_CharacterHUD& hud = SpawnedHud(character, "c1");
+  character.SetTask(tasks.front(), true, std::nullopt);
+  auto* bubble =
+      dynamic_cast<CoreGame::UI_InteractionElement_Order*>(hud.CurrentAvailableInteraction());
+  ASSERT_NE(bubble, nullptr);
+  bubble->StartInteract();
+  const std::vector<std::string> opened(ui->journal.end() - 3, ui->journal.end());
+  EXPECT_EQ(opened, (std::vector<std::string>{"screen 25", "mount multi-orders screen 7",
+                                              "show screen 25"}));
 }
 
 }  // namespace

@@ -41,6 +41,22 @@ class EditorScreen : public UI_Screen, public IUI_EnvironmentEditorScreen {
   void TrySingleMove(const glm::vec2&) override {}
 };
 
+// The face of a screen with a subject.
+class ISubjectFrame {
+ public:
+  virtual ~ISubjectFrame() = default;
+  virtual void MountData(const std::string& subject) = 0;
+};
+
+// Records each mount and whether the screen was showing then.
+class SubjectScreen : public UI_Screen, public ISubjectFrame {
+ public:
+  void MountData(const std::string& subject) override {
+    mounts.push_back(subject + (IsShowing().Value() ? " while shown" : " before showing"));
+  }
+  std::vector<std::string> mounts;
+};
+
 // Screens and widgets made in code stand in for the loaders' instances.
 class TestController : public UI_ScreensController_MainGame {
  public:
@@ -67,6 +83,8 @@ class UI_ScreensControllerTest : public testing::Test {
       auto& o = Scene().CreateObject(ToString(type), Engine::TransformKind::Rect);
       if (type == eScreenType::EnvEditor)
         c.screenTable[i] = &Init<UI_Screen>(o.AddComponent<EditorScreen>());
+      else if (type == eScreenType::OrderScreen)
+        c.screenTable[i] = &Init<UI_Screen>(o.AddComponent<SubjectScreen>());
       else
         c.screenTable[i] = noReturn ? &Init<UI_Screen>(o.AddComponent<NoReturnScreen>())
                                     : &Init(o.AddComponent<UI_Screen>());
@@ -160,6 +178,29 @@ TEST_F(UI_ScreensControllerTest, TheWorldViewSeesActiveWidgetsTheCanvasGroupAndT
   EXPECT_EQ(seam.GetCurrentEnvironmentEditorScreen(), editor);
   seam.ShowPreviousScreen();
   EXPECT_EQ(seam.GetCurrentEnvironmentEditorScreen(), nullptr);
+}
+
+TEST_F(UI_ScreensControllerTest, AScreenWithASubjectIsMountedBeforeItShowsOrNotAtAll) {
+  auto& frame = dynamic_cast<SubjectScreen&>(
+      *controller->screenTable[static_cast<size_t>(eScreenType::OrderScreen)]);
+  IUI_Manager& seam = *IUI_Manager::Instance();
+  const std::string task = "task 5";
+  controller->SetDisableNewScreensOpening(true);
+  EXPECT_FALSE(seam.ShowScreenMounted<ISubjectFrame>(eScreenType::OrderScreen, task));
+  EXPECT_TRUE(frame.mounts.empty());
+  EXPECT_EQ(controller->CurrentScreen(), eScreenType::Ovenry);
+  controller->SetDisableNewScreensOpening(false);
+  // A screen that is not of the frame's kind is refused the same way.
+  EXPECT_FALSE(seam.ShowScreenMounted<ISubjectFrame>(eScreenType::MultiOrders, task));
+  EXPECT_EQ(controller->CurrentScreen(), eScreenType::Ovenry);
+  EXPECT_TRUE(seam.ShowScreenMounted<ISubjectFrame>(eScreenType::OrderScreen, task));
+  EXPECT_EQ(frame.mounts, (std::vector<std::string>{"task 5 before showing"}));
+  EXPECT_EQ(controller->CurrentScreen(), eScreenType::OrderScreen);
+  EXPECT_TRUE(frame.IsShowing().Value());
+  EXPECT_EQ(Previous(eScreenType::OrderScreen), eScreenType::Ovenry);
+  // Again while it is up: mounted in place.
+  EXPECT_TRUE(seam.ShowScreenMounted<ISubjectFrame>(eScreenType::OrderScreen, "task 6"));
+  EXPECT_EQ(frame.mounts.back(), "task 6 while shown");
 }
 
 TEST_F(UI_ScreensControllerTest, BackWalksThePreviousScreens) {

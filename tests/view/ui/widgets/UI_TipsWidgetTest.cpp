@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/events/WeakEvent.h"
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/logging/CapturingAppender.h"
 #include "tests/view/ui/widgets/PopupFixture.h"
@@ -37,8 +38,15 @@ class StrictHand final : public CoreGame::UI_ScreenWidget, public IUI_HandWidget
     journal->push_back(updateView ? "hand.clear:view" : "hand.clear");
     return nullptr;
   }
+  void SetOrderToHand(GameModels::BM_SubTask_Order&,
+                      GameModels::BM_SubTask_OrderPortion&,
+                      GameModels::Base::Tasks::BM_Task&) override {
+    Unexpected();
+  }
+  CoreGame::IWeakEventArgs0& ChangedEvent() override { return changed; }
   static void Unexpected() { ADD_FAILURE() << "unexpected hand call"; }
   Journal* journal = nullptr;
+  CoreGame::WeakEventArgs0 changed;
 };
 
 std::vector<std::string> Texts(const CoreGame::ScopedLogCapture& log) {

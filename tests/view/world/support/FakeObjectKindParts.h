@@ -106,6 +106,11 @@ class FakeHandWidget final : public CoreGame::IUI_ScreenWidget, public IUI_HandW
     return spicesForBuy;
   }
   CoreGame::IWeakEventArgs0& ChangedEvent() override { return active.Changed(); }
+  void SetOrderToHand(GameModels::BM_SubTask_Order&,
+                      GameModels::BM_SubTask_OrderPortion&,
+                      GameModels::Base::Tasks::BM_Task&) override {
+    Record("hand.SetOrderToHand");
+  }
 
   int32_t priority = 0;
   WorldViewTest::FakeHandShown active;
@@ -113,7 +118,8 @@ class FakeHandWidget final : public CoreGame::IUI_ScreenWidget, public IUI_HandW
   std::vector<std::string> spicesForBuy;
 };
 
-// Journals "tips:<spice>,<spice>:<character>" and
+// Journals "tips:<spice>,<spice>:<character>",
+// "tip.topping:<token>:<character>" and
 // "tip.custom:<message>:<button>:<character>".
 class FakeTipsWidget final : public CoreGame::IUI_ScreenWidget, public CoreGame::IUI_TipsWidget {
  public:
@@ -124,6 +130,10 @@ class FakeTipsWidget final : public CoreGame::IUI_ScreenWidget, public CoreGame:
     for (size_t i = 0; i < spices.size(); ++i)
       line += (i > 0 ? "," : "") + spices[i];
     Record(line + ":" + character);
+  }
+  void ShowMessage_DontHaveTopping(const std::string& prodTypeId,
+                                   const std::string& character) override {
+    Record("tip.topping:" + prodTypeId + ":" + character);
   }
   void ShowMessage_Custom(const std::string& message,
                           CoreGame::WeakDelegateArgs0 callback,

@@ -48,6 +48,11 @@ class FakeHandWidget final : public Engine::Component,
   std::vector<std::string> GetSpicesForBuy() override { return {}; }
   CoreGame::IWeakEventArgs0& ChangedEvent() override { return changed; }
   CoreGame::WeakEventArgs0 changed;
+  void SetOrderToHand(GameModels::BM_SubTask_Order&,
+                      GameModels::BM_SubTask_OrderPortion&,
+                      GameModels::Base::Tasks::BM_Task&) override {
+    ADD_FAILURE() << "unexpected SetOrderToHand";
+  }
 };
 
 }  // namespace WorldViewTest
