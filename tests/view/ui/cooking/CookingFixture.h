@@ -17,9 +17,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/events/WeakEvent.h"
-
 #include "core/components/BaseUtils.h"
+#include "core/events/WeakEvent.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/scene/SceneManager.h"

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/events/WeakEvent.h"
 #include "core/events/WeakCallbacksStorage.h"
+#include "core/events/WeakEvent.h"
 #include "core/logging/CapturingAppender.h"
 #include "tests/view/ui/widgets/PopupFixture.h"
 #include "view/ui/widgets/UI_TipsWidget_Frame.h"
