@@ -149,9 +149,6 @@ class FakeTipsWidget final : public CoreGame::IUI_ScreenWidget, public CoreGame:
   void ShowMessage_UnknownRecipe(const GameModels::BM_Recipe&, const std::string&) override {
     Unexpected("UnknownRecipe");
   }
-  void ShowMessage_DontHaveTopping(const std::string&, const std::string&) override {
-    Unexpected("DontHaveTopping");
-  }
   void ShowMessage_DontHaveEnvObj_Ingredients(const std::string&,
                                               const std::string&,
                                               const std::string&) override {
