@@ -103,6 +103,42 @@ class RecordingTips final : public CoreGame::IUI_ScreenWidget, public CoreGame::
                           const std::string&) override {
     ADD_FAILURE() << "unexpected custom tip";
   }
+  void ShowMessage_Custom(const std::string&,
+                          CoreGame::WeakDelegateArgs0,
+                          CoreGame::WeakDelegateArgs0,
+                          const std::string&,
+                          const std::string&,
+                          const std::string&) override {
+    ADD_FAILURE() << "unexpected two-button tip";
+  }
+  void ShowMessage_DontHaveSpaceForObject(const std::string&, const std::string&) override {
+    ADD_FAILURE() << "unexpected space tip";
+  }
+  void ShowMessage_UnknownRecipe(const GameModels::BM_Recipe&, const std::string&) override {
+    ADD_FAILURE() << "unexpected unknown-recipe tip";
+  }
+  void ShowMessage_DontHaveEnvObj_Ingredients(const std::string&,
+                                              const std::string&,
+                                              const std::string&) override {
+    ADD_FAILURE() << "unexpected ingredients tip";
+  }
+  void ShowMessage_WaitForTask(const GameModels::IBM_SubTask&, const std::string&) override {
+    ADD_FAILURE() << "unexpected wait-for-task tip";
+  }
+  void ShowMessage_WaitForVisitors(const std::string&) override {
+    ADD_FAILURE() << "unexpected wait-for-visitors tip";
+  }
+  void ShowMessage_WaitForTask_SpecificTokenTypeId(const std::string&,
+                                                   const GameModels::IBM_SubTask&,
+                                                   const std::string&) override {
+    ADD_FAILURE() << "unexpected wait-for-token tip";
+  }
+  void ShowMessage_GetBeautyLevel(const GameModels::BM_SimpleToken&, const std::string&) override {
+    ADD_FAILURE() << "unexpected beauty tip";
+  }
+  void ShowMessage_GetSeatPlaces(const std::string&) override {
+    ADD_FAILURE() << "unexpected seats tip";
+  }
 
  private:
   Journal& journal;

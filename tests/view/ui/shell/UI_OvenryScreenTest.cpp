@@ -42,9 +42,6 @@ class RecordingTips final : public TestWidget, public IUI_TipsWidget {
   void ShowMessage_DontHaveSpices(const std::vector<std::string>&, const std::string&) override {
     journal->push_back("spices tip");
   }
-  void ShowMessage_DontHaveTopping(const std::string&, const std::string&) override {
-    ADD_FAILURE() << "unexpected topping tip";
-  }
   void ShowMessage_Custom(const std::string& message,
                           WeakDelegateArgs0 callback,
                           const std::string& button,
