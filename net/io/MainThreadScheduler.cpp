@@ -39,8 +39,11 @@ MainThreadScheduler::Timer MainThreadScheduler::Schedule(int64_t delayMs,
 size_t MainThreadScheduler::Pump() {
   const int64_t now = Engine::Time::UtcNowMs();
   std::vector<Entry> due;
+  // Cancelled timers are dropped here, so that a frame in which only they
+  // came due collects (and allocates) nothing.
   while (!timers_.empty() && timers_.begin()->first <= now) {
-    due.push_back(std::move(timers_.begin()->second));
+    if (*timers_.begin()->second.armed)
+      due.push_back(std::move(timers_.begin()->second));
     timers_.erase(timers_.begin());
   }
   size_t fired = 0;
