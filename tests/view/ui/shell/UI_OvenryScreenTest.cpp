@@ -14,9 +14,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/model/support/ModelFixture.h"
+#include "tests/view/ui/support/RecordingCutsceneManager.h"
 #include "tests/view/ui/support/UiTestLobby.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
-#include "view/ui/shell/ICS_Manager.h"
 #include "view/ui/shell/IUI_MessageBoxWidget_Frame.h"
 #include "view/ui/shell/IUI_RateRequestWidget_Frame.h"
 #include "view/ui/shell/UI_Manager.h"
@@ -29,17 +29,6 @@ namespace CoreGame {
 namespace {
 
 using Journal = std::vector<std::string>;
-
-class RecordingCutscenes final : public ICS_Manager {
- public:
-  RecordingCutscenes() { SetInstance(this); }
-  ~RecordingCutscenes() override {
-    KillLifeToken();
-    SetInstance(nullptr);
-  }
-  IEventedProperty<ICS_Manager, bool>& IsInputLimited_Ui() override { return limited; }
-  EventedProperty<ICS_Manager, bool> limited{false, this};
-};
 
 // A screen widget of the table that reaches the shared group flag.
 class TestWidget : public UI_ScreenWidget {
@@ -186,7 +175,7 @@ class UI_OvenryScreenTest : public ModelTest::ModelFixture {
   }
 
   UiTest::UiTestLobby lobby;
-  RecordingCutscenes cutscenes;
+  UiTest::RecordingCutsceneManager cutscenes{true};
   WeakCallbacksStorage listeners;
   UI_OvenryScreen* main = nullptr;
   RecordingTips* tips = nullptr;
