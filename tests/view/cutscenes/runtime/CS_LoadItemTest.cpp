@@ -57,9 +57,9 @@ TEST_F(CS_LoadItemTest, EveryMachineOfALimitingStageHoldsItsOwnDisable) {
 TEST_F(CS_LoadItemTest, NothingLoadsOnceDestructionHasStarted) {
   RunStage("no_completed");
   Item().StartDestroy({});
-  Item().AddCutsceneObject("Prefabs/Cutscenes/stage",
-                           CoreGame::CS_LoadItem::LoadedCallback(
-                               callbacks, [this](auto*, auto*) { ++nestedLoads; }));
+  Item().AddCutsceneObject(
+      "Prefabs/Cutscenes/stage",
+      CoreGame::CS_LoadItem::LoadedCallback(callbacks, [this](auto*, auto*) { ++nestedLoads; }));
   EXPECT_EQ(nestedLoads, 0);
   EXPECT_EQ(Machines(), Strings{}) << "the main one went at once, no nested one came";
 }
@@ -127,7 +127,8 @@ class CS_LoadItemScreensTest : public CS_LoadItemTest {
     auto& ui = rt.Scenes().ActiveScene().CreateObject("ui", Engine::TransformKind::Rect);
     uiManager = &ui.AddComponent<CoreGame::UI_Manager>();
     CoreGame::BaseUtils::TryInitialize(*uiManager);
-    auto& object = rt.Scenes().ActiveScene().CreateObject("controller", Engine::TransformKind::Rect);
+    auto& object =
+        rt.Scenes().ActiveScene().CreateObject("controller", Engine::TransformKind::Rect);
     controller = &object.AddComponent<CoreGame::UI_ScreensController_MainGame>();
     CoreGame::BaseUtils::TryInitialize(*controller);
     uiManager->SetScreensController(controller);

@@ -34,12 +34,9 @@ TEST_F(CS_ManagerTest, AStageThatNamesNothingRunnableRunsTheDummy) {
     bool logged;
   };
   const Case cases[] = {
-      {"", false},
-      {"../outside/tut_st_0", true},
-      {"/etc/passwd", true},
-      {"Prefabs/Cutscenes/missing", true},
-      {"broken", true},
-      {"no_machine", true},
+      {"", false},           {"../outside/tut_st_0", true},
+      {"/etc/passwd", true}, {"Prefabs/Cutscenes/missing", true},
+      {"broken", true},      {"no_machine", true},
   };
   int index = 0;
   for (const Case& c : cases)

@@ -99,11 +99,11 @@ class CutsceneFixture : public ModelTest::ModelFixture {
         "states": [
           { "name": "Prepare", "actions": [ { "$type": "Cutscenes.CS_CompletePrepare, Fsm" } ] },
           { "name": "Any", "actions": [ )" +
-                                      Note("any") + R"( ] },
+                                Note("any") + R"( ] },
           { "name": "Noone", "actions": [ )" +
-                                      Note("noone") + R"( ] },
+                                Note("noone") + R"( ] },
           { "name": "Closing", "actions": [ )" +
-                                      Note("destroy") + R"( ],
+                                Note("destroy") + R"( ],
             "transitions": [ { "event": "Done", "to": "End" } ] },
           { "name": "End", "actions": [ { "$type": "Fsm.SetBool, Fsm",
               "variable": { "var": "IsCompleted" }, "value": { "value": true } } ] } ],
@@ -123,7 +123,7 @@ class CutsceneFixture : public ModelTest::ModelFixture {
         "states": [
           { "name": "Prepare", "actions": [ { "$type": "Cutscenes.CS_CompletePrepare, Fsm" } ] },
           { "name": "Closing", "actions": [ )" +
-                                             Note("destroy") + R"( ] } ],
+                                       Note("destroy") + R"( ] } ],
         "globalTransitions": [ { "event": "OnDestroyEvent", "to": "Closing" } ] } })");
     Template("self_end", "self_end");
     Write("Fsm/self_end.json", R"({ "self_end": {
@@ -133,8 +133,9 @@ class CutsceneFixture : public ModelTest::ModelFixture {
             { "$type": "Fsm.SetBool, Fsm", "variable": { "var": "IsCompleted" },
               "value": { "value": true } } ] } ] } })");
     Template("broken", "broken");
-    Write("Fsm/broken.json",
-          R"({ "broken": { "states": [ { "name": "A", "actions": [ { "$type": "Cutscenes.Nothing, Fsm" } ] } ] } })");
+    Write(
+        "Fsm/broken.json",
+        R"({ "broken": { "states": [ { "name": "A", "actions": [ { "$type": "Cutscenes.Nothing, Fsm" } ] } ] } })");
     Write("Prefabs/Cutscenes/no_machine.json", R"({ "name": "no_machine" })");
   }
 
@@ -144,10 +145,9 @@ class CutsceneFixture : public ModelTest::ModelFixture {
       const std::string& id,
       const std::string& cutscene) {
     configs.AddNarrativeStage(id);
-    const std::string path =
-        cutscene.empty() || cutscene.find('/') != std::string::npos
-            ? cutscene
-            : "Prefabs/Cutscenes/" + cutscene;
+    const std::string path = cutscene.empty() || cutscene.find('/') != std::string::npos
+                                 ? cutscene
+                                 : "Prefabs/Cutscenes/" + cutscene;
     (*configs.narrativeView.mutable_narrativestages())[id].set_cutscenename(path);
     auto* details = configs.narrativeView.add_narrativestagegamestatedetails();
     details->add_narrativestagestypeids(id);
@@ -212,7 +212,9 @@ class CutsceneFixture : public ModelTest::ModelFixture {
         return item->LoadedFsmObjects()[index].FsmObj.Target();
     return nullptr;
   }
-  int UiClosers() const { return state.Summary(CoreGame::CS_GlobalGameState::eChannel::Ui).Value(); }
+  int UiClosers() const {
+    return state.Summary(CoreGame::CS_GlobalGameState::eChannel::Ui).Value();
+  }
 
   std::filesystem::path root;
   Journal journal;
