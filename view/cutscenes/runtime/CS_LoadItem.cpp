@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "client_view_data/view_data_narrative.pb.h"
+
 #include "core/Exceptions.h"
 #include "core/components/BaseUtils.h"
 #include "engine/assets/Resources.h"
@@ -128,7 +129,9 @@ void CS_LoadItem::OnFsmLoaded(Engine::SceneObject& instance, const LoadedCallbac
   entry.owner = &instance;
   loadedFsmObjects.push_back(std::move(entry));
   const auto& details = GameModel->GameStateDetails();
-  auto wish = [](bool limited) { return limited ? eControlState::Disabled : eControlState::Default; };
+  auto wish = [](bool limited) {
+    return limited ? eControlState::Disabled : eControlState::Default;
+  };
   if (CS_GlobalGameState* state = CS_GlobalGameState::Instance())
     state->UpdateInputControl(instance, wish(details.isinputlimited_camera()),
                               wish(details.isinputlimited_scene()),
@@ -194,7 +197,9 @@ void CS_LoadItem::UnregisterFsmResource(const Engine::SceneObject& owner,
   });
 }
 
-void CS_LoadItem::Complete(int32_t branchIdx) { GameModel->CompleteStage(branchIdx); }
+void CS_LoadItem::Complete(int32_t branchIdx) {
+  GameModel->CompleteStage(branchIdx);
+}
 
 void CS_LoadItem::CompletePrepare() {
   isPrepared.SetValue(true);
@@ -231,20 +236,20 @@ void CS_LoadItem::UpdateSubTaskCompletedStatus(const FsmEntry& entry) {
                                       : CS_Constants::cStageNooneSubTaskReadyToCompleteEventName);
 }
 
-CS_LoadItem::BM_Task* CS_LoadItem::GetTask() const { return GameModel->StageTask().Value().get(); }
+CS_LoadItem::BM_Task* CS_LoadItem::GetTask() const {
+  return GameModel->StageTask().Value().get();
+}
 
 CS_LoadItem::BM_Task* CS_LoadItem::TryGetOrderTask() const {
   BM_Task* task = GetTask();
-  return task != nullptr &&
-                 task->TryFindSubTask<GameModels::BM_SubTask_Order>(false) != nullptr
+  return task != nullptr && task->TryFindSubTask<GameModels::BM_SubTask_Order>(false) != nullptr
              ? task
              : nullptr;
 }
 
 CS_LoadItem::BM_Task* CS_LoadItem::TryGetWaitTask() const {
   BM_Task* task = GetTask();
-  return task != nullptr &&
-                 task->TryFindSubTask<GameModels::BM_SubTask_Wait>(false) != nullptr
+  return task != nullptr && task->TryFindSubTask<GameModels::BM_SubTask_Wait>(false) != nullptr
              ? task
              : nullptr;
 }

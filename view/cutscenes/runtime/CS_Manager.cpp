@@ -4,6 +4,7 @@
 #include <span>
 
 #include "client_view_data/view_data_narrative.pb.h"
+
 #include "core/Exceptions.h"
 #include "core/logging/LogManager.h"
 #include "engine/fsm/MachineSystem.h"
@@ -33,7 +34,9 @@ ViewRules::CombinedGameState Combine(const std::vector<const Details*>& details)
 
 CS_Manager::CS_Manager() = default;
 
-CS_Manager::~CS_Manager() { ICS_Manager::KillLifeToken(); }
+CS_Manager::~CS_Manager() {
+  ICS_Manager::KillLifeToken();
+}
 
 ILog& CS_Manager::Logger() {
   static const auto log = LogManager::GetLogger("CS_Manager");
@@ -69,8 +72,8 @@ void CS_Manager::Prepare() {
     throw NullReferenceException("CS_Manager.Prepare: the game model has no narrative.");
   narrativeRef = WeakRef<GameModels::BM_Narrative>(narrative);
   auto& stages = narrative->NarrativeStages();
-  stages.AddedEvent().AddListener(
-      managerCallbacks, {this, [this](const StagesMap& added) { OnStagesAdded(added); }});
+  stages.AddedEvent().AddListener(managerCallbacks,
+                                  {this, [this](const StagesMap& added) { OnStagesAdded(added); }});
   stages.RemoveEvent().AddListener(
       managerCallbacks, {this, [this](const StagesMap& removed) { OnStagesRemoved(removed); }});
   isPrepareCompleted.SetValue(stagesCutscenes.empty() || AllPrepared());
@@ -102,9 +105,9 @@ void CS_Manager::OnStagesAdded(const StagesMap& stages) {
       continue;
     stage->StageCompletedEvent().AddListener(
         item->WeakCallbacks(), {this, [this](GameModels::BM_NarrativeStage* completed) {
-          if (completed != nullptr)
-            MarkStageCutsceneToRemove(*completed, true);
-        }});
+                                  if (completed != nullptr)
+                                    MarkStageCutsceneToRemove(*completed, true);
+                                }});
   }
   // The added stages have their items now. A destruction that waited for
   // them starts here too when none of them needed a new item (a stage
@@ -172,9 +175,9 @@ void CS_Manager::OnItemDestroyed(CS_LoadItem* item) {
       if (CS_LoadItem* added = FindByStage(key))
         stage->StageCompletedEvent().AddListener(
             added->WeakCallbacks(), {this, [this](GameModels::BM_NarrativeStage* completed) {
-              if (completed != nullptr)
-                MarkStageCutsceneToRemove(*completed, true);
-            }});
+                                       if (completed != nullptr)
+                                         MarkStageCutsceneToRemove(*completed, true);
+                                     }});
     }
   }
   UpdateStatuses();
@@ -290,7 +293,8 @@ void CS_Manager::ClearBeforeDespawn() {
   managerCallbacks.Clear();
   DisposeItems();
   if (Engine::Fsm::MachineSystem* machines = Engine::Fsm::MachineSystem::Current())
-    if (auto priority = machines->Globals().FindInt(CS_Constants::cAttentionQueuePriorityGlobalName))
+    if (auto priority =
+            machines->Globals().FindInt(CS_Constants::cAttentionQueuePriorityGlobalName))
       priority.Set(0);
 }
 

@@ -18,8 +18,8 @@
 //   with none, all but TryGetLoadItem/GetLoadItem throw
 //   InvalidOperationException naming the owner.
 // Construction stops and deactivates every machine placed under it. Going,
-// it disposes its items and resets the attention queue's global. It
-// installs itself as the UI's ICS_Manager while it lives. Main thread only.
+// it disposes its items and resets the attention queue's global. Main
+// thread only.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -41,10 +41,12 @@ class BM_Narrative;
 
 namespace CoreGame {
 
-class CS_Manager final : public SceneComponentSingleton<CS_Manager, GameBehaviour, ICS_Manager>,
-                         public ICS_Manager {
+// Not yet installed in the UI's seam: with it, the main screen offers the
+// new profile's chest on the LootBox screen, which cannot close yet. The
+// loading chain reaches it through the app state's services.
+class CS_Manager final : public SceneComponentSingleton<CS_Manager>, public ICS_Manager {
  public:
-  using Singleton = SceneComponentSingleton<CS_Manager, GameBehaviour, ICS_Manager>;
+  using Singleton = SceneComponentSingleton<CS_Manager>;
   using Singleton::Instance;
   using ItemPtr = std::shared_ptr<CS_LoadItem>;
   using StagePtr = std::shared_ptr<GameModels::BM_NarrativeStage>;
@@ -52,6 +54,9 @@ class CS_Manager final : public SceneComponentSingleton<CS_Manager, GameBehaviou
 
   CS_Manager();
   ~CS_Manager() override;
+
+  // The component's own token (the seam's dies with it).
+  const Engine::LifeToken& GetLifeToken() const { return GameBehaviour::GetLifeToken(); }
 
   // The "CS_Manager" logger; cutscene actions log their errors through it.
   static ILog& Logger();
@@ -67,9 +72,7 @@ class CS_Manager final : public SceneComponentSingleton<CS_Manager, GameBehaviou
   const std::vector<ItemPtr>& StagesCutscenes() const { return stagesCutscenes; }
 
   CS_LoadItem* TryGetLoadItem(const Engine::SceneObject& owner) const;
-  CS_LoadItem* GetLoadItem(const Engine::SceneObject& owner) const {
-    return TryGetLoadItem(owner);
-  }
+  CS_LoadItem* GetLoadItem(const Engine::SceneObject& owner) const { return TryGetLoadItem(owner); }
   Engine::SceneObject* GetMainFsmObj(const Engine::SceneObject& owner) const;
   void LoadFsm(const Engine::SceneObject& owner,
                std::string_view fsmName,

@@ -27,7 +27,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ContentRoot() { return fs::path(GAME_SOURCE_DIR) / "content" / "resources"; }
+fs::path ContentRoot() {
+  return fs::path(GAME_SOURCE_DIR) / "content" / "resources";
+}
 
 // Resource paths of the cutscene templates, sorted.
 std::vector<std::string> CutsceneTemplates() {
@@ -87,8 +89,8 @@ TEST_F(CutsceneContentTest, TheDummyPreparesAndEndsOnTheDestroyEvent) {
 }
 
 TEST_F(CutsceneContentTest, TheGlobalsHoldTheAttentionQueuePriority) {
-  EXPECT_TRUE(rt.Runtime().Machines().Globals().FindInt(
-      CS_Constants::cAttentionQueuePriorityGlobalName));
+  EXPECT_TRUE(
+      rt.Runtime().Machines().Globals().FindInt(CS_Constants::cAttentionQueuePriorityGlobalName));
 }
 
 }  // namespace

@@ -25,7 +25,6 @@ TEST_F(CS_ManagerTest, WithoutStagesPrepareReportsCompletedAtOnce) {
   manager->Prepare();
   EXPECT_TRUE(Prepared());
   EXPECT_TRUE(Items().empty());
-  EXPECT_EQ(CoreGame::ICS_Manager::Instance(), manager) << "installed while it lives";
 }
 
 TEST_F(CS_ManagerTest, AStageThatNamesNothingRunnableRunsTheDummy) {
@@ -220,7 +219,7 @@ TEST_F(CS_ManagerTest, GoingItDisposesItsItemsAndResetsTheAttentionQueue) {
   Frame();
   EXPECT_EQ(priority.Get(), 0);
   EXPECT_EQ(UiClosers(), 0);
-  EXPECT_EQ(CoreGame::ICS_Manager::Instance(), nullptr);
+  EXPECT_FALSE(CoreGame::CS_Manager::IsAlive());
 }
 
 }  // namespace

@@ -18,9 +18,13 @@ bool CS_Action::IsNullOrNone(const Engine::Fsm::StringParam& parameter) {
   return parameter.IsNone() || parameter.Literal().empty();
 }
 
-bool CS_Action::IsNullOrNone(const Engine::Fsm::Parameter& parameter) { return parameter.IsNone(); }
+bool CS_Action::IsNullOrNone(const Engine::Fsm::Parameter& parameter) {
+  return parameter.IsNone();
+}
 
-bool CS_Action::IsNone(const Engine::Fsm::Parameter& parameter) { return !parameter.UsesVariable(); }
+bool CS_Action::IsNone(const Engine::Fsm::Parameter& parameter) {
+  return !parameter.UsesVariable();
+}
 
 Engine::SceneObject* CS_Action::MainFsmOwner() const {
   if (!CS_Manager::IsAlive())
@@ -31,7 +35,9 @@ Engine::SceneObject* CS_Action::MainFsmOwner() const {
   return manager.GetMainFsmObj(Owner());
 }
 
-void CS_Action::OnAwake() { errorChecker = std::make_unique<CS_ErrorChecker>(*this); }
+void CS_Action::OnAwake() {
+  errorChecker = std::make_unique<CS_ErrorChecker>(*this);
+}
 
 void CS_Action::OnEnter() {
   try {
@@ -42,6 +48,8 @@ void CS_Action::OnEnter() {
   }
 }
 
-void CS_Action::OnDispose() { weakCallbacks.Clear(); }
+void CS_Action::OnDispose() {
+  weakCallbacks.Clear();
+}
 
 }  // namespace CoreGame
