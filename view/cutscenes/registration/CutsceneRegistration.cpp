@@ -4,6 +4,7 @@
 
 #include "engine/fsm/Registry.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "view/cutscenes/actions/base/V_DummyClickHandler.h"
 #include "view/cutscenes/actions/flow/CS_CompletePrepare.h"
 #include "view/cutscenes/runtime/CS_DummyFsmLiveChecker.h"
 #include "view/cutscenes/runtime/CS_GlobalGameState.h"
@@ -25,6 +26,7 @@ void RegisterCutsceneComponents() {
   static const bool once = [] {
     Engine::ComponentRegistry::Register<CS_Manager>("CS_Manager");
     Engine::ComponentRegistry::Register<CS_DummyFsmLiveChecker>("CS_DummyFsmLiveChecker");
+    Engine::ComponentRegistry::Register<V_DummyClickHandler>("V_DummyClickHandler");
     return true;
   }();
   (void)once;

@@ -71,7 +71,7 @@ class CS_ActionTest : public CutsceneFixture {
                        "Text": { "$type": "Fsm.String, Fsm" },
                        "Flag": { "$type": "Fsm.Bool, Fsm" } },
         "states": [ { "name": "Probe", "actions": [ { "$type": "Test.Probe, Fsm", )" +
-                                            probe + R"( } ] } ] } })");
+                                        probe + R"( } ] } ] } })");
     AddStage(stage, stage);
   }
   // Starts the stages added, in order, and their machines.
