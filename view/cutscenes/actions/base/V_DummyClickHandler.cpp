@@ -8,7 +8,9 @@
 
 namespace CoreGame {
 
-V_DummyClickHandler::V_DummyClickHandler() { clickEvent.SetSignalMode(true); }
+V_DummyClickHandler::V_DummyClickHandler() {
+  clickEvent.SetSignalMode(true);
+}
 
 V_DummyClickHandler::~V_DummyClickHandler() {
   if (hasEngineListener)
@@ -29,9 +31,8 @@ void V_DummyClickHandler::Init(bool overwrite) {
   }
   std::vector<IUI_TapHandler*> handlers;
   object.GetComponentsInChildren(handlers);
-  std::erase_if(handlers, [](IUI_TapHandler* h) {
-    return dynamic_cast<V_DummyClickHandler*>(h) != nullptr;
-  });
+  std::erase_if(handlers,
+                [](IUI_TapHandler* h) { return dynamic_cast<V_DummyClickHandler*>(h) != nullptr; });
   if (!handlers.empty()) {
     handlers.front()->ExternSubscribeOnClickEvent().AddListener(
         WeakCallbacks(), {this, [this](IUI_TapHandler*) { Raise(); }});
