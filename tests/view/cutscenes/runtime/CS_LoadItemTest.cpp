@@ -155,3 +155,27 @@ TEST_F(CS_LoadItemScreensTest, DisposingAnEntryFreesTheNoNewScreensModeItsObject
 
 }  // namespace
 }  // namespace CutsceneTest
+
+namespace CutsceneTest {
+namespace {
+
+TEST_F(CS_LoadItemTest, ACompletedSubTaskTellsEveryMachineOfTheStageWhetherOneIsReady) {
+  AddStage("stage_a", "stage");
+  Start();
+  auto* subTask = Task(1, "stage_a").add_subtasks();
+  subTask->set_tasktype(pdata::SubTaskTypeEmpty);
+  subTask->set_startentrycount(1);
+  Update();
+  manager->Prepare();
+  Frame(2);
+  LoadNested("stage");
+  Frame(2);
+  ASSERT_TRUE(journal.empty()) << "nothing is ready yet";
+  Running(0).mutable_subtasks(0)->set_iscompleted(true);
+  Update();
+  Frame();
+  EXPECT_EQ(journal, (Strings{"stage:noone", "stage:noone"})) << "the main and the nested one";
+}
+
+}  // namespace
+}  // namespace CutsceneTest
