@@ -13,7 +13,6 @@
 #include "app/client/ClientTransportHost.h"
 #include "app/client/ClientUiManager.h"
 #include "app/client/EnginePlatformPreferences.h"
-#include "app/client/HeadlessCutsceneManager.h"
 #include "app/client/HeadlessLoadingScreen.h"
 #include "app/client/HeadlessNotifications.h"
 #include "app/services/GameModelsRootLobbyModel.h"
@@ -23,6 +22,7 @@
 #include "core/app/SingletonRun.h"
 #include "core/properties/UpdatablesStorage.h"
 #include "engine/assets/Prefs.h"
+#include "engine/fsm/MachineSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Random.h"
@@ -43,7 +43,9 @@
 #include "shell/storages/PreferencesStorage.h"
 #include "simulation/SimulationComponents.h"
 #include "simulation/SimulationStaticData.h"
+#include "view/cutscenes/registration/CutsceneRegistration.h"
 #include "view/cutscenes/runtime/CS_GlobalGameState.h"
+#include "view/cutscenes/runtime/CS_Manager.h"
 #include "view/ui/UiComponents.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/world/WorldViewComponents.h"
@@ -55,6 +57,7 @@ namespace {
 
 constexpr const char* cLogConfigResource = "App/Logging/LogConfig";
 constexpr const char* cStartScene = "Start";
+constexpr const char* cFsmGlobals = "Configs/FsmGlobals";
 constexpr const char* cUiScene = "UI";
 
 Engine::Runtime::Options RuntimeOptions(const ClientOptions& options) {
@@ -94,6 +97,10 @@ ClientApp::ClientApp(ClientOptions options)
   RegisterSimulationComponents();
   RegisterWorldViewComponents();
   RegisterUiComponents();
+  RegisterCutsceneComponents();
+  RegisterCutsceneActions(runtime_->Machines().GetRegistry());
+  // Before any machine document loads: machines bind to the globals.
+  runtime_->Machines().LoadGlobals(cFsmGlobals);
   InstallSimulationStaticData();
   SD_VisualEffectsData::InstallCreator();
   // The start scene's notifications manager hears the service from its start.
@@ -118,7 +125,7 @@ ClientApp::ClientApp(ClientOptions options)
   LoadUi();
   ui_ = std::make_unique<ClientUiManager>();
   ui_->out = out_;
-  cutscenes_ = std::make_unique<HeadlessCutsceneManager>();
+  cutscenes_ = &scene.CreateObject("Cutscenes").AddComponent<CS_Manager>();
   // Before the lobby: each start of loading has the level's gesture router
   // ask it for the input switches.
   globalGameState_ = std::make_unique<CS_GlobalGameState>();
@@ -134,7 +141,7 @@ ClientApp::ClientApp(ClientOptions options)
 
   AppStateServices services;
   services.ui = ui_.get();
-  services.cutscenes = cutscenes_.get();
+  services.cutscenes = cutscenes_;
   services.resources = resources_.get();
   services.model = model_.get();
   services.notifications = notifications_.get();

@@ -2,9 +2,9 @@
 // ClientApp: the whole client, wired, on a headless engine run: the log
 // set-up, the app storage over the preferences file, the settings and the
 // content under the content root, the lobby app state with its services
-// (the UI scene's UI manager through an adapter, headless cutscenes and
-// notifications, the engine's resources, the least model read from the
-// player data) and the game transport the settings choose, the network
+// (the UI scene's UI manager through an adapter, the cutscene manager on
+// the start scene's "Cutscenes" object, headless notifications, the engine's resources, the least
+// model read from the player data) and the game transport the settings choose, the network
 // library's application services (ClientNetApp), and the written
 // account of each loading pass. The cutscene runtime's global game state
 // (CS_GlobalGameState) lives as long as the client and alone sets the
@@ -47,7 +47,8 @@ class IKelvra;
 
 namespace CoreGame {
 class CS_GlobalGameState;
-}
+class CS_Manager;
+}  // namespace CoreGame
 
 namespace CoreGame::App {
 
@@ -56,7 +57,6 @@ class ClientTransportHost;
 class GameModelsRootLobbyModel;
 class ShellLobbyResources;
 class EnginePlatformPreferences;
-class HeadlessCutsceneManager;
 class HeadlessLoadingScreen;
 class HeadlessNotifications;
 class ClientLobbySeam;
@@ -149,7 +149,8 @@ class ClientApp {
   std::unique_ptr<Engine::Prefs> prefs_;
   std::unique_ptr<EnginePlatformPreferences> platformPrefs_;
   std::unique_ptr<ClientUiManager> ui_;
-  std::unique_ptr<HeadlessCutsceneManager> cutscenes_;
+  // On the start scene's "Cutscenes" object, which the runtime owns.
+  CS_Manager* cutscenes_ = nullptr;
   std::unique_ptr<CS_GlobalGameState> globalGameState_;
   std::unique_ptr<ShellLobbyResources> resources_;
   std::unique_ptr<GameModelsRootLobbyModel> model_;

@@ -21,12 +21,12 @@ class RequestsHandler_Local;
 // The UI manager and the device's notifications are the view's seams.
 namespace CoreGame {
 class IUI_Manager;
+class ICS_Manager;
 class ILocalNotifications;
 }  // namespace CoreGame
 
 namespace CoreGame::App {
 
-class ICS_Manager;
 class ILobbyResources;
 class ILobbyModel;
 

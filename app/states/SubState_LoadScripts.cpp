@@ -1,7 +1,7 @@
 #include "app/states/SubState_LoadScripts.h"
 
-#include "app/services/ICS_Manager.h"
 #include "app/states/AppState.h"
+#include "view/ui/shell/ICS_Manager.h"
 
 namespace CoreGame::App {
 

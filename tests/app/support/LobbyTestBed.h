@@ -29,11 +29,11 @@
 #include "shell/settings/AppSettings.h"
 #include "tests/app/support/FakeLobbyModel.h"
 #include "tests/app/support/LobbyTransport.h"
-#include "tests/app/support/RecordingCutsceneManager.h"
 #include "tests/app/support/RecordingLobbyResources.h"
 #include "tests/app/support/RecordingUiManager.h"
 #include "tests/requests/support/RoadTestSupport.h"
 #include "tests/shell/support/ShellTestRuntime.h"
+#include "tests/view/ui/support/RecordingCutsceneManager.h"
 
 namespace AppTest {
 
@@ -163,7 +163,7 @@ class LobbyTestBed {
   }
 
   RecordingUiManager ui;
-  RecordingCutsceneManager cutscenes;
+  UiTest::RecordingCutsceneManager cutscenes;
   RecordingLobbyResources resources;
   FakeLobbyModel model;
   std::vector<int> loadingOrder;

@@ -160,9 +160,22 @@ bool CS_GlobalGameState::UpdateOpeningScreenDisabledMode(Engine::SceneObject& ow
     return false;
   openingScreenDisabledModeOwner =
       WeakRef<Engine::SceneObject>(isOpeningScreenDisabled ? &owner : nullptr);
+  openingScreenDisabledModeOwnerId = isOpeningScreenDisabled ? owner.InstanceId() : 0;
   // The manager's screen facade: its screens controller, once it has one.
   if (UI_ScreensControllerBase* controller = UI_Manager::Instance().ScreensController())
     controller->SetDisableNewScreensOpening(isOpeningScreenDisabled);
+  return true;
+}
+
+bool CS_GlobalGameState::FreeOpeningScreenDisabledMode(const Engine::SceneObject& owner) {
+  if (openingScreenDisabledModeOwnerId == 0 ||
+      openingScreenDisabledModeOwnerId != owner.InstanceId())
+    return false;
+  openingScreenDisabledModeOwner.Reset();
+  openingScreenDisabledModeOwnerId = 0;
+  if (UI_Manager::IsAlive())
+    if (UI_ScreensControllerBase* controller = UI_Manager::Instance().ScreensController())
+      controller->SetDisableNewScreensOpening(false);
   return true;
 }
 

@@ -98,6 +98,9 @@ class CS_GlobalGameState final : public ICS_GlobalGameState {
   // False, changing nothing, while another owner holds the mode or no UI
   // manager lives.
   bool UpdateOpeningScreenDisabledMode(Engine::SceneObject& owner, bool isOpeningScreenDisabled);
+  // Releases the mode when `owner` holds it (also while `owner` is being
+  // destroyed); false otherwise.
+  bool FreeOpeningScreenDisabledMode(const Engine::SceneObject& owner);
 
   void Update_IsEditEnvObjectsDisabled(bool status) { isEditEnvObjectsDisabled.SetValue(status); }
   void Update_IsEditEnvObjectsMovementDisabled(bool status) {
@@ -136,6 +139,8 @@ class CS_GlobalGameState final : public ICS_GlobalGameState {
   std::vector<int64_t> lockedControlEntries;
   std::array<SummaryGameControlProperty, cChannelCount> summaryGameControl{};
   WeakRef<Engine::SceneObject> openingScreenDisabledModeOwner;
+  // Its instance id, still known once the holder is being destroyed; 0: none.
+  int64_t openingScreenDisabledModeOwnerId = 0;
 
   static inline CS_GlobalGameState* current_ = nullptr;
 };

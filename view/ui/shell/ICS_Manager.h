@@ -1,7 +1,12 @@
 #pragma once
-// ICS_Manager: what the UI asks of the cutscene manager. IsInputLimited_Ui
-// is true while some active narrative stage limits the UI's input. The
-// cutscene layer's manager installs itself (SetInstance with itself,
+// ICS_Manager: what the UI and the loading chain ask of the cutscene
+// manager.
+// - IsInputLimited_Ui: some active narrative stage limits the UI's input.
+// - Prepare(): starts following the model's narrative stages, one load item
+//   per stage; IsPrepareCompleted turns true once every item has prepared
+//   its state machine (at once when there is none), and false again while a
+//   stage added later prepares.
+// The cutscene layer's manager installs itself (SetInstance with itself,
 // SetInstance(nullptr) when it goes); the seam does not own it. With none
 // installed there is no cutscene manager, which the main screen reads as
 // "not free for a pop-up". Main thread only.
@@ -16,6 +21,8 @@ class ICS_Manager : public Engine::WeakReferenceable {
   static void SetInstance(ICS_Manager* manager) { instance_ = manager; }
 
   virtual IEventedProperty<ICS_Manager, bool>& IsInputLimited_Ui() = 0;
+  virtual IEventedProperty<ICS_Manager, bool>& IsPrepareCompleted() = 0;
+  virtual void Prepare() = 0;
 
  private:
   static inline ICS_Manager* instance_ = nullptr;

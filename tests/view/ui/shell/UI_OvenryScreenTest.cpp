@@ -14,10 +14,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/model/support/ModelFixture.h"
-#include "tests/view/ui/support/StrictCutsceneManager.h"
+#include "tests/view/ui/support/RecordingCutsceneManager.h"
 #include "tests/view/ui/support/UiTestLobby.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
-#include "view/ui/shell/ICS_Manager.h"
 #include "view/ui/shell/IUI_MessageBoxWidget_Frame.h"
 #include "view/ui/shell/IUI_RateRequestWidget_Frame.h"
 #include "view/ui/shell/UI_Manager.h"
@@ -222,7 +221,7 @@ class UI_OvenryScreenTest : public ModelTest::ModelFixture {
   }
 
   UiTest::UiTestLobby lobby;
-  UiTest::StrictCutsceneManager cutscenes;
+  UiTest::RecordingCutsceneManager cutscenes{true};
   WeakCallbacksStorage listeners;
   UI_OvenryScreen* main = nullptr;
   RecordingTips* tips = nullptr;

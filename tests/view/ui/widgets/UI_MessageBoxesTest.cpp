@@ -18,7 +18,7 @@
 #include "model/state/BM_Root.h"
 #include "model/state/environment/BM_EnvObject_Prod.h"
 #include "model/state/environment/BM_Environments.h"
-#include "tests/view/ui/support/StrictCutsceneManager.h"
+#include "tests/view/ui/support/RecordingCutsceneManager.h"
 #include "tests/view/ui/widgets/PopupFixture.h"
 #include "view/ui/shell/UI_OvenryScreen.h"
 #include "view/ui/widgets/UI_ExchangeTokensWidget_Frame.h"
@@ -246,7 +246,7 @@ class UI_RateRequestTest : public UI_MessageBoxesTest {
 };
 
 TEST_F(UI_RateRequestTest, TheMainScreenAsksOnlyOnceACutsceneManagerIsInstalled) {
-  std::optional<UiTest::StrictCutsceneManager> cutscenes;
+  std::optional<UiTest::RecordingCutsceneManager> cutscenes;
   ASSERT_EQ(CoreGame::ICS_Manager::Instance(), nullptr);
   BuildUi();
   ASSERT_TRUE(rate->RequestRate(true));
@@ -254,7 +254,7 @@ TEST_F(UI_RateRequestTest, TheMainScreenAsksOnlyOnceACutsceneManagerIsInstalled)
   EXPECT_FALSE(Rate().IsActiveSelf().Value());
 
   // With the manager in place the next look at the main screen asks.
-  cutscenes.emplace();
+  cutscenes.emplace(true);
   controller->ShowScreen(CoreGame::eScreenType::Recipes);
   Frame();
   controller->ShowPreviousScreen();
@@ -272,7 +272,7 @@ TEST_F(UI_RateRequestTest, TheMainScreenAsksOnlyOnceACutsceneManagerIsInstalled)
 }
 
 TEST_F(UI_RateRequestTest, TheThirdStarSendsThreeAndCancelAnswersFalse) {
-  UiTest::StrictCutsceneManager cutscenes;
+  UiTest::RecordingCutsceneManager cutscenes{true};
   BuildUi();
   Rate().MountData(Answer("rate"));
   Rate().ShowWidget(true);
