@@ -30,6 +30,7 @@
 #include "requests/Requester.h"
 #include "requests/prediction/LocalPredictionDispatch.h"
 #include "shell/config/GameConfigsAccessor.h"
+#include "view/world/ui/IUI_HandWidget.h"
 
 namespace CoreGame::App {
 namespace {
@@ -341,6 +342,14 @@ bool ScriptedPlayer::TryWorkOn(Task& task) {
     if (portion != nullptr)
       Problem(task.TaskInvId(), "the dish " + portion->EntryTypeId() + " has no recipe");
     return false;
+  }
+  // A cook's hand on screen keeps only what the order in it uses and empties
+  // itself otherwise, so the order goes into it first, as the order
+  // screen's accept does.
+  if (IUI_HandWidget* shown = IUI_HandWidget::FromUiManager(); shown != nullptr) {
+    const GameModels::BM_Recipe* fixed = shown->FixedRecipe();
+    if (fixed == nullptr || fixed->RecipeTypeId() != portion->RecipeModel()->RecipeTypeId())
+      shown->SetOrderToHand(*order, *portion, task);
   }
   BM_InvTokenPackage& hand = *Hand();
   bool handFits = true;

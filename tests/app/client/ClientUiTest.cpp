@@ -102,8 +102,8 @@ TEST_F(ClientUi, LoadsToTheMainScreenAndBackClosesEveryOtherScreen) {
 
 // Escape as the window front end sends it: each press goes to the screen
 // widgets that show, then to the screen. The settings screen goes back to the
-// main screen, which asks whether to quit (logged while the bundled message
-// box has no frame of its own); a shown waiting indicator keeps the key.
+// main screen, which asks whether to quit in the message box; a shown
+// waiting indicator keeps the key.
 TEST_F(ClientUi, TheBackKeyGoesBackToTheMainScreenWhichAsksWhetherToQuit) {
   auto client = Make();
   ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
@@ -114,12 +114,9 @@ TEST_F(ClientUi, TheBackKeyGoesBackToTheMainScreenWhichAsksWhetherToQuit) {
     client->Runtime().Events().GetInput().PushKey(Engine::KeyCode::Escape, false);
     client->Step();
   };
-  const auto quitQuestions = [&] {
-    size_t n = 0;
-    for (const auto& e : capture.Events())
-      n += e.Msg() == "No message box to ask whether to quit" ? 1u : 0u;
-    return n;
-  };
+  CoreGame::UI_ScreenWidget* box = UI_Manager::Instance().GetScreenWidget(eWidgetType::MessageBox);
+  ASSERT_NE(box, nullptr);
+  const auto asksToQuit = [&] { return box->IsActive().Value(); };
   CoreGame::UI_ScreenWidget* waiting =
       UI_Manager::Instance().GetScreenWidget(eWidgetType::WaitingForProcessing);
   ASSERT_NE(waiting, nullptr);
@@ -130,11 +127,14 @@ TEST_F(ClientUi, TheBackKeyGoesBackToTheMainScreenWhichAsksWhetherToQuit) {
   ASSERT_EQ(Controller().CurrentScreen(), eScreenType::Settings);
   escape();
   EXPECT_EQ(Controller().CurrentScreen(), eScreenType::Ovenry);
-  EXPECT_EQ(quitQuestions(), 0u);
+  EXPECT_FALSE(asksToQuit());
 
   escape();
   EXPECT_EQ(Controller().CurrentScreen(), eScreenType::Ovenry);
-  EXPECT_EQ(quitQuestions(), 1u);
+  EXPECT_TRUE(asksToQuit());
+  EXPECT_FALSE(Engine::Application::IsQuitRequested());
+  box->ShowWidget(false);
+  client->Step();
 
   UI_Manager::Instance().ShowScreen(eScreenType::Settings);
   waiting->ShowWidget(true);
@@ -146,7 +146,7 @@ TEST_F(ClientUi, TheBackKeyGoesBackToTheMainScreenWhichAsksWhetherToQuit) {
   client->Step();
   escape();
   EXPECT_EQ(Controller().CurrentScreen(), eScreenType::Ovenry);
-  EXPECT_EQ(quitQuestions(), 1u);
+  EXPECT_FALSE(asksToQuit());
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 

@@ -200,6 +200,7 @@ TEST_F(RestaurantSession, WhenNoMoreMayComeEveryoneLeavesAndNothingIsHeld) {
 TEST_F(RestaurantSession, AHandHoldingWhatNoDishUsesIsEmptiedFirst) {
   auto client = Make(uint64_t{3});
   ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+  ClientTest::RemoveCookHand(*client);
   uint32_t cheeseBox = 0;
   for (const auto& object : client->Lobby().LastValidPDataBase()->environments().placedobjects()) {
     if (object.envobjtypeid() == "cheese_box")

@@ -35,6 +35,7 @@
 #include "engine/window/SdlWindow.h"
 #include "requests/Requester.h"
 #include "schemas/support/MessageJson.h"
+#include "tests/app/client/support/ClientTestBed.h"
 #include "tests/shell/support/ShellTestRuntime.h"
 
 #ifndef GAME_CONTENT_DIR
@@ -308,6 +309,7 @@ TEST_F(WindowFrontEndTest, ClosingTheWindowSettlesTheRequestsUnderWaySavesAndQui
   ScriptedWindow window(*sdl);
   WindowFrontEnd frontEnd(*run.client, window);
   ASSERT_TRUE(run.client->StepUntilLoaded(60)) << run.out.str();
+  ClientTest::RemoveCookHand(*run.client);
   const pdata::PDataGameBase& document = *run.client->Lobby().LastValidPDataBase();
   ASSERT_EQ(document.hand().items_size(), 0);
   // Taken from the first placed object, then the window closes at once.

@@ -28,7 +28,11 @@
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/logging/CapturingAppender.h"
 #include "engine/platform/Clock.h"
+#include "engine/scene/SceneManager.h"
 #include "tests/shell/support/ShellTestRuntime.h"
+#include "view/ui/framework/UI_ScreenWidget.h"
+#include "view/ui/shell/UI_Manager.h"
+#include "view/world/ui/IUI_HandWidget.h"
 
 #ifndef GAME_CONTENT_DIR
 #error "the client tests need the baked content"
@@ -45,6 +49,18 @@ inline Journal Lines(const std::string& text) {
   for (std::string line; std::getline(in, line);)
     lines.push_back(line);
   return lines;
+}
+
+// Takes the cook's hand off the screen, for a test that fills the model's
+// hand without an order: the hand on screen empties a hand that serves no
+// order.
+inline void RemoveCookHand(CoreGame::App::ClientApp& client) {
+  CoreGame::UI_ScreenWidget* hand =
+      CoreGame::UI_Manager::Instance().GetScreenWidget(CoreGame::eWidgetType::Hand);
+  ASSERT_NE(hand, nullptr);
+  Engine::Destroy(&hand->GetSceneObject());
+  client.Step();
+  ASSERT_EQ(IUI_HandWidget::FromUiManager(), nullptr);
 }
 
 class ClientTestBed : public ::testing::Test {
