@@ -88,6 +88,8 @@ bool UI_Manager::IsHandOpen() {
 
 void UI_Manager::ClearBeforeDestroy() {
   Singleton::ClearBeforeDestroy();
+  if (IUI_Manager::Instance() == this)
+    IUI_Manager::SetInstance(nullptr);
   commonIcons.Uninstall();
 }
 
@@ -310,6 +312,7 @@ void UI_Manager::ShowEnvironmentEditorScreen(
 
 void UI_Manager::OnConstructed() {
   Singleton::OnConstructed();
+  IUI_Manager::SetInstance(this);
   commonIcons.Install();
   // Popups queued by a UI that is gone must not hold up the new one.
   UI_ScreenWidget::ResetGroupRegisters();

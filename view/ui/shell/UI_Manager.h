@@ -64,14 +64,13 @@ class UI_ScreensControllerBase;
 class UI_Widget;
 class IUI_LoadingLevelWidget;
 
-class UI_Manager : public SceneComponentSingleton<UI_Manager, GameBehaviour, IUI_Manager>,
-                   public IUI_Manager {
+class UI_Manager : public SceneComponentSingleton<UI_Manager>, public IUI_Manager {
  public:
   using BlockedTags = EventedList<Engine::Object, std::string>;
   using ClickedId = EventedProperty<UI_Manager, uint32_t>;
 
-  // One slot: the world view's seam records the scene singleton.
-  using Singleton = SceneComponentSingleton<UI_Manager, GameBehaviour, IUI_Manager>;
+  using Singleton = SceneComponentSingleton<UI_Manager>;
+  // The scene singleton; IUI_Manager::Instance() is the world view's face.
   using Singleton::Instance;
 
   UI_Manager();
