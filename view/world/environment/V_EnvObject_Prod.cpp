@@ -202,9 +202,16 @@ void V_EnvObject_Prod::OnUpdate() {
 
 int32_t V_EnvObject_Prod::GetTapPriority() const {
   IUI_HandWidget* hand = IUI_HandWidget::FromUiManager();
-  if (hand == nullptr || StaticData() == nullptr)
+  const CoreGameImpl::ClientConfigsAccessor* configs =
+      CoreGameImpl::ClientConfigsAccessor::Instance();
+  if (hand == nullptr || configs == nullptr)
     return 0;
-  return hand->GetProdTapPriority(StaticData()->ConfigData().prod().storedtokentypeid());
+  // Read by type from the configs of now: after a reload the object's own
+  // static data may be the earlier configs'.
+  const CoreGameImpl::SD_EnvObject* data = configs->EnvObjects().TryFind(EnvObjectTypeId());
+  if (data == nullptr)
+    return 0;
+  return hand->GetProdTapPriority(data->ConfigData().prod().storedtokentypeid());
 }
 
 bool V_EnvObject_Prod::IsReadyToTap() {
