@@ -185,6 +185,29 @@ const LedgerEntry* LedgerPurchasingModule::Entry(uint64_t transaction) const {
 
 // ---- the ledger file ----
 
+Ledger ParseLedger(std::string_view text) {
+  const nlohmann::json ledger = nlohmann::json::parse(text);
+  Ledger read;
+  read.nextTransaction = ledger.at("NextTransaction").get<uint64_t>();
+  const nlohmann::json& entries = ledger.at("Entries");
+  if (!entries.is_array())
+    throw std::runtime_error("\"Entries\" is no list");
+  for (const nlohmann::json& item : entries) {
+    LedgerEntry entry;
+    entry.transaction = item.at("Transaction").get<uint64_t>();
+    entry.product = item.at("Product").get<std::string>();
+    const auto state = StateOf(item.at("State").get<std::string>());
+    if (!state)
+      throw std::runtime_error("an entry has an unknown state");
+    entry.state = *state;
+    entry.receipt = item.at("Receipt").dump();
+    if (entry.transaction >= read.nextTransaction)
+      throw std::runtime_error("an entry's transaction is not below the counter");
+    read.entries.push_back(std::move(entry));
+  }
+  return read;
+}
+
 void LedgerPurchasingModule::Load() {
   if (loaded_)
     return;
@@ -205,24 +228,9 @@ void LedgerPurchasingModule::Load() {
         text.append(buffer, n);
       std::fclose(file);
     }
-    const nlohmann::json ledger = nlohmann::json::parse(text);
-    std::vector<LedgerEntry> entries;
-    uint64_t next = ledger.at("NextTransaction").get<uint64_t>();
-    for (const nlohmann::json& item : ledger.at("Entries")) {
-      LedgerEntry entry;
-      entry.transaction = item.at("Transaction").get<uint64_t>();
-      entry.product = item.at("Product").get<std::string>();
-      const auto state = StateOf(item.at("State").get<std::string>());
-      if (!state)
-        throw std::runtime_error("an entry has an unknown state");
-      entry.state = *state;
-      entry.receipt = item.at("Receipt").dump();
-      if (entry.transaction >= next)
-        throw std::runtime_error("an entry's transaction is not below the counter");
-      entries.push_back(std::move(entry));
-    }
-    entries_ = std::move(entries);
-    nextTransaction_ = next;
+    Ledger ledger = ParseLedger(text);
+    entries_ = std::move(ledger.entries);
+    nextTransaction_ = ledger.nextTransaction;
     return;
   } catch (const std::exception& e) {
     problem = e.what();

@@ -78,6 +78,17 @@ struct LedgerEntry {
   std::string receipt;
 };
 
+// The ledger file's contents: its entries and the next transaction id.
+struct Ledger {
+  std::vector<LedgerEntry> entries;
+  uint64_t nextTransaction = 1;
+};
+
+// Reads a ledger file's text. Throws std::exception (a JSON error, or
+// std::runtime_error saying what is wrong) when it is no ledger; every read
+// entry's transaction is below the counter.
+Ledger ParseLedger(std::string_view text);
+
 class LedgerPurchasingModule final : public IPurchasingModule, public IStoreController {
  public:
   static constexpr const char* StoreName = "DevelopmentLedger";
