@@ -17,6 +17,17 @@ std::string Label(std::string_view path) {
   return "Machine document '" + std::string(path) + "'";
 }
 
+// A document's text, through the safe-path check.
+std::string ReadDocument(Resources* resources, std::string_view path) {
+  if (!Resources::IsSafePath(path))
+    throw FsmError(Label(path) +
+                   ": the path is refused: resource paths stay inside the content root");
+  auto text = resources != nullptr ? resources->LoadText(path) : std::nullopt;
+  if (!text)
+    throw FsmError(Label(path) + ": not found");
+  return std::move(*text);
+}
+
 std::string NodePath(const SceneObject& node, const SceneObject& root) {
   std::string path = node.Name();
   for (const SceneObject* p = &node; p != &root && p->Parent() != nullptr;) {
@@ -43,13 +54,8 @@ std::shared_ptr<const MachineDocument> MachineSystem::Parse(std::string path,
 void MachineSystem::LoadGlobals(std::string_view path) {
   if (globalsDocument_ || !documents_.empty())
     throw std::logic_error("the globals load once, before any machine document");
-  if (!Resources::IsSafePath(path))
-    throw FsmError(Label(path) +
-                   ": the path is refused: resource paths stay inside the content root");
-  const auto text = resources_ != nullptr ? resources_->LoadText(path) : std::nullopt;
-  if (!text)
-    throw FsmError(Label(path) + ": not found");
-  globalsDocument_ = MachineDocument::ParseGlobals(std::string(path), *text, registry_);
+  const std::string text = ReadDocument(resources_, path);
+  globalsDocument_ = MachineDocument::ParseGlobals(std::string(path), text, registry_);
   globals_ = globalsDocument_->InitialVariables();
 }
 
@@ -61,13 +67,7 @@ std::shared_ptr<const MachineDocument> MachineSystem::Load(std::string_view path
   }
   Cached& cached = documents_[std::string(path)];
   try {
-    if (!Resources::IsSafePath(path))
-      throw FsmError(Label(path) +
-                     ": the path is refused: resource paths stay inside the content root");
-    const auto text = resources_ != nullptr ? resources_->LoadText(path) : std::nullopt;
-    if (!text)
-      throw FsmError(Label(path) + ": not found");
-    cached.document = Parse(std::string(path), *text);
+    cached.document = Parse(std::string(path), ReadDocument(resources_, path));
   } catch (const FsmError& e) {
     cached.error = e.what();
     throw;
