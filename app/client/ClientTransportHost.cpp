@@ -7,6 +7,7 @@
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
 #include "shell/storages/AppStorage.h"
+#include "shell/storages/V_PrefsStorage.h"
 #include "view/world/input/V_AutoQualitySettingsManager.h"
 
 namespace CoreGame::App {
@@ -18,7 +19,7 @@ void ClientTransportHost::SetupQualityTier(int32_t tierId) {
   if (V_AutoQualitySettingsManager::IsAlive())
     V_AutoQualitySettingsManager::Instance().Setup(tierId);
   else
-    AppStorage::Add(V_AutoQualitySettingsManager::cQualitySettingsKey, tierId);
+    AppStorage::Add(Client::View::Storages::V_PrefsStorage::QualitySettingsKey, tierId);
 }
 
 std::vector<std::string> ClientTransportHost::NarrativeStageIds() const {

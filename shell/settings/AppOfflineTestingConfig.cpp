@@ -6,12 +6,12 @@
 #include "shell/settings/AppSettings.h"
 #include "shell/settings/AppSettingsLog.h"
 #include "shell/storages/AppStorage.h"
+#include "shell/storages/V_PrefsStorage.h"
 
 namespace CoreGame {
 namespace {
 
-constexpr std::string_view kDisableCutsceneKey = "disable_cutscene";
-constexpr std::string_view kStageToTestKey = "staget_to_test";
+using Client::View::Storages::V_PrefsStorage;
 
 template <class T>
 void ReadField(const nlohmann::json& json, const char* key, T& field) {
@@ -57,13 +57,13 @@ AppOfflineTestingConfig::TryGetSpecificGameProgressDataForTestedStage(
 }
 
 void AppOfflineTestingConfig::Init(const AppSettings& settings) {
-  const bool disableCutscene = AppStorage::Get(kDisableCutsceneKey, false);
-  const std::string stage = AppStorage::Get(kStageToTestKey, "");
+  const bool disableCutscene = AppStorage::Get(V_PrefsStorage::DisableCutsceneKey, false);
+  const std::string stage = AppStorage::Get(V_PrefsStorage::StageToTestKey, "");
   if (disableCutscene || !stage.empty()) {
     isCompletedGameState = disableCutscene;
-    AppStorage::Remove(kDisableCutsceneKey);
+    AppStorage::Remove(V_PrefsStorage::DisableCutsceneKey);
     stageToTest = stage;
-    AppStorage::Remove(kStageToTestKey);
+    AppStorage::Remove(V_PrefsStorage::StageToTestKey);
   }
   if (!stageToTest.empty() && !IsValidStageId(stageToTest)) {
     AppSettingsLog().Error("Stage to test is not a valid stage id; ignored.");

@@ -37,6 +37,7 @@
 #include "shell/config/GameConfigsAccessor.h"
 #include "shell/settings/AppSettings.h"
 #include "shell/storages/AppStorage.h"
+#include "shell/storages/V_PrefsStorage.h"
 
 namespace CoreGame::NetTransports::Impl::Offline {
 namespace {
@@ -46,8 +47,6 @@ using CoreGameImpl::Requests::Handlers::HandlersUtils;
 using CoreGameImpl::Requests::Handlers::RequestsHandler_FakeServer;
 using CoreGameImpl::Requests::Handlers::RuleContext;
 using CoreGameImpl::Requests::Handlers::RuleScope;
-
-constexpr std::string_view cQualitySettingsKey = "quality_settings";
 
 ILog& Log() {
   static const std::unique_ptr<ILog> log = LogManager::GetLogger("Transport");
@@ -294,7 +293,8 @@ void OfflineNetTransport::GetConfigs(const std::map<uint32_t, uint32_t>&,
       }
     }
   }
-  host_->SetupQualityTier(AppStorage::Get(cQualitySettingsKey, int32_t{0}));
+  host_->SetupQualityTier(
+      AppStorage::Get(Client::View::Storages::V_PrefsStorage::QualitySettingsKey, int32_t{0}));
 }
 
 void OfflineNetTransport::GetLocalizations(const std::map<std::string, uint32_t>&,

@@ -26,6 +26,7 @@
 #include "rules/HandlersUtils.h"
 #include "shell/settings/AppSettings.h"
 #include "shell/storages/AppStorage.h"
+#include "shell/storages/V_PrefsStorage.h"
 #include "shell/styles/SD_EnvObject.h"
 #include "view/world/debug/IDebugManager.h"
 #include "view/world/services/IAppState_Lobby.h"
@@ -269,7 +270,7 @@ void UI_MainMenuWidget::OnDebugInfoButton() {
 void UI_MainMenuWidget::OnTurnOffTutorButton() {
   if (RefuseUnlessAllowed() || RefuseUnlessOffline())
     return;
-  AppStorage::Add("disable_cutscene", true);
+  AppStorage::Add(Client::View::Storages::V_PrefsStorage::DisableCutsceneKey, true);
   if (IAppState_Lobby* lobby = IAppState_Lobby::Instance()) {
     lobby->ResetOfflineLocalData();
     lobby->EnableDesyncState(eDesyncStateReason::Testing);

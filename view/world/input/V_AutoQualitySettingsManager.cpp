@@ -6,6 +6,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/scene/SceneObject.h"
 #include "shell/storages/AppStorage.h"
+#include "shell/storages/V_PrefsStorage.h"
 
 V_AutoQualitySettingsManager::V_AutoQualitySettingsManager() {
   CoreGame::IV_AutoQualitySettingsManager::SetInstance(this);
@@ -18,8 +19,9 @@ V_AutoQualitySettingsManager::~V_AutoQualitySettingsManager() {
 
 int32_t V_AutoQualitySettingsManager::QualityPresetIndex() const {
   const int fallback = std::min(1, static_cast<int>(settingsPresets.size()) - 1);
-  return CoreGame::AppStorage::HasKey(cQualitySettingsKey)
-             ? CoreGame::AppStorage::Get(cQualitySettingsKey, int32_t{fallback})
+  return CoreGame::AppStorage::HasKey(Client::View::Storages::V_PrefsStorage::QualitySettingsKey)
+             ? CoreGame::AppStorage::Get(Client::View::Storages::V_PrefsStorage::QualitySettingsKey,
+                                         int32_t{fallback})
              : fallback;
 }
 
@@ -53,5 +55,6 @@ void V_AutoQualitySettingsManager::Setup(int32_t index) {
   for (const std::string& shader : Shaders)
     Engine::QualitySettings::SetShaderMaximumLOD(shader, preset.ShaderLOD);
   Engine::QualitySettings::SetTargetFrameRate(preset.TargetFPS);
-  CoreGame::AppStorage::Add(cQualitySettingsKey, int32_t{index});
+  CoreGame::AppStorage::Add(Client::View::Storages::V_PrefsStorage::QualitySettingsKey,
+                            int32_t{index});
 }

@@ -36,7 +36,6 @@ class V_AutoQualitySettingsManager
     : public CoreGame::SceneComponentSingleton<V_AutoQualitySettingsManager>,
       public CoreGame::IV_AutoQualitySettingsManager {
  public:
-  static constexpr std::string_view cQualitySettingsKey = "quality_settings";
   using CoreGame::SceneComponentSingleton<V_AutoQualitySettingsManager>::Instance;
 
   V_AutoQualitySettingsManager();

@@ -5,6 +5,7 @@
 #include "engine/platform/DebugConsole.h"
 #include "requests/transports/offline/OfflineNetTransport.h"
 #include "shell/storages/AppStorage.h"
+#include "shell/storages/V_PrefsStorage.h"
 #include "view/world/services/IAppState_Lobby.h"
 #include "view/world/services/LocalNotificationsManager.h"
 
@@ -32,7 +33,7 @@ void V_DebugConsoleManager::TurnOffTutor() {
     return;
   offline->ResetLocalData();
   lobby->EnableDesyncState(CoreGame::eDesyncStateReason::Testing);
-  CoreGame::AppStorage::Add("disable_cutscene", true);
+  CoreGame::AppStorage::Add(Client::View::Storages::V_PrefsStorage::DisableCutsceneKey, true);
   Engine::Application::Quit();
 }
 

@@ -7,6 +7,7 @@
 #include "model/inventory/BM_ValuableElement.h"
 #include "model/state/GameModelsRoot.h"
 #include "shell/storages/AppStorage.h"
+#include "shell/storages/V_PrefsStorage.h"
 #include "view/world/camera/CameraRig.h"
 
 void V_AudioManager::SwitchListener(bool on) {
@@ -28,8 +29,10 @@ void V_AudioManager::OnConstructed() {
   SceneComponentSingleton<V_AudioManager>::OnConstructed();
   IV_AudioManager::SetCurrent(this);
   SwitchListener(false);
-  SetIsSoundOn(CoreGame::AppStorage::Get(cSoundStateKey, true));
-  SetIsMusicOn(CoreGame::AppStorage::Get(cMusicStateKey, true));
+  SetIsSoundOn(
+      CoreGame::AppStorage::Get(Client::View::Storages::V_PrefsStorage::SoundStateKey, true));
+  SetIsMusicOn(
+      CoreGame::AppStorage::Get(Client::View::Storages::V_PrefsStorage::MusicStateKey, true));
 }
 
 void V_AudioManager::InitialPrepare() {
@@ -51,13 +54,13 @@ void V_AudioManager::InitialPrepare() {
 void V_AudioManager::SetIsMusicOn(bool value) {
   isMusicOn = value;
   Engine::Audio::SetGlobalParameter(MusicParameter, value ? 100.0f : 0.0f);
-  CoreGame::AppStorage::Add(cMusicStateKey, value);
+  CoreGame::AppStorage::Add(Client::View::Storages::V_PrefsStorage::MusicStateKey, value);
 }
 
 void V_AudioManager::SetIsSoundOn(bool value) {
   isSoundOn = value;
   Engine::Audio::SetGlobalParameter(SFXParameter, value ? 100.0f : 0.0f);
-  CoreGame::AppStorage::Add(cSoundStateKey, value);
+  CoreGame::AppStorage::Add(Client::View::Storages::V_PrefsStorage::SoundStateKey, value);
 }
 
 void V_AudioManager::PlayEvent(std::string_view eventName, Engine::SceneObject* target) {

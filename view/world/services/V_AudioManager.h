@@ -37,9 +37,6 @@ class SceneObject;
 class V_AudioManager : public CoreGame::SceneComponentSingleton<V_AudioManager>,
                        public IV_AudioManager {
  public:
-  static constexpr std::string_view cMusicStateKey = "music_state";
-  static constexpr std::string_view cSoundStateKey = "sound_state";
-
   bool IsMusicOn() const override { return isMusicOn; }
   void SetIsMusicOn(bool value) override;
   bool IsSoundOn() const override { return isSoundOn; }
