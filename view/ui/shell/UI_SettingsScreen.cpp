@@ -1,5 +1,8 @@
 #include "view/ui/shell/UI_SettingsScreen.h"
 
+#include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <utility>
 
 #include "client_view_data/view_data_languages.pb.h"
@@ -46,7 +49,42 @@ const pdata::PDataShared* Profile() {
 constexpr int kNormal = static_cast<int>(eStateButtonViewState::Normal);
 constexpr int kCustom = static_cast<int>(eStateButtonViewState::Custom);
 
+// The pages the screen opens; their hosts are the known hosts.
+constexpr std::string_view cOpenedPages[] = {UI_SettingsScreen::cLegalPagesHost,
+                                             AppSettings::TechSupportURL, AppSettings::InstagramUrl,
+                                             AppSettings::FacebookUrl, AppSettings::VkontakteUrl};
+
+constexpr std::string_view cHttps = "https://";
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// The authority of an https address ("" for any other), port and user
+// part included, so that neither can pass for a known host.
+std::string_view HttpsAuthority(std::string_view url) {
+  if (url.size() <= cHttps.size() || !EqualsIgnoringCase(url.substr(0, cHttps.size()), cHttps))
+    return {};
+  const std::string_view rest = url.substr(cHttps.size());
+  return rest.substr(0, rest.find_first_of("/?#\\"));
+}
+
 }  // namespace
+
+bool UI_SettingsScreen::IsKnownPageLink(std::string_view link) {
+  for (const char c : link)
+    if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f)
+      return false;
+  const std::string_view host = HttpsAuthority(link);
+  if (host.empty())
+    return false;
+  return std::any_of(
+      std::begin(cOpenedPages), std::end(cOpenedPages),
+      [host](std::string_view page) { return EqualsIgnoringCase(HttpsAuthority(page), host); });
+}
 
 UI_SettingsScreen::~UI_SettingsScreen() {
   MarkDestroyed();

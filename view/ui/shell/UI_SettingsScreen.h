@@ -39,6 +39,11 @@ class UI_SettingsScreen : public UI_Widget_Content {
   static constexpr std::string_view cUserAgreementPath = "/end-user-license-agreement/";
   static constexpr std::string_view cPrivacyPolicyPath = "/en-privacy-policy/";
 
+  // Whether `link` is an https address on a host of the pages this screen
+  // opens (the legal pages, support and the social pages): the only links
+  // of a downloaded text that may be opened.
+  static bool IsKnownPageLink(std::string_view link);
+
   ~UI_SettingsScreen() override;
   void Describe(Engine::FieldVisitor& visitor) override;
 

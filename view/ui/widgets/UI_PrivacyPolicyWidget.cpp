@@ -3,18 +3,40 @@
 #include <string>
 #include <utility>
 
+#include "core/logging/ILogContext.h"
+#include "core/logging/LogManager.h"
 #include "core/text/CompositeFormatter.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/FieldVisitor.h"
 #include "shell/localization/LocalizationManager.h"
 #include "view/ui/controls/UI_Button.h"
 #include "view/ui/controls/UI_LinkInteraction.h"
+#include "view/ui/shell/UI_SettingsScreen.h"
 
 namespace Client::View::UI::Widgets {
 
 namespace {
+
 using Kelvra::Game::LocalizationManager;
+
+CoreGame::ILog& Log() {
+  static const auto log = CoreGame::LogManager::GetLogger("UI_PrivacyPolicyWidget");
+  return *log;
 }
+
+// The link comes from a downloaded text: only our own pages are opened.
+void OpenLink(const std::string& link) {
+  if (!CoreGame::UI_SettingsScreen::IsKnownPageLink(link)) {
+    Log()
+        .GetContext()
+        ->WithField("link", link)
+        .Warn("A link to a page that is not ours was not opened.");
+    return;
+  }
+  Engine::Application::OpenURL(link);
+}
+
+}  // namespace
 
 UI_PrivacyPolicyWidget::~UI_PrivacyPolicyWidget() {
   MarkDestroyed();
@@ -34,8 +56,8 @@ void UI_PrivacyPolicyWidget::InitialPrepare() {
     static_cast<::IUI_TapHandler&>(*ok).ClickEvent().AddListener(
         WeakCallbacks(), {this, [this](::IUI_TapHandler*) { Close(true); }});
   if (CoreGame::UI_LinkInteraction* links = linkInteraction.Get())
-    links->InteractionEvent().AddListener(
-        WeakCallbacks(), {this, [](std::string link) { Engine::Application::OpenURL(link); }});
+    links->InteractionEvent().AddListener(WeakCallbacks(),
+                                          {this, [](std::string link) { OpenLink(link); }});
 }
 
 void UI_PrivacyPolicyWidget::ClearBeforeDespawn() {

@@ -10,8 +10,9 @@
 // - The OK button closes it with true (Close): the dialog goes, the callback
 //   runs once and is dropped. A desync hides it through the UI manager
 //   without the callback.
-// - A tapped link of the description is opened in the browser, which takes
-//   http and https addresses only.
+// - A tapped link of the description is opened in the browser only when it
+//   is an https page on a host of the settings screen's pages; any other is
+//   logged and dropped (the text is downloaded).
 // Main thread only.
 #include <optional>
 

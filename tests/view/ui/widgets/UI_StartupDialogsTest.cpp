@@ -6,13 +6,17 @@
 #include <gtest/gtest.h>
 
 #include "core/components/BaseUtils.h"
+#include "core/logging/CapturingAppender.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
 #include "tests/core/support/CoreTestRuntime.h"
 #include "tests/view/ui/support/UiTestLobby.h"
 #include "view/ui/controls/UI_Button.h"
+#include "view/ui/controls/UI_LinkInteraction.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/widgets/UI_LoadingMessageBoxWidget.h"
 #include "view/ui/widgets/UI_PrivacyPolicyWidget.h"
@@ -119,6 +123,65 @@ TEST_F(UI_StartupDialogsTest, ThePrivacyDialogAnswersTrueOnceAndCloses) {
   EXPECT_FALSE(dialog.HasCallback());
   dialog.okButton.Get()->OnTap();
   EXPECT_EQ(answers.size(), 1u);
+}
+
+// The description is downloaded text: a tapped link opens only an https
+// page on a host of the settings screen's pages.
+TEST_F(UI_StartupDialogsTest, ThePrivacyDialogOpensOnlyHttpsLinksToOurOwnHosts) {
+  struct LinkCase {
+    const char* link;
+    bool opened;
+  };
+  const std::vector<LinkCase> cases = {
+      {"https://kelvra.example/en-privacy-policy/", true},
+      {"HTTPS://Kelvra.Example/other?x=1", true},
+      {"https://support.kelvra.example/", true},
+      {"https://instagram.example/folvano", true},
+      {"http://kelvra.example/en-privacy-policy/", false},
+      {"https://evil.example/", false},
+      {"https://kelvra.example.evil.example/", false},
+      {"https://kelvra.example@evil.example/", false},
+      {"https://kelvra.example:8443/", false},
+      {"https://evil.example\\@kelvra.example/", false},
+      {"https://kelvra.example/a b", false},
+      {"https://", false},
+      {"market://details?id=kelvra", false},
+  };
+  Engine::SceneObject& object = Object("privacy");
+  auto& dialog = object.AddComponent<UI_PrivacyPolicyWidget>();
+  dialog.isActiveOnStart = false;
+  Engine::SceneObject& description = Object("description", &object);
+  description.GetRectTransform()->SetSizeDelta({1000.0f, 100.0f});
+  Engine::TextLabel& label = description.AddComponent<Engine::TextLabel>();
+  auto& links = description.AddComponent<CoreGame::UI_LinkInteraction>();
+  dialog.descriptionText = &label;
+  dialog.linkInteraction = &links;
+  CoreGame::BaseUtils::TryInitialize(dialog);
+  dialog.Show(callbacks.CreateDelegate<bool>([](bool) {}));
+
+  for (const LinkCase& c : cases) {
+    SCOPED_TRACE(c.link);
+    Engine::Application::ResetRecords();
+    CoreGame::ScopedLogCapture logs("UI_PrivacyPolicyWidget");
+    label.SetText(std::string("<link=\"") + c.link + "\">tap</link> rest");
+    label.ForceMeshUpdate();
+    const Engine::Rect bounds = label.TextBounds();
+    const auto corners = description.GetRectTransform()->GetWorldCorners();
+    const Engine::Rect rect = description.GetRectTransform()->GetRect();
+    Engine::PointerEventData tap;
+    tap.position = {corners[0].x - rect.x + bounds.x + 2.0f,
+                    corners[0].y - rect.y + bounds.y + bounds.height * 0.5f};
+    links.OnPointerClick(tap);
+    if (c.opened) {
+      EXPECT_EQ(Engine::Application::OpenedURLs(), std::vector<std::string>{c.link});
+      EXPECT_TRUE(logs.Events().empty());
+    } else {
+      EXPECT_TRUE(Engine::Application::OpenedURLs().empty());
+      ASSERT_EQ(logs.Events().size(), 1u);
+      EXPECT_EQ(logs.Events()[0].Msg(), "A link to a page that is not ours was not opened.");
+    }
+  }
+  Engine::Application::ResetRecords();
 }
 
 TEST_F(UI_StartupDialogsTest, TheCompensationClosesOnlyAfterTheGiftIsOpened) {
