@@ -159,7 +159,8 @@ ClientApp::ClientApp(ClientOptions options)
         GameModels::ModelTransport::Set(transport.get());
         return transport;
       };
-  netApp_ = std::make_unique<ClientNetApp>(options_.dataFolder, options_.storeScript);
+  netApp_ = std::make_unique<ClientNetApp>(options_.dataFolder, options_.storeScript,
+                                           options_.reachability);
   if (options_.serverUrl && !ClientNetApp::UseServer(*options_.serverUrl))
     throw ArgumentException("'" + *options_.serverUrl + "' is no server address.", "serverUrl");
   if (options_.transportType)

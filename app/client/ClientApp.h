@@ -43,7 +43,8 @@ class Prefs;
 
 namespace KelvraLib {
 class IKelvra;
-}
+class INetworkReachability;
+}  // namespace KelvraLib
 
 namespace CoreGame {
 class CS_GlobalGameState;
@@ -99,6 +100,10 @@ struct ClientOptions {
   // The development store's script ("approve,cancel,..."); empty: every
   // purchase is approved.
   std::string storeScript;
+  // What the network library and the store read of the device's network
+  // (tests: a device going offline); null: the desktop's, always on a
+  // local network. Outlives the client.
+  KelvraLib::INetworkReachability* reachability = nullptr;
   float frameDelta = 1.0f / 60.0f;
   // Seeds the engine's random source (Engine::Random) at start, which the
   // client then writes out ("random seed <n>"), so a run can be repeated;

@@ -158,8 +158,11 @@ class DesktopReachability final : public KelvraLib::INetworkReachability {
 
 struct ClientNetApp::Services {
   Services(const std::filesystem::path& dataFolder,
-           const std::vector<Purchasing::Dev::ScriptStep>& script)
-      : ledger(dataFolder, storeTimers), store(ledger, storeTimers, reachability) {
+           const std::vector<Purchasing::Dev::ScriptStep>& script,
+           KelvraLib::INetworkReachability* given)
+      : reachability(given != nullptr ? *given : desktop),
+        ledger(dataFolder, storeTimers),
+        store(ledger, storeTimers, reachability) {
     ledger.SetScript(script);
   }
 
@@ -167,7 +170,8 @@ struct ClientNetApp::Services {
   StorageAdapter storage;
   DeviceIdsAdapter deviceIds;
   LogManagerAdapter logManager;
-  DesktopReachability reachability;
+  DesktopReachability desktop;
+  KelvraLib::INetworkReachability& reachability;
   // The store's timers and the module's answers, pumped once a frame.
   NetIo::MainThreadScheduler storeTimers;
   Purchasing::Dev::LedgerPurchasingModule ledger;
@@ -176,9 +180,12 @@ struct ClientNetApp::Services {
       &singlePoint, &storage, &deviceIds, &logManager, &reachability, &store}};
 };
 
-ClientNetApp::ClientNetApp(const std::filesystem::path& dataFolder, std::string_view storeScript)
-    : services_(std::make_unique<Services>(dataFolder, Purchasing::Dev::ParseScript(storeScript))) {
-}
+ClientNetApp::ClientNetApp(const std::filesystem::path& dataFolder,
+                           std::string_view storeScript,
+                           KelvraLib::INetworkReachability* reachability)
+    : services_(std::make_unique<Services>(dataFolder,
+                                           Purchasing::Dev::ParseScript(storeScript),
+                                           reachability)) {}
 
 void ClientNetApp::PumpStore() {
   services_->storeTimers.Pump();

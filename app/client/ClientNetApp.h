@@ -28,6 +28,9 @@
 #include <memory>
 #include <string_view>
 
+namespace KelvraLib {
+class INetworkReachability;
+}
 namespace Purchasing {
 class Store;
 }
@@ -40,7 +43,10 @@ namespace CoreGame::App {
 class ClientNetApp {
  public:
   // Throws CoreGame::ArgumentException for a script it cannot read.
-  ClientNetApp(const std::filesystem::path& dataFolder, std::string_view storeScript);
+  // `reachability` (null: the desktop's) outlives the client.
+  ClientNetApp(const std::filesystem::path& dataFolder,
+               std::string_view storeScript,
+               KelvraLib::INetworkReachability* reachability = nullptr);
   ~ClientNetApp();
   ClientNetApp(const ClientNetApp&) = delete;
   ClientNetApp& operator=(const ClientNetApp&) = delete;

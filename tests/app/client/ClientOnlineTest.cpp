@@ -6,8 +6,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -27,11 +31,18 @@
 #include "tavrel/tavrel.pb.h"
 
 #include "app/client/ClientApp.h"
+#include "app/client/ClientNetApp.h"
 #include "app/states/AppState_Lobby.h"
 #include "engine/assets/Prefs.h"
 #include "engine/platform/Clock.h"
+#include "model/inventory/BM_Inventory.h"
+#include "model/inventory/BM_ValuableElement.h"
+#include "model/state/BM_Root.h"
+#include "model/state/GameModelsRoot.h"
 #include "net/facade/Kelvra.h"
 #include "requests/transports/INetTransport.h"
+#include "store/Store.h"
+#include "store/dev/LedgerPurchasingModule.h"
 #include "tests/net/support/LoopbackFixture.h"
 #include "tests/shell/support/ShellTestRuntime.h"
 
@@ -159,10 +170,12 @@ struct ExecutableRun {
   std::string output;  // stdout and stderr together
 };
 
-// Runs the client executable with `args`, killing it once `limit` passed.
+// Runs the client executable with `args`, killing it (SIGKILL) once
+// `limit` passed or, when given, as soon as `killWhen` holds.
 ExecutableRun RunClientExecutable(const std::vector<std::string>& args,
                                   const std::filesystem::path& outputFile,
-                                  std::chrono::seconds limit) {
+                                  std::chrono::seconds limit,
+                                  const std::function<bool()>& killWhen = {}) {
   std::vector<std::string> words = {GAME_CLIENT_EXECUTABLE};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -183,7 +196,7 @@ ExecutableRun RunClientExecutable(const std::vector<std::string>& args,
   const auto end = std::chrono::steady_clock::now() + limit;
   int status = 0;
   while (waitpid(pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() >= end) {
+    if (std::chrono::steady_clock::now() >= end || (killWhen && killWhen())) {
       kill(pid, SIGKILL);
       waitpid(pid, &status, 0);
       break;
@@ -247,6 +260,126 @@ TEST_F(ClientOnline, TheExecutableGoesOnlineSignsInLoadsAndHasItsAgreementConfir
                             std::istreambuf_iterator<char>());
     EXPECT_EQ(bytes.find(token), std::string::npos) << entry.path();
   }
+}
+
+// The gems a player document holds.
+int64_t GemsOf(const pdata::PDataGameBase& document) {
+  for (const auto& token : document.tokens().actualtokens())
+    if (token.tokentypeid() == GameModels::BM_ValuableElement::cGemsTypeId)
+      return token.count();
+  return 0;
+}
+
+void AddGems(pdata::PDataGameBase& document, uint32_t count) {
+  for (auto& token : *document.mutable_tokens()->mutable_actualtokens()) {
+    if (token.tokentypeid() == GameModels::BM_ValuableElement::cGemsTypeId) {
+      token.set_count(token.count() + count);
+      return;
+    }
+  }
+  auto* token = document.mutable_tokens()->add_actualtokens();
+  token->set_tokentypeid(std::string(GameModels::BM_ValuableElement::cGemsTypeId));
+  token->set_count(count);
+}
+
+// The transaction of a development store's receipt ("dev:<transaction>:<product>").
+std::string TransactionOf(const std::string& receipt) {
+  const size_t colon = receipt.find(':', 4);
+  return receipt.rfind("dev:", 0) == 0 && colon != std::string::npos ? receipt.substr(4, colon - 4)
+                                                                     : std::string();
+}
+
+// A purchase delivered at start, its validation sent and answered too late:
+// the client is killed (SIGKILL) while the back end holds the answer. The
+// next start on the same data folder delivers it again (restored) with the
+// same receipt; the back end credits each transaction once, so the gems
+// are 20 up exactly once, and the purchase is consumed.
+TEST_F(ClientOnline, APurchaseKilledBeforeItsValidationAnswerIsCreditedOnceAfterTheRestart) {
+  MakeProfileOffline();
+  ASSERT_FALSE(HasFailure());
+  ServeProfile();
+  const int64_t before = GemsOf(base);
+  struct Validations {
+    std::mutex mutex;
+    std::vector<tavrel::MakeExternalPurchaseRequest> calls;
+    std::set<std::string> credited;
+  };
+  const auto validations = std::make_shared<Validations>();
+  // On the back end's thread, as GetProfile, which serves `base`.
+  backEnd->OnRpc("tavrel/MakeExternalPurchase", [this, validations](const events::Event& call) {
+    tavrel::MakeExternalPurchaseRequest request;
+    request.ParseFromString(call.payload());
+    std::lock_guard<std::mutex> lock(validations->mutex);
+    validations->calls.push_back(request);
+    if (validations->credited.insert(TransactionOf(request.receipt())).second)
+      AddGems(base, 20);
+    // The first answer never reaches the client.
+    const bool first = validations->calls.size() == 1;
+    return RpcAnswer{200,
+                     tavrel::MakeExternalPurchaseResponse().SerializeAsString(),
+                     {},
+                     first ? NetTest::RpcFault::Hold : NetTest::RpcFault::None};
+  });
+
+  const std::filesystem::path data = root / "executable";
+  const ExecutableRun killed = RunClientExecutable(
+      {"--online", backEnd->BaseUrl(), "--data", data.string(), "--store-script", "restore",
+       "--frames", "36000"},
+      root / "killed.log", std::chrono::seconds(60), [&] { return backEnd->HeldCount() == 1; });
+  ASSERT_FALSE(killed.ended) << killed.output;
+  ASSERT_EQ(backEnd->HeldCount(), 1u) << "killed at the time limit:\n" << killed.output;
+  {
+    std::ifstream file(data / "store" / "ledger.json");
+    const std::string text((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+    const Purchasing::Dev::Ledger ledger = Purchasing::Dev::ParseLedger(text);
+    ASSERT_EQ(ledger.entries.size(), 1u) << text;
+    EXPECT_EQ(ledger.entries[0].product, "com.kelvra.gems_small");
+    EXPECT_EQ(ledger.entries[0].state, Purchasing::Dev::EntryState::Pending);
+  }
+
+  // The restart, on the same data folder.
+  std::vector<std::string> watched;
+  ClientOptions options = Options("executable");
+  options.serverUrl = backEnd->BaseUrl();
+  client = std::make_unique<ClientApp>(options);
+  client->NetApp().Store().SetWatch([&](const std::string& line) { watched.push_back(line); });
+  const auto step = [&] { client->Step(); };
+  // The gems the player holds once the purchase is consumed (this back
+  // end answers no other game call, so the client may reload later on).
+  std::optional<int64_t> gems;
+  const auto consumed = [&] {
+    const auto* entry = client->NetApp().Ledger().Entry(1);
+    if (entry == nullptr || entry->state != Purchasing::Dev::EntryState::Consumed ||
+        !client->IsLoaded() || !client->IsIdle() || GameModels::GameModelsRoot::WasDestroyed())
+      return false;
+    const auto& held =
+        GameModels::GameModelsRoot::BaseRoot().Inventory().ValuableElements().Elements();
+    auto found = held.find(std::string(GameModels::BM_ValuableElement::cGemsTypeId));
+    gems = found == held.end() ? 0 : found->second->Amount().Value();
+    return true;
+  };
+  ASSERT_TRUE(Pump(consumed, step, std::chrono::seconds(30)))
+      << out.str() << ::testing::PrintToString(watched);
+  client->NetApp().Store().SetWatch({});
+
+  EXPECT_EQ(watched,
+            (std::vector<std::string>{"store: purchase initiated com.kelvra.gems_small (restored)",
+                                      "store: validated (200)", "store: confirmed"}));
+  {
+    std::lock_guard<std::mutex> lock(validations->mutex);
+    const auto& calls = validations->calls;
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_FALSE(calls[0].receipt().empty());
+    EXPECT_EQ(calls[1].receipt(), calls[0].receipt());
+    EXPECT_EQ(calls[0].productid(), "com.kelvra.gems_small");
+    // As the back end expects of every delivery.
+    EXPECT_FALSE(calls[0].isrestored());
+    EXPECT_FALSE(calls[1].isrestored());
+    EXPECT_EQ(validations->credited.size(), 1u);
+    EXPECT_EQ(GemsOf(base), before + 20);
+  }
+  EXPECT_EQ(gems, before + 20);
 }
 
 }  // namespace
