@@ -366,10 +366,12 @@ TEST_F(ClientOnline, APurchaseKilledBeforeItsValidationAnswerIsCreditedOnceAfter
   EXPECT_EQ(watched,
             (std::vector<std::string>{"store: purchase initiated com.kelvra.gems_small (restored)",
                                       "store: validated (200)", "store: confirmed"}));
+  std::string receipt;
   {
     std::lock_guard<std::mutex> lock(validations->mutex);
     const auto& calls = validations->calls;
     ASSERT_EQ(calls.size(), 2u);
+    receipt = calls[0].receipt();
     EXPECT_FALSE(calls[0].receipt().empty());
     EXPECT_EQ(calls[1].receipt(), calls[0].receipt());
     EXPECT_EQ(calls[0].productid(), "com.kelvra.gems_small");
@@ -380,6 +382,20 @@ TEST_F(ClientOnline, APurchaseKilledBeforeItsValidationAnswerIsCreditedOnceAfter
     EXPECT_EQ(GemsOf(base), before + 20);
   }
   EXPECT_EQ(gems, before + 20);
+
+  // The receipt is in the ledger and nowhere else: no output, log line or
+  // other file of the data folder.
+  EXPECT_EQ(killed.output.find(receipt), std::string::npos);
+  for (const auto& event : logs.Events())
+    EXPECT_EQ(event.message.find(receipt), std::string::npos) << event.message;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
+    if (!entry.is_regular_file() || entry.path() == data / "store" / "ledger.json")
+      continue;
+    std::ifstream other(entry.path(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(other)),
+                            std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes.find(receipt), std::string::npos) << entry.path();
+  }
 }
 
 }  // namespace
