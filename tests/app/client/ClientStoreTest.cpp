@@ -192,9 +192,12 @@ TEST_F(ClientStore, ADeviceGoingOfflineInTheStoreFailsThePurchaseAndALaterDelive
   const int64_t offlineAt = clock.UtcNowMs();
   const std::string failedLine = std::string("store: purchase failed ") + kGemsSmall + " Unknown";
   ASSERT_TRUE(StepUntilWatched(*client, failedLine, 60));
-  // The watchdog looks every 100 ms and answers a frame after its look;
-  // a frame is 16 or 17 ms of the manual clock.
-  EXPECT_LE(clock.UtcNowMs() - offlineAt, 100 + 2 * 17);
+  // The watchdog looks 100 ms after the purchase went to the store (a frame
+  // or so before the store's first word), and answers a frame after its
+  // look; a frame is 16 or 17 ms of the manual clock.
+  const int64_t elapsed = clock.UtcNowMs() - offlineAt;
+  EXPECT_GE(elapsed, 100 - 2 * 17);
+  EXPECT_LE(elapsed, 100 + 2 * 17);
   for (int i = 0; i < 5; ++i)
     client->Step();
   ASSERT_TRUE(code);
