@@ -637,6 +637,11 @@ bool ScriptedPlayer::TapToWorkOn(Task& task) {
     return TapBubble(task, std::move(tap));
   }
 
+  // The hand follows one portion at a time: the dish it shows is the one
+  // its taps make.
+  if (BM_SubTask_OrderPortion* held = shown->CurrentOrderPortion();
+      held != nullptr && held->RecipeModel() != nullptr)
+    portion = held;
   BM_InvTokenPackage& hand = *Hand();
   bool handFits = true;
   const std::vector<std::string> missing =

@@ -266,7 +266,7 @@ TEST_F(RestaurantSession, TapsAndTheModelMakeTheSameRequestKindsOnOneSeed) {
     auto client = Make(uint64_t{9});
     EXPECT_TRUE(client->StepUntilLoaded(60));
     ScriptedSession::Options options;
-    options.orders = 2;
+    options.orders = 4;
     options.openChestAndEvent = false;
     options.onlyAskingCustomers = true;
     options.taps = taps;
@@ -282,8 +282,8 @@ TEST_F(RestaurantSession, TapsAndTheModelMakeTheSameRequestKindsOnOneSeed) {
   Road tapped = play(true);
   const std::string tapJournal = out.str();
   Road modelled = play(false);
-  EXPECT_EQ(tapped.served, 2) << tapJournal;
-  EXPECT_EQ(modelled.served, 2);
+  EXPECT_EQ(tapped.served, 4) << tapJournal;
+  EXPECT_EQ(modelled.served, 4);
   // The roads may interleave customers differently; the kinds are the same.
   std::vector<std::string> tappedKinds = tapped.kinds, modelledKinds = modelled.kinds;
   std::sort(tappedKinds.begin(), tappedKinds.end());
