@@ -6,9 +6,10 @@
 //
 // Starts the client, steps frames until the loading chain is loaded (or N
 // frames passed, 600 by default), printing the chain's progress, and with
-// --session then plays a short scripted session as a player would, through
-// the game's model (a customer's order taken, cooked and served, a chest and
-// the event opened), printing each customer's road through the restaurant
+// --session then plays a short scripted session as a player would (a
+// customer's order taken, cooked and served by taps on the screens; a chest
+// and the event opened through the game's model), printing each customer's
+// road through the restaurant
 // and each request's result. With --frames the headless run then goes on
 // until N frames passed in all. A headless run steps its frames on a fixed
 // clock (1/60 s a frame from a fixed instant, as fast as it can), so two
@@ -257,6 +258,7 @@ int main(int argc, char** argv) {
       CoreGame::App::ScriptedSession::Options playing;
       playing.onlyAskingCustomers = true;
       playing.realMoneyLot = "gems_small";
+      playing.taps = true;
       CoreGame::App::ScriptedSession script(client, playing);
       succeeded = script.Run(std::max(maxFrames, 60 * 60 * 2));
     }

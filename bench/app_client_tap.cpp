@@ -7,6 +7,13 @@
 // loop, as the event system does once per pointer event). Beside it the floor: the bare
 // engine ray cast of the same ray into the same buffer on every layer.
 // Both report heap allocations per tap (none is allowed).
+//
+// An oven tap with an order in the cook's hand (taken by taps: the
+// customer's bubble, then accept), through the same search: the tap reaches
+// the oven, the hand queues the use request for the dough it lacks, and the
+// request is taken off the queue unrun. Its floor is the whole search
+// above (at most 1.5x); beside it, queueing the same request bare gives the
+// allocations the tap may make (the queued request's, nothing else).
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -15,6 +22,9 @@
 #include <benchmark/benchmark.h>
 #include <glm/glm.hpp>
 
+#include "tavrel/tavrel.pb.h"
+
+#include "app/client/TapDriver.h"
 #include "bench/support/BenchClient.h"
 #include "core/helpers/PhysicsUtils.h"
 #include "core/view/CameraManager.h"
@@ -22,12 +32,20 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "requests/Requester.h"
 #include "tests/support/CountingAllocator.h"
+#include "view/ui/cooking/UI_OrderScreeen.h"
+#include "view/ui/hud/UI_CharacterHUD.h"
+#include "view/ui/hud/UI_InteractionElement.h"
 #include "view/world/camera/CameraRig.h"
+#include "view/world/environment/V_Character.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject.h"
 #include "view/world/input/V_LobbyGameControl.h"
+#include "view/world/ui/IUI_HandWidget.h"
 
 namespace {
 
@@ -98,5 +116,80 @@ void BM_SampleBareRayCast(benchmark::State& state) {
                                                         static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_SampleBareRayCast);
+
+// The client with a customer's order in the hand, taken by taps.
+struct OrderInHand : Client {
+  OrderInHand() {
+    if (!ready)
+      return;
+    ready = false;
+    CoreGame::App::TapDriver taps(*client);
+    std::string tag;
+    for (int i = 0; i < 60 * 180 && tag.empty(); ++i) {
+      client->Step();
+      for (V_Character* c : client->Runtime().Scenes().FindComponents<V_Character>())
+        if (c->IsActiveAndEnabled() && c->HudShowsOrderBubble() && c->IsReadyToTap())
+          tag = std::string(CoreGame::UI_InteractionElement::cInteractionHudTag) + c->InstanceUid();
+    }
+    if (tag.empty() || !taps.TapTag(tag, 30) ||
+        !taps.TapTag(CoreGame::UI_OrderScreeen::cAcceptBtnTag, 60) || !client->StepUntilIdle(120))
+      return;
+    for (int i = 0; i < 30; ++i)
+      client->Step();
+    IUI_HandWidget* hand = IUI_HandWidget::FromUiManager();
+    ready = hand != nullptr && hand->FixedRecipe() != nullptr &&
+            V_LobbyGameControl::Instance().IsSceneOverlayControlEnabled();
+  }
+};
+
+void BM_SampleOvenTapWithAnOrderInHand(benchmark::State& state) {
+  OrderInHand c;
+  if (!c.ready) {
+    state.SkipWithError("no order reached the cook's hand");
+    return;
+  }
+  V_LobbyGameControl& router = V_LobbyGameControl::Instance();
+  CoreGame::Requests::Requester& requester = *CoreGame::Requests::Requester::Instance();
+  const glm::vec3 screen =
+      CoreGame::CameraManager::Instance().MainCamera().ViewportToScreenPoint({c.at, 0.0f});
+  std::vector<Engine::RaycastResult> uiHits;
+  Engine::EventSystem::Current()->RaycastAll(glm::vec2(screen), uiHits);
+  router.RouteTap(c.at, uiHits);  // warm the buffers
+  if (requester.PopNextRequest() == nullptr) {
+    state.SkipWithError("the oven tap queued no request");
+    return;
+  }
+  int64_t queued = 0;
+  CoreGameTest::ScopedAllocationCounter allocations;
+  for (auto _ : state) {
+    router.RouteTap(c.at, uiHits);
+    queued += requester.PopNextRequest() != nullptr ? 1 : 0;
+  }
+  state.counters["allocs_per_tap"] = benchmark::Counter(static_cast<double>(allocations.Count()) /
+                                                        static_cast<double>(state.iterations()));
+  state.counters["queued_per_tap"] =
+      benchmark::Counter(static_cast<double>(queued) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_SampleOvenTapWithAnOrderInHand);
+
+// What queueing the oven's use request costs by itself.
+void BM_SampleQueuedUseRequestAlone(benchmark::State& state) {
+  Client c;
+  if (!c.ready) {
+    state.SkipWithError("the sample restaurant did not load with its oven");
+    return;
+  }
+  CoreGame::Requests::Requester& requester = *CoreGame::Requests::Requester::Instance();
+  CoreGameTest::ScopedAllocationCounter allocations;
+  for (auto _ : state) {
+    tavrel::UseEnvObjRequest use;
+    use.set_envobjinvid(1);
+    benchmark::DoNotOptimize(requester.Add(std::move(use)));
+    benchmark::DoNotOptimize(requester.PopNextRequest());
+  }
+  state.counters["allocs_per_tap"] = benchmark::Counter(static_cast<double>(allocations.Count()) /
+                                                        static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_SampleQueuedUseRequestAlone);
 
 }  // namespace

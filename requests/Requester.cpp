@@ -27,7 +27,9 @@ std::shared_ptr<IRequest> Requester::Add(
     std::unique_ptr<const google::protobuf::Message> requestData) {
   auto request = std::make_shared<Request>(std::move(requestData), TimeData::ServerUnixTimeNowMs());
   requests.push_back(request);
-  return request;
+  const std::shared_ptr<IRequest> added = request;
+  addedEvent.Invoke(added);
+  return added;
 }
 
 std::shared_ptr<Request> Requester::PopNextRequest() {

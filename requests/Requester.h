@@ -5,7 +5,8 @@
 //
 // - Add stamps the request with the server-corrected time now and appends
 //   it. It never fails, checks or merges anything; nothing runs before the
-//   lobby's next frame.
+//   lobby's next frame. AddedEvent then tells who watches what was queued
+//   (a scripted player following the requests its taps made).
 // - While a request that only the back end runs waits for its answer, the
 //   lobby calls CancelAllNotAutoRecuests and then
 //   UpdateExecutionTimeAndRemoveDublicate each frame: every queued request
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "core/components/Singleton_CustomCreated.h"
+#include "core/events/WeakEvent.h"
 #include "requests/Request.h"
 
 namespace CoreGame::Requests {
@@ -46,6 +48,7 @@ class Requester : public Singleton_CustomCreated<Requester> {
   void UpdateExecutionTimeAndRemoveDublicate(int64_t timeMs);
 
   bool IsEmpty() const { return requests.empty(); }
+  IWeakEventArgs1<const std::shared_ptr<IRequest>&>& AddedEvent() { return addedEvent; }
 
  private:
   void RegisterAutoRequestType(std::type_index type);
@@ -55,6 +58,7 @@ class Requester : public Singleton_CustomCreated<Requester> {
 
   std::list<std::shared_ptr<Request>> requests;
   std::vector<std::type_index> autoRequests;
+  WeakEventArgs1<const std::shared_ptr<IRequest>&> addedEvent;
 };
 
 }  // namespace CoreGame::Requests

@@ -30,6 +30,14 @@
 #include "requests/Requester.h"
 #include "requests/prediction/LocalPredictionDispatch.h"
 #include "shell/config/GameConfigsAccessor.h"
+#include "view/ui/cooking/UI_HandWidget.h"
+#include "view/ui/cooking/UI_OrderScreeen.h"
+#include "view/ui/framework/UI_Screen.h"
+#include "view/ui/hud/UI_InteractionElement.h"
+#include "view/ui/shell/UI_Manager.h"
+#include "view/ui/shell/UI_ScreensControllerBase.h"
+#include "view/world/environment/V_EnvManager.h"
+#include "view/world/environment/V_EnvObject.h"
 #include "view/world/ui/IUI_HandWidget.h"
 
 namespace CoreGame::App {
@@ -120,6 +128,38 @@ uint32_t AddressedTask(const google::protobuf::Message& message) {
   return 0;
 }
 
+// A minute of frames: how long a tap's target may stay out of reach.
+constexpr int32_t cBlockedFramesToPassOver = 60 * 60;
+// How long a tap may take to make its first request, or its screen.
+constexpr int32_t cFramesForARequest = 60;
+constexpr int32_t cFramesForAScreen = 180;
+
+UI_HandWidget* ShownHand() {
+  return dynamic_cast<UI_HandWidget*>(IUI_HandWidget::FromUiManager());
+}
+
+// The order screen's content while it is the current screen.
+UI_OrderScreeen* OpenOrderScreen() {
+  if (!UI_Manager::IsAlive())
+    return nullptr;
+  UI_ScreensControllerBase* screens = UI_Manager::Instance().ScreensController();
+  if (screens == nullptr || screens->CurrentScreen() != eScreenType::OrderScreen)
+    return nullptr;
+  UI_Screen* screen = UI_Manager::Instance().CurrentScreenPtr();
+  return screen != nullptr ? screen->GetSceneObject().GetComponentInChildren<UI_OrderScreeen>()
+                           : nullptr;
+}
+
+bool OrderScreenShows(const ScriptedPlayer::Task& task) {
+  const UI_OrderScreeen* screen = OpenOrderScreen();
+  return screen != nullptr && screen->MountedTask() == &task;
+}
+
+std::string BubbleTag(const ScriptedPlayer::Task& task) {
+  return std::string(UI_InteractionElement::cInteractionHudTag) +
+         task.TaskDetails().OwnerInstanceId();
+}
+
 }  // namespace
 
 ScriptedPlayer::ScriptedPlayer(Prediction::LocalPredictionDispatch& road, Options options)
@@ -147,6 +187,10 @@ ScriptedPlayer::ScriptedPlayer(Prediction::LocalPredictionDispatch& road, Option
         steps_[step].answered = true;
         steps_[step].serverCode = made != nullptr ? made->ResCode() : 0;
       });
+  if (options_.taps != nullptr && Requests::Requester::Instance() != nullptr)
+    Requests::Requester::Instance()->AddedEvent().AddListener(
+        listeners_,
+        [this](const std::shared_ptr<Requests::IRequest>& request) { OnRequestAdded(request); });
 }
 
 ScriptedPlayer::~ScriptedPlayer() {
@@ -200,6 +244,10 @@ void ScriptedPlayer::Follow(size_t step, const std::shared_ptr<Requests::IReques
 void ScriptedPlayer::Update() {
   if (GameModels::GameModelsRoot::Instance() == nullptr || Hand() == nullptr)
     return;
+  if (options_.taps != nullptr) {
+    UpdateTaps();
+    return;
+  }
   if (!QueueIsEmpty() || (lastRequest_ != nullptr && !lastRequest_->IsComplete()))
     return;
   // Starts made inside the token package: predicted by now.
@@ -405,6 +453,231 @@ bool ScriptedPlayer::TryWorkOn(Task& task) {
     Hand()->StartCooking(*t, *o, *p, at);
   });
   return true;
+}
+
+// ---- the tap road
+
+void ScriptedPlayer::OnRequestAdded(const std::shared_ptr<Requests::IRequest>& request) {
+  if (underWay_ == nullptr || underWay_->next >= underWay_->expects.size())
+    return;
+  TapUnderWay& tap = *underWay_;
+  const Expected& expected = tap.expects[tap.next];
+  if (request->RequestData().GetDescriptor()->name() != expected.requestType)
+    return;
+  ++tap.next;
+  const uint32_t taskInvId = tap.taskInvId;
+  const size_t step = AddStep(expected.action, expected.requestType, taskInvId);
+  Follow(step, request);
+  const bool serving = expected.requestType == "CompleteSubTaskRequest";
+  const bool accepting = expected.requestType == "AcceptTaskRequest";
+  if (serving)
+    ++servingsInFlight_;
+  request->CompleteEvent().AddListener(
+      listeners_, [this, serving, accepting, taskInvId](Requests::IRequest& done) {
+        if (serving) {
+          --servingsInFlight_;
+          if (done.IsSuccess()) {
+            ++servedDishes_;
+            ++dishesServedTo_[taskInvId];
+          }
+        }
+        if (done.IsSuccess())
+          return;
+        // What the tap was to make next will not come.
+        underWay_.reset();
+        if (accepting) {
+          askAgainAt_[taskInvId] = CoreGame::TimeData::ServerUnixTimeNow() + 10;
+          current_.Reset();
+        }
+      });
+}
+
+bool ScriptedPlayer::Press(uint32_t taskInvId, const TapResult& point, TapUnderWay underWay) {
+  if (!point) {
+    // Out of reach for now (a screen still moving, a customer walking in).
+    if (blockedTask_ != taskInvId) {
+      blockedTask_ = taskInvId;
+      blockedFrames_ = 0;
+    }
+    blockedWhy_ = point.error;
+    return false;
+  }
+  blockedTask_ = 0;
+  blockedFrames_ = 0;
+  options_.taps->Push(Engine::PointerEvent::Kind::Down, point.at);
+  finger_ = point.at;
+  fingerDown_ = true;
+  underWay.taskInvId = taskInvId;
+  underWay.framesLeft = underWay.expects.empty() ? cFramesForAScreen : cFramesForARequest;
+  underWay_ = std::make_unique<TapUnderWay>(std::move(underWay));
+  return true;
+}
+
+bool ScriptedPlayer::TapBubble(Task& task, TapUnderWay underWay) {
+  return Press(task.TaskInvId(), options_.taps->PointOfTag(BubbleTag(task)), std::move(underWay));
+}
+
+void ScriptedPlayer::UpdateTaps() {
+  // The second half of the last decision.
+  if (fingerDown_) {
+    options_.taps->Push(Engine::PointerEvent::Kind::Up, finger_);
+    fingerDown_ = false;
+    return;
+  }
+  if (!QueueIsEmpty() || (lastRequest_ != nullptr && !lastRequest_->IsComplete()))
+    return;
+  if (underWay_ != nullptr) {
+    TapUnderWay& tap = *underWay_;
+    const bool reached =
+        tap.expects.empty() ? tap.reached && tap.reached() : tap.next >= tap.expects.size();
+    if (!reached && --tap.framesLeft > 0)
+      return;
+    if (!reached && tap.next == 0) {
+      const uint32_t taskInvId = tap.taskInvId;
+      const std::string what = tap.expects.empty()
+                                   ? std::string("the tap changed nothing on the screen")
+                                   : "the tap made no " + tap.expects.front().requestType;
+      underWay_.reset();
+      Problem(taskInvId, what);
+      return;
+    }
+    underWay_.reset();
+  }
+  if (blockedTask_ != 0 && ++blockedFrames_ > cBlockedFramesToPassOver) {
+    const uint32_t taskInvId = blockedTask_;
+    blockedTask_ = 0;
+    blockedFrames_ = 0;
+    Problem(taskInvId, "out of reach: " + blockedWhy_);
+    return;
+  }
+
+  CountServedOrders();
+  if (TapToServeReadyDish())
+    return;
+  Task* task = current_.Target();
+  if (task == nullptr || task->IsCompletedNow() || OpenOrder(*task) == nullptr ||
+      givenUp_.count(task->TaskInvId()) != 0) {
+    task = PickCustomer();
+    current_ = task;
+  }
+  if (task != nullptr)
+    TapToWorkOn(*task);
+}
+
+bool ScriptedPlayer::TapToServeReadyDish() {
+  BM_InvTokenPackage& hand = *Hand();
+  for (const auto& [id, item] : hand.CookingItems().Elements()) {
+    if (!item->FinishTime().IsTimeCome() || !item->Task())
+      continue;
+    Task& task = *item->Task();
+    // The bubble serves the task's first cooked dish.
+    GameModels::BM_InvCookingItem* cooked = task.TryFindAnyCookedItem();
+    const std::shared_ptr<BM_SubTask_OrderPortion>& portion =
+        cooked != nullptr ? cooked->OrderPortion() : item->OrderPortion();
+    if (!portion || portion->RecipeModel() == nullptr)
+      continue;
+    TapUnderWay tap;
+    tap.expects.push_back(
+        {"CompleteSubTaskRequest",
+         "serve " + portion->EntryTypeId() + " to task " + std::to_string(task.TaskInvId())});
+    if (TapBubble(task, std::move(tap)))
+      return true;
+  }
+  return false;
+}
+
+bool ScriptedPlayer::TapToWorkOn(Task& task) {
+  TapDriver& taps = *options_.taps;
+  // An order screen of another customer is closed first.
+  if (UI_OrderScreeen* screen = OpenOrderScreen();
+      screen != nullptr && screen->MountedTask() != &task) {
+    UI_Button* close = screen->closeBtn.Get();
+    if (close == nullptr) {
+      Problem(task.TaskInvId(), "the order screen has no close button");
+      return false;
+    }
+    TapUnderWay tap;
+    tap.reached = [] { return OpenOrderScreen() == nullptr; };
+    return Press(task.TaskInvId(), taps.PointOfUi(close->GetSceneObject()), std::move(tap));
+  }
+  BM_SubTask_Order* order = OpenOrder(task);
+  BM_SubTask_OrderPortion* portion =
+      order != nullptr ? order->TryFindAnyNotCompletelyCookedPortion() : nullptr;
+  if (portion == nullptr || portion->RecipeModel() == nullptr) {
+    if (portion != nullptr)
+      Problem(task.TaskInvId(), "the dish " + portion->EntryTypeId() + " has no recipe");
+    return false;
+  }
+  UI_HandWidget* shown = ShownHand();
+  if (shown == nullptr) {
+    Problem(task.TaskInvId(), "no cook's hand is on the screen");
+    return false;
+  }
+  const bool inHand = shown->IsWidgetActive() && shown->TaskIsEquals(&task);
+  if (!inHand) {
+    // The order screen's accept button accepts and puts the order into the
+    // hand; once accepted, the same tag is on its serve button.
+    if (OrderScreenShows(task)) {
+      TapUnderWay tap;
+      if (!task.IsAcceptedNow())
+        tap.expects.push_back({"AcceptTaskRequest", "accept " + TaskLabel(task)});
+      else
+        tap.reached = [weak = CoreGame::WeakRef<Task>(&task)] {
+          const UI_HandWidget* hand = ShownHand();
+          return hand != nullptr && hand->TaskIsEquals(weak.Target());
+        };
+      return Press(task.TaskInvId(), taps.PointOfTag(UI_OrderScreeen::cAcceptBtnTag),
+                   std::move(tap));
+    }
+    TapUnderWay tap;
+    tap.reached = [weak = CoreGame::WeakRef<Task>(&task)] {
+      const Task* t = weak.Target();
+      return t != nullptr && OrderScreenShows(*t);
+    };
+    return TapBubble(task, std::move(tap));
+  }
+
+  // The hand follows one portion at a time: the dish it shows is the one
+  // its taps make.
+  if (BM_SubTask_OrderPortion* held = shown->CurrentOrderPortion();
+      held != nullptr && held->RecipeModel() != nullptr)
+    portion = held;
+  BM_InvTokenPackage& hand = *Hand();
+  bool handFits = true;
+  const std::vector<std::string> missing =
+      Missing(*portion->RecipeModel(), hand.SortedPreparedTokens(), handFits);
+  if (!handFits || missing.empty()) {
+    UI_Button* close = shown->closeButton.Get();
+    if (close == nullptr) {
+      Problem(task.TaskInvId(), "the cook's hand has no close button");
+      return false;
+    }
+    TapUnderWay tap;
+    tap.expects.push_back({"RemoveItemFromHandRequest", "empty the hand"});
+    return Press(task.TaskInvId(), taps.PointOfUi(close->GetSceneObject()), std::move(tap));
+  }
+  const std::string& token = missing.front();
+  BM_EnvObject_Prod* prod = Storing(token);
+  if (prod == nullptr) {
+    Problem(task.TaskInvId(), "no placed appliance stores " + token);
+    return false;
+  }
+  // As the hand widget: a busy appliance or one that refills is waited for.
+  if (prod->FreeCookingSlotIdx() < 0 || prod->ProductionTime().Running())
+    return false;
+  const auto& views = V_EnvManager::Instance().EnvObjects().Elements();
+  const auto view = views.find(prod->EnvObjInvId());
+  if (view == views.end() || view->second == nullptr) {
+    Problem(task.TaskInvId(), "the appliance storing " + token + " is not on the level");
+    return false;
+  }
+  TapUnderWay tap;
+  tap.expects.push_back({"UseEnvObjRequest", "take " + token + " for " + TaskLabel(task)});
+  if (prod->MaxCookingCount().Value() != 0)
+    tap.expects.push_back(
+        {"StartCookingRequest", "cook " + portion->EntryTypeId() + " for " + TaskLabel(task)});
+  return Press(task.TaskInvId(), taps.PointOfWorldObject(view->second->GetSceneObject()),
+               std::move(tap));
 }
 
 }  // namespace CoreGame::App

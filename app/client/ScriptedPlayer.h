@@ -1,6 +1,6 @@
 #pragma once
-// ScriptedPlayer: plays the restaurant as a player on the screens would,
-// through the model and nothing else:
+// ScriptedPlayer: plays the restaurant as a player on the screens would, on
+// one of two roads. The model road goes through the model and nothing else:
 // - a customer's order is taken by accepting its task through the task's
 //   accept operation (as the order screen's accept button does);
 // - the cook's hand is filled from the appliances that store the dish's
@@ -11,7 +11,17 @@
 //   IBM_Order::TrySatisfy.
 // A hand that holds something the portion does not need is emptied first.
 //
-// Update() makes at most one such decision, and only while the request queue
+// The tap road (Options::taps) touches the screens instead, through the tap
+// driver: the customer's bubble (the order screen opens), the accept button,
+// the hand's close button when the hand holds what the dish does not use,
+// each appliance whose token the hand lacks (the one that cooks last) and
+// the customer's bubble again once a dish is ready. The screens make the
+// requests; the player follows those each tap is expected to make. A tap
+// that makes none of them within a second, or a target that stays out of
+// reach for a minute, passes the customer over. A tap is pressed in one
+// Update and released in the next.
+//
+// Update() makes at most one such decision (one tap), and only while the request queue
 // is empty and the last request the player queued has completed locally, so
 // each decision reads a model that follows every earlier prediction. The
 // customers served are the visitors' tasks (every group of the visitors'
@@ -31,6 +41,9 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
+#include "app/client/TapDriver.h"
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/events/WeakRef.h"
 
@@ -69,6 +82,9 @@ class ScriptedPlayer {
     int32_t customers = -1;
     // Null: nothing written.
     std::ostream* out = nullptr;
+    // Given: the tap road, through this driver (it must outlive the player);
+    // null: the model road.
+    TapDriver* taps = nullptr;
   };
 
   // `road` gives the server's answers; it must outlive the player.
@@ -105,6 +121,30 @@ class ScriptedPlayer {
   void SetLocal(size_t step, int32_t code, bool matchLater);
   void Problem(uint32_t taskInvId, const std::string& why);
 
+  // ---- the tap road
+  // A request a tap is expected to make, with the step it is written as.
+  struct Expected {
+    std::string requestType;
+    std::string action;
+  };
+  // The tap under way: the requests it is expected to make, in the order
+  // they come, or (none expected) the state it is expected to reach.
+  struct TapUnderWay {
+    uint32_t taskInvId = 0;
+    std::vector<Expected> expects;
+    size_t next = 0;
+    std::function<bool()> reached;
+    int32_t framesLeft = 0;
+  };
+  void UpdateTaps();
+  bool TapToServeReadyDish();
+  bool TapToWorkOn(Task& task);
+  // Presses where `point` found its target; false (the task's target out
+  // of reach this frame) when it found none.
+  bool Press(uint32_t taskInvId, const TapResult& point, TapUnderWay underWay);
+  bool TapBubble(Task& task, TapUnderWay underWay);
+  void OnRequestAdded(const std::shared_ptr<Requests::IRequest>& request);
+
   Prediction::LocalPredictionDispatch& road_;
   Options options_;
   std::vector<Step> steps_;
@@ -136,6 +176,13 @@ class ScriptedPlayer {
   int32_t servedOrders_ = 0;
   int32_t servedDishes_ = 0;
   CoreGame::WeakCallbacksStorage listeners_;
+  // The tap road's state.
+  bool fingerDown_ = false;
+  glm::vec2 finger_{0.0f};
+  std::unique_ptr<TapUnderWay> underWay_;
+  uint32_t blockedTask_ = 0;
+  int32_t blockedFrames_ = 0;
+  std::string blockedWhy_;
 };
 
 }  // namespace CoreGame::App

@@ -36,6 +36,10 @@ ScriptedSession::ScriptedSession(ClientApp& client, Options options)
   }
   player.customers = options_.orders;
   player.out = &client_.Out();
+  if (options_.taps) {
+    taps_ = std::make_unique<TapDriver>(client_);
+    player.taps = taps_.get();
+  }
   player_ = std::make_unique<ScriptedPlayer>(client_.Lobby().RequestRoad(), std::move(player));
   roads_ = std::make_unique<RestaurantRoadLog>(&client_.Out());
 }

@@ -1,11 +1,12 @@
 #pragma once
 // ScriptedSession: a short session played on a loaded client, as a player
-// on the screens would, through the model (ScriptedPlayer): serve the
+// on the screens would, through the model or (Options::taps) through taps
+// on the screens (ScriptedPlayer): serve the
 // visitors' orders (accept the task, fill the hand at the appliances, cook,
 // serve), then open a chest through its operation and the first available
 // event (each passed over when the player holds no chest or no event is
-// available). The client is stepped one frame at a time, the player
-// deciding after each.
+// available; both through the model on either road). The client is
+// stepped one frame at a time, the player deciding after each.
 //
 // Each customer's road through the restaurant is written as it goes
 // (RestaurantRoadLog). Each step is written as it completes locally
@@ -21,6 +22,7 @@
 
 #include "app/client/RestaurantRoadLog.h"
 #include "app/client/ScriptedPlayer.h"
+#include "app/client/TapDriver.h"
 
 namespace CoreGame::App {
 
@@ -43,6 +45,8 @@ class ScriptedSession {
     // store step printed, then the request's result with the gems before
     // and after (not counted in the session's success); empty: none.
     std::string realMoneyLot;
+    // The player serves through taps on the screens (the tap driver).
+    bool taps = false;
   };
 
   explicit ScriptedSession(ClientApp& client);
@@ -71,6 +75,7 @@ class ScriptedSession {
 
   ClientApp& client_;
   Options options_;
+  std::unique_ptr<TapDriver> taps_;
   std::unique_ptr<ScriptedPlayer> player_;
   std::unique_ptr<RestaurantRoadLog> roads_;
   std::vector<Result> own_;

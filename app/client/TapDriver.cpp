@@ -94,19 +94,37 @@ TapResult TapDriver::PointOfUi(const Engine::SceneObject& element) const {
   if (canvas == nullptr)
     return Failed(name + " lies on no canvas");
   const auto corners = rect->GetWorldCorners();
-  const glm::vec3 middle = (corners[0] + corners[2]) * 0.5f;
+  Engine::Camera* camera = canvas->EventCamera();
+  const auto screenAt = [&](float u, float v) {
+    const glm::vec3 world =
+        corners[0] + (corners[1] - corners[0]) * v + (corners[3] - corners[0]) * u;
+    return Engine::RectTransformUtility::WorldToScreenPoint(camera, world);
+  };
   TapResult result;
-  result.at = Engine::RectTransformUtility::WorldToScreenPoint(canvas->EventCamera(), middle);
+  result.at = screenAt(0.5f, 0.5f);
   if (!OnScreen(result.at))
     return Failed(name + " is off the screen at " + Where(result.at));
   const Engine::SceneObject* top = TopUiAt(result.at);
+  if (top != nullptr && top->IsChildOf(element)) {
+    result.ok = true;
+    return result;
+  }
+  // Its middle is covered (a neighbour's bubble, say): a finger takes a
+  // part of it that shows.
+  for (const float v : {0.5f, 0.3f, 0.7f, 0.15f, 0.85f})
+    for (const float u : {0.5f, 0.3f, 0.7f, 0.15f, 0.85f}) {
+      const glm::vec2 at = screenAt(u, v);
+      const Engine::SceneObject* there = OnScreen(at) ? TopUiAt(at) : nullptr;
+      if (there != nullptr && there->IsChildOf(element)) {
+        result.at = at;
+        result.ok = true;
+        return result;
+      }
+    }
   if (top == nullptr)
     return Failed("a tap at " + Where(result.at) + " on " + name + " meets no UI graphic");
-  if (!top->IsChildOf(element))
-    return Failed("a tap at " + Where(result.at) + " on " + name + " lands on \"" + top->Name() +
-                  "\"");
-  result.ok = true;
-  return result;
+  return Failed("a tap at " + Where(result.at) + " on " + name + " lands on \"" + top->Name() +
+                "\"");
 }
 
 TapResult TapDriver::PointOfWorldObject(const Engine::SceneObject& object) const {

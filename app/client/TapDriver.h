@@ -8,9 +8,10 @@
 // Where a UI element is touched: the middle of its rectangle, seen through
 // its root canvas's event camera (none for an overlay canvas), once every
 // canvas group above it is interactable (not while it shows). The topmost
-// graphic there must be the element or one of its children, or the touch
-// would land on something else: then nothing is pushed and the result says
-// what lies on top. An object of the world is touched at the middle of its
+// graphic there must be the element or one of its children; where its
+// middle is covered, the first point of a grid over it that shows it is
+// taken instead, as a finger would. Where none does, nothing is pushed and
+// the result says what lies on the middle. An object of the world is touched at the middle of its
 // tap collider (the first on the units' interaction layer, else its first
 // collider), seen through the main camera, with no UI graphic over it.
 //

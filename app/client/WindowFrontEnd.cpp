@@ -46,7 +46,9 @@ WindowFrontEnd::Result WindowFrontEnd::Play(std::optional<int64_t> maxFrames, bo
     client_.Step();
   result.loaded = client_.IsLoaded();
   if (result.loaded && session && more()) {
-    ScriptedSession script(client_);
+    ScriptedSession::Options playing;
+    playing.taps = true;
+    ScriptedSession script(client_, playing);
     result.sessionSucceeded = script.Run(cFramesToSettle * 2);
   }
   while (more())

@@ -53,6 +53,23 @@ TEST_F(RequesterTest, AddStampsTheServerTimeAndQueuesOldestFirst) {
   EXPECT_EQ(requester.PopNextRequest(), nullptr) << "empty stays empty";
 }
 
+// A watcher hears each request as it is queued, handle and all, before
+// anything runs; a listener that adds is heard too.
+TEST_F(RequesterTest, AddedEventGivesEachQueuedRequestAtOnce) {
+  std::vector<std::shared_ptr<IRequest>> heard;
+  requester.AddedEvent().AddListener(listeners, [&](const std::shared_ptr<IRequest>& r) {
+    heard.push_back(r);
+    if (r->RequestData().GetDescriptor()->name() == "AcceptTaskRequest")
+      requester.Add(tavrel::StartCookingRequest{});
+  });
+  auto accept = requester.Add(tavrel::AcceptTaskRequest{});
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_EQ(heard[0], accept);
+  EXPECT_FALSE(heard[0]->IsComplete());
+  EXPECT_EQ(heard[1]->RequestData().GetDescriptor()->name(), "StartCookingRequest");
+  EXPECT_EQ(Drain(), (std::vector<std::string>{"AcceptTaskRequest", "StartCookingRequest"}));
+}
+
 // While a server-only request waits: accept, update at t1, update at t2.
 TEST_F(RequesterTest, BlockedFrameKeepsOnlyTheNewestAutoRequestStampedNow) {
   auto accept = AsRequest(requester.Add(tavrel::AcceptTaskRequest{}));

@@ -247,6 +247,54 @@ TEST_F(RestaurantSession, ServingGoesOnPastTheStartingEnergy) {
   EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
 }
 
+// One seed played twice from a new profile, once by taps on the screens and
+// once through the model: both roads make the same kinds of requests, each
+// predicted and confirmed, and serve the same orders.
+TEST_F(RestaurantSession, TapsAndTheModelMakeTheSameRequestKindsOnOneSeed) {
+  struct Road {
+    std::vector<std::string> kinds;
+    int32_t served = 0;
+  };
+  const auto play = [&](bool taps) {
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    out.str("");
+    clock.SetUtcNowMs(1'700'000'000'000);
+    clock.SetFrameCount(0);
+    realtime.Set(100.0);
+    Road road;
+    auto client = Make(uint64_t{9});
+    EXPECT_TRUE(client->StepUntilLoaded(60));
+    ScriptedSession::Options options;
+    options.orders = 4;
+    options.openChestAndEvent = false;
+    options.onlyAskingCustomers = true;
+    options.taps = taps;
+    ScriptedSession session(*client, options);
+    EXPECT_TRUE(session.Run(5 * cFramesPerMinute)) << out.str();
+    for (const auto& step : session.Player().Steps()) {
+      road.kinds.push_back(step.requestType);
+      EXPECT_TRUE(step.Succeeded()) << step.action << "\n" << out.str();
+    }
+    road.served = session.Player().ServedOrders();
+    return road;
+  };
+  Road tapped = play(true);
+  const std::string tapJournal = out.str();
+  Road modelled = play(false);
+  EXPECT_EQ(tapped.served, 4) << tapJournal;
+  EXPECT_EQ(modelled.served, 4);
+  // The roads may interleave customers differently; the kinds are the same.
+  std::vector<std::string> tappedKinds = tapped.kinds, modelledKinds = modelled.kinds;
+  std::sort(tappedKinds.begin(), tappedKinds.end());
+  std::sort(modelledKinds.begin(), modelledKinds.end());
+  EXPECT_EQ(tappedKinds, modelledKinds) << ::testing::PrintToString(tapped.kinds) << "\n"
+                                        << ::testing::PrintToString(modelled.kinds);
+  EXPECT_NE(tapJournal.find("player: accept task "), std::string::npos) << tapJournal;
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
 TEST_F(RestaurantSession, TwoRunsWithOneSeedWriteTheSameJournal) {
   const std::string first = Journal(11, 2);
   const std::string second = Journal(11, 2);
