@@ -5,7 +5,14 @@
 #include "app/client/ClientApp.h"
 #include "app/client/ClientNetApp.h"
 #include "app/states/AppState_Lobby.h"
+#include "core/components/GameTagsManager.h"
 #include "core/events/WeakCallbacksStorage.h"
+#include "core/view/CameraManager.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Runtime.h"
 #include "model/commerce/BM_TradeLot_Real.h"
 #include "model/commerce/BM_TradeLots.h"
 #include "model/commerce/M_AbstractOperationData.h"
@@ -20,6 +27,8 @@
 #include "requests/Request.h"
 #include "store/Store.h"
 #include "store/dev/LedgerPurchasingModule.h"
+#include "view/cutscenes/runtime/CS_Manager.h"
+#include "view/ui/shell/UI_AttentionMask.h"
 
 namespace CoreGame::App {
 
@@ -131,8 +140,44 @@ void ScriptedSession::BuyForRealMoney(int maxFrames) {
       << ")\n";
 }
 
+bool ScriptedSession::PlayTutorial(int maxFrames) {
+  auto running = [] {
+    return CS_Manager::IsAlive() && !CS_Manager::Instance().StagesCutscenes().empty();
+  };
+  auto waits = [] {
+    return UI_AttentionMask::IsAlive() && UI_AttentionMask::Instance().Target() != nullptr;
+  };
+  int frame = 0;
+  for (; frame < maxFrames && running() && !waits(); ++frame) {
+    client_.Step();
+    roads_->Update();
+  }
+  if (!waits())
+    return !running();
+  Engine::SceneObject* oven = GameTagsManager::Instance().TryFindEntity("EnvObject_oven");
+  if (oven == nullptr || !CameraManager::IsAlive())
+    return false;
+  const auto* collider = oven->GetComponentInChildren<Engine::Collider>();
+  const glm::vec3 world =
+      collider != nullptr ? collider->WorldBounds().center : oven->GetTransform().Position();
+  const glm::vec3 screen = CameraManager::Instance().MainCamera().WorldToScreenPoint(world);
+  using Kind = Engine::PointerEvent::Kind;
+  Engine::Input& input = client_.Runtime().Events().GetInput();
+  input.PushPointer({Kind::Down, 0, {screen.x, screen.y}, {}, 0});
+  client_.Step();
+  input.PushPointer({Kind::Up, 0, {screen.x, screen.y}, {}, 0});
+  client_.Out() << "player: tutorial: tapped the oven\n";
+  for (; frame < maxFrames && running(); ++frame) {
+    client_.Step();
+    roads_->Update();
+  }
+  return !running();
+}
+
 bool ScriptedSession::Run(int maxFrames) {
   std::ostream& out = client_.Out();
+  if (!PlayTutorial(maxFrames))
+    out << "tutorial: not played after " << maxFrames << " frames\n";
   bool succeeded =
       PlayUntil([&] { return player_->ServedOrders() >= options_.orders && !player_->IsWaiting(); },
                 maxFrames);

@@ -217,7 +217,8 @@ TEST_F(WindowFrontEndTest, ShowsWhatTheRuntimeDrewAndLabelsUseTheShippedFont) {
       return std::vector<int>{p[0], p[1], p[2]};
     };
     EXPECT_EQ(rgb(54, 20), (std::vector<int>{255, 0, 0}));  // the top half, y down
-    EXPECT_EQ(rgb(54, 170), (std::vector<int>{0, 0, 0}));
+    // Below it the client's own picture: the first tutorial's view.
+    EXPECT_NE(rgb(54, 170), (std::vector<int>{255, 0, 0}));
     // The run ended as a quit does.
     EXPECT_TRUE(Engine::Application::IsQuitRequested());
     EXPECT_TRUE(run.client->Runtime().HasShutDown());
@@ -297,7 +298,9 @@ TEST_F(WindowFrontEndTest, TheWindowChangesNothingInTheGame) {
             SchemaSupport::ToJson(headlessSaved.environments()));
   const Journal expectedClicks{
       "frame 2 down pointer 0 at 505,1515", "frame 3 click pointer 0 at 505,1515",
-      "frame 5 down pointer 1 at 545,1435", "frame 5 click pointer 1 at 545,1435"};
+      "frame 5 down pointer 1 at 545,1435", "frame 5 click pointer 1 at 545,1435",
+      // The session's tap on the oven for the first tutorial.
+      "frame 16 down pointer 0 at 540,1001.72", "frame 17 click pointer 0 at 540,1001.72"};
   EXPECT_EQ(headlessClicks, expectedClicks);
   EXPECT_EQ(windowClicks, headlessClicks);
 }
