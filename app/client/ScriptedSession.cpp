@@ -4,15 +4,10 @@
 
 #include "app/client/ClientApp.h"
 #include "app/client/ClientNetApp.h"
+#include "app/client/TapDriver.h"
 #include "app/states/AppState_Lobby.h"
 #include "core/components/GameTagsManager.h"
 #include "core/events/WeakCallbacksStorage.h"
-#include "core/view/CameraManager.h"
-#include "engine/input/EventSystem.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
-#include "engine/runtime/Runtime.h"
 #include "model/commerce/BM_TradeLot_Real.h"
 #include "model/commerce/BM_TradeLots.h"
 #include "model/commerce/M_AbstractOperationData.h"
@@ -155,17 +150,8 @@ bool ScriptedSession::PlayTutorial(int maxFrames) {
   if (!waits())
     return !running();
   Engine::SceneObject* oven = GameTagsManager::Instance().TryFindEntity("EnvObject_oven");
-  if (oven == nullptr || !CameraManager::IsAlive())
+  if (oven == nullptr || !TapDriver(client_).TapWorldObject(*oven, 1).ok)
     return false;
-  const auto* collider = oven->GetComponentInChildren<Engine::Collider>();
-  const glm::vec3 world =
-      collider != nullptr ? collider->WorldBounds().center : oven->GetTransform().Position();
-  const glm::vec3 screen = CameraManager::Instance().MainCamera().WorldToScreenPoint(world);
-  using Kind = Engine::PointerEvent::Kind;
-  Engine::Input& input = client_.Runtime().Events().GetInput();
-  input.PushPointer({Kind::Down, 0, {screen.x, screen.y}, {}, 0});
-  client_.Step();
-  input.PushPointer({Kind::Up, 0, {screen.x, screen.y}, {}, 0});
   client_.Out() << "player: tutorial: tapped the oven\n";
   for (; frame < maxFrames && running(); ++frame) {
     client_.Step();

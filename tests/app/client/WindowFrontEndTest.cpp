@@ -298,9 +298,7 @@ TEST_F(WindowFrontEndTest, TheWindowChangesNothingInTheGame) {
             SchemaSupport::ToJson(headlessSaved.environments()));
   const Journal expectedClicks{
       "frame 2 down pointer 0 at 505,1515", "frame 3 click pointer 0 at 505,1515",
-      "frame 5 down pointer 1 at 545,1435", "frame 5 click pointer 1 at 545,1435",
-      // The session's tap on the oven for the first tutorial.
-      "frame 16 down pointer 0 at 540,1001.72", "frame 17 click pointer 0 at 540,1001.72"};
+      "frame 5 down pointer 1 at 545,1435", "frame 5 click pointer 1 at 545,1435"};
   EXPECT_EQ(headlessClicks, expectedClicks);
   EXPECT_EQ(windowClicks, headlessClicks);
 }
