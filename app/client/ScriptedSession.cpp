@@ -4,7 +4,9 @@
 
 #include "app/client/ClientApp.h"
 #include "app/client/ClientNetApp.h"
+#include "app/client/TapDriver.h"
 #include "app/states/AppState_Lobby.h"
+#include "core/components/GameTagsManager.h"
 #include "core/events/WeakCallbacksStorage.h"
 #include "model/commerce/BM_TradeLot_Real.h"
 #include "model/commerce/BM_TradeLots.h"
@@ -20,6 +22,8 @@
 #include "requests/Request.h"
 #include "store/Store.h"
 #include "store/dev/LedgerPurchasingModule.h"
+#include "view/cutscenes/runtime/CS_Manager.h"
+#include "view/ui/shell/UI_AttentionMask.h"
 
 namespace CoreGame::App {
 
@@ -135,8 +139,35 @@ void ScriptedSession::BuyForRealMoney(int maxFrames) {
       << ")\n";
 }
 
+bool ScriptedSession::PlayTutorial(int maxFrames) {
+  auto running = [] {
+    return CS_Manager::IsAlive() && !CS_Manager::Instance().StagesCutscenes().empty();
+  };
+  auto waits = [] {
+    return UI_AttentionMask::IsAlive() && UI_AttentionMask::Instance().Target() != nullptr;
+  };
+  int frame = 0;
+  for (; frame < maxFrames && running() && !waits(); ++frame) {
+    client_.Step();
+    roads_->Update();
+  }
+  if (!waits())
+    return !running();
+  Engine::SceneObject* oven = GameTagsManager::Instance().TryFindEntity("EnvObject_oven");
+  if (oven == nullptr || !TapDriver(client_).TapWorldObject(*oven, 1).ok)
+    return false;
+  client_.Out() << "player: tutorial: tapped the oven\n";
+  for (; frame < maxFrames && running(); ++frame) {
+    client_.Step();
+    roads_->Update();
+  }
+  return !running();
+}
+
 bool ScriptedSession::Run(int maxFrames) {
   std::ostream& out = client_.Out();
+  if (!PlayTutorial(maxFrames))
+    out << "tutorial: not played after " << maxFrames << " frames\n";
   bool succeeded =
       PlayUntil([&] { return player_->ServedOrders() >= options_.orders && !player_->IsWaiting(); },
                 maxFrames);

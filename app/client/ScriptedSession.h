@@ -62,6 +62,10 @@ class ScriptedSession {
   // passed; false then.
   bool PlayUntil(const std::function<bool()>& done, int maxFrames);
   void BuyForRealMoney(int maxFrames);
+  // A new profile's first tutorial, as a player plays it: once its mask
+  // holds the oven, a tap on the oven; then frames until no cutscene runs.
+  // True at once when no tutorial waits.
+  bool PlayTutorial(int maxFrames);
 
   ScriptedPlayer& Player() { return *player_; }
   RestaurantRoadLog& Roads() { return *roads_; }

@@ -90,6 +90,7 @@ class ClientInputTest : public ClientTest::ClientTestBed {
       recorder = std::make_unique<CoreGame::App::WatchRecorder>(client->Runtime(), options, out);
     }
     ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+    ClientTest::PlayFirstTutorial(*client);
     Frames(30);
     ASSERT_TRUE(V_LobbyGameControl::IsAlive());
     ASSERT_TRUE(CameraRig::IsAlive());
@@ -443,6 +444,9 @@ TEST_F(ClientInputTest, ALongPressDragAndConfirmMovesATableThroughTheOfflineServ
   ASSERT_NE(model, nullptr);
   const auto [startX, startY] = model->GridPos().Value();
 
+  // The first tutorial left the camera on the oven: it comes to the table.
+  CoreGame::CameraManager::Instance().MovableSteering().TeleportTo(table->GetTransform());
+  Frames(30);
   const glm::vec3 startPoint = TapPoint(*table);
   const Engine::Texture before = Watched();
 

@@ -91,6 +91,7 @@ TEST_F(ClientPicture, TheWindowAndTheWatchShowTheRestaurantWithItsCustomersAndBu
   // The screen belongs to the client's runtime.
   Engine::Screen::SetSize(cWidth, cHeight);
   ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+  ClientTest::PlayFirstTutorial(*client);
   // The level's rig handed its main camera to the world drawer.
   ASSERT_EQ(client->Runtime().World().GetCamera(),
             &CoreGame::CameraManager::Instance().MainCamera());

@@ -217,7 +217,8 @@ TEST_F(WindowFrontEndTest, ShowsWhatTheRuntimeDrewAndLabelsUseTheShippedFont) {
       return std::vector<int>{p[0], p[1], p[2]};
     };
     EXPECT_EQ(rgb(54, 20), (std::vector<int>{255, 0, 0}));  // the top half, y down
-    EXPECT_EQ(rgb(54, 170), (std::vector<int>{0, 0, 0}));
+    // Below it the client's own picture: the first tutorial's view.
+    EXPECT_NE(rgb(54, 170), (std::vector<int>{255, 0, 0}));
     // The run ended as a quit does.
     EXPECT_TRUE(Engine::Application::IsQuitRequested());
     EXPECT_TRUE(run.client->Runtime().HasShutDown());

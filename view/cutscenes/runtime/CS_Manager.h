@@ -41,9 +41,7 @@ class BM_Narrative;
 
 namespace CoreGame {
 
-// Not yet installed in the UI's seam: with it, the main screen offers the
-// new profile's chest on the LootBox screen, which cannot close yet. The
-// loading chain reaches it through the app state's services.
+// Installed in the UI's seam (ICS_Manager) from its creation until it goes.
 class CS_Manager final : public SceneComponentSingleton<CS_Manager>, public ICS_Manager {
  public:
   using Singleton = SceneComponentSingleton<CS_Manager>;

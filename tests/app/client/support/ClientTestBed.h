@@ -30,13 +30,29 @@
 #include "app/client/ClientApp.h"
 #include "app/client/TapDriver.h"
 #include "app/states/AppState_Lobby.h"
+#include "core/components/GameTagsManager.h"
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/logging/CapturingAppender.h"
+#include "core/view/CameraManager.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Clock.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "model/commerce/M_AbstractOperationData.h"
+#include "model/inventory/BM_Chest.h"
+#include "model/inventory/BM_Inventory.h"
+#include "model/state/BM_Root.h"
+#include "model/state/GameModelsRoot.h"
 #include "tests/shell/support/ShellTestRuntime.h"
+#include "view/cutscenes/runtime/CS_Manager.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
+#include "view/ui/hud/UI_EnvObjProdHUD.h"
+#include "view/ui/shell/UI_AttentionMask.h"
 #include "view/ui/shell/UI_Manager.h"
+#include "view/world/environment/V_EnvObject_Prod.h"
 #include "view/world/ui/IUI_HandWidget.h"
 
 #ifndef GAME_CONTENT_DIR
@@ -66,6 +82,93 @@ inline void RemoveCookHand(CoreGame::App::ClientApp& client) {
   Engine::Destroy(&hand->GetSceneObject());
   client.Step();
   ASSERT_EQ(IUI_HandWidget::FromUiManager(), nullptr);
+}
+
+// The screen point of the middle of the oven's first tap collider; none
+// while the level shows no oven.
+inline std::optional<glm::vec2> OvenOnScreen() {
+  Engine::SceneObject* oven = CoreGame::GameTagsManager::Instance().TryFindEntity("EnvObject_oven");
+  if (oven == nullptr || !CoreGame::CameraManager::IsAlive())
+    return std::nullopt;
+  const auto* collider = oven->GetComponentInChildren<Engine::Collider>();
+  const glm::vec3 world =
+      collider != nullptr ? collider->WorldBounds().center : oven->GetTransform().Position();
+  const glm::vec3 screen =
+      CoreGame::CameraManager::Instance().MainCamera().WorldToScreenPoint(world);
+  return glm::vec2(screen.x, screen.y);
+}
+
+inline void TapAt(CoreGame::App::ClientApp& client, glm::vec2 at) {
+  using Kind = Engine::PointerEvent::Kind;
+  client.Runtime().Events().GetInput().PushPointer({Kind::Down, 0, at, {}, 0});
+  client.Step();
+  client.Runtime().Events().GetInput().PushPointer({Kind::Up, 0, at, {}, 0});
+  client.Step();
+  client.Step();
+}
+
+// Whether the first tutorial waits for the oven: its mask holds a target.
+inline bool TutorialWaitsForTheOven() {
+  return CoreGame::UI_AttentionMask::IsAlive() &&
+         CoreGame::UI_AttentionMask::Instance().Target() != nullptr;
+}
+
+// Plays the first tutorial of a new profile as a player does, for tests
+// that start one and then play the restaurant: waits for the mask on the
+// oven, taps the oven, and steps until no cutscene is left running.
+inline void PlayFirstTutorial(CoreGame::App::ClientApp& client) {
+  auto running = [] {
+    return CoreGame::CS_Manager::IsAlive() &&
+           !CoreGame::CS_Manager::Instance().StagesCutscenes().empty();
+  };
+  for (int i = 0; i < 600 && running() && !TutorialWaitsForTheOven(); ++i)
+    client.Step();
+  if (!running())
+    return;  // a profile that played it
+  ASSERT_TRUE(TutorialWaitsForTheOven()) << "the first tutorial never showed the oven";
+  Engine::SceneObject* oven = CoreGame::GameTagsManager::Instance().TryFindEntity("EnvObject_oven");
+  ASSERT_NE(oven, nullptr);
+  const CoreGame::App::TapResult tapped = CoreGame::App::TapDriver(client).TapWorldObject(*oven);
+  ASSERT_TRUE(tapped.ok) << tapped.error;
+  for (int i = 0; i < 600 && CoreGame::CS_Manager::IsAlive() &&
+                  !CoreGame::CS_Manager::Instance().StagesCutscenes().empty();
+       ++i)
+    client.Step();
+  ASSERT_TRUE(CoreGame::CS_Manager::IsAlive());
+  ASSERT_TRUE(CoreGame::CS_Manager::Instance().StagesCutscenes().empty())
+      << "the first tutorial did not end";
+  // The camera's glide to the oven ends.
+  const Engine::Transform& eye = CoreGame::CameraManager::Instance().MainCamera().GetTransform();
+  for (int i = 0, still = 0; i < 900 && still < 10; ++i) {
+    const glm::vec3 before = eye.Position();
+    client.Step();
+    still = eye.Position() == before ? still + 1 : 0;
+  }
+  // The main screen offers the new profile's chest next. Until the chest
+  // screen can be played, the chest is opened as that screen opens it
+  // (through the model) and the main screen comes back.
+  CoreGame::UI_Manager& ui = CoreGame::UI_Manager::Instance();
+  if (ui.CurrentScreen()->Value() == CoreGame::eScreenType::LootBox) {
+    GameModels::BM_Root& root = GameModels::GameModelsRoot::BaseRoot();
+    for (const auto& [id, chest] : root.Inventory().Chests().Elements())
+      for (int64_t n = chest->Count().Value(); n > 0; --n)
+        chest->GetOperationData_OpenChest().CreateRequest();
+    ASSERT_TRUE(client.StepUntilIdle(600));
+    ui.ShowScreen(CoreGame::eScreenType::Ovenry);
+    for (int i = 0; i < 10; ++i)
+      client.Step();
+    ASSERT_EQ(ui.CurrentScreen()->Value(), CoreGame::eScreenType::Ovenry);
+  }
+  // The tap also reached the oven, which showed its cooking HUD: it goes,
+  // so the test starts from the plain main screen.
+  if (Engine::SceneObject* ovenObject =
+          CoreGame::GameTagsManager::Instance().TryFindEntity("EnvObject_oven"))
+    if (auto* prod = ovenObject->GetComponent<V_EnvObject_Prod>())
+      if (Engine::SceneObject* hudObject = prod->ProgressHUDObject())
+        if (auto* hud = hudObject->GetComponent<CoreGame::UI_EnvObjProdHUD>())
+          if (hud->CookingHud() != nullptr)
+            hud->CookingHud()->ShowWidget(false);
+  client.Step();
 }
 
 // The tap driver of a test: each touch that finds nothing adds a failure

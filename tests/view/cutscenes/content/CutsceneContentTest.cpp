@@ -93,5 +93,25 @@ TEST_F(CutsceneContentTest, TheGlobalsHoldTheAttentionQueuePriority) {
       rt.Runtime().Machines().Globals().FindInt(CS_Constants::cAttentionQueuePriorityGlobalName));
 }
 
+TEST_F(CutsceneContentTest, TheFirstTutorialAndItsUtilityCarryValidMachines) {
+  struct Case {
+    const char* path;
+    const char* variable;
+  };
+  const Case cases[] = {
+      {"Prefabs/Cutscenes/Tutorial/tut_st_0", "IsCompleted"},
+      {"Prefabs/Cutscenes/Utils/Utils_PrepareToNarrative", "IsInited"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    Engine::SceneObject& made = rt.Runtime().GetResources().LoadTemplate(c.path)->Instantiate();
+    auto* machine = made.GetComponent<Engine::Fsm::StateMachine>();
+    ASSERT_NE(machine, nullptr);
+    ASSERT_NE(machine->Document(), nullptr);
+    EXPECT_TRUE(machine->Variables().FindBool(c.variable));
+  }
+  EXPECT_TRUE(rt.EngineErrors().empty()) << rt.EngineErrors().front();
+}
+
 }  // namespace
 }  // namespace CoreGame

@@ -3,6 +3,10 @@
 #include <vector>
 
 #include "core/Exceptions.h"
+#include "core/components/DummyEntityStatus.h"
+#include "core/components/GameTagsManager.h"
+#include "core/components/IActivableElement.h"
+#include "core/components/IDestroyableElement.h"
 #include "engine/platform/Screen.h"
 #include "simulation/level/BM_LevelManager.h"
 #include "view/ui/shell/UI_AttentionMask.h"
@@ -71,6 +75,93 @@ Engine::SceneObject& CS_Utils::GetDefaultParent(eDefaultParent parentType) {
     default:
       throw NotImplementedException("Using not supported default parent type.");
   }
+}
+
+namespace {
+
+// Invokes once: the delegate is disposed before its call, so a second
+// report (an end after a deactivation) calls nothing.
+void InvokeOnce(const WeakDelegate<Engine::SceneObject*>& delegate, Engine::SceneObject* obj) {
+  auto record = delegate.CallbackRecord();
+  if (!record || record->IsDisposed())
+    return;
+  WeakDelegate<Engine::SceneObject*> held = delegate;
+  auto keep = record;
+  // Called first, disposed after: the record stays valid while it runs.
+  held.TryInvoke(obj);
+  keep->Dispose();
+}
+
+}  // namespace
+
+WeakDelegate<Engine::SceneObject*> CS_Utils::StartTrackObjectDisappear(
+    Engine::SceneObject& obj,
+    WeakCallbacksStorage& storage,
+    DisappearCallback callback) {
+  WeakDelegate<Engine::SceneObject*> delegate(storage, std::move(callback));
+  Engine::SceneObject* target = &obj;
+  IDestroyableElement* destroyable = obj.GetComponent<IDestroyableElement>();
+  IActivableElement* activable = obj.GetComponent<IActivableElement>();
+  if (destroyable == nullptr || activable == nullptr) {
+    DummyEntityStatus* status = obj.GetComponent<DummyEntityStatus>();
+    if (status == nullptr)
+      status = &obj.AddComponent<DummyEntityStatus>().Init();
+    if (destroyable == nullptr)
+      destroyable = status;
+    if (activable == nullptr)
+      activable = status;
+  }
+  destroyable->DestroyEvent().AddListener(
+      storage, [delegate, target](IDestroyableElement*) { InvokeOnce(delegate, target); });
+  activable->IsActive().InstantChangeEvent().AddListener(
+      storage, [delegate, target](IEventedProperty<Engine::Object, bool>* property) {
+        if (!property->Value())
+          InvokeOnce(delegate, target);
+      });
+  return delegate;
+}
+
+WeakDelegate<Engine::SceneObject*> CS_Utils::StartTrackObjectDisappear(
+    const std::string& gameTag,
+    Engine::SceneObject& obj,
+    WeakCallbacksStorage& storage,
+    DisappearCallback callback) {
+  WeakDelegate<Engine::SceneObject*> delegate =
+      StartTrackObjectDisappear(obj, storage, std::move(callback));
+  if (GameTagsManager* tags = GameTagsManager::ExistingInstance()) {
+    tags->WhenObjectDisappear(
+        gameTag, obj, storage,
+        [delegate](const WeakRef<Engine::SceneObject>& gone) {
+          InvokeOnce(delegate, gone.Target());
+        },
+        false);
+  }
+  return delegate;
+}
+
+void CS_Utils::GatherObjects(const Engine::RecordList<Engine::Fsm::ObjectParam>& specific,
+                             const Engine::Fsm::ArrayParam& array,
+                             std::vector<Engine::SceneObject*>& out) {
+  out.clear();
+  for (const Engine::Fsm::ObjectParam& p : specific.items)
+    if (Engine::SceneObject* o = p.Get())
+      out.push_back(o);
+  if (const std::vector<Engine::Fsm::ArrayElement>* elements = array.Get())
+    for (const Engine::Fsm::ArrayElement& e : *elements)
+      if (const auto* ref = std::get_if<Engine::Fsm::ObjectRef>(&e))
+        if (Engine::SceneObject* o = ref->Get())
+          out.push_back(o);
+}
+
+std::optional<std::string> CS_Utils::ValidateTargetLists(
+    const Engine::RecordList<Engine::Fsm::ObjectParam>& targetSpecificObjects,
+    const Engine::Fsm::ArrayParam& targetArrayObjects) {
+  if (targetSpecificObjects.items.empty() && targetArrayObjects.IsNone())
+    return std::string("'targetSpecificObjects' and 'targetArrayObjects' is null.");
+  for (const auto& p : targetSpecificObjects.items)
+    if (p.IsNone())
+      return std::string("'targetSpecificObjects' contains null objects.");
+  return std::nullopt;
 }
 
 }  // namespace CoreGame

@@ -10,14 +10,29 @@
 // - GetDefaultParent: the object cutscene objects are put under;
 //   NotImplementedException "Using not supported default parent type." for
 //   None or any other value.
+// - StartTrackObjectDisappear: calls `callback(obj)` once, on the first of
+//   the object's end (its IDestroyableElement, else an added
+//   DummyEntityStatus), its turning inactive (its IActivableElement, or the
+//   same status) and, with a tag, its leaving the tag in the registry. The
+//   returned delegate lives in `storage`; clearing it ends the watch.
+// - ValidateTargetLists: "'targetSpecificObjects' and 'targetArrayObjects'
+//   is null." and "'targetSpecificObjects' contains null objects.".
+// - GatherObjects: the objects of a list of object parameters that are not
+//   null, in order, then those of an object array.
 // Main thread only.
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
+#include "core/events/WeakCallbacksStorage.h"
+#include "core/events/WeakDelegate.h"
+#include "engine/fsm/Parameters.h"
 #include "engine/fsm/StateMachine.h"
 #include "engine/fsm/Variables.h"
+#include "engine/scene/RecordList.h"
 
 namespace CoreGame {
 
@@ -36,6 +51,23 @@ struct CS_Utils {
                                glm::vec2 screenSize,
                                std::optional<eFourRegions> currentRegion);
   static Engine::SceneObject& GetDefaultParent(eDefaultParent parentType);
+
+  using DisappearCallback = Callback<Engine::SceneObject*>;
+  static WeakDelegate<Engine::SceneObject*> StartTrackObjectDisappear(Engine::SceneObject& obj,
+                                                                      WeakCallbacksStorage& storage,
+                                                                      DisappearCallback callback);
+  static WeakDelegate<Engine::SceneObject*> StartTrackObjectDisappear(const std::string& gameTag,
+                                                                      Engine::SceneObject& obj,
+                                                                      WeakCallbacksStorage& storage,
+                                                                      DisappearCallback callback);
+
+  static void GatherObjects(const Engine::RecordList<Engine::Fsm::ObjectParam>& specific,
+                            const Engine::Fsm::ArrayParam& array,
+                            std::vector<Engine::SceneObject*>& out);
+  // The configuration check of the actions over a target list.
+  static std::optional<std::string> ValidateTargetLists(
+      const Engine::RecordList<Engine::Fsm::ObjectParam>& targetSpecificObjects,
+      const Engine::Fsm::ArrayParam& targetArrayObjects);
 };
 
 }  // namespace CoreGame

@@ -1,0 +1,168 @@
+// The first tutorial on a new profile, played through the pointer road: the
+// loading waits for its preparation, the mask holds the oven, other taps
+// do nothing, a tap on the oven completes the stage, and a restart or a
+// desync reload in the middle shows it again once.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "pdata/pdata_game_base.pb.h"
+
+#include "core/app/AppState.h"
+#include "engine/platform/Screen.h"
+#include "requests/Requester.h"
+#include "requests/transports/INetTransport.h"
+#include "tests/app/client/support/ClientTestBed.h"
+#include "view/cutscenes/runtime/CS_GlobalGameState.h"
+#include "view/ui/shell/ICS_Manager.h"
+#include "view/ui/shell/UI_OvenryScreen.h"
+#include "view/world/input/V_LobbyGameControl.h"
+#include "view/world/toolkit/V_Bounds.h"
+
+namespace {
+
+using CoreGame::CS_GlobalGameState;
+using CoreGame::CS_Manager;
+
+class ClientTutorialTest : public ClientTest::ClientTestBed {
+ protected:
+  ClientTutorialTest() : ClientTestBed("tutorial") {}
+
+  void Start() {
+    client = Make(7);
+    ASSERT_TRUE(client->StepUntilLoaded(240)) << out.str();
+    for (int i = 0; i < 120 && !ClientTest::TutorialWaitsForTheOven(); ++i)
+      client->Step();
+    ASSERT_TRUE(ClientTest::TutorialWaitsForTheOven());
+  }
+  static std::string Switches() {
+    const V_LobbyGameControl& router = V_LobbyGameControl::Instance();
+    std::string s;
+    s += router.IsCameraControlEnabled() ? '1' : '0';
+    s += router.IsSceneOverlayControlEnabled() ? '1' : '0';
+    s += router.IsUiControlEnabled() ? '1' : '0';
+    return s;
+  }
+  static Engine::SceneObject* Oven() {
+    return CoreGame::GameTagsManager::Instance().TryFindEntity("EnvObject_oven");
+  }
+  // The machines running under the cutscene manager.
+  static size_t Machines() {
+    size_t count = 0;
+    for (const auto& item : CS_Manager::Instance().StagesCutscenes())
+      count += item->LoadedFsmObjects().size();
+    return count;
+  }
+  static CoreGame::UI_OvenryScreen* MainScreen() {
+    return dynamic_cast<CoreGame::UI_OvenryScreen*>(
+        CoreGame::UI_Manager::Instance().GetScreenFrame(CoreGame::eScreenType::Ovenry));
+  }
+  size_t PendingRequests() const { return client->Lobby().RequestRoad().PendingPredictionCount(); }
+
+  std::unique_ptr<CoreGame::App::ClientApp> client;
+};
+
+TEST_F(ClientTutorialTest, ANewProfileLoadsOnlyOnceTheTutorialPreparedAndTheMaskHoldsTheOven) {
+  client = Make(7);
+  bool preparedAtLoaded = false;
+  CoreGame::AppState::StateCompleteLoadingEvent().AddListener(
+      listeners, [&preparedAtLoaded](CoreGame::AppState*) {
+        preparedAtLoaded = CoreGame::ICS_Manager::Instance() != nullptr &&
+                           CoreGame::ICS_Manager::Instance()->IsPrepareCompleted().Value();
+      });
+  ASSERT_TRUE(client->StepUntilLoaded(240)) << out.str();
+  EXPECT_TRUE(preparedAtLoaded);
+  EXPECT_EQ(CoreGame::ICS_Manager::Instance(), &CS_Manager::Instance());
+  for (int i = 0; i < 120 && !ClientTest::TutorialWaitsForTheOven(); ++i)
+    client->Step();
+  ASSERT_TRUE(ClientTest::TutorialWaitsForTheOven());
+  CoreGame::V_Bounds* held = CoreGame::UI_AttentionMask::Instance().Target();
+  ASSERT_NE(Oven(), nullptr);
+  EXPECT_TRUE(held->IsContainBoundsTarget(*Oven()));
+  EXPECT_EQ(Switches(), "010") << "the stage closes the camera and the UI";
+  EXPECT_FALSE(MainScreen()->CanShowPopScreens()) << "no pop-up while the tutorial limits the UI";
+  EXPECT_TRUE(desyncs.empty());
+}
+
+TEST_F(ClientTutorialTest, TapsElsewhereOpenNothingAndSendNothing) {
+  Start();
+  const auto* screen = CoreGame::UI_Manager::Instance().CurrentScreenPtr();
+  Engine::SceneObject* settings =
+      CoreGame::UI_Manager::Instance().GetSceneObject().Find("SettingsBtn");
+  for (int i = 0; i < 120 && PendingRequests() != 0; ++i)
+    client->Step();
+  ASSERT_EQ(PendingRequests(), 0u);
+  if (settings != nullptr) {
+    const glm::vec2 at =
+        CoreGame::UI_Manager::Instance().UIToScreenPosition(settings->GetTransform().Position());
+    ClientTest::TapAt(*client, at);
+  }
+  // A point of the restaurant away from the oven.
+  const glm::vec2 oven = *ClientTest::OvenOnScreen();
+  ClientTest::TapAt(*client, {static_cast<float>(Engine::Screen::Width()) - oven.x,
+                              static_cast<float>(Engine::Screen::Height()) - oven.y});
+  EXPECT_EQ(CoreGame::UI_Manager::Instance().CurrentScreenPtr(), screen);
+  EXPECT_EQ(PendingRequests(), 0u);
+  EXPECT_TRUE(ClientTest::TutorialWaitsForTheOven());
+  EXPECT_EQ(CS_Manager::Instance().StagesCutscenes().size(), 1u);
+}
+
+TEST_F(ClientTutorialTest, ATapOnTheOvenCompletesTheStageAndOpensEveryChannel) {
+  Start();
+  ClientTest::PlayFirstTutorial(*client);
+  for (int i = 0; i < 30; ++i)
+    client->Step();
+  EXPECT_FALSE(ClientTest::TutorialWaitsForTheOven()) << "the mask is lifted";
+  EXPECT_EQ(Machines(), 0u);
+  EXPECT_EQ(Switches(), "111");
+  EXPECT_EQ(PendingRequests(), 0u) << "predicted and confirmed";
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+  const pdata::PDataGameBase* server = client->Lobby().NetTransport()->PdataGameBase();
+  ASSERT_NE(server, nullptr);
+  bool completed = false;
+  for (const auto& group : server->narrativetasksprogress().groupsdata())
+    for (const auto& entry : group.groupentries())
+      for (const auto& task : entry.tasksprogress().runningtasks())
+        completed = completed || (task.uniqueid() == "st_welcome" && task.iscompleted());
+  bool removed = true;
+  for (const auto& group : server->narrativetasksprogress().groupsdata())
+    for (const auto& entry : group.groupentries())
+      for (const auto& task : entry.tasksprogress().runningtasks())
+        removed = removed && task.uniqueid() != "st_welcome";
+  EXPECT_TRUE(completed || removed) << "the fake server completed st_welcome";
+  EXPECT_TRUE(CoreGame::ICS_Manager::Instance()->IsPrepareCompleted().Value());
+  EXPECT_FALSE(CoreGame::ICS_Manager::Instance()->IsInputLimited_Ui().Value());
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+TEST_F(ClientTutorialTest, ARestartInTheMiddleShowsTheTutorialAgain) {
+  Start();
+  client.reset();
+  Start();
+  EXPECT_EQ(CS_Manager::Instance().StagesCutscenes().size(), 1u);
+}
+
+TEST_F(ClientTutorialTest, ADesyncReloadInTheMiddleLeavesOneItemAndOneMachine) {
+  Start();
+  const CS_GlobalGameState& state = *CS_GlobalGameState::Instance();
+  const int uiClosers = state.Summary(CS_GlobalGameState::eChannel::Ui).Value();
+  const int cameraClosers = state.Summary(CS_GlobalGameState::eChannel::Camera).Value();
+  ASSERT_GT(uiClosers, 0);
+  client->Lobby().EnableDesyncState(CoreGame::eDesyncStateReason::Testing);
+  client->Step();
+  ASSERT_TRUE(client->StepUntilLoaded(240)) << out.str();
+  for (int i = 0; i < 120 && !ClientTest::TutorialWaitsForTheOven(); ++i)
+    client->Step();
+  ASSERT_TRUE(ClientTest::TutorialWaitsForTheOven());
+  ASSERT_EQ(CS_Manager::Instance().StagesCutscenes().size(), 1u);
+  // The stage machine and its nested utility.
+  EXPECT_EQ(Machines(), 2u);
+  EXPECT_EQ(state.Summary(CS_GlobalGameState::eChannel::Ui).Value(), uiClosers) << "counted once";
+  EXPECT_EQ(state.Summary(CS_GlobalGameState::eChannel::Camera).Value(), cameraClosers);
+  ClientTest::PlayFirstTutorial(*client);
+  EXPECT_EQ(Switches(), "111");
+}
+
+}  // namespace
