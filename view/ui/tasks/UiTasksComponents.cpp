@@ -1,6 +1,7 @@
 #include "view/ui/tasks/UiTasksComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "view/ui/tasks/UI_DailyTasksScreen.h"
 #include "view/ui/tasks/UI_SingleSubTaskTask.h"
 #include "view/ui/tasks/UI_SubTask.h"
 #include "view/ui/tasks/UI_SubTaskGoButtons.h"
@@ -10,6 +11,7 @@ namespace CoreGame {
 void RegisterUiTasksComponents() {
   using Engine::ComponentRegistry;
   ComponentRegistry::Register<UI_SubTask>("UI_SubTask");
+  ComponentRegistry::Register<UI_DailyTasksScreen>("UI_DailyTasksScreen");
   ComponentRegistry::Register<UI_SingleSubTaskTask>("UI_SingleSubTaskTask");
   ComponentRegistry::Register<UI_Order_ActionButton>("UI_Order_ActionButton");
   ComponentRegistry::Register<UI_OrderSubTask_ActionButton>("UI_OrderSubTask_ActionButton");
