@@ -2,6 +2,8 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "view/ui/tasks/UI_DailyTasksScreen.h"
+#include "view/ui/tasks/UI_FlowGradeScreen.h"
+#include "view/ui/tasks/UI_FlowGradeScreen_Frame.h"
 #include "view/ui/tasks/UI_SingleSubTaskTask.h"
 #include "view/ui/tasks/UI_SubTask.h"
 #include "view/ui/tasks/UI_SubTaskGoButtons.h"
@@ -12,6 +14,8 @@ void RegisterUiTasksComponents() {
   using Engine::ComponentRegistry;
   ComponentRegistry::Register<UI_SubTask>("UI_SubTask");
   ComponentRegistry::Register<UI_DailyTasksScreen>("UI_DailyTasksScreen");
+  ComponentRegistry::Register<UI_FlowGradeScreen>("UI_FlowGradeScreen");
+  ComponentRegistry::Register<UI_FlowGradeScreen_Frame>("UI_FlowGradeScreen_Frame");
   ComponentRegistry::Register<UI_SingleSubTaskTask>("UI_SingleSubTaskTask");
   ComponentRegistry::Register<UI_Order_ActionButton>("UI_Order_ActionButton");
   ComponentRegistry::Register<UI_OrderSubTask_ActionButton>("UI_OrderSubTask_ActionButton");
