@@ -1,6 +1,8 @@
 #include "view/ui/tasks/UiTasksComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "view/ui/tasks/UI_DailyChestTaskProcessScreen.h"
+#include "view/ui/tasks/UI_DailyChestTaskProcessScreen_Frame.h"
 #include "view/ui/tasks/UI_DailyTasksScreen.h"
 #include "view/ui/tasks/UI_FlowGradeScreen.h"
 #include "view/ui/tasks/UI_FlowGradeScreen_Frame.h"
@@ -14,6 +16,9 @@ void RegisterUiTasksComponents() {
   using Engine::ComponentRegistry;
   ComponentRegistry::Register<UI_SubTask>("UI_SubTask");
   ComponentRegistry::Register<UI_DailyTasksScreen>("UI_DailyTasksScreen");
+  ComponentRegistry::Register<UI_DailyChestTaskProcessScreen>("UI_DailyChestTaskProcessScreen");
+  ComponentRegistry::Register<UI_DailyChestTaskProcessScreen_Frame>(
+      "UI_DailyChestTaskProcessScreen_Frame");
   ComponentRegistry::Register<UI_FlowGradeScreen>("UI_FlowGradeScreen");
   ComponentRegistry::Register<UI_FlowGradeScreen_Frame>("UI_FlowGradeScreen_Frame");
   ComponentRegistry::Register<UI_SingleSubTaskTask>("UI_SingleSubTaskTask");
