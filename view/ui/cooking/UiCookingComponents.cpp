@@ -1,6 +1,10 @@
 #include "view/ui/cooking/UiCookingComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "view/ui/cooking/UI_FoodTruckOrderWidget.h"
+#include "view/ui/cooking/UI_FoodTruckRewardWidget.h"
+#include "view/ui/cooking/UI_FoodTruckScreen.h"
+#include "view/ui/cooking/UI_FoodTruckScreen_Frame.h"
 #include "view/ui/cooking/UI_HandCompanions.h"
 #include "view/ui/cooking/UI_HandItem.h"
 #include "view/ui/cooking/UI_HandWidget.h"
@@ -14,7 +18,12 @@
 #include "view/ui/cooking/UI_OrderSubTask.h"
 #include "view/ui/cooking/UI_OrderTask.h"
 #include "view/ui/cooking/UI_PhoneTaskProcessScreen.h"
+#include "view/ui/cooking/UI_RecipeDetailsWidget.h"
 #include "view/ui/cooking/UI_RecipeElement.h"
+#include "view/ui/cooking/UI_RecipeLot.h"
+#include "view/ui/cooking/UI_RecipesScreen.h"
+#include "view/ui/cooking/UI_RecipesScreen_Frame.h"
+#include "view/ui/cooking/UI_UnknownRecipeDetailsWidget.h"
 
 namespace CoreGame {
 
@@ -41,6 +50,16 @@ void RegisterUiCookingComponents() {
   ComponentRegistry::Register<UI_NewRecipes_TotalWidget>("UI_NewRecipes_TotalWidget");
   ComponentRegistry::Register<UI_NewRecipesWidget>("UI_NewRecipesWidget");
   ComponentRegistry::Register<UI_NewRecipesWidget_Frame>("UI_NewRecipesWidget_Frame");
+  ComponentRegistry::Register<UI_RecipesScreen>("UI_RecipesScreen");
+  ComponentRegistry::Register<UI_RecipesScreen_Frame>("UI_RecipesScreen_Frame");
+  ComponentRegistry::Register<UI_RecipeLot>("UI_RecipeLot");
+  ComponentRegistry::Register<UI_RecipeDetailsWidget>("UI_RecipeDetailsWidget");
+  ComponentRegistry::Register<UI_RecipeIngredient>("UI_RecipeIngredient");
+  ComponentRegistry::Register<UI_UnknownRecipeDetailsWidget>("UI_UnknownRecipeDetailsWidget");
+  ComponentRegistry::Register<UI_FoodTruckScreen>("UI_FoodTruckScreen");
+  ComponentRegistry::Register<UI_FoodTruckScreen_Frame>("UI_FoodTruckScreen_Frame");
+  ComponentRegistry::Register<UI_FoodTruckOrderWidget>("UI_FoodTruckOrderWidget");
+  ComponentRegistry::Register<UI_FoodTruckRewardWidget>("UI_FoodTruckRewardWidget");
 }
 
 }  // namespace CoreGame

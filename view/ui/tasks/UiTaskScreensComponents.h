@@ -1,0 +1,8 @@
+#pragma once
+// The welcome, local missions and narrative-wait screens' components,
+// registered by RegisterUiComponents.
+namespace CoreGame {
+
+void RegisterUiTaskScreensComponents();
+
+}  // namespace CoreGame
