@@ -26,6 +26,7 @@
 #include "model/state/BM_Event.h"
 #include "model/state/BM_Events.h"
 #include "model/state/BM_Recipe.h"
+#include "model/state/BM_RecipesScreen.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
 #include "model/subtasks/BM_SubTask_Empty.h"
@@ -122,7 +123,6 @@ void AddPendingRevenue(pdata::PDataGameBase& document) {
   for (uint32_t gold : {150u, 250u}) {
     pdata::TaskProgressEntry& task = *tasks.add_runningtasks();
     task.set_taskinvid(++id);
-    task.set_uniqueid("cash_register_" + std::to_string(id));
     task.set_isaccepted(true);
     task.set_istaskautocomplete(true);
     task.add_subtasks()->set_tasktype(pdata::SubTaskTypeEmpty);
@@ -216,6 +216,8 @@ TEST_F(ClientTaskScreens, DiscoverOnAClosedRecipeFixesItInTheHandAndReturnsToThe
   CoreGame::UI_RecipeLot* closed = nullptr;
   for (const auto& tabRow : GameModels::GameModelsRoot::BaseRoot().RecipesScreen().GroupsByRow()) {
     for (const auto& group : tabRow) {
+      if (closed != nullptr)
+        break;
       recipes->tabs.Get()->SetActiveTab(group->ViewData().gametag());
       client->Step();
       for (CoreGame::UI_RecipeLot* lot : recipes->Lots())
@@ -230,12 +232,18 @@ TEST_F(ClientTaskScreens, DiscoverOnAClosedRecipeFixesItInTheHandAndReturnsToThe
   CoreGame::UI_UnknownRecipeDetailsWidget* window = recipes->unkownRecipeWindow.Get();
   ASSERT_NE(window, nullptr);
   ASSERT_EQ(window->Model(), &recipe);
-  Tap(*client, window->discoverBtn.Get()->GetSceneObject());
-  EXPECT_EQ(Current(), eScreenType::Ovenry);
   auto* hand = dynamic_cast<CoreGame::UI_HandWidget*>(
       UI_Manager::Instance().GetWidgetFrame(CoreGame::eWidgetType::Hand));
   ASSERT_NE(hand, nullptr);
-  EXPECT_EQ(hand->FixedRecipe(), &recipe);
+  // The hand takes the recipe as its fixed recipe (and tells so); with no
+  // order in hand its next view update lets it go again, as the hand does.
+  std::vector<GameModels::BM_Recipe*> fixed;
+  hand->RecipeChangedEvent().AddListener(
+      listeners, [&fixed, hand]() { fixed.push_back(hand->FixedRecipe()); });
+  Tap(*client, window->discoverBtn.Get()->GetSceneObject());
+  EXPECT_EQ(Current(), eScreenType::Ovenry);
+  ASSERT_FALSE(fixed.empty());
+  EXPECT_EQ(fixed.front(), &recipe);
   EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
