@@ -1,4 +1,5 @@
 #include "pdata/pdata_game_base.pb.h"
+#include "pdata/pdata_shared.pb.h"
 #include "tavrel/tavrel.pb.h"
 
 #include "requests/handlers/RequestsHandler_Local.h"
@@ -45,6 +46,12 @@ void RequestsHandler_Local::RegisterTaskHandlers() {
       });
   RegisterHandler<tavrel::CompleteSubTaskRequest, tavrel::CompleteSubTaskResponse>(
       {self, "HandleCompleteSubTask"}, [this](const auto& request, const auto& answer) {
+        // A forced completion skips the sub-task's condition: testers only.
+        if (request.force() && !HandlersUtils::IsProfileAttrsSet(WorkingBasePdataShared(),
+                                                                 {pdata::ProfileAttr_Tester})) {
+          answer(400, nullptr);
+          return;
+        }
         answer(Code(HandlersUtils::TrySatisfySubTask(request, WorkingBasePdata())), nullptr);
       });
 }

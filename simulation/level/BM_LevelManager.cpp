@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <span>
 
+#include "config_game/config_recipe_types.pb.h"
+
 #include "core/Exceptions.h"
 #include "core/cycle/GameCycle.h"
 #include "core/timing/TimeStamp.h"
@@ -10,7 +12,12 @@
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "model/state/BM_Productions.h"
+#include "model/state/BM_Recipe.h"
+#include "model/state/BM_Root.h"
+#include "model/state/GameModelsRoot.h"
 #include "model/subtasks/BM_SubTask_Order.h"
+#include "model/subtasks/BM_SubTask_OrderPortion.h"
 #include "model/tasks/BM_Task.h"
 #include "model/tasks/BM_TaskDetails.h"
 #include "model/tasks/BM_TaskUtils.h"
@@ -494,8 +501,80 @@ void BM_LevelManager::ShowTarget(Engine::SceneObject& target) {
     if (cameras.HasMovableSteering())
       cameras.MovableSteering().SmoothLookAt(target.GetTransform(), nullptr);
   }
-  if (IV_LogicUtils* utils = IV_LogicUtils::Instance())
-    utils->AddGlowToObject(target, cShowTargetGlowLifetime);
+  IV_LogicUtils* utils = IV_LogicUtils::Instance();
+  if (utils == nullptr)
+    return;
+  utils->AddGlowToObject(target, cShowTargetGlowLifetime);
+  if (!IsAlive())
+    return;
+  for (const CharacterEntry& entry : Instance().characters) {
+    IV_Character* character = entry.character.Target();
+    if (character == nullptr || &character->SceneNode() != &target)
+      continue;
+    if (Engine::SceneObject* bubble = character->ShownInteractionBubble())
+      utils->AddGlowToObject(*bubble, cShowTargetGlowLifetime);
+    return;
+  }
+}
+
+bool BM_LevelManager::TryFindAndShowVisitor(const VisitorMatch& match) {
+  IV_Character* character = TryFindCharacterBy(match);
+  if (character == nullptr)
+    return false;
+  ShowTarget(character->SceneNode());
+  return true;
+}
+
+bool BM_LevelManager::TryFindAndShowVisitorWithOrderResultToken(const std::string& tokenTypeId) {
+  return TryFindAndShowVisitor([&](IV_Character&, PlayerTask&, const OrdersList& orders) {
+    return std::any_of(orders.begin(), orders.end(), [&](GameModels::BM_SubTask_Order* order) {
+      return order->TryFindActiveOrderTaskWithResult(tokenTypeId) != nullptr;
+    });
+  });
+}
+
+bool BM_LevelManager::TryFindAndShowVisitorWithOrder(const std::string& tasksGroupId,
+                                                     bool onlySpecial) {
+  return TryFindAndShowVisitor([&](IV_Character&, PlayerTask&, const OrdersList& orders) {
+    return std::any_of(orders.begin(), orders.end(), [&](GameModels::BM_SubTask_Order* order) {
+      return order->TryFindActiveOrderTask(tasksGroupId, onlySpecial) != nullptr;
+    });
+  });
+}
+
+bool BM_LevelManager::TryFindAndShowVisitorWithOrderWithIngredientToken(
+    const std::string& tokenTypeId) {
+  return TryFindAndShowVisitor([&](IV_Character&, PlayerTask&, const OrdersList& orders) {
+    return std::any_of(orders.begin(), orders.end(), [&](GameModels::BM_SubTask_Order* order) {
+      return order->TryFindActiveOrderTaskWithIngredient(tokenTypeId) != nullptr;
+    });
+  });
+}
+
+bool BM_LevelManager::TryFindAndShowVisitorWithRecipeTag(const std::string& recipeTag) {
+  const GameModels::BM_Productions& productions =
+      GameModels::GameModelsRoot::BaseRoot().Productions();
+  return TryFindAndShowVisitor([&](IV_Character&, PlayerTask&, const OrdersList& orders) {
+    for (GameModels::BM_SubTask_Order* order : orders)
+      for (const auto& portion : order->OrderPortions().Elements()) {
+        const GameModels::BM_Recipe* recipe =
+            portion ? productions.TryFindRecipeByResult(portion->EntryTypeId()) : nullptr;
+        if (recipe == nullptr)
+          continue;
+        const auto& tags = recipe->StaticData().tags();
+        if (std::find(tags.begin(), tags.end(), recipeTag) != tags.end())
+          return true;
+      }
+    return false;
+  });
+}
+
+bool BM_LevelManager::TryFindAndShowVisitorWithTaskWithRewardToken(const std::string& tokenTypeId) {
+  return TryFindAndShowVisitor([&](IV_Character&, PlayerTask& task, const OrdersList&) {
+    const auto& tokens = task.RewardList().RewardsTokens();
+    return std::any_of(tokens.begin(), tokens.end(),
+                       [&](const auto& token) { return token->ItemTypeId() == tokenTypeId; });
+  });
 }
 
 // ---- goals ----

@@ -84,7 +84,8 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
 
   // The camera glides to look at `target` (through the rig's movable
   // steering; nothing without a camera rig), and the target glows for
-  // 2 s through the view's IV_LogicUtils (none installed: no glow).
+  // 2 s through the view's IV_LogicUtils (none installed: no glow). A
+  // registered character's shown interaction bubble glows for 2 s too.
   static void ShowTarget(Engine::SceneObject& target);
 
   BM_LevelManager();
@@ -148,6 +149,16 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
   // The first matching visitor whose task is available, else the last
   // matching one, else none.
   IV_Character* TryFindCharacterBy(const VisitorMatch& match);
+  // ---- visitor focus: ShowTarget of the TryFindCharacterBy visitor; true
+  // when one was found. Any order sub-task of the visitor may match; the
+  // reward-token finder looks at the task's rewards only.
+  bool TryFindAndShowVisitor(const VisitorMatch& match);
+  bool TryFindAndShowVisitorWithOrderResultToken(const std::string& tokenTypeId);
+  bool TryFindAndShowVisitorWithOrder(const std::string& tasksGroupId, bool onlySpecial);
+  bool TryFindAndShowVisitorWithOrderWithIngredientToken(const std::string& tokenTypeId);
+  // A portion without a recipe, or a recipe without tags, does not match.
+  bool TryFindAndShowVisitorWithRecipeTag(const std::string& recipeTag);
+  bool TryFindAndShowVisitorWithTaskWithRewardToken(const std::string& tokenTypeId);
   // ---- areas ----
   const std::vector<CoreGame::WeakRef<BM_LevelArea>>& LevelAreas() const { return levelAreas; }
   // The object from the first area holding it; outside objects are not searched.

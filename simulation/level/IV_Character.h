@@ -43,6 +43,8 @@ class IV_Character {
   virtual void SetFakeOrder(BM_Order_Fake& fakeOrder) = 0;
   // The HUD's current interaction bubble is an order bubble.
   virtual bool HudShowsOrderBubble() const = 0;
+  // The HUD's interaction bubble while one shows; null otherwise.
+  virtual Engine::SceneObject* ShownInteractionBubble() { return nullptr; }
   // The character's shadows move to the inside / outside layer (a level
   // area's trigger volume calls them).
   virtual void OnEnterArea() = 0;

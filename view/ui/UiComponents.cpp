@@ -65,6 +65,7 @@
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/ui/shell/UI_SettingsScreen.h"
 #include "view/ui/tasks/UiTaskScreensComponents.h"
+#include "view/ui/tasks/UiTasksComponents.h"
 #include "view/ui/widgets/UI_ExchangeTokensWidget.h"
 #include "view/ui/widgets/UI_ExchangeTokensWidget_Frame.h"
 #include "view/ui/widgets/UI_LoadingLevelWidget.h"
@@ -212,6 +213,7 @@ void RegisterUiComponents() {
   RegisterUiCookingComponents();
   RegisterUiEventsComponents();
   RegisterUiTaskScreensComponents();
+  RegisterUiTasksComponents();
 }
 
 }  // namespace CoreGame

@@ -91,9 +91,13 @@ TEST_F(TaskHandlers, AnOrderIsAcceptedServedDishByDishAndCompleted) {
   EXPECT_EQ(Run(With<tavrel::AcceptTaskRequest>(Base())), 200);
   EXPECT_EQ(RulesTest::TokenCount(document, "gold"), 90u);
 
-  // One dish served: the order stays open and the answer is still 200.
+  // One dish served: the order stays open and the answer is still 200. A
+  // forced serve is a tester's: refused for any other profile.
   tavrel::CompleteSubTaskRequest serve = With<tavrel::CompleteSubTaskRequest>(Base(0));
   serve.set_force(true);
+  EXPECT_EQ(Run(serve), 400);
+  EXPECT_EQ(Task().subtasks(0).order().ordertasks(0).progressvalue(), 0u);
+  PDataRules::SetProfileAttrs(shared, {pdata::ProfileAttr_Tester}, false);
   EXPECT_EQ(Run(serve), 200);
   EXPECT_FALSE(Task().subtasks(0).iscompleted());
   EXPECT_EQ(Run(With<tavrel::CompleteTaskRequest>(Base())), 400);

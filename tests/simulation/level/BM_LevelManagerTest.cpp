@@ -21,6 +21,7 @@
 #include "tests/model/support/ModelFixture.h"
 #include "tests/simulation/support/AiFakes.h"
 #include "tests/simulation/support/FakeCharacterView.h"
+#include "tests/simulation/support/FakeLogicUtils.h"
 #include "tests/simulation/support/LevelTasksFixture.h"
 #include "tests/support/ScriptedRandom.h"
 
@@ -203,6 +204,32 @@ TEST_F(LevelManagerTest, ADestroyedCharacterAnswersNoOrderLookup) {
   auto b = View("b");
   level->StoreCharacterByOrder(id, *b);
   EXPECT_EQ(level->TryGetCharacterByOrder(id), b.get());
+}
+
+TEST_F(LevelManagerTest, TheFindersShowTheMatchingVisitorAndGlowItsBubble) {
+  // Of several soup visitors none is available: the last in map order is
+  // shown, the visitor and its shown bubble glowing for 2 s; a dish nobody
+  // ordered shows nothing.
+  VisitorTask(1, false, "soup");
+  VisitorTask(2, false, "pizza");
+  VisitorTask(4, false, "soup");
+  ApplyAndFlush(doc);
+  auto a = Visitor("a", 1);
+  auto b = Visitor("b", 2);
+  auto d = Visitor("d", 4);
+  Engine::SceneObject& bubble = rt.Scenes().ActiveScene().CreateObject("d bubble");
+  d->bubble = &bubble;
+  SimTest::FakeLogicUtils glow;
+  EXPECT_TRUE(level->TryFindAndShowVisitorWithOrderResultToken("soup"));
+  EXPECT_EQ(glow.journal, (std::vector<std::string>{"AddGlowToObject d 2.000000",
+                                                    "AddGlowToObject d bubble 2.000000"}));
+  glow.journal.clear();
+  EXPECT_TRUE(level->TryFindAndShowVisitorWithOrderResultToken("pizza"));
+  EXPECT_EQ(glow.journal, (std::vector<std::string>{"AddGlowToObject b 2.000000"}));
+  glow.journal.clear();
+  EXPECT_FALSE(level->TryFindAndShowVisitorWithOrderResultToken("cake"));
+  EXPECT_FALSE(level->TryFindAndShowVisitorWithTaskWithRewardToken("daily_chest_star"));
+  EXPECT_TRUE(glow.journal.empty());
 }
 
 TEST_F(LevelManagerTest, VisitorsAreFoundAvailableFirstElseTheLastMatching) {

@@ -38,6 +38,7 @@ class FakeCharacterView : public Engine::WeakReferenceable, public IV_Character 
   }
   void SetFakeOrder(BM_Order_Fake&) override { journal.push_back("SetFakeOrder"); }
   bool HudShowsOrderBubble() const override { return orderBubble; }
+  Engine::SceneObject* ShownInteractionBubble() override { return bubble; }
   void OnEnterArea() override { journal.push_back("OnEnterArea"); }
   void OnLeaveArea() override { journal.push_back("OnLeaveArea"); }
   void Init(const std::string& initUid,
@@ -61,6 +62,7 @@ class FakeCharacterView : public Engine::WeakReferenceable, public IV_Character 
   bool lockedSpawnResource = false;
   CoreGame::WeakEventArgs1<IV_Character*> taskTimeCome;
   Engine::SceneObject* node;
+  Engine::SceneObject* bubble = nullptr;
   FakeCharacter interaction;
   std::vector<std::string> journal;
 };

@@ -1,8 +1,9 @@
 #include "view/ui/events/UI_EventDetailsScreen.h"
 
+#include "pdata/pdata_game_base.pb.h"
+
 #include "engine/scene/FieldVisitor.h"
 #include "model/state/BM_Event.h"
-#include "pdata/pdata_game_base.pb.h"
 #include "view/world/ui/IUI_Manager.h"
 
 namespace CoreGame {

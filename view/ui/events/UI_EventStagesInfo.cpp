@@ -3,6 +3,7 @@
 #include <string>
 
 #include "config_game/config_events_types.pb.h"
+
 #include "core/logging/LogManager.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/RectTransform.h"
@@ -52,7 +53,8 @@ void UI_EventStagesInfo::MountData(GameModels::BM_Event& value) {
   const int stages = config.stagetypes_size();
   const float step = stages > 1 ? 1.0f / static_cast<float>(stages - 1) : 0.0f;
   Engine::Image* bar = progress.Get();
-  Engine::RectTransform* barRect = bar != nullptr ? bar->GetSceneObject().GetRectTransform() : nullptr;
+  Engine::RectTransform* barRect =
+      bar != nullptr ? bar->GetSceneObject().GetRectTransform() : nullptr;
   const float width = barRect != nullptr ? barRect->GetRect().width : 0.0f;
 
   for (size_t i = 0; i < rewards.items.size(); ++i) {

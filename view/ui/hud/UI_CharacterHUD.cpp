@@ -118,6 +118,13 @@ bool UI_CharacterHUD::ShowsOrderBubble() const {
          nullptr;
 }
 
+Engine::SceneObject* UI_CharacterHUD::ShownInteractionBubble() {
+  UI_InteractionElement* shown = currentAvailableInteraction.Get();
+  if (shown == nullptr || !shown->GetSceneObject().ActiveInHierarchy())
+    return nullptr;
+  return &shown->GetSceneObject();
+}
+
 bool UI_CharacterHUD::IsSceneOverlayControlEnabled() const {
   // A scene without the lobby's game control (headless runs, tests) takes
   // scene input as on.

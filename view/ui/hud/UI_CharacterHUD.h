@@ -73,6 +73,7 @@ class UI_CharacterHUD : public UI_Behaviour, public IUI_CharacterHUD {
   bool IsReadyToTap() override;
   void OnTap() override;
   bool ShowsOrderBubble() const override;
+  Engine::SceneObject* ShownInteractionBubble() override;
   IUI_MessageElement& MessageHUD() override;
 
   void SetQuest(V_Character& character,

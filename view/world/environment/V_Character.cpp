@@ -115,6 +115,11 @@ bool V_Character::HudShowsOrderBubble() const {
   return shown != nullptr && shown->ShowsOrderBubble();
 }
 
+Engine::SceneObject* V_Character::ShownInteractionBubble() {
+  IUI_CharacterHUD* shown = hud.Target();
+  return shown != nullptr ? shown->ShownInteractionBubble() : nullptr;
+}
+
 void V_Character::EnableControl() {
   if (BM_CharacterInteractionObject* interaction = characterInteraction.Get())
     interaction->EnableFreeWill(false);

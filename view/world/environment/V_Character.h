@@ -87,6 +87,7 @@ class V_Character : public CoreGame::GameBehaviour,
                ReadyCallback readyCallback) override;
   void SetFakeOrder(BM_Order_Fake& fakeOrder) override;
   bool HudShowsOrderBubble() const override;
+  Engine::SceneObject* ShownInteractionBubble() override;
 
   // Scripted steps take the AI's free will away and give it back.
   void EnableControl() override;

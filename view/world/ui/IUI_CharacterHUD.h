@@ -55,5 +55,7 @@ class IUI_CharacterHUD {
   virtual void OnTap() = 0;
   // The current interaction bubble is an order bubble.
   virtual bool ShowsOrderBubble() const = 0;
+  // The current interaction bubble's object while it shows; null otherwise.
+  virtual Engine::SceneObject* ShownInteractionBubble() { return nullptr; }
   virtual IUI_MessageElement& MessageHUD() = 0;
 };

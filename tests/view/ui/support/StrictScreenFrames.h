@@ -1,10 +1,10 @@
 #pragma once
-// Strict recording fakes of the shop, flow-grade and bank screen frames:
+// Strict recording fakes of the shop, flow-grade, bank and suppliers screen
+// frames:
 // screens of the screen table that journal each call ("shop.decor:<lot>",
-// "flow.subtask:<type>:<entry>", "bank.glow:<lot>" ...) into a journal the
-// test gives. The shop answers FindLot_Available_MaxBeauty with maxBeautyLot;
-// the bank's lots are the test's, in its order. A call without a journal
-// fails the test.
+// "flow.subtask:<type>:<entry>", "bank.glow:<lot>", "suppliers.extra:<lot>:glow" ...) into a
+// journal the test gives. The shop answers FindLot_Available_MaxBeauty with maxBeautyLot; the
+// bank's lots are the test's, in its order. A call without a journal fails the test.
 #include <string>
 #include <vector>
 
@@ -15,6 +15,7 @@
 #include "view/ui/shell/IUI_BankScreen_Frame.h"
 #include "view/ui/shell/IUI_FlowGradeScreen_Frame.h"
 #include "view/ui/shell/IUI_ShopScreen_Frame.h"
+#include "view/ui/shell/IUI_SuppliersScreen_Frame.h"
 
 namespace UiTest {
 
@@ -85,6 +86,15 @@ class StrictBankScreenFrame final : public RecordingScreen, public CoreGame::IUI
   void ScrollToGems() override { Record("bank.scroll:gems"); }
   void ScrollToGold() override { Record("bank.scroll:gold"); }
   std::vector<GameModels::BM_TradeLot*> lots;
+};
+
+class StrictSuppliersScreenFrame final : public RecordingScreen,
+                                         public CoreGame::IUI_SuppliersScreen_Frame {
+ public:
+  ~StrictSuppliersScreenFrame() override { MarkDestroyed(); }
+  void ShowExtraLot(const std::string& lot, ShowedCallback, bool glow) override {
+    Record("suppliers.extra:" + lot + (glow ? ":glow" : ""));
+  }
 };
 
 }  // namespace UiTest
