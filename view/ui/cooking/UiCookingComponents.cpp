@@ -1,10 +1,6 @@
 #include "view/ui/cooking/UiCookingComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "view/ui/cooking/UI_FoodTruckOrderWidget.h"
-#include "view/ui/cooking/UI_FoodTruckRewardWidget.h"
-#include "view/ui/cooking/UI_FoodTruckScreen.h"
-#include "view/ui/cooking/UI_FoodTruckScreen_Frame.h"
 #include "view/ui/cooking/UI_HandCompanions.h"
 #include "view/ui/cooking/UI_HandItem.h"
 #include "view/ui/cooking/UI_HandWidget.h"
@@ -56,10 +52,6 @@ void RegisterUiCookingComponents() {
   ComponentRegistry::Register<UI_RecipeDetailsWidget>("UI_RecipeDetailsWidget");
   ComponentRegistry::Register<UI_RecipeIngredient>("UI_RecipeIngredient");
   ComponentRegistry::Register<UI_UnknownRecipeDetailsWidget>("UI_UnknownRecipeDetailsWidget");
-  ComponentRegistry::Register<UI_FoodTruckScreen>("UI_FoodTruckScreen");
-  ComponentRegistry::Register<UI_FoodTruckScreen_Frame>("UI_FoodTruckScreen_Frame");
-  ComponentRegistry::Register<UI_FoodTruckOrderWidget>("UI_FoodTruckOrderWidget");
-  ComponentRegistry::Register<UI_FoodTruckRewardWidget>("UI_FoodTruckRewardWidget");
 }
 
 }  // namespace CoreGame

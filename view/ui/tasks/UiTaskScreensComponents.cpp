@@ -1,6 +1,10 @@
 #include "view/ui/tasks/UiTaskScreensComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "view/ui/tasks/UI_FoodTruckOrderWidget.h"
+#include "view/ui/tasks/UI_FoodTruckRewardWidget.h"
+#include "view/ui/tasks/UI_FoodTruckScreen.h"
+#include "view/ui/tasks/UI_FoodTruckScreen_Frame.h"
 #include "view/ui/tasks/UI_LocalMissionPoint.h"
 #include "view/ui/tasks/UI_LocalMissionsScreen.h"
 #include "view/ui/tasks/UI_LocalMissionsScreenStateWidget.h"
@@ -14,6 +18,10 @@ namespace CoreGame {
 
 void RegisterUiTaskScreensComponents() {
   using Engine::ComponentRegistry;
+  ComponentRegistry::Register<UI_FoodTruckScreen>("UI_FoodTruckScreen");
+  ComponentRegistry::Register<UI_FoodTruckScreen_Frame>("UI_FoodTruckScreen_Frame");
+  ComponentRegistry::Register<UI_FoodTruckOrderWidget>("UI_FoodTruckOrderWidget");
+  ComponentRegistry::Register<UI_FoodTruckRewardWidget>("UI_FoodTruckRewardWidget");
   ComponentRegistry::Register<UI_WelcomeScreen>("UI_WelcomeScreen");
   ComponentRegistry::Register<UI_WelcomeScreen_Frame>("UI_WelcomeScreen_Frame");
   ComponentRegistry::Register<UI_NarrativeWaitTaskDetailsScreen>(

@@ -1,5 +1,6 @@
 #pragma once
-// The welcome, local missions and narrative-wait screens' components,
+// The food truck, welcome, local missions and narrative-wait screens'
+// components,
 // registered by RegisterUiComponents.
 namespace CoreGame {
 

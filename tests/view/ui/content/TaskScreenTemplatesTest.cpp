@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/view/ui/cooking/CookingFixture.h"
-#include "view/ui/cooking/UI_FoodTruckScreen.h"
-#include "view/ui/cooking/UI_FoodTruckScreen_Frame.h"
 #include "view/ui/cooking/UI_RecipeLot.h"
 #include "view/ui/cooking/UI_RecipesScreen.h"
 #include "view/ui/cooking/UI_RecipesScreen_Frame.h"
 #include "view/ui/events/UI_EventDetailsScreen.h"
 #include "view/ui/events/UI_EventDetailsScreen_Frame.h"
+#include "view/ui/tasks/UI_FoodTruckScreen.h"
+#include "view/ui/tasks/UI_FoodTruckScreen_Frame.h"
 #include "view/ui/tasks/UI_LocalMissionsScreen.h"
 #include "view/ui/tasks/UI_LocalMissionsScreen_Frame.h"
 #include "view/ui/tasks/UI_NarrativeWaitTaskDetailsScreen.h"

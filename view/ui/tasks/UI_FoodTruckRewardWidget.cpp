@@ -1,4 +1,4 @@
-#include "view/ui/cooking/UI_FoodTruckRewardWidget.h"
+#include "view/ui/tasks/UI_FoodTruckRewardWidget.h"
 
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/Transform.h"

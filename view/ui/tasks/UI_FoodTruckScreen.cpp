@@ -1,4 +1,4 @@
-#include "view/ui/cooking/UI_FoodTruckScreen.h"
+#include "view/ui/tasks/UI_FoodTruckScreen.h"
 
 #include "core/text/CompositeFormatter.h"
 #include "core/timing/TimeStamp.h"

@@ -13,9 +13,9 @@
 #include "core/events/WeakRef.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/TextLabel.h"
-#include "view/ui/cooking/UI_FoodTruckOrderWidget.h"
-#include "view/ui/cooking/UI_FoodTruckRewardWidget.h"
 #include "view/ui/framework/UI_Widget_Content.h"
+#include "view/ui/tasks/UI_FoodTruckOrderWidget.h"
+#include "view/ui/tasks/UI_FoodTruckRewardWidget.h"
 
 namespace GameModels::Base::Tasks {
 class BM_Task;

@@ -1,4 +1,4 @@
-#include "view/ui/cooking/UI_FoodTruckOrderWidget.h"
+#include "view/ui/tasks/UI_FoodTruckOrderWidget.h"
 
 #include <string>
 
@@ -13,6 +13,7 @@
 #include "model/subtasks/BM_SubTask_Order.h"
 #include "model/subtasks/BM_SubTask_OrderPortion.h"
 #include "model/tasks/BM_Task.h"
+#include "schemas/view_rules/TaskCardLayers.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
 #include "view/ui/controls/UI_CommonIconsStorage.h"
@@ -96,6 +97,12 @@ void UI_FoodTruckOrderWidget::MountModel(GameModels::Base::Tasks::BM_Task& bmTas
   if (Engine::TextLabel* title = titleText.Get())
     title->SetText(
         Kelvra::Game::LocalizationManager::GetText(portion->GetUiSubjectName().value_or("")));
+  if (UI_Order_ActionButton* button = actionButton.Get()) {
+    const ViewRules::ResolvedSubTask* view = bmSubTaskOrder.ViewData();
+    button->MountModel(
+        &bmTask, portion,
+        view != nullptr && view->Record.has_gobutton() ? &view->Record.gobutton() : nullptr);
+  }
   UpdateView();
 }
 
@@ -111,7 +118,7 @@ void UI_FoodTruckOrderWidget::UpdateView() {
     counter->SetColor(portion->IsCompletedNow() ? completedCounterColor : defaultCounterColor);
   }
   const bool completed = order->IsCompletedNow();
-  if (Engine::Component* button = actionButton.Get())
+  if (UI_Order_ActionButton* button = actionButton.Get())
     button->GetSceneObject().SetActive(!completed);
   SetActive(completedCheckMark.Get(), completed);
   SetActive(completedCap.Get(), completed);
@@ -119,6 +126,8 @@ void UI_FoodTruckOrderWidget::UpdateView() {
 
 void UI_FoodTruckOrderWidget::ClearModel() {
   modelCallbacks.Clear();
+  if (UI_Order_ActionButton* button = actionButton.Get())
+    button->ClearModel();
   taskModel = nullptr;
   subTaskModel = nullptr;
   portionModel = nullptr;

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "view/ui/framework/UI_Behaviour.h"
+#include "view/ui/tasks/UI_SubTaskGoButtons.h"
 
 namespace GameModels {
 class BM_SubTask_Order;
@@ -43,7 +44,7 @@ class UI_FoodTruckOrderWidget : public UI_Behaviour {
   glm::vec4 defaultCounterColor{0.0f, 0.0f, 0.0f, 1.0f};
   glm::vec4 completedCounterColor{0.0f, 0.0f, 0.0f, 1.0f};
   Engine::Ref<Engine::TextLabel> titleText;
-  Engine::Ref<Engine::Component> actionButton;
+  Engine::Ref<UI_Order_ActionButton> actionButton;
   Engine::Ref<Engine::SceneObject> processPackages;
   Engine::Ref<Engine::SceneObject> completedCheckMark;
   Engine::Ref<Engine::SceneObject> completedCap;

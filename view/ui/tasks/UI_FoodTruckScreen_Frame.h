@@ -1,8 +1,8 @@
 #pragma once
 // UI_FoodTruckScreen_Frame: the food truck screen's frame; the content
 // finds its task itself each time it shows. Main thread only.
-#include "view/ui/cooking/UI_FoodTruckScreen.h"
 #include "view/ui/framework/UI_Specific.h"
+#include "view/ui/tasks/UI_FoodTruckScreen.h"
 
 namespace CoreGame {
 
