@@ -33,6 +33,7 @@
 #include "model/tasks/BM_CombinedTaskGroupEntry.h"
 #include "model/tasks/BM_Task.h"
 #include "model/tasks/BM_Tasks.h"
+#include "requests/Requester.h"
 #include "schemas/value_rules/SavedPdata.h"
 #include "tests/app/client/support/ClientTestBed.h"
 #include "tests/shell/support/ShellTestRuntime.h"
@@ -45,6 +46,7 @@
 #include "view/ui/framework/UI_Screen.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
+#include "view/ui/tasks/UI_FoodTruckScreen.h"
 #include "view/ui/tasks/UI_WelcomeScreen.h"
 
 namespace {
@@ -244,6 +246,67 @@ TEST_F(ClientTaskScreens, DiscoverOnAClosedRecipeFixesItInTheHandAndReturnsToThe
   EXPECT_EQ(Current(), eScreenType::Ovenry);
   ASSERT_FALSE(fixed.empty());
   EXPECT_EQ(fixed.front(), &recipe);
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+// A food truck task of two orders (one pizza, one garlic bread) paying a
+// wooden chest, as its generator leaves it.
+void AddFoodTruck(pdata::PDataGameBase& document) {
+  pdata::TaskSystemGroupData& group = *document.mutable_regulartasksprogress()->add_groupsdata();
+  group.set_grouptypeid("FoodTruck");
+  pdata::TaskSystemEntryData& entry = *group.add_groupentries();
+  entry.set_entrytypeid("Regular");
+  pdata::TasksProgress& tasks = *entry.mutable_tasksprogress();
+  tasks.set_idcounter(1);
+  pdata::TaskProgressEntry& task = *tasks.add_runningtasks();
+  task.set_taskinvid(1);
+  task.set_isaccepted(true);
+  for (const char* dish : {"pizza_margherita", "garlic_bread"}) {
+    pdata::SubTaskProgressEntry& order = *task.add_subtasks();
+    order.set_tasktype(pdata::SubTaskTypeOrder);
+    auto* portion = order.mutable_order()->add_ordertasks();
+    portion->set_resulttokentypeid(dish);
+    portion->set_requiredcount(1);
+  }
+  auto* chest = task.mutable_reward()->add_chests();
+  chest->set_chesttypeid(1);
+  chest->set_count(1);
+}
+
+TEST_F(ClientTaskScreens, TheFoodTrucksChestTappedEarlyShowsItsPossibleRewardsAndSendsNothing) {
+  Loaded().reset();
+  pdata::PDataGameBase document = Saved();
+  AddFoodTruck(document);
+  Save(document);
+
+  auto client = Loaded();
+  UI_Manager::Instance().ShowScreen(eScreenType::FoodTruck);
+  for (int i = 0; i < 90; ++i)
+    client->Step();
+  ASSERT_EQ(Current(), eScreenType::FoodTruck);
+  auto* truck = OnCurrentScreen<CoreGame::UI_FoodTruckScreen>();
+  ASSERT_NE(truck, nullptr);
+  ASSERT_NE(truck->TaskModel(), nullptr);
+  // Two orders shown, the other slots hidden.
+  for (size_t i = 0; i < truck->orderWidgets.items.size(); ++i)
+    EXPECT_EQ(truck->orderWidgets[i]->IsVisible(), i < 2) << i;
+  EXPECT_EQ(truck->timerText.Get()->Text().rfind("Leaves in ", 0), 0u)
+      << truck->timerText.Get()->Text();
+
+  // The tap reaches the chest.
+  int clicks = 0;
+  static_cast<IUI_TapHandler&>(*truck->rewardWidget.Get())
+      .ClickEvent()
+      .AddListener(listeners, [&clicks](IUI_TapHandler*) { ++clicks; });
+  const pdata::PDataGameBase before = *client->Lobby().LastValidPDataBase();
+  Tap(*client, truck->rewardWidget.Get()->GetSceneObject());
+  EXPECT_EQ(Current(), eScreenType::FoodTruck);
+  EXPECT_TRUE(CoreGame::Requests::Requester::Instance()->IsEmpty());
+  EXPECT_EQ(clicks, 1);
+  // Nothing went out: the truck's task is as it was.
+  EXPECT_EQ(client->Lobby().LastValidPDataBase()->regulartasksprogress().SerializeAsString(),
+            before.regulartasksprogress().SerializeAsString());
   EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
