@@ -1,9 +1,9 @@
-// The client on the bundled content, played by taps on its task screens:
-// the welcome screen collects the register's revenue, the event details
-// show the score bar and lead to the recipes, and a closed recipe is fixed
-// in the cook's hand; the food truck's chest tapped early only shows what
-// it may give. Offline: every request is predicted, answered by the fake
-// server and compared, so a mismatch would show as a desync.
+// The client on the bundled content, played by taps (the tap driver) on
+// its task screens: the welcome screen collects the register's revenue, the
+// event details show the score bar and lead to the recipes, a closed recipe
+// goes to the cook's hand, and the food truck's chest tapped early sends
+// nothing. Offline: every request is predicted, answered by the fake server
+// and compared, so a mismatch would show as a desync.
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,11 +16,8 @@
 #include "pdata/pdata_game_base.pb.h"
 
 #include "app/client/ClientApp.h"
-#include "engine/input/EventSystem.h"
-#include "engine/input/Input.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "model/inventory/BM_Inventory.h"
 #include "model/inventory/BM_ValuableElement.h"
 #include "model/state/BM_Event.h"
@@ -96,19 +93,9 @@ class ClientTaskScreens : public ClientTest::ClientTestBed {
     return found != wallet.end() && found->second ? found->second->Amount().Value() : 0;
   }
 
-  // A tap at the middle of the object as the screen shows it, then frames
-  // until the screens have finished switching.
-  static void Tap(CoreGame::App::ClientApp& client, const Engine::SceneObject& object) {
-    const auto* rect = dynamic_cast<const Engine::RectTransform*>(&object.GetTransform());
-    ASSERT_NE(rect, nullptr) << object.Name();
-    const auto corners = rect->GetWorldCorners();
-    const glm::vec3 middle = (corners[0] + corners[2]) * 0.5f;
-    Engine::EventSystem* events = Engine::EventSystem::Current();
-    ASSERT_NE(events, nullptr);
-    events->GetInput().PushTap(Engine::RectTransformUtility::WorldToScreenPoint(nullptr, middle));
-    for (int i = 0; i < 90; ++i)
-      client.Step();
-  }
+  // A finger's tap on the element as the screen shows it (the tap driver),
+  // then frames until the screens have finished switching.
+  void Tap(const Engine::SceneObject& element) { EXPECT_TRUE(Taps().TapUi(element, 90)); }
 };
 
 // Two pending revenue tasks of the cash register, as its generator leaves
@@ -154,7 +141,7 @@ TEST_F(ClientTaskScreens, TheWelcomeScreenCollectsThePendingRevenueAndGoesToTheM
     empties.push_back(task->TryFindSubTask<GameModels::BM_SubTask_Empty>(false));
   ASSERT_EQ(empties.size(), 2u);
 
-  Tap(*client, welcome->skipBtn.Get()->GetSceneObject());
+  Tap(welcome->skipBtn.Get()->GetSceneObject());
   client->StepUntilIdle(120);
   EXPECT_EQ(Current(), eScreenType::Ovenry);
   EXPECT_EQ(Gold() - before, 400);
@@ -196,7 +183,7 @@ TEST_F(ClientTaskScreens, TheEventDetailsFillTheBarByTheScoreAndTheirRecipesButt
   EXPECT_NEAR(details->stagesInfo.Get()->progress.Get()->FillAmount(), 0.4444f, 1e-3f);
   EXPECT_EQ(details->stagesInfo.Get()->score.Get()->Text(), "200");
 
-  Tap(*client, details->recipesBtn.Get()->GetSceneObject());
+  Tap(details->recipesBtn.Get()->GetSceneObject());
   ASSERT_EQ(Current(), eScreenType::Recipes);
   auto* recipes = OnCurrentScreen<CoreGame::UI_RecipesScreen>();
   ASSERT_NE(recipes, nullptr);
@@ -230,7 +217,7 @@ TEST_F(ClientTaskScreens, DiscoverOnAClosedRecipeFixesItInTheHandAndReturnsToThe
   }
   ASSERT_NE(closed, nullptr) << "the sample profile opens every recipe";
   GameModels::BM_Recipe& recipe = closed->EntryRecipeModel()->RecipeModel();
-  Tap(*client, closed->GetSceneObject());
+  Tap(closed->GetSceneObject());
   CoreGame::UI_UnknownRecipeDetailsWidget* window = recipes->unkownRecipeWindow.Get();
   ASSERT_NE(window, nullptr);
   ASSERT_EQ(window->Model(), &recipe);
@@ -242,7 +229,7 @@ TEST_F(ClientTaskScreens, DiscoverOnAClosedRecipeFixesItInTheHandAndReturnsToThe
   std::vector<GameModels::BM_Recipe*> fixed;
   hand->RecipeChangedEvent().AddListener(
       listeners, [&fixed, hand]() { fixed.push_back(hand->FixedRecipe()); });
-  Tap(*client, window->discoverBtn.Get()->GetSceneObject());
+  Tap(window->discoverBtn.Get()->GetSceneObject());
   EXPECT_EQ(Current(), eScreenType::Ovenry);
   ASSERT_FALSE(fixed.empty());
   EXPECT_EQ(fixed.front(), &recipe);
@@ -300,7 +287,7 @@ TEST_F(ClientTaskScreens, TheFoodTrucksChestTappedEarlyShowsItsPossibleRewardsAn
       .ClickEvent()
       .AddListener(listeners, [&clicks](IUI_TapHandler*) { ++clicks; });
   const pdata::PDataGameBase before = *client->Lobby().LastValidPDataBase();
-  Tap(*client, truck->rewardWidget.Get()->GetSceneObject());
+  Tap(truck->rewardWidget.Get()->GetSceneObject());
   EXPECT_EQ(Current(), eScreenType::FoodTruck);
   EXPECT_TRUE(CoreGame::Requests::Requester::Instance()->IsEmpty());
   EXPECT_EQ(clicks, 1);
