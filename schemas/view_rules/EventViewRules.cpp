@@ -21,4 +21,30 @@ void CheckEventViews(const client_view_data::ViewDataEventsCollection& events,
     FindEventView(events, id);
 }
 
+EventFill EventStagesFill(const config_game::EventType& event, int64_t score) {
+  EventFill result;
+  const int stages = event.stagetypes_size();
+  if (stages < 2)
+    return result;
+  const float step = 1.0f / static_cast<float>(stages - 1);
+  int64_t prev = 0;
+  for (int i = 1; i < stages; ++i) {
+    const config_game::Price& required = event.stagetypes(i).requiredcondition();
+    if (required.tokens_size() == 0) {
+      result.stageWithoutToken = i;
+      break;
+    }
+    const int64_t threshold = required.tokens(0).count();
+    if (threshold > prev && threshold >= score) {
+      const int64_t gained = score > prev ? score - prev : 0;
+      result.fill += step * static_cast<float>(gained) / static_cast<float>(threshold);
+      break;
+    }
+    result.fill += step;
+    if (threshold > prev)
+      prev = threshold;
+  }
+  return result;
+}
+
 }  // namespace ViewRules

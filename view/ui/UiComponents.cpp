@@ -36,6 +36,7 @@
 #include "view/ui/controls/UI_Toggle.h"
 #include "view/ui/controls/UI_ValuableElement.h"
 #include "view/ui/cooking/UiCookingComponents.h"
+#include "view/ui/events/UiEventsComponents.h"
 #include "view/ui/framework/UI_AnimationsChain.h"
 #include "view/ui/framework/UI_ContentFitters.h"
 #include "view/ui/framework/UI_ContentReadyChecker.h"
@@ -63,6 +64,7 @@
 #include "view/ui/shell/UI_RelativeGridLayoutGroup.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/ui/shell/UI_SettingsScreen.h"
+#include "view/ui/tasks/UiTaskScreensComponents.h"
 #include "view/ui/tasks/UiTasksComponents.h"
 #include "view/ui/widgets/UI_ExchangeTokensWidget.h"
 #include "view/ui/widgets/UI_ExchangeTokensWidget_Frame.h"
@@ -209,6 +211,8 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_ScreenWidget>("UI_ScreenWidget");
   RegisterUiHudComponents();
   RegisterUiCookingComponents();
+  RegisterUiEventsComponents();
+  RegisterUiTaskScreensComponents();
   RegisterUiTasksComponents();
 }
 

@@ -14,7 +14,12 @@
 #include "view/ui/cooking/UI_OrderSubTask.h"
 #include "view/ui/cooking/UI_OrderTask.h"
 #include "view/ui/cooking/UI_PhoneTaskProcessScreen.h"
+#include "view/ui/cooking/UI_RecipeDetailsWidget.h"
 #include "view/ui/cooking/UI_RecipeElement.h"
+#include "view/ui/cooking/UI_RecipeLot.h"
+#include "view/ui/cooking/UI_RecipesScreen.h"
+#include "view/ui/cooking/UI_RecipesScreen_Frame.h"
+#include "view/ui/cooking/UI_UnknownRecipeDetailsWidget.h"
 
 namespace CoreGame {
 
@@ -41,6 +46,12 @@ void RegisterUiCookingComponents() {
   ComponentRegistry::Register<UI_NewRecipes_TotalWidget>("UI_NewRecipes_TotalWidget");
   ComponentRegistry::Register<UI_NewRecipesWidget>("UI_NewRecipesWidget");
   ComponentRegistry::Register<UI_NewRecipesWidget_Frame>("UI_NewRecipesWidget_Frame");
+  ComponentRegistry::Register<UI_RecipesScreen>("UI_RecipesScreen");
+  ComponentRegistry::Register<UI_RecipesScreen_Frame>("UI_RecipesScreen_Frame");
+  ComponentRegistry::Register<UI_RecipeLot>("UI_RecipeLot");
+  ComponentRegistry::Register<UI_RecipeDetailsWidget>("UI_RecipeDetailsWidget");
+  ComponentRegistry::Register<UI_RecipeIngredient>("UI_RecipeIngredient");
+  ComponentRegistry::Register<UI_UnknownRecipeDetailsWidget>("UI_UnknownRecipeDetailsWidget");
 }
 
 }  // namespace CoreGame

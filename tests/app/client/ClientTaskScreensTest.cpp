@@ -1,0 +1,301 @@
+// The client on the bundled content, played by taps (the tap driver) on
+// its task screens: the welcome screen collects the register's revenue, the
+// event details show the score bar and lead to the recipes, a closed recipe
+// goes to the cook's hand, and the food truck's chest tapped early sends
+// nothing. Offline: every request is predicted, answered by the fake server
+// and compared, so a mismatch would show as a desync.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "pdata/pdata_game_base.pb.h"
+
+#include "app/client/ClientApp.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "model/inventory/BM_Inventory.h"
+#include "model/inventory/BM_ValuableElement.h"
+#include "model/state/BM_Event.h"
+#include "model/state/BM_Events.h"
+#include "model/state/BM_Recipe.h"
+#include "model/state/BM_RecipesScreen.h"
+#include "model/state/BM_Root.h"
+#include "model/state/GameModelsRoot.h"
+#include "model/subtasks/BM_SubTask_Empty.h"
+#include "model/tasks/BM_CombinedTaskGroupEntry.h"
+#include "model/tasks/BM_Task.h"
+#include "model/tasks/BM_Tasks.h"
+#include "requests/Requester.h"
+#include "schemas/value_rules/SavedPdata.h"
+#include "tests/app/client/support/ClientTestBed.h"
+#include "tests/shell/support/ShellTestRuntime.h"
+#include "view/ui/cooking/UI_HandWidget.h"
+#include "view/ui/cooking/UI_RecipeLot.h"
+#include "view/ui/cooking/UI_RecipesScreen.h"
+#include "view/ui/cooking/UI_UnknownRecipeDetailsWidget.h"
+#include "view/ui/events/UI_EventDetailsScreen.h"
+#include "view/ui/events/UI_EventDetailsScreen_Frame.h"
+#include "view/ui/framework/UI_Screen.h"
+#include "view/ui/shell/UI_Manager.h"
+#include "view/ui/shell/UI_ScreensControllerBase.h"
+#include "view/ui/tasks/UI_FoodTruckScreen.h"
+#include "view/ui/tasks/UI_WelcomeScreen.h"
+
+namespace {
+
+using CoreGame::eScreenType;
+using CoreGame::UI_Manager;
+
+class ClientTaskScreens : public ClientTest::ClientTestBed {
+ protected:
+  ClientTaskScreens() : ClientTestBed("client-task-screens") {}
+
+  std::unique_ptr<CoreGame::App::ClientApp> Loaded() {
+    auto client = Make();
+    EXPECT_TRUE(client->StepUntilLoaded(60)) << out.str();
+    client->StepUntilIdle(120);
+    return client;
+  }
+
+  std::filesystem::path SaveFile() const {
+    return data / std::string(ValueRules::kOfflineFolder) /
+           std::string(ValueRules::kSavedPdataFileName);
+  }
+  pdata::PDataGameBase Saved() const {
+    pdata::PDataGameBase document;
+    EXPECT_EQ(
+        ValueRules::SavedPdataFromJson(ShellTest::ShellTestRuntime::Read(SaveFile()), document)
+            .status,
+        ValueRules::SavedPdataStatus::Loaded);
+    return document;
+  }
+  void Save(const pdata::PDataGameBase& document) const {
+    std::ofstream(SaveFile(), std::ios::trunc) << ValueRules::SavedPdataToJson(document);
+  }
+
+  static std::optional<eScreenType> Current() {
+    CoreGame::UI_ScreensControllerBase* controller = UI_Manager::Instance().ScreensController();
+    return controller != nullptr ? controller->CurrentScreen() : std::nullopt;
+  }
+  template <class T>
+  static T* OnCurrentScreen() {
+    CoreGame::UI_Screen* screen = UI_Manager::Instance().CurrentScreenPtr();
+    return screen != nullptr ? screen->GetSceneObject().GetComponentInChildren<T>() : nullptr;
+  }
+  static int32_t Gold() {
+    const auto& wallet = GameModels::GameModelsRoot::BmInventory().ValuableElements().Elements();
+    const auto found = wallet.find(std::string(GameModels::BM_ValuableElement::cGoldTypeId));
+    return found != wallet.end() && found->second ? found->second->Amount().Value() : 0;
+  }
+
+  // A finger's tap on the element as the screen shows it (the tap driver),
+  // then frames until the screens have finished switching.
+  void Tap(const Engine::SceneObject& element) { EXPECT_TRUE(Taps().TapUi(element, 90)); }
+};
+
+// Two pending revenue tasks of the cash register, as its generator leaves
+// them: 150 and 250 gold (in hundredths), each with its empty sub-task.
+void AddPendingRevenue(pdata::PDataGameBase& document) {
+  pdata::TaskSystemGroupData& group =
+      *document.mutable_passiverevenuetasksprogress()->add_groupsdata();
+  group.set_grouptypeid("PassiveRevenue");
+  pdata::TaskSystemEntryData& entry = *group.add_groupentries();
+  entry.set_entrytypeid("CashRegister");
+  pdata::TasksProgress& tasks = *entry.mutable_tasksprogress();
+  tasks.set_idcounter(2);
+  uint32_t id = 0;
+  for (uint32_t gold : {150u, 250u}) {
+    pdata::TaskProgressEntry& task = *tasks.add_runningtasks();
+    task.set_taskinvid(++id);
+    task.set_isaccepted(true);
+    task.set_istaskautocomplete(true);
+    task.add_subtasks()->set_tasktype(pdata::SubTaskTypeEmpty);
+    auto* reward = task.mutable_reward()->add_tokens();
+    reward->set_tokentypeid("gold");
+    reward->set_count(gold);
+  }
+}
+
+TEST_F(ClientTaskScreens, TheWelcomeScreenCollectsThePendingRevenueAndGoesToTheMainScreen) {
+  Loaded().reset();
+  pdata::PDataGameBase document = Saved();
+  AddPendingRevenue(document);
+  Save(document);
+
+  auto client = Loaded();
+  ASSERT_EQ(Current(), eScreenType::Welcome);
+  auto* welcome = OnCurrentScreen<CoreGame::UI_WelcomeScreen>();
+  ASSERT_NE(welcome, nullptr);
+  EXPECT_EQ(welcome->revenueDescription.Get()->Text(), "The register holds 4 gold");
+  const int32_t before = Gold();
+
+  auto& entry = GameModels::GameModelsRoot::BaseRoot().Tasks().FindTasksEntry("PassiveRevenue",
+                                                                              "CashRegister");
+  std::vector<GameModels::BM_SubTask_Empty*> empties;
+  for (const auto& task : entry.ActiveTasks().Elements())
+    empties.push_back(task->TryFindSubTask<GameModels::BM_SubTask_Empty>(false));
+  ASSERT_EQ(empties.size(), 2u);
+
+  Tap(welcome->skipBtn.Get()->GetSceneObject());
+  client->StepUntilIdle(120);
+  EXPECT_EQ(Current(), eScreenType::Ovenry);
+  EXPECT_EQ(Gold() - before, 400);
+  EXPECT_TRUE(entry.ActiveTasks().Elements().empty());
+  const pdata::PDataGameBase saved = Saved();
+  for (const auto& group : saved.passiverevenuetasksprogress().groupsdata())
+    for (const auto& e : group.groupentries())
+      EXPECT_EQ(e.tasksprogress().runningtasks_size(), 0) << e.entrytypeid();
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+TEST_F(ClientTaskScreens, TheEventDetailsFillTheBarByTheScoreAndTheirRecipesButtonOpensTheTabs) {
+  Loaded().reset();
+  pdata::PDataGameBase document = Saved();
+  pdata::ActiveEvent& event = *document.mutable_eventsprogress()->add_activeevents();
+  event.set_eventtypeid("pizza_fest");
+  event.set_starttime(1'700'000'000);
+  event.set_finishtime(1'700'000'000 + 86'400);
+  event.set_rotatetime(1'700'000'000 + 90'000);
+  event.set_isactive(true);
+  auto* score = document.mutable_tokens()->add_actualtokens();
+  score->set_tokentypeid("event_score");
+  score->set_count(200);
+  Save(document);
+
+  auto client = Loaded();
+  ASSERT_EQ(Current(), eScreenType::Ovenry);
+  GameModels::BM_Event* fest =
+      GameModels::GameModelsRoot::BaseRoot().Events().AllEvents().Elements().at("pizza_fest").get();
+  ASSERT_NE(fest, nullptr);
+  ASSERT_TRUE(UI_Manager::Instance().ShowScreenMounted<CoreGame::UI_EventDetailsScreen_Frame>(
+      eScreenType::EventDetails, *fest));
+  for (int i = 0; i < 90; ++i)
+    client->Step();
+  ASSERT_EQ(Current(), eScreenType::EventDetails);
+  auto* details = OnCurrentScreen<CoreGame::UI_EventDetailsScreen>();
+  ASSERT_NE(details, nullptr);
+  EXPECT_NEAR(details->stagesInfo.Get()->progress.Get()->FillAmount(), 0.4444f, 1e-3f);
+  EXPECT_EQ(details->stagesInfo.Get()->score.Get()->Text(), "200");
+
+  Tap(details->recipesBtn.Get()->GetSceneObject());
+  ASSERT_EQ(Current(), eScreenType::Recipes);
+  auto* recipes = OnCurrentScreen<CoreGame::UI_RecipesScreen>();
+  ASSERT_NE(recipes, nullptr);
+  ASSERT_NE(recipes->tabs.Get()->ActiveTab().Value(), nullptr);
+  EXPECT_FALSE(recipes->Lots().empty());
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+TEST_F(ClientTaskScreens, DiscoverOnAClosedRecipeFixesItInTheHandAndReturnsToTheMainScreen) {
+  auto client = Loaded();
+  UI_Manager::Instance().ShowScreen(eScreenType::Recipes);
+  for (int i = 0; i < 90; ++i)
+    client->Step();
+  ASSERT_EQ(Current(), eScreenType::Recipes);
+  auto* recipes = OnCurrentScreen<CoreGame::UI_RecipesScreen>();
+  ASSERT_NE(recipes, nullptr);
+  // A closed recipe's tile, on whichever tab holds it.
+  CoreGame::UI_RecipeLot* closed = nullptr;
+  for (const auto& tabRow : GameModels::GameModelsRoot::BaseRoot().RecipesScreen().GroupsByRow()) {
+    for (const auto& group : tabRow) {
+      if (closed != nullptr)
+        break;
+      recipes->tabs.Get()->SetActiveTab(group->ViewData().gametag());
+      client->Step();
+      for (CoreGame::UI_RecipeLot* lot : recipes->Lots())
+        if (closed == nullptr && lot->GetSceneObject().ActiveInHierarchy() &&
+            !lot->EntryRecipeModel()->RecipeModel().IsOpenedNow())
+          closed = lot;
+    }
+  }
+  ASSERT_NE(closed, nullptr) << "the sample profile opens every recipe";
+  GameModels::BM_Recipe& recipe = closed->EntryRecipeModel()->RecipeModel();
+  Tap(closed->GetSceneObject());
+  CoreGame::UI_UnknownRecipeDetailsWidget* window = recipes->unkownRecipeWindow.Get();
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->Model(), &recipe);
+  auto* hand = dynamic_cast<CoreGame::UI_HandWidget*>(
+      UI_Manager::Instance().GetWidgetFrame(CoreGame::eWidgetType::Hand));
+  ASSERT_NE(hand, nullptr);
+  // The hand takes the recipe as its fixed recipe (and tells so); with no
+  // order in hand its next view update lets it go again, as the hand does.
+  std::vector<GameModels::BM_Recipe*> fixed;
+  hand->RecipeChangedEvent().AddListener(
+      listeners, [&fixed, hand]() { fixed.push_back(hand->FixedRecipe()); });
+  Tap(window->discoverBtn.Get()->GetSceneObject());
+  EXPECT_EQ(Current(), eScreenType::Ovenry);
+  ASSERT_FALSE(fixed.empty());
+  EXPECT_EQ(fixed.front(), &recipe);
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+// A food truck task of two orders (one pizza, one garlic bread) paying a
+// wooden chest, as its generator leaves it.
+void AddFoodTruck(pdata::PDataGameBase& document) {
+  pdata::TaskSystemGroupData& group = *document.mutable_regulartasksprogress()->add_groupsdata();
+  group.set_grouptypeid("FoodTruck");
+  pdata::TaskSystemEntryData& entry = *group.add_groupentries();
+  entry.set_entrytypeid("Regular");
+  pdata::TasksProgress& tasks = *entry.mutable_tasksprogress();
+  tasks.set_idcounter(1);
+  pdata::TaskProgressEntry& task = *tasks.add_runningtasks();
+  task.set_taskinvid(1);
+  task.set_isaccepted(true);
+  for (const char* dish : {"pizza_margherita", "garlic_bread"}) {
+    pdata::SubTaskProgressEntry& order = *task.add_subtasks();
+    order.set_tasktype(pdata::SubTaskTypeOrder);
+    auto* portion = order.mutable_order()->add_ordertasks();
+    portion->set_resulttokentypeid(dish);
+    portion->set_requiredcount(1);
+  }
+  auto* chest = task.mutable_reward()->add_chests();
+  chest->set_chesttypeid(1);
+  chest->set_count(1);
+}
+
+TEST_F(ClientTaskScreens, TheFoodTrucksChestTappedEarlyShowsItsPossibleRewardsAndSendsNothing) {
+  Loaded().reset();
+  pdata::PDataGameBase document = Saved();
+  AddFoodTruck(document);
+  Save(document);
+
+  auto client = Loaded();
+  UI_Manager::Instance().ShowScreen(eScreenType::FoodTruck);
+  for (int i = 0; i < 90; ++i)
+    client->Step();
+  ASSERT_EQ(Current(), eScreenType::FoodTruck);
+  auto* truck = OnCurrentScreen<CoreGame::UI_FoodTruckScreen>();
+  ASSERT_NE(truck, nullptr);
+  ASSERT_NE(truck->TaskModel(), nullptr);
+  // Two orders shown, the other slots hidden.
+  for (size_t i = 0; i < truck->orderWidgets.items.size(); ++i)
+    EXPECT_EQ(truck->orderWidgets[i]->IsVisible(), i < 2) << i;
+  EXPECT_EQ(truck->timerText.Get()->Text().rfind("Leaves in ", 0), 0u)
+      << truck->timerText.Get()->Text();
+
+  // The tap reaches the chest.
+  int clicks = 0;
+  static_cast<IUI_TapHandler&>(*truck->rewardWidget.Get())
+      .ClickEvent()
+      .AddListener(listeners, [&clicks](IUI_TapHandler*) { ++clicks; });
+  const pdata::PDataGameBase before = *client->Lobby().LastValidPDataBase();
+  Tap(truck->rewardWidget.Get()->GetSceneObject());
+  EXPECT_EQ(Current(), eScreenType::FoodTruck);
+  EXPECT_TRUE(CoreGame::Requests::Requester::Instance()->IsEmpty());
+  EXPECT_EQ(clicks, 1);
+  // Nothing went out: the truck's task is as it was.
+  EXPECT_EQ(client->Lobby().LastValidPDataBase()->regulartasksprogress().SerializeAsString(),
+            before.regulartasksprogress().SerializeAsString());
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include "view/ui/tasks/UI_WelcomeScreen.h"
+
+#include <chrono>
+#include <string>
+
+#include "config_game/config_reward.pb.h"
+#include "config_game/config_task_template_types.pb.h"
+
+#include "core/logging/LogManager.h"
+#include "core/text/CompositeFormatter.h"
+#include "engine/scene/FieldVisitor.h"
+#include "engine/scene/SceneObject.h"
+#include "model/commerce/BM_RewardToken.h"
+#include "model/inventory/BM_ValuableElement.h"
+#include "model/state/BM_Root.h"
+#include "model/state/BM_Utils.h"
+#include "model/state/GameModelsRoot.h"
+#include "model/state/environment/BM_Environments.h"
+#include "model/subtasks/BM_SubTask_Empty.h"
+#include "model/tasks/BM_CombinedTaskGroupEntry.h"
+#include "model/tasks/BM_Task.h"
+#include "model/tasks/BM_Tasks.h"
+#include "shell/localization/LocalizationManager.h"
+#include "view/world/ui/IUI_Manager.h"
+
+namespace CoreGame {
+
+namespace {
+
+using Kelvra::Game::LocalizationManager;
+
+ILog& Log() {
+  static const auto log = LogManager::GetLogger("UI_WelcomeScreen");
+  return *log;
+}
+
+void SetText(const Engine::Ref<Engine::TextLabel>& label, const std::string& text) {
+  if (Engine::TextLabel* l = label.Get())
+    l->SetText(text);
+}
+
+}  // namespace
+
+void UI_WelcomeScreen::Describe(Engine::FieldVisitor& visitor) {
+  UI_Widget_Content::Describe(visitor);
+  visitor.Field("revenueDescription", revenueDescription);
+  visitor.Field("seatPlacesDescription", seatPlacesDescription);
+  visitor.Field("timerLabel", timerLabel);
+  visitor.Field("hintPopup", hintPopup);
+  visitor.Field("skipBtn", skipBtn);
+  visitor.Field("hintBtn", hintBtn);
+}
+
+void UI_WelcomeScreen::InitialPrepare() {
+  UI_Widget_Content::InitialPrepare();
+  GameModels::BM_Root& root = GameModels::GameModelsRoot::BaseRoot();
+  currentPassiveRevenueTemplate = root.Utils().GetCurrentPassiveRevenueTemplate();
+  tasksGroupEntry = &root.Tasks().FindTasksGroup("PassiveRevenue").FindTasksEntry("CashRegister");
+  if (UI_Button* button = skipBtn.Get())
+    button->TapClickEvent().AddListener(
+        WeakCallbacks(), {this, [this](IUI_TapHandler*) { SendComleteSubTasksRequests(); }});
+  if (UI_Button* button = hintBtn.Get())
+    button->TapClickEvent().AddListener(
+        WeakCallbacks(), {this, [this](IUI_TapHandler*) {
+                            UI_PopupWidget* popup = hintPopup.Get();
+                            if (popup != nullptr && !popup->GetSceneObject().ActiveSelf())
+                              popup->ShowWidget(true);
+                          }});
+}
+
+void UI_WelcomeScreen::OnStartShowing(bool isInstant) {
+  UI_Widget_Content::OnStartShowing(isInstant);
+  UpdateView();
+}
+
+std::unique_ptr<GameModels::BM_RewardToken> UI_WelcomeScreen::CalculateGoldAmountSum() const {
+  const std::string gold(GameModels::BM_ValuableElement::cGoldTypeId);
+  uint64_t sum = 0;
+  if (tasksGroupEntry != nullptr) {
+    for (const auto& task : tasksGroupEntry->ActiveTasks().Elements()) {
+      if (task == nullptr || task->IsCompletedNow())
+        continue;
+      for (const auto& token : task->RewardList().RewardsTokens()) {
+        if (token != nullptr && token->ItemTypeId() == gold)
+          sum += token->StaticData().count();
+      }
+    }
+  }
+  config_game::TokenRewardEntry entry;
+  entry.set_tokentypeid(gold);
+  entry.set_count(static_cast<uint32_t>(sum));
+  return std::make_unique<GameModels::BM_RewardToken>(entry);
+}
+
+void UI_WelcomeScreen::UpdateView() {
+  const std::unique_ptr<GameModels::BM_RewardToken> goldSum = CalculateGoldAmountSum();
+  const uint32_t seats =
+      GameModels::GameModelsRoot::BaseRoot().EnvironmentsModel().SeatPlacesCount().Value();
+  std::string revenueTextId = "passive_revenue_screen_revenue_desc";
+  uint32_t fillSeconds = 0;
+  if (currentPassiveRevenueTemplate != nullptr && tasksGroupEntry != nullptr) {
+    uint32_t open = 0;
+    for (const auto& task : tasksGroupEntry->ActiveTasks().Elements()) {
+      if (task != nullptr && !task->IsCompletedNow())
+        ++open;
+    }
+    const uint32_t maxCount = currentPassiveRevenueTemplate->maxcount();
+    if (open >= maxCount)
+      revenueTextId = "passive_revenue_screen_revenue_desc_max";
+    fillSeconds = maxCount * cRevenueTaskSeconds;
+  }
+  SetText(revenueDescription,
+          CompositeFormatter::Format(LocalizationManager::GetText(revenueTextId),
+                                     {goldSum->GetUiCount()}));
+  SetText(seatPlacesDescription,
+          CompositeFormatter::Format(
+              LocalizationManager::GetText("passive_revenue_screen_seat_places_desc"),
+              {std::to_string(seats)}));
+  SetText(timerLabel, LocalizationManager::GetTimeString(std::chrono::seconds(fillSeconds)));
+}
+
+void UI_WelcomeScreen::SendComleteSubTasksRequests() {
+  if (tasksGroupEntry != nullptr) {
+    // A copy: a completion predicted at once may change the list.
+    const auto tasks = tasksGroupEntry->ActiveTasks().Elements();
+    for (const auto& task : tasks) {
+      if (task == nullptr || task->IsCompletedNow())
+        continue;
+      auto* empty = task->TryFindSubTask<GameModels::BM_SubTask_Empty>(false);
+      if (empty == nullptr) {
+        Log().Error("Revenue task " + std::to_string(task->TaskInvId()) +
+                    " has no empty sub-task; it is not collected.");
+        continue;
+      }
+      empty->CompleteSubTask(0, false);
+    }
+  }
+  if (IUI_Manager* ui = IUI_Manager::Instance())
+    ui->ShowScreen(eScreenType::Ovenry);
+}
+
+}  // namespace CoreGame
