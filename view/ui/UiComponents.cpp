@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/TextLabel.h"
+#include "view/ui/bank/UiBankComponents.h"
 #include "view/ui/controls/UI_Button.h"
 #include "view/ui/controls/UI_BuyStateButton.h"
 #include "view/ui/controls/UI_ColorStyleSetter.h"
@@ -208,6 +209,7 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_ScreenWidget>("UI_ScreenWidget");
   RegisterUiHudComponents();
   RegisterUiCookingComponents();
+  RegisterUiBankComponents();
 }
 
 }  // namespace CoreGame

@@ -84,6 +84,12 @@ class StrictBankScreenFrame final : public RecordingScreen, public CoreGame::IUI
   void ScrollToSpecialoffers() override { Record("bank.scroll:specialoffers"); }
   void ScrollToGems() override { Record("bank.scroll:gems"); }
   void ScrollToGold() override { Record("bank.scroll:gold"); }
+  void ScrollToSpecialLotTypeId(const std::string& lotTypeId) override {
+    Record("bank.scroll:special:" + lotTypeId);
+  }
+  void ScrollToPackageLotTypeId(const std::string& lotTypeId) override {
+    Record("bank.scroll:package:" + lotTypeId);
+  }
   std::vector<GameModels::BM_TradeLot*> lots;
 };
 
