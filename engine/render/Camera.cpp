@@ -7,9 +7,62 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/platform/Screen.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
+
+namespace {
+std::vector<Camera*>& Registry() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+}  // namespace
+
+Camera::Camera() {
+  Registry().push_back(this);
+}
+
+Camera::~Camera() {
+  auto& cameras = Registry();
+  std::erase(cameras, this);
+}
+
+void Camera::Describe(FieldVisitor& visitor) {
+  Component::Describe(visitor);
+  visitor.Field("cullingMask", cullingMask_);
+  visitor.Field("targetTextureWidth", targetTextureWidth_);
+  visitor.Field("targetTextureHeight", targetTextureHeight_);
+}
+
+const std::vector<Camera*>& Camera::AllCameras() {
+  return Registry();
+}
+
+void Camera::SetTargetTexture(int width, int height) {
+  targetTextureWidth_ = width > 0 && height > 0 ? width : 0;
+  targetTextureHeight_ = width > 0 && height > 0 ? height : 0;
+  target_.reset();
+  if (targetTextureWidth_ == 0) {
+    targetWidth_ = targetHeight_ = 0;
+    return;
+  }
+  TargetTexture();
+}
+
+RenderTexture* Camera::TargetTexture() const {
+  return TargetTextureHandle().get();
+}
+
+const std::shared_ptr<RenderTexture>& Camera::TargetTextureHandle() const {
+  if (target_ == nullptr && targetTextureWidth_ > 0 && targetTextureHeight_ > 0) {
+    target_ = std::make_shared<RenderTexture>(targetTextureWidth_, targetTextureHeight_);
+    targetWidth_ = targetTextureWidth_;
+    targetHeight_ = targetTextureHeight_;
+  }
+  return target_;
+}
 
 int Camera::SurfaceWidth() const {
   return targetWidth_ > 0 ? targetWidth_ : Screen::Width();

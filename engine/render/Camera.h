@@ -16,11 +16,22 @@
 // through the smallest positive depth instead of dividing by zero.
 // ScreenPointToRay starts on the near plane.
 //
+// Target cameras: a camera with a target texture (SetTargetTexture, or the
+// template fields targetTextureWidth and targetTextureHeight) draws into
+// that RGBA8 picture, of its target size, every frame before the main
+// picture, showing only the objects on its culling mask's layers; the main
+// camera then leaves those layers out. Every live camera is listed in
+// AllCameras (creation order) so the frame can find the target ones.
+//
 // Matrices for drawing: WorldToCameraMatrix takes world points into the
 // camera's space (+z forward, +y up, no scale); ProjectionMatrix takes that
 // space into clip space (x, y in -1..1 across the viewport, z in -1..1 from
 // the near to the far plane). Together they project exactly as
 // WorldToViewportPoint does (viewport = clip / w * 0.5 + 0.5).
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/physics/Ray.h"
@@ -29,8 +40,14 @@
 
 namespace Engine {
 
+class RenderTexture;
+
 class Camera : public Component {
  public:
+  Camera();
+  ~Camera() override;
+  void Describe(FieldVisitor& visitor) override;
+
   bool Orthographic() const { return orthographic_; }
   void SetOrthographic(bool on) { orthographic_ = on; }
   float FieldOfView() const { return fieldOfView_; }
@@ -57,6 +74,17 @@ class Camera : public Component {
     fieldOfView_ = source.fieldOfView_;
   }
 
+  // Layers seen (bit n: layer n); all by default.
+  uint32_t CullingMask() const { return static_cast<uint32_t>(cullingMask_); }
+  void SetCullingMask(uint32_t mask) { cullingMask_ = static_cast<int32_t>(mask); }
+  // A new picture of width x height (the target size follows); 0 or less
+  // in either drops it.
+  void SetTargetTexture(int width, int height);
+  // The picture, made from the template fields on first use; null without.
+  RenderTexture* TargetTexture() const;
+  const std::shared_ptr<RenderTexture>& TargetTextureHandle() const;
+  static const std::vector<Camera*>& AllCameras();
+
   int SurfaceWidth() const;
   int SurfaceHeight() const;
   Rect PixelRect() const;
@@ -80,8 +108,12 @@ class Camera : public Component {
   float near_ = 0.3f;
   float far_ = 1000.0f;
   Rect viewport_{0.0f, 0.0f, 1.0f, 1.0f};
-  int targetWidth_ = 0;
-  int targetHeight_ = 0;
+  mutable int targetWidth_ = 0;
+  mutable int targetHeight_ = 0;
+  int32_t cullingMask_ = -1;  // every bit
+  int targetTextureWidth_ = 0;
+  int targetTextureHeight_ = 0;
+  mutable std::shared_ptr<RenderTexture> target_;
 };
 
 }  // namespace Engine

@@ -88,6 +88,7 @@ void WorldDrawer::Draw(const SceneManager& scenes, IRenderer& renderer) {
   eye_ = t.Position();
   forward_ = t.Forward();
   orthographic_ = camera->Orthographic();
+  layers_ = camera->CullingMask() & ~excluded_;
   ++frame_;
   for (size_t s = 0; s < scenes.SceneCount(); ++s) {
     const Scene& scene = scenes.GetSceneAt(s);
@@ -104,7 +105,9 @@ void WorldDrawer::Draw(const SceneManager& scenes, IRenderer& renderer) {
 void WorldDrawer::Visit(const SceneObject& o, IRenderer& r) {
   if (!o.IsAlive() || !o.ActiveInHierarchy())
     return;
-  for (size_t i = 0; i < o.ComponentCount(); ++i) {
+  const int layer = o.Layer();
+  const bool seen = layer >= 0 && layer < 32 && (layers_ >> static_cast<unsigned>(layer) & 1u) != 0;
+  for (size_t i = 0; seen && i < o.ComponentCount(); ++i) {
     Component& c = o.ComponentAt(i);
     if (!c.IsAlive() || !c.IsActiveAndEnabled())
       continue;

@@ -17,7 +17,10 @@
 // so the faces of a box differ and boxes read as solids. Nothing is drawn
 // without a camera, or while the camera is not active-and-enabled (its
 // object inactive). The drawer only reads the scene: drawing the same scene
-// twice gives the same triangles. Main thread only.
+// twice gives the same triangles. Only objects on the layers the camera's
+// culling mask sees, less the layers excluded here (SetExcludedLayers: the
+// main camera leaves out what the target cameras show), are drawn; their
+// children are visited whatever their parent's layer. Main thread only.
 //
 // A mesh renderer's projected triangles (after clipping, with their light)
 // are kept between frames while its mesh (by its version), its object's
@@ -55,6 +58,9 @@ class WorldDrawer {
   // The camera to draw through (weak: a destroyed camera draws nothing).
   void SetCamera(Camera* camera);
   Camera* GetCamera() const;
+  // Layers left out whatever the camera's mask (bit n: layer n).
+  void SetExcludedLayers(uint32_t mask) { excluded_ = mask; }
+  uint32_t ExcludedLayers() const { return excluded_; }
 
   // Draws into a frame the renderer has begun.
   void Draw(const SceneManager& scenes, IRenderer& renderer);
@@ -114,6 +120,8 @@ class WorldDrawer {
                IRenderer& r);
 
   Camera* camera_ = nullptr;
+  uint32_t excluded_ = 0;
+  uint32_t layers_ = 0xFFFFFFFFu;  // per frame: what is drawn
   std::shared_ptr<const LifeState> cameraLife_;
   // Per frame:
   glm::mat4 viewProjection_{1.0f};

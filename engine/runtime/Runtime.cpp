@@ -11,6 +11,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/ErrorReporter.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/WorldDrawer.h"
 #include "engine/text/GlyphCache.h"
 #include "engine/tween/TweenManager.h"
@@ -56,6 +58,7 @@ Runtime::Runtime(Options options) : options_(std::move(options)), previous_(g_cu
   gui_ = std::make_unique<Gui>(*glyphs_);
   drawer_ = std::make_unique<UiDrawer>(*glyphs_);
   world_ = std::make_unique<WorldDrawer>();
+  targetWorld_ = std::make_unique<WorldDrawer>();
   scenes_ = std::make_unique<SceneManager>();
   scenes_->SetContent(resources_.get());
 }
@@ -187,6 +190,7 @@ void Runtime::Step(float deltaSeconds) {
   canvasUpdates_->PerformUpdate();
   gui_->RunPass(Screen::Width(), Screen::Height(), &events_->GetInput());
   if (renderer_ != nullptr) {
+    DrawTargetCameras();
     renderer_->BeginFrame(Screen::Width(), Screen::Height(), {0.0f, 0.0f, 0.0f, 1.0f});
     world_->Draw(*scenes_, *renderer_);
     drawer_->DrawWorldLabels(world_->Labels(), *renderer_);
@@ -197,6 +201,25 @@ void Runtime::Step(float deltaSeconds) {
   inFrame_ = false;
   if (quitRequested_)
     Shutdown();
+}
+
+void Runtime::DrawTargetCameras() {
+  uint32_t excluded = 0;
+  for (Camera* camera : Camera::AllCameras()) {
+    if (camera == nullptr || !camera->IsAlive() || !camera->IsActiveAndEnabled())
+      continue;
+    RenderTexture* target = camera->TargetTexture();
+    if (target == nullptr)
+      continue;
+    excluded |= camera->CullingMask();
+    targetWorld_->SetCamera(camera);
+    SoftwareRenderer& into = target->Renderer();
+    into.BeginFrame(target->Width(), target->Height(), target->clearColor);
+    targetWorld_->Draw(*scenes_, into);
+    into.EndFrame();
+  }
+  targetWorld_->SetCamera(nullptr);
+  world_->SetExcludedLayers(excluded);
 }
 
 void Runtime::StepFrames(int frames) {

@@ -38,8 +38,11 @@
 //  16. the immediate-mode GUI pass: every registered GUI handler's OnGUI
 //      records its rows (Gui; headless runs too, so tests read them);
 //  17. drawing: with a renderer set (SetRenderer; the window's, or a
-//      software one for screenshots) the world is drawn into it through the
-//      camera the world drawer was given (WorldDrawer), then the world's
+//      software one for screenshots) every active camera with a target
+//      texture first draws the world's objects on its layers into that
+//      texture (DrawTargetCameras); then the world is drawn into the
+//      renderer through the camera the world drawer was given (WorldDrawer),
+//      without the target cameras' layers, then the world's
 //      labels, then the UI over them (UiDrawer), then the GUI pass's
 //      records over everything; headless runs set none and draw nothing.
 // A quit requested during a frame (Quit, Application::Quit) takes effect
@@ -117,6 +120,9 @@ class Runtime {
   Gui& GetGui() { return *gui_; }
   UiDrawer& Drawer() { return *drawer_; }
   WorldDrawer& World() { return *world_; }
+  // Every active target camera draws into its texture, and the main
+  // world drawer leaves their layers out (step 17 does this first).
+  void DrawTargetCameras();
   // The runtime's own screen and layer names, from the defaults: Screen and
   // Layers read the current runtime's.
   ScreenState& GetScreen() { return screen_; }
@@ -161,6 +167,7 @@ class Runtime {
   std::unique_ptr<Gui> gui_;
   std::unique_ptr<UiDrawer> drawer_;
   std::unique_ptr<WorldDrawer> world_;
+  std::unique_ptr<WorldDrawer> targetWorld_;
   IRenderer* renderer_ = nullptr;
   std::vector<std::pair<Component*, std::shared_ptr<const LifeState>>> snapshot_;
   Runtime* previous_;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -115,6 +116,41 @@ bool Image::IsRaycastLocationValid(glm::vec2 screen, const Camera* eventCamera) 
 void RawImage::Describe(FieldVisitor& visitor) {
   Graphic::Describe(visitor);
   visitor.Field("uvRect", uvRect_);
+  visitor.Field("camera", camera_);
+}
+
+const Texture* RawImage::ShownTexture() const {
+  if (const Camera* camera = camera_.Get())
+    if (const RenderTexture* target = camera->TargetTexture())
+      return &target->Pixels();
+  return texture_.get();
+}
+
+bool RawImage::ScreenPointToCameraRay(const glm::vec2& screen,
+                                      const Camera* uiCamera,
+                                      Ray& ray) const {
+  const Camera* camera = camera_.Get();
+  const auto* rect = dynamic_cast<const RectTransform*>(&GetTransform());
+  if (camera == nullptr || camera->TargetTexture() == nullptr || rect == nullptr)
+    return false;
+  glm::vec2 local(0.0f);
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screen, uiCamera, local))
+    return false;
+  const Rect r = rect->GetRect();
+  if (!(r.width > 0.0f) || !(r.height > 0.0f))
+    return false;
+  const float u = (local.x - r.x) / r.width;
+  const float v = (local.y - r.y) / r.height;
+  if (u < 0.0f || u > 1.0f || v < 0.0f || v > 1.0f)
+    return false;
+  // The shown part of the picture, then the camera's viewport inside it.
+  const glm::vec2 picture(uvRect_.x + u * uvRect_.z, uvRect_.y + v * uvRect_.w);
+  const Rect view = camera->ViewportRect();
+  if (!(view.width > 0.0f) || !(view.height > 0.0f))
+    return false;
+  ray = camera->ViewportPointToRay(
+      {(picture.x - view.x) / view.width, (picture.y - view.y) / view.height});
+  return true;
 }
 
 }  // namespace Engine

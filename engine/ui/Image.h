@@ -17,7 +17,10 @@
 #include <memory>
 
 #include "engine/assets/AssetRef.h"
+#include "engine/physics/Ray.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 
@@ -82,19 +85,31 @@ class Image : public Graphic, public ILayoutElement {
   float alphaThreshold_ = 0.0f;
 };
 
+// RawImage: a texture, or the picture of a target camera (camera, when it
+// has a target texture: it wins over the texture). ScreenPointToCameraRay
+// turns a screen point on the image into the ray through that camera, so
+// taps on the picture reach what the camera sees.
 class RawImage : public Graphic {
  public:
   const std::shared_ptr<const Texture>& GetTexture() const { return texture_; }
   void SetTexture(std::shared_ptr<const Texture> t) { texture_ = std::move(t); }
+  Camera* SourceCamera() const { return camera_.Get(); }
+  void SetSourceCamera(Camera* camera) { camera_ = Ref<Camera>(camera); }
+  // What is drawn: the camera's picture, else the texture; null for none.
+  const Texture* ShownTexture() const;
+  // False off the image or without a target camera; uiCamera as for
+  // RectTransformUtility (null: an overlay canvas).
+  bool ScreenPointToCameraRay(const glm::vec2& screen, const Camera* uiCamera, Ray& ray) const;
   // The part of the texture shown, normalised (x, y, width, height).
   glm::vec4 UvRect() const { return uvRect_; }
   void SetUvRect(glm::vec4 r) { uvRect_ = r; }
 
-  // Graphic's, then uvRect
+  // Graphic's, then uvRect, camera
   void Describe(FieldVisitor& visitor) override;
 
  private:
   std::shared_ptr<const Texture> texture_;
+  Ref<Camera> camera_;
   glm::vec4 uvRect_{0.0f, 0.0f, 1.0f, 1.0f};
 };
 

@@ -249,7 +249,7 @@ void UiDrawer::DrawGraphic(Graphic& g, const Canvas& canvas, const ClipRect& cli
     q.x1 = b.x1;
     q.y1 = b.y1;
     q.color = color;
-    q.texture = raw->GetTexture().get();
+    q.texture = raw->ShownTexture();
     const glm::vec4 uv = raw->UvRect();
     q.uv = {uv.x, uv.y, uv.x + uv.z, uv.y + uv.w};
     q.clip = clip;

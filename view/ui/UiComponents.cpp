@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/TextLabel.h"
+#include "view/ui/bank/UiBankComponents.h"
 #include "view/ui/controls/UI_Button.h"
 #include "view/ui/controls/UI_BuyStateButton.h"
 #include "view/ui/controls/UI_ColorStyleSetter.h"
@@ -64,6 +65,7 @@
 #include "view/ui/shell/UI_RelativeGridLayoutGroup.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/ui/shell/UI_SettingsScreen.h"
+#include "view/ui/shop/UiShopComponents.h"
 #include "view/ui/tasks/UiTaskScreensComponents.h"
 #include "view/ui/tasks/UiTasksComponents.h"
 #include "view/ui/widgets/UI_ExchangeTokensWidget.h"
@@ -214,6 +216,8 @@ void RegisterUiComponents() {
   RegisterUiEventsComponents();
   RegisterUiTaskScreensComponents();
   RegisterUiTasksComponents();
+  RegisterUiShopComponents();
+  RegisterUiBankComponents();
 }
 
 }  // namespace CoreGame

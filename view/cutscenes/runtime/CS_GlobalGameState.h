@@ -89,6 +89,11 @@ class CS_GlobalGameState final : public ICS_GlobalGameState {
   void LockControl(const Engine::SceneObject& owner);
   void UnlockControl(const Engine::SceneObject& owner);
   void RefreshControlState() override;
+  void DisableAllInput(const Engine::SceneObject& owner) override {
+    UpdateInputControl(owner, eControlState::Disabled, eControlState::Disabled,
+                       eControlState::Disabled);
+  }
+  void FreeAllInput(const Engine::SceneObject& owner) override { FreeControl(owner); }
   // The owner's three last wishes (Default for a new owner, whose entry is
   // made here).
   void GetSpecificEntryStatuses(const Engine::SceneObject& owner,

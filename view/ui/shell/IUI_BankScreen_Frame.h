@@ -7,6 +7,7 @@
 // content is ready). The bank screen's frame implements it; until it does,
 // callers open the bare screen and log. Main thread only.
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace GameModels {
@@ -25,6 +26,8 @@ class IUI_BankScreen_Frame {
   virtual void ScrollToSpecialoffers() = 0;
   virtual void ScrollToGems() = 0;
   virtual void ScrollToGold() = 0;
+  virtual void ScrollToSpecialLotTypeId(const std::string& lotTypeId) = 0;
+  virtual void ScrollToPackageLotTypeId(const std::string& lotTypeId) = 0;
 };
 
 }  // namespace CoreGame

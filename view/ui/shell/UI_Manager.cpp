@@ -20,6 +20,7 @@
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/world/environment/V_EnvEditorSession.h"
 #include "view/world/ui/IUI_EnvironmentEditorScreen.h"
+#include "view/world/ui/IUI_LotScreens.h"
 
 namespace CoreGame {
 
@@ -32,6 +33,13 @@ UI_Manager::~UI_Manager() {
   envEditorSession.reset();
   screenCallbacks.Dispose();
   commonIcons.Uninstall();
+  UninstallLotScreens();
+}
+
+void UI_Manager::UninstallLotScreens() {
+  if (lotScreens != nullptr && IUI_LotScreens::Instance() == lotScreens.get())
+    IUI_LotScreens::SetInstance(nullptr);
+  lotScreens.reset();
 }
 
 void UI_Manager::Describe(Engine::FieldVisitor& visitor) {
@@ -91,6 +99,7 @@ void UI_Manager::ClearBeforeDestroy() {
   if (IUI_Manager::Instance() == this)
     IUI_Manager::SetInstance(nullptr);
   commonIcons.Uninstall();
+  UninstallLotScreens();
 }
 
 std::vector<float> UI_Manager::CalculateStackElementsPositions(int count,
@@ -314,6 +323,10 @@ void UI_Manager::OnConstructed() {
   Singleton::OnConstructed();
   IUI_Manager::SetInstance(this);
   commonIcons.Install();
+  if (LotScreensFactory factory = LotScreensFactorySlot()) {
+    lotScreens = factory();
+    IUI_LotScreens::SetInstance(lotScreens.get());
+  }
   // Popups queued by a UI that is gone must not hold up the new one.
   UI_ScreenWidget::ResetGroupRegisters();
   AppState::StatePrepareToDesyncEvent().AddListener(

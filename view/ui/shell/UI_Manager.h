@@ -54,6 +54,9 @@ namespace GameModels {
 class BM_RewardList;
 }
 class V_EnvEditorSession;
+namespace CoreGame {
+class IUI_LotScreens;
+}
 
 namespace CoreGame {
 
@@ -138,6 +141,10 @@ class UI_Manager : public SceneComponentSingleton<UI_Manager>, public IUI_Manage
   CurrentScreenProperty* CurrentScreen() override;
 
   void UpdateBlockedUiTags(const std::vector<std::string>& blockedTags);
+  // The lot screens the manager installs (IUI_LotScreens) while it lives,
+  // made by the factory the screens' folder sets at registration.
+  using LotScreensFactory = std::unique_ptr<IUI_LotScreens> (*)();
+  static void SetLotScreensFactory(LotScreensFactory factory) { LotScreensFactorySlot() = factory; }
   // The loaded screen widget of a type, or null; the screens controller
   // registers each one when it prepares.
   UI_ScreenWidget* GetScreenWidget(eWidgetType widgetType) const;
@@ -195,6 +202,12 @@ class UI_Manager : public SceneComponentSingleton<UI_Manager>, public IUI_Manage
   std::unique_ptr<V_EnvEditorSession> envEditorSession;
   Engine::FrameSubscription envEditorTick;
   UI_CommonIcons commonIcons;
+  std::unique_ptr<IUI_LotScreens> lotScreens;
+  static LotScreensFactory& LotScreensFactorySlot() {
+    static LotScreensFactory factory = nullptr;
+    return factory;
+  }
+  void UninstallLotScreens();
 
  public:
   // The main canvas's rectangle; the manager's own when unset.

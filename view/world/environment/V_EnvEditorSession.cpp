@@ -3,6 +3,7 @@
 #include "view/world/camera/CameraRig.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObjectEditor.h"
+#include "view/world/environment/V_EnvObjectEditor_Fake.h"
 #include "view/world/environment/V_EnvObjectEditor_Real.h"
 #include "view/world/ui/IUI_Manager.h"
 
@@ -44,7 +45,25 @@ void V_EnvEditorSession::MountData(V_EnvObject& object,
     return;
   if (V_EnvManager::IsAlive())
     V_EnvManager::Instance().EnableEditMode(true);
-  editor = std::make_unique<V_EnvObjectEditor_Real>(object);
+  Open(std::make_unique<V_EnvObjectEditor_Real>(object));
+  if (EnvObjEditor() == nullptr)
+    return;
+  isMoving = false;
+  StartMove({objX, objY}, {fingerX, fingerY});
+}
+
+void V_EnvEditorSession::MountData(GameModels::BM_TradeLot& tradeLot, bool hasInInventory) {
+  ReleaseEnded();
+  if (editor != nullptr)
+    return;
+  if (V_EnvManager::IsAlive())
+    V_EnvManager::Instance().EnableEditMode(true);
+  isMoving = false;
+  Open(std::make_unique<V_EnvObjectEditor_Fake>(tradeLot, hasInInventory));
+}
+
+void V_EnvEditorSession::Open(std::unique_ptr<V_EnvObjectEditor> opened) {
+  editor = std::move(opened);
   if (editor->IsCompleted()) {
     OnEditorCompleted();
     return;
@@ -58,8 +77,6 @@ void V_EnvEditorSession::MountData(V_EnvObject& object,
         ready.SetValue(editorReady->Value() && EnvObjEditor() != nullptr);
       }),
       true);
-  isMoving = false;
-  StartMove({objX, objY}, {fingerX, fingerY});
 }
 
 void V_EnvEditorSession::StartMove(const glm::vec2& objectPosition,

@@ -4,7 +4,8 @@
 // headless client share it. It is the IUI_EnvironmentEditorScreen the
 // gesture router drives.
 // - MountData opens a real-object editor on the long-pressed object (edit
-//   mode on) and starts the drag with the offset object minus finger.
+//   mode on) and starts the drag with the offset object minus finger; with
+//   a trade lot it opens a new-object editor for the lot (no drag).
 // - StartMove (unless a drag runs) stores that offset, feeds the finger and
 //   enables movement; StopMove disables it and zeroes the offset;
 //   UpdateInput passes finger plus offset; TrySingleMove zeroes the offset
@@ -47,6 +48,7 @@ class V_EnvEditorSession final : public CoreGame::IUI_EnvironmentEditorScreen {
                  float objY,
                  float fingerX,
                  float fingerY) override;
+  void MountData(GameModels::BM_TradeLot& tradeLot, bool hasInInventory) override;
   void StartMove(const glm::vec2& objectPosition, const glm::vec2& fingerPosition) override;
   void StopMove() override;
   void UpdateInput(const glm::vec2& fingerPosition) override;
@@ -59,6 +61,7 @@ class V_EnvEditorSession final : public CoreGame::IUI_EnvironmentEditorScreen {
   bool IsOpen() const { return EnvObjEditor() != nullptr; }
 
  private:
+  void Open(std::unique_ptr<V_EnvObjectEditor> opened);
   void OnEditorCompleted();
   void ReleaseEnded();
 

@@ -9,7 +9,14 @@
 // - RefreshControlState: re-sends the three control states (camera, scene
 //   overlay, UI) to the router's enable and disable operations; the state is
 //   the only one that sets them.
+// - DisableAllInput / FreeAllInput: one owner closes the camera, scene and
+//   UI channels (a real-money purchase waiting for its answer) and frees
+//   them again; without a state installed nothing is closed.
 // Main thread only.
+namespace Engine {
+class SceneObject;
+}  // namespace Engine
+
 namespace CoreGame {
 
 class ICS_GlobalGameState {
@@ -22,6 +29,8 @@ class ICS_GlobalGameState {
   virtual bool IsEditEnvObjectsDisabled() const = 0;
   virtual bool IsEditEnvObjectsMovementDisabled() const = 0;
   virtual void RefreshControlState() = 0;
+  virtual void DisableAllInput(const Engine::SceneObject& owner) { (void)owner; }
+  virtual void FreeAllInput(const Engine::SceneObject& owner) { (void)owner; }
 
  private:
   static inline ICS_GlobalGameState* instance_ = nullptr;

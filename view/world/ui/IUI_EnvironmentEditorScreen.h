@@ -12,7 +12,8 @@
 //   null while the editor edits nothing.
 // Positions below are viewport units (0 to 1 from the left and bottom edges).
 // - MountData: the editor takes the object found by a long press, with the
-//   object's own viewport position and the finger's.
+//   object's own viewport position and the finger's; or a new object from a
+//   shop lot (hasInInventory: placed from the inventory, not bought).
 // - StartMove / StopMove: a press on the edited object starts a drag (the
 //   screen keeps the offset between object and finger), the release ends it.
 // - UpdateInput: the finger's position while dragging, when
@@ -28,6 +29,9 @@ class Object;
 }
 namespace CoreGameImpl {
 class SD_EnvObject;
+}
+namespace GameModels {
+class BM_TradeLot;
 }
 class V_EnvObject;
 
@@ -53,6 +57,7 @@ class IUI_EnvironmentEditorScreen {
                          float objY,
                          float fingerX,
                          float fingerY) = 0;
+  virtual void MountData(GameModels::BM_TradeLot& tradeLot, bool hasInInventory) = 0;
   virtual void StartMove(const glm::vec2& objectPosition, const glm::vec2& fingerPosition) = 0;
   virtual void StopMove() = 0;
   virtual void UpdateInput(const glm::vec2& fingerPosition) = 0;

@@ -35,6 +35,7 @@ class EditorScreen : public UI_Screen, public IUI_EnvironmentEditorScreen {
   const CoreGameImpl::SD_EnvObject* TargetStaticData() const override { return nullptr; }
   bool IsMovementUpdateEnabled() const override { return false; }
   void MountData(V_EnvObject&, float, float, float, float) override {}
+  void MountData(GameModels::BM_TradeLot&, bool) override {}
   void StartMove(const glm::vec2&, const glm::vec2&) override {}
   void StopMove() override {}
   void UpdateInput(const glm::vec2&) override {}

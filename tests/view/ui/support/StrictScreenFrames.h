@@ -47,6 +47,15 @@ class StrictShopScreenFrame final : public RecordingScreen, public CoreGame::IUI
   void ShowIngredientsLot(const std::string& lot, ShowedCallback, bool fixed, bool glow) override {
     Record("shop.ingredients:" + lot + Flags(fixed, glow));
   }
+  void ShowElement(const std::string& element, ShowedCallback, bool fixed, bool glow) override {
+    Record("shop.element:" + element + Flags(fixed, glow));
+  }
+  void ShowLot(LotMatch, ShowedCallback, bool glow) override {
+    Record("shop.lot" + Flags(false, glow));
+  }
+  void ShowLot(std::vector<LotMatch> matches, ShowedCallback, bool glow) override {
+    Record("shop.lots:" + std::to_string(matches.size()) + Flags(false, glow));
+  }
   std::string FindLot_Available_MaxBeauty() override {
     Record("shop.maxBeauty");
     return maxBeautyLot;
@@ -85,6 +94,12 @@ class StrictBankScreenFrame final : public RecordingScreen, public CoreGame::IUI
   void ScrollToSpecialoffers() override { Record("bank.scroll:specialoffers"); }
   void ScrollToGems() override { Record("bank.scroll:gems"); }
   void ScrollToGold() override { Record("bank.scroll:gold"); }
+  void ScrollToSpecialLotTypeId(const std::string& lotTypeId) override {
+    Record("bank.scroll:special:" + lotTypeId);
+  }
+  void ScrollToPackageLotTypeId(const std::string& lotTypeId) override {
+    Record("bank.scroll:package:" + lotTypeId);
+  }
   std::vector<GameModels::BM_TradeLot*> lots;
 };
 

@@ -72,6 +72,7 @@ class FakeEditorScreen final : public CoreGame::IUI_EnvironmentEditorScreen {
                       std::to_string(fingerY).substr(0, 4));
     objectViewport = {objX, objY};
   }
+  void MountData(GameModels::BM_TradeLot&, bool) override { journal.push_back("mount lot"); }
   void StartMove(const glm::vec2&, const glm::vec2&) override { journal.push_back("start move"); }
   void StopMove() override { journal.push_back("stop move"); }
   void UpdateInput(const glm::vec2&) override { journal.push_back("update input"); }

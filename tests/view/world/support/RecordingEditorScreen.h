@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/properties/EventedProperty.h"
+#include "model/commerce/BM_TradeLot.h"
 #include "view/world/environment/V_EnvObject.h"
 #include "view/world/ui/IUI_EnvironmentEditorScreen.h"
 
@@ -32,6 +33,10 @@ class RecordingEditorScreen final : public CoreGame::IUI_EnvironmentEditorScreen
   bool IsMovementUpdateEnabled() const override { return movementUpdate; }
   void MountData(V_EnvObject& object, float, float, float, float) override {
     journal.push_back("mount " + object.GetSceneObject().Name());
+  }
+  void MountData(GameModels::BM_TradeLot& tradeLot, bool hasInInventory) override {
+    journal.push_back("mount lot " + tradeLot.LotTypeId() +
+                      (hasInInventory ? " from inventory" : ""));
   }
   void StartMove(const glm::vec2&, const glm::vec2&) override { journal.push_back("start move"); }
   void StopMove() override { journal.push_back("stop move"); }
