@@ -8,6 +8,8 @@
 #include "app/states/AppState_Lobby.h"
 #include "core/components/GameTagsManager.h"
 #include "core/events/WeakCallbacksStorage.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
 #include "model/commerce/BM_TradeLot_Real.h"
 #include "model/commerce/BM_TradeLots.h"
 #include "model/commerce/M_AbstractOperationData.h"
@@ -23,7 +25,9 @@
 #include "store/Store.h"
 #include "store/dev/LedgerPurchasingModule.h"
 #include "view/cutscenes/runtime/CS_Manager.h"
+#include "view/ui/bank/UI_LootboxWindow.h"
 #include "view/ui/shell/UI_AttentionMask.h"
+#include "view/ui/shell/UI_Manager.h"
 
 namespace CoreGame::App {
 
@@ -164,10 +168,55 @@ bool ScriptedSession::PlayTutorial(int maxFrames) {
   return !running();
 }
 
+namespace {
+constexpr int cLootBoxOfferFrames = 600;
+}  // namespace
+
+bool ScriptedSession::PlayLootBox(int maxFrames) {
+  auto showing = [] {
+    return UI_Manager::IsAlive() &&
+           UI_Manager::Instance().CurrentScreen()->Value() == eScreenType::LootBox;
+  };
+  auto chestHeld = [] {
+    for (const auto& [id, chest] :
+         GameModels::GameModelsRoot::BaseRoot().Inventory().Chests().Elements())
+      if (chest->Count().Value() != 0)
+        return true;
+    return false;
+  };
+  // The main screen offers a held chest once its camera has settled.
+  int frame = 0;
+  for (; frame < cLootBoxOfferFrames && !showing() && chestHeld(); ++frame) {
+    client_.Step();
+    roads_->Update();
+  }
+  int taps = 0;
+  for (; frame < maxFrames && showing(); ++frame) {
+    UI_LootboxWindow* window = nullptr;
+    for (UI_LootboxWindow* found : client_.Runtime().Scenes().FindComponents<UI_LootboxWindow>())
+      if (found->GetSceneObject().ActiveInHierarchy())
+        window = found;
+    // While the window fades in its button takes no tap: a frame passes.
+    if (window != nullptr && window->skipBtn.Get() != nullptr &&
+        TapDriver(client_).TapUi(window->skipBtn.Get()->GetSceneObject(), 0).ok) {
+      ++taps;
+      frame += 2;
+    } else {
+      client_.Step();
+    }
+    roads_->Update();
+  }
+  if (taps != 0)
+    client_.Out() << "player: lootbox: " << taps << " taps\n";
+  return !showing();
+}
+
 bool ScriptedSession::Run(int maxFrames) {
   std::ostream& out = client_.Out();
   if (!PlayTutorial(maxFrames))
     out << "tutorial: not played after " << maxFrames << " frames\n";
+  if (!PlayLootBox(maxFrames))
+    out << "lootbox: still shown after " << maxFrames << " frames\n";
   bool succeeded =
       PlayUntil([&] { return player_->ServedOrders() >= options_.orders && !player_->IsWaiting(); },
                 maxFrames);

@@ -66,6 +66,10 @@ class ScriptedSession {
   // holds the oven, a tap on the oven; then frames until no cutscene runs.
   // True at once when no tutorial waits.
   bool PlayTutorial(int maxFrames);
+  // A chest the main screen offers in the lootbox (as it does a new
+  // profile's once the tutorial ends), as a player takes it: taps on the
+  // window until the main screen is back. True at once when none shows.
+  bool PlayLootBox(int maxFrames);
 
   ScriptedPlayer& Player() { return *player_; }
   RestaurantRoadLog& Roads() { return *roads_; }

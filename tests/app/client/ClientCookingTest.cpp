@@ -75,6 +75,7 @@ class ClientCooking : public ClientTest::ClientTestBed {
   void SetUp() override {
     client = Make(7);
     ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+    ClientTest::PlayFirstTutorial(*client);
     Frames(30);
     CoreGame::Requests::Requester::Instance()->AddedEvent().AddListener(
         listeners, [this](const std::shared_ptr<IRequest>& request) {

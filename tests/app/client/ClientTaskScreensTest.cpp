@@ -58,6 +58,7 @@ class ClientTaskScreens : public ClientTest::ClientTestBed {
   std::unique_ptr<CoreGame::App::ClientApp> Loaded() {
     auto client = Make();
     EXPECT_TRUE(client->StepUntilLoaded(60)) << out.str();
+    ClientTest::PlayFirstTutorial(*client);
     client->StepUntilIdle(120);
     return client;
   }
