@@ -170,6 +170,7 @@ bool ScriptedSession::PlayTutorial(int maxFrames) {
 
 namespace {
 constexpr int cLootBoxOfferFrames = 600;
+constexpr int cLootBoxTapFrames = 30;
 }  // namespace
 
 bool ScriptedSession::PlayLootBox(int maxFrames) {
@@ -198,9 +199,10 @@ bool ScriptedSession::PlayLootBox(int maxFrames) {
         window = found;
     // While the window fades in its button takes no tap: a frame passes.
     if (window != nullptr && window->skipBtn.Get() != nullptr &&
-        TapDriver(client_).TapUi(window->skipBtn.Get()->GetSceneObject(), 0).ok) {
+        TapDriver(client_).TapUi(window->skipBtn.Get()->GetSceneObject(), cLootBoxTapFrames).ok) {
+      // A player's tap about every half second.
       ++taps;
-      frame += 2;
+      frame += 2 + cLootBoxTapFrames;
     } else {
       client_.Step();
     }
