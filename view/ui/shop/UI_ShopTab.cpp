@@ -289,6 +289,10 @@ void UI_ShopTab::OnLotLoaded(UI_ShopItem_EnvObj* widget, const std::string& lotT
         throw NullReferenceException("Element with " + lotTypeId + " not found.");
       const auto& viewData = ShopViewData();
       widget->MountData(*entry->TradeLot(), viewData.defaultstyle(), viewData.lockedstyle());
+      // A widget destroyed from outside leaves its id free for the new one.
+      std::erase_if(lots, [&lotTypeId](const auto& built) {
+        return built.first == lotTypeId && built.second.Target() == nullptr;
+      });
       lots.emplace_back(lotTypeId, WeakRef<UI_TradeLot>(widget));
       MoveInto(*widget, limitMax);
     } catch (const std::exception& error) {
@@ -327,7 +331,7 @@ UI_TradeLot* UI_ShopTab::FindLot(const std::string& lotTypeId) const {
   if (lotTypeId.empty())
     return nullptr;
   for (const auto& [id, lot] : lots)
-    if (id == lotTypeId)
+    if (id == lotTypeId && lot.Target() != nullptr)
       return lot.Target();
   return nullptr;
 }
