@@ -106,4 +106,33 @@ TEST_F(ClientShop, TheTableLotBuysThroughTheEditorAndPlacesAThirdTable) {
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
+TEST_F(ClientShop, CancellingThePlacingReturnsToTheShopAtTheLot) {
+  auto client = Loaded();
+  CoreGame::UI_ScreenWidget* hud =
+      UI_Manager::Instance().GetScreenWidget(CoreGame::eWidgetType::HUD_Bottom);
+  ASSERT_NE(hud, nullptr);
+  Tap(*Find(hud->GetSceneObject(), "ShopBtn"));
+  auto* frame =
+      dynamic_cast<CoreGame::UI_ShopScreen_Frame*>(UI_Manager::Instance().CurrentScreenPtr());
+  ASSERT_NE(frame, nullptr);
+  ASSERT_NE(frame->Content().Value(), nullptr);
+  CoreGame::UI_TradeLot* table = frame->Content().Value()->tabFurniture.Get()->FindLot("table_lot");
+  ASSERT_NE(table, nullptr);
+  const int64_t gold = Gold();
+  Tap(table->BuyButton()->GetSceneObject());
+  auto* editHud = UI_Manager::Instance()
+                      .RootRect()
+                      ->GetSceneObject()
+                      .GetComponentInChildren<CoreGame::UI_EditEnvObjectHUD>();
+  ASSERT_NE(editHud, nullptr);
+  Tap(editHud->cancelButton.Get()->GetSceneObject());
+  EXPECT_EQ(Current(), eScreenType::Shop);
+  EXPECT_NE(frame->CurrentShopScreenData(), nullptr) << "shown at the lot";
+  ASSERT_NE(frame->Content().Value(), nullptr);
+  EXPECT_EQ(frame->Content().Value()->CurrentTabIndex(), 1);
+  EXPECT_EQ(Gold(), gold) << "nothing bought";
+  EXPECT_EQ(PlacedTables(), 2);
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
 }  // namespace
