@@ -169,6 +169,7 @@ void UI_ShopTab::ClearBeforeDespawn() {
     if (UI_TradeLot* widget = lot.Target())
       BaseUtils::DestroyGo(widget);
   lots.clear();
+  lotsById.clear();
   for (auto& [id, pending] : lotLoaders)
     if (pending.handle)
       pending.handle->Dispose();
@@ -294,6 +295,7 @@ void UI_ShopTab::OnLotLoaded(UI_ShopItem_EnvObj* widget, const std::string& lotT
         return built.first == lotTypeId && built.second.Target() == nullptr;
       });
       lots.emplace_back(lotTypeId, WeakRef<UI_TradeLot>(widget));
+      lotsById.insert_or_assign(lotTypeId, WeakRef<UI_TradeLot>(widget));
       MoveInto(*widget, limitMax);
     } catch (const std::exception& error) {
       // Nothing half-mounted stays in the list.
@@ -330,10 +332,8 @@ bool UI_ShopTab::HasLot(const std::string& lotTypeId) const {
 UI_TradeLot* UI_ShopTab::FindLot(const std::string& lotTypeId) const {
   if (lotTypeId.empty())
     return nullptr;
-  for (const auto& [id, lot] : lots)
-    if (id == lotTypeId && lot.Target() != nullptr)
-      return lot.Target();
-  return nullptr;
+  const auto found = lotsById.find(lotTypeId);
+  return found != lotsById.end() ? found->second.Target() : nullptr;
 }
 
 UI_TradeLot* UI_ShopTab::FindLot(const WidgetMatch& match) const {
