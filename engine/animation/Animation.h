@@ -70,6 +70,8 @@ class Animation : public Component {
   // A clip of an existing name replaces it (its state starts again).
   void AddClip(AnimationClip clip);
   size_t ClipCount();
+  // Whether a clip of that name exists; asking reports nothing.
+  bool HasClip(std::string_view name) { return Find(name, false) != nullptr; }
 
   bool Play(std::string_view name);
   bool PlayQueued(std::string_view name);

@@ -9,6 +9,11 @@
 // component is constructed), else the plain kind; later calls only replace
 // its create function (also by none), and the kind never changes. Entries
 // are never removed. A global component singleton; main thread only.
+//
+// ChangeObjStyleOperation: the one operation every object style lot shares;
+// it has no create function (each lot runs its own request through
+// RunCustomRequest), so a tap on any lot while a style change runs gets the
+// running request back and sends nothing.
 #include <map>
 #include <memory>
 #include <optional>
@@ -32,6 +37,11 @@ class M_OperationsMediator final : public CoreGame::ComponentSingleton<M_Operati
   M_AbstractOperationData& GetOperationData(std::string_view uid,
                                             CreateRequestFunc createRequest = {},
                                             std::optional<std::type_index> requestType = {});
+
+  static constexpr const char* cChangeObjStyleOperation = "ChangeObjStyleOperation";
+  M_AbstractOperationData& ChangeObjStyleOperation() {
+    return GetOperationData(cChangeObjStyleOperation);
+  }
 
   // The operation of the uid when it was ever asked for, else null.
   M_AbstractOperationData* TryFindOperationData(std::string_view uid) const;

@@ -142,4 +142,41 @@ TEST_F(OperationsTest, ADecliningOrThrowingFunctionLeavesTheOperationFree) {
   EXPECT_EQ(created, 0);
 }
 
+// Every style lot takes the one shared operation and runs its own request
+// through it: while one style change runs, a tap on another lot gets the
+// running request and builds nothing; once it completes the next one runs.
+TEST_F(OperationsTest, StyleLotsShareOneChangeObjStyleOperation) {
+  auto& mediator = M_OperationsMediator::Instance();
+  M_AbstractOperationData& operation = mediator.ChangeObjStyleOperation();
+  EXPECT_EQ(operation.Uid(), "ChangeObjStyleOperation");
+  EXPECT_EQ(&mediator.GetOperationData("ChangeObjStyleOperation"), &operation);
+  EXPECT_EQ(operation.CreateRequest(), nullptr) << "it builds nothing by itself";
+
+  int built = 0;
+  auto styleLot = [&](const char* newType) {
+    return M_AbstractOperationData::CreateRequestDelegate(
+        M_AbstractOperationData::CreateRequestFunc(
+            [&built, newType]() -> M_AbstractOperationData::RequestPtr {
+              ++built;
+              tavrel::ChangeStyleEnvObjsRequest request;
+              request.add_envobjinvids(7);
+              request.set_newenvobjtypeid(newType);
+              return Requester::Instance()->Add(std::move(request));
+            }));
+  };
+  auto first = mediator.ChangeObjStyleOperation().RunCustomRequest(styleLot("table_red"));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(mediator.ChangeObjStyleOperation().RunCustomRequest(styleLot("table_blue")), first);
+  EXPECT_EQ(built, 1);
+  auto sent = Pop();
+  EXPECT_EQ(Pop(), nullptr) << "the second tap sent nothing";
+
+  sent->Complete(200, nullptr);
+  EXPECT_FALSE(operation.IsBusy());
+  auto next = mediator.ChangeObjStyleOperation().RunCustomRequest(styleLot("table_blue"));
+  EXPECT_NE(next, nullptr);
+  EXPECT_NE(next, first);
+  EXPECT_EQ(built, 2);
+}
+
 }  // namespace

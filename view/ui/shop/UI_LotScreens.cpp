@@ -49,7 +49,7 @@ void UI_LotScreens::OpenShopElement(const std::string& lotTypeId) {
         auto* shop = dynamic_cast<IUI_ShopScreen_Frame*>(&screen);
         if (shop == nullptr)
           return false;
-        shop->ShowElement(lotTypeId, {}, false, true);
+        shop->ShowElement(lotTypeId, {}, false, false);
         return true;
       });
   if (!opened)

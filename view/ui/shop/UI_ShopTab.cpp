@@ -169,6 +169,7 @@ void UI_ShopTab::ClearBeforeDespawn() {
     if (UI_TradeLot* widget = lot.Target())
       BaseUtils::DestroyGo(widget);
   lots.clear();
+  lotsById.clear();
   for (auto& [id, pending] : lotLoaders)
     if (pending.handle)
       pending.handle->Dispose();
@@ -289,7 +290,12 @@ void UI_ShopTab::OnLotLoaded(UI_ShopItem_EnvObj* widget, const std::string& lotT
         throw NullReferenceException("Element with " + lotTypeId + " not found.");
       const auto& viewData = ShopViewData();
       widget->MountData(*entry->TradeLot(), viewData.defaultstyle(), viewData.lockedstyle());
+      // A widget destroyed from outside leaves its id free for the new one.
+      std::erase_if(lots, [&lotTypeId](const auto& built) {
+        return built.first == lotTypeId && built.second.Target() == nullptr;
+      });
       lots.emplace_back(lotTypeId, WeakRef<UI_TradeLot>(widget));
+      lotsById.insert_or_assign(lotTypeId, WeakRef<UI_TradeLot>(widget));
       MoveInto(*widget, limitMax);
     } catch (const std::exception& error) {
       // Nothing half-mounted stays in the list.
@@ -326,10 +332,8 @@ bool UI_ShopTab::HasLot(const std::string& lotTypeId) const {
 UI_TradeLot* UI_ShopTab::FindLot(const std::string& lotTypeId) const {
   if (lotTypeId.empty())
     return nullptr;
-  for (const auto& [id, lot] : lots)
-    if (id == lotTypeId)
-      return lot.Target();
-  return nullptr;
+  const auto found = lotsById.find(lotTypeId);
+  return found != lotsById.end() ? found->second.Target() : nullptr;
 }
 
 UI_TradeLot* UI_ShopTab::FindLot(const WidgetMatch& match) const {

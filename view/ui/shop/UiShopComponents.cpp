@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shop/UI_BuySingleLotScreen.h"
+#include "view/ui/shop/UI_EditEnvObjectHUD.h"
 #include "view/ui/shop/UI_IngredientLot.h"
 #include "view/ui/shop/UI_LotScreens.h"
 #include "view/ui/shop/UI_ShopItem.h"
@@ -26,6 +27,7 @@ void RegisterUiShopComponents() {
   Engine::ComponentRegistry::Register<UI_ShopScreen_Frame>("UI_ShopScreen_Frame");
   Engine::ComponentRegistry::Register<UI_BuySingleLotScreen>("UI_BuySingleLotScreen");
   Engine::ComponentRegistry::Register<UI_BuySingleLotScreen_Frame>("UI_BuySingleLotScreen_Frame");
+  Engine::ComponentRegistry::Register<UI_EditEnvObjectHUD>("UI_EditEnvObjectHUD");
   UI_Manager::SetLotScreensFactory(
       []() -> std::unique_ptr<IUI_LotScreens> { return std::make_unique<UI_LotScreens>(); });
 }

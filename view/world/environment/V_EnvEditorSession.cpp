@@ -5,6 +5,7 @@
 #include "view/world/environment/V_EnvObjectEditor.h"
 #include "view/world/environment/V_EnvObjectEditor_Fake.h"
 #include "view/world/environment/V_EnvObjectEditor_Real.h"
+#include "view/world/ui/IUI_LotScreens.h"
 #include "view/world/ui/IUI_Manager.h"
 
 V_EnvEditorSession::V_EnvEditorSession() = default;
@@ -45,6 +46,7 @@ void V_EnvEditorSession::MountData(V_EnvObject& object,
     return;
   if (V_EnvManager::IsAlive())
     V_EnvManager::Instance().EnableEditMode(true);
+  lotTypeId.clear();
   Open(std::make_unique<V_EnvObjectEditor_Real>(object));
   if (EnvObjEditor() == nullptr)
     return;
@@ -59,6 +61,7 @@ void V_EnvEditorSession::MountData(GameModels::BM_TradeLot& tradeLot, bool hasIn
   if (V_EnvManager::IsAlive())
     V_EnvManager::Instance().EnableEditMode(true);
   isMoving = false;
+  lotTypeId = tradeLot.LotTypeId();
   Open(std::make_unique<V_EnvObjectEditor_Fake>(tradeLot, hasInInventory));
 }
 
@@ -131,6 +134,14 @@ void V_EnvEditorSession::OnEditorCompleted() {
   const CoreGame::eScreenType next = editor->NextScreen();
   if (V_EnvManager::IsAlive())
     V_EnvManager::Instance().EnableEditMode(false);
+  // A new object whose placing was abandoned returns to its lot in the shop.
+  std::string abandonedLot;
+  abandonedLot.swap(lotTypeId);
+  CoreGame::IUI_LotScreens* lots = CoreGame::IUI_LotScreens::Instance();
+  if (next == CoreGame::eScreenType::Shop && !abandonedLot.empty() && lots != nullptr) {
+    lots->OpenShopElement(abandonedLot);
+    return;
+  }
   if (CoreGame::IUI_Manager* ui = CoreGame::IUI_Manager::Instance())
     ui->ShowScreen(next);
 }

@@ -14,11 +14,13 @@
 //   UpdateOnlyExternalMove otherwise.
 // - When the editor ends: edit mode off, the editor's NextScreen is shown,
 //   and the editor is released at the next call (never inside its own
-//   event). Cancel (the back button) and destruction with an open editor
-//   cancel it; destroyed while the cancel is refused, edit mode goes off
-//   and the released editor puts the object back.
+//   event); a new object whose placing was abandoned (NextScreen Shop)
+//   opens the shop at its lot (IUI_LotScreens). Cancel (the back button) and destruction with an
+//   open editor cancel it; destroyed while the cancel is refused, edit mode goes off and the
+//   released editor puts the object back.
 // Main thread only.
 #include <memory>
+#include <string>
 
 #include <glm/glm.hpp>
 
@@ -69,5 +71,6 @@ class V_EnvEditorSession final : public CoreGame::IUI_EnvironmentEditorScreen {
   CoreGame::EventedProperty<Engine::Object, bool> ready{false};
   CoreGame::WeakCallbacksStorage editorCallbacks;
   glm::vec2 offset{0.0f};
+  std::string lotTypeId;
   bool isMoving = false;
 };

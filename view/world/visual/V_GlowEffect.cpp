@@ -2,7 +2,9 @@
 
 #include "core/components/EntityExtension.h"
 #include "core/helpers/TransformExtension.h"
+#include "engine/animation/Animation.h"
 #include "engine/platform/Clock.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
@@ -76,6 +78,36 @@ void V_GlowEffect::BuildShines() {
       shine = &holder.AddComponent<UI_GlowEffect>();
     uiEffects.emplace_back(shine);
   }
+  StartPopUp();
+}
+
+void V_GlowEffect::StartPopUp() {
+  Engine::SceneObject& object = GetSceneObject();
+  auto* animation = object.GetComponent<Engine::Animation>();
+  Engine::RectTransform* rect = object.GetRectTransform();
+  if (animation == nullptr || rect == nullptr || !animation->HasClip(cPopUpClip))
+    return;
+  defaultRotation = rect->LocalRotation();
+  defaultPosition = rect->AnchoredPosition3D();
+  defaultScale = rect->LocalScale();
+  popUpTaken = true;
+  animation->Play(cPopUpClip);
+}
+
+void V_GlowEffect::StopPopUp() {
+  // Only a glow that played the pop-up stops the clips: another object's
+  // own animation is not the glow's to end.
+  if (!popUpTaken)
+    return;
+  popUpTaken = false;
+  Engine::SceneObject& object = GetSceneObject();
+  if (auto* animation = object.GetComponent<Engine::Animation>())
+    animation->Stop();
+  if (Engine::RectTransform* rect = object.GetRectTransform()) {
+    rect->SetLocalRotation(defaultRotation);
+    rect->SetAnchoredPosition3D(defaultPosition);
+    rect->SetLocalScale(defaultScale);
+  }
 }
 
 void V_GlowEffect::UpdateLifetime(float lifetime) {
@@ -135,6 +167,7 @@ void V_GlowEffect::ClearUI() {
   }
   uiEffects.clear();
   uiEffectsBuilt = false;
+  StopPopUp();
 }
 
 void V_GlowEffect::Clear() {

@@ -16,7 +16,14 @@
 // object ends at once when the object goes back to its pool (or is found
 // there). Destroying it removes the outline or the shines. Main thread
 // only.
+//
+// A UI glow on an object whose legacy animation has the "LotPopUp" clip
+// plays it; the node's rotation, anchored position and scale are taken
+// before and given back when the glow clears, wherever the clip left them.
 #include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
 
 #include "core/components/GameBehaviour.h"
 #include "core/events/WeakRef.h"
@@ -50,6 +57,8 @@ class V_GlowEffect : public CoreGame::GameBehaviour {
   void ClearWorld();
   void ClearUI();
   void BuildShines();
+  void StartPopUp();
+  void StopPopUp();
 
   bool isUIEffect = false;
   float lifeTime = 0.0f;
@@ -59,4 +68,11 @@ class V_GlowEffect : public CoreGame::GameBehaviour {
   int highlightEndListener = 0;
   bool uiEffectsBuilt = false;
   std::vector<CoreGame::WeakRef<UI_GlowEffect>> uiEffects;
+  bool popUpTaken = false;
+  glm::quat defaultRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 defaultPosition{0.0f};
+  glm::vec3 defaultScale{1.0f};
+
+ public:
+  static constexpr const char* cPopUpClip = "LotPopUp";
 };

@@ -24,6 +24,7 @@
 #include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
+#include "view/world/WorldViewComponents.h"
 
 #ifndef GAME_SOURCE_DIR
 #error "the UI content test reads the content sources"
@@ -39,6 +40,8 @@ class UiScreenTablesTest : public testing::Test {
  protected:
   void SetUp() override {
     RegisterShellComponents();
+    // The HUD's open-screen buttons are the world view's handlers.
+    RegisterWorldViewComponents();
     RegisterUiComponents();
     BaseUtils::TryInitialize(Scene().CreateObject("ui").AddComponent<UI_Manager>());
     BuildController();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/Animation.h"
 #include "engine/effects/HighlightEffect.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiDrawer.h"
@@ -133,6 +135,55 @@ TEST_F(V_GlowEffectTest, AUIGlowShinesOnEveryImageAndGivesTheirMaterialsBack) {
   scene.Tick(0.5f);  // destroyed components are released at the frame's end
   EXPECT_EQ(plain.Material(), "Default");
   EXPECT_EQ(grey.Material(), UI_GlowEffect::cBWShaderName);
+}
+
+// The pop-up clip moves the lot's node while it plays; clearing the glow
+// mid-clip stops it and puts the node back exactly where it was. A lot
+// whose animation has no pop-up keeps its own clip and its node.
+TEST_F(V_GlowEffectTest, ALotPopUpPlaysAndClearingRestoresItsNode) {
+  const glm::quat rotation{0.0f, 0.0f, 1.0f, 0.0f};  // half a turn about y, exactly unit
+  const glm::vec3 position{12.5f, -40.0f, 3.0f};
+  const glm::vec3 scale{0.75f, 1.25f, 1.0f};
+  auto makeLot = [&](const char* name, const char* clip) -> Engine::SceneObject& {
+    Engine::SceneObject& lot = scene.CreateObject(name, Engine::TransformKind::Rect);
+    lot.AddComponent<Engine::Image>();
+    Engine::RectTransform& rect = *lot.GetRectTransform();
+    rect.SetLocalRotation(rotation);
+    rect.SetAnchoredPosition3D(position);
+    rect.SetLocalScale(scale);
+    auto& animation = lot.AddComponent<Engine::Animation>();
+    animation.AddClip({clip, 1.0f, Engine::WrapMode::Loop, {}});
+    return lot;
+  };
+
+  Engine::SceneObject& lot = makeLot("lot", V_GlowEffect::cPopUpClip);
+  auto& animation = *lot.GetComponent<Engine::Animation>();
+  V_LogicUtils::AddGlowToObject(lot, 0.0f);
+  EXPECT_TRUE(animation.IsPlaying(V_GlowEffect::cPopUpClip));
+  scene.Tick(0.5f);
+  Engine::RectTransform& rect = *lot.GetRectTransform();
+  rect.SetLocalRotation(glm::quat{0.0f, 1.0f, 0.0f, 0.0f});  // where the clip has it now
+  rect.SetAnchoredPosition3D({0.0f, 8.0f, -1.0f});
+  rect.SetLocalScale(glm::vec3{1.4f});
+  EXPECT_TRUE(V_LogicUtils::RemoveGlowFromObject(lot, true, 0.0f));
+  scene.Tick(0.5f);  // destroyed components are released at the frame's end
+  EXPECT_FALSE(animation.IsPlaying());
+  EXPECT_EQ(rect.LocalRotation(), rotation);
+  EXPECT_EQ(rect.AnchoredPosition3D(), position);
+  EXPECT_EQ(rect.LocalScale(), scale);
+
+  Engine::SceneObject& plain = makeLot("plain", "Idle");
+  auto& idle = *plain.GetComponent<Engine::Animation>();
+  ASSERT_TRUE(idle.Play("Idle"));
+  V_LogicUtils::AddGlowToObject(plain, 0.0f);
+  Engine::RectTransform& plainRect = *plain.GetRectTransform();
+  plainRect.SetAnchoredPosition3D({5.0f, 5.0f, 0.0f});  // moved by its owner while glowing
+  EXPECT_TRUE(V_LogicUtils::RemoveGlowFromObject(plain, true, 0.0f));
+  scene.Tick(0.5f);
+  EXPECT_TRUE(idle.IsPlaying("Idle")) << "its own clip is not the glow's to stop";
+  EXPECT_EQ(plainRect.AnchoredPosition3D(), glm::vec3(5.0f, 5.0f, 0.0f));
+  EXPECT_EQ(plainRect.LocalRotation(), rotation);
+  EXPECT_EQ(plainRect.LocalScale(), scale);
 }
 
 // A glowing sprite through the real drawer, with the visual system's own
