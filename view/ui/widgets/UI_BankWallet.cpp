@@ -7,6 +7,7 @@
 #include "model/inventory/BM_Inventory.h"
 #include "model/inventory/BM_ValuableElement.h"
 #include "model/state/GameModelsRoot.h"
+#include "view/ui/widgets/HudModel.h"
 #include "view/world/ui/IUI_Manager.h"
 
 namespace CoreGame::BankWallet {
@@ -16,6 +17,8 @@ void Prepare(UI_CurrencyWidget& wallet,
              UI_Button* addButton,
              std::string_view typeId,
              IUI_BankScreen_Frame::eCurrencyGroup group) {
+  if (HudModel() == nullptr)
+    return;
   auto& elements = GameModels::GameModelsRoot::BmInventory().ValuableElements().Elements();
   const auto& element = StandardContainersExtension::Find(elements, std::string(typeId));
   if (element == nullptr)

@@ -2,7 +2,8 @@
 // The shared work of the two currency wallets: mount the inventory's
 // element of a type id (a missing id throws the lookup's error) and open
 // the bank at a group on a tap of the add button, the group's scroll given
-// to the bank's frame before it shows. Main thread only.
+// to the bank's frame before it shows. Without a model (a template loaded
+// with no game) nothing is mounted. Main thread only.
 #include <string_view>
 
 #include "view/ui/controls/UI_CurrencyWidget.h"

@@ -5,6 +5,7 @@
 #include "model/state/BM_Account.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
+#include "view/ui/widgets/HudModel.h"
 
 namespace CoreGame {
 
@@ -22,7 +23,7 @@ void UI_BeautyLevelWidget::Describe(Engine::FieldVisitor& visitor) {
 
 void UI_BeautyLevelWidget::InitialPrepare() {
   UI_Widget::InitialPrepare();
-  if (manualUpdated)
+  if (manualUpdated || HudModel() == nullptr)
     return;
   modelCallbacks.Clear();
   GameModels::BM_Account& account = GameModels::GameModelsRoot::BaseRoot().Account();

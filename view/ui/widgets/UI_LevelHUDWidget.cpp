@@ -9,6 +9,7 @@
 #include "model/state/GameModelsRoot.h"
 #include "shell/config/GameConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
+#include "view/ui/widgets/HudModel.h"
 
 namespace CoreGame {
 
@@ -52,6 +53,8 @@ UI_AccountLevelHUDWidget::~UI_AccountLevelHUDWidget() {
 void UI_AccountLevelHUDWidget::InitialPrepare() {
   UI_LevelHUDWidget::InitialPrepare();
   modelCallbacks.Clear();
+  if (HudModel() == nullptr)
+    return;
   GameModels::BM_Account& account = Account();
   account.AccountLevel().ChangeEvent().AddListener(
       modelCallbacks, {this, [this](auto*) { UpdateLevel(Account().AccountLevel().Value() + 1); }});
@@ -83,6 +86,8 @@ UI_BeautyLevelHUDWidget::~UI_BeautyLevelHUDWidget() {
 void UI_BeautyLevelHUDWidget::InitialPrepare() {
   UI_LevelHUDWidget::InitialPrepare();
   modelCallbacks.Clear();
+  if (HudModel() == nullptr)
+    return;
   GameModels::BM_Account& account = Account();
   account.BeautyLevel().ChangeEvent().AddListener(
       modelCallbacks, {this, [this](auto*) { UpdateLevel(Account().BeautyLevel().Value() + 1); }});

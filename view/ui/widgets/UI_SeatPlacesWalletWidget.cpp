@@ -5,6 +5,7 @@
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
 #include "model/state/environment/BM_Environments.h"
+#include "view/ui/widgets/HudModel.h"
 #include "view/world/ui/IUI_Manager.h"
 #include "view/world/ui/IUI_Notifications.h"
 
@@ -13,7 +14,8 @@ namespace CoreGame {
 namespace {
 
 GameModels::BM_Environments* Environments() {
-  return GameModels::GameModelsRoot::BaseRoot().Environments().Value().get();
+  GameModels::BM_Root* root = HudModel();
+  return root != nullptr ? root->Environments().Value().get() : nullptr;
 }
 
 }  // namespace

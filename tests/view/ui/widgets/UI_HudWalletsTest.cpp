@@ -73,8 +73,11 @@ class UI_HudWalletsTest : public PopupFixture {
     ModelTest::SetToken(doc, "gems", gems);
     ApplyAndFlush(doc);
   }
-  void Account(uint32_t level, uint32_t xp) {
+  // A document replaces the holdings: one call sets them all.
+  void Account(uint32_t level, uint32_t xp, uint32_t gold = 0, uint32_t gems = 0) {
     pdata::PDataGameBase doc;
+    ModelTest::SetToken(doc, "gold", gold);
+    ModelTest::SetToken(doc, "gems", gems);
     doc.mutable_stats()->set_accountlevel(level);
     doc.mutable_stats()->set_rewardedaccountlevel(level);
     ModelTest::SetToken(doc, "xp", xp);
@@ -204,6 +207,34 @@ TEST_F(UI_HudWalletsTest, TheSwitchCyclesTheLevelsAndTheTipIsTheShownOnes) {
   WorldViewTest::RecordingNotifications notes(tips);
   hud.tipButton->OnTap();
   EXPECT_EQ(tips, (Journal{"tip:second"}));
+}
+
+// The shipped top HUD binds its wallets and level slot through the real
+// registry and shows the holdings and the level at once.
+TEST_F(UI_HudWalletsTest, TheTopHudTemplateShowsBothCurrenciesAndTheLevel) {
+  BuildUi();
+  Account(1, 175, 1250, 7);
+  auto source = Engine::Resources::Current()->LoadTemplate(
+      "Prefabs/UI/ScreenWidgets/UI_ScreenWidget_HUD_Top");
+  ASSERT_NE(source, nullptr);
+  Engine::SceneObject& hud =
+      CoreGame::BaseUtils::InstantiateWithInitialize(source->Root(), nullptr);
+  auto* gems = hud.GetComponentInChildren<CoreGame::UI_GoldWalletWidget>(true);
+  auto* gold = hud.GetComponentInChildren<CoreGame::UI_SilverWalletWidget>(true);
+  auto* levels = hud.GetComponentInChildren<UI_LevelHUD>(true);
+  ASSERT_NE(gems, nullptr);
+  ASSERT_NE(gold, nullptr);
+  ASSERT_NE(levels, nullptr);
+  EXPECT_EQ(gems->label->Text(), "7");
+  EXPECT_EQ(gold->label->Text(), gold->Model()->GetUiCount(false));
+  ASSERT_NE(gems->addButton.Get(), nullptr);
+  ASSERT_EQ(levels->widgets.items.size(), 2u);
+  auto* account = dynamic_cast<UI_AccountLevelHUDWidget*>(levels->ActiveWidget());
+  ASSERT_NE(account, nullptr);
+  EXPECT_EQ(account->levelLabel->Text(), "2");
+  EXPECT_FLOAT_EQ(account->progressImage->FillAmount(), 0.5f);
+  gems->addButton->OnTap();
+  EXPECT_EQ(journal, (Journal{"bank.scroll:gems"}));
 }
 
 TEST_F(UI_HudWalletsTest, ALevelHudWithoutLevelsIsRefused) {
