@@ -68,8 +68,12 @@
 #include "view/ui/shop/UiShopComponents.h"
 #include "view/ui/tasks/UiTaskScreensComponents.h"
 #include "view/ui/tasks/UiTasksComponents.h"
+#include "view/ui/widgets/UI_BeautyLevelWidget.h"
 #include "view/ui/widgets/UI_ExchangeTokensWidget.h"
 #include "view/ui/widgets/UI_ExchangeTokensWidget_Frame.h"
+#include "view/ui/widgets/UI_GoldWalletWidget.h"
+#include "view/ui/widgets/UI_LevelHUD.h"
+#include "view/ui/widgets/UI_LevelHUDWidget.h"
 #include "view/ui/widgets/UI_LoadingLevelWidget.h"
 #include "view/ui/widgets/UI_LoadingMessageBoxWidget.h"
 #include "view/ui/widgets/UI_MessageBoxWidget.h"
@@ -79,6 +83,8 @@
 #include "view/ui/widgets/UI_PrivacyPolicyWidget.h"
 #include "view/ui/widgets/UI_RateRequestWidget.h"
 #include "view/ui/widgets/UI_RateRequestWidget_Frame.h"
+#include "view/ui/widgets/UI_SeatPlacesWalletWidget.h"
+#include "view/ui/widgets/UI_SilverWalletWidget.h"
 #include "view/ui/widgets/UI_TipsWidget.h"
 #include "view/ui/widgets/UI_TipsWidget_Frame.h"
 #include "view/ui/widgets/UI_WipeCompensationWidget.h"
@@ -218,6 +224,14 @@ void RegisterUiComponents() {
   RegisterUiTasksComponents();
   RegisterUiShopComponents();
   RegisterUiBankComponents();
+  // The HUD's wallets and levels.
+  Engine::ComponentRegistry::Register<UI_GoldWalletWidget>("UI_GoldWalletWidget");
+  Engine::ComponentRegistry::Register<UI_SilverWalletWidget>("UI_SilverWalletWidget");
+  Engine::ComponentRegistry::Register<UI_SeatPlacesWalletWidget>("UI_SeatPlacesWalletWidget");
+  Engine::ComponentRegistry::Register<UI_AccountLevelHUDWidget>("UI_AccountLevelHUDWidget");
+  Engine::ComponentRegistry::Register<UI_BeautyLevelHUDWidget>("UI_BeautyLevelHUDWidget");
+  Engine::ComponentRegistry::Register<UI_LevelHUD>("UI_LevelHUD");
+  Engine::ComponentRegistry::Register<UI_BeautyLevelWidget>("UI_BeautyLevelWidget");
 }
 
 }  // namespace CoreGame

@@ -5,7 +5,8 @@
 // to a lot's group with the lot highlighted, and the commands that scroll
 // to the special offers, the gems or the gold group (applied when its
 // content is ready). The bank screen's frame implements it; until it does,
-// callers open the bare screen and log. Main thread only.
+// callers open the bare screen and log. MountData(group) lets a caller open
+// it through the UI manager's mounted show. Main thread only.
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +29,16 @@ class IUI_BankScreen_Frame {
   virtual void ScrollToGold() = 0;
   virtual void ScrollToSpecialLotTypeId(const std::string& lotTypeId) = 0;
   virtual void ScrollToPackageLotTypeId(const std::string& lotTypeId) = 0;
+
+  // The mount of a bank opened at a currency's group (the wallets'): the
+  // scroll command, given before the screen shows.
+  enum class eCurrencyGroup { Gems, Gold };
+  void MountData(eCurrencyGroup group) {
+    if (group == eCurrencyGroup::Gems)
+      ScrollToGems();
+    else
+      ScrollToGold();
+  }
 };
 
 }  // namespace CoreGame

@@ -1,11 +1,14 @@
 // The shared icons by purpose and the screen-relative grid.
+#include <optional>
 #include <set>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/Exceptions.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/core/support/CoreTestRuntime.h"
+#include "tests/view/ui/support/ScopedAssetField.h"
 #include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/ui/shell/UI_RelativeGridLayoutGroup.h"
 
@@ -14,11 +17,12 @@ namespace {
 
 TEST(UI_CommonIconsStorageTest, GettersFetchTheirNamesAndTwoPurposesShareASprite) {
   CoreGameTest::CoreTestRuntime rt;
-  UI_CommonIconsStorage& storage = UI_CommonIconsStorage::Instance();
+  const size_t contentEntries = UI_CommonIconsStorage::Instance().spritesData.size();
+  std::vector<SpriteStorageDataEntry> sprites;
   for (const auto& [getter, name] : UI_CommonIconsStorage::GetterNames())
-    storage.spritesData.push_back(
-        {std::string(name), Engine::AssetRef("Sprites/" + std::string(name))});
-  storage.RunEditorValidation();
+    sprites.push_back({std::string(name), Engine::AssetRef("Sprites/" + std::string(name))});
+  std::optional<UiTest::ScopedAssetField<UI_CommonIconsStorage, decltype(sprites)>> icons;
+  icons.emplace(&UI_CommonIconsStorage::spritesData, std::move(sprites));
   EXPECT_EQ(UI_CommonIconsStorage::GetSprite_SubTaskAction_Go().Path(), "Sprites/go_icon");
   EXPECT_EQ(UI_CommonIconsStorage::GetCustomerPortrait_Default().Path(), "Sprites/customer");
   EXPECT_EQ(&UI_CommonIconsStorage::GetCustomerOrderBackground_Idler(),
@@ -29,6 +33,8 @@ TEST(UI_CommonIconsStorageTest, GettersFetchTheirNamesAndTwoPurposesShareASprite
   for (const auto& entry : UI_CommonIconsStorage::GetterNames())
     getters.insert(entry.first);
   EXPECT_EQ(getters.size(), 57u);
+  icons.reset();
+  EXPECT_EQ(UI_CommonIconsStorage::Instance().spritesData.size(), contentEntries);
 }
 
 TEST(UI_RelativeGridLayoutGroupTest, CellsAndGapsAreFractionsOfTheScreen) {

@@ -1,5 +1,7 @@
 // The pointer's choice of target, the text tip's mirroring and the toast's
 // restart.
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "core/components/BaseUtils.h"
@@ -9,6 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "model/commerce/BM_Reward.h"
 #include "tests/core/support/CoreTestRuntime.h"
+#include "tests/view/ui/support/ScopedAssetField.h"
 #include "tests/view/ui/support/UiTestLobby.h"
 #include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/ui/controls/UI_RewardWidget.h"
@@ -142,7 +145,8 @@ TEST_F(UI_NotificationsTest, TheWorldViewReachesTheToastAndTheTipThroughItsSeams
   UI_Style negative;
   negative.name = "Notification_Negative";
   negative.textColor = {0.9f, 0.1f, 0.1f, 1.0f};
-  UI_StylesStorage::Instance().commonStyles.push_back(negative);
+  UiTest::ScopedAssetField<UI_StylesStorage, std::vector<UI_Style>> styles(
+      &UI_StylesStorage::commonStyles, {negative});
   ASSERT_EQ(IUI_Notifications::Instance(), notifications);
   IUI_Notifications::Instance()->ShowTextNotification(
       "notification_msg_not_enough", eNotificationStyleType::Notification_Negative);
@@ -186,9 +190,8 @@ class NamedReward final : public GameModels::BM_Reward {
 };
 
 TEST_F(UI_NotificationsTest, TappingARewardShowsItsNameAtTheIconOnlyWhileMounted) {
-  UI_CommonIconsStorage::Instance().spritesData.push_back(
-      {"gold", Engine::AssetRef("Sprites/gold")});
-  UI_CommonIconsStorage::Instance().RunEditorValidation();
+  UiTest::ScopedAssetField<UI_CommonIconsStorage, std::vector<SpriteStorageDataEntry>> icons(
+      &UI_CommonIconsStorage::spritesData, {{"gold", Engine::AssetRef("Sprites/gold")}});
   auto& o = Object("element");
   auto& element = o.AddComponent<UI_RewardElementWidget>();
   auto& iconObject = Object("icon", &o);
@@ -259,9 +262,8 @@ TEST_F(UI_NotificationsTest, AnIconMessageMountsItsTextsAndCallsBackOnATap) {
   message.headerBackground = &headerBack.AddComponent<Engine::Image>();
   message.clickBtn = &Object("button", &object).AddComponent<Engine::Button>();
   message.icon = &Object("icon", &object).AddComponent<Engine::Image>();
-  UI_CommonIconsStorage& icons = UI_CommonIconsStorage::Instance();
-  icons.spritesData.push_back({"coin", Engine::AssetRef("Sprites/coin")});
-  icons.RunEditorValidation();
+  UiTest::ScopedAssetField<UI_CommonIconsStorage, std::vector<SpriteStorageDataEntry>> icons(
+      &UI_CommonIconsStorage::spritesData, {{"coin", Engine::AssetRef("Sprites/coin")}});
   BaseUtils::TryInitialize(message);
   message.MountData(4.0f, "c_message_text", "coin", "c_message_header", true,
                     WeakDelegateArgs0(callbacks, [&] { ++clicks; }));

@@ -1,0 +1,25 @@
+#include "view/ui/widgets/UI_GoldWalletWidget.h"
+
+#include "engine/scene/FieldVisitor.h"
+#include "model/inventory/BM_ValuableElement.h"
+#include "view/ui/widgets/UI_BankWallet.h"
+
+namespace CoreGame {
+
+UI_GoldWalletWidget::~UI_GoldWalletWidget() {
+  MarkDestroyed();
+}
+
+void UI_GoldWalletWidget::Describe(Engine::FieldVisitor& visitor) {
+  UI_CurrencyWidget::Describe(visitor);
+  visitor.Field("addButton", addButton);
+}
+
+void UI_GoldWalletWidget::InitialPrepare() {
+  UI_CurrencyWidget::InitialPrepare();
+  BankWallet::Prepare(*this, WeakCallbacks(), addButton.Get(),
+                      GameModels::BM_ValuableElement::cGemsTypeId,
+                      IUI_BankScreen_Frame::eCurrencyGroup::Gems);
+}
+
+}  // namespace CoreGame

@@ -1,0 +1,120 @@
+#include "view/ui/widgets/UI_LevelHUDWidget.h"
+
+#include "config_game/config_beauty_level_grades.pb.h"
+
+#include "core/text/CompositeFormatter.h"
+#include "engine/scene/FieldVisitor.h"
+#include "model/state/BM_Account.h"
+#include "model/state/BM_Root.h"
+#include "model/state/GameModelsRoot.h"
+#include "shell/config/GameConfigsAccessor.h"
+#include "shell/localization/LocalizationManager.h"
+#include "view/ui/widgets/HudModel.h"
+
+namespace CoreGame {
+
+namespace {
+
+GameModels::BM_Account& Account() {
+  return GameModels::GameModelsRoot::BaseRoot().Account();
+}
+
+std::string Text(std::string_view id) {
+  return Kelvra::Game::LocalizationManager::GetText(id);
+}
+
+}  // namespace
+
+void UI_LevelHUDWidget::Describe(Engine::FieldVisitor& visitor) {
+  UI_Widget::Describe(visitor);
+  visitor.Field("progressImage", progressImage);
+  visitor.Field("levelLabel", levelLabel);
+}
+
+void UI_LevelHUDWidget::UpdateLevel(uint32_t level) {
+  if (shownLevel == level)
+    return;
+  shownLevel = level;
+  if (Engine::TextLabel* label = levelLabel.Get())
+    label->SetText(std::to_string(level));
+}
+
+void UI_LevelHUDWidget::UpdateProgress(float min, float max, float current) {
+  Engine::Image* image = progressImage.Get();
+  if (image == nullptr)
+    return;
+  image->SetFillAmount(max > min ? (current - min) / (max - min) : 1.0f);
+}
+
+UI_AccountLevelHUDWidget::~UI_AccountLevelHUDWidget() {
+  MarkDestroyed();
+}
+
+void UI_AccountLevelHUDWidget::InitialPrepare() {
+  UI_LevelHUDWidget::InitialPrepare();
+  modelCallbacks.Clear();
+  if (HudModel() == nullptr)
+    return;
+  GameModels::BM_Account& account = Account();
+  account.AccountLevel().ChangeEvent().AddListener(
+      modelCallbacks, {this, [this](auto*) { UpdateLevel(Account().AccountLevel().Value() + 1); }});
+  account.AccountXp().ChangeEvent().AddListener(modelCallbacks,
+                                                {this, [this](auto*) { UpdateBar(); }});
+  account.ExpForNextLvl().ChangeEvent().AddListener(modelCallbacks,
+                                                    {this, [this](auto*) { UpdateBar(); }});
+}
+
+void UI_AccountLevelHUDWidget::UpdateBar() {
+  GameModels::BM_Account& account = Account();
+  UpdateProgress(static_cast<float>(account.PreviousStepExp().Value()),
+                 static_cast<float>(account.ExpForNextLvl().Value()),
+                 static_cast<float>(account.AccountXp().Value()));
+}
+
+std::string UI_AccountLevelHUDWidget::GetTipTextKey() {
+  GameModels::BM_Account& account = Account();
+  return Text("ui_top_hud_level_notification") + "\n" +
+         CompositeFormatter::Format(Text("ui_top_hud_level_xp_notification"),
+                                    {TextValue(account.GetCurrentXpUiValue()),
+                                     TextValue(account.GetNextLevelXpUiValue())});
+}
+
+UI_BeautyLevelHUDWidget::~UI_BeautyLevelHUDWidget() {
+  MarkDestroyed();
+}
+
+void UI_BeautyLevelHUDWidget::InitialPrepare() {
+  UI_LevelHUDWidget::InitialPrepare();
+  modelCallbacks.Clear();
+  if (HudModel() == nullptr)
+    return;
+  GameModels::BM_Account& account = Account();
+  account.BeautyLevel().ChangeEvent().AddListener(
+      modelCallbacks, {this, [this](auto*) { UpdateLevel(Account().BeautyLevel().Value() + 1); }});
+  account.Beauty().ChangeEvent().AddListener(modelCallbacks,
+                                             {this, [this](auto*) { UpdateBar(); }});
+  account.BeautyForNextLvl().ChangeEvent().AddListener(modelCallbacks,
+                                                       {this, [this](auto*) { UpdateBar(); }});
+}
+
+void UI_BeautyLevelHUDWidget::UpdateBar() {
+  GameModels::BM_Account& account = Account();
+  UpdateProgress(static_cast<float>(account.PreviousStepBeauty().Value()),
+                 static_cast<float>(account.BeautyForNextLvl().Value()),
+                 static_cast<float>(account.Beauty().Value()));
+}
+
+std::string UI_BeautyLevelHUDWidget::GetTipTextKey() {
+  GameModels::BM_Account& account = Account();
+  const auto& grade = CoreGameImpl::GameConfigsAccessor::Instance()->BeautyLevelingGrades().Find(
+      account.BeautyLevel().Value());
+  return Text("ui_top_hud_beuty_notification") + "\n" +
+         CompositeFormatter::Format(
+             Text("ui_top_hud_beauty_points_notification"),
+             {TextValue(account.Beauty().Value()), TextValue(account.BeautyForNextLvl().Value())}) +
+         "\n" +
+         CompositeFormatter::Format(Text("ui_top_hud_beauty_tips_notification"),
+                                    {TextValue(grade.tips())});
+}
+
+}  // namespace CoreGame

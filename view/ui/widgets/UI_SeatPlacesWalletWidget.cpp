@@ -1,0 +1,71 @@
+#include "view/ui/widgets/UI_SeatPlacesWalletWidget.h"
+
+#include "core/text/CompositeFormatter.h"
+#include "engine/scene/FieldVisitor.h"
+#include "model/state/BM_Root.h"
+#include "model/state/GameModelsRoot.h"
+#include "model/state/environment/BM_Environments.h"
+#include "view/ui/widgets/HudModel.h"
+#include "view/world/ui/IUI_Manager.h"
+#include "view/world/ui/IUI_Notifications.h"
+
+namespace CoreGame {
+
+namespace {
+
+GameModels::BM_Environments* Environments() {
+  GameModels::BM_Root* root = HudModel();
+  return root != nullptr ? root->Environments().Value().get() : nullptr;
+}
+
+}  // namespace
+
+UI_SeatPlacesWalletWidget::~UI_SeatPlacesWalletWidget() {
+  MarkDestroyed();
+}
+
+void UI_SeatPlacesWalletWidget::Describe(Engine::FieldVisitor& visitor) {
+  UI_Widget::Describe(visitor);
+  visitor.Field("label", label);
+  visitor.Field("addButton", addButton);
+}
+
+void UI_SeatPlacesWalletWidget::InitialPrepare() {
+  UI_Widget::InitialPrepare();
+  if (UI_Button* b = addButton.Get())
+    b->TapClickEvent().AddListener(WeakCallbacks(), {this, [this](IUI_TapHandler*) { ShowTip(); }});
+  modelCallbacks.Clear();
+  GameModels::BM_Environments* environments = Environments();
+  if (environments == nullptr)
+    return;
+  environments->SeatPlacesCount().ChangeEvent().AddListener(
+      modelCallbacks, {this, [this](auto*) { UpdateLabel(); }});
+  environments->MaxSeatPlacesCount().ChangeEvent().AddListener(
+      modelCallbacks, {this, [this](auto*) { UpdateLabel(); }});
+}
+
+void UI_SeatPlacesWalletWidget::UpdateLabel() {
+  GameModels::BM_Environments* environments = Environments();
+  if (environments == nullptr)
+    return;
+  const std::pair<uint32_t, uint32_t> now{environments->SeatPlacesCount().Value(),
+                                          environments->MaxSeatPlacesCount().Value()};
+  if (shown == now)
+    return;
+  shown = now;
+  if (Engine::TextLabel* l = label.Get())
+    l->SetText(
+        CompositeFormatter::Format("{0}/{1}", {TextValue(now.first), TextValue(now.second)}));
+}
+
+void UI_SeatPlacesWalletWidget::ShowTip() {
+  IUI_Manager* ui = IUI_Manager::Instance();
+  IUI_ScreenWidget* frame = ui != nullptr ? ui->GetWidgetFrame(eWidgetType::Tips) : nullptr;
+  auto* tips = dynamic_cast<IUI_TipsWidget*>(frame);
+  if (tips == nullptr)
+    return;
+  tips->ShowMessage_GetSeatPlaces("Administrator");
+  frame->ShowWidget(true);
+}
+
+}  // namespace CoreGame
