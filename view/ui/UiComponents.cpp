@@ -63,6 +63,7 @@
 #include "view/ui/shell/UI_RelativeGridLayoutGroup.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/ui/shell/UI_SettingsScreen.h"
+#include "view/ui/spices/UiSpicesComponents.h"
 #include "view/ui/widgets/UI_ExchangeTokensWidget.h"
 #include "view/ui/widgets/UI_ExchangeTokensWidget_Frame.h"
 #include "view/ui/widgets/UI_LoadingLevelWidget.h"
@@ -208,6 +209,7 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_ScreenWidget>("UI_ScreenWidget");
   RegisterUiHudComponents();
   RegisterUiCookingComponents();
+  RegisterUiSpicesComponents();
 }
 
 }  // namespace CoreGame

@@ -1,0 +1,228 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tavrel/tavrel.pb.h"
+
+#include "model/commerce/BM_RewardList.h"
+#include "model/commerce/BM_RewardToken.h"
+#include "requests/Request.h"
+#include "tests/view/ui/spices/SpiceScreenFixture.h"
+
+namespace SpiceTest {
+namespace {
+
+using CoreGame::UI_SpiceScreenCupboardCell;
+using K = Engine::PointerEvent::Kind;
+
+class SpiceScreenTest : public SpiceScreenFixture {
+ protected:
+  // Where item `item` sits now, as the pointer sees it.
+  glm::vec2 ItemAt(const UI_SpiceScreenItem& item) const { return At(item); }
+  bool NothingFloats() const {
+    Engine::RectTransform* layer = screen->DragElementContainer();
+    return screen->DraggableItem() == nullptr && screen->AdditionalDraggableItem() == nullptr &&
+           screen->PotentialNewItem() == nullptr &&
+           (layer == nullptr || layer->GetSceneObject().ChildCount() == 0);
+  }
+  bool UnderCell(const UI_SpiceScreenItem& item, const Engine::Component& cell) const {
+    for (const Engine::SceneObject* p = item.GetSceneObject().Parent(); p != nullptr;
+         p = p->Parent())
+      if (p == &cell.GetSceneObject())
+        return true;
+    return false;
+  }
+};
+
+TEST_F(SpiceScreenTest, TheCupboardShowsTheBoxesAndTheTableItsStacks) {
+  Start();
+  ASSERT_NE(screen->CupboardItem(0), nullptr);
+  EXPECT_EQ(screen->CupboardItem(0)->ModelData_StoredTokentTypeId(), "oregano");
+  EXPECT_EQ(screen->CupboardItem(0)->ModelData_TokensCount(), 5u);
+  EXPECT_EQ(screen->CupboardItem(1), nullptr);
+  UI_SpiceScreenCupboardCell* next = screen->CupboardCell(1);
+  UI_SpiceScreenCupboardCell* later = screen->CupboardCell(2);
+  EXPECT_EQ(next->lockWidget.iconLock->SpriteName().Path(), "spice_lock_open");
+  EXPECT_EQ(later->lockWidget.iconLock->SpriteName().Path(), "spice_lock_closed");
+  EXPECT_TRUE(next->lockWidget.unlockButton->GetSceneObject().ActiveSelf());
+  EXPECT_EQ(next->SettedGameTags(), std::vector<std::string>{next->TagNotBuyed()});
+  EXPECT_EQ(screen->CupboardCell(0)->SettedGameTags(),
+            std::vector<std::string>{screen->CupboardCell(0)->TagFilled()});
+  // Cells past the last box stay hidden.
+  for (size_t i = 3; i < UI_SpiceStorageScreen::cSpicesCupboardLimit; ++i)
+    EXPECT_FALSE(screen->CupboardCell(i)->GetSceneObject().ActiveSelf()) << i;
+  ASSERT_EQ(screen->TableCount(), 2u);
+  EXPECT_EQ(screen->TableItem(0)->ModelData_TokensCount(), 7u);
+  EXPECT_EQ(screen->TableItem(1)->ModelData_StoredTokentTypeId(), "basil");
+  EXPECT_FALSE(screen->IsCloseAvailable());
+  // Both spices pay gold: one entry, in order of first appearance.
+  const GameModels::BM_RewardList reward = screen->CalculateAtomizeReward();
+  ASSERT_EQ(reward.RewardsTokens().size(), 1u);
+  EXPECT_EQ(reward.RewardsTokens()[0]->ItemTypeId(), "gold");
+  EXPECT_EQ(reward.RewardsTokens()[0]->Count(), 30);
+  EXPECT_TRUE(NothingFloats());
+}
+
+TEST_F(SpiceScreenTest, AStackDroppedOnAnEmptyBoxSendsOneMoveAndFollowsTheModel) {
+  Box(2, "", 0);
+  Start();
+  UI_SpiceScreenItem* oregano = screen->TableItem(0);
+  ASSERT_NE(oregano, nullptr);
+  DragTo(ItemAt(*oregano), CellAt(1));
+  const auto moves = Sent<tavrel::MoveUnallocatedSpicesRequest>();
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(moves[0]->inspiceboxinvid(), 2u);
+  EXPECT_EQ(moves[0]->tokentypeid(), "oregano");
+  EXPECT_EQ(moves[0]->count(), 99u);
+  EXPECT_TRUE(others.empty());
+  // Until the model changes, the item floats.
+  EXPECT_EQ(screen->DraggableItem(), oregano);
+
+  Box(2, "oregano", 5);
+  Table({{"oregano", 2}, {"basil", 8}});
+  Predict();
+  Settle();
+  ASSERT_NE(screen->CupboardItem(1), nullptr);
+  EXPECT_EQ(screen->CupboardItem(1)->ModelData_TokensCount(), 5u);
+  EXPECT_TRUE(UnderCell(*screen->CupboardItem(1), *screen->CupboardCell(1)));
+  ASSERT_NE(screen->TableItem(0), nullptr);
+  EXPECT_EQ(screen->TableItem(0)->ModelData_TokensCount(), 2u);
+  EXPECT_EQ(screen->TableItem(0)->ModelData_StoredTokentTypeId(), "oregano");
+  EXPECT_TRUE(UnderCell(*screen->TableItem(0), *screen->TableCell(0)));
+  EXPECT_TRUE(NothingFloats());
+}
+
+TEST_F(SpiceScreenTest, DropsThatMoveNothingSendNothingAndTheItemGoesHome) {
+  Box(2, "", 0);
+  Start();
+  struct Case {
+    const char* name;
+    glm::vec2 to;
+  };
+  UI_SpiceScreenItem* oregano = screen->TableItem(0);
+  ASSERT_NE(oregano, nullptr);
+  const glm::vec2 home = ItemAt(*oregano);
+  const Case cases[] = {
+      {"a tap without movement", home},
+      {"on the locked box", CellAt(2)},
+      {"outside both grids", {540.0f, 5.0f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DragTo(ItemAt(*oregano), c.to);
+    Settle();
+    EXPECT_TRUE(Sent<tavrel::MoveUnallocatedSpicesRequest>().empty());
+    EXPECT_TRUE(others.empty());
+    EXPECT_TRUE(NothingFloats());
+    EXPECT_TRUE(UnderCell(*oregano, *screen->TableCell(0)));
+  }
+}
+
+TEST_F(SpiceScreenTest, ARefusedMoveSendsTheItemHomeAndTheNextDragWorks) {
+  Box(2, "", 0);
+  Start();
+  UI_SpiceScreenItem* oregano = screen->TableItem(0);
+  DragTo(ItemAt(*oregano), CellAt(1));
+  ASSERT_EQ(Sent<tavrel::MoveUnallocatedSpicesRequest>().size(), 1u);
+  kept.back()->Complete(-1, nullptr);
+  Settle();
+  EXPECT_TRUE(NothingFloats());
+  EXPECT_TRUE(UnderCell(*oregano, *screen->TableCell(0)));
+  // The screen is not blocked: the next drop sends again.
+  DragTo(ItemAt(*oregano), CellAt(1));
+  EXPECT_EQ(Sent<tavrel::MoveUnallocatedSpicesRequest>().size(), 1u);
+}
+
+TEST_F(SpiceScreenTest, BoxToBoxSwapsAndBoxToTableSendsItsRequest) {
+  Box(2, "basil", 3);
+  Table({});
+  Start();
+  UI_SpiceScreenItem* oregano = screen->CupboardItem(0);
+  UI_SpiceScreenItem* basil = screen->CupboardItem(1);
+  ASSERT_NE(basil, nullptr);
+  DragTo(ItemAt(*oregano), CellAt(1));
+  const auto moves = Sent<tavrel::MoveSpicesRequest>();
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(moves[0]->outspiceboxinvid(), 1u);
+  EXPECT_EQ(moves[0]->inspiceboxinvid(), 2u);
+  EXPECT_EQ(moves[0]->count(), 99u);
+  Box(1, "basil", 3);
+  Box(2, "oregano", 5);
+  Predict();
+  Settle();
+  EXPECT_EQ(screen->CupboardItem(1), oregano);
+  EXPECT_EQ(screen->CupboardItem(0), basil);
+  EXPECT_TRUE(NothingFloats());
+
+  DragTo(ItemAt(*oregano), At(*screen->TableDropGrid().xAxisObjs[0]) + glm::vec2(20, 0));
+  const auto toTable = Sent<tavrel::MoveSpicesToUnallocatedRequest>();
+  ASSERT_EQ(toTable.size(), 1u);
+  EXPECT_EQ(toTable[0]->outspiceboxinvid(), 2u);
+  EXPECT_EQ(toTable[0]->count(), 99u);
+  Box(2, "", 0);
+  Table({{"oregano", 5}});
+  Predict();
+  Settle();
+  EXPECT_EQ(screen->CupboardItem(1), nullptr);
+  ASSERT_EQ(screen->TableCount(), 1u);
+  EXPECT_EQ(screen->TableItem(0), oregano);
+  EXPECT_EQ(oregano->ModelData_TokensCount(), 5u);
+  EXPECT_TRUE(NothingFloats());
+}
+
+TEST_F(SpiceScreenTest, AtomizeSendsOneEntryPerStackAndTheTableEmpties) {
+  Start();
+  screen->AtomizeButtonClickHandler(nullptr);
+  const auto sent = Sent<tavrel::DispersionUnallocatedSpicesRequest>();
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0]->entries_size(), 2);
+  EXPECT_EQ(sent[0]->entries(0).exchangetypeid(), 1u);
+  EXPECT_EQ(sent[0]->entries(0).count(), 7u);
+  EXPECT_EQ(sent[0]->entries(1).exchangetypeid(), 2u);
+  EXPECT_EQ(sent[0]->entries(1).count(), 8u);
+  Table({});
+  Predict();
+  Settle();
+  EXPECT_EQ(screen->TableCount(), 0u);
+  EXPECT_TRUE(screen->IsCloseAvailable());
+  screen->CloseButtonClickHandler();
+  EXPECT_EQ(ui->journal.back(), "show screen 0");
+}
+
+TEST_F(SpiceScreenTest, ASpiceNobodyBuysKeepsTheAtomizeButtonOffAndSendsNothing) {
+  configs.exchanges.erase(configs.exchanges.begin() + 1);  // basil
+  Start();
+  EXPECT_FALSE(screen->IsAtomizeModeActive());
+  try {
+    (void)screen->CalculateAtomizeReward();
+    ADD_FAILURE() << "no error";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("'basil'"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("TokensExchangeTypes"), std::string::npos) << e.what();
+  }
+  screen->AtomizeButtonClickHandler(nullptr);
+  EXPECT_TRUE(Sent<tavrel::DispersionUnallocatedSpicesRequest>().empty());
+}
+
+TEST_F(SpiceScreenTest, ManyKindsShowNinetyNineCellsThatFollowTheModelsStacks) {
+  std::vector<std::pair<std::string, uint32_t>> stacks;
+  for (int i = 0; i < 150; ++i)
+    stacks.emplace_back(i % 2 == 0 ? "oregano" : "basil", static_cast<uint32_t>(i + 1));
+  Table(stacks);
+  Start();
+  ASSERT_EQ(screen->TableCount(), 99u);
+  // Stack 5 leaves: every later one moves up and the 100th comes in.
+  stacks.erase(stacks.begin() + 5);
+  Table(stacks);
+  Predict();
+  Settle();
+  ASSERT_EQ(screen->TableCount(), 99u);
+  for (size_t k = 0; k < 99; ++k) {
+    ASSERT_NE(screen->TableItem(k), nullptr) << k;
+    EXPECT_EQ(screen->TableItem(k)->ModelData_TokensCount(), stacks[k].second) << k;
+  }
+}
+
+}  // namespace
+}  // namespace SpiceTest
