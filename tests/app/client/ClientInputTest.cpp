@@ -68,9 +68,8 @@
 
 namespace {
 
-using CoreGame::App::ClientApp;
-using Kind = Engine::PointerEvent::Kind;
 using ClientTest::Journal;
+using CoreGame::App::ClientApp;
 
 class ClientInputTest : public ClientTest::ClientTestBed {
  protected:
@@ -109,12 +108,7 @@ class ClientInputTest : public ClientTest::ClientTestBed {
     s += router.IsUiControlEnabled() ? '1' : '0';
     return s;
   }
-  void Tap(glm::vec2 at) {
-    Pointer(Kind::Down, at);
-    Frames(1);
-    Pointer(Kind::Up, at);
-    Frames(2);
-  }
+  void Tap(glm::vec2 at) { Taps().TapAt(at); }
   // One frame drawn by the watch recorder, read back from its file.
   Engine::Texture Watched() {
     client->AddFrameHooks(recorder.get());
@@ -157,9 +151,6 @@ class ClientInputTest : public ClientTest::ClientTestBed {
   void Frames(int count) {
     for (int i = 0; i < count; ++i)
       client->Step();
-  }
-  void Pointer(Kind kind, glm::vec2 at) {
-    client->Runtime().Events().GetInput().PushPointer({kind, 0, at, {}, 0});
   }
   static glm::vec2 ScreenOf(const glm::vec3& world) {
     const glm::vec3 screen =
@@ -217,14 +208,11 @@ class ClientInputTest : public ClientTest::ClientTestBed {
   }
   // A finger dragged from `from` by `by` pixels in twelve frames.
   void Drag(glm::vec2 from, glm::vec2 by) {
-    Pointer(Kind::Down, from);
+    Taps().PressAt(from);
+    for (int i = 1; i <= 12; ++i)
+      Taps().MoveTo(from + by * (static_cast<float>(i) / 12.0f));
+    Taps().Release();
     Frames(1);
-    for (int i = 1; i <= 12; ++i) {
-      Pointer(Kind::Move, from + by * (static_cast<float>(i) / 12.0f));
-      Frames(1);
-    }
-    Pointer(Kind::Up, from + by);
-    Frames(2);
   }
   static V_EnvObject* Find(const std::string& type) {
     for (const auto& [id, view] : V_EnvManager::Instance().EnvObjects().Elements())
@@ -252,11 +240,7 @@ TEST_F(ClientInputTest, ATapOnTheOvenReachesItsCookingHud) {
   int clicks = 0;
   oven->ClickEvent().AddListener(listeners, [&](IUI_TapHandler*) { ++clicks; });
 
-  const glm::vec2 at = ScreenOf(TapPoint(*oven));
-  Pointer(Kind::Down, at);
-  Frames(1);
-  Pointer(Kind::Up, at);
-  Frames(2);
+  ASSERT_TRUE(Taps().TapWorldObject(oven->GetSceneObject()));
   EXPECT_EQ(clicks, 1);
   EXPECT_TRUE(hud->CookingHud()->IsActive().Value());
   EXPECT_EQ(Errors(), ClientTest::Journal{});
@@ -464,9 +448,9 @@ TEST_F(ClientInputTest, ALongPressDragAndConfirmMovesATableThroughTheOfflineServ
 
   // Held past the long press's time: the editor opens on the table.
   const glm::vec2 from = ScreenOf(startPoint);
-  Pointer(Kind::Down, from);
+  Taps().PressAt(from);
   const float hold = V_LobbyGameControl::Instance().longPressGesture.Get()->TimeToPress();
-  Frames(static_cast<int>(hold * 60.0f) + 10);
+  Frames(static_cast<int>(hold * 60.0f) + 9);
   CoreGame::IUI_EnvironmentEditorScreen* screen =
       CoreGame::IUI_Manager::Instance()->GetCurrentEnvironmentEditorScreen();
   ASSERT_NE(screen, nullptr) << "the long press opens the editor";
@@ -476,12 +460,10 @@ TEST_F(ClientInputTest, ALongPressDragAndConfirmMovesATableThroughTheOfflineServ
   // Dragged up the screen (a sixteenth of its height), over the kitchen
   // floor, and let go.
   const glm::vec2 to = from + glm::vec2(0.0f, static_cast<float>(Engine::Screen::Height()) / 16.0f);
-  for (int i = 1; i <= 12; ++i) {
-    Pointer(Kind::Move, from + (to - from) * (static_cast<float>(i) / 12.0f));
-    Frames(1);
-  }
-  Pointer(Kind::Up, to);
-  Frames(2);
+  for (int i = 1; i <= 12; ++i)
+    Taps().MoveTo(from + (to - from) * (static_cast<float>(i) / 12.0f));
+  Taps().Release();
+  Frames(1);
   auto* session = dynamic_cast<V_EnvEditorSession*>(screen);
   ASSERT_NE(session, nullptr);
   V_EnvObjectEditor* editor = session->EnvObjEditor();
@@ -536,11 +518,11 @@ TEST_F(ClientInputTest, OnlyTheGlobalGameStateSetsTheSwitchesADesyncTurnsThemOff
   state.UpdateInputControl(cutscene, eControlState::Default, eControlState::Disabled,
                            eControlState::Default);
   EXPECT_EQ(Switches(), "101");
-  Tap(ScreenOf(TapPoint(*oven)));
+  Taps().TapWorldObject(oven->GetSceneObject());
   EXPECT_EQ(clicks, 0);
   state.FreeControl(cutscene);
   EXPECT_EQ(Switches(), "111");
-  Tap(ScreenOf(TapPoint(*oven)));
+  Taps().TapWorldObject(oven->GetSceneObject());
   EXPECT_EQ(clicks, 1);
 
   // A state machine that lives on through the reload keeps the camera shut.
@@ -583,7 +565,7 @@ TEST_F(ClientInputTest, OnlyTheGlobalGameStateSetsTheSwitchesADesyncTurnsThemOff
   clicks = 0;
   listeners.Clear();
   oven->ClickEvent().AddListener(listeners, [&](IUI_TapHandler*) { ++clicks; });
-  Tap(ScreenOf(TapPoint(*oven)));
+  Taps().TapWorldObject(oven->GetSceneObject());
   EXPECT_EQ(clicks, 1);
   state.FreeControl(stage);
   EXPECT_EQ(Switches(), "111");

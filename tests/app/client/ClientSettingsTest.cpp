@@ -14,7 +14,6 @@
 
 #include "app/client/ClientApp.h"
 #include "app/client/WatchRecorder.h"
-#include "engine/input/EventSystem.h"
 #include "engine/render/PngCodec.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -60,17 +59,7 @@ class ClientSettings : public ClientTest::ClientTestBed {
 
   // A tap at the middle of the object as the screen shows it, then frames
   // until the screens have finished switching.
-  static void Tap(CoreGame::App::ClientApp& client, const Engine::SceneObject& object) {
-    const auto* rect = dynamic_cast<const Engine::RectTransform*>(&object.GetTransform());
-    ASSERT_NE(rect, nullptr) << object.Name();
-    const auto corners = rect->GetWorldCorners();
-    const glm::vec3 middle = (corners[0] + corners[2]) * 0.5f;
-    Engine::EventSystem* events = Engine::EventSystem::Current();
-    ASSERT_NE(events, nullptr);
-    events->GetInput().PushTap(Engine::RectTransformUtility::WorldToScreenPoint(nullptr, middle));
-    for (int i = 0; i < 90; ++i)
-      client.Step();
-  }
+  void Tap(const Engine::SceneObject& object) { ASSERT_TRUE(Taps().TapUi(object, 90)); }
 
   static Engine::Texture Read(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -92,7 +81,7 @@ TEST_F(ClientSettings, TapsOpenSettingsTurnTheSoundOffForTheNextRunAndCloseGoesB
 
     auto* settingsButton = OnCurrentScreen<UI_SettingsBtnWidget>();
     ASSERT_NE(settingsButton, nullptr);
-    Tap(*client, settingsButton->GetSceneObject());
+    Tap(settingsButton->GetSceneObject());
     ASSERT_EQ(Current(), eScreenType::Settings);
     auto* settings = OnCurrentScreen<CoreGame::UI_SettingsScreen>();
     ASSERT_NE(settings, nullptr);
@@ -100,12 +89,12 @@ TEST_F(ClientSettings, TapsOpenSettingsTurnTheSoundOffForTheNextRunAndCloseGoesB
     ASSERT_NE(sound, nullptr);
     EXPECT_EQ(sound->CurrentState(), static_cast<int>(CoreGame::eStateButtonViewState::Normal));
 
-    Tap(*client, sound->GetSceneObject());
+    Tap(sound->GetSceneObject());
     EXPECT_FALSE(IV_AudioManager::Current()->IsSoundOn());
     EXPECT_EQ(sound->CurrentState(), static_cast<int>(CoreGame::eStateButtonViewState::Custom));
     EXPECT_FALSE(CoreGame::AppStorage::Get("sound_state", true));
 
-    Tap(*client, settings->closeButton.Get()->GetSceneObject());
+    Tap(settings->closeButton.Get()->GetSceneObject());
     EXPECT_EQ(Current(), eScreenType::Ovenry);
     EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
   }
@@ -114,7 +103,7 @@ TEST_F(ClientSettings, TapsOpenSettingsTurnTheSoundOffForTheNextRunAndCloseGoesB
   auto client = Loaded();
   ASSERT_EQ(Current(), eScreenType::Ovenry);
   EXPECT_FALSE(IV_AudioManager::Current()->IsSoundOn());
-  Tap(*client, OnCurrentScreen<UI_SettingsBtnWidget>()->GetSceneObject());
+  Tap(OnCurrentScreen<UI_SettingsBtnWidget>()->GetSceneObject());
   ASSERT_EQ(Current(), eScreenType::Settings);
   EXPECT_EQ(OnCurrentScreen<CoreGame::UI_SettingsScreen>()->soundButton.Get()->CurrentState(),
             static_cast<int>(CoreGame::eStateButtonViewState::Custom));

@@ -11,11 +11,15 @@
 //   };
 // Make() starts one client (one at a time per process); Options() gives the
 // options Make uses, for a test that changes one before starting it.
+// Taps() touches the client Make started last as a finger does (the tap
+// driver), e.g. Taps().TapTag("UI_OrderDetails_AcceptBtn"): a touch that
+// finds nothing fails the test with a message naming what it looked for.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -24,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include "app/client/ClientApp.h"
+#include "app/client/TapDriver.h"
 #include "app/states/AppState_Lobby.h"
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/logging/CapturingAppender.h"
@@ -63,6 +68,53 @@ inline void RemoveCookHand(CoreGame::App::ClientApp& client) {
   ASSERT_EQ(IUI_HandWidget::FromUiManager(), nullptr);
 }
 
+// The tap driver of a test: each touch that finds nothing adds a failure
+// with the driver's message and returns false (ASSERT_TRUE it to stop).
+class TestTaps {
+ public:
+  using TapDriver = CoreGame::App::TapDriver;
+  explicit TestTaps(CoreGame::App::ClientApp& client) : driver_(client) {}
+
+  bool TapAt(glm::vec2 at, int framesAfter = TapDriver::cFramesAfterTap) {
+    return Check(driver_.TapAt(at, framesAfter));
+  }
+  bool TapTag(std::string_view tag, int framesAfter = TapDriver::cFramesAfterTap) {
+    return Check(driver_.TapTag(tag, framesAfter));
+  }
+  bool TapUi(const Engine::SceneObject& element, int framesAfter = TapDriver::cFramesAfterTap) {
+    return Check(driver_.TapUi(element, framesAfter));
+  }
+  bool TapWorldObject(const Engine::SceneObject& object,
+                      int framesAfter = TapDriver::cFramesAfterTap) {
+    return Check(driver_.TapWorldObject(object, framesAfter));
+  }
+  // A drag: a press, moves, a release, each with its frame.
+  bool PressAt(glm::vec2 at) { return Check(driver_.PressAt(at)); }
+  bool PressTag(std::string_view tag) { return Check(driver_.PressTag(tag)); }
+  bool PressWorldObject(const Engine::SceneObject& object) {
+    return Check(driver_.PressWorldObject(object));
+  }
+  void MoveTo(glm::vec2 at) { driver_.MoveTo(at); }
+  void Release() { driver_.Release(); }
+  // The screen point a tap on the tag would take, without touching.
+  std::optional<glm::vec2> PointOfTag(std::string_view tag) {
+    const CoreGame::App::TapResult point = driver_.PointOfTag(tag);
+    if (!Check(point))
+      return std::nullopt;
+    return point.at;
+  }
+  TapDriver& Driver() { return driver_; }
+
+ private:
+  static bool Check(const CoreGame::App::TapResult& result) {
+    if (!result)
+      ADD_FAILURE() << result.error;
+    return result.ok;
+  }
+
+  TapDriver driver_;
+};
+
 class ClientTestBed : public ::testing::Test {
  protected:
   explicit ClientTestBed(std::string_view folder) : data(ShellTest::FreshTempDir(folder)) {}
@@ -87,7 +139,9 @@ class ClientTestBed : public ::testing::Test {
   }
 
   std::unique_ptr<CoreGame::App::ClientApp> Make(const CoreGame::App::ClientOptions& options) {
+    taps_.reset();
     auto client = std::make_unique<CoreGame::App::ClientApp>(options);
+    taps_.emplace(*client);
     // One listener however many clients the test starts.
     desyncListener_.Clear();
     CoreGame::App::AppState::StatePrepareToDesyncEvent().AddListener(
@@ -95,6 +149,13 @@ class ClientTestBed : public ::testing::Test {
           desyncs.push_back(std::string(CoreGame::ToString(reason)));
         });
     return client;
+  }
+
+  // Touches on the client Make started last, while it lives.
+  TestTaps& Taps() {
+    if (!taps_)
+      throw std::logic_error("Taps() before Make()");
+    return *taps_;
   }
 
   // Error and fatal lines of the test, for "nothing went wrong" checks.
@@ -118,6 +179,7 @@ class ClientTestBed : public ::testing::Test {
 
  private:
   CoreGame::WeakCallbacksStorage desyncListener_;
+  std::optional<TestTaps> taps_;
 };
 
 }  // namespace ClientTest
