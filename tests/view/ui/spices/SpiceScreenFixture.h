@@ -152,6 +152,8 @@ class SpiceScreenFixture : public ModelTest::ModelFixture {
     ui.emplace();
     ui->widgets[static_cast<int>(CoreGame::eWidgetType::Hand)] = &hand;
     ui->AllowScreenToUI(1.0f);
+    if (handActive)
+      ui->activeWidgets.insert(static_cast<int>(CoreGame::eWidgetType::Hand));
     canvasObject = &rt.Scenes().ActiveScene().CreateObject("Canvas", Engine::TransformKind::Rect);
     canvasObject->AddComponent<Engine::Canvas>();
     rt.Frame();  // the canvas takes the screen
@@ -205,6 +207,7 @@ class SpiceScreenFixture : public ModelTest::ModelFixture {
   RecordingHand hand{journal};
   std::optional<WorldViewTest::RecordingWorldUiManager> ui;
   pdata::PDataGameBase doc;
+  bool handActive = false;
   Engine::SceneObject* canvasObject = nullptr;
   UI_SpiceStorageScreen* screen = nullptr;
   std::vector<std::shared_ptr<CoreGame::Requests::Request>> kept;

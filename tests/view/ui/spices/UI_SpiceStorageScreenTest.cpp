@@ -224,5 +224,71 @@ TEST_F(SpiceScreenTest, ManyKindsShowNinetyNineCellsThatFollowTheModelsStacks) {
   }
 }
 
+TEST_F(SpiceScreenTest, AStackThatMergesWholeIntoItsSpicesBoxReplacesTheBoxesItem) {
+  doc.mutable_boxes()->set_boxescapacity(30);
+  Start();
+  CoreGame::WeakRef<UI_SpiceScreenItem> earlier(screen->CupboardItem(0));
+  UI_SpiceScreenItem* oregano = screen->TableItem(0);
+  DragTo(ItemAt(*oregano), CellAt(0));
+  const auto moves = Sent<tavrel::MoveUnallocatedSpicesRequest>();
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(moves[0]->inspiceboxinvid(), 1u);
+  Box(1, "oregano", 12);
+  Table({{"basil", 8}});
+  Predict();
+  Settle();
+  EXPECT_EQ(screen->CupboardItem(0), oregano);
+  EXPECT_EQ(oregano->ModelData_TokensCount(), 12u);
+  EXPECT_EQ(earlier.Target(), nullptr);  // no orphan stays on screen
+  ASSERT_EQ(screen->TableCount(), 1u);
+  ASSERT_NE(screen->TableItem(0), nullptr);
+  EXPECT_EQ(screen->TableItem(0)->ModelData_StoredTokentTypeId(), "basil");
+  EXPECT_TRUE(NothingFloats());
+}
+
+TEST_F(SpiceScreenTest, AStackLargerThanTheBoxFillsItAndKeepsTheRestOnTheTable) {
+  doc.mutable_boxes()->set_boxescapacity(30);
+  Box(2, "", 0);
+  Table({{"oregano", 150}});
+  Start();
+  UI_SpiceScreenItem* stack = screen->TableItem(0);
+  DragTo(ItemAt(*stack), CellAt(1));
+  ASSERT_EQ(Sent<tavrel::MoveUnallocatedSpicesRequest>().size(), 1u);
+  Box(2, "oregano", 30);
+  Table({{"oregano", 120}});
+  Predict();
+  Settle();
+  ASSERT_NE(screen->CupboardItem(1), nullptr);
+  EXPECT_NE(screen->CupboardItem(1), stack);
+  EXPECT_EQ(screen->CupboardItem(1)->ModelData_TokensCount(), 30u);
+  EXPECT_EQ(screen->TableItem(0), stack);
+  EXPECT_EQ(stack->ModelData_TokensCount(), 120u);
+  EXPECT_TRUE(UnderCell(*stack, *screen->TableCell(0)));
+  EXPECT_TRUE(NothingFloats());
+}
+
+TEST_F(SpiceScreenTest, InHandModeATapOnABoxTakesOneSpice) {
+  Table({});
+  handActive = true;
+  Start();
+  EXPECT_FALSE(screen->IsAtomizeEnabled());
+  EXPECT_TRUE(journal.empty());  // the hand keeps its order
+  UI_SpiceScreenItem* oregano = screen->CupboardItem(0);
+  Pointer(K::Down, ItemAt(*oregano));
+  Pointer(K::Up, ItemAt(*oregano));
+  const auto takes = Sent<tavrel::TakeSpicesWithHandRequest>();
+  ASSERT_EQ(takes.size(), 1u);
+  EXPECT_EQ(takes[0]->spiceboxinvid(), 1u);
+  EXPECT_EQ(takes[0]->count(), 1u);
+  EXPECT_TRUE(NothingFloats());
+}
+
+TEST_F(SpiceScreenTest, WithSpicesOnTheTableTheHandOpensTheStorageModeAndEmpties) {
+  handActive = true;
+  Start();
+  EXPECT_TRUE(screen->IsAtomizeEnabled());
+  EXPECT_EQ(journal, Journal{"hand clear"});
+}
+
 }  // namespace
 }  // namespace SpiceTest
