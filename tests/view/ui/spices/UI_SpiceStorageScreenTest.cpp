@@ -43,8 +43,11 @@ TEST_F(SpiceScreenTest, TheCupboardShowsTheBoxesAndTheTableItsStacks) {
   EXPECT_EQ(screen->CupboardItem(1), nullptr);
   UI_SpiceScreenCupboardCell* next = screen->CupboardCell(1);
   UI_SpiceScreenCupboardCell* later = screen->CupboardCell(2);
-  EXPECT_EQ(next->lockWidget.iconLock->SpriteName().Path(), "spice_lock_open");
-  EXPECT_EQ(later->lockWidget.iconLock->SpriteName().Path(), "spice_lock_closed");
+  ASSERT_NE(next->lockWidget.linkIconLock_open.Path(), next->lockWidget.linkIconLock_close.Path());
+  EXPECT_EQ(next->lockWidget.iconLock->SpriteName().Path(),
+            next->lockWidget.linkIconLock_open.Path());
+  EXPECT_EQ(later->lockWidget.iconLock->SpriteName().Path(),
+            later->lockWidget.linkIconLock_close.Path());
   EXPECT_TRUE(next->lockWidget.unlockButton->GetSceneObject().ActiveSelf());
   EXPECT_EQ(next->SettedGameTags(), std::vector<std::string>{next->TagNotBuyed()});
   EXPECT_EQ(screen->CupboardCell(0)->SettedGameTags(),
