@@ -293,5 +293,16 @@ TEST_F(SpiceScreenTest, WithSpicesOnTheTableTheHandOpensTheStorageModeAndEmpties
   EXPECT_EQ(journal, Journal{"hand clear"});
 }
 
+TEST_F(SpiceScreenTest, MoreBoxesThanCupboardCellsAreRefusedNamingTheSetting) {
+  configs.boxes.mutable_boxessettings()->set_maxspicesboxescount(13);
+  try {
+    Start();
+    ADD_FAILURE() << "the screen prepared with 13 boxes";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("BoxesSettings.MaxSpicesBoxesCount"), std::string::npos)
+        << e.what();
+  }
+}
+
 }  // namespace
 }  // namespace SpiceTest
