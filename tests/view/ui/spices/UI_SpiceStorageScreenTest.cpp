@@ -304,5 +304,18 @@ TEST_F(SpiceScreenTest, MoreBoxesThanCupboardCellsAreRefusedNamingTheSetting) {
   }
 }
 
+TEST_F(SpiceScreenTest, AnUnsafeVisualPathLoadsNothingAndTheItemStillWorks) {
+  for (auto& [id, view] : configs.tokensView)
+    if (id == "basil")
+      view.mutable_prefabsdata()->set_prefab_ui("../../etc/visual");
+  Start();
+  ASSERT_EQ(screen->TableCount(), 2u);
+  UI_SpiceScreenItem* basil = screen->TableItem(1);
+  ASSERT_NE(basil, nullptr);
+  EXPECT_EQ(basil->CupboardItem(), nullptr);
+  EXPECT_NE(screen->TableItem(0)->CupboardItem(), nullptr);
+  EXPECT_EQ(basil->ModelData_TokensCount(), 8u);
+}
+
 }  // namespace
 }  // namespace SpiceTest
