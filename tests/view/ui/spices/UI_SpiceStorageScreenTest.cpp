@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,7 @@
 
 #include "tavrel/tavrel.pb.h"
 
+#include "core/logging/CapturingAppender.h"
 #include "model/commerce/BM_RewardList.h"
 #include "model/commerce/BM_RewardToken.h"
 #include "requests/Request.h"
@@ -316,6 +318,67 @@ TEST_F(SpiceScreenTest, AnUnsafeVisualPathLoadsNothingAndTheItemStillWorks) {
   EXPECT_NE(screen->TableItem(0)->CupboardItem(), nullptr);
   EXPECT_EQ(basil->ModelData_TokensCount(), 8u);
 }
+
+TEST_F(SpiceScreenTest, ABoxThatLocksUnderItsItemRaisesNamingTheBox) {
+  Start();
+  ASSERT_NE(screen->CupboardItem(0), nullptr);
+  CoreGame::ScopedLogCapture capture;
+  std::vector<std::string> raised;
+  doc.mutable_boxes()->mutable_list()->Clear();  // box 1 is locked again
+  try {
+    Predict();
+  } catch (const std::logic_error& e) {
+    raised.push_back(e.what());
+  }
+  for (const auto& e : capture.Events())
+    raised.push_back(e.Msg() + " " + e.exceptionText);
+  bool named = false;
+  for (const std::string& text : raised)
+    named = named || (text.find(UI_SpiceStorageScreen::cLockedWithItemText) != std::string::npos &&
+                      text.find("BoxInvID: 1") != std::string::npos);
+  EXPECT_TRUE(named) << ::testing::PrintToString(raised);
+}
+
+// A template path of the global view data that leaves the content.
+struct UnsafePath {
+  const char* field;
+  void (*set)(client_view_data::ViewData_GlobalPrefabs&, const std::string&);
+  bool boxItemLoads;  // the cupboard's cells are the screen's own
+};
+
+class SpiceScreenUnsafePathTest : public SpiceScreenTest,
+                                  public ::testing::WithParamInterface<UnsafePath> {};
+
+TEST_P(SpiceScreenUnsafePathTest, LoadsNothingAndIsLoggedNamingThePath) {
+  const std::string unsafe = "../outside/UI_Spice";
+  GetParam().set(*configs.prefabs->mutable_prefabs_global(), unsafe);
+  CoreGame::ScopedLogCapture capture;
+  Start();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->TableItem(0), nullptr);
+  EXPECT_EQ(screen->CupboardItem(0) != nullptr, GetParam().boxItemLoads);
+  bool logged = false;
+  for (const auto& e : capture.Events())
+    logged = logged || (e.Msg().find(GetParam().field) != std::string::npos &&
+                        e.Msg().find(unsafe) != std::string::npos);
+  EXPECT_TRUE(logged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths,
+    SpiceScreenUnsafePathTest,
+    ::testing::Values(
+        UnsafePath{"PrefabSpiceScreenTableCell",
+                   [](client_view_data::ViewData_GlobalPrefabs& g, const std::string& path) {
+                     g.set_prefab_spice_screen_table_cell(path);
+                   },
+                   true},
+        UnsafePath{"PrefabSpiceScreenSpiceItem",
+                   [](client_view_data::ViewData_GlobalPrefabs& g, const std::string& path) {
+                     g.set_prefab_spice_screen_spice_item(path);
+                   },
+                   false}),
+    [](const ::testing::TestParamInfo<UnsafePath>& p) { return std::string(p.param.field); });
 
 }  // namespace
 }  // namespace SpiceTest
