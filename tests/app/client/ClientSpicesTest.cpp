@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "tests/app/client/support/ClientTestBed.h"
 #include "view/ui/controls/UI_BuyStateButton.h"
 #include "view/ui/shell/UI_Manager.h"
+#include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/ui/spices/UI_SpiceScreenCell.h"
 #include "view/ui/spices/UI_SpiceScreenItem.h"
 #include "view/ui/spices/UI_SpiceStorageScreen.h"
@@ -97,6 +99,11 @@ class ClientSpices : public ClientTest::ClientTestBed {
     auto it = held.find(std::string(GameModels::BM_ValuableElement::cGemsTypeId));
     return it == held.end() ? 0 : it->second->Amount().Value();
   }
+  static std::optional<CoreGame::eScreenType> CurrentScreen() {
+    CoreGame::UI_ScreensControllerBase* controller =
+        CoreGame::UI_Manager::Instance().ScreensController();
+    return controller != nullptr ? controller->CurrentScreen() : std::nullopt;
+  }
   template <class T>
   static T* Shown() {
     return CoreGame::UI_Manager::Instance().GetSceneObject().GetComponentInChildren<T>();
@@ -155,6 +162,7 @@ TEST_F(ClientSpices, TheCrateFillsTheFirstBoxAndTheTableAndATapOpensTheStorage) 
   EXPECT_EQ(screen->TableItem(0)->ModelData_TokensCount(), 7u);
   EXPECT_EQ(screen->TableItem(1)->ModelData_StoredTokentTypeId(), "basil");
   EXPECT_EQ(screen->TableItem(1)->ModelData_TokensCount(), 8u);
+  EXPECT_EQ(CurrentScreen(), CoreGame::eScreenType::SpiceStorage);
   EXPECT_FALSE(screen->IsCloseAvailable());
   EXPECT_TRUE(answered.empty());
 }
@@ -231,6 +239,10 @@ TEST_F(ClientSpices, AtomizeSendsOneExchangeOfTheWholeTableAndTheScreenCloses) {
   ExpectConfirmedAndEqual();
   EXPECT_EQ(screen->TableCount(), 0u);
   EXPECT_TRUE(screen->IsCloseAvailable());
+  ASSERT_NE(screen->closeButton.Get(), nullptr);
+  ASSERT_TRUE(Taps().TapUi(screen->closeButton.Get()->GetSceneObject()));
+  Frames(60);
+  EXPECT_NE(CurrentScreen(), CoreGame::eScreenType::SpiceStorage);
 }
 
 }  // namespace
