@@ -83,6 +83,7 @@ void ComponentRegistry::AddBuiltIns(const AddFn& add) {
   add("Mask", typeid(Mask), FactoryOf<Mask>());
   add("StateMachine", typeid(Fsm::StateMachine), FactoryOf<Fsm::StateMachine>());
   add("RectMask2D", typeid(RectMask2D), FactoryOf<RectMask2D>());
+  add("SpriteMask", typeid(SpriteMask), FactoryOf<SpriteMask>());
   add("HorizontalLayoutGroup", typeid(HorizontalLayoutGroup), FactoryOf<HorizontalLayoutGroup>());
   add("VerticalLayoutGroup", typeid(VerticalLayoutGroup), FactoryOf<VerticalLayoutGroup>());
   add("GridLayoutGroup", typeid(GridLayoutGroup), FactoryOf<GridLayoutGroup>());

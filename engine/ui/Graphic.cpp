@@ -52,8 +52,9 @@ bool Graphic::IsCulled() const {
     return false;
   Canvas* canvas = GetCanvas();
   const Camera* camera = canvas != nullptr ? canvas->EventCamera() : nullptr;
+  const int order = canvas != nullptr ? canvas->SortingOrder() : 0;
   return IsCulledBy(RectTransformUtility::ScreenBounds(*rect, camera),
-                    ClipAbove(GetSceneObject(), camera));
+                    ClipAbove(GetSceneObject(), camera, order));
 }
 
 bool Graphic::IsRaycastLocationValid(glm::vec2, const Camera*) const {

@@ -17,6 +17,11 @@ void Mask::Describe(FieldVisitor& visitor) {
   visitor.Field("showMaskGraphic", showMaskGraphic_);
 }
 
+void SpriteMask::Describe(FieldVisitor& visitor) {
+  visitor.Field("frontSortingOrder", frontSortingOrder_);
+  visitor.Field("backSortingOrder", backSortingOrder_);
+}
+
 namespace {
 
 struct Walk {
@@ -27,11 +32,15 @@ struct Walk {
   int depth = 0;
 };
 
-bool InsideMasks(const SceneObject& o, const Walk& w) {
-  for (const SceneObject* p = &o; p != nullptr; p = p->Parent())
+bool InsideMasks(const SceneObject& o, int sortingOrder, const Walk& w) {
+  for (const SceneObject* p = &o; p != nullptr; p = p->Parent()) {
     if (ClipsChildren(*p) && !RectTransformUtility::RectangleContainsScreenPoint(
                                  *p->GetRectTransform(), w.screen, w.camera))
       return false;
+    if (p->Parent() != nullptr &&
+        SpriteMasksExclude(*p->Parent(), sortingOrder, w.screen, w.camera))
+      return false;
+  }
   return true;
 }
 
@@ -54,7 +63,7 @@ void Visit(SceneObject& o, int sortingOrder, Walk& w) {
       continue;
     if (!RectTransformUtility::RectangleContainsScreenPoint(*rect, w.screen, w.camera))
       continue;
-    if (!CanvasGroup::EffectiveBlocksRaycasts(o) || !InsideMasks(o, w) ||
+    if (!CanvasGroup::EffectiveBlocksRaycasts(o) || !InsideMasks(o, sortingOrder, w) ||
         !g->IsRaycastLocationValid(w.screen, w.camera))
       continue;
     RaycastResult r;

@@ -301,28 +301,53 @@ void UiDrawer::DrawGraphic(Graphic& g, const Canvas& canvas, const ClipRect& cli
   }
 }
 
-void UiDrawer::Visit(SceneObject& o, const Canvas& canvas, ClipRect clip, IRenderer& r) {
+void UiDrawer::Visit(SceneObject& o,
+                     const Canvas& canvas,
+                     ClipRect clip,
+                     int sortingOrder,
+                     const SpriteClip* sprites,
+                     IRenderer& r) {
   if (!o.IsAlive() || !o.ActiveInHierarchy())
     return;
+  if (const Canvas* own = o.GetComponent<Canvas>();
+      own != nullptr && own->IsActiveAndEnabled() && own->OverrideSorting())
+    sortingOrder = own->OwnSortingOrder();
+  Camera* camera = const_cast<Canvas&>(canvas).EventCamera();
   ClipRect childClip = clip;
   bool hideOwn = false;
   if (ClipsChildren(o)) {
-    childClip = clip.Intersect(RectTransformUtility::ScreenBounds(
-        *o.GetRectTransform(), const_cast<Canvas&>(canvas).EventCamera()));
+    childClip = clip.Intersect(RectTransformUtility::ScreenBounds(*o.GetRectTransform(), camera));
     const Mask* m = o.GetComponent<Mask>();
     hideOwn = m != nullptr && m->IsActiveAndEnabled() && !m->ShowMaskGraphic();
   }
   if (!hideOwn) {
+    ClipRect ownClip = clip;
+    for (const SpriteClip* s = sprites; s != nullptr; s = s->next)
+      if (s->mask->Masks(sortingOrder))
+        ownClip = ownClip.Intersect(s->rect);
     for (size_t i = 0; i < o.ComponentCount(); ++i) {
       auto* g = dynamic_cast<Graphic*>(&o.ComponentAt(i));
       if (g != nullptr && g->IsActiveAndEnabled())
-        DrawGraphic(*g, canvas, clip, r);
+        DrawGraphic(*g, canvas, ownClip, r);
     }
   }
   if (childClip.Empty())
     return;
+  // Sprite masks among the children mask everything below this object.
+  SpriteClip here[cSpriteMasksPerObject]{};
+  const SpriteClip* childSprites = sprites;
+  size_t masks = 0;
+  for (size_t i = 0; i < o.ChildCount() && masks < cSpriteMasksPerObject; ++i) {
+    const SceneObject& child = o.Child(i);
+    const SpriteMask* m = child.GetComponent<SpriteMask>();
+    if (m == nullptr || !m->IsActiveAndEnabled() || child.GetRectTransform() == nullptr)
+      continue;
+    here[masks] = {RectTransformUtility::ScreenBounds(*child.GetRectTransform(), camera), m,
+                   childSprites};
+    childSprites = &here[masks++];
+  }
   for (size_t i = 0; i < o.ChildCount(); ++i)
-    Visit(o.Child(i), canvas, childClip, r);
+    Visit(o.Child(i), canvas, childClip, sortingOrder, childSprites, r);
 }
 
 void UiDrawer::Draw(const std::vector<Canvas*>& canvases, IRenderer& renderer) {
@@ -343,7 +368,7 @@ void UiDrawer::Draw(const std::vector<Canvas*>& canvases, IRenderer& renderer) {
       std::swap(order_[j - 1], order_[j]);
     }
   for (Canvas* c : order_)
-    Visit(c->GetSceneObject(), *c, ClipRect{}, renderer);
+    Visit(c->GetSceneObject(), *c, ClipRect{}, c->OwnSortingOrder(), nullptr, renderer);
 }
 
 Texture UiDrawer::RenderToImage(int width, int height, glm::vec4 clearColor) {

@@ -45,6 +45,7 @@ class Canvas;
 class Graphic;
 class Image;
 class SceneObject;
+class SpriteMask;
 struct Sprite;
 
 class UiDrawer {
@@ -60,7 +61,20 @@ class UiDrawer {
   Texture RenderToImage(int width, int height, glm::vec4 clearColor = glm::vec4(0.0f));
 
  private:
-  void Visit(SceneObject& o, const Canvas& canvas, ClipRect clip, IRenderer& r);
+  // The sprite masks above the object being visited, innermost first; they
+  // live on the walk's stack, at most this many beside one another.
+  static constexpr size_t cSpriteMasksPerObject = 4;
+  struct SpriteClip {
+    ClipRect rect;
+    const SpriteMask* mask;
+    const SpriteClip* next;
+  };
+  void Visit(SceneObject& o,
+             const Canvas& canvas,
+             ClipRect clip,
+             int sortingOrder,
+             const SpriteClip* sprites,
+             IRenderer& r);
   void DrawGraphic(Graphic& g, const Canvas& canvas, const ClipRect& clip, IRenderer& r);
   void DrawModifiedMesh(const Image& image,
                         const Sprite& sprite,

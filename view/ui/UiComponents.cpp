@@ -66,6 +66,7 @@
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/ui/shell/UI_SettingsScreen.h"
 #include "view/ui/shop/UiShopComponents.h"
+#include "view/ui/spices/UiSpicesComponents.h"
 #include "view/ui/tasks/UiTaskScreensComponents.h"
 #include "view/ui/tasks/UiTasksComponents.h"
 #include "view/ui/widgets/UI_BeautyLevelWidget.h"
@@ -232,6 +233,7 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_BeautyLevelHUDWidget>("UI_BeautyLevelHUDWidget");
   Engine::ComponentRegistry::Register<UI_LevelHUD>("UI_LevelHUD");
   Engine::ComponentRegistry::Register<UI_BeautyLevelWidget>("UI_BeautyLevelWidget");
+  RegisterUiSpicesComponents();
 }
 
 }  // namespace CoreGame

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/text/FreeTypeTextEngine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Mask.h"
@@ -243,6 +246,80 @@ TEST_F(DrawFixture, MasksCullWhatTheyClipAwayAndTheDrawerSkipsIt) {
   // A disabled mask clips nothing.
   viewport.GetComponent<Engine::RectMask2D>()->SetEnabled(false);
   EXPECT_FALSE(culled(inside));
+}
+
+TEST_F(DrawFixture, ASpriteMaskClipsOnlyTheCanvasesInItsSortingRange) {
+  // A jar: a sprite mask beside its layers over the range (0, 10], one layer
+  // inside the range, one above it and one drawn at the root's order; all
+  // three reach past the mask's rectangle on the right.
+  SceneObject& jar = Box(*root, "jar", {100, 100}, {100, 100}, {0, 0, 0, 0});
+  SceneObject& maskObject = Box(jar, "mask", {100, 100}, {100, 100}, {0, 0, 0, 0});
+  auto& mask = maskObject.AddComponent<Engine::SpriteMask>();
+  mask.SetBackSortingOrder(0);
+  mask.SetFrontSortingOrder(10);
+  const auto layer = [&](const char* name, int order, bool nested) -> SceneObject& {
+    SceneObject& o = Box(jar, name, {250, 120}, {40, 40}, {1, 0, 0, 1});
+    if (nested) {
+      auto& canvas = o.AddComponent<Engine::Canvas>();
+      canvas.SetOverrideSorting(true);
+      canvas.SetSortingOrder(order);
+    }
+    return o;
+  };
+  SceneObject& masked = layer("masked", 5, true);
+  SceneObject& onTop = layer("onTop", 11, true);
+  SceneObject& plain = layer("plain", 0, false);
+  const auto culled = [](SceneObject& o) { return o.GetComponent<Image>()->IsCulled(); };
+  const auto hits = [&](glm::vec2 point) {
+    std::vector<Engine::RaycastResult> out;
+    Engine::GraphicRaycaster::RaycastAll(point, out);
+    std::vector<std::string> names;
+    for (const Engine::RaycastResult& r : out)
+      names.push_back(r.gameObject->Name());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const auto quads = [&] {
+    Engine::NullRenderer counted;
+    counted.BeginFrame(1080, 1920, {});
+    runtime->Drawer().Draw(Engine::CanvasUpdateRegistry::Current()->Canvases(), counted);
+    return counted.quads;
+  };
+
+  struct Case {
+    const char* name;
+    SceneObject* object;
+    bool culled;
+  };
+  const Case cases[] = {
+      {"a layer inside the range", &masked, true},
+      {"a layer past the front order", &onTop, false},
+      {"a graphic at the back order itself", &plain, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(culled(*c.object), c.culled) << c.name;
+  EXPECT_EQ(quads(), 2);  // the clear jar draws nothing
+  EXPECT_EQ(hits({270, 140}), (std::vector<std::string>{"onTop", "plain"}));
+
+  // Raised past the range (a lifted item), the layer is free of the mask;
+  // the mask moved with it stays a mask of the new range.
+  masked.GetComponent<Engine::Canvas>()->SetSortingOrder(45);
+  EXPECT_FALSE(culled(masked));
+  mask.SetBackSortingOrder(40);
+  mask.SetFrontSortingOrder(50);
+  EXPECT_TRUE(culled(masked));
+  EXPECT_FALSE(culled(onTop));
+  // A disabled mask, or one whose object is inactive, clips nothing.
+  mask.SetEnabled(false);
+  EXPECT_FALSE(culled(masked));
+  mask.SetEnabled(true);
+  mask.SetBackSortingOrder(0);
+  mask.SetFrontSortingOrder(50);
+  EXPECT_TRUE(culled(masked));
+  maskObject.SetActive(false);
+  EXPECT_FALSE(culled(masked));
+  EXPECT_EQ(quads(), 3);
+  EXPECT_EQ(hits({270, 140}), (std::vector<std::string>{"masked", "onTop", "plain"}));
 }
 
 TEST_F(DrawFixture, TextDrawsWithTheRealFontAndRendersToAnImage) {
