@@ -36,6 +36,7 @@
 #include "view/ui/hud/UI_InteractionElement.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
+#include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject.h"
 #include "view/world/ui/IUI_HandWidget.h"

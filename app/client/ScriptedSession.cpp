@@ -173,7 +173,7 @@ constexpr int cLootBoxOfferFrames = 600;
 constexpr int cLootBoxTapFrames = 30;
 }  // namespace
 
-bool ScriptedSession::PlayLootBox(int maxFrames) {
+int TapThroughLootBox(ClientApp& client, int maxFrames, const std::function<void()>& afterFrame) {
   auto showing = [] {
     return UI_Manager::IsAlive() &&
            UI_Manager::Instance().CurrentScreen()->Value() == eScreenType::LootBox;
@@ -185,32 +185,41 @@ bool ScriptedSession::PlayLootBox(int maxFrames) {
         return true;
     return false;
   };
+  auto frameDone = [&] {
+    if (afterFrame)
+      afterFrame();
+  };
   // The main screen offers a held chest once its camera has settled.
   int frame = 0;
   for (; frame < cLootBoxOfferFrames && !showing() && chestHeld(); ++frame) {
-    client_.Step();
-    roads_->Update();
+    client.Step();
+    frameDone();
   }
   int taps = 0;
   for (; frame < maxFrames && showing(); ++frame) {
     UI_LootboxWindow* window = nullptr;
-    for (UI_LootboxWindow* found : client_.Runtime().Scenes().FindComponents<UI_LootboxWindow>())
+    for (UI_LootboxWindow* found : client.Runtime().Scenes().FindComponents<UI_LootboxWindow>())
       if (found->GetSceneObject().ActiveInHierarchy())
         window = found;
     // While the window fades in its button takes no tap: a frame passes.
     if (window != nullptr && window->skipBtn.Get() != nullptr &&
-        TapDriver(client_).TapUi(window->skipBtn.Get()->GetSceneObject(), cLootBoxTapFrames).ok) {
+        TapDriver(client).TapUi(window->skipBtn.Get()->GetSceneObject(), cLootBoxTapFrames).ok) {
       // A player's tap about every half second.
       ++taps;
       frame += 2 + cLootBoxTapFrames;
     } else {
-      client_.Step();
+      client.Step();
     }
-    roads_->Update();
+    frameDone();
   }
-  if (taps != 0)
+  return showing() ? -1 : taps;
+}
+
+bool ScriptedSession::PlayLootBox(int maxFrames) {
+  const int taps = TapThroughLootBox(client_, maxFrames, [this] { roads_->Update(); });
+  if (taps > 0)
     client_.Out() << "player: lootbox: " << taps << " taps\n";
-  return !showing();
+  return taps >= 0;
 }
 
 bool ScriptedSession::Run(int maxFrames) {

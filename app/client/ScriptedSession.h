@@ -28,6 +28,13 @@ namespace CoreGame::App {
 
 class ClientApp;
 
+// Takes the chests the main screen offers in the lootbox as a player does:
+// once a held chest's lootbox shows (within a few hundred frames), taps on
+// its window about every half second until the main screen is back. The
+// taps made, or -1 when the lootbox still shows after `maxFrames`.
+// `afterFrame` runs after every frame.
+int TapThroughLootBox(ClientApp& client, int maxFrames, const std::function<void()>& afterFrame);
+
 class ScriptedSession {
  public:
   using Result = ScriptedPlayer::Step;

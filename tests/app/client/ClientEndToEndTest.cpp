@@ -113,7 +113,8 @@ TEST_F(ClientEndToEnd, EveryRequestOfTheSessionIsPredictedAndTheFakeServerAgrees
     EXPECT_TRUE(result.Succeeded()) << result.action;
     types.push_back(result.action);
   }
-  EXPECT_NE(std::find(types.begin(), types.end(), "open a chest"), types.end());
+  // The starting chest is taken in the lootbox the main screen offers.
+  EXPECT_NE(out.str().find("player: lootbox: "), std::string::npos) << out.str();
   EXPECT_NE(std::find(types.begin(), types.end(), "open the event"), types.end());
   // The player went the whole road of one order through the model.
   Journal requests;

@@ -33,6 +33,7 @@ class ClientShop : public ClientTest::ClientTestBed {
   std::unique_ptr<CoreGame::App::ClientApp> Loaded() {
     auto client = Make();
     EXPECT_TRUE(client->StepUntilLoaded(60)) << out.str();
+    ClientTest::PlayFirstTutorial(*client);
     client->Step();
     return client;
   }

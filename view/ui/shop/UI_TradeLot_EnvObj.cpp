@@ -166,8 +166,8 @@ void UI_TradeLot_EnvObj::OnObjectsAdded(
     object->EnvObjTypeId().ChangeEvent().AddListener(
         *envObjSpecificCallbacks,
         {this,
-         [this, invId](GameModels::BM_EnvObject::IProp<std::string>* type) {
-           OnObjectTypeChanged(invId, type->Value());
+         [this, id = invId](GameModels::BM_EnvObject::IProp<std::string>* type) {
+           OnObjectTypeChanged(id, type->Value());
          }},
         false);
   }

@@ -13,6 +13,7 @@
 #include "model/inventory/BM_InventoryUnallocatedSpices.h"
 #include "model/state/GameModelsRoot.h"
 #include "shell/localization/LocalizationManager.h"
+#include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject_Phone.h"
 #include "view/world/ui/IUI_Manager.h"

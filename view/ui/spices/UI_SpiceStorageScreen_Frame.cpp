@@ -1,5 +1,8 @@
 #include "view/ui/spices/UI_SpiceStorageScreen_Frame.h"
 
+#include "view/ui/spices/UI_SpiceScreenCell.h"
+#include "view/ui/spices/UI_SpiceStorageScreen.h"
+
 namespace CoreGame {
 
 bool UI_SpiceStorageScreen_Frame::OnBackButton() {

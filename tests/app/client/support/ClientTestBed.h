@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include "app/client/ClientApp.h"
+#include "app/client/ScriptedSession.h"
 #include "app/client/TapDriver.h"
 #include "app/states/AppState_Lobby.h"
 #include "core/components/GameTagsManager.h"
@@ -144,21 +145,13 @@ inline void PlayFirstTutorial(CoreGame::App::ClientApp& client) {
     client.Step();
     still = eye.Position() == before ? still + 1 : 0;
   }
-  // The main screen offers the new profile's chest next. Until the chest
-  // screen can be played, the chest is opened as that screen opens it
-  // (through the model) and the main screen comes back.
-  CoreGame::UI_Manager& ui = CoreGame::UI_Manager::Instance();
-  if (ui.CurrentScreen()->Value() == CoreGame::eScreenType::LootBox) {
-    GameModels::BM_Root& root = GameModels::GameModelsRoot::BaseRoot();
-    for (const auto& [id, chest] : root.Inventory().Chests().Elements())
-      for (int64_t n = chest->Count().Value(); n > 0; --n)
-        chest->GetOperationData_OpenChest().CreateRequest();
-    ASSERT_TRUE(client.StepUntilIdle(600));
-    ui.ShowScreen(CoreGame::eScreenType::Ovenry);
-    for (int i = 0; i < 10; ++i)
-      client.Step();
-    ASSERT_EQ(ui.CurrentScreen()->Value(), CoreGame::eScreenType::Ovenry);
-  }
+  // The main screen offers the new profile's chests next: a player taps
+  // through the lootbox until the main screen is back.
+  ASSERT_GE(CoreGame::App::TapThroughLootBox(client, 6000, {}), 0)
+      << "the lootbox did not give the main screen back";
+  ASSERT_TRUE(client.StepUntilIdle(600));
+  ASSERT_EQ(CoreGame::UI_Manager::Instance().CurrentScreen()->Value(),
+            CoreGame::eScreenType::Ovenry);
   // The tap also reached the oven, which showed its cooking HUD: it goes,
   // so the test starts from the plain main screen.
   if (Engine::SceneObject* ovenObject =
