@@ -53,6 +53,7 @@
 #include "view/ui/hud/UI_EnvObjProdHUD.h"
 #include "view/ui/shell/UI_AttentionMask.h"
 #include "view/ui/shell/UI_Manager.h"
+#include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvObject_Prod.h"
 #include "view/world/ui/IUI_HandWidget.h"
 
