@@ -90,16 +90,22 @@ void EnvProdCookingHud::Describe(Engine::FieldVisitor& visitor) {
   visitor.Field("freeSlotsWidget", freeSlotsWidget);
 }
 
+// Read from the live model at each use: a reload replaces the configs, and a
+// pointer kept from an earlier mount would outlive them.
+const config_game::EnvObjDetails_Prod* EnvProdCookingHud::ModelStaticData() const {
+  const GameModels::BM_EnvObject_Prod* model = currentModel.Target();
+  return model != nullptr ? &model->StaticData().ConfigData().prod() : nullptr;
+}
+
 bool EnvProdCookingHud::ChargesUiActive() const {
-  return currentModelStaticData != nullptr && currentModelStaticData->cooldowntime() != 0;
+  return ModelStaticData() != nullptr && ModelStaticData()->cooldowntime() != 0;
 }
 
 bool EnvProdCookingHud::SlotsCountUiActive() const {
-  if (currentModelStaticData == nullptr || ChargesUiActive())
+  if (ModelStaticData() == nullptr || ChargesUiActive())
     return false;
-  return currentModelStaticData->maxcookingslotcount() !=
-             currentModelStaticData->defaultcookingslotcount() ||
-         currentModelStaticData->defaultcookingslotcount() > 1;
+  return ModelStaticData()->maxcookingslotcount() != ModelStaticData()->defaultcookingslotcount() ||
+         ModelStaticData()->defaultcookingslotcount() > 1;
 }
 
 bool EnvProdCookingHud::IsCooldownRunning() const {
@@ -119,19 +125,18 @@ bool EnvProdCookingHud::IsHandActiveAndRequiresProd() const {
   if (hand == nullptr)
     return false;
   GameModels::BM_Recipe* recipe = hand->FixedRecipe();
-  if (recipe == nullptr || !recipe->IsOpenedNow() || currentModelStaticData == nullptr)
+  if (recipe == nullptr || !recipe->IsOpenedNow() || ModelStaticData() == nullptr)
     return true;
   const auto& tokens = recipe->StaticData().tokentypeids();
-  return std::find(tokens.begin(), tokens.end(), currentModelStaticData->storedtokentypeid()) !=
+  return std::find(tokens.begin(), tokens.end(), ModelStaticData()->storedtokentypeid()) !=
          tokens.end();
 }
 
 void EnvProdCookingHud::MountModel(GameModels::BM_EnvObject_Prod& model,
                                    std::optional<WeakDelegateArgs0> buttonClickFallback) {
   currentModel = WeakRef<GameModels::BM_EnvObject_Prod>(&model);
-  currentModelStaticData = &model.StaticData().ConfigData().prod();
   clickFallback = std::move(buttonClickFallback);
-  if (model.MaxCookingCount().Value() == 0 && currentModelStaticData->cooldowntime() == 0) {
+  if (model.MaxCookingCount().Value() == 0 && ModelStaticData()->cooldowntime() == 0) {
     DisableWidget();
     return;
   }
@@ -191,7 +196,7 @@ void EnvProdCookingHud::SetView() {
   if (Engine::Image* icon = tokenIcn.Get(); icon != nullptr && model != nullptr) {
     const std::string& name =
         ChargesUiActive() ? SmallIconOfEnvObject(model->StaticData().ConfigData().envobjtypeid())
-                          : SmallIconOfToken(currentModelStaticData->storedtokentypeid());
+                          : SmallIconOfToken(ModelStaticData()->storedtokentypeid());
     icon->SetSpriteName(UI_CommonIconsStorage::GetSprite(name).Path());
   }
   if (UI_ProgressView* bar = cooldownProgress.Get())
@@ -296,16 +301,16 @@ void EnvProdCookingHud::RefreshSlotsCountView() {
   if (add != nullptr)
     add->Show(true);
   SetActive(freeSlotsLabel.Get(), false);
-  SetColor(freeSlotsBackground.Get(), opened == currentModelStaticData->maxcookingslotcount()
+  SetColor(freeSlotsBackground.Get(), opened == ModelStaticData()->maxcookingslotcount()
                                           ? freeSlotsBackgroundDisabledColor
                                           : freeSlotsBackgroundDefaultColor);
 }
 
 void EnvProdCookingHud::TryAddSlots() {
   GameModels::BM_EnvObject_Prod* model = currentModel.Target();
-  if (model == nullptr || currentModelStaticData == nullptr)
+  if (model == nullptr || ModelStaticData() == nullptr)
     return;
-  if (static_cast<int64_t>(currentModelStaticData->maxcookingslotcount()) -
+  if (static_cast<int64_t>(ModelStaticData()->maxcookingslotcount()) -
           static_cast<int64_t>(model->MaxCookingCount().Value()) <
       1) {
     if (IUI_Notifications* notes = IUI_Notifications::Instance())

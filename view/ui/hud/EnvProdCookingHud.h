@@ -116,9 +116,9 @@ class EnvProdCookingHud : public UI_Widget {
   void OnHandChanged();
   bool IsCooldownRunning() const;
   size_t OccupiedCount() const;
+  const config_game::EnvObjDetails_Prod* ModelStaticData() const;
 
   WeakRef<GameModels::BM_EnvObject_Prod> currentModel;
-  const config_game::EnvObjDetails_Prod* currentModelStaticData = nullptr;
   std::optional<WeakDelegateArgs0> clickFallback;
   std::unique_ptr<TimeStamp> autoHideTimeStamp;
   WeakEventArgs1<bool> onSkipCooldownResponse;

@@ -259,9 +259,14 @@ IV_VisualController* V_EnvObject_Prod::ContentVisualController() const {
 }
 
 const client_view_data::Prod* V_EnvObject_Prod::ProdAnimData() const {
-  if (StaticData() == nullptr)
+  const CoreGameImpl::ClientConfigsAccessor* configs =
+      CoreGameImpl::ClientConfigsAccessor::Instance();
+  // Read by type from the configs of now, as the tap priority is.
+  const CoreGameImpl::SD_EnvObject* data =
+      configs != nullptr ? configs->EnvObjects().TryFind(EnvObjectTypeId()) : nullptr;
+  if (data == nullptr)
     return nullptr;
-  const client_view_data::ViewData_EnvObject& view = StaticData()->ViewData();
+  const client_view_data::ViewData_EnvObject& view = data->ViewData();
   if (!view.has_animdata() || !view.animdata().has_prod())
     return nullptr;
   return &view.animdata().prod();
