@@ -260,14 +260,19 @@ void ScriptedPlayer::Update() {
   CountServedOrders();
   if (TryServeReadyDish())
     return;
+  Task* task = CurrentOrNextCustomer();
+  if (task != nullptr)
+    TryWorkOn(*task);
+}
+
+ScriptedPlayer::Task* ScriptedPlayer::CurrentOrNextCustomer() {
   Task* task = current_.Target();
   if (task == nullptr || task->IsCompletedNow() || OpenOrder(*task) == nullptr ||
       givenUp_.count(task->TaskInvId()) != 0) {
     task = PickCustomer();
     current_ = task;
   }
-  if (task != nullptr)
-    TryWorkOn(*task);
+  return task;
 }
 
 void ScriptedPlayer::CountServedOrders() {
@@ -555,12 +560,7 @@ void ScriptedPlayer::UpdateTaps() {
   CountServedOrders();
   if (TapToServeReadyDish())
     return;
-  Task* task = current_.Target();
-  if (task == nullptr || task->IsCompletedNow() || OpenOrder(*task) == nullptr ||
-      givenUp_.count(task->TaskInvId()) != 0) {
-    task = PickCustomer();
-    current_ = task;
-  }
+  Task* task = CurrentOrNextCustomer();
   if (task != nullptr)
     TapToWorkOn(*task);
 }

@@ -113,6 +113,9 @@ class ScriptedPlayer {
 
  private:
   Task* PickCustomer();
+  // The customer being served while their order is open and not given up,
+  // else the next one picked.
+  Task* CurrentOrNextCustomer();
   bool TryServeReadyDish();
   void CountServedOrders();
   bool TryWorkOn(Task& task);
