@@ -1,7 +1,6 @@
 #include "app/client/ClientTransportHost.h"
 
 #include "app/services/GameModelsRootLobbyModel.h"
-#include "core/Exceptions.h"
 #include "model/commerce/BM_TradeLot_Real.h"
 #include "model/commerce/BM_TradeLots.h"
 #include "model/state/BM_Root.h"
@@ -28,15 +27,11 @@ std::vector<std::string> ClientTransportHost::NarrativeStageIds() const {
 
 std::optional<std::string> ClientTransportHost::FindRealLotTypeId(
     std::string_view productId) const {
-  GameModels::GameModelsRoot* root = GameModels::GameModelsRoot::Instance();
-  if (root == nullptr)
+  GameModels::GameModelsRoot* holder = GameModels::GameModelsRoot::Instance();
+  // A delivery at the store's start can come before the first documents.
+  if (holder == nullptr || !holder->BaseModelRoot().Value())
     return std::nullopt;
-  try {
-    GameModels::GameModelsRoot::BaseRoot();
-  } catch (const NullReferenceException&) {
-    return std::nullopt;
-  }
-  GameModels::BM_TradeLots& lots = GameModels::GameModelsRoot::BaseRoot().TradeLots();
+  GameModels::BM_TradeLots& lots = holder->BaseModelRoot().Value()->TradeLots();
   for (const auto& lot : lots.LotsInConfigOrder()) {
     const auto* real = dynamic_cast<const GameModels::BM_TradeLot_Real*>(lot.get());
     if (real != nullptr && real->ProductId() == productId)

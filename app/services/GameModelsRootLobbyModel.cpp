@@ -16,6 +16,18 @@ namespace CoreGame::App {
 
 using GameModels::GameModelsRoot;
 
+namespace {
+
+// The root once the first documents made it: the holder exists from the
+// start of loading, its root only from the first update, and a store
+// delivery or a save can ask in between.
+GameModels::BM_Root* CreatedRoot() {
+  GameModelsRoot* holder = GameModelsRoot::Instance();
+  return holder == nullptr ? nullptr : holder->BaseModelRoot().Value().get();
+}
+
+}  // namespace
+
 void GameModelsRootLobbyModel::CreateInstance() {
   GameModelsRoot::CreateInstance();
 }
@@ -34,8 +46,8 @@ void GameModelsRootLobbyModel::UpdateData(const pdata::PDataGameBase* basePdata)
 }
 
 void GameModelsRootLobbyModel::UpdateDynamicLots(const NetTransports::DynamicLotsValue& lots) {
-  if (GameModelsRoot::Instance() != nullptr && lots.Lots)
-    GameModelsRoot::BaseRoot().TradeLots().UpdateDynamicLots(*lots.Lots);
+  if (GameModels::BM_Root* root = CreatedRoot(); root != nullptr && lots.Lots)
+    root->TradeLots().UpdateDynamicLots(*lots.Lots);
 }
 
 void GameModelsRootLobbyModel::PostUpdate() {
@@ -45,10 +57,10 @@ void GameModelsRootLobbyModel::PostUpdate() {
 
 std::vector<std::pair<std::string, int64_t>> GameModelsRootLobbyModel::ValuableElements() const {
   std::vector<std::pair<std::string, int64_t>> elements;
-  if (GameModelsRoot::Instance() == nullptr)
+  GameModels::BM_Root* root = CreatedRoot();
+  if (root == nullptr)
     return elements;
-  for (const auto& [tokenTypeId, element] :
-       GameModelsRoot::BmInventory().ValuableElements().Elements()) {
+  for (const auto& [tokenTypeId, element] : root->Inventory().ValuableElements().Elements()) {
     if (element)
       elements.emplace_back(tokenTypeId, element->Amount().Value());
   }
@@ -56,16 +68,18 @@ std::vector<std::pair<std::string, int64_t>> GameModelsRootLobbyModel::ValuableE
 }
 
 bool GameModelsRootLobbyModel::IsAllAvailable(const std::vector<std::string>& simpleTokens) const {
-  if (GameModelsRoot::Instance() == nullptr)
+  GameModels::BM_Root* root = CreatedRoot();
+  if (root == nullptr)
     return simpleTokens.empty();
-  return GameModelsRoot::BmInventory().SimpleTokens().IsAllAvailable(simpleTokens);
+  return root->Inventory().SimpleTokens().IsAllAvailable(simpleTokens);
 }
 
 std::vector<std::string> GameModelsRootLobbyModel::NarrativeStageIds() const {
   std::vector<std::string> ids;
-  if (GameModelsRoot::Instance() == nullptr)
+  GameModels::BM_Root* root = CreatedRoot();
+  if (root == nullptr)
     return ids;
-  const GameModels::BM_Narrative* narrative = GameModelsRoot::BaseRoot().Narrative();
+  const GameModels::BM_Narrative* narrative = root->Narrative();
   if (narrative == nullptr)
     return ids;
   for (const auto& [stageTypeId, stage] :

@@ -475,9 +475,18 @@ void OfflineNetTransport::SaveConfirmed() {
     return;
   const AppOfflineConfig& offline = OfflineSettings();
   const bool snapshots = !offline.TestingConfig().IsCompletedGameState() && host_ != nullptr;
+  std::vector<std::string> stageIds;
+  if (snapshots) {
+    // The snapshots are a convenience: a host that can't name its stages
+    // must not cost the profile its save.
+    try {
+      stageIds = host_->NarrativeStageIds();
+    } catch (const std::exception& e) {
+      Log().Error(std::string("No stage snapshots are saved this time: ") + e.what(), e);
+    }
+  }
   try {
-    files_.Save(*base, *shared, offline.IsSaveProfile(), snapshots,
-                snapshots ? host_->NarrativeStageIds() : std::vector<std::string>{});
+    files_.Save(*base, *shared, offline.IsSaveProfile(), snapshots, stageIds);
   } catch (const std::exception& e) {
     // A save that fails must not keep the request from completing.
     Log().Error(std::string("Offline saves could not be written: ") + e.what(), e);

@@ -238,9 +238,6 @@ TEST_F(ClientStore, ADeviceGoingOfflineInTheStoreFailsThePurchaseAndALaterDelive
 // money: they stay), and the entry is consumed.
 TEST_F(ClientStore, AClientGoneBetweenDeliveryAndConfirmationCountsThePurchaseOnceAtTheNextStart) {
   const int64_t granted = CoreGame::cIsDevelopmentBuild ? 20 : 0;
-  if (granted != 0)
-    GTEST_SKIP() << "open fault: where the offline server grants the purchase, the restart "
-                    "reads the game model while none is created";
   struct KillCase {
     const char* name;
     bool afterTheGrant;
