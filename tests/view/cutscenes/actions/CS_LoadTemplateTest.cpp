@@ -69,14 +69,18 @@ const char* const kVariables = R"("Result": { "$type": "Fsm.Object, Fsm" },
     "Name": { "$type": "Fsm.String, Fsm", "value": "Prefabs/Test/Thing" })";
 
 // A state "Load" of one CS_LoadTemplate with `members`, which finishes into
-// "Done", sends "loaded" into "Loaded", and leaves for "Idle" on "Leave".
+// "Done", sends "loaded" into "Loaded", and leaves for "Idle" on "Leave";
+// "Again" enters it again, from "Done" too.
 std::string LoadStates(const std::string& members) {
   return R"({ "name": "Load", "actions": [ { "$type": "Cutscenes.CS_LoadTemplate, Fsm",
       "templateName": { "var": "Name" }, "resultObject": { "var": "Result" } )" +
          members + R"( } ],
       "transitions": [ { "event": "FINISHED", "to": "Done" }, { "event": "loaded", "to": "Loaded" },
-        { "event": "Again", "to": "Load" }, { "event": "Leave", "to": "Idle" } ] }, )" +
-         NoteState("Done") + ", " + NoteState("Loaded") + R"(, { "name": "Idle" })";
+        { "event": "Again", "to": "Load" }, { "event": "Leave", "to": "Idle" } ] },
+      { "name": "Done", "actions": [ )" +
+         Note("Done") + R"( ],
+        "transitions": [ { "event": "Again", "to": "Load" }, { "event": "Leave", "to": "Idle" } ] }, )" +
+         NoteState("Loaded") + R"(, { "name": "Idle" })";
 }
 
 TEST_F(CS_LoadTemplateTest, AnInstanceTakesItsParentItsActivityAndItsLifetimeFromTheSettings) {

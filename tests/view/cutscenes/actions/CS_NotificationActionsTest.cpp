@@ -1,11 +1,13 @@
 // Local notifications from a cutscene (the delay of the settings, a time
 // not in the future, cancelling), and a text replaced on the first label.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/events/WeakEvent.h"
+#include "core/logging/CapturingAppender.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/TextLabel.h"
@@ -59,11 +61,12 @@ TEST_F(CS_NotificationActionsTest, ANotificationIsScheduledAfterTheWholeDelayAnd
         std::string(
             R"({ "name": "Notify", "actions": [ { "$type": "Cutscenes.CS_SetupLocalNotification, Fsm",
               "notificationId": { "value": )") +
-            std::to_string(c.id) + (c.members[0] != '\0' ? ", " : "") + c.members + R"(
+            std::to_string(c.id) + " }" + (c.members[0] != '\0' ? ", " : "") + c.members + R"(
               } ], "transitions": [ { "event": "FINISHED", "to": "Done" } ] }, )" +
             NoteState("Done"));
     stages.push_back(c.stage);
   }
+  CoreGame::ScopedLogCapture logs("Kelvra.LocalNotificationsManager");
   const int64_t before = KelvraLib::Impl::LocalNotificationsManager::LocalNowMs();
   Run(stages);
   for (const Case& c : cases) {
@@ -78,8 +81,14 @@ TEST_F(CS_NotificationActionsTest, ANotificationIsScheduledAfterTheWholeDelayAnd
       continue;
     }
     ASSERT_NE(found, nullptr);
-    EXPECT_EQ(found->deliveryLocalMs - before, c.delayMs);
+    // The frames of the run advance the clock a little.
+    EXPECT_GE(found->deliveryLocalMs - before, c.delayMs);
+    EXPECT_LT(found->deliveryLocalMs - before, c.delayMs + 1000);
   }
+  const auto messages = logs.Messages();
+  EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [](const std::string& m) {
+    return m.find("Not scheduled.") != std::string::npos;
+  })) << ::testing::PrintToString(messages);
 }
 
 TEST_F(CS_NotificationActionsTest, CancellingNamesTheNotification) {

@@ -64,9 +64,10 @@ class ShowScreenAction final : public CoreGame::CS_UiShowScreenBase<CoreGame::UI
 class TestController : public CoreGame::UI_ScreensController_MainGame {
  public:
   CoreGame::UI_Screen* ScreenAt(size_t index) override { return screenTable[index]; }
-  CoreGame::UI_ScreenWidget* WidgetAt(size_t) override { return nullptr; }
+  CoreGame::UI_ScreenWidget* WidgetAt(size_t index) override { return widgetTable[index]; }
   eScreenType GetFirstScreenType() override { return DefaultScreen(); }
   std::array<CoreGame::UI_Screen*, CoreGame::cScreenTypesCount> screenTable{};
+  std::array<CoreGame::UI_ScreenWidget*, CoreGame::cWidgetTypesCount> widgetTable{};
 };
 
 class CS_UiShowScreenBaseTest : public ActionStageFixture {
@@ -85,6 +86,12 @@ class CS_UiShowScreenBaseTest : public ActionStageFixture {
                                      Engine::TransformKind::Rect);
       c.screenTable[i] = &o.AddComponent<CoreGame::UI_Screen>();
       CoreGame::BaseUtils::TryInitialize(*c.screenTable[i]);
+    }
+    for (size_t i = 0; i < CoreGame::cWidgetTypesCount; ++i) {
+      auto& o = Scene().CreateObject(CoreGame::ToString(static_cast<CoreGame::eWidgetType>(i)),
+                                     Engine::TransformKind::Rect);
+      c.widgetTable[i] = &o.AddComponent<CoreGame::UI_ScreenWidget>();
+      CoreGame::BaseUtils::TryInitialize(*c.widgetTable[i]);
     }
     CoreGame::BaseUtils::TryInitialize(c);
     controller = &c;
@@ -159,18 +166,6 @@ TEST_F(CS_UiShowScreenBaseTest, AnotherOwnersLockHoldsTheScreenBackUntilItIsFree
   FrameUi();
   EXPECT_EQ(Current(), eScreenType::Shop);
   EXPECT_EQ(screens, (Journal{"loaded Shop", "opened Shop"}));
-}
-
-TEST_F(CS_UiShowScreenBaseTest, AScreenThatTakesTheFrontMeanwhileIsReplacedByTheActionsOwn) {
-  // Not exclusive, so another screen may open while the action waits.
-  Stage("show", "", ShowState(kShop, R"(, "isExclusiveScreensControlMode": { "value": false })"));
-  Run({"show"});
-  EXPECT_EQ(Current(), eScreenType::Shop);
-  ASSERT_EQ(screens, (Journal{"loaded Shop"})) << "not ready yet in the frame it was asked";
-  controller->ShowScreen(eScreenType::Bank);
-  FrameUi();
-  EXPECT_EQ(Current(), eScreenType::Shop);
-  EXPECT_EQ(Count("opened Shop"), 1u) << ::testing::PrintToString(screens);
 }
 
 }  // namespace

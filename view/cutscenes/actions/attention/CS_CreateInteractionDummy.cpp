@@ -1,8 +1,11 @@
 #include "view/cutscenes/actions/attention/CS_CreateInteractionDummy.h"
 
+#include <exception>
+
+#include "client_view_data/view_data_prefabs.pb.h"
+
 #include "engine/assets/Resources.h"
 #include "shell/config/ClientConfigsAccessor.h"
-#include "client_view_data/view_data_prefabs.pb.h"
 #include "shell/resources/ResourceManager.h"
 #include "view/cutscenes/runtime/CS_Manager.h"
 #include "view/world/environment/V_InteractionDummy.h"
@@ -34,10 +37,15 @@ void CS_CreateInteractionDummy::OnEnterImpl() {
       WeakCallbacks().CreateDelegate<Engine::SceneObject*>(
           [this](Engine::SceneObject* instance) { OnLoaded(instance); });
   pending = callback;
-  auto handle =
-      CoreGameImpl::ResourceManager::Load<Engine::SceneObject>(path, callback, parentObject.Get());
-  if (!handle)
+  try {
+    auto handle = CoreGameImpl::ResourceManager::Load<Engine::SceneObject>(path, callback,
+                                                                           parentObject.Get());
+    if (!handle)
+      pending.reset();
+  } catch (const std::exception& e) {
     pending.reset();
+    Fail(std::string("the interaction dummy did not load (") + e.what() + ")");
+  }
 }
 
 void CS_CreateInteractionDummy::OnLoaded(Engine::SceneObject* instance) {

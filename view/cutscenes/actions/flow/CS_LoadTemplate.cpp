@@ -1,5 +1,7 @@
 #include "view/cutscenes/actions/flow/CS_LoadTemplate.h"
 
+#include <exception>
+
 #include "engine/assets/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "shell/resources/ResourceManager.h"
@@ -51,10 +53,16 @@ void CS_LoadTemplate::OnEnterImpl() {
         WeakCallbacks().CreateDelegate<Engine::SceneObject*>(
             [this](Engine::SceneObject* instance) { OnLoaded(instance); });
     pending = callback;
-    auto handle = CoreGameImpl::ResourceManager::Load<Engine::SceneObject>(name, callback, parent);
-    // Served inside the call (before loading, or from a pool): nothing pends.
-    if (!handle)
-      pending.reset();
+    try {
+      auto handle =
+          CoreGameImpl::ResourceManager::Load<Engine::SceneObject>(name, callback, parent);
+      // Served inside the call (before loading, or from a pool): nothing pends.
+      if (!handle)
+        pending.reset();
+    } catch (const std::exception& e) {
+      Fail(std::string("the template did not load (") + e.what() + ")");
+      return;
+    }
   }
   if (!objectLoadedEvent.empty() && IsEntered() && !IsFinished())
     Finish();
