@@ -27,6 +27,7 @@
 #include "view/cutscenes/actions/flow/CS_WhenObjectDisappear.h"
 #include "view/cutscenes/actions/notifications/CS_NotificationActions.h"
 #include "view/cutscenes/actions/orders/CS_ActiveOrderQueries.h"
+#include "view/cutscenes/actions/story/CS_StoryCharacterActions.h"
 #include "view/cutscenes/actions/ui/CS_UiActions.h"
 #include "view/cutscenes/actions/visitors/CS_FindVisitors.h"
 #include "view/cutscenes/runtime/CS_DummyFsmLiveChecker.h"
@@ -177,6 +178,8 @@ void RegisterCutsceneActions(Engine::Fsm::Registry& registry) {
   registry.RegisterAction<CS_RateRequest_Action>("Cutscenes.CS_RateRequest_Action");
   registry.RegisterAction<CS_ChangeText>("Cutscenes.CS_ChangeText");
   registry.RegisterAction<CS_ShowPreviousScreen>("Cutscenes.CS_ShowPreviousScreen");
+  registry.RegisterAction<CS_SpawnStoryCharacter>("Cutscenes.CS_SpawnStoryCharacter");
+  registry.RegisterAction<CS_CharactersSpawnControl>("Cutscenes.CS_CharactersSpawnControl");
 }
 
 }  // namespace CoreGame

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/fsm/MachineSystem.h"
+#include "model/state/BM_Narrative.h"
 #include "tests/view/cutscenes/support/ActionStageFixture.h"
 
 namespace CutsceneTest {
@@ -43,6 +44,11 @@ TEST_F(CS_ActionChecksTest, EachMissingSettingIsNamedWithTheAction) {
       {"CS_CharacterAI_ChangeAnimState", "", "'characterObject' is null."},
       {"CS_CharacterReleaseControl", R"("characterObject": { "var": "O" })", "'storyId' is null."},
       {"CS_CharacterGetInfo", "", "'targetCharacterObject' is null."},
+      {"CS_SpawnStoryCharacter", R"("storyId": { "value": "s" })",
+       "'characterName' is null or empty."},
+      {"CS_SpawnStoryCharacter", R"("characterName": { "value": "c" })", "'storyId' is null."},
+      {"CS_ChangeText", R"("uiObject": { "var": "O" })", "'textKey' is null or empty."},
+      {"CS_ChangeText", R"("textKey": { "value": "k" })", "'uiObject' is null or empty."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.action) + ": " + c.error);
@@ -98,6 +104,20 @@ TEST_F(CS_ActionChecksTest, WithoutAnActiveOrderEveryQuestionTakesTheFalseRoad) 
   }
   EXPECT_EQ(ObjectVar("q0", "C"), nullptr);
   EXPECT_TRUE(Noted("unset", "Done"));
+}
+
+TEST_F(CS_ActionChecksTest, TheCustomersSpawnSwitchFollowsTheAction) {
+  Stage("off", "",
+        R"({ "name": "Off", "actions": [ { "$type": "Cutscenes.CS_CharactersSpawnControl, Fsm",
+            "isCustomersSpawnDisabled": { "value": true } } ],
+            "transitions": [ { "event": "On", "to": "On" } ] },
+          { "name": "On", "actions": [ { "$type": "Cutscenes.CS_CharactersSpawnControl, Fsm",
+            "isCustomersSpawnDisabled": { "value": false } } ] })");
+  Run({"off"});
+  ASSERT_NE(Root().Narrative(), nullptr);
+  EXPECT_TRUE(Root().Narrative()->IsCustomersSpawnDisabled().Value());
+  Machine("off").SendEvent("On");
+  EXPECT_FALSE(Root().Narrative()->IsCustomersSpawnDisabled().Value());
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+#pragma once
+// Story characters on stage, in part:
+// - CS_SpawnStoryCharacter: takes a character of type `characterName` from
+//   the spawner under the lock `storyId` (a refusal is an error). With
+//   `characterReadyEvent` the action finishes at once and the event comes
+//   once the character is ready; else it finishes then. The ready character
+//   loses its goals from the outside (`clearPreviousOutsideGoals`), enters
+//   the first area of `areaUserGroup` when set, and goes into
+//   `resultCharacterObject`. Disposal releases it from the lock with its
+//   free will back (`isReleaseControlWhenCutsceneEnd`) and sends it away
+//   (`isGoAwayWhenCutsceneEnd`).
+// - CS_CharactersSpawnControl: switches the spawning of ordinary customers
+//   off (`isCustomersSpawnDisabled`) or on. Finishes on entry.
+// The configuration checks: "'characterName' is null or empty." and
+// "'storyId' is null.".
+#include <optional>
+#include <string>
+
+#include "core/events/WeakRef.h"
+#include "view/cutscenes/actions/base/CS_Action.h"
+
+class V_Character;
+
+namespace CoreGame {
+
+class CS_SpawnStoryCharacter final : public CS_Action {
+ public:
+  CS_SpawnStoryCharacter() = default;
+  CS_SpawnStoryCharacter(const CS_SpawnStoryCharacter& other)
+      : CS_Action(other),
+        characterName(other.characterName),
+        storyId(other.storyId),
+        resultCharacterObject(other.resultCharacterObject),
+        characterReadyEvent(other.characterReadyEvent),
+        areaUserGroup(other.areaUserGroup),
+        clearPreviousOutsideGoals(other.clearPreviousOutsideGoals),
+        isReleaseControlWhenCutsceneEnd(other.isReleaseControlWhenCutsceneEnd),
+        isGoAwayWhenCutsceneEnd(other.isGoAwayWhenCutsceneEnd) {}
+
+  void Describe(Engine::FieldVisitor& visitor) override;
+  std::optional<std::string> Validate() const override;
+
+  Engine::Fsm::StringParam characterName;
+  Engine::Fsm::StringParam storyId;
+  Engine::Fsm::ObjectParam resultCharacterObject{Engine::Fsm::kOutput};
+  std::string characterReadyEvent;
+  Engine::Fsm::StringParam areaUserGroup;
+  Engine::Fsm::BoolParam clearPreviousOutsideGoals{true};
+  Engine::Fsm::BoolParam isReleaseControlWhenCutsceneEnd{false};
+  Engine::Fsm::BoolParam isGoAwayWhenCutsceneEnd{false};
+
+ protected:
+  void OnEnterImpl() override;
+  void OnDispose() override;
+
+ private:
+  void OnReady(V_Character& character);
+
+  WeakRef<V_Character> received;
+};
+
+class CS_CharactersSpawnControl final : public CS_Action {
+ public:
+  void Describe(Engine::FieldVisitor& visitor) override {
+    visitor.Field("isCustomersSpawnDisabled", isCustomersSpawnDisabled);
+  }
+  Engine::Fsm::BoolParam isCustomersSpawnDisabled{false};
+
+ protected:
+  void OnEnterImpl() override;
+};
+
+}  // namespace CoreGame
