@@ -180,6 +180,7 @@ void RegisterCutsceneActions(Engine::Fsm::Registry& registry) {
   registry.RegisterAction<CS_ShowPreviousScreen>("Cutscenes.CS_ShowPreviousScreen");
   registry.RegisterAction<CS_SpawnStoryCharacter>("Cutscenes.CS_SpawnStoryCharacter");
   registry.RegisterAction<CS_CharactersSpawnControl>("Cutscenes.CS_CharactersSpawnControl");
+  registry.RegisterAction<CS_CharacterShowMessage>("Cutscenes.CS_CharacterShowMessage");
 }
 
 }  // namespace CoreGame

@@ -1,5 +1,7 @@
 #include "view/cutscenes/actions/story/CS_StoryCharacterActions.h"
 
+#include <limits>
+
 #include "core/Exceptions.h"
 #include "model/state/BM_Narrative.h"
 #include "model/state/BM_Root.h"
@@ -10,7 +12,10 @@
 #include "simulation/level/BM_LevelArea.h"
 #include "simulation/level/BM_LevelManager.h"
 #include "simulation/motion/BM_AITypes.h"
+#include "view/ui/hud/UI_CharacterHUD.h"
+#include "view/ui/hud/UI_MessageElement.h"
 #include "view/world/environment/V_Character.h"
+#include "view/world/input/V_LobbyGameControl.h"
 
 namespace CoreGame {
 
@@ -82,6 +87,63 @@ void CS_SpawnStoryCharacter::OnDispose() {
   if (isGoAwayWhenCutsceneEnd.Get() && ai != nullptr)
     level.CreateGoal_GoAway(*ai, eSource::Outside, eMovementType::NotSpecified, std::nullopt,
                             std::string(), std::string());
+}
+
+void CS_CharacterShowMessage::Describe(Engine::FieldVisitor& visitor) {
+  visitor.Field("characterObject", characterObject);
+  visitor.Field("messageId", messageId);
+  visitor.Field("showTime", showTime);
+  visitor.Field("completeShowEvent", completeShowEvent);
+  visitor.Field("waitForShow", waitForShow);
+  visitor.Field("isMessageSkippable", isMessageSkippable);
+}
+
+void CS_CharacterShowMessage::OnEnterImpl() {
+  WeakCallbacks().Clear();
+  Engine::SceneObject* object = characterObject.Get();
+  ErrorChecker().IsNotNull(object);
+  V_Character* view = object->GetComponent<V_Character>();
+  ErrorChecker().IsNotNull(view);
+  auto* hud = dynamic_cast<UI_CharacterHUD*>(view->Hud());
+  ErrorChecker().IsNotNull(hud);
+  character = WeakRef<V_Character>(view);
+  const float seconds = showTime.Get();
+  isShownWithoutEnd = seconds == 0.0f;
+  if (isShownWithoutEnd) {
+    hud->ShowMessage(messageId.Get(), std::numeric_limits<float>::max());
+    Finish();
+    return;
+  }
+  IUI_MessageElement& message = hud->MessageHUD();
+  message.HideEvent().AddListener(WeakCallbacks(), [this] { OnHidden(); });
+  if (isMessageSkippable.Get() && V_LobbyGameControl::IsAlive()) {
+    UI_MessageElement* element = hud->MessageElement();
+    V_LobbyGameControl::Instance().GlobalTapEvent().AddListener(WeakCallbacks(), [element] {
+      if (element != nullptr)
+        element->Hide(false);
+    });
+  }
+  hud->ShowMessage(messageId.Get(), seconds);
+  if (!completeShowEvent.empty() || !waitForShow.Get())
+    if (IsEntered() && !IsFinished())
+      Finish();
+}
+
+void CS_CharacterShowMessage::OnHidden() {
+  WeakCallbacks().Clear();
+  if (!completeShowEvent.empty())
+    SendEvent(completeShowEvent);
+  else if (IsEntered() && !IsFinished())
+    Finish();
+}
+
+void CS_CharacterShowMessage::OnDispose() {
+  CS_Action::OnDispose();
+  if (!isShownWithoutEnd)
+    return;
+  if (V_Character* view = character.Target())
+    if (auto* hud = dynamic_cast<UI_CharacterHUD*>(view->Hud()))
+      hud->ShowMessage(messageId.Get(), 0.1f);
 }
 
 void CS_CharactersSpawnControl::OnEnterImpl() {

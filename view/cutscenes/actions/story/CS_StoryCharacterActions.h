@@ -9,6 +9,12 @@
 //   `resultCharacterObject`. Disposal releases it from the lock with its
 //   free will back (`isReleaseControlWhenCutsceneEnd`) and sends it away
 //   (`isGoAwayWhenCutsceneEnd`).
+// - CS_CharacterShowMessage: the HUD of `characterObject` shows the message
+//   `messageId` for `showTime` seconds (0: without end, and the action
+//   finishes at once); a skippable one hides at any tap. With
+//   `completeShowEvent` the action finishes at once and the event comes when
+//   the bubble hides; else with `waitForShow` it finishes then, else at once.
+//   Disposal hides a message shown without end.
 // - CS_CharactersSpawnControl: switches the spawning of ordinary customers
 //   off (`isCustomersSpawnDisabled`) or on. Finishes on entry.
 // The configuration checks: "'characterName' is null or empty." and
@@ -57,6 +63,38 @@ class CS_SpawnStoryCharacter final : public CS_Action {
   void OnReady(V_Character& character);
 
   WeakRef<V_Character> received;
+};
+
+class CS_CharacterShowMessage final : public CS_Action {
+ public:
+  CS_CharacterShowMessage() = default;
+  CS_CharacterShowMessage(const CS_CharacterShowMessage& other)
+      : CS_Action(other),
+        characterObject(other.characterObject),
+        messageId(other.messageId),
+        showTime(other.showTime),
+        completeShowEvent(other.completeShowEvent),
+        waitForShow(other.waitForShow),
+        isMessageSkippable(other.isMessageSkippable) {}
+
+  void Describe(Engine::FieldVisitor& visitor) override;
+
+  Engine::Fsm::ObjectParam characterObject;
+  Engine::Fsm::StringParam messageId{std::string("Happy")};
+  Engine::Fsm::FloatParam showTime{3.0f};
+  std::string completeShowEvent;
+  Engine::Fsm::BoolParam waitForShow{true};
+  Engine::Fsm::BoolParam isMessageSkippable{true};
+
+ protected:
+  void OnEnterImpl() override;
+  void OnDispose() override;
+
+ private:
+  void OnHidden();
+
+  WeakRef<V_Character> character;
+  bool isShownWithoutEnd = false;
 };
 
 class CS_CharactersSpawnControl final : public CS_Action {
