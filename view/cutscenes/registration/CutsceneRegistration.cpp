@@ -181,6 +181,7 @@ void RegisterCutsceneActions(Engine::Fsm::Registry& registry) {
   registry.RegisterAction<CS_SpawnStoryCharacter>("Cutscenes.CS_SpawnStoryCharacter");
   registry.RegisterAction<CS_CharactersSpawnControl>("Cutscenes.CS_CharactersSpawnControl");
   registry.RegisterAction<CS_CharacterShowMessage>("Cutscenes.CS_CharacterShowMessage");
+  registry.RegisterAction<CS_InteractionWithCharacter>("Cutscenes.CS_InteractionWithCharacter");
 }
 
 }  // namespace CoreGame

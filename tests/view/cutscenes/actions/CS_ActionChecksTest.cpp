@@ -48,6 +48,7 @@ TEST_F(CS_ActionChecksTest, EachMissingSettingIsNamedWithTheAction) {
        "'characterName' is null or empty."},
       {"CS_SpawnStoryCharacter", R"("characterName": { "value": "c" })", "'storyId' is null."},
       {"CS_ChangeText", R"("uiObject": { "var": "O" })", "'textKey' is null or empty."},
+      {"CS_InteractionWithCharacter", "", "'characterObject' is null."},
       {"CS_ChangeText", R"("textKey": { "value": "k" })", "'uiObject' is null or empty."},
   };
   for (const Case& c : cases) {

@@ -3,8 +3,10 @@
 #include <limits>
 
 #include "core/Exceptions.h"
+#include "core/view/CameraManager.h"
 #include "model/state/BM_Narrative.h"
 #include "model/state/BM_Root.h"
+#include "model/state/BM_StorySeason.h"
 #include "model/state/GameModelsRoot.h"
 #include "simulation/ai/BM_CharacterInteractionObject.h"
 #include "simulation/ai/BM_Goal.h"
@@ -12,8 +14,11 @@
 #include "simulation/level/BM_LevelArea.h"
 #include "simulation/level/BM_LevelManager.h"
 #include "simulation/motion/BM_AITypes.h"
+#include "view/cutscenes/runtime/CS_Manager.h"
 #include "view/ui/hud/UI_CharacterHUD.h"
+#include "view/ui/hud/UI_InteractionElement.h"
 #include "view/ui/hud/UI_MessageElement.h"
+#include "view/ui/shell/UI_Manager.h"
 #include "view/world/environment/V_Character.h"
 #include "view/world/input/V_LobbyGameControl.h"
 
@@ -87,6 +92,103 @@ void CS_SpawnStoryCharacter::OnDispose() {
   if (isGoAwayWhenCutsceneEnd.Get() && ai != nullptr)
     level.CreateGoal_GoAway(*ai, eSource::Outside, eMovementType::NotSpecified, std::nullopt,
                             std::string(), std::string());
+}
+
+namespace {
+
+GameModels::BM_StorySeason* Season(int32_t index) {
+  GameModels::GameModelsRoot* models = GameModels::GameModelsRoot::Instance();
+  GameModels::BM_Root* root = models != nullptr ? models->BaseModelRoot().Value().get() : nullptr;
+  GameModels::BM_Narrative* narrative = root != nullptr ? root->Narrative() : nullptr;
+  if (narrative == nullptr || index < 0 ||
+      static_cast<size_t>(index) >= narrative->Seasons().size())
+    return nullptr;
+  return narrative->Seasons()[static_cast<size_t>(index)].get();
+}
+
+}  // namespace
+
+void CS_InteractionWithCharacter::Describe(Engine::FieldVisitor& visitor) {
+  visitor.Field("characterObject", characterObject);
+  visitor.Field("isEnable", isEnable);
+  visitor.Field("startInteractionEvent", startInteractionEvent);
+  visitor.Field("seasonIndex", seasonIndex);
+  visitor.Field("questDetailsId", questDetailsId);
+  visitor.Field("resultInteractionObject", resultInteractionObject);
+}
+
+void CS_InteractionWithCharacter::OnEnterImpl() {
+  WeakCallbacks().Clear();
+  Engine::SceneObject* object = characterObject.Get();
+  ErrorChecker().IsNotNull(object);
+  V_Character* view = object->GetComponent<V_Character>();
+  ErrorChecker().IsNotNull(view);
+  auto* hud = dynamic_cast<UI_CharacterHUD*>(view->Hud());
+  ErrorChecker().IsNotNull(hud);
+  if (!isEnable.Get()) {
+    hud->ResetCurrentAvailableInteraction();
+    Finish();
+    return;
+  }
+  hud->SetQuest(
+      *view,
+      WeakDelegateArgs1<V_Character*>(WeakCallbacks(),
+                                      [this](V_Character* ready) {
+                                        if (ready != nullptr)
+                                          OnReady(*ready);
+                                      }),
+      WeakDelegateArgs1<V_Character*>(WeakCallbacks(), [this](V_Character*) { OnStart(); }));
+}
+
+void CS_InteractionWithCharacter::OnReady(V_Character& character) {
+  if (auto* hud = dynamic_cast<UI_CharacterHUD*>(character.Hud()))
+    if (UI_InteractionElement* bubble = hud->CurrentAvailableInteraction())
+      resultInteractionObject.Set(&bubble->GetSceneObject());
+  if (!startInteractionEvent.empty() && IsEntered() && !IsFinished())
+    Finish();
+  const std::string& quest = questDetailsId.Get();
+  if (quest.empty() || questId != 0)
+    return;
+  GameModels::BM_StorySeason* season = Season(seasonIndex.Get());
+  if (season == nullptr) {
+    CS_Manager::Logger().Error("State '" + StateName() + "': no story season " +
+                               std::to_string(seasonIndex.Get()) + " for the quest '" + quest +
+                               "'.");
+    return;
+  }
+  WeakRef<V_Character> target(&character);
+  questSeason = seasonIndex.Get();
+  questId = season->AddQuestToActiveChapter(quest, [target] {
+    if (UI_Manager::IsAlive())
+      UI_Manager::Instance().ShowScreen(eScreenType::Ovenry);
+    V_Character* shown = target.Target();
+    if (shown != nullptr && CameraManager::IsAlive() &&
+        CameraManager::Instance().HasMovableSteering())
+      CameraManager::Instance().MovableSteering().SmoothLookAt(shown->GetTransform(),
+                                                               IGetMovableSteering::Action());
+  });
+}
+
+void CS_InteractionWithCharacter::OnStart() {
+  WeakCallbacks().Clear();
+  if (!startInteractionEvent.empty())
+    SendEvent(startInteractionEvent);
+  else if (IsEntered() && !IsFinished())
+    Finish();
+  RemoveQuest();
+}
+
+void CS_InteractionWithCharacter::RemoveQuest() {
+  if (questId == 0)
+    return;
+  if (GameModels::BM_StorySeason* season = Season(questSeason))
+    season->RemoveQuestFromActiveChapter(questId);
+  questId = 0;
+}
+
+void CS_InteractionWithCharacter::OnDispose() {
+  CS_Action::OnDispose();
+  RemoveQuest();
 }
 
 void CS_CharacterShowMessage::Describe(Engine::FieldVisitor& visitor) {

@@ -9,6 +9,14 @@
 //   `resultCharacterObject`. Disposal releases it from the lock with its
 //   free will back (`isReleaseControlWhenCutsceneEnd`) and sends it away
 //   (`isGoAwayWhenCutsceneEnd`).
+// - CS_InteractionWithCharacter: offers `characterObject` for a tap: its
+//   HUD shows the quest bubble (`isEnable` false drops it and finishes).
+//   Ready: `resultInteractionObject` gets the bubble; with
+//   `startInteractionEvent` the action finishes now; a `questDetailsId`
+//   adds a quest to the active chapter of season `seasonIndex`, whose main
+//   action shows the main screen and glides the camera to the character.
+//   The tap sends `startInteractionEvent` (else finishes) and removes the
+//   quest; so does disposal.
 // - CS_CharacterShowMessage: the HUD of `characterObject` shows the message
 //   `messageId` for `showTime` seconds (0: without end, and the action
 //   finishes at once); a skippable one hides at any tap. With
@@ -63,6 +71,47 @@ class CS_SpawnStoryCharacter final : public CS_Action {
   void OnReady(V_Character& character);
 
   WeakRef<V_Character> received;
+};
+
+class CS_InteractionWithCharacter final : public CS_Action {
+ public:
+  CS_InteractionWithCharacter() = default;
+  CS_InteractionWithCharacter(const CS_InteractionWithCharacter& other)
+      : CS_Action(other),
+        characterObject(other.characterObject),
+        isEnable(other.isEnable),
+        startInteractionEvent(other.startInteractionEvent),
+        seasonIndex(other.seasonIndex),
+        questDetailsId(other.questDetailsId),
+        resultInteractionObject(other.resultInteractionObject) {}
+
+  void Describe(Engine::FieldVisitor& visitor) override;
+  std::optional<std::string> Validate() const override {
+    if (characterObject.IsNone())
+      return std::string("'characterObject' is null.");
+    return std::nullopt;
+  }
+
+  Engine::Fsm::ObjectParam characterObject;
+  Engine::Fsm::BoolParam isEnable{true};
+  std::string startInteractionEvent;
+  Engine::Fsm::IntParam seasonIndex{0};
+  Engine::Fsm::StringParam questDetailsId;
+  Engine::Fsm::ObjectParam resultInteractionObject{Engine::Fsm::kOutput};
+
+  int32_t QuestId() const { return questId; }
+
+ protected:
+  void OnEnterImpl() override;
+  void OnDispose() override;
+
+ private:
+  void OnReady(V_Character& character);
+  void OnStart();
+  void RemoveQuest();
+
+  int32_t questId = 0;
+  int32_t questSeason = 0;
 };
 
 class CS_CharacterShowMessage final : public CS_Action {
