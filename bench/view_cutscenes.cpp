@@ -13,12 +13,15 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include "core/logging/CapturingAppender.h"
 #include "engine/fsm/MachineSystem.h"
 #include "model/state/BM_Root.h"
 #include "tests/model/support/ModelFixture.h"
 #include "tests/support/CountingAllocator.h"
 #include "view/cutscenes/registration/CutsceneRegistration.h"
+#include "view/cutscenes/runtime/CS_GlobalGameState.h"
 #include "view/cutscenes/runtime/CS_Manager.h"
+#include "view/ui/shell/UI_AttentionMask.h"
 
 #ifndef GAME_SOURCE_DIR
 #error "the cutscene bench reads the content sources"
@@ -53,6 +56,11 @@ class TutorialBench final : public ModelTest::ModelFixture {
     Load();
     CreateModel();
     ApplyAndFlush(doc);
+    // What the tutorial's oven state uses: the mask of the UI scene.
+    rt.Scenes()
+        .ActiveScene()
+        .CreateObject("AttentionMask", Engine::TransformKind::Rect)
+        .AddComponent<CoreGame::UI_AttentionMask>();
     cutscenes = &rt.Scenes().ActiveScene().CreateObject("Cutscenes");
     manager = &cutscenes->AddComponent<CoreGame::CS_Manager>();
     manager->Prepare();
@@ -84,11 +92,15 @@ class TutorialBench final : public ModelTest::ModelFixture {
   }
 
   pdata::PDataGameBase doc;
+  CoreGame::CS_GlobalGameState gameState;
   Engine::SceneObject* cutscenes = nullptr;
   CoreGame::CS_Manager* manager = nullptr;
 };
 
 void BM_LoadAndStartTheFirstTutorial(benchmark::State& state) {
+  // A cycle that logs (a missing manager or item, a refused load) is not
+  // the cycle measured.
+  CoreGame::ScopedLogCapture errors("CS_Manager");
   TutorialBench bench;
   if (!bench.Cycle()) {
     state.SkipWithError("the tutorial did not start and end");
@@ -97,6 +109,8 @@ void BM_LoadAndStartTheFirstTutorial(benchmark::State& state) {
   const size_t before = CoreGameTest::ThreadAllocationCount();
   for (auto _ : state)
     benchmark::DoNotOptimize(bench.Cycle());
+  if (!errors.Messages().empty())
+    state.SkipWithError(errors.Messages().front().c_str());
   state.counters["allocs"] =
       benchmark::Counter(static_cast<double>(CoreGameTest::ThreadAllocationCount() - before),
                          benchmark::Counter::kAvgIterations);
