@@ -4,23 +4,31 @@
 
 #include "engine/fsm/Registry.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "view/cutscenes/actions/arrows/CS_Utils_SmartArrowsPointer.h"
 #include "view/cutscenes/actions/attention/CS_AddClickHandler.h"
 #include "view/cutscenes/actions/attention/CS_AddGlowEffect.h"
 #include "view/cutscenes/actions/attention/CS_CameraLookAt.h"
 #include "view/cutscenes/actions/attention/CS_CreateBounds.h"
+#include "view/cutscenes/actions/attention/CS_CreateInteractionDummy.h"
 #include "view/cutscenes/actions/attention/CS_InputControl.h"
 #include "view/cutscenes/actions/attention/CS_MissclickAreaControl.h"
 #include "view/cutscenes/actions/attention/CS_ShowAttentionMask.h"
 #include "view/cutscenes/actions/base/CS_Utils.h"
 #include "view/cutscenes/actions/base/V_DummyClickHandler.h"
+#include "view/cutscenes/actions/characters/CS_CharacterAiActions.h"
 #include "view/cutscenes/actions/flow/ArrayCopy.h"
 #include "view/cutscenes/actions/flow/CS_CompletePrepare.h"
 #include "view/cutscenes/actions/flow/CS_CompleteStage.h"
 #include "view/cutscenes/actions/flow/CS_FindSceneObject.h"
+#include "view/cutscenes/actions/flow/CS_LoadTemplate.h"
 #include "view/cutscenes/actions/flow/CS_PlayFSM.h"
 #include "view/cutscenes/actions/flow/CS_ReturnObjectResultToFsm.h"
 #include "view/cutscenes/actions/flow/CS_SelectObjectByEnum.h"
 #include "view/cutscenes/actions/flow/CS_WhenObjectDisappear.h"
+#include "view/cutscenes/actions/notifications/CS_NotificationActions.h"
+#include "view/cutscenes/actions/orders/CS_ActiveOrderQueries.h"
+#include "view/cutscenes/actions/story/CS_StoryCharacterActions.h"
+#include "view/cutscenes/actions/ui/CS_UiActions.h"
 #include "view/cutscenes/actions/visitors/CS_FindVisitors.h"
 #include "view/cutscenes/runtime/CS_DummyFsmLiveChecker.h"
 #include "view/cutscenes/runtime/CS_GlobalGameState.h"
@@ -63,6 +71,42 @@ constexpr std::array<Engine::EnumName, 3> kOrderSpecificTypes{{
     {"MultiPortions", static_cast<int32_t>(eOrderSpecificType::MultiPortions)},
 }};
 
+constexpr std::array<Engine::EnumName, 3> kMovementTypes{{
+    {"NotSpecified", 0},
+    {"Walk", 1},
+    {"Run", 2},
+}};
+constexpr std::array<Engine::EnumName, 3> kAnimationStateTypes{{
+    {"Stay", 0},
+    {"Sit", 1},
+    {"Drive", 2},
+}};
+constexpr std::array<Engine::EnumName, 2> kCsCharacterAiGoals{{
+    {"None", static_cast<int32_t>(eCsCharacterAiGoal::None)},
+    {"Eat", static_cast<int32_t>(eCsCharacterAiGoal::Eat)},
+}};
+
+void RegisterCharacterActions(Engine::Fsm::Registry& registry) {
+  if (registry.FindEnum("eMovementType") == nullptr)
+    registry.RegisterEnum("eMovementType", kMovementTypes);
+  if (registry.FindEnum("eAnimationStateType") == nullptr)
+    registry.RegisterEnum("eAnimationStateType", kAnimationStateTypes);
+  registry.RegisterEnum("eCsCharacterAiGoal", kCsCharacterAiGoals);
+  registry.RegisterAction<CS_CharacterAI_MoveTo>("Cutscenes.CS_CharacterAI_MoveTo");
+  registry.RegisterAction<CS_CharacterMoveTo>("Cutscenes.CS_CharacterMoveTo");
+  registry.RegisterAction<CS_CharacterAI_DriveTo>("Cutscenes.CS_CharacterAI_DriveTo");
+  registry.RegisterAction<CS_CharacterAI_LookAt>("Cutscenes.CS_CharacterAI_LookAt");
+  registry.RegisterAction<CS_CharacterLookAt>("Cutscenes.CS_CharacterLookAt");
+  registry.RegisterAction<CS_CharacterAI_ChangeAnimState>(
+      "Cutscenes.CS_CharacterAI_ChangeAnimState");
+  registry.RegisterAction<CS_CharacterPlayAnim>("Cutscenes.CS_CharacterPlayAnim");
+  registry.RegisterAction<CS_CharacterAI_Eat>("Cutscenes.CS_CharacterAI_Eat");
+  registry.RegisterAction<CS_CharacterAI_FreeWill>("Cutscenes.CS_CharacterAI_FreeWill");
+  registry.RegisterAction<CS_CharacterAI_GoAway>("Cutscenes.CS_CharacterAI_GoAway");
+  registry.RegisterAction<CS_CharacterReleaseControl>("Cutscenes.CS_CharacterReleaseControl");
+  registry.RegisterAction<CS_CharacterGetInfo>("Cutscenes.CS_CharacterGetInfo");
+}
+
 }  // namespace
 
 void RegisterCutsceneComponents() {
@@ -101,6 +145,18 @@ void RegisterCutsceneActions(Engine::Fsm::Registry& registry) {
   registry.RegisterAction<CS_GetInputControl>("Cutscenes.CS_GetInputControl");
   registry.RegisterAction<CS_ExclusiveInputControl>("Cutscenes.CS_ExclusiveInputControl");
   registry.RegisterAction<ArrayCopy>("Cutscenes.ArrayCopy");
+  registry.RegisterAction<CS_LoadTemplate>("Cutscenes.CS_LoadTemplate");
+  registry.RegisterAction<CS_CreateInteractionDummy>("Cutscenes.CS_CreateInteractionDummy");
+  registry.RegisterAction<CS_UiChangeParent>("Cutscenes.CS_UiChangeParent");
+  registry.RegisterAction<CS_UiSetInteractable>("Cutscenes.CS_UiSetInteractable");
+  registry.RegisterAction<CS_UiWaitForContentReady>("Cutscenes.CS_UiWaitForContentReady");
+  registry.RegisterAction<CS_Utils_SmartArrowsPointer>("Cutscenes.CS_Utils_SmartArrowsPointer");
+  registry.RegisterAction<CS_ActiveOrder_GetCharacter>("Cutscenes.CS_ActiveOrder_GetCharacter");
+  registry.RegisterAction<CS_ActiveOrder_IsContainsIngredient>(
+      "Cutscenes.CS_ActiveOrder_IsContainsIngredient");
+  registry.RegisterAction<CS_ActiveOrder_IsContainsRecipe>(
+      "Cutscenes.CS_ActiveOrder_IsContainsRecipe");
+  registry.RegisterAction<CS_ActiveOrder_IsThisType>("Cutscenes.CS_ActiveOrder_IsThisType");
   registry.RegisterEnum("eLogicExisting", kLogicExisting);
   registry.RegisterEnum("eOrderSpecificType", kOrderSpecificTypes);
   registry.RegisterAction<CS_FindVisitors_ByIngredient>("Cutscenes.CS_FindVisitors_ByIngredient");
@@ -110,6 +166,22 @@ void RegisterCutsceneActions(Engine::Fsm::Registry& registry) {
       "Cutscenes.CS_FindVisitors_FirstAvailable");
   registry.RegisterAction<CS_WhenCharacterOrder_Completed>(
       "Cutscenes.CS_WhenCharacterOrder_Completed");
+  RegisterCharacterActions(registry);
+  registry.RegisterAction<CS_InitLocalNotifications>("Cutscenes.CS_InitLocalNotifications");
+  registry.RegisterAction<CS_EnableLocalNotifications_Action>(
+      "Cutscenes.CS_EnableLocalNotifications_Action");
+  registry.RegisterAction<CS_LocalNotificationEnabled>("Cutscenes.CS_LocalNotificationEnabled");
+  registry.RegisterAction<CS_SetupLocalNotification>("Cutscenes.CS_SetupLocalNotification");
+  registry.RegisterAction<CS_SetupLocalNotificationForWait>(
+      "Cutscenes.CS_SetupLocalNotificationForWait");
+  registry.RegisterAction<CS_CancelLocalNotification>("Cutscenes.CS_CancelLocalNotification");
+  registry.RegisterAction<CS_RateRequest_Action>("Cutscenes.CS_RateRequest_Action");
+  registry.RegisterAction<CS_ChangeText>("Cutscenes.CS_ChangeText");
+  registry.RegisterAction<CS_ShowPreviousScreen>("Cutscenes.CS_ShowPreviousScreen");
+  registry.RegisterAction<CS_SpawnStoryCharacter>("Cutscenes.CS_SpawnStoryCharacter");
+  registry.RegisterAction<CS_CharactersSpawnControl>("Cutscenes.CS_CharactersSpawnControl");
+  registry.RegisterAction<CS_CharacterShowMessage>("Cutscenes.CS_CharacterShowMessage");
+  registry.RegisterAction<CS_InteractionWithCharacter>("Cutscenes.CS_InteractionWithCharacter");
 }
 
 }  // namespace CoreGame

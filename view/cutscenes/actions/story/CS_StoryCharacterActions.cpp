@@ -1,0 +1,260 @@
+#include "view/cutscenes/actions/story/CS_StoryCharacterActions.h"
+
+#include <limits>
+
+#include "core/Exceptions.h"
+#include "core/view/CameraManager.h"
+#include "model/state/BM_Narrative.h"
+#include "model/state/BM_Root.h"
+#include "model/state/BM_StorySeason.h"
+#include "model/state/GameModelsRoot.h"
+#include "simulation/ai/BM_CharacterInteractionObject.h"
+#include "simulation/ai/BM_Goal.h"
+#include "simulation/level/BM_CharacterSpawner.h"
+#include "simulation/level/BM_LevelArea.h"
+#include "simulation/level/BM_LevelManager.h"
+#include "simulation/motion/BM_AITypes.h"
+#include "view/cutscenes/runtime/CS_Manager.h"
+#include "view/ui/hud/UI_CharacterHUD.h"
+#include "view/ui/hud/UI_InteractionElement.h"
+#include "view/ui/hud/UI_MessageElement.h"
+#include "view/ui/shell/UI_Manager.h"
+#include "view/world/environment/V_Character.h"
+#include "view/world/input/V_LobbyGameControl.h"
+
+namespace CoreGame {
+
+void CS_SpawnStoryCharacter::Describe(Engine::FieldVisitor& visitor) {
+  visitor.Field("characterName", characterName);
+  visitor.Field("storyId", storyId);
+  visitor.Field("resultCharacterObject", resultCharacterObject);
+  visitor.Field("characterReadyEvent", characterReadyEvent);
+  visitor.Field("areaUserGroup", areaUserGroup);
+  visitor.Field("clearPreviousOutsideGoals", clearPreviousOutsideGoals);
+  visitor.Field("isReleaseControlWhenCutsceneEnd", isReleaseControlWhenCutsceneEnd);
+  visitor.Field("isGoAwayWhenCutsceneEnd", isGoAwayWhenCutsceneEnd);
+}
+
+std::optional<std::string> CS_SpawnStoryCharacter::Validate() const {
+  if (IsNullOrNone(characterName))
+    return std::string("'characterName' is null or empty.");
+  if (IsNullOrNone(storyId))
+    return std::string("'storyId' is null.");
+  return std::nullopt;
+}
+
+void CS_SpawnStoryCharacter::OnEnterImpl() {
+  WeakCallbacks().Clear();
+  BM_CharacterSpawner* spawner = BM_LevelManager::Instance().CharacterSpawner();
+  ErrorChecker().IsNotNull(spawner);
+  const bool locked = spawner->LockControlOverCharacter(
+      storyId.Get(), characterName.Get(),
+      WeakCallbacks().CreateDelegate<IV_Character*>([this](IV_Character* character) {
+        if (auto* view = dynamic_cast<V_Character*>(character))
+          OnReady(*view);
+      }));
+  ErrorChecker().IsTrue(locked);
+  if (!characterReadyEvent.empty() && IsEntered() && !IsFinished())
+    Finish();
+}
+
+void CS_SpawnStoryCharacter::OnReady(V_Character& character) {
+  IBM_Character* ai = character.CharacterInteraction();
+  if (ai != nullptr) {
+    if (clearPreviousOutsideGoals.Get())
+      if (auto* object = dynamic_cast<BM_CharacterInteractionObject*>(ai))
+        object->RemoveGoals([](const BM_Goal& goal) { return goal.Source() == eSource::Outside; });
+    if (!areaUserGroup.Get().empty())
+      BM_LevelManager::Instance().FindFirstLevelArea(areaUserGroup.Get()).ForceComeIn(*ai);
+  }
+  received = WeakRef<V_Character>(&character);
+  resultCharacterObject.Set(&character.GetSceneObject());
+  WeakCallbacks().Clear();
+  if (!characterReadyEvent.empty())
+    SendEvent(characterReadyEvent);
+  else if (IsEntered() && !IsFinished())
+    Finish();
+}
+
+void CS_SpawnStoryCharacter::OnDispose() {
+  CS_Action::OnDispose();
+  V_Character* character = received.Target();
+  if (character == nullptr || !BM_LevelManager::IsAlive())
+    return;
+  BM_LevelManager& level = BM_LevelManager::Instance();
+  IBM_Character* ai = character->CharacterInteraction();
+  if (isReleaseControlWhenCutsceneEnd.Get()) {
+    if (BM_CharacterSpawner* spawner = level.CharacterSpawner())
+      spawner->ReleaseControlOverCharacter(storyId.Get(), character);
+    if (ai != nullptr)
+      ai->EnableFreeWill(true);
+  }
+  if (isGoAwayWhenCutsceneEnd.Get() && ai != nullptr)
+    level.CreateGoal_GoAway(*ai, eSource::Outside, eMovementType::NotSpecified, std::nullopt,
+                            std::string(), std::string());
+}
+
+namespace {
+
+GameModels::BM_StorySeason* Season(int32_t index) {
+  GameModels::GameModelsRoot* models = GameModels::GameModelsRoot::Instance();
+  GameModels::BM_Root* root = models != nullptr ? models->BaseModelRoot().Value().get() : nullptr;
+  GameModels::BM_Narrative* narrative = root != nullptr ? root->Narrative() : nullptr;
+  if (narrative == nullptr || index < 0 ||
+      static_cast<size_t>(index) >= narrative->Seasons().size())
+    return nullptr;
+  return narrative->Seasons()[static_cast<size_t>(index)].get();
+}
+
+}  // namespace
+
+void CS_InteractionWithCharacter::Describe(Engine::FieldVisitor& visitor) {
+  visitor.Field("characterObject", characterObject);
+  visitor.Field("isEnable", isEnable);
+  visitor.Field("startInteractionEvent", startInteractionEvent);
+  visitor.Field("seasonIndex", seasonIndex);
+  visitor.Field("questDetailsId", questDetailsId);
+  visitor.Field("resultInteractionObject", resultInteractionObject);
+}
+
+void CS_InteractionWithCharacter::OnEnterImpl() {
+  WeakCallbacks().Clear();
+  Engine::SceneObject* object = characterObject.Get();
+  ErrorChecker().IsNotNull(object);
+  V_Character* view = object->GetComponent<V_Character>();
+  ErrorChecker().IsNotNull(view);
+  auto* hud = dynamic_cast<UI_CharacterHUD*>(view->Hud());
+  ErrorChecker().IsNotNull(hud);
+  if (!isEnable.Get()) {
+    hud->ResetCurrentAvailableInteraction();
+    Finish();
+    return;
+  }
+  hud->SetQuest(
+      *view,
+      WeakDelegateArgs1<V_Character*>(WeakCallbacks(),
+                                      [this](V_Character* ready) {
+                                        if (ready != nullptr)
+                                          OnReady(*ready);
+                                      }),
+      WeakDelegateArgs1<V_Character*>(WeakCallbacks(), [this](V_Character*) { OnStart(); }));
+}
+
+void CS_InteractionWithCharacter::OnReady(V_Character& character) {
+  if (auto* hud = dynamic_cast<UI_CharacterHUD*>(character.Hud()))
+    if (UI_InteractionElement* bubble = hud->CurrentAvailableInteraction())
+      resultInteractionObject.Set(&bubble->GetSceneObject());
+  if (!startInteractionEvent.empty() && IsEntered() && !IsFinished())
+    Finish();
+  const std::string& quest = questDetailsId.Get();
+  if (quest.empty() || questId != 0)
+    return;
+  GameModels::BM_StorySeason* season = Season(seasonIndex.Get());
+  if (season == nullptr) {
+    CS_Manager::Logger().Error("State '" + StateName() + "': no story season " +
+                               std::to_string(seasonIndex.Get()) + " for the quest '" + quest +
+                               "'.");
+    return;
+  }
+  WeakRef<V_Character> target(&character);
+  questSeason = seasonIndex.Get();
+  questId = season->AddQuestToActiveChapter(quest, [target] {
+    if (UI_Manager::IsAlive())
+      UI_Manager::Instance().ShowScreen(eScreenType::Ovenry);
+    V_Character* shown = target.Target();
+    if (shown != nullptr && CameraManager::IsAlive() &&
+        CameraManager::Instance().HasMovableSteering())
+      CameraManager::Instance().MovableSteering().SmoothLookAt(shown->GetTransform(),
+                                                               IGetMovableSteering::Action());
+  });
+}
+
+void CS_InteractionWithCharacter::OnStart() {
+  WeakCallbacks().Clear();
+  if (!startInteractionEvent.empty())
+    SendEvent(startInteractionEvent);
+  else if (IsEntered() && !IsFinished())
+    Finish();
+  RemoveQuest();
+}
+
+void CS_InteractionWithCharacter::RemoveQuest() {
+  if (questId == 0)
+    return;
+  if (GameModels::BM_StorySeason* season = Season(questSeason))
+    season->RemoveQuestFromActiveChapter(questId);
+  questId = 0;
+}
+
+void CS_InteractionWithCharacter::OnDispose() {
+  CS_Action::OnDispose();
+  RemoveQuest();
+}
+
+void CS_CharacterShowMessage::Describe(Engine::FieldVisitor& visitor) {
+  visitor.Field("characterObject", characterObject);
+  visitor.Field("messageId", messageId);
+  visitor.Field("showTime", showTime);
+  visitor.Field("completeShowEvent", completeShowEvent);
+  visitor.Field("waitForShow", waitForShow);
+  visitor.Field("isMessageSkippable", isMessageSkippable);
+}
+
+void CS_CharacterShowMessage::OnEnterImpl() {
+  WeakCallbacks().Clear();
+  Engine::SceneObject* object = characterObject.Get();
+  ErrorChecker().IsNotNull(object);
+  V_Character* view = object->GetComponent<V_Character>();
+  ErrorChecker().IsNotNull(view);
+  auto* hud = dynamic_cast<UI_CharacterHUD*>(view->Hud());
+  ErrorChecker().IsNotNull(hud);
+  character = WeakRef<V_Character>(view);
+  const float seconds = showTime.Get();
+  isShownWithoutEnd = seconds == 0.0f;
+  if (isShownWithoutEnd) {
+    hud->ShowMessage(messageId.Get(), std::numeric_limits<float>::max());
+    Finish();
+    return;
+  }
+  IUI_MessageElement& message = hud->MessageHUD();
+  message.HideEvent().AddListener(WeakCallbacks(), [this] { OnHidden(); });
+  if (isMessageSkippable.Get() && V_LobbyGameControl::IsAlive()) {
+    UI_MessageElement* element = hud->MessageElement();
+    V_LobbyGameControl::Instance().GlobalTapEvent().AddListener(WeakCallbacks(), [element] {
+      if (element != nullptr)
+        element->Hide(false);
+    });
+  }
+  hud->ShowMessage(messageId.Get(), seconds);
+  if (!completeShowEvent.empty() || !waitForShow.Get())
+    if (IsEntered() && !IsFinished())
+      Finish();
+}
+
+void CS_CharacterShowMessage::OnHidden() {
+  WeakCallbacks().Clear();
+  if (!completeShowEvent.empty())
+    SendEvent(completeShowEvent);
+  else if (IsEntered() && !IsFinished())
+    Finish();
+}
+
+void CS_CharacterShowMessage::OnDispose() {
+  CS_Action::OnDispose();
+  if (!isShownWithoutEnd)
+    return;
+  if (V_Character* view = character.Target())
+    if (auto* hud = dynamic_cast<UI_CharacterHUD*>(view->Hud()))
+      hud->ShowMessage(messageId.Get(), 0.1f);
+}
+
+void CS_CharactersSpawnControl::OnEnterImpl() {
+  GameModels::GameModelsRoot* models = GameModels::GameModelsRoot::Instance();
+  GameModels::BM_Root* root = models != nullptr ? models->BaseModelRoot().Value().get() : nullptr;
+  GameModels::BM_Narrative* narrative = root != nullptr ? root->Narrative() : nullptr;
+  ErrorChecker().IsNotNull(narrative);
+  narrative->SetCustomersSpawnState(isCustomersSpawnDisabled.Get());
+  Finish();
+}
+
+}  // namespace CoreGame
