@@ -84,6 +84,8 @@
 #include "view/ui/widgets/UI_PrivacyPolicyWidget.h"
 #include "view/ui/widgets/UI_RateRequestWidget.h"
 #include "view/ui/widgets/UI_RateRequestWidget_Frame.h"
+#include "view/ui/widgets/UI_CinematicWidget.h"
+#include "view/ui/widgets/UI_CinematicWidget_Frame.h"
 #include "view/ui/widgets/UI_SeatPlacesWalletWidget.h"
 #include "view/ui/widgets/UI_SilverWalletWidget.h"
 #include "view/ui/widgets/UI_TipsWidget.h"
@@ -116,6 +118,8 @@ void RegisterPopupComponents() {
       "UI_ExchangeTokensDefaultWidget");
   Engine::ComponentRegistry::Register<W::UI_ExchangeUnavailableWidget>(
       "UI_ExchangeUnavailableWidget");
+  Engine::ComponentRegistry::Register<F::UI_CinematicWidget_Frame>("UI_CinematicWidget_Frame");
+  Engine::ComponentRegistry::Register<W::UI_CinematicWidget>("UI_CinematicWidget");
 }
 
 }  // namespace

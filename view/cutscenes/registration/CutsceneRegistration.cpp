@@ -25,6 +25,7 @@
 #include "view/cutscenes/runtime/CS_DummyFsmLiveChecker.h"
 #include "view/cutscenes/runtime/CS_GlobalGameState.h"
 #include "view/cutscenes/runtime/CS_Manager.h"
+#include "view/cutscenes/screens/UiCutsceneScreens.h"
 
 namespace CoreGame {
 
@@ -70,6 +71,7 @@ void RegisterCutsceneComponents() {
     Engine::ComponentRegistry::Register<CS_Manager>("CS_Manager");
     Engine::ComponentRegistry::Register<CS_DummyFsmLiveChecker>("CS_DummyFsmLiveChecker");
     Engine::ComponentRegistry::Register<V_DummyClickHandler>("V_DummyClickHandler");
+    RegisterCutsceneScreenComponents();
     return true;
   }();
   (void)once;
