@@ -21,6 +21,7 @@
 #include "view/cutscenes/actions/flow/CS_ReturnObjectResultToFsm.h"
 #include "view/cutscenes/actions/flow/CS_SelectObjectByEnum.h"
 #include "view/cutscenes/actions/flow/CS_WhenObjectDisappear.h"
+#include "view/cutscenes/actions/narrative/CS_ScreenActions.h"
 #include "view/cutscenes/actions/visitors/CS_FindVisitors.h"
 #include "view/cutscenes/runtime/CS_DummyFsmLiveChecker.h"
 #include "view/cutscenes/runtime/CS_GlobalGameState.h"
@@ -112,6 +113,7 @@ void RegisterCutsceneActions(Engine::Fsm::Registry& registry) {
       "Cutscenes.CS_FindVisitors_FirstAvailable");
   registry.RegisterAction<CS_WhenCharacterOrder_Completed>(
       "Cutscenes.CS_WhenCharacterOrder_Completed");
+  RegisterNarrativeActions(registry);
 }
 
 }  // namespace CoreGame

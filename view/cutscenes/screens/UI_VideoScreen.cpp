@@ -117,10 +117,10 @@ void UI_VideoScreen::ClearSubtitles() {
     label->SetText("");
 }
 
-void UI_VideoScreen::SetImageVisible(bool visible) {
+void UI_VideoScreen::SetImageVisible(bool opaque) {
   if (Engine::RawImage* image = videoImage.Get()) {
-    glm::vec4 color = visible ? glm::vec4(1.0f) : image->Color();
-    color.a = visible ? 1.0f : 0.0f;
+    glm::vec4 color = opaque ? glm::vec4(1.0f) : image->Color();
+    color.a = opaque ? 1.0f : 0.0f;
     image->SetColor(color);
   }
 }

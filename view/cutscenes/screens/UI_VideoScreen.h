@@ -60,7 +60,7 @@ class UI_VideoScreen final : public UI_Widget_Content {
   void OnStartPlay();
   void OnEndPlay();
   void ClearSubtitles();
-  void SetImageVisible(bool visible);
+  void SetImageVisible(bool opaque);
   void ShowLine();
 
   std::string clipName;

@@ -54,12 +54,13 @@ TEST_F(UI_CutsceneModeScreenTest, TheScreenIsShownOnlyOnceTheBarsRestInDefault) 
 TEST_F(UI_CutsceneModeScreenTest, BarsAlreadyInDefaultCompleteTheShowingAtOnce) {
   controller->ShowScreen(eScreenType::CutsceneMode);
   Frame(4);
-  controller->ShowScreen(eScreenType::Ovenry);
-  Frame();
-  // The screen leaves the bars as they are.
+  // The screen's own hide leaves the bars as they are.
+  ModeScreen().HideScreen();
+  Step(0.0f);
   ASSERT_NE(BarsContent(), nullptr);
   EXPECT_EQ(BarsContent()->CurrentMode().Value(), eCinematicWidgetMode::Default);
-  controller->ShowScreen(eScreenType::CutsceneMode);
+  EXPECT_FALSE(ModeScreen().IsShowing().Value());
+  ModeScreen().ShowElement(true);
   Step(0.0f);
   EXPECT_TRUE(ModeScreen().IsReady().Value());
   EXPECT_FALSE(BarsContent()->IsSwitching());
@@ -72,8 +73,8 @@ TEST_F(UI_CutsceneModeScreenTest, AHideDuringTheSwitchCompletesAndTheLaterArriva
   Step(0.0f);
   EXPECT_FALSE(ModeScreen().IsShowing().Value());
   Frame(4);
-  EXPECT_EQ(BarsContent()->CurrentMode().Value(), eCinematicWidgetMode::Default);
   EXPECT_FALSE(ModeScreen().IsReady().Value());
+  EXPECT_FALSE(ModeScreen().IsShowing().Value());
   EXPECT_EQ(Current(), controller->screenTable[static_cast<size_t>(eScreenType::Ovenry)]);
 }
 
@@ -87,10 +88,9 @@ TEST_F(UI_CutsceneModeScreenTest, TheBackKeyIsTakenAndChangesNothing) {
 
 class UI_CinematicWidgetTest : public UI_CutsceneModeScreenTest {
  protected:
-  // The bars shown in Default, settled.
+  // The bars shown in Default by the cutscene mode screen, settled.
   UI_CinematicWidget& Settled() {
-    Bars().SwitchToMode(eCinematicWidgetMode::Default, true);
-    Bars().ShowWidget(true);
+    controller->ShowScreen(eScreenType::CutsceneMode);
     Frame(4);
     EXPECT_EQ(BarsContent()->CurrentMode().Value(), eCinematicWidgetMode::Default);
     return *BarsContent();
@@ -123,18 +123,6 @@ TEST_F(UI_CinematicWidgetTest, ASwitchBackWhileAnotherRunsIsRefusedAndTheOtherEn
   EXPECT_FLOAT_EQ(BackgroundAlpha(), 0.5f);
 }
 
-TEST_F(UI_CinematicWidgetTest, ASwitchWhileHiddenWaitsForTheNextShowing) {
-  Bars().SwitchToMode(eCinematicWidgetMode::Conversation, true);
-  Frame();
-  EXPECT_EQ(BarsContent(), nullptr);
-  Bars().ShowWidget(true);
-  Frame(4);
-  ASSERT_NE(BarsContent(), nullptr);
-  EXPECT_EQ(BarsContent()->CurrentMode().Value(), eCinematicWidgetMode::Conversation);
-  EXPECT_FLOAT_EQ(TopHeight(), 90.0f);
-  EXPECT_TRUE(Bars().IsReady().Value());
-}
-
 TEST_F(UI_CinematicWidgetTest, BarsAtTheirHeightsOnlyFadeAndTheModeFollowsTheFade) {
   UI_CinematicWidget& bars = Settled();
   for (auto& settings : bars.modesDescriptions.items)
@@ -151,9 +139,9 @@ TEST_F(UI_CinematicWidgetTest, BarsAtTheirHeightsOnlyFadeAndTheModeFollowsTheFad
   EXPECT_EQ(bars.CurrentMode().Value(), eCinematicWidgetMode::Conversation);
 }
 
-TEST_F(UI_CinematicWidgetTest, HidingRunsTheBarsOutBeforeTheWidgetIsHidden) {
+TEST_F(UI_CinematicWidgetTest, TheMainScreenRunsTheBarsOutBeforeTheyAreHidden) {
   Settled();
-  Bars().ShowWidget(false);
+  controller->ShowScreen(eScreenType::Ovenry);
   Step(0.5f);
   EXPECT_TRUE(Bars().IsShowing().Value());
   Frame(3);

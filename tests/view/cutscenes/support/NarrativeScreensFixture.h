@@ -15,6 +15,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/scene/SceneManager.h"
+#include "shell/ShellComponents.h"
 #include "tests/model/support/ModelFixture.h"
 #include "tests/view/ui/support/UiTestLobby.h"
 #include "view/cutscenes/registration/CutsceneRegistration.h"
@@ -24,6 +25,7 @@
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_OvenryScreen.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
+#include "view/world/WorldViewComponents.h"
 
 #ifndef GAME_SOURCE_DIR
 #error "the narrative screen tests read the shipped templates"
@@ -46,6 +48,8 @@ class TestController : public CoreGame::UI_ScreensController_MainGame {
 class NarrativeScreensFixture : public ModelTest::ModelFixture {
  protected:
   NarrativeScreensFixture() : ModelTest::ModelFixture(ContentRoot()) {
+    CoreGame::RegisterShellComponents();
+    CoreGame::RegisterWorldViewComponents();
     CoreGame::RegisterUiComponents();
     CoreGame::RegisterCutsceneComponents();
     CoreGame::UI_ScreenWidget::ResetGroupRegisters();
