@@ -38,7 +38,8 @@ void UI_ConversationAnswer::Describe(Engine::FieldVisitor& visitor) {
   visitor.Field("tweenRoot", tweenRoot);
   visitor.Field("tweenRootMinSizeContentFitter", tweenRootMinSizeContentFitter);
   visitor.Field("answerMinSizeContentFitter", answerMinSizeContentFitter);
-  visitor.Field("clickAnim", clickAnim);
+  // Templates hold no nested records: the press settings are listed flat.
+  clickAnim.Describe(visitor);
   visitor.Field("appearFrom", appearFrom);
   visitor.Field("appearDuration", appearDuration);
   visitor.Field("appearDelay", appearDelay);

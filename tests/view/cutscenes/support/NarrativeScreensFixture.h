@@ -14,6 +14,7 @@
 #include "core/components/BaseUtils.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
+#include "engine/fsm/MachineSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "shell/ShellComponents.h"
 #include "tests/model/support/ModelFixture.h"
@@ -52,6 +53,7 @@ class NarrativeScreensFixture : public ModelTest::ModelFixture {
     CoreGame::RegisterWorldViewComponents();
     CoreGame::RegisterUiComponents();
     CoreGame::RegisterCutsceneComponents();
+    CoreGame::RegisterCutsceneActions(rt.Runtime().Machines().GetRegistry());
     CoreGame::UI_ScreenWidget::ResetGroupRegisters();
   }
   ~NarrativeScreensFixture() override { CoreGame::UI_ScreenWidget::ResetGroupRegisters(); }
