@@ -7,6 +7,7 @@
 #include "view/cutscenes/conversations/UI_ConversationScene.h"
 #include "view/cutscenes/conversations/UI_ConversationScreen.h"
 #include "view/cutscenes/conversations/UI_DialogTextAnimation.h"
+#include "view/cutscenes/screens/UI_CharacterCardScreen.h"
 #include "view/cutscenes/screens/UI_CutsceneModeScreen.h"
 #include "view/cutscenes/screens/UI_VideoScreen.h"
 #include "view/cutscenes/screens/UI_VideoScreen_Frame.h"
@@ -17,6 +18,9 @@ void RegisterCutsceneScreenComponents() {
   Engine::ComponentRegistry::Register<UI_CutsceneModeScreen>("UI_CutsceneModeScreen");
   Engine::ComponentRegistry::Register<UI_VideoScreen_Frame>("UI_VideoScreen_Frame");
   Engine::ComponentRegistry::Register<UI_VideoScreen>("UI_VideoScreen");
+  Engine::ComponentRegistry::Register<UI_CharacterCardScreen>("UI_CharacterCardScreen");
+  Engine::ComponentRegistry::Register<UI_CharacterCardScreen_Frame>(
+      "UI_CharacterCardScreen_Frame");
   Engine::ComponentRegistry::Register<UI_DialogTextAnimation>("UI_DialogTextAnimation");
   Engine::ComponentRegistry::Register<UI_ConversationMessage>("UI_ConversationMessage");
   Engine::ComponentRegistry::Register<UI_ConversationSceneLayer>("UI_ConversationSceneLayer");

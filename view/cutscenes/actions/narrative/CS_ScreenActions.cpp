@@ -96,6 +96,27 @@ void CS_UiShowScreen::OnScreenOpened(UI_Screen& screen) {
     SendEvent(showedUpEvent);
 }
 
+void CS_UiShowCharacterCardScreen::OnEnterImpl() {
+  NextScreentType = eScreenType::CharacterCard;
+  CS_NarrativeShowScreen<UI_CharacterCardScreen_Frame>::OnEnterImpl();
+}
+
+void CS_UiShowCharacterCardScreen::OnScreenLoaded(UI_CharacterCardScreen_Frame& screen) {
+  screen.MountData(characterId.Get());
+}
+
+void CS_UiShowCharacterCardScreen::OnScreenOpened(UI_CharacterCardScreen_Frame& screen) {
+  UI_CharacterCardScreen* card = screen.Content().Value();
+  if (!clickEvent.empty() && card != nullptr && card->ScreenClickBtn() != nullptr)
+    static_cast<::IUI_TapHandler&>(*card->ScreenClickBtn())
+        .ClickEvent()
+        .AddListener(WeakCallbacks(), [this](::IUI_TapHandler*) { SendEvent(clickEvent); });
+  if (showedUpEvent.empty())
+    FinishImpl();
+  else
+    SendEvent(showedUpEvent);
+}
+
 void CS_UiShowWidget::OnEnterImpl() {
   const auto type = screenType.As<eWidgetType>();
   UI_ScreenWidget* widget = Ui().GetScreenWidget(type);
@@ -191,6 +212,7 @@ void RegisterNarrativeActions(Engine::Fsm::Registry& registry) {
   registry.RegisterAction<CS_UiGetActiveScreen>("Cutscenes.CS_UiGetActiveScreen");
   registry.RegisterAction<CS_UiShowScreen>("Cutscenes.CS_UiShowScreen");
   registry.RegisterAction<CS_UiShowWidget>("Cutscenes.CS_UiShowWidget");
+  registry.RegisterAction<CS_UiShowCharacterCardScreen>("Cutscenes.CS_UiShowCharacterCardScreen");
   registry.RegisterAction<CS_UiShop_ShowItem>("Cutscenes.CS_UiShop_ShowItem");
   registry.RegisterAction<CS_UiShowTipsOK>("Cutscenes.CS_UiShowTipsOK");
   registry.RegisterAction<CS_UiShowTipsYesNo>("Cutscenes.CS_UiShowTipsYesNo");

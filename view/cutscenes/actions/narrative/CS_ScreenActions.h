@@ -8,6 +8,7 @@
 #include "engine/fsm/Parameters.h"
 #include "view/cutscenes/actions/base/CS_Action.h"
 #include "view/cutscenes/actions/narrative/CS_NarrativeShowScreen.h"
+#include "view/cutscenes/screens/UI_CharacterCardScreen.h"
 
 namespace Engine::Fsm {
 class Registry;
@@ -39,6 +40,24 @@ class CS_UiShowScreen final : public CS_NarrativeShowScreen<UI_Screen> {
  protected:
   void OnEnterImpl() override;
   void OnScreenOpened(UI_Screen& screen) override;
+};
+
+class CS_UiShowCharacterCardScreen final
+    : public CS_NarrativeShowScreen<UI_CharacterCardScreen_Frame> {
+ public:
+  void Describe(Engine::FieldVisitor& visitor) override {
+    visitor.Field("showedUpEvent", showedUpEvent);
+    visitor.Field("characterId", characterId);
+    visitor.Field("clickEvent", clickEvent);
+  }
+  std::string showedUpEvent;
+  Engine::Fsm::StringParam characterId{std::string()};
+  std::string clickEvent;
+
+ protected:
+  void OnEnterImpl() override;
+  void OnScreenLoaded(UI_CharacterCardScreen_Frame& screen) override;
+  void OnScreenOpened(UI_CharacterCardScreen_Frame& screen) override;
 };
 
 class CS_UiShowWidget final : public CS_Action {
