@@ -249,9 +249,8 @@ void UI_ConversationAnswers::InitialPrepare() {
       HideAnswers();
       onAnswerSelected.Invoke(id);
     });
-    slot->OnStartShow().AddListener(slotCallbacks, [this](const std::string& id) {
-      activeAnswers.push_back(id);
-    });
+    slot->OnStartShow().AddListener(slotCallbacks,
+                                    [this](const std::string& id) { activeAnswers.push_back(id); });
     slot->OnCompleteHide().AddListener(slotCallbacks, [this](const std::string& id) {
       auto found = std::find(activeAnswers.begin(), activeAnswers.end(), id);
       if (found != activeAnswers.end())

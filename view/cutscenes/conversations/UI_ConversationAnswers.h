@@ -18,8 +18,8 @@
 
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/events/WeakEvent.h"
-#include "engine/scene/Ref.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/Ref.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/CanvasGroup.h"

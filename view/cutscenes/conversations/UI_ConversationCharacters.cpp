@@ -6,6 +6,7 @@
 
 #include "client_view_data/view_data_characters.pb.h"
 #include "client_view_data/view_data_prefabs.pb.h"
+
 #include "core/Exceptions.h"
 #include "core/components/BaseUtils.h"
 #include "core/logging/LogManager.h"
@@ -102,9 +103,9 @@ void UI_ConversationCharacter_Phone::MountData(const std::string& phoneCharacter
     if (icon != nullptr)
       icon->GetSceneObject().SetActive(false);
   } else {
-    const auto& data = CoreGameImpl::ClientConfigsAccessor::Instance()
-                           ->PersonalizedCharactersData()
-                           .Find(phoneCharacterId);
+    const auto& data =
+        CoreGameImpl::ClientConfigsAccessor::Instance()->PersonalizedCharactersData().Find(
+            phoneCharacterId);
     if (label != nullptr) {
       label->SetText(Kelvra::Game::LocalizationManager::GetText(data.name()));
       label->GetSceneObject().SetActive(!data.name().empty());
@@ -232,8 +233,9 @@ void UI_ConversationCharacterBubble::Show(const UI_ConversationCharacterInfo& ch
   }
   const uint32_t request = ++loadRequest;
   loadCallbacks.Clear();
-  Engine::SceneObject* holder =
-      characterHolder.Get() != nullptr ? &characterHolder.Get()->GetSceneObject() : &GetSceneObject();
+  Engine::SceneObject* holder = characterHolder.Get() != nullptr
+                                    ? &characterHolder.Get()->GetSceneObject()
+                                    : &GetSceneObject();
   loading = true;
   auto handle = CoreGameImpl::ResourceManager::Load<Engine::SceneObject>(
       path, loadCallbacks,
@@ -257,7 +259,8 @@ void UI_ConversationCharacterBubble::Show(const UI_ConversationCharacterInfo& ch
 void UI_ConversationCharacterBubble::OnFigureLoaded(Engine::SceneObject* figure, Done callback) {
   if (figure != nullptr) {
     figureObject = figure;
-    UI_SpineVisualController* controller = figure->GetComponentInChildren<UI_SpineVisualController>();
+    UI_SpineVisualController* controller =
+        figure->GetComponentInChildren<UI_SpineVisualController>();
     characterAnimator = controller;
     // A figure template names its graphic by holding it; the controller
     // gets it here.

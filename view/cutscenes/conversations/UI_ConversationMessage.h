@@ -21,8 +21,8 @@
 #include <glm/glm.hpp>
 
 #include "core/events/WeakEvent.h"
-#include "engine/scene/Ref.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/Ref.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Image.h"

@@ -11,8 +11,8 @@
 #include <glm/glm.hpp>
 
 #include "core/events/WeakDelegate.h"
-#include "engine/scene/Ref.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/Ref.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "view/cutscenes/conversations/ConversationTypes.h"

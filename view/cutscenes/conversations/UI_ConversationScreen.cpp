@@ -5,6 +5,7 @@
 
 #include "client_view_data/view_data_characters.pb.h"
 #include "client_view_data/view_data_conversation_screen.pb.h"
+
 #include "core/components/BaseUtils.h"
 #include "core/logging/LogManager.h"
 #include "core/view/CameraManager.h"
@@ -208,8 +209,7 @@ std::string UI_ConversationScreen::SpeakerId() const {
   if (!messageData.HasSpeaker || messageData.SpeakerInfo.IsPlayer())
     return kPlayerId;
   const UI_ConversationCharacterInfo& info = messageData.SpeakerInfo;
-  return info.IsPhone && !info.PhoneCharacterId.empty() ? info.PhoneCharacterId
-                                                        : info.CharacterId;
+  return info.IsPhone && !info.PhoneCharacterId.empty() ? info.PhoneCharacterId : info.CharacterId;
 }
 
 void UI_ConversationScreen::ClearMessageAndAnswers(const std::string& speakerId) {
@@ -275,7 +275,8 @@ void UI_ConversationScreen::MountMessageText() {
   }
   Engine::RectTransform* own = GetSceneObject().GetTransform().AsRect();
   const float width = own != nullptr ? own->GetRect().width : 0.0f;
-  Engine::Camera* camera = CameraManager::IsAlive() ? CameraManager::Instance().UiCamera() : nullptr;
+  Engine::Camera* camera =
+      CameraManager::IsAlive() ? CameraManager::Instance().UiCamera() : nullptr;
   if (camera == nullptr) {
     message->MountData(messageData.MessageTextKey, nameKey, eMessageArrowType::Outer);
     return;

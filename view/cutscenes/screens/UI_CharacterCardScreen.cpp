@@ -1,6 +1,7 @@
 #include "view/cutscenes/screens/UI_CharacterCardScreen.h"
 
 #include "client_view_data/view_data_characters.pb.h"
+
 #include "engine/scene/FieldVisitor.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"

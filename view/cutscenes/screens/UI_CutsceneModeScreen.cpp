@@ -28,9 +28,10 @@ void UI_CutsceneModeScreen::OnStartShowing(bool isInstant) {
   barsCallbacks.Clear();
   modeCallbacks.Clear();
   IUI_Manager* ui = IUI_Manager::Instance();
-  auto* frame = ui != nullptr ? dynamic_cast<UI_CinematicWidget_Frame*>(
-                                    ui->GetWidgetFrame(eWidgetType::Cinematic))
-                              : nullptr;
+  auto* frame =
+      ui != nullptr
+          ? dynamic_cast<UI_CinematicWidget_Frame*>(ui->GetWidgetFrame(eWidgetType::Cinematic))
+          : nullptr;
   if (frame == nullptr) {
     // Without bars there is nothing to wait for.
     Log().Error("The cutscene mode screen found no cinematic widget frame");

@@ -19,8 +19,7 @@ void RegisterCutsceneScreenComponents() {
   Engine::ComponentRegistry::Register<UI_VideoScreen_Frame>("UI_VideoScreen_Frame");
   Engine::ComponentRegistry::Register<UI_VideoScreen>("UI_VideoScreen");
   Engine::ComponentRegistry::Register<UI_CharacterCardScreen>("UI_CharacterCardScreen");
-  Engine::ComponentRegistry::Register<UI_CharacterCardScreen_Frame>(
-      "UI_CharacterCardScreen_Frame");
+  Engine::ComponentRegistry::Register<UI_CharacterCardScreen_Frame>("UI_CharacterCardScreen_Frame");
   Engine::ComponentRegistry::Register<UI_DialogTextAnimation>("UI_DialogTextAnimation");
   Engine::ComponentRegistry::Register<UI_ConversationMessage>("UI_ConversationMessage");
   Engine::ComponentRegistry::Register<UI_ConversationSceneLayer>("UI_ConversationSceneLayer");

@@ -20,8 +20,8 @@
 
 #include "core/properties/EventedProperty.h"
 #include "engine/scene/RecordList.h"
-#include "engine/scene/Ref.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "view/ui/framework/UI_Widget_Content.h"

@@ -6,8 +6,7 @@ UI_CinematicWidget_Frame::~UI_CinematicWidget_Frame() {
   MarkDestroyed();
 }
 
-void UI_CinematicWidget_Frame::SwitchToMode(eCinematicWidgetMode nextMode,
-                                            bool isCheckActiveMode) {
+void UI_CinematicWidget_Frame::SwitchToMode(eCinematicWidgetMode nextMode, bool isCheckActiveMode) {
   NextMode = nextMode;
   IsCheckActiveMode = isCheckActiveMode;
   UpdateLoadedContent();

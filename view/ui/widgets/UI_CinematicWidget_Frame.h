@@ -8,7 +8,8 @@
 
 namespace Client::View::UI::Widgets::Frames {
 
-class UI_CinematicWidget_Frame final : public CoreGame::UI_ScreenWidget_Specific<UI_CinematicWidget> {
+class UI_CinematicWidget_Frame final
+    : public CoreGame::UI_ScreenWidget_Specific<UI_CinematicWidget> {
  public:
   ~UI_CinematicWidget_Frame() override;
 

@@ -10,6 +10,8 @@
 
 #include "client_view_data/view_data_characters.pb.h"
 #include "client_view_data/view_data_conversation_screen.pb.h"
+
+#include "core/logging/CapturingAppender.h"
 #include "engine/fsm/MachineSystem.h"
 #include "engine/fsm/StateMachine.h"
 #include "engine/ui/SkeletonGraphic.h"
@@ -41,9 +43,19 @@ class UI_ConversationFlowTest : public NarrativeScreensFixture {
     client_view_data::ViewDataCharactersCollection characters;
     auto& guest = (*characters.mutable_personalizedcharactersdata())["story_guest"];
     guest.set_name("char_story_guest_name");
-    guest.mutable_conversationdata()->set_prefabname("Prefabs/UI/Conversation/Characters/story_guest");
+    guest.mutable_conversationdata()->set_prefabname(
+        "Prefabs/UI/Conversation/Characters/story_guest");
     configs.charactersView = characters;
     Build();
+  }
+
+  Engine::Fsm::StateMachine& Run(const std::string& text) {
+    auto doc = rt.Runtime().Machines().Parse("Fsm/talk", text);
+    EXPECT_NE(doc, nullptr);
+    auto machine = std::make_unique<Engine::Fsm::StateMachine>();
+    machine->SetDocument(doc);
+    Engine::SceneObject& owner = Scene().CreateObject("talk");
+    return static_cast<Engine::Fsm::StateMachine&>(owner.AttachComponent(std::move(machine)));
   }
 
   Engine::Fsm::StateMachine& Play() {
@@ -84,8 +96,7 @@ class UI_ConversationFlowTest : public NarrativeScreensFixture {
     auto* bubble = Screen().characters.Get()->CurrentBubble();
     if (bubble == nullptr || bubble->CharacterAnimator() == nullptr)
       return nullptr;
-    auto* graphic =
-        dynamic_cast<Engine::SkeletonGraphic*>(bubble->CharacterAnimator()->Graphic());
+    auto* graphic = dynamic_cast<Engine::SkeletonGraphic*>(bubble->CharacterAnimator()->Graphic());
     return graphic != nullptr ? graphic->Track(0) : nullptr;
   }
   void Settle() { Frame(8, 0.25f); }
@@ -142,6 +153,24 @@ TEST_F(UI_ConversationFlowTest, AnAnswerEndsItsMessageAndATapDoesNot) {
   Settle();
   EXPECT_EQ(machine.CurrentStateName(), "Two");
   EXPECT_FALSE(answers->HasAnswers());
+}
+
+TEST_F(UI_ConversationFlowTest, ASpeakerWithoutViewDataIsNamedAndHisMessageStillShows) {
+  CoreGame::ScopedLogCapture capture;
+  Engine::Fsm::StateMachine& machine = Run(R"({ "talk": { "states": [
+      { "name": "Start", "actions": [ { "$type": "Cutscenes.CS_StartConversation, Fsm" } ],
+        "transitions": [ { "event": "FINISHED", "to": "M1" } ] },
+      { "name": "M1", "actions": [ { "$type": "Cutscenes.CS_ShowConversationMessage, Fsm",
+          "messageTextKey": { "value": "Who am I" },
+          "characterInfo": { "CharacterId": "nobody_here" } } ] } ] } })");
+  Settle();
+  EXPECT_EQ(machine.CurrentStateName(), "M1");
+  EXPECT_EQ(Shown(), "Who am I");
+  EXPECT_EQ(Screen().messageControl.Get()->ArrowType(), CoreGame::eMessageArrowType::Outer);
+  bool named = false;
+  for (const auto& event : capture.EventsOf("UI_ConversationCharacters"))
+    named = named || event.message.find("nobody_here") != std::string::npos;
+  EXPECT_TRUE(named);
 }
 
 }  // namespace

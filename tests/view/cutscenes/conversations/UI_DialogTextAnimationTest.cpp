@@ -59,7 +59,8 @@ TEST_F(UI_DialogTextAnimationTest, PiecesRevealOneAfterTheOtherAndTheMessageComp
   EXPECT_EQ(events, (std::vector<std::string>{"step", "complete"}));
 }
 
-TEST_F(UI_DialogTextAnimationTest, AMarkerFiresWhenTheWordBeforeItIsShownAndACompletionFiresTheRest) {
+TEST_F(UI_DialogTextAnimationTest,
+       AMarkerFiresWhenTheWordBeforeItIsShownAndACompletionFiresTheRest) {
   reveal->MountText("Hi [CharAnim:*Wave,Idle2]there[Blink] you[End]");
   EXPECT_EQ(label->Text(), "Hi there you");
   Step(0.25f);

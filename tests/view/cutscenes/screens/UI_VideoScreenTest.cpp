@@ -57,8 +57,8 @@ TEST_F(UI_VideoScreenTest, SubtitlesShowAtTheirTimesAndTheEndReturnsToThePreviou
   };
   const std::string first = Kelvra::Game::LocalizationManager::GetText("subtitle_intro_1");
   const std::string second = Kelvra::Game::LocalizationManager::GetText("subtitle_intro_2");
-  const Sample samples[] = {{0.5f, first},  {1.75f, first},  {2.25f, ""},
-                            {4.75f, ""},    {5.25f, second}, {5.75f, second}};
+  const Sample samples[] = {{0.5f, first}, {1.75f, first},  {2.25f, ""},
+                            {4.75f, ""},   {5.25f, second}, {5.75f, second}};
   float clock = 0.0f;
   Step(0.0f);
   EXPECT_EQ(Current(), &Video());

@@ -75,7 +75,8 @@ class NarrativeScreensFixture : public ModelTest::ModelFixture {
     EXPECT_NE(source, nullptr) << path;
     if (source == nullptr)
       return nullptr;
-    Engine::SceneObject& o = CoreGame::BaseUtils::InstantiateWithInitialize(source->Root(), nullptr);
+    Engine::SceneObject& o =
+        CoreGame::BaseUtils::InstantiateWithInitialize(source->Root(), nullptr);
     return o.GetComponent<T>();
   }
 
@@ -107,8 +108,8 @@ class NarrativeScreensFixture : public ModelTest::ModelFixture {
       const auto type = static_cast<CoreGame::eWidgetType>(i);
       CoreGame::UI_ScreenWidget* widget = nullptr;
       if (IsReal(type)) {
-        widget = Instantiate<CoreGame::UI_ScreenWidget>("Prefabs/UI/ScreenWidgets/UI_ScreenWidget_" +
-                                                        CoreGame::ToString(type));
+        widget = Instantiate<CoreGame::UI_ScreenWidget>(
+            "Prefabs/UI/ScreenWidgets/UI_ScreenWidget_" + CoreGame::ToString(type));
       } else {
         auto& o = Scene().CreateObject(CoreGame::ToString(type), Engine::TransformKind::Rect);
         widget = &o.AddComponent<CoreGame::UI_ScreenWidget>();

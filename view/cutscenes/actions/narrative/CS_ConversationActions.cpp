@@ -91,7 +91,8 @@ void CS_ChangeConversationLookPoint::OnEnterImpl() {
     Finish();
     return;
   }
-  screen.ChangeLookPoint(lookPointIndex.Get(), WeakDelegateArgs0(WeakCallbacks(), [this] { Finish(); }));
+  screen.ChangeLookPoint(lookPointIndex.Get(),
+                         WeakDelegateArgs0(WeakCallbacks(), [this] { Finish(); }));
 }
 
 // ---- message ----

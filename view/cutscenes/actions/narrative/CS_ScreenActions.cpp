@@ -167,10 +167,12 @@ std::optional<std::string> CS_UiShowTipsOK::Validate() const {
 
 void CS_UiShowTipsOK::OnEnterImpl() {
   const std::string button = buttonTextId.Get().empty() ? "m_common_ok" : buttonTextId.Get();
-  Tips().ShowMessage_Custom(messageTextId.Get(), WeakDelegateArgs0(WeakCallbacks(), [this] {
-                              if (!tipsClosedEvent.empty())
-                                SendEvent(tipsClosedEvent);
-                            }),
+  Tips().ShowMessage_Custom(messageTextId.Get(),
+                            WeakDelegateArgs0(WeakCallbacks(),
+                                              [this] {
+                                                if (!tipsClosedEvent.empty())
+                                                  SendEvent(tipsClosedEvent);
+                                              }),
                             button, characterId.Get());
   Finish();
 }
@@ -180,16 +182,19 @@ std::optional<std::string> CS_UiShowTipsYesNo::Validate() const {
 }
 
 void CS_UiShowTipsYesNo::OnEnterImpl() {
-  Tips().ShowMessage_Custom(messageTextId.Get(), WeakDelegateArgs0(WeakCallbacks(), [this] {
-                              resultOfClose.Set(true);
-                              if (!tipsClosedYesEvent.empty())
-                                SendEvent(tipsClosedYesEvent);
-                            }),
-                            WeakDelegateArgs0(WeakCallbacks(), [this] {
-                              resultOfClose.Set(false);
-                              if (!tipsClosedNoEvent.empty())
-                                SendEvent(tipsClosedNoEvent);
-                            }),
+  Tips().ShowMessage_Custom(messageTextId.Get(),
+                            WeakDelegateArgs0(WeakCallbacks(),
+                                              [this] {
+                                                resultOfClose.Set(true);
+                                                if (!tipsClosedYesEvent.empty())
+                                                  SendEvent(tipsClosedYesEvent);
+                                              }),
+                            WeakDelegateArgs0(WeakCallbacks(),
+                                              [this] {
+                                                resultOfClose.Set(false);
+                                                if (!tipsClosedNoEvent.empty())
+                                                  SendEvent(tipsClosedNoEvent);
+                                              }),
                             yesTextId.Get(), noTextId.Get(), characterId.Get());
   Finish();
 }
