@@ -7,10 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "client_view_data/view_data_characters.pb.h"
+
 #include "core/events/WeakRef.h"
 #include "engine/fsm/MachineSystem.h"
-#include "shell/localization/LocalizationManager.h"
 #include "engine/fsm/StateMachine.h"
+#include "shell/localization/LocalizationManager.h"
 #include "tests/view/cutscenes/support/NarrativeScreensFixture.h"
 #include "view/cutscenes/screens/UI_CharacterCardScreen.h"
 
