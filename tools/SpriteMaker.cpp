@@ -123,6 +123,15 @@ std::vector<SpriteDef> Sprites() {
                  64,
                  {{Diamond(32, 32, 26, 30), Solid({0.10f, 0.55f, 0.60f, 1})},
                   {Diamond(32, 28, 16, 20), Solid({0.35f, 0.85f, 0.85f, 1})}}});
+  // The conversation bubbles by mood: a round face with a tail at its
+  // bottom left, over a darker rim.
+  const auto bubble = [&all](const char* name, Rgba rim, Rgba face) {
+    const Shape body = Either(Circle(48, 44, 40), Stroke(22, 70, 12, 90, 6));
+    all.push_back({name, 96, 96, {{body, Solid(rim)}, {Circle(48, 44, 35), Solid(face)}}});
+  };
+  bubble("bubble_neutral", {0.55f, 0.60f, 0.70f, 1}, {0.93f, 0.95f, 1.00f, 1});
+  bubble("bubble_happy", {0.85f, 0.60f, 0.15f, 1}, {1.00f, 0.93f, 0.65f, 1});
+  bubble("bubble_angry", {0.70f, 0.20f, 0.20f, 1}, {1.00f, 0.75f, 0.72f, 1});
   return all;
 }
 

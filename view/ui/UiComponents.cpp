@@ -70,6 +70,8 @@
 #include "view/ui/tasks/UiTaskScreensComponents.h"
 #include "view/ui/tasks/UiTasksComponents.h"
 #include "view/ui/widgets/UI_BeautyLevelWidget.h"
+#include "view/ui/widgets/UI_CinematicWidget.h"
+#include "view/ui/widgets/UI_CinematicWidget_Frame.h"
 #include "view/ui/widgets/UI_ExchangeTokensWidget.h"
 #include "view/ui/widgets/UI_ExchangeTokensWidget_Frame.h"
 #include "view/ui/widgets/UI_GoldWalletWidget.h"
@@ -116,6 +118,8 @@ void RegisterPopupComponents() {
       "UI_ExchangeTokensDefaultWidget");
   Engine::ComponentRegistry::Register<W::UI_ExchangeUnavailableWidget>(
       "UI_ExchangeUnavailableWidget");
+  Engine::ComponentRegistry::Register<F::UI_CinematicWidget_Frame>("UI_CinematicWidget_Frame");
+  Engine::ComponentRegistry::Register<W::UI_CinematicWidget>("UI_CinematicWidget");
 }
 
 }  // namespace

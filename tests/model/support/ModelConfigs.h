@@ -22,6 +22,7 @@
 #include "client_view_data/view_data_bank_screen.pb.h"
 #include "client_view_data/view_data_beaty_grades.pb.h"
 #include "client_view_data/view_data_chapters.pb.h"
+#include "client_view_data/view_data_characters.pb.h"
 #include "client_view_data/view_data_chests.pb.h"
 #include "client_view_data/view_data_conversation_screen.pb.h"
 #include "client_view_data/view_data_env_objects.pb.h"
@@ -127,6 +128,10 @@ struct ModelConfigs {
   Ordered<std::string, client_view_data::ViewData_EnvGridDescr> gridsView;
   std::optional<client_view_data::ViewDataPrefabsCollection> prefabs;
   client_view_data::ViewDataNotificationsCollection notificationsView;
+  // The narrative screens' view data, installed only when set.
+  std::optional<client_visualEffect_data::ViewData_VideoSubtitlesCollection> subtitlesView;
+  std::optional<client_view_data::ViewDataConversationScreen> conversationView;
+  std::optional<client_view_data::ViewDataCharactersCollection> charactersView;
   bool withStyles = true;
 
   // ---- helpers for tests ----
@@ -423,6 +428,12 @@ inline void LoadConfigs(const ModelConfigs& c) {
                        (*m.mutable_envgridsdescr())[k] = v;
                      }));
   addClient(31, c.notificationsView.SerializeAsString());
+  if (c.subtitlesView)
+    addClient(22, c.subtitlesView->SerializeAsString());
+  if (c.conversationView)
+    addClient(16, c.conversationView->SerializeAsString());
+  if (c.charactersView)
+    addClient(8, c.charactersView->SerializeAsString());
   auto& clientAccessor = CoreGameImpl::ClientConfigsAccessor::CreateInstance();
   clientAccessor.Init(client);
   if (c.withStyles)

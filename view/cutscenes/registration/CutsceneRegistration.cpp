@@ -29,10 +29,12 @@
 #include "view/cutscenes/actions/orders/CS_ActiveOrderQueries.h"
 #include "view/cutscenes/actions/story/CS_StoryCharacterActions.h"
 #include "view/cutscenes/actions/ui/CS_UiActions.h"
+#include "view/cutscenes/actions/narrative/CS_ScreenActions.h"
 #include "view/cutscenes/actions/visitors/CS_FindVisitors.h"
 #include "view/cutscenes/runtime/CS_DummyFsmLiveChecker.h"
 #include "view/cutscenes/runtime/CS_GlobalGameState.h"
 #include "view/cutscenes/runtime/CS_Manager.h"
+#include "view/cutscenes/screens/UiCutsceneScreens.h"
 
 namespace CoreGame {
 
@@ -114,6 +116,7 @@ void RegisterCutsceneComponents() {
     Engine::ComponentRegistry::Register<CS_Manager>("CS_Manager");
     Engine::ComponentRegistry::Register<CS_DummyFsmLiveChecker>("CS_DummyFsmLiveChecker");
     Engine::ComponentRegistry::Register<V_DummyClickHandler>("V_DummyClickHandler");
+    RegisterCutsceneScreenComponents();
     return true;
   }();
   (void)once;
@@ -182,6 +185,7 @@ void RegisterCutsceneActions(Engine::Fsm::Registry& registry) {
   registry.RegisterAction<CS_CharactersSpawnControl>("Cutscenes.CS_CharactersSpawnControl");
   registry.RegisterAction<CS_CharacterShowMessage>("Cutscenes.CS_CharacterShowMessage");
   registry.RegisterAction<CS_InteractionWithCharacter>("Cutscenes.CS_InteractionWithCharacter");
+  RegisterNarrativeActions(registry);
 }
 
 }  // namespace CoreGame

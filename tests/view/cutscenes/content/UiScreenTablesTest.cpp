@@ -2,6 +2,7 @@
 // widgets: a whole table loads every entry; a table of the wrong size, an
 // entry without a loader, a loader used twice or a template without its
 // component is refused with the entry named. And the canvas sorting check.
+// It sits with the cutscenes since their screens are in the tables too.
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -19,6 +20,7 @@
 #include "shell/resources/PrefabLoader.h"
 #include "tests/core/support/CoreTestRuntime.h"
 #include "tests/view/ui/support/UiTestLobby.h"
+#include "view/cutscenes/registration/CutsceneRegistration.h"
 #include "view/ui/UiComponents.h"
 #include "view/ui/framework/UI_Screen.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
@@ -43,6 +45,7 @@ class UiScreenTablesTest : public testing::Test {
     // The HUD's open-screen buttons are the world view's handlers.
     RegisterWorldViewComponents();
     RegisterUiComponents();
+    RegisterCutsceneComponents();
     BaseUtils::TryInitialize(Scene().CreateObject("ui").AddComponent<UI_Manager>());
     BuildController();
   }
