@@ -27,6 +27,7 @@
 #include "app/client/ClientApp.h"
 #include "app/states/AppState_Lobby.h"
 #include "core/components/TaggedBehaviour.h"
+#include "core/text/CompositeFormatter.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Runtime.h"
@@ -49,13 +50,13 @@
 #include "requests/Requester.h"
 #include "schemas/value_rules/SavedPdata.h"
 #include "shell/config/GameConfigsAccessor.h"
-#include "shell/localization/CompositeFormatter.h"
 #include "shell/localization/LocalizationManager.h"
 #include "tests/app/client/support/ClientTestBed.h"
 #include "tests/shell/support/ShellTestRuntime.h"
 #include "view/ui/controls/UI_BuyStateButton.h"
 #include "view/ui/cooking/UI_HandWidget.h"
 #include "view/ui/cooking/UI_MultiOrdersScreen.h"
+#include "view/ui/cooking/UI_OpenRecipeWidget.h"
 #include "view/ui/cooking/UI_OrderScreeen.h"
 #include "view/ui/cooking/UI_OrderSubTask.h"
 #include "view/ui/framework/UI_Screen.h"
@@ -177,10 +178,7 @@ class ClientCooking : public ClientTest::ClientTestBed {
   void ExpectAllConfirmed() {
     ASSERT_TRUE(client->StepUntilIdle(600));
     for (const Made& m : made) {
-      // The recipe discovery the hand sends once it holds a whole dish runs
-      // after the cooking took the hand, so the rule finds no dish in it and
-      // refuses it locally (it is never sent).
-      if (m.type == "UpdateTasksRequest" || m.type == "TryOpenRecipeRequest")
+      if (m.type == "UpdateTasksRequest")
         continue;
       EXPECT_TRUE(m.request->IsComplete() && m.request->IsSuccess()) << m.type;
       EXPECT_TRUE(m.answered) << m.type;
@@ -324,6 +322,23 @@ TEST_F(ClientCooking, TapsTakeAnOrderFillTheHandCookAndServeItForThePortionsGold
   }
   EXPECT_EQ(CountMade("AcceptTaskRequest"), 1u);
   EXPECT_EQ(CountMade("StartCookingRequest"), 1u);
+  // The whole dish in hand was a recipe not yet opened: its discovery went
+  // out before the cooking took the hand, and its popup names the dish.
+  const auto discovery = std::find_if(
+      made.begin(), made.end(), [](const Made& m) { return m.type == "TryOpenRecipeRequest"; });
+  const auto cooking = std::find_if(made.begin(), made.end(),
+                                    [](const Made& m) { return m.type == "StartCookingRequest"; });
+  ASSERT_NE(discovery, made.end()) << "a new profile has not opened the dish";
+  {
+    EXPECT_LT(discovery - made.begin(), cooking - made.begin());
+    Frames(60);
+    auto* popup = Shown<CoreGame::UI_OpenRecipeWidget>();
+    ASSERT_NE(popup, nullptr) << "the discovered recipe is announced";
+    ASSERT_NE(popup->okButton.Get(), nullptr);
+    ASSERT_TRUE(Taps().TapUi(popup->okButton.Get()->GetSceneObject(), 60));
+    Frames(60);
+    EXPECT_EQ(Shown<CoreGame::UI_OpenRecipeWidget>(), nullptr);
+  }
 
   // The oven counts down; the ready bubble serves for the portion's gold.
   for (int i = 0; i < 60 * 120 && !customer.bubble->IsReady(); ++i)
@@ -423,7 +438,9 @@ TEST_F(ClientCooking, AnOrderMissingItsToppingShowsTheFixWhichOpensTheToppingTip
   auto* shop = Shown<CoreGame::UI_ShopScreen>();
   ASSERT_NE(shop, nullptr);
   const CoreGame::UI_TradeLot* olive = nullptr;
-  for (auto* lot : shop->GetSceneObject().GetComponentsInChildren<CoreGame::UI_TradeLot>(false))
+  std::vector<CoreGame::UI_TradeLot*> lots;
+  shop->GetSceneObject().GetComponentsInChildren(lots);
+  for (auto* lot : lots)
     if (lot->CurrentModel() != nullptr && lot->CurrentModel()->LotTypeId() == "olive_box_lot")
       olive = lot;
   EXPECT_NE(olive, nullptr) << "the ingredients tab shows the olive jar";
@@ -544,9 +561,11 @@ TEST_F(ClientCooking, ASlotBoughtWithTooLittleGoldGoesThroughTheExchangeAndIsSen
   ASSERT_NE(oven, nullptr);
   ASSERT_TRUE(Taps().TapWorldObject(oven->GetSceneObject()));
   Frames(30);
+  auto* prod = dynamic_cast<GameModels::BM_EnvObject_Prod*>(oven->CurrentModel());
+  ASSERT_NE(prod, nullptr);
   CoreGame::EnvProdCookingHud* hud = nullptr;
   for (auto* shown : client->Runtime().Scenes().FindComponents<CoreGame::EnvProdCookingHud>())
-    if (shown->GetSceneObject().ActiveInHierarchy())
+    if (shown->CurrentModel() == prod)
       hud = shown;
   ASSERT_NE(hud, nullptr) << "the oven's cooking HUD shows";
   ASSERT_NE(hud->addSlotsButton.Get(), nullptr);
@@ -560,8 +579,6 @@ TEST_F(ClientCooking, ASlotBoughtWithTooLittleGoldGoesThroughTheExchangeAndIsSen
   ASSERT_NE(exchange, nullptr) << "the exchange shows";
   ASSERT_NE(exchange->defaultWidget.Get(), nullptr);
   ASSERT_TRUE(exchange->defaultWidget.Get()->GetSceneObject().ActiveInHierarchy());
-  auto* prod = dynamic_cast<GameModels::BM_EnvObject_Prod*>(oven->CurrentModel());
-  ASSERT_NE(prod, nullptr);
   const auto slots = prod->MaxCookingCount().Value();
   ASSERT_TRUE(
       Taps().TapUi(exchange->defaultWidget.Get()->confirmButton.Get()->GetSceneObject(), 60));

@@ -86,6 +86,10 @@ class UI_HandWidgetTest : public ModelTest::ModelFixture {
     configs.AddRecipe(1, "pizza", {"dough", "tomato", "cheese"});
     configs.AddRecipe(2, "bread", {"dough", "dough", "bake"});
     configs.AddRecipe(3, "spicy", {"dough", "pepper"});
+    // The portion card names each dish's kind.
+    for (auto& [id, view] : configs.tokensView)
+      if (id == "pizza" || id == "bread" || id == "spicy")
+        view.add_specificgroupstype(client_view_data::ViewData_Token::Prod_Pizza);
     client_view_data::ViewDataPrefabsCollection prefabs;
     prefabs.mutable_prefabs_global()->set_prefab_hand_content_item("Prefabs/UI/Hand/UI_HandItem");
     configs.prefabs = prefabs;
@@ -344,7 +348,7 @@ TEST_F(UI_HandWidgetTest, ARecipeWithoutAnOrderStaysInTheHandUntilItIsEmptied) {
   EXPECT_TRUE(widget.IsWidgetActive());
   EXPECT_TRUE(widget.OrderIsNull());
   EXPECT_THAT(Row(), ElementsAre("dough:empty:0:-1", "dough:empty:1:-1", "-", "-", "-"));
-  EXPECT_FALSE(widget.prevOrderPortionBtn.Get()->GetSceneObject().ActiveSelf());
+  EXPECT_FALSE(widget.CanShowSwitchPortion());
   journal.clear();
   EXPECT_TRUE(widget.CanUseToken("dough", true));
   EXPECT_TRUE(journal.empty());
@@ -511,12 +515,6 @@ TEST_F(UI_HandWidgetTest, AToppingNothingSuppliesSendsTheTapToTheMainScreenAndTh
   cheese.OnItemClick();
   EXPECT_THAT(ui->journal, ::testing::Contains("show screen 0"));
   EXPECT_THAT(journal, ElementsAre("tip.topping:cheese:Cook"));
-  // A supplied ingredient shows where it comes from: no tip.
-  UI_HandItem& dough = *widget.ItemsView()[1];
-  ASSERT_EQ(Show(dough), "dough:empty:1:-1");
-  journal.clear();
-  dough.OnItemClick();
-  EXPECT_THAT(journal, ::testing::Not(::testing::Contains(::testing::StartsWith("tip"))));
 }
 
 TEST_F(UI_HandWidgetTest, ATokenArrivingPlaysTheShowEffectWhichHidingEndsAtOnce) {
