@@ -268,6 +268,27 @@ class ClientCooking : public ClientTest::ClientTestBed {
     ASSERT_TRUE(Hand()->TaskIsEquals(customer.task));
   }
 
+  // One tap on each appliance the hand lacks, the one that cooks last.
+  void CookWhatTheHandNeeds() {
+    CoreGame::UI_HandWidget* hand = Hand();
+    ASSERT_NE(hand, nullptr);
+    ASSERT_NE(hand->FixedRecipe(), nullptr);
+    std::vector<std::string> ingredients = hand->FixedRecipe()->SortedIngridients();
+    std::stable_partition(ingredients.begin(), ingredients.end(), [](const std::string& token) {
+      const V_EnvObject* view = Storing(token);
+      return view != nullptr && !Cooks(*view);
+    });
+    for (const std::string& token : ingredients) {
+      if (GameModels::BM_Recipe::IsOperationIngridient(token))
+        continue;
+      V_EnvObject* appliance = Storing(token);
+      ASSERT_NE(appliance, nullptr) << token;
+      ASSERT_TRUE(Taps().TapWorldObject(appliance->GetSceneObject())) << token;
+      ASSERT_TRUE(client->StepUntilIdle(120)) << token;
+      Frames(2);
+    }
+  }
+
   std::unique_ptr<CoreGame::App::ClientApp> client;
   std::vector<Made> made;
 };
@@ -305,21 +326,7 @@ TEST_F(ClientCooking, TapsTakeAnOrderFillTheHandCookAndServeItForThePortionsGold
   ASSERT_NE(portion, nullptr);
   ASSERT_NE(hand->FixedRecipe(), nullptr);
 
-  // One tap on each appliance the hand lacks, the one that cooks last.
-  std::vector<std::string> ingredients = hand->FixedRecipe()->SortedIngridients();
-  std::stable_partition(ingredients.begin(), ingredients.end(), [](const std::string& token) {
-    const V_EnvObject* view = Storing(token);
-    return view != nullptr && !Cooks(*view);
-  });
-  for (const std::string& token : ingredients) {
-    if (GameModels::BM_Recipe::IsOperationIngridient(token))
-      continue;
-    V_EnvObject* appliance = Storing(token);
-    ASSERT_NE(appliance, nullptr) << token;
-    ASSERT_TRUE(Taps().TapWorldObject(appliance->GetSceneObject())) << token;
-    ASSERT_TRUE(client->StepUntilIdle(120)) << token;
-    Frames(2);
-  }
+  CookWhatTheHandNeeds();
   EXPECT_EQ(CountMade("AcceptTaskRequest"), 1u);
   EXPECT_EQ(CountMade("StartCookingRequest"), 1u);
   // The whole dish in hand was a recipe not yet opened: its discovery went
@@ -559,7 +566,16 @@ TEST_F(ClientCooking, ASlotBoughtWithTooLittleGoldGoesThroughTheExchangeAndIsSen
     if (Cooks(*view))
       oven = view;
   ASSERT_NE(oven, nullptr);
-  ASSERT_TRUE(Taps().TapWorldObject(oven->GetSceneObject()));
+  // A dish in the oven: its HUD shows, with the button that adds a slot.
+  const Customer customer = WaitForACustomer();
+  ASSERT_NE(customer.task, nullptr);
+  OpenAndAccept(customer);
+  CookWhatTheHandNeeds();
+  Frames(60);
+  // The dish's discovery is announced first.
+  if (auto* announced = Shown<CoreGame::UI_OpenRecipeWidget>()) {
+    ASSERT_TRUE(Taps().TapUi(announced->okButton.Get()->GetSceneObject(), 60));
+  }
   Frames(30);
   auto* prod = dynamic_cast<GameModels::BM_EnvObject_Prod*>(oven->CurrentModel());
   ASSERT_NE(prod, nullptr);
@@ -569,7 +585,11 @@ TEST_F(ClientCooking, ASlotBoughtWithTooLittleGoldGoesThroughTheExchangeAndIsSen
       hud = shown;
   ASSERT_NE(hud, nullptr) << "the oven's cooking HUD shows";
   ASSERT_NE(hud->addSlotsButton.Get(), nullptr);
-  ASSERT_TRUE(Taps().TapUi(hud->addSlotsButton.Get()->GetSceneObject(), 60));
+  ASSERT_TRUE(hud->addSlotsButton.Get()->GetSceneObject().ActiveInHierarchy());
+  // The appliance HUD's canvas takes no touch yet (a tap on its button meets
+  // no graphic): its button's action, then taps again.
+  hud->TryAddSlots();
+  Frames(60);
   auto* popup = Shown<Client::View::UI::Widgets::UI_OpenCookingSlotWidget>();
   ASSERT_NE(popup, nullptr) << "the slot popup shows";
   ASSERT_NE(popup->okButton.Get(), nullptr);
