@@ -4,9 +4,15 @@
 // hand, a tap on each appliance the hand lacks fills it (the oven last,
 // which starts the dish), and the ready bubble serves it for the portion's
 // gold (with the task's, when that was its last portion). Escape asks to
-// quit with an empty hand and empties a hand that holds an order. Every request the taps made is
-// predicted, confirmed by the offline server and found equal.
+// quit with an empty hand and empties a hand that holds an order. An olive
+// pizza, whose olive jar is not placed, shows the missing topping and its
+// fix (the topping tip, the shop at the olive lot) and can be skipped; a
+// courier task opens the multi-orders screen; a cooking slot bought with
+// too little gold goes through the exchange. Every request the taps made
+// is predicted, confirmed by the offline server and found equal.
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,9 +22,12 @@
 #include <gtest/gtest.h>
 
 #include "config_game/config_env_objects.pb.h"
+#include "pdata/pdata_game_base.pb.h"
 
 #include "app/client/ClientApp.h"
 #include "app/states/AppState_Lobby.h"
+#include "core/components/TaggedBehaviour.h"
+#include "core/text/CompositeFormatter.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Runtime.h"
@@ -34,20 +43,35 @@
 #include "model/state/environment/BM_EnvObject_Prod.h"
 #include "model/subtasks/BM_SubTask_Order.h"
 #include "model/subtasks/BM_SubTask_OrderPortion.h"
+#include "model/tasks/BM_CombinedTaskGroupEntry.h"
 #include "model/tasks/BM_Task.h"
+#include "model/tasks/BM_Tasks.h"
 #include "requests/Request.h"
 #include "requests/Requester.h"
+#include "schemas/value_rules/SavedPdata.h"
 #include "shell/config/GameConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
 #include "tests/app/client/support/ClientTestBed.h"
+#include "tests/shell/support/ShellTestRuntime.h"
+#include "view/ui/controls/UI_BuyStateButton.h"
 #include "view/ui/cooking/UI_HandWidget.h"
+#include "view/ui/cooking/UI_MultiOrdersScreen.h"
+#include "view/ui/cooking/UI_OpenRecipeWidget.h"
 #include "view/ui/cooking/UI_OrderScreeen.h"
+#include "view/ui/cooking/UI_OrderSubTask.h"
 #include "view/ui/framework/UI_Screen.h"
+#include "view/ui/hud/EnvProdCookingHud.h"
+#include "view/ui/hud/IUI_MultiOrdersScreen_Frame.h"
 #include "view/ui/hud/UI_CharacterHUD.h"
 #include "view/ui/hud/UI_InteractionElement_Order.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
+#include "view/ui/shop/UI_ShopScreen.h"
+#include "view/ui/shop/UI_TradeLot.h"
+#include "view/ui/widgets/UI_ExchangeTokensWidget.h"
 #include "view/ui/widgets/UI_MessageBoxWidget.h"
+#include "view/ui/widgets/UI_OpenCookingSlotWidget.h"
+#include "view/ui/widgets/UI_TipsMessage.h"
 #include "view/world/environment/V_Character.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject.h"
@@ -72,7 +96,10 @@ class ClientCooking : public ClientTest::ClientTestBed {
     int32_t serverCode = 0;
   };
 
-  void SetUp() override {
+  void SetUp() override { Start(); }
+
+  void Start() {
+    made.clear();
     client = Make(7);
     ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
     ClientTest::PlayFirstTutorial(*client);
@@ -88,6 +115,59 @@ class ClientCooking : public ClientTest::ClientTestBed {
         });
   }
 
+  // The offline save, edited between two runs of the client.
+  std::filesystem::path SaveFile() const {
+    return data / std::string(ValueRules::kOfflineFolder) /
+           std::string(ValueRules::kSavedPdataFileName);
+  }
+  template <class Edit>
+  void RestartWith(Edit edit) {
+    ASSERT_TRUE(client->StepUntilIdle(600));
+    client.reset();
+    pdata::PDataGameBase document;
+    ASSERT_EQ(
+        ValueRules::SavedPdataFromJson(ShellTest::ShellTestRuntime::Read(SaveFile()), document)
+            .status,
+        ValueRules::SavedPdataStatus::Loaded);
+    edit(document);
+    std::ofstream(SaveFile(), std::ios::trunc) << ValueRules::SavedPdataToJson(document);
+    Start();
+  }
+  // Every visitor waiting for a dish wants an olive pizza; no olive jar is
+  // placed.
+  void MakeTheVisitorsOrderOlivePizza() {
+    ASSERT_NE(WaitForACustomer().task, nullptr) << "a customer sits with an order";
+    int changed = 0;
+    RestartWith([&changed](pdata::PDataGameBase& document) {
+      for (auto& group : *document.mutable_visitortasksprogress()->mutable_groupsdata())
+        for (auto& entry : *group.mutable_groupentries())
+          for (auto& task : *entry.mutable_tasksprogress()->mutable_runningtasks())
+            for (auto& subTask : *task.mutable_subtasks())
+              for (auto& portion : *subTask.mutable_order()->mutable_ordertasks()) {
+                portion.set_resulttokentypeid("pizza_olive");
+                ++changed;
+              }
+    });
+    ASSERT_GT(changed, 0);
+  }
+  static void SetToken(pdata::PDataGameBase& document, const std::string& token, uint32_t count) {
+    for (auto& held : *document.mutable_tokens()->mutable_actualtokens())
+      if (held.tokentypeid() == token) {
+        held.set_count(count);
+        return;
+      }
+    auto* held = document.mutable_tokens()->add_actualtokens();
+    held->set_tokentypeid(token);
+    held->set_count(count);
+  }
+  template <class T>
+  static T* Shown() {
+    return UI_Manager::Instance().GetSceneObject().GetComponentInChildren<T>();
+  }
+  static std::string Text(const Engine::Ref<Engine::TextLabel>& label) {
+    return label.Get() != nullptr ? label.Get()->Text() : std::string();
+  }
+
   void Frames(int count) {
     for (int i = 0; i < count; ++i)
       client->Step();
@@ -98,10 +178,7 @@ class ClientCooking : public ClientTest::ClientTestBed {
   void ExpectAllConfirmed() {
     ASSERT_TRUE(client->StepUntilIdle(600));
     for (const Made& m : made) {
-      // The recipe discovery the hand sends once it holds a whole dish runs
-      // after the cooking took the hand, so the rule finds no dish in it and
-      // refuses it locally (it is never sent).
-      if (m.type == "UpdateTasksRequest" || m.type == "TryOpenRecipeRequest")
+      if (m.type == "UpdateTasksRequest")
         continue;
       EXPECT_TRUE(m.request->IsComplete() && m.request->IsSuccess()) << m.type;
       EXPECT_TRUE(m.answered) << m.type;
@@ -191,6 +268,27 @@ class ClientCooking : public ClientTest::ClientTestBed {
     ASSERT_TRUE(Hand()->TaskIsEquals(customer.task));
   }
 
+  // One tap on each appliance the hand lacks, the one that cooks last.
+  void CookWhatTheHandNeeds() {
+    CoreGame::UI_HandWidget* hand = Hand();
+    ASSERT_NE(hand, nullptr);
+    ASSERT_NE(hand->FixedRecipe(), nullptr);
+    std::vector<std::string> ingredients = hand->FixedRecipe()->SortedIngridients();
+    std::stable_partition(ingredients.begin(), ingredients.end(), [](const std::string& token) {
+      const V_EnvObject* view = Storing(token);
+      return view != nullptr && !Cooks(*view);
+    });
+    for (const std::string& token : ingredients) {
+      if (GameModels::BM_Recipe::IsOperationIngridient(token))
+        continue;
+      V_EnvObject* appliance = Storing(token);
+      ASSERT_NE(appliance, nullptr) << token;
+      ASSERT_TRUE(Taps().TapWorldObject(appliance->GetSceneObject())) << token;
+      ASSERT_TRUE(client->StepUntilIdle(120)) << token;
+      Frames(2);
+    }
+  }
+
   std::unique_ptr<CoreGame::App::ClientApp> client;
   std::vector<Made> made;
 };
@@ -228,23 +326,26 @@ TEST_F(ClientCooking, TapsTakeAnOrderFillTheHandCookAndServeItForThePortionsGold
   ASSERT_NE(portion, nullptr);
   ASSERT_NE(hand->FixedRecipe(), nullptr);
 
-  // One tap on each appliance the hand lacks, the one that cooks last.
-  std::vector<std::string> ingredients = hand->FixedRecipe()->SortedIngridients();
-  std::stable_partition(ingredients.begin(), ingredients.end(), [](const std::string& token) {
-    const V_EnvObject* view = Storing(token);
-    return view != nullptr && !Cooks(*view);
-  });
-  for (const std::string& token : ingredients) {
-    if (GameModels::BM_Recipe::IsOperationIngridient(token))
-      continue;
-    V_EnvObject* appliance = Storing(token);
-    ASSERT_NE(appliance, nullptr) << token;
-    ASSERT_TRUE(Taps().TapWorldObject(appliance->GetSceneObject())) << token;
-    ASSERT_TRUE(client->StepUntilIdle(120)) << token;
-    Frames(2);
-  }
+  CookWhatTheHandNeeds();
   EXPECT_EQ(CountMade("AcceptTaskRequest"), 1u);
   EXPECT_EQ(CountMade("StartCookingRequest"), 1u);
+  // The whole dish in hand was a recipe not yet opened: its discovery went
+  // out before the cooking took the hand, and its popup names the dish.
+  const auto discovery = std::find_if(
+      made.begin(), made.end(), [](const Made& m) { return m.type == "TryOpenRecipeRequest"; });
+  const auto cooking = std::find_if(made.begin(), made.end(),
+                                    [](const Made& m) { return m.type == "StartCookingRequest"; });
+  ASSERT_NE(discovery, made.end()) << "a new profile has not opened the dish";
+  {
+    EXPECT_LT(discovery - made.begin(), cooking - made.begin());
+    Frames(60);
+    auto* popup = Shown<CoreGame::UI_OpenRecipeWidget>();
+    ASSERT_NE(popup, nullptr) << "the discovered recipe is announced";
+    ASSERT_NE(popup->okButton.Get(), nullptr);
+    ASSERT_TRUE(Taps().TapUi(popup->okButton.Get()->GetSceneObject(), 60));
+    Frames(60);
+    EXPECT_EQ(Shown<CoreGame::UI_OpenRecipeWidget>(), nullptr);
+  }
 
   // The oven counts down; the ready bubble serves for the portion's gold.
   for (int i = 0; i < 60 * 120 && !customer.bubble->IsReady(); ++i)
@@ -294,6 +395,220 @@ TEST_F(ClientCooking, EscapeAsksToQuitWithAnEmptyHandAndEmptiesAHandHoldingAnOrd
   EXPECT_EQ(box->descriptionText.Get()->Text(),
             Kelvra::Game::LocalizationManager::GetText("message_box_sure_exit"));
   ExpectAllConfirmed();
+}
+
+TEST_F(ClientCooking, AnOrderMissingItsToppingShowsTheFixWhichOpensTheToppingTipAndTheShop) {
+  MakeTheVisitorsOrderOlivePizza();
+  const Customer customer = WaitForACustomer();
+  ASSERT_NE(customer.task, nullptr);
+  ASSERT_TRUE(Taps().TapTag(customer.tag, 30));
+  ASSERT_EQ(Current(), eScreenType::OrderScreen);
+  UI_OrderScreeen* screen = OrderScreenContent();
+  ASSERT_NE(screen, nullptr);
+  using Kelvra::Game::LocalizationManager;
+  const std::string jar = LocalizationManager::GetText("obj_olive_box_name");
+  EXPECT_EQ(Text(screen->problemLabel),
+            CoreGame::CompositeFormatter::Format(
+                LocalizationManager::GetText("c_order_screen_dont_have_topping"), {jar}));
+  // Both buttons fix, by the fix tag; none is the accept button any more.
+  ASSERT_NE(screen->acceptBtn.Get(), nullptr);
+  ASSERT_NE(screen->actionBtn.Get(), nullptr);
+  EXPECT_TRUE(screen->acceptBtn.Get()->IsCustomStateEnabled());
+  EXPECT_TRUE(screen->actionBtn.Get()->IsCustomStateEnabled());
+  for (const CoreGame::TaggedBehaviour* button :
+       {static_cast<const CoreGame::TaggedBehaviour*>(screen->acceptBtn.Get()),
+        static_cast<const CoreGame::TaggedBehaviour*>(screen->actionBtn.Get())}) {
+    const auto& tags = button->SettedGameTags();
+    EXPECT_EQ(std::count(tags.begin(), tags.end(), UI_OrderScreeen::cFixBtnTag), 1);
+    EXPECT_EQ(std::count(tags.begin(), tags.end(), UI_OrderScreeen::cAcceptBtnTag), 0);
+  }
+
+  // Fix: the topping tip names the jar; Cancel empties the hand and stays.
+  ASSERT_TRUE(Taps().TapUi(screen->acceptBtn.Get()->GetSceneObject(), 60));
+  auto* tip = Shown<Client::View::UI::Widgets::UI_TipsMessage>();
+  ASSERT_NE(tip, nullptr) << "the topping tip shows";
+  EXPECT_EQ(Text(tip->objLabel), jar);
+  ASSERT_NE(tip->cancelButton.Get(), nullptr);
+  ASSERT_TRUE(Taps().TapUi(tip->cancelButton.Get()->GetSceneObject(), 60));
+  EXPECT_TRUE(Hand()->OrderIsNull());
+  EXPECT_FALSE(Hand()->IsWidgetActive());
+  EXPECT_EQ(Current(), eScreenType::OrderScreen);
+  EXPECT_EQ(CountMade("AcceptTaskRequest"), 0u);
+
+  // Fix again, OK: the shop opens at the olive jar's lot.
+  ASSERT_TRUE(Taps().TapUi(screen->acceptBtn.Get()->GetSceneObject(), 60));
+  tip = Shown<Client::View::UI::Widgets::UI_TipsMessage>();
+  ASSERT_NE(tip, nullptr);
+  ASSERT_TRUE(Taps().TapUi(tip->okButton.Get()->GetSceneObject(), 90));
+  Frames(60);
+  ASSERT_EQ(Current(), eScreenType::Shop);
+  auto* shop = Shown<CoreGame::UI_ShopScreen>();
+  ASSERT_NE(shop, nullptr);
+  const CoreGame::UI_TradeLot* olive = nullptr;
+  std::vector<CoreGame::UI_TradeLot*> lots;
+  shop->GetSceneObject().GetComponentsInChildren(lots);
+  for (auto* lot : lots)
+    if (lot->CurrentModel() != nullptr && lot->CurrentModel()->LotTypeId() == "olive_box_lot")
+      olive = lot;
+  EXPECT_NE(olive, nullptr) << "the ingredients tab shows the olive jar";
+  ExpectAllConfirmed();
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+TEST_F(ClientCooking, SkippingAnOrderThroughItsConfirmationRemovesItForItsPriceAndThenCloses) {
+  MakeTheVisitorsOrderOlivePizza();
+  const Customer customer = WaitForACustomer();
+  ASSERT_NE(customer.task, nullptr);
+  ASSERT_TRUE(Taps().TapTag(customer.tag, 30));
+  ASSERT_EQ(Current(), eScreenType::OrderScreen);
+  UI_OrderScreeen* screen = OrderScreenContent();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_NE(screen->skipBtn.Get(), nullptr);
+  // An order that cannot be cooked may be skipped.
+  ASSERT_TRUE(Taps().TapUi(screen->skipBtn.Get()->GetSceneObject(), 60));
+  auto* box = Shown<Client::View::UI::Widgets::UI_MessageBoxWidget>();
+  ASSERT_NE(box, nullptr) << "the confirmation shows";
+  EXPECT_EQ(Text(box->descriptionText),
+            Kelvra::Game::LocalizationManager::GetText("order_screen_сonfirm_skip_order_msg"));
+  ASSERT_NE(box->buyButton.Get(), nullptr);
+
+  // The screen goes back only once the removal succeeded (the request
+  // completed, or its result, the task's removal, applied).
+  std::vector<std::string> journal;
+  std::shared_ptr<IRequest> removal;
+  CoreGame::WeakRef<Task> shownTask(customer.task);
+  CoreGame::UI_Screen* frame = Screens().ScreenAt(static_cast<size_t>(eScreenType::OrderScreen));
+  ASSERT_NE(frame, nullptr);
+  frame->OnStartHidingEvent().AddListener(listeners, [&] {
+    const bool removed =
+        shownTask.Target() == nullptr || (removal != nullptr && removal->IsComplete());
+    journal.push_back(removed ? "hide after removal" : "hide before removal");
+  });
+  CoreGame::Requests::Requester::Instance()->AddedEvent().AddListener(
+      listeners, [&journal, &removal](const std::shared_ptr<IRequest>& request) {
+        if (request->RequestData().GetDescriptor()->name() != "RemoveTaskRequest")
+          return;
+        journal.push_back("sent");
+        removal = request;
+      });
+  const int64_t before = Gold();
+  ASSERT_TRUE(Taps().TapUi(box->buyButton.Get()->GetSceneObject(), 60));
+  ASSERT_TRUE(client->StepUntilIdle(120));
+  Frames(30);
+  EXPECT_EQ(CountMade("RemoveTaskRequest"), 1u);
+  ASSERT_NE(removal, nullptr);
+  EXPECT_TRUE(removal->IsComplete() && removal->IsSuccess());
+  ASSERT_FALSE(journal.empty());
+  EXPECT_EQ(journal.front(), "sent");
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "hide before removal"), 0);
+  EXPECT_GE(std::count(journal.begin(), journal.end(), "hide after removal"), 1);
+  EXPECT_EQ(Gold() - before, -1) << "the group's remove price, one hundredth";
+  EXPECT_NE(Current(), eScreenType::OrderScreen);
+  ExpectAllConfirmed();
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+TEST_F(ClientCooking, ACourierTaskShowsItsThreeOrdersAndStartsServingTheFirst) {
+  RestartWith([](pdata::PDataGameBase& document) {
+    pdata::TaskSystemGroupData& group = *document.mutable_regulartasksprogress()->add_groupsdata();
+    group.set_grouptypeid("Courier");
+    pdata::TaskSystemEntryData& entry = *group.add_groupentries();
+    entry.set_entrytypeid("Regular");
+    pdata::TasksProgress& tasks = *entry.mutable_tasksprogress();
+    tasks.set_idcounter(1);
+    pdata::TaskProgressEntry& task = *tasks.add_runningtasks();
+    task.set_taskinvid(1);
+    task.set_isaccepted(true);
+    for (const char* dish : {"pizza_margherita", "garlic_bread", "pizza_margherita"}) {
+      pdata::SubTaskProgressEntry& order = *task.add_subtasks();
+      order.set_tasktype(pdata::SubTaskTypeOrder);
+      auto* portion = order.mutable_order()->add_ordertasks();
+      portion->set_resulttokentypeid(dish);
+      portion->set_requiredcount(1);
+    }
+  });
+  auto& entry = GameModels::GameModelsRoot::BaseRoot().Tasks().FindTasksEntry("Courier", "Regular");
+  Task* courier = nullptr;
+  for (const auto& held : entry.EntryTasks().Elements())
+    courier = held.get();
+  ASSERT_NE(courier, nullptr);
+  Task& task = *courier;
+  // No courier stands in the level yet: the screen opens as its bubble
+  // would open it, mounted first.
+  ASSERT_TRUE(UI_Manager::Instance().ShowScreenMounted<CoreGame::IUI_MultiOrdersScreen_Frame>(
+      eScreenType::MultiOrders, task));
+  Frames(90);
+  ASSERT_EQ(Current(), eScreenType::MultiOrders);
+  auto* screen = Shown<CoreGame::UI_MultiOrdersScreen>();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->OrdersViews().size(), 3u);
+  EXPECT_EQ(screen->Separators().size(), 2u);
+
+  ASSERT_NE(screen->actionBtn.Get(), nullptr);
+  ASSERT_TRUE(Taps().TapUi(screen->actionBtn.Get()->GetSceneObject(), 60));
+  Frames(30);
+  EXPECT_EQ(Current(), eScreenType::Ovenry);
+  ASSERT_TRUE(Hand()->TaskIsEquals(&task));
+  const auto orders = task.TryFindSubTasks<GameModels::BM_SubTask_Order>(false);
+  ASSERT_EQ(orders.size(), 3u);
+  EXPECT_EQ(Hand()->CurrentOrder(), orders.front());
+  ExpectAllConfirmed();
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+TEST_F(ClientCooking, ASlotBoughtWithTooLittleGoldGoesThroughTheExchangeAndIsSentOnce) {
+  RestartWith([](pdata::PDataGameBase& document) {
+    SetToken(document, std::string(GameModels::BM_ValuableElement::cGoldTypeId), 10);
+    SetToken(document, std::string(GameModels::BM_ValuableElement::cGemsTypeId), 5);
+  });
+  V_EnvObject* oven = nullptr;
+  for (const auto& [id, view] : V_EnvManager::Instance().EnvObjects().Elements())
+    if (Cooks(*view))
+      oven = view;
+  ASSERT_NE(oven, nullptr);
+  // A dish in the oven: its HUD shows, with the button that adds a slot.
+  const Customer customer = WaitForACustomer();
+  ASSERT_NE(customer.task, nullptr);
+  OpenAndAccept(customer);
+  CookWhatTheHandNeeds();
+  Frames(60);
+  // The dish's discovery is announced first.
+  if (auto* announced = Shown<CoreGame::UI_OpenRecipeWidget>()) {
+    ASSERT_TRUE(Taps().TapUi(announced->okButton.Get()->GetSceneObject(), 60));
+  }
+  Frames(30);
+  auto* prod = dynamic_cast<GameModels::BM_EnvObject_Prod*>(oven->CurrentModel());
+  ASSERT_NE(prod, nullptr);
+  CoreGame::EnvProdCookingHud* hud = nullptr;
+  for (auto* shown : client->Runtime().Scenes().FindComponents<CoreGame::EnvProdCookingHud>())
+    if (shown->CurrentModel() == prod)
+      hud = shown;
+  ASSERT_NE(hud, nullptr) << "the oven's cooking HUD shows";
+  ASSERT_NE(hud->addSlotsButton.Get(), nullptr);
+  ASSERT_TRUE(hud->addSlotsButton.Get()->GetSceneObject().ActiveInHierarchy());
+  // The appliance HUD's canvas takes no touch yet (a tap on its button meets
+  // no graphic): its button's action, then taps again.
+  hud->TryAddSlots();
+  Frames(60);
+  auto* popup = Shown<Client::View::UI::Widgets::UI_OpenCookingSlotWidget>();
+  ASSERT_NE(popup, nullptr) << "the slot popup shows";
+  ASSERT_NE(popup->okButton.Get(), nullptr);
+  ASSERT_TRUE(Taps().TapUi(popup->okButton.Get()->GetSceneObject(), 60));
+  EXPECT_EQ(CountMade("OpenCookingSlotRequest"), 0u) << "too little gold: nothing sent yet";
+  auto* exchange = Shown<Client::View::UI::Widgets::UI_ExchangeTokensWidget>();
+  ASSERT_NE(exchange, nullptr) << "the exchange shows";
+  ASSERT_NE(exchange->defaultWidget.Get(), nullptr);
+  ASSERT_TRUE(exchange->defaultWidget.Get()->GetSceneObject().ActiveInHierarchy());
+  const auto slots = prod->MaxCookingCount().Value();
+  ASSERT_TRUE(
+      Taps().TapUi(exchange->defaultWidget.Get()->confirmButton.Get()->GetSceneObject(), 60));
+  ASSERT_TRUE(client->StepUntilIdle(120));
+  Frames(30);
+  EXPECT_EQ(CountMade("ExchangeTokensRequest"), 1u);
+  EXPECT_EQ(CountMade("OpenCookingSlotRequest"), 1u) << "sent after the exchange, no second tap";
+  EXPECT_EQ(prod->MaxCookingCount().Value(), slots + 1);
+  ExpectAllConfirmed();
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
 }  // namespace

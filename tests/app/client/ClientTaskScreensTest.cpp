@@ -225,8 +225,8 @@ TEST_F(ClientTaskScreens, DiscoverOnAClosedRecipeFixesItInTheHandAndReturnsToThe
   auto* hand = dynamic_cast<CoreGame::UI_HandWidget*>(
       UI_Manager::Instance().GetWidgetFrame(CoreGame::eWidgetType::Hand));
   ASSERT_NE(hand, nullptr);
-  // The hand takes the recipe as its fixed recipe (and tells so); with no
-  // order in hand its next view update lets it go again, as the hand does.
+  // The hand takes the recipe as its fixed recipe (and tells so), and keeps
+  // it with no order in hand: it shows the recipe for the cook to gather.
   std::vector<GameModels::BM_Recipe*> fixed;
   hand->RecipeChangedEvent().AddListener(
       listeners, [&fixed, hand]() { fixed.push_back(hand->FixedRecipe()); });
@@ -234,6 +234,9 @@ TEST_F(ClientTaskScreens, DiscoverOnAClosedRecipeFixesItInTheHandAndReturnsToThe
   EXPECT_EQ(Current(), eScreenType::Ovenry);
   ASSERT_FALSE(fixed.empty());
   EXPECT_EQ(fixed.front(), &recipe);
+  EXPECT_EQ(hand->FixedRecipe(), &recipe);
+  EXPECT_TRUE(hand->IsWidgetActive());
+  EXPECT_TRUE(hand->OrderIsNull());
   EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }

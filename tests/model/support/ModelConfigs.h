@@ -127,6 +127,7 @@ struct ModelConfigs {
   std::optional<client_view_data::ViewDataGlobal> dataGlobal;
   Ordered<std::string, client_view_data::ViewData_EnvGridDescr> gridsView;
   std::optional<client_view_data::ViewDataPrefabsCollection> prefabs;
+  std::optional<client_visualEffect_data::ViewDataVisualEffectsCollection> visualEffects;
   client_view_data::ViewDataNotificationsCollection notificationsView;
   // The narrative screens' view data, installed only when set.
   std::optional<client_visualEffect_data::ViewData_VideoSubtitlesCollection> subtitlesView;
@@ -422,6 +423,8 @@ inline void LoadConfigs(const ModelConfigs& c) {
     addClient(2, c.dataGlobal->SerializeAsString());
   if (c.prefabs)
     addClient(1, c.prefabs->SerializeAsString());
+  if (c.visualEffects)
+    addClient(12, c.visualEffects->SerializeAsString());
   if (!c.gridsView.empty())
     addClient(5, MapPayload<cv::ViewDataEnvironmentCollection>(
                      c.gridsView, [](auto& m, const std::string& k, const auto& v) {

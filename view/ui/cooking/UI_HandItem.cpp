@@ -3,20 +3,28 @@
 #include <cstring>
 
 #include "client_view_data/view_data_tokens.pb.h"
+#include "client_visualEffect_data/view_data_visual_effects.pb.h"
 #include "config_game/config_env_objects.pb.h"
 
 #include "core/events/WeakDelegate.h"
+#include "engine/assets/Resources.h"
 #include "engine/scene/FieldVisitor.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenShortcuts.h"
 #include "model/inventory/BM_Inventory.h"
 #include "model/inventory/BM_InventorySpicesBox.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
 #include "model/state/environment/BM_EnvObject_Prod.h"
+#include "schemas/view_rules/VisualEffects.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/styles/SD_EnvObject.h"
 #include "simulation/level/BM_LevelManager.h"
 #include "view/ui/controls/UI_CommonIconsStorage.h"
+#include "view/ui/framework/UI_Element.h"
 #include "view/ui/framework/UI_Style.h"
 #include "view/ui/framework/UI_StylesStorage.h"
 #include "view/world/environment/V_EnvGrid.h"
@@ -76,6 +84,8 @@ void SetSprite(Engine::Image* image, const Engine::AssetRef& sprite) {
 
 UI_HandItem::~UI_HandItem() {
   KillLifeToken();
+  if (Engine::Sequence* sequence = showSequence.Get())
+    sequence->Kill();
 }
 
 void UI_HandItem::Describe(Engine::FieldVisitor& visitor) {
@@ -112,6 +122,7 @@ void UI_HandItem::InitialPrepare() {
 }
 
 void UI_HandItem::ClearBeforeDespawn() {
+  ClearShowEffect();
   UI_Widget::ClearBeforeDespawn();
   availabilityCallbacks.Clear();
 }
@@ -135,6 +146,7 @@ void UI_HandItem::MountData(int newIndex,
                             int newRecipeIngrIdx,
                             bool newIsSpecial,
                             bool newIsReal) {
+  const bool wasReal = isReal && tokenTypeId.has_value();
   index = newIndex;
   if (!tokenTypeId || *tokenTypeId != newTokenTypeId)
     tokenTypeId = newTokenTypeId;
@@ -146,11 +158,15 @@ void UI_HandItem::MountData(int newIndex,
   else
     SetTag(currentAvailableTagId, cTagEmpty, true);
   UpdateAvailability();
-  UpdateVisual();
+  if (!wasReal && isReal)
+    CreateShowEffect();
+  else
+    UpdateVisual();
   ShowWidget(true);
 }
 
 void UI_HandItem::ClearData() {
+  ClearShowEffect();
   index = -1;
   recipeIngrIdx = -1;
   isReal = false;
@@ -237,8 +253,116 @@ void UI_HandItem::OnItemClick() {
       BM_LevelManager::ShowTarget(storage->GetSceneObject());
     return;
   }
-  if (V_EnvObject_Prod* prod = ApplianceOf(token))
+  if (V_EnvObject_Prod* prod = ApplianceOf(token)) {
     BM_LevelManager::ShowTarget(prod->GetSceneObject());
+    return;
+  }
+  if (!isAvailable) {
+    if (IUI_Manager* ui = IUI_Manager::Instance())
+      ui->ShowScreen(eScreenType::Ovenry);
+    if (IUI_TipsWidget* tips = IUI_TipsWidget::FromUiManager())
+      tips->ShowMessage_DontHaveTopping(token, cTipsCharacter);
+  }
+}
+
+void UI_HandItem::CreateShowEffect() {
+  ClearShowEffect();
+  // The real look first: the effect covers the change, and without an
+  // effect (no template, no canvas) the view still shows what it holds.
+  UpdateVisual();
+  const auto* accessor = CoreGameImpl::ClientConfigsAccessor::Instance();
+  const auto* effects = accessor != nullptr ? accessor->VisualEffectsData() : nullptr;
+  if (effects == nullptr || !tokenTypeId)
+    return;
+  if (!effects->has_hand()) {
+    CoreGameImpl::ResourceManager::Logger().Error(
+        "The visual effects data has no Hand entry: the hand shows no ingredient effect.");
+    return;
+  }
+  IUI_Manager* ui = IUI_Manager::Instance();
+  Engine::SceneObject* canvas = ui != nullptr ? ui->VisualEffectsCanvas() : nullptr;
+  if (canvas == nullptr)
+    return;
+  const std::string& path = ViewRules::HandIngredientPrefab(*effects);
+  if (path.empty() || !Engine::Resources::IsSafePath(path)) {
+    CoreGameImpl::ResourceManager::Logger().Error("The hand's ingredient effect path '" + path +
+                                                  "' (visual effects data Hand) is not usable.");
+    return;
+  }
+  showLoader = CoreGameImpl::ResourceManager::Load<UI_Element>(
+      path, effectCallbacks, {this, [this](UI_Element* effect) { OnShowEffectLoaded(effect); }},
+      canvas);
+}
+
+void UI_HandItem::OnShowEffectLoaded(UI_Element* effect) {
+  showLoader.reset();
+  if (effect == nullptr)
+    return;
+  Engine::SceneObject& node = effect->GetSceneObject();
+  if (!tokenTypeId || !isReal) {
+    Engine::Destroy(&node);
+    return;
+  }
+  const auto& view =
+      CoreGameImpl::ClientConfigsAccessor::Instance()->TokensData().Find(*tokenTypeId);
+  using Icons = UI_CommonIconsStorage;
+  effect->MountData(
+      Icons::GetSprite(view.iconsdata().small_icon()),
+      isSpecial ? Icons::GetIngridientFrame_Special() : Icons::GetIngridientFrame_Common());
+  effect->SetStyle(
+      const_cast<UI_Style*>(isSpecial ? UI_StylesStorage::GetPreparedTokenItemStyle_Real_Special()
+                                      : UI_StylesStorage::GetPreparedTokenItemStyle_Real_Common()));
+  glm::vec3 at = GetTransform().Position();
+  at.z = node.Parent() != nullptr ? node.Parent()->GetTransform().Position().z : at.z;
+  node.GetTransform().SetPosition(at);
+  if (Engine::RectTransform* own = GetSceneObject().GetRectTransform())
+    if (Engine::RectTransform* rect = node.GetRectTransform())
+      rect->SetSizeDelta(own->SizeDelta());
+  node.GetTransform().SetLocalScale(glm::vec3(0.0f));
+  showEffect = &node;
+
+  const float fade = showEffectDuration * showEffectFadeFactor;
+  auto sequence = Engine::Tweens::NewSequence();
+  if (Engine::Image* image = icon.Get())
+    sequence->Insert(0.0f, *Engine::Tweens::Fade(*image, 0.0f, fade));
+  if (Engine::Image* back = frame.Get())
+    sequence->Insert(0.0f, *Engine::Tweens::Fade(*back, 0.0f, fade));
+  auto& scale = *Engine::Tweens::Scale(node.GetTransform(), glm::vec3(1.0f), showEffectDuration);
+  scale.SetEase(Engine::Ease::OutBack);
+  sequence->Insert(0.0f, scale);
+  sequence->OnComplete([self = WeakRef<UI_HandItem>(this)] {
+    UI_HandItem* item = self.Target();
+    if (item == nullptr)
+      return;
+    if (Engine::Image* back = item->frame.Get())
+      back->SetColor(glm::vec4(1.0f));
+    if (item->tokenTypeId)
+      item->UpdateVisual();
+    if (Engine::SceneObject* done = item->showEffect) {
+      item->showEffect = nullptr;
+      Engine::Destroy(done);
+    }
+  });
+  showSequence = sequence;
+}
+
+void UI_HandItem::ClearShowEffect() {
+  if (showLoader) {
+    if (auto record = showLoader->CallbackRecord())
+      record->Dispose();
+    showLoader.reset();
+    if (tokenTypeId)
+      UpdateVisual();
+  }
+  if (Engine::Sequence* sequence = showSequence.Get()) {
+    showSequence.Reset();
+    sequence->Complete();
+    sequence->Kill();
+  }
+  if (Engine::SceneObject* left = showEffect) {
+    showEffect = nullptr;
+    Engine::Destroy(left);
+  }
 }
 
 }  // namespace CoreGame

@@ -20,7 +20,15 @@
 // - Tap: points the camera at the appliance (or spice storage) that
 //   supplies the token, with a glow; a spice nothing supplies switches to
 //   the main screen and shows the missing-spices tip for the hand's
-//   spices to buy, spoken by "Cook".
+//   spices to buy, another ingredient nothing supplies the missing-topping
+//   tip for the token, both spoken by "Cook".
+// - Show effect: a view that was not real and becomes real loads the
+//   hand's ingredient effect (visual-effects data `Hand`) on the visual
+//   effects canvas over itself; the effect scales up (out-back) over
+//   showEffectDuration while the view's icon and frame fade out over
+//   showEffectDuration x showEffectFadeFactor; at its end the view takes
+//   its real look and the effect goes. ClearShowEffect ends it at once
+//   (the hand calls it when it starts hiding; clearing the view does too).
 // A mount that leaves the view as it was (same token, kind and index)
 // re-registers nothing and allocates nothing. Main thread only.
 #include <optional>
@@ -28,13 +36,17 @@
 
 #include "core/events/WeakCallbacksStorage.h"
 #include "engine/scene/Ref.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "shell/resources/ResourceManager.h"
 #include "view/ui/controls/UI_Button.h"
 #include "view/ui/framework/UI_Widget.h"
 
 namespace CoreGame {
 
 class UI_Style;
+class UI_Element;
 
 class UI_HandItem : public UI_Widget {
  public:
@@ -56,6 +68,10 @@ class UI_HandItem : public UI_Widget {
   void UpdateShell();
   void UpdateItem();
   void OnItemClick();
+  void CreateShowEffect();
+  void ClearShowEffect();
+  bool HasShowEffect() const { return showLoader.has_value() || showSequence; }
+  Engine::SceneObject* ShowEffectObject() const { return showEffect; }
   void SetStyle(UI_Style* style) override;
 
   const std::optional<std::string>& TokenTypeId() const { return tokenTypeId; }
@@ -88,7 +104,13 @@ class UI_HandItem : public UI_Widget {
   int recipeIngrIdx = -1;
   std::string currentAvailableTagId;
   std::string currentLockTagId;
+  void OnShowEffectLoaded(UI_Element* effect);
+
   WeakCallbacksStorage availabilityCallbacks;
+  WeakCallbacksStorage effectCallbacks;
+  CoreGameImpl::ResourceManager::Handle<UI_Element> showLoader;
+  Engine::TweenRef<Engine::Sequence> showSequence;
+  Engine::SceneObject* showEffect = nullptr;
 };
 
 }  // namespace CoreGame

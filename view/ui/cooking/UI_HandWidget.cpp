@@ -37,6 +37,7 @@
 #include "shell/resources/ResourceManager.h"
 #include "shell/styles/SD_EnvObject.h"
 #include "simulation/level/BM_LevelManager.h"
+#include "view/ui/cooking/UI_OpenRecipeWidget.h"
 #include "view/ui/framework/UI_StylesStorage.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/world/environment/V_EnvGrid.h"
@@ -100,6 +101,7 @@ void UI_HandWidget::Describe(Engine::FieldVisitor& visitor) {
   visitor.Field("readyForOperationButton", readyForOperationButton);
   visitor.Field("prevOrderPortionBtn", prevOrderPortionBtn);
   visitor.Field("nextOrderPortionBtn", nextOrderPortionBtn);
+  visitor.Field("orderPortionView", orderPortionView);
 }
 
 GameModels::BM_InvTokenPackage* UI_HandWidget::Package() {
@@ -199,7 +201,14 @@ void UI_HandWidget::SetOrderToHand(Order& order, Portion& orderPortion, Task& ta
   currentOrder = WeakRef<Order>(&order);
   currentPortion = WeakRef<Portion>(&orderPortion);
   orderPortion.InCookingValue().ChangeEvent().AddListener(
-      orderCallbacks, {this, [this](auto*) { UpdateView(); }}, false);
+      orderCallbacks,
+      {this,
+       [this](auto*) {
+         if (UI_OrderPortion* card = orderPortionView.Get())
+           card->UpdateView();
+         UpdateView();
+       }},
+      false);
   if (const std::string& owner = task.TaskDetails().OwnerInstanceId(); !owner.empty()) {
     prevOwnerGameTag = ElementGameTag() + "_OwnerId_" + owner;
     RegisterDynamicGameTag({prevOwnerGameTag});
@@ -284,12 +293,20 @@ bool UI_HandWidget::CheckAndTrySetOrderTask() {
 void UI_HandWidget::UpdateView() {
   if (CheckAndTrySetOrderTask())
     UpdateState_Order();
+  else if (OrderIsNull() && fixedRecipe.Target() != nullptr)
+    UpdateState_Recipe();
   else
     UpdateState_Empty();
 }
 
 void UI_HandWidget::UpdateState_Order() {
   ShowWidget(true);
+  // The card follows its portion's own changes (see SetOrderToHand); a slot
+  // change leaves it as it is.
+  if (UI_OrderPortion* card = orderPortionView.Get())
+    if (Portion* portion = currentPortion.Target();
+        portion != nullptr && card->SubTask() != portion)
+      card->MountData(*portion);
   UpdateResultRecipe();
   GameModels::BM_Recipe* result = resultRecipe.Value().get();
   Portion* portion = currentPortion.Target();
@@ -301,10 +318,32 @@ void UI_HandWidget::UpdateState_Order() {
   UpdateItemsView();
 }
 
+// A recipe put into the hand without an order (Discover on the recipes
+// screen): the hand shows the recipe's row with its placeholders so the cook
+// can gather it, and the discovery rule runs as it does with an order. No
+// portion card, no portion switch; nothing is cooked for a customer.
+void UI_HandWidget::UpdateState_Recipe() {
+  ShowWidget(true);
+  if (UI_OrderPortion* card = orderPortionView.Get())
+    card->Clear();
+  SetVisible(prevOrderPortionBtn.Get(), false);
+  SetVisible(nextOrderPortionBtn.Get(), false);
+  UpdateResultRecipe();
+  GameModels::BM_Recipe* result = resultRecipe.Value().get();
+  GameModels::BM_Recipe* fixed = fixedRecipe.Target();
+  bool ready = isReadyForOperation.Value();
+  if (result != nullptr && fixed != nullptr && result->RecipeTypeId() == fixed->RecipeTypeId())
+    ready = result->IsRequiredOperation();
+  SetStateTag(ready);
+  UpdateItemsView();
+}
+
 void UI_HandWidget::UpdateState_Empty() {
   Clear(false);
   SetVisible(prevOrderPortionBtn.Get(), false);
   SetVisible(nextOrderPortionBtn.Get(), false);
+  if (UI_OrderPortion* card = orderPortionView.Get())
+    card->Clear();
   SetStyle(const_cast<UI_Style*>(UI_StylesStorage::GetPreparedTokensWidgetStyle_Default()));
   rawRecipe.SetValue(nullptr);
   resultRecipe.SetValue(nullptr);
@@ -500,6 +539,10 @@ void UI_HandWidget::TryUseProduction(GameModels::BM_EnvObject_Prod& prod,
          if (ok && used != nullptr && used->MaxCookingCount().Value() != 0 &&
              task.Target() != nullptr && order.Target() != nullptr && portion.Target() != nullptr)
            if (GameModels::BM_InvTokenPackage* package = Package()) {
+             // The model holds the used token now, while the hand's own
+             // redraw comes later. The discovery rule reads the hand and
+             // the cooking request empties it: the discovery goes first.
+             UpdateResultRecipe();
              package->StartCooking(*task.Target(), *order.Target(), *portion.Target(), used);
              UpdateView();
            }
@@ -539,14 +582,30 @@ void UI_HandWidget::OnResultRecipeChanged() {
   if (result == nullptr || result->IsOpenedNow())
     return;
   GameModels::BM_Recipe* fixed = fixedRecipe.Target();
-  if (fixed != nullptr && fixed != result)
+  if (fixed != nullptr && fixed->RecipeTypeId() != result->RecipeTypeId())
     return;
   Requests::Requester* requester = Requests::Requester::Instance();
   if (requester == nullptr)
     return;
+  // The id goes with the request: by its answer the hand may hold another
+  // recipe, or none once the cooking took it.
+  const uint32_t recipeTypeId = result->RecipeTypeId();
   tavrel::TryOpenRecipeRequest request;
-  request.set_recipetypeid(result->RecipeTypeId());
-  requester->Add(std::move(request));
+  request.set_recipetypeid(recipeTypeId);
+  RequestPtr sent = requester->Add(std::move(request));
+  if (sent == nullptr)
+    return;
+  sent->CompleteEvent().AddListener(
+      WeakCallbacks(),
+      {this, [recipeTypeId](Requests::IRequest& answer) {
+         if (!answer.IsSuccess())
+           return;
+         IUI_Manager* ui = IUI_Manager::Instance();
+         auto* popup = dynamic_cast<UI_OpenRecipeWidget_Frame*>(
+             ui != nullptr ? ui->GetWidgetFrame(eWidgetType::OpenRecipe) : nullptr);
+         if (popup != nullptr)
+           popup->MountData(recipeTypeId);
+       }});
 }
 
 bool UI_HandWidget::CanShowSwitchPortion() const {
@@ -641,6 +700,8 @@ void UI_HandWidget::OnStartShowing(bool isInstant) {
 
 void UI_HandWidget::OnStartHiding(bool isInstant) {
   UI_ScreenWidget::OnStartHiding(isInstant);
+  for (UI_HandItem* item : itemsView)
+    item->ClearShowEffect();
   for (eWidgetType type : cHudWidgets)
     ShowWidgetOf(type, true);
 }

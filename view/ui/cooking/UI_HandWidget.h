@@ -35,9 +35,14 @@
 //   request; on its success an appliance with cooking slots starts the dish
 //   for the task, order and portion taken when the use was sent. The
 //   callback gets the use's success.
+// - A recipe without an order (SetRecipeToHand): the hand shows it, with its
+//   placeholders and no portion card, until the hand is emptied; the token
+//   rules, tap priority and discovery work on it as with an order.
 // - Discovery: a result recipe not yet opened (and, with a fixed recipe,
 //   that recipe) sends TryOpenRecipeRequest with the recipe id taken when
-//   sending.
+//   sending; its success queues that id on the open-recipe popup. After a
+//   use with cooking the discovery is sent before the cooking request,
+//   which empties the hand the discovery rule reads.
 // - ChangedEvent (IUI_HandWidget): raised when the widget shows or hides,
 //   when the fixed recipe changes and when a hand slot changes.
 // - Showing hides the HUD groups Bottom, MiddleLeft, MiddleRight and Top;
@@ -60,6 +65,7 @@
 #include "requests/IRequest.h"
 #include "view/ui/controls/UI_Button.h"
 #include "view/ui/cooking/UI_HandItem.h"
+#include "view/ui/cooking/UI_OrderPortion.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/hud/IUI_HandProductionUse.h"
 #include "view/world/ui/IUI_HandWidget.h"
@@ -143,6 +149,7 @@ class UI_HandWidget : public UI_ScreenWidget, public IUI_HandWidget, public IUI_
   Engine::Ref<UI_Button> readyForOperationButton;
   Engine::Ref<UI_Button> prevOrderPortionBtn;
   Engine::Ref<UI_Button> nextOrderPortionBtn;
+  Engine::Ref<UI_OrderPortion> orderPortionView;  // optional: the portion's card
 
  protected:
   void InitialPrepare() override;
@@ -155,6 +162,7 @@ class UI_HandWidget : public UI_ScreenWidget, public IUI_HandWidget, public IUI_
   void SetFixedRecipe(GameModels::BM_Recipe* recipe);
   void UpdateState_Order();
   void UpdateState_Empty();
+  void UpdateState_Recipe();
   void UpdateResultRecipe();
   void SetStateTag(bool readyForCook);
   bool CheckAndTrySetOrderPortion();

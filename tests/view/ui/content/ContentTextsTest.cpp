@@ -8,8 +8,9 @@
 // (GetText(TimeTextId(time)) looks up every TIME_COMMON_* constant).
 // From the content: the members of the client's view data configs that the
 // code's lookups read (GetText(viewData->textname()) makes "TextName" a text
-// id member, matched without regard to case), and "textId" of the localised
-// text components in the templates.
+// id member, matched without regard to case), "textId" of the localised
+// text components in the templates and the state texts of their buttons
+// ("normalState.textKey" and the other states).
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -255,7 +256,11 @@ void CollectIds(const nlohmann::json& j,
                 std::map<std::string, std::string>& out) {
   if (j.is_object()) {
     for (const auto& [key, value] : j.items()) {
-      if (names.count(Lower(key)) != 0) {
+      const std::string lower = Lower(key);
+      // A state button's texts: "normalState.textKey" and the like.
+      const bool stateText = names.count("textkey") != 0 && lower.size() > 8 &&
+                             lower.compare(lower.size() - 8, 8, ".textkey") == 0;
+      if (names.count(lower) != 0 || stateText) {
         if (value.is_string() && !value.get<std::string>().empty())
           out.emplace(value.get<std::string>(), where + " " + key);
         if (value.is_array())
@@ -308,7 +313,7 @@ TEST(ContentTexts, EveryTextIdTheContentNamesHasAnEnglishText) {
     if (entry.path().extension() == ".json")
       CollectIds(nlohmann::json::parse(Read(entry.path())), members,
                  fs::relative(entry.path(), kRoot).string(), ids);
-  const std::set<std::string> templateMembers{"textid"};
+  const std::set<std::string> templateMembers{"textid", "textkey"};
   for (const auto& entry : fs::recursive_directory_iterator(kRoot / "content/resources/Prefabs"))
     if (entry.path().extension() == ".json")
       CollectIds(nlohmann::json::parse(Read(entry.path())), templateMembers,

@@ -35,6 +35,7 @@
 #include "view/ui/UiComponents.h"
 #include "view/ui/cooking/UI_HandItem.h"
 #include "view/ui/cooking/UI_HandWidget.h"
+#include "view/ui/cooking/UI_OpenRecipeWidget.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/world/WorldViewComponents.h"
 
@@ -85,6 +86,10 @@ class UI_HandWidgetTest : public ModelTest::ModelFixture {
     configs.AddRecipe(1, "pizza", {"dough", "tomato", "cheese"});
     configs.AddRecipe(2, "bread", {"dough", "dough", "bake"});
     configs.AddRecipe(3, "spicy", {"dough", "pepper"});
+    // The portion card names each dish's kind.
+    for (auto& [id, view] : configs.tokensView)
+      if (id == "pizza" || id == "bread" || id == "spicy")
+        view.add_specificgroupstype(client_view_data::ViewData_Token::Prod_Pizza);
     client_view_data::ViewDataPrefabsCollection prefabs;
     prefabs.mutable_prefabs_global()->set_prefab_hand_content_item("Prefabs/UI/Hand/UI_HandItem");
     configs.prefabs = prefabs;
@@ -329,7 +334,7 @@ TEST_F(UI_HandWidgetTest, ARepeatedIngredientIsMissingUntilHeldTwiceAndAnOperati
   EXPECT_FALSE(widget.CanUseToken("dough", false));
 }
 
-TEST_F(UI_HandWidgetTest, ARecipeWithoutAnOrderIsForgottenByTheViewUpdate) {
+TEST_F(UI_HandWidgetTest, ARecipeWithoutAnOrderStaysInTheHandUntilItIsEmptied) {
   UI_HandWidget& widget = Start();
   Requests();
   GameModels::BM_Recipe* bread = Root().Productions().TryFindRecipeByResult("bread");
@@ -338,11 +343,89 @@ TEST_F(UI_HandWidgetTest, ARecipeWithoutAnOrderIsForgottenByTheViewUpdate) {
   widget.RecipeChangedEvent().AddListener(listener, [&recipeChanges]() { ++recipeChanges; });
   widget.SetRecipeToHand(*bread);
   EXPECT_EQ(recipeChanges, 1);
+  // Shown with the recipe's placeholders, no order, no portion switch.
+  EXPECT_EQ(widget.FixedRecipe(), bread);
+  EXPECT_TRUE(widget.IsWidgetActive());
+  EXPECT_TRUE(widget.OrderIsNull());
+  EXPECT_THAT(Row(), ElementsAre("dough:empty:0:-1", "dough:empty:1:-1", "-", "-", "-"));
+  EXPECT_FALSE(widget.CanShowSwitchPortion());
+  journal.clear();
+  EXPECT_TRUE(widget.CanUseToken("dough", true));
+  EXPECT_TRUE(journal.empty());
+  EXPECT_EQ(widget.GetProdTapPriority("dough"), 2);
+  // A slot change keeps it.
+  Hold({"dough"});
+  EXPECT_EQ(widget.FixedRecipe(), bread);
+  EXPECT_TRUE(widget.IsWidgetActive());
+  EXPECT_THAT(Row(), ElementsAre("dough:real:0:0", "dough:empty:1:-1", "-", "-", "-"));
+  // The whole recipe in hand is discovered like an order's.
+  Requests();
+  Hold({"dough", "dough", "bake"});
+  EXPECT_THAT(Requests(), ElementsAre("TryOpenRecipeRequest"));
+  // Emptying the hand (its close button, the back key) lets the recipe go.
+  widget.Clear(true);
   EXPECT_EQ(widget.FixedRecipe(), nullptr);
   EXPECT_FALSE(widget.IsWidgetActive());
-  journal.clear();
-  EXPECT_FALSE(widget.CanUseToken("dough", true));
-  EXPECT_THAT(journal, ElementsAre(Note("notification_msg_havent_active_order")));
+  EXPECT_THAT(Requests(), ElementsAre("RemoveItemFromHandRequest"));
+}
+
+TEST_F(UI_HandWidgetTest, TheDiscoveryGoesOutBeforeTheCookingAndItsSuccessQueuesTheRecipePopup) {
+  SimTestTask(8, "bread");  // dough, dough, bake; the oven supplies bake
+  UI_HandWidget& widget = Start();
+  auto& object = rt.Scenes().ActiveScene().CreateObject("open recipe", Engine::TransformKind::Rect);
+  auto made = std::make_unique<UI_OpenRecipeWidget_Frame>();
+  made->isActiveOnStart = false;
+  auto& popup = static_cast<UI_OpenRecipeWidget_Frame&>(object.AttachComponent(std::move(made)));
+  ui->widgets[static_cast<int>(eWidgetType::OpenRecipe)] = &popup;
+  Requests();
+  TakeOrder(8);
+  Hold({"dough", "dough"});
+  ASSERT_TRUE(widget.IsReadyForOperation());
+  Requests();
+  widget.TryUseProduction(Prod(kOven), true, true, nullptr);
+  auto use = PopRequest();
+  ASSERT_NE(use, nullptr);
+  ASSERT_NE(As<tavrel::UseEnvObjRequest>(use), nullptr);
+  // The pipeline: the use's rule puts the oven's token into the hand, the
+  // model is rebuilt, the use completes; the hand's slot events come later.
+  doc.mutable_hand()->add_items()->set_tokentypeid("bake");
+  Apply(doc);
+  use->Complete(200, nullptr);
+  Flush();
+  auto discovery = PopRequest();
+  ASSERT_NE(discovery, nullptr);
+  const auto* open = As<tavrel::TryOpenRecipeRequest>(discovery);
+  ASSERT_NE(open, nullptr) << "the discovery goes first, while the hand holds the dish";
+  EXPECT_EQ(open->recipetypeid(), 2u);
+  auto cooking = PopRequest();
+  ASSERT_NE(cooking, nullptr);
+  EXPECT_NE(As<tavrel::StartCookingRequest>(cooking), nullptr);
+  // The cooking empties the hand before the discovery answers: the popup
+  // still gets the recipe the request was sent for.
+  doc.mutable_hand()->clear_items();
+  ApplyAndFlush(doc);
+  EXPECT_TRUE(popup.Queue().empty());
+  discovery->Complete(200, nullptr);
+  EXPECT_THAT(popup.Queue(), ElementsAre(2u));
+}
+
+TEST_F(UI_HandWidgetTest, ARefusedDiscoveryShowsNoPopup) {
+  SimTestTask(8, "bread");
+  UI_HandWidget& widget = Start();
+  auto& object = rt.Scenes().ActiveScene().CreateObject("open recipe", Engine::TransformKind::Rect);
+  auto made = std::make_unique<UI_OpenRecipeWidget_Frame>();
+  made->isActiveOnStart = false;
+  auto& popup = static_cast<UI_OpenRecipeWidget_Frame&>(object.AttachComponent(std::move(made)));
+  ui->widgets[static_cast<int>(eWidgetType::OpenRecipe)] = &popup;
+  Requests();
+  TakeOrder(8);
+  Requests();
+  Hold({"dough", "dough", "bake"});
+  auto discovery = PopRequest();
+  ASSERT_NE(As<tavrel::TryOpenRecipeRequest>(discovery), nullptr);
+  discovery->Complete(400, nullptr);
+  EXPECT_TRUE(popup.Queue().empty());
+  EXPECT_EQ(widget.FixedRecipe()->RecipeTypeId(), 2u) << "the order stays in hand";
 }
 
 TEST_F(UI_HandWidgetTest, TheChangeEventComesWithShowingHidingTheRecipeAndTheSlots) {
@@ -415,6 +498,73 @@ TEST_F(UI_HandWidgetTest, ASpiceNothingSuppliesSendsTheTapToTheMainScreenAndTheS
   pepper.OnItemClick();
   EXPECT_THAT(ui->journal, ::testing::Contains("show screen 0"));
   EXPECT_THAT(journal, ElementsAre("tips:pepper:Cook"));
+}
+
+TEST_F(UI_HandWidgetTest, AToppingNothingSuppliesSendsTheTapToTheMainScreenAndTheToppingTip) {
+  ObjectKindsTest::ScopedFakeJournal fakeJournal(journal);
+  ObjectKindsTest::FakeTipsWidget tips;
+  UI_HandWidget& widget = Start();
+  ui->widgets[static_cast<int>(eWidgetType::Tips)] = &tips;
+  Requests();
+  TakeOrder();  // cheese 0, dough 1, tomato 2; only the dough box is placed
+  UI_HandItem& cheese = *widget.ItemsView()[0];
+  ASSERT_EQ(Show(cheese), "cheese:empty:0:-1");
+  EXPECT_FALSE(cheese.IsAvailable());
+  journal.clear();
+  ui->journal.clear();
+  cheese.OnItemClick();
+  EXPECT_THAT(ui->journal, ::testing::Contains("show screen 0"));
+  EXPECT_THAT(journal, ElementsAre("tip.topping:cheese:Cook"));
+}
+
+TEST_F(UI_HandWidgetTest, ATokenArrivingPlaysTheShowEffectWhichHidingEndsAtOnce) {
+  configs.visualEffects.emplace();
+  configs.visualEffects->mutable_hand()->set_ingredientprefab(
+      "Prefabs/UI/Hand/UI_HandIngredientEffect");
+  UI_HandWidget& widget = Start();
+  Engine::SceneObject& canvas =
+      rt.Scenes().ActiveScene().CreateObject("effects", Engine::TransformKind::Rect);
+  ui->AllowCanvas(&canvas);
+  Requests();
+  TakeOrder();
+  const auto itemOf = [&widget](const std::string& token) -> UI_HandItem* {
+    for (UI_HandItem* item : widget.ItemsView())
+      if (item->TokenTypeId() == token && item->IsReal())
+        return item;
+    return nullptr;
+  };
+  // A placeholder becomes real: the effect plays over it.
+  Hold({"dough"});
+  UI_HandItem* dough = itemOf("dough");
+  ASSERT_NE(dough, nullptr);
+  ASSERT_TRUE(dough->HasShowEffect());
+  ASSERT_NE(dough->ShowEffectObject(), nullptr);
+  EXPECT_EQ(dough->ShowEffectObject()->Parent(), &canvas);
+  EXPECT_EQ(dough->ShowEffectObject()->GetTransform().LocalScale(), glm::vec3(0.0f));
+  // The item's own icon has faded out after 0.12 s; the effect still grows.
+  for (int i = 0; i < 8; ++i)
+    rt.Runtime().Step(0.02f);
+  EXPECT_NEAR(dough->icon.Get()->Color().a, 0.0f, 1e-4f);
+  EXPECT_TRUE(dough->HasShowEffect());
+  // At 0.3 s the effect is gone and the item has its real look.
+  for (int i = 0; i < 10; ++i)
+    rt.Runtime().Step(0.02f);
+  EXPECT_FALSE(dough->HasShowEffect());
+  EXPECT_EQ(dough->ShowEffectObject(), nullptr);
+  EXPECT_GT(dough->icon.Get()->Color().a, 0.0f);
+  // A view already real plays none; the newly real one does.
+  Hold({"dough", "tomato"});
+  ASSERT_NE(itemOf("dough"), nullptr);
+  EXPECT_FALSE(itemOf("dough")->HasShowEffect());
+  ASSERT_NE(itemOf("tomato"), nullptr);
+  EXPECT_TRUE(itemOf("tomato")->HasShowEffect());
+  // Hiding the hand mid-effect restores the look at once, no effect left.
+  UI_HandItem* tomato = itemOf("tomato");
+  widget.Clear(true);
+  EXPECT_FALSE(tomato->HasShowEffect());
+  EXPECT_GT(tomato->icon.Get()->Color().a, 0.0f);
+  rt.Runtime().Step(0.02f);
+  EXPECT_EQ(canvas.ChildCount(), 0u);
 }
 
 TEST_F(UI_HandWidgetTest, TheBackKeyEmptiesTheHand) {
