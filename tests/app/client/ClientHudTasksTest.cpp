@@ -198,9 +198,11 @@ TEST_F(ClientHudTasks, AReadyCardClaimedTwiceQuicklySendsOneRequestAndPaysOnce) 
   }
   ASSERT_NE(claim, nullptr);
   const int32_t gold = Amount("gold");
-  ASSERT_TRUE(Taps().TapUi(claim->GetSceneObject(), 1));
-  if (claim->GetSceneObject().ActiveInHierarchy())
-    Taps().Driver().TapUi(claim->GetSceneObject(), 1);
+  // Two taps at the claim button, one frame apart, before any answer.
+  const CoreGame::App::TapResult point = Taps().Driver().PointOfUi(claim->GetSceneObject());
+  ASSERT_TRUE(point.ok) << point.error;
+  Taps().Driver().TapAt(point.at, 0);
+  Taps().Driver().TapAt(point.at, 0);
   ASSERT_TRUE(client->StepUntilIdle(600));
   EXPECT_EQ(Made("CompleteSubTaskRequest"), 1u);
   EXPECT_EQ(Amount("gold") - gold, 20);

@@ -84,21 +84,11 @@ void UI_TasksButtonWidgetBase::Validate() {
 
 void UI_TasksButtonWidgetBase::InitialPrepare() {
   UI_Widget::InitialPrepare();
-  if (IUI_Manager* ui = IUI_Manager::Instance())
-    if (IUI_Manager::CurrentScreenProperty* current = ui->CurrentScreen())
-      current->ChangeEvent().AddListener(WeakCallbacks(),
-                                         {this,
-                                          [this](auto* screen) {
-                                            // Leaving the list's screen marks all as seen.
-                                            if (screen->PrevValue() == OpenScreenType()) {
-                                              newSubTasks.clear();
-                                              UpdateView();
-                                            }
-                                          }},
-                                         false);
+  ListenToScreens();
   if (UI_Button* b = button.Get())
     b->TapClickEvent().AddListener(WeakCallbacks(),
                                    {this, [this](IUI_TapHandler*) {
+                                      ListenToScreens();
                                       if (IUI_Manager* ui = IUI_Manager::Instance())
                                         ui->ShowScreen(OpenScreenType());
                                     }});
@@ -116,6 +106,28 @@ void UI_TasksButtonWidgetBase::InitialPrepare() {
                                                                     false);
   }
   UpdateView();
+}
+
+void UI_TasksButtonWidgetBase::ListenToScreens() {
+  // The HUD may be prepared before the screens controller exists: the
+  // listener is attached as soon as the current screen can be read.
+  if (screensListened)
+    return;
+  IUI_Manager* ui = IUI_Manager::Instance();
+  IUI_Manager::CurrentScreenProperty* current = ui != nullptr ? ui->CurrentScreen() : nullptr;
+  if (current == nullptr)
+    return;
+  screensListened = true;
+  current->ChangeEvent().AddListener(WeakCallbacks(),
+                                     {this,
+                                      [this](auto* screen) {
+                                        // Leaving the list's screen marks all as seen.
+                                        if (screen->PrevValue() == OpenScreenType()) {
+                                          newSubTasks.clear();
+                                          UpdateView();
+                                        }
+                                      }},
+                                     false);
 }
 
 void UI_TasksButtonWidgetBase::ListenToHudFrame() {
@@ -206,6 +218,7 @@ void UI_TasksButtonWidgetBase::UpdateCooldownTimeView(Duration remaining) {
 }
 
 void UI_TasksButtonWidgetBase::UpdateView() {
+  ListenToScreens();
   ShowWidget(true);
   if (cooldownTimeStamp) {
     SetShown(completedBadge.Get(), false);

@@ -106,8 +106,10 @@ class UI_TasksButtonWidgetBase : public UI_Widget {
   // writes no text again.
   enum class Shown { None, Completed, New, Active, Cooldown };
   void ListenToHudFrame();
+  void ListenToScreens();
 
   WeakRef<V_GlowEffect> activeGlow;
+  bool screensListened = false;
   bool claimTagOn = false;
   bool newTagOn = false;
   Shown shown = Shown::None;
