@@ -195,12 +195,13 @@ void UI_DailyTasksScreen::OnBestTaskChanged() {
   UpdateProgress(*task);
   if (Engine::Image* icon = chestIcon.Get()) {
     const auto& chests = task->RewardList().RewardsChests();
-    if (!chests.empty() && chests.front()) {
-      const auto& view = CoreGameImpl::ClientConfigsAccessor::Instance()->ChestsData().Find(
-          chests.front()->ItemTypeId());
-      icon->SetSpriteName(
-          UI_OriginalIconsStorage::GetSprite(view.iconsdata().original_image()).Path());
-    }
+    // The chest's view data is keyed by its name, not by its type id; a
+    // chest without an original image shows none.
+    const std::string* image = !chests.empty() && chests.front()
+                                   ? &chests.front()->ViewData().iconsdata().original_image()
+                                   : nullptr;
+    if (image != nullptr && !image->empty())
+      icon->SetSpriteName(UI_OriginalIconsStorage::GetSprite(*image).Path());
   }
   MatchCards(task);
   RestartCountdown(NextSpawnTime());

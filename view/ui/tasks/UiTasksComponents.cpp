@@ -1,14 +1,17 @@
 #include "view/ui/tasks/UiTasksComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "view/ui/tasks/UI_ActiveTaskButtons.h"
 #include "view/ui/tasks/UI_DailyChestTaskProcessScreen.h"
 #include "view/ui/tasks/UI_DailyChestTaskProcessScreen_Frame.h"
 #include "view/ui/tasks/UI_DailyTasksScreen.h"
 #include "view/ui/tasks/UI_FlowGradeScreen.h"
 #include "view/ui/tasks/UI_FlowGradeScreen_Frame.h"
+#include "view/ui/tasks/UI_OvenryMiddleLeftHud.h"
 #include "view/ui/tasks/UI_SingleSubTaskTask.h"
 #include "view/ui/tasks/UI_SubTask.h"
 #include "view/ui/tasks/UI_SubTaskGoButtons.h"
+#include "view/ui/tasks/UI_TasksButtonWidgets.h"
 
 namespace CoreGame {
 
@@ -44,6 +47,18 @@ void RegisterUiTasksComponents() {
   ComponentRegistry::Register<UI_HasSpiceBoxes_ActionButton>("UI_HasSpiceBoxes_ActionButton");
   ComponentRegistry::Register<UI_HasSimpleTokens_ActionButton>("UI_HasSimpleTokens_ActionButton");
   ComponentRegistry::Register<UI_OpenChests_ActionButton>("UI_OpenChests_ActionButton");
+  // The middle-left HUD and its task buttons.
+  ComponentRegistry::Register<Client::View::UI::Widgets::OvenryHUD::UI_OvenryMiddleLeftHud>(
+      "UI_OvenryMiddleLeftHud");
+  ComponentRegistry::Register<UI_DailyQuestBtnWidget>("UI_DailyQuestBtnWidget");
+  ComponentRegistry::Register<UI_FlowGradeTasksBtnWidget>("UI_FlowGradeTasksBtnWidget");
+  ComponentRegistry::Register<UI_ChestBtnWidget>("UI_ChestBtnWidget");
+  ComponentRegistry::Register<UI_ActiveTaskBtnWidget>("UI_ActiveTaskBtnWidget");
+  ComponentRegistry::Register<UI_ActiveNarrativeBtnWidget>("UI_ActiveNarrativeBtnWidget");
+  ComponentRegistry::Register<UI_ActiveEventBtnWidget>("UI_ActiveEventBtnWidget");
+  ComponentRegistry::Register<UI_ActiveTasksContainer>("UI_ActiveTasksContainer");
+  // The table task button's pulse is a bare info bubble.
+  ComponentRegistry::Register<UI_InfoElement>("UI_InfoElement");
 }
 
 }  // namespace CoreGame

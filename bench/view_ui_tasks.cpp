@@ -1,0 +1,166 @@
+// The task views on the shipped templates, each beside its floor.
+// - Opening the daily screen with a task of 10 sub-tasks: the content
+//   instantiated, its 10 cards loaded synchronously, given their card
+//   component, mounted (icons, texts, bars, rewards, Go and skip buttons)
+//   and sorted, then taken down; the floor instantiates and takes down the
+//   card template 10 times, bare.
+// - The flush that delivers one sub-task turning ready, with the daily HUD
+//   button listening, beside the same flush with no HUD: the difference is
+//   the button's view update.
+// Heap allocations are counted per iteration.
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "core/components/BaseUtils.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/scene/SceneObject.h"
+#include "tests/support/CountingAllocator.h"
+#include "tests/view/ui/tasks/TasksFixture.h"
+#include "view/ui/tasks/UI_DailyTasksScreen.h"
+#include "view/ui/tasks/UI_OvenryMiddleLeftHud.h"
+#include "view/ui/tasks/UI_TasksButtonWidgets.h"
+
+namespace {
+
+constexpr int kCards = 10;
+
+class TasksBench final : public TasksTest::TasksFixture {
+ public:
+  TasksBench() {
+    configs.AddTaskGroup("DailyTask");
+    configs.prefabs->mutable_prefabs_global()->set_prefab_ui_daily_task(kCard);
+    pdata::TaskProgressEntry& task =
+        ModelTest::AddTask(*doc.mutable_regulartasksprogress(), "DailyTask", "Regular", 21);
+    task.set_isaccepted(true);
+    const pdata::SubTaskType kinds[] = {pdata::SubTaskTypeMakeRecipes,
+                                        pdata::SubTaskTypeUsingIngridients,
+                                        pdata::SubTaskTypeHasEnvObjects};
+    const char* entries[] = {"pizza", "tomato", "dough_box"};
+    for (int i = 0; i < kCards; ++i)
+      Counting(task, kinds[i % 3], entries[i % 3], 3, i % 2);
+    Start();
+    ui->widgets[static_cast<int>(CoreGame::eWidgetType::HUD_MiddleLeft)] = nullptr;
+    card = Engine::Resources::Current()->LoadTemplate(kCard);
+    screen = Engine::Resources::Current()->LoadTemplate(
+        "Prefabs/UI/Screens/Content/UI_DailyTasksScreen");
+  }
+  void TestBody() override {}
+
+  Engine::SceneObject& Instance(const std::shared_ptr<const Engine::Template>& source) {
+    return CoreGame::BaseUtils::InstantiateWithInitialize(source->Root(), nullptr);
+  }
+  void FlushModel() { Flush(); }
+  void ApplyOnly() { Apply(doc); }
+  pdata::PDataGameBase& Doc() { return doc; }
+
+  std::shared_ptr<const Engine::Template> card;
+  std::shared_ptr<const Engine::Template> screen;
+};
+
+void Report(benchmark::State& state, size_t allocations, const char* name) {
+  state.counters[name] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+
+void BM_DailyCardsBare_Floor(benchmark::State& state) {
+  TasksBench run;
+  size_t allocations = 0;
+  for (auto _ : state) {
+    CoreGameTest::ScopedAllocationCounter counter;
+    for (int i = 0; i < kCards; ++i) {
+      Engine::SceneObject& shown = run.Instance(run.card);
+      benchmark::DoNotOptimize(&shown);
+      Engine::DestroyImmediate(&shown);
+    }
+    allocations += counter.Count();
+  }
+  Report(state, allocations, "allocs_per_open");
+}
+BENCHMARK(BM_DailyCardsBare_Floor);
+
+void BM_DailyScreenOpen_TenCards(benchmark::State& state) {
+  TasksBench run;
+  size_t allocations = 0;
+  size_t cards = 0;
+  for (auto _ : state) {
+    CoreGameTest::ScopedAllocationCounter counter;
+    Engine::SceneObject& shown = run.Instance(run.screen);
+    auto* content = shown.GetComponent<CoreGame::UI_DailyTasksScreen>();
+    cards = content != nullptr ? content->SubTasks().size() : 0;
+    benchmark::DoNotOptimize(content);
+    Engine::DestroyImmediate(&shown);
+    allocations += counter.Count();
+  }
+  if (cards != static_cast<size_t>(kCards))
+    state.SkipWithError("the daily screen did not show ten cards");
+  Report(state, allocations, "allocs_per_open");
+}
+BENCHMARK(BM_DailyScreenOpen_TenCards);
+
+// The daily task's model, with or without the shipped middle-left HUD.
+struct ButtonRun {
+  TasksBench run;
+  CoreGame::UI_DailyQuestBtnWidget* daily = nullptr;
+
+  explicit ButtonRun(bool withHud) {
+    if (withHud) {
+      auto source = Engine::Resources::Current()->LoadTemplate(
+          "Prefabs/UI/ScreenWidgets/UI_ScreenWidget_HUD_MiddleLeft");
+      Engine::SceneObject& hud = run.Instance(source);
+      daily = hud.GetComponentInChildren<CoreGame::UI_DailyQuestBtnWidget>(true);
+    }
+    run.FlushModel();
+  }
+  // Turns the first sub-task ready (or back) in the model; its events wait
+  // for the next flush.
+  void Flip(bool ready) {
+    auto& sub = *run.Doc()
+                     .mutable_regulartasksprogress()
+                     ->mutable_groupsdata(0)
+                     ->mutable_groupentries(0)
+                     ->mutable_tasksprogress()
+                     ->mutable_runningtasks(0)
+                     ->mutable_subtasks(0);
+    sub.set_entrycount(ready ? 0 : sub.startentrycount());
+    run.ApplyOnly();
+  }
+};
+
+// One sub-task turning ready (and back, alternately): the flush that
+// delivers its flag. The floor flushes the same change with no HUD; the
+// difference is the button's own view update.
+void FlagFlush(benchmark::State& state, bool withHud) {
+  ButtonRun b(withHud);
+  if (withHud && b.daily == nullptr) {
+    state.SkipWithError("no daily button in the HUD");
+    return;
+  }
+  size_t allocations = 0;
+  bool ready = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ready = !ready;
+    b.Flip(ready);
+    state.ResumeTiming();
+    CoreGameTest::ScopedAllocationCounter counter;
+    b.run.FlushModel();
+    allocations += counter.Count();
+  }
+  if (withHud && b.daily->CompletedTasksCount() != (ready ? 1 : 0))
+    state.SkipWithError("the button did not follow the flag");
+  Report(state, allocations, "allocs_per_flush");
+}
+
+void BM_DailyFlagFlush_NoHud_Floor(benchmark::State& state) {
+  FlagFlush(state, false);
+}
+BENCHMARK(BM_DailyFlagFlush_NoHud_Floor);
+
+void BM_DailyFlagFlush_ButtonUpdate(benchmark::State& state) {
+  FlagFlush(state, true);
+}
+BENCHMARK(BM_DailyFlagFlush_ButtonUpdate);
+
+}  // namespace

@@ -1,0 +1,215 @@
+// The middle-left HUD's task buttons on the shipped template: the daily
+// button's badges (new, then active once its screen was left, then ready
+// with the glow), its hiding when the group has nothing and no countdown,
+// the chest button's progress, its screen and its one claim that opens the
+// loot box only on success, and the narrative container's one button for
+// two AddTask calls made while the button loads.
+#include <gtest/gtest.h>
+
+#include "tavrel/tavrel.pb.h"
+
+#include "core/app/AppState.h"
+#include "requests/Request.h"
+#include "tests/view/ui/tasks/TasksFixture.h"
+#include "view/ui/tasks/UI_ActiveTaskButtons.h"
+#include "view/ui/tasks/UI_OvenryMiddleLeftHud.h"
+#include "view/ui/tasks/UI_TasksButtonWidgets.h"
+
+namespace TasksTest {
+namespace {
+
+using Client::View::UI::Widgets::OvenryHUD::UI_OvenryMiddleLeftHud;
+using CoreGame::eScreenType;
+
+class UI_HudTaskButtonsTest : public TasksFixture {
+ protected:
+  static constexpr const char* kHud = "Prefabs/UI/ScreenWidgets/UI_ScreenWidget_HUD_MiddleLeft";
+
+  UI_HudTaskButtonsTest() {
+    configs.AddTaskGroup("DailyTask");
+    Token("daily_chest_star", config_game::TokenGroupID_Sys);
+  }
+
+  pdata::TaskProgressEntry& GroupTask(uint32_t id) {
+    pdata::TaskProgressEntry& task =
+        ModelTest::AddTask(*doc.mutable_regulartasksprogress(), "DailyTask", "Regular", id);
+    task.set_isaccepted(true);
+    return task;
+  }
+  // Loads the model and the UI seam, then the whole middle-left HUD.
+  UI_OvenryMiddleLeftHud& Hud() {
+    Start();
+    ui->widgets[static_cast<int>(CoreGame::eWidgetType::HUD_MiddleLeft)] = nullptr;
+    UI_OvenryMiddleLeftHud& hud = Instantiate<UI_OvenryMiddleLeftHud>(kHud);
+    Flush();
+    return hud;
+  }
+  template <class T>
+  static T& Button(UI_OvenryMiddleLeftHud& hud) {
+    T* found = hud.GetSceneObject().GetComponentInChildren<T>(true);
+    EXPECT_NE(found, nullptr);
+    return *found;
+  }
+  static bool Shown(const Engine::Ref<Engine::SceneObject>& part) {
+    return part.Get() != nullptr && part->ActiveSelf();
+  }
+  void LeaveScreen(eScreenType screen) {
+    ui->currentScreen.SetValue(screen);
+    Flush();
+    ui->currentScreen.SetValue(eScreenType::Ovenry);
+    Flush();
+  }
+  size_t Shows(eScreenType screen, size_t from) const {
+    const Journal since = UiSince(from);
+    return static_cast<size_t>(std::count(
+        since.begin(), since.end(), "show screen " + std::to_string(static_cast<int>(screen))));
+  }
+};
+
+TEST_F(UI_HudTaskButtonsTest, TheDailyBadgeGoesFromNewToActiveOnceItsScreenIsLeftThenToReady) {
+  pdata::TaskProgressEntry& task = GroupTask(21);
+  Counting(task, pdata::SubTaskTypeMakeRecipes, "pizza", 2, 0);
+  Counting(task, pdata::SubTaskTypeUsingIngridients, "tomato", 3, 1);
+  Counting(task, pdata::SubTaskTypeHasEnvObjects, "dough_box", 2, 0);
+  UI_OvenryMiddleLeftHud& hud = Hud();
+  hud.ShowWidget(true);
+  Flush();
+  auto& daily = Button<CoreGame::UI_DailyQuestBtnWidget>(hud);
+  EXPECT_TRUE(daily.IsActiveSelf().Value());
+  EXPECT_TRUE(Shown(daily.newBadge));
+  EXPECT_FALSE(Shown(daily.activeBadge));
+  EXPECT_EQ(daily.newCountText->Text(), "3");
+  EXPECT_TRUE(daily.IsGlowing());
+
+  // Leaving another screen keeps them new; leaving the daily screen does not.
+  LeaveScreen(eScreenType::Shop);
+  EXPECT_EQ(daily.NewTasksCount(), 3);
+  LeaveScreen(eScreenType::DailyQuestTaskProcess);
+  EXPECT_EQ(daily.NewTasksCount(), 0);
+  EXPECT_FALSE(Shown(daily.newBadge));
+  EXPECT_TRUE(Shown(daily.activeBadge));
+  EXPECT_EQ(daily.activeCountText->Text(), "3");
+  EXPECT_FALSE(daily.IsGlowing());
+
+  task.mutable_subtasks(1)->set_entrycount(0);
+  Update();
+  EXPECT_TRUE(Shown(daily.completedBadge));
+  EXPECT_FALSE(Shown(daily.activeBadge));
+  EXPECT_EQ(daily.completedCountText->Text(), "1");
+  EXPECT_TRUE(daily.IsGlowing());
+
+  // A hidden middle-left HUD takes the glow away, not the badge.
+  hud.ShowWidget(false);
+  Flush();
+  EXPECT_FALSE(daily.IsGlowing());
+  EXPECT_TRUE(Shown(daily.completedBadge));
+
+  const size_t from = ui->journal.size();
+  Tap(daily.button.Get());
+  EXPECT_EQ(Shows(eScreenType::DailyQuestTaskProcess, from), 1u);
+}
+
+TEST_F(UI_HudTaskButtonsTest, WithNoDailyTaskAndNoSpawnAheadTheDailyButtonHides) {
+  UI_OvenryMiddleLeftHud& hud = Hud();
+  auto& daily = Button<CoreGame::UI_DailyQuestBtnWidget>(hud);
+  EXPECT_EQ(daily.CooldownTimeStamp(), nullptr);
+  EXPECT_FALSE(daily.IsActiveSelf().Value());
+  // The table task button stays, without a task, and leads to the missions.
+  auto& table = Button<CoreGame::UI_ActiveTaskBtnWidget>(hud);
+  EXPECT_EQ(table.Model(), nullptr);
+  EXPECT_TRUE(table.IsActiveSelf().Value());
+  const size_t from = ui->journal.size();
+  Tap(table.taskButton.Get());
+  EXPECT_EQ(Shows(eScreenType::LocalMission, from), 1u);
+}
+
+TEST_F(UI_HudTaskButtonsTest, TheChestFollowsItsStarsAndClaimsOnceOpeningTheLootBoxOnlyOnSuccess) {
+  // The daily task (no star count) arrives first and is passed over.
+  Counting(GroupTask(20), pdata::SubTaskTypeMakeRecipes, "pizza", 2, 0);
+  pdata::TaskProgressEntry& chestTask = GroupTask(21);
+  Counting(chestTask, pdata::SubTaskTypeHasResources, "daily_chest_star", 3, 0);
+  UI_OvenryMiddleLeftHud& hud = Hud();
+  auto& chest = Button<CoreGame::UI_ChestBtnWidget>(hud);
+  ASSERT_NE(chest.TaskModel(), nullptr);
+  EXPECT_EQ(chest.TaskModel()->TaskInvId(), 21u);
+  EXPECT_TRUE(chest.IsActiveSelf().Value());
+  EXPECT_TRUE(Shown(chest.star));
+  EXPECT_FALSE(Shown(chest.completedBadge));
+
+  // Stars held move the bar.
+  auto* star = doc.mutable_tokens()->add_actualtokens();
+  star->set_tokentypeid("daily_chest_star");
+  star->set_count(1);
+  Update();
+  EXPECT_NEAR(chest.progressView->progressBar->FillAmount(), 1.0f / 3.0f, 1e-4f);
+
+  star->set_count(3);
+  chestTask.mutable_subtasks(0)->set_iscompleted(true);
+  Update();
+  while (PopRequest() != nullptr) {
+  }
+  EXPECT_TRUE(Shown(chest.completedBadge));
+  EXPECT_FALSE(Shown(chest.star));
+  EXPECT_FLOAT_EQ(chest.progressImage->FillAmount(), 1.0f);
+
+  const size_t from = ui->journal.size();
+  Tap(chest.button.Get());
+  Tap(chest.button.Get());
+  auto request = PopRequest();
+  ASSERT_NE(request, nullptr);
+  EXPECT_EQ(PopRequest(), nullptr) << "two taps, one completion request";
+  request->Complete(400, nullptr);
+  Flush();
+  EXPECT_EQ(Shows(eScreenType::LootBox, from), 0u);
+
+  Tap(chest.button.Get());
+  auto retry = PopRequest();
+  ASSERT_NE(retry, nullptr);
+  retry->Complete(200, nullptr);
+  Flush();
+  EXPECT_EQ(Shows(eScreenType::LootBox, from), 1u);
+}
+
+TEST_F(UI_HudTaskButtonsTest, TwoAddTaskCallsWhileTheButtonLoadsMakeOneButtonForBothCallbacks) {
+  Task* task = nullptr;
+  {
+    GroupTask(21);
+    UI_OvenryMiddleLeftHud& hud = Hud();
+    auto* group = Root().Tasks().TryFindTasksEntry("DailyTask", "Regular");
+    ASSERT_NE(group, nullptr);
+    task = group->EntryTasks().Elements().at(0).get();
+    CoreGame::UI_ActiveTasksContainer* container = hud.ActiveTasksContainer();
+    ASSERT_NE(container, nullptr);
+
+    CoreGame::AppState::SetStateLoaded(true);  // loads complete in later frames
+    std::vector<CoreGame::UI_ActiveNarrativeBtnWidget*> handed;
+    CoreGame::WeakCallbacksStorage listener;
+    auto callback = CoreGame::UI_ActiveTasksContainer::LoadedCallback(
+        listener, [&handed](CoreGame::UI_ActiveNarrativeBtnWidget* b) { handed.push_back(b); });
+    container->AddTask(*task, nullptr, "", callback);
+    container->AddTask(*task, nullptr, "", callback);
+    EXPECT_EQ(container->PendingLoads(), 1u);
+    rt.Frame(5);
+    CoreGame::AppState::SetStateLoaded(false);
+    ASSERT_EQ(container->DynamicTasks().size(), 1u);
+    ASSERT_EQ(handed.size(), 2u);
+    EXPECT_EQ(handed[0], handed[1]);
+    EXPECT_EQ(handed[0]->Model(), task);
+
+    // Loaded now: a third call hands the same button at once.
+    container->AddTask(*task, nullptr, "", callback);
+    ASSERT_EQ(handed.size(), 3u);
+    EXPECT_EQ(handed[2], handed[0]);
+
+    // The button is its own owner, a UI element: its tap shows nothing.
+    const size_t from = ui->journal.size();
+    Tap(handed[0]->taskButton.Get());
+    EXPECT_EQ(UiSince(from), Journal{});
+
+    container->RemoveTask(*task);
+    EXPECT_TRUE(container->DynamicTasks().empty());
+  }
+}
+
+}  // namespace
+}  // namespace TasksTest
