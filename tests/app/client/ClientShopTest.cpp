@@ -33,6 +33,7 @@
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/ui/shop/UI_EditEnvObjectHUD.h"
+#include "shell/styles/SD_EnvObject.h"
 #include "view/ui/shop/UI_EnvironmentEditorScreen.h"
 #include "view/ui/shop/UI_LevelStyleChange.h"
 #include "view/ui/shop/UI_ObjectStyleWidgets.h"
@@ -122,11 +123,11 @@ class ClientShop : public ClientTest::ClientTestBed {
   }
   template <class T>
   std::vector<T> Sent() const {
-    std::vector<T> out;
+    std::vector<T> found;
     for (const auto& request : sent)
       if (const auto* message = dynamic_cast<const T*>(&request->RequestData()))
-        out.push_back(*message);
-    return out;
+        found.push_back(*message);
+    return found;
   }
   // A placed bare table in the hall, brought before the camera.
   V_EnvObject* PlacedTable(CoreGame::App::ClientApp& client) {
@@ -319,6 +320,19 @@ TEST_F(ClientShop, APlacedTableBuysItsOliveStyleInOneRequest) {
   EXPECT_TRUE(olive->activatedStateWidget.Get()->IsActiveSelf().Value());
   EXPECT_FALSE(bare->IsActivated());
   EXPECT_FALSE(bare->activatedStateWidget.Get()->IsActiveSelf().Value());
+
+  // The bare table went to storage: wearing it again buys nothing.
+  ASSERT_TRUE(bare->HasInInventory());
+  Tap(bare->BuyButton()->GetSceneObject());
+  ASSERT_TRUE(client->StepUntilIdle(240));
+  const auto again = Sent<tavrel::ChangeStyleEnvObjsRequest>();
+  ASSERT_EQ(again.size(), 2u);
+  EXPECT_EQ(again[1].lottypeid(), "");
+  EXPECT_EQ(again[1].lotcount(), 0u);
+  EXPECT_EQ(again[1].newenvobjtypeid(), "table_two");
+  EXPECT_EQ(model->EnvObjTypeId().Value(), "table_two");
+  EXPECT_EQ(Gold(), gold - 40);
+  EXPECT_TRUE(bare->IsActivated());
   EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
@@ -340,11 +354,11 @@ TEST_F(ClientShop, RemovingAPlacedTableAsksFirstAndStoresItOnceConfirmed) {
   auto* edit = WidgetContent<CoreGame::UI_EditEnvObjectWidget>(CoreGame::eWidgetType::EditEnvObj);
   ASSERT_NE(edit, nullptr);
   ASSERT_TRUE(edit->removeButton.Get()->IsWidgetEnabled().Value());
-  auto* box = WidgetContent<CoreGame::UI_MessageBoxWidget>(CoreGame::eWidgetType::MessageBox);
+  auto* box = WidgetContent<Client::View::UI::Widgets::UI_MessageBoxWidget>(CoreGame::eWidgetType::MessageBox);
 
   // Cancelled: the table stays.
   Tap(edit->removeButton.Get()->GetSceneObject());
-  box = WidgetContent<CoreGame::UI_MessageBoxWidget>(CoreGame::eWidgetType::MessageBox);
+  box = WidgetContent<Client::View::UI::Widgets::UI_MessageBoxWidget>(CoreGame::eWidgetType::MessageBox);
   ASSERT_NE(box, nullptr);
   Tap(box->cancelButton.Get()->GetSceneObject());
   Frames(*client, 30);
@@ -355,7 +369,7 @@ TEST_F(ClientShop, RemovingAPlacedTableAsksFirstAndStoresItOnceConfirmed) {
   RecordRequests();
   const size_t soundsBefore = Engine::Audio::PostedEvents().size();
   Tap(edit->removeButton.Get()->GetSceneObject());
-  box = WidgetContent<CoreGame::UI_MessageBoxWidget>(CoreGame::eWidgetType::MessageBox);
+  box = WidgetContent<Client::View::UI::Widgets::UI_MessageBoxWidget>(CoreGame::eWidgetType::MessageBox);
   ASSERT_NE(box, nullptr);
   Tap(box->okButton.Get()->GetSceneObject());
   ASSERT_TRUE(client->StepUntilIdle(240));
@@ -406,9 +420,9 @@ TEST_F(ClientShop, LevelStylesBuyANewWallWithTheWornFloorAndApplyAnOwnedOneWitho
   ASSERT_NE(classic, nullptr);
   EXPECT_EQ(walls.Lots().size(), 2u) << "one lot per style";
   EXPECT_TRUE(olive->IsActivated()) << "the default walls are worn";
-  EXPECT_FALSE(olive->BuyButton()->GetSceneObject().IsActiveSelf()) << "nothing to tap";
+  EXPECT_FALSE(olive->BuyButton()->GetSceneObject().ActiveSelf()) << "nothing to tap";
   EXPECT_FALSE(classic->IsOwned());
-  EXPECT_FALSE(classic->styleIcon.Get()->GetSceneObject().IsActiveSelf()) << "no logo";
+  EXPECT_FALSE(classic->styleIcon.Get()->GetSceneObject().ActiveSelf()) << "no logo";
 
   // Bought: the lot, the new wall and the floor worn now.
   RecordRequests();
@@ -427,7 +441,7 @@ TEST_F(ClientShop, LevelStylesBuyANewWallWithTheWornFloorAndApplyAnOwnedOneWitho
 
   // The olive walls are owned: applying them again sends no lot.
   ASSERT_TRUE(olive->IsOwned());
-  ASSERT_TRUE(olive->BuyButton()->GetSceneObject().IsActiveSelf());
+  ASSERT_TRUE(olive->BuyButton()->GetSceneObject().ActiveSelf());
   EXPECT_EQ(olive->BuyButton()->CurrentBuyState(), CoreGame::eBuyButtonViewState::Custom);
   Tap(olive->BuyButton()->GetSceneObject());
   ASSERT_TRUE(client->StepUntilIdle(240));

@@ -94,7 +94,7 @@ void UI_EnvironmentEditorScreen::OnCompleteShowing() {
     // Shown without an edit (it ended while mounting, or none was given):
     // nothing to show, back to the main screen.
     UI_Screen::OnCompleteShowing();
-    Log().Warning("The environment editor showed without an edit; back to the main screen.");
+    Log().Warn("The environment editor showed without an edit; back to the main screen.");
     if (UI_Manager::IsAlive())
       UI_Manager::Instance().ShowScreen(eScreenType::Ovenry, false);
     return;

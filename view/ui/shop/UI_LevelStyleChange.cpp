@@ -20,6 +20,7 @@
 #include "model/state/environment/BM_Environments.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/resources/ResourceManager.h"
+#include "shell/styles/SD_EnvObject.h"
 #include "shell/styles/SD_Style.h"
 #include "view/ui/controls/UI_PurchaseStateButton.h"
 #include "view/ui/shell/UI_SpriteStorages.h"

@@ -326,10 +326,10 @@ void UI_ObjectStyleLot::MountData(GameModels::BM_EnvObject& model,
   UI_TradeLot_EnvObj::MountData(tradeLot, defaultStyleName, lockedStyleName);
   envObjModel = WeakRef<GameModels::BM_EnvObject>(&model);
   lotSD = &variant;
-  if (UI_PurchaseStateButton* button = BuyButton();
-      button != nullptr && GameModels::M_OperationsMediator::IsAlive())
-    button->ChangeOperationData(
-        &GameModels::M_OperationsMediator::Instance().ChangeObjStyleOperation());
+  GameModels::M_OperationsMediator* mediator =
+      GameModels::M_OperationsMediator::ExistingInstance();
+  if (UI_PurchaseStateButton* button = BuyButton(); button != nullptr && mediator != nullptr)
+    button->ChangeOperationData(&mediator->ChangeObjStyleOperation());
   using TypeProp = IEventedProperty<GameModels::BM_EnvObject, std::string>;
   model.EnvObjTypeId().ChangeEvent().AddListener(
       ModelCallbacks(), {this, [this](TypeProp*) { ApplyActivatedState(); }}, true);
@@ -342,9 +342,8 @@ void UI_ObjectStyleLot::ClearModel() {
 }
 
 bool UI_ObjectStyleLot::IsActivated() const {
-  const GameModels::BM_EnvObject* model = envObjModel.Target();
-  return model != nullptr && lotSD != nullptr &&
-         const_cast<GameModels::BM_EnvObject*>(model)->EnvObjTypeId().Value() == lotSD->TypeId();
+  GameModels::BM_EnvObject* model = envObjModel.Target();
+  return model != nullptr && lotSD != nullptr && model->EnvObjTypeId().Value() == lotSD->TypeId();
 }
 
 void UI_ObjectStyleLot::UpdateView() {
