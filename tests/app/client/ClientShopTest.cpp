@@ -28,12 +28,12 @@
 #include "model/state/environment/BM_Environments.h"
 #include "requests/IRequest.h"
 #include "requests/Requester.h"
+#include "shell/styles/SD_EnvObject.h"
 #include "tests/app/client/support/ClientTestBed.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/ui/shop/UI_EditEnvObjectHUD.h"
-#include "shell/styles/SD_EnvObject.h"
 #include "view/ui/shop/UI_EnvironmentEditorScreen.h"
 #include "view/ui/shop/UI_LevelStyleChange.h"
 #include "view/ui/shop/UI_ObjectStyleWidgets.h"
@@ -255,6 +255,14 @@ TEST_F(ClientShop, WithLessGoldThanTheTableTheTapStillOpensTheEditorAndCancelRet
 
   table = OpenShopAtTheTable();
   ASSERT_NE(table, nullptr);
+  // The shop opens on the tab seen last; the player picks the furniture.
+  Engine::SceneObject* furnitureTab =
+      Find(ShopFrame()->Content().Value()->GetSceneObject(), "TabButtons");
+  ASSERT_NE(furnitureTab, nullptr);
+  furnitureTab = Find(*furnitureTab, "Furniture");
+  ASSERT_NE(furnitureTab, nullptr);
+  Tap(*furnitureTab);
+  ASSERT_EQ(ShopFrame()->Content().Value()->CurrentTabIndex(), 1);
   EXPECT_EQ(table->BuyButton()->CurrentBuyState(), CoreGame::eBuyButtonViewState::NotEnoughMoney);
   Tap(table->BuyButton()->GetSceneObject());
   EXPECT_EQ(Current(), eScreenType::EnvEditor) << "the editor, not the exchange";
@@ -354,11 +362,13 @@ TEST_F(ClientShop, RemovingAPlacedTableAsksFirstAndStoresItOnceConfirmed) {
   auto* edit = WidgetContent<CoreGame::UI_EditEnvObjectWidget>(CoreGame::eWidgetType::EditEnvObj);
   ASSERT_NE(edit, nullptr);
   ASSERT_TRUE(edit->removeButton.Get()->IsWidgetEnabled().Value());
-  auto* box = WidgetContent<Client::View::UI::Widgets::UI_MessageBoxWidget>(CoreGame::eWidgetType::MessageBox);
+  auto* box = WidgetContent<Client::View::UI::Widgets::UI_MessageBoxWidget>(
+      CoreGame::eWidgetType::MessageBox);
 
   // Cancelled: the table stays.
   Tap(edit->removeButton.Get()->GetSceneObject());
-  box = WidgetContent<Client::View::UI::Widgets::UI_MessageBoxWidget>(CoreGame::eWidgetType::MessageBox);
+  box = WidgetContent<Client::View::UI::Widgets::UI_MessageBoxWidget>(
+      CoreGame::eWidgetType::MessageBox);
   ASSERT_NE(box, nullptr);
   Tap(box->cancelButton.Get()->GetSceneObject());
   Frames(*client, 30);
@@ -369,7 +379,8 @@ TEST_F(ClientShop, RemovingAPlacedTableAsksFirstAndStoresItOnceConfirmed) {
   RecordRequests();
   const size_t soundsBefore = Engine::Audio::PostedEvents().size();
   Tap(edit->removeButton.Get()->GetSceneObject());
-  box = WidgetContent<Client::View::UI::Widgets::UI_MessageBoxWidget>(CoreGame::eWidgetType::MessageBox);
+  box = WidgetContent<Client::View::UI::Widgets::UI_MessageBoxWidget>(
+      CoreGame::eWidgetType::MessageBox);
   ASSERT_NE(box, nullptr);
   Tap(box->okButton.Get()->GetSceneObject());
   ASSERT_TRUE(client->StepUntilIdle(240));

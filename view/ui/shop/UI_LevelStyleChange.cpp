@@ -169,11 +169,13 @@ void UI_LevelStyleChangeGroup::MountData(GameModels::BM_EnvLevelStylesGroup& sty
   const auto& list = styles.StylesList();
   for (size_t i = 0; i < list.size(); ++i) {
     // A style listed twice (the default one) gets one lot.
+    const auto lotId = [&list](size_t k) {
+      return list[k] != nullptr && list[k]->TradeLot() != nullptr ? list[k]->TradeLot()->LotTypeId()
+                                                                  : std::string();
+    };
     bool seen = false;
     for (size_t j = 0; j < i; ++j)
-      seen =
-          seen || list[j] == list[i] ||
-          (list[j] != nullptr && list[i] != nullptr && list[j]->TradeLot() == list[i]->TradeLot());
+      seen = seen || list[j] == list[i] || (!lotId(i).empty() && lotId(j) == lotId(i));
     if (seen || list[i] == nullptr)
       continue;
     CoreGameImpl::ResourceManager::Load<UI_LevelStyleChangeLot>(

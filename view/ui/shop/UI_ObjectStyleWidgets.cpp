@@ -285,7 +285,11 @@ void UI_ObjectStyleWidget::OnLotLoaded(UI_ObjectStyleLot* lot, const std::string
   const auto* viewData = CoreGameImpl::ClientConfigsAccessor::Instance()->ShopScreenCollection();
   if (model == nullptr || content == nullptr || viewData == nullptr) {
     // Nothing half-mounted stays in the list.
-    Log().Error("The style lot " + lotTypeId + " of the trade lots cannot be shown.");
+    Log().Error("The style lot " + lotTypeId + " of the trade lots cannot be shown: " +
+                (model == nullptr     ? "no object is edited"
+                 : content == nullptr ? "it sells no object"
+                                      : "no view_data_shop_screen") +
+                ".");
     BaseUtils::DestroyGo(lot);
     return;
   }

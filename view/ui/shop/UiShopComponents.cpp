@@ -35,6 +35,9 @@ void RegisterUiShopComponents() {
   Engine::ComponentRegistry::Register<UI_EditEnvObjectWidget>("UI_EditEnvObjectWidget");
   Engine::ComponentRegistry::Register<UI_ObjectStyleWidget>("UI_ObjectStyleWidget");
   Engine::ComponentRegistry::Register<UI_ObjectStyleLot>("UI_ObjectStyleLot");
+  // The style lots' activated marks are plain widgets.
+  if (!Engine::ComponentRegistry::IsRegistered("UI_Widget"))
+    Engine::ComponentRegistry::Register<UI_Widget>("UI_Widget");
   Engine::ComponentRegistry::Register<UI_LevelStyleChangeLot>("UI_LevelStyleChangeLot");
   Engine::ComponentRegistry::Register<UI_LevelStyleChangeGroup>("UI_LevelStyleChangeGroup");
   Engine::ComponentRegistry::Register<UI_LevelStyleChangeScreen>("UI_LevelStyleChangeScreen");
