@@ -24,6 +24,7 @@
 #include "shell/styles/SD_Style.h"
 #include "view/ui/controls/UI_PurchaseStateButton.h"
 #include "view/ui/shell/UI_SpriteStorages.h"
+#include "view/ui/shop/UI_ObjectStyleWidgets.h"
 
 namespace CoreGame {
 
@@ -121,8 +122,10 @@ void UI_LevelStyleChangeLot::UpdateView() {
     button->EnableCustomState(IsOwned());
     button->GetSceneObject().SetActive(!activated);
   }
-  if (UI_Widget* widget = activatedStateWidget.Get())
+  if (UI_Widget* widget = activatedStateWidget.Get()) {
     widget->ShowElement(activated);
+    widget->GetSceneObject().SetActive(activated);
+  }
 }
 
 bool UI_LevelStyleChangeLot::TryBuyObj(GameModels::M_AbstractOperationData* operationData) {
@@ -201,6 +204,7 @@ void UI_LevelStyleChangeGroup::OnLotLoaded(UI_LevelStyleChangeLot* lot, size_t i
   try {
     lot->MountData(style, *styles, viewData->defaultstyle(), viewData->lockedstyle());
     lots.emplace_back(lot);
+    PlaceInRow(*lot, lots.size() - 1, content.Get());
   } catch (const std::exception& error) {
     // Nothing half-mounted stays on screen.
     Log().Error("The level style '" + style->StaticData().StyleTypeId() +

@@ -8,6 +8,7 @@
 #include "core/components/BaseUtils.h"
 #include "core/logging/LogManager.h"
 #include "engine/scene/FieldVisitor.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "model/commerce/BM_TradeLot.h"
 #include "model/commerce/BM_TradeLotContent_EnvObject.h"
@@ -59,6 +60,25 @@ V_EnvObjectEditor* CurrentEditor() {
   UI_EnvironmentEditorScreen* screen = EditorScreen();
   return screen != nullptr ? screen->EnvObjEditor() : nullptr;
 }
+
+}  // namespace
+
+// Side by side from the container's left edge, in the order they came.
+void PlaceInRow(UI_Behaviour& lot, size_t index, Engine::Transform* container) {
+  Engine::SceneObject& object = lot.GetSceneObject();
+  if (container != nullptr)
+    object.SetParent(&container->GetSceneObject(), false);
+  Engine::RectTransform* rect = object.GetRectTransform();
+  if (rect == nullptr)
+    return;
+  rect->SetAnchorMin({0.0f, 0.5f});
+  rect->SetAnchorMax({0.0f, 0.5f});
+  rect->SetPivot({0.0f, 0.5f});
+  const float width = rect->SizeDelta().x;
+  rect->SetAnchoredPosition({static_cast<float>(index) * (width + 24.0f), 0.0f});
+}
+
+namespace {
 
 void SwitchButton(UI_Button* button, bool on) {
   if (button == nullptr)
@@ -297,6 +317,7 @@ void UI_ObjectStyleWidget::OnLotLoaded(UI_ObjectStyleLot* lot, const std::string
     lot->MountData(*model, content->TargetObjectViewData(), *found->second,
                    viewData->defaultstyle(), viewData->lockedstyle());
     lots.emplace_back(lot);
+    PlaceInRow(*lot, lots.size() - 1, container.Get());
   } catch (const std::exception& error) {
     Log().Error("The style lot " + lotTypeId + " of the trade lots cannot be shown.", error);
     BaseUtils::DestroyGo(lot);
@@ -330,8 +351,7 @@ void UI_ObjectStyleLot::MountData(GameModels::BM_EnvObject& model,
   UI_TradeLot_EnvObj::MountData(tradeLot, defaultStyleName, lockedStyleName);
   envObjModel = WeakRef<GameModels::BM_EnvObject>(&model);
   lotSD = &variant;
-  GameModels::M_OperationsMediator* mediator =
-      GameModels::M_OperationsMediator::ExistingInstance();
+  GameModels::M_OperationsMediator* mediator = GameModels::M_OperationsMediator::ExistingInstance();
   if (UI_PurchaseStateButton* button = BuyButton(); button != nullptr && mediator != nullptr)
     button->ChangeOperationData(&mediator->ChangeObjStyleOperation());
   using TypeProp = IEventedProperty<GameModels::BM_EnvObject, std::string>;
@@ -359,8 +379,10 @@ void UI_ObjectStyleLot::ApplyActivatedState() {
   if (lotSD == nullptr)
     return;
   const bool activated = IsActivated();
-  if (UI_Widget* widget = activatedStateWidget.Get())
+  if (UI_Widget* widget = activatedStateWidget.Get()) {
     widget->ShowElement(activated);
+    widget->GetSceneObject().SetActive(activated);
+  }
   if (UI_PurchaseStateButton* button = BuyButton())
     button->GetSceneObject().SetActive(!activated);
 }

@@ -46,6 +46,9 @@ namespace CoreGame {
 
 class UI_EnvironmentEditorScreen;
 
+// Puts a style lot at place `index` of a row under `container`.
+void PlaceInRow(UI_Behaviour& lot, size_t index, Engine::Transform* container);
+
 class UI_EditEnvObjectWidget : public UI_Widget_Content {
  public:
   ~UI_EditEnvObjectWidget() override { MarkDestroyed(); }
