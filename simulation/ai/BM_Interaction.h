@@ -114,6 +114,8 @@ class BM_Interaction : public Engine::WeakReferenceable, public IBM_Interaction 
   glm::vec3 GetUsePointPosition() const;
   glm::vec3 GetUsePointLookDirection() const;
   std::size_t UsersCount() const { return users.size(); }
+  // The user at `index` (below UsersCount), or null once it has gone.
+  IBM_Character* UserAt(std::size_t index) const { return users[index].Target(); }
   std::size_t QueueCount() const { return usersInQueue.size(); }
   std::string GetDebugInfo() const;
 

@@ -52,11 +52,11 @@
 #include "view/ui/hud/UI_InteractionElement.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
+#include "view/ui/shop/UI_EnvironmentEditorScreen.h"
 #include "view/world/camera/CameraRig.h"
 #include "view/world/debug/DebugManager.h"
 #include "view/world/environment/V_Character.h"
 #include "view/world/environment/V_ConstantStorage.h"
-#include "view/world/environment/V_EnvEditorSession.h"
 #include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject.h"
@@ -468,9 +468,9 @@ TEST_F(ClientInputTest, ALongPressDragAndConfirmMovesATableThroughTheOfflineServ
     Taps().MoveTo(from + (to - from) * (static_cast<float>(i) / 12.0f));
   Taps().Release();
   Frames(1);
-  auto* session = dynamic_cast<V_EnvEditorSession*>(screen);
-  ASSERT_NE(session, nullptr);
-  V_EnvObjectEditor* editor = session->EnvObjEditor();
+  auto* editorScreen = dynamic_cast<CoreGame::UI_EnvironmentEditorScreen*>(screen);
+  ASSERT_NE(editorScreen, nullptr);
+  V_EnvObjectEditor* editor = editorScreen->EnvObjEditor();
   ASSERT_NE(editor, nullptr);
   ASSERT_NE(editor->Grid(), nullptr);
   const glm::ivec2 cell = editor->PositionOnGrid();

@@ -1,25 +1,50 @@
 // The shop played by taps on a client: the HUD's shop button opens the shop
 // on the furniture tab, the table lot shows how many tables stand of how
 // many, and buying it goes through the editor: one purchase for 80 gold,
-// then the bought table is placed by itself on a free cell.
+// then the bought table is placed by itself on a free cell. A long press on
+// a placed table edits it: its styles are bought and applied in one
+// request, and it goes back into storage once the player confirms.
 #include <gtest/gtest.h>
 
+#include "tavrel/tavrel.pb.h"
+
 #include "app/client/ClientApp.h"
+#include "core/view/CameraManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/input/LongPressGesture.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/TextLabel.h"
+#include "model/inventory/BM_InvItem_EnvObj.h"
 #include "model/inventory/BM_Inventory.h"
 #include "model/inventory/BM_ValuableElement.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
+#include "model/state/environment/BM_EnvLevelStyle.h"
+#include "model/state/environment/BM_EnvLevelStylesGroup.h"
+#include "model/state/environment/BM_EnvObject.h"
+#include "model/state/environment/BM_EnvStyles.h"
 #include "model/state/environment/BM_Environments.h"
+#include "requests/IRequest.h"
+#include "requests/Requester.h"
+#include "shell/styles/SD_EnvObject.h"
 #include "tests/app/client/support/ClientTestBed.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/ui/shop/UI_EditEnvObjectHUD.h"
+#include "view/ui/shop/UI_EnvironmentEditorScreen.h"
+#include "view/ui/shop/UI_LevelStyleChange.h"
+#include "view/ui/shop/UI_ObjectStyleWidgets.h"
 #include "view/ui/shop/UI_ShopScreen_Frame.h"
 #include "view/ui/shop/UI_ShopTab.h"
 #include "view/ui/shop/UI_TradeLot_EnvObj.h"
+#include "view/ui/widgets/UI_MessageBoxWidget.h"
+#include "view/world/environment/V_EnvManager.h"
+#include "view/world/environment/V_EnvObject.h"
+#include "view/world/environment/V_EnvObjectEditor.h"
+#include "view/world/input/V_LobbyGameControl.h"
 
 namespace {
 
@@ -62,6 +87,86 @@ class ClientShop : public ClientTest::ClientTestBed {
     return it == placed.end() ? 0 : it->second;
   }
   void Tap(const Engine::SceneObject& object) { ASSERT_TRUE(Taps().TapUi(object, 90)); }
+  void Frames(CoreGame::App::ClientApp& client, int count) {
+    for (int i = 0; i < count; ++i)
+      client.Step();
+  }
+  static CoreGame::UI_ShopScreen_Frame* ShopFrame() {
+    return dynamic_cast<CoreGame::UI_ShopScreen_Frame*>(UI_Manager::Instance().CurrentScreenPtr());
+  }
+  static CoreGame::UI_EditEnvObjectHUD* EditHud() {
+    return UI_Manager::Instance()
+        .RootRect()
+        ->GetSceneObject()
+        .GetComponentInChildren<CoreGame::UI_EditEnvObjectHUD>();
+  }
+  // Opens the shop by the HUD's button: its table lot, or null.
+  CoreGame::UI_TradeLot* OpenShopAtTheTable() {
+    CoreGame::UI_ScreenWidget* hud =
+        UI_Manager::Instance().GetScreenWidget(CoreGame::eWidgetType::HUD_Bottom);
+    EXPECT_NE(hud, nullptr);
+    Engine::SceneObject* button = hud != nullptr ? Find(hud->GetSceneObject(), "ShopBtn") : nullptr;
+    EXPECT_NE(button, nullptr);
+    if (button == nullptr || !Taps().TapUi(*button, 90))
+      return nullptr;
+    CoreGame::UI_ShopScreen_Frame* frame = ShopFrame();
+    if (frame == nullptr || frame->Content().Value() == nullptr)
+      return nullptr;
+    return frame->Content().Value()->tabFurniture.Get()->FindLot("table_lot");
+  }
+  // Each request the client queues from now on.
+  void RecordRequests() {
+    CoreGame::Requests::Requester::Instance()->AddedEvent().AddListener(
+        requestsListener, [this](const std::shared_ptr<CoreGame::Requests::IRequest>& request) {
+          sent.push_back(request);
+        });
+  }
+  template <class T>
+  std::vector<T> Sent() const {
+    std::vector<T> found;
+    for (const auto& request : sent)
+      if (const auto* message = dynamic_cast<const T*>(&request->RequestData()))
+        found.push_back(*message);
+    return found;
+  }
+  // A placed bare table in the hall, brought before the camera.
+  V_EnvObject* PlacedTable(CoreGame::App::ClientApp& client) {
+    V_EnvObject* table = nullptr;
+    for (const auto& [id, view] : V_EnvManager::Instance().EnvObjects().Elements())
+      if (view->EnvObjectTypeId() == "table_two" && view->CurrentModel() != nullptr &&
+          view->CurrentModel()->GridPos().Value().first == 4)
+        table = view;
+    if (table == nullptr)
+      return nullptr;
+    CoreGame::CameraManager::Instance().MovableSteering().TeleportTo(table->GetTransform());
+    Frames(client, 30);
+    return table;
+  }
+  // Holds a finger on the object past the long press, then lets go: the
+  // editor edits it.
+  void LongPress(CoreGame::App::ClientApp& client, V_EnvObject& object) {
+    const auto* collider = object.GetSceneObject().GetComponentInChildren<Engine::Collider>();
+    ASSERT_NE(collider, nullptr);
+    const glm::vec3 screen = CoreGame::CameraManager::Instance().MainCamera().WorldToScreenPoint(
+        collider->WorldBounds().center);
+    ASSERT_TRUE(Taps().PressAt({screen.x, screen.y}));
+    const float hold = V_LobbyGameControl::Instance().longPressGesture.Get()->TimeToPress();
+    Frames(client, static_cast<int>(hold * 60.0f) + 9);
+    Taps().Release();
+    Frames(client, 2);
+  }
+  template <class T>
+  static T* WidgetContent(CoreGame::eWidgetType type) {
+    CoreGame::UI_ScreenWidget* widget = UI_Manager::Instance().GetScreenWidget(type);
+    return widget != nullptr ? widget->GetSceneObject().GetComponentInChildren<T>() : nullptr;
+  }
+  static CoreGame::UI_EnvironmentEditorScreen* Editor() {
+    return dynamic_cast<CoreGame::UI_EnvironmentEditorScreen*>(
+        UI_Manager::Instance().GetCurrentEnvironmentEditorScreen());
+  }
+
+  CoreGame::WeakCallbacksStorage requestsListener;
+  std::vector<std::shared_ptr<CoreGame::Requests::IRequest>> sent;
 };
 
 TEST_F(ClientShop, TheTableLotBuysThroughTheEditorAndPlacesAThirdTable) {
@@ -133,6 +238,232 @@ TEST_F(ClientShop, CancellingThePlacingReturnsToTheShopAtTheLot) {
   EXPECT_EQ(frame->Content().Value()->CurrentTabIndex(), 1);
   EXPECT_EQ(Gold(), gold) << "nothing bought";
   EXPECT_EQ(PlacedTables(), 2);
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+TEST_F(ClientShop, WithLessGoldThanTheTableTheTapStillOpensTheEditorAndCancelReturnsToTheLot) {
+  auto client = Loaded();
+  CoreGame::UI_TradeLot* table = OpenShopAtTheTable();
+  ASSERT_NE(table, nullptr);
+  Tap(table->BuyButton()->GetSceneObject());
+  ASSERT_NE(EditHud(), nullptr);
+  Tap(EditHud()->purchaseButton.Get()->GetSceneObject());
+  Frames(*client, 120);
+  ASSERT_EQ(PlacedTables(), 3);
+  const int64_t gold = Gold();
+  ASSERT_LT(gold, 80) << "the first table took the gold of a second";
+
+  table = OpenShopAtTheTable();
+  ASSERT_NE(table, nullptr);
+  // The shop opens on the tab seen last; the player picks the furniture.
+  Engine::SceneObject* furnitureTab =
+      Find(ShopFrame()->Content().Value()->GetSceneObject(), "TabButtons");
+  ASSERT_NE(furnitureTab, nullptr);
+  furnitureTab = Find(*furnitureTab, "Furniture");
+  ASSERT_NE(furnitureTab, nullptr);
+  Tap(*furnitureTab);
+  ASSERT_EQ(ShopFrame()->Content().Value()->CurrentTabIndex(), 1);
+  EXPECT_EQ(table->BuyButton()->CurrentBuyState(), CoreGame::eBuyButtonViewState::NotEnoughMoney);
+  Tap(table->BuyButton()->GetSceneObject());
+  EXPECT_EQ(Current(), eScreenType::EnvEditor) << "the editor, not the exchange";
+  EXPECT_FALSE(UI_Manager::Instance().IsWidgetActive(CoreGame::eWidgetType::ExchangeTokens));
+  ASSERT_NE(EditHud(), nullptr);
+  Tap(EditHud()->cancelButton.Get()->GetSceneObject());
+  EXPECT_EQ(Current(), eScreenType::Shop);
+  ASSERT_NE(ShopFrame(), nullptr);
+  EXPECT_NE(ShopFrame()->CurrentShopScreenData(), nullptr) << "shown at the lot";
+  EXPECT_EQ(Gold(), gold);
+  EXPECT_EQ(PlacedTables(), 3);
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+TEST_F(ClientShop, APlacedTableBuysItsOliveStyleInOneRequest) {
+  auto client = Loaded();
+  V_EnvObject* table = PlacedTable(*client);
+  ASSERT_NE(table, nullptr);
+  GameModels::BM_EnvObject* model = table->CurrentModel();
+  const uint32_t invId = model->EnvObjInvId();
+  LongPress(*client, *table);
+  ASSERT_EQ(Current(), eScreenType::EnvEditor);
+  ASSERT_NE(Editor(), nullptr);
+  EXPECT_TRUE(Editor()->LotTypeId().empty()) << "a placed object, no lot";
+
+  auto* edit = WidgetContent<CoreGame::UI_EditEnvObjectWidget>(CoreGame::eWidgetType::EditEnvObj);
+  ASSERT_NE(edit, nullptr) << "the edit widget shows beside the editor";
+  ASSERT_TRUE(edit->changeStyleButton.Get()->IsWidgetEnabled().Value());
+  Tap(edit->changeStyleButton.Get()->GetSceneObject());
+  auto* styles = WidgetContent<CoreGame::UI_ObjectStyleWidget>(CoreGame::eWidgetType::ObjectStyle);
+  ASSERT_NE(styles, nullptr);
+  CoreGame::UI_ObjectStyleLot* olive = nullptr;
+  CoreGame::UI_ObjectStyleLot* bare = nullptr;
+  for (const auto& lot : styles->Lots()) {
+    ASSERT_NE(lot.Target(), nullptr);
+    if (lot.Target()->LotSD()->TypeId() == "table_two_olive")
+      olive = lot.Target();
+    if (lot.Target()->LotSD()->TypeId() == "table_two")
+      bare = lot.Target();
+  }
+  ASSERT_EQ(styles->Lots().size(), 2u) << "the bare table and its olive style";
+  ASSERT_NE(olive, nullptr);
+  ASSERT_NE(bare, nullptr);
+  EXPECT_TRUE(bare->IsActivated());
+  EXPECT_TRUE(bare->activatedStateWidget.Get()->IsActiveSelf().Value());
+  EXPECT_FALSE(olive->IsActivated());
+
+  const int64_t gold = Gold();
+  RecordRequests();
+  Tap(olive->BuyButton()->GetSceneObject());
+  ASSERT_TRUE(client->StepUntilIdle(240));
+  const auto changes = Sent<tavrel::ChangeStyleEnvObjsRequest>();
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(changes[0].lottypeid(), "table_olive_lot");
+  EXPECT_EQ(changes[0].lotcount(), 1u);
+  ASSERT_EQ(changes[0].envobjinvids_size(), 1);
+  EXPECT_EQ(changes[0].envobjinvids(0), invId);
+  EXPECT_EQ(changes[0].newenvobjtypeid(), "table_two_olive");
+  EXPECT_EQ(model->EnvObjTypeId().Value(), "table_two_olive");
+  EXPECT_EQ(Gold(), gold - 40);
+  EXPECT_TRUE(olive->IsActivated()) << "the activated widget moved to the variant";
+  EXPECT_TRUE(olive->activatedStateWidget.Get()->IsActiveSelf().Value());
+  EXPECT_FALSE(bare->IsActivated());
+  EXPECT_FALSE(bare->activatedStateWidget.Get()->IsActiveSelf().Value());
+
+  // The bare table went to storage: wearing it again buys nothing.
+  ASSERT_TRUE(bare->HasInInventory());
+  Tap(bare->BuyButton()->GetSceneObject());
+  ASSERT_TRUE(client->StepUntilIdle(240));
+  const auto again = Sent<tavrel::ChangeStyleEnvObjsRequest>();
+  ASSERT_EQ(again.size(), 2u);
+  EXPECT_EQ(again[1].lottypeid(), "");
+  EXPECT_EQ(again[1].lotcount(), 0u);
+  EXPECT_EQ(again[1].newenvobjtypeid(), "table_two");
+  EXPECT_EQ(model->EnvObjTypeId().Value(), "table_two");
+  EXPECT_EQ(Gold(), gold - 40);
+  EXPECT_TRUE(bare->IsActivated());
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+TEST_F(ClientShop, RemovingAPlacedTableAsksFirstAndStoresItOnceConfirmed) {
+  auto client = Loaded();
+  V_EnvObject* table = PlacedTable(*client);
+  ASSERT_NE(table, nullptr);
+  const uint32_t invId = table->CurrentModel()->EnvObjInvId();
+  const auto storedTables = [] {
+    const auto& items =
+        GameModels::GameModelsRoot::BaseRoot().Inventory().InvItems_EnvObjects().Elements();
+    auto it = items.find("table_two");
+    return it != items.end() && it->second != nullptr ? it->second->Count().Value() : 0u;
+  };
+  const uint32_t stored = storedTables();
+  LongPress(*client, *table);
+  ASSERT_EQ(Current(), eScreenType::EnvEditor);
+  auto* edit = WidgetContent<CoreGame::UI_EditEnvObjectWidget>(CoreGame::eWidgetType::EditEnvObj);
+  ASSERT_NE(edit, nullptr);
+  ASSERT_TRUE(edit->removeButton.Get()->IsWidgetEnabled().Value());
+  auto* box = WidgetContent<Client::View::UI::Widgets::UI_MessageBoxWidget>(
+      CoreGame::eWidgetType::MessageBox);
+
+  // Cancelled: the table stays.
+  Tap(edit->removeButton.Get()->GetSceneObject());
+  box = WidgetContent<Client::View::UI::Widgets::UI_MessageBoxWidget>(
+      CoreGame::eWidgetType::MessageBox);
+  ASSERT_NE(box, nullptr);
+  Tap(box->cancelButton.Get()->GetSceneObject());
+  Frames(*client, 30);
+  EXPECT_EQ(Current(), eScreenType::EnvEditor);
+  EXPECT_EQ(PlacedTables(), 2);
+
+  // Confirmed: one removal, the table in storage and its sound.
+  RecordRequests();
+  const size_t soundsBefore = Engine::Audio::PostedEvents().size();
+  Tap(edit->removeButton.Get()->GetSceneObject());
+  box = WidgetContent<Client::View::UI::Widgets::UI_MessageBoxWidget>(
+      CoreGame::eWidgetType::MessageBox);
+  ASSERT_NE(box, nullptr);
+  Tap(box->okButton.Get()->GetSceneObject());
+  ASSERT_TRUE(client->StepUntilIdle(240));
+  const auto removals = Sent<tavrel::RemoveEnvObjRequest>();
+  ASSERT_EQ(removals.size(), 1u);
+  ASSERT_EQ(removals[0].objectinvids_size(), 1);
+  EXPECT_EQ(removals[0].objectinvids(0), invId);
+  EXPECT_EQ(PlacedTables(), 1);
+  EXPECT_EQ(storedTables(), stored + 1);
+  bool played = false;
+  const auto& sounds = Engine::Audio::PostedEvents();
+  for (size_t i = soundsBefore; i < sounds.size(); ++i)
+    played = played || sounds[i].eventName == "ObjectReturnStore";
+  EXPECT_TRUE(played);
+  EXPECT_EQ(Current(), eScreenType::Ovenry);
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+TEST_F(ClientShop, LevelStylesBuyANewWallWithTheWornFloorAndApplyAnOwnedOneWithoutALot) {
+  auto client = Loaded();
+  ASSERT_NE(OpenShopAtTheTable(), nullptr);
+  CoreGame::UI_ShopScreen* shop = ShopFrame()->Content().Value();
+  ASSERT_NE(shop->tabsToggle.Get(), nullptr);
+  shop->ShowTabByIndex(2);
+  Frames(*client, 30);
+  Engine::SceneObject* stylesButton = Find(shop->GetSceneObject(), "StylesBtn");
+  ASSERT_NE(stylesButton, nullptr) << "the decoration tab's styles button";
+  Tap(*stylesButton);
+  ASSERT_EQ(Current(), eScreenType::LevelStyleChange);
+  auto* screen = UI_Manager::Instance()
+                     .CurrentScreenPtr()
+                     ->GetSceneObject()
+                     .GetComponentInChildren<CoreGame::UI_LevelStyleChangeScreen>();
+  ASSERT_NE(screen, nullptr);
+  const auto lotOf = [](CoreGame::UI_LevelStyleChangeGroup& group,
+                        const std::string& lotTypeId) -> CoreGame::UI_LevelStyleChangeLot* {
+    for (const auto& lot : group.Lots())
+      if (lot.Target() != nullptr && lot.Target()->CurrentModel() != nullptr &&
+          lot.Target()->CurrentModel()->LotTypeId() == lotTypeId)
+        return lot.Target();
+    return nullptr;
+  };
+  CoreGame::UI_LevelStyleChangeGroup& walls = *screen->wallsGroup.Get();
+  CoreGame::UI_LevelStyleChangeLot* olive = lotOf(walls, "wall_olive_lot");
+  CoreGame::UI_LevelStyleChangeLot* classic = lotOf(walls, "wall_classic_lot");
+  ASSERT_NE(olive, nullptr);
+  ASSERT_NE(classic, nullptr);
+  EXPECT_EQ(walls.Lots().size(), 2u) << "one lot per style";
+  EXPECT_TRUE(olive->IsActivated()) << "the default walls are worn";
+  EXPECT_FALSE(olive->BuyButton()->GetSceneObject().ActiveSelf()) << "nothing to tap";
+  EXPECT_FALSE(classic->IsOwned());
+  EXPECT_FALSE(classic->styleIcon.Get()->GetSceneObject().ActiveSelf()) << "no logo";
+
+  // Bought: the lot, the new wall and the floor worn now.
+  RecordRequests();
+  const int64_t gold = Gold();
+  Tap(classic->BuyButton()->GetSceneObject());
+  ASSERT_TRUE(client->StepUntilIdle(240));
+  auto changes = Sent<tavrel::ChangeStyleEnvLevelRequest>();
+  ASSERT_EQ(changes.size(), 1u);
+  ASSERT_EQ(changes[0].lottypeids_size(), 1);
+  EXPECT_EQ(changes[0].lottypeids(0), "wall_classic_lot");
+  EXPECT_EQ(changes[0].stylewalltokentypeid(), "wall_classic");
+  EXPECT_EQ(changes[0].stylefloortokentypeid(), "floor_terracotta");
+  EXPECT_EQ(Gold(), gold - 60);
+  EXPECT_TRUE(classic->IsActivated());
+  EXPECT_FALSE(olive->IsActivated());
+
+  // The olive walls are owned: applying them again sends no lot.
+  ASSERT_TRUE(olive->IsOwned());
+  ASSERT_TRUE(olive->BuyButton()->GetSceneObject().ActiveSelf());
+  EXPECT_EQ(olive->BuyButton()->CurrentBuyState(), CoreGame::eBuyButtonViewState::Custom);
+  Tap(olive->BuyButton()->GetSceneObject());
+  ASSERT_TRUE(client->StepUntilIdle(240));
+  changes = Sent<tavrel::ChangeStyleEnvLevelRequest>();
+  ASSERT_EQ(changes.size(), 2u);
+  EXPECT_EQ(changes[1].lottypeids_size(), 0);
+  EXPECT_EQ(changes[1].stylewalltokentypeid(), "wall_olive");
+  EXPECT_EQ(changes[1].stylefloortokentypeid(), "floor_terracotta");
+  EXPECT_EQ(Gold(), gold - 60) << "nothing more paid";
+  EXPECT_TRUE(olive->IsActivated());
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 

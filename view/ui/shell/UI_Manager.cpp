@@ -5,6 +5,7 @@
 
 #include "config_game/config_reward.pb.h"
 
+#include "core/logging/LogManager.h"
 #include "core/view/CameraManager.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/FieldVisitor.h"
@@ -18,7 +19,6 @@
 #include "view/ui/shell/IUI_WipeCompensationWidget.h"
 #include "view/ui/shell/UI_BakedScreenBackground.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
-#include "view/world/environment/V_EnvEditorSession.h"
 #include "view/world/ui/IUI_EnvironmentEditorScreen.h"
 #include "view/world/ui/IUI_LotScreens.h"
 
@@ -29,8 +29,6 @@ UI_Manager::UI_Manager() = default;
 UI_Manager::~UI_Manager() {
   // Gone from the seam's slot before anything else goes.
   KillLifeToken();
-  envEditorTick.Dispose();
-  envEditorSession.reset();
   screenCallbacks.Dispose();
   commonIcons.Uninstall();
   UninstallLotScreens();
@@ -289,10 +287,7 @@ UI_Screen* UI_Manager::CurrentScreenPtr() const {
 }
 
 IUI_EnvironmentEditorScreen* UI_Manager::GetCurrentEnvironmentEditorScreen() {
-  if (auto* screen = dynamic_cast<IUI_EnvironmentEditorScreen*>(CurrentScreenPtr()))
-    return screen;
-  return envEditorSession != nullptr && envEditorSession->IsOpen() ? envEditorSession.get()
-                                                                   : nullptr;
+  return dynamic_cast<IUI_EnvironmentEditorScreen*>(CurrentScreenPtr());
 }
 
 void UI_Manager::ShowEnvironmentEditorScreen(
@@ -308,15 +303,8 @@ void UI_Manager::ShowEnvironmentEditorScreen(
                            });
     return;
   }
-  if (envEditorSession == nullptr) {
-    envEditorSession = std::make_unique<V_EnvEditorSession>();
-    envEditorTick = Engine::FrameStream::EveryUpdate(GetSceneObject(), [this] {
-      if (envEditorSession != nullptr)
-        envEditorSession->Tick();
-    });
-  }
-  if (readyCallback)
-    readyCallback(*envEditorSession);
+  LogManager::GetLogger("UI_Manager")
+      ->Error("No environment editor screen to show; the edit does not open.");
 }
 
 void UI_Manager::OnConstructed() {

@@ -23,8 +23,8 @@
 // It is the world view's IUI_Manager and IUI_CommonIcons (over the common
 // icons storage) while it lives (installed at construction, removed when it
 // goes): a widget type is active while its screen widget is; the
-// environment editor is the current screen when that screen (its frame) is the editor-screen seam,
-// else the hosted editor session. Main thread only.
+// environment editor is the current screen when that screen is the
+// editor-screen seam. Main thread only.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -53,7 +53,6 @@
 namespace GameModels {
 class BM_RewardList;
 }
-class V_EnvEditorSession;
 namespace CoreGame {
 class IUI_LotScreens;
 }
@@ -125,10 +124,9 @@ class UI_Manager : public SceneComponentSingleton<UI_Manager>, public IUI_Manage
                                                             float prefferedSpacing);
 
   IEventedList<Engine::Object, std::string>* BlockedUiTags() override { return &blockedUiTags; }
-  // The editor screen is the EnvEditor screen's frame when that frame
-  // implements it; until the screen has its UI, the environment editor runs
-  // as a session without one (created on first use, ticked every frame while
-  // the manager lives), current while an editor is open.
+  // The editor screen is the current screen when it implements the seam;
+  // showing it mounts it first (the ready callback), and without a loaded
+  // editor screen the edit is logged and does not open.
   IUI_EnvironmentEditorScreen* GetCurrentEnvironmentEditorScreen() override;
   void ShowEnvironmentEditorScreen(
       std::function<void(IUI_EnvironmentEditorScreen&)> readyCallback) override;
@@ -199,8 +197,6 @@ class UI_Manager : public SceneComponentSingleton<UI_Manager>, public IUI_Manage
   ClickedId clickedButtonId{0u, this};
   std::array<WeakRef<UI_ScreenWidget>, cWidgetTypesCount> screenWidgets{};
   WeakRef<UI_ScreensControllerBase> screensController;
-  std::unique_ptr<V_EnvEditorSession> envEditorSession;
-  Engine::FrameSubscription envEditorTick;
   UI_CommonIcons commonIcons;
   std::unique_ptr<IUI_LotScreens> lotScreens;
   static LotScreensFactory& LotScreensFactorySlot() {

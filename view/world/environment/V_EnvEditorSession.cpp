@@ -137,6 +137,10 @@ void V_EnvEditorSession::OnEditorCompleted() {
   // A new object whose placing was abandoned returns to its lot in the shop.
   std::string abandonedLot;
   abandonedLot.swap(lotTypeId);
+  if (endedHandler) {
+    endedHandler(next, abandonedLot);
+    return;
+  }
   CoreGame::IUI_LotScreens* lots = CoreGame::IUI_LotScreens::Instance();
   if (next == CoreGame::eScreenType::Shop && !abandonedLot.empty() && lots != nullptr) {
     lots->OpenShopElement(abandonedLot);

@@ -15,10 +15,12 @@
 // - When the editor ends: edit mode off, the editor's NextScreen is shown,
 //   and the editor is released at the next call (never inside its own
 //   event); a new object whose placing was abandoned (NextScreen Shop)
-//   opens the shop at its lot (IUI_LotScreens). Cancel (the back button) and destruction with an
-//   open editor cancel it; destroyed while the cancel is refused, edit mode goes off and the
-//   released editor puts the object back.
+//   opens the shop at its lot (IUI_LotScreens). A host screen that sets an
+//   ended handler opens the next screen itself instead. Cancel (the back button) and destruction
+//   with an open editor cancel it; destroyed while the cancel is refused, edit mode goes off and
+//   the released editor puts the object back.
 // Main thread only.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +29,7 @@
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/properties/EventedProperty.h"
 #include "view/world/ui/IUI_EnvironmentEditorScreen.h"
+#include "view/world/ui/UI_ElementTypes.h"
 
 class V_EnvObjectEditor;
 
@@ -58,6 +61,11 @@ class V_EnvEditorSession final : public CoreGame::IUI_EnvironmentEditorScreen {
 
   void Tick();
   void Cancel();
+  // Called once per ended editor, edit mode already off, with the editor's
+  // next screen and the lot of a new object (empty for a placed object).
+  using EndedHandler =
+      std::function<void(CoreGame::eScreenType next, const std::string& lotTypeId)>;
+  void SetEndedHandler(EndedHandler handler) { endedHandler = std::move(handler); }
   // The open editor, or null (also once it has ended).
   V_EnvObjectEditor* EnvObjEditor() const;
   bool IsOpen() const { return EnvObjEditor() != nullptr; }
@@ -72,5 +80,6 @@ class V_EnvEditorSession final : public CoreGame::IUI_EnvironmentEditorScreen {
   CoreGame::WeakCallbacksStorage editorCallbacks;
   glm::vec2 offset{0.0f};
   std::string lotTypeId;
+  EndedHandler endedHandler;
   bool isMoving = false;
 };
