@@ -5,6 +5,11 @@
 // frame; one packet turns every frame so the picture is never the same
 // twice. Heap allocations are counted per frame once the first frame made
 // the buffers.
+//
+// Opening the bank: its content loaded from the shipped template, filled
+// with five lots and a placeholder from the shipped lot templates, shown
+// and stepped until it is ready to control, then taken down; against the
+// same template with no lot to show (the floor).
 #include <benchmark/benchmark.h>
 #include <glm/gtc/quaternion.hpp>
 
@@ -21,6 +26,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "tests/support/CountingAllocator.h"
+#include "tests/view/ui/bank/BankFixture.h"
+#include "view/ui/bank/UI_BankScreen.h"
 
 namespace {
 
@@ -118,6 +125,66 @@ void BM_LootboxFrame_MainCamera_Floor(benchmark::State& state) {
   Run(state, false);
 }
 BENCHMARK(BM_LootboxFrame_MainCamera_Floor);
+
+class BankOpening final : public BankTest::BankFixture {
+ public:
+  explicit BankOpening(bool withLots) {
+    if (withLots) {
+      Item(*configs.bankScreen.mutable_specialoffersgroup(), "offer", "Prefabs/UI/Bank/UI_BankLot_Special");
+      Item(*configs.bankScreen.mutable_packagesgroup(), "pack", "Prefabs/UI/Bank/UI_BankLot_Package");
+      Item(*configs.bankScreen.mutable_gemsgroup(), "gems_a", "Prefabs/UI/Bank/UI_BankLot_Gems");
+      Item(*configs.bankScreen.mutable_gemsgroup(), "gems_b", "Prefabs/UI/Bank/UI_BankLot_Gems");
+      Item(*configs.bankScreen.mutable_goldgroup(), "gold", "Prefabs/UI/Bank/UI_BankLot_Gold");
+    }
+    Start();
+    source = Engine::Resources::Current()->LoadTemplate("Prefabs/UI/Screens/Content/UI_BankScreen");
+  }
+  void TestBody() override {}
+
+  void Item(client_view_data::ViewData_BankGroup& group, const std::string& id, const char* path) {
+    configs.AddLot(id).mutable_reward()->add_tokens()->set_tokentypeid("gold");
+    auto* item = group.add_items();
+    item->set_trade_lot_type_id(id);
+    item->set_prefab_name(path);
+    group.set_defaultstyle("Available");
+    group.set_lockedstyle("NotAvailable");
+  }
+  // One opening; false when the bank never became ready.
+  bool Open() {
+    Engine::SceneObject& object =
+        CoreGame::BaseUtils::InstantiateWithInitialize(source->Root(), nullptr);
+    auto* bank = object.GetComponent<CoreGame::UI_BankScreen>();
+    bank->ShowWidget(true);
+    rt.Frame(1);
+    const bool ready = bank->IsReadyToControl().Value();
+    Engine::Destroy(&object);
+    rt.Frame(1);
+    return ready;
+  }
+
+  std::shared_ptr<Engine::Template> source;
+};
+
+void OpenBank(benchmark::State& state, bool withLots) {
+  BankOpening bank(withLots);
+  if (bank.source == nullptr || !bank.Open()) {
+    state.SkipWithError("the bank did not open");
+    return;
+  }
+  for (auto _ : state)
+    if (!bank.Open())
+      state.SkipWithError("the bank did not become ready");
+}
+
+void BM_BankOpen(benchmark::State& state) {
+  OpenBank(state, true);
+}
+BENCHMARK(BM_BankOpen);
+
+void BM_BankOpen_BareTemplate_Floor(benchmark::State& state) {
+  OpenBank(state, false);
+}
+BENCHMARK(BM_BankOpen_BareTemplate_Floor);
 
 }  // namespace
 
