@@ -7,9 +7,10 @@
 // the buffers.
 //
 // Opening the bank: its content loaded from the shipped template, filled
-// with five lots and a placeholder from the shipped lot templates, shown
-// and stepped until it is ready to control, then taken down; against the
-// same template with no lot to show (the floor).
+// with five lots and a placeholder from the shipped lot templates (pooled,
+// as the client's loading pools them), shown and stepped until it is ready
+// to control, then taken down; against the same template with no lot to
+// show (the floor).
 #include <benchmark/benchmark.h>
 #include <glm/gtc/quaternion.hpp>
 
@@ -25,6 +26,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "shell/resources/ResourceManager.h"
 #include "tests/support/CountingAllocator.h"
 #include "tests/view/ui/bank/BankFixture.h"
 #include "view/ui/bank/UI_BankScreen.h"
@@ -130,13 +132,20 @@ class BankOpening final : public BankTest::BankFixture {
  public:
   explicit BankOpening(bool withLots) {
     if (withLots) {
-      Item(*configs.bankScreen.mutable_specialoffersgroup(), "offer", "Prefabs/UI/Bank/UI_BankLot_Special");
-      Item(*configs.bankScreen.mutable_packagesgroup(), "pack", "Prefabs/UI/Bank/UI_BankLot_Package");
+      Item(*configs.bankScreen.mutable_specialoffersgroup(), "offer",
+           "Prefabs/UI/Bank/UI_BankLot_Special");
+      Item(*configs.bankScreen.mutable_packagesgroup(), "pack",
+           "Prefabs/UI/Bank/UI_BankLot_Package");
       Item(*configs.bankScreen.mutable_gemsgroup(), "gems_a", "Prefabs/UI/Bank/UI_BankLot_Gems");
       Item(*configs.bankScreen.mutable_gemsgroup(), "gems_b", "Prefabs/UI/Bank/UI_BankLot_Gems");
       Item(*configs.bankScreen.mutable_goldgroup(), "gold", "Prefabs/UI/Bank/UI_BankLot_Gold");
     }
     Start();
+    // As the client's loading does: each lot template under pool control.
+    for (const char* path :
+         {"Prefabs/UI/Bank/UI_BankLot_Special", "Prefabs/UI/Bank/UI_BankLot_Package",
+          "Prefabs/UI/Bank/UI_BankLot_Gems", "Prefabs/UI/Bank/UI_BankLot_Gold"})
+      CoreGameImpl::ResourceManager::PoolManager().AddToPoolControl(path, 0, 2);
     source = Engine::Resources::Current()->LoadTemplate("Prefabs/UI/Screens/Content/UI_BankScreen");
   }
   void TestBody() override {}
@@ -157,7 +166,8 @@ class BankOpening final : public BankTest::BankFixture {
     bank->ShowWidget(true);
     rt.Frame(1);
     const bool ready = bank->IsReadyToControl().Value();
-    Engine::Destroy(&object);
+    // Taken down as the UI does: the lot widgets go back to their pools.
+    CoreGame::BaseUtils::DestroyGo(bank);
     rt.Frame(1);
     return ready;
   }

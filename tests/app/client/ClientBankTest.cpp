@@ -115,8 +115,8 @@ class ClientBank : public ClientTest::ClientTestBed {
     return nullptr;
   }
   static MessageBox* ShownBox() {
-    auto* frame =
-        dynamic_cast<MessageBoxFrame*>(UI_Manager::Instance().GetScreenWidget(eWidgetType::MessageBox));
+    auto* frame = dynamic_cast<MessageBoxFrame*>(
+        UI_Manager::Instance().GetScreenWidget(eWidgetType::MessageBox));
     if (frame == nullptr || !frame->IsActive().Value())
       return nullptr;
     return frame->Content().Value();

@@ -155,7 +155,8 @@ void UI_BankLotsGroup::Load(const std::string& key,
            } catch (const std::exception& error) {
              // Nothing half-mounted stays in the group.
              Log().Error("The bank group " + groupName + " cannot show " + key + ".", error);
-             std::erase_if(lots, [widget](const Lot& lot) { return lot.widget.Target() == widget; });
+             std::erase_if(lots,
+                           [widget](const Lot& lot) { return lot.widget.Target() == widget; });
              BaseUtils::DestroyGo(widget);
            }
            RebuildUiRoot(GetSceneObject());
@@ -307,10 +308,9 @@ void UI_BankLotsGroup::SortContent() {
 
 Engine::RectTransform* UI_BankLotsGroup::TryGetTargetLot(const std::string& lotTypeId) const {
   for (const Lot& lot : lots)
-    if (UI_BankLotWidget* widget = lot.widget.Target(); widget != nullptr &&
-                                                        widget->CurrentModel() != nullptr &&
-                                                        widget->CurrentModel()->LotTypeId() ==
-                                                            lotTypeId)
+    if (UI_BankLotWidget* widget = lot.widget.Target();
+        widget != nullptr && widget->CurrentModel() != nullptr &&
+        widget->CurrentModel()->LotTypeId() == lotTypeId)
       return widget->GetTransform().AsRect();
   return nullptr;
 }

@@ -26,6 +26,7 @@
 #include "core/properties/EventedProperty.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Ref.h"
+#include "view/ui/bank/UI_BankLotWidget.h"
 #include "view/ui/framework/UI_Behaviour.h"
 
 namespace client_view_data {
@@ -38,9 +39,6 @@ class BM_TradeLot;
 }
 
 namespace CoreGame {
-
-class UI_BankLotWidget;
-class UI_TradeLot;
 
 class UI_BankLotsGroup : public UI_Behaviour {
  public:

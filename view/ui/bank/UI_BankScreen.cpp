@@ -58,12 +58,11 @@ void UI_BankScreen::InitialPrepare() {
     int minCount;
     const char* name;
   };
-  for (const Fill& fill : {Fill{lotsGroupSpecialOffers.Get(), bank->specialoffersgroup(), 2, 0,
-                                "specialOffersGroup"},
-                           Fill{lotsGroupPackages.Get(), bank->packagesgroup(), 6, 2,
-                                "packagesGroup"},
-                           Fill{lotsGroupGems.Get(), bank->gemsgroup(), 0, 0, "gemsGroup"},
-                           Fill{lotsGroupGold.Get(), bank->goldgroup(), 0, 0, "goldGroup"}})
+  for (const Fill& fill :
+       {Fill{lotsGroupSpecialOffers.Get(), bank->specialoffersgroup(), 2, 0, "specialOffersGroup"},
+        Fill{lotsGroupPackages.Get(), bank->packagesgroup(), 6, 2, "packagesGroup"},
+        Fill{lotsGroupGems.Get(), bank->gemsgroup(), 0, 0, "gemsGroup"},
+        Fill{lotsGroupGold.Get(), bank->goldgroup(), 0, 0, "goldGroup"}})
     if (fill.group != nullptr)
       fill.group->SetLots(fill.viewData, fill.maxCount, fill.minCount, fill.name);
   if (Engine::TextLabel* timer = dailyOfferTimer.Get())
@@ -275,8 +274,7 @@ void UI_BankScreen_Frame::ShowAndGlowLot(GameModels::BM_TradeLot& lot) {
   });
 }
 
-std::vector<GameModels::BM_TradeLot*> UI_BankScreen_Frame::FindLots(
-    const LotPredicate& predicate) {
+std::vector<GameModels::BM_TradeLot*> UI_BankScreen_Frame::FindLots(const LotPredicate& predicate) {
   std::vector<GameModels::BM_TradeLot*> found;
   UI_BankScreen* loaded = Content().Value();
   if (loaded == nullptr)

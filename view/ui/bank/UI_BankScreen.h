@@ -27,10 +27,9 @@
 #include "view/ui/framework/UI_Specific.h"
 #include "view/ui/framework/UI_Widget_Content.h"
 #include "view/ui/shell/IUI_BankScreen_Frame.h"
+#include "view/ui/shop/UI_TradeLot.h"
 
 namespace CoreGame {
-
-class UI_TradeLot;
 
 class UI_BankScreen : public UI_Widget_Content {
  public:
@@ -91,8 +90,7 @@ class BankScreenData {
   virtual void InitScreenContent(UI_BankScreen& screenContent) = 0;
 };
 
-class UI_BankScreen_Frame : public UI_Screen_Specific<UI_BankScreen>,
-                            public IUI_BankScreen_Frame {
+class UI_BankScreen_Frame : public UI_Screen_Specific<UI_BankScreen>, public IUI_BankScreen_Frame {
  public:
   ~UI_BankScreen_Frame() override { MarkDestroyed(); }
 

@@ -81,9 +81,9 @@ void UI_SupplierCard::MountModel(GameModels::BM_SubTask_SpendResources* mounted)
   ClearModel();
   if (UI_BuyStateButton* button = buyButton.Get())
     button->TapClickEvent().AddListener(*modelCallbacks, {this, [this](IUI_TapHandler*) {
-                                          V_LogicUtils::RemoveGlowFromObject(GetSceneObject(),
-                                                                             true, 0.0f);
-                                        }});
+                                                            V_LogicUtils::RemoveGlowFromObject(
+                                                                GetSceneObject(), true, 0.0f);
+                                                          }});
   model = WeakRef<GameModels::BM_SubTask_SpendResources>(mounted);
   if (mounted == nullptr) {
     UpdateState();
@@ -91,10 +91,9 @@ void UI_SupplierCard::MountModel(GameModels::BM_SubTask_SpendResources* mounted)
   }
   ApplyModel();
   mounted->IsCompleted().ChangeEvent().AddListener(
-      *modelCallbacks,
-      {this, [this](IEventedProperty<UpdatableObject, bool>*) { UpdateState(); }});
-  mounted->ChangeEvent().AddListener(
-      *modelCallbacks, {this, [this](UpdatableObject*) { ApplyModel(); }}, false);
+      *modelCallbacks, {this, [this](IEventedProperty<UpdatableObject, bool>*) { UpdateState(); }});
+  mounted->ChangeEvent().AddListener(*modelCallbacks,
+                                     {this, [this](UpdatableObject*) { ApplyModel(); }}, false);
 }
 
 void UI_SupplierCard::ApplyModel() {
@@ -146,8 +145,8 @@ void UI_SupplierCard::UpdateState() {
   if (Engine::SceneObject* body = content.Get())
     body->SetActive(hasModel);
   if (hasModel)
-    SetStyle(const_cast<UI_Style*>(&UI_StylesStorage::GetStyle(soldOut ? completedStyle
-                                                                       : defaultStyle)));
+    SetStyle(const_cast<UI_Style*>(
+        &UI_StylesStorage::GetStyle(soldOut ? completedStyle : defaultStyle)));
   if (UI_BuyStateButton* button = buyButton.Get())
     button->EnableBtn(!soldOut);
   ShowSoldOut(soldOut);

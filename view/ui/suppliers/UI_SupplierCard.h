@@ -20,6 +20,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "model/commerce/BM_RewardList.h"
+#include "model/commerce/BM_TradeLot.h"
+#include "model/subtasks/BM_SubTask_SpendResources.h"
 #include "view/ui/controls/UI_BuyStateButton.h"
 #include "view/ui/controls/UI_RewardWidget.h"
 #include "view/ui/controls/UI_SimpleTokensRequirementsWidget.h"
@@ -28,12 +30,6 @@
 namespace config_game {
 class SubTaskCountEntry;
 }
-
-namespace GameModels {
-class BM_SubTask_SpendResources;
-class BM_TradeLot;
-class M_AbstractOperationData;
-}  // namespace GameModels
 
 namespace CoreGame {
 
@@ -85,8 +81,7 @@ class UI_ExtraSupplierCard : public UI_Behaviour {
   ~UI_ExtraSupplierCard() override;
   void Describe(Engine::FieldVisitor& visitor) override;
 
-  void MountModel(const config_game::SubTaskCountEntry* entry,
-                  GameModels::BM_TradeLot* tradeLot);
+  void MountModel(const config_game::SubTaskCountEntry* entry, GameModels::BM_TradeLot* tradeLot);
   void ClearModel();
   const std::string& TradeLotTypeId() const { return tradeLotTypeId; }
 

@@ -32,8 +32,8 @@
 
 namespace CoreGame {
 
-using Kelvra::Game::LocalizationManager;
 using GameModels::Base::Tasks::BM_Task;
+using Kelvra::Game::LocalizationManager;
 
 namespace {
 
@@ -106,10 +106,11 @@ void UI_SuppliersScreen::InitialPrepare() {
   group.FindTasksEntry(cGroupId).BestAvailableTask().ChangeEvent().AddListener(
       WeakCallbacks(), {this, [this](auto*) { UpdateView(); }});
   if (UI_BuyStateButton* refresh = refreshButton.Get())
-    refresh->MountModel(group.RegenerationPrice(),
-                        &GameModels::Base::Tasks::BM_CombinedTaskGroup::
-                            GetOperationData_RegenerateTasks(cGroupId, cTaskContainer),
-                        std::nullopt, std::nullopt);
+    refresh->MountModel(
+        group.RegenerationPrice(),
+        &GameModels::Base::Tasks::BM_CombinedTaskGroup::GetOperationData_RegenerateTasks(
+            cGroupId, cTaskContainer),
+        std::nullopt, std::nullopt);
 }
 
 void UI_SuppliersScreen::UpdateView() {
@@ -132,16 +133,15 @@ void UI_SuppliersScreen::BindTimers(BM_Task& task) {
     return t == nullptr || t->AllSubTasksCompleted().Value();
   };
   task.CompleteTime().TimeUpdatedEvent().AddListener(
-      *dynamicCallbacks, {this, [this, soldOut](CoreGame::TimeStamp* stamp) {
-                            if (soldOut()) {
-                              if (Engine::TextLabel* t = soldOutTimerText.Get())
-                                t->SetText(TimeText(
-                                    "suppliers_screen_time_string_modifier_sold_out", *stamp));
-                            } else if (Engine::TextLabel* t = defaultTimerText.Get()) {
-                              t->SetText(
-                                  TimeText("suppliers_screen_time_string_modifier_default", *stamp));
-                            }
-                          }});
+      *dynamicCallbacks,
+      {this, [this, soldOut](CoreGame::TimeStamp* stamp) {
+         if (soldOut()) {
+           if (Engine::TextLabel* t = soldOutTimerText.Get())
+             t->SetText(TimeText("suppliers_screen_time_string_modifier_sold_out", *stamp));
+         } else if (Engine::TextLabel* t = defaultTimerText.Get()) {
+           t->SetText(TimeText("suppliers_screen_time_string_modifier_default", *stamp));
+         }
+       }});
   task.AllSubTasksCompleted().ChangeEvent().AddListener(
       *dynamicCallbacks, {this, [this, soldOut](auto*) {
                             const bool done = soldOut();
@@ -172,30 +172,29 @@ T* UI_SuppliersScreen::LoadCard(const char* path) {
 void UI_SuppliersScreen::BindSupplierCards(BM_Task& task) {
   WeakRef<BM_Task> taskRef(&task);
   task.SubTasksToUpdate().AddedEvent().AddListener(
-      *dynamicCallbacks, {this, [this, taskRef](const auto& added) {
-                            for (const auto& subTask : added) {
-                              auto* supplier =
-                                  dynamic_cast<GameModels::BM_SubTask_SpendResources*>(subTask.get());
-                              UI_SupplierCard* card = LoadCard<UI_SupplierCard>(cSupplierCardPath);
-                              if (card == nullptr)
-                                continue;
-                              card->GetSceneObject().SetActive(true);
-                              card->MountModel(supplier);
-                              if (supplier != nullptr)
-                                supplier->IsCompleted().ChangeEvent().AddListener(
-                                    *dynamicCallbacks, {this, [this](auto* completed) {
-                                                          if (completed->Value())
-                                                            Sort();
-                                                        }});
-                              suppliersCards.emplace_back(card);
-                            }
-                            Sort();
-                            BM_Task* t = taskRef.Target();
-                            if (t != nullptr && t->SubTasksToUpdate().IsChanged() &&
-                                !suppliersCards.empty())
-                              if (UI_SupplierCard* last = suppliersCards.back().Target())
-                                ShowTarget(&last->GetSceneObject(), 2.0f);
-                          }});
+      *dynamicCallbacks,
+      {this, [this, taskRef](const auto& added) {
+         for (const auto& subTask : added) {
+           auto* supplier = dynamic_cast<GameModels::BM_SubTask_SpendResources*>(subTask.get());
+           UI_SupplierCard* card = LoadCard<UI_SupplierCard>(cSupplierCardPath);
+           if (card == nullptr)
+             continue;
+           card->GetSceneObject().SetActive(true);
+           card->MountModel(supplier);
+           if (supplier != nullptr)
+             supplier->IsCompleted().ChangeEvent().AddListener(*dynamicCallbacks,
+                                                               {this, [this](auto* completed) {
+                                                                  if (completed->Value())
+                                                                    Sort();
+                                                                }});
+           suppliersCards.emplace_back(card);
+         }
+         Sort();
+         BM_Task* t = taskRef.Target();
+         if (t != nullptr && t->SubTasksToUpdate().IsChanged() && !suppliersCards.empty())
+           if (UI_SupplierCard* last = suppliersCards.back().Target())
+             ShowTarget(&last->GetSceneObject(), 2.0f);
+       }});
 }
 
 void UI_SuppliersScreen::BindExtraCards() {
@@ -292,8 +291,8 @@ void UI_SuppliersScreen::ShowExtraLot(const std::string& lotTypeId,
   (void)addGlowEffect;
   Engine::SceneObject* shown = nullptr;
   for (const auto& ref : extraSuppliersCards)
-    if (UI_ExtraSupplierCard* card = ref.Target(); card != nullptr &&
-                                                   card->TradeLotTypeId() == lotTypeId) {
+    if (UI_ExtraSupplierCard* card = ref.Target();
+        card != nullptr && card->TradeLotTypeId() == lotTypeId) {
       shown = &card->GetSceneObject();
       break;
     }

@@ -28,15 +28,13 @@
 #include "view/ui/framework/UI_Specific.h"
 #include "view/ui/framework/UI_Widget_Content.h"
 #include "view/ui/shell/IUI_SuppliersScreen_Frame.h"
+#include "view/ui/suppliers/UI_SupplierCard.h"
 
 namespace GameModels::Base::Tasks {
 class BM_Task;
 }
 
 namespace CoreGame {
-
-class UI_ExtraSupplierCard;
-class UI_SupplierCard;
 
 class UI_SuppliersScreen : public UI_Widget_Content {
  public:

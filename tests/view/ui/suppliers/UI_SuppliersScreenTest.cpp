@@ -50,8 +50,8 @@ class UI_SuppliersScreenTest : public BankTest::BankFixture {
     Engine::SceneObject& screen =
         rt.Runtime().Scenes().ActiveScene().CreateObject("Screen", Engine::TransformKind::Rect);
     screen.GetRectTransform()->SetSizeDelta({1080.0f, 1920.0f});
-    auto source = Engine::Resources::Current()->LoadTemplate(
-        "Prefabs/UI/Screens/Content/UI_SuppliersScreen");
+    auto source =
+        Engine::Resources::Current()->LoadTemplate("Prefabs/UI/Screens/Content/UI_SuppliersScreen");
     UI_SuppliersScreen& suppliers =
         *CoreGame::BaseUtils::InstantiateWithInitialize(source->Root(), &screen)
              .GetComponent<UI_SuppliersScreen>();
