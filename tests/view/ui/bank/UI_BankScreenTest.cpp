@@ -109,6 +109,27 @@ TEST_F(UI_BankScreenTest, PackagesShowAtMostSix) {
   EXPECT_EQ(bank.lotsGroupPackages.Get()->PlaceholderCount(), 0u);
 }
 
+// A refill naming the same lots in the same order keeps every widget; a
+// changed list builds the group again.
+TEST_F(UI_BankScreenTest, ARefillOfTheSameLotsKeepsItsWidgets) {
+  Lot("gold_a", 10);
+  Lot("gold_b", 20);
+  Items(*configs.bankScreen.mutable_goldgroup(), {"gold_a", "gold_b"});
+  UI_BankScreen& bank = Open();
+  UI_BankLotsGroup& gold = *bank.lotsGroupGold.Get();
+  ASSERT_EQ(gold.LotCount(), 2u);
+  const UI_BankLotWidget* first = gold.LotAt(0);
+  gold.SetLots(configs.bankScreen.goldgroup(), 0, 0, "goldGroup");
+  EXPECT_EQ(gold.LotAt(0), first) << "no reload";
+  EXPECT_TRUE(gold.IsLoadingComplete().Value());
+  client_view_data::ViewData_BankGroup swapped;
+  Items(swapped, {"gold_b", "gold_a"});
+  gold.SetLots(swapped, 0, 0, "goldGroup");
+  rt.Frame(2);
+  EXPECT_EQ(Ids(gold), (std::vector<std::string>{"gold_b", "gold_a"}));
+  EXPECT_EQ(gold.LotCount(), 2u) << "one widget per lot id";
+}
+
 // A lot the model lacks stops nothing: it is logged with its group and the
 // rest of the bank fills and becomes ready.
 TEST_F(UI_BankScreenTest, AMissingLotIsLoggedAndSkipped) {
