@@ -5,6 +5,12 @@
 // frame; one packet turns every frame so the picture is never the same
 // twice. Heap allocations are counted per frame once the first frame made
 // the buffers.
+//
+// Opening the bank: its content loaded from the shipped template, filled
+// with five lots and a placeholder from the shipped lot templates (pooled,
+// as the client's loading pools them), shown and stepped until it is ready
+// to control, then taken down; against the same template with no lot to
+// show (the floor).
 #include <benchmark/benchmark.h>
 #include <glm/gtc/quaternion.hpp>
 
@@ -20,7 +26,10 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "shell/resources/ResourceManager.h"
 #include "tests/support/CountingAllocator.h"
+#include "tests/view/ui/bank/BankFixture.h"
+#include "view/ui/bank/UI_BankScreen.h"
 
 namespace {
 
@@ -118,6 +127,74 @@ void BM_LootboxFrame_MainCamera_Floor(benchmark::State& state) {
   Run(state, false);
 }
 BENCHMARK(BM_LootboxFrame_MainCamera_Floor);
+
+class BankOpening final : public BankTest::BankFixture {
+ public:
+  explicit BankOpening(bool withLots) {
+    if (withLots) {
+      Item(*configs.bankScreen.mutable_specialoffersgroup(), "offer",
+           "Prefabs/UI/Bank/UI_BankLot_Special");
+      Item(*configs.bankScreen.mutable_packagesgroup(), "pack",
+           "Prefabs/UI/Bank/UI_BankLot_Package");
+      Item(*configs.bankScreen.mutable_gemsgroup(), "gems_a", "Prefabs/UI/Bank/UI_BankLot_Gems");
+      Item(*configs.bankScreen.mutable_gemsgroup(), "gems_b", "Prefabs/UI/Bank/UI_BankLot_Gems");
+      Item(*configs.bankScreen.mutable_goldgroup(), "gold", "Prefabs/UI/Bank/UI_BankLot_Gold");
+    }
+    Start();
+    // As the client's loading does: each lot template under pool control.
+    for (const char* path :
+         {"Prefabs/UI/Bank/UI_BankLot_Special", "Prefabs/UI/Bank/UI_BankLot_Package",
+          "Prefabs/UI/Bank/UI_BankLot_Gems", "Prefabs/UI/Bank/UI_BankLot_Gold"})
+      CoreGameImpl::ResourceManager::PoolManager().AddToPoolControl(path, 0, 2);
+    source = Engine::Resources::Current()->LoadTemplate("Prefabs/UI/Screens/Content/UI_BankScreen");
+  }
+  void TestBody() override {}
+
+  void Item(client_view_data::ViewData_BankGroup& group, const std::string& id, const char* path) {
+    configs.AddLot(id).mutable_reward()->add_tokens()->set_tokentypeid("gold");
+    auto* item = group.add_items();
+    item->set_trade_lot_type_id(id);
+    item->set_prefab_name(path);
+    group.set_defaultstyle("Available");
+    group.set_lockedstyle("NotAvailable");
+  }
+  // One opening; false when the bank never became ready.
+  bool Open() {
+    Engine::SceneObject& object =
+        CoreGame::BaseUtils::InstantiateWithInitialize(source->Root(), nullptr);
+    auto* bank = object.GetComponent<CoreGame::UI_BankScreen>();
+    bank->ShowWidget(true);
+    rt.Frame(1);
+    const bool ready = bank->IsReadyToControl().Value();
+    // Taken down as the UI does: the lot widgets go back to their pools.
+    CoreGame::BaseUtils::DestroyGo(bank);
+    rt.Frame(1);
+    return ready;
+  }
+
+  std::shared_ptr<Engine::Template> source;
+};
+
+void OpenBank(benchmark::State& state, bool withLots) {
+  BankOpening bank(withLots);
+  if (bank.source == nullptr || !bank.Open()) {
+    state.SkipWithError("the bank did not open");
+    return;
+  }
+  for (auto _ : state)
+    if (!bank.Open())
+      state.SkipWithError("the bank did not become ready");
+}
+
+void BM_BankOpen(benchmark::State& state) {
+  OpenBank(state, true);
+}
+BENCHMARK(BM_BankOpen);
+
+void BM_BankOpen_BareTemplate_Floor(benchmark::State& state) {
+  OpenBank(state, false);
+}
+BENCHMARK(BM_BankOpen_BareTemplate_Floor);
 
 }  // namespace
 

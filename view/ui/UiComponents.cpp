@@ -67,6 +67,7 @@
 #include "view/ui/shell/UI_SettingsScreen.h"
 #include "view/ui/shop/UiShopComponents.h"
 #include "view/ui/spices/UiSpicesComponents.h"
+#include "view/ui/suppliers/UiSuppliersComponents.h"
 #include "view/ui/tasks/UiTaskScreensComponents.h"
 #include "view/ui/tasks/UiTasksComponents.h"
 #include "view/ui/widgets/UI_BeautyLevelWidget.h"
@@ -229,6 +230,7 @@ void RegisterUiComponents() {
   RegisterUiTasksComponents();
   RegisterUiShopComponents();
   RegisterUiBankComponents();
+  RegisterUiSuppliersComponents();
   // The HUD's wallets and levels.
   Engine::ComponentRegistry::Register<UI_GoldWalletWidget>("UI_GoldWalletWidget");
   Engine::ComponentRegistry::Register<UI_SilverWalletWidget>("UI_SilverWalletWidget");

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/view/ui/bank/BankFixture.h"
+#include "view/ui/bank/UI_BankLotWidget.h"
+#include "view/ui/bank/UI_BankScreen.h"
 #include "view/ui/bank/UI_Chest.h"
 #include "view/ui/bank/UI_ChestPacket.h"
 #include "view/ui/bank/UI_ChestPacketGift.h"
@@ -37,6 +39,23 @@ TEST_F(BankContentTest, LootboxTemplatesLoad) {
   EXPECT_NE(
       Engine::Resources::Current()->LoadTemplate("Prefabs/UI/LootBox/Chests/WoodenChestEffect"),
       nullptr);
+  EXPECT_TRUE(rt.EngineErrors().empty()) << rt.EngineErrors().front();
+}
+
+TEST_F(BankContentTest, BankTemplatesLoad) {
+  for (const char* path :
+       {"Prefabs/UI/Bank/UI_BankLot_Gold", "Prefabs/UI/Bank/UI_BankLot_Gems",
+        "Prefabs/UI/Bank/UI_BankLot_Package", "Prefabs/UI/Bank/UI_BankLot_Special"}) {
+    auto& lot = Instantiate<CoreGame::UI_BankLotWidget>(path);
+    EXPECT_NE(lot.BadgeView.Get(), nullptr) << path;
+    EXPECT_NE(lot.PlaceholderView.Get(), nullptr) << path;
+    EXPECT_NE(lot.ContentView.Get(), nullptr) << path;
+  }
+  auto& bank = Instantiate<CoreGame::UI_BankScreen>("Prefabs/UI/Screens/Content/UI_BankScreen");
+  EXPECT_NE(bank.lotsGroupGold.Get(), nullptr);
+  EXPECT_NE(bank.lotsGroupGold.Get()->container.Get(), nullptr);
+  EXPECT_NE(bank.scrollRect.Get(), nullptr);
+  Instantiate<CoreGame::UI_BankScreen_Frame>("Prefabs/UI/Screens/UI_Screen_Bank");
   EXPECT_TRUE(rt.EngineErrors().empty()) << rt.EngineErrors().front();
 }
 

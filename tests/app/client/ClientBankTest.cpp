@@ -1,0 +1,245 @@
+// The bank played by taps on a client: the HUD's bank button opens it with
+// its four groups; a gold lot priced in gems buys on the first tap, a gems
+// offer asks first, and a real-money lot goes through the development store
+// with the input closed until the request is answered.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/client/ClientApp.h"
+#include "app/client/ClientNetApp.h"
+#include "core/app/DevelopmentBuild.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/TextLabel.h"
+#include "model/commerce/BM_TradeLot.h"
+#include "model/commerce/M_AbstractOperationData.h"
+#include "model/inventory/BM_Inventory.h"
+#include "model/inventory/BM_ValuableElement.h"
+#include "model/state/BM_Root.h"
+#include "model/state/GameModelsRoot.h"
+#include "tests/app/client/support/ClientTestBed.h"
+#include "view/cutscenes/runtime/CS_GlobalGameState.h"
+#include "view/ui/bank/UI_BankLotWidget.h"
+#include "view/ui/bank/UI_BankLotsGroup.h"
+#include "view/ui/bank/UI_BankScreen.h"
+#include "view/ui/framework/UI_ScreenWidget.h"
+#include "view/ui/shell/UI_Manager.h"
+#include "view/ui/shell/UI_ScreensControllerBase.h"
+#include "view/ui/widgets/UI_MessageBoxWidget.h"
+#include "view/ui/widgets/UI_MessageBoxWidget_Frame.h"
+
+namespace {
+
+using CoreGame::eScreenType;
+using CoreGame::eWidgetType;
+using CoreGame::UI_Manager;
+using MessageBoxFrame = Client::View::UI::Widgets::Frames::UI_MessageBoxWidget_Frame;
+using MessageBox = Client::View::UI::Widgets::UI_MessageBoxWidget;
+
+class ClientBank : public ClientTest::ClientTestBed {
+ protected:
+  ClientBank() : ClientTestBed("client-bank") {}
+
+  std::unique_ptr<CoreGame::App::ClientApp> Loaded(const std::string& storeScript = "") {
+    CoreGame::App::ClientOptions options = Options();
+    options.storeScript = storeScript;
+    auto client = Make(options);
+    EXPECT_TRUE(client->StepUntilLoaded(600)) << out.str();
+    ClientTest::PlayFirstTutorial(*client);
+    client->Step();
+    return client;
+  }
+  static std::optional<eScreenType> Current() {
+    CoreGame::UI_ScreensControllerBase* controller = UI_Manager::Instance().ScreensController();
+    return controller != nullptr ? controller->CurrentScreen() : std::nullopt;
+  }
+  static Engine::SceneObject* Find(Engine::SceneObject& root, const std::string& name) {
+    if (root.Name() == name)
+      return &root;
+    for (size_t i = 0; i < root.ChildCount(); ++i)
+      if (Engine::SceneObject* found = Find(root.Child(i), name))
+        return found;
+    return nullptr;
+  }
+  static int64_t Held(const std::string& token) {
+    const auto& held =
+        GameModels::GameModelsRoot::BaseRoot().Inventory().ValuableElements().Elements();
+    auto it = held.find(token);
+    return it == held.end() ? 0 : it->second->Amount().Value();
+  }
+  void Tap(const Engine::SceneObject& object) { ASSERT_TRUE(Taps().TapUi(object, 60)); }
+
+  // Taps `button` (a child of a HUD widget, e.g. "BankBtn" of the bottom
+  // HUD) and waits for the bank to be ready and its scroll to end.
+  CoreGame::UI_BankScreen* OpenBank(CoreGame::App::ClientApp& client,
+                                    eWidgetType hudType = eWidgetType::HUD_Bottom,
+                                    const std::string& parent = "",
+                                    const std::string& button = "BankBtn") {
+    CoreGame::UI_ScreenWidget* hud = UI_Manager::Instance().GetScreenWidget(hudType);
+    EXPECT_NE(hud, nullptr);
+    if (hud == nullptr)
+      return nullptr;
+    Engine::SceneObject* from =
+        parent.empty() ? &hud->GetSceneObject() : Find(hud->GetSceneObject(), parent);
+    Engine::SceneObject* tapped = from != nullptr ? Find(*from, button) : nullptr;
+    EXPECT_NE(tapped, nullptr) << parent << "/" << button;
+    if (tapped == nullptr)
+      return nullptr;
+    Tap(*tapped);
+    EXPECT_EQ(Current(), eScreenType::Bank);
+    auto* frame =
+        dynamic_cast<CoreGame::UI_BankScreen_Frame*>(UI_Manager::Instance().CurrentScreenPtr());
+    EXPECT_NE(frame, nullptr) << "the bank's own frame";
+    if (frame == nullptr)
+      return nullptr;
+    for (int i = 0; i < 300 && (frame->Content().Value() == nullptr ||
+                                !frame->Content().Value()->IsReadyToControl().Value() ||
+                                !frame->Content().Value()->IsReady().Value());
+         ++i)
+      client.Step();
+    for (int i = 0; i < 45; ++i)
+      client.Step();
+    CoreGame::UI_BankScreen* bank = frame->Content().Value();
+    EXPECT_NE(bank, nullptr);
+    EXPECT_TRUE(bank != nullptr && bank->IsReadyToControl().Value()) << "the four groups loaded";
+    return bank;
+  }
+  static CoreGame::UI_BankLotWidget* Lot(CoreGame::UI_BankLotsGroup* group,
+                                         const std::string& lotTypeId) {
+    for (size_t i = 0; group != nullptr && i < group->LotCount(); ++i)
+      if (CoreGame::UI_BankLotWidget* widget = group->LotAt(i))
+        if (widget->CurrentModel() != nullptr && widget->CurrentModel()->LotTypeId() == lotTypeId)
+          return widget;
+    return nullptr;
+  }
+  static MessageBox* ShownBox() {
+    auto* frame = dynamic_cast<MessageBoxFrame*>(
+        UI_Manager::Instance().GetScreenWidget(eWidgetType::MessageBox));
+    if (frame == nullptr || !frame->IsActive().Value())
+      return nullptr;
+    return frame->Content().Value();
+  }
+  static bool InputClosed() {
+    auto* state = CoreGame::CS_GlobalGameState::Instance();
+    using Channel = CoreGame::CS_GlobalGameState::eChannel;
+    return state != nullptr && state->Summary(Channel::Camera).Value() > 0 &&
+           state->Summary(Channel::Scene).Value() > 0 && state->Summary(Channel::Ui).Value() > 0;
+  }
+  static bool Processing() {
+    CoreGame::UI_ScreenWidget* waiting =
+        UI_Manager::Instance().GetScreenWidget(eWidgetType::WaitingForProcessing);
+    return waiting != nullptr && waiting->IsActive().Value();
+  }
+};
+
+TEST_F(ClientBank, TheBankButtonOpensTheFourGroupsWithStorePrices) {
+  auto client = Loaded();
+  ASSERT_EQ(Current(), eScreenType::Ovenry);
+  CoreGame::UI_BankScreen* bank = OpenBank(*client);
+  ASSERT_NE(bank, nullptr);
+  CoreGame::UI_BankLotsGroup* offers = bank->lotsGroupSpecialOffers.Get();
+  CoreGame::UI_BankLotsGroup* packages = bank->lotsGroupPackages.Get();
+  CoreGame::UI_BankLotsGroup* gems = bank->lotsGroupGems.Get();
+  CoreGame::UI_BankLotsGroup* gold = bank->lotsGroupGold.Get();
+  ASSERT_TRUE(offers && packages && gems && gold);
+  EXPECT_NE(Lot(offers, "big_pack_1"), nullptr);
+  ASSERT_EQ(packages->LotCount(), 1u);
+  EXPECT_NE(Lot(packages, "starter_pack"), nullptr);
+  EXPECT_EQ(packages->PlaceholderCount(), 1u) << "packages show two slots at least";
+  EXPECT_EQ(gems->LotCount(), 2u);
+  EXPECT_NE(Lot(gold, "gold_lot_1"), nullptr);
+  CoreGame::UI_BankLotWidget* small = Lot(gems, "gems_small");
+  ASSERT_NE(small, nullptr);
+  ASSERT_NE(small->BuyButton()->Label(), nullptr);
+  EXPECT_NE(small->BuyButton()->Label()->Text().find("0.99 USD"), std::string::npos)
+      << small->BuyButton()->Label()->Text();
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+// The offer asks first; then, back on the main screen, the gold wallet's
+// add button opens the bank scrolled to its gold, which buys on one tap.
+TEST_F(ClientBank, AnOfferAsksFirstAndTheGoldWalletLeadsToGoldThatBuysAtOnce) {
+  auto client = Loaded();
+  CoreGame::UI_BankScreen* bank = OpenBank(*client);
+  ASSERT_NE(bank, nullptr);
+  const int64_t gems = Held("gems");
+  const int64_t gold = Held("gold");
+  ASSERT_GE(gems, 6);
+
+  CoreGame::UI_BankLotWidget* pack = Lot(bank->lotsGroupSpecialOffers.Get(), "big_pack_1");
+  ASSERT_NE(pack, nullptr);
+  Tap(pack->BuyButton()->GetSceneObject());
+  MessageBox* box = ShownBox();
+  ASSERT_NE(box, nullptr) << "a gems offer asks first";
+  EXPECT_EQ(box->descriptionText.Get()->Text(), "Buy Big pack 1 for gems?");
+  EXPECT_EQ(Held("gems"), gems) << "nothing bought before the answer";
+  Tap(box->okButton.Get()->GetSceneObject());
+  for (int i = 0; i < 30; ++i)
+    client->Step();
+  EXPECT_EQ(Held("gems"), gems - 5);
+  EXPECT_EQ(Held("gold"), gold + 300);
+
+  ASSERT_NE(bank->closeButton.Get(), nullptr);
+  Tap(bank->closeButton.Get()->GetSceneObject());
+  ASSERT_EQ(Current(), eScreenType::Ovenry);
+  bank = OpenBank(*client, eWidgetType::HUD_Top, "GoldWallet", "Add");
+  ASSERT_NE(bank, nullptr);
+  CoreGame::UI_BankLotWidget* goldLot = Lot(bank->lotsGroupGold.Get(), "gold_lot_1");
+  ASSERT_NE(goldLot, nullptr);
+  Tap(goldLot->BuyButton()->GetSceneObject());
+  EXPECT_EQ(ShownBox(), nullptr) << "no question for gold";
+  EXPECT_EQ(Held("gems"), gems - 5 - 1);
+  EXPECT_EQ(Held("gold"), gold + 300 + 50);
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+TEST_F(ClientBank, ARealMoneyLotClosesTheInputUntilTheStoreAnswers) {
+  auto client = Loaded();
+  CoreGame::UI_BankScreen* bank = OpenBank(*client);
+  ASSERT_NE(bank, nullptr);
+  const int64_t gems = Held("gems");
+  CoreGame::UI_BankLotWidget* small = Lot(bank->lotsGroupGems.Get(), "gems_small");
+  ASSERT_NE(small, nullptr);
+  GameModels::M_AbstractOperationData& operation = small->CurrentModel()->GetOperationData();
+  ASSERT_TRUE(Taps().TapUi(small->BuyButton()->GetSceneObject(), 1));
+  ASSERT_NE(operation.ActiveRequest(), nullptr) << "the tap started the purchase";
+  EXPECT_TRUE(InputClosed());
+  EXPECT_TRUE(Processing());
+  for (int i = 0; i < 600 && operation.ActiveRequest() != nullptr; ++i)
+    client->Step();
+  ASSERT_EQ(operation.ActiveRequest(), nullptr) << "the store answered";
+  client->Step();
+  EXPECT_FALSE(InputClosed());
+  EXPECT_FALSE(Processing());
+  if (CoreGame::cIsDevelopmentBuild) {
+    EXPECT_EQ(Held("gems"), gems + 20);
+  }
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+}
+
+TEST_F(ClientBank, ACancelledPurchaseSaysSoAndFreesTheInput) {
+  auto client = Loaded("cancel");
+  CoreGame::UI_BankScreen* bank = OpenBank(*client);
+  ASSERT_NE(bank, nullptr);
+  const int64_t gems = Held("gems");
+  CoreGame::UI_BankLotWidget* small = Lot(bank->lotsGroupGems.Get(), "gems_small");
+  ASSERT_NE(small, nullptr);
+  GameModels::M_AbstractOperationData& operation = small->CurrentModel()->GetOperationData();
+  ASSERT_TRUE(Taps().TapUi(small->BuyButton()->GetSceneObject(), 1));
+  EXPECT_TRUE(InputClosed());
+  for (int i = 0; i < 600 && operation.ActiveRequest() != nullptr; ++i)
+    client->Step();
+  for (int i = 0; i < 10; ++i)
+    client->Step();
+  EXPECT_FALSE(InputClosed()) << "any completion frees the input";
+  EXPECT_FALSE(Processing());
+  MessageBox* box = ShownBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->descriptionText.Get()->Text(), "The purchase of Gems small did not go through.");
+  EXPECT_EQ(Held("gems"), gems);
+}
+
+}  // namespace
