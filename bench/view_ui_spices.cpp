@@ -3,13 +3,29 @@
 // redrawing counters. Both run every drag frame and every cell redraw, so
 // they must allocate nothing, and a counter rewrites its text only when its
 // number changes (counted as text writes per iteration).
+//
+// Then the whole screen on the shipped templates (the screen tests'
+// fixture): building it with 99 table stacks beside 99 bare instantiations
+// of the table-cell template (the floor); one drag frame over the cupboard
+// (the pointer's move located, the preview checked, the item moved) beside
+// the same tree's frame without a pointer (the floor), and that steady
+// frame with the screen open. Heap allocations are counted per iteration.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
+#include "engine/assets/Template.h"
 #include "tests/support/CountingAllocator.h"
+#include "tests/view/ui/spices/SpiceScreenFixture.h"
 #include "view/ui/spices/CountWidget.h"
 #include "view/ui/spices/UI_SpiceDropGrid.h"
 
 namespace {
+
+using SpiceTest::UI_SpiceScreenItem;
+using SpiceTest::UI_SpiceStorageScreen;
 
 void BM_DragLocate(benchmark::State& state) {
   CoreGame::UI_SpiceDropGrid cupboard;
@@ -44,5 +60,130 @@ void BM_CounterRedraw(benchmark::State& state) {
                                                 benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_CounterRedraw)->Arg(0)->Arg(1);
+
+constexpr int kStacks = 99;
+
+class SpiceBench final : public SpiceTest::SpiceScreenFixture {
+ public:
+  // `stacks`: the table's stacks (oregano and basil in turn).
+  explicit SpiceBench(int stacks) {
+    std::vector<std::pair<std::string, uint32_t>> table;
+    for (int i = 0; i < stacks; ++i)
+      table.emplace_back(i % 2 == 0 ? "oregano" : "basil", static_cast<uint32_t>(i + 1));
+    Table(table);
+    Box(2, "", 0);
+    Start();
+  }
+  void TestBody() override {}
+  using SpiceScreenFixture::At;
+  using SpiceScreenFixture::canvasObject;
+  using SpiceScreenFixture::CellAt;
+  using SpiceScreenFixture::Frames;
+  using SpiceScreenFixture::Pointer;
+  using SpiceScreenFixture::screen;
+  using SpiceScreenFixture::Settle;
+
+  // One more screen beside the first, built and shown as the UI does.
+  UI_SpiceStorageScreen* BuildScreen() {
+    Engine::SceneObject& object =
+        CoreGame::BaseUtils::InstantiateWithInitialize(screenTemplate->Root(), canvasObject);
+    auto* built = object.GetComponent<UI_SpiceStorageScreen>();
+    built->ShowElement(true);
+    Frames(1);
+    return built;
+  }
+  std::shared_ptr<Engine::Template> screenTemplate = Engine::Resources::Current()->LoadTemplate(
+      "Prefabs/UI/Screens/Content/UI_SpiceStorageScreen");
+};
+
+void Report(benchmark::State& state, size_t allocations) {
+  state.counters["allocs"] =
+      static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+
+void BM_TableCellsBare_Floor(benchmark::State& state) {
+  SpiceBench bench(0);
+  auto cell = Engine::Resources::Current()->LoadTemplate("Prefabs/UI/Spices/UI_SpiceTableCell");
+  Engine::SceneObject* parent = bench.canvasObject;
+  size_t allocations = 0;
+  for (auto _ : state) {
+    CoreGameTest::ScopedAllocationCounter counter;
+    std::vector<Engine::SceneObject*> made;
+    for (int i = 0; i < kStacks; ++i)
+      made.push_back(&CoreGame::BaseUtils::InstantiateWithInitialize(cell->Root(), parent));
+    bench.Frames(1);
+    allocations += counter.Count();
+    state.PauseTiming();
+    for (Engine::SceneObject* o : made)
+      Engine::DestroyImmediate(o);
+    state.ResumeTiming();
+  }
+  Report(state, allocations);
+}
+BENCHMARK(BM_TableCellsBare_Floor)->Unit(benchmark::kMillisecond);
+
+void BM_ScreenWith99Stacks(benchmark::State& state) {
+  SpiceBench bench(kStacks);
+  size_t allocations = 0;
+  for (auto _ : state) {
+    CoreGameTest::ScopedAllocationCounter counter;
+    UI_SpiceStorageScreen* built = bench.BuildScreen();
+    allocations += counter.Count();
+    state.PauseTiming();
+    if (built == nullptr || built->TableCount() != static_cast<size_t>(kStacks)) {
+      state.SkipWithError("the screen did not show its 99 stacks");
+      break;
+    }
+    built->ShowElement(false);
+    Engine::DestroyImmediate(&built->GetSceneObject());
+    bench.Frames(1);
+    state.ResumeTiming();
+  }
+  Report(state, allocations);
+}
+BENCHMARK(BM_ScreenWith99Stacks)->Unit(benchmark::kMillisecond);
+
+// The screen open with box 1's oregano lifted; the pointer moves between
+// the empty box 2 and the locked box 3 (`moving`), or stays (the floor).
+void DragFrame(benchmark::State& state, bool moving) {
+  SpiceBench bench(2);
+  using K = Engine::PointerEvent::Kind;
+  UI_SpiceScreenItem* oregano = bench.screen->CupboardItem(0);
+  if (oregano == nullptr) {
+    state.SkipWithError("box 1 shows nothing");
+    return;
+  }
+  const glm::vec2 from = bench.At(*oregano);
+  const glm::vec2 over[2] = {bench.CellAt(1), bench.CellAt(2)};
+  bench.Pointer(K::Down, from);
+  bench.Pointer(K::Move, over[0]);
+  bench.Settle();
+  if (bench.screen->DraggableItem() != oregano) {
+    state.SkipWithError("the drag did not lift box 1's item");
+    return;
+  }
+  auto* events = Engine::EventSystem::Current();
+  size_t allocations = 0;
+  int frame = 0;
+  for (auto _ : state) {
+    CoreGameTest::ScopedAllocationCounter counter;
+    if (moving)
+      events->GetInput().PushPointer({K::Move, 0, over[++frame % 2], {}, 0});
+    bench.Frames(1);
+    allocations += counter.Count();
+  }
+  Report(state, allocations);
+  bench.Pointer(K::Up, over[0]);
+}
+
+void BM_SteadyFrameScreenOpen_Floor(benchmark::State& state) {
+  DragFrame(state, false);
+}
+BENCHMARK(BM_SteadyFrameScreenOpen_Floor);
+
+void BM_DragFrameOverCupboard(benchmark::State& state) {
+  DragFrame(state, true);
+}
+BENCHMARK(BM_DragFrameOverCupboard);
 
 }  // namespace
