@@ -6,10 +6,12 @@
 //
 // Then the whole screen on the shipped templates (the screen tests'
 // fixture): building it with 99 table stacks beside 99 bare instantiations
-// of the table-cell template (the floor); one drag frame over the cupboard
+// of the table-cell template (the floor) and beside 99 bare cells each
+// with its item and spice visual (what the table holds); one drag frame over the cupboard
 // (the pointer's move located, the preview checked, the item moved) beside
-// the same tree's frame without a pointer (the floor), and that steady
-// frame with the screen open. Heap allocations are counted per iteration.
+// the same tree's frame with a finger moving where nothing listens (the
+// toolkit's raycasts and routing: the floor), and the steady frame with
+// the screen open. Heap allocations are counted per iteration.
 #include <string>
 #include <utility>
 #include <vector>
@@ -122,6 +124,37 @@ void BM_TableCellsBare_Floor(benchmark::State& state) {
 }
 BENCHMARK(BM_TableCellsBare_Floor)->Unit(benchmark::kMillisecond);
 
+// What the table shows beside its cells: each cell with its item and the
+// item's spice visual, bare.
+void BM_TableRowsBare_Floor(benchmark::State& state) {
+  SpiceBench bench(0);
+  auto* resources = Engine::Resources::Current();
+  auto cell = resources->LoadTemplate("Prefabs/UI/Spices/UI_SpiceTableCell");
+  auto item = resources->LoadTemplate("Prefabs/UI/Spices/UI_SpiceItem");
+  auto visual = resources->LoadTemplate("Prefabs/UI/Spices/Visuals/UI_Spice_oregano");
+  Engine::SceneObject* parent = bench.canvasObject;
+  size_t allocations = 0;
+  for (auto _ : state) {
+    CoreGameTest::ScopedAllocationCounter counter;
+    std::vector<Engine::SceneObject*> made;
+    for (int i = 0; i < kStacks; ++i) {
+      Engine::SceneObject& row =
+          CoreGame::BaseUtils::InstantiateWithInitialize(cell->Root(), parent);
+      Engine::SceneObject& jar = CoreGame::BaseUtils::InstantiateWithInitialize(item->Root(), &row);
+      CoreGame::BaseUtils::InstantiateWithInitialize(visual->Root(), &jar);
+      made.push_back(&row);
+    }
+    bench.Frames(1);
+    allocations += counter.Count();
+    state.PauseTiming();
+    for (Engine::SceneObject* o : made)
+      Engine::DestroyImmediate(o);
+    state.ResumeTiming();
+  }
+  Report(state, allocations);
+}
+BENCHMARK(BM_TableRowsBare_Floor)->Unit(benchmark::kMillisecond);
+
 void BM_ScreenWith99Stacks(benchmark::State& state) {
   SpiceBench bench(kStacks);
   size_t allocations = 0;
@@ -143,9 +176,15 @@ void BM_ScreenWith99Stacks(benchmark::State& state) {
 }
 BENCHMARK(BM_ScreenWith99Stacks)->Unit(benchmark::kMillisecond);
 
-// The screen open with box 1's oregano lifted; the pointer moves between
-// the empty box 2 and the locked box 3 (`moving`), or stays (the floor).
-void DragFrame(benchmark::State& state, bool moving) {
+enum class Pointing {
+  None,       // no pointer: the steady frame
+  Toolkit,    // a finger pressed where nothing listens moves: the toolkit's part
+  DragSpice,  // box 1's oregano lifted and dragged
+};
+
+// The screen open; the pointer moves between the empty box 2 and the
+// locked box 3.
+void DragFrame(benchmark::State& state, Pointing pointing) {
   SpiceBench bench(2);
   using K = Engine::PointerEvent::Kind;
   UI_SpiceScreenItem* oregano = bench.screen->CupboardItem(0);
@@ -153,13 +192,17 @@ void DragFrame(benchmark::State& state, bool moving) {
     state.SkipWithError("box 1 shows nothing");
     return;
   }
-  const glm::vec2 from = bench.At(*oregano);
   const glm::vec2 over[2] = {bench.CellAt(1), bench.CellAt(2)};
-  bench.Pointer(K::Down, from);
-  bench.Pointer(K::Move, over[0]);
+  const bool moving = pointing != Pointing::None;
+  if (pointing == Pointing::Toolkit)
+    bench.Pointer(K::Down, over[0]);
+  if (pointing == Pointing::DragSpice) {
+    bench.Pointer(K::Down, bench.At(*oregano));
+    bench.Pointer(K::Move, over[0]);
+  }
   bench.Settle();
-  if (bench.screen->DraggableItem() != oregano) {
-    state.SkipWithError("the drag did not lift box 1's item");
+  if ((pointing == Pointing::DragSpice) != (bench.screen->DraggableItem() == oregano)) {
+    state.SkipWithError("the drag did not lift box 1's item, or lifted it unasked");
     return;
   }
   auto* events = Engine::EventSystem::Current();
@@ -176,13 +219,18 @@ void DragFrame(benchmark::State& state, bool moving) {
   bench.Pointer(K::Up, over[0]);
 }
 
-void BM_SteadyFrameScreenOpen_Floor(benchmark::State& state) {
-  DragFrame(state, false);
+void BM_SteadyFrameScreenOpen(benchmark::State& state) {
+  DragFrame(state, Pointing::None);
 }
-BENCHMARK(BM_SteadyFrameScreenOpen_Floor);
+BENCHMARK(BM_SteadyFrameScreenOpen);
+
+void BM_PointerFrameOverCupboard_Floor(benchmark::State& state) {
+  DragFrame(state, Pointing::Toolkit);
+}
+BENCHMARK(BM_PointerFrameOverCupboard_Floor);
 
 void BM_DragFrameOverCupboard(benchmark::State& state) {
-  DragFrame(state, true);
+  DragFrame(state, Pointing::DragSpice);
 }
 BENCHMARK(BM_DragFrameOverCupboard);
 
