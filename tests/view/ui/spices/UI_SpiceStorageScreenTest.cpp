@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -290,6 +291,26 @@ TEST_F(SpiceScreenTest, InHandModeATapOnABoxTakesOneSpice) {
   EXPECT_EQ(takes[0]->spiceboxinvid(), 1u);
   EXPECT_EQ(takes[0]->count(), 1u);
   EXPECT_TRUE(NothingFloats());
+}
+
+TEST_F(SpiceScreenTest, InHandModeATakenSpiceReturnsToTheMainScreenARefusedOneStays) {
+  Table({});
+  handActive = true;
+  Start();
+  UI_SpiceScreenItem* oregano = screen->CupboardItem(0);
+  ASSERT_NE(oregano, nullptr);
+  for (const bool taken : {false, true}) {
+    SCOPED_TRACE(taken ? "taken" : "refused");
+    ui->journal.clear();
+    Pointer(K::Down, ItemAt(*oregano));
+    Pointer(K::Up, ItemAt(*oregano));
+    ASSERT_EQ(Sent<tavrel::TakeSpicesWithHandRequest>().size(), 1u);
+    kept.back()->Complete(taken ? 200 : -1, nullptr);
+    Settle();
+    const bool shown =
+        std::find(ui->journal.begin(), ui->journal.end(), "show screen 0") != ui->journal.end();
+    EXPECT_EQ(shown, taken) << ::testing::PrintToString(ui->journal);
+  }
 }
 
 TEST_F(SpiceScreenTest, InHandModeASpiceTheHandHoldsOnlyToasts) {
