@@ -3,13 +3,31 @@
 // redrawing counters. Both run every drag frame and every cell redraw, so
 // they must allocate nothing, and a counter rewrites its text only when its
 // number changes (counted as text writes per iteration).
+//
+// Then the whole screen on the shipped templates (the screen tests'
+// fixture): building it with 99 table stacks beside 99 bare instantiations
+// of the table-cell template (the floor) and beside 99 bare cells each
+// with its item and spice visual (what the table holds); one drag frame over the cupboard
+// (the pointer's move located, the preview checked, the item moved) beside
+// the same tree's frame with a finger moving where nothing listens (the
+// toolkit's raycasts and routing: the floor), and the steady frame with
+// the screen open. Heap allocations are counted per iteration.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
+#include "engine/assets/Template.h"
 #include "tests/support/CountingAllocator.h"
+#include "tests/view/ui/spices/SpiceScreenFixture.h"
 #include "view/ui/spices/CountWidget.h"
 #include "view/ui/spices/UI_SpiceDropGrid.h"
 
 namespace {
+
+using SpiceTest::UI_SpiceScreenItem;
+using SpiceTest::UI_SpiceStorageScreen;
 
 void BM_DragLocate(benchmark::State& state) {
   CoreGame::UI_SpiceDropGrid cupboard;
@@ -44,5 +62,176 @@ void BM_CounterRedraw(benchmark::State& state) {
                                                 benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_CounterRedraw)->Arg(0)->Arg(1);
+
+constexpr int kStacks = 99;
+
+class SpiceBench final : public SpiceTest::SpiceScreenFixture {
+ public:
+  // `stacks`: the table's stacks (oregano and basil in turn).
+  explicit SpiceBench(int stacks) {
+    std::vector<std::pair<std::string, uint32_t>> table;
+    for (int i = 0; i < stacks; ++i)
+      table.emplace_back(i % 2 == 0 ? "oregano" : "basil", static_cast<uint32_t>(i + 1));
+    Table(table);
+    Box(2, "", 0);
+    Start();
+  }
+  void TestBody() override {}
+  using SpiceScreenFixture::At;
+  using SpiceScreenFixture::canvasObject;
+  using SpiceScreenFixture::CellAt;
+  using SpiceScreenFixture::Frames;
+  using SpiceScreenFixture::Pointer;
+  using SpiceScreenFixture::screen;
+  using SpiceScreenFixture::Settle;
+
+  // One more screen beside the first, built and shown as the UI does.
+  UI_SpiceStorageScreen* BuildScreen() {
+    Engine::SceneObject& object =
+        CoreGame::BaseUtils::InstantiateWithInitialize(screenTemplate->Root(), canvasObject);
+    auto* built = object.GetComponent<UI_SpiceStorageScreen>();
+    built->ShowElement(true);
+    Frames(1);
+    return built;
+  }
+  std::shared_ptr<Engine::Template> screenTemplate = Engine::Resources::Current()->LoadTemplate(
+      "Prefabs/UI/Screens/Content/UI_SpiceStorageScreen");
+};
+
+void Report(benchmark::State& state, size_t allocations) {
+  state.counters["allocs"] =
+      static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+
+void BM_TableCellsBare_Floor(benchmark::State& state) {
+  SpiceBench bench(0);
+  auto cell = Engine::Resources::Current()->LoadTemplate("Prefabs/UI/Spices/UI_SpiceTableCell");
+  Engine::SceneObject* parent = bench.canvasObject;
+  size_t allocations = 0;
+  for (auto _ : state) {
+    CoreGameTest::ScopedAllocationCounter counter;
+    std::vector<Engine::SceneObject*> made;
+    for (int i = 0; i < kStacks; ++i)
+      made.push_back(&CoreGame::BaseUtils::InstantiateWithInitialize(cell->Root(), parent));
+    bench.Frames(1);
+    allocations += counter.Count();
+    state.PauseTiming();
+    for (Engine::SceneObject* o : made)
+      Engine::DestroyImmediate(o);
+    state.ResumeTiming();
+  }
+  Report(state, allocations);
+}
+BENCHMARK(BM_TableCellsBare_Floor)->Unit(benchmark::kMillisecond);
+
+// What the table shows beside its cells: each cell with its item and the
+// item's spice visual, bare.
+void BM_TableRowsBare_Floor(benchmark::State& state) {
+  SpiceBench bench(0);
+  auto* resources = Engine::Resources::Current();
+  auto cell = resources->LoadTemplate("Prefabs/UI/Spices/UI_SpiceTableCell");
+  auto item = resources->LoadTemplate("Prefabs/UI/Spices/UI_SpiceItem");
+  auto visual = resources->LoadTemplate("Prefabs/UI/Spices/Visuals/UI_Spice_oregano");
+  Engine::SceneObject* parent = bench.canvasObject;
+  size_t allocations = 0;
+  for (auto _ : state) {
+    CoreGameTest::ScopedAllocationCounter counter;
+    std::vector<Engine::SceneObject*> made;
+    for (int i = 0; i < kStacks; ++i) {
+      Engine::SceneObject& row =
+          CoreGame::BaseUtils::InstantiateWithInitialize(cell->Root(), parent);
+      Engine::SceneObject& jar = CoreGame::BaseUtils::InstantiateWithInitialize(item->Root(), &row);
+      CoreGame::BaseUtils::InstantiateWithInitialize(visual->Root(), &jar);
+      made.push_back(&row);
+    }
+    bench.Frames(1);
+    allocations += counter.Count();
+    state.PauseTiming();
+    for (Engine::SceneObject* o : made)
+      Engine::DestroyImmediate(o);
+    state.ResumeTiming();
+  }
+  Report(state, allocations);
+}
+BENCHMARK(BM_TableRowsBare_Floor)->Unit(benchmark::kMillisecond);
+
+void BM_ScreenWith99Stacks(benchmark::State& state) {
+  SpiceBench bench(kStacks);
+  size_t allocations = 0;
+  for (auto _ : state) {
+    CoreGameTest::ScopedAllocationCounter counter;
+    UI_SpiceStorageScreen* built = bench.BuildScreen();
+    allocations += counter.Count();
+    state.PauseTiming();
+    if (built == nullptr || built->TableCount() != static_cast<size_t>(kStacks)) {
+      state.SkipWithError("the screen did not show its 99 stacks");
+      break;
+    }
+    built->ShowElement(false);
+    Engine::DestroyImmediate(&built->GetSceneObject());
+    bench.Frames(1);
+    state.ResumeTiming();
+  }
+  Report(state, allocations);
+}
+BENCHMARK(BM_ScreenWith99Stacks)->Unit(benchmark::kMillisecond);
+
+enum class Pointing {
+  None,       // no pointer: the steady frame
+  Toolkit,    // a finger pressed where nothing listens moves: the toolkit's part
+  DragSpice,  // box 1's oregano lifted and dragged
+};
+
+// The screen open; the pointer moves between the empty box 2 and the
+// locked box 3.
+void DragFrame(benchmark::State& state, Pointing pointing) {
+  SpiceBench bench(2);
+  using K = Engine::PointerEvent::Kind;
+  UI_SpiceScreenItem* oregano = bench.screen->CupboardItem(0);
+  if (oregano == nullptr) {
+    state.SkipWithError("box 1 shows nothing");
+    return;
+  }
+  const glm::vec2 over[2] = {bench.CellAt(1), bench.CellAt(2)};
+  const bool moving = pointing != Pointing::None;
+  if (pointing == Pointing::Toolkit)
+    bench.Pointer(K::Down, over[0]);
+  if (pointing == Pointing::DragSpice) {
+    bench.Pointer(K::Down, bench.At(*oregano));
+    bench.Pointer(K::Move, over[0]);
+  }
+  bench.Settle();
+  if ((pointing == Pointing::DragSpice) != (bench.screen->DraggableItem() == oregano)) {
+    state.SkipWithError("the drag did not lift box 1's item, or lifted it unasked");
+    return;
+  }
+  auto* events = Engine::EventSystem::Current();
+  size_t allocations = 0;
+  int frame = 0;
+  for (auto _ : state) {
+    CoreGameTest::ScopedAllocationCounter counter;
+    if (moving)
+      events->GetInput().PushPointer({K::Move, 0, over[++frame % 2], {}, 0});
+    bench.Frames(1);
+    allocations += counter.Count();
+  }
+  Report(state, allocations);
+  bench.Pointer(K::Up, over[0]);
+}
+
+void BM_SteadyFrameScreenOpen(benchmark::State& state) {
+  DragFrame(state, Pointing::None);
+}
+BENCHMARK(BM_SteadyFrameScreenOpen);
+
+void BM_PointerFrameOverCupboard_Floor(benchmark::State& state) {
+  DragFrame(state, Pointing::Toolkit);
+}
+BENCHMARK(BM_PointerFrameOverCupboard_Floor);
+
+void BM_DragFrameOverCupboard(benchmark::State& state) {
+  DragFrame(state, Pointing::DragSpice);
+}
+BENCHMARK(BM_DragFrameOverCupboard);
 
 }  // namespace

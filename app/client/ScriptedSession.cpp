@@ -1,6 +1,8 @@
 #include "app/client/ScriptedSession.h"
 
 #include <ostream>
+#include <string>
+#include <utility>
 
 #include "app/client/ClientApp.h"
 #include "app/client/ClientNetApp.h"
@@ -8,6 +10,8 @@
 #include "app/states/AppState_Lobby.h"
 #include "core/components/GameTagsManager.h"
 #include "core/events/WeakCallbacksStorage.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "model/commerce/BM_TradeLot_Real.h"
@@ -15,6 +19,7 @@
 #include "model/commerce/M_AbstractOperationData.h"
 #include "model/inventory/BM_Chest.h"
 #include "model/inventory/BM_Inventory.h"
+#include "model/inventory/BM_InventorySpicesBox.h"
 #include "model/inventory/BM_ValuableElement.h"
 #include "model/state/BM_Event.h"
 #include "model/state/BM_Events.h"
@@ -26,8 +31,14 @@
 #include "store/dev/LedgerPurchasingModule.h"
 #include "view/cutscenes/runtime/CS_Manager.h"
 #include "view/ui/bank/UI_LootboxWindow.h"
+#include "view/ui/controls/UI_BuyStateButton.h"
 #include "view/ui/shell/UI_AttentionMask.h"
 #include "view/ui/shell/UI_Manager.h"
+#include "view/ui/spices/UI_SpiceScreenCell.h"
+#include "view/ui/spices/UI_SpiceScreenItem.h"
+#include "view/ui/spices/UI_SpiceStorageScreen.h"
+#include "view/ui/widgets/UI_TipsMessage.h"
+#include "view/ui/widgets/UI_TipsWidget.h"
 
 namespace CoreGame::App {
 
@@ -215,6 +226,244 @@ int TapThroughLootBox(ClientApp& client, int maxFrames, const std::function<void
   return showing() ? -1 : taps;
 }
 
+namespace {
+
+// The active one of the components of type T, or null.
+template <class T>
+T* ActiveComponent(ClientApp& client) {
+  T* active = nullptr;
+  for (T* found : client.Runtime().Scenes().FindComponents<T>())
+    if (found->GetSceneObject().ActiveInHierarchy())
+      active = found;
+  return active;
+}
+
+bool OnScreen(eScreenType type) {
+  return UI_Manager::IsAlive() && UI_Manager::Instance().CurrentScreen()->Value() == type;
+}
+
+// One spice step: its frames and taps, counted against the whole step.
+class SpiceStep {
+ public:
+  SpiceStep(ClientApp& client, int maxFrames, std::ostream* out, std::function<void()> afterFrame)
+      : client_(client), maxFrames_(maxFrames), out_(out), afterFrame_(std::move(afterFrame)) {}
+
+  void Frame() {
+    client_.Step();
+    ++frame_;
+    if (afterFrame_)
+      afterFrame_();
+  }
+  // Frames until `done` (tested first); false when the frames ran out,
+  // with `what` written.
+  bool Until(const std::function<bool()>& done, const char* what) {
+    while (!done()) {
+      if (frame_ >= maxFrames_) {
+        Say(std::string(what) + ": not done after " + std::to_string(maxFrames_) + " frames");
+        return false;
+      }
+      Frame();
+    }
+    return true;
+  }
+  // Taps the element `find` gives once it takes a tap (while it fades in,
+  // a frame passes).
+  // The UI keeps its design size (it has no canvas scaler), so on a small
+  // screen an element may lie off it: `offScreen` then stands in for the
+  // tap (the back key where the screen takes one).
+  bool Tap(const std::function<Engine::SceneObject*()>& find,
+           const char* what,
+           const std::function<void()>& offScreen = {}) {
+    std::string missed = "not shown";
+    const bool tapped = Until(
+        [&] {
+          Engine::SceneObject* element = find();
+          if (element == nullptr || !element->ActiveInHierarchy())
+            return false;
+          const TapResult point = TapDriver(client_).PointOfUi(*element);
+          if (offScreen && !point.ok && point.error.find("off the screen") != std::string::npos) {
+            offScreen();
+            for (int i = 0; i < 1 + TapDriver::cFramesAfterTap; ++i)
+              Frame();
+            Say(std::string(what) + ": off the screen");
+            return true;
+          }
+          const TapResult tap = TapDriver(client_).TapUi(*element, TapDriver::cFramesAfterTap);
+          if (!tap.ok) {
+            missed = tap.error;
+            return false;
+          }
+          frame_ += 2 + TapDriver::cFramesAfterTap;
+          ++taps_;
+          return true;
+        },
+        what);
+    if (!tapped)
+      Say(std::string(what) + ": the last try: " + missed);
+    return tapped;
+  }
+  // A press on `from`, four moves and a release on `to`.
+  bool Drag(glm::vec2 from, glm::vec2 to) {
+    TapDriver driver(client_);
+    if (!driver.PressAt(from).ok)
+      return false;
+    for (int i = 1; i <= 4; ++i)
+      driver.MoveTo(from + (to - from) * (static_cast<float>(i) / 4.0f));
+    driver.Release();
+    frame_ += 6;
+    ++taps_;
+    return true;
+  }
+  void BackKey() { client_.Runtime().Events().GetInput().PushKey(Engine::KeyCode::Escape); }
+  void Say(const std::string& line) {
+    if (out_ != nullptr)
+      *out_ << "player: spices: " << line << "\n";
+  }
+  ClientApp& Client() { return client_; }
+  int Taps() const { return taps_; }
+
+ private:
+  ClientApp& client_;
+  int maxFrames_;
+  std::ostream* out_;
+  std::function<void()> afterFrame_;
+  int frame_ = 0;
+  int taps_ = 0;
+};
+
+GameModels::BM_Inventory& Inventory() {
+  return GameModels::GameModelsRoot::BaseRoot().Inventory();
+}
+
+bool TableEmpty() {
+  return Inventory().UnallocatedSpices().Elements().empty();
+}
+
+// Box 2 unlocked for its gems, then the table's first stack dragged onto
+// it; each waits for the model to follow.
+bool StoreFirstStack(SpiceStep& step, UI_SpiceStorageScreen& screen) {
+  auto& boxes = Inventory().SpicesBoxes().Elements();
+  if (boxes.size() < 2 || screen.CupboardCell(1) == nullptr)
+    return true;  // no second box to buy
+  GameModels::BM_InventorySpicesBox& box = *boxes[1];
+  // On a screen too small for the cupboard the table is only exchanged.
+  const TapResult cell =
+      TapDriver(step.Client()).PointOfUi(screen.CupboardCell(1)->GetSceneObject());
+  if (!cell.ok && cell.error.find("off the screen") != std::string::npos) {
+    step.Say("box 2 lies off the screen");
+    return true;
+  }
+  if (box.IsLocked().Value()) {
+    if (!step.Tap(
+            [&]() -> Engine::SceneObject* {
+              UI_BuyStateButton* unlock = screen.CupboardCell(1)->lockWidget.unlockButton.Get();
+              return unlock != nullptr ? &unlock->GetSceneObject() : nullptr;
+            },
+            "unlock box 2") ||
+        !step.Until([&] { return !box.IsLocked().Value(); }, "box 2 unlocked"))
+      return false;
+    step.Say("box 2 unlocked");
+  }
+  if (!box.IsEmpty())
+    return true;
+  UI_SpiceScreenItem* stack = nullptr;
+  if (!step.Until(
+          [&] {
+            stack = screen.TableItem(0);
+            return stack != nullptr && !stack->IsMoving();
+          },
+          "the first stack on the table"))
+    return false;
+  const std::string spice = stack->ModelData_StoredTokentTypeId();
+  const TapResult from = TapDriver(step.Client()).PointOfUi(stack->GetSceneObject());
+  // The cupboard's drop grid takes the drop at the cell's middle.
+  const glm::vec2 to(screen.CupboardCell(1)->GetSceneObject().GetTransform().Position());
+  if (!from.ok || !step.Drag(from.at, to)) {
+    step.Say("the first stack cannot be dragged: " + from.error);
+    return false;
+  }
+  if (!step.Until([&] { return !box.IsEmpty() && screen.DraggableItem() == nullptr; },
+                  "the first stack into box 2"))
+    return false;
+  step.Say(spice + " into box 2: " + std::to_string(box.TokensCount().Value()));
+  return true;
+}
+
+}  // namespace
+
+int TapThroughSpiceStorage(ClientApp& client,
+                           int maxFrames,
+                           SpiceTableClearing how,
+                           std::ostream* out,
+                           const std::function<void()>& afterFrame) {
+  if (TableEmpty() && !OnScreen(eScreenType::SpiceStorage))
+    return 0;
+  SpiceStep step(client, maxFrames, out, afterFrame);
+  using Tips = Client::View::UI::Widgets::UI_TipsWidget;
+  // The main screen's tip says the storage has no room; its button leads in.
+  if (!OnScreen(eScreenType::SpiceStorage) &&
+      !step.Tap(
+          [&]() -> Engine::SceneObject* {
+            if (OnScreen(eScreenType::SpiceStorage))
+              return nullptr;
+            Tips* tips = ActiveComponent<Tips>(client);
+            Client::View::UI::Widgets::UI_TipsMessage* message =
+                tips != nullptr ? tips->Message() : nullptr;
+            UI_Button* ok = message != nullptr ? message->okButton.Get() : nullptr;
+            return ok != nullptr ? &ok->GetSceneObject() : nullptr;
+          },
+          "the spice tip", [&] { step.BackKey(); }))
+    return -1;
+  UI_SpiceStorageScreen* screen = nullptr;
+  if (!step.Until(
+          [&] {
+            screen = OnScreen(eScreenType::SpiceStorage)
+                         ? ActiveComponent<UI_SpiceStorageScreen>(client)
+                         : nullptr;
+            return screen != nullptr && (screen->TableCount() == 0 ||
+                                         screen->TableItem(screen->TableCount() - 1) != nullptr);
+          },
+          "the spice storage"))
+    return -1;
+  step.Say("the storage shows " + std::to_string(screen->TableCount()) + " stacks on the table");
+  if (how == SpiceTableClearing::Leave)
+    return step.Taps();
+  if (how == SpiceTableClearing::StoreThenAtomize && !TableEmpty() &&
+      !StoreFirstStack(step, *screen))
+    return -1;
+  if (!TableEmpty()) {
+    const size_t stacks = Inventory().UnallocatedSpices().Elements().size();
+    if (!step.Tap(
+            [&]() -> Engine::SceneObject* {
+              UI_RequestStateButton* atomize = screen->atomizeButton.Get();
+              return atomize != nullptr && screen->IsAtomizeModeActive()
+                         ? &atomize->GetSceneObject()
+                         : nullptr;
+            },
+            "atomize", [&] { screen->AtomizeButtonClickHandler(screen->atomizeButton.Get()); }) ||
+        !step.Until([&] { return TableEmpty() && screen->IsCloseAvailable(); }, "the table clear"))
+      return -1;
+    step.Say("atomized " + std::to_string(stacks) + " stacks");
+  }
+  if (!step.Tap(
+          [&]() -> Engine::SceneObject* {
+            UI_StateButton* close = screen->closeButton.Get();
+            return close != nullptr && OnScreen(eScreenType::SpiceStorage)
+                       ? &close->GetSceneObject()
+                       : nullptr;
+          },
+          "close the storage", [&] { step.BackKey(); }) ||
+      !step.Until([] { return OnScreen(eScreenType::Ovenry); }, "the main screen back"))
+    return -1;
+  step.Say(std::to_string(step.Taps()) + " taps");
+  return step.Taps();
+}
+
+bool ScriptedSession::PlaySpiceStorage(int maxFrames) {
+  return TapThroughSpiceStorage(client_, maxFrames, options_.spices, &client_.Out(),
+                                [this] { roads_->Update(); }) >= 0;
+}
+
 bool ScriptedSession::PlayLootBox(int maxFrames) {
   const int taps = TapThroughLootBox(client_, maxFrames, [this] { roads_->Update(); });
   if (taps > 0)
@@ -228,6 +477,8 @@ bool ScriptedSession::Run(int maxFrames) {
     out << "tutorial: not played after " << maxFrames << " frames\n";
   if (!PlayLootBox(maxFrames))
     out << "lootbox: still shown after " << maxFrames << " frames\n";
+  if (!PlaySpiceStorage(maxFrames))
+    out << "spices: the storage's table was not cleared\n";
   bool succeeded =
       PlayUntil([&] { return player_->ServedOrders() >= options_.orders && !player_->IsWaiting(); },
                 maxFrames);

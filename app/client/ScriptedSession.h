@@ -3,7 +3,8 @@
 // on the screens would, through the model or (Options::taps) through taps
 // on the screens (ScriptedPlayer): serve the
 // visitors' orders (accept the task, fill the hand at the appliances, cook,
-// serve), then open a chest through its operation and the first available
+// serve; a new profile first plays the tutorial, the lootbox and the spice
+// storage's table by taps), then open a chest through its operation and the first available
 // event (each passed over when the player holds no chest or no event is
 // available; both through the model on either road). The client is
 // stepped one frame at a time, the player deciding after each.
@@ -16,6 +17,7 @@
 // Main thread only.
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +36,32 @@ class ClientApp;
 // taps made, or -1 when the lootbox still shows after `maxFrames`.
 // `afterFrame` runs after every frame.
 int TapThroughLootBox(ClientApp& client, int maxFrames, const std::function<void()>& afterFrame);
+
+// How the first run's spice step clears the spice storage's table, which
+// holds the starting crate's spices: the storage cannot be closed before.
+enum class SpiceTableClearing {
+  // The whole table is exchanged for gold (the atomize button).
+  Atomize,
+  // Box 2 is unlocked for gems, the first stack dragged into it, and the
+  // rest exchanged for gold.
+  StoreThenAtomize,
+  // Nothing: the step ends in the storage with the table as it came.
+  Leave,
+};
+
+// The first run's spice step, as a player plays it: when spices wait on
+// the table, waits for the main screen's spice tip, taps its button, and
+// in the spice storage clears the table by taps as `how` says, then taps
+// close until the main screen is back (with Leave it ends once the storage
+// shows its table). Each step is written to `out` as "player: spices: ...".
+// The taps made (0 when no spices wait), or -1 when a step did not finish
+// within `maxFrames` (written to `out` too). `afterFrame` runs after every
+// frame.
+int TapThroughSpiceStorage(ClientApp& client,
+                           int maxFrames,
+                           SpiceTableClearing how,
+                           std::ostream* out,
+                           const std::function<void()>& afterFrame);
 
 class ScriptedSession {
  public:
@@ -54,6 +82,8 @@ class ScriptedSession {
     std::string realMoneyLot;
     // The player serves through taps on the screens (the tap driver).
     bool taps = false;
+    // How the first run's spice step clears the storage's table.
+    SpiceTableClearing spices = SpiceTableClearing::StoreThenAtomize;
   };
 
   explicit ScriptedSession(ClientApp& client);
@@ -77,6 +107,10 @@ class ScriptedSession {
   // profile's once the tutorial ends), as a player takes it: taps on the
   // window until the main screen is back. True at once when none shows.
   bool PlayLootBox(int maxFrames);
+  // The spices the starting chests put on the storage's table, as a player
+  // clears them (TapThroughSpiceStorage with Options::spices). True at once
+  // when none wait.
+  bool PlaySpiceStorage(int maxFrames);
 
   ScriptedPlayer& Player() { return *player_; }
   RestaurantRoadLog& Roads() { return *roads_; }

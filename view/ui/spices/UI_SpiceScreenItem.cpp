@@ -92,10 +92,21 @@ void UI_SpiceScreenItem::UpdateData(const std::string& storedTokenTypeId, uint32
   }
 }
 
-void UI_SpiceScreenItem::UpdateCupboard(const client_view_data::ViewData_Token& spiceToken) {
-  if (cupboardItem != nullptr)
-    BaseUtils::DestroyGo(cupboardItem);
+void UI_SpiceScreenItem::ReleaseVisual() {
+  activeCupboardCallbacks.Clear();
+  UI_SpiceScreenCupboardItem* visual = cupboardItem;
   cupboardItem = nullptr;
+  if (visual != nullptr && Engine::Object::Alive(visual))
+    BaseUtils::Destroy(&visual->GetSceneObject());
+}
+
+void UI_SpiceScreenItem::Despawn() {
+  ReleaseVisual();
+  BaseUtils::Destroy(&GetSceneObject());
+}
+
+void UI_SpiceScreenItem::UpdateCupboard(const client_view_data::ViewData_Token& spiceToken) {
+  ReleaseVisual();
   Engine::SceneObject* parent = inCupboardWidget.Get();
   const std::string& path = spiceToken.prefabsdata().prefab_ui();
   // A path from data loads only when it stays inside the content.
@@ -108,7 +119,7 @@ void UI_SpiceScreenItem::UpdateCupboard(const client_view_data::ViewData_Token& 
   std::vector<Engine::MeshRenderer*> meshes;
   visual.GetSceneObject().GetComponentsInChildren(meshes, true);
   if (!meshes.empty()) {
-    BaseUtils::DestroyGo(&visual);
+    BaseUtils::Destroy(&visual.GetSceneObject());
     throw std::runtime_error("The spice visual '" + path +
                              "' holds a mesh renderer; the UI draws none");
   }
@@ -287,7 +298,7 @@ void UI_SpiceScreenItem::MoveToCellPositionWithDestroy(UI_SpiceScreenCell& cell,
   if (Engine::Tween* t = tween.Get())
     t->OnComplete([this] {
       tweenCore.Reset();
-      BaseUtils::DestroyGo(this);
+      Despawn();
     });
   tweenCore = tween;
 }
@@ -307,11 +318,11 @@ void UI_SpiceScreenItem::ClearBeforeDespawn() {
   dragEvent.Clear();
   dropEvent.Clear();
   dragCallbacks.Dispose();
+  // Despawned while alive (its own pool), the visual still goes back; on
+  // a plain destroy it died with us unless Despawn handed it back first.
+  ReleaseVisual();
   activeCupboardCallbacks.Dispose();
-  if (cupboardItem != nullptr)
-    BaseUtils::DestroyGo(cupboardItem);
   updatedId = false;
-  cupboardItem = nullptr;
   storedTokentTypeId.clear();
   tokensCount = 0;
   currentOrders.clear();

@@ -13,7 +13,9 @@
 // every other; SetAfterDrop puts them back. Each move lasts 0.15 s and keeps
 // the item's z; a new move completes the running one first. A spice
 // visual's template may hold no mesh renderer (the UI draws none): loading
-// one is an error naming the template. Main thread only.
+// one is an error naming the template. The visual is a pooled instance: an
+// item ends through Despawn, which hands it back before the item goes (a
+// pooled object destroyed with its parent is an error). Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -85,6 +87,12 @@ class UI_SpiceScreenItem final : public UI_Behaviour {
   void MoveToCellPosition(bool inCupboard, bool haveEvent);
   void MoveToCellPositionWithDestroy(UI_SpiceScreenCell& cell, bool inCupboard);
   void ForceMoveToTheirCell();
+  // Gives the spice visual back to its pool (the visuals are pooled per
+  // spice), so that it never dies with the item.
+  void ReleaseVisual();
+  // Ends the item: its visual goes back to the pool first, then the item
+  // goes (back to its pool, when it has one).
+  void Despawn();
 
   IWeakEventArgs0& PickUpFinishedEvent() { return pickUpFinishedEvent; }
   IWeakEventArgs0& MoveItemToCellCenterEvent() { return moveItemToCellCenterEvent; }

@@ -428,15 +428,19 @@ void UI_SpiceStorageScreen::AddTableStack(Stack& stack, size_t counter) {
 }
 
 void UI_SpiceStorageScreen::DestroyItem(Engine::Component* item) {
-  if (item != nullptr)
-    BaseUtils::DestroyGo(item);
+  if (item == nullptr || !Engine::Object::Alive(item))
+    return;
+  // An item hands its pooled visual back before it goes.
+  if (auto* spice = dynamic_cast<UI_SpiceScreenItem*>(item))
+    spice->Despawn();
+  else
+    BaseUtils::Destroy(&item->GetSceneObject());
 }
 
 void UI_SpiceStorageScreen::ClearBeforeDespawn() {
   UI_Widget_Content::ClearBeforeDespawn();
-  for (auto& cell : tableSpiceCells)
-    DestroyItem(cell.Target());
-  tableSpiceCells.clear();
+  // Items before the table cells that hold them: each hands its pooled
+  // visual back first.
   for (auto& item : tableSpiceItems)
     DestroyItem(item.Target());
   tableSpiceItems.clear();
@@ -444,9 +448,12 @@ void UI_SpiceStorageScreen::ClearBeforeDespawn() {
     DestroyItem(item.Target());
     item = nullptr;
   }
-  tableSpiceModels.clear();
   DestroyItem(draggableItem.Target());
   DestroyItem(additionalDraggableItem.Target());
+  for (auto& cell : tableSpiceCells)
+    DestroyItem(cell.Target());
+  tableSpiceCells.clear();
+  tableSpiceModels.clear();
   draggableItem = nullptr;
   additionalDraggableItem = nullptr;
   potentialNewItem = nullptr;

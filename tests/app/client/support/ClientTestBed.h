@@ -115,10 +115,15 @@ inline bool TutorialWaitsForTheOven() {
          CoreGame::UI_AttentionMask::Instance().Target() != nullptr;
 }
 
-// Plays the first tutorial of a new profile as a player does, for tests
-// that start one and then play the restaurant: waits for the mask on the
-// oven, taps the oven, and steps until no cutscene is left running.
-inline void PlayFirstTutorial(CoreGame::App::ClientApp& client) {
+// Plays the first run of a new profile as a player does, for tests that
+// start one and then play the restaurant: waits for the mask on the oven,
+// taps the oven, and steps until no cutscene is left running; then taps
+// through the lootbox's chests and the spice tip into the spice storage,
+// whose table the player clears as `spices` says (Leave: the test goes on
+// in the storage, the table as the chests filled it).
+inline void PlayFirstTutorial(
+    CoreGame::App::ClientApp& client,
+    CoreGame::App::SpiceTableClearing spices = CoreGame::App::SpiceTableClearing::Atomize) {
   auto running = [] {
     return CoreGame::CS_Manager::IsAlive() &&
            !CoreGame::CS_Manager::Instance().StagesCutscenes().empty();
@@ -150,6 +155,13 @@ inline void PlayFirstTutorial(CoreGame::App::ClientApp& client) {
   // through the lootbox until the main screen is back.
   ASSERT_GE(CoreGame::App::TapThroughLootBox(client, 6000, {}), 0)
       << "the lootbox did not give the main screen back";
+  // The crate's spices wait on the table: the tip leads into the storage,
+  // which closes once the table is clear.
+  std::ostringstream spiceSteps;
+  ASSERT_GE(CoreGame::App::TapThroughSpiceStorage(client, 3000, spices, &spiceSteps, {}), 0)
+      << spiceSteps.str();
+  if (spices == CoreGame::App::SpiceTableClearing::Leave)
+    return;
   ASSERT_TRUE(client.StepUntilIdle(600));
   ASSERT_EQ(CoreGame::UI_Manager::Instance().CurrentScreen()->Value(),
             CoreGame::eScreenType::Ovenry);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,7 +11,11 @@
 #include "model/commerce/BM_RewardList.h"
 #include "model/commerce/BM_RewardToken.h"
 #include "requests/Request.h"
+#include "shell/resources/PoolRangeEntry.h"
+#include "shell/resources/ResourceManager.h"
 #include "tests/view/ui/spices/SpiceScreenFixture.h"
+#include "tests/view/world/support/RecordingNotifications.h"
+#include "view/ui/controls/UI_BuyStateButton.h"
 
 namespace SpiceTest {
 namespace {
@@ -286,6 +291,96 @@ TEST_F(SpiceScreenTest, InHandModeATapOnABoxTakesOneSpice) {
   EXPECT_EQ(takes[0]->spiceboxinvid(), 1u);
   EXPECT_EQ(takes[0]->count(), 1u);
   EXPECT_TRUE(NothingFloats());
+}
+
+TEST_F(SpiceScreenTest, InHandModeATakenSpiceReturnsToTheMainScreenARefusedOneStays) {
+  Table({});
+  handActive = true;
+  Start();
+  UI_SpiceScreenItem* oregano = screen->CupboardItem(0);
+  ASSERT_NE(oregano, nullptr);
+  for (const bool taken : {false, true}) {
+    SCOPED_TRACE(taken ? "taken" : "refused");
+    ui->journal.clear();
+    Pointer(K::Down, ItemAt(*oregano));
+    Pointer(K::Up, ItemAt(*oregano));
+    ASSERT_EQ(Sent<tavrel::TakeSpicesWithHandRequest>().size(), 1u);
+    kept.back()->Complete(taken ? 200 : -1, nullptr);
+    Settle();
+    const bool shown =
+        std::find(ui->journal.begin(), ui->journal.end(), "show screen 0") != ui->journal.end();
+    EXPECT_EQ(shown, taken) << ::testing::PrintToString(ui->journal);
+  }
+}
+
+TEST_F(SpiceScreenTest, InHandModeASpiceTheHandHoldsOnlyToasts) {
+  Table({});
+  pdata::HandItem* held = doc.mutable_hand()->add_items();
+  held->set_tokentypeid("oregano");
+  held->set_count(1);
+  handActive = true;
+  Journal notes;
+  WorldViewTest::RecordingNotifications notifications(notes);
+  Start();
+  UI_SpiceScreenItem* oregano = screen->CupboardItem(0);
+  ASSERT_NE(oregano, nullptr);
+  Pointer(K::Down, ItemAt(*oregano));
+  Pointer(K::Up, ItemAt(*oregano));
+  EXPECT_TRUE(Sent<tavrel::TakeSpicesWithHandRequest>().empty());
+  EXPECT_EQ(notes, Journal{"note:notification_msg_cant_use_two_identical_spices:0"});
+}
+
+TEST_F(SpiceScreenTest, EveryUnlockButtonIsOffWhileABoxPurchaseRuns) {
+  ModelTest::SetToken(doc, "gems", 10);
+  Start();
+  CoreGame::UI_BuyStateButton* next = screen->CupboardCell(1)->lockWidget.unlockButton.Get();
+  CoreGame::UI_BuyStateButton* later = screen->CupboardCell(2)->lockWidget.unlockButton.Get();
+  ASSERT_NE(next, nullptr);
+  ASSERT_NE(later, nullptr);
+  ASSERT_TRUE(next->IsEnabled().Value());
+  Pointer(K::Down, At(*next));
+  Pointer(K::Up, At(*next));
+  ASSERT_EQ(Sent<tavrel::OpenSpicesBoxRequest>().size(), 1u);
+  EXPECT_FALSE(next->IsEnabled().Value());
+  EXPECT_FALSE(later->IsEnabled().Value());
+  // A second tap while it runs buys nothing more.
+  Pointer(K::Down, At(*next));
+  Pointer(K::Up, At(*next));
+  EXPECT_TRUE(Sent<tavrel::OpenSpicesBoxRequest>().empty());
+  // Refused or not, its end gives the buttons back.
+  kept.back()->Complete(-1, nullptr);
+  Settle();
+  EXPECT_TRUE(next->IsEnabled().Value());
+  EXPECT_TRUE(later->IsEnabled().Value());
+}
+
+TEST_F(SpiceScreenTest, ExchangedStacksGiveTheirPooledVisualsBack) {
+  const std::string oregano = "Prefabs/UI/Spices/Visuals/UI_Spice_oregano";
+  CoreGameImpl::ResourceManager::PoolManager().AddToPoolControl(oregano, 0, 0);
+  Start();
+  CoreGameImpl::PoolRangeEntry* pool =
+      CoreGameImpl::ResourceManager::PoolManager().FindPool(oregano);
+  ASSERT_NE(pool, nullptr);
+  // Box 1 and the oregano stack each show one jar.
+  ASSERT_EQ(pool->InWorkCount(), 2u);
+  screen->AtomizeButtonClickHandler(nullptr);
+  ASSERT_EQ(Sent<tavrel::DispersionUnallocatedSpicesRequest>().size(), 1u);
+  Table({});
+  Predict();
+  Settle();
+  EXPECT_EQ(screen->TableCount(), 0u);
+  EXPECT_EQ(pool->InWorkCount(), 1u);
+  EXPECT_EQ(pool->PreparedCount(), 1u);
+  EXPECT_TRUE(rt.EngineErrors().empty()) << ::testing::PrintToString(rt.EngineErrors());
+  // The next stack of the spice takes the jar from the pool.
+  Table({{"oregano", 3}});
+  Predict();
+  Settle();
+  ASSERT_EQ(screen->TableCount(), 1u);
+  ASSERT_NE(screen->TableItem(0), nullptr);
+  EXPECT_NE(screen->TableItem(0)->CupboardItem(), nullptr);
+  EXPECT_EQ(pool->TotalCount(), 2u);
+  EXPECT_EQ(pool->InWorkCount(), 2u);
 }
 
 TEST_F(SpiceScreenTest, WithSpicesOnTheTableTheHandOpensTheStorageModeAndEmpties) {
