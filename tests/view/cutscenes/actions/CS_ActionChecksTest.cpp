@@ -1,11 +1,13 @@
 // The configuration checks of the UI, pointer, order-query and character
 // actions, each as its document loads, and the order questions answered
 // without an order.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/logging/CapturingAppender.h"
 #include "engine/fsm/MachineSystem.h"
 #include "model/state/BM_Narrative.h"
 #include "tests/view/cutscenes/support/ActionStageFixture.h"
@@ -105,6 +107,22 @@ TEST_F(CS_ActionChecksTest, WithoutAnActiveOrderEveryQuestionTakesTheFalseRoad) 
   }
   EXPECT_EQ(ObjectVar("q0", "C"), nullptr);
   EXPECT_TRUE(Noted("unset", "Done"));
+}
+
+TEST_F(CS_ActionChecksTest, AMoveWithoutACharacterIsLoggedAndHoldsItsState) {
+  Stage("move", R"("O": { "$type": "Fsm.Object, Fsm" })",
+        R"({ "name": "Move", "actions": [ { "$type": "Cutscenes.CS_CharacterMoveTo, Fsm",
+            "characterObject2": { "var": "O" }, "moveToObject2": { "var": "O" } } ],
+            "transitions": [ { "event": "FINISHED", "to": "Done" } ] }, )" +
+            NoteState("Done"));
+  CoreGame::ScopedLogCapture capture("CS_Manager");
+  Run({"move"});
+  EXPECT_EQ(StateOf("move"), "Move");
+  EXPECT_TRUE(rt.EngineErrors().empty()) << "logged, not raised";
+  const auto messages = capture.Messages();
+  EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [](const std::string& m) {
+    return m.find("'characterObject' is null") != std::string::npos;
+  })) << ::testing::PrintToString(messages);
 }
 
 TEST_F(CS_ActionChecksTest, TheCustomersSpawnSwitchFollowsTheAction) {

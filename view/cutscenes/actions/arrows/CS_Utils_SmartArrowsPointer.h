@@ -40,10 +40,9 @@
 #include "engine/scene/LifeToken.h"
 #include "view/cutscenes/actions/base/CS_Action.h"
 #include "view/cutscenes/actions/base/CS_Utils.h"
+#include "view/world/toolkit/V_Bounds.h"
 
 namespace CoreGame {
-
-class V_Bounds;
 
 class CS_Utils_SmartArrowsPointer final : public CS_Action,
                                           public IGameCycleUpdatable,

@@ -32,8 +32,7 @@
 
 #include "core/events/WeakRef.h"
 #include "view/cutscenes/actions/base/CS_Action.h"
-
-class V_Character;
+#include "view/world/environment/V_Character.h"
 
 namespace CoreGame {
 

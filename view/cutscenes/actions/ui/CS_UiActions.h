@@ -20,11 +20,8 @@
 #include <glm/glm.hpp>
 
 #include "core/events/WeakRef.h"
+#include "engine/ui/Selectable.h"
 #include "view/cutscenes/actions/base/CS_Action.h"
-
-namespace Engine {
-class Selectable;
-}
 
 namespace CoreGame {
 
