@@ -18,6 +18,7 @@
 #include "pdata/pdata_game_base.pb.h"
 
 #include "app/client/ClientApp.h"
+#include "core/components/GameTagsManager.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "model/inventory/BM_Inventory.h"
@@ -271,6 +272,48 @@ TEST_F(ClientHudTasks, TheEventButtonOpensTheEventDetails) {
   Tap(button->GetSceneObject());
   EXPECT_EQ(Current(), eScreenType::EventDetails);
   EXPECT_NE(OnCurrentScreen<CoreGame::UI_EventDetailsScreen>(), nullptr);
+  ExpectClean();
+}
+
+// A food truck task of two orders paying a wooden chest, as its generator
+// leaves it.
+void AddFoodTruck(pdata::PDataGameBase& document) {
+  pdata::TaskSystemGroupData& group = *document.mutable_regulartasksprogress()->add_groupsdata();
+  group.set_grouptypeid("FoodTruck");
+  pdata::TaskSystemEntryData& entry = *group.add_groupentries();
+  entry.set_entrytypeid("Regular");
+  pdata::TasksProgress& tasks = *entry.mutable_tasksprogress();
+  tasks.set_idcounter(1);
+  pdata::TaskProgressEntry& task = *tasks.add_runningtasks();
+  task.set_taskinvid(1);
+  task.set_isaccepted(true);
+  for (const char* dish : {"pizza_margherita", "garlic_bread"}) {
+    pdata::SubTaskProgressEntry& order = *task.add_subtasks();
+    order.set_tasktype(pdata::SubTaskTypeOrder);
+    auto* portion = order.mutable_order()->add_ordertasks();
+    portion->set_resulttokentypeid(dish);
+    portion->set_requiredcount(1);
+  }
+  auto* chest = task.mutable_reward()->add_chests();
+  chest->set_chesttypeid(1);
+  chest->set_count(1);
+}
+
+TEST_F(ClientHudTasks, ATapOnTheFoodTrucksStandInTheWorldOpensItsScreen) {
+  Loaded().reset();
+  pdata::PDataGameBase document = Saved();
+  AddFoodTruck(document);
+  Save(document);
+
+  auto client = Loaded();
+  Engine::SceneObject* stand = CoreGame::GameTagsManager::Instance().TryFindEntity(
+      "EnvObject_logic_comm_food_truck_driver_stand");
+  ASSERT_NE(stand, nullptr) << "the level holds the food truck's stand";
+  for (int i = 0; i < 120; ++i)
+    client->Step();
+  ASSERT_TRUE(Taps().TapWorldObject(*stand, 90));
+  EXPECT_EQ(Current(), eScreenType::FoodTruck);
+  EXPECT_EQ(Made("AcceptTaskRequest"), 0u) << "the truck's task was accepted already";
   ExpectClean();
 }
 

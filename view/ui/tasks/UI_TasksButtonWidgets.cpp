@@ -84,6 +84,8 @@ void UI_TasksButtonWidgetBase::Validate() {
 
 void UI_TasksButtonWidgetBase::InitialPrepare() {
   UI_Widget::InitialPrepare();
+  completedDesc = LocalizationManager::GetText(CompletedBadgeDescTextKey());
+  newDesc = LocalizationManager::GetText(NewBadgeDescTextKey());
   ListenToScreens();
   if (UI_Button* b = button.Get())
     b->TapClickEvent().AddListener(WeakCallbacks(),
@@ -245,8 +247,7 @@ void UI_TasksButtonWidgetBase::UpdateView() {
     SetShown(activeBadge.Get(), false);
     SetText(completedCountText.Get(), std::to_string(ready));
     if (shown != Shown::Completed)
-      SetText(completedBadgeDescText.Get(),
-              LocalizationManager::GetText(CompletedBadgeDescTextKey()));
+      SetText(completedBadgeDescText.Get(), completedDesc);
     shown = Shown::Completed;
     SetTag("_Claim", true, claimTagOn);
     SetTag("_NewTasks", false, newTagOn);
@@ -256,7 +257,7 @@ void UI_TasksButtonWidgetBase::UpdateView() {
     SetShown(activeBadge.Get(), false);
     SetText(newCountText.Get(), std::to_string(NewTasksCount()));
     if (shown != Shown::New)
-      SetText(newBadgeDescText.Get(), LocalizationManager::GetText(NewBadgeDescTextKey()));
+      SetText(newBadgeDescText.Get(), newDesc);
     shown = Shown::New;
     SetTag("_Claim", false, claimTagOn);
     SetTag("_NewTasks", true, newTagOn);

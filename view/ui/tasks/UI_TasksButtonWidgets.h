@@ -59,8 +59,8 @@ class UI_TasksButtonWidgetBase : public UI_Widget {
   TimeStamp* CooldownTimeStamp() const { return cooldownTimeStamp.get(); }
   bool IsGlowing() const;
   virtual std::string_view BtnGameTag() const { return {}; }
-  virtual std::string CompletedBadgeDescTextKey() const = 0;
-  virtual std::string NewBadgeDescTextKey() const = 0;
+  virtual std::string_view CompletedBadgeDescTextKey() const = 0;
+  virtual std::string_view NewBadgeDescTextKey() const = 0;
   virtual eScreenType OpenScreenType() const = 0;
 
   // ---- editor settings ----
@@ -113,6 +113,9 @@ class UI_TasksButtonWidgetBase : public UI_Widget {
   bool claimTagOn = false;
   bool newTagOn = false;
   Shown shown = Shown::None;
+  // The two badge texts, localised once at preparation.
+  std::string completedDesc;
+  std::string newDesc;
 };
 
 class UI_DailyQuestBtnWidget final : public UI_TasksButtonWidgetBase {
@@ -121,8 +124,10 @@ class UI_DailyQuestBtnWidget final : public UI_TasksButtonWidgetBase {
 
   ~UI_DailyQuestBtnWidget() override;
 
-  std::string CompletedBadgeDescTextKey() const override { return "ui_daily_btn_completed_desc"; }
-  std::string NewBadgeDescTextKey() const override { return "ui_daily_btn_new_desc"; }
+  std::string_view CompletedBadgeDescTextKey() const override {
+    return "ui_daily_btn_completed_desc";
+  }
+  std::string_view NewBadgeDescTextKey() const override { return "ui_daily_btn_new_desc"; }
   eScreenType OpenScreenType() const override { return eScreenType::DailyQuestTaskProcess; }
   void ClearModel() override;
 
@@ -141,10 +146,10 @@ class UI_FlowGradeTasksBtnWidget final : public UI_TasksButtonWidgetBase {
   ~UI_FlowGradeTasksBtnWidget() override;
 
   std::string_view BtnGameTag() const override { return "UI_HUD_FlowGrade_Btn"; }
-  std::string CompletedBadgeDescTextKey() const override {
+  std::string_view CompletedBadgeDescTextKey() const override {
     return "ui_flowgrade_btn_completed_desc";
   }
-  std::string NewBadgeDescTextKey() const override { return "ui_flowgrade_btn_new_desc"; }
+  std::string_view NewBadgeDescTextKey() const override { return "ui_flowgrade_btn_new_desc"; }
   eScreenType OpenScreenType() const override { return eScreenType::FlowGrade; }
 
  protected:

@@ -2,8 +2,9 @@
 // button's badges (new, then active once its screen was left, then ready
 // with the glow), its hiding when the group has nothing and no countdown,
 // the chest button's progress, its screen and its one claim that opens the
-// loot box only on success, and the narrative container's one button for
-// two AddTask calls made while the button loads.
+// loot box only on success, the table task button with a task and nothing
+// cooked, and the narrative container's one button for two AddTask calls
+// made while the button loads.
 #include <gtest/gtest.h>
 
 #include "tavrel/tavrel.pb.h"
@@ -11,6 +12,7 @@
 #include "core/app/AppState.h"
 #include "requests/Request.h"
 #include "tests/view/ui/tasks/TasksFixture.h"
+#include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/ui/tasks/UI_ActiveTaskButtons.h"
 #include "view/ui/tasks/UI_OvenryMiddleLeftHud.h"
 #include "view/ui/tasks/UI_TasksButtonWidgets.h"
@@ -168,6 +170,33 @@ TEST_F(UI_HudTaskButtonsTest, TheChestFollowsItsStarsAndClaimsOnceOpeningTheLoot
   retry->Complete(200, nullptr);
   Flush();
   EXPECT_EQ(Shows(eScreenType::LootBox, from), 1u);
+}
+
+TEST_F(UI_HudTaskButtonsTest,
+       TheTableTaskButtonFollowsTheTableTaskAndATapWithNothingCookedDoesNothing) {
+  configs.tablePoints.emplace_back("Regular", client_view_data::ViewData_TablePoint());
+  pdata::TaskProgressEntry& table =
+      ModelTest::AddTask(*doc.mutable_regulartasksprogress(), "Table", "Regular", 31);
+  table.set_isaccepted(true);
+  Order(table, {{"pizza", 1}});
+  auto* gold = table.mutable_reward()->add_tokens();
+  gold->set_tokentypeid("gold");
+  gold->set_count(700);
+  UI_OvenryMiddleLeftHud& hud = Hud();
+  auto& button = Button<CoreGame::UI_ActiveTaskBtnWidget>(hud);
+  ASSERT_NE(button.Model(), nullptr);
+  EXPECT_EQ(button.Model()->TaskInvId(), 31u);
+  EXPECT_TRUE(button.rewards->GetSceneObject().ActiveSelf());
+  EXPECT_EQ(button.taskIcon->SpriteName(),
+            CoreGame::UI_CommonIconsStorage::GetSprite("activeTask_default"));
+  // No finish time: no countdown.
+  EXPECT_FALSE(button.remaningTimeView->ActiveSelf());
+  EXPECT_FALSE(button.infoElement->GetSceneObject().ActiveSelf());
+
+  const size_t from = ui->journal.size();
+  Tap(button.taskButton.Get());
+  EXPECT_EQ(UiSince(from), Journal{});
+  EXPECT_EQ(PopRequest(), nullptr);
 }
 
 TEST_F(UI_HudTaskButtonsTest, TwoAddTaskCallsWhileTheButtonLoadsMakeOneButtonForBothCallbacks) {
