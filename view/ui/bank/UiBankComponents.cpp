@@ -9,6 +9,7 @@
 #include "view/ui/bank/UI_ChestPacketGift.h"
 #include "view/ui/bank/UI_LootBoxScreen.h"
 #include "view/ui/bank/UI_LootboxWindow.h"
+#include "view/ui/bank/UI_OffersToBuyScreen.h"
 
 namespace CoreGame {
 
@@ -17,6 +18,11 @@ void RegisterUiBankComponents() {
   Engine::ComponentRegistry::Register<UI_BankLotsGroup>("UI_BankLotsGroup");
   Engine::ComponentRegistry::Register<UI_BankScreen>("UI_BankScreen");
   Engine::ComponentRegistry::Register<UI_BankScreen_Frame>("UI_BankScreen_Frame");
+  Engine::ComponentRegistry::Register<UI_OffersToBuy_Content>("UI_OffersToBuy_Content");
+  Engine::ComponentRegistry::Register<UI_OffersToBuy_Card>("UI_OffersToBuy_Card");
+  Engine::ComponentRegistry::Register<UI_OffersToBuyGroupWidget>("UI_OffersToBuyGroupWidget");
+  Engine::ComponentRegistry::Register<UI_OffersToBuyScreen>("UI_OffersToBuyScreen");
+  Engine::ComponentRegistry::Register<UI_OffersToBuyScreen_Frame>("UI_OffersToBuyScreen_Frame");
   Engine::ComponentRegistry::Register<UI_LootBoxScreen_Frame>("UI_LootBoxScreen_Frame");
   Engine::ComponentRegistry::Register<UI_LootBoxScreen>("UI_LootBoxScreen");
   Engine::ComponentRegistry::Register<UI_LootboxWindow>("UI_LootboxWindow");

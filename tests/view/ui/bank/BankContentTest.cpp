@@ -12,6 +12,9 @@
 #include "view/ui/bank/UI_ChestPacketGift.h"
 #include "view/ui/bank/UI_LootBoxScreen.h"
 #include "view/ui/bank/UI_LootboxWindow.h"
+#include "view/ui/bank/UI_OffersToBuyScreen.h"
+#include "view/ui/suppliers/UI_SupplierCard.h"
+#include "view/ui/suppliers/UI_SuppliersScreen.h"
 
 namespace {
 
@@ -56,6 +59,14 @@ TEST_F(BankContentTest, BankTemplatesLoad) {
   EXPECT_NE(bank.lotsGroupGold.Get()->container.Get(), nullptr);
   EXPECT_NE(bank.scrollRect.Get(), nullptr);
   Instantiate<CoreGame::UI_BankScreen_Frame>("Prefabs/UI/Screens/UI_Screen_Bank");
+  Instantiate<CoreGame::UI_OffersToBuyScreen_Frame>("Prefabs/UI/Screens/UI_Screen_OffersToBuy");
+  Instantiate<CoreGame::UI_SuppliersScreen_Frame>("Prefabs/UI/Screens/UI_Screen_Suppliers");
+  auto& supplier = Instantiate<CoreGame::UI_SupplierCard>("Prefabs/UI/Suppliers/UI_SupplierCard");
+  EXPECT_NE(supplier.buyButton.Get(), nullptr);
+  EXPECT_NE(supplier.soldOutImage.Get(), nullptr);
+  auto& extra =
+      Instantiate<CoreGame::UI_ExtraSupplierCard>("Prefabs/UI/Suppliers/UI_ExtraSupplierCard");
+  EXPECT_NE(extra.extraCountText.Get(), nullptr);
   EXPECT_TRUE(rt.EngineErrors().empty()) << rt.EngineErrors().front();
 }
 
