@@ -12,6 +12,7 @@
 // the same tree's frame with a finger moving where nothing listens (the
 // toolkit's raycasts and routing: the floor), and the steady frame with
 // the screen open. Heap allocations are counted per iteration.
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,6 +85,7 @@ class SpiceBench final : public SpiceTest::SpiceScreenFixture {
   using SpiceScreenFixture::Pointer;
   using SpiceScreenFixture::screen;
   using SpiceScreenFixture::Settle;
+  using SpiceScreenFixture::ui;
 
   // One more screen beside the first, built and shown as the UI does.
   UI_SpiceStorageScreen* BuildScreen() {
@@ -207,15 +209,26 @@ void DragFrame(benchmark::State& state, Pointing pointing) {
   }
   auto* events = Engine::EventSystem::Current();
   size_t allocations = 0;
+  size_t journaled = 0;
   int frame = 0;
+  bench.ui->journal.reserve(64);
   for (auto _ : state) {
-    CoreGameTest::ScopedAllocationCounter counter;
-    if (moving)
-      events->GetInput().PushPointer({K::Move, 0, over[++frame % 2], {}, 0});
-    bench.Frames(1);
-    allocations += counter.Count();
+    {
+      CoreGameTest::ScopedAllocationCounter counter;
+      if (moving)
+        events->GetInput().PushPointer({K::Move, 0, over[++frame % 2], {}, 0});
+      bench.Frames(1);
+      allocations += counter.Count();
+    }
+    // The test fake of the UI manager writes each call into its journal (a
+    // string each); the real manager writes nothing, so they are counted
+    // apart.
+    journaled += bench.ui->journal.size();
+    bench.ui->journal.clear();
   }
-  Report(state, allocations);
+  Report(state, allocations - std::min(allocations, journaled));
+  state.counters["fake_ui_journal"] =
+      static_cast<double>(journaled) / static_cast<double>(state.iterations());
   bench.Pointer(K::Up, over[0]);
 }
 
