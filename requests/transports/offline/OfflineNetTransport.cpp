@@ -119,6 +119,11 @@ class OfflineNetTransport::StoreValidator final : public KelvraLib::IExternalPur
           if (code == Requests::cResCodeSuccess) {
             transport_.SaveConfirmed();
             transport_.SaveGrantedTransactions();
+            // As the back end's answer carries its documents' change: a
+            // delivery no request of the player's asked for (restored at the
+            // start) reaches the model by this push, not by a desync.
+            if (const pdata::PDataGameBase* base = transport_.requestHandler_->BasePdata())
+              transport_.tavrelReceivedEvent_.Invoke(*base);
           }
           transport_.storeLink_->KeepCheckOutcome(code, nullptr);
           tavrel::MakeExternalPurchaseResponse answer;
