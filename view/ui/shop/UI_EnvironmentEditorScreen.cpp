@@ -1,21 +1,11 @@
 #include "view/ui/shop/UI_EnvironmentEditorScreen.h"
 
-#include "core/logging/LogManager.h"
 #include "model/commerce/BM_TradeLot.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/world/environment/V_EnvObjectEditor.h"
 #include "view/world/ui/IUI_LotScreens.h"
 
 namespace CoreGame {
-
-namespace {
-
-ILog& Log() {
-  static const auto log = LogManager::GetLogger("UI_EnvironmentEditorScreen");
-  return *log;
-}
-
-}  // namespace
 
 UI_EnvironmentEditorScreen::UI_EnvironmentEditorScreen() {
   bakeBackground = false;
@@ -91,12 +81,8 @@ void UI_EnvironmentEditorScreen::OnCompleteShowing() {
   hiding = false;
   readyWait.Clear();
   if (!session.IsOpen()) {
-    // Shown without an edit (it ended while mounting, or none was given):
-    // nothing to show, back to the main screen.
+    // Shown without an edit: an empty screen the back key leaves.
     UI_Screen::OnCompleteShowing();
-    Log().Warn("The environment editor showed without an edit; back to the main screen.");
-    if (UI_Manager::IsAlive())
-      UI_Manager::Instance().ShowScreen(eScreenType::Ovenry, false);
     return;
   }
   using Arg = ReadyProperty::EventArg;
@@ -124,6 +110,8 @@ void UI_EnvironmentEditorScreen::OnCompleteHiding() {
 }
 
 bool UI_EnvironmentEditorScreen::OnBackButton() {
+  if (!session.IsOpen())
+    return UI_Screen::OnBackButton();
   session.Cancel();
   return true;
 }

@@ -11,6 +11,7 @@
 //   else is re-snapped when something else moved it.
 // - When the edit ends the screen opens the editor's next screen; a new
 //   object whose placing was abandoned returns to the shop at its lot.
+// - Shown without an edit it is an empty screen that the back key leaves.
 // - The back key cancels the edit and is taken. Hiding stops the drag; once
 //   hidden, an edit still running is cancelled (no edit outlives its
 //   screen), as when the screen goes back to its pool or is destroyed.

@@ -24,6 +24,7 @@
 #include "tests/view/ui/widgets/PopupFixture.h"
 #include "tests/view/world/support/RecordingNotifications.h"
 #include "view/ui/shop/UI_ShopItem_EnvObj.h"
+#include "view/world/WorldViewComponents.h"
 
 namespace ShopTest {
 
@@ -32,6 +33,8 @@ using PopupTest::Journal;
 class ShopFixture : public PopupTest::PopupFixture {
  protected:
   ShopFixture() {
+    // The shop's templates carry world-view buttons (the styles button).
+    CoreGame::RegisterWorldViewComponents();
     configs.grids.emplace_back("floor", config_game::EnvGridType());
     AddObject("table_two", 4, 2, 4);
     configs.envObjects.back().add_maxcount()->set_maxenvobjcount(6);
