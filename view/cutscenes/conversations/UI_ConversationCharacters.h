@@ -79,6 +79,8 @@ class UI_ConversationCharacterBubble final : public UI_Behaviour {
   ~UI_ConversationCharacterBubble() override;
   void Describe(Engine::FieldVisitor& visitor) override;
 
+  using UI_Behaviour::Hide;
+  using UI_Behaviour::Show;
   void Show(const UI_ConversationCharacterInfo& characterInfo, Done callback);
   void Hide(Done callback);
   void OnDialogEvent(const DialogEventArgs& args);

@@ -36,6 +36,7 @@ class UI_LevelStyleChangeLot : public UI_TradeLot {
   ~UI_LevelStyleChangeLot() override { MarkDestroyed(); }
   void Describe(Engine::FieldVisitor& visitor) override;
 
+  using UI_TradeLot::MountData;
   void MountData(const std::shared_ptr<GameModels::BM_EnvLevelStyle>& model,
                  GameModels::BM_EnvLevelStylesGroup& groupModel,
                  const std::string& defaultStyleName,

@@ -33,6 +33,7 @@
 #include "view/ui/shell/IUI_MessageBoxWidget_Frame.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shop/UI_EnvironmentEditorScreen.h"
+#include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvObject.h"
 #include "view/world/environment/V_EnvObjectEditor.h"
 #include "view/world/services/V_AudioEventStorage.h"

@@ -110,6 +110,7 @@ class UI_ObjectStyleLot : public UI_TradeLot_EnvObj {
   ~UI_ObjectStyleLot() override { MarkDestroyed(); }
   void Describe(Engine::FieldVisitor& visitor) override;
 
+  using UI_TradeLot_EnvObj::MountData;
   void MountData(GameModels::BM_EnvObject& envObjModel,
                  const CoreGameImpl::SD_EnvObject& lotSD,
                  GameModels::BM_TradeLot& tradeLot,
