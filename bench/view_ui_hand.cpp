@@ -81,6 +81,10 @@ struct HandRun {
     }
     configs.AddRecipe(1, "pizza_margherita", {"dough", "tomato", "cheese"});
     configs.AddRecipe(2, "garlic_bread", {"dough"});
+    // The hand's portion card names the dish's kind.
+    for (auto& [id, view] : configs.tokensView)
+      if (id == "pizza_margherita" || id == "garlic_bread")
+        view.add_specificgroupstype(client_view_data::ViewData_Token::Prod_Pizza);
     client_view_data::ViewDataPrefabsCollection prefabs;
     prefabs.mutable_prefabs_global()->set_prefab_hand_content_item("Prefabs/UI/Hand/UI_HandItem");
     configs.prefabs = prefabs;

@@ -8,6 +8,7 @@
 #include "tavrel/tavrel.pb.h"
 
 #include "core/events/WeakDelegate.h"
+#include "core/events/WeakRef.h"
 #include "core/timing/TimeData.h"
 #include "model/commerce/M_AbstractOperationData.h"
 #include "model/inventory/BM_InvCookingItem.h"
@@ -31,6 +32,7 @@
 #include "requests/prediction/LocalPredictionDispatch.h"
 #include "shell/config/GameConfigsAccessor.h"
 #include "view/ui/cooking/UI_HandWidget.h"
+#include "view/ui/cooking/UI_OpenRecipeWidget.h"
 #include "view/ui/cooking/UI_OrderScreeen.h"
 #include "view/ui/framework/UI_Screen.h"
 #include "view/ui/hud/UI_InteractionElement.h"
@@ -40,6 +42,7 @@
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject.h"
 #include "view/world/ui/IUI_HandWidget.h"
+#include "view/world/ui/IUI_Manager.h"
 
 namespace CoreGame::App {
 namespace {
@@ -558,11 +561,31 @@ void ScriptedPlayer::UpdateTaps() {
   }
 
   CountServedOrders();
+  if (TapToConfirmDiscoveredRecipe())
+    return;
   if (TapToServeReadyDish())
     return;
   Task* task = CurrentOrNextCustomer();
   if (task != nullptr)
     TapToWorkOn(*task);
+}
+
+bool ScriptedPlayer::TapToConfirmDiscoveredRecipe() {
+  CoreGame::IUI_Manager* ui = CoreGame::IUI_Manager::Instance();
+  auto* frame = dynamic_cast<CoreGame::UI_OpenRecipeWidget_Frame*>(
+      ui != nullptr ? ui->GetWidgetFrame(CoreGame::eWidgetType::OpenRecipe) : nullptr);
+  CoreGame::UI_OpenRecipeWidget* popup = frame != nullptr ? frame->Content().Value() : nullptr;
+  if (popup == nullptr || !frame->IsShowing().Value() || popup->okButton.Get() == nullptr)
+    return false;
+  TapUnderWay underWay;
+  CoreGame::WeakRef<CoreGame::UI_OpenRecipeWidget_Frame> shown(frame);
+  underWay.reached = [shown] {
+    CoreGame::UI_OpenRecipeWidget_Frame* target = shown.Target();
+    return target == nullptr || !target->IsShowing().Value();
+  };
+  // Still moving in: nothing else is in reach either, so wait for it.
+  Press(0, options_.taps->PointOfUi(popup->okButton.Get()->GetSceneObject()), std::move(underWay));
+  return true;
 }
 
 bool ScriptedPlayer::TapToServeReadyDish() {

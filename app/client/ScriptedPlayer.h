@@ -140,6 +140,8 @@ class ScriptedPlayer {
     int32_t framesLeft = 0;
   };
   void UpdateTaps();
+  // A discovered recipe's popup covers the room: its OK first.
+  bool TapToConfirmDiscoveredRecipe();
   bool TapToServeReadyDish();
   bool TapToWorkOn(Task& task);
   // Presses where `point` found its target; false (the task's target out
