@@ -141,6 +141,7 @@ class ScriptedPlayer {
   };
   void UpdateTaps();
   bool TapToServeReadyDish();
+  bool TapToSkipLevelUp();
   bool TapToWorkOn(Task& task);
   // Presses where `point` found its target; false (the task's target out
   // of reach this frame) when it found none.

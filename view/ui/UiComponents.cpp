@@ -89,6 +89,7 @@
 #include "view/ui/widgets/UI_TipsWidget.h"
 #include "view/ui/widgets/UI_TipsWidget_Frame.h"
 #include "view/ui/widgets/UI_WipeCompensationWidget.h"
+#include "view/ui/widgets/UiWidgetsComponents.h"
 
 namespace CoreGame {
 
@@ -234,6 +235,7 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_LevelHUD>("UI_LevelHUD");
   Engine::ComponentRegistry::Register<UI_BeautyLevelWidget>("UI_BeautyLevelWidget");
   RegisterUiSpicesComponents();
+  RegisterUiWidgetsComponents();
 }
 
 }  // namespace CoreGame
