@@ -38,6 +38,7 @@
 #include "view/ui/hud/UI_InteractionElement.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
+#include "view/ui/widgets/UI_LvlUpWidgets.h"
 #include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject.h"
@@ -526,6 +527,19 @@ bool ScriptedPlayer::TapBubble(Task& task, TapUnderWay underWay) {
   return Press(task.TaskInvId(), options_.taps->PointOfTag(BubbleTag(task)), std::move(underWay));
 }
 
+bool ScriptedPlayer::TapToSkipLevelUp() {
+  // A level-up card covers the screen: a player skips it first.
+  const TapResult skip = options_.taps->PointOfTag(UI_LvlUpContentBase::cSkipBtnTag);
+  if (!skip)
+    return false;
+  options_.taps->Push(Engine::PointerEvent::Kind::Down, skip.at);
+  finger_ = skip.at;
+  fingerDown_ = true;
+  if (options_.out != nullptr)
+    *options_.out << "player: level-up: skipped\n";
+  return true;
+}
+
 void ScriptedPlayer::UpdateTaps() {
   // The second half of the last decision.
   if (fingerDown_) {
@@ -563,7 +577,7 @@ void ScriptedPlayer::UpdateTaps() {
   CountServedOrders();
   if (TapToConfirmDiscoveredRecipe())
     return;
-  if (TapToServeReadyDish())
+  if (TapToSkipLevelUp() || TapToServeReadyDish())
     return;
   Task* task = CurrentOrNextCustomer();
   if (task != nullptr)

@@ -143,6 +143,7 @@ class ScriptedPlayer {
   // A discovered recipe's popup covers the room: its OK first.
   bool TapToConfirmDiscoveredRecipe();
   bool TapToServeReadyDish();
+  bool TapToSkipLevelUp();
   bool TapToWorkOn(Task& task);
   // Presses where `point` found its target; false (the task's target out
   // of reach this frame) when it found none.

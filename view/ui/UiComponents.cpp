@@ -92,6 +92,7 @@
 #include "view/ui/widgets/UI_TipsWidget.h"
 #include "view/ui/widgets/UI_TipsWidget_Frame.h"
 #include "view/ui/widgets/UI_WipeCompensationWidget.h"
+#include "view/ui/widgets/UiWidgetsComponents.h"
 
 namespace CoreGame {
 
@@ -240,6 +241,7 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_LevelHUD>("UI_LevelHUD");
   Engine::ComponentRegistry::Register<UI_BeautyLevelWidget>("UI_BeautyLevelWidget");
   RegisterUiSpicesComponents();
+  RegisterUiWidgetsComponents();
 }
 
 }  // namespace CoreGame

@@ -125,6 +125,8 @@ struct ModelConfigs {
   client_view_data::ViewData_ChaptersData chaptersView;
   // Installed only when set (grid cell sizes, grid designs).
   std::optional<client_view_data::ViewDataGlobal> dataGlobal;
+  std::optional<client_view_data::ViewData_LevelGrade> levelGradesView;
+  std::optional<client_view_data::ViewData_BeautyGrade> beautyGradesView;
   Ordered<std::string, client_view_data::ViewData_EnvGridDescr> gridsView;
   std::optional<client_view_data::ViewDataPrefabsCollection> prefabs;
   std::optional<client_visualEffect_data::ViewDataVisualEffectsCollection> visualEffects;
@@ -425,6 +427,10 @@ inline void LoadConfigs(const ModelConfigs& c) {
     addClient(1, c.prefabs->SerializeAsString());
   if (c.visualEffects)
     addClient(12, c.visualEffects->SerializeAsString());
+  if (c.levelGradesView)
+    addClient(26, c.levelGradesView->SerializeAsString());
+  if (c.beautyGradesView)
+    addClient(28, c.beautyGradesView->SerializeAsString());
   if (!c.gridsView.empty())
     addClient(5, MapPayload<cv::ViewDataEnvironmentCollection>(
                      c.gridsView, [](auto& m, const std::string& k, const auto& v) {

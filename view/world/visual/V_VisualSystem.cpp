@@ -388,8 +388,16 @@ void V_VisualSystem::SpawnRewardListVisualEffects(const GameModels::BM_RewardLis
       continue;
     const config_game::TokenType& token = tokens.Find(reward->ItemTypeId());
     const std::string* effectId = ViewRules::TokenRewardEffectId(ViewData(), token);
-    if (effectId == nullptr)
+    if (effectId == nullptr) {
+      // A reward with no flight is said, so that a token added later does
+      // not go unseen.
+      Log().Info("The reward token '" + reward->ItemTypeId() + "' has no fly effect.");
       continue;
+    }
+    const auto effect = ViewData().visualeffects().find(*effectId);
+    if (effect != ViewData().visualeffects().end() &&
+        GetTarget(effect->second.targetid()) == nullptr)
+      Log().Info("The reward token '" + reward->ItemTypeId() + "' flies to no target.");
     // The icon's name is taken now: the reward may be gone when the effect
     // arrives.
     LabelOnArrival(*effectId, uiStart, reward->GetUiCount(), reward->IconsData().small_icon());

@@ -7,6 +7,7 @@
 // loaded). Journal collects the strict frames' calls.
 #include <array>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -100,7 +101,10 @@ class PopupFixture : public ModelTest::ModelFixture {
     for (size_t i = 0; i < CoreGame::cWidgetTypesCount; ++i) {
       const auto type = static_cast<CoreGame::eWidgetType>(i);
       CoreGame::UI_ScreenWidget* widget = nullptr;
-      if (const char* path = FrameTemplate(type)) {
+      const char* path = FrameTemplate(type);
+      if (const auto extra = extraFrames.find(type); extra != extraFrames.end())
+        path = extra->second;
+      if (path != nullptr) {
         auto source = Engine::Resources::Current()->LoadTemplate(path);
         EXPECT_NE(source, nullptr) << path;
         Engine::SceneObject& o =
@@ -137,6 +141,8 @@ class PopupFixture : public ModelTest::ModelFixture {
     }
   }
 
+  // Further real frames a test wants, by type (set before BuildUi).
+  std::map<CoreGame::eWidgetType, const char*> extraFrames;
   UiTest::UiTestLobby lobby;
   TestController* controller = nullptr;
   CoreGame::UI_OvenryScreen* main = nullptr;

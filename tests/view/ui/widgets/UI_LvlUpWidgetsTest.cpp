@@ -1,0 +1,202 @@
+// The level-up popups on the shipped templates and configs: which levels
+// queue a popup, what each card shows, how many skips finish a popup, and
+// what stays pending when a popup is closed early.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "client_view_data/view_data_beaty_grades.pb.h"
+#include "client_view_data/view_data_level_grades.pb.h"
+#include "pdata/pdata_game_base.pb.h"
+
+#include "core/app/AppState.h"
+#include "tests/view/ui/widgets/PopupFixture.h"
+#include "view/ui/widgets/UI_Congratulations.h"
+#include "view/ui/widgets/UI_LvlUpWidgets.h"
+
+namespace PopupTest {
+namespace {
+
+using CoreGame::eWidgetType;
+using CoreGame::UI_BeautyLvlUpWidget;
+using CoreGame::UI_BeautyLvlUpWidget_Frame;
+using CoreGame::UI_FlowLvlUpWidget_Frame;
+using CoreGame::UI_LvlUpWidget;
+using CoreGame::UI_LvlUpWidget_Frame;
+
+class UI_LvlUpWidgetsTest : public PopupFixture {
+ protected:
+  UI_LvlUpWidgetsTest() {
+    // Level 2 unlocks two decorations; beauty level 2 raises the tips and
+    // opens a territory.
+    client_view_data::ViewData_LevelGrade levels;
+    auto& unlocked = (*levels.mutable_levels())[2];
+    unlocked.add_unlockeddecorationobject("flower_vase");
+    unlocked.add_unlockeddecorationobject("fest_banner");
+    configs.levelGradesView = levels;
+    client_view_data::ViewData_BeautyGrade beauty;
+    (*beauty.mutable_beautygrades())[2].set_isunlocknewterritory(true);
+    configs.beautyGradesView = beauty;
+    for (const char* id : {"flower_vase", "fest_banner"})
+      configs.envObjectsView.emplace_back(id, client_view_data::ViewData_EnvObject());
+    for (auto& grade : configs.beautyGrades)
+      if (grade.beautylevelgradeid() == 2)
+        grade.set_tips(25);
+    Load();
+    CreateModel();
+    extraFrames = {
+        {eWidgetType::LvlUp, "Prefabs/UI/ScreenWidgets/UI_ScreenWidget_LvlUp"},
+        {eWidgetType::BeautyLvlUp, "Prefabs/UI/ScreenWidgets/UI_ScreenWidget_BeautyLvlUp"},
+        {eWidgetType::FlowLvlUp, "Prefabs/UI/ScreenWidgets/UI_ScreenWidget_FlowLvlUp"},
+    };
+  }
+
+  // The app state's end of the main part: the frames follow the model.
+  void MainPartLoaded() {
+    CoreGame::AppState::StateCompleteLoadingEvent().Invoke(nullptr);
+    Frame();
+  }
+
+  void SetLevels(uint32_t account, uint32_t beauty, uint32_t flowLevel = 0) {
+    doc.mutable_stats()->set_accountlevel(account);
+    doc.mutable_stats()->set_rewardedaccountlevel(account);
+    doc.mutable_stats()->set_beautylevel(beauty);
+    doc.mutable_stats()->set_rewardedbeautylevel(beauty);
+    doc.mutable_stats()->set_rewardedflowlevel(flowLevel);
+    ApplyAndFlush(doc);
+    while (PopRequest() != nullptr) {
+    }
+    Frame();
+  }
+
+  UI_LvlUpWidget_Frame& Account() { return WidgetFrame<UI_LvlUpWidget_Frame>(eWidgetType::LvlUp); }
+  UI_BeautyLvlUpWidget_Frame& Beauty() {
+    return WidgetFrame<UI_BeautyLvlUpWidget_Frame>(eWidgetType::BeautyLvlUp);
+  }
+  UI_FlowLvlUpWidget_Frame& Flow() {
+    return WidgetFrame<UI_FlowLvlUpWidget_Frame>(eWidgetType::FlowLvlUp);
+  }
+
+  static bool Active(CoreGame::UI_Widget* widget) {
+    return widget != nullptr && widget->IsActive().Value();
+  }
+  static std::string Text(const Engine::Ref<Engine::TextLabel>& label) {
+    return label.Get() != nullptr ? label.Get()->Text() : "<no label>";
+  }
+  template <class TContent>
+  void Skip(TContent& content) {
+    content.skipButton.Get()->OnTap();
+    Frame();
+  }
+
+  pdata::PDataGameBase doc;
+};
+
+TEST_F(UI_LvlUpWidgetsTest, AnAccountRiseOfTwoLevelsShowsTwoPopupsInTurnAndTheFirstUnlocksDecor) {
+  BuildUi();
+  SetLevels(0, 0);
+  MainPartLoaded();
+  SetLevels(2, 0);
+  EXPECT_EQ(Account().Queue(), (std::vector<uint32_t>{1, 2}));
+
+  UI_LvlUpWidget* first = Account().Content().Value();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->ShownLevel(), 1u);
+  EXPECT_EQ(Text(first->congratulationWindow.Get()->valueLabel), "2");
+  EXPECT_FALSE(Active(first->unlockedEnvObjWindow.Get()));
+  Skip(*first);  // level 1 unlocks nothing: one skip finishes it
+  EXPECT_EQ(Account().Queue(), (std::vector<uint32_t>{2}));
+
+  UI_LvlUpWidget* second = Account().Content().Value();
+  ASSERT_NE(second, nullptr) << "the next level's popup follows";
+  EXPECT_EQ(second->ShownLevel(), 2u);
+  EXPECT_EQ(Text(second->congratulationWindow.Get()->valueLabel), "3");
+  Skip(*second);  // level 2 unlocks two decorations in five slots
+  CoreGame::UI_Congratulations_NewAvailable_EnvObjects* decor = second->unlockedEnvObjWindow.Get();
+  ASSERT_TRUE(Active(decor));
+  EXPECT_FALSE(Active(second->congratulationWindow.Get()));
+  ASSERT_EQ(decor->unlockedObjectsView.items.size(), 5u);
+  EXPECT_EQ(decor->unlockedObjectsView.items[1].Get()->EnvObjTypeId(), "fest_banner");
+  EXPECT_TRUE(decor->unlockedObjectsView.items[1].Get()->GetSceneObject().ActiveSelf());
+  EXPECT_FALSE(decor->unlockedObjectsView.items[2].Get()->GetSceneObject().ActiveSelf());
+  EXPECT_EQ(Text(decor->othersLabel), "");
+  Skip(*second);
+  EXPECT_TRUE(Account().Queue().empty());
+  EXPECT_FALSE(Active(&Account()));
+}
+
+TEST_F(UI_LvlUpWidgetsTest, LevelsReachedBeforeTheMainPartLoadedQueueNothing) {
+  BuildUi();
+  SetLevels(1, 1);
+  EXPECT_TRUE(Account().Queue().empty());
+  EXPECT_TRUE(Beauty().Queue().empty());
+  MainPartLoaded();
+  EXPECT_TRUE(Account().Queue().empty());
+  EXPECT_FALSE(Active(&Account()));
+}
+
+TEST_F(UI_LvlUpWidgetsTest, APopupClosedBeforeItsLastCardKeepsItsLevelForTheNextShowing) {
+  BuildUi();
+  SetLevels(0, 0);
+  MainPartLoaded();
+  SetLevels(1, 0);
+  ASSERT_TRUE(Active(&Account()));
+  Account().ShowWidget(false);  // closed by other means, not by the skip
+  Frame();
+  EXPECT_EQ(Account().Queue(), (std::vector<uint32_t>{1}));
+  Account().ShowWidget(true);
+  Frame();
+  UI_LvlUpWidget* again = Account().Content().Value();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->ShownLevel(), 1u);
+  EXPECT_TRUE(again->OnBackButton());  // the back key acts as the skip
+  Frame();
+  EXPECT_TRUE(Account().Queue().empty());
+}
+
+TEST_F(UI_LvlUpWidgetsTest, ABeautyJumpIsOnePopupThroughLevelTipsAndTerritory) {
+  BuildUi();
+  SetLevels(0, 0);
+  MainPartLoaded();
+  SetLevels(0, 2);
+  EXPECT_EQ(Beauty().Queue(), (std::vector<uint32_t>{2}));
+  UI_BeautyLvlUpWidget* popup = Beauty().Content().Value();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(Text(popup->congratulationsWindow.Get()->valueLabel), "3");
+  Skip(*popup);
+  ASSERT_TRUE(Active(popup->tipsWindow.Get()));
+  EXPECT_NE(Text(popup->tipsWindow.Get()->valuesLabel), "");
+  Skip(*popup);
+  EXPECT_FALSE(Active(popup->tipsWindow.Get()));
+  EXPECT_TRUE(Active(popup->territoryWindow.Get()));
+  Skip(*popup);
+  EXPECT_TRUE(Beauty().Queue().empty());
+  EXPECT_FALSE(Active(&Beauty()));
+}
+
+TEST_F(UI_LvlUpWidgetsTest, TheFlowPopupShownWithNothingPendingClosesAtOnce) {
+  BuildUi();
+  SetLevels(0, 0, 0);
+  MainPartLoaded();
+  SetLevels(0, 0, 1);
+  EXPECT_TRUE(Flow().Queue().empty());
+  Flow().ShowWidget(true);  // as a cutscene shows it, with nothing pending
+  Frame();
+  EXPECT_FALSE(Active(&Flow()));
+  EXPECT_TRUE(Flow().IsContentCorrectedShown());
+}
+
+TEST(UI_CongratulationsTest, TheOthersLabelCountsWhatDidNotFit) {
+  struct Case {
+    size_t count, slots;
+    bool empty;
+  };
+  for (const Case& c : {Case{7, 5, false}, Case{3, 5, true}, Case{5, 5, true}, Case{0, 0, true}}) {
+    EXPECT_EQ(CoreGame::OthersLabelText(c.count, c.slots).empty(), c.empty)
+        << c.count << " in " << c.slots;
+  }
+}
+
+}  // namespace
+}  // namespace PopupTest

@@ -1,0 +1,107 @@
+// The information popup's cycle on its shipped clips (speed 3, end events):
+// a hold shorter than a tenth of a second shows nothing, a longer one shows
+// the target's texts, lifting hides it, and a new target while the popup
+// appears is refused without throwing out of the pointer handler.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/components/BaseUtils.h"
+#include "engine/animation/Animation.h"
+#include "engine/assets/AssetRef.h"
+#include "engine/ui/TextLabel.h"
+#include "tests/view/ui/widgets/PopupFixture.h"
+#include "view/ui/widgets/UI_PopupInfo.h"
+
+namespace PopupTest {
+namespace {
+
+using Client::View::UI::Widgets::UI_PopupInfo;
+using Client::View::UI::Widgets::V_CommonState;
+using Client::View::UI::Widgets::PopupInfo::UI_PopupInfoObject;
+
+class UI_PopupInfoTest : public PopupFixture {
+ protected:
+  UI_PopupInfoTest() {
+    Load();
+    CreateModel();
+    auto& o = Scene().CreateObject("popup", Engine::TransformKind::Rect);
+    auto& panel = Scene().CreateObject("panel", Engine::TransformKind::Rect);
+    panel.SetParent(&o, false);
+    auto& animation = o.AddComponent<Engine::Animation>();
+    animation.clips = Engine::AssetRef("Animations/Clips/PopupInfo");
+    popup = &o.AddComponent<UI_PopupInfo>();
+    popup->popupWidget = panel.GetRectTransform();
+    popup->popupWidgetAnimation = &animation;
+    popup->HeaderLabel = &panel.AddComponent<Engine::TextLabel>();
+    CoreGame::BaseUtils::TryInitialize(*popup);
+    auto& storage = Scene()
+                        .CreateObject("storage", Engine::TransformKind::Rect)
+                        .AddComponent<CoreGame::UI_GlobalWidgetsStorage>();
+    storage.popInfo = popup;
+    CoreGame::BaseUtils::TryInitialize(storage);
+    first = &Target("first");
+    second = &Target("second");
+  }
+
+  UI_PopupInfoObject& Target(const char* name) {
+    auto& target =
+        Scene().CreateObject(name, Engine::TransformKind::Rect).AddComponent<UI_PopupInfoObject>();
+    CoreGame::BaseUtils::TryInitialize(target);
+    target.Set(std::string("Header_") + name, "  ");
+    return target;
+  }
+  void Seconds(float seconds) {
+    for (float t = 0.0f; t < seconds - 1e-4f; t += 0.025f) {
+      rt.Runtime().Step(0.025f);
+      Flush();
+    }
+  }
+
+  UI_PopupInfo* popup = nullptr;
+  UI_PopupInfoObject* first = nullptr;
+  UI_PopupInfoObject* second = nullptr;
+  Engine::PointerEventData finger;
+};
+
+TEST_F(UI_PopupInfoTest, IdsAreKeptInLowerCaseAndABlankDescriptionReadsDefault) {
+  EXPECT_EQ(first->HeaderId(), "header_first");
+  EXPECT_EQ(first->DescriptionId(), "default");
+}
+
+TEST_F(UI_PopupInfoTest, AShortPressShowsNothingAHoldShowsAndLiftingHides) {
+  first->OnPointerDown(finger);
+  Seconds(0.05f);
+  first->OnPointerUp(finger);
+  Seconds(0.5f);
+  EXPECT_EQ(popup->State(), V_CommonState::Invisible);
+  EXPECT_FALSE(popup->IsActive().Value());
+
+  first->OnPointerDown(finger);
+  Seconds(0.125f);
+  EXPECT_TRUE(popup->IsActive().Value());
+  EXPECT_EQ(popup->CurrentTarget(), first);
+  Seconds(0.5f);
+  EXPECT_EQ(popup->State(), V_CommonState::Visible);
+  first->OnPointerUp(finger);
+  EXPECT_EQ(popup->State(), V_CommonState::Hiding);
+  Seconds(0.5f);
+  EXPECT_EQ(popup->State(), V_CommonState::Invisible);
+  EXPECT_FALSE(popup->IsActive().Value());
+}
+
+TEST_F(UI_PopupInfoTest, ANewTargetWhileAppearingIsRefusedWithoutThrowing) {
+  first->OnShow();
+  ASSERT_EQ(popup->State(), V_CommonState::Showing);
+  EXPECT_NO_THROW(second->OnShow());
+  EXPECT_NE(popup->CurrentTarget(), second);
+  EXPECT_EQ(popup->State(), V_CommonState::Showing);
+  // Lifted while appearing: it leaves from the mirrored point.
+  EXPECT_NO_THROW(first->OnHide());
+  EXPECT_EQ(popup->State(), V_CommonState::Hiding);
+  Seconds(0.5f);
+  EXPECT_EQ(popup->State(), V_CommonState::Invisible);
+}
+
+}  // namespace
+}  // namespace PopupTest

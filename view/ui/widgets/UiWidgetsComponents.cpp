@@ -1,0 +1,39 @@
+#include "view/ui/widgets/UiWidgetsComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "view/ui/widgets/UI_Congratulations.h"
+#include "view/ui/widgets/UI_DustWalletWidget.h"
+#include "view/ui/widgets/UI_LvlUpWidgets.h"
+#include "view/ui/widgets/UI_PopupInfo.h"
+
+namespace CoreGame {
+
+void RegisterUiWidgetsComponents() {
+  using Engine::ComponentRegistry;
+  ComponentRegistry::Register<UI_AnimatedWidget>("UI_AnimatedWidget");
+  ComponentRegistry::Register<UI_Congratulations_LvlUp>("UI_Congratulations_LvlUp");
+  ComponentRegistry::Register<UI_Congratulations_Increase_Values>(
+      "UI_Congratulations_Increase_Values");
+  ComponentRegistry::Register<UI_Congratulations_Increase_Territory>(
+      "UI_Congratulations_Increase_Territory");
+  ComponentRegistry::Register<UI_Congratulations_NewAvailable_Territory>(
+      "UI_Congratulations_NewAvailable_Territory");
+  ComponentRegistry::Register<UI_Congratulations_NewAvailable_Ability>(
+      "UI_Congratulations_NewAvailable_Ability");
+  ComponentRegistry::Register<UI_Congratulations_NewAvailable_EnvObjects>(
+      "UI_Congratulations_NewAvailable_EnvObjects");
+  ComponentRegistry::Register<UI_UnlockedElement>("UI_UnlockedElement");
+  ComponentRegistry::Register<UI_LvlUpWidget>("UI_LvlUpWidget");
+  ComponentRegistry::Register<UI_BeautyLvlUpWidget>("UI_BeautyLvlUpWidget");
+  ComponentRegistry::Register<UI_FlowLvlUpWidget>("UI_FlowLvlUpWidget");
+  ComponentRegistry::Register<UI_LvlUpWidget_Frame>("UI_LvlUpWidget_Frame");
+  ComponentRegistry::Register<UI_BeautyLvlUpWidget_Frame>("UI_BeautyLvlUpWidget_Frame");
+  ComponentRegistry::Register<UI_FlowLvlUpWidget_Frame>("UI_FlowLvlUpWidget_Frame");
+  ComponentRegistry::Register<Client::View::UI::Widgets::UI_PopupInfo>("UI_PopupInfo");
+  ComponentRegistry::Register<Client::View::UI::Widgets::PopupInfo::UI_PopupInfoObject>(
+      "UI_PopupInfoObject");
+  ComponentRegistry::Register<UI_GlobalWidgetsStorage>("UI_GlobalWidgetsStorage");
+  ComponentRegistry::Register<UI_DustWalletWidget>("UI_DustWalletWidget");
+}
+
+}  // namespace CoreGame
