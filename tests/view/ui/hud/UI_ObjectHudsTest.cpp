@@ -1,0 +1,212 @@
+// The HUDs of particular world objects: the phone, the campaign spot, the
+// long-press ring and the locked-object purchase button.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/TextLabel.h"
+#include "model/state/BM_Energy.h"
+#include "model/tasks/BM_CombinedTaskGroupEntry.h"
+#include "model/tasks/BM_Task.h"
+#include "model/tasks/BM_Tasks.h"
+#include "tests/view/ui/hud/HudFixture.h"
+#include "tests/view/world/support/RecordingNotifications.h"
+#include "view/ui/hud/UI_AdvertisingCampaignHUD.h"
+#include "view/ui/hud/UI_EnvObjPhoneHUD.h"
+#include "view/ui/hud/UI_SelectObjProgressHUD.h"
+#include "view/world/environment/V_Interaction_AdvertisingCampaign.h"
+#include "view/world/toolkit/UI_CanvasGroupControl.h"
+
+namespace {
+
+namespace Tasks = GameModels::Base::Tasks;
+using Journal = std::vector<std::string>;
+
+constexpr uint32_t kPhoneTask = 40;
+
+class ObjectHudsTest : public HudTest::HudFixture {
+ protected:
+  ObjectHudsTest() {
+    configs.AddSimpleToken("phone_open", 7);
+    config_game::TaskSystem_Group& phone = configs.AddTaskGroup("Phone", {"Phone"});
+    (*phone.mutable_entries())["Phone"].add_requiredsimpletokens("phone_open");
+  }
+
+  // A phone task whose sub-tasks are done as `done` says.
+  void PhoneTask(const std::vector<bool>& done) {
+    pdata::TaskProgressEntry& task =
+        ModelTest::AddTask(*doc.mutable_regulartasksprogress(), "Phone", "Phone", kPhoneTask);
+    for (bool completed : done) {
+      pdata::SubTaskProgressEntry* sub = task.add_subtasks();
+      sub->set_tasktype(pdata::SubTaskTypeSpendResources);
+      sub->set_entrytypeid("gold");
+      sub->set_entrycount(300);
+      sub->set_iscompleted(completed);
+    }
+  }
+  void CompleteSubTask(int index) {
+    doc.mutable_regulartasksprogress()
+        ->mutable_groupsdata(0)
+        ->mutable_groupentries(0)
+        ->mutable_tasksprogress()
+        ->mutable_runningtasks(0)
+        ->mutable_subtasks(index)
+        ->set_iscompleted(true);
+    ApplyAndFlush(doc);
+  }
+  Tasks::BM_CombinedTaskGroupEntry& PhoneEntry() {
+    return Root().Tasks().FindTasksEntry("Phone", "Phone");
+  }
+  Tasks::BM_Task* PhoneTaskModel() {
+    for (const auto& task : PhoneEntry().EntryTasks().Elements())
+      if (task->TaskInvId() == kPhoneTask)
+        return task.get();
+    return nullptr;
+  }
+
+  // A phone HUD built as its template builds it.
+  CoreGame::UI_EnvObjPhoneHUD& Phone() {
+    Engine::SceneObject& root = scene.CreateObject("phone hud");
+    auto& group = root.AddComponent<Engine::CanvasGroup>();
+    auto& control = root.AddComponent<CoreGame::UI_CanvasGroupControl>();
+    control.canvasGroup = &group;
+    Engine::SceneObject& label = root.CreateChild("count");
+    auto& hud = root.AddComponent<CoreGame::UI_EnvObjPhoneHUD>();
+    hud.canvasGroupControl = &control;
+    hud.countText = &label.AddComponent<Engine::TextLabel>();
+    CoreGame::BaseUtils::TryInitialize(root);
+    return hud;
+  }
+  void Screen(CoreGame::eScreenType type) {
+    ui->currentScreen.SetValue(type);
+    Flush();
+  }
+
+  Journal notes;
+  WorldViewTest::RecordingNotifications notifications{notes};
+};
+
+TEST_F(ObjectHudsTest, ThePhoneCountsOpenSubTasksAndRewritesOnlyOnAChange) {
+  PhoneTask({false, true, false});
+  Start({});
+  CoreGame::UI_EnvObjPhoneHUD& hud = Phone();
+  ASSERT_NE(PhoneTaskModel(), nullptr);
+  hud.MountModel(&PhoneEntry(), PhoneTaskModel());
+  EXPECT_EQ(hud.countText->Text(), "2");
+  EXPECT_EQ(hud.LabelWrites(), 1);
+
+  CompleteSubTask(0);
+  EXPECT_EQ(hud.countText->Text(), "1");
+  EXPECT_EQ(hud.LabelWrites(), 2);
+  // The same count again (a remount, an unrelated flush) writes nothing.
+  hud.MountModel(&PhoneEntry(), PhoneTaskModel());
+  ApplyAndFlush(doc);
+  EXPECT_EQ(hud.LabelWrites(), 2);
+  // Without a task the label keeps what it showed.
+  hud.MountModel(&PhoneEntry(), nullptr);
+  EXPECT_EQ(hud.countText->Text(), "1");
+}
+
+TEST_F(ObjectHudsTest, ALockedPhoneOnlyToastsAndAnUnlockedOneOpensTheSuppliers) {
+  PhoneTask({false});
+  Start({});
+  CoreGame::UI_EnvObjPhoneHUD& hud = Phone();
+  EXPECT_FALSE(hud.IsReadyToTap());  // no entry yet
+  hud.MountModel(&PhoneEntry(), PhoneTaskModel());
+  EXPECT_TRUE(hud.IsReadyToTap());
+  int clicks = 0;
+  CoreGame::WeakCallbacksStorage storage;
+  hud.ClickEvent().AddListener(storage, [&] { ++clicks; });
+
+  ASSERT_FALSE(PhoneEntry().IsActive().Value());
+  ui->journal.clear();
+  hud.OnTap();
+  EXPECT_EQ(notes, (Journal{"note:notification_msg_phone_is_not_active:0"}));
+  EXPECT_TRUE(ui->journal.empty()) << ui->journal.front();
+  EXPECT_EQ(clicks, 1);
+
+  ModelTest::SetSimpleTokens(doc, {7});
+  ApplyAndFlush(doc);
+  ASSERT_TRUE(PhoneEntry().IsActive().Value());
+  notes.clear();
+  hud.OnTap();
+  EXPECT_TRUE(notes.empty());
+  EXPECT_EQ(ui->journal, (Journal{"show screen 15"}));
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ObjectHudsTest, ThePhoneIsUsableOnlyOnTheMainScreenWithTheHandClosed) {
+  Start({});
+  CoreGame::UI_EnvObjPhoneHUD& hud = Phone();
+  EXPECT_TRUE(HasTag(hud, "UI_SceneHud_Phone"));
+  EXPECT_TRUE(hud.canvasGroupControl->IsHide());  // before any screen
+  Screen(CoreGame::eScreenType::Ovenry);
+  EXPECT_TRUE(hud.IsHudEnabled());
+  EXPECT_FALSE(hud.canvasGroupControl->IsHide());
+  Screen(CoreGame::eScreenType::Bank);
+  EXPECT_FALSE(hud.IsHudEnabled());
+  EXPECT_TRUE(hud.canvasGroupControl->IsHide());
+  Screen(CoreGame::eScreenType::Ovenry);
+  hand.active = true;  // an ordinary (no) fixed recipe
+  EXPECT_FALSE(hud.IsHudEnabled());
+  hand.active = false;
+  EXPECT_TRUE(hud.IsHudEnabled());
+}
+
+TEST_F(ObjectHudsTest, TheCampaignHudShowsWhileFewerThanElevenEnergyTasksWait) {
+  Start({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  Engine::SceneObject& spotNode = scene.CreateObject("campaign spot");
+  auto& spot = spotNode.AddComponent<V_Interaction_AdvertisingCampaign>();
+  Engine::SceneObject& hudNode = spotNode.CreateChild("hud");
+  auto& hud = hudNode.AddComponent<CoreGame::UI_AdvertisingCampaignHUD>();
+  spot.hud = &hudNode;
+  CoreGame::BaseUtils::TryInitialize(spotNode);
+  ASSERT_EQ(Root().Energy().NotAcceptedEnergyTasksCount().Value(), 10);
+  EXPECT_TRUE(hud.IsActive().Value());
+
+  VisitorTask(11);
+  ApplyAndFlush(doc);
+  ASSERT_EQ(Root().Energy().NotAcceptedEnergyTasksCount().Value(), 11);
+  EXPECT_FALSE(hud.IsActive().Value());
+  doc.mutable_visitortasksprogress()
+      ->mutable_groupsdata(0)
+      ->mutable_groupentries(0)
+      ->mutable_tasksprogress()
+      ->mutable_runningtasks()
+      ->RemoveLast();
+  ApplyAndFlush(doc);
+  EXPECT_TRUE(hud.IsActive().Value());
+
+  EXPECT_TRUE(spot.IsReadyToTap());
+  hand.active = true;
+  EXPECT_FALSE(spot.IsReadyToTap());
+  EXPECT_FALSE(hud.IsReadyToTap());
+  hand.active = false;
+  int clicks = 0;
+  CoreGame::WeakCallbacksStorage storage;
+  hud.ClickEvent().AddListener(storage, [&] { ++clicks; });
+  ui->journal.clear();
+  spot.OnTap();
+  EXPECT_EQ(ui->journal, (Journal{"show screen 28"}));
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ObjectHudsTest, TheLongPressRingStartsEmptyAtTheFingersUiPoint) {
+  Start({});
+  Engine::SceneObject& root = scene.CreateObject("ring");
+  auto& ring = root.AddComponent<CoreGame::UI_SelectObjProgressHUD>();
+  CoreGame::BaseUtils::TryInitialize(root);
+  ui->AllowScreenToUI(0.5f);
+  ring.SetProgress(0.7f);
+  ring.Init({120.0f, 80.0f});
+  EXPECT_EQ(ring.Progress(), 0.0f);
+  EXPECT_EQ(root.GetTransform().Position(), glm::vec3(60.0f, 40.0f, 1.0f));
+  ring.Show();
+  EXPECT_TRUE(ring.IsShown());
+  ring.Hide();
+  EXPECT_FALSE(ring.IsShown());
+}
+
+}  // namespace
