@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "view/ui/hud/UI_AdvertisingCampaignHUD.h"
+#include "view/ui/hud/UI_AreaHUD.h"
 #include "view/ui/hud/UI_EnvObjOpenHUD.h"
 #include "view/ui/hud/UI_EnvObjPhoneHUD.h"
 #include "view/ui/hud/UI_SelectObjProgressHUD.h"
@@ -14,6 +15,7 @@ void RegisterUiObjectHudComponents() {
   ComponentRegistry::Register<UI_AdvertisingCampaignHUD>("UI_AdvertisingCampaignHUD");
   ComponentRegistry::Register<UI_EnvObjOpenHUD>("UI_EnvObjOpenHUD");
   ComponentRegistry::Register<UI_SelectObjProgressHUD>("UI_SelectObjProgressHUD");
+  ComponentRegistry::Register<UI_AreaHUD>("UI_AreaHUD");
 }
 
 }  // namespace CoreGame

@@ -8,12 +8,17 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/TextLabel.h"
 #include "model/state/BM_Energy.h"
+#include "model/state/BM_Event.h"
+#include "model/state/BM_Events.h"
+#include "model/state/environment/BM_EnvArea.h"
 #include "model/tasks/BM_CombinedTaskGroupEntry.h"
 #include "model/tasks/BM_Task.h"
 #include "model/tasks/BM_Tasks.h"
 #include "tests/view/ui/hud/HudFixture.h"
 #include "tests/view/world/support/RecordingNotifications.h"
+#include "view/ui/hud/IUI_EventsInfo_Frame.h"
 #include "view/ui/hud/UI_AdvertisingCampaignHUD.h"
+#include "view/ui/hud/UI_AreaHUD.h"
 #include "view/ui/hud/UI_EnvObjPhoneHUD.h"
 #include "view/ui/hud/UI_SelectObjProgressHUD.h"
 #include "view/world/environment/V_Interaction_AdvertisingCampaign.h"
@@ -32,6 +37,13 @@ class ObjectHudsTest : public HudTest::HudFixture {
     configs.AddSimpleToken("phone_open", 7);
     config_game::TaskSystem_Group& phone = configs.AddTaskGroup("Phone", {"Phone"});
     (*phone.mutable_entries())["Phone"].add_requiredsimpletokens("phone_open");
+    configs.AddSimpleToken("ev_fair", 8);
+    configs.AddEvent("fair").add_requiredsimpletokens("ev_fair");
+    configs.events.back().second.add_affectedareas()->set_areatypeid("terrace");
+    configs.eventsView.back().second.set_textname("fair_name");
+    config_game::EnvStructureType terrace;
+    terrace.mutable_areadetails();
+    configs.structures.emplace_back("terrace", terrace);
   }
 
   // A phone task whose sub-tasks are done as `done` says.
@@ -207,6 +219,55 @@ TEST_F(ObjectHudsTest, TheLongPressRingStartsEmptyAtTheFingersUiPoint) {
   EXPECT_TRUE(ring.IsShown());
   ring.Hide();
   EXPECT_FALSE(ring.IsShown());
+}
+
+// The events popup: journals what it is given and when it shows.
+class FakeEventsInfo final : public CoreGame::IUI_ScreenWidget,
+                             public CoreGame::IUI_EventsInfo_Frame {
+ public:
+  explicit FakeEventsInfo(Journal& journal) : journal_(journal) {}
+  void MountData(GameModels::BM_Event& event) override {
+    journal_.push_back("mount " + event.EventTypeId());
+  }
+  void ShowWidget(bool show) override { journal_.push_back(show ? "show" : "hide"); }
+
+ private:
+  Journal& journal_;
+};
+
+TEST_F(ObjectHudsTest, TheAreaButtonNamesItsEventAndHidesWhileAnEventRuns) {
+  Start({});
+  Engine::SceneObject& root = scene.CreateObject("area hud");
+  auto& hud = root.AddComponent<CoreGame::UI_AreaHUD>();
+  Engine::SceneObject& button = root.CreateChild("button");
+  hud.eventBtn = &button.AddComponent<Engine::Button>();
+  hud.eventLabel = &root.CreateChild("label").AddComponent<Engine::TextLabel>();
+  CoreGame::BaseUtils::TryInitialize(root);
+  Journal popup;
+  FakeEventsInfo info(popup);
+  ui->widgets[static_cast<int>(CoreGame::eWidgetType::EventsInfo)] = &info;
+
+  hud.MountData(*Root().EnvironmentsModel().Areas().Elements().at("terrace"));
+  EXPECT_FALSE(hud.IsReadyToTap());  // nothing available yet
+  ModelTest::SetSimpleTokens(doc, {8});
+  ApplyAndFlush(doc);
+  EXPECT_TRUE(hud.IsReadyToTap());
+  EXPECT_EQ(hud.eventLabel->Text(), "fair_name");
+
+  int clicks = 0;
+  CoreGame::WeakCallbacksStorage storage;
+  hud.ClickEvent().AddListener(storage, [&] { ++clicks; });
+  hud.OnTap();
+  EXPECT_EQ(popup, (Journal{"mount fair", "show"}));  // mounted before it shows
+  EXPECT_EQ(clicks, 1);
+
+  pdata::ActiveEvent* active = doc.mutable_eventsprogress()->add_activeevents();
+  active->set_eventtypeid("fair");
+  active->set_starttime(ModelTest::kNow - 10);
+  active->set_finishtime(ModelTest::kNow + 100);
+  active->set_rotatetime(ModelTest::kNow + 200);
+  ApplyAndFlush(doc);
+  EXPECT_FALSE(hud.IsReadyToTap());
 }
 
 }  // namespace
