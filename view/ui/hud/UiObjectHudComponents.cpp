@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "view/ui/hud/UI_AdvertisingCampaignHUD.h"
 #include "view/ui/hud/UI_AreaHUD.h"
+#include "view/ui/hud/UI_CashboxHUD.h"
 #include "view/ui/hud/UI_EnvObjOpenHUD.h"
 #include "view/ui/hud/UI_EnvObjPhoneHUD.h"
 #include "view/ui/hud/UI_SelectObjProgressHUD.h"
@@ -16,6 +17,7 @@ void RegisterUiObjectHudComponents() {
   ComponentRegistry::Register<UI_EnvObjOpenHUD>("UI_EnvObjOpenHUD");
   ComponentRegistry::Register<UI_SelectObjProgressHUD>("UI_SelectObjProgressHUD");
   ComponentRegistry::Register<UI_AreaHUD>("UI_AreaHUD");
+  ComponentRegistry::Register<UI_CashboxHUD>("UI_CashboxHUD");
 }
 
 }  // namespace CoreGame

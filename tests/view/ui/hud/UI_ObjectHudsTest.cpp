@@ -19,6 +19,7 @@
 #include "view/ui/hud/IUI_EventsInfo_Frame.h"
 #include "view/ui/hud/UI_AdvertisingCampaignHUD.h"
 #include "view/ui/hud/UI_AreaHUD.h"
+#include "view/ui/hud/UI_CashboxHUD.h"
 #include "view/ui/hud/UI_EnvObjPhoneHUD.h"
 #include "view/ui/hud/UI_SelectObjProgressHUD.h"
 #include "view/world/environment/V_Interaction_AdvertisingCampaign.h"
@@ -268,6 +269,39 @@ TEST_F(ObjectHudsTest, TheAreaButtonNamesItsEventAndHidesWhileAnEventRuns) {
   active->set_rotatetime(ModelTest::kNow + 200);
   ApplyAndFlush(doc);
   EXPECT_FALSE(hud.IsReadyToTap());
+}
+
+TEST_F(ObjectHudsTest, TheCashboxTweensOnceTowardsTheValueStoredWhenItStarted) {
+  Start({});
+  Engine::SceneObject& root = scene.CreateObject("cashbox hud");
+  auto& group = root.AddComponent<Engine::CanvasGroup>();
+  auto& control = root.AddComponent<CoreGame::UI_CanvasGroupControl>();
+  control.canvasGroup = &group;
+  auto& hud = root.AddComponent<CoreGame::UI_CashboxHUD>();
+  hud.canvasGroupControl = &control;
+  Engine::SceneObject& sign = root.CreateChild("sign");
+  hud.passiveRevenueSign = &sign;
+  CoreGame::BaseUtils::TryInitialize(root);
+  EXPECT_FALSE(hud.IsActiveProgress());  // idle until something feeds it
+  EXPECT_TRUE(hud.IsReadyToTap());
+  // Off the main screen it is dimmed, never hidden.
+  EXPECT_TRUE(control.IsDisable());
+  Screen(CoreGame::eScreenType::Ovenry);
+  EXPECT_FALSE(control.IsDisable());
+
+  hud.SetProgress(0.3f);  // sign off: drawn at once
+  EXPECT_EQ(hud.DrawnProgress(), 0.3f);
+  sign.SetActive(true);
+  hud.SetProgress(0.5f);
+  EXPECT_TRUE(hud.IsTweening());
+  for (float value : {0.6f, 0.7f, 0.8f, 0.9f})
+    hud.SetProgress(value);
+  for (int frame = 0; frame < 30; ++frame) {
+    rt.Clock().AdvanceMs(20);
+    rt.Frame();
+  }
+  EXPECT_FALSE(hud.IsTweening());
+  EXPECT_FLOAT_EQ(hud.DrawnProgress(), 0.5f);  // the later values wait for a call
 }
 
 }  // namespace
