@@ -52,6 +52,7 @@
 #include "view/ui/framework/UI_TweenAnimations.h"
 #include "view/ui/framework/UI_Widget_Content.h"
 #include "view/ui/hud/UiHudComponents.h"
+#include "view/ui/hud/UiObjectHudComponents.h"
 #include "view/ui/localization/UI_LocalizedText.h"
 #include "view/ui/localization/UI_LocalizedTextBase.h"
 #include "view/ui/shell/UI_AttentionMask.h"
@@ -232,6 +233,7 @@ void RegisterUiComponents() {
   RegisterUiShopComponents();
   RegisterUiBankComponents();
   RegisterUiSuppliersComponents();
+  RegisterUiObjectHudComponents();
   // The HUD's wallets and levels.
   Engine::ComponentRegistry::Register<UI_GoldWalletWidget>("UI_GoldWalletWidget");
   Engine::ComponentRegistry::Register<UI_SilverWalletWidget>("UI_SilverWalletWidget");
