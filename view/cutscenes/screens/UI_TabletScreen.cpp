@@ -10,14 +10,14 @@
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
-#include "model/state/GameModelsRoot.h"
 #include "model/state/BM_Narrative.h"
+#include "model/state/GameModelsRoot.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
 #include "view/ui/controls/UI_CommonIconsStorage.h"
-#include "view/world/ui/IUI_Manager.h"
 #include "view/ui/framework/UI_StylesStorage.h"
 #include "view/ui/shell/UI_SpriteStorages.h"
+#include "view/world/ui/IUI_Manager.h"
 
 namespace CoreGame {
 
@@ -138,13 +138,11 @@ void UI_StoryQuestsBlock::MountData(const std::string& headerTextName,
   // The instant events replay the quests already listed, so a line appears
   // as soon as its quest does, with no wait for the model's flush.
   questsList.InstantAddedEvent().AddListener(
-      listCallbacks, {this, [this](std::shared_ptr<GameModels::BM_StoryQuest> quest) {
-                        OnQuestAdded(quest);
-                      }});
+      listCallbacks,
+      {this, [this](std::shared_ptr<GameModels::BM_StoryQuest> quest) { OnQuestAdded(quest); }});
   questsList.InstantRemoveEvent().AddListener(
       listCallbacks,
-      {this,
-       [this](std::shared_ptr<GameModels::BM_StoryQuest> quest) { OnQuestRemoved(quest); }},
+      {this, [this](std::shared_ptr<GameModels::BM_StoryQuest> quest) { OnQuestRemoved(quest); }},
       false);
   UpdateView();
 }
@@ -156,23 +154,23 @@ void UI_StoryQuestsBlock::OnQuestAdded(const std::shared_ptr<GameModels::BM_Stor
   auto arrived = std::make_shared<bool>(false);
   auto handle = CoreGameImpl::ResourceManager::Load<UI_StoryQuestDescription>(
       questPrefabPath, WeakCallbacks(),
-      Callback<UI_StoryQuestDescription*>(this,
-                                          [this, quest, id, arrived](UI_StoryQuestDescription* line) {
-                                            *arrived = true;
-                                            loadingQuests.erase(id);
-                                            if (line == nullptr)
-                                              return;
-                                            line->MountData(quest);
-                                            AddElement(*line, true);
-                                          }),
+      Callback<UI_StoryQuestDescription*>(
+          this,
+          [this, quest, id, arrived](UI_StoryQuestDescription* line) {
+            *arrived = true;
+            loadingQuests.erase(id);
+            if (line == nullptr)
+              return;
+            line->MountData(quest);
+            AddElement(*line, true);
+          }),
       &GetSceneObject());
   // A load served inside the call has already arrived.
   if (!*arrived && handle)
     loadingQuests.insert_or_assign(id, *handle);
 }
 
-void UI_StoryQuestsBlock::OnQuestRemoved(
-    const std::shared_ptr<GameModels::BM_StoryQuest>& quest) {
+void UI_StoryQuestsBlock::OnQuestRemoved(const std::shared_ptr<GameModels::BM_StoryQuest>& quest) {
   if (!quest)
     return;
   const int32_t id = quest->QuestInvId();
@@ -350,11 +348,11 @@ void UI_TabletScreen::Describe(Engine::FieldVisitor& visitor) {
 void UI_TabletScreen::InitialPrepare() {
   UI_Widget_Content::InitialPrepare();
   if (UI_Button* button = closeBtn.Get())
-    button->TapClickEvent().AddListener(WeakCallbacks(), {this, [](IUI_TapHandler*) {
-                                                            if (IUI_Manager* ui =
-                                                                    IUI_Manager::Instance())
-                                                              ui->ShowScreen(eScreenType::Ovenry);
-                                                          }});
+    button->TapClickEvent().AddListener(WeakCallbacks(),
+                                        {this, [](IUI_TapHandler*) {
+                                           if (IUI_Manager* ui = IUI_Manager::Instance())
+                                             ui->ShowScreen(eScreenType::Ovenry);
+                                         }});
   GameModels::BM_Narrative* narrative = GameModels::GameModelsRoot::BaseRoot().Narrative();
   if (narrative == nullptr)
     return;

@@ -68,9 +68,7 @@ class UI_TabletScreenTest : public NarrativeScreensFixture {
   UI_StoryChapter& Chapter(size_t season, size_t chapter) {
     return *Tablet().Seasons().at(season)->Chapters().at(chapter);
   }
-  UI_StoryQuestsBlock& Active(size_t season) {
-    return *Chapter(season, 0).activeTasksBlock.Get();
-  }
+  UI_StoryQuestsBlock& Active(size_t season) { return *Chapter(season, 0).activeTasksBlock.Get(); }
   static float IconAngle(UI_StoryChapter& chapter) {
     const glm::quat rotation =
         chapter.detailsBtnIcon.Get()->GetSceneObject().GetTransform().LocalRotation();
