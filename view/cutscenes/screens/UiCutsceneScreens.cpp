@@ -9,6 +9,7 @@
 #include "view/cutscenes/conversations/UI_DialogTextAnimation.h"
 #include "view/cutscenes/screens/UI_CharacterCardScreen.h"
 #include "view/cutscenes/screens/UI_CutsceneModeScreen.h"
+#include "view/cutscenes/screens/UI_TabletScreen.h"
 #include "view/cutscenes/screens/UI_VideoScreen.h"
 #include "view/cutscenes/screens/UI_VideoScreen_Frame.h"
 
@@ -35,6 +36,12 @@ void RegisterCutsceneScreenComponents() {
       "UI_Conversation_CongratulationWindow");
   Engine::ComponentRegistry::Register<UI_ConversationScreen>("UI_ConversationScreen");
   Engine::ComponentRegistry::Register<UI_ConversationScreen_Frame>("UI_ConversationScreen_Frame");
+  Engine::ComponentRegistry::Register<UI_StoryQuestDescription>("UI_StoryQuestDescription");
+  Engine::ComponentRegistry::Register<UI_StoryQuest>("UI_StoryQuest");
+  Engine::ComponentRegistry::Register<UI_StoryQuestsBlock>("UI_StoryQuestsBlock");
+  Engine::ComponentRegistry::Register<UI_StoryChapter>("UI_StoryChapter");
+  Engine::ComponentRegistry::Register<UI_StorySeason>("UI_StorySeason");
+  Engine::ComponentRegistry::Register<UI_TabletScreen>("UI_TabletScreen");
 }
 
 }  // namespace CoreGame

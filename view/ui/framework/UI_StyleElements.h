@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "view/ui/framework/UI_Style.h"
 #include "view/ui/framework/UI_StylesStorage.h"

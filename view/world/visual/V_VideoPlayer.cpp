@@ -1,6 +1,7 @@
 #include "view/world/visual/V_VideoPlayer.h"
 
 #include "core/logging/LogManager.h"
+#include "engine/assets/Resources.h"
 #include "engine/scene/FieldVisitor.h"
 
 namespace {
@@ -53,6 +54,14 @@ void V_VideoPlayer::Unsubscribe() {
 }
 
 void V_VideoPlayer::Play(const std::string& clipName) {
+  // The name comes from content and cutscenes: one that leaves the clips'
+  // folder plays nothing, and its end is reported so a waiting caller goes on.
+  if (!Engine::Resources::IsSafePath(ClipPath(clipName))) {
+    Log().Error("Video clip name '" + clipName + "' is refused, its end is reported at once.");
+    Stop();
+    completePlayEvent.Invoke();
+    return;
+  }
   if (currentClip != nullptr) {
     if (currentClip->name == ClipPath(clipName))
       return;

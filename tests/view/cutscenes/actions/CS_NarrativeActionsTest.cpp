@@ -74,7 +74,8 @@ TEST_F(CS_NarrativeActionsTest, HidingAWidgetAlreadyHiddenFinishesAtOnce) {
 }
 
 TEST_F(CS_NarrativeActionsTest, AConversationActionWithoutTheConversationNeverFinishes) {
-  Engine::Fsm::StateMachine& machine = Run(R"({ "$type": "Cutscenes.CS_ShowConversationMessage, Fsm",
+  Engine::Fsm::StateMachine& machine =
+      Run(R"({ "$type": "Cutscenes.CS_ShowConversationMessage, Fsm",
       "messageTextKey": { "value": "Hello" } })");
   Frame();
   EXPECT_EQ(machine.CurrentStateName(), "A");

@@ -171,8 +171,24 @@ TEST_F(V_VideoPlayerTest, AMissingClipCompletesAtOnceWithAWarning) {
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(log[0].Msg(),
             "Video clip Video/Clips/Outro is not found, its end is reported at once.");
-  video.Play("../Intro");  // a name that leaves the clips' folder is not found either
-  EXPECT_THAT(journal, ElementsAre("start", "complete", "start", "complete"));
+}
+
+TEST_F(V_VideoPlayerTest, ANameThatLeavesTheClipsFolderIsRefusedAndStillEnds) {
+  for (const char* name : {"../Intro", "Sub/../../Intro", "", "C:\\Intro"}) {
+    SCOPED_TRACE(name);
+    journal.clear();
+    video.Play("Intro");
+    CoreGame::ScopedLogCapture capture;
+    video.Play(name);
+    // The playing clip stops, nothing starts, and a waiting caller goes on.
+    EXPECT_THAT(journal, ElementsAre("start", "complete"));
+    EXPECT_FALSE(video.IsPlaying());
+    EXPECT_EQ(engine.clip, nullptr);
+    const auto log = capture.EventsOf("V_VideoPlayer");
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].Msg(), "Video clip name '" + std::string(name) +
+                                "' is refused, its end is reported at once.");
+  }
 }
 
 TEST(V_AnimatorControllerTest, PlaysStatesByNameAndForwardsEvents) {
