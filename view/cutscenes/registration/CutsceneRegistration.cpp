@@ -192,6 +192,8 @@ void RegisterCutsceneActions(Engine::Fsm::Registry& registry) {
   registry.RegisterAction<CS_MountTasks>("Cutscenes.CS_MountTasks");
   registry.RegisterAction<CS_UnmountTasks>("Cutscenes.CS_UnmountTasks");
   registry.RegisterAction<CS_ClearHand>("Cutscenes.CS_ClearHand");
+  registry.RegisterAction<CS_TasksGroupObserve>("Cutscenes.CS_TasksGroupObserve");
+  registry.RegisterAction<CS_CharacterMountFakeOrder>("Cutscenes.CS_CharacterMountFakeOrder");
   RegisterNarrativeActions(registry);
 }
 

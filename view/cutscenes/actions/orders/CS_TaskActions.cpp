@@ -8,13 +8,25 @@
 #include "core/Exceptions.h"
 #include "model/inventory/BM_Inventory.h"
 #include "model/inventory/BM_SimpleTokens.h"
+#include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
+#include "model/tasks/BM_CombinedTaskGroup.h"
+#include "model/tasks/BM_CombinedTaskGroupEntry.h"
+#include "model/tasks/BM_CombinedTaskGroups.h"
 #include "model/tasks/BM_Task.h"
+#include "model/tasks/BM_TaskGroupEntry.h"
+#include "model/tasks/BM_Tasks.h"
 #include "requests/IRequest.h"
+#include "simulation/ai/BM_Goal.h"
+#include "simulation/ai/IBM_Character.h"
+#include "simulation/level/BM_LevelManager.h"
+#include "simulation/level/BM_Order_Fake.h"
+#include "simulation/motion/BM_AITypes.h"
 #include "view/cutscenes/runtime/CS_Manager.h"
 #include "view/ui/cooking/UI_HandWidget.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/tasks/UI_OvenryMiddleLeftHud.h"
+#include "view/world/environment/V_Character.h"
 
 namespace CoreGame {
 
@@ -72,6 +84,89 @@ void CS_MountTasks::OnEnterImpl() {
 void CS_UnmountTasks::OnEnterImpl() {
   ActiveTasks().RemoveTask(StageTask(*this));
   Finish();
+}
+
+// ---- fake order ----
+
+std::optional<std::string> CS_CharacterMountFakeOrder::Validate() const {
+  if (IsNullOrNone(characterObject))
+    return std::string("'characterObject' is null.");
+  return std::nullopt;
+}
+
+void CS_CharacterMountFakeOrder::OnEnterImpl() {
+  Engine::SceneObject* object = characterObject.Get();
+  ErrorChecker().IsNotNull(object);
+  V_Character* character = object->GetComponent<V_Character>();
+  ErrorChecker().IsNotNull(character);
+  IBM_Character* ai = character->CharacterInteraction();
+  ErrorChecker().IsNotNull(ai);
+  BM_LevelManager& level = BM_LevelManager::Instance();
+  BM_Order_Fake& order = level.SetFakeOrderForCharacter(*character, isInfinityDuration.Get());
+  level.CreateGoal_Eat(true, *ai, order, nullptr, std::nullopt,
+                       preferredMoveType.As<eMovementType>());
+  Finish();
+}
+
+// ---- task group ----
+
+std::optional<std::string> CS_TasksGroupObserve::Validate() const {
+  if (IsNullOrNone(tasksGroupTypeId))
+    return std::string("'tasksGroupTypeId' is null.");
+  return std::nullopt;
+}
+
+void CS_TasksGroupObserve::OnEnterImpl() {
+  WeakCallbacks().Clear();
+  wasAvailable = false;
+  lastEntryId.clear();
+  GameModels::Base::Tasks::BM_CombinedTaskGroup* group =
+      GameModels::GameModelsRoot::BaseRoot().Tasks().TasksGroups().TryFind(tasksGroupTypeId.Get());
+  ErrorChecker().IsNotNull(group);
+  const auto report = [this](auto* best) { OnBestTask(best->Value().get()); };
+  if (tasksEntryTypeId.Get().empty()) {
+    group->BestAvailableTask().ChangeEvent().AddListener(WeakCallbacks(), report);
+  } else {
+    GameModels::Base::Tasks::BM_CombinedTaskGroupEntry* entry =
+        group->TryFindTasksEntry(tasksEntryTypeId.Get());
+    ErrorChecker().IsNotNull(entry);
+    entry->BestAvailableTask().ChangeEvent().AddListener(WeakCallbacks(), report);
+  }
+  if (IsEntered() && !IsFinished())
+    Finish();
+}
+
+bool CS_TasksGroupObserve::Send(const std::string& event) {
+  if (event.empty())
+    return false;
+  SendEvent(event);
+  return true;
+}
+
+void CS_TasksGroupObserve::OnBestTask(BM_Task* task) {
+  bool sent = false;
+  if (task != nullptr) {
+    wasAvailable = true;
+    GameModels::Base::Tasks::BM_TaskGroupEntry* entry = task->ParentGroupEntry();
+    lastEntryId = entry != nullptr ? entry->TaskGroupEntryId() : std::string();
+    if (!IsNone(resultAvailableTaskEntryTypeId))
+      resultAvailableTaskEntryTypeId.Set(lastEntryId);
+    sent = Send(onTaskAvailableEvent);
+    if (task->IsAcceptedNow())
+      sent = Send(onTaskAvailableAcceptedEvent) || sent;
+    else
+      sent = Send(onTaskAvailableNotAcceptedEvent) || sent;
+  } else {
+    if (wasAvailable) {
+      if (!IsNone(resultAvailableTaskEntryTypeId))
+        resultAvailableTaskEntryTypeId.Set(lastEntryId);
+      sent = Send(onTaskGoneEvent);
+    }
+    sent = Send(onTaskMissingEvent) || sent;
+    wasAvailable = false;
+  }
+  if (sent && isSingleFire.Get())
+    WeakCallbacks().Clear();
 }
 
 // ---- hand ----
