@@ -137,12 +137,12 @@ void UI_OffersToBuy_Card::MountData(const OfferLot& data) {
                                            }}));
   GameModels::M_AbstractOperationData& operation = data->GetOperationData();
   const bool real = UI_BankLotWidget::HasRealPrice(*data);
-  operation.RequestCreatedEvent().AddListener(
-      *localCallbacksStorage, {this, [this, real, lotRef](Requests::IRequest&) {
-                                if (real)
-                                  Lock(true);
-                                lotBuyEvent.Invoke(lotRef.Target());
-                              }});
+  operation.RequestCreatedEvent().AddListener(*localCallbacksStorage,
+                                              {this, [this, real, lotRef](Requests::IRequest&) {
+                                                 if (real)
+                                                   Lock(true);
+                                                 lotBuyEvent.Invoke(lotRef.Target());
+                                               }});
   operation.RequestCompletedEvent().AddListener(*localCallbacksStorage,
                                                 {this, [this](Requests::IRequest&) {
                                                    Lock(false);
@@ -173,12 +173,12 @@ void UI_OffersToBuy_Card::TryInitContent(UI_OffersToBuy_Content& readyContent) {
     if (finish.IsCocked()) {
       WeakRef<Engine::TextLabel> label(remaining);
       finish.TimeUpdatedEvent().AddListener(
-          *localCallbacksStorage, {this, [label](CoreGame::TimeStamp* stamp) {
-                                     if (Engine::TextLabel* l = label.Target())
-                                       l->SetText(LocalizationManager::GetSmile("wait_time", true) +
-                                                  LocalizationManager::GetTimeString(
-                                                      stamp->RemainingTime()));
-                                   }});
+          *localCallbacksStorage,
+          {this, [label](CoreGame::TimeStamp* stamp) {
+             if (Engine::TextLabel* l = label.Target())
+               l->SetText(LocalizationManager::GetSmile("wait_time", true) +
+                          LocalizationManager::GetTimeString(stamp->RemainingTime()));
+           }});
     }
   }
   const config_game::Content& content = lot->StaticData().content();
@@ -296,16 +296,16 @@ void UI_OffersToBuyScreen::InitialPrepare() {
   for (UI_OffersToBuy_Card* card : {group->CurrentCard(), group->NextCard()}) {
     if (card == nullptr)
       continue;
-    card->LotBuyEvent().AddListener(WeakCallbacks(), {this, [](OfferLot lot) {
-                                                        if (lot != nullptr)
-                                                          FolvanoAnalytics::OfferAccept(
-                                                              lot->LotTypeId());
-                                                      }});
-    card->LotBoughtEvent().AddListener(WeakCallbacks(), {this, [] {
-                                                           if (IUI_Manager* ui =
-                                                                   IUI_Manager::Instance())
-                                                             ui->ShowPreviousScreen();
-                                                         }});
+    card->LotBuyEvent().AddListener(WeakCallbacks(),
+                                    {this, [](OfferLot lot) {
+                                       if (lot != nullptr)
+                                         FolvanoAnalytics::OfferAccept(lot->LotTypeId());
+                                     }});
+    card->LotBoughtEvent().AddListener(WeakCallbacks(),
+                                       {this, [] {
+                                          if (IUI_Manager* ui = IUI_Manager::Instance())
+                                            ui->ShowPreviousScreen();
+                                        }});
   }
 }
 

@@ -95,8 +95,7 @@ TEST_F(UI_OffersToBuyScreenTest, TheFirstOfferShowsItsContentFilledFromTheLot) {
   EXPECT_EQ(Part(*content, "description0")->Text(), "First");
   EXPECT_EQ(Part(*content, "description1")->Text(), "Second");
   EXPECT_TRUE(Part(*content, "description1")->GetSceneObject().ActiveSelf());
-  EXPECT_FALSE(Part(*content, "remaining_time")->GetSceneObject().ActiveSelf())
-      << "no end time";
+  EXPECT_FALSE(Part(*content, "remaining_time")->GetSceneObject().ActiveSelf()) << "no end time";
   auto* parts = content->GetSceneObject().GetComponent<CoreGame::V_EntityComponentAccessor>();
   ASSERT_NE(parts->TryFindEntity("gold"), nullptr);
   EXPECT_TRUE(parts->TryFindEntity("gold")->ActiveSelf());
