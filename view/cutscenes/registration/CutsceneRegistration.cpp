@@ -28,6 +28,7 @@
 #include "view/cutscenes/actions/narrative/CS_ScreenActions.h"
 #include "view/cutscenes/actions/notifications/CS_NotificationActions.h"
 #include "view/cutscenes/actions/orders/CS_ActiveOrderQueries.h"
+#include "view/cutscenes/actions/orders/CS_TaskActions.h"
 #include "view/cutscenes/actions/story/CS_StoryCharacterActions.h"
 #include "view/cutscenes/actions/ui/CS_UiActions.h"
 #include "view/cutscenes/actions/visitors/CS_FindVisitors.h"
@@ -178,13 +179,21 @@ void RegisterCutsceneActions(Engine::Fsm::Registry& registry) {
   registry.RegisterAction<CS_SetupLocalNotificationForWait>(
       "Cutscenes.CS_SetupLocalNotificationForWait");
   registry.RegisterAction<CS_CancelLocalNotification>("Cutscenes.CS_CancelLocalNotification");
+  registry.RegisterAction<CS_PlayVideo>("Cutscenes.CS_PlayVideo");
   registry.RegisterAction<CS_RateRequest_Action>("Cutscenes.CS_RateRequest_Action");
   registry.RegisterAction<CS_ChangeText>("Cutscenes.CS_ChangeText");
   registry.RegisterAction<CS_ShowPreviousScreen>("Cutscenes.CS_ShowPreviousScreen");
   registry.RegisterAction<CS_SpawnStoryCharacter>("Cutscenes.CS_SpawnStoryCharacter");
+  registry.RegisterAction<CS_InitCharactersCutscene>("Cutscenes.CS_InitCharactersCutscene");
   registry.RegisterAction<CS_CharactersSpawnControl>("Cutscenes.CS_CharactersSpawnControl");
   registry.RegisterAction<CS_CharacterShowMessage>("Cutscenes.CS_CharacterShowMessage");
   registry.RegisterAction<CS_InteractionWithCharacter>("Cutscenes.CS_InteractionWithCharacter");
+  registry.RegisterAction<CS_HasSimpleTokens>("Cutscenes.CS_HasSimpleTokens");
+  registry.RegisterAction<CS_MountTasks>("Cutscenes.CS_MountTasks");
+  registry.RegisterAction<CS_UnmountTasks>("Cutscenes.CS_UnmountTasks");
+  registry.RegisterAction<CS_ClearHand>("Cutscenes.CS_ClearHand");
+  registry.RegisterAction<CS_TasksGroupObserve>("Cutscenes.CS_TasksGroupObserve");
+  registry.RegisterAction<CS_CharacterMountFakeOrder>("Cutscenes.CS_CharacterMountFakeOrder");
   RegisterNarrativeActions(registry);
 }
 

@@ -52,6 +52,10 @@ TEST_F(CS_ActionChecksTest, EachMissingSettingIsNamedWithTheAction) {
       {"CS_ChangeText", R"("uiObject": { "var": "O" })", "'textKey' is null or empty."},
       {"CS_InteractionWithCharacter", "", "'characterObject' is null."},
       {"CS_ChangeText", R"("textKey": { "value": "k" })", "'uiObject' is null or empty."},
+      {"CS_CharacterMountFakeOrder", "", "'characterObject' is null."},
+      {"CS_PlayVideo", "", "Invalid clip name!"},
+      {"CS_TasksGroupObserve", R"("isSingleFire": { "value": true })",
+       "'tasksGroupTypeId' is null."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.action) + ": " + c.error);

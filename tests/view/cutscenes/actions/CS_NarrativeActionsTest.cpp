@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/fsm/MachineSystem.h"
+#include "engine/fsm/Registry.h"
 #include "engine/fsm/StateMachine.h"
 #include "tests/view/cutscenes/support/NarrativeScreensFixture.h"
 #include "view/cutscenes/screens/UI_CutsceneModeScreen.h"
@@ -64,6 +65,45 @@ TEST_F(CS_NarrativeActionsTest, ShowScreenWaitsForTheScreenAndSendsItsEvent) {
   Frame(4);
   EXPECT_EQ(Current(), &ScreenFrame<CoreGame::UI_CutsceneModeScreen>(eScreenType::CutsceneMode));
   EXPECT_EQ(machine.CurrentStateName(), "Shown");
+}
+
+// The screen actions stand on the shared show-screen base: an exclusive
+// show of a screen other than the main one keeps new screens from opening
+// after it ends; a non-exclusive one leaves them free.
+TEST_F(CS_NarrativeActionsTest, ShowScreenHoldsTheOpeningLockOnlyWhenExclusive) {
+  struct Case {
+    const char* exclusive;
+    bool locked;
+  };
+  for (const Case c : {Case{"true", true}, Case{"false", false}}) {
+    SCOPED_TRACE(c.exclusive);
+    controller->ShowScreen(eScreenType::Ovenry);
+    Frame();
+    Engine::Fsm::StateMachine& machine =
+        Run(std::string(R"({ "$type": "Cutscenes.CS_UiShowScreen, Fsm",
+        "screenType": { "value": "Tablet" }, "isExclusiveScreensControlMode": { "value": )") +
+            c.exclusive + " } }");
+    Frame(4);
+    EXPECT_EQ(machine.CurrentStateName(), "Done");
+    EXPECT_EQ(Current(), &ScreenFrame<CoreGame::UI_Screen>(eScreenType::Tablet));
+    EXPECT_EQ(controller->IsOpeningScreenDisabled(), c.locked);
+    state.FreeOpeningScreenDisabledMode(machine.GetSceneObject());
+  }
+}
+
+// eScreenType and eWidgetType come from one registration: a second one of
+// either table is refused.
+TEST_F(CS_NarrativeActionsTest, TheScreenEnumTablesAreRegisteredOnce) {
+  Engine::Fsm::Registry registry;
+  ASSERT_NO_THROW(CoreGame::RegisterCutsceneActions(registry));
+  for (const char* name : {"eScreenType", "eWidgetType"}) {
+    SCOPED_TRACE(name);
+    ASSERT_NE(registry.FindEnum(name), nullptr);
+    EXPECT_THROW(registry.RegisterEnum(name, {}), std::logic_error);
+  }
+  const Engine::EnumNames& screens = *registry.FindEnum("eScreenType");
+  ASSERT_EQ(screens.size(), CoreGame::cScreenTypesCount);
+  EXPECT_EQ(screens[static_cast<size_t>(eScreenType::Tablet)].name, "Tablet");
 }
 
 TEST_F(CS_NarrativeActionsTest, HidingAWidgetAlreadyHiddenFinishesAtOnce) {

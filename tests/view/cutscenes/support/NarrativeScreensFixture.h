@@ -20,6 +20,7 @@
 #include "tests/model/support/ModelFixture.h"
 #include "tests/view/ui/support/UiTestLobby.h"
 #include "view/cutscenes/registration/CutsceneRegistration.h"
+#include "view/cutscenes/runtime/CS_GlobalGameState.h"
 #include "view/ui/UiComponents.h"
 #include "view/ui/framework/UI_Screen.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
@@ -148,6 +149,8 @@ class NarrativeScreensFixture : public ModelTest::ModelFixture {
   }
 
   UiTest::UiTestLobby lobby;
+  // The show-screen actions take the opening lock through it.
+  CoreGame::CS_GlobalGameState state;
   TestController* controller = nullptr;
 };
 

@@ -41,7 +41,7 @@ std::optional<std::string> CS_StartConversation::Validate() const {
 
 void CS_StartConversation::OnEnterImpl() {
   NextScreentType = eScreenType::Conversation;
-  CS_NarrativeShowScreen<UI_ConversationScreen_Frame>::OnEnterImpl();
+  CS_UiShowScreenBase<UI_ConversationScreen_Frame>::OnEnterImpl();
 }
 
 void CS_StartConversation::OnScreenLoaded(UI_ConversationScreen_Frame& screen) {

@@ -9,7 +9,7 @@
 #include "engine/fsm/Parameters.h"
 #include "engine/scene/RecordList.h"
 #include "view/cutscenes/actions/base/CS_Action.h"
-#include "view/cutscenes/actions/narrative/CS_NarrativeShowScreen.h"
+#include "view/cutscenes/actions/base/CS_UiShowScreenBase.h"
 #include "view/cutscenes/conversations/ConversationTypes.h"
 #include "view/cutscenes/conversations/UI_ConversationScreen.h"
 
@@ -29,9 +29,12 @@ struct CS_PlayerAnswer {
 // when the conversation is not current or not loaded.
 UI_ConversationScreen& CurrentConversation(const Engine::Fsm::Action& action);
 
-class CS_StartConversation final : public CS_NarrativeShowScreen<UI_ConversationScreen_Frame> {
+class CS_StartConversation final : public CS_UiShowScreenBase<UI_ConversationScreen_Frame> {
  public:
-  void Describe(Engine::FieldVisitor& visitor) override { visitor.Field("sceneInfo", sceneInfo); }
+  void Describe(Engine::FieldVisitor& visitor) override {
+    CS_UiShowScreenCore::Describe(visitor);
+    visitor.Field("sceneInfo", sceneInfo);
+  }
   std::optional<std::string> Validate() const override;
 
   UI_ConversationSceneInfo sceneInfo;

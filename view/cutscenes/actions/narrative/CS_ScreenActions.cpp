@@ -85,7 +85,7 @@ void CS_UiGetActiveScreen::OnEnterImpl() {
 
 void CS_UiShowScreen::OnEnterImpl() {
   NextScreentType = screenType.As<eScreenType>();
-  CS_NarrativeShowScreen<UI_Screen>::OnEnterImpl();
+  CS_UiShowScreenBase<UI_Screen>::OnEnterImpl();
 }
 
 void CS_UiShowScreen::OnScreenOpened(UI_Screen& screen) {
@@ -98,7 +98,7 @@ void CS_UiShowScreen::OnScreenOpened(UI_Screen& screen) {
 
 void CS_UiShowCharacterCardScreen::OnEnterImpl() {
   NextScreentType = eScreenType::CharacterCard;
-  CS_NarrativeShowScreen<UI_CharacterCardScreen_Frame>::OnEnterImpl();
+  CS_UiShowScreenBase<UI_CharacterCardScreen_Frame>::OnEnterImpl();
 }
 
 void CS_UiShowCharacterCardScreen::OnScreenLoaded(UI_CharacterCardScreen_Frame& screen) {

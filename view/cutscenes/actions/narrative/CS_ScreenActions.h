@@ -7,7 +7,7 @@
 
 #include "engine/fsm/Parameters.h"
 #include "view/cutscenes/actions/base/CS_Action.h"
-#include "view/cutscenes/actions/narrative/CS_NarrativeShowScreen.h"
+#include "view/cutscenes/actions/base/CS_UiShowScreenBase.h"
 #include "view/cutscenes/screens/UI_CharacterCardScreen.h"
 
 namespace Engine::Fsm {
@@ -28,9 +28,10 @@ class CS_UiGetActiveScreen final : public CS_Action {
   void OnEnterImpl() override;
 };
 
-class CS_UiShowScreen final : public CS_NarrativeShowScreen<UI_Screen> {
+class CS_UiShowScreen final : public CS_UiShowScreenBase<UI_Screen> {
  public:
   void Describe(Engine::FieldVisitor& visitor) override {
+    CS_UiShowScreenCore::Describe(visitor);
     visitor.Field("screenType", screenType);
     visitor.Field("showedUpEvent", showedUpEvent);
   }
@@ -43,9 +44,10 @@ class CS_UiShowScreen final : public CS_NarrativeShowScreen<UI_Screen> {
 };
 
 class CS_UiShowCharacterCardScreen final
-    : public CS_NarrativeShowScreen<UI_CharacterCardScreen_Frame> {
+    : public CS_UiShowScreenBase<UI_CharacterCardScreen_Frame> {
  public:
   void Describe(Engine::FieldVisitor& visitor) override {
+    CS_UiShowScreenCore::Describe(visitor);
     visitor.Field("showedUpEvent", showedUpEvent);
     visitor.Field("characterId", characterId);
     visitor.Field("clickEvent", clickEvent);

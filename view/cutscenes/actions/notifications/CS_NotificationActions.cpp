@@ -9,7 +9,9 @@
 #include "shell/localization/LocalizationManager.h"
 #include "view/cutscenes/runtime/CS_GlobalGameState.h"
 #include "view/cutscenes/runtime/CS_Manager.h"
+#include "view/cutscenes/screens/UI_VideoScreen_Frame.h"
 #include "view/ui/shell/UI_Manager.h"
+#include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/world/services/ClientNotificationsManager.h"
 #include "view/world/services/LocalNotificationsManager.h"
 #include "view/world/services/RateRequestManager.h"
@@ -108,6 +110,43 @@ void CS_ChangeText::OnEnterImpl() {
                               std::to_string(labels.size()) + " texts; the first one changes.");
   labels.front()->SetText(Text(textKey));
   Finish();
+}
+
+std::optional<std::string> CS_PlayVideo::Validate() const {
+  if (IsNullOrNone(clipName))
+    return std::string("Invalid clip name!");
+  return std::nullopt;
+}
+
+void CS_PlayVideo::OnEnterImpl() {
+  if (!UI_Manager::IsAlive())
+    throw NullReferenceException("UI_Manager");
+  UI_ScreensControllerBase* controller = UI_Manager::Instance().ScreensController();
+  if (controller == nullptr)
+    throw NullReferenceException("The screens controller");
+  const bool waitForEnd = wait.Get();
+  // The ready callback lives in the action's storage: it still plays the
+  // clip after a non-waiting action has finished, and not after disposal.
+  auto ready = WeakCallbacks().CreateDelegate<UI_Screen*>([this, waitForEnd](UI_Screen* screen) {
+    auto* video = dynamic_cast<UI_VideoScreen_Frame*>(screen);
+    if (video == nullptr) {
+      CS_Manager::Logger().Error("State '" + StateName() + "', action '" + std::string(TypeName()) +
+                                 "': the screen " + ToString(eScreenType::Video) +
+                                 " is not the video frame.");
+      return;
+    }
+    if (waitForEnd)
+      video->OnCompletePlay().AddListener(WeakCallbacks(), [this] {
+        WeakCallbacks().Clear();
+        if (!IsFinished())
+          Finish();
+      });
+    video->Play(clipName.Get(), subtitlesId.Get(), autoHide.Get());
+  });
+  controller->ShowScreen(eScreenType::Video,
+                         [ready](UI_Screen* screen) { ready.TryInvoke(screen); });
+  if (!waitForEnd)
+    Finish();
 }
 
 void CS_ShowPreviousScreen::OnEnterImpl() {

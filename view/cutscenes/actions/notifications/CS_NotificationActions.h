@@ -7,6 +7,11 @@
 //   the stage's wait sub-task; a completed stage task schedules nothing.
 // - CS_ChangeText sets the first text label under `uiObject` (a second one
 //   is warned about); none is an error.
+// - CS_PlayVideo is the one that may wait: it shows the video screen and,
+//   once the screen is there, plays `clipName` with `subtitlesId` and
+//   `autoHide`. With `wait` it finishes at the end of playback, else at
+//   once (the clip still starts when the screen is ready). Its check:
+//   "Invalid clip name!".
 // - CS_ShowPreviousScreen frees the no-new-screens mode of the stage's main
 //   machine first.
 // The configuration checks: "'textKey' is null or empty." and "'uiObject'
@@ -108,6 +113,25 @@ class CS_CancelLocalNotification final : public CS_Action {
     visitor.Field("notificationId", notificationId);
   }
   Engine::Fsm::IntParam notificationId{0};
+
+ protected:
+  void OnEnterImpl() override;
+};
+
+class CS_PlayVideo final : public CS_Action {
+ public:
+  void Describe(Engine::FieldVisitor& visitor) override {
+    visitor.Field("clipName", clipName);
+    visitor.Field("subtitlesId", subtitlesId);
+    visitor.Field("autoHide", autoHide);
+    visitor.Field("wait", wait);
+  }
+  std::optional<std::string> Validate() const override;
+
+  Engine::Fsm::StringParam clipName{std::string()};
+  Engine::Fsm::StringParam subtitlesId{std::string()};
+  Engine::Fsm::BoolParam autoHide{false};
+  Engine::Fsm::BoolParam wait{true};
 
  protected:
   void OnEnterImpl() override;

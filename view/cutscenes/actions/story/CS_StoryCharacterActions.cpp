@@ -1,6 +1,11 @@
 #include "view/cutscenes/actions/story/CS_StoryCharacterActions.h"
 
 #include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client_view_data/view_data_narrative.pb.h"
 
 #include "core/Exceptions.h"
 #include "core/view/CameraManager.h"
@@ -14,6 +19,7 @@
 #include "simulation/level/BM_LevelArea.h"
 #include "simulation/level/BM_LevelManager.h"
 #include "simulation/motion/BM_AITypes.h"
+#include "simulation/motion/BM_AnimationConstants.h"
 #include "view/cutscenes/runtime/CS_Manager.h"
 #include "view/ui/hud/UI_CharacterHUD.h"
 #include "view/ui/hud/UI_InteractionElement.h"
@@ -92,6 +98,159 @@ void CS_SpawnStoryCharacter::OnDispose() {
   if (isGoAwayWhenCutsceneEnd.Get() && ai != nullptr)
     level.CreateGoal_GoAway(*ai, eSource::Outside, eMovementType::NotSpecified, std::nullopt,
                             std::string(), std::string());
+}
+
+// ---- characters cutscene ----
+
+struct CS_InitCharactersCutscene::Cast {
+  client_view_data::ViewData_CharactersCutscene data;
+  std::string storyId;
+  std::vector<WeakRef<V_Character>> characters;  // by entry
+  std::vector<bool> arrived;
+  size_t arrivedCount = 0;
+  size_t readyCount = 0;
+  CS_InitCharactersCutscene* action = nullptr;  // null once disposed
+};
+
+namespace {
+
+// The spawner keeps its lock callbacks past the action; they live here.
+WeakCallbacksStorage& LateArrivals() {
+  static WeakCallbacksStorage storage;
+  return storage;
+}
+
+void Release(const std::string& storyId, V_Character& character) {
+  if (!BM_LevelManager::IsAlive())
+    return;
+  if (BM_CharacterSpawner* spawner = BM_LevelManager::Instance().CharacterSpawner())
+    spawner->ReleaseControlOverCharacter(storyId, &character);
+  if (IBM_Character* ai = character.CharacterInteraction())
+    ai->EnableFreeWill(true);
+}
+
+}  // namespace
+
+CS_InitCharactersCutscene::~CS_InitCharactersCutscene() {
+  if (cast != nullptr)
+    cast->action = nullptr;
+}
+
+void CS_InitCharactersCutscene::Describe(Engine::FieldVisitor& visitor) {
+  visitor.Field("charactersReadyEvent", charactersReadyEvent);
+  visitor.Field("innerFsmTemplatePath", innerFsmTemplatePath);
+  visitor.Field("interactionCharacter", interactionCharacter);
+  visitor.Field("allCharacters", allCharacters);
+}
+
+void CS_InitCharactersCutscene::OnEnterImpl() {
+  WeakCallbacks().Clear();
+  if (cast != nullptr)
+    cast->action = nullptr;
+  cast.reset();
+  ErrorChecker().IsTrue(!charactersReadyEvent.empty());
+  CS_LoadItem* item = CS_Manager::Instance().TryGetLoadItem(Owner());
+  ErrorChecker().IsNotNull(item);
+  const client_view_data::ViewData_NarrativeStage& stage = item->ClientStaticData();
+  ErrorChecker().IsTrue(stage.has_cutscenedata());
+  ErrorChecker().IsTrue(stage.cutscenedata().has_characterscutscene());
+  cast = std::make_shared<Cast>();
+  cast->data = stage.cutscenedata().characterscutscene();
+  cast->storyId = stage.cutscenedata().storyid();
+  cast->action = this;
+  const size_t count = static_cast<size_t>(cast->data.characters_size());
+  cast->characters.resize(count);
+  cast->arrived.resize(count, false);
+  innerFsmTemplatePath.Set(cast->data.innercutsceneprefab());
+  if (allCharacters.Get() != nullptr)
+    allCharacters.Get()->clear();
+  BM_CharacterSpawner* spawner = BM_LevelManager::Instance().CharacterSpawner();
+  ErrorChecker().IsNotNull(spawner);
+  for (size_t i = 0; i < count; ++i) {
+    std::shared_ptr<Cast> shared = cast;
+    const bool locked = spawner->LockControlOverCharacter(
+        cast->storyId, cast->data.characters(static_cast<int>(i)).characterid(),
+        LateArrivals().CreateDelegate<IV_Character*>([shared, i](IV_Character* character) {
+          auto* view = dynamic_cast<V_Character*>(character);
+          if (view == nullptr)
+            return;
+          if (shared->action != nullptr)
+            shared->action->OnArrived(i, *view);
+          else
+            Release(shared->storyId, *view);  // the cutscene ended meanwhile
+        }));
+    ErrorChecker().IsTrue(locked);
+  }
+  if (count == 0) {
+    SendEvent(charactersReadyEvent);
+    if (IsEntered() && !IsFinished())
+      Finish();
+  }
+}
+
+void CS_InitCharactersCutscene::OnArrived(size_t entry, V_Character& character) {
+  if (entry >= cast->characters.size() || cast->arrived[entry])
+    return;
+  const auto& data = cast->data.characters(static_cast<int>(entry));
+  cast->arrived[entry] = true;
+  cast->characters[entry] = WeakRef<V_Character>(&character);
+  ++cast->arrivedCount;
+  IBM_Character* ai = character.CharacterInteraction();
+  if (ai != nullptr) {
+    if (auto* object = dynamic_cast<BM_CharacterInteractionObject*>(ai))
+      object->RemoveGoals([](const BM_Goal& goal) { return goal.Source() == eSource::Outside; });
+    const std::string& group = cast->data.areausergroup();
+    BM_LevelManager::Instance()
+        .FindFirstLevelArea(group.empty() ? "Common" : group)
+        .ForceComeIn(*ai);
+  }
+  if (data.isusedforinteraction())
+    interactionCharacter.Set(&character.GetSceneObject());
+  if (std::vector<Engine::Fsm::ArrayElement>* all = allCharacters.Get())
+    all->push_back(Engine::Fsm::ObjectRef(&character.GetSceneObject()));
+  std::shared_ptr<BM_Goal> sit;
+  if (data.has_vipplaceinteraction() && ai != nullptr)
+    sit = BM_LevelManager::Instance().CreateGoal_ChangeAnimState(
+        data.vipplaceinteraction().isalreadysitting(), *ai, eAnimationStateType::Sit, nullptr,
+        std::nullopt,
+        static_cast<eMovementType>(data.vipplaceinteraction().preferredmovementtype()));
+  // Readiness is reported before the finish, so that a cast ready on
+  // arrival takes the ready event's transition.
+  if (sit != nullptr)
+    sit->OnComplete().AddListener(WeakCallbacks(), [this](eResult) { OnReady(); });
+  else
+    OnReady();
+  if (cast != nullptr && cast->arrivedCount == cast->characters.size() && IsEntered() &&
+      !IsFinished())
+    Finish();
+}
+
+void CS_InitCharactersCutscene::OnReady() {
+  if (++cast->readyCount < cast->characters.size())
+    return;
+  WeakCallbacks().Clear();
+  SendEvent(charactersReadyEvent);
+}
+
+void CS_InitCharactersCutscene::OnDispose() {
+  CS_Action::OnDispose();
+  if (cast == nullptr)
+    return;
+  cast->action = nullptr;
+  if (!BM_LevelManager::IsAlive())
+    return;
+  BM_LevelManager& level = BM_LevelManager::Instance();
+  for (size_t i = 0; i < cast->characters.size(); ++i) {
+    const auto& data = cast->data.characters(static_cast<int>(i));
+    V_Character* character = cast->characters[i].Target();
+    if (!data.goaway() || character == nullptr)
+      continue;  // not arrived: released when it comes
+    if (IBM_Character* ai = character->CharacterInteraction())
+      level.CreateGoal_GoAway(*ai, eSource::Outside,
+                              static_cast<eMovementType>(data.goawaypreferredmovementtype()),
+                              std::nullopt, std::string(), std::string());
+    Release(cast->storyId, *character);
+  }
 }
 
 namespace {

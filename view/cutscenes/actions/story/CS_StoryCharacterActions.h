@@ -23,10 +23,21 @@
 //   `completeShowEvent` the action finishes at once and the event comes when
 //   the bubble hides; else with `waitForShow` it finishes then, else at once.
 //   Disposal hides a message shown without end.
+// - CS_InitCharactersCutscene: puts the cast of the stage's characters
+//   cutscene on stage: every entry is locked under the cutscene's story id
+//   (a refusal is an error), enters the first area of its user group and
+//   is listed in `allCharacters` in order of arrival; the interaction one
+//   goes into `interactionCharacter`. A seat entry gets a Sit goal and is
+//   ready when it completes; any other is ready on arrival. All arrived:
+//   the action finishes; all ready: `charactersReadyEvent`. Disposal sends
+//   the GoAway entries away, released with their free will back; an entry
+//   still on its way is skipped, and released as soon as it arrives.
 // - CS_CharactersSpawnControl: switches the spawning of ordinary customers
 //   off (`isCustomersSpawnDisabled`) or on. Finishes on entry.
 // The configuration checks: "'characterName' is null or empty." and
 // "'storyId' is null.".
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -143,6 +154,39 @@ class CS_CharacterShowMessage final : public CS_Action {
 
   WeakRef<V_Character> character;
   bool isShownWithoutEnd = false;
+};
+
+class CS_InitCharactersCutscene final : public CS_Action {
+ public:
+  CS_InitCharactersCutscene() = default;
+  CS_InitCharactersCutscene(const CS_InitCharactersCutscene& other)
+      : CS_Action(other),
+        charactersReadyEvent(other.charactersReadyEvent),
+        innerFsmTemplatePath(other.innerFsmTemplatePath),
+        interactionCharacter(other.interactionCharacter),
+        allCharacters(other.allCharacters) {}
+  ~CS_InitCharactersCutscene() override;
+
+  void Describe(Engine::FieldVisitor& visitor) override;
+
+  std::string charactersReadyEvent;
+  Engine::Fsm::StringParam innerFsmTemplatePath{Engine::Fsm::kOutput};
+  Engine::Fsm::ObjectParam interactionCharacter{Engine::Fsm::kOutput};
+  Engine::Fsm::ArrayParam allCharacters{Engine::Fsm::kOutput};
+
+  // The cast of one entry; shared with the spawner's callbacks, which
+  // outlive the action so that a late arrival can still be released.
+  struct Cast;
+
+ protected:
+  void OnEnterImpl() override;
+  void OnDispose() override;
+
+ private:
+  void OnArrived(size_t entry, V_Character& character);
+  void OnReady();
+
+  std::shared_ptr<Cast> cast;
 };
 
 class CS_CharactersSpawnControl final : public CS_Action {
