@@ -4,8 +4,12 @@
 // then the bought table is placed by itself on a free cell. A long press on
 // a placed table edits it: its styles are bought and applied in one
 // request, and it goes back into storage once the player confirms.
+#include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
+#include "pdata/pdata_game_base.pb.h"
 #include "tavrel/tavrel.pb.h"
 
 #include "app/client/ClientApp.h"
@@ -28,8 +32,10 @@
 #include "model/state/environment/BM_Environments.h"
 #include "requests/IRequest.h"
 #include "requests/Requester.h"
+#include "schemas/value_rules/SavedPdata.h"
 #include "shell/styles/SD_EnvObject.h"
 #include "tests/app/client/support/ClientTestBed.h"
+#include "tests/shell/support/ShellTestRuntime.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
@@ -243,26 +249,25 @@ TEST_F(ClientShop, CancellingThePlacingReturnsToTheShopAtTheLot) {
 
 TEST_F(ClientShop, WithLessGoldThanTheTableTheTapStillOpensTheEditorAndCancelReturnsToTheLot) {
   auto client = Loaded();
+  // The first run leaves gold for two tables: the save is given 50.
+  ASSERT_TRUE(client->StepUntilIdle(600));
+  client.reset();
+  const std::filesystem::path save =
+      data / std::string(ValueRules::kOfflineFolder) / std::string(ValueRules::kSavedPdataFileName);
+  pdata::PDataGameBase document;
+  ASSERT_EQ(
+      ValueRules::SavedPdataFromJson(ShellTest::ShellTestRuntime::Read(save), document).status,
+      ValueRules::SavedPdataStatus::Loaded);
+  for (auto& held : *document.mutable_tokens()->mutable_actualtokens())
+    if (held.tokentypeid() == "gold")
+      held.set_count(50);
+  std::ofstream(save, std::ios::trunc) << ValueRules::SavedPdataToJson(document);
+  client = Loaded();
+  const int64_t gold = Gold();
+  ASSERT_EQ(gold, 50);
+
   CoreGame::UI_TradeLot* table = OpenShopAtTheTable();
   ASSERT_NE(table, nullptr);
-  Tap(table->BuyButton()->GetSceneObject());
-  ASSERT_NE(EditHud(), nullptr);
-  Tap(EditHud()->purchaseButton.Get()->GetSceneObject());
-  Frames(*client, 120);
-  ASSERT_EQ(PlacedTables(), 3);
-  const int64_t gold = Gold();
-  ASSERT_LT(gold, 80) << "the first table took the gold of a second";
-
-  table = OpenShopAtTheTable();
-  ASSERT_NE(table, nullptr);
-  // The shop opens on the tab seen last; the player picks the furniture.
-  Engine::SceneObject* furnitureTab =
-      Find(ShopFrame()->Content().Value()->GetSceneObject(), "TabButtons");
-  ASSERT_NE(furnitureTab, nullptr);
-  furnitureTab = Find(*furnitureTab, "Furniture");
-  ASSERT_NE(furnitureTab, nullptr);
-  Tap(*furnitureTab);
-  ASSERT_EQ(ShopFrame()->Content().Value()->CurrentTabIndex(), 1);
   EXPECT_EQ(table->BuyButton()->CurrentBuyState(), CoreGame::eBuyButtonViewState::NotEnoughMoney);
   Tap(table->BuyButton()->GetSceneObject());
   EXPECT_EQ(Current(), eScreenType::EnvEditor) << "the editor, not the exchange";
@@ -273,7 +278,7 @@ TEST_F(ClientShop, WithLessGoldThanTheTableTheTapStillOpensTheEditorAndCancelRet
   ASSERT_NE(ShopFrame(), nullptr);
   EXPECT_NE(ShopFrame()->CurrentShopScreenData(), nullptr) << "shown at the lot";
   EXPECT_EQ(Gold(), gold);
-  EXPECT_EQ(PlacedTables(), 3);
+  EXPECT_EQ(PlacedTables(), 2);
   EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
