@@ -15,6 +15,7 @@
 // above (at most 1.5x); beside it, queueing the same request bare gives the
 // allocations the tap may make (the queued request's, nothing else).
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -24,6 +25,7 @@
 
 #include "tavrel/tavrel.pb.h"
 
+#include "app/client/ScriptedSession.h"
 #include "app/client/TapDriver.h"
 #include "bench/support/BenchClient.h"
 #include "core/helpers/PhysicsUtils.h"
@@ -123,6 +125,13 @@ struct OrderInHand : Client {
     if (!ready)
       return;
     ready = false;
+    // A new profile plays its first run before the restaurant is open.
+    const std::function<void()> nothing = [] {};
+    if (!CoreGame::App::TapThroughFirstTutorial(*client, 1200, nothing) ||
+        CoreGame::App::TapThroughLootBox(*client, 3600, nothing) < 0 ||
+        CoreGame::App::TapThroughSpiceStorage(
+            *client, 3600, CoreGame::App::SpiceTableClearing::Atomize, nullptr, nothing) < 0)
+      return;
     CoreGame::App::TapDriver taps(*client);
     std::string tag;
     for (int i = 0; i < 60 * 180 && tag.empty(); ++i) {

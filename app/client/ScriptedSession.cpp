@@ -154,7 +154,10 @@ void ScriptedSession::BuyForRealMoney(int maxFrames) {
       << ")\n";
 }
 
-bool ScriptedSession::PlayTutorial(int maxFrames) {
+bool TapThroughFirstTutorial(ClientApp& client,
+                             int maxFrames,
+                             const std::function<void()>& afterFrame,
+                             bool* tapped) {
   auto running = [] {
     return CS_Manager::IsAlive() && !CS_Manager::Instance().StagesCutscenes().empty();
   };
@@ -163,20 +166,30 @@ bool ScriptedSession::PlayTutorial(int maxFrames) {
   };
   int frame = 0;
   for (; frame < maxFrames && running() && !waits(); ++frame) {
-    client_.Step();
-    roads_->Update();
+    client.Step();
+    afterFrame();
   }
   if (!waits())
     return !running();
   Engine::SceneObject* oven = GameTagsManager::Instance().TryFindEntity("EnvObject_oven");
-  if (oven == nullptr || !TapDriver(client_).TapWorldObject(*oven, 1).ok)
+  if (oven == nullptr || !TapDriver(client).TapWorldObject(*oven, 1).ok)
     return false;
-  client_.Out() << "player: tutorial: tapped the oven\n";
+  if (tapped != nullptr)
+    *tapped = true;
   for (; frame < maxFrames && running(); ++frame) {
-    client_.Step();
-    roads_->Update();
+    client.Step();
+    afterFrame();
   }
   return !running();
+}
+
+bool ScriptedSession::PlayTutorial(int maxFrames) {
+  bool tapped = false;
+  const bool done = TapThroughFirstTutorial(
+      client_, maxFrames, [this] { roads_->Update(); }, &tapped);
+  if (tapped)
+    client_.Out() << "player: tutorial: tapped the oven\n";
+  return done;
 }
 
 namespace {

@@ -30,6 +30,15 @@ namespace CoreGame::App {
 
 class ClientApp;
 
+// A new profile's first tutorial, as a player plays it: once its mask
+// holds the oven, a tap on the oven; then frames until no cutscene runs.
+// True at once when no tutorial waits; `tapped` is set when the oven was
+// tapped. `afterFrame` runs after every frame.
+bool TapThroughFirstTutorial(ClientApp& client,
+                             int maxFrames,
+                             const std::function<void()>& afterFrame,
+                             bool* tapped = nullptr);
+
 // Takes the chests the main screen offers in the lootbox as a player does:
 // once a held chest's lootbox shows (within a few hundred frames), taps on
 // its window about every half second until the main screen is back. The

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "core/Exceptions.h"
+#include "core/components/BaseUtils.h"
 #include "core/components/GameTagsManager.h"
 #include "core/cycle/GameCycle.h"
 #include "engine/platform/Clock.h"
@@ -242,7 +243,8 @@ void Pointer::MarkersInfo::ClearPrevArrow() {
     return;
   if (V_Bounds* bounds = targetsBounds.Target())
     bounds->DetachObject(*arrow);
-  Engine::Destroy(arrow);
+  // The arrow is a pooled instance: it goes back to its pool.
+  BaseUtils::Destroy(arrow);
   arrowObj.Reset();
 }
 
