@@ -18,6 +18,8 @@ class UI_SelectObjProgressHUD : public UI_Behaviour, public IUI_SelectObjProgres
  public:
   void Describe(Engine::FieldVisitor& visitor) override;
 
+  using UI_Behaviour::Hide;
+  using UI_Behaviour::Show;
   // IUI_SelectObjProgressHUD
   void Show() override { UI_Behaviour::Show(true); }
   void Hide() override { UI_Behaviour::Hide(true); }
