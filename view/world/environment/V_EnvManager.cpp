@@ -368,8 +368,9 @@ void V_EnvManager::AddGrid(V_EnvGrid& grid) {
 }
 
 void V_EnvManager::RemoveGrid(V_EnvGrid& grid) {
-  const uint32_t id = grid.GridInvID();
-  std::erase_if(envGrids, [id](const auto& e) { return e.first == id; });
+  // By the view, not its model's id: a grid released after the model
+  // removed its grid (an object taken to storage) must not read the model.
+  std::erase_if(envGrids, [&grid](const auto& e) { return e.second == &grid; });
 }
 
 bool V_EnvManager::IsGridMatch(const V_EnvGrid& grid,

@@ -67,9 +67,15 @@ Engine::DataMap<SD_VisualEffect>& SD_VisualEffectsData::data() {
   return stored;
 }
 
+uint32_t& SD_VisualEffectsData::generation() {
+  static uint32_t counter = 0;
+  return counter;
+}
+
 void SD_VisualEffectsData::ReadFile() {
   static const auto log = CoreGame::LogManager::GetLogger("SD_VisualEffectsData");
   data() = StaticDataFile::ReadMap<SD_VisualEffect>(cDataPath, Registry(), *log);
+  ++generation();
 }
 
 const SD_VisualEffect& SD_VisualEffectsData::Find(const std::string& staticDataId) {

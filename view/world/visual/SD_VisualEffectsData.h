@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // SD_VisualEffectsData: the visual-effect records by static-data id, read
 // from the static data resource "Configs/VisualEffectsData".
 //
@@ -32,6 +33,8 @@ class SD_VisualEffectsData : public CoreGame::Singleton_CustomCreated<SD_VisualE
   // unknown id.
   static const SD_VisualEffect& Find(const std::string& staticDataId);
   static const Engine::DataMap<SD_VisualEffect>& Data() { return data(); }
+  // Counts the reads: a record found before the last read is gone.
+  static uint32_t Generation() { return generation(); }
 
   // The closed set of kinds a record may name in "$type".
   static const Engine::StaticDataRegistry& Registry();
@@ -43,4 +46,5 @@ class SD_VisualEffectsData : public CoreGame::Singleton_CustomCreated<SD_VisualE
 
  private:
   static Engine::DataMap<SD_VisualEffect>& data();
+  static uint32_t& generation();
 };

@@ -3,12 +3,16 @@
 #include "core/components/BaseUtils.h"
 #include "engine/platform/Clock.h"
 #include "engine/scene/Transform.h"
+#include "view/world/visual/SD_VisualEffectsData.h"
 #include "view/world/visual/V_VisualSystem.h"
 
 V_VisualEffect::V_VisualEffect(const SD_VisualEffect& staticData_,
                                Engine::SceneObject& visualObject_,
                                V_VisualEffectTarget* target_)
-    : staticData(&staticData_), visualObject(&visualObject_), target(target_) {
+    : staticData(&staticData_),
+      dataGeneration(SD_VisualEffectsData::Generation()),
+      visualObject(&visualObject_),
+      target(target_) {
   visualObject_.SetActive(staticData_.Delay == 0.0f);
 }
 
@@ -24,6 +28,13 @@ void V_VisualEffect::Update() {
   if (object == nullptr) {
     // Gone with its parent: nothing left to show, destroy or hand on.
     isCompleted = true;
+    return;
+  }
+  if (dataGeneration != SD_VisualEffectsData::Generation()) {
+    // Its record went with the configs it was read from (a reload): the
+    // effect ends where it stands.
+    isCompleted = true;
+    CoreGame::BaseUtils::Destroy(object);
     return;
   }
   if (isPlaying) {

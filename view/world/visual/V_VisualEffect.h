@@ -53,6 +53,8 @@ class V_VisualEffect {
 
  private:
   const SD_VisualEffect* staticData;
+  // The records' read the record came from (a configs reload reads anew).
+  uint32_t dataGeneration;
   CoreGame::WeakRef<Engine::SceneObject> visualObject;
   V_VisualEffectTarget* target;
   float lifetime = 0.0f;

@@ -11,6 +11,7 @@
 #include "client_view_data/view_data_prefabs.pb.h"
 
 #include "core/app/AppState.h"
+#include "core/events/WeakRef.h"
 #include "core/logging/CapturingAppender.h"
 #include "engine/fsm/MachineSystem.h"
 #include "engine/scene/SceneManager.h"
@@ -125,15 +126,16 @@ TEST_F(CS_LoadTemplateTest, DisposalDestroysTheLastInstanceUnlessItIsPermanent) 
   Stage("kept", kVariables, LoadStates(R"(, "isPermanentObject": { "value": true })"));
   Stage("dropped", kVariables, LoadStates(""));
   Run({"kept", "dropped"});
-  Engine::SceneObject* kept = ObjectVar("kept", "Result");
-  Engine::SceneObject* dropped = ObjectVar("dropped", "Result");
-  ASSERT_NE(kept, nullptr);
-  ASSERT_NE(dropped, nullptr);
+  // Held weakly: the dropped instance is freed.
+  const CoreGame::WeakRef<Engine::SceneObject> kept(ObjectVar("kept", "Result"));
+  const CoreGame::WeakRef<Engine::SceneObject> dropped(ObjectVar("dropped", "Result"));
+  ASSERT_NE(kept.Target(), nullptr);
+  ASSERT_NE(dropped.Target(), nullptr);
   Engine::Destroy(&Machine("kept").GetSceneObject());
   Engine::Destroy(&Machine("dropped").GetSceneObject());
   Frame(2);
-  EXPECT_TRUE(kept->IsAlive());
-  EXPECT_FALSE(dropped->IsAlive());
+  EXPECT_NE(kept.Target(), nullptr);
+  EXPECT_EQ(dropped.Target(), nullptr);
 }
 
 // Loads queued for the frame step (the game has loaded): what each entry and

@@ -86,6 +86,19 @@ TEST_F(V_VisualEffectTest, AnObjectDestroyedUnderItsEffectEndsTheEffectQuietly) 
   EXPECT_FALSE(effect.IsPlaying());
 }
 
+// A configs reload reads the records anew and frees the old ones: an effect
+// made from an old record ends at its next update without reading it.
+TEST_F(V_VisualEffectTest, AReadOfTheRecordsEndsTheEffectsMadeFromTheEarlierOnes) {
+  Engine::SceneObject& object = scene.CreateObject("fx");
+  V_VisualEffect effect(SD_VisualEffectsData::Find("late"), object, nullptr);
+  Update(effect, 0.25f);
+  ASSERT_FALSE(effect.IsCompleted());
+  SD_VisualEffectsData::CreateInstance();
+  Update(effect, 0.25f);
+  EXPECT_TRUE(effect.IsCompleted());
+  EXPECT_EQ(effect.VisualObject(), nullptr) << "its object is destroyed";
+}
+
 TEST_F(V_VisualEffectTest, TheSystemDropsCompletedEffectsAtItsNextTickAndChainsOnTheSameObject) {
   Engine::SceneObject& object = scene.CreateObject("fx");
   V_VisualEffectTarget target;
