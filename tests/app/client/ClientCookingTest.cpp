@@ -52,6 +52,7 @@
 #include "shell/config/GameConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
 #include "tests/app/client/support/ClientTestBed.h"
+#include "tests/app/client/support/SavedTasks.h"
 #include "tests/shell/support/ShellTestRuntime.h"
 #include "view/ui/controls/UI_BuyStateButton.h"
 #include "view/ui/cooking/UI_HandWidget.h"
@@ -510,22 +511,8 @@ TEST_F(ClientCooking, SkippingAnOrderThroughItsConfirmationRemovesItForItsPriceA
 
 TEST_F(ClientCooking, ACourierTaskShowsItsThreeOrdersAndStartsServingTheFirst) {
   RestartWith([](pdata::PDataGameBase& document) {
-    pdata::TaskSystemGroupData& group = *document.mutable_regulartasksprogress()->add_groupsdata();
-    group.set_grouptypeid("Courier");
-    pdata::TaskSystemEntryData& entry = *group.add_groupentries();
-    entry.set_entrytypeid("Regular");
-    pdata::TasksProgress& tasks = *entry.mutable_tasksprogress();
-    tasks.set_idcounter(1);
-    pdata::TaskProgressEntry& task = *tasks.add_runningtasks();
-    task.set_taskinvid(1);
-    task.set_isaccepted(true);
-    for (const char* dish : {"pizza_margherita", "garlic_bread", "pizza_margherita"}) {
-      pdata::SubTaskProgressEntry& order = *task.add_subtasks();
-      order.set_tasktype(pdata::SubTaskTypeOrder);
-      auto* portion = order.mutable_order()->add_ordertasks();
-      portion->set_resulttokentypeid(dish);
-      portion->set_requiredcount(1);
-    }
+    ClientTest::AddAcceptedOrdersTask(
+        document, "Courier", {"pizza_margherita", "garlic_bread", "pizza_margherita"}, false);
   });
   auto& entry = GameModels::GameModelsRoot::BaseRoot().Tasks().FindTasksEntry("Courier", "Regular");
   Task* courier = nullptr;

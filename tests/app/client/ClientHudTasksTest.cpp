@@ -29,6 +29,7 @@
 #include "requests/Requester.h"
 #include "schemas/value_rules/SavedPdata.h"
 #include "tests/app/client/support/ClientTestBed.h"
+#include "tests/app/client/support/SavedTasks.h"
 #include "tests/shell/support/ShellTestRuntime.h"
 #include "view/ui/events/UI_EventDetailsScreen.h"
 #include "view/ui/framework/UI_Screen.h"
@@ -275,34 +276,10 @@ TEST_F(ClientHudTasks, TheEventButtonOpensTheEventDetails) {
   ExpectClean();
 }
 
-// A food truck task of two orders paying a wooden chest, as its generator
-// leaves it.
-void AddFoodTruck(pdata::PDataGameBase& document) {
-  pdata::TaskSystemGroupData& group = *document.mutable_regulartasksprogress()->add_groupsdata();
-  group.set_grouptypeid("FoodTruck");
-  pdata::TaskSystemEntryData& entry = *group.add_groupentries();
-  entry.set_entrytypeid("Regular");
-  pdata::TasksProgress& tasks = *entry.mutable_tasksprogress();
-  tasks.set_idcounter(1);
-  pdata::TaskProgressEntry& task = *tasks.add_runningtasks();
-  task.set_taskinvid(1);
-  task.set_isaccepted(true);
-  for (const char* dish : {"pizza_margherita", "garlic_bread"}) {
-    pdata::SubTaskProgressEntry& order = *task.add_subtasks();
-    order.set_tasktype(pdata::SubTaskTypeOrder);
-    auto* portion = order.mutable_order()->add_ordertasks();
-    portion->set_resulttokentypeid(dish);
-    portion->set_requiredcount(1);
-  }
-  auto* chest = task.mutable_reward()->add_chests();
-  chest->set_chesttypeid(1);
-  chest->set_count(1);
-}
-
 TEST_F(ClientHudTasks, ATapOnTheFoodTrucksStandInTheWorldOpensItsScreen) {
   Loaded().reset();
   pdata::PDataGameBase document = Saved();
-  AddFoodTruck(document);
+  ClientTest::AddFoodTruck(document);
   Save(document);
 
   auto client = Loaded();

@@ -1,0 +1,46 @@
+#pragma once
+// Regular tasks written into an offline save, as their generators leave them,
+// for end-to-end tests of screens that no generator feeds yet.
+#include <initializer_list>
+
+#include "pdata/pdata_game_base.pb.h"
+
+namespace ClientTest {
+
+// An accepted task (inventory id 1) of group `groupTypeId`, entry "Regular",
+// with one order sub-task of one portion per dish; paying one wooden chest
+// when `withChest`.
+inline void AddAcceptedOrdersTask(pdata::PDataGameBase& document,
+                                  const char* groupTypeId,
+                                  std::initializer_list<const char*> dishes,
+                                  bool withChest) {
+  pdata::TaskSystemGroupData& group = *document.mutable_regulartasksprogress()->add_groupsdata();
+  group.set_grouptypeid(groupTypeId);
+  pdata::TaskSystemEntryData& entry = *group.add_groupentries();
+  entry.set_entrytypeid("Regular");
+  pdata::TasksProgress& tasks = *entry.mutable_tasksprogress();
+  tasks.set_idcounter(1);
+  pdata::TaskProgressEntry& task = *tasks.add_runningtasks();
+  task.set_taskinvid(1);
+  task.set_isaccepted(true);
+  for (const char* dish : dishes) {
+    pdata::SubTaskProgressEntry& order = *task.add_subtasks();
+    order.set_tasktype(pdata::SubTaskTypeOrder);
+    auto* portion = order.mutable_order()->add_ordertasks();
+    portion->set_resulttokentypeid(dish);
+    portion->set_requiredcount(1);
+  }
+  if (withChest) {
+    auto* chest = task.mutable_reward()->add_chests();
+    chest->set_chesttypeid(1);
+    chest->set_count(1);
+  }
+}
+
+// A food truck task of two orders (one pizza, one garlic bread) paying a
+// wooden chest.
+inline void AddFoodTruck(pdata::PDataGameBase& document) {
+  AddAcceptedOrdersTask(document, "FoodTruck", {"pizza_margherita", "garlic_bread"}, true);
+}
+
+}  // namespace ClientTest
