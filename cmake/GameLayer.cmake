@@ -142,11 +142,13 @@ function(game_layer)
   endif()
 endfunction()
 
-# game_tests(LAYER <layer folder> DEPS <targets>... [EXCLUDE <files>...])
+# game_tests(LAYER <layer folder> DEPS <targets>... [EXCLUDE <files>...]
+#            [SHUFFLED_SHARDS <n>])
 # One GoogleTest executable per layer, every .cpp below tests/<folder> but
-# the EXCLUDE ones (built apart, in a library the DEPS name).
+# the EXCLUDE ones (built apart, in a library the DEPS name). SHUFFLED_SHARDS
+# splits the shuffled whole-binary run into n processes that run side by side.
 function(game_tests)
-  cmake_parse_arguments(T "" "LAYER" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(T "" "LAYER;SHUFFLED_SHARDS" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
        "${PROJECT_SOURCE_DIR}/tests/${T_LAYER}/*.cpp")
   if(T_EXCLUDE)
@@ -168,7 +170,20 @@ function(game_tests)
   # test that leans on what another left behind (process-wide state) fails
   # here. A fixed seed keeps a failure repeatable; the high cost starts these
   # long cases first.
-  add_test(NAME ${_name}.Shuffled
-           COMMAND ${_name} --gtest_shuffle --gtest_random_seed=${GAME_SHUFFLE_SEED} --gtest_brief=1)
-  set_tests_properties(${_name}.Shuffled PROPERTIES LABELS shuffled COST 10000)
+  # A binary whose tests each play the client for seconds would make one
+  # process the longest case of the run: it runs in shards, each a shuffled
+  # slice in one process.
+  set(_command ${_name} --gtest_shuffle --gtest_random_seed=${GAME_SHUFFLE_SEED} --gtest_brief=1)
+  if(NOT T_SHUFFLED_SHARDS OR T_SHUFFLED_SHARDS LESS_EQUAL 1)
+    add_test(NAME ${_name}.Shuffled COMMAND ${_command})
+    set_tests_properties(${_name}.Shuffled PROPERTIES LABELS shuffled COST 10000)
+    return()
+  endif()
+  math(EXPR _last "${T_SHUFFLED_SHARDS} - 1")
+  foreach(_shard RANGE ${_last})
+    add_test(NAME ${_name}.Shuffled.${_shard} COMMAND ${_command})
+    set_tests_properties(${_name}.Shuffled.${_shard} PROPERTIES
+      LABELS shuffled COST 10000
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${T_SHUFFLED_SHARDS};GTEST_SHARD_INDEX=${_shard}")
+  endforeach()
 endfunction()
