@@ -124,26 +124,12 @@ inline bool TutorialWaitsForTheOven() {
 inline void PlayFirstTutorial(
     CoreGame::App::ClientApp& client,
     CoreGame::App::SpiceTableClearing spices = CoreGame::App::SpiceTableClearing::Atomize) {
-  auto running = [] {
-    return CoreGame::CS_Manager::IsAlive() &&
-           !CoreGame::CS_Manager::Instance().StagesCutscenes().empty();
-  };
-  for (int i = 0; i < 600 && running() && !TutorialWaitsForTheOven(); ++i)
-    client.Step();
-  if (!running())
+  bool tapped = false;
+  const bool ended = CoreGame::App::TapThroughFirstTutorial(client, 1200, [] {}, &tapped);
+  if (ended && !tapped)
     return;  // a profile that played it
-  ASSERT_TRUE(TutorialWaitsForTheOven()) << "the first tutorial never showed the oven";
-  Engine::SceneObject* oven = CoreGame::GameTagsManager::Instance().TryFindEntity("EnvObject_oven");
-  ASSERT_NE(oven, nullptr);
-  const CoreGame::App::TapResult tapped = CoreGame::App::TapDriver(client).TapWorldObject(*oven);
-  ASSERT_TRUE(tapped.ok) << tapped.error;
-  for (int i = 0; i < 600 && CoreGame::CS_Manager::IsAlive() &&
-                  !CoreGame::CS_Manager::Instance().StagesCutscenes().empty();
-       ++i)
-    client.Step();
-  ASSERT_TRUE(CoreGame::CS_Manager::IsAlive());
-  ASSERT_TRUE(CoreGame::CS_Manager::Instance().StagesCutscenes().empty())
-      << "the first tutorial did not end";
+  ASSERT_TRUE(tapped) << "the first tutorial never showed the oven, or the oven took no tap";
+  ASSERT_TRUE(ended) << "the first tutorial did not end";
   // The camera's glide to the oven ends.
   const Engine::Transform& eye = CoreGame::CameraManager::Instance().MainCamera().GetTransform();
   for (int i = 0, still = 0; i < 900 && still < 10; ++i) {
