@@ -1,6 +1,7 @@
 // Reward, price, currency, inventory, discount, countdown and requirement
 // widgets against the real model, styles, icons and translations.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "shell/localization/LocalizationManager.h"
 #include "shell/localization/LocalizationPackage.h"
 #include "tests/model/support/ModelFixture.h"
+#include "tests/view/ui/support/ScopedAssetField.h"
 #include "tests/view/ui/support/UiTestLobby.h"
 #include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/ui/controls/UI_CurrencyWidget.h"
@@ -78,13 +80,15 @@ class UI_ValueWidgetsTest : public ModelTest::ModelFixture {
         "TIME_COMMON_SECONDS,,,{3}s\n");
     LocalizationManager::Init("en");
     BaseUtils::TryInitialize(Object("ui").AddComponent<UI_Manager>());
-    UI_CommonIconsStorage& icons = UI_CommonIconsStorage::Instance();
+    // The tests' own icons and styles, whole: run where the real content
+    // is found, the assets would otherwise hold the content's first.
+    std::vector<SpriteStorageDataEntry> sprites;
     for (const char* name : {"gold_small", "gems_small", "xp_icon", "chest_small"})
-      icons.spritesData.push_back({name, Engine::AssetRef(std::string("Sprites/") + name)});
-    icons.RunEditorValidation();
-    UI_StylesStorage& styles = UI_StylesStorage::Instance();
-    styles.commonStyles.push_back(Style("StorageItem_Active", glm::vec4(1.0f)));
-    styles.commonStyles.push_back(Style("StorageItem_Inactive", glm::vec4(0.5f)));
+      sprites.push_back({name, Engine::AssetRef(std::string("Sprites/") + name)});
+    icons_.emplace(&UI_CommonIconsStorage::spritesData, std::move(sprites));
+    styles_.emplace(&UI_StylesStorage::commonStyles,
+                    std::vector<UI_Style>{Style("StorageItem_Active", glm::vec4(1.0f)),
+                                          Style("StorageItem_Inactive", glm::vec4(0.5f))});
   }
   ~UI_ValueWidgetsTest() override { Localization::LocalizationPackage::SetCurrent(nullptr); }
 
@@ -121,6 +125,10 @@ class UI_ValueWidgetsTest : public ModelTest::ModelFixture {
 
   UiTest::UiTestLobby lobby;
   Localization::LocalizationPackage package;
+  std::optional<
+      UiTest::ScopedAssetField<UI_CommonIconsStorage, std::vector<SpriteStorageDataEntry>>>
+      icons_;
+  std::optional<UiTest::ScopedAssetField<UI_StylesStorage, std::vector<UI_Style>>> styles_;
 };
 
 TEST_F(UI_ValueWidgetsTest, RewardsFillTheElementsInOrderAndTheRestAreHidden) {
