@@ -5,6 +5,14 @@
 // and the task goes again, which ends both. Beside it, parsing the same two
 // files with nlohmann::json. The target is at most 4x. Allocations per
 // iteration are counted.
+//
+// One frame of the conversation's letter-by-letter reveal: a 200-character
+// message with four markers revealed at 60 characters a second by the tween
+// step, the markers firing as the reveal passes them; beside it the floor
+// sets the whole text at once on the same label each frame and steps the
+// same (empty) tweens. The target is at most 2x, with 0 allocations per
+// frame; the new message mounted when one ends is left out of the count.
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,11 +21,16 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include "core/components/BaseUtils.h"
 #include "core/logging/CapturingAppender.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/TextLabel.h"
 #include "engine/fsm/MachineSystem.h"
 #include "model/state/BM_Root.h"
 #include "tests/model/support/ModelFixture.h"
 #include "tests/support/CountingAllocator.h"
+#include "view/cutscenes/conversations/UI_DialogTextAnimation.h"
 #include "view/cutscenes/registration/CutsceneRegistration.h"
 #include "view/cutscenes/runtime/CS_GlobalGameState.h"
 #include "view/cutscenes/runtime/CS_Manager.h"
@@ -128,5 +141,89 @@ void BM_ParseTheFirstTutorialsFiles_Floor(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ParseTheFirstTutorialsFiles_Floor);
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// 200 shown characters, a marker after each 50.
+std::string RevealMessage() {
+  const std::string words = "Hello there, the oven is warm and the dough is ready. ";
+  std::string shown;
+  while (shown.size() < 200)
+    shown += words;
+  shown.resize(200);
+  return shown.substr(0, 50) + "[CharAnim:*Wave,Idle2]" + shown.substr(50, 50) + "[Blink]" +
+         shown.substr(100, 50) + "[Look:Left]" + shown.substr(150, 50) + "[End]";
+}
+
+class RevealBench final : public ModelTest::ModelFixture {
+ public:
+  RevealBench() : ModelFixture(ContentRoot()) {
+    Load();
+    Engine::SceneObject& object =
+        rt.Scenes().ActiveScene().CreateObject("text", Engine::TransformKind::Rect);
+    label = &object.AddComponent<Engine::TextLabel>();
+    reveal = &object.AddComponent<CoreGame::UI_DialogTextAnimation>();
+    reveal->label = label;
+    reveal->characterPerSecond = 60.0f;
+    CoreGame::BaseUtils::TryInitialize(*reveal);
+    reveal->DialogEvent().AddListener(listen,
+                                      [this](const CoreGame::DialogEventArgs&) { ++markers; });
+  }
+  void TestBody() override {}
+
+  Engine::TextLabel* label = nullptr;
+  CoreGame::UI_DialogTextAnimation* reveal = nullptr;
+  CoreGame::WeakCallbacksStorage listen;
+  size_t markers = 0;
+};
+
+void BM_RevealOneFrameOfAMessage(benchmark::State& state) {
+  RevealBench bench;
+  const std::string message = RevealMessage();
+  Engine::TweenManager& tweens = Engine::TweenManager::Current();
+  bench.reveal->MountText(message);
+  size_t mounts = 0;
+  size_t mountAllocs = 0;
+  const size_t before = CoreGameTest::ThreadAllocationCount();
+  for (auto _ : state) {
+    if (!bench.reveal->IsPlaying()) {
+      const size_t at = CoreGameTest::ThreadAllocationCount();
+      bench.reveal->MountText(message);
+      mountAllocs += CoreGameTest::ThreadAllocationCount() - at;
+      ++mounts;
+    }
+    tweens.Step(kFrame);
+    benchmark::DoNotOptimize(bench.label->MaxVisibleCharacters());
+  }
+  if (bench.label->Text().size() != 200 || bench.markers == 0) {
+    state.SkipWithError("the message did not reveal with its markers");
+    return;
+  }
+  state.counters["allocs"] = benchmark::Counter(
+      static_cast<double>(CoreGameTest::ThreadAllocationCount() - before - mountAllocs),
+      benchmark::Counter::kAvgIterations);
+  state.counters["messages"] = static_cast<double>(mounts);
+}
+BENCHMARK(BM_RevealOneFrameOfAMessage);
+
+void BM_RevealOneFrameOfAMessage_Floor(benchmark::State& state) {
+  RevealBench bench;
+  std::string shown = RevealMessage();
+  std::deque<CoreGame::DialogEventArgs> ignored;
+  std::string visible;
+  CoreGame::UI_DialogTextAnimation::ExtractEventsFromText(shown, 0, visible, ignored);
+  Engine::TweenManager& tweens = Engine::TweenManager::Current();
+  const size_t before = CoreGameTest::ThreadAllocationCount();
+  for (auto _ : state) {
+    bench.label->SetText(visible);
+    bench.label->SetMaxVisibleCharacters(static_cast<int>(visible.size()));
+    tweens.Step(kFrame);
+    benchmark::DoNotOptimize(bench.label->MaxVisibleCharacters());
+  }
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(CoreGameTest::ThreadAllocationCount() - before),
+                         benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_RevealOneFrameOfAMessage_Floor);
 
 }  // namespace
