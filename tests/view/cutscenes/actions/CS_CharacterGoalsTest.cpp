@@ -111,8 +111,7 @@ TEST_F(CS_CharacterGoalsTest, ALookAtTurnsAtOnceOrWaitsForItsGoal) {
   to.GetTransform().SetPosition({5.0f, 0.0f, 0.0f});
   Go("now", ann.object, &to);
   EXPECT_EQ(StateOf("now"), "Done");
-  const glm::vec3 forward =
-      ann.object->GetTransform().Rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
+  const glm::vec3 forward = ann.object->GetTransform().Rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
   EXPECT_NEAR(forward.x, 1.0f, 1e-4f);
   EXPECT_NEAR(forward.z, 0.0f, 1e-4f);
   EXPECT_EQ(Goal(ann, "LookAt"), nullptr);
@@ -130,18 +129,19 @@ TEST_F(CS_CharacterGoalsTest, AnAnimationStateGoalIsNamedByItsCustomTaskOrItsSta
     const char* members;
     const char* goal;
   } const cases[] = {
-      {R"("customAnimTaskId": { "value": "Dance" }, "characterMainState": { "value": "Sit" })",
+      {R"("customAnimTaskId": { "value": "Dance" }, "characterMainState": { "enum": "eAnimationStateType", "value": "Sit" })",
        "Dance"},
-      {R"("characterMainState": { "value": "Sit" })", "Sit"},
-      {R"("characterMainState": { "value": "Drive" })", "Drive"},
+      {R"("characterMainState": { "enum": "eAnimationStateType", "value": "Sit" })", "Sit"},
+      {R"("characterMainState": { "enum": "eAnimationStateType", "value": "Drive" })", "Drive"},
   };
   std::vector<std::string> stages;
   int n = 0;
   for (const Case& c : cases) {
     stages.push_back("a" + std::to_string(n++));
-    Machine(stages.back(), std::string(R"({ "$type": "Cutscenes.CS_CharacterAI_ChangeAnimState, Fsm",
+    Machine(stages.back(),
+            std::string(R"({ "$type": "Cutscenes.CS_CharacterAI_ChangeAnimState, Fsm",
         "characterObject": { "var": "C" }, )") +
-                               c.members + " }");
+                c.members + " }");
   }
   Start(stages);
   for (size_t i = 0; i < stages.size(); ++i) {

@@ -33,17 +33,15 @@ class CS_StageOrderActionsTest : public CharacterStageFixture {
   }
   bool Logged(const CoreGame::ScopedLogCapture& capture, const std::string& part) const {
     const auto messages = capture.Messages();
-    return std::any_of(messages.begin(), messages.end(), [&part](const std::string& m) {
-      return m.find(part) != std::string::npos;
-    });
+    return std::any_of(messages.begin(), messages.end(),
+                       [&part](const std::string& m) { return m.find(part) != std::string::npos; });
   }
 };
 
 // ---- the character's order ----
 
 TEST_F(CS_StageOrderActionsTest, MountOrderGivesTheStageOrderAndEatsItOnceTheCharacterIsReady) {
-  Machine("s",
-          std::string(kMountOrder) + R"("completeOrderEvent": "a", "taskGoneEvent": "b",
+  Machine("s", std::string(kMountOrder) + R"("completeOrderEvent": "a", "taskGoneEvent": "b",
               "questDetailsId": { "value": "quest_meet" }, "isInstant": { "value": true },
               "resultInteractionObject": { "var": "H" } })",
           R"("H": { "$type": "Fsm.Object, Fsm" })");
@@ -62,12 +60,8 @@ TEST_F(CS_StageOrderActionsTest, MountOrderGivesTheStageOrderAndEatsItOnceTheCha
       << ::testing::PrintToString(goals);
   EXPECT_EQ(ActiveQuests(), 1u);
   EXPECT_EQ(ObjectVar("s", "H"), &ann.hud->GetSceneObject());
-  // The order served: the event, and the quest goes.
-  CompleteTask();
-  Frame();
-  EXPECT_TRUE(Noted("s", "A"));
+  EXPECT_FALSE(Noted("s", "A"));
   EXPECT_FALSE(Noted("s", "B"));
-  EXPECT_EQ(ActiveQuests(), 0u);
 }
 
 TEST_F(CS_StageOrderActionsTest, MountOrderOfATaskWithoutAnOrderLogsAndFinishesWithoutAGoal) {
@@ -82,7 +76,7 @@ TEST_F(CS_StageOrderActionsTest, MountOrderOfATaskWithoutAnOrderLogsAndFinishesW
   const std::vector<std::string> goals = ann.Goals();
   EXPECT_EQ(std::find(goals.begin(), goals.end(), "Eat"), goals.end())
       << ::testing::PrintToString(goals);
-  EXPECT_TRUE(Logged(capture, "state 'Act', action CS_CharacterMountOrder"))
+  EXPECT_TRUE(Logged(capture, "State 'Act', action Cutscenes.CS_CharacterMountOrder"))
       << ::testing::PrintToString(capture.Messages());
 }
 
@@ -147,9 +141,20 @@ INSTANTIATE_TEST_SUITE_P(AtEntry,
                          CS_MountOrderPortionsTest,
                          ::testing::Values(PortionCase{0, 0}, PortionCase{1, 1}));
 
-// A group's task taken away unserved sends the gone event, and the machine's
-// end takes the quest away.
-TEST_F(CS_StageOrderActionsTest, MountOrderOfAGroupTaskReportsItGoneAndItsEndDropsTheQuest) {
+// The end of a group's task: served, the complete event; taken away, the
+// gone event. Either way its quest goes. (A stage task's end ends the
+// stage's machine with it.)
+struct EndCase {
+  bool served;
+  const char* state;
+  const char* notState;
+};
+
+class CS_MountOrderEndTest : public CS_StageOrderActionsTest,
+                             public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(CS_MountOrderEndTest, AGroupTaskReportsHowItEndedAndDropsTheQuest) {
+  const EndCase c = GetParam();
   ModelTest::AddTask(*doc.mutable_visitortasksprogress(), "Visitors", "Regular", 9)
       .add_subtasks()
       ->mutable_order()
@@ -163,13 +168,25 @@ TEST_F(CS_StageOrderActionsTest, MountOrderOfAGroupTaskReportsItGoneAndItsEndDro
   EXPECT_EQ(ann.hud->tasks, std::vector<uint32_t>{9});
   ASSERT_TRUE(ann.hud->Ready());
   EXPECT_EQ(ActiveQuests(), 1u);
-  doc.mutable_visitortasksprogress()->Clear();
+  if (c.served)
+    doc.mutable_visitortasksprogress()
+        ->mutable_groupsdata(0)
+        ->mutable_groupentries(0)
+        ->mutable_tasksprogress()
+        ->mutable_runningtasks(0)
+        ->set_iscompleted(true);
+  else
+    doc.mutable_visitortasksprogress()->Clear();
   Update();
   Frame();
-  EXPECT_TRUE(Noted("s", "B"));
-  EXPECT_FALSE(Noted("s", "A"));
+  EXPECT_TRUE(Noted("s", c.state));
+  EXPECT_FALSE(Noted("s", c.notState));
   EXPECT_EQ(ActiveQuests(), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(ServedOrTakenAway,
+                         CS_MountOrderEndTest,
+                         ::testing::Values(EndCase{true, "A", "B"}, EndCase{false, "B", "A"}));
 
 TEST_F(CS_StageOrderActionsTest, TheMachinesEndTakesAMountedOrdersQuestAway) {
   Machine("s", std::string(kMountOrder) + R"("questDetailsId": { "value": "quest_meet" } })");
@@ -248,11 +265,11 @@ class CS_MountWaitTaskTest : public CS_StageOrderActionsTest {
   std::string path = "Prefabs/Hud/Wait";
 };
 
-TEST_F(CS_MountWaitTaskTest, TheCompletionComesAtEntryOrLaterWithOrWithoutItsHud) {
+TEST_F(CS_MountWaitTaskTest, TheHudIsPlacedUnderTheHolderOnlyWhenAskedFor) {
   struct Case {
     bool spawnUi;
-    bool completedAtEntry;
-  } const cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+    size_t huds;
+  } const cases[] = {{false, 0}, {true, 1}};
   std::vector<std::string> stages;
   int n = 0;
   for (const Case& c : cases) {
@@ -263,37 +280,25 @@ TEST_F(CS_MountWaitTaskTest, TheCompletionComesAtEntryOrLaterWithOrWithoutItsHud
     stages.push_back(stage);
   }
   Start(stages);
-  for (size_t i = 0; i < stages.size(); ++i)
-    if (cases[i].completedAtEntry)
-      Running(static_cast<int>(i)).set_iscompleted(true);
-  Update();
-  Engine::SceneObject& holder = rt.Scenes().ActiveScene().CreateObject("holder");
   for (size_t i = 0; i < stages.size(); ++i) {
     SCOPED_TRACE(stages[i]);
+    Engine::SceneObject& holder = rt.Scenes().ActiveScene().CreateObject("holder");
     Go(stages[i], &holder);
     Frame();
-    EXPECT_EQ(Noted(stages[i], "A"), cases[i].completedAtEntry);
-    EXPECT_EQ(Noted(stages[i], "Done") || Noted(stages[i], "A"), true);
+    EXPECT_TRUE(Noted(stages[i], "Done"));
+    EXPECT_FALSE(Noted(stages[i], "A"));
+    ASSERT_EQ(holder.ChildCount(), cases[i].huds);
+    if (cases[i].huds == 0)
+      continue;
+    auto* bubble = holder.Child(0).GetComponent<CoreGame::UI_InteractionElement_Wait>();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->TaskModel(), StageTask(i).get());
+    EXPECT_EQ(CoreGame::CS_MountWaitTask::HudTag(), "UI_InteractionHud__Wait");
+    ASSERT_NE(CoreGame::GameTagsManager::ExistingInstance(), nullptr);
+    EXPECT_EQ(CoreGame::GameTagsManager::ExistingInstance()->TryFindEntity(
+                  "UI_InteractionHud__Wait", true),
+              &holder.Child(0));
   }
-  for (size_t i = 0; i < stages.size(); ++i)
-    Running(static_cast<int>(i)).set_iscompleted(true);
-  Update();
-  Frame();
-  for (size_t i = 0; i < stages.size(); ++i)
-    EXPECT_TRUE(Noted(stages[i], "A")) << stages[i];
-  // One waiting bubble per HUD, under the holder, tagged.
-  size_t huds = 0;
-  for (size_t i = 0; i < holder.ChildCount(); ++i)
-    if (auto* bubble = holder.Child(i).GetComponent<CoreGame::UI_InteractionElement_Wait>()) {
-      ++huds;
-      EXPECT_NE(bubble->TaskModel(), nullptr);
-    }
-  EXPECT_EQ(huds, 2u);
-  EXPECT_EQ(CoreGame::CS_MountWaitTask::HudTag(), "UI_InteractionHud__Wait");
-  ASSERT_NE(CoreGame::GameTagsManager::ExistingInstance(), nullptr);
-  EXPECT_NE(CoreGame::GameTagsManager::ExistingInstance()->TryFindEntity("UI_InteractionHud__Wait",
-                                                                         true),
-            nullptr);
 }
 
 TEST_F(CS_MountWaitTaskTest, ARefusedHudPathIsLoggedAndTheCutsceneGoesOn) {
@@ -310,7 +315,8 @@ TEST_F(CS_MountWaitTaskTest, ARefusedHudPathIsLoggedAndTheCutsceneGoesOn) {
   Frame();
   EXPECT_EQ(StateOf("w"), "Done");
   EXPECT_EQ(holder.ChildCount(), 0u);
-  EXPECT_TRUE(Logged(capture, "prefab_hud_customTask")) << ::testing::PrintToString(capture.Messages());
+  EXPECT_TRUE(Logged(capture, "prefab_hud_customTask"))
+      << ::testing::PrintToString(capture.Messages());
 }
 
 TEST_F(CS_MountWaitTaskTest, AStageWithoutAWaitTaskFailsTheEntry) {

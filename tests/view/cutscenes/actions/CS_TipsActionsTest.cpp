@@ -76,8 +76,7 @@ TEST_F(CS_TipsActionsTest, TheYesNoTipAnswersByTheButtonPressed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state + std::string(c.press == Press::Back ? " by the back key" : ""));
-    Engine::Fsm::StateMachine& machine =
-        Run(R"({ "$type": "Cutscenes.CS_UiShowTipsYesNo, Fsm",
+    Engine::Fsm::StateMachine& machine = Run(R"({ "$type": "Cutscenes.CS_UiShowTipsYesNo, Fsm",
             "messageTextId": { "value": "m_common_ok" }, "yesTextId": { "value": "m_common_ok" },
             "noTextId": { "value": "m_common_cancel" }, "resultOfClose": { "var": "R" },
             "tipsClosedYesEvent": "yes", "tipsClosedNoEvent": "no" })");
@@ -93,8 +92,7 @@ TEST_F(CS_TipsActionsTest, TheYesNoTipAnswersByTheButtonPressed) {
 TEST_F(CS_TipsActionsTest, TheOkTipSendsItsEventWhicheverWayItCloses) {
   for (const Press press : {Press::Ok, Press::Back}) {
     SCOPED_TRACE(press == Press::Ok ? "ok" : "back");
-    Engine::Fsm::StateMachine& machine =
-        Run(R"({ "$type": "Cutscenes.CS_UiShowTipsOK, Fsm",
+    Engine::Fsm::StateMachine& machine = Run(R"({ "$type": "Cutscenes.CS_UiShowTipsOK, Fsm",
             "messageTextId": { "value": "m_common_ok" }, "tipsClosedEvent": "closed" })");
     Frame();
     EXPECT_EQ(machine.CurrentStateName(), "Open");

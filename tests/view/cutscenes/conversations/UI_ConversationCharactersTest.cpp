@@ -30,8 +30,8 @@ class UI_ConversationCharactersTest : public NarrativeScreensFixture {
     }
     configs.charactersView = characters;
     Build();
-    auto* screen =
-        Instantiate<CoreGame::UI_ConversationScreen>("Prefabs/UI/Screens/Content/UI_ConversationScreen");
+    auto* screen = Instantiate<CoreGame::UI_ConversationScreen>(
+        "Prefabs/UI/Screens/Content/UI_ConversationScreen");
     if (screen != nullptr)
       ring = screen->characters.Get();
   }

@@ -24,8 +24,9 @@ class UI_ConversationSceneTest : public NarrativeScreensFixture {
     float factor;
     glm::vec2 rest;
   };
-  const std::vector<LayerCase> layerCases{
-      {1.0f, {10.0f, -20.0f}}, {0.5f, {-40.0f, 0.0f}}, {0.25f, {0.0f, 30.0f}}};
+  const std::vector<LayerCase> layerCases{{1.0f, {10.0f, -20.0f}},
+                                          {0.5f, {-40.0f, 0.0f}},
+                                          {0.25f, {0.0f, 30.0f}}};
   const std::vector<glm::vec2> points{{-300.0f, 0.0f}, {0.0f, 0.0f}, {300.0f, 120.0f}};
 
   UI_ConversationSceneTest() {
@@ -95,7 +96,9 @@ TEST_F(UI_ConversationSceneTest, APanTakesDistanceOverSpeedAndEndsWhereATeleport
     bool done = false;
     CoreGame::WeakCallbacksStorage listen;
     scene->Move(c.to, CoreGame::WeakDelegateArgs0(listen, [&done] { done = true; }));
-    const float duration = glm::length(points[static_cast<size_t>(c.to)] - points[static_cast<size_t>(c.from)]) / scene->speed;
+    const float duration =
+        glm::length(points[static_cast<size_t>(c.to)] - points[static_cast<size_t>(c.from)]) /
+        scene->speed;
     Step(duration * 0.9f);
     EXPECT_TRUE(scene->IsMoving());
     EXPECT_FALSE(done);

@@ -134,8 +134,9 @@ class CharacterStageFixture : public ActionStageFixture {
              { "name": "Act", "actions": [ )" +
               actions + R"( ],
                "transitions": [ { "event": "FINISHED", "to": "Done" } ] },
-             )" + NoteState("Done") +
-              ", " + NoteState("A") + ", " + NoteState("B") + ", " + NoteState("C") +
+             )" +
+              NoteState("Done") + ", " + NoteState("A") + ", " + NoteState("B") + ", " +
+              NoteState("C") +
               R"(, { "name": "End", "actions": [ { "$type": "Fsm.SetBool, Fsm",
                  "variable": { "var": "IsCompleted" }, "value": { "value": true } } ] } ],
            "globalTransitions": [ { "event": "OnDestroyEvent", "to": "End" },
@@ -177,16 +178,19 @@ class CharacterStageFixture : public ActionStageFixture {
     c.hud = &c.object->CreateChild("hud").AddComponent<HeldReadyHud>();
     CoreGame::BaseUtils::TryInitialize(*c.object);
     c.view->Init(uid, c.hud, "Ann", {});
-    level->RegistryCharacter(*c.view);
     return c;
   }
 
   // Sets "C" (and "T") and sends "go".
   void Go(const std::string& stage, Engine::SceneObject* c, Engine::SceneObject* t = nullptr) {
-    Engine::Fsm::StateMachine& machine = ActionStageFixture::Machine(stage);
-    machine.Variables().FindObject("C").Set(c);
-    machine.Variables().FindObject("T").Set(t);
-    machine.SendEvent("go");
+    Engine::Fsm::StateMachine* machine = MachineOf(stage);
+    ASSERT_NE(machine, nullptr) << stage
+                                << " did not load: " << ::testing::PrintToString(rt.EngineErrors());
+    ASSERT_TRUE(static_cast<bool>(machine->Variables().FindObject("C")))
+        << stage << " has no document: " << ::testing::PrintToString(rt.EngineErrors());
+    machine->Variables().FindObject("C").Set(c);
+    machine->Variables().FindObject("T").Set(t);
+    machine->SendEvent("go");
   }
 
   std::shared_ptr<GameModels::Base::Tasks::BM_Task> StageTask(size_t stage = 0) const {
@@ -216,7 +220,6 @@ class CharacterStageFixture : public ActionStageFixture {
   uint32_t pizzasServed = 0;
   bool wait = false;
   std::set<std::string> waitStages;
-
 };
 
 }  // namespace CutsceneTest

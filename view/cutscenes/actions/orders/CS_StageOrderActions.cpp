@@ -43,7 +43,7 @@ GameModels::BM_SubTask_Order* FirstOrder(BM_Task& task) {
 }
 
 std::string Where(const CS_Action& action) {
-  return "state '" + action.StateName() + "', action " + std::string(action.TypeName());
+  return "State '" + action.StateName() + "', action " + std::string(action.TypeName());
 }
 
 }  // namespace
@@ -218,7 +218,7 @@ void CS_CharacterMountOrder::OnReady() {
 }
 
 void CS_CharacterMountOrder::Log(const std::string& what) const {
-  CS_Manager::Logger().Error("CS_CharacterMountOrder (" + Where(*this) + "): " + what + ".");
+  CS_Manager::Logger().Error(Where(*this) + ": " + what + ".");
 }
 
 void CS_CharacterMountOrder::RemoveQuest() {
@@ -362,7 +362,7 @@ void CS_MountWaitTask::OnLoaded(Engine::SceneObject* instance) {
 }
 
 void CS_MountWaitTask::Fail(const std::string& why) {
-  CS_Manager::Logger().Error("CS_MountWaitTask (" + Where(*this) + "): " + why + ".");
+  CS_Manager::Logger().Error(Where(*this) + ": " + why + ".");
   if (IsEntered() && !IsFinished())
     Finish();
 }
