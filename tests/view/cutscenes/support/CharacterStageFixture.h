@@ -10,9 +10,9 @@
 //   its task until Ready()). AddLunchPool() lets fake orders be drawn.
 // - Machines written with Machine() wait in "Idle" until "go", with the
 //   object variables "C" and "T" set by Go(), then run "Act", whose
-//   "FINISHED" leads to "Done"; from any state the events "a", "b" and "c"
-//   lead to Note states of the same names and "again" back to "Act". "OnDestroyEvent" sets
-//   "IsCompleted".
+//   "FINISHED" leads to "Done"; from any state the events "a" to "e"
+//   lead to Note states of the same names in capitals, and "again" back
+//   to "Act". "OnDestroyEvent" sets "IsCompleted".
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -136,12 +136,13 @@ class CharacterStageFixture : public ActionStageFixture {
                "transitions": [ { "event": "FINISHED", "to": "Done" } ] },
              )" +
               NoteState("Done") + ", " + NoteState("A") + ", " + NoteState("B") + ", " +
-              NoteState("C") +
+              NoteState("C") + ", " + NoteState("D") + ", " + NoteState("E") +
               R"(, { "name": "End", "actions": [ { "$type": "Fsm.SetBool, Fsm",
                  "variable": { "var": "IsCompleted" }, "value": { "value": true } } ] } ],
            "globalTransitions": [ { "event": "OnDestroyEvent", "to": "End" },
                                   { "event": "again", "to": "Act" }, { "event": "a", "to": "A" },
-                                  { "event": "b", "to": "B" }, { "event": "c", "to": "C" } ] } })");
+                                  { "event": "b", "to": "B" }, { "event": "c", "to": "C" },
+                                  { "event": "d", "to": "D" }, { "event": "e", "to": "E" } ] } })");
     AddStage(stage, stage);
   }
 
@@ -210,6 +211,14 @@ class CharacterStageFixture : public ActionStageFixture {
     Update();
   }
 
+  // The Note states the machine of `stage` entered, in order.
+  std::vector<std::string> Notes(const std::string& stage) const {
+    std::vector<std::string> tags;
+    for (const std::string& entry : journal)
+      if (entry.rfind(stage + ":", 0) == 0)
+        tags.push_back(entry.substr(stage.size() + 1));
+    return tags;
+  }
   // How often the machine of `stage` entered the Note state `tag`.
   long Count(const std::string& stage, const std::string& tag) const {
     return std::count(journal.begin(), journal.end(), stage + ":" + tag);
