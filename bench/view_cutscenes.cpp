@@ -7,11 +7,10 @@
 // iteration are counted.
 //
 // One frame of the conversation's letter-by-letter reveal: a 200-character
-// message with four markers revealed at 60 characters a second by the tween
-// step, the markers firing as the reveal passes them; beside it the floor
-// sets the whole text at once on the same label each frame and steps the
-// same (empty) tweens. The target is at most 2x, with 0 allocations per
-// frame; the new message mounted when one ends is left out of the count.
+// message with four markers revealed at 60 characters a second, the markers
+// firing as the reveal passes them; beside it the floor sets the whole text
+// at once on the same label each frame. Both step the same runtime frame. The target is at most 2x,
+// with 0 allocations per frame; the new message mounted when one ends is left out of the count.
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -23,10 +22,9 @@
 
 #include "core/components/BaseUtils.h"
 #include "core/logging/CapturingAppender.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/tween/TweenManager.h"
-#include "engine/ui/TextLabel.h"
 #include "engine/fsm/MachineSystem.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/TextLabel.h"
 #include "model/state/BM_Root.h"
 #include "tests/model/support/ModelFixture.h"
 #include "tests/support/CountingAllocator.h"
@@ -170,6 +168,7 @@ class RevealBench final : public ModelTest::ModelFixture {
                                       [this](const CoreGame::DialogEventArgs&) { ++markers; });
   }
   void TestBody() override {}
+  void Step() { rt.Runtime().Step(kFrame); }
 
   Engine::TextLabel* label = nullptr;
   CoreGame::UI_DialogTextAnimation* reveal = nullptr;
@@ -180,7 +179,18 @@ class RevealBench final : public ModelTest::ModelFixture {
 void BM_RevealOneFrameOfAMessage(benchmark::State& state) {
   RevealBench bench;
   const std::string message = RevealMessage();
-  Engine::TweenManager& tweens = Engine::TweenManager::Current();
+  // One whole message first: every marker fires and the text is all shown.
+  bench.reveal->MountText(message);
+  for (int frame = 0; frame < 400 && bench.reveal->IsPlaying(); ++frame)
+    bench.Step();
+  if (bench.reveal->IsPlaying() || bench.markers != 4 ||
+      bench.label->MaxVisibleCharacters() != 200) {
+    const std::string why = "the message did not reveal with its markers (" +
+                            std::to_string(bench.markers) + " markers, " +
+                            std::to_string(bench.label->MaxVisibleCharacters()) + " shown)";
+    state.SkipWithError(why.c_str());
+    return;
+  }
   bench.reveal->MountText(message);
   size_t mounts = 0;
   size_t mountAllocs = 0;
@@ -192,12 +202,8 @@ void BM_RevealOneFrameOfAMessage(benchmark::State& state) {
       mountAllocs += CoreGameTest::ThreadAllocationCount() - at;
       ++mounts;
     }
-    tweens.Step(kFrame);
+    bench.Step();
     benchmark::DoNotOptimize(bench.label->MaxVisibleCharacters());
-  }
-  if (bench.label->Text().size() != 200 || bench.markers == 0) {
-    state.SkipWithError("the message did not reveal with its markers");
-    return;
   }
   state.counters["allocs"] = benchmark::Counter(
       static_cast<double>(CoreGameTest::ThreadAllocationCount() - before - mountAllocs),
@@ -212,12 +218,11 @@ void BM_RevealOneFrameOfAMessage_Floor(benchmark::State& state) {
   std::deque<CoreGame::DialogEventArgs> ignored;
   std::string visible;
   CoreGame::UI_DialogTextAnimation::ExtractEventsFromText(shown, 0, visible, ignored);
-  Engine::TweenManager& tweens = Engine::TweenManager::Current();
   const size_t before = CoreGameTest::ThreadAllocationCount();
   for (auto _ : state) {
     bench.label->SetText(visible);
     bench.label->SetMaxVisibleCharacters(static_cast<int>(visible.size()));
-    tweens.Step(kFrame);
+    bench.Step();
     benchmark::DoNotOptimize(bench.label->MaxVisibleCharacters());
   }
   state.counters["allocs"] =
