@@ -22,17 +22,21 @@
 
 #include "core/components/BaseUtils.h"
 #include "core/logging/CapturingAppender.h"
+#include "core/view/CameraManager.h"
 #include "engine/fsm/MachineSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/TextLabel.h"
 #include "model/state/BM_Root.h"
 #include "tests/model/support/ModelFixture.h"
 #include "tests/support/CountingAllocator.h"
+#include "tests/view/cutscenes/support/ActionStageFixture.h"
 #include "view/cutscenes/conversations/UI_DialogTextAnimation.h"
 #include "view/cutscenes/registration/CutsceneRegistration.h"
 #include "view/cutscenes/runtime/CS_GlobalGameState.h"
 #include "view/cutscenes/runtime/CS_Manager.h"
 #include "view/ui/shell/UI_AttentionMask.h"
+#include "view/world/toolkit/V_Bounds.h"
+#include "view/world/visual/V_GlowEffect.h"
 
 #ifndef GAME_SOURCE_DIR
 #error "the cutscene bench reads the content sources"
@@ -230,5 +234,90 @@ void BM_RevealOneFrameOfAMessage_Floor(benchmark::State& state) {
                          benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_RevealOneFrameOfAMessage_Floor);
+
+class ArrowsBench final : public CutsceneTest::ActionStageFixture {
+ public:
+  explicit ArrowsBench(bool pointer) {
+    Engine::Scene& scene = rt.Scenes().ActiveScene();
+    auto& cameras = scene.CreateObject("Cameras").AddComponent<CoreGame::CameraManager>();
+    cameras.SetMainCamera(&scene.CreateObject("Eye").AddComponent<Engine::Camera>());
+    for (const char* arrow : {"attention_arrow_up_left", "attention_arrow_up_right",
+                              "attention_arrow_down_left", "attention_arrow_down_right"})
+      Write(std::string("Prefabs/UI/Widgets/") + arrow + ".json",
+            std::string(R"({ "name": ")") + arrow + R"(" })");
+    rt.Scenes()
+        .ActiveScene()
+        .CreateObject("mask", Engine::TransformKind::Rect)
+        .AddComponent<CoreGame::UI_AttentionMask>();
+    Stage(
+        "point",
+        R"("M": { "$type": "Fsm.Array, Fsm", "element": "String", "values": [ "m" ] },
+             "T": { "$type": "Fsm.Array, Fsm", "element": "String",
+                    "values": [ "t1,t2,t3,t4" ] })",
+        R"({ "name": "Point", "actions": [ { "$type": "Cutscenes.CS_Utils_SmartArrowsPointer, Fsm",
+              "markersGameTags": { "var": "M" }, "targetsGameTags": { "var": "T" },
+              "delayBeforeFirstTargeting": { "value": 0 },
+              "delayBeforeTargeting": { "value": 0 } } ] })");
+    for (int i = 1; i <= 4; ++i) {
+      Engine::SceneObject& target = Tagged("t" + std::to_string(i), "t" + std::to_string(i));
+      target.GetTransform().SetPosition({static_cast<float>(i), 0.0f, 2.0f});
+      targets.push_back(&target);
+    }
+    Tagged("m", "m");
+    if (pointer) {
+      Run({"point"});
+    } else {
+      Run({});
+      Engine::SceneObject& o = rt.Scenes().ActiveScene().CreateObject("bounds");
+      bounds = &o.AddComponent<CoreGame::V_Bounds>();
+      bounds->AddTargets(targets);
+    }
+    Step(90);
+  }
+  void TestBody() override {}
+  void Step(int frames = 1) { Frame(frames); }
+  bool AllGlow() const {
+    for (Engine::SceneObject* target : targets) {
+      auto* glow = target->GetComponent<V_GlowEffect>();
+      if (glow == nullptr || !glow->IsAlive())
+        return false;
+    }
+    return true;
+  }
+
+  std::vector<Engine::SceneObject*> targets;
+  CoreGame::V_Bounds* bounds = nullptr;
+};
+
+void BM_SmartArrowsOneFramePointingAtFourTargets(benchmark::State& state) {
+  CoreGame::ScopedLogCapture errors("CS_Manager");
+  ArrowsBench bench(true);
+  if (!bench.AllGlow()) {
+    state.SkipWithError("the pointer does not point at the four targets");
+    return;
+  }
+  const size_t before = CoreGameTest::ThreadAllocationCount();
+  for (auto _ : state)
+    bench.Step();
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(CoreGameTest::ThreadAllocationCount() - before),
+                         benchmark::Counter::kAvgIterations);
+  if (!errors.Messages().empty())
+    state.SkipWithError(errors.Messages().front().c_str());
+}
+BENCHMARK(BM_SmartArrowsOneFramePointingAtFourTargets);
+
+void BM_SmartArrowsOneFramePointingAtFourTargets_Floor(benchmark::State& state) {
+  ArrowsBench bench(false);
+  const size_t before = CoreGameTest::ThreadAllocationCount();
+  for (auto _ : state) {
+    bench.Step();
+    benchmark::DoNotOptimize(bench.bounds->CalcScreenBounds());
+  }
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(CoreGameTest::ThreadAllocationCount() - before),
+                         benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_SmartArrowsOneFramePointingAtFourTargets_Floor);
 
 }  // namespace
