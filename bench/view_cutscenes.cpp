@@ -5,6 +5,13 @@
 // and the task goes again, which ends both. Beside it, parsing the same two
 // files with nlohmann::json. The target is at most 4x. Allocations per
 // iteration are counted.
+//
+// One frame of the conversation's letter-by-letter reveal: a 200-character
+// message with four markers revealed at 60 characters a second, the markers
+// firing as the reveal passes them; beside it the floor sets the whole text
+// at once on the same label each frame. Both step the same runtime frame. The target is at most 2x,
+// with 0 allocations per frame; the new message mounted when one ends is left out of the count.
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,15 +20,23 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include "core/components/BaseUtils.h"
 #include "core/logging/CapturingAppender.h"
+#include "core/view/CameraManager.h"
 #include "engine/fsm/MachineSystem.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/TextLabel.h"
 #include "model/state/BM_Root.h"
 #include "tests/model/support/ModelFixture.h"
 #include "tests/support/CountingAllocator.h"
+#include "tests/view/cutscenes/support/ActionStageFixture.h"
+#include "view/cutscenes/conversations/UI_DialogTextAnimation.h"
 #include "view/cutscenes/registration/CutsceneRegistration.h"
 #include "view/cutscenes/runtime/CS_GlobalGameState.h"
 #include "view/cutscenes/runtime/CS_Manager.h"
 #include "view/ui/shell/UI_AttentionMask.h"
+#include "view/world/toolkit/V_Bounds.h"
+#include "view/world/visual/V_GlowEffect.h"
 
 #ifndef GAME_SOURCE_DIR
 #error "the cutscene bench reads the content sources"
@@ -128,5 +143,181 @@ void BM_ParseTheFirstTutorialsFiles_Floor(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ParseTheFirstTutorialsFiles_Floor);
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// 200 shown characters, a marker after each 50.
+std::string RevealMessage() {
+  const std::string words = "Hello there, the oven is warm and the dough is ready. ";
+  std::string shown;
+  while (shown.size() < 200)
+    shown += words;
+  shown.resize(200);
+  return shown.substr(0, 50) + "[CharAnim:*Wave,Idle2]" + shown.substr(50, 50) + "[Blink]" +
+         shown.substr(100, 50) + "[Look:Left]" + shown.substr(150, 50) + "[End]";
+}
+
+class RevealBench final : public ModelTest::ModelFixture {
+ public:
+  RevealBench() : ModelFixture(ContentRoot()) {
+    Load();
+    Engine::SceneObject& object =
+        rt.Scenes().ActiveScene().CreateObject("text", Engine::TransformKind::Rect);
+    label = &object.AddComponent<Engine::TextLabel>();
+    reveal = &object.AddComponent<CoreGame::UI_DialogTextAnimation>();
+    reveal->label = label;
+    reveal->characterPerSecond = 60.0f;
+    CoreGame::BaseUtils::TryInitialize(*reveal);
+    reveal->DialogEvent().AddListener(listen,
+                                      [this](const CoreGame::DialogEventArgs&) { ++markers; });
+  }
+  void TestBody() override {}
+  void Step() { rt.Runtime().Step(kFrame); }
+
+  Engine::TextLabel* label = nullptr;
+  CoreGame::UI_DialogTextAnimation* reveal = nullptr;
+  CoreGame::WeakCallbacksStorage listen;
+  size_t markers = 0;
+};
+
+void BM_RevealOneFrameOfAMessage(benchmark::State& state) {
+  RevealBench bench;
+  const std::string message = RevealMessage();
+  // One whole message first: every marker fires and the text is all shown.
+  bench.reveal->MountText(message);
+  for (int frame = 0; frame < 400 && bench.reveal->IsPlaying(); ++frame)
+    bench.Step();
+  if (bench.reveal->IsPlaying() || bench.markers != 4 ||
+      bench.label->MaxVisibleCharacters() != 200) {
+    const std::string why = "the message did not reveal with its markers (" +
+                            std::to_string(bench.markers) + " markers, " +
+                            std::to_string(bench.label->MaxVisibleCharacters()) + " shown)";
+    state.SkipWithError(why.c_str());
+    return;
+  }
+  bench.reveal->MountText(message);
+  size_t mounts = 0;
+  size_t mountAllocs = 0;
+  const size_t before = CoreGameTest::ThreadAllocationCount();
+  for (auto _ : state) {
+    if (!bench.reveal->IsPlaying()) {
+      const size_t at = CoreGameTest::ThreadAllocationCount();
+      bench.reveal->MountText(message);
+      mountAllocs += CoreGameTest::ThreadAllocationCount() - at;
+      ++mounts;
+    }
+    bench.Step();
+    benchmark::DoNotOptimize(bench.label->MaxVisibleCharacters());
+  }
+  state.counters["allocs"] = benchmark::Counter(
+      static_cast<double>(CoreGameTest::ThreadAllocationCount() - before - mountAllocs),
+      benchmark::Counter::kAvgIterations);
+  state.counters["messages"] = static_cast<double>(mounts);
+}
+BENCHMARK(BM_RevealOneFrameOfAMessage);
+
+void BM_RevealOneFrameOfAMessage_Floor(benchmark::State& state) {
+  RevealBench bench;
+  std::string shown = RevealMessage();
+  std::deque<CoreGame::DialogEventArgs> ignored;
+  std::string visible;
+  CoreGame::UI_DialogTextAnimation::ExtractEventsFromText(shown, 0, visible, ignored);
+  const size_t before = CoreGameTest::ThreadAllocationCount();
+  for (auto _ : state) {
+    bench.label->SetText(visible);
+    bench.label->SetMaxVisibleCharacters(static_cast<int>(visible.size()));
+    bench.Step();
+    benchmark::DoNotOptimize(bench.label->MaxVisibleCharacters());
+  }
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(CoreGameTest::ThreadAllocationCount() - before),
+                         benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_RevealOneFrameOfAMessage_Floor);
+
+class ArrowsBench final : public CutsceneTest::ActionStageFixture {
+ public:
+  explicit ArrowsBench(bool pointer) {
+    Engine::Scene& scene = rt.Scenes().ActiveScene();
+    auto& cameras = scene.CreateObject("Cameras").AddComponent<CoreGame::CameraManager>();
+    cameras.SetMainCamera(&scene.CreateObject("Eye").AddComponent<Engine::Camera>());
+    for (const char* arrow : {"attention_arrow_up_left", "attention_arrow_up_right",
+                              "attention_arrow_down_left", "attention_arrow_down_right"})
+      Write(std::string("Prefabs/UI/Widgets/") + arrow + ".json",
+            std::string(R"({ "name": ")") + arrow + R"(" })");
+    rt.Scenes()
+        .ActiveScene()
+        .CreateObject("mask", Engine::TransformKind::Rect)
+        .AddComponent<CoreGame::UI_AttentionMask>();
+    Stage(
+        "point",
+        R"("M": { "$type": "Fsm.Array, Fsm", "element": "String", "values": [ "m" ] },
+             "T": { "$type": "Fsm.Array, Fsm", "element": "String",
+                    "values": [ "t1,t2,t3,t4" ] })",
+        R"({ "name": "Point", "actions": [ { "$type": "Cutscenes.CS_Utils_SmartArrowsPointer, Fsm",
+              "markersGameTags": { "var": "M" }, "targetsGameTags": { "var": "T" },
+              "delayBeforeFirstTargeting": { "value": 0 },
+              "delayBeforeTargeting": { "value": 0 } } ] })");
+    for (int i = 1; i <= 4; ++i) {
+      Engine::SceneObject& target = Tagged("t" + std::to_string(i), "t" + std::to_string(i));
+      target.GetTransform().SetPosition({static_cast<float>(i), 0.0f, 2.0f});
+      targets.push_back(&target);
+    }
+    Tagged("m", "m");
+    if (pointer) {
+      Run({"point"});
+    } else {
+      Run({});
+      Engine::SceneObject& o = rt.Scenes().ActiveScene().CreateObject("bounds");
+      bounds = &o.AddComponent<CoreGame::V_Bounds>();
+      bounds->AddTargets(targets);
+    }
+    Step(90);
+  }
+  void TestBody() override {}
+  void Step(int frames = 1) { Frame(frames); }
+  bool AllGlow() const {
+    for (Engine::SceneObject* target : targets) {
+      auto* glow = target->GetComponent<V_GlowEffect>();
+      if (glow == nullptr || !glow->IsAlive())
+        return false;
+    }
+    return true;
+  }
+
+  std::vector<Engine::SceneObject*> targets;
+  CoreGame::V_Bounds* bounds = nullptr;
+};
+
+void BM_SmartArrowsOneFramePointingAtFourTargets(benchmark::State& state) {
+  CoreGame::ScopedLogCapture errors("CS_Manager");
+  ArrowsBench bench(true);
+  if (!bench.AllGlow()) {
+    state.SkipWithError("the pointer does not point at the four targets");
+    return;
+  }
+  const size_t before = CoreGameTest::ThreadAllocationCount();
+  for (auto _ : state)
+    bench.Step();
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(CoreGameTest::ThreadAllocationCount() - before),
+                         benchmark::Counter::kAvgIterations);
+  if (!errors.Messages().empty())
+    state.SkipWithError(errors.Messages().front().c_str());
+}
+BENCHMARK(BM_SmartArrowsOneFramePointingAtFourTargets);
+
+void BM_SmartArrowsOneFramePointingAtFourTargets_Floor(benchmark::State& state) {
+  ArrowsBench bench(false);
+  const size_t before = CoreGameTest::ThreadAllocationCount();
+  for (auto _ : state) {
+    bench.Step();
+    benchmark::DoNotOptimize(bench.bounds->CalcScreenBounds());
+  }
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(CoreGameTest::ThreadAllocationCount() - before),
+                         benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_SmartArrowsOneFramePointingAtFourTargets_Floor);
 
 }  // namespace

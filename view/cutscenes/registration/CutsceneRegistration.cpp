@@ -28,6 +28,7 @@
 #include "view/cutscenes/actions/narrative/CS_ScreenActions.h"
 #include "view/cutscenes/actions/notifications/CS_NotificationActions.h"
 #include "view/cutscenes/actions/orders/CS_ActiveOrderQueries.h"
+#include "view/cutscenes/actions/orders/CS_StageOrderActions.h"
 #include "view/cutscenes/actions/orders/CS_TaskActions.h"
 #include "view/cutscenes/actions/story/CS_StoryCharacterActions.h"
 #include "view/cutscenes/actions/ui/CS_UiActions.h"
@@ -194,6 +195,12 @@ void RegisterCutsceneActions(Engine::Fsm::Registry& registry) {
   registry.RegisterAction<CS_ClearHand>("Cutscenes.CS_ClearHand");
   registry.RegisterAction<CS_TasksGroupObserve>("Cutscenes.CS_TasksGroupObserve");
   registry.RegisterAction<CS_CharacterMountFakeOrder>("Cutscenes.CS_CharacterMountFakeOrder");
+  registry.RegisterAction<CS_CharacterMountOrder>("Cutscenes.CS_CharacterMountOrder");
+  registry.RegisterAction<CS_AddOrder_ToFirstPriorityPool>(
+      "Cutscenes.CS_AddOrder_ToFirstPriorityPool");
+  registry.RegisterAction<CS_AddOrder_ToRecipientPool>("Cutscenes.CS_AddOrder_ToRecipientPool");
+  registry.RegisterAction<CS_MountWaitTask>("Cutscenes.CS_MountWaitTask");
+  registry.RegisterAction<CS_GetStageOrderIngredients>("Cutscenes.CS_GetStageOrderIngredients");
   RegisterNarrativeActions(registry);
 }
 

@@ -240,6 +240,10 @@ CS_LoadItem::BM_Task* CS_LoadItem::GetTask() const {
   return GameModel->StageTask().Value().get();
 }
 
+std::shared_ptr<CS_LoadItem::BM_Task> CS_LoadItem::GetTaskShared() const {
+  return GameModel->StageTask().Value();
+}
+
 CS_LoadItem::BM_Task* CS_LoadItem::TryGetOrderTask() const {
   BM_Task* task = GetTask();
   return task != nullptr && task->TryFindSubTask<GameModels::BM_SubTask_Order>(false) != nullptr

@@ -91,6 +91,7 @@ class CS_LoadItem : public Engine::WeakReferenceable {
   void Complete(int32_t branchIdx);
   void CompletePrepare();
   BM_Task* GetTask() const;
+  std::shared_ptr<BM_Task> GetTaskShared() const;
   BM_Task* TryGetOrderTask() const;
   BM_Task* TryGetWaitTask() const;
 

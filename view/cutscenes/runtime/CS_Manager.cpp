@@ -283,6 +283,17 @@ CS_Manager::BM_Task* CS_Manager::GetWaitTaskFromStage(const Engine::SceneObject&
   return Require(owner).TryGetWaitTask();
 }
 
+std::shared_ptr<CS_Manager::BM_Task> CS_Manager::GetStageTaskShared(
+    const Engine::SceneObject& owner) const {
+  return Require(owner).GetTaskShared();
+}
+
+std::shared_ptr<CS_Manager::BM_Task> CS_Manager::TryGetOrderTaskSharedFromStage(
+    const Engine::SceneObject& owner) const {
+  const CS_LoadItem& item = Require(owner);
+  return item.TryGetOrderTask() != nullptr ? item.GetTaskShared() : nullptr;
+}
+
 void CS_Manager::DisposeItems() {
   std::vector<ItemPtr> items = std::move(stagesCutscenes);
   stagesCutscenes.clear();

@@ -86,6 +86,10 @@ class CS_Manager final : public SceneComponentSingleton<CS_Manager>, public ICS_
     return TryGetOrderTaskFromStage(owner);
   }
   BM_Task* GetWaitTaskFromStage(const Engine::SceneObject& owner) const;
+  // Shared forms, for callers that hand the task on to holders that keep it
+  // (the level manager's order pools).
+  std::shared_ptr<BM_Task> GetStageTaskShared(const Engine::SceneObject& owner) const;
+  std::shared_ptr<BM_Task> TryGetOrderTaskSharedFromStage(const Engine::SceneObject& owner) const;
 
  protected:
   void OnCreated() override;

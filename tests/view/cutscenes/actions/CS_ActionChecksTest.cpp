@@ -56,6 +56,11 @@ TEST_F(CS_ActionChecksTest, EachMissingSettingIsNamedWithTheAction) {
       {"CS_PlayVideo", "", "Invalid clip name!"},
       {"CS_TasksGroupObserve", R"("isSingleFire": { "value": true })",
        "'tasksGroupTypeId' is null."},
+      {"CS_CharacterMountOrder", "", "'characterObject' is null."},
+      {"CS_CharacterMountOrder",
+       R"("characterObject": { "var": "O" }, "tasksEntryTypeId": { "value": "Regular" })",
+       "'tasksGroupTypeId' is empty when 'tasksEntryTypeId' is not"},
+      {"CS_AddOrder_ToRecipientPool", "", "'targetCharacterObject' is null."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.action) + ": " + c.error);

@@ -89,7 +89,9 @@ void CS_UnmountTasks::OnEnterImpl() {
 // ---- fake order ----
 
 std::optional<std::string> CS_CharacterMountFakeOrder::Validate() const {
-  if (IsNullOrNone(characterObject))
+  // A variable is empty while the document loads: only a missing binding
+  // is an authoring fault.
+  if (characterObject.IsNone())
     return std::string("'characterObject' is null.");
   return std::nullopt;
 }

@@ -20,6 +20,7 @@
 #include "simulation/level/BM_LevelManager.h"
 #include "simulation/motion/BM_AITypes.h"
 #include "simulation/motion/BM_AnimationConstants.h"
+#include "view/cutscenes/actions/story/CS_StoryQuests.h"
 #include "view/cutscenes/runtime/CS_Manager.h"
 #include "view/ui/hud/UI_CharacterHUD.h"
 #include "view/ui/hud/UI_InteractionElement.h"
@@ -253,20 +254,6 @@ void CS_InitCharactersCutscene::OnDispose() {
   }
 }
 
-namespace {
-
-GameModels::BM_StorySeason* Season(int32_t index) {
-  GameModels::GameModelsRoot* models = GameModels::GameModelsRoot::Instance();
-  GameModels::BM_Root* root = models != nullptr ? models->BaseModelRoot().Value().get() : nullptr;
-  GameModels::BM_Narrative* narrative = root != nullptr ? root->Narrative() : nullptr;
-  if (narrative == nullptr || index < 0 ||
-      static_cast<size_t>(index) >= narrative->Seasons().size())
-    return nullptr;
-  return narrative->Seasons()[static_cast<size_t>(index)].get();
-}
-
-}  // namespace
-
 void CS_InteractionWithCharacter::Describe(Engine::FieldVisitor& visitor) {
   visitor.Field("characterObject", characterObject);
   visitor.Field("isEnable", isEnable);
@@ -308,24 +295,15 @@ void CS_InteractionWithCharacter::OnReady(V_Character& character) {
   const std::string& quest = questDetailsId.Get();
   if (quest.empty() || questId != 0)
     return;
-  GameModels::BM_StorySeason* season = Season(seasonIndex.Get());
-  if (season == nullptr) {
+  const std::optional<int32_t> added = AddCharacterQuest(seasonIndex.Get(), quest, character);
+  if (!added) {
     CS_Manager::Logger().Error("State '" + StateName() + "': no story season " +
                                std::to_string(seasonIndex.Get()) + " for the quest '" + quest +
                                "'.");
     return;
   }
-  WeakRef<V_Character> target(&character);
   questSeason = seasonIndex.Get();
-  questId = season->AddQuestToActiveChapter(quest, [target] {
-    if (UI_Manager::IsAlive())
-      UI_Manager::Instance().ShowScreen(eScreenType::Ovenry);
-    V_Character* shown = target.Target();
-    if (shown != nullptr && CameraManager::IsAlive() &&
-        CameraManager::Instance().HasMovableSteering())
-      CameraManager::Instance().MovableSteering().SmoothLookAt(shown->GetTransform(),
-                                                               IGetMovableSteering::Action());
-  });
+  questId = *added;
 }
 
 void CS_InteractionWithCharacter::OnStart() {
@@ -338,10 +316,7 @@ void CS_InteractionWithCharacter::OnStart() {
 }
 
 void CS_InteractionWithCharacter::RemoveQuest() {
-  if (questId == 0)
-    return;
-  if (GameModels::BM_StorySeason* season = Season(questSeason))
-    season->RemoveQuestFromActiveChapter(questId);
+  RemoveCharacterQuest(questSeason, questId);
   questId = 0;
 }
 
