@@ -77,7 +77,9 @@ struct HandRun {
     for (const char* id : {"dough", "tomato", "cheese"}) {
       configs.AddToken(id, config_game::TokenGroupID_Ingredient);
       configs.tokensView.emplace_back(id, client_view_data::ViewData_Token());
-      configs.tokensView.back().second.mutable_iconsdata()->set_small_icon(id);
+      // The shipped icon names, so no look-up misses (a miss is logged).
+      configs.tokensView.back().second.mutable_iconsdata()->set_small_icon(std::string("icon_") +
+                                                                           id);
     }
     configs.AddRecipe(1, "pizza_margherita", {"dough", "tomato", "cheese"});
     configs.AddRecipe(2, "garlic_bread", {"dough"});

@@ -201,6 +201,10 @@ void DragFrame(benchmark::State& state, Pointing pointing) {
   if (pointing == Pointing::DragSpice) {
     bench.Pointer(K::Down, bench.At(*oregano));
     bench.Pointer(K::Move, over[0]);
+    // The first drag frames measure the drop grids, once per screen: the
+    // measured frames are the steady ones after that.
+    bench.Pointer(K::Move, over[1]);
+    bench.Pointer(K::Move, over[0]);
   }
   bench.Settle();
   if ((pointing == Pointing::DragSpice) != (bench.screen->DraggableItem() == oregano)) {

@@ -23,6 +23,7 @@
 
 #include "config_game/config_env_objects.pb.h"
 #include "pdata/pdata_game_base.pb.h"
+#include "tavrel/tavrel.pb.h"
 
 #include "app/client/ClientApp.h"
 #include "app/states/AppState_Lobby.h"
@@ -36,6 +37,7 @@
 #include "model/commerce/BM_Reward.h"
 #include "model/inventory/BM_InvTokenPackage.h"
 #include "model/inventory/BM_Inventory.h"
+#include "model/inventory/BM_InventorySpicesBox.h"
 #include "model/inventory/BM_ValuableElement.h"
 #include "model/state/BM_Recipe.h"
 #include "model/state/BM_Root.h"
@@ -66,8 +68,11 @@
 #include "view/ui/hud/UI_CharacterHUD.h"
 #include "view/ui/hud/UI_InteractionElement_Order.h"
 #include "view/ui/shell/UI_Manager.h"
+#include "view/ui/shell/UI_Notifications.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/ui/shop/UI_ShopScreen.h"
+#include "view/ui/spices/UI_SpiceScreenItem.h"
+#include "view/ui/spices/UI_SpiceStorageScreen.h"
 #include "view/ui/shop/UI_TradeLot.h"
 #include "view/ui/widgets/UI_ExchangeTokensWidget.h"
 #include "view/ui/widgets/UI_MessageBoxWidget.h"
@@ -134,18 +139,18 @@ class ClientCooking : public ClientTest::ClientTestBed {
     std::ofstream(SaveFile(), std::ios::trunc) << ValueRules::SavedPdataToJson(document);
     Start();
   }
-  // Every visitor waiting for a dish wants an olive pizza; no olive jar is
-  // placed.
-  void MakeTheVisitorsOrderOlivePizza() {
+  // Every visitor waiting for a dish wants `dish` (an olive pizza: no olive
+  // jar is placed).
+  void MakeTheVisitorsOrder(const char* dish) {
     ASSERT_NE(WaitForACustomer().task, nullptr) << "a customer sits with an order";
     int changed = 0;
-    RestartWith([&changed](pdata::PDataGameBase& document) {
+    RestartWith([&changed, dish](pdata::PDataGameBase& document) {
       for (auto& group : *document.mutable_visitortasksprogress()->mutable_groupsdata())
         for (auto& entry : *group.mutable_groupentries())
           for (auto& task : *entry.mutable_tasksprogress()->mutable_runningtasks())
             for (auto& subTask : *task.mutable_subtasks())
               for (auto& portion : *subTask.mutable_order()->mutable_ordertasks()) {
-                portion.set_resulttokentypeid("pizza_olive");
+                portion.set_resulttokentypeid(dish);
                 ++changed;
               }
     });
@@ -399,7 +404,7 @@ TEST_F(ClientCooking, EscapeAsksToQuitWithAnEmptyHandAndEmptiesAHandHoldingAnOrd
 }
 
 TEST_F(ClientCooking, AnOrderMissingItsToppingShowsTheFixWhichOpensTheToppingTipAndTheShop) {
-  MakeTheVisitorsOrderOlivePizza();
+  MakeTheVisitorsOrder("pizza_olive");
   const Customer customer = WaitForACustomer();
   ASSERT_NE(customer.task, nullptr);
   ASSERT_TRUE(Taps().TapTag(customer.tag, 30));
@@ -457,7 +462,7 @@ TEST_F(ClientCooking, AnOrderMissingItsToppingShowsTheFixWhichOpensTheToppingTip
 }
 
 TEST_F(ClientCooking, SkippingAnOrderThroughItsConfirmationRemovesItForItsPriceAndThenCloses) {
-  MakeTheVisitorsOrderOlivePizza();
+  MakeTheVisitorsOrder("pizza_olive");
   const Customer customer = WaitForACustomer();
   ASSERT_NE(customer.task, nullptr);
   ASSERT_TRUE(Taps().TapTag(customer.tag, 30));
@@ -572,9 +577,12 @@ TEST_F(ClientCooking, ASlotBoughtWithTooLittleGoldGoesThroughTheExchangeAndIsSen
       hud = shown;
   ASSERT_NE(hud, nullptr) << "the oven's cooking HUD shows";
   ASSERT_NE(hud->addSlotsButton.Get(), nullptr);
-  ASSERT_TRUE(hud->addSlotsButton.Get()->GetSceneObject().ActiveInHierarchy());
-  // The appliance HUD's canvas takes no touch yet (a tap on its button meets
-  // no graphic): its button's action, then taps again.
+  // The sample oven works by charges (it has a cooldown), so its HUD shows
+  // the charges and keeps the add-slot button hidden, where no tap reaches
+  // it: the button's action runs directly, then taps again.
+  ASSERT_TRUE(hud->ChargesUiActive());
+  EXPECT_FALSE(hud->addSlotsButton.Get()->IsVisible());
+  EXPECT_FALSE(Taps().Driver().PointOfUi(hud->addSlotsButton.Get()->GetSceneObject()).ok);
   hud->TryAddSlots();
   Frames(60);
   auto* popup = Shown<Client::View::UI::Widgets::UI_OpenCookingSlotWidget>();
@@ -594,6 +602,66 @@ TEST_F(ClientCooking, ASlotBoughtWithTooLittleGoldGoesThroughTheExchangeAndIsSen
   EXPECT_EQ(CountMade("ExchangeTokensRequest"), 1u);
   EXPECT_EQ(CountMade("OpenCookingSlotRequest"), 1u) << "sent after the exchange, no second tap";
   EXPECT_EQ(prod->MaxCookingCount().Value(), slots + 1);
+  ExpectAllConfirmed();
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+// With an oregano pizza in the hand and the table empty, the spice storage
+// opens in hand mode: a tap on box 1's oregano takes one into the hand and
+// goes back to the main screen; a second oregano is refused with a toast.
+// (A tap on the storage object itself takes the spice without the screen;
+// the screen opens as a task's spice-box button opens it.)
+TEST_F(ClientCooking, TheHandTakesOneSpiceFromTheStorageAndRefusesASecondOfTheSameKind) {
+  MakeTheVisitorsOrder("pizza_oregano");
+  const Customer customer = WaitForACustomer();
+  ASSERT_NE(customer.task, nullptr);
+  OpenAndAccept(customer);
+  auto& inventory = GameModels::GameModelsRoot::BaseRoot().Inventory();
+  ASSERT_TRUE(inventory.UnallocatedSpices().Elements().empty()) << "the first run atomized";
+  GameModels::BM_InventorySpicesBox& box = *inventory.SpicesBoxes().Elements().at(0);
+  ASSERT_EQ(box.StoredTokentTypeID().Value(), "oregano");
+  const uint32_t before = box.TokensCount().Value();
+  // Opens the storage and returns box 1's oregano.
+  const auto openStorage = [&]() -> CoreGame::UI_SpiceScreenItem* {
+    UI_Manager::Instance().ShowScreen(eScreenType::SpiceStorage);
+    Frames(60);
+    EXPECT_EQ(Current(), eScreenType::SpiceStorage);
+    auto* screen = Shown<CoreGame::UI_SpiceStorageScreen>();
+    EXPECT_NE(screen, nullptr);
+    EXPECT_TRUE(Hand()->TaskIsEquals(customer.task)) << "hand mode keeps the order";
+    return screen != nullptr ? screen->CupboardItem(0) : nullptr;
+  };
+
+  CoreGame::UI_SpiceScreenItem* oregano = openStorage();
+  ASSERT_NE(oregano, nullptr);
+  ASSERT_TRUE(Taps().TapUi(oregano->GetSceneObject(), 30));
+  ASSERT_TRUE(client->StepUntilIdle(120));
+  Frames(30);
+  ASSERT_EQ(CountMade("TakeSpicesWithHandRequest"), 1u);
+  const auto sent = std::find_if(made.begin(), made.end(), [](const Made& m) {
+    return m.type == "TakeSpicesWithHandRequest";
+  });
+  const auto& take =
+      static_cast<const tavrel::TakeSpicesWithHandRequest&>(sent->request->RequestData());
+  EXPECT_EQ(take.spiceboxinvid(), box.BoxInvID());
+  EXPECT_EQ(take.count(), 1u);
+  EXPECT_EQ(Current(), eScreenType::Ovenry);
+  EXPECT_EQ(box.TokensCount().Value(), before - 1);
+  const auto& held = inventory.TokenPackage().Value()->SortedPreparedTokens();
+  EXPECT_EQ(std::count(held.begin(), held.end(), "oregano"), 1);
+
+  oregano = openStorage();
+  ASSERT_NE(oregano, nullptr);
+  ASSERT_TRUE(Taps().TapUi(oregano->GetSceneObject(), 30));
+  Frames(30);
+  EXPECT_EQ(CountMade("TakeSpicesWithHandRequest"), 1u) << "no second oregano is sent";
+  EXPECT_EQ(Current(), eScreenType::SpiceStorage);
+  auto* toast = CoreGame::UI_Notifications::Instance().textNotification.Get();
+  ASSERT_NE(toast, nullptr);
+  EXPECT_TRUE(toast->GetSceneObject().ActiveInHierarchy());
+  EXPECT_EQ(toast->description.Get()->Text(),
+            Kelvra::Game::LocalizationManager::GetText(
+                "notification_msg_cant_use_two_identical_spices"));
   ExpectAllConfirmed();
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }

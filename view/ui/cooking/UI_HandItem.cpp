@@ -1,6 +1,8 @@
 #include "view/ui/cooking/UI_HandItem.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "client_view_data/view_data_tokens.pb.h"
 #include "client_visualEffect_data/view_data_visual_effects.pb.h"
@@ -131,14 +133,25 @@ void UI_HandItem::SetTag(std::string& current, const char* prefix, bool on) {
   const bool same = on && tokenTypeId && IsTag(current, prefix, *tokenTypeId);
   if (same)
     return;
+  // A slot change flips tags: the lists and the next tag's text are kept
+  // buffers, and the new tag goes in before the old one goes out, so the
+  // registry keeps the item's entry instead of dropping and making it.
+  static std::vector<std::string> list(1);
+  static std::string next;
+  const bool add = on && tokenTypeId;
+  if (add) {
+    next.assign(prefix).append(*tokenTypeId);
+    list[0].assign(next);
+    RegisterDynamicGameTag(list);
+  }
   if (!current.empty()) {
-    UnregisterDynamicGameTag({current});
+    list[0].assign(current);
+    UnregisterDynamicGameTag(list);
+  }
+  if (add)
+    current.swap(next);
+  else
     current.clear();
-  }
-  if (on && tokenTypeId) {
-    current.assign(prefix).append(*tokenTypeId);
-    RegisterDynamicGameTag({current});
-  }
 }
 
 void UI_HandItem::MountData(int newIndex,
