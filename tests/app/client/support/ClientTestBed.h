@@ -117,17 +117,14 @@ inline bool TutorialWaitsForTheOven() {
 
 // Plays the first run of a new profile as a player does, for tests that
 // start one and then play the restaurant: waits for the mask on the oven,
-// taps the oven, and steps until no cutscene is left running; then taps
+// taps the oven, and steps until no tutorial cutscene is left running; then taps
 // through the lootbox's chests and the spice tip into the spice storage,
 // whose table the player clears as `spices` says (Leave: the test goes on
 // in the storage, the table as the chests filled it).
 inline void PlayFirstTutorial(
     CoreGame::App::ClientApp& client,
     CoreGame::App::SpiceTableClearing spices = CoreGame::App::SpiceTableClearing::Atomize) {
-  auto running = [] {
-    return CoreGame::CS_Manager::IsAlive() &&
-           !CoreGame::CS_Manager::Instance().StagesCutscenes().empty();
-  };
+  auto running = [] { return CoreGame::App::TutorialCutsceneRuns(); };
   for (int i = 0; i < 600 && running() && !TutorialWaitsForTheOven(); ++i)
     client.Step();
   if (!running())
@@ -137,13 +134,10 @@ inline void PlayFirstTutorial(
   ASSERT_NE(oven, nullptr);
   const CoreGame::App::TapResult tapped = CoreGame::App::TapDriver(client).TapWorldObject(*oven);
   ASSERT_TRUE(tapped.ok) << tapped.error;
-  for (int i = 0; i < 600 && CoreGame::CS_Manager::IsAlive() &&
-                  !CoreGame::CS_Manager::Instance().StagesCutscenes().empty();
-       ++i)
+  for (int i = 0; i < 600 && running(); ++i)
     client.Step();
   ASSERT_TRUE(CoreGame::CS_Manager::IsAlive());
-  ASSERT_TRUE(CoreGame::CS_Manager::Instance().StagesCutscenes().empty())
-      << "the first tutorial did not end";
+  ASSERT_FALSE(running()) << "the first tutorial did not end";
   // The camera's glide to the oven ends.
   const Engine::Transform& eye = CoreGame::CameraManager::Instance().MainCamera().GetTransform();
   for (int i = 0, still = 0; i < 900 && still < 10; ++i) {
