@@ -40,6 +40,8 @@ class TasksBench final : public TasksTest::TasksFixture {
   TasksBench() {
     configs.AddTaskGroup("DailyTask");
     configs.prefabs->mutable_prefabs_global()->set_prefab_ui_daily_task(kCard);
+    // A flow grade to reach: the flow grade screen lists its cards.
+    (*configs.flowGradesView.mutable_flowgrades())[0];
     pdata::TaskProgressEntry& task =
         ModelTest::AddTask(*doc.mutable_regulartasksprogress(), "DailyTask", "Regular", 21);
     task.set_isaccepted(true);
@@ -199,6 +201,8 @@ struct FlowRun {
     run.Root().Account().FlowLevelTasks().Add(
         run.Root().Tasks().FindTasksEntry("Visitors", "Regular").EntryTasks().Elements().at(0));
     run.FlushModel();
+    // Active, as inside its frame: the layout runs over active objects only.
+    screen->GetSceneObject().SetActive(true);
     screen->ShowWidget(true);
     run.Frames(3);
     if (screen->scrollRect.Get() != nullptr)
@@ -213,8 +217,9 @@ struct FlowRun {
   }
 };
 
-// Frames 1 to 25 of a 30-frame (0.5 s) scroll, restarted out of the timing
-// every 25 frames, so every measured frame moves the list.
+// Frames 1 to 25 of a 30-frame (0.5 s) scroll from the top to the last
+// card; out of the timing the scroll is let end and started again from the
+// top, so every measured frame moves the list.
 void BM_FlowGradeScrollFrame_ThirtyCards(benchmark::State& state) {
   FlowRun f;
   if (!f.Ready()) {
@@ -222,18 +227,25 @@ void BM_FlowGradeScrollFrame_ThirtyCards(benchmark::State& state) {
     return;
   }
   size_t allocations = 0;
-  int frame = 0;
+  size_t frames = 0;
+  size_t moved = 0;
   for (auto _ : state) {
-    if (frame % 25 == 0) {
+    if (frames % 25 == 0) {
       state.PauseTiming();
-      f.screen->ScrollToTarget(frame % 50 == 0 ? f.last : nullptr, false);
+      f.run.Frames(10);  // the running scroll ends
+      f.screen->ScrollToTarget(f.last, false);
       state.ResumeTiming();
     }
-    ++frame;
+    ++frames;
+    const float before = f.content->AnchoredPosition().y;
     CoreGameTest::ScopedAllocationCounter counter;
     f.run.Frames(1);
     allocations += counter.Count();
+    if (f.content->AnchoredPosition().y != before)
+      ++moved;
   }
+  if (moved < frames)
+    state.SkipWithError("a measured frame did not move the list");
   Report(state, allocations, "allocs_per_frame");
 }
 BENCHMARK(BM_FlowGradeScrollFrame_ThirtyCards);

@@ -613,6 +613,45 @@ TEST_F(ClientHudTasks, ATapOnTheFoodTruckInTheStreetPassesToItsDriverAndOpensThe
   ExpectClean();
 }
 
+TEST_F(ClientHudTasks, ANewFoodTruckTaskIsAcceptedOnceAndOnlyThenShownByTheDriver) {
+  Loaded().reset();
+  pdata::PDataGameBase document = Saved();
+  ClientTest::AddFoodTruck(document);
+  // Not accepted yet, for a gold piece.
+  for (auto& group : *document.mutable_regulartasksprogress()->mutable_groupsdata())
+    if (group.grouptypeid() == "FoodTruck") {
+      pdata::TaskProgressEntry& task =
+          *group.mutable_groupentries(0)->mutable_tasksprogress()->mutable_runningtasks(0);
+      task.set_isaccepted(false);
+      auto* price = task.mutable_acceptedprice()->add_tokens();
+      price->set_tokentypeid("gold");
+      price->set_count(1);
+    }
+  Save(document);
+
+  // The stand and the driver both see the new task while the client loads:
+  // a second acceptance would be refused by the server, a desync.
+  auto client = Loaded();
+  V_EnvFoodTruck* truck = FoodTruck(*client);
+  ASSERT_NE(truck, nullptr);
+  for (int i = 0; i < 60; ++i)
+    client->Step();
+  ASSERT_TRUE(client->StepUntilIdle(600));
+  auto* group =
+      GameModels::GameModelsRoot::BaseRoot().Tasks().TryFindTasksEntry("FoodTruck", "Regular");
+  ASSERT_NE(group, nullptr);
+  ASSERT_EQ(group->EntryTasks().Elements().size(), 1u);
+  EXPECT_TRUE(group->EntryTasks().Elements().front()->IsAcceptedNow());
+  ASSERT_NE(truck->DriverCharacter(), nullptr);
+  EXPECT_TRUE(truck->DriverCharacter()->HudShowsOrderBubble());
+  const std::optional<glm::vec2> body = TruckBodyOnScreen(*truck);
+  ASSERT_TRUE(body.has_value());
+  ASSERT_TRUE(Taps().TapAt(*body, 90));
+  EXPECT_EQ(Current(), eScreenType::FoodTruck);
+  EXPECT_EQ(Made("AcceptTaskRequest"), 0u) << "nothing more to accept";
+  ExpectClean();
+}
+
 TEST_F(ClientHudTasks, WithoutAFoodTruckTaskTheTruckRefusesTapsAndNothingOpens) {
   auto client = Loaded();
   V_EnvFoodTruck* truck = FoodTruck(*client);
