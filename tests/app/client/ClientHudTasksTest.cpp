@@ -613,7 +613,7 @@ TEST_F(ClientHudTasks, ATapOnTheFoodTruckInTheStreetPassesToItsDriverAndOpensThe
   ExpectClean();
 }
 
-TEST_F(ClientHudTasks, ANewFoodTruckTaskIsAcceptedOnceAndOnlyThenShownByTheDriver) {
+TEST_F(ClientHudTasks, ANewFoodTruckTaskIsAcceptedOnceAndShownByTheDriver) {
   Loaded().reset();
   pdata::PDataGameBase document = Saved();
   ClientTest::AddFoodTruck(document);
@@ -629,8 +629,9 @@ TEST_F(ClientHudTasks, ANewFoodTruckTaskIsAcceptedOnceAndOnlyThenShownByTheDrive
     }
   Save(document);
 
-  // The stand and the driver both see the new task while the client loads:
-  // a second acceptance would be refused by the server, a desync.
+  // The stand and the driver's HUD both accept a new task when they see it
+  // while the client loads: one acceptance is made, and a second one, refused
+  // by the server, would be a desync.
   auto client = Loaded();
   V_EnvFoodTruck* truck = FoodTruck(*client);
   ASSERT_NE(truck, nullptr);

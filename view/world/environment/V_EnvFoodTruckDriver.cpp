@@ -72,31 +72,16 @@ void V_EnvFoodTruckDriver::InitialPrepare() {
 }
 
 void V_EnvFoodTruckDriver::ClearBeforeDespawn() {
-  taskCallbacks.Clear();
-  followedTask.reset();
   shownTask = nullptr;
   GameBehaviour::ClearBeforeDespawn();
 }
 
 void V_EnvFoodTruckDriver::Follow(const std::shared_ptr<Tasks::BM_Task>& task) {
-  if (task == followedTask.lock())
-    return;
-  taskCallbacks.Clear();
-  followedTask = task;
-  if (!task)
-    return;
-  using FlagArg = CoreGame::IEventedProperty<Tasks::BM_Task, bool>::EventArg;
-  task->IsAccepted().ChangeEvent().AddListener(
-      taskCallbacks, CoreGame::Callback<FlagArg>(this, [this](FlagArg) { ShowWhenAccepted(); }),
-      true);
-}
-
-void V_EnvFoodTruckDriver::ShowWhenAccepted() {
-  const std::shared_ptr<Tasks::BM_Task> task = followedTask.lock();
+  // No task: nothing new to show.
   V_Character* driver = GetSceneObject().GetComponent<V_Character>();
-  if (!task || driver == nullptr || driver->Hud() == nullptr || !task->IsAccepted().Value() ||
-      shownTask.Target() == task.get())
+  if (!task || driver == nullptr || driver->Hud() == nullptr || shownTask.Target() == task.get())
     return;
   shownTask = CoreGame::WeakRef<Tasks::BM_Task>(task.get());
+  // The driver's HUD accepts a task not accepted yet.
   driver->SetTask(task, true, std::nullopt);
 }

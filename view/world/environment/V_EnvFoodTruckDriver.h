@@ -7,10 +7,8 @@
 //   once), initialises the character with it under characterUid and hands
 //   the driver to the truck (V_EnvFoodTruck::SetDriverCharacter).
 // - It follows the "FoodTruck" group's best available task (a missing group
-//   shows nothing, as for the stand) and puts it on the driver's HUD once
-//   the task is accepted. The stand accepts it: the driver's HUD would
-//   accept it too, and two acceptances of one task sent in one frame would
-//   be refused by the rules.
+//   shows nothing, as for the stand) and puts each new one on the driver's
+//   HUD, which accepts it when it is not accepted yet.
 // - A HUD template that is refused or brings nothing is logged by path and
 //   leaves the truck without a driver (it then refuses taps).
 // Main thread only.
@@ -19,7 +17,6 @@
 #include <string_view>
 
 #include "core/components/GameBehaviour.h"
-#include "core/events/WeakCallbacksStorage.h"
 #include "core/events/WeakRef.h"
 #include "engine/scene/Ref.h"
 
@@ -37,9 +34,6 @@ class V_EnvFoodTruckDriver : public CoreGame::GameBehaviour {
   ~V_EnvFoodTruckDriver() override;
   void Describe(Engine::FieldVisitor& v) override;
 
-  // The task shown on the driver's HUD, or null.
-  GameModels::Base::Tasks::BM_Task* ShownTask() const { return shownTask.Target(); }
-
   // Scene values.
   Engine::Ref<V_EnvFoodTruck> truck;
   std::string hudPrefab;
@@ -52,9 +46,6 @@ class V_EnvFoodTruckDriver : public CoreGame::GameBehaviour {
 
  private:
   void Follow(const std::shared_ptr<GameModels::Base::Tasks::BM_Task>& task);
-  void ShowWhenAccepted();
 
-  CoreGame::WeakCallbacksStorage taskCallbacks;
-  std::weak_ptr<GameModels::Base::Tasks::BM_Task> followedTask;
   CoreGame::WeakRef<GameModels::Base::Tasks::BM_Task> shownTask;
 };
