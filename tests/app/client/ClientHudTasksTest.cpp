@@ -373,9 +373,18 @@ TEST_F(ClientHudTasks, ANewProfileHasThePhonePlacementAsAFlowTaskOnTheFlowGradeS
 }
 
 TEST_F(ClientHudTasks, ThePlaceThePhoneTipOpensTheFlowGradeAtThePhonesCardAndGlowsIt) {
+  // The spice storage stands and the phone does not (whatever the starting
+  // level holds): the spice tip sends the player to the phone's placement.
+  Loaded().reset();
+  pdata::PDataGameBase document = Saved();
+  auto* placed = document.mutable_environments()->mutable_placedobjects();
+  placed->erase(std::remove_if(placed->begin(), placed->end(),
+                               [](const pdata::EnvObjEntry& object) {
+                                 return object.envobjtypeid() == "logic_comm_phone";
+                               }),
+                placed->end());
+  Save(document);
   auto client = Loaded();
-  // The spice storage stands and the phone does not: the spice tip sends
-  // the player to the phone's placement.
   auto* frame = CoreGame::IUI_TipsWidget::FromUiManager();
   ASSERT_NE(frame, nullptr);
   frame->ShowMessage_DontHaveSpices({"oregano"}, "Cook");
