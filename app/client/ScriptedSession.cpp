@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "config_game/config_narrative_stages_types.pb.h"
+
 #include "app/client/ClientApp.h"
 #include "app/client/ClientNetApp.h"
 #include "app/client/TapDriver.h"
@@ -23,12 +25,14 @@
 #include "model/inventory/BM_ValuableElement.h"
 #include "model/state/BM_Event.h"
 #include "model/state/BM_Events.h"
+#include "model/state/BM_NarrativeStage.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
 #include "model/tasks/BM_Task.h"
 #include "requests/Request.h"
 #include "store/Store.h"
 #include "store/dev/LedgerPurchasingModule.h"
+#include "view/cutscenes/runtime/CS_LoadItem.h"
 #include "view/cutscenes/runtime/CS_Manager.h"
 #include "view/ui/bank/UI_LootboxWindow.h"
 #include "view/ui/controls/UI_BuyStateButton.h"
@@ -154,13 +158,21 @@ void ScriptedSession::BuyForRealMoney(int maxFrames) {
       << ")\n";
 }
 
+bool TutorialCutsceneRuns() {
+  if (!CS_Manager::IsAlive())
+    return false;
+  for (const auto& item : CS_Manager::Instance().StagesCutscenes())
+    if (item != nullptr && item->GameModel != nullptr &&
+        item->GameModel->StaticData().grouptype() == config_game::NarrativeStageType::Tutorial)
+      return true;
+  return false;
+}
+
 bool TapThroughFirstTutorial(ClientApp& client,
                              int maxFrames,
                              const std::function<void()>& afterFrame,
                              bool* tapped) {
-  auto running = [] {
-    return CS_Manager::IsAlive() && !CS_Manager::Instance().StagesCutscenes().empty();
-  };
+  auto running = [] { return TutorialCutsceneRuns(); };
   auto waits = [] {
     return UI_AttentionMask::IsAlive() && UI_AttentionMask::Instance().Target() != nullptr;
   };

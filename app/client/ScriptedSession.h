@@ -30,8 +30,14 @@ namespace CoreGame::App {
 
 class ClientApp;
 
+// Whether a tutorial stage's cutscene is loaded. Stages of other kinds
+// (a flow grade's tasks, done at the player's leisure) keep a cutscene item
+// for as long as they last and do not count.
+bool TutorialCutsceneRuns();
+
 // A new profile's first tutorial, as a player plays it: once its mask
-// holds the oven, a tap on the oven; then frames until no cutscene runs.
+// holds the oven, a tap on the oven; then frames until no tutorial
+// cutscene runs.
 // True at once when no tutorial waits; `tapped` is set when the oven was
 // tapped. `afterFrame` runs after every frame.
 bool TapThroughFirstTutorial(ClientApp& client,

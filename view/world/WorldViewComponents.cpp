@@ -13,6 +13,7 @@
 #include "view/world/environment/V_EnvCarSystem.h"
 #include "view/world/environment/V_EnvFloor.h"
 #include "view/world/environment/V_EnvFoodTruck.h"
+#include "view/world/environment/V_EnvFoodTruckDriver.h"
 #include "view/world/environment/V_EnvGeometryLoader.h"
 #include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvGridModifier.h"
@@ -124,6 +125,7 @@ void RegisterWorldViewComponents() {
       "V_Interaction_AdvertisingCampaign");
   Engine::ComponentRegistry::Register<V_InteractionDummy>("V_InteractionDummy");
   Engine::ComponentRegistry::Register<V_EnvFoodTruck>("V_EnvFoodTruck");
+  Engine::ComponentRegistry::Register<V_EnvFoodTruckDriver>("V_EnvFoodTruckDriver");
   Engine::ComponentRegistry::Register<V_EnvCar>("V_EnvCar");
   Engine::ComponentRegistry::Register<V_EnvCarSystem>("V_EnvCarSystem");
   Engine::ComponentRegistry::Register<V_EnvHidable>("V_EnvHidable");

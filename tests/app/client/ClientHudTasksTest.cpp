@@ -1,10 +1,14 @@
 // The client on the bundled content, played by taps on the middle-left
 // HUD's task buttons: the daily button's badge (3 new, then 3 active once
 // its screen was opened and left), the daily screen's three cards, a Go
-// button, a claim tapped twice, the chest button's progress screen and its
-// claim, and the event button. Offline: every request is predicted,
-// answered by the fake server and compared, so a mismatch would show as a
-// desync.
+// button (the camera's glide to a pizza customer who glows with the bubble,
+// or the token tip when nobody orders the pizza), the regeneration of a done
+// daily task (and the exchange when the gems are short), a claim tapped
+// twice, the chest button's progress screen and its claim, the event
+// button, the flow grade's phone placement card (by its button and by the
+// spice tip), and the food truck, by its stand and by the truck itself.
+// Offline: every request is predicted, answered by the fake server and
+// compared, so a mismatch would show as a desync.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -19,28 +23,47 @@
 
 #include "app/client/ClientApp.h"
 #include "core/components/GameTagsManager.h"
+#include "core/view/CameraManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "model/inventory/BM_Inventory.h"
 #include "model/inventory/BM_ValuableElement.h"
+#include "model/state/BM_Account.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
+#include "model/subtasks/BM_SubTask_Order.h"
+#include "model/tasks/BM_CombinedTaskGroupEntry.h"
+#include "model/tasks/BM_Tasks.h"
 #include "requests/IRequest.h"
 #include "requests/Requester.h"
 #include "schemas/value_rules/SavedPdata.h"
+#include "shell/localization/LocalizationManager.h"
 #include "tests/app/client/support/ClientTestBed.h"
 #include "tests/app/client/support/SavedTasks.h"
 #include "tests/shell/support/ShellTestRuntime.h"
+#include "view/ui/controls/UI_BuyStateButton.h"
 #include "view/ui/events/UI_EventDetailsScreen.h"
 #include "view/ui/framework/UI_Screen.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
+#include "view/ui/hud/UI_CharacterHUD.h"
+#include "view/ui/hud/UI_InteractionElement_Order.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/ui/tasks/UI_ActiveTaskButtons.h"
 #include "view/ui/tasks/UI_DailyChestTaskProcessScreen.h"
 #include "view/ui/tasks/UI_DailyTasksScreen.h"
+#include "view/ui/tasks/UI_FlowGradeScreen.h"
 #include "view/ui/tasks/UI_SubTask.h"
 #include "view/ui/tasks/UI_TasksButtonWidgets.h"
+#include "view/ui/widgets/UI_TipsMessage.h"
+#include "view/world/environment/V_Character.h"
+#include "view/world/environment/V_EnvFoodTruck.h"
+#include "view/world/ui/IUI_Notifications.h"
+#include "view/world/visual/V_GlowEffect.h"
 
 namespace {
 
@@ -119,6 +142,101 @@ class ClientHudTasks : public ClientTest::ClientTestBed {
     EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
   }
 
+  // The first seated customer whose bubble shows an order with an open
+  // portion of `dish`.
+  static V_Character* CustomerWanting(CoreGame::App::ClientApp& client, const std::string& dish) {
+    for (V_Character* c : client.Runtime().Scenes().FindComponents<V_Character>()) {
+      if (!c->IsActiveAndEnabled() || !c->HudShowsOrderBubble())
+        continue;
+      auto* hud = dynamic_cast<CoreGame::UI_CharacterHUD*>(c->Hud());
+      auto* bubble = hud != nullptr ? dynamic_cast<CoreGame::UI_InteractionElement_Order*>(
+                                          hud->CurrentAvailableInteraction())
+                                    : nullptr;
+      if (bubble == nullptr || bubble->TaskModel() == nullptr)
+        continue;
+      for (auto* order : bubble->TaskModel()->TryFindSubTasks<GameModels::BM_SubTask_Order>(true))
+        if (order->TryFindActiveOrderTaskWithResult(dish) != nullptr)
+          return c;
+    }
+    return nullptr;
+  }
+  // How far `object` shows from the middle of the screen, in pixels.
+  static float FromTheMiddle(const Engine::SceneObject& object) {
+    const glm::vec3 at = CoreGame::CameraManager::Instance().MainCamera().WorldToScreenPoint(
+        object.GetTransform().Position());
+    const glm::vec2 middle(static_cast<float>(Engine::Screen::Width()) / 2.0f,
+                           static_cast<float>(Engine::Screen::Height()) / 2.0f);
+    return glm::length(glm::vec2(at.x, at.y) - middle);
+  }
+  static bool Glows(Engine::SceneObject* object) {
+    V_GlowEffect* glow = object != nullptr ? object->GetComponent<V_GlowEffect>() : nullptr;
+    return glow != nullptr && glow->IsAlive();
+  }
+  template <class T>
+  static T* OnUi() {
+    return UI_Manager::Instance().GetSceneObject().GetComponentInChildren<T>();
+  }
+  static void SetToken(pdata::PDataGameBase& document, const std::string& token, uint32_t count) {
+    for (auto& held : *document.mutable_tokens()->mutable_actualtokens())
+      if (held.tokentypeid() == token) {
+        held.set_count(count);
+        return;
+      }
+    auto* held = document.mutable_tokens()->add_actualtokens();
+    held->set_tokentypeid(token);
+    held->set_count(count);
+  }
+  // A new profile whose daily group is done and claimed, the task and the
+  // chest, holding `gems`: the daily screen offers the regeneration.
+  void DailyTaskDoneWith(uint32_t gems) {
+    Loaded().reset();
+    pdata::PDataGameBase document = Saved();
+    for (const char* entry : {"Daily", "DailyChest"}) {
+      pdata::TasksProgress* tasks = DailyEntry(document, entry);
+      ASSERT_NE(tasks, nullptr) << entry;
+      ASSERT_EQ(tasks->runningtasks_size(), 1) << entry;
+      pdata::TaskProgressEntry& task = *tasks->mutable_runningtasks(0);
+      for (auto& subTask : *task.mutable_subtasks()) {
+        subTask.set_entrycount(0);
+        subTask.set_iscompleted(true);
+      }
+      task.set_iscompleted(true);
+      task.clear_reward();  // claimed
+    }
+    SetToken(document, "gems", gems);
+    Save(document);
+  }
+  static std::vector<uint32_t> DailyTaskIds() {
+    std::vector<uint32_t> ids;
+    auto* entry =
+        GameModels::GameModelsRoot::BaseRoot().Tasks().TryFindTasksEntry("DailyTask", "Daily");
+    if (entry != nullptr)
+      for (const auto& task : entry->EntryTasks().Elements())
+        ids.push_back(task->TaskInvId());
+    return ids;
+  }
+  static V_EnvFoodTruck* FoodTruck(CoreGame::App::ClientApp& client) {
+    const auto trucks = client.Runtime().Scenes().FindComponents<V_EnvFoodTruck>();
+    return trucks.size() == 1 ? trucks.front() : nullptr;
+  }
+  // The screen point of the truck's own body, clear of its driver.
+  static std::optional<glm::vec2> TruckBodyOnScreen(V_EnvFoodTruck& truck) {
+    const auto* body = truck.GetSceneObject().GetComponent<Engine::Collider>();
+    if (body == nullptr)
+      return std::nullopt;
+    const Engine::Bounds bounds = body->WorldBounds();
+    const glm::vec3 at = bounds.center - glm::vec3(bounds.extents.x * 0.6f, 0.0f, 0.0f);
+    const glm::vec3 screen =
+        CoreGame::CameraManager::Instance().MainCamera().WorldToScreenPoint(at);
+    return glm::vec2(screen.x, screen.y);
+  }
+  void OpenDailyScreen() {
+    auto* daily = HudButton<CoreGame::UI_DailyQuestBtnWidget>();
+    ASSERT_NE(daily, nullptr);
+    Tap(daily->GetSceneObject());
+    ASSERT_EQ(Current(), eScreenType::DailyQuestTaskProcess);
+  }
+
   std::vector<std::string> made;
 };
 
@@ -148,17 +266,201 @@ TEST_F(ClientHudTasks, TheDailyButtonShowsThreeNewThenThreeActiveOnceItsScreenWa
   ExpectClean();
 }
 
-TEST_F(ClientHudTasks, GoOnTheMakeRecipesCardReturnsToTheMainScreen) {
+TEST_F(ClientHudTasks, GoOnTheMakeRecipesCardGlidesTheCameraToAPizzaCustomerWhoGlowsForTwoSeconds) {
   auto client = Loaded();
-  auto* daily = HudButton<CoreGame::UI_DailyQuestBtnWidget>();
-  ASSERT_NE(daily, nullptr);
-  Tap(daily->GetSceneObject());
+  V_Character* customer = nullptr;
+  for (int i = 0; i < 60 * 180 && customer == nullptr; ++i) {
+    client->Step();
+    customer = CustomerWanting(*client, "pizza_margherita");
+  }
+  ASSERT_NE(customer, nullptr) << "a customer sits with a pizza order";
+  Engine::SceneObject* bubble = customer->ShownInteractionBubble();
+  ASSERT_NE(bubble, nullptr);
+  OpenDailyScreen();
+  const float before = FromTheMiddle(customer->GetSceneObject());
+  ASSERT_GT(before, 20.0f) << "the camera looks elsewhere before the tap";
+
+  ASSERT_TRUE(Taps().TapTag("UI_SubTask_Go_MakeRecipes", 0));
+  for (int i = 0; i < 5 && Current() != eScreenType::Ovenry; ++i)
+    client->Step();
+  ASSERT_EQ(Current(), eScreenType::Ovenry);
+  EXPECT_TRUE(Glows(&customer->GetSceneObject()));
+  EXPECT_TRUE(Glows(bubble)) << "the customer's order bubble glows too";
+  EXPECT_EQ(OnUi<Client::View::UI::Widgets::UI_TipsMessage>(), nullptr) << "no tip";
+  // A glide: the customer comes to the middle over several frames.
+  std::vector<float> path;
+  for (int i = 0; i < 90; ++i) {
+    client->Step();
+    path.push_back(FromTheMiddle(customer->GetSceneObject()));
+  }
+  EXPECT_LT(path.back(), before / 4.0f) << "the customer ends near the middle";
+  const auto between = std::count_if(path.begin(), path.end(), [&](float d) {
+    return d < before * 0.9f && d > path.back() + (before - path.back()) * 0.1f;
+  });
+  EXPECT_GE(between, 3) << "no jump: " << ::testing::PrintToString(path);
+  // 1.5 s after the tap both still glow; after 2 s and a little neither does.
+  EXPECT_TRUE(Glows(&customer->GetSceneObject()));
+  EXPECT_TRUE(Glows(bubble));
+  for (int i = 0; i < 60; ++i)
+    client->Step();
+  EXPECT_FALSE(Glows(&customer->GetSceneObject()));
+  EXPECT_FALSE(Glows(bubble));
+  EXPECT_EQ(Made("CompleteSubTaskRequest"), 0u);
+  ExpectClean();
+}
+
+TEST_F(ClientHudTasks, GoOnTheMakeRecipesCardWithNoPizzaCustomerShowsTheTokenTip) {
+  Loaded().reset();
+  // Every visitor wants garlic bread: nobody orders the card's pizza.
+  pdata::PDataGameBase document = Saved();
+  int changed = 0;
+  for (auto& group : *document.mutable_visitortasksprogress()->mutable_groupsdata())
+    for (auto& entry : *group.mutable_groupentries())
+      for (auto& task : *entry.mutable_tasksprogress()->mutable_runningtasks())
+        for (auto& subTask : *task.mutable_subtasks())
+          for (auto& portion : *subTask.mutable_order()->mutable_ordertasks()) {
+            portion.set_resulttokentypeid("garlic_bread");
+            ++changed;
+          }
+  ASSERT_GT(changed, 0);
+  Save(document);
+
+  auto client = Loaded();
+  ASSERT_EQ(CustomerWanting(*client, "pizza_margherita"), nullptr);
+  const glm::vec3 eye = CoreGame::CameraManager::Instance().MainCamera().GetTransform().Position();
+  OpenDailyScreen();
+  ASSERT_TRUE(Taps().TapTag("UI_SubTask_Go_MakeRecipes", 30));
+  EXPECT_EQ(Current(), eScreenType::Ovenry);
+  auto* tip = OnUi<Client::View::UI::Widgets::UI_TipsMessage>();
+  ASSERT_NE(tip, nullptr) << "the wait tip for the pizza shows";
+  ASSERT_NE(tip->objLabel.Get(), nullptr);
+  EXPECT_EQ(tip->objLabel.Get()->Text(),
+            Kelvra::Game::LocalizationManager::GetText("token_pizza_margherita_name"));
+  EXPECT_EQ(CoreGame::CameraManager::Instance().MainCamera().GetTransform().Position(), eye)
+      << "the camera stays";
+  EXPECT_EQ(Made("CompleteSubTaskRequest"), 0u);
+  ExpectClean();
+}
+
+TEST_F(ClientHudTasks, ANewProfileHasThePhonePlacementAsAFlowTaskOnTheFlowGradeScreen) {
+  auto client = Loaded();
+  const auto& flowTasks =
+      GameModels::GameModelsRoot::BaseRoot().Account().FlowLevelTasks().Elements();
+  ASSERT_EQ(flowTasks.size(), 1u);
+  EXPECT_EQ(flowTasks.front()->UniqueID(), "st_flow_phone");
+  auto* button = HudButton<CoreGame::UI_FlowGradeTasksBtnWidget>();
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->GetSceneObject().ActiveInHierarchy());
+  EXPECT_TRUE(button->newBadge.Get()->ActiveSelf());
+  EXPECT_EQ(button->newCountText.Get()->Text(), "1");
+
+  Tap(button->GetSceneObject());
+  ASSERT_EQ(Current(), eScreenType::FlowGrade);
+  auto* screen = OnCurrentScreen<CoreGame::UI_FlowGradeScreen>();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(screen->RealSubTasks().size(), 1u);
+  CoreGame::UI_SubTask* card = screen->RealSubTasks().front().Target();
+  ASSERT_NE(card, nullptr);
+  ASSERT_NE(card->Model(), nullptr);
+  EXPECT_EQ(card->Model()->SubTaskType(), pdata::SubTaskTypePlaceObjects);
+  EXPECT_EQ(card->Model()->EntryTypeId(), "logic_comm_phone");
+  EXPECT_TRUE(card->GetSceneObject().ActiveInHierarchy());
+  Tap(screen->closeBtn.Get()->GetSceneObject());
+  ASSERT_EQ(Current(), eScreenType::Ovenry);
+  EXPECT_FALSE(button->newBadge.Get()->ActiveSelf());
+  EXPECT_TRUE(button->activeBadge.Get()->ActiveSelf());
+  ExpectClean();
+}
+
+TEST_F(ClientHudTasks, ThePlaceThePhoneTipOpensTheFlowGradeAtThePhonesCardAndGlowsIt) {
+  // The spice storage stands and the phone does not (whatever the starting
+  // level holds): the spice tip sends the player to the phone's placement.
+  Loaded().reset();
+  pdata::PDataGameBase document = Saved();
+  auto* placed = document.mutable_environments()->mutable_placedobjects();
+  placed->erase(std::remove_if(placed->begin(), placed->end(),
+                               [](const pdata::EnvObjEntry& object) {
+                                 return object.envobjtypeid() == "logic_comm_phone";
+                               }),
+                placed->end());
+  Save(document);
+  auto client = Loaded();
+  auto* frame = CoreGame::IUI_TipsWidget::FromUiManager();
+  ASSERT_NE(frame, nullptr);
+  frame->ShowMessage_DontHaveSpices({"oregano"}, "Cook");
+  for (int i = 0; i < 60; ++i)
+    client->Step();
+  auto* tip = OnUi<Client::View::UI::Widgets::UI_TipsMessage>();
+  ASSERT_NE(tip, nullptr);
+  ASSERT_NE(tip->okButton.Get(), nullptr);
+  Tap(tip->okButton.Get()->GetSceneObject());
+  for (int i = 0; i < 60 && Current() != eScreenType::FlowGrade; ++i)
+    client->Step();
+  ASSERT_EQ(Current(), eScreenType::FlowGrade);
+  auto* screen = OnCurrentScreen<CoreGame::UI_FlowGradeScreen>();
+  ASSERT_NE(screen, nullptr);
+  for (int i = 0; i < 60 && screen->ActiveGlow() == nullptr; ++i)
+    client->Step();
+  ASSERT_NE(screen->ActiveGlow(), nullptr);
+  ASSERT_EQ(screen->RealSubTasks().size(), 1u);
+  CoreGame::UI_SubTask* card = screen->RealSubTasks().front().Target();
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(&screen->ActiveGlow()->GetSceneObject(), &card->GetSceneObject());
+  EXPECT_EQ(card->Model()->EntryTypeId(), "logic_comm_phone");
+  ExpectClean();
+}
+
+TEST_F(ClientHudTasks, RegeneratingTheDoneDailyTaskPaysTheGroupsPriceAndBringsNewCards) {
+  DailyTaskDoneWith(10);
+  auto client = Loaded();
+  const std::vector<uint32_t> before = DailyTaskIds();
+  ASSERT_EQ(before.size(), 1u);
+  OpenDailyScreen();
   auto* screen = OnCurrentScreen<CoreGame::UI_DailyTasksScreen>();
   ASSERT_NE(screen, nullptr);
-  // The recipe card's Go button, the one of its kind on the screen.
-  ASSERT_TRUE(Taps().TapTag("UI_SubTask_Go_MakeRecipes", 90));
-  EXPECT_EQ(Current(), eScreenType::Ovenry);
-  EXPECT_EQ(Made("CompleteSubTaskRequest"), 0u);
+  CoreGame::UI_BuyStateButton* regenerate = screen->regenerateTasksButton.Get();
+  ASSERT_NE(regenerate, nullptr);
+  ASSERT_TRUE(regenerate->GetSceneObject().ActiveInHierarchy());
+  const int32_t gems = Amount("gems");
+
+  Tap(regenerate->GetSceneObject());
+  ASSERT_TRUE(client->StepUntilIdle(600));
+  for (int i = 0; i < 60; ++i)
+    client->Step();
+  EXPECT_EQ(Made("RegenerateTasksRequest"), 1u);
+  EXPECT_EQ(gems - Amount("gems"), 2);
+  // Cleared within its served period, the entry is served again at once.
+  const std::vector<uint32_t> after = DailyTaskIds();
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_GT(after.front(), before.front()) << "a new task, not the old one";
+  EXPECT_FALSE(regenerate->GetSceneObject().ActiveInHierarchy());
+  const auto cards = screen->CardsInOrder();
+  ASSERT_EQ(cards.size(), 3u);
+  for (CoreGame::UI_SubTask* card : cards) {
+    ASSERT_NE(card->Model(), nullptr);
+    EXPECT_FALSE(card->Model()->IsCompletedNow());
+  }
+  ExpectClean();
+}
+
+TEST_F(ClientHudTasks, RegeneratingWithTooFewGemsOpensTheExchangeAndKeepsTheButton) {
+  DailyTaskDoneWith(1);
+  auto client = Loaded();
+  const std::vector<uint32_t> before = DailyTaskIds();
+  OpenDailyScreen();
+  auto* screen = OnCurrentScreen<CoreGame::UI_DailyTasksScreen>();
+  ASSERT_NE(screen, nullptr);
+  CoreGame::UI_BuyStateButton* regenerate = screen->regenerateTasksButton.Get();
+  ASSERT_NE(regenerate, nullptr);
+  ASSERT_TRUE(regenerate->GetSceneObject().ActiveInHierarchy());
+
+  Tap(regenerate->GetSceneObject());
+  ASSERT_TRUE(client->StepUntilIdle(600));
+  EXPECT_TRUE(UI_Manager::Instance().IsWidgetActive(CoreGame::eWidgetType::ExchangeTokens));
+  EXPECT_EQ(Made("RegenerateTasksRequest"), 0u);
+  EXPECT_EQ(Amount("gems"), 1);
+  EXPECT_EQ(DailyTaskIds(), before);
+  EXPECT_TRUE(regenerate->GetSceneObject().ActiveInHierarchy());
   ExpectClean();
 }
 
@@ -291,6 +593,87 @@ TEST_F(ClientHudTasks, ATapOnTheFoodTrucksStandInTheWorldOpensItsScreen) {
   ASSERT_TRUE(Taps().TapWorldObject(*stand, 90));
   EXPECT_EQ(Current(), eScreenType::FoodTruck);
   EXPECT_EQ(Made("AcceptTaskRequest"), 0u) << "the truck's task was accepted already";
+  ExpectClean();
+}
+
+TEST_F(ClientHudTasks, ATapOnTheFoodTruckInTheStreetPassesToItsDriverAndOpensTheScreen) {
+  Loaded().reset();
+  pdata::PDataGameBase document = Saved();
+  ClientTest::AddFoodTruck(document);
+  Save(document);
+
+  auto client = Loaded();
+  V_EnvFoodTruck* truck = FoodTruck(*client);
+  ASSERT_NE(truck, nullptr) << "the level holds one food truck";
+  for (int i = 0; i < 120; ++i)
+    client->Step();
+  V_Character* driver = truck->DriverCharacter();
+  ASSERT_NE(driver, nullptr) << "the truck has its driver";
+  EXPECT_TRUE(driver->HudShowsOrderBubble()) << "the driver shows the truck's orders";
+  ASSERT_TRUE(truck->IsReadyToTap());
+  int clicks = 0;
+  truck->ClickEvent().AddListener(listeners, [&clicks](IUI_TapHandler*) { ++clicks; });
+  const std::optional<glm::vec2> body = TruckBodyOnScreen(*truck);
+  ASSERT_TRUE(body.has_value());
+  ASSERT_TRUE(Taps().TapAt(*body, 90));
+  EXPECT_EQ(clicks, 1) << "the truck itself took the tap";
+  EXPECT_EQ(Current(), eScreenType::FoodTruck);
+  EXPECT_EQ(Made("AcceptTaskRequest"), 0u) << "the truck's task was accepted already";
+  ExpectClean();
+}
+
+TEST_F(ClientHudTasks, ANewFoodTruckTaskIsAcceptedOnceAndShownByTheDriver) {
+  Loaded().reset();
+  pdata::PDataGameBase document = Saved();
+  ClientTest::AddFoodTruck(document);
+  // Not accepted yet, for a gold piece.
+  for (auto& group : *document.mutable_regulartasksprogress()->mutable_groupsdata())
+    if (group.grouptypeid() == "FoodTruck") {
+      pdata::TaskProgressEntry& task =
+          *group.mutable_groupentries(0)->mutable_tasksprogress()->mutable_runningtasks(0);
+      task.set_isaccepted(false);
+      auto* price = task.mutable_acceptedprice()->add_tokens();
+      price->set_tokentypeid("gold");
+      price->set_count(1);
+    }
+  Save(document);
+
+  // The stand and the driver's HUD both accept a new task when they see it
+  // while the client loads: one acceptance is made, and a second one, refused
+  // by the server, would be a desync.
+  auto client = Loaded();
+  V_EnvFoodTruck* truck = FoodTruck(*client);
+  ASSERT_NE(truck, nullptr);
+  for (int i = 0; i < 60; ++i)
+    client->Step();
+  ASSERT_TRUE(client->StepUntilIdle(600));
+  auto* group =
+      GameModels::GameModelsRoot::BaseRoot().Tasks().TryFindTasksEntry("FoodTruck", "Regular");
+  ASSERT_NE(group, nullptr);
+  ASSERT_EQ(group->EntryTasks().Elements().size(), 1u);
+  EXPECT_TRUE(group->EntryTasks().Elements().front()->IsAcceptedNow());
+  ASSERT_NE(truck->DriverCharacter(), nullptr);
+  EXPECT_TRUE(truck->DriverCharacter()->HudShowsOrderBubble());
+  const std::optional<glm::vec2> body = TruckBodyOnScreen(*truck);
+  ASSERT_TRUE(body.has_value());
+  ASSERT_TRUE(Taps().TapAt(*body, 90));
+  EXPECT_EQ(Current(), eScreenType::FoodTruck);
+  EXPECT_EQ(Made("AcceptTaskRequest"), 0u) << "nothing more to accept";
+  ExpectClean();
+}
+
+TEST_F(ClientHudTasks, WithoutAFoodTruckTaskTheTruckRefusesTapsAndNothingOpens) {
+  auto client = Loaded();
+  V_EnvFoodTruck* truck = FoodTruck(*client);
+  ASSERT_NE(truck, nullptr);
+  ASSERT_NE(truck->DriverCharacter(), nullptr);
+  EXPECT_FALSE(truck->DriverCharacter()->HudShowsOrderBubble());
+  EXPECT_FALSE(truck->IsReadyToTap());
+  const std::optional<glm::vec2> body = TruckBodyOnScreen(*truck);
+  ASSERT_TRUE(body.has_value());
+  ASSERT_TRUE(Taps().TapAt(*body, 60));
+  EXPECT_EQ(Current(), eScreenType::Ovenry);
+  EXPECT_TRUE(made.empty()) << ::testing::PrintToString(made);
   ExpectClean();
 }
 

@@ -48,11 +48,13 @@ class ClientTutorialTest : public ClientTest::ClientTestBed {
   static Engine::SceneObject* Oven() {
     return CoreGame::GameTagsManager::Instance().TryFindEntity("EnvObject_oven");
   }
-  // The machines running under the cutscene manager.
+  // The machines running under the cutscene manager for the tutorial (a
+  // flow grade's stage keeps its own while its tasks last).
   static size_t Machines() {
     size_t count = 0;
     for (const auto& item : CS_Manager::Instance().StagesCutscenes())
-      count += item->LoadedFsmObjects().size();
+      if (item->StageName == "st_welcome")
+        count += item->LoadedFsmObjects().size();
     return count;
   }
   static CoreGame::UI_OvenryScreen* MainScreen() {

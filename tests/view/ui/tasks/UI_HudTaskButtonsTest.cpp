@@ -4,12 +4,15 @@
 // the chest button's progress, its screen and its one claim that opens the
 // loot box only on success, the table task button with a task and nothing
 // cooked, and the narrative container's one button for two AddTask calls
-// made while the button loads.
+// made while the button loads, and the flow grade button over the
+// flow-level tasks as they come and go.
 #include <gtest/gtest.h>
 
 #include "tavrel/tavrel.pb.h"
 
 #include "core/app/AppState.h"
+#include "core/components/GameTagsManager.h"
+#include "model/state/BM_Account.h"
 #include "requests/Request.h"
 #include "tests/view/ui/tasks/TasksFixture.h"
 #include "view/ui/controls/UI_CommonIconsStorage.h"
@@ -197,6 +200,63 @@ TEST_F(UI_HudTaskButtonsTest,
   Tap(button.taskButton.Get());
   EXPECT_EQ(UiSince(from), Journal{});
   EXPECT_EQ(PopRequest(), nullptr);
+}
+
+TEST_F(UI_HudTaskButtonsTest, TheFlowGradeButtonWatchesEveryFlowTaskAndForgetsARemovedOne) {
+  // Two flow-level tasks: two open placements, and one placement ready.
+  pdata::TaskProgressEntry& open = GroupTask(41);
+  Counting(open, pdata::SubTaskTypePlaceObjects, "logic_comm_phone", 1, 0);
+  Counting(open, pdata::SubTaskTypePlaceObjects, "logic_comm_delivery_stand", 1, 0);
+  Counting(GroupTask(42), pdata::SubTaskTypePlaceObjects, "table_two", 1, 1);
+  UI_OvenryMiddleLeftHud& hud = Hud();
+  auto& flow = Button<CoreGame::UI_FlowGradeTasksBtnWidget>(hud);
+  EXPECT_FALSE(flow.IsActiveSelf().Value()) << "no flow-level task yet";
+  auto& tasks = Root().Tasks().FindTasksEntry("DailyTask", "Regular").EntryTasks().Elements();
+  ASSERT_EQ(tasks.size(), 2u);
+  const auto first = tasks.at(0);
+  const auto second = tasks.at(1);
+  Root().Account().FlowLevelTasks().Add(first);
+  Root().Account().FlowLevelTasks().Add(second);
+  Flush();
+  const auto tagged = [](const char* suffix) {
+    return CoreGame::GameTagsManager::Instance().TryFindEntity(std::string("UI_HUD_FlowGrade_Btn") +
+                                                               suffix) != nullptr;
+  };
+
+  // The ready placement wins over the three new ones.
+  EXPECT_TRUE(flow.IsActiveSelf().Value());
+  EXPECT_EQ(flow.NewTasksCount(), 3);
+  EXPECT_TRUE(Shown(flow.completedBadge));
+  EXPECT_FALSE(Shown(flow.newBadge));
+  EXPECT_EQ(flow.completedCountText->Text(), "1");
+  EXPECT_TRUE(tagged("_Claim"));
+  EXPECT_FALSE(tagged("_NewTasks"));
+
+  // Without the ready task the new ones show, and leaving another screen
+  // keeps them new; leaving the flow grade screen does not.
+  Root().Account().FlowLevelTasks().Remove(second);
+  Flush();
+  EXPECT_EQ(flow.NewTasksCount(), 2);
+  EXPECT_TRUE(Shown(flow.newBadge));
+  EXPECT_EQ(flow.newCountText->Text(), "2");
+  EXPECT_FALSE(tagged("_Claim"));
+  EXPECT_TRUE(tagged("_NewTasks"));
+  LeaveScreen(eScreenType::DailyQuestTaskProcess);
+  EXPECT_EQ(flow.NewTasksCount(), 2);
+  LeaveScreen(eScreenType::FlowGrade);
+  EXPECT_EQ(flow.NewTasksCount(), 0);
+  EXPECT_TRUE(Shown(flow.activeBadge));
+  EXPECT_EQ(flow.activeCountText->Text(), "2");
+  EXPECT_FALSE(tagged("_NewTasks"));
+
+  // The last task gone: nothing to show. A tap before led to the screen.
+  const size_t from = ui->journal.size();
+  Tap(flow.button.Get());
+  EXPECT_EQ(Shows(eScreenType::FlowGrade, from), 1u);
+  Root().Account().FlowLevelTasks().Remove(first);
+  Flush();
+  EXPECT_EQ(flow.ActiveTasksCount(), 0);
+  EXPECT_FALSE(flow.IsActiveSelf().Value());
 }
 
 TEST_F(UI_HudTaskButtonsTest, TwoAddTaskCallsWhileTheButtonLoadsMakeOneButtonForBothCallbacks) {
