@@ -8,7 +8,8 @@
 // frames passed, 600 by default), printing the chain's progress, and with
 // --session then plays a short scripted session as a player would (a
 // customer's order taken, cooked and served by taps on the screens; a chest
-// and the event opened through the game's model), printing each customer's
+// and the event opened through the game's model; a vase bought in the shop
+// and placed, and gems bought in the bank, by taps), printing each customer's
 // road through the restaurant
 // and each request's result. With --frames the headless run then goes on
 // until N frames passed in all. A headless run steps its frames on a fixed
@@ -258,6 +259,7 @@ int main(int argc, char** argv) {
       CoreGame::App::ScriptedSession::Options playing;
       playing.onlyAskingCustomers = true;
       playing.realMoneyLot = "gems_small";
+      playing.shopDecorationLot = "vase_lot";
       playing.taps = true;
       CoreGame::App::ScriptedSession script(client, playing);
       succeeded = script.Run(std::max(maxFrames, 60 * 60 * 2));

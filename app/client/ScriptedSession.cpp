@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "config_game/config_narrative_stages_types.pb.h"
+#include "config_game/config_simple_tokens.pb.h"
 
 #include "app/client/ClientApp.h"
 #include "app/client/ClientNetApp.h"
@@ -28,16 +29,27 @@
 #include "model/state/BM_NarrativeStage.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
+#include "model/state/environment/BM_Environments.h"
 #include "model/tasks/BM_Task.h"
 #include "requests/Request.h"
+#include "requests/Requester.h"
 #include "store/Store.h"
 #include "store/dev/LedgerPurchasingModule.h"
 #include "view/cutscenes/runtime/CS_LoadItem.h"
 #include "view/cutscenes/runtime/CS_Manager.h"
+#include "view/ui/bank/UI_BankLotWidget.h"
+#include "view/ui/bank/UI_BankLotsGroup.h"
+#include "view/ui/bank/UI_BankScreen.h"
 #include "view/ui/bank/UI_LootboxWindow.h"
 #include "view/ui/controls/UI_BuyStateButton.h"
+#include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/shell/UI_AttentionMask.h"
 #include "view/ui/shell/UI_Manager.h"
+#include "view/ui/shop/UI_EditEnvObjectHUD.h"
+#include "view/ui/shop/UI_ShopScreen.h"
+#include "view/ui/shop/UI_ShopScreen_Frame.h"
+#include "view/ui/shop/UI_ShopTab.h"
+#include "view/ui/shop/UI_TradeLot.h"
 #include "view/ui/spices/UI_SpiceScreenCell.h"
 #include "view/ui/spices/UI_SpiceScreenItem.h"
 #include "view/ui/spices/UI_SpiceStorageScreen.h"
@@ -45,6 +57,50 @@
 #include "view/ui/widgets/UI_TipsWidget.h"
 
 namespace CoreGame::App {
+
+namespace {
+
+Engine::SceneObject* FindNamed(Engine::SceneObject& root, const std::string& name) {
+  if (root.Name() == name)
+    return &root;
+  for (size_t i = 0; i < root.ChildCount(); ++i)
+    if (Engine::SceneObject* found = FindNamed(root.Child(i), name))
+      return found;
+  return nullptr;
+}
+
+std::optional<eScreenType> CurrentScreenType() {
+  if (!UI_Manager::IsAlive())
+    return std::nullopt;
+  IUI_Manager::CurrentScreenProperty* current = UI_Manager::Instance().CurrentScreen();
+  return current != nullptr ? current->Value() : std::nullopt;
+}
+
+int32_t Placed(const std::string& envObjTypeId) {
+  const auto& placed = GameModels::GameModelsRoot::BaseRoot().EnvironmentsModel().ExistedObjects();
+  auto it = placed.find(envObjTypeId);
+  return it == placed.end() ? 0 : it->second;
+}
+
+// Taps `button`; the first request the tap queued that `isIt` accepts, or
+// null.
+std::shared_ptr<Requests::IRequest> TapForRequest(
+    TapDriver& taps,
+    const Engine::SceneObject& button,
+    const std::function<bool(const google::protobuf::Message&)>& isIt) {
+  std::shared_ptr<Requests::IRequest> made;
+  WeakCallbacksStorage listener;
+  Requests::Requester::Instance()->AddedEvent().AddListener(
+      listener, [&](const std::shared_ptr<Requests::IRequest>& request) {
+        if (made == nullptr && request != nullptr && isIt(request->RequestData()))
+          made = request;
+      });
+  if (!taps.TapUi(button, 1))
+    return nullptr;
+  return made;
+}
+
+}  // namespace
 
 ScriptedSession::ScriptedSession(ClientApp& client) : ScriptedSession(client, Options{}) {}
 
@@ -109,11 +165,121 @@ bool ScriptedSession::Await(Result result,
     result.answered = true;
     result.serverCode = static_cast<Requests::Request&>(r).ResCode();
   });
+  // A request a tap made may have completed locally in the frames after it.
+  if (request->IsComplete()) {
+    result.localDone = true;
+    result.localCode = static_cast<Requests::Request&>(*request).ResCode();
+  }
   // A request refused locally is never sent: its result is the local one.
   PlayUntil([&] { return result.answered || (result.localDone && result.localCode != 200); },
             maxFrames);
   own_.push_back(result);
   return result.Succeeded();
+}
+
+void ScriptedSession::Failed(const std::string& action, const std::string& why) {
+  client_.Out() << action << ": failed: " << why << "\n";
+  Result failed;
+  failed.action = action;
+  own_.push_back(failed);
+}
+
+bool ScriptedSession::TapHudButton(const std::string& name, eScreenType screen, int maxFrames) {
+  UI_ScreenWidget* hud = UI_Manager::IsAlive()
+                             ? UI_Manager::Instance().GetScreenWidget(eWidgetType::HUD_Bottom)
+                             : nullptr;
+  Engine::SceneObject* button = hud != nullptr ? FindNamed(hud->GetSceneObject(), name) : nullptr;
+  if (button == nullptr || taps_ == nullptr || !taps_->TapUi(*button))
+    return false;
+  return PlayUntil([&] { return CurrentScreenType() == screen; }, maxFrames);
+}
+
+bool ScriptedSession::BuyAndPlaceFromShop(int maxFrames) {
+  const std::string& lotId = options_.shopDecorationLot;
+  const std::string action = "buy " + lotId + " in the shop and place it";
+  GameModels::BM_Root& root = GameModels::GameModelsRoot::BaseRoot();
+  const auto& lots = root.TradeLots().Lots();
+  auto found = lots.find(lotId);
+  if (found == lots.end() || found->second->StaticData().reward().envobjects_size() == 0) {
+    Failed(action, "no such lot of an object");
+    return false;
+  }
+  GameModels::BM_TradeLot& lot = *found->second;
+  const std::string object = lot.StaticData().reward().envobjects(0).envobjtypeid();
+  client_.Out() << "player: " << action << "\n";
+  if (!TapHudButton("ShopBtn", eScreenType::Shop, maxFrames)) {
+    Failed(action, "the shop button did not open the shop");
+    return false;
+  }
+  UI_ShopScreen* shop = nullptr;
+  PlayUntil(
+      [&] {
+        auto* frame = dynamic_cast<UI_ShopScreen_Frame*>(UI_Manager::Instance().CurrentScreenPtr());
+        shop = frame != nullptr ? frame->Content().Value() : nullptr;
+        return shop != nullptr && shop->IsReadyToControl().Value();
+      },
+      maxFrames);
+  Engine::SceneObject* tabButton =
+      shop != nullptr ? FindNamed(shop->GetSceneObject(), "TabButtons") : nullptr;
+  tabButton = tabButton != nullptr ? FindNamed(*tabButton, "Decoration") : nullptr;
+  if (tabButton == nullptr || !taps_->TapUi(*tabButton, 30)) {
+    Failed(action, "the decoration tab could not be tapped");
+    return false;
+  }
+  UI_TradeLot* widget = nullptr;
+  PlayUntil(
+      [&] {
+        UI_ShopTab* tab = shop->tabDecoration.Get();
+        widget = tab != nullptr ? tab->FindLot(lotId) : nullptr;
+        return widget != nullptr && widget->BuyButton() != nullptr;
+      },
+      maxFrames);
+  // The scroll that brings the lot into view ends first.
+  PlayUntil([] { return false; }, 45);
+  if (widget == nullptr || !taps_->TapUi(widget->BuyButton()->GetSceneObject(), 60)) {
+    Failed(action, "the lot's buy button could not be tapped");
+    return false;
+  }
+  UI_EditEnvObjectHUD* editHud = nullptr;
+  PlayUntil(
+      [&] {
+        editHud = UI_Manager::Instance().GetCurrentEnvironmentEditorScreen() == nullptr
+                      ? nullptr
+                      : UI_Manager::Instance()
+                            .RootRect()
+                            ->GetSceneObject()
+                            .GetComponentInChildren<UI_EditEnvObjectHUD>();
+        return editHud != nullptr && editHud->purchaseButton.Get() != nullptr;
+      },
+      maxFrames);
+  const int32_t before = Placed(object);
+  const std::shared_ptr<Requests::IRequest> purchase =
+      editHud == nullptr
+          ? nullptr
+          : TapForRequest(*taps_, editHud->purchaseButton.Get()->GetSceneObject(),
+                          [&lotId](const google::protobuf::Message& message) {
+                            const auto* buy =
+                                dynamic_cast<const tavrel::MakeInGamePurchaseRequest*>(&message);
+                            return buy != nullptr && buy->lottypeid() == lotId;
+                          });
+  Result buy;
+  buy.action = action;
+  buy.requestType = "MakeInGamePurchaseRequest";
+  if (!Await(buy, purchase, maxFrames))
+    return false;
+  const bool placed = PlayUntil(
+      [&] {
+        return Placed(object) > before &&
+               UI_Manager::Instance().GetCurrentEnvironmentEditorScreen() == nullptr &&
+               client_.IsIdle();
+      },
+      maxFrames);
+  if (!placed) {
+    Failed(action, "the bought " + object + " was not placed");
+    return false;
+  }
+  client_.Out() << "player: placed " << object << " (" << Placed(object) << " now)\n";
+  return true;
 }
 
 void ScriptedSession::BuyForRealMoney(int maxFrames) {
@@ -142,7 +308,47 @@ void ScriptedSession::BuyForRealMoney(int maxFrames) {
   Result buy;
   buy.action = action;
   buy.requestType = "MakeExternalPurchaseRequest";
-  Await(buy, lot->GetOperationData().CreateRequest(), maxFrames);
+  if (taps_ != nullptr) {
+    // As a player buys it: in the bank, from its buy button.
+    UI_BankLotWidget* widget = nullptr;
+    if (TapHudButton("BankBtn", eScreenType::Bank, maxFrames)) {
+      PlayUntil(
+          [&] {
+            auto* frame =
+                dynamic_cast<UI_BankScreen_Frame*>(UI_Manager::Instance().CurrentScreenPtr());
+            UI_BankScreen* bank = frame != nullptr ? frame->Content().Value() : nullptr;
+            if (bank == nullptr || !bank->IsReadyToControl().Value())
+              return false;
+            for (UI_BankLotsGroup* group :
+                 {bank->lotsGroupGems.Get(), bank->lotsGroupGold.Get(),
+                  bank->lotsGroupPackages.Get(), bank->lotsGroupSpecialOffers.Get()})
+              for (size_t i = 0; group != nullptr && i < group->LotCount(); ++i)
+                if (UI_BankLotWidget* at = group->LotAt(i);
+                    at != nullptr && at->CurrentModel() == lot)
+                  widget = at;
+            return widget != nullptr;
+          },
+          maxFrames);
+      PlayUntil([] { return false; }, 45);
+    }
+    const std::shared_ptr<Requests::IRequest> purchase =
+        widget == nullptr || widget->BuyButton() == nullptr
+            ? nullptr
+            : TapForRequest(*taps_, widget->BuyButton()->GetSceneObject(),
+                            [](const google::protobuf::Message& message) {
+                              return dynamic_cast<const tavrel::MakeExternalPurchaseRequest*>(
+                                         &message) != nullptr;
+                            });
+    if (purchase == nullptr) {
+      Failed(action, "the bank's buy button made no purchase");
+      client_.NetApp().Store().SetWatch({});
+      client_.NetApp().Ledger().SetEcho({});
+      return;
+    }
+    Await(buy, purchase, maxFrames);
+  } else {
+    Await(buy, lot->GetOperationData().CreateRequest(), maxFrames);
+  }
   // The store's outcome is what its script made it (and outside
   // development builds the offline server grants no real money): it is
   // shown, not counted as the session's success.
@@ -542,6 +748,9 @@ bool ScriptedSession::Run(int maxFrames) {
       succeeded = Await(open, available.front()->StartEvent(), maxFrames) && succeeded;
     }
   }
+
+  if (succeeded && taps_ != nullptr && !options_.shopDecorationLot.empty())
+    succeeded = BuyAndPlaceFromShop(maxFrames) && succeeded;
 
   if (succeeded && !options_.realMoneyLot.empty())
     BuyForRealMoney(maxFrames);

@@ -25,6 +25,7 @@
 #include "app/client/RestaurantRoadLog.h"
 #include "app/client/ScriptedPlayer.h"
 #include "app/client/TapDriver.h"
+#include "view/world/ui/UI_ElementTypes.h"
 
 namespace CoreGame::App {
 
@@ -94,7 +95,14 @@ class ScriptedSession {
     // Last, this lot is bought for real money through the store: each
     // store step printed, then the request's result with the gems before
     // and after (not counted in the session's success); empty: none.
+    // With taps, the lot is bought in the bank: the HUD's bank button, then
+    // the lot's buy button.
     std::string realMoneyLot;
+    // After the orders (and the chest), this decoration lot is bought in the
+    // shop and placed, by taps: the HUD's shop button, the decoration tab,
+    // the lot's buy button, then the editor HUD's purchase; the object is
+    // placed by itself. Empty, or without taps: none.
+    std::string shopDecorationLot;
     // The player serves through taps on the screens (the tap driver).
     bool taps = false;
     // How the first run's spice step clears the storage's table.
@@ -114,6 +122,8 @@ class ScriptedSession {
   // passed; false then.
   bool PlayUntil(const std::function<bool()>& done, int maxFrames);
   void BuyForRealMoney(int maxFrames);
+  // Options::shopDecorationLot, by taps; false when a step failed.
+  bool BuyAndPlaceFromShop(int maxFrames);
   // A new profile's first tutorial, as a player plays it: once its mask
   // holds the oven, a tap on the oven; then frames until no cutscene runs.
   // True at once when no tutorial waits.
@@ -136,6 +146,11 @@ class ScriptedSession {
   // Follows a request the session made itself until answered or refused.
   bool Await(Result result, const std::shared_ptr<Requests::IRequest>& request, int maxFrames);
   void PassOver(const std::string& action, const std::string& why);
+  // A step of the session's own that could not be played: written and
+  // counted as failed.
+  void Failed(const std::string& action, const std::string& why);
+  // Taps the bottom HUD's button `name`; true once screen `screen` is current.
+  bool TapHudButton(const std::string& name, eScreenType screen, int maxFrames);
 
   ClientApp& client_;
   Options options_;

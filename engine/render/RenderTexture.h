@@ -20,6 +20,7 @@ class RenderTexture {
   int Width() const { return width_; }
   int Height() const { return height_; }
   SoftwareRenderer& Renderer() { return renderer_; }
+  const SoftwareRenderer& Renderer() const { return renderer_; }
   const Texture& Pixels() const { return renderer_.Target(); }
   // What the picture shows where nothing is drawn (transparent by default,
   // so a raw image over a backdrop shows the backdrop there).

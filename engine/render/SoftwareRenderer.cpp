@@ -36,6 +36,30 @@ void SoftwareRenderer::BeginFrame(int width, int height, glm::vec4 clearColor) {
   clearColor_[3] = static_cast<uint8_t>(ToByte(clearColor.a));
   clearRow_.clear();  // made again in the new colour and width
   clearPending_ = true;
+  const size_t blocks = static_cast<size_t>((height + kStripRows - 1) / kStripRows) *
+                        static_cast<size_t>((width + kBlockCols - 1) / kBlockCols);
+  drawnBlocks_.assign(blocks, 0);
+}
+
+void SoftwareRenderer::MarkDrawn(int x0, int y0, int x1, int y1) const {
+  const size_t columns = static_cast<size_t>((target_.width + kBlockCols - 1) / kBlockCols);
+  for (int s = y0 / kStripRows; x0 <= x1 && y0 <= y1 && s <= y1 / kStripRows; ++s)
+    for (int c = x0 / kBlockCols; c <= x1 / kBlockCols; ++c) {
+      const size_t b = static_cast<size_t>(s) * columns + static_cast<size_t>(c);
+      if (b < drawnBlocks_.size())
+        drawnBlocks_[b] = 1;
+    }
+}
+
+SoftwareRenderer::BlankTiles SoftwareRenderer::BlankTilesOfTarget() const {
+  Finish();
+  // Only a transparent clear leaves tiles a drawer may pass over.
+  if (clearColor_[3] != 0 || drawnBlocks_.empty())
+    return {};
+  blankBlocks_.resize(drawnBlocks_.size());
+  for (size_t b = 0; b < drawnBlocks_.size(); ++b)
+    blankBlocks_[b] = drawnBlocks_[b] == 0 ? 1 : 0;
+  return {kBlockCols, kStripRows, (target_.width + kBlockCols - 1) / kBlockCols, &blankBlocks_};
 }
 
 void SoftwareRenderer::ClearRows(int y0, int y1) const {
@@ -88,6 +112,7 @@ void SoftwareRenderer::Touch(int x0, int y0, int x1, int y1) const {
   y0 = std::max(y0, 0);
   x1 = std::min(x1, target_.width - 1);
   y1 = std::min(y1, target_.height - 1);
+  MarkDrawn(x0, y0, x1, y1);
   const size_t columns = static_cast<size_t>((target_.width + kBlockCols - 1) / kBlockCols);
   for (int s = y0 / kStripRows; x0 <= x1 && s <= y1 / kStripRows; ++s) {
     for (int c = x0 / kBlockCols; c <= x1 / kBlockCols; ++c) {
@@ -132,6 +157,10 @@ void SoftwareRenderer::Blend(int x, int y, uint32_t r, uint32_t g, uint32_t b, u
 }
 
 void SoftwareRenderer::DrawQuad(const Quad& q) {
+  DrawQuad(q, BlankTiles{});
+}
+
+void SoftwareRenderer::DrawQuad(const Quad& q, const BlankTiles& blank) {
   Finish();
   ClipRect area{q.x0, q.y0, q.x1, q.y1};
   area = area.Intersect(q.clip).Intersect(
@@ -178,6 +207,10 @@ void SoftwareRenderer::DrawQuad(const Quad& q) {
     }
     return;
   }
+  if (t != nullptr && q.covers == nullptr) {
+    DrawTexturedRows(q, *t, blank, px0, px1, py0, py1, cr, cg, cb, ca);
+    return;
+  }
   for (int y = py0; y < py1; ++y) {
     const float ly = (static_cast<float>(y) + 0.5f - q.y0) * ih;
     int ty = 0;
@@ -203,6 +236,94 @@ void SoftwareRenderer::DrawQuad(const Quad& q) {
                                   4u];
       Blend(x, y, (s[0] * cr + 127) / 255, (s[1] * cg + 127) / 255, (s[2] * cb + 127) / 255,
             (s[3] * ca + 127) / 255);
+    }
+  }
+}
+
+void SoftwareRenderer::DrawTexturedRows(const Quad& q,
+                                        const Texture& t,
+                                        const BlankTiles& blankTiles,
+                                        int px0,
+                                        int px1,
+                                        int py0,
+                                        int py1,
+                                        uint32_t cr,
+                                        uint32_t cg,
+                                        uint32_t cb,
+                                        uint32_t ca) const {
+  if (px1 <= px0 || py1 <= py0)
+    return;
+  // Each column's texel, worked out once for the quad with the same sums a
+  // pixel at a time would make, so the picture is the same.
+  const float iw = 1.0f / (q.x1 - q.x0), ih = 1.0f / (q.y1 - q.y0);
+  const auto n = static_cast<size_t>(px1 - px0);
+  // Flags that do not fit the texture's size are not this texture's.
+  const bool tiles =
+      blankTiles.flags != nullptr && blankTiles.tileWidth > 0 && blankTiles.tileHeight > 0 &&
+      blankTiles.columns == (t.width + blankTiles.tileWidth - 1) / blankTiles.tileWidth &&
+      blankTiles.flags->size() ==
+          static_cast<size_t>(blankTiles.columns) *
+              static_cast<size_t>((t.height + blankTiles.tileHeight - 1) / blankTiles.tileHeight);
+  columnTexel_.resize(n);
+  columnTile_.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    const float lx = (static_cast<float>(px0 + static_cast<int>(i)) + 0.5f - q.x0) * iw;
+    const float u = q.uv.x + (q.uv.z - q.uv.x) * lx;
+    columnTexel_[i] =
+        std::clamp(static_cast<int>(std::floor(u * static_cast<float>(t.width))), 0, t.width - 1);
+    columnTile_[i] = tiles ? columnTexel_[i] / blankTiles.tileWidth : 0;
+  }
+  const bool plain = cr == 255 && cg == 255 && cb == 255 && ca == 255;
+  const size_t tileCount = tiles ? blankTiles.flags->size() : 0;
+  const size_t stride = static_cast<size_t>(target_.width) * 4u;
+  for (int y = py0; y < py1; ++y) {
+    const float ly = (static_cast<float>(y) + 0.5f - q.y0) * ih;
+    const float v = q.uv.y + (q.uv.w - q.uv.y) * ly;
+    const int ty =
+        std::clamp(t.height - 1 - static_cast<int>(std::floor(v * static_cast<float>(t.height))), 0,
+                   t.height - 1);
+    const uint8_t* blank = nullptr;
+    if (tiles) {
+      // The texel row's tile row (tile rows run from the bottom image row).
+      const size_t rowStart = static_cast<size_t>((t.height - 1 - ty) / blankTiles.tileHeight) *
+                              static_cast<size_t>(blankTiles.columns);
+      if (rowStart + static_cast<size_t>(blankTiles.columns) <= tileCount) {
+        blank = &(*blankTiles.flags)[rowStart];
+        bool any = false;
+        for (int c = 0; c < blankTiles.columns && !any; ++c)
+          any = blank[c] == 0;
+        if (!any)
+          continue;
+      }
+    }
+    const uint8_t* from = &t.rgba[static_cast<size_t>(ty) * static_cast<size_t>(t.width) * 4u];
+    uint8_t* to = &target_.rgba[static_cast<size_t>(target_.height - 1 - y) * stride +
+                                static_cast<size_t>(px0) * 4u];
+    for (size_t i = 0; i < n; ++i, to += 4) {
+      if (blank != nullptr && blank[columnTile_[i]] != 0)
+        continue;
+      const uint8_t* s = from + static_cast<size_t>(columnTexel_[i]) * 4u;
+      uint32_t r = s[0], g = s[1], b = s[2], a = s[3];
+      if (!plain) {
+        r = (r * cr + 127) / 255;
+        g = (g * cg + 127) / 255;
+        b = (b * cb + 127) / 255;
+        a = (a * ca + 127) / 255;
+      }
+      if (a == 0)
+        continue;
+      if (a == 255) {
+        to[0] = static_cast<uint8_t>(r);
+        to[1] = static_cast<uint8_t>(g);
+        to[2] = static_cast<uint8_t>(b);
+        to[3] = 255;
+        continue;
+      }
+      const uint32_t ia = 255 - a;
+      to[0] = static_cast<uint8_t>((r * a + to[0] * ia + 127) / 255);
+      to[1] = static_cast<uint8_t>((g * a + to[1] * ia + 127) / 255);
+      to[2] = static_cast<uint8_t>((b * a + to[2] * ia + 127) / 255);
+      to[3] = static_cast<uint8_t>(a + (to[3] * ia + 127) / 255);
     }
   }
 }
@@ -397,6 +518,8 @@ void SoftwareRenderer::FlushWorld() const {
     const int c0 = static_cast<int>(b % columns) * kBlockCols;
     const int c1 = std::min(target_.width, c0 + kBlockCols) - 1;
     const size_t from = binStart_[b], to = binStart_[b + 1];
+    if (from != to && b < drawnBlocks_.size())
+      drawnBlocks_[b] = 1;
     // Whether the block's triangles are the ones it had last time, byte for byte.
     bool same = false;
     if (fromClear && from != to && kept_[b].triangles.size() == to - from) {

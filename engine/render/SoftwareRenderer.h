@@ -27,6 +27,12 @@
 // the image still shows them (no quad or glyph drew there since). The
 // pixels are the ones drawing would give: the same records on the same
 // start.
+//
+// With a fully transparent clear colour, BlankTiles() names the blocks of
+// the image that nothing drew on this frame. A textured quad drawn with them
+// (DrawQuad(quad, blank)) passes over their texels without reading them, so
+// a mostly empty picture (a camera's window) costs what its drawn part
+// costs; the pixels are the ones the plain DrawQuad gives.
 #include <cstdint>
 #include <vector>
 
@@ -53,6 +59,18 @@ class SoftwareRenderer final : public IRenderer {
     Finish();
     return target_;
   }
+  // The blocks of Target() that hold nothing but fully transparent pixels:
+  // tiles of tileWidth x tileHeight pixels in rows counted from the bottom
+  // image row, `columns` to a row; flag 1 is blank. Empty (no flags) when
+  // the clear colour is not fully transparent. Valid until the next drawing.
+  struct BlankTiles {
+    int tileWidth = 0, tileHeight = 0, columns = 0;
+    const std::vector<uint8_t>* flags = nullptr;
+  };
+  BlankTiles BlankTilesOfTarget() const;
+  // A quad whose texture is a picture with `blank` tiles (its renderer's
+  // BlankTilesOfTarget()).
+  void DrawQuad(const Quad& quad, const BlankTiles& blank);
   // The pixel at (x, y), y from the bottom (screen space).
   glm::u8vec4 PixelAt(int x, int y) const;
 
@@ -96,6 +114,20 @@ class SoftwareRenderer final : public IRenderer {
                  int x0,
                  int x1) const;
   void ResetDepth() const;  // the block's depths infinitely far
+  // Marks the blocks under pixels x0..x1, y0..y1 as drawn on this frame.
+  void MarkDrawn(int x0, int y0, int x1, int y1) const;
+  // A textured quad without a shape over pixels px0..px1-1, py0..py1-1.
+  void DrawTexturedRows(const Quad& q,
+                        const Texture& t,
+                        const BlankTiles& blank,
+                        int px0,
+                        int px1,
+                        int py0,
+                        int py1,
+                        uint32_t cr,
+                        uint32_t cg,
+                        uint32_t cb,
+                        uint32_t ca) const;
   // Rows yFrom..yTo of the triangle, within columns xFrom..xTo of the block at row blockY.
   void RasterRows(const QueuedTriangle& q, int yFrom, int yTo, int blockY, int xFrom, int xTo)
       const;
@@ -107,7 +139,10 @@ class SoftwareRenderer final : public IRenderer {
   mutable std::vector<uint32_t> bins_;
   mutable std::vector<float> depth_;  // one block, bottom row first
   uint8_t clearColor_[4] = {0, 0, 0, 0};
-  mutable std::vector<uint8_t> clearRow_;  // one row in the clear colour
+  mutable std::vector<uint8_t> clearRow_;                  // one row in the clear colour
+  mutable std::vector<uint8_t> drawnBlocks_;               // per block: drawn on this frame
+  mutable std::vector<uint8_t> blankBlocks_;               // the last BlankTilesOfTarget()
+  mutable std::vector<int32_t> columnTexel_, columnTile_;  // a textured quad's columns
   mutable bool clearPending_ = false;
   // Blocks kept from earlier frames of this size and clear colour.
   mutable std::vector<KeptBlock> kept_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/text/RichText.h"
@@ -253,7 +255,15 @@ void UiDrawer::DrawGraphic(Graphic& g, const Canvas& canvas, const ClipRect& cli
     const glm::vec4 uv = raw->UvRect();
     q.uv = {uv.x, uv.y, uv.x + uv.z, uv.y + uv.w};
     q.clip = clip;
-    r.DrawQuad(q);
+    // A camera's picture is mostly empty: the software renderer passes over
+    // the parts nothing drew on.
+    const Camera* source = raw->SourceCamera();
+    const RenderTexture* target = source != nullptr ? source->TargetTexture() : nullptr;
+    auto* software = dynamic_cast<SoftwareRenderer*>(&r);
+    if (target != nullptr && software != nullptr && q.texture == &target->Pixels())
+      software->DrawQuad(q, target->Renderer().BlankTilesOfTarget());
+    else
+      r.DrawQuad(q);
     return;
   }
   if (auto* label = dynamic_cast<TextLabel*>(&g)) {

@@ -4,6 +4,7 @@
 #include "view/ui/hud/UI_AdvertisingCampaignHUD.h"
 #include "view/ui/hud/UI_AreaHUD.h"
 #include "view/ui/hud/UI_CashboxHUD.h"
+#include "view/ui/hud/UI_EnvObjDeliveryStandHUD.h"
 #include "view/ui/hud/UI_EnvObjOpenHUD.h"
 #include "view/ui/hud/UI_EnvObjPhoneHUD.h"
 #include "view/ui/hud/UI_SelectObjProgressHUD.h"
@@ -18,6 +19,7 @@ void RegisterUiObjectHudComponents() {
   ComponentRegistry::Register<UI_SelectObjProgressHUD>("UI_SelectObjProgressHUD");
   ComponentRegistry::Register<UI_AreaHUD>("UI_AreaHUD");
   ComponentRegistry::Register<UI_CashboxHUD>("UI_CashboxHUD");
+  ComponentRegistry::Register<UI_EnvObjDeliveryStandHUD>("UI_EnvObjDeliveryStandHUD");
 }
 
 }  // namespace CoreGame

@@ -28,14 +28,14 @@ void Refused(const char* screen, const std::string& lotTypeId) {
 void UI_LotScreens::OpenBankPackage(const std::string& lotTypeId) {
   IUI_Manager* ui = IUI_Manager::Instance();
   const auto& lots = GameModels::GameModelsRoot::BaseRoot().TradeLots().Lots();
-  auto it = lots.find(lotTypeId);
-  GameModels::BM_TradeLot* lot = it != lots.end() ? it->second.get() : nullptr;
-  const bool opened = ui != nullptr && lot != nullptr &&
-                      ui->ShowScreenMountedImpl(eScreenType::Bank, [lot](IUI_Screen& screen) {
+  // The scroll is a command the bank keeps and applies once its groups are
+  // filled, so it is given before the screen shows.
+  const bool opened = ui != nullptr && lots.contains(lotTypeId) &&
+                      ui->ShowScreenMountedImpl(eScreenType::Bank, [&](IUI_Screen& screen) {
                         auto* bank = dynamic_cast<IUI_BankScreen_Frame*>(&screen);
                         if (bank == nullptr)
                           return false;
-                        bank->ShowAndGlowLot(*lot);
+                        bank->ScrollToPackageLotTypeId(lotTypeId);
                         return true;
                       });
   if (!opened)

@@ -5,6 +5,7 @@
 #include "client_view_data/view_data_tokens.pb.h"
 #include "tavrel/tavrel.pb.h"
 
+#include "core/logging/CapturingAppender.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/ui/TextLabel.h"
@@ -81,6 +82,29 @@ TEST_F(UI_BuySingleLotScreenTest, CloseGoesBackWithoutBuying) {
   Frame(3);
   EXPECT_EQ(PopRequest(), nullptr);
   EXPECT_EQ(controller->CurrentScreen(), std::optional<eScreenType>(eScreenType::Ovenry));
+}
+
+// The bank opened for a package lot scrolls to it: the command reaches the
+// frame before the screen shows, with no glow; an unknown lot opens nothing.
+TEST_F(UI_BuySingleLotScreenTest, TheBankOpensScrolledToThePackageAndAnUnknownLotOpensNothing) {
+  CoreGame::IUI_LotScreens* screens = CoreGame::IUI_LotScreens::Instance();
+  ASSERT_NE(screens, nullptr);
+  journal.clear();
+  screens->OpenBankPackage("energy_pack");
+  EXPECT_EQ(journal, (UiTest::Journal{"bank.scroll:package:energy_pack"}));
+  Frame(3);
+  EXPECT_EQ(controller->CurrentScreen(), std::optional<eScreenType>(eScreenType::Bank));
+
+  controller->ShowScreen(eScreenType::Ovenry);
+  Frame(3);
+  journal.clear();
+  CoreGame::ScopedLogCapture logs("UI_LotScreens");
+  screens->OpenBankPackage("no_such_lot");
+  Frame(3);
+  EXPECT_TRUE(journal.empty());
+  EXPECT_EQ(controller->CurrentScreen(), std::optional<eScreenType>(eScreenType::Ovenry));
+  ASSERT_EQ(logs.Count(), 1u);
+  EXPECT_NE(logs.Messages().front().find("no_such_lot"), std::string::npos);
 }
 
 }  // namespace

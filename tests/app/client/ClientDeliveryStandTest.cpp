@@ -1,0 +1,159 @@
+// The delivery stand in the sample level, played by taps: its second courier
+// counter is a feature for sale. Tapping it opens the single-lot screen with
+// its lot already mounted; buying returns to the main screen after one
+// purchase request, and the counter's courier group comes alive.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tavrel/tavrel.pb.h"
+
+#include "app/client/ClientApp.h"
+#include "core/view/CameraManager.h"
+#include "engine/scene/SceneObject.h"
+#include "model/commerce/BM_TradeLot.h"
+#include "model/inventory/BM_Inventory.h"
+#include "model/inventory/BM_SimpleTokens.h"
+#include "model/inventory/BM_ValuableElement.h"
+#include "model/state/BM_Root.h"
+#include "model/state/GameModelsRoot.h"
+#include "model/tasks/BM_CombinedTaskGroup.h"
+#include "model/tasks/BM_CombinedTaskGroupEntry.h"
+#include "model/tasks/BM_Tasks.h"
+#include "requests/IRequest.h"
+#include "requests/Requester.h"
+#include "tests/app/client/support/ClientTestBed.h"
+#include "view/ui/hud/UI_EnvObjDeliveryStandHUD.h"
+#include "view/ui/shell/UI_Manager.h"
+#include "view/ui/shell/UI_ScreensControllerBase.h"
+#include "view/ui/shop/UI_BuySingleLotScreen.h"
+#include "view/world/environment/V_EnvManager.h"
+#include "view/world/environment/V_EnvObject_DeliveryStand.h"
+#include "view/world/environment/V_Interaction_BuySimpleToken.h"
+#include "view/world/environment/V_Interaction_DeliveryStand.h"
+
+namespace {
+
+using CoreGame::eScreenType;
+using CoreGame::UI_Manager;
+
+class ClientDeliveryStand : public ClientTest::ClientTestBed {
+ protected:
+  ClientDeliveryStand() : ClientTestBed("client-delivery-stand") {}
+
+  std::unique_ptr<CoreGame::App::ClientApp> Loaded() {
+    auto client = Make();
+    EXPECT_TRUE(client->StepUntilLoaded(600)) << out.str();
+    ClientTest::PlayFirstTutorial(*client);
+    client->Step();
+    return client;
+  }
+  static std::optional<eScreenType> Current() {
+    CoreGame::UI_ScreensControllerBase* controller = UI_Manager::Instance().ScreensController();
+    return controller != nullptr ? controller->CurrentScreen() : std::nullopt;
+  }
+  static int64_t Gold() {
+    const auto& held =
+        GameModels::GameModelsRoot::BaseRoot().Inventory().ValuableElements().Elements();
+    auto it = held.find("gold");
+    return it == held.end() ? 0 : it->second->Amount().Value();
+  }
+  static bool Holds(const std::string& simpleToken) {
+    return GameModels::GameModelsRoot::BaseRoot()
+        .Inventory()
+        .SimpleTokens()
+        .AvailableSimpleTokens()
+        .Elements()
+        .contains(simpleToken);
+  }
+  static V_EnvObject_DeliveryStand* Stand() {
+    for (const auto& [id, view] : V_EnvManager::Instance().EnvObjects().Elements())
+      if (auto* stand = dynamic_cast<V_EnvObject_DeliveryStand*>(view))
+        return stand;
+    return nullptr;
+  }
+  static bool Shown(const Engine::Ref<Engine::SceneObject>& node) {
+    return node.Get() != nullptr && node.Get()->ActiveSelf();
+  }
+  void Frames(CoreGame::App::ClientApp& client, int count) {
+    for (int i = 0; i < count; ++i)
+      client.Step();
+  }
+  void RecordRequests() {
+    CoreGame::Requests::Requester::Instance()->AddedEvent().AddListener(
+        requestsListener, [this](const std::shared_ptr<CoreGame::Requests::IRequest>& request) {
+          sent.push_back(request);
+        });
+  }
+  template <class T>
+  std::vector<T> Sent() const {
+    std::vector<T> found;
+    for (const auto& request : sent)
+      if (const auto* message = dynamic_cast<const T*>(&request->RequestData()))
+        found.push_back(*message);
+    return found;
+  }
+
+  CoreGame::WeakCallbacksStorage requestsListener;
+  std::vector<std::shared_ptr<CoreGame::Requests::IRequest>> sent;
+};
+
+TEST_F(ClientDeliveryStand, TheExtraCounterSellsItsFeatureThroughTheSingleLotScreen) {
+  auto client = Loaded();
+  ASSERT_EQ(Current(), eScreenType::Ovenry);
+  V_EnvObject_DeliveryStand* stand = Stand();
+  ASSERT_NE(stand, nullptr) << "the level has a delivery stand";
+  V_Interaction_DeliveryStand* first = stand->interaction1.Get();
+  V_Interaction_DeliveryStand* second = stand->interaction2.Get();
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(first->interactionBuyExtraStand.Get(), nullptr) << "the first counter is free";
+  V_Interaction_BuySimpleToken* buy = second->interactionBuyExtraStand.Get();
+  ASSERT_NE(buy, nullptr);
+  GameModels::BM_TradeLot* lot = buy->TradeLot();
+  ASSERT_NE(lot, nullptr);
+  EXPECT_EQ(lot->LotTypeId(), "extra_delivery_stand_lot");
+  EXPECT_FALSE(lot->IsShopLot() || lot->IsBankLot()) << "a lot of its own screen";
+  EXPECT_TRUE(Shown(buy->unlockedStateObject));
+  EXPECT_FALSE(Shown(buy->purchasedStateObject));
+  auto& courier2 = GameModels::GameModelsRoot::BaseRoot().Tasks().FindTasksGroup("Courier_2");
+  EXPECT_FALSE(courier2.FindTasksEntry("Regular").IsActive().Value());
+  auto* hud2 = second->hud.Get()->GetComponent<CoreGame::UI_EnvObjDeliveryStandHUD>();
+  ASSERT_NE(hud2, nullptr);
+  EXPECT_EQ(hud2->TaskGroupModel(), nullptr) << "a locked counter mounts nothing";
+
+  CoreGame::CameraManager::Instance().MovableSteering().TeleportTo(stand->GetTransform());
+  Frames(*client, 30);
+  RecordRequests();
+  const int64_t gold = Gold();
+  ASSERT_GE(gold, 60);
+  ASSERT_TRUE(Taps().TapWorldObject(buy->GetSceneObject(), 90));
+  ASSERT_EQ(Current(), eScreenType::BuySingleLotScreen);
+  auto* frame = dynamic_cast<CoreGame::UI_BuySingleLotScreen_Frame*>(
+      UI_Manager::Instance().CurrentScreenPtr());
+  ASSERT_NE(frame, nullptr);
+  CoreGame::UI_BuySingleLotScreen* screen = frame->Content().Value();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->Model(), lot) << "shown with its lot";
+  EXPECT_TRUE(sent.empty()) << "opening buys nothing";
+
+  ASSERT_TRUE(Taps().TapUi(screen->purchaseButton.Get()->GetSceneObject(), 120));
+  EXPECT_EQ(Current(), eScreenType::Ovenry);
+  const auto purchases = Sent<tavrel::MakeInGamePurchaseRequest>();
+  ASSERT_EQ(purchases.size(), 1u);
+  EXPECT_EQ(purchases.front().lottypeid(), "extra_delivery_stand_lot");
+  EXPECT_EQ(sent.size(), 1u) << "one request";
+  EXPECT_EQ(Gold(), gold - 60);
+  EXPECT_TRUE(Holds("extra_delivery_stand"));
+  EXPECT_TRUE(Shown(buy->purchasedStateObject));
+  EXPECT_FALSE(Shown(buy->unlockedStateObject));
+  EXPECT_TRUE(courier2.FindTasksEntry("Regular").IsActive().Value());
+  EXPECT_EQ(hud2->TaskGroupModel(), &courier2) << "the bought counter waits for its courier";
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+// The offers screen on a client, fed by the offline server's test offers
+// (they arrive a few seconds after loading and start a little later): it
+// opens mounted with an offer group, its card shows the offer's content,
+// and buying from the card sends one purchase and returns to the screen
+// the offers were opened from.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tavrel/tavrel.pb.h"
+
+#include "app/client/ClientApp.h"
+#include "engine/scene/SceneObject.h"
+#include "model/commerce/BM_GameShop.h"
+#include "model/commerce/BM_OffersGroupEntry.h"
+#include "model/commerce/BM_TradeLot.h"
+#include "model/inventory/BM_Inventory.h"
+#include "model/inventory/BM_ValuableElement.h"
+#include "model/state/BM_Root.h"
+#include "model/state/GameModelsRoot.h"
+#include "requests/IRequest.h"
+#include "requests/Requester.h"
+#include "tests/app/client/support/ClientTestBed.h"
+#include "view/ui/bank/UI_OffersToBuyScreen.h"
+#include "view/ui/controls/UI_PurchaseStateButton.h"
+#include "view/ui/shell/UI_Manager.h"
+#include "view/ui/shell/UI_ScreensControllerBase.h"
+#include "view/world/toolkit/V_EntityComponentAccessor.h"
+
+namespace {
+
+using CoreGame::eScreenType;
+using CoreGame::UI_Manager;
+
+class ClientOffers : public ClientTest::ClientTestBed {
+ protected:
+  ClientOffers() : ClientTestBed("client-offers") {}
+
+  static std::optional<eScreenType> Current() {
+    CoreGame::UI_ScreensControllerBase* controller = UI_Manager::Instance().ScreensController();
+    return controller != nullptr ? controller->CurrentScreen() : std::nullopt;
+  }
+  static int64_t Held(const std::string& token) {
+    const auto& held =
+        GameModels::GameModelsRoot::BaseRoot().Inventory().ValuableElements().Elements();
+    auto it = held.find(token);
+    return it == held.end() ? 0 : it->second->Amount().Value();
+  }
+  // The active offer group holding `lotTypeId`, or null.
+  static GameModels::BM_OffersGroupEntry* GroupOf(const std::string& lotTypeId) {
+    for (const auto& group :
+         GameModels::GameModelsRoot::BaseRoot().GameShop().ActiveOfferGroups().Elements())
+      for (const auto& lot : group->ActiveOffersLots().Elements())
+        if (lot->LotTypeId() == lotTypeId)
+          return group.get();
+    return nullptr;
+  }
+};
+
+TEST_F(ClientOffers, AnOfferBoughtFromItsCardReturnsToThePreviousScreen) {
+  auto client = Make();
+  ASSERT_TRUE(client->StepUntilLoaded(600)) << out.str();
+  ClientTest::PlayFirstTutorial(*client);
+  realtime.Advance(10.0);  // the test offers arrive
+  GameModels::BM_OffersGroupEntry* group = nullptr;
+  for (int i = 0; i < 1800 && (group = GroupOf("gold_lot_1")) == nullptr; ++i)
+    client->Step();
+  ASSERT_NE(group, nullptr) << "the offer started";
+  ASSERT_EQ(Current(), eScreenType::Ovenry);
+
+  // No offer button on the HUD opens it yet: the screen is opened mounted,
+  // as such a button does.
+  ASSERT_TRUE(UI_Manager::Instance().ShowScreenMountedImpl(
+      eScreenType::OffersToBuy, [group](CoreGame::IUI_Screen& screen) {
+        auto* frame = dynamic_cast<CoreGame::UI_OffersToBuyScreen_Frame*>(&screen);
+        if (frame == nullptr)
+          return false;
+        frame->MountModel(group);
+        return true;
+      }));
+  auto* frame = dynamic_cast<CoreGame::UI_OffersToBuyScreen_Frame*>(
+      UI_Manager::Instance().CurrentScreenPtr());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->Model(), group) << "mounted before it showed";
+  CoreGame::UI_OffersToBuy_Content* content = nullptr;
+  for (int i = 0; i < 300 && content == nullptr; ++i) {
+    client->Step();
+    CoreGame::UI_OffersToBuyScreen* offers = frame->Content().Value();
+    auto* card =
+        offers != nullptr
+            ? dynamic_cast<CoreGame::UI_OffersToBuy_Card*>(offers->groupWidget.Get()->Current())
+            : nullptr;
+    content = card != nullptr ? card->CurrentReadyContent() : nullptr;
+  }
+  ASSERT_NE(content, nullptr) << "the offer's content is lent to its card";
+  for (int i = 0; i < 30; ++i)
+    client->Step();
+  auto* parts = content->GetSceneObject().GetComponent<CoreGame::V_EntityComponentAccessor>();
+  ASSERT_NE(parts, nullptr);
+  auto* buy = parts->TryFindComponent<CoreGame::UI_PurchaseStateButton>("buy_btn");
+  ASSERT_NE(buy, nullptr);
+
+  std::vector<std::shared_ptr<CoreGame::Requests::IRequest>> sent;
+  CoreGame::WeakCallbacksStorage listener;
+  CoreGame::Requests::Requester::Instance()->AddedEvent().AddListener(
+      listener, [&sent](const std::shared_ptr<CoreGame::Requests::IRequest>& request) {
+        sent.push_back(request);
+      });
+  const int64_t gems = Held("gems");
+  const int64_t gold = Held("gold");
+  ASSERT_TRUE(Taps().TapUi(buy->GetSceneObject(), 60));
+  ASSERT_TRUE(client->StepUntilIdle(600));
+  ASSERT_EQ(sent.size(), 1u);
+  const auto* purchase =
+      dynamic_cast<const tavrel::MakeInGamePurchaseRequest*>(&sent.front()->RequestData());
+  ASSERT_NE(purchase, nullptr);
+  EXPECT_EQ(purchase->lottypeid(), "gold_lot_1");
+  EXPECT_EQ(Held("gems"), gems - 1);
+  EXPECT_EQ(Held("gold"), gold + 50);
+  EXPECT_EQ(Current(), eScreenType::Ovenry) << "back where the offers were opened";
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+}  // namespace

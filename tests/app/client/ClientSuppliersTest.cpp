@@ -1,0 +1,147 @@
+// The suppliers screen on a client, with a phone task of two suppliers in
+// the save (no generator makes phone tasks yet): buying one by its button
+// pays its price and completes its sub-task once, the card turns sold out
+// and the other stays for sale.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "pdata/pdata_game_base.pb.h"
+
+#include "app/client/ClientApp.h"
+#include "model/inventory/BM_Inventory.h"
+#include "model/inventory/BM_ValuableElement.h"
+#include "model/state/BM_Root.h"
+#include "model/state/GameModelsRoot.h"
+#include "model/subtasks/BM_SubTask_SpendResources.h"
+#include "requests/IRequest.h"
+#include "requests/Requester.h"
+#include "schemas/value_rules/SavedPdata.h"
+#include "tests/app/client/support/ClientTestBed.h"
+#include "tests/app/client/support/SavedPhoneTask.h"
+#include "tests/shell/support/ShellTestRuntime.h"
+#include "view/ui/controls/UI_BuyStateButton.h"
+#include "view/ui/shell/UI_Manager.h"
+#include "view/ui/shell/UI_ScreensControllerBase.h"
+#include "view/ui/suppliers/UI_SupplierCard.h"
+#include "view/ui/suppliers/UI_SuppliersScreen.h"
+
+namespace {
+
+using CoreGame::eScreenType;
+using CoreGame::UI_Manager;
+
+class ClientSuppliers : public ClientTest::ClientTestBed {
+ protected:
+  ClientSuppliers() : ClientTestBed("client-suppliers") {}
+
+  std::filesystem::path SaveFile() const {
+    return data / std::string(ValueRules::kOfflineFolder) /
+           std::string(ValueRules::kSavedPdataFileName);
+  }
+  // A new profile past its first run, then loaded again from its save with
+  // a phone task of suppliers priced `prices` and `gold` in the wallet.
+  std::unique_ptr<CoreGame::App::ClientApp> LoadedWithSuppliers(
+      std::initializer_list<uint32_t> prices,
+      uint32_t gold) {
+    {
+      auto first = Make();
+      EXPECT_TRUE(first->StepUntilLoaded(600)) << out.str();
+      ClientTest::PlayFirstTutorial(*first);
+      EXPECT_TRUE(first->StepUntilIdle(600));
+    }
+    pdata::PDataGameBase document;
+    EXPECT_EQ(
+        ValueRules::SavedPdataFromJson(ShellTest::ShellTestRuntime::Read(SaveFile()), document)
+            .status,
+        ValueRules::SavedPdataStatus::Loaded);
+    document.clear_phonetasksprogress();
+    ClientTest::AddPhoneSuppliers(document, 41, prices);
+    bool set = false;
+    for (auto& held : *document.mutable_tokens()->mutable_actualtokens())
+      if (held.tokentypeid() == "gold") {
+        held.set_count(gold);
+        set = true;
+      }
+    if (!set) {
+      auto* held = document.mutable_tokens()->add_actualtokens();
+      held->set_tokentypeid("gold");
+      held->set_count(gold);
+    }
+    std::ofstream(SaveFile(), std::ios::trunc) << ValueRules::SavedPdataToJson(document);
+    auto client = Make();
+    EXPECT_TRUE(client->StepUntilLoaded(600)) << out.str();
+    for (int i = 0; i < 60; ++i)
+      client->Step();
+    return client;
+  }
+  static std::optional<eScreenType> Current() {
+    CoreGame::UI_ScreensControllerBase* controller = UI_Manager::Instance().ScreensController();
+    return controller != nullptr ? controller->CurrentScreen() : std::nullopt;
+  }
+  static int64_t Gold() {
+    const auto& held =
+        GameModels::GameModelsRoot::BaseRoot().Inventory().ValuableElements().Elements();
+    auto it = held.find("gold");
+    return it == held.end() ? 0 : it->second->Amount().Value();
+  }
+};
+
+TEST_F(ClientSuppliers, ABoughtSupplierCompletesItsSubTaskOnceAndSellsOut) {
+  auto client = LoadedWithSuppliers({30, 45}, 100);
+  ASSERT_EQ(Current(), eScreenType::Ovenry);
+  // The phone that opens the screen is not in the level yet: the screen is
+  // opened as the phone's tap opens it.
+  UI_Manager::Instance().ShowScreen(eScreenType::Suppliers, true);
+  auto* frame =
+      dynamic_cast<CoreGame::UI_SuppliersScreen_Frame*>(UI_Manager::Instance().CurrentScreenPtr());
+  ASSERT_NE(frame, nullptr);
+  CoreGame::UI_SuppliersScreen* suppliers = nullptr;
+  for (int i = 0; i < 300 && (suppliers == nullptr || suppliers->SupplierCardCount() < 2); ++i) {
+    client->Step();
+    suppliers = frame->Content().Value();
+  }
+  for (int i = 0; i < 30; ++i)
+    client->Step();
+  ASSERT_NE(suppliers, nullptr);
+  ASSERT_EQ(suppliers->SupplierCardCount(), 2u);
+  CoreGame::UI_SupplierCard* cheap = nullptr;
+  CoreGame::UI_SupplierCard* dear = nullptr;
+  for (size_t i = 0; i < 2; ++i) {
+    CoreGame::UI_SupplierCard* card = suppliers->SupplierCardAt(i);
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->Model(), nullptr);
+    EXPECT_FALSE(card->IsSoldOut());
+    (card->Model()->ProgressMax().Value() == 30 ? cheap : dear) = card;
+  }
+  ASSERT_NE(cheap, nullptr);
+  ASSERT_NE(dear, nullptr);
+
+  std::vector<std::shared_ptr<CoreGame::Requests::IRequest>> sent;
+  CoreGame::WeakCallbacksStorage listener;
+  CoreGame::Requests::Requester::Instance()->AddedEvent().AddListener(
+      listener, [&sent](const std::shared_ptr<CoreGame::Requests::IRequest>& request) {
+        sent.push_back(request);
+      });
+  const int64_t gold = Gold();
+  // Two taps while the first purchase runs buy once.
+  ASSERT_TRUE(Taps().TapUi(cheap->buyButton.Get()->GetSceneObject(), 1));
+  Taps().TapUi(cheap->buyButton.Get()->GetSceneObject(), 1);
+  ASSERT_TRUE(client->StepUntilIdle(600));
+  for (int i = 0; i < 30; ++i)
+    client->Step();
+  EXPECT_EQ(sent.size(), 1u) << "one request for the supplier";
+  EXPECT_TRUE(cheap->Model() != nullptr && cheap->Model()->IsCompleted().Value());
+  EXPECT_TRUE(cheap->IsSoldOut());
+  EXPECT_FALSE(dear->IsSoldOut()) << "the other supplier is still for sale";
+  EXPECT_EQ(Gold(), gold - 30);
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+}  // namespace
