@@ -6,6 +6,7 @@
 #include "view/ui/hud/UI_CashboxHUD.h"
 #include "view/ui/hud/UI_EnvObjOpenHUD.h"
 #include "view/ui/hud/UI_EnvObjPhoneHUD.h"
+#include "view/ui/hud/UI_OffersToBuyHudsControl.h"
 #include "view/ui/hud/UI_SelectObjProgressHUD.h"
 
 namespace CoreGame {
@@ -18,6 +19,7 @@ void RegisterUiObjectHudComponents() {
   ComponentRegistry::Register<UI_SelectObjProgressHUD>("UI_SelectObjProgressHUD");
   ComponentRegistry::Register<UI_AreaHUD>("UI_AreaHUD");
   ComponentRegistry::Register<UI_CashboxHUD>("UI_CashboxHUD");
+  ComponentRegistry::Register<UI_OffersToBuyHudsControl>("UI_OffersToBuyHudsControl");
 }
 
 }  // namespace CoreGame
