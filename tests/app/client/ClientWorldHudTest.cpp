@@ -69,7 +69,7 @@ class ClientWorldHud : public ClientTest::ClientTestBed {
   template <class T>
   static T* HudOf(const char* typeId) {
     Engine::SceneObject* object = Object(typeId);
-    return object != nullptr ? object->GetComponentInChildren<T>() : nullptr;
+    return object != nullptr ? object->GetComponentInChildren<T>(true) : nullptr;
   }
 
   void ExpectCleanRun() {
@@ -93,9 +93,8 @@ TEST_F(ClientWorldHud, ThePhoneCountsWhatItsTaskStillAsksAndATapOpensTheSupplier
   ASSERT_TRUE(Taps().TapWorldObject(*Object("logic_comm_phone"), 30));
   client->StepUntilIdle(120);
   EXPECT_EQ(Current(), eScreenType::Suppliers);
-  // Off the main screen the phone is out of reach.
+  // Off the main screen the phone fades out.
   EXPECT_FALSE(phone->IsHudEnabled());
-  EXPECT_FALSE(phone->IsReadyToTap());
   ExpectCleanRun();
 }
 

@@ -123,8 +123,9 @@ std::string V_EnvObject_Cashbox::RevenueText() const {
   return GameModels::BM_ValuableElement::GetUiCount(gold, sum, false);
 }
 
-void V_EnvObject_Cashbox::UpdateHud() {
-  // Completions re-feed too; the subscriptions follow the task list.
+void V_EnvObject_Cashbox::FollowTasks() {
+  // Completions re-feed too. Subscribed here, never from a completion: a
+  // listener added while its event runs is called at once.
   taskCallbacks->Clear();
   if (Tasks::BM_CombinedTaskGroupEntry* entry = revenueEntry.Target()) {
     using DoneArg = CoreGame::IEventedProperty<Tasks::BM_Task, bool>::EventArg;
@@ -134,6 +135,10 @@ void V_EnvObject_Cashbox::UpdateHud() {
             *taskCallbacks, CoreGame::Callback<DoneArg>(this, [this](DoneArg) { UpdateHud(); }),
             false);
   }
+  UpdateHud();
+}
+
+void V_EnvObject_Cashbox::UpdateHud() {
   IUI_CashboxHUD* view = Hud();
   if (view == nullptr)
     return;

@@ -51,6 +51,7 @@ class V_EnvObject_Cashbox : public V_EnvObject {
  private:
   IUI_CashboxHUD* Hud() const;
   void LoadHud();
+  void FollowTasks();
   void UpdateHud();
 
   CoreGame::WeakRef<GameModels::Base::Tasks::BM_CombinedTaskGroupEntry> revenueEntry;
