@@ -21,6 +21,7 @@
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject.h"
 #include "view/world/environment/V_EnvObjectState.h"
+#include "view/world/environment/V_EnvObject_Cashbox.h"
 #include "view/world/environment/V_EnvObject_Decor.h"
 #include "view/world/environment/V_EnvObject_DeliveryStand.h"
 #include "view/world/environment/V_EnvObject_FoodTruckDriverStand.h"

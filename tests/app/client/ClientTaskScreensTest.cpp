@@ -100,33 +100,10 @@ class ClientTaskScreens : public ClientTest::ClientTestBed {
   void Tap(const Engine::SceneObject& element) { EXPECT_TRUE(Taps().TapUi(element, 90)); }
 };
 
-// Two pending revenue tasks of the cash register, as its generator leaves
-// them: 150 and 250 gold (in hundredths), each with its empty sub-task.
-void AddPendingRevenue(pdata::PDataGameBase& document) {
-  pdata::TaskSystemGroupData& group =
-      *document.mutable_passiverevenuetasksprogress()->add_groupsdata();
-  group.set_grouptypeid("PassiveRevenue");
-  pdata::TaskSystemEntryData& entry = *group.add_groupentries();
-  entry.set_entrytypeid("CashRegister");
-  pdata::TasksProgress& tasks = *entry.mutable_tasksprogress();
-  tasks.set_idcounter(2);
-  uint32_t id = 0;
-  for (uint32_t gold : {150u, 250u}) {
-    pdata::TaskProgressEntry& task = *tasks.add_runningtasks();
-    task.set_taskinvid(++id);
-    task.set_isaccepted(true);
-    task.set_istaskautocomplete(true);
-    task.add_subtasks()->set_tasktype(pdata::SubTaskTypeEmpty);
-    auto* reward = task.mutable_reward()->add_tokens();
-    reward->set_tokentypeid("gold");
-    reward->set_count(gold);
-  }
-}
-
 TEST_F(ClientTaskScreens, TheWelcomeScreenCollectsThePendingRevenueAndGoesToTheMainScreen) {
   Loaded().reset();
   pdata::PDataGameBase document = Saved();
-  AddPendingRevenue(document);
+  ClientTest::AddPendingRevenue(document);
   Save(document);
 
   auto client = Loaded();

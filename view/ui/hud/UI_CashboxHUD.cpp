@@ -130,7 +130,7 @@ void UI_CashboxHUD::OnTap() {
   if (clickAudioType != eAudioEventType::Empty)
     if (IV_AudioManager* audio = IV_AudioManager::Current())
       audio->PlayEvent(clickAudioType, nullptr);
-  clickEvent.Invoke();
+  clickEvent.Invoke(this);
 }
 
 void UI_CashboxHUD::ClearBeforeDespawn() {

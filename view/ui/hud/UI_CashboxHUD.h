@@ -1,7 +1,8 @@
 #pragma once
 // UI_CashboxHUD: the tappable HUD on the cash register: a revenue bar with
 // its sign and a message bubble. Nothing feeds it yet, so it stays idle
-// (sign off, bar empty) until a revenue display calls SetProgress.
+// (sign off, bar empty) until a revenue display calls SetProgress: the cash
+// register's view feeds it through IUI_CashboxHUD.
 //
 // - Usable on the main screen with the hand closed; otherwise the canvas
 //   group is disabled (drawn dimmed, not interactable), never hidden.
@@ -12,7 +13,8 @@
 //   exactly when it is above 0; the bubble hides; the blocker goes off.
 //   Completed hiding: the sign goes off and a running tween stops.
 // - SetActiveMisclickHandler: the blocker shows for misclickHandlerShowTime.
-// - Always ready to tap; a tap plays clickAudioType and raises ClickEvent.
+// - A tap target of its own: always ready; a tap plays clickAudioType and
+//   raises ClickEvent.
 // Main thread only.
 #include <string>
 
@@ -23,28 +25,34 @@
 #include "view/ui/framework/UI_Widget.h"
 #include "view/ui/hud/UI_MessageElement.h"
 #include "view/ui/hud/UI_SceneHudEnableRule.h"
+#include "view/ui/hud/UI_ShowSeamBridge.h"
 #include "view/world/services/V_AudioEventStorage.h"
 #include "view/world/toolkit/UI_CanvasGroupControl.h"
+#include "view/world/ui/IUI_CashboxHUD.h"
+#include "view/world/ui/UI_TapHandlerBase.h"
 
 namespace CoreGame {
 
-class UI_CashboxHUD : public UI_Widget {
+class UI_CashboxHUD : public UI_Widget,
+                      public UI_ShowSeamBridge<IUI_CashboxHUD>,
+                      public UI_TapHandlerBase {
  public:
   static constexpr float cProgressTweenTime = 0.2f;
 
   ~UI_CashboxHUD() override;
   void Describe(Engine::FieldVisitor& visitor) override;
 
-  void SetProgress(float progress);
-  void SetPassiveRevenueNumber(const std::string& countString);
+  // IUI_CashboxHUD
+  void SetProgress(float progress) override;
+  void SetPassiveRevenueNumber(const std::string& countString) override;
   void SetActiveMisclickHandler();
   UI_MessageElement* MessageWidget() const { return messageWidget.Get(); }
   bool IsActiveProgress() const;
   bool IsActiveTimer() const;
-  bool IsReadyToTap() const { return true; }
-  void OnTap();
-  void PlayTapEffects() {}
-  IWeakEventArgs0& ClickEvent() { return clickEvent; }
+  // IUI_TapHandler
+  bool IsReadyToTap() override { return true; }
+  void OnTap() override;
+
   float DrawnProgress() const { return tempPassiveRevenueProgress; }
   bool IsTweening() const { return tweenRunning; }
 
@@ -58,6 +66,7 @@ class UI_CashboxHUD : public UI_Widget {
   float misclickHandlerShowTime = 1.0f;
 
  protected:
+  void ShowFromSeam(bool show) override { ShowWidget(show); }
   void InitialPrepare() override;
   void OnCompleteShowing() override;
   void OnCompleteHiding() override;
@@ -68,7 +77,6 @@ class UI_CashboxHUD : public UI_Widget {
   void DrawProgress();
 
   UI_SceneHudEnableRule enableRule;
-  WeakEventArgs0 clickEvent;
   float passiveSilverRevenue = 0.0f;
   float tempPassiveRevenueProgress = 0.0f;
   bool tweenRunning = false;

@@ -7,6 +7,7 @@
 #include "view/ui/hud/UI_EnvObjDeliveryStandHUD.h"
 #include "view/ui/hud/UI_EnvObjOpenHUD.h"
 #include "view/ui/hud/UI_EnvObjPhoneHUD.h"
+#include "view/ui/hud/UI_OffersToBuyHudsControl.h"
 #include "view/ui/hud/UI_SelectObjProgressHUD.h"
 
 namespace CoreGame {
@@ -20,6 +21,7 @@ void RegisterUiObjectHudComponents() {
   ComponentRegistry::Register<UI_AreaHUD>("UI_AreaHUD");
   ComponentRegistry::Register<UI_CashboxHUD>("UI_CashboxHUD");
   ComponentRegistry::Register<UI_EnvObjDeliveryStandHUD>("UI_EnvObjDeliveryStandHUD");
+  ComponentRegistry::Register<UI_OffersToBuyHudsControl>("UI_OffersToBuyHudsControl");
 }
 
 }  // namespace CoreGame

@@ -1,6 +1,6 @@
 #pragma once
-// Regular tasks written into an offline save, as their generators leave them,
-// for end-to-end tests of screens that no generator feeds yet.
+// Tasks written into an offline save, as their generators leave them, for
+// end-to-end tests of screens that no generator feeds yet.
 #include <initializer_list>
 
 #include "pdata/pdata_game_base.pb.h"
@@ -41,6 +41,50 @@ inline void AddAcceptedOrdersTask(pdata::PDataGameBase& document,
 // wooden chest.
 inline void AddFoodTruck(pdata::PDataGameBase& document) {
   AddAcceptedOrdersTask(document, "FoodTruck", {"pizza_margherita", "garlic_bread"}, true);
+}
+
+// Two pending revenue tasks of the cash register, as its generator leaves
+// them: 150 and 250 gold (in hundredths), each with its empty sub-task.
+inline void AddPendingRevenue(pdata::PDataGameBase& document) {
+  pdata::TaskSystemGroupData& group =
+      *document.mutable_passiverevenuetasksprogress()->add_groupsdata();
+  group.set_grouptypeid("PassiveRevenue");
+  pdata::TaskSystemEntryData& entry = *group.add_groupentries();
+  entry.set_entrytypeid("CashRegister");
+  pdata::TasksProgress& tasks = *entry.mutable_tasksprogress();
+  tasks.set_idcounter(2);
+  uint32_t id = 0;
+  for (uint32_t gold : {150u, 250u}) {
+    pdata::TaskProgressEntry& task = *tasks.add_runningtasks();
+    task.set_taskinvid(++id);
+    task.set_isaccepted(true);
+    task.set_istaskautocomplete(true);
+    task.add_subtasks()->set_tasktype(pdata::SubTaskTypeEmpty);
+    auto* reward = task.mutable_reward()->add_tokens();
+    reward->set_tokentypeid("gold");
+    reward->set_count(gold);
+  }
+}
+
+// An accepted phone task (entry "Phone" of the group "Phone") of gold
+// payments, one per entry of `done`, completed as it says.
+inline void AddPhoneTask(pdata::PDataGameBase& document, std::initializer_list<bool> done) {
+  pdata::TaskSystemGroupData& group = *document.mutable_phonetasksprogress()->add_groupsdata();
+  group.set_grouptypeid("Phone");
+  pdata::TaskSystemEntryData& entry = *group.add_groupentries();
+  entry.set_entrytypeid("Phone");
+  pdata::TasksProgress& tasks = *entry.mutable_tasksprogress();
+  tasks.set_idcounter(1);
+  pdata::TaskProgressEntry& task = *tasks.add_runningtasks();
+  task.set_taskinvid(1);
+  task.set_isaccepted(true);
+  for (bool completed : done) {
+    pdata::SubTaskProgressEntry& pay = *task.add_subtasks();
+    pay.set_tasktype(pdata::SubTaskTypeSpendResources);
+    pay.set_entrytypeid("gold");
+    pay.set_entrycount(300);
+    pay.set_iscompleted(completed);
+  }
 }
 
 }  // namespace ClientTest

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "model/state/BM_Energy.h"
 #include "model/state/BM_Event.h"
@@ -24,6 +25,7 @@
 #include "view/ui/hud/UI_SelectObjProgressHUD.h"
 #include "view/world/environment/V_Interaction_AdvertisingCampaign.h"
 #include "view/world/toolkit/UI_CanvasGroupControl.h"
+#include "view/world/ui/IUI_CashboxHUD.h"
 
 namespace {
 
@@ -302,6 +304,39 @@ TEST_F(ObjectHudsTest, TheCashboxTweensOnceTowardsTheValueStoredWhenItStarted) {
   }
   EXPECT_FALSE(hud.IsTweening());
   EXPECT_FLOAT_EQ(hud.DrawnProgress(), 0.5f);  // the later values wait for a call
+}
+
+// The register's view feeds the HUD through its seam: the revenue look
+// comes with a showing, and only with something to show.
+TEST_F(ObjectHudsTest, TheCashboxTakesItsRevenueLookWhenShownWithRevenue) {
+  Start({});
+  Engine::SceneObject& root = LoadTemplate("Prefabs/Level/Hud/CashboxHud");
+  auto& hud = *root.GetComponent<CoreGame::UI_CashboxHUD>();
+  IUI_CashboxHUD& seam = hud;
+  const auto frames = [this] {
+    for (int frame = 0; frame < 30; ++frame) {
+      rt.Clock().AdvanceMs(20);
+      rt.Frame();
+    }
+  };
+  struct Case {
+    float progress;
+    const char* number;
+    bool sign;
+  };
+  for (const Case& c : {Case{0.5f, "4", true}, Case{0.0f, "", false}, Case{1.0f, "12.5", true}}) {
+    SCOPED_TRACE(c.number);
+    seam.Show(false);
+    frames();
+    EXPECT_FALSE(hud.IsActiveProgress());
+    seam.SetProgress(c.progress);
+    seam.SetPassiveRevenueNumber(c.number);
+    seam.Show(true);
+    frames();
+    EXPECT_EQ(hud.IsActiveProgress(), c.sign);
+    EXPECT_EQ(hud.passiveRevenueCountText.Get()->Text(), c.number);
+    EXPECT_FLOAT_EQ(hud.progressBar.Get()->FillAmount(), c.progress);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,143 @@
+// The control of the main HUD's offer buttons: which group each button shows
+// as the shop's active offer groups come and go.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/components/BaseUtils.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneManager.h"
+#include "model/commerce/BM_GameShop.h"
+#include "model/commerce/BM_OffersGroupEntry.h"
+#include "tests/model/support/ModelFixture.h"
+#include "tests/model/support/ModelTestSupport.h"
+#include "view/ui/hud/IUI_OffersToBuyHudBtn.h"
+#include "view/ui/hud/UI_OffersToBuyHudsControl.h"
+
+namespace {
+
+// An offer button that only remembers its group (by id, for the journal).
+class FakeOfferButton final : public Engine::Component, public CoreGame::IUI_OffersToBuyHudBtn {
+ public:
+  void MountModel(GameModels::BM_OffersGroupEntry& group) override {
+    EXPECT_EQ(current, nullptr) << "mounted while busy";
+    current = &group;
+    ++mounts;
+  }
+  void ClearModel() override { current = nullptr; }
+  GameModels::BM_OffersGroupEntry* CurrentModel() const override { return current; }
+
+  GameModels::BM_OffersGroupEntry* current = nullptr;
+  int mounts = 0;
+};
+
+class OffersToBuyHudsControlTest : public ModelTest::ModelFixture {
+ protected:
+  // An offer of its own icon group `id`, open for an hour.
+  void Offer(const std::string& id) {
+    config_game::LotType* lot = offers.add_internallottypes();
+    lot->set_lottypeid(id);
+    lot->mutable_price()->add_tokens()->set_tokentypeid("gems");
+    lot->mutable_content()->set_iconurl(id);
+    lot->set_finishedat(ModelTest::kNow + 3600);
+  }
+  void Drop(const std::string& id) {
+    auto* lots = offers.mutable_internallottypes();
+    for (int i = 0; i < lots->size(); ++i)
+      if (lots->Get(i).lottypeid() == id) {
+        lots->DeleteSubrange(i, 1);
+        break;
+      }
+  }
+  void Update() { ApplyAndFlush(doc, &offers); }
+  GameModels::BM_GameShop& Shop() { return Root().GameShop(); }
+
+  // A control over `count` buttons, prepared.
+  void Control(int count) {
+    Engine::SceneObject& root = scene.CreateObject("offers");
+    auto& control = root.AddComponent<CoreGame::UI_OffersToBuyHudsControl>();
+    for (int i = 0; i < count; ++i) {
+      Engine::SceneObject& node = root.CreateChild("button" + std::to_string(i));
+      buttons.push_back(&node.AddComponent<FakeOfferButton>());
+      control.offerButtonWidgets.items.emplace_back(&node);
+    }
+    CoreGame::BaseUtils::TryInitialize(root);
+  }
+  // The group each button shows, "-" for none.
+  std::vector<std::string> Shown() const {
+    std::vector<std::string> out;
+    for (const FakeOfferButton* button : buttons)
+      out.push_back(button->current != nullptr ? button->current->GroupTypeId() : "-");
+    return out;
+  }
+
+  ModelTest::FakeLobby lobby;  // components prepare at once
+  Engine::Scene& scene = rt.Scenes().ActiveScene();
+  config_game::ConfigShop offers;
+  pdata::PDataGameBase doc;
+  std::vector<FakeOfferButton*> buttons;
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(OffersToBuyHudsControlTest, GroupsBeyondTheButtonsWaitAndTakeTheFirstButtonThatFrees) {
+  Load();
+  CreateModel();
+  for (const char* id : {"a", "b", "c", "d"})
+    Offer(id);
+  Update();
+  ASSERT_EQ(Shop().ActiveOfferGroups().Elements().size(), 4u);
+  Control(3);  // the groups already active are replayed
+  EXPECT_EQ(Shown(), (Names{"a", "b", "c"}));
+
+  Drop("b");
+  Update();
+  EXPECT_EQ(Shown(), (Names{"a", "d", "c"}));
+
+  // A group that no button showed leaves without a change; a later one
+  // takes the free button.
+  Drop("d");
+  Update();
+  EXPECT_EQ(Shown(), (Names{"a", "-", "c"}));
+  Offer("e");
+  Update();
+  EXPECT_EQ(Shown(), (Names{"a", "e", "c"}));
+  // The buttons that kept their group were never remounted.
+  EXPECT_EQ(buttons[0]->mounts, 1);
+  EXPECT_EQ(buttons[2]->mounts, 1);
+}
+
+TEST_F(OffersToBuyHudsControlTest, ARemovalOfAnUnshownGroupMovesNoButton) {
+  Load();
+  CreateModel();
+  for (const char* id : {"a", "b", "c"})
+    Offer(id);
+  Update();
+  Control(2);
+  EXPECT_EQ(Shown(), (Names{"a", "b"}));
+  Drop("c");
+  Update();
+  EXPECT_EQ(Shown(), (Names{"a", "b"}));
+  EXPECT_EQ(buttons[0]->mounts, 1);
+  EXPECT_EQ(buttons[1]->mounts, 1);
+}
+
+TEST_F(OffersToBuyHudsControlTest, ANodeWithoutAButtonIsSkipped) {
+  Load();
+  CreateModel();
+  Offer("a");
+  Update();
+  Engine::SceneObject& root = scene.CreateObject("offers");
+  Engine::SceneObject& empty = root.CreateChild("no button");
+  Engine::SceneObject& node = root.CreateChild("button");
+  auto& button = node.AddComponent<FakeOfferButton>();
+  auto& control = root.AddComponent<CoreGame::UI_OffersToBuyHudsControl>();
+  control.offerButtonWidgets.items.emplace_back(&empty);
+  control.offerButtonWidgets.items.emplace_back(&node);
+  CoreGame::BaseUtils::TryInitialize(root);
+  ASSERT_NE(button.current, nullptr);
+  EXPECT_EQ(button.current->GroupTypeId(), "a");
+}
+
+}  // namespace

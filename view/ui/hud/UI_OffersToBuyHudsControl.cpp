@@ -1,0 +1,86 @@
+#include "view/ui/hud/UI_OffersToBuyHudsControl.h"
+
+#include <algorithm>
+
+#include "engine/scene/FieldVisitor.h"
+#include "engine/scene/SceneObject.h"
+#include "model/commerce/BM_GameShop.h"
+#include "model/commerce/BM_OffersGroupEntry.h"
+#include "model/state/BM_Root.h"
+#include "model/state/GameModelsRoot.h"
+#include "view/ui/hud/IUI_OffersToBuyHudBtn.h"
+
+namespace CoreGame {
+
+UI_OffersToBuyHudsControl::~UI_OffersToBuyHudsControl() {
+  KillLifeToken();
+}
+
+void UI_OffersToBuyHudsControl::Describe(Engine::FieldVisitor& visitor) {
+  GameBehaviour::Describe(visitor);
+  visitor.Field("offerButtonWidgets", offerButtonWidgets);
+}
+
+std::vector<IUI_OffersToBuyHudBtn*> UI_OffersToBuyHudsControl::Buttons() const {
+  std::vector<IUI_OffersToBuyHudBtn*> buttons;
+  for (size_t i = 0; i < offerButtonWidgets.Size(); ++i)
+    if (Engine::SceneObject* node = offerButtonWidgets[i])
+      if (auto* button = node->GetComponent<IUI_OffersToBuyHudBtn>())
+        buttons.push_back(button);
+  return buttons;
+}
+
+void UI_OffersToBuyHudsControl::InitialPrepare() {
+  GameBehaviour::InitialPrepare();
+  GameModels::BM_GameShop& shop = GameModels::GameModelsRoot::BaseRoot().GameShop();
+  using Groups = const GameModels::BM_GameShop::OfferGroupList::Collection&;
+  shop.ActiveOfferGroups().AddedEvent().AddListener(WeakCallbacks(),
+                                                    {this,
+                                                     [this](Groups added) {
+                                                       for (const auto& group : added)
+                                                         if (group != nullptr)
+                                                           TryFindWidgetForModel(*group);
+                                                     }},
+                                                    true);
+  using Removed = GameModels::BM_GameShop::GroupPtr;
+  shop.ActiveOfferGroups().InstantRemoveEvent().AddListener(
+      WeakCallbacks(), {this, [this](Removed group) { OnGroupRemoved(group.get()); }});
+}
+
+bool UI_OffersToBuyHudsControl::TryFindWidgetForModel(GameModels::BM_OffersGroupEntry& group) {
+  const std::vector<IUI_OffersToBuyHudBtn*> buttons = Buttons();
+  // A group already on a button (a replay) keeps it.
+  for (IUI_OffersToBuyHudBtn* button : buttons)
+    if (button->CurrentModel() == &group)
+      return true;
+  for (IUI_OffersToBuyHudBtn* button : buttons)
+    if (button->CurrentModel() == nullptr) {
+      button->MountModel(group);
+      return true;
+    }
+  return false;
+}
+
+void UI_OffersToBuyHudsControl::OnGroupRemoved(GameModels::BM_OffersGroupEntry* group) {
+  if (group == nullptr)
+    return;
+  bool shown = false;
+  for (IUI_OffersToBuyHudBtn* button : Buttons())
+    if (button->CurrentModel() == group) {
+      button->ClearModel();
+      shown = true;
+    }
+  if (shown)
+    TryFindNotMountedOffersGroup();
+}
+
+void UI_OffersToBuyHudsControl::TryFindNotMountedOffersGroup() {
+  const auto& active = GameModels::GameModelsRoot::BaseRoot().GameShop().ActiveOfferGroups();
+  // A copy: a button may react to its mount.
+  const auto groups = active.Elements();
+  for (const auto& group : groups)
+    if (group != nullptr && !TryFindWidgetForModel(*group))
+      return;
+}
+
+}  // namespace CoreGame

@@ -1,0 +1,44 @@
+#pragma once
+// UI_OffersToBuyHudsControl: spreads the game shop's active offer groups
+// over the main HUD's fixed offer buttons (offerButtonWidgets, in order).
+//
+// - From initial preparation: every group added to the active list (those
+//   already there first) goes to the first button that shows none; with
+//   every button busy it waits, unshown.
+// - A group's instant removal: the button that shows it is cleared, then
+//   every active group that no button shows goes, in list order, to a free
+//   button. A removed group that no button showed changes nothing.
+// - A node without a button component counts as no button.
+// Main thread only.
+#include <vector>
+
+#include "core/components/GameBehaviour.h"
+#include "engine/scene/Ref.h"
+
+namespace GameModels {
+class BM_OffersGroupEntry;
+}
+
+namespace CoreGame {
+
+class IUI_OffersToBuyHudBtn;
+
+class UI_OffersToBuyHudsControl : public GameBehaviour {
+ public:
+  ~UI_OffersToBuyHudsControl() override;
+  void Describe(Engine::FieldVisitor& visitor) override;
+
+  // The button nodes, each holding an IUI_OffersToBuyHudBtn.
+  Engine::RefList<Engine::SceneObject> offerButtonWidgets;
+
+ protected:
+  void InitialPrepare() override;
+
+ private:
+  std::vector<IUI_OffersToBuyHudBtn*> Buttons() const;
+  bool TryFindWidgetForModel(GameModels::BM_OffersGroupEntry& group);
+  void TryFindNotMountedOffersGroup();
+  void OnGroupRemoved(GameModels::BM_OffersGroupEntry* group);
+};
+
+}  // namespace CoreGame
