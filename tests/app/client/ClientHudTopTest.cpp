@@ -2,7 +2,7 @@
 // level bar shows the information popup and lifting hides it (a short press
 // shows nothing); the visitors flow shows the energy, its tap opens the
 // details and their campaign button the campaign screen; the navigation
-// button leads to the missions screen and back.
+// button leads to the missions screen, its icon naming where it leads.
 #include <memory>
 #include <string>
 
@@ -26,13 +26,13 @@
 
 namespace {
 
-using CoreGame::eScreenType;
-using CoreGame::eWidgetType;
-using CoreGame::UI_Manager;
 using Client::View::UI::Widgets::UI_PopupInfo;
 using Client::View::UI::Widgets::V_CommonState;
 using Client::View::UI::Widgets::Buttons::UI_NavigationBtnWidget;
 using Client::View::UI::Widgets::VisitorsFlow::UI_VisitorsFlowWidget;
+using CoreGame::eScreenType;
+using CoreGame::eWidgetType;
+using CoreGame::UI_Manager;
 
 class ClientHudTop : public ClientTest::ClientTestBed {
  protected:
@@ -47,7 +47,8 @@ class ClientHudTop : public ClientTest::ClientTestBed {
 
   template <class T>
   static T* InWidget(eWidgetType type) {
-    auto* widget = dynamic_cast<CoreGame::UI_ScreenWidget*>(UI_Manager::Instance().GetWidgetFrame(type));
+    auto* widget =
+        dynamic_cast<CoreGame::UI_ScreenWidget*>(UI_Manager::Instance().GetWidgetFrame(type));
     return widget != nullptr ? widget->GetSceneObject().GetComponentInChildren<T>(true) : nullptr;
   }
   static std::optional<eScreenType> Current() {
@@ -86,7 +87,8 @@ TEST_F(ClientHudTop, HoldingTheLevelBarShowsItsInformationAndLiftingHidesIt) {
   Seconds(0.15f);
   EXPECT_NE(popup->State(), V_CommonState::Invisible);
   EXPECT_EQ(popup->CurrentTarget(),
-            level->GetSceneObject().GetComponent<Client::View::UI::Widgets::PopupInfo::UI_PopupInfoObject>());
+            level->GetSceneObject()
+                .GetComponent<Client::View::UI::Widgets::PopupInfo::UI_PopupInfoObject>());
   Seconds(0.3f);
   EXPECT_EQ(popup->State(), V_CommonState::Visible);
   EXPECT_TRUE(popup->popupWidget.Get()->GetSceneObject().ActiveInHierarchy());
@@ -131,7 +133,7 @@ TEST_F(ClientHudTop, APressOutsideTheFlowsDetailsClosesThem) {
   EXPECT_FALSE(details->GetSceneObject().ActiveSelf());
 }
 
-TEST_F(ClientHudTop, NavigationLeadsToTheMissionsAndBack) {
+TEST_F(ClientHudTop, NavigationLeadsToTheMissionsAndItsIconFollowsTheScreen) {
   UI_NavigationBtnWidget* nav = InWidget<UI_NavigationBtnWidget>(eWidgetType::HUD_Bottom);
   ASSERT_NE(nav, nullptr);
   const auto icon = [&] { return nav->navigationIcon.Get()->SpriteName().Path(); };
@@ -139,11 +141,13 @@ TEST_F(ClientHudTop, NavigationLeadsToTheMissionsAndBack) {
   ASSERT_TRUE(Taps().TapUi(nav->GetSceneObject(), 90));
   ASSERT_EQ(Current(), eScreenType::LocalMission);
   EXPECT_EQ(icon(), CoreGame::UI_CommonIconsStorage::GetSprite("cafe").Path());
-  if (nav->IsActive().Value()) {
-    ASSERT_TRUE(Taps().TapUi(nav->GetSceneObject(), 90));
-    EXPECT_EQ(Current(), eScreenType::Ovenry);
-    EXPECT_EQ(icon(), CoreGame::UI_CommonIconsStorage::GetSprite("phone").Path());
-  }
+  // The bottom HUD hides on the missions screen; back on the main screen
+  // the icon names the missions again.
+  UI_Manager::Instance().ShowScreen(eScreenType::Ovenry);
+  for (int i = 0; i < 90; ++i)
+    client->Step();
+  ASSERT_EQ(Current(), eScreenType::Ovenry);
+  EXPECT_EQ(icon(), CoreGame::UI_CommonIconsStorage::GetSprite("phone").Path());
   EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
 }
 

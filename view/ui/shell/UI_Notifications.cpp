@@ -458,7 +458,6 @@ void UI_Notifications::Describe(Engine::FieldVisitor& visitor) {
   visitor.Field("textTipNotification", textTipNotification);
   visitor.Field("rewardTipNotification", rewardTipNotification);
   visitor.Field("pointerNotification", pointerNotification);
-  visitor.Field("beautyLevelNotification", beautyLevelNotification);
   visitor.Field("anchor", anchor);
   visitor.Field("maxCount", maxCount);
   visitor.Field("lifetime", lifetime);
@@ -475,8 +474,6 @@ void UI_Notifications::InitialPrepare() {
   if (UI_RewardTipNotification* w = rewardTipNotification.Get())
     w->EnableWidget();
   if (UI_PointerNotification* w = pointerNotification.Get())
-    w->EnableWidget();
-  if (UI_NotificationWidget* w = beautyLevelNotification.Get())
     w->EnableWidget();
   CorrectPointerParent(false);
   if (!UI_Manager::IsAlive())

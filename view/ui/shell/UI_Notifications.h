@@ -247,9 +247,6 @@ class UI_Notifications : public SceneUiSingleton<UI_Notifications, IUI_Notificat
   Engine::Ref<UI_TextTipNotification> textTipNotification;
   Engine::Ref<UI_RewardTipNotification> rewardTipNotification;
   Engine::Ref<UI_PointerNotification> pointerNotification;
-  // The beauty progress (UI_BeautyLevelNotification, a widget above this
-  // folder: held by its base).
-  Engine::Ref<UI_NotificationWidget> beautyLevelNotification;
   Engine::Ref<Engine::RectTransform> anchor;
   int maxCount = 3;
   float lifetime = 3.0f;

@@ -35,8 +35,8 @@ void UI_BeautyLevelNotification::ListenToTheModel() {
   if (root == nullptr)
     return;
   GameModels::BM_Account& account = root->Account();
-  account.Beauty().ChangeEvent().AddListener(
-      modelCallbacks, {this, [this](auto*) { ShowWidget(true); }}, false);
+  account.Beauty().ChangeEvent().AddListener(modelCallbacks,
+                                             {this, [this](auto*) { ShowWidget(true); }}, false);
   account.BeautyForNextLvl().ChangeEvent().AddListener(
       modelCallbacks, {this, [this](auto*) { ShowWidget(true); }}, false);
 }

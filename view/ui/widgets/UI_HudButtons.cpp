@@ -16,7 +16,7 @@ std::optional<CoreGame::eScreenType> CurrentScreen() {
   return current != nullptr ? current->Value() : std::nullopt;
 }
 
-void Show(CoreGame::eScreenType screen) {
+void OpenScreen(CoreGame::eScreenType screen) {
   if (CoreGame::IUI_Manager* ui = CoreGame::IUI_Manager::Instance())
     ui->ShowScreen(screen);
 }
@@ -37,10 +37,10 @@ void UI_CameraToDefaultBtnWidget::Describe(Engine::FieldVisitor& visitor) {
 void UI_CameraToDefaultBtnWidget::InitialPrepare() {
   UI_Widget::InitialPrepare();
   if (CoreGame::UI_Button* b = button.Get())
-    b->TapClickEvent().AddListener(WeakCallbacks(), {this, [](CoreGame::IUI_TapHandler*) {
-                                     if (CameraRig::IsAlive())
-                                       CameraRig::Instance().ResetToDefault();
-                                   }});
+    b->TapClickEvent().AddListener(WeakCallbacks(), {this, [](::IUI_TapHandler*) {
+                                                       if (CameraRig::IsAlive())
+                                                         CameraRig::Instance().ResetToDefault();
+                                                     }});
 }
 
 // ---- developer panel ----
@@ -105,7 +105,7 @@ void UI_NavigationBtnWidget::InitialPrepare() {
   clickWired = true;
   b->OnClick().AddListener([self = CoreGame::WeakRef<UI_NavigationBtnWidget>(this)] {
     if (self.Target() != nullptr)
-      Show(Destination(CurrentScreen()));
+      OpenScreen(Destination(CurrentScreen()));
   });
 }
 
@@ -113,7 +113,8 @@ void UI_NavigationBtnWidget::UpdateIcon() {
   Engine::Image* icon = navigationIcon.Get();
   if (icon == nullptr)
     return;
-  const Engine::AssetRef& sprite = CoreGame::UI_CommonIconsStorage::GetSprite(IconName(CurrentScreen()));
+  const Engine::AssetRef& sprite =
+      CoreGame::UI_CommonIconsStorage::GetSprite(IconName(CurrentScreen()));
   if (icon->SpriteName().Path() != sprite.Path())
     icon->SetSpriteName(sprite.Path());
 }
@@ -132,9 +133,9 @@ void UI_ReturnButtonWidget::Describe(Engine::FieldVisitor& visitor) {
 void UI_ReturnButtonWidget::InitialPrepare() {
   UI_Widget::InitialPrepare();
   if (CoreGame::UI_Button* b = closeBtn.Get())
-    b->TapClickEvent().AddListener(
-        WeakCallbacks(),
-        {this, [](CoreGame::IUI_TapHandler*) { Show(CoreGame::eScreenType::Ovenry); }});
+    b->TapClickEvent().AddListener(WeakCallbacks(), {this, [](::IUI_TapHandler*) {
+                                                       OpenScreen(CoreGame::eScreenType::Ovenry);
+                                                     }});
 }
 
 }  // namespace Client::View::UI::Widgets::Buttons

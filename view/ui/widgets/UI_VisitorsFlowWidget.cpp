@@ -83,8 +83,8 @@ void UI_VisitorsFlowDetailsWidget::OnStartShowing(bool isInstant) {
     control->SetIgnoringObjectForGlobalTapEvent(&GetSceneObject());
   CoreGame::IUI_Manager* ui = CoreGame::IUI_Manager::Instance();
   if (auto* current = ui != nullptr ? ui->CurrentScreen() : nullptr)
-    current->ChangeEvent().AddListener(
-        shownCallbacks, {this, [this](auto*) { UpdateGoToCompanyButton(); }}, false);
+    current->ChangeEvent().AddListener(shownCallbacks,
+                                       {this, [this](auto*) { UpdateGoToCompanyButton(); }}, false);
   advertisingCampaignHud.Reset();
   if (CoreGame::GameTagsManager* tags = CoreGame::GameTagsManager::ExistingInstance())
     advertisingCampaignHud = CoreGame::WeakRef<CoreGame::UI_AdvertisingCampaignHUD>(
@@ -194,21 +194,25 @@ void UI_VisitorsFlowWidget::InitialPrepare() {
   UI_Widget::InitialPrepare();
   modelCallbacks.Clear();
   if (V_LobbyGameControl* control = LobbyControl())
-    control->GlobalTapEvent().AddListener(modelCallbacks, {this, [this] {
-                                            if (auto* details = detailsPopupWidget.Get())
-                                              details->ShowWidget(false);
-                                          }});
+    control->GlobalTapEvent().AddListener(modelCallbacks,
+                                          {this, [this] {
+                                             if (auto* details = detailsPopupWidget.Get())
+                                               details->ShowWidget(false);
+                                           }});
   if (UI_VisitorsFlowDetailsWidget* details = detailsPopupWidget.Get())
-    details->OnStartHidingEvent().AddListener(modelCallbacks, {this, [this] {
-                                                GameModels::BM_Energy* energy = Energy();
-                                                if (energy != nullptr &&
-                                                    energy->RestoreCooldown().Running())
-                                                  ShowTimerView(true);
-                                              }},
-                                              false);
+    // The panel's own hiding event: a notification widget raises no base one.
+    details->OnStartHidding().AddListener(
+        modelCallbacks,
+        {this,
+         [this] {
+           GameModels::BM_Energy* energy = Energy();
+           if (energy != nullptr && energy->RestoreCooldown().Running())
+             ShowTimerView(true);
+         }},
+        false);
   if (CoreGame::UI_Button* button = uiButton.Get())
-    button->TapClickEvent().AddListener(
-        modelCallbacks, {this, [this](CoreGame::IUI_TapHandler*) { OnTapped(); }});
+    button->TapClickEvent().AddListener(modelCallbacks,
+                                        {this, [this](::IUI_TapHandler*) { OnTapped(); }});
   GameModels::BM_Energy* energy = Energy();
   if (energy == nullptr)
     return;
@@ -216,10 +220,10 @@ void UI_VisitorsFlowWidget::InitialPrepare() {
   CoreGame::TimeStamp& cooldown = energy->RestoreCooldown();
   cooldown.IsRunning().ChangeEvent().AddListener(
       modelCallbacks, {this, [this](auto* running) {
-        ShowTimerView(running->Value() && !DetailsOpen());
-        if (running->Value())
-          UpdateTimer();
-      }});
+                         ShowTimerView(running->Value() && !DetailsOpen());
+                         if (running->Value())
+                           UpdateTimer();
+                       }});
   cooldown.TimeUpdatedEvent().AddListener(modelCallbacks,
                                           {this, [this](CoreGame::TimeStamp*) { UpdateTimer(); }});
   if (cooldown.Running())

@@ -51,7 +51,9 @@ class UI_VisitorsFlowDetailsWidget : public CoreGame::UI_NotificationWidget {
   void UpdateGoToCompanyButton();
   // The spice storage is the current screen and atomizes.
   bool IsAtomizing() const;
-  CoreGame::UI_AdvertisingCampaignHUD* CampaignHud() const { return advertisingCampaignHud.Target(); }
+  CoreGame::UI_AdvertisingCampaignHUD* CampaignHud() const {
+    return advertisingCampaignHud.Target();
+  }
 
   Engine::Ref<Engine::TextLabel> fillerVisitorsCount;
   Engine::Ref<Engine::TextLabel> commonVisitorsCount;

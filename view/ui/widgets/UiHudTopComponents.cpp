@@ -1,9 +1,8 @@
-#include "view/ui/widgets/UiWidgetsComponents.h"
-
 #include "engine/scene/ComponentRegistry.h"
 #include "view/ui/widgets/UI_BeautyLevelNotification.h"
 #include "view/ui/widgets/UI_HudButtons.h"
 #include "view/ui/widgets/UI_VisitorsFlowWidget.h"
+#include "view/ui/widgets/UiWidgetsComponents.h"
 
 namespace CoreGame {
 

@@ -11,10 +11,12 @@
 #include "tavrel/tavrel.pb.h"
 
 #include "core/app/AppState.h"
-#include "core/events/WeakCallbacksStorage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "model/state/BM_Energy.h"
+#include "shell/localization/LocalizationManager.h"
+#include "shell/localization/LocalizationPackage.h"
 #include "tests/view/ui/widgets/PopupFixture.h"
 #include "tests/view/world/support/RecordingNotifications.h"
 #include "view/ui/controls/UI_CommonIconsStorage.h"
@@ -22,29 +24,43 @@
 #include "view/ui/widgets/UI_BeautyLevelNotification.h"
 #include "view/ui/widgets/UI_HudButtons.h"
 #include "view/ui/widgets/UI_VisitorsFlowWidget.h"
+#include "view/world/WorldViewComponents.h"
 
 namespace PopupTest {
 namespace {
 
-using CoreGame::eScreenType;
-using CoreGame::eWidgetType;
 using Client::View::UI::Widgets::Buttons::UI_NavigationBtnWidget;
 using Client::View::UI::Widgets::OvenryHUD::UI_OvenryTopHud;
 using Client::View::UI::Widgets::VisitorsFlow::UI_VisitorsFlowDetailsWidget;
 using Client::View::UI::Widgets::VisitorsFlow::UI_VisitorsFlowWidget;
+using CoreGame::eScreenType;
+using CoreGame::eWidgetType;
 
 class UI_HudTopTest : public PopupFixture {
  protected:
   UI_HudTopTest() {
+    CoreGame::RegisterWorldViewComponents();  // the bottom HUD's shop and bank buttons
     for (const char* id : {"gold", "gems"})
       configs.tokensView.emplace_back(id, client_view_data::ViewData_Token());
+    // 5 energy at most at beauty level 0, 10 at level 1.
+    for (auto& grade : configs.beautyGrades)
+      grade.set_maxenergy(grade.beautylevelgradeid() == 0 ? 5 : 10);
     Load();
     CreateModel();
+    Localization::LocalizationPackage::SetCurrent(&package);
+    package.GlobalSources()[0]->ImportCSV(
+        "Key,Type,Desc,English [en]\n"
+        "label_count_maxcount,Text,,{0} of {1}\n"
+        "advertising_campaign_not_available,Text,,Not now\n"
+        "c_beauty_level_title,Text,,Beauty\n");
+    Kelvra::Game::LocalizationManager::Init("en");
     extraFrames = {
         {eWidgetType::HUD_Top, "Prefabs/UI/ScreenWidgets/UI_ScreenWidget_HUD_Top"},
         {eWidgetType::HUD_Bottom, "Prefabs/UI/ScreenWidgets/UI_ScreenWidget_HUD_Bottom"},
     };
   }
+
+  ~UI_HudTopTest() override { Localization::LocalizationPackage::SetCurrent(nullptr); }
 
   void Energy(uint32_t beautyLevel, uint32_t amount) {
     doc.mutable_stats()->set_beautylevel(beautyLevel);
@@ -62,6 +78,7 @@ class UI_HudTopTest : public PopupFixture {
     return screen != nullptr ? screen->Value() : std::nullopt;
   }
 
+  Localization::LocalizationPackage package;
   pdata::PDataGameBase doc;
 };
 
@@ -76,14 +93,13 @@ struct EnergyCase {
 TEST_F(UI_HudTopTest, TheFlowShowsEnergyOfItsMaximumAndMarksAFifthOrLess) {
   BuildUi();
   ASSERT_NE(Top().VisitorsFlowWidget(), nullptr);
-  // The shipped grades: 5 energy at most at beauty level 0, 6 at level 1.
   const EnergyCase cases[] = {
-      {"a fifth", 0, 1, "1/5", true},
-      {"above a fifth", 0, 2, "2/5", false},
-      {"none", 0, 0, "0/5", true},
-      {"full", 0, 5, "5/5", false},
-      {"below a fifth of a larger maximum", 1, 1, "1/6", true},
-      {"a third of it", 1, 2, "2/6", false},
+      {"a fifth", 0, 1, "1 of 5", true},
+      {"above a fifth", 0, 2, "2 of 5", false},
+      {"none", 0, 0, "0 of 5", true},
+      {"full", 0, 5, "5 of 5", false},
+      {"a fifth of a larger maximum", 1, 2, "2 of 10", true},
+      {"above a fifth of it", 1, 3, "3 of 10", false},
   };
   for (const EnergyCase& c : cases) {
     SCOPED_TRACE(c.label);
@@ -93,29 +109,31 @@ TEST_F(UI_HudTopTest, TheFlowShowsEnergyOfItsMaximumAndMarksAFifthOrLess) {
   }
 }
 
-TEST_F(UI_HudTopTest, ATapOpensTheDetailsOnceAndTheTopHudsHidingClosesThem) {
+TEST_F(UI_HudTopTest, TheDetailsCoverTheCountdownUntilTheTopHudsHidingClosesThem) {
+  // A restore (of a minute) started ten seconds ago.
+  doc.mutable_energy()->set_startrestoretime(static_cast<uint32_t>(ModelTest::kNowMs / 1000 - 10));
   BuildUi();
   Energy(0, 3);
-  int shows = 0;
-  CoreGame::WeakCallbacksStorage listeners;
-  Details().OnStartShowingEvent().AddListener(listeners, [&shows] { ++shows; });
+  ASSERT_TRUE(Root().Energy().RestoreCooldown().Running());
+  Engine::SceneObject& timer = Flow().timerView.Get()->GetSceneObject();
+  EXPECT_TRUE(timer.ActiveSelf());
+  EXPECT_FALSE(Flow().timerLabel.Get()->Text().empty());
   ASSERT_FALSE(DetailsUp());
   Flow().uiButton.Get()->OnTap();
   Frame();
   EXPECT_TRUE(DetailsUp());
-  EXPECT_FALSE(Flow().timerView.Get()->GetSceneObject().ActiveSelf());
-  Flow().uiButton.Get()->OnTap();
-  Frame();
-  EXPECT_EQ(shows, 1) << "a tap while the panel is up does nothing";
+  EXPECT_FALSE(timer.ActiveSelf());
   // The counts of the three groups' waiting tasks, each after a space.
-  for (const auto* label : {Details().fillerVisitorsCount.Get(), Details().commonVisitorsCount.Get(),
-                            Details().specialVisitorsCount.Get()}) {
+  for (const auto* label :
+       {Details().fillerVisitorsCount.Get(), Details().commonVisitorsCount.Get(),
+        Details().specialVisitorsCount.Get()}) {
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->Text().substr(0, 1), " ");
+    EXPECT_EQ(label->Text(), " 0");
   }
   Top().ShowWidget(false);
   Frame();
   EXPECT_FALSE(DetailsUp());
+  EXPECT_TRUE(timer.ActiveSelf()) << "the countdown shows again";
 }
 
 TEST_F(UI_HudTopTest, TheCampaignButtonOpensTheCampaignOrToastsWhileItsHudIsBlocked) {
@@ -126,7 +144,7 @@ TEST_F(UI_HudTopTest, TheCampaignButtonOpensTheCampaignOrToastsWhileItsHudIsBloc
   // The campaign spot's HUD, blocked through its tag.
   auto& spot = Scene().CreateObject("campaign", Engine::TransformKind::Rect);
   auto& hud = spot.AddComponent<CoreGame::UI_AdvertisingCampaignHUD>();
-  hud.gameTags = {UI_VisitorsFlowDetailsWidget::cCampaignHudTag};
+  hud.SetGameTags({UI_VisitorsFlowDetailsWidget::cCampaignHudTag});
   CoreGame::BaseUtils::TryInitialize(hud);
   CoreGame::UI_Manager::Instance().UpdateBlockedUiTags(
       {UI_VisitorsFlowDetailsWidget::cCampaignHudTag});
@@ -139,7 +157,7 @@ TEST_F(UI_HudTopTest, TheCampaignButtonOpensTheCampaignOrToastsWhileItsHudIsBloc
   EXPECT_EQ(button.CurrentState(), static_cast<int>(CoreGame::eStateButtonViewState::Custom));
   button.OnTap();
   Frame();
-  EXPECT_EQ(toasts, (std::vector<std::string>{"note:The campaign is not available right now:0"}));
+  EXPECT_EQ(toasts, (std::vector<std::string>{"note:Not now:0"}));
   EXPECT_EQ(Current(), eScreenType::Ovenry);
 
   CoreGame::UI_Manager::Instance().UpdateBlockedUiTags({});
@@ -190,11 +208,11 @@ TEST_F(UI_HudTopTest, TheBeautyNotificationFollowsTheBeautyOnlyOnceALoadComplete
   auto& o = Scene().CreateObject("beauty", Engine::TransformKind::Rect);
   auto& notification = o.AddComponent<CoreGame::UI_BeautyLevelNotification>();
   notification.isActiveOnStart = false;
-  notification.titleText = &o.CreateChild("title", Engine::TransformKind::Rect)
-                                .AddComponent<Engine::TextLabel>();
+  notification.titleText =
+      &o.CreateChild("title", Engine::TransformKind::Rect).AddComponent<Engine::TextLabel>();
   CoreGame::BaseUtils::TryInitialize(notification);
   BuildUi();
-  EXPECT_EQ(notification.titleText.Get()->Text(), "Beauty level");
+  EXPECT_EQ(notification.titleText.Get()->Text(), "Beauty");
   // A new beauty level moves the next threshold.
   const auto level = [&](uint32_t beautyLevel) {
     doc.mutable_stats()->set_beautylevel(beautyLevel);
