@@ -18,10 +18,10 @@
 
 #include "core/components/GameBehaviour.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/TextLabel.h"
 #include "model/state/BM_Energy.h"
 #include "tests/support/CountingAllocator.h"
 #include "tests/view/ui/widgets/PopupFixture.h"
-#include "engine/ui/TextLabel.h"
 #include "view/ui/widgets/UI_SilverWalletWidget.h"
 
 namespace {
@@ -44,7 +44,8 @@ class HudBench final : public PopupTest::PopupFixture {
     ModelTest::SetToken(doc, "gold", 1250);
     ModelTest::SetToken(doc, "gems", 7);
     ModelTest::SetToken(doc, "energy", 2);
-    doc.mutable_energy()->set_startrestoretime(static_cast<uint32_t>(ModelTest::kNowMs / 1000 - 60));
+    doc.mutable_energy()->set_startrestoretime(
+        static_cast<uint32_t>(ModelTest::kNowMs / 1000 - 60));
     ApplyAndFlush(doc);
     BuildUi();
     Widget(eWidgetType::HUD_Top).ShowWidget(true);

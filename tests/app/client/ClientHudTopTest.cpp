@@ -1,8 +1,9 @@
 // The top and bottom HUDs through the real client, by taps: holding the
 // level bar shows the information popup and lifting hides it (a short press
 // shows nothing); the visitors flow shows the energy, its tap opens the
-// details and their campaign button the campaign screen; the navigation
-// button leads to the missions screen, its icon naming where it leads.
+// details and their campaign button the campaign screen, and energy
+// rewards fly to it; the navigation button leads to the missions screen, its
+// icon naming where it leads; the camera button brings a dragged camera back.
 #include <memory>
 #include <string>
 
@@ -23,6 +24,9 @@
 #include "view/ui/widgets/UI_LevelHUDWidget.h"
 #include "view/ui/widgets/UI_PopupInfo.h"
 #include "view/ui/widgets/UI_VisitorsFlowWidget.h"
+#include "view/world/camera/CameraRig.h"
+#include "view/world/visual/V_VisualEffectTarget.h"
+#include "view/world/visual/V_VisualSystem.h"
 
 namespace {
 
@@ -108,6 +112,13 @@ TEST_F(ClientHudTop, TheFlowShowsTheEnergyAndItsDetailsOpenTheCampaign) {
   GameModels::BM_Energy& energy = GameModels::GameModelsRoot::BaseRoot().Energy();
   EXPECT_EQ(flow->energyLabel.Get()->Text(), std::to_string(energy.Amount().Value()) + "/" +
                                                  std::to_string(energy.MaxAmount().Value()));
+  // Energy rewards fly to the flow.
+  V_VisualEffectTarget* target = nullptr;
+  for (V_VisualEffectTarget& t : V_VisualSystem::Instance().Targets())
+    if (t.Name == "energy")
+      target = &t;
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target->Transform(), &flow->GetTransform());
   ASSERT_TRUE(Taps().TapTag("HUD_Target_Energy", 30));
   auto* details = flow->detailsPopupWidget.Get();
   ASSERT_TRUE(details->GetSceneObject().ActiveSelf());
@@ -149,6 +160,29 @@ TEST_F(ClientHudTop, NavigationLeadsToTheMissionsAndItsIconFollowsTheScreen) {
   ASSERT_EQ(Current(), eScreenType::Ovenry);
   EXPECT_EQ(icon(), CoreGame::UI_CommonIconsStorage::GetSprite("phone").Path());
   EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+}
+
+TEST_F(ClientHudTop, TheCameraButtonBringsADraggedCameraBack) {
+  auto* reset = InWidget<Client::View::UI::Widgets::Buttons::UI_CameraToDefaultBtnWidget>(
+      eWidgetType::HUD_Bottom);
+  ASSERT_NE(reset, nullptr);
+  // The first run left the camera at the oven: a first reset finds its
+  // default place.
+  ASSERT_TRUE(Taps().TapUi(reset->GetSceneObject(), 2));
+  Seconds(3.0f);
+  const glm::vec3 home = CameraRig::Instance().CameraPivotPosition();
+  const glm::vec2 middle(static_cast<float>(Engine::Screen::Width()) * 0.5f,
+                         static_cast<float>(Engine::Screen::Height()) * 0.45f);
+  ASSERT_TRUE(Taps().PressAt(middle));
+  for (int i = 1; i <= 10; ++i)
+    Taps().MoveTo(middle + glm::vec2(30.0f * static_cast<float>(i), 0.0f));
+  Taps().Release();
+  Seconds(2.0f);
+  const glm::vec3 dragged = CameraRig::Instance().CameraPivotPosition();
+  ASSERT_GT(glm::distance(dragged, home), 0.5f) << "the drag moved the camera";
+  ASSERT_TRUE(Taps().TapUi(reset->GetSceneObject(), 2));
+  Seconds(3.0f);
+  EXPECT_LT(glm::distance(CameraRig::Instance().CameraPivotPosition(), home), 0.05f);
 }
 
 }  // namespace

@@ -78,7 +78,8 @@ UI_OffersToBuyHudBtnWidget::LotPtr UI_OffersToBuyHudBtnWidget::LotToShow(
 void UI_OffersToBuyHudBtnWidget::MountModel(GameModels::BM_OffersGroupEntry* offersGroup) {
   currentModel = CoreGame::WeakRef<GameModels::BM_OffersGroupEntry>(offersGroup);
   if (Engine::Image* image = icon.Get(); image != nullptr && offersGroup != nullptr)
-    image->SetSpriteName(CoreGame::UI_CommonIconsStorage::GetSprite(offersGroup->GroupTypeId()).Path());
+    image->SetSpriteName(
+        CoreGame::UI_CommonIconsStorage::GetSprite(offersGroup->GroupTypeId()).Path());
   UpdateActiveStatus();
 }
 
@@ -134,8 +135,9 @@ void UI_OffersToBuyHudBtnWidget::OnTapped() {
     return;
   if (RequestingDynamicLots()) {
     if (CoreGame::IUI_Notifications* notifications = CoreGame::IUI_Notifications::Instance())
-      notifications->ShowTextNotification(LocalizationManager::GetText("requesting_dynamic_items_tip"),
-                                          CoreGame::eNotificationStyleType::Notification_Default);
+      notifications->ShowTextNotification(
+          LocalizationManager::GetText("requesting_dynamic_items_tip"),
+          CoreGame::eNotificationStyleType::Notification_Default);
     return;
   }
   CoreGame::IUI_Manager* ui = CoreGame::IUI_Manager::Instance();
