@@ -1,5 +1,6 @@
 #include "view/ui/widgets/UI_HudButtons.h"
 
+#include "core/app/DevelopmentBuild.h"
 #include "core/events/WeakRef.h"
 #include "engine/scene/FieldVisitor.h"
 #include "view/ui/controls/UI_CommonIconsStorage.h"
@@ -56,6 +57,11 @@ void UI_MainMenuBtnWidget::Describe(Engine::FieldVisitor& visitor) {
 
 void UI_MainMenuBtnWidget::InitialPrepare() {
   UI_Widget::InitialPrepare();
+  // The developer panel is for testers: players never see its button.
+  if (!CoreGame::cIsDevelopmentBuild) {
+    ShowWidget(false);
+    return;
+  }
   Engine::Button* b = button.Get();
   if (b == nullptr || clickWired)
     return;

@@ -3,7 +3,8 @@
 //
 // - UI_CameraToDefaultBtnWidget: a tap glides the camera back to its
 //   default place, turn and zoom.
-// - UI_MainMenuBtnWidget: shows the developer panel (widget MainMenu).
+// - UI_MainMenuBtnWidget: shows the developer panel (widget MainMenu); it
+//   hides outside development builds.
 // - UI_NavigationBtnWidget: on the missions screen a tap leads to the main
 //   screen and its icon shows "cafe"; on any other screen it leads to the
 //   missions screen and shows "phone". The icon follows the current screen.

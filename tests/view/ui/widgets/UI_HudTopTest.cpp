@@ -11,6 +11,7 @@
 #include "tavrel/tavrel.pb.h"
 
 #include "core/app/AppState.h"
+#include "core/app/DevelopmentBuild.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
@@ -192,6 +193,13 @@ TEST_F(UI_HudTopTest, NavigationLeadsToTheMissionsAndBackNamingWhereItLeads) {
                   .GetSceneObject()
                   .GetComponentInChildren<UI_NavigationBtnWidget>(true);
   ASSERT_NE(nav, nullptr);
+  auto* menu =
+      Widget(eWidgetType::HUD_Bottom)
+          .GetSceneObject()
+          .GetComponentInChildren<Client::View::UI::Widgets::Buttons::UI_MainMenuBtnWidget>(true);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->IsActiveSelf().Value(), CoreGame::cIsDevelopmentBuild)
+      << "the developer panel's button is for testers only";
   const auto icon = [&] { return nav->navigationIcon.Get()->SpriteName().Path(); };
   EXPECT_EQ(icon(), CoreGame::UI_CommonIconsStorage::GetSprite("phone").Path());
   nav->button.Get()->OnClick().Invoke();
