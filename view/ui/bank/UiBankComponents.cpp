@@ -9,6 +9,7 @@
 #include "view/ui/bank/UI_ChestPacketGift.h"
 #include "view/ui/bank/UI_LootBoxScreen.h"
 #include "view/ui/bank/UI_LootboxWindow.h"
+#include "view/ui/bank/UI_OffersToBuyHudBtnWidget.h"
 #include "view/ui/bank/UI_OffersToBuyScreen.h"
 
 namespace CoreGame {
@@ -23,6 +24,8 @@ void RegisterUiBankComponents() {
   Engine::ComponentRegistry::Register<UI_OffersToBuyGroupWidget>("UI_OffersToBuyGroupWidget");
   Engine::ComponentRegistry::Register<UI_OffersToBuyScreen>("UI_OffersToBuyScreen");
   Engine::ComponentRegistry::Register<UI_OffersToBuyScreen_Frame>("UI_OffersToBuyScreen_Frame");
+  Engine::ComponentRegistry::Register<
+      Client::View::UI::Widgets::Buttons::UI_OffersToBuyHudBtnWidget>("UI_OffersToBuyHudBtnWidget");
   Engine::ComponentRegistry::Register<UI_LootBoxScreen_Frame>("UI_LootBoxScreen_Frame");
   Engine::ComponentRegistry::Register<UI_LootBoxScreen>("UI_LootBoxScreen");
   Engine::ComponentRegistry::Register<UI_LootboxWindow>("UI_LootboxWindow");

@@ -97,6 +97,10 @@ class UI_PopupInfo : public CoreGame::UI_Widget {
   void SetView();
   void SetPos(glm::vec2 pos, float xPivot);
 
+  // Up only for a hold: a popup shown at start, with no target, would sit
+  // over the middle of the screen until a hold ended.
+  bool IsActiveOnStart() const override { return false; }
+
   V_CommonState State() const { return currentState; }
   PopupInfo::UI_PopupInfoObject* CurrentTarget() const { return currentTargetObject.Target(); }
   PopupInfo::UI_PopupInfoObject* NextTarget() const { return nextTargetObject.Target(); }

@@ -34,6 +34,7 @@ void RegisterUiWidgetsComponents() {
       "UI_PopupInfoObject");
   ComponentRegistry::Register<UI_GlobalWidgetsStorage>("UI_GlobalWidgetsStorage");
   ComponentRegistry::Register<UI_DustWalletWidget>("UI_DustWalletWidget");
+  RegisterUiHudTopComponents();
 }
 
 }  // namespace CoreGame

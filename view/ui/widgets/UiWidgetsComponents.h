@@ -6,5 +6,8 @@
 namespace CoreGame {
 
 void RegisterUiWidgetsComponents();
+// The top and bottom HUD's buttons, the visitors flow and the beauty
+// notification (RegisterUiWidgetsComponents calls it).
+void RegisterUiHudTopComponents();
 
 }  // namespace CoreGame

@@ -16,6 +16,7 @@
 #include "shell/localization/LocalizationManager.h"
 #include "shell/localization/LocalizationPackage.h"
 #include "tests/view/ui/bank/BankFixture.h"
+#include "view/ui/bank/UI_OffersToBuyHudBtnWidget.h"
 #include "view/ui/bank/UI_OffersToBuyScreen.h"
 #include "view/world/toolkit/V_EntityComponentAccessor.h"
 
@@ -117,6 +118,38 @@ TEST_F(UI_OffersToBuyScreenTest, AnUnsafePromoUrlIsLoggedAndLoadsNothing) {
   for (const auto& e : capture.Events())
     logged = logged || e.Msg().find("offer_bad") != std::string::npos;
   EXPECT_TRUE(logged);
+}
+
+}  // namespace
+
+namespace {
+
+using Client::View::UI::Widgets::Buttons::UI_OffersToBuyHudBtnWidget;
+
+// The HUD's offers button: lots without an end stamp have run out, so the
+// group's first lot is shown, with no countdown; a cleared button hides.
+TEST_F(UI_OffersToBuyScreenTest, TheHudButtonFollowsTheFirstLotAndHidesWhenCleared) {
+  Open({"offer_a", "offer_b"});
+  auto& o = rt.Runtime().Scenes().ActiveScene().CreateObject("offers", Engine::TransformKind::Rect);
+  auto& timer =
+      o.CreateChild("timer", Engine::TransformKind::Rect).AddComponent<CoreGame::UI_Widget>();
+  CoreGame::BaseUtils::TryInitialize(timer);
+  auto& hud = o.AddComponent<UI_OffersToBuyHudBtnWidget>();
+  hud.timerWidget = &timer;
+  CoreGame::BaseUtils::TryInitialize(hud);
+  GameModels::BM_OffersGroupEntry empty{"none"};
+  EXPECT_EQ(UI_OffersToBuyHudBtnWidget::LotToShow(empty), nullptr);
+
+  hud.MountModel(&group);
+  rt.Frame(2);
+  EXPECT_TRUE(hud.IsActiveSelf().Value());
+  EXPECT_EQ(hud.CurrentModel(), &group);
+  EXPECT_EQ(hud.ShownLot(), group.ActiveOffersLots().Elements().front().get());
+  EXPECT_FALSE(timer.IsActiveSelf().Value()) << "no end stamp, no countdown";
+  hud.ClearModel();
+  rt.Frame(2);
+  EXPECT_FALSE(hud.IsActiveSelf().Value());
+  EXPECT_EQ(hud.CurrentModel(), nullptr);
 }
 
 }  // namespace

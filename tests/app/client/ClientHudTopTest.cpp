@@ -1,0 +1,188 @@
+// The top and bottom HUDs through the real client, by taps: holding the
+// level bar shows the information popup and lifting hides it (a short press
+// shows nothing); the visitors flow shows the energy, its tap opens the
+// details and their campaign button the campaign screen, and energy
+// rewards fly to it; the navigation button leads to the missions screen, its
+// icon naming where it leads; the camera button brings a dragged camera back.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/client/ClientApp.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "model/state/BM_Energy.h"
+#include "model/state/BM_Root.h"
+#include "model/state/GameModelsRoot.h"
+#include "tests/app/client/support/ClientTestBed.h"
+#include "view/ui/controls/UI_CommonIconsStorage.h"
+#include "view/ui/framework/UI_ScreenWidget.h"
+#include "view/ui/shell/UI_Manager.h"
+#include "view/ui/widgets/UI_HudButtons.h"
+#include "view/ui/widgets/UI_LevelHUDWidget.h"
+#include "view/ui/widgets/UI_PopupInfo.h"
+#include "view/ui/widgets/UI_VisitorsFlowWidget.h"
+#include "view/world/camera/CameraRig.h"
+#include "view/world/visual/V_VisualEffectTarget.h"
+#include "view/world/visual/V_VisualSystem.h"
+
+namespace {
+
+using Client::View::UI::Widgets::UI_PopupInfo;
+using Client::View::UI::Widgets::V_CommonState;
+using Client::View::UI::Widgets::Buttons::UI_NavigationBtnWidget;
+using Client::View::UI::Widgets::VisitorsFlow::UI_VisitorsFlowWidget;
+using CoreGame::eScreenType;
+using CoreGame::eWidgetType;
+using CoreGame::UI_Manager;
+
+class ClientHudTop : public ClientTest::ClientTestBed {
+ protected:
+  ClientHudTop() : ClientTestBed("client-hud-top") {}
+
+  void SetUp() override {
+    client = Make(7);
+    ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+    ClientTest::PlayFirstTutorial(*client);
+    client->Step();
+  }
+
+  template <class T>
+  static T* InWidget(eWidgetType type) {
+    auto* widget =
+        dynamic_cast<CoreGame::UI_ScreenWidget*>(UI_Manager::Instance().GetWidgetFrame(type));
+    return widget != nullptr ? widget->GetSceneObject().GetComponentInChildren<T>(true) : nullptr;
+  }
+  static std::optional<eScreenType> Current() {
+    return UI_Manager::Instance().CurrentScreen()->Value();
+  }
+  void Seconds(float seconds) {
+    for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f)
+      client->Step();
+  }
+  bool NoPopupLogged() const {
+    for (const auto& e : capture.Events())
+      if (e.Msg().find("No information popup") != std::string::npos)
+        return false;
+    return true;
+  }
+
+  std::unique_ptr<CoreGame::App::ClientApp> client;
+};
+
+TEST_F(ClientHudTop, HoldingTheLevelBarShowsItsInformationAndLiftingHidesIt) {
+  UI_PopupInfo* popup = InWidget<UI_PopupInfo>(eWidgetType::HUD_Top);
+  ASSERT_NE(popup, nullptr);
+  auto* level = InWidget<CoreGame::UI_AccountLevelHUDWidget>(eWidgetType::HUD_Top);
+  ASSERT_NE(level, nullptr);
+  EXPECT_FALSE(popup->popupWidget.Get()->GetSceneObject().ActiveInHierarchy())
+      << "the panel is down until a hold";
+
+  ASSERT_TRUE(Taps().PressTag("HUD_Target_Xp"));
+  Seconds(0.05f);
+  Taps().Release();
+  Seconds(0.3f);
+  EXPECT_EQ(popup->State(), V_CommonState::Invisible) << "a short press shows nothing";
+  EXPECT_FALSE(popup->popupWidget.Get()->GetSceneObject().ActiveInHierarchy());
+
+  ASSERT_TRUE(Taps().PressTag("HUD_Target_Xp"));
+  Seconds(0.15f);
+  EXPECT_NE(popup->State(), V_CommonState::Invisible);
+  EXPECT_EQ(popup->CurrentTarget(),
+            level->GetSceneObject()
+                .GetComponent<Client::View::UI::Widgets::PopupInfo::UI_PopupInfoObject>());
+  Seconds(0.3f);
+  EXPECT_EQ(popup->State(), V_CommonState::Visible);
+  EXPECT_TRUE(popup->popupWidget.Get()->GetSceneObject().ActiveInHierarchy());
+  EXPECT_EQ(popup->HeaderLabel.Get()->Text(), "Restaurant level");
+  Taps().Release();
+  EXPECT_EQ(popup->State(), V_CommonState::Hiding);
+  Seconds(0.3f);
+  EXPECT_EQ(popup->State(), V_CommonState::Invisible);
+  EXPECT_FALSE(popup->popupWidget.Get()->GetSceneObject().ActiveInHierarchy());
+  EXPECT_TRUE(NoPopupLogged());
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+TEST_F(ClientHudTop, TheFlowShowsTheEnergyAndItsDetailsOpenTheCampaign) {
+  UI_VisitorsFlowWidget* flow = InWidget<UI_VisitorsFlowWidget>(eWidgetType::HUD_Top);
+  ASSERT_NE(flow, nullptr);
+  GameModels::BM_Energy& energy = GameModels::GameModelsRoot::BaseRoot().Energy();
+  EXPECT_EQ(flow->energyLabel.Get()->Text(), std::to_string(energy.Amount().Value()) + "/" +
+                                                 std::to_string(energy.MaxAmount().Value()));
+  // Energy rewards fly to the flow.
+  V_VisualEffectTarget* target = nullptr;
+  for (V_VisualEffectTarget& t : V_VisualSystem::Instance().Targets())
+    if (t.Name == "energy")
+      target = &t;
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target->Transform(), &flow->GetTransform());
+  ASSERT_TRUE(Taps().TapTag("HUD_Target_Energy", 30));
+  auto* details = flow->detailsPopupWidget.Get();
+  ASSERT_TRUE(details->GetSceneObject().ActiveSelf());
+  ASSERT_TRUE(Taps().TapUi(details->gotoCompanyBtn.Get()->GetSceneObject(), 60));
+  EXPECT_EQ(Current(), eScreenType::AdvertisingCampaign);
+  EXPECT_FALSE(details->GetSceneObject().ActiveSelf());
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+}
+
+TEST_F(ClientHudTop, APressOutsideTheFlowsDetailsClosesThem) {
+  UI_VisitorsFlowWidget* flow = InWidget<UI_VisitorsFlowWidget>(eWidgetType::HUD_Top);
+  ASSERT_NE(flow, nullptr);
+  ASSERT_TRUE(Taps().TapTag("HUD_Target_Energy", 30));
+  auto* details = flow->detailsPopupWidget.Get();
+  ASSERT_TRUE(details->GetSceneObject().ActiveSelf());
+  // A press inside the panel keeps it.
+  ASSERT_TRUE(Taps().TapUi(details->GetSceneObject(), 10));
+  EXPECT_TRUE(details->GetSceneObject().ActiveSelf());
+  // The hall's middle, away from every HUD.
+  const glm::vec2 middle(static_cast<float>(Engine::Screen::Width()) * 0.5f,
+                         static_cast<float>(Engine::Screen::Height()) * 0.45f);
+  ASSERT_TRUE(Taps().TapAt(middle, 30));
+  EXPECT_FALSE(details->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(ClientHudTop, NavigationLeadsToTheMissionsAndItsIconFollowsTheScreen) {
+  UI_NavigationBtnWidget* nav = InWidget<UI_NavigationBtnWidget>(eWidgetType::HUD_Bottom);
+  ASSERT_NE(nav, nullptr);
+  const auto icon = [&] { return nav->navigationIcon.Get()->SpriteName().Path(); };
+  EXPECT_EQ(icon(), CoreGame::UI_CommonIconsStorage::GetSprite("phone").Path());
+  ASSERT_TRUE(Taps().TapUi(nav->GetSceneObject(), 90));
+  ASSERT_EQ(Current(), eScreenType::LocalMission);
+  EXPECT_EQ(icon(), CoreGame::UI_CommonIconsStorage::GetSprite("cafe").Path());
+  // The bottom HUD hides on the missions screen; back on the main screen
+  // the icon names the missions again.
+  UI_Manager::Instance().ShowScreen(eScreenType::Ovenry);
+  for (int i = 0; i < 90; ++i)
+    client->Step();
+  ASSERT_EQ(Current(), eScreenType::Ovenry);
+  EXPECT_EQ(icon(), CoreGame::UI_CommonIconsStorage::GetSprite("phone").Path());
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+}
+
+TEST_F(ClientHudTop, TheCameraButtonBringsADraggedCameraBack) {
+  auto* reset = InWidget<Client::View::UI::Widgets::Buttons::UI_CameraToDefaultBtnWidget>(
+      eWidgetType::HUD_Bottom);
+  ASSERT_NE(reset, nullptr);
+  // The first run left the camera at the oven: a first reset finds its
+  // default place.
+  ASSERT_TRUE(Taps().TapUi(reset->GetSceneObject(), 2));
+  Seconds(3.0f);
+  const glm::vec3 home = CameraRig::Instance().CameraPivotPosition();
+  const glm::vec2 middle(static_cast<float>(Engine::Screen::Width()) * 0.5f,
+                         static_cast<float>(Engine::Screen::Height()) * 0.45f);
+  ASSERT_TRUE(Taps().PressAt(middle));
+  for (int i = 1; i <= 10; ++i)
+    Taps().MoveTo(middle + glm::vec2(30.0f * static_cast<float>(i), 0.0f));
+  Taps().Release();
+  Seconds(2.0f);
+  const glm::vec3 dragged = CameraRig::Instance().CameraPivotPosition();
+  ASSERT_GT(glm::distance(dragged, home), 0.5f) << "the drag moved the camera";
+  ASSERT_TRUE(Taps().TapUi(reset->GetSceneObject(), 2));
+  Seconds(3.0f);
+  EXPECT_LT(glm::distance(CameraRig::Instance().CameraPivotPosition(), home), 0.05f);
+}
+
+}  // namespace
