@@ -54,10 +54,13 @@ void UI_NewTerritoryWidget_Frame::FollowModel() {
   if (model == nullptr)
     return;
   model->EnvironmentsModel().OpenedAreaTypeIds().AddedEvent().AddListener(
-      modelCallbacks, {this, [this](const std::vector<std::string>& added) {
-                         for (size_t i = 0; i < added.size(); ++i)
-                           OnAreaOpened();
-                       }});
+      modelCallbacks,
+      {this,
+       [this](const std::vector<std::string>& added) {
+         for (size_t i = 0; i < added.size(); ++i)
+           OnAreaOpened();
+       }},
+      false);
 }
 
 void UI_NewTerritoryWidget_Frame::OnAreaOpened() {

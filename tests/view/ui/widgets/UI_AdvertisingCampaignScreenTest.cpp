@@ -12,6 +12,8 @@
 
 #include "model/commerce/BM_PriceList_InGame.h"
 #include "model/state/BM_Energy.h"
+#include "shell/localization/LocalizationManager.h"
+#include "shell/localization/LocalizationPackage.h"
 #include "tests/view/ui/hud/HudFixture.h"
 #include "tests/view/world/support/RecordingNotifications.h"
 #include "view/ui/widgets/UI_AdvertisingCampaignScreen.h"
@@ -21,11 +23,27 @@ namespace {
 
 using Client::View::UI::Widgets::UI_AdvertisingCampaignScreen;
 using CoreGame::eBuyButtonViewState;
+using Journal = std::vector<std::string>;
 
 constexpr const char* kScreenPath = "Prefabs/UI/Screens/Content/UI_AdvertisingCampaignScreen";
 
 class AdvertisingCampaignScreenTest : public HudFixture {
  protected:
+  AdvertisingCampaignScreenTest() {
+    Localization::LocalizationPackage::SetCurrent(&package);
+    package.GlobalSources()[0]->ImportCSV(
+        "Key,English [en]\n"
+        "label_count_maxcount,{0}/{1}\n"
+        "advertising_campaign_default_queue_title,Local flyers\n"
+        "advertising_campaign_special_queue_title,City billboard\n"
+        "advertising_campaign_widget_energy_full_reset_count,You have {0}\n"
+        "advertising_campaign_max_visitors_count,Too many visitors are waiting already.\n");
+    Kelvra::Game::LocalizationManager::Init("en");
+  }
+  ~AdvertisingCampaignScreenTest() override {
+    Localization::LocalizationPackage::SetCurrent(nullptr);
+  }
+
   // The model with `waiting` visitor tasks not yet accepted and `gems`.
   void Start(uint32_t waiting, uint32_t gems) {
     ModelTest::SetToken(doc, "gems", gems);
@@ -53,6 +71,7 @@ class AdvertisingCampaignScreenTest : public HudFixture {
     ApplyAndFlush(doc);
   }
 
+  Localization::LocalizationPackage package;
   UI_AdvertisingCampaignScreen* screen = nullptr;
   Journal notes;
   WorldViewTest::RecordingNotifications notifications{notes};
@@ -102,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(Waiting,
                                            QueueCase{"TenWaitingSpecial", 10, true, true},
                                            QueueCase{"ElevenWaitingDefault", 11, false, false},
                                            QueueCase{"ElevenWaitingSpecial", 11, true, false}),
-                         [](const ::testing::TestParamInfo<QueueCase>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<QueueCase>& p) {
+                           return std::string(p.param.name);
                          });
 
 TEST_F(AdvertisingCampaignScreenTest, ShortOfTheFullResetTheButtonOffersTheResetWithoutItsCounter) {
@@ -115,7 +134,7 @@ TEST_F(AdvertisingCampaignScreenTest, ShortOfTheFullResetTheButtonOffersTheReset
                                                    : &energy.ResetGenerationPrice_DefaultQueue());
     EXPECT_FALSE(Part(special, UI_AdvertisingCampaignScreen::cResetCounterLabel)
                      .GetSceneObject()
-                     .IsActiveSelf());
+                     .ActiveSelf());
     EXPECT_EQ(Part(special, UI_AdvertisingCampaignScreen::cResetTitleLabel).Text(),
               special ? "City billboard" : "Local flyers");
   }
@@ -126,7 +145,7 @@ TEST_F(AdvertisingCampaignScreenTest, ShortOfTheFullResetTheButtonOffersTheReset
                                                ? &energy.FullResetGenerationPrice_SpecialQueue()
                                                : &energy.FullResetGenerationPrice_DefaultQueue());
     Engine::TextLabel& counter = Part(special, UI_AdvertisingCampaignScreen::cResetCounterLabel);
-    EXPECT_TRUE(counter.GetSceneObject().IsActiveSelf());
+    EXPECT_TRUE(counter.GetSceneObject().ActiveSelf());
     EXPECT_NE(counter.Text().find("45"), std::string::npos) << counter.Text();
     EXPECT_EQ(counter.Text().rfind("You have ", 0), 0u) << counter.Text();
   }
@@ -160,8 +179,8 @@ INSTANTIATE_TEST_SUITE_P(Energy,
                                            EnergyCase{"Full", 20, 20, "20/20", 1.0f},
                                            EnergyCase{"AboveTheMaximum", 20, 25, "25/20", 1.0f},
                                            EnergyCase{"NoMaximum", 0, 5, "5/0", 0.0f}),
-                         [](const ::testing::TestParamInfo<EnergyCase>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<EnergyCase>& p) {
+                           return std::string(p.param.name);
                          });
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST_F(NewAreaPopupsTest, ALockedLotIsNarrowSaysSoAndToastsWhyUntilItsTokenIsSet
   }
   buy.OnTap();
   Frame();
-  EXPECT_EQ(notes, (Journal{"note:Not available yet:0"}));
+  EXPECT_EQ(notes, (Journal{"note:c_buy_area_locked:0"}));
   EXPECT_EQ(PopRequest(), nullptr) << "a locked lot is not bought";
   EXPECT_TRUE(BuyArea().IsActive().Value()) << "a locked tap keeps the popup";
 
