@@ -1,12 +1,15 @@
 // The advertising campaign screen through the real client: its default
 // queue button, tapped, returns to the main screen and resets the visitor
 // task generation through the back end, predicted and confirmed equal.
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "pdata/pdata_game_base.pb.h"
 #include "tavrel/tavrel.pb.h"
 
 #include "app/client/ClientApp.h"
@@ -15,7 +18,9 @@
 #include "model/state/GameModelsRoot.h"
 #include "requests/IRequest.h"
 #include "requests/Requester.h"
+#include "schemas/value_rules/SavedPdata.h"
 #include "tests/app/client/support/ClientTestBed.h"
+#include "tests/shell/support/ShellTestRuntime.h"
 #include "view/ui/framework/UI_Screen.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
@@ -41,7 +46,27 @@ TEST_F(ClientCampaign, TheDefaultQueueButtonGoesBackToTheMainScreenAndResetsTheQ
   auto client = Make();
   ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
   ClientTest::PlayFirstTutorial(*client);
+  ASSERT_TRUE(client->StepUntilIdle(600));
+  client.reset();
+  // A reset refills missing energy only: the save is left with 5.
+  const std::filesystem::path save =
+      data / std::string(ValueRules::kOfflineFolder) / std::string(ValueRules::kSavedPdataFileName);
+  pdata::PDataGameBase document;
+  ASSERT_EQ(
+      ValueRules::SavedPdataFromJson(ShellTest::ShellTestRuntime::Read(save), document).status,
+      ValueRules::SavedPdataStatus::Loaded);
+  bool energySet = false;
+  for (auto& held : *document.mutable_tokens()->mutable_actualtokens())
+    if (held.tokentypeid() == "energy") {
+      held.set_count(5);
+      energySet = true;
+    }
+  ASSERT_TRUE(energySet);
+  std::ofstream(save, std::ios::trunc) << ValueRules::SavedPdataToJson(document);
+  client = Make();
+  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
   client->Step();
+  ASSERT_EQ(GameModels::GameModelsRoot::BaseRoot().Energy().Amount().Value(), 5);
   ASSERT_LE(GameModels::GameModelsRoot::BaseRoot().Energy().NotAcceptedEnergyTasksCount().Value(),
             UI_AdvertisingCampaignScreen::cMaxNotAcceptedEnergyTasks);
 
@@ -77,7 +102,7 @@ TEST_F(ClientCampaign, TheDefaultQueueButtonGoesBackToTheMainScreenAndResetsTheQ
       resets.push_back(request);
     }
   ASSERT_EQ(resets.size(), 1u);
-  EXPECT_TRUE(resets[0]->IsSuccess());
+  EXPECT_TRUE(resets[0]->IsSuccess()) << ::testing::PrintToString(Errors()) << out.str();
   EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }

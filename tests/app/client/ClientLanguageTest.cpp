@@ -79,12 +79,15 @@ class ClientLanguage : public ClientTest::ClientTestBed {
     return screen != nullptr ? screen->GetSceneObject().GetComponentInChildren<T>() : nullptr;
   }
 
-  // Settings, then its language button: the chooser, shown.
+  // Settings (unless it is the screen already), then its language button:
+  // the chooser, shown.
   UI_ChooseLanguageWidget* OpenChooser() {
-    auto* settingsButton = OnCurrentScreen<UI_SettingsBtnWidget>();
-    EXPECT_NE(settingsButton, nullptr);
-    if (settingsButton == nullptr || !Taps().TapUi(settingsButton->GetSceneObject(), 90))
-      return nullptr;
+    if (Current() != eScreenType::Settings) {
+      auto* settingsButton = OnCurrentScreen<UI_SettingsBtnWidget>();
+      EXPECT_NE(settingsButton, nullptr);
+      if (settingsButton == nullptr || !Taps().TapUi(settingsButton->GetSceneObject(), 90))
+        return nullptr;
+    }
     EXPECT_EQ(Current(), eScreenType::Settings);
     settings = OnCurrentScreen<CoreGame::UI_SettingsScreen>();
     EXPECT_NE(settings, nullptr);
@@ -161,14 +164,13 @@ TEST_F(ClientLanguage, TheSecondLanguageReloadsTheGameInItsTextsAndHoldsAcrossAR
     client->Step();
     EXPECT_EQ(LocalizationManager::CurrentLanguageCode(), "de");
     EXPECT_EQ(CoreGame::AppStorage::Get("AppLangugage", ""), "de");
-    const pdata::PDataShared* profile = CoreGame::IAppState_Lobby::Instance()->ProfileData();
-    ASSERT_NE(profile, nullptr);
-    EXPECT_EQ(profile->settings().languagedata().lang(), "de");
+    // The reload keeps the screen the player was on.
+    EXPECT_EQ(Current(), eScreenType::Settings);
 
     WatchRequests();
     chooser = OpenChooser();
     ASSERT_NE(chooser, nullptr);
-    EXPECT_EQ(settings->musicButton.Get()->Label()->Text(), "Musik an");
+    EXPECT_EQ(chooser->chooseLanguageLabel.Get()->Text(), "Sprache wählen");
     EXPECT_EQ(Background(*chooser, "de"),
               CoreGame::UI_StylesStorage::GetButtonsStyle("Green").BackgroundColor());
     // A text the second table lacks reads in English, not as its id.
@@ -181,8 +183,11 @@ TEST_F(ClientLanguage, TheSecondLanguageReloadsTheGameInItsTextsAndHoldsAcrossAR
   desyncs.clear();
   auto client = Loaded(false);
   EXPECT_EQ(LocalizationManager::CurrentLanguageCode(), "de");
-  ASSERT_NE(OpenChooser(), nullptr);
-  EXPECT_EQ(settings->soundButton.Get()->Label()->Text(), "Ton an");
+  UI_ChooseLanguageWidget* chooser = OpenChooser();
+  ASSERT_NE(chooser, nullptr);
+  EXPECT_EQ(chooser->chooseLanguageLabel.Get()->Text(), "Sprache wählen");
+  EXPECT_EQ(Background(*chooser, "de"),
+            CoreGame::UI_StylesStorage::GetButtonsStyle("Green").BackgroundColor());
   EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
 }
 

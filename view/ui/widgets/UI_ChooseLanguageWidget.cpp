@@ -50,6 +50,16 @@ std::vector<std::string> SupportedLanguages() {
                                          CoreGame::AppSettings::Instance().IsTechLanguageEnabled());
 }
 
+// The language's name key from the view data, localised, or the bare code.
+std::string LabelOf(const std::string& code) {
+  if (const auto* accessor = CoreGameImpl::ClientConfigsAccessor::Instance())
+    if (const client_view_data::ViewData_Languages* languages = accessor->LanguagesViewData()) {
+      const ViewRules::LanguageLabelText text = ViewRules::LanguageLabel(*languages, code);
+      return text.IsTextId ? LocalizationManager::GetText(text.Value) : text.Value;
+    }
+  return code;
+}
+
 void SetButtonStyle(CoreGame::UI_Button& button, std::string_view name) {
   CoreGame::UI_Style style = CoreGame::UI_StylesStorage::GetButtonsStyle(name);
   button.SetStyle(&style);
@@ -114,14 +124,8 @@ void UI_ChooseLanguageWidget::InitialPrepare() {
 }
 
 void UI_ChooseLanguageWidget::AddButton(const std::string& code, CoreGame::UI_Button& button) {
-  std::string label = code;
-  if (const auto* accessor = CoreGameImpl::ClientConfigsAccessor::Instance())
-    if (const client_view_data::ViewData_Languages* languages = accessor->LanguagesViewData()) {
-      const ViewRules::LanguageLabelText text = ViewRules::LanguageLabel(*languages, code);
-      label = text.IsTextId ? LocalizationManager::GetText(text.Value) : text.Value;
-    }
   CoreGame::BaseUtils::TryInitialize(button.GetSceneObject());
-  button.ChangeLabelTextLocalized(label);
+  button.ChangeLabelTextLocalized(LabelOf(code));
   static_cast<::IUI_TapHandler&>(button).ClickEvent().AddListener(
       weakCallbacksStorage,
       {this, [this, code](::IUI_TapHandler*) { OnLanguageButtonClick(code); }});
@@ -142,10 +146,15 @@ void UI_ChooseLanguageWidget::RebuildLayout() {
 
 void UI_ChooseLanguageWidget::OnStartShowing(bool isInstant) {
   CoreGame::UI_Widget::OnStartShowing(isInstant);
+  // The chooser outlives a reload in another language: its texts follow.
+  if (Engine::TextLabel* title = chooseLanguageLabel.Get())
+    title->SetText(LocalizationManager::GetText("settings_language_choose_title"));
   const std::string& current = LocalizationManager::CurrentLanguageCode();
   for (const auto& [code, ref] : langButtons)
-    if (CoreGame::UI_Button* button = ref.Target())
+    if (CoreGame::UI_Button* button = ref.Target()) {
+      button->ChangeLabelTextLocalized(LabelOf(code));
       SetButtonStyle(*button, code == current ? cCurrentStyle : cOtherStyle);
+    }
 }
 
 void UI_ChooseLanguageWidget::OnLanguageButtonClick(const std::string& languageCode) {

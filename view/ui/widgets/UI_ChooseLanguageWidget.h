@@ -10,7 +10,8 @@
 //   label is the language's name key from the languages view data, or the
 //   bare code when the view data has none. Close switches the chooser off.
 // - Each showing marks the current language's button "Green", the others
-//   "LightBlue".
+//   "LightBlue", and writes the title and the names again: the chooser
+//   outlives the reload that follows a change of language.
 // - A tap on the current language only closes the chooser. A tap on
 //   another sends ChangeLanguageRequest; once the back end answers with
 //   success the code becomes current (and stored by the localisation
