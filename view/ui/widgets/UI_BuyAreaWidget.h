@@ -17,13 +17,10 @@
 #include "core/events/WeakRef.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "model/state/environment/BM_EnvArea.h"
 #include "view/ui/controls/UI_PriceListWidget.h"
 #include "view/ui/controls/UI_PurchaseStateButton.h"
 #include "view/ui/framework/UI_Widget_Content.h"
-
-namespace GameModels {
-class BM_EnvArea;
-}
 
 namespace Client::View::UI::Widgets {
 

@@ -10,13 +10,10 @@
 // Main thread only.
 #include "core/events/WeakRef.h"
 #include "engine/scene/Ref.h"
+#include "model/state/BM_Event.h"
 #include "view/ui/controls/UI_RequestButton.h"
 #include "view/ui/events/UI_EventDate.h"
 #include "view/ui/framework/UI_Widget_Content.h"
-
-namespace GameModels {
-class BM_Event;
-}
 
 namespace Client::View::UI::Widgets {
 
