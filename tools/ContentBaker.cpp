@@ -9,7 +9,10 @@
 //       the baked set must then load in both accessors, as the client does;
 //   localization/<code>.csv
 //       a language table, as the localisation cache record
-//       Localizations/General/<code>.bytes;
+//       Localizations/General/<code>.bytes; a table of another language
+//       than the game config's default one is completed from the default
+//       language's table, so a partly translated language shows the
+//       default text where it has none;
 //   resources/**
 //       copied as they are (settings assets, templates, scenes, the log
 //       set-up); every .json among them must be well-formed JSON.
@@ -41,6 +44,7 @@
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/config/GameConfigsAccessor.h"
 #include "shell/localization/LanguageSource.h"
+#include "shell/localization/LanguageTableFallback.h"
 
 namespace fs = std::filesystem;
 
@@ -144,17 +148,39 @@ void CheckConfigsLoad(const BakedConfigs& game, const BakedConfigs& client, cons
   }
 }
 
-void BakeLocalizations(const fs::path& sourceFolder, const fs::path& outFolder) {
+// The game config's default language ("DefaultLanguage" of its profile
+// settings); empty when the source has none.
+std::string DefaultLanguageOf(const fs::path& globalConfig) {
+  if (!fs::is_regular_file(globalConfig))
+    return {};
+  const nlohmann::json json = nlohmann::json::parse(ReadFile(globalConfig), nullptr, false);
+  if (!json.is_object())
+    return {};
+  const auto settings = json.find("ProfileSettings");
+  if (settings == json.end() || !settings->is_object())
+    return {};
+  const auto code = settings->find("DefaultLanguage");
+  return code != settings->end() && code->is_string() ? code->get<std::string>() : std::string();
+}
+
+void BakeLocalizations(const fs::path& sourceFolder,
+                       const fs::path& outFolder,
+                       const std::string& defaultLanguage) {
   if (!fs::is_directory(sourceFolder))
     return;
+  const fs::path defaultTable = sourceFolder / (defaultLanguage + ".csv");
   for (const auto& item : fs::directory_iterator(sourceFolder)) {
     const fs::path& source = item.path();
     if (source.extension() != ".csv")
       throw BakeError(source, "a language table must be a .csv file");
-    const std::string csv = ReadFile(source);
+    std::string csv = ReadFile(source);
     try {
       Localization::LanguageSource check;
       check.ImportCSV(csv, ',');
+      const std::string code = source.stem().string();
+      if (!defaultLanguage.empty() && code != defaultLanguage && fs::is_regular_file(defaultTable))
+        csv = Localization::LanguageTableWithFallback(csv, code, ReadFile(defaultTable),
+                                                      defaultLanguage);
     } catch (const std::exception& e) {
       throw BakeError(source, std::string("not a language table: ") + e.what());
     }
@@ -206,7 +232,8 @@ int main(int argc, char** argv) {
     const BakedConfigs client =
         BakeConfigs(clientRegistrations, source / "configs/client", staging / "Configs/Client");
     CheckConfigsLoad(game, client, source / "configs");
-    BakeLocalizations(source / "localization", staging / "Localizations/General");
+    BakeLocalizations(source / "localization", staging / "Localizations/General",
+                      DefaultLanguageOf(source / "configs/game/global.json"));
     CopyResources(source / "resources", staging);
     fs::remove_all(out);
     fs::rename(staging, out);

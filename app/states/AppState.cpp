@@ -21,6 +21,7 @@
 #include "shell/appdata/FolvanoAppData.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/settings/AppSettings.h"
+#include "shell/storages/AppKeyValueStorage.h"
 #include "view/world/ui/IUI_Manager.h"
 
 namespace CoreGame::App {
@@ -113,6 +114,9 @@ void AppState::OnStateCreated() {
 
   const AppSettings& settings = AppSettings::Instance();
   const std::optional<std::string> serverUrl = settings.ServerUrl();
+  // The chosen language is kept in the local store and read back at Init.
+  static AppKeyValueStorage languageStorage;
+  LocalizationManager::SetStorage(&languageStorage);
   CoreInitializer::Init(std::make_unique<FolvanoAppData>(PlatformDevice::Current(),
                                                          [](std::string_view defaultCode) {
                                                            LocalizationManager::Init(defaultCode);

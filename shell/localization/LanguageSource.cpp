@@ -130,6 +130,14 @@ void LanguageSource::ClearAllData() {
   terms.clear();
 }
 
+std::vector<std::string> LanguageSource::Terms() const {
+  std::vector<std::string> result;
+  result.reserve(terms.size());
+  for (const auto& entry : terms)
+    result.push_back(entry.first);
+  return result;
+}
+
 bool LanguageSource::HasTerm(std::string_view term) const {
   return terms.find(term) != terms.end();
 }

@@ -56,6 +56,8 @@ class LanguageSource {
   // -1 when the source has no column for the code.
   int32_t GetLanguageIndex(std::string_view languageCode) const;
   size_t TermCount() const { return terms.size(); }
+  // Every term, in term order.
+  std::vector<std::string> Terms() const;
 
  private:
   std::vector<LanguageData> languages;

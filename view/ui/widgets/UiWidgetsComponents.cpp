@@ -1,9 +1,16 @@
 #include "view/ui/widgets/UiWidgetsComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "view/ui/widgets/UI_AdvertisingCampaignScreen.h"
+#include "view/ui/widgets/UI_BuyAreaWidget.h"
+#include "view/ui/widgets/UI_BuyAreaWidget_Frame.h"
+#include "view/ui/widgets/UI_ChooseLanguageWidget.h"
 #include "view/ui/widgets/UI_Congratulations.h"
 #include "view/ui/widgets/UI_DustWalletWidget.h"
+#include "view/ui/widgets/UI_EventsWidget.h"
+#include "view/ui/widgets/UI_EventsWidget_Frame.h"
 #include "view/ui/widgets/UI_LvlUpWidgets.h"
+#include "view/ui/widgets/UI_NewTerritoryWidget.h"
 #include "view/ui/widgets/UI_PopupInfo.h"
 
 namespace CoreGame {
@@ -35,6 +42,18 @@ void RegisterUiWidgetsComponents() {
   ComponentRegistry::Register<UI_GlobalWidgetsStorage>("UI_GlobalWidgetsStorage");
   ComponentRegistry::Register<UI_DustWalletWidget>("UI_DustWalletWidget");
   RegisterUiHudTopComponents();
+  ComponentRegistry::Register<Client::View::UI::Widgets::UI_ChooseLanguageWidget>(
+      "UI_ChooseLanguageWidget");
+  ComponentRegistry::Register<Client::View::UI::Widgets::UI_AdvertisingCampaignScreen>(
+      "UI_AdvertisingCampaignScreen");
+  ComponentRegistry::Register<Client::View::UI::Widgets::UI_EventsWidget>("UI_EventsWidget");
+  ComponentRegistry::Register<Client::View::UI::Widgets::Frames::UI_EventsWidget_Frame>(
+      "UI_EventsWidget_Frame");
+  ComponentRegistry::Register<Client::View::UI::Widgets::UI_BuyAreaWidget>("UI_BuyAreaWidget");
+  ComponentRegistry::Register<Client::View::UI::Widgets::Frames::UI_BuyAreaWidget_Frame>(
+      "UI_BuyAreaWidget_Frame");
+  ComponentRegistry::Register<UI_NewTerritoryWidget>("UI_NewTerritoryWidget");
+  ComponentRegistry::Register<UI_NewTerritoryWidget_Frame>("UI_NewTerritoryWidget_Frame");
 }
 
 }  // namespace CoreGame

@@ -1,0 +1,194 @@
+// The language chooser through the real client, played by taps: the settings
+// screen's language button lists the supported languages with the current
+// one marked; tapping the current one sends nothing; tapping the second one
+// changes the profile's language through the back end, reloads the game
+// and shows its texts in that language, with English where the second
+// table has no text of its own; the choice holds across a restart.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "pdata/pdata_shared.pb.h"
+#include "profiles/profiles.pb.h"
+
+#include "app/client/ClientApp.h"
+#include "requests/IRequest.h"
+#include "requests/Requester.h"
+#include "shell/localization/LocalizationManager.h"
+#include "shell/storages/AppStorage.h"
+#include "tests/app/client/support/ClientTestBed.h"
+#include "view/ui/controls/UI_SettingsBtnWidget.h"
+#include "view/ui/framework/UI_Screen.h"
+#include "view/ui/framework/UI_StylesStorage.h"
+#include "view/ui/shell/UI_Manager.h"
+#include "view/ui/shell/UI_ScreensControllerBase.h"
+#include "view/ui/shell/UI_SettingsScreen.h"
+#include "view/ui/widgets/UI_ChooseLanguageWidget.h"
+#include "view/world/services/IAppState_Lobby.h"
+
+namespace {
+
+using Client::View::UI::Widgets::UI_ChooseLanguageWidget;
+using Client::View::UI::Widgets::Buttons::UI_SettingsBtnWidget;
+using CoreGame::eScreenType;
+using CoreGame::UI_Manager;
+using Kelvra::Game::LocalizationManager;
+
+class ClientLanguage : public ClientTest::ClientTestBed {
+ protected:
+  ClientLanguage() : ClientTestBed("client-language") {}
+
+  std::unique_ptr<CoreGame::App::ClientApp> Loaded(bool firstRun) {
+    auto client = Make();
+    EXPECT_TRUE(client->StepUntilLoaded(60)) << out.str();
+    if (firstRun)
+      ClientTest::PlayFirstTutorial(*client);
+    client->Step();
+    WatchRequests();
+    return client;
+  }
+
+  void WatchRequests() {
+    requests.clear();
+    requestListener.Clear();
+    CoreGame::Requests::Requester::Instance()->AddedEvent().AddListener(
+        requestListener, [this](const std::shared_ptr<CoreGame::Requests::IRequest>& request) {
+          requests.push_back(request);
+        });
+  }
+
+  std::vector<std::shared_ptr<CoreGame::Requests::IRequest>> LanguageRequests() const {
+    std::vector<std::shared_ptr<CoreGame::Requests::IRequest>> found;
+    for (const auto& request : requests)
+      if (dynamic_cast<const profiles::ChangeLanguageRequest*>(&request->RequestData()) != nullptr)
+        found.push_back(request);
+    return found;
+  }
+
+  static std::optional<eScreenType> Current() {
+    CoreGame::UI_ScreensControllerBase* controller = UI_Manager::Instance().ScreensController();
+    return controller != nullptr ? controller->CurrentScreen() : std::nullopt;
+  }
+
+  template <class T>
+  static T* OnCurrentScreen() {
+    CoreGame::UI_Screen* screen = UI_Manager::Instance().CurrentScreenPtr();
+    return screen != nullptr ? screen->GetSceneObject().GetComponentInChildren<T>() : nullptr;
+  }
+
+  // Settings (unless it is the screen already), then its language button:
+  // the chooser, shown.
+  UI_ChooseLanguageWidget* OpenChooser() {
+    if (Current() != eScreenType::Settings) {
+      auto* settingsButton = OnCurrentScreen<UI_SettingsBtnWidget>();
+      EXPECT_NE(settingsButton, nullptr);
+      if (settingsButton == nullptr || !Taps().TapUi(settingsButton->GetSceneObject(), 90))
+        return nullptr;
+    }
+    EXPECT_EQ(Current(), eScreenType::Settings);
+    settings = OnCurrentScreen<CoreGame::UI_SettingsScreen>();
+    EXPECT_NE(settings, nullptr);
+    if (settings == nullptr || settings->languageButton.Get() == nullptr)
+      return nullptr;
+    auto* chooser = dynamic_cast<UI_ChooseLanguageWidget*>(settings->chooseLanguageWidget.Get());
+    EXPECT_NE(chooser, nullptr);
+    if (chooser == nullptr)
+      return nullptr;
+    EXPECT_FALSE(chooser->IsActive().Value()) << "hidden while the settings screen comes in";
+    if (!Taps().TapUi(settings->languageButton.Get()->GetSceneObject()))
+      return nullptr;
+    EXPECT_TRUE(chooser->IsActive().Value());
+    return chooser;
+  }
+
+  static std::map<std::string, std::string> Labels(const UI_ChooseLanguageWidget& chooser) {
+    std::map<std::string, std::string> labels;
+    for (const auto& [code, ref] : chooser.LangButtons())
+      if (const CoreGame::UI_Button* button = ref.Target())
+        labels[code] = button->Label() != nullptr ? button->Label()->Text() : "(no label)";
+    return labels;
+  }
+
+  static glm::vec4 Background(const UI_ChooseLanguageWidget& chooser, const std::string& code) {
+    const CoreGame::UI_Button* button = chooser.LangButtons().at(code).Target();
+    return button != nullptr && button->background.Get() != nullptr
+               ? button->background.Get()->Color()
+               : glm::vec4(-1.0f);
+  }
+
+  std::vector<std::shared_ptr<CoreGame::Requests::IRequest>> requests;
+  CoreGame::WeakCallbacksStorage requestListener;
+  CoreGame::UI_SettingsScreen* settings = nullptr;
+};
+
+TEST_F(ClientLanguage, TheChooserListsTheLanguagesAndTheCurrentOneSendsNothing) {
+  auto client = Loaded(true);
+  ASSERT_EQ(LocalizationManager::CurrentLanguageCode(), "en");
+  UI_ChooseLanguageWidget* chooser = OpenChooser();
+  ASSERT_NE(chooser, nullptr);
+  // The technical language's code is no plain language code: no button.
+  EXPECT_EQ(Labels(*chooser),
+            (std::map<std::string, std::string>{{"de", "Deutsch"}, {"en", "English"}}));
+  EXPECT_EQ(Background(*chooser, "en"),
+            CoreGame::UI_StylesStorage::GetButtonsStyle("Green").BackgroundColor());
+  EXPECT_EQ(Background(*chooser, "de"),
+            CoreGame::UI_StylesStorage::GetButtonsStyle("LightBlue").BackgroundColor());
+
+  ASSERT_TRUE(Taps().TapUi(chooser->LangButtons().at("en").Target()->GetSceneObject()));
+  EXPECT_FALSE(chooser->IsActive().Value());
+  EXPECT_EQ(Current(), eScreenType::Settings);
+  ASSERT_TRUE(client->StepUntilIdle(300));
+  EXPECT_TRUE(LanguageRequests().empty());
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+TEST_F(ClientLanguage, TheSecondLanguageReloadsTheGameInItsTextsAndHoldsAcrossARestart) {
+  {
+    auto client = Loaded(true);
+    UI_ChooseLanguageWidget* chooser = OpenChooser();
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_TRUE(Taps().TapUi(chooser->LangButtons().at("de").Target()->GetSceneObject(), 1));
+    const auto sent = LanguageRequests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(dynamic_cast<const profiles::ChangeLanguageRequest&>(sent[0]->RequestData()).lang(),
+              "de");
+    for (int i = 0; i < 300 && desyncs.empty(); ++i)
+      client->Step();
+    EXPECT_TRUE(sent[0]->IsSuccess());
+    EXPECT_EQ(desyncs, (ClientTest::Journal{"ChangeSettings"})) << "one reload, no compare fault";
+    ASSERT_TRUE(client->StepUntilLoaded(600)) << out.str();
+    client->Step();
+    EXPECT_EQ(LocalizationManager::CurrentLanguageCode(), "de");
+    EXPECT_EQ(CoreGame::AppStorage::Get("AppLangugage", ""), "de");
+    // The reload keeps the screen the player was on.
+    EXPECT_EQ(Current(), eScreenType::Settings);
+
+    WatchRequests();
+    chooser = OpenChooser();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->chooseLanguageLabel.Get()->Text(), "Sprache wählen");
+    EXPECT_EQ(Background(*chooser, "de"),
+              CoreGame::UI_StylesStorage::GetButtonsStyle("Green").BackgroundColor());
+    // A text the second table lacks reads in English, not as its id.
+    EXPECT_EQ(LocalizationManager::GetText("settings_google_play_desc"),
+              "Sign in to keep your progress safe.");
+    ASSERT_TRUE(Taps().TapUi(chooser->LangButtons().at("de").Target()->GetSceneObject()));
+    EXPECT_TRUE(LanguageRequests().empty()) << "the current language sends nothing";
+  }
+
+  desyncs.clear();
+  auto client = Loaded(false);
+  EXPECT_EQ(LocalizationManager::CurrentLanguageCode(), "de");
+  UI_ChooseLanguageWidget* chooser = OpenChooser();
+  ASSERT_NE(chooser, nullptr);
+  EXPECT_EQ(chooser->chooseLanguageLabel.Get()->Text(), "Sprache wählen");
+  EXPECT_EQ(Background(*chooser, "de"),
+            CoreGame::UI_StylesStorage::GetButtonsStyle("Green").BackgroundColor());
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+}
+
+}  // namespace
