@@ -61,10 +61,11 @@ void UI_ChapterWidget::Describe(Engine::FieldVisitor& visitor) {
 void UI_ChapterWidget::InitialPrepare() {
   UI_SwipeElement<ChapterPage>::InitialPrepare();
   if (UI_Button* go = goButton.Get())
-    go->TapClickEvent().AddListener(WeakCallbacks(), {this, [](IUI_TapHandler*) {
-                                                        if (IUI_Manager* ui = IUI_Manager::Instance())
-                                                          ui->ShowScreen(eScreenType::FlowGrade);
-                                                      }});
+    go->TapClickEvent().AddListener(WeakCallbacks(),
+                                    {this, [](IUI_TapHandler*) {
+                                       if (IUI_Manager* ui = IUI_Manager::Instance())
+                                         ui->ShowScreen(eScreenType::FlowGrade);
+                                     }});
 }
 
 void UI_ChapterWidget::MountData(const ChapterPage& chapter) {
@@ -106,9 +107,9 @@ void UI_ChapterWidget::UpdateView() {
       slot->StopAnimsAndHide();
     }
   }
-  SetText(unlockedHeaderLabel, LocalizationManager::GetText(completed
-                                                                ? "chapters_unlocked_header_done"
-                                                                : "chapters_unlocked_header"));
+  SetText(unlockedHeaderLabel,
+          LocalizationManager::GetText(completed ? "chapters_unlocked_header_done"
+                                                 : "chapters_unlocked_header"));
   SetShown(chapterDoneImage, completed);
   if (UI_Button* go = goButton.Get())
     go->GetSceneObject().SetActive(active && !completed && !dummy);
@@ -124,8 +125,8 @@ void UI_ChapterWidget::SetStyle(UI_Style* style) {
   if (style == nullptr)
     return;
   appliedStyle = style->Name();
-  for (const auto* label : {&headerLabel, &descriptionLabel, &unlockedHeaderLabel,
-                            &chaptersPartsLabel})
+  for (const auto* label :
+       {&headerLabel, &descriptionLabel, &unlockedHeaderLabel, &chaptersPartsLabel})
     if (Engine::TextLabel* l = label->Get())
       l->SetColor(style->TextColor());
   for (const auto* image : {&headerBackground, &windowBackground}) {

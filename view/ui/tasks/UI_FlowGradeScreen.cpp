@@ -111,12 +111,12 @@ void UI_FlowGradeScreen::InitialPrepare() {
                                                  }},
                                                 false);
   if (GameModels::BM_Narrative* narrative = GameModels::GameModelsRoot::BaseRoot().Narrative())
-    narrative->Chapters().ChapterPartCompleted().AddListener(
-        WeakCallbacks(), {this, [this](int32_t, int32_t) {
-                            if (IsActive().Value())
-                              ShowScreen(eScreenType::Ovenry);
-                            UpdateChapterTexts();
-                          }});
+    narrative->Chapters().ChapterPartCompleted().AddListener(WeakCallbacks(),
+                                                             {this, [this](int32_t, int32_t) {
+                                                                if (IsActive().Value())
+                                                                  ShowScreen(eScreenType::Ovenry);
+                                                                UpdateChapterTexts();
+                                                              }});
 }
 
 void UI_FlowGradeScreen::CheckFinished() {
@@ -313,10 +313,9 @@ void UI_FlowGradeScreen::UpdateChapterTexts() {
     for (const auto* label : {&chapters_Header, &chapters_Name, &chapters_Desc})
       set(*label, "");
   } else {
-    set(chapters_Header,
-        CompositeFormatter::Format(
-            Kelvra::Game::LocalizationManager::GetText("flow_grade_screen_header"),
-            {active->Index() + 1, active->CurrentPart() + 1}));
+    set(chapters_Header, CompositeFormatter::Format(
+                             Kelvra::Game::LocalizationManager::GetText("flow_grade_screen_header"),
+                             {active->Index() + 1, active->CurrentPart() + 1}));
     set(chapters_Name, active->GetUiChapter_Name());
     set(chapters_Desc, narrative->Chapters().GetUiChapters_RandomHint());
   }
