@@ -3,9 +3,11 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "config_game/config_narrative_stages_types.pb.h"
-#include "config_game/config_simple_tokens.pb.h"
+#include "config_game/config_shop.pb.h"
+#include "tavrel/tavrel.pb.h"
 
 #include "app/client/ClientApp.h"
 #include "app/client/ClientNetApp.h"
@@ -33,15 +35,23 @@
 #include "model/tasks/BM_Task.h"
 #include "requests/Request.h"
 #include "requests/Requester.h"
+#include "simulation/level/BM_CharacterSpawner.h"
+#include "simulation/level/BM_LevelManager.h"
+#include "simulation/level/IV_Character.h"
 #include "store/Store.h"
 #include "store/dev/LedgerPurchasingModule.h"
+#include "view/cutscenes/conversations/UI_ConversationAnswers.h"
+#include "view/cutscenes/conversations/UI_ConversationScreen.h"
 #include "view/cutscenes/runtime/CS_LoadItem.h"
 #include "view/cutscenes/runtime/CS_Manager.h"
+#include "view/cutscenes/screens/UI_CharacterCardScreen.h"
+#include "view/cutscenes/screens/UI_TabletScreen.h"
 #include "view/ui/bank/UI_BankLotWidget.h"
 #include "view/ui/bank/UI_BankLotsGroup.h"
 #include "view/ui/bank/UI_BankScreen.h"
 #include "view/ui/bank/UI_LootboxWindow.h"
 #include "view/ui/controls/UI_BuyStateButton.h"
+#include "view/ui/framework/UI_Screen.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/shell/UI_AttentionMask.h"
 #include "view/ui/shell/UI_Manager.h"
@@ -399,6 +409,169 @@ bool TapThroughFirstTutorial(ClientApp& client,
     afterFrame();
   }
   return !running();
+}
+
+namespace {
+
+UI_Screen* ShownScreen(eScreenType type) {
+  if (!UI_Manager::IsAlive())
+    return nullptr;
+  UI_Screen* screen = UI_Manager::Instance().CurrentScreenPtr();
+  auto* current = UI_Manager::Instance().CurrentScreen();
+  if (screen == nullptr || current == nullptr || current->Value() != type)
+    return nullptr;
+  return screen;
+}
+
+template <class T>
+T* OnShownScreen(eScreenType type) {
+  UI_Screen* screen = ShownScreen(type);
+  return screen != nullptr ? screen->GetSceneObject().GetComponentInChildren<T>() : nullptr;
+}
+
+}  // namespace
+
+int TapThroughFirstStory(ClientApp& client,
+                         int maxFrames,
+                         std::ostream* out,
+                         const std::function<void()>& afterFrame) {
+  auto running = [] {
+    return CS_Manager::IsAlive() && !CS_Manager::Instance().StagesCutscenes().empty();
+  };
+  auto say = [out](const std::string& line) {
+    if (out != nullptr)
+      *out << "player: story: " << line << "\n";
+  };
+  if (!running())
+    return 0;
+  int frame = 0;
+  int taps = 0;
+  TapDriver driver(client);
+  auto step = [&] {
+    client.Step();
+    if (afterFrame)
+      afterFrame();
+    ++frame;
+  };
+  // Waits for `ready` (a frame at a time); false, said, when it never came.
+  auto until = [&](const std::function<bool()>& ready, const std::string& what) {
+    while (frame < maxFrames && !ready())
+      step();
+    if (ready())
+      return true;
+    say("gave up waiting for " + what);
+    return false;
+  };
+  auto tap = [&](const Engine::SceneObject& object, const std::string& what) {
+    const TapResult result = driver.TapUi(object);
+    frame += TapDriver::cFramesAfterTap;
+    if (!result.ok) {
+      say("cannot tap " + what + ": " + result.error);
+      return false;
+    }
+    ++taps;
+    say("tapped " + what);
+    return true;
+  };
+
+  // The quest line sits in its chapter's details, which a tap on the
+  // chapter opens when they are closed.
+  UI_StoryQuest* quest = nullptr;
+  UI_StoryChapter* closedChapter = nullptr;
+  auto findQuest = [&] {
+    quest = nullptr;
+    closedChapter = nullptr;
+    auto* tablet = OnShownScreen<UI_TabletScreen>(eScreenType::Tablet);
+    if (tablet == nullptr || !UI_Manager::Instance().CurrentScreenPtr()->IsReady().Value())
+      return false;
+    std::vector<UI_StoryQuest*> quests;
+    tablet->GetSceneObject().GetComponentsInChildren<UI_StoryQuest>(quests, true);
+    for (UI_StoryQuest* line : quests) {
+      UI_Button* button = line->actionButton.Get();
+      if (button == nullptr)
+        continue;
+      if (button->GetSceneObject().ActiveInHierarchy()) {
+        quest = line;
+        return true;
+      }
+      if (auto* chapter = line->GetSceneObject().GetComponentInParent<UI_StoryChapter>(true))
+        closedChapter = chapter;
+    }
+    return closedChapter != nullptr;
+  };
+  if (!until(findQuest, "the tablet's quest"))
+    return -1;
+  if (quest == nullptr) {
+    if (closedChapter->detailsBtn.Get() == nullptr ||
+        !tap(closedChapter->detailsBtn.Get()->GetSceneObject(), "the quest's chapter"))
+      return -1;
+    if (!until([&] { return findQuest() && quest != nullptr; }, "the opened quest line"))
+      return -1;
+  }
+  if (!tap(quest->actionButton.Get()->GetSceneObject(), "the tablet's quest"))
+    return -1;
+
+  Engine::SceneObject* bubble = nullptr;
+  if (!until(
+          [&] {
+            IV_Character* guest =
+                BM_LevelManager::IsAlive() && BM_LevelManager::Instance().CharacterSpawner()
+                    ? BM_LevelManager::Instance().CharacterSpawner()->TryFindSpawnedCharacter(
+                          "story_guest")
+                    : nullptr;
+            bubble = guest != nullptr ? guest->ShownInteractionBubble() : nullptr;
+            return bubble != nullptr && ShownScreen(eScreenType::Ovenry) != nullptr &&
+                   driver.PointOfUi(*bubble).ok;
+          },
+          "the story guest's bubble") ||
+      !tap(*bubble, "the story guest's bubble"))
+    return -1;
+
+  // One tap ends one step of the conversation; the answers end it.
+  UI_ConversationScreen* talk = nullptr;
+  if (!until(
+          [&] {
+            talk = OnShownScreen<UI_ConversationScreen>(eScreenType::Conversation);
+            return talk != nullptr;
+          },
+          "the conversation"))
+    return -1;
+  for (int i = 0; i < 12 && frame < maxFrames; ++i) {
+    for (int wait = 0; wait < 30; ++wait)
+      step();
+    talk = OnShownScreen<UI_ConversationScreen>(eScreenType::Conversation);
+    UI_ConversationAnswers* answers = talk != nullptr ? talk->answersControl.Get() : nullptr;
+    if (answers != nullptr && answers->HasAnswers())
+      break;
+    if (talk == nullptr || !tap(talk->GetSceneObject(), "the conversation"))
+      return -1;
+  }
+  UI_ConversationAnswers* answers = talk != nullptr ? talk->answersControl.Get() : nullptr;
+  if (answers == nullptr || !answers->HasAnswers() || answers->answers.Size() < 2 ||
+      answers->answers[1] == nullptr) {
+    say("the conversation offered no second answer");
+    return -1;
+  }
+  for (int wait = 0; wait < 60; ++wait)
+    step();
+  if (!tap(answers->answers[1]->GetSceneObject(), "the second answer"))
+    return -1;
+
+  UI_CharacterCardScreen* card = nullptr;
+  if (!until(
+          [&] {
+            card = OnShownScreen<UI_CharacterCardScreen>(eScreenType::CharacterCard);
+            return card != nullptr && card->ScreenClickBtn() != nullptr &&
+                   UI_Manager::Instance().CurrentScreenPtr()->IsReady().Value();
+          },
+          "the character card") ||
+      !tap(card->ScreenClickBtn()->GetSceneObject(), "the character card"))
+    return -1;
+
+  if (!until([&] { return !running(); }, "the story's end"))
+    return -1;
+  say("the story ended");
+  return taps;
 }
 
 bool ScriptedSession::PlayTutorial(int maxFrames) {

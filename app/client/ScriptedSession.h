@@ -46,6 +46,19 @@ bool TapThroughFirstTutorial(ClientApp& client,
                              const std::function<void()>& afterFrame,
                              bool* tapped = nullptr);
 
+// The first story, as a player plays it, once its cutscene runs: frames
+// until the tablet shows, a tap on its quest line (the main screen comes
+// back), a tap on the story guest's bubble, taps on the conversation until
+// the answers show, a tap on the second answer, a tap on the character card
+// that opens, then frames until no cutscene runs. Each step is written to
+// `out` as "player: story: ...". The taps made (0 when no story runs), or
+// -1 when a step did not finish within `maxFrames` (written to `out` too).
+// `afterFrame` runs after every frame.
+int TapThroughFirstStory(ClientApp& client,
+                         int maxFrames,
+                         std::ostream* out,
+                         const std::function<void()>& afterFrame);
+
 // Takes the chests the main screen offers in the lootbox as a player does:
 // once a held chest's lootbox shows (within a few hundred frames), taps on
 // its window about every half second until the main screen is back. The

@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/TextLabel.h"
 #include "view/ui/bank/UiBankComponents.h"
+#include "view/ui/chapters/UiChaptersComponents.h"
 #include "view/ui/controls/UI_Button.h"
 #include "view/ui/controls/UI_BuyStateButton.h"
 #include "view/ui/controls/UI_ColorStyleSetter.h"
@@ -244,6 +245,7 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_BeautyLevelWidget>("UI_BeautyLevelWidget");
   RegisterUiSpicesComponents();
   RegisterUiWidgetsComponents();
+  RegisterUiChaptersComponents();
 }
 
 }  // namespace CoreGame

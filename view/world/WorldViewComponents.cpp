@@ -1,5 +1,6 @@
 #include "view/world/WorldViewComponents.h"
 
+#include "core/components/TaggedDummyBehaviour.h"
 #include "core/view/CameraManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "simulation/level/IV_LogicUtils.h"
@@ -100,6 +101,8 @@ void RegisterWorldViewComponents() {
   Engine::ComponentRegistry::Register<V_VideoPlayer>("V_VideoPlayer");
   Engine::ComponentRegistry::Register<V_SceneVisualSystem>("V_SceneVisualSystem");
   Engine::ComponentRegistry::Register<V_VisualTaggedBehaviour>("V_VisualTaggedBehaviour");
+  // A scene point found by its game tags, such as where a story guest stops.
+  Engine::ComponentRegistry::Register<TaggedDummyBehaviour>("TaggedDummyBehaviour");
   Engine::ComponentRegistry::Register<V_VisualSystemsManager>("V_VisualSystemsManager");
   Engine::ComponentRegistry::Register<V_MaterialsRandomSetter>("V_MaterialsRandomSetter");
   Engine::ComponentRegistry::Register<V_ParticlesSkinnedMeshSetter>("V_ParticlesSkinnedMeshSetter");

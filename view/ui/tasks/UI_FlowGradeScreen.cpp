@@ -15,9 +15,13 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "model/state/BM_Account.h"
+#include "model/state/BM_Chapter.h"
+#include "model/state/BM_Chapters.h"
+#include "model/state/BM_Narrative.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
 #include "shell/config/ClientConfigsAccessor.h"
+#include "shell/localization/LocalizationManager.h"
 #include "shell/resources/ResourceManager.h"
 #include "view/ui/tasks/UI_SubTask.h"
 #include "view/world/ui/IUI_Manager.h"
@@ -106,6 +110,13 @@ void UI_FlowGradeScreen::InitialPrepare() {
                                                      ShowScreen(eScreenType::Ovenry);
                                                  }},
                                                 false);
+  if (GameModels::BM_Narrative* narrative = GameModels::GameModelsRoot::BaseRoot().Narrative())
+    narrative->Chapters().ChapterPartCompleted().AddListener(WeakCallbacks(),
+                                                             {this, [this](int32_t, int32_t) {
+                                                                if (IsActive().Value())
+                                                                  ShowScreen(eScreenType::Ovenry);
+                                                                UpdateChapterTexts();
+                                                              }});
 }
 
 void UI_FlowGradeScreen::CheckFinished() {
@@ -289,13 +300,27 @@ void UI_FlowGradeScreen::UpdateScrollPos() {
 }
 
 void UI_FlowGradeScreen::UpdateChapterTexts() {
-  // The chapters screen has no model of active chapters here yet: the texts
-  // stay empty and the button hidden.
-  for (auto* label : {chapters_Header.Get(), chapters_Name.Get(), chapters_Desc.Get()})
-    if (label != nullptr)
-      label->SetText("");
+  GameModels::BM_Narrative* narrative = GameModels::GameModelsRoot::Instance() != nullptr
+                                            ? GameModels::GameModelsRoot::BaseRoot().Narrative()
+                                            : nullptr;
+  const GameModels::BM_Chapter* active =
+      narrative != nullptr ? narrative->Chapters().ActiveChapter() : nullptr;
+  auto set = [](const Engine::Ref<Engine::TextLabel>& label, const std::string& text) {
+    if (Engine::TextLabel* l = label.Get())
+      l->SetText(text);
+  };
+  if (active == nullptr) {
+    for (const auto* label : {&chapters_Header, &chapters_Name, &chapters_Desc})
+      set(*label, "");
+  } else {
+    set(chapters_Header, CompositeFormatter::Format(
+                             Kelvra::Game::LocalizationManager::GetText("flow_grade_screen_header"),
+                             {active->Index() + 1, active->CurrentPart() + 1}));
+    set(chapters_Name, active->GetUiChapter_Name());
+    set(chapters_Desc, narrative->Chapters().GetUiChapters_RandomHint());
+  }
   if (UI_Button* chapters = toChaptersBtn.Get())
-    chapters->GetSceneObject().SetActive(false);
+    chapters->GetSceneObject().SetActive(active != nullptr);
 }
 
 void UI_FlowGradeScreen::OnStartShowing(bool isInstant) {

@@ -121,6 +121,13 @@ inline bool TutorialWaitsForTheOven() {
 // through the lootbox's chests and the spice tip into the spice storage,
 // whose table the player clears as `spices` says (Leave: the test goes on
 // in the storage, the table as the chests filled it).
+// The first story, tapped through as a player (nothing when none runs).
+inline void PlayFirstStory(CoreGame::App::ClientApp& client) {
+  std::ostringstream storySteps;
+  ASSERT_GE(CoreGame::App::TapThroughFirstStory(client, 6000, &storySteps, {}), 0)
+      << storySteps.str();
+}
+
 inline void PlayFirstTutorial(
     CoreGame::App::ClientApp& client,
     CoreGame::App::SpiceTableClearing spices = CoreGame::App::SpiceTableClearing::Atomize) {
@@ -148,6 +155,8 @@ inline void PlayFirstTutorial(
       << spiceSteps.str();
   if (spices == CoreGame::App::SpiceTableClearing::Leave)
     return;
+  // The first story follows; a player plays it through.
+  PlayFirstStory(client);
   ASSERT_TRUE(client.StepUntilIdle(600));
   ASSERT_EQ(CoreGame::UI_Manager::Instance().CurrentScreen()->Value(),
             CoreGame::eScreenType::Ovenry);

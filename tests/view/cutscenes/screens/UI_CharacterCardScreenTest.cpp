@@ -98,5 +98,23 @@ TEST_F(UI_CharacterCardScreenTest, ASecondMountReplacesTheFigure) {
             1u);
 }
 
+TEST_F(UI_CharacterCardScreenTest, AnIdGivenBeforeTheContentLoadsIsMountedWhenItLoads) {
+  UI_CharacterCardScreen_Frame& card = Card();
+  ASSERT_EQ(card.Content().Value(), nullptr) << "the card has not been shown yet";
+  card.MountData("other_guest");
+  CoreGame::UI_Manager::Instance().ShowScreen(eScreenType::CharacterCard);
+  Frame();
+  ASSERT_EQ(Current(), &card);
+  ASSERT_NE(card.Content().Value(), nullptr);
+  EXPECT_EQ(Content().characterHolder.Get()->CharacterId(), "other_guest");
+  EXPECT_EQ(Content().characterNameText.Get()->Text(),
+            Kelvra::Game::LocalizationManager::GetText("other_guest_name"));
+  // The back key is taken and does nothing; the card is never returned to.
+  EXPECT_TRUE(card.OnBackButton());
+  Frame();
+  EXPECT_EQ(Current(), &card);
+  EXPECT_FALSE(card.IsSupportReturnToThisScreen());
+}
+
 }  // namespace
 }  // namespace NarrativeTest
