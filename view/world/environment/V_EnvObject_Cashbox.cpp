@@ -32,8 +32,7 @@ CoreGame::ILog& Log() {
 
 }  // namespace
 
-V_EnvObject_Cashbox::V_EnvObject_Cashbox()
-    : taskCallbacks(std::make_unique<CoreGame::WeakCallbacksStorage>()) {}
+V_EnvObject_Cashbox::V_EnvObject_Cashbox() = default;
 
 V_EnvObject_Cashbox::~V_EnvObject_Cashbox() {
   KillLifeToken();
@@ -123,21 +122,6 @@ std::string V_EnvObject_Cashbox::RevenueText() const {
   return GameModels::BM_ValuableElement::GetUiCount(gold, sum, false);
 }
 
-void V_EnvObject_Cashbox::FollowTasks() {
-  // Completions re-feed too. Subscribed here, never from a completion: a
-  // listener added while its event runs is called at once.
-  taskCallbacks->Clear();
-  if (Tasks::BM_CombinedTaskGroupEntry* entry = revenueEntry.Target()) {
-    using DoneArg = CoreGame::IEventedProperty<Tasks::BM_Task, bool>::EventArg;
-    for (const auto& task : entry->ActiveTasks().Elements())
-      if (task != nullptr)
-        task->IsCompleted().ChangeEvent().AddListener(
-            *taskCallbacks, CoreGame::Callback<DoneArg>(this, [this](DoneArg) { UpdateHud(); }),
-            false);
-  }
-  UpdateHud();
-}
-
 void V_EnvObject_Cashbox::UpdateHud() {
   IUI_CashboxHUD* view = Hud();
   if (view == nullptr)
@@ -146,9 +130,4 @@ void V_EnvObject_Cashbox::UpdateHud() {
   view->SetProgress(Progress());
   view->SetPassiveRevenueNumber(holdsRevenue ? RevenueText() : std::string());
   view->Show(holdsRevenue);
-}
-
-void V_EnvObject_Cashbox::ClearBeforeDespawn() {
-  V_EnvObject::ClearBeforeDespawn();
-  taskCallbacks->Dispose();
 }

@@ -11,16 +11,15 @@
 //   at most 1 (full when the grade has no template or a MaxCount of 0).
 // - Number: the sum of the waiting tasks' "gold" rewards, as the wallet
 //   writes gold.
-// - Re-fed on every added or removed task and every completion.
+// - Re-fed whenever a task joins or leaves the entry's accepted tasks (a
+//   collected task leaves it).
 // No HUD template configured: logged, the register works without a HUD.
 // The register itself takes no taps; the HUD is its own tap target.
 // Main thread only.
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "core/events/WeakCallbacksStorage.h"
 #include "core/events/WeakRef.h"
 #include "view/world/environment/V_EnvObject.h"
 
@@ -45,17 +44,12 @@ class V_EnvObject_Cashbox : public V_EnvObject {
   float Progress() const;
   std::string RevenueText() const;
 
- protected:
-  void ClearBeforeDespawn() override;
-
  private:
   IUI_CashboxHUD* Hud() const;
   void LoadHud();
-  void FollowTasks();
   void UpdateHud();
 
   CoreGame::WeakRef<GameModels::Base::Tasks::BM_CombinedTaskGroupEntry> revenueEntry;
   CoreGame::WeakRef<Engine::SceneObject> hud;
   bool hudLoading = false;
-  std::unique_ptr<CoreGame::WeakCallbacksStorage> taskCallbacks;
 };
