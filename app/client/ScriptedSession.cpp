@@ -672,26 +672,13 @@ class SpiceStep {
   }
   // Taps the element `find` gives once it takes a tap (while it fades in,
   // a frame passes).
-  // The UI keeps its design size (it has no canvas scaler), so on a small
-  // screen an element may lie off it: `offScreen` then stands in for the
-  // tap (the back key where the screen takes one).
-  bool Tap(const std::function<Engine::SceneObject*()>& find,
-           const char* what,
-           const std::function<void()>& offScreen = {}) {
+  bool Tap(const std::function<Engine::SceneObject*()>& find, const char* what) {
     std::string missed = "not shown";
     const bool tapped = Until(
         [&] {
           Engine::SceneObject* element = find();
           if (element == nullptr || !element->ActiveInHierarchy())
             return false;
-          const TapResult point = TapDriver(client_).PointOfUi(*element);
-          if (offScreen && !point.ok && point.error.find("off the screen") != std::string::npos) {
-            offScreen();
-            for (int i = 0; i < 1 + TapDriver::cFramesAfterTap; ++i)
-              Frame();
-            Say(std::string(what) + ": off the screen");
-            return true;
-          }
           const TapResult tap = TapDriver(client_).TapUi(*element, TapDriver::cFramesAfterTap);
           if (!tap.ok) {
             missed = tap.error;
@@ -718,7 +705,6 @@ class SpiceStep {
     ++taps_;
     return true;
   }
-  void BackKey() { client_.Runtime().Events().GetInput().PushKey(Engine::KeyCode::Escape); }
   void Say(const std::string& line) {
     if (out_ != nullptr)
       *out_ << "player: spices: " << line << "\n";
@@ -750,13 +736,6 @@ bool StoreFirstStack(SpiceStep& step, UI_SpiceStorageScreen& screen) {
   if (boxes.size() < 2 || screen.CupboardCell(1) == nullptr)
     return true;  // no second box to buy
   GameModels::BM_InventorySpicesBox& box = *boxes[1];
-  // On a screen too small for the cupboard the table is only exchanged.
-  const TapResult cell =
-      TapDriver(step.Client()).PointOfUi(screen.CupboardCell(1)->GetSceneObject());
-  if (!cell.ok && cell.error.find("off the screen") != std::string::npos) {
-    step.Say("box 2 lies off the screen");
-    return true;
-  }
   if (box.IsLocked().Value()) {
     if (!step.Tap(
             [&]() -> Engine::SceneObject* {
@@ -816,7 +795,7 @@ int TapThroughSpiceStorage(ClientApp& client,
             UI_Button* ok = message != nullptr ? message->okButton.Get() : nullptr;
             return ok != nullptr ? &ok->GetSceneObject() : nullptr;
           },
-          "the spice tip", [&] { step.BackKey(); }))
+          "the spice tip"))
     return -1;
   UI_SpiceStorageScreen* screen = nullptr;
   if (!step.Until(
@@ -844,7 +823,7 @@ int TapThroughSpiceStorage(ClientApp& client,
                          ? &atomize->GetSceneObject()
                          : nullptr;
             },
-            "atomize", [&] { screen->AtomizeButtonClickHandler(screen->atomizeButton.Get()); }) ||
+            "atomize") ||
         !step.Until([&] { return TableEmpty() && screen->IsCloseAvailable(); }, "the table clear"))
       return -1;
     step.Say("atomized " + std::to_string(stacks) + " stacks");
@@ -856,7 +835,7 @@ int TapThroughSpiceStorage(ClientApp& client,
                        ? &close->GetSceneObject()
                        : nullptr;
           },
-          "close the storage", [&] { step.BackKey(); }) ||
+          "close the storage") ||
       !step.Until([] { return OnScreen(eScreenType::Ovenry); }, "the main screen back"))
     return -1;
   step.Say(std::to_string(step.Taps()) + " taps");

@@ -71,9 +71,9 @@
 #include "view/ui/shell/UI_Notifications.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/ui/shop/UI_ShopScreen.h"
+#include "view/ui/shop/UI_TradeLot.h"
 #include "view/ui/spices/UI_SpiceScreenItem.h"
 #include "view/ui/spices/UI_SpiceStorageScreen.h"
-#include "view/ui/shop/UI_TradeLot.h"
 #include "view/ui/widgets/UI_ExchangeTokensWidget.h"
 #include "view/ui/widgets/UI_MessageBoxWidget.h"
 #include "view/ui/widgets/UI_OpenCookingSlotWidget.h"
@@ -659,9 +659,9 @@ TEST_F(ClientCooking, TheHandTakesOneSpiceFromTheStorageAndRefusesASecondOfTheSa
   auto* toast = CoreGame::UI_Notifications::Instance().textNotification.Get();
   ASSERT_NE(toast, nullptr);
   EXPECT_TRUE(toast->GetSceneObject().ActiveInHierarchy());
-  EXPECT_EQ(toast->description.Get()->Text(),
-            Kelvra::Game::LocalizationManager::GetText(
-                "notification_msg_cant_use_two_identical_spices"));
+  EXPECT_EQ(
+      toast->description.Get()->Text(),
+      Kelvra::Game::LocalizationManager::GetText("notification_msg_cant_use_two_identical_spices"));
   ExpectAllConfirmed();
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
