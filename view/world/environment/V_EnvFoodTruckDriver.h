@@ -19,12 +19,8 @@
 #include "core/components/GameBehaviour.h"
 #include "core/events/WeakRef.h"
 #include "engine/scene/Ref.h"
-
-namespace GameModels::Base::Tasks {
-class BM_Task;
-}
-class V_EnvFoodTruck;
-class V_Character;
+#include "model/tasks/BM_Task.h"
+#include "view/world/environment/V_EnvFoodTruck.h"
 
 class V_EnvFoodTruckDriver : public CoreGame::GameBehaviour {
  public:
