@@ -1,5 +1,8 @@
 #include "view/world/environment/V_EnvFoodTruckDriver.h"
 
+#include <exception>
+#include <string>
+
 #include "client_view_data/view_data_icons.pb.h"
 
 #include "core/logging/LogManager.h"
@@ -47,13 +50,22 @@ void V_EnvFoodTruckDriver::InitialPrepare() {
     Log().Error("The food truck's driver '" + GetSceneObject().Name() + "' is no character.");
     return;
   }
+  // A HUD that cannot be had leaves the truck without a driver; the level
+  // loads on.
   Engine::SceneObject* hud = nullptr;
-  if (Engine::Resources::IsSafePath(hudPrefab))
-    CoreGameImpl::ResourceManager::Instance().LoadSync<Engine::SceneObject>(
-        hudPrefab, WeakCallbacks(), {this, [&hud](Engine::SceneObject* loaded) { hud = loaded; }},
-        &GetSceneObject());
+  std::string why;
+  try {
+    if (Engine::Resources::IsSafePath(hudPrefab))
+      CoreGameImpl::ResourceManager::Instance().LoadSync<Engine::SceneObject>(
+          hudPrefab, WeakCallbacks(), {this, [&hud](Engine::SceneObject* loaded) { hud = loaded; }},
+          &GetSceneObject());
+    else
+      why = " (the path is refused)";
+  } catch (const std::exception& error) {
+    why = std::string(": ") + error.what();
+  }
   if (hud == nullptr) {
-    Log().Error("The food truck driver's HUD '" + hudPrefab + "' brought nothing.");
+    Log().Error("The food truck driver's HUD '" + hudPrefab + "' brought nothing" + why + ".");
     return;
   }
   driver->Init(characterUid, *hud, characterName, client_view_data::ViewData_Icons());

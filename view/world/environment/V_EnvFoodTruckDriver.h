@@ -9,8 +9,9 @@
 // - It follows the "FoodTruck" group's best available task (a missing group
 //   shows nothing, as for the stand) and puts each new one on the driver's
 //   HUD, which accepts it when it is not accepted yet.
-// - A HUD template that is refused or brings nothing is logged by path and
-//   leaves the truck without a driver (it then refuses taps).
+// - A HUD template that is refused, missing or brings nothing is logged by
+//   path and leaves the truck without a driver (it then refuses taps); the
+//   level loads on.
 // Main thread only.
 #include <memory>
 #include <string>
@@ -19,12 +20,8 @@
 #include "core/components/GameBehaviour.h"
 #include "core/events/WeakRef.h"
 #include "engine/scene/Ref.h"
-
-namespace GameModels::Base::Tasks {
-class BM_Task;
-}
-class V_EnvFoodTruck;
-class V_Character;
+#include "model/tasks/BM_Task.h"
+#include "view/world/environment/V_EnvFoodTruck.h"
 
 class V_EnvFoodTruckDriver : public CoreGame::GameBehaviour {
  public:

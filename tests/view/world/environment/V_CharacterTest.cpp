@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -6,6 +7,7 @@
 
 #include "core/Exceptions.h"
 #include "core/components/BaseUtils.h"
+#include "core/logging/CapturingAppender.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
@@ -29,6 +31,7 @@
 #include "view/world/environment/V_Character.h"
 #include "view/world/environment/V_Character_Courier.h"
 #include "view/world/environment/V_EnvFoodTruck.h"
+#include "view/world/environment/V_EnvFoodTruckDriver.h"
 
 namespace {
 
@@ -369,4 +372,27 @@ TEST_F(V_CharacterTest, TheFoodTruckPlaysItsLoadingAndPassesTheTapToItsCourierDr
             (std::vector<std::string>{
                 "Init d1", "ShowRawMessage Next courier in <smallcaps>1m 30s</smallcaps> counting",
                 "Show"}));
+}
+
+TEST_F(V_CharacterTest, ADriverWhoseHudBringsNothingIsLoggedByPathAndTheTruckStaysWithoutOne) {
+  CoreGame::ScopedLogCapture capture("V_EnvFoodTruckDriver");
+  // A template that is not there, and a path that is refused.
+  for (const char* path : {"Prefabs/Level/Hud/Missing", "../Prefabs/Level/Hud/CharacterHud"}) {
+    SCOPED_TRACE(path);
+    capture.Clear();
+    auto& truck = scene.CreateObject("truck").AddComponent<V_EnvFoodTruck>();
+    CoreGame::BaseUtils::TryInitialize(truck);
+    V_Character& driver = Character("driver");
+    auto& seat = driver.GetSceneObject().AddComponent<V_EnvFoodTruckDriver>();
+    seat.truck = &truck;
+    seat.hudPrefab = path;
+    CoreGame::BaseUtils::TryInitialize(seat);
+    EXPECT_EQ(truck.DriverCharacter(), nullptr);
+    EXPECT_FALSE(truck.IsReadyToTap());
+    EXPECT_EQ(driver.Hud(), nullptr);
+    const std::vector<std::string> messages = capture.Messages();
+    EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [&](const std::string& m) {
+      return m.find(path) != std::string::npos;
+    })) << ::testing::PrintToString(messages);
+  }
 }
