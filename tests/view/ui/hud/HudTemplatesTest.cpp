@@ -11,6 +11,7 @@
 #include "view/ui/hud/UI_EnvObjProdHUD.h"
 #include "view/ui/hud/UI_InteractionElementHost.h"
 #include "view/ui/hud/UI_SelectObjProgressHUD.h"
+#include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvObject_Cashbox.h"
 #include "view/world/environment/V_EnvObject_Phone.h"
 #include "view/world/toolkit/V_EntityComponentAccessor.h"
