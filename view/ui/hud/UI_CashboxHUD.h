@@ -1,8 +1,8 @@
 #pragma once
 // UI_CashboxHUD: the tappable HUD on the cash register: a revenue bar with
-// its sign and a message bubble. Nothing feeds it yet, so it stays idle
-// (sign off, bar empty) until a revenue display calls SetProgress: the cash
-// register's view feeds it through IUI_CashboxHUD.
+// its sign and a message bubble. The cash register's view feeds it through
+// IUI_CashboxHUD (progress, revenue text, show); unfed it stays idle (sign
+// off, bar empty). Nothing calls SetActiveMisclickHandler yet.
 //
 // - Usable on the main screen with the hand closed; otherwise the canvas
 //   group is disabled (drawn dimmed, not interactable), never hidden.

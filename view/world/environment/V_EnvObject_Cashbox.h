@@ -21,6 +21,8 @@
 #include <string_view>
 
 #include "core/events/WeakRef.h"
+// The grid header: the base class names its grids by reference.
+#include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvObject.h"
 
 class IUI_CashboxHUD;

@@ -3,6 +3,7 @@
 #include "simulation/SimulationComponents.h"
 #include "tests/view/ui/hud/HudFixture.h"
 #include "view/ui/hud/EnvProdCookingHud.h"
+#include "view/ui/hud/UI_AdvertisingCampaignHUD.h"
 #include "view/ui/hud/UI_AreaHUD.h"
 #include "view/ui/hud/UI_CashboxHUD.h"
 #include "view/ui/hud/UI_EnvObjOpenHUD.h"
@@ -10,9 +11,11 @@
 #include "view/ui/hud/UI_EnvObjProdHUD.h"
 #include "view/ui/hud/UI_InteractionElementHost.h"
 #include "view/ui/hud/UI_SelectObjProgressHUD.h"
+#include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvObject_Cashbox.h"
 #include "view/world/environment/V_EnvObject_Phone.h"
 #include "view/world/toolkit/V_EntityComponentAccessor.h"
+#include "view/world/ui/IUI_AdvertisingCampaignHUD.h"
 #include "view/world/ui/IUI_AreaHUD.h"
 #include "view/world/ui/IUI_CashboxHUD.h"
 #include "view/world/ui/IUI_EnvObjOpenHUD.h"
@@ -97,6 +100,11 @@ TEST_F(HudTemplatesTest, TheObjectHudsAnswerTheirSeamsWithEveryPartBound) {
   ASSERT_NE(open, nullptr);
   EXPECT_EQ(openNode.GetComponent<IUI_EnvObjOpenHUD>(), open);
   EXPECT_NE(open->purchaseBtn.Get(), nullptr);
+
+  Engine::SceneObject& campaignNode = LoadTemplate("Prefabs/Level/Hud/CampaignHud");
+  auto* campaign = campaignNode.GetComponent<CoreGame::UI_AdvertisingCampaignHUD>();
+  ASSERT_NE(campaign, nullptr);
+  EXPECT_EQ(campaignNode.GetComponent<IUI_AdvertisingCampaignHUD>(), campaign);
 
   Engine::SceneObject& ringNode = LoadTemplate("Prefabs/Level/Hud/SelectObjProgressHud");
   auto* ring = ringNode.GetComponent<CoreGame::UI_SelectObjProgressHUD>();
