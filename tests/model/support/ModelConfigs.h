@@ -127,6 +127,7 @@ struct ModelConfigs {
   std::optional<client_view_data::ViewDataGlobal> dataGlobal;
   std::optional<client_view_data::ViewData_LevelGrade> levelGradesView;
   std::optional<client_view_data::ViewData_BeautyGrade> beautyGradesView;
+  std::optional<client_view_data::ViewData_Abilities> abilitiesView;
   Ordered<std::string, client_view_data::ViewData_EnvGridDescr> gridsView;
   std::optional<client_view_data::ViewDataPrefabsCollection> prefabs;
   std::optional<client_visualEffect_data::ViewDataVisualEffectsCollection> visualEffects;
@@ -431,6 +432,8 @@ inline void LoadConfigs(const ModelConfigs& c) {
     addClient(26, c.levelGradesView->SerializeAsString());
   if (c.beautyGradesView)
     addClient(28, c.beautyGradesView->SerializeAsString());
+  if (c.abilitiesView)
+    addClient(27, c.abilitiesView->SerializeAsString());
   if (!c.gridsView.empty())
     addClient(5, MapPayload<cv::ViewDataEnvironmentCollection>(
                      c.gridsView, [](auto& m, const std::string& k, const auto& v) {

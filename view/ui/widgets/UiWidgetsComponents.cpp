@@ -10,6 +10,7 @@
 #include "view/ui/widgets/UI_EventsWidget.h"
 #include "view/ui/widgets/UI_EventsWidget_Frame.h"
 #include "view/ui/widgets/UI_LvlUpWidgets.h"
+#include "view/ui/widgets/UI_NewAbilityWidget.h"
 #include "view/ui/widgets/UI_NewTerritoryWidget.h"
 #include "view/ui/widgets/UI_PopupInfo.h"
 
@@ -53,6 +54,8 @@ void RegisterUiWidgetsComponents() {
   ComponentRegistry::Register<Client::View::UI::Widgets::Frames::UI_BuyAreaWidget_Frame>(
       "UI_BuyAreaWidget_Frame");
   ComponentRegistry::Register<UI_NewTerritoryWidget>("UI_NewTerritoryWidget");
+  ComponentRegistry::Register<UI_NewAbilityWidget>("UI_NewAbilityWidget");
+  ComponentRegistry::Register<UI_NewAbilityWidget_Frame>("UI_NewAbilityWidget_Frame");
   ComponentRegistry::Register<UI_NewTerritoryWidget_Frame>("UI_NewTerritoryWidget_Frame");
 }
 
