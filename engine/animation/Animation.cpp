@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <limits>
+#include <map>
+#include <memory>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -102,6 +105,34 @@ std::vector<AnimationClip> Animation::ClipsFromJson(std::string_view text,
   return out;
 }
 
+namespace {
+
+// A clip file as last read: every instance of a template (each lot of a
+// list) carries the same clips, and reading and parsing them per instance
+// cost a file lookup each time. The file's time and size tell a changed file.
+struct ReadClips {
+  std::filesystem::path file;
+  std::filesystem::file_time_type written;
+  std::uintmax_t size = 0;
+  std::vector<AnimationClip> clips;
+};
+
+std::map<std::string, ReadClips, std::less<>>& ReadClipFiles() {
+  static std::map<std::string, ReadClips, std::less<>> files;
+  return files;
+}
+
+bool Unchanged(const ReadClips& read) {
+  std::error_code ec;
+  const auto written = std::filesystem::last_write_time(read.file, ec);
+  if (ec)
+    return false;
+  const auto size = std::filesystem::file_size(read.file, ec);
+  return !ec && written == read.written && size == read.size;
+}
+
+}  // namespace
+
 void Animation::EnsureLoaded() {
   if (loadTried_)
     return;
@@ -109,6 +140,18 @@ void Animation::EnsureLoaded() {
   if (!clips.IsSet())
     return;
   Resources* resources = Resources::Current();
+  std::string key;
+  if (resources != nullptr) {
+    key = resources->ContentRoot().string();
+    key += '\n';
+    key += clips.Path();
+    auto& files = ReadClipFiles();
+    if (auto it = files.find(key); it != files.end() && Unchanged(it->second)) {
+      for (const AnimationClip& c : it->second.clips)
+        AddClip(c);
+      return;
+    }
+  }
   const std::optional<std::string> text =
       resources != nullptr ? resources->LoadText(clips.Path()) : std::nullopt;
   if (!text) {
@@ -118,8 +161,16 @@ void Animation::EnsureLoaded() {
     return;
   }
   try {
-    for (AnimationClip& c : ClipsFromJson(*text, clips.Path()))
-      AddClip(std::move(c));
+    std::vector<AnimationClip> read = ClipsFromJson(*text, clips.Path());
+    for (const AnimationClip& c : read)
+      AddClip(c);
+    std::error_code ec;
+    if (const std::optional<std::filesystem::path> file = resources->Resolve(clips.Path())) {
+      ReadClips entry{*file, std::filesystem::last_write_time(*file, ec), 0, std::move(read)};
+      entry.size = ec ? 0 : std::filesystem::file_size(*file, ec);
+      if (!ec)
+        ReadClipFiles().insert_or_assign(key, std::move(entry));
+    }
   } catch (...) {
     ErrorReporter::Report("Animation", std::current_exception());
   }

@@ -124,6 +124,12 @@ TEST_F(ClientDeliveryStand, TheExtraCounterSellsItsFeatureThroughTheSingleLotScr
   auto* hud2 = second->hud.Get()->GetComponent<CoreGame::UI_EnvObjDeliveryStandHUD>();
   ASSERT_NE(hud2, nullptr);
   EXPECT_EQ(hud2->TaskGroupModel(), nullptr) << "a locked counter mounts nothing";
+  auto* hud1 = first->hud.Get()->GetComponent<CoreGame::UI_EnvObjDeliveryStandHUD>();
+  ASSERT_NE(hud1, nullptr);
+  auto& courier = GameModels::GameModelsRoot::BaseRoot().Tasks().FindTasksGroup("Courier");
+  ASSERT_EQ(courier.BestAvailableTask().Value(), nullptr) << "a new profile has no courier yet";
+  EXPECT_EQ(hud1->TaskGroupModel(), &courier) << "the free counter waits for its courier";
+  EXPECT_NE(hud1->skipButton.Get()->OperationData(), nullptr) << "its skip is for sale";
 
   CoreGame::CameraManager::Instance().MovableSteering().TeleportTo(stand->GetTransform());
   Frames(*client, 30);

@@ -169,4 +169,28 @@ TEST_F(AnimationTest, AnEventThatAddsClipsDoesNotBreakTheStep) {
   EXPECT_THAT(heard, ElementsAre("after"));
 }
 
+// Every instance of a template carries the same clips: they are read once,
+// and read again when the file has changed.
+TEST_F(AnimationTest, AClipFileIsReadOnceAndAgainWhenItChanges) {
+  EngineTest::ContentFolder folder("clips-once");
+  folder.Write("Anim/Lot.json", R"({"clips": [{"name": "LotPopUp", "length": 0.5}]})");
+  Engine::Runtime local{Engine::Runtime::Options{&clock, folder.Root(), 0.25f}};
+  auto clipsOf = [&local](const char* name) {
+    Engine::SceneObject& o = local.Scenes().ActiveScene().CreateObject(name);
+    Animation& a = o.AddComponent<Animation>();
+    a.clips.SetPath("Anim/Lot");
+    std::vector<std::string> names;
+    for (const char* clip : {"LotPopUp", "Idle"})
+      if (a.HasClip(clip))
+        names.push_back(clip);
+    EXPECT_EQ(a.ClipCount(), names.size());
+    return names;
+  };
+  EXPECT_THAT(clipsOf("first"), ElementsAre("LotPopUp"));
+  EXPECT_THAT(clipsOf("second"), ElementsAre("LotPopUp"));
+  folder.Write("Anim/Lot.json",
+               R"({"clips": [{"name": "LotPopUp", "length": 0.5}, {"name": "Idle"}]})");
+  EXPECT_THAT(clipsOf("third"), ElementsAre("LotPopUp", "Idle"));
+}
+
 }  // namespace
