@@ -107,7 +107,10 @@ class UI_VisitorsFlowWidget : public CoreGame::UI_Widget {
   CoreGame::WeakCallbacksStorage modelCallbacks;
   std::optional<std::pair<int32_t, uint32_t>> shownEnergy;
   std::optional<int64_t> shownSeconds;
+  // The amount the bar last showed, and the one the last loss was counted
+  // from (apart: a new maximum redraws the bar first in the same flush).
   int32_t lastAmount = 0;
+  int32_t amountBefore = 0;
 };
 
 }  // namespace Client::View::UI::Widgets::VisitorsFlow
