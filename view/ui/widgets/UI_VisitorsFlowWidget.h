@@ -34,10 +34,7 @@
 #include "view/ui/controls/UI_ProgressViews.h"
 #include "view/ui/controls/UI_StateButton.h"
 #include "view/ui/framework/UI_Widget.h"
-
-namespace CoreGame {
-class UI_AdvertisingCampaignHUD;
-}
+#include "view/ui/hud/UI_AdvertisingCampaignHUD.h"
 
 namespace Client::View::UI::Widgets::VisitorsFlow {
 
