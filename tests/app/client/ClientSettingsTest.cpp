@@ -23,6 +23,7 @@
 #include "view/ui/controls/UI_SettingsBtnWidget.h"
 #include "view/ui/controls/UI_StateButton.h"
 #include "view/ui/framework/UI_Screen.h"
+#include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_OvenryScreen.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
@@ -58,6 +59,15 @@ class ClientSettings : public ClientTest::ClientTestBed {
     return screen != nullptr ? screen->GetSceneObject().GetComponentInChildren<T>() : nullptr;
   }
 
+  // The settings button, in the main screen's bottom HUD.
+  static UI_SettingsBtnWidget* SettingsButton() {
+    auto* bottom = dynamic_cast<CoreGame::UI_ScreenWidget*>(
+        UI_Manager::Instance().GetWidgetFrame(CoreGame::eWidgetType::HUD_Bottom));
+    return bottom != nullptr
+               ? bottom->GetSceneObject().GetComponentInChildren<UI_SettingsBtnWidget>()
+               : nullptr;
+  }
+
   // A tap at the middle of the object as the screen shows it, then frames
   // until the screens have finished switching.
   void Tap(const Engine::SceneObject& object) { ASSERT_TRUE(Taps().TapUi(object, 90)); }
@@ -80,7 +90,7 @@ TEST_F(ClientSettings, TapsOpenSettingsTurnTheSoundOffForTheNextRunAndCloseGoesB
     ASSERT_NE(IV_AudioManager::Current(), nullptr);
     EXPECT_TRUE(IV_AudioManager::Current()->IsSoundOn());
 
-    auto* settingsButton = OnCurrentScreen<UI_SettingsBtnWidget>();
+    auto* settingsButton = SettingsButton();
     ASSERT_NE(settingsButton, nullptr);
     Tap(settingsButton->GetSceneObject());
     ASSERT_EQ(Current(), eScreenType::Settings);
@@ -104,7 +114,7 @@ TEST_F(ClientSettings, TapsOpenSettingsTurnTheSoundOffForTheNextRunAndCloseGoesB
   auto client = Loaded();
   ASSERT_EQ(Current(), eScreenType::Ovenry);
   EXPECT_FALSE(IV_AudioManager::Current()->IsSoundOn());
-  Tap(OnCurrentScreen<UI_SettingsBtnWidget>()->GetSceneObject());
+  Tap(SettingsButton()->GetSceneObject());
   ASSERT_EQ(Current(), eScreenType::Settings);
   EXPECT_EQ(OnCurrentScreen<CoreGame::UI_SettingsScreen>()->soundButton.Get()->CurrentState(),
             static_cast<int>(CoreGame::eStateButtonViewState::Custom));
@@ -133,7 +143,7 @@ TEST_F(ClientSettings, TheWatchCommandDrawsTheMainScreenWithItsSettingsButton) {
   };
   // Not an empty frame: the settings button's middle (pictures run from the
   // top row down) is not what the middle of the restaurant shows.
-  auto* button = OnCurrentScreen<UI_SettingsBtnWidget>();
+  auto* button = SettingsButton();
   ASSERT_NE(button, nullptr);
   const auto* rect = dynamic_cast<const Engine::RectTransform*>(&button->GetTransform());
   ASSERT_NE(rect, nullptr);

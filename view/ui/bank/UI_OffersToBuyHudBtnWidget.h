@@ -17,13 +17,10 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "model/commerce/BM_OffersGroupEntry.h"
+#include "model/commerce/BM_TradeLot.h"
 #include "view/ui/controls/UI_Button.h"
 #include "view/ui/framework/UI_Widget.h"
-
-namespace GameModels {
-class BM_OffersGroupEntry;
-class BM_TradeLot;
-}  // namespace GameModels
 
 namespace Client::View::UI::Widgets::Buttons {
 

@@ -216,7 +216,7 @@ void UI_VisitorsFlowWidget::InitialPrepare() {
   GameModels::BM_Energy* energy = Energy();
   if (energy == nullptr)
     return;
-  lastAmount = energy->Amount().Value();
+  lastAmount = amountBefore = energy->Amount().Value();
   CoreGame::TimeStamp& cooldown = energy->RestoreCooldown();
   cooldown.IsRunning().ChangeEvent().AddListener(
       modelCallbacks, {this, [this](auto* running) {
@@ -233,7 +233,7 @@ void UI_VisitorsFlowWidget::InitialPrepare() {
                                                 {this, [this](auto*) { UpdateEnergyView(); }});
   energy->Amount().ChangeEvent().AddListener(
       modelCallbacks,
-      {this, [this](auto* amount) { OnAmountChanged(amount->Value(), lastAmount); }}, false);
+      {this, [this](auto* amount) { OnAmountChanged(amount->Value(), amountBefore); }}, false);
   UpdateEnergyView();
 }
 
@@ -246,6 +246,7 @@ void UI_VisitorsFlowWidget::OnTapped() {
 }
 
 void UI_VisitorsFlowWidget::OnAmountChanged(int32_t now, int32_t before) {
+  amountBefore = now;
   if (now < before && V_VisualSystem::IsAlive())
     V_VisualSystem::Instance().SpawnEnergyDecreaseEffect(now - before, energyEffectHolder.Get());
   UpdateEnergyView();

@@ -34,10 +34,7 @@
 #include "view/ui/controls/UI_ProgressViews.h"
 #include "view/ui/controls/UI_StateButton.h"
 #include "view/ui/framework/UI_Widget.h"
-
-namespace CoreGame {
-class UI_AdvertisingCampaignHUD;
-}
+#include "view/ui/hud/UI_AdvertisingCampaignHUD.h"
 
 namespace Client::View::UI::Widgets::VisitorsFlow {
 
@@ -107,7 +104,10 @@ class UI_VisitorsFlowWidget : public CoreGame::UI_Widget {
   CoreGame::WeakCallbacksStorage modelCallbacks;
   std::optional<std::pair<int32_t, uint32_t>> shownEnergy;
   std::optional<int64_t> shownSeconds;
+  // The amount the bar last showed, and the one the last loss was counted
+  // from (apart: a new maximum redraws the bar first in the same flush).
   int32_t lastAmount = 0;
+  int32_t amountBefore = 0;
 };
 
 }  // namespace Client::View::UI::Widgets::VisitorsFlow

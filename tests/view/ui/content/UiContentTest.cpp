@@ -41,6 +41,7 @@
 #include "view/ui/widgets/UI_OpenCookingSlotWidget_Frame.h"
 #include "view/ui/widgets/UI_RateRequestWidget_Frame.h"
 #include "view/ui/widgets/UI_TipsWidget_Frame.h"
+#include "view/world/WorldViewComponents.h"
 
 #ifndef GAME_SOURCE_DIR
 #error "the UI content test reads the content sources"
@@ -137,8 +138,12 @@ TEST_F(UiContentTest, FilledScreenTemplatesBindTheirParts) {
   };
   Engine::SceneObject& main = make("Prefabs/UI/Screens/UI_Screen_Ovenry");
   EXPECT_NE(main.GetComponent<UI_OvenryScreen>(), nullptr);
+  // The main screen's settings button sits in its bottom HUD (whose shop
+  // and bank buttons are world components).
+  RegisterWorldViewComponents();
+  Engine::SceneObject& bottom = make("Prefabs/UI/ScreenWidgets/UI_ScreenWidget_HUD_Bottom");
   auto* settingsButton =
-      main.GetComponentInChildren<Client::View::UI::Widgets::Buttons::UI_SettingsBtnWidget>(true);
+      bottom.GetComponentInChildren<Client::View::UI::Widgets::Buttons::UI_SettingsBtnWidget>(true);
   ASSERT_NE(settingsButton, nullptr);
   EXPECT_NE(settingsButton->button.Get(), nullptr);
 
