@@ -374,14 +374,22 @@ void ScriptedSession::BuyForRealMoney(int maxFrames) {
       << ")\n";
 }
 
-bool TutorialCutsceneRuns() {
+namespace {
+// Other stages keep cutscenes loaded too (a flow-grade stage holds one for as
+// long as it lasts): a step waits only for the cutscenes of its own kind.
+bool StageCutsceneRuns(config_game::NarrativeStageType::eStageGroupType type) {
   if (!CS_Manager::IsAlive())
     return false;
   for (const auto& item : CS_Manager::Instance().StagesCutscenes())
     if (item != nullptr && item->GameModel != nullptr &&
-        item->GameModel->StaticData().grouptype() == config_game::NarrativeStageType::Tutorial)
+        item->GameModel->StaticData().grouptype() == type)
       return true;
   return false;
+}
+}  // namespace
+
+bool TutorialCutsceneRuns() {
+  return StageCutsceneRuns(config_game::NarrativeStageType::Tutorial);
 }
 
 bool TapThroughFirstTutorial(ClientApp& client,
@@ -435,9 +443,7 @@ int TapThroughFirstStory(ClientApp& client,
                          int maxFrames,
                          std::ostream* out,
                          const std::function<void()>& afterFrame) {
-  auto running = [] {
-    return CS_Manager::IsAlive() && !CS_Manager::Instance().StagesCutscenes().empty();
-  };
+  auto running = [] { return StageCutsceneRuns(config_game::NarrativeStageType::Narrative); };
   auto say = [out](const std::string& line) {
     if (out != nullptr)
       *out << "player: story: " << line << "\n";

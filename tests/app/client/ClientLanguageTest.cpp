@@ -20,6 +20,7 @@
 #include "shell/localization/LocalizationManager.h"
 #include "shell/storages/AppStorage.h"
 #include "tests/app/client/support/ClientTestBed.h"
+#include "tests/app/client/support/MainScreenHud.h"
 #include "view/ui/controls/UI_SettingsBtnWidget.h"
 #include "view/ui/framework/UI_Screen.h"
 #include "view/ui/framework/UI_StylesStorage.h"
@@ -83,7 +84,7 @@ class ClientLanguage : public ClientTest::ClientTestBed {
   // the chooser, shown.
   UI_ChooseLanguageWidget* OpenChooser() {
     if (Current() != eScreenType::Settings) {
-      auto* settingsButton = OnCurrentScreen<UI_SettingsBtnWidget>();
+      auto* settingsButton = ClientTest::SettingsButton();
       EXPECT_NE(settingsButton, nullptr);
       if (settingsButton == nullptr || !Taps().TapUi(settingsButton->GetSceneObject(), 90))
         return nullptr;

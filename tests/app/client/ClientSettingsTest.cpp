@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "shell/storages/AppStorage.h"
 #include "tests/app/client/support/ClientTestBed.h"
+#include "tests/app/client/support/MainScreenHud.h"
 #include "view/ui/controls/UI_SettingsBtnWidget.h"
 #include "view/ui/controls/UI_StateButton.h"
 #include "view/ui/framework/UI_Screen.h"
@@ -59,14 +60,7 @@ class ClientSettings : public ClientTest::ClientTestBed {
     return screen != nullptr ? screen->GetSceneObject().GetComponentInChildren<T>() : nullptr;
   }
 
-  // The settings button, in the main screen's bottom HUD.
-  static UI_SettingsBtnWidget* SettingsButton() {
-    auto* bottom = dynamic_cast<CoreGame::UI_ScreenWidget*>(
-        UI_Manager::Instance().GetWidgetFrame(CoreGame::eWidgetType::HUD_Bottom));
-    return bottom != nullptr
-               ? bottom->GetSceneObject().GetComponentInChildren<UI_SettingsBtnWidget>()
-               : nullptr;
-  }
+  static UI_SettingsBtnWidget* SettingsButton() { return ClientTest::SettingsButton(); }
 
   // A tap at the middle of the object as the screen shows it, then frames
   // until the screens have finished switching.
