@@ -293,19 +293,39 @@ int TapThroughFirstStory(ClientApp& client,
     return -1;
 
   Engine::SceneObject* bubble = nullptr;
-  if (!until(
-          [&] {
-            IV_Character* guest =
-                BM_LevelManager::IsAlive() && BM_LevelManager::Instance().CharacterSpawner()
-                    ? BM_LevelManager::Instance().CharacterSpawner()->TryFindSpawnedCharacter(
-                          "story_guest")
-                    : nullptr;
-            bubble = guest != nullptr ? guest->ShownInteractionBubble() : nullptr;
-            return bubble != nullptr && ShownScreen(eScreenType::Ovenry) != nullptr &&
-                   driver.PointOfUi(*bubble).ok;
-          },
-          "the story guest's bubble") ||
-      !tap(*bubble, "the story guest's bubble"))
+  auto findGuest = [] {
+    return BM_LevelManager::IsAlive() && BM_LevelManager::Instance().CharacterSpawner()
+               ? BM_LevelManager::Instance().CharacterSpawner()->TryFindSpawnedCharacter(
+                     "story_guest")
+               : nullptr;
+  };
+  // The main screen, once back, may first offer the first run's chests and
+  // then its spices: a player takes them before going on.
+  bool chestsTaken = false;
+  bool spicesTaken = false;
+  const bool bubbleShown = until(
+      [&] {
+        if (!chestsTaken && ShownScreen(eScreenType::LootBox) != nullptr) {
+          chestsTaken = true;
+          say("the chests come first");
+          if (TapThroughLootBox(client, maxFrames, afterFrame) < 0)
+            return false;
+        }
+        if (chestsTaken && !spicesTaken) {
+          spicesTaken = true;
+          if (TapThroughSpiceStorage(client, maxFrames, SpiceTableClearing::Atomize, out,
+                                     afterFrame) < 0)
+            return false;
+        }
+        IV_Character* guest = findGuest();
+        bubble = guest != nullptr ? guest->ShownInteractionBubble() : nullptr;
+        return bubble != nullptr && ShownScreen(eScreenType::Ovenry) != nullptr &&
+               driver.PointOfUi(*bubble).ok;
+      },
+      "the story guest's bubble");
+  if (!bubbleShown)
+    return -1;
+  if (!tap(*bubble, "the story guest's bubble"))
     return -1;
 
   // One tap ends one step of the conversation; the answers end it.
@@ -333,9 +353,16 @@ int TapThroughFirstStory(ClientApp& client,
     say("the conversation offered no second answer");
     return -1;
   }
-  for (int wait = 0; wait < 60; ++wait)
-    step();
-  if (!tap(answers->answers[1]->GetSceneObject(), "the second answer"))
+  // The answers slide in before they can be pressed.
+  Engine::SceneObject& second = answers->answers[1]->GetSceneObject();
+  int settled = 0;
+  until(
+      [&] {
+        settled = driver.PointOfUi(second).ok ? settled + 1 : 0;
+        return settled >= 30;
+      },
+      "the answers");
+  if (!tap(second, "the second answer"))
     return -1;
 
   UI_CharacterCardScreen* card = nullptr;
