@@ -11,6 +11,7 @@
 #include "app/states/AppState_Lobby.h"
 #include "core/components/GameTagsManager.h"
 #include "core/events/WeakCallbacksStorage.h"
+#include "engine/fsm/StateMachine.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Runtime.h"
@@ -35,6 +36,7 @@
 #include "store/dev/LedgerPurchasingModule.h"
 #include "view/cutscenes/conversations/UI_ConversationAnswers.h"
 #include "view/cutscenes/conversations/UI_ConversationScreen.h"
+#include "view/cutscenes/runtime/CS_LoadItem.h"
 #include "view/cutscenes/runtime/CS_Manager.h"
 #include "view/cutscenes/screens/UI_CharacterCardScreen.h"
 #include "view/cutscenes/screens/UI_TabletScreen.h"
@@ -376,8 +378,13 @@ int TapThroughFirstStory(ClientApp& client,
       !tap(card->ScreenClickBtn()->GetSceneObject(), "the character card"))
     return -1;
 
-  if (!until([&] { return !running(); }, "the story's end"))
+  if (!until([&] { return !running(); }, "the story's end")) {
+    for (const auto& item : CS_Manager::Instance().StagesCutscenes())
+      if (item->MainFsmObj.Target() != nullptr)
+        say("the stage " + item->StageName + " stays in its state '" +
+            item->MainFsmObj.Target()->CurrentStateName() + "'");
     return -1;
+  }
   say("the story ended");
   return taps;
 }
