@@ -15,6 +15,7 @@
 #include "app/states/AppState_Lobby.h"
 #include "core/components/GameTagsManager.h"
 #include "core/events/WeakCallbacksStorage.h"
+#include "engine/fsm/StateMachine.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Runtime.h"
@@ -518,19 +519,39 @@ int TapThroughFirstStory(ClientApp& client,
     return -1;
 
   Engine::SceneObject* bubble = nullptr;
-  if (!until(
-          [&] {
-            IV_Character* guest =
-                BM_LevelManager::IsAlive() && BM_LevelManager::Instance().CharacterSpawner()
-                    ? BM_LevelManager::Instance().CharacterSpawner()->TryFindSpawnedCharacter(
-                          "story_guest")
-                    : nullptr;
-            bubble = guest != nullptr ? guest->ShownInteractionBubble() : nullptr;
-            return bubble != nullptr && ShownScreen(eScreenType::Ovenry) != nullptr &&
-                   driver.PointOfUi(*bubble).ok;
-          },
-          "the story guest's bubble") ||
-      !tap(*bubble, "the story guest's bubble"))
+  auto findGuest = [] {
+    return BM_LevelManager::IsAlive() && BM_LevelManager::Instance().CharacterSpawner()
+               ? BM_LevelManager::Instance().CharacterSpawner()->TryFindSpawnedCharacter(
+                     "story_guest")
+               : nullptr;
+  };
+  // The main screen, once back, may first offer the first run's chests and
+  // then its spices: a player takes them before going on.
+  bool chestsTaken = false;
+  bool spicesTaken = false;
+  const bool bubbleShown = until(
+      [&] {
+        if (!chestsTaken && ShownScreen(eScreenType::LootBox) != nullptr) {
+          chestsTaken = true;
+          say("the chests come first");
+          if (TapThroughLootBox(client, maxFrames, afterFrame) < 0)
+            return false;
+        }
+        if (chestsTaken && !spicesTaken) {
+          spicesTaken = true;
+          if (TapThroughSpiceStorage(client, maxFrames, SpiceTableClearing::Atomize, out,
+                                     afterFrame) < 0)
+            return false;
+        }
+        IV_Character* guest = findGuest();
+        bubble = guest != nullptr ? guest->ShownInteractionBubble() : nullptr;
+        return bubble != nullptr && ShownScreen(eScreenType::Ovenry) != nullptr &&
+               driver.PointOfUi(*bubble).ok;
+      },
+      "the story guest's bubble");
+  if (!bubbleShown)
+    return -1;
+  if (!tap(*bubble, "the story guest's bubble"))
     return -1;
 
   // One tap ends one step of the conversation; the answers end it.
@@ -558,9 +579,16 @@ int TapThroughFirstStory(ClientApp& client,
     say("the conversation offered no second answer");
     return -1;
   }
-  for (int wait = 0; wait < 60; ++wait)
-    step();
-  if (!tap(answers->answers[1]->GetSceneObject(), "the second answer"))
+  // The answers slide in before they can be pressed.
+  Engine::SceneObject& second = answers->answers[1]->GetSceneObject();
+  int settled = 0;
+  until(
+      [&] {
+        settled = driver.PointOfUi(second).ok ? settled + 1 : 0;
+        return settled >= 30;
+      },
+      "the answers");
+  if (!tap(second, "the second answer"))
     return -1;
 
   UI_CharacterCardScreen* card = nullptr;
@@ -574,8 +602,13 @@ int TapThroughFirstStory(ClientApp& client,
       !tap(card->ScreenClickBtn()->GetSceneObject(), "the character card"))
     return -1;
 
-  if (!until([&] { return !running(); }, "the story's end"))
+  if (!until([&] { return !running(); }, "the story's end")) {
+    for (const auto& item : CS_Manager::Instance().StagesCutscenes())
+      if (item->MainFsmObj.Target() != nullptr)
+        say("the stage " + item->StageName + " stays in its state '" +
+            item->MainFsmObj.Target()->CurrentStateName() + "'");
     return -1;
+  }
   say("the story ended");
   return taps;
 }
