@@ -83,10 +83,12 @@ void BM_NavigationAgent::ClearBeforeDespawn() {
 }
 
 void BM_NavigationAgent::UpdateAgent() {
-  if (shouldRecalculatePath())
+  // One clock read for the frame: its time, delta and frame number.
+  const Engine::IClock& clock = Engine::Time::Clock();
+  if (SearchDue(clock.TimeSinceStart()))
     SearchPath();
   if (canMove)
-    Step(Engine::Time::DeltaTime());
+    Step(clock.DeltaTime(), clock.FrameCount());
 }
 
 bool BM_NavigationAgent::ReadRestKey(float deltaTime, RestKey& key) const {
@@ -151,12 +153,11 @@ bool BM_NavigationAgent::RestHolds(float deltaTime) const {
                                 static_cast<uint32_t>(s->traversableTags) == restKey.tags);
 }
 
-void BM_NavigationAgent::Step(float deltaTime) {
+void BM_NavigationAgent::Step(float deltaTime, int64_t frame) {
   if (atRest && RestHolds(deltaTime)) {
     // The step would write back every value it read; only the clock's
     // readings are new, and the position sample (the same position).
     lastDeltaTime = deltaTime;
-    const int64_t frame = Engine::Time::FrameCount();
     if (frame != prevFrame)
       prevPosition2 = prevPosition1;
     prevFrame = frame;
@@ -308,9 +309,10 @@ glm::vec3 BM_NavigationAgent::steeringTarget() const {
   return interpolator.Valid() ? interpolator.Position() : position();
 }
 
-bool BM_NavigationAgent::shouldRecalculatePath() const {
-  return Now() - lastRepath >= repathRate && !waitingForPathCalculation && canSearch &&
-         !std::isinf(destination_.x);
+bool BM_NavigationAgent::SearchDue(double now) const {
+  // The flags first: they settle most frames without the clock.
+  return !waitingForPathCalculation && canSearch && !std::isinf(destination_.x) &&
+         now - lastRepath >= repathRate;
 }
 
 void BM_NavigationAgent::SearchPath() {
@@ -488,11 +490,16 @@ void BM_NavigationAgent::FinalizeMovement(const glm::vec3& nextPosition,
   atRest = false;
   Engine::Transform& t = GetTransform();
   if (enableRotation) {
-    // Writing a root the rotation it got from the same value last time
-    // changes nothing (the write normalises, so only an exact repeat counts).
+    // Writing a root the rotation it holds, or the one it got from the same
+    // value last time, changes nothing but rounding: the write normalises,
+    // and renormalising a standing agent's rotation can flip it between two
+    // neighbouring values every frame, which would keep it from resting.
     const bool root = t.Parent() == nullptr;
-    if (!(root && rotationWritten && SameBits(nextRotation, writtenRotation) &&
-          SameBits(t.LocalRotation(), heldRotation))) {
+    const glm::quat held = t.LocalRotation();
+    const bool same = SameBits(nextRotation, held) ||
+                      (rotationWritten && SameBits(nextRotation, writtenRotation) &&
+                       SameBits(held, heldRotation));
+    if (!(root && same)) {
       t.SetRotation(nextRotation);
       rotationWritten = root;
       writtenRotation = nextRotation;

@@ -117,6 +117,39 @@ class BM_NavigationAgent : public CoreGame::GameBehaviour, public IBM_Navigation
   eCloseToDestinationMode whenCloseToDestination = eCloseToDestinationMode::Stop;
   bool constrainInsideGraph = false;
 
+ private:
+  // A frame at rest reads these and the editor fields above: kept together,
+  // so a standing crowd touches few cache lines per agent.
+  //
+  // What a step at rest read (a root's placement, the settings the braking
+  // and the clamp depend on), so that an unchanged next frame is skipped.
+  struct RestKey {
+    glm::vec3 position{0.0f};
+    const Engine::PathfindingService* service = nullptr;
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Engine::PathfindingService::NearestStamp stamp;
+    const Engine::Seeker* seeker = nullptr;
+    uint32_t graphMask = 0;
+    uint32_t tags = 0;
+    float endReachedDistance = 0.0f;
+    float pickNextWaypointDist = 0.0f;
+    eCloseToDestinationMode whenCloseToDestination = eCloseToDestinationMode::Stop;
+    bool isStopped = false;
+    bool enableRotation = false;
+    bool constrainInsideGraph = false;
+  };
+  bool atRest = false;
+  bool waitingForPathCalculation = false;
+  float pickNextWaypointDist = 0.2f;
+  float lastDeltaTime = 0.0f;
+  glm::vec3 destination_{std::numeric_limits<float>::infinity()};
+  double lastRepath = -std::numeric_limits<double>::infinity();
+  int64_t prevFrame = 0;
+  glm::vec3 prevPosition1{0.0f};
+  glm::vec3 prevPosition2{0.0f};
+  RestKey restKey;
+
+ public:
   void Describe(Engine::FieldVisitor& visitor) override;
 
  protected:
@@ -127,7 +160,8 @@ class BM_NavigationAgent : public CoreGame::GameBehaviour, public IBM_Navigation
  private:
   void OnPathComplete(Engine::Path& newPath);
   void ClearPath();
-  bool shouldRecalculatePath() const;
+  // Whether a search is due at game time `now` (repathRate since the last).
+  bool SearchDue(double now) const;
   void MovementUpdateInternal(float deltaTime, glm::vec3& nextPosition, glm::quat& nextRotation);
   glm::vec3 ClampToGraph(const glm::vec3& q);
   void ApplyProfile();
@@ -138,23 +172,15 @@ class BM_NavigationAgent : public CoreGame::GameBehaviour, public IBM_Navigation
   CoreGame::WeakEventArgs0 onTargetReachedEvent;
   float walkSpeed = 1.1f;
   float runSpeed = 3.0f;
-  glm::vec3 destination_{std::numeric_limits<float>::infinity()};
   glm::vec3 accumulatedMovementDelta{0.0f};
   glm::vec2 velocity2D{0.0f};
   float verticalVelocity = 0.0f;
-  float lastDeltaTime = 0.0f;
-  int64_t prevFrame = 0;
-  glm::vec3 prevPosition1{0.0f};
-  glm::vec3 prevPosition2{0.0f};
   glm::vec2 lastDeltaPosition{0.0f};
-  float pickNextWaypointDist = 0.2f;
   float slowdownDistance = 0.15f;
   float maxAcceleration = -5.0f;
   Engine::Path* path = nullptr;
   Engine::PathInterpolator interpolator;
   Engine::MovementPlane movementPlane;
-  bool waitingForPathCalculation = false;
-  double lastRepath = -std::numeric_limits<double>::infinity();
   bool reachedEndOfPath_ = false;
   glm::vec3 requestedFrom{0.0f};
   uint64_t completionHandler = 0;
@@ -174,23 +200,6 @@ class BM_NavigationAgent : public CoreGame::GameBehaviour, public IBM_Navigation
   glm::quat writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::quat heldRotation{1.0f, 0.0f, 0.0f, 0.0f};
 
-  // What a step at rest read (a root's placement, the settings the braking
-  // and the clamp depend on), so that an unchanged next frame is skipped.
-  struct RestKey {
-    glm::vec3 position{0.0f};
-    const Engine::PathfindingService* service = nullptr;
-    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-    Engine::PathfindingService::NearestStamp stamp;
-    const Engine::Seeker* seeker = nullptr;
-    uint32_t graphMask = 0;
-    uint32_t tags = 0;
-    float endReachedDistance = 0.0f;
-    float pickNextWaypointDist = 0.0f;
-    eCloseToDestinationMode whenCloseToDestination = eCloseToDestinationMode::Stop;
-    bool isStopped = false;
-    bool enableRotation = false;
-    bool constrainInsideGraph = false;
-  };
   // The key of this frame, or false when the agent cannot be at rest now.
   bool ReadRestKey(float deltaTime, RestKey& key) const;
   // At rest, whether this frame reads what the last step read (its velocity
@@ -198,9 +207,7 @@ class BM_NavigationAgent : public CoreGame::GameBehaviour, public IBM_Navigation
   bool RestHolds(float deltaTime) const;
   // The movement step and FinalizeMovement, noting whether they left the
   // agent at rest.
-  void Step(float deltaTime);
-  bool atRest = false;
-  RestKey restKey;
+  void Step(float deltaTime, int64_t frame);
   bool brakedFromRest = false;  // the last movement step braked at zero velocity
 
  public:

@@ -1,6 +1,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -261,3 +262,49 @@ TEST_F(BM_NavigationAgentTest, AnAgentAtRestSkipsNothingItsTwinWouldChange) {
 }
 
 }  // namespace
+
+// Renormalising a standing agent's rotation can flip it between two
+// neighbouring values every frame; an arrived agent writes no such flips,
+// so its rotation holds to the bit (and the agent can rest). Forty walks in
+// as many directions across an open floor, as a crowd of customers.
+TEST(BM_NavigationAgentCrowdTest, ArrivedAgentsHoldTheirRotationToTheBit) {
+  Engine::ManualClock clock;
+  const float dt = 1.0f / 30.0f;
+  Engine::Runtime runtime{Engine::Runtime::Options{&clock, {}, dt}};
+  runtime.Pathfinding().AddGraph(GridGraph(120, 100, 0.25f, {15.0f, 0.0f, 12.5f}));
+  std::vector<BM_NavigationAgent*> agents;
+  for (int i = 0; i < 40; ++i) {
+    auto& o = runtime.Scenes().ActiveScene().CreateObject("customer");
+    auto& seeker = o.AddComponent<Engine::Seeker>();
+    auto& agent = o.AddComponent<BM_NavigationAgent>();
+    agent.seeker = &seeker;
+    agent.repathRate = 1e9f;
+    agent.constrainInsideGraph = true;
+    agent.ConstructAgent();
+    const auto row = static_cast<float>(i / 10), column = static_cast<float>(i % 10);
+    agent.TeleportTo({0.5f + column * 0.6f, 0.1f, 0.5f + row * 0.6f}, {0.0f, 0.0f, 1.0f});
+    agent.MoveTo({29.0f - column * 0.6f, 0.0f, 24.0f - row * 0.6f});
+    agent.SearchPath();
+    agents.push_back(&agent);
+  }
+  const auto frames = [&](int n) {
+    for (int f = 0; f < n; ++f) {
+      runtime.Step(dt);
+      for (BM_NavigationAgent* a : agents)
+        a->UpdateAgent();
+    }
+  };
+  frames(3000);
+  std::vector<glm::quat> held;
+  for (BM_NavigationAgent* a : agents) {
+    ASSERT_TRUE(a->reachedEndOfPath());
+    held.push_back(a->GetTransform().LocalRotation());
+  }
+  for (int f = 0; f < 3; ++f) {
+    frames(1);
+    for (size_t i = 0; i < agents.size(); ++i) {
+      const glm::quat now = agents[i]->GetTransform().LocalRotation();
+      EXPECT_EQ(std::memcmp(&now, &held[i], sizeof now), 0) << "agent " << i << ", frame " << f;
+    }
+  }
+}
