@@ -132,7 +132,8 @@ inline void PlayFirstTutorial(
     CoreGame::App::ClientApp& client,
     CoreGame::App::SpiceTableClearing spices = CoreGame::App::SpiceTableClearing::Atomize) {
   bool tapped = false;
-  const bool ended = CoreGame::App::TapThroughFirstTutorial(client, 1200, [] {}, &tapped);
+  const bool ended = CoreGame::App::TapThroughFirstTutorial(
+      client, 1200, [] {}, &tapped);
   if (ended && !tapped)
     return;  // a profile that played it
   ASSERT_TRUE(tapped) << "the first tutorial never showed the oven, or the oven took no tap";
