@@ -43,6 +43,7 @@
 #include "view/ui/controls/UI_StateButton.h"
 #include "view/ui/framework/UI_Widget_Content.h"
 #include "view/ui/spices/UI_SpiceDropGrid.h"
+#include "view/ui/spices/UI_SpiceScreenCell.h"
 #include "view/ui/spices/UI_SpiceScreenItem.h"
 
 namespace GameModels {
@@ -55,10 +56,6 @@ class ExchangeType;
 }
 
 namespace CoreGame {
-
-class UI_SpiceScreenCell;
-class UI_SpiceScreenCupboardCell;
-class UI_SpiceScreenTableCell;
 
 class UI_SpiceStorageScreen final : public UI_Widget_Content {
  public:
