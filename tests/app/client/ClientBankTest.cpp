@@ -51,10 +51,6 @@ class ClientBank : public ClientTest::ClientTestBed {
     client->Step();
     return client;
   }
-  static std::optional<eScreenType> Current() {
-    CoreGame::UI_ScreensControllerBase* controller = UI_Manager::Instance().ScreensController();
-    return controller != nullptr ? controller->CurrentScreen() : std::nullopt;
-  }
   static Engine::SceneObject* Find(Engine::SceneObject& root, const std::string& name) {
     if (root.Name() == name)
       return &root;

@@ -35,11 +35,6 @@ using CoreGame::UI_Manager;
 class ClientCampaign : public ClientTest::ClientTestBed {
  protected:
   ClientCampaign() : ClientTestBed("client-campaign") {}
-
-  static std::optional<eScreenType> Current() {
-    CoreGame::UI_ScreensControllerBase* controller = UI_Manager::Instance().ScreensController();
-    return controller != nullptr ? controller->CurrentScreen() : std::nullopt;
-  }
 };
 
 TEST_F(ClientCampaign, TheDefaultQueueButtonGoesBackToTheMainScreenAndResetsTheQueue) {

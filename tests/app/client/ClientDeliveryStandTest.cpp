@@ -44,17 +44,6 @@ class ClientDeliveryStand : public ClientTest::ClientTestBed {
  protected:
   ClientDeliveryStand() : ClientTestBed("client-delivery-stand") {}
 
-  std::unique_ptr<CoreGame::App::ClientApp> Loaded() {
-    auto client = Make();
-    EXPECT_TRUE(client->StepUntilLoaded(600)) << out.str();
-    ClientTest::PlayFirstTutorial(*client);
-    client->Step();
-    return client;
-  }
-  static std::optional<eScreenType> Current() {
-    CoreGame::UI_ScreensControllerBase* controller = UI_Manager::Instance().ScreensController();
-    return controller != nullptr ? controller->CurrentScreen() : std::nullopt;
-  }
   static int64_t Gold() {
     const auto& held =
         GameModels::GameModelsRoot::BaseRoot().Inventory().ValuableElements().Elements();

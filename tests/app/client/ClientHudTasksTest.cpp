@@ -113,15 +113,6 @@ class ClientHudTasks : public ClientTest::ClientTestBed {
     return nullptr;
   }
 
-  static std::optional<eScreenType> Current() {
-    CoreGame::UI_ScreensControllerBase* controller = UI_Manager::Instance().ScreensController();
-    return controller != nullptr ? controller->CurrentScreen() : std::nullopt;
-  }
-  template <class T>
-  static T* OnCurrentScreen() {
-    CoreGame::UI_Screen* screen = UI_Manager::Instance().CurrentScreenPtr();
-    return screen != nullptr ? screen->GetSceneObject().GetComponentInChildren<T>() : nullptr;
-  }
   template <class T>
   static T* HudButton() {
     CoreGame::UI_ScreenWidget* hud =

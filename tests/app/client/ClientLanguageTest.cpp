@@ -69,17 +69,6 @@ class ClientLanguage : public ClientTest::ClientTestBed {
     return found;
   }
 
-  static std::optional<eScreenType> Current() {
-    CoreGame::UI_ScreensControllerBase* controller = UI_Manager::Instance().ScreensController();
-    return controller != nullptr ? controller->CurrentScreen() : std::nullopt;
-  }
-
-  template <class T>
-  static T* OnCurrentScreen() {
-    CoreGame::UI_Screen* screen = UI_Manager::Instance().CurrentScreenPtr();
-    return screen != nullptr ? screen->GetSceneObject().GetComponentInChildren<T>() : nullptr;
-  }
-
   // Settings (unless it is the screen already), then its language button:
   // the chooser, shown.
   UI_ChooseLanguageWidget* OpenChooser() {

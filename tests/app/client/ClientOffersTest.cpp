@@ -39,10 +39,6 @@ class ClientOffers : public ClientTest::ClientTestBed {
  protected:
   ClientOffers() : ClientTestBed("client-offers") {}
 
-  static std::optional<eScreenType> Current() {
-    CoreGame::UI_ScreensControllerBase* controller = UI_Manager::Instance().ScreensController();
-    return controller != nullptr ? controller->CurrentScreen() : std::nullopt;
-  }
   static int64_t Held(const std::string& token) {
     const auto& held =
         GameModels::GameModelsRoot::BaseRoot().Inventory().ValuableElements().Elements();

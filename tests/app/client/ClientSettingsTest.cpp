@@ -41,25 +41,6 @@ class ClientSettings : public ClientTest::ClientTestBed {
  protected:
   ClientSettings() : ClientTestBed("client-settings") {}
 
-  std::unique_ptr<CoreGame::App::ClientApp> Loaded() {
-    auto client = Make();
-    EXPECT_TRUE(client->StepUntilLoaded(60)) << out.str();
-    ClientTest::PlayFirstTutorial(*client);
-    client->Step();
-    return client;
-  }
-
-  static std::optional<eScreenType> Current() {
-    CoreGame::UI_ScreensControllerBase* controller = UI_Manager::Instance().ScreensController();
-    return controller != nullptr ? controller->CurrentScreen() : std::nullopt;
-  }
-
-  template <class T>
-  static T* OnCurrentScreen() {
-    CoreGame::UI_Screen* screen = UI_Manager::Instance().CurrentScreenPtr();
-    return screen != nullptr ? screen->GetSceneObject().GetComponentInChildren<T>() : nullptr;
-  }
-
   static UI_SettingsBtnWidget* SettingsButton() { return ClientTest::SettingsButton(); }
 
   // A tap at the middle of the object as the screen shows it, then frames

@@ -61,17 +61,6 @@ class ClientShop : public ClientTest::ClientTestBed {
  protected:
   ClientShop() : ClientTestBed("client-shop") {}
 
-  std::unique_ptr<CoreGame::App::ClientApp> Loaded() {
-    auto client = Make();
-    EXPECT_TRUE(client->StepUntilLoaded(60)) << out.str();
-    ClientTest::PlayFirstTutorial(*client);
-    client->Step();
-    return client;
-  }
-  static std::optional<eScreenType> Current() {
-    CoreGame::UI_ScreensControllerBase* controller = UI_Manager::Instance().ScreensController();
-    return controller != nullptr ? controller->CurrentScreen() : std::nullopt;
-  }
   static Engine::SceneObject* Find(Engine::SceneObject& root, const std::string& name) {
     if (root.Name() == name)
       return &root;

@@ -34,25 +34,6 @@ class ClientStory : public ClientTest::ClientTestBed {
  protected:
   ClientStory() : ClientTestBed("client-story") {}
 
-  std::unique_ptr<CoreGame::App::ClientApp> Loaded() {
-    auto client = Make();
-    EXPECT_TRUE(client->StepUntilLoaded(60)) << out.str();
-    ClientTest::PlayFirstTutorial(*client);
-    client->Step();
-    return client;
-  }
-
-  static std::optional<eScreenType> Current() {
-    CoreGame::UI_ScreensControllerBase* controller = UI_Manager::Instance().ScreensController();
-    return controller != nullptr ? controller->CurrentScreen() : std::nullopt;
-  }
-
-  template <class T>
-  static T* OnCurrentScreen() {
-    CoreGame::UI_Screen* screen = UI_Manager::Instance().CurrentScreenPtr();
-    return screen != nullptr ? screen->GetSceneObject().GetComponentInChildren<T>() : nullptr;
-  }
-
   static UI_ChapterWidget* ShownPage() {
     auto* chapters = OnCurrentScreen<CoreGame::UI_ChaptersScreen>();
     if (chapters == nullptr || chapters->chaptersGroupWidget.Get() == nullptr)

@@ -80,10 +80,6 @@ class ClientSuppliers : public ClientTest::ClientTestBed {
       client->Step();
     return client;
   }
-  static std::optional<eScreenType> Current() {
-    CoreGame::UI_ScreensControllerBase* controller = UI_Manager::Instance().ScreensController();
-    return controller != nullptr ? controller->CurrentScreen() : std::nullopt;
-  }
   static int64_t Gold() {
     const auto& held =
         GameModels::GameModelsRoot::BaseRoot().Inventory().ValuableElements().Elements();

@@ -80,15 +80,6 @@ class ClientTaskScreens : public ClientTest::ClientTestBed {
     std::ofstream(SaveFile(), std::ios::trunc) << ValueRules::SavedPdataToJson(document);
   }
 
-  static std::optional<eScreenType> Current() {
-    CoreGame::UI_ScreensControllerBase* controller = UI_Manager::Instance().ScreensController();
-    return controller != nullptr ? controller->CurrentScreen() : std::nullopt;
-  }
-  template <class T>
-  static T* OnCurrentScreen() {
-    CoreGame::UI_Screen* screen = UI_Manager::Instance().CurrentScreenPtr();
-    return screen != nullptr ? screen->GetSceneObject().GetComponentInChildren<T>() : nullptr;
-  }
   static int32_t Gold() {
     const auto& wallet = GameModels::GameModelsRoot::BmInventory().ValuableElements().Elements();
     const auto found = wallet.find(std::string(GameModels::BM_ValuableElement::cGoldTypeId));

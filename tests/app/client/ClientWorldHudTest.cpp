@@ -59,10 +59,6 @@ class ClientWorldHud : public ClientTest::ClientTestBed {
     return Loaded();
   }
 
-  static std::optional<eScreenType> Current() {
-    CoreGame::UI_ScreensControllerBase* controller = UI_Manager::Instance().ScreensController();
-    return controller != nullptr ? controller->CurrentScreen() : std::nullopt;
-  }
   static Engine::SceneObject* Object(const char* typeId) {
     return CoreGame::GameTagsManager::Instance().TryFindEntity(std::string("EnvObject_") + typeId);
   }

@@ -49,10 +49,12 @@
 #include "model/state/GameModelsRoot.h"
 #include "tests/shell/support/ShellTestRuntime.h"
 #include "view/cutscenes/runtime/CS_Manager.h"
+#include "view/ui/framework/UI_Screen.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/hud/UI_EnvObjProdHUD.h"
 #include "view/ui/shell/UI_AttentionMask.h"
 #include "view/ui/shell/UI_Manager.h"
+#include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvObject_Prod.h"
 #include "view/world/ui/IUI_HandWidget.h"
@@ -254,6 +256,29 @@ class ClientTestBed : public ::testing::Test {
           desyncs.push_back(std::string(CoreGame::ToString(reason)));
         });
     return client;
+  }
+
+  // A client loaded and played through a new profile's first run.
+  std::unique_ptr<CoreGame::App::ClientApp> Loaded() {
+    auto client = Make();
+    EXPECT_TRUE(client->StepUntilLoaded(600)) << out.str();
+    PlayFirstTutorial(*client);
+    client->Step();
+    return client;
+  }
+
+  // The screen showing, if any.
+  static std::optional<CoreGame::eScreenType> Current() {
+    CoreGame::UI_ScreensControllerBase* controller =
+        CoreGame::UI_Manager::Instance().ScreensController();
+    return controller != nullptr ? controller->CurrentScreen() : std::nullopt;
+  }
+
+  // The first T on the screen showing.
+  template <class T>
+  static T* OnCurrentScreen() {
+    CoreGame::UI_Screen* screen = CoreGame::UI_Manager::Instance().CurrentScreenPtr();
+    return screen != nullptr ? screen->GetSceneObject().GetComponentInChildren<T>() : nullptr;
   }
 
   // Touches on the client Make started last, while it lives.
