@@ -20,6 +20,7 @@
 #include "requests/Requester.h"
 #include "schemas/value_rules/SavedPdata.h"
 #include "tests/app/client/support/ClientTestBed.h"
+#include "tests/app/client/support/OfflineSave.h"
 #include "tests/shell/support/ShellTestRuntime.h"
 #include "view/ui/framework/UI_Screen.h"
 #include "view/ui/shell/UI_Manager.h"
@@ -44,12 +45,7 @@ TEST_F(ClientCampaign, TheDefaultQueueButtonGoesBackToTheMainScreenAndResetsTheQ
   ASSERT_TRUE(client->StepUntilIdle(600));
   client.reset();
   // A reset refills missing energy only: the save is left with 5.
-  const std::filesystem::path save =
-      data / std::string(ValueRules::kOfflineFolder) / std::string(ValueRules::kSavedPdataFileName);
-  pdata::PDataGameBase document;
-  ASSERT_EQ(
-      ValueRules::SavedPdataFromJson(ShellTest::ShellTestRuntime::Read(save), document).status,
-      ValueRules::SavedPdataStatus::Loaded);
+  pdata::PDataGameBase document = ClientTest::ReadOfflineSave(data);
   bool energySet = false;
   for (auto& held : *document.mutable_tokens()->mutable_actualtokens())
     if (held.tokentypeid() == "energy") {
@@ -57,7 +53,7 @@ TEST_F(ClientCampaign, TheDefaultQueueButtonGoesBackToTheMainScreenAndResetsTheQ
       energySet = true;
     }
   ASSERT_TRUE(energySet);
-  std::ofstream(save, std::ios::trunc) << ValueRules::SavedPdataToJson(document);
+  ClientTest::WriteOfflineSave(data, document);
   client = Make();
   ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
   client->Step();

@@ -54,6 +54,7 @@
 #include "shell/config/GameConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
 #include "tests/app/client/support/ClientTestBed.h"
+#include "tests/app/client/support/OfflineSave.h"
 #include "tests/app/client/support/SavedTasks.h"
 #include "tests/shell/support/ShellTestRuntime.h"
 #include "view/ui/controls/UI_BuyStateButton.h"
@@ -122,21 +123,13 @@ class ClientCooking : public ClientTest::ClientTestBed {
   }
 
   // The offline save, edited between two runs of the client.
-  std::filesystem::path SaveFile() const {
-    return data / std::string(ValueRules::kOfflineFolder) /
-           std::string(ValueRules::kSavedPdataFileName);
-  }
   template <class Edit>
   void RestartWith(Edit edit) {
     ASSERT_TRUE(client->StepUntilIdle(600));
     client.reset();
-    pdata::PDataGameBase document;
-    ASSERT_EQ(
-        ValueRules::SavedPdataFromJson(ShellTest::ShellTestRuntime::Read(SaveFile()), document)
-            .status,
-        ValueRules::SavedPdataStatus::Loaded);
+    pdata::PDataGameBase document = ClientTest::ReadOfflineSave(data);
     edit(document);
-    std::ofstream(SaveFile(), std::ios::trunc) << ValueRules::SavedPdataToJson(document);
+    ClientTest::WriteOfflineSave(data, document);
     Start();
   }
   // Every visitor waiting for a dish wants `dish` (an olive pizza: no olive

@@ -43,6 +43,7 @@
 #include "schemas/value_rules/SavedPdata.h"
 #include "shell/localization/LocalizationManager.h"
 #include "tests/app/client/support/ClientTestBed.h"
+#include "tests/app/client/support/OfflineSave.h"
 #include "tests/app/client/support/SavedTasks.h"
 #include "tests/shell/support/ShellTestRuntime.h"
 #include "view/ui/controls/UI_BuyStateButton.h"
@@ -87,20 +88,9 @@ class ClientHudTasks : public ClientTest::ClientTestBed {
     return client;
   }
 
-  std::filesystem::path SaveFile() const {
-    return data / std::string(ValueRules::kOfflineFolder) /
-           std::string(ValueRules::kSavedPdataFileName);
-  }
-  pdata::PDataGameBase Saved() const {
-    pdata::PDataGameBase document;
-    EXPECT_EQ(
-        ValueRules::SavedPdataFromJson(ShellTest::ShellTestRuntime::Read(SaveFile()), document)
-            .status,
-        ValueRules::SavedPdataStatus::Loaded);
-    return document;
-  }
+  pdata::PDataGameBase Saved() const { return ClientTest::ReadOfflineSave(data); }
   void Save(const pdata::PDataGameBase& document) const {
-    std::ofstream(SaveFile(), std::ios::trunc) << ValueRules::SavedPdataToJson(document);
+    ClientTest::WriteOfflineSave(data, document);
   }
   // The daily group's running tasks of `entry` in the save.
   static pdata::TasksProgress* DailyEntry(pdata::PDataGameBase& document,

@@ -35,6 +35,7 @@
 #include "schemas/value_rules/SavedPdata.h"
 #include "shell/styles/SD_EnvObject.h"
 #include "tests/app/client/support/ClientTestBed.h"
+#include "tests/app/client/support/OfflineSave.h"
 #include "tests/shell/support/ShellTestRuntime.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/shell/UI_Manager.h"
@@ -241,16 +242,11 @@ TEST_F(ClientShop, WithLessGoldThanTheTableTheTapStillOpensTheEditorAndCancelRet
   // The first run leaves gold for two tables: the save is given 50.
   ASSERT_TRUE(client->StepUntilIdle(600));
   client.reset();
-  const std::filesystem::path save =
-      data / std::string(ValueRules::kOfflineFolder) / std::string(ValueRules::kSavedPdataFileName);
-  pdata::PDataGameBase document;
-  ASSERT_EQ(
-      ValueRules::SavedPdataFromJson(ShellTest::ShellTestRuntime::Read(save), document).status,
-      ValueRules::SavedPdataStatus::Loaded);
+  pdata::PDataGameBase document = ClientTest::ReadOfflineSave(data);
   for (auto& held : *document.mutable_tokens()->mutable_actualtokens())
     if (held.tokentypeid() == "gold")
       held.set_count(50);
-  std::ofstream(save, std::ios::trunc) << ValueRules::SavedPdataToJson(document);
+  ClientTest::WriteOfflineSave(data, document);
   client = Loaded();
   const int64_t gold = Gold();
   ASSERT_EQ(gold, 50);

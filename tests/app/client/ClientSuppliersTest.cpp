@@ -23,6 +23,7 @@
 #include "requests/Requester.h"
 #include "schemas/value_rules/SavedPdata.h"
 #include "tests/app/client/support/ClientTestBed.h"
+#include "tests/app/client/support/OfflineSave.h"
 #include "tests/app/client/support/SavedPhoneTask.h"
 #include "tests/shell/support/ShellTestRuntime.h"
 #include "view/ui/controls/UI_BuyStateButton.h"
@@ -40,10 +41,6 @@ class ClientSuppliers : public ClientTest::ClientTestBed {
  protected:
   ClientSuppliers() : ClientTestBed("client-suppliers") {}
 
-  std::filesystem::path SaveFile() const {
-    return data / std::string(ValueRules::kOfflineFolder) /
-           std::string(ValueRules::kSavedPdataFileName);
-  }
   // A new profile past its first run, then loaded again from its save with
   // a phone task of suppliers priced `prices` and `gold` in the wallet.
   std::unique_ptr<CoreGame::App::ClientApp> LoadedWithSuppliers(
@@ -55,11 +52,7 @@ class ClientSuppliers : public ClientTest::ClientTestBed {
       ClientTest::PlayFirstTutorial(*first);
       EXPECT_TRUE(first->StepUntilIdle(600));
     }
-    pdata::PDataGameBase document;
-    EXPECT_EQ(
-        ValueRules::SavedPdataFromJson(ShellTest::ShellTestRuntime::Read(SaveFile()), document)
-            .status,
-        ValueRules::SavedPdataStatus::Loaded);
+    pdata::PDataGameBase document = ClientTest::ReadOfflineSave(data);
     document.clear_phonetasksprogress();
     ClientTest::AddPhoneSuppliers(document, 41, prices);
     bool set = false;
@@ -73,7 +66,7 @@ class ClientSuppliers : public ClientTest::ClientTestBed {
       held->set_tokentypeid("gold");
       held->set_count(gold);
     }
-    std::ofstream(SaveFile(), std::ios::trunc) << ValueRules::SavedPdataToJson(document);
+    ClientTest::WriteOfflineSave(data, document);
     auto client = Make();
     EXPECT_TRUE(client->StepUntilLoaded(600)) << out.str();
     for (int i = 0; i < 60; ++i)

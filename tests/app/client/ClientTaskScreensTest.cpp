@@ -33,6 +33,7 @@
 #include "requests/Requester.h"
 #include "schemas/value_rules/SavedPdata.h"
 #include "tests/app/client/support/ClientTestBed.h"
+#include "tests/app/client/support/OfflineSave.h"
 #include "tests/app/client/support/SavedTasks.h"
 #include "tests/shell/support/ShellTestRuntime.h"
 #include "view/ui/cooking/UI_HandWidget.h"
@@ -64,20 +65,9 @@ class ClientTaskScreens : public ClientTest::ClientTestBed {
     return client;
   }
 
-  std::filesystem::path SaveFile() const {
-    return data / std::string(ValueRules::kOfflineFolder) /
-           std::string(ValueRules::kSavedPdataFileName);
-  }
-  pdata::PDataGameBase Saved() const {
-    pdata::PDataGameBase document;
-    EXPECT_EQ(
-        ValueRules::SavedPdataFromJson(ShellTest::ShellTestRuntime::Read(SaveFile()), document)
-            .status,
-        ValueRules::SavedPdataStatus::Loaded);
-    return document;
-  }
+  pdata::PDataGameBase Saved() const { return ClientTest::ReadOfflineSave(data); }
   void Save(const pdata::PDataGameBase& document) const {
-    std::ofstream(SaveFile(), std::ios::trunc) << ValueRules::SavedPdataToJson(document);
+    ClientTest::WriteOfflineSave(data, document);
   }
 
   static int32_t Gold() {
