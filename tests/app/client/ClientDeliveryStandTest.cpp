@@ -26,6 +26,7 @@
 #include "requests/IRequest.h"
 #include "requests/Requester.h"
 #include "tests/app/client/support/ClientTestBed.h"
+#include "tests/app/client/support/RequestLog.h"
 #include "view/ui/hud/UI_EnvObjDeliveryStandHUD.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
@@ -71,23 +72,13 @@ class ClientDeliveryStand : public ClientTest::ClientTestBed {
     for (int i = 0; i < count; ++i)
       client.Step();
   }
-  void RecordRequests() {
-    CoreGame::Requests::Requester::Instance()->AddedEvent().AddListener(
-        requestsListener, [this](const std::shared_ptr<CoreGame::Requests::IRequest>& request) {
-          sent.push_back(request);
-        });
-  }
+  void RecordRequests() { requests.Start(); }
   template <class T>
   std::vector<T> Sent() const {
-    std::vector<T> found;
-    for (const auto& request : sent)
-      if (const auto* message = dynamic_cast<const T*>(&request->RequestData()))
-        found.push_back(*message);
-    return found;
+    return requests.Sent<T>();
   }
 
-  CoreGame::WeakCallbacksStorage requestsListener;
-  std::vector<std::shared_ptr<CoreGame::Requests::IRequest>> sent;
+  ClientTest::RequestLog requests;
 };
 
 TEST_F(ClientDeliveryStand, TheExtraCounterSellsItsFeatureThroughTheSingleLotScreen) {
@@ -133,14 +124,14 @@ TEST_F(ClientDeliveryStand, TheExtraCounterSellsItsFeatureThroughTheSingleLotScr
   CoreGame::UI_BuySingleLotScreen* screen = frame->Content().Value();
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->Model(), lot) << "shown with its lot";
-  EXPECT_TRUE(sent.empty()) << "opening buys nothing";
+  EXPECT_EQ(requests.Count(), 0u) << "opening buys nothing";
 
   ASSERT_TRUE(Taps().TapUi(screen->purchaseButton.Get()->GetSceneObject(), 120));
   EXPECT_EQ(Current(), eScreenType::Ovenry);
   const auto purchases = Sent<tavrel::MakeInGamePurchaseRequest>();
   ASSERT_EQ(purchases.size(), 1u);
   EXPECT_EQ(purchases.front().lottypeid(), "extra_delivery_stand_lot");
-  EXPECT_EQ(sent.size(), 1u) << "one request";
+  EXPECT_EQ(requests.Count(), 1u) << "one request";
   EXPECT_EQ(Gold(), gold - 60);
   EXPECT_TRUE(Holds("extra_delivery_stand"));
   EXPECT_TRUE(Shown(buy->purchasedStateObject));

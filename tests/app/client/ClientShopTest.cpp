@@ -36,6 +36,7 @@
 #include "shell/styles/SD_EnvObject.h"
 #include "tests/app/client/support/ClientTestBed.h"
 #include "tests/app/client/support/OfflineSave.h"
+#include "tests/app/client/support/RequestLog.h"
 #include "tests/shell/support/ShellTestRuntime.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/shell/UI_Manager.h"
@@ -111,19 +112,10 @@ class ClientShop : public ClientTest::ClientTestBed {
     return frame->Content().Value()->tabFurniture.Get()->FindLot("table_lot");
   }
   // Each request the client queues from now on.
-  void RecordRequests() {
-    CoreGame::Requests::Requester::Instance()->AddedEvent().AddListener(
-        requestsListener, [this](const std::shared_ptr<CoreGame::Requests::IRequest>& request) {
-          sent.push_back(request);
-        });
-  }
+  void RecordRequests() { requests.Start(); }
   template <class T>
   std::vector<T> Sent() const {
-    std::vector<T> found;
-    for (const auto& request : sent)
-      if (const auto* message = dynamic_cast<const T*>(&request->RequestData()))
-        found.push_back(*message);
-    return found;
+    return requests.Sent<T>();
   }
   // A placed bare table in the hall, brought before the camera.
   V_EnvObject* PlacedTable(CoreGame::App::ClientApp& client) {
@@ -161,8 +153,7 @@ class ClientShop : public ClientTest::ClientTestBed {
         UI_Manager::Instance().GetCurrentEnvironmentEditorScreen());
   }
 
-  CoreGame::WeakCallbacksStorage requestsListener;
-  std::vector<std::shared_ptr<CoreGame::Requests::IRequest>> sent;
+  ClientTest::RequestLog requests;
 };
 
 TEST_F(ClientShop, TheTableLotBuysThroughTheEditorAndPlacesAThirdTable) {

@@ -57,14 +57,6 @@ class ClientTaskScreens : public ClientTest::ClientTestBed {
  protected:
   ClientTaskScreens() : ClientTestBed("client-task-screens") {}
 
-  std::unique_ptr<CoreGame::App::ClientApp> Loaded() {
-    auto client = Make();
-    EXPECT_TRUE(client->StepUntilLoaded(60)) << out.str();
-    ClientTest::PlayFirstTutorial(*client);
-    client->StepUntilIdle(120);
-    return client;
-  }
-
   pdata::PDataGameBase Saved() const { return ClientTest::ReadOfflineSave(data); }
   void Save(const pdata::PDataGameBase& document) const {
     ClientTest::WriteOfflineSave(data, document);

@@ -42,13 +42,6 @@ class ClientWorldHud : public ClientTest::ClientTestBed {
  protected:
   ClientWorldHud() : ClientTestBed("client-world-hud") {}
 
-  std::unique_ptr<CoreGame::App::ClientApp> Loaded() {
-    auto client = Make();
-    EXPECT_TRUE(client->StepUntilLoaded(60)) << out.str();
-    ClientTest::PlayFirstTutorial(*client);
-    client->StepUntilIdle(120);
-    return client;
-  }
   // A new profile played through its first run, edited, then loaded again.
   template <class Edit>
   std::unique_ptr<CoreGame::App::ClientApp> LoadedWith(Edit edit) {

@@ -258,12 +258,13 @@ class ClientTestBed : public ::testing::Test {
     return client;
   }
 
-  // A client loaded and played through a new profile's first run.
+  // A client loaded and played through a new profile's first run, with what
+  // that run started finished.
   std::unique_ptr<CoreGame::App::ClientApp> Loaded() {
     auto client = Make();
     EXPECT_TRUE(client->StepUntilLoaded(600)) << out.str();
     PlayFirstTutorial(*client);
-    client->Step();
+    client->StepUntilIdle(120);
     return client;
   }
 

@@ -1,0 +1,37 @@
+#pragma once
+// The requests a client queues, recorded from Start() on, for tests that
+// count what a tap sent.
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "core/events/WeakCallbacksStorage.h"
+#include "requests/Requester.h"
+
+namespace ClientTest {
+
+class RequestLog {
+ public:
+  void Start() {
+    CoreGame::Requests::Requester::Instance()->AddedEvent().AddListener(
+        listener_, [this](const std::shared_ptr<CoreGame::Requests::IRequest>& request) {
+          sent_.push_back(request);
+        });
+  }
+  size_t Count() const { return sent_.size(); }
+  // Each recorded request's message of type T, in the order sent.
+  template <class T>
+  std::vector<T> Sent() const {
+    std::vector<T> found;
+    for (const auto& request : sent_)
+      if (const auto* message = dynamic_cast<const T*>(&request->RequestData()))
+        found.push_back(*message);
+    return found;
+  }
+
+ private:
+  CoreGame::WeakCallbacksStorage listener_;
+  std::vector<std::shared_ptr<CoreGame::Requests::IRequest>> sent_;
+};
+
+}  // namespace ClientTest
