@@ -69,6 +69,66 @@ void BM_Signals2TrackedInvoke(benchmark::State& state) {
 BENCHMARK(BM_WeakEventInvoke)->Arg(1)->Arg(10)->Arg(100);
 BENCHMARK(BM_Signals2TrackedInvoke)->Arg(1)->Arg(10)->Arg(100);
 
+// A widget's showing and hiding: it subscribes to four events through its
+// storage, then clears the storage. Each event has other, long-lived
+// listeners beside it.
+void BM_WeakEventResubscribe(benchmark::State& state) {
+  constexpr std::size_t kEvents = 4;
+  std::vector<std::unique_ptr<CoreGame::WeakEventArgs1<int>>> events;
+  std::vector<std::unique_ptr<Listener>> others;
+  for (std::size_t i = 0; i < kEvents; ++i) {
+    events.push_back(std::make_unique<CoreGame::WeakEventArgs1<int>>());
+    others.push_back(std::make_unique<Listener>());
+    events.back()->AddListener(others.back()->storage, {others.back().get(), &Listener::On});
+  }
+  Listener widget;
+  auto cycle = [&] {
+    for (auto& event : events)
+      event->AddListener(widget.storage, {&widget, &Listener::On});
+    widget.storage.Clear();
+  };
+  cycle();  // the first showing may grow the lists
+  long before = gAllocations.load();
+  for (auto _ : state)
+    cycle();
+  ReportAllocations(state, before);
+  benchmark::DoNotOptimize(widget.sum);
+}
+
+void BM_Signals2Resubscribe(benchmark::State& state) {
+  using Signal = boost::signals2::signal<void(int)>;
+  constexpr std::size_t kEvents = 4;
+  std::vector<std::unique_ptr<Signal>> signals;
+  std::vector<std::shared_ptr<Listener>> others;
+  for (std::size_t i = 0; i < kEvents; ++i) {
+    signals.push_back(std::make_unique<Signal>());
+    others.push_back(std::make_shared<Listener>());
+    signals.back()->connect(
+        Signal::slot_type(&Listener::On, others.back().get(), boost::placeholders::_1)
+            .track_foreign(std::weak_ptr<Listener>(others.back())));
+  }
+  auto widget = std::make_shared<Listener>();
+  std::vector<boost::signals2::connection> connections;
+  auto cycle = [&] {
+    for (auto& signal : signals)
+      connections.push_back(
+          signal->connect(Signal::slot_type(&Listener::On, widget.get(), boost::placeholders::_1)
+                              .track_foreign(std::weak_ptr<Listener>(widget))));
+    for (auto& connection : connections)
+      connection.disconnect();
+    connections.clear();
+  };
+  cycle();
+  long before = gAllocations.load();
+  for (auto _ : state)
+    cycle();
+  ReportAllocations(state, before);
+  benchmark::DoNotOptimize(widget->sum);
+}
+
+BENCHMARK(BM_WeakEventResubscribe);
+BENCHMARK(BM_Signals2Resubscribe);
+
 }  // namespace
 
 // Counting allocator for the "allocs" figure. GCC cannot see that our

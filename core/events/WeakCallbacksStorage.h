@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/events/CallbackRecordPool.h"
 #include "core/events/IWeakEventAbstract.h"
 #include "core/events/WeakCallback.h"
 
@@ -34,7 +35,10 @@ class WeakCallbacksStorage {
   template <class... Args>
   requires(sizeof...(Args) <= 4) std::shared_ptr<WeakCallback<Args...>> CreateCallback(
       std::type_identity_t<Callback<Args...>> callback) {
-    auto record = std::make_shared<WeakCallback<Args...>>(
+    // Pooled blocks: a listener that subscribes anew at each showing
+    // reuses the blocks its last records left.
+    auto record = std::allocate_shared<WeakCallback<Args...>>(
+        CallbackRecordAllocator<WeakCallback<Args...>>(),
         typename WeakCallback<Args...>::CreationKey(), *this, std::move(callback));
     callbacks.push_back(record);
     return record;

@@ -128,8 +128,9 @@ TEST_F(WeakCallbacks, CallbackSurvivesDestroyingItsOwner) {
 }
 
 // A listener that subscribes anew each time it shows (a widget) clears and
-// fills its storage again and again: only the records are new each time.
-TEST_F(WeakCallbacks, AStorageFilledAgainAfterClearAllocatesOnlyItsRecords) {
+// fills its storage again and again: the list keeps its room and the records
+// take the blocks the last ones left, so nothing is allocated.
+TEST_F(WeakCallbacks, AStorageFilledAgainAfterClearAllocatesNothing) {
   constexpr size_t kRecords = 5;
   for (size_t i = 0; i < kRecords; ++i)
     (void)storage.CreateCallback<>([] {});
@@ -137,7 +138,7 @@ TEST_F(WeakCallbacks, AStorageFilledAgainAfterClearAllocatesOnlyItsRecords) {
   CoreGameTest::ScopedAllocationCounter allocations;
   for (size_t i = 0; i < kRecords; ++i)
     (void)storage.CreateCallback<>([] {});
-  EXPECT_EQ(allocations.Count(), kRecords);
+  EXPECT_EQ(allocations.Count(), 0u);
   EXPECT_EQ(storage.Count(), kRecords);
 }
 

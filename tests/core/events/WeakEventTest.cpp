@@ -5,6 +5,7 @@
 
 #include "core/events/WeakEvent.h"
 #include "core/logging/CapturingAppender.h"
+#include "tests/support/CountingAllocator.h"
 
 namespace CoreGame {
 namespace {
@@ -304,6 +305,50 @@ TEST_F(WeakEvents, InterfaceExposesSubscribing) {
   onlyDispose.Dispose();
   EXPECT_TRUE(exposed.IsEmpty());
   EXPECT_EQ(calls, std::vector<std::string>{"A:1"});
+}
+
+// A widget subscribes to the same events at each showing and clears its
+// storage at each hiding. Once the first showing has sized the lists, a
+// showing and hiding allocate nothing; the widget still comes after the
+// listeners that were there before it, and a cleared subscription, or a
+// delegate of an earlier showing, never fires.
+TEST_F(WeakEvents, ResubscribingInSteadyStateAllocatesNothing) {
+  WeakEventArgs1<int> second;
+  a.Join(event);
+  a.Join(second);
+  auto show = [&] {
+    b.Join(event);
+    b.Join(second);
+    c.Join(event);
+  };
+  WeakDelegateArgs1<int> earlier = b.Join(event);
+  for (int round = 0; round < 3; ++round) {
+    b.storage.Clear();
+    c.storage.Clear();
+    show();
+  }
+  b.storage.Clear();
+  c.storage.Clear();
+
+  CoreGameTest::ScopedAllocationCounter allocations;
+  for (int round = 0; round < 50; ++round) {
+    show();
+    b.storage.Clear();
+    c.storage.Clear();
+  }
+  show();
+  EXPECT_EQ(allocations.Count(), 0u);
+
+  EXPECT_FALSE(earlier.IsAlive());
+  event.Invoke(1);
+  second.Invoke(2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"A:1", "B:1", "C:1", "A:2", "B:2"}));
+  calls.clear();
+  EXPECT_TRUE(event.RemoveListener(b.Cb()));
+  b.storage.Clear();
+  event.Invoke(3);
+  second.Invoke(4);
+  EXPECT_EQ(calls, (std::vector<std::string>{"A:3", "C:3", "A:4"}));
 }
 
 }  // namespace
