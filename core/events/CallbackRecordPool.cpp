@@ -106,7 +106,7 @@ void FreeRecordBlock(void* block, std::size_t bytes) noexcept {
       return;
     }
   }
-  ::operator delete(block, size);
+  ::operator delete(block);
 }
 
 }  // namespace CoreGame::detail
