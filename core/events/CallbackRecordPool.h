@@ -47,8 +47,8 @@ class CallbackRecordAllocator {
   }
 
  private:
-  static constexpr bool kPooled = sizeof(T) <= detail::kLargestRecordBlock &&
-                                  alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+  static constexpr bool kPooled =
+      sizeof(T) <= detail::kLargestRecordBlock && alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 };
 
 }  // namespace CoreGame
