@@ -512,22 +512,48 @@ void SoftwareRenderer::FlushWorld() const {
     keptHeight_ = target_.height;
     std::memcpy(keptClear_, clearColor_, 4);
   }
+  // Per block of the strip: its triangles are the ones it had last time,
+  // byte for byte.
+  sameAsKept_.assign(columns, 0);
   for (size_t b = 0; b < blocks; ++b) {
     const int s0 = static_cast<int>(b / columns) * kStripRows;
     const int s1 = std::min(target_.height, s0 + kStripRows) - 1;
     const int c0 = static_cast<int>(b % columns) * kBlockCols;
     const int c1 = std::min(target_.width, c0 + kBlockCols) - 1;
     const size_t from = binStart_[b], to = binStart_[b + 1];
+    if (b % columns == 0 && fromClear) {
+      // The strip's comparisons first, then its clear as whole runs of
+      // rows: a block at a time, each row of it would start a new page, and
+      // the stores would wait on memory where a run of rows streams.
+      for (size_t c = 0; c < columns; ++c) {
+        const size_t k0 = binStart_[b + c], k1 = binStart_[b + c + 1];
+        bool same = k0 != k1 && kept_[b + c].triangles.size() == k1 - k0;
+        for (size_t k = k0; k < k1 && same; ++k)
+          same = std::memcmp(&pending_[bins_[k]], &kept_[b + c].triangles[k - k0],
+                             sizeof(QueuedTriangle)) == 0;
+        sameAsKept_[c] = same ? 1 : 0;
+      }
+      // Blocks that take their kept pixels are left as they are.
+      const auto taken = [&](size_t c) { return sameAsKept_[c] != 0 && kept_[b + c].valid; };
+      for (size_t c = 0; c < columns;) {
+        if (taken(c)) {
+          ++c;
+          continue;
+        }
+        size_t e = c;
+        while (e + 1 < columns && !taken(e + 1))
+          ++e;
+        ClearBlock(s0, s1, static_cast<int>(c) * kBlockCols,
+                   std::min(target_.width, static_cast<int>(e + 1) * kBlockCols) - 1);
+        c = e + 1;
+      }
+    }
     if (from != to && b < drawnBlocks_.size())
       drawnBlocks_[b] = 1;
-    // Whether the block's triangles are the ones it had last time, byte for byte.
     bool same = false;
-    if (fromClear && from != to && kept_[b].triangles.size() == to - from) {
+    if (fromClear && from != to && sameAsKept_[b % columns] != 0) {
       same = true;
-      for (size_t k = from; k < to && same; ++k)
-        same = std::memcmp(&pending_[bins_[k]], &kept_[b].triangles[k - from],
-                           sizeof(QueuedTriangle)) == 0;
-      if (same && kept_[b].valid) {
+      if (kept_[b].valid) {
         // The image may still hold them from the frame before.
         if (!kept_[b].inTarget)
           CopyBlock(target_.rgba, keptPixels_, s0, s1, c0, c1);
@@ -537,9 +563,6 @@ void SoftwareRenderer::FlushWorld() const {
     }
     if (b < kept_.size())
       kept_[b].inTarget = false;
-    // The frame's clear, block by block while the block is in the cache.
-    if (clearPending_)
-      ClearBlock(s0, s1, c0, c1);
     if (from == to) {
       if (fromClear) {
         kept_[b].triangles.clear();
@@ -562,9 +585,9 @@ void SoftwareRenderer::FlushWorld() const {
       kept.valid = true;
       kept.inTarget = true;
     } else {
-      kept.triangles.clear();
+      kept.triangles.resize(to - from);
       for (size_t k = from; k < to; ++k)
-        kept.triangles.push_back(pending_[bins_[k]]);
+        kept.triangles[k - from] = pending_[bins_[k]];
       kept.valid = false;
     }
   }

@@ -107,7 +107,10 @@ class WorldDrawer {
                const glm::vec4& ca,
                const glm::vec4& cb,
                const glm::vec4& cc,
-               Projected& out) const;
+               Projected& out,
+               const std::array<const glm::vec3*, 3>& screen = {}) const;
+  // A clip-space point between the near and far planes on the screen.
+  glm::vec3 ToScreen(const glm::vec4& v) const;
   void DrawTriangle(const glm::vec3& a,
                     const glm::vec3& b,
                     const glm::vec3& c,
@@ -136,6 +139,8 @@ class WorldDrawer {
   uint64_t frame_ = 0;
   std::vector<glm::vec3> world_;  // scratch: a mesh's vertices in the world
   std::vector<glm::vec4> clip_;   // and in clip space
+  std::vector<glm::vec3> screen_;  // and on the screen, where inside_
+  std::vector<uint8_t> inside_;    // between the near and far planes
 };
 
 }  // namespace Engine
