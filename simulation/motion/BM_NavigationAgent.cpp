@@ -69,6 +69,12 @@ void BM_NavigationAgent::ConstructAgent() {
   EnableAgent();
 }
 
+void BM_NavigationAgent::ForgetReusedWork() {
+  lookTurn.valid = false;
+  insideCell.stamp = {};
+  nearestCache.stamp = {};
+}
+
 void BM_NavigationAgent::OnUpdate() {
   UpdateAgent();
 }

@@ -97,6 +97,10 @@ class BM_NavigationAgent : public CoreGame::GameBehaviour, public IBM_Navigation
   float SlowdownDistance() const { return slowdownDistance; }
   glm::vec2 Velocity2D() const { return velocity2D; }
 
+  // Drops what the step keeps to reuse (the last turn, grid cell and
+  // nearest-node answer), so the next step works them out afresh.
+  void ForgetReusedWork();
+
   // Builds the agent's state as construction does (OnConstructed calls it).
   void ConstructAgent();
   // One frame with the clock's delta (OnUpdate calls it).
