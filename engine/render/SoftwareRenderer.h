@@ -147,7 +147,8 @@ class SoftwareRenderer final : public IRenderer {
   // Blocks kept from earlier frames of this size and clear colour.
   mutable std::vector<KeptBlock> kept_;
   mutable std::vector<uint8_t> keptPixels_;
-  mutable std::vector<uint8_t> sameAsKept_;  // per block of a strip: its triangles are the kept ones
+  // Per block of the strip being drawn: its triangles are the kept ones.
+  mutable std::vector<uint8_t> sameAsKept_;
   mutable int keptWidth_ = 0, keptHeight_ = 0;
   mutable uint8_t keptClear_[4] = {0, 0, 0, 0};
 };

@@ -137,8 +137,8 @@ class WorldDrawer {
   // Kept projections by mesh renderer (instance ids are never reused).
   std::unordered_map<int64_t, MeshProjection> meshes_;
   uint64_t frame_ = 0;
-  std::vector<glm::vec3> world_;  // scratch: a mesh's vertices in the world
-  std::vector<glm::vec4> clip_;   // and in clip space
+  std::vector<glm::vec3> world_;   // scratch: a mesh's vertices in the world
+  std::vector<glm::vec4> clip_;    // and in clip space
   std::vector<glm::vec3> screen_;  // and on the screen, where inside_
   std::vector<uint8_t> inside_;    // between the near and far planes
 };
