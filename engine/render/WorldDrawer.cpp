@@ -195,18 +195,27 @@ void WorldDrawer::DrawMesh(const MeshRenderer& mr,
   if (kept.first.empty() || !kept.key.Same(key)) {
     // Each vertex into the world and clip space once, as every triangle
     // using it would.
-    kept.key = key;
     kept.first.clear();
     kept.shade.clear();
     kept.uv.clear();
     kept.screen.clear();
-    world_.resize(v.size());
+    // The corners in the world hang on the mesh and its placement only:
+    // a moving camera takes them as they were.
+    const bool placed = kept.world.size() == v.size() && kept.key.meshId == key.meshId &&
+                        kept.key.meshVersion == key.meshVersion &&
+                        std::memcmp(&kept.key.model, &key.model, sizeof key.model) == 0;
+    kept.key = key;
+    if (!placed) {
+      kept.world.resize(v.size());
+      for (size_t i = 0; i < v.size(); ++i)
+        kept.world[i] = glm::vec3(key.model * glm::vec4(v[i], 1.0f));
+    }
+    const std::vector<glm::vec3>& world = kept.world;
     clip_.resize(v.size());
     screen_.resize(v.size());
     inside_.resize(v.size());
     for (size_t i = 0; i < v.size(); ++i) {
-      world_[i] = glm::vec3(key.model * glm::vec4(v[i], 1.0f));
-      clip_[i] = viewProjection_ * glm::vec4(world_[i], 1.0f);
+      clip_[i] = viewProjection_ * glm::vec4(world[i], 1.0f);
       // Between the near and far planes a corner is not clipped, and its
       // screen point is the one each of its triangles would make.
       const glm::vec4& c = clip_[i];
@@ -222,7 +231,7 @@ void WorldDrawer::DrawMesh(const MeshRenderer& mr,
       kept.first.push_back(static_cast<uint32_t>(kept.screen.size()));
       kept.uv.push_back(hasUv ? (uv[i0] + uv[i1] + uv[i2]) / 3.0f : glm::vec2(0.0f));
       const bool unclipped = inside_[i0] != 0 && inside_[i1] != 0 && inside_[i2] != 0;
-      Project(world_[i0], world_[i1], world_[i2], clip_[i0], clip_[i1], clip_[i2], p,
+      Project(world[i0], world[i1], world[i2], clip_[i0], clip_[i1], clip_[i2], p,
               unclipped ? std::array<const glm::vec3*, 3>{&screen_[i0], &screen_[i1], &screen_[i2]}
                         : std::array<const glm::vec3*, 3>{});
       kept.shade.push_back(p.shade);

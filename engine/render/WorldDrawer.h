@@ -96,7 +96,8 @@ class WorldDrawer {
     std::vector<float> shade;   // per mesh triangle
     std::vector<glm::vec2> uv;  // per mesh triangle: where the texture is read
     std::vector<std::array<glm::vec3, 3>> screen;
-    uint64_t frame = 0;  // the last frame it was drawn in
+    std::vector<glm::vec3> world;  // per mesh vertex, under key.model
+    uint64_t frame = 0;            // the last frame it was drawn in
   };
 
   void Visit(const SceneObject& o, IRenderer& r);
@@ -137,8 +138,7 @@ class WorldDrawer {
   // Kept projections by mesh renderer (instance ids are never reused).
   std::unordered_map<int64_t, MeshProjection> meshes_;
   uint64_t frame_ = 0;
-  std::vector<glm::vec3> world_;   // scratch: a mesh's vertices in the world
-  std::vector<glm::vec4> clip_;    // and in clip space
+  std::vector<glm::vec4> clip_;    // scratch: a mesh's vertices in clip space
   std::vector<glm::vec3> screen_;  // and on the screen, where inside_
   std::vector<uint8_t> inside_;    // between the near and far planes
 };
