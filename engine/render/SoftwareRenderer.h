@@ -4,7 +4,8 @@
 // source-over in 8-bit integers. A frame's size is set by BeginFrame; the
 // image keeps its buffer between frames of one size, so steady frames
 // allocate nothing. The frame's clear is done by the first drawing that
-// needs it (fused with the world's blocks when the world comes first).
+// needs it (when the world comes first, strip by strip just before the
+// strip's blocks are drawn, in whole runs of rows).
 //
 // World triangles fill the pixels whose centres they cover (an edge shared
 // by two triangles belongs to one of them: the top-left rule), each tested

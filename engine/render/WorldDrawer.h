@@ -26,7 +26,8 @@
 // are kept between frames while its mesh (by its version), its object's
 // placement and the camera stay bit for bit the same, so a still floor
 // under a still camera is not projected again; colours are read afresh
-// every frame. Kept meshes not drawn in a frame are forgotten.
+// every frame. Its corners in the world are kept while only the camera
+// moves. Kept meshes not drawn in a frame are forgotten.
 #include <array>
 #include <cstdint>
 #include <memory>
