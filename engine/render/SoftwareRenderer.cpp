@@ -732,9 +732,25 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
                   (Float4{first, first, first, first} + laneSteps) * Float4{d, d, d, d};
       const float d4 = 4.0f * d;
       const Float4 step4 = {d4, d4, d4, d4};
-      const auto left4 = static_cast<int32_t>(m);
-      Int4 remaining = Int4{left4, left4, left4, left4} - Int4{0, 1, 2, 3};
+      // The groups wholly inside the span need no lane mask.
+      const size_t whole = std::min(m & ~size_t{3}, grouped);
       size_t j = 0;
+      for (; j < whole; j += 4, zv += step4) {
+        Float4 dv;
+        Int4 pv;
+        std::memcpy(&dv, depth + j, sizeof dv);
+        std::memcpy(&pv, pixel + j * 4u, sizeof pv);
+        const Int4 take = zv <= dv;
+        Int4 zi, di;
+        std::memcpy(&zi, &zv, sizeof zi);
+        std::memcpy(&di, &dv, sizeof di);
+        di = (zi & take) | (di & ~take);
+        pv = (colour4 & take) | (pv & ~take);
+        std::memcpy(depth + j, &di, sizeof di);
+        std::memcpy(pixel + j * 4u, &pv, sizeof pv);
+      }
+      const auto left4 = static_cast<int32_t>(m - j);
+      Int4 remaining = Int4{left4, left4, left4, left4} - Int4{0, 1, 2, 3};
       for (; j < grouped; j += 4, zv += step4, remaining -= 4) {
         Float4 dv;
         Int4 pv;
