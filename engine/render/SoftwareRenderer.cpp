@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 
@@ -505,8 +506,10 @@ void SoftwareRenderer::FlushWorld() const {
   if (fromClear && (keptWidth_ != target_.width || keptHeight_ != target_.height ||
                     std::memcmp(keptClear_, clearColor_, 4) != 0 || kept_.size() != blocks)) {
     kept_.resize(blocks);
-    for (KeptBlock& k : kept_)
+    for (KeptBlock& k : kept_) {
+      k.triangles.clear();
       k.valid = k.inTarget = false;
+    }
     keptPixels_.resize(target_.rgba.size());
     keptWidth_ = target_.width;
     keptHeight_ = target_.height;
@@ -529,7 +532,7 @@ void SoftwareRenderer::FlushWorld() const {
         const size_t k0 = binStart_[b + c], k1 = binStart_[b + c + 1];
         bool same = k0 != k1 && kept_[b + c].triangles.size() == k1 - k0;
         for (size_t k = k0; k < k1 && same; ++k)
-          same = std::memcmp(&pending_[bins_[k]], &kept_[b + c].triangles[k - k0],
+          same = std::memcmp(&pending_[bins_[k]], &keptPending_[kept_[b + c].triangles[k - k0]],
                              sizeof(QueuedTriangle)) == 0;
         sameAsKept_[c] = same ? 1 : 0;
       }
@@ -558,6 +561,9 @@ void SoftwareRenderer::FlushWorld() const {
         if (!kept_[b].inTarget)
           CopyBlock(target_.rgba, keptPixels_, s0, s1, c0, c1);
         kept_[b].inTarget = true;
+        // The same records, now under this frame's numbers.
+        kept_[b].triangles.assign(bins_.begin() + static_cast<std::ptrdiff_t>(from),
+                                  bins_.begin() + static_cast<std::ptrdiff_t>(to));
         continue;
       }
     }
@@ -580,17 +586,19 @@ void SoftwareRenderer::FlushWorld() const {
     // Pixels are kept once a block's triangles come twice in a row: a block
     // that changes every frame (the camera moving) costs no copy.
     KeptBlock& kept = kept_[b];
+    kept.triangles.assign(bins_.begin() + static_cast<std::ptrdiff_t>(from),
+                          bins_.begin() + static_cast<std::ptrdiff_t>(to));
     if (same) {
       CopyBlock(keptPixels_, target_.rgba, s0, s1, c0, c1);
       kept.valid = true;
       kept.inTarget = true;
     } else {
-      kept.triangles.resize(to - from);
-      for (size_t k = from; k < to; ++k)
-        kept.triangles[k - from] = pending_[bins_[k]];
       kept.valid = false;
     }
   }
+  // Every kept block now names its triangles in this flush's records.
+  if (fromClear)
+    keptPending_.swap(pending_);
   pending_.clear();
   clearPending_ = false;
 }

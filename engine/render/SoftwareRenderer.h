@@ -95,7 +95,7 @@ class SoftwareRenderer final : public IRenderer {
   // A block drawn from the clear colour, kept for the next frame: the
   // triangles it was drawn from, and whether its pixels are in keptPixels_.
   struct KeptBlock {
-    std::vector<QueuedTriangle> triangles;
+    std::vector<uint32_t> triangles;  // in keptPending_
     bool valid = false;
     bool inTarget = false;  // the image holds the kept pixels there (nothing drew over them)
   };
@@ -147,6 +147,7 @@ class SoftwareRenderer final : public IRenderer {
   mutable bool clearPending_ = false;
   // Blocks kept from earlier frames of this size and clear colour.
   mutable std::vector<KeptBlock> kept_;
+  mutable std::vector<QueuedTriangle> keptPending_;  // the last flush from the clear colour
   mutable std::vector<uint8_t> keptPixels_;
   // Per block of the strip being drawn: its triangles are the kept ones.
   mutable std::vector<uint8_t> sameAsKept_;
