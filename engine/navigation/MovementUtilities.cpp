@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/platform/VectorMath.h"
 
@@ -16,6 +17,10 @@ glm::vec2 ToLocal(const glm::vec2& a, const glm::vec2& b) {
 }
 glm::vec2 ToWorld(const glm::vec2& a, const glm::vec2& b) {
   return {a.x * b.x - a.y * b.y, a.x * b.y + a.y * b.x};
+}
+
+bool SameBits(float a, float b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 glm::vec2 ClampToEllipse(glm::vec2 a, float fx, float fy) {
@@ -80,11 +85,16 @@ glm::vec2 ClampVelocity(const glm::vec2& velocity,
     const float dot = glm::dot(n, forward);
     limit *= std::clamp(dot + 0.707f, 0.2f, 1.0f);
     const float clampedSpeed = std::min(speed, limit);
-    float angle = std::acos(std::clamp(dot, -1.0f, 1.0f));
+    const float cosine = std::clamp(dot, -1.0f, 1.0f);
+    // Facing the movement to the last bit (the common case of a straight
+    // walk): acos(1), sin(+0) and cos(+0) are exactly +0, +0 and 1.
+    const bool facing = cosine == 1.0f;
+    float angle = facing ? 0.0f : std::acos(cosine);
     angle =
         std::min(angle, glm::radians(20.0f + 180.0f * (1.0f - slowdownFactor * slowdownFactor)));
-    float s = std::sin(angle);
-    const float c = std::cos(angle);
+    const bool still = facing && SameBits(angle, 0.0f);
+    float s = still ? 0.0f : std::sin(angle);
+    const float c = still ? 1.0f : std::cos(angle);
     // Turn from the facing towards the velocity's side.
     const float side = n.x * forward.y - n.y * forward.x;
     s *= side > 0.0f ? 1.0f : (side < 0.0f ? -1.0f : 0.0f);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 
@@ -505,41 +506,69 @@ void SoftwareRenderer::FlushWorld() const {
   if (fromClear && (keptWidth_ != target_.width || keptHeight_ != target_.height ||
                     std::memcmp(keptClear_, clearColor_, 4) != 0 || kept_.size() != blocks)) {
     kept_.resize(blocks);
-    for (KeptBlock& k : kept_)
+    for (KeptBlock& k : kept_) {
+      k.triangles.clear();
       k.valid = k.inTarget = false;
+    }
     keptPixels_.resize(target_.rgba.size());
     keptWidth_ = target_.width;
     keptHeight_ = target_.height;
     std::memcpy(keptClear_, clearColor_, 4);
   }
+  // Per block of the strip: its triangles are the ones it had last time,
+  // byte for byte.
+  sameAsKept_.assign(columns, 0);
   for (size_t b = 0; b < blocks; ++b) {
     const int s0 = static_cast<int>(b / columns) * kStripRows;
     const int s1 = std::min(target_.height, s0 + kStripRows) - 1;
     const int c0 = static_cast<int>(b % columns) * kBlockCols;
     const int c1 = std::min(target_.width, c0 + kBlockCols) - 1;
     const size_t from = binStart_[b], to = binStart_[b + 1];
+    if (b % columns == 0 && fromClear) {
+      // The strip's comparisons first, then its clear as whole runs of
+      // rows: a block at a time, each row of it would start a new page, and
+      // the stores would wait on memory where a run of rows streams.
+      for (size_t c = 0; c < columns; ++c) {
+        const size_t k0 = binStart_[b + c], k1 = binStart_[b + c + 1];
+        bool same = k0 != k1 && kept_[b + c].triangles.size() == k1 - k0;
+        for (size_t k = k0; k < k1 && same; ++k)
+          same = std::memcmp(&pending_[bins_[k]], &keptPending_[kept_[b + c].triangles[k - k0]],
+                             sizeof(QueuedTriangle)) == 0;
+        sameAsKept_[c] = same ? 1 : 0;
+      }
+      // Blocks that take their kept pixels are left as they are.
+      const auto taken = [&](size_t c) { return sameAsKept_[c] != 0 && kept_[b + c].valid; };
+      for (size_t c = 0; c < columns;) {
+        if (taken(c)) {
+          ++c;
+          continue;
+        }
+        size_t e = c;
+        while (e + 1 < columns && !taken(e + 1))
+          ++e;
+        ClearBlock(s0, s1, static_cast<int>(c) * kBlockCols,
+                   std::min(target_.width, static_cast<int>(e + 1) * kBlockCols) - 1);
+        c = e + 1;
+      }
+    }
     if (from != to && b < drawnBlocks_.size())
       drawnBlocks_[b] = 1;
-    // Whether the block's triangles are the ones it had last time, byte for byte.
     bool same = false;
-    if (fromClear && from != to && kept_[b].triangles.size() == to - from) {
+    if (fromClear && from != to && sameAsKept_[b % columns] != 0) {
       same = true;
-      for (size_t k = from; k < to && same; ++k)
-        same = std::memcmp(&pending_[bins_[k]], &kept_[b].triangles[k - from],
-                           sizeof(QueuedTriangle)) == 0;
-      if (same && kept_[b].valid) {
+      if (kept_[b].valid) {
         // The image may still hold them from the frame before.
         if (!kept_[b].inTarget)
           CopyBlock(target_.rgba, keptPixels_, s0, s1, c0, c1);
         kept_[b].inTarget = true;
+        // The same records, now under this frame's numbers.
+        kept_[b].triangles.assign(bins_.begin() + static_cast<std::ptrdiff_t>(from),
+                                  bins_.begin() + static_cast<std::ptrdiff_t>(to));
         continue;
       }
     }
     if (b < kept_.size())
       kept_[b].inTarget = false;
-    // The frame's clear, block by block while the block is in the cache.
-    if (clearPending_)
-      ClearBlock(s0, s1, c0, c1);
     if (from == to) {
       if (fromClear) {
         kept_[b].triangles.clear();
@@ -557,17 +586,19 @@ void SoftwareRenderer::FlushWorld() const {
     // Pixels are kept once a block's triangles come twice in a row: a block
     // that changes every frame (the camera moving) costs no copy.
     KeptBlock& kept = kept_[b];
+    kept.triangles.assign(bins_.begin() + static_cast<std::ptrdiff_t>(from),
+                          bins_.begin() + static_cast<std::ptrdiff_t>(to));
     if (same) {
       CopyBlock(keptPixels_, target_.rgba, s0, s1, c0, c1);
       kept.valid = true;
       kept.inTarget = true;
     } else {
-      kept.triangles.clear();
-      for (size_t k = from; k < to; ++k)
-        kept.triangles.push_back(pending_[bins_[k]]);
       kept.valid = false;
     }
   }
+  // Every kept block now names its triangles in this flush's records.
+  if (fromClear)
+    keptPending_.swap(pending_);
   pending_.clear();
   clearPending_ = false;
 }
@@ -709,9 +740,25 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
                   (Float4{first, first, first, first} + laneSteps) * Float4{d, d, d, d};
       const float d4 = 4.0f * d;
       const Float4 step4 = {d4, d4, d4, d4};
-      const auto left4 = static_cast<int32_t>(m);
-      Int4 remaining = Int4{left4, left4, left4, left4} - Int4{0, 1, 2, 3};
+      // The groups wholly inside the span need no lane mask.
+      const size_t whole = std::min(m & ~size_t{3}, grouped);
       size_t j = 0;
+      for (; j < whole; j += 4, zv += step4) {
+        Float4 dv;
+        Int4 pv;
+        std::memcpy(&dv, depth + j, sizeof dv);
+        std::memcpy(&pv, pixel + j * 4u, sizeof pv);
+        const Int4 take = zv <= dv;
+        Int4 zi, di;
+        std::memcpy(&zi, &zv, sizeof zi);
+        std::memcpy(&di, &dv, sizeof di);
+        di = (zi & take) | (di & ~take);
+        pv = (colour4 & take) | (pv & ~take);
+        std::memcpy(depth + j, &di, sizeof di);
+        std::memcpy(pixel + j * 4u, &pv, sizeof pv);
+      }
+      const auto left4 = static_cast<int32_t>(m - j);
+      Int4 remaining = Int4{left4, left4, left4, left4} - Int4{0, 1, 2, 3};
       for (; j < grouped; j += 4, zv += step4, remaining -= 4) {
         Float4 dv;
         Int4 pv;

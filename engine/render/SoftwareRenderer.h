@@ -4,7 +4,8 @@
 // source-over in 8-bit integers. A frame's size is set by BeginFrame; the
 // image keeps its buffer between frames of one size, so steady frames
 // allocate nothing. The frame's clear is done by the first drawing that
-// needs it (fused with the world's blocks when the world comes first).
+// needs it (when the world comes first, strip by strip just before the
+// strip's blocks are drawn, in whole runs of rows).
 //
 // World triangles fill the pixels whose centres they cover (an edge shared
 // by two triangles belongs to one of them: the top-left rule), each tested
@@ -94,7 +95,7 @@ class SoftwareRenderer final : public IRenderer {
   // A block drawn from the clear colour, kept for the next frame: the
   // triangles it was drawn from, and whether its pixels are in keptPixels_.
   struct KeptBlock {
-    std::vector<QueuedTriangle> triangles;
+    std::vector<uint32_t> triangles;  // in keptPending_
     bool valid = false;
     bool inTarget = false;  // the image holds the kept pixels there (nothing drew over them)
   };
@@ -146,7 +147,10 @@ class SoftwareRenderer final : public IRenderer {
   mutable bool clearPending_ = false;
   // Blocks kept from earlier frames of this size and clear colour.
   mutable std::vector<KeptBlock> kept_;
+  mutable std::vector<QueuedTriangle> keptPending_;  // the last flush from the clear colour
   mutable std::vector<uint8_t> keptPixels_;
+  // Per block of the strip being drawn: its triangles are the kept ones.
+  mutable std::vector<uint8_t> sameAsKept_;
   mutable int keptWidth_ = 0, keptHeight_ = 0;
   mutable uint8_t keptClear_[4] = {0, 0, 0, 0};
 };

@@ -64,7 +64,8 @@ glm::vec4 Sample(const Texture& t, glm::vec2 uv) {
 }  // namespace
 
 glm::vec3 WorldDrawer::LightDirection() {
-  return glm::normalize(glm::vec3(0.35f, 1.0f, -0.55f));
+  static const glm::vec3 light = glm::normalize(glm::vec3(0.35f, 1.0f, -0.55f));
+  return light;
 }
 
 void WorldDrawer::SetCamera(Camera* camera) {
@@ -194,16 +195,33 @@ void WorldDrawer::DrawMesh(const MeshRenderer& mr,
   if (kept.first.empty() || !kept.key.Same(key)) {
     // Each vertex into the world and clip space once, as every triangle
     // using it would.
-    kept.key = key;
     kept.first.clear();
     kept.shade.clear();
     kept.uv.clear();
     kept.screen.clear();
-    world_.resize(v.size());
+    // The corners in the world hang on the mesh and its placement only:
+    // a moving camera takes them as they were.
+    const bool placed = kept.world.size() == v.size() && kept.key.meshId == key.meshId &&
+                        kept.key.meshVersion == key.meshVersion &&
+                        std::memcmp(&kept.key.model, &key.model, sizeof key.model) == 0;
+    kept.key = key;
+    if (!placed) {
+      kept.world.resize(v.size());
+      for (size_t i = 0; i < v.size(); ++i)
+        kept.world[i] = glm::vec3(key.model * glm::vec4(v[i], 1.0f));
+    }
+    const std::vector<glm::vec3>& world = kept.world;
     clip_.resize(v.size());
+    screen_.resize(v.size());
+    inside_.resize(v.size());
     for (size_t i = 0; i < v.size(); ++i) {
-      world_[i] = glm::vec3(key.model * glm::vec4(v[i], 1.0f));
-      clip_[i] = viewProjection_ * glm::vec4(world_[i], 1.0f);
+      clip_[i] = viewProjection_ * glm::vec4(world[i], 1.0f);
+      // Between the near and far planes a corner is not clipped, and its
+      // screen point is the one each of its triangles would make.
+      const glm::vec4& c = clip_[i];
+      inside_[i] = c.z + c.w >= 0.0f && c.w - c.z >= 0.0f;
+      if (inside_[i])
+        screen_[i] = ToScreen(c);
     }
     Projected p;
     for (size_t k = 0; k + 2 < tri.size(); k += 3) {
@@ -212,7 +230,10 @@ void WorldDrawer::DrawMesh(const MeshRenderer& mr,
       const size_t i2 = static_cast<size_t>(tri[k + 2]);
       kept.first.push_back(static_cast<uint32_t>(kept.screen.size()));
       kept.uv.push_back(hasUv ? (uv[i0] + uv[i1] + uv[i2]) / 3.0f : glm::vec2(0.0f));
-      Project(world_[i0], world_[i1], world_[i2], clip_[i0], clip_[i1], clip_[i2], p);
+      const bool unclipped = inside_[i0] != 0 && inside_[i1] != 0 && inside_[i2] != 0;
+      Project(world[i0], world[i1], world[i2], clip_[i0], clip_[i1], clip_[i2], p,
+              unclipped ? std::array<const glm::vec3*, 3>{&screen_[i0], &screen_[i1], &screen_[i2]}
+                        : std::array<const glm::vec3*, 3>{});
       kept.shade.push_back(p.shade);
       for (size_t i = 0; i < p.count; ++i)
         kept.screen.push_back(p.screen[i]);
@@ -263,7 +284,8 @@ void WorldDrawer::Project(const glm::vec3& a,
                           const glm::vec4& ca,
                           const glm::vec4& cb,
                           const glm::vec4& cc,
-                          Projected& out) const {
+                          Projected& out,
+                          const std::array<const glm::vec3*, 3>& screen) const {
   out.count = 0;
   ClipPolygon poly;
   poly.v[0] = ca;
@@ -280,10 +302,14 @@ void WorldDrawer::Project(const glm::vec3& a,
     if (allLow || allHigh)
       return;
   }
-  poly = ClipBy(poly, [](const glm::vec4& v) { return v.z + v.w; });
-  poly = ClipBy(poly, [](const glm::vec4& v) { return v.w - v.z; });
-  if (poly.n < 3)
-    return;
+  // Corners given on the screen lie between the planes: clipping keeps them as they are.
+  const bool given = screen[0] != nullptr;
+  if (!given) {
+    poly = ClipBy(poly, [](const glm::vec4& v) { return v.z + v.w; });
+    poly = ClipBy(poly, [](const glm::vec4& v) { return v.w - v.z; });
+    if (poly.n < 3)
+      return;
+  }
 
   glm::vec3 n = glm::cross(b - a, c - a);
   const float len = glm::length(n);
@@ -299,15 +325,21 @@ void WorldDrawer::Project(const glm::vec3& a,
   out.shade = std::min(1.0f, (kAmbient + kDiffuse * std::max(0.0f, glm::dot(n, light))) /
                                  (kAmbient + kDiffuse * light.y));
 
-  std::array<glm::vec3, 8> s;
-  for (size_t i = 0; i < poly.n; ++i) {
-    const glm::vec4& v = poly.v[i];
-    const float iw = 1.0f / v.w;
-    s[i] = {pixels_.x + (v.x * iw * 0.5f + 0.5f) * pixels_.width,
-            pixels_.y + (v.y * iw * 0.5f + 0.5f) * pixels_.height, v.z * iw * 0.5f + 0.5f};
+  if (given) {
+    out.screen[out.count++] = {*screen[0], *screen[1], *screen[2]};
+    return;
   }
+  std::array<glm::vec3, 8> s;
+  for (size_t i = 0; i < poly.n; ++i)
+    s[i] = ToScreen(poly.v[i]);
   for (size_t i = 1; i + 1 < poly.n; ++i)
     out.screen[out.count++] = {s[0], s[i], s[i + 1]};
+}
+
+glm::vec3 WorldDrawer::ToScreen(const glm::vec4& v) const {
+  const float iw = 1.0f / v.w;
+  return {pixels_.x + (v.x * iw * 0.5f + 0.5f) * pixels_.width,
+          pixels_.y + (v.y * iw * 0.5f + 0.5f) * pixels_.height, v.z * iw * 0.5f + 0.5f};
 }
 
 }  // namespace Engine

@@ -26,7 +26,8 @@
 // are kept between frames while its mesh (by its version), its object's
 // placement and the camera stay bit for bit the same, so a still floor
 // under a still camera is not projected again; colours are read afresh
-// every frame. Kept meshes not drawn in a frame are forgotten.
+// every frame. Its corners in the world are kept while only the camera
+// moves. Kept meshes not drawn in a frame are forgotten.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -96,7 +97,8 @@ class WorldDrawer {
     std::vector<float> shade;   // per mesh triangle
     std::vector<glm::vec2> uv;  // per mesh triangle: where the texture is read
     std::vector<std::array<glm::vec3, 3>> screen;
-    uint64_t frame = 0;  // the last frame it was drawn in
+    std::vector<glm::vec3> world;  // per mesh vertex, under key.model
+    uint64_t frame = 0;            // the last frame it was drawn in
   };
 
   void Visit(const SceneObject& o, IRenderer& r);
@@ -107,7 +109,10 @@ class WorldDrawer {
                const glm::vec4& ca,
                const glm::vec4& cb,
                const glm::vec4& cc,
-               Projected& out) const;
+               Projected& out,
+               const std::array<const glm::vec3*, 3>& screen = {}) const;
+  // A clip-space point between the near and far planes on the screen.
+  glm::vec3 ToScreen(const glm::vec4& v) const;
   void DrawTriangle(const glm::vec3& a,
                     const glm::vec3& b,
                     const glm::vec3& c,
@@ -134,8 +139,9 @@ class WorldDrawer {
   // Kept projections by mesh renderer (instance ids are never reused).
   std::unordered_map<int64_t, MeshProjection> meshes_;
   uint64_t frame_ = 0;
-  std::vector<glm::vec3> world_;  // scratch: a mesh's vertices in the world
-  std::vector<glm::vec4> clip_;   // and in clip space
+  std::vector<glm::vec4> clip_;    // scratch: a mesh's vertices in clip space
+  std::vector<glm::vec3> screen_;  // and on the screen, where inside_
+  std::vector<uint8_t> inside_;    // between the near and far planes
 };
 
 }  // namespace Engine

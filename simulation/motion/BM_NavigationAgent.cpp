@@ -69,6 +69,12 @@ void BM_NavigationAgent::ConstructAgent() {
   EnableAgent();
 }
 
+void BM_NavigationAgent::ForgetReusedWork() {
+  lookTurn.valid = false;
+  insideCell.stamp = {};
+  nearestCache.stamp = {};
+}
+
 void BM_NavigationAgent::OnUpdate() {
   UpdateAgent();
 }
@@ -478,9 +484,17 @@ void BM_NavigationAgent::MovementUpdateInternal(float dt,
     if (direction.x != 0.0f || direction.y != 0.0f) {
       const float maxDegrees =
           rotationSpeed * std::max(0.0f, (slowdown - 0.3f) / 0.7f) * lastDeltaTime;
-      // The plane is the floor (XZ, normal +y): the look rotation is the flat one.
-      const glm::quat target = Engine::Math::LookRotationFlat(direction.x, direction.y);
-      nextRotation = Engine::Math::RotateTowards(rot, target, maxDegrees);
+      // A walker going straight keeps its velocity's direction to the bit
+      // from frame to frame: the turn is the one it made of the same values.
+      LookTurn& turn = lookTurn;
+      if (!(turn.valid && SameBits(turn.direction, direction) && SameBits(turn.from, rot) &&
+            SameBits(turn.maxDegrees, maxDegrees))) {
+        // The plane is the floor (XZ, normal +y): the look rotation is the flat one.
+        const glm::quat target = Engine::Math::LookRotationFlat(direction.x, direction.y);
+        turn = {direction, rot, maxDegrees, Engine::Math::RotateTowards(rot, target, maxDegrees),
+                true};
+      }
+      nextRotation = turn.to;
     }
   }
 }
@@ -531,8 +545,16 @@ glm::vec3 BM_NavigationAgent::ClampToGraph(const glm::vec3& q) {
   // frame: the answer is the one it got.
   const Engine::PathfindingService::NearestStamp stamp = service->NearestVersion();
   Engine::NNInfo n;
-  if (stamp && stamp == nearestCache.stamp && SameBits(q, nearestCache.query) &&
-      mask == nearestCache.graphMask && tags == nearestCache.tags) {
+  const InsideCell& cell = insideCell;
+  if (stamp && stamp == cell.stamp && mask == cell.graphMask && tags == cell.tags &&
+      std::abs(q.x - cell.centre.x) < cell.reach && std::abs(q.z - cell.centre.z) < cell.reach) {
+    // Well inside the cell of an unchanged graph that the last answer lay
+    // in, short of its edges by far more than rounding: that cell is the
+    // one under the point, and the answer is the point on it.
+    n.node = cell.node;
+    n.position = glm::vec3(q.x, cell.centre.y, q.z);
+  } else if (stamp && stamp == nearestCache.stamp && SameBits(q, nearestCache.query) &&
+             mask == nearestCache.graphMask && tags == nearestCache.tags) {
     n = nearestCache.answer;
   } else {
     sharedConstraint.Reset();
@@ -542,6 +564,14 @@ glm::vec3 BM_NavigationAgent::ClampToGraph(const glm::vec3& q) {
     sharedConstraint.distanceXZ = true;
     n = service->GetNearest(q, sharedConstraint);
     nearestCache = {stamp, q, mask, tags, n};
+    insideCell.stamp = {};
+    // A stamp means one graph. Its answer's cell takes this constraint.
+    if (stamp && n && SameBits(n.position.x, q.x) && SameBits(n.position.z, q.z)) {
+      const Engine::GridGraph& g = service->Graph(0);
+      const glm::vec3 centre = g.Position(n.node);
+      if (SameBits(centre.y, n.position.y))
+        insideCell = {stamp, mask, tags, n.node, centre, g.NodeSize() * 0.5f * 0.999f};
+    }
   }
   if (!n)
     return q;

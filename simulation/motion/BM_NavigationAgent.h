@@ -97,6 +97,10 @@ class BM_NavigationAgent : public CoreGame::GameBehaviour, public IBM_Navigation
   float SlowdownDistance() const { return slowdownDistance; }
   glm::vec2 Velocity2D() const { return velocity2D; }
 
+  // Drops what the step keeps to reuse (the last turn, grid cell and
+  // nearest-node answer), so the next step works them out afresh.
+  void ForgetReusedWork();
+
   // Builds the agent's state as construction does (OnConstructed calls it).
   void ConstructAgent();
   // One frame with the clock's delta (OnUpdate calls it).
@@ -196,6 +200,24 @@ class BM_NavigationAgent : public CoreGame::GameBehaviour, public IBM_Navigation
     uint32_t tags = 0;
     Engine::NNInfo answer;
   } nearestCache;
+  // The cell the last asked answer lay in, for the points well inside it
+  // (within `reach` of its centre on both axes).
+  struct InsideCell {
+    Engine::PathfindingService::NearestStamp stamp;
+    uint32_t graphMask = 0;
+    uint32_t tags = 0;
+    int node = -1;
+    glm::vec3 centre{0.0f};
+    float reach = 0.0f;
+  } insideCell;
+  // The last turn towards the velocity: what it was made of and its result.
+  struct LookTurn {
+    glm::vec2 direction{0.0f};
+    glm::quat from{1.0f, 0.0f, 0.0f, 0.0f};
+    float maxDegrees = 0.0f;
+    glm::quat to{1.0f, 0.0f, 0.0f, 0.0f};
+    bool valid = false;
+  } lookTurn;
   bool rotationWritten = false;
   glm::quat writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::quat heldRotation{1.0f, 0.0f, 0.0f, 0.0f};

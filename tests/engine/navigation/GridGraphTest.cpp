@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
@@ -153,6 +157,42 @@ TEST(MovementUtilitiesTest, AccelerationAndVelocityClamp) {
   const glm::vec2 v = ClampVelocity({0, 1}, 1.0f, 1.0f, true, {1, 0});
   EXPECT_NEAR(glm::length(v), 0.707f, 1e-4f);
   EXPECT_NEAR(glm::degrees(std::atan2(v.y, v.x)), 20.0f, 1e-3f);
+}
+
+// Facing the movement exactly, the clamp skips the angle's library calls:
+// its result is the one they give, to the bit, signed zeros too.
+TEST(MovementUtilitiesTest, FacingTheMovementGivesTheTurnedResultToTheBit) {
+  using Engine::MovementUtilities::ClampVelocity;
+  const auto turned = [](glm::vec2 v, float maxSpeed, float slowdown, glm::vec2 f) {
+    const float speed = glm::length(v);
+    const glm::vec2 n = v / speed;
+    const float dot = glm::dot(n, f);
+    const float clamped =
+        std::min(speed, maxSpeed * slowdown * std::clamp(dot + 0.707f, 0.2f, 1.0f));
+    const float angle = std::min(std::acos(std::clamp(dot, -1.0f, 1.0f)),
+                                 glm::radians(20.0f + 180.0f * (1.0f - slowdown * slowdown)));
+    const float side = n.x * f.y - n.y * f.x;
+    const float s = std::sin(angle) * (side > 0.0f ? 1.0f : (side < 0.0f ? -1.0f : 0.0f));
+    const float c = std::cos(angle);
+    return glm::vec2(f.x * c + f.y * s, -f.x * s + f.y * c) * clamped;
+  };
+  const struct {
+    glm::vec2 velocity, forward;
+    float maxSpeed, slowdown;
+  } cases[] = {
+      {{3.0f, 0.0f}, {1.0f, 0.0f}, 1.0f, 1.0f},
+      {{0.0f, -0.5f}, {0.0f, -1.0f}, 1.1f, 1.0f},
+      {{-2.0f, 0.0f}, {-1.0f, -0.0f}, 3.0f, 0.4f},
+      {{0.0f, 2.0f}, {-0.0f, 1.0f}, 1.1f, 0.0f},
+  };
+  const auto bits = [](glm::vec2 v) {
+    return std::string(reinterpret_cast<const char*>(&v), sizeof v);
+  };
+  for (const auto& c : cases) {
+    const glm::vec2 want = turned(c.velocity, c.maxSpeed, c.slowdown, c.forward);
+    EXPECT_EQ(bits(ClampVelocity(c.velocity, c.maxSpeed, c.slowdown, true, c.forward)), bits(want))
+        << c.velocity.x << ", " << c.velocity.y;
+  }
 }
 
 }  // namespace

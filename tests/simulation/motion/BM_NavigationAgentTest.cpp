@@ -185,11 +185,12 @@ TEST_F(BM_NavigationAgentTest, ARequestMadeWhileDisabledIsAskedAgainOnEnable) {
   EXPECT_EQ(agent.PathfindingState(), ePathfindingState::Complete);
 }
 
-// An agent at rest skips its movement step while nothing it reads changes.
-// Its twin runs the whole step every frame (MovementUpdate and
-// FinalizeMovement by hand); through a walk, a rest and every kind of
-// nudge at rest (a push, a stop, a turn, a move of the graph, a new walk)
-// both hold the same values to the bit.
+// An agent at rest skips its movement step while nothing it reads changes,
+// and a walking one reuses its last turn and grid cell while their answers
+// hold. Its twin runs the whole step every frame (MovementUpdate and
+// FinalizeMovement by hand), forgetting that work first; through a walk, a
+// rest and every kind of nudge at rest (a push, a stop, a turn, a move of
+// the graph, a new walk) both hold the same values to the bit.
 TEST_F(BM_NavigationAgentTest, AnAgentAtRestSkipsNothingItsTwinWouldChange) {
   Engine::SceneObject& twinObject = runtime.Scenes().ActiveScene().CreateObject("twin");
   twinObject.GetTransform().SetPosition({2.5f, 0.1f, 2.5f});
@@ -218,6 +219,7 @@ TEST_F(BM_NavigationAgentTest, AnAgentAtRestSkipsNothingItsTwinWouldChange) {
       agent.UpdateAgent();
       glm::vec3 p;
       glm::quat r;
+      twin.ForgetReusedWork();
       twin.MovementUpdate(Engine::Time::DeltaTime(), p, r);
       twin.FinalizeMovement(p, r);
       const Engine::Transform& a = agent.GetTransform();
