@@ -165,6 +165,12 @@ function(game_tests)
   target_include_directories(${_name} PRIVATE ${_root})
   target_compile_options(${_name} PRIVATE ${GAME_WARNING_FLAGS})
   target_link_libraries(${_name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  if(GAME_UNITY_BATCH GREATER 0)
+    set_target_properties(${_name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${GAME_UNITY_BATCH})
+    # A fixture in a source's anonymous namespace is no header's type, though
+    # the batch includes that source.
+    target_compile_options(${_name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
   gtest_discover_tests(${_name} DISCOVERY_TIMEOUT 60)
   # The whole binary once more, in one process and in a shuffled order: a
   # test that leans on what another left behind (process-wide state) fails

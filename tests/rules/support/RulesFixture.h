@@ -28,6 +28,7 @@
 #include "shell/config/GameConfigsAccessor.h"
 #include "tests/shell/support/GameConfigBuilder.h"
 #include "tests/shell/support/RecordingAnalytics.h"
+#include "tests/rules/support/TokenCount.h"
 #include "tests/support/ScriptedRandom.h"
 
 namespace RulesTest {
@@ -63,13 +64,6 @@ inline cg::Reward TokensReward(std::initializer_list<std::pair<const char*, uint
   return reward;
 }
 
-inline uint32_t TokenCount(const pdata::PDataGameBase& d, const std::string& id) {
-  for (const auto& t : d.tokens().actualtokens()) {
-    if (t.tokentypeid() == id)
-      return t.count();
-  }
-  return 0;
-}
 
 inline bool HasTokenEntry(const pdata::PDataGameBase& d, const std::string& id) {
   for (const auto& t : d.tokens().actualtokens()) {

@@ -32,6 +32,7 @@
 #include "tests/model/support/ModelFixture.h"
 #include "tests/model/support/ModelTestSupport.h"
 #include "tests/view/world/support/FakeAppState_Lobby.h"
+#include "view/ui/controls/UI_StateButton.h"
 #include "tests/view/world/support/RecordingWorldUiManager.h"
 #include "view/ui/UiComponents.h"
 #include "view/ui/shell/IUI_MessageBoxWidget_Frame.h"
@@ -44,6 +45,11 @@
 #endif
 
 namespace CookingTest {
+
+// The order screen's state buttons, as their CurrentState reads.
+inline constexpr int kNormal = static_cast<int>(CoreGame::eStateButtonViewState::Normal);
+inline constexpr int kCustom = static_cast<int>(CoreGame::eStateButtonViewState::Custom);
+inline constexpr int kDisabled = static_cast<int>(CoreGame::eStateButtonViewState::Disabled);
 
 using Journal = std::vector<std::string>;
 using Task = GameModels::Base::Tasks::BM_Task;
