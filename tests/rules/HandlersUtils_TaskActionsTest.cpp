@@ -17,8 +17,8 @@ using RulesTest::PriceOf;
 using RulesTest::TokenCount;
 namespace cg = config_game;
 
-using RulesTest::kVisitors;
 using RulesTest::kPhone;
+using RulesTest::kVisitors;
 
 tavrel::BaseTaskRequest Address(uint32_t container,
                                 const std::string& group,

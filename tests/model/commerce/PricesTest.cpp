@@ -7,8 +7,8 @@
 #include "model/commerce/BM_PriceList_Real.h"
 #include "model/commerce/BM_Price_InGame.h"
 #include "tests/model/support/ModelFixture.h"
-#include "tests/model/support/PriceOf.h"
 #include "tests/model/support/ModelTestSupport.h"
+#include "tests/model/support/PriceOf.h"
 
 namespace {
 

@@ -26,9 +26,9 @@
 #include "rules/RuleContext.h"
 #include "shell/analytics/FolvanoAnalytics.h"
 #include "shell/config/GameConfigsAccessor.h"
+#include "tests/rules/support/TokenCount.h"
 #include "tests/shell/support/GameConfigBuilder.h"
 #include "tests/shell/support/RecordingAnalytics.h"
-#include "tests/rules/support/TokenCount.h"
 #include "tests/support/ScriptedRandom.h"
 
 namespace RulesTest {
@@ -63,7 +63,6 @@ inline cg::Reward TokensReward(std::initializer_list<std::pair<const char*, uint
     *reward.add_tokens() = TokenEntry(id, count);
   return reward;
 }
-
 
 inline bool HasTokenEntry(const pdata::PDataGameBase& d, const std::string& id) {
   for (const auto& t : d.tokens().actualtokens()) {

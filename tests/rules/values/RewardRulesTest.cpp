@@ -47,7 +47,7 @@ TEST(RewardRules, OneOfKeepsOneEntryByWeight) {
     ValueRules::ApplyOneOfChoice(r, random);
     EXPECT_EQ(random.LastMaxExclusive(), 4);  // total weight
     EXPECT_EQ(RewardIds(r), (std::vector<std::string>{kept == "a" ? "a" : "plain",
-                                                kept == "a" ? "plain" : "c", "other"}))
+                                                      kept == "a" ? "plain" : "c", "other"}))
         << "roll " << roll;
   }
 }

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/schemas/config_rules/CommerceTestDoubles.h"
 #include "config_game/config_reward.pb.h"
 #include "validator/validator.pb.h"
+
+#include "tests/schemas/config_rules/CommerceTestDoubles.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/schemas/WireHex.h"
 #include "tavrel/tavrel.pb.h"
 
 #include "schemas/support/MessageEquality.h"
+#include "tests/schemas/WireHex.h"
 
 namespace {
 

@@ -36,7 +36,8 @@ TEST_F(MediatorTest, TheWatchedEntriesFillTheCommonQueueWithTheirGroupTypes) {
   for (const auto& entry : mediator.CommonQueue())
     types.push_back(entry.GroupType);
   // The entries are watched idlers first, and each reports its own batch.
-  EXPECT_EQ(types, (std::vector{EnergyMediator::TaskGroupType::Idlers, EnergyMediator::TaskGroupType::Visitors,
+  EXPECT_EQ(types, (std::vector{EnergyMediator::TaskGroupType::Idlers,
+                                EnergyMediator::TaskGroupType::Visitors,
                                 EnergyMediator::TaskGroupType::Special}));
   EXPECT_TRUE(mediator.HasCommonAnyTask());
 

@@ -168,7 +168,8 @@ TEST_F(ItemGoalsTest, FoodIsACooksGoalThatFetchesEveryIngredientAndStartsProduct
   EXPECT_EQ(food.AvailableForRole(), eRole::Cook);
   EXPECT_EQ(food.Priority(), ePriority::Low);
   EXPECT_EQ(food.Source(), eSource::FreeWill);
-  EXPECT_THAT(TargetSteps(food), ElementsAre("TakeProduct>-", "TakeProduct>-", "StartProduction>-"));
+  EXPECT_THAT(TargetSteps(food),
+              ElementsAre("TakeProduct>-", "TakeProduct>-", "StartProduction>-"));
   const auto& tasks = food.GoalTasks();
   auto& start = dynamic_cast<BM_StartProductionTask&>(*tasks[2]);
   ASSERT_EQ(start.Items.size(), 2u);
@@ -190,7 +191,8 @@ TEST_F(ItemGoalsTest, ADrinkIsAWaitersGoalThatCraftsItAndHandsItToTheCustomer) {
   BM_Goal& drink = *level->Goals()[0];
   EXPECT_EQ(drink.DebugInfo(), "MakeDrink");
   EXPECT_EQ(drink.AvailableForRole(), eRole::Waiter);
-  EXPECT_THAT(TargetSteps(drink), ElementsAre("TakeProduct>-", "CraftItem>-", "GiveProduct>Customer"));
+  EXPECT_THAT(TargetSteps(drink),
+              ElementsAre("TakeProduct>-", "CraftItem>-", "GiveProduct>Customer"));
   auto& craft = dynamic_cast<BM_CraftItemTask&>(*drink.GoalTasks()[1]);
   auto& give = dynamic_cast<BM_GiveItemTask&>(*drink.GoalTasks()[2]);
   ASSERT_EQ(craft.Items.size(), 1u);
@@ -233,7 +235,8 @@ TEST_F(ItemGoalsTest, ADeliveryCarriesTheItemBetweenTwoObjectsForTheGivenRole) {
   EXPECT_EQ(delivery.DebugInfo(), "DeliveryProduct");
   EXPECT_EQ(delivery.AvailableForRole(), eRole::FoodTruck);
   EXPECT_EQ(delivery.Priority(), ePriority::Medium);
-  EXPECT_THAT(TargetSteps(delivery), ElementsAre("PickUpDelivery>Stand", "DropOffDelivery>FoodTruck"));
+  EXPECT_THAT(TargetSteps(delivery),
+              ElementsAre("PickUpDelivery>Stand", "DropOffDelivery>FoodTruck"));
 }
 
 TEST_F(ItemGoalsTest, ARecipeIsAvailableWhileEveryIngredientIsStored) {

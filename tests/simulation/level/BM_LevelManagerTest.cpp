@@ -362,7 +362,7 @@ TEST_F(GoalBuildersTest, LeavingWhenTheOrderTimeComesNamesTheExitByTheOrder) {
   pick.Push(0);
   level->CreateGoal_GoAway_OrderTimeCome(customer->interaction, false);
   EXPECT_EQ(MoveSteps(Last()), (std::vector<std::string>{"GoOutside_OrderNotCompleted/NotSpecified",
-                                                     "GoAway/NotSpecified"}));
+                                                         "GoAway/NotSpecified"}));
   level->goAwayPoints.items.clear();
   EXPECT_ANY_THROW(level->CreateGoal_GoAway_OrderTimeCome(customer->interaction, false));
 }

@@ -12,9 +12,9 @@
 #include <sys/stat.h>
 
 #include "engine/platform/Clock.h"
-#include "tests/store/support/LanReachability.h"
 #include "store/Store.h"
 #include "store/dev/LedgerPurchasingModule.h"
+#include "tests/store/support/LanReachability.h"
 
 namespace {
 

@@ -20,7 +20,6 @@ using CoreGame::UI_MultiOrdersScreen;
 using CoreGame::UI_OrderTask;
 using Kelvra::Game::LocalizationManager;
 
-
 class UI_MultiOrdersScreenTest : public CookingFixture {
  protected:
   UI_MultiOrdersScreen& Screen() {

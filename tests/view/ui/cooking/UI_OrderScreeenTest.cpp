@@ -18,7 +18,6 @@ namespace {
 using CoreGame::UI_OrderScreeen;
 using CoreGame::UI_OrderSubTask;
 
-
 class UI_OrderScreeenTest : public CookingFixture {
  protected:
   UI_OrderScreeen& Screen() {

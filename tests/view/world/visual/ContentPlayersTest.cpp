@@ -8,8 +8,8 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/animation/VideoPlayer.h"
-#include "tests/support/SourceFiles.h"
 #include "tests/core/support/CoreTestRuntime.h"
+#include "tests/support/SourceFiles.h"
 #include "view/world/toolkit/VA_AnimData.h"
 #include "view/world/toolkit/VA_AnimStorage.h"
 
@@ -19,12 +19,13 @@ using TestSupport::ReadWholeFile;
 
 TEST(ContentPlayers, EveryUiAnimationAssetReads) {
   size_t count = 0;
-  for (const auto& entry :
-       std::filesystem::recursive_directory_iterator(TestSupport::ContentResources() / "Animations" / "Data")) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(
+           TestSupport::ContentResources() / "Animations" / "Data")) {
     if (!entry.is_regular_file())
       continue;
     ++count;
-    EXPECT_NO_THROW(CoreGame::VA_AnimStorage::ReadAnimData(ReadWholeFile(entry.path()))) << entry.path();
+    EXPECT_NO_THROW(CoreGame::VA_AnimStorage::ReadAnimData(ReadWholeFile(entry.path())))
+        << entry.path();
   }
   EXPECT_GT(count, 0u);
   CoreGameTest::CoreTestRuntime runtime(TestSupport::ContentResources());
@@ -34,13 +35,14 @@ TEST(ContentPlayers, EveryUiAnimationAssetReads) {
 }
 
 TEST(ContentPlayers, EveryClipSetReadsAndTheDropClipTellsItsEnd) {
-  for (const auto& entry :
-       std::filesystem::directory_iterator(TestSupport::ContentResources() / "Animations" / "Clips")) {
+  for (const auto& entry : std::filesystem::directory_iterator(TestSupport::ContentResources() /
+                                                               "Animations" / "Clips")) {
     EXPECT_NO_THROW(Engine::Animation::ClipsFromJson(ReadWholeFile(entry.path()), "content"))
         << entry.path();
   }
   const auto clips = Engine::Animation::ClipsFromJson(
-      ReadWholeFile(TestSupport::ContentResources() / "Animations" / "Clips" / "Appliance.json"), "Appliance");
+      ReadWholeFile(TestSupport::ContentResources() / "Animations" / "Clips" / "Appliance.json"),
+      "Appliance");
   const auto drop = std::find_if(clips.begin(), clips.end(),
                                  [](const Engine::AnimationClip& c) { return c.name == "Drop"; });
   ASSERT_NE(drop, clips.end());
@@ -51,8 +53,8 @@ TEST(ContentPlayers, EveryClipSetReadsAndTheDropClipTellsItsEnd) {
 
 TEST(ContentPlayers, EveryVideoOfTheManifestLoads) {
   CoreGameTest::CoreTestRuntime runtime(TestSupport::ContentResources());
-  const nlohmann::json manifest =
-      nlohmann::json::parse(ReadWholeFile(TestSupport::ContentResources() / "Video" / "VideoManifest.json"));
+  const nlohmann::json manifest = nlohmann::json::parse(
+      ReadWholeFile(TestSupport::ContentResources() / "Video" / "VideoManifest.json"));
   ASSERT_FALSE(manifest.at("clips").empty());
   for (const auto& [path, entry] : manifest.at("clips").items()) {
     const auto clip = Engine::VideoClip::Load(path);

@@ -17,8 +17,8 @@
 #include "engine/platform/Random.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Runtime.h"
-#include "tests/support/SourceFiles.h"
 #include "tests/core/support/CoreTestRuntime.h"
+#include "tests/support/SourceFiles.h"
 #include "tests/view/world/support/VisualTestScene.h"
 #include "view/world/WorldViewComponents.h"
 #include "view/world/visual/MaterialAssets.h"
@@ -32,7 +32,8 @@ using TestSupport::ReadWholeFile;
 
 TEST(ContentSceneEffects, EveryMaterialFileReadsAndABrokenOneIsRefused) {
   size_t count = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(TestSupport::ContentResources() / "Materials")) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(TestSupport::ContentResources() / "Materials")) {
     ++count;
     EXPECT_NO_THROW(MaterialAssets::Parse(ReadWholeFile(entry.path()), entry.path().string()))
         << entry.path();
@@ -100,8 +101,8 @@ TEST_F(ContentSceneEffectsTest, TheVaseTakesOneOfItsMaterialsAndIsAnAmbientTarge
 }
 
 TEST_F(ContentSceneEffectsTest, TheRestaurantsAmbientEmitterBurstsOnTheVases) {
-  const nlohmann::json scene =
-      nlohmann::json::parse(ReadWholeFile(TestSupport::ContentResources() / "Scenes" / "Restaurant.json"));
+  const nlohmann::json scene = nlohmann::json::parse(
+      ReadWholeFile(TestSupport::ContentResources() / "Scenes" / "Restaurant.json"));
   const auto& roots = scene.at("roots");
   const auto ambientJson = std::find_if(roots.begin(), roots.end(), [](const nlohmann::json& r) {
     return r.value("name", "") == "Ambient";
