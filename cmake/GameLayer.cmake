@@ -114,11 +114,25 @@ function(game_layer_root layer out)
   set(${out} ${_root} PARENT_SCOPE)
 endfunction()
 
-# game_layer(NAME <lib> DIR <folder> [DEPS <targets>...])
+# game_unity_batches(<target>): the target's sources compile GAME_UNITY_BATCH
+# to a unit, so the headers they share and the templates those instantiate are
+# paid once per batch. Names in a source's anonymous namespace then meet the
+# other sources of its batch: they must differ.
+function(game_unity_batches target)
+  if(GAME_UNITY_BATCH GREATER 0)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${GAME_UNITY_BATCH})
+    # A type in a source's anonymous namespace is no header's type, though the
+    # batch includes that source.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
+endfunction()
+
+# game_layer(NAME <lib> DIR <folder> [DEPS <targets>...] [NO_UNITY])
 # Every .cpp below DIR goes into the static library, linked to the libraries
-# of the layers its list names and to DEPS (outside libraries).
+# of the layers its list names and to DEPS (outside libraries). NO_UNITY
+# compiles each source apart.
 function(game_layer)
-  cmake_parse_arguments(L "" "NAME;DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(L "NO_UNITY" "NAME;DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
        "${PROJECT_SOURCE_DIR}/${L_DIR}/*.cpp")
   file(GLOB_RECURSE _hdrs CONFIGURE_DEPENDS
@@ -135,6 +149,9 @@ function(game_layer)
     target_include_directories(${L_NAME} PUBLIC ${_root})
     target_compile_options(${L_NAME} PRIVATE ${GAME_WARNING_FLAGS})
     target_link_libraries(${L_NAME} PUBLIC ${_layer_libs} ${L_DEPS})
+    if(NOT L_NO_UNITY)
+      game_unity_batches(${L_NAME})
+    endif()
   else()
     add_library(${L_NAME} INTERFACE)
     target_include_directories(${L_NAME} INTERFACE ${_root})
@@ -165,6 +182,7 @@ function(game_tests)
   target_include_directories(${_name} PRIVATE ${_root})
   target_compile_options(${_name} PRIVATE ${GAME_WARNING_FLAGS})
   target_link_libraries(${_name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  game_unity_batches(${_name})
   gtest_discover_tests(${_name} DISCOVERY_TIMEOUT 60)
   # The whole binary once more, in one process and in a shuffled order: a
   # test that leans on what another left behind (process-wide state) fails

@@ -99,7 +99,7 @@ struct UpdatablesEntry {
   std::shared_ptr<const Engine::LifeState> ownerLife;
 };
 
-struct Registry {
+struct UpdatableRegistry {
   OrderedRefs propertiesToAdd;
   OrderedRefs propertiesToRemove;
   std::vector<OwnerRef> objectsToDispose;
@@ -110,14 +110,14 @@ struct Registry {
   uint64_t generation = 0;
 };
 
-Registry& R() {
-  static Registry registry;
+UpdatableRegistry& R() {
+  static UpdatableRegistry registry;
   return registry;
 }
 
 template <typename Stage>
 void WalkStage(Stage stage) {
-  Registry& r = R();
+  UpdatableRegistry& r = R();
   const uint64_t generation = r.generation;
   for (auto& [owner, entry] : r.updatableProperties) {
     for (size_t i = 0; i < entry.UpdatableList.size() && !entry.IsDisposed; ++i) {
@@ -138,7 +138,7 @@ ILog& UpdatablesStorage::Log() {
 }
 
 void UpdatablesStorage::AddUpdatableProperty(IPropertyImpl& property) {
-  Registry& r = R();
+  UpdatableRegistry& r = R();
   const void* key = KeyOf(property);
   if (r.propertiesToRemove.Contains(key)) {
     r.propertiesToRemove.Erase(key);
@@ -148,7 +148,7 @@ void UpdatablesStorage::AddUpdatableProperty(IPropertyImpl& property) {
 }
 
 void UpdatablesStorage::RemoveUpdatableProperty(IPropertyImpl& property) {
-  Registry& r = R();
+  UpdatableRegistry& r = R();
   const void* key = KeyOf(property);
   if (r.propertiesToAdd.Contains(key)) {
     r.propertiesToAdd.Erase(key);
@@ -158,7 +158,7 @@ void UpdatablesStorage::RemoveUpdatableProperty(IPropertyImpl& property) {
 }
 
 void UpdatablesStorage::DisposeObjectProperties(const IGameCycleChangedObject& obj) {
-  Registry& r = R();
+  UpdatableRegistry& r = R();
   OwnerRef owner = MakeOwnerRef(obj);
   auto it = r.updatableProperties.find(owner.key);
   r.objectsToDispose.push_back(std::move(owner));
@@ -180,7 +180,7 @@ void UpdatablesStorage::DisposeObjectProperties(const IGameCycleChangedObject& o
 }
 
 void UpdatablesStorage::PreProcess() {
-  Registry& r = R();
+  UpdatableRegistry& r = R();
 
   r.propertiesToRemove.ForEach([&](const PropertyRef& ref) {
     auto owner = r.filedOwner.find(ref.Key());
@@ -226,7 +226,7 @@ void UpdatablesStorage::Process() {
 }
 
 void UpdatablesStorage::PostProcess() {
-  Registry& r = R();
+  UpdatableRegistry& r = R();
   WalkStage([](IPropertyImpl& p) { p.PostProcess(); });
   for (const OwnerRef& owner : r.objectsToDispose) {
     auto it = r.updatableProperties.find(owner.key);
@@ -240,7 +240,7 @@ void UpdatablesStorage::PostProcess() {
 }
 
 void UpdatablesStorage::Dispose() {
-  Registry& r = R();
+  UpdatableRegistry& r = R();
   r.propertiesToAdd.Clear();
   r.propertiesToRemove.Clear();
   r.updatableProperties.clear();

@@ -16,7 +16,7 @@ namespace {
 
 // Members keep the order written: "$type" must come first, and float maps
 // are drawn from in that order.
-using json = nlohmann::ordered_json;
+using ojson = nlohmann::ordered_json;
 
 constexpr std::string_view kTypeMember = "$type";
 
@@ -28,7 +28,7 @@ std::string Member(const std::string& place, std::string_view name) {
   return place + "." + std::string(name);
 }
 
-const std::string& Text(const json& j, const std::string& place) {
+const std::string& Text(const ojson& j, const std::string& place) {
   try {
     return FieldValueReader::Text(j);
   } catch (const FieldValueReader::FieldValueError& e) {
@@ -36,7 +36,7 @@ const std::string& Text(const json& j, const std::string& place) {
   }
 }
 
-float Float(const json& j, const std::string& place) {
+float Float(const ojson& j, const std::string& place) {
   try {
     return FieldValueReader::Float(j);
   } catch (const FieldValueReader::FieldValueError& e) {
@@ -45,7 +45,7 @@ float Float(const json& j, const std::string& place) {
 }
 
 std::unique_ptr<StaticDataObject> ReadInstance(const StaticDataRegistry& registry,
-                                               const json& j,
+                                               const ojson& j,
                                                const DataSlot& slot,
                                                const std::string& place,
                                                size_t depth);
@@ -53,7 +53,7 @@ std::unique_ptr<StaticDataObject> ReadInstance(const StaticDataRegistry& registr
 class ObjectReader final : public FieldVisitor, public MemberPresence {
  public:
   ObjectReader(const StaticDataRegistry& registry,
-               const json& object,
+               const ojson& object,
                std::string place,
                size_t depth)
       : registry_(registry), object_(object), place_(std::move(place)), depth_(depth) {}
@@ -86,7 +86,7 @@ class ObjectReader final : public FieldVisitor, public MemberPresence {
   }
 
  private:
-  void Read(const FieldInfo& info, const json& j, void* value, const std::string& place) {
+  void Read(const FieldInfo& info, const ojson& j, void* value, const std::string& place) {
     try {
       if (FieldValueReader::Read(info, j, value))
         return;
@@ -193,7 +193,7 @@ class ObjectReader final : public FieldVisitor, public MemberPresence {
   // One bare value of a record list: the record's one unnamed field.
   class BareValue final : public FieldVisitor {
    public:
-    BareValue(ObjectReader& owner, const json& element, const std::string& place)
+    BareValue(ObjectReader& owner, const ojson& element, const std::string& place)
         : owner_(owner), element_(element), place_(place) {}
     void Visit(const FieldInfo& info, void* value) override {
       owner_.Read(info, element_, value, place_);
@@ -201,19 +201,19 @@ class ObjectReader final : public FieldVisitor, public MemberPresence {
 
    private:
     ObjectReader& owner_;
-    const json& element_;
+    const ojson& element_;
     const std::string& place_;
   };
 
   const StaticDataRegistry& registry_;
-  const json& object_;
+  const ojson& object_;
   std::string place_;
   size_t depth_;
   std::vector<std::string_view> seen_;
 };
 
 std::unique_ptr<StaticDataObject> ReadInstance(const StaticDataRegistry& registry,
-                                               const json& j,
+                                               const ojson& j,
                                                const DataSlot& slot,
                                                const std::string& place,
                                                size_t depth) {
@@ -243,8 +243,8 @@ std::unique_ptr<StaticDataObject> ReadInstance(const StaticDataRegistry& registr
 
 // The parser's own tree builder, keeping where it stopped: a number too
 // large to hold stops it with an error that carries no byte offset.
-struct ErrorAwareDom : nlohmann::detail::json_sax_dom_parser<json> {
-  explicit ErrorAwareDom(json& target) : json_sax_dom_parser(target, false) {}
+struct ErrorAwareDom : nlohmann::detail::json_sax_dom_parser<ojson> {
+  explicit ErrorAwareDom(ojson& target) : json_sax_dom_parser(target, false) {}
 
   template <class Exception>
   bool parse_error(std::size_t byte, const std::string&, const Exception&) {
@@ -276,10 +276,10 @@ void StaticDataReader::LineAndPosition(std::string_view text,
 
 namespace {
 
-json ParseDocument(std::string_view text) {
-  json root;
+ojson ParseDocument(std::string_view text) {
+  ojson root;
   ErrorAwareDom dom(root);
-  if (!json::sax_parse(text.begin(), text.end(), &dom) || dom.failed) {
+  if (!ojson::sax_parse(text.begin(), text.end(), &dom) || dom.failed) {
     // The parser counts bytes from 1, up to the one it stopped at.
     const size_t offset = dom.errorByte > 0 ? dom.errorByte - 1 : 0;
     size_t line = 0;
@@ -296,7 +296,7 @@ json ParseDocument(std::string_view text) {
 }  // namespace
 
 void StaticDataReader::ReadMap(std::string_view text, DataMapField& out) const {
-  const json root = ParseDocument(text);
+  const ojson root = ParseDocument(text);
   if (!root.is_object())
     Fail("root", "expected an object of ids");
   out.Clear();

@@ -6,6 +6,7 @@
 //   parameter 'variable': variable 'IsDone' is missing
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace Engine::Fsm {
 
@@ -13,5 +14,10 @@ class FsmError : public std::runtime_error {
  public:
   explicit FsmError(const std::string& message) : std::runtime_error(message) {}
 };
+
+// A name as the messages quote it.
+inline std::string Quoted(std::string_view text) {
+  return "'" + std::string(text) + "'";
+}
 
 }  // namespace Engine::Fsm

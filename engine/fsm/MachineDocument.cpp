@@ -40,10 +40,6 @@ namespace {
   throw FsmError(place + ": " + reason);
 }
 
-std::string Quoted(std::string_view text) {
-  return "'" + std::string(text) + "'";
-}
-
 const EnumNames& TableOf(const Registry& registry,
                          const std::string& name,
                          const std::string& place) {

@@ -17,10 +17,6 @@ const char* HookName(int hook) {
   return kNames[hook];
 }
 
-std::string Quoted(std::string_view text) {
-  return "'" + std::string(text) + "'";
-}
-
 }  // namespace
 
 // --- Action

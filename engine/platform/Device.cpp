@@ -13,14 +13,14 @@ namespace Engine {
 
 namespace {
 
-struct State {
+struct DeviceState {
   std::optional<DeviceInfo> info;
   bool keepAwake = false;
   std::string generatedAdvertisingId;
 };
 
-State& Get() {
-  static State state;
+DeviceState& DeviceData() {
+  static DeviceState state;
   return state;
 }
 
@@ -133,13 +133,13 @@ SystemLanguage SystemLanguageFromLocale(std::string_view locale) {
 }
 
 void Device::Configure(DeviceInfo info) {
-  State& s = Get();
+  DeviceState& s = DeviceData();
   s.info = std::move(info);
   s.generatedAdvertisingId.clear();
 }
 
 const DeviceInfo& Device::Info() {
-  State& s = Get();
+  DeviceState& s = DeviceData();
   if (!s.info)
     s.info = DeviceInfo::FromSystem();
   return *s.info;
@@ -157,18 +157,18 @@ int32_t Device::UtcOffsetMinutes() {
 }
 
 void Device::SetKeepAwake(bool on) {
-  Get().keepAwake = on;
+  DeviceData().keepAwake = on;
 }
 
 bool Device::KeepAwake() {
-  return Get().keepAwake;
+  return DeviceData().keepAwake;
 }
 
 const std::string& Device::AdvertisingIdOrGenerated() {
   const DeviceInfo& info = Info();
   if (info.advertisingId)
     return *info.advertisingId;
-  State& s = Get();
+  DeviceState& s = DeviceData();
   if (s.generatedAdvertisingId.empty())
     s.generatedAdvertisingId = GenerateId();
   return s.generatedAdvertisingId;

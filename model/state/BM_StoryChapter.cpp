@@ -19,7 +19,7 @@ namespace GameModels {
 
 namespace {
 
-CoreGame::ILog& Log() {
+CoreGame::ILog& ChapterLog() {
   static const auto log = CoreGame::LogManager::GetLogger("BM_StoryChapter");
   return *log;
 }
@@ -131,7 +131,8 @@ void BM_StoryChapter::Deactivate() {
 int32_t BM_StoryChapter::AddActiveQuest(const std::string& questViewId,
                                         std::function<void()> mainAction) {
   if (!isActive.Value()) {
-    Log().WarnFormat("Try add quest '{0}' to inactive chapter {1}!", {questViewId, chapterIndex});
+    ChapterLog().WarnFormat("Try add quest '{0}' to inactive chapter {1}!",
+                            {questViewId, chapterIndex});
     return 0;
   }
   const int32_t id = ++questInvIdCounter;
@@ -141,8 +142,8 @@ int32_t BM_StoryChapter::AddActiveQuest(const std::string& questViewId,
 
 void BM_StoryChapter::RemoveActiveQuest(int32_t questInvId) {
   if (!isActive.Value()) {
-    Log().WarnFormat("Try remove quest invId '{0}' from inactive chapter {1}!",
-                     {questInvId, chapterIndex});
+    ChapterLog().WarnFormat("Try remove quest invId '{0}' from inactive chapter {1}!",
+                            {questInvId, chapterIndex});
     return;
   }
   activeQuests.RemoveAll([questInvId](const std::shared_ptr<BM_StoryQuest>& quest) {

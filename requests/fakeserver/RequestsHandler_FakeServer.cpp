@@ -18,6 +18,7 @@
 #include "core/text/CompositeFormatter.h"
 #include "core/timing/TimeData.h"
 #include "engine/platform/Clock.h"
+#include "requests/LoadedGameConfigs.h"
 #include "requests/RequestResultCodes.h"
 #include "requests/handlers/RequestsHandler_Local.h"
 #include "requests/prediction/IRequestsPrediction.h"
@@ -38,13 +39,6 @@ constexpr int32_t Code(bool applied) {
   return applied ? cResCodeSuccess : cResCodeRefused;
 }
 
-const GameConfigsAccessor& Configs() {
-  const GameConfigsAccessor* configs = GameConfigsAccessor::Instance();
-  if (configs == nullptr)
-    throw CoreGame::NullReferenceException("No game configs are loaded.");
-  return *configs;
-}
-
 // One test offer: a copy of a configured lot, timed from `now` and dressed
 // as an offer.
 config_game::LotType TestOffer(std::string_view lotTypeId,
@@ -54,7 +48,7 @@ config_game::LotType TestOffer(std::string_view lotTypeId,
                                const char* title,
                                const char* description,
                                const char* iconUrl) {
-  config_game::LotType lot = Configs().TradeLots().Find(lotTypeId);
+  config_game::LotType lot = LoadedGameConfigs().TradeLots().Find(lotTypeId);
   lot.set_lotgroupid(config_game::LotGroupID_Offer);
   lot.set_startedat(now + startIn);
   lot.set_finishedat(now + 300);
@@ -281,7 +275,7 @@ void RequestsHandler_FakeServer::PatchNewPdata(pdata::PDataGameBase& basePdata,
   basePdata.mutable_recipes()->Clear();
   basePdata.mutable_simpletokens()->Clear();
 
-  const config_game::BoxesSettings* boxesSettings = Configs().BoxesSettings();
+  const config_game::BoxesSettings* boxesSettings = LoadedGameConfigs().BoxesSettings();
   if (boxesSettings == nullptr)
     throw CoreGame::NullReferenceException("BoxesSettings are not loaded.");
   pdata::Boxes& boxes = *basePdata.mutable_boxes();
@@ -321,7 +315,7 @@ void RequestsHandler_FakeServer::RefreshSubTasks(pdata::TaskSystemProgress& task
   std::vector<const config_game::TasksEntry*> poolTasks;
   for (pdata::TaskSystemGroupData& group : *taskSystem.mutable_groupsdata()) {
     const config_game::TaskSystem_Group& groupConfig =
-        Configs().TaskSystemGroups().Find(group.grouptypeid());
+        LoadedGameConfigs().TaskSystemGroups().Find(group.grouptypeid());
     for (pdata::TaskSystemEntryData& entry : *group.mutable_groupentries()) {
       for (pdata::TaskProgressEntry& task :
            *entry.mutable_tasksprogress()->mutable_runningtasks()) {
@@ -368,7 +362,7 @@ void RequestsHandler_FakeServer::HandleMakeInGamePurchase(
     const tavrel::MakeInGamePurchaseRequest& request,
     AnswerCallback<tavrel::MakeInGamePurchaseResponse> callback) {
   pdata::PDataGameBase& base = Base();
-  const config_game::LotType* lot = Configs().TradeLots().TryFind(request.lottypeid());
+  const config_game::LotType* lot = LoadedGameConfigs().TradeLots().TryFind(request.lottypeid());
   if (lot != nullptr && lot->has_price() && lot->reward().simpletokens_size() > 0 &&
       base.has_phonetasksprogress()) {
     RefreshSubTasks(*base.mutable_phonetasksprogress(), base);
@@ -385,7 +379,7 @@ void RequestsHandler_FakeServer::HandleMakeExternalPurchase(
     callback(cResCodeRefused, nullptr);
     return;
   }
-  const config_game::LotType* lot = Configs().TradeLots().TryFind(request.lottypeid());
+  const config_game::LotType* lot = LoadedGameConfigs().TradeLots().TryFind(request.lottypeid());
   if (lot == nullptr) {
     callback(cResCodeRefused, nullptr);
     return;

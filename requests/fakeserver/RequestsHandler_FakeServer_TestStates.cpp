@@ -17,6 +17,7 @@
 
 #include "core/Exceptions.h"
 #include "core/text/CompositeFormatter.h"
+#include "requests/LoadedGameConfigs.h"
 #include "requests/fakeserver/RequestsHandler_FakeServer.h"
 #include "rules/tokens/WAHBitArray.h"
 #include "shell/config/ClientConfigsAccessor.h"
@@ -26,13 +27,6 @@ namespace CoreGameImpl::Requests::Handlers {
 namespace {
 
 using StageTable = GameConfigsAccessor::Table<std::string, config_game::NarrativeStageType>;
-
-const GameConfigsAccessor& Configs() {
-  const GameConfigsAccessor* configs = GameConfigsAccessor::Instance();
-  if (configs == nullptr)
-    throw CoreGame::NullReferenceException("No game configs are loaded.");
-  return *configs;
-}
 
 // The document's simple-token words, decoded, and written back on Commit.
 class TokenBits {
@@ -45,7 +39,8 @@ class TokenBits {
 
   // The bit of a configured token; an unknown id raises the lookup error.
   void Set(const std::string& simpleTokenTypeId) {
-    const config_game::SimpleTokenType& type = Configs().SimpleTokens().Find(simpleTokenTypeId);
+    const config_game::SimpleTokenType& type =
+        LoadedGameConfigs().SimpleTokens().Find(simpleTokenTypeId);
     if (type.inttokentypeid() > static_cast<uint32_t>(std::numeric_limits<int32_t>::max())) {
       throw CoreGame::ArgumentOutOfRangeException(
           "IntTokenTypeID", "Simple token '" + simpleTokenTypeId + "' has bit number " +
@@ -113,7 +108,7 @@ bool StageGrantsProcessed(const config_game::NarrativeStageType& stage,
 class RequirementWalk {
  public:
   RequirementWalk(TokenBits& bits, const StageTable& stages)
-      : bits_(bits), stages_(stages), flowGrades_(Configs().FlowLevelingGrades()) {}
+      : bits_(bits), stages_(stages), flowGrades_(LoadedGameConfigs().FlowLevelingGrades()) {}
 
   template <class Tokens>
   void Walk(const Tokens& tokenIds) {
@@ -152,7 +147,7 @@ void EditorEnableAllCutsceneStages(pdata::PDataGameBase& basePdata) {
   TokenBits bits(basePdata);
   const ClientConfigsAccessor* view = ClientConfigsAccessor::Instance();
   const client_view_data::ViewData_Narrative* narrativeView = view ? view->Narrative() : nullptr;
-  for (const auto& [stageId, stage] : Configs().NarrativeStageTypes()) {
+  for (const auto& [stageId, stage] : LoadedGameConfigs().NarrativeStageTypes()) {
     if (narrativeView != nullptr) {
       const auto it = narrativeView->narrativestages().find(stageId);
       if (it != narrativeView->narrativestages().end() && it->second.isgamelogicstage())
@@ -167,7 +162,7 @@ void EditorEnableAllCutsceneStages(pdata::PDataGameBase& basePdata) {
 void EditorRecursiveStagesInit(const config_game::NarrativeStageType& stage,
                                TokenBits& bits,
                                const google::protobuf::RepeatedPtrField<std::string>& leafStages) {
-  const StageTable& stages = Configs().NarrativeStageTypes();
+  const StageTable& stages = LoadedGameConfigs().NarrativeStageTypes();
   RequirementWalk walk(bits, stages);
   walk.Walk(stage.requiredsimpletokens());
   for (const std::string& leafId : leafStages) {
@@ -182,7 +177,8 @@ void EditorEnableSpecificCutsceneStage(
     std::string_view stageToTest,
     const google::protobuf::RepeatedPtrField<std::string>& dependentLeafStages) {
   TokenBits bits(basePdata);
-  const config_game::NarrativeStageType& stage = Configs().NarrativeStageTypes().Find(stageToTest);
+  const config_game::NarrativeStageType& stage =
+      LoadedGameConfigs().NarrativeStageTypes().Find(stageToTest);
   EditorRecursiveStagesInit(stage, bits, dependentLeafStages);
   bits.Commit();
   basePdata.clear_narrativetasksprogress();

@@ -47,6 +47,11 @@ class SetRatingResponse;
 
 namespace CoreGameImpl::Requests::Handlers {
 
+// A local handler's answer: applied, or refused as the back end would.
+constexpr int32_t LocalAnswerCode(bool applied) {
+  return applied ? 200 : 400;
+}
+
 class RequestsHandler_Local : public CoreGame::Requests::Handlers::RequestsHandler {
  public:
   static constexpr std::string_view cTypeName = "RequestsHandler_Local";

@@ -5,37 +5,33 @@
 #include "rules/HandlersUtils.h"
 
 namespace CoreGameImpl::Requests::Handlers {
-namespace {
-
-constexpr int32_t Code(bool applied) {
-  return applied ? 200 : 400;
-}
-
-}  // namespace
-
 void RequestsHandler_Local::RegisterCookingHandlers() {
   const std::string self = "RequestsHandler_Local";
   RegisterHandler<tavrel::RemoveItemFromHandRequest, tavrel::RemoveItemFromHandResponse>(
       {self, "HandleRemoveItemFromHand"}, [this](const auto& request, const auto& answer) {
-        answer(Code(HandlersUtils::RemoveTokenFromHand(request.itementries(), WorkingBasePdata())),
+        answer(LocalAnswerCode(
+                   HandlersUtils::RemoveTokenFromHand(request.itementries(), WorkingBasePdata())),
                nullptr);
       });
   RegisterHandler<tavrel::StartCookingRequest, tavrel::StartCookingResponse>(
       {self, "HandleStartCooking"}, [this](const auto& request, const auto& answer) {
-        answer(Code(HandlersUtils::TryStartCooking(request, WorkingBasePdata())), nullptr);
+        answer(LocalAnswerCode(HandlersUtils::TryStartCooking(request, WorkingBasePdata())),
+               nullptr);
       });
   RegisterHandler<tavrel::SkipCookingRequest, tavrel::SkipCookingResponse>(
       {self, "HandleSkipCooking"}, [this](const auto& request, const auto& answer) {
-        answer(Code(HandlersUtils::TrySkipCooking(request, WorkingBasePdata())), nullptr);
+        answer(LocalAnswerCode(HandlersUtils::TrySkipCooking(request, WorkingBasePdata())),
+               nullptr);
       });
   RegisterHandler<tavrel::OpenCookingSlotRequest, tavrel::OpenCookingSlotResponse>(
       {self, "HandleOpenCookingSlot"}, [this](const auto& request, const auto& answer) {
-        answer(Code(HandlersUtils::TryOpenCookingSlot(request, WorkingBasePdata())), nullptr);
+        answer(LocalAnswerCode(HandlersUtils::TryOpenCookingSlot(request, WorkingBasePdata())),
+               nullptr);
       });
   RegisterHandler<tavrel::SkipEnvObjCooldownRequest, tavrel::SkipEnvObjCooldownResponse>(
       {self, "HandleSkipEnvObjCooldown"}, [this](const auto& request, const auto& answer) {
-        answer(Code(HandlersUtils::TrySkipEnvObjCooldown(WorkingBasePdata(), request.envobjinvid(),
-                                                         request.remainingcooldowntimems())),
+        answer(LocalAnswerCode(HandlersUtils::TrySkipEnvObjCooldown(
+                   WorkingBasePdata(), request.envobjinvid(), request.remainingcooldowntimems())),
                nullptr);
       });
 }

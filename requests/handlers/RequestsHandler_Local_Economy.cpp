@@ -11,10 +11,6 @@
 namespace CoreGameImpl::Requests::Handlers {
 namespace {
 
-constexpr int32_t Code(bool applied) {
-  return applied ? 200 : 400;
-}
-
 bool LevelUp(pdata::PDataGameBase& basePdata, const tavrel::LevelUpRequest& request) {
   switch (request.type()) {
     case tavrel::LevelUpTypeAccount:
@@ -46,23 +42,27 @@ void RequestsHandler_Local::RegisterEconomyHandlers() {
       });
   RegisterHandler<tavrel::RegenerateTasksRequest, tavrel::RegenerateTasksResponse>(
       {self, "HandleRegenerateTasks"}, [this](const auto& request, const auto& answer) {
-        answer(Code(HandlersUtils::TryRegenerateTasks(request, WorkingBasePdata())), nullptr);
+        answer(LocalAnswerCode(HandlersUtils::TryRegenerateTasks(request, WorkingBasePdata())),
+               nullptr);
       });
   RegisterHandler<tavrel::ResetTaskGenerationRequest, tavrel::ResetTaskGenerationResponse>(
       {self, "HandleResetTaskGeneration"}, [this](const auto& request, const auto& answer) {
-        answer(Code(HandlersUtils::TryResetTaskGeneration(request, WorkingBasePdata())), nullptr);
+        answer(LocalAnswerCode(HandlersUtils::TryResetTaskGeneration(request, WorkingBasePdata())),
+               nullptr);
       });
   RegisterHandler<tavrel::LevelUpRequest, tavrel::LevelUpResponse>(
       {self, "HandleLevelUp"}, [this](const auto& request, const auto& answer) {
-        answer(Code(LevelUp(WorkingBasePdata(), request)), nullptr);
+        answer(LocalAnswerCode(LevelUp(WorkingBasePdata(), request)), nullptr);
       });
   RegisterHandler<tavrel::OpenEventRequest, tavrel::OpenEventResponse>(
       {self, "HandleOpenEvent"}, [this](const auto& request, const auto& answer) {
-        answer(Code(HandlersUtils::OpenEvent(WorkingBasePdata(), request.eventtypeid())), nullptr);
+        answer(LocalAnswerCode(HandlersUtils::OpenEvent(WorkingBasePdata(), request.eventtypeid())),
+               nullptr);
       });
   RegisterHandler<tavrel::MakeInGamePurchaseRequest, tavrel::MakeInGamePurchaseResponse>(
       {self, "HandleMakeInGamePurchase"}, [this](const auto& request, const auto& answer) {
-        answer(Code(HandlersUtils::TryBuy(WorkingBasePdata(), request.lottypeid())), nullptr);
+        answer(LocalAnswerCode(HandlersUtils::TryBuy(WorkingBasePdata(), request.lottypeid())),
+               nullptr);
       });
   RegisterHandler<tavrel::OpenChestRequest, tavrel::OpenChestResponse>(
       {self, "HandleOpenChest"}, [this](const auto& request, const auto& answer) {
@@ -74,7 +74,8 @@ void RequestsHandler_Local::RegisterEconomyHandlers() {
       });
   RegisterHandler<tavrel::ExchangeTokensRequest, tavrel::ExchangeTokensResponse>(
       {self, "HandleExchangeTokens"}, [this](const auto& request, const auto& answer) {
-        answer(Code(HandlersUtils::TryExchangeTokens(request.entries(), WorkingBasePdata())),
+        answer(LocalAnswerCode(
+                   HandlersUtils::TryExchangeTokens(request.entries(), WorkingBasePdata())),
                nullptr);
       });
   RegisterHandler<tavrel::TryOpenRecipeRequest, tavrel::TryOpenRecipeResponse>(
@@ -82,41 +83,42 @@ void RequestsHandler_Local::RegisterEconomyHandlers() {
         pdata::PDataGameBase& basePdata = WorkingBasePdata();
         // Created even when the rule then refuses; the caller drops the copy.
         basePdata.mutable_recipes();
-        answer(Code(HandlersUtils::TryOpenRecipe(basePdata, request.recipetypeid())), nullptr);
+        answer(LocalAnswerCode(HandlersUtils::TryOpenRecipe(basePdata, request.recipetypeid())),
+               nullptr);
       });
   RegisterHandler<tavrel::AddRewardRequest, tavrel::AddRewardResponse>(
       {self, "HandleAddReward"}, [this](const auto& request, const auto& answer) {
-        answer(Code(HandlersUtils::TryAddReward(request, WorkingBasePdata())), nullptr);
+        answer(LocalAnswerCode(HandlersUtils::TryAddReward(request, WorkingBasePdata())), nullptr);
       });
   RegisterHandler<tavrel::MoveUnallocatedSpicesRequest, tavrel::MoveUnallocatedSpicesResponse>(
       {self, "HandleMoveUnallocatedSpices"}, [this](const auto& request, const auto& answer) {
-        answer(Code(HandlersUtils::TryMoveUnallocatedSpices(
+        answer(LocalAnswerCode(HandlersUtils::TryMoveUnallocatedSpices(
                    request.inspiceboxinvid(), request.tokentypeid(), WorkingBasePdata())),
                nullptr);
       });
   RegisterHandler<tavrel::DispersionUnallocatedSpicesRequest,
                   tavrel::DispersionUnallocatedSpicesResponse>(
       {self, "HandleDispersionUnallocatedSpices"}, [this](const auto& request, const auto& answer) {
-        answer(Code(HandlersUtils::TryDispersionUnallocatedSpices(request.entries(),
-                                                                  WorkingBasePdata())),
+        answer(LocalAnswerCode(HandlersUtils::TryDispersionUnallocatedSpices(request.entries(),
+                                                                             WorkingBasePdata())),
                nullptr);
       });
   RegisterHandler<tavrel::MoveSpicesRequest, tavrel::MoveSpicesResponse>(
       {self, "HandleMoveSpices"}, [this](const auto& request, const auto& answer) {
-        answer(
-            Code(HandlersUtils::TryMoveSpices(request.outspiceboxinvid(), request.inspiceboxinvid(),
-                                              request.count(), WorkingBasePdata())),
-            nullptr);
+        answer(LocalAnswerCode(HandlersUtils::TryMoveSpices(request.outspiceboxinvid(),
+                                                            request.inspiceboxinvid(),
+                                                            request.count(), WorkingBasePdata())),
+               nullptr);
       });
   RegisterHandler<tavrel::MoveSpicesToUnallocatedRequest, tavrel::MoveSpicesToUnallocatedResponse>(
       {self, "HandleMoveSpicesToUnallocated"}, [this](const auto& request, const auto& answer) {
-        answer(Code(HandlersUtils::TryMoveSpicesToUnallocatedRequest(request.outspiceboxinvid(),
-                                                                     WorkingBasePdata())),
+        answer(LocalAnswerCode(HandlersUtils::TryMoveSpicesToUnallocatedRequest(
+                   request.outspiceboxinvid(), WorkingBasePdata())),
                nullptr);
       });
   RegisterHandler<tavrel::OpenSpicesBoxRequest, tavrel::OpenSpicesBoxResponse>(
       {self, "HandleOpenSpicesBox"}, [this](const auto&, const auto& answer) {
-        answer(Code(HandlersUtils::TryOpenSpicesBox(WorkingBasePdata())), nullptr);
+        answer(LocalAnswerCode(HandlersUtils::TryOpenSpicesBox(WorkingBasePdata())), nullptr);
       });
 }
 

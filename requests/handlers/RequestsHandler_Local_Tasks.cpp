@@ -6,14 +6,6 @@
 #include "rules/HandlersUtils.h"
 
 namespace CoreGameImpl::Requests::Handlers {
-namespace {
-
-constexpr int32_t Code(bool applied) {
-  return applied ? 200 : 400;
-}
-
-}  // namespace
-
 void RequestsHandler_Local::RegisterTaskHandlers() {
   const std::string self = "RequestsHandler_Local";
   RegisterHandler<tavrel::AcceptTaskRequest, tavrel::AcceptTaskResponse>(
@@ -25,24 +17,29 @@ void RequestsHandler_Local::RegisterTaskHandlers() {
           answer(400, nullptr);
           return;
         }
-        answer(Code(HandlersUtils::TryAcceptTask(request.base().grouptypeid(), *task, basePdata)),
+        answer(LocalAnswerCode(
+                   HandlersUtils::TryAcceptTask(request.base().grouptypeid(), *task, basePdata)),
                nullptr);
       });
   RegisterHandler<tavrel::SkipTaskRequest, tavrel::SkipTaskResponse>(
       {self, "HandleSkipTask"}, [this](const auto& request, const auto& answer) {
-        answer(Code(HandlersUtils::TrySkipTask(request.base(), WorkingBasePdata())), nullptr);
+        answer(LocalAnswerCode(HandlersUtils::TrySkipTask(request.base(), WorkingBasePdata())),
+               nullptr);
       });
   RegisterHandler<tavrel::CompleteTaskRequest, tavrel::CompleteTaskResponse>(
       {self, "HandleCompleteTask"}, [this](const auto& request, const auto& answer) {
-        answer(Code(HandlersUtils::TryCompleteTask(request.base(), WorkingBasePdata())), nullptr);
+        answer(LocalAnswerCode(HandlersUtils::TryCompleteTask(request.base(), WorkingBasePdata())),
+               nullptr);
       });
   RegisterHandler<tavrel::RemoveTaskRequest, tavrel::RemoveTaskResponse>(
       {self, "HandleRemoveTask"}, [this](const auto& request, const auto& answer) {
-        answer(Code(HandlersUtils::TryRemoveTask(request.base(), WorkingBasePdata())), nullptr);
+        answer(LocalAnswerCode(HandlersUtils::TryRemoveTask(request.base(), WorkingBasePdata())),
+               nullptr);
       });
   RegisterHandler<tavrel::SkipSubTaskRequest, tavrel::SkipSubTaskResponse>(
       {self, "HandleSkipSubTask"}, [this](const auto& request, const auto& answer) {
-        answer(Code(HandlersUtils::TrySkipSubTask(request, WorkingBasePdata())), nullptr);
+        answer(LocalAnswerCode(HandlersUtils::TrySkipSubTask(request, WorkingBasePdata())),
+               nullptr);
       });
   RegisterHandler<tavrel::CompleteSubTaskRequest, tavrel::CompleteSubTaskResponse>(
       {self, "HandleCompleteSubTask"}, [this](const auto& request, const auto& answer) {
@@ -52,7 +49,8 @@ void RequestsHandler_Local::RegisterTaskHandlers() {
           answer(400, nullptr);
           return;
         }
-        answer(Code(HandlersUtils::TrySatisfySubTask(request, WorkingBasePdata())), nullptr);
+        answer(LocalAnswerCode(HandlersUtils::TrySatisfySubTask(request, WorkingBasePdata())),
+               nullptr);
       });
 }
 

@@ -2,16 +2,9 @@
 
 #include "core/text/CompositeFormatter.h"
 #include "shell/logging/CrashReporting.h"
+#include "shell/logging/ErrorLevels.h"
 
 namespace CoreGame {
-namespace {
-
-bool IsErrorLevel(Level level) {
-  return level == Level::ERROR || level == Level::FATAL;
-}
-
-}  // namespace
-
 void CrashReportErrorAppender::Append(const LogEvent& event) {
   ICrashReporter* reporter = CrashReporting::Current();
   if (reporter == nullptr || !reporter->IsInitialized())

@@ -3,13 +3,10 @@
 #include <string>
 
 #include "shell/logging/EngineConsole.h"
+#include "shell/logging/ErrorLevels.h"
 
 namespace CoreGame {
 namespace {
-
-bool IsErrorLevel(Level level) {
-  return level == Level::ERROR || level == Level::FATAL;
-}
 
 std::string WithoutLineBreak(std::string text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "shell/settings/AppSettingsLog.h"
+#include "shell/settings/SettingsJson.h"
 #include "shell/settings/eTransportTypes.h"
 
 namespace CoreGame {
@@ -11,13 +12,6 @@ namespace {
 
 constexpr int32_t kDefinedServerTypes = 4;
 constexpr std::string_view kDivisionSlash = "\xE2\x88\x95";
-
-template <class T>
-void ReadField(const nlohmann::json& json, const char* key, T& field) {
-  auto it = json.find(key);
-  if (it != json.end() && !it->is_null())
-    it->get_to(field);
-}
 
 }  // namespace
 

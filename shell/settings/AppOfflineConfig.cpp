@@ -3,23 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "shell/settings/AppSettings.h"
+#include "shell/settings/SettingsJson.h"
+#include "shell/settings/eTransportTypes.h"
 
 namespace CoreGame {
-namespace {
-
-template <class T>
-void ReadField(const nlohmann::json& json, const char* key, T& field) {
-  auto it = json.find(key);
-  if (it != json.end() && !it->is_null())
-    it->get_to(field);
-}
-
-bool IsOffline(eTransportTypes transport) {
-  return transport == eTransportTypes::Offline;
-}
-
-}  // namespace
-
 bool AppOfflineConfig::IsTesterAttrSet() const {
   return isTesterAttrSet && IsOffline(AppSettings::Instance().TransportType());
 }

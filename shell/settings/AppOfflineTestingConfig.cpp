@@ -5,6 +5,8 @@
 #include "shell/config/GameConfigsAccessor.h"
 #include "shell/settings/AppSettings.h"
 #include "shell/settings/AppSettingsLog.h"
+#include "shell/settings/SettingsJson.h"
+#include "shell/settings/eTransportTypes.h"
 #include "shell/storages/AppStorage.h"
 #include "shell/storages/V_PrefsStorage.h"
 
@@ -12,17 +14,6 @@ namespace CoreGame {
 namespace {
 
 using Client::View::Storages::V_PrefsStorage;
-
-template <class T>
-void ReadField(const nlohmann::json& json, const char* key, T& field) {
-  auto it = json.find(key);
-  if (it != json.end() && !it->is_null())
-    it->get_to(field);
-}
-
-bool IsOffline(eTransportTypes transport) {
-  return transport == eTransportTypes::Offline;
-}
 
 }  // namespace
 

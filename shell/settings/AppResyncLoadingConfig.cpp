@@ -2,18 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "shell/settings/SettingsJson.h"
+
 namespace CoreGame {
-namespace {
-
-template <class T>
-void ReadField(const nlohmann::json& json, const char* key, T& field) {
-  auto it = json.find(key);
-  if (it != json.end() && !it->is_null())
-    it->get_to(field);
-}
-
-}  // namespace
-
 void AppResyncLoadingConfig::ReadJson(const nlohmann::json& json) {
   ReadField(json, "badConnectionDuration", badConnectionDuration);
   ReadField(json, "lostConnectionDuration", lostConnectionDuration);

@@ -10,6 +10,10 @@ enum class eTransportTypes : int32_t {
   Kelvra = 1,
 };
 
+inline bool IsOffline(eTransportTypes transport) {
+  return transport == eTransportTypes::Offline;
+}
+
 // The back ends a build can talk to; values from 4 on select the custom
 // address at index value - 4.
 enum class eServerType : int32_t {

@@ -18,7 +18,7 @@ using RulesTest::PriceOf;
 using RulesTest::TokenCount;
 namespace cg = config_game;
 
-constexpr uint32_t kVisitors = pdata::TaskContainerType_Visitors;
+using RulesTest::kVisitors;
 
 class SubTasksTest : public RulesTest::TaskRulesFixture {
  protected:

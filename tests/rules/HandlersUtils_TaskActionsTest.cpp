@@ -17,8 +17,8 @@ using RulesTest::PriceOf;
 using RulesTest::TokenCount;
 namespace cg = config_game;
 
-constexpr uint32_t kVisitors = pdata::TaskContainerType_Visitors;
-constexpr uint32_t kPhone = pdata::TaskContainerType_PhoneMissions;
+using RulesTest::kPhone;
+using RulesTest::kVisitors;
 
 tavrel::BaseTaskRequest Address(uint32_t container,
                                 const std::string& group,

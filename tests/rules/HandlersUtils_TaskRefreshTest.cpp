@@ -19,7 +19,7 @@ using RulesTest::TaskEntry;
 using RulesTest::TokenCount;
 namespace cg = config_game;
 
-constexpr uint32_t kPhone = pdata::TaskContainerType_PhoneMissions;
+using RulesTest::kPhone;
 
 class TaskRefreshTest : public RulesTest::TaskRulesFixture {
  protected:

@@ -14,11 +14,12 @@
 #include "store/Store.h"
 #include "store/StoreService.h"
 #include "store/dev/LedgerPurchasingModule.h"
+#include "tests/store/support/LanReachability.h"
 #include "tests/support/CountingAllocator.h"
 
 namespace {
 
-std::vector<Kelvra::Utils::CsvRow> Catalogue() {
+std::vector<Kelvra::Utils::CsvRow> OneProductCatalogue() {
   return Kelvra::Utils::CSVReader::ReadText(
       "Product ID,Price Micros,Currency\ncom.kelvra.gems_small,990000,USD\n");
 }
@@ -36,12 +37,7 @@ class SilentValidator final : public KelvraLib::IExternalPurchase {
   ValidationCallback held;
 };
 
-class Online final : public KelvraLib::INetworkReachability {
- public:
-  KelvraLib::NetworkReachability Reachability() const override {
-    return KelvraLib::NetworkReachability::ReachableViaLocalAreaNetwork;
-  }
-};
+using StoreTest::LanReachability;
 
 TEST(StoreSteadyFrameTest, AFrameWithNothingDueAllocatesNothingWhileAPurchaseWaits) {
   struct Case {
@@ -62,13 +58,13 @@ TEST(StoreSteadyFrameTest, AFrameWithNothingDueAllocatesNothingWhileAPurchaseWai
     Engine::ManualClock clock{1'700'000'000'000};
     const Engine::Time::Scoped clockScope(clock);
     NetIo::MainThreadScheduler scheduler;
-    Online online;
+    LanReachability online;
     SilentValidator validator;
     {
-      Purchasing::Dev::LedgerPurchasingModule module(folder, scheduler, Catalogue);
+      Purchasing::Dev::LedgerPurchasingModule module(folder, scheduler, OneProductCatalogue);
       module.SetScript(Purchasing::Dev::ParseScript(c.script));
       Purchasing::Store store(module, scheduler, online, Purchasing::StoreServiceSettings{},
-                              Catalogue);
+                              OneProductCatalogue);
       std::unique_ptr<Purchasing::StoreService> service(
           static_cast<Purchasing::StoreService*>(store.CreateStore(validator).release()));
       CoreGame::WeakCallbacksStorage listeners;

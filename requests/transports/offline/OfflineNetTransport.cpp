@@ -27,6 +27,7 @@
 #include "net/appservices/NetApp.h"
 #include "net/store/IExternalPurchase.h"
 #include "net/store/StoreLink.h"
+#include "requests/LoadedGameConfigs.h"
 #include "requests/RequestResultCodes.h"
 #include "requests/fakeserver/RequestsHandler_FakeServer.h"
 #include "requests/handlers/RequestsHandler_Local.h"
@@ -43,6 +44,7 @@ namespace CoreGame::NetTransports::Impl::Offline {
 namespace {
 
 using CoreGameImpl::GameConfigsAccessor;
+using CoreGameImpl::LoadedGameConfigs;
 using CoreGameImpl::Requests::Handlers::HandlersUtils;
 using CoreGameImpl::Requests::Handlers::RequestsHandler_FakeServer;
 using CoreGameImpl::Requests::Handlers::RuleContext;
@@ -53,15 +55,8 @@ ILog& Log() {
   return *log;
 }
 
-const GameConfigsAccessor& Configs() {
-  const GameConfigsAccessor* configs = GameConfigsAccessor::Instance();
-  if (configs == nullptr)
-    throw NullReferenceException("No game configs are loaded.");
-  return *configs;
-}
-
 const config_game::Reward& InitialItems() {
-  const config_game::ConfigGlobal* global = Configs().GlobalSettings();
+  const config_game::ConfigGlobal* global = LoadedGameConfigs().GlobalSettings();
   if (global == nullptr)
     throw NullReferenceException("The global settings are not loaded.");
   return global->gamesettings().initialitems();
@@ -288,7 +283,7 @@ void OfflineNetTransport::GetConfigs(const std::map<uint32_t, uint32_t>&,
   if (host_ == nullptr)
     return;
   const std::string& model = Engine::Device::Info().deviceModel;
-  if (const config_game::ConfigGraphicTiers* tiers = Configs().GraphicsTier()) {
+  if (const config_game::ConfigGraphicTiers* tiers = LoadedGameConfigs().GraphicsTier()) {
     for (const config_game::GraphicTier& tier : tiers->graphictiers()) {
       for (const std::string& deviceModel : tier.devicemodels()) {
         if (deviceModel == model) {
@@ -372,7 +367,7 @@ void OfflineNetTransport::InitFreshDocuments(Documents documents) {
 OfflineNetTransport::Documents OfflineNetTransport::CreateSpecificGameProgressState(
     std::string_view gameStateProgressTypeId) {
   return CreateSpecificGameProgressState(
-      Configs().SpecificGameProgress().Find(gameStateProgressTypeId));
+      LoadedGameConfigs().SpecificGameProgress().Find(gameStateProgressTypeId));
 }
 
 OfflineNetTransport::Documents OfflineNetTransport::CreateSpecificGameProgressState(
@@ -395,7 +390,7 @@ OfflineNetTransport::Documents OfflineNetTransport::SpecificStageProfileCreate(
   if (progress == nullptr) {
     const std::string preset = OfflineSettings().TestingConfig().CustomGameStatePreset();
     if (!preset.empty())
-      progress = Configs().SpecificGameProgress().TryFind(preset);
+      progress = LoadedGameConfigs().SpecificGameProgress().TryFind(preset);
   }
   if (progress == nullptr)
     throw NullReferenceException("Specific game progress not found!");

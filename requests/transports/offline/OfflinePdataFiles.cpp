@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-ILog& Log() {
+ILog& FilesLog() {
   static const std::unique_ptr<ILog> log = LogManager::GetLogger("Transport");
   return *log;
 }
@@ -126,31 +126,31 @@ void OfflinePdataFiles::KeepAside(const fs::path& path, const std::string& probl
   fs::rename(path, aside, error);
   if (error) {
     protected_.insert(path);
-    Log().ErrorFormat(
+    FilesLog().ErrorFormat(
         "Offline save '{0}' cannot be used ({1}) and could not be kept aside ({2}); it is left as "
         "it is and not written over.",
         {PathText(path), problem, error.message()});
     return;
   }
-  Log().WarnFormat("Offline save '{0}' cannot be used ({1}); kept as '{2}'.",
-                   {PathText(path), problem, PathText(aside)});
+  FilesLog().WarnFormat("Offline save '{0}' cannot be used ({1}); kept as '{2}'.",
+                        {PathText(path), problem, PathText(aside)});
 }
 
 bool OfflinePdataFiles::WriteTextFile(const fs::path& path, const std::string& text) {
   if (protected_.contains(path)) {
-    Log().ErrorFormat("Offline save '{0}' is kept as it was; not written.", {PathText(path)});
+    FilesLog().ErrorFormat("Offline save '{0}' is kept as it was; not written.", {PathText(path)});
     return false;
   }
   std::error_code error;
   fs::create_directories(path.parent_path(), error);
   if (error) {
-    Log().ErrorFormat("Offline save '{0}' could not be written: {1}",
-                      {PathText(path), error.message()});
+    FilesLog().ErrorFormat("Offline save '{0}' could not be written: {1}",
+                           {PathText(path), error.message()});
     return false;
   }
   if (auto failure = Engine::WriteFileDurably(path, text)) {
-    Log().ErrorFormat("Offline save '{0}' could not be written: {1}: {2}",
-                      {PathText(path), failure->step, failure->reason});
+    FilesLog().ErrorFormat("Offline save '{0}' could not be written: {1}: {2}",
+                           {PathText(path), failure->step, failure->reason});
     return false;
   }
   return true;
@@ -172,8 +172,8 @@ void OfflinePdataFiles::Save(const pdata::PDataGameBase& basePdata,
     const std::optional<fs::path> snapshot = StageSnapshotPath(stageId);
     if (!snapshot) {
       if (reportedStageIds_.insert(stageId).second) {
-        Log().WarnFormat("Narrative stage id '{0}' is not a plain id; no snapshot is saved for it.",
-                         {stageId});
+        FilesLog().WarnFormat(
+            "Narrative stage id '{0}' is not a plain id; no snapshot is saved for it.", {stageId});
       }
       continue;
     }
@@ -189,8 +189,8 @@ void OfflinePdataFiles::ResetLocalData() {
   if (!error)
     fs::create_directories(folder_, error);
   if (error) {
-    Log().ErrorFormat("Offline saves in '{0}' could not be reset: {1}",
-                      {PathText(folder_), error.message()});
+    FilesLog().ErrorFormat("Offline saves in '{0}' could not be reset: {1}",
+                           {PathText(folder_), error.message()});
   }
   protected_.clear();
 }

@@ -32,7 +32,7 @@ struct Holding {
   Child* child = nullptr;  // held only by `holder`
 };
 
-struct Case {
+struct HoldingCase {
   const char* name;
   std::function<Holding(Parent&)> make;
 };
@@ -42,7 +42,7 @@ Holding Hold(std::unique_ptr<H> holder, Child* child) {
   return Holding{std::move(holder), child};
 }
 
-const Case kCases[] = {
+const HoldingCase kCases[] = {
     {"EventedProperty",
      [](Parent& parent) {
        auto p = std::make_unique<EventedProperty<Parent, ChildPtr>>(&parent);
@@ -99,7 +99,7 @@ class DestructionOrderTest : public testing::Test {
 };
 
 TEST_F(DestructionOrderTest, AListenerCalledWhileAHolderGoesReadsItGone) {
-  for (const Case& c : kCases) {
+  for (const HoldingCase& c : kCases) {
     SCOPED_TRACE(c.name);
     Parent parent;
     Holding held = c.make(parent);

@@ -28,13 +28,13 @@ std::string Around(const std::string& action) {
       { "name": "Other", "actions": [ { "$type": "Fsm.Wait, Fsm" } ] } ] } })";
 }
 
-struct Case {
+struct ActionCase {
   const char* name;
   std::string action;
   const char* state;  // where the machine is after one step
 };
 
-class StockActions : public FsmFixture, public ::testing::WithParamInterface<Case> {};
+class StockActions : public FsmFixture, public ::testing::WithParamInterface<ActionCase> {};
 
 TEST_P(StockActions, EndInTheirState) {
   auto& m = Machine(Around(GetParam().action));
@@ -47,43 +47,47 @@ INSTANTIATE_TEST_SUITE_P(
     Table,
     StockActions,
     ::testing::Values(
-        Case{
+        ActionCase{
             "BoolTestFalse",
             R"({ "$type": "Fsm.BoolTest, Fsm", "value": { "var": "B" }, "isTrue": "Yes", "isFalse": "No" })",
             "No"},
-        Case{"BoolTestTrue",
-             R"({ "$type": "Fsm.BoolTest, Fsm", "value": { "value": true }, "isTrue": "Yes" })",
-             "Yes"},
-        Case{"BoolTestUnsetEvent", R"({ "$type": "Fsm.BoolTest, Fsm", "isTrue": "Yes" })", "Done"},
-        Case{
+        ActionCase{
+            "BoolTestTrue",
+            R"({ "$type": "Fsm.BoolTest, Fsm", "value": { "value": true }, "isTrue": "Yes" })",
+            "Yes"},
+        ActionCase{"BoolTestUnsetEvent", R"({ "$type": "Fsm.BoolTest, Fsm", "isTrue": "Yes" })",
+                   "Done"},
+        ActionCase{
             "IntEqual",
             R"({ "$type": "Fsm.IntCompare, Fsm", "integer1": { "var": "I" }, "integer2": { "value": 4 }, "equal": "Yes", "lessThan": "No", "greaterThan": "Other" })",
             "Yes"},
-        Case{
+        ActionCase{
             "IntLess",
             R"({ "$type": "Fsm.IntCompare, Fsm", "integer1": { "var": "I" }, "integer2": { "value": 5 }, "equal": "Yes", "lessThan": "No", "greaterThan": "Other" })",
             "No"},
-        Case{
+        ActionCase{
             "IntGreater",
             R"({ "$type": "Fsm.IntCompare, Fsm", "integer1": { "var": "I" }, "equal": "Yes", "lessThan": "No", "greaterThan": "Other" })",
             "Other"},
-        Case{
+        ActionCase{
             "StringEqual",
             R"({ "$type": "Fsm.StringCompare, Fsm", "value": { "var": "S" }, "compareTo": { "value": "abc" }, "equal": "Yes", "notEqual": "No" })",
             "Yes"},
-        Case{
+        ActionCase{
             "StringNotEqual",
             R"({ "$type": "Fsm.StringCompare, Fsm", "value": { "var": "S" }, "equal": "Yes", "notEqual": "No" })",
             "No"},
-        Case{"SendEvent", R"({ "$type": "Fsm.SendEvent, Fsm", "sendEvent": "Other" })", "Other"},
-        Case{"SendEventUnset", R"({ "$type": "Fsm.SendEvent, Fsm" })", "Done"},
-        Case{"WaitZero",
-             R"({ "$type": "Fsm.Wait, Fsm", "time": { "value": 0 }, "finishEvent": "Yes" })",
-             "Yes"},
-        Case{"WaitLonger", R"({ "$type": "Fsm.Wait, Fsm", "time": { "value": 0.5 } })", "Run"},
-        Case{"NextFrameNotThisOne", R"({ "$type": "Fsm.NextFrame, Fsm", "sendEvent": "Yes" })",
-             "Run"}),
-    [](const ::testing::TestParamInfo<Case>& p) { return std::string(p.param.name); });
+        ActionCase{"SendEvent", R"({ "$type": "Fsm.SendEvent, Fsm", "sendEvent": "Other" })",
+                   "Other"},
+        ActionCase{"SendEventUnset", R"({ "$type": "Fsm.SendEvent, Fsm" })", "Done"},
+        ActionCase{"WaitZero",
+                   R"({ "$type": "Fsm.Wait, Fsm", "time": { "value": 0 }, "finishEvent": "Yes" })",
+                   "Yes"},
+        ActionCase{"WaitLonger", R"({ "$type": "Fsm.Wait, Fsm", "time": { "value": 0.5 } })",
+                   "Run"},
+        ActionCase{"NextFrameNotThisOne",
+                   R"({ "$type": "Fsm.NextFrame, Fsm", "sendEvent": "Yes" })", "Run"}),
+    [](const ::testing::TestParamInfo<ActionCase>& p) { return std::string(p.param.name); });
 
 TEST_F(StockActions, SetValuesWriteTheirVariables) {
   auto& m = Machine(Around(

@@ -8,6 +8,7 @@
 #include "model/commerce/BM_PriceList_Real.h"
 #include "tests/model/support/ModelFixture.h"
 #include "tests/model/support/ModelTestSupport.h"
+#include "tests/model/support/PriceOf.h"
 
 namespace {
 
@@ -16,15 +17,7 @@ using GameModels::BM_PriceList_Real;
 using GameModels::BM_PriceListMediator;
 using GameModels::PriceAmount;
 
-config_game::Price PriceOf(std::initializer_list<std::pair<const char*, uint32_t>> tokens) {
-  config_game::Price price;
-  for (const auto& [id, count] : tokens) {
-    auto* token = price.add_tokens();
-    token->set_tokentypeid(id);
-    token->set_count(count);
-  }
-  return price;
-}
+using ModelTest::PriceOf;
 
 class PriceMediatorTest : public ModelTest::ModelFixture {
  protected:

@@ -6,7 +6,7 @@
 
 namespace {
 
-using Kelvra::CoreImpl::Networks::BestHttpLogger;
+using ::Kelvra::CoreImpl::Networks::BestHttpLogger;
 using NetIo::Loglevels;
 
 TEST(BestHttpLoggerTest, ExceptionLevelWritesOnlyExceptions) {

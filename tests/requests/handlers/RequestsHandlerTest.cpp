@@ -43,7 +43,7 @@ class TestTable final : public RequestsHandler {
   uint32_t lastItem = 0;
 };
 
-struct Answer {
+struct RecordedAnswer {
   int calls = 0;
   int32_t code = -100;
   ResponsePtr response;
@@ -60,7 +60,7 @@ TEST(RequestsHandler, RunsTheHandlerOfTheMessagesTypeAndForwardsItsAnswer) {
   TestTable table;
   tavrel::StartCookingRequest request;
   request.set_cookingitemid(12);
-  Answer answer;
+  RecordedAnswer answer;
   table.HandleRequest(request, answer.Callback());
   EXPECT_EQ(table.lastItem, 12u);
   EXPECT_EQ(answer.calls, 1);
@@ -71,7 +71,7 @@ TEST(RequestsHandler, RunsTheHandlerOfTheMessagesTypeAndForwardsItsAnswer) {
 
 TEST(RequestsHandler, UnknownTypeRaisesWithItsShortNameAndAnswersNothing) {
   TestTable table;
-  Answer answer;
+  RecordedAnswer answer;
   try {
     table.HandleRequest(tavrel::OpenChestRequest{}, answer.Callback());
     FAIL() << "no error";
@@ -83,7 +83,7 @@ TEST(RequestsHandler, UnknownTypeRaisesWithItsShortNameAndAnswersNothing) {
 
 TEST(RequestsHandler, HandlerThatNeverAnswersLeavesTheCallbackUncalled) {
   TestTable table;
-  Answer answer;
+  RecordedAnswer answer;
   table.HandleRequest(tavrel::SkipTaskRequest{}, answer.Callback());
   EXPECT_EQ(answer.calls, 0);
 }
@@ -95,7 +95,7 @@ TEST(RequestsHandler, NumericIdFormIsRegisteredByTypeAndRunsFromBytes) {
 
   tavrel::AcceptTaskRequest request;
   request.mutable_base()->set_taskinvid(5);
-  Answer answer;
+  RecordedAnswer answer;
   table.HandleRequest(7, request.SerializeAsString(), answer.Callback());
   EXPECT_EQ(answer.code, 200);
 

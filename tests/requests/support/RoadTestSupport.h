@@ -17,18 +17,13 @@
 #include "requests/prediction/ILocalPredictionHost.h"
 #include "rules/HandlersUtils.h"
 #include "rules/profile/SharedProfile.h"
+#include "tests/rules/support/TokenCount.h"
 
 namespace RequestsTest {
 
 using CoreGameImpl::Requests::Handlers::HandlersUtils;
 
-inline uint32_t TokenCount(const pdata::PDataGameBase& d, const std::string& id) {
-  for (const pdata::TokenEntry& t : d.tokens().actualtokens()) {
-    if (t.tokentypeid() == id)
-      return t.count();
-  }
-  return 0;
-}
+using RulesTest::TokenCount;
 
 inline void SetToken(pdata::PDataGameBase& d, const std::string& id, uint32_t count) {
   for (pdata::TokenEntry& t : *d.mutable_tokens()->mutable_actualtokens()) {

@@ -26,6 +26,7 @@
 #include "rules/RuleContext.h"
 #include "shell/analytics/FolvanoAnalytics.h"
 #include "shell/config/GameConfigsAccessor.h"
+#include "tests/rules/support/TokenCount.h"
 #include "tests/shell/support/GameConfigBuilder.h"
 #include "tests/shell/support/RecordingAnalytics.h"
 #include "tests/support/ScriptedRandom.h"
@@ -61,14 +62,6 @@ inline cg::Reward TokensReward(std::initializer_list<std::pair<const char*, uint
   for (const auto& [id, count] : tokens)
     *reward.add_tokens() = TokenEntry(id, count);
   return reward;
-}
-
-inline uint32_t TokenCount(const pdata::PDataGameBase& d, const std::string& id) {
-  for (const auto& t : d.tokens().actualtokens()) {
-    if (t.tokentypeid() == id)
-      return t.count();
-  }
-  return 0;
 }
 
 inline bool HasTokenEntry(const pdata::PDataGameBase& d, const std::string& id) {

@@ -19,6 +19,10 @@
 
 namespace RulesTest {
 
+// The task containers the task rules are tested on.
+inline constexpr uint32_t kVisitors = pdata::TaskContainerType_Visitors;
+inline constexpr uint32_t kPhone = pdata::TaskContainerType_PhoneMissions;
+
 inline cg::SubTask WaitSub(uint32_t seconds) {
   cg::SubTask s;
   s.mutable_wait()->set_duration(seconds);

@@ -31,7 +31,7 @@ Reward MakeReward() {
   return r;
 }
 
-std::vector<std::string> Ids(const Reward& r) {
+std::vector<std::string> RewardIds(const Reward& r) {
   std::vector<std::string> ids;
   for (const auto& t : r.tokens())
     ids.push_back(t.tokentypeid());
@@ -46,8 +46,8 @@ TEST(RewardRules, OneOfKeepsOneEntryByWeight) {
     ScriptedRandom random{roll};
     ValueRules::ApplyOneOfChoice(r, random);
     EXPECT_EQ(random.LastMaxExclusive(), 4);  // total weight
-    EXPECT_EQ(Ids(r), (std::vector<std::string>{kept == "a" ? "a" : "plain",
-                                                kept == "a" ? "plain" : "c", "other"}))
+    EXPECT_EQ(RewardIds(r), (std::vector<std::string>{kept == "a" ? "a" : "plain",
+                                                      kept == "a" ? "plain" : "c", "other"}))
         << "roll " << roll;
   }
 }
@@ -73,7 +73,7 @@ TEST(RewardRules, OneOfGroupOfZeroWeightsHasNothingToKeep) {
   }
   ScriptedRandom random;
   EXPECT_THROW(ValueRules::ApplyOneOfChoice(r, random), CoreGame::InvalidOperationException);
-  EXPECT_EQ(Ids(r), (std::vector<std::string>{"x", "y"}));
+  EXPECT_EQ(RewardIds(r), (std::vector<std::string>{"x", "y"}));
   EXPECT_EQ(random.Calls(), 0);
 }
 

@@ -101,7 +101,7 @@ TEST(ViewDataSchema2, RootMessagesLiveInTheirFiles) {
   EXPECT_EQ(ClientProto::RateRequestCooldownPeriod::descriptor()->index(), 0);
 }
 
-struct FieldCase {
+struct FieldCase2 {
   const Descriptor* message;
   const char* name;
   int number;
@@ -111,7 +111,7 @@ struct FieldCase {
 
 TEST(ViewDataSchema2, FieldsHaveTheirNumbersAndTypes) {
   using T = FieldDescriptor;
-  const FieldCase cases[] = {
+  const FieldCase2 cases[] = {
       {ClientProto::ViewDataTasksCollection::descriptor(), "SubTasksDefaultData", 1,
        T::TYPE_MESSAGE, true},
       {ClientProto::ViewDataTasksCollection::descriptor(), "CustomTaskDetails", 3, T::TYPE_MESSAGE,

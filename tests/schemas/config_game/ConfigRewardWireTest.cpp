@@ -5,6 +5,8 @@
 #include "config_game/config_reward.pb.h"
 #include "validator/validator.pb.h"
 
+#include "tests/schemas/config_rules/CommerceTestDoubles.h"
+
 namespace {
 
 using config_game::DynamicPrice;
@@ -13,9 +15,7 @@ using config_game::Reward;
 using config_game::RewardList;
 using config_game::TokenRewardEntry;
 
-std::string Bytes(std::initializer_list<unsigned char> b) {
-  return std::string(b.begin(), b.end());
-}
+using CommerceTest::Bytes;
 
 TEST(ConfigRewardWire, TokenEntryEncodesFieldsInNumberOrder) {
   TokenRewardEntry e;

@@ -62,7 +62,7 @@ PDataGameBase Document() {
 }
 
 using Mutation = std::function<void(PDataGameBase&)>;
-struct Case {
+struct MutationCase {
   const char* what;
   Mutation change;
 };
@@ -72,7 +72,7 @@ void AddUnknownVarint(google::protobuf::Message& m, int number, uint64_t value) 
 }
 
 TEST(PredictionCheck, UnpredictedDifferencesPass) {
-  const Case cases[] = {
+  const MutationCase cases[] = {
       {"ChangedFields", [](PDataGameBase& d) { d.clear_changedfields(); }},
       {"Version", [](PDataGameBase& d) { d.mutable_version()->set_ver(12); }},
       {"Chests",
@@ -104,7 +104,7 @@ TEST(PredictionCheck, UnpredictedDifferencesPass) {
        [](PDataGameBase& d) { d.mutable_tokens()->mutable_actualtokens()->DeleteSubrange(1, 1); }},
   };
   const PDataGameBase predicted = Document();
-  for (const Case& c : cases) {
+  for (const MutationCase& c : cases) {
     PDataGameBase backEnd = Document();
     c.change(backEnd);
     ASSERT_FALSE(SchemaSupport::MessagesEqual(predicted, backEnd))
@@ -114,7 +114,7 @@ TEST(PredictionCheck, UnpredictedDifferencesPass) {
 }
 
 TEST(PredictionCheck, PredictedDifferencesFail) {
-  const Case cases[] = {
+  const MutationCase cases[] = {
       {"Stats.AccountLevel", [](PDataGameBase& d) { d.mutable_stats()->set_accountlevel(6); }},
       {"Stats.BattlesCount", [](PDataGameBase& d) { d.mutable_stats()->set_battlescount(3); }},
       {"Stats absent", [](PDataGameBase& d) { d.clear_stats(); }},
@@ -142,7 +142,7 @@ TEST(PredictionCheck, PredictedDifferencesFail) {
        [](PDataGameBase& d) { AddUnknownVarint(*d.mutable_tokens(), 9, 1); }},
   };
   const PDataGameBase predicted = Document();
-  for (const Case& c : cases) {
+  for (const MutationCase& c : cases) {
     PDataGameBase backEnd = Document();
     c.change(backEnd);
     EXPECT_FALSE(PDataRules::PredictionMatches(predicted, backEnd)) << c.what;

@@ -8,20 +8,13 @@
 #include "tavrel/tavrel.pb.h"
 
 #include "schemas/support/MessageEquality.h"
+#include "tests/schemas/WireHex.h"
 
 namespace {
 
 using namespace tavrel;
 
-// "0A 00 18 DC 0B" -> the bytes.
-std::string Hex(const std::string& text) {
-  std::istringstream in(text);
-  std::string out;
-  unsigned value = 0;
-  while (in >> std::hex >> value)
-    out.push_back(static_cast<char>(value));
-  return out;
-}
+using ServiceSchemaTest::Hex;
 
 BaseTaskRequest PhoneTask() {
   BaseTaskRequest base;

@@ -8,9 +8,9 @@
 
 namespace {
 
-using Mediator = BM_CharatersEnergyOrdersMediator;
+using EnergyMediator = BM_CharatersEnergyOrdersMediator;
 
-class MediatorTest : public SimulationTest::OrdersMediatorFixture<Mediator> {
+class MediatorTest : public SimulationTest::OrdersMediatorFixture<EnergyMediator> {
  protected:
   MediatorTest() { Start(); }
 
@@ -32,12 +32,13 @@ TEST_F(MediatorTest, TheWatchedEntriesFillTheCommonQueueWithTheirGroupTypes) {
   Apply();
   ASSERT_EQ(mediator.CommonQueue().size(), 3u);
   EXPECT_EQ(mediator.TaskEntriesCount(), 3);
-  std::vector<Mediator::TaskGroupType> types;
+  std::vector<EnergyMediator::TaskGroupType> types;
   for (const auto& entry : mediator.CommonQueue())
     types.push_back(entry.GroupType);
   // The entries are watched idlers first, and each reports its own batch.
-  EXPECT_EQ(types, (std::vector{Mediator::TaskGroupType::Idlers, Mediator::TaskGroupType::Visitors,
-                                Mediator::TaskGroupType::Special}));
+  EXPECT_EQ(types, (std::vector{EnergyMediator::TaskGroupType::Idlers,
+                                EnergyMediator::TaskGroupType::Visitors,
+                                EnergyMediator::TaskGroupType::Special}));
   EXPECT_TRUE(mediator.HasCommonAnyTask());
 
   // A task the document drops leaves the queue.
@@ -75,7 +76,7 @@ TEST_F(MediatorTest, CustomOrdersComeFirstAndSortByAcceptanceThenPriority) {
   mediator.AddExternalTask(Task(3), 1, std::nullopt);
   mediator.AddExternalTask(Task(4), 9, std::nullopt);  // same priority as 2, earlier start
   EXPECT_EQ(mediator.TaskEntriesCount(), 7);
-  EXPECT_EQ(mediator.SpecificQueue()[0].GroupType, Mediator::TaskGroupType::Visitors);
+  EXPECT_EQ(mediator.SpecificQueue()[0].GroupType, EnergyMediator::TaskGroupType::Visitors);
   // Custom orders first (accepted before priority, then the earlier start),
   // then the common queue.
   EXPECT_EQ(PopAll(), (std::vector<uint32_t>{3, 4, 2, 1, 3, 4, 2}));

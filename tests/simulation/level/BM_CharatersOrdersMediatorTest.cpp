@@ -9,10 +9,10 @@
 
 namespace {
 
-using Mediator = BM_CharatersOrdersMediator;
-using Group = Mediator::TaskGroupType;
+using OrdersMediator = BM_CharatersOrdersMediator;
+using Group = OrdersMediator::TaskGroupType;
 
-class OrdersMediatorTest : public SimulationTest::OrdersMediatorFixture<Mediator> {
+class OrdersMediatorTest : public SimulationTest::OrdersMediatorFixture<OrdersMediator> {
  protected:
   OrdersMediatorTest() {
     configs.AddToken("pizza", config_game::TokenGroupID_Product);

@@ -36,7 +36,7 @@ using ::testing::ElementsAre;
 using Token = client_view_data::ViewData_Token;
 
 // The goal's tasks as "type id>target type id" ("-" for no target).
-std::vector<std::string> Steps(const BM_Goal& goal) {
+std::vector<std::string> TargetSteps(const BM_Goal& goal) {
   std::vector<std::string> steps;
   for (const auto& task : goal.GoalTasks())
     steps.push_back(task->TypeId() + ">" +
@@ -155,7 +155,7 @@ TEST_F(ItemGoalsTest, ARefusalTellsTheCustomerAndSkipsTheFakePortion) {
   BM_Goal& refusal = *level->Goals()[0];
   EXPECT_EQ(refusal.AvailableForRole(), eRole::Waiter);
   EXPECT_EQ(refusal.Priority(), ePriority::Medium);
-  EXPECT_THAT(Steps(refusal), ElementsAre("UnavailableRecipe>Customer"));
+  EXPECT_THAT(TargetSteps(refusal), ElementsAre("UnavailableRecipe>Customer"));
   refusal.GoalTasks()[0]->Complete(eResult::Successful);
   EXPECT_TRUE(portion.IsCompletedNow());
 }
@@ -168,7 +168,8 @@ TEST_F(ItemGoalsTest, FoodIsACooksGoalThatFetchesEveryIngredientAndStartsProduct
   EXPECT_EQ(food.AvailableForRole(), eRole::Cook);
   EXPECT_EQ(food.Priority(), ePriority::Low);
   EXPECT_EQ(food.Source(), eSource::FreeWill);
-  EXPECT_THAT(Steps(food), ElementsAre("TakeProduct>-", "TakeProduct>-", "StartProduction>-"));
+  EXPECT_THAT(TargetSteps(food),
+              ElementsAre("TakeProduct>-", "TakeProduct>-", "StartProduction>-"));
   const auto& tasks = food.GoalTasks();
   auto& start = dynamic_cast<BM_StartProductionTask&>(*tasks[2]);
   ASSERT_EQ(start.Items.size(), 2u);
@@ -190,7 +191,8 @@ TEST_F(ItemGoalsTest, ADrinkIsAWaitersGoalThatCraftsItAndHandsItToTheCustomer) {
   BM_Goal& drink = *level->Goals()[0];
   EXPECT_EQ(drink.DebugInfo(), "MakeDrink");
   EXPECT_EQ(drink.AvailableForRole(), eRole::Waiter);
-  EXPECT_THAT(Steps(drink), ElementsAre("TakeProduct>-", "CraftItem>-", "GiveProduct>Customer"));
+  EXPECT_THAT(TargetSteps(drink),
+              ElementsAre("TakeProduct>-", "CraftItem>-", "GiveProduct>Customer"));
   auto& craft = dynamic_cast<BM_CraftItemTask&>(*drink.GoalTasks()[1]);
   auto& give = dynamic_cast<BM_GiveItemTask&>(*drink.GoalTasks()[2]);
   ASSERT_EQ(craft.Items.size(), 1u);
@@ -215,11 +217,11 @@ TEST_F(ItemGoalsTest, ServingTakesFromTheObjectAndGivesToTheOrdersCustomer) {
   EXPECT_EQ(serve.DebugInfo(), "ServeProduct");
   EXPECT_EQ(serve.AvailableForRole(), eRole::Waiter);
   EXPECT_EQ(serve.Priority(), ePriority::Low);
-  EXPECT_THAT(Steps(serve), ElementsAre("TakeProduct>Stove", "GiveProduct>Customer"));
+  EXPECT_THAT(TargetSteps(serve), ElementsAre("TakeProduct>Stove", "GiveProduct>Customer"));
   auto& give = dynamic_cast<BM_GiveItemTask&>(*serve.GoalTasks()[1]);
   EXPECT_EQ(give.Item, dish);
   EXPECT_EQ(give.Count, 2u);
-  EXPECT_THAT(Steps(*level->Goals()[1]), ElementsAre("TakeProduct>Stove", "GiveProduct>-"));
+  EXPECT_THAT(TargetSteps(*level->Goals()[1]), ElementsAre("TakeProduct>Stove", "GiveProduct>-"));
 }
 
 TEST_F(ItemGoalsTest, ADeliveryCarriesTheItemBetweenTwoObjectsForTheGivenRole) {
@@ -233,7 +235,8 @@ TEST_F(ItemGoalsTest, ADeliveryCarriesTheItemBetweenTwoObjectsForTheGivenRole) {
   EXPECT_EQ(delivery.DebugInfo(), "DeliveryProduct");
   EXPECT_EQ(delivery.AvailableForRole(), eRole::FoodTruck);
   EXPECT_EQ(delivery.Priority(), ePriority::Medium);
-  EXPECT_THAT(Steps(delivery), ElementsAre("PickUpDelivery>Stand", "DropOffDelivery>FoodTruck"));
+  EXPECT_THAT(TargetSteps(delivery),
+              ElementsAre("PickUpDelivery>Stand", "DropOffDelivery>FoodTruck"));
 }
 
 TEST_F(ItemGoalsTest, ARecipeIsAvailableWhileEveryIngredientIsStored) {

@@ -263,7 +263,7 @@ TEST_F(LevelManagerTest, VisitorsAreFoundAvailableFirstElseTheLastMatching) {
 }
 
 // The goal's tasks as "type id/move type".
-std::vector<std::string> Steps(const BM_Goal& goal) {
+std::vector<std::string> MoveSteps(const BM_Goal& goal) {
   std::vector<std::string> steps;
   for (const auto& task : goal.GoalTasks())
     steps.push_back(task->TypeId() + "/" + ToString(task->PreferredMoveType()));
@@ -340,7 +340,7 @@ TEST_F(GoalBuildersTest, LeavingWithoutAnOrderRunsOutThroughItsOwnExit) {
   level->CreateGoal_GoAway_NoOrder(customer->interaction);  // outside: no exit task
   EXPECT_EQ(Last().DebugInfo(), "GoAway");
   EXPECT_EQ(Last().Priority(), ePriority::High);
-  EXPECT_EQ(Steps(Last()), (std::vector<std::string>{"GoAway_NoOrder/NotSpecified"}));
+  EXPECT_EQ(MoveSteps(Last()), (std::vector<std::string>{"GoAway_NoOrder/NotSpecified"}));
   auto& walk =
       dynamic_cast<GameModels::Base::Level::AI::Tasks::BM_MoveToTask&>(*Last().GoalTasks()[0]);
   EXPECT_EQ(walk.Position, glm::vec3(2.0f, 0.0f, 0.0f));
@@ -349,7 +349,7 @@ TEST_F(GoalBuildersTest, LeavingWithoutAnOrderRunsOutThroughItsOwnExit) {
   customer->interaction.area = &area;
   pick.Push(0);
   level->CreateGoal_GoAway_NoOrder(customer->interaction);
-  EXPECT_EQ(Steps(Last()), (std::vector<std::string>{"GoOutside_NoOrder/Run", "GoAway/Run"}));
+  EXPECT_EQ(MoveSteps(Last()), (std::vector<std::string>{"GoOutside_NoOrder/Run", "GoAway/Run"}));
 }
 
 TEST_F(GoalBuildersTest, LeavingWhenTheOrderTimeComesNamesTheExitByTheOrder) {
@@ -357,12 +357,12 @@ TEST_F(GoalBuildersTest, LeavingWhenTheOrderTimeComesNamesTheExitByTheOrder) {
   customer->interaction.area = &area;
   pick.Push(0);
   level->CreateGoal_GoAway_OrderTimeCome(customer->interaction, true);
-  EXPECT_EQ(Steps(Last()),
+  EXPECT_EQ(MoveSteps(Last()),
             (std::vector<std::string>{"GoOutside/NotSpecified", "GoAway/NotSpecified"}));
   pick.Push(0);
   level->CreateGoal_GoAway_OrderTimeCome(customer->interaction, false);
-  EXPECT_EQ(Steps(Last()), (std::vector<std::string>{"GoOutside_OrderNotCompleted/NotSpecified",
-                                                     "GoAway/NotSpecified"}));
+  EXPECT_EQ(MoveSteps(Last()), (std::vector<std::string>{"GoOutside_OrderNotCompleted/NotSpecified",
+                                                         "GoAway/NotSpecified"}));
   level->goAwayPoints.items.clear();
   EXPECT_ANY_THROW(level->CreateGoal_GoAway_OrderTimeCome(customer->interaction, false));
 }
@@ -372,11 +372,11 @@ TEST_F(GoalBuildersTest, ScriptedGoalsAndTheirDelivery) {
       level->CreateGoal_ChangeAnimState(true, customer->interaction, eAnimationStateType::Sit,
                                         nullptr, std::nullopt, eMovementType::Walk);
   EXPECT_EQ(sit->DebugInfo(), "Sit");
-  EXPECT_EQ(Steps(*sit), (std::vector<std::string>{"Sit/Walk"}));
+  EXPECT_EQ(MoveSteps(*sit), (std::vector<std::string>{"Sit/Walk"}));
   EXPECT_EQ(sit->Source(), eSource::Outside);
   EXPECT_EQ(customer->interaction.journal.back(), "ForceAddGoal Sit use warp");
   auto run = level->CreateGoal_MoveTo(customer->interaction, glm::vec3(1.0f), true);
-  EXPECT_EQ(Steps(*run), (std::vector<std::string>{"MoveTo/Run"}));
+  EXPECT_EQ(MoveSteps(*run), (std::vector<std::string>{"MoveTo/Run"}));
   EXPECT_EQ(customer->interaction.journal.back(), "AddGoal MoveTo");
   auto idle = level->CreateGoal_Default();
   EXPECT_EQ(idle->Priority(), ePriority::None);
@@ -387,19 +387,19 @@ TEST_F(GoalBuildersTest, ScriptedGoalsAndTheirDelivery) {
 TEST_F(GoalBuildersTest, ACustomerWithNoOrderToAskForGoesAway) {
   level->CreateGoal_ComeInsideAndMakeOrder(customer->interaction);
   BM_Goal& order = Last();
-  EXPECT_EQ(Steps(order),
+  EXPECT_EQ(MoveSteps(order),
             (std::vector<std::string>{"ComeInside/NotSpecified", "MakeOrder/NotSpecified"}));
   pick.Push(0);
   order.Update();  // the mediator has nothing: the goal fails and its callback sends it off
   EXPECT_EQ(order.CompletedResult(), eResult::Failed);
   EXPECT_EQ(Last().DebugInfo(), "GoAway");
-  EXPECT_EQ(Steps(Last()), (std::vector<std::string>{"GoAway_NoOrder/NotSpecified"}));
+  EXPECT_EQ(MoveSteps(Last()), (std::vector<std::string>{"GoAway_NoOrder/NotSpecified"}));
 }
 
 TEST_F(GoalBuildersTest, EatingEndsWithLeavingWhenTheOrderTimeComes) {
   pick.Push(0);
   level->CreateGoal_EatOrGoAway(customer->interaction, nullptr, false);  // no task to give
-  EXPECT_EQ(Steps(Last()), (std::vector<std::string>{"GoAway/NotSpecified"}));
+  EXPECT_EQ(MoveSteps(Last()), (std::vector<std::string>{"GoAway/NotSpecified"}));
 
   VisitorTask(5);
   doc.mutable_visitortasksprogress()
@@ -411,13 +411,13 @@ TEST_F(GoalBuildersTest, EatingEndsWithLeavingWhenTheOrderTimeComes) {
   ApplyAndFlush(doc);
   level->CreateGoal_EatOrGoAway(customer->interaction, nullptr, false);
   EXPECT_EQ(Last().DebugInfo(), "Eat");
-  EXPECT_EQ(Steps(Last()), (std::vector<std::string>{"EatOrder/NotSpecified"}));
+  EXPECT_EQ(MoveSteps(Last()), (std::vector<std::string>{"EatOrder/NotSpecified"}));
   const std::size_t before = customer->interaction.goals.size();
   pick.Push(0);
   rt.Clock().SetUtcNowMs(ModelTest::kNowMs + 31000);
   rt.Frame();
   ASSERT_EQ(customer->interaction.goals.size(), before + 1);
-  EXPECT_EQ(Steps(Last()), (std::vector<std::string>{"GoAway/NotSpecified"}));
+  EXPECT_EQ(MoveSteps(Last()), (std::vector<std::string>{"GoAway/NotSpecified"}));
 }
 
 }  // namespace

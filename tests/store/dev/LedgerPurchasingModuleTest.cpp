@@ -14,6 +14,7 @@
 #include "engine/platform/Clock.h"
 #include "store/Store.h"
 #include "store/dev/LedgerPurchasingModule.h"
+#include "tests/store/support/LanReachability.h"
 
 namespace {
 
@@ -47,12 +48,7 @@ class Validator final : public KelvraLib::IExternalPurchase {
   std::vector<std::string> asked;
 };
 
-class Online final : public KelvraLib::INetworkReachability {
- public:
-  KelvraLib::NetworkReachability Reachability() const override {
-    return KelvraLib::NetworkReachability::ReachableViaLocalAreaNetwork;
-  }
-};
+using StoreTest::LanReachability;
 
 // A client's store on one data folder; Restart makes a new one on it.
 class LedgerTest : public ::testing::Test {
@@ -125,7 +121,7 @@ class LedgerTest : public ::testing::Test {
   Engine::ManualClock clock{1'700'000'000'000};
   Engine::Time::Scoped clockScope;
   NetIo::MainThreadScheduler scheduler;
-  Online online;
+  LanReachability online;
   Validator validator;
   std::filesystem::path folder;
   std::unique_ptr<LedgerPurchasingModule> module;

@@ -20,8 +20,6 @@ using CoreGame::UI_MultiOrdersScreen;
 using CoreGame::UI_OrderTask;
 using Kelvra::Game::LocalizationManager;
 
-constexpr int kCustom = static_cast<int>(CoreGame::eStateButtonViewState::Custom);
-
 class UI_MultiOrdersScreenTest : public CookingFixture {
  protected:
   UI_MultiOrdersScreen& Screen() {

@@ -18,9 +18,6 @@ namespace {
 using CoreGame::UI_OrderScreeen;
 using CoreGame::UI_OrderSubTask;
 
-constexpr int kCustom = static_cast<int>(CoreGame::eStateButtonViewState::Custom);
-constexpr int kNormal = static_cast<int>(CoreGame::eStateButtonViewState::Normal);
-
 class UI_OrderScreeenTest : public CookingFixture {
  protected:
   UI_OrderScreeen& Screen() {

@@ -30,8 +30,8 @@ using EnvViewTest::EnvViewFixture;
 using K = Engine::PointerEvent::Kind;
 using ::testing::ElementsAre;
 
-constexpr uint32_t kFloor = 10;
-constexpr uint32_t kSofa = 1;
+using EnvViewTest::kFloor;
+using EnvViewTest::kSofa;
 
 class V_EnvEditorSessionTest : public EnvViewFixture {
  protected:

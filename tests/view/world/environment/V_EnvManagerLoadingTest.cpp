@@ -20,7 +20,7 @@ namespace {
 using EnvViewTest::EnvViewFixture;
 using EnvViewTest::Journal;
 
-constexpr uint32_t kFloor = 10;
+using EnvViewTest::kFloor;
 constexpr uint32_t kTop = 20;
 constexpr uint32_t kLamp = 1;
 constexpr uint32_t kTable = 2;

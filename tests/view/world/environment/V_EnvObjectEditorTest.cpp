@@ -39,9 +39,9 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using Offsets = std::vector<std::pair<float, float>>;
 
-constexpr uint32_t kFloor = 10;
+using EnvViewTest::kFloor;
 constexpr uint32_t kFloorB = 11;
-constexpr uint32_t kSofa = 1;
+using EnvViewTest::kSofa;
 constexpr uint32_t kChair = 2;
 
 class V_EnvObjectEditorTest : public EnvViewFixture {

@@ -35,7 +35,7 @@ using ObjectKindsTest::Record;
 using Journal = std::vector<std::string>;
 namespace Tasks = GameModels::Base::Tasks;
 
-constexpr uint32_t kFloor = 10;
+using EnvViewTest::kFloor;
 constexpr uint32_t kPhone = 1;
 
 // Journals "phone.Mount:<task id or ->", "phone.Show:<0|1>", "phone.Tap".

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr uint32_t kFloor = 10;
+using EnvViewTest::kFloor;
 constexpr uint32_t kRegister = 1;
 constexpr const char* kHudPath = "Prefabs/Level/Hud/TestCashboxHud";
 

@@ -24,7 +24,7 @@ using ObjectKindsTest::FakeProdHud;
 using ObjectKindsTest::FakeVisualController;
 using Journal = std::vector<std::string>;
 
-constexpr uint32_t kFloor = 10;
+using EnvViewTest::kFloor;
 constexpr uint32_t kOven = 5;
 constexpr uint32_t kLockedOven = 6;
 constexpr uint32_t kTable = 7;

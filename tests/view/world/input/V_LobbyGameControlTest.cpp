@@ -20,6 +20,7 @@
 namespace {
 
 using CS = V_ConstantStorage;
+using K = Engine::PointerEvent::Kind;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using WorldViewTest::FakeEnvTarget;
@@ -231,7 +232,6 @@ TEST_F(RouterTest, TheCameraHandlersFollowTheSwitchOrAFollowingFinger) {
 }
 
 TEST_F(RouterTest, AOneFingerPanRunsUntilTheGestureEndsOrASecondFingerComes) {
-  using K = Engine::PointerEvent::Kind;
   Pointer(K::Down, {500.0f, 1000.0f});
   Frame();
   for (float x = 520.0f; x <= 600.0f; x += 20.0f) {

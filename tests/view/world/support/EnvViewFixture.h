@@ -30,6 +30,10 @@
 
 namespace EnvViewTest {
 
+// The inventory ids of the floor grid and of a sofa in the fixtures' levels.
+inline constexpr uint32_t kFloor = 10;
+inline constexpr uint32_t kSofa = 1;
+
 class FakePlaceable final : public IPlaceableObject {
  public:
   FakePlaceable(Engine::SceneObject& object,

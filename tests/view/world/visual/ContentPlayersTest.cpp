@@ -9,45 +9,40 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/VideoPlayer.h"
 #include "tests/core/support/CoreTestRuntime.h"
+#include "tests/support/SourceFiles.h"
 #include "view/world/toolkit/VA_AnimData.h"
 #include "view/world/toolkit/VA_AnimStorage.h"
 
 namespace {
 
-const std::filesystem::path kResources =
-    std::filesystem::path(GAME_SOURCE_DIR) / "content" / "resources";
-
-std::string ReadAll(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using TestSupport::ReadWholeFile;
 
 TEST(ContentPlayers, EveryUiAnimationAssetReads) {
   size_t count = 0;
-  for (const auto& entry :
-       std::filesystem::recursive_directory_iterator(kResources / "Animations" / "Data")) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(
+           TestSupport::ContentResources() / "Animations" / "Data")) {
     if (!entry.is_regular_file())
       continue;
     ++count;
-    EXPECT_NO_THROW(CoreGame::VA_AnimStorage::ReadAnimData(ReadAll(entry.path()))) << entry.path();
+    EXPECT_NO_THROW(CoreGame::VA_AnimStorage::ReadAnimData(ReadWholeFile(entry.path())))
+        << entry.path();
   }
   EXPECT_GT(count, 0u);
-  CoreGameTest::CoreTestRuntime runtime(kResources);
+  CoreGameTest::CoreTestRuntime runtime(TestSupport::ContentResources());
   const auto click = CoreGame::VA_AnimStorage::LoadAnimData("Ui/Tweens/Punch/Scale/ClickInNormal2");
   ASSERT_NE(click, nullptr);
   EXPECT_EQ(click->AnimName, "ClickInNormal2");
 }
 
 TEST(ContentPlayers, EveryClipSetReadsAndTheDropClipTellsItsEnd) {
-  for (const auto& entry :
-       std::filesystem::directory_iterator(kResources / "Animations" / "Clips")) {
-    EXPECT_NO_THROW(Engine::Animation::ClipsFromJson(ReadAll(entry.path()), "content"))
+  for (const auto& entry : std::filesystem::directory_iterator(TestSupport::ContentResources() /
+                                                               "Animations" / "Clips")) {
+    EXPECT_NO_THROW(Engine::Animation::ClipsFromJson(ReadWholeFile(entry.path()), "content"))
         << entry.path();
   }
   const auto clips = Engine::Animation::ClipsFromJson(
-      ReadAll(kResources / "Animations" / "Clips" / "Appliance.json"), "Appliance");
+      ReadWholeFile(TestSupport::ContentResources() / "Animations" / "Clips" / "Appliance.json"),
+      "Appliance");
   const auto drop = std::find_if(clips.begin(), clips.end(),
                                  [](const Engine::AnimationClip& c) { return c.name == "Drop"; });
   ASSERT_NE(drop, clips.end());
@@ -57,9 +52,9 @@ TEST(ContentPlayers, EveryClipSetReadsAndTheDropClipTellsItsEnd) {
 }
 
 TEST(ContentPlayers, EveryVideoOfTheManifestLoads) {
-  CoreGameTest::CoreTestRuntime runtime(kResources);
-  const nlohmann::json manifest =
-      nlohmann::json::parse(ReadAll(kResources / "Video" / "VideoManifest.json"));
+  CoreGameTest::CoreTestRuntime runtime(TestSupport::ContentResources());
+  const nlohmann::json manifest = nlohmann::json::parse(
+      ReadWholeFile(TestSupport::ContentResources() / "Video" / "VideoManifest.json"));
   ASSERT_FALSE(manifest.at("clips").empty());
   for (const auto& [path, entry] : manifest.at("clips").items()) {
     const auto clip = Engine::VideoClip::Load(path);

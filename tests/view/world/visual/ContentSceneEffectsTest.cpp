@@ -18,6 +18,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Runtime.h"
 #include "tests/core/support/CoreTestRuntime.h"
+#include "tests/support/SourceFiles.h"
 #include "tests/view/world/support/VisualTestScene.h"
 #include "view/world/WorldViewComponents.h"
 #include "view/world/visual/MaterialAssets.h"
@@ -27,21 +28,14 @@
 
 namespace {
 
-const std::filesystem::path kResources =
-    std::filesystem::path(GAME_SOURCE_DIR) / "content" / "resources";
-
-std::string ReadAll(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using TestSupport::ReadWholeFile;
 
 TEST(ContentSceneEffects, EveryMaterialFileReadsAndABrokenOneIsRefused) {
   size_t count = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(kResources / "Materials")) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(TestSupport::ContentResources() / "Materials")) {
     ++count;
-    EXPECT_NO_THROW(MaterialAssets::Parse(ReadAll(entry.path()), entry.path().string()))
+    EXPECT_NO_THROW(MaterialAssets::Parse(ReadWholeFile(entry.path()), entry.path().string()))
         << entry.path();
   }
   EXPECT_GT(count, 0u);
@@ -78,7 +72,7 @@ class ContentSceneEffectsTest : public ::testing::Test {
   }
 
   Engine::MtRandom random{11};
-  CoreGameTest::CoreTestRuntime rt{kResources};
+  CoreGameTest::CoreTestRuntime rt{TestSupport::ContentResources()};
   WorldViewTest::LoadedLobby lobby;
 };
 
@@ -107,8 +101,8 @@ TEST_F(ContentSceneEffectsTest, TheVaseTakesOneOfItsMaterialsAndIsAnAmbientTarge
 }
 
 TEST_F(ContentSceneEffectsTest, TheRestaurantsAmbientEmitterBurstsOnTheVases) {
-  const nlohmann::json scene =
-      nlohmann::json::parse(ReadAll(kResources / "Scenes" / "Restaurant.json"));
+  const nlohmann::json scene = nlohmann::json::parse(
+      ReadWholeFile(TestSupport::ContentResources() / "Scenes" / "Restaurant.json"));
   const auto& roots = scene.at("roots");
   const auto ambientJson = std::find_if(roots.begin(), roots.end(), [](const nlohmann::json& r) {
     return r.value("name", "") == "Ambient";
