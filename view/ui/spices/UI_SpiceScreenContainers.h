@@ -2,8 +2,8 @@
 // UI_SpiceScreenContainers: the spice screen's holders for a dragged element
 // and for the progress bars, as a template may name them. The screen finds
 // its holders itself, so no code reads this record.
-#include "engine/scene/Ref.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/Ref.h"
 
 namespace CoreGame {
 

@@ -49,7 +49,8 @@ TEST_F(CS_CharacterShowMessageTest, AMessageWithoutARecordIsLoggedAndTheActionGo
   for (size_t i = 0; i < std::size(cases); ++i) {
     stages.push_back("msg" + std::to_string(i));
     Machine(stages.back(), std::string(R"({ "$type": "Cutscenes.CS_CharacterShowMessage, Fsm",
-        "characterObject": { "var": "C" }, "messageId": { "value": "no_such_message" }, )") + cases[i].members + " }");
+        "characterObject": { "var": "C" }, "messageId": { "value": "no_such_message" }, )") +
+                               cases[i].members + " }");
   }
   Start(stages);
   for (size_t i = 0; i < stages.size(); ++i) {
