@@ -40,6 +40,7 @@ class CameraManager : public SceneComponentSingleton<CameraManager> {
       throw NullReferenceException("CameraManager has no main camera.");
     return *camera;
   }
+  bool HasMainCamera() const { return mainCamera.Get() != nullptr; }
   Engine::Camera* UiCamera() const { return uiCamera.Get(); }
   Engine::Camera* UiOverlayCamera() const { return uiOverlayCamera.Get(); }
   Engine::Camera* ScreenshotsCamera() const { return screenshotsCamera.Get(); }

@@ -213,12 +213,13 @@ void BM_CharacterSpawnData::LockControl(const std::string& lockUid, LockCallback
     UpdateNextLockControl();
 }
 
-void BM_CharacterSpawnData::ReleaseControl(const std::string& lockUid) {
+bool BM_CharacterSpawnData::ReleaseControl(const std::string& lockUid) {
   if (controlLockedByUid == lockUid) {
     UpdateNextLockControl();
-    return;
+    return true;
   }
-  std::erase_if(lockItems, [&](const LockItem& item) { return item.LockUid == lockUid; });
+  return std::erase_if(lockItems, [&](const LockItem& item) { return item.LockUid == lockUid; }) >
+         0;
 }
 
 void BM_CharacterSpawnData::UpdateNextLockControl() {

@@ -71,7 +71,8 @@ class BM_CharacterSpawnData {
   bool StartSpawn(eSpawnType spawnType, const glm::vec3& spawnPos, Engine::SceneObject* parentNode);
   void StartDespawn();
   void LockControl(const std::string& lockUid, LockCallbackType lockCallback);
-  void ReleaseControl(const std::string& lockUid);
+  // False when the lock neither holds the control nor waits for it.
+  bool ReleaseControl(const std::string& lockUid);
 
   const std::string& UserGroupTypeId() const { return userGroupTypeId; }
   SpawnDataEvent& SpawnEvent() { return spawnEvent; }

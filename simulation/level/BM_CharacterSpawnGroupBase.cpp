@@ -246,8 +246,8 @@ bool BM_CharacterSpawnGroupBase::ReleaseControlOverCharacter(const std::string& 
     IV_Character* character = data->Character();
     if (character == nullptr || character != characterObj)
       continue;
-    data->ReleaseControl(lockUid);
-    return true;
+    // A lock that holds nothing here releases nothing: the caller hears so.
+    return data->ReleaseControl(lockUid);
   }
   return false;
 }

@@ -226,6 +226,15 @@ TEST_F(SpawnGroupTest, LocksAreServedInTurnAndReleaseTheCharacterWhenTheLastGoes
   EXPECT_TRUE(group->ReleaseControlOverCharacter("first", character));
   EXPECT_EQ(TakeJournal(), Strings{"second got Nina"});  // the dead one is skipped
   EXPECT_EQ(data.ControlLockedByUid(), "second");
+  // A lock that holds nothing (released, skipped or never taken) reports false
+  // and changes nothing; a waiting lock leaves the queue.
+  for (const char* idle : {"first", "dead", "never"})
+    EXPECT_FALSE(group->ReleaseControlOverCharacter(idle, character)) << idle;
+  EXPECT_TRUE(group->LockControlOverCharacter("third", "Nina", callback(cutscenes, "third")));
+  EXPECT_TRUE(group->ReleaseControlOverCharacter("third", character));
+  EXPECT_FALSE(group->ReleaseControlOverCharacter("third", character));
+  EXPECT_EQ(data.ControlLockedByUid(), "second");
+  EXPECT_TRUE(TakeJournal().empty());
   EXPECT_TRUE(group->ReleaseControlOverCharacter("second", character));
   EXPECT_EQ(TakeJournal(), Strings{"DisableControl Nina"});
   EXPECT_FALSE(data.IsControlLocked());

@@ -96,9 +96,13 @@ void UI_OffersToBuy_Card::Lock(bool lock) {
 }
 
 void UI_OffersToBuy_Card::MountData(const OfferLot& data) {
-  if (currentData != nullptr && contentProvider != nullptr)
-    contentProvider->FreeContent(currentData);
+  if (currentData != nullptr) {
+    lotClearEvent.Invoke(currentData);
+    if (contentProvider != nullptr)
+      contentProvider->FreeContent(currentData);
+  }
   currentData = data;
+  lotMountEvent.Invoke(data);
   localCallbacksStorage->Clear();
   // A purchase this card locked for ends with its lot: the input is freed.
   Lock(false);
@@ -230,8 +234,11 @@ void UI_OffersToBuy_Card::TryInitContent(UI_OffersToBuy_Content& readyContent) {
 }
 
 void UI_OffersToBuy_Card::Clear() {
-  if (currentData != nullptr && contentProvider != nullptr)
-    contentProvider->FreeContent(currentData);
+  if (currentData != nullptr) {
+    lotClearEvent.Invoke(currentData);
+    if (contentProvider != nullptr)
+      contentProvider->FreeContent(currentData);
+  }
   localCallbacksStorage->Clear();
   Lock(false);
   currentData = nullptr;

@@ -70,6 +70,8 @@ class UI_OffersToBuy_Card : public UI_SwipeElement<OfferLot> {
   void TryInitContent(UI_OffersToBuy_Content& readyContent);
   UI_OffersToBuy_Content* CurrentReadyContent() const { return currentReadyContent.Target(); }
 
+  IWeakEventArgs1<OfferLot>& LotMountEvent() { return lotMountEvent; }
+  IWeakEventArgs1<OfferLot>& LotClearEvent() { return lotClearEvent; }
   IWeakEventArgs1<OfferLot>& LotBuyEvent() { return lotBuyEvent; }
   IWeakEventArgs0& LotBoughtEvent() { return lotBoughtEvent; }
 
@@ -89,6 +91,8 @@ class UI_OffersToBuy_Card : public UI_SwipeElement<OfferLot> {
   WeakRef<UI_OffersToBuy_Content> currentReadyContent;
   IOffersToBuyGetCardContent* contentProvider = nullptr;
   std::unique_ptr<WeakCallbacksStorage> localCallbacksStorage;
+  WeakEventArgs1<OfferLot> lotMountEvent;
+  WeakEventArgs1<OfferLot> lotClearEvent;
   WeakEventArgs1<OfferLot> lotBuyEvent;
   WeakEventArgs0 lotBoughtEvent;
   bool locked = false;

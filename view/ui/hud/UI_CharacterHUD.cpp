@@ -160,14 +160,14 @@ void UI_CharacterHUD::UpdateView() {
     bubble->Disable();
 }
 
-void UI_CharacterHUD::ShowMessage(const std::string& characterMessageId, float showTime) {
+bool UI_CharacterHUD::ShowMessage(const std::string& characterMessageId, float showTime) {
   UI_MessageElement* message = messageHUD.Get();
   const auto* accessor = CoreGameImpl::ClientConfigsAccessor::Instance();
   if (message == nullptr || accessor == nullptr)
-    return;
+    return false;
   const auto* record = accessor->AiCharacterMessageData().TryFind(characterMessageId);
   if (record == nullptr)
-    return;
+    return false;
   static const Engine::AssetRef none;
   const Engine::AssetRef& icon = record->messageicon().empty()
                                      ? none
@@ -176,6 +176,7 @@ void UI_CharacterHUD::ShowMessage(const std::string& characterMessageId, float s
                                ? std::string()
                                : Kelvra::Game::LocalizationManager::GetText(record->messagetext());
   message->ShowMessage(icon, text, showTime);
+  return true;
 }
 
 void UI_CharacterHUD::CancelLoad() {

@@ -24,7 +24,9 @@
 //   carries a tip. OnTap plays clickAudioType and starts the bubble's interaction when it is ready
 //   (no latch, no click animation).
 // - ShowMessage(id, seconds): the AI message record's icon and localised
-//   text; an unknown id shows nothing.
+//   text. An unknown id shows nothing and answers false, so a caller that
+//   would wait for the hide knows none comes (the AI's chat ids without a
+//   record stay quiet; a cutscene reports its own).
 // A template that arrives for a HUD that is gone, or for a request that was
 // replaced, is destroyed; a despawned HUD (back to its pool) has no bubble.
 // Main thread only.
@@ -80,7 +82,7 @@ class UI_CharacterHUD : public UI_Behaviour, public IUI_CharacterHUD {
                 CharacterCallback readyCallback,
                 CharacterCallback startInteractionCallback);
   void ResetCurrentAvailableInteraction();
-  void ShowMessage(const std::string& characterMessageId, float showTime);
+  bool ShowMessage(const std::string& characterMessageId, float showTime);
 
   // The bubble class made for order tasks.
   virtual std::type_index OrderInteractionElementType() const;

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "core/logging/CapturingAppender.h"
+#include "core/view/CameraManager.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/view/cutscenes/support/ActionStageFixture.h"
 #include "view/cutscenes/actions/arrows/CS_Utils_SmartArrowsPointer.h"
@@ -97,6 +99,42 @@ TEST_F(CS_SmartArrowsPointerTest, TargetsGlowOnlyOnceEveryMarkerIsPresentAndLose
   Engine::Destroy(&target);
   Frame(90);
   EXPECT_EQ(BoundsObjects(), 0u) << "the last target gone takes the bounds";
+}
+
+// Placing the arrow needs the camera rig and, for world targets, its main
+// camera: until both are there the group glows but does not place an arrow,
+// says so once, and throws nothing.
+TEST_F(CS_SmartArrowsPointerTest, WithoutAMainCameraTheGroupWaitsQuietlyAndPointsOnceOneComes) {
+  PointerStage("point", R"([ "m" ])", R"([ "t" ])");
+  Engine::SceneObject& target = Tagged("t", "t");
+  target.GetTransform().SetPosition({1.0f, 0.0f, 2.0f});
+  Tagged("m", "m");
+  CoreGame::ScopedLogCapture capture;
+  Run({"point"});
+  Frame(90);
+  EXPECT_TRUE(Glows(target));
+  const Pointer* pointer = Pointer::CurrentAction();
+  ASSERT_NE(pointer, nullptr);
+  const Pointer::MarkersInfo* group = pointer->ActiveTargetingMarker();
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->ArrowObj(), nullptr) << "no camera rig";
+
+  Engine::Scene& scene = rt.Scenes().ActiveScene();
+  auto& cameras = scene.CreateObject("Cameras").AddComponent<CoreGame::CameraManager>();
+  Frame(90);
+  EXPECT_EQ(group->ArrowObj(), nullptr) << "a rig without a main camera";
+  const auto messages = capture.Messages();
+  const auto waiting = std::count_if(messages.begin(), messages.end(), [](const std::string& m) {
+    return m.find("no camera to place the arrow for the targets of 'm'") != std::string::npos;
+  });
+  EXPECT_EQ(waiting, 1);
+  for (const std::string& m : messages)
+    EXPECT_EQ(m.find("xception"), std::string::npos) << m;
+
+  cameras.SetMainCamera(&scene.CreateObject("Eye").AddComponent<Engine::Camera>());
+  Frame(2);
+  EXPECT_NE(group->ArrowObj(), nullptr);
+  EXPECT_TRUE(group->PrevArrowRegion().has_value());
 }
 
 TEST_F(CS_SmartArrowsPointerTest, TheActiveGroupOfHighestIndexPoints) {

@@ -3,6 +3,8 @@
 // when the bars rest in Default, and a hide cuts that wait off.
 #include <gtest/gtest.h>
 
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "tests/view/cutscenes/support/NarrativeScreensFixture.h"
 #include "view/cutscenes/screens/UI_CutsceneModeScreen.h"
 #include "view/ui/widgets/UI_CinematicWidget_Frame.h"
@@ -146,6 +148,22 @@ TEST_F(UI_CinematicWidgetTest, TheMainScreenRunsTheBarsOutBeforeTheyAreHidden) {
   EXPECT_TRUE(Bars().IsShowing().Value());
   Frame(3);
   EXPECT_FALSE(Bars().IsShowing().Value());
+}
+
+// The clear background darkens the picture but takes no taps, so a screen
+// shown over cutscene mode still gets them; the bars keep theirs.
+TEST_F(UI_CutsceneModeScreenTest, TapsPassTheBackgroundButNotTheBars) {
+  controller->ShowScreen(eScreenType::CutsceneMode);
+  Frame(4);
+  ASSERT_NE(BarsContent(), nullptr);
+  ASSERT_EQ(BarsContent()->CurrentMode().Value(), eCinematicWidgetMode::Default);
+  EXPECT_FALSE(BarsContent()->background.Get()->RaycastTarget());
+  for (Engine::RectTransform* bar :
+       {BarsContent()->topImage.Get(), BarsContent()->bottomImage.Get()}) {
+    const auto* image = bar->GetSceneObject().GetComponent<Engine::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(image->RaycastTarget()) << bar->GetSceneObject().Name();
+  }
 }
 
 }  // namespace

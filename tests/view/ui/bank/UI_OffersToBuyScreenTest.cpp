@@ -4,6 +4,8 @@
 // nothing.
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +120,32 @@ TEST_F(UI_OffersToBuyScreenTest, AnUnsafePromoUrlIsLoggedAndLoadsNothing) {
   for (const auto& e : capture.Events())
     logged = logged || e.Msg().find("offer_bad") != std::string::npos;
   EXPECT_TRUE(logged);
+}
+
+// A card tells its listeners which lot it lets go and which it takes, in
+// that order; a clear lets go of the lot once.
+TEST_F(UI_OffersToBuyScreenTest, ACardRaisesTheClearOfItsOldLotBeforeTheMountOfTheNew) {
+  UI_OffersToBuyScreen& offers = Open({"offer_a", "offer_b"});
+  auto* card = dynamic_cast<CoreGame::UI_OffersToBuy_Card*>(offers.groupWidget.Get()->Current());
+  ASSERT_NE(card, nullptr);
+  GameModels::BM_TradeLot* first = card->CurrentData();
+  GameModels::BM_TradeLot* second = Root().TradeLots().Lots().at("offer_a").get();
+  if (second == first)
+    second = Root().TradeLots().Lots().at("offer_b").get();
+  ASSERT_NE(first, nullptr);
+  std::vector<std::pair<std::string, GameModels::BM_TradeLot*>> seen;
+  CoreGame::WeakCallbacksStorage listener;
+  card->LotClearEvent().AddListener(
+      listener, [&seen](GameModels::BM_TradeLot* lot) { seen.emplace_back("clear", lot); });
+  card->LotMountEvent().AddListener(
+      listener, [&seen](GameModels::BM_TradeLot* lot) { seen.emplace_back("mount", lot); });
+  card->MountData(second);
+  card->Clear();
+  card->Clear();
+  const std::vector<std::pair<std::string, GameModels::BM_TradeLot*>> expected{
+      {"clear", first}, {"mount", second}, {"clear", second}};
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(card->CurrentData(), nullptr);
 }
 
 }  // namespace

@@ -126,8 +126,8 @@ TEST_F(UI_CharacterHUDTest, AChatMessageStandsInForTheBubbleForItsLifetime) {
   EXPECT_FALSE(chat.IsVisible());
   EXPECT_FALSE(bubble->CanvasGroupControl()->IsHide());
 
-  // A message id without a record shows nothing.
-  hud.ShowMessage("no_such_message", 3.0f);
+  // A message id without a record shows nothing, and the caller hears so.
+  EXPECT_FALSE(hud.ShowMessage("no_such_message", 3.0f));
   EXPECT_FALSE(chat.IsActive());
 }
 

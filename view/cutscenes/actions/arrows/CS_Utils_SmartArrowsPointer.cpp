@@ -7,6 +7,7 @@
 #include "core/components/BaseUtils.h"
 #include "core/components/GameTagsManager.h"
 #include "core/cycle/GameCycle.h"
+#include "core/view/CameraManager.h"
 #include "engine/platform/Clock.h"
 #include "engine/scene/SceneManager.h"
 #include "shell/resources/ResourceManager.h"
@@ -39,6 +40,29 @@ constexpr std::array<std::pair<eFourRegions, Pointer::ArrowLook>, 4> kArrows{{
     {eFourRegions::BottomLeft, {"Prefabs/UI/Widgets/attention_arrow_down_left", {1, 1, 0}}},
     {eFourRegions::BottomRight, {"Prefabs/UI/Widgets/attention_arrow_down_right", {0, 1, 0}}},
 }};
+
+// A screen region needs the camera rig; world targets need its main camera
+// as well. Asking without them would throw every frame.
+bool HasCamerasFor(const V_Bounds& bounds) {
+  if (!CameraManager::IsAlive())
+    return false;
+  if (CameraManager::Instance().HasMainCamera())
+    return true;
+  return std::all_of(
+      bounds.BoundsEntries().begin(), bounds.BoundsEntries().end(), [](const auto& entry) {
+        return dynamic_cast<const V_Bounds::V_BoundsEntry_ScreenUi*>(entry.get()) != nullptr;
+      });
+}
+
+std::string Join(const std::vector<std::unique_ptr<Pointer::SplitedMarkerInfo>>& markers) {
+  std::string text;
+  for (const auto& marker : markers) {
+    if (!text.empty())
+      text += ',';
+    text += marker->SplittedMarkerName();
+  }
+  return text;
+}
 
 }  // namespace
 
@@ -212,6 +236,14 @@ void Pointer::MarkersInfo::UpdateArrow() {
     ClearPrevArrow();
     return;
   }
+  if (!HasCamerasFor(*bounds)) {
+    if (!isWaitingForCamera)
+      CS_Manager::Logger().Warn("Smart arrows: no camera to place the arrow for the targets of '" +
+                                Join(splittedMarkers) + "'; they point once there is one.");
+    isWaitingForCamera = true;
+    return;
+  }
+  isWaitingForCamera = false;
   const eFourRegions region = CS_Utils::GetBoundsScreenRegion(*bounds, prevArrowRegion);
   if (prevArrowRegion && *prevArrowRegion == region)
     return;

@@ -18,7 +18,9 @@
 //   ("SmartArrows_Bounds", under the cutscene manager) encloses them, and
 //   an arrow under the attention layer sits at the bounds' corner facing
 //   the middle of the screen. The arrow is rebuilt only when the targets'
-//   screen region changes.
+//   screen region changes. While the cameras their screen region needs are
+//   missing (no camera rig, or world targets without a main camera) the
+//   group does not point, and says so once.
 // Entering again with the same lists changes nothing. The configuration
 // checks: "'markersGameTags' is null or empty." and "'targetsGameTags' is
 // null or empty.". Main thread only.
@@ -127,6 +129,8 @@ class CS_Utils_SmartArrowsPointer final : public CS_Action,
     WeakRef<V_Bounds> targetsBounds;
     WeakRef<Engine::SceneObject> arrowObj;
     std::optional<eFourRegions> prevArrowRegion;
+    // Set while the targets wait for a camera, so that is logged once.
+    bool isWaitingForCamera = false;
     WeakCallbacksStorage weakCallbacks;
     // Reused by the target-status step.
     std::vector<Engine::SceneObject*> scratch;

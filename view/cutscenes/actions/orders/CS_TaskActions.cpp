@@ -115,6 +115,8 @@ void CS_CharacterMountFakeOrder::OnEnterImpl() {
 std::optional<std::string> CS_TasksGroupObserve::Validate() const {
   if (IsNullOrNone(tasksGroupTypeId))
     return std::string("'tasksGroupTypeId' is null.");
+  if (isSingleFire.IsNone())
+    return std::string("'isSingleFire' is not specified.");
   return std::nullopt;
 }
 

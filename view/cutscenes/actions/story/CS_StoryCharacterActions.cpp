@@ -44,9 +44,11 @@ void CS_SpawnStoryCharacter::Describe(Engine::FieldVisitor& visitor) {
 
 std::optional<std::string> CS_SpawnStoryCharacter::Validate() const {
   if (IsNullOrNone(characterName))
-    return std::string("'characterName' is null or empty.");
+    return std::string("'characterName' is null.");
   if (IsNullOrNone(storyId))
     return std::string("'storyId' is null.");
+  if (resultCharacterObject.IsNone())
+    return std::string("'resultCharacterObject' is none.");
   return std::nullopt;
 }
 
@@ -346,7 +348,8 @@ void CS_CharacterShowMessage::OnEnterImpl() {
   const float seconds = showTime.Get();
   isShownWithoutEnd = seconds == 0.0f;
   if (isShownWithoutEnd) {
-    hud->ShowMessage(messageId.Get(), std::numeric_limits<float>::max());
+    if (!hud->ShowMessage(messageId.Get(), std::numeric_limits<float>::max()))
+      LogNoMessage(*view);
     Finish();
     return;
   }
@@ -359,10 +362,25 @@ void CS_CharacterShowMessage::OnEnterImpl() {
         element->Hide(false);
     });
   }
-  hud->ShowMessage(messageId.Get(), seconds);
+  if (!hud->ShowMessage(messageId.Get(), seconds)) {
+    // Nothing shows, so no hide will come: the machine goes on now.
+    LogNoMessage(*view);
+    WeakCallbacks().Clear();
+    if (!completeShowEvent.empty())
+      SendEvent(completeShowEvent);
+    if (IsEntered() && !IsFinished())
+      Finish();
+    return;
+  }
   if (!completeShowEvent.empty() || !waitForShow.Get())
     if (IsEntered() && !IsFinished())
       Finish();
+}
+
+void CS_CharacterShowMessage::LogNoMessage(const V_Character& view) const {
+  CS_Manager::Logger().Error("State '" + StateName() + "', action '" + std::string(TypeName()) +
+                             "': no message '" + messageId.Get() + "' for character '" +
+                             view.InstanceUid() + "'; nothing is shown.");
 }
 
 void CS_CharacterShowMessage::OnHidden() {

@@ -22,6 +22,8 @@
 //   finishes at once); a skippable one hides at any tap. With
 //   `completeShowEvent` the action finishes at once and the event comes when
 //   the bubble hides; else with `waitForShow` it finishes then, else at once.
+//   A message id without a record is logged with the state, the action and
+//   the character; nothing shows and the action goes on as if it had hidden.
 //   Disposal hides a message shown without end.
 // - CS_InitCharactersCutscene: puts the cast of the stage's characters
 //   cutscene on stage: every entry is locked under the cutscene's story id
@@ -34,8 +36,8 @@
 //   still on its way is skipped, and released as soon as it arrives.
 // - CS_CharactersSpawnControl: switches the spawning of ordinary customers
 //   off (`isCustomersSpawnDisabled`) or on. Finishes on entry.
-// The configuration checks: "'characterName' is null or empty." and
-// "'storyId' is null.".
+// The configuration checks: "'characterName' is null.", "'storyId' is
+// null." and "'resultCharacterObject' is none.".
 #include <map>
 #include <memory>
 #include <optional>
@@ -151,6 +153,7 @@ class CS_CharacterShowMessage final : public CS_Action {
 
  private:
   void OnHidden();
+  void LogNoMessage(const V_Character& view) const;
 
   WeakRef<V_Character> character;
   bool isShownWithoutEnd = false;
