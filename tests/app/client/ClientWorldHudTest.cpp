@@ -18,6 +18,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "model/commerce/BM_TradeLot.h"
+#include "model/inventory/BM_Inventory.h"
+#include "model/inventory/BM_ValuableElement.h"
 #include "model/state/BM_Energy.h"
 #include "model/state/BM_Event.h"
 #include "model/state/BM_Events.h"
@@ -39,8 +42,11 @@
 #include "view/ui/shell/UI_Notifications.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/ui/tasks/UI_WelcomeScreen.h"
+#include "view/ui/widgets/UI_BuyAreaWidget.h"
+#include "view/ui/widgets/UI_BuyAreaWidget_Frame.h"
 #include "view/ui/widgets/UI_EventsWidget.h"
 #include "view/ui/widgets/UI_EventsWidget_Frame.h"
+#include "view/world/environment/V_EnvBuyAreaWidget.h"
 #include "view/world/environment/V_EnvObject_Cashbox.h"
 #include "view/world/environment/V_Interaction_AdvertisingCampaign.h"
 
@@ -277,6 +283,74 @@ TEST_F(ClientWorldHud, TheHallsEventButtonOpensTheEventsPopupWhoseStartButtonSta
   EXPECT_EQ(events.CurrentActiveEvent().Value().get(), offered);
   EXPECT_FALSE(frame->IsActive().Value()) << "the popup closed";
   EXPECT_FALSE(hall->IsReadyToTap()) << "a running event hides the announcement";
+  ExpectCleanRun();
+}
+
+// The closed terrace's marker: a tap opens the area purchase popup,
+// mounted with the terrace before it shows; its buy button buys the
+// terrace's lot, the terrace opens and the new-territory popup follows.
+TEST_F(ClientWorldHud, TheTerracesMarkerOpensItsPurchaseAndBuyingOpensTheTerrace) {
+  auto client = Loaded();
+  ASSERT_EQ(Current(), eScreenType::Ovenry);
+  V_EnvBuyAreaWidget* marker = nullptr;
+  for (V_EnvBuyAreaWidget* m : client->Runtime().Scenes().FindComponents<V_EnvBuyAreaWidget>())
+    if (m->areaTypeId == "terrace")
+      marker = m;
+  ASSERT_NE(marker, nullptr) << "the level has the terrace's marker";
+  GameModels::BM_EnvArea* terrace = marker->AreaModel();
+  ASSERT_NE(terrace, nullptr);
+  ASSERT_FALSE(terrace->IsOpenedNow());
+  ASSERT_NE(terrace->TradeLot(), nullptr);
+  ASSERT_TRUE(terrace->TradeLot()->IsAvailable().Value());
+
+  auto* frame = dynamic_cast<Client::View::UI::Widgets::Frames::UI_BuyAreaWidget_Frame*>(
+      UI_Manager::Instance().GetWidgetFrame(CoreGame::eWidgetType::BuyArea));
+  ASSERT_NE(frame, nullptr);
+  GameModels::BM_EnvArea* mountedAtShow = nullptr;
+  bool shown = false;
+  frame->IsActive().ChangeEvent().AddListener(listeners,
+                                              [&](CoreGame::UI_BaseWidget::IFlag* active) {
+                                                if (active->Value() && !shown) {
+                                                  shown = true;
+                                                  mountedAtShow = frame->Model();
+                                                }
+                                              });
+  ClientTest::RequestLog sent;
+  sent.Start();
+  ASSERT_TRUE(Taps().TapWorldObject(marker->GetSceneObject(), 60));
+  client->StepUntilIdle(120);
+  ASSERT_TRUE(shown) << "the purchase popup showed";
+  EXPECT_EQ(mountedAtShow, terrace) << "mounted before it showed";
+  Client::View::UI::Widgets::UI_BuyAreaWidget* popup = frame->Content().Value();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->Model(), terrace);
+  EXPECT_EQ(sent.Count(), 0u);
+
+  const int64_t gold = GameModels::GameModelsRoot::BaseRoot()
+                           .Inventory()
+                           .ValuableElements()
+                           .Elements()
+                           .at("gold")
+                           ->Amount()
+                           .Value();
+  ASSERT_TRUE(Taps().TapUi(popup->buyButton.Get()->GetSceneObject(), 60));
+  ASSERT_TRUE(client->StepUntilIdle(600));
+  const auto purchases = sent.Sent<tavrel::MakeInGamePurchaseRequest>();
+  ASSERT_EQ(purchases.size(), 1u);
+  EXPECT_EQ(purchases.front().lottypeid(), "area_terrace");
+  EXPECT_TRUE(terrace->IsOpenedNow());
+  EXPECT_EQ(GameModels::GameModelsRoot::BaseRoot()
+                .Inventory()
+                .ValuableElements()
+                .Elements()
+                .at("gold")
+                ->Amount()
+                .Value(),
+            gold - 20);
+  CoreGame::UI_ScreenWidget* territory =
+      UI_Manager::Instance().GetScreenWidget(CoreGame::eWidgetType::NewTerritory);
+  ASSERT_NE(territory, nullptr);
+  EXPECT_TRUE(territory->IsActive().Value()) << "the new-territory popup follows";
   ExpectCleanRun();
 }
 
