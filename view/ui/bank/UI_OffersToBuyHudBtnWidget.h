@@ -7,7 +7,8 @@
 // followed lot has an end stamp its countdown shows, rewritten only when
 // its shown second changes. A replaced lot's listeners end with it.
 // A tap while the transport requests the dynamic lots toasts
-// "requesting_dynamic_items_tip" and opens nothing. Main thread only.
+// "requesting_dynamic_items_tip" and opens nothing. The HUD's offers control
+// hands it groups through IUI_OffersToBuyHudBtn. Main thread only.
 #include <memory>
 #include <optional>
 
