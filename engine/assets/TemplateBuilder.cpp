@@ -679,10 +679,11 @@ SceneObject& TemplateBuilder::BuildInto(const json& node,
       std::unique_ptr<Component> component = ComponentRegistry::Create(type);
       if (!component)
         Fail(place + ": unknown component type '" + type + "'");
+      const Component& fresh = *component;
       Component* existing = nullptr;
       for (size_t i = 0; i < overridden.size() && existing == nullptr; ++i) {
         Component& candidate = made->ComponentAt(i);
-        if (!overridden[i] && typeid(candidate) == typeid(*component)) {
+        if (!overridden[i] && typeid(candidate) == typeid(fresh)) {
           overridden[i] = true;
           existing = &candidate;
         }
