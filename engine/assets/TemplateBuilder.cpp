@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
@@ -665,6 +667,11 @@ SceneObject& TemplateBuilder::BuildInto(const json& node,
   if (const auto it = node.find("components"); it != node.end()) {
     if (!it->is_array())
       Fail(place + ", key 'components': expected an array");
+    // On a copy of a template, an entry of a type the template's root holds
+    // overrides that component (each one once, in order) instead of adding
+    // a second one beside it.
+    const bool fromTemplate = node.contains("template");
+    std::vector<bool> overridden(fromTemplate ? made->ComponentCount() : 0, false);
     for (const json& entry : *it) {
       if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
         Fail(place + ": a component is an object with a \"type\"");
@@ -672,7 +679,17 @@ SceneObject& TemplateBuilder::BuildInto(const json& node,
       std::unique_ptr<Component> component = ComponentRegistry::Create(type);
       if (!component)
         Fail(place + ": unknown component type '" + type + "'");
-      Component& c = made->AttachComponentDeferred(std::move(component));
+      const Component& fresh = *component;
+      Component* existing = nullptr;
+      for (size_t i = 0; i < overridden.size() && existing == nullptr; ++i) {
+        Component& candidate = made->ComponentAt(i);
+        if (!overridden[i] && typeid(candidate) == typeid(fresh)) {
+          overridden[i] = true;
+          existing = &candidate;
+        }
+      }
+      Component& c =
+          existing != nullptr ? *existing : made->AttachComponentDeferred(std::move(component));
       const std::string componentPlace = place + ", component '" + type + "'";
       CheckKeys(entry, {"type", "enabled", "fields"}, componentPlace);
       if (const auto enabled = entry.find("enabled"); enabled != entry.end()) {

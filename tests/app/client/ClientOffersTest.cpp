@@ -24,6 +24,7 @@
 #include "requests/IRequest.h"
 #include "requests/Requester.h"
 #include "tests/app/client/support/ClientTestBed.h"
+#include "view/ui/bank/UI_OffersToBuyHudBtnWidget.h"
 #include "view/ui/bank/UI_OffersToBuyScreen.h"
 #include "view/ui/controls/UI_PurchaseStateButton.h"
 #include "view/ui/shell/UI_Manager.h"
@@ -32,6 +33,7 @@
 
 namespace {
 
+using Client::View::UI::Widgets::Buttons::UI_OffersToBuyHudBtnWidget;
 using CoreGame::eScreenType;
 using CoreGame::UI_Manager;
 
@@ -117,6 +119,58 @@ TEST_F(ClientOffers, AnOfferBoughtFromItsCardReturnsToThePreviousScreen) {
   EXPECT_EQ(Held("gems"), gems - 1);
   EXPECT_EQ(Held("gold"), gold + 50);
   EXPECT_EQ(Current(), eScreenType::Ovenry) << "back where the offers were opened";
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+// The HUD's offer buttons show the shop's offers as they start; a tap on
+// the one showing the test offer opens the offers screen, mounted with its
+// group before it shows.
+TEST_F(ClientOffers, AnOfferButtonOnTheHudShowsTheOfferAndATapOpensItsScreenMounted) {
+  auto client = Make();
+  ASSERT_TRUE(client->StepUntilLoaded(600)) << out.str();
+  ClientTest::PlayFirstTutorial(*client);
+  realtime.Advance(10.0);  // the test offers arrive
+  GameModels::BM_OffersGroupEntry* group = nullptr;
+  for (int i = 0; i < 1800 && (group = GroupOf("gold_lot_1")) == nullptr; ++i)
+    client->Step();
+  ASSERT_NE(group, nullptr) << "the offer started";
+  client->StepUntilIdle(120);
+  ASSERT_EQ(Current(), eScreenType::Ovenry);
+
+  const auto buttons = client->Runtime().Scenes().FindComponents<UI_OffersToBuyHudBtnWidget>();
+  ASSERT_GE(buttons.size(), 2u) << "HUD_MiddleRight holds the offer buttons";
+  UI_OffersToBuyHudBtnWidget* button = nullptr;
+  size_t mounted = 0;
+  for (UI_OffersToBuyHudBtnWidget* b : buttons) {
+    if (b->CurrentModel() != nullptr)
+      ++mounted;
+    if (b->CurrentModel() == group)
+      button = b;
+    // A button shows exactly while it holds a group.
+    EXPECT_EQ(b->IsActiveSelf().Value(), b->CurrentModel() != nullptr);
+  }
+  EXPECT_EQ(mounted, GameModels::GameModelsRoot::BaseRoot().GameShop().ActiveOfferGroups().Count());
+  ASSERT_NE(button, nullptr) << "a button shows the offer";
+  EXPECT_NE(button->ShownLot(), nullptr);
+
+  auto* frame = dynamic_cast<CoreGame::UI_OffersToBuyScreen_Frame*>(
+      UI_Manager::Instance().GetScreenFrame(eScreenType::OffersToBuy));
+  ASSERT_NE(frame, nullptr);
+  GameModels::BM_OffersGroupEntry* mountedAtShow = nullptr;
+  bool shown = false;
+  frame->IsActive().ChangeEvent().AddListener(listeners,
+                                              [&](CoreGame::UI_BaseWidget::IFlag* active) {
+                                                if (active->Value() && !shown) {
+                                                  shown = true;
+                                                  mountedAtShow = frame->Model();
+                                                }
+                                              });
+  ASSERT_TRUE(Taps().TapUi(button->GetSceneObject(), 90));
+  client->StepUntilIdle(120);
+  EXPECT_EQ(Current(), eScreenType::OffersToBuy);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(mountedAtShow, group) << "mounted before it showed";
   EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }

@@ -19,6 +19,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "shell/storages/AppStorage.h"
+#include "shell/storages/V_PrefsStorage.h"
 #include "tests/app/client/support/ClientTestBed.h"
 #include "tests/app/client/support/MainScreenHud.h"
 #include "view/ui/controls/UI_SettingsBtnWidget.h"
@@ -33,6 +34,7 @@
 
 namespace {
 
+using Client::View::Storages::V_PrefsStorage;
 using Client::View::UI::Widgets::Buttons::UI_SettingsBtnWidget;
 using CoreGame::eScreenType;
 using CoreGame::UI_Manager;
@@ -93,6 +95,56 @@ TEST_F(ClientSettings, TapsOpenSettingsTurnTheSoundOffForTheNextRunAndCloseGoesB
   ASSERT_EQ(Current(), eScreenType::Settings);
   EXPECT_EQ(OnCurrentScreen<CoreGame::UI_SettingsScreen>()->soundButton.Get()->CurrentState(),
             static_cast<int>(CoreGame::eStateButtonViewState::Custom));
+}
+
+// The music and sound buttons name their switch's state, stored in the
+// prefs: each tap flips the switch, stores it and renames the button, and
+// the next run shows what was stored.
+TEST_F(ClientSettings, TheMusicAndSoundButtonsNameTheirStoredStateAndATapFlipsIt) {
+  const auto label = [](CoreGame::UI_StateButton* button) {
+    return button != nullptr && button->label.Get() != nullptr ? button->label.Get()->Text()
+                                                               : std::string("<no label>");
+  };
+  const auto music = [] {
+    return OnCurrentScreen<CoreGame::UI_SettingsScreen>()->musicButton.Get();
+  };
+  const auto sound = [] {
+    return OnCurrentScreen<CoreGame::UI_SettingsScreen>()->soundButton.Get();
+  };
+  {
+    auto client = Loaded();
+    Tap(SettingsButton()->GetSceneObject());
+    ASSERT_EQ(Current(), eScreenType::Settings);
+    EXPECT_EQ(label(music()), "Music on");
+    EXPECT_EQ(label(sound()), "Sound on");
+
+    struct Step {
+      const char* tap;
+      bool musicOn, soundOn;
+      const char* musicText;
+      const char* soundText;
+    };
+    for (const Step& step : {Step{"music", false, true, "Music off", "Sound on"},
+                             Step{"sound", false, false, "Music off", "Sound off"},
+                             Step{"sound", false, true, "Music off", "Sound on"}}) {
+      SCOPED_TRACE(std::string("a tap on ") + step.tap);
+      Tap((std::string(step.tap) == "music" ? music() : sound())->GetSceneObject());
+      EXPECT_EQ(IV_AudioManager::Current()->IsMusicOn(), step.musicOn);
+      EXPECT_EQ(IV_AudioManager::Current()->IsSoundOn(), step.soundOn);
+      EXPECT_EQ(CoreGame::AppStorage::Get(std::string(V_PrefsStorage::MusicStateKey), true),
+                step.musicOn);
+      EXPECT_EQ(CoreGame::AppStorage::Get(std::string(V_PrefsStorage::SoundStateKey), true),
+                step.soundOn);
+      EXPECT_EQ(label(music()), step.musicText);
+      EXPECT_EQ(label(sound()), step.soundText);
+    }
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+  }
+  auto client = Loaded();
+  Tap(SettingsButton()->GetSceneObject());
+  ASSERT_EQ(Current(), eScreenType::Settings);
+  EXPECT_EQ(label(music()), "Music off");
+  EXPECT_EQ(label(sound()), "Sound on");
 }
 
 TEST_F(ClientSettings, TheWatchCommandDrawsTheMainScreenWithItsSettingsButton) {

@@ -4,23 +4,34 @@
 // until the welcome screen collects it; the hall's HUD names the event that
 // the hall can hold. Offline: every request is predicted, answered by the
 // fake server and compared, so a mismatch would show as a desync.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "tavrel/tavrel.pb.h"
+
 #include "app/client/ClientApp.h"
 #include "core/components/GameTagsManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "model/commerce/BM_TradeLot.h"
+#include "model/inventory/BM_Inventory.h"
+#include "model/inventory/BM_ValuableElement.h"
 #include "model/state/BM_Energy.h"
+#include "model/state/BM_Event.h"
+#include "model/state/BM_Events.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
 #include "model/state/environment/BM_EnvArea.h"
+#include "shell/localization/LocalizationManager.h"
 #include "tests/app/client/support/ClientTestBed.h"
 #include "tests/app/client/support/OfflineSave.h"
+#include "tests/app/client/support/RequestLog.h"
+#include "tests/app/client/support/SavedSimpleTokens.h"
 #include "tests/app/client/support/SavedTasks.h"
 #include "view/ui/framework/UI_Screen.h"
 #include "view/ui/hud/UI_AdvertisingCampaignHUD.h"
@@ -28,8 +39,14 @@
 #include "view/ui/hud/UI_CashboxHUD.h"
 #include "view/ui/hud/UI_EnvObjPhoneHUD.h"
 #include "view/ui/shell/UI_Manager.h"
+#include "view/ui/shell/UI_Notifications.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/ui/tasks/UI_WelcomeScreen.h"
+#include "view/ui/widgets/UI_BuyAreaWidget.h"
+#include "view/ui/widgets/UI_BuyAreaWidget_Frame.h"
+#include "view/ui/widgets/UI_EventsWidget.h"
+#include "view/ui/widgets/UI_EventsWidget_Frame.h"
+#include "view/world/environment/V_EnvBuyAreaWidget.h"
 #include "view/world/environment/V_EnvObject_Cashbox.h"
 #include "view/world/environment/V_Interaction_AdvertisingCampaign.h"
 
@@ -37,6 +54,9 @@ namespace {
 
 using CoreGame::eScreenType;
 using CoreGame::UI_Manager;
+
+// The bit of the simple token "phone_line", which the phone's entry needs.
+constexpr int32_t kPhoneLineBit = 46;
 
 class ClientWorldHud : public ClientTest::ClientTestBed {
  protected:
@@ -87,6 +107,33 @@ TEST_F(ClientWorldHud, ThePhoneCountsWhatItsTaskStillAsksAndATapOpensTheSupplier
   ExpectCleanRun();
 }
 
+// A profile without the phone's line: the phone still counts its task, but
+// a tap only says the phone is not connected yet; the suppliers stay shut.
+TEST_F(ClientWorldHud, ATapOnALockedPhoneToastsThatItIsNotActiveAndOpensNothing) {
+  auto client = LoadedWith([](pdata::PDataGameBase& document) {
+    ClientTest::AddPhoneTask(document, {false, false});
+    ClientTest::SetSavedSimpleToken(document, kPhoneLineBit, false);
+  });
+  ASSERT_EQ(Current(), eScreenType::Ovenry);
+  auto* phone = HudOf<CoreGame::UI_EnvObjPhoneHUD>("logic_comm_phone");
+  ASSERT_NE(phone, nullptr);
+  EXPECT_EQ(phone->countText.Get()->Text(), "2");
+  ASSERT_TRUE(phone->IsReadyToTap());
+
+  ClientTest::RequestLog sent;
+  sent.Start();
+  ASSERT_TRUE(Taps().TapWorldObject(*Object("logic_comm_phone"), 30));
+  client->StepUntilIdle(120);
+  EXPECT_EQ(Current(), eScreenType::Ovenry) << "the suppliers stay shut";
+  auto* toast = CoreGame::UI_Notifications::Instance().textNotification.Get();
+  ASSERT_NE(toast, nullptr);
+  EXPECT_TRUE(toast->GetSceneObject().ActiveInHierarchy());
+  EXPECT_EQ(toast->description.Get()->Text(),
+            Kelvra::Game::LocalizationManager::GetText("notification_msg_phone_is_not_active"));
+  EXPECT_EQ(sent.Count(), 0u);
+  ExpectCleanRun();
+}
+
 TEST_F(ClientWorldHud, WithoutATaskThePhoneHidesItsHud) {
   auto client = Loaded();
   ASSERT_EQ(Current(), eScreenType::Ovenry);
@@ -127,6 +174,39 @@ TEST_F(ClientWorldHud, TheCashRegisterShowsItsRevenueUntilTheWelcomeScreenCollec
   ExpectCleanRun();
 }
 
+// Revenue reaching the register while the main screen shows: the bundled
+// flow grades generate none, so the test feeds the HUD through the seam the
+// register feeds it by. A real tap on it reaches the HUD (its click event)
+// and asks nothing of the server; the revenue stays.
+TEST_F(ClientWorldHud, ATapOnTheCashRegistersHudReachesItAndSendsNothing) {
+  auto client = Loaded();
+  ASSERT_EQ(Current(), eScreenType::Ovenry);
+  auto* hud = HudOf<CoreGame::UI_CashboxHUD>("logic_comm_cash_register");
+  ASSERT_NE(hud, nullptr);
+  IUI_CashboxHUD& seam = *hud;
+  seam.SetProgress(0.5f);
+  seam.SetPassiveRevenueNumber("4");
+  seam.Show(true);
+  client->StepUntilIdle(120);
+  ASSERT_TRUE(hud->IsActive().Value());
+  ASSERT_TRUE(hud->IsActiveProgress());
+  ASSERT_TRUE(hud->IsHudEnabled());
+
+  int clicks = 0;
+  static_cast<IUI_TapHandler&>(*hud).ClickEvent().AddListener(
+      listeners, [&clicks](IUI_TapHandler*) { ++clicks; });
+  ClientTest::RequestLog sent;
+  sent.Start();
+  ASSERT_TRUE(Taps().TapUi(hud->GetSceneObject(), 30));
+  client->StepUntilIdle(120);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(sent.Count(), 0u);
+  EXPECT_EQ(hud->passiveRevenueCountText.Get()->Text(), "4");
+  EXPECT_TRUE(hud->IsActive().Value());
+  EXPECT_EQ(Current(), eScreenType::Ovenry);
+  ExpectCleanRun();
+}
+
 TEST_F(ClientWorldHud, AnEmptyCashRegisterShowsNoHud) {
   auto client = Loaded();
   auto* hud = HudOf<CoreGame::UI_CashboxHUD>("logic_comm_cash_register");
@@ -154,6 +234,123 @@ TEST_F(ClientWorldHud, TheHallsHudNamesTheEventItCanHoldAndTheKitchensShowsNone)
   EXPECT_TRUE(hall->IsReadyToTap());
   EXPECT_EQ(hall->eventLabel.Get()->Text(), "Pizza festival");
   EXPECT_FALSE(kitchen->IsReadyToTap());
+  ExpectCleanRun();
+}
+
+// A tap on the hall's event button opens the events popup mounted with
+// the event before it shows; its start button starts the event, and while
+// it runs the hall announces none.
+TEST_F(ClientWorldHud, TheHallsEventButtonOpensTheEventsPopupWhoseStartButtonStartsTheEvent) {
+  auto client = Loaded();
+  CoreGame::UI_AreaHUD* hall = nullptr;
+  for (CoreGame::UI_AreaHUD* hud :
+       client->Runtime().Scenes().FindComponents<CoreGame::UI_AreaHUD>())
+    if (hud->Model() != nullptr && hud->Model()->EnvAreaTypeId() == "hall")
+      hall = hud;
+  ASSERT_NE(hall, nullptr);
+  ASSERT_TRUE(hall->IsReadyToTap());
+  GameModels::BM_Events& events = GameModels::GameModelsRoot::BaseRoot().Events();
+  ASSERT_FALSE(events.AvailableEvents().Elements().empty());
+  GameModels::BM_Event* offered = events.AvailableEvents().Elements().front().get();
+
+  auto* frame = dynamic_cast<Client::View::UI::Widgets::Frames::UI_EventsWidget_Frame*>(
+      UI_Manager::Instance().GetWidgetFrame(CoreGame::eWidgetType::EventsInfo));
+  ASSERT_NE(frame, nullptr);
+  GameModels::BM_Event* mountedAtShow = nullptr;
+  bool shown = false;
+  frame->IsActive().ChangeEvent().AddListener(listeners,
+                                              [&](CoreGame::UI_BaseWidget::IFlag* active) {
+                                                if (active->Value() && !shown) {
+                                                  shown = true;
+                                                  mountedAtShow = frame->ActiveEvent();
+                                                }
+                                              });
+  ClientTest::RequestLog sent;
+  sent.Start();
+  ASSERT_TRUE(Taps().TapUi(hall->eventBtn.Get()->GetSceneObject(), 60));
+  client->StepUntilIdle(120);
+  ASSERT_TRUE(shown) << "the events popup showed";
+  EXPECT_EQ(mountedAtShow, offered) << "mounted before it showed";
+  Client::View::UI::Widgets::UI_EventsWidget* popup = frame->Content().Value();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->Model(), offered);
+  EXPECT_EQ(sent.Count(), 0u) << "opening the popup asks nothing";
+
+  ASSERT_TRUE(Taps().TapUi(popup->startBtn.Get()->GetSceneObject(), 60));
+  ASSERT_TRUE(client->StepUntilIdle(600));
+  EXPECT_EQ(sent.Sent<tavrel::OpenEventRequest>().size(), 1u);
+  EXPECT_EQ(sent.Count(), 1u);
+  EXPECT_EQ(events.CurrentActiveEvent().Value().get(), offered);
+  EXPECT_FALSE(frame->IsActive().Value()) << "the popup closed";
+  EXPECT_FALSE(hall->IsReadyToTap()) << "a running event hides the announcement";
+  ExpectCleanRun();
+}
+
+// The closed terrace's marker: a tap opens the area purchase popup,
+// mounted with the terrace before it shows; its buy button buys the
+// terrace's lot, the terrace opens and the new-territory popup follows.
+TEST_F(ClientWorldHud, TheTerracesMarkerOpensItsPurchaseAndBuyingOpensTheTerrace) {
+  auto client = Loaded();
+  ASSERT_EQ(Current(), eScreenType::Ovenry);
+  V_EnvBuyAreaWidget* marker = nullptr;
+  for (V_EnvBuyAreaWidget* m : client->Runtime().Scenes().FindComponents<V_EnvBuyAreaWidget>())
+    if (m->areaTypeId == "terrace")
+      marker = m;
+  ASSERT_NE(marker, nullptr) << "the level has the terrace's marker";
+  GameModels::BM_EnvArea* terrace = marker->AreaModel();
+  ASSERT_NE(terrace, nullptr);
+  ASSERT_FALSE(terrace->IsOpenedNow());
+  ASSERT_NE(terrace->TradeLot(), nullptr);
+  ASSERT_TRUE(terrace->TradeLot()->IsAvailable().Value());
+
+  auto* frame = dynamic_cast<Client::View::UI::Widgets::Frames::UI_BuyAreaWidget_Frame*>(
+      UI_Manager::Instance().GetWidgetFrame(CoreGame::eWidgetType::BuyArea));
+  ASSERT_NE(frame, nullptr);
+  GameModels::BM_EnvArea* mountedAtShow = nullptr;
+  bool shown = false;
+  frame->IsActive().ChangeEvent().AddListener(listeners,
+                                              [&](CoreGame::UI_BaseWidget::IFlag* active) {
+                                                if (active->Value() && !shown) {
+                                                  shown = true;
+                                                  mountedAtShow = frame->Model();
+                                                }
+                                              });
+  ClientTest::RequestLog sent;
+  sent.Start();
+  ASSERT_TRUE(Taps().TapWorldObject(marker->GetSceneObject(), 60));
+  client->StepUntilIdle(120);
+  ASSERT_TRUE(shown) << "the purchase popup showed";
+  EXPECT_EQ(mountedAtShow, terrace) << "mounted before it showed";
+  Client::View::UI::Widgets::UI_BuyAreaWidget* popup = frame->Content().Value();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->Model(), terrace);
+  EXPECT_EQ(sent.Count(), 0u);
+
+  const int64_t gold = GameModels::GameModelsRoot::BaseRoot()
+                           .Inventory()
+                           .ValuableElements()
+                           .Elements()
+                           .at("gold")
+                           ->Amount()
+                           .Value();
+  ASSERT_TRUE(Taps().TapUi(popup->buyButton.Get()->GetSceneObject(), 60));
+  ASSERT_TRUE(client->StepUntilIdle(600));
+  const auto purchases = sent.Sent<tavrel::MakeInGamePurchaseRequest>();
+  ASSERT_EQ(purchases.size(), 1u);
+  EXPECT_EQ(purchases.front().lottypeid(), "area_terrace");
+  EXPECT_TRUE(terrace->IsOpenedNow());
+  EXPECT_EQ(GameModels::GameModelsRoot::BaseRoot()
+                .Inventory()
+                .ValuableElements()
+                .Elements()
+                .at("gold")
+                ->Amount()
+                .Value(),
+            gold - 20);
+  CoreGame::UI_ScreenWidget* territory =
+      UI_Manager::Instance().GetScreenWidget(CoreGame::eWidgetType::NewTerritory);
+  ASSERT_NE(territory, nullptr);
+  EXPECT_TRUE(territory->IsActive().Value()) << "the new-territory popup follows";
   ExpectCleanRun();
 }
 

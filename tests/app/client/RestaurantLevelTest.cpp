@@ -91,11 +91,11 @@ TEST_F(RestaurantLevelTest, TheLevelShowsItsFloorsWallAndEveryPlacedObject) {
 
   ASSERT_TRUE(V_EnvManager::IsAlive());
   V_EnvManager& manager = V_EnvManager::Instance();
-  ASSERT_EQ(manager.ChildStructures().items.size(), 3u);
+  ASSERT_EQ(manager.ChildStructures().items.size(), 4u);
 
-  // The opened kitchen and hall show their open floors; the wall between
-  // two open areas is a passage; every structure's grids are mounted and
-  // drawn.
+  // The opened kitchen and hall show their open floors, the closed terrace
+  // its closed one; the wall between two open areas is a passage; every
+  // structure's grids are mounted and drawn.
   std::vector<std::string> geometries;
   for (const auto& structure : manager.ChildStructures().items) {
     ASSERT_NE(structure->Geometry(), nullptr) << structure->EnvStructTypeId();
@@ -103,7 +103,8 @@ TEST_F(RestaurantLevelTest, TheLevelShowsItsFloorsWallAndEveryPlacedObject) {
     EXPECT_GT(CountBoxes(*structure->Geometry()), 0u) << structure->EnvStructTypeId();
   }
   EXPECT_EQ(geometries,
-            (std::vector<std::string>{"kitchen_floor", "hall_floor", "wall_kitchen_hall_pass"}));
+            (std::vector<std::string>{"kitchen_floor", "hall_floor", "wall_kitchen_hall_pass",
+                                      "kitchen_floor_closed"}));
   EXPECT_EQ(manager.EnvGrids().size(), 4u + 2u);  // two floors, two wall sides, two table tops
   for (const auto& [id, grid] : manager.EnvGrids()) {
     EXPECT_NE(grid->GetSceneObject().GetComponentInChildren<Engine::MeshFilter>(true), nullptr)

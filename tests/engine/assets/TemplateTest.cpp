@@ -388,6 +388,38 @@ TEST_F(TemplateResourcesTest, LoadsByPathWithNestedTemplatesAndKeepsOneObjectPer
   EXPECT_FALSE(fx->IsPlaying());  // dormant: play-on-awake never ran
 }
 
+// A copy's entry of a type the template's root holds sets that component's
+// fields (the others keep the template's values); a further entry of the
+// same type adds one.
+TEST_F(TemplateResourcesTest, ACopysComponentOfTheTemplatesTypeOverridesItOnce) {
+  content.Write("Prefabs/Item.json",
+                R"({"components":[{"type":"ButtonStub","fields":{"label":"item"}},
+                                  {"type":"ParticleSystem","fields":{"duration":2}}]})");
+  content.Write("Prefabs/Shop.json", R"({"children":[
+    {"template":"Prefabs/Item","name":"One",
+     "components":[{"type":"ButtonStub","fields":{"label":"one"}}]},
+    {"template":"Prefabs/Item","name":"Two",
+     "components":[{"type":"ButtonStub","fields":{"label":"two"}},
+                   {"type":"ButtonStub","fields":{"label":"extra"}}]}]})");
+  auto shop = resources.LoadTemplate("Prefabs/Shop");
+  auto item = resources.LoadTemplate("Prefabs/Item");
+  const auto labels = [](const Engine::SceneObject& node) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < node.ComponentCount(); ++i)
+      if (const auto* stub = dynamic_cast<const ButtonStub*>(&node.ComponentAt(i)))
+        out.push_back(stub->label);
+    return out;
+  };
+  const Engine::SceneObject* one = shop->Root().Find("One");
+  const Engine::SceneObject* two = shop->Root().Find("Two");
+  ASSERT_NE(one, nullptr);
+  ASSERT_NE(two, nullptr);
+  EXPECT_EQ(labels(*one), std::vector<std::string>{"one"});
+  EXPECT_EQ(labels(*two), (std::vector<std::string>{"two", "extra"}));
+  EXPECT_EQ(one->GetComponent<Engine::ParticleSystem>()->Duration(), 2.0f) << "the rest stays";
+  EXPECT_EQ(labels(item->Root()), std::vector<std::string>{"item"}) << "the template is unchanged";
+}
+
 TEST_F(TemplateResourcesTest, MissingRefusedAndLoopingTemplatesAreClearErrors) {
   struct Case {
     const char* path;

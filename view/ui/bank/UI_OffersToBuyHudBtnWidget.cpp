@@ -75,11 +75,11 @@ UI_OffersToBuyHudBtnWidget::LotPtr UI_OffersToBuyHudBtnWidget::LotToShow(
   return lots.front();
 }
 
-void UI_OffersToBuyHudBtnWidget::MountModel(GameModels::BM_OffersGroupEntry* offersGroup) {
-  currentModel = CoreGame::WeakRef<GameModels::BM_OffersGroupEntry>(offersGroup);
-  if (Engine::Image* image = icon.Get(); image != nullptr && offersGroup != nullptr)
+void UI_OffersToBuyHudBtnWidget::MountModel(GameModels::BM_OffersGroupEntry& offersGroup) {
+  currentModel = CoreGame::WeakRef<GameModels::BM_OffersGroupEntry>(&offersGroup);
+  if (Engine::Image* image = icon.Get())
     image->SetSpriteName(
-        CoreGame::UI_CommonIconsStorage::GetSprite(offersGroup->GroupTypeId()).Path());
+        CoreGame::UI_CommonIconsStorage::GetSprite(offersGroup.GroupTypeId()).Path());
   UpdateActiveStatus();
 }
 

@@ -7,7 +7,8 @@
 // followed lot has an end stamp its countdown shows, rewritten only when
 // its shown second changes. A replaced lot's listeners end with it.
 // A tap while the transport requests the dynamic lots toasts
-// "requesting_dynamic_items_tip" and opens nothing. Main thread only.
+// "requesting_dynamic_items_tip" and opens nothing. The HUD's offers control
+// hands it groups through IUI_OffersToBuyHudBtn. Main thread only.
 #include <memory>
 #include <optional>
 
@@ -21,10 +22,12 @@
 #include "model/commerce/BM_TradeLot.h"
 #include "view/ui/controls/UI_Button.h"
 #include "view/ui/framework/UI_Widget.h"
+#include "view/ui/hud/IUI_OffersToBuyHudBtn.h"
 
 namespace Client::View::UI::Widgets::Buttons {
 
-class UI_OffersToBuyHudBtnWidget final : public CoreGame::UI_Widget {
+class UI_OffersToBuyHudBtnWidget final : public CoreGame::UI_Widget,
+                                         public CoreGame::IUI_OffersToBuyHudBtn {
  public:
   using LotPtr = std::shared_ptr<GameModels::BM_TradeLot>;
 
@@ -32,9 +35,10 @@ class UI_OffersToBuyHudBtnWidget final : public CoreGame::UI_Widget {
   ~UI_OffersToBuyHudBtnWidget() override;
   void Describe(Engine::FieldVisitor& visitor) override;
 
-  void MountModel(GameModels::BM_OffersGroupEntry* offersGroup);
-  void ClearModel();
-  GameModels::BM_OffersGroupEntry* CurrentModel() const { return currentModel.Target(); }
+  // IUI_OffersToBuyHudBtn
+  void MountModel(GameModels::BM_OffersGroupEntry& offersGroup) override;
+  void ClearModel() override;
+  GameModels::BM_OffersGroupEntry* CurrentModel() const override { return currentModel.Target(); }
   GameModels::BM_TradeLot* ShownLot() const { return currentElementModel.Value().get(); }
   // The lot a group shows (none for an empty group).
   static LotPtr LotToShow(GameModels::BM_OffersGroupEntry& group);

@@ -54,6 +54,7 @@ class UI_CashboxHUD : public UI_Widget,
   void OnTap() override;
 
   float DrawnProgress() const { return tempPassiveRevenueProgress; }
+  bool IsHudEnabled() const { return enableRule.Enabled(); }
   bool IsTweening() const { return tweenRunning; }
 
   Engine::Ref<Engine::Image> progressBar;

@@ -32,7 +32,11 @@ std::vector<IUI_OffersToBuyHudBtn*> UI_OffersToBuyHudsControl::Buttons() const {
 
 void UI_OffersToBuyHudsControl::InitialPrepare() {
   GameBehaviour::InitialPrepare();
-  GameModels::BM_GameShop& shop = GameModels::GameModelsRoot::BaseRoot().GameShop();
+  // A HUD made without a game (a bare template load) has no offers to show.
+  GameModels::GameModelsRoot* holder = GameModels::GameModelsRoot::Instance();
+  if (holder == nullptr || holder->BaseModelRoot().Value() == nullptr)
+    return;
+  GameModels::BM_GameShop& shop = holder->BaseModelRoot().Value()->GameShop();
   using Groups = const GameModels::BM_GameShop::OfferGroupList::Collection&;
   shop.ActiveOfferGroups().AddedEvent().AddListener(WeakCallbacks(),
                                                     {this,

@@ -9,6 +9,7 @@
 //   every active group that no button shows goes, in list order, to a free
 //   button. A removed group that no button showed changes nothing.
 // - A node without a button component counts as no button.
+// - Prepared with no game model, it shows nothing.
 // Main thread only.
 #include <vector>
 

@@ -168,7 +168,7 @@ TEST_F(UI_OffersToBuyScreenTest, TheHudButtonFollowsTheFirstLotAndHidesWhenClear
   GameModels::BM_OffersGroupEntry empty{"none"};
   EXPECT_EQ(UI_OffersToBuyHudBtnWidget::LotToShow(empty), nullptr);
 
-  hud.MountModel(&group);
+  hud.MountModel(group);
   rt.Frame(2);
   EXPECT_TRUE(hud.IsActiveSelf().Value());
   EXPECT_EQ(hud.CurrentModel(), &group);

@@ -1,8 +1,16 @@
 // The shipped HUD templates read through the real readers and bound: a
 // broken reference or a missing part fails here.
+#include <string>
+#include <vector>
+
+#include "engine/ui/Graphic.h"
+#include "model/commerce/BM_GameShop.h"
+#include "model/commerce/BM_OffersGroupEntry.h"
 #include "simulation/SimulationComponents.h"
 #include "tests/view/ui/hud/HudFixture.h"
+#include "view/ui/bank/UI_OffersToBuyHudBtnWidget.h"
 #include "view/ui/hud/EnvProdCookingHud.h"
+#include "view/ui/hud/IUI_OffersToBuyHudBtn.h"
 #include "view/ui/hud/UI_AdvertisingCampaignHUD.h"
 #include "view/ui/hud/UI_AreaHUD.h"
 #include "view/ui/hud/UI_CashboxHUD.h"
@@ -10,7 +18,9 @@
 #include "view/ui/hud/UI_EnvObjPhoneHUD.h"
 #include "view/ui/hud/UI_EnvObjProdHUD.h"
 #include "view/ui/hud/UI_InteractionElementHost.h"
+#include "view/ui/hud/UI_OffersToBuyHudsControl.h"
 #include "view/ui/hud/UI_SelectObjProgressHUD.h"
+#include "view/world/environment/V_ConstantStorage.h"
 #include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvObject_Cashbox.h"
 #include "view/world/environment/V_EnvObject_Phone.h"
@@ -24,6 +34,8 @@
 
 namespace HudTest {
 namespace {
+
+using OfferButton = Client::View::UI::Widgets::Buttons::UI_OffersToBuyHudBtnWidget;
 
 class HudTemplatesTest : public HudFixture {};
 
@@ -87,6 +99,16 @@ TEST_F(HudTemplatesTest, TheObjectHudsAnswerTheirSeamsWithEveryPartBound) {
   // Idle until fed: the sign and the blocker are off.
   EXPECT_FALSE(cash->passiveRevenueSign.Get()->ActiveSelf());
   EXPECT_FALSE(cash->misclickHandlerObject.Get()->ActiveSelf());
+  // The tap router takes UI hits only on the overlay layer: every graphic
+  // of the register's HUD that takes hits lies on it.
+  std::vector<Engine::Graphic*> graphics;
+  cashNode.GetComponentsInChildren(graphics, true);
+  for (const Engine::Graphic* graphic : graphics) {
+    if (graphic->RaycastTarget()) {
+      EXPECT_EQ(graphic->GetSceneObject().Layer(), V_ConstantStorage::cUiOverlayLayerId())
+          << graphic->GetSceneObject().Name();
+    }
+  }
 
   Engine::SceneObject& areaNode = LoadTemplate("Prefabs/Level/Hud/AreaHud");
   auto* area = areaNode.GetComponent<CoreGame::UI_AreaHUD>();
@@ -116,6 +138,45 @@ TEST_F(HudTemplatesTest, TheObjectHudsAnswerTheirSeamsWithEveryPartBound) {
 
 // The phone carries its HUD in its own template; the register loads its
 // HUD from the global paths, so its template holds none.
+// The middle-right HUD's offer buttons are real offer buttons: the shop's
+// active offers take the first ones in order, each shown with its group;
+// the others stay free and hidden.
+TEST_F(HudTemplatesTest, TheMiddleRightHudSpreadsTheActiveOffersOverItsOfferButtons) {
+  Start({});
+  config_game::ConfigShop offers;
+  for (const char* id : {"offer_a", "offer_b"}) {
+    config_game::LotType* lot = offers.add_internallottypes();
+    lot->set_lottypeid(id);
+    lot->mutable_price()->add_tokens()->set_tokentypeid("gems");
+    lot->mutable_content()->set_iconurl(id);
+    lot->set_finishedat(ModelTest::kNow + 3600);
+  }
+  ApplyAndFlush(doc, &offers);
+  ASSERT_EQ(Root().GameShop().ActiveOfferGroups().Count(), 2u);
+
+  Engine::SceneObject& hud =
+      LoadTemplate("Prefabs/UI/ScreenWidgets/UI_ScreenWidget_HUD_MiddleRight");
+  auto* control = hud.GetComponentInChildren<CoreGame::UI_OffersToBuyHudsControl>(true);
+  ASSERT_NE(control, nullptr);
+  ASSERT_EQ(control->offerButtonWidgets.Size(), 3u);
+  std::vector<std::string> shown;
+  for (size_t i = 0; i < control->offerButtonWidgets.Size(); ++i) {
+    Engine::SceneObject* node = control->offerButtonWidgets[i];
+    ASSERT_NE(node, nullptr);
+    auto* button = node->GetComponent<OfferButton>();
+    ASSERT_NE(button, nullptr) << node->Name();
+    EXPECT_EQ(node->GetComponent<CoreGame::IUI_OffersToBuyHudBtn>(), button);
+    EXPECT_NE(button->button.Get(), nullptr);
+    EXPECT_NE(button->icon.Get(), nullptr);
+    EXPECT_NE(button->timerWidget.Get(), nullptr);
+    EXPECT_NE(button->remainingTimeLabel.Get(), nullptr);
+    shown.push_back(button->CurrentModel() != nullptr ? button->CurrentModel()->GroupTypeId()
+                                                      : "-");
+    EXPECT_EQ(button->IsActiveSelf().Value(), button->CurrentModel() != nullptr) << node->Name();
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"offer_a", "offer_b", "-"}));
+}
+
 TEST_F(HudTemplatesTest, ThePhoneTemplateHoldsItsHudAndTheRegisterHoldsNone) {
   CoreGame::RegisterSimulationComponents();
   Start({});
