@@ -96,7 +96,7 @@ TEST_F(ClientExecutable, ASessionPlaysTheFirstStoryAfterTheTutorialAndThenServes
   const Journal lines = Lines(run.out);
   // Each line in turn, after the one before.
   size_t at = 0;
-  for (const std::string expected :
+  for (const char* expected :
        {"player: tutorial: tapped the oven", "player: story: tapped the tablet's quest",
         "player: story: the chests come first", "player: story: tapped the story guest's bubble",
         "player: story: tapped the conversation", "player: story: tapped the second answer",
