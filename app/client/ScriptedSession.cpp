@@ -443,12 +443,20 @@ T* OnShownScreen(eScreenType type) {
 int TapThroughFirstStory(ClientApp& client,
                          int maxFrames,
                          std::ostream* out,
-                         const std::function<void()>& afterFrame) {
+                         const std::function<void()>& afterFrame,
+                         SpiceTableClearing spices) {
   auto running = [] { return StageCutsceneRuns(config_game::NarrativeStageType::Narrative); };
   auto say = [out](const std::string& line) {
     if (out != nullptr)
       *out << "player: story: " << line << "\n";
   };
+  // A story that the tutorial's end unlocks comes with that request's
+  // answer: what is under way settles first.
+  for (int settling = 0; settling < maxFrames && !running() && !client.IsIdle(); ++settling) {
+    client.Step();
+    if (afterFrame)
+      afterFrame();
+  }
   if (!running())
     return 0;
   int frame = 0;
@@ -460,8 +468,10 @@ int TapThroughFirstStory(ClientApp& client,
       afterFrame();
     ++frame;
   };
-  // Waits for `ready` (a frame at a time); false, said, when it never came.
+  // Waits for `ready` (a frame at a time), each wait on its own budget;
+  // false, said, when it never came.
   auto until = [&](const std::function<bool()>& ready, const std::string& what) {
+    frame = 0;
     while (frame < maxFrames && !ready())
       step();
     if (ready())
@@ -529,19 +539,33 @@ int TapThroughFirstStory(ClientApp& client,
   // then its spices: a player takes them before going on.
   bool chestsTaken = false;
   bool spicesTaken = false;
+  bool leftInStorage = false;
   const bool bubbleShown = until(
       [&] {
+        if (leftInStorage)
+          return true;
         if (!chestsTaken && ShownScreen(eScreenType::LootBox) != nullptr) {
           chestsTaken = true;
           say("the chests come first");
-          if (TapThroughLootBox(client, maxFrames, afterFrame) < 0)
+          const int chestTaps = TapThroughLootBox(client, maxFrames, afterFrame);
+          if (chestTaps < 0)
             return false;
+          taps += chestTaps;
+          if (out != nullptr)
+            *out << "player: lootbox: " << chestTaps << " taps\n";
         }
         if (chestsTaken && !spicesTaken) {
           spicesTaken = true;
-          if (TapThroughSpiceStorage(client, maxFrames, SpiceTableClearing::Atomize, out,
-                                     afterFrame) < 0)
+          const int spiceTaps = TapThroughSpiceStorage(client, maxFrames, spices, out, afterFrame);
+          if (spiceTaps < 0)
             return false;
+          taps += spiceTaps;
+          // The storage keeps its table, and the story waits for her bubble.
+          if (spices == SpiceTableClearing::Leave &&
+              ShownScreen(eScreenType::SpiceStorage) != nullptr) {
+            leftInStorage = true;
+            return true;
+          }
         }
         IV_Character* guest = findGuest();
         bubble = guest != nullptr ? guest->ShownInteractionBubble() : nullptr;
@@ -551,6 +575,10 @@ int TapThroughFirstStory(ClientApp& client,
       "the story guest's bubble");
   if (!bubbleShown)
     return -1;
+  if (leftInStorage) {
+    say("left in the spice storage; the story waits for her bubble");
+    return taps;
+  }
   if (!tap(*bubble, "the story guest's bubble"))
     return -1;
 
@@ -881,6 +909,12 @@ int TapThroughSpiceStorage(ClientApp& client,
   return step.Taps();
 }
 
+bool ScriptedSession::PlayStory(int maxFrames) {
+  return TapThroughFirstStory(
+             client_, maxFrames, &client_.Out(), [this] { roads_->Update(); }, options_.spices) >=
+         0;
+}
+
 bool ScriptedSession::PlaySpiceStorage(int maxFrames) {
   return TapThroughSpiceStorage(client_, maxFrames, options_.spices, &client_.Out(),
                                 [this] { roads_->Update(); }) >= 0;
@@ -897,6 +931,10 @@ bool ScriptedSession::Run(int maxFrames) {
   std::ostream& out = client_.Out();
   if (!PlayTutorial(maxFrames))
     out << "tutorial: not played after " << maxFrames << " frames\n";
+  // The story brings the new profile's chests and spices on its way; the
+  // steps after it find nothing left to do then.
+  if (!PlayStory(maxFrames))
+    out << "story: not played to its end\n";
   if (!PlayLootBox(maxFrames))
     out << "lootbox: still shown after " << maxFrames << " frames\n";
   if (!PlaySpiceStorage(maxFrames))

@@ -3,10 +3,11 @@
 // on the screens would, through the model or (Options::taps) through taps
 // on the screens (ScriptedPlayer): serve the
 // visitors' orders (accept the task, fill the hand at the appliances, cook,
-// serve; a new profile first plays the tutorial, the lootbox and the spice
-// storage's table by taps), then open a chest through its operation and the first available
-// event (each passed over when the player holds no chest or no event is
-// available; both through the model on either road). The client is
+// serve; a new profile first plays the tutorial and then the first story,
+// with the lootbox and the spice storage's table it meets, by taps), then
+// open a chest through its operation and the first available event (each
+// passed over when the player holds no chest or no event is available; both
+// through the model on either road). The client is
 // stepped one frame at a time, the player deciding after each.
 //
 // Each customer's road through the restaurant is written as it goes
@@ -46,19 +47,6 @@ bool TapThroughFirstTutorial(ClientApp& client,
                              const std::function<void()>& afterFrame,
                              bool* tapped = nullptr);
 
-// The first story, as a player plays it, once its cutscene runs: frames
-// until the tablet shows, a tap on its quest line (the main screen comes
-// back), a tap on the story guest's bubble, taps on the conversation until
-// the answers show, a tap on the second answer, a tap on the character card
-// that opens, then frames until no cutscene runs. Each step is written to
-// `out` as "player: story: ...". The taps made (0 when no story runs), or
-// -1 when a step did not finish within `maxFrames` (written to `out` too).
-// `afterFrame` runs after every frame.
-int TapThroughFirstStory(ClientApp& client,
-                         int maxFrames,
-                         std::ostream* out,
-                         const std::function<void()>& afterFrame);
-
 // Takes the chests the main screen offers in the lootbox as a player does:
 // once a held chest's lootbox shows (within a few hundred frames), taps on
 // its window about every half second until the main screen is back. The
@@ -91,6 +79,24 @@ int TapThroughSpiceStorage(ClientApp& client,
                            SpiceTableClearing how,
                            std::ostream* out,
                            const std::function<void()>& afterFrame);
+
+// The first story, as a player plays it, once its cutscene runs: frames
+// until the tablet shows, a tap on its quest line (the main screen comes
+// back, and first offers a new profile's chests and then its spices, which
+// the player takes as TapThroughLootBox and TapThroughSpiceStorage with
+// `spices` do), a tap on the story guest's bubble, taps on the conversation
+// until the answers show, a tap on the second answer, a tap on the character
+// card that opens, then frames until no cutscene runs. With Leave the story
+// stops in the spice storage, its table as it came, the story waiting for a
+// tap on her bubble. Each step is written to `out` as "player: story: ...".
+// The taps made (0 when no story runs), or -1 when a step did not finish
+// within `maxFrames` frames of its own (written to `out` too). `afterFrame`
+// runs after every frame.
+int TapThroughFirstStory(ClientApp& client,
+                         int maxFrames,
+                         std::ostream* out,
+                         const std::function<void()>& afterFrame,
+                         SpiceTableClearing spices = SpiceTableClearing::Atomize);
 
 class ScriptedSession {
  public:
@@ -141,6 +147,11 @@ class ScriptedSession {
   // holds the oven, a tap on the oven; then frames until no cutscene runs.
   // True at once when no tutorial waits.
   bool PlayTutorial(int maxFrames);
+  // The first story that follows the tutorial, as a player plays it
+  // (TapThroughFirstStory with Options::spices, the chests and spices it
+  // meets on the way included), its steps written to the client's output.
+  // True at once when no story runs.
+  bool PlayStory(int maxFrames);
   // A chest the main screen offers in the lootbox (as it does a new
   // profile's once the tutorial ends), as a player takes it: taps on the
   // window until the main screen is back. True at once when none shows.

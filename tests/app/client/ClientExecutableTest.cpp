@@ -1,5 +1,7 @@
 // The built client executable, run as a person runs it (headless, offline,
 // on the bundled content, in a fresh data folder).
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -81,6 +83,41 @@ TEST_F(ClientExecutable, TwoRunsWithOneSeedPrintTheSameLines) {
       << first.out;
   EXPECT_EQ(Lines(second.out), Lines(first.out));
   EXPECT_EQ(Lines(second.err), Lines(first.err));
+}
+
+// A new profile's session plays the story after the tutorial as a player
+// does, each step printed, and then serves: the story hands the restaurant
+// back.
+TEST_F(ClientExecutable, ASessionPlaysTheFirstStoryAfterTheTutorialAndThenServes) {
+  const ClientRun run = Start("--session --seed 7");
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_EQ(run.out.find("gave up"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("story: not played"), std::string::npos) << run.out;
+  const Journal lines = Lines(run.out);
+  // Each line in turn, after the one before.
+  size_t at = 0;
+  for (const char* expected :
+       {"player: tutorial: tapped the oven", "player: story: tapped the tablet's quest",
+        "player: story: the chests come first", "player: story: tapped the story guest's bubble",
+        "player: story: tapped the conversation", "player: story: tapped the second answer",
+        "player: story: tapped the character card", "player: story: the story ended"}) {
+    const auto found =
+        std::find(lines.begin() + static_cast<std::ptrdiff_t>(at), lines.end(), expected);
+    ASSERT_NE(found, lines.end()) << "no \"" << expected << "\" after line " << at << ":\n"
+                                  << run.out;
+    at = static_cast<size_t>(found - lines.begin());
+  }
+  // The chests and the spices came on the story's way, before her bubble.
+  EXPECT_NE(run.out.find("player: lootbox: "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("player: spices: "), std::string::npos) << run.out;
+  // Serving goes on afterwards: a dish served, its request confirmed.
+  const auto served =
+      std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(at), lines.end(),
+                   [](const std::string& line) { return line.rfind("player: serve ", 0) == 0; });
+  EXPECT_NE(served, lines.end()) << run.out;
+  EXPECT_NE(run.out.find("(CompleteSubTaskRequest): local 200, server 200"), std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("\norders served: 1\n"), std::string::npos) << run.out;
 }
 
 // Asked for frames, a headless run goes on to them (it would stop once

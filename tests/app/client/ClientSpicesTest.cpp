@@ -1,11 +1,13 @@
 // The spice storage and the safe on the real client, touched by the tap
-// driver: a new profile's first run ends in the spice storage, where the
-// spice crate of the starting items filled box 1 and the table. Unlocking,
+// driver: a new profile's first run ends in the spice storage, which the
+// first story brings on its way, where the spice crate of the starting
+// items filled box 1 and the table. Unlocking,
 // dragging and atomizing each send one request that is predicted,
 // confirmed by the fake server and found equal; drops that move nothing
 // send nothing.
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,7 +17,11 @@
 #include <gtest/gtest.h>
 
 #include "app/client/ClientApp.h"
+#include "app/client/ScriptedSession.h"
 #include "app/states/AppState_Lobby.h"
+#include "core/view/CameraManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "model/inventory/BM_Inventory.h"
 #include "model/inventory/BM_InventorySpicesBox.h"
 #include "model/inventory/BM_ValuableElement.h"
@@ -35,6 +41,7 @@
 #include "view/ui/spices/UI_SpiceScreenItem.h"
 #include "view/ui/spices/UI_SpiceStorageScreen.h"
 #include "view/ui/spices/UI_StorageScreen.h"
+#include "view/ui/widgets/UI_LvlUpWidgets.h"
 #include "view/world/environment/V_Character.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject.h"
@@ -119,6 +126,37 @@ class ClientSpices : public ClientTest::ClientTestBed {
   // graphic, take a drop there.
   static glm::vec2 DropPointOf(const Engine::Component& c) {
     return glm::vec2(c.GetSceneObject().GetTransform().Position());
+  }
+  // Whether no character's tap collider lies, on the screen, over the point
+  // a tap on `object` takes (their screen rectangles, from the colliders'
+  // corners).
+  bool NoCharacterBefore(const V_EnvObject& object) {
+    const CoreGame::App::TapResult at = Taps().Driver().PointOfWorldObject(object.GetSceneObject());
+    const Engine::Camera& camera = CoreGame::CameraManager::Instance().MainCamera();
+    for (V_Character* character : client->Runtime().Scenes().FindComponents<V_Character>()) {
+      if (!character->GetSceneObject().ActiveInHierarchy())
+        continue;
+      std::vector<Engine::Collider*> colliders;
+      character->GetSceneObject().GetComponentsInChildren(colliders);
+      for (const Engine::Collider* collider : colliders) {
+        if (!collider->IsActiveAndEnabled())
+          continue;
+        const auto bounds = collider->WorldBounds();
+        glm::vec2 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
+        for (int corner = 0; corner < 8; ++corner) {
+          const glm::vec3 offset((corner & 1) != 0 ? bounds.extents.x : -bounds.extents.x,
+                                 (corner & 2) != 0 ? bounds.extents.y : -bounds.extents.y,
+                                 (corner & 4) != 0 ? bounds.extents.z : -bounds.extents.z);
+          const glm::vec2 point(camera.WorldToScreenPoint(bounds.center + offset));
+          low = glm::min(low, point);
+          high = glm::max(high, point);
+        }
+        if (glm::all(glm::greaterThanEqual(at.at, low)) &&
+            glm::all(glm::lessThanEqual(at.at, high)))
+          return false;
+      }
+    }
+    return true;
   }
   // Press, a few moves and a release through the tap driver.
   void Drag(glm::vec2 from, glm::vec2 to) {
@@ -306,6 +344,24 @@ TEST_F(ClientSpices, AtomizeExchangesTheWholeTableThenTheStorageClosesAndATapReo
 
   V_EnvObject* storage = Find("logic_comm_spices");
   ASSERT_NE(storage, nullptr) << "the level holds no spice storage";
+  // The first run's storage comes in the middle of the first story, and by
+  // then customers sit before the storage: a character before an object
+  // takes the tap. The player serves them first; they eat and leave, and
+  // none comes while the story waits. The level-up the serving brings is
+  // skipped.
+  CoreGame::App::ScriptedSession::Options serving;
+  serving.orders = 1 << 20;
+  serving.openChestAndEvent = false;
+  CoreGame::App::ScriptedSession session(*client, serving);
+  ASSERT_TRUE(session.PlayUntil(
+      [&] {
+        if (Taps().Driver().PointOfTag(CoreGame::UI_LvlUpWidget::cSkipBtnTag).ok)
+          Taps().TapTag(CoreGame::UI_LvlUpWidget::cSkipBtnTag);
+        return NoCharacterBefore(*storage) &&
+               Taps().Driver().PointOfWorldObject(storage->GetSceneObject()).ok;
+      },
+      20 * 60 * 60))
+      << out.str();
   ASSERT_TRUE(Taps().TapWorldObject(storage->GetSceneObject(), 60));
   EXPECT_EQ(CurrentScreen(), CoreGame::eScreenType::SpiceStorage);
   screen = Shown();

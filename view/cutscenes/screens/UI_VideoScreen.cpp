@@ -119,7 +119,10 @@ void UI_VideoScreen::ClearSubtitles() {
 
 void UI_VideoScreen::SetImageVisible(bool opaque) {
   if (Engine::RawImage* image = videoImage.Get()) {
-    glm::vec4 color = opaque ? glm::vec4(1.0f) : image->Color();
+    // Only the alpha changes: the frame's tint is the content's, and the
+    // stand-in clips bring no pictures, so a white tint would hide the
+    // white subtitles.
+    glm::vec4 color = image->Color();
     color.a = opaque ? 1.0f : 0.0f;
     image->SetColor(color);
   }

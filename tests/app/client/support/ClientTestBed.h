@@ -117,19 +117,25 @@ inline bool TutorialWaitsForTheOven() {
          CoreGame::UI_AttentionMask::Instance().Target() != nullptr;
 }
 
-// Plays the first run of a new profile as a player does, for tests that
-// start one and then play the restaurant: waits for the mask on the oven,
-// taps the oven, and steps until no cutscene is left running; then taps
-// through the lootbox's chests and the spice tip into the spice storage,
-// whose table the player clears as `spices` says (Leave: the test goes on
-// in the storage, the table as the chests filled it).
-// The first story, tapped through as a player (nothing when none runs).
-inline void PlayFirstStory(CoreGame::App::ClientApp& client) {
+// The first story, tapped through as a player (nothing when none runs);
+// with Leave it stops in the spice storage it meets on the way.
+inline void PlayFirstStory(
+    CoreGame::App::ClientApp& client,
+    CoreGame::App::SpiceTableClearing spices = CoreGame::App::SpiceTableClearing::Atomize) {
   std::ostringstream storySteps;
-  ASSERT_GE(CoreGame::App::TapThroughFirstStory(client, 6000, &storySteps, {}), 0)
+  ASSERT_GE(CoreGame::App::TapThroughFirstStory(client, 6000, &storySteps, {}, spices), 0)
       << storySteps.str();
 }
 
+// Plays the first run of a new profile as a player does, for tests that
+// start one and then play the restaurant: waits for the mask on the oven,
+// taps the oven, and steps until no tutorial cutscene is left running; then
+// plays the first story that follows, which brings the lootbox's chests and
+// the spice tip into the spice storage on its way, whose table the player
+// clears as `spices` says (Leave: the test goes on in the storage, the
+// table as the chests filled it, the story waiting for a tap on the story
+// guest's bubble). Without a story the chests and the spices come after
+// the tutorial.
 inline void PlayFirstTutorial(
     CoreGame::App::ClientApp& client,
     CoreGame::App::SpiceTableClearing spices = CoreGame::App::SpiceTableClearing::Atomize) {
@@ -147,8 +153,11 @@ inline void PlayFirstTutorial(
     client.Step();
     still = eye.Position() == before ? still + 1 : 0;
   }
-  // The main screen offers the new profile's chests next: a player taps
-  // through the lootbox until the main screen is back.
+  PlayFirstStory(client, spices);
+  if (::testing::Test::HasFatalFailure())
+    return;
+  // The main screen offers the new profile's chests: a player taps through
+  // the lootbox until the main screen is back.
   ASSERT_GE(CoreGame::App::TapThroughLootBox(client, 6000, {}), 0)
       << "the lootbox did not give the main screen back";
   // The crate's spices wait on the table: the tip leads into the storage,
@@ -158,8 +167,6 @@ inline void PlayFirstTutorial(
       << spiceSteps.str();
   if (spices == CoreGame::App::SpiceTableClearing::Leave)
     return;
-  // The first story follows; a player plays it through.
-  PlayFirstStory(client);
   ASSERT_TRUE(client.StepUntilIdle(600));
   ASSERT_EQ(CoreGame::UI_Manager::Instance().CurrentScreen()->Value(),
             CoreGame::eScreenType::Ovenry);

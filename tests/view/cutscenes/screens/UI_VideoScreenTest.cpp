@@ -3,6 +3,7 @@
 // playback ends the clip for whoever waits on it.
 #include <string>
 
+#include <glm/glm.hpp>
 #include <gtest/gtest.h>
 
 #include "shell/localization/LocalizationManager.h"
@@ -94,6 +95,23 @@ TEST_F(UI_VideoScreenTest, HidingDuringPlaybackEndsTheClipForItsWaiter) {
   EXPECT_EQ(ends, 1);
   Frame(14, 0.5f);
   EXPECT_EQ(ends, 1);
+}
+
+// The clips bring no pictures: the frame shows in its own tint, which the
+// white subtitles stay readable on, and only its alpha follows playback.
+TEST_F(UI_VideoScreenTest, ThePlayingFrameKeepsItsTintAndTurnsOpaque) {
+  controller->ShowScreen(eScreenType::Video);
+  Frame();
+  CoreGame::UI_VideoScreen& content = *Video().Content().Value();
+  Engine::RawImage& image = *content.videoImage.Get();
+  image.SetColor({0.2f, 0.1f, 0.3f, 0.0f});
+  content.Play("Intro", "intro", false);
+  Frame(2, 0.25f);
+  ASSERT_TRUE(content.IsPlaying());
+  EXPECT_EQ(image.Color(), glm::vec4(0.2f, 0.1f, 0.3f, 1.0f));
+  Frame(14, 0.5f);
+  EXPECT_FALSE(content.IsPlaying());
+  EXPECT_EQ(image.Color(), glm::vec4(0.2f, 0.1f, 0.3f, 0.0f));
 }
 
 TEST_F(UI_VideoScreenTest, AMissingTrackFailsBeforeTheClipAndAnUnsafeClipEndsAtOnce) {
