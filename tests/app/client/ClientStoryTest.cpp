@@ -18,7 +18,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include "model/state/BM_Narrative.h"
 
 #include "tavrel/tavrel.pb.h"
 
@@ -34,6 +33,7 @@
 #include "model/inventory/BM_Inventory.h"
 #include "model/inventory/BM_SimpleTokens.h"
 #include "model/state/BM_Chapter.h"
+#include "model/state/BM_Narrative.h"
 #include "model/state/BM_NarrativeStage.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
@@ -186,9 +186,12 @@ class ClientStory : public ClientTest::ClientTestBed {
 
   // The video plays to its end (the test checks it elsewhere).
   bool PastTheVideo() {
-    return StepUntil([] { return !State().empty() && State() != "PrepareToNarrative" &&
-                                 State() != "CompletePrepare" && State() != "Intro"; },
-                     1200);
+    return StepUntil(
+        [] {
+          return !State().empty() && State() != "PrepareToNarrative" &&
+                 State() != "CompletePrepare" && State() != "Intro";
+        },
+        1200);
   }
 
   // The tablet's quest line, once the tablet shows (its chapter opened
@@ -212,7 +215,8 @@ class ClientStory : public ClientTest::ClientTestBed {
           quest = line;
           return true;
         }
-        if (auto* chapter = line->GetSceneObject().GetComponentInParent<CoreGame::UI_StoryChapter>(true))
+        if (auto* chapter =
+                line->GetSceneObject().GetComponentInParent<CoreGame::UI_StoryChapter>(true))
           closed = chapter;
       }
       return closed != nullptr;
@@ -239,7 +243,8 @@ class ClientStory : public ClientTest::ClientTestBed {
           WatchCustomers();
           if (!chests && Current() == eScreenType::LootBox) {
             chests = true;
-            EXPECT_GE(CoreGame::App::TapThroughLootBox(*game, 6000, [this] { WatchCustomers(); }), 0);
+            EXPECT_GE(CoreGame::App::TapThroughLootBox(*game, 6000, [this] { WatchCustomers(); }),
+                      0);
           }
           if (chests && !spices) {
             spices = true;
@@ -322,8 +327,8 @@ class ClientStory : public ClientTest::ClientTestBed {
                            answers->answers[index] != nullptr
                        ? &answers->answers[index]->GetSceneObject()
                        : nullptr;
-          const auto point = answer != nullptr ? Taps().Driver().PointOfUi(*answer)
-                                               : CoreGame::App::TapResult{};
+          const auto point =
+              answer != nullptr ? Taps().Driver().PointOfUi(*answer) : CoreGame::App::TapResult{};
           std::optional<glm::vec2> now;
           if (point.ok)
             now = point.at;
@@ -389,8 +394,8 @@ TEST_F(ClientStory, TheFirstStoryPlaysFromItsVideoToTheCardsBranch) {
       [&] {
         if (Current() != eScreenType::Video)
           previous = Current();
-        video = Current() == eScreenType::Video ? OnCurrentScreen<CoreGame::UI_VideoScreen>()
-                                                : nullptr;
+        video =
+            Current() == eScreenType::Video ? OnCurrentScreen<CoreGame::UI_VideoScreen>() : nullptr;
         return video != nullptr && video->IsPlaying();
       },
       1200))
@@ -453,10 +458,9 @@ TEST_F(ClientStory, TheFirstStoryPlaysFromItsVideoToTheCardsBranch) {
   // run's chests.
   std::vector<std::string> screens;
   CoreGame::WeakCallbacksStorage screenWatch;
-  UI_Manager::Instance().CurrentScreen()->ChangeEvent().AddListener(
-      screenWatch, [&](auto* shown) {
-        screens.push_back(shown->Value() ? CoreGame::ToString(*shown->Value()) : "none");
-      });
+  UI_Manager::Instance().CurrentScreen()->ChangeEvent().AddListener(screenWatch, [&](auto* shown) {
+    screens.push_back(shown->Value() ? CoreGame::ToString(*shown->Value()) : "none");
+  });
   ASSERT_TRUE(Taps().TapUi(quest->actionButton.Get()->GetSceneObject(), 1));
   screenWatch.Clear();
   ASSERT_GE(screens.size(), 2u) << ::testing::PrintToString(screens);

@@ -19,7 +19,8 @@ namespace ClientTest {
 
 inline void PlayFirstTutorialOnly(CoreGame::App::ClientApp& client) {
   bool tapped = false;
-  ASSERT_TRUE(CoreGame::App::TapThroughFirstTutorial(client, 1200, [] {}, &tapped))
+  ASSERT_TRUE(CoreGame::App::TapThroughFirstTutorial(
+      client, 1200, [] {}, &tapped))
       << "the first tutorial did not end";
   ASSERT_TRUE(tapped) << "the first tutorial never showed the oven";
 }
