@@ -11,7 +11,6 @@
 #include "app/client/ClientApp.h"
 #include "app/client/ScriptedSession.h"
 #include "engine/fsm/StateMachine.h"
-#include "model/state/BM_NarrativeStage.h"
 #include "view/cutscenes/runtime/CS_LoadItem.h"
 #include "view/cutscenes/runtime/CS_Manager.h"
 

@@ -27,9 +27,9 @@
 namespace NarrativeTest {
 namespace {
 
+using Client::View::UI::Widgets::OvenryHUD::UI_OvenryMiddleLeftHud;
 using CoreGame::eScreenType;
 using CoreGame::eWidgetType;
-using Client::View::UI::Widgets::OvenryHUD::UI_OvenryMiddleLeftHud;
 
 class CS_StageHudActionsTest : public NarrativeScreensFixture {
  protected:
@@ -42,8 +42,7 @@ class CS_StageHudActionsTest : public NarrativeScreensFixture {
     configs.AddNarrativeStage("story");
     (*configs.narrativeView.mutable_narrativestages())["story"].set_cutscenename(
         "Prefabs/Cutscenes/dummy_cutscene");
-    configs.narrativeView.add_narrativestagegamestatedetails()->add_narrativestagestypeids(
-        "story");
+    configs.narrativeView.add_narrativestagegamestatedetails()->add_narrativestagestypeids("story");
     NarrativeScreensFixture::Build();
     controller->widgetTable[static_cast<size_t>(eWidgetType::HUD_MiddleLeft)] =
         Instantiate<CoreGame::UI_ScreenWidget>(
@@ -122,7 +121,6 @@ TEST_F(CS_StageHudActionsTest, MountTasksPutsTheStageTaskOnTheHudAndFinishesWith
   EXPECT_EQ(button->Model(), cutscenes->GetStageTask(*StageObject()));
   EXPECT_EQ(machine.Variables().FindObject("R").Get(), &button->GetSceneObject());
   EXPECT_EQ(machine.CurrentStateName(), "Done");
-
 }
 
 TEST_F(CS_StageHudActionsTest, MountTasksOffAStageFailsItsEntryAndAddsNoButton) {
@@ -136,9 +134,10 @@ TEST_F(CS_StageHudActionsTest, MountTasksOffAStageFailsItsEntryAndAddsNoButton) 
   EXPECT_TRUE(container->DynamicTasks().empty());
   bool named = false;
   for (const auto& e : capture.Events())
-    named = named || (e.Msg() + e.exceptionText)
-                             .find("'stray' carries no state machine of a narrative stage") !=
-                         std::string::npos;
+    named =
+        named ||
+        (e.Msg() + e.exceptionText).find("'stray' carries no state machine of a narrative stage") !=
+            std::string::npos;
   EXPECT_TRUE(named) << "no error names the object";
 }
 
@@ -155,9 +154,10 @@ TEST_F(CS_StageHudActionsTest, ShopShowItemOpensTheShopAndFinishesWhenTheShopRep
 TEST_F(CS_StageHudActionsTest, ShopShowItemWithoutTheShopFrameFailsItsEntry) {
   CoreGame::ScopedLogCapture capture;
   Build();
-  controller->screenTable[static_cast<size_t>(eScreenType::Shop)] = &Scene()
-      .CreateObject("bare shop", Engine::TransformKind::Rect)
-      .AddComponent<CoreGame::UI_Screen>();
+  controller->screenTable[static_cast<size_t>(eScreenType::Shop)] =
+      &Scene()
+           .CreateObject("bare shop", Engine::TransformKind::Rect)
+           .AddComponent<CoreGame::UI_Screen>();
   CoreGame::BaseUtils::TryInitialize(
       *controller->screenTable[static_cast<size_t>(eScreenType::Shop)]);
   Engine::Fsm::StateMachine& machine = Run(R"({ "$type": "Cutscenes.CS_UiShop_ShowItem, Fsm",
