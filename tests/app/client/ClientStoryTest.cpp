@@ -585,8 +585,10 @@ TEST_F(ClientStory, TheFirstStoryPlaysFromItsVideoToTheCardsBranch) {
   ASSERT_TRUE(Taps().TapUi(settings->GetSceneObject(), 90));
   EXPECT_EQ(Current(), eScreenType::Settings) << "the main screen opens no screen";
   UI_Manager::Instance().ShowScreen(eScreenType::Ovenry);
-  // She goes away, and the customers may come again (the level's orders
-  // are all taken by the customers inside, so none comes in meanwhile).
+  // She goes away, and the customers may come again. (The sample level's
+  // customers hold every order it offers, so none can come in during her
+  // visit or soon after it: the spawn count above holds by that too, and
+  // the narrative's switch is what tells the two apart.)
   EXPECT_FALSE(SpawnHeld());
   EXPECT_TRUE(StepUntil([] { return Guest() == nullptr; }, 3600, [this] { WatchCustomers(); }))
       << "the story guest never went away";
