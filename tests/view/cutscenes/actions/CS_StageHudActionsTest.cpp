@@ -8,7 +8,8 @@
 //   own completion ends the stage's machines first, so its event cannot be
 //   seen on a stage.)
 // - CS_UiShop_ShowItem: the shop opens and the action finishes once the
-//   shop reports the lot; without the shop frame the entry fails.
+//   shop reports (the lot named is not on sale here, so the shop reports
+//   none); without the shop frame the entry fails.
 #include <memory>
 #include <string>
 
@@ -147,7 +148,6 @@ TEST_F(CS_StageHudActionsTest, ShopShowItemOpensTheShopAndFinishesWhenTheShopRep
       "shopLotTypeId": { "value": "UI_Shop_Lot_vase_lot" } })");
   Frame(6);
   EXPECT_EQ(Current(), controller->screenTable[static_cast<size_t>(eScreenType::Shop)]);
-  // The task is open: no completion event.
   EXPECT_EQ(machine.CurrentStateName(), "Done");
 }
 
