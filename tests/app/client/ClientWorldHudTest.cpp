@@ -56,7 +56,7 @@ using CoreGame::eScreenType;
 using CoreGame::UI_Manager;
 
 // The bit of the simple token "phone_line", which the phone's entry needs.
-constexpr int32_t kPhoneLineBit = 46;
+constexpr int32_t kPhoneLineBit = 47;
 
 class ClientWorldHud : public ClientTest::ClientTestBed {
  protected:
