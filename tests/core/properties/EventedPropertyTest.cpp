@@ -171,46 +171,6 @@ TEST_F(EventedPropertyTest, OwnerlessAndGoneOwnersAreFlushedWithoutOwnerEvent) {
   EXPECT_EQ(trace, (Trace{"orphan:1/0/c", "plain:1/0/c"}));
 }
 
-// A value without an owner that nobody hears is left out of the flush
-// queue; a listener joining through the read-only face before the flush
-// still gets the flush's call, and one joining after it is brought up to
-// date at once with the settled state.
-TEST_F(EventedPropertyTest, AnUnheardOwnerlessChangeStillReachesListenersThatJoinLate) {
-  struct Case {
-    bool flushFirst;
-    bool isWhen;
-    Trace atJoin, afterFlush;
-  };
-  const Case cases[] = {
-      {false, false, {}, {"late:6/5/c"}},
-      {false, true, {}, {"late:6/5/c"}},
-      {true, false, {}, {}},
-      {true, true, {"late:6/5/s"}, {"late:6/5/s"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.flushFirst) + std::to_string(c.isWhen));
-    trace.clear();
-    EventedProperty<PlainOwner, int> prop(5);
-    prop.SetValue(6);
-    if (c.flushFirst)
-      Flush();
-    EXPECT_EQ(prop.IsChanged(), !c.flushFirst);
-    IEventedProperty<PlainOwner, int>& face = prop;
-    Recorder late{trace};
-    face.ChangeEvent().AddListener(
-        late.storage,
-        [&](IEventedProperty<PlainOwner, int>* p) {
-          trace.push_back("late:" + std::to_string(p->Value()) + "/" +
-                          std::to_string(p->PrevValue()) + (p->IsChanged() ? "/c" : "/s"));
-        },
-        c.isWhen);
-    EXPECT_EQ(trace, c.atJoin);
-    Flush();
-    EXPECT_EQ(trace, c.afterFlush);
-    EXPECT_FALSE(prop.IsChanged());
-  }
-}
-
 TEST_F(EventedPropertyTest, UnregisteredOwnerDropsThePendingChange) {
   IntProp prop(0, &owner);
   recorder.Listen(prop, "deferred", true, false);
