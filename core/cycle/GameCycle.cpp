@@ -168,7 +168,6 @@ void GameCycle::UpdateChanges() {
   if (isFlushing)
     return;
   isFlushing = true;
-  ++flushesRunning;
   for (int32_t passes = 1;; ++passes) {
     RunPass();
     if (changedToAdd.empty())
@@ -178,12 +177,10 @@ void GameCycle::UpdateChanges() {
       break;
     }
   }
-  --flushesRunning;
   isFlushing = false;
 }
 
 void GameCycle::RunPass() {
-  ++passesStarted;
   // 1. Grouping. The queue is swapped out so that changes raised by this
   // pass's events collect, in the emptied queue, for the next pass.
   if (!changedToAdd.empty()) {

@@ -74,13 +74,6 @@ class GameCycle {
   // The "GameCycle" logger, shared with the component lifecycle.
   static ILog& Log();
 
-  // Flush passes started by every cycle of the process, ever: an item that
-  // left a change nobody hears out of the queue reads it as settled once a
-  // pass has started after it.
-  static uint64_t PassesStarted() { return passesStarted; }
-  // True while any cycle of the process runs a flush.
-  static bool AnyFlushRunning() { return flushesRunning != 0; }
-
   GameCycle();
   ~GameCycle();
   GameCycle(const GameCycle&) = delete;
@@ -193,9 +186,6 @@ class GameCycle {
   bool isDesyncState = false;
   bool isTicking = false;
   bool isFlushing = false;
-
-  static inline uint64_t passesStarted = 0;
-  static inline int flushesRunning = 0;
 };
 
 }  // namespace CoreGame

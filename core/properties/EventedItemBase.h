@@ -7,8 +7,6 @@
 //
 // Queuing is out of line (EventedItemBase.cpp): an evented header sees only
 // the cycle's interfaces, never the cycle or the components that drive it.
-#include <cstdint>
-
 #include "core/cycle/IGameCycleChangableItem.h"
 #include "core/cycle/IGameCycleChangedObject.h"
 #include "core/events/WeakRef.h"
@@ -19,11 +17,6 @@ namespace CoreGame {
 namespace EventedDetail {
 // Queues `item` on the running game cycle unless that cycle is gone.
 void QueueChange(IGameCycleChangableItem& item);
-// The pass whose start settles a change left out of the queue now, or 0
-// when it must be queued (a flush is running, or the cycle is gone).
-uint64_t UnheardUntilPass();
-// True once the pass `unheardUntilPass` has started.
-bool PassReached(uint64_t unheardUntilPass);
 }  // namespace EventedDetail
 
 template <typename TParentObj>

@@ -13,13 +13,6 @@
 // instant event always calls them, the deferred one only while no change is
 // pending (otherwise the flush will).
 //
-// A change that nobody hears (no deferred listener, and an owner that says
-// nobody hears it either) is left out of the flush queue: IsChanged reads it
-// settled from the start of the next pass, as the flush would have left it.
-// Reaching the deferred event (ChangeEvent) while such a change is pending
-// queues it after all, so a listener that joins before the flush still gets
-// it; it then comes in the order of that join, not of the set.
-//
 // The owner is held weakly; a property whose owner is gone is flushed with the
 // ownerless items. Values are held as they are (a pointer-like value keeps its
 // target as the pointer type does); a replaced value is never disposed here,
@@ -31,7 +24,6 @@
 // Steady state allocates nothing: a set of an already queued property and its
 // flush reuse the events' buffers. Not copyable or movable (the game cycle and
 // listeners refer to it). Main thread only.
-#include <cstdint>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -88,18 +80,9 @@ class EventedProperty : public IEventedProperty<TParentObj, TValue>,
   TParentObj* ParentObj() const override { return this->OwnerTarget(); }
   const TValue& Value() const override { return val; }
   const TValue& PrevValue() const override { return prevValue; }
-  bool IsChanged() const override {
-    if (!isChanged || unheardUntil == 0 || !EventedDetail::PassReached(unheardUntil))
-      return isChanged;
-    IGameCycleChangedObject* owner = this->GameCicleParent();
-    return owner != nullptr && owner->HoldsUnheardChanges();
-  }
+  bool IsChanged() const override { return isChanged; }
   Event& InstantChangeEvent() override { return instantChangeEvent; }
-  Event& ChangeEvent() override {
-    if (unheardUntil != 0)
-      JoinFlush();
-    return changeEvent;
-  }
+  Event& ChangeEvent() override { return changeEvent; }
 
   // The only way the value changes (apart from DisposeValue).
   void SetValue(TValue value) {
@@ -108,7 +91,7 @@ class EventedProperty : public IEventedProperty<TParentObj, TValue>,
     prevValue = std::move(val);
     val = std::move(value);
     isChanged = true;
-    QueueOrLeaveOut();
+    this->QueueChange();
     if (instantChangeEvent.DelegateCount() != 0)
       instantChangeEvent.Invoke(Self());
   }
@@ -116,7 +99,7 @@ class EventedProperty : public IEventedProperty<TParentObj, TValue>,
   // Runs the deferred emission now when a change is pending, or always with
   // `force`. A queued property is still emitted again by the flush.
   void EmitChangeEventNow(bool force = false) {
-    if (IsChanged() || force)
+    if (isChanged || force)
       EmitChangeEvent();
   }
 
@@ -132,7 +115,7 @@ class EventedProperty : public IEventedProperty<TParentObj, TValue>,
     out += "',  PrevValue: '";
     Traits::AppendText(out, prevValue);
     out += "',  isChanged: '";
-    out += IsChanged() ? "True" : "False";
+    out += isChanged ? "True" : "False";
     out += "' }";
     return out;
   }
@@ -153,7 +136,6 @@ class EventedProperty : public IEventedProperty<TParentObj, TValue>,
     if (changeEvent.DelegateCount() != 0)
       changeEvent.Invoke(Self());
     isChanged = false;
-    unheardUntil = 0;
   }
   void UpdateDisposing() override {}
 
@@ -166,42 +148,14 @@ class EventedProperty : public IEventedProperty<TParentObj, TValue>,
     instantChangeEvent.InitAddedEvent(
         [this](const Delegate& listener) { listener.Invoke(Self()); });
     changeEvent.InitAddedEvent([this](const Delegate& listener) {
-      if (!IsChanged())
+      if (!isChanged)
         listener.Invoke(Self());
     });
-  }
-
-  // Most model values change unheard during a data pass: queuing them only
-  // to find no listener at the flush was most of the pass's cost.
-  void QueueOrLeaveOut() {
-    unheardUntil = 0;
-    if (changeEvent.DelegateCount() == 0) {
-      const uint64_t until = EventedDetail::UnheardUntilPass();
-      if (until != 0) {
-        IGameCycleChangedObject* owner = this->GameCicleParent();
-        if (owner == nullptr || owner->TakeUnheardChange(until)) {
-          unheardUntil = until;
-          return;
-        }
-      }
-    }
-    this->QueueChange();
-  }
-
-  // A listener may be joining: a pending unheard change goes to the flush.
-  void JoinFlush() {
-    if (!IsChanged()) {
-      isChanged = false;
-    } else {
-      this->QueueChange();
-    }
-    unheardUntil = 0;
   }
 
   TValue val{};
   TValue prevValue{};
   bool isChanged = false;
-  uint64_t unheardUntil = 0;  // a change left out of the queue, settled at that pass
   WeakEventArgs1<EventArg> instantChangeEvent;
   WeakEventArgs1<EventArg> changeEvent;
 };

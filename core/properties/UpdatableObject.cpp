@@ -1,7 +1,6 @@
 #include "core/properties/UpdatableObject.h"
 
 #include "core/cycle/GameCycle.h"
-#include "core/properties/EventedItemBase.h"
 #include "core/properties/UpdatablesStorage.h"
 
 namespace CoreGame {
@@ -23,22 +22,6 @@ void UpdatableObject::EmitChangeEvent() {
   // Most model objects change unheard: no walk over an empty list.
   if (changeEvent.DelegateCount() != 0)
     changeEvent.Invoke(this);
-}
-
-bool UpdatableObject::TakeUnheardChange(uint64_t unheardUntilPass) {
-  if (changeEvent.DelegateCount() != 0)
-    return false;
-  unheardUntil = unheardUntilPass;
-  return true;
-}
-
-void UpdatableObject::JoinFlush() {
-  const bool pending = !EventedDetail::PassReached(unheardUntil);
-  unheardUntil = 0;
-  if (pending && !GameCycle::CurrentWasDestroyed()) {
-    pendingQueued = true;
-    GameCycle::Current().AddChangedItem(pendingChange);
-  }
 }
 
 void UpdatableObject::Dispose() {

@@ -10,10 +10,6 @@
 // - ChangeEvent fires, with the object, in every flush pass in which one of
 //   its evented items changed, before those items' own events. A listener
 //   added with isWhen set is called at once with the object.
-// - While nobody listens to it, its items may leave their changes out of the
-//   flush; reaching ChangeEvent with such a change pending queues the object
-//   for the pass the change would have had, so a listener that joins before
-//   it still gets its event.
 // - Dispose runs once: OnDisposed, then the object's filed containers are
 //   disposed (tearing down its subtree), its own subscriptions end, it is
 //   unregistered from the cycle (unless the cycle is already gone) and
@@ -28,7 +24,6 @@
 // Main thread only.
 #include <cstdint>
 
-#include "core/cycle/IGameCycleChangableItem.h"
 #include "core/cycle/IGameCycleChangedObject.h"
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/events/WeakEvent.h"
@@ -51,18 +46,12 @@ class UpdatableObject : public Engine::WeakReferenceable, public IGameCycleChang
   const Engine::LifeToken* GameCycleLifeToken() const override { return &GetLifeToken(); }
 
   bool IsDisposed() const { return isDisposed; }
-  IEvent& ChangeEvent() {
-    if (unheardUntil != 0)
-      JoinFlush();
-    return changeEvent;
-  }
+  IEvent& ChangeEvent() { return changeEvent; }
   IEvent& DestroyEvent() { return destroyEvent; }
   WeakCallbacksStorage& WeakCallbacks() { return weakCallbacks; }
 
   // Called by the game cycle only.
   void EmitChangeEvent() override;
-  bool TakeUnheardChange(uint64_t unheardUntilPass) override;
-  bool HoldsUnheardChanges() const override { return pendingQueued; }
 
   virtual void Dispose();
 
@@ -72,27 +61,8 @@ class UpdatableObject : public Engine::WeakReferenceable, public IGameCycleChang
 
  private:
   void TearDown();
-  void JoinFlush();
-
-  // Stands in the flush queue for the object's unheard changes, so that the
-  // object's own event comes in that pass.
-  class PendingChange final : public IGameCycleChangableItem {
-   public:
-    explicit PendingChange(UpdatableObject& owner) : owner_(owner) {}
-    IGameCycleChangedObject* GameCicleParent() const override { return &owner_; }
-    void EmitChangeEvent() override { owner_.pendingQueued = false; }
-    void UpdateDisposing() override {}
-    void Dispose() override {}
-    const Engine::LifeToken* GameCycleLifeToken() const override { return &owner_.GetLifeToken(); }
-
-   private:
-    UpdatableObject& owner_;
-  };
 
   uint32_t gameCycleUniqueId = 0;
-  uint64_t unheardUntil = 0;
-  bool pendingQueued = false;
-  PendingChange pendingChange{*this};
   bool isDisposed = false;
   Event changeEvent;
   Event destroyEvent;

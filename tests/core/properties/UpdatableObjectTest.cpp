@@ -7,7 +7,6 @@
 #include "core/components/GameCycleManager.h"
 #include "core/cycle/IGameCycleChangableItem.h"
 #include "core/events/WeakRef.h"
-#include "core/properties/EventedProperty.h"
 #include "core/properties/IPropertyImpl.h"
 #include "core/properties/UpdatableObject.h"
 #include "core/properties/UpdatablesStorage.h"
@@ -140,68 +139,6 @@ TEST_F(UpdatableObjectTest, DestroyedWithoutDisposeStillUnregistersAndDisposesCo
   trace.clear();
   GameCycleManager::Instance().UpdateChanges();
   EXPECT_EQ(trace, (Trace{"a"}));
-}
-
-// A model value that nobody hears is left out of the flush queue. What any
-// listener sees stays as if it had been queued: one that joins before the
-// flush (on the value or on its owner, with or without isWhen) gets the
-// flush's events, the owner's first; IsChanged reads settled after the flush
-// and still changed inside the owner's event.
-class Valued : public UpdatableObject {
- public:
-  EventedProperty<Valued, int> Amount{0, this};
-};
-
-TEST_F(UpdatableObjectTest, UnheardChangesLeftOutOfTheFlushStillReachLateListeners) {
-  enum class Join { None, Value, ValueIsWhen, Owner, OwnerIsWhen };
-  struct Case {
-    Join join;
-    Trace expected;
-  };
-  const Case cases[] = {
-      {Join::None, {}},
-      {Join::Value, {"value:5/c"}},
-      {Join::ValueIsWhen, {"value:5/c"}},
-      {Join::Owner, {"owner:5/c"}},
-      {Join::OwnerIsWhen, {"owner:5/c", "owner:5/c"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.join));
-    Trace got;
-    WeakCallbacksStorage callbacks;
-    Valued model;
-    model.Amount.SetValue(5);
-    EXPECT_TRUE(model.Amount.IsChanged());
-    auto onValue = [&](IEventedProperty<Valued, int>* p) {
-      got.push_back("value:" + std::to_string(p->Value()) + (p->IsChanged() ? "/c" : "/s"));
-    };
-    auto onOwner = [&](UpdatableObject*) {
-      got.push_back("owner:" + std::to_string(model.Amount.Value()) +
-                    (model.Amount.IsChanged() ? "/c" : "/s"));
-    };
-    if (c.join == Join::Value || c.join == Join::ValueIsWhen)
-      model.Amount.ChangeEvent().AddListener(callbacks, onValue, c.join == Join::ValueIsWhen);
-    if (c.join == Join::Owner || c.join == Join::OwnerIsWhen)
-      model.ChangeEvent().AddListener(callbacks, onOwner, c.join == Join::OwnerIsWhen);
-    GameCycleManager::Instance().UpdateChanges();
-    EXPECT_EQ(got, c.expected);
-    EXPECT_FALSE(model.Amount.IsChanged());
-    GameCycleManager::Instance().UpdateChanges();
-    EXPECT_EQ(got, c.expected);
-  }
-}
-
-// A value set while a flush runs is queued as before, so it settles in that
-// flush's next pass.
-TEST_F(UpdatableObjectTest, AnUnheardChangeMadeInsideAFlushSettlesInThatFlush) {
-  Valued trigger, model;
-  WeakCallbacksStorage callbacks;
-  trigger.Amount.ChangeEvent().AddListener(
-      callbacks, [&](IEventedProperty<Valued, int>*) { model.Amount.SetValue(7); }, false);
-  trigger.Amount.SetValue(1);
-  GameCycleManager::Instance().UpdateChanges();
-  EXPECT_EQ(model.Amount.Value(), 7);
-  EXPECT_FALSE(model.Amount.IsChanged());
 }
 
 }  // namespace
