@@ -23,7 +23,8 @@
 //
 // Frames and handshake answers of an earlier attempt never touch a later
 // one, nor does its end: an attempt reports and closes only while it is the
-// current one, and a new Connect ends the wait of the one before. The destructor stops and joins every thread it started.
+// current one, and a new Connect ends the wait of the one before. The
+// destructor stops and joins every thread it started.
 // Logs to "Core.Networks.GoNet2Transport" (heartbeats to its ".Heartbeater").
 #include <atomic>
 #include <condition_variable>
