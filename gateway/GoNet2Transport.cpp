@@ -179,18 +179,6 @@ void GoNet2Transport::RunAttempt(std::string tokenText) {
 
     attempt->instanceId = counter++;
     instanceId = attempt->instanceId;
-    std::shared_ptr<Attempt> previous;
-    {
-      std::lock_guard lock(stateLock);
-      previous = std::move(current);
-      current = attempt;
-      _token = attempt->token;
-    }
-    _isConnected = false;
-    isOpen = false;
-    if (previous)
-      previous->stop.Set();
-
     std::weak_ptr<Attempt> weak = attempt;
     attempt->codec = std::make_shared<NetProto::NetCore>(config.workingTimeout, config,
                                                          seams.socketFactory, seams.keyBits);
@@ -199,9 +187,8 @@ void GoNet2Transport::RunAttempt(std::string tokenText) {
         AfterConnHook(a, conn);
     };
     attempt->codec->OnTimeoutEvent.Subscribe([this, weak] {
-      auto a = weak.lock();
-      if (a && IsCurrent(*a))
-        CloseInternal(ReliableUdpCloseCode::Timeout, "kcp client timeout");
+      if (auto a = weak.lock())
+        CloseAttempt(a, ReliableUdpCloseCode::Timeout, "kcp client timeout");
     });
     attempt->heartbeater =
         std::make_shared<Heartbeater>(attempt->codec, attempt->instanceId, seams.clock);
@@ -211,20 +198,50 @@ void GoNet2Transport::RunAttempt(std::string tokenText) {
         OnHeartbeaterResponse(a, sample);
     });
 
+    // Published only when complete: a close on another thread reads the
+    // attempt's codec.
+    std::shared_ptr<Attempt> previous;
+    {
+      std::lock_guard lock(stateLock);
+      previous = std::move(current);
+      current = attempt;
+      _token = attempt->token;
+    }
+    _isConnected = false;
+    isOpen = false;
+    if (previous) {
+      // Its wait ends now; it closes its own socket and reports nothing.
+      previous->stop.Set();
+      previous->connected.Set();
+    }
+
     attempt->codec->Connect(host, port);
     StartThread([this, attempt] { TickWorker(attempt); });
     attempt->connected.WaitFor(std::chrono::milliseconds(config.connectionTimeout));
 
+    // The outcome is read once, with the callback: a Close and a new Connect
+    // made by the callback (or by anyone meanwhile) belong to a later
+    // attempt, which this one must neither report on nor close.
     std::function<void(bool)> callback;
+    bool connected = false;
+    bool superseded = false;
     {
       std::lock_guard lock(stateLock);
-      callback = std::move(_connectCallback);
-      _connectCallback = nullptr;
+      superseded = current != attempt;
+      if (!superseded) {
+        callback = std::move(_connectCallback);
+        _connectCallback = nullptr;
+        connected = _isConnected.load();
+      }
+    }
+    if (superseded) {
+      CloseAttempt(attempt, ReliableUdpCloseCode::ConnectionTimeout);
+      return;
     }
     if (callback)
-      callback(_isConnected.load());
-    if (!_isConnected)
-      CloseInternal(ReliableUdpCloseCode::ConnectionTimeout);
+      callback(connected);
+    if (!connected)
+      CloseAttempt(attempt, ReliableUdpCloseCode::ConnectionTimeout);
   } catch (const std::exception& e) {
     log->GetContext()
         ->WithField("exception", e.what())
@@ -249,14 +266,14 @@ void GoNet2Transport::TickWorker(std::shared_ptr<Attempt> attempt) {
         ->WithField("instanceId", attempt->instanceId)
         .WithField("exception", e.what())
         .Error("exception during TickWorker");
-    if (IsCurrent(*attempt))
-      CloseInternal(ReliableUdpCloseCode::InternalError, std::string("TickWorker ") + e.what());
+    CloseAttempt(attempt, ReliableUdpCloseCode::InternalError,
+                 std::string("TickWorker ") + e.what());
   }
 }
 
 void GoNet2Transport::AfterConnHook(const std::shared_ptr<Attempt>& attempt, bool conn) {
   if (!conn) {
-    CloseInternal(ReliableUdpCloseCode::InternalError);
+    CloseAttempt(attempt, ReliableUdpCloseCode::InternalError);
     return;
   }
   std::weak_ptr<Attempt> weak = attempt;
@@ -310,6 +327,24 @@ void GoNet2Transport::OnLoginSucceedAck(const std::shared_ptr<Attempt>& attempt)
     if (onMessage.HasSubscribers())
       onMessage.Raise(std::any_cast<const std::vector<uint8_t>&>(payload));
   });
+}
+
+void GoNet2Transport::CloseAttempt(const std::shared_ptr<Attempt>& attempt,
+                                   ReliableUdpCloseCode code,
+                                   const std::string& reason) {
+  bool isCurrent = false;
+  {
+    std::lock_guard lock(stateLock);
+    isCurrent = current == attempt;
+  }
+  if (!isCurrent) {
+    // Superseded: its socket goes; the transport's state is the later one's.
+    attempt->stop.Set();
+    if (attempt->codec)
+      attempt->codec->Close();
+    return;
+  }
+  CloseInternal(code, reason);
 }
 
 void GoNet2Transport::CloseInternal(ReliableUdpCloseCode code, const std::string& reason) {

@@ -22,7 +22,9 @@
 // ConnectionTimeout when the wait ends).
 //
 // Frames and handshake answers of an earlier attempt never touch a later
-// one. The destructor stops and joins every thread it started.
+// one, nor does its end: an attempt reports and closes only while it is the
+// current one, and a new Connect ends the wait of the one before. The
+// destructor stops and joins every thread it started.
 // Logs to "Core.Networks.GoNet2Transport" (heartbeats to its ".Heartbeater").
 #include <atomic>
 #include <condition_variable>
@@ -95,6 +97,10 @@ class GoNet2Transport : public IReliableUDP {
   void OnSyncTimeDone(const std::shared_ptr<Attempt>& attempt);
   void OnLoginSucceedAck(const std::shared_ptr<Attempt>& attempt);
   void CloseInternal(ReliableUdpCloseCode code, const std::string& reason = {});
+  // Closes the attempt; a superseded one closes only its own socket, quietly.
+  void CloseAttempt(const std::shared_ptr<Attempt>& attempt,
+                    ReliableUdpCloseCode code,
+                    const std::string& reason = {});
   void StartThread(std::function<void()> body);
 
   static std::atomic<int32_t> counter;

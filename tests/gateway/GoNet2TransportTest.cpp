@@ -178,6 +178,60 @@ TEST(GoNet2Transport, ASecondConnectAfterACloseRunsTheWholeHandshakeAgain) {
   EXPECT_GE(journal.samples.size(), 2u);
 }
 
+// The attempt that has reported must not end a later one: a Close and a new
+// Connect made before its callback returns leave the new attempt to finish
+// its own handshake, and the only close is the Close.
+TEST(GoNet2Transport, ACloseAndConnectFromTheCallbackLeaveTheNewAttemptAlone) {
+  FakeGateway gateway(FastConfig(), {});
+  Journal journal;  // outlives the transport's threads
+  GoNet2Transport transport(FastConfig());
+  journal.Attach(transport);
+  transport.Connect(gateway.Token(), [&](bool ok) {
+    journal.Add([&] { journal.results.push_back(ok); });
+    transport.Close();
+    transport.Connect(gateway.Token(), journal.Callback());
+    // The new attempt is under way before this callback returns.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (gateway.Count(ENetMsgId::get_seed_req) < 2 &&
+           std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  });
+  ASSERT_TRUE(journal.WaitFor([&] { return journal.results.size() == 2; }));
+  EXPECT_EQ(journal.results, (std::vector<bool>{true, true}));
+  EXPECT_TRUE(transport.IsConnected());
+  EXPECT_EQ(gateway.Count(ENetMsgId::user_login_req), 2u);
+  std::lock_guard lock(journal.mutex);
+  EXPECT_EQ(journal.closes, (std::vector<std::pair<ReliableUdpCloseCode, std::string>>{
+                                {ReliableUdpCloseCode::Aborted, ""}}));
+}
+
+// A Connect while an attempt still waits for its login takes over: the
+// earlier attempt stops waiting, reports nothing and closes nothing but its
+// own socket, and the new one connects.
+TEST(GoNet2Transport, AConnectDuringAHandshakeSupersedesItQuietly) {
+  FakeGateway::Script silent;
+  silent.login = FakeGateway::Login::Ignore;
+  FakeGateway first(FastConfig(), silent);
+  FakeGateway second(FastConfig(), {});
+  Journal journal;  // outlives the transport's threads
+  GoNet2Transport transport(FastConfig());
+  journal.Attach(transport);
+  std::atomic<bool> firstCalled{false};
+  transport.Connect(first.Token(), [&](bool) { firstCalled = true; });
+  ASSERT_TRUE(first.WaitFor([](const Frames& frames) {
+    return !frames.empty() && frames.back().id == ENetMsgId::user_login_req;
+  }));
+  transport.Connect(second.Token(), journal.Callback());
+  ASSERT_TRUE(journal.WaitFor([&] { return !journal.results.empty(); }));
+  EXPECT_EQ(journal.results, std::vector<bool>{true});
+  // Past the first attempt's own timeout: it has stayed quiet.
+  std::this_thread::sleep_for(std::chrono::milliseconds(FastConfig().connectionTimeout + 200));
+  EXPECT_TRUE(transport.IsConnected());
+  EXPECT_FALSE(firstCalled);
+  std::lock_guard lock(journal.mutex);
+  EXPECT_TRUE(journal.closes.empty()) << journal.closes.size();
+}
+
 TEST(GoNet2Transport, BadTokensEndTheAttemptWithAnInternalError) {
   CoreGame::ScopedLogCapture capture("Core.Networks.GoNet2Transport");
   const std::pair<std::string, std::string> cases[] = {

@@ -2,12 +2,17 @@
 // readers, so a broken tree or proxy kind fails the test run.
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "client_ai_data/ai_data.pb.h"
+
+#include "schemas/support/MessageJson.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "simulation/SimulationStaticData.h"
 #include "simulation/ai/BM_Interaction.h"
@@ -16,6 +21,7 @@
 #include "simulation/ai/actions/BM_InteractionActionsFactory.h"
 #include "simulation/ai/tasks/BM_DummyTask.h"
 #include "simulation/level/SD_ProxyData.h"
+#include "simulation/motion/BM_AITypes.h"
 #include "tests/core/support/CoreTestRuntime.h"
 #include "tests/simulation/support/AiFakes.h"
 
@@ -145,6 +151,96 @@ TEST(ContentStaticData, EveryTreeTheLevelNamesIsInTheData) {
   }
   // The seats' two, the door's three, the street's and the staff posts'.
   EXPECT_GE(named, 7u);
+  UninstallSimulationStaticData();
+}
+
+// The message ids a node's messages can send, responses included.
+void CollectMessageIds(const SD_ActionTree& node,
+                       const std::string& where,
+                       std::map<std::string, std::string>& ids) {
+  if (const auto* action =
+          dynamic_cast<const actions::SD_InteractionAction*>(node.ActionInfo.Get())) {
+    const actions::SD_ActionMessage* const messages[] = {
+        action->EnterMessage.Get(), action->StayMessage.Get(), action->ExitMessage.Get()};
+    for (const actions::SD_ActionMessage* message : messages) {
+      for (; message != nullptr; message = message->ResponseMessage.Get())
+        for (const auto& [id, weight] : message->MessageWeights)
+          ids.emplace(id, where);
+    }
+  }
+  if (node.SuccessfulResultNextAction)
+    CollectMessageIds(*node.SuccessfulResultNextAction, where + "/ok", ids);
+  if (node.FailedResultNextAction)
+    CollectMessageIds(*node.FailedResultNextAction, where + "/failed", ids);
+}
+
+// The ids the cutscene machines' show-message actions name ("Happy" unset).
+void CollectCutsceneMessageIds(const nlohmann::json& node,
+                               const std::string& where,
+                               std::map<std::string, std::string>& ids) {
+  if (node.is_object()) {
+    if (node.value("$type", std::string()).starts_with("Cutscenes.CS_CharacterShowMessage,")) {
+      const auto it = node.find("messageId");
+      ids.emplace(it != node.end() ? it->value("value", std::string()) : std::string("Happy"),
+                  where);
+    }
+    for (const auto& [key, value] : node.items())
+      CollectCutsceneMessageIds(value, where, ids);
+  } else if (node.is_array()) {
+    for (const auto& value : node)
+      CollectCutsceneMessageIds(value, where, ids);
+  }
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A message without a record never shows its bubble (and a cutscene waiting
+// on it never ends), so every id the trees, the walking characters and the
+// cutscenes send has one, with an icon the common storage holds.
+TEST(ContentStaticData, EveryMessageACharacterSendsHasARecord) {
+  const std::filesystem::path root = std::filesystem::path(GAME_SOURCE_DIR) / "content";
+  const std::filesystem::path resources = root / "resources";
+  CoreGameTest::CoreTestRuntime runtime(resources);
+  InstallSimulationStaticData();
+  CoreGameImpl::ClientConfigsAccessor accessor;
+  ASSERT_NO_THROW(accessor.OnInit());
+
+  std::map<std::string, std::string> ids;
+  for (const auto& [id, tree] : SD_ActionTreesData::Data().RawEntries())
+    CollectMessageIds(static_cast<const SD_ActionTree&>(*tree), id, ids);
+  // Waiting customers grow impatient; the seats ask for the order.
+  EXPECT_EQ(ids.count("Impatient"), 1u);
+  EXPECT_EQ(ids.count("Order"), 1u);
+  // The system messages show under their names; the enum has one value.
+  static_assert(static_cast<int>(eAISystemMessage::DestinationBlocked) == 0);
+  ids.emplace("DestinationBlocked", "a blocked path");
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(resources / "Fsm"))
+    if (entry.path().extension() == ".json")
+      CollectCutsceneMessageIds(nlohmann::json::parse(ReadText(entry.path())),
+                                entry.path().filename().string(), ids);
+  EXPECT_EQ(ids.count("Happy"), 1u);
+
+  client_ai_data::AIData data;
+  std::string error;
+  ASSERT_TRUE(
+      SchemaSupport::FromJson(ReadText(root / "configs" / "client" / "ai_data.json"), data, &error))
+      << error;
+  std::set<std::string> sprites;
+  const nlohmann::json icons = nlohmann::json::parse(
+      ReadText(resources / "App" / "SingletonsData" / "UI_CommonIconsStorage.json"));
+  for (const auto& sprite : icons.at("spritesData"))
+    sprites.insert(sprite.value("Name", std::string()));
+  for (const auto& [id, where] : ids) {
+    const auto it = data.charactermessagesaidata().find(id);
+    ASSERT_NE(it, data.charactermessagesaidata().end()) << where << " sends " << id;
+    if (!it->second.messageicon().empty()) {
+      EXPECT_EQ(sprites.count(it->second.messageicon()), 1u)
+          << id << ": " << it->second.messageicon();
+    }
+  }
   UninstallSimulationStaticData();
 }
 
