@@ -45,9 +45,8 @@ class BorrowedList {
   std::unique_ptr<ComponentList> list_;
 };
 
-// As SceneObject::GetComponents / GetComponentsInChildren (live ones, in
-// component order, the object before its descendants in pre-order), with
-// the cast found once per component type.
+// As SceneObject::GetComponents (live ones, in component order), with the
+// cast found once per component type.
 void CollectOwn(const Engine::SceneObject& o, ComponentList& out) {
   for (size_t i = 0; i < o.ComponentCount(); ++i) {
     Engine::Component& c = o.ComponentAt(i);
@@ -57,20 +56,12 @@ void CollectOwn(const Engine::SceneObject& o, ComponentList& out) {
   }
 }
 
-void CollectSubtree(const Engine::SceneObject& o, ComponentList& out) {
-  if (!o.IsAlive())
-    return;
-  CollectOwn(o, out);
-  for (size_t i = 0; i < o.ChildCount(); ++i)
-    CollectSubtree(o.Child(i), out);
-}
-
 }  // namespace
 
 void BaseUtils::TryInitialize(Engine::SceneObject& go) {
   BorrowedList borrowed;
   ComponentList& list = *borrowed;
-  CollectSubtree(go, list);
+  Engine::CachedComponentsInChildren(go, list, /*includeInactive=*/true);
   TryInitialize(std::span<GameBehaviour* const>(list));
   list.clear();
   if (!go.IsAlive())

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Engine {
 
@@ -69,6 +70,24 @@ T* CachedCast(C& component) {
   return found->offset == kNone
              ? nullptr
              : reinterpret_cast<T*>(reinterpret_cast<char*>(&base) + found->offset);
+}
+
+// As SceneObject::GetComponentsInChildren (live components of live objects,
+// the object before its descendants in pre-order), through CachedCast.
+template <class T>
+void CachedComponentsInChildren(const SceneObject& object,
+                                std::vector<T*>& out,
+                                bool includeInactive = false) {
+  if (!object.IsAlive() || (!includeInactive && !object.ActiveInHierarchy()))
+    return;
+  for (size_t i = 0; i < object.ComponentCount(); ++i) {
+    Component& c = object.ComponentAt(i);
+    if (c.IsAlive())
+      if (T* t = CachedCast<T>(c))
+        out.push_back(t);
+  }
+  for (size_t i = 0; i < object.ChildCount(); ++i)
+    CachedComponentsInChildren(object.Child(i), out, includeInactive);
 }
 
 }  // namespace Engine

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/CachedCast.h"
@@ -50,6 +52,29 @@ TEST(CachedCastTest, AnswersAsDynamicCastForEveryTypeAndOrder) {
   EXPECT_EQ(CachedCast<IRole>(role2)->Role(), 7);
   EXPECT_EQ(CachedCast<IRole>(derived)->Role(), 8);
   EXPECT_EQ(CachedCast<IRole>(plain), nullptr);
+}
+
+// The walk lists what GetComponentsInChildren lists, in the same order:
+// inactive objects only when asked, destroyed components never.
+TEST(CachedCastTest, TheSubtreeWalkListsAsGetComponentsInChildren) {
+  Engine::SceneManager manager;
+  Engine::SceneObject& root = manager.ActiveScene().CreateObject("root");
+  root.AddComponent<WithRole>();
+  Engine::SceneObject& hidden = root.CreateChild("hidden");
+  hidden.AddComponent<DerivedRole>();
+  hidden.CreateChild("deep").AddComponent<WithRole>();
+  hidden.SetActive(false);
+  Engine::SceneObject& shown = root.CreateChild("shown");
+  shown.AddComponent<Plain>();
+  Engine::Destroy(&shown.AddComponent<WithRole>());
+  shown.AddComponent<DerivedRole>();
+  for (bool includeInactive : {false, true}) {
+    std::vector<IRole*> cached, plain;
+    Engine::CachedComponentsInChildren(root, cached, includeInactive);
+    root.GetComponentsInChildren(plain, includeInactive);
+    EXPECT_EQ(cached, plain) << includeInactive;
+    EXPECT_EQ(cached.size(), includeInactive ? 4u : 2u);
+  }
 }
 
 }  // namespace
