@@ -1,7 +1,11 @@
 #include "core/components/BaseUtils.h"
 
+#include <cstddef>
+#include <vector>
+
 #include "core/components/ResourceManagerHost.h"
 #include "engine/assets/Instantiate.h"
+#include "engine/scene/CachedCast.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -41,17 +45,28 @@ class BorrowedList {
   std::unique_ptr<ComponentList> list_;
 };
 
+// As SceneObject::GetComponents (live ones, in component order), with the
+// cast found once per component type.
+void CollectOwn(const Engine::SceneObject& o, ComponentList& out) {
+  for (size_t i = 0; i < o.ComponentCount(); ++i) {
+    Engine::Component& c = o.ComponentAt(i);
+    if (c.IsAlive())
+      if (auto* b = Engine::CachedCast<GameBehaviour>(c))
+        out.push_back(b);
+  }
+}
+
 }  // namespace
 
 void BaseUtils::TryInitialize(Engine::SceneObject& go) {
   BorrowedList borrowed;
   ComponentList& list = *borrowed;
-  go.GetComponentsInChildren(list, /*includeInactive=*/true);
+  Engine::CachedComponentsInChildren(go, list, /*includeInactive=*/true);
   TryInitialize(std::span<GameBehaviour* const>(list));
   list.clear();
   if (!go.IsAlive())
     return;  // a hook destroyed it
-  go.GetComponents(list);
+  CollectOwn(go, list);
   TryInitialize(std::span<GameBehaviour* const>(list));
 }
 

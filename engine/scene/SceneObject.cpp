@@ -150,9 +150,13 @@ void SceneObject::SetSiblingIndex(size_t index) {
   const size_t to = std::min(index, list.size() - 1);
   if (from == to)
     return;
-  Owned self = std::move(list[from]);
-  list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
-  list.insert(list.begin() + static_cast<std::ptrdiff_t>(to), std::move(self));
+  // One rotation moves the object and shifts the ones between (an erase
+  // and an insert would shift them twice).
+  const auto at = [&](size_t i) { return list.begin() + static_cast<std::ptrdiff_t>(i); };
+  if (from < to)
+    std::rotate(at(from), at(from + 1), at(to + 1));
+  else
+    std::rotate(at(to), at(from), at(from + 1));
 }
 
 void SceneObject::SetAsLastSibling() {

@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/scene/CachedCast.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
 
@@ -19,7 +20,7 @@ void ForEachGroup(const SceneObject& object, Fn&& fn) {
   for (const SceneObject* o = &object; o != nullptr; o = o->Parent()) {
     bool stop = false;
     for (size_t i = 0; i < o->ComponentCount(); ++i) {
-      const auto* g = dynamic_cast<const CanvasGroup*>(&o->ComponentAt(i));
+      const CanvasGroup* g = CachedCast<CanvasGroup>(o->ComponentAt(i));
       if (g == nullptr || !g->IsActiveAndEnabled())
         continue;
       fn(*g);

@@ -195,6 +195,39 @@ TEST_F(GameTagsManagerTest, UnregisteringLeavesOtherTagsAndDropsTheObjectEntryWh
   EXPECT_TRUE(obj.SettedGameTags().empty());
 }
 
+// A widget flips between tags as its data changes (the new one in before
+// the old one out); once each tag has been seen, the flip costs no heap.
+// Tags longer than the small-string buffer, so each text is heap-held.
+TEST_F(GameTagsManagerTest, FlippingLongTagsKeepsTheListsExactAndAllocatesNothingOnceWarm) {
+  Tagged& obj = Make("obj", {"UI_HandItem_Stays_Always_Here"});
+  Tagged& other = Make("other", {"UI_HandItem_Other_Component_Tag"});
+  const Tags full{"UI_HandItem_Full_Of_Tomato"}, empty{"UI_HandItem_Empty_Of_Tomato"};
+  obj.RegisterDynamicGameTag(empty);
+  auto flip = [&](const Tags& on, const Tags& off) {
+    obj.RegisterDynamicGameTag(on);
+    obj.UnregisterDynamicGameTag(off);
+  };
+  flip(full, empty);
+  flip(empty, full);
+  ScopedAllocationCounter allocations;
+  for (int i = 0; i < 10; ++i) {
+    flip(full, empty);
+    flip(empty, full);
+  }
+  EXPECT_EQ(allocations.Count(), 0u);
+  flip(full, empty);
+  EXPECT_EQ(obj.SettedGameTags(), (Tags{"UI_HandItem_Stays_Always_Here", full[0]}));
+  EXPECT_EQ(other.SettedGameTags(), (Tags{"UI_HandItem_Other_Component_Tag"}));
+  EXPECT_EQ(registry.TryFindEntity(full[0]), &obj.GetSceneObject());
+  EXPECT_EQ(registry.TryFindEntity(empty[0]), nullptr);
+  // A kept text of one component serves another's new tag.
+  other.RegisterDynamicGameTag({"x"});
+  other.RegisterDynamicGameTag(empty);
+  EXPECT_EQ(other.SettedGameTags(), (Tags{"UI_HandItem_Other_Component_Tag", "x", empty[0]}));
+  obj.UnregisterDynamicGameTag(full);
+  EXPECT_EQ(obj.SettedGameTags(), (Tags{"UI_HandItem_Stays_Always_Here"}));
+}
+
 TEST_F(GameTagsManagerTest, AComponentMayUnregisterItsOwnTagList) {
   Tagged& obj = Make("obj", {"a", "b", "c"});
   obj.UnregisterDynamicGameTag(obj.SettedGameTags());

@@ -98,6 +98,25 @@ TEST_F(SceneObjectTest, SiblingIndexOperations) {
   EXPECT_EQ(root.Find("missing"), nullptr);
 }
 
+// A move shifts exactly the siblings between the two places, either way.
+TEST_F(SceneObjectTest, AMoveAmongSiblingsShiftsOnlyThoseBetween) {
+  struct Case {
+    size_t from, to;
+    const char* order;
+  };
+  for (const Case& k : {Case{1, 3, "acdbe"}, Case{3, 1, "adbce"}, Case{0, 4, "bcdea"},
+                        Case{4, 0, "eabcd"}, Case{2, 2, "abcde"}}) {
+    SceneObject& root = scene.CreateObject("root");
+    for (const char* name : {"a", "b", "c", "d", "e"})
+      root.CreateChild(name);
+    root.Child(k.from).SetSiblingIndex(k.to);
+    std::string order;
+    for (size_t i = 0; i < root.ChildCount(); ++i)
+      order += root.Child(i).Name();
+    EXPECT_EQ(order, k.order) << k.from << " -> " << k.to;
+  }
+}
+
 TEST_F(SceneObjectTest, SetParentKeepsOrDropsWorldPlacement) {
   SceneObject& p1 = scene.CreateObject("p1");
   SceneObject& p2 = scene.CreateObject("p2");

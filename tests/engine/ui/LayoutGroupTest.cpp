@@ -132,3 +132,46 @@ TEST_F(GroupFixture, TextFitsItsBoxThroughTheFitter) {
 }
 
 }  // namespace
+
+namespace {
+
+// An element whose horizontal input wakes a hidden sibling: the group, asked
+// after its children, must lay out the children as they are then.
+class WakesSibling : public Engine::Component, public Engine::ILayoutElement {
+ public:
+  SceneObject* sibling = nullptr;
+  void CalculateLayoutInputHorizontal() override {
+    if (sibling != nullptr)
+      sibling->SetActive(true);
+  }
+};
+
+TEST_F(GroupFixture, AGroupLaysOutItsChildrenAsTheyAreWhenAskedAndLeavesIgnoringOnesAlone) {
+  SceneObject& panel = Panel({300, 50});
+  auto& group = panel.AddComponent<Engine::HorizontalLayoutGroup>();
+  group.SetChildControl(false, false);
+  group.SetChildForceExpand(false, false);
+  RectTransform& first = Item(panel, {40, 50});
+  RectTransform& ignored = Item(panel, {70, 50});
+  ignored.GetSceneObject().AddComponent<Engine::LayoutElement>().SetIgnoreLayout(true);
+  RectTransform& late = Item(panel, {60, 50});
+  RectTransform& last = Item(panel, {30, 50});
+  late.GetSceneObject().SetActive(false);
+  first.GetSceneObject().AddComponent<WakesSibling>().sibling = &late.GetSceneObject();
+  Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*panel.GetRectTransform());
+  EXPECT_TRUE(late.GetSceneObject().ActiveSelf());
+  EXPECT_FLOAT_EQ(Placed(first).x, -150.0f);
+  EXPECT_FLOAT_EQ(Placed(late).x, -110.0f);
+  EXPECT_FLOAT_EQ(Placed(last).x, -50.0f);
+  EXPECT_FLOAT_EQ(group.PreferredWidth(), 130.0f);
+
+  // A second rebuild, with nothing changed, places them the same.
+  Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*panel.GetRectTransform());
+  EXPECT_FLOAT_EQ(Placed(late).x, -110.0f);
+  EXPECT_FLOAT_EQ(Placed(last).x, -50.0f);
+  EXPECT_FLOAT_EQ(group.PreferredWidth(), 130.0f);
+  // The ignoring child keeps its own place.
+  EXPECT_FLOAT_EQ(Placed(ignored).z, 70.0f);
+}
+
+}  // namespace

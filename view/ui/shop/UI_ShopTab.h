@@ -20,6 +20,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/events/WeakDelegate.h"
@@ -129,8 +130,8 @@ class UI_ShopTab : public UI_Widget {
 
   Flag isLoadingComplete{false, this};
   std::vector<std::pair<std::string, WeakRef<UI_TradeLot>>> lots;
-  // The same widgets by lot type id: a refill finds each in log time.
-  std::map<std::string, WeakRef<UI_TradeLot>, std::less<>> lotsById;
+  // The same widgets by lot type id, looked up for every lot at each refill.
+  std::unordered_map<std::string, WeakRef<UI_TradeLot>> lotsById;
   std::map<std::string, PendingLoad, std::less<>> lotLoaders;
   std::vector<UI_ShopTabElement> elements;
   std::vector<const UI_ShopTabElement*> ordered;

@@ -1,6 +1,7 @@
 #include "view/ui/spices/UI_SpiceScreenCupboardItem.h"
 
 #include "core/helpers/TransformExtension.h"
+#include "engine/scene/CachedCast.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -16,14 +17,14 @@ namespace {
 template <class F>
 void WalkOrders(Engine::SceneObject& object, F&& slot) {
   std::vector<Engine::Canvas*> canvases;
-  object.GetComponentsInChildren(canvases, true);
+  Engine::CachedComponentsInChildren(object, canvases, true);
   for (Engine::Canvas* canvas : canvases) {
     int order = canvas->OwnSortingOrder();
     slot(order);
     canvas->SetSortingOrder(order);
   }
   std::vector<Engine::SpriteMask*> masks;
-  object.GetComponentsInChildren(masks, true);
+  Engine::CachedComponentsInChildren(object, masks, true);
   for (Engine::SpriteMask* mask : masks) {
     int front = mask->FrontSortingOrder();
     slot(front);

@@ -1,0 +1,80 @@
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/CachedCast.h"
+#include "engine/scene/SceneManager.h"
+
+namespace {
+
+using Engine::CachedCast;
+using Engine::Component;
+
+// An interface that sits behind other bases, so the cast moves the pointer.
+struct Padding {
+  virtual ~Padding() = default;
+  double filler[3] = {1, 2, 3};
+};
+struct IRole {
+  virtual ~IRole() = default;
+  virtual int Role() const = 0;
+};
+class Plain : public Component {};
+class WithRole : public Padding, public Component, public IRole {
+ public:
+  int Role() const override { return 7; }
+};
+class DerivedRole : public WithRole {
+ public:
+  int Role() const override { return 8; }
+};
+
+// Each type's answer is the dynamic_cast's, whichever type is asked first and
+// however often the types alternate (the table keeps one entry per type).
+TEST(CachedCastTest, AnswersAsDynamicCastForEveryTypeAndOrder) {
+  Engine::SceneManager manager;
+  Engine::SceneObject& o = manager.ActiveScene().CreateObject("o");
+  Plain& plain = o.AddComponent<Plain>();
+  WithRole& role = o.AddComponent<WithRole>();
+  DerivedRole& derived = o.AddComponent<DerivedRole>();
+  WithRole& role2 = o.AddComponent<WithRole>();
+  for (int round = 0; round < 3; ++round) {
+    for (Component* c : {static_cast<Component*>(&derived), static_cast<Component*>(&plain),
+                         static_cast<Component*>(&role), static_cast<Component*>(&role2)}) {
+      EXPECT_EQ(CachedCast<IRole>(*c), dynamic_cast<IRole*>(c));
+      EXPECT_EQ(CachedCast<WithRole>(*c), dynamic_cast<WithRole*>(c));
+      const Component& constant = *c;
+      EXPECT_EQ(CachedCast<const IRole>(constant), dynamic_cast<const IRole*>(c));
+    }
+  }
+  ASSERT_NE(CachedCast<IRole>(role2), nullptr);
+  EXPECT_NE(static_cast<void*>(CachedCast<IRole>(role2)), static_cast<void*>(&role2));
+  EXPECT_EQ(CachedCast<IRole>(role2)->Role(), 7);
+  EXPECT_EQ(CachedCast<IRole>(derived)->Role(), 8);
+  EXPECT_EQ(CachedCast<IRole>(plain), nullptr);
+}
+
+// The walk lists what GetComponentsInChildren lists, in the same order:
+// inactive objects only when asked, destroyed components never.
+TEST(CachedCastTest, TheSubtreeWalkListsAsGetComponentsInChildren) {
+  Engine::SceneManager manager;
+  Engine::SceneObject& root = manager.ActiveScene().CreateObject("root");
+  root.AddComponent<WithRole>();
+  Engine::SceneObject& hidden = root.CreateChild("hidden");
+  hidden.AddComponent<DerivedRole>();
+  hidden.CreateChild("deep").AddComponent<WithRole>();
+  hidden.SetActive(false);
+  Engine::SceneObject& shown = root.CreateChild("shown");
+  shown.AddComponent<Plain>();
+  Engine::Destroy(&shown.AddComponent<WithRole>());
+  shown.AddComponent<DerivedRole>();
+  for (bool includeInactive : {false, true}) {
+    std::vector<IRole*> cached, plain;
+    Engine::CachedComponentsInChildren(root, cached, includeInactive);
+    root.GetComponentsInChildren(plain, includeInactive);
+    EXPECT_EQ(cached, plain) << includeInactive;
+    EXPECT_EQ(cached.size(), includeInactive ? 4u : 2u);
+  }
+}
+
+}  // namespace
