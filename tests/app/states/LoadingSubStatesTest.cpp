@@ -343,8 +343,8 @@ TEST_F(SubStateLoadLocalization, AChangedLanguageReadsTheHeldTableUntilItsOwnIsI
   Load();
   ASSERT_TRUE(loaded);
   int changes = 0;
-  Kelvra::Game::LanguageTextsChangedEvent().AddListener(bed.listeners, [&changes] { ++changes; },
-                                                        false);
+  Kelvra::Game::LanguageTextsChangedEvent().AddListener(
+      bed.listeners, [&changes] { ++changes; }, false);
   // Until the reload imports French, the texts stay English, never ids.
   LocalizationManager::SetLanguageCode("fr");
   EXPECT_EQ(LocalizationManager::CurrentLanguageCode(), "fr");

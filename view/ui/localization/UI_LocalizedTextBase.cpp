@@ -15,7 +15,8 @@ void UI_LocalizedTextBase::Describe(Engine::FieldVisitor& visitor) {
 void UI_LocalizedTextBase::Awake() {
   WriteText();
   languageCallbacks.Clear();
-  LanguageTextsChangedEvent().AddListener(languageCallbacks, [this] { WriteText(); }, false);
+  LanguageTextsChangedEvent().AddListener(
+      languageCallbacks, [this] { WriteText(); }, false);
 }
 
 void UI_LocalizedTextBase::WriteText() {

@@ -209,10 +209,12 @@ void UI_SettingsScreen::InitialPrepare() {
 
   WriteTexts();
   // The screen outlives a reload in another language: its texts follow.
-  Kelvra::Game::LanguageTextsChangedEvent().AddListener(WeakCallbacks(), {this, [this] {
-                                                          WriteTexts();
-                                                          ShowLanguage();
-                                                        }},
+  Kelvra::Game::LanguageTextsChangedEvent().AddListener(WeakCallbacks(),
+                                                        {this,
+                                                         [this] {
+                                                           WriteTexts();
+                                                           ShowLanguage();
+                                                         }},
                                                         false);
 
   if (UI_Toggle* toggle = energySaverToggle.Get())

@@ -306,14 +306,13 @@ void UI_Congratulations_ChaptersPartComplete::MountData(int32_t chapterIndex,
   if (chapterIndex < 0 || static_cast<size_t>(chapterIndex) >= chapters.size())
     throw NullReferenceException("No chapter at index " + std::to_string(chapterIndex) + ".");
   const int64_t parts = chapters[static_cast<size_t>(chapterIndex)]->StaticViewData().parts_size();
-  SetText(headerLabel,
-          part == parts
-              ? CompositeFormatter::Format(
-                    LocalizationManager::GetText("chapter_fully_completed_header"),
-                    {TextValue(chapter)})
-              : CompositeFormatter::Format(
-                    LocalizationManager::GetText("chapters_part_completed_header"),
-                    {TextValue(chapter), TextValue(part)}));
+  SetText(headerLabel, part == parts
+                           ? CompositeFormatter::Format(
+                                 LocalizationManager::GetText("chapter_fully_completed_header"),
+                                 {TextValue(chapter)})
+                           : CompositeFormatter::Format(
+                                 LocalizationManager::GetText("chapters_part_completed_header"),
+                                 {TextValue(chapter), TextValue(part)}));
   SetText(descriptionLabel,
           CompositeFormatter::Format(LocalizationManager::GetText("chapters_part_completed_desc"),
                                      {TextValue(chapter), TextValue(part)}));

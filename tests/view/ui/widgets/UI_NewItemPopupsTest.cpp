@@ -67,10 +67,9 @@ class NewItemPopupsTest : public PopupFixture {
     auto* grid = doc.mutable_environments()->add_grids();
     grid->set_gridinvid(1);
     grid->set_gridtypeid("floor");
-    extraFrames = {
-        {eWidgetType::NewEnvProd, "Prefabs/UI/ScreenWidgets/UI_ScreenWidget_NewEnvProd"},
-        {eWidgetType::ChaptersPartComplete,
-         "Prefabs/UI/ScreenWidgets/UI_ScreenWidget_ChaptersPartComplete"}};
+    extraFrames = {{eWidgetType::NewEnvProd, "Prefabs/UI/ScreenWidgets/UI_ScreenWidget_NewEnvProd"},
+                   {eWidgetType::ChaptersPartComplete,
+                    "Prefabs/UI/ScreenWidgets/UI_ScreenWidget_ChaptersPartComplete"}};
   }
   ~NewItemPopupsTest() override { Localization::LocalizationPackage::SetCurrent(nullptr); }
 
