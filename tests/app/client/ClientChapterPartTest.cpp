@@ -37,7 +37,8 @@ TEST_F(ClientChapterPart, TheFirstTutorialCompletesThePartAndItsPopupClosesOnSki
   EXPECT_FALSE(popup->IsActive().Value()) << "nothing completed while loading";
 
   bool tapped = false;
-  ASSERT_TRUE(CoreGame::App::TapThroughFirstTutorial(*client, 1200, [] {}, &tapped));
+  ASSERT_TRUE(CoreGame::App::TapThroughFirstTutorial(
+      *client, 1200, [] {}, &tapped));
   ASSERT_TRUE(tapped);
   const auto up = [&] {
     UI_ChaptersPartCompletedWidget* content = popup->Content().Value();

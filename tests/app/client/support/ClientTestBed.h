@@ -47,7 +47,6 @@
 #include "model/inventory/BM_Inventory.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
-#include "tests/app/client/support/NewItemPopups.h"
 #include "tests/shell/support/ShellTestRuntime.h"
 #include "view/cutscenes/runtime/CS_Manager.h"
 #include "view/ui/framework/UI_Screen.h"
@@ -148,8 +147,6 @@ inline void PlayFirstTutorial(
     client.Step();
     still = eye.Position() == before ? still + 1 : 0;
   }
-  // The tutorial completed the first chapter part: its popup goes first.
-  TapThroughNewItemPopups(client);
   // The main screen offers the new profile's chests next: a player taps
   // through the lootbox until the main screen is back.
   ASSERT_GE(CoreGame::App::TapThroughLootBox(client, 6000, {}), 0)
