@@ -38,7 +38,9 @@
 #include "view/ui/hud/UI_InteractionElement.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
+#include "view/ui/widgets/UI_ChaptersPartCompletedWidget.h"
 #include "view/ui/widgets/UI_LvlUpWidgets.h"
+#include "view/ui/widgets/UI_NewEnvProdWidget.h"
 #include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject.h"
@@ -528,8 +530,13 @@ bool ScriptedPlayer::TapBubble(Task& task, TapUnderWay underWay) {
 }
 
 bool ScriptedPlayer::TapToSkipLevelUp() {
-  // A level-up card covers the screen: a player skips it first.
-  const TapResult skip = options_.taps->PointOfTag(UI_LvlUpContentBase::cSkipBtnTag);
+  // A level-up card (or a new station's, or a chapter part's) covers the
+  // screen: a player skips it first.
+  TapResult skip = options_.taps->PointOfTag(UI_LvlUpContentBase::cSkipBtnTag);
+  for (const char* tag :
+       {UI_NewEnvProdWidget::cSkipBtnTag, UI_ChaptersPartCompletedWidget::cSkipBtnTag})
+    if (!skip)
+      skip = options_.taps->PointOfTag(tag);
   if (!skip)
     return false;
   options_.taps->Push(Engine::PointerEvent::Kind::Down, skip.at);

@@ -64,6 +64,8 @@
 #include "view/ui/spices/UI_SpiceScreenCell.h"
 #include "view/ui/spices/UI_SpiceScreenItem.h"
 #include "view/ui/spices/UI_SpiceStorageScreen.h"
+#include "view/ui/widgets/UI_ChaptersPartCompletedWidget.h"
+#include "view/ui/widgets/UI_NewEnvProdWidget.h"
 #include "view/ui/widgets/UI_TipsMessage.h"
 #include "view/ui/widgets/UI_TipsWidget.h"
 
@@ -655,7 +657,37 @@ constexpr int cLootBoxOfferFrames = 600;
 constexpr int cLootBoxTapFrames = 30;
 }  // namespace
 
+namespace {
+
+// The popups a first run raises over the main screen (the first chapter
+// part, a new station): a player skips each, waiting a little for the
+// next, before the main screen offers anything else. The popups skipped.
+int SkipNewItemPopups(ClientApp& client, const std::function<void()>& afterFrame) {
+  TapDriver driver(client);
+  int skipped = 0;
+  for (int round = 0; round < 16; ++round) {
+    bool tapped = false;
+    for (int i = 0; i < 30 && !tapped; ++i) {
+      for (const char* tag :
+           {UI_ChaptersPartCompletedWidget::cSkipBtnTag, UI_NewEnvProdWidget::cSkipBtnTag})
+        tapped = tapped || (driver.PointOfTag(tag).ok && driver.TapTag(tag, 2).ok);
+      if (!tapped) {
+        client.Step();
+        if (afterFrame)
+          afterFrame();
+      }
+    }
+    if (!tapped)
+      break;
+    ++skipped;
+  }
+  return skipped;
+}
+
+}  // namespace
+
 int TapThroughLootBox(ClientApp& client, int maxFrames, const std::function<void()>& afterFrame) {
+  SkipNewItemPopups(client, afterFrame);
   auto showing = [] {
     return UI_Manager::IsAlive() &&
            UI_Manager::Instance().CurrentScreen()->Value() == eScreenType::LootBox;

@@ -47,8 +47,10 @@ bool TapThroughFirstTutorial(ClientApp& client,
                              const std::function<void()>& afterFrame,
                              bool* tapped = nullptr);
 
-// Takes the chests the main screen offers in the lootbox as a player does:
-// once a held chest's lootbox shows (within a few hundred frames), taps on
+// Takes the chests the main screen offers in the lootbox as a player does,
+// after skipping the chapter part and new station popups that cover the
+// main screen (a first run completes a chapter part): once a held chest's
+// lootbox shows (within a few hundred frames), taps on
 // its window about every half second until the main screen is back. The
 // taps made, or -1 when the lootbox still shows after `maxFrames`.
 // `afterFrame` runs after every frame.

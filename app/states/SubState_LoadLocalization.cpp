@@ -11,6 +11,7 @@
 #include "engine/platform/Application.h"
 #include "requests/transports/INetTransport.h"
 #include "schemas/value_rules/CacheRecords.h"
+#include "shell/localization/LocalizationEvents.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/localization/LocalizationPackage.h"
 
@@ -249,7 +250,10 @@ void SubState_LoadLocalization::ApplyLoadedLocalizationData() {
     Log().Error(Format("Was error when try import localization data for language '{0}'!",
                        {languageCodeToLoad}),
                 e);
+    return;
   }
+  // What survives a reload (the UI scene) reads its fixed texts again.
+  Kelvra::Game::LanguageTextsChangedEvent().Invoke();
 }
 
 }  // namespace CoreGame::App

@@ -5,6 +5,7 @@
 
 #include "core/logging/LogManager.h"
 #include "core/text/CompositeFormatter.h"
+#include "shell/localization/LocalizationEvents.h"
 #include "shell/localization/LocalizationPackage.h"
 
 namespace Kelvra::Game {
@@ -34,6 +35,18 @@ void ReportMissing(std::string_view textId) {
   message += textId;
   message += "'";
   LocalizationManager::LocalizationLog().Warn(message);
+}
+
+// Whether the package can show `code`'s texts now: a source holds that
+// language, or nothing is imported yet (the loading step imports it).
+bool PackageHolds(std::string_view code) {
+  bool anyLanguage = false;
+  for (const auto& source : Localization::LocalizationPackage::Current().Sources()) {
+    if (source->GetLanguageIndex(code) >= 0)
+      return true;
+    anyLanguage = anyLanguage || !source->Languages().empty();
+  }
+  return !anyLanguage;
 }
 
 }  // namespace
@@ -71,11 +84,19 @@ void LocalizationManager::Init(std::string_view defaultLanguageCode) {
 
 void LocalizationManager::SetLanguageCode(std::string_view languageCode) {
   S().currentLanguageCode = languageCode;
-  Localization::LocalizationPackage::Current().SetCurrentLanguageCode(languageCode);
+  // A language the package lacks keeps the table held until the loading
+  // step imports the new one: until then its texts, never bare ids.
+  Localization::LocalizationPackage& package = Localization::LocalizationPackage::Current();
+  const bool reads = PackageHolds(languageCode);
+  const bool switched = reads && package.CurrentLanguageCode() != languageCode;
+  if (reads)
+    package.SetCurrentLanguageCode(languageCode);
   if (S().storage != nullptr)
     S().storage->Add(cAppLanguageCodeKey, languageCode);
   auto culture = CultureInfo::GetCultureInfo(languageCode);
   S().currentCultureInfo = culture ? std::move(*culture) : CultureInfo::Invariant();
+  if (switched)
+    LanguageTextsChangedEvent().Invoke();
 }
 
 std::string LocalizationManager::GetText(std::string_view textId) {

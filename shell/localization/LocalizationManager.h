@@ -5,9 +5,9 @@
 // - Init(default) keeps the default code, then makes current the code saved
 //   under "AppLangugage" in the key-value storage, or the default when none
 //   is saved (or no storage is installed).
-// - SetLanguageCode(code) makes the code current in the manager and in the
-//   localisation package, saves it under "AppLangugage" and takes the code's
-//   culture, or the invariant process culture for a code no culture has.
+// - SetLanguageCode(code): current and saved under "AppLangugage", with its
+//   culture (else invariant); the package reads it at once only when it holds
+//   it (or none yet), else after its import (LocalizationEvents.h).
 // - GetText(id): "" for an empty id; else the package's translation (right-
 //   to-left fixed, digits kept in order); a missing or empty translation
 //   gives the id itself and warns "LocalizationManager haven't text_key: '<id>'"

@@ -3,7 +3,10 @@
 // one marked; tapping the current one sends nothing; tapping the second one
 // changes the profile's language through the back end, reloads the game
 // and shows its texts in that language, with English where the second
-// table has no text of its own; the choice holds across a restart.
+// table has no text of its own: the settings screen opened before the
+// change reads in the new language without being opened again, and the
+// loading screen never shows a bare text id meanwhile. The profile and the
+// device keep the choice, and it holds across a restart.
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +31,7 @@
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/ui/shell/UI_SettingsScreen.h"
 #include "view/ui/widgets/UI_ChooseLanguageWidget.h"
+#include "view/ui/widgets/UI_LoadingLevelWidget.h"
 #include "view/world/services/IAppState_Lobby.h"
 
 namespace {
@@ -141,21 +145,53 @@ TEST_F(ClientLanguage, TheSecondLanguageReloadsTheGameInItsTextsAndHoldsAcrossAR
     auto client = Loaded(true);
     UI_ChooseLanguageWidget* chooser = OpenChooser();
     ASSERT_NE(chooser, nullptr);
+    CoreGame::UI_SettingsScreen* openedBefore = settings;
+    ASSERT_NE(openedBefore, nullptr);
+    ASSERT_EQ(openedBefore->playerIdText.Get()->Text().rfind("Player: ", 0), 0u);
     ASSERT_TRUE(Taps().TapUi(chooser->LangButtons().at("de").Target()->GetSceneObject(), 1));
     const auto sent = LanguageRequests();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(dynamic_cast<const profiles::ChangeLanguageRequest&>(sent[0]->RequestData()).lang(),
               "de");
-    for (int i = 0; i < 300 && desyncs.empty(); ++i)
+    // Every status line the loading screen shows until the game is back.
+    std::vector<std::string> statuses;
+    const auto sampleStatus = [&statuses] {
+      auto* loading = dynamic_cast<Client::View::UI::Widgets::Loading::UI_LoadingLevelWidget*>(
+          UI_Manager::Instance().LoadingScreen());
+      if (loading == nullptr || loading->loadingScreenStatusText.Get() == nullptr ||
+          !loading->GetSceneObject().ActiveInHierarchy())
+        return;
+      const std::string& text = loading->loadingScreenStatusText.Get()->Text();
+      if (!text.empty() && (statuses.empty() || statuses.back() != text))
+        statuses.push_back(text);
+    };
+    for (int i = 0; i < 300 && desyncs.empty(); ++i) {
       client->Step();
+      sampleStatus();
+    }
     EXPECT_TRUE(sent[0]->IsSuccess());
     EXPECT_EQ(desyncs, (ClientTest::Journal{"ChangeSettings"})) << "one reload, no compare fault";
+    for (int i = 0; i < 600 && !client->IsLoaded(); ++i) {
+      client->Step();
+      sampleStatus();
+    }
     ASSERT_TRUE(client->StepUntilLoaded(600)) << out.str();
     client->Step();
+    EXPECT_FALSE(statuses.empty()) << "the loading screen showed";
+    for (const std::string& status : statuses)
+      EXPECT_EQ(status.find("ui_loading_"), std::string::npos) << "a bare text id: " << status;
     EXPECT_EQ(LocalizationManager::CurrentLanguageCode(), "de");
     EXPECT_EQ(CoreGame::AppStorage::Get("AppLangugage", ""), "de");
-    // The reload keeps the screen the player was on.
+    const pdata::PDataShared* profile = CoreGame::IAppState_Lobby::Instance()->ProfileData();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->settings().languagedata().lang(), "de") << "the profile keeps the choice";
+    // The reload keeps the screen the player was on, and its texts follow.
     EXPECT_EQ(Current(), eScreenType::Settings);
+    EXPECT_EQ(OnCurrentScreen<CoreGame::UI_SettingsScreen>(), openedBefore)
+        << "the same screen, not opened again";
+    EXPECT_EQ(openedBefore->playerIdText.Get()->Text().rfind("Spieler: ", 0), 0u)
+        << openedBefore->playerIdText.Get()->Text();
+    EXPECT_EQ(openedBefore->languageText.Get()->Text(), "Deutsch");
 
     WatchRequests();
     chooser = OpenChooser();

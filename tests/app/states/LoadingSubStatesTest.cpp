@@ -22,6 +22,7 @@
 #include "core/logging/CapturingAppender.h"
 #include "engine/platform/Application.h"
 #include "shell/config/GameConfigsAccessor.h"
+#include "shell/localization/LocalizationEvents.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/localization/LocalizationPackage.h"
 #include "shell/settings/AppSettings.h"
@@ -336,6 +337,29 @@ TEST_F(SubStateLoadLocalization,
   EXPECT_EQ(bed.Transport().localizationRequests[3],
             (std::map<std::string, uint32_t>{{"Client:en", 7u}}));
   EXPECT_EQ(LocalizationManager::GetText("ui_hello"), "Hello");
+}
+
+TEST_F(SubStateLoadLocalization, AChangedLanguageReadsTheHeldTableUntilItsOwnIsImported) {
+  Load();
+  ASSERT_TRUE(loaded);
+  int changes = 0;
+  Kelvra::Game::LanguageTextsChangedEvent().AddListener(
+      bed.listeners, [&changes] { ++changes; }, false);
+  // Until the reload imports French, the texts stay English, never ids.
+  LocalizationManager::SetLanguageCode("fr");
+  EXPECT_EQ(LocalizationManager::CurrentLanguageCode(), "fr");
+  EXPECT_EQ(Localization::LocalizationPackage::Current().CurrentLanguageCode(), "en");
+  EXPECT_EQ(LocalizationManager::GetText("ui_hello"), "Hello");
+  EXPECT_EQ(changes, 0);
+
+  bed.Transport().localizationsAnswer = {
+      {"Client:fr", 1, Gzip("Key,French [fr]\nui_hello,Salut\n")}};
+  bed.Lobby().EnableDesyncState(eDesyncStateReason::ChangeSettings);
+  bed.Frames(12);
+  bed.Lobby().StartStatesLoading();
+  ASSERT_TRUE(bed.FramesUntilLoaded(20));
+  EXPECT_EQ(LocalizationManager::GetText("ui_hello"), "Salut");
+  EXPECT_EQ(changes, 1) << "one change, when the French table came in";
 }
 
 TEST_F(SubStateLoadLocalization, NoTableForTheDefaultLanguageEitherStopsLoadingWithOneRequest) {

@@ -1,6 +1,7 @@
 #include "view/ui/localization/UI_LocalizedText.h"
 
 #include "engine/scene/FieldVisitor.h"
+#include "shell/localization/LocalizationEvents.h"
 #include "shell/localization/LocalizationManager.h"
 #include "view/ui/framework/UI_Style.h"
 #include "view/ui/framework/UI_StylesStorage.h"
@@ -15,6 +16,12 @@ void UI_LocalizedTMPBase::Describe(Engine::FieldVisitor& visitor) {
 
 void UI_LocalizedTMPBase::InitialPrepare() {
   GameBehaviour::InitialPrepare();
+  WriteText();
+  Kelvra::Game::LanguageTextsChangedEvent().AddListener(WeakCallbacks(),
+                                                        {this, [this] { WriteText(); }}, false);
+}
+
+void UI_LocalizedTMPBase::WriteText() {
   if (Engine::TextLabel* label = textComp.Get())
     label->SetText(Kelvra::Game::LocalizationManager::GetText(textId));
 }

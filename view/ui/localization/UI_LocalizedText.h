@@ -1,8 +1,10 @@
 #pragma once
 // UI_LocalizedTMPBase: puts the translation of its text id into its label
-// when prepared (a missing translation shows the id). A new TextId takes
-// effect at the next preparation only. The translation is shown as it
-// stands, never used as a format. UI_LocalizedText also paints the label
+// when prepared (a missing translation shows the id), and again whenever
+// the language's texts change (the UI outlives a reload in another
+// language). A new TextId takes effect at the next preparation or language
+// change only. The translation is shown as it stands, never used as a
+// format. UI_LocalizedText also paints the label
 // with the text colour of the style named styleName, when one is named.
 // Main thread only.
 #include <string>
@@ -26,6 +28,9 @@ class UI_LocalizedTMPBase : public GameBehaviour {
 
  protected:
   void InitialPrepare() override;
+
+ private:
+  void WriteText();
 };
 
 class UI_LocalizedText : public UI_LocalizedTMPBase {

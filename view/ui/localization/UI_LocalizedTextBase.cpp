@@ -2,6 +2,7 @@
 
 #include "engine/scene/FieldVisitor.h"
 #include "engine/ui/TextLabel.h"
+#include "shell/localization/LocalizationEvents.h"
 #include "shell/localization/LocalizationManager.h"
 
 namespace Kelvra::Game::UI {
@@ -12,6 +13,13 @@ void UI_LocalizedTextBase::Describe(Engine::FieldVisitor& visitor) {
 }
 
 void UI_LocalizedTextBase::Awake() {
+  WriteText();
+  languageCallbacks.Clear();
+  LanguageTextsChangedEvent().AddListener(
+      languageCallbacks, [this] { WriteText(); }, false);
+}
+
+void UI_LocalizedTextBase::WriteText() {
   if (Engine::TextLabel* label = textComp.Get())
     label->SetText(LocalizationManager::GetText(textId));
 }

@@ -1,11 +1,13 @@
 #pragma once
 // UI_LocalizedTextBase: puts the translation of a fixed text id into a text
-// label once, when the component wakes (after a template bound its fields).
-// The translation is shown as it stands: it is data, never a format. Writing
-// TextId later changes only the stored id; the label is not refreshed.
+// label when the component wakes (after a template bound its fields), and
+// again whenever the language's texts change. The translation is shown as
+// it stands: it is data, never a format. Writing TextId later changes only
+// the stored id until the next language change.
 // Main thread only.
 #include <string>
 
+#include "core/events/WeakCallbacksStorage.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -26,6 +28,11 @@ class UI_LocalizedTextBase : public Engine::Component {
 
   Engine::Ref<Engine::TextLabel> textComp;
   std::string textId;
+
+ private:
+  void WriteText();
+
+  CoreGame::WeakCallbacksStorage languageCallbacks;
 };
 
 }  // namespace Kelvra::Game::UI

@@ -15,6 +15,7 @@
 #include "engine/scene/FieldVisitor.h"
 #include "rules/HandlersUtils.h"
 #include "shell/config/ClientConfigsAccessor.h"
+#include "shell/localization/LocalizationEvents.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/settings/AppSettings.h"
 #include "view/ui/shell/UI_Manager.h"
@@ -206,28 +207,15 @@ void UI_SettingsScreen::InitialPrepare() {
       chooser->ShowWidget(true);
   });
 
-  SetLabel(versionText, CompositeFormatter::Format(Text("c_settings_version_prefix"),
-                                                   {TextValue(Engine::Application::Version())}));
-  const AppSettings& settings = AppSettings::Instance();
-  std::string server = "Offline";
-  if (settings.TransportType() == eTransportTypes::Kelvra) {
-    const std::vector<std::string> names = settings.NetConfig().GetServerNames();
-    const int32_t index = settings.ServerType();
-    server = index >= 0 && static_cast<size_t>(index) < names.size()
-                 ? names[static_cast<size_t>(index)]
-                 : std::string();
-  }
-  SetLabel(serverText,
-           CompositeFormatter::Format(Text("c_settings_server_prefix"), {TextValue(server)}));
-  std::string name = profile != nullptr ? profile->settings().namedata().name() : std::string();
-  if (name.empty())
-    name = "None";
-  // The name is the player's own: markup in it shows as typed.
-  const Engine::TextLabel* playerLabel = playerIdText.Get();
-  if (playerLabel != nullptr && playerLabel->RichTextEnabled())
-    name = Engine::TextLabel::Escape(name);
-  SetLabel(playerIdText,
-           CompositeFormatter::Format(Text("c_settings_player_idprefix"), {TextValue(name)}));
+  WriteTexts();
+  // The screen outlives a reload in another language: its texts follow.
+  Kelvra::Game::LanguageTextsChangedEvent().AddListener(WeakCallbacks(),
+                                                        {this,
+                                                         [this] {
+                                                           WriteTexts();
+                                                           ShowLanguage();
+                                                         }},
+                                                        false);
 
   if (UI_Toggle* toggle = energySaverToggle.Get())
     toggle->ToggleEvent().AddListener(
@@ -252,6 +240,32 @@ void UI_SettingsScreen::InitialPrepare() {
       }
     }
   }
+}
+
+void UI_SettingsScreen::WriteTexts() {
+  SetLabel(versionText, CompositeFormatter::Format(Text("c_settings_version_prefix"),
+                                                   {TextValue(Engine::Application::Version())}));
+  const AppSettings& settings = AppSettings::Instance();
+  std::string server = "Offline";
+  if (settings.TransportType() == eTransportTypes::Kelvra) {
+    const std::vector<std::string> names = settings.NetConfig().GetServerNames();
+    const int32_t index = settings.ServerType();
+    server = index >= 0 && static_cast<size_t>(index) < names.size()
+                 ? names[static_cast<size_t>(index)]
+                 : std::string();
+  }
+  SetLabel(serverText,
+           CompositeFormatter::Format(Text("c_settings_server_prefix"), {TextValue(server)}));
+  const pdata::PDataShared* profile = Profile();
+  std::string name = profile != nullptr ? profile->settings().namedata().name() : std::string();
+  if (name.empty())
+    name = "None";
+  // The name is the player's own: markup in it shows as typed.
+  const Engine::TextLabel* playerLabel = playerIdText.Get();
+  if (playerLabel != nullptr && playerLabel->RichTextEnabled())
+    name = Engine::TextLabel::Escape(name);
+  SetLabel(playerIdText,
+           CompositeFormatter::Format(Text("c_settings_player_idprefix"), {TextValue(name)}));
   SetPlatformSpecifics();
 }
 

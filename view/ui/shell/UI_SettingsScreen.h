@@ -10,7 +10,8 @@
 // follows the service's flag; the web buttons open their pages in the
 // system browser; the developer-menu button exists only for a tester
 // profile and opens the MainMenu widget; version, server, player name and
-// the game-services link state are filled once. Every start of showing
+// the game-services link state are filled once, and again with the language
+// line whenever the language's texts change. Every start of showing
 // refreshes the language line and the music and sound looks and hides the
 // language chooser. Texts used as formats go through CompositeFormatter.
 // Main thread only.
@@ -89,6 +90,7 @@ class UI_SettingsScreen : public UI_Widget_Content {
   void OnClickOpen(UI_Button* button, std::string url);
   void RefreshAudioLooks();
   void ShowLanguage();
+  void WriteTexts();
 
   bool sliderListenerAdded = false;
 };

@@ -1,17 +1,28 @@
 #include "view/ui/widgets/UI_Congratulations.h"
 
+#include <algorithm>
+
 #include "client_view_data/view_data_abilitiesproto.pb.h"
+#include "client_view_data/view_data_chapters.pb.h"
 #include "client_view_data/view_data_env_objects.pb.h"
+#include "config_game/config_env_objects.pb.h"
 
 #include "core/Exceptions.h"
 #include "core/text/CompositeFormatter.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/Transform.h"
+#include "model/state/BM_Chapters.h"
+#include "model/state/BM_Narrative.h"
+#include "model/state/BM_Productions.h"
+#include "model/state/BM_Recipe.h"
+#include "model/state/environment/BM_Environments.h"
 #include "shell/config/ClientConfigsAccessor.h"
+#include "shell/config/GameConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
 #include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/ui/framework/UI_Style.h"
 #include "view/ui/shell/UI_SpriteStorages.h"
+#include "view/ui/widgets/HudModel.h"
 #include "view/world/ui/IUI_Notifications.h"
 
 namespace CoreGame {
@@ -216,6 +227,95 @@ void UI_Congratulations_NewAvailable_EnvObjects::MountData(const std::vector<std
       element->StopAnimsAndHide();
     }
   }
+}
+
+// ---- a new production station ----
+
+void UI_Congratulations_NewAvailable_Product::Describe(Engine::FieldVisitor& visitor) {
+  UI_AnimatedWidget::Describe(visitor);
+  visitor.Field("productLabel", productLabel);
+  visitor.Field("productIcon", productIcon);
+  visitor.Field("othersLabel", othersLabel);
+  visitor.Field("unlockedRecipes", unlockedRecipes);
+}
+
+std::vector<const GameModels::BM_Recipe*> UI_Congratulations_NewAvailable_Product::RecipesOf(
+    const std::string& productTypeId) {
+  std::vector<const GameModels::BM_Recipe*> found;
+  GameModels::BM_Root* model = HudModel();
+  const auto* configs = CoreGameImpl::GameConfigsAccessor::Instance();
+  if (model == nullptr || configs == nullptr)
+    return found;
+  const config_game::EnvObjType& station = configs->EnvObjects().Find(productTypeId);
+  const std::string& own = station.prod().storedtokentypeid();
+  const std::vector<std::string>& made = model->EnvironmentsModel().AvailableProdResults();
+  const auto isMade = [&made](const std::string& token) {
+    return std::find(made.begin(), made.end(), token) != made.end();
+  };
+  for (const auto& entry : model->Productions().Recipes().Elements()) {
+    const GameModels::BM_Recipe* recipe = entry.second.get();
+    if (recipe == nullptr)
+      continue;
+    const std::vector<std::string>& ingredients = recipe->SortedIngridients();
+    if (std::all_of(ingredients.begin(), ingredients.end(), isMade) &&
+        std::find(ingredients.begin(), ingredients.end(), own) != ingredients.end())
+      found.push_back(recipe);
+  }
+  return found;
+}
+
+void UI_Congratulations_NewAvailable_Product::MountData(const std::string& productTypeId) {
+  const client_view_data::ViewData_EnvObject& view =
+      CoreGameImpl::ClientConfigsAccessor::Instance()->EnvObjectsData().Find(productTypeId);
+  if (Engine::Image* image = productIcon.Get())
+    image->SetSpriteName(UI_CommonIconsStorage::GetSprite(view.iconsdata().small_icon()).Path());
+  SetText(productLabel, LocalizationManager::GetText(view.textname()));
+  const std::vector<const GameModels::BM_Recipe*> recipes = RecipesOf(productTypeId);
+  const size_t slots = unlockedRecipes.items.size();
+  SetText(othersLabel, OthersLabelText(recipes.size(), slots));
+  for (size_t i = 0; i < slots; ++i) {
+    UI_RecipeElement* element = unlockedRecipes.items[i].Get();
+    if (element == nullptr)
+      continue;
+    if (i < recipes.size()) {
+      element->MountData(*recipes[i]);
+      element->PlayAnimsAndShow();
+    } else {
+      element->StopAnimsAndHide();
+    }
+  }
+}
+
+// ---- a completed chapter part ----
+
+void UI_Congratulations_ChaptersPartComplete::Describe(Engine::FieldVisitor& visitor) {
+  UI_AnimatedWidget::Describe(visitor);
+  visitor.Field("headerLabel", headerLabel);
+  visitor.Field("descriptionLabel", descriptionLabel);
+}
+
+void UI_Congratulations_ChaptersPartComplete::MountData(int32_t chapterIndex,
+                                                        int32_t chapterPartIndex) {
+  const int64_t chapter = static_cast<int64_t>(chapterIndex) + 1;
+  const int64_t part = static_cast<int64_t>(chapterPartIndex) + 1;
+  GameModels::BM_Root* model = HudModel();
+  GameModels::BM_Narrative* narrative = model != nullptr ? model->Narrative() : nullptr;
+  if (narrative == nullptr)
+    throw NullReferenceException("No chapters to show the completed part of.");
+  const auto& chapters = narrative->Chapters().AllChapters();
+  if (chapterIndex < 0 || static_cast<size_t>(chapterIndex) >= chapters.size())
+    throw NullReferenceException("No chapter at index " + std::to_string(chapterIndex) + ".");
+  const int64_t parts = chapters[static_cast<size_t>(chapterIndex)]->StaticViewData().parts_size();
+  SetText(headerLabel, part == parts
+                           ? CompositeFormatter::Format(
+                                 LocalizationManager::GetText("chapter_fully_completed_header"),
+                                 {TextValue(chapter)})
+                           : CompositeFormatter::Format(
+                                 LocalizationManager::GetText("chapters_part_completed_header"),
+                                 {TextValue(chapter), TextValue(part)}));
+  SetText(descriptionLabel,
+          CompositeFormatter::Format(LocalizationManager::GetText("chapters_part_completed_desc"),
+                                     {TextValue(chapter), TextValue(part)}));
 }
 
 }  // namespace CoreGame

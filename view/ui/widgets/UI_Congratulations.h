@@ -19,9 +19,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "view/ui/controls/UI_Button.h"
+#include "view/ui/cooking/UI_RecipeElement.h"
 #include "view/ui/framework/UI_Animation.h"
 #include "view/ui/framework/UI_Behaviour.h"
 #include "view/ui/framework/UI_Widget.h"
+
+namespace GameModels {
+class BM_Recipe;
+}
 
 namespace CoreGame {
 
@@ -130,6 +135,37 @@ class UI_Congratulations_NewAvailable_EnvObjects : public UI_AnimatedWidget {
   Engine::Ref<Engine::TextLabel> widgetTitle;
   Engine::Ref<Engine::TextLabel> othersLabel;
   Engine::RefList<UI_UnlockedElement> unlockedObjectsView;
+};
+
+// A new production station: its small icon and name, and the player's
+// recipes it completes: every ingredient is made by a placed station and
+// one of them is the station's own stored token. The recipes fill the
+// slots as the decoration card's objects do.
+class UI_Congratulations_NewAvailable_Product : public UI_AnimatedWidget {
+ public:
+  ~UI_Congratulations_NewAvailable_Product() override { MarkDestroyed(); }
+  void Describe(Engine::FieldVisitor& visitor) override;
+  void MountData(const std::string& productTypeId);
+
+  // The recipes the card shows for the station, in the recipes' order.
+  static std::vector<const GameModels::BM_Recipe*> RecipesOf(const std::string& productTypeId);
+
+  Engine::Ref<Engine::TextLabel> productLabel;
+  Engine::Ref<Engine::Image> productIcon;
+  Engine::Ref<Engine::TextLabel> othersLabel;
+  Engine::RefList<UI_RecipeElement> unlockedRecipes;
+};
+
+// A completed chapter part (both indices from 0; the texts count from 1):
+// the last part of a chapter says the chapter is done.
+class UI_Congratulations_ChaptersPartComplete : public UI_AnimatedWidget {
+ public:
+  ~UI_Congratulations_ChaptersPartComplete() override { MarkDestroyed(); }
+  void Describe(Engine::FieldVisitor& visitor) override;
+  void MountData(int32_t chapterIndex, int32_t chapterPartIndex);
+
+  Engine::Ref<Engine::TextLabel> headerLabel;
+  Engine::Ref<Engine::TextLabel> descriptionLabel;
 };
 
 // The others label of a card with `slots` places for `count` items: empty

@@ -111,7 +111,8 @@ void UI_LoadingLevelWidget::Show(CoreGame::eDesyncStateReason desyncReason) {
   Localization::LocalizationPackage& package = Localization::LocalizationPackage::Current();
   if (ownSourceInPackage == nullptr && loadingScreenLocalizationData != nullptr)
     ownSourceInPackage = &package.AddSource(std::move(loadingScreenLocalizationData));
-  package.SetCurrentLanguageCode(LocalizationManager::CurrentLanguageCode());
+  // The package's language stays as the manager left it: a language chosen
+  // but not imported yet reads the table held, not bare ids.
 
   const std::string reasonId = CoreGame::CompositeFormatter::Format(
       "{0}_{1}", {"DesyncReason", std::string(CoreGame::ToString(desyncReason))});

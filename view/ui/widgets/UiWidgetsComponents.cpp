@@ -4,6 +4,7 @@
 #include "view/ui/widgets/UI_AdvertisingCampaignScreen.h"
 #include "view/ui/widgets/UI_BuyAreaWidget.h"
 #include "view/ui/widgets/UI_BuyAreaWidget_Frame.h"
+#include "view/ui/widgets/UI_ChaptersPartCompletedWidget.h"
 #include "view/ui/widgets/UI_ChooseLanguageWidget.h"
 #include "view/ui/widgets/UI_Congratulations.h"
 #include "view/ui/widgets/UI_DustWalletWidget.h"
@@ -11,6 +12,7 @@
 #include "view/ui/widgets/UI_EventsWidget_Frame.h"
 #include "view/ui/widgets/UI_LvlUpWidgets.h"
 #include "view/ui/widgets/UI_NewAbilityWidget.h"
+#include "view/ui/widgets/UI_NewEnvProdWidget.h"
 #include "view/ui/widgets/UI_NewTerritoryWidget.h"
 #include "view/ui/widgets/UI_PopupInfo.h"
 
@@ -57,6 +59,15 @@ void RegisterUiWidgetsComponents() {
   ComponentRegistry::Register<UI_NewAbilityWidget>("UI_NewAbilityWidget");
   ComponentRegistry::Register<UI_NewAbilityWidget_Frame>("UI_NewAbilityWidget_Frame");
   ComponentRegistry::Register<UI_NewTerritoryWidget_Frame>("UI_NewTerritoryWidget_Frame");
+  ComponentRegistry::Register<UI_Congratulations_NewAvailable_Product>(
+      "UI_Congratulations_NewAvailable_Product");
+  ComponentRegistry::Register<UI_Congratulations_ChaptersPartComplete>(
+      "UI_Congratulations_ChaptersPartComplete");
+  ComponentRegistry::Register<UI_NewEnvProdWidget>("UI_NewEnvProdWidget");
+  ComponentRegistry::Register<UI_NewEnvProdWidget_Frame>("UI_NewEnvProdWidget_Frame");
+  ComponentRegistry::Register<UI_ChaptersPartCompletedWidget>("UI_ChaptersPartCompletedWidget");
+  ComponentRegistry::Register<UI_ChaptersPartCompletedWidget_Frame>(
+      "UI_ChaptersPartCompletedWidget_Frame");
 }
 
 }  // namespace CoreGame
