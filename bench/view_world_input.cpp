@@ -44,6 +44,7 @@ class BenchObject : public BenchTarget, public IV_EnvObject {
   bool CanMove() const override { return true; }
   eImportanceLevel ImportanceLevel() const override { return eImportanceLevel::Last; }
   int32_t GetTapPriority() const override { return 0; }
+  IUI_TapHandler* TapHandler() override { return this; }
 };
 
 struct Restaurant {

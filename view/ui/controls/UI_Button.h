@@ -74,6 +74,7 @@ class UI_Button : public UI_Widget,
   bool IsReadyToTap() override;
   void OnTap() override { OnClickImpl(); }
   void PlayTapEffects() override;
+  Engine::Component* TapComponent() override { return this; }
   // IUI_Button
   IWeakEventArgs1<IUI_Button*>& WorldClickEvent() override { return worldClickEvent; }
 

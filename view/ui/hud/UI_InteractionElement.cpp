@@ -4,12 +4,12 @@
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/EventTrigger.h"
-#include "view/ui/shell/UI_Manager.h"
 #include "view/world/services/IV_AudioManager.h"
 #include "view/world/toolkit/UI_CanvasGroupControl.h"
 #include "view/world/toolkit/VA_Anim.h"
 #include "view/world/toolkit/VA_AnimData.h"
 #include "view/world/toolkit/VA_AnimStorage.h"
+#include "view/world/ui/IUI_Manager.h"
 
 namespace CoreGame {
 
@@ -86,7 +86,7 @@ void UI_InteractionElement::StartInteract() {
 }
 
 void UI_InteractionElement::OnTap() {
-  if (UI_Manager::IsAnyButtonClicked())
+  if (IUI_Manager::IsAnyButtonClicked())
     return;
   if (!clickAnim) {
     StartInteract();
@@ -94,18 +94,18 @@ void UI_InteractionElement::OnTap() {
     return;
   }
   const uint32_t id = GetGameCycleUniqueId();
-  UI_Manager::SetClickedButton(id);
+  IUI_Manager::SetClickedButton(id);
   clickAnim->Play(WeakCallbacks(), {this, [this, id](VA_Anim&) { OnClickAnimationEnd(id); }});
 }
 
 void UI_InteractionElement::OnClickAnimationEnd(uint32_t id) {
-  UI_Manager::FreeClickedButton(id);
+  IUI_Manager::FreeClickedButton(id);
   StartInteract();
   clickEvent.Invoke(this);
 }
 
 void UI_InteractionElement::FreeLatchIfHeld() {
-  UI_Manager::FreeClickedButton(GetGameCycleUniqueId());
+  IUI_Manager::FreeClickedButton(GetGameCycleUniqueId());
 }
 
 void UI_InteractionElement::OnDisable() {

@@ -94,8 +94,6 @@ bool UI_Manager::IsHandOpen() {
 
 void UI_Manager::ClearBeforeDestroy() {
   Singleton::ClearBeforeDestroy();
-  if (IUI_Manager::Instance() == this)
-    IUI_Manager::SetInstance(nullptr);
   commonIcons.Uninstall();
   UninstallLotScreens();
 }
@@ -309,7 +307,6 @@ void UI_Manager::ShowEnvironmentEditorScreen(
 
 void UI_Manager::OnConstructed() {
   Singleton::OnConstructed();
-  IUI_Manager::SetInstance(this);
   commonIcons.Install();
   if (LotScreensFactory factory = LotScreensFactorySlot()) {
     lotScreens = factory();

@@ -20,9 +20,11 @@
 //   missing overlay is skipped.
 // - The baked background follows the current screen's BakeBackground and
 //   is switched on by the loading screen and off when it goes.
-// It is the world view's IUI_Manager and IUI_CommonIcons (over the common
-// icons storage) while it lives (installed at construction, removed when it
-// goes): a widget type is active while its screen widget is; the
+// Its scene-singleton record is the world view's IUI_Manager slot (from its
+// creation until it goes), so it sits in one slot: while a test's fake holds
+// that slot, no manager reads as alive. It is the IUI_CommonIcons (over the
+// common icons storage) while it lives (installed at construction, removed
+// when it goes): a widget type is active while its screen widget is; the
 // environment editor is the current screen when that screen is the
 // editor-screen seam. Main thread only.
 #include <algorithm>
@@ -66,13 +68,15 @@ class UI_ScreensControllerBase;
 class UI_Widget;
 class IUI_LoadingLevelWidget;
 
-class UI_Manager : public SceneComponentSingleton<UI_Manager>, public IUI_Manager {
+class UI_Manager : public SceneComponentSingleton<UI_Manager, GameBehaviour, IUI_Manager>,
+                   public IUI_Manager {
  public:
   using BlockedTags = EventedList<Engine::Object, std::string>;
   using ClickedId = EventedProperty<UI_Manager, uint32_t>;
 
-  using Singleton = SceneComponentSingleton<UI_Manager>;
-  // The scene singleton; IUI_Manager::Instance() is the world view's face.
+  using Singleton = SceneComponentSingleton<UI_Manager, GameBehaviour, IUI_Manager>;
+  // The scene singleton read from the seam's slot; IUI_Manager::Instance()
+  // is the world view's face of the same record.
   using Singleton::Instance;
 
   UI_Manager();
@@ -104,18 +108,8 @@ class UI_Manager : public SceneComponentSingleton<UI_Manager>, public IUI_Manage
   // The canvas group of the whole UI (scene data), or null.
   Engine::CanvasGroup* UICanvasGroup() override { return uiCanvasGroup.Get(); }
 
-  // The click latch (IUI_Manager's SetClickedButton, FreeClickedButton and
-  // IsAnyButtonClicked reach it through the seam; these through the scene
-  // singleton).
-  static void SetClickedButton(uint32_t id) {
-    if (IsAlive())
-      Instance().SetClickLatch(id);
-  }
-  static void FreeClickedButton(uint32_t id) {
-    if (IsAlive() && Instance().ClickLatch() == id)
-      Instance().SetClickLatch(0u);
-  }
-  static bool IsAnyButtonClicked() { return IsAlive() && Instance().ClickLatch() != 0u; }
+  // The click latch, reached through the seam (IUI_Manager's
+  // SetClickedButton, FreeClickedButton and IsAnyButtonClicked).
   uint32_t ClickLatch() const override { return clickedButtonId.Value(); }
   void SetClickLatch(uint32_t id) override { clickedButtonId.SetValue(id); }
   static std::vector<float> CalculateStackElementsPositions(int count,

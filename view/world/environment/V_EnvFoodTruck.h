@@ -32,6 +32,7 @@ class V_EnvFoodTruck : public CoreGame::GameBehaviour,
   bool CanMove() const override { return false; }
   eImportanceLevel ImportanceLevel() const override { return eImportanceLevel::Last; }
   int32_t GetTapPriority() const override { return 0; }
+  IUI_TapHandler* TapHandler() override { return this; }
 
   // IUI_TapHandler
   bool IsReadyToTap() override;

@@ -88,6 +88,7 @@ class V_EnvObject : public V_EnvBaseEntity,
   bool CanMove() const override;
   eImportanceLevel ImportanceLevel() const override { return eImportanceLevel::Last; }
   int32_t GetTapPriority() const override { return 0; }
+  IUI_TapHandler* TapHandler() override { return this; }
 
   // IUI_TapHandler
   bool IsReadyToTap() override { return false; }

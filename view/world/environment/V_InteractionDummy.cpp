@@ -99,7 +99,8 @@ void V_InteractionDummy::EnableButton(bool enable) {
   Engine::SceneObject* node = button.Get();
   if (node == nullptr)
     return;
-  if (auto* component = dynamic_cast<Engine::Component*>(node->GetComponent<IUI_TapHandler>()))
-    component->SetEnabled(enable);
+  if (IUI_TapHandler* tap = node->GetComponent<IUI_TapHandler>())
+    if (Engine::Component* component = tap->TapComponent())
+      component->SetEnabled(enable);
   node->SetActive(enable);
 }

@@ -13,8 +13,9 @@
 // size as it is. Without a parent or without renderers the authored
 // collider stays. The HUD anchor moves to hudOffset; a non-empty icon shows
 // the button with that sprite from the common icons (IUI_CommonIcons; with
-// none installed the image keeps its sprite), an empty one hides it. Main
-// thread only.
+// none installed the image keeps its sprite), an empty one hides it; the
+// button's tap target (its TapComponent) is switched on and off with it.
+// Main thread only.
 #include <string>
 
 #include <glm/glm.hpp>

@@ -481,9 +481,9 @@ V_LobbyGameControl::ResultEntry<IV_EnvObject> V_LobbyGameControl::SearchEditedOb
 V_LobbyGameControl::ResultEntry<IV_EnvObject> V_LobbyGameControl::SearchObjectForUse(
     glm::vec2 position,
     bool& isHit) {
-  // Placed objects are tap handlers themselves.
+  // Placed objects name the tap handler they are.
   const Predicate tappable = [](IV_EnvObject& object, IUI_TapHandler*& handler, bool& ready) {
-    handler = dynamic_cast<IUI_TapHandler*>(&object);
+    handler = object.TapHandler();
     return handler != nullptr && IsTappable(*handler, ready);
   };
   envObjectsBuffer.clear();

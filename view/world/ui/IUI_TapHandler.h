@@ -5,7 +5,13 @@
 // ExternSubscribeOnClickEvent (it raises that event after a tap, through
 // RaiseExternSubscribeOnClickEvent; the target never raises it itself).
 // Implementers derive from UI_TapHandlerBase, which owns both events.
+// TapComponent: the component that is this target, for whoever switches it
+// on and off (null for a target that is no component).
 #include "core/events/IWeakEvent.h"
+
+namespace Engine {
+class Component;
+}
 
 class IUI_TapHandler {
  public:
@@ -16,4 +22,5 @@ class IUI_TapHandler {
   virtual void OnTap() = 0;
   virtual void PlayTapEffects() = 0;
   virtual void RaiseExternSubscribeOnClickEvent() = 0;
+  virtual Engine::Component* TapComponent() { return nullptr; }
 };

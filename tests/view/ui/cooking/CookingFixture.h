@@ -300,9 +300,9 @@ class CookingFixture : public ModelTest::ModelFixture {
     Load();
     CreateModel();
     ApplyAndFlush(doc);
-    CoreGame::BaseUtils::TryInitialize(
-        rt.Scenes().ActiveScene().CreateObject("ui").AddComponent<CoreGame::UI_Manager>());
+    // The one UI manager, in the seam's slot; it keeps the click latch.
     ui.emplace();
+    ui->keepClickLatch = true;
     ui->widgets[static_cast<int>(CoreGame::eWidgetType::Hand)] = &hand;
     ui->widgets[static_cast<int>(CoreGame::eWidgetType::Tips)] = &tips;
     ui->widgets[static_cast<int>(CoreGame::eWidgetType::MessageBox)] = &box;

@@ -110,9 +110,9 @@ class EnvProdCookingHudTest : public EnvViewTest::EnvViewFixture {
     Place("oven", kOven, 3);
     Place("kettle", kKettle, 0);
     Start(doc);
-    CoreGame::BaseUtils::TryInitialize(
-        rt.Scenes().ActiveScene().CreateObject("ui").AddComponent<CoreGame::UI_Manager>());
+    // The one UI manager, in the seam's slot; it keeps the click latch.
     ui.emplace();
+    ui->keepClickLatch = true;
     ui->widgets[static_cast<int>(CoreGame::eWidgetType::Hand)] = &hand;
     ui->widgets[static_cast<int>(CoreGame::eWidgetType::OpenCookingSlot)] = &popup;
   }

@@ -90,12 +90,12 @@ class HudFixture : public ModelTest::ModelFixture {
     for (uint32_t id : ids)
       VisitorTask(id, required);
     ApplyAndFlush(doc);
-    CoreGame::BaseUtils::TryInitialize(
-        scene.CreateObject("ui").AddComponent<CoreGame::UI_Manager>());
     level = &scene.CreateObject("level").AddComponent<BM_LevelManager>();
     level->InitOrders();
-    // The world view's UI seam: screens shown are journalled, the hand is ours.
+    // The world view's UI seam, the one UI manager: screens shown are
+    // journalled, the hand is ours, the click latch is kept.
     ui.emplace();
+    ui->keepClickLatch = true;
     ui->widgets[static_cast<int>(CoreGame::eWidgetType::Hand)] = &hand;
     // The screens a bubble opens take their task first (into the same journal).
     orderScreen.journal = multiOrdersScreen.journal = &ui->journal;

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "tests/core/support/CoreTestRuntime.h"
 #include "tests/view/ui/support/UiTestLobby.h"
+#include "tests/view/world/support/RecordingWorldUiManager.h"
 #include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/world/ui/IUI_CommonIcons.h"
@@ -96,6 +97,28 @@ TEST_F(UI_ManagerTest, AnswersCommonIconsFromTheStorageUntilItGoes) {
 
   rt.Scenes().DestroyImmediate(manager.GetSceneObject());
   EXPECT_EQ(IUI_CommonIcons::Instance(), nullptr);
+}
+
+// The manager's scene-singleton record is the seam's slot: both faces read
+// one record, a fake put in the slot hides the manager until the slot is
+// free again, and a destroyed manager leaves the slot empty.
+TEST_F(UI_ManagerTest, SitsInTheSeamsSlotOnly) {
+  UI_Manager& manager = Make();
+  IUI_Manager* const face = &manager;
+  EXPECT_EQ(IUI_Manager::Instance(), face);
+  EXPECT_EQ(&UI_Manager::Instance(), &manager);
+  {
+    WorldViewTest::RecordingWorldUiManager fake;
+    EXPECT_EQ(IUI_Manager::Instance(), &fake);
+    EXPECT_FALSE(UI_Manager::IsAlive());
+  }
+  EXPECT_EQ(IUI_Manager::Instance(), nullptr);
+  EXPECT_EQ(&UI_Manager::Instance(), &manager);  // found in the scene again
+  EXPECT_EQ(IUI_Manager::Instance(), face);
+
+  rt.Scenes().DestroyImmediate(manager.GetSceneObject());
+  EXPECT_EQ(IUI_Manager::Instance(), nullptr);
+  EXPECT_FALSE(UI_Manager::IsAlive());
 }
 
 TEST(UI_ManagerStaticTest, LatchWithoutAManagerIsFree) {

@@ -41,6 +41,7 @@ class TapButton final : public Engine::Component, public ButtonFace, public TapF
  public:
   CoreGame::IWeakEventArgs1<CoreGame::IUI_Button*>& ButtonClick() override { return click; }
   bool IsReadyToTap() override { return true; }
+  Engine::Component* TapComponent() override { return this; }
   void OnTap() override {
     ++taps;
     click.Invoke(this);
@@ -153,6 +154,7 @@ TEST_F(V_InteractionDummyTest, AnIconShowsTheButtonThatTakesTheTapAndNoIconClick
   EXPECT_TRUE(dummy.IsReadyToTap());
   EXPECT_FALSE(dummy.IsButtonEnabled());
   EXPECT_FALSE(dummy.button.Get()->ActiveSelf());
+  EXPECT_FALSE(Button(dummy).IsEnabled());
   dummy.OnTap();
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(Button(dummy).taps, 0);
@@ -160,6 +162,7 @@ TEST_F(V_InteractionDummyTest, AnIconShowsTheButtonThatTakesTheTapAndNoIconClick
   dummy.MountData("star", {});
   EXPECT_TRUE(dummy.IsButtonEnabled());
   EXPECT_TRUE(dummy.button.Get()->ActiveSelf());
+  EXPECT_TRUE(Button(dummy).IsEnabled());
   EXPECT_EQ(dummy.icon.Get()->SpriteName().Path(), "Icons/star");
   dummy.OnTap();  // through the button's click: still one click
   EXPECT_EQ(Button(dummy).taps, 1);

@@ -115,6 +115,15 @@ TEST_F(RouterTest, ObjectsRankByImportanceThenDistanceAndTheFirstOfTheHighestPri
   }
 }
 
+// The router takes an object's tap handler from the object itself: one
+// that names none is passed over for the next.
+TEST_F(RouterTest, AnObjectThatNamesNoTapHandlerIsPassedOver) {
+  Object("near", 4.0f).tapTarget = false;
+  Object("far", 9.0f);
+  Tap();
+  EXPECT_THAT(journal, ElementsAre("global", "far:tap"));
+}
+
 TEST_F(RouterTest, OnlyNegativePrioritiesFallThroughToTheWorldOverlayThenToNothing) {
   FakeEnvTarget& object = Object("object", 4.0f);
   object.priority = -1;

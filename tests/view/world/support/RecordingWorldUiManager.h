@@ -10,7 +10,9 @@
 // the editor screen is journalled ("show env editor") and calls back at
 // once with editorScreen when there is one. Blocked UI tags are a plain
 // field too, and so is the current screen (ownerless; absent while
-// hasScreensController is false).
+// hasScreensController is false). The click latch is kept, as the real
+// manager keeps it, only with keepClickLatch (else it stays free).
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -112,6 +114,11 @@ class RecordingWorldUiManager final : public CoreGame::IUI_Manager {
   CurrentScreenProperty* CurrentScreen() override {
     return hasScreensController ? &currentScreen : nullptr;
   }
+  uint32_t ClickLatch() const override { return keepClickLatch ? clickLatch : 0u; }
+  void SetClickLatch(uint32_t id) override {
+    if (keepClickLatch)
+      clickLatch = id;
+  }
 
   Engine::RectTransform* root = nullptr;
   CoreGame::IUI_EnvironmentEditorScreen* editorScreen = nullptr;
@@ -123,6 +130,8 @@ class RecordingWorldUiManager final : public CoreGame::IUI_Manager {
   std::map<int, CoreGame::IUI_Screen*> screens;
   std::vector<std::string> journal;
   bool hasScreensController = true;
+  bool keepClickLatch = false;
+  uint32_t clickLatch = 0;
   CoreGame::EventedProperty<Engine::Object, std::optional<CoreGame::eScreenType>> currentScreen{
       std::nullopt, nullptr};
 

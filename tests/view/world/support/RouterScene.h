@@ -53,9 +53,11 @@ class FakeEnvTarget : public FakeTapTarget, public IV_EnvObject {
   eImportanceLevel ImportanceLevel() const override { return level; }
   int32_t GetTapPriority() const override { return priority; }
   bool IsAppliance() const override { return appliance; }
+  IUI_TapHandler* TapHandler() override { return tapTarget ? this : nullptr; }
 
   bool canMove = true;
   bool appliance = false;
+  bool tapTarget = true;  // names itself as its tap handler
   eImportanceLevel level = eImportanceLevel::Last;
   int32_t priority = 0;
 };
