@@ -382,6 +382,8 @@ void ScriptedSession::BuyForRealMoney(int maxFrames) {
   // shown, not counted as the session's success.
   const Result bought = own_.back();
   own_.pop_back();
+  if (taps_ != nullptr)
+    LeaveTheBank(maxFrames);
   PlayUntil([&] { return client_.IsIdle(); }, maxFrames);
   client_.NetApp().Store().SetWatch({});
   client_.NetApp().Ledger().SetEcho({});
@@ -390,8 +392,6 @@ void ScriptedSession::BuyForRealMoney(int maxFrames) {
       << ", server " << (bought.answered ? std::to_string(bought.serverCode) : "none") << "; gems "
       << before << " -> " << after << " (" << (after >= before ? "+" : "") << (after - before)
       << ")\n";
-  if (taps_ != nullptr)
-    LeaveTheBank(maxFrames);
 }
 
 void ScriptedSession::LeaveTheBank(int maxFrames) {

@@ -128,9 +128,8 @@ TEST_F(ClientExecutable, ASessionLeavesTheBankAfterItsRealMoneyPurchaseAndLogsNo
   const ClientRun run = Start("--session --seed 7");
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
   const Journal lines = Lines(run.out);
-  const auto bought = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
-    return line.rfind("buy gems_small for real money (MakeExternalPurchaseRequest)", 0) == 0;
-  });
+  const auto bought =
+      std::find(lines.begin(), lines.end(), "player: buy gems_small for real money");
   ASSERT_NE(bought, lines.end()) << run.out;
   EXPECT_NE(std::find(bought, lines.end(), "player: left the bank"), lines.end()) << run.out;
   if (!CoreGame::cIsDevelopmentBuild) {

@@ -170,6 +170,8 @@ TEST_F(UI_ConversationFlowTest, TheAnswersLieOnTheScreenBelowTheMessagePanel) {
     Settle();
   }
   ASSERT_EQ(machine.CurrentStateName(), "M3");
+  // The screen at the UI's reference size (here it stretches over nothing).
+  Screen().GetTransform().AsRect()->SetSizeDelta(glm::vec2(1027.0f, 1825.0f));
   Settle();
   struct Box {
     float x0, y0, x1, y1;
