@@ -253,6 +253,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     bool succeeded = true;
+    std::unique_ptr<CoreGame::App::ScriptedSession> script;
     if (session) {
       // The player serves a customer who sat down and asked, as a person
       // would; customers take a while to walk in, so the serving has time.
@@ -261,13 +262,18 @@ int main(int argc, char** argv) {
       playing.realMoneyLot = "gems_small";
       playing.shopDecorationLot = "vase_lot";
       playing.taps = true;
-      CoreGame::App::ScriptedSession script(client, playing);
-      succeeded = script.Run(std::max(maxFrames, 60 * 60 * 2));
+      script = std::make_unique<CoreGame::App::ScriptedSession>(client, playing);
+      succeeded = script->Run(std::max(maxFrames, 60 * 60 * 2));
     }
-    // Asked for a number of frames: the run goes on to it, for watching.
+    // Asked for a number of frames: the run goes on to it, for watching
+    // (after a session, with the player serving on).
     if (framesGiven) {
-      while (client.Frames() < maxFrames && !client.Runtime().HasShutDown())
-        client.Step();
+      if (script != nullptr) {
+        script->KeepServing(maxFrames);
+      } else {
+        while (client.Frames() < maxFrames && !client.Runtime().HasShutDown())
+          client.Step();
+      }
     }
     // The requests under way reach the server role, so the save holds them.
     client.StepUntilIdle(maxFrames);

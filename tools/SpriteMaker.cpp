@@ -6,7 +6,7 @@
 // The sample screens' sprites (content/resources/Sprites) are drawn here
 // from simple shapes, so every pixel we ship is our own and can be made
 // again: panels, buttons and bars (white, for tinting), a check box and its
-// mark, a slider knob, and two icons. Edges are smoothed by 4 x 4 samples per
+// mark, a slider knob, two icons and the timer glyph. Edges are smoothed by 4 x 4 samples per
 // pixel. The output is deterministic.
 #include <algorithm>
 #include <cmath>
@@ -123,6 +123,14 @@ std::vector<SpriteDef> Sprites() {
                  64,
                  {{Diamond(32, 32, 26, 30), Solid({0.10f, 0.55f, 0.60f, 1})},
                   {Diamond(32, 28, 16, 20), Solid({0.35f, 0.85f, 0.85f, 1})}}});
+  // The timer glyph of countdown texts ("wait_time"): a clock face's ring
+  // with two hands, white so that the text's colour tints it.
+  all.push_back(
+      {"wait_time",
+       64,
+       64,
+       {{Minus(Circle(32, 32, 29), Circle(32, 32, 22)), Solid(white)},
+        {Either(Stroke(32, 32, 32, 16, 3.0f), Stroke(32, 32, 43, 38, 3.0f)), Solid(white)}}});
   // The conversation bubbles by mood: a round face with a tail at its
   // bottom left, over a darker rim.
   const auto bubble = [&all](const char* name, Rgba rim, Rgba face) {

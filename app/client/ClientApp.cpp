@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <iostream>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -20,11 +23,13 @@
 #include "app/states/AppState_Lobby.h"
 #include "core/Exceptions.h"
 #include "core/app/SingletonRun.h"
+#include "core/logging/LogManager.h"
 #include "core/properties/UpdatablesStorage.h"
 #include "engine/assets/Prefs.h"
 #include "engine/fsm/MachineSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/ErrorReporter.h"
 #include "engine/platform/Random.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
@@ -60,6 +65,20 @@ constexpr const char* cStartScene = "Start";
 constexpr const char* cFsmGlobals = "Configs/FsmGlobals";
 constexpr const char* cUiScene = "UI";
 
+// The errors the engine catches in hooks go to the game's log, beside every
+// other error, instead of a line of their own on stderr.
+void LogEngineError(std::string_view where, std::exception_ptr error) {
+  std::string what = "unknown error";
+  try {
+    if (error)
+      std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+  }
+  LogManager::GetLogger("Engine")->Error("error in " + std::string(where) + ": " + what);
+}
+
 Engine::Runtime::Options RuntimeOptions(const ClientOptions& options) {
   Engine::Runtime::Options runtime;
   runtime.clock = options.clock;
@@ -78,6 +97,7 @@ ClientApp::ClientApp(ClientOptions options)
   // The update alert's button opens the store page.
   info.storeUrlSchemes = AppSettings::StoreUrlSchemes();
   Engine::Application::Configure(info);
+  Engine::ErrorReporter::SetHandler(LogEngineError);
 
   if (options_.randomSeed) {
     Engine::Random::SetSource(nullptr);
@@ -198,6 +218,7 @@ ClientApp::~ClientApp() {
   AppStorage::CreateStorage<PreferencesStorage>();
   UninstallSimulationStaticData();
   SD_VisualEffectsData::UninstallCreator();
+  Engine::ErrorReporter::SetHandler({});
 }
 
 void ClientApp::Step() {

@@ -94,6 +94,8 @@ class ScriptedPlayer {
   ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
 
   void Update();
+  // Options::customers from now on (below 0: no limit).
+  void SetCustomerLimit(int32_t customers) { options_.customers = customers; }
 
   const std::vector<Step>& Steps() const { return steps_; }
   // Customers taken on whose order is done with at least one dish served

@@ -66,6 +66,8 @@
 #include "view/ui/spices/UI_SpiceStorageScreen.h"
 #include "view/ui/widgets/UI_ChaptersPartCompletedWidget.h"
 #include "view/ui/widgets/UI_NewEnvProdWidget.h"
+#include "view/ui/widgets/UI_MessageBoxWidget.h"
+#include "view/ui/widgets/UI_MessageBoxWidget_Frame.h"
 #include "view/ui/widgets/UI_TipsMessage.h"
 #include "view/ui/widgets/UI_TipsWidget.h"
 
@@ -87,6 +89,21 @@ std::optional<eScreenType> CurrentScreenType() {
     return std::nullopt;
   IUI_Manager::CurrentScreenProperty* current = UI_Manager::Instance().CurrentScreen();
   return current != nullptr ? current->Value() : std::nullopt;
+}
+
+bool OnScreen(eScreenType type) {
+  return UI_Manager::IsAlive() && UI_Manager::Instance().CurrentScreen()->Value() == type;
+}
+
+using MessageBox = Client::View::UI::Widgets::UI_MessageBoxWidget;
+
+// The message box's content while the box shows, or null.
+MessageBox* ShownMessageBox() {
+  if (!UI_Manager::IsAlive())
+    return nullptr;
+  auto* frame = dynamic_cast<Client::View::UI::Widgets::Frames::UI_MessageBoxWidget_Frame*>(
+      UI_Manager::Instance().GetScreenWidget(eWidgetType::MessageBox));
+  return frame != nullptr && frame->IsActive().Value() ? frame->Content().Value() : nullptr;
 }
 
 int32_t Placed(const std::string& envObjTypeId) {
@@ -367,6 +384,8 @@ void ScriptedSession::BuyForRealMoney(int maxFrames) {
   // shown, not counted as the session's success.
   const Result bought = own_.back();
   own_.pop_back();
+  if (taps_ != nullptr)
+    LeaveTheBank(maxFrames);
   PlayUntil([&] { return client_.IsIdle(); }, maxFrames);
   client_.NetApp().Store().SetWatch({});
   client_.NetApp().Ledger().SetEcho({});
@@ -375,6 +394,50 @@ void ScriptedSession::BuyForRealMoney(int maxFrames) {
       << ", server " << (bought.answered ? std::to_string(bought.serverCode) : "none") << "; gems "
       << before << " -> " << after << " (" << (after >= before ? "+" : "") << (after - before)
       << ")\n";
+}
+
+void ScriptedSession::LeaveTheBank(int maxFrames) {
+  std::ostream& out = client_.Out();
+  // The store's verdict comes as a box over the bank a few frames after
+  // the answer (a refusal says the purchase did not go through): the
+  // player reads it and taps it away.
+  PlayUntil([] { return ShownMessageBox() != nullptr; }, 60);
+  if (MessageBox* box = ShownMessageBox()) {
+    UI_Button* ok = box->okButton.Get();
+    UI_Button* button =
+        ok != nullptr && ok->IsWidgetEnabled().Value() && ok->GetSceneObject().ActiveInHierarchy()
+            ? ok
+            : box->closeButton.Get();
+    const std::string said =
+        box->descriptionText.Get() != nullptr ? box->descriptionText.Get()->Text() : std::string();
+    if (button == nullptr || !taps_->TapUi(button->GetSceneObject()).ok ||
+        !PlayUntil([] { return ShownMessageBox() == nullptr; }, maxFrames)) {
+      out << "player: the bank's message \"" << said << "\" could not be closed\n";
+      return;
+    }
+    out << "player: closed the bank's message \"" << said << "\"\n";
+  }
+  auto* frame = dynamic_cast<UI_BankScreen_Frame*>(UI_Manager::Instance().CurrentScreenPtr());
+  UI_BankScreen* bank = frame != nullptr ? frame->Content().Value() : nullptr;
+  if (bank == nullptr || bank->closeButton.Get() == nullptr)
+    return;
+  if (!taps_->TapUi(bank->closeButton.Get()->GetSceneObject()).ok ||
+      !PlayUntil([] { return OnScreen(eScreenType::Ovenry); }, maxFrames)) {
+    out << "player: the bank could not be left\n";
+    return;
+  }
+  out << "player: left the bank\n";
+}
+
+void ScriptedSession::KeepServing(int64_t lastFrame) {
+  // The session's steps are done: the player goes back to serving whoever
+  // asks, however many they are.
+  player_->SetCustomerLimit(-1);
+  while (client_.Frames() < lastFrame && !client_.Runtime().HasShutDown()) {
+    client_.Step();
+    roads_->Update();
+    player_->Update();
+  }
 }
 
 namespace {
@@ -739,10 +802,6 @@ T* ActiveComponent(ClientApp& client) {
     if (found->GetSceneObject().ActiveInHierarchy())
       active = found;
   return active;
-}
-
-bool OnScreen(eScreenType type) {
-  return UI_Manager::IsAlive() && UI_Manager::Instance().CurrentScreen()->Value() == type;
 }
 
 // One spice step: its frames and taps, counted against the whole step.

@@ -142,7 +142,13 @@ class ScriptedSession {
   // first and after every frame, before the player decides) or `maxFrames`
   // passed; false then.
   bool PlayUntil(const std::function<bool()>& done, int maxFrames);
+  // Options::realMoneyLot. With taps, the player then closes the store's
+  // verdict (a refused purchase's box) and leaves the bank for the
+  // restaurant.
   void BuyForRealMoney(int maxFrames);
+  // Steps to frame `lastFrame` (the client's count), the player serving
+  // every customer who asks, with no limit on how many.
+  void KeepServing(int64_t lastFrame);
   // Options::shopDecorationLot, by taps; false when a step failed.
   bool BuyAndPlaceFromShop(int maxFrames);
   // A new profile's first tutorial, as a player plays it: once its mask
@@ -177,6 +183,7 @@ class ScriptedSession {
   void Failed(const std::string& action, const std::string& why);
   // Taps the bottom HUD's button `name`; true once screen `screen` is current.
   bool TapHudButton(const std::string& name, eScreenType screen, int maxFrames);
+  void LeaveTheBank(int maxFrames);
 
   ClientApp& client_;
   Options options_;

@@ -100,14 +100,34 @@ void BaseUtils::DestroyGo(Engine::Component* target) {
   Destroy(&target->GetSceneObject());
 }
 
+namespace {
+
+// Pooled objects under `go` go back to their pools (out of its subtree)
+// before `go` dies: dying with it would destroy them behind their pools'
+// backs. A pooled object's own subtree is its pool's business.
+void FreePooledDescendants(Engine::SceneObject& go, PoolManager& pools) {
+  // From the last child: a freed child leaves, the ones before it stay put.
+  for (size_t i = go.ChildCount(); i-- > 0;) {
+    if (i >= go.ChildCount())
+      continue;
+    Engine::SceneObject& child = go.Child(i);
+    if (!pools.TryFreeEntity(child))
+      FreePooledDescendants(child, pools);
+  }
+}
+
+}  // namespace
+
 void BaseUtils::DestroyPoolAware(Engine::SceneObject* go, bool immediate) {
   if (!Engine::Object::Alive(go))
     return;
   // Nothing is destroyed while the application shuts down.
   if (ResourceManagerHost::WasDestroyed())
     return;
-  if (ResourceManagerHost::PoolManager().TryFreeEntity(*go))
+  PoolManager& pools = ResourceManagerHost::PoolManager();
+  if (pools.TryFreeEntity(*go))
     return;
+  FreePooledDescendants(*go, pools);
   if (immediate) {
     Engine::DestroyImmediate(go);
   } else {

@@ -1,6 +1,7 @@
 #include "net/store/StoreLink.h"
 
 #include <exception>
+#include <utility>
 
 #include "core/logging/ILogContext.h"
 #include "net/appservices/IAppStorage.h"
@@ -77,6 +78,7 @@ void StoreLink::MakeExternalPurchase(const std::string& productID, Buyer buyer) 
   buyer_ = std::move(buyer);
   checkAnswer_.reset();
   checkCode_ = 0;
+  intendedRefusal_.clear();
   if (store_ != nullptr)
     store_->PurchaseAsync(productID);
 }
@@ -90,8 +92,11 @@ std::string StoreLink::LotTypeIdFor(const std::string& productID) const {
   return lot;
 }
 
-void StoreLink::KeepCheckOutcome(int32_t code, const tavrel::MakeExternalPurchaseResponse* answer) {
+void StoreLink::KeepCheckOutcome(int32_t code,
+                                 const tavrel::MakeExternalPurchaseResponse* answer,
+                                 std::string intendedRefusal) {
   checkCode_ = code;
+  intendedRefusal_ = std::move(intendedRefusal);
   if (answer)
     checkAnswer_ = *answer;
   else
@@ -122,11 +127,14 @@ void StoreLink::OnPurchaseFailed(const PurchaseFailedEventArgs& args) {
       .WithField("isMainThread", std::this_thread::get_id() == storeThread_);
   if (args.IsCanceled() || IsCancellation(args.Exception))
     context->Warn("purchase was canceled");
+  else if (!intendedRefusal_.empty())
+    context->WithField("reason", intendedRefusal_).Warn("purchase was refused as intended");
   else if (args.Error != StorePurchaseError::Unknown ||
            KelvraLib::Impl::NetworkInfo::IsNetworkReachable())
     context->Error("purchase was failed");
   else
     context->Warn("internet connection lost");
+  intendedRefusal_.clear();
   Buyer buyer = std::move(buyer_);
   buyer_ = nullptr;
   isPendingPurchase_ = false;

@@ -12,7 +12,9 @@
 //   answer of the last check (KeepCheckOutcome), PurchaseFailed with the
 //   code and no answer, logged as "purchase was canceled" (a warning, for a
 //   cancel or a cancellation failure), "internet connection lost" (a
-//   warning, Unknown while the device is offline) or "purchase was failed"
+//   warning, Unknown while the device is offline), "purchase was refused as
+//   intended" (a warning, when the last check refused it with a reason the
+//   road gave: a refusal by design, not a fault) or "purchase was failed"
 //   (an error).
 // Main thread only.
 #include <cstdint>
@@ -45,7 +47,11 @@ class StoreLink {
   void InitializeStore(ProductIdToLotTypeId productIdToLotTypeId);
   void MakeExternalPurchase(const std::string& productID, Buyer buyer);
   std::string LotTypeIdFor(const std::string& productID) const;
-  void KeepCheckOutcome(int32_t code, const tavrel::MakeExternalPurchaseResponse* answer);
+  // `intendedRefusal`: why the check refused the purchase by design (empty:
+  // any refusal is a fault).
+  void KeepCheckOutcome(int32_t code,
+                        const tavrel::MakeExternalPurchaseResponse* answer,
+                        std::string intendedRefusal = {});
 
   bool IsPendingPurchase() const { return isPendingPurchase_; }
   // Empty until a purchase completed.
@@ -63,6 +69,7 @@ class StoreLink {
   ProductIdToLotTypeId productIdToLotTypeId_;
   std::optional<tavrel::MakeExternalPurchaseResponse> checkAnswer_;
   int32_t checkCode_ = 0;
+  std::string intendedRefusal_;
   std::thread::id storeThread_;
   Buyer buyer_;
   std::string lastCompletedTransactionId_;

@@ -373,9 +373,10 @@ void RequestsHandler_FakeServer::HandleMakeInGamePurchase(
 void RequestsHandler_FakeServer::HandleMakeExternalPurchase(
     const tavrel::MakeExternalPurchaseRequest& request,
     AnswerCallback<tavrel::MakeExternalPurchaseResponse> callback) {
+  // Refused by design (the README says so): a warning, not an error.
   if (!CoreGame::cIsDevelopmentBuild) {
-    Logger().ErrorFormat("Real money is not granted offline outside development builds ({0}).",
-                         {request.productid()});
+    Logger().WarnFormat("Real money is not granted offline outside development builds ({0}).",
+                        {request.productid()});
     callback(cResCodeRefused, nullptr);
     return;
   }

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +19,7 @@
 #include "tavrel/tavrel.pb.h"
 
 #include "core/Exceptions.h"
+#include "core/app/DevelopmentBuild.h"
 #include "core/logging/LogManager.h"
 #include "core/timing/TimeData.h"
 #include "engine/platform/Application.h"
@@ -120,7 +123,12 @@ class OfflineNetTransport::StoreValidator final : public KelvraLib::IExternalPur
             if (const pdata::PDataGameBase* base = transport_.requestHandler_->BasePdata())
               transport_.tavrelReceivedEvent_.Invoke(*base);
           }
-          transport_.storeLink_->KeepCheckOutcome(code, nullptr);
+          // Outside development builds the fake server refuses every
+          // real-money purchase before looking at it, by design.
+          std::string intended;
+          if (code == Requests::cResCodeRefused && !CoreGame::cIsDevelopmentBuild)
+            intended = "real money is not granted offline outside development builds";
+          transport_.storeLink_->KeepCheckOutcome(code, nullptr, std::move(intended));
           tavrel::MakeExternalPurchaseResponse answer;
           callback(code, code == Requests::cResCodeSuccess ? &answer : nullptr);
         });

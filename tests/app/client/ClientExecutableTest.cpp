@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include "core/app/DevelopmentBuild.h"
 #include "engine/render/PngCodec.h"
 #include "tests/app/client/support/ClientTestBed.h"
 #include "tests/shell/support/ShellTestRuntime.h"
@@ -118,6 +119,30 @@ TEST_F(ClientExecutable, ASessionPlaysTheFirstStoryAfterTheTutorialAndThenServes
   EXPECT_NE(run.out.find("(CompleteSubTaskRequest): local 200, server 200"), std::string::npos)
       << run.out;
   EXPECT_NE(run.out.find("\norders served: 1\n"), std::string::npos) << run.out;
+}
+
+// The session's last step buys gems for real money in the bank, which the
+// offline server of this build refuses by design: the player closes the
+// refusal and leaves the bank, and nothing is logged as an error.
+TEST_F(ClientExecutable, ASessionLeavesTheBankAfterItsRealMoneyPurchaseAndLogsNoError) {
+  const ClientRun run = Start("--session --seed 7");
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  const Journal lines = Lines(run.out);
+  const auto bought =
+      std::find(lines.begin(), lines.end(), "player: buy gems_small for real money");
+  ASSERT_NE(bought, lines.end()) << run.out;
+  EXPECT_NE(std::find(bought, lines.end(), "player: left the bank"), lines.end()) << run.out;
+  if (!CoreGame::cIsDevelopmentBuild) {
+    const auto closed = std::find_if(bought, lines.end(), [](const std::string& line) {
+      return line.rfind("player: closed the bank's message \"", 0) == 0;
+    });
+    EXPECT_NE(closed, lines.end()) << run.out;
+  }
+  for (const std::string& text : {run.out, run.err})
+    for (const std::string& line : Lines(text)) {
+      EXPECT_NE(line.rfind("ERROR", 0), 0u) << line;
+      EXPECT_NE(line.rfind("[engine] error", 0), 0u) << line;
+    }
 }
 
 // Asked for frames, a headless run goes on to them (it would stop once

@@ -158,6 +158,11 @@ TEST_F(ClientStore, AnApprovedPurchaseIsValidatedOnceByTheFakeServerAndConsumed)
     // Outside development builds the offline server grants no real money.
     EXPECT_NE(code, 200);
     EXPECT_EQ(Gems(), before);
+    // That refusal is by design: warnings say it, no error.
+    const auto refused = LoggedEvent("purchase was refused as intended");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->level, CoreGame::Level::WARN);
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
   }
 }
 

@@ -526,10 +526,10 @@ TEST_F(ClientStory, TheFirstStoryPlaysFromItsVideoToTheCardsBranch) {
   EXPECT_NE(std::find(wave, figure.end(), "Idle2 loop"), figure.end())
       << ::testing::PrintToString(figure);
   EXPECT_EQ(figure.back(), "Idle2 loop") << ::testing::PrintToString(figure);
-  // The next tap shows the second step; the one after brings message 2,
-  // and only it.
+  // The next tap shows the second step, a word apart from the first; the
+  // one after brings message 2, and only it.
   ASSERT_TRUE(TapTalk(1));
-  EXPECT_TRUE(StepUntil([] { return Shown() == "Hello worldSecond"; }, 300)) << Shown();
+  EXPECT_TRUE(StepUntil([] { return Shown() == "Hello world Second"; }, 300)) << Shown();
   EXPECT_EQ(State(), "GuestGreets");
   auto revealed = [] {
     CoreGame::UI_ConversationScreen* talk = Talk();

@@ -28,7 +28,6 @@
 #include "engine/navigation/GridGraph.h"
 #include "engine/navigation/PathfindingService.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/ErrorReporter.h"
 #include "engine/render/FootprintBox.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -450,13 +449,7 @@ TEST_F(RestaurantLevelTest, EveryUsePointAndQueuePlaceLiesOnFloorTheSpawnPointsR
 
 TEST_F(RestaurantLevelTest, CustomersComeInOrderEatAndLeaveThroughTheDoor) {
   // Errors the engine catches in hooks (a pooled character destroyed behind
-  // its pool's back, ...) fail the run too.
-  std::vector<std::string> engineErrors;
-  Engine::ErrorReporter::SetHandler(
-      [&](std::string_view where, std::exception_ptr) { engineErrors.emplace_back(where); });
-  struct ResetHandler {
-    ~ResetHandler() { Engine::ErrorReporter::SetHandler({}); }
-  } resetHandler;
+  // its pool's back, ...) reach the log, so they fail the run too.
   auto client = Make();
   ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
   ASSERT_TRUE(BM_LevelManager::IsAlive());
@@ -484,7 +477,6 @@ TEST_F(RestaurantLevelTest, CustomersComeInOrderEatAndLeaveThroughTheDoor) {
   // A served order bursts over its customer through the visual system.
   EXPECT_TRUE(orderBurst);
   EXPECT_EQ(Errors(), std::vector<std::string>{});
-  EXPECT_EQ(engineErrors, std::vector<std::string>{});
 }
 
 TEST_F(RestaurantLevelTest, TheLevelsVisualSystemSpawnsTheSimulationsEffects) {

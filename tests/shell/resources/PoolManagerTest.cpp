@@ -154,6 +154,32 @@ TEST_F(PoolManagerTest, DestroyedBehindThePoolsBackIsReportedUnlessMarkedCorrect
   EXPECT_EQ(rt.Runtime().EngineErrors().size(), 1u);
 }
 
+// A plain object carrying pooled instances (a character and its HUD, say),
+// destroyed pool-aware: the instances at any depth go back to their pool
+// first, so nothing is destroyed behind the pool's back.
+TEST_F(PoolManagerTest, APlainCarrierDestroyedPoolAwareGivesItsPooledPartsBackFirst) {
+  Pools().AddToPoolControl("Prefabs/Plain", 0, 0);
+  SceneObject& carrier = NewObject("carrier");
+  SceneObject& middle = carrier.CreateChild("middle");
+  SceneObject* direct = LoadOne("Prefabs/Plain", &carrier);
+  SceneObject* deep = LoadOne("Prefabs/Plain", &middle);
+  ASSERT_TRUE(direct && deep);
+  ASSERT_EQ(deep->Parent(), &middle);
+
+  CoreGame::BaseUtils::Destroy(&carrier);
+  EXPECT_FALSE(carrier.IsAlive());
+  Frame();
+  EXPECT_TRUE(rt.Runtime().EngineErrors().empty())
+      << ::testing::PrintToString(rt.Runtime().EngineErrors());
+  for (SceneObject* part : {direct, deep}) {
+    ASSERT_TRUE(part->IsAlive());
+    EXPECT_EQ(part->Parent(), &ManagerObject());
+    EXPECT_FALSE(part->ActiveSelf());
+  }
+  EXPECT_EQ(Pools().FindPool("Prefabs/Plain")->InWorkCount(), 0u);
+  EXPECT_EQ(Pools().FindPool("Prefabs/Plain")->PreparedCount(), 2u);
+}
+
 // The pool's own work (bookkeeping, parenting, activity, particles, the
 // marker's event) allocates nothing; re-initialising game behaviours is the
 // core lifecycle's cost and is left out here.

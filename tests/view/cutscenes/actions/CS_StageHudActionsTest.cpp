@@ -7,9 +7,10 @@
 //   the entry, naming its object, and adds no button. (The stage task's
 //   own completion ends the stage's machines first, so its event cannot be
 //   seen on a stage.)
-// - CS_UiShop_ShowItem: the shop opens and the action finishes once the
-//   shop reports (the lot named is not on sale here, so the shop reports
-//   none); without the shop frame the entry fails.
+// - CS_UiShop_ShowItem: the shop opens on the tab of the lot named (a lot
+//   of the shop tests' catalogue, named by its widget's game tag), which
+//   glows, and the action finishes once the shop reports; without the shop
+//   frame the entry fails.
 #include <memory>
 #include <string>
 
@@ -19,9 +20,13 @@
 #include "engine/fsm/MachineSystem.h"
 #include "engine/fsm/StateMachine.h"
 #include "tests/view/cutscenes/support/NarrativeScreensFixture.h"
+#include "tests/view/ui/shop/ShopCatalogue.h"
 #include "view/cutscenes/runtime/CS_LoadItem.h"
 #include "view/cutscenes/runtime/CS_Manager.h"
+#include "view/ui/shop/UI_ShopScreen.h"
 #include "view/ui/shop/UI_ShopScreen_Frame.h"
+#include "view/ui/shop/UI_ShopTab.h"
+#include "view/ui/shop/UI_TradeLot.h"
 #include "view/ui/tasks/UI_ActiveTaskButtons.h"
 #include "view/ui/tasks/UI_OvenryMiddleLeftHud.h"
 
@@ -36,10 +41,12 @@ class CS_StageHudActionsTest : public NarrativeScreensFixture {
  protected:
   // A narrative stage "story" on the shipped dummy cutscene (it prepares
   // and waits for its end), with its task; the real middle-left HUD and
-  // shop frame replace the bare ones.
+  // shop frame replace the bare ones, the shop selling the shop tests'
+  // catalogue.
   void Build() {
     // The HUD's daily button follows its group.
     configs.AddTaskGroup("DailyTask");
+    ShopTest::AddShopCatalogue(configs);
     configs.AddNarrativeStage("story");
     (*configs.narrativeView.mutable_narrativestages())["story"].set_cutscenename(
         "Prefabs/Cutscenes/dummy_cutscene");
@@ -142,12 +149,22 @@ TEST_F(CS_StageHudActionsTest, MountTasksOffAStageFailsItsEntryAndAddsNoButton) 
   EXPECT_TRUE(named) << "no error names the object";
 }
 
-TEST_F(CS_StageHudActionsTest, ShopShowItemOpensTheShopAndFinishesWhenTheShopReports) {
+TEST_F(CS_StageHudActionsTest, ShopShowItemOpensTheShopOnTheLotAndFinishesWhenTheShopReports) {
   Build();
   Engine::Fsm::StateMachine& machine = Run(R"({ "$type": "Cutscenes.CS_UiShop_ShowItem, Fsm",
       "shopLotTypeId": { "value": "UI_Shop_Lot_vase_lot" } })");
   Frame(6);
   EXPECT_EQ(Current(), controller->screenTable[static_cast<size_t>(eScreenType::Shop)]);
+  auto* frame = dynamic_cast<CoreGame::UI_ShopScreen_Frame*>(
+      controller->screenTable[static_cast<size_t>(eScreenType::Shop)]);
+  ASSERT_NE(frame, nullptr);
+  CoreGame::UI_ShopScreen* shop = frame->Content().Value();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(shop->CurrentTabIndex(), 2) << "the decoration tab, where the vase is sold";
+  ASSERT_NE(shop->tabDecoration.Get(), nullptr);
+  CoreGame::UI_TradeLot* vase = shop->tabDecoration.Get()->FindLot("vase_lot");
+  ASSERT_NE(vase, nullptr) << "the shop sells the lot";
+  EXPECT_TRUE(vase->IsGlowing()) << "the lot shown is the one named";
   EXPECT_EQ(machine.CurrentStateName(), "Done");
 }
 

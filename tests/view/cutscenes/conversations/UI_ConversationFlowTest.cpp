@@ -3,8 +3,10 @@
 // speaker's bubble enters before the panel, markers drive the figure, one
 // tap ends at most one step, and a message with answers ends only by an
 // answer, whose event the machine receives once the set is hiding.
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,8 +16,10 @@
 #include "core/logging/CapturingAppender.h"
 #include "engine/fsm/MachineSystem.h"
 #include "engine/fsm/StateMachine.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/SkeletonGraphic.h"
 #include "tests/view/cutscenes/support/NarrativeScreensFixture.h"
+#include "view/cutscenes/conversations/UI_ConversationAnswers.h"
 #include "view/cutscenes/conversations/UI_ConversationScreen.h"
 
 namespace NarrativeTest {
@@ -153,6 +157,49 @@ TEST_F(UI_ConversationFlowTest, AnAnswerEndsItsMessageAndATapDoesNot) {
   Settle();
   EXPECT_EQ(machine.CurrentStateName(), "Two");
   EXPECT_FALSE(answers->HasAnswers());
+}
+
+// The shipped template's answer slots, once slid in, lie on the screen and
+// wholly below the message panel: none hides part of the message or of
+// another answer.
+TEST_F(UI_ConversationFlowTest, TheAnswersLieOnTheScreenBelowTheMessagePanel) {
+  Engine::Fsm::StateMachine& machine = Play();
+  Settle();
+  for (int tap = 0; tap < 4 && machine.CurrentStateName() != "M3"; ++tap) {
+    Screen().OnSkipTap();
+    Settle();
+  }
+  ASSERT_EQ(machine.CurrentStateName(), "M3");
+  // The screen at the UI's reference size (here it stretches over nothing).
+  Screen().GetTransform().AsRect()->SetSizeDelta(glm::vec2(1027.0f, 1825.0f));
+  Settle();
+  struct Box {
+    float x0, y0, x1, y1;
+  };
+  const auto box = [](Engine::SceneObject& node) {
+    Box b{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const glm::vec3& c : node.GetTransform().AsRect()->GetWorldCorners())
+      b = {std::min(b.x0, c.x), std::min(b.y0, c.y), std::max(b.x1, c.x), std::max(b.y1, c.y)};
+    return b;
+  };
+  const Box screen = box(Screen().GetSceneObject());
+  const Box panel = box(Screen().messageControl.Get()->GetSceneObject());
+  ASSERT_GT(panel.y1, panel.y0);
+  std::vector<Box> shown;
+  for (size_t i = 0; i < Screen().answersControl.Get()->answers.Size(); ++i) {
+    CoreGame::UI_ConversationAnswer* answer = Screen().answersControl.Get()->answers[i];
+    if (answer == nullptr || !answer->GetSceneObject().ActiveInHierarchy())
+      continue;
+    const Box b = box(answer->button.Get()->GetSceneObject());
+    EXPECT_LE(b.y1, panel.y0 + 0.5f) << "answer " << i << " reaches into the message panel";
+    EXPECT_GE(b.y0, screen.y0 - 0.5f) << "answer " << i << " hangs below the screen";
+    EXPECT_GE(b.x0, screen.x0 - 0.5f) << i;
+    EXPECT_LE(b.x1, screen.x1 + 0.5f) << i;
+    for (const Box& other : shown)
+      EXPECT_TRUE(b.y1 <= other.y0 + 0.5f || b.y0 >= other.y1 - 0.5f) << "answer " << i;
+    shown.push_back(b);
+  }
+  EXPECT_EQ(shown.size(), 2u);
 }
 
 TEST_F(UI_ConversationFlowTest, ASpeakerWithoutViewDataIsNamedAndHisMessageStillShows) {

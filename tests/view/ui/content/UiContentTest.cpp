@@ -16,6 +16,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/scene/SceneManager.h"
+#include "shell/localization/LocalizationManager.h"
 #include "tests/core/support/CoreTestRuntime.h"
 #include "tests/view/ui/support/UiTestLobby.h"
 #include "view/ui/UiComponents.h"
@@ -42,6 +43,7 @@
 #include "view/ui/widgets/UI_RateRequestWidget_Frame.h"
 #include "view/ui/widgets/UI_TipsWidget_Frame.h"
 #include "view/world/WorldViewComponents.h"
+#include "view/world/environment/V_ConstantStorage.h"
 
 #ifndef GAME_SOURCE_DIR
 #error "the UI content test reads the content sources"
@@ -95,6 +97,20 @@ TEST_F(UiContentTest, StylesColourStylesAndIconsAreAllThere) {
     EXPECT_TRUE(listed.count(std::string(name))) << getter;
   ASSERT_TRUE(icons.defaultSprite.has_value());
   EXPECT_TRUE(SpriteExists(icons.defaultSprite->Path()));
+}
+
+// The timer glyph that countdown texts draw inline ("wait_time") is shipped,
+// under the name both the timer format and the constant give it.
+TEST_F(UiContentTest, TheCountdownsTimerGlyphIsShipped) {
+  const std::string format(Kelvra::Game::LocalizationManager::cTimerWithClock);
+  const std::string open = "<sprite name=\"";
+  const size_t from = format.find(open);
+  ASSERT_NE(from, std::string::npos) << format;
+  const size_t to = format.find('"', from + open.size());
+  ASSERT_NE(to, std::string::npos) << format;
+  const std::string named = format.substr(from + open.size(), to - from - open.size());
+  EXPECT_EQ(named, ::V_ConstantStorage::cTimeSmileName);
+  EXPECT_TRUE(SpriteExists(named)) << named;
 }
 
 TEST_F(UiContentTest, ButtonTemplatesBindTheirPartsAndShowTheirStates) {

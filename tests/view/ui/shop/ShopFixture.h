@@ -1,9 +1,7 @@
 #pragma once
-// ShopFixture: the popup fixture's UI with a small shop: a table (beauty 4,
-// 2 seats, at most 4; a fifth step of 6 behind the simple token "beauty_2")
-// sold for 80 gold, a vase (beauty 2, at most 6) sold for 3 gems, and a lamp (a lot
-// behind the simple token "beauty_2", each lot widget loaded from the shipped
-// lot templates. Doc() is a document with two placed tables and 100 gold;
+// ShopFixture: the popup fixture's UI with the small shop of ShopCatalogue.h
+// (a table, a vase and a lamp, each lot widget loaded from the shipped lot
+// templates). Doc() is a document with two placed tables and 100 gold;
 // texts come from a small English package. Notifications are journaled.
 #include <memory>
 #include <string>
@@ -21,6 +19,7 @@
 #include "shell/localization/LocalizationManager.h"
 #include "shell/localization/LocalizationPackage.h"
 #include "shell/resources/ResourceManager.h"
+#include "tests/view/ui/shop/ShopCatalogue.h"
 #include "tests/view/ui/widgets/PopupFixture.h"
 #include "tests/view/world/support/RecordingNotifications.h"
 #include "view/ui/shop/UI_ShopItem_EnvObj.h"
@@ -35,34 +34,7 @@ class ShopFixture : public PopupTest::PopupFixture {
   ShopFixture() {
     // The shop's templates carry world-view buttons (the styles button).
     CoreGame::RegisterWorldViewComponents();
-    configs.grids.emplace_back("floor", config_game::EnvGridType());
-    AddObject("table_two", 4, 2, 4);
-    configs.envObjects.back().add_maxcount()->set_maxenvobjcount(6);
-    configs.envObjects.back().mutable_maxcount(1)->add_requiredsimpletokens("beauty_2");
-    AddObject("flower_vase", 2, 0, 6);
-    AddObject("lamp", 1, 0, 3);
-    configs.AddSimpleToken("beauty_2", 0);
-    client_view_data::ViewData_SimpleToken token;
-    token.set_nothavereasontextid("reason_beauty_2");
-    (*configs.simpleTokensView.mutable_specificsimpletokensdata())["beauty_2"] = token;
-    AddEnvLot("table_lot", "table_two", "gold", 80, 2);
-    AddEnvLot("vase_lot", "flower_vase", "gems", 3, 1);
-    AddEnvLot("lamp_lot", "lamp", "gold", 10, 3).add_requiredsimpletokens("beauty_2");
-    configs.shopScreen.set_defaultfurniturelotprefab(
-        "Prefabs/UI/Shop/UI_ShopLot_Furniture_Default");
-    configs.shopScreen.set_specialfurniturelotprefab(
-        "Prefabs/UI/Shop/UI_ShopLot_Furniture_Special");
-    configs.shopScreen.set_defaultdecorlotprefab("Prefabs/UI/Shop/UI_ShopLot_Decor_Default");
-    configs.shopScreen.set_specialdecorlotprefab("Prefabs/UI/Shop/UI_ShopLot_Decor_Special");
-    configs.shopScreen.set_defaultingredientslotprefab(
-        "Prefabs/UI/Shop/UI_ShopLot_Ingredients_Default");
-    configs.shopScreen.set_specialingredientslotprefab(
-        "Prefabs/UI/Shop/UI_ShopLot_Ingredients_Special");
-    configs.shopScreen.add_lotcollections_furniture("table_lot");
-    configs.shopScreen.add_lotcollections_furniture("lamp_lot");
-    configs.shopScreen.add_lotcollections_decoration("vase_lot");
-    configs.shopScreen.set_defaultstyle("Available");
-    configs.shopScreen.set_lockedstyle("NotAvailable");
+    AddShopCatalogue(configs);
     Localization::LocalizationPackage::SetCurrent(&package);
     package.GlobalSources()[0]->ImportCSV(
         "Key,Type,Desc,English [en]\n"
@@ -77,28 +49,14 @@ class ShopFixture : public PopupTest::PopupFixture {
   ~ShopFixture() override { Localization::LocalizationPackage::SetCurrent(nullptr); }
 
   void AddObject(const std::string& id, uint32_t beauty, uint32_t seats, uint32_t maxCount) {
-    config_game::EnvObjType& type = configs.AddEnvObject(id);
-    type.set_grouptype(config_game::EnvGridGroupType_Floor);
-    type.mutable_decor()->set_beauty(beauty);
-    type.mutable_decor()->set_seatplacescount(seats);
-    type.add_maxcount()->set_maxenvobjcount(maxCount);
+    AddShopObject(configs, id, beauty, seats, maxCount);
   }
   config_game::LotType& AddEnvLot(const std::string& lotId,
                                   const std::string& objectId,
                                   const std::string& currency,
                                   uint32_t price,
                                   int32_t sortingOrder) {
-    config_game::LotType& lot = configs.AddLot(lotId);
-    lot.mutable_price()->mutable_tokens(0)->set_tokentypeid(currency);
-    lot.mutable_price()->mutable_tokens(0)->set_count(price);
-    auto* reward = lot.mutable_reward()->add_envobjects();
-    reward->set_envobjtypeid(objectId);
-    reward->set_count(1);
-    client_view_data::ViewData_TradeLot view;
-    view.set_textname(lotId == "table_lot" ? "lot_table" : lotId);
-    view.set_sortingorder(sortingOrder);
-    configs.tradeLotsView.emplace_back(lotId, view);
-    return lot;
+    return AddShopEnvLot(configs, lotId, objectId, currency, price, sortingOrder);
   }
 
   // Two placed tables (ids 11, 12) on grid 1, 100 gold, `vases` vases in
