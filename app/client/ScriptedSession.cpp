@@ -65,9 +65,9 @@
 #include "view/ui/spices/UI_SpiceScreenItem.h"
 #include "view/ui/spices/UI_SpiceStorageScreen.h"
 #include "view/ui/widgets/UI_ChaptersPartCompletedWidget.h"
-#include "view/ui/widgets/UI_NewEnvProdWidget.h"
 #include "view/ui/widgets/UI_MessageBoxWidget.h"
 #include "view/ui/widgets/UI_MessageBoxWidget_Frame.h"
+#include "view/ui/widgets/UI_NewEnvProdWidget.h"
 #include "view/ui/widgets/UI_TipsMessage.h"
 #include "view/ui/widgets/UI_TipsWidget.h"
 
