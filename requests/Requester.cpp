@@ -12,7 +12,7 @@
 namespace CoreGame::Requests {
 namespace {
 
-ILog& Log() {
+ILog& RequesterLog() {
   static const std::unique_ptr<ILog> log = LogManager::GetLogger("Requester");
   return *log;
 }
@@ -44,7 +44,7 @@ void Requester::Refuse(Request& request) {
   try {
     request.Complete(cResCodeRefused, nullptr);
   } catch (const std::exception& e) {
-    Log().Error(e.what(), e);
+    RequesterLog().Error(e.what(), e);
   }
 }
 

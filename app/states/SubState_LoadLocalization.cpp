@@ -22,7 +22,7 @@ using client_configs_crc::LocalizationCacheEntry;
 using Kelvra::Game::LocalizationManager;
 using NetTransports::LocalizationRecord;
 
-ILog& Log() {
+ILog& SubStateLoadLocalizationLog() {
   return LocalizationManager::LocalizationLog();
 }
 
@@ -104,17 +104,19 @@ std::optional<LocalizationCacheEntry> SubState_LoadLocalization::ReadExternalCac
     return std::nullopt;
   if (read.ok())
     return entry;
-  Log().Error(Format("Was error when try load external cached localization data for language "
-                     "'{0}'!",
-                     {languageCode}),
-              Exception(read.error));
+  SubStateLoadLocalizationLog().Error(
+      Format("Was error when try load external cached localization data for language "
+             "'{0}'!",
+             {languageCode}),
+      Exception(read.error));
   std::error_code ec;
   std::filesystem::remove(path, ec);
   if (ec) {
-    Log().Error(Format("Was error when try delete invalid external cached localization data for "
-                       "language '{0}'!",
-                       {languageCode}),
-                Exception(ec.message()));
+    SubStateLoadLocalizationLog().Error(
+        Format("Was error when try delete invalid external cached localization data for "
+               "language '{0}'!",
+               {languageCode}),
+        Exception(ec.message()));
   }
   return std::nullopt;
 }
@@ -130,7 +132,7 @@ std::optional<LocalizationCacheEntry> SubState_LoadLocalization::ReadResourceCop
   LocalizationCacheEntry entry;
   if (entry.ParseFromArray(bytes->data(), static_cast<int>(bytes->size())))
     return entry;
-  Log().Error(
+  SubStateLoadLocalizationLog().Error(
       Format("Was error when try load resource cached localization data for language '{0}'!",
              {languageCode}),
       Exception("The resource is not a LocalizationCacheEntry."));
@@ -148,8 +150,8 @@ void SubState_LoadLocalization::TryLoadLanguageData(const std::string& languageC
       if (!entry)
         entry = ReadResourceCopy(languageCode);
     } else {
-      Log().ErrorFormat("Language code '{0}' is no plain language code; it has no table.",
-                        {languageCode});
+      SubStateLoadLocalizationLog().ErrorFormat(
+          "Language code '{0}' is no plain language code; it has no table.", {languageCode});
     }
     if (entry)
       currentLoadedLanguageData = *std::move(entry);
@@ -171,9 +173,10 @@ void SubState_LoadLocalization::SaveCurrentData() const {
   try {
     ValueRules::WriteRecordFile(CurrentLanguageCodeCachingFilePath(), currentLoadedLanguageData);
   } catch (const std::exception& e) {
-    Log().Error(Format("Was error when try save cached localization data for language '{0}'!",
-                       {languageCodeToLoad}),
-                e);
+    SubStateLoadLocalizationLog().Error(
+        Format("Was error when try save cached localization data for language '{0}'!",
+               {languageCodeToLoad}),
+        e);
   }
 }
 
@@ -202,10 +205,11 @@ void SubState_LoadLocalization::OnLocalizationsLoaded(
       currentLoadedLanguageDataCode = languageCodeToLoad;
       parsed = true;
     } catch (const std::exception& e) {
-      Log().Error(Format("Was error when try decompress and parse to utf8 server response data "
-                         "for language '{0}'!",
-                         {languageCodeToLoad}),
-                  e);
+      SubStateLoadLocalizationLog().Error(
+          Format("Was error when try decompress and parse to utf8 server response data "
+                 "for language '{0}'!",
+                 {languageCodeToLoad}),
+          e);
     }
     if (parsed && ValueRules::IsValidLanguageCode(languageCodeToLoad))
       SaveCurrentData();
@@ -214,7 +218,7 @@ void SubState_LoadLocalization::OnLocalizationsLoaded(
   if (currentLoadedLanguageData.crc() == ValueRules::kPlaceholderCrc) {
     const std::string& defaultCode = LocalizationManager::DefaultLanguageCode();
     if (languageCodeToLoad != defaultCode && !isFallbackUsed) {
-      Log().ErrorFormat(
+      SubStateLoadLocalizationLog().ErrorFormat(
           "Not found localization for language '{0}', try use default language '{1}'!",
           {LocalizationManager::CurrentLanguageCode(), defaultCode});
       isFallbackUsed = true;
@@ -247,9 +251,10 @@ void SubState_LoadLocalization::ApplyLoadedLocalizationData() {
     source.ImportCSV(currentLoadedLanguageData.utf8_data(), ',');
     package.SetCurrentLanguageCode(*currentLoadedLanguageCode);
   } catch (const std::exception& e) {
-    Log().Error(Format("Was error when try import localization data for language '{0}'!",
-                       {languageCodeToLoad}),
-                e);
+    SubStateLoadLocalizationLog().Error(
+        Format("Was error when try import localization data for language '{0}'!",
+               {languageCodeToLoad}),
+        e);
     return;
   }
   // What survives a reload (the UI scene) reads its fixed texts again.

@@ -18,7 +18,7 @@ namespace GameModels {
 
 namespace {
 
-CoreGame::ILog& Log() {
+CoreGame::ILog& PreparedPackageLog() {
   static const auto log = CoreGame::LogManager::GetLogger("BM_PreparedPackage");
   return *log;
 }
@@ -32,7 +32,7 @@ void BM_PreparedIngredient::UpdateData(const std::string& tokenTypeId) {
   auto it = elements.find(tokenTypeId);
   if (it == elements.end()) {
     valuableElement = {};
-    Log().ErrorFormat("Element with {0} not found.", {tokenTypeId});
+    PreparedPackageLog().ErrorFormat("Element with {0} not found.", {tokenTypeId});
     return;
   }
   valuableElement = CoreGame::WeakRef<BM_ValuableElement>(it->second.get());

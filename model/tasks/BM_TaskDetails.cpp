@@ -21,7 +21,7 @@ bool IsSet(const std::optional<std::string>& text) {
   return text.has_value() && !text->empty();
 }
 
-CoreGame::ILog& Log() {
+CoreGame::ILog& TaskDetailsLog() {
   static const auto log = CoreGame::LogManager::GetLogger("BM_TaskDetails");
   return *log;
 }
@@ -39,7 +39,7 @@ const ViewRules::TaskCardKeyOrder* KeyOrder() {
     try {
       order = ViewRules::TaskCardKeyOrder::FromPayload(client->PayloadOf(17));
     } catch (const CoreGame::Exception& e) {
-      Log().Error("The order of the task card keys could not be read.", e);
+      TaskDetailsLog().Error("The order of the task card keys could not be read.", e);
     }
   }
   return order ? &*order : nullptr;
@@ -167,8 +167,8 @@ std::unique_ptr<ViewRules::ResolvedSubTask> BM_TaskDetails::GetSubTaskViewData(
     return nullptr;
   const ViewRules::SubTaskKindInfo* kind = ViewRules::SubTaskKindOf(subTaskType);
   if (kind == nullptr) {
-    Log().ErrorFormat("Not implemented view for SubTask type '{0}'",
-                      {static_cast<int64_t>(subTaskType)});
+    TaskDetailsLog().ErrorFormat("Not implemented view for SubTask type '{0}'",
+                                 {static_cast<int64_t>(subTaskType)});
     return nullptr;
   }
   const auto* client = CoreGameImpl::ClientConfigsAccessor::Instance();

@@ -18,7 +18,7 @@ namespace {
 using CoreGame::Requests::cResCodeNoAnswer;
 using CoreGame::Requests::cResCodeRefused;
 
-CoreGame::ILog& Log() {
+CoreGame::ILog& ServerRequestDispatcherLog() {
   static const std::unique_ptr<CoreGame::ILog> log =
       CoreGame::LogManager::GetLogger("ServerRequestDispatcher");
   return *log;
@@ -85,7 +85,7 @@ void ServerRequestDispatcher::ExpireUnanswered() {
   }
   if (now < currentDeadlineMs_)
     return;
-  Log().ErrorFormat(
+  ServerRequestDispatcherLog().ErrorFormat(
       "No answer to request {0} with Uid {1} in {2} ms; completed with code {3}.",
       {entry->GetRequest().RequestData().GetDescriptor()->name(), entry->GetRequest().RequestUid(),
        NoAnswerLimitMs(entry->GetRequest().RequestData()), cResCodeNoAnswer});
@@ -104,7 +104,7 @@ void ServerRequestDispatcher::PushNext() {
           entry->Complete(resCode, std::move(response));
         });
   } catch (const std::exception& e) {
-    Log().Error(
+    ServerRequestDispatcherLog().Error(
         CoreGame::CompositeFormatter::Format(
             "Push of request {0} with Uid {1} failed; completed with code {2}.",
             {message.GetDescriptor()->name(), entry->GetRequest().RequestUid(), cResCodeRefused}),

@@ -3,22 +3,9 @@
 #include <string>
 
 #include "shell/logging/CrashReporting.h"
+#include "shell/logging/ErrorLevels.h"
 
 namespace CoreGame {
-namespace {
-
-bool IsErrorLevel(Level level) {
-  return level == Level::ERROR || level == Level::FATAL;
-}
-
-std::string WithoutLineBreak(std::string text) {
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-    text.pop_back();
-  return text;
-}
-
-}  // namespace
-
 void CrashReportAppender::Append(const LogEvent& event) {
   if (!IsErrorLevel(event.level))
     return;

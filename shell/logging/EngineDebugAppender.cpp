@@ -6,16 +6,6 @@
 #include "shell/logging/ErrorLevels.h"
 
 namespace CoreGame {
-namespace {
-
-std::string WithoutLineBreak(std::string text) {
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-    text.pop_back();
-  return text;
-}
-
-}  // namespace
-
 void EngineDebugAppender::Append(const LogEvent& event) {
   const std::string text = WithoutLineBreak(RenderText(event));
   if (IsErrorLevel(event.level))

@@ -12,7 +12,7 @@
 namespace CoreGameImpl {
 
 namespace {
-CoreGame::ILog& Log() {
+CoreGame::ILog& PrefabLoaderLog() {
   static const std::unique_ptr<CoreGame::ILog> log =
       CoreGame::LogManager::GetLogger("PrefabLoader");
   return *log;
@@ -144,8 +144,8 @@ void PrefabLoader::OnArrived(Engine::SceneObject* instance, bool disposeResult) 
   loadingItem.reset();
   if (instance == nullptr) {
     // The template could not be loaded (logged by the resource manager).
-    Log().ErrorFormat("Prefab '{0}' was not loaded for '{1}'.",
-                      {prefabPath, GetSceneObject().Name()});
+    PrefabLoaderLog().ErrorFormat("Prefab '{0}' was not loaded for '{1}'.",
+                                  {prefabPath, GetSceneObject().Name()});
     resultCallback.reset();
     return;
   }
@@ -187,8 +187,8 @@ bool PrefabLoader::Unload() {
 }
 
 void PrefabLoader::WarnCacheRewritten() {
-  Log().WarnFormat("Cached component in PrefabLoader rewrited. Game object name: {0}",
-                   {GetSceneObject().Name()});
+  PrefabLoaderLog().WarnFormat("Cached component in PrefabLoader rewrited. Game object name: {0}",
+                               {GetSceneObject().Name()});
 }
 
 std::shared_ptr<PrefabLoader::Progress> PrefabLoader::LoadByListWithProgress(

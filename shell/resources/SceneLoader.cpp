@@ -11,7 +11,7 @@
 namespace CoreGameImpl {
 
 namespace {
-CoreGame::ILog& Log() {
+CoreGame::ILog& SceneLoaderLog() {
   static const std::unique_ptr<CoreGame::ILog> log = CoreGame::LogManager::GetLogger("SceneLoader");
   return *log;
 }
@@ -64,7 +64,8 @@ void SceneLoader::Load(CoreGame::WeakCallbacksStorage& callbacksStorage,
     return;  // the running routine calls the new callback
   asyncLoad = scenes->LoadSceneAsync(sceneName, Engine::LoadSceneMode::Additive);
   if (!asyncLoad) {
-    Log().ErrorFormat("Scene '{0}' can't be loaded: nothing has that name.", {sceneName});
+    SceneLoaderLog().ErrorFormat("Scene '{0}' can't be loaded: nothing has that name.",
+                                 {sceneName});
     loadCallback.reset();
     return;
   }
@@ -80,7 +81,7 @@ bool SceneLoader::Poll() {
   std::optional<CoreGame::WeakDelegateArgs0> callback = std::move(loadCallback);
   loadCallback.reset();
   if (done->Failed()) {
-    Log().ErrorFormat("Scene '{0}' can't be loaded: {1}", {sceneName, done->Error()});
+    SceneLoaderLog().ErrorFormat("Scene '{0}' can't be loaded: {1}", {sceneName, done->Error()});
     if (callback)
       callback->Dispose();
     return true;

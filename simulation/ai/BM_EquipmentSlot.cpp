@@ -9,7 +9,7 @@
 
 namespace {
 
-CoreGame::ILog& Log() {
+CoreGame::ILog& EquipmentSlotLog() {
   static const auto log = CoreGame::LogManager::GetLogger("BM_EquipmentSlot");
   return *log;
 }
@@ -65,8 +65,8 @@ void BM_EquipmentSlot::UpdateEquipedView() {
     if (view != nullptr && !view->propstypeid().empty()) {
       shown = p->SetActiveGroup(view->propstypeid());
       if (!shown)
-        Log().Error("Equipment slot '" + type + "' has no props of type '" + view->propstypeid() +
-                    "'.");
+        EquipmentSlotLog().Error("Equipment slot '" + type + "' has no props of type '" +
+                                 view->propstypeid() + "'.");
     }
     if (!shown)
       p->SetActiveGroup("");

@@ -11,7 +11,7 @@
 
 namespace {
 
-CoreGame::ILog& Log() {
+CoreGame::ILog& InteractionBehaviourLog() {
   static const auto log = CoreGame::LogManager::GetLogger("BM_InteractionBehaviour");
   return *log;
 }
@@ -46,7 +46,7 @@ void BM_InteractionBehaviour::Install() {
         try {
           return std::make_unique<BM_InteractionBehaviour>(user, aiTask, used, treeId);
         } catch (const std::exception& e) {
-          Log().Error(e.what());
+          InteractionBehaviourLog().Error(e.what());
           used.StopUsing(user);
           return nullptr;
         }
@@ -100,7 +100,7 @@ void BM_InteractionBehaviour::Update(float deltaTime) {
   try {
     StartBranch(currentBranch->Next(currentAction->Result()));
   } catch (const std::exception& e) {
-    Log().Error(e.what());
+    InteractionBehaviourLog().Error(e.what());
     Complete();
   }
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-CoreGame::ILog& Log() {
+CoreGame::ILog& CharacterSpawnDataLog() {
   static const auto log = CoreGame::LogManager::GetLogger("BM_CharacterSpawnData");
   return *log;
 }
@@ -127,16 +127,18 @@ void BM_CharacterSpawnData::CancelLoad() {
 void BM_CharacterSpawnData::OnLoadFailed(const std::string& path, const std::string& reason) {
   if (!loadItem)
     return;
-  Log().ErrorFormat("Character '{0}' was not spawned: resource '{1}' failed: {2}.",
-                    {InstanceUid(), path, reason});
+  CharacterSpawnDataLog().ErrorFormat(
+      "Character '{0}' was not spawned: resource '{1}' failed: {2}.",
+      {InstanceUid(), path, reason});
   CancelLoad();
   ReleaseLook();
   despawnEvent.Invoke(this);
 }
 
 void BM_CharacterSpawnData::OnLoadFailedAfterArrival(const std::string& templateName) {
-  Log().ErrorFormat("Character '{0}' was not spawned: resource '{1}' failed: {2}.",
-                    {InstanceUid(), templateName, "the template has no character view"});
+  CharacterSpawnDataLog().ErrorFormat(
+      "Character '{0}' was not spawned: resource '{1}' failed: {2}.",
+      {InstanceUid(), templateName, "the template has no character view"});
   CancelLoad();
   ReleaseLook();
   despawnEvent.Invoke(this);

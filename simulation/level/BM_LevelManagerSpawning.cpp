@@ -37,7 +37,7 @@ namespace {
 
 const std::string kCommon = "Common";
 
-CoreGame::ILog& Log() {
+CoreGame::ILog& LevelManagerSpawningLog() {
   static const auto log = CoreGame::LogManager::GetLogger("BM_LevelManager");
   return *log;
 }
@@ -127,7 +127,7 @@ void BM_LevelManager::InitCharacters() {
   try {
     InitCharacters(data);
   } catch (const std::exception& e) {
-    Log().Error("The level's characters were not built.", e);
+    LevelManagerSpawningLog().Error("The level's characters were not built.", e);
   }
 }
 

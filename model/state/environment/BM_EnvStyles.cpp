@@ -27,7 +27,7 @@ const CoreGameImpl::SD_StylesDataContainer& Styles() {
   return *styles;
 }
 
-CoreGame::ILog& Log() {
+CoreGame::ILog& EnvStylesLog() {
   static const std::unique_ptr<CoreGame::ILog> log =
       CoreGame::LogManager::GetLogger("BM_EnvStyles");
   return *log;
@@ -73,7 +73,7 @@ void BM_EnvStyles::ApplyActive(bool floor, const OptionalId& id) {
       return;
     }
   }
-  Log().WarnFormat(
+  EnvStylesLog().WarnFormat(
       "Style '{0}' not found in view data 'view_data_styles'; the default style is shown.", {*id});
   group.UpdateActiveStyle(styles.DefaultStyle());
 }

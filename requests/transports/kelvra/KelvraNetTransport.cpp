@@ -35,7 +35,7 @@
 namespace CoreGame::NetTransports::Impl::Kelvra {
 namespace {
 
-ILog& Log() {
+ILog& KelvraNetTransportLog() {
   static const std::unique_ptr<ILog> log = LogManager::GetLogger("Transport");
   return *log;
 }
@@ -168,7 +168,7 @@ void KelvraNetTransport::StartUp() {
 }
 
 void KelvraNetTransport::Reset() {
-  Log().Debug("Reset");
+  KelvraNetTransportLog().Debug("Reset");
   connectionError_ = 0;
   enabled_ = false;
   connectionLost_ = false;
@@ -196,7 +196,7 @@ void KelvraNetTransport::DisposeKelvra() {
 
 void KelvraNetTransport::Update() {
   if (!enabled_ && kelvra_) {
-    Log().Debug("Dispose kelvra");
+    KelvraNetTransportLog().Debug("Dispose kelvra");
     DisposeKelvra();
   }
   if (!kelvra_ || connectionFailed_ || connectionLost_)
@@ -215,7 +215,8 @@ void KelvraNetTransport::Update() {
                   OnNewDynamicLotsLoaded(code, r);
                 });
           } else {
-            Log().Error("The network library has no config client; no dynamic lots are asked for.");
+            KelvraNetTransportLog().Error(
+                "The network library has no config client; no dynamic lots are asked for.");
           }
         }
       }
@@ -238,7 +239,7 @@ void KelvraNetTransport::UpdateConnectionHealth() {
   timeWithoutConnection_ += Engine::Time::DeltaTime();
   isBadConnection_.SetValue(timeWithoutConnection_ > static_cast<float>(badConnectionDuration_));
   if (timeWithoutConnection_ > static_cast<float>(lostConnectionDuration_)) {
-    Log().Debug("Lost connection by duration");
+    KelvraNetTransportLog().Debug("Lost connection by duration");
     connectionLost_ = true;
     connectionLostEvent_.Invoke();
   }
@@ -258,7 +259,8 @@ void KelvraNetTransport::GetConfigs(const std::map<uint32_t, uint32_t>& configsI
                                     ConfigsCallback resultCallback) {
   IConfigService* configs = extras_ ? extras_->ConfigService() : nullptr;
   if (configs == nullptr) {
-    Log().Error("The network library has no config client; no configs are downloaded.");
+    KelvraNetTransportLog().Error(
+        "The network library has no config client; no configs are downloaded.");
     resultCallback({});
     return;
   }
@@ -267,12 +269,12 @@ void KelvraNetTransport::GetConfigs(const std::map<uint32_t, uint32_t>& configsI
       configsInfo, [&service, callback = std::move(resultCallback)](
                        int32_t code, const config::GetConfigResponse* response) {
         if (code != cSuccessCode) {
-          Log().FatalFormat("Get error response code '{0}' on request 'GetLatestConfigViaCDN'.",
-                            {code});
+          KelvraNetTransportLog().FatalFormat(
+              "Get error response code '{0}' on request 'GetLatestConfigViaCDN'.", {code});
         }
         const std::map<uint32_t, uint32_t>* crcs = service.LastCrcFromMetadata();
         if (crcs == nullptr)
-          Log().Fatal("kelvra.ConfigService.LastCrcFromMetadata is null.");
+          KelvraNetTransportLog().Fatal("kelvra.ConfigService.LastCrcFromMetadata is null.");
         std::vector<ConfigRecord> records;
         if (response) {
           records.reserve(static_cast<std::size_t>(response->items_size()));
@@ -293,7 +295,7 @@ void KelvraNetTransport::GetLocalizations(const std::map<std::string, uint32_t>&
                                           LocalizationsCallback resultCallback) {
   II18nService* i18n = extras_ ? extras_->I18nService() : nullptr;
   if (i18n == nullptr) {
-    Log().Error(
+    KelvraNetTransportLog().Error(
         "The network library has no translations client; no language tables are downloaded.");
     resultCallback({});
     return;
@@ -303,12 +305,12 @@ void KelvraNetTransport::GetLocalizations(const std::map<std::string, uint32_t>&
       localeCrc32, [&service, callback = std::move(resultCallback)](
                        int32_t code, const internationalization::GetTranslationsResponse* r) {
         if (code != cSuccessCode) {
-          Log().FatalFormat(
+          KelvraNetTransportLog().FatalFormat(
               "Get error response code '{0}' on request 'GetLatestTranslationsViaCDN'.", {code});
         }
         const std::map<std::string, uint32_t>* crcs = service.LastCrcFromMetadata();
         if (crcs == nullptr)
-          Log().Fatal("kelvra.I18nService.LastCrcFromMetadata is null.");
+          KelvraNetTransportLog().Fatal("kelvra.I18nService.LastCrcFromMetadata is null.");
         std::vector<LocalizationRecord> records;
         if (r) {
           // By locale, so the order does not depend on the map's hashing.
@@ -329,7 +331,7 @@ void KelvraNetTransport::GetLocalizations(const std::map<std::string, uint32_t>&
 
 void KelvraNetTransport::GetDynamicLots() {
   requestDynamicItemsDelay_ = cRequestDynamicItemsDelay;
-  Log().DebugFormat(
+  KelvraNetTransportLog().DebugFormat(
       "[DynamicItems] ServerTime: {0} SCHEDULE REQUEST DYNAMIC after {1} seconds",
       {TimeData::ServerUnixTimeNow(), static_cast<uint32_t>(cRequestDynamicItemsDelay)});
 }
@@ -355,7 +357,8 @@ void KelvraNetTransport::MountPrediction(App::Prediction::IRequestsPrediction& p
 void KelvraNetTransport::InitializeStore() {
   ITavrelStoreLink* link = extras_ ? extras_->TavrelStoreLink() : nullptr;
   if (link == nullptr) {
-    Log().Error("The game-logic client has no store link; the store is not started.");
+    KelvraNetTransportLog().Error(
+        "The game-logic client has no store link; the store is not started.");
     return;
   }
   INetTransportHost* host = host_;
@@ -375,9 +378,11 @@ void KelvraNetTransport::KelvraOnInitSessionSuccess() {
 
 void KelvraNetTransport::KelvraOnInitSessionFailed(int32_t error) {
   if (error == cNoNetworkCode) {
-    Log().WarnFormat("Get error response code '{0}' in 'KelvraOnInitSessionFailed'.", {error});
+    KelvraNetTransportLog().WarnFormat(
+        "Get error response code '{0}' in 'KelvraOnInitSessionFailed'.", {error});
   } else {
-    Log().FatalFormat("Get error response code '{0}' in 'KelvraOnInitSessionFailed'.", {error});
+    KelvraNetTransportLog().FatalFormat(
+        "Get error response code '{0}' in 'KelvraOnInitSessionFailed'.", {error});
   }
   connectionError_ = error;
 }
@@ -424,14 +429,15 @@ void KelvraNetTransport::OnNewDynamicLotsLoaded(int32_t,
   isRequestingDynamicLots_.SetValue(false);
   const uint32_t now = TimeData::ServerUnixTimeNow();
   if (!response) {
-    Log().DebugFormat("[DynamicItems] ServerTime: {0} RECEIVED NULL", {now});
+    KelvraNetTransportLog().DebugFormat("[DynamicItems] ServerTime: {0} RECEIVED NULL", {now});
     return;
   }
   auto shop = std::make_shared<config_game::ConfigShop>();
   for (const config::Item& item : response->items()) {
     config_game::ConfigShop part;
     if (!part.ParseFromString(item.payload())) {
-      Log().ErrorFormat("Dynamic lots item {0} is not a shop; skipped.", {item.id()});
+      KelvraNetTransportLog().ErrorFormat("Dynamic lots item {0} is not a shop; skipped.",
+                                          {item.id()});
       continue;
     }
     shop->MergeFrom(part);
@@ -446,13 +452,13 @@ void KelvraNetTransport::OnNewDynamicLotsLoaded(int32_t,
   }
   dynamicLots_.SetValue(std::make_shared<const DynamicLotsValue>(
       DynamicLotsValue{std::shared_ptr<const config_game::ConfigShop>(shop), std::nullopt}));
-  if (Log().IsDebugEnabled()) {
-    Log().DebugFormat(
+  if (KelvraNetTransportLog().IsDebugEnabled()) {
+    KelvraNetTransportLog().DebugFormat(
         "[DynamicItems] ServerTime: {0} RECEIVED {1} PARSED external: {2} internal: {3}",
         {now, response->items_size(), shop->externallottypes_size(),
          shop->internallottypes_size()});
     const auto logLot = [now](const config_game::LotType& lot) {
-      Log().DebugFormat(
+      KelvraNetTransportLog().DebugFormat(
           "[DynamicItems] ServerTime: {0} PARSE GroupId: {1} LotId: {2} Start: {3} Finish: {4}",
           {now, static_cast<int32_t>(lot.lotgroupid()), lot.lottypeid(), lot.startedat(),
            lot.finishedat()});
@@ -461,8 +467,9 @@ void KelvraNetTransport::OnNewDynamicLotsLoaded(int32_t,
       logLot(lot);
     for (const config_game::LotType& lot : shop->externallottypes())
       logLot(lot);
-    Log().DebugFormat("Dynamic lots received. External count: {0}. Internal count: {1}.",
-                      {shop->externallottypes_size(), shop->internallottypes_size()});
+    KelvraNetTransportLog().DebugFormat(
+        "Dynamic lots received. External count: {0}. Internal count: {1}.",
+        {shop->externallottypes_size(), shop->internallottypes_size()});
   }
 }
 

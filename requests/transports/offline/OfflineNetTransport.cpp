@@ -53,7 +53,7 @@ using CoreGameImpl::Requests::Handlers::RequestsHandler_FakeServer;
 using CoreGameImpl::Requests::Handlers::RuleContext;
 using CoreGameImpl::Requests::Handlers::RuleScope;
 
-ILog& Log() {
+ILog& OfflineNetTransportLog() {
   static const std::unique_ptr<ILog> log = LogManager::GetLogger("Transport");
   return *log;
 }
@@ -243,8 +243,8 @@ void OfflineNetTransport::LoadGrantedTransactions() {
              std::to_string(CoreGame::TimeData::UnixTimeNowMs());
     std::error_code error;
     std::filesystem::rename(path, aside, error);
-    Log().WarnFormat("The granted purchases {0} are unreadable; kept as {1}.",
-                     {path.string(), aside.string()});
+    OfflineNetTransportLog().WarnFormat("The granted purchases {0} are unreadable; kept as {1}.",
+                                        {path.string(), aside.string()});
   }
   requestHandler_->SetGrantedTransactions(std::move(ids));
 }
@@ -259,8 +259,8 @@ void OfflineNetTransport::SaveGrantedTransactions() {
   options.exactMode = 0600;
   if (auto failed = Engine::WriteFileDurably(files_.Folder() / "external_purchases.json",
                                              granted.dump() + "\n", options))
-    Log().Error("The granted purchases could not be written (" + failed->step + ": " +
-                failed->reason + ")");
+    OfflineNetTransportLog().Error("The granted purchases could not be written (" + failed->step +
+                                   ": " + failed->reason + ")");
 }
 
 OfflineNetTransport::~OfflineNetTransport() = default;
@@ -449,7 +449,8 @@ void OfflineNetTransport::Update() {
     dynamicLots_.SetValue(
         std::make_shared<const DynamicLotsValue>(RequestsHandler_FakeServer::GenerateTestOffers()));
   } catch (const std::exception& e) {
-    Log().ErrorFormat("Test offers could not be made; no dynamic lots arrive: {0}", {e.what()});
+    OfflineNetTransportLog().ErrorFormat(
+        "Test offers could not be made; no dynamic lots arrive: {0}", {e.what()});
   }
 }
 
@@ -490,14 +491,16 @@ void OfflineNetTransport::SaveConfirmed() {
     try {
       stageIds = host_->NarrativeStageIds();
     } catch (const std::exception& e) {
-      Log().Error(std::string("No stage snapshots are saved this time: ") + e.what(), e);
+      OfflineNetTransportLog().Error(
+          std::string("No stage snapshots are saved this time: ") + e.what(), e);
     }
   }
   try {
     files_.Save(*base, *shared, offline.IsSaveProfile(), snapshots, stageIds);
   } catch (const std::exception& e) {
     // A save that fails must not keep the request from completing.
-    Log().Error(std::string("Offline saves could not be written: ") + e.what(), e);
+    OfflineNetTransportLog().Error(std::string("Offline saves could not be written: ") + e.what(),
+                                   e);
   }
 }
 
