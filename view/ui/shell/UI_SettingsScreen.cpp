@@ -17,6 +17,10 @@
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/settings/AppSettings.h"
+#include "view/ui/controls/UI_ButtonStateIds.h"
+#include "view/ui/framework/UiHelpers.h"
+#include "view/ui/framework/UiLobbyHelpers.h"
+#include "view/ui/framework/UiTextHelpers.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/world/input/IV_AutoQualitySettingsManager.h"
 #include "view/world/services/IAppState_Lobby.h"
@@ -27,27 +31,18 @@ namespace CoreGame {
 
 namespace {
 
-ILog& Log() {
+ILog& SettingsScreenLog() {
   static const auto log = LogManager::GetLogger("UI_SettingsScreen");
   return *log;
 }
 
-std::string Text(std::string_view id) {
-  return Kelvra::Game::LocalizationManager::GetText(id);
-}
+using UiHelpers::SetText;
+using UiHelpers::Text;
 
-void SetLabel(const Engine::Ref<Engine::TextLabel>& label, const std::string& text) {
-  if (Engine::TextLabel* l = label.Get())
-    l->SetText(text);
-}
+using UiHelpers::Profile;
 
-const pdata::PDataShared* Profile() {
-  IAppState_Lobby* lobby = IAppState_Lobby::Instance();
-  return lobby != nullptr ? lobby->ProfileData() : nullptr;
-}
-
-constexpr int kNormal = static_cast<int>(eStateButtonViewState::Normal);
-constexpr int kCustom = static_cast<int>(eStateButtonViewState::Custom);
+using StateButtonIds::kCustom;
+using StateButtonIds::kNormal;
 
 // The pages the screen opens; their hosts are the known hosts.
 constexpr std::string_view cOpenedPages[] = {UI_SettingsScreen::cLegalPagesHost,
@@ -206,8 +201,8 @@ void UI_SettingsScreen::InitialPrepare() {
       chooser->ShowWidget(true);
   });
 
-  SetLabel(versionText, CompositeFormatter::Format(Text("c_settings_version_prefix"),
-                                                   {TextValue(Engine::Application::Version())}));
+  SetText(versionText, CompositeFormatter::Format(Text("c_settings_version_prefix"),
+                                                  {TextValue(Engine::Application::Version())}));
   const AppSettings& settings = AppSettings::Instance();
   std::string server = "Offline";
   if (settings.TransportType() == eTransportTypes::Kelvra) {
@@ -217,8 +212,8 @@ void UI_SettingsScreen::InitialPrepare() {
                  ? names[static_cast<size_t>(index)]
                  : std::string();
   }
-  SetLabel(serverText,
-           CompositeFormatter::Format(Text("c_settings_server_prefix"), {TextValue(server)}));
+  SetText(serverText,
+          CompositeFormatter::Format(Text("c_settings_server_prefix"), {TextValue(server)}));
   std::string name = profile != nullptr ? profile->settings().namedata().name() : std::string();
   if (name.empty())
     name = "None";
@@ -226,15 +221,15 @@ void UI_SettingsScreen::InitialPrepare() {
   const Engine::TextLabel* playerLabel = playerIdText.Get();
   if (playerLabel != nullptr && playerLabel->RichTextEnabled())
     name = Engine::TextLabel::Escape(name);
-  SetLabel(playerIdText,
-           CompositeFormatter::Format(Text("c_settings_player_idprefix"), {TextValue(name)}));
+  SetText(playerIdText,
+          CompositeFormatter::Format(Text("c_settings_player_idprefix"), {TextValue(name)}));
 
   if (UI_Toggle* toggle = energySaverToggle.Get())
     toggle->ToggleEvent().AddListener(
-        WeakCallbacks(),
-        {this, [](IUI_ToggleHandler*, bool on) {
-           Log().Debug(CompositeFormatter::Format("Energy saver is {0}", {TextValue(on)}));
-         }});
+        WeakCallbacks(), {this, [](IUI_ToggleHandler*, bool on) {
+                            SettingsScreenLog().Debug(
+                                CompositeFormatter::Format("Energy saver is {0}", {TextValue(on)}));
+                          }});
 
   if (IV_AutoQualitySettingsManager* quality = IV_AutoQualitySettingsManager::Instance()) {
     if (Engine::Slider* slider = qualitySettingsSlider.Get()) {
@@ -267,8 +262,8 @@ void UI_SettingsScreen::SetPlatformSpecifics() {
     icon->GetSceneObject().SetActive(true);
     icon->SetColor(linked ? enabledGooglePlayColor : disabledGooglePlayColor);
   }
-  SetLabel(gameServiceText,
-           Text(linked ? "settings_google_play_desc_connected" : "settings_google_play_desc"));
+  SetText(gameServiceText,
+          Text(linked ? "settings_google_play_desc_connected" : "settings_google_play_desc"));
 }
 
 void UI_SettingsScreen::RefreshAudioLooks() {
@@ -290,7 +285,7 @@ void UI_SettingsScreen::ShowLanguage() {
       if (found != languages->languagesdata().end())
         text = Text(found->second.languagenamekey());
     }
-  SetLabel(languageText, text);
+  SetText(languageText, text);
 }
 
 void UI_SettingsScreen::OnStartShowing(bool isInstant) {
