@@ -25,7 +25,7 @@ namespace CoreGame {
 
 namespace {
 
-ILog& Log() {
+ILog& ConversationCharactersLog() {
   static const auto log = LogManager::GetLogger("UI_ConversationCharacters");
   return *log;
 }
@@ -49,7 +49,8 @@ std::vector<std::string> KnownAnimations(UI_SpineVisualController& figure,
   std::vector<std::string> known;
   for (const std::string& name : names) {
     if (data != nullptr && data->durations.find(name) == data->durations.end()) {
-      Log().Warn("The figure '" + data->name + "' has no animation '" + name + "'");
+      ConversationCharactersLog().Warn("The figure '" + data->name + "' has no animation '" + name +
+                                       "'");
       continue;
     }
     known.push_back(name);
@@ -174,7 +175,8 @@ void UI_ConversationCharacterBubble::SetBackground(eCharacterMood mood) {
   try {
     SetImageSprite(background.Get(), UI_CharactersBubblesStorage::GetCharacterBubble(mood));
   } catch (const std::exception& error) {
-    Log().Error(std::string("The bubble background is missing: ") + error.what());
+    ConversationCharactersLog().Error(std::string("The bubble background is missing: ") +
+                                      error.what());
   }
 }
 
@@ -220,14 +222,14 @@ void UI_ConversationCharacterBubble::Show(const UI_ConversationCharacterInfo& ch
   } else if (const auto* data = FindCharacter(characterInfo.CharacterId)) {
     path = data->conversationdata().prefabname();
   } else {
-    Log().Error("Element with " + characterInfo.CharacterId +
-                " not found: the conversation character has no view data.");
+    ConversationCharactersLog().Error("Element with " + characterInfo.CharacterId +
+                                      " not found: the conversation character has no view data.");
     StartShowAnimation(std::move(callback));
     return;
   }
   if (path.empty() || !Engine::Resources::IsSafePath(path)) {
-    Log().Error("The figure of '" + characterInfo.GetSpeakerId() + "' has no loadable template '" +
-                path + "'");
+    ConversationCharactersLog().Error("The figure of '" + characterInfo.GetSpeakerId() +
+                                      "' has no loadable template '" + path + "'");
     StartShowAnimation(std::move(callback));
     return;
   }
@@ -271,7 +273,8 @@ void UI_ConversationCharacterBubble::OnFigureLoaded(Engine::SceneObject* figure,
         try {
           phone->MountData(modelData->PhoneCharacterId, isFlipped);
         } catch (const std::exception& error) {
-          Log().Error(std::string("The phone cannot show its caller: ") + error.what());
+          ConversationCharactersLog().Error(std::string("The phone cannot show its caller: ") +
+                                            error.what());
         }
       }
     } else if (controller != nullptr && modelData) {
@@ -377,7 +380,7 @@ void UI_ConversationCharacterBubble::OnDialogEvent(const DialogEventArgs& args) 
     return;
   UI_SpineVisualController* figure = CharacterAnimator();
   if (args.Data.size() < 2) {
-    Log().Warn("A CharAnim marker names no animation");
+    ConversationCharactersLog().Warn("A CharAnim marker names no animation");
     return;
   }
   if (figure == nullptr)

@@ -19,7 +19,7 @@ namespace CoreGame {
 
 namespace {
 
-ILog& Log() {
+ILog& ConversationMessageLog() {
   static const auto log = LogManager::GetLogger("UI_ConversationMessage");
   return *log;
 }
@@ -146,7 +146,8 @@ void UI_ConversationMessage::MountArrow(eMessageArrowType type, float speakerXPo
     UI_Style style = UI_StylesStorage::GetStyle(styleName);
     SetStyle(&style);
   } catch (const std::exception& error) {
-    Log().Error("The message header style '" + styleName + "' is missing: " + error.what());
+    ConversationMessageLog().Error("The message header style '" + styleName +
+                                   "' is missing: " + error.what());
   }
 }
 

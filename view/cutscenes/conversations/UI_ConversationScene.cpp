@@ -12,7 +12,7 @@ namespace CoreGame {
 
 namespace {
 
-ILog& Log() {
+ILog& ConversationSceneLog() {
   static const auto log = LogManager::GetLogger("UI_ConversationScene");
   return *log;
 }
@@ -105,7 +105,8 @@ void UI_ConversationScene::ClearBeforeDespawn() {
 
 Engine::RectTransform* UI_ConversationScene::LookPoint(int32_t index) {
   if (index < 0 || static_cast<size_t>(index) >= lookPoints.Size()) {
-    Log().Error("The scene '" + sceneId + "' has no look point " + std::to_string(index));
+    ConversationSceneLog().Error("The scene '" + sceneId + "' has no look point " +
+                                 std::to_string(index));
     return nullptr;
   }
   return lookPoints[static_cast<size_t>(index)];

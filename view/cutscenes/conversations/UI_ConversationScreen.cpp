@@ -24,7 +24,7 @@ namespace {
 
 using Kelvra::Game::LocalizationManager;
 
-ILog& Log() {
+ILog& ConversationScreenLog() {
   static const auto log = LogManager::GetLogger("UI_ConversationScreen");
   return *log;
 }
@@ -167,8 +167,8 @@ void UI_ConversationScreen::ChangeScene(const UI_ConversationSceneInfo& sceneInf
     return;
   const std::string prefab = *step.Prefab;
   if (!Engine::Resources::IsSafePath(prefab)) {
-    Log().Error("The conversation scene '" + sceneInfo.SceneId + "' names an unsafe template '" +
-                prefab + "'; it is not loaded.");
+    ConversationScreenLog().Error("The conversation scene '" + sceneInfo.SceneId +
+                                  "' names an unsafe template '" + prefab + "'; it is not loaded.");
     return;
   }
   Engine::SceneObject* holder =
@@ -200,7 +200,8 @@ void UI_ConversationScreen::OnSceneLoaded(uint64_t ticket,
   if (scene != nullptr)
     scene->MountData(info);
   else
-    Log().Error("The conversation scene '" + info.SceneId + "' has no UI_ConversationScene");
+    ConversationScreenLog().Error("The conversation scene '" + info.SceneId +
+                                  "' has no UI_ConversationScene");
   currentSceneId.SetValue(info.SceneId);
   isReadyToShow.SetValue(true);
 }

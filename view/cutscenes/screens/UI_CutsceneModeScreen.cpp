@@ -12,7 +12,7 @@ using Client::View::UI::Widgets::eCinematicWidgetMode;
 using Client::View::UI::Widgets::UI_CinematicWidget;
 using Client::View::UI::Widgets::Frames::UI_CinematicWidget_Frame;
 
-ILog& Log() {
+ILog& CutsceneModeScreenLog() {
   static const auto log = LogManager::GetLogger("UI_CutsceneModeScreen");
   return *log;
 }
@@ -34,7 +34,7 @@ void UI_CutsceneModeScreen::OnStartShowing(bool isInstant) {
           : nullptr;
   if (frame == nullptr) {
     // Without bars there is nothing to wait for.
-    Log().Error("The cutscene mode screen found no cinematic widget frame");
+    CutsceneModeScreenLog().Error("The cutscene mode screen found no cinematic widget frame");
     OnCompleteShowing();
     return;
   }

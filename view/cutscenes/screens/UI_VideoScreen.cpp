@@ -12,7 +12,7 @@ namespace CoreGame {
 
 namespace {
 
-ILog& Log() {
+ILog& VideoScreenLog() {
   static const auto log = LogManager::GetLogger("UI_VideoScreen");
   return *log;
 }
@@ -65,7 +65,8 @@ void UI_VideoScreen::Play(const std::string& clip, const std::string& subtitlesK
 
 void UI_VideoScreen::StartClip() {
   if (!Engine::Resources::IsSafePath(clipName)) {
-    Log().Error("The video clip '" + clipName + "' is not a safe resource path; it is not played.");
+    VideoScreenLog().Error("The video clip '" + clipName +
+                           "' is not a safe resource path; it is not played.");
     OnEndPlay();
     return;
   }

@@ -20,6 +20,7 @@
 #include "model/state/GameModelsRoot.h"
 #include "shell/resources/ResourceManager.h"
 #include "view/ui/bank/UI_BankLotWidget.h"
+#include "view/ui/framework/UiHelpers.h"
 #include "view/world/input/ICS_GlobalGameState.h"
 #include "view/world/ui/IUI_Manager.h"
 #include "view/world/visual/V_LogicUtils.h"
@@ -28,7 +29,7 @@ namespace CoreGame {
 
 namespace {
 
-ILog& Log() {
+ILog& BankLotsGroupLog() {
   static const auto log = LogManager::GetLogger("UI_BankLotsGroup");
   return *log;
 }
@@ -49,11 +50,7 @@ void RebuildUiRoot(Engine::SceneObject& from) {
     Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*root);
 }
 
-void ShowProcessing(bool show) {
-  if (IUI_Manager* ui = IUI_Manager::Instance())
-    if (IUI_ScreenWidget* waiting = ui->GetWidgetFrame(eWidgetType::WaitingForProcessing))
-      waiting->ShowWidget(show);
-}
+using UiHelpers::ShowProcessing;
 
 // Placeholder loads are keyed apart from every lot type id.
 std::string PlaceholderKey(size_t slot) {
@@ -100,8 +97,9 @@ void UI_BankLotsGroup::SetLots(const client_view_data::ViewData_BankGroup& viewD
     const auto& item = allItems[i];
     auto found = modelLots.find(item.trade_lot_type_id());
     if (found == modelLots.end() || found->second == nullptr) {
-      Log().Error("Element with " + item.trade_lot_type_id() + " not found: the bank group " +
-                  groupName + " of view_data_bank_screen skips it.");
+      BankLotsGroupLog().Error("Element with " + item.trade_lot_type_id() +
+                               " not found: the bank group " + groupName +
+                               " of view_data_bank_screen skips it.");
       continue;
     }
     items.emplace_back(&item, found->second.get());
@@ -133,8 +131,9 @@ void UI_BankLotsGroup::Load(const std::string& key,
                             const std::string& path,
                             std::function<void(UI_BankLotWidget&)> onLoaded) {
   if (path.empty() || !Engine::Resources::IsSafePath(path)) {
-    Log().Error("The lot template '" + path + "' of " + key + " in the bank group " + groupName +
-                " of view_data_bank_screen is not a safe resource path; nothing is loaded.");
+    BankLotsGroupLog().Error(
+        "The lot template '" + path + "' of " + key + " in the bank group " + groupName +
+        " of view_data_bank_screen is not a safe resource path; nothing is loaded.");
     return;
   }
   if (loaders.contains(key))
@@ -146,15 +145,17 @@ void UI_BankLotsGroup::Load(const std::string& key,
          auto pending = loaders.find(key);
          const bool hadHandle = pending != loaders.end() && pending->second.handle.has_value();
          if (widget == nullptr) {
-           Log().Error("The lot template '" + path + "' of " + key + " in the bank group " +
-                       groupName + " has no UI_BankLotWidget.");
+           BankLotsGroupLog().Error("The lot template '" + path + "' of " + key +
+                                    " in the bank group " + groupName +
+                                    " has no UI_BankLotWidget.");
          } else {
            try {
              Place(*widget);
              onLoaded(*widget);
            } catch (const std::exception& error) {
              // Nothing half-mounted stays in the group.
-             Log().Error("The bank group " + groupName + " cannot show " + key + ".", error);
+             BankLotsGroupLog().Error("The bank group " + groupName + " cannot show " + key + ".",
+                                      error);
              std::erase_if(lots,
                            [widget](const Lot& lot) { return lot.widget.Target() == widget; });
              BaseUtils::DestroyGo(widget);

@@ -15,7 +15,7 @@ namespace CoreGame {
 
 namespace {
 
-ILog& Log() {
+ILog& ChestLog() {
   static const auto log = LogManager::GetLogger("UI_Chest");
   return *log;
 }
@@ -80,7 +80,7 @@ void UI_Chest::OnTap() {
     return;
   GameModels::BM_Chest* chest = CurrentModel();
   if (chest == nullptr) {
-    Log().Warn("A chest without its model was tapped");
+    ChestLog().Warn("A chest without its model was tapped");
     return;
   }
   // Set first: a request answered inside CreateRequest completes into the
@@ -97,7 +97,7 @@ void UI_Chest::OnRequestCompleted(Requests::IRequest& request) {
   config_game::RewardList rewards;
   if (!request.IsSuccess() || response == nullptr ||
       !rewards.ParseFromString(response->rewards())) {
-    Log().Warn("The chest " + std::to_string(chestTypeId) + " did not open");
+    ChestLog().Warn("The chest " + std::to_string(chestTypeId) + " did not open");
     openFailedEvent.Invoke(this);
     return;
   }

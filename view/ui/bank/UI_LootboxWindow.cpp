@@ -39,7 +39,7 @@ namespace CoreGame {
 
 namespace {
 
-ILog& Log() {
+ILog& LootboxWindowLog() {
   static const auto log = LogManager::GetLogger("UI_LootboxWindow");
   return *log;
 }
@@ -47,11 +47,11 @@ ILog& Log() {
 // A template path from view data: empty or unsafe ones load nothing.
 bool IsLoadablePath(const std::string& path, const char* what) {
   if (path.empty()) {
-    Log().Warn(std::string("No ") + what + " template is named");
+    LootboxWindowLog().Warn(std::string("No ") + what + " template is named");
     return false;
   }
   if (!Engine::Resources::IsSafePath(path)) {
-    Log().Error(std::string("The ") + what + " template path is refused: " + path);
+    LootboxWindowLog().Error(std::string("The ") + what + " template path is refused: " + path);
     return false;
   }
   return true;
@@ -135,7 +135,7 @@ GameModels::BM_Chest* UI_LootboxWindow::FirstInventoryChest() {
 }
 
 void UI_LootboxWindow::FailAndReturn(const std::string& logLine) {
-  Log().Warn(logLine);
+  LootboxWindowLog().Warn(logLine);
   IUI_Manager* ui = IUI_Manager::Instance();
   if (ui == nullptr)
     return;
@@ -223,7 +223,8 @@ void UI_LootboxWindow::MountChestData(GameModels::BM_Chest& chestData) {
         parent);
   } catch (const std::exception& error) {
     // A broken template must not leave the player on a screen without a way out.
-    Log().Error("The chest " + std::to_string(heldType) + " template does not load", error);
+    LootboxWindowLog().Error("The chest " + std::to_string(heldType) + " template does not load",
+                             error);
     ClearWindow(false);
     FailAndReturn("The chest did not load");
   }
@@ -387,7 +388,7 @@ void UI_LootboxWindow::OnPacketLoaded(UI_ChestPacket* packet,
   if (packetsLoading != 0)
     --packetsLoading;
   if (packet == nullptr) {
-    Log().Warn("A packet did not load");
+    LootboxWindowLog().Warn("A packet did not load");
     return;
   }
   packet->GetTransform().SetPosition(start);
@@ -438,7 +439,7 @@ void UI_LootboxWindow::OnPacketOpen(UI_ChestPacket& packet) {
          try {
            gift->MountData(reward);
          } catch (const std::exception& error) {
-           Log().Error("A reward card cannot show its token", error);
+           LootboxWindowLog().Error("A reward card cannot show its token", error);
          }
          gifts.emplace_back(gift);
        }},

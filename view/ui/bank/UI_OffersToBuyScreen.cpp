@@ -19,6 +19,7 @@
 #include "shell/resources/ResourceManager.h"
 #include "view/ui/bank/UI_BankLotWidget.h"
 #include "view/ui/controls/UI_PurchaseStateButton.h"
+#include "view/ui/framework/UiHelpers.h"
 #include "view/world/input/ICS_GlobalGameState.h"
 #include "view/world/toolkit/V_EntityComponentAccessor.h"
 #include "view/world/ui/IUI_Manager.h"
@@ -29,16 +30,12 @@ using Kelvra::Game::LocalizationManager;
 
 namespace {
 
-ILog& Log() {
+ILog& OffersToBuyScreenLog() {
   static const auto log = LogManager::GetLogger("UI_OffersToBuyScreen");
   return *log;
 }
 
-void ShowProcessing(bool show) {
-  if (IUI_Manager* ui = IUI_Manager::Instance())
-    if (IUI_ScreenWidget* waiting = ui->GetWidgetFrame(eWidgetType::WaitingForProcessing))
-      waiting->ShowWidget(show);
-}
+using UiHelpers::ShowProcessing;
 
 Engine::TextLabel* FirstTextIn(Engine::SceneObject& object) {
   return object.GetComponentInChildren<Engine::TextLabel>();
@@ -133,8 +130,8 @@ void UI_OffersToBuy_Card::MountData(const OfferLot& data) {
                                              try {
                                                TryInitContent(*content);
                                              } catch (const std::exception& error) {
-                                               Log().Error("An offer content cannot show its lot.",
-                                                           error);
+                                               OffersToBuyScreenLog().Error(
+                                                   "An offer content cannot show its lot.", error);
                                                return;
                                              }
                                              content->GetSceneObject().SetActive(true);
@@ -347,8 +344,8 @@ void UI_OffersToBuyScreen::PrepareCardsContent() {
     const std::string& path = lot->StaticData().content().promourl();
     // The promo is a template of ours, never a link to open.
     if (path.empty() || !Engine::Resources::IsSafePath(path)) {
-      Log().Error("The PromoURL '" + path + "' of lot " + lot->LotTypeId() +
-                  " is not a safe resource path; its offer shows no content.");
+      OffersToBuyScreenLog().Error("The PromoURL '" + path + "' of lot " + lot->LotTypeId() +
+                                   " is not a safe resource path; its offer shows no content.");
       continue;
     }
     WeakRef<GameModels::BM_TradeLot> lotRef(lot);

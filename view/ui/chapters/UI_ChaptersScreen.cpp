@@ -13,6 +13,7 @@
 #include "shell/localization/LocalizationManager.h"
 #include "view/ui/framework/UI_Style.h"
 #include "view/ui/framework/UI_StylesStorage.h"
+#include "view/ui/framework/UiHelpers.h"
 #include "view/world/ui/IUI_Manager.h"
 
 namespace CoreGame {
@@ -21,10 +22,7 @@ using Kelvra::Game::LocalizationManager;
 
 namespace {
 
-void SetText(const Engine::Ref<Engine::TextLabel>& label, const std::string& text) {
-  if (Engine::TextLabel* l = label.Get())
-    l->SetText(text);
-}
+using UiHelpers::SetText;
 
 void SetShown(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
   if (Engine::SceneObject* o = object.Get())

@@ -9,16 +9,14 @@
 #include "shell/localization/LocalizationManager.h"
 #include "view/ui/controls/IUI_ExchangeTokensWidget_Frame.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
+#include "view/ui/framework/UiTextHelpers.h"
 #include "view/world/ui/IUI_Manager.h"
 
 namespace CoreGame {
 
 namespace {
 
-bool IsBlank(const std::string& text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
-}
+using UiHelpers::IsBlank;
 
 const std::vector<GameModels::BM_PriceMediator::ExchangePair>& NoExchange() {
   static const std::vector<GameModels::BM_PriceMediator::ExchangePair> none;

@@ -7,7 +7,7 @@ namespace CoreGame {
 
 namespace {
 
-ILog& Log() {
+ILog& ColorStyleSetterLog() {
   static const auto log = LogManager::GetLogger("UI_ColorStyleSetter");
   return *log;
 }
@@ -63,8 +63,8 @@ void UI_ColorStyleSetter::SetColorStyle(eColorStyleType type) {
   if (style == nullptr) {
     colorStyleType = eColorStyleType::NotSpecified;
     currentColorStyleType = eColorStyleType::NotSpecified;
-    Log().Warn(std::string("Wrong setting UI_ColorStylesStorage, storage haven't ") +
-               TypeName(type));
+    ColorStyleSetterLog().Warn(
+        std::string("Wrong setting UI_ColorStylesStorage, storage haven't ") + TypeName(type));
     return;
   }
   if (Engine::Image* image = mainImage.Get())

@@ -77,7 +77,7 @@ bool IsTag(const std::string& tag, const char* prefix, const std::string& token)
          tag.compare(length, token.size(), token) == 0;
 }
 
-void SetSprite(Engine::Image* image, const Engine::AssetRef& sprite) {
+void SetSpriteIfChanged(Engine::Image* image, const Engine::AssetRef& sprite) {
   if (image != nullptr && image->SpriteName().Path() != sprite.Path())
     image->SetSpriteName(sprite.Path());
 }
@@ -209,14 +209,14 @@ void UI_HandItem::UpdateVisual() {
 void UI_HandItem::UpdateShell() {
   using Icons = UI_CommonIconsStorage;
   if (isReal)
-    SetSprite(frame.Get(),
-              isSpecial ? Icons::GetIngridientFrame_Special() : Icons::GetIngridientFrame_Common());
+    SetSpriteIfChanged(frame.Get(), isSpecial ? Icons::GetIngridientFrame_Special()
+                                              : Icons::GetIngridientFrame_Common());
   else if (isAvailable)
-    SetSprite(frame.Get(), isSpecial ? Icons::GetIngridientFrame_Empty_Special()
-                                     : Icons::GetIngridientFrame_Empty_Common());
+    SetSpriteIfChanged(frame.Get(), isSpecial ? Icons::GetIngridientFrame_Empty_Special()
+                                              : Icons::GetIngridientFrame_Empty_Common());
   else
-    SetSprite(frame.Get(), isSpecial ? Icons::GetIngridientFrame_Unavailable_Special()
-                                     : Icons::GetIngridientFrame_Unavailable_Common());
+    SetSpriteIfChanged(frame.Get(), isSpecial ? Icons::GetIngridientFrame_Unavailable_Special()
+                                              : Icons::GetIngridientFrame_Unavailable_Common());
 }
 
 void UI_HandItem::UpdateItem() {
@@ -227,7 +227,7 @@ void UI_HandItem::UpdateItem() {
     return;
   // Required: a token without view data is a configuration error.
   const client_view_data::ViewData_Token& view = accessor->TokensData().Find(*tokenTypeId);
-  SetSprite(icon.Get(), UI_CommonIconsStorage::GetSprite(view.iconsdata().small_icon()));
+  SetSpriteIfChanged(icon.Get(), UI_CommonIconsStorage::GetSprite(view.iconsdata().small_icon()));
   const UI_Style* style =
       isReal ? (isSpecial ? UI_StylesStorage::GetPreparedTokenItemStyle_Real_Special()
                           : UI_StylesStorage::GetPreparedTokenItemStyle_Real_Common())

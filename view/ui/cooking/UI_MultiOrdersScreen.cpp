@@ -15,9 +15,11 @@
 #include "model/tasks/BM_TaskDetails.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/resources/ResourceManager.h"
+#include "view/ui/controls/UI_ButtonStateIds.h"
 #include "view/ui/cooking/CookingUiHelpers.h"
 #include "view/ui/cooking/UI_OrderSubTask.h"
 #include "view/ui/cooking/UI_OrderTask.h"
+#include "view/ui/framework/UiHelpers.h"
 #include "view/world/ui/IUI_HandWidget.h"
 #include "view/world/ui/IUI_Manager.h"
 
@@ -28,14 +30,11 @@ namespace {
 using CookingUi::GoBack;
 using Kelvra::Game::LocalizationManager;
 
-constexpr int kCustom = static_cast<int>(eStateButtonViewState::Custom);
+using StateButtonIds::kCustom;
 constexpr const char* kAcceptBtnTag = "UI_OrderDetails_AcceptBtn";
 constexpr const char* kFixBtnTag = "UI_OrderDetails_FixBtn";
 
-void SetText(const Engine::Ref<Engine::TextLabel>& label, const std::string& text) {
-  if (Engine::TextLabel* l = label.Get())
-    l->SetText(text);
-}
+using UiHelpers::SetText;
 
 }  // namespace
 

@@ -16,6 +16,8 @@
 #include "shell/config/GameConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
 #include "view/ui/controls/UI_CommonIconsStorage.h"
+#include "view/ui/framework/UiHelpers.h"
+#include "view/ui/framework/UiViewDataHelpers.h"
 #include "view/ui/shell/UI_Manager.h"
 
 namespace CoreGame {
@@ -24,19 +26,14 @@ namespace {
 
 using Kelvra::Game::LocalizationManager;
 
-void SetText(const Engine::Ref<Engine::TextLabel>& label, const std::string& text) {
-  if (Engine::TextLabel* l = label.Get())
-    l->SetText(text);
-}
+using UiHelpers::SetText;
 
 void SetSmallIcon(const Engine::Ref<Engine::Image>& image, const std::string& name) {
   if (Engine::Image* i = image.Get())
     i->SetSpriteName(UI_CommonIconsStorage::GetSprite(name).Path());
 }
 
-const client_view_data::ViewData_EnvObject& EnvObjectView(const std::string& typeId) {
-  return CoreGameImpl::ClientConfigsAccessor::Instance()->EnvObjectsData().Find(typeId);
-}
+using UiHelpers::EnvObjectView;
 
 void ShowPage(UI_Widget* page, bool show) {
   if (page != nullptr)

@@ -23,9 +23,12 @@
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/resources/ResourceManager.h"
+#include "view/ui/controls/UI_ButtonStateIds.h"
 #include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/ui/cooking/CookingUiHelpers.h"
 #include "view/ui/cooking/UI_OrderSubTask.h"
+#include "view/ui/framework/UiHelpers.h"
+#include "view/ui/framework/UiLobbyHelpers.h"
 #include "view/ui/shell/IUI_MessageBoxWidget_Frame.h"
 #include "view/world/services/IAppState_Lobby.h"
 #include "view/world/ui/IUI_HandWidget.h"
@@ -39,29 +42,17 @@ using CookingUi::GoBack;
 using GameModels::Base::Tasks::BM_TaskUtils;
 using Kelvra::Game::LocalizationManager;
 
-constexpr int kCustom = static_cast<int>(eStateButtonViewState::Custom);
-
-void SetText(const Engine::Ref<Engine::TextLabel>& label, const std::string& text) {
-  if (Engine::TextLabel* l = label.Get())
-    l->SetText(text);
-}
+using StateButtonIds::kCustom;
+using UiHelpers::SetText;
 
 void SetSprite(const Engine::Ref<Engine::Image>& image, const Engine::AssetRef& sprite) {
   if (Engine::Image* i = image.Get())
     i->SetSpriteName(sprite.Path());
 }
 
-void SetActive(Engine::Component* part, bool on) {
-  if (part != nullptr)
-    part->GetSceneObject().SetActive(on);
-}
+using UiHelpers::SetActive;
 
-bool IsTester() {
-  IAppState_Lobby* lobby = IAppState_Lobby::Instance();
-  const pdata::PDataShared* profile = lobby != nullptr ? lobby->ProfileData() : nullptr;
-  return profile != nullptr && CoreGameImpl::Requests::Handlers::HandlersUtils::IsProfileAttrsSet(
-                                   *profile, {pdata::ProfileAttr_Tester});
-}
+using UiHelpers::IsTester;
 
 void SwapTags(UI_Widget* button, const char* removed, const char* added) {
   if (button == nullptr)

@@ -11,7 +11,7 @@ namespace CoreGame {
 
 namespace {
 
-ILog& Log() {
+ILog& OrderScreenFrameLog() {
   static const auto log = LogManager::GetLogger("UI_OrderScreeen_Frame");
   return *log;
 }
@@ -37,7 +37,8 @@ void UI_OrderScreeen_Frame::UpdateLoadedContent() {
   } catch (const std::exception& error) {
     // The content arrives while the screen shows: a task it cannot show
     // (a missing view-data or config entry) takes the screen down again.
-    Log().Error("The screen cannot show task " + std::to_string(shown->TaskInvId()), error);
+    OrderScreenFrameLog().Error("The screen cannot show task " + std::to_string(shown->TaskInvId()),
+                                error);
     CookingUi::GoBack();
   }
 }

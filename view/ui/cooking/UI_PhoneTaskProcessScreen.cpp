@@ -9,15 +9,13 @@
 #include "requests/IRequest.h"
 #include "shell/localization/LocalizationManager.h"
 #include "view/ui/cooking/CookingUiHelpers.h"
+#include "view/ui/framework/UiHelpers.h"
 
 namespace CoreGame {
 
 namespace {
 
-void SetActive(Engine::Component* part, bool on) {
-  if (part != nullptr)
-    part->GetSceneObject().SetActive(on);
-}
+using UiHelpers::SetActive;
 
 }  // namespace
 

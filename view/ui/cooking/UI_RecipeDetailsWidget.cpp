@@ -20,7 +20,7 @@ namespace {
 
 using Kelvra::Game::LocalizationManager;
 
-ILog& Log() {
+ILog& RecipeDetailsWidgetLog() {
   static const auto log = LogManager::GetLogger("UI_RecipeDetailsWidget");
   return *log;
 }
@@ -122,7 +122,7 @@ std::string UI_RecipeDetailsWidget::GetProfitString(const GameModels::BM_Recipe&
       continue;
     const std::string& symbol = token->TokenData().textsymbol();
     if (symbol.empty()) {
-      Log().Warn("Token '" + token->ItemTypeId() + "' symbol is null!");
+      RecipeDetailsWidgetLog().Warn("Token '" + token->ItemTypeId() + "' symbol is null!");
       continue;
     }
     if (!text.empty())

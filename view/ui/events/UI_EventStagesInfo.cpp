@@ -18,7 +18,7 @@ namespace CoreGame {
 
 namespace {
 
-ILog& Log() {
+ILog& EventStagesInfoLog() {
   static const auto log = LogManager::GetLogger("UI_EventStagesInfo");
   return *log;
 }
@@ -88,9 +88,9 @@ void UI_EventStagesInfo::MountData(GameModels::BM_Event& value) {
     const int64_t amount = element->Amount().Value();
     const ViewRules::EventFill result = ViewRules::EventStagesFill(config, amount);
     if (result.stageWithoutToken.has_value()) {
-      Log().Error("Event '" + value.EventTypeId() + "' stage " +
-                  std::to_string(*result.stageWithoutToken) +
-                  " has no token in its required condition; the bar stops before it.");
+      EventStagesInfoLog().Error(
+          "Event '" + value.EventTypeId() + "' stage " + std::to_string(*result.stageWithoutToken) +
+          " has no token in its required condition; the bar stops before it.");
     }
     fill = result.fill;
     shown = std::to_string(amount);

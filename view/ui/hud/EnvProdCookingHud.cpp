@@ -30,6 +30,7 @@
 #include "shell/styles/SD_EnvObject.h"
 #include "simulation/level/IV_LogicUtils.h"
 #include "view/ui/controls/UI_CommonIconsStorage.h"
+#include "view/ui/framework/UiHelpers.h"
 #include "view/ui/hud/IUI_OpenCookingSlotWidget_Frame.h"
 #include "view/world/ui/IUI_HandWidget.h"
 #include "view/world/ui/IUI_Notifications.h"
@@ -52,10 +53,7 @@ const std::string& SmallIconOfEnvObject(const std::string& typeId) {
   return view != nullptr ? view->iconsdata().small_icon() : none;
 }
 
-void SetActive(Engine::Component* part, bool on) {
-  if (part != nullptr)
-    part->GetSceneObject().SetActive(on);
-}
+using UiHelpers::SetActive;
 
 void SetColor(Engine::Image* image, const glm::vec4& color) {
   if (image != nullptr)

@@ -31,7 +31,7 @@ namespace CoreGame {
 
 namespace {
 
-ILog& Log() {
+ILog& CharacterHUDLog() {
   static const auto log = LogManager::GetLogger("UI_CharacterHUD");
   return *log;
 }
@@ -198,7 +198,7 @@ void UI_CharacterHUD::ResetCurrentAvailableInteraction() {
 void UI_CharacterHUD::LoadBubble(Arrived arrived) {
   const std::string path = BubbleTemplatePath();
   if (path.empty()) {
-    Log().Error("No interaction bubble template is configured.");
+    CharacterHUDLog().Error("No interaction bubble template is configured.");
     return;
   }
   const uint32_t request = ++loadRequest;
@@ -264,7 +264,7 @@ void UI_CharacterHUD::OnOrderBubbleLoaded(Engine::SceneObject& loaded,
   auto* element = dynamic_cast<UI_InteractionElement_Order*>(
       &EntityExtension::AddComponentAndInit(loaded, OrderInteractionElementType()));
   if (element == nullptr) {
-    Log().Error("The order bubble class is not an order bubble.");
+    CharacterHUDLog().Error("The order bubble class is not an order bubble.");
     BaseUtils::Destroy(&loaded);
     return;
   }

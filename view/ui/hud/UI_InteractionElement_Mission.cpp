@@ -12,6 +12,7 @@
 #include "model/subtasks/BM_SubTask_Order.h"
 #include "model/tasks/BM_Task.h"
 #include "view/ui/controls/UI_CommonIconsStorage.h"
+#include "view/ui/framework/UiModelHelpers.h"
 #include "view/ui/hud/IUI_OrderScreeen_Frame.h"
 #include "view/world/ui/IUI_HandWidget.h"
 #include "view/world/ui/IUI_Manager.h"
@@ -20,11 +21,7 @@ namespace CoreGame {
 
 namespace {
 
-GameModels::BM_InvTokenPackage* TokenPackage() {
-  if (GameModels::GameModelsRoot::WasDestroyed())
-    return nullptr;
-  return GameModels::GameModelsRoot::BaseRoot().Inventory().TokenPackage().Value().get();
-}
+using UiHelpers::TokenPackage;
 
 }  // namespace
 

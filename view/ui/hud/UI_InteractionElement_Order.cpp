@@ -20,6 +20,7 @@
 #include "model/tasks/BM_TaskUtils.h"
 #include "simulation/level/BM_LevelManager.h"
 #include "view/ui/controls/UI_CommonIconsStorage.h"
+#include "view/ui/framework/UiModelHelpers.h"
 #include "view/ui/hud/IUI_MultiOrdersScreen_Frame.h"
 #include "view/ui/hud/IUI_OrderScreeen_Frame.h"
 #include "view/ui/shell/UI_Notifications.h"
@@ -36,11 +37,7 @@ namespace {
 
 using Icons = UI_CommonIconsStorage;
 
-GameModels::BM_InvTokenPackage* TokenPackage() {
-  if (GameModels::GameModelsRoot::WasDestroyed())
-    return nullptr;
-  return GameModels::GameModelsRoot::BaseRoot().Inventory().TokenPackage().Value().get();
-}
+using UiHelpers::TokenPackage;
 
 const Engine::AssetRef& IconByGroup(const GameModels::Base::Tasks::BM_Task& task, bool isSpecial) {
   const auto* entry = task.ParentGroupEntry();

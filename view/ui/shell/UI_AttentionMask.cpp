@@ -12,7 +12,7 @@ namespace CoreGame {
 
 namespace {
 
-ILog& Log() {
+ILog& AttentionMaskLog() {
   static const auto log = LogManager::GetLogger("UI_AttentionMask");
   return *log;
 }
@@ -124,7 +124,7 @@ void UI_AttentionMask::EnableMissclickArea(V_Bounds* target,
                                            WeakDelegateArgs0 callback) {
   if (target == nullptr && boundsComp.Target() == nullptr) {
     // Nothing would stay tappable around the hole: every tap a miss-click.
-    Log().Warn("EnableMissclickArea without a target while none is held: refused.");
+    AttentionMaskLog().Warn("EnableMissclickArea without a target while none is held: refused.");
     return;
   }
   ClearPrevState();

@@ -28,6 +28,8 @@
 #include "shell/storages/AppStorage.h"
 #include "shell/storages/V_PrefsStorage.h"
 #include "shell/styles/SD_EnvObject.h"
+#include "view/ui/framework/UiHelpers.h"
+#include "view/ui/framework/UiLobbyHelpers.h"
 #include "view/world/debug/IDebugManager.h"
 #include "view/world/services/IAppState_Lobby.h"
 #include "view/world/toolkit/IOUtils.h"
@@ -36,13 +38,14 @@ namespace CoreGame {
 
 namespace {
 
-ILog& Log() {
+ILog& MainMenuWidgetLog() {
   static const auto log = LogManager::GetLogger("UI_MainMenuWidget");
   return *log;
 }
 
 void ParseWarning(const std::string& message, std::string_view text) {
-  Log().Warn("Error: " + message + " while parsing input string: " + std::string(text));
+  MainMenuWidgetLog().Warn("Error: " + message +
+                           " while parsing input string: " + std::string(text));
 }
 
 // Trimmed, every whitespace character removed, split at "," with the empty
@@ -82,20 +85,14 @@ std::string FieldText(const Engine::Ref<Engine::InputField>& field) {
   return f != nullptr ? f->Text() : std::string();
 }
 
-GameModels::BM_Root* Root() {
+GameModels::BM_Root* RootOrNull() {
   GameModels::GameModelsRoot* root = GameModels::GameModelsRoot::Instance();
   return root != nullptr ? root->BaseModelRoot().Value().get() : nullptr;
 }
 
-void SetLabel(const Engine::Ref<Engine::TextLabel>& label, const std::string& text) {
-  if (Engine::TextLabel* l = label.Get())
-    l->SetText(text);
-}
+using UiHelpers::SetText;
 
-const pdata::PDataShared* Profile() {
-  IAppState_Lobby* lobby = IAppState_Lobby::Instance();
-  return lobby != nullptr ? lobby->ProfileData() : nullptr;
-}
+using UiHelpers::Profile;
 
 }  // namespace
 
@@ -137,14 +134,14 @@ bool UI_MainMenuWidget::IsDeveloperPanelAllowed() {
 bool UI_MainMenuWidget::RefuseUnlessAllowed() const {
   if (IsDeveloperPanelAllowed())
     return false;
-  Log().Warn("The developer panel is for testers and development builds only");
+  MainMenuWidgetLog().Warn("The developer panel is for testers and development builds only");
   return true;
 }
 
 bool UI_MainMenuWidget::RefuseUnlessOffline() const {
   if (AppSettings::Instance().TransportType() == eTransportTypes::Offline)
     return false;
-  Log().Warn(std::string(cOfflineOnly));
+  MainMenuWidgetLog().Warn(std::string(cOfflineOnly));
   return true;
 }
 
@@ -197,7 +194,7 @@ void UI_MainMenuWidget::ClearBeforeDespawn() {
 
 void UI_MainMenuWidget::ListenToModel() {
   modelCallbacks.Clear();
-  GameModels::BM_Root* root = Root();
+  GameModels::BM_Root* root = RootOrNull();
   if (root == nullptr)
     return;
   root->Account().FlowLevel().ChangeEvent().AddListener(
@@ -212,14 +209,14 @@ void UI_MainMenuWidget::ListenToModel() {
 }
 
 void UI_MainMenuWidget::UpdateFlowLevel() {
-  GameModels::BM_Root* root = Root();
+  GameModels::BM_Root* root = RootOrNull();
   if (root == nullptr)
     return;
-  SetLabel(flowLevelText, "Flow level: " + std::to_string(root->Account().FlowLevel().Value()));
+  SetText(flowLevelText, "Flow level: " + std::to_string(root->Account().FlowLevel().Value()));
 }
 
 void UI_MainMenuWidget::UpdateFlowStage() {
-  GameModels::BM_Root* root = Root();
+  GameModels::BM_Root* root = RootOrNull();
   GameModels::BM_Narrative* narrative = root != nullptr ? root->Narrative() : nullptr;
   if (narrative == nullptr)
     return;
@@ -234,7 +231,7 @@ void UI_MainMenuWidget::UpdateFlowStage() {
     text += id;
     first = false;
   }
-  SetLabel(flowStageText, text);
+  SetText(flowStageText, text);
 }
 
 void UI_MainMenuWidget::OnResyncButton() {
@@ -249,7 +246,7 @@ void UI_MainMenuWidget::OnResetProgressButton() {
     return;
   const std::filesystem::path folder = cLocalPdataOfflineFolderPath();
   if (folder.empty()) {
-    Log().Warn("No persistent data path: the offline progress is not reset");
+    MainMenuWidgetLog().Warn("No persistent data path: the offline progress is not reset");
     return;
   }
   IOUtils::RemoveDirectory(folder, true);

@@ -15,7 +15,7 @@ namespace CoreGame {
 
 namespace {
 
-GameModels::BM_Inventory* Inventory() {
+GameModels::BM_Inventory* InventoryOrNull() {
   GameModels::GameModelsRoot* root = GameModels::GameModelsRoot::Instance();
   if (root == nullptr || root->BaseModelRoot().Value() == nullptr)
     return nullptr;
@@ -42,7 +42,7 @@ bool UI_OvenryScreen::CanShowPopScreens() {
 }
 
 bool UI_OvenryScreen::IsSomethingWaiting() const {
-  if (GameModels::BM_Inventory* inventory = Inventory())
+  if (GameModels::BM_Inventory* inventory = InventoryOrNull())
     if (!inventory->UnallocatedSpices().Elements().empty() ||
         !inventory->Chests().Elements().empty())
       return true;
@@ -65,7 +65,7 @@ void UI_OvenryScreen::TryShowPopScreens() {
 }
 
 bool UI_OvenryScreen::CheckUnallocatedSpices() {
-  GameModels::BM_Inventory* inventory = Inventory();
+  GameModels::BM_Inventory* inventory = InventoryOrNull();
   if (inventory == nullptr || inventory->UnallocatedSpices().Elements().empty())
     return false;
   if (IUI_TipsWidget* tips = IUI_TipsWidget::FromUiManager()) {
@@ -79,7 +79,7 @@ bool UI_OvenryScreen::CheckUnallocatedSpices() {
 }
 
 bool UI_OvenryScreen::CheckChests() {
-  GameModels::BM_Inventory* inventory = Inventory();
+  GameModels::BM_Inventory* inventory = InventoryOrNull();
   if (inventory == nullptr || inventory->Chests().Elements().empty())
     return false;
   UI_Manager::Instance().ShowScreen(eScreenType::LootBox);
@@ -118,7 +118,7 @@ void UI_OvenryScreen::InitialPrepare() {
 
 void UI_OvenryScreen::ListenToModel() {
   dynamicCallbacksStorage.Clear();
-  if (GameModels::BM_Inventory* inventory = Inventory()) {
+  if (GameModels::BM_Inventory* inventory = InventoryOrNull()) {
     inventory->UnallocatedSpices().AddedEvent().AddListener(
         dynamicCallbacksStorage,
         {this, [this](const auto&) { UpdateDynamicScreensShowingState(); }});

@@ -60,7 +60,7 @@ UI_ScreenWidget* UI_ScreensControllerBase::WidgetAt(size_t index) {
 
 namespace {
 
-ILog& Log() {
+ILog& ScreensControllerBaseLog() {
   static const auto log = LogManager::GetLogger("UI_ScreensController");
   return *log;
 }
@@ -118,9 +118,10 @@ bool UI_ScreensControllerBase::CheckCanvasSortOrder() {
     for (size_t j = i + 1; j < canvases.size(); ++j)
       if (canvases[j]->OwnSortingOrder() == canvases[i]->OwnSortingOrder()) {
         duplicate = true;
-        Log().Error("UI issue in Canvas. '" + canvases[i]->GetSceneObject().Name() +
-                    "' have duplicate sortingOrder (" +
-                    std::to_string(canvases[i]->OwnSortingOrder()) + ");");
+        ScreensControllerBaseLog().Error("UI issue in Canvas. '" +
+                                         canvases[i]->GetSceneObject().Name() +
+                                         "' have duplicate sortingOrder (" +
+                                         std::to_string(canvases[i]->OwnSortingOrder()) + ");");
         break;
       }
   if (!duplicate)
@@ -129,7 +130,7 @@ bool UI_ScreensControllerBase::CheckCanvasSortOrder() {
   for (const Engine::Canvas* canvas : canvases)
     info += "\n'" + canvas->GetSceneObject().Name() +
             "', sortingOrder = " + std::to_string(canvas->OwnSortingOrder()) + ";";
-  Log().Error(info);
+  ScreensControllerBaseLog().Error(info);
   return false;
 }
 
@@ -271,7 +272,7 @@ void UI_ScreensControllerBase::AskToQuit() {
   UI_ScreenWidget* widget = WidgetAt(static_cast<size_t>(eWidgetType::MessageBox));
   auto* box = dynamic_cast<IUI_MessageBoxWidget_Frame*>(widget);
   if (box == nullptr) {
-    Log().Warn("No message box to ask whether to quit");
+    ScreensControllerBaseLog().Warn("No message box to ask whether to quit");
     return;
   }
   using Kelvra::Game::LocalizationManager;

@@ -18,6 +18,10 @@
 #include "shell/localization/LocalizationEvents.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/settings/AppSettings.h"
+#include "view/ui/controls/UI_ButtonStateIds.h"
+#include "view/ui/framework/UiHelpers.h"
+#include "view/ui/framework/UiLobbyHelpers.h"
+#include "view/ui/framework/UiTextHelpers.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/world/input/IV_AutoQualitySettingsManager.h"
 #include "view/world/services/IAppState_Lobby.h"
@@ -28,27 +32,18 @@ namespace CoreGame {
 
 namespace {
 
-ILog& Log() {
+ILog& SettingsScreenLog() {
   static const auto log = LogManager::GetLogger("UI_SettingsScreen");
   return *log;
 }
 
-std::string Text(std::string_view id) {
-  return Kelvra::Game::LocalizationManager::GetText(id);
-}
+using UiHelpers::SetText;
+using UiHelpers::Text;
 
-void SetLabel(const Engine::Ref<Engine::TextLabel>& label, const std::string& text) {
-  if (Engine::TextLabel* l = label.Get())
-    l->SetText(text);
-}
+using UiHelpers::Profile;
 
-const pdata::PDataShared* Profile() {
-  IAppState_Lobby* lobby = IAppState_Lobby::Instance();
-  return lobby != nullptr ? lobby->ProfileData() : nullptr;
-}
-
-constexpr int kNormal = static_cast<int>(eStateButtonViewState::Normal);
-constexpr int kCustom = static_cast<int>(eStateButtonViewState::Custom);
+using StateButtonIds::kCustom;
+using StateButtonIds::kNormal;
 
 // The pages the screen opens; their hosts are the known hosts.
 constexpr std::string_view cOpenedPages[] = {UI_SettingsScreen::cLegalPagesHost,
@@ -219,10 +214,10 @@ void UI_SettingsScreen::InitialPrepare() {
 
   if (UI_Toggle* toggle = energySaverToggle.Get())
     toggle->ToggleEvent().AddListener(
-        WeakCallbacks(),
-        {this, [](IUI_ToggleHandler*, bool on) {
-           Log().Debug(CompositeFormatter::Format("Energy saver is {0}", {TextValue(on)}));
-         }});
+        WeakCallbacks(), {this, [](IUI_ToggleHandler*, bool on) {
+                            SettingsScreenLog().Debug(
+                                CompositeFormatter::Format("Energy saver is {0}", {TextValue(on)}));
+                          }});
 
   if (IV_AutoQualitySettingsManager* quality = IV_AutoQualitySettingsManager::Instance()) {
     if (Engine::Slider* slider = qualitySettingsSlider.Get()) {
@@ -281,8 +276,8 @@ void UI_SettingsScreen::SetPlatformSpecifics() {
     icon->GetSceneObject().SetActive(true);
     icon->SetColor(linked ? enabledGooglePlayColor : disabledGooglePlayColor);
   }
-  SetLabel(gameServiceText,
-           Text(linked ? "settings_google_play_desc_connected" : "settings_google_play_desc"));
+  SetText(gameServiceText,
+          Text(linked ? "settings_google_play_desc_connected" : "settings_google_play_desc"));
 }
 
 void UI_SettingsScreen::RefreshAudioLooks() {
@@ -304,7 +299,7 @@ void UI_SettingsScreen::ShowLanguage() {
       if (found != languages->languagesdata().end())
         text = Text(found->second.languagenamekey());
     }
-  SetLabel(languageText, text);
+  SetText(languageText, text);
 }
 
 void UI_SettingsScreen::OnStartShowing(bool isInstant) {

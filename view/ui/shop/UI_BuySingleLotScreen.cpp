@@ -11,6 +11,7 @@
 #include "model/commerce/BM_TradeLotContent.h"
 #include "model/commerce/M_AbstractOperationData.h"
 #include "shell/localization/LocalizationManager.h"
+#include "view/ui/framework/UiHelpers.h"
 #include "view/world/ui/IUI_Manager.h"
 
 namespace CoreGame {
@@ -19,10 +20,7 @@ using Kelvra::Game::LocalizationManager;
 
 namespace {
 
-void ShowMainScreen() {
-  if (IUI_Manager* ui = IUI_Manager::Instance())
-    ui->ShowScreen(eScreenType::Ovenry);
-}
+using UiHelpers::ShowMainScreen;
 
 }  // namespace
 

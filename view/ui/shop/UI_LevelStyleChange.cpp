@@ -30,7 +30,7 @@ namespace CoreGame {
 
 namespace {
 
-ILog& Log() {
+ILog& LevelStyleChangeLog() {
   static const auto log = LogManager::GetLogger("UI_LevelStyleChange");
   return *log;
 }
@@ -190,8 +190,8 @@ void UI_LevelStyleChangeGroup::MountData(GameModels::BM_EnvLevelStylesGroup& sty
 
 void UI_LevelStyleChangeGroup::OnLotLoaded(UI_LevelStyleChangeLot* lot, size_t index) {
   if (lot == nullptr) {
-    Log().Error(std::string("The style lot template ") + cLevelLotPrefabName +
-                " has no UI_LevelStyleChangeLot.");
+    LevelStyleChangeLog().Error(std::string("The style lot template ") + cLevelLotPrefabName +
+                                " has no UI_LevelStyleChangeLot.");
     return;
   }
   GameModels::BM_EnvLevelStylesGroup* styles = group.Target();
@@ -207,9 +207,9 @@ void UI_LevelStyleChangeGroup::OnLotLoaded(UI_LevelStyleChangeLot* lot, size_t i
     PlaceInRow(*lot, lots.size() - 1, content.Get());
   } catch (const std::exception& error) {
     // Nothing half-mounted stays on screen.
-    Log().Error("The level style '" + style->StaticData().StyleTypeId() +
-                    "' of view_data_styles cannot be shown.",
-                error);
+    LevelStyleChangeLog().Error("The level style '" + style->StaticData().StyleTypeId() +
+                                    "' of view_data_styles cannot be shown.",
+                                error);
     BaseUtils::DestroyGo(lot);
   }
 }
@@ -226,7 +226,7 @@ void UI_LevelStyleChangeScreen::InitialPrepare() {
   UI_Widget_Content::InitialPrepare();
   GameModels::BM_EnvStyles* styles = StylesModel();
   if (styles == nullptr) {
-    Log().Error("The level styles screen opened without the styles model.");
+    LevelStyleChangeLog().Error("The level styles screen opened without the styles model.");
     return;
   }
   if (UI_LevelStyleChangeGroup* floors = floorsGroup.Get())

@@ -14,13 +14,14 @@ namespace CoreGame {
 
 namespace {
 
-ILog& Log() {
+ILog& LotScreensLog() {
   static const auto log = LogManager::GetLogger("UI_LotScreens");
   return *log;
 }
 
 void Refused(const char* screen, const std::string& lotTypeId) {
-  Log().Error(std::string("The ") + screen + " screen cannot open for lot " + lotTypeId + ".");
+  LotScreensLog().Error(std::string("The ") + screen + " screen cannot open for lot " + lotTypeId +
+                        ".");
 }
 
 }  // namespace

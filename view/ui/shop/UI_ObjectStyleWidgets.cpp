@@ -45,7 +45,7 @@ namespace {
 
 using Kelvra::Game::LocalizationManager;
 
-ILog& Log() {
+ILog& ObjectStyleWidgetsLog() {
   static const auto log = LogManager::GetLogger("UI_ObjectStyleWidget");
   return *log;
 }
@@ -290,8 +290,8 @@ void UI_ObjectStyleWidget::CreateLots() {
 
 void UI_ObjectStyleWidget::OnLotLoaded(UI_ObjectStyleLot* lot, const std::string& lotTypeId) {
   if (lot == nullptr) {
-    Log().Error(std::string("The style lot template ") + cLotPrefabName +
-                " has no UI_ObjectStyleLot; lot " + lotTypeId + " is not shown.");
+    ObjectStyleWidgetsLog().Error(std::string("The style lot template ") + cLotPrefabName +
+                                  " has no UI_ObjectStyleLot; lot " + lotTypeId + " is not shown.");
     return;
   }
   V_EnvObjectEditor* editor = CurrentEditor();
@@ -306,11 +306,12 @@ void UI_ObjectStyleWidget::OnLotLoaded(UI_ObjectStyleLot* lot, const std::string
   const auto* viewData = CoreGameImpl::ClientConfigsAccessor::Instance()->ShopScreenCollection();
   if (model == nullptr || content == nullptr || viewData == nullptr) {
     // Nothing half-mounted stays in the list.
-    Log().Error("The style lot " + lotTypeId + " of the trade lots cannot be shown: " +
-                (model == nullptr     ? "no object is edited"
-                 : content == nullptr ? "it sells no object"
-                                      : "no view_data_shop_screen") +
-                ".");
+    ObjectStyleWidgetsLog().Error("The style lot " + lotTypeId +
+                                  " of the trade lots cannot be shown: " +
+                                  (model == nullptr     ? "no object is edited"
+                                   : content == nullptr ? "it sells no object"
+                                                        : "no view_data_shop_screen") +
+                                  ".");
     BaseUtils::DestroyGo(lot);
     return;
   }
@@ -320,7 +321,8 @@ void UI_ObjectStyleWidget::OnLotLoaded(UI_ObjectStyleLot* lot, const std::string
     lots.emplace_back(lot);
     PlaceInRow(*lot, lots.size() - 1, container.Get());
   } catch (const std::exception& error) {
-    Log().Error("The style lot " + lotTypeId + " of the trade lots cannot be shown.", error);
+    ObjectStyleWidgetsLog().Error(
+        "The style lot " + lotTypeId + " of the trade lots cannot be shown.", error);
     BaseUtils::DestroyGo(lot);
   }
 }

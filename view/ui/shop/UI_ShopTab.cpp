@@ -37,7 +37,7 @@ using Kelvra::Game::LocalizationManager;
 
 namespace {
 
-ILog& Log() {
+ILog& ShopTabLog() {
   static const auto log = LogManager::GetLogger("UI_ShopTab");
   return *log;
 }
@@ -253,8 +253,9 @@ void UI_ShopTab::CreateLot(const UI_ShopTabElement& element, bool limitMax) {
   }
   const std::string path = HasGemsPrice(*lot) ? SpecialLotPrefab() : DefaultLotPrefab();
   if (path.empty() || !Engine::Resources::IsSafePath(path)) {
-    Log().Error("The lot template '" + path + "' of lot " + lotTypeId +
-                " in view_data_shop_screen is not a safe resource path; the lot is not shown.");
+    ShopTabLog().Error(
+        "The lot template '" + path + "' of lot " + lotTypeId +
+        " in view_data_shop_screen is not a safe resource path; the lot is not shown.");
     return;
   }
   PendingLoad& pending = lotLoaders[lotTypeId];
@@ -278,7 +279,7 @@ void UI_ShopTab::OnLotLoaded(UI_ShopItem_EnvObj* widget, const std::string& lotT
   const bool limitMax = pending != lotLoaders.end() && pending->second.limitMax;
   const bool hadHandle = pending != lotLoaders.end() && pending->second.handle.has_value();
   if (widget == nullptr) {
-    Log().Error("The lot template of lot " + lotTypeId + " has no UI_ShopItem_EnvObj.");
+    ShopTabLog().Error("The lot template of lot " + lotTypeId + " has no UI_ShopItem_EnvObj.");
   } else if (FindLot(lotTypeId) != nullptr) {
     BaseUtils::DestroyGo(widget);
   } else {
@@ -299,7 +300,8 @@ void UI_ShopTab::OnLotLoaded(UI_ShopItem_EnvObj* widget, const std::string& lotT
       MoveInto(*widget, limitMax);
     } catch (const std::exception& error) {
       // Nothing half-mounted stays in the list.
-      Log().Error("The shop cannot show lot " + lotTypeId + " of view_data_shop_screen.", error);
+      ShopTabLog().Error("The shop cannot show lot " + lotTypeId + " of view_data_shop_screen.",
+                         error);
       BaseUtils::DestroyGo(widget);
     }
   }

@@ -31,7 +31,7 @@ constexpr const char* cIdleClip = "anim_spice_idle";
 constexpr const char* cDropClip = "anim_spice_drop";
 constexpr const char* cPickUpFinished = "PickUpFinished";
 
-ILog& Log() {
+ILog& SpiceScreenItemLog() {
   static const auto log = LogManager::GetLogger("UI_SpiceScreenItem");
   return *log;
 }
@@ -111,8 +111,8 @@ void UI_SpiceScreenItem::UpdateCupboard(const client_view_data::ViewData_Token& 
   const std::string& path = spiceToken.prefabsdata().prefab_ui();
   // A path from data loads only when it stays inside the content.
   if (path.empty() || !Engine::Resources::IsSafePath(path)) {
-    Log().Error("The spice visual path '" + path + "' of '" + storedTokentTypeId +
-                "' is not a safe template path; nothing is loaded");
+    SpiceScreenItemLog().Error("The spice visual path '" + path + "' of '" + storedTokentTypeId +
+                               "' is not a safe template path; nothing is loaded");
     return;
   }
   UI_SpiceScreenCupboardItem& visual = CookingUi::LoadRow<UI_SpiceScreenCupboardItem>(path, parent);
@@ -147,8 +147,8 @@ void UI_SpiceScreenItem::UpdateTable(const client_view_data::ViewData_Token& spi
   const std::string& icon = spiceToken.iconsdata().small_icon();
   const Engine::AssetRef& sprite = UI_CommonIconsStorage::GetSprite(icon);
   if (!sprite.IsSet()) {
-    Log().Error("storage (UI_CommonIconsStorage) haven't '" + icon +
-                "'; \n StoredTokentTypeId = " + storedTokentTypeId);
+    SpiceScreenItemLog().Error("storage (UI_CommonIconsStorage) haven't '" + icon +
+                               "'; \n StoredTokentTypeId = " + storedTokentTypeId);
     return;
   }
   if (Engine::Image* image = tableSpiceIcon.Get())

@@ -39,7 +39,7 @@ namespace {
 
 using Requests::IRequest;
 
-ILog& Log() {
+ILog& SpiceStorageScreenLog() {
   static const auto log = LogManager::GetLogger("UI_SpiceStorageScreen");
   return *log;
 }
@@ -58,8 +58,9 @@ void Notify(const char* textId) {
 // missing or leaves the content.
 std::string TemplatePath(const char* field, const std::string& path) {
   if (path.empty() || !Engine::Resources::IsSafePath(path)) {
-    Log().Error(std::string("The template path ") + field + " '" + path +
-                "' of the global view data is missing or unsafe; nothing is loaded");
+    SpiceStorageScreenLog().Error(
+        std::string("The template path ") + field + " '" + path +
+        "' of the global view data is missing or unsafe; nothing is loaded");
     return {};
   }
   return path;
@@ -167,7 +168,7 @@ void UI_SpiceStorageScreen::SetAtomizeView() {
         widget->MountModel(reward);
     } catch (const std::exception& error) {
       // A spice nobody buys cannot be exchanged: the button stays off.
-      Log().Error("The table cannot be exchanged", error);
+      SpiceStorageScreenLog().Error("The table cannot be exchanged", error);
       exchangeable = false;
     }
     if (atomize != nullptr)
@@ -265,7 +266,7 @@ void UI_SpiceStorageScreen::AtomizeButtonClickHandler(UI_RequestStateButton*) {
     }
     reward.emplace(CalculateAtomizeReward());
   } catch (const std::exception& error) {
-    Log().Error("The table cannot be exchanged; nothing is sent", error);
+    SpiceStorageScreenLog().Error("The table cannot be exchanged; nothing is sent", error);
     return;
   }
   if (request.entries_size() == 0)

@@ -21,7 +21,7 @@ namespace {
 
 using Requests::IRequest;
 
-ILog& Log() {
+ILog& SpiceDragAndDropLog() {
   static const auto log = LogManager::GetLogger("UI_SpiceStorageScreen");
   return *log;
 }
@@ -29,8 +29,9 @@ ILog& Log() {
 std::string ItemTemplatePath() {
   const std::string& path = CookingUi::GlobalPrefabs().prefab_spice_screen_spice_item();
   if (path.empty() || !Engine::Resources::IsSafePath(path)) {
-    Log().Error("The template path PrefabSpiceScreenSpiceItem '" + path +
-                "' of the global view data is missing or unsafe; nothing is loaded");
+    SpiceDragAndDropLog().Error(
+        "The template path PrefabSpiceScreenSpiceItem '" + path +
+        "' of the global view data is missing or unsafe; nothing is loaded");
     return {};
   }
   return path;

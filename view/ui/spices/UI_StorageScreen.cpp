@@ -17,7 +17,7 @@ namespace CoreGame {
 
 namespace {
 
-ILog& Log() {
+ILog& StorageScreenLog() {
   static const auto log = LogManager::GetLogger("UI_StorageScreen");
   return *log;
 }
@@ -51,8 +51,8 @@ void UI_StorageScreen::OnStartShowing(bool isInstant) {
   const size_t slots = std::max(cMinSlots, (n + c - 1) / c * c);
   const std::string& path = CookingUi::GlobalPrefabs().prefab_ui_storageitem();
   if (path.empty() || !Engine::Resources::IsSafePath(path)) {
-    Log().Error("The template path PrefabUiStorageItem '" + path +
-                "' of the global view data is missing or unsafe; nothing is loaded");
+    StorageScreenLog().Error("The template path PrefabUiStorageItem '" + path +
+                             "' of the global view data is missing or unsafe; nothing is loaded");
     return;
   }
   for (size_t i = 0; i < slots; ++i) {

@@ -26,6 +26,7 @@
 #include "shell/resources/ResourceManager.h"
 #include "view/ui/controls/UI_Button.h"
 #include "view/ui/framework/UI_ScrollClamp.h"
+#include "view/ui/framework/UiModelHelpers.h"
 #include "view/ui/suppliers/UI_SupplierCard.h"
 #include "view/world/ui/IUI_Manager.h"
 #include "view/world/visual/V_LogicUtils.h"
@@ -37,14 +38,12 @@ using Kelvra::Game::LocalizationManager;
 
 namespace {
 
-ILog& Log() {
+ILog& SuppliersScreenLog() {
   static const auto log = LogManager::GetLogger("UI_SuppliersScreen");
   return *log;
 }
 
-GameModels::BM_Root& Root() {
-  return GameModels::GameModelsRoot::BaseRoot();
-}
+using UiHelpers::Root;
 
 GameModels::Base::Tasks::BM_CombinedTaskGroup& PhoneGroup() {
   return Root().Tasks().FindTasksGroup(UI_SuppliersScreen::cGroupId);
@@ -160,12 +159,14 @@ T* UI_SuppliersScreen::LoadCard(const char* path) {
         path, *dynamicCallbacks, {this, [&loaded](T* card) { loaded = card; }},
         cardsContainer.Get() != nullptr ? &cardsContainer.Get()->GetSceneObject() : nullptr);
   } catch (const std::exception& error) {
-    Log().Error(std::string("The suppliers card '") + path + "' did not load.", error);
+    SuppliersScreenLog().Error(std::string("The suppliers card '") + path + "' did not load.",
+                               error);
     return nullptr;
   }
   // A card that does not load leaves its place empty; the rest still show.
   if (loaded == nullptr)
-    Log().Error(std::string("The suppliers card '") + path + "' did not load; it is skipped.");
+    SuppliersScreenLog().Error(std::string("The suppliers card '") + path +
+                               "' did not load; it is skipped.");
   return loaded;
 }
 

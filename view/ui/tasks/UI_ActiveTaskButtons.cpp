@@ -25,6 +25,7 @@
 #include "simulation/level/BM_LevelManager.h"
 #include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/ui/events/UI_EventDetailsScreen_Frame.h"
+#include "view/ui/framework/UiHelpers.h"
 #include "view/ui/tasks/UI_DailyChestTaskProcessScreen_Frame.h"
 #include "view/ui/tasks/UI_NarrativeWaitTaskDetailsScreen_Frame.h"
 #include "view/ui/widgets/HudModel.h"
@@ -37,25 +38,19 @@ namespace {
 using Kelvra::Game::LocalizationManager;
 using Task = GameModels::Base::Tasks::BM_Task;
 
-ILog& Log() {
+ILog& ActiveTaskButtonsLog() {
   static const auto log = LogManager::GetLogger("UI_HudTaskButtons");
   return *log;
 }
 
-void SetShown(Engine::SceneObject* part, bool on) {
-  if (part != nullptr)
-    part->SetActive(on);
-}
+using UiHelpers::SetShown;
 
 void SetCommonIcon(Engine::Image* image, const std::string& name) {
   if (image != nullptr)
     image->SetSpriteName(UI_CommonIconsStorage::GetSprite(name).Path());
 }
 
-void ShowScreen(eScreenType type) {
-  if (IUI_Manager* ui = IUI_Manager::Instance())
-    ui->ShowScreen(type);
-}
+using UiHelpers::ShowScreen;
 
 // The task's first wait sub-task that is not optional.
 GameModels::BM_SubTask_Wait* FirstWait(const Task& task) {
@@ -558,7 +553,7 @@ void UI_ActiveTasksContainer::OnLoaded(Engine::SceneObject* loaded, Task* task) 
   UI_ActiveNarrativeBtnWidget* button =
       loaded != nullptr ? loaded->GetComponent<UI_ActiveNarrativeBtnWidget>() : nullptr;
   if (button == nullptr) {
-    Log().Error(CompositeFormatter::Format(
+    ActiveTaskButtonsLog().Error(CompositeFormatter::Format(
         "The narrative task button template '{0}' brought no UI_ActiveNarrativeBtnWidget.",
         {std::string(cButtonTemplate)}));
     if (loaded != nullptr)

@@ -8,6 +8,7 @@
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
 #include "simulation/level/BM_LevelManager.h"
+#include "view/ui/framework/UiHelpers.h"
 #include "view/world/ui/IUI_Manager.h"
 #include "view/world/ui/IUI_Notifications.h"
 
@@ -17,10 +18,7 @@ namespace {
 
 using Kelvra::Game::LocalizationManager;
 
-void ShowMain() {
-  if (IUI_Manager* ui = IUI_Manager::Instance())
-    ui->ShowScreen(eScreenType::Ovenry);
-}
+using UiHelpers::ShowMainScreen;
 
 }  // namespace
 
@@ -52,13 +50,13 @@ void UI_DailyChestTaskProcessScreen::InitialPrepare() {
                                     "</size> {0}/{1}");
   if (UI_Button* close = closeButton.Get())
     close->TapClickEvent().AddListener(WeakCallbacks(),
-                                       {this, [](IUI_TapHandler*) { ShowMain(); }});
+                                       {this, [](IUI_TapHandler*) { ShowMainScreen(); }});
   if (UI_Button* go = goButton.Get())
     go->TapClickEvent().AddListener(WeakCallbacks(), {this, [this](IUI_TapHandler*) { OnGo(); }});
 }
 
 void UI_DailyChestTaskProcessScreen::OnGo() {
-  ShowMain();
+  ShowMainScreen();
   if (BM_LevelManager::IsAlive() &&
       BM_LevelManager::Instance().TryFindAndShowVisitorWithTaskWithRewardToken(cStarToken))
     return;
@@ -77,7 +75,7 @@ void UI_DailyChestTaskProcessScreen::MountModel(Task& task, GameModels::BM_SubTa
                                {LocalizationManager::GetTimeString(time->RemainingTime())}));
                        }});
   task.CompleteTime().TimeComeEvent().AddListener(modelCallbacks,
-                                                  {this, [](TimeStamp*) { ShowMain(); }});
+                                                  {this, [](TimeStamp*) { ShowMainScreen(); }});
   WeakRef<GameModels::BM_SubTask> held(&subTask);
   subTask.ProgressValue().ChangeEvent().AddListener(
       modelCallbacks, {this, [this, held](auto*) {

@@ -27,6 +27,7 @@
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/resources/ResourceManager.h"
+#include "view/ui/framework/UiHelpers.h"
 #include "view/ui/shell/UI_SpriteStorages.h"
 #include "view/ui/tasks/UI_SubTask.h"
 #include "view/world/ui/IUI_Manager.h"
@@ -37,20 +38,14 @@ namespace {
 
 using Kelvra::Game::LocalizationManager;
 
-ILog& Log() {
+ILog& DailyTasksScreenLog() {
   static const auto log = LogManager::GetLogger("UI_DailyTasksScreen");
   return *log;
 }
 
-void SetShown(Engine::SceneObject* part, bool on) {
-  if (part != nullptr)
-    part->SetActive(on);
-}
+using UiHelpers::SetShown;
 
-void ShowMain() {
-  if (IUI_Manager* ui = IUI_Manager::Instance())
-    ui->ShowScreen(eScreenType::Ovenry);
-}
+using UiHelpers::ShowMainScreen;
 
 }  // namespace
 
@@ -80,7 +75,7 @@ void UI_DailyTasksScreen::InitialPrepare() {
   cooldownTimeStamp = std::make_unique<TimeStamp>();
   if (UI_Button* close = closeButton.Get())
     close->TapClickEvent().AddListener(WeakCallbacks(),
-                                       {this, [](IUI_TapHandler*) { ShowMain(); }});
+                                       {this, [](IUI_TapHandler*) { ShowMainScreen(); }});
   SetupModel();
 }
 
@@ -181,7 +176,7 @@ void UI_DailyTasksScreen::OnBestTaskChanged() {
          if (done->Value() &&
              GameModels::GameModelsRoot::BaseRoot().Inventory().Chests().Elements().empty() ==
                  false)
-           ShowMain();
+           ShowMainScreen();
        }},
       false);
   WeakRef<Task> held(task);
@@ -247,7 +242,7 @@ void UI_DailyTasksScreen::MatchCards(Task* task) {
     if (subTasks.size() == before) {
       // A template that brings nothing would keep the fill going for ever.
       if (failedTemplate != std::optional<std::string>(path))
-        Log().Error(CompositeFormatter::Format(
+        DailyTasksScreenLog().Error(CompositeFormatter::Format(
             "The daily task card template '{0}' (PrefabUiDailyTask) brought no card.", {path}));
       failedTemplate = path;
       break;

@@ -23,6 +23,8 @@
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/resources/ResourceManager.h"
+#include "view/ui/framework/UiHelpers.h"
+#include "view/ui/framework/UiModelHelpers.h"
 #include "view/ui/tasks/UI_SubTask.h"
 #include "view/world/ui/IUI_Manager.h"
 #include "view/world/visual/V_GlowEffect.h"
@@ -32,19 +34,14 @@ namespace CoreGame {
 
 namespace {
 
-ILog& Log() {
+ILog& FlowGradeScreenLog() {
   static const auto log = LogManager::GetLogger("UI_FlowGradeScreen");
   return *log;
 }
 
-void ShowScreen(eScreenType type) {
-  if (IUI_Manager* ui = IUI_Manager::Instance())
-    ui->ShowScreen(type);
-}
+using UiHelpers::ShowScreen;
 
-GameModels::BM_Account& Account() {
-  return GameModels::GameModelsRoot::BaseRoot().Account();
-}
+using UiHelpers::Account;
 
 bool Matches(const GameModels::BM_SubTask& model,
              pdata::SubTaskType kind,
@@ -167,8 +164,8 @@ Engine::SceneObject* UI_FlowGradeScreen::LoadUnderContainer(const std::string& p
   if (result == nullptr &&
       std::find(failedTemplates.begin(), failedTemplates.end(), path) == failedTemplates.end()) {
     failedTemplates.push_back(path);
-    Log().Error(CompositeFormatter::Format("The flow grade {0} template '{1}' brought nothing.",
-                                           {what, path}));
+    FlowGradeScreenLog().Error(CompositeFormatter::Format(
+        "The flow grade {0} template '{1}' brought nothing.", {what, path}));
   }
   return result;
 }

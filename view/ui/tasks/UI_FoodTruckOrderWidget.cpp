@@ -22,7 +22,7 @@ namespace CoreGame {
 
 namespace {
 
-ILog& Log() {
+ILog& FoodTruckOrderWidgetLog() {
   static const auto log = LogManager::GetLogger("UI_FoodTruckOrderWidget");
   return *log;
 }
@@ -55,8 +55,9 @@ void UI_FoodTruckOrderWidget::MountModel(GameModels::Base::Tasks::BM_Task& bmTas
   GameModels::BM_SubTask_OrderPortion* portion =
       portions.empty() ? nullptr : portions.front().get();
   if (portion == nullptr) {
-    Log().Error("Order " + std::to_string(bmSubTaskOrder.SubTaskId()) + " of task " +
-                std::to_string(bmTask.TaskInvId()) + " has no portion; it is not shown.");
+    FoodTruckOrderWidgetLog().Error("Order " + std::to_string(bmSubTaskOrder.SubTaskId()) +
+                                    " of task " + std::to_string(bmTask.TaskInvId()) +
+                                    " has no portion; it is not shown.");
     return;
   }
   taskModel = WeakRef<GameModels::Base::Tasks::BM_Task>(&bmTask);

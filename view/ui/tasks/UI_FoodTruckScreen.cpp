@@ -12,6 +12,7 @@
 #include "model/tasks/BM_Task.h"
 #include "model/tasks/BM_Tasks.h"
 #include "shell/localization/LocalizationManager.h"
+#include "view/ui/framework/UiHelpers.h"
 #include "view/world/ui/IUI_Manager.h"
 
 namespace CoreGame {
@@ -20,10 +21,7 @@ namespace {
 
 using Kelvra::Game::LocalizationManager;
 
-void ShowMainScreen() {
-  if (IUI_Manager* ui = IUI_Manager::Instance())
-    ui->ShowScreen(eScreenType::Ovenry);
-}
+using UiHelpers::ShowMainScreen;
 
 }  // namespace
 

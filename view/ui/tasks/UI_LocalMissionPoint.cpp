@@ -11,6 +11,7 @@
 #include "model/tasks/BM_CombinedTaskGroupEntry.h"
 #include "model/tasks/BM_Task.h"
 #include "shell/localization/LocalizationManager.h"
+#include "view/ui/framework/UiHelpers.h"
 #include "view/world/toolkit/VA_Anim.h"
 #include "view/world/toolkit/VA_AnimManager.h"
 #include "view/world/toolkit/VA_AnimStorage.h"
@@ -22,10 +23,7 @@ namespace {
 using Entry = GameModels::Base::Tasks::BM_CombinedTaskGroupEntry;
 using Kelvra::Game::LocalizationManager;
 
-void SetText(const Engine::Ref<Engine::TextLabel>& label, const std::string& text) {
-  if (Engine::TextLabel* l = label.Get())
-    l->SetText(text);
-}
+using UiHelpers::SetText;
 
 // Counts down to `unixTime`, or stops for the none value.
 void CountDownTo(TimeStamp& stamp, uint32_t unixTime) {

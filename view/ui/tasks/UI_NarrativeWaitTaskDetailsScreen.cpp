@@ -7,6 +7,7 @@
 #include "model/subtasks/BM_SubTask_Wait.h"
 #include "model/tasks/BM_Task.h"
 #include "shell/localization/LocalizationManager.h"
+#include "view/ui/framework/UiHelpers.h"
 #include "view/world/ui/IUI_Manager.h"
 
 namespace CoreGame {
@@ -15,10 +16,7 @@ namespace {
 
 using Kelvra::Game::LocalizationManager;
 
-void ShowMainScreen() {
-  if (IUI_Manager* ui = IUI_Manager::Instance())
-    ui->ShowScreen(eScreenType::Ovenry);
-}
+using UiHelpers::ShowMainScreen;
 
 }  // namespace
 

@@ -19,6 +19,8 @@
 #include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/ui/controls/UI_ProgressBarWidget.h"
 #include "view/ui/controls/UI_RewardWidget.h"
+#include "view/ui/framework/UiHelpers.h"
+#include "view/ui/framework/UiLobbyHelpers.h"
 #include "view/ui/tasks/UI_SubTaskButtonsFactory.h"
 #include "view/world/services/IAppState_Lobby.h"
 #include "view/world/services/IV_RewardListEffects.h"
@@ -28,22 +30,14 @@ namespace CoreGame {
 
 namespace {
 
-void SetShown(Engine::SceneObject* part, bool on) {
-  if (part != nullptr)
-    part->SetActive(on);
-}
+using UiHelpers::SetShown;
 
 template <class T>
 T* ComponentOf(Engine::SceneObject* object) {
   return object != nullptr ? object->GetComponent<T>() : nullptr;
 }
 
-bool IsTester() {
-  IAppState_Lobby* lobby = IAppState_Lobby::Instance();
-  const pdata::PDataShared* profile = lobby != nullptr ? lobby->ProfileData() : nullptr;
-  return profile != nullptr && CoreGameImpl::Requests::Handlers::HandlersUtils::IsProfileAttrsSet(
-                                   *profile, {pdata::ProfileAttr_Tester});
-}
+using UiHelpers::IsTester;
 
 void DestroyChildren(Engine::RectTransform* container) {
   if (container == nullptr)

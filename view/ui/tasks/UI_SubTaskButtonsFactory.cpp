@@ -19,7 +19,7 @@ namespace CoreGame {
 
 namespace {
 
-ILog& Log() {
+ILog& SubTaskButtonsFactoryLog() {
   static const auto log = LogManager::GetLogger("UI_SubTaskButtonsFactory");
   return *log;
 }
@@ -49,7 +49,7 @@ bool UI_SubTaskButtonsFactory::TemplatePath(const client_view_data::ViewData_But
     throw NullReferenceException(CompositeFormatter::Format(
         "Not found the {0} view data of the sub-task kind '{1}'.", {which, KindName(model)}));
   if (!Engine::Resources::IsSafePath(viewData->prefabname())) {
-    Log().Error(CompositeFormatter::Format(
+    SubTaskButtonsFactoryLog().Error(CompositeFormatter::Format(
         "The {0} template path '{1}' of the sub-task kind '{2}' leaves the content root.",
         {which, viewData->prefabname(), KindName(model)}));
     return false;
@@ -74,7 +74,8 @@ void UI_SubTaskButtonsFactory::LoadSync(const std::string& path,
        }},
       &container.GetSceneObject());
   if (!delivered)
-    Log().Error(CompositeFormatter::Format("The button template '{0}' brought nothing.", {path}));
+    SubTaskButtonsFactoryLog().Error(
+        CompositeFormatter::Format("The button template '{0}' brought nothing.", {path}));
 }
 
 void UI_SubTaskButtonsFactory::CreateSkipButton(WeakCallbacksStorage& modelCallbacksStorage,

@@ -36,6 +36,8 @@
 #include "shell/config/GameConfigsAccessor.h"
 #include "simulation/level/BM_LevelManager.h"
 #include "view/ui/framework/UI_BaseWidget.h"
+#include "view/ui/framework/UiHelpers.h"
+#include "view/ui/framework/UiModelHelpers.h"
 #include "view/ui/shell/IUI_BankScreen_Frame.h"
 #include "view/ui/shell/IUI_FlowGradeScreen_Frame.h"
 #include "view/ui/shell/IUI_ShopScreen_Frame.h"
@@ -56,23 +58,15 @@ namespace {
 constexpr const char* cCook = "Cook";
 constexpr const char* cDailyTaskGroup = "DailyTask";
 
-ILog& Log() {
+ILog& SubTaskGoButtonsLog() {
   static const auto log = LogManager::GetLogger("UI_SubTaskGoButtons");
   return *log;
 }
 
-GameModels::BM_Root& Root() {
-  return GameModels::GameModelsRoot::BaseRoot();
-}
+using UiHelpers::Root;
+using UiHelpers::ShowScreen;
 
-void ShowScreen(eScreenType type) {
-  if (IUI_Manager* ui = IUI_Manager::Instance())
-    ui->ShowScreen(type);
-}
-
-void ShowMain() {
-  ShowScreen(eScreenType::Ovenry);
-}
+using UiHelpers::ShowMainScreen;
 
 // Mounts the frame of `type` seen as Frame, then shows it. A frame that
 // does not answer the seam yet opens bare and the request is logged.
@@ -92,8 +86,9 @@ void ShowMounted(eScreenType type,
   });
   if (mounted)
     return;
-  Log().Info(CompositeFormatter::Format("The screen {0} cannot show {1} yet: it opens at its start",
-                                        {std::to_string(static_cast<int>(type)), what}));
+  SubTaskGoButtonsLog().Info(
+      CompositeFormatter::Format("The screen {0} cannot show {1} yet: it opens at its start",
+                                 {std::to_string(static_cast<int>(type)), what}));
   ui->ShowScreen(type);
 }
 
@@ -250,7 +245,7 @@ void UI_Order_ActionButton::OnClickBtn() {
   if (order != nullptr && portion != nullptr && task != nullptr)
     if (IUI_HandWidget* hand = IUI_HandWidget::FromUiManager())
       hand->SetOrderToHand(*order, *portion, *task);
-  ShowMain();
+  ShowMainScreen();
 }
 
 void UI_OrderSubTask_ActionButton::OnClick() {
@@ -260,13 +255,13 @@ void UI_OrderSubTask_ActionButton::OnClick() {
     return;
   GameModels::BM_SubTask_OrderPortion* portion = order->TryFindAnyNotCompletelyCookedPortion();
   if (portion == nullptr) {
-    ShowMain();
+    ShowMainScreen();
     WaitTip(order);
     return;
   }
   if (IUI_HandWidget* hand = IUI_HandWidget::FromUiManager())
     hand->SetOrderToHand(*order, *portion, *task);
-  ShowMain();
+  ShowMainScreen();
 }
 
 // ---- shop lots ----
@@ -349,7 +344,7 @@ void UI_MakeRecipes_ActionButton::OnClick() {
   GameModels::BM_SubTask_MakeRecipes* subTask = Model();
   if (subTask == nullptr)
     return;
-  ShowMain();
+  ShowMainScreen();
   GameModels::BM_Recipe* recipe = subTask->RecipeModel();
   const GameModels::BM_ValuableElement* result = recipe ? recipe->ResultTokenModel() : nullptr;
   const std::string token = result != nullptr ? result->ValuableTypeId() : subTask->EntryTypeId();
@@ -363,7 +358,7 @@ void UI_UsingIngredients_ActionButton::OnClick() {
   GameModels::BM_SubTask_UsingIngridients* subTask = Model();
   if (subTask == nullptr)
     return;
-  ShowMain();
+  ShowMainScreen();
   const std::string token =
       subTask->EntryTypeIds().empty() ? subTask->EntryTypeId() : subTask->EntryTypeIds().front();
   BM_LevelManager* level = LevelManager();
@@ -376,7 +371,7 @@ void UI_MakeRecipesByTag_ActionButton::OnClick() {
   GameModels::BM_SubTask_MakeRecipesByTag* subTask = Model();
   if (subTask == nullptr)
     return;
-  ShowMain();
+  ShowMainScreen();
   BM_LevelManager* level = LevelManager();
   if (level != nullptr && level->TryFindAndShowVisitorWithRecipeTag(subTask->EntryTypeId()))
     return;
@@ -387,7 +382,7 @@ void UI_CompleteTasksWithSpices_ActionButton::OnClick() {
   GameModels::BM_SubTask_CompleteTasksWithSpices* subTask = Model();
   if (subTask == nullptr)
     return;
-  ShowMain();
+  ShowMainScreen();
   BM_LevelManager* level = LevelManager();
   V_EnvManager* env = Env();
   for (const std::string& group : subTask->EntryTypeIds()) {
@@ -406,7 +401,7 @@ void UI_TaskGroupsGoButton<TSubTaskModel>::OnClick() {
   TSubTaskModel* subTask = this->Model();
   if (subTask == nullptr)
     return;
-  ShowMain();
+  ShowMainScreen();
   const std::vector<std::string>& groups = subTask->EntryTypeIds();
   if (groups.size() == 1 && groups.front() == cDailyTaskGroup) {
     ShowScreen(eScreenType::DailyQuestTaskProcess);
@@ -504,13 +499,13 @@ void UI_HasResources_ActionButton::FindAndShowResourcesCollectingSource() {
   const auto& groups = view.specificgroupstype();
   if (std::find(groups.begin(), groups.end(), client_view_data::ViewData_Token::Ticket) !=
       groups.end()) {
-    ShowMain();
+    ShowMainScreen();
     if (!FocusPlaced<V_EnvObject_DeliveryStand>())
       MissingObjectTip("logic_comm_delivery_stand");
     return;
   }
   if (IsSpice(token)) {
-    ShowMain();
+    ShowMainScreen();
     if (!FocusPlaced<V_EnvObject_Phone>())
       MissingObjectTip("logic_comm_phone");
   }
@@ -545,7 +540,7 @@ void UI_GetResources_ActionButton::OnClick() {
 
 void UI_GetResources_ActionButton::MainAction_Spices() {
   if (IsPlaced<V_EnvObject_Phone>()) {
-    ShowMain();
+    ShowMainScreen();
     FocusPlaced<V_EnvObject_Phone>();
     return;
   }
@@ -561,7 +556,7 @@ void UI_GetResources_ActionButton::MainAction_Gems() {
 }
 
 void UI_GetResources_ActionButton::MainAction_Gold() {
-  ShowMain();
+  ShowMainScreen();
   BM_LevelManager* level = LevelManager();
   if (level != nullptr &&
       level->TryFindAndShowVisitor([](auto&, auto&, const auto&) { return true; }))
@@ -588,7 +583,7 @@ void UI_HasAreas_ActionButton::OnClick() {
   GameModels::BM_SubTask_HasAreas* subTask = Model();
   if (subTask == nullptr)
     return;
-  ShowMain();
+  ShowMainScreen();
   GameTagsManager& tags = GameTagsManager::Instance();
   for (const std::string& area : subTask->EntryTypeIds()) {
     auto* widget = tags.TryFindEntity<V_EnvBuyAreaWidget>(
@@ -665,7 +660,7 @@ bool UI_HasSimpleTokens_ActionButton::CheckAndSetUniqueAction_SupplierLot(
 }
 
 void UI_HasSimpleTokens_ActionButton::ShowDefaultTip() {
-  ShowMain();
+  ShowMainScreen();
   WaitTip(Model());
 }
 
@@ -724,7 +719,7 @@ bool UI_OpenChests_ActionButton::TryFindChest_FlowGrade() {
 }
 
 void UI_OpenChests_ActionButton::ShowDefaultTip() {
-  ShowMain();
+  ShowMainScreen();
   WaitTip(Model());
 }
 

@@ -14,6 +14,7 @@
 #include "model/tasks/BM_Tasks.h"
 #include "shell/localization/LocalizationManager.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
+#include "view/ui/framework/UiHelpers.h"
 #include "view/ui/shell/ICS_Manager.h"
 #include "view/ui/widgets/HudModel.h"
 #include "view/world/ui/IUI_Manager.h"
@@ -26,15 +27,8 @@ namespace {
 using Kelvra::Game::LocalizationManager;
 using Task = GameModels::Base::Tasks::BM_Task;
 
-void SetShown(Engine::SceneObject* part, bool on) {
-  if (part != nullptr)
-    part->SetActive(on);
-}
-
-void SetText(Engine::TextLabel* label, const std::string& text) {
-  if (label != nullptr && label->Text() != text)
-    label->SetText(text);
-}
+using UiHelpers::SetShown;
+using UiHelpers::SetText;
 
 // Open: neither the sub-task nor its task is completed.
 bool IsOpen(const GameModels::BM_SubTask& subTask) {

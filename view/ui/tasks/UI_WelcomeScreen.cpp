@@ -21,6 +21,7 @@
 #include "model/tasks/BM_Task.h"
 #include "model/tasks/BM_Tasks.h"
 #include "shell/localization/LocalizationManager.h"
+#include "view/ui/framework/UiHelpers.h"
 #include "view/world/ui/IUI_Manager.h"
 
 namespace CoreGame {
@@ -29,15 +30,12 @@ namespace {
 
 using Kelvra::Game::LocalizationManager;
 
-ILog& Log() {
+ILog& WelcomeScreenLog() {
   static const auto log = LogManager::GetLogger("UI_WelcomeScreen");
   return *log;
 }
 
-void SetText(const Engine::Ref<Engine::TextLabel>& label, const std::string& text) {
-  if (Engine::TextLabel* l = label.Get())
-    l->SetText(text);
-}
+using UiHelpers::SetText;
 
 }  // namespace
 
@@ -128,8 +126,8 @@ void UI_WelcomeScreen::SendComleteSubTasksRequests() {
         continue;
       auto* empty = task->TryFindSubTask<GameModels::BM_SubTask_Empty>(false);
       if (empty == nullptr) {
-        Log().Error("Revenue task " + std::to_string(task->TaskInvId()) +
-                    " has no empty sub-task; it is not collected.");
+        WelcomeScreenLog().Error("Revenue task " + std::to_string(task->TaskInvId()) +
+                                 " has no empty sub-task; it is not collected.");
         continue;
       }
       empty->CompleteSubTask(0, false);

@@ -17,6 +17,8 @@
 #include "model/inventory/BM_ValuableElement.h"
 #include "model/state/BM_Energy.h"
 #include "shell/localization/LocalizationManager.h"
+#include "view/ui/controls/UI_ButtonStateIds.h"
+#include "view/ui/framework/UiHelpers.h"
 #include "view/ui/widgets/HudModel.h"
 #include "view/world/ui/IUI_Manager.h"
 #include "view/world/ui/IUI_Notifications.h"
@@ -29,13 +31,9 @@ using CoreGame::CompositeFormatter;
 using CoreGame::TextValue;
 using Kelvra::Game::LocalizationManager;
 
-constexpr int kNormal = static_cast<int>(CoreGame::eBuyButtonViewState::Normal);
-constexpr int kCustom = static_cast<int>(CoreGame::eBuyButtonViewState::Custom);
-
-void SetText(Engine::TextLabel* label, const std::string& text) {
-  if (label != nullptr && label->Text() != text)
-    label->SetText(text);
-}
+using CoreGame::BuyButtonIds::kCustom;
+using CoreGame::BuyButtonIds::kNormal;
+using CoreGame::UiHelpers::SetText;
 
 }  // namespace
 

@@ -9,14 +9,15 @@
 #include "model/commerce/BM_TradeLot.h"
 #include "model/inventory/BM_SimpleToken.h"
 #include "model/state/environment/BM_EnvArea.h"
+#include "view/ui/controls/UI_ButtonStateIds.h"
 #include "view/world/ui/IUI_Notifications.h"
 
 namespace Client::View::UI::Widgets {
 
 namespace {
 
-constexpr int kNormal = static_cast<int>(CoreGame::eBuyButtonViewState::Normal);
-constexpr int kCustom = static_cast<int>(CoreGame::eBuyButtonViewState::Custom);
+using CoreGame::BuyButtonIds::kCustom;
+using CoreGame::BuyButtonIds::kNormal;
 constexpr int kNotEnoughMoney = static_cast<int>(CoreGame::eBuyButtonViewState::NotEnoughMoney);
 
 Engine::RectTransform* RectOf(Engine::Component& component) {

@@ -33,7 +33,7 @@ namespace {
 
 using Kelvra::Game::LocalizationManager;
 
-CoreGame::ILog& Log() {
+CoreGame::ILog& ChooseLanguageWidgetLog() {
   static const auto log = CoreGame::LogManager::GetLogger("UI_ChooseLanguageWidget");
   return *log;
 }
@@ -89,14 +89,14 @@ void UI_ChooseLanguageWidget::InitialPrepare() {
 
   CoreGame::UI_Button* templateButton = languageButton.Get();
   if (templateButton == nullptr) {
-    Log().Error("The language chooser has no language button to copy.");
+    ChooseLanguageWidgetLog().Error("The language chooser has no language button to copy.");
     return;
   }
   bool templateUsed = false;
   for (const std::string& code : SupportedLanguages()) {
     // The code names a table file and goes into a request: a plain code only.
     if (!ValueRules::IsValidLanguageCode(code)) {
-      Log()
+      ChooseLanguageWidgetLog()
           .GetContext()
           ->WithField("code", code)
           .Warn("A language that is no plain language code gets no button.");

@@ -10,7 +10,7 @@
 namespace Client::View::UI::Widgets {
 
 namespace {
-CoreGame::ILog& Log() {
+CoreGame::ILog& CinematicWidgetLog() {
   static const auto log = CoreGame::LogManager::GetLogger("UI_CinematicWidget");
   return *log;
 }
@@ -77,8 +77,8 @@ void UI_CinematicWidget::SwitchToModeImpl(eCinematicWidgetMode mode) {
   ClearPrevTweens();
   const UI_CinematicWidgetModeSettings* settings = FindSettings(mode);
   if (settings == nullptr) {
-    Log().Error("The cinematic widget has no settings for mode " +
-                std::to_string(static_cast<int32_t>(mode)));
+    CinematicWidgetLog().Error("The cinematic widget has no settings for mode " +
+                               std::to_string(static_cast<int32_t>(mode)));
     return;
   }
   const auto barTween = [this](Engine::RectTransform* bar, float height) {

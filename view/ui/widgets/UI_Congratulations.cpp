@@ -21,6 +21,7 @@
 #include "shell/localization/LocalizationManager.h"
 #include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/ui/framework/UI_Style.h"
+#include "view/ui/framework/UiHelpers.h"
 #include "view/ui/shell/UI_SpriteStorages.h"
 #include "view/ui/widgets/HudModel.h"
 #include "view/world/ui/IUI_Notifications.h"
@@ -31,10 +32,7 @@ namespace {
 
 using Kelvra::Game::LocalizationManager;
 
-void SetText(const Engine::Ref<Engine::TextLabel>& label, const std::string& text) {
-  if (Engine::TextLabel* l = label.Get())
-    l->SetText(text);
-}
+using UiHelpers::SetText;
 
 }  // namespace
 

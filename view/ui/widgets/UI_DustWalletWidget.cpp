@@ -24,7 +24,7 @@ namespace CoreGame {
 
 namespace {
 
-CoreGame::ILog& Log() {
+CoreGame::ILog& DustWalletWidgetLog() {
   static const auto log = CoreGame::LogManager::GetLogger("UI_DustWalletWidget");
   return *log;
 }
@@ -95,7 +95,8 @@ void UI_DustWalletWidget::FillTickets() {
     if (element == nullptr || !IsTicket(*element))
       continue;
     if (path.empty() || !Engine::Resources::IsSafePath(path) || container == nullptr) {
-      Log().Error("No ticket wallet template (prefab_ui_currencyWallet) for '" + id + "'.");
+      DustWalletWidgetLog().Error("No ticket wallet template (prefab_ui_currencyWallet) for '" +
+                                  id + "'.");
       continue;
     }
     GameModels::BM_ValuableElement* ticket = element.get();

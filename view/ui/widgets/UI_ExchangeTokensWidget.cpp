@@ -14,6 +14,7 @@
 #include "model/state/GameModelsRoot.h"
 #include "requests/Requester.h"
 #include "shell/localization/LocalizationManager.h"
+#include "view/ui/controls/UI_ButtonClicks.h"
 #include "view/ui/framework/UI_Screen.h"
 #include "view/ui/shell/IUI_BankScreen_Frame.h"
 #include "view/ui/shell/UI_Manager.h"
@@ -24,7 +25,7 @@ namespace {
 
 constexpr const char* cLackFormat = "{0}{1}";
 
-CoreGame::ILog& Log() {
+CoreGame::ILog& ExchangeTokensWidgetLog() {
   static const auto log = CoreGame::LogManager::GetLogger("UI_ExchangeTokensWidget");
   return *log;
 }
@@ -36,15 +37,7 @@ void CloseExchangePopup() {
       frame->ShowWidget(false);
 }
 
-void OnClick(CoreGame::UI_Button* button,
-             CoreGame::WeakCallbacksStorage& storage,
-             Engine::Component* owner,
-             std::function<void()> action) {
-  if (button == nullptr)
-    return;
-  static_cast<::IUI_TapHandler&>(*button).ClickEvent().AddListener(
-      storage, {owner, [action = std::move(action)](::IUI_TapHandler*) { action(); }});
-}
+using CoreGame::UiHelpers::OnClick;
 
 int64_t GemsInWallet() {
   if (GameModels::GameModelsRoot::WasDestroyed())
@@ -216,7 +209,8 @@ void UI_ExchangeUnavailableWidget::OnBankReady() {
   auto* bank = dynamic_cast<CoreGame::IUI_BankScreen_Frame*>(
       CoreGame::UI_Manager::Instance().GetScreenFrame(CoreGame::eScreenType::Bank));
   if (bank == nullptr) {
-    Log().Info("The bank screen cannot highlight a lot yet: it opens without one");
+    ExchangeTokensWidgetLog().Info(
+        "The bank screen cannot highlight a lot yet: it opens without one");
     return;
   }
   const LackPrices wanted = lacks;

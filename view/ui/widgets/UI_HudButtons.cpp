@@ -4,6 +4,7 @@
 #include "core/events/WeakRef.h"
 #include "engine/scene/FieldVisitor.h"
 #include "view/ui/controls/UI_CommonIconsStorage.h"
+#include "view/ui/framework/UiHelpers.h"
 #include "view/world/camera/CameraRig.h"
 #include "view/world/ui/IUI_Manager.h"
 
@@ -11,11 +12,7 @@ namespace Client::View::UI::Widgets::Buttons {
 
 namespace {
 
-std::optional<CoreGame::eScreenType> CurrentScreen() {
-  CoreGame::IUI_Manager* ui = CoreGame::IUI_Manager::Instance();
-  auto* current = ui != nullptr ? ui->CurrentScreen() : nullptr;
-  return current != nullptr ? current->Value() : std::nullopt;
-}
+using CoreGame::UiHelpers::CurrentScreen;
 
 void OpenScreen(CoreGame::eScreenType screen) {
   if (CoreGame::IUI_Manager* ui = CoreGame::IUI_Manager::Instance())

@@ -9,19 +9,17 @@
 #include "model/state/GameModelsRoot.h"
 #include "shell/config/GameConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
+#include "view/ui/framework/UiModelHelpers.h"
+#include "view/ui/framework/UiTextHelpers.h"
 #include "view/ui/widgets/HudModel.h"
 
 namespace CoreGame {
 
 namespace {
 
-GameModels::BM_Account& Account() {
-  return GameModels::GameModelsRoot::BaseRoot().Account();
-}
+using UiHelpers::Account;
 
-std::string Text(std::string_view id) {
-  return Kelvra::Game::LocalizationManager::GetText(id);
-}
+using UiHelpers::Text;
 
 }  // namespace
 

@@ -5,15 +5,13 @@
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
 #include "view/ui/controls/UI_Button.h"
+#include "view/ui/framework/UiHelpers.h"
 
 namespace Client::View::UI::Widgets::MessageBox {
 
 namespace {
 
-void SetText(const Engine::Ref<Engine::TextLabel>& label, const std::string& text) {
-  if (Engine::TextLabel* l = label.Get())
-    l->SetText(text);
-}
+using CoreGame::UiHelpers::SetText;
 
 }  // namespace
 

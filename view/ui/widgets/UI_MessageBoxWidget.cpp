@@ -3,20 +3,13 @@
 #include <utility>
 
 #include "engine/scene/FieldVisitor.h"
+#include "view/ui/controls/UI_ButtonClicks.h"
 
 namespace Client::View::UI::Widgets {
 
 namespace {
 
-void OnClick(CoreGame::UI_Button* button,
-             CoreGame::WeakCallbacksStorage& storage,
-             Engine::Component* owner,
-             std::function<void()> action) {
-  if (button == nullptr)
-    return;
-  static_cast<::IUI_TapHandler&>(*button).ClickEvent().AddListener(
-      storage, {owner, [action = std::move(action)](::IUI_TapHandler*) { action(); }});
-}
+using CoreGame::UiHelpers::OnClick;
 
 // Shows the button with the label as it stands, or hides it without one.
 void MountAnswer(CoreGame::UI_Button* button, const std::string& label) {

@@ -14,7 +14,7 @@ namespace {
 
 using Kelvra::Game::LocalizationManager;
 
-void SetText(Engine::TextLabel* label, const std::string& text) {
+void SetLabelText(Engine::TextLabel* label, const std::string& text) {
   if (label != nullptr)
     label->SetText(text);
 }
@@ -54,13 +54,14 @@ void UI_OpenCookingSlotWidget::InitialPrepare() {
 }
 
 void UI_OpenCookingSlotWidget::MountData(GameModels::BM_EnvObject_Prod& model) {
-  SetText(headerText.Get(), LocalizationManager::GetText("open_cooking_slot_widget_header"));
-  SetText(descriptionText.Get(), LocalizationManager::GetText("open_cooking_slot_widget_desc"));
-  SetText(slotsHeaderText.Get(),
-          LocalizationManager::GetText("open_cooking_slot_widget_slots_header"));
+  SetLabelText(headerText.Get(), LocalizationManager::GetText("open_cooking_slot_widget_header"));
+  SetLabelText(descriptionText.Get(),
+               LocalizationManager::GetText("open_cooking_slot_widget_desc"));
+  SetLabelText(slotsHeaderText.Get(),
+               LocalizationManager::GetText("open_cooking_slot_widget_slots_header"));
   const uint32_t count = model.MaxCookingCount().Value();
-  SetText(prevSlotsCountText.Get(), std::to_string(count));
-  SetText(nextSlotsCountText.Get(), std::to_string(static_cast<uint64_t>(count) + 1u));
+  SetLabelText(prevSlotsCountText.Get(), std::to_string(count));
+  SetLabelText(nextSlotsCountText.Get(), std::to_string(static_cast<uint64_t>(count) + 1u));
   if (CoreGame::UI_BuyStateButton* ok = okButton.Get())
     ok->MountModel(&model.UpgradeMaxCookingCountPrice(), &model.GetOperationData_OpenCookingSlot(),
                    std::nullopt, std::nullopt);

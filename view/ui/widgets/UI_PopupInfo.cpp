@@ -18,12 +18,13 @@
 #include "engine/scene/SceneObject.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
+#include "view/ui/framework/UiTextHelpers.h"
 
 namespace Client::View::UI::Widgets {
 
 namespace {
 
-CoreGame::ILog& Log() {
+CoreGame::ILog& PopupInfoLog() {
   static const auto log = CoreGame::LogManager::GetLogger("UI_PopupInfo");
   return *log;
 }
@@ -34,15 +35,12 @@ std::string Lower(std::string text) {
   return text;
 }
 
-bool IsBlank(const std::string& text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](unsigned char c) { return std::isspace(c) != 0; });
-}
+using CoreGame::UiHelpers::IsBlank;
 
 // A refused step of the popup's cycle: said, never thrown, since pointer
 // handlers reach it.
 void Issue(const char* where) {
-  Log().Error(std::string("Issue (") + where + ")");
+  PopupInfoLog().Error(std::string("Issue (") + where + ")");
 }
 
 }  // namespace
@@ -105,7 +103,7 @@ void UI_PopupInfoObject::OnPointerUp(Engine::PointerEventData& /*eventData*/) {
 void UI_PopupInfoObject::OnShow() {
   UI_PopupInfo* popup = Popup();
   if (popup == nullptr) {
-    Log().Warn("No information popup in the scene for '" + GetSceneObject().Name() + "'.");
+    PopupInfoLog().Warn("No information popup in the scene for '" + GetSceneObject().Name() + "'.");
     return;
   }
   popup->SetTarget(this);
@@ -330,8 +328,8 @@ bool UI_PopupInfoHelper::TrySet(CoreGame::UI_Behaviour& component,
       component.GetSceneObject().GetComponentInChildren<PopupInfo::UI_PopupInfoObject>(true);
   if (target == nullptr) {
     if (warn)
-      Log().Error("'" + component.GetSceneObject().Name() +
-                  "'-object can't find 'UI_PopupInfoObject'-script in hierarchy.");
+      PopupInfoLog().Error("'" + component.GetSceneObject().Name() +
+                           "'-object can't find 'UI_PopupInfoObject'-script in hierarchy.");
     return false;
   }
   target->Set(headerId, descriptionId);

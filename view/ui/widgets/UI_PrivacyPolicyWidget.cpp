@@ -19,7 +19,7 @@ namespace {
 
 using Kelvra::Game::LocalizationManager;
 
-CoreGame::ILog& Log() {
+CoreGame::ILog& PrivacyPolicyWidgetLog() {
   static const auto log = CoreGame::LogManager::GetLogger("UI_PrivacyPolicyWidget");
   return *log;
 }
@@ -27,7 +27,7 @@ CoreGame::ILog& Log() {
 // The link comes from a downloaded text: only our own pages are opened.
 void OpenLink(const std::string& link) {
   if (!CoreGame::UI_SettingsScreen::IsKnownPageLink(link)) {
-    Log()
+    PrivacyPolicyWidgetLog()
         .GetContext()
         ->WithField("link", link)
         .Warn("A link to a page that is not ours was not opened.");

@@ -19,7 +19,7 @@ namespace Client::View::UI::Widgets::Tips {
 
 namespace {
 
-CoreGame::ILog& Log() {
+CoreGame::ILog& TipActionLog() {
   static const auto log = CoreGame::LogManager::GetLogger("UI_TipAction");
   return *log;
 }
@@ -57,7 +57,7 @@ UI_TipAction::Ptr ShowLotInShop(CoreGame::WeakCallbacksStorage& storage,
     ShowScreenThen(*held, CoreGame::eScreenType::Shop, [lotTypeId, call](CoreGame::UI_Screen* s) {
       auto* shop = dynamic_cast<CoreGame::IUI_ShopScreen_Frame*>(s);
       if (shop == nullptr) {
-        Log().Info(CoreGame::CompositeFormatter::Format(
+        TipActionLog().Info(CoreGame::CompositeFormatter::Format(
             "The shop screen cannot show the lot {0} yet: it opens at its start", {lotTypeId}));
         return;
       }
@@ -139,7 +139,7 @@ UI_TipAction::Ptr UI_TipAction::CreateAction_TryShowSubTaskInFlowGradeScreen(
                    [subTaskType, entryTypeId](CoreGame::UI_Screen* s) {
                      auto* flow = dynamic_cast<CoreGame::IUI_FlowGradeScreen_Frame*>(s);
                      if (flow == nullptr) {
-                       Log().Info(CoreGame::CompositeFormatter::Format(
+                       TipActionLog().Info(CoreGame::CompositeFormatter::Format(
                            "The flow grade screen cannot show the sub-task of {0} yet: it opens "
                            "at its start",
                            {entryTypeId}));

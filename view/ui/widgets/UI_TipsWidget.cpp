@@ -17,6 +17,7 @@
 #include "shell/config/GameConfigsAccessor.h"
 #include "shell/resources/ResourceManager.h"
 #include "view/ui/framework/UI_Screen.h"
+#include "view/ui/framework/UiViewDataHelpers.h"
 #include "view/ui/shell/IUI_ShopScreen_Frame.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/world/environment/V_ConstantStorage.h"
@@ -32,21 +33,19 @@ namespace {
 
 using Tips::UI_TipAction;
 
-CoreGame::ILog& Log() {
+CoreGame::ILog& TipsWidgetLog() {
   static const auto log = CoreGame::LogManager::GetLogger("UI_TipsWidget");
   return *log;
 }
 
-const client_view_data::ViewData_EnvObject& EnvObjectView(const std::string& envObjTypeId) {
-  return CoreGameImpl::ClientConfigsAccessor::Instance()->EnvObjectsData().Find(envObjTypeId);
-}
+using CoreGame::UiHelpers::EnvObjectView;
 
 const client_view_data::ViewData_Token& TokenView(const std::string& tokenTypeId) {
   return CoreGameImpl::ClientConfigsAccessor::Instance()->TokensData().Find(tokenTypeId);
 }
 
 template <class T>
-bool IsPlaced() {
+bool IsInLevel() {
   return V_EnvManager::IsAlive() && V_EnvManager::Instance().Get<T>() != nullptr;
 }
 
@@ -106,7 +105,7 @@ void UI_TipsWidget::ShowMessage_DontHaveSpices(const std::vector<std::string>& s
                                                const std::string& characterId) {
   const std::string phone(V_ConstantStorage::cEnvObjectTypeId_Phone);
   const std::string spices(V_ConstantStorage::cEnvObjectTypeId_SpiceStorage);
-  if (IsPlaced<V_EnvObject_SpiceStorage>() && IsPlaced<V_EnvObject_Phone>()) {
+  if (IsInLevel<V_EnvObject_SpiceStorage>() && IsInLevel<V_EnvObject_Phone>()) {
     std::string icon;
     std::string name;
     if (!spicesTypeIds.empty()) {
@@ -119,7 +118,7 @@ void UI_TipsWidget::ShowMessage_DontHaveSpices(const std::vector<std::string>& s
           UI_TipAction::CreateAction_Empty({}));
     return;
   }
-  const bool storagePlaced = IsPlaced<V_EnvObject_SpiceStorage>();
+  const bool storagePlaced = IsInLevel<V_EnvObject_SpiceStorage>();
   const std::string& missing = storagePlaced ? phone : spices;
   const auto& view = EnvObjectView(missing);
   Mount(characterId, view.iconsdata().small_icon(), view.textname(),
@@ -215,7 +214,7 @@ void UI_TipsWidget::MountBeautyLevel(int32_t levelNumber, const std::string& cha
   if (shop != nullptr)
     lot = shop->FindLot_Available_MaxBeauty();
   else
-    Log().Info("The shop screen cannot offer a decoration lot yet: the tip offers none");
+    TipsWidgetLog().Info("The shop screen cannot offer a decoration lot yet: the tip offers none");
   const std::vector<std::string> level{std::to_string(levelNumber)};
   if (!lot.empty()) {
     Mount(characterId, {}, {}, "tips_require_beauty_lvl_desc", level,
@@ -260,7 +259,7 @@ void UI_TipsWidget::LoadCharacter(const std::string& characterId) {
   const std::string path =
       CoreGame::CompositeFormatter::Format(cCharacterPathFormat, {characterId});
   if (characterId.empty() || !Engine::Resources::IsSafePath(path)) {
-    Log().Error(CoreGame::CompositeFormatter::Format(
+    TipsWidgetLog().Error(CoreGame::CompositeFormatter::Format(
         "Refused the tip character \"{0}\": its path leaves the content", {characterId}));
     return;
   }

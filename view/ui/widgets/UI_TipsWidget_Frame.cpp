@@ -14,7 +14,7 @@ namespace Client::View::UI::Widgets::Frames {
 
 namespace {
 
-CoreGame::ILog& Log() {
+CoreGame::ILog& TipsWidgetFrameLog() {
   static const auto log = CoreGame::LogManager::GetLogger("UI_TipsWidget_Frame");
   return *log;
 }
@@ -48,7 +48,7 @@ void UI_TipsWidget_Frame::Apply(UI_TipsWidget& target) {
   try {
     data->InitWidgetContent(target);
   } catch (const std::exception& error) {
-    Log().Error("The tip " + data->Kind + " cannot be mounted: " + error.what());
+    TipsWidgetFrameLog().Error("The tip " + data->Kind + " cannot be mounted: " + error.what());
     currentTipsData.reset();
     ShowWidget(false);
   }

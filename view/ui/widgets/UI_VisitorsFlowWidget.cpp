@@ -11,6 +11,7 @@
 #include "model/state/BM_Root.h"
 #include "model/tasks/BM_Tasks.h"
 #include "shell/localization/LocalizationManager.h"
+#include "view/ui/framework/UiHelpers.h"
 #include "view/ui/hud/UI_AdvertisingCampaignHUD.h"
 #include "view/ui/spices/UI_SpiceStorageScreen_Frame.h"
 #include "view/ui/widgets/HudModel.h"
@@ -34,11 +35,7 @@ V_LobbyGameControl* LobbyControl() {
   return V_LobbyGameControl::IsAlive() ? &V_LobbyGameControl::Instance() : nullptr;
 }
 
-std::optional<CoreGame::eScreenType> CurrentScreen() {
-  CoreGame::IUI_Manager* ui = CoreGame::IUI_Manager::Instance();
-  auto* current = ui != nullptr ? ui->CurrentScreen() : nullptr;
-  return current != nullptr ? current->Value() : std::nullopt;
-}
+using CoreGame::UiHelpers::CurrentScreen;
 
 }  // namespace
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-CoreGame::ILog& Log() {
+CoreGame::ILog& MovableCameraControllerLog() {
   static const auto log = CoreGame::LogManager::GetLogger("MovableCameraController");
   return *log;
 }
@@ -278,7 +278,7 @@ void MovableCameraController::UnsafeFollow(Engine::Transform& purpose) {
 
 void MovableCameraController::Follow(Engine::Transform* purpose) {
   if (purpose == nullptr) {
-    Log().Error("Wrong purpose of follow.");
+    MovableCameraControllerLog().Error("Wrong purpose of follow.");
     return;
   }
   UnsafeFollow(*purpose);
@@ -286,7 +286,7 @@ void MovableCameraController::Follow(Engine::Transform* purpose) {
 
 void MovableCameraController::Follow(Engine::Transform* purpose, bool touchBlock) {
   if (purpose == nullptr) {
-    Log().Error("Wrong purpose of follow.");
+    MovableCameraControllerLog().Error("Wrong purpose of follow.");
     return;
   }
   UnsafeFollow(*purpose);

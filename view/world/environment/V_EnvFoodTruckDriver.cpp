@@ -22,7 +22,7 @@ namespace Tasks = GameModels::Base::Tasks;
 
 namespace {
 
-CoreGame::ILog& Log() {
+CoreGame::ILog& EnvFoodTruckDriverLog() {
   static const auto log = CoreGame::LogManager::GetLogger("V_EnvFoodTruckDriver");
   return *log;
 }
@@ -47,7 +47,8 @@ void V_EnvFoodTruckDriver::InitialPrepare() {
   GameBehaviour::InitialPrepare();
   V_Character* driver = GetSceneObject().GetComponent<V_Character>();
   if (driver == nullptr) {
-    Log().Error("The food truck's driver '" + GetSceneObject().Name() + "' is no character.");
+    EnvFoodTruckDriverLog().Error("The food truck's driver '" + GetSceneObject().Name() +
+                                  "' is no character.");
     return;
   }
   // A HUD that cannot be had leaves the truck without a driver; the level
@@ -65,7 +66,8 @@ void V_EnvFoodTruckDriver::InitialPrepare() {
     why = std::string(": ") + error.what();
   }
   if (hud == nullptr) {
-    Log().Error("The food truck driver's HUD '" + hudPrefab + "' brought nothing" + why + ".");
+    EnvFoodTruckDriverLog().Error("The food truck driver's HUD '" + hudPrefab +
+                                  "' brought nothing" + why + ".");
     return;
   }
   driver->Init(characterUid, *hud, characterName, client_view_data::ViewData_Icons());

@@ -21,7 +21,7 @@
 
 namespace {
 
-CoreGame::ILog& Log() {
+CoreGame::ILog& EnvGeometryLoaderLog() {
   static const auto log = CoreGame::LogManager::GetLogger("V_EnvGeometryLoader");
   return *log;
 }
@@ -96,8 +96,9 @@ void V_EnvGeometryLoader::OnDependStatusChanged() {
             Engine::Destroy(current);
           geometry = nullptr;
           if (loaded == nullptr) {
-            Log().ErrorFormat("Geometry '{0}' of '{1}' did not load; it shows none.",
-                              {path, GetSceneObject().Name()});
+            EnvGeometryLoaderLog().ErrorFormat(
+                "Geometry '{0}' of '{1}' did not load; it shows none.",
+                {path, GetSceneObject().Name()});
             return;
           }
           geometry = CoreGame::WeakRef<Engine::SceneObject>(loaded);
@@ -105,7 +106,7 @@ void V_EnvGeometryLoader::OnDependStatusChanged() {
         }));
   } catch (const std::exception& e) {
     isLoading = false;
-    Log().Error(
+    EnvGeometryLoaderLog().Error(
         "Geometry '" + path + "' of '" + GetSceneObject().Name() + "' did not load; it shows none.",
         e);
     Unload();

@@ -33,6 +33,7 @@
 #include "shell/styles/SD_EnvObject.h"
 #include "simulation/level/BM_LevelManager.h"
 #include "simulation/level/IBM_CharacterSpawner.h"
+#include "view/world/environment/EnvAngles.h"
 #include "view/world/environment/IPlaceableObject.h"
 #include "view/world/environment/V_ConstantStorage.h"
 #include "view/world/environment/V_EnvFitMask.h"
@@ -44,20 +45,14 @@
 
 namespace {
 
-CoreGame::ILog& Log() {
+CoreGame::ILog& EnvManagerLog() {
   static const auto log = CoreGame::LogManager::GetLogger("V_EnvManager");
   return *log;
 }
 
 // The angle between two directions in degrees, [0, 180]; 0 when either is
 // zero.
-float AngleDegrees(const glm::vec3& a, const glm::vec3& b) {
-  const float denom = std::sqrt(glm::dot(a, a) * glm::dot(b, b));
-  if (denom < 1e-15f)
-    return 0.0f;
-  const float cosine = std::clamp(glm::dot(a, b) / denom, -1.0f, 1.0f);
-  return glm::degrees(std::acos(cosine));
-}
+using CoreGame::EnvAngles::AngleDegrees;
 
 }  // namespace
 
@@ -133,8 +128,8 @@ void V_EnvManager::OnObjectsAdded(const ObjectBatch& batch) {
     const auto& views = CoreGameImpl::ClientConfigsAccessor::Instance()->EnvObjectsData();
     auto found = views.find(typeId);
     if (found == views.end()) {
-      Log().ErrorFormat("Object {0} of type '{1}' has no view data; it is not shown.",
-                        {id, typeId});
+      EnvManagerLog().ErrorFormat("Object {0} of type '{1}' has no view data; it is not shown.",
+                                  {id, typeId});
       LeaveQueue(id);
       continue;
     }
@@ -147,9 +142,9 @@ void V_EnvManager::OnObjectsAdded(const ObjectBatch& batch) {
             OnViewLoaded(view, objectId, weakModel);
           }));
     } catch (const std::exception& e) {
-      Log().Error("Object " + std::to_string(id) + " of type '" + typeId +
-                      "' could not be loaded; it is not shown.",
-                  e);
+      EnvManagerLog().Error("Object " + std::to_string(id) + " of type '" + typeId +
+                                "' could not be loaded; it is not shown.",
+                            e);
       LeaveQueue(id);
     }
   }
@@ -165,7 +160,7 @@ void V_EnvManager::OnViewLoaded(V_EnvObject* view,
   auto live = current.Elements().find(id);
   const bool stillPlaced = model && live != current.Elements().end() && live->second == model;
   if (view == nullptr) {
-    Log().ErrorFormat("Object {0} got no view from its template; it is not shown.", {id});
+    EnvManagerLog().ErrorFormat("Object {0} got no view from its template; it is not shown.", {id});
   } else if (!stillPlaced) {
     // Removed while its view was loading.
     Engine::Destroy(&view->GetSceneObject());

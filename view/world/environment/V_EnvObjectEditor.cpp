@@ -30,6 +30,7 @@
 #include "shell/styles/SD_EnvObject.h"
 #include "view/world/camera/CameraControllerHelper.h"
 #include "view/world/camera/CameraRig.h"
+#include "view/world/environment/EnvAngles.h"
 #include "view/world/environment/V_ConstantStorage.h"
 #include "view/world/environment/V_EnvFitMask.h"
 #include "view/world/environment/V_EnvGrid.h"
@@ -41,17 +42,12 @@
 
 namespace {
 
-CoreGame::ILog& Log() {
+CoreGame::ILog& EnvObjectEditorLog() {
   static const auto log = CoreGame::LogManager::GetLogger("V_EnvObjectEditor");
   return *log;
 }
 
-float AngleDegrees(const glm::vec3& a, const glm::vec3& b) {
-  const float denom = std::sqrt(glm::dot(a, a) * glm::dot(b, b));
-  if (denom < 1e-15f)
-    return 0.0f;
-  return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / denom, -1.0f, 1.0f)));
-}
+using CoreGame::EnvAngles::AngleDegrees;
 
 float CheckedCellSize(config_game::EnvGridGroupType group) {
   const float cell = CoreGameImpl::ClientConfigsAccessor::GetGridCellSize(group);
@@ -127,7 +123,7 @@ void V_EnvObjectEditor::LoadHUD(GameModels::BM_TradeLot* tradeLot,
   if (prefabs == nullptr || prefabs->prefab_env_obj_edit_hud().empty()) {
     // Headless set-ups run without the HUD; the screen still needs a ready
     // editor.
-    Log().Warn("No edit-HUD template is configured.");
+    EnvObjectEditorLog().Warn("No edit-HUD template is configured.");
     onMounted();
     return;
   }
@@ -327,7 +323,7 @@ void V_EnvObjectEditor::MoveToBestPosition(glm::vec3 desiredPos,
       found = manager.FindNearestGrid(group, desiredPos, false, view);
   }
   if (found == nullptr) {
-    Log().Error("Created object haven't place. Need fix UI!");
+    EnvObjectEditorLog().Error("Created object haven't place. Need fix UI!");
     Cancel();
     // A refused cancel (the tutorial blocks it) would leave the editor open
     // with neither grid nor HUD: end it all the same.

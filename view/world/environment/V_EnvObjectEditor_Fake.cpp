@@ -27,7 +27,7 @@
 
 namespace {
 
-CoreGame::ILog& Log() {
+CoreGame::ILog& EnvObjectEditorFakeLog() {
   static const auto log = CoreGame::LogManager::GetLogger("V_EnvObjectEditor");
   return *log;
 }
@@ -56,7 +56,8 @@ V_EnvObjectEditor_Fake::V_EnvObjectEditor_Fake(GameModels::BM_TradeLot& lot, boo
         path, WeakCallbacks(),
         CoreGame::Callback<V_EnvObject*>([this](V_EnvObject* view) { OnPreviewLoaded(view); }));
   } catch (const std::exception& e) {
-    Log().Error("The preview of " + content.EnvObjTypeID() + " could not be loaded.", e);
+    EnvObjectEditorFakeLog().Error(
+        "The preview of " + content.EnvObjTypeID() + " could not be loaded.", e);
     // Nothing to place: the shop comes back rather than wait for ever.
     Complete_Impl(false);
   }
@@ -71,8 +72,9 @@ V_EnvObjectEditor_Fake::~V_EnvObjectEditor_Fake() {
 
 void V_EnvObjectEditor_Fake::OnPreviewLoaded(V_EnvObject* preview) {
   if (preview == nullptr) {
-    Log().Error("The preview template " + targetStaticData->ViewData().levelprefabname() +
-                " gave no V_EnvObject.");
+    EnvObjectEditorFakeLog().Error("The preview template " +
+                                   targetStaticData->ViewData().levelprefabname() +
+                                   " gave no V_EnvObject.");
     Complete_Impl(false);
     return;
   }

@@ -25,7 +25,7 @@ namespace Tasks = GameModels::Base::Tasks;
 
 namespace {
 
-CoreGame::ILog& Log() {
+CoreGame::ILog& EnvObjectCashboxLog() {
   static const auto log = CoreGame::LogManager::GetLogger("V_EnvObject_Cashbox");
   return *log;
 }
@@ -63,7 +63,7 @@ void V_EnvObject_Cashbox::LoadHud() {
   const auto* accessor = CoreGameImpl::ClientConfigsAccessor::Instance();
   const auto* prefabs = accessor != nullptr ? accessor->PrefabsGlobal() : nullptr;
   if (prefabs == nullptr || prefabs->prefab_cashbox_hud().empty()) {
-    Log().Error("No cash box HUD template is configured.");
+    EnvObjectCashboxLog().Error("No cash box HUD template is configured.");
     return;
   }
   const std::string path = prefabs->prefab_cashbox_hud();
@@ -84,7 +84,7 @@ void V_EnvObject_Cashbox::LoadHud() {
         &GetSceneObject());
   } catch (const std::exception& e) {
     hudLoading = false;
-    Log().Error("Cash box HUD '" + path + "' did not load.", e);
+    EnvObjectCashboxLog().Error("Cash box HUD '" + path + "' did not load.", e);
   }
 }
 

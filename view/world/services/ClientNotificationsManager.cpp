@@ -29,7 +29,7 @@ constexpr int64_t kMinute = 60 * 1000;
 constexpr int64_t kHour = 60 * kMinute;
 constexpr int64_t kDay = 24 * kHour;
 
-CoreGame::ILog& Log() {
+CoreGame::ILog& ClientNotificationsManagerLog() {
   static const auto log = CoreGame::LogManager::GetLogger("ClientNotificationsManager");
   return *log;
 }
@@ -210,7 +210,7 @@ void ClientNotificationsManager::RegisterTimerNotifications() {
   const int32_t activated = prefs.GetInt(cLocalTimeNotificationsActivated, 0);
   for (const config_game::LocalNotificationMessages& message : settings.notificationmessages()) {
     if (message.dayoffset() > static_cast<uint32_t>(cLocalIdLast - cLocalIdBase)) {
-      Log().ErrorFormat(
+      ClientNotificationsManagerLog().ErrorFormat(
           "Timer notification with day offset {0} refused: its id would leave {1}-{2}.",
           {message.dayoffset(), cLocalIdBase, cLocalIdLast});
       continue;
@@ -238,7 +238,8 @@ void ClientNotificationsManager::RegisterTimerNotifications() {
     if (day == nullptr)
       continue;
     if (message.notificationphrases_size() == 0) {
-      Log().WarnFormat("Timer notification {0} has no phrases; skipped.", {id});
+      ClientNotificationsManagerLog().WarnFormat("Timer notification {0} has no phrases; skipped.",
+                                                 {id});
       continue;
     }
     const int32_t phrase = Engine::Random::Range(0, message.notificationphrases_size());

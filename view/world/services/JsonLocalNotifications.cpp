@@ -14,7 +14,7 @@ namespace CoreGame {
 
 namespace {
 
-ILog& Log() {
+ILog& JsonLocalNotificationsLog() {
   static const auto log = LogManager::GetLogger("JsonLocalNotifications");
   return *log;
 }
@@ -104,8 +104,8 @@ void JsonLocalNotifications::Load() {
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::optional<Schedule_> schedule = Parse(text);
   if (!schedule) {
-    Log().ErrorFormat("The notification schedule {0} could not be read; starting empty.",
-                      {file.string()});
+    JsonLocalNotificationsLog().ErrorFormat(
+        "The notification schedule {0} could not be read; starting empty.", {file.string()});
     return;
   }
   initialized = schedule->initialized;
@@ -125,8 +125,9 @@ void JsonLocalNotifications::Save() const {
   const nlohmann::json json = {{"initialized", initialized}, {"notifications", list}};
   const std::string text = json.dump(2);
   if (auto error = Engine::WriteFileDurably(file, text))
-    Log().ErrorFormat("The notification schedule {0} could not be written ({1}: {2}).",
-                      {file.string(), error->step, error->reason});
+    JsonLocalNotificationsLog().ErrorFormat(
+        "The notification schedule {0} could not be written ({1}: {2}).",
+        {file.string(), error->step, error->reason});
 }
 
 }  // namespace CoreGame

@@ -13,7 +13,7 @@ namespace KelvraLib::Impl {
 
 namespace {
 
-CoreGame::ILog& Log() {
+CoreGame::ILog& LocalNotificationsManagerLog() {
   static const auto log = CoreGame::LogManager::GetLogger("Kelvra.LocalNotificationsManager");
   return *log;
 }
@@ -93,14 +93,15 @@ void LocalNotificationsManager::ScheduleNotificationAt(int64_t deliveryLocalMs,
                                                        std::string_view notificationProfile) {
   CoreGame::ILocalNotifications* service = Service();
   if (service == nullptr || !service->IsInitialized()) {
-    Log().Warn(
+    LocalNotificationsManagerLog().Warn(
         "ScheduleNotification: the notification service is not initialised; nothing "
         "was scheduled.");
     return;
   }
   if (deliveryLocalMs <= LocalNowMs()) {
-    Log().ErrorFormat("{0}: Notification-\"{1}\" deliveryTime \"{2}\" in the past. Not scheduled.",
-                      {"ScheduleNotification", std::string(title), FormatLocal(deliveryLocalMs)});
+    LocalNotificationsManagerLog().ErrorFormat(
+        "{0}: Notification-\"{1}\" deliveryTime \"{2}\" in the past. Not scheduled.",
+        {"ScheduleNotification", std::string(title), FormatLocal(deliveryLocalMs)});
     return;
   }
   service->Schedule({notificationId, deliveryLocalMs, std::string(title), std::string(body),

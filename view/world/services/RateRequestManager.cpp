@@ -30,7 +30,7 @@ namespace CoreGame {
 
 namespace {
 
-ILog& Log() {
+ILog& RateRequestManagerLog() {
   static const auto log = LogManager::GetLogger("RateRequestManager");
   return *log;
 }
@@ -112,40 +112,42 @@ bool RateRequestManager::HasRated() const {
 
 bool RateRequestManager::RequestRate(bool force) {
   if (HasRated() && !force) {
-    Log().Info("RateRequestManager - already rated");
+    RateRequestManagerLog().Info("RateRequestManager - already rated");
     return false;
   }
   if (!force && !isRateRequestEnabled) {
-    Log().Info("RateRequestManager - is not enabled yet");
+    RateRequestManagerLog().Info("RateRequestManager - is not enabled yet");
     return false;
   }
   if (isRateRequested.Value()) {
-    Log().Info("RateRequestManager - already requested");
+    RateRequestManagerLog().Info("RateRequestManager - already requested");
     return true;
   }
   Engine::Prefs& prefs = Engine::Prefs::Shared();
   const int32_t attempts = prefs.GetInt(cRateAttemptsCount, 0);
   if (!force && attempts >= 1) {
-    Log().InfoFormat("RateRequestManager - attempts count: {0}", {attempts});
+    RateRequestManagerLog().InfoFormat("RateRequestManager - attempts count: {0}", {attempts});
     const std::string last = prefs.GetString(cLastRateAttemptDateTime);
     if (!last.empty()) {
       const std::optional<int64_t> lastSeconds = ViewRules::ParseRateAttemptTime(last);
       if (!lastSeconds) {
-        Log().Error("RateRequestManager - can not parse lastAttemptDateTimeString: " + last);
+        RateRequestManagerLog().Error(
+            "RateRequestManager - can not parse lastAttemptDateTimeString: " + last);
       } else {
         const uint32_t cooldown =
             ViewRules::CooldownWaitSeconds(rateRequestSettings, attempts, false);
-        Log().Info("RateRequestManager - cooldown: " + FormatSpan(cooldown));
+        RateRequestManagerLog().Info("RateRequestManager - cooldown: " + FormatSpan(cooldown));
         const int64_t nearest = *lastSeconds + int64_t{cooldown};
         if (LocalNowSeconds() < nearest) {
-          Log().Info("RateRequestManager - could not request rate now. nearestPossibleDateTime " +
-                     ViewRules::FormatRateAttemptTime(nearest));
+          RateRequestManagerLog().Info(
+              "RateRequestManager - could not request rate now. nearestPossibleDateTime " +
+              ViewRules::FormatRateAttemptTime(nearest));
           return false;
         }
       }
     }
   }
-  Log().Info("RateRequestManager - request rate now");
+  RateRequestManagerLog().Info("RateRequestManager - request rate now");
   FolvanoAnalytics::RequestRateApp();
   isRateRequested.SetValue(true);
   return true;
@@ -154,7 +156,7 @@ bool RateRequestManager::RequestRate(bool force) {
 void RateRequestManager::AcceptRate(int32_t rating,
                                     std::function<void()> sucessCompletedCallback,
                                     std::function<void()> completedCallback) {
-  Log().Info("RateRequestManager - request accepted");
+  RateRequestManagerLog().Info("RateRequestManager - request accepted");
   profiles::SetRatingRequest request;
   request.set_rating(static_cast<uint32_t>(rating < 0 ? 0 : rating));
   auto sent = GameModels::ModelRequester().Add(std::move(request));
@@ -178,7 +180,7 @@ void RateRequestManager::AcceptRate(int32_t rating,
 }
 
 void RateRequestManager::PostponeRate() {
-  Log().Info("RateRequestManager - request postponed");
+  RateRequestManagerLog().Info("RateRequestManager - request postponed");
   Engine::Prefs& prefs = Engine::Prefs::Shared();
   prefs.SetInt(cRateAttemptsCount, prefs.GetInt(cRateAttemptsCount, 0) + 1);
   prefs.SetString(cLastRateAttemptDateTime, ViewRules::FormatRateAttemptTime(LocalNowSeconds()));

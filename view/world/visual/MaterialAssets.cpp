@@ -12,7 +12,7 @@
 
 namespace {
 
-CoreGame::ILog& Log() {
+CoreGame::ILog& MaterialAssetsLog() {
   static const auto log = CoreGame::LogManager::GetLogger("MaterialAssets");
   return *log;
 }
@@ -50,13 +50,13 @@ std::shared_ptr<Engine::Material> MaterialAssets::Parse(std::string_view json, s
 std::shared_ptr<Engine::Material> MaterialAssets::Load(std::string_view path) {
   const std::optional<std::string> text = CoreGame::ResourcesUtils::ReadTextFile(path);
   if (!text) {
-    Log().Error("Material " + std::string(path) + " was not found.");
+    MaterialAssetsLog().Error("Material " + std::string(path) + " was not found.");
     return nullptr;
   }
   try {
     return Parse(*text, std::string(path));
   } catch (const CoreGame::Exception& e) {
-    Log().Error(e.what());
+    MaterialAssetsLog().Error(e.what());
     return nullptr;
   }
 }

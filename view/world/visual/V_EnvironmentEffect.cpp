@@ -15,7 +15,7 @@
 
 namespace {
 
-CoreGame::ILog& Log() {
+CoreGame::ILog& EnvironmentEffectLog() {
   static const auto log = CoreGame::LogManager::GetLogger("V_EnvironmentEffect");
   return *log;
 }
@@ -46,15 +46,15 @@ void V_EnvironmentEffect::Describe(Engine::FieldVisitor& visitor) {
 
 bool V_EnvironmentEffect::Validate() const {
   if (effectName.empty()) {
-    Log().Error("Environment effect name is not set!");
+    EnvironmentEffectLog().Error("Environment effect name is not set!");
     return false;
   }
   if (emitFromTag.empty()) {
-    Log().Error("Environment target Tag name is not set!");
+    EnvironmentEffectLog().Error("Environment target Tag name is not set!");
     return false;
   }
   if (emitCooldown < 0.0f) {
-    Log().Error("Environment effect cooldown is not correct!");
+    EnvironmentEffectLog().Error("Environment effect cooldown is not correct!");
     return false;
   }
   return true;

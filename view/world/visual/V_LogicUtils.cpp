@@ -27,7 +27,7 @@ int32_t CountOf(const std::map<std::string, int32_t>& counts, const std::string&
   return it != counts.end() ? it->second : 0;
 }
 
-const GameModels::BM_TradeLotContent_EnvObject* ObjectContent(BM_TradeLot& lot) {
+const GameModels::BM_TradeLotContent_EnvObject* ObjectContentOrNull(BM_TradeLot& lot) {
   // Only object lots reach here; any other content answers false.
   return dynamic_cast<const GameModels::BM_TradeLotContent_EnvObject*>(&lot.LotContent());
 }
@@ -39,7 +39,7 @@ const config_game::EnvObjType& ObjectConfig(const std::string& envObjTypeId) {
 }  // namespace
 
 bool V_LogicUtils::CanPlaceTradeLot_EnvObj(BM_TradeLot& lot) {
-  const auto* content = ObjectContent(lot);
+  const auto* content = ObjectContentOrNull(lot);
   if (content == nullptr || !lot.IsAvailable().Value())
     return false;
   return CountOf(GameModels::GameModelsRoot::BaseRoot().Inventory().ExistedObjects(),
@@ -47,7 +47,7 @@ bool V_LogicUtils::CanPlaceTradeLot_EnvObj(BM_TradeLot& lot) {
 }
 
 bool V_LogicUtils::CanBuyTradeLot_EnvObj(BM_TradeLot& lot) {
-  const auto* content = ObjectContent(lot);
+  const auto* content = ObjectContentOrNull(lot);
   if (content == nullptr || !lot.IsAvailable().Value())
     return false;
   GameModels::BM_Root& root = GameModels::GameModelsRoot::BaseRoot();

@@ -6,7 +6,7 @@
 
 namespace {
 
-CoreGame::ILog& Log() {
+CoreGame::ILog& VideoPlayerLog() {
   static const auto log = CoreGame::LogManager::GetLogger("V_VideoPlayer");
   return *log;
 }
@@ -57,7 +57,8 @@ void V_VideoPlayer::Play(const std::string& clipName) {
   // The name comes from content and cutscenes: one that leaves the clips'
   // folder plays nothing, and its end is reported so a waiting caller goes on.
   if (!Engine::Resources::IsSafePath(ClipPath(clipName))) {
-    Log().Error("Video clip name '" + clipName + "' is refused, its end is reported at once.");
+    VideoPlayerLog().Error("Video clip name '" + clipName +
+                           "' is refused, its end is reported at once.");
     Stop();
     completePlayEvent.Invoke();
     return;
@@ -76,7 +77,7 @@ void V_VideoPlayer::Play(const std::string& clipName) {
   }
   startPlayEvent.Invoke();
   if (currentClip == nullptr) {
-    Log().Warn("Video clip " + path + " is not found, its end is reported at once.");
+    VideoPlayerLog().Warn("Video clip " + path + " is not found, its end is reported at once.");
     completePlayEvent.Invoke();
   }
 }

@@ -321,7 +321,7 @@ void V_VisualSystem::UnregisterGlowEffect(V_GlowEffect& glow) {
 
 namespace {
 
-CoreGame::ILog& Log() {
+CoreGame::ILog& VisualSystemLog() {
   static const auto log = CoreGame::LogManager::GetLogger("V_VisualSystem");
   return *log;
 }
@@ -363,7 +363,7 @@ void V_VisualSystem::SpawnBeautyVisualEffect(uint32_t count, const glm::vec3& ui
 void V_VisualSystem::SpawnUseEnvObjVisualEffect(const std::string& objectTypeId,
                                                 const glm::vec3& position,
                                                 Engine::Transform* parent) {
-  const std::string* id = ViewRules::UseEnvObjEffectId(ViewData(), objectTypeId, Log());
+  const std::string* id = ViewRules::UseEnvObjEffectId(ViewData(), objectTypeId, VisualSystemLog());
   if (id == nullptr)
     return;
   CreateVisualEffect(*id, position, cIdentity, eSpace::World,
@@ -372,7 +372,8 @@ void V_VisualSystem::SpawnUseEnvObjVisualEffect(const std::string& objectTypeId,
 
 void V_VisualSystem::SpawnSkipEnvObjCooldownVisualEffect(const std::string& objectTypeId,
                                                          const glm::vec3& position) {
-  const std::string* id = ViewRules::SkipEnvObjCooldownEffectId(ViewData(), objectTypeId, Log());
+  const std::string* id =
+      ViewRules::SkipEnvObjCooldownEffectId(ViewData(), objectTypeId, VisualSystemLog());
   if (id == nullptr)
     return;
   CreateVisualEffect(*id, position, cIdentity, eSpace::World);
@@ -391,13 +392,13 @@ void V_VisualSystem::SpawnRewardListVisualEffects(const GameModels::BM_RewardLis
     if (effectId == nullptr) {
       // A reward with no flight is said, so that a token added later does
       // not go unseen.
-      Log().Info("The reward token '" + reward->ItemTypeId() + "' has no fly effect.");
+      VisualSystemLog().Info("The reward token '" + reward->ItemTypeId() + "' has no fly effect.");
       continue;
     }
     const auto effect = ViewData().visualeffects().find(*effectId);
     if (effect != ViewData().visualeffects().end() &&
         GetTarget(effect->second.targetid()) == nullptr)
-      Log().Info("The reward token '" + reward->ItemTypeId() + "' flies to no target.");
+      VisualSystemLog().Info("The reward token '" + reward->ItemTypeId() + "' flies to no target.");
     // The icon's name is taken now: the reward may be gone when the effect
     // arrives.
     LabelOnArrival(*effectId, uiStart, reward->GetUiCount(), reward->IconsData().small_icon());

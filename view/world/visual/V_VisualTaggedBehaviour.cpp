@@ -30,7 +30,7 @@ void V_VisualTaggedBehaviour::OnDestroy() {
 namespace {
 
 // The rig's main camera, or null before the rig has one.
-const Engine::Camera* MainCamera() {
+const Engine::Camera* MainCameraOrNull() {
   try {
     return &CoreGame::CameraManager::Instance().MainCamera();
   } catch (const CoreGame::NullReferenceException&) {
@@ -52,7 +52,7 @@ float V_VisualTaggedBehaviour::GetRadius() const {
 bool V_VisualTaggedBehaviour::IsVisible() const {
   if (affectedRenderers.Size() == 0 || !CoreGame::CameraManager::IsAlive())
     return false;
-  const Engine::Camera* camera = MainCamera();
+  const Engine::Camera* camera = MainCameraOrNull();
   if (camera == nullptr || !camera->IsActiveAndEnabled())
     return false;
   for (size_t i = 0; i < affectedRenderers.Size(); ++i) {

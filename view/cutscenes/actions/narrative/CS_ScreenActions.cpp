@@ -7,6 +7,7 @@
 
 #include "core/Exceptions.h"
 #include "engine/fsm/Registry.h"
+#include "view/cutscenes/actions/CS_UiAccess.h"
 #include "view/cutscenes/actions/narrative/CS_ConversationActions.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/shell/IUI_ShopScreen_Frame.h"
@@ -18,11 +19,7 @@ namespace CoreGame {
 
 namespace {
 
-UI_Manager& Ui() {
-  if (!UI_Manager::IsAlive())
-    throw NullReferenceException("UI_Manager");
-  return UI_Manager::Instance();
-}
+using CutsceneUi::Ui;
 
 Client::View::UI::Widgets::Frames::UI_TipsWidget_Frame& Tips() {
   auto* tips = dynamic_cast<Client::View::UI::Widgets::Frames::UI_TipsWidget_Frame*>(

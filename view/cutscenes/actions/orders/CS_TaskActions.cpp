@@ -22,6 +22,7 @@
 #include "simulation/level/BM_LevelManager.h"
 #include "simulation/level/BM_Order_Fake.h"
 #include "simulation/motion/BM_AITypes.h"
+#include "view/cutscenes/actions/CS_UiAccess.h"
 #include "view/cutscenes/runtime/CS_Manager.h"
 #include "view/ui/cooking/UI_HandWidget.h"
 #include "view/ui/shell/UI_Manager.h"
@@ -34,11 +35,7 @@ namespace {
 
 using GameModels::Base::Tasks::BM_Task;
 
-UI_Manager& Ui() {
-  if (!UI_Manager::IsAlive())
-    throw NullReferenceException("UI_Manager");
-  return UI_Manager::Instance();
-}
+using CutsceneUi::Ui;
 
 UI_ActiveTasksContainer& ActiveTasks() {
   auto* hud = dynamic_cast<Client::View::UI::Widgets::OvenryHUD::UI_OvenryMiddleLeftHud*>(
