@@ -238,8 +238,8 @@ void UI_SettingsScreen::InitialPrepare() {
 }
 
 void UI_SettingsScreen::WriteTexts() {
-  SetLabel(versionText, CompositeFormatter::Format(Text("c_settings_version_prefix"),
-                                                   {TextValue(Engine::Application::Version())}));
+  SetText(versionText, CompositeFormatter::Format(Text("c_settings_version_prefix"),
+                                                  {TextValue(Engine::Application::Version())}));
   const AppSettings& settings = AppSettings::Instance();
   std::string server = "Offline";
   if (settings.TransportType() == eTransportTypes::Kelvra) {
@@ -249,8 +249,8 @@ void UI_SettingsScreen::WriteTexts() {
                  ? names[static_cast<size_t>(index)]
                  : std::string();
   }
-  SetLabel(serverText,
-           CompositeFormatter::Format(Text("c_settings_server_prefix"), {TextValue(server)}));
+  SetText(serverText,
+          CompositeFormatter::Format(Text("c_settings_server_prefix"), {TextValue(server)}));
   const pdata::PDataShared* profile = Profile();
   std::string name = profile != nullptr ? profile->settings().namedata().name() : std::string();
   if (name.empty())
@@ -259,8 +259,8 @@ void UI_SettingsScreen::WriteTexts() {
   const Engine::TextLabel* playerLabel = playerIdText.Get();
   if (playerLabel != nullptr && playerLabel->RichTextEnabled())
     name = Engine::TextLabel::Escape(name);
-  SetLabel(playerIdText,
-           CompositeFormatter::Format(Text("c_settings_player_idprefix"), {TextValue(name)}));
+  SetText(playerIdText,
+          CompositeFormatter::Format(Text("c_settings_player_idprefix"), {TextValue(name)}));
   SetPlatformSpecifics();
 }
 
