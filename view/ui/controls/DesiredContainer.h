@@ -52,7 +52,6 @@ class DesiredContainer : public Engine::Component {
   std::vector<Engine::TweenRef<Engine::Tween>> tweenerCores;
   bool needToUpdateAnimations = false;
   bool force = false;
-  int nextCellNumber = 0;
 };
 
 }  // namespace CoreGame
