@@ -34,7 +34,7 @@
 #include "tests/view/world/support/FakeAppState_Lobby.h"
 #include "tests/view/world/support/RecordingWorldUiManager.h"
 #include "view/ui/UiComponents.h"
-#include "view/ui/controls/UI_StateButton.h"
+#include "view/ui/controls/UI_ButtonStateIds.h"
 #include "view/ui/shell/IUI_MessageBoxWidget_Frame.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/world/ui/IUI_HandWidget.h"
@@ -47,9 +47,8 @@
 namespace CookingTest {
 
 // The order screen's state buttons, as their CurrentState reads.
-inline constexpr int kNormal = static_cast<int>(CoreGame::eStateButtonViewState::Normal);
-inline constexpr int kCustom = static_cast<int>(CoreGame::eStateButtonViewState::Custom);
-inline constexpr int kDisabled = static_cast<int>(CoreGame::eStateButtonViewState::Disabled);
+using CoreGame::StateButtonIds::kCustom;
+using CoreGame::StateButtonIds::kNormal;
 
 using Journal = std::vector<std::string>;
 using Task = GameModels::Base::Tasks::BM_Task;
