@@ -609,6 +609,14 @@ int TapThroughFirstStory(ClientApp& client,
       [&] {
         if (leftInStorage)
           return true;
+        // A first run's popups (a chapter part, a new station) cover the
+        // main screen: a player skips each as it comes.
+        for (const char* tag :
+             {UI_ChaptersPartCompletedWidget::cSkipBtnTag, UI_NewEnvProdWidget::cSkipBtnTag})
+          if (driver.PointOfTag(tag).ok && driver.TapTag(tag, 2).ok) {
+            say(std::string("skipped the popup of ") + tag);
+            return false;
+          }
         if (!chestsTaken && ShownScreen(eScreenType::LootBox) != nullptr) {
           chestsTaken = true;
           say("the chests come first");
