@@ -611,12 +611,10 @@ int TapThroughFirstStory(ClientApp& client,
           return true;
         // A first run's popups (a chapter part, a new station) cover the
         // main screen: a player skips each as it comes.
-        for (const char* tag :
-             {UI_ChaptersPartCompletedWidget::cSkipBtnTag, UI_NewEnvProdWidget::cSkipBtnTag})
-          if (driver.PointOfTag(tag).ok && driver.TapTag(tag, 2).ok) {
-            say(std::string("skipped the popup of ") + tag);
-            return false;
-          }
+        if (TapToSkipNewItemPopup(driver)) {
+          say("skipped a popup");
+          return false;
+        }
         if (!chestsTaken && ShownScreen(eScreenType::LootBox) != nullptr) {
           chestsTaken = true;
           say("the chests come first");
@@ -728,20 +726,26 @@ constexpr int cLootBoxOfferFrames = 600;
 constexpr int cLootBoxTapFrames = 30;
 }  // namespace
 
+bool TapToSkipNewItemPopup(TapDriver& driver) {
+  for (const char* tag :
+       {UI_ChaptersPartCompletedWidget::cSkipBtnTag, UI_NewEnvProdWidget::cSkipBtnTag})
+    if (driver.PointOfTag(tag).ok && driver.TapTag(tag, 2).ok)
+      return true;
+  return false;
+}
+
 namespace {
 
-// The popups a first run raises over the main screen (the first chapter
-// part, a new station): a player skips each, waiting a little for the
-// next, before the main screen offers anything else. The popups skipped.
+// The popups a first run raises over the main screen: a player skips each,
+// waiting a little for the next, before the main screen offers anything
+// else. The popups skipped.
 int SkipNewItemPopups(ClientApp& client, const std::function<void()>& afterFrame) {
   TapDriver driver(client);
   int skipped = 0;
   for (int round = 0; round < 16; ++round) {
     bool tapped = false;
     for (int i = 0; i < 30 && !tapped; ++i) {
-      for (const char* tag :
-           {UI_ChaptersPartCompletedWidget::cSkipBtnTag, UI_NewEnvProdWidget::cSkipBtnTag})
-        tapped = tapped || (driver.PointOfTag(tag).ok && driver.TapTag(tag, 2).ok);
+      tapped = TapToSkipNewItemPopup(driver);
       if (!tapped) {
         client.Step();
         if (afterFrame)

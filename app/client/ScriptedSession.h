@@ -47,6 +47,11 @@ bool TapThroughFirstTutorial(ClientApp& client,
                              const std::function<void()>& afterFrame,
                              bool* tapped = nullptr);
 
+// A popup a first run raises over the main screen (the first chapter part,
+// a new station), skipped by one tap on its skip button as a player does.
+// False when none shows.
+bool TapToSkipNewItemPopup(TapDriver& driver);
+
 // Takes the chests the main screen offers in the lootbox as a player does,
 // after skipping the chapter part and new station popups that cover the
 // main screen (a first run completes a chapter part): once a held chest's

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -218,8 +219,11 @@ TEST(GoNet2Transport, AConnectDuringAHandshakeSupersedesItQuietly) {
   journal.Attach(transport);
   std::atomic<bool> firstCalled{false};
   transport.Connect(first.Token(), [&](bool) { firstCalled = true; });
+  // Other frames may follow the login before this wait wakes.
   ASSERT_TRUE(first.WaitFor([](const Frames& frames) {
-    return !frames.empty() && frames.back().id == ENetMsgId::user_login_req;
+    return std::any_of(frames.begin(), frames.end(), [](const auto& frame) {
+      return frame.id == ENetMsgId::user_login_req;
+    });
   }));
   transport.Connect(second.Token(), journal.Callback());
   ASSERT_TRUE(journal.WaitFor([&] { return !journal.results.empty(); }));

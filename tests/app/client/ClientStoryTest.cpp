@@ -241,6 +241,8 @@ class ClientStory : public ClientTest::ClientTestBed {
     StepUntil(
         [&] {
           WatchCustomers();
+          if (CoreGame::App::TapToSkipNewItemPopup(Taps().Driver()))
+            return false;
           if (!chests && Current() == eScreenType::LootBox) {
             chests = true;
             EXPECT_GE(CoreGame::App::TapThroughLootBox(*game, 6000, [this] { WatchCustomers(); }),
