@@ -221,9 +221,8 @@ TEST(GoNet2Transport, AConnectDuringAHandshakeSupersedesItQuietly) {
   transport.Connect(first.Token(), [&](bool) { firstCalled = true; });
   // Other frames may follow the login before this wait wakes.
   ASSERT_TRUE(first.WaitFor([](const Frames& frames) {
-    return std::any_of(frames.begin(), frames.end(), [](const auto& frame) {
-      return frame.id == ENetMsgId::user_login_req;
-    });
+    return std::any_of(frames.begin(), frames.end(),
+                       [](const auto& frame) { return frame.id == ENetMsgId::user_login_req; });
   }));
   transport.Connect(second.Token(), journal.Callback());
   ASSERT_TRUE(journal.WaitFor([&] { return !journal.results.empty(); }));
