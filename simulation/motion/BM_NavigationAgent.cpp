@@ -170,18 +170,28 @@ void BM_NavigationAgent::Step(float deltaTime, int64_t frame) {
     prevFrame = frame;
     return;
   }
+  Engine::Transform& t = GetTransform();
+  const auto move = [&] {
+    glm::vec3 nextPosition;
+    glm::quat nextRotation;
+    atRest = false;
+    lastDeltaTime = deltaTime;
+    MovementUpdateInternal(t, deltaTime, nextPosition, nextRotation);
+    FinalizeMovementInternal(t, nextPosition, nextRotation, frame);
+  };
+  // Moving or pushed, the step cannot come to rest (ReadRestKey says no):
+  // a walker reads no key.
+  if (!SameBits(velocity2D, glm::vec2(0.0f)) ||
+      !SameBits(accumulatedMovementDelta, glm::vec3(0.0f))) {
+    move();
+    return;
+  }
   RestKey key;
   const bool mayRest = ReadRestKey(deltaTime, key);
   const int segment = interpolator.SegmentIndex();
   const float fraction = interpolator.SegmentFraction();
   const bool reached = reachedEndOfPath_;
-  glm::vec3 nextPosition;
-  glm::quat nextRotation;
-  Engine::Transform& t = GetTransform();
-  atRest = false;
-  lastDeltaTime = deltaTime;
-  MovementUpdateInternal(t, deltaTime, nextPosition, nextRotation);
-  FinalizeMovementInternal(t, nextPosition, nextRotation, frame);
+  move();
   if (!mayRest || !brakedFromRest)
     return;
   atRest = t.Parent() == nullptr && SameBits(velocity2D, glm::vec2(0.0f)) &&
