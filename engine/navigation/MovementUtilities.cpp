@@ -32,7 +32,8 @@ glm::vec2 ClampToEllipse(glm::vec2 a, float fx, float fy) {
 
 }  // namespace
 
-AccelerationFrame MakeAccelerationFrame(float forwardsAcceleration, const glm::vec2& forwardsVector) {
+AccelerationFrame MakeAccelerationFrame(float forwardsAcceleration,
+                                        const glm::vec2& forwardsVector) {
   AccelerationFrame f;
   f.forwardsAcceleration = forwardsAcceleration;
   if (forwardsAcceleration <= 0.0f)
@@ -51,9 +52,9 @@ glm::vec2 CalculateAccelerationToReachPoint(const glm::vec2& deltaPosition,
                                             float rotationSpeed,
                                             float maxSpeed,
                                             const glm::vec2& forwardsVector) {
-  return CalculateAccelerationToReachPoint(deltaPosition, targetVelocity, currentVelocity,
-                                           MakeAccelerationFrame(forwardsAcceleration, forwardsVector),
-                                           rotationSpeed, maxSpeed);
+  return CalculateAccelerationToReachPoint(
+      deltaPosition, targetVelocity, currentVelocity,
+      MakeAccelerationFrame(forwardsAcceleration, forwardsVector), rotationSpeed, maxSpeed);
 }
 
 glm::vec2 CalculateAccelerationToReachPoint(const glm::vec2& deltaPosition,

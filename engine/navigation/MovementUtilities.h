@@ -36,7 +36,8 @@ struct AccelerationFrame {
   glm::vec2 forwards{1.0f, 0.0f};  // unit
   float fx = 0.0f;                 // 1 / acceleration^2
 };
-AccelerationFrame MakeAccelerationFrame(float forwardsAcceleration, const glm::vec2& forwardsVector);
+AccelerationFrame MakeAccelerationFrame(float forwardsAcceleration,
+                                        const glm::vec2& forwardsVector);
 glm::vec2 CalculateAccelerationToReachPoint(const glm::vec2& deltaPosition,
                                             const glm::vec2& targetVelocity,
                                             const glm::vec2& currentVelocity,

@@ -532,8 +532,7 @@ void BM_NavigationAgent::MovementUpdateInternal(const Engine::Transform& t,
 
 void BM_NavigationAgent::FinalizeMovement(const glm::vec3& nextPosition,
                                           const glm::quat& nextRotation) {
-  FinalizeMovementInternal(GetTransform(), nextPosition, nextRotation,
-                           Engine::Time::FrameCount());
+  FinalizeMovementInternal(GetTransform(), nextPosition, nextRotation, Engine::Time::FrameCount());
 }
 
 void BM_NavigationAgent::FinalizeMovementInternal(Engine::Transform& t,

@@ -127,10 +127,14 @@ TEST(VectorMathTest, RotateTowardsIsTheSlerpByItsShareOfTheAngleToTheBit) {
   const glm::quat yaw = EulerToQuat({0, 90, 0});
   const glm::quat tiny = glm::normalize(glm::quat(1.0f, 0.0f, 7e-4f, 0.0f));
   const glm::quat nan(std::nanf(""), 0.0f, 0.0f, 0.0f);
-  const glm::quat pairs[][2] = {{glm::quat(1, 0, 0, 0), yaw},  {yaw, -yaw},
-                                {glm::quat(1, 0, 0, 0), -yaw}, {glm::quat(1, 0, 0, 0), tiny},
-                                {tiny, -tiny},                 {glm::quat(0, 0, 1, 0), yaw},
-                                {nan, yaw},                    {yaw, nan}};
+  const glm::quat pairs[][2] = {{glm::quat(1, 0, 0, 0), yaw},
+                                {yaw, -yaw},
+                                {glm::quat(1, 0, 0, 0), -yaw},
+                                {glm::quat(1, 0, 0, 0), tiny},
+                                {tiny, -tiny},
+                                {glm::quat(0, 0, 1, 0), yaw},
+                                {nan, yaw},
+                                {yaw, nan}};
   const float turns[] = {0.0f, -0.0f, 1e-3f, 10.0f, 89.9f, 90.0f, 1e9f, -10.0f, -400.0f};
   for (const auto& pair : pairs)
     for (float turn : turns)
