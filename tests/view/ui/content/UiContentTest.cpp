@@ -18,6 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "shell/localization/LocalizationManager.h"
 #include "tests/core/support/CoreTestRuntime.h"
+#include "tests/support/SourceFiles.h"
 #include "tests/view/ui/support/UiTestLobby.h"
 #include "view/ui/UiComponents.h"
 #include "view/ui/controls/UI_ColorStyleSetter.h"
@@ -45,21 +46,13 @@
 #include "view/world/WorldViewComponents.h"
 #include "view/world/environment/V_ConstantStorage.h"
 
-#ifndef GAME_SOURCE_DIR
-#error "the UI content test reads the content sources"
-#endif
-
 namespace CoreGame {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ContentRoot() {
-  return fs::path(GAME_SOURCE_DIR) / "content" / "resources";
-}
-
 bool SpriteExists(const std::string& name) {
-  return fs::exists(ContentRoot() / "Sprites" / (name + ".png"));
+  return fs::exists(TestSupport::ContentResources() / "Sprites" / (name + ".png"));
 }
 
 class UiContentTest : public testing::Test {
@@ -69,7 +62,7 @@ class UiContentTest : public testing::Test {
     BaseUtils::TryInitialize(
         rt.Runtime().Scenes().ActiveScene().CreateObject("ui").AddComponent<UI_Manager>());
   }
-  CoreGameTest::CoreTestRuntime rt{ContentRoot()};
+  CoreGameTest::CoreTestRuntime rt{TestSupport::ContentResources()};
   UiTest::UiTestLobby lobby;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
 #include "tests/core/support/CoreTestRuntime.h"
+#include "tests/support/SourceFiles.h"
 #include "tests/view/world/support/RecordingCommonIcons.h"
 #include "view/world/WorldViewComponents.h"
 #include "view/world/environment/V_InteractionDummy.h"
@@ -22,8 +23,7 @@
 
 namespace {
 
-const std::filesystem::path kResources =
-    std::filesystem::path(GAME_SOURCE_DIR) / "content" / "resources";
+const std::filesystem::path kResources = TestSupport::ContentResources();
 
 class InteractionTemplatesTest : public ::testing::Test {
  protected:
