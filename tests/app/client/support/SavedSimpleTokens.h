@@ -1,7 +1,7 @@
 #pragma once
-// Edits and reads of the simple tokens a document (an offline save) holds, by bit number (the
-// token type's IntTokenTypeID), for tests that start from a profile with
-// or without one.
+// Edits and reads of the simple tokens a document (an offline save) holds,
+// by bit number (the token type's IntTokenTypeID), for tests that start
+// from a profile with or without one.
 #include <cstdint>
 #include <vector>
 
