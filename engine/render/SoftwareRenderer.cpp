@@ -476,9 +476,9 @@ void SoftwareRenderer::CopyBlock(std::vector<uint8_t>& to,
 void SoftwareRenderer::FlushWorld() const {
   if (pending_.empty())
     return;
-  // A block's depths, with room for a group of four running past its
+  // A block's depths, with room for a group of eight running past its
   // last row.
-  depth_.resize(static_cast<size_t>(kBlockCols * kStripRows + 4));
+  depth_.resize(static_cast<size_t>(kBlockCols * kStripRows + 8));
   // Bin the triangles by block, keeping their order within each.
   const size_t strips = static_cast<size_t>((target_.height + kStripRows - 1) / kStripRows);
   const size_t columns = static_cast<size_t>((target_.width + kBlockCols - 1) / kBlockCols);
@@ -692,6 +692,7 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
   const auto colour = static_cast<int32_t>(packed);
   const Int4 colour4 = {colour, colour, colour, colour};
   const Float4 laneSteps = {0.0f, 1.0f, 2.0f, 3.0f};
+  const Int4 laneIndex = {0, 1, 2, 3};
   for (int y = yFrom; y <= yTo; ++y, e[0] += rowStep[0], e[1] += rowStep[1], e[2] += rowStep[2]) {
     const int64_t kMin = std::max({int64_t{0}, left[0].k, left[1].k});
     const int64_t kMax = levelNeed > 0 ? -1 : std::min({width, right[0].k, right[1].k});
@@ -731,49 +732,47 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
       // were. The last group may run past the span (not past the row):
       // those lanes are masked off. Depths count from the span's own first
       // pixel, so a span split between blocks has the depths it has whole;
-      // each group's are the last ones plus 4 * d, exact as every depth of
+      // each group's are the last ones plus 8 * d, exact as every depth of
       // the span is.
       const size_t room = stride - static_cast<size_t>(xs);  // pixels left in the row
-      const size_t grouped = std::min((m + 3u) & ~size_t{3}, room & ~size_t{3});
+      // Groups of eight (two of four, as SSE holds them), the last masked,
+      // while they stay inside the row.
+      const size_t groups = std::min((m + 7u) / 8u, room / 8u);
       const auto first = static_cast<float>(skip);
-      Float4 zv = Float4{z, z, z, z} +
-                  (Float4{first, first, first, first} + laneSteps) * Float4{d, d, d, d};
-      const float d4 = 4.0f * d;
-      const Float4 step4 = {d4, d4, d4, d4};
-      // The groups wholly inside the span need no lane mask.
-      const size_t whole = std::min(m & ~size_t{3}, grouped);
-      size_t j = 0;
-      for (; j < whole; j += 4, zv += step4) {
+      const Float4 dv4 = {d, d, d, d};
+      const Float4 base = {first, first, first, first};
+      Float4 zlo = Float4{z, z, z, z} + (base + laneSteps) * dv4;
+      Float4 zhi = Float4{z, z, z, z} + (base + laneSteps + Float4{4, 4, 4, 4}) * dv4;
+      const float d8 = 8.0f * d;
+      const Float4 step8 = {d8, d8, d8, d8};
+      const auto count = static_cast<int32_t>(m);
+      Int4 restLo = Int4{count, count, count, count} - laneIndex;
+      Int4 restHi = restLo - Int4{4, 4, 4, 4};
+      float* dp = depth;
+      uint8_t* pp = pixel;
+      const auto half = [&colour4](float* dAt, uint8_t* pAt, const Float4& zv, const Int4& rest) {
         Float4 dv;
         Int4 pv;
-        std::memcpy(&dv, depth + j, sizeof dv);
-        std::memcpy(&pv, pixel + j * 4u, sizeof pv);
-        const Int4 take = zv <= dv;
+        std::memcpy(&dv, dAt, sizeof dv);
+        std::memcpy(&pv, pAt, sizeof pv);
+        const Int4 take = (zv <= dv) & (rest > 0);
         Int4 zi, di;
         std::memcpy(&zi, &zv, sizeof zi);
         std::memcpy(&di, &dv, sizeof di);
         di = (zi & take) | (di & ~take);
         pv = (colour4 & take) | (pv & ~take);
-        std::memcpy(depth + j, &di, sizeof di);
-        std::memcpy(pixel + j * 4u, &pv, sizeof pv);
+        std::memcpy(dAt, &di, sizeof di);
+        std::memcpy(pAt, &pv, sizeof pv);
+      };
+      for (size_t g = 0; g < groups; ++g, dp += 8, pp += 32) {
+        half(dp, pp, zlo, restLo);
+        half(dp + 4, pp + 16, zhi, restHi);
+        zlo += step8;
+        zhi += step8;
+        restLo -= 8;
+        restHi -= 8;
       }
-      const auto left4 = static_cast<int32_t>(m - j);
-      Int4 remaining = Int4{left4, left4, left4, left4} - Int4{0, 1, 2, 3};
-      for (; j < grouped; j += 4, zv += step4, remaining -= 4) {
-        Float4 dv;
-        Int4 pv;
-        std::memcpy(&dv, depth + j, sizeof dv);
-        std::memcpy(&pv, pixel + j * 4u, sizeof pv);
-        const Int4 take = (zv <= dv) & (remaining > 0);
-        Int4 zi, di;
-        std::memcpy(&zi, &zv, sizeof zi);
-        std::memcpy(&di, &dv, sizeof di);
-        di = (zi & take) | (di & ~take);
-        pv = (colour4 & take) | (pv & ~take);
-        std::memcpy(depth + j, &di, sizeof di);
-        std::memcpy(pixel + j * 4u, &pv, sizeof pv);
-      }
-      for (; j < m; ++j) {
+      for (size_t j = groups * 8u; j < m; ++j) {
         const float zk = z + static_cast<float>(skip + j) * d;
         if (zk <= depth[j]) {
           depth[j] = zk;
