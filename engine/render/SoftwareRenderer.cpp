@@ -687,6 +687,31 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
   }
   const float dz = q.dzdx;
   DepthSteps::LinearStepper stepper(dz);
+  // Every span's first depth is a weighted mean of the corners' depths
+  // (the pixel is inside), made in double precision and rounded once to
+  // single: it lies within one float of the corners' least and greatest.
+  // When the stepper takes spans of the triangle's whole width from both
+  // ends of that range, in one binade, it takes every span with the same
+  // step, so the rows need not ask.
+  float allStep = 0.0f;
+  bool allLinear = false;
+  if (ca == 255) {
+    const float zLow = std::min({a.z, b.z, c.z}), zHigh = std::max({a.z, b.z, c.z});
+    uint32_t low = 0, high = 0;
+    std::memcpy(&low, &zLow, sizeof low);
+    std::memcpy(&high, &zHigh, sizeof high);
+    // Positive normal depths only (the sign bit is in the exponent's test).
+    if (low >> 23 != 0 && high >> 23 < 255) {
+      --low;
+      ++high;
+      float below = 0.0f, above = 0.0f, stepHigh = 0.0f;
+      std::memcpy(&below, &low, sizeof below);
+      std::memcpy(&above, &high, sizeof above);
+      const auto widest = static_cast<int>(q.x1 - q.x0 + 1);
+      allLinear = low >> 23 == high >> 23 && stepper.Steps(below, widest, allStep) &&
+                  stepper.Steps(above, widest, stepHigh) && allStep == stepHigh;
+    }
+  }
   uint32_t packed;
   std::memcpy(&packed, q.color, 4);
   const auto colour = static_cast<int32_t>(packed);
@@ -725,8 +750,8 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
     uint8_t* pixel = &target_.rgba[(static_cast<size_t>(target_.height - 1 - y) * stride +
                                     static_cast<size_t>(xs)) *
                                    4u];
-    float d = 0.0f;
-    if (ca == 255 && stepper.Steps(z, static_cast<int>(n), d)) {
+    float d = allStep;
+    if (allLinear || (ca == 255 && stepper.Steps(z, static_cast<int>(n), d))) {
       // Opaque with depths side by side: a nearer (or equal) pixel takes
       // the depth and the colour, the others are written back as they
       // were. The last group may run past the span (not past the row):
