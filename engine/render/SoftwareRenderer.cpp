@@ -666,23 +666,34 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
   const int64_t py0 = yFrom * kSub + 8, px = q.x0 * kSub + 8;
   int64_t e[3] = {Edge(b, c, px, py0), Edge(c, a, px, py0), Edge(a, b, px, py0)};
   const int64_t rowStep[3] = {(c.x - b.x) * kSub, (a.x - c.x) * kSub, (b.x - a.x) * kSub};
-  // The steps of a triangle's edges add up to zero, so at most two bound
-  // the span from the left, two from the right, and one (level) either
-  // leaves a row whole or empties it.
+  // Each row's span from the edges' bounds on it. The steps of a
+  // triangle's edges add up to zero, so at most two bound the span from the
+  // left, two from the right, and one (level) either leaves a row whole or
+  // empties it. Each edge is walked over the rows on its own: one walk's
+  // state stays in registers, where the walks side by side would not.
   const int64_t width = q.x1 - q.x0;
-  EdgeWalk left[2], right[2];
-  right[0].k = right[1].k = width;
-  size_t lefts = 0, rights = 0;
-  int64_t levelNeed = -1, levelStep = 0;
+  const int rows = yTo - yFrom + 1;  // within one strip
+  int64_t spanFrom[kStripRows], spanTo[kStripRows];
+  for (int r = 0; r < rows; ++r) {
+    spanFrom[r] = 0;
+    spanTo[r] = width;
+  }
   for (size_t k = 0; k < 3; ++k) {
     const int64_t need = -(e[k] + q.bias[k]);
-    if (q.step[k] > 0)
-      left[lefts++].StartLeft(need, q.step[k], rowStep[k]);
-    else if (q.step[k] < 0)
-      right[rights++].StartRight(need, q.step[k], rowStep[k]);
-    else {
-      levelNeed = need;
-      levelStep = rowStep[k];
+    EdgeWalk walk;
+    if (q.step[k] > 0) {
+      walk.StartLeft(need, q.step[k], rowStep[k]);
+      for (int r = 0; r < rows; ++r, walk.NextLeft())
+        spanFrom[r] = std::max(spanFrom[r], walk.k);
+    } else if (q.step[k] < 0) {
+      walk.StartRight(need, q.step[k], rowStep[k]);
+      for (int r = 0; r < rows; ++r, walk.NextRight())
+        spanTo[r] = std::min(spanTo[r], walk.k);
+    } else {
+      int64_t levelNeed = need;
+      for (int r = 0; r < rows; ++r, levelNeed -= rowStep[k])
+        if (levelNeed > 0)
+          spanTo[r] = -1;
     }
   }
   const float dz = q.dzdx;
@@ -718,14 +729,12 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
   const Int4 colour4 = {colour, colour, colour, colour};
   const Float4 laneSteps = {0.0f, 1.0f, 2.0f, 3.0f};
   const Int4 laneIndex = {0, 1, 2, 3};
-  for (int y = yFrom; y <= yTo; ++y, e[0] += rowStep[0], e[1] += rowStep[1], e[2] += rowStep[2]) {
-    const int64_t kMin = std::max({int64_t{0}, left[0].k, left[1].k});
-    const int64_t kMax = levelNeed > 0 ? -1 : std::min({width, right[0].k, right[1].k});
-    left[0].NextLeft();
-    left[1].NextLeft();
-    right[0].NextRight();
-    right[1].NextRight();
-    levelNeed -= levelStep;
+  float* const depthRows = depth_.data();
+  uint8_t* const image = target_.rgba.data();
+  const int topRow = target_.height - 1;
+  for (int r = 0; r < rows; ++r, e[0] += rowStep[0], e[1] += rowStep[1], e[2] += rowStep[2]) {
+    const int y = yFrom + r;
+    const int64_t kMin = spanFrom[r], kMax = spanTo[r];
     if (kMin > kMax)
       continue;
     // The part of the span inside the block: depths are still counted from
@@ -745,11 +754,10 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
          (static_cast<double>(e[2]) + static_cast<double>(q.step[2]) * k0) * c.z) *
         q.inv);
     const int xs = q.x0 + static_cast<int>(kFrom);  // the first pixel in the block
-    float* depth = &depth_[static_cast<size_t>(y - blockY) * static_cast<size_t>(kBlockCols) +
-                           static_cast<size_t>(xs - xFrom)];
-    uint8_t* pixel = &target_.rgba[(static_cast<size_t>(target_.height - 1 - y) * stride +
-                                    static_cast<size_t>(xs)) *
-                                   4u];
+    float* depth = depthRows + static_cast<size_t>(y - blockY) * static_cast<size_t>(kBlockCols) +
+                   static_cast<size_t>(xs - xFrom);
+    uint8_t* pixel =
+        image + (static_cast<size_t>(topRow - y) * stride + static_cast<size_t>(xs)) * 4u;
     float d = allStep;
     if (allLinear || (ca == 255 && stepper.Steps(z, static_cast<int>(n), d))) {
       // Opaque with depths side by side: a nearer (or equal) pixel takes
