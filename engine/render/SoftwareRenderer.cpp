@@ -17,8 +17,17 @@ namespace {
 using Float4 = float __attribute__((vector_size(16)));
 using Int4 = int32_t __attribute__((vector_size(16)));
 
+// std::lround of a finite float below 2^52 in size, without the library
+// call: in double precision f + 0.5 is exact (or, for the tiniest f, stays
+// between 0 and 1), so truncating it rounds half away from zero.
+int64_t RoundHalfAway(float f) {
+  const auto d = static_cast<double>(f);
+  return d >= 0.0 ? static_cast<int64_t>(d + 0.5) : -static_cast<int64_t>(0.5 - d);
+}
+
 uint32_t ToByte(float v) {
-  return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+  const float c = std::clamp(v, 0.0f, 1.0f) * 255.0f;
+  return static_cast<uint32_t>(c == c ? RoundHalfAway(c) : std::lround(c));
 }
 
 }  // namespace
@@ -371,7 +380,7 @@ struct FixedPoint {
 
 FixedPoint ToFixed(const glm::vec3& v) {
   const auto snap = [](float f) {
-    return static_cast<int64_t>(std::lround(std::clamp(f, -kGuard, kGuard) * 16.0f));
+    return RoundHalfAway(std::clamp(f, -kGuard, kGuard) * 16.0f);  // f is finite
   };
   return {snap(v.x), snap(v.y), v.z};
 }
@@ -447,15 +456,17 @@ void SoftwareRenderer::DrawWorldTriangle(const WorldTriangle& t) {
 }
 
 void SoftwareRenderer::ResetDepth() const {
-  // Four at a time: stores only, where a copy from a ready block would read
-  // as much again.
+  // Eight at a time: stores only, where a copy from a ready block would
+  // read as much again.
   constexpr float kFar = std::numeric_limits<float>::infinity();
   const Float4 far = {kFar, kFar, kFar, kFar};
   float* p = depth_.data();
   const size_t n = depth_.size();
   size_t i = 0;
-  for (; i + 4 <= n; i += 4)
+  for (; i + 8 <= n; i += 8) {
     std::memcpy(p + i, &far, sizeof far);
+    std::memcpy(p + i + 4, &far, sizeof far);
+  }
   for (; i < n; ++i)
     p[i] = kFar;
 }
@@ -732,7 +743,12 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
   float* const depthRows = depth_.data();
   uint8_t* const image = target_.rgba.data();
   const int topRow = target_.height - 1;
-  for (int r = 0; r < rows; ++r, e[0] += rowStep[0], e[1] += rowStep[1], e[2] += rowStep[2]) {
+  // The rows' first depth and pixel, stepped row by row (unsigned: the
+  // last step may pass the image's first row, unused).
+  size_t depthRowAt = static_cast<size_t>(yFrom - blockY) * static_cast<size_t>(kBlockCols);
+  size_t pixelRowAt = static_cast<size_t>(topRow - yFrom) * stride * 4u;
+  for (int r = 0; r < rows; ++r, e[0] += rowStep[0], e[1] += rowStep[1], e[2] += rowStep[2],
+           depthRowAt += static_cast<size_t>(kBlockCols), pixelRowAt -= stride * 4u) {
     const int y = yFrom + r;
     const int64_t kMin = spanFrom[r], kMax = spanTo[r];
     if (kMin > kMax)
@@ -754,10 +770,8 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
          (static_cast<double>(e[2]) + static_cast<double>(q.step[2]) * k0) * c.z) *
         q.inv);
     const int xs = q.x0 + static_cast<int>(kFrom);  // the first pixel in the block
-    float* depth = depthRows + static_cast<size_t>(y - blockY) * static_cast<size_t>(kBlockCols) +
-                   static_cast<size_t>(xs - xFrom);
-    uint8_t* pixel =
-        image + (static_cast<size_t>(topRow - y) * stride + static_cast<size_t>(xs)) * 4u;
+    float* depth = depthRows + depthRowAt + static_cast<size_t>(xs - xFrom);
+    uint8_t* pixel = image + pixelRowAt + static_cast<size_t>(xs) * 4u;
     float d = allStep;
     if (allLinear || (ca == 255 && stepper.Steps(z, static_cast<int>(n), d))) {
       // Opaque with depths side by side: a nearer (or equal) pixel takes
