@@ -797,12 +797,13 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
       Int4 restHi = restLo - Int4{4, 4, 4, 4};
       float* dp = depth;
       uint8_t* pp = pixel;
-      const auto half = [&colour4](float* dAt, uint8_t* pAt, const Float4& zv, const Int4& rest) {
+      const auto half = [&colour4](float* dAt, uint8_t* pAt, const Float4& zv, const Int4& rest,
+                                   bool whole) {
         Float4 dv;
         Int4 pv;
         std::memcpy(&dv, dAt, sizeof dv);
         std::memcpy(&pv, pAt, sizeof pv);
-        const Int4 take = (zv <= dv) & (rest > 0);
+        const Int4 take = whole ? Int4(zv <= dv) : Int4((zv <= dv) & (rest > 0));
         Int4 zi, di;
         std::memcpy(&zi, &zv, sizeof zi);
         std::memcpy(&di, &dv, sizeof di);
@@ -811,13 +812,20 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
         std::memcpy(dAt, &di, sizeof di);
         std::memcpy(pAt, &pv, sizeof pv);
       };
-      for (size_t g = 0; g < groups; ++g, dp += 8, pp += 32) {
-        half(dp, pp, zlo, restLo);
-        half(dp + 4, pp + 16, zhi, restHi);
+      // The groups wholly inside the span need no lane mask.
+      const size_t wholeGroups = std::min(m / 8u, groups);
+      size_t g = 0;
+      for (; g < wholeGroups; ++g, dp += 8, pp += 32) {
+        half(dp, pp, zlo, restLo, true);
+        half(dp + 4, pp + 16, zhi, restHi, true);
         zlo += step8;
         zhi += step8;
-        restLo -= 8;
-        restHi -= 8;
+      }
+      if (g < groups) {
+        restLo -= static_cast<int32_t>(8u * g);
+        restHi -= static_cast<int32_t>(8u * g);
+        half(dp, pp, zlo, restLo, false);
+        half(dp + 4, pp + 16, zhi, restHi, false);
       }
       for (size_t j = groups * 8u; j < m; ++j) {
         const float zk = z + static_cast<float>(skip + j) * d;
