@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "engine/scene/FieldVisitor.h"
-#include "engine/ui/LayoutPass.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 namespace Engine {
@@ -45,21 +44,15 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
   childElements_.clear();
   childElementRanges_.clear();
   const SceneObject& o = GetSceneObject();
-  // A running rebuild has read the children's components already.
-  LayoutPass::ChildCursor collected(o);
   for (size_t i = 0; i < o.ChildCount(); ++i) {
     SceneObject& c = o.Child(i);
-    std::span<const LayoutElementRef> taken;
-    const bool wasCollected = collected.Take(c, taken);
     RectTransform* r = c.GetRectTransform();
     if (r == nullptr || !c.IsAlive() || !c.ActiveInHierarchy())
       continue;
     // The child's components are read once for both its ignorer and its
     // elements (which both axes' sizes then ask).
     const size_t first = childElements_.size();
-    if (wasCollected) {
-      childElements_.insert(childElements_.end(), taken.begin(), taken.end());
-    } else if (LayoutUtility::CollectElements(*r, childElements_)) {
+    if (LayoutUtility::CollectElements(*r, childElements_)) {
       childElements_.resize(first);
       continue;
     }

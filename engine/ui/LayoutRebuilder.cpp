@@ -1,7 +1,6 @@
 #include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <vector>
 
 #include "engine/platform/ErrorReporter.h"
@@ -11,7 +10,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutPass.h"
 
 namespace Engine {
 
@@ -34,51 +32,31 @@ void Control(ILayoutController& c, int axis) {
   }
 }
 
-// One layout-bearing component of the subtree, in pre-order, with the
-// collected object it sits on.
+// One layout-bearing component of the subtree, in pre-order.
 struct Part {
   Component* component;
   ILayoutElement* element;
   ILayoutController* controller;
   bool self;
-  uint32_t node;
-};
-
-// One rebuild's reading of its subtree.
-struct Pass {
-  std::vector<Part> parts;
-  std::vector<LayoutPass::Node> nodes;
-  std::vector<LayoutElementRef> elements;
-  uint32_t current = UINT32_MAX;  // the node whose hook runs
 };
 
 // Reused by every rebuild (main thread only; a rebuild started from inside
-// a layout hook gets a pass of its own).
-Pass g_pass;
-Pass* g_active = nullptr;
+// a layout hook gets a list of its own).
+std::vector<Part> g_parts;
+bool g_inRebuild = false;
 
-void Collect(SceneObject& o, Pass& pass) {
+void Collect(SceneObject& o, std::vector<Part>& parts) {
   if (!o.IsAlive() || !o.ActiveInHierarchy() || o.GetRectTransform() == nullptr)
     return;
-  std::vector<Part>& parts = pass.parts;
-  const auto node = static_cast<uint32_t>(pass.nodes.size());
-  const auto firstElement = static_cast<uint32_t>(pass.elements.size());
-  bool hasIgnorer = false;
   // Self controllers first, then the others, as they run: the parts are
   // appended in component order and the self controllers moved to the front.
   const size_t first = parts.size();
   for (size_t i = kFirstNonTransform; i < o.ComponentCount(); ++i) {
     Component& c = o.ComponentAt(i);
     const LayoutRoles roles = LayoutRolesOf(c);
-    if (roles.element != nullptr)
-      pass.elements.push_back({&c, roles.element});
-    hasIgnorer = hasIgnorer || roles.ignorer != nullptr;
     if (roles.element != nullptr || roles.controller != nullptr)
-      parts.push_back({&c, roles.element, roles.controller, roles.selfController, node});
+      parts.push_back({&c, roles.element, roles.controller, roles.selfController});
   }
-  pass.nodes.push_back({&o, firstElement,
-                        static_cast<uint32_t>(pass.elements.size()) - firstElement,
-                        o.ComponentCount(), 0, hasIgnorer});
   // (rotations, not a stable partition, which may allocate a buffer)
   auto front = parts.begin() + static_cast<std::ptrdiff_t>(first);
   for (auto it = front; it != parts.end(); ++it) {
@@ -88,37 +66,18 @@ void Collect(SceneObject& o, Pass& pass) {
     }
   }
   for (size_t i = 0; i < o.ChildCount(); ++i)
-    Collect(o.Child(i), pass);
-  pass.nodes[node].subtreeEnd = static_cast<uint32_t>(pass.nodes.size());
+    Collect(o.Child(i), parts);
 }
 
-// The pass groups read while the rebuild runs; the one before it after.
-class ActivePass {
- public:
-  explicit ActivePass(Pass& pass) : previous_(g_active) { g_active = &pass; }
-  ~ActivePass() { g_active = previous_; }
-  ActivePass(const ActivePass&) = delete;
-  ActivePass& operator=(const ActivePass&) = delete;
-
- private:
-  Pass* previous_;
-};
-
-void Rebuild(Pass& pass, SceneObject& root) {
-  ActivePass active(pass);
-  pass.parts.clear();
-  pass.nodes.clear();
-  pass.elements.clear();
-  pass.current = UINT32_MAX;
-  Collect(root, pass);
-  const std::vector<Part>& parts = pass.parts;
+void Rebuild(std::vector<Part>& parts, SceneObject& root) {
+  parts.clear();
+  Collect(root, parts);
   for (int axis = 0; axis < 2; ++axis) {
     // Inputs children first: reverse pre-order puts every child before its parent.
     for (size_t i = parts.size(); i-- > 0;) {
       const Part& p = parts[i];
       if (p.element == nullptr || !p.component->IsActiveAndEnabled())
         continue;
-      pass.current = p.node;
       if (axis == 0) {
         ErrorReporter::Guard("CalculateLayoutInputHorizontal",
                              [&] { p.element->CalculateLayoutInputHorizontal(); });
@@ -128,10 +87,8 @@ void Rebuild(Pass& pass, SceneObject& root) {
       }
     }
     for (const Part& p : parts)
-      if (p.controller != nullptr && p.component->IsActiveAndEnabled()) {
-        pass.current = p.node;
+      if (p.controller != nullptr && p.component->IsActiveAndEnabled())
         Control(*p.controller, axis);
-      }
   }
 }
 
@@ -144,36 +101,15 @@ int Depth(const SceneObject& o) {
 
 }  // namespace
 
-LayoutPass::ChildCursor::ChildCursor(const SceneObject& parent) {
-  const Pass* pass = g_active;
-  if (pass == nullptr || pass->current >= pass->nodes.size() ||
-      pass->nodes[pass->current].object != &parent)
-    return;
-  nodes_ = pass->nodes.data();
-  elements_ = pass->elements.data();
-  at_ = pass->current + 1;
-  end_ = pass->nodes[pass->current].subtreeEnd;
-}
-
-bool LayoutPass::ChildCursor::Take(const SceneObject& child,
-                                   std::span<const LayoutElementRef>& elements) {
-  if (at_ >= end_ || nodes_[at_].object != &child)
-    return false;
-  const Node& node = nodes_[at_];
-  at_ = node.subtreeEnd;
-  if (node.hasIgnorer || node.componentCount != child.ComponentCount())
-    return false;
-  elements = {elements_ + node.firstElement, node.elementCount};
-  return true;
-}
-
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
-  if (g_active != nullptr) {
-    Pass own;
+  if (g_inRebuild) {
+    std::vector<Part> own;
     Rebuild(own, rect.GetSceneObject());
     return;
   }
-  Rebuild(g_pass, rect.GetSceneObject());
+  g_inRebuild = true;
+  Rebuild(g_parts, rect.GetSceneObject());
+  g_inRebuild = false;
 }
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
