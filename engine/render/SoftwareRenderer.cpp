@@ -275,7 +275,9 @@ void SoftwareRenderer::DrawTexturedRows(const Quad& q,
           static_cast<size_t>(blankTiles.columns) *
               static_cast<size_t>((t.height + blankTiles.tileHeight - 1) / blankTiles.tileHeight);
   columnTexel_.resize(n);
-  columnTile_.resize(n);
+  // Per column its tile, then (from n on) where its run of columns in one
+  // tile ends, so a row passes over a blank tile's columns at once.
+  columnTile_.resize(2 * n);
   for (size_t i = 0; i < n; ++i) {
     const float lx = (static_cast<float>(px0 + static_cast<int>(i)) + 0.5f - q.x0) * iw;
     const float u = q.uv.x + (q.uv.z - q.uv.x) * lx;
@@ -283,6 +285,14 @@ void SoftwareRenderer::DrawTexturedRows(const Quad& q,
         std::clamp(static_cast<int>(std::floor(u * static_cast<float>(t.width))), 0, t.width - 1);
     columnTile_[i] = tiles ? columnTexel_[i] / blankTiles.tileWidth : 0;
   }
+  // Columns that read consecutive texels let a row test four at once.
+  bool consecutive = true;
+  for (size_t i = 1; i < n && consecutive; ++i)
+    consecutive = columnTexel_[i] == columnTexel_[i - 1] + 1;
+  int32_t* const runEnd = columnTile_.data() + n;
+  for (size_t i = n; i-- > 0;)
+    runEnd[i] = i + 1 < n && columnTile_[i + 1] == columnTile_[i] ? runEnd[i + 1]
+                                                                  : static_cast<int32_t>(i + 1);
   const bool plain = cr == 255 && cg == 255 && cb == 255 && ca == 255;
   const size_t tileCount = tiles ? blankTiles.flags->size() : 0;
   const size_t stride = static_cast<size_t>(target_.width) * 4u;
@@ -309,9 +319,24 @@ void SoftwareRenderer::DrawTexturedRows(const Quad& q,
     const uint8_t* from = &t.rgba[static_cast<size_t>(ty) * static_cast<size_t>(t.width) * 4u];
     uint8_t* to = &target_.rgba[static_cast<size_t>(target_.height - 1 - y) * stride +
                                 static_cast<size_t>(px0) * 4u];
+    const uint8_t* const fromFirst = from + static_cast<size_t>(columnTexel_[0]) * 4u;
     for (size_t i = 0; i < n; ++i, to += 4) {
-      if (blank != nullptr && blank[columnTile_[i]] != 0)
+      if (blank != nullptr && blank[columnTile_[i]] != 0) {
+        const auto end = static_cast<size_t>(runEnd[i]);
+        to += (end - 1 - i) * 4u;
+        i = end - 1;
         continue;
+      }
+      // A transparent texel stays transparent under any tint and draws
+      // nothing: four of them in a row are passed over together.
+      if (consecutive && i + 4 <= n) {
+        const uint8_t* four = fromFirst + i * 4u;
+        if ((four[3] | four[7] | four[11] | four[15]) == 0) {
+          to += 12;
+          i += 3;
+          continue;
+        }
+      }
       const uint8_t* s = from + static_cast<size_t>(columnTexel_[i]) * 4u;
       uint32_t r = s[0], g = s[1], b = s[2], a = s[3];
       if (!plain) {
