@@ -296,7 +296,10 @@ TEST_F(ClientInputTest, ATapOnACustomerReachesItsHudUnlessOnlyTheOvenMayTakeTouc
 TEST_F(ClientInputTest, ATouchOnUiOverTheWorldMakesExactlyOneInteraction) {
   Start();
   Journal interactions;
-  const auto note = [&](const char* what) {
+  // Every handler's call counts, so one that runs twice shows; only the
+  // scroll list's value stream notes one entry however often it changes.
+  const auto note = [&](const char* what) { interactions.push_back(what); };
+  const auto noteStream = [&](const char* what) {
     if (interactions.empty() || interactions.back() != what)
       interactions.push_back(what);
   };
@@ -357,7 +360,7 @@ TEST_F(ClientInputTest, ATouchOnUiOverTheWorldMakesExactlyOneInteraction) {
          content.GetRectTransform()->SetSizeDelta({400.0f, 1600.0f});
          scroll.SetContent(content.GetRectTransform());
          scroll.SetHorizontal(false);
-         scroll.OnValueChanged().AddListener([&](glm::vec2) { note("list"); });
+         scroll.OnValueChanged().AddListener([&](glm::vec2) { noteStream("list"); });
          return floor;
        },
        along,
