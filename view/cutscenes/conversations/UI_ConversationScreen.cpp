@@ -169,6 +169,14 @@ void UI_ConversationScreen::ChangeScene(const UI_ConversationSceneInfo& sceneInf
   if (!Engine::Resources::IsSafePath(prefab)) {
     ConversationScreenLog().Error("The conversation scene '" + sceneInfo.SceneId +
                                   "' names an unsafe template '" + prefab + "'; it is not loaded.");
+    // The conversation goes on without a backdrop, so its cutscene does too.
+    sceneSwitch.OnLoaded(step.Ticket);
+    if (Engine::SceneObject* old = sceneObject.Target())
+      BaseUtils::Destroy(old);
+    sceneObject.Reset();
+    sceneControl.Reset();
+    currentSceneId.SetValue(sceneInfo.SceneId);
+    isReadyToShow.SetValue(true);
     return;
   }
   Engine::SceneObject* holder =
