@@ -114,6 +114,7 @@ class UI_ConversationScreen final : public UI_Widget_Content {
   void MountMessageText();
   void MountPlayerText();
   void OnSceneLoaded(uint64_t ticket, Engine::SceneObject* loaded, UI_ConversationSceneInfo info);
+  void GoOnWithoutBackdrop(const UI_ConversationSceneInfo& sceneInfo);
   void ClearScene();
   std::string SpeakerId() const;
 

@@ -1,7 +1,8 @@
 // What the conversation refuses from its view data and texts, on the real
 // screen: a scene, figure or phone template that leaves the content root is
-// not loaded and is logged, and a CharAnim name the figure does not know is
-// warned about; in every case the conversation goes on to its message.
+// not loaded and is logged, a scene template that is not there is logged,
+// and a CharAnim name the figure does not know is warned about; in every
+// case the conversation goes on to its message.
 #include <algorithm>
 #include <memory>
 #include <ostream>
@@ -44,6 +45,7 @@ class UI_ConversationRefusalsTest : public NarrativeScreensFixture,
     client_view_data::ViewDataConversationScreen scenes;
     (*scenes.mutable_scenes())["PizzaSofa"].set_prefab("Prefabs/UI/Conversation/Scenes/PizzaSofa");
     (*scenes.mutable_scenes())["Outside"].set_prefab("../Outside/Scene");
+    (*scenes.mutable_scenes())["Gone"].set_prefab("Prefabs/UI/Conversation/Scenes/Gone");
     configs.conversationView = scenes;
     client_view_data::ViewDataCharactersCollection characters;
     auto& guest = (*characters.mutable_personalizedcharactersdata())["story_guest"];
@@ -104,6 +106,8 @@ TEST_P(UI_ConversationRefusalsTest, IsLoggedAndTheConversationGoesOn) {
 const RefusalCase kRefusalCases[] = {
     {"AScene", "Outside", R"("CharacterId": "story_guest")", "Hello", CoreGame::Level::ERROR,
      "'Outside' names an unsafe template '../Outside/Scene'", "Hello"},
+    {"AMissingScene", "Gone", R"("CharacterId": "story_guest")", "Hello", CoreGame::Level::ERROR,
+     "'Gone' did not load", "Hello"},
     {"AFigure", "PizzaSofa", R"("CharacterId": "stranger")", "Hello", CoreGame::Level::ERROR,
      "'stranger' has no loadable template '/Figures/stranger'", "Hello"},
     {"APhone", "PizzaSofa", R"("IsPhone": true, "PhoneCharacterId": "story_guest")", "Hello",
