@@ -188,7 +188,8 @@ void UI_ConversationScreen::ChangeScene(const UI_ConversationSceneInfo& sceneInf
     // Before the game has loaded, a load is served in the call and a missing
     // template raises instead of calling back with null.
     ConversationScreenLog().Error("The conversation scene '" + sceneInfo.SceneId +
-                                  "' did not load; the conversation goes on without it.", e);
+                                      "' did not load; the conversation goes on without it.",
+                                  e);
     if (sceneSwitch.OnLoaded(ticket))
       GoOnWithoutBackdrop(sceneInfo);
   }
