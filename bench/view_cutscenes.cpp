@@ -11,6 +11,14 @@
 // firing as the reveal passes them; beside it the floor sets the whole text
 // at once on the same label each frame. Both step the same runtime frame. The target is at most 2x,
 // with 0 allocations per frame; the new message mounted when one ends is left out of the count.
+//
+// One frame of the smart arrows: one pointer with four marker groups, every
+// marker present, so all four groups are active and the one of highest
+// index points (a pointer points with one group at a time) at four targets:
+// their screen region computed each frame, the arrow rebuilt only when the
+// region changes. Beside it the floor computes V_Bounds::CalcScreenBounds
+// of the same four targets each frame. Both step the same runtime frame.
+// The target is at most 2x, with 0 allocations per frame.
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +38,7 @@
 #include "tests/model/support/ModelFixture.h"
 #include "tests/support/CountingAllocator.h"
 #include "tests/view/cutscenes/support/ActionStageFixture.h"
+#include "view/cutscenes/actions/arrows/CS_Utils_SmartArrowsPointer.h"
 #include "view/cutscenes/conversations/UI_DialogTextAnimation.h"
 #include "view/cutscenes/registration/CutsceneRegistration.h"
 #include "view/cutscenes/runtime/CS_GlobalGameState.h"
@@ -251,9 +260,10 @@ class ArrowsBench final : public CutsceneTest::ActionStageFixture {
         .AddComponent<CoreGame::UI_AttentionMask>();
     Stage(
         "point",
-        R"("M": { "$type": "Fsm.Array, Fsm", "element": "String", "values": [ "m" ] },
+        R"("M": { "$type": "Fsm.Array, Fsm", "element": "String",
+                    "values": [ "m1", "m2", "m3", "m4" ] },
              "T": { "$type": "Fsm.Array, Fsm", "element": "String",
-                    "values": [ "t1,t2,t3,t4" ] })",
+                    "values": [ "t1,t2,t3,t4", "t1,t2,t3,t4", "t1,t2,t3,t4", "t1,t2,t3,t4" ] })",
         R"({ "name": "Point", "actions": [ { "$type": "Cutscenes.CS_Utils_SmartArrowsPointer, Fsm",
               "markersGameTags": { "var": "M" }, "targetsGameTags": { "var": "T" },
               "delayBeforeFirstTargeting": { "value": 0 },
@@ -263,7 +273,8 @@ class ArrowsBench final : public CutsceneTest::ActionStageFixture {
       target.GetTransform().SetPosition({static_cast<float>(i), 0.0f, 2.0f});
       targets.push_back(&target);
     }
-    Tagged("m", "m");
+    for (int i = 1; i <= 4; ++i)
+      Tagged("m" + std::to_string(i), "m" + std::to_string(i));
     if (pointer) {
       Run({"point"});
     } else {
@@ -276,6 +287,18 @@ class ArrowsBench final : public CutsceneTest::ActionStageFixture {
   }
   void TestBody() override {}
   void Step(int frames = 1) { Frame(frames); }
+  // Four active groups, the last one pointing with its arrow placed.
+  static bool FourGroupsAndTheLastPoints() {
+    const CoreGame::CS_Utils_SmartArrowsPointer* pointer =
+        CoreGame::CS_Utils_SmartArrowsPointer::CurrentAction();
+    if (pointer == nullptr || pointer->ActiveMarkersInfo().size() != 4)
+      return false;
+    for (const auto& group : pointer->ActiveMarkersInfo())
+      if (!group->IsActive())
+        return false;
+    const auto* chosen = pointer->ActiveTargetingMarker();
+    return chosen == pointer->ActiveMarkersInfo().back().get() && chosen->ArrowObj() != nullptr;
+  }
   bool AllGlow() const {
     for (Engine::SceneObject* target : targets) {
       auto* glow = target->GetComponent<V_GlowEffect>();
@@ -292,8 +315,8 @@ class ArrowsBench final : public CutsceneTest::ActionStageFixture {
 void BM_SmartArrowsOneFramePointingAtFourTargets(benchmark::State& state) {
   CoreGame::ScopedLogCapture errors("CS_Manager");
   ArrowsBench bench(true);
-  if (!bench.AllGlow()) {
-    state.SkipWithError("the pointer does not point at the four targets");
+  if (!bench.AllGlow() || !ArrowsBench::FourGroupsAndTheLastPoints()) {
+    state.SkipWithError("the last of four groups does not point at the four targets");
     return;
   }
   const size_t before = CoreGameTest::ThreadAllocationCount();

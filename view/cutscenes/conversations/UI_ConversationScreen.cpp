@@ -169,25 +169,44 @@ void UI_ConversationScreen::ChangeScene(const UI_ConversationSceneInfo& sceneInf
   if (!Engine::Resources::IsSafePath(prefab)) {
     ConversationScreenLog().Error("The conversation scene '" + sceneInfo.SceneId +
                                   "' names an unsafe template '" + prefab + "'; it is not loaded.");
+    if (sceneSwitch.OnLoaded(step.Ticket))
+      GoOnWithoutBackdrop(sceneInfo);
     return;
   }
   Engine::SceneObject* holder =
       sceneHolder.Get() != nullptr ? &sceneHolder.Get()->GetSceneObject() : &GetSceneObject();
   const uint64_t ticket = step.Ticket;
-  CoreGameImpl::ResourceManager::Load<Engine::SceneObject>(
-      prefab, sceneLoader,
-      Callback<Engine::SceneObject*>(this,
-                                     [this, ticket, sceneInfo](Engine::SceneObject* loaded) {
-                                       OnSceneLoaded(ticket, loaded, sceneInfo);
-                                     }),
-      holder);
+  try {
+    CoreGameImpl::ResourceManager::Load<Engine::SceneObject>(
+        prefab, sceneLoader,
+        Callback<Engine::SceneObject*>(this,
+                                       [this, ticket, sceneInfo](Engine::SceneObject* loaded) {
+                                         OnSceneLoaded(ticket, loaded, sceneInfo);
+                                       }),
+        holder);
+  } catch (const std::exception& e) {
+    // Before the game has loaded, a load is served in the call and a missing
+    // template raises instead of calling back with null.
+    ConversationScreenLog().Error("The conversation scene '" + sceneInfo.SceneId +
+                                      "' did not load; the conversation goes on without it.",
+                                  e);
+    if (sceneSwitch.OnLoaded(ticket))
+      GoOnWithoutBackdrop(sceneInfo);
+  }
 }
 
 void UI_ConversationScreen::OnSceneLoaded(uint64_t ticket,
                                           Engine::SceneObject* loaded,
                                           UI_ConversationSceneInfo info) {
-  if (loaded == nullptr)
+  if (loaded == nullptr) {
+    // The loader logged why; a later request's load is still on its way.
+    if (sceneSwitch.OnLoaded(ticket)) {
+      ConversationScreenLog().Error("The conversation scene '" + info.SceneId +
+                                    "' did not load; the conversation goes on without it.");
+      GoOnWithoutBackdrop(info);
+    }
     return;
+  }
   if (!sceneSwitch.OnLoaded(ticket)) {
     BaseUtils::Destroy(loaded);
     return;
@@ -203,6 +222,16 @@ void UI_ConversationScreen::OnSceneLoaded(uint64_t ticket,
     ConversationScreenLog().Error("The conversation scene '" + info.SceneId +
                                   "' has no UI_ConversationScene");
   currentSceneId.SetValue(info.SceneId);
+  isReadyToShow.SetValue(true);
+}
+
+void UI_ConversationScreen::GoOnWithoutBackdrop(const UI_ConversationSceneInfo& sceneInfo) {
+  // The conversation goes on without a backdrop, so its cutscene does too.
+  if (Engine::SceneObject* old = sceneObject.Target())
+    BaseUtils::Destroy(old);
+  sceneObject.Reset();
+  sceneControl.Reset();
+  currentSceneId.SetValue(sceneInfo.SceneId);
   isReadyToShow.SetValue(true);
 }
 

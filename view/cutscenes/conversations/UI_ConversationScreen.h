@@ -3,7 +3,8 @@
 // plays a dialogue on, step by step.
 //
 // UI_ConversationScreen (content): a scene loaded under its holder (the id
-// looked up in the conversation view data; a refused or missing template is
+// looked up in the conversation view data; a template outside the content
+// root is logged and the screen goes on without a scene; a missing one is
 // logged and the screen stays not ready), the ring of bubbles, the message
 // panel and the answers under it. MountMessage hides the panel when the
 // speaker changes (else only clears its text), lets a character's bubble
@@ -113,6 +114,7 @@ class UI_ConversationScreen final : public UI_Widget_Content {
   void MountMessageText();
   void MountPlayerText();
   void OnSceneLoaded(uint64_t ticket, Engine::SceneObject* loaded, UI_ConversationSceneInfo info);
+  void GoOnWithoutBackdrop(const UI_ConversationSceneInfo& sceneInfo);
   void ClearScene();
   std::string SpeakerId() const;
 

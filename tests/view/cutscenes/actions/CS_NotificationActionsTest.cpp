@@ -1,6 +1,7 @@
 // Local notifications from a cutscene (the delay of the settings, a time
 // not in the future, cancelling), and a text replaced on the first label.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,51 @@ TEST_F(CS_NotificationActionsTest, ANotificationIsScheduledAfterTheWholeDelayAnd
   EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [](const std::string& m) {
     return m.find("Not scheduled.") != std::string::npos;
   })) << ::testing::PrintToString(messages);
+}
+
+// The reminder of a wait comes after the whole wait from now, also when
+// the wait began earlier and less of it is left.
+TEST_F(CS_NotificationActionsTest, AWaitReminderComesAfterTheWholeWaitTime) {
+  constexpr int64_t kWaitMs = 3'600'000;
+  const int64_t now = rt.Clock().UtcNowMs();
+  struct Case {
+    const char* stage;
+    int id;
+    int64_t start;  // 0: not begun
+    int64_t end;
+  } const cases[] = {
+      {"fresh", 21, 0, kWaitMs},
+      {"begun", 22, now - 600'000, now - 600'000 + kWaitMs},
+  };
+  for (const Case& c : cases)
+    Stage(c.stage, "",
+          std::string(R"({ "name": "Notify", "actions": [
+              { "$type": "Cutscenes.CS_SetupLocalNotificationForWait, Fsm",
+                "notificationId": { "value": )") +
+              std::to_string(c.id) + R"( } } ],
+              "transitions": [ { "event": "FINISHED", "to": "Done" } ] }, )" +
+              NoteState("Done"));
+  Start();
+  uint32_t task = 1;
+  for (const Case& c : cases) {
+    pdata::SubTaskProgressEntry& wait = *Task(task++, c.stage).add_subtasks();
+    wait.set_tasktype(pdata::SubTaskTypeWait);
+    wait.set_startentrycount(c.start);
+    wait.set_entrycount(c.end);
+  }
+  const int64_t before = KelvraLib::Impl::LocalNotificationsManager::LocalNowMs();
+  Update();
+  manager->Prepare();
+  Frame();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stage);
+    EXPECT_TRUE(Noted(c.stage, "Done"));
+    const auto found = std::find_if(service.scheduled.begin(), service.scheduled.end(),
+                                    [&](const auto& n) { return n.id == c.id; });
+    ASSERT_NE(found, service.scheduled.end());
+    EXPECT_GE(found->deliveryLocalMs - before, kWaitMs);
+    EXPECT_LT(found->deliveryLocalMs - before, kWaitMs + 1000);
+  }
 }
 
 TEST_F(CS_NotificationActionsTest, CancellingNamesTheNotification) {

@@ -168,6 +168,35 @@ TEST_F(CS_SmartArrowsPointerTest, TheHigherPriorityPointsAndTheLowerTakesOverOnc
   EXPECT_EQ(Pointer::CurrentPriority().Value(), 1);
 }
 
+// A pointer whose markers are all gone keeps the shared current place and
+// priority, so a lower one stays yielded until the higher one points again.
+TEST_F(CS_SmartArrowsPointerTest, APointerWithoutAnActiveGroupStaysTheCurrentOne) {
+  PointerStage("low", R"([ "m_low" ])", R"([ "t_low" ])", 1);
+  PointerStage("high", R"([ "m_high" ])", R"([ "t_high" ])", 2);
+  Engine::SceneObject& low = Tagged("t_low", "t_low");
+  Engine::SceneObject& high = Tagged("t_high", "t_high");
+  Tagged("m_low", "m_low");
+  Engine::SceneObject* marker = &Tagged("m_high", "m_high");
+  Run({"low", "high"});
+  Frame(90);
+  ASSERT_TRUE(Glows(high));
+  const Pointer* pointer = Pointer::CurrentAction();
+  ASSERT_NE(pointer, nullptr);
+
+  Engine::Destroy(marker);
+  Frame(90);
+  EXPECT_EQ(pointer->ActiveTargetingMarker(), nullptr);
+  EXPECT_EQ(Pointer::CurrentAction(), pointer);
+  EXPECT_EQ(Pointer::CurrentPriority().Value(), 2);
+  EXPECT_FALSE(Glows(high));
+  EXPECT_FALSE(Glows(low)) << "the lower pointer took over";
+
+  Tagged("m_high", "m_high");
+  Frame(90);
+  EXPECT_TRUE(Glows(high));
+  EXPECT_FALSE(Glows(low));
+}
+
 TEST_F(CS_SmartArrowsPointerTest, EnteringAgainWithTheSameListsKeepsTheBounds) {
   PointerStage("point", R"([ "m" ])", R"([ "t" ])");
   Tagged("t", "t");
