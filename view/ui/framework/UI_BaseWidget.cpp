@@ -192,9 +192,12 @@ void UI_BaseWidget::OnStartShowing(bool isInstant) {
     animController->StopAnim(false);
     CompleteShowing();
   } else if (openAnim) {
-    animController->PlayAnim(openAnim, [self = WeakRef<UI_BaseWidget>(this)](VA_Anim&) {
-      if (UI_BaseWidget* widget = self.Target())
-        widget->CompleteShowing();
+    // The widget owns its controller, whose callbacks die with it, so `this`
+    // is valid when one runs (and fits a function without an allocation);
+    // a widget destroyed but not yet freed completes nothing.
+    animController->PlayAnim(openAnim, [this](VA_Anim&) {
+      if (IsAlive())
+        CompleteShowing();
     });
   } else {
     CompleteShowing();
@@ -341,9 +344,12 @@ void UI_BaseWidget::OnStartHiding(bool isInstant) {
     animController->StopAnim(false);
     CompleteHiding();
   } else if (closeAnim) {
-    animController->PlayAnim(closeAnim, [self = WeakRef<UI_BaseWidget>(this)](VA_Anim&) {
-      if (UI_BaseWidget* widget = self.Target())
-        widget->CompleteHiding();
+    // The widget owns its controller, whose callbacks die with it, so `this`
+    // is valid when one runs (and fits a function without an allocation);
+    // a widget destroyed but not yet freed completes nothing.
+    animController->PlayAnim(closeAnim, [this](VA_Anim&) {
+      if (IsAlive())
+        CompleteHiding();
     });
   } else {
     CompleteHiding();

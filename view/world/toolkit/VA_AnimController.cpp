@@ -47,15 +47,24 @@ void VA_AnimController::PlayAnimImpl(const std::shared_ptr<VA_Anim>& anim,
   StopAnim(false);
   currentAnim = anim;
   if (weakCallbacks) {
-    auto once = std::make_shared<PlayCallback>(std::move(completePlayCallback));
-    anim->SetCompleteCallback(weakCallbacks->CreateDelegate<VA_Anim&>([this, once](VA_Anim& a) {
-      PlayCallback callback = std::move(*once);
-      *once = nullptr;
-      if (callback)
-        callback(a);
-      if (currentAnim.get() == &a)
-        currentAnim.reset();
-    }));
+    pendingCallback = std::move(completePlayCallback);
+    pendingAnim = anim.get();
+    // One delegate serves every play, so plays leave no records behind.
+    if (!completeDelegate)
+      completeDelegate = weakCallbacks->CreateDelegate<VA_Anim&>([this](VA_Anim& a) {
+        // Only the animation last played owns the pending callback, and once.
+        PlayCallback callback;
+        if (pendingAnim == &a) {
+          callback = std::move(pendingCallback);
+          pendingCallback = nullptr;
+          pendingAnim = nullptr;
+        }
+        if (callback)
+          callback(a);
+        if (currentAnim.get() == &a)
+          currentAnim.reset();
+      });
+    anim->SetCompleteCallback(*completeDelegate);
   } else {
     // Disposed: the animation plays, and its end reaches a dead delegate.
     anim->SetCompleteCallback(VA_Anim::CompleteCallback());
@@ -69,6 +78,10 @@ void VA_AnimController::StopAnim(bool withCompleteCallback) {
   const std::shared_ptr<VA_Anim> anim = currentAnim;
   const bool autoDestroy = anim->IsAutoDestroy();
   anim->Stop(withCompleteCallback);
+  if (pendingAnim == anim.get()) {
+    pendingCallback = nullptr;
+    pendingAnim = nullptr;
+  }
   if (autoDestroy)
     anim->Dispose();
   currentAnim.reset();
@@ -79,6 +92,9 @@ void VA_AnimController::Dispose() {
     weakCallbacks->Dispose();
     weakCallbacks.reset();
   }
+  completeDelegate.reset();
+  pendingCallback = nullptr;
+  pendingAnim = nullptr;
 }
 
 }  // namespace CoreGame

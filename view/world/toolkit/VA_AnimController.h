@@ -59,6 +59,11 @@ class VA_AnimController {
   void PlayAnimImpl(const std::shared_ptr<VA_Anim>& anim, PlayCallback completePlayCallback);
 
   std::shared_ptr<VA_Anim> currentAnim;
+  // The caller's callback of the animation last played, kept here rather
+  // than in its completion delegate so that a play allocates nothing.
+  PlayCallback pendingCallback;
+  const VA_Anim* pendingAnim = nullptr;
+  std::optional<VA_Anim::CompleteCallback> completeDelegate;
   std::unique_ptr<WeakCallbacksStorage> weakCallbacks;
 };
 

@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
+#include "tests/support/CountingAllocator.h"
 #include "tests/view/world/support/RecordingWorldUiManager.h"
 #include "view/world/toolkit/VA_AnimController.h"
 #include "view/world/toolkit/VA_AnimManager.h"
@@ -294,6 +295,24 @@ TEST_F(Playback, StopAnimWithAndWithoutTheCallback) {
   Seconds(1.0f);
   EXPECT_EQ(journal, std::vector<std::string>{"first"});
   EXPECT_FALSE(second->IsPlaying());
+}
+
+TEST_F(Playback, ReplayingOneAnimationCallsEachCallbackOnceAndAllocatesNothingOnceWarm) {
+  // A widget's open and close animations are replayed at every showing.
+  VA_AnimController controller;
+  auto open = Make(false, 0.1f);
+  int completed = 0;
+  const auto play = [&] {
+    controller.PlayAnim(open, [&completed](VA_Anim&) { ++completed; });
+    Seconds(0.2f);
+  };
+  play();
+  ASSERT_EQ(completed, 1);
+  CoreGameTest::ScopedAllocationCounter allocations;
+  for (int i = 0; i < 50; ++i)
+    play();
+  EXPECT_EQ(allocations.Count(), 0u);
+  EXPECT_EQ(completed, 51);
 }
 
 TEST_F(Playback, AutoDestroyDisposesOnCompletionOthersReplayFromTheStart) {
