@@ -20,8 +20,11 @@
 //   IsMovementUpdateEnabled.
 // - TrySingleMove: a tap in edit mode makes the edited object jump there.
 // Main thread only.
+#include <cstddef>
+
 #include <glm/glm.hpp>
 
+#include "core/events/SeamSlot.h"
 #include "core/properties/EventedProperty.h"
 
 namespace Engine {
@@ -43,8 +46,13 @@ class IUI_EnvironmentEditorScreen {
 
   virtual ~IUI_EnvironmentEditorScreen() = default;
 
-  static IUI_EnvironmentEditorScreen* Instance() { return instance_; }
-  static void SetInstance(IUI_EnvironmentEditorScreen* screen) { instance_ = screen; }
+  static IUI_EnvironmentEditorScreen* Instance() { return Slot().Get(); }
+  // A component is held weakly (gone once destroyed); nullptr uninstalls.
+  template <class U>
+  static void SetInstance(U* screen) {
+    Slot().Set(screen);
+  }
+  static void SetInstance(std::nullptr_t) { Slot().Reset(); }
 
   virtual bool IsCurrentScreen() const = 0;
   virtual ReadyProperty& IsReady() = 0;
@@ -64,7 +72,10 @@ class IUI_EnvironmentEditorScreen {
   virtual void TrySingleMove(const glm::vec2& fingerPosition) = 0;
 
  private:
-  static inline IUI_EnvironmentEditorScreen* instance_ = nullptr;
+  static CoreGame::SeamSlot<IUI_EnvironmentEditorScreen>& Slot() {
+    static CoreGame::SeamSlot<IUI_EnvironmentEditorScreen> slot;
+    return slot;
+  }
 };
 
 }  // namespace CoreGame
