@@ -142,7 +142,6 @@ TEST_F(UpdatableObjectTest, DestroyedWithoutDisposeStillUnregistersAndDisposesCo
   EXPECT_EQ(trace, (Trace{"a"}));
 }
 
-
 // Listeners that join after the changes and before the flush hear them in the
 // order of the changes, not of their joining (the shop's offers become
 // available in one pass, in payload order, and their groups follow that
