@@ -31,6 +31,7 @@
 // the dictionary keeps working. After the game cycle manager has been
 // destroyed changes still fire the instant events but queue nothing.
 // Not copyable or movable. Main thread only.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -160,6 +161,10 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
       callbackStorage.ClearListeners(*it->second);
   }
 
+  // Bumped by every erasure from Elements(): an iterator kept while it
+  // stays the same still points at its entry (insertions move none).
+  uint64_t ErasureCount() const { return erasures; }
+
   const Map& AddedElements() const { return addedValues; }
   const Map& RemovedElements() const { return removedValues; }
   bool IsElementsOwner() const { return isElementsOwner; }
@@ -184,6 +189,7 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
       return TValue{};
     TValue value = std::move(it->second);
     container.erase(it);
+    ++erasures;
     eventedElements.erase(key);
     isChanged = true;
     RecordRemoval(key, value);
@@ -304,6 +310,7 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
       RecordRemoval(key, value);
     }
     container.clear();
+    ++erasures;
   }
 
   WeakEventArgs1<TValue>* TrackingEvent(const TKey& key) const {
@@ -362,6 +369,7 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
   }
 
   Map container;
+  uint64_t erasures = 0;
   bool isChanged = false;
   bool isElementsOwner = true;
   std::map<TKey, std::unique_ptr<WeakEventArgs1<TValue>>> whenElementWaitDict;

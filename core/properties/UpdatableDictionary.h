@@ -27,6 +27,8 @@
 // item, no allocation once it has grown). Main thread only.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <ranges>
 #include <type_traits>
 #include <utility>
@@ -127,7 +129,12 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>,
 
   template <typename TContainerData>
   void UpdateDataNoCreate_Element(const TKey& elementKey, const TContainerData& elementValue) {
-    auto it = this->Elements().find(elementKey);
+    if (const Leftover* entry = PassEntry(elementKey)) {
+      TValue element = entry->value;
+      UpdateIfValid(element, elementKey, elementValue);
+      return;
+    }
+    auto it = FindEntry(elementKey);
     if (it == this->Elements().end())
       return;
     TValue element = it->second;
@@ -168,6 +175,7 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>,
     for (const KeyValuePair& pair : this->Elements())
       toRemove.push_back(Leftover{pair.first, pair.second, false});
     leftovers = toRemove.size();
+    passErasures = this->ErasureCount();
   }
 
   void Process() override {
@@ -206,7 +214,12 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>,
   void UpdateElement(const TKey& elementKey,
                      const TContainerData& elementValue,
                      Factory& factoryFunc) {
-    auto it = this->Elements().find(elementKey);
+    if (const Leftover* entry = PassEntry(elementKey)) {
+      TValue element = entry->value;
+      UpdateIfValid(element, elementKey, elementValue);
+      return;
+    }
+    auto it = FindEntry(elementKey);
     if (it != this->Elements().end()) {
       TValue element = it->second;
       UpdateIfValid(element, elementKey, elementValue);
@@ -223,12 +236,55 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>,
     bool taken;
   };
 
+  static bool SameKey(const TKey& a, const TKey& b) {
+    const typename Map::key_compare less{};
+    return !less(a, b) && !less(b, a);
+  }
+
+  // Data mostly comes in key order: the entry after the last one found is
+  // tried before a search. The kept iterator is trusted only while nothing
+  // was erased from the map since.
+  typename Map::const_iterator FindEntry(const TKey& key) const {
+    const Map& map = this->Elements();
+    if (hintValid && hintErasures == this->ErasureCount()) {
+      auto next = std::next(hint);
+      if (next != map.end() && SameKey(next->first, key)) {
+        hint = next;
+        return next;
+      }
+    }
+    auto it = map.find(key);
+    hintValid = it != map.end();
+    if (hintValid) {
+      hint = it;
+      hintErasures = this->ErasureCount();
+    }
+    return it;
+  }
+
+  // In a pass the leftovers buffer is a copy of the map made by PreProcess:
+  // while nothing was erased since, an entry found there is the map's entry
+  // under that key, found without walking the map's nodes.
+  const Leftover* PassEntry(const TKey& key) const {
+    if (toRemove.empty() || passErasures != this->ErasureCount())
+      return nullptr;
+    return Find(key);
+  }
+
   const Leftover* Find(const TKey& key) const {
+    // The entry last found, then the one after it.
+    for (std::size_t at = leftoverHint; at <= leftoverHint + 1; ++at) {
+      if (at < toRemove.size() && SameKey(toRemove[at].key, key)) {
+        leftoverHint = at;
+        return &toRemove[at];
+      }
+    }
     const typename Map::key_compare less{};
     auto it = std::lower_bound(toRemove.begin(), toRemove.end(), key,
                                [&](const Leftover& l, const TKey& k) { return less(l.key, k); });
     if (it == toRemove.end() || less(key, it->key))
       return nullptr;
+    leftoverHint = static_cast<std::size_t>(it - toRemove.begin());
     return &*it;
   }
 
@@ -247,6 +303,12 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>,
 
   std::vector<Leftover> toRemove;  // leftovers of the running pass, sorted by key
   std::size_t leftovers = 0;       // entries of toRemove not yet taken
+  // Where the last lookups ended (see FindEntry and Find).
+  mutable typename Map::const_iterator hint{};
+  mutable uint64_t hintErasures = 0;
+  mutable bool hintValid = false;
+  mutable std::size_t leftoverHint = 0;
+  uint64_t passErasures = 0;  // ErasureCount() when toRemove was filled
   bool disposed = false;
 };
 

@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -108,6 +109,70 @@ TEST_F(DictionaryTest, PassUpdatesCreatesAndResetsLeftovers) {
     EXPECT_EQ(deferredAdded, (std::vector<uint32_t>{3}));
     EXPECT_EQ(a->disposals, keepA ? 0 : 1);  // removed elements are disposed after the flush
     EXPECT_EQ(b->disposals, 0);
+    trace.clear();
+  }
+}
+
+// A child whose update runs some code of the model (removing or replacing a
+// sibling) before the next item is matched.
+class HookedChild : public Child {
+ public:
+  using Child::Child;
+  void UpdateData(const Entry* const& data) override {
+    Child::UpdateData(data);
+    if (onUpdate)
+      onUpdate();
+  }
+  std::function<void()> onUpdate;
+};
+
+// Items come in key order, so matching walks on from the last entry found;
+// an entry removed or replaced meanwhile is matched as the map holds it now,
+// in a pass and outside one.
+TEST_F(DictionaryTest, AnEntryRemovedOrReplacedByAnEarlierUpdateIsMatchedAsItIsNow) {
+  struct Case {
+    bool inPass;
+    bool putBack;  // a new child under the removed key
+    Trace expected;
+  };
+  const Case cases[] = {
+      {true, false, {"k1.Update(10)", "k2.Update(20)", "n3.Update(30)", "k4.Update(40)"}},
+      {true, true, {"k1.Update(10)", "k2.Update(20)", "r3.Update(30)", "k4.Update(40)"}},
+      {false, false, {"k1.Update(10)", "k2.Update(20)", "n3.Update(30)", "k4.Update(40)"}},
+      {false, true, {"k1.Update(10)", "k2.Update(20)", "r3.Update(30)", "k4.Update(40)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.inPass ? "in a pass" : "outside") + (c.putBack ? ", put back" : ""));
+    Dict dict(&parent);
+    Put(dict, 1);
+    auto hooked = std::make_shared<HookedChild>(&trace, "k2");
+    dict.Add(2, hooked);
+    ChildPtr removed = Put(dict, 3);
+    Put(dict, 4);
+    ChildPtr replacement;
+    hooked->onUpdate = [&] {
+      dict.Remove(3);
+      if (c.putBack) {
+        replacement = std::make_shared<Child>(&trace, "r3");
+        dict.Add(3, replacement);
+      }
+    };
+    const Entry e1{1, 10}, e2{2, 20}, e3{3, 30}, e4{4, 40};
+    trace.clear();
+    if (c.inPass)
+      UpdatablesStorage::PreProcess();
+    dict.UpdateData(Data{&e1, &e2, &e3, &e4}, &KeyOf, Factory());
+    EXPECT_EQ(trace, c.expected);
+    EXPECT_EQ(removed->updates, 0);
+    EXPECT_EQ(dict.Elements().at(3)->value, 30);
+    if (c.putBack) {
+      EXPECT_EQ(dict.Elements().at(3), replacement);
+    }
+    if (c.inPass) {
+      UpdatablesStorage::Process();
+      UpdatablesStorage::PostProcess();
+    }
+    Flush();
     trace.clear();
   }
 }
