@@ -24,7 +24,9 @@
 // - Clear does nothing; Dispose withdraws the dictionary from the storage
 //   and empties it. Destroying the dictionary disposes it.
 // The leftovers are a sorted buffer reused from pass to pass (one lookup per
-// item, no allocation once it has grown). Main thread only.
+// item, no allocation once it has grown); while the map keeps the same
+// entries it is not rebuilt, and it holds the values it names only once one
+// of them leaves the map during a pass. Main thread only.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -130,7 +132,7 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>,
   template <typename TContainerData>
   void UpdateDataNoCreate_Element(const TKey& elementKey, const TContainerData& elementValue) {
     if (const Leftover* entry = PassEntry(elementKey)) {
-      TValue element = entry->value;
+      TValue element = *entry->value;
       UpdateIfValid(element, elementKey, elementValue);
       return;
     }
@@ -162,6 +164,10 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>,
     UpdatablesStorage::RemoveUpdatableProperty(*this);
     Base::Dispose();
     toRemove.clear();
+    heldValues.clear();
+    valuesHeld = false;
+    inPass = false;
+    mirrorValid = false;
   }
 
   // ---- IPropertyImpl ----
@@ -169,13 +175,24 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>,
   const Engine::LifeToken* PropertyLifeToken() const override { return &this->GetLifeToken(); }
 
   void PreProcess() override {
-    toRemove.clear();
-    toRemove.reserve(this->Elements().size());
-    // The map walks in key order, so the buffer comes out sorted.
-    for (const KeyValuePair& pair : this->Elements())
-      toRemove.push_back(Leftover{pair.first, pair.second, false});
+    heldValues.clear();
+    valuesHeld = false;
+    if (mirrorValid && mirrorChanges == this->ChangeCount()) {
+      // The same entries as at the last pass: the buffer still names them.
+      for (Leftover& leftover : toRemove)
+        leftover.taken = false;
+    } else {
+      toRemove.clear();
+      toRemove.reserve(this->Elements().size());
+      // The map walks in key order, so the buffer comes out sorted.
+      for (const KeyValuePair& pair : this->Elements())
+        toRemove.push_back(Leftover{pair.first, &pair.second, false});
+      mirrorChanges = this->ChangeCount();
+      mirrorValid = true;
+    }
     leftovers = toRemove.size();
     passErasures = this->ErasureCount();
+    inPass = true;
   }
 
   void Process() override {
@@ -184,7 +201,7 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>,
         continue;
       toRemove[i].taken = true;
       --leftovers;
-      TValue element = toRemove[i].value;
+      TValue element = valuesHeld ? heldValues[i] : *toRemove[i].value;
       if (UpdatableDetail::IsNullData(element))
         continue;
       if (auto* resettable = UpdatableDetail::As<IResettableObject>(element)) {
@@ -195,7 +212,9 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>,
                                              {TypeNameUtils::ShortName<TValue>()});
       }
     }
-    toRemove.clear();
+    heldValues.clear();
+    valuesHeld = false;
+    inPass = false;
     leftovers = 0;
   }
 
@@ -215,7 +234,7 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>,
                      const TContainerData& elementValue,
                      Factory& factoryFunc) {
     if (const Leftover* entry = PassEntry(elementKey)) {
-      TValue element = entry->value;
+      TValue element = *entry->value;
       UpdateIfValid(element, elementKey, elementValue);
       return;
     }
@@ -230,11 +249,25 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>,
       this->Add(elementKey, std::move(made));
   }
 
+  // An entry of the map as PreProcess found it; `value` points into the map
+  // and is read only while nothing was erased since (see BeforeErase).
   struct Leftover {
     TKey key;
-    TValue value;
+    const TValue* value;
     bool taken;
   };
+
+  // A pass holds every value it started with, even one that leaves the map
+  // meanwhile: the values are copied before the first entry leaves.
+  void BeforeErase() override {
+    Base::BeforeErase();
+    if (!inPass || valuesHeld)
+      return;
+    heldValues.reserve(toRemove.size());
+    for (const Leftover& leftover : toRemove)
+      heldValues.push_back(*leftover.value);
+    valuesHeld = true;
+  }
 
   static bool SameKey(const TKey& a, const TKey& b) {
     const typename Map::key_compare less{};
@@ -262,11 +295,11 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>,
     return it;
   }
 
-  // In a pass the leftovers buffer is a copy of the map made by PreProcess:
-  // while nothing was erased since, an entry found there is the map's entry
-  // under that key, found without walking the map's nodes.
+  // In a pass the leftovers buffer names the map's entries as PreProcess
+  // found them: while nothing was erased since, an entry found there is the
+  // map's entry under that key, found without walking the map's nodes.
   const Leftover* PassEntry(const TKey& key) const {
-    if (toRemove.empty() || passErasures != this->ErasureCount())
+    if (!inPass || passErasures != this->ErasureCount())
       return nullptr;
     return Find(key);
   }
@@ -301,8 +334,15 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>,
     return true;
   }
 
-  std::vector<Leftover> toRemove;  // leftovers of the running pass, sorted by key
+  // The map's entries in key order as the last PreProcess found them, kept
+  // while the map keeps them (mirrorChanges); in a pass, its leftovers.
+  std::vector<Leftover> toRemove;
+  std::vector<TValue> heldValues;  // toRemove's values, once one left in this pass
   std::size_t leftovers = 0;       // entries of toRemove not yet taken
+  uint64_t mirrorChanges = 0;
+  bool mirrorValid = false;
+  bool valuesHeld = false;
+  bool inPass = false;
   // Where the last lookups ended (see FindEntry and Find).
   mutable typename Map::const_iterator hint{};
   mutable uint64_t hintErasures = 0;

@@ -177,6 +177,56 @@ TEST_F(DictionaryTest, AnEntryRemovedOrReplacedByAnEarlierUpdateIsMatchedAsItIsN
   }
 }
 
+// An entry that leaves the map during a pass, with no item for it, is still
+// a leftover that the pass resets, although a flush meanwhile disposed of it
+// and dropped the map's last hold on it.
+TEST_F(DictionaryTest, AnEntryRemovedDuringAPassIsStillResetAsALeftover) {
+  Dict dict(&parent);
+  Put(dict, 1, true);
+  auto hooked = std::make_shared<HookedChild>(&trace, "k2");
+  dict.Add(2, hooked);
+  std::weak_ptr<Child> removed = Put(dict, 3);
+  hooked->onUpdate = [&] {
+    dict.Remove(3);
+    Flush();
+  };
+  const Entry e2{2, 20};
+  Flush();
+  trace.clear();
+  UpdatablesStorage::PreProcess();
+  dict.UpdateData(Data{&e2}, &KeyOf, Factory());
+  EXPECT_FALSE(removed.expired());  // the pass still holds it
+  UpdatablesStorage::Process();
+  UpdatablesStorage::PostProcess();
+  EXPECT_EQ(trace, (Trace{"k2.Update(20)", "k3.Dispose", "k1.Reset", "k3.Reset"}));
+  EXPECT_TRUE(removed.expired());
+  EXPECT_EQ(dict.Elements().size(), 2u);
+}
+
+// Passes one after another see the entries as they are at each start: the
+// same ones, one added, one removed between passes.
+TEST_F(DictionaryTest, EachPassStartsFromTheEntriesThenInTheMap) {
+  Dict dict(&parent);
+  Put(dict, 1, true);
+  Put(dict, 2, true);
+  const Entry e1{1, 10};
+  auto pass = [&] {
+    trace.clear();
+    UpdatablesStorage::PreProcess();
+    dict.UpdateData(Data{&e1}, &KeyOf, Factory());
+    UpdatablesStorage::Process();
+    UpdatablesStorage::PostProcess();
+    Flush();
+    return trace;
+  };
+  EXPECT_EQ(pass(), (Trace{"k1.Update(10)", "k2.Reset"}));
+  EXPECT_EQ(pass(), (Trace{"k1.Update(10)", "k2.Reset"}));
+  Put(dict, 5, true);
+  EXPECT_EQ(pass(), (Trace{"k1.Update(10)", "k2.Reset", "k5.Reset"}));
+  dict.Remove(2);  // disposed by the flush after it
+  EXPECT_EQ(pass(), (Trace{"k1.Update(10)", "k5.Reset", "k2.Dispose"}));
+}
+
 TEST_F(DictionaryTest, RejectingEntryIsNotReplacedAndRejectedNewElementIsNotAdded) {
   Dict dict(&parent);
   ChildPtr a = Put(dict, 1);
