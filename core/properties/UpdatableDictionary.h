@@ -25,8 +25,8 @@
 //   and empties it. Destroying the dictionary disposes it.
 // The leftovers are a sorted buffer reused from pass to pass (one lookup per
 // item, no allocation once it has grown); while the map keeps the same
-// entries it is not rebuilt, and it holds the values it names only once one
-// of them leaves the map during a pass. Main thread only.
+// entries it is kept as it is, and it is let go of before an entry leaves
+// the map between passes. Main thread only.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -132,7 +132,7 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>,
   template <typename TContainerData>
   void UpdateDataNoCreate_Element(const TKey& elementKey, const TContainerData& elementValue) {
     if (const Leftover* entry = PassEntry(elementKey)) {
-      TValue element = *entry->value;
+      TValue element = entry->value;
       UpdateIfValid(element, elementKey, elementValue);
       return;
     }
@@ -164,8 +164,6 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>,
     UpdatablesStorage::RemoveUpdatableProperty(*this);
     Base::Dispose();
     toRemove.clear();
-    heldValues.clear();
-    valuesHeld = false;
     inPass = false;
     mirrorValid = false;
   }
@@ -175,8 +173,6 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>,
   const Engine::LifeToken* PropertyLifeToken() const override { return &this->GetLifeToken(); }
 
   void PreProcess() override {
-    heldValues.clear();
-    valuesHeld = false;
     if (mirrorValid && mirrorChanges == this->ChangeCount()) {
       // The same entries as at the last pass: the buffer still names them.
       for (Leftover& leftover : toRemove)
@@ -186,7 +182,7 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>,
       toRemove.reserve(this->Elements().size());
       // The map walks in key order, so the buffer comes out sorted.
       for (const KeyValuePair& pair : this->Elements())
-        toRemove.push_back(Leftover{pair.first, &pair.second, false});
+        toRemove.push_back(Leftover{pair.first, pair.second, false});
       mirrorChanges = this->ChangeCount();
       mirrorValid = true;
     }
@@ -201,7 +197,7 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>,
         continue;
       toRemove[i].taken = true;
       --leftovers;
-      TValue element = valuesHeld ? heldValues[i] : *toRemove[i].value;
+      TValue element = toRemove[i].value;
       if (UpdatableDetail::IsNullData(element))
         continue;
       if (auto* resettable = UpdatableDetail::As<IResettableObject>(element)) {
@@ -212,8 +208,11 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>,
                                              {TypeNameUtils::ShortName<TValue>()});
       }
     }
-    heldValues.clear();
-    valuesHeld = false;
+    // Kept for the next pass only while it still matches the map.
+    if (mirrorChanges != this->ChangeCount()) {
+      toRemove.clear();
+      mirrorValid = false;
+    }
     inPass = false;
     leftovers = 0;
   }
@@ -234,7 +233,7 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>,
                      const TContainerData& elementValue,
                      Factory& factoryFunc) {
     if (const Leftover* entry = PassEntry(elementKey)) {
-      TValue element = *entry->value;
+      TValue element = entry->value;
       UpdateIfValid(element, elementKey, elementValue);
       return;
     }
@@ -249,24 +248,21 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>,
       this->Add(elementKey, std::move(made));
   }
 
-  // An entry of the map as PreProcess found it; `value` points into the map
-  // and is read only while nothing was erased since (see BeforeErase).
   struct Leftover {
     TKey key;
-    const TValue* value;
+    TValue value;
     bool taken;
   };
 
-  // A pass holds every value it started with, even one that leaves the map
-  // meanwhile: the values are copied before the first entry leaves.
+  // Between passes the kept buffer holds only values the map holds too: it
+  // goes before any entry leaves, so it keeps no value alive longer. A pass
+  // keeps every value it started with until its end, as it always did.
   void BeforeErase() override {
     Base::BeforeErase();
-    if (!inPass || valuesHeld)
+    if (inPass)
       return;
-    heldValues.reserve(toRemove.size());
-    for (const Leftover& leftover : toRemove)
-      heldValues.push_back(*leftover.value);
-    valuesHeld = true;
+    toRemove.clear();
+    mirrorValid = false;
   }
 
   static bool SameKey(const TKey& a, const TKey& b) {
@@ -295,7 +291,7 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>,
     return it;
   }
 
-  // In a pass the leftovers buffer names the map's entries as PreProcess
+  // In a pass the leftovers buffer holds the map's entries as PreProcess
   // found them: while nothing was erased since, an entry found there is the
   // map's entry under that key, found without walking the map's nodes.
   const Leftover* PassEntry(const TKey& key) const {
@@ -337,11 +333,9 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>,
   // The map's entries in key order as the last PreProcess found them, kept
   // while the map keeps them (mirrorChanges); in a pass, its leftovers.
   std::vector<Leftover> toRemove;
-  std::vector<TValue> heldValues;  // toRemove's values, once one left in this pass
-  std::size_t leftovers = 0;       // entries of toRemove not yet taken
+  std::size_t leftovers = 0;  // entries of toRemove not yet taken
   uint64_t mirrorChanges = 0;
   bool mirrorValid = false;
-  bool valuesHeld = false;
   bool inPass = false;
   // Where the last lookups ended (see FindEntry and Find).
   mutable typename Map::const_iterator hint{};
