@@ -227,6 +227,22 @@ TEST_F(DictionaryTest, EachPassStartsFromTheEntriesThenInTheMap) {
   EXPECT_EQ(pass(), (Trace{"k1.Update(10)", "k5.Reset", "k2.Dispose"}));
 }
 
+// Between passes the dictionary keeps a value no longer than its map does:
+// one removed then is gone once the flush has disposed of it.
+TEST_F(DictionaryTest, AnEntryRemovedBetweenPassesIsNotKeptAlive) {
+  Dict dict(&parent);
+  std::weak_ptr<Child> gone = Put(dict, 2);
+  const Entry e2{2, 20};
+  UpdatablesStorage::PreProcess();
+  dict.UpdateData(Data{&e2}, &KeyOf, Factory());
+  UpdatablesStorage::Process();
+  UpdatablesStorage::PostProcess();
+  Flush();
+  dict.Remove(2);
+  Flush();
+  EXPECT_TRUE(gone.expired());
+}
+
 TEST_F(DictionaryTest, RejectingEntryIsNotReplacedAndRejectedNewElementIsNotAdded) {
   Dict dict(&parent);
   ChildPtr a = Put(dict, 1);
