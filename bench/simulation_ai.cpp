@@ -104,7 +104,6 @@ struct FullLevel {
   FullLevel() {
     auto& scene = runtime.Scenes().ActiveScene();
     level = &scene.CreateObject("level").AddComponent<BM_LevelManager>();
-    IBM_LevelManager::SetCurrent(level);
     for (int i = 0; i < kObjects; ++i) {
       auto& object = scene.CreateObject("table").AddComponent<BM_InteractionObject>();
       object.typeId = "Table";
@@ -134,7 +133,6 @@ struct FullLevel {
     }
     Frame();  // everyone sits down
   }
-  ~FullLevel() { IBM_LevelManager::ClearCurrent(); }
 
   void Frame() {
     level->OrdersCompleteProcess();

@@ -6,11 +6,13 @@
 // twice. Heap allocations are counted per frame once the first frame made
 // the buffers.
 //
-// Opening the bank: its content loaded from the shipped template, filled
-// with five lots and a placeholder from the shipped lot templates (pooled,
-// as the client's loading pools them), shown and stepped until it is ready
-// to control, then taken down; against the same template with no lot to
-// show (the floor).
+// Opening the bank as the client opens it: its content taken from its
+// pool (the bank screen pools its content, one kept), filled with five lots
+// and a placeholder from the shipped lot templates (pooled, as the client's
+// loading pools them), shown and stepped until it is ready to control, then
+// given back to its pool; against the same template with no lot to show
+// (the floor). Neither copies nor destroys the content's tree at each
+// opening: the client does not.
 #include <benchmark/benchmark.h>
 #include <glm/gtc/quaternion.hpp>
 
@@ -146,7 +148,8 @@ class BankOpening final : public BankTest::BankFixture {
          {"Prefabs/UI/Bank/UI_BankLot_Special", "Prefabs/UI/Bank/UI_BankLot_Package",
           "Prefabs/UI/Bank/UI_BankLot_Gems", "Prefabs/UI/Bank/UI_BankLot_Gold"})
       CoreGameImpl::ResourceManager::PoolManager().AddToPoolControl(path, 0, 2);
-    source = Engine::Resources::Current()->LoadTemplate("Prefabs/UI/Screens/Content/UI_BankScreen");
+    // As the bank screen does when it starts: its content pooled, one kept.
+    CoreGameImpl::ResourceManager::PoolManager().AddToPoolControl(kContent, 1, 0);
   }
   void TestBody() override {}
 
@@ -160,24 +163,28 @@ class BankOpening final : public BankTest::BankFixture {
   }
   // One opening; false when the bank never became ready.
   bool Open() {
-    Engine::SceneObject& object =
-        CoreGame::BaseUtils::InstantiateWithInitialize(source->Root(), nullptr);
-    auto* bank = object.GetComponent<CoreGame::UI_BankScreen>();
+    CoreGame::UI_BankScreen* bank = nullptr;
+    CoreGameImpl::ResourceManager::Instance().LoadSync<CoreGame::UI_BankScreen>(
+        kContent, callbacks, [&bank](CoreGame::UI_BankScreen* loaded) { bank = loaded; }, nullptr);
+    if (bank == nullptr)
+      return false;
     bank->ShowWidget(true);
     rt.Frame(1);
     const bool ready = bank->IsReadyToControl().Value();
-    // Taken down as the UI does: the lot widgets go back to their pools.
+    // Taken down as the UI does: the content and its lot widgets go back to
+    // their pools.
     CoreGame::BaseUtils::DestroyGo(bank);
     rt.Frame(1);
     return ready;
   }
 
-  std::shared_ptr<Engine::Template> source;
+  static constexpr const char* kContent = "Prefabs/UI/Screens/Content/UI_BankScreen";
+  CoreGame::WeakCallbacksStorage callbacks;
 };
 
 void OpenBank(benchmark::State& state, bool withLots) {
   BankOpening bank(withLots);
-  if (bank.source == nullptr || !bank.Open()) {
+  if (!bank.Open()) {
     state.SkipWithError("the bank did not open");
     return;
   }

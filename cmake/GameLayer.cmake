@@ -118,9 +118,22 @@ endfunction()
 # to a unit, so the headers they share and the templates those instantiate are
 # paid once per batch. Names in a source's anonymous namespace then meet the
 # other sources of its batch: they must differ.
+# A batch takes up to about 2.5 GB to compile (those of the view layers and
+# their tests), so batches compile in a job pool sized to the machine's
+# memory (GAME_BATCH_JOBS), while the lighter steps (generated sources,
+# links) take the rest of the build's jobs.
+cmake_host_system_information(RESULT _game_mem_mib QUERY TOTAL_PHYSICAL_MEMORY)
+math(EXPR _game_batch_jobs "${_game_mem_mib} / 2800")
+if(_game_batch_jobs LESS 1)
+  set(_game_batch_jobs 1)
+endif()
+set(GAME_BATCH_JOBS ${_game_batch_jobs} CACHE STRING "Batches compiled at once (from memory)")
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS game_batches=${GAME_BATCH_JOBS})
+
 function(game_unity_batches target)
   if(GAME_UNITY_BATCH GREATER 0)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${GAME_UNITY_BATCH})
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${GAME_UNITY_BATCH}
+                                               JOB_POOL_COMPILE game_batches)
     # A type in a source's anonymous namespace is no header's type, though the
     # batch includes that source.
     target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)

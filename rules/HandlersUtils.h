@@ -486,6 +486,12 @@ class HandlersUtils {
   static void AddRewardSimpleTokens(pdata::PDataGameBase& basePdata,
                                     const SimpleTokenList& simpleTokens,
                                     bool isInitial);
+  // A saved profile brought up to date: the simple tokens the initial items
+  // grant that it lacks (added to the start after it was made; none is ever
+  // taken back) are set as initial. A profile that lacks none is left as it
+  // is, words included. True when it granted any.
+  static bool GrantMissingInitialSimpleTokens(pdata::PDataGameBase& basePdata,
+                                              const config_game::Reward& initialItems);
   // Stages in payload order whose ForceCompleteByThisToken is granted: their
   // reward's simple tokens are granted (which may force further stages) and
   // their tasks completed. A stage met again inside its own chain (a cycle

@@ -11,6 +11,7 @@
 #include "rules/HandlersUtils.h"
 #include "rules/RuleContext.h"
 #include "rules/RulesSupport.h"
+#include "rules/tokens/SimpleTokensChecker.h"
 #include "rules/tokens/WAHBitArray.h"
 #include "schemas/config_rules/TaskSystemNarrative.h"
 
@@ -74,6 +75,20 @@ void HandlersUtils::AddRewardSimpleTokens(pdata::PDataGameBase& basePdata,
     UpdateNarrativeForceComplition(simpleTokens, basePdata);
     MarkNeedChangeStateFlagDirty();
   }
+}
+
+bool HandlersUtils::GrantMissingInitialSimpleTokens(pdata::PDataGameBase& basePdata,
+                                                    const config_game::Reward& initialItems) {
+  SimpleTokensChecker checker(basePdata.has_simpletokens() ? &basePdata.simpletokens() : nullptr);
+  SimpleTokenList missing;
+  for (const auto& entry : initialItems.simpletokens())
+    if (RulesSupport::Configs().SimpleTokens().TryFind(entry.simpletokentypeid()) != nullptr &&
+        !checker.IsTrue(entry.simpletokentypeid()))
+      *missing.Add() = entry;
+  if (missing.empty())
+    return false;
+  AddRewardSimpleTokens(basePdata, missing, true);
+  return true;
 }
 
 void HandlersUtils::UpdateNarrativeForceComplition(const SimpleTokenList& simpleTokens,

@@ -6,8 +6,9 @@
 // The sample screens' sprites (content/resources/Sprites) are drawn here
 // from simple shapes, so every pixel we ship is our own and can be made
 // again: panels, buttons and bars (white, for tinting), a check box and its
-// mark, a slider knob, two icons and the timer glyph. Edges are smoothed by 4 x 4 samples per
-// pixel. The output is deterministic.
+// mark, a slider knob, two icons, the text glyphs (timer, alarm, beauty,
+// seats) and the bubbles. Edges are smoothed by 4 x 4 samples per pixel.
+// The output is deterministic.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -131,6 +132,36 @@ std::vector<SpriteDef> Sprites() {
        64,
        {{Minus(Circle(32, 32, 29), Circle(32, 32, 22)), Solid(white)},
         {Either(Stroke(32, 32, 32, 16, 3.0f), Stroke(32, 32, 43, 38, 3.0f)), Solid(white)}}});
+  // The alarm glyph ("alarm_time"): the timer's clock with two bells on
+  // top and two feet, white for tinting too.
+  all.push_back(
+      {"alarm_time",
+       64,
+       64,
+       {{Either(Circle(14, 13, 9), Circle(50, 13, 9)), Solid(white)},
+        {Either(Stroke(22, 52, 15, 60, 3.0f), Stroke(42, 52, 49, 60, 3.0f)), Solid(white)},
+        {Minus(Circle(32, 35, 25), Circle(32, 35, 19)), Solid(white)},
+        {Either(Stroke(32, 35, 32, 22, 3.0f), Stroke(32, 35, 41, 41, 3.0f)), Solid(white)}}});
+  // The beauty glyph ("beauty"): a pink heart with a lighter inner heart.
+  // Two lobes over the lower half of a diamond as wide as both.
+  const auto heart = [](float cx, float cy, float r) {
+    const Shape point = Diamond(cx, cy, 2.0f * r, 2.4f * r);
+    return Either(Either(Circle(cx - r, cy, r), Circle(cx + r, cy, r)),
+                  [=](float x, float y) { return y >= cy && point(x, y); });
+  };
+  all.push_back({"beauty",
+                 64,
+                 64,
+                 {{heart(32, 22, 13), Solid({0.80f, 0.22f, 0.42f, 1})},
+                  {heart(32, 23, 9), Solid({0.98f, 0.50f, 0.66f, 1})}}});
+  // The seats glyph ("seat_places"): a wooden chair seen from the side.
+  const Rgba wood{0.62f, 0.40f, 0.20f, 1};
+  all.push_back({"seat_places",
+                 64,
+                 64,
+                 {{RoundRect(14, 6, 22, 58, 3), Solid(wood)},
+                  {RoundRect(14, 32, 50, 40, 3), Solid({0.75f, 0.52f, 0.28f, 1})},
+                  {RoundRect(42, 36, 50, 58, 3), Solid(wood)}}});
   // The conversation bubbles by mood: a round face with a tail at its
   // bottom left, over a darker rim.
   const auto bubble = [&all](const char* name, Rgba rim, Rgba face) {

@@ -32,6 +32,19 @@ glm::vec2 ClampToEllipse(glm::vec2 a, float fx, float fy) {
 
 }  // namespace
 
+AccelerationFrame MakeAccelerationFrame(float forwardsAcceleration,
+                                        const glm::vec2& forwardsVector) {
+  AccelerationFrame f;
+  f.forwardsAcceleration = forwardsAcceleration;
+  if (forwardsAcceleration <= 0.0f)
+    return f;
+  glm::vec2 forwards = forwardsVector;
+  const float flen = glm::length(forwards);
+  f.forwards = flen > 1e-6f ? forwards / flen : glm::vec2(1.0f, 0.0f);
+  f.fx = 1.0f / (forwardsAcceleration * forwardsAcceleration);
+  return f;
+}
+
 glm::vec2 CalculateAccelerationToReachPoint(const glm::vec2& deltaPosition,
                                             const glm::vec2& targetVelocity,
                                             const glm::vec2& currentVelocity,
@@ -39,14 +52,24 @@ glm::vec2 CalculateAccelerationToReachPoint(const glm::vec2& deltaPosition,
                                             float rotationSpeed,
                                             float maxSpeed,
                                             const glm::vec2& forwardsVector) {
+  return CalculateAccelerationToReachPoint(
+      deltaPosition, targetVelocity, currentVelocity,
+      MakeAccelerationFrame(forwardsAcceleration, forwardsVector), rotationSpeed, maxSpeed);
+}
+
+glm::vec2 CalculateAccelerationToReachPoint(const glm::vec2& deltaPosition,
+                                            const glm::vec2& targetVelocity,
+                                            const glm::vec2& currentVelocity,
+                                            const AccelerationFrame& frame,
+                                            float rotationSpeed,
+                                            float maxSpeed) {
+  const float forwardsAcceleration = frame.forwardsAcceleration;
   if (forwardsAcceleration <= 0.0f)
     return glm::vec2(0.0f);
-  glm::vec2 forwards = forwardsVector;
-  const float flen = glm::length(forwards);
-  forwards = flen > 1e-6f ? forwards / flen : glm::vec2(1.0f, 0.0f);
+  const glm::vec2 forwards = frame.forwards;
   const float currentSpeed = glm::length(currentVelocity);
   const float sideways = std::max(currentSpeed * glm::radians(rotationSpeed), forwardsAcceleration);
-  const float fx = 1.0f / (forwardsAcceleration * forwardsAcceleration);
+  const float fx = frame.fx;
   const float fy = 1.0f / (sideways * sideways);
   const glm::vec2 delta = ToLocal(deltaPosition, forwards);
   const glm::vec2 target = ToLocal(targetVelocity, forwards);

@@ -28,6 +28,23 @@ glm::vec2 CalculateAccelerationToReachPoint(const glm::vec2& deltaPosition,
                                             float maxSpeed,
                                             const glm::vec2& forwardsVector);
 
+// The facing and the along-facing limit the function above derives from its
+// acceleration and facing arguments, for a caller that keeps them while
+// those hold; the overload below taking them gives the same bits.
+struct AccelerationFrame {
+  float forwardsAcceleration = 0.0f;
+  glm::vec2 forwards{1.0f, 0.0f};  // unit
+  float fx = 0.0f;                 // 1 / acceleration^2
+};
+AccelerationFrame MakeAccelerationFrame(float forwardsAcceleration,
+                                        const glm::vec2& forwardsVector);
+glm::vec2 CalculateAccelerationToReachPoint(const glm::vec2& deltaPosition,
+                                            const glm::vec2& targetVelocity,
+                                            const glm::vec2& currentVelocity,
+                                            const AccelerationFrame& frame,
+                                            float rotationSpeed,
+                                            float maxSpeed);
+
 glm::vec2 ClampVelocity(const glm::vec2& velocity,
                         float maxSpeed,
                         float slowdownFactor,

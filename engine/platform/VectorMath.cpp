@@ -104,14 +104,25 @@ float Angle(const glm::quat& a, const glm::quat& b) {
 }
 
 glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxDegrees) {
-  const float angle = Angle(from, to);
+  // Angle's steps, keeping its arc cosine: glm::slerp would take it again.
+  const float cosine = glm::dot(from, to);
+  const float d = std::min(std::abs(cosine), 1.0f);
+  if (d > 1.0f - 1e-6f)
+    return to;
+  const float half = std::acos(d);
+  const float angle = glm::degrees(2.0f * half);
   if (angle == 0.0f)
     return to;
   const float t = std::min(1.0f, maxDegrees / angle);
   if (t >= 1.0f)
     return to;
-  // slerp takes the shorter arc; t < 0 turns away.
-  return glm::normalize(glm::slerp(from, to, std::max(t, -1.0f)));
+  // glm::slerp(from, to, a) on the shorter arc (t < 0 turns away). Its
+  // cosine is |cosine| = d, short of its linear branch (1 - float epsilon)
+  // by the test above, so its arc cosine is `half`.
+  const float a = std::max(t, -1.0f);
+  const glm::quat z = cosine < 0.0f ? -to : to;
+  return glm::normalize((std::sin((1.0f - a) * half) * from + std::sin(a * half) * z) /
+                        std::sin(half));
 }
 
 float SignedAngle(const glm::vec2& from, const glm::vec2& to) {

@@ -17,8 +17,17 @@ namespace {
 using Float4 = float __attribute__((vector_size(16)));
 using Int4 = int32_t __attribute__((vector_size(16)));
 
+// std::lround of a finite float below 2^52 in size, without the library
+// call: in double precision f + 0.5 is exact (or, for the tiniest f, stays
+// between 0 and 1), so truncating it rounds half away from zero.
+int64_t RoundHalfAway(float f) {
+  const auto d = static_cast<double>(f);
+  return d >= 0.0 ? static_cast<int64_t>(d + 0.5) : -static_cast<int64_t>(0.5 - d);
+}
+
 uint32_t ToByte(float v) {
-  return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+  const float c = std::clamp(v, 0.0f, 1.0f) * 255.0f;
+  return static_cast<uint32_t>(c == c ? RoundHalfAway(c) : std::lround(c));
 }
 
 }  // namespace
@@ -266,7 +275,9 @@ void SoftwareRenderer::DrawTexturedRows(const Quad& q,
           static_cast<size_t>(blankTiles.columns) *
               static_cast<size_t>((t.height + blankTiles.tileHeight - 1) / blankTiles.tileHeight);
   columnTexel_.resize(n);
-  columnTile_.resize(n);
+  // Per column its tile, then (from n on) where its run of columns in one
+  // tile ends, so a row passes over a blank tile's columns at once.
+  columnTile_.resize(2 * n);
   for (size_t i = 0; i < n; ++i) {
     const float lx = (static_cast<float>(px0 + static_cast<int>(i)) + 0.5f - q.x0) * iw;
     const float u = q.uv.x + (q.uv.z - q.uv.x) * lx;
@@ -274,6 +285,14 @@ void SoftwareRenderer::DrawTexturedRows(const Quad& q,
         std::clamp(static_cast<int>(std::floor(u * static_cast<float>(t.width))), 0, t.width - 1);
     columnTile_[i] = tiles ? columnTexel_[i] / blankTiles.tileWidth : 0;
   }
+  // Columns that read consecutive texels let a row test four at once.
+  bool consecutive = true;
+  for (size_t i = 1; i < n && consecutive; ++i)
+    consecutive = columnTexel_[i] == columnTexel_[i - 1] + 1;
+  int32_t* const runEnd = columnTile_.data() + n;
+  for (size_t i = n; i-- > 0;)
+    runEnd[i] = i + 1 < n && columnTile_[i + 1] == columnTile_[i] ? runEnd[i + 1]
+                                                                  : static_cast<int32_t>(i + 1);
   const bool plain = cr == 255 && cg == 255 && cb == 255 && ca == 255;
   const size_t tileCount = tiles ? blankTiles.flags->size() : 0;
   const size_t stride = static_cast<size_t>(target_.width) * 4u;
@@ -300,9 +319,24 @@ void SoftwareRenderer::DrawTexturedRows(const Quad& q,
     const uint8_t* from = &t.rgba[static_cast<size_t>(ty) * static_cast<size_t>(t.width) * 4u];
     uint8_t* to = &target_.rgba[static_cast<size_t>(target_.height - 1 - y) * stride +
                                 static_cast<size_t>(px0) * 4u];
+    const uint8_t* const fromFirst = from + static_cast<size_t>(columnTexel_[0]) * 4u;
     for (size_t i = 0; i < n; ++i, to += 4) {
-      if (blank != nullptr && blank[columnTile_[i]] != 0)
+      if (blank != nullptr && blank[columnTile_[i]] != 0) {
+        const auto end = static_cast<size_t>(runEnd[i]);
+        to += (end - 1 - i) * 4u;
+        i = end - 1;
         continue;
+      }
+      // A transparent texel stays transparent under any tint and draws
+      // nothing: four of them in a row are passed over together.
+      if (consecutive && i + 4 <= n) {
+        const uint8_t* four = fromFirst + i * 4u;
+        if ((four[3] | four[7] | four[11] | four[15]) == 0) {
+          to += 12;
+          i += 3;
+          continue;
+        }
+      }
       const uint8_t* s = from + static_cast<size_t>(columnTexel_[i]) * 4u;
       uint32_t r = s[0], g = s[1], b = s[2], a = s[3];
       if (!plain) {
@@ -371,7 +405,7 @@ struct FixedPoint {
 
 FixedPoint ToFixed(const glm::vec3& v) {
   const auto snap = [](float f) {
-    return static_cast<int64_t>(std::lround(std::clamp(f, -kGuard, kGuard) * 16.0f));
+    return RoundHalfAway(std::clamp(f, -kGuard, kGuard) * 16.0f);  // f is finite
   };
   return {snap(v.x), snap(v.y), v.z};
 }
@@ -447,15 +481,17 @@ void SoftwareRenderer::DrawWorldTriangle(const WorldTriangle& t) {
 }
 
 void SoftwareRenderer::ResetDepth() const {
-  // Four at a time: stores only, where a copy from a ready block would read
-  // as much again.
+  // Eight at a time: stores only, where a copy from a ready block would
+  // read as much again.
   constexpr float kFar = std::numeric_limits<float>::infinity();
   const Float4 far = {kFar, kFar, kFar, kFar};
   float* p = depth_.data();
   const size_t n = depth_.size();
   size_t i = 0;
-  for (; i + 4 <= n; i += 4)
+  for (; i + 8 <= n; i += 8) {
     std::memcpy(p + i, &far, sizeof far);
+    std::memcpy(p + i + 4, &far, sizeof far);
+  }
   for (; i < n; ++i)
     p[i] = kFar;
 }
@@ -476,9 +512,9 @@ void SoftwareRenderer::CopyBlock(std::vector<uint8_t>& to,
 void SoftwareRenderer::FlushWorld() const {
   if (pending_.empty())
     return;
-  // A block's depths, with room for a group of four running past its
+  // A block's depths, with room for a group of eight running past its
   // last row.
-  depth_.resize(static_cast<size_t>(kBlockCols * kStripRows + 4));
+  depth_.resize(static_cast<size_t>(kBlockCols * kStripRows + 8));
   // Bin the triangles by block, keeping their order within each.
   const size_t strips = static_cast<size_t>((target_.height + kStripRows - 1) / kStripRows);
   const size_t columns = static_cast<size_t>((target_.width + kBlockCols - 1) / kBlockCols);
@@ -666,40 +702,80 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
   const int64_t py0 = yFrom * kSub + 8, px = q.x0 * kSub + 8;
   int64_t e[3] = {Edge(b, c, px, py0), Edge(c, a, px, py0), Edge(a, b, px, py0)};
   const int64_t rowStep[3] = {(c.x - b.x) * kSub, (a.x - c.x) * kSub, (b.x - a.x) * kSub};
-  // The steps of a triangle's edges add up to zero, so at most two bound
-  // the span from the left, two from the right, and one (level) either
-  // leaves a row whole or empties it.
+  // Each row's span from the edges' bounds on it. The steps of a
+  // triangle's edges add up to zero, so at most two bound the span from the
+  // left, two from the right, and one (level) either leaves a row whole or
+  // empties it. Each edge is walked over the rows on its own: one walk's
+  // state stays in registers, where the walks side by side would not.
   const int64_t width = q.x1 - q.x0;
-  EdgeWalk left[2], right[2];
-  right[0].k = right[1].k = width;
-  size_t lefts = 0, rights = 0;
-  int64_t levelNeed = -1, levelStep = 0;
+  const int rows = yTo - yFrom + 1;  // within one strip
+  int64_t spanFrom[kStripRows], spanTo[kStripRows];
+  for (int r = 0; r < rows; ++r) {
+    spanFrom[r] = 0;
+    spanTo[r] = width;
+  }
   for (size_t k = 0; k < 3; ++k) {
     const int64_t need = -(e[k] + q.bias[k]);
-    if (q.step[k] > 0)
-      left[lefts++].StartLeft(need, q.step[k], rowStep[k]);
-    else if (q.step[k] < 0)
-      right[rights++].StartRight(need, q.step[k], rowStep[k]);
-    else {
-      levelNeed = need;
-      levelStep = rowStep[k];
+    EdgeWalk walk;
+    if (q.step[k] > 0) {
+      walk.StartLeft(need, q.step[k], rowStep[k]);
+      for (int r = 0; r < rows; ++r, walk.NextLeft())
+        spanFrom[r] = std::max(spanFrom[r], walk.k);
+    } else if (q.step[k] < 0) {
+      walk.StartRight(need, q.step[k], rowStep[k]);
+      for (int r = 0; r < rows; ++r, walk.NextRight())
+        spanTo[r] = std::min(spanTo[r], walk.k);
+    } else {
+      int64_t levelNeed = need;
+      for (int r = 0; r < rows; ++r, levelNeed -= rowStep[k])
+        if (levelNeed > 0)
+          spanTo[r] = -1;
     }
   }
   const float dz = q.dzdx;
   DepthSteps::LinearStepper stepper(dz);
+  // Every span's first depth is a weighted mean of the corners' depths
+  // (the pixel is inside), made in double precision and rounded once to
+  // single: it lies within one float of the corners' least and greatest.
+  // When the stepper takes spans of the triangle's whole width from both
+  // ends of that range, in one binade, it takes every span with the same
+  // step, so the rows need not ask.
+  float allStep = 0.0f;
+  bool allLinear = false;
+  if (ca == 255) {
+    const float zLow = std::min({a.z, b.z, c.z}), zHigh = std::max({a.z, b.z, c.z});
+    uint32_t low = 0, high = 0;
+    std::memcpy(&low, &zLow, sizeof low);
+    std::memcpy(&high, &zHigh, sizeof high);
+    // Positive normal depths only (the sign bit is in the exponent's test).
+    if (low >> 23 != 0 && high >> 23 < 255) {
+      --low;
+      ++high;
+      float below = 0.0f, above = 0.0f, stepHigh = 0.0f;
+      std::memcpy(&below, &low, sizeof below);
+      std::memcpy(&above, &high, sizeof above);
+      const auto widest = static_cast<int>(q.x1 - q.x0 + 1);
+      allLinear = low >> 23 == high >> 23 && stepper.Steps(below, widest, allStep) &&
+                  stepper.Steps(above, widest, stepHigh) && allStep == stepHigh;
+    }
+  }
   uint32_t packed;
   std::memcpy(&packed, q.color, 4);
   const auto colour = static_cast<int32_t>(packed);
   const Int4 colour4 = {colour, colour, colour, colour};
   const Float4 laneSteps = {0.0f, 1.0f, 2.0f, 3.0f};
-  for (int y = yFrom; y <= yTo; ++y, e[0] += rowStep[0], e[1] += rowStep[1], e[2] += rowStep[2]) {
-    const int64_t kMin = std::max({int64_t{0}, left[0].k, left[1].k});
-    const int64_t kMax = levelNeed > 0 ? -1 : std::min({width, right[0].k, right[1].k});
-    left[0].NextLeft();
-    left[1].NextLeft();
-    right[0].NextRight();
-    right[1].NextRight();
-    levelNeed -= levelStep;
+  const Int4 laneIndex = {0, 1, 2, 3};
+  float* const depthRows = depth_.data();
+  uint8_t* const image = target_.rgba.data();
+  const int topRow = target_.height - 1;
+  // The rows' first depth and pixel, stepped row by row (unsigned: the
+  // last step may pass the image's first row, unused).
+  size_t depthRowAt = static_cast<size_t>(yFrom - blockY) * static_cast<size_t>(kBlockCols);
+  size_t pixelRowAt = static_cast<size_t>(topRow - yFrom) * stride * 4u;
+  for (int r = 0; r < rows; ++r, e[0] += rowStep[0], e[1] += rowStep[1], e[2] += rowStep[2],
+           depthRowAt += static_cast<size_t>(kBlockCols), pixelRowAt -= stride * 4u) {
+    const int y = yFrom + r;
+    const int64_t kMin = spanFrom[r], kMax = spanTo[r];
     if (kMin > kMax)
       continue;
     // The part of the span inside the block: depths are still counted from
@@ -719,61 +795,64 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
          (static_cast<double>(e[2]) + static_cast<double>(q.step[2]) * k0) * c.z) *
         q.inv);
     const int xs = q.x0 + static_cast<int>(kFrom);  // the first pixel in the block
-    float* depth = &depth_[static_cast<size_t>(y - blockY) * static_cast<size_t>(kBlockCols) +
-                           static_cast<size_t>(xs - xFrom)];
-    uint8_t* pixel = &target_.rgba[(static_cast<size_t>(target_.height - 1 - y) * stride +
-                                    static_cast<size_t>(xs)) *
-                                   4u];
-    float d = 0.0f;
-    if (ca == 255 && stepper.Steps(z, static_cast<int>(n), d)) {
+    float* depth = depthRows + depthRowAt + static_cast<size_t>(xs - xFrom);
+    uint8_t* pixel = image + pixelRowAt + static_cast<size_t>(xs) * 4u;
+    float d = allStep;
+    if (allLinear || (ca == 255 && stepper.Steps(z, static_cast<int>(n), d))) {
       // Opaque with depths side by side: a nearer (or equal) pixel takes
       // the depth and the colour, the others are written back as they
       // were. The last group may run past the span (not past the row):
       // those lanes are masked off. Depths count from the span's own first
       // pixel, so a span split between blocks has the depths it has whole;
-      // each group's are the last ones plus 4 * d, exact as every depth of
+      // each group's are the last ones plus 8 * d, exact as every depth of
       // the span is.
       const size_t room = stride - static_cast<size_t>(xs);  // pixels left in the row
-      const size_t grouped = std::min((m + 3u) & ~size_t{3}, room & ~size_t{3});
+      // Groups of eight (two of four, as SSE holds them), the last masked,
+      // while they stay inside the row.
+      const size_t groups = std::min((m + 7u) / 8u, room / 8u);
       const auto first = static_cast<float>(skip);
-      Float4 zv = Float4{z, z, z, z} +
-                  (Float4{first, first, first, first} + laneSteps) * Float4{d, d, d, d};
-      const float d4 = 4.0f * d;
-      const Float4 step4 = {d4, d4, d4, d4};
+      const Float4 dv4 = {d, d, d, d};
+      const Float4 base = {first, first, first, first};
+      Float4 zlo = Float4{z, z, z, z} + (base + laneSteps) * dv4;
+      Float4 zhi = Float4{z, z, z, z} + (base + laneSteps + Float4{4, 4, 4, 4}) * dv4;
+      const float d8 = 8.0f * d;
+      const Float4 step8 = {d8, d8, d8, d8};
+      const auto count = static_cast<int32_t>(m);
+      Int4 restLo = Int4{count, count, count, count} - laneIndex;
+      Int4 restHi = restLo - Int4{4, 4, 4, 4};
+      float* dp = depth;
+      uint8_t* pp = pixel;
+      const auto half = [&colour4](float* dAt, uint8_t* pAt, const Float4& zv, const Int4& rest,
+                                   bool whole) {
+        Float4 dv;
+        Int4 pv;
+        std::memcpy(&dv, dAt, sizeof dv);
+        std::memcpy(&pv, pAt, sizeof pv);
+        const Int4 take = whole ? Int4(zv <= dv) : Int4((zv <= dv) & (rest > 0));
+        Int4 zi, di;
+        std::memcpy(&zi, &zv, sizeof zi);
+        std::memcpy(&di, &dv, sizeof di);
+        di = (zi & take) | (di & ~take);
+        pv = (colour4 & take) | (pv & ~take);
+        std::memcpy(dAt, &di, sizeof di);
+        std::memcpy(pAt, &pv, sizeof pv);
+      };
       // The groups wholly inside the span need no lane mask.
-      const size_t whole = std::min(m & ~size_t{3}, grouped);
-      size_t j = 0;
-      for (; j < whole; j += 4, zv += step4) {
-        Float4 dv;
-        Int4 pv;
-        std::memcpy(&dv, depth + j, sizeof dv);
-        std::memcpy(&pv, pixel + j * 4u, sizeof pv);
-        const Int4 take = zv <= dv;
-        Int4 zi, di;
-        std::memcpy(&zi, &zv, sizeof zi);
-        std::memcpy(&di, &dv, sizeof di);
-        di = (zi & take) | (di & ~take);
-        pv = (colour4 & take) | (pv & ~take);
-        std::memcpy(depth + j, &di, sizeof di);
-        std::memcpy(pixel + j * 4u, &pv, sizeof pv);
+      const size_t wholeGroups = std::min(m / 8u, groups);
+      size_t g = 0;
+      for (; g < wholeGroups; ++g, dp += 8, pp += 32) {
+        half(dp, pp, zlo, restLo, true);
+        half(dp + 4, pp + 16, zhi, restHi, true);
+        zlo += step8;
+        zhi += step8;
       }
-      const auto left4 = static_cast<int32_t>(m - j);
-      Int4 remaining = Int4{left4, left4, left4, left4} - Int4{0, 1, 2, 3};
-      for (; j < grouped; j += 4, zv += step4, remaining -= 4) {
-        Float4 dv;
-        Int4 pv;
-        std::memcpy(&dv, depth + j, sizeof dv);
-        std::memcpy(&pv, pixel + j * 4u, sizeof pv);
-        const Int4 take = (zv <= dv) & (remaining > 0);
-        Int4 zi, di;
-        std::memcpy(&zi, &zv, sizeof zi);
-        std::memcpy(&di, &dv, sizeof di);
-        di = (zi & take) | (di & ~take);
-        pv = (colour4 & take) | (pv & ~take);
-        std::memcpy(depth + j, &di, sizeof di);
-        std::memcpy(pixel + j * 4u, &pv, sizeof pv);
+      if (g < groups) {
+        restLo -= static_cast<int32_t>(8u * g);
+        restHi -= static_cast<int32_t>(8u * g);
+        half(dp, pp, zlo, restLo, false);
+        half(dp + 4, pp + 16, zhi, restHi, false);
       }
-      for (; j < m; ++j) {
+      for (size_t j = groups * 8u; j < m; ++j) {
         const float zk = z + static_cast<float>(skip + j) * d;
         if (zk <= depth[j]) {
           depth[j] = zk;

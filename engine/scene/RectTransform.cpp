@@ -8,9 +8,38 @@ Rect RectTransform::ParentRect() const {
   return rect != nullptr ? rect->GetRect() : Rect{};
 }
 
+namespace {
+
+const RectTransform* RectParent(const RectTransform& rect) {
+  const Transform* parent = rect.Parent();
+  return parent != nullptr ? parent->AsRect() : nullptr;
+}
+
+}  // namespace
+
 Rect RectTransform::GetRect() const {
-  const Rect parent = ParentRect();
-  const glm::vec2 size = parent.Size() * (anchorMax_ - anchorMin_) + sizeDelta_;
+  // A size is its parent's times the anchor span plus the size delta, from
+  // the topmost rect down: the same sums as asking each parent in turn,
+  // without a call per level.
+  constexpr size_t kChain = 32;
+  const RectTransform* chain[kChain];
+  size_t depth = 0;
+  for (const RectTransform* up = RectParent(*this); up != nullptr; up = RectParent(*up)) {
+    if (depth == kChain) {
+      // Deeper than the chain holds: the parent's rect asked the long way.
+      const Rect parent = ParentRect();
+      const glm::vec2 size = parent.Size() * (anchorMax_ - anchorMin_) + sizeDelta_;
+      const glm::vec2 min = -pivot_ * size;
+      return Rect{min.x, min.y, size.x, size.y};
+    }
+    chain[depth++] = up;
+  }
+  glm::vec2 size(0.0f);
+  while (depth > 0) {
+    const RectTransform& r = *chain[--depth];
+    size = size * (r.anchorMax_ - r.anchorMin_) + r.sizeDelta_;
+  }
+  size = size * (anchorMax_ - anchorMin_) + sizeDelta_;
   const glm::vec2 min = -pivot_ * size;
   return Rect{min.x, min.y, size.x, size.y};
 }

@@ -67,46 +67,60 @@ struct Winner {
 
 }  // namespace
 
-static size_t Slot(const std::type_info* type) {
+namespace {
+
+size_t Slot(const std::type_info* type) {
   return static_cast<size_t>((reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >>
                              56);
 }
 
+// A direct-mapped table in front of the list: a screen has a handful of
+// component types, so nearly every look-up is one compare.
+std::vector<TypeRoles> g_roleList;
+const TypeRoles* g_roleSlots[256] = {};
+
+// A type the table does not hold: found in the list or added to it. Apart
+// from the look-up, which it would otherwise weigh down with its calls.
+[[gnu::noinline]] const TypeRoles& MissedRoles(Component& component,
+                                               const std::type_info* type,
+                                               size_t slot) {
+  const TypeRoles* found = nullptr;
+  for (const TypeRoles& r : g_roleList)
+    if (r.type == type) {
+      found = &r;
+      break;
+    }
+  if (found == nullptr) {
+    g_roleList.push_back({type, OffsetOf<ILayoutElement>(component),
+                          OffsetOf<ILayoutController>(component),
+                          OffsetOf<ILayoutIgnorer>(component),
+                          dynamic_cast<ILayoutSelfController*>(&component) != nullptr,
+                          dynamic_cast<ILayoutGroup*>(&component) != nullptr});
+    // The list may have moved: refill the table from it.
+    for (auto& s : g_roleSlots)
+      s = nullptr;
+    for (const TypeRoles& r : g_roleList)
+      g_roleSlots[Slot(r.type)] = &r;
+    found = &g_roleList.back();
+  }
+  g_roleSlots[slot] = found;
+  return *found;
+}
+
+}  // namespace
+
 LayoutRoles LayoutRolesOf(Component& component) {
-  // A direct-mapped table in front of the list: a screen has a handful of
-  // component types, so nearly every look-up is one compare.
-  static std::vector<TypeRoles> cache;
-  static const TypeRoles* slots[256] = {};
   const std::type_info* type = &typeid(component);
   const size_t slot = Slot(type);
-  const TypeRoles* found = slots[slot];
-  if (found == nullptr || found->type != type) {
-    found = nullptr;
-    for (const TypeRoles& r : cache)
-      if (r.type == type) {
-        found = &r;
-        break;
-      }
-    if (found == nullptr) {
-      cache.push_back({type, OffsetOf<ILayoutElement>(component),
-                       OffsetOf<ILayoutController>(component), OffsetOf<ILayoutIgnorer>(component),
-                       dynamic_cast<ILayoutSelfController*>(&component) != nullptr,
-                       dynamic_cast<ILayoutGroup*>(&component) != nullptr});
-      // The list may have moved: refill the table from it.
-      for (auto& s : slots)
-        s = nullptr;
-      for (const TypeRoles& r : cache)
-        slots[Slot(r.type)] = &r;
-      found = &cache.back();
-    }
-    slots[slot] = found;
-  }
+  const TypeRoles* hit = g_roleSlots[slot];
+  const TypeRoles& found =
+      hit != nullptr && hit->type == type ? *hit : MissedRoles(component, type, slot);
   LayoutRoles roles;
-  roles.element = At<ILayoutElement>(component, found->element);
-  roles.controller = At<ILayoutController>(component, found->controller);
-  roles.ignorer = At<ILayoutIgnorer>(component, found->ignorer);
-  roles.selfController = found->selfController;
-  roles.group = found->group;
+  roles.element = At<ILayoutElement>(component, found.element);
+  roles.controller = At<ILayoutController>(component, found.controller);
+  roles.ignorer = At<ILayoutIgnorer>(component, found.ignorer);
+  roles.selfController = found.selfController;
+  roles.group = found.group;
   return roles;
 }
 

@@ -197,7 +197,7 @@ void BM_Account::SendLevelUp(int levelUpType) {
   tavrel::LevelUpRequest request;
   request.set_type(static_cast<tavrel::LevelUpType>(levelUpType));
   if (levelUpType == tavrel::LevelUpTypeFlow) {
-    if (ILevelCharactersTasks* level = ILevelCharactersTasks::Current()) {
+    if (ILevelCharactersTasks* level = ILevelCharactersTasks::Instance()) {
       for (const TaskPtr& task : level->GetAllCharactersTasks())
         *request.add_nonrefreshabletasks() = task->GetRequestTaskInfo();
     }

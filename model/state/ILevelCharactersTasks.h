@@ -1,12 +1,13 @@
 #pragma once
 // ILevelCharactersTasks: what the model asks of the restaurant level above
-// it: the player tasks its characters carry now. The level manager
-// registers itself (SetCurrent) and is held weakly; without a level the
-// answer is no task.
+// it: the player tasks its characters carry now. The level manager sits in
+// this slot while it lives (held weakly, as a component); without a level
+// the answer is no task.
+#include <cstddef>
 #include <memory>
 #include <vector>
 
-#include "core/events/WeakRef.h"
+#include "core/events/SeamSlot.h"
 
 namespace GameModels::Base::Tasks {
 class BM_Task;
@@ -21,19 +22,18 @@ class ILevelCharactersTasks {
   virtual ~ILevelCharactersTasks() = default;
   virtual TaskList GetAllCharactersTasks() = 0;
 
-  // `provider` has a life token (a component, a WeakReferenceable); null
-  // forgets the current one.
-  template <class T>
-  static void SetCurrent(T* provider) {
-    Current_() = CoreGame::WeakRef<ILevelCharactersTasks>(provider);
+  static ILevelCharactersTasks* Instance() { return Slot().Get(); }
+  // A component is held weakly (gone once destroyed); nullptr uninstalls.
+  template <class U>
+  static void SetInstance(U* implementer) {
+    Slot().Set(implementer);
   }
-  static void ClearCurrent() { Current_().Reset(); }
-  static ILevelCharactersTasks* Current() { return Current_().Target(); }
+  static void SetInstance(std::nullptr_t) { Slot().Reset(); }
 
  private:
-  static CoreGame::WeakRef<ILevelCharactersTasks>& Current_() {
-    static CoreGame::WeakRef<ILevelCharactersTasks> current;
-    return current;
+  static CoreGame::SeamSlot<ILevelCharactersTasks>& Slot() {
+    static CoreGame::SeamSlot<ILevelCharactersTasks> slot;
+    return slot;
   }
 };
 

@@ -239,6 +239,10 @@ void LocalPredictionDispatch::OnResponseOnServerRequest(Request& request,
   if (request.IsOnlyServerExecution()) {
     if (activeRequest_.get() == &request)
       activeRequest_.reset();
+    // Answered either way, it is no longer pending: a refusal too must not
+    // leave its record waiting for ever.
+    if (const auto record = FindRecord(request.RequestData()); record != records_.end())
+      records_.erase(record);
     const pdata::PDataGameBase* serverBase = transport.PdataGameBase();
     const pdata::PDataShared* serverShared = transport.PdataShared();
     if (Request::IsSuccessResCode(resCode) && !stopped_) {

@@ -22,8 +22,9 @@
 //   completes with 400 (logged) instead of leaving its caller waiting.
 // - The debug reward request runs only when debug requests are allowed
 //   (offline, or a development build); otherwise it completes with 400.
-// Answers (OnResponseOnServerRequest): a server-only answer frees the queue
-// (200 takes the back end's documents); a predicted one is compared with
+// Answers (OnResponseOnServerRequest): a server-only answer, whatever its
+// code, frees the queue and drops its record (200 takes the back end's
+// documents); a predicted one is compared with
 // the back end's document without the fields the client does not predict.
 // A match merges those fields when nothing waits to be sent, and rebuilds
 // the model only when the merge changed the valid document; a mismatch or

@@ -93,7 +93,7 @@ void BM_CharacterInteractionObject::ResetAfterSpawn() {
 }
 
 void BM_CharacterInteractionObject::OnUpdate() {
-  if (IBM_LevelManager::Current() == nullptr)
+  if (IBM_LevelManager::Instance() == nullptr)
     return;
   UpdateBehaviour(Engine::Time::DeltaTime());
   UpdateGoals();
@@ -144,7 +144,7 @@ void BM_CharacterInteractionObject::UpdateGoals() {
     if (TrySetAvailableGoal()) {
       ResetCurrentBehaviour();
     } else if (freeWillEnabled) {
-      if (IBM_LevelManager* level = IBM_LevelManager::Current())
+      if (IBM_LevelManager* level = IBM_LevelManager::Instance())
         currentGoal = level->CreateGoal_Default();
       ResetCurrentBehaviour();
     }
@@ -310,7 +310,7 @@ void BM_CharacterInteractionObject::OnCurrentBehaviourComplete() {
     return;
   if (V_CharacterVisualController* visual = GetComponent<V_CharacterVisualController>())
     visual->SetDefaultState();
-  if (IBM_LevelManager* level = IBM_LevelManager::Current())
+  if (IBM_LevelManager* level = IBM_LevelManager::Instance())
     level->CreateGoal_StayAngry(*this);
 }
 

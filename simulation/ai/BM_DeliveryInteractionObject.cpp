@@ -6,7 +6,7 @@
 void BM_DeliveryInteractionObject::CreateDeliveryTask(
     const std::shared_ptr<const IBM_Item>& deliveryItem,
     const std::string& targetTypeId) {
-  IBM_LevelManager* level = IBM_LevelManager::Current();
+  IBM_LevelManager* level = IBM_LevelManager::Instance();
   CreateDeliveryTask(deliveryItem, level != nullptr ? level->FindObjectByInteraction(
                                                           eInteractionType::Inventory, targetTypeId)
                                                     : nullptr);
@@ -18,6 +18,6 @@ void BM_DeliveryInteractionObject::CreateDeliveryTask(
   if (target == nullptr)
     return;
   AddToInventory(deliveryItem, 1);
-  if (IBM_LevelManager* level = IBM_LevelManager::Current())
+  if (IBM_LevelManager* level = IBM_LevelManager::Instance())
     level->CreateGoal_DeliveryProduct(*this, *target, deliveryItem, 1, eRole::FoodTruck);
 }

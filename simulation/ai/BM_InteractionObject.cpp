@@ -145,13 +145,13 @@ void BM_InteractionObject::ResetAfterSpawn() {
   for (const auto& interaction : interactions)
     if (auto* concrete = dynamic_cast<BM_Interaction*>(interaction.get()))
       concrete->Enable();
-  if (IBM_LevelManager* level = IBM_LevelManager::Current())
+  if (IBM_LevelManager* level = IBM_LevelManager::Instance())
     level->RegistryInteractionObject(*this);
 }
 
 void BM_InteractionObject::ClearBeforeDespawn() {
   CoreGame::GameBehaviour::ClearBeforeDespawn();
-  if (IBM_LevelManager* level = IBM_LevelManager::Current())
+  if (IBM_LevelManager* level = IBM_LevelManager::Instance())
     level->UnregistryInteractionObject(*this);
   if (currentBehaviour) {
     std::unique_ptr<IBM_Behaviour> broken = std::move(currentBehaviour);

@@ -24,6 +24,6 @@ void BM_StoveInteractionObject::StartProduction(const std::string& dish,
   std::shared_ptr<const IBM_Item> item =
       std::make_shared<BM_OrderedItem>(dish, dataId, order.OrderGameCycleUniqueId());
   AddToInventory(item, 1);
-  if (IBM_LevelManager* level = IBM_LevelManager::Current())
+  if (IBM_LevelManager* level = IBM_LevelManager::Instance())
     level->CreateGoal_ServeProduct(*this, order, item, count);
 }

@@ -5,7 +5,7 @@
 void BM_TrackOrdersCountGoal::OnUpdate() {
   if (IsCompleted())
     return;
-  IBM_LevelManager* level = IBM_LevelManager::Current();
+  IBM_LevelManager* level = IBM_LevelManager::Instance();
   if (level != nullptr && !level->HasAvailableOrder())
     Complete(eResult::Failed);
 }

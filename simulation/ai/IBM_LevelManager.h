@@ -1,13 +1,16 @@
 #pragma once
 // IBM_LevelManager: the level manager as goals and AI tasks reach it (the
-// level folder sits above the AI). The level manager installs itself
-// weakly; once it is gone Current() is null, and tasks without a fixed
-// target are unavailable and find nothing.
+// level folder sits above the AI). It is also the model's face of the level
+// (ILevelCharactersTasks), and both faces share that seam's one slot: the
+// level manager sits there while it lives, held weakly; once it is gone
+// Instance() is null, and tasks without a fixed target are unavailable and
+// find nothing. An implementer of the model's face only is no level manager.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "core/events/WeakRef.h"
+#include "model/state/ILevelCharactersTasks.h"
 #include "simulation/motion/BM_AITypes.h"
 
 namespace GameModels::Base::Level::AI::Tasks {
@@ -25,7 +28,7 @@ class IBM_InteractionObject;
 class IBM_Item;
 enum class eInteractionType : int32_t;
 
-class IBM_LevelManager {
+class IBM_LevelManager : public GameModels::ILevelCharactersTasks {
  public:
   using AITask = GameModels::Base::Level::AI::Tasks::BM_Task;
 
@@ -69,17 +72,13 @@ class IBM_LevelManager {
   virtual IBM_InteractionObject* FindObjectByInteraction(eInteractionType type,
                                                          const std::string& objectTypeId) = 0;
 
-  // `manager` has a life token; null forgets the current one.
-  template <class T>
-  static void SetCurrent(T* manager) {
-    Current_() = CoreGame::WeakRef<IBM_LevelManager>(manager);
+  static IBM_LevelManager* Instance() {
+    return dynamic_cast<IBM_LevelManager*>(ILevelCharactersTasks::Instance());
   }
-  static void ClearCurrent() { Current_().Reset(); }
-  static IBM_LevelManager* Current() { return Current_().Target(); }
-
- private:
-  static CoreGame::WeakRef<IBM_LevelManager>& Current_() {
-    static CoreGame::WeakRef<IBM_LevelManager> current;
-    return current;
+  // A component is held weakly (gone once destroyed); nullptr uninstalls.
+  template <class U>
+  static void SetInstance(U* manager) {
+    ILevelCharactersTasks::SetInstance(manager);
   }
+  static void SetInstance(std::nullptr_t) { ILevelCharactersTasks::SetInstance(nullptr); }
 };

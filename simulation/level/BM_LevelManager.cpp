@@ -63,7 +63,7 @@ BM_LevelManager::~BM_LevelManager() {
 }
 
 void BM_LevelManager::Describe(Engine::FieldVisitor& v) {
-  CoreGame::SceneComponentSingleton<BM_LevelManager>::Describe(v);
+  Singleton::Describe(v);
   v.Field("employeesSpawnPoint", employeesSpawnPoint);
   v.Field("customerSpawnPoint", customerSpawnPoint);
   v.Field("storyCharacterSpawnPoint", storyCharacterSpawnPoint);
@@ -72,7 +72,7 @@ void BM_LevelManager::Describe(Engine::FieldVisitor& v) {
 }
 
 void BM_LevelManager::InitialPrepare() {
-  CoreGame::SceneComponentSingleton<BM_LevelManager>::InitialPrepare();
+  Singleton::InitialPrepare();
   InitOrders();
   InitNamesRandomizer();
   InitCharacters();
@@ -94,8 +94,6 @@ void BM_LevelManager::UninstallNamesRandomizer() {
 
 void BM_LevelManager::InitOrders() {
   characterdTasksMediator.Init();
-  GameModels::ILevelCharactersTasks::SetCurrent(this);
-  IBM_LevelManager::SetCurrent(this);
 }
 
 void BM_LevelManager::OnUpdate() {
@@ -105,12 +103,8 @@ void BM_LevelManager::OnUpdate() {
 }
 
 void BM_LevelManager::ClearBeforeDespawn() {
-  CoreGame::SceneComponentSingleton<BM_LevelManager>::ClearBeforeDespawn();
+  Singleton::ClearBeforeDespawn();
   ClearCharacters();
-  if (GameModels::ILevelCharactersTasks::Current() == this)
-    GameModels::ILevelCharactersTasks::ClearCurrent();
-  if (IBM_LevelManager::Current() == this)
-    IBM_LevelManager::ClearCurrent();
   UninstallNamesRandomizer();
 }
 

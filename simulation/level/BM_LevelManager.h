@@ -17,8 +17,9 @@
 //   objects; outside tasks search every registered object.
 // - TryFindFakeOrderByCharacter reads only the character's first order
 //   entry: when that is a real order, the answer is none.
-// - While prepared it is the model's ILevelCharactersTasks and the AI's
-//   IBM_LevelManager.
+// - Its scene-singleton record is the IBM_LevelManager seam's slot, which
+//   is also the model's ILevelCharactersTasks: it answers both from the
+//   moment it is added to the scene until it goes.
 // - Spawning: preparation builds the character spawner (InitCharacters);
 //   the first wave comes when the app state has loaded; each frame the
 //   spawner steps after the goals unless the narrative disables customer
@@ -40,7 +41,6 @@
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/events/WeakRef.h"
 #include "engine/scene/Ref.h"
-#include "model/state/ILevelCharactersTasks.h"
 #include "simulation/ai/IBM_LevelManager.h"
 #include "simulation/level/BM_CharatersEnergyOrdersMediator.h"
 #include "simulation/level/BM_InteractionsByType.h"
@@ -71,10 +71,15 @@ class BM_CharacterSpawn_UserGroupRandomizer;
 class IBM_CharacterSpawnLevel;
 class IBM_InteractionObject;
 
-class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelManager>,
-                              public GameModels::ILevelCharactersTasks,
+class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelManager,
+                                                                       CoreGame::GameBehaviour,
+                                                                       IBM_LevelManager>,
                               public IBM_LevelManager {
  public:
+  using Singleton =
+      CoreGame::SceneComponentSingleton<BM_LevelManager, CoreGame::GameBehaviour, IBM_LevelManager>;
+  // The scene singleton read from the seam's slot.
+  using Singleton::Instance;
   using PlayerTask = GameModels::Base::Tasks::BM_Task;
   using TaskPtr = std::shared_ptr<PlayerTask>;
   using CharacterRef = CoreGame::WeakRef<IV_Character>;

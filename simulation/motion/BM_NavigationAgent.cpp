@@ -71,6 +71,7 @@ void BM_NavigationAgent::ConstructAgent() {
 
 void BM_NavigationAgent::ForgetReusedWork() {
   lookTurn.valid = false;
+  facing_.valid = false;
   insideCell.stamp = {};
   nearestCache.stamp = {};
 }
@@ -169,18 +170,30 @@ void BM_NavigationAgent::Step(float deltaTime, int64_t frame) {
     prevFrame = frame;
     return;
   }
+  Engine::Transform& t = GetTransform();
+  const auto move = [&] {
+    glm::vec3 nextPosition;
+    glm::quat nextRotation;
+    atRest = false;
+    lastDeltaTime = deltaTime;
+    MovementUpdateInternal(t, deltaTime, nextPosition, nextRotation);
+    FinalizeMovementInternal(t, nextPosition, nextRotation, frame);
+  };
+  // Moving or pushed, the step cannot come to rest (ReadRestKey says no):
+  // a walker reads no key.
+  if (!SameBits(velocity2D, glm::vec2(0.0f)) ||
+      !SameBits(accumulatedMovementDelta, glm::vec3(0.0f))) {
+    move();
+    return;
+  }
   RestKey key;
   const bool mayRest = ReadRestKey(deltaTime, key);
   const int segment = interpolator.SegmentIndex();
   const float fraction = interpolator.SegmentFraction();
   const bool reached = reachedEndOfPath_;
-  glm::vec3 nextPosition;
-  glm::quat nextRotation;
-  MovementUpdate(deltaTime, nextPosition, nextRotation);
-  FinalizeMovement(nextPosition, nextRotation);
+  move();
   if (!mayRest || !brakedFromRest)
     return;
-  const Engine::Transform& t = GetTransform();
   atRest = t.Parent() == nullptr && SameBits(velocity2D, glm::vec2(0.0f)) &&
            SameBits(lastDeltaPosition, glm::vec2(0.0f)) &&
            SameBits(t.LocalPosition(), key.position) && SameBits(t.LocalRotation(), key.rotation) &&
@@ -426,30 +439,42 @@ void BM_NavigationAgent::MovementUpdate(float deltaTime,
                                         glm::quat& nextRotation) {
   atRest = false;
   lastDeltaTime = deltaTime;
-  MovementUpdateInternal(deltaTime, nextPosition, nextRotation);
+  MovementUpdateInternal(GetTransform(), deltaTime, nextPosition, nextRotation);
 }
 
-void BM_NavigationAgent::MovementUpdateInternal(float dt,
+void BM_NavigationAgent::MovementUpdateInternal(const Engine::Transform& t,
+                                                float dt,
                                                 glm::vec3& nextPosition,
                                                 glm::quat& nextRotation) {
   float a = maxAcceleration;
   if (a < 0.0f)
     a = -a * maxSpeed;
-  const glm::vec3 p = position();
+  const glm::vec3 p = t.Position();
   interpolator.MoveToCircleIntersection(p, pickNextWaypointDist);
-  const glm::vec2 dir = movementPlane.ToPlane(steeringTarget() - p);
+  const glm::vec2 dir =
+      movementPlane.ToPlane((interpolator.Valid() ? interpolator.Position() : p) - p);
+  const float dirLength = glm::length(dir);
   const float distanceToEnd =
-      glm::length(dir) +
-      std::max(0.0f, interpolator.Valid() ? interpolator.RemainingDistance() : 0.0f);
+      dirLength + std::max(0.0f, interpolator.Valid() ? interpolator.RemainingDistance() : 0.0f);
   const bool wasReached = reachedEndOfPath_;
   reachedEndOfPath_ = distanceToEnd <= endReachedDistance && interpolator.Valid();
   if (!wasReached && reachedEndOfPath_)
     onTargetReachedEvent.Invoke();
 
-  const glm::quat rot = rotation();
-  glm::vec2 forwards = movementPlane.ToPlane(rot * glm::vec3(0.0f, 0.0f, 1.0f));
-  const float flen = glm::length(forwards);
-  forwards = flen > 0.0f ? forwards / flen : glm::vec2(0.0f, 1.0f);
+  // Read after the event: its listeners may turn the agent.
+  const glm::quat rot = t.Rotation();
+  // The facing is a function of the rotation alone: kept while it holds.
+  Facing& facing = facing_;
+  if (!(facing.valid && SameBits(facing.rotation, rot))) {
+    glm::vec2 f = movementPlane.ToPlane(rot * glm::vec3(0.0f, 0.0f, 1.0f));
+    const float flen = glm::length(f);
+    f = flen > 0.0f ? f / flen : glm::vec2(0.0f, 1.0f);
+    facing.rotation = rot;
+    facing.forwards = f;
+    facing.frameMade = false;
+    facing.valid = true;
+  }
+  const glm::vec2 forwards = facing.forwards;
 
   const bool fromRest = SameBits(velocity2D, glm::vec2(0.0f));
   bool braked = true;
@@ -461,10 +486,14 @@ void BM_NavigationAgent::MovementUpdateInternal(float dt,
       velocity2D -= Engine::Math::ClampMagnitude(velocity2D, a * dt);
     } else {
       braked = false;
-      const float dl = glm::length(dir);
+      const float dl = dirLength;
       const glm::vec2 wanted = dl > 0.0f ? dir / dl * maxSpeed : glm::vec2(0.0f);
+      if (!(facing.frameMade && SameBits(facing.frame.forwardsAcceleration, a))) {
+        facing.frame = Engine::MovementUtilities::MakeAccelerationFrame(a, forwards);
+        facing.frameMade = true;
+      }
       velocity2D += Engine::MovementUtilities::CalculateAccelerationToReachPoint(
-                        dir, wanted, velocity2D, a, rotationSpeed, maxSpeed, forwards) *
+                        dir, wanted, velocity2D, facing.frame, rotationSpeed, maxSpeed) *
                     dt;
     }
   } else {
@@ -482,8 +511,10 @@ void BM_NavigationAgent::MovementUpdateInternal(float dt,
   if (lastDeltaTime > 0.00001f && enableRotation) {
     const glm::vec2 direction = velocity2D;
     if (direction.x != 0.0f || direction.y != 0.0f) {
-      const float maxDegrees =
-          rotationSpeed * std::max(0.0f, (slowdown - 0.3f) / 0.7f) * lastDeltaTime;
+      // Walking at full pace the slowdown is exactly 1.
+      constexpr float kFullPaceTurn = (1.0f - 0.3f) / 0.7f;
+      const float pace = slowdown == 1.0f ? kFullPaceTurn : (slowdown - 0.3f) / 0.7f;
+      const float maxDegrees = rotationSpeed * std::max(0.0f, pace) * lastDeltaTime;
       // A walker going straight keeps its velocity's direction to the bit
       // from frame to frame: the turn is the one it made of the same values.
       LookTurn& turn = lookTurn;
@@ -501,8 +532,14 @@ void BM_NavigationAgent::MovementUpdateInternal(float dt,
 
 void BM_NavigationAgent::FinalizeMovement(const glm::vec3& nextPosition,
                                           const glm::quat& nextRotation) {
+  FinalizeMovementInternal(GetTransform(), nextPosition, nextRotation, Engine::Time::FrameCount());
+}
+
+void BM_NavigationAgent::FinalizeMovementInternal(Engine::Transform& t,
+                                                  const glm::vec3& nextPosition,
+                                                  const glm::quat& nextRotation,
+                                                  int64_t frame) {
   atRest = false;
-  Engine::Transform& t = GetTransform();
   if (enableRotation) {
     // Writing a root the rotation it holds, or the one it got from the same
     // value last time, changes nothing but rounding: the write normalises,
@@ -525,7 +562,6 @@ void BM_NavigationAgent::FinalizeMovement(const glm::vec3& nextPosition,
   q = ClampToGraph(q);
   t.SetPosition(q);
   accumulatedMovementDelta = glm::vec3(0.0f);
-  const int64_t frame = Engine::Time::FrameCount();
   if (frame != prevFrame)
     prevPosition2 = prevPosition1;
   prevPosition1 = q;

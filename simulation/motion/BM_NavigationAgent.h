@@ -33,6 +33,7 @@
 #include "core/components/GameBehaviour.h"
 #include "core/events/WeakEvent.h"
 #include "engine/navigation/GridGraph.h"
+#include "engine/navigation/MovementUtilities.h"
 #include "engine/navigation/PathInterpolator.h"
 #include "engine/navigation/PathfindingService.h"
 #include "engine/navigation/Seeker.h"
@@ -166,7 +167,14 @@ class BM_NavigationAgent : public CoreGame::GameBehaviour, public IBM_Navigation
   void ClearPath();
   // Whether a search is due at game time `now` (repathRate since the last).
   bool SearchDue(double now) const;
-  void MovementUpdateInternal(float deltaTime, glm::vec3& nextPosition, glm::quat& nextRotation);
+  void MovementUpdateInternal(const Engine::Transform& t,
+                              float deltaTime,
+                              glm::vec3& nextPosition,
+                              glm::quat& nextRotation);
+  void FinalizeMovementInternal(Engine::Transform& t,
+                                const glm::vec3& nextPosition,
+                                const glm::quat& nextRotation,
+                                int64_t frame);
   glm::vec3 ClampToGraph(const glm::vec3& q);
   void ApplyProfile();
   static double Now();
@@ -218,6 +226,15 @@ class BM_NavigationAgent : public CoreGame::GameBehaviour, public IBM_Navigation
     glm::quat to{1.0f, 0.0f, 0.0f, 0.0f};
     bool valid = false;
   } lookTurn;
+  // The facing last read off the rotation, and the acceleration frame made
+  // of it (for the acceleration it was made with).
+  struct Facing {
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec2 forwards{0.0f, 1.0f};
+    Engine::MovementUtilities::AccelerationFrame frame;
+    bool frameMade = false;
+    bool valid = false;
+  } facing_;
   bool rotationWritten = false;
   glm::quat writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::quat heldRotation{1.0f, 0.0f, 0.0f, 0.0f};

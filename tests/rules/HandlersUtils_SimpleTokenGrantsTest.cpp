@@ -116,4 +116,35 @@ TEST_F(SimpleTokenGrantsTest, ACycleOfForcingTokensStopsInsteadOfRecursingForeve
             "chain stops there.");
 }
 
+// A saved profile brought up to date: the start's tokens it lacks are set
+// as initial (forcing nothing); once it lacks none (an unconfigured id does
+// not count) its words stay exactly as they are.
+TEST_F(SimpleTokenGrantsTest, ASavedProfileGetsTheStartTokensItLacksAndNothingElse) {
+  configs.Install();
+  auto& a = StageTask("a", 1);
+  config_game::Reward start;
+  *start.mutable_simpletokens() = Grant({"intro", "skip_a", "unknown"});
+  const auto words = [](const pdata::PDataGameBase& d) {
+    return std::vector<uint32_t>(d.simpletokens().bitarraysimpletokens().begin(),
+                                 d.simpletokens().bitarraysimpletokens().end());
+  };
+
+  HandlersUtils::AddRewardSimpleTokens(document, Grant({"intro", "kitchen"}), true);
+  EXPECT_TRUE(HandlersUtils::GrantMissingInitialSimpleTokens(document, start));
+  EXPECT_TRUE(IsSet("intro"));
+  EXPECT_TRUE(IsSet("kitchen"));
+  EXPECT_TRUE(IsSet("skip_a"));
+  EXPECT_FALSE(a.iscompleted()) << "an initial grant forces no stage";
+  EXPECT_FALSE(HandlersUtils::IsNeedRefreshGameState());
+
+  const std::vector<uint32_t> upToDate = words(document);
+  EXPECT_FALSE(HandlersUtils::GrantMissingInitialSimpleTokens(document, start));
+  EXPECT_EQ(words(document), upToDate);
+
+  pdata::PDataGameBase bare;
+  EXPECT_TRUE(HandlersUtils::GrantMissingInitialSimpleTokens(bare, start));
+  EXPECT_TRUE(SimpleTokensChecker(&bare.simpletokens()).IsTrue("intro"));
+  EXPECT_TRUE(SimpleTokensChecker(&bare.simpletokens()).IsTrue("skip_a"));
+}
+
 }  // namespace

@@ -24,6 +24,7 @@
 #include "simulation/motion/BM_AITypes.h"
 #include "tests/core/support/CoreTestRuntime.h"
 #include "tests/simulation/support/AiFakes.h"
+#include "tests/support/SourceFiles.h"
 
 namespace {
 
@@ -69,8 +70,7 @@ bool TreeRuns(const SD_ActionTree& node) {
 }
 
 TEST(ContentStaticData, TheSampleTreesAndProxiesReadAtConfigInit) {
-  CoreGameTest::CoreTestRuntime runtime(std::filesystem::path(GAME_SOURCE_DIR) / "content" /
-                                        "resources");
+  CoreGameTest::CoreTestRuntime runtime(TestSupport::ContentResources());
   InstallSimulationStaticData();
   CoreGameImpl::ClientConfigsAccessor accessor;
   ASSERT_NO_THROW(accessor.OnInit());
@@ -122,8 +122,7 @@ void CollectNamedTrees(const nlohmann::json& node,
 }
 
 TEST(ContentStaticData, EveryTreeTheLevelNamesIsInTheData) {
-  const std::filesystem::path resources =
-      std::filesystem::path(GAME_SOURCE_DIR) / "content" / "resources";
+  const std::filesystem::path resources = TestSupport::ContentResources();
   CoreGameTest::CoreTestRuntime runtime(resources);
   InstallSimulationStaticData();
   CoreGameImpl::ClientConfigsAccessor accessor;
@@ -192,16 +191,11 @@ void CollectCutsceneMessageIds(const nlohmann::json& node,
   }
 }
 
-std::string ReadText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // A message without a record never shows its bubble (and a cutscene waiting
 // on it never ends), so every id the trees, the walking characters and the
 // cutscenes send has one, with an icon the common storage holds.
 TEST(ContentStaticData, EveryMessageACharacterSendsHasARecord) {
-  const std::filesystem::path root = std::filesystem::path(GAME_SOURCE_DIR) / "content";
+  const std::filesystem::path root = TestSupport::SourceRoot() / "content";
   const std::filesystem::path resources = root / "resources";
   CoreGameTest::CoreTestRuntime runtime(resources);
   InstallSimulationStaticData();
@@ -219,18 +213,18 @@ TEST(ContentStaticData, EveryMessageACharacterSendsHasARecord) {
   ids.emplace("DestinationBlocked", "a blocked path");
   for (const auto& entry : std::filesystem::recursive_directory_iterator(resources / "Fsm"))
     if (entry.path().extension() == ".json")
-      CollectCutsceneMessageIds(nlohmann::json::parse(ReadText(entry.path())),
+      CollectCutsceneMessageIds(nlohmann::json::parse(TestSupport::ReadWholeFile(entry.path())),
                                 entry.path().filename().string(), ids);
   EXPECT_EQ(ids.count("Happy"), 1u);
 
   client_ai_data::AIData data;
   std::string error;
-  ASSERT_TRUE(
-      SchemaSupport::FromJson(ReadText(root / "configs" / "client" / "ai_data.json"), data, &error))
+  ASSERT_TRUE(SchemaSupport::FromJson(
+      TestSupport::ReadWholeFile(root / "configs" / "client" / "ai_data.json"), data, &error))
       << error;
   std::set<std::string> sprites;
-  const nlohmann::json icons = nlohmann::json::parse(
-      ReadText(resources / "App" / "SingletonsData" / "UI_CommonIconsStorage.json"));
+  const nlohmann::json icons = nlohmann::json::parse(TestSupport::ReadWholeFile(
+      resources / "App" / "SingletonsData" / "UI_CommonIconsStorage.json"));
   for (const auto& sprite : icons.at("spritesData"))
     sprites.insert(sprite.value("Name", std::string()));
   for (const auto& [id, where] : ids) {

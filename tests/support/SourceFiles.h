@@ -11,8 +11,12 @@
 
 namespace TestSupport {
 
+inline std::filesystem::path SourceRoot() {
+  return std::filesystem::path(GAME_SOURCE_DIR);
+}
+
 inline std::filesystem::path ContentResources() {
-  return std::filesystem::path(GAME_SOURCE_DIR) / "content" / "resources";
+  return SourceRoot() / "content" / "resources";
 }
 
 // The whole file, or "" when it cannot be read.

@@ -344,6 +344,8 @@ void OfflineNetTransport::LoadOrCreateDocuments() {
     InitFreshDocuments(CreateSpecificGameProgressState(preset));
   } else if (OfflinePdataFiles::SavedPair saved = files_.ReadSavedOrKeepAside();
              saved.IsComplete()) {
+    // A profile saved before a start token existed gets it as it loads.
+    HandlersUtils::GrantMissingInitialSimpleTokens(*saved.basePdata, InitialItems());
     requestHandler_->Init(std::move(saved.basePdata), std::move(saved.basePdataShared));
     requestHandler_->InitGameState();
   } else if (!offline.DefaultPdataStage().empty()) {

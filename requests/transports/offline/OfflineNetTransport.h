@@ -9,7 +9,8 @@
 //   GetConfigs applies the graphics tier of this device model, else the
 //   stored "quality_settings", through the host).
 // - GetProfile chooses the documents: the testing settings' completed game,
-//   stage or preset; else the saved pair; else the offline settings'
+//   stage or preset; else the saved pair (given the initial items' simple
+//   tokens it lacks: a start token added after it was saved); else the offline settings'
 //   default stage or preset; else a brand-new profile. A saved pair that
 //   cannot be used is kept aside first, never overwritten (see
 //   OfflinePdataFiles). The documents go to the fake server, both document

@@ -8,7 +8,7 @@ using GameModels::Base::Level::AI::Tasks::BM_AskForOrderTask;
 void BM_AskForOrderAction::OnStart() {
   BM_InteractionAction::OnStart();
   auto* askTask = dynamic_cast<BM_AskForOrderTask*>(&Task());
-  IBM_LevelManager* level = IBM_LevelManager::Current();
+  IBM_LevelManager* level = IBM_LevelManager::Instance();
   if (askTask == nullptr || level == nullptr) {
     Finish(eResult::Failed);
     return;

@@ -10,7 +10,7 @@ void BM_TakeOrderAction::OnStart() {
   BM_InteractionAction::OnStart();
   auto* takeTask = dynamic_cast<BM_TakeOrderTask*>(&Task());
   GameModels::IBM_Order* order = takeTask != nullptr ? takeTask->Order.Target() : nullptr;
-  IBM_LevelManager* level = IBM_LevelManager::Current();
+  IBM_LevelManager* level = IBM_LevelManager::Instance();
   if (order == nullptr || level == nullptr) {
     Finish(eResult::Failed);
     return;

@@ -15,7 +15,7 @@ void BM_GiveItemTask::OnComplete() {
   if (CompletedResult() != eResult::Successful)
     return;
   const auto* ordered = dynamic_cast<const BM_OrderedItem*>(Item.get());
-  IBM_LevelManager* level = IBM_LevelManager::Current();
+  IBM_LevelManager* level = IBM_LevelManager::Instance();
   if (ordered != nullptr && level != nullptr)
     level->TrySatisfyOrder_Fake(ordered->OrderInvId(), ordered->TypeId(), Count);
 }

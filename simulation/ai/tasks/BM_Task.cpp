@@ -26,7 +26,7 @@ bool BM_Task::IsValid(IBM_Character* user) {
 
 bool BM_Task::IsAvailable(IBM_Character& user) {
   if (!isTargetFixed) {
-    IBM_LevelManager* level = IBM_LevelManager::Current();
+    IBM_LevelManager* level = IBM_LevelManager::Instance();
     return level != nullptr && level->HasAvailableObjectForUse(*this, user);
   }
   IBM_InteractionObject* target = targetObject.Target();
@@ -47,7 +47,7 @@ IBM_Interaction* BM_Task::TryFindInteraction(IBM_Character& user) {
     return target->TryFindInteraction(*this, user, interactionSearchType,
                                       fixedUsePointName.value_or(kNoUsePoint));
   }
-  IBM_LevelManager* level = IBM_LevelManager::Current();
+  IBM_LevelManager* level = IBM_LevelManager::Instance();
   return level != nullptr ? level->TryFindBestInteraction(*this, user, interactionSearchType)
                           : nullptr;
 }

@@ -13,6 +13,7 @@
 #include "tavrel/tavrel.pb.h"
 
 #include "app/client/ClientApp.h"
+#include "app/states/AppState_Lobby.h"
 #include "engine/scene/SceneObject.h"
 #include "model/commerce/BM_GameShop.h"
 #include "model/commerce/BM_OffersGroupEntry.h"
@@ -172,6 +173,41 @@ TEST_F(ClientOffers, AnOfferButtonOnTheHudShowsTheOfferAndATapOpensItsScreenMoun
   ASSERT_TRUE(shown);
   EXPECT_EQ(mountedAtShow, group) << "mounted before it showed";
   EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+// The HUD outlives a desync's reload, the model does not: after the reload
+// the offer buttons show the new model's offers, and none shows a stale one.
+TEST_F(ClientOffers, AfterAReloadTheHudsOfferButtonsShowTheNewModelsOffers) {
+  auto client = Make();
+  ASSERT_TRUE(client->StepUntilLoaded(600)) << out.str();
+  ClientTest::PlayFirstTutorial(*client);
+  const auto offerStarted = [&]() -> GameModels::BM_OffersGroupEntry* {
+    realtime.Advance(10.0);  // the test offers arrive
+    GameModels::BM_OffersGroupEntry* group = nullptr;
+    for (int i = 0; i < 1800 && (group = GroupOf("gold_lot_1")) == nullptr; ++i)
+      client->Step();
+    client->StepUntilIdle(120);
+    return group;
+  };
+  ASSERT_NE(offerStarted(), nullptr);
+
+  client->Lobby().EnableDesyncState(CoreGame::eDesyncStateReason::Testing);
+  client->Step();
+  ASSERT_TRUE(client->StepUntilLoaded(600)) << out.str();
+  GameModels::BM_OffersGroupEntry* group = offerStarted();
+  ASSERT_NE(group, nullptr) << "the reloaded model's offer started";
+
+  const auto buttons = client->Runtime().Scenes().FindComponents<UI_OffersToBuyHudBtnWidget>();
+  ASSERT_GE(buttons.size(), 2u);
+  UI_OffersToBuyHudBtnWidget* shown = nullptr;
+  for (UI_OffersToBuyHudBtnWidget* b : buttons) {
+    if (b->CurrentModel() == group)
+      shown = b;
+    EXPECT_EQ(b->IsActiveSelf().Value(), b->CurrentModel() != nullptr);
+  }
+  ASSERT_NE(shown, nullptr) << "a button shows the new model's offer";
+  EXPECT_NE(shown->ShownLot(), nullptr);
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 

@@ -64,8 +64,8 @@ TEST_F(ClientSettings, TapsOpenSettingsTurnTheSoundOffForTheNextRunAndCloseGoesB
     auto client = Loaded();
     ASSERT_EQ(Current(), eScreenType::Ovenry);
     ASSERT_NE(OnCurrentScreen<CoreGame::UI_OvenryScreen>(), nullptr);
-    ASSERT_NE(IV_AudioManager::Current(), nullptr);
-    EXPECT_TRUE(IV_AudioManager::Current()->IsSoundOn());
+    ASSERT_NE(IV_AudioManager::Instance(), nullptr);
+    EXPECT_TRUE(IV_AudioManager::Instance()->IsSoundOn());
 
     auto* settingsButton = SettingsButton();
     ASSERT_NE(settingsButton, nullptr);
@@ -78,7 +78,7 @@ TEST_F(ClientSettings, TapsOpenSettingsTurnTheSoundOffForTheNextRunAndCloseGoesB
     EXPECT_EQ(sound->CurrentState(), static_cast<int>(CoreGame::eStateButtonViewState::Normal));
 
     Tap(sound->GetSceneObject());
-    EXPECT_FALSE(IV_AudioManager::Current()->IsSoundOn());
+    EXPECT_FALSE(IV_AudioManager::Instance()->IsSoundOn());
     EXPECT_EQ(sound->CurrentState(), static_cast<int>(CoreGame::eStateButtonViewState::Custom));
     EXPECT_FALSE(CoreGame::AppStorage::Get("sound_state", true));
 
@@ -90,7 +90,7 @@ TEST_F(ClientSettings, TapsOpenSettingsTurnTheSoundOffForTheNextRunAndCloseGoesB
   // The next run starts with the sound off and shows it so.
   auto client = Loaded();
   ASSERT_EQ(Current(), eScreenType::Ovenry);
-  EXPECT_FALSE(IV_AudioManager::Current()->IsSoundOn());
+  EXPECT_FALSE(IV_AudioManager::Instance()->IsSoundOn());
   Tap(SettingsButton()->GetSceneObject());
   ASSERT_EQ(Current(), eScreenType::Settings);
   EXPECT_EQ(OnCurrentScreen<CoreGame::UI_SettingsScreen>()->soundButton.Get()->CurrentState(),
@@ -129,8 +129,8 @@ TEST_F(ClientSettings, TheMusicAndSoundButtonsNameTheirStoredStateAndATapFlipsIt
                              Step{"sound", false, true, "Music off", "Sound on"}}) {
       SCOPED_TRACE(std::string("a tap on ") + step.tap);
       Tap((std::string(step.tap) == "music" ? music() : sound())->GetSceneObject());
-      EXPECT_EQ(IV_AudioManager::Current()->IsMusicOn(), step.musicOn);
-      EXPECT_EQ(IV_AudioManager::Current()->IsSoundOn(), step.soundOn);
+      EXPECT_EQ(IV_AudioManager::Instance()->IsMusicOn(), step.musicOn);
+      EXPECT_EQ(IV_AudioManager::Instance()->IsSoundOn(), step.soundOn);
       EXPECT_EQ(CoreGame::AppStorage::Get(std::string(V_PrefsStorage::MusicStateKey), true),
                 step.musicOn);
       EXPECT_EQ(CoreGame::AppStorage::Get(std::string(V_PrefsStorage::SoundStateKey), true),

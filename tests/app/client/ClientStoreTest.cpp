@@ -141,6 +141,7 @@ TEST_F(ClientStore, ACancelGrantsNothingConfirmsNothingAndFailsTheRequest) {
   const auto* entry = client->NetApp().Ledger().Entry(1);
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->state, EntryState::Cancelled);
+  EXPECT_TRUE(client->StepUntilIdle(600)) << "the cancelled request left nothing waiting";
 }
 
 TEST_F(ClientStore, AnApprovedPurchaseIsValidatedOnceByTheFakeServerAndConsumed) {
@@ -164,6 +165,7 @@ TEST_F(ClientStore, AnApprovedPurchaseIsValidatedOnceByTheFakeServerAndConsumed)
     EXPECT_EQ(refused->level, CoreGame::Level::WARN);
     EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
   }
+  EXPECT_TRUE(client->StepUntilIdle(600)) << "the answered request left nothing waiting";
 }
 
 TEST_F(ClientStore, APurchaseFailedByTheStoreReportsItsReason) {
@@ -177,6 +179,7 @@ TEST_F(ClientStore, APurchaseFailedByTheStoreReportsItsReason) {
   EXPECT_TRUE(Watched(std::string("store: purchase failed ") + kGemsSmall + " PaymentDeclined"));
   EXPECT_FALSE(Watched("store: confirmed"));
   EXPECT_EQ(client->NetApp().Ledger().Entry(1)->state, EntryState::Failed);
+  EXPECT_TRUE(client->StepUntilIdle(600)) << "the failed request left nothing waiting";
 }
 
 // The store has the purchase (paid, its answer still to come) when the

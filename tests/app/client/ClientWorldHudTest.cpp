@@ -14,6 +14,7 @@
 #include "tavrel/tavrel.pb.h"
 
 #include "app/client/ClientApp.h"
+#include "app/states/AppState_Lobby.h"
 #include "core/components/GameTagsManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -107,31 +108,34 @@ TEST_F(ClientWorldHud, ThePhoneCountsWhatItsTaskStillAsksAndATapOpensTheSupplier
   ExpectCleanRun();
 }
 
-// A profile without the phone's line: the phone still counts its task, but
-// a tap only says the phone is not connected yet; the suppliers stay shut.
-TEST_F(ClientWorldHud, ATapOnALockedPhoneToastsThatItIsNotActiveAndOpensNothing) {
+// A profile saved before the phone's line was a start token lacks it: it
+// gets the line as it loads, so its phone is not locked for ever but opens
+// the suppliers, and the next save holds the line. (A locked phone's toast
+// is the phone HUD's own test.)
+TEST_F(ClientWorldHud, AProfileSavedWithoutThePhonesLineGetsItAndItsPhoneOpens) {
   auto client = LoadedWith([](pdata::PDataGameBase& document) {
     ClientTest::AddPhoneTask(document, {false, false});
     ClientTest::SetSavedSimpleToken(document, kPhoneLineBit, false);
   });
   ASSERT_EQ(Current(), eScreenType::Ovenry);
+  ASSERT_NE(client->Lobby().LastValidPDataBase(), nullptr);
+  EXPECT_TRUE(ClientTest::HasSimpleToken(*client->Lobby().LastValidPDataBase(), kPhoneLineBit));
   auto* phone = HudOf<CoreGame::UI_EnvObjPhoneHUD>("logic_comm_phone");
   ASSERT_NE(phone, nullptr);
   EXPECT_EQ(phone->countText.Get()->Text(), "2");
   ASSERT_TRUE(phone->IsReadyToTap());
 
-  ClientTest::RequestLog sent;
-  sent.Start();
   ASSERT_TRUE(Taps().TapWorldObject(*Object("logic_comm_phone"), 30));
   client->StepUntilIdle(120);
-  EXPECT_EQ(Current(), eScreenType::Ovenry) << "the suppliers stay shut";
-  auto* toast = CoreGame::UI_Notifications::Instance().textNotification.Get();
-  ASSERT_NE(toast, nullptr);
-  EXPECT_TRUE(toast->GetSceneObject().ActiveInHierarchy());
-  EXPECT_EQ(toast->description.Get()->Text(),
-            Kelvra::Game::LocalizationManager::GetText("notification_msg_phone_is_not_active"));
-  EXPECT_EQ(sent.Count(), 0u);
+  EXPECT_EQ(Current(), eScreenType::Suppliers);
+  EXPECT_FALSE(CoreGame::UI_Notifications::Instance()
+                   .textNotification.Get()
+                   ->GetSceneObject()
+                   .ActiveInHierarchy())
+      << "no \"not active\" toast";
   ExpectCleanRun();
+  client.reset();
+  EXPECT_TRUE(ClientTest::HasSimpleToken(ClientTest::ReadOfflineSave(data), kPhoneLineBit));
 }
 
 TEST_F(ClientWorldHud, WithoutATaskThePhoneHidesItsHud) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -103,6 +104,55 @@ TEST(VectorMathTest, RotateTowardsAndAngleInDegrees) {
   EXPECT_NEAR(Angle(from, far), 90.0f, 1e-3f);
   ExpectVec(RotateTowards(from, far, 45.0f) * glm::vec3(0, 0, 1),
             glm::normalize(glm::vec3(-1, 0, 1)));
+}
+
+// RotateTowards is the normalised slerp by the share of Angle it may turn,
+// to the bit, over random rotations, near and opposite ones, both signs of
+// the same rotation, NaN, and turns beyond reach, zero and negative.
+TEST(VectorMathTest, RotateTowardsIsTheSlerpByItsShareOfTheAngleToTheBit) {
+  const auto reference = [](const glm::quat& from, const glm::quat& to, float maxDegrees) {
+    const float angle = Angle(from, to);
+    if (angle == 0.0f)
+      return to;
+    const float t = std::min(1.0f, maxDegrees / angle);
+    if (t >= 1.0f)
+      return to;
+    return glm::normalize(glm::slerp(from, to, std::max(t, -1.0f)));
+  };
+  const auto same = [&](const glm::quat& from, const glm::quat& to, float maxDegrees) {
+    const glm::quat a = RotateTowards(from, to, maxDegrees);
+    const glm::quat b = reference(from, to, maxDegrees);
+    return std::memcmp(&a, &b, sizeof a) == 0;
+  };
+  const glm::quat yaw = EulerToQuat({0, 90, 0});
+  const glm::quat tiny = glm::normalize(glm::quat(1.0f, 0.0f, 7e-4f, 0.0f));
+  const glm::quat nan(std::nanf(""), 0.0f, 0.0f, 0.0f);
+  const glm::quat pairs[][2] = {{glm::quat(1, 0, 0, 0), yaw},
+                                {yaw, -yaw},
+                                {glm::quat(1, 0, 0, 0), -yaw},
+                                {glm::quat(1, 0, 0, 0), tiny},
+                                {tiny, -tiny},
+                                {glm::quat(0, 0, 1, 0), yaw},
+                                {nan, yaw},
+                                {yaw, nan}};
+  const float turns[] = {0.0f, -0.0f, 1e-3f, 10.0f, 89.9f, 90.0f, 1e9f, -10.0f, -400.0f};
+  for (const auto& pair : pairs)
+    for (float turn : turns)
+      EXPECT_TRUE(same(pair[0], pair[1], turn)) << turn;
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<float> unit(-1.0f, 1.0f), degrees(-30.0f, 200.0f);
+  const auto randomRotation = [&] {
+    return glm::normalize(glm::quat(unit(rng), unit(rng), unit(rng), unit(rng)));
+  };
+  int differ = 0;
+  for (int i = 0; i < 100000; ++i) {
+    const glm::quat from = randomRotation();
+    differ += same(from, randomRotation(), degrees(rng)) ? 0 : 1;
+    // A small turn away, as a walker's frame to frame.
+    const glm::quat near = glm::normalize(from * glm::quat(1.0f, 0.0f, 0.01f * unit(rng), 0.0f));
+    differ += same(from, near, degrees(rng) * 0.01f) ? 0 : 1;
+  }
+  EXPECT_EQ(differ, 0);
 }
 
 TEST(VectorMathTest, SignedPlanarAngleAndClampMagnitude) {

@@ -116,4 +116,46 @@ TEST(BlankTiles, AQuadPassingOverBlankTilesDrawsWhatTheWholePictureDraws) {
             Shown(other, {}, glm::vec4(1.0f), 90, 40, {0, 0, 1, 1}));
 }
 
+// Source-over in 8-bit integers, as the renderer documents it.
+uint8_t Over(uint32_t source, uint32_t alpha, uint32_t below) {
+  return static_cast<uint8_t>((source * alpha + below * (255 - alpha) + 127) / 255);
+}
+
+TEST(BlankTiles, TransparentRunsOfAnyLengthLeaveThePixelsBelowAndTheRestIsBlended) {
+  // One row: runs of 1 to 6 transparent texels between an opaque, a half
+  // and a barely visible one, so some runs end inside a group of four.
+  constexpr int kTexels = 29;
+  Engine::Texture row(kTexels, 1);
+  const std::vector<int> alphas = {0, 255, 0, 0, 128, 0, 0, 0, 1, 0, 0, 0, 0, 255, 0,
+                                   0, 0,   0, 0, 128, 0, 0, 0, 0, 0, 0, 1, 0, 255};
+  ASSERT_EQ(alphas.size(), static_cast<size_t>(kTexels));
+  for (int i = 0; i < kTexels; ++i) {
+    uint8_t* t = &row.rgba[static_cast<size_t>(i) * 4u];
+    t[0] = static_cast<uint8_t>(10 * i);
+    t[1] = 200;
+    t[2] = static_cast<uint8_t>(250 - 5 * i);
+    t[3] = static_cast<uint8_t>(alphas[static_cast<size_t>(i)]);
+  }
+  Engine::SoftwareRenderer screen;
+  screen.BeginFrame(kTexels, 1, {0.0f, 0.0f, 1.0f, 1.0f});  // opaque blue below
+  Engine::Quad q;
+  q.x0 = 0.0f;
+  q.y0 = 0.0f;
+  q.x1 = static_cast<float>(kTexels);
+  q.y1 = 1.0f;
+  q.color = glm::vec4(1.0f);
+  q.texture = &row;
+  q.uv = {0, 0, 1, 1};
+  q.clip = {0.0f, 0.0f, 1e6f, 1e6f};
+  screen.DrawQuad(q);
+  for (int i = 0; i < kTexels; ++i) {
+    SCOPED_TRACE(i);
+    const uint8_t* t = &row.rgba[static_cast<size_t>(i) * 4u];
+    const uint32_t a = t[3];
+    const glm::u8vec4 expected(Over(t[0], a, 0), Over(t[1], a, 0), Over(t[2], a, 255),
+                               static_cast<uint8_t>(a + (255 * (255 - a) + 127) / 255));
+    EXPECT_EQ(screen.PixelAt(i, 0), expected);
+  }
+}
+
 }  // namespace

@@ -174,4 +174,56 @@ TEST_F(GroupFixture, AGroupLaysOutItsChildrenAsTheyAreWhenAskedAndLeavesIgnoring
   EXPECT_FLOAT_EQ(Placed(ignored).z, 70.0f);
 }
 
+// A preferred width and no ignorer.
+class FixedWidth : public Engine::Component, public Engine::ILayoutElement {
+ public:
+  float width = 0.0f;
+  float PreferredWidth() const override { return width; }
+};
+
+// In its horizontal input, after the rebuild has read the whole subtree,
+// gives its sibling a wider element or takes the sibling out.
+class ChangesSibling : public Engine::Component, public Engine::ILayoutElement {
+ public:
+  SceneObject* sibling = nullptr;
+  bool widen = false;
+  void CalculateLayoutInputHorizontal() override {
+    if (sibling == nullptr)
+      return;
+    if (widen)
+      sibling->AddComponent<FixedWidth>().width = 80.0f;
+    else
+      sibling->SetActive(false);
+    sibling = nullptr;
+  }
+};
+
+TEST_F(GroupFixture, AGroupSeesChildrenChangedDuringTheRebuildThatReadThem) {
+  struct Case {
+    const char* name;
+    bool widen;
+    float preferred;  // the group's: its children's preferred widths
+  };
+  for (const Case& c : {Case{"a sibling gains a wider element", true, 80.0f + 50.0f},
+                        Case{"a sibling goes inactive", false, 50.0f}}) {
+    SCOPED_TRACE(c.name);
+    SceneObject& panel = Panel({300, 50});
+    auto& group = panel.AddComponent<Engine::HorizontalLayoutGroup>();
+    group.SetChildControl(true, false);
+    group.SetChildForceExpand(false, false);
+    RectTransform& changer = Item(panel, {10, 50});
+    RectTransform& changed = Item(panel, {10, 50});
+    RectTransform& last = Item(panel, {10, 50});
+    changed.GetSceneObject().AddComponent<FixedWidth>().width = 30.0f;
+    last.GetSceneObject().AddComponent<FixedWidth>().width = 50.0f;
+    auto& hook = changer.GetSceneObject().AddComponent<ChangesSibling>();
+    hook.sibling = &changed.GetSceneObject();
+    hook.widen = c.widen;
+    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*panel.GetRectTransform());
+    EXPECT_FLOAT_EQ(group.PreferredWidth(), c.preferred);
+    EXPECT_FLOAT_EQ(Placed(last).z, 50.0f);
+    EXPECT_FLOAT_EQ(Placed(last).x, -150.0f + c.preferred - 50.0f);
+  }
+}
+
 }  // namespace

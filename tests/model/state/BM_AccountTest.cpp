@@ -215,11 +215,11 @@ TEST_F(BM_AccountTest, AFlowLevelUpKeepsTheTasksTheCharactersCarry) {
   const auto& tasks = Root().Tasks().FindTasksEntry("Visitors", "Regular").EntryTasks().Elements();
   ASSERT_EQ(tasks.size(), 2u);
   level.tasks = {tasks[1], tasks[0]};
-  GameModels::ILevelCharactersTasks::SetCurrent(&level);
+  GameModels::ILevelCharactersTasks::SetInstance(&level);
 
   doc.mutable_stats()->set_flowlevel(1);
   ApplyAndFlush(doc);
-  GameModels::ILevelCharactersTasks::ClearCurrent();
+  GameModels::ILevelCharactersTasks::SetInstance(nullptr);
   const tavrel::LevelUpRequest* levelUp = PopLevelUp();
   ASSERT_NE(levelUp, nullptr);
   EXPECT_EQ(levelUp->type(), tavrel::LevelUpTypeFlow);

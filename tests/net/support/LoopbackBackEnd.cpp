@@ -674,26 +674,29 @@ void LoopbackBackEnd::Push(const events::Event& event) {
 
 namespace {
 
-// Writes to every open socket once no upgrade is half-way through (for at
-// most about two seconds of 1 ms waits).
-void PushWhenAccepted(LoopbackBackEnd::Impl* impl, std::string bytes, bool binary, int waits) {
+// Runs `act` once no upgrade is half-way through (for at most about two
+// seconds of 1 ms waits): a client that sees its 101 may act before the
+// accept's completion registers the socket here.
+void WhenAccepted(LoopbackBackEnd::Impl* impl, std::function<void()> act, int waits = 2000) {
   if (impl->accepting > 0 && waits > 0) {
     auto timer = std::make_shared<asio::steady_timer>(impl->io, std::chrono::milliseconds(1));
-    timer->async_wait([impl, timer, bytes = std::move(bytes), binary,
-                       waits](const boost::system::error_code&) mutable {
-      PushWhenAccepted(impl, std::move(bytes), binary, waits - 1);
-    });
+    timer->async_wait(
+        [impl, timer, act = std::move(act), waits](const boost::system::error_code&) mutable {
+          WhenAccepted(impl, std::move(act), waits - 1);
+        });
     return;
   }
-  for (auto& socket : impl->Live())
-    socket->Write(bytes, binary);
+  act();
 }
 
 }  // namespace
 
 void LoopbackBackEnd::PushRaw(std::string bytes, bool binary) {
   asio::post(impl_->io, [impl = impl_.get(), bytes = std::move(bytes), binary]() mutable {
-    PushWhenAccepted(impl, std::move(bytes), binary, 2000);
+    WhenAccepted(impl, [impl, bytes = std::move(bytes), binary] {
+      for (auto& socket : impl->Live())
+        socket->Write(bytes, binary);
+    });
   });
 }
 
@@ -704,16 +707,20 @@ void LoopbackBackEnd::SetSilent(bool silent) {
   }
   if (silent) {
     asio::post(impl_->io, [impl = impl_.get()] {
-      for (auto& socket : impl->Live())
-        socket->Pause();
+      WhenAccepted(impl, [impl] {
+        for (auto& socket : impl->Live())
+          socket->Pause();
+      });
     });
   }
 }
 
 void LoopbackBackEnd::CloseSockets() {
   asio::post(impl_->io, [impl = impl_.get()] {
-    for (auto& socket : impl->Live())
-      socket->CloseWithFrame();
+    WhenAccepted(impl, [impl] {
+      for (auto& socket : impl->Live())
+        socket->CloseWithFrame();
+    });
   });
 }
 

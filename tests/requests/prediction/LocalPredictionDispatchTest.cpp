@@ -191,6 +191,7 @@ TEST_F(RoadTest, ServerOnlyRequestBlocksTheQueueUntilItsAnswer) {
   EXPECT_TRUE(purchase->IsOnlyServerExecution());
   EXPECT_EQ(road.ActiveRequest(), purchase.get());
   EXPECT_TRUE(journal.empty()) << "not predicted";
+  EXPECT_EQ(road.PendingPredictionCount(), 1u);
 
   auto accept = Add<tavrel::AcceptTaskRequest>();
   auto update1 = Add<tavrel::UpdateTasksRequest>();
@@ -214,17 +215,26 @@ TEST_F(RoadTest, ServerOnlyRequestBlocksTheQueueUntilItsAnswer) {
             (std::vector<std::string>{Local(accept, 400), Local(update1, 400), Local(purchase, 200),
                                       Server(purchase, 200), Local(update2, 200)}));
   EXPECT_TRUE(host.desyncs.empty());
+  EXPECT_EQ(road.GetPredictedRequestUid(purchase->RequestData()), 0u) << "no longer pending";
 }
 
-TEST_F(RoadTest, ServerOnlyErrorCompletesWithTheCodeAndTheGameGoesOn) {
-  transport.Expect<tavrel::MakeExternalPurchaseRequest>(Answer::Code(402).After(10));
-  auto purchase = Add<tavrel::MakeExternalPurchaseRequest>();
-  Frame();
-  Frame(10);
-  EXPECT_EQ(journal, (std::vector<std::string>{Local(purchase, 402), Server(purchase, 402)}));
-  EXPECT_TRUE(host.desyncs.empty());
-  EXPECT_EQ(ValidCoins(), 100u);
-  EXPECT_EQ(road.ActiveRequest(), nullptr);
+// A refusal (the store or the back end says no) ends the request as a
+// failure does: nothing applied, nothing left pending, the road goes on.
+TEST_F(RoadTest, ServerOnlyRefusalCompletesWithTheCodeAndLeavesNothingPending) {
+  for (const int code : {402, 400}) {
+    SCOPED_TRACE(code);
+    journal.clear();
+    transport.Expect<tavrel::MakeExternalPurchaseRequest>(Answer::Code(code).After(10));
+    auto purchase = Add<tavrel::MakeExternalPurchaseRequest>();
+    Frame();
+    Frame(10);
+    EXPECT_EQ(journal, (std::vector<std::string>{Local(purchase, code), Server(purchase, code)}));
+    EXPECT_TRUE(host.desyncs.empty());
+    EXPECT_EQ(ValidCoins(), 100u);
+    EXPECT_EQ(road.ActiveRequest(), nullptr);
+    EXPECT_EQ(road.PendingPredictionCount(), 0u);
+    EXPECT_EQ(road.GetPredictedRequestTimeMs(purchase->RequestData()), 0);
+  }
 }
 
 // Online every type counts as supported; a type the back-end table lacks
@@ -236,6 +246,7 @@ TEST_F(RoadTest, ServerOnlyRequestWhosePushThrowsUnblocksTheQueue) {
   auto unknown = Add<tavrel::RemoveTaskRequest>();
   Frame();
   EXPECT_EQ(journal, (std::vector<std::string>{Local(unknown, 400), Server(unknown, 400)}));
+  EXPECT_EQ(road.PendingPredictionCount(), 0u);
   auto next = Add<tavrel::StartCookingRequest>();
   Frame();
   EXPECT_EQ(journal.back(), Local(next, 200));

@@ -18,6 +18,7 @@
 #include "simulation/level/BM_LevelArea.h"
 #include "simulation/level/BM_LevelManager.h"
 #include "simulation/level/BM_Order_Fake.h"
+#include "tests/core/support/SeamSlotChecks.h"
 #include "tests/model/support/ModelFixture.h"
 #include "tests/simulation/support/AiFakes.h"
 #include "tests/simulation/support/FakeCharacterView.h"
@@ -148,6 +149,30 @@ TEST_F(LevelManagerTest, FakeOrdersGetATakeOrderGoalAndFallDueTogether) {
   EXPECT_EQ(level->Goals().size(), 1u);
 }
 
+// The model's face of the level (its characters' tasks) and the AI's share
+// one slot, the level manager's scene-singleton record.
+class TasksOnlyLevel final : public GameModels::ILevelCharactersTasks {
+ public:
+  TaskList GetAllCharactersTasks() override { return {}; }
+};
+
+TEST_F(LevelManagerTest, SitsInTheSeamsSlotOnly) {
+  GameModels::ILevelCharactersTasks* const modelFace = level;
+  EXPECT_EQ(GameModels::ILevelCharactersTasks::Instance(), modelFace);
+  {
+    TasksOnlyLevel tasksOnly;
+    GameModels::ILevelCharactersTasks::SetInstance(&tasksOnly);
+    EXPECT_EQ(IBM_LevelManager::Instance(), nullptr) << "the model's face only is no level manager";
+    EXPECT_FALSE(BM_LevelManager::IsAlive());
+    GameModels::ILevelCharactersTasks::SetInstance(nullptr);
+  }
+  EXPECT_EQ(&BM_LevelManager::Instance(), level);
+  CoreGameTest::ExpectSitsInTheSeamsSlotOnly<BM_LevelManager, IBM_LevelManager>(
+      *level, [] { return std::make_unique<SimTest::FakeLevelManager>(); },
+      [this] { rt.Scenes().DestroyImmediate(level->GetSceneObject()); });
+  EXPECT_EQ(GameModels::ILevelCharactersTasks::Instance(), nullptr);
+}
+
 TEST_F(LevelManagerTest, ACustomerGetsTheMediatorsTaskAndItsOrder) {
   VisitorTask(5);
   ApplyAndFlush(doc);
@@ -159,8 +184,8 @@ TEST_F(LevelManagerTest, ACustomerGetsTheMediatorsTaskAndItsOrder) {
   ASSERT_NE(level->TryFindRealTaskByCharacter("a"), nullptr);
   EXPECT_EQ(level->TryFindRealTaskByCharacter("a")->TaskInvId(), 5u);
   EXPECT_EQ(level->TryGetCharacterByOrder(order->OrderGameCycleUniqueId()), a.get());
-  ASSERT_EQ(GameModels::ILevelCharactersTasks::Current(), level);
-  EXPECT_EQ(GameModels::ILevelCharactersTasks::Current()->GetAllCharactersTasks().size(), 1u);
+  ASSERT_EQ(GameModels::ILevelCharactersTasks::Instance(), level);
+  EXPECT_EQ(GameModels::ILevelCharactersTasks::Instance()->GetAllCharactersTasks().size(), 1u);
   // A real order first: the lookup by character reads only that entry.
   FakeOrder(*a, true);
   EXPECT_EQ(level->TryFindFakeOrderByCharacter(*a), nullptr);

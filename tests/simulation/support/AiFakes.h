@@ -269,16 +269,21 @@ class FakeVisualController : public IV_CharacterVisualController {
 
 class FakeLevelManager : public Engine::WeakReferenceable, public IBM_LevelManager {
  public:
-  FakeLevelManager() { IBM_LevelManager::SetCurrent(this); }
+  FakeLevelManager() { IBM_LevelManager::SetInstance(this); }
   ~FakeLevelManager() override {
     KillLifeToken();
-    IBM_LevelManager::ClearCurrent();
+    IBM_LevelManager::SetInstance(nullptr);
   }
   void RegistryInteractionObject(IBM_InteractionObject& object) override {
     journal.push_back("RegistryInteractionObject " + object.TypeId());
   }
   void UnregistryInteractionObject(IBM_InteractionObject& object) override {
     journal.push_back("UnregistryInteractionObject " + object.TypeId());
+  }
+  // The model's face: the AI fakes carry no player tasks.
+  TaskList GetAllCharactersTasks() override {
+    journal.push_back("GetAllCharactersTasks");
+    return {};
   }
   bool HasAvailableOrder() override {
     journal.push_back("HasAvailableOrder");

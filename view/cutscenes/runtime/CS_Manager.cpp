@@ -35,8 +35,6 @@ ViewRules::CombinedGameState Combine(const std::vector<const Details*>& details)
 CS_Manager::CS_Manager() = default;
 
 CS_Manager::~CS_Manager() {
-  if (ICS_Manager::Instance() == this)
-    ICS_Manager::SetInstance(nullptr);
   ICS_Manager::KillLifeToken();
 }
 
@@ -47,7 +45,6 @@ ILog& CS_Manager::Logger() {
 
 void CS_Manager::OnCreated() {
   GameBehaviour::OnCreated();
-  ICS_Manager::SetInstance(this);
   // Machines placed under the manager by hand never run in the game.
   Engine::SceneObject& self = GetSceneObject();
   for (size_t i = 0; i < self.ChildCount(); ++i) {
@@ -304,8 +301,6 @@ void CS_Manager::DisposeItems() {
 
 void CS_Manager::ClearBeforeDespawn() {
   GameBehaviour::ClearBeforeDespawn();
-  if (ICS_Manager::Instance() == this)
-    ICS_Manager::SetInstance(nullptr);
   managerCallbacks.Clear();
   DisposeItems();
   if (Engine::Fsm::MachineSystem* machines = Engine::Fsm::MachineSystem::Current())

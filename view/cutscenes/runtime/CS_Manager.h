@@ -41,10 +41,13 @@ class BM_Narrative;
 
 namespace CoreGame {
 
-// Installed in the UI's seam (ICS_Manager) from its creation until it goes.
-class CS_Manager final : public SceneComponentSingleton<CS_Manager>, public ICS_Manager {
+// Its scene-singleton record is the UI's seam (ICS_Manager), from the moment
+// it is added to the scene until it goes.
+class CS_Manager final : public SceneComponentSingleton<CS_Manager, GameBehaviour, ICS_Manager>,
+                         public ICS_Manager {
  public:
-  using Singleton = SceneComponentSingleton<CS_Manager>;
+  using Singleton = SceneComponentSingleton<CS_Manager, GameBehaviour, ICS_Manager>;
+  // The scene singleton read from the seam's slot.
   using Singleton::Instance;
   using ItemPtr = std::shared_ptr<CS_LoadItem>;
   using StagePtr = std::shared_ptr<GameModels::BM_NarrativeStage>;

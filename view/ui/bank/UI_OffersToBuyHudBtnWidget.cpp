@@ -91,6 +91,8 @@ void UI_OffersToBuyHudBtnWidget::ClearModel() {
 void UI_OffersToBuyHudBtnWidget::UpdateActiveStatus() {
   GameModels::BM_OffersGroupEntry* group = currentModel.Target();
   if (group == nullptr) {
+    // Nor does it keep the lot of a group it no longer shows.
+    currentElementModel.SetValue(nullptr);
     ShowWidget(false);
     return;
   }

@@ -115,7 +115,7 @@ void UI_Button::OnClickImpl() {
       OnClicked();
   }
   if (clickAudioType != eAudioEventType::Empty)
-    if (IV_AudioManager* audio = IV_AudioManager::Current())
+    if (IV_AudioManager* audio = IV_AudioManager::Instance())
       audio->PlayEvent(clickAudioType, nullptr);
 }
 

@@ -40,7 +40,7 @@ void UI_Tab::OnConstructed() {
         return;
       tab->onClick.Invoke(tab);
       if (tab->clickAudioType != eAudioEventType::Empty)
-        if (IV_AudioManager* audio = IV_AudioManager::Current())
+        if (IV_AudioManager* audio = IV_AudioManager::Instance())
           audio->PlayEvent(tab->clickAudioType, nullptr);
     });
     clickListenerAdded = true;

@@ -369,7 +369,7 @@ void UI_BaseWidget::SetInteractable(bool on) {
 void UI_BaseWidget::PlaySound(eAudioEventType type) {
   if (type == eAudioEventType::Empty)
     return;
-  if (IV_AudioManager* audio = IV_AudioManager::Current())
+  if (IV_AudioManager* audio = IV_AudioManager::Instance())
     audio->PlayEvent(type, nullptr);
 }
 

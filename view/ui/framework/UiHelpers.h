@@ -11,15 +11,15 @@
 
 namespace CoreGame::UiHelpers {
 
-inline void SetText(const Engine::Ref<Engine::TextLabel>& label, const std::string& text) {
-  if (Engine::TextLabel* l = label.Get())
-    l->SetText(text);
-}
-
-// Leaves a label that already reads the text untouched (no relayout).
+// Leaves a missing label, or one that already reads the text, untouched
+// (no copy of the text, no relayout).
 inline void SetText(Engine::TextLabel* label, const std::string& text) {
   if (label != nullptr && label->Text() != text)
     label->SetText(text);
+}
+
+inline void SetText(const Engine::Ref<Engine::TextLabel>& label, const std::string& text) {
+  SetText(label.Get(), text);
 }
 
 inline void SetActive(Engine::Component* part, bool on) {

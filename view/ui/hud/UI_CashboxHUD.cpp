@@ -128,7 +128,7 @@ void UI_CashboxHUD::SetPassiveRevenueNumber(const std::string& countString) {
 
 void UI_CashboxHUD::OnTap() {
   if (clickAudioType != eAudioEventType::Empty)
-    if (IV_AudioManager* audio = IV_AudioManager::Current())
+    if (IV_AudioManager* audio = IV_AudioManager::Instance())
       audio->PlayEvent(clickAudioType, nullptr);
   clickEvent.Invoke(this);
 }

@@ -338,7 +338,7 @@ bool UI_CharacterHUD::IsReadyToTap() {
 
 void UI_CharacterHUD::OnTap() {
   if (clickAudioType != eAudioEventType::Empty)
-    if (IV_AudioManager* audio = IV_AudioManager::Current())
+    if (IV_AudioManager* audio = IV_AudioManager::Instance())
       audio->PlayEvent(clickAudioType, nullptr);
   if (UI_InteractionElement* bubble = currentAvailableInteraction.Get())
     if (bubble->IsReadyToTap())

@@ -18,7 +18,7 @@ namespace {
 void PlayAudio(eAudioEventType type) {
   if (type == eAudioEventType::Empty)
     return;
-  if (IV_AudioManager* audio = IV_AudioManager::Current())
+  if (IV_AudioManager* audio = IV_AudioManager::Instance())
     audio->PlayEvent(type, nullptr);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/app/AppState.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
 #include "model/commerce/BM_GameShop.h"
@@ -32,13 +33,32 @@ std::vector<IUI_OffersToBuyHudBtn*> UI_OffersToBuyHudsControl::Buttons() const {
 
 void UI_OffersToBuyHudsControl::InitialPrepare() {
   GameBehaviour::InitialPrepare();
+  // The HUD outlives a reload, the model does not: follow each load's shop.
+  AppState::StatePreCompleteLoadingEvent().AddListener(WeakCallbacks(),
+                                                       [this](AppState*) { FollowShop(); });
+  FollowShop();
+}
+
+void UI_OffersToBuyHudsControl::ClearBeforeDespawn() {
+  GameBehaviour::ClearBeforeDespawn();
+  shopCallbacks.Clear();
+  followedShop = nullptr;
+}
+
+void UI_OffersToBuyHudsControl::FollowShop() {
   // A HUD made without a game (a bare template load) has no offers to show.
   GameModels::GameModelsRoot* holder = GameModels::GameModelsRoot::Instance();
   if (holder == nullptr || holder->BaseModelRoot().Value() == nullptr)
     return;
   GameModels::BM_GameShop& shop = holder->BaseModelRoot().Value()->GameShop();
+  if (followedShop.Target() == &shop)
+    return;
+  followedShop = WeakRef<GameModels::BM_GameShop>(&shop);
+  shopCallbacks.Clear();
+  for (IUI_OffersToBuyHudBtn* button : Buttons())
+    button->ClearModel();
   using Groups = const GameModels::BM_GameShop::OfferGroupList::Collection&;
-  shop.ActiveOfferGroups().AddedEvent().AddListener(WeakCallbacks(),
+  shop.ActiveOfferGroups().AddedEvent().AddListener(shopCallbacks,
                                                     {this,
                                                      [this](Groups added) {
                                                        for (const auto& group : added)
@@ -48,7 +68,7 @@ void UI_OffersToBuyHudsControl::InitialPrepare() {
                                                     true);
   using Removed = GameModels::BM_GameShop::GroupPtr;
   shop.ActiveOfferGroups().InstantRemoveEvent().AddListener(
-      WeakCallbacks(), {this, [this](Removed group) { OnGroupRemoved(group.get()); }});
+      shopCallbacks, {this, [this](Removed group) { OnGroupRemoved(group.get()); }});
 }
 
 bool UI_OffersToBuyHudsControl::TryFindWidgetForModel(GameModels::BM_OffersGroupEntry& group) {

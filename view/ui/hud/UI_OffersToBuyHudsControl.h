@@ -2,9 +2,11 @@
 // UI_OffersToBuyHudsControl: spreads the game shop's active offer groups
 // over the main HUD's fixed offer buttons (offerButtonWidgets, in order).
 //
-// - From initial preparation: every group added to the active list (those
-//   already there first) goes to the first button that shows none; with
-//   every button busy it waits, unshown.
+// - From initial preparation, and again at every load's completion (a
+//   reload makes the model, and so the shop, anew): every group added to
+//   the active list (those already there first) goes to the first button
+//   that shows none; with every button busy it waits, unshown. Following a
+//   new shop first clears every button of the old one's groups.
 // - A group's instant removal: the button that shows it is cleared, then
 //   every active group that no button shows goes, in list order, to a free
 //   button. A removed group that no button showed changes nothing.
@@ -14,11 +16,14 @@
 #include <vector>
 
 #include "core/components/GameBehaviour.h"
+#include "core/events/WeakCallbacksStorage.h"
+#include "core/events/WeakRef.h"
 #include "engine/scene/Ref.h"
 
 namespace GameModels {
+class BM_GameShop;
 class BM_OffersGroupEntry;
-}
+}  // namespace GameModels
 
 namespace CoreGame {
 
@@ -34,12 +39,18 @@ class UI_OffersToBuyHudsControl : public GameBehaviour {
 
  protected:
   void InitialPrepare() override;
+  void ClearBeforeDespawn() override;
 
  private:
   std::vector<IUI_OffersToBuyHudBtn*> Buttons() const;
+  // Follows the current model's shop unless it already does.
+  void FollowShop();
   bool TryFindWidgetForModel(GameModels::BM_OffersGroupEntry& group);
   void TryFindNotMountedOffersGroup();
   void OnGroupRemoved(GameModels::BM_OffersGroupEntry* group);
+
+  WeakRef<GameModels::BM_GameShop> followedShop;
+  WeakCallbacksStorage shopCallbacks;
 };
 
 }  // namespace CoreGame

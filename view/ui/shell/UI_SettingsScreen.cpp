@@ -131,7 +131,7 @@ void UI_SettingsScreen::WireAudioSwitch(UI_StateButton* button, bool music) {
   if (button == nullptr)
     return;
   auto set = [music](bool on) {
-    if (IV_AudioManager* audio = IV_AudioManager::Current()) {
+    if (IV_AudioManager* audio = IV_AudioManager::Instance()) {
       if (music)
         audio->SetIsMusicOn(on);
       else
@@ -281,7 +281,7 @@ void UI_SettingsScreen::SetPlatformSpecifics() {
 }
 
 void UI_SettingsScreen::RefreshAudioLooks() {
-  IV_AudioManager* audio = IV_AudioManager::Current();
+  IV_AudioManager* audio = IV_AudioManager::Instance();
   if (audio == nullptr)
     return;
   if (UI_StateButton* button = musicButton.Get())

@@ -210,6 +210,11 @@ void UI_ShopTab::FillLots() {
       std::swap(ordered[i - 1], ordered[i]);
   }
   // In the inventory, buyable, blocked by progress: to buy; at the limit: owned.
+  struct FlushAtEnd {
+    UI_ShopTab& tab;
+    ~FlushAtEnd() { tab.FlushMoves(); }
+  } flushAtEnd{*this};
+  batchingMoves = true;
   bool anyOwned = false;
   for (int pass = 0; pass < 3; ++pass)
     for (const UI_ShopTabElement* element : ordered) {
@@ -221,11 +226,14 @@ void UI_ShopTab::FillLots() {
       if (kind == pass)
         CreateLot(*element, false);
     }
+  FlushMoves();
   if (Engine::SceneObject* owned = ownedContainerParent.Get())
     owned->SetActive(anyOwned);
+  batchingMoves = true;
   for (const UI_ShopTabElement* element : ordered)
     if (element->invCount < 1 && element->MaxLimitReached && element->Token == nullptr)
       CreateLot(*element, true);
+  FlushMoves();
   CheckForCompleteLoading(nullptr);
 }
 
@@ -234,9 +242,43 @@ void UI_ShopTab::MoveInto(UI_TradeLot& widget, bool limitMax) {
   if (container == nullptr)
     return;
   Engine::SceneObject& object = widget.GetSceneObject();
-  if (object.GetTransform().Parent() != container)
+  if (object.GetTransform().Parent() != container) {
+    // A change of parent runs activation hooks: they see the order so far.
+    FlushMoves();
     object.SetParent(&container->GetSceneObject(), false);
+  } else if (batchingMoves) {
+    keptMoves.push_back({&object, &container->GetSceneObject()});
+    return;
+  }
   object.SetAsLastSibling();
+}
+
+// Each move puts its lot last in its container, so after a run of them the
+// moved lots stand last, in the run's order, behind the others in theirs.
+// A container that already reads so (a refill of an unchanged tab) needs no
+// move; the others take the moves one by one, as they came.
+void UI_ShopTab::FlushMoves() {
+  batchingMoves = false;
+  for (size_t i = 0; i < keptMoves.size(); ++i) {
+    Engine::SceneObject* container = keptMoves[i].container;
+    if (container == nullptr)
+      continue;  // this container's moves are done
+    size_t count = 0;
+    for (size_t j = i; j < keptMoves.size(); ++j)
+      count += keptMoves[j].container == container ? 1u : 0u;
+    bool inPlace = count <= container->ChildCount();
+    for (size_t j = i, at = container->ChildCount() - count; inPlace && j < keptMoves.size(); ++j)
+      if (keptMoves[j].container == container)
+        inPlace = &container->Child(at++) == keptMoves[j].object;
+    for (size_t j = i; j < keptMoves.size(); ++j) {
+      if (keptMoves[j].container != container)
+        continue;
+      if (!inPlace)
+        keptMoves[j].object->SetAsLastSibling();
+      keptMoves[j].container = nullptr;
+    }
+  }
+  keptMoves.clear();
 }
 
 void UI_ShopTab::CreateLot(const UI_ShopTabElement& element, bool limitMax) {
@@ -258,6 +300,10 @@ void UI_ShopTab::CreateLot(const UI_ShopTabElement& element, bool limitMax) {
         " in view_data_shop_screen is not a safe resource path; the lot is not shown.");
     return;
   }
+  // A load may place its widget at once: it sees the order so far.
+  const bool batching = batchingMoves;
+  FlushMoves();
+  batchingMoves = batching;
   PendingLoad& pending = lotLoaders[lotTypeId];
   pending.limitMax = limitMax;
   auto handle = CoreGameImpl::ResourceManager::Load<UI_ShopItem_EnvObj>(

@@ -125,6 +125,7 @@ class UI_ShopTab : public UI_Widget {
   void OnLotLoaded(UI_ShopItem_EnvObj* widget, const std::string& lotTypeId);
   void CheckForCompleteLoading(const std::string* completedLotTypeId);
   void MoveInto(UI_TradeLot& widget, bool limitMax);
+  void FlushMoves();
   void ScrollToTop();
   void OnPointersReleased();
 
@@ -143,6 +144,14 @@ class UI_ShopTab : public UI_Widget {
   WeakCallbacksStorage parentCallbacks;
   int releaseListener = 0;
   bool loadingInFill = false;
+  // A refill's moves of lots already in their container, applied together
+  // (FlushMoves) before anything else can see the order.
+  struct KeptMove {
+    Engine::SceneObject* object;
+    Engine::SceneObject* container;
+  };
+  std::vector<KeptMove> keptMoves;
+  bool batchingMoves = false;
 };
 
 class UI_ShopTab_Ingredients final : public UI_ShopTab {

@@ -8,14 +8,9 @@
 #include "shell/storages/AppStorage.h"
 #include "shell/storages/V_PrefsStorage.h"
 
-V_AutoQualitySettingsManager::V_AutoQualitySettingsManager() {
-  CoreGame::IV_AutoQualitySettingsManager::SetInstance(this);
-}
+V_AutoQualitySettingsManager::V_AutoQualitySettingsManager() = default;
 
-V_AutoQualitySettingsManager::~V_AutoQualitySettingsManager() {
-  if (CoreGame::IV_AutoQualitySettingsManager::Instance() == this)
-    CoreGame::IV_AutoQualitySettingsManager::SetInstance(nullptr);
-}
+V_AutoQualitySettingsManager::~V_AutoQualitySettingsManager() = default;
 
 int32_t V_AutoQualitySettingsManager::QualityPresetIndex() const {
   const int fallback = std::min(1, static_cast<int>(settingsPresets.size()) - 1);
@@ -26,13 +21,13 @@ int32_t V_AutoQualitySettingsManager::QualityPresetIndex() const {
 }
 
 void V_AutoQualitySettingsManager::InitialPrepare() {
-  SceneComponentSingleton<V_AutoQualitySettingsManager>::InitialPrepare();
+  Singleton::InitialPrepare();
   Setup(QualityPresetIndex());
 }
 
 void V_AutoQualitySettingsManager::ClearBeforeDespawn() {
   dynamicCallbacks.Clear();
-  SceneComponentSingleton<V_AutoQualitySettingsManager>::ClearBeforeDespawn();
+  Singleton::ClearBeforeDespawn();
 }
 
 void V_AutoQualitySettingsManager::Setup(int32_t index) {

@@ -33,15 +33,21 @@ struct V_QualitySettingItem {
 };
 
 class V_AutoQualitySettingsManager
-    : public CoreGame::SceneComponentSingleton<V_AutoQualitySettingsManager>,
+    : public CoreGame::SceneComponentSingleton<V_AutoQualitySettingsManager,
+                                               CoreGame::GameBehaviour,
+                                               CoreGame::IV_AutoQualitySettingsManager>,
       public CoreGame::IV_AutoQualitySettingsManager {
  public:
-  using CoreGame::SceneComponentSingleton<V_AutoQualitySettingsManager>::Instance;
+  using Singleton = CoreGame::SceneComponentSingleton<V_AutoQualitySettingsManager,
+                                                      CoreGame::GameBehaviour,
+                                                      CoreGame::IV_AutoQualitySettingsManager>;
+  // The scene singleton read from the seam's slot.
+  using Singleton::Instance;
 
   V_AutoQualitySettingsManager();
   ~V_AutoQualitySettingsManager() override;
 
-  // Answers the settings screen's IV_AutoQualitySettingsManager while it lives.
+  // The settings screen's IV_AutoQualitySettingsManager: its record is that slot.
   int32_t QualityPresetIndex() const override;
   void Setup(int32_t index) override;
 

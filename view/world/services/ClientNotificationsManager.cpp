@@ -44,17 +44,12 @@ int64_t Midnight(int64_t localMs) {
 
 }  // namespace
 
-ClientNotificationsManager::ClientNotificationsManager() {
-  CoreGame::IClientNotificationsManager::SetInstance(this);
-}
+ClientNotificationsManager::ClientNotificationsManager() = default;
 
-ClientNotificationsManager::~ClientNotificationsManager() {
-  if (CoreGame::IClientNotificationsManager::Instance() == this)
-    CoreGame::IClientNotificationsManager::SetInstance(nullptr);
-}
+ClientNotificationsManager::~ClientNotificationsManager() = default;
 
 void ClientNotificationsManager::InitialPrepare() {
-  SceneComponentSingleton<ClientNotificationsManager>::InitialPrepare();
+  Singleton::InitialPrepare();
   if (CoreGame::IWeakEventArgs0* initialized = LocalNotificationsManager::OnInitialized())
     initialized->AddListener(serviceCallbacks, [this] { OnNotificationsInitialized(); });
   Engine::Prefs& prefs = Engine::Prefs::Shared();
@@ -71,7 +66,7 @@ void ClientNotificationsManager::InitialPrepare() {
 void ClientNotificationsManager::ClearBeforeDespawn() {
   serviceCallbacks.Clear();
   shedulerCallbacks.Clear();
-  SceneComponentSingleton<ClientNotificationsManager>::ClearBeforeDespawn();
+  Singleton::ClearBeforeDespawn();
 }
 
 void ClientNotificationsManager::SetEnable(bool enable) {

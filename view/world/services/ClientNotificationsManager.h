@@ -30,8 +30,9 @@
 // initialised event stays subscribed, so the switch can come back on.
 // Without a game model yet (the switch stored on at a cold start) the
 // reminder follows the daily group once the main part has loaded.
-// While it lives it answers the settings screen's
-// IClientNotificationsManager. Main thread only.
+// Its scene-singleton record is the settings screen's
+// IClientNotificationsManager slot, from the moment it is added to the
+// scene until it goes. Main thread only.
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -48,7 +49,9 @@ class LocalNotificationDay;
 namespace Client::View::Notifications {
 
 class ClientNotificationsManager
-    : public CoreGame::SceneComponentSingleton<ClientNotificationsManager>,
+    : public CoreGame::SceneComponentSingleton<ClientNotificationsManager,
+                                               CoreGame::GameBehaviour,
+                                               CoreGame::IClientNotificationsManager>,
       public CoreGame::IClientNotificationsManager {
  public:
   static constexpr std::string_view cSettingsPopertyName_Enabled =
@@ -59,7 +62,11 @@ class ClientNotificationsManager
   static constexpr int32_t cLocalIdLast = 229;
   enum class eShedulersType : int32_t { DailyQuests = 0 };
 
-  using CoreGame::SceneComponentSingleton<ClientNotificationsManager>::Instance;
+  using Singleton = CoreGame::SceneComponentSingleton<ClientNotificationsManager,
+                                                      CoreGame::GameBehaviour,
+                                                      CoreGame::IClientNotificationsManager>;
+  // The scene singleton read from the seam's slot.
+  using Singleton::Instance;
 
   ClientNotificationsManager();
   ~ClientNotificationsManager() override;

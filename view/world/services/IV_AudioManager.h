@@ -1,9 +1,11 @@
 #pragma once
 // IV_AudioManager: the sound service as the screens and widgets of the UI
-// layer call it. The scene's audio manager installs itself weakly when it
-// is constructed; once it is gone Current() is null and nothing plays. The
-// Empty type plays nothing. Main thread only.
-#include "core/events/WeakRef.h"
+// layer call it. The scene's audio manager sits in this slot (held weakly)
+// from the moment it is added to the scene; once it is gone Instance() is
+// null and nothing plays. The Empty type plays nothing. Main thread only.
+#include <cstddef>
+
+#include "core/events/SeamSlot.h"
 #include "view/world/services/V_AudioEventStorage.h"
 
 namespace Engine {
@@ -22,17 +24,17 @@ class IV_AudioManager {
   virtual bool IsSoundOn() const = 0;
   virtual void SetIsSoundOn(bool value) = 0;
 
-  // `manager` has a life token; null forgets the current one.
-  template <class T>
-  static void SetCurrent(T* manager) {
-    Current_() = CoreGame::WeakRef<IV_AudioManager>(manager);
+  static IV_AudioManager* Instance() { return Slot().Get(); }
+  // A component is held weakly (gone once destroyed); nullptr uninstalls.
+  template <class U>
+  static void SetInstance(U* implementer) {
+    Slot().Set(implementer);
   }
-  static void ClearCurrent() { Current_().Reset(); }
-  static IV_AudioManager* Current() { return Current_().Target(); }
+  static void SetInstance(std::nullptr_t) { Slot().Reset(); }
 
  private:
-  static CoreGame::WeakRef<IV_AudioManager>& Current_() {
-    static CoreGame::WeakRef<IV_AudioManager> current;
-    return current;
+  static CoreGame::SeamSlot<IV_AudioManager>& Slot() {
+    static CoreGame::SeamSlot<IV_AudioManager> slot;
+    return slot;
   }
 };

@@ -20,14 +20,13 @@ void V_AudioManager::SwitchListener(bool on) {
 }
 
 void V_AudioManager::Describe(Engine::FieldVisitor& visitor) {
-  SceneComponentSingleton<V_AudioManager>::Describe(visitor);
+  Singleton::Describe(visitor);
   visitor.Field("MusicParameter", MusicParameter);
   visitor.Field("SFXParameter", SFXParameter);
 }
 
 void V_AudioManager::OnConstructed() {
-  SceneComponentSingleton<V_AudioManager>::OnConstructed();
-  IV_AudioManager::SetCurrent(this);
+  Singleton::OnConstructed();
   SwitchListener(false);
   SetIsSoundOn(
       CoreGame::AppStorage::Get(Client::View::Storages::V_PrefsStorage::SoundStateKey, true));
@@ -36,7 +35,7 @@ void V_AudioManager::OnConstructed() {
 }
 
 void V_AudioManager::InitialPrepare() {
-  SceneComponentSingleton<V_AudioManager>::InitialPrepare();
+  Singleton::InitialPrepare();
   SwitchListener(true);
   PlayEvent(V_AudioEventStorage::cGameMusicStart);
   PlayEvent(V_AudioEventStorage::cInDoorAmbientStart);

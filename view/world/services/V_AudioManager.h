@@ -9,12 +9,11 @@
 // on, 0 off) and are stored at once under "music_state" and "sound_state"
 // (true when absent), so the last choice survives a restart.
 //
-// Construction: the manager becomes IV_AudioManager::Current() (the UI's
-// sounds), the rig's audio listener (when a rig exists) is switched off,
-// then the stored sound switch and the stored music switch are applied (and
-// written back).
-// Initialisation (the init pass, with the model root in place): the listener
-// is switched on, "InGameMusicStart", "IndoorAmbientStart" and
+// Its scene-singleton record is IV_AudioManager's slot (the UI's sounds),
+// from the moment it is added to the scene. Construction: the rig's audio
+// listener (when a rig exists) is switched off, then the stored sound switch and the stored music
+// switch are applied (and written back). Initialisation (the init pass, with the model root in
+// place): the listener is switched on, "InGameMusicStart", "IndoorAmbientStart" and
 // "OutdoorAmbientStart" are posted, and the deferred change of the gems
 // amount is listened to: a fall posts "GemsSpending", a rise or an equal
 // amount nothing. Like every evented listener it is called once as it
@@ -34,9 +33,16 @@ namespace Engine {
 class SceneObject;
 }
 
-class V_AudioManager : public CoreGame::SceneComponentSingleton<V_AudioManager>,
+class V_AudioManager : public CoreGame::SceneComponentSingleton<V_AudioManager,
+                                                                CoreGame::GameBehaviour,
+                                                                IV_AudioManager>,
                        public IV_AudioManager {
  public:
+  using Singleton =
+      CoreGame::SceneComponentSingleton<V_AudioManager, CoreGame::GameBehaviour, IV_AudioManager>;
+  // The scene singleton read from the seam's slot.
+  using Singleton::Instance;
+
   bool IsMusicOn() const override { return isMusicOn; }
   void SetIsMusicOn(bool value) override;
   bool IsSoundOn() const override { return isSoundOn; }

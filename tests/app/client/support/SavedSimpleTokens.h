@@ -1,7 +1,7 @@
 #pragma once
-// Edits of the simple tokens an offline save holds, by bit number (the
-// token type's IntTokenTypeID), for tests that start from a profile with
-// or without one.
+// Edits and reads of the simple tokens a document (an offline save) holds,
+// by bit number (the token type's IntTokenTypeID), for tests that start
+// from a profile with or without one.
 #include <cstdint>
 #include <vector>
 
@@ -23,6 +23,14 @@ inline void SetSavedSimpleToken(pdata::PDataGameBase& document, int32_t bit, boo
   stored.clear_bitarraysimpletokens();
   for (uint32_t word : words)
     stored.add_bitarraysimpletokens(word);
+}
+
+inline bool HasSimpleToken(const pdata::PDataGameBase& document, int32_t bit) {
+  using CoreGameImpl::Requests::Handlers::WAHBitArray;
+  WAHBitArray bits(WAHBitArray::TYPE::WAH,
+                   std::vector<uint32_t>(document.simpletokens().bitarraysimpletokens().begin(),
+                                         document.simpletokens().bitarraysimpletokens().end()));
+  return bits.Get(bit);
 }
 
 }  // namespace ClientTest

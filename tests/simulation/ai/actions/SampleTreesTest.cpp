@@ -22,6 +22,7 @@
 #include "tests/model/support/ModelFixture.h"
 #include "tests/simulation/support/AiFakes.h"
 #include "tests/simulation/support/TestOrder.h"
+#include "tests/support/SourceFiles.h"
 
 namespace {
 
@@ -40,8 +41,7 @@ class Stove : public SimTest::FakeInteractionObject, public IBM_StoveInteraction
 
 class SampleTreesTest : public ModelTest::ModelFixture {
  protected:
-  SampleTreesTest()
-      : ModelTest::ModelFixture(std::filesystem::path(GAME_SOURCE_DIR) / "content" / "resources") {
+  SampleTreesTest() : ModelTest::ModelFixture(TestSupport::ContentResources()) {
     configs.AddToken("dough", config_game::TokenGroupID_Ingredient);
     configs.AddRecipe(1, "pizza", {"dough"});
     InstallSimulationStaticData();

@@ -15,26 +15,19 @@
 #include "engine/fsm/MachineSystem.h"
 #include "engine/fsm/StateMachine.h"
 #include "tests/core/support/CoreTestRuntime.h"
+#include "tests/support/SourceFiles.h"
 #include "view/cutscenes/registration/CutsceneRegistration.h"
 #include "view/cutscenes/runtime/CS_Constants.h"
-
-#ifndef GAME_SOURCE_DIR
-#error "the cutscene content test reads the content sources"
-#endif
 
 namespace CoreGame {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ContentRoot() {
-  return fs::path(GAME_SOURCE_DIR) / "content" / "resources";
-}
-
 // Resource paths of the cutscene templates, sorted.
 std::vector<std::string> CutsceneTemplates() {
   std::vector<std::string> paths;
-  const fs::path root = ContentRoot();
+  const fs::path root = TestSupport::ContentResources();
   for (const auto& entry : fs::recursive_directory_iterator(root / "Prefabs" / "Cutscenes")) {
     if (!entry.is_regular_file() || entry.path().extension() != ".json")
       continue;
@@ -53,7 +46,7 @@ class CutsceneContentTest : public testing::Test {
     RegisterCutsceneActions(rt.Runtime().Machines().GetRegistry());
     rt.Runtime().Machines().LoadGlobals("Configs/FsmGlobals");
   }
-  CoreGameTest::CoreTestRuntime rt{ContentRoot()};
+  CoreGameTest::CoreTestRuntime rt{TestSupport::ContentResources()};
 };
 
 TEST_F(CutsceneContentTest, EveryTemplateLoadsAndEachMachineItNamesIsValid) {

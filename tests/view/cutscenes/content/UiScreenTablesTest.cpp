@@ -19,6 +19,7 @@
 #include "shell/ShellComponents.h"
 #include "shell/resources/PrefabLoader.h"
 #include "tests/core/support/CoreTestRuntime.h"
+#include "tests/support/SourceFiles.h"
 #include "tests/view/ui/support/UiTestLobby.h"
 #include "view/cutscenes/registration/CutsceneRegistration.h"
 #include "view/ui/UiComponents.h"
@@ -27,10 +28,6 @@
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/world/WorldViewComponents.h"
-
-#ifndef GAME_SOURCE_DIR
-#error "the UI content test reads the content sources"
-#endif
 
 namespace CoreGame {
 namespace {
@@ -82,7 +79,7 @@ class UiScreenTablesTest : public testing::Test {
 
   Engine::Scene& Scene() { return rt.Runtime().Scenes().ActiveScene(); }
 
-  CoreGameTest::CoreTestRuntime rt{fs::path(GAME_SOURCE_DIR) / "content" / "resources"};
+  CoreGameTest::CoreTestRuntime rt{TestSupport::ContentResources()};
   UiTest::UiTestLobby lobby;
   UI_ScreensController_MainGame* controller = nullptr;
 };

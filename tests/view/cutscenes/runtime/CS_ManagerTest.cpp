@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "core/logging/CapturingAppender.h"
+#include "tests/core/support/SeamSlotChecks.h"
 #include "tests/view/cutscenes/support/CutsceneFixture.h"
+#include "tests/view/ui/support/RecordingCutsceneManager.h"
 
 namespace CutsceneTest {
 namespace {
@@ -25,6 +27,13 @@ TEST_F(CS_ManagerTest, WithoutStagesPrepareReportsCompletedAtOnce) {
   manager->Prepare();
   EXPECT_TRUE(Prepared());
   EXPECT_TRUE(Items().empty());
+}
+
+TEST_F(CS_ManagerTest, SitsInTheSeamsSlotOnly) {
+  Start();
+  CoreGameTest::ExpectSitsInTheSeamsSlotOnly<CoreGame::CS_Manager, CoreGame::ICS_Manager>(
+      *manager, [] { return std::make_unique<UiTest::RecordingCutsceneManager>(); },
+      [this] { rt.Scenes().DestroyImmediate(*cutscenesObject); });
 }
 
 TEST_F(CS_ManagerTest, AStageThatNamesNothingRunnableRunsTheDummy) {

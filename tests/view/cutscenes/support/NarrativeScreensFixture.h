@@ -18,6 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "shell/ShellComponents.h"
 #include "tests/model/support/ModelFixture.h"
+#include "tests/support/SourceFiles.h"
 #include "tests/view/ui/support/UiTestLobby.h"
 #include "view/cutscenes/registration/CutsceneRegistration.h"
 #include "view/cutscenes/runtime/CS_GlobalGameState.h"
@@ -29,15 +30,7 @@
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/world/WorldViewComponents.h"
 
-#ifndef GAME_SOURCE_DIR
-#error "the narrative screen tests read the shipped templates"
-#endif
-
 namespace NarrativeTest {
-
-inline std::filesystem::path ContentRoot() {
-  return std::filesystem::path(GAME_SOURCE_DIR) / "content" / "resources";
-}
 
 class TestController : public CoreGame::UI_ScreensController_MainGame {
  public:
@@ -49,7 +42,7 @@ class TestController : public CoreGame::UI_ScreensController_MainGame {
 
 class NarrativeScreensFixture : public ModelTest::ModelFixture {
  protected:
-  NarrativeScreensFixture() : ModelTest::ModelFixture(ContentRoot()) {
+  NarrativeScreensFixture() : ModelTest::ModelFixture(TestSupport::ContentResources()) {
     CoreGame::RegisterShellComponents();
     CoreGame::RegisterWorldViewComponents();
     CoreGame::RegisterUiComponents();

@@ -21,23 +21,16 @@
 #include "engine/scene/SceneManager.h"
 #include "tests/model/support/ModelFixture.h"
 #include "tests/model/support/ModelTestSupport.h"
+#include "tests/support/SourceFiles.h"
 #include "tests/view/world/support/FakeAppState_Lobby.h"
 #include "tests/view/world/support/RecordingWorldUiManager.h"
 #include "view/ui/UiComponents.h"
 #include "view/ui/shell/IUI_MessageBoxWidget_Frame.h"
 #include "view/world/WorldViewComponents.h"
 
-#ifndef GAME_SOURCE_DIR
-#error "the bank UI tests read the shipped templates"
-#endif
-
 namespace BankTest {
 
 using Journal = std::vector<std::string>;
-
-inline std::filesystem::path ContentRoot() {
-  return std::filesystem::path(GAME_SOURCE_DIR) / "content" / "resources";
-}
 
 class RecordingAnswerBox final : public CoreGame::IUI_ScreenWidget,
                                  public CoreGame::IUI_MessageBoxWidget_Frame {
@@ -71,7 +64,7 @@ class BankFixture : public ModelTest::ModelFixture {
  protected:
   static constexpr uint32_t kChestType = 3;
 
-  BankFixture() : ModelTest::ModelFixture(ContentRoot()) {
+  BankFixture() : ModelTest::ModelFixture(TestSupport::ContentResources()) {
     CoreGame::RegisterWorldViewComponents();
     CoreGame::RegisterUiComponents();
     for (const char* id : {"gold", "gems"}) {

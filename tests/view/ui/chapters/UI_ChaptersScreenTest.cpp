@@ -20,28 +20,21 @@
 #include "shell/localization/LocalizationPackage.h"
 #include "tests/model/support/ModelFixture.h"
 #include "tests/model/support/ModelTestSupport.h"
+#include "tests/support/SourceFiles.h"
 #include "tests/view/world/support/FakeAppState_Lobby.h"
 #include "tests/view/world/support/RecordingWorldUiManager.h"
 #include "view/ui/UiComponents.h"
 #include "view/ui/chapters/UI_ChaptersScreen.h"
 #include "view/world/WorldViewComponents.h"
 
-#ifndef GAME_SOURCE_DIR
-#error "the chapters screen tests read the shipped templates"
-#endif
-
 namespace {
 
 using CoreGame::UI_ChaptersScreen;
 using CoreGame::UI_ChapterWidget;
 
-std::filesystem::path ContentRoot() {
-  return std::filesystem::path(GAME_SOURCE_DIR) / "content" / "resources";
-}
-
 class UI_ChaptersScreenTest : public ModelTest::ModelFixture {
  protected:
-  UI_ChaptersScreenTest() : ModelTest::ModelFixture(ContentRoot()) {
+  UI_ChaptersScreenTest() : ModelTest::ModelFixture(TestSupport::ContentResources()) {
     CoreGame::RegisterWorldViewComponents();
     CoreGame::RegisterUiComponents();
     for (int i = 1; i <= 4; ++i)

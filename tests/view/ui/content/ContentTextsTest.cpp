@@ -26,26 +26,18 @@
 #include <nlohmann/json.hpp>
 
 #include "shell/localization/LanguageSource.h"
-
-#ifndef GAME_SOURCE_DIR
-#error "the content texts test reads the source tree"
-#endif
+#include "tests/support/SourceFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kRoot = GAME_SOURCE_DIR;
+const fs::path kRoot = TestSupport::SourceRoot();
 // The layers that show texts (the engine and the network layers show none,
 // and their Text helpers read JSON).
 constexpr const char* kLayers[] = {"core",  "shell",      "rules", "requests",
                                    "model", "simulation", "view",  "app"};
 constexpr std::string_view kLookups[] = {"GetText(", "IsHaveText(", "Text("};
-
-std::string Read(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 bool IsWordChar(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
@@ -65,7 +57,7 @@ const std::map<fs::path, std::string>& Sources() {
       for (const auto& entry : fs::recursive_directory_iterator(kRoot / layer)) {
         const auto ext = entry.path().extension();
         if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h"))
-          out.emplace(entry.path(), Read(entry.path()));
+          out.emplace(entry.path(), TestSupport::ReadWholeFile(entry.path()));
       }
     return out;
   }();
@@ -279,7 +271,7 @@ void CollectIds(const nlohmann::json& j,
 const Localization::LanguageSource& English() {
   static const Localization::LanguageSource table = [] {
     Localization::LanguageSource t;
-    t.ImportCSV(Read(kRoot / "content/localization/en.csv"));
+    t.ImportCSV(TestSupport::ReadWholeFile(kRoot / "content/localization/en.csv"));
     return t;
   }();
   return table;
@@ -311,12 +303,12 @@ TEST(ContentTexts, EveryTextIdTheContentNamesHasAnEnglishText) {
   std::set<std::string> members = Code().accessors;
   for (const auto& entry : fs::recursive_directory_iterator(kRoot / "content/configs/client"))
     if (entry.path().extension() == ".json")
-      CollectIds(nlohmann::json::parse(Read(entry.path())), members,
+      CollectIds(nlohmann::json::parse(TestSupport::ReadWholeFile(entry.path())), members,
                  fs::relative(entry.path(), kRoot).string(), ids);
   const std::set<std::string> templateMembers{"textid", "textkey"};
   for (const auto& entry : fs::recursive_directory_iterator(kRoot / "content/resources/Prefabs"))
     if (entry.path().extension() == ".json")
-      CollectIds(nlohmann::json::parse(Read(entry.path())), templateMembers,
+      CollectIds(nlohmann::json::parse(TestSupport::ReadWholeFile(entry.path())), templateMembers,
                  fs::relative(entry.path(), kRoot).string(), ids);
   EXPECT_GT(ids.size(), 20u);
   const auto missing = Missing(ids);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include <gtest/gtest.h>
@@ -15,11 +16,18 @@
 #include "core/text/CompositeFormatter.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "shell/localization/LocalizationManager.h"
 #include "tests/core/support/CoreTestRuntime.h"
+#include "tests/support/SourceFiles.h"
 #include "tests/view/ui/support/UiTestLobby.h"
 #include "view/ui/UiComponents.h"
+#include "view/ui/controls/UI_Button.h"
 #include "view/ui/controls/UI_ColorStyleSetter.h"
 #include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/ui/controls/UI_PurchaseStateButton.h"
@@ -44,22 +52,16 @@
 #include "view/ui/widgets/UI_TipsWidget_Frame.h"
 #include "view/world/WorldViewComponents.h"
 #include "view/world/environment/V_ConstantStorage.h"
-
-#ifndef GAME_SOURCE_DIR
-#error "the UI content test reads the content sources"
-#endif
+#include "view/world/environment/V_InteractionDummy.h"
+#include "view/world/ui/IUI_CommonIcons.h"
 
 namespace CoreGame {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ContentRoot() {
-  return fs::path(GAME_SOURCE_DIR) / "content" / "resources";
-}
-
 bool SpriteExists(const std::string& name) {
-  return fs::exists(ContentRoot() / "Sprites" / (name + ".png"));
+  return fs::exists(TestSupport::ContentResources() / "Sprites" / (name + ".png"));
 }
 
 class UiContentTest : public testing::Test {
@@ -69,7 +71,7 @@ class UiContentTest : public testing::Test {
     BaseUtils::TryInitialize(
         rt.Runtime().Scenes().ActiveScene().CreateObject("ui").AddComponent<UI_Manager>());
   }
-  CoreGameTest::CoreTestRuntime rt{ContentRoot()};
+  CoreGameTest::CoreTestRuntime rt{TestSupport::ContentResources()};
   UiTest::UiTestLobby lobby;
 };
 
@@ -111,6 +113,14 @@ TEST_F(UiContentTest, TheCountdownsTimerGlyphIsShipped) {
   const std::string named = format.substr(from + open.size(), to - from - open.size());
   EXPECT_EQ(named, ::V_ConstantStorage::cTimeSmileName);
   EXPECT_TRUE(SpriteExists(named)) << named;
+}
+
+// Every text glyph the code names is shipped under that name.
+TEST_F(UiContentTest, TheNamedTextGlyphsAreShipped) {
+  for (const std::string_view name :
+       {::V_ConstantStorage::cTimeSmileName, ::V_ConstantStorage::cTimeAlarmSmileName,
+        ::V_ConstantStorage::cBeautySmileName, ::V_ConstantStorage::cSeatPlacesSmileName})
+    EXPECT_TRUE(SpriteExists(std::string(name))) << name;
 }
 
 TEST_F(UiContentTest, ButtonTemplatesBindTheirPartsAndShowTheirStates) {
@@ -352,6 +362,50 @@ TEST_F(UiContentTest, CookingTemplatesBindTheirParts) {
   ASSERT_NE(recipeFrame, nullptr);
   EXPECT_EQ(recipeFrame->ContentPrefabPath(),
             "Prefabs/UI/ScreenWidgets/Content/UI_OpenRecipeWidget");
+}
+
+// The interaction dummy's icon is a UI button: shown with an icon, its
+// click (or the dummy's own tap) raises the dummy's click once; without an
+// icon the button is hidden and off, and the tap clicks directly.
+TEST_F(UiContentTest, TheInteractionDummysIconIsAButtonThatRaisesItsClick) {
+  RegisterWorldViewComponents();
+  auto source = Engine::Resources::Current()->LoadTemplate("Prefabs/Interactions/InteractionDummy");
+  ASSERT_NE(source, nullptr);
+  Engine::SceneObject& copy = BaseUtils::InstantiateWithInitialize(source->Root(), nullptr);
+  auto* dummy = copy.GetComponent<V_InteractionDummy>();
+  ASSERT_NE(dummy, nullptr);
+  ASSERT_EQ(dummy->worldCollider.Get(), copy.GetComponent<Engine::BoxCollider>());
+  ASSERT_NE(dummy->icon.Get(), nullptr);
+  ASSERT_EQ(&dummy->icon->GetSceneObject(), dummy->button.Get());
+  auto* face = dummy->button->GetComponent<UI_Button>();
+  ASSERT_NE(face, nullptr);
+  Engine::Button* toolkit = face->button.Get();
+  ASSERT_NE(toolkit, nullptr);
+  ASSERT_EQ(&toolkit->GetSceneObject(), dummy->button.Get());
+  int clicks = 0;
+  WeakCallbacksStorage listener;
+  dummy->ClickEvent().AddListener(listener, [&](IUI_TapHandler* h) { clicks += h == dummy; });
+
+  IUI_CommonIcons* icons = IUI_CommonIcons::Instance();
+  ASSERT_NE(icons, nullptr);
+  dummy->MountData("gem", glm::vec3(0.0f, 1.5f, 0.0f));
+  EXPECT_EQ(dummy->icon->SpriteName().Path(), icons->GetSprite("gem").Path());
+  EXPECT_EQ(dummy->hudTransform->GetTransform().LocalPosition(), glm::vec3(0.0f, 1.5f, 0.0f));
+  EXPECT_TRUE(dummy->IsButtonEnabled());
+  EXPECT_TRUE(dummy->button->ActiveSelf());
+  EXPECT_TRUE(face->Engine::Component::IsEnabled());
+  Engine::PointerEventData press;
+  toolkit->OnPointerClick(press);
+  EXPECT_EQ(clicks, 1) << "the button's click is the dummy's";
+  dummy->OnTap();
+  EXPECT_EQ(clicks, 2) << "the tap goes through the button, once";
+
+  dummy->MountData("", glm::vec3(0.0f));
+  EXPECT_FALSE(dummy->IsButtonEnabled());
+  EXPECT_FALSE(dummy->button->ActiveSelf());
+  EXPECT_FALSE(face->Engine::Component::IsEnabled()) << "its tap target is off";
+  dummy->OnTap();
+  EXPECT_EQ(clicks, 3) << "without an icon the tap clicks directly";
 }
 
 }  // namespace

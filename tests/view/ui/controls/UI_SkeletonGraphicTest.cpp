@@ -7,19 +7,15 @@
 #include "core/components/BaseUtils.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/core/support/CoreTestRuntime.h"
+#include "tests/support/SourceFiles.h"
 #include "view/ui/controls/UI_SkeletonGraphic.h"
 #include "view/ui/controls/UI_SpineVisualController.h"
-
-#ifndef GAME_SOURCE_DIR
-#error "the skeleton test reads the shipped manifest"
-#endif
 
 namespace CoreGame {
 namespace {
 
 TEST(UI_SkeletonGraphicTest, TheControllerPlaysTheManifestsTimingsThenTheStartingAnimation) {
-  CoreGameTest::CoreTestRuntime rt{std::filesystem::path(GAME_SOURCE_DIR) / "content" /
-                                   "resources"};
+  CoreGameTest::CoreTestRuntime rt{TestSupport::ContentResources()};
   auto& object =
       rt.Runtime().Scenes().ActiveScene().CreateObject("cook", Engine::TransformKind::Rect);
   auto& graphic = object.AddComponent<UI_SkeletonGraphic>();

@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "model/state/BM_RecipesScreen.h"
 #include "tests/core/support/CoreTestRuntime.h"
+#include "tests/support/SourceFiles.h"
 #include "tests/view/ui/support/UiTestLobby.h"
 #include "view/ui/UiComponents.h"
 #include "view/ui/controls/UI_Tabs.h"
@@ -62,8 +63,7 @@ class UI_TabsTest : public testing::Test {
     return tabs->TabRows()[row]->GetSceneObject().Child(index).GetComponent<UI_Tab>();
   }
 
-  CoreGameTest::CoreTestRuntime rt{std::filesystem::path(GAME_SOURCE_DIR) / "content" /
-                                   "resources"};
+  CoreGameTest::CoreTestRuntime rt{TestSupport::ContentResources()};
   UiTest::UiTestLobby lobby;
   UI_Tabs* tabs = nullptr;
   std::vector<std::unique_ptr<FakeGroup>> groups;

@@ -31,6 +31,7 @@
 #include "model/tasks/BM_Tasks.h"
 #include "tests/model/support/ModelFixture.h"
 #include "tests/model/support/ModelTestSupport.h"
+#include "tests/support/SourceFiles.h"
 #include "tests/view/world/support/FakeAppState_Lobby.h"
 #include "tests/view/world/support/RecordingWorldUiManager.h"
 #include "view/ui/UiComponents.h"
@@ -40,10 +41,6 @@
 #include "view/world/ui/IUI_HandWidget.h"
 #include "view/world/ui/IUI_Notifications.h"
 
-#ifndef GAME_SOURCE_DIR
-#error "the cooking UI tests read the shipped templates"
-#endif
-
 namespace CookingTest {
 
 // The order screen's state buttons, as their CurrentState reads.
@@ -52,10 +49,6 @@ using CoreGame::StateButtonIds::kNormal;
 
 using Journal = std::vector<std::string>;
 using Task = GameModels::Base::Tasks::BM_Task;
-
-inline std::filesystem::path ContentRoot() {
-  return std::filesystem::path(GAME_SOURCE_DIR) / "content" / "resources";
-}
 
 // The cook's hand: journals "hand <dish> of task <id>".
 class RecordingHand final : public CoreGame::IUI_ScreenWidget, public IUI_HandWidget {
@@ -196,7 +189,7 @@ class CookingFixture : public ModelTest::ModelFixture {
  protected:
   static constexpr uint32_t kRemovePrice = 100;  // gold, in hundredths
 
-  CookingFixture() : ModelTest::ModelFixture(ContentRoot()) {
+  CookingFixture() : ModelTest::ModelFixture(TestSupport::ContentResources()) {
     CoreGame::RegisterUiComponents();
     for (const char* id : {"dough", "tomato", "olive"})
       Token(id, config_game::TokenGroupID_Ingredient);

@@ -29,6 +29,7 @@
 #include "shell/localization/LocalizationManager.h"
 #include "tests/model/support/ModelFixture.h"
 #include "tests/model/support/ModelTestSupport.h"
+#include "tests/support/SourceFiles.h"
 #include "tests/view/world/support/FakeObjectKindParts.h"
 #include "tests/view/world/support/RecordingNotifications.h"
 #include "tests/view/world/support/RecordingWorldUiManager.h"
@@ -38,10 +39,6 @@
 #include "view/ui/cooking/UI_OpenRecipeWidget.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/world/WorldViewComponents.h"
-
-#ifndef GAME_SOURCE_DIR
-#error "the hand tests read the shipped templates"
-#endif
 
 namespace CoreGame {
 namespace {
@@ -54,10 +51,6 @@ constexpr uint32_t kFloor = 10;
 constexpr uint32_t kDoughBox = 4;
 constexpr uint32_t kOven = 5;
 constexpr const char* kHandPath = "Prefabs/UI/ScreenWidgets/UI_ScreenWidget_Hand";
-
-std::filesystem::path ContentRoot() {
-  return std::filesystem::path(GAME_SOURCE_DIR) / "content" / "resources";
-}
 
 // A HUD group the hand hides while it shows: journals its wishes.
 class FakeHud final : public CoreGame::IUI_ScreenWidget {
@@ -75,7 +68,7 @@ class FakeHud final : public CoreGame::IUI_ScreenWidget {
 
 class UI_HandWidgetTest : public ModelTest::ModelFixture {
  protected:
-  UI_HandWidgetTest() : ModelTest::ModelFixture(ContentRoot()) {
+  UI_HandWidgetTest() : ModelTest::ModelFixture(TestSupport::ContentResources()) {
     RegisterUiComponents();
     RegisterWorldViewComponents();
     configs.global.mutable_gamesettings()->set_maxobjectsinhand(kSlots);

@@ -26,6 +26,7 @@
 #include "tests/model/support/ModelFixture.h"
 #include "tests/model/support/ModelTestSupport.h"
 #include "tests/simulation/support/LevelTasksFixture.h"
+#include "tests/support/SourceFiles.h"
 #include "tests/view/ui/support/RecordingTaskScreenFrames.h"
 #include "tests/view/world/support/FakeHandShown.h"
 #include "tests/view/world/support/RecordingWorldUiManager.h"
@@ -37,15 +38,7 @@
 #include "view/world/environment/V_Character.h"
 #include "view/world/ui/IUI_HandWidget.h"
 
-#ifndef GAME_SOURCE_DIR
-#error "the HUD tests read the shipped templates"
-#endif
-
 namespace HudTest {
-
-inline std::filesystem::path ContentRoot() {
-  return std::filesystem::path(GAME_SOURCE_DIR) / "content" / "resources";
-}
 
 // The cook's hand widget, open or closed.
 class FakeHand final : public CoreGame::IUI_ScreenWidget, public IUI_HandWidget {
@@ -73,7 +66,7 @@ class HudFixture : public ModelTest::ModelFixture {
   static constexpr const char* kHudPath = "Prefabs/Level/Hud/CharacterHud";
   static constexpr const char* kBubblePath = "Prefabs/Level/Hud/AvailableAction";
 
-  HudFixture() : ModelTest::ModelFixture(ContentRoot()) {
+  HudFixture() : ModelTest::ModelFixture(TestSupport::ContentResources()) {
     CoreGame::RegisterUiComponents();
     CoreGame::RegisterWorldViewComponents();
     SimTest::AddVisitorLunchPool(configs);

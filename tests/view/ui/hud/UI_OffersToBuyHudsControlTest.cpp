@@ -1,15 +1,18 @@
 // The control of the main HUD's offer buttons: which group each button shows
 // as the shop's active offer groups come and go.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/app/AppState.h"
 #include "core/components/BaseUtils.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneManager.h"
 #include "model/commerce/BM_GameShop.h"
 #include "model/commerce/BM_OffersGroupEntry.h"
+#include "model/state/GameModelsRoot.h"
 #include "tests/model/support/ModelFixture.h"
 #include "tests/model/support/ModelTestSupport.h"
 #include "view/ui/hud/IUI_OffersToBuyHudBtn.h"
@@ -17,18 +20,24 @@
 
 namespace {
 
-// An offer button that only remembers its group (by id, for the journal).
+// An offer button that only remembers its group (and its id, for the
+// journal: the group may be gone with its model).
 class FakeOfferButton final : public Engine::Component, public CoreGame::IUI_OffersToBuyHudBtn {
  public:
   void MountModel(GameModels::BM_OffersGroupEntry& group) override {
     EXPECT_EQ(current, nullptr) << "mounted while busy";
     current = &group;
+    shownId = group.GroupTypeId();
     ++mounts;
   }
-  void ClearModel() override { current = nullptr; }
+  void ClearModel() override {
+    current = nullptr;
+    shownId = "-";
+  }
   GameModels::BM_OffersGroupEntry* CurrentModel() const override { return current; }
 
   GameModels::BM_OffersGroupEntry* current = nullptr;
+  std::string shownId = "-";
   int mounts = 0;
 };
 
@@ -68,7 +77,7 @@ class OffersToBuyHudsControlTest : public ModelTest::ModelFixture {
   std::vector<std::string> Shown() const {
     std::vector<std::string> out;
     for (const FakeOfferButton* button : buttons)
-      out.push_back(button->current != nullptr ? button->current->GroupTypeId() : "-");
+      out.push_back(button->shownId);
     return out;
   }
 
@@ -138,6 +147,40 @@ TEST_F(OffersToBuyHudsControlTest, ANodeWithoutAButtonIsSkipped) {
   CoreGame::BaseUtils::TryInitialize(root);
   ASSERT_NE(button.current, nullptr);
   EXPECT_EQ(button.current->GroupTypeId(), "a");
+}
+
+// A reload makes the model anew while the HUD stays: at the load's
+// completion the control drops the old shop's groups and follows the new
+// shop, whose offers, old and new, show and come and go.
+TEST_F(OffersToBuyHudsControlTest, AfterAReloadTheButtonsFollowTheNewShop) {
+  Load();
+  CreateModel();
+  Offer("a");
+  Update();
+  Control(2);
+  ASSERT_EQ(Shown(), (Names{"a", "-"}));
+
+  GameModels::GameModelsRoot::DestroyInstance();
+  CreateModel();
+  Offer("b");
+  Update();
+  CoreGame::AppState::StatePreCompleteLoadingEvent().Invoke(nullptr);
+  EXPECT_EQ(Shown(), (Names{"a", "b"}));
+  const auto& active = Shop().ActiveOfferGroups().Elements();
+  for (const FakeOfferButton* button : buttons)
+    EXPECT_NE(std::find_if(active.begin(), active.end(),
+                           [&](const auto& group) { return group.get() == button->current; }),
+              active.end())
+        << button->shownId << " is a group of the new shop";
+
+  Drop("a");
+  Offer("c");
+  Update();
+  EXPECT_EQ(Shown(), (Names{"c", "b"}));
+  // A second completion of the same load moves nothing.
+  CoreGame::AppState::StatePreCompleteLoadingEvent().Invoke(nullptr);
+  EXPECT_EQ(Shown(), (Names{"c", "b"}));
+  EXPECT_EQ(buttons[1]->mounts, 1);
 }
 
 }  // namespace

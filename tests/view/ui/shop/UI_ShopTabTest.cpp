@@ -74,6 +74,38 @@ TEST_F(UI_ShopTabTest, AFillOrdersToBuyByStateAndShowsOwnedOnlyWhenAny) {
   EXPECT_EQ(furniture.LotCount(), 2u);
 }
 
+TEST_F(UI_ShopTabTest, RefillsReorderTheWidgetsTheyKeepAndLeaveAnUnchangedOrder) {
+  pdata::PDataGameBase doc = Doc();
+  Start(doc);
+  UI_ShopTab& furniture = *LoadShop().tabFurniture.Get();
+  const std::vector<std::string> byState{"table_lot", "lamp_lot"};
+  ASSERT_EQ(Ids(furniture.toBuyContainer.Get()), byState);
+  UI_TradeLot* table = furniture.FindLot("table_lot");
+  UI_TradeLot* lamp = furniture.FindLot("lamp_lot");
+  struct Step {
+    const char* name;
+    std::vector<std::string> inInventory;
+    std::vector<std::string> toBuy;
+  };
+  for (const Step& step :
+       {Step{"a lamp in the inventory goes first", {"lamp"}, {"lamp_lot", "table_lot"}},
+        Step{"the same refill again", {"lamp"}, {"lamp_lot", "table_lot"}},
+        Step{"both in the inventory: by sorting order", {"lamp", "table_two"}, byState}}) {
+    SCOPED_TRACE(step.name);
+    doc.mutable_inventory()->clear_envobjects();
+    for (const std::string& type : step.inInventory) {
+      auto* item = doc.mutable_inventory()->add_envobjects();
+      item->set_envobjtypeid(type);
+      item->set_count(1);
+    }
+    ApplyAndFlush(doc);
+    furniture.FillLots();
+    EXPECT_EQ(Ids(furniture.toBuyContainer.Get()), step.toBuy);
+    EXPECT_EQ(furniture.FindLot("table_lot"), table) << "moved, not remounted";
+    EXPECT_EQ(furniture.FindLot("lamp_lot"), lamp);
+  }
+}
+
 TEST_F(UI_ShopTabTest, OverlappingFillsEndWithOneWidgetPerLot) {
   Start(Doc());
   UI_ShopScreen& screen = LoadShop();

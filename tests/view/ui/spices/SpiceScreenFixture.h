@@ -23,6 +23,7 @@
 #include "engine/ui/Canvas.h"
 #include "tests/model/support/ModelFixture.h"
 #include "tests/model/support/ModelTestSupport.h"
+#include "tests/support/SourceFiles.h"
 #include "tests/view/world/support/RecordingWorldUiManager.h"
 #include "view/ui/UiComponents.h"
 #include "view/ui/shell/UI_Manager.h"
@@ -31,19 +32,11 @@
 #include "view/world/WorldViewComponents.h"
 #include "view/world/ui/IUI_HandWidget.h"
 
-#ifndef GAME_SOURCE_DIR
-#error "the spice screen tests read the shipped templates"
-#endif
-
 namespace SpiceTest {
 
 using Journal = std::vector<std::string>;
 using CoreGame::UI_SpiceScreenItem;
 using CoreGame::UI_SpiceStorageScreen;
-
-inline std::filesystem::path ContentRoot() {
-  return std::filesystem::path(GAME_SOURCE_DIR) / "content" / "resources";
-}
 
 // The cook's hand: journals "hand clear".
 class RecordingHand final : public CoreGame::IUI_ScreenWidget, public IUI_HandWidget {
@@ -73,7 +66,7 @@ class RecordingHand final : public CoreGame::IUI_ScreenWidget, public IUI_HandWi
 
 class SpiceScreenFixture : public ModelTest::ModelFixture {
  protected:
-  SpiceScreenFixture() : ModelTest::ModelFixture(ContentRoot()) {
+  SpiceScreenFixture() : ModelTest::ModelFixture(TestSupport::ContentResources()) {
     CoreGame::RegisterUiComponents();
     CoreGame::RegisterWorldViewComponents();
     Spice("oregano");

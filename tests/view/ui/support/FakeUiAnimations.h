@@ -54,7 +54,7 @@ class ManualAnimData final : public CoreGame::VA_AnimData {
 class RecordingAudio final : public Engine::WeakReferenceable, public IV_AudioManager {
  public:
   explicit RecordingAudio(std::vector<std::string>& journal) : journal_(journal) {
-    SetCurrent(this);
+    SetInstance(this);
   }
   ~RecordingAudio() override { KillLifeToken(); }
   void PlayEvent(eAudioEventType type, Engine::SceneObject*) override {

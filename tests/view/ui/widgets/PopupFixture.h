@@ -17,6 +17,7 @@
 #include "engine/assets/Template.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/model/support/ModelFixture.h"
+#include "tests/support/SourceFiles.h"
 #include "tests/view/ui/support/StrictScreenFrames.h"
 #include "tests/view/ui/support/UiTestLobby.h"
 #include "view/ui/UiComponents.h"
@@ -26,17 +27,9 @@
 #include "view/ui/shell/UI_OvenryScreen.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 
-#ifndef GAME_SOURCE_DIR
-#error "the popup tests read the shipped templates"
-#endif
-
 namespace PopupTest {
 
 using UiTest::Journal;
-
-inline std::filesystem::path ContentRoot() {
-  return std::filesystem::path(GAME_SOURCE_DIR) / "content" / "resources";
-}
 
 class TestController : public CoreGame::UI_ScreensController_MainGame {
  public:
@@ -48,7 +41,7 @@ class TestController : public CoreGame::UI_ScreensController_MainGame {
 
 class PopupFixture : public ModelTest::ModelFixture {
  protected:
-  PopupFixture() : ModelTest::ModelFixture(ContentRoot()) {
+  PopupFixture() : ModelTest::ModelFixture(TestSupport::ContentResources()) {
     CoreGame::RegisterUiComponents();
     CoreGame::UI_ScreenWidget::ResetGroupRegisters();
   }

@@ -1,6 +1,7 @@
 // The sample templates of the level interactions under
 // "Prefabs/Interactions/" read through the real component registry, and
-// their references land on the parts a live copy needs.
+// their references land on the parts a live copy needs. The interaction
+// dummy's template holds a UI button, so the UI's content test reads it.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -11,19 +12,16 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/physics/Collider.h"
-#include "engine/ui/Image.h"
 #include "tests/core/support/CoreTestRuntime.h"
-#include "tests/view/world/support/RecordingCommonIcons.h"
+#include "tests/support/SourceFiles.h"
 #include "view/world/WorldViewComponents.h"
-#include "view/world/environment/V_InteractionDummy.h"
 #include "view/world/environment/V_Interaction_AdvertisingCampaign.h"
 #include "view/world/environment/V_Interaction_BuySimpleToken.h"
 #include "view/world/environment/V_Interaction_DeliveryStand.h"
 
 namespace {
 
-const std::filesystem::path kResources =
-    std::filesystem::path(GAME_SOURCE_DIR) / "content" / "resources";
+const std::filesystem::path kResources = TestSupport::ContentResources();
 
 class InteractionTemplatesTest : public ::testing::Test {
  protected:
@@ -80,27 +78,6 @@ TEST_F(InteractionTemplatesTest, TheCampaignSpotHasItsStartedViewAndHudPoint) {
   EXPECT_TRUE(Under(campaign->startedView.Get(), copy));
   EXPECT_TRUE(Under(campaign->hud.Get(), copy));
   EXPECT_NE(campaign->startedView.Get(), campaign->hud.Get());
-}
-
-TEST_F(InteractionTemplatesTest, TheDummyShowsItsIconButtonOnlyWithAnIcon) {
-  Engine::SceneObject& copy = Copy("Prefabs/Interactions/InteractionDummy");
-  auto* dummy = copy.GetComponent<V_InteractionDummy>();
-  ASSERT_NE(dummy, nullptr);
-  ASSERT_EQ(dummy->worldCollider.Get(), copy.GetComponent<Engine::BoxCollider>());
-  ASSERT_NE(dummy->icon.Get(), nullptr);
-  ASSERT_EQ(&dummy->icon->GetSceneObject(), dummy->button.Get());
-  // With no common icons installed the image keeps its sprite.
-  dummy->MountData("coin", glm::vec3(0.0f));
-  EXPECT_EQ(dummy->icon->SpriteName().Path(), "icon_coin");
-  WorldViewTest::RecordingCommonIcons icons({"gem"});
-  dummy->MountData("gem", glm::vec3(0.0f, 1.5f, 0.0f));
-  EXPECT_TRUE(dummy->IsButtonEnabled());
-  EXPECT_TRUE(dummy->button->ActiveSelf());
-  EXPECT_EQ(dummy->icon->SpriteName().Path(), "Icons/gem");
-  EXPECT_EQ(dummy->hudTransform->GetTransform().LocalPosition(), glm::vec3(0.0f, 1.5f, 0.0f));
-  dummy->MountData("", glm::vec3(0.0f));
-  EXPECT_FALSE(dummy->IsButtonEnabled());
-  EXPECT_FALSE(dummy->button->ActiveSelf());
 }
 
 }  // namespace

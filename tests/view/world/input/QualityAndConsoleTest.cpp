@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/render/QualitySettings.h"
 #include "shell/storages/AppStorage.h"
 #include "tests/core/support/CoreTestRuntime.h"
+#include "tests/core/support/SeamSlotChecks.h"
 #include "tests/model/support/ModelTestSupport.h"
 #include "tests/view/world/support/FakeAppState_Lobby.h"
 #include "tests/view/world/support/MemoryAppStorage.h"
@@ -64,6 +66,21 @@ class QualityTest : public ::testing::Test {
     return scenery;
   }
 };
+
+// Another quality service in the settings screen's seam.
+class FixedQualityPreset final : public CoreGame::IV_AutoQualitySettingsManager {
+ public:
+  int32_t QualityPresetIndex() const override { return 0; }
+  void Setup(int32_t) override {}
+};
+
+TEST_F(QualityTest, SitsInTheSeamsSlotOnly) {
+  V_AutoQualitySettingsManager& manager = Manager({Preset(0, 100, 30)});
+  CoreGameTest::ExpectSitsInTheSeamsSlotOnly<V_AutoQualitySettingsManager,
+                                             CoreGame::IV_AutoQualitySettingsManager>(
+      manager, [] { return std::make_unique<FixedQualityPreset>(); },
+      [this, &manager] { rt.Scenes().DestroyImmediate(manager.GetSceneObject()); });
+}
 
 TEST_F(QualityTest, WithNothingStoredTheSecondPresetStartsOrTheOnlyOne) {
   V_AutoQualitySettingsManager& manager =

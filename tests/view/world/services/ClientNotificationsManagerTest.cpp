@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "shell/analytics/FolvanoAnalytics.h"
 #include "shell/storages/AppStorage.h"
 #include "tests/core/support/CoreTestRuntime.h"
+#include "tests/core/support/SeamSlotChecks.h"
 #include "tests/model/support/ModelConfigs.h"
 #include "tests/model/support/ModelTestSupport.h"
 #include "tests/shell/support/RecordingAnalytics.h"
@@ -212,6 +214,25 @@ TEST_F(ClientNotificationsTest, ASwitchStoredOnAtAColdStartWaitsForTheModelAndAn
   rt.Scenes().Destroy(manager.GetSceneObject());
   rt.Frame();
   EXPECT_EQ(CoreGame::IClientNotificationsManager::Instance(), nullptr);
+}
+
+// Another switch in the settings screen's seam.
+class FixedSwitch final : public CoreGame::IClientNotificationsManager {
+ public:
+  CoreGame::IEventedProperty<Engine::Object, bool>& IsEnabled() override { return enabled; }
+  void SetEnable(bool) override {}
+  CoreGame::EventedProperty<Engine::Object, bool> enabled{false};
+};
+
+TEST_F(ClientNotificationsTest, SitsInTheSeamsSlotOnly) {
+  auto& manager = rt.Scenes()
+                      .ActiveScene()
+                      .CreateObject("Notifications")
+                      .AddComponent<ClientNotificationsManager>();
+  CoreGameTest::ExpectSitsInTheSeamsSlotOnly<ClientNotificationsManager,
+                                             CoreGame::IClientNotificationsManager>(
+      manager, [] { return std::make_unique<FixedSwitch>(); },
+      [this, &manager] { rt.Scenes().DestroyImmediate(manager.GetSceneObject()); });
 }
 
 TEST(ClientNotificationsReminderTest, TheReminderIsComparedWithServerTimeReadAsLocalTime) {

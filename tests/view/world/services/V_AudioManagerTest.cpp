@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,7 @@
 
 #include "core/components/BaseUtils.h"
 #include "engine/audio/Audio.h"
+#include "tests/core/support/SeamSlotChecks.h"
 #include "tests/model/support/ModelFixture.h"
 #include "tests/model/support/ModelTestSupport.h"
 #include "tests/view/world/support/CameraRigScene.h"
@@ -56,6 +58,23 @@ TEST_F(V_AudioManagerTest, AFreshDeviceHasBothSwitchesOnAndStoresThem) {
             (std::vector<std::string>{"sound_state=1", "music_state=1"}));
   EXPECT_EQ(Engine::Audio::GlobalParameter("MusicVolume"), 100.0f);
   EXPECT_EQ(Engine::Audio::GlobalParameter("SFXVolume"), 100.0f);
+}
+
+// Another sound service in the UI's seam, playing nothing.
+class MuteAudio final : public IV_AudioManager {
+ public:
+  void PlayEvent(eAudioEventType, Engine::SceneObject*) override {}
+  bool IsMusicOn() const override { return false; }
+  void SetIsMusicOn(bool) override {}
+  bool IsSoundOn() const override { return false; }
+  void SetIsSoundOn(bool) override {}
+};
+
+TEST_F(V_AudioManagerTest, SitsInTheSeamsSlotOnly) {
+  V_AudioManager& audio = StartManager();
+  CoreGameTest::ExpectSitsInTheSeamsSlotOnly<V_AudioManager, IV_AudioManager>(
+      audio, [] { return std::make_unique<MuteAudio>(); },
+      [this, &audio] { rt.Scenes().DestroyImmediate(audio.GetSceneObject()); });
 }
 
 TEST_F(V_AudioManagerTest, MusicTurnedOffStaysOffAtTheNextStart) {

@@ -9,6 +9,7 @@
 #include "shell/config/ClientConfigsAccessor.h"
 #include "tests/core/support/CoreTestRuntime.h"
 #include "tests/simulation/support/StaticDataContent.h"
+#include "tests/support/SourceFiles.h"
 #include "view/world/visual/SD_VisualEffectsData.h"
 
 namespace {
@@ -124,8 +125,7 @@ TEST_F(SD_VisualEffectsDataTest, BrokenJsonIsLoggedTheOtherFailuresOnlyRaised) {
 
 // The sample content's records read through the real reader at config init.
 TEST(ContentVisualEffectsData, TheSampleRecordsReadAtConfigInit) {
-  CoreGameTest::CoreTestRuntime runtime(std::filesystem::path(GAME_SOURCE_DIR) / "content" /
-                                        "resources");
+  CoreGameTest::CoreTestRuntime runtime(TestSupport::ContentResources());
   SD_VisualEffectsData::InstallCreator();
   CoreGameImpl::ClientConfigsAccessor accessor;
   ASSERT_NO_THROW(accessor.OnInit());
