@@ -78,6 +78,17 @@ class ComponentSingleton : public GameBehaviour {
 
   static bool WasDestroyed() { return Current().IsDestroyed(); }
 
+  // Null when WasDestroyed(), else Instance(): both in one look-up of the
+  // record, for callers that ask once per change.
+  static T* InstanceUnlessDestroyed() {
+    State& s = Current();
+    if (s.IsDestroyed())
+      return nullptr;
+    if (s.IsRecordedAlive())
+      return s.instance;
+    return &Instance();
+  }
+
   // The name of the object made for the instance and of the instance in
   // messages: the type's name, unless T declares its own ObjectName().
   static const std::string& ObjectName() { return TypeName<T>(); }

@@ -18,4 +18,8 @@ bool GameCycle::CurrentWasDestroyed() {
   return GameCycleManager::WasDestroyed();
 }
 
+GameCycle* GameCycle::CurrentUnlessDestroyed() {
+  return GameCycleManager::InstanceUnlessDestroyed();
+}
+
 }  // namespace CoreGame

@@ -75,25 +75,70 @@ void GameCycle::RemoveObjectToUpdateWeak(const IGameCycleUpdatable& obj) {
   updatableContainerWeak.QueueRemove(obj.GetGameCycleUniqueId());
 }
 
-void GameCycle::AddChangedItem(IGameCycleChangableItem& item) {
-  uint32_t pos = changedToAdd.Find(&item);
-  if (pos != changedToAdd.npos) {
-    ItemRef& queued = changedToAdd[pos];
-    // A live entry at this address is this very item: already queued.
-    if (queued.IsAlive())
-      return;
-    // The queued one died and a new item took its address: queue the new one
-    // in the old one's place (the dead one would be skipped anyway).
-    const Engine::LifeToken* token = item.GameCycleLifeToken();
-    if (!token)
-      throw ArgumentException("A changeable item needs a life token.", "item");
-    queued.life = token->State();
-    return;
-  }
+namespace {
+
+const Engine::LifeToken& RequireToken(const IGameCycleChangableItem& item) {
   const Engine::LifeToken* token = item.GameCycleLifeToken();
   if (!token)
     throw ArgumentException("A changeable item needs a life token.", "item");
-  changedToAdd.PushBackNew(ItemRef{&item, token->State()});
+  return *token;
+}
+
+}  // namespace
+
+uint32_t GameCycle::FindKnownItem(const IGameCycleChangableItem& item, uint32_t hint) const {
+  if (hint < knownItems.size() && knownItems[hint].item == &item)
+    return hint;
+  return knownItems.Find(&item);
+}
+
+uint32_t GameCycle::FindKnownOwner(const IGameCycleChangedObject& owner, uint32_t hint) const {
+  if (hint < knownOwners.size() && knownOwners[hint].owner == &owner)
+    return hint;
+  return knownOwners.Find(&owner);
+}
+
+void GameCycle::AddChangedItem(IGameCycleChangableItem& item) {
+  uint32_t noHint = UINT32_MAX;
+  AddChangedItem(item, noHint);
+}
+
+void GameCycle::AddChangedItem(IGameCycleChangableItem& item, uint32_t& slotHint) {
+  const uint32_t k = FindKnownItem(item, slotHint);
+  if (k == knownItems.npos) {
+    const Engine::LifeToken& token = RequireToken(item);
+    slotHint = static_cast<uint32_t>(knownItems.size());
+    knownItems.PushBackNew(KnownItem{&item, token.State(), queueGeneration,
+                                     static_cast<uint32_t>(changedToAdd.size())});
+    changedToAdd.push_back(ItemRef{&item, token.State().get(), slotHint});
+    return;
+  }
+  slotHint = k;
+  KnownItem& known = knownItems[k];
+  if (known.queueStamp == queueGeneration) {
+    // A live entry at this address is this very item: already queued.
+    if (known.life->alive)
+      return;
+    // The queued one died and a new item took its address: queue the new one
+    // in the old one's place (the dead one would be skipped anyway).
+    const Engine::LifeToken& token = RequireToken(item);
+    if (token.State() != known.life) {
+      releasedLives.push_back(std::move(known.life));
+      known.life = token.State();
+    }
+    changedToAdd[known.queuePos].life = known.life.get();
+    return;
+  }
+  const Engine::LifeToken& token = RequireToken(item);
+  if (token.State() != known.life) {
+    // Another item at a remembered address (or another token): a pass may
+    // still point at the old state, so it is let go of after the flush.
+    releasedLives.push_back(std::move(known.life));
+    known.life = token.State();
+  }
+  known.queueStamp = queueGeneration;
+  known.queuePos = static_cast<uint32_t>(changedToAdd.size());
+  changedToAdd.push_back(ItemRef{&item, known.life.get(), k});
 }
 
 // --- tables ---------------------------------------------------------------
@@ -178,6 +223,20 @@ void GameCycle::UpdateChanges() {
     }
   }
   isFlushing = false;
+  releasedLives.clear();
+  if (knownItems.size() + knownOwners.size() >= sweepAt)
+    SweepKnown();
+}
+
+void GameCycle::SweepKnown() {
+  // Only outside a pass: nothing but the queue points at a remembered state,
+  // and a queued item keeps its entry.
+  knownItems.EraseIf([this](const KnownItem& known) {
+    return !known.life->alive && known.queueStamp != queueGeneration;
+  });
+  knownOwners.EraseIf([](const KnownOwner& known) { return !known.life || !known.life->alive; });
+  const size_t kept = knownItems.size() + knownOwners.size();
+  sweepAt = kept * 2 > 256 ? kept * 2 : 256;
 }
 
 void GameCycle::RunPass() {
@@ -185,7 +244,19 @@ void GameCycle::RunPass() {
   // pass's events collect, in the emptied queue, for the next pass.
   if (!changedToAdd.empty()) {
     // Both buffers take turns as the queue and keep one size.
-    changedToAdd.SwapOut(passItems);
+    passItems.clear();
+    passItems.swap(changedToAdd);
+    changedToAdd.reserve(passItems.capacity());
+    if (++queueGeneration == 0) {
+      for (KnownItem& known : knownItems)
+        known.queueStamp = 0;
+      queueGeneration = 1;
+    }
+    if (++passGeneration == 0) {
+      for (KnownOwner& known : knownOwners)
+        known.passStamp = 0;
+      passGeneration = 1;
+    }
 
     constexpr uint32_t kDead = UINT32_MAX;
     constexpr uint32_t kOwnerless = UINT32_MAX - 1;
@@ -195,21 +266,37 @@ void GameCycle::RunPass() {
       if (ref.IsAlive()) {
         ownerPos = kOwnerless;
         if (IGameCycleChangedObject* owner = ref.item->GameCicleParent()) {
-          uint32_t found = orderlyChangedEntries.Find(owner);
-          if (found != orderlyChangedEntries.npos) {
+          // A queued item is always remembered; its entry keeps a hint to
+          // its owner's.
+          const uint32_t itemPos = FindKnownItem(*ref.item, ref.known);
+          uint32_t noHint = UINT32_MAX;
+          uint32_t& ownerHint = itemPos != knownItems.npos ? knownItems[itemPos].ownerHint : noHint;
+          uint32_t k = FindKnownOwner(*owner, ownerHint);
+          if (k != knownOwners.npos)
+            ownerHint = k;
+          if (k != knownOwners.npos && knownOwners[k].passStamp == passGeneration) {
             // Nothing ran since the entry was made: the owner is still alive.
-            ownerPos = found;
+            ownerPos = knownOwners[k].passPos;
           } else {
             const Engine::LifeToken* token = owner->GameCycleLifeToken();
             // An owner already destroyed counts as none.
             if (!token || token->IsAlive()) {
+              if (k == knownOwners.npos) {
+                k = static_cast<uint32_t>(knownOwners.size());
+                knownOwners.PushBackNew(KnownOwner{owner, token ? token->State() : nullptr, 0, 0});
+              } else if (KnownOwner& known = knownOwners[k];
+                         known.life.get() != (token ? token->State().get() : nullptr)) {
+                // Another owner at a remembered address: no entry of a pass
+                // points at the old state (passes are over or not started).
+                known.life = token ? token->State() : nullptr;
+              }
+              ownerHint = k;
+              KnownOwner& known = knownOwners[k];
               ownerPos = static_cast<uint32_t>(orderlyChangedEntries.size());
-              ChangedPropertiesEntry entry;
-              entry.ChangedObj = owner;
-              if (token)
-                entry.life = token->State();
-              entry.id = owner->GetGameCycleUniqueId();
-              orderlyChangedEntries.PushBackNew(std::move(entry));
+              known.passStamp = passGeneration;
+              known.passPos = ownerPos;
+              orderlyChangedEntries.push_back(
+                  ChangedPropertiesEntry{owner, known.life.get(), 0, 0, false});
             }
           }
           if (ownerPos != kOwnerless)
@@ -231,19 +318,22 @@ void GameCycle::RunPass() {
       if (ownerPos == kDead)
         continue;  // never touched
       if (ownerPos == kOwnerless) {
-        otherChangedEntries.push_back(std::move(passItems[i]));
+        otherChangedEntries.push_back(passItems[i]);
         continue;
       }
       auto& entry = orderlyChangedEntries[ownerPos];
-      changedItems[entry.first + entry.count++] = std::move(passItems[i]);
+      changedItems[entry.first + entry.count++] = passItems[i];
     }
     passItems.clear();
   }
 
-  // 2. Disposal of owners unregistered since the last pass.
+  // 2. Disposal of owners unregistered since the last pass. Nothing ran
+  // since the grouping, so every owner there is still alive and keeps the id
+  // it had then.
   if (!objectsToDispose.empty()) {
     for (auto& entry : orderlyChangedEntries) {
-      if (entry.id != 0 && objectsToDispose.Contains(entry.id))
+      const uint32_t id = entry.ChangedObj->GetGameCycleUniqueId();
+      if (id != 0 && objectsToDispose.Contains(id))
         entry.disposed = true;
     }
     objectsToDispose.Clear();
@@ -290,7 +380,7 @@ void GameCycle::RunPass() {
         Guarded("Error in disposing process.", [item] { item->UpdateDisposing(); });
       }
     }
-    orderlyChangedEntries.Clear();
+    orderlyChangedEntries.clear();
     changedItems.clear();
   }
 

@@ -43,7 +43,13 @@
 //
 // Steady state allocates nothing: all tables and queues keep their storage,
 // so a tick, and a flush of items whose owners were already seen, reuse
-// memory reached earlier. Main thread only.
+// memory reached earlier.
+//
+// Items and owners met once are remembered with their life states, so that
+// queuing and grouping them again copies no shared life state: the queue and
+// a pass hold plain pointers to states the cycle keeps. A remembered entry
+// whose object is gone is forgotten by a sweep after a flush, once the
+// remembered entries have doubled since the last sweep. Main thread only.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -70,6 +76,8 @@ class GameCycle {
   // True once that component has been destroyed (shutdown): code that may
   // run then tests it before touching Current().
   static bool CurrentWasDestroyed();
+  // Current(), or null once CurrentWasDestroyed(): the two in one look-up.
+  static GameCycle* CurrentUnlessDestroyed();
 
   // The "GameCycle" logger, shared with the component lifecycle.
   static ILog& Log();
@@ -94,6 +102,10 @@ class GameCycle {
 
   // Queues the item for the next pass; queuing it again before that does nothing.
   void AddChangedItem(IGameCycleChangableItem& item);
+  // The same; `slotHint` is where the item last stood among the items the
+  // cycle remembers, kept by the item to spare a look-up. Any value works:
+  // a wrong one is found wrong and corrected.
+  void AddChangedItem(IGameCycleChangableItem& item, uint32_t& slotHint);
   void UpdateChanges();
 
   void EnableDesyncState(bool value) { isDesyncState = value; }
@@ -119,27 +131,47 @@ class GameCycle {
     };
   };
 
+  // A queued item; its life state is kept by the item's KnownItem.
   struct ItemRef {
     IGameCycleChangableItem* item = nullptr;
-    std::shared_ptr<const Engine::LifeState> life;
-    bool IsAlive() const { return !life || life->alive; }
-    struct Item {
-      const IGameCycleChangableItem* operator()(const ItemRef& ref) const { return ref.item; }
-    };
+    const Engine::LifeState* life = nullptr;
+    uint32_t known = 0;  // where its KnownItem stood when queued (a hint)
+    bool IsAlive() const { return life->alive; }
   };
 
   // One per owner per pass; its items are ChangedItems[first, first + count).
   struct ChangedPropertiesEntry {
     IGameCycleChangedObject* ChangedObj = nullptr;
-    std::shared_ptr<const Engine::LifeState> life;  // null: trusted
-    uint32_t id = 0;
+    const Engine::LifeState* life = nullptr;  // null: trusted; kept by its KnownOwner
     uint32_t first = 0;
     uint32_t count = 0;
     bool disposed = false;
     bool IsAlive() const { return !life || life->alive; }
+  };
+
+  // An item met before: its life state, and where it stands in the queue
+  // while queueStamp is the queue's current generation.
+  struct KnownItem {
+    const IGameCycleChangableItem* item = nullptr;
+    std::shared_ptr<const Engine::LifeState> life;
+    uint32_t queueStamp = 0;
+    uint32_t queuePos = 0;
+    uint32_t ownerHint = UINT32_MAX;  // where its owner's KnownOwner last stood
+    struct Item {
+      const IGameCycleChangableItem* operator()(const KnownItem& known) const { return known.item; }
+    };
+  };
+
+  // An owner met before: its life state (null: it has no token), and its
+  // entry of the running pass while passStamp is that pass's generation.
+  struct KnownOwner {
+    const IGameCycleChangedObject* owner = nullptr;
+    std::shared_ptr<const Engine::LifeState> life;
+    uint32_t passStamp = 0;
+    uint32_t passPos = 0;
     struct Owner {
-      const IGameCycleChangedObject* operator()(const ChangedPropertiesEntry& entry) const {
-        return entry.ChangedObj;
+      const IGameCycleChangedObject* operator()(const KnownOwner& known) const {
+        return known.owner;
       }
     };
   };
@@ -160,6 +192,9 @@ class GameCycle {
   void Tick();
   void WalkTable(UpdatableTable& table);
   void RunPass();
+  void SweepKnown();
+  uint32_t FindKnownItem(const IGameCycleChangableItem& item, uint32_t hint) const;
+  uint32_t FindKnownOwner(const IGameCycleChangedObject& owner, uint32_t hint) const;
   static UpdatableRef MakeRef(IGameCycleUpdatable& obj, bool requireToken);
 
   uint32_t uidCounter = 0;
@@ -168,16 +203,23 @@ class GameCycle {
 
   // orderlyChangedEntries: owners of the current pass in order of first add,
   // their items grouped in ChangedItems.
-  IndexedVector<const IGameCycleChangedObject*,
-                ChangedPropertiesEntry,
-                ChangedPropertiesEntry::Owner>
-      orderlyChangedEntries;
+  std::vector<ChangedPropertiesEntry> orderlyChangedEntries;
   std::vector<ItemRef> changedItems;
   std::vector<ItemRef> otherChangedEntries;
 
   IndexedVector<uint32_t, uint32_t> objectsToDispose;  // ids
 
-  IndexedVector<const IGameCycleChangableItem*, ItemRef, ItemRef::Item> changedToAdd;
+  // The queue, in order of first add; KnownItem::queueStamp says who is in.
+  std::vector<ItemRef> changedToAdd;
+  uint32_t queueGeneration = 1;
+  uint32_t passGeneration = 0;
+
+  IndexedVector<const IGameCycleChangableItem*, KnownItem, KnownItem::Item> knownItems;
+  IndexedVector<const IGameCycleChangedObject*, KnownOwner, KnownOwner::Owner> knownOwners;
+  // Life states let go of while a pass may still point at them; released
+  // once no pass runs.
+  std::vector<std::shared_ptr<const Engine::LifeState>> releasedLives;
+  size_t sweepAt = 256;
 
   // Scratch of one pass's grouping, kept to reuse its storage.
   std::vector<ItemRef> passItems;

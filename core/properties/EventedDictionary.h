@@ -31,6 +31,7 @@
 // the dictionary keeps working. After the game cycle manager has been
 // destroyed changes still fire the instant events but queue nothing.
 // Not copyable or movable. Main thread only.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -160,6 +161,13 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
       callbackStorage.ClearListeners(*it->second);
   }
 
+  // Bumped by every erasure from Elements(): an iterator kept while it
+  // stays the same still points at its entry (insertions move none).
+  uint64_t ErasureCount() const { return erasures; }
+  // Bumped by every insertion and erasure: while it stays the same,
+  // Elements() holds the same entries with the same values.
+  uint64_t ChangeCount() const { return changes; }
+
   const Map& AddedElements() const { return addedValues; }
   const Map& RemovedElements() const { return removedValues; }
   bool IsElementsOwner() const { return isElementsOwner; }
@@ -170,6 +178,7 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
     auto [it, inserted] = container.try_emplace(key, value);
     if (!inserted)
       throw DuplicateKeyException(StandardContainersExtension::detail::KeyText(key));
+    ++changes;
     isChanged = true;
     addedValues.insert_or_assign(key, value);
     this->QueueChange();
@@ -182,8 +191,11 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
     auto it = container.find(key);
     if (it == container.end())
       return TValue{};
+    BeforeErase();
     TValue value = std::move(it->second);
     container.erase(it);
+    ++erasures;
+    ++changes;
     eventedElements.erase(key);
     isChanged = true;
     RecordRemoval(key, value);
@@ -229,6 +241,9 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
 
   // ---- IGameCycleChangableItem ----
  protected:
+  // Runs before entries leave Elements(), while every entry is still there.
+  virtual void BeforeErase() {}
+
   void EmitChangeEvent() override {
     if (!removedValues.empty())
       onRemovedEvent.Invoke(removedValues);
@@ -299,11 +314,14 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
   }
 
   void ClearEntries() {
+    BeforeErase();
     for (auto& [key, value] : container) {
       eventedElements.erase(key);
       RecordRemoval(key, value);
     }
     container.clear();
+    ++erasures;
+    ++changes;
   }
 
   WeakEventArgs1<TValue>* TrackingEvent(const TKey& key) const {
@@ -362,6 +380,8 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
   }
 
   Map container;
+  uint64_t erasures = 0;
+  uint64_t changes = 0;
   bool isChanged = false;
   bool isElementsOwner = true;
   std::map<TKey, std::unique_ptr<WeakEventArgs1<TValue>>> whenElementWaitDict;

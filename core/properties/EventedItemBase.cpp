@@ -4,9 +4,9 @@
 
 namespace CoreGame::EventedDetail {
 
-void QueueChange(IGameCycleChangableItem& item) {
-  if (!GameCycle::CurrentWasDestroyed())
-    GameCycle::Current().AddChangedItem(item);
+void QueueChange(IGameCycleChangableItem& item, uint32_t& cycleSlot) {
+  if (GameCycle* cycle = GameCycle::CurrentUnlessDestroyed())
+    cycle->AddChangedItem(item, cycleSlot);
 }
 
 }  // namespace CoreGame::EventedDetail

@@ -7,6 +7,8 @@
 //
 // Queuing is out of line (EventedItemBase.cpp): an evented header sees only
 // the cycle's interfaces, never the cycle or the components that drive it.
+#include <cstdint>
+
 #include "core/cycle/IGameCycleChangableItem.h"
 #include "core/cycle/IGameCycleChangedObject.h"
 #include "core/events/WeakRef.h"
@@ -15,8 +17,10 @@
 namespace CoreGame {
 
 namespace EventedDetail {
-// Queues `item` on the running game cycle unless that cycle is gone.
-void QueueChange(IGameCycleChangableItem& item);
+// Queues `item` on the running game cycle unless that cycle is gone;
+// `cycleSlot` is the item's own hint for the cycle (see
+// GameCycle::AddChangedItem).
+void QueueChange(IGameCycleChangableItem& item, uint32_t& cycleSlot);
 }  // namespace EventedDetail
 
 template <typename TParentObj>
@@ -32,11 +36,12 @@ class EventedItemBase : public IGameCycleChangableItem, public Engine::WeakRefer
   }
   TParentObj* OwnerTarget() const { return parentObj.Target(); }
 
-  void QueueChange() { EventedDetail::QueueChange(*this); }
+  void QueueChange() { EventedDetail::QueueChange(*this, cycleSlot); }
 
  private:
   WeakRef<TParentObj> parentObj;
   WeakRef<IGameCycleChangedObject> gameCicleParent;
+  uint32_t cycleSlot = UINT32_MAX;
 };
 
 }  // namespace CoreGame

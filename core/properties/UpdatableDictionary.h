@@ -24,9 +24,13 @@
 // - Clear does nothing; Dispose withdraws the dictionary from the storage
 //   and empties it. Destroying the dictionary disposes it.
 // The leftovers are a sorted buffer reused from pass to pass (one lookup per
-// item, no allocation once it has grown). Main thread only.
+// item, no allocation once it has grown); while the map keeps the same
+// entries it is kept as it is, and it is let go of before an entry leaves
+// the map between passes. Main thread only.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <ranges>
 #include <type_traits>
 #include <utility>
@@ -127,7 +131,12 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>,
 
   template <typename TContainerData>
   void UpdateDataNoCreate_Element(const TKey& elementKey, const TContainerData& elementValue) {
-    auto it = this->Elements().find(elementKey);
+    if (const Leftover* entry = PassEntry(elementKey)) {
+      TValue element = entry->value;
+      UpdateIfValid(element, elementKey, elementValue);
+      return;
+    }
+    auto it = FindEntry(elementKey);
     if (it == this->Elements().end())
       return;
     TValue element = it->second;
@@ -155,6 +164,8 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>,
     UpdatablesStorage::RemoveUpdatableProperty(*this);
     Base::Dispose();
     toRemove.clear();
+    inPass = false;
+    mirrorValid = false;
   }
 
   // ---- IPropertyImpl ----
@@ -162,12 +173,22 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>,
   const Engine::LifeToken* PropertyLifeToken() const override { return &this->GetLifeToken(); }
 
   void PreProcess() override {
-    toRemove.clear();
-    toRemove.reserve(this->Elements().size());
-    // The map walks in key order, so the buffer comes out sorted.
-    for (const KeyValuePair& pair : this->Elements())
-      toRemove.push_back(Leftover{pair.first, pair.second, false});
+    if (mirrorValid && mirrorChanges == this->ChangeCount()) {
+      // The same entries as at the last pass: the buffer still names them.
+      for (Leftover& leftover : toRemove)
+        leftover.taken = false;
+    } else {
+      toRemove.clear();
+      toRemove.reserve(this->Elements().size());
+      // The map walks in key order, so the buffer comes out sorted.
+      for (const KeyValuePair& pair : this->Elements())
+        toRemove.push_back(Leftover{pair.first, pair.second, false});
+      mirrorChanges = this->ChangeCount();
+      mirrorValid = true;
+    }
     leftovers = toRemove.size();
+    passErasures = this->ErasureCount();
+    inPass = true;
   }
 
   void Process() override {
@@ -187,7 +208,12 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>,
                                              {TypeNameUtils::ShortName<TValue>()});
       }
     }
-    toRemove.clear();
+    // Kept for the next pass only while it still matches the map.
+    if (mirrorChanges != this->ChangeCount()) {
+      toRemove.clear();
+      mirrorValid = false;
+    }
+    inPass = false;
     leftovers = 0;
   }
 
@@ -206,7 +232,12 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>,
   void UpdateElement(const TKey& elementKey,
                      const TContainerData& elementValue,
                      Factory& factoryFunc) {
-    auto it = this->Elements().find(elementKey);
+    if (const Leftover* entry = PassEntry(elementKey)) {
+      TValue element = entry->value;
+      UpdateIfValid(element, elementKey, elementValue);
+      return;
+    }
+    auto it = FindEntry(elementKey);
     if (it != this->Elements().end()) {
       TValue element = it->second;
       UpdateIfValid(element, elementKey, elementValue);
@@ -223,12 +254,66 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>,
     bool taken;
   };
 
+  // Between passes the kept buffer holds only values the map holds too: it
+  // goes before any entry leaves, so it keeps no value alive longer. A pass
+  // keeps every value it started with until its end, as it always did.
+  void BeforeErase() override {
+    Base::BeforeErase();
+    if (inPass)
+      return;
+    toRemove.clear();
+    mirrorValid = false;
+  }
+
+  static bool SameKey(const TKey& a, const TKey& b) {
+    const typename Map::key_compare less{};
+    return !less(a, b) && !less(b, a);
+  }
+
+  // Data mostly comes in key order: the entry after the last one found is
+  // tried before a search. The kept iterator is trusted only while nothing
+  // was erased from the map since.
+  typename Map::const_iterator FindEntry(const TKey& key) const {
+    const Map& map = this->Elements();
+    if (hintValid && hintErasures == this->ErasureCount()) {
+      auto next = std::next(hint);
+      if (next != map.end() && SameKey(next->first, key)) {
+        hint = next;
+        return next;
+      }
+    }
+    auto it = map.find(key);
+    hintValid = it != map.end();
+    if (hintValid) {
+      hint = it;
+      hintErasures = this->ErasureCount();
+    }
+    return it;
+  }
+
+  // In a pass the leftovers buffer holds the map's entries as PreProcess
+  // found them: while nothing was erased since, an entry found there is the
+  // map's entry under that key, found without walking the map's nodes.
+  const Leftover* PassEntry(const TKey& key) const {
+    if (!inPass || passErasures != this->ErasureCount())
+      return nullptr;
+    return Find(key);
+  }
+
   const Leftover* Find(const TKey& key) const {
+    // The entry last found, then the one after it.
+    for (std::size_t at = leftoverHint; at <= leftoverHint + 1; ++at) {
+      if (at < toRemove.size() && SameKey(toRemove[at].key, key)) {
+        leftoverHint = at;
+        return &toRemove[at];
+      }
+    }
     const typename Map::key_compare less{};
     auto it = std::lower_bound(toRemove.begin(), toRemove.end(), key,
                                [&](const Leftover& l, const TKey& k) { return less(l.key, k); });
     if (it == toRemove.end() || less(key, it->key))
       return nullptr;
+    leftoverHint = static_cast<std::size_t>(it - toRemove.begin());
     return &*it;
   }
 
@@ -245,8 +330,19 @@ class UpdatableDictionary : public EventedDictionary<TParentObj, TKey, TValue>,
     return true;
   }
 
-  std::vector<Leftover> toRemove;  // leftovers of the running pass, sorted by key
-  std::size_t leftovers = 0;       // entries of toRemove not yet taken
+  // The map's entries in key order as the last PreProcess found them, kept
+  // while the map keeps them (mirrorChanges); in a pass, its leftovers.
+  std::vector<Leftover> toRemove;
+  std::size_t leftovers = 0;  // entries of toRemove not yet taken
+  uint64_t mirrorChanges = 0;
+  bool mirrorValid = false;
+  bool inPass = false;
+  // Where the last lookups ended (see FindEntry and Find).
+  mutable typename Map::const_iterator hint{};
+  mutable uint64_t hintErasures = 0;
+  mutable bool hintValid = false;
+  mutable std::size_t leftoverHint = 0;
+  uint64_t passErasures = 0;  // ErasureCount() when toRemove was filled
   bool disposed = false;
 };
 

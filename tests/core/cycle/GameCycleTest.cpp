@@ -1,5 +1,7 @@
 #include <memory>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -341,6 +343,79 @@ TEST_F(GameCycleTest, DestroyedItemsAndOwnersAreNeverTouched) {
   cycle->UpdateChanges();
   // The doomed owner's own event is lost with it; its live item still fires.
   EXPECT_EQ(trace, (Trace{"killerOwner", "k", "d", "~k", "~d"}));
+}
+
+// The cycle remembers items and owners by address between flushes; an object
+// that takes a dead one's address is a new one all the same.
+template <class T>
+class ReusedAddress {
+ public:
+  template <class... Args>
+  T& Make(Args&&... args) {
+    Drop();
+    object = new (storage) T(std::forward<Args>(args)...);
+    return *object;
+  }
+  void Drop() {
+    if (object)
+      object->~T();
+    object = nullptr;
+  }
+  ~ReusedAddress() { Drop(); }
+
+ private:
+  alignas(T) unsigned char storage[sizeof(T)];
+  T* object = nullptr;
+};
+
+TEST_F(GameCycleTest, AnItemAtADeadItemsAddressIsQueuedAsANewItem) {
+  auto owner = Owner("owner");
+  ReusedAddress<FakeItem> slot;
+  FakeItem other("other", trace);
+
+  // Died while queued: the new item takes its place in the queue.
+  cycle->AddChangedItem(slot.Make("first", trace));
+  cycle->AddChangedItem(other);
+  cycle->AddChangedItem(slot.Make("second", trace, owner.get()));
+  cycle->UpdateChanges();
+  EXPECT_EQ(trace, (Trace{"owner", "second", "other", "~second", "~other"}));
+
+  // Died after its flush: the new item is not taken for one already queued.
+  trace.clear();
+  cycle->AddChangedItem(slot.Make("third", trace));
+  cycle->UpdateChanges();
+  EXPECT_EQ(trace, (Trace{"third", "~third"}));
+}
+
+TEST_F(GameCycleTest, AnOwnerAtADeadOwnersAddressFiresAsANewOwner) {
+  ReusedAddress<FakeOwner> slot;
+  FakeOwner& first = slot.Make("first", trace);
+  cycle->RegisterObject(first);
+  FakeItem a("a", trace, &first);
+  cycle->AddChangedItem(a);
+  cycle->UpdateChanges();
+
+  FakeOwner& second = slot.Make("second", trace);
+  cycle->RegisterObject(second);
+  FakeItem b("b", trace, &second);
+  cycle->AddChangedItem(a);  // its owner is gone: ownerless now
+  cycle->AddChangedItem(b);
+  trace.clear();
+  cycle->UpdateChanges();
+  EXPECT_EQ(trace, (Trace{"second", "b", "a", "~b", "~a"}));
+}
+
+TEST_F(GameCycleTest, ItemsThatComeAndGoOverManyFlushesAreEachDeliveredOnce) {
+  auto owner = Owner("owner");
+  FakeItem steady("steady", trace, owner.get());
+  for (int round = 0; round < 700; ++round) {
+    auto passing = std::make_unique<FakeItem>("passing", trace, owner.get());
+    cycle->AddChangedItem(*passing);
+    cycle->AddChangedItem(steady);
+    trace.clear();
+    cycle->UpdateChanges();
+    ASSERT_EQ(trace, (Trace{"owner", "passing", "steady", "~passing", "~steady"})) << round;
+  }
 }
 
 TEST_F(GameCycleTest, NestedFlushFromAListenerReturnsAndTheRunningFlushDeliversTheChange) {

@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -110,6 +111,136 @@ TEST_F(DictionaryTest, PassUpdatesCreatesAndResetsLeftovers) {
     EXPECT_EQ(b->disposals, 0);
     trace.clear();
   }
+}
+
+// A child whose update runs some code of the model (removing or replacing a
+// sibling) before the next item is matched.
+class HookedChild : public Child {
+ public:
+  using Child::Child;
+  void UpdateData(const Entry* const& data) override {
+    Child::UpdateData(data);
+    if (onUpdate)
+      onUpdate();
+  }
+  std::function<void()> onUpdate;
+};
+
+// Items come in key order, so matching walks on from the last entry found;
+// an entry removed or replaced meanwhile is matched as the map holds it now,
+// in a pass and outside one.
+TEST_F(DictionaryTest, AnEntryRemovedOrReplacedByAnEarlierUpdateIsMatchedAsItIsNow) {
+  struct Case {
+    bool inPass;
+    bool putBack;  // a new child under the removed key
+    Trace expected;
+  };
+  const Case cases[] = {
+      {true, false, {"k1.Update(10)", "k2.Update(20)", "n3.Update(30)", "k4.Update(40)"}},
+      {true, true, {"k1.Update(10)", "k2.Update(20)", "r3.Update(30)", "k4.Update(40)"}},
+      {false, false, {"k1.Update(10)", "k2.Update(20)", "n3.Update(30)", "k4.Update(40)"}},
+      {false, true, {"k1.Update(10)", "k2.Update(20)", "r3.Update(30)", "k4.Update(40)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.inPass ? "in a pass" : "outside") + (c.putBack ? ", put back" : ""));
+    Dict dict(&parent);
+    Put(dict, 1);
+    auto hooked = std::make_shared<HookedChild>(&trace, "k2");
+    dict.Add(2, hooked);
+    ChildPtr removed = Put(dict, 3);
+    Put(dict, 4);
+    ChildPtr replacement;
+    hooked->onUpdate = [&] {
+      dict.Remove(3);
+      if (c.putBack) {
+        replacement = std::make_shared<Child>(&trace, "r3");
+        dict.Add(3, replacement);
+      }
+    };
+    const Entry e1{1, 10}, e2{2, 20}, e3{3, 30}, e4{4, 40};
+    trace.clear();
+    if (c.inPass)
+      UpdatablesStorage::PreProcess();
+    dict.UpdateData(Data{&e1, &e2, &e3, &e4}, &KeyOf, Factory());
+    EXPECT_EQ(trace, c.expected);
+    EXPECT_EQ(removed->updates, 0);
+    EXPECT_EQ(dict.Elements().at(3)->value, 30);
+    if (c.putBack) {
+      EXPECT_EQ(dict.Elements().at(3), replacement);
+    }
+    if (c.inPass) {
+      UpdatablesStorage::Process();
+      UpdatablesStorage::PostProcess();
+    }
+    Flush();
+    trace.clear();
+  }
+}
+
+// An entry that leaves the map during a pass, with no item for it, is still
+// a leftover that the pass resets, although a flush meanwhile disposed of it
+// and dropped the map's last hold on it.
+TEST_F(DictionaryTest, AnEntryRemovedDuringAPassIsStillResetAsALeftover) {
+  Dict dict(&parent);
+  Put(dict, 1, true);
+  auto hooked = std::make_shared<HookedChild>(&trace, "k2");
+  dict.Add(2, hooked);
+  std::weak_ptr<Child> removed = Put(dict, 3);
+  hooked->onUpdate = [&] {
+    dict.Remove(3);
+    Flush();
+  };
+  const Entry e2{2, 20};
+  Flush();
+  trace.clear();
+  UpdatablesStorage::PreProcess();
+  dict.UpdateData(Data{&e2}, &KeyOf, Factory());
+  EXPECT_FALSE(removed.expired());  // the pass still holds it
+  UpdatablesStorage::Process();
+  UpdatablesStorage::PostProcess();
+  EXPECT_EQ(trace, (Trace{"k2.Update(20)", "k3.Dispose", "k1.Reset", "k3.Reset"}));
+  EXPECT_TRUE(removed.expired());
+  EXPECT_EQ(dict.Elements().size(), 2u);
+}
+
+// Passes one after another see the entries as they are at each start: the
+// same ones, one added, one removed between passes.
+TEST_F(DictionaryTest, EachPassStartsFromTheEntriesThenInTheMap) {
+  Dict dict(&parent);
+  Put(dict, 1, true);
+  Put(dict, 2, true);
+  const Entry e1{1, 10};
+  auto pass = [&] {
+    trace.clear();
+    UpdatablesStorage::PreProcess();
+    dict.UpdateData(Data{&e1}, &KeyOf, Factory());
+    UpdatablesStorage::Process();
+    UpdatablesStorage::PostProcess();
+    Flush();
+    return trace;
+  };
+  EXPECT_EQ(pass(), (Trace{"k1.Update(10)", "k2.Reset"}));
+  EXPECT_EQ(pass(), (Trace{"k1.Update(10)", "k2.Reset"}));
+  Put(dict, 5, true);
+  EXPECT_EQ(pass(), (Trace{"k1.Update(10)", "k2.Reset", "k5.Reset"}));
+  dict.Remove(2);  // disposed by the flush after it
+  EXPECT_EQ(pass(), (Trace{"k1.Update(10)", "k5.Reset", "k2.Dispose"}));
+}
+
+// Between passes the dictionary keeps a value no longer than its map does:
+// one removed then is gone once the flush has disposed of it.
+TEST_F(DictionaryTest, AnEntryRemovedBetweenPassesIsNotKeptAlive) {
+  Dict dict(&parent);
+  std::weak_ptr<Child> gone = Put(dict, 2);
+  const Entry e2{2, 20};
+  UpdatablesStorage::PreProcess();
+  dict.UpdateData(Data{&e2}, &KeyOf, Factory());
+  UpdatablesStorage::Process();
+  UpdatablesStorage::PostProcess();
+  Flush();
+  dict.Remove(2);
+  Flush();
+  EXPECT_TRUE(gone.expired());
 }
 
 TEST_F(DictionaryTest, RejectingEntryIsNotReplacedAndRejectedNewElementIsNotAdded) {

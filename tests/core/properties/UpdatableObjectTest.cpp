@@ -7,6 +7,7 @@
 #include "core/components/GameCycleManager.h"
 #include "core/cycle/IGameCycleChangableItem.h"
 #include "core/events/WeakRef.h"
+#include "core/properties/EventedProperty.h"
 #include "core/properties/IPropertyImpl.h"
 #include "core/properties/UpdatableObject.h"
 #include "core/properties/UpdatablesStorage.h"
@@ -139,6 +140,74 @@ TEST_F(UpdatableObjectTest, DestroyedWithoutDisposeStillUnregistersAndDisposesCo
   trace.clear();
   GameCycleManager::Instance().UpdateChanges();
   EXPECT_EQ(trace, (Trace{"a"}));
+}
+
+// Listeners that join after the changes and before the flush hear them in the
+// order of the changes, not of their joining (the shop's offers become
+// available in one pass, in payload order, and their groups follow that
+// order). Each listener also reads which of the three values are still
+// changed when it runs: the earlier ones have settled, the later have not.
+class Offer : public UpdatableObject {
+ public:
+  EventedProperty<Offer, int> Available{0, this};
+};
+
+TEST_F(UpdatableObjectTest, LateListenersHearChangesInTheOrderOfTheChanges) {
+  enum class Join { Value, ValueIsWhen, Owner, OwnerIsWhen, FirstHeardRestLate };
+  const Join joins[] = {Join::Value, Join::ValueIsWhen, Join::Owner, Join::OwnerIsWhen,
+                        Join::FirstHeardRestLate};
+  for (Join join : joins) {
+    SCOPED_TRACE(static_cast<int>(join));
+    Offer offers[3];
+    const char* names[] = {"a", "b", "c"};
+    Trace heard;
+    WeakCallbacksStorage callbacks;
+    auto record = [&](int i) {
+      std::string line = names[i];
+      line += ':';
+      for (const Offer& o : offers)
+        line += o.Available.IsChanged() ? '+' : '-';
+      heard.push_back(line);
+    };
+    auto listenValue = [&](int i, bool isWhen) {
+      offers[i].Available.ChangeEvent().AddListener(
+          callbacks, [&, i](IEventedProperty<Offer, int>*) { record(i); }, isWhen);
+    };
+    auto listenOwner = [&](int i, bool isWhen) {
+      offers[i].ChangeEvent().AddListener(
+          callbacks, [&, i](UpdatableObject*) { record(i); }, isWhen);
+    };
+    // The second offer is heard from the start in the last case.
+    if (join == Join::FirstHeardRestLate)
+      listenValue(1, false);
+    for (Offer& o : offers)
+      o.Available.SetValue(1);
+    const int lateOrder[] = {2, 0, 1};
+    for (int i : lateOrder) {
+      switch (join) {
+        case Join::Value:
+          listenValue(i, false);
+          break;
+        case Join::ValueIsWhen:
+          listenValue(i, true);  // a pending change is left to the flush
+          break;
+        case Join::Owner:
+          listenOwner(i, false);
+          break;
+        case Join::OwnerIsWhen:
+          heard.clear();  // the owner's hook answers at once; only the flush counts here
+          listenOwner(i, true);
+          heard.clear();
+          break;
+        case Join::FirstHeardRestLate:
+          if (i != 1)
+            listenValue(i, false);
+          break;
+      }
+    }
+    GameCycleManager::Instance().UpdateChanges();
+    EXPECT_EQ(heard, (Trace{"a:+++", "b:-++", "c:--+"}));
+  }
 }
 
 }  // namespace
