@@ -21,6 +21,7 @@ namespace {
 using CoreGame::eWidgetType;
 using CoreGame::UI_BeautyLvlUpWidget;
 using CoreGame::UI_BeautyLvlUpWidget_Frame;
+using CoreGame::UI_FlowLvlUpWidget;
 using CoreGame::UI_FlowLvlUpWidget_Frame;
 using CoreGame::UI_LvlUpWidget;
 using CoreGame::UI_LvlUpWidget_Frame;
@@ -175,11 +176,31 @@ TEST_F(UI_LvlUpWidgetsTest, ABeautyJumpIsOnePopupThroughLevelTipsAndTerritory) {
   EXPECT_FALSE(Active(&Beauty()));
 }
 
+TEST_F(UI_LvlUpWidgetsTest, AFlowRiseQueuesItsPopupOnlyOnceLoadingCompleted) {
+  BuildUi();
+  SetLevels(0, 0, 0);
+  SetLevels(0, 0, 1);
+  EXPECT_TRUE(Flow().Queue().empty());
+  EXPECT_FALSE(Active(&Flow()));
+  SetLevels(0, 0, 0);
+  MainPartLoaded();
+  EXPECT_TRUE(Flow().Queue().empty());
+
+  SetLevels(0, 0, 1);
+  EXPECT_EQ(Flow().Queue(), (std::vector<uint32_t>{1}));
+  UI_FlowLvlUpWidget* popup = Flow().Content().Value();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->ShownLevel(), 1u);
+  EXPECT_EQ(Text(popup->congratulationsWindow.Get()->valueLabel), "2");
+  Skip(*popup);
+  EXPECT_TRUE(Flow().Queue().empty());
+  EXPECT_FALSE(Active(&Flow()));
+}
+
 TEST_F(UI_LvlUpWidgetsTest, TheFlowPopupShownWithNothingPendingClosesAtOnce) {
   BuildUi();
   SetLevels(0, 0, 0);
   MainPartLoaded();
-  SetLevels(0, 0, 1);
   EXPECT_TRUE(Flow().Queue().empty());
   Flow().ShowWidget(true);  // as a cutscene shows it, with nothing pending
   Frame();
