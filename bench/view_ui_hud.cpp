@@ -1,13 +1,18 @@
-// The main screen's top HUD on its shipped template over a model, each
-// beside its floor. Heap allocations are counted per iteration.
+// The main screen's top and middle-left HUDs on their shipped templates
+// over a model, each beside its floor. Heap allocations are counted per
+// iteration.
 // - A steady HUD frame (wallets, seat places, the level slot, the visitors
 //   flow with its restore countdown running, the information popup at
-//   rest): the frame and the model's flush, nothing changing; the floor
-//   steps the same tree with every UI component switched off, so only the
-//   toolkit (layout, graphics) runs.
+//   rest, the task buttons with a daily task showing): the frame and the
+//   model's flush, nothing changing but the countdown; the floor steps the
+//   same trees with every UI component switched off, so only the toolkit
+//   (layout, graphics) runs (their model listeners stay, so the countdown
+//   still formats its text there too).
 // - A change of the gold: the model applies the new amount and flushes and
 //   one frame runs, with the HUD listening; the floor makes the same change
 //   with no HUD loaded. The difference is the wallet's one label rewrite.
+#include <chrono>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,7 +27,9 @@
 #include "model/state/BM_Energy.h"
 #include "tests/support/CountingAllocator.h"
 #include "tests/view/ui/widgets/PopupFixture.h"
+#include "view/ui/tasks/UI_TasksButtonWidgets.h"
 #include "view/ui/widgets/UI_SilverWalletWidget.h"
+#include "view/world/WorldViewComponents.h"
 
 namespace {
 
@@ -33,14 +40,30 @@ enum class Hud { Full, BareTree, None };
 class HudBench final : public PopupTest::PopupFixture {
  public:
   explicit HudBench(Hud hud) {
+    CoreGame::RegisterWorldViewComponents();  // the task buttons' parts
     for (const char* id : {"gold", "gems"})
       configs.tokensView.emplace_back(id, client_view_data::ViewData_Token());
     // A restore long enough to count down through every iteration.
     configs.global.mutable_energysettings()->set_energyrestoretime(100'000'000);
+    configs.AddTaskGroup("DailyTask");
+    configs.AddRecipe(1, "pizza");
     Load();
     CreateModel();
     if (hud != Hud::None)
-      extraFrames = {{eWidgetType::HUD_Top, "Prefabs/UI/ScreenWidgets/UI_ScreenWidget_HUD_Top"}};
+      extraFrames = {
+          {eWidgetType::HUD_Top, "Prefabs/UI/ScreenWidgets/UI_ScreenWidget_HUD_Top"},
+          {eWidgetType::HUD_MiddleLeft, "Prefabs/UI/ScreenWidgets/UI_ScreenWidget_HUD_MiddleLeft"},
+      };
+    // A daily task with a pizza to make: the daily button shows its badge.
+    pdata::TaskProgressEntry& daily =
+        ModelTest::AddTask(*doc.mutable_regulartasksprogress(), "DailyTask", "Regular", 21);
+    daily.set_isaccepted(true);
+    pdata::SubTaskProgressEntry& pizza = *daily.add_subtasks();
+    pizza.set_tasktype(pdata::SubTaskTypeMakeRecipes);
+    pizza.set_entrytypeid("pizza");
+    pizza.add_entrytypeids("pizza");
+    pizza.set_startentrycount(3);
+    pizza.set_entrycount(2);
     ModelTest::SetToken(doc, "gold", 1250);
     ModelTest::SetToken(doc, "gems", 7);
     ModelTest::SetToken(doc, "energy", 2);
@@ -48,17 +71,28 @@ class HudBench final : public PopupTest::PopupFixture {
         static_cast<uint32_t>(ModelTest::kNowMs / 1000 - 60));
     ApplyAndFlush(doc);
     BuildUi();
-    Widget(eWidgetType::HUD_Top).ShowWidget(true);
-    if (hud == Hud::BareTree) {
-      std::vector<CoreGame::GameBehaviour*> behaviours;
-      Widget(eWidgetType::HUD_Top).GetSceneObject().GetComponentsInChildren(behaviours, true);
-      for (CoreGame::GameBehaviour* behaviour : behaviours)
-        behaviour->SetEnabled(false);
-    }
+    for (eWidgetType type : {eWidgetType::HUD_Top, eWidgetType::HUD_MiddleLeft})
+      Widget(type).ShowWidget(true);
     Step();
     Step();
     if (!Root().Energy().RestoreCooldown().Running())
       throw std::logic_error("the restore countdown does not run");
+    if (hud != Hud::None) {
+      auto* button = Widget(eWidgetType::HUD_MiddleLeft)
+                         .GetSceneObject()
+                         .GetComponentInChildren<CoreGame::UI_DailyQuestBtnWidget>(true);
+      if (button == nullptr || !button->IsActiveSelf().Value())
+        throw std::logic_error("the daily task button does not show");
+    }
+    if (hud == Hud::BareTree) {
+      std::vector<CoreGame::GameBehaviour*> behaviours;
+      for (eWidgetType type : {eWidgetType::HUD_Top, eWidgetType::HUD_MiddleLeft})
+        Widget(type).GetSceneObject().GetComponentsInChildren(behaviours, true);
+      for (CoreGame::GameBehaviour* behaviour : behaviours)
+        behaviour->SetEnabled(false);
+      Step();
+      Step();
+    }
   }
   void TestBody() override {}
 
@@ -74,6 +108,12 @@ class HudBench final : public PopupTest::PopupFixture {
     rt.Runtime().Step(0.016f);
     Flush();
   }
+  // The restore's remaining whole seconds, as the countdown shows them.
+  int64_t CountdownSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               Root().Energy().RestoreCooldown().RemainingTime())
+        .count();
+  }
   void Gold(uint32_t hundredths) {
     ModelTest::SetToken(doc, "gold", hundredths);
     Apply(doc);
@@ -87,15 +127,29 @@ void Report(benchmark::State& state, size_t allocations, const char* name) {
   state.counters[name] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
+// Also counted apart: the frames in which the countdown's shown second
+// stayed, so nothing on the HUD has a new text to make.
 void SteadyFrame(benchmark::State& state, Hud hud) {
   HudBench run(hud);
   size_t allocations = 0;
+  size_t steadyAllocations = 0;
+  size_t steadyFrames = 0;
   for (auto _ : state) {
+    const int64_t shown = run.CountdownSeconds();
     CoreGameTest::ScopedAllocationCounter counter;
     run.Step();
-    allocations += counter.Count();
+    const size_t made = counter.Count();
+    allocations += made;
+    if (run.CountdownSeconds() == shown) {
+      steadyAllocations += made;
+      ++steadyFrames;
+    }
   }
   Report(state, allocations, "allocs_per_frame");
+  state.counters["allocs_per_steady_frame"] =
+      steadyFrames == 0
+          ? 0.0
+          : static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames);
 }
 
 void BM_HudFrameBare_Floor(benchmark::State& state) {

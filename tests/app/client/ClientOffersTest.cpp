@@ -70,16 +70,9 @@ TEST_F(ClientOffers, AnOfferBoughtFromItsCardReturnsToThePreviousScreen) {
   ASSERT_NE(group, nullptr) << "the offer started";
   ASSERT_EQ(Current(), eScreenType::Ovenry);
 
-  // No offer button on the HUD opens it yet: the screen is opened mounted,
-  // as such a button does.
-  ASSERT_TRUE(UI_Manager::Instance().ShowScreenMountedImpl(
-      eScreenType::OffersToBuy, [group](CoreGame::IUI_Screen& screen) {
-        auto* frame = dynamic_cast<CoreGame::UI_OffersToBuyScreen_Frame*>(&screen);
-        if (frame == nullptr)
-          return false;
-        frame->MountModel(group);
-        return true;
-      }));
+  // Opened mounted, as the offer button opens it.
+  ASSERT_TRUE(UI_Manager::Instance().ShowScreenMounted<CoreGame::UI_OffersToBuyScreen_Frame>(
+      eScreenType::OffersToBuy, *group));
   auto* frame = dynamic_cast<CoreGame::UI_OffersToBuyScreen_Frame*>(
       UI_Manager::Instance().CurrentScreenPtr());
   ASSERT_NE(frame, nullptr);

@@ -142,13 +142,9 @@ void UI_OffersToBuyHudBtnWidget::OnTapped() {
           CoreGame::eNotificationStyleType::Notification_Default);
     return;
   }
-  CoreGame::IUI_Manager* ui = CoreGame::IUI_Manager::Instance();
-  if (ui == nullptr)
-    return;
-  if (auto* frame = dynamic_cast<CoreGame::UI_OffersToBuyScreen_Frame*>(
-          ui->GetScreenFrame(CoreGame::eScreenType::OffersToBuy)))
-    frame->MountModel(group);
-  ui->ShowScreen(CoreGame::eScreenType::OffersToBuy);
+  if (CoreGame::IUI_Manager* ui = CoreGame::IUI_Manager::Instance())
+    ui->ShowScreenMounted<CoreGame::UI_OffersToBuyScreen_Frame>(CoreGame::eScreenType::OffersToBuy,
+                                                                *group);
 }
 
 }  // namespace Client::View::UI::Widgets::Buttons

@@ -149,6 +149,8 @@ class UI_OffersToBuyScreen_Frame : public UI_Screen_Specific<UI_OffersToBuyScree
  public:
   ~UI_OffersToBuyScreen_Frame() override { MarkDestroyed(); }
   void MountModel(GameModels::BM_OffersGroupEntry* model);
+  // The mount of IUI_Manager::ShowScreenMounted.
+  void MountData(GameModels::BM_OffersGroupEntry& group) { MountModel(&group); }
   GameModels::BM_OffersGroupEntry* Model() const { return model.Target(); }
 
  protected:

@@ -80,12 +80,8 @@ void UI_AreaHUD::ShowAvailableEvents() {
   IUI_Manager* ui = IUI_Manager::Instance();
   if (available.Elements().empty() || available.Elements().front() == nullptr || ui == nullptr)
     return;
-  IUI_ScreenWidget* widget = ui->GetWidgetFrame(eWidgetType::EventsInfo);
-  auto* frame = dynamic_cast<IUI_EventsInfo_Frame*>(widget);
-  if (frame == nullptr)
-    return;
-  frame->MountData(*available.Elements().front());
-  widget->ShowWidget(true);
+  ui->ShowWidgetMounted<IUI_EventsInfo_Frame>(eWidgetType::EventsInfo,
+                                              *available.Elements().front());
 }
 
 bool UI_AreaHUD::IsReadyToTap() const {

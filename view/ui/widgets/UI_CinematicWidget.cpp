@@ -72,8 +72,11 @@ const UI_CinematicWidgetModeSettings* UI_CinematicWidget::FindSettings(
 }
 
 void UI_CinematicWidget::SwitchToModeImpl(eCinematicWidgetMode mode) {
-  if (!TryStartModeSwitching(mode))
-    return;
+  if (TryStartModeSwitching(mode))
+    RunSwitch(mode);
+}
+
+void UI_CinematicWidget::RunSwitch(eCinematicWidgetMode mode) {
   ClearPrevTweens();
   const UI_CinematicWidgetModeSettings* settings = FindSettings(mode);
   if (settings == nullptr) {
@@ -115,28 +118,26 @@ void UI_CinematicWidget::OnSwitchComplete(eCinematicWidgetMode mode) {
     OnCompleteHiding();
 }
 
-void UI_CinematicWidget::SwitchForVisibility(bool isCheckActiveMode, bool showing) {
-  const bool settled = !IsSwitching() && nextMode == currentMode.Value();
-  if (settled) {
-    switchingToMode = nextMode;
-    if (showing)
-      OnCompleteShowing();
-    else
-      OnCompleteHiding();
-    return;
-  }
-  UpdateModeSwitching(isCheckActiveMode);
-}
-
 void UI_CinematicWidget::OnStartShowing(bool isInstant) {
   (void)isInstant;
-  SwitchForVisibility(true, true);
+  UpdateModeSwitching(true);
 }
 
 void UI_CinematicWidget::OnStartHiding(bool isInstant) {
   (void)isInstant;
   nextMode = eCinematicWidgetMode::None;
-  SwitchForVisibility(false, false);
+  const bool switching = IsSwitching();
+  if (switching && switchingToMode != eCinematicWidgetMode::None) {
+    // Bars coming in from None would be refused, None being still current,
+    // and would land shown under a hidden widget.
+    switchingToMode = eCinematicWidgetMode::None;
+    RunSwitch(eCinematicWidgetMode::None);
+  } else if (!switching && currentMode.Value() == eCinematicWidgetMode::None) {
+    // No fade will come to complete it (the hide at spawn, for one).
+    OnCompleteHiding();
+  } else {
+    UpdateModeSwitching(false);
+  }
 }
 
 void UI_CinematicWidget::ClearBeforeDespawn() {

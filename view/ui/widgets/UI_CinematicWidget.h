@@ -11,9 +11,8 @@
 //   background's end sets CurrentMode and then completes showing (active) or
 //   hiding (not active), so the widget finishes only once the bars arrived.
 // - Showing applies the stored mode, hiding switches to None; neither plays
-//   the base animation. When the bars already settled in that mode, showing
-//   or hiding completes at once (else the widget would wait for a fade that
-//   never starts).
+//   the base animation. A hide during a switch always runs the bars out to
+//   None; a hide with the bars resting in None completes at once.
 // Main thread only.
 #include <cstdint>
 #include <string>
@@ -74,9 +73,8 @@ class UI_CinematicWidget final : public CoreGame::UI_Widget_Content {
  private:
   const UI_CinematicWidgetModeSettings* FindSettings(eCinematicWidgetMode mode) const;
   void OnSwitchComplete(eCinematicWidgetMode mode);
-  // Runs the switch of a showing or hiding; completes it at once when the
-  // bars already rest in the wanted mode.
-  void SwitchForVisibility(bool isCheckActiveMode, bool showing);
+  // The switch once started, past the refusals.
+  void RunSwitch(eCinematicWidgetMode mode);
 
   eCinematicWidgetMode nextMode = eCinematicWidgetMode::None;
   eCinematicWidgetMode switchingToMode = eCinematicWidgetMode::None;

@@ -238,10 +238,6 @@ IEventedProperty<GameModels::BM_Account, uint32_t>& LevelOf(GameModels::BM_Accou
 template <class TContent, eLvlUpSource Source>
 void UI_LvlUpFrame<TContent, Source>::InitialPrepare() {
   UI_SpecificShell<UI_ScreenGroupWidget, TContent>::InitialPrepare();
-  // The flow level's first rise is the level-up a new profile sends right
-  // after loading: followed, it would cover the first tutorial.
-  if constexpr (Source == eLvlUpSource::Flow)
-    return;
   // Every load of the main part (a desync reload makes a new model) follows
   // the model of now; levels reached while loading count for nothing.
   AppState::StateCompleteLoadingEvent().AddListener(this->WeakCallbacks(),

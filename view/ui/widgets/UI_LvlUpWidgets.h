@@ -6,11 +6,8 @@
 // Each frame owns its list of pending levels and shares it with its
 // content, which shows the first one. The lists fill after the main part of
 // loading, so levels reached while loading give no popup:
-// - account: a rise from p to v appends p+1 .. v, one popup each;
-// - beauty: a rise appends only the new level (a jump is one popup);
-// - flow: nothing appends (a new profile's first flow level-up lands right
-//   after loading, over the first tutorial); only code that shows widgets
-//   by type shows it.
+// - account and flow: a rise from p to v appends p+1 .. v, one popup each;
+// - beauty: a rise appends only the new level (a jump is one popup).
 // The frame drops the first level when its content unloads after the player
 // finished it (skip through every card, or the back key); closed any other
 // way the level stays first and shows again. A content shown with an empty

@@ -11,6 +11,7 @@
 #include "model/state/environment/BM_Environments.h"
 #include "shell/localization/LocalizationManager.h"
 #include "view/world/ui/IUI_BuyAreaWidget.h"
+#include "view/world/ui/IUI_Manager.h"
 #include "view/world/ui/IUI_Notifications.h"
 
 V_EnvBuyAreaWidget::V_EnvBuyAreaWidget() = default;
@@ -86,12 +87,6 @@ void V_EnvBuyAreaWidget::OnTap() {
                                           CoreGame::eNotificationStyleType::Notification_Default);
     return;
   }
-  CoreGame::IUI_Manager* ui = CoreGame::IUI_Manager::Instance();
-  auto* frame = ui != nullptr ? dynamic_cast<IUI_BuyAreaWidget_Frame*>(
-                                    ui->GetWidgetFrame(CoreGame::eWidgetType::BuyArea))
-                              : nullptr;
-  if (frame == nullptr)
-    return;
-  frame->MountData(*area);
-  frame->ShowWidget(true);
+  if (CoreGame::IUI_Manager* ui = CoreGame::IUI_Manager::Instance())
+    ui->ShowWidgetMounted<IUI_BuyAreaWidget_Frame>(CoreGame::eWidgetType::BuyArea, *area);
 }

@@ -17,6 +17,9 @@
 //   opening is refused (no frame of that type, a frame of another kind, or
 //   a UI that opens no screen now) neither happens; false then. A mount that
 //   throws leaves the current screen as it was.
+// - ShowWidgetMounted<Frame>(type, subject...): the same for a widget frame:
+//   MountData(subject...), then ShowWidget(true); neither, and false, when
+//   the type has no frame of that kind.
 // - VisualEffectsCanvas: the node of the canvas that UI-space visual effects
 //   are spawned under; null while there is none.
 // - ScreenToUIPosition: a screen point (pixels, z as the distance from the
@@ -118,6 +121,16 @@ class IUI_Manager {
       frame->MountData(std::forward<Subject>(subject)...);
       return true;
     });
+  }
+  template <class Frame, class... Subject>
+  bool ShowWidgetMounted(eWidgetType widgetType, Subject&&... subject) {
+    IUI_ScreenWidget* widget = GetWidgetFrame(widgetType);
+    auto* frame = dynamic_cast<Frame*>(widget);
+    if (frame == nullptr)
+      return false;
+    frame->MountData(std::forward<Subject>(subject)...);
+    widget->ShowWidget(true);
+    return true;
   }
   virtual Engine::SceneObject* VisualEffectsCanvas() = 0;
   virtual glm::vec3 ScreenToUIPosition(const glm::vec3& screenPosition) = 0;

@@ -80,6 +80,37 @@ TEST_F(UI_CutsceneModeScreenTest, AHideDuringTheSwitchCompletesAndTheLaterArriva
   EXPECT_EQ(Current(), controller->screenTable[static_cast<size_t>(eScreenType::Ovenry)]);
 }
 
+// Landing in Default under a hidden frame would leave the next showing no
+// switch to make, so it would never complete.
+TEST_F(UI_CutsceneModeScreenTest, AHideDuringTheEntryRunsTheBarsOutAndTheNextShowingCompletes) {
+  controller->ShowScreen(eScreenType::CutsceneMode);
+  Step(0.25f);
+  UI_CinematicWidget* bars = BarsContent();
+  ASSERT_NE(bars, nullptr);
+  const float reached = TopHeight();
+  ASSERT_GT(reached, 0.0f);
+  controller->ShowScreen(eScreenType::Ovenry);
+  Step(0.25f);
+  ASSERT_EQ(BarsContent(), bars);
+  EXPECT_EQ(bars->SwitchingToMode(), eCinematicWidgetMode::None);
+  EXPECT_LT(TopHeight(), reached);
+  EXPECT_TRUE(Bars().IsShowing().Value());
+  Frame(4);
+  EXPECT_FALSE(Bars().IsShowing().Value());
+
+  controller->ShowScreen(eScreenType::CutsceneMode);
+  Step(0.5f);
+  ASSERT_NE(BarsContent(), nullptr);
+  EXPECT_EQ(BarsContent()->SwitchingToMode(), eCinematicWidgetMode::Default);
+  EXPECT_FALSE(ModeScreen().IsReady().Value());
+  Frame(2);
+  EXPECT_TRUE(ModeScreen().IsReady().Value());
+  EXPECT_TRUE(Bars().IsReady().Value());
+  EXPECT_EQ(BarsContent()->CurrentMode().Value(), eCinematicWidgetMode::Default);
+  EXPECT_FLOAT_EQ(TopHeight(), 140.0f);
+  EXPECT_FLOAT_EQ(BackgroundAlpha(), 0.25f);
+}
+
 TEST_F(UI_CutsceneModeScreenTest, TheBackKeyIsTakenAndChangesNothing) {
   controller->ShowScreen(eScreenType::CutsceneMode);
   Frame(4);
@@ -139,6 +170,18 @@ TEST_F(UI_CinematicWidgetTest, BarsAtTheirHeightsOnlyFadeAndTheModeFollowsTheFad
   EXPECT_GT(BackgroundAlpha(), 0.25f);
   Frame(2);
   EXPECT_EQ(bars.CurrentMode().Value(), eCinematicWidgetMode::Conversation);
+}
+
+// Bars already resting in None have no fade left to wait for.
+TEST_F(UI_CinematicWidgetTest, BarsSentToNoneAreHiddenAtOnce) {
+  UI_CinematicWidget& bars = Settled();
+  bars.SwitchToMode(eCinematicWidgetMode::None, true);
+  Frame(4);
+  ASSERT_EQ(bars.CurrentMode().Value(), eCinematicWidgetMode::None);
+  ASSERT_TRUE(Bars().IsShowing().Value());
+  controller->ShowScreen(eScreenType::Ovenry);
+  Step(0.0f);
+  EXPECT_FALSE(Bars().IsShowing().Value());
 }
 
 TEST_F(UI_CinematicWidgetTest, TheMainScreenRunsTheBarsOutBeforeTheyAreHidden) {

@@ -1,7 +1,10 @@
 // The level-up popups on the shipped templates and configs: which levels
-// queue a popup, what each card shows, how many skips finish a popup, and
-// what stays pending when a popup is closed early.
+// queue a popup, what each card shows, how many skips finish a popup, what
+// stays pending when a popup is closed early, and the reward that flies at
+// every hiding.
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,9 +14,15 @@
 #include "pdata/pdata_game_base.pb.h"
 
 #include "core/app/AppState.h"
+#include "core/components/BaseUtils.h"
+#include "engine/assets/Template.h"
 #include "tests/view/ui/widgets/PopupFixture.h"
 #include "view/ui/widgets/UI_Congratulations.h"
 #include "view/ui/widgets/UI_LvlUpWidgets.h"
+#include "view/world/WorldViewComponents.h"
+#include "view/world/visual/SD_VisualEffectsData.h"
+#include "view/world/visual/V_VisualEffect.h"
+#include "view/world/visual/V_VisualSystem.h"
 
 namespace PopupTest {
 namespace {
@@ -21,6 +30,7 @@ namespace {
 using CoreGame::eWidgetType;
 using CoreGame::UI_BeautyLvlUpWidget;
 using CoreGame::UI_BeautyLvlUpWidget_Frame;
+using CoreGame::UI_FlowLvlUpWidget;
 using CoreGame::UI_FlowLvlUpWidget_Frame;
 using CoreGame::UI_LvlUpWidget;
 using CoreGame::UI_LvlUpWidget_Frame;
@@ -43,6 +53,22 @@ class UI_LvlUpWidgetsTest : public PopupFixture {
     for (auto& grade : configs.beautyGrades)
       if (grade.beautylevelgradeid() == 2)
         grade.set_tips(25);
+    // Level 1 rewards a gem, whose flight aims at the "gems" target.
+    for (auto& [level, grade] : configs.accountGrades)
+      if (level == 1) {
+        auto* gem = grade.mutable_reward()->add_tokens();
+        gem->set_tokentypeid("gems");
+        gem->set_count(1);
+      }
+    if (std::none_of(configs.tokensView.begin(), configs.tokensView.end(),
+                     [](const auto& v) { return v.first == "gems"; }))
+      configs.tokensView.emplace_back("gems", client_view_data::ViewData_Token());
+    auto& effects = configs.visualEffects.emplace();
+    (*effects.mutable_tokensvisualeffects())["gems"] = "gems_to_hud";
+    auto& gemsFlight = (*effects.mutable_visualeffects())["gems_to_hud"];
+    gemsFlight.set_staticdataid("token_to_hud");
+    gemsFlight.set_prefabpath("Prefabs/Effects/HudFly");
+    gemsFlight.set_targetid("gems");
     Load();
     CreateModel();
     extraFrames = {
@@ -155,6 +181,44 @@ TEST_F(UI_LvlUpWidgetsTest, APopupClosedBeforeItsLastCardKeepsItsLevelForTheNext
   EXPECT_TRUE(Account().Queue().empty());
 }
 
+TEST_F(UI_LvlUpWidgetsTest, EveryHidingFliesTheLevelsRewardAgain) {
+  BuildUi();
+  SD_VisualEffectsData::CreateInstance();
+  CoreGame::RegisterWorldViewComponents();
+  auto source = Engine::Template::Parse("Scenes/Fx", std::string_view(R"({"name": "VisualSystem",
+    "components": [{"type": "V_VisualSystem", "fields": {"targets": [{"Name": "gems"}]}}]})"));
+  auto& effects = *CoreGame::BaseUtils::InstantiateWithInitialize(source->Root(), nullptr)
+                       .GetComponent<V_VisualSystem>();
+  const auto flyingGems = [&effects] {
+    size_t flying = 0;
+    for (const auto& effect : effects.VisualEffects())
+      if (!effect->IsCompleted() && effect->Target() != nullptr && effect->Target()->Name == "gems")
+        ++flying;
+    return flying;
+  };
+  SetLevels(0, 0);
+  MainPartLoaded();
+  SetLevels(1, 0);
+  ASSERT_TRUE(Active(&Account()));
+  EXPECT_EQ(flyingGems(), 0u);
+
+  Account().ShowWidget(false);  // closed before its last card
+  Frame(1);
+  EXPECT_EQ(flyingGems(), 1u);
+  Frame();
+  EXPECT_EQ(flyingGems(), 0u) << "the first flight has landed";
+  Account().ShowWidget(true);
+  Frame();
+  UI_LvlUpWidget* again = Account().Content().Value();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->ShownLevel(), 1u);
+  again->skipButton.Get()->OnTap();
+  Frame(1);
+  EXPECT_EQ(flyingGems(), 1u) << "the second hiding flies the reward again";
+  Frame();
+  EXPECT_TRUE(Account().Queue().empty());
+}
+
 TEST_F(UI_LvlUpWidgetsTest, ABeautyJumpIsOnePopupThroughLevelTipsAndTerritory) {
   BuildUi();
   SetLevels(0, 0);
@@ -175,11 +239,31 @@ TEST_F(UI_LvlUpWidgetsTest, ABeautyJumpIsOnePopupThroughLevelTipsAndTerritory) {
   EXPECT_FALSE(Active(&Beauty()));
 }
 
+TEST_F(UI_LvlUpWidgetsTest, AFlowRiseQueuesItsPopupOnlyOnceLoadingCompleted) {
+  BuildUi();
+  SetLevels(0, 0, 0);
+  SetLevels(0, 0, 1);
+  EXPECT_TRUE(Flow().Queue().empty());
+  EXPECT_FALSE(Active(&Flow()));
+  SetLevels(0, 0, 0);
+  MainPartLoaded();
+  EXPECT_TRUE(Flow().Queue().empty());
+
+  SetLevels(0, 0, 1);
+  EXPECT_EQ(Flow().Queue(), (std::vector<uint32_t>{1}));
+  UI_FlowLvlUpWidget* popup = Flow().Content().Value();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->ShownLevel(), 1u);
+  EXPECT_EQ(Text(popup->congratulationsWindow.Get()->valueLabel), "2");
+  Skip(*popup);
+  EXPECT_TRUE(Flow().Queue().empty());
+  EXPECT_FALSE(Active(&Flow()));
+}
+
 TEST_F(UI_LvlUpWidgetsTest, TheFlowPopupShownWithNothingPendingClosesAtOnce) {
   BuildUi();
   SetLevels(0, 0, 0);
   MainPartLoaded();
-  SetLevels(0, 0, 1);
   EXPECT_TRUE(Flow().Queue().empty());
   Flow().ShowWidget(true);  // as a cutscene shows it, with nothing pending
   Frame();

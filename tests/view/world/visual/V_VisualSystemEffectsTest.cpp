@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "core/components/BaseUtils.h"
 #include "core/logging/CapturingAppender.h"
 #include "core/view/CameraManager.h"
+#include "engine/assets/Template.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -70,6 +72,9 @@ class V_VisualSystemEffectsTest : public EnvViewFixture {
     (*fx.mutable_skipenvobjcooldowneffects())["oven"] = "skip_oven";
     (*fx.mutable_tokensvisualeffects())["spice"] = "fly_spice";
     (*fx.mutable_tokensvisualeffects())["gems"] = "fly_gems";
+    // The level has a gems target and none for spices.
+    (*fx.mutable_visualeffects())["fly_gems"].set_targetid("gems");
+    (*fx.mutable_visualeffects())["fly_spice"].set_targetid("spice");
     WriteTemplate("Prefabs/Fx/Label",
                   R"({"name": "Fx", "components": [{"type": "Test.FakeUiElement"}]})");
     WriteTemplate("Configs/VisualEffectsData", R"({"plain": {"Lifetime": 10}})");
@@ -125,8 +130,11 @@ class V_VisualSystemEffectsTest : public EnvViewFixture {
     MakeGrid(kFloor);
     Manager();
     Flush();
-    system = &scene.CreateObject("VisualSystem").AddComponent<V_VisualSystem>();
-    CoreGame::BaseUtils::TryInitialize(*system);
+    // Its scene settings come in with it, before it initialises.
+    auto source = Engine::Template::Parse("Scenes/Fx", std::string_view(R"({"name": "VisualSystem",
+      "components": [{"type": "V_VisualSystem", "fields": {"targets": [{"Name": "gems"}]}}]})"));
+    system = CoreGame::BaseUtils::InstantiateWithInitialize(source->Root(), nullptr)
+                 .GetComponent<V_VisualSystem>();
     Flush();
     return *system;
   }
@@ -216,7 +224,7 @@ TEST_F(V_VisualSystemEffectsTest, AnApplianceWithoutAnEffectLogsAndSpawnsNothing
   EXPECT_NE(messages[1].find("'SkipEnvObjCooldownEffects'"), std::string::npos) << messages[1];
 }
 
-TEST_F(V_VisualSystemEffectsTest, RewardsFlyPerTokenWithTheSpiceKeyForEverySpice) {
+TEST_F(V_VisualSystemEffectsTest, RewardsFlyPerTokenWithTheSpiceKeyAndLogWhatLandsNowhere) {
   Level();
   config_game::Reward reward;
   for (const auto& [token, count] :
@@ -228,9 +236,19 @@ TEST_F(V_VisualSystemEffectsTest, RewardsFlyPerTokenWithTheSpiceKeyForEverySpice
   GameModels::BM_RewardList rewards(reward);
   journal.clear();
   ui.journal.clear();
+  CoreGame::ScopedLogCapture capture;
   system->SpawnRewardFromObject(&rewards, nullptr);                       // from the screen centre
   EXPECT_EQ(journal, (Journal{"label:2@FxCanvas", "label:7@FxCanvas"}));  // gold has no effect
+  const std::vector<std::string> messages = capture.Messages();
+  ASSERT_EQ(messages.size(), 2u) << ::testing::PrintToString(messages);
+  EXPECT_NE(messages[0].find("The reward token 'pepper' flies to no target."), std::string::npos)
+      << messages[0];
+  EXPECT_NE(messages[1].find("The reward token 'gold' has no fly effect."), std::string::npos)
+      << messages[1];
   ASSERT_EQ(system->VisualEffects().size(), 2u);
+  EXPECT_EQ(system->VisualEffects()[0]->Target(), nullptr);
+  ASSERT_NE(system->VisualEffects()[1]->Target(), nullptr);
+  EXPECT_EQ(system->VisualEffects()[1]->Target()->Name, "gems");
   EXPECT_EQ(system->VisualEffects()[0]->VisualObject()->GetTransform().Position(),
             glm::vec3(400.0f, 300.0f, 1.0f));
 
