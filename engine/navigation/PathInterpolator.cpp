@@ -37,27 +37,10 @@ void PathInterpolator::Clear() {
   t_ = 0.0f;
 }
 
-float PathInterpolator::SegmentLength(int i) const {
-  return length_[static_cast<size_t>(i)];
-}
-
-glm::vec3 PathInterpolator::Position() const {
-  if (!valid_)
-    return glm::vec3(0.0f);
-  return points_[static_cast<size_t>(segment_)] +
-         (points_[static_cast<size_t>(segment_ + 1)] - points_[static_cast<size_t>(segment_)]) * t_;
-}
-
 glm::vec3 PathInterpolator::Tangent() const {
   if (!valid_)
     return glm::vec3(0.0f);
   return points_[static_cast<size_t>(segment_ + 1)] - points_[static_cast<size_t>(segment_)];
-}
-
-float PathInterpolator::RemainingDistance() const {
-  if (!valid_)
-    return 0.0f;
-  return SegmentLength(segment_) * (1.0f - t_) + after_[static_cast<size_t>(segment_)];
 }
 
 float PathInterpolator::ClosestOnSegment(int i, const glm::vec2& q) const {
@@ -110,38 +93,6 @@ void PathInterpolator::MoveToLocallyClosestPoint(const glm::vec3& p,
     bestT = t_;
   segment_ = best;
   t_ = bestT;
-}
-
-void PathInterpolator::MoveToCircleIntersection(const glm::vec3& center, float radius) {
-  if (!valid_)
-    return;
-  const glm::vec2 c = plane_.ToPlane(center);
-  const float r2 = radius * radius;
-  const int last = static_cast<int>(points_.size()) - 2;
-  for (int i = segment_; i <= last; ++i) {
-    const glm::vec2 a = plane2_[static_cast<size_t>(i)], b = plane2_[static_cast<size_t>(i + 1)];
-    const float from = i == segment_ ? t_ : 0.0f;
-    const glm::vec2 start = a + (b - a) * from;
-    const glm::vec2 d = b - start;
-    // Leaving point: the larger root of |start + d s - c|^2 = r^2, s in [0, 1].
-    const glm::vec2 f = start - c;
-    const float A = glm::dot(d, d);
-    if (glm::dot(b - c, b - c) > r2) {
-      float s = 0.0f;
-      if (A > 0.0f) {
-        const float B = 2.0f * glm::dot(f, d);
-        const float C = glm::dot(f, f) - r2;
-        const float disc = B * B - 4.0f * A * C;
-        s = disc >= 0.0f ? (-B + std::sqrt(disc)) / (2.0f * A) : 0.0f;
-        s = std::clamp(s, 0.0f, 1.0f);
-      }
-      segment_ = i;
-      t_ = from + (1.0f - from) * s;
-      return;
-    }
-  }
-  segment_ = last;
-  t_ = 1.0f;
 }
 
 }  // namespace Engine

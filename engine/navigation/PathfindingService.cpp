@@ -74,12 +74,6 @@ GridGraph& PathfindingService::AddGraph(GridGraph graph) {
   return *graphs_.back();
 }
 
-PathfindingService::NearestStamp PathfindingService::NearestVersion() const {
-  if (graphs_.size() != 1)
-    return {};
-  return {graphSet_, graphs_.front()->NearestVersion()};
-}
-
 void PathfindingService::RemoveGraphs() {
   if (current_ != nullptr) {
     current_->cancelled_ = true;

@@ -64,7 +64,12 @@ class PathfindingService {
     explicit operator bool() const { return graphSet != 0; }
     bool operator==(const NearestStamp&) const = default;
   };
-  NearestStamp NearestVersion() const;
+  // Inline: agents read it every frame.
+  NearestStamp NearestVersion() const {
+    if (graphs_.size() != 1)
+      return {};
+    return {graphSet_, graphs_.front()->NearestVersion()};
+  }
 
   using WorkItem = std::function<void()>;
   void AddWorkItem(WorkItem item);

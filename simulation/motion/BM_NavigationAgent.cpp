@@ -23,6 +23,15 @@ bool SameBits(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
+// A root's world placement is its local one: read and written without the
+// walk up the parents.
+glm::vec3 PositionOf(const Engine::Transform& t, bool root) {
+  return root ? t.LocalPosition() : t.Position();
+}
+glm::quat RotationOf(const Engine::Transform& t, bool root) {
+  return root ? t.LocalRotation() : t.Rotation();
+}
+
 }  // namespace
 
 Engine::NNConstraint BM_NavigationAgent::sharedConstraint;
@@ -71,6 +80,7 @@ void BM_NavigationAgent::ConstructAgent() {
 
 void BM_NavigationAgent::ForgetReusedWork() {
   lookTurn.valid = false;
+  lookTurn.turned = false;
   facing_.valid = false;
   insideCell.stamp = {};
   nearestCache.stamp = {};
@@ -92,7 +102,7 @@ void BM_NavigationAgent::ClearBeforeDespawn() {
 void BM_NavigationAgent::UpdateAgent() {
   // One clock read for the frame: its time, delta and frame number.
   const Engine::IClock& clock = Engine::Time::Clock();
-  if (SearchDue(clock.TimeSinceStart()))
+  if (SearchDue(clock))
     SearchPath();
   if (canMove)
     Step(clock.DeltaTime(), clock.FrameCount());
@@ -176,7 +186,7 @@ void BM_NavigationAgent::Step(float deltaTime, int64_t frame) {
     glm::quat nextRotation;
     atRest = false;
     lastDeltaTime = deltaTime;
-    MovementUpdateInternal(t, deltaTime, nextPosition, nextRotation);
+    MovementUpdateInternal(t, t.Parent() == nullptr, deltaTime, nextPosition, nextRotation);
     FinalizeMovementInternal(t, nextPosition, nextRotation, frame);
   };
   // Moving or pushed, the step cannot come to rest (ReadRestKey says no):
@@ -328,10 +338,10 @@ glm::vec3 BM_NavigationAgent::steeringTarget() const {
   return interpolator.Valid() ? interpolator.Position() : position();
 }
 
-bool BM_NavigationAgent::SearchDue(double now) const {
+bool BM_NavigationAgent::SearchDue(const Engine::IClock& clock) const {
   // The flags first: they settle most frames without the clock.
   return !waitingForPathCalculation && canSearch && !std::isinf(destination_.x) &&
-         now - lastRepath >= repathRate;
+         clock.TimeSinceStart() - lastRepath >= repathRate;
 }
 
 void BM_NavigationAgent::SearchPath() {
@@ -439,17 +449,19 @@ void BM_NavigationAgent::MovementUpdate(float deltaTime,
                                         glm::quat& nextRotation) {
   atRest = false;
   lastDeltaTime = deltaTime;
-  MovementUpdateInternal(GetTransform(), deltaTime, nextPosition, nextRotation);
+  const Engine::Transform& t = GetTransform();
+  MovementUpdateInternal(t, t.Parent() == nullptr, deltaTime, nextPosition, nextRotation);
 }
 
 void BM_NavigationAgent::MovementUpdateInternal(const Engine::Transform& t,
+                                                bool root,
                                                 float dt,
                                                 glm::vec3& nextPosition,
                                                 glm::quat& nextRotation) {
   float a = maxAcceleration;
   if (a < 0.0f)
     a = -a * maxSpeed;
-  const glm::vec3 p = t.Position();
+  const glm::vec3 p = PositionOf(t, root);
   interpolator.MoveToCircleIntersection(p, pickNextWaypointDist);
   const glm::vec2 dir =
       movementPlane.ToPlane((interpolator.Valid() ? interpolator.Position() : p) - p);
@@ -458,11 +470,13 @@ void BM_NavigationAgent::MovementUpdateInternal(const Engine::Transform& t,
       dirLength + std::max(0.0f, interpolator.Valid() ? interpolator.RemainingDistance() : 0.0f);
   const bool wasReached = reachedEndOfPath_;
   reachedEndOfPath_ = distanceToEnd <= endReachedDistance && interpolator.Valid();
-  if (!wasReached && reachedEndOfPath_)
+  if (!wasReached && reachedEndOfPath_) {
     onTargetReachedEvent.Invoke();
+    root = t.Parent() == nullptr;
+  }
 
   // Read after the event: its listeners may turn the agent.
-  const glm::quat rot = t.Rotation();
+  const glm::quat rot = RotationOf(t, root);
   // The facing is a function of the rotation alone: kept while it holds.
   Facing& facing = facing_;
   if (!(facing.valid && SameBits(facing.rotation, rot))) {
@@ -516,14 +530,21 @@ void BM_NavigationAgent::MovementUpdateInternal(const Engine::Transform& t,
       const float pace = slowdown == 1.0f ? kFullPaceTurn : (slowdown - 0.3f) / 0.7f;
       const float maxDegrees = rotationSpeed * std::max(0.0f, pace) * lastDeltaTime;
       // A walker going straight keeps its velocity's direction to the bit
-      // from frame to frame: the turn is the one it made of the same values.
+      // from frame to frame, and while it turns towards it: the look
+      // rotation, and the turn, are the ones made of the same values.
       LookTurn& turn = lookTurn;
-      if (!(turn.valid && SameBits(turn.direction, direction) && SameBits(turn.from, rot) &&
-            SameBits(turn.maxDegrees, maxDegrees))) {
+      if (!(turn.valid && SameBits(turn.direction, direction))) {
         // The plane is the floor (XZ, normal +y): the look rotation is the flat one.
-        const glm::quat target = Engine::Math::LookRotationFlat(direction.x, direction.y);
-        turn = {direction, rot, maxDegrees, Engine::Math::RotateTowards(rot, target, maxDegrees),
-                true};
+        turn.direction = direction;
+        turn.target = Engine::Math::LookRotationFlat(direction.x, direction.y);
+        turn.valid = true;
+        turn.turned = false;
+      }
+      if (!(turn.turned && SameBits(turn.from, rot) && SameBits(turn.maxDegrees, maxDegrees))) {
+        turn.from = rot;
+        turn.maxDegrees = maxDegrees;
+        turn.to = Engine::Math::RotateTowards(rot, turn.target, maxDegrees);
+        turn.turned = true;
       }
       nextRotation = turn.to;
     }
@@ -540,18 +561,21 @@ void BM_NavigationAgent::FinalizeMovementInternal(Engine::Transform& t,
                                                   const glm::quat& nextRotation,
                                                   int64_t frame) {
   atRest = false;
+  const bool root = t.Parent() == nullptr;
   if (enableRotation) {
     // Writing a root the rotation it holds, or the one it got from the same
     // value last time, changes nothing but rounding: the write normalises,
     // and renormalising a standing agent's rotation can flip it between two
     // neighbouring values every frame, which would keep it from resting.
-    const bool root = t.Parent() == nullptr;
     const glm::quat held = t.LocalRotation();
     const bool same = SameBits(nextRotation, held) ||
                       (rotationWritten && SameBits(nextRotation, writtenRotation) &&
                        SameBits(held, heldRotation));
     if (!(root && same)) {
-      t.SetRotation(nextRotation);
+      if (root)
+        t.SetLocalRotation(nextRotation);
+      else
+        t.SetRotation(nextRotation);
       rotationWritten = root;
       writtenRotation = nextRotation;
       heldRotation = t.LocalRotation();
@@ -560,7 +584,10 @@ void BM_NavigationAgent::FinalizeMovementInternal(Engine::Transform& t,
   glm::vec3 q = nextPosition + accumulatedMovementDelta;
   q.y = kFloorHeight;
   q = ClampToGraph(q);
-  t.SetPosition(q);
+  if (root)
+    t.SetLocalPosition(q);
+  else
+    t.SetPosition(q);
   accumulatedMovementDelta = glm::vec3(0.0f);
   if (frame != prevFrame)
     prevPosition2 = prevPosition1;
@@ -598,10 +625,12 @@ glm::vec3 BM_NavigationAgent::ClampToGraph(const glm::vec3& q) {
     sharedConstraint.constrainTags = true;
     sharedConstraint.tags = tags;
     sharedConstraint.distanceXZ = true;
-    n = service->GetNearest(q, sharedConstraint);
+    // A stamp means one graph: the service's answer is the graph's.
+    n = stamp ? service->Graph(0).GetNearest(q, sharedConstraint)
+              : service->GetNearest(q, sharedConstraint);
     nearestCache = {stamp, q, mask, tags, n};
     insideCell.stamp = {};
-    // A stamp means one graph. Its answer's cell takes this constraint.
+    // The answer's cell takes this constraint.
     if (stamp && n && SameBits(n.position.x, q.x) && SameBits(n.position.z, q.z)) {
       const Engine::GridGraph& g = service->Graph(0);
       const glm::vec3 centre = g.Position(n.node);

@@ -40,6 +40,10 @@
 #include "engine/scene/Ref.h"
 #include "simulation/motion/IBM_NavigationAgent.h"
 
+namespace Engine {
+class IClock;
+}
+
 enum class eCloseToDestinationMode : int32_t { Stop = 0, ContinueToExactDestination = 1 };
 
 class BM_NavigationAgent : public CoreGame::GameBehaviour, public IBM_NavigationAgent {
@@ -165,9 +169,11 @@ class BM_NavigationAgent : public CoreGame::GameBehaviour, public IBM_Navigation
  private:
   void OnPathComplete(Engine::Path& newPath);
   void ClearPath();
-  // Whether a search is due at game time `now` (repathRate since the last).
-  bool SearchDue(double now) const;
+  // Whether a search is due by the clock's game time (repathRate since the last).
+  bool SearchDue(const Engine::IClock& clock) const;
+  // `root`: whether t has no parent when the step begins.
   void MovementUpdateInternal(const Engine::Transform& t,
+                              bool root,
                               float deltaTime,
                               glm::vec3& nextPosition,
                               glm::quat& nextRotation);
@@ -218,13 +224,16 @@ class BM_NavigationAgent : public CoreGame::GameBehaviour, public IBM_Navigation
     glm::vec3 centre{0.0f};
     float reach = 0.0f;
   } insideCell;
-  // The last turn towards the velocity: what it was made of and its result.
+  // The last look rotation along the velocity (made for `direction`), and
+  // the last turn towards it: what it was made of and its result.
   struct LookTurn {
     glm::vec2 direction{0.0f};
+    glm::quat target{1.0f, 0.0f, 0.0f, 0.0f};
     glm::quat from{1.0f, 0.0f, 0.0f, 0.0f};
     float maxDegrees = 0.0f;
     glm::quat to{1.0f, 0.0f, 0.0f, 0.0f};
-    bool valid = false;
+    bool valid = false;   // target
+    bool turned = false;  // to, towards this target
   } lookTurn;
   // The facing last read off the rotation, and the acceleration frame made
   // of it (for the acceleration it was made with).

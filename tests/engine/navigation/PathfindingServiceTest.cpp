@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -44,6 +46,29 @@ class PathfindingServiceTest : public ::testing::Test {
     });
   }
 };
+
+// Agents holding a stamp ask the one graph directly: with one graph the
+// service answers as the graph does, to the bit, under every constraint
+// (inside a cell, on its edge, on the wall, off the floor, tags, mask).
+TEST_F(PathfindingServiceTest, WithOneGraphTheNearestNodeIsTheGraphs) {
+  ASSERT_TRUE(service.NearestVersion());
+  grid.SetTag(grid.NodeIndex(2, 2), 3);
+  const glm::vec3 points[] = {{2.3f, 0.4f, 2.7f},   {2.0f, 0.0f, 2.5f},  {5.5f, 0.0f, 3.5f},
+                              {5.01f, 0.0f, 9.99f}, {-3.0f, 1.0f, 4.0f}, {12.0f, 0.0f, 11.0f}};
+  for (const uint32_t tags : {~0u, ~(1u << 3)})
+    for (const uint32_t mask : {~0u, 0u})
+      for (const bool xz : {false, true})
+        for (const glm::vec3& p : points) {
+          Engine::NNConstraint c;
+          c.graphMask = mask;
+          c.constrainTags = true;
+          c.tags = tags;
+          c.distanceXZ = xz;
+          const Engine::NNInfo a = service.GetNearest(p, c), b = grid.GetNearest(p, c);
+          EXPECT_EQ(a.node, b.node);
+          EXPECT_EQ(0, std::memcmp(&a.position, &b.position, sizeof a.position));
+        }
+}
 
 TEST_F(PathfindingServiceTest, CompletesInTheStepNeverInsideTheRequest) {
   EXPECT_EQ(PathfindingService::Current(), &service);

@@ -186,8 +186,8 @@ TEST_F(BM_NavigationAgentTest, ARequestMadeWhileDisabledIsAskedAgainOnEnable) {
 }
 
 // An agent at rest skips its movement step while nothing it reads changes,
-// and a walking one reuses its last turn and grid cell while their answers
-// hold. Its twin runs the whole step every frame (MovementUpdate and
+// and a walking one reuses its last look rotation, turn and grid cell while
+// their answers hold. Its twin runs the whole step every frame (MovementUpdate and
 // FinalizeMovement by hand), forgetting that work first; through a walk, a
 // rest and every kind of nudge at rest (a push, a stop, a turn, a move of
 // the graph, a new walk) both hold the same values to the bit.
@@ -259,7 +259,11 @@ TEST_F(BM_NavigationAgentTest, AnAgentAtRestSkipsNothingItsTwinWouldChange) {
   graph.RecalculateAllConnections();
   run(30, "walled in");
   walkTo({2.5f, 0.0f, 17.5f});
-  run(60 * 30, "walking back");
+  run(90, "walking back");
+  // Turned away mid-walk: the velocity's look rotation holds, the turn is new.
+  for (BM_NavigationAgent* a : both)
+    a->LookAt({-1.0f, 0.0f, 0.0f});
+  run(60 * 30, "turned while walking back");
   ASSERT_TRUE(agent.reachedEndOfPath());
 }
 
