@@ -180,13 +180,14 @@ void BM_NavigationAgent::Step(float deltaTime, int64_t frame) {
     prevFrame = frame;
     return;
   }
-  Engine::Transform& t = GetTransform();
+  Engine::SceneObject& o = GetSceneObject();
+  Engine::Transform& t = o.GetTransform();
   const auto move = [&] {
     glm::vec3 nextPosition;
     glm::quat nextRotation;
     atRest = false;
     lastDeltaTime = deltaTime;
-    MovementUpdateInternal(t, t.Parent() == nullptr, deltaTime, nextPosition, nextRotation);
+    MovementUpdateInternal(t, o.Parent() == nullptr, deltaTime, nextPosition, nextRotation);
     FinalizeMovementInternal(t, nextPosition, nextRotation, frame);
   };
   // Moving or pushed, the step cannot come to rest (ReadRestKey says no):
@@ -472,7 +473,7 @@ void BM_NavigationAgent::MovementUpdateInternal(const Engine::Transform& t,
   reachedEndOfPath_ = distanceToEnd <= endReachedDistance && interpolator.Valid();
   if (!wasReached && reachedEndOfPath_) {
     onTargetReachedEvent.Invoke();
-    root = t.Parent() == nullptr;
+    root = t.GetSceneObject().Parent() == nullptr;
   }
 
   // Read after the event: its listeners may turn the agent.
@@ -561,7 +562,7 @@ void BM_NavigationAgent::FinalizeMovementInternal(Engine::Transform& t,
                                                   const glm::quat& nextRotation,
                                                   int64_t frame) {
   atRest = false;
-  const bool root = t.Parent() == nullptr;
+  const bool root = t.GetSceneObject().Parent() == nullptr;
   if (enableRotation) {
     // Writing a root the rotation it holds, or the one it got from the same
     // value last time, changes nothing but rounding: the write normalises,
