@@ -192,9 +192,21 @@ class GameCycle {
   void Tick();
   void WalkTable(UpdatableTable& table);
   void RunPass();
+  // Starts the running pass's entry of the remembered owner `known`; its position.
+  uint32_t OpenOwnerEntry(IGameCycleChangedObject& owner, uint32_t known);
   void SweepKnown();
-  uint32_t FindKnownItem(const IGameCycleChangableItem& item, uint32_t hint) const;
-  uint32_t FindKnownOwner(const IGameCycleChangedObject& owner, uint32_t hint) const;
+  // The remembered entry of an item or owner (npos: none), tried first at
+  // the position it is said to have.
+  uint32_t FindKnownItem(const IGameCycleChangableItem& item, uint32_t hint) const {
+    if (hint < knownItems.size() && knownItems[hint].item == &item)
+      return hint;
+    return knownItems.Find(&item);
+  }
+  uint32_t FindKnownOwner(const IGameCycleChangedObject& owner, uint32_t hint) const {
+    if (hint < knownOwners.size() && knownOwners[hint].owner == &owner)
+      return hint;
+    return knownOwners.Find(&owner);
+  }
   static UpdatableRef MakeRef(IGameCycleUpdatable& obj, bool requireToken);
 
   uint32_t uidCounter = 0;
