@@ -22,6 +22,7 @@ class GameCycleManager : public ComponentSingleton<GameCycleManager>, public Gam
  protected:
   void OnFrameUpdate() override { FrameUpdate(); }
   void OnEndOfFrameUpdate() override { EndOfFrameUpdate(); }
+  void ClearBeforeDestroy() override;
 };
 
 }  // namespace CoreGame

@@ -234,15 +234,6 @@ void GameCycle::SweepKnown() {
   sweepAt = kept * 2 > 256 ? kept * 2 : 256;
 }
 
-uint32_t GameCycle::OpenOwnerEntry(IGameCycleChangedObject& owner, uint32_t known) {
-  KnownOwner& entry = knownOwners[known];
-  const uint32_t pos = static_cast<uint32_t>(orderlyChangedEntries.size());
-  entry.passStamp = passGeneration;
-  entry.passPos = pos;
-  orderlyChangedEntries.push_back(ChangedPropertiesEntry{&owner, entry.life.get(), 0, 0, false});
-  return pos;
-}
-
 void GameCycle::RunPass() {
   // 1. Grouping. The queue is swapped out so that changes raised by this
   // pass's events collect, in the emptied queue, for the next pass.
@@ -282,23 +273,31 @@ void GameCycle::RunPass() {
           if (k != knownOwners.npos && knownOwners[k].passStamp == passGeneration) {
             // Nothing ran since the entry was made: the owner is still alive.
             ownerPos = knownOwners[k].passPos;
-          } else if (k != knownOwners.npos && knownOwners[k].life && knownOwners[k].life->alive) {
-            // A live owner at a remembered address is that owner, token and all.
-            ownerPos = OpenOwnerEntry(*owner, k);
           } else {
-            const Engine::LifeToken* token = owner->GameCycleLifeToken();
-            // An owner already destroyed counts as none.
-            if (!token || token->IsAlive()) {
-              if (k == knownOwners.npos) {
+            // A live owner at a remembered address is that owner, token and all.
+            bool alive = k != knownOwners.npos && knownOwners[k].life && knownOwners[k].life->alive;
+            if (!alive) {
+              const Engine::LifeToken* token = owner->GameCycleLifeToken();
+              // An owner already destroyed counts as none.
+              alive = !token || token->IsAlive();
+              if (alive && k == knownOwners.npos) {
                 k = static_cast<uint32_t>(knownOwners.size());
                 knownOwners.PushBackNew(KnownOwner{owner, token ? token->State() : nullptr, 0, 0});
-              } else if (KnownOwner& known = knownOwners[k];
-                         known.life.get() != (token ? token->State().get() : nullptr)) {
+              } else if (alive &&
+                         knownOwners[k].life.get() != (token ? token->State().get() : nullptr)) {
                 // Another owner at a remembered address: no entry of a pass
                 // points at the old state (passes are over or not started).
-                known.life = token ? token->State() : nullptr;
+                knownOwners[k].life = token ? token->State() : nullptr;
               }
-              ownerPos = OpenOwnerEntry(*owner, k);
+            }
+            if (alive) {
+              ownerHint = k;
+              KnownOwner& known = knownOwners[k];
+              ownerPos = static_cast<uint32_t>(orderlyChangedEntries.size());
+              known.passStamp = passGeneration;
+              known.passPos = ownerPos;
+              orderlyChangedEntries.push_back(
+                  ChangedPropertiesEntry{owner, known.life.get(), 0, 0, false});
             }
           }
           if (ownerPos != kOwnerless) {

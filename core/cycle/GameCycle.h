@@ -192,8 +192,6 @@ class GameCycle {
   void Tick();
   void WalkTable(UpdatableTable& table);
   void RunPass();
-  // Starts the running pass's entry of the remembered owner `known`; its position.
-  uint32_t OpenOwnerEntry(IGameCycleChangedObject& owner, uint32_t known);
   void SweepKnown();
   // The remembered entry of an item or owner (npos: none), tried first at
   // the position it is said to have.
