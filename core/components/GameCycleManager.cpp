@@ -18,11 +18,11 @@ struct FoundCycle {
   const Engine::LifeState* life = nullptr;
   uint64_t run = 0;
 };
-FoundCycle found;
+FoundCycle foundCycle;
 
-void Forget(const GameCycleManager* cycle) {
-  if (found.cycle == cycle)
-    found = FoundCycle{};
+void ForgetFoundCycle(const GameCycleManager* cycle) {
+  if (foundCycle.cycle == cycle)
+    foundCycle = FoundCycle{};
 }
 
 }  // namespace
@@ -33,25 +33,25 @@ GameCycleManager::GameCycleManager() {
 }
 
 GameCycleManager::~GameCycleManager() {
-  Forget(this);
+  ForgetFoundCycle(this);
 }
 
 void GameCycleManager::ClearBeforeDestroy() {
-  Forget(this);
+  ForgetFoundCycle(this);
   ComponentSingleton::ClearBeforeDestroy();
 }
 
 namespace {
 
 // The cycle found before, when it still is the one a full look-up would give.
-GameCycleManager* FoundBefore() {
-  const bool valid = found.cycle != nullptr && found.life->alive;
-  return valid && found.run == SingletonRun::Current() ? found.cycle : nullptr;
+GameCycleManager* CycleFoundBefore() {
+  const bool valid = foundCycle.cycle != nullptr && foundCycle.life->alive;
+  return valid && foundCycle.run == SingletonRun::Current() ? foundCycle.cycle : nullptr;
 }
 
-GameCycleManager* Remember(GameCycleManager* cycle) {
+GameCycleManager* RememberCycle(GameCycleManager* cycle) {
   if (cycle != nullptr)
-    found = FoundCycle{cycle, cycle->GetLifeToken().State().get(), SingletonRun::Current()};
+    foundCycle = FoundCycle{cycle, cycle->GetLifeToken().State().get(), SingletonRun::Current()};
   return cycle;
 }
 
@@ -59,19 +59,19 @@ GameCycleManager* Remember(GameCycleManager* cycle) {
 
 // The cycle's side of the seam: the running cycle is this component.
 GameCycle& GameCycle::Current() {
-  if (GameCycleManager* cycle = FoundBefore())
+  if (GameCycleManager* cycle = CycleFoundBefore())
     return *cycle;
-  return *Remember(&GameCycleManager::Instance());
+  return *RememberCycle(&GameCycleManager::Instance());
 }
 
 bool GameCycle::CurrentWasDestroyed() {
-  return FoundBefore() == nullptr && GameCycleManager::WasDestroyed();
+  return CycleFoundBefore() == nullptr && GameCycleManager::WasDestroyed();
 }
 
 GameCycle* GameCycle::CurrentUnlessDestroyed() {
-  if (GameCycleManager* cycle = FoundBefore())
+  if (GameCycleManager* cycle = CycleFoundBefore())
     return cycle;
-  return Remember(GameCycleManager::InstanceUnlessDestroyed());
+  return RememberCycle(GameCycleManager::InstanceUnlessDestroyed());
 }
 
 }  // namespace CoreGame

@@ -48,8 +48,12 @@
 // Items and owners met once are remembered with their life states, so that
 // queuing and grouping them again copies no shared life state: the queue and
 // a pass hold plain pointers to states the cycle keeps. A remembered entry
-// whose object is gone is forgotten by a sweep after a flush, once the
-// remembered entries have doubled since the last sweep. Main thread only.
+// whose state is alive is that very object (a live object's address is its
+// own, and an object keeps one token for life), so its token is not asked
+// for again. A remembered entry whose object is gone is forgotten by a sweep
+// after a flush, once the remembered entries have doubled since the last
+// sweep. A queue already in owner order is taken as the pass's grouping.
+// Main thread only.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
