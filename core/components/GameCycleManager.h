@@ -8,6 +8,8 @@
 // then one flush) and end-of-frame update (EndOfFrameUpdate: one more flush).
 // As a game component it registers itself in its own strong table when it is
 // constructed; its hooks are empty, so its own ticks do nothing.
+// GameCycle::Current() and its siblings remember the instance they found and
+// take it again while it lives in the same run (every queued change asks).
 // Main thread only.
 #include "core/components/ComponentSingleton.h"
 #include "core/cycle/GameCycle.h"
@@ -22,6 +24,7 @@ class GameCycleManager : public ComponentSingleton<GameCycleManager>, public Gam
  protected:
   void OnFrameUpdate() override { FrameUpdate(); }
   void OnEndOfFrameUpdate() override { EndOfFrameUpdate(); }
+  void ClearBeforeDestroy() override;
 };
 
 }  // namespace CoreGame

@@ -12,8 +12,8 @@ namespace CoreGame {
 namespace {
 
 template <class F>
-void Guarded(const char* message, F&& call) {
-  GuardedCall(GameCycle::Log(), message, std::forward<F>(call));
+void Guarded(ILog& log, const char* message, F&& call) {
+  GuardedCall(log, message, std::forward<F>(call));
 }
 
 }  // namespace
@@ -86,18 +86,6 @@ const Engine::LifeToken& RequireToken(const IGameCycleChangableItem& item) {
 
 }  // namespace
 
-uint32_t GameCycle::FindKnownItem(const IGameCycleChangableItem& item, uint32_t hint) const {
-  if (hint < knownItems.size() && knownItems[hint].item == &item)
-    return hint;
-  return knownItems.Find(&item);
-}
-
-uint32_t GameCycle::FindKnownOwner(const IGameCycleChangedObject& owner, uint32_t hint) const {
-  if (hint < knownOwners.size() && knownOwners[hint].owner == &owner)
-    return hint;
-  return knownOwners.Find(&owner);
-}
-
 void GameCycle::AddChangedItem(IGameCycleChangableItem& item) {
   uint32_t noHint = UINT32_MAX;
   AddChangedItem(item, noHint);
@@ -115,10 +103,12 @@ void GameCycle::AddChangedItem(IGameCycleChangableItem& item, uint32_t& slotHint
   }
   slotHint = k;
   KnownItem& known = knownItems[k];
+  // A live entry at this address is this very item, with the token it had
+  // (an item keeps one token for life).
+  const bool same = known.life->alive;
   if (known.queueStamp == queueGeneration) {
-    // A live entry at this address is this very item: already queued.
-    if (known.life->alive)
-      return;
+    if (same)
+      return;  // already queued
     // The queued one died and a new item took its address: queue the new one
     // in the old one's place (the dead one would be skipped anyway).
     const Engine::LifeToken& token = RequireToken(item);
@@ -129,12 +119,14 @@ void GameCycle::AddChangedItem(IGameCycleChangableItem& item, uint32_t& slotHint
     changedToAdd[known.queuePos].life = known.life.get();
     return;
   }
-  const Engine::LifeToken& token = RequireToken(item);
-  if (token.State() != known.life) {
-    // Another item at a remembered address (or another token): a pass may
-    // still point at the old state, so it is let go of after the flush.
-    releasedLives.push_back(std::move(known.life));
-    known.life = token.State();
+  if (!same) {
+    const Engine::LifeToken& token = RequireToken(item);
+    if (token.State() != known.life) {
+      // Another item at a remembered address: a pass may still point at the
+      // old state, so it is let go of after the flush.
+      releasedLives.push_back(std::move(known.life));
+      known.life = token.State();
+    }
   }
   known.queueStamp = queueGeneration;
   known.queuePos = static_cast<uint32_t>(changedToAdd.size());
@@ -182,6 +174,9 @@ void GameCycle::WalkTable(UpdatableTable& table) {
   // Ticks only queue changes to the table, so its storage stays put; the
   // size is read once so that nothing added meanwhile could be walked.
   const size_t count = table.entries.size();
+  if (count == 0)
+    return;
+  ILog& log = Log();
   for (size_t i = 0; i < count; ++i) {
     UpdatableRef& ref = table.entries[i];
     if (!ref.IsAlive()) {
@@ -189,7 +184,7 @@ void GameCycle::WalkTable(UpdatableTable& table) {
       continue;
     }
     IGameCycleUpdatable* target = ref.target;
-    Guarded("Error in update cycle.", [target] { target->ExternalUpdate(); });
+    Guarded(log, "Error in update cycle.", [target] { target->ExternalUpdate(); });
   }
   if (sawDead)
     table.DropDead();
@@ -261,6 +256,7 @@ void GameCycle::RunPass() {
     constexpr uint32_t kDead = UINT32_MAX;
     constexpr uint32_t kOwnerless = UINT32_MAX - 1;
     passItemOwner.clear();
+    bool grouped = true;
     for (const ItemRef& ref : passItems) {
       uint32_t ownerPos = kDead;
       if (ref.IsAlive()) {
@@ -278,18 +274,23 @@ void GameCycle::RunPass() {
             // Nothing ran since the entry was made: the owner is still alive.
             ownerPos = knownOwners[k].passPos;
           } else {
-            const Engine::LifeToken* token = owner->GameCycleLifeToken();
-            // An owner already destroyed counts as none.
-            if (!token || token->IsAlive()) {
-              if (k == knownOwners.npos) {
+            // A live owner at a remembered address is that owner, token and all.
+            bool alive = k != knownOwners.npos && knownOwners[k].life && knownOwners[k].life->alive;
+            if (!alive) {
+              const Engine::LifeToken* token = owner->GameCycleLifeToken();
+              // An owner already destroyed counts as none.
+              alive = !token || token->IsAlive();
+              if (alive && k == knownOwners.npos) {
                 k = static_cast<uint32_t>(knownOwners.size());
                 knownOwners.PushBackNew(KnownOwner{owner, token ? token->State() : nullptr, 0, 0});
-              } else if (KnownOwner& known = knownOwners[k];
-                         known.life.get() != (token ? token->State().get() : nullptr)) {
+              } else if (alive &&
+                         knownOwners[k].life.get() != (token ? token->State().get() : nullptr)) {
                 // Another owner at a remembered address: no entry of a pass
                 // points at the old state (passes are over or not started).
-                known.life = token ? token->State() : nullptr;
+                knownOwners[k].life = token ? token->State() : nullptr;
               }
+            }
+            if (alive) {
               ownerHint = k;
               KnownOwner& known = knownOwners[k];
               ownerPos = static_cast<uint32_t>(orderlyChangedEntries.size());
@@ -299,30 +300,43 @@ void GameCycle::RunPass() {
                   ChangedPropertiesEntry{owner, known.life.get(), 0, 0, false});
             }
           }
-          if (ownerPos != kOwnerless)
+          if (ownerPos != kOwnerless) {
             ++orderlyChangedEntries[ownerPos].count;
+            // Each owner's items stand together while every one belongs to
+            // the owner met last.
+            grouped = grouped && ownerPos + 1 == orderlyChangedEntries.size();
+          }
         }
       }
+      if (ownerPos >= kOwnerless)
+        grouped = false;
       passItemOwner.push_back(ownerPos);
     }
-    // Counting sort of the items by owner, keeping their queue order.
     uint32_t offset = 0;
     for (auto& entry : orderlyChangedEntries) {
       entry.first = offset;
       offset += entry.count;
-      entry.count = 0;
     }
-    changedItems.resize(offset);
-    for (size_t i = 0; i < passItems.size(); ++i) {
-      uint32_t ownerPos = passItemOwner[i];
-      if (ownerPos == kDead)
-        continue;  // never touched
-      if (ownerPos == kOwnerless) {
-        otherChangedEntries.push_back(passItems[i]);
-        continue;
+    if (grouped) {
+      // Already in owner order, none dead or ownerless: the queue is the
+      // grouping as it stands.
+      changedItems.swap(passItems);
+    } else {
+      // Counting sort of the items by owner, keeping their queue order.
+      for (auto& entry : orderlyChangedEntries)
+        entry.count = 0;
+      changedItems.resize(offset);
+      for (size_t i = 0; i < passItems.size(); ++i) {
+        uint32_t ownerPos = passItemOwner[i];
+        if (ownerPos == kDead)
+          continue;  // never touched
+        if (ownerPos == kOwnerless) {
+          otherChangedEntries.push_back(passItems[i]);
+          continue;
+        }
+        auto& entry = orderlyChangedEntries[ownerPos];
+        changedItems[entry.first + entry.count++] = passItems[i];
       }
-      auto& entry = orderlyChangedEntries[ownerPos];
-      changedItems[entry.first + entry.count++] = passItems[i];
     }
     passItems.clear();
   }
@@ -339,6 +353,10 @@ void GameCycle::RunPass() {
     objectsToDispose.Clear();
   }
 
+  if (orderlyChangedEntries.empty() && otherChangedEntries.empty())
+    return;
+  ILog& log = Log();
+
   // 3. Owners' events, each owner before its items. Indexing, not iterators:
   // the vectors are not resized by listeners, but stay explicit about it.
   for (size_t o = 0; o < orderlyChangedEntries.size(); ++o) {
@@ -347,14 +365,14 @@ void GameCycle::RunPass() {
       continue;
     if (entry.IsAlive()) {
       IGameCycleChangedObject* owner = entry.ChangedObj;
-      Guarded("Error in changed event.", [owner] { owner->EmitChangeEvent(); });
+      Guarded(log, "Error in changed event.", [owner] { owner->EmitChangeEvent(); });
     }
     for (uint32_t i = entry.first; i < entry.first + entry.count; ++i) {
       const ItemRef& ref = changedItems[i];
       if (!ref.IsAlive())
         continue;
       IGameCycleChangableItem* item = ref.item;
-      Guarded("Error in changed event.", [item] { item->EmitChangeEvent(); });
+      Guarded(log, "Error in changed event.", [item] { item->EmitChangeEvent(); });
     }
   }
 
@@ -364,7 +382,7 @@ void GameCycle::RunPass() {
     if (!ref.IsAlive())
       continue;
     IGameCycleChangableItem* item = ref.item;
-    Guarded("Error in changed event.", [item] { item->EmitChangeEvent(); });
+    Guarded(log, "Error in changed event.", [item] { item->EmitChangeEvent(); });
   }
 
   // 5. Owners' disposing.
@@ -377,7 +395,7 @@ void GameCycle::RunPass() {
         if (!ref.IsAlive())
           continue;
         IGameCycleChangableItem* item = ref.item;
-        Guarded("Error in disposing process.", [item] { item->UpdateDisposing(); });
+        Guarded(log, "Error in disposing process.", [item] { item->UpdateDisposing(); });
       }
     }
     orderlyChangedEntries.clear();
@@ -390,7 +408,7 @@ void GameCycle::RunPass() {
       if (!ref.IsAlive())
         continue;
       IGameCycleChangableItem* item = ref.item;
-      Guarded("Error in disposing process.", [item] { item->UpdateDisposing(); });
+      Guarded(log, "Error in disposing process.", [item] { item->UpdateDisposing(); });
     }
     otherChangedEntries.clear();
   }

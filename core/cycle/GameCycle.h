@@ -48,8 +48,12 @@
 // Items and owners met once are remembered with their life states, so that
 // queuing and grouping them again copies no shared life state: the queue and
 // a pass hold plain pointers to states the cycle keeps. A remembered entry
-// whose object is gone is forgotten by a sweep after a flush, once the
-// remembered entries have doubled since the last sweep. Main thread only.
+// whose state is alive is that very object (a live object's address is its
+// own, and an object keeps one token for life), so its token is not asked
+// for again. A remembered entry whose object is gone is forgotten by a sweep
+// after a flush, once the remembered entries have doubled since the last
+// sweep. A queue already in owner order is taken as the pass's grouping.
+// Main thread only.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -193,8 +197,18 @@ class GameCycle {
   void WalkTable(UpdatableTable& table);
   void RunPass();
   void SweepKnown();
-  uint32_t FindKnownItem(const IGameCycleChangableItem& item, uint32_t hint) const;
-  uint32_t FindKnownOwner(const IGameCycleChangedObject& owner, uint32_t hint) const;
+  // The remembered entry of an item or owner (npos: none), tried first at
+  // the position it is said to have.
+  uint32_t FindKnownItem(const IGameCycleChangableItem& item, uint32_t hint) const {
+    if (hint < knownItems.size() && knownItems[hint].item == &item)
+      return hint;
+    return knownItems.Find(&item);
+  }
+  uint32_t FindKnownOwner(const IGameCycleChangedObject& owner, uint32_t hint) const {
+    if (hint < knownOwners.size() && knownOwners[hint].owner == &owner)
+      return hint;
+    return knownOwners.Find(&owner);
+  }
   static UpdatableRef MakeRef(IGameCycleUpdatable& obj, bool requireToken);
 
   uint32_t uidCounter = 0;

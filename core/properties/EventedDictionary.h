@@ -36,11 +36,11 @@
 #include <memory>
 #include <set>
 #include <type_traits>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "core/Exceptions.h"
+#include "core/cycle/FlatIndexMap.h"
 #include "core/cycle/IGameCycleChangableItem.h"
 #include "core/cycle/IGameCycleChangedObject.h"
 #include "core/events/WeakCallbacksStorage.h"
@@ -178,12 +178,15 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
     auto [it, inserted] = container.try_emplace(key, value);
     if (!inserted)
       throw DuplicateKeyException(StandardContainersExtension::detail::KeyText(key));
+    CountIn(value);
     ++changes;
     isChanged = true;
     addedValues.insert_or_assign(key, value);
     this->QueueChange();
-    const KeyValuePair entry(key, std::move(value));
-    instantAddedEvent.Invoke(entry);
+    if (instantAddedEvent.DelegateCount() != 0) {
+      const KeyValuePair entry(key, std::move(value));
+      instantAddedEvent.Invoke(entry);
+    }
   }
 
   // The removed value, or null when the key is absent (then nothing happens).
@@ -194,14 +197,17 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
     BeforeErase();
     TValue value = std::move(it->second);
     container.erase(it);
+    CountOut(value);
     ++erasures;
     ++changes;
     eventedElements.erase(key);
     isChanged = true;
     RecordRemoval(key, value);
     this->QueueChange();
-    const KeyValuePair entry(key, value);
-    instantRemoveEvent.Invoke(entry);
+    if (instantRemoveEvent.DelegateCount() != 0) {
+      const KeyValuePair entry(key, value);
+      instantRemoveEvent.Invoke(entry);
+    }
     return value;
   }
 
@@ -227,14 +233,12 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
   void Dispose() override {
     ClearEntries();
     if (isElementsOwner) {
-      BeginGoneChecks();
       for (auto& [key, value] : removedValues) {
         if (disposedKeys.insert(key).second)
           DisposeIfGone(value);
       }
       for (TValue& value : droppedValues)
         DisposeIfGone(value);
-      storedAddresses.clear();
     }
     droppedValues.clear();
   }
@@ -245,9 +249,9 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
   virtual void BeforeErase() {}
 
   void EmitChangeEvent() override {
-    if (!removedValues.empty())
+    if (!removedValues.empty() && onRemovedEvent.DelegateCount() != 0)
       onRemovedEvent.Invoke(removedValues);
-    if (!addedValues.empty())
+    if (!addedValues.empty() && onAddedEvent.DelegateCount() != 0)
       onAddedEvent.Invoke(addedValues);
     if (!whenElementWaitDict.empty()) {
       for (const auto& entry : removedValues) {
@@ -272,14 +276,12 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
 
   void UpdateDisposing() override {
     if (isElementsOwner) {
-      BeginGoneChecks();
       for (auto& [key, value] : removedValues) {
         if (!disposedKeys.contains(key))
           DisposeIfGone(value);
       }
       for (TValue& value : droppedValues)
         DisposeIfGone(value);
-      storedAddresses.clear();
     }
     removedValues.clear();
     addedValues.clear();
@@ -320,6 +322,7 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
       RecordRemoval(key, value);
     }
     container.clear();
+    storedCounts.Clear();
     ++erasures;
     ++changes;
   }
@@ -340,11 +343,9 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
     if (Traits::IsNull(value))
       return;
     if constexpr (IsPointerLike<TValue>) {
-      if (useStoredAddresses) {
-        if (!storedAddresses.contains(Address(value)))
-          Traits::Dispose(value);
-        return;
-      }
+      if (!storedCounts.Contains(Address(value)))
+        Traits::Dispose(value);
+      return;
     }
     for (const auto& entry : container) {
       if (Traits::Equals(entry.second, value))
@@ -353,21 +354,26 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
     Traits::Dispose(value);
   }
 
-  // Several values to check against a large dictionary: pointer-like values
-  // compare by identity, so one pass over the stored values makes each check
-  // a lookup (k checks cost n + k, not n * k). The set keeps its buckets.
-  void BeginGoneChecks() {
-    useStoredAddresses = false;
+  // Pointer-like values compare by identity: each one stored is counted by
+  // address as it comes and goes, so whether a value that left is stored
+  // again (under any key) is one look-up, whatever the dictionary's size.
+  void CountIn(const TValue& value) {
     if constexpr (IsPointerLike<TValue>) {
-      const size_t checks = removedValues.size() + droppedValues.size();
-      if (checks < 2 || container.size() < 16)
+      if (Traits::IsNull(value))
         return;
-      storedAddresses.clear();
-      for (const auto& entry : container) {
-        if (!Traits::IsNull(entry.second))
-          storedAddresses.insert(Address(entry.second));
-      }
-      useStoredAddresses = true;
+      const uint32_t count = storedCounts.Find(Address(value));
+      storedCounts.Insert(Address(value), count == storedCounts.npos ? 1 : count + 1);
+    }
+  }
+  void CountOut(const TValue& value) {
+    if constexpr (IsPointerLike<TValue>) {
+      if (Traits::IsNull(value))
+        return;
+      const uint32_t count = storedCounts.Find(Address(value));
+      if (count > 1 && count != storedCounts.npos)
+        storedCounts.Insert(Address(value), count - 1);
+      else
+        storedCounts.Erase(Address(value));
     }
   }
 
@@ -391,8 +397,8 @@ class EventedDictionary : public IEventedDictionary<TParentObj, TKey, TValue>,
   std::vector<TValue> droppedValues;
   // Keys of the removed batch whose values Dispose already disposed.
   std::set<TKey> disposedKeys;
-  std::unordered_set<const void*> storedAddresses;
-  bool useStoredAddresses = false;
+  // Pointer-like values: how many entries of Elements() hold each address.
+  FlatIndexMap<const void*> storedCounts;
   WeakEventArgs1<const Map&> onAddedEvent;
   WeakEventArgs1<const Map&> onRemovedEvent;
   WeakEventArgs1<const KeyValuePair&> instantAddedEvent;

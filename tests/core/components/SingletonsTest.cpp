@@ -148,6 +148,31 @@ TEST_F(SingletonsTest, NewRunStartsWithFreshRecords) {
   }
 }
 
+// Every queued change asks for the running cycle; the one found before is
+// taken again only while it is the one a full look-up would give.
+TEST_F(SingletonsTest, TheRunningCycleIsGoneAtOnceWhenDestroyed) {
+  GameCycleManager& cycle = GameCycleManager::Instance();
+  ASSERT_EQ(CoreGame::GameCycle::CurrentUnlessDestroyed(), &cycle);
+  EXPECT_EQ(&CoreGame::GameCycle::Current(), &cycle);
+  EXPECT_FALSE(CoreGame::GameCycle::CurrentWasDestroyed());
+  Engine::Destroy(&cycle.GetSceneObject());
+  EXPECT_TRUE(CoreGame::GameCycle::CurrentWasDestroyed()) << "at once, before the release";
+  EXPECT_EQ(CoreGame::GameCycle::CurrentUnlessDestroyed(), nullptr);
+  rt.Frame();
+  EXPECT_EQ(CoreGame::GameCycle::CurrentUnlessDestroyed(), nullptr);
+  EXPECT_THROW(CoreGame::GameCycle::Current(), CoreGame::NotSupportedException);
+}
+
+TEST_F(SingletonsTest, ANewRunHasItsOwnRunningCycle) {
+  CoreGame::GameCycle* first = CoreGame::GameCycle::CurrentUnlessDestroyed();
+  ASSERT_EQ(first, &GameCycleManager::Instance());
+  CoreTestRuntime next;  // the first run's cycle lives on meanwhile
+  CoreGame::GameCycle* second = CoreGame::GameCycle::CurrentUnlessDestroyed();
+  EXPECT_NE(second, first);
+  EXPECT_EQ(second, &GameCycleManager::Instance());
+  EXPECT_EQ(&CoreGame::GameCycle::Current(), second);
+}
+
 TEST(ComponentSingletonWithoutEngineTest, IsADetachedInstanceUntilAnEngineRuns) {
   ASSERT_EQ(Engine::SceneManager::Current(), nullptr);
   GlobalService& detached = GlobalService::Instance();

@@ -237,6 +237,40 @@ TEST_F(GameCycleTest, OwnersAreWalkedInOrderOfTheirFirstItem) {
   EXPECT_EQ(trace, (Trace{"second", "s1", "s2", "first", "f1", "~s1", "~s2", "~f1"}));
 }
 
+// A queue already in owner order is taken as the grouping; any other order
+// is sorted. Both give the same pass.
+TEST_F(GameCycleTest, QueueInOwnerOrderOrNotGivesTheSamePass) {
+  struct Case {
+    const char* name;
+    std::vector<int> queue;  // 0, 1: first's items; 2: second's; 3: ownerless
+    Trace expected;
+  };
+  const Trace grouped{"first", "a0", "a1", "second", "b", "~a0", "~a1", "~b"};
+  const Case cases[] = {
+      {"in owner order", {0, 1, 2}, grouped},
+      {"an owner met again", {0, 2, 1}, grouped},
+      {"an ownerless item between",
+       {0, 3, 1},
+       {"first", "a0", "a1", "loose", "~a0", "~a1", "~loose"}},
+      {"the ownerless item first",
+       {3, 0, 1, 2},
+       {"first", "a0", "a1", "second", "b", "loose", "~a0", "~a1", "~b", "~loose"}},
+  };
+  auto first = Owner("first");
+  auto second = Owner("second");
+  FakeItem a0("a0", trace, first.get()), a1("a1", trace, first.get()), b("b", trace, second.get()),
+      loose("loose", trace);
+  FakeItem* items[] = {&a0, &a1, &b, &loose};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    trace.clear();
+    for (int i : c.queue)
+      cycle->AddChangedItem(*items[i]);
+    cycle->UpdateChanges();
+    EXPECT_EQ(trace, c.expected);
+  }
+}
+
 TEST_F(GameCycleTest, OwnersThatWereNeverRegisteredAreNotMerged) {
   FakeOwner first("first", trace), second("second", trace);  // both id 0
   FakeItem f("f", trace, &first), s("s", trace, &second);
@@ -485,6 +519,23 @@ TEST_F(GameCycleTest, SteadyStateTicksAndFlushesAllocateNothing) {
   cycle->EndOfFrameUpdate();
   EXPECT_EQ(allocs.Count(), 0u) << "frame with every item changed";
   EXPECT_EQ(trace.size(), 10u + 2 * items.size());
+
+  // Only the owners' items, in owner order: the queue itself is the grouping,
+  // and its buffers take turns; once each has been the queue, none grows.
+  auto changeOwned = [&] {
+    for (size_t i = 0; i < 50; ++i)
+      cycle->AddChangedItem(*items[i]);
+  };
+  for (int frame = 0; frame < 3; ++frame) {
+    changeOwned();
+    cycle->FrameUpdate();
+  }
+  trace.clear();
+  allocs.Reset();
+  changeOwned();
+  cycle->FrameUpdate();
+  EXPECT_EQ(allocs.Count(), 0u) << "frame with the owners' items changed";
+  EXPECT_EQ(trace.size(), 10u + 2 * 50u);
 }
 
 }  // namespace

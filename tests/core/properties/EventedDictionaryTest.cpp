@@ -224,8 +224,8 @@ TEST_F(EventedDictionaryTest, OneKeyAddedRemovedAndAddedAgainBetweenFlushes) {
   EXPECT_EQ(Announced(dict), "<none>");
 }
 
-// Many removals from a large dictionary take the set-based check: a value
-// stored again under another key survives, the others are disposed once.
+// A value stored again under another key survives, the others are disposed
+// once.
 TEST_F(EventedDictionaryTest, ManyRemovalsDisposeOnlyValuesNoLongerStored) {
   Dict dict(&owner);
   std::vector<DisposablePtr> values;
@@ -246,6 +246,34 @@ TEST_F(EventedDictionaryTest, ManyRemovalsDisposeOnlyValuesNoLongerStored) {
   }
   Flush();
   EXPECT_EQ(values[0]->disposed, 1);
+}
+
+// Stored or not goes by identity over every key that holds the value.
+TEST_F(EventedDictionaryTest, AValueUnderTwoKeysIsDisposedOnlyOnceNeitherHoldsIt) {
+  Dict dict(&owner);
+  dict.Add(1, v1);
+  dict.Add(2, v1);
+  dict.Add(3, nullptr);
+  Flush();
+  dict.Remove(1);
+  dict.Remove(3);
+  Flush();
+  EXPECT_EQ(v1->disposed, 0);  // still under 2
+  dict.Remove(2);
+  Flush();
+  EXPECT_EQ(v1->disposed, 1);
+
+  // Cleared while under two keys, then back under a third: it stays.
+  dict.Add(4, v2);
+  dict.Add(5, v2);
+  Flush();
+  dict.Clear();
+  dict.Add(6, v2);
+  Flush();
+  EXPECT_EQ(v2->disposed, 0);
+  dict.Remove(6);
+  Flush();
+  EXPECT_EQ(v2->disposed, 1);
 }
 
 TEST_F(EventedDictionaryTest, ClearIsSilentUntilAnotherChangeQueuesTheDictionary) {
