@@ -30,6 +30,13 @@ uint32_t ToByte(float v) {
   return static_cast<uint32_t>(c == c ? RoundHalfAway(c) : std::lround(c));
 }
 
+// Every lane of a comparison's mask is set.
+bool AllLanes(Int4 mask) {
+  uint64_t halves[2];
+  std::memcpy(halves, &mask, sizeof halves);
+  return (halves[0] & halves[1]) == ~uint64_t{0};
+}
+
 }  // namespace
 
 void SoftwareRenderer::BeginFrame(int width, int height, glm::vec4 clearColor) {
@@ -677,11 +684,12 @@ struct EdgeWalk {
     part = rowStep - whole * d;
   }
   int64_t Carry() {
-    // A mask, not a branch: the carry comes and goes row by row.
+    // A select, not a branch: the carry comes and goes row by row.
     rest += part;
-    const int64_t carry = -static_cast<int64_t>(rest >= d);  // all ones or zero
-    rest -= d & carry;
-    return whole - carry;
+    const int64_t over = rest - d;
+    const bool carry = over >= 0;
+    rest = carry ? over : rest;
+    return whole + static_cast<int64_t>(carry);
   }
   void NextLeft() { k -= Carry(); }
   void NextRight() { k += Carry(); }
@@ -699,37 +707,76 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
   const size_t stride = static_cast<size_t>(target_.width);
   const uint32_t ca = q.color[3];
   // Edge values at the row's first pixel, stepped exactly from row to row.
-  const int64_t py0 = yFrom * kSub + 8, px = q.x0 * kSub + 8;
-  int64_t e[3] = {Edge(b, c, px, py0), Edge(c, a, px, py0), Edge(a, b, px, py0)};
+  const int64_t px = q.x0 * kSub + 8;
+  int64_t e[3] = {Edge(b, c, px, yFrom * kSub + 8), Edge(c, a, px, yFrom * kSub + 8),
+                  Edge(a, b, px, yFrom * kSub + 8)};
   const int64_t rowStep[3] = {(c.x - b.x) * kSub, (a.x - c.x) * kSub, (b.x - a.x) * kSub};
+  // A level edge (no step along the row) leaves a row whole or empties it:
+  // row r is inside it when need - r * rowStep <= 0, which holds for the
+  // rows from one on (rowStep > 0) or up to one (rowStep < 0). Its rows
+  // are cut at once, and the spans come from the other edges.
+  int64_t rowFrom = 0, rowTo = yTo - yFrom;
+  for (size_t k = 0; k < 3; ++k) {
+    if (q.step[k] != 0)
+      continue;
+    const int64_t need = -(e[k] + q.bias[k]);
+    if (rowStep[k] > 0)
+      rowFrom = std::max(rowFrom, -FloorDiv(-need, rowStep[k]));
+    else
+      rowTo = std::min(rowTo, FloorDiv(-need, -rowStep[k]));
+  }
+  if (rowFrom > rowTo)
+    return;
+  for (size_t k = 0; k < 3; ++k)
+    e[k] += rowStep[k] * rowFrom;
+  yFrom += static_cast<int>(rowFrom);
+  yTo = yFrom + static_cast<int>(rowTo - rowFrom);
   // Each row's span from the edges' bounds on it. The steps of a
   // triangle's edges add up to zero, so at most two bound the span from the
-  // left, two from the right, and one (level) either leaves a row whole or
-  // empties it. Each edge is walked over the rows on its own: one walk's
-  // state stays in registers, where the walks side by side would not.
+  // left and two from the right. With a level edge there is one of each,
+  // walked side by side; else each edge is walked over the rows on its
+  // own, where three walks' state would not stay in registers.
   const int64_t width = q.x1 - q.x0;
   const int rows = yTo - yFrom + 1;  // within one strip
   int64_t spanFrom[kStripRows], spanTo[kStripRows];
-  for (int r = 0; r < rows; ++r) {
-    spanFrom[r] = 0;
-    spanTo[r] = width;
-  }
+  size_t lefts[2] = {0, 0}, rights[2] = {0, 0}, nLeft = 0, nRight = 0;
   for (size_t k = 0; k < 3; ++k) {
-    const int64_t need = -(e[k] + q.bias[k]);
+    if (q.step[k] > 0)
+      lefts[nLeft++] = k;
+    else if (q.step[k] < 0)
+      rights[nRight++] = k;
+  }
+  const auto walkLeft = [&](size_t k) {
     EdgeWalk walk;
-    if (q.step[k] > 0) {
-      walk.StartLeft(need, q.step[k], rowStep[k]);
+    walk.StartLeft(-(e[k] + q.bias[k]), q.step[k], rowStep[k]);
+    return walk;
+  };
+  const auto walkRight = [&](size_t k) {
+    EdgeWalk walk;
+    walk.StartRight(-(e[k] + q.bias[k]), q.step[k], rowStep[k]);
+    return walk;
+  };
+  if (nLeft == 1 && nRight == 1) {
+    EdgeWalk left = walkLeft(lefts[0]), right = walkRight(rights[0]);
+    for (int r = 0; r < rows; ++r, left.NextLeft(), right.NextRight()) {
+      spanFrom[r] = std::max(int64_t{0}, left.k);
+      spanTo[r] = std::min(width, right.k);
+    }
+  } else {
+    EdgeWalk walk = walkLeft(lefts[0]);
+    for (int r = 0; r < rows; ++r, walk.NextLeft())
+      spanFrom[r] = std::max(int64_t{0}, walk.k);
+    walk = walkRight(rights[0]);
+    for (int r = 0; r < rows; ++r, walk.NextRight())
+      spanTo[r] = std::min(width, walk.k);
+    if (nLeft == 2) {
+      walk = walkLeft(lefts[1]);
       for (int r = 0; r < rows; ++r, walk.NextLeft())
         spanFrom[r] = std::max(spanFrom[r], walk.k);
-    } else if (q.step[k] < 0) {
-      walk.StartRight(need, q.step[k], rowStep[k]);
+    } else if (nRight == 2) {
+      walk = walkRight(rights[1]);
       for (int r = 0; r < rows; ++r, walk.NextRight())
         spanTo[r] = std::min(spanTo[r], walk.k);
-    } else {
-      int64_t levelNeed = need;
-      for (int r = 0; r < rows; ++r, levelNeed -= rowStep[k])
-        if (levelNeed > 0)
-          spanTo[r] = -1;
     }
   }
   const float dz = q.dzdx;
@@ -841,8 +888,21 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
       const size_t wholeGroups = std::min(m / 8u, groups);
       size_t g = 0;
       for (; g < wholeGroups; ++g, dp += 8, pp += 32) {
-        half(dp, pp, zlo, restLo, true);
-        half(dp + 4, pp + 16, zhi, restHi, true);
+        // Mostly every pixel is nearer (the floor on an empty block, what
+        // stands on it over the floor): then the group is stored as it is,
+        // without reading the pixels.
+        Float4 dlo, dhi;
+        std::memcpy(&dlo, dp, sizeof dlo);
+        std::memcpy(&dhi, dp + 4, sizeof dhi);
+        if (AllLanes((zlo <= dlo) & (zhi <= dhi))) {
+          std::memcpy(dp, &zlo, sizeof zlo);
+          std::memcpy(dp + 4, &zhi, sizeof zhi);
+          std::memcpy(pp, &colour4, sizeof colour4);
+          std::memcpy(pp + 16, &colour4, sizeof colour4);
+        } else {
+          half(dp, pp, zlo, restLo, true);
+          half(dp + 4, pp + 16, zhi, restHi, true);
+        }
         zlo += step8;
         zhi += step8;
       }
