@@ -806,12 +806,41 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
                   stepper.Steps(above, widest, stepHigh) && allStep == stepHigh;
     }
   }
+  // The rows' parts in the block and their first depths, in a pass of
+  // their own: the depths' sums of products run side by side there, not
+  // each behind the pixels of the row before. Every span's first depth is
+  // made in double precision and rounded once; a depth is counted from the
+  // span's own first pixel, so a span split between blocks has the depths
+  // it has whole.
+  int32_t partAt[kStripRows], partCount[kStripRows], partSkip[kStripRows], spanCount[kStripRows];
+  float spanZ[kStripRows];
+  const int64_t blockFrom = int64_t{xFrom} - q.x0, blockTo = int64_t{xTo} - q.x0;
+  for (int r = 0; r < rows; ++r, e[0] += rowStep[0], e[1] += rowStep[1], e[2] += rowStep[2]) {
+    const int64_t kMin = spanFrom[r], kMax = spanTo[r];
+    const int64_t kFrom = std::max(kMin, blockFrom), kTo = std::min(kMax, blockTo);
+    const bool empty = kMin > kMax || kFrom > kTo;
+    const auto k0 = static_cast<double>(kMin);
+    const double z = ((static_cast<double>(e[0]) + static_cast<double>(q.step[0]) * k0) * a.z +
+                      (static_cast<double>(e[1]) + static_cast<double>(q.step[1]) * k0) * b.z +
+                      (static_cast<double>(e[2]) + static_cast<double>(q.step[2]) * k0) * c.z) *
+                     q.inv;
+    // An empty row's numbers are never read (and may be out of range).
+    spanZ[r] = static_cast<float>(empty ? 0.0 : z);
+    partCount[r] = empty ? 0 : static_cast<int32_t>(kTo - kFrom + 1);
+    partAt[r] = empty ? 0 : static_cast<int32_t>(kFrom);
+    partSkip[r] = empty ? 0 : static_cast<int32_t>(kFrom - kMin);
+    spanCount[r] = empty ? 0 : static_cast<int32_t>(kMax - kMin + 1);
+  }
   uint32_t packed;
   std::memcpy(&packed, q.color, 4);
   const auto colour = static_cast<int32_t>(packed);
   const Int4 colour4 = {colour, colour, colour, colour};
   const Float4 laneSteps = {0.0f, 1.0f, 2.0f, 3.0f};
+  const Float4 laneStepsHi = laneSteps + Float4{4, 4, 4, 4};
   const Int4 laneIndex = {0, 1, 2, 3};
+  // The lanes' steps from a span's first pixel, for the triangle's one step.
+  const Float4 allStep4 = {allStep, allStep, allStep, allStep};
+  const Float4 allLo = laneSteps * allStep4, allHi = laneStepsHi * allStep4;
   float* const depthRows = depth_.data();
   uint8_t* const image = target_.rgba.data();
   const int topRow = target_.height - 1;
@@ -819,29 +848,15 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
   // last step may pass the image's first row, unused).
   size_t depthRowAt = static_cast<size_t>(yFrom - blockY) * static_cast<size_t>(kBlockCols);
   size_t pixelRowAt = static_cast<size_t>(topRow - yFrom) * stride * 4u;
-  for (int r = 0; r < rows; ++r, e[0] += rowStep[0], e[1] += rowStep[1], e[2] += rowStep[2],
-           depthRowAt += static_cast<size_t>(kBlockCols), pixelRowAt -= stride * 4u) {
-    const int y = yFrom + r;
-    const int64_t kMin = spanFrom[r], kMax = spanTo[r];
-    if (kMin > kMax)
+  for (int r = 0; r < rows;
+       ++r, depthRowAt += static_cast<size_t>(kBlockCols), pixelRowAt -= stride * 4u) {
+    if (partCount[r] == 0)
       continue;
-    // The part of the span inside the block: depths are still counted from
-    // the span's own first pixel, so a span split between blocks has the
-    // depths it has whole.
-    const int64_t kFrom = std::max(kMin, int64_t{xFrom} - q.x0);
-    const int64_t kTo = std::min(kMax, int64_t{xTo} - q.x0);
-    if (kFrom > kTo)
-      continue;
-    const auto n = static_cast<size_t>(kMax - kMin) + 1u;  // the whole span
-    const auto skip = static_cast<size_t>(kFrom - kMin);   // its pixels left of the block
-    const auto m = static_cast<size_t>(kTo - kFrom) + 1u;  // its pixels in the block
-    const auto k0 = static_cast<double>(kMin);
-    float z = static_cast<float>(
-        ((static_cast<double>(e[0]) + static_cast<double>(q.step[0]) * k0) * a.z +
-         (static_cast<double>(e[1]) + static_cast<double>(q.step[1]) * k0) * b.z +
-         (static_cast<double>(e[2]) + static_cast<double>(q.step[2]) * k0) * c.z) *
-        q.inv);
-    const int xs = q.x0 + static_cast<int>(kFrom);  // the first pixel in the block
+    const auto n = static_cast<size_t>(spanCount[r]);  // the whole span
+    const auto skip = static_cast<size_t>(partSkip[r]);  // its pixels left of the block
+    const auto m = static_cast<size_t>(partCount[r]);   // its pixels in the block
+    float z = spanZ[r];
+    const int xs = q.x0 + partAt[r];  // the first pixel in the block
     float* depth = depthRows + depthRowAt + static_cast<size_t>(xs - xFrom);
     uint8_t* pixel = image + pixelRowAt + static_cast<size_t>(xs) * 4u;
     float d = allStep;
@@ -849,33 +864,33 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
       // Opaque with depths side by side: a nearer (or equal) pixel takes
       // the depth and the colour, the others are written back as they
       // were. The last group may run past the span (not past the row):
-      // those lanes are masked off. Depths count from the span's own first
-      // pixel, so a span split between blocks has the depths it has whole;
-      // each group's are the last ones plus 8 * d, exact as every depth of
-      // the span is.
+      // those lanes are masked off. Each group's depths are the last ones
+      // plus 8 * d, exact as every depth of the span is.
       const size_t room = stride - static_cast<size_t>(xs);  // pixels left in the row
       // Groups of eight (two of four, as SSE holds them), the last masked,
       // while they stay inside the row.
       const size_t groups = std::min((m + 7u) / 8u, room / 8u);
-      const auto first = static_cast<float>(skip);
       const Float4 dv4 = {d, d, d, d};
-      const Float4 base = {first, first, first, first};
-      Float4 zlo = Float4{z, z, z, z} + (base + laneSteps) * dv4;
-      Float4 zhi = Float4{z, z, z, z} + (base + laneSteps + Float4{4, 4, 4, 4}) * dv4;
+      const Float4 z4 = {z, z, z, z};
+      Float4 zlo, zhi;
+      if (skip == 0 && allLinear) {
+        zlo = z4 + allLo;
+        zhi = z4 + allHi;
+      } else {
+        const auto first = static_cast<float>(skip);
+        const Float4 base = {first, first, first, first};
+        zlo = z4 + (base + laneSteps) * dv4;
+        zhi = z4 + (base + laneStepsHi) * dv4;
+      }
       const float d8 = 8.0f * d;
       const Float4 step8 = {d8, d8, d8, d8};
-      const auto count = static_cast<int32_t>(m);
-      Int4 restLo = Int4{count, count, count, count} - laneIndex;
-      Int4 restHi = restLo - Int4{4, 4, 4, 4};
       float* dp = depth;
       uint8_t* pp = pixel;
-      const auto half = [&colour4](float* dAt, uint8_t* pAt, const Float4& zv, const Int4& rest,
-                                   bool whole) {
+      const auto half = [&colour4](float* dAt, uint8_t* pAt, const Float4& zv, const Int4& take) {
         Float4 dv;
         Int4 pv;
         std::memcpy(&dv, dAt, sizeof dv);
         std::memcpy(&pv, pAt, sizeof pv);
-        const Int4 take = whole ? Int4(zv <= dv) : Int4((zv <= dv) & (rest > 0));
         Int4 zi, di;
         std::memcpy(&zi, &zv, sizeof zi);
         std::memcpy(&di, &dv, sizeof di);
@@ -894,23 +909,29 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
         Float4 dlo, dhi;
         std::memcpy(&dlo, dp, sizeof dlo);
         std::memcpy(&dhi, dp + 4, sizeof dhi);
-        if (AllLanes((zlo <= dlo) & (zhi <= dhi))) {
+        const Int4 takeLo = zlo <= dlo, takeHi = zhi <= dhi;
+        if (AllLanes(takeLo & takeHi)) {
           std::memcpy(dp, &zlo, sizeof zlo);
           std::memcpy(dp + 4, &zhi, sizeof zhi);
           std::memcpy(pp, &colour4, sizeof colour4);
           std::memcpy(pp + 16, &colour4, sizeof colour4);
         } else {
-          half(dp, pp, zlo, restLo, true);
-          half(dp + 4, pp + 16, zhi, restHi, true);
+          half(dp, pp, zlo, takeLo);
+          half(dp + 4, pp + 16, zhi, takeHi);
         }
         zlo += step8;
         zhi += step8;
       }
       if (g < groups) {
-        restLo -= static_cast<int32_t>(8u * g);
-        restHi -= static_cast<int32_t>(8u * g);
-        half(dp, pp, zlo, restLo, false);
-        half(dp + 4, pp + 16, zhi, restHi, false);
+        // The lanes still inside the span.
+        const auto left = static_cast<int32_t>(m - 8u * g);
+        const Int4 restLo = Int4{left, left, left, left} - laneIndex;
+        const Int4 restHi = restLo - Int4{4, 4, 4, 4};
+        Float4 dlo, dhi;
+        std::memcpy(&dlo, dp, sizeof dlo);
+        std::memcpy(&dhi, dp + 4, sizeof dhi);
+        half(dp, pp, zlo, (zlo <= dlo) & (restLo > 0));
+        half(dp + 4, pp + 16, zhi, (zhi <= dhi) & (restHi > 0));
       }
       for (size_t j = groups * 8u; j < m; ++j) {
         const float zk = z + static_cast<float>(skip + j) * d;
@@ -930,7 +951,7 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
         if (ca == 255)
           std::memcpy(pixel + j * 4u, &packed, 4);
         else
-          Blend(xs + static_cast<int>(j), y, q.color[0], q.color[1], q.color[2], ca);
+          Blend(xs + static_cast<int>(j), yFrom + r, q.color[0], q.color[1], q.color[2], ca);
       }
     }
   }
