@@ -852,9 +852,9 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
        ++r, depthRowAt += static_cast<size_t>(kBlockCols), pixelRowAt -= stride * 4u) {
     if (partCount[r] == 0)
       continue;
-    const auto n = static_cast<size_t>(spanCount[r]);  // the whole span
+    const auto n = static_cast<size_t>(spanCount[r]);    // the whole span
     const auto skip = static_cast<size_t>(partSkip[r]);  // its pixels left of the block
-    const auto m = static_cast<size_t>(partCount[r]);   // its pixels in the block
+    const auto m = static_cast<size_t>(partCount[r]);    // its pixels in the block
     float z = spanZ[r];
     const int xs = q.x0 + partAt[r];  // the first pixel in the block
     float* depth = depthRows + depthRowAt + static_cast<size_t>(xs - xFrom);
