@@ -493,7 +493,7 @@ void SoftwareRenderer::ResetDepth() const {
   constexpr float kFar = std::numeric_limits<float>::infinity();
   const Float4 far = {kFar, kFar, kFar, kFar};
   float* p = depth_.data();
-  const size_t n = depth_.size();
+  const size_t n = depthCols_ * kStripRows + 8u;
   size_t i = 0;
   for (; i + 8 <= n; i += 8) {
     std::memcpy(p + i, &far, sizeof far);
@@ -516,12 +516,35 @@ void SoftwareRenderer::CopyBlock(std::vector<uint8_t>& to,
     std::memcpy(&to[at], &from[at], bytes);
 }
 
+int SoftwareRenderer::DrawRun(size_t b, size_t columns, size_t strip, int s0, int s1) const {
+  const size_t c = b % columns;
+  const auto drawn = [&](size_t k) {
+    return binStart_[b + k - c] != binStart_[b + k - c + 1] &&
+           !(sameAsKept_[k] != 0 && kept_[b + k - c].valid);
+  };
+  size_t e = c;
+  while (e + 1 < columns && drawn(e + 1))
+    ++e;
+  const int x0 = static_cast<int>(c) * kBlockCols;
+  const int x1 = std::min(target_.width, static_cast<int>(e + 1) * kBlockCols) - 1;
+  depthCols_ = static_cast<size_t>(x1 - x0 + 1);
+  ResetDepth();
+  // The strip's triangles in order: each pixel sees the same ones in the
+  // same order as drawing the blocks one by one.
+  for (size_t k = stripStart_[strip]; k < stripStart_[strip + 1]; ++k) {
+    const QueuedTriangle& q = pending_[stripBins_[k]];
+    if (q.x1 >= x0 && q.x0 <= x1)
+      RasterRows(q, std::max(q.y0, s0), std::min(q.y1, s1), s0, x0, x1);
+  }
+  return static_cast<int>(e);
+}
+
 void SoftwareRenderer::FlushWorld() const {
   if (pending_.empty())
     return;
   // A block's depths, with room for a group of eight running past its
   // last row.
-  depth_.resize(static_cast<size_t>(kBlockCols * kStripRows + 8));
+  depth_.resize(static_cast<size_t>(target_.width) * kStripRows + 8u);
   // Bin the triangles by block, keeping their order within each.
   const size_t strips = static_cast<size_t>((target_.height + kStripRows - 1) / kStripRows);
   const size_t columns = static_cast<size_t>((target_.width + kBlockCols - 1) / kBlockCols);
@@ -543,6 +566,20 @@ void SoftwareRenderer::FlushWorld() const {
         bins_[binFill_[static_cast<size_t>(s) * columns + static_cast<size_t>(c)]++] =
             static_cast<uint32_t>(i);
   }
+  // And by strip, for drawing runs of a strip's blocks at once.
+  stripStart_.assign(strips + 1, 0);
+  for (const QueuedTriangle& q : pending_)
+    for (int s = q.y0 / kStripRows; s <= q.y1 / kStripRows; ++s)
+      ++stripStart_[static_cast<size_t>(s) + 1];
+  for (size_t s = 0; s < strips; ++s)
+    stripStart_[s + 1] += stripStart_[s];
+  binFill_.assign(stripStart_.begin(), stripStart_.end() - 1);
+  stripBins_.resize(stripStart_[strips]);
+  for (size_t i = 0; i < pending_.size(); ++i) {
+    const QueuedTriangle& q = pending_[i];
+    for (int s = q.y0 / kStripRows; s <= q.y1 / kStripRows; ++s)
+      stripBins_[binFill_[static_cast<size_t>(s)]++] = static_cast<uint32_t>(i);
+  }
   // Blocks drawn from the clear colour can be kept (and taken) when the
   // world comes first in the frame.
   const bool fromClear = clearPending_;
@@ -561,12 +598,18 @@ void SoftwareRenderer::FlushWorld() const {
   // Per block of the strip: its triangles are the ones it had last time,
   // byte for byte.
   sameAsKept_.assign(columns, 0);
+  int drawnTo = -1;  // the strip's last column of blocks drawn
+  size_t stripAt = 0;
   for (size_t b = 0; b < blocks; ++b) {
     const int s0 = static_cast<int>(b / columns) * kStripRows;
     const int s1 = std::min(target_.height, s0 + kStripRows) - 1;
     const int c0 = static_cast<int>(b % columns) * kBlockCols;
     const int c1 = std::min(target_.width, c0 + kBlockCols) - 1;
     const size_t from = binStart_[b], to = binStart_[b + 1];
+    if (b % columns == 0) {
+      drawnTo = -1;
+      stripAt = static_cast<size_t>(s0 / kStripRows);
+    }
     if (b % columns == 0 && fromClear) {
       // The strip's comparisons first, then its clear as whole runs of
       // rows: a block at a time, each row of it would start a new page, and
@@ -619,11 +662,8 @@ void SoftwareRenderer::FlushWorld() const {
       }
       continue;
     }
-    ResetDepth();
-    for (size_t k = from; k < to; ++k) {
-      const QueuedTriangle& q = pending_[bins_[k]];
-      RasterRows(q, std::max(q.y0, s0), std::min(q.y1, s1), s0, c0, c1);
-    }
+    if (static_cast<int>(b % columns) > drawnTo)
+      drawnTo = DrawRun(b, columns, stripAt, s0, s1);
     if (!fromClear)
       continue;
     // Pixels are kept once a block's triangles come twice in a row: a block
@@ -846,10 +886,9 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
   const int topRow = target_.height - 1;
   // The rows' first depth and pixel, stepped row by row (unsigned: the
   // last step may pass the image's first row, unused).
-  size_t depthRowAt = static_cast<size_t>(yFrom - blockY) * static_cast<size_t>(kBlockCols);
+  size_t depthRowAt = static_cast<size_t>(yFrom - blockY) * depthCols_;
   size_t pixelRowAt = static_cast<size_t>(topRow - yFrom) * stride * 4u;
-  for (int r = 0; r < rows;
-       ++r, depthRowAt += static_cast<size_t>(kBlockCols), pixelRowAt -= stride * 4u) {
+  for (int r = 0; r < rows; ++r, depthRowAt += depthCols_, pixelRowAt -= stride * 4u) {
     if (partCount[r] == 0)
       continue;
     const auto n = static_cast<size_t>(spanCount[r]);    // the whole span

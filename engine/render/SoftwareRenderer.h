@@ -114,7 +114,12 @@ class SoftwareRenderer final : public IRenderer {
                  int y1,
                  int x0,
                  int x1) const;
-  void ResetDepth() const;  // the block's depths infinitely far
+  void ResetDepth() const;  // the run's depths infinitely far
+  // Draws the strip's run of blocks from block b (the first of it to draw)
+  // up to the last one before a block with no triangles or taking its kept
+  // pixels: one depth buffer for the run, each triangle's rows walked once.
+  // Gives the run's last column of blocks.
+  int DrawRun(size_t b, size_t columns, size_t strip, int s0, int s1) const;
   // Marks the blocks under pixels x0..x1, y0..y1 as drawn on this frame.
   void MarkDrawn(int x0, int y0, int x1, int y1) const;
   // A textured quad without a shape over pixels px0..px1-1, py0..py1-1.
@@ -138,7 +143,10 @@ class SoftwareRenderer final : public IRenderer {
   mutable std::vector<QueuedTriangle> pending_;
   mutable std::vector<size_t> binStart_, binFill_;  // per block: its triangles in bins_
   mutable std::vector<uint32_t> bins_;
-  mutable std::vector<float> depth_;  // one block, bottom row first
+  mutable std::vector<size_t> stripStart_;  // per strip: its triangles in stripBins_
+  mutable std::vector<uint32_t> stripBins_;
+  mutable std::vector<float> depth_;  // one run of blocks, bottom row first
+  mutable size_t depthCols_ = 0;      // the run's columns: a depth row's length
   uint8_t clearColor_[4] = {0, 0, 0, 0};
   mutable std::vector<uint8_t> clearRow_;                  // one row in the clear colour
   mutable std::vector<uint8_t> drawnBlocks_;               // per block: drawn on this frame
