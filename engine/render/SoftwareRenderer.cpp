@@ -902,12 +902,12 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
     if (allLinear || (ca == 255 && stepper.Steps(z, static_cast<int>(n), d))) {
       // Opaque with depths side by side: a nearer (or equal) pixel takes
       // the depth and the colour, the others are written back as they
-      // were. The last group may run past the span (not past the row):
-      // those lanes are masked off. Each group's depths are the last ones
-      // plus 8 * d, exact as every depth of the span is.
+      // were. A span shorter than a group has its one group run past it
+      // (not past the row), those lanes masked off. Each group's depths
+      // are the last ones plus 8 * d, exact as every depth of the span is.
       const size_t room = stride - static_cast<size_t>(xs);  // pixels left in the row
-      // Groups of eight (two of four, as SSE holds them), the last masked,
-      // while they stay inside the row.
+      // Groups of eight (two of four, as SSE holds them), a short span's
+      // masked, while they stay inside the row.
       const size_t groups = std::min((m + 7u) / 8u, room / 8u);
       const Float4 dv4 = {d, d, d, d};
       const Float4 z4 = {z, z, z, z};
@@ -938,29 +938,44 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
         std::memcpy(dAt, &di, sizeof di);
         std::memcpy(pAt, &pv, sizeof pv);
       };
-      // The groups wholly inside the span need no lane mask.
-      const size_t wholeGroups = std::min(m / 8u, groups);
-      size_t g = 0;
-      for (; g < wholeGroups; ++g, dp += 8, pp += 32) {
+      const auto group = [&](float* dAt, uint8_t* pAt, const Float4& lo, const Float4& hi) {
         // Mostly every pixel is nearer (the floor on an empty block, what
         // stands on it over the floor): then the group is stored as it is,
         // without reading the pixels.
         Float4 dlo, dhi;
-        std::memcpy(&dlo, dp, sizeof dlo);
-        std::memcpy(&dhi, dp + 4, sizeof dhi);
-        const Int4 takeLo = zlo <= dlo, takeHi = zhi <= dhi;
+        std::memcpy(&dlo, dAt, sizeof dlo);
+        std::memcpy(&dhi, dAt + 4, sizeof dhi);
+        const Int4 takeLo = lo <= dlo, takeHi = hi <= dhi;
         if (AllLanes(takeLo & takeHi)) {
-          std::memcpy(dp, &zlo, sizeof zlo);
-          std::memcpy(dp + 4, &zhi, sizeof zhi);
-          std::memcpy(pp, &colour4, sizeof colour4);
-          std::memcpy(pp + 16, &colour4, sizeof colour4);
+          std::memcpy(dAt, &lo, sizeof lo);
+          std::memcpy(dAt + 4, &hi, sizeof hi);
+          std::memcpy(pAt, &colour4, sizeof colour4);
+          std::memcpy(pAt + 16, &colour4, sizeof colour4);
         } else {
-          half(dp, pp, zlo, takeLo);
-          half(dp + 4, pp + 16, zhi, takeHi);
+          half(dAt, pAt, lo, takeLo);
+          half(dAt + 4, pAt + 16, hi, takeHi);
         }
-        zlo += step8;
-        zhi += step8;
+      };
+      if (m >= 8) {
+        // Whole groups, then one more ending at the span's last pixel. The
+        // pixels it shares with the group before hold this span's own
+        // depths (or nearer ones), the same as it brings, so they come out
+        // as they were: no lane mask.
+        const size_t wholeGroups = m / 8u;
+        for (size_t g = 0; g < wholeGroups; ++g, dp += 8, pp += 32) {
+          group(dp, pp, zlo, zhi);
+          zlo += step8;
+          zhi += step8;
+        }
+        if (m % 8u != 0) {
+          const auto first = static_cast<float>(skip + m - 8u);
+          const Float4 base = {first, first, first, first};
+          group(depth + m - 8u, pixel + (m - 8u) * 4u, z4 + (base + laneSteps) * dv4,
+                z4 + (base + laneStepsHi) * dv4);
+        }
+        continue;
       }
+      size_t g = 0;
       if (g < groups) {
         // The lanes still inside the span.
         const auto left = static_cast<int32_t>(m - 8u * g);
