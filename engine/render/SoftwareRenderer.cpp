@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "engine/render/DepthSteps.h"
 
@@ -888,127 +889,135 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
   // last step may pass the image's first row, unused).
   size_t depthRowAt = static_cast<size_t>(yFrom - blockY) * depthCols_;
   size_t pixelRowAt = static_cast<size_t>(topRow - yFrom) * stride * 4u;
-  for (int r = 0; r < rows; ++r, depthRowAt += depthCols_, pixelRowAt -= stride * 4u) {
-    if (partCount[r] == 0)
-      continue;
-    const auto n = static_cast<size_t>(spanCount[r]);    // the whole span
-    const auto skip = static_cast<size_t>(partSkip[r]);  // its pixels left of the block
-    const auto m = static_cast<size_t>(partCount[r]);    // its pixels in the block
-    float z = spanZ[r];
-    const int xs = q.x0 + partAt[r];  // the first pixel in the block
-    float* depth = depthRows + depthRowAt + static_cast<size_t>(xs - xFrom);
-    uint8_t* pixel = image + pixelRowAt + static_cast<size_t>(xs) * 4u;
-    float d = allStep;
-    if (allLinear || (ca == 255 && stepper.Steps(z, static_cast<int>(n), d))) {
-      // Opaque with depths side by side: a nearer (or equal) pixel takes
-      // the depth and the colour, the others are written back as they
-      // were. A span shorter than a group has its one group run past it
-      // (not past the row), those lanes masked off. Each group's depths
-      // are the last ones plus 8 * d, exact as every depth of the span is.
-      const size_t room = stride - static_cast<size_t>(xs);  // pixels left in the row
-      // Groups of eight (two of four, as SSE holds them), a short span's
-      // masked, while they stay inside the row.
-      const size_t groups = std::min((m + 7u) / 8u, room / 8u);
-      const Float4 dv4 = {d, d, d, d};
-      const Float4 z4 = {z, z, z, z};
-      Float4 zlo, zhi;
-      if (skip == 0 && allLinear) {
-        zlo = z4 + allLo;
-        zhi = z4 + allHi;
-      } else {
-        const auto first = static_cast<float>(skip);
-        const Float4 base = {first, first, first, first};
-        zlo = z4 + (base + laneSteps) * dv4;
-        zhi = z4 + (base + laneStepsHi) * dv4;
-      }
-      const float d8 = 8.0f * d;
-      const Float4 step8 = {d8, d8, d8, d8};
-      float* dp = depth;
-      uint8_t* pp = pixel;
-      const auto half = [&colour4](float* dAt, uint8_t* pAt, const Float4& zv, const Int4& take) {
-        Float4 dv;
-        Int4 pv;
-        std::memcpy(&dv, dAt, sizeof dv);
-        std::memcpy(&pv, pAt, sizeof pv);
-        Int4 zi, di;
-        std::memcpy(&zi, &zv, sizeof zi);
-        std::memcpy(&di, &dv, sizeof di);
-        di = (zi & take) | (di & ~take);
-        pv = (colour4 & take) | (pv & ~take);
-        std::memcpy(dAt, &di, sizeof di);
-        std::memcpy(pAt, &pv, sizeof pv);
-      };
-      const auto group = [&](float* dAt, uint8_t* pAt, const Float4& lo, const Float4& hi) {
-        // Mostly every pixel is nearer (the floor on an empty block, what
-        // stands on it over the floor): then the group is stored as it is,
-        // without reading the pixels.
-        Float4 dlo, dhi;
-        std::memcpy(&dlo, dAt, sizeof dlo);
-        std::memcpy(&dhi, dAt + 4, sizeof dhi);
-        const Int4 takeLo = lo <= dlo, takeHi = hi <= dhi;
-        if (AllLanes(takeLo & takeHi)) {
-          std::memcpy(dAt, &lo, sizeof lo);
-          std::memcpy(dAt + 4, &hi, sizeof hi);
-          std::memcpy(pAt, &colour4, sizeof colour4);
-          std::memcpy(pAt + 16, &colour4, sizeof colour4);
+  // The rows made for the triangle's one step (kAll) or asking the stepper
+  // row by row: the first keeps its steps out of the rows.
+  const Float4 allStep8 = allStep4 * Float4{8, 8, 8, 8};
+  const auto drawRows = [&](auto all) {
+    constexpr bool kAll = decltype(all)::value;
+    for (int r = 0; r < rows; ++r, depthRowAt += depthCols_, pixelRowAt -= stride * 4u) {
+      const auto m = static_cast<size_t>(partCount[r]);  // its pixels in the block
+      if (m == 0)
+        continue;
+      const auto skip = static_cast<size_t>(partSkip[r]);  // its pixels left of the block
+      float z = spanZ[r];
+      const int xs = q.x0 + partAt[r];  // the first pixel in the block
+      float* depth = depthRows + depthRowAt + static_cast<size_t>(xs - xFrom);
+      uint8_t* pixel = image + pixelRowAt + static_cast<size_t>(xs) * 4u;
+      float d = allStep;
+      // The whole span's pixels ask the stepper.
+      if (kAll || (ca == 255 && stepper.Steps(z, static_cast<int>(spanCount[r]), d))) {
+        // Opaque with depths side by side: a nearer (or equal) pixel takes
+        // the depth and the colour, the others are written back as they
+        // were. A span shorter than a group has its one group run past it
+        // (not past the row), those lanes masked off. Each group's depths
+        // are the last ones plus 8 * d, exact as every depth of the span is.
+        const Float4 dv4 = kAll ? allStep4 : Float4{d, d, d, d};
+        const Float4 z4 = {z, z, z, z};
+        Float4 zlo, zhi;
+        if (kAll && skip == 0) {
+          zlo = z4 + allLo;
+          zhi = z4 + allHi;
         } else {
-          half(dAt, pAt, lo, takeLo);
-          half(dAt + 4, pAt + 16, hi, takeHi);
-        }
-      };
-      if (m >= 8) {
-        // Whole groups, then one more ending at the span's last pixel. The
-        // pixels it shares with the group before hold this span's own
-        // depths (or nearer ones), the same as it brings, so they come out
-        // as they were: no lane mask.
-        const size_t wholeGroups = m / 8u;
-        for (size_t g = 0; g < wholeGroups; ++g, dp += 8, pp += 32) {
-          group(dp, pp, zlo, zhi);
-          zlo += step8;
-          zhi += step8;
-        }
-        if (m % 8u != 0) {
-          const auto first = static_cast<float>(skip + m - 8u);
+          const auto first = static_cast<float>(skip);
           const Float4 base = {first, first, first, first};
-          group(depth + m - 8u, pixel + (m - 8u) * 4u, z4 + (base + laneSteps) * dv4,
-                z4 + (base + laneStepsHi) * dv4);
+          zlo = z4 + (base + laneSteps) * dv4;
+          zhi = z4 + (base + laneStepsHi) * dv4;
+        }
+        const Float4 step8 = kAll ? allStep8 : Float4{8, 8, 8, 8} * dv4;
+        float* dp = depth;
+        uint8_t* pp = pixel;
+        const auto half = [&colour4](float* dAt, uint8_t* pAt, const Float4& zv, const Int4& take) {
+          Float4 dv;
+          Int4 pv;
+          std::memcpy(&dv, dAt, sizeof dv);
+          std::memcpy(&pv, pAt, sizeof pv);
+          Int4 zi, di;
+          std::memcpy(&zi, &zv, sizeof zi);
+          std::memcpy(&di, &dv, sizeof di);
+          di = (zi & take) | (di & ~take);
+          pv = (colour4 & take) | (pv & ~take);
+          std::memcpy(dAt, &di, sizeof di);
+          std::memcpy(pAt, &pv, sizeof pv);
+        };
+        const auto group = [&](float* dAt, uint8_t* pAt, const Float4& lo, const Float4& hi) {
+          // Mostly every pixel is nearer (the floor on an empty block, what
+          // stands on it over the floor): then the group is stored as it is,
+          // without reading the pixels.
+          Float4 dlo, dhi;
+          std::memcpy(&dlo, dAt, sizeof dlo);
+          std::memcpy(&dhi, dAt + 4, sizeof dhi);
+          const Int4 takeLo = lo <= dlo, takeHi = hi <= dhi;
+          if (AllLanes(takeLo & takeHi)) {
+            std::memcpy(dAt, &lo, sizeof lo);
+            std::memcpy(dAt + 4, &hi, sizeof hi);
+            std::memcpy(pAt, &colour4, sizeof colour4);
+            std::memcpy(pAt + 16, &colour4, sizeof colour4);
+          } else {
+            half(dAt, pAt, lo, takeLo);
+            half(dAt + 4, pAt + 16, hi, takeHi);
+          }
+        };
+        if (m >= 8) {
+          // Whole groups, then one more ending at the span's last pixel. The
+          // pixels it shares with the group before hold this span's own
+          // depths (or nearer ones), the same as it brings, so they come out
+          // as they were: no lane mask.
+          const size_t wholeGroups = m / 8u;
+          for (size_t g = 0; g < wholeGroups; ++g, dp += 8, pp += 32) {
+            group(dp, pp, zlo, zhi);
+            zlo += step8;
+            zhi += step8;
+          }
+          if (m % 8u != 0) {
+            const auto first = static_cast<float>(skip + m - 8u);
+            const Float4 base = {first, first, first, first};
+            group(depth + m - 8u, pixel + (m - 8u) * 4u, z4 + (base + laneSteps) * dv4,
+                  z4 + (base + laneStepsHi) * dv4);
+          }
+          continue;
+        }
+        // Groups of eight (two of four, as SSE holds them) while they stay
+        // inside the row: a short span's one, masked.
+        const size_t room = stride - static_cast<size_t>(xs);  // pixels left in the row
+        const size_t groups = room >= 8u ? 1u : 0u;
+        if (groups != 0) {
+          // The lanes still inside the span.
+          const auto left = static_cast<int32_t>(m);
+          const Int4 restLo = Int4{left, left, left, left} - laneIndex;
+          const Int4 restHi = restLo - Int4{4, 4, 4, 4};
+          Float4 dlo, dhi;
+          std::memcpy(&dlo, dp, sizeof dlo);
+          std::memcpy(&dhi, dp + 4, sizeof dhi);
+          half(dp, pp, zlo, (zlo <= dlo) & (restLo > 0));
+          half(dp + 4, pp + 16, zhi, (zhi <= dhi) & (restHi > 0));
+        }
+        for (size_t j = groups * 8u; j < m; ++j) {
+          const float zk = z + static_cast<float>(skip + j) * d;
+          if (zk <= depth[j]) {
+            depth[j] = zk;
+            std::memcpy(pixel + j * 4u, &packed, 4);
+          }
         }
         continue;
       }
-      size_t g = 0;
-      if (g < groups) {
-        // The lanes still inside the span.
-        const auto left = static_cast<int32_t>(m - 8u * g);
-        const Int4 restLo = Int4{left, left, left, left} - laneIndex;
-        const Int4 restHi = restLo - Int4{4, 4, 4, 4};
-        Float4 dlo, dhi;
-        std::memcpy(&dlo, dp, sizeof dlo);
-        std::memcpy(&dhi, dp + 4, sizeof dhi);
-        half(dp, pp, zlo, (zlo <= dlo) & (restLo > 0));
-        half(dp + 4, pp + 16, zhi, (zhi <= dhi) & (restHi > 0));
-      }
-      for (size_t j = groups * 8u; j < m; ++j) {
-        const float zk = z + static_cast<float>(skip + j) * d;
-        if (zk <= depth[j]) {
-          depth[j] = zk;
-          std::memcpy(pixel + j * 4u, &packed, 4);
+      // One by one from the span's first pixel.
+      for (size_t k = 0; k < skip; ++k)
+        z += dz;
+      for (size_t j = 0; j < m; ++j, z += dz) {
+        if (z <= depth[j]) {
+          depth[j] = z;
+          if (ca == 255)
+            std::memcpy(pixel + j * 4u, &packed, 4);
+          else
+            Blend(xs + static_cast<int>(j), yFrom + r, q.color[0], q.color[1], q.color[2], ca);
         }
       }
-      continue;
     }
-    // One by one from the span's first pixel.
-    for (size_t k = 0; k < skip; ++k)
-      z += dz;
-    for (size_t j = 0; j < m; ++j, z += dz) {
-      if (z <= depth[j]) {
-        depth[j] = z;
-        if (ca == 255)
-          std::memcpy(pixel + j * 4u, &packed, 4);
-        else
-          Blend(xs + static_cast<int>(j), yFrom + r, q.color[0], q.color[1], q.color[2], ca);
-      }
-    }
-  }
+  };
+  if (allLinear)
+    drawRows(std::true_type{});
+  else
+    drawRows(std::false_type{});
 }
 
 }  // namespace Engine
