@@ -7,6 +7,10 @@
 #include <limits>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/render/DepthSteps.h"
 
 namespace Engine {
@@ -33,9 +37,16 @@ uint32_t ToByte(float v) {
 
 // Every lane of a comparison's mask is set.
 bool AllLanes(Int4 mask) {
+#if defined(__SSE2__)
+  // The lanes' sign bits in one move.
+  __m128 lanes;
+  std::memcpy(&lanes, &mask, sizeof lanes);
+  return _mm_movemask_ps(lanes) == 0xF;
+#else
   uint64_t halves[2];
   std::memcpy(halves, &mask, sizeof halves);
   return (halves[0] & halves[1]) == ~uint64_t{0};
+#endif
 }
 
 }  // namespace
