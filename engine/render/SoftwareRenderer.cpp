@@ -858,31 +858,22 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
                   stepper.Steps(above, widest, stepHigh) && allStep == stepHigh;
     }
   }
-  // The rows' parts in the block and their first depths, in a pass of
-  // their own: the depths' sums of products run side by side there, not
-  // each behind the pixels of the row before. Every span's first depth is
-  // made in double precision and rounded once; a depth is counted from the
-  // span's own first pixel, so a span split between blocks has the depths
-  // it has whole.
-  int32_t partAt[kStripRows], partCount[kStripRows], partSkip[kStripRows], spanCount[kStripRows];
+  // The rows' first depths, in a pass of their own: the depths' sums of
+  // products run side by side there, not each behind the pixels of the row
+  // before. Every span's first depth is made in double precision and
+  // rounded once; a depth is counted from the span's own first pixel, so a
+  // span split between runs has the depths it has whole.
   float spanZ[kStripRows];
-  const int64_t blockFrom = int64_t{xFrom} - q.x0, blockTo = int64_t{xTo} - q.x0;
   for (int r = 0; r < rows; ++r, e[0] += rowStep[0], e[1] += rowStep[1], e[2] += rowStep[2]) {
-    const int64_t kMin = spanFrom[r], kMax = spanTo[r];
-    const int64_t kFrom = std::max(kMin, blockFrom), kTo = std::min(kMax, blockTo);
-    const bool empty = kMin > kMax || kFrom > kTo;
-    const auto k0 = static_cast<double>(kMin);
+    const auto k0 = static_cast<double>(spanFrom[r]);
     const double z = ((static_cast<double>(e[0]) + static_cast<double>(q.step[0]) * k0) * a.z +
                       (static_cast<double>(e[1]) + static_cast<double>(q.step[1]) * k0) * b.z +
                       (static_cast<double>(e[2]) + static_cast<double>(q.step[2]) * k0) * c.z) *
                      q.inv;
-    // An empty row's numbers are never read (and may be out of range).
-    spanZ[r] = static_cast<float>(empty ? 0.0 : z);
-    partCount[r] = empty ? 0 : static_cast<int32_t>(kTo - kFrom + 1);
-    partAt[r] = empty ? 0 : static_cast<int32_t>(kFrom);
-    partSkip[r] = empty ? 0 : static_cast<int32_t>(kFrom - kMin);
-    spanCount[r] = empty ? 0 : static_cast<int32_t>(kMax - kMin + 1);
+    // An empty row's depth is never read (and may be out of range).
+    spanZ[r] = static_cast<float>(spanFrom[r] > spanTo[r] ? 0.0 : z);
   }
+  const int64_t blockFrom = int64_t{xFrom} - q.x0, blockTo = int64_t{xTo} - q.x0;
   uint32_t packed;
   std::memcpy(&packed, q.color, 4);
   const auto colour = static_cast<int32_t>(packed);
@@ -906,17 +897,20 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
   const auto drawRows = [&](auto all) {
     constexpr bool kAll = decltype(all)::value;
     for (int r = 0; r < rows; ++r, depthRowAt += depthCols_, pixelRowAt -= stride * 4u) {
-      const auto m = static_cast<size_t>(partCount[r]);  // its pixels in the block
-      if (m == 0)
+      // The span's part in the run.
+      const int64_t kMin = spanFrom[r], kMax = spanTo[r];
+      const int64_t kFrom = std::max(kMin, blockFrom), kTo = std::min(kMax, blockTo);
+      if (kFrom > kTo)
         continue;
-      const auto skip = static_cast<size_t>(partSkip[r]);  // its pixels left of the block
+      const auto m = static_cast<size_t>(kTo - kFrom + 1);  // its pixels in the run
+      const auto skip = static_cast<size_t>(kFrom - kMin);  // its pixels left of the run
       float z = spanZ[r];
-      const int xs = q.x0 + partAt[r];  // the first pixel in the block
+      const int xs = q.x0 + static_cast<int>(kFrom);  // the first pixel in the run
       float* depth = depthRows + depthRowAt + static_cast<size_t>(xs - xFrom);
       uint8_t* pixel = image + pixelRowAt + static_cast<size_t>(xs) * 4u;
       float d = allStep;
       // The whole span's pixels ask the stepper.
-      if (kAll || (ca == 255 && stepper.Steps(z, static_cast<int>(spanCount[r]), d))) {
+      if (kAll || (ca == 255 && stepper.Steps(z, static_cast<int>(kMax - kMin + 1), d))) {
         // Opaque with depths side by side: a nearer (or equal) pixel takes
         // the depth and the colour, the others are written back as they
         // were. A span shorter than a group has its one group run past it
