@@ -913,9 +913,8 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
       if (kAll || (ca == 255 && stepper.Steps(z, static_cast<int>(kMax - kMin + 1), d))) {
         // Opaque with depths side by side: a nearer (or equal) pixel takes
         // the depth and the colour, the others are written back as they
-        // were. A span shorter than a group has its one group run past it
-        // (not past the row), those lanes masked off. Each group's depths
-        // are the last ones plus 8 * d, exact as every depth of the span is.
+        // were. Each group's depths are the last ones plus 8 * d, exact as
+        // every depth of the span is.
         const Float4 dv4 = kAll ? allStep4 : Float4{d, d, d, d};
         const Float4 z4 = {z, z, z, z};
         Float4 zlo, zhi;
@@ -962,32 +961,21 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
             half(dAt + 4, pAt + 16, hi, takeHi);
           }
         };
-        if (m >= 8) {
-          // Whole groups, then one more ending at the span's last pixel. The
-          // pixels it shares with the group before hold this span's own
-          // depths (or nearer ones), the same as it brings, so they come out
-          // as they were: no lane mask.
-          const size_t wholeGroups = m / 8u;
-          for (size_t g = 0; g < wholeGroups; ++g, dp += 8, pp += 32) {
-            group(dp, pp, zlo, zhi);
-            zlo += step8;
-            zhi += step8;
-          }
-          if (m % 8u != 0) {
-            const auto first = static_cast<float>(skip + m - 8u);
-            const Float4 base = {first, first, first, first};
-            group(depth + m - 8u, pixel + (m - 8u) * 4u, z4 + (base + laneSteps) * dv4,
-                  z4 + (base + laneStepsHi) * dv4);
-          }
-          continue;
+        // Whole groups, then the rest in a group of its own with the lanes
+        // past the span masked off (one overlapping the group before would
+        // read what that one has just stored, and wait for it), while it
+        // stays inside the row; else one by one.
+        const size_t wholeGroups = m / 8u;
+        for (size_t g = 0; g < wholeGroups; ++g, dp += 8, pp += 32) {
+          group(dp, pp, zlo, zhi);
+          zlo += step8;
+          zhi += step8;
         }
-        // Groups of eight (two of four, as SSE holds them) while they stay
-        // inside the row: a short span's one, masked.
-        const size_t room = stride - static_cast<size_t>(xs);  // pixels left in the row
-        const size_t groups = room >= 8u ? 1u : 0u;
-        if (groups != 0) {
-          // The lanes still inside the span.
-          const auto left = static_cast<int32_t>(m);
+        const size_t done = wholeGroups * 8u;
+        if (done == m)
+          continue;
+        if (stride - static_cast<size_t>(xs) - done >= 8u) {
+          const auto left = static_cast<int32_t>(m - done);
           const Int4 restLo = Int4{left, left, left, left} - laneIndex;
           const Int4 restHi = restLo - Int4{4, 4, 4, 4};
           Float4 dlo, dhi;
@@ -995,8 +983,9 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
           std::memcpy(&dhi, dp + 4, sizeof dhi);
           half(dp, pp, zlo, (zlo <= dlo) & (restLo > 0));
           half(dp + 4, pp + 16, zhi, (zhi <= dhi) & (restHi > 0));
+          continue;
         }
-        for (size_t j = groups * 8u; j < m; ++j) {
+        for (size_t j = done; j < m; ++j) {
           const float zk = z + static_cast<float>(skip + j) * d;
           if (zk <= depth[j]) {
             depth[j] = zk;
