@@ -11,10 +11,11 @@
 // by two triangles belongs to one of them: the top-left rule), each tested
 // against a depth buffer (nearer or equal wins). The depth is interpolated
 // linearly in screen space, exact for projected depth. They are queued and
-// drawn together, block by block (32 rows by 128 columns) with a
-// block-sized depth buffer that stays in the cache, at the next quad or
-// glyph or at EndFrame: the picture is the one drawing them one by one
-// would give, and the image shows them only from then on. A row's span
+// drawn together at the next quad or glyph or at EndFrame, strip by strip
+// (32 rows), each run of a strip's blocks (128 columns) to draw at once
+// with one depth buffer, so a triangle's rows are walked once a strip: the
+// picture is the one drawing them one by one would give, and the image
+// shows them only from then on. A row's span
 // comes from each edge walked exactly in integers from the row before; an
 // opaque span's depths are made four at a time where that gives the same
 // floats as stepping them one by one (DepthSteps), else stepped one by one.
