@@ -528,6 +528,25 @@ void SoftwareRenderer::CopyBlock(std::vector<uint8_t>& to,
     std::memcpy(&to[at], &from[at], bytes);
 }
 
+void SoftwareRenderer::BinByStrip() const {
+  // Made at the first run drawn: a still frame whose blocks are all kept needs none.
+  stripBinned_ = true;
+  const size_t stripCount = static_cast<size_t>((target_.height + kStripRows - 1) / kStripRows);
+  stripStart_.assign(stripCount + 1, 0);
+  for (const QueuedTriangle& q : pending_)
+    for (int s = q.y0 / kStripRows; s <= q.y1 / kStripRows; ++s)
+      ++stripStart_[static_cast<size_t>(s) + 1];
+  for (size_t s = 0; s < stripCount; ++s)
+    stripStart_[s + 1] += stripStart_[s];
+  binFill_.assign(stripStart_.begin(), stripStart_.end() - 1);
+  stripBins_.resize(stripStart_[stripCount]);
+  for (size_t i = 0; i < pending_.size(); ++i) {
+    const QueuedTriangle& q = pending_[i];
+    for (int s = q.y0 / kStripRows; s <= q.y1 / kStripRows; ++s)
+      stripBins_[binFill_[static_cast<size_t>(s)]++] = static_cast<uint32_t>(i);
+  }
+}
+
 int SoftwareRenderer::DrawRun(size_t b, size_t columns, size_t strip, int s0, int s1) const {
   const size_t c = b % columns;
   const auto drawn = [&](size_t k) {
@@ -540,6 +559,8 @@ int SoftwareRenderer::DrawRun(size_t b, size_t columns, size_t strip, int s0, in
   const int x0 = static_cast<int>(c) * kBlockCols;
   const int x1 = std::min(target_.width, static_cast<int>(e + 1) * kBlockCols) - 1;
   depthCols_ = static_cast<size_t>(x1 - x0 + 1);
+  if (!stripBinned_)
+    BinByStrip();
   ResetDepth();
   // The strip's triangles in order: each pixel sees the same ones in the
   // same order as drawing the blocks one by one.
@@ -578,20 +599,7 @@ void SoftwareRenderer::FlushWorld() const {
         bins_[binFill_[static_cast<size_t>(s) * columns + static_cast<size_t>(c)]++] =
             static_cast<uint32_t>(i);
   }
-  // And by strip, for drawing runs of a strip's blocks at once.
-  stripStart_.assign(strips + 1, 0);
-  for (const QueuedTriangle& q : pending_)
-    for (int s = q.y0 / kStripRows; s <= q.y1 / kStripRows; ++s)
-      ++stripStart_[static_cast<size_t>(s) + 1];
-  for (size_t s = 0; s < strips; ++s)
-    stripStart_[s + 1] += stripStart_[s];
-  binFill_.assign(stripStart_.begin(), stripStart_.end() - 1);
-  stripBins_.resize(stripStart_[strips]);
-  for (size_t i = 0; i < pending_.size(); ++i) {
-    const QueuedTriangle& q = pending_[i];
-    for (int s = q.y0 / kStripRows; s <= q.y1 / kStripRows; ++s)
-      stripBins_[binFill_[static_cast<size_t>(s)]++] = static_cast<uint32_t>(i);
-  }
+  stripBinned_ = false;
   // Blocks drawn from the clear colour can be kept (and taken) when the
   // world comes first in the frame.
   const bool fromClear = clearPending_;

@@ -121,6 +121,7 @@ class SoftwareRenderer final : public IRenderer {
   // pixels: one depth buffer for the run, each triangle's rows walked once.
   // Gives the run's last column of blocks.
   int DrawRun(size_t b, size_t columns, size_t strip, int s0, int s1) const;
+  void BinByStrip() const;  // the queued triangles by strip, in order
   // Marks the blocks under pixels x0..x1, y0..y1 as drawn on this frame.
   void MarkDrawn(int x0, int y0, int x1, int y1) const;
   // A textured quad without a shape over pixels px0..px1-1, py0..py1-1.
@@ -146,6 +147,7 @@ class SoftwareRenderer final : public IRenderer {
   mutable std::vector<uint32_t> bins_;
   mutable std::vector<size_t> stripStart_;  // per strip: its triangles in stripBins_
   mutable std::vector<uint32_t> stripBins_;
+  mutable bool stripBinned_ = false;  // stripStart_ and stripBins_ hold this flush's
   mutable std::vector<float> depth_;  // one run of blocks, bottom row first
   mutable size_t depthCols_ = 0;      // the run's columns: a depth row's length
   uint8_t clearColor_[4] = {0, 0, 0, 0};
