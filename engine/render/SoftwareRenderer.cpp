@@ -5,6 +5,11 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/render/DepthSteps.h"
 
@@ -28,6 +33,20 @@ int64_t RoundHalfAway(float f) {
 uint32_t ToByte(float v) {
   const float c = std::clamp(v, 0.0f, 1.0f) * 255.0f;
   return static_cast<uint32_t>(c == c ? RoundHalfAway(c) : std::lround(c));
+}
+
+// Every lane of a comparison's mask is set.
+bool AllLanes(Int4 mask) {
+#if defined(__SSE2__)
+  // The lanes' sign bits in one move.
+  __m128 lanes;
+  std::memcpy(&lanes, &mask, sizeof lanes);
+  return _mm_movemask_ps(lanes) == 0xF;
+#else
+  uint64_t halves[2];
+  std::memcpy(halves, &mask, sizeof halves);
+  return (halves[0] & halves[1]) == ~uint64_t{0};
+#endif
 }
 
 }  // namespace
@@ -486,7 +505,7 @@ void SoftwareRenderer::ResetDepth() const {
   constexpr float kFar = std::numeric_limits<float>::infinity();
   const Float4 far = {kFar, kFar, kFar, kFar};
   float* p = depth_.data();
-  const size_t n = depth_.size();
+  const size_t n = depthCols_ * kStripRows + 8u;
   size_t i = 0;
   for (; i + 8 <= n; i += 8) {
     std::memcpy(p + i, &far, sizeof far);
@@ -509,12 +528,56 @@ void SoftwareRenderer::CopyBlock(std::vector<uint8_t>& to,
     std::memcpy(&to[at], &from[at], bytes);
 }
 
+void SoftwareRenderer::BinByStrip() const {
+  // Made at the first run drawn: a still frame whose blocks are all kept needs none.
+  stripBinned_ = true;
+  const size_t stripCount = static_cast<size_t>((target_.height + kStripRows - 1) / kStripRows);
+  stripStart_.assign(stripCount + 1, 0);
+  for (const QueuedTriangle& q : pending_)
+    for (int s = q.y0 / kStripRows; s <= q.y1 / kStripRows; ++s)
+      ++stripStart_[static_cast<size_t>(s) + 1];
+  for (size_t s = 0; s < stripCount; ++s)
+    stripStart_[s + 1] += stripStart_[s];
+  binFill_.assign(stripStart_.begin(), stripStart_.end() - 1);
+  stripBins_.resize(stripStart_[stripCount]);
+  for (size_t i = 0; i < pending_.size(); ++i) {
+    const QueuedTriangle& q = pending_[i];
+    for (int s = q.y0 / kStripRows; s <= q.y1 / kStripRows; ++s)
+      stripBins_[binFill_[static_cast<size_t>(s)]++] = static_cast<uint32_t>(i);
+  }
+}
+
+int SoftwareRenderer::DrawRun(size_t b, size_t columns, size_t strip, int s0, int s1) const {
+  const size_t c = b % columns;
+  const auto drawn = [&](size_t k) {
+    return binStart_[b + k - c] != binStart_[b + k - c + 1] &&
+           !(sameAsKept_[k] != 0 && kept_[b + k - c].valid);
+  };
+  size_t e = c;
+  while (e + 1 < columns && drawn(e + 1))
+    ++e;
+  const int x0 = static_cast<int>(c) * kBlockCols;
+  const int x1 = std::min(target_.width, static_cast<int>(e + 1) * kBlockCols) - 1;
+  depthCols_ = static_cast<size_t>(x1 - x0 + 1);
+  if (!stripBinned_)
+    BinByStrip();
+  ResetDepth();
+  // The strip's triangles in order: each pixel sees the same ones in the
+  // same order as drawing the blocks one by one.
+  for (size_t k = stripStart_[strip]; k < stripStart_[strip + 1]; ++k) {
+    const QueuedTriangle& q = pending_[stripBins_[k]];
+    if (q.x1 >= x0 && q.x0 <= x1)
+      RasterRows(q, std::max(q.y0, s0), std::min(q.y1, s1), s0, x0, x1);
+  }
+  return static_cast<int>(e);
+}
+
 void SoftwareRenderer::FlushWorld() const {
   if (pending_.empty())
     return;
   // A block's depths, with room for a group of eight running past its
   // last row.
-  depth_.resize(static_cast<size_t>(kBlockCols * kStripRows + 8));
+  depth_.resize(static_cast<size_t>(target_.width) * kStripRows + 8u);
   // Bin the triangles by block, keeping their order within each.
   const size_t strips = static_cast<size_t>((target_.height + kStripRows - 1) / kStripRows);
   const size_t columns = static_cast<size_t>((target_.width + kBlockCols - 1) / kBlockCols);
@@ -536,6 +599,7 @@ void SoftwareRenderer::FlushWorld() const {
         bins_[binFill_[static_cast<size_t>(s) * columns + static_cast<size_t>(c)]++] =
             static_cast<uint32_t>(i);
   }
+  stripBinned_ = false;
   // Blocks drawn from the clear colour can be kept (and taken) when the
   // world comes first in the frame.
   const bool fromClear = clearPending_;
@@ -554,12 +618,18 @@ void SoftwareRenderer::FlushWorld() const {
   // Per block of the strip: its triangles are the ones it had last time,
   // byte for byte.
   sameAsKept_.assign(columns, 0);
+  int drawnTo = -1;  // the strip's last column of blocks drawn
+  size_t stripAt = 0;
   for (size_t b = 0; b < blocks; ++b) {
     const int s0 = static_cast<int>(b / columns) * kStripRows;
     const int s1 = std::min(target_.height, s0 + kStripRows) - 1;
     const int c0 = static_cast<int>(b % columns) * kBlockCols;
     const int c1 = std::min(target_.width, c0 + kBlockCols) - 1;
     const size_t from = binStart_[b], to = binStart_[b + 1];
+    if (b % columns == 0) {
+      drawnTo = -1;
+      stripAt = static_cast<size_t>(s0 / kStripRows);
+    }
     if (b % columns == 0 && fromClear) {
       // The strip's comparisons first, then its clear as whole runs of
       // rows: a block at a time, each row of it would start a new page, and
@@ -612,11 +682,8 @@ void SoftwareRenderer::FlushWorld() const {
       }
       continue;
     }
-    ResetDepth();
-    for (size_t k = from; k < to; ++k) {
-      const QueuedTriangle& q = pending_[bins_[k]];
-      RasterRows(q, std::max(q.y0, s0), std::min(q.y1, s1), s0, c0, c1);
-    }
+    if (static_cast<int>(b % columns) > drawnTo)
+      drawnTo = DrawRun(b, columns, stripAt, s0, s1);
     if (!fromClear)
       continue;
     // Pixels are kept once a block's triangles come twice in a row: a block
@@ -677,11 +744,12 @@ struct EdgeWalk {
     part = rowStep - whole * d;
   }
   int64_t Carry() {
-    // A mask, not a branch: the carry comes and goes row by row.
+    // A select, not a branch: the carry comes and goes row by row.
     rest += part;
-    const int64_t carry = -static_cast<int64_t>(rest >= d);  // all ones or zero
-    rest -= d & carry;
-    return whole - carry;
+    const int64_t over = rest - d;
+    const bool carry = over >= 0;
+    rest = carry ? over : rest;
+    return whole + static_cast<int64_t>(carry);
   }
   void NextLeft() { k -= Carry(); }
   void NextRight() { k += Carry(); }
@@ -699,37 +767,76 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
   const size_t stride = static_cast<size_t>(target_.width);
   const uint32_t ca = q.color[3];
   // Edge values at the row's first pixel, stepped exactly from row to row.
-  const int64_t py0 = yFrom * kSub + 8, px = q.x0 * kSub + 8;
-  int64_t e[3] = {Edge(b, c, px, py0), Edge(c, a, px, py0), Edge(a, b, px, py0)};
+  const int64_t px = q.x0 * kSub + 8;
+  int64_t e[3] = {Edge(b, c, px, yFrom * kSub + 8), Edge(c, a, px, yFrom * kSub + 8),
+                  Edge(a, b, px, yFrom * kSub + 8)};
   const int64_t rowStep[3] = {(c.x - b.x) * kSub, (a.x - c.x) * kSub, (b.x - a.x) * kSub};
+  // A level edge (no step along the row) leaves a row whole or empties it:
+  // row r is inside it when need - r * rowStep <= 0, which holds for the
+  // rows from one on (rowStep > 0) or up to one (rowStep < 0). Its rows
+  // are cut at once, and the spans come from the other edges.
+  int64_t rowFrom = 0, rowTo = yTo - yFrom;
+  for (size_t k = 0; k < 3; ++k) {
+    if (q.step[k] != 0)
+      continue;
+    const int64_t need = -(e[k] + q.bias[k]);
+    if (rowStep[k] > 0)
+      rowFrom = std::max(rowFrom, -FloorDiv(-need, rowStep[k]));
+    else
+      rowTo = std::min(rowTo, FloorDiv(-need, -rowStep[k]));
+  }
+  if (rowFrom > rowTo)
+    return;
+  for (size_t k = 0; k < 3; ++k)
+    e[k] += rowStep[k] * rowFrom;
+  yFrom += static_cast<int>(rowFrom);
+  yTo = yFrom + static_cast<int>(rowTo - rowFrom);
   // Each row's span from the edges' bounds on it. The steps of a
   // triangle's edges add up to zero, so at most two bound the span from the
-  // left, two from the right, and one (level) either leaves a row whole or
-  // empties it. Each edge is walked over the rows on its own: one walk's
-  // state stays in registers, where the walks side by side would not.
+  // left and two from the right. With a level edge there is one of each,
+  // walked side by side; else each edge is walked over the rows on its
+  // own, where three walks' state would not stay in registers.
   const int64_t width = q.x1 - q.x0;
   const int rows = yTo - yFrom + 1;  // within one strip
   int64_t spanFrom[kStripRows], spanTo[kStripRows];
-  for (int r = 0; r < rows; ++r) {
-    spanFrom[r] = 0;
-    spanTo[r] = width;
-  }
+  size_t lefts[2] = {0, 0}, rights[2] = {0, 0}, nLeft = 0, nRight = 0;
   for (size_t k = 0; k < 3; ++k) {
-    const int64_t need = -(e[k] + q.bias[k]);
+    if (q.step[k] > 0)
+      lefts[nLeft++] = k;
+    else if (q.step[k] < 0)
+      rights[nRight++] = k;
+  }
+  const auto walkLeft = [&](size_t k) {
     EdgeWalk walk;
-    if (q.step[k] > 0) {
-      walk.StartLeft(need, q.step[k], rowStep[k]);
+    walk.StartLeft(-(e[k] + q.bias[k]), q.step[k], rowStep[k]);
+    return walk;
+  };
+  const auto walkRight = [&](size_t k) {
+    EdgeWalk walk;
+    walk.StartRight(-(e[k] + q.bias[k]), q.step[k], rowStep[k]);
+    return walk;
+  };
+  if (nLeft == 1 && nRight == 1) {
+    EdgeWalk left = walkLeft(lefts[0]), right = walkRight(rights[0]);
+    for (int r = 0; r < rows; ++r, left.NextLeft(), right.NextRight()) {
+      spanFrom[r] = std::max(int64_t{0}, left.k);
+      spanTo[r] = std::min(width, right.k);
+    }
+  } else {
+    EdgeWalk walk = walkLeft(lefts[0]);
+    for (int r = 0; r < rows; ++r, walk.NextLeft())
+      spanFrom[r] = std::max(int64_t{0}, walk.k);
+    walk = walkRight(rights[0]);
+    for (int r = 0; r < rows; ++r, walk.NextRight())
+      spanTo[r] = std::min(width, walk.k);
+    if (nLeft == 2) {
+      walk = walkLeft(lefts[1]);
       for (int r = 0; r < rows; ++r, walk.NextLeft())
         spanFrom[r] = std::max(spanFrom[r], walk.k);
-    } else if (q.step[k] < 0) {
-      walk.StartRight(need, q.step[k], rowStep[k]);
+    } else if (nRight == 2) {
+      walk = walkRight(rights[1]);
       for (int r = 0; r < rows; ++r, walk.NextRight())
         spanTo[r] = std::min(spanTo[r], walk.k);
-    } else {
-      int64_t levelNeed = need;
-      for (int r = 0; r < rows; ++r, levelNeed -= rowStep[k])
-        if (levelNeed > 0)
-          spanTo[r] = -1;
     }
   }
   const float dz = q.dzdx;
@@ -759,121 +866,160 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
                   stepper.Steps(above, widest, stepHigh) && allStep == stepHigh;
     }
   }
+  // The rows' first depths, in a pass of their own: the depths' sums of
+  // products run side by side there, not each behind the pixels of the row
+  // before. Every span's first depth is made in double precision and
+  // rounded once; a depth is counted from the span's own first pixel, so a
+  // span split between runs has the depths it has whole.
+  float spanZ[kStripRows];
+  for (int r = 0; r < rows; ++r, e[0] += rowStep[0], e[1] += rowStep[1], e[2] += rowStep[2]) {
+    const auto k0 = static_cast<double>(spanFrom[r]);
+    const double z = ((static_cast<double>(e[0]) + static_cast<double>(q.step[0]) * k0) * a.z +
+                      (static_cast<double>(e[1]) + static_cast<double>(q.step[1]) * k0) * b.z +
+                      (static_cast<double>(e[2]) + static_cast<double>(q.step[2]) * k0) * c.z) *
+                     q.inv;
+    // An empty row's depth is never read (and may be out of range).
+    spanZ[r] = static_cast<float>(spanFrom[r] > spanTo[r] ? 0.0 : z);
+  }
+  const int64_t blockFrom = int64_t{xFrom} - q.x0, blockTo = int64_t{xTo} - q.x0;
   uint32_t packed;
   std::memcpy(&packed, q.color, 4);
   const auto colour = static_cast<int32_t>(packed);
   const Int4 colour4 = {colour, colour, colour, colour};
   const Float4 laneSteps = {0.0f, 1.0f, 2.0f, 3.0f};
+  const Float4 laneStepsHi = laneSteps + Float4{4, 4, 4, 4};
   const Int4 laneIndex = {0, 1, 2, 3};
+  // The lanes' steps from a span's first pixel, for the triangle's one step.
+  const Float4 allStep4 = {allStep, allStep, allStep, allStep};
+  const Float4 allLo = laneSteps * allStep4, allHi = laneStepsHi * allStep4;
   float* const depthRows = depth_.data();
   uint8_t* const image = target_.rgba.data();
   const int topRow = target_.height - 1;
   // The rows' first depth and pixel, stepped row by row (unsigned: the
   // last step may pass the image's first row, unused).
-  size_t depthRowAt = static_cast<size_t>(yFrom - blockY) * static_cast<size_t>(kBlockCols);
+  size_t depthRowAt = static_cast<size_t>(yFrom - blockY) * depthCols_;
   size_t pixelRowAt = static_cast<size_t>(topRow - yFrom) * stride * 4u;
-  for (int r = 0; r < rows; ++r, e[0] += rowStep[0], e[1] += rowStep[1], e[2] += rowStep[2],
-           depthRowAt += static_cast<size_t>(kBlockCols), pixelRowAt -= stride * 4u) {
-    const int y = yFrom + r;
-    const int64_t kMin = spanFrom[r], kMax = spanTo[r];
-    if (kMin > kMax)
-      continue;
-    // The part of the span inside the block: depths are still counted from
-    // the span's own first pixel, so a span split between blocks has the
-    // depths it has whole.
-    const int64_t kFrom = std::max(kMin, int64_t{xFrom} - q.x0);
-    const int64_t kTo = std::min(kMax, int64_t{xTo} - q.x0);
-    if (kFrom > kTo)
-      continue;
-    const auto n = static_cast<size_t>(kMax - kMin) + 1u;  // the whole span
-    const auto skip = static_cast<size_t>(kFrom - kMin);   // its pixels left of the block
-    const auto m = static_cast<size_t>(kTo - kFrom) + 1u;  // its pixels in the block
-    const auto k0 = static_cast<double>(kMin);
-    float z = static_cast<float>(
-        ((static_cast<double>(e[0]) + static_cast<double>(q.step[0]) * k0) * a.z +
-         (static_cast<double>(e[1]) + static_cast<double>(q.step[1]) * k0) * b.z +
-         (static_cast<double>(e[2]) + static_cast<double>(q.step[2]) * k0) * c.z) *
-        q.inv);
-    const int xs = q.x0 + static_cast<int>(kFrom);  // the first pixel in the block
-    float* depth = depthRows + depthRowAt + static_cast<size_t>(xs - xFrom);
-    uint8_t* pixel = image + pixelRowAt + static_cast<size_t>(xs) * 4u;
-    float d = allStep;
-    if (allLinear || (ca == 255 && stepper.Steps(z, static_cast<int>(n), d))) {
-      // Opaque with depths side by side: a nearer (or equal) pixel takes
-      // the depth and the colour, the others are written back as they
-      // were. The last group may run past the span (not past the row):
-      // those lanes are masked off. Depths count from the span's own first
-      // pixel, so a span split between blocks has the depths it has whole;
-      // each group's are the last ones plus 8 * d, exact as every depth of
-      // the span is.
-      const size_t room = stride - static_cast<size_t>(xs);  // pixels left in the row
-      // Groups of eight (two of four, as SSE holds them), the last masked,
-      // while they stay inside the row.
-      const size_t groups = std::min((m + 7u) / 8u, room / 8u);
-      const auto first = static_cast<float>(skip);
-      const Float4 dv4 = {d, d, d, d};
-      const Float4 base = {first, first, first, first};
-      Float4 zlo = Float4{z, z, z, z} + (base + laneSteps) * dv4;
-      Float4 zhi = Float4{z, z, z, z} + (base + laneSteps + Float4{4, 4, 4, 4}) * dv4;
-      const float d8 = 8.0f * d;
-      const Float4 step8 = {d8, d8, d8, d8};
-      const auto count = static_cast<int32_t>(m);
-      Int4 restLo = Int4{count, count, count, count} - laneIndex;
-      Int4 restHi = restLo - Int4{4, 4, 4, 4};
-      float* dp = depth;
-      uint8_t* pp = pixel;
-      const auto half = [&colour4](float* dAt, uint8_t* pAt, const Float4& zv, const Int4& rest,
-                                   bool whole) {
-        Float4 dv;
-        Int4 pv;
-        std::memcpy(&dv, dAt, sizeof dv);
-        std::memcpy(&pv, pAt, sizeof pv);
-        const Int4 take = whole ? Int4(zv <= dv) : Int4((zv <= dv) & (rest > 0));
-        Int4 zi, di;
-        std::memcpy(&zi, &zv, sizeof zi);
-        std::memcpy(&di, &dv, sizeof di);
-        di = (zi & take) | (di & ~take);
-        pv = (colour4 & take) | (pv & ~take);
-        std::memcpy(dAt, &di, sizeof di);
-        std::memcpy(pAt, &pv, sizeof pv);
-      };
-      // The groups wholly inside the span need no lane mask.
-      const size_t wholeGroups = std::min(m / 8u, groups);
-      size_t g = 0;
-      for (; g < wholeGroups; ++g, dp += 8, pp += 32) {
-        half(dp, pp, zlo, restLo, true);
-        half(dp + 4, pp + 16, zhi, restHi, true);
-        zlo += step8;
-        zhi += step8;
+  // The rows made for the triangle's one step (kAll) or asking the stepper
+  // row by row: the first keeps its steps out of the rows.
+  const Float4 allStep8 = allStep4 * Float4{8, 8, 8, 8};
+  const auto drawRows = [&](auto all) {
+    constexpr bool kAll = decltype(all)::value;
+    for (int r = 0; r < rows; ++r, depthRowAt += depthCols_, pixelRowAt -= stride * 4u) {
+      // The span's part in the run.
+      const int64_t kMin = spanFrom[r], kMax = spanTo[r];
+      const int64_t kFrom = std::max(kMin, blockFrom), kTo = std::min(kMax, blockTo);
+      if (kFrom > kTo)
+        continue;
+      const auto m = static_cast<size_t>(kTo - kFrom + 1);  // its pixels in the run
+      const auto skip = static_cast<size_t>(kFrom - kMin);  // its pixels left of the run
+      float z = spanZ[r];
+      const int xs = q.x0 + static_cast<int>(kFrom);  // the first pixel in the run
+      float* depth = depthRows + depthRowAt + static_cast<size_t>(xs - xFrom);
+      uint8_t* pixel = image + pixelRowAt + static_cast<size_t>(xs) * 4u;
+      float d = allStep;
+      // The whole span's pixels ask the stepper.
+      if (kAll || (ca == 255 && stepper.Steps(z, static_cast<int>(kMax - kMin + 1), d))) {
+        // Opaque with depths side by side: a nearer (or equal) pixel takes
+        // the depth and the colour, the others are written back as they
+        // were. Each group's depths are the last ones plus 8 * d, exact as
+        // every depth of the span is.
+        const Float4 dv4 = kAll ? allStep4 : Float4{d, d, d, d};
+        const Float4 z4 = {z, z, z, z};
+        Float4 zlo, zhi;
+        if (kAll && skip == 0) {
+          zlo = z4 + allLo;
+          zhi = z4 + allHi;
+        } else {
+          const auto first = static_cast<float>(skip);
+          const Float4 base = {first, first, first, first};
+          zlo = z4 + (base + laneSteps) * dv4;
+          zhi = z4 + (base + laneStepsHi) * dv4;
+        }
+        const Float4 step8 = kAll ? allStep8 : Float4{8, 8, 8, 8} * dv4;
+        float* dp = depth;
+        uint8_t* pp = pixel;
+        const auto half = [&colour4](float* dAt, uint8_t* pAt, const Float4& zv, const Int4& take) {
+          Float4 dv;
+          Int4 pv;
+          std::memcpy(&dv, dAt, sizeof dv);
+          std::memcpy(&pv, pAt, sizeof pv);
+          Int4 zi, di;
+          std::memcpy(&zi, &zv, sizeof zi);
+          std::memcpy(&di, &dv, sizeof di);
+          di = (zi & take) | (di & ~take);
+          pv = (colour4 & take) | (pv & ~take);
+          std::memcpy(dAt, &di, sizeof di);
+          std::memcpy(pAt, &pv, sizeof pv);
+        };
+        const auto group = [&](float* dAt, uint8_t* pAt, const Float4& lo, const Float4& hi) {
+          // Mostly every pixel is nearer (the floor on an empty block, what
+          // stands on it over the floor): then the group is stored as it is,
+          // without reading the pixels.
+          Float4 dlo, dhi;
+          std::memcpy(&dlo, dAt, sizeof dlo);
+          std::memcpy(&dhi, dAt + 4, sizeof dhi);
+          const Int4 takeLo = lo <= dlo, takeHi = hi <= dhi;
+          if (AllLanes(takeLo & takeHi)) {
+            std::memcpy(dAt, &lo, sizeof lo);
+            std::memcpy(dAt + 4, &hi, sizeof hi);
+            std::memcpy(pAt, &colour4, sizeof colour4);
+            std::memcpy(pAt + 16, &colour4, sizeof colour4);
+          } else {
+            half(dAt, pAt, lo, takeLo);
+            half(dAt + 4, pAt + 16, hi, takeHi);
+          }
+        };
+        // Whole groups, then the rest in a group of its own with the lanes
+        // past the span masked off (one overlapping the group before would
+        // read what that one has just stored, and wait for it), while it
+        // stays inside the row; else one by one.
+        const size_t wholeGroups = m / 8u;
+        for (size_t g = 0; g < wholeGroups; ++g, dp += 8, pp += 32) {
+          group(dp, pp, zlo, zhi);
+          zlo += step8;
+          zhi += step8;
+        }
+        const size_t done = wholeGroups * 8u;
+        if (done == m)
+          continue;
+        if (stride - static_cast<size_t>(xs) - done >= 8u) {
+          const auto left = static_cast<int32_t>(m - done);
+          const Int4 restLo = Int4{left, left, left, left} - laneIndex;
+          const Int4 restHi = restLo - Int4{4, 4, 4, 4};
+          Float4 dlo, dhi;
+          std::memcpy(&dlo, dp, sizeof dlo);
+          std::memcpy(&dhi, dp + 4, sizeof dhi);
+          half(dp, pp, zlo, (zlo <= dlo) & (restLo > 0));
+          half(dp + 4, pp + 16, zhi, (zhi <= dhi) & (restHi > 0));
+          continue;
+        }
+        for (size_t j = done; j < m; ++j) {
+          const float zk = z + static_cast<float>(skip + j) * d;
+          if (zk <= depth[j]) {
+            depth[j] = zk;
+            std::memcpy(pixel + j * 4u, &packed, 4);
+          }
+        }
+        continue;
       }
-      if (g < groups) {
-        restLo -= static_cast<int32_t>(8u * g);
-        restHi -= static_cast<int32_t>(8u * g);
-        half(dp, pp, zlo, restLo, false);
-        half(dp + 4, pp + 16, zhi, restHi, false);
-      }
-      for (size_t j = groups * 8u; j < m; ++j) {
-        const float zk = z + static_cast<float>(skip + j) * d;
-        if (zk <= depth[j]) {
-          depth[j] = zk;
-          std::memcpy(pixel + j * 4u, &packed, 4);
+      // One by one from the span's first pixel.
+      for (size_t k = 0; k < skip; ++k)
+        z += dz;
+      for (size_t j = 0; j < m; ++j, z += dz) {
+        if (z <= depth[j]) {
+          depth[j] = z;
+          if (ca == 255)
+            std::memcpy(pixel + j * 4u, &packed, 4);
+          else
+            Blend(xs + static_cast<int>(j), yFrom + r, q.color[0], q.color[1], q.color[2], ca);
         }
       }
-      continue;
     }
-    // One by one from the span's first pixel.
-    for (size_t k = 0; k < skip; ++k)
-      z += dz;
-    for (size_t j = 0; j < m; ++j, z += dz) {
-      if (z <= depth[j]) {
-        depth[j] = z;
-        if (ca == 255)
-          std::memcpy(pixel + j * 4u, &packed, 4);
-        else
-          Blend(xs + static_cast<int>(j), y, q.color[0], q.color[1], q.color[2], ca);
-      }
-    }
-  }
+  };
+  if (allLinear)
+    drawRows(std::true_type{});
+  else
+    drawRows(std::false_type{});
 }
 
 }  // namespace Engine

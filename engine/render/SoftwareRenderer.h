@@ -11,10 +11,11 @@
 // by two triangles belongs to one of them: the top-left rule), each tested
 // against a depth buffer (nearer or equal wins). The depth is interpolated
 // linearly in screen space, exact for projected depth. They are queued and
-// drawn together, block by block (32 rows by 128 columns) with a
-// block-sized depth buffer that stays in the cache, at the next quad or
-// glyph or at EndFrame: the picture is the one drawing them one by one
-// would give, and the image shows them only from then on. A row's span
+// drawn together at the next quad or glyph or at EndFrame, strip by strip
+// (32 rows), each run of a strip's blocks (128 columns) to draw at once
+// with one depth buffer, so a triangle's rows are walked once a strip: the
+// picture is the one drawing them one by one would give, and the image
+// shows them only from then on. A row's span
 // comes from each edge walked exactly in integers from the row before; an
 // opaque span's depths are made four at a time where that gives the same
 // floats as stepping them one by one (DepthSteps), else stepped one by one.
@@ -114,7 +115,13 @@ class SoftwareRenderer final : public IRenderer {
                  int y1,
                  int x0,
                  int x1) const;
-  void ResetDepth() const;  // the block's depths infinitely far
+  void ResetDepth() const;  // the run's depths infinitely far
+  // Draws the strip's run of blocks from block b (the first of it to draw)
+  // up to the last one before a block with no triangles or taking its kept
+  // pixels: one depth buffer for the run, each triangle's rows walked once.
+  // Gives the run's last column of blocks.
+  int DrawRun(size_t b, size_t columns, size_t strip, int s0, int s1) const;
+  void BinByStrip() const;  // the queued triangles by strip, in order
   // Marks the blocks under pixels x0..x1, y0..y1 as drawn on this frame.
   void MarkDrawn(int x0, int y0, int x1, int y1) const;
   // A textured quad without a shape over pixels px0..px1-1, py0..py1-1.
@@ -138,7 +145,11 @@ class SoftwareRenderer final : public IRenderer {
   mutable std::vector<QueuedTriangle> pending_;
   mutable std::vector<size_t> binStart_, binFill_;  // per block: its triangles in bins_
   mutable std::vector<uint32_t> bins_;
-  mutable std::vector<float> depth_;  // one block, bottom row first
+  mutable std::vector<size_t> stripStart_;  // per strip: its triangles in stripBins_
+  mutable std::vector<uint32_t> stripBins_;
+  mutable bool stripBinned_ = false;  // stripStart_ and stripBins_ hold this flush's
+  mutable std::vector<float> depth_;  // one run of blocks, bottom row first
+  mutable size_t depthCols_ = 0;      // the run's columns: a depth row's length
   uint8_t clearColor_[4] = {0, 0, 0, 0};
   mutable std::vector<uint8_t> clearRow_;                  // one row in the clear colour
   mutable std::vector<uint8_t> drawnBlocks_;               // per block: drawn on this frame

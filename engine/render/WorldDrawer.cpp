@@ -22,6 +22,23 @@ namespace Engine {
 
 namespace {
 
+// m * (p, 1) with the operations glm's product makes, column by column:
+// (m0 x + m1 y) + (m2 z + m3 w), four lanes at once. Inline, on values in
+// registers: glm's out-of-line product is handed the point through memory
+// as four narrow stores read back as one wide load, which stalls.
+glm::vec4 TransformPoint(const glm::mat4& m, const glm::vec3& p) {
+  using Float4 = float __attribute__((vector_size(16)));
+  static_assert(sizeof(glm::mat4) == 4 * sizeof(Float4));
+  Float4 c[4];
+  std::memcpy(c, &m, sizeof c);
+  const Float4 x = {p.x, p.x, p.x, p.x}, y = {p.y, p.y, p.y, p.y}, z = {p.z, p.z, p.z, p.z};
+  const Float4 w = {1.0f, 1.0f, 1.0f, 1.0f};
+  const Float4 r = (c[0] * x + c[1] * y) + (c[2] * z + c[3] * w);
+  glm::vec4 out;
+  std::memcpy(&out, &r, sizeof out);
+  return out;
+}
+
 constexpr float kAmbient = 0.5f;
 constexpr float kDiffuse = 0.5f;
 
@@ -148,7 +165,7 @@ void WorldDrawer::DrawBox(const glm::mat4& model,
   std::array<glm::vec3, 8> p;
   for (size_t i = 0; i < 8; ++i) {
     const glm::vec3 local((i & 1u) ? mx.x : mn.x, (i & 2u) ? mx.y : mn.y, (i & 4u) ? mx.z : mn.z);
-    p[i] = glm::vec3(model * glm::vec4(local, 1.0f));
+    p[i] = glm::vec3(TransformPoint(model, local));
   }
   // Corner index bits: x = 1, y = 2, z = 4.
   static constexpr std::array<std::array<size_t, 4>, 6> kFaces{{
@@ -208,14 +225,14 @@ void WorldDrawer::DrawMesh(const MeshRenderer& mr,
     if (!placed) {
       kept.world.resize(v.size());
       for (size_t i = 0; i < v.size(); ++i)
-        kept.world[i] = glm::vec3(key.model * glm::vec4(v[i], 1.0f));
+        kept.world[i] = glm::vec3(TransformPoint(key.model, v[i]));
     }
     const std::vector<glm::vec3>& world = kept.world;
     clip_.resize(v.size());
     screen_.resize(v.size());
     inside_.resize(v.size());
     for (size_t i = 0; i < v.size(); ++i) {
-      clip_[i] = viewProjection_ * glm::vec4(world[i], 1.0f);
+      clip_[i] = TransformPoint(viewProjection_, world[i]);
       // Between the near and far planes a corner is not clipped, and its
       // screen point is the one each of its triangles would make.
       const glm::vec4& c = clip_[i];
@@ -267,8 +284,8 @@ void WorldDrawer::DrawTriangle(const glm::vec3& a,
   if (color.a <= 0.0f)
     return;
   Projected p;
-  Project(a, b, c, viewProjection_ * glm::vec4(a, 1.0f), viewProjection_ * glm::vec4(b, 1.0f),
-          viewProjection_ * glm::vec4(c, 1.0f), p);
+  Project(a, b, c, TransformPoint(viewProjection_, a), TransformPoint(viewProjection_, b),
+          TransformPoint(viewProjection_, c), p);
   if (p.count == 0)
     return;
   const glm::vec4 lit(glm::vec3(color) * p.shade, color.a);

@@ -167,6 +167,11 @@ TEST_F(FrameBytes, AKeptRendererDrawsWhatANewOneDraws) {
       {"another size", 210, 300, other, false, false, false, 9},
       {"back", 200, 300, clear, false, false, false, 2},
       {"and still", 200, 300, clear, false, false, false, 2},
+      // Five blocks a strip: kept blocks between drawn ones cut the runs.
+      {"wide", 600, 300, clear, false, false, false, 2},
+      {"wide again", 600, 300, clear, false, false, false, 2},
+      {"wide, a table moved", 600, 300, clear, false, false, false, 5},
+      {"wide, moved back", 600, 300, clear, false, false, false, 2},
   };
   const std::vector<uint8_t> ink(12 * 9, 200);
   const Engine::CoverageBitmap glyph{12, 9, ink.data()};

@@ -4,8 +4,10 @@
 // edge cut the spans elsewhere. A span split between blocks, a group running
 // past a block or the image's last column, and the one-by-one depths (a
 // triangle across a power of two, a see-through one) must not show.
+#include <cmath>
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -89,6 +91,66 @@ TEST(TriangleSpans, MovedByWholePixelsTheyGiveTheSamePixels) {
   };
   for (const auto& m : moves)
     EXPECT_TRUE(SpanWindow(m.dx, m.dy) == atOrigin) << m.name;
+}
+
+}  // namespace
+
+namespace {
+
+// One opaque triangle on an empty image covers exactly the pixels whose
+// centres lie inside it, an edge's own centres by the top-left rule: a
+// triangle with a level edge has its rows cut by that edge at once, and
+// the others walk one or two edges a side, across a strip's rows.
+TEST(TriangleSpans, ATriangleCoversThePixelCentresInsideItByTheTopLeftRule) {
+  constexpr int kW = 150, kH = 90;
+  const struct {
+    const char* name;
+    glm::vec2 a, b, c;
+  } cases[] = {
+      {"level top edge on pixel centres", {10.5f, 40.5f}, {60.5f, 40.5f}, {30, 5}},
+      {"level bottom edge on pixel centres", {10.5f, 20.5f}, {60.5f, 20.5f}, {35, 70}},
+      {"level edges off the centres", {3.25f, 33.0f}, {140.75f, 33.0f}, {70, 88.9375f}},
+      {"level edge on a strip's first row", {5, 32.5f}, {100, 32.5f}, {40, 80}},
+      {"level edge on a strip's last row", {5, 31.5f}, {100, 31.5f}, {40, 1}},
+      {"two edges on the left", {20, 2}, {140, 45}, {25, 85}},
+      {"two edges on the right", {130, 3}, {132, 86}, {8, 50.5f}},
+      {"a sliver across three strips", {70.4f, 1}, {71.0625f, 88}, {70.3f, 88}},
+      {"a one-row sliver under a level edge", {2, 50.5f}, {148, 50.5f}, {148, 49.9375f}},
+      {"clipped by the image", {-40, -10}, {200, 20.5f}, {60, 130}},
+  };
+  const auto fixed = [](float v) { return static_cast<int64_t>(std::lround(v * 16.0f)); };
+  for (const auto& t : cases) {
+    Engine::SoftwareRenderer r;
+    r.BeginFrame(kW, kH, {0, 0, 0, 1});
+    r.DrawWorldTriangle({{t.a, 0.5f}, {t.b, 0.5f}, {t.c, 0.5f}, {1, 1, 1, 1}});
+    r.EndFrame();
+    // The rule itself, in 1/16 pixels, anticlockwise.
+    int64_t p[3][2] = {
+        {fixed(t.a.x), fixed(t.a.y)}, {fixed(t.b.x), fixed(t.b.y)}, {fixed(t.c.x), fixed(t.c.y)}};
+    const auto edge = [](const int64_t* u, const int64_t* v, int64_t x, int64_t y) {
+      return (v[0] - u[0]) * (y - u[1]) - (v[1] - u[1]) * (x - u[0]);
+    };
+    if (edge(p[0], p[1], p[2][0], p[2][1]) < 0)
+      std::swap(p[1], p[2]);
+    const auto owns = [](const int64_t* u, const int64_t* v) {
+      return v[1] < u[1] || (v[1] == u[1] && v[0] < u[0]);
+    };
+    int covered = 0, wrong = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        bool inside = true;
+        for (int k = 0; k < 3; ++k) {
+          const int64_t* u = p[(k + 1) % 3];
+          const int64_t* v = p[(k + 2) % 3];
+          const int64_t e = edge(u, v, x * 16 + 8, y * 16 + 8);
+          inside = inside && (e > 0 || (e == 0 && owns(u, v)));
+        }
+        covered += inside ? 1 : 0;
+        wrong += (r.PixelAt(x, y).r == 255) != inside ? 1 : 0;
+      }
+    EXPECT_GT(covered, 0) << t.name;
+    EXPECT_EQ(wrong, 0) << t.name;
+  }
 }
 
 }  // namespace
