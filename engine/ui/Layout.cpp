@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/scene/CachedCast.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
@@ -12,7 +13,6 @@ namespace Engine {
 namespace {
 
 struct TypeRoles {
-  const std::type_info* type;
   std::ptrdiff_t element, controller, ignorer;  // kNone: not implemented
   bool selfController, group;
 };
@@ -65,56 +65,18 @@ struct Winner {
   }
 };
 
-}  // namespace
-
-namespace {
-
-size_t Slot(const std::type_info* type) {
-  return static_cast<size_t>((reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >>
-                             56);
-}
-
-// A direct-mapped table in front of the list: a screen has a handful of
-// component types, so nearly every look-up is one compare.
-std::vector<TypeRoles> g_roleList;
-const TypeRoles* g_roleSlots[256] = {};
-
-// A type the table does not hold: found in the list or added to it. Apart
-// from the look-up, which it would otherwise weigh down with its calls.
-[[gnu::noinline]] const TypeRoles& MissedRoles(Component& component,
-                                               const std::type_info* type,
-                                               size_t slot) {
-  const TypeRoles* found = nullptr;
-  for (const TypeRoles& r : g_roleList)
-    if (r.type == type) {
-      found = &r;
-      break;
-    }
-  if (found == nullptr) {
-    g_roleList.push_back({type, OffsetOf<ILayoutElement>(component),
-                          OffsetOf<ILayoutController>(component),
-                          OffsetOf<ILayoutIgnorer>(component),
-                          dynamic_cast<ILayoutSelfController*>(&component) != nullptr,
-                          dynamic_cast<ILayoutGroup*>(&component) != nullptr});
-    // The list may have moved: refill the table from it.
-    for (auto& s : g_roleSlots)
-      s = nullptr;
-    for (const TypeRoles& r : g_roleList)
-      g_roleSlots[Slot(r.type)] = &r;
-    found = &g_roleList.back();
-  }
-  g_roleSlots[slot] = found;
-  return *found;
-}
+// Found once per component type (see Layout.h).
+CachedCastDetail::TypeTable<TypeRoles> g_roles;
 
 }  // namespace
 
 LayoutRoles LayoutRolesOf(Component& component) {
-  const std::type_info* type = &typeid(component);
-  const size_t slot = Slot(type);
-  const TypeRoles* hit = g_roleSlots[slot];
-  const TypeRoles& found =
-      hit != nullptr && hit->type == type ? *hit : MissedRoles(component, type, slot);
+  const TypeRoles& found = g_roles.Find(&typeid(component), [&] {
+    return TypeRoles{OffsetOf<ILayoutElement>(component), OffsetOf<ILayoutController>(component),
+                     OffsetOf<ILayoutIgnorer>(component),
+                     dynamic_cast<ILayoutSelfController*>(&component) != nullptr,
+                     dynamic_cast<ILayoutGroup*>(&component) != nullptr};
+  });
   LayoutRoles roles;
   roles.element = At<ILayoutElement>(component, found.element);
   roles.controller = At<ILayoutController>(component, found.controller);
