@@ -5,35 +5,18 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/scene/CachedCast.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
 
 namespace {
 
-struct TypeRoles {
-  std::ptrdiff_t element, controller, ignorer;  // kNone: not implemented
-  bool selfController, group;
-};
-constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
-
 template <class I>
 std::ptrdiff_t OffsetOf(Component& c) {
   I* i = dynamic_cast<I*>(&c);
-  return i == nullptr ? kNone
+  return i == nullptr ? LayoutDetail::kNone
                       : reinterpret_cast<const char*>(i) - reinterpret_cast<const char*>(&c);
 }
-
-template <class I>
-I* At(Component& c, std::ptrdiff_t offset) {
-  return offset == kNone ? nullptr : reinterpret_cast<I*>(reinterpret_cast<char*>(&c) + offset);
-}
-
-struct Element {
-  const ILayoutElement* e;
-  int priority;
-};
 
 // Calls fn(element) for each live, active-and-enabled element of the object.
 template <class Fn>
@@ -65,42 +48,29 @@ struct Winner {
   }
 };
 
-// Found once per component type (see Layout.h).
-CachedCastDetail::TypeTable<TypeRoles> g_roles;
-
 }  // namespace
 
-LayoutRoles LayoutRolesOf(Component& component) {
-  const TypeRoles& found = g_roles.Find(&typeid(component), [&] {
-    return TypeRoles{OffsetOf<ILayoutElement>(component), OffsetOf<ILayoutController>(component),
-                     OffsetOf<ILayoutIgnorer>(component),
-                     dynamic_cast<ILayoutSelfController*>(&component) != nullptr,
-                     dynamic_cast<ILayoutGroup*>(&component) != nullptr};
-  });
-  LayoutRoles roles;
-  roles.element = At<ILayoutElement>(component, found.element);
-  roles.controller = At<ILayoutController>(component, found.controller);
-  roles.ignorer = At<ILayoutIgnorer>(component, found.ignorer);
-  roles.selfController = found.selfController;
-  roles.group = found.group;
-  return roles;
+LayoutDetail::TypeRoles LayoutDetail::RolesOfNewType(Component& component) {
+  return {OffsetOf<ILayoutElement>(component), OffsetOf<ILayoutController>(component),
+          OffsetOf<ILayoutIgnorer>(component),
+          dynamic_cast<ILayoutSelfController*>(&component) != nullptr,
+          dynamic_cast<ILayoutGroup*>(&component) != nullptr};
 }
 
 namespace {
 
 // The winners over the active-and-enabled elements, as GetSizes answers.
 template <class ForEach>
-void SizesOf(ForEach&& forEach, int axis, float& min, float& preferred, float& flexible) {
+LayoutSizes SizesOf(ForEach&& forEach, int axis) {
   Winner mn{0.0f}, pref{0.0f}, flex{0.0f};
   forEach([&](const ILayoutElement& e) {
     const int p = e.LayoutPriority();
-    mn.Offer(axis == 0 ? e.MinWidth() : e.MinHeight(), p);
-    pref.Offer(axis == 0 ? e.PreferredWidth() : e.PreferredHeight(), p);
-    flex.Offer(axis == 0 ? e.FlexibleWidth() : e.FlexibleHeight(), p);
+    const LayoutSizes s = e.SizesAlong(axis);
+    mn.Offer(s.min, p);
+    pref.Offer(s.preferred, p);
+    flex.Offer(s.flexible, p);
   });
-  min = mn.value;
-  preferred = std::max(mn.value, pref.value);
-  flexible = flex.value;
+  return {mn.value, std::max(mn.value, pref.value), flex.value};
 }
 
 }  // namespace
@@ -110,21 +80,20 @@ void LayoutUtility::GetSizes(const RectTransform& rect,
                              float& min,
                              float& preferred,
                              float& flexible) {
-  SizesOf([&](auto&& fn) { ForEachElement(rect, fn); }, axis, min, preferred, flexible);
+  const LayoutSizes s = SizesOf([&](auto&& fn) { ForEachElement(rect, fn); }, axis);
+  min = s.min;
+  preferred = s.preferred;
+  flexible = s.flexible;
 }
 
-void LayoutUtility::GetSizes(std::span<const LayoutElementRef> elements,
-                             int axis,
-                             float& min,
-                             float& preferred,
-                             float& flexible) {
-  SizesOf(
+LayoutSizes LayoutUtility::GetSizesOfSeveral(std::span<const LayoutElementRef> elements, int axis) {
+  return SizesOf(
       [&](auto&& fn) {
         for (const LayoutElementRef& e : elements)
           if (e.component->IsActiveAndEnabled())
             fn(*e.element);
       },
-      axis, min, preferred, flexible);
+      axis);
 }
 
 bool LayoutUtility::CollectElements(const RectTransform& rect, std::vector<LayoutElementRef>& out) {

@@ -63,15 +63,32 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
   void MarkDirty();
 
   RectTransform& OwnRect() const { return *GetSceneObject().GetRectTransform(); }
-  float GetStartOffset(int axis, float requiredSpaceWithoutPadding, float available) const;
-  float GetAlignmentOnAxis(int axis) const;
+  float GetStartOffset(int axis, float requiredSpaceWithoutPadding, float available) const {
+    const float required =
+        requiredSpaceWithoutPadding +
+        static_cast<float>(axis == 0 ? padding_.Horizontal() : padding_.Vertical());
+    const float surplus = available - required;
+    return static_cast<float>(axis == 0 ? padding_.left : padding_.top) +
+           surplus * GetAlignmentOnAxis(axis);
+  }
+  float GetAlignmentOnAxis(int axis) const {
+    const int a = static_cast<int>(childAlignment_);
+    return axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
+  }
   void SetLayoutInputForAxis(float min, float preferred, float flexible, int axis);
   static void SetChildAlongAxis(RectTransform& child, int axis, float pos);
   static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size);
 
   // The layout elements of rectChildren_[i], collected with the children
   // and collected again when that child's components changed since.
-  std::span<const LayoutElementRef> ChildElements(size_t i);
+  std::span<const LayoutElementRef> ChildElements(size_t i) {
+    if (childElementRanges_.size() == rectChildren_.size()) {
+      const ElementRange& range = childElementRanges_[i];
+      if (range.componentCount == rectChildren_[i]->GetSceneObject().ComponentCount())
+        return {childElements_.data() + range.first, range.count};
+    }
+    return RecollectChildElements(i);
+  }
 
   std::vector<RectTransform*> rectChildren_;
   RectOffset padding_;
@@ -82,6 +99,8 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
   struct ElementRange {
     size_t first = 0, count = 0, componentCount = 0;
   };
+  std::span<const LayoutElementRef> RecollectChildElements(size_t i);
+
   std::vector<LayoutElementRef> childElements_;
   std::vector<ElementRange> childElementRanges_;  // one per rectChildren_
 };
@@ -106,7 +125,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   void SetChildrenAlongAxis(int axis, bool isVertical);
 
  private:
-  void GetChildSizes(size_t child, int axis, float& min, float& preferred, float& flexible);
+  // Fills childSizes_[axis] from the children as they are now.
+  void ReadChildSizes(int axis);
 
   // Per child and axis (min, preferred, flexible), from the input pass.
   std::vector<glm::vec3> childSizes_[2];
