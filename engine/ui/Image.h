@@ -26,7 +26,7 @@
 
 namespace Engine {
 
-class Image : public Graphic, public ILayoutElement {
+class Image : public Graphic, public ILayoutStaticElement {
  public:
   enum class Type : int32_t { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
   enum class FillMethod : int32_t {

@@ -51,10 +51,12 @@ struct Winner {
 }  // namespace
 
 LayoutDetail::TypeRoles LayoutDetail::RolesOfNewType(Component& component) {
-  return {OffsetOf<ILayoutElement>(component), OffsetOf<ILayoutController>(component),
+  return {OffsetOf<ILayoutElement>(component),
+          OffsetOf<ILayoutController>(component),
           OffsetOf<ILayoutIgnorer>(component),
           dynamic_cast<ILayoutSelfController*>(&component) != nullptr,
-          dynamic_cast<ILayoutGroup*>(&component) != nullptr};
+          dynamic_cast<ILayoutGroup*>(&component) != nullptr,
+          dynamic_cast<ILayoutStaticElement*>(&component) != nullptr};
 }
 
 namespace {

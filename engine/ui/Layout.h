@@ -9,6 +9,7 @@
 // rectangles it drives (parents before children); self controllers (the
 // content size fitter) run before the object's other controllers.
 // ILayoutIgnorer: a child that its parent's group leaves alone.
+// ILayoutStaticElement: an element without inputs to compute.
 #include <algorithm>
 #include <climits>
 #include <cstddef>
@@ -47,6 +48,15 @@ class ILayoutElement {
   }
 };
 
+// An element with no inputs to compute: its sizes are current whenever
+// asked (an image's are its sprite's), so the rebuild's input walks pass it
+// by.
+class ILayoutStaticElement : public ILayoutElement {
+ public:
+  void CalculateLayoutInputHorizontal() final {}
+  void CalculateLayoutInputVertical() final {}
+};
+
 class ILayoutController {
  public:
   virtual ~ILayoutController() = default;
@@ -75,6 +85,7 @@ struct LayoutRoles {
   bool selfController = false;
   bool group = false;
   ILayoutIgnorer* ignorer = nullptr;
+  bool staticElement = false;  // an ILayoutStaticElement
 };
 
 namespace LayoutDetail {
@@ -82,7 +93,7 @@ namespace LayoutDetail {
 inline constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;  // not implemented
 struct TypeRoles {
   std::ptrdiff_t element, controller, ignorer;  // offsets from the Component
-  bool selfController, group;
+  bool selfController, group, staticElement;
 };
 // The dynamic_casts, on a type's first look-up.
 TypeRoles RolesOfNewType(Component& component);
@@ -100,8 +111,12 @@ inline LayoutRoles LayoutRolesOf(Component& component) {
   using LayoutDetail::At;
   const LayoutDetail::TypeRoles& r = LayoutDetail::g_roles.Find(
       &typeid(component), [&] { return LayoutDetail::RolesOfNewType(component); });
-  return {At<ILayoutElement>(component, r.element), At<ILayoutController>(component, r.controller),
-          r.selfController, r.group, At<ILayoutIgnorer>(component, r.ignorer)};
+  return {At<ILayoutElement>(component, r.element),
+          At<ILayoutController>(component, r.controller),
+          r.selfController,
+          r.group,
+          At<ILayoutIgnorer>(component, r.ignorer),
+          r.staticElement};
 }
 // Every object's first component is its transform, which plays no layout
 // role: the walks start after it.

@@ -93,11 +93,6 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos) {
   child.SetAnchoredPosition(p);
 }
 
-void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) {
-  child.SetInsetAndSizeFromParentEdge(
-      axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos, size);
-}
-
 void HorizontalOrVerticalLayoutGroup::Describe(FieldVisitor& visitor) {
   LayoutGroup::Describe(visitor);
   visitor.Field("spacing", spacing_);

@@ -77,7 +77,10 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
   }
   void SetLayoutInputForAxis(float min, float preferred, float flexible, int axis);
   static void SetChildAlongAxis(RectTransform& child, int axis, float pos);
-  static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size);
+  static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) {
+    child.SetInsetAndSizeFromParentEdge(
+        axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos, size);
+  }
 
   // The layout elements of rectChildren_[i], collected with the children
   // and collected again when that child's components changed since.

@@ -35,7 +35,7 @@ void Control(ILayoutController& c, int axis) {
 // One layout-bearing component of the subtree, in pre-order.
 struct Part {
   Component* component;
-  ILayoutElement* element;
+  ILayoutElement* element;  // with inputs to compute, or null
   ILayoutController* controller;
   bool self;  // a self controller
 };
@@ -55,9 +55,12 @@ void Collect(SceneObject& o, std::vector<Part>& parts) {
   for (size_t i = kFirstNonTransform; i < o.ComponentCount(); ++i) {
     Component& c = o.ComponentAt(i);
     const LayoutRoles roles = LayoutRolesOf(c);
-    if (roles.element != nullptr || roles.controller != nullptr) {
+    // A static element has no inputs to compute: only its controller, if
+    // any, takes part.
+    ILayoutElement* element = roles.staticElement ? nullptr : roles.element;
+    if (element != nullptr || roles.controller != nullptr) {
       const bool selfControls = roles.controller != nullptr && roles.selfController;
-      parts.push_back({&c, roles.element, roles.controller, selfControls});
+      parts.push_back({&c, element, roles.controller, selfControls});
       self = self || selfControls;
     }
   }
