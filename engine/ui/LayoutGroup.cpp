@@ -121,9 +121,10 @@ void HorizontalOrVerticalLayoutGroup::SetChildControl(bool width, bool height) {
 
 void HorizontalOrVerticalLayoutGroup::ReadChildSizes(int axis) {
   const bool control = control_[axis], expand = forceExpand_[axis];
+  const size_t count = rectChildren_.size();
   std::vector<glm::vec3>& sizes = childSizes_[axis];
-  sizes.resize(rectChildren_.size());
-  for (size_t i = 0; i < sizes.size(); ++i) {
+  sizes.resize(count);
+  for (size_t i = 0; i < count; ++i) {
     LayoutSizes s;
     if (control) {
       s = LayoutUtility::GetSizes(ChildElements(i), axis);

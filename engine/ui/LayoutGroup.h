@@ -85,7 +85,7 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
   // The layout elements of rectChildren_[i], collected with the children
   // and collected again when that child's components changed since.
   std::span<const LayoutElementRef> ChildElements(size_t i) {
-    if (childElementRanges_.size() == rectChildren_.size()) {
+    if (i < childElementRanges_.size()) {  // one per child once the children are read
       const ElementRange& range = childElementRanges_[i];
       if (range.componentCount == rectChildren_[i]->GetSceneObject().ComponentCount())
         return {childElements_.data() + range.first, range.count};
