@@ -11,8 +11,8 @@
 // ILayoutIgnorer: a child that its parent's group leaves alone.
 // ILayoutStaticElement: an element without inputs to compute.
 #include <algorithm>
-#include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <typeinfo>
 #include <vector>
