@@ -120,22 +120,25 @@ void HorizontalOrVerticalLayoutGroup::SetChildControl(bool width, bool height) {
 }
 
 void HorizontalOrVerticalLayoutGroup::ReadChildSizes(int axis) {
-  const bool control = control_[axis], expand = forceExpand_[axis];
+  const bool expand = forceExpand_[axis];
   const size_t count = rectChildren_.size();
-  std::vector<glm::vec3>& sizes = childSizes_[axis];
-  sizes.resize(count);
-  for (size_t i = 0; i < count; ++i) {
-    LayoutSizes s;
-    if (control) {
-      s = LayoutUtility::GetSizes(ChildElements(i), axis);
-    } else {
-      const float size = rectChildren_[i]->SizeDelta()[axis];
-      s = {size, size, 0.0f};
-    }
+  childSizes_[axis].resize(count);
+  glm::vec3* const sizes = childSizes_[axis].data();  // not read again after each child's answer
+  auto put = [&](size_t i, LayoutSizes s) {
     if (expand)
       s.flexible = std::max(s.flexible, 1.0f);
     sizes[i] = {s.min, s.preferred, s.flexible};
+  };
+  if (!control_[axis]) {
+    for (size_t i = 0; i < count; ++i) {
+      const float size = rectChildren_[i]->SizeDelta()[axis];
+      put(i, {size, size, 0.0f});
+    }
+    return;
   }
+  ForEachChildElements([&](size_t i, std::span<const LayoutElementRef> elements) {
+    put(i, LayoutUtility::GetSizes(elements, axis));
+  });
 }
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {

@@ -93,6 +93,10 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
     return RecollectChildElements(i);
   }
 
+  // fn(i, ChildElements(i)) for each child in order.
+  template <class Fn>
+  void ForEachChildElements(Fn&& fn);
+
   std::vector<RectTransform*> rectChildren_;
   RectOffset padding_;
   TextAnchor childAlignment_ = TextAnchor::UpperLeft;
@@ -107,6 +111,27 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
   std::vector<LayoutElementRef> childElements_;
   std::vector<ElementRange> childElementRanges_;  // one per rectChildren_
 };
+
+template <class Fn>
+void LayoutGroup::ForEachChildElements(Fn&& fn) {
+  const size_t count = rectChildren_.size();
+  if (childElementRanges_.size() != count) {  // the children were not read with their elements
+    for (size_t i = 0; i < count; ++i)
+      fn(i, ChildElements(i));
+    return;
+  }
+  // As ChildElements, with the lists taken once rather than again after
+  // each fn, which asks a child (virtual) and so could have changed them.
+  RectTransform* const* children = rectChildren_.data();
+  const ElementRange* ranges = childElementRanges_.data();  // recollecting keeps the list
+  for (size_t i = 0; i < count; ++i) {
+    const ElementRange& range = ranges[i];
+    if (range.componentCount == children[i]->GetSceneObject().ComponentCount())
+      fn(i, std::span<const LayoutElementRef>(childElements_.data() + range.first, range.count));
+    else
+      fn(i, RecollectChildElements(i));
+  }
+}
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:
