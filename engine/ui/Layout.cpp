@@ -98,21 +98,6 @@ LayoutSizes LayoutUtility::GetSizesOfSeveral(std::span<const LayoutElementRef> e
       axis);
 }
 
-bool LayoutUtility::CollectElements(const RectTransform& rect, std::vector<LayoutElementRef>& out) {
-  const SceneObject& o = rect.GetSceneObject();
-  bool ignores = false;
-  for (size_t i = kFirstNonTransform; i < o.ComponentCount(); ++i) {
-    Component& c = o.ComponentAt(i);
-    const LayoutRoles roles = LayoutRolesOf(c);
-    if (roles.element != nullptr)
-      out.push_back({&c, roles.element});
-    if (!ignores && roles.ignorer != nullptr && c.IsActiveAndEnabled() &&
-        roles.ignorer->IgnoreLayout())
-      ignores = true;
-  }
-  return ignores;
-}
-
 float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
   float mn, pref, flex;
   GetSizes(rect, axis, mn, pref, flex);

@@ -146,7 +146,23 @@ class LayoutUtility {
   static bool IgnoresLayout(const RectTransform& rect);
   // One pass over the object's components: appends its layout elements
   // (active or not, in component order) to `out` and answers IgnoresLayout.
-  static bool CollectElements(const RectTransform& rect, std::vector<LayoutElementRef>& out);
+  // Inline, forced (GCC keeps it apart otherwise): the groups call it for
+  // every child on each rebuild.
+  [[gnu::always_inline]] static bool CollectElements(const RectTransform& rect,
+                                                     std::vector<LayoutElementRef>& out) {
+    const SceneObject& o = rect.GetSceneObject();
+    bool ignores = false;
+    for (size_t i = kFirstNonTransform; i < o.ComponentCount(); ++i) {
+      Component& c = o.ComponentAt(i);
+      const LayoutRoles roles = LayoutRolesOf(c);
+      if (roles.element != nullptr)
+        out.push_back({&c, roles.element});
+      if (!ignores && roles.ignorer != nullptr && c.IsActiveAndEnabled() &&
+          roles.ignorer->IgnoreLayout())
+        ignores = true;
+    }
+    return ignores;
+  }
   // GetSizes over elements collected before: the same answer while the
   // object's components are the same.
   static LayoutSizes GetSizes(std::span<const LayoutElementRef> elements, int axis) {

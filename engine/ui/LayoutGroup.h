@@ -120,8 +120,8 @@ void LayoutGroup::ForEachChildElements(Fn&& fn) {
       fn(i, ChildElements(i));
     return;
   }
-  // As ChildElements, with the lists taken once rather than again after
-  // each fn, which asks a child (virtual) and so could have changed them.
+  // As ChildElements, with the lists taken once: after each fn (a virtual
+  // call per child) the compiler would read them all again.
   RectTransform* const* children = rectChildren_.data();
   const ElementRange* ranges = childElementRanges_.data();  // recollecting keeps the list
   for (size_t i = 0; i < count; ++i) {
