@@ -383,3 +383,59 @@ TEST_F(GroupFixture, RebuiltAndTwinGroupsPlaceEveryRectAsAFreshRebuildToTheBit) 
 }
 
 }  // namespace
+
+namespace {
+
+using Engine::RectTransform;
+using Engine::SceneObject;
+
+// A preferred height and no other opinion.
+class FixedHeight : public Engine::Component, public Engine::ILayoutElement {
+ public:
+  float height = 0.0f;
+  float PreferredHeight() const override { return height; }
+};
+
+// In its vertical input, after its group has read the children with their
+// elements (horizontal input), gives its sibling a taller element once.
+class HeightensSibling : public Engine::Component, public Engine::ILayoutElement {
+ public:
+  SceneObject* sibling = nullptr;
+  void CalculateLayoutInputVertical() override {
+    if (sibling != nullptr)
+      sibling->AddComponent<FixedHeight>().height = 80.0f;
+    sibling = nullptr;
+  }
+};
+
+// The group reads its children's elements once per rebuild; a child whose
+// components changed since is read again when the next axis asks it.
+TEST_F(GroupFixture, AGroupReadsAgainAChildChangedBetweenItsAxes) {
+  SceneObject& panel = Panel({400, 100});
+  auto& group = panel.AddComponent<Engine::HorizontalLayoutGroup>();
+  group.SetChildControl(true, true);
+  group.SetChildForceExpand(false, false);
+  RectTransform& changer = Item(panel, {10, 10});
+  RectTransform& changed = Item(panel, {10, 10});
+  std::vector<RectTransform*> others;
+  for (int i = 0; i < 6; ++i) {
+    others.push_back(&Item(panel, {10, 10}));
+    others.back()->GetSceneObject().AddComponent<FixedHeight>().height =
+        30.0f + static_cast<float>(i);
+  }
+  changer.GetSceneObject().AddComponent<HeightensSibling>().sibling = &changed.GetSceneObject();
+  Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*panel.GetRectTransform());
+  EXPECT_EQ(changed.GetSceneObject().ComponentCount(), 2u);
+  EXPECT_FLOAT_EQ(group.PreferredHeight(), 80.0f);
+  EXPECT_FLOAT_EQ(Placed(changed).w, 80.0f);
+  EXPECT_FLOAT_EQ(Placed(*others[5]).w, 35.0f);
+  std::vector<std::array<uint32_t, 8>> changedMidway;
+  StoredBits(panel, changedMidway);
+  // A rebuild that reads the changed child from the start places the same.
+  Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*panel.GetRectTransform());
+  std::vector<std::array<uint32_t, 8>> readAtOnce;
+  StoredBits(panel, readAtOnce);
+  EXPECT_EQ(changedMidway, readAtOnce);
+}
+
+}  // namespace
