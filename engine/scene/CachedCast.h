@@ -5,10 +5,9 @@
 // component, and a cast that misses searches the whole class hierarchy
 // (comparing type names). Per complete type the offset from the Component
 // subobject to T is fixed, so it is found with dynamic_cast on the first
-// component of that type and kept: a direct-mapped table keyed by the
-// type_info's address in front of a list. Two type_info objects of one type
-// (across shared libraries) only make two entries, each right. Main thread
-// only.
+// component of that type and kept in a TypeTable. Two type_info objects of
+// one type (across shared libraries) only make two entries, each right. Main
+// thread only.
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -22,54 +21,74 @@ namespace Engine {
 
 namespace CachedCastDetail {
 
-struct TypeOffset {
-  const std::type_info* type;
-  std::ptrdiff_t offset;  // kNone: the type is not a T
-};
-inline constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
+// A record per complete type, keyed by the type_info's address: a
+// direct-mapped table of 256 slots, each holding a copy of its type's
+// record, in front of a list of every type seen. A screen has a handful of
+// component types, so nearly every look-up is one compare in one slot.
+// Records never change once made. Main thread only.
+template <class Record>
+class TypeTable {
+ public:
+  // The record of `type`; make() gives it on the type's first look-up. The
+  // reference holds until the next look-up (a slot is shared by types).
+  template <class Make>
+  const Record& Find(const std::type_info* type, Make&& make) {
+    const Entry& e = slots_[SlotOf(type)];
+    if (e.type == type) [[likely]]
+      return e.record;
+    return Missed(type, make);
+  }
 
-inline size_t Slot(const std::type_info* type) {
-  return static_cast<size_t>((reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >>
-                             56);
-}
+ private:
+  struct Entry {
+    const std::type_info* type = nullptr;
+    Record record{};
+  };
+
+  static size_t SlotOf(const std::type_info* type) {
+    return static_cast<size_t>((reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >>
+                               56);
+  }
+
+  // Found in the list or added to it, then copied into its slot. Apart from
+  // Find, which it would otherwise weigh down with its calls.
+  template <class Make>
+  [[gnu::noinline]] const Record& Missed(const std::type_info* type, Make& make) {
+    const Entry* found = nullptr;
+    for (const Entry& e : known_)
+      if (e.type == type) {
+        found = &e;
+        break;
+      }
+    if (found == nullptr) {
+      known_.push_back({type, make()});
+      found = &known_.back();
+    }
+    Entry& slot = slots_[SlotOf(type)];
+    slot = *found;
+    return slot.record;
+  }
+
+  Entry slots_[256] = {};
+  std::vector<Entry> known_;
+};
+
+inline constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;  // the type is not a T
 
 }  // namespace CachedCastDetail
 
 template <class T, class C>
 T* CachedCast(C& component) {
   using CachedCastDetail::kNone;
-  using CachedCastDetail::Slot;
-  using CachedCastDetail::TypeOffset;
-  static std::vector<TypeOffset> known;
-  static const TypeOffset* slots[256] = {};
+  static CachedCastDetail::TypeTable<std::ptrdiff_t> offsets;
   Component& base = const_cast<Component&>(static_cast<const Component&>(component));
-  const std::type_info* type = &typeid(base);
-  const size_t slot = Slot(type);
-  const TypeOffset* found = slots[slot];
-  if (found == nullptr || found->type != type) {
-    found = nullptr;
-    for (const TypeOffset& t : known)
-      if (t.type == type) {
-        found = &t;
-        break;
-      }
-    if (found == nullptr) {
-      auto* cast = dynamic_cast<T*>(&base);
-      known.push_back({type, cast == nullptr ? kNone
-                                             : reinterpret_cast<const char*>(cast) -
-                                                   reinterpret_cast<const char*>(&base)});
-      // The list may have moved: refill the table from it.
-      for (auto& s : slots)
-        s = nullptr;
-      for (const TypeOffset& t : known)
-        slots[Slot(t.type)] = &t;
-      found = &known.back();
-    }
-    slots[slot] = found;
-  }
-  return found->offset == kNone
-             ? nullptr
-             : reinterpret_cast<T*>(reinterpret_cast<char*>(&base) + found->offset);
+  const std::ptrdiff_t offset = offsets.Find(&typeid(base), [&] {
+    auto* cast = dynamic_cast<T*>(&base);
+    return cast == nullptr
+               ? kNone
+               : reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(&base);
+  });
+  return offset == kNone ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(&base) + offset);
 }
 
 // As SceneObject::GetComponentsInChildren (live components of live objects,

@@ -46,10 +46,6 @@ void Component::SetEnabled(bool enabled) {
     RefreshEnabledState();
 }
 
-bool Component::IsActiveAndEnabled() const {
-  return owner_ != nullptr && enabled_ && IsAlive() && owner_->ActiveInHierarchy();
-}
-
 void Component::RefreshEnabledState() {
   const bool should = IsActiveAndEnabled() && awakeCalled_;
   if (should == enabledHookState_)

@@ -88,7 +88,8 @@ class Component : public Object {
 
   bool IsEnabled() const { return enabled_; }
   void SetEnabled(bool enabled);
-  // Enabled, alive and its object active in the hierarchy.
+  // Enabled, alive and its object active in the hierarchy. Inline (in
+  // SceneObject.h): the layout and update walks ask it of every component.
   bool IsActiveAndEnabled() const;
 
   template <class T>
@@ -166,5 +167,6 @@ class Component : public Object {
 
 }  // namespace Engine
 
-// SceneObject.h defines Component::GetComponent once SceneObject is complete.
+// SceneObject.h defines Component::GetComponent and IsActiveAndEnabled once
+// SceneObject is complete.
 #include "engine/scene/SceneObject.h"

@@ -75,17 +75,6 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   sizeDelta_[i] = size - parent.Size()[i] * (anchorMax_[i] - anchorMin_[i]);
 }
 
-void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
-  const int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
-  const bool end = edge == Edge::Top || edge == Edge::Right;
-  const float anchor = end ? 1.0f : 0.0f;
-  anchorMin_[axis] = anchor;
-  anchorMax_[axis] = anchor;
-  sizeDelta_[axis] = size;
-  anchoredPosition_[axis] =
-      end ? -inset - size * (1.0f - pivot_[axis]) : inset + size * pivot_[axis];
-}
-
 std::array<glm::vec3, 4> RectTransform::GetLocalCorners() const {
   const Rect r = GetRect();
   return {glm::vec3(r.x, r.y, 0.0f), glm::vec3(r.x, r.y + r.height, 0.0f),

@@ -77,8 +77,18 @@ class RectTransform final : public Transform {
   // up what the anchors' span does not give).
   void SetSizeWithCurrentAnchors(Axis axis, float size);
   // Anchors the rectangle to one parent edge at `inset` from it with `size`
-  // along that axis (the layout groups place children this way).
-  void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+  // along that axis (the layout groups place children this way, on both
+  // axes of every child each rebuild: inline).
+  void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    const int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
+    const bool end = edge == Edge::Top || edge == Edge::Right;
+    const float anchor = end ? 1.0f : 0.0f;
+    anchorMin_[axis] = anchor;
+    anchorMax_[axis] = anchor;
+    sizeDelta_[axis] = size;
+    anchoredPosition_[axis] =
+        end ? -inset - size * (1.0f - pivot_[axis]) : inset + size * pivot_[axis];
+  }
 
   RectTransform* AsRect() override { return this; }
   const RectTransform* AsRect() const override { return this; }

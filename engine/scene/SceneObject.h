@@ -189,4 +189,8 @@ T* Component::GetComponent() const {
   return owner_->template GetComponent<T>();
 }
 
+inline bool Component::IsActiveAndEnabled() const {
+  return owner_ != nullptr && enabled_ && IsAlive() && owner_->ActiveInHierarchy();
+}
+
 }  // namespace Engine

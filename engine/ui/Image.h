@@ -26,7 +26,7 @@
 
 namespace Engine {
 
-class Image : public Graphic, public ILayoutElement {
+class Image : public Graphic, public ILayoutStaticElement {
  public:
   enum class Type : int32_t { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
   enum class FillMethod : int32_t {
@@ -66,8 +66,16 @@ class Image : public Graphic, public ILayoutElement {
 
   bool IsRaycastLocationValid(glm::vec2 screen, const Camera* eventCamera) const override;
 
-  float PreferredWidth() const override { return sprite_ ? sprite_->width : 0.0f; }
-  float PreferredHeight() const override { return sprite_ ? sprite_->height : 0.0f; }
+  // The sprite's size as preferred, no opinion on the others.
+  float MinWidth() const final { return -1.0f; }
+  float PreferredWidth() const final { return sprite_ ? sprite_->width : 0.0f; }
+  float FlexibleWidth() const final { return -1.0f; }
+  float MinHeight() const final { return -1.0f; }
+  float PreferredHeight() const final { return sprite_ ? sprite_->height : 0.0f; }
+  float FlexibleHeight() const final { return -1.0f; }
+  LayoutSizes SizesAlong(int axis) const final {
+    return {-1.0f, axis == 0 ? PreferredWidth() : PreferredHeight(), -1.0f};
+  }
 
   // Graphic's, then sprite, type, fillMethod, fillOrigin, fillClockwise,
   // fillAmount, preserveAspect, alphaHitTestMinimumThreshold

@@ -9,13 +9,22 @@
 // rectangles it drives (parents before children); self controllers (the
 // content size fitter) run before the object's other controllers.
 // ILayoutIgnorer: a child that its parent's group leaves alone.
+// ILayoutStaticElement: an element without inputs to compute.
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <span>
+#include <typeinfo>
 #include <vector>
 
+#include "engine/scene/CachedCast.h"
 #include "engine/scene/RectTransform.h"
 
 namespace Engine {
+
+struct LayoutSizes {
+  float min, preferred, flexible;
+};
 
 class ILayoutElement {
  public:
@@ -29,6 +38,23 @@ class ILayoutElement {
   virtual float PreferredHeight() const { return -1.0f; }
   virtual float FlexibleHeight() const { return -1.0f; }
   virtual int LayoutPriority() const { return 0; }
+  // The three sizes along one axis (0 horizontal) in one call, for the
+  // groups, which ask every child on each axis. The default asks the
+  // getters above in that order; an override answers as they do, and makes
+  // them final so that no subclass parts the two.
+  virtual LayoutSizes SizesAlong(int axis) const {
+    return axis == 0 ? LayoutSizes{MinWidth(), PreferredWidth(), FlexibleWidth()}
+                     : LayoutSizes{MinHeight(), PreferredHeight(), FlexibleHeight()};
+  }
+};
+
+// An element with no inputs to compute: its sizes are current whenever
+// asked (an image's are its sprite's), so the rebuild's input walks pass it
+// by.
+class ILayoutStaticElement : public ILayoutElement {
+ public:
+  void CalculateLayoutInputHorizontal() final {}
+  void CalculateLayoutInputVertical() final {}
 };
 
 class ILayoutController {
@@ -59,8 +85,39 @@ struct LayoutRoles {
   bool selfController = false;
   bool group = false;
   ILayoutIgnorer* ignorer = nullptr;
+  bool staticElement = false;  // an ILayoutStaticElement
 };
-LayoutRoles LayoutRolesOf(Component& component);
+
+namespace LayoutDetail {
+
+inline constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;  // not implemented
+struct TypeRoles {
+  std::ptrdiff_t element, controller, ignorer;  // offsets from the Component
+  bool selfController, group, staticElement;
+};
+// The dynamic_casts, on a type's first look-up.
+TypeRoles RolesOfNewType(Component& component);
+inline CachedCastDetail::TypeTable<TypeRoles> g_roles;
+
+template <class I>
+I* At(Component& c, std::ptrdiff_t offset) {
+  return offset == kNone ? nullptr : reinterpret_cast<I*>(reinterpret_cast<char*>(&c) + offset);
+}
+
+}  // namespace LayoutDetail
+
+// Inline: the walks ask once per component, and the answer is one slot.
+inline LayoutRoles LayoutRolesOf(Component& component) {
+  using LayoutDetail::At;
+  const LayoutDetail::TypeRoles& r = LayoutDetail::g_roles.Find(
+      &typeid(component), [&] { return LayoutDetail::RolesOfNewType(component); });
+  return {At<ILayoutElement>(component, r.element),
+          At<ILayoutController>(component, r.controller),
+          r.selfController,
+          r.group,
+          At<ILayoutIgnorer>(component, r.ignorer),
+          r.staticElement};
+}
 // Every object's first component is its transform, which plays no layout
 // role: the walks start after it.
 inline constexpr size_t kFirstNonTransform = 1;
@@ -89,14 +146,40 @@ class LayoutUtility {
   static bool IgnoresLayout(const RectTransform& rect);
   // One pass over the object's components: appends its layout elements
   // (active or not, in component order) to `out` and answers IgnoresLayout.
-  static bool CollectElements(const RectTransform& rect, std::vector<LayoutElementRef>& out);
+  // Inline, forced (GCC keeps it apart otherwise): the groups call it for
+  // every child on each rebuild.
+  [[gnu::always_inline]] static bool CollectElements(const RectTransform& rect,
+                                                     std::vector<LayoutElementRef>& out) {
+    const SceneObject& o = rect.GetSceneObject();
+    bool ignores = false;
+    for (size_t i = kFirstNonTransform; i < o.ComponentCount(); ++i) {
+      Component& c = o.ComponentAt(i);
+      const LayoutRoles roles = LayoutRolesOf(c);
+      if (roles.element != nullptr)
+        out.push_back({&c, roles.element});
+      if (!ignores && roles.ignorer != nullptr && c.IsActiveAndEnabled() &&
+          roles.ignorer->IgnoreLayout())
+        ignores = true;
+    }
+    return ignores;
+  }
   // GetSizes over elements collected before: the same answer while the
   // object's components are the same.
-  static void GetSizes(std::span<const LayoutElementRef> elements,
-                       int axis,
-                       float& min,
-                       float& preferred,
-                       float& flexible);
+  static LayoutSizes GetSizes(std::span<const LayoutElementRef> elements, int axis) {
+    if (elements.size() != 1)
+      return GetSizesOfSeveral(elements, axis);
+    // The usual object: one element, whose values win whatever its
+    // priority, so that is not asked (the winners' sums, one offer each).
+    if (!elements[0].component->IsActiveAndEnabled())
+      return {0.0f, 0.0f, 0.0f};
+    const LayoutSizes s = elements[0].element->SizesAlong(axis);
+    const float min = s.min < 0.0f ? 0.0f : s.min;
+    return {min, std::max(min, s.preferred < 0.0f ? 0.0f : s.preferred),
+            s.flexible < 0.0f ? 0.0f : s.flexible};
+  }
+
+ private:
+  static LayoutSizes GetSizesOfSeveral(std::span<const LayoutElementRef> elements, int axis);
 };
 
 }  // namespace Engine

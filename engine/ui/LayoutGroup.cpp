@@ -61,7 +61,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
   }
 }
 
-std::span<const LayoutElementRef> LayoutGroup::ChildElements(size_t i) {
+std::span<const LayoutElementRef> LayoutGroup::RecollectChildElements(size_t i) {
   if (childElementRanges_.size() != rectChildren_.size())
     childElementRanges_.resize(rectChildren_.size(), ElementRange{0, 0, SIZE_MAX});
   ElementRange& range = childElementRanges_[i];
@@ -73,22 +73,6 @@ std::span<const LayoutElementRef> LayoutGroup::ChildElements(size_t i) {
     range.componentCount = child.GetSceneObject().ComponentCount();
   }
   return std::span<const LayoutElementRef>(childElements_).subspan(range.first, range.count);
-}
-
-float LayoutGroup::GetAlignmentOnAxis(int axis) const {
-  const int a = static_cast<int>(childAlignment_);
-  return axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
-}
-
-float LayoutGroup::GetStartOffset(int axis,
-                                  float requiredSpaceWithoutPadding,
-                                  float available) const {
-  const float required =
-      requiredSpaceWithoutPadding +
-      static_cast<float>(axis == 0 ? padding_.Horizontal() : padding_.Vertical());
-  const float surplus = available - required;
-  return static_cast<float>(axis == 0 ? padding_.left : padding_.top) +
-         surplus * GetAlignmentOnAxis(axis);
 }
 
 void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexible, int axis) {
@@ -107,11 +91,6 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos) {
   p[axis] =
       axis == 0 ? pos + size * child.Pivot()[axis] : -pos - size * (1.0f - child.Pivot()[axis]);
   child.SetAnchoredPosition(p);
-}
-
-void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) {
-  child.SetInsetAndSizeFromParentEdge(
-      axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos, size);
 }
 
 void HorizontalOrVerticalLayoutGroup::Describe(FieldVisitor& visitor) {
@@ -140,31 +119,36 @@ void HorizontalOrVerticalLayoutGroup::SetChildControl(bool width, bool height) {
   MarkDirty();
 }
 
-void HorizontalOrVerticalLayoutGroup::GetChildSizes(size_t child,
-                                                    int axis,
-                                                    float& min,
-                                                    float& preferred,
-                                                    float& flexible) {
+void HorizontalOrVerticalLayoutGroup::ReadChildSizes(int axis) {
+  const bool expand = forceExpand_[axis];
+  const size_t count = rectChildren_.size();
+  childSizes_[axis].resize(count);
+  glm::vec3* const sizes = childSizes_[axis].data();  // not read again after each child's answer
+  auto put = [&](size_t i, LayoutSizes s) {
+    if (expand)
+      s.flexible = std::max(s.flexible, 1.0f);
+    sizes[i] = {s.min, s.preferred, s.flexible};
+  };
   if (!control_[axis]) {
-    min = rectChildren_[child]->SizeDelta()[axis];
-    preferred = min;
-    flexible = 0.0f;
-  } else {
-    LayoutUtility::GetSizes(ChildElements(child), axis, min, preferred, flexible);
+    for (size_t i = 0; i < count; ++i) {
+      const float size = rectChildren_[i]->SizeDelta()[axis];
+      put(i, {size, size, 0.0f});
+    }
+    return;
   }
-  if (forceExpand_[axis])
-    flexible = std::max(flexible, 1.0f);
+  ForEachChildElements([&](size_t i, std::span<const LayoutElementRef> elements) {
+    put(i, LayoutUtility::GetSizes(elements, axis));
+  });
 }
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
   const float padding = static_cast<float>(axis == 0 ? padding_.Horizontal() : padding_.Vertical());
   float totalMin = padding, totalPreferred = padding, totalFlexible = 0.0f;
   const bool alongOtherAxis = isVertical ^ (axis == 1);
-  childSizes_[axis].clear();
-  for (size_t i = 0; i < rectChildren_.size(); ++i) {
-    float min, preferred, flexible;
-    GetChildSizes(i, axis, min, preferred, flexible);
-    childSizes_[axis].emplace_back(min, preferred, flexible);
+  // The children are all asked first, then summed (no call between sums).
+  ReadChildSizes(axis);
+  for (const glm::vec3& s : childSizes_[axis]) {
+    const float min = s.x, preferred = s.y, flexible = s.z;
     if (alongOtherAxis) {
       totalMin = std::max(min + padding, totalMin);
       totalPreferred = std::max(preferred + padding, totalPreferred);
@@ -184,15 +168,8 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
-  if (childSizes_[axis].size() != rectChildren_.size()) {
-    // Called without this rebuild's input pass: read the sizes now.
-    childSizes_[axis].clear();
-    for (size_t i = 0; i < rectChildren_.size(); ++i) {
-      float min, preferred, flexible;
-      GetChildSizes(i, axis, min, preferred, flexible);
-      childSizes_[axis].emplace_back(min, preferred, flexible);
-    }
-  }
+  if (childSizes_[axis].size() != rectChildren_.size())
+    ReadChildSizes(axis);  // called without this rebuild's input pass
   const float size = OwnRect().GetRect().Size()[axis];
   const float alignment = GetAlignmentOnAxis(axis);
   const bool alongOtherAxis = isVertical ^ (axis == 1);

@@ -63,15 +63,39 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
   void MarkDirty();
 
   RectTransform& OwnRect() const { return *GetSceneObject().GetRectTransform(); }
-  float GetStartOffset(int axis, float requiredSpaceWithoutPadding, float available) const;
-  float GetAlignmentOnAxis(int axis) const;
+  float GetStartOffset(int axis, float requiredSpaceWithoutPadding, float available) const {
+    const float required =
+        requiredSpaceWithoutPadding +
+        static_cast<float>(axis == 0 ? padding_.Horizontal() : padding_.Vertical());
+    const float surplus = available - required;
+    return static_cast<float>(axis == 0 ? padding_.left : padding_.top) +
+           surplus * GetAlignmentOnAxis(axis);
+  }
+  float GetAlignmentOnAxis(int axis) const {
+    const int a = static_cast<int>(childAlignment_);
+    return axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
+  }
   void SetLayoutInputForAxis(float min, float preferred, float flexible, int axis);
   static void SetChildAlongAxis(RectTransform& child, int axis, float pos);
-  static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size);
+  static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) {
+    child.SetInsetAndSizeFromParentEdge(
+        axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos, size);
+  }
 
   // The layout elements of rectChildren_[i], collected with the children
   // and collected again when that child's components changed since.
-  std::span<const LayoutElementRef> ChildElements(size_t i);
+  std::span<const LayoutElementRef> ChildElements(size_t i) {
+    if (i < childElementRanges_.size()) {  // one per child once the children are read
+      const ElementRange& range = childElementRanges_[i];
+      if (range.componentCount == rectChildren_[i]->GetSceneObject().ComponentCount())
+        return {childElements_.data() + range.first, range.count};
+    }
+    return RecollectChildElements(i);
+  }
+
+  // fn(i, ChildElements(i)) for each child in order.
+  template <class Fn>
+  void ForEachChildElements(Fn&& fn);
 
   std::vector<RectTransform*> rectChildren_;
   RectOffset padding_;
@@ -82,9 +106,32 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
   struct ElementRange {
     size_t first = 0, count = 0, componentCount = 0;
   };
+  std::span<const LayoutElementRef> RecollectChildElements(size_t i);
+
   std::vector<LayoutElementRef> childElements_;
   std::vector<ElementRange> childElementRanges_;  // one per rectChildren_
 };
+
+template <class Fn>
+void LayoutGroup::ForEachChildElements(Fn&& fn) {
+  const size_t count = rectChildren_.size();
+  if (childElementRanges_.size() != count) {  // the children were not read with their elements
+    for (size_t i = 0; i < count; ++i)
+      fn(i, ChildElements(i));
+    return;
+  }
+  // As ChildElements, with the lists taken once: after each fn (a virtual
+  // call per child) the compiler would read them all again.
+  RectTransform* const* children = rectChildren_.data();
+  const ElementRange* ranges = childElementRanges_.data();  // recollecting keeps the list
+  for (size_t i = 0; i < count; ++i) {
+    const ElementRange& range = ranges[i];
+    if (range.componentCount == children[i]->GetSceneObject().ComponentCount())
+      fn(i, std::span<const LayoutElementRef>(childElements_.data() + range.first, range.count));
+    else
+      fn(i, RecollectChildElements(i));
+  }
+}
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:
@@ -106,7 +153,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   void SetChildrenAlongAxis(int axis, bool isVertical);
 
  private:
-  void GetChildSizes(size_t child, int axis, float& min, float& preferred, float& flexible);
+  // Fills childSizes_[axis] from the children as they are now.
+  void ReadChildSizes(int axis);
 
   // Per child and axis (min, preferred, flexible), from the input pass.
   std::vector<glm::vec3> childSizes_[2];

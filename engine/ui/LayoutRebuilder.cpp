@@ -35,9 +35,9 @@ void Control(ILayoutController& c, int axis) {
 // One layout-bearing component of the subtree, in pre-order.
 struct Part {
   Component* component;
-  ILayoutElement* element;
+  ILayoutElement* element;  // with inputs to compute, or null
   ILayoutController* controller;
-  bool self;
+  bool self;  // a self controller
 };
 
 // Reused by every rebuild (main thread only; a rebuild started from inside
@@ -51,18 +51,27 @@ void Collect(SceneObject& o, std::vector<Part>& parts) {
   // Self controllers first, then the others, as they run: the parts are
   // appended in component order and the self controllers moved to the front.
   const size_t first = parts.size();
+  bool self = false;
   for (size_t i = kFirstNonTransform; i < o.ComponentCount(); ++i) {
     Component& c = o.ComponentAt(i);
     const LayoutRoles roles = LayoutRolesOf(c);
-    if (roles.element != nullptr || roles.controller != nullptr)
-      parts.push_back({&c, roles.element, roles.controller, roles.selfController});
+    // A static element has no inputs to compute: only its controller, if
+    // any, takes part.
+    ILayoutElement* element = roles.staticElement ? nullptr : roles.element;
+    if (element != nullptr || roles.controller != nullptr) {
+      const bool selfControls = roles.controller != nullptr && roles.selfController;
+      parts.push_back({&c, element, roles.controller, selfControls});
+      self = self || selfControls;
+    }
   }
-  // (rotations, not a stable partition, which may allocate a buffer)
-  auto front = parts.begin() + static_cast<std::ptrdiff_t>(first);
-  for (auto it = front; it != parts.end(); ++it) {
-    if (it->controller != nullptr && it->self) {
-      std::rotate(front, it, it + 1);
-      ++front;
+  if (self) {
+    // (rotations, not a stable partition, which may allocate a buffer)
+    auto front = parts.begin() + static_cast<std::ptrdiff_t>(first);
+    for (auto it = front; it != parts.end(); ++it) {
+      if (it->self) {
+        std::rotate(front, it, it + 1);
+        ++front;
+      }
     }
   }
   for (size_t i = 0; i < o.ChildCount(); ++i)

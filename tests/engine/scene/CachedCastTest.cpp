@@ -1,3 +1,6 @@
+#include <array>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -52,6 +55,34 @@ TEST(CachedCastTest, AnswersAsDynamicCastForEveryTypeAndOrder) {
   EXPECT_EQ(CachedCast<IRole>(role2)->Role(), 7);
   EXPECT_EQ(CachedCast<IRole>(derived)->Role(), 8);
   EXPECT_EQ(CachedCast<IRole>(plain), nullptr);
+}
+
+template <int N>
+struct Tag {};
+
+template <int... N>
+std::array<const std::type_info*, sizeof...(N)> Tags(std::integer_sequence<int, N...>) {
+  return {&typeid(Tag<N>)...};
+}
+
+// More types than slots, so some share one: every look-up still answers its
+// own type's record, made once per type, however the types interleave.
+TEST(CachedCastTest, TypeTableKeepsOneRecordPerTypeThroughSharedSlots) {
+  const auto types = Tags(std::make_integer_sequence<int, 300>{});
+  Engine::CachedCastDetail::TypeTable<int> table;
+  std::vector<int> made(types.size(), 0);
+  for (int round = 0; round < 3; ++round) {
+    for (size_t i = 0; i < types.size(); ++i) {
+      // forwards, then backwards, then every seventh: slots change hands
+      const size_t k = round == 0 ? i : round == 1 ? types.size() - 1 - i : (i * 7) % types.size();
+      const int record = table.Find(types[k], [&] {
+        ++made[k];
+        return static_cast<int>(k) * 3 + 1;
+      });
+      EXPECT_EQ(record, static_cast<int>(k) * 3 + 1) << k;
+    }
+  }
+  EXPECT_EQ(made, std::vector<int>(types.size(), 1));
 }
 
 // The walk lists what GetComponentsInChildren lists, in the same order:

@@ -1,3 +1,9 @@
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/runtime/Runtime.h"
@@ -5,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/TextLabel.h"
@@ -224,6 +231,211 @@ TEST_F(GroupFixture, AGroupSeesChildrenChangedDuringTheRebuildThatReadThem) {
     EXPECT_FLOAT_EQ(Placed(last).z, 50.0f);
     EXPECT_FLOAT_EQ(Placed(last).x, -150.0f + c.preferred - 50.0f);
   }
+}
+
+// The placement of every rect below `o`, pre-order, as stored bits.
+void StoredBits(const SceneObject& o, std::vector<std::array<uint32_t, 8>>& out) {
+  for (size_t i = 0; i < o.ChildCount(); ++i) {
+    const RectTransform& r = *o.Child(i).GetRectTransform();
+    const glm::vec2 v[] = {r.AnchorMin(), r.AnchorMax(), r.AnchoredPosition(), r.SizeDelta()};
+    std::array<uint32_t, 8> bits{};
+    for (size_t k = 0; k < 4; ++k) {
+      bits[2 * k] = std::bit_cast<uint32_t>(v[k].x);
+      bits[2 * k + 1] = std::bit_cast<uint32_t>(v[k].y);
+    }
+    out.push_back(bits);
+    StoredBits(o.Child(i), out);
+  }
+}
+
+// A group's rebuild keeps what it read about its children from one rebuild
+// to the next and asks an object with one element fewer questions than one
+// with several. Neither may move a rect by a bit: a group rebuilt after its
+// children changed and changed back, and a twin whose children each carry
+// one more element that has no opinion, place every rect as a fresh group
+// rebuilt once does.
+TEST_F(GroupFixture, RebuiltAndTwinGroupsPlaceEveryRectAsAFreshRebuildToTheBit) {
+  struct Case {
+    const char* name;
+    bool vertical;
+    Engine::RectOffset padding;
+    float spacing;
+    bool controlWidth, controlHeight, expandWidth, expandHeight;
+    Engine::TextAnchor alignment;
+  };
+  const auto sprite = std::make_shared<Engine::Sprite>();
+  sprite->width = 17.3f;
+  sprite->height = 9.1f;
+  for (const Case& c : {
+           Case{"horizontal, controlled, expanding",
+                false,
+                {3, 5, 2, 7},
+                4.5f,
+                true,
+                true,
+                true,
+                true,
+                Engine::TextAnchor::UpperLeft},
+           Case{"horizontal, sizes kept, centred",
+                false,
+                {0, 0, 0, 0},
+                0.0f,
+                false,
+                false,
+                false,
+                false,
+                Engine::TextAnchor::MiddleCenter},
+           Case{"horizontal, widths controlled, not expanding",
+                false,
+                {11, 1, 4, 0},
+                2.25f,
+                true,
+                false,
+                false,
+                true,
+                Engine::TextAnchor::LowerRight},
+           Case{"vertical, controlled, expanding",
+                true,
+                {1, 2, 3, 4},
+                6.0f,
+                true,
+                true,
+                true,
+                true,
+                Engine::TextAnchor::UpperCenter},
+           Case{"vertical, heights controlled, squeezed",
+                true,
+                {40, 40, 60, 60},
+                13.7f,
+                false,
+                true,
+                false,
+                false,
+                Engine::TextAnchor::MiddleRight},
+       }) {
+    SCOPED_TRACE(c.name);
+    // One panel of the case: a min/preferred/flexible child, a flexible
+    // one, an image, a bare rect and a nested row of two images.
+    auto build = [&](bool twin) -> SceneObject& {
+      SceneObject& panel = Panel({301.3f, 127.9f});
+      Engine::HorizontalOrVerticalLayoutGroup* group = nullptr;
+      if (c.vertical)
+        group = &panel.AddComponent<Engine::VerticalLayoutGroup>();
+      else
+        group = &panel.AddComponent<Engine::HorizontalLayoutGroup>();
+      group->SetPadding(c.padding);
+      group->SetSpacing(c.spacing);
+      group->SetChildControl(c.controlWidth, c.controlHeight);
+      group->SetChildForceExpand(c.expandWidth, c.expandHeight);
+      group->SetChildAlignment(c.alignment);
+      auto& sized = Item(panel, {31, 12}).GetSceneObject().AddComponent<Engine::LayoutElement>();
+      sized.SetMinSize({10.5f, 5});
+      sized.SetPreferredSize({40.25f, 21.7f});
+      auto& flexible = Item(panel, {22, 8}).GetSceneObject().AddComponent<Engine::LayoutElement>();
+      flexible.SetPreferredSize({25.5f, 33.3f});
+      flexible.SetFlexibleSize({1, 0.5f});
+      Item(panel, {5, 6}).GetSceneObject().AddComponent<Engine::Image>().SetSprite(sprite);
+      Item(panel, {30, 12});
+      SceneObject& row = Item(panel, {50, 20}).GetSceneObject();
+      auto& inner = row.AddComponent<Engine::HorizontalLayoutGroup>();
+      inner.SetSpacing(1.5f);
+      inner.SetChildControl(true, true);
+      for (int i = 0; i < 2; ++i)
+        Item(row, {3, 3}).GetSceneObject().AddComponent<Engine::Image>().SetSprite(sprite);
+      if (twin) {
+        std::vector<SceneObject*> all;
+        panel.GetDescendants(all);
+        for (SceneObject* o : all)
+          o->AddComponent<Engine::LayoutElement>();  // no opinion, whatever its priority
+      }
+      return panel;
+    };
+    auto rebuild = [](SceneObject& panel) {
+      Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*panel.GetRectTransform());
+    };
+    SceneObject& fresh = build(false);
+    rebuild(fresh);
+    std::vector<std::array<uint32_t, 8>> expected;
+    StoredBits(fresh, expected);
+
+    SceneObject& rebuilt = build(false);
+    rebuild(rebuilt);
+    // A child leaves and comes back, an element changes and changes back.
+    rebuilt.Child(1).SetActive(false);
+    rebuild(rebuilt);
+    rebuilt.Child(1).SetActive(true);
+    auto* sized = rebuilt.Child(0).GetComponent<Engine::LayoutElement>();
+    sized->SetPreferredSize({400, 300});
+    rebuild(rebuilt);
+    sized->SetPreferredSize({40.25f, 21.7f});
+    rebuild(rebuilt);
+    std::vector<std::array<uint32_t, 8>> again;
+    StoredBits(rebuilt, again);
+    EXPECT_EQ(again, expected);
+
+    SceneObject& twin = build(true);
+    rebuild(twin);
+    rebuild(twin);
+    std::vector<std::array<uint32_t, 8>> twinned;
+    StoredBits(twin, twinned);
+    EXPECT_EQ(twinned, expected);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using Engine::RectTransform;
+using Engine::SceneObject;
+
+// A preferred height and no other opinion.
+class FixedHeight : public Engine::Component, public Engine::ILayoutElement {
+ public:
+  float height = 0.0f;
+  float PreferredHeight() const override { return height; }
+};
+
+// In its vertical input, after its group has read the children with their
+// elements (horizontal input), gives its sibling a taller element once.
+class HeightensSibling : public Engine::Component, public Engine::ILayoutElement {
+ public:
+  SceneObject* sibling = nullptr;
+  void CalculateLayoutInputVertical() override {
+    if (sibling != nullptr)
+      sibling->AddComponent<FixedHeight>().height = 80.0f;
+    sibling = nullptr;
+  }
+};
+
+// The group reads its children's elements once per rebuild; a child whose
+// components changed since is read again when the next axis asks it.
+TEST_F(GroupFixture, AGroupReadsAgainAChildChangedBetweenItsAxes) {
+  SceneObject& panel = Panel({400, 100});
+  auto& group = panel.AddComponent<Engine::HorizontalLayoutGroup>();
+  group.SetChildControl(true, true);
+  group.SetChildForceExpand(false, false);
+  RectTransform& changer = Item(panel, {10, 10});
+  RectTransform& changed = Item(panel, {10, 10});
+  std::vector<RectTransform*> others;
+  for (int i = 0; i < 6; ++i) {
+    others.push_back(&Item(panel, {10, 10}));
+    others.back()->GetSceneObject().AddComponent<FixedHeight>().height =
+        30.0f + static_cast<float>(i);
+  }
+  changer.GetSceneObject().AddComponent<HeightensSibling>().sibling = &changed.GetSceneObject();
+  Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*panel.GetRectTransform());
+  EXPECT_EQ(changed.GetSceneObject().ComponentCount(), 2u);
+  EXPECT_FLOAT_EQ(group.PreferredHeight(), 80.0f);
+  EXPECT_FLOAT_EQ(Placed(changed).w, 80.0f);
+  EXPECT_FLOAT_EQ(Placed(*others[5]).w, 35.0f);
+  std::vector<std::array<uint32_t, 8>> changedMidway;
+  StoredBits(panel, changedMidway);
+  // A rebuild that reads the changed child from the start places the same.
+  Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*panel.GetRectTransform());
+  std::vector<std::array<uint32_t, 8>> readAtOnce;
+  StoredBits(panel, readAtOnce);
+  EXPECT_EQ(changedMidway, readAtOnce);
 }
 
 }  // namespace
