@@ -528,23 +528,33 @@ void SoftwareRenderer::CopyBlock(std::vector<uint8_t>& to,
     std::memcpy(&to[at], &from[at], bytes);
 }
 
+// A counting sort of the pending triangles into `count` bins, keeping their
+// order within each: bin k's triangles are out[start[k] .. start[k + 1]).
+// binsOf(q, put) calls put(k) for every bin k that q falls in.
+template <class BinsOf>
+void SoftwareRenderer::Bin(size_t count,
+                           std::vector<size_t>& start,
+                           std::vector<uint32_t>& out,
+                           BinsOf binsOf) const {
+  start.assign(count + 1, 0);
+  for (const QueuedTriangle& q : pending_)
+    binsOf(q, [&](size_t k) { ++start[k + 1]; });
+  for (size_t k = 0; k < count; ++k)
+    start[k + 1] += start[k];
+  binFill_.assign(start.begin(), start.end() - 1);
+  out.resize(start[count]);
+  for (size_t i = 0; i < pending_.size(); ++i)
+    binsOf(pending_[i], [&](size_t k) { out[binFill_[k]++] = static_cast<uint32_t>(i); });
+}
+
 void SoftwareRenderer::BinByStrip() const {
   // Made at the first run drawn: a still frame whose blocks are all kept needs none.
   stripBinned_ = true;
   const size_t stripCount = static_cast<size_t>((target_.height + kStripRows - 1) / kStripRows);
-  stripStart_.assign(stripCount + 1, 0);
-  for (const QueuedTriangle& q : pending_)
+  Bin(stripCount, stripStart_, stripBins_, [](const QueuedTriangle& q, auto&& put) {
     for (int s = q.y0 / kStripRows; s <= q.y1 / kStripRows; ++s)
-      ++stripStart_[static_cast<size_t>(s) + 1];
-  for (size_t s = 0; s < stripCount; ++s)
-    stripStart_[s + 1] += stripStart_[s];
-  binFill_.assign(stripStart_.begin(), stripStart_.end() - 1);
-  stripBins_.resize(stripStart_[stripCount]);
-  for (size_t i = 0; i < pending_.size(); ++i) {
-    const QueuedTriangle& q = pending_[i];
-    for (int s = q.y0 / kStripRows; s <= q.y1 / kStripRows; ++s)
-      stripBins_[binFill_[static_cast<size_t>(s)]++] = static_cast<uint32_t>(i);
-  }
+      put(static_cast<size_t>(s));
+  });
 }
 
 int SoftwareRenderer::DrawRun(size_t b, size_t columns, size_t strip, int s0, int s1) const {
@@ -582,23 +592,11 @@ void SoftwareRenderer::FlushWorld() const {
   const size_t strips = static_cast<size_t>((target_.height + kStripRows - 1) / kStripRows);
   const size_t columns = static_cast<size_t>((target_.width + kBlockCols - 1) / kBlockCols);
   const size_t blocks = strips * columns;
-  binStart_.assign(blocks + 1, 0);
-  for (const QueuedTriangle& q : pending_) {
+  Bin(blocks, binStart_, bins_, [columns](const QueuedTriangle& q, auto&& put) {
     for (int s = q.y0 / kStripRows; s <= q.y1 / kStripRows; ++s)
       for (int c = q.x0 / kBlockCols; c <= q.x1 / kBlockCols; ++c)
-        ++binStart_[static_cast<size_t>(s) * columns + static_cast<size_t>(c) + 1];
-  }
-  for (size_t b = 0; b < blocks; ++b)
-    binStart_[b + 1] += binStart_[b];
-  binFill_.assign(binStart_.begin(), binStart_.end() - 1);
-  bins_.resize(binStart_[blocks]);
-  for (size_t i = 0; i < pending_.size(); ++i) {
-    const QueuedTriangle& q = pending_[i];
-    for (int s = q.y0 / kStripRows; s <= q.y1 / kStripRows; ++s)
-      for (int c = q.x0 / kBlockCols; c <= q.x1 / kBlockCols; ++c)
-        bins_[binFill_[static_cast<size_t>(s) * columns + static_cast<size_t>(c)]++] =
-            static_cast<uint32_t>(i);
-  }
+        put(static_cast<size_t>(s) * columns + static_cast<size_t>(c));
+  });
   stripBinned_ = false;
   // Blocks drawn from the clear colour can be kept (and taken) when the
   // world comes first in the frame.

@@ -122,6 +122,11 @@ class SoftwareRenderer final : public IRenderer {
   // Gives the run's last column of blocks.
   int DrawRun(size_t b, size_t columns, size_t strip, int s0, int s1) const;
   void BinByStrip() const;  // the queued triangles by strip, in order
+  template <class BinsOf>
+  void Bin(size_t count,
+           std::vector<size_t>& start,
+           std::vector<uint32_t>& out,
+           BinsOf binsOf) const;
   // Marks the blocks under pixels x0..x1, y0..y1 as drawn on this frame.
   void MarkDrawn(int x0, int y0, int x1, int y1) const;
   // A textured quad without a shape over pixels px0..px1-1, py0..py1-1.
