@@ -181,11 +181,12 @@ TEST_F(GroupFixture, AGroupLaysOutItsChildrenAsTheyAreWhenAskedAndLeavesIgnoring
   EXPECT_FLOAT_EQ(Placed(ignored).z, 70.0f);
 }
 
-// A preferred width and no ignorer.
-class FixedWidth : public Engine::Component, public Engine::ILayoutElement {
+// A preferred width and height (-1: no opinion), and no ignorer.
+class FixedSize : public Engine::Component, public Engine::ILayoutElement {
  public:
-  float width = 0.0f;
+  float width = -1.0f, height = -1.0f;
   float PreferredWidth() const override { return width; }
+  float PreferredHeight() const override { return height; }
 };
 
 // In its horizontal input, after the rebuild has read the whole subtree,
@@ -198,7 +199,7 @@ class ChangesSibling : public Engine::Component, public Engine::ILayoutElement {
     if (sibling == nullptr)
       return;
     if (widen)
-      sibling->AddComponent<FixedWidth>().width = 80.0f;
+      sibling->AddComponent<FixedSize>().width = 80.0f;
     else
       sibling->SetActive(false);
     sibling = nullptr;
@@ -221,8 +222,8 @@ TEST_F(GroupFixture, AGroupSeesChildrenChangedDuringTheRebuildThatReadThem) {
     RectTransform& changer = Item(panel, {10, 50});
     RectTransform& changed = Item(panel, {10, 50});
     RectTransform& last = Item(panel, {10, 50});
-    changed.GetSceneObject().AddComponent<FixedWidth>().width = 30.0f;
-    last.GetSceneObject().AddComponent<FixedWidth>().width = 50.0f;
+    changed.GetSceneObject().AddComponent<FixedSize>().width = 30.0f;
+    last.GetSceneObject().AddComponent<FixedSize>().width = 50.0f;
     auto& hook = changer.GetSceneObject().AddComponent<ChangesSibling>();
     hook.sibling = &changed.GetSceneObject();
     hook.widen = c.widen;
@@ -382,20 +383,6 @@ TEST_F(GroupFixture, RebuiltAndTwinGroupsPlaceEveryRectAsAFreshRebuildToTheBit) 
   }
 }
 
-}  // namespace
-
-namespace {
-
-using Engine::RectTransform;
-using Engine::SceneObject;
-
-// A preferred height and no other opinion.
-class FixedHeight : public Engine::Component, public Engine::ILayoutElement {
- public:
-  float height = 0.0f;
-  float PreferredHeight() const override { return height; }
-};
-
 // In its vertical input, after its group has read the children with their
 // elements (horizontal input), gives its sibling a taller element once.
 class HeightensSibling : public Engine::Component, public Engine::ILayoutElement {
@@ -403,7 +390,7 @@ class HeightensSibling : public Engine::Component, public Engine::ILayoutElement
   SceneObject* sibling = nullptr;
   void CalculateLayoutInputVertical() override {
     if (sibling != nullptr)
-      sibling->AddComponent<FixedHeight>().height = 80.0f;
+      sibling->AddComponent<FixedSize>().height = 80.0f;
     sibling = nullptr;
   }
 };
@@ -420,7 +407,7 @@ TEST_F(GroupFixture, AGroupReadsAgainAChildChangedBetweenItsAxes) {
   std::vector<RectTransform*> others;
   for (int i = 0; i < 6; ++i) {
     others.push_back(&Item(panel, {10, 10}));
-    others.back()->GetSceneObject().AddComponent<FixedHeight>().height =
+    others.back()->GetSceneObject().AddComponent<FixedSize>().height =
         30.0f + static_cast<float>(i);
   }
   changer.GetSceneObject().AddComponent<HeightensSibling>().sibling = &changed.GetSceneObject();
