@@ -72,6 +72,14 @@ std::string ReceiptOf(uint64_t transaction, const std::string& product) {
   return receipt.dump();
 }
 
+// Too large a number parses as a double, a negative one as signed: neither is a transaction.
+uint64_t TransactionNumber(const nlohmann::json& holder, const char* key) {
+  const nlohmann::json& value = holder.at(key);
+  if (!value.is_number_unsigned())
+    throw std::runtime_error(std::string("\"") + key + "\" is no transaction number");
+  return value.get<uint64_t>();
+}
+
 }  // namespace
 
 std::vector<ScriptStep> ParseScript(std::string_view text) {
@@ -188,13 +196,13 @@ const LedgerEntry* LedgerPurchasingModule::Entry(uint64_t transaction) const {
 Ledger ParseLedger(std::string_view text) {
   const nlohmann::json ledger = nlohmann::json::parse(text);
   Ledger read;
-  read.nextTransaction = ledger.at("NextTransaction").get<uint64_t>();
+  read.nextTransaction = TransactionNumber(ledger, "NextTransaction");
   const nlohmann::json& entries = ledger.at("Entries");
   if (!entries.is_array())
     throw std::runtime_error("\"Entries\" is no list");
   for (const nlohmann::json& item : entries) {
     LedgerEntry entry;
-    entry.transaction = item.at("Transaction").get<uint64_t>();
+    entry.transaction = TransactionNumber(item, "Transaction");
     entry.product = item.at("Product").get<std::string>();
     const auto state = StateOf(item.at("State").get<std::string>());
     if (!state)

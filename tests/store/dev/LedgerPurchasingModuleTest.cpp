@@ -230,6 +230,25 @@ TEST_F(LedgerTest, ABrokenLedgerIsKeptAsideAndIdsDoNotComeBack) {
   EXPECT_EQ(events.back(), "completed 1700000000000");
 }
 
+TEST(LedgerFileTest, TransactionNumbersMustBeWholeAndInRange) {
+  const auto read = Purchasing::Dev::ParseLedger(
+      R"({"NextTransaction": 18446744073709551615, "Entries": [{"Transaction": 1, "Product": "p",)"
+      R"( "State": "pending", "Receipt": {}}]})");
+  EXPECT_EQ(read.nextTransaction, 18446744073709551615u);
+  ASSERT_EQ(read.entries.size(), 1u);
+  EXPECT_EQ(read.entries[0].transaction, 1u);
+  for (const char* bad : {
+           R"({"NextTransaction": 18446744073709551616, "Entries": []})",
+           R"({"NextTransaction": 4444444444444444444444444444, "Entries": []})",
+           R"({"NextTransaction": -1, "Entries": []})",
+           R"({"NextTransaction": 2.5, "Entries": []})",
+           R"({"NextTransaction": "2", "Entries": []})",
+           R"({"NextTransaction": 3, "Entries": [{"Transaction": 1e30, "Product": "p",)"
+           R"( "State": "pending", "Receipt": {}}]})",
+       })
+    EXPECT_THROW(Purchasing::Dev::ParseLedger(bad), std::exception) << bad;
+}
+
 TEST(LedgerScriptTest, Syntax) {
   const auto steps = Purchasing::Dev::ParseScript(
       " approve,cancel,fail:PaymentDeclined,pending,empty-receipt,init-fail:NoProductsAvailable,"
