@@ -900,12 +900,15 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
   // The rows made for the triangle's one step (kAll) or asking the stepper
   // row by row: the first keeps its steps out of the rows.
   const Float4 allStep8 = allStep4 * Float4{8, 8, 8, 8};
-  const auto drawRows = [&](auto all) {
+  // A triangle inside the run (mostly the whole strip) has its spans whole there (kInside).
+  const auto drawRows = [&](auto all, auto inside) {
     constexpr bool kAll = decltype(all)::value;
+    constexpr bool kInside = decltype(inside)::value;
     for (int r = 0; r < rows; ++r, depthRowAt += depthCols_, pixelRowAt -= stride * 4u) {
       // The span's part in the run.
       const int64_t kMin = spanFrom[r], kMax = spanTo[r];
-      const int64_t kFrom = std::max(kMin, blockFrom), kTo = std::min(kMax, blockTo);
+      const int64_t kFrom = kInside ? kMin : std::max(kMin, blockFrom);
+      const int64_t kTo = kInside ? kMax : std::min(kMax, blockTo);
       if (kFrom > kTo)
         continue;
       const auto m = static_cast<size_t>(kTo - kFrom + 1);  // its pixels in the run
@@ -924,7 +927,7 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
         const Float4 dv4 = kAll ? allStep4 : Float4{d, d, d, d};
         const Float4 z4 = {z, z, z, z};
         Float4 zlo, zhi;
-        if (kAll && skip == 0) {
+        if (kAll && (kInside || skip == 0)) {
           zlo = z4 + allLo;
           zhi = z4 + allHi;
         } else {
@@ -983,12 +986,15 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
         if (stride - static_cast<size_t>(xs) - done >= 8u) {
           const auto left = static_cast<int32_t>(m - done);
           const Int4 restLo = Int4{left, left, left, left} - laneIndex;
-          const Int4 restHi = restLo - Int4{4, 4, 4, 4};
-          Float4 dlo, dhi;
+          Float4 dlo;
           std::memcpy(&dlo, dp, sizeof dlo);
-          std::memcpy(&dhi, dp + 4, sizeof dhi);
           half(dp, pp, zlo, (zlo <= dlo) & (restLo > 0));
-          half(dp + 4, pp + 16, zhi, (zhi <= dhi) & (restHi > 0));
+          if (left > 4) {
+            const Int4 restHi = restLo - Int4{4, 4, 4, 4};
+            Float4 dhi;
+            std::memcpy(&dhi, dp + 4, sizeof dhi);
+            half(dp + 4, pp + 16, zhi, (zhi <= dhi) & (restHi > 0));
+          }
           continue;
         }
         for (size_t j = done; j < m; ++j) {
@@ -1014,10 +1020,13 @@ void SoftwareRenderer::RasterRows(const QueuedTriangle& q,
       }
     }
   };
-  if (allLinear)
-    drawRows(std::true_type{});
+  const bool inside = blockFrom <= 0 && blockTo >= width;
+  if (allLinear && inside)
+    drawRows(std::true_type{}, std::true_type{});
+  else if (allLinear)
+    drawRows(std::true_type{}, std::false_type{});
   else
-    drawRows(std::false_type{});
+    drawRows(std::false_type{}, std::false_type{});
 }
 
 }  // namespace Engine
