@@ -42,7 +42,6 @@ void LayoutGroup::SetChildAlignment(TextAnchor a) {
 void LayoutGroup::CalculateLayoutInputHorizontal() {
   rectChildren_.clear();
   childElements_.clear();
-  childElementRanges_.clear();
   const SceneObject& o = GetSceneObject();
   for (size_t i = 0; i < o.ChildCount(); ++i) {
     SceneObject& c = o.Child(i);
@@ -51,28 +50,19 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
       continue;
     // The child's components are read once for both its ignorer and its
     // elements (which both axes' sizes then ask).
-    const size_t first = childElements_.size();
-    if (LayoutUtility::CollectElements(*r, childElements_)) {
-      childElements_.resize(first);
+    RectChild child{r, &c, 0, {}, 0, 0};
+    const size_t mark = childElements_.size();
+    if (ReadChild(child)) {
+      childElements_.resize(mark);
       continue;
     }
-    rectChildren_.push_back(r);
-    childElementRanges_.push_back({first, childElements_.size() - first, c.ComponentCount()});
+    rectChildren_.push_back(child);
   }
 }
 
-std::span<const LayoutElementRef> LayoutGroup::RecollectChildElements(size_t i) {
-  if (childElementRanges_.size() != rectChildren_.size())
-    childElementRanges_.resize(rectChildren_.size(), ElementRange{0, 0, SIZE_MAX});
-  ElementRange& range = childElementRanges_[i];
-  const RectTransform& child = *rectChildren_[i];
-  if (range.componentCount != child.GetSceneObject().ComponentCount()) {
-    range.first = childElements_.size();
-    (void)LayoutUtility::CollectElements(child, childElements_);
-    range.count = childElements_.size() - range.first;
-    range.componentCount = child.GetSceneObject().ComponentCount();
-  }
-  return std::span<const LayoutElementRef>(childElements_).subspan(range.first, range.count);
+std::span<const LayoutElementRef> LayoutGroup::ReadChildElements(RectChild& c) {
+  (void)ReadChild(c);
+  return ElementsOf(c);
 }
 
 void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexible, int axis) {
@@ -131,14 +121,23 @@ void HorizontalOrVerticalLayoutGroup::ReadChildSizes(int axis) {
   };
   if (!control_[axis]) {
     for (size_t i = 0; i < count; ++i) {
-      const float size = rectChildren_[i]->SizeDelta()[axis];
+      const float size = rectChildren_[i].rect->SizeDelta()[axis];
       put(i, {size, size, 0.0f});
     }
     return;
   }
-  ForEachChildElements([&](size_t i, std::span<const LayoutElementRef> elements) {
-    put(i, LayoutUtility::GetSizes(elements, axis));
-  });
+  // The list is taken once: after each answer (a virtual call) the compiler
+  // would read it again.
+  RectChild* const children = rectChildren_.data();
+  for (size_t i = 0; i < count; ++i) {
+    RectChild& c = children[i];
+    if (c.componentCount != c.object->ComponentCount())
+      put(i, LayoutUtility::GetSizes(ReadChildElements(c), axis));
+    else if (c.count == 1)
+      put(i, LayoutUtility::GetSizes(c.one, axis));
+    else
+      put(i, LayoutUtility::GetSizes(ElementsOf(c), axis));
+  }
 }
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
@@ -177,7 +176,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const float inner =
         size - static_cast<float>(axis == 0 ? padding_.Horizontal() : padding_.Vertical());
     for (size_t i = 0; i < rectChildren_.size(); ++i) {
-      RectTransform* child = rectChildren_[i];
+      RectTransform* child = rectChildren_[i].rect;
       const float min = childSizes_[axis][i].x, preferred = childSizes_[axis][i].y;
       const float flexible = childSizes_[axis][i].z;
       const float required = std::clamp(inner, min, flexible > 0.0f ? size : preferred);
@@ -209,7 +208,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     minMaxLerp = std::clamp((size - totalMin_[axis]) / (totalPreferred_[axis] - totalMin_[axis]),
                             0.0f, 1.0f);
   for (size_t i = 0; i < rectChildren_.size(); ++i) {
-    RectTransform* child = rectChildren_[i];
+    RectTransform* child = rectChildren_[i].rect;
     const float min = childSizes_[axis][i].x, preferred = childSizes_[axis][i].y;
     const float flexible = childSizes_[axis][i].z;
     float childSize = min + (preferred - min) * minMaxLerp;
