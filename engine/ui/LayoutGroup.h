@@ -64,13 +64,23 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
   void MarkDirty();
 
   RectTransform& OwnRect() const { return *GetSceneObject().GetRectTransform(); }
+  // GetStartOffset's terms along one axis, taken once for a loop.
+  struct StartOffsets {
+    float padding;       // both sides
+    float paddingStart;  // left or top
+    float alignment;
+    float At(float requiredSpaceWithoutPadding, float available) const {
+      const float required = requiredSpaceWithoutPadding + padding;
+      const float surplus = available - required;
+      return paddingStart + surplus * alignment;
+    }
+  };
+  StartOffsets StartOffsetsOn(int axis) const {
+    return {static_cast<float>(axis == 0 ? padding_.Horizontal() : padding_.Vertical()),
+            static_cast<float>(axis == 0 ? padding_.left : padding_.top), GetAlignmentOnAxis(axis)};
+  }
   float GetStartOffset(int axis, float requiredSpaceWithoutPadding, float available) const {
-    const float required =
-        requiredSpaceWithoutPadding +
-        static_cast<float>(axis == 0 ? padding_.Horizontal() : padding_.Vertical());
-    const float surplus = available - required;
-    return static_cast<float>(axis == 0 ? padding_.left : padding_.top) +
-           surplus * GetAlignmentOnAxis(axis);
+    return StartOffsetsOn(axis).At(requiredSpaceWithoutPadding, available);
   }
   float GetAlignmentOnAxis(int axis) const {
     const int a = static_cast<int>(childAlignment_);
