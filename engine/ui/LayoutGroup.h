@@ -126,10 +126,9 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
   // rebuild.
   [[gnu::always_inline]] bool ReadChild(RectChild& c) {
     const SceneObject& o = *c.object;
-    c.componentCount = o.ComponentCount();
     c.count = 0;
     bool ignores = false;
-    for (size_t i = kFirstNonTransform; i < c.componentCount; ++i) {
+    for (size_t i = kFirstNonTransform; i < o.ComponentCount(); ++i) {
       Component& component = o.ComponentAt(i);
       const LayoutRoles roles = LayoutRolesOf(component);
       if (roles.element != nullptr)
@@ -138,6 +137,7 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
           roles.ignorer->IgnoreLayout())
         ignores = true;
     }
+    c.componentCount = o.ComponentCount();  // as read (an ignorer's answer may add one)
     return ignores;
   }
 
