@@ -62,13 +62,13 @@ bool TakesPart(const SceneObject& o) {
     Component& c = o.ComponentAt(i);
     const LayoutRoles roles = LayoutRolesOf(c);
     // A static element has no inputs to compute: only its controller, if
-    // any, takes part.
+    // any, takes part (the usual cell, an image, has none).
+    if (roles.controller == nullptr && (roles.staticElement || roles.element == nullptr))
+      continue;
     ILayoutElement* element = roles.staticElement ? nullptr : roles.element;
-    if (element != nullptr || roles.controller != nullptr) {
-      const bool selfControls = roles.controller != nullptr && roles.selfController;
-      parts.push_back({&c, element, roles.controller, selfControls});
-      self = self || selfControls;
-    }
+    const bool selfControls = roles.controller != nullptr && roles.selfController;
+    parts.push_back({&c, element, roles.controller, selfControls});
+    self = self || selfControls;
   }
   if (self) {
     // (rotations, not a stable partition, which may allocate a buffer)
