@@ -89,10 +89,10 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
   const int count = static_cast<int>(rectChildren_.size());
   if (axis == 0) {
     // Cells take their size on the first pass; positions follow on the second.
-    for (RectTransform* child : rectChildren_) {
-      child->SetAnchorMin({0.0f, 1.0f});
-      child->SetAnchorMax({0.0f, 1.0f});
-      child->SetSizeDelta(cellSize_);
+    for (const RectChild& child : rectChildren_) {
+      child.rect->SetAnchorMin({0.0f, 1.0f});
+      child.rect->SetAnchorMax({0.0f, 1.0f});
+      child.rect->SetSizeDelta(cellSize_);
     }
     return;
   }
@@ -157,7 +157,7 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
       posX = actualX - 1 - posX;
     if (cornerY == 1)
       posY = actualY - 1 - posY;
-    RectTransform& child = *rectChildren_[static_cast<size_t>(i)];
+    RectTransform& child = *rectChildren_[static_cast<size_t>(i)].rect;
     SetChildAlongAxis(child, 0, start.x + (cellSize_.x + spacing_.x) * static_cast<float>(posX),
                       cellSize_.x);
     SetChildAlongAxis(child, 1, start.y + (cellSize_.y + spacing_.y) * static_cast<float>(posY),

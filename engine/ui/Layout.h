@@ -144,35 +144,17 @@ class LayoutUtility {
                        float& flexible);
   // True when an active-and-enabled ignorer on the object says so.
   static bool IgnoresLayout(const RectTransform& rect);
-  // One pass over the object's components: appends its layout elements
-  // (active or not, in component order) to `out` and answers IgnoresLayout.
-  // Inline, forced (GCC keeps it apart otherwise): the groups call it for
-  // every child on each rebuild.
-  [[gnu::always_inline]] static bool CollectElements(const RectTransform& rect,
-                                                     std::vector<LayoutElementRef>& out) {
-    const SceneObject& o = rect.GetSceneObject();
-    bool ignores = false;
-    for (size_t i = kFirstNonTransform; i < o.ComponentCount(); ++i) {
-      Component& c = o.ComponentAt(i);
-      const LayoutRoles roles = LayoutRolesOf(c);
-      if (roles.element != nullptr)
-        out.push_back({&c, roles.element});
-      if (!ignores && roles.ignorer != nullptr && c.IsActiveAndEnabled() &&
-          roles.ignorer->IgnoreLayout())
-        ignores = true;
-    }
-    return ignores;
-  }
   // GetSizes over elements collected before: the same answer while the
   // object's components are the same.
   static LayoutSizes GetSizes(std::span<const LayoutElementRef> elements, int axis) {
-    if (elements.size() != 1)
-      return GetSizesOfSeveral(elements, axis);
-    // The usual object: one element, whose values win whatever its
-    // priority, so that is not asked (the winners' sums, one offer each).
-    if (!elements[0].component->IsActiveAndEnabled())
+    return elements.size() == 1 ? GetSizes(elements[0], axis) : GetSizesOfSeveral(elements, axis);
+  }
+  // The usual object: one element, whose values win whatever its priority,
+  // so that is not asked (the winners' sums, one offer each).
+  static LayoutSizes GetSizes(const LayoutElementRef& element, int axis) {
+    if (!element.component->IsActiveAndEnabled())
       return {0.0f, 0.0f, 0.0f};
-    const LayoutSizes s = elements[0].element->SizesAlong(axis);
+    const LayoutSizes s = element.element->SizesAlong(axis);
     const float min = s.min < 0.0f ? 0.0f : s.min;
     return {min, std::max(min, s.preferred < 0.0f ? 0.0f : s.preferred),
             s.flexible < 0.0f ? 0.0f : s.flexible};

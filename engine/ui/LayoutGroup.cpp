@@ -42,37 +42,27 @@ void LayoutGroup::SetChildAlignment(TextAnchor a) {
 void LayoutGroup::CalculateLayoutInputHorizontal() {
   rectChildren_.clear();
   childElements_.clear();
-  childElementRanges_.clear();
   const SceneObject& o = GetSceneObject();
   for (size_t i = 0; i < o.ChildCount(); ++i) {
     SceneObject& c = o.Child(i);
-    RectTransform* r = c.GetRectTransform();
+    // (the transform asked directly: GetRectTransform is out of line)
+    RectTransform* r = c.GetTransform().AsRect();
     if (r == nullptr || !c.IsAlive() || !c.ActiveInHierarchy())
       continue;
     // The child's components are read once for both its ignorer and its
-    // elements (which both axes' sizes then ask).
-    const size_t first = childElements_.size();
-    if (LayoutUtility::CollectElements(*r, childElements_)) {
-      childElements_.resize(first);
-      continue;
+    // elements (which both axes' sizes then ask), into its record in place.
+    RectChild& child = rectChildren_.emplace_back(RectChild{r, &c, 0, {}, 0, 0});
+    if (ReadChild(child)) {
+      if (child.count > 1)
+        childElements_.resize(child.first);
+      rectChildren_.pop_back();
     }
-    rectChildren_.push_back(r);
-    childElementRanges_.push_back({first, childElements_.size() - first, c.ComponentCount()});
   }
 }
 
-std::span<const LayoutElementRef> LayoutGroup::RecollectChildElements(size_t i) {
-  if (childElementRanges_.size() != rectChildren_.size())
-    childElementRanges_.resize(rectChildren_.size(), ElementRange{0, 0, SIZE_MAX});
-  ElementRange& range = childElementRanges_[i];
-  const RectTransform& child = *rectChildren_[i];
-  if (range.componentCount != child.GetSceneObject().ComponentCount()) {
-    range.first = childElements_.size();
-    (void)LayoutUtility::CollectElements(child, childElements_);
-    range.count = childElements_.size() - range.first;
-    range.componentCount = child.GetSceneObject().ComponentCount();
-  }
-  return std::span<const LayoutElementRef>(childElements_).subspan(range.first, range.count);
+std::span<const LayoutElementRef> LayoutGroup::ReadChildElements(RectChild& c) {
+  (void)ReadChild(c);
+  return ElementsOf(c);
 }
 
 void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexible, int axis) {
@@ -131,14 +121,23 @@ void HorizontalOrVerticalLayoutGroup::ReadChildSizes(int axis) {
   };
   if (!control_[axis]) {
     for (size_t i = 0; i < count; ++i) {
-      const float size = rectChildren_[i]->SizeDelta()[axis];
+      const float size = rectChildren_[i].rect->SizeDelta()[axis];
       put(i, {size, size, 0.0f});
     }
     return;
   }
-  ForEachChildElements([&](size_t i, std::span<const LayoutElementRef> elements) {
-    put(i, LayoutUtility::GetSizes(elements, axis));
-  });
+  // The list is taken once: after each answer (a virtual call) the compiler
+  // would read it again.
+  RectChild* const children = rectChildren_.data();
+  for (size_t i = 0; i < count; ++i) {
+    RectChild& c = children[i];
+    if (c.componentCount != c.object->ComponentCount())
+      put(i, LayoutUtility::GetSizes(ReadChildElements(c), axis));
+    else if (c.count == 1)
+      put(i, LayoutUtility::GetSizes(c.one, axis));
+    else
+      put(i, LayoutUtility::GetSizes(ElementsOf(c), axis));
+  }
 }
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
@@ -147,21 +146,23 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
   const bool alongOtherAxis = isVertical ^ (axis == 1);
   // The children are all asked first, then summed (no call between sums).
   ReadChildSizes(axis);
-  for (const glm::vec3& s : childSizes_[axis]) {
-    const float min = s.x, preferred = s.y, flexible = s.z;
-    if (alongOtherAxis) {
-      totalMin = std::max(min + padding, totalMin);
-      totalPreferred = std::max(preferred + padding, totalPreferred);
-      totalFlexible = std::max(flexible, totalFlexible);
-    } else {
-      totalMin += min + spacing_;
-      totalPreferred += preferred + spacing_;
-      totalFlexible += flexible;
+  if (alongOtherAxis) {
+    for (const glm::vec3& s : childSizes_[axis]) {
+      totalMin = std::max(s.x + padding, totalMin);
+      totalPreferred = std::max(s.y + padding, totalPreferred);
+      totalFlexible = std::max(s.z, totalFlexible);
     }
-  }
-  if (!alongOtherAxis && !rectChildren_.empty()) {
-    totalMin -= spacing_;
-    totalPreferred -= spacing_;
+  } else {
+    const float spacing = spacing_;
+    for (const glm::vec3& s : childSizes_[axis]) {
+      totalMin += s.x + spacing;
+      totalPreferred += s.y + spacing;
+      totalFlexible += s.z;
+    }
+    if (!rectChildren_.empty()) {
+      totalMin -= spacing;
+      totalPreferred -= spacing;
+    }
   }
   totalPreferred = std::max(totalMin, totalPreferred);
   SetLayoutInputForAxis(totalMin, totalPreferred, totalFlexible, axis);
@@ -171,36 +172,37 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
   if (childSizes_[axis].size() != rectChildren_.size())
     ReadChildSizes(axis);  // called without this rebuild's input pass
   const float size = OwnRect().GetRect().Size()[axis];
-  const float alignment = GetAlignmentOnAxis(axis);
+  const StartOffsets offsets = StartOffsetsOn(axis);
+  const float alignment = offsets.alignment;
   const bool alongOtherAxis = isVertical ^ (axis == 1);
+  // The lists and settings taken once for the loops (the stores to the
+  // children would have them read again).
+  const size_t count = rectChildren_.size();
+  const RectChild* const children = rectChildren_.data();
+  const glm::vec3* const sizes = childSizes_[axis].data();
+  const bool control = control_[axis];
   if (alongOtherAxis) {
-    const float inner =
-        size - static_cast<float>(axis == 0 ? padding_.Horizontal() : padding_.Vertical());
-    for (size_t i = 0; i < rectChildren_.size(); ++i) {
-      RectTransform* child = rectChildren_[i];
-      const float min = childSizes_[axis][i].x, preferred = childSizes_[axis][i].y;
-      const float flexible = childSizes_[axis][i].z;
+    const float inner = size - offsets.padding;
+    for (size_t i = 0; i < count; ++i) {
+      RectTransform& child = *children[i].rect;
+      const float min = sizes[i].x, preferred = sizes[i].y, flexible = sizes[i].z;
       const float required = std::clamp(inner, min, flexible > 0.0f ? size : preferred);
-      const float start = GetStartOffset(axis, required, size);
-      if (control_[axis]) {
-        SetChildAlongAxis(*child, axis, start, required);
+      const float start = offsets.At(required, size);
+      if (control) {
+        SetChildAlongAxis(child, axis, start, required);
       } else {
-        const float offsetInCell = (required - child->SizeDelta()[axis]) * alignment;
-        SetChildAlongAxis(*child, axis, start + offsetInCell);
+        const float offsetInCell = (required - child.SizeDelta()[axis]) * alignment;
+        SetChildAlongAxis(child, axis, start + offsetInCell);
       }
     }
     return;
   }
-  float pos = static_cast<float>(axis == 0 ? padding_.left : padding_.top);
+  float pos = offsets.paddingStart;
   float itemFlexibleMultiplier = 0.0f;
   const float surplus = size - totalPreferred_[axis];
   if (surplus > 0.0f) {
     if (totalFlexible_[axis] == 0.0f)
-      pos = GetStartOffset(
-          axis,
-          totalPreferred_[axis] -
-              static_cast<float>(axis == 0 ? padding_.Horizontal() : padding_.Vertical()),
-          size);
+      pos = offsets.At(totalPreferred_[axis] - offsets.padding, size);
     else if (totalFlexible_[axis] > 0.0f)
       itemFlexibleMultiplier = surplus / totalFlexible_[axis];
   }
@@ -208,19 +210,19 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
   if (totalMin_[axis] != totalPreferred_[axis])
     minMaxLerp = std::clamp((size - totalMin_[axis]) / (totalPreferred_[axis] - totalMin_[axis]),
                             0.0f, 1.0f);
-  for (size_t i = 0; i < rectChildren_.size(); ++i) {
-    RectTransform* child = rectChildren_[i];
-    const float min = childSizes_[axis][i].x, preferred = childSizes_[axis][i].y;
-    const float flexible = childSizes_[axis][i].z;
+  const float spacing = spacing_;
+  for (size_t i = 0; i < count; ++i) {
+    RectTransform& child = *children[i].rect;
+    const float min = sizes[i].x, preferred = sizes[i].y, flexible = sizes[i].z;
     float childSize = min + (preferred - min) * minMaxLerp;
     childSize += flexible * itemFlexibleMultiplier;
-    if (control_[axis]) {
-      SetChildAlongAxis(*child, axis, pos, childSize);
+    if (control) {
+      SetChildAlongAxis(child, axis, pos, childSize);
     } else {
-      const float offsetInCell = (childSize - child->SizeDelta()[axis]) * alignment;
-      SetChildAlongAxis(*child, axis, pos + offsetInCell);
+      const float offsetInCell = (childSize - child.SizeDelta()[axis]) * alignment;
+      SetChildAlongAxis(child, axis, pos + offsetInCell);
     }
-    pos += childSize + spacing_;
+    pos += childSize + spacing;
   }
 }
 

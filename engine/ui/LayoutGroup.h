@@ -17,6 +17,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Layout.h"
 
 namespace Engine {
@@ -63,13 +64,23 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
   void MarkDirty();
 
   RectTransform& OwnRect() const { return *GetSceneObject().GetRectTransform(); }
+  // GetStartOffset's terms along one axis, taken once for a loop.
+  struct StartOffsets {
+    float padding;       // both sides
+    float paddingStart;  // left or top
+    float alignment;
+    float At(float requiredSpaceWithoutPadding, float available) const {
+      const float required = requiredSpaceWithoutPadding + padding;
+      const float surplus = available - required;
+      return paddingStart + surplus * alignment;
+    }
+  };
+  StartOffsets StartOffsetsOn(int axis) const {
+    return {static_cast<float>(axis == 0 ? padding_.Horizontal() : padding_.Vertical()),
+            static_cast<float>(axis == 0 ? padding_.left : padding_.top), GetAlignmentOnAxis(axis)};
+  }
   float GetStartOffset(int axis, float requiredSpaceWithoutPadding, float available) const {
-    const float required =
-        requiredSpaceWithoutPadding +
-        static_cast<float>(axis == 0 ? padding_.Horizontal() : padding_.Vertical());
-    const float surplus = available - required;
-    return static_cast<float>(axis == 0 ? padding_.left : padding_.top) +
-           surplus * GetAlignmentOnAxis(axis);
+    return StartOffsetsOn(axis).At(requiredSpaceWithoutPadding, available);
   }
   float GetAlignmentOnAxis(int axis) const {
     const int a = static_cast<int>(childAlignment_);
@@ -82,56 +93,75 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
         axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos, size);
   }
 
-  // The layout elements of rectChildren_[i], collected with the children
-  // and collected again when that child's components changed since.
+  // A child the group lays out, with its layout elements as read with it:
+  // the usual child's one element in the record, several in childElements_.
+  // Read again when the child's components changed since.
+  struct RectChild {
+    RectTransform* rect;
+    const SceneObject* object;  // rect's
+    size_t componentCount;      // the object's when its elements were read
+    LayoutElementRef one;       // the element, when count is 1
+    uint32_t first, count;      // in childElements_ otherwise
+  };
+
+  // The layout elements of rectChildren_[i], current.
   std::span<const LayoutElementRef> ChildElements(size_t i) {
-    if (i < childElementRanges_.size()) {  // one per child once the children are read
-      const ElementRange& range = childElementRanges_[i];
-      if (range.componentCount == rectChildren_[i]->GetSceneObject().ComponentCount())
-        return {childElements_.data() + range.first, range.count};
-    }
-    return RecollectChildElements(i);
+    const RectChild& c = rectChildren_[i];
+    if (c.componentCount == c.object->ComponentCount())
+      return ElementsOf(c);
+    return ReadChildElements(rectChildren_[i]);
+  }
+  // The child's elements read again (its components changed).
+  std::span<const LayoutElementRef> ReadChildElements(RectChild& c);
+  std::span<const LayoutElementRef> ElementsOf(const RectChild& c) const {
+    return c.count == 1
+               ? std::span<const LayoutElementRef>(&c.one, 1)
+               : std::span<const LayoutElementRef>(childElements_.data() + c.first, c.count);
   }
 
-  // fn(i, ChildElements(i)) for each child in order.
-  template <class Fn>
-  void ForEachChildElements(Fn&& fn);
+  // One pass over the child's components (set in `c`): reads its elements
+  // into `c` (active or not, in component order) and answers whether an
+  // active-and-enabled ignorer on it says to leave it alone. Inline, forced
+  // (GCC keeps it apart otherwise): the groups read every child on each
+  // rebuild.
+  [[gnu::always_inline]] bool ReadChild(RectChild& c) {
+    const SceneObject& o = *c.object;
+    c.count = 0;
+    bool ignores = false;
+    for (size_t i = kFirstNonTransform; i < o.ComponentCount(); ++i) {
+      Component& component = o.ComponentAt(i);
+      const LayoutRoles roles = LayoutRolesOf(component);
+      if (roles.element != nullptr)
+        AddElement(c, {&component, roles.element});
+      if (!ignores && roles.ignorer != nullptr && component.IsActiveAndEnabled() &&
+          roles.ignorer->IgnoreLayout())
+        ignores = true;
+    }
+    c.componentCount = o.ComponentCount();  // as read (an ignorer's answer may add one)
+    return ignores;
+  }
 
-  std::vector<RectTransform*> rectChildren_;
+  std::vector<RectChild> rectChildren_;
   RectOffset padding_;
   TextAnchor childAlignment_ = TextAnchor::UpperLeft;
   float totalMin_[2] = {0, 0}, totalPreferred_[2] = {0, 0}, totalFlexible_[2] = {0, 0};
 
  private:
-  struct ElementRange {
-    size_t first = 0, count = 0, componentCount = 0;
-  };
-  std::span<const LayoutElementRef> RecollectChildElements(size_t i);
+  void AddElement(RectChild& c, LayoutElementRef e) {
+    if (c.count == 0) {
+      c.one = e;
+    } else {
+      if (c.count == 1) {  // a second one: both go to the shared list
+        c.first = static_cast<uint32_t>(childElements_.size());
+        childElements_.push_back(c.one);
+      }
+      childElements_.push_back(e);
+    }
+    ++c.count;
+  }
 
-  std::vector<LayoutElementRef> childElements_;
-  std::vector<ElementRange> childElementRanges_;  // one per rectChildren_
+  std::vector<LayoutElementRef> childElements_;  // the children's with several
 };
-
-template <class Fn>
-void LayoutGroup::ForEachChildElements(Fn&& fn) {
-  const size_t count = rectChildren_.size();
-  if (childElementRanges_.size() != count) {  // the children were not read with their elements
-    for (size_t i = 0; i < count; ++i)
-      fn(i, ChildElements(i));
-    return;
-  }
-  // As ChildElements, with the lists taken once: after each fn (a virtual
-  // call per child) the compiler would read them all again.
-  RectTransform* const* children = rectChildren_.data();
-  const ElementRange* ranges = childElementRanges_.data();  // recollecting keeps the list
-  for (size_t i = 0; i < count; ++i) {
-    const ElementRange& range = ranges[i];
-    if (range.componentCount == children[i]->GetSceneObject().ComponentCount())
-      fn(i, std::span<const LayoutElementRef>(childElements_.data() + range.first, range.count));
-    else
-      fn(i, RecollectChildElements(i));
-  }
-}
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:

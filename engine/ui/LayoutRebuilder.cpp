@@ -45,9 +45,15 @@ struct Part {
 std::vector<Part> g_parts;
 bool g_inRebuild = false;
 
-void Collect(SceneObject& o, std::vector<Part>& parts) {
-  if (!o.IsAlive() || !o.ActiveInHierarchy() || o.GetRectTransform() == nullptr)
-    return;
+// Whether the walks take the object (and its subtree) in. The transform is
+// asked directly: GetRectTransform is out of line, and this runs per node.
+bool TakesPart(const SceneObject& o) {
+  return o.IsAlive() && o.ActiveInHierarchy() && o.GetTransform().AsRect() != nullptr;
+}
+
+// Appends the object's own parts. Inline, forced: per node, and GCC keeps it
+// apart otherwise.
+[[gnu::always_inline]] inline void CollectOwn(SceneObject& o, std::vector<Part>& parts) {
   // Self controllers first, then the others, as they run: the parts are
   // appended in component order and the self controllers moved to the front.
   const size_t first = parts.size();
@@ -56,13 +62,13 @@ void Collect(SceneObject& o, std::vector<Part>& parts) {
     Component& c = o.ComponentAt(i);
     const LayoutRoles roles = LayoutRolesOf(c);
     // A static element has no inputs to compute: only its controller, if
-    // any, takes part.
+    // any, takes part (the usual cell, an image, has none).
+    if (roles.controller == nullptr && (roles.staticElement || roles.element == nullptr))
+      continue;
     ILayoutElement* element = roles.staticElement ? nullptr : roles.element;
-    if (element != nullptr || roles.controller != nullptr) {
-      const bool selfControls = roles.controller != nullptr && roles.selfController;
-      parts.push_back({&c, element, roles.controller, selfControls});
-      self = self || selfControls;
-    }
+    const bool selfControls = roles.controller != nullptr && roles.selfController;
+    parts.push_back({&c, element, roles.controller, selfControls});
+    self = self || selfControls;
   }
   if (self) {
     // (rotations, not a stable partition, which may allocate a buffer)
@@ -74,13 +80,27 @@ void Collect(SceneObject& o, std::vector<Part>& parts) {
       }
     }
   }
-  for (size_t i = 0; i < o.ChildCount(); ++i)
-    Collect(o.Child(i), parts);
+}
+
+// The subtree's parts in pre-order. Most nodes are leaves (a row's cells),
+// taken here without a call of their own.
+void Collect(SceneObject& o, std::vector<Part>& parts) {
+  CollectOwn(o, parts);
+  for (size_t i = 0; i < o.ChildCount(); ++i) {
+    SceneObject& child = o.Child(i);
+    if (!TakesPart(child))
+      continue;
+    if (child.ChildCount() == 0)
+      CollectOwn(child, parts);
+    else
+      Collect(child, parts);
+  }
 }
 
 void Rebuild(std::vector<Part>& parts, SceneObject& root) {
   parts.clear();
-  Collect(root, parts);
+  if (TakesPart(root))
+    Collect(root, parts);
   for (int axis = 0; axis < 2; ++axis) {
     // Inputs children first: reverse pre-order puts every child before its parent.
     for (size_t i = parts.size(); i-- > 0;) {
