@@ -195,16 +195,19 @@ void ConnectLoop::StartDns() {
           loop->Next();
         });
   }).detach();
-  if (connectTimeout_ > std::chrono::milliseconds::zero()) {
+  // The wait is armed even without a limit (then it never expires): it is
+  // what keeps the loop alive while the lookup runs.
+  if (connectTimeout_ > std::chrono::milliseconds::zero())
     timer_.expires_after(connectTimeout_);
-    timer_.async_wait([self, wait](const boost::system::error_code& timerError) {
-      if (timerError || self->finished_ || wait != self->waitId_)
-        return;
-      ++self->waitId_;
-      self->Finish({boost::asio::error::timed_out,
-                    Kelvra::CoreImpl::Networks::DnsTimeoutError().what(), false});
-    });
-  }
+  else
+    timer_.expires_at(boost::asio::steady_timer::time_point::max());
+  timer_.async_wait([self, wait](const boost::system::error_code& timerError) {
+    if (timerError || self->finished_ || wait != self->waitId_)
+      return;
+    ++self->waitId_;
+    self->Finish({boost::asio::error::timed_out,
+                  Kelvra::CoreImpl::Networks::DnsTimeoutError().what(), false});
+  });
 }
 
 }  // namespace NetIo

@@ -11,6 +11,11 @@
 // connect with that error; a sequence that ends without success reports the
 // last candidate's error. Cancel ends a running loop with
 // operation_aborted. Internal to the client.
+//
+// Ownership: a running loop is kept alive only by its own pending waits and
+// keeps its handler until it ends. Its owner holds it weakly (the handler
+// usually holds the owner): when the client stops, the dropped waits free
+// the loop, its handler and whatever that held.
 #include <chrono>
 #include <functional>
 #include <memory>

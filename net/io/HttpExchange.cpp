@@ -234,10 +234,9 @@ class Session : public std::enable_shared_from_this<Session> {
     done_ = true;
     result_.state = state;
     deadline_.cancel();
-    if (connect_) {
-      connect_->Cancel();
-      connect_.reset();
-    }
+    if (auto loop = connect_.lock())
+      loop->Cancel();
+    connect_.reset();
     boost::system::error_code ignored;
     if (plain_)
       plain_->socket().close(ignored);
@@ -257,7 +256,8 @@ class Session : public std::enable_shared_from_this<Session> {
   Url url_;
   std::shared_ptr<HttpExchange::Shared> shared_;
   boost::asio::steady_timer deadline_;
-  std::shared_ptr<ConnectLoop> connect_;
+  // Weak, as the loop holds this session (see WsConnection's session).
+  std::weak_ptr<ConnectLoop> connect_;
   std::optional<beast::tcp_stream> plain_;
   std::optional<beast::ssl_stream<beast::tcp_stream>> tls_;
   http::request<http::string_body> request_;

@@ -338,10 +338,9 @@ class Session final : public SessionBase {
       return;
     ended_ = true;
     pingTimer_.cancel();
-    if (connect_) {
-      connect_->Cancel();
-      connect_.reset();
-    }
+    if (auto loop = connect_.lock())
+      loop->Cancel();
+    connect_.reset();
     boost::system::error_code ignored;
     if (ws_)
       beast::get_lowest_layer(*ws_).socket().close(ignored);
@@ -376,7 +375,10 @@ class Session final : public SessionBase {
   WsOptions options_;
   Url url_;
   std::shared_ptr<WsConnection::Link> link_;
-  std::shared_ptr<ConnectLoop> connect_;
+  // Weak: the running loop holds this session through its handler, and its
+  // own waits hold the loop; a strong hold back would keep both alive for
+  // good when a stopping client drops those waits unrun.
+  std::weak_ptr<ConnectLoop> connect_;
   std::optional<websocket::stream<UpgradeGuard<Next>>> ws_;
   // Capped at the message limit: the buffer's doubling would otherwise take
   // up to twice the limit for a message sent in pieces.

@@ -1,5 +1,6 @@
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -175,24 +176,47 @@ TEST_F(ConnectLoopTest, OneConnectionFailedPerFailedCandidate) {
   EXPECT_EQ(client.Addresses().FailsCount(), 2);
 }
 
-TEST_F(ConnectLoopTest, DnsThatDoesNotAnswerInTimeEndsTheConnect) {
-  auto gate = std::make_shared<Gate>();
-  client.Addresses().SetLookup(Gate::Blocking(gate, Ip("127.0.0.1")));
+TEST_F(ConnectLoopTest, DnsIsAwaitedForAtMostTheConnectTimeout) {
+  struct Case {
+    const char* name;
+    milliseconds connectTimeout;
+    // The lookup answers after this much pumping (never while waited for, if
+    // nullopt).
+    std::optional<std::chrono::milliseconds> answerAfter;
+    NetIo::HttpRequestState state;
+    std::string exception;
+  };
+  const Case cases[] = {
+      {"a lookup slower than the limit", milliseconds(100), std::nullopt,
+       NetIo::HttpRequestState::Error, "DNS resolve timed out!"},
+      // Nothing of the loop's own is pending while it waits: the wait must
+      // still keep it.
+      {"no limit", milliseconds(0), milliseconds(100), NetIo::HttpRequestState::Finished, ""},
+  };
   client.Tls().AllowPlainForDevelopmentServer("slow.test");
-  NetIo::HttpRequestSpec spec;
-  spec.method = "GET";
-  spec.url = "http://slow.test:" + std::to_string(backEnd->Port()) + "/geoip/GetGeoDataByIP";
-  spec.connectTimeout = milliseconds(100);
-  spec.requestTimeout = milliseconds(2000);
-  std::optional<NetIo::HttpResult> result;
-  auto exchange =
-      NetIo::HttpExchange::Start(client, spec, [&](NetIo::HttpResult r) { result = std::move(r); });
-  const bool done = Pump([&] { return result.has_value(); });
-  gate->Open();
-  ASSERT_TRUE(done);
-  EXPECT_EQ(result->state, NetIo::HttpRequestState::Error);
-  EXPECT_FALSE(result->hasResponse);
-  EXPECT_EQ(result->exception, "DNS resolve timed out!");
+  for (const Case& c : cases) {
+    auto gate = std::make_shared<Gate>();
+    client.Addresses().SetLookup(Gate::Blocking(gate, Ip("127.0.0.1")));
+    NetIo::HttpRequestSpec spec;
+    spec.method = "GET";
+    spec.url = "http://slow.test:" + std::to_string(backEnd->Port()) + "/geoip/GetGeoDataByIP";
+    spec.connectTimeout = c.connectTimeout;
+    spec.requestTimeout = milliseconds(2000);
+    std::optional<NetIo::HttpResult> result;
+    auto exchange = NetIo::HttpExchange::Start(client, spec,
+                                               [&](NetIo::HttpResult r) { result = std::move(r); });
+    if (c.answerAfter) {
+      PumpFor(static_cast<int>(c.answerAfter->count()));
+      EXPECT_FALSE(result.has_value()) << c.name;
+      gate->Open();
+    }
+    const bool done = Pump([&] { return result.has_value(); });
+    gate->Open();
+    ASSERT_TRUE(done) << c.name;
+    EXPECT_EQ(result->state, c.state) << c.name << ": " << result->exception;
+    EXPECT_EQ(result->hasResponse, c.state == NetIo::HttpRequestState::Finished) << c.name;
+    EXPECT_EQ(result->exception, c.exception) << c.name;
+  }
   client.Addresses().SetLookup({});
 }
 
