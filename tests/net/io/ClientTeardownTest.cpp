@@ -25,12 +25,8 @@ namespace {
 // client goes away in.
 class IoStopAfterTurns {
  public:
-  IoStopAfterTurns(NetIo::NetClient& client, int turns) {
-    Turn(client.Io(), state_, turns);
-  }
-  bool Wait() {
-    return stopped_.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
-  }
+  IoStopAfterTurns(NetIo::NetClient& client, int turns) { Turn(client.Io(), state_, turns); }
+  bool Wait() { return stopped_.wait_for(std::chrono::seconds(5)) == std::future_status::ready; }
 
  private:
   struct State {
