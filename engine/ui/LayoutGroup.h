@@ -104,13 +104,6 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
     uint32_t first, count;      // in childElements_ otherwise
   };
 
-  // The layout elements of rectChildren_[i], current.
-  std::span<const LayoutElementRef> ChildElements(size_t i) {
-    const RectChild& c = rectChildren_[i];
-    if (c.componentCount == c.object->ComponentCount())
-      return ElementsOf(c);
-    return ReadChildElements(rectChildren_[i]);
-  }
   // The child's elements read again (its components changed).
   std::span<const LayoutElementRef> ReadChildElements(RectChild& c);
   std::span<const LayoutElementRef> ElementsOf(const RectChild& c) const {

@@ -396,78 +396,54 @@ class HeightensSibling : public Engine::Component, public Engine::ILayoutElement
 };
 
 // The group reads its children's elements once per rebuild; a child whose
-// components changed since is read again when the next axis asks it.
+// components changed since is read again when the next axis asks it. A
+// child's one element sits in the group's record for it, several in a list
+// the children share: the changed child goes from none to one, from one into
+// that list or grows in it, among siblings with one element each or with
+// several (behind an ignored child whose elements were read and dropped). It
+// must place every rect as a rebuild that reads it changed from the start.
 TEST_F(GroupFixture, AGroupReadsAgainAChildChangedBetweenItsAxes) {
-  SceneObject& panel = Panel({400, 100});
-  auto& group = panel.AddComponent<Engine::HorizontalLayoutGroup>();
-  group.SetChildControl(true, true);
-  group.SetChildForceExpand(false, false);
-  RectTransform& changer = Item(panel, {10, 10});
-  RectTransform& changed = Item(panel, {10, 10});
-  std::vector<RectTransform*> others;
-  for (int i = 0; i < 6; ++i) {
-    others.push_back(&Item(panel, {10, 10}));
-    others.back()->GetSceneObject().AddComponent<FixedSize>().height =
-        30.0f + static_cast<float>(i);
-  }
-  changer.GetSceneObject().AddComponent<HeightensSibling>().sibling = &changed.GetSceneObject();
-  Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*panel.GetRectTransform());
-  EXPECT_EQ(changed.GetSceneObject().ComponentCount(), 2u);
-  EXPECT_FLOAT_EQ(group.PreferredHeight(), 80.0f);
-  EXPECT_FLOAT_EQ(Placed(changed).w, 80.0f);
-  EXPECT_FLOAT_EQ(Placed(*others[5]).w, 35.0f);
-  std::vector<std::array<uint32_t, 8>> changedMidway;
-  StoredBits(panel, changedMidway);
-  // A rebuild that reads the changed child from the start places the same.
-  Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*panel.GetRectTransform());
-  std::vector<std::array<uint32_t, 8>> readAtOnce;
-  StoredBits(panel, readAtOnce);
-  EXPECT_EQ(changedMidway, readAtOnce);
-}
-
-}  // namespace
-
-namespace {
-
-// A child keeps its one element in its group's record and several in a list
-// the group shares among its children. A child read again between the axes
-// (its components changed) moves from one to the other or grows in the list,
-// among siblings that keep theirs there, behind an ignored one whose elements
-// were read and dropped; it must place every rect as a rebuild that reads it
-// changed from the start.
-TEST_F(GroupFixture, AChildReadAgainBetweenItsAxesAmongSiblingsWithSeveralElements) {
   struct Case {
     const char* name;
-    int elements;  // the changed child's before the change, 20 high each
+    int elements;          // the changed child's before the change, 20 high each
+    bool siblingsSeveral;  // each sibling with a second element, an ignored child first
   };
-  for (const Case& c : {Case{"one element, then two", 1}, Case{"two elements, then three", 2}}) {
+  for (const Case& c : {Case{"none, then one", 0, false}, Case{"one, then two", 1, true},
+                        Case{"two, then three", 2, true}}) {
     SCOPED_TRACE(c.name);
     SceneObject& panel = Panel({400, 100});
     auto& group = panel.AddComponent<Engine::HorizontalLayoutGroup>();
     group.SetChildControl(true, true);
     group.SetChildForceExpand(false, false);
-    SceneObject& ignored = Item(panel, {10, 10}).GetSceneObject();
-    ignored.AddComponent<FixedSize>().height = 90.0f;
-    ignored.AddComponent<Engine::LayoutElement>().SetIgnoreLayout(true);
+    SceneObject* ignored = nullptr;
+    if (c.siblingsSeveral) {
+      ignored = &Item(panel, {10, 10}).GetSceneObject();
+      ignored->AddComponent<FixedSize>().height = 90.0f;
+      ignored->AddComponent<Engine::LayoutElement>().SetIgnoreLayout(true);
+    }
     RectTransform& changer = Item(panel, {10, 10});
     RectTransform& changed = Item(panel, {10, 10});
     for (int i = 0; i < c.elements; ++i)
       changed.GetSceneObject().AddComponent<FixedSize>().height = 20.0f;
     std::vector<RectTransform*> others;
-    for (int i = 0; i < 3; ++i) {
-      others.push_back(&Item(panel, {10, 10}));
-      others.back()->GetSceneObject().AddComponent<FixedSize>().height =
-          30.0f + static_cast<float>(i);
-      others.back()->GetSceneObject().AddComponent<Engine::LayoutElement>().SetMinSize(
-          {5.0f + static_cast<float>(i), 25.0f});
+    for (int i = 0; i < 6; ++i) {
+      SceneObject& other = Item(panel, {10, 10}).GetSceneObject();
+      others.push_back(other.GetRectTransform());
+      other.AddComponent<FixedSize>().height = 30.0f + static_cast<float>(i);
+      if (c.siblingsSeveral)
+        other.AddComponent<Engine::LayoutElement>().SetMinSize(
+            {5.0f + static_cast<float>(i), 25.0f});
     }
     changer.GetSceneObject().AddComponent<HeightensSibling>().sibling = &changed.GetSceneObject();
     Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*panel.GetRectTransform());
+    EXPECT_EQ(changed.GetSceneObject().ComponentCount(), static_cast<size_t>(c.elements) + 2u);
     EXPECT_FLOAT_EQ(group.PreferredHeight(), 80.0f);
     EXPECT_FLOAT_EQ(Placed(changed).w, 80.0f);
-    EXPECT_FLOAT_EQ(Placed(*others[2]).w, 32.0f);
-    EXPECT_FLOAT_EQ(Placed(*others[2]).z, 7.0f);  // its min width, from the shared list
-    EXPECT_FLOAT_EQ(Placed(*ignored.GetRectTransform()).z, 10.0f);  // left alone
+    EXPECT_FLOAT_EQ(Placed(*others[5]).w, 35.0f);
+    if (ignored != nullptr) {
+      EXPECT_FLOAT_EQ(Placed(*others[5]).z, 10.0f);  // its min width, from the list
+      EXPECT_FLOAT_EQ(Placed(*ignored->GetRectTransform()).z, 10.0f);  // left alone
+    }
     std::vector<std::array<uint32_t, 8>> changedMidway;
     StoredBits(panel, changedMidway);
     Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*panel.GetRectTransform());
