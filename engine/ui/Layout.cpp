@@ -116,15 +116,4 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
   return flex;
 }
 
-bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
-  const SceneObject& o = rect.GetSceneObject();
-  for (size_t i = kFirstNonTransform; i < o.ComponentCount(); ++i) {
-    Component& c = o.ComponentAt(i);
-    ILayoutIgnorer* ig = LayoutRolesOf(c).ignorer;
-    if (ig != nullptr && c.IsActiveAndEnabled() && ig->IgnoreLayout())
-      return true;
-  }
-  return false;
-}
-
 }  // namespace Engine

@@ -19,6 +19,7 @@
 
 #include "engine/scene/CachedCast.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Engine {
 
@@ -142,8 +143,12 @@ class LayoutUtility {
                        float& min,
                        float& preferred,
                        float& flexible);
-  // True when an active-and-enabled ignorer on the object says so.
-  static bool IgnoresLayout(const RectTransform& rect);
+  // The object's rect when the layout walks take it in (alive, active in
+  // the hierarchy), else null. The transform is asked directly:
+  // GetRectTransform is out of line, and the walks ask per node.
+  static RectTransform* LaidOutRect(const SceneObject& o) {
+    return o.IsAlive() && o.ActiveInHierarchy() ? o.GetTransform().AsRect() : nullptr;
+  }
   // GetSizes over elements collected before: the same answer while the
   // object's components are the same.
   static LayoutSizes GetSizes(std::span<const LayoutElementRef> elements, int axis) {

@@ -45,9 +45,8 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
   const SceneObject& o = GetSceneObject();
   for (size_t i = 0; i < o.ChildCount(); ++i) {
     SceneObject& c = o.Child(i);
-    // (the transform asked directly: GetRectTransform is out of line)
-    RectTransform* r = c.GetTransform().AsRect();
-    if (r == nullptr || !c.IsAlive() || !c.ActiveInHierarchy())
+    RectTransform* r = LayoutUtility::LaidOutRect(c);
+    if (r == nullptr)
       continue;
     // The child's components are read once for both its ignorer and its
     // elements (which both axes' sizes then ask), into its record in place.

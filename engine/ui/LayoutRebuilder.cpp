@@ -45,10 +45,9 @@ struct Part {
 std::vector<Part> g_parts;
 bool g_inRebuild = false;
 
-// Whether the walks take the object (and its subtree) in. The transform is
-// asked directly: GetRectTransform is out of line, and this runs per node.
+// Whether the walks take the object (and its subtree) in.
 bool TakesPart(const SceneObject& o) {
-  return o.IsAlive() && o.ActiveInHierarchy() && o.GetTransform().AsRect() != nullptr;
+  return LayoutUtility::LaidOutRect(o) != nullptr;
 }
 
 // Appends the object's own parts. Inline, forced: per node, and GCC keeps it
