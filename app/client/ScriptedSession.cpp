@@ -41,9 +41,9 @@
 #include "model/state/environment/BM_Environments.h"
 #include "model/tasks/BM_Task.h"
 #include "requests/Request.h"
+#include "requests/Requester.h"
 #include "shell/config/GameConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
-#include "requests/Requester.h"
 #include "simulation/level/BM_CharacterSpawner.h"
 #include "simulation/level/BM_LevelManager.h"
 #include "simulation/level/IV_Character.h"
@@ -141,10 +141,12 @@ bool Affordable(std::initializer_list<GameModels::BM_TradeLot*> lots) {
       sum = GameModels::PriceAmount::FromMicros(sum.Micros() + price->Amount().Micros());
     }
   }
-  const auto& held = GameModels::GameModelsRoot::BaseRoot().Inventory().ValuableElements().Elements();
+  const auto& held =
+      GameModels::GameModelsRoot::BaseRoot().Inventory().ValuableElements().Elements();
   for (const auto& [currency, amount] : due) {
     auto it = held.find(currency);
-    if (it == held.end() || GameModels::PriceAmount::FromWhole(it->second->Amount().Value()) < amount)
+    if (it == held.end() ||
+        GameModels::PriceAmount::FromWhole(it->second->Amount().Value()) < amount)
       return false;
   }
   return true;
@@ -285,7 +287,8 @@ ScriptedSession::Placing ScriptedSession::BuyAndPlace(UI_ShopScreen& shop,
                                                       const std::string& lotId,
                                                       const std::string& action,
                                                       int maxFrames) {
-  GameModels::BM_TradeLot& lot = *GameModels::GameModelsRoot::BaseRoot().TradeLots().Lots().at(lotId);
+  GameModels::BM_TradeLot& lot =
+      *GameModels::GameModelsRoot::BaseRoot().TradeLots().Lots().at(lotId);
   const std::string object = lot.StaticData().reward().envobjects(0).envobjtypeid();
   UI_TradeLot* widget = nullptr;
   PlayUntil(
@@ -324,7 +327,8 @@ ScriptedSession::Placing ScriptedSession::BuyAndPlace(UI_ShopScreen& shop,
                   << (tip->descriptionLabel.Get() != nullptr ? tip->descriptionLabel.Get()->Text()
                                                              : std::string())
                   << "\""
-                  << (withObject && named != nullptr ? " and shows " + named->Text() : std::string())
+                  << (withObject && named != nullptr ? " and shows " + named->Text()
+                                                     : std::string())
                   << "\n";
     return Placing::NoRoom;
   }
@@ -415,9 +419,7 @@ bool ScriptedSession::BuyAndPlaceFromShop(int maxFrames) {
   const auto decoration = [](UI_ShopScreen& shop) -> UI_ShopTab* {
     return shop.tabDecoration.Get();
   };
-  const auto furniture = [](UI_ShopScreen& shop) -> UI_ShopTab* {
-    return shop.tabFurniture.Get();
-  };
+  const auto furniture = [](UI_ShopScreen& shop) -> UI_ShopTab* { return shop.tabFurniture.Get(); };
   // A player opens the decoration tab by its button.
   const auto openDecorationTab = [&](UI_ShopScreen* shop) {
     Engine::SceneObject* tabButton =
@@ -466,9 +468,9 @@ bool ScriptedSession::BuyAndPlaceFromShop(int maxFrames) {
   }
   client_.Out() << "player: buy " << furnitureLot << " to make room\n";
   shop = ShopOpen(maxFrames);
-  if (shop == nullptr ||
-      BuyAndPlace(*shop, furniture, furnitureLot, "buy " + furnitureLot + " in the shop and place it",
-                  maxFrames) != Placing::Placed)
+  if (shop == nullptr || BuyAndPlace(*shop, furniture, furnitureLot,
+                                     "buy " + furnitureLot + " in the shop and place it",
+                                     maxFrames) != Placing::Placed)
     return false;
   // Then the object itself, now that there is room.
   if (!TapHudButton("ShopBtn", eScreenType::Shop, maxFrames)) {

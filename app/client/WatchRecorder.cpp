@@ -123,8 +123,8 @@ const Engine::Texture& WatchRecorder::Picture(const Engine::Texture& drawn) {
     picture_.rgba[i + 3] = 255;
   }
   // The whole screen, its shape kept, in the middle of the picture.
-  const double scale = std::min(static_cast<double>(w) / drawn.width,
-                                static_cast<double>(h) / drawn.height);
+  const double scale =
+      std::min(static_cast<double>(w) / drawn.width, static_cast<double>(h) / drawn.height);
   const int fw = std::clamp(static_cast<int>(std::lround(drawn.width * scale)), 1, w);
   const int fh = std::clamp(static_cast<int>(std::lround(drawn.height * scale)), 1, h);
   Shrink(drawn, picture_, (w - fw) / 2, (h - fh) / 2, fw, fh);
