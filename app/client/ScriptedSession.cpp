@@ -449,7 +449,8 @@ bool ScriptedSession::BuyAndPlaceFromShop(int maxFrames) {
         !Affordable({makesRoom, found->second.get()}))
       makesRoom = nullptr;
   }
-  if (makesRoom == nullptr) {
+  // The player closes the tip and the shop and goes on without the object.
+  const auto passOver = [&](const std::string& why) {
     if (!TapTipButton(false, maxFrames) && !TapTipButton(true, maxFrames)) {
       Failed(action, "the tip could not be closed");
       return false;
@@ -458,19 +459,28 @@ bool ScriptedSession::BuyAndPlaceFromShop(int maxFrames) {
       Failed(action, "the shop could not be left");
       return false;
     }
-    PassOver(action, "no room for " + object +
-                         ", and the shop sells nothing that makes room, or not for what is held");
+    PassOver(action, why);
     return true;
-  }
+  };
+  if (makesRoom == nullptr)
+    return passOver("no room for " + object +
+                    ", and the shop sells nothing that makes room, or not for what is held");
   if (!TapTipButton(true, maxFrames)) {
     Failed(action, "the tip's button could not be tapped");
     return false;
   }
   client_.Out() << "player: buy " << furnitureLot << " to make room\n";
   shop = ShopOpen(maxFrames);
-  if (shop == nullptr || BuyAndPlace(*shop, furniture, furnitureLot,
-                                     "buy " + furnitureLot + " in the shop and place it",
-                                     maxFrames) != Placing::Placed)
+  if (shop == nullptr) {
+    Failed(action, "the tip's button did not lead to the shop");
+    return false;
+  }
+  const Placing made = BuyAndPlace(*shop, furniture, furnitureLot,
+                                   "buy " + furnitureLot + " in the shop and place it", maxFrames);
+  if (made == Placing::NoRoom)
+    return passOver("no room for " + object + ", nor for the " + furnitureObject +
+                    " that makes room");
+  if (made != Placing::Placed)
     return false;
   // Then the object itself, now that there is room.
   if (!TapHudButton("ShopBtn", eScreenType::Shop, maxFrames)) {
