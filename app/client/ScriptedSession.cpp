@@ -1,10 +1,13 @@
 #include "app/client/ScriptedSession.h"
 
+#include <initializer_list>
+#include <map>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "config_game/config_env_objects.pb.h"
 #include "config_game/config_narrative_stages_types.pb.h"
 #include "config_game/config_shop.pb.h"
 #include "tavrel/tavrel.pb.h"
@@ -20,6 +23,8 @@
 #include "engine/input/Input.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "model/commerce/BM_Price.h"
+#include "model/commerce/BM_PriceList.h"
 #include "model/commerce/BM_TradeLot_Real.h"
 #include "model/commerce/BM_TradeLots.h"
 #include "model/commerce/M_AbstractOperationData.h"
@@ -29,6 +34,7 @@
 #include "model/inventory/BM_ValuableElement.h"
 #include "model/state/BM_Event.h"
 #include "model/state/BM_Events.h"
+#include "model/state/BM_Narrative.h"
 #include "model/state/BM_NarrativeStage.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
@@ -36,6 +42,8 @@
 #include "model/tasks/BM_Task.h"
 #include "requests/Request.h"
 #include "requests/Requester.h"
+#include "shell/config/GameConfigsAccessor.h"
+#include "shell/localization/LocalizationManager.h"
 #include "simulation/level/BM_CharacterSpawner.h"
 #include "simulation/level/BM_LevelManager.h"
 #include "simulation/level/IV_Character.h"
@@ -70,6 +78,7 @@
 #include "view/ui/widgets/UI_NewEnvProdWidget.h"
 #include "view/ui/widgets/UI_TipsMessage.h"
 #include "view/ui/widgets/UI_TipsWidget.h"
+#include "view/world/visual/V_LogicUtils.h"
 
 namespace CoreGame::App {
 
@@ -104,6 +113,43 @@ MessageBox* ShownMessageBox() {
   auto* frame = dynamic_cast<Client::View::UI::Widgets::Frames::UI_MessageBoxWidget_Frame*>(
       UI_Manager::Instance().GetScreenWidget(eWidgetType::MessageBox));
   return frame != nullptr && frame->IsActive().Value() ? frame->Content().Value() : nullptr;
+}
+
+// The active one of the components of type T, or null.
+template <class T>
+T* ActiveComponent(ClientApp& client) {
+  T* active = nullptr;
+  for (T* found : client.Runtime().Scenes().FindComponents<T>())
+    if (found->GetSceneObject().ActiveInHierarchy())
+      active = found;
+  return active;
+}
+
+// Whether the wallet holds the prices of all the lots together (none paid
+// in real money).
+bool Affordable(std::initializer_list<GameModels::BM_TradeLot*> lots) {
+  std::map<std::string, GameModels::PriceAmount> due;
+  for (GameModels::BM_TradeLot* lot : lots) {
+    if (lot == nullptr || lot->PriceList() == nullptr)
+      continue;
+    for (const auto& price : lot->PriceList()->Prices()) {
+      if (price == nullptr)
+        continue;
+      if (price->IsReal())
+        return false;
+      GameModels::PriceAmount& sum = due[price->CurrencyTypeId()];
+      sum = GameModels::PriceAmount::FromMicros(sum.Micros() + price->Amount().Micros());
+    }
+  }
+  const auto& held =
+      GameModels::GameModelsRoot::BaseRoot().Inventory().ValuableElements().Elements();
+  for (const auto& [currency, amount] : due) {
+    auto it = held.find(currency);
+    if (it == held.end() ||
+        GameModels::PriceAmount::FromWhole(it->second->Amount().Value()) < amount)
+      return false;
+  }
+  return true;
 }
 
 int32_t Placed(const std::string& envObjTypeId) {
@@ -224,23 +270,7 @@ bool ScriptedSession::TapHudButton(const std::string& name, eScreenType screen, 
   return PlayUntil([&] { return CurrentScreenType() == screen; }, maxFrames);
 }
 
-bool ScriptedSession::BuyAndPlaceFromShop(int maxFrames) {
-  const std::string& lotId = options_.shopDecorationLot;
-  const std::string action = "buy " + lotId + " in the shop and place it";
-  GameModels::BM_Root& root = GameModels::GameModelsRoot::BaseRoot();
-  const auto& lots = root.TradeLots().Lots();
-  auto found = lots.find(lotId);
-  if (found == lots.end() || found->second->StaticData().reward().envobjects_size() == 0) {
-    Failed(action, "no such lot of an object");
-    return false;
-  }
-  GameModels::BM_TradeLot& lot = *found->second;
-  const std::string object = lot.StaticData().reward().envobjects(0).envobjtypeid();
-  client_.Out() << "player: " << action << "\n";
-  if (!TapHudButton("ShopBtn", eScreenType::Shop, maxFrames)) {
-    Failed(action, "the shop button did not open the shop");
-    return false;
-  }
+UI_ShopScreen* ScriptedSession::ShopOpen(int maxFrames) {
   UI_ShopScreen* shop = nullptr;
   PlayUntil(
       [&] {
@@ -249,17 +279,21 @@ bool ScriptedSession::BuyAndPlaceFromShop(int maxFrames) {
         return shop != nullptr && shop->IsReadyToControl().Value();
       },
       maxFrames);
-  Engine::SceneObject* tabButton =
-      shop != nullptr ? FindNamed(shop->GetSceneObject(), "TabButtons") : nullptr;
-  tabButton = tabButton != nullptr ? FindNamed(*tabButton, "Decoration") : nullptr;
-  if (tabButton == nullptr || !taps_->TapUi(*tabButton, 30)) {
-    Failed(action, "the decoration tab could not be tapped");
-    return false;
-  }
+  return shop;
+}
+
+ScriptedSession::Placing ScriptedSession::BuyAndPlace(UI_ShopScreen& shop,
+                                                      UI_ShopTab* (*tabOf)(UI_ShopScreen&),
+                                                      const std::string& lotId,
+                                                      const std::string& action,
+                                                      int maxFrames) {
+  GameModels::BM_TradeLot& lot =
+      *GameModels::GameModelsRoot::BaseRoot().TradeLots().Lots().at(lotId);
+  const std::string object = lot.StaticData().reward().envobjects(0).envobjtypeid();
   UI_TradeLot* widget = nullptr;
   PlayUntil(
       [&] {
-        UI_ShopTab* tab = shop->tabDecoration.Get();
+        UI_ShopTab* tab = tabOf(shop);
         widget = tab != nullptr ? tab->FindLot(lotId) : nullptr;
         return widget != nullptr && widget->BuyButton() != nullptr;
       },
@@ -267,12 +301,15 @@ bool ScriptedSession::BuyAndPlaceFromShop(int maxFrames) {
   // The scroll that brings the lot into view ends first.
   PlayUntil([] { return false; }, 45);
   if (widget == nullptr || !taps_->TapUi(widget->BuyButton()->GetSceneObject(), 60)) {
-    Failed(action, "the lot's buy button could not be tapped");
-    return false;
+    Failed(action, "the buy button of " + lotId + " could not be tapped");
+    return Placing::Failed;
   }
+  // The editor opens on the object, or a tip says there is no room for it.
   UI_EditEnvObjectHUD* editHud = nullptr;
   PlayUntil(
       [&] {
+        if (NoRoomTip() != nullptr)
+          return true;
         editHud = UI_Manager::Instance().GetCurrentEnvironmentEditorScreen() == nullptr
                       ? nullptr
                       : UI_Manager::Instance()
@@ -282,6 +319,19 @@ bool ScriptedSession::BuyAndPlaceFromShop(int maxFrames) {
         return editHud != nullptr && editHud->purchaseButton.Get() != nullptr;
       },
       maxFrames);
+  if (Client::View::UI::Widgets::UI_TipsMessage* tip = NoRoomTip()) {
+    const Engine::TextLabel* named = tip->objLabel.Get();
+    const bool withObject =
+        tip->objectView.Get() != nullptr && tip->objectView.Get()->ActiveInHierarchy();
+    client_.Out() << "player: no room for " << object << ": the tip says \""
+                  << (tip->descriptionLabel.Get() != nullptr ? tip->descriptionLabel.Get()->Text()
+                                                             : std::string())
+                  << "\""
+                  << (withObject && named != nullptr ? " and shows " + named->Text()
+                                                     : std::string())
+                  << "\n";
+    return Placing::NoRoom;
+  }
   const int32_t before = Placed(object);
   const std::shared_ptr<Requests::IRequest> purchase =
       editHud == nullptr
@@ -296,7 +346,7 @@ bool ScriptedSession::BuyAndPlaceFromShop(int maxFrames) {
   buy.action = action;
   buy.requestType = "MakeInGamePurchaseRequest";
   if (!Await(buy, purchase, maxFrames))
-    return false;
+    return Placing::Failed;
   const bool placed = PlayUntil(
       [&] {
         return Placed(object) > before &&
@@ -306,10 +356,146 @@ bool ScriptedSession::BuyAndPlaceFromShop(int maxFrames) {
       maxFrames);
   if (!placed) {
     Failed(action, "the bought " + object + " was not placed");
-    return false;
+    return Placing::Failed;
   }
   client_.Out() << "player: placed " << object << " (" << Placed(object) << " now)\n";
-  return true;
+  return Placing::Placed;
+}
+
+Client::View::UI::Widgets::UI_TipsMessage* ScriptedSession::NoRoomTip() {
+  using Tips = Client::View::UI::Widgets::UI_TipsWidget;
+  Tips* tips = ActiveComponent<Tips>(client_);
+  Client::View::UI::Widgets::UI_TipsMessage* message = tips != nullptr ? tips->Message() : nullptr;
+  if (message == nullptr || !message->GetSceneObject().ActiveInHierarchy() ||
+      message->descriptionLabel.Get() == nullptr)
+    return nullptr;
+  const std::string& said = message->descriptionLabel.Get()->Text();
+  for (const char* id : {"tip_donthavespaceforobject_desc", "c_tips_dont_have_space_default"})
+    if (said == Kelvra::Game::LocalizationManager::GetText(id))
+      return message;
+  return nullptr;
+}
+
+bool ScriptedSession::TapTipButton(bool ok, int maxFrames) {
+  Client::View::UI::Widgets::UI_TipsMessage* tip = NoRoomTip();
+  UI_Button* button =
+      tip == nullptr ? nullptr : (ok ? tip->okButton.Get() : tip->cancelButton.Get());
+  if (button == nullptr || !button->GetSceneObject().ActiveInHierarchy() ||
+      !taps_->TapUi(button->GetSceneObject()).ok)
+    return false;
+  return PlayUntil([this] { return NoRoomTip() == nullptr; }, maxFrames);
+}
+
+bool ScriptedSession::LeaveTheShop(int maxFrames) {
+  auto* frame = dynamic_cast<UI_ShopScreen_Frame*>(UI_Manager::Instance().CurrentScreenPtr());
+  UI_ShopScreen* shop = frame != nullptr ? frame->Content().Value() : nullptr;
+  if (shop == nullptr)
+    return true;
+  return shop->closeButton.Get() != nullptr &&
+         taps_->TapUi(shop->closeButton.Get()->GetSceneObject()).ok &&
+         PlayUntil([] { return OnScreen(eScreenType::Ovenry); }, maxFrames);
+}
+
+bool ScriptedSession::BuyAndPlaceFromShop(int maxFrames) {
+  const std::string& lotId = options_.shopDecorationLot;
+  const std::string action = "buy " + lotId + " in the shop and place it";
+  GameModels::BM_Root& root = GameModels::GameModelsRoot::BaseRoot();
+  const auto& lots = root.TradeLots().Lots();
+  auto found = lots.find(lotId);
+  if (found == lots.end() || found->second->StaticData().reward().envobjects_size() == 0) {
+    Failed(action, "no such lot of an object");
+    return false;
+  }
+  const std::string object = found->second->StaticData().reward().envobjects(0).envobjtypeid();
+  if (!Affordable({found->second.get()})) {
+    PassOver(action, "the wallet holds too little for it");
+    return true;
+  }
+  client_.Out() << "player: " << action << "\n";
+  if (!TapHudButton("ShopBtn", eScreenType::Shop, maxFrames)) {
+    Failed(action, "the shop button did not open the shop");
+    return false;
+  }
+  const auto decoration = [](UI_ShopScreen& shop) -> UI_ShopTab* {
+    return shop.tabDecoration.Get();
+  };
+  const auto furniture = [](UI_ShopScreen& shop) -> UI_ShopTab* { return shop.tabFurniture.Get(); };
+  // A player opens the decoration tab by its button.
+  const auto openDecorationTab = [&](UI_ShopScreen* shop) {
+    Engine::SceneObject* tabButton =
+        shop != nullptr ? FindNamed(shop->GetSceneObject(), "TabButtons") : nullptr;
+    tabButton = tabButton != nullptr ? FindNamed(*tabButton, "Decoration") : nullptr;
+    return tabButton != nullptr && taps_->TapUi(*tabButton, 30);
+  };
+  UI_ShopScreen* shop = ShopOpen(maxFrames);
+  if (!openDecorationTab(shop)) {
+    Failed(action, "the decoration tab could not be tapped");
+    return false;
+  }
+  const Placing placing = BuyAndPlace(*shop, decoration, lotId, action, maxFrames);
+  if (placing != Placing::NoRoom)
+    return placing == Placing::Placed;
+
+  // No room: the tip's OK leads to the furniture that makes room, when
+  // the shop has one to sell; else the player closes the tip and the shop.
+  std::string furnitureLot;
+  std::string furnitureObject;
+  const auto& type = CoreGameImpl::GameConfigsAccessor::Instance()->EnvObjects().Find(object);
+  GameModels::BM_TradeLot* makesRoom = nullptr;
+  if (V_LogicUtils::TryFindFurnitureLot_ByInnerGridType(type.grouptype(), furnitureLot,
+                                                        furnitureObject)) {
+    makesRoom = lots.at(furnitureLot).get();
+    if (!V_LogicUtils::CanBuyTradeLot_EnvObj(*makesRoom) ||
+        !Affordable({makesRoom, found->second.get()}))
+      makesRoom = nullptr;
+  }
+  // The player closes the tip and the shop and goes on without the object.
+  const auto passOver = [&](const std::string& why) {
+    if (!TapTipButton(false, maxFrames) && !TapTipButton(true, maxFrames)) {
+      Failed(action, "the tip could not be closed");
+      return false;
+    }
+    if (!LeaveTheShop(maxFrames)) {
+      Failed(action, "the shop could not be left");
+      return false;
+    }
+    PassOver(action, why);
+    return true;
+  };
+  if (makesRoom == nullptr)
+    return passOver("no room for " + object +
+                    ", and the shop sells nothing that makes room, or not for what is held");
+  if (!TapTipButton(true, maxFrames)) {
+    Failed(action, "the tip's button could not be tapped");
+    return false;
+  }
+  client_.Out() << "player: buy " << furnitureLot << " to make room\n";
+  shop = ShopOpen(maxFrames);
+  if (shop == nullptr) {
+    Failed(action, "the tip's button did not lead to the shop");
+    return false;
+  }
+  const Placing made = BuyAndPlace(*shop, furniture, furnitureLot,
+                                   "buy " + furnitureLot + " in the shop and place it", maxFrames);
+  if (made == Placing::NoRoom)
+    return passOver("no room for " + object + ", nor for the " + furnitureObject +
+                    " that makes room");
+  if (made != Placing::Placed)
+    return false;
+  // Then the object itself, now that there is room.
+  if (!TapHudButton("ShopBtn", eScreenType::Shop, maxFrames)) {
+    Failed(action, "the shop button did not open the shop");
+    return false;
+  }
+  shop = ShopOpen(maxFrames);
+  if (!openDecorationTab(shop)) {
+    Failed(action, "the decoration tab could not be tapped");
+    return false;
+  }
+  const Placing again = BuyAndPlace(*shop, decoration, lotId, action, maxFrames);
+  if (again == Placing::NoRoom)
+    Failed(action, "still no room for " + object + " after placing " + furnitureObject);
+  return again == Placing::Placed;
 }
 
 void ScriptedSession::BuyForRealMoney(int maxFrames) {
@@ -503,6 +689,23 @@ T* OnShownScreen(eScreenType type) {
   return screen != nullptr ? screen->GetSceneObject().GetComponentInChildren<T>() : nullptr;
 }
 
+// The story stage the model holds with its task still to do (a new
+// profile's first story once the tutorial ends); empty when none.
+std::string DueStoryStage() {
+  GameModels::BM_Narrative* narrative = GameModels::GameModelsRoot::BaseRoot().Narrative();
+  if (narrative == nullptr)
+    return {};
+  for (const auto& [id, stage] : narrative->NarrativeStages().Elements()) {
+    if (stage == nullptr ||
+        stage->StaticData().grouptype() != config_game::NarrativeStageType::Narrative)
+      continue;
+    const auto& task = stage->StageTask().Value();
+    if (task != nullptr && !task->IsCompletedNow())
+      return id;
+  }
+  return {};
+}
+
 }  // namespace
 
 int TapThroughFirstStory(ClientApp& client,
@@ -522,8 +725,22 @@ int TapThroughFirstStory(ClientApp& client,
     if (afterFrame)
       afterFrame();
   }
-  if (!running())
-    return 0;
+  if (!running()) {
+    // No story is due: nothing to play. One that is due must come.
+    const std::string due = DueStoryStage();
+    if (due.empty())
+      return 0;
+    for (int waited = 0; waited < maxFrames && !running(); ++waited) {
+      client.Step();
+      if (afterFrame)
+        afterFrame();
+    }
+    if (!running()) {
+      say("the stage " + due + " is due but its story did not start within " +
+          std::to_string(maxFrames) + " frames");
+      return -1;
+    }
+  }
   int frame = 0;
   int taps = 0;
   TapDriver driver(client);
@@ -805,16 +1022,6 @@ int TapThroughLootBox(ClientApp& client, int maxFrames, const std::function<void
 }
 
 namespace {
-
-// The active one of the components of type T, or null.
-template <class T>
-T* ActiveComponent(ClientApp& client) {
-  T* active = nullptr;
-  for (T* found : client.Runtime().Scenes().FindComponents<T>())
-    if (found->GetSceneObject().ActiveInHierarchy())
-      active = found;
-  return active;
-}
 
 // One spice step: its frames and taps, counted against the whole step.
 class SpiceStep {

@@ -28,6 +28,15 @@
 #include "app/client/TapDriver.h"
 #include "view/world/ui/UI_ElementTypes.h"
 
+namespace Client::View::UI::Widgets {
+class UI_TipsMessage;
+}  // namespace Client::View::UI::Widgets
+
+namespace CoreGame {
+class UI_ShopScreen;
+class UI_ShopTab;
+}  // namespace CoreGame
+
 namespace CoreGame::App {
 
 class ClientApp;
@@ -96,9 +105,10 @@ int TapThroughSpiceStorage(ClientApp& client,
 // card that opens, then frames until no cutscene runs. With Leave the story
 // stops in the spice storage, its table as it came, the story waiting for a
 // tap on her bubble. Each step is written to `out` as "player: story: ...".
-// The taps made (0 when no story runs), or -1 when a step did not finish
-// within `maxFrames` frames of its own (written to `out` too). `afterFrame`
-// runs after every frame.
+// The taps made (0 when no story is due: the model holds no story stage
+// with its task to do), or -1 when a step did not finish within `maxFrames`
+// frames of its own, a due story's included (written to `out` too).
+// `afterFrame` runs after every frame.
 int TapThroughFirstStory(ClientApp& client,
                          int maxFrames,
                          std::ostream* out,
@@ -127,7 +137,11 @@ class ScriptedSession {
     // After the orders (and the chest), this decoration lot is bought in the
     // shop and placed, by taps: the HUD's shop button, the decoration tab,
     // the lot's buy button, then the editor HUD's purchase; the object is
-    // placed by itself. Empty, or without taps: none.
+    // placed by itself. When the tip says there is no room for it (a saved
+    // game that placed it before), the player follows the tip's OK to the
+    // furniture that makes room, buys and places that, and then the lot;
+    // with no such furniture to buy or pay for, the step is passed over (the
+    // tip and the shop closed). Empty, or without taps: none.
     std::string shopDecorationLot;
     // The player serves through taps on the screens (the tap driver).
     bool taps = false;
@@ -163,7 +177,7 @@ class ScriptedSession {
   // The first story that follows the tutorial, as a player plays it
   // (TapThroughFirstStory with Options::spices, the chests and spices it
   // meets on the way included), its steps written to the client's output.
-  // True at once when no story runs.
+  // True at once when no story is due.
   bool PlayStory(int maxFrames);
   // A chest the main screen offers in the lootbox (as it does a new
   // profile's once the tutorial ends), as a player takes it: taps on the
@@ -186,6 +200,24 @@ class ScriptedSession {
   // A step of the session's own that could not be played: written and
   // counted as failed.
   void Failed(const std::string& action, const std::string& why);
+  enum class Placing { Placed, NoRoom, Failed };
+  // The shop's content once it takes taps; null when it did not within
+  // `maxFrames`.
+  UI_ShopScreen* ShopOpen(int maxFrames);
+  // In the shown shop, the buy button of `lotId` in the tab `tabOf` gives,
+  // then the editor HUD's purchase, until the object is placed; NoRoom when
+  // the no-room tip shows instead (it stays shown). Failures are written and
+  // counted under `action`.
+  Placing BuyAndPlace(UI_ShopScreen& shop,
+                      UI_ShopTab* (*tabOf)(UI_ShopScreen&),
+                      const std::string& lotId,
+                      const std::string& action,
+                      int maxFrames);
+  // The shown tip that says there is no room for an object, or null.
+  Client::View::UI::Widgets::UI_TipsMessage* NoRoomTip();
+  // Taps that tip's OK (or Cancel) button; true once it is gone.
+  bool TapTipButton(bool ok, int maxFrames);
+  bool LeaveTheShop(int maxFrames);
   // Taps the bottom HUD's button `name`; true once screen `screen` is current.
   bool TapHudButton(const std::string& name, eScreenType screen, int maxFrames);
   void LeaveTheBank(int maxFrames);

@@ -70,15 +70,16 @@ WatchRecorder::WatchRecorder(ClientDrawing* drawing,
       options_(std::move(options)),
       out_(out) {
   options_.every = std::max(1, options_.every);
-  if (options_.width > 0 && options_.height > 0)
-    Engine::Screen::SetSize(options_.width, options_.height);
   std::filesystem::create_directories(options_.folder);
   if (!drawing_.HasFont()) {
     out_ << "watch: no font '" << ClientDrawing::cFontResource
          << "' in the content, labels are left out\n";
   }
-  out_ << "watch: every " << options_.every << ". frame, " << Engine::Screen::Width() << " x "
-       << Engine::Screen::Height() << ", into " << options_.folder.string() << "\n";
+  const bool sized = options_.width > 0 && options_.height > 0;
+  out_ << "watch: every " << options_.every << ". frame, "
+       << (sized ? options_.width : Engine::Screen::Width()) << " x "
+       << (sized ? options_.height : Engine::Screen::Height()) << ", into "
+       << options_.folder.string() << "\n";
 }
 
 WatchRecorder::~WatchRecorder() {
@@ -104,11 +105,30 @@ void WatchRecorder::AfterFrame(int64_t frame) {
   switchedOn_ = false;
   const std::filesystem::path file = options_.folder / FrameFileName(frame);
   std::string error;
-  if (!Engine::PngCodec::WritePng(drawing_.Renderer().Target(), file, error)) {
+  if (!Engine::PngCodec::WritePng(Picture(drawing_.Renderer().Target()), file, error)) {
     out_ << "watch: frame " << frame << " not written: " << error << "\n";
     return;
   }
   written_.push_back(file);
+}
+
+const Engine::Texture& WatchRecorder::Picture(const Engine::Texture& drawn) {
+  const int w = options_.width, h = options_.height;
+  if (w <= 0 || h <= 0 || drawn.Empty() || (drawn.width == w && drawn.height == h))
+    return drawn;
+  if (picture_.width != w || picture_.height != h)
+    picture_ = Engine::Texture(w, h);
+  for (size_t i = 0; i < picture_.rgba.size(); i += 4) {
+    picture_.rgba[i] = picture_.rgba[i + 1] = picture_.rgba[i + 2] = 0;
+    picture_.rgba[i + 3] = 255;
+  }
+  // The whole screen, its shape kept, in the middle of the picture.
+  const double scale =
+      std::min(static_cast<double>(w) / drawn.width, static_cast<double>(h) / drawn.height);
+  const int fw = std::clamp(static_cast<int>(std::lround(drawn.width * scale)), 1, w);
+  const int fh = std::clamp(static_cast<int>(std::lround(drawn.height * scale)), 1, h);
+  Shrink(drawn, picture_, (w - fw) / 2, (h - fh) / 2, fw, fh);
+  return picture_;
 }
 
 bool WatchRecorder::WriteContactSheet() {

@@ -9,8 +9,11 @@
 // labels, the UI over them), the same bytes a window shows: when the
 // drawing already draws every frame (a window), the recorder writes what it
 // drew; otherwise it has the runtime draw into it for that frame only, and
-// other frames draw nothing. `width` x `height` (both > 0) sets the
-// screen's size for the run; 0 keeps the client's screen.
+// other frames draw nothing. The frame is drawn at the client's screen
+// size, which watching never changes (nor anything else the game sees: a
+// watched run plays as an unwatched one); `width` x `height` (both > 0) is
+// the size of the files, the whole screen scaled into it with its shape
+// kept (black bars where the shapes differ); 0 keeps the screen's size.
 //
 // Made over a bare runtime (tests), it keeps a drawing of its own.
 //
@@ -24,6 +27,7 @@
 #include <vector>
 
 #include "app/client/ClientApp.h"
+#include "engine/render/Texture.h"
 
 namespace Engine {
 class Runtime;
@@ -59,6 +63,9 @@ class WatchRecorder final : public IClientFrameHooks {
   const std::vector<std::filesystem::path>& Written() const { return written_; }
 
  private:
+  // `drawn` at the size asked for (itself when it has that size already).
+  const Engine::Texture& Picture(const Engine::Texture& drawn);
+
   WatchRecorder(ClientDrawing* drawing,
                 Engine::Runtime& runtime,
                 WatchOptions options,
@@ -69,6 +76,7 @@ class WatchRecorder final : public IClientFrameHooks {
   WatchOptions options_;
   std::ostream& out_;
   std::vector<std::filesystem::path> written_;
+  Engine::Texture picture_;  // the last frame scaled, kept for the next
   bool capturing_ = false;   // a frame to write is being drawn
   bool switchedOn_ = false;  // and the recorder turned the drawing on for it
 };

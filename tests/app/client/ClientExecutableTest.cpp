@@ -44,6 +44,11 @@ class ClientExecutable : public ::testing::Test {
   ClientRun Start(const std::string& args) {
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
+    return Continue(args);
+  }
+
+  // The client with `args` on the data folder as the last run left it.
+  ClientRun Continue(const std::string& args) {
     const std::filesystem::path err = data.string() + ".stderr";
     const std::string command = std::string("'") + GAME_CLIENT_EXECUTABLE + "' --data '" +
                                 data.string() + "' " + args + " 2>'" + err.string() + "'";
@@ -121,6 +126,28 @@ TEST_F(ClientExecutable, ASessionPlaysTheFirstStoryAfterTheTutorialAndThenServes
   EXPECT_NE(run.out.find("\norders served: 1\n"), std::string::npos) << run.out;
 }
 
+// A second session continues the game the first saved, and plays each of
+// its steps as that game allows: the tutorial and the story are over, the
+// vase has no room left on the tables, so the player follows the tip to a
+// table, places it and then the vase; serving and the bank come too.
+TEST_F(ClientExecutable, ASecondSessionOnTheSameSaveFinishesEveryStep) {
+  const ClientRun first = Start("--session --seed 7");
+  ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
+  const ClientRun second = Continue("--session --seed 7");
+  ASSERT_EQ(second.exitCode, 0) << second.out << second.err;
+  for (const char* played :
+       {"player: no room for flower_vase: the tip says \"There is no room left for it. Get more "
+        "space in the shop.\" and shows Table for two\n",
+        "player: placed table_two (3 now)\n", "player: placed flower_vase (3 now)\n",
+        "\nbuy vase_lot in the shop and place it (MakeInGamePurchaseRequest): local 200, server "
+        "200\n",
+        "(CompleteSubTaskRequest): local 200, server 200\n", "\norders served: 1\n",
+        "\nplayer: left the bank\n"})
+    EXPECT_NE(second.out.find(played), std::string::npos) << played << "\n" << second.out;
+  for (const char* replayed : {"player: tutorial: ", "player: story: ", "cannot be made"})
+    EXPECT_EQ(second.out.find(replayed), std::string::npos) << replayed << "\n" << second.out;
+}
+
 // The session's last step buys gems for real money in the bank, which the
 // offline server of this build refuses by design: the player closes the
 // refusal and leaves the bank, and nothing is logged as an error.
@@ -167,6 +194,39 @@ TEST_F(ClientExecutable, AHeadlessRunGoesOnToTheFramesAskedForAndTheWatchSeesIt)
   for (size_t i = 0; i < image->rgba.size(); i += 4)
     lit += (image->rgba[i] | image->rgba[i + 1] | image->rgba[i + 2]) != 0 ? 1u : 0u;
   EXPECT_GT(lit, 90u * 160u / 3u);
+}
+
+// Watching draws pictures and nothing else: at any picture size, of the
+// screen's shape or not, one seed plays the same session as unwatched, and
+// each picture has the size asked for.
+TEST_F(ClientExecutable, AWatchedSessionPlaysAsAnUnwatchedOneAtAnyPictureSize) {
+  const auto played = [](const std::string& out) {
+    Journal lines = Lines(out);
+    std::erase_if(lines, [](const std::string& line) { return line.rfind("watch: ", 0) == 0; });
+    return lines;
+  };
+  const ClientRun unwatched = Start("--session --seed 7");
+  ASSERT_EQ(unwatched.exitCode, 0) << unwatched.out << unwatched.err;
+  ASSERT_NE(unwatched.out.find("player: lootbox: "), std::string::npos) << unwatched.out;
+  struct Size {
+    const char* arg;
+    int width, height;
+  };
+  for (const Size size : {Size{"540x960", 540, 960}, Size{"320x240", 320, 240}}) {
+    SCOPED_TRACE(size.arg);
+    const ClientRun watched =
+        Start(std::string("--session --seed 7 --watch 30 --watch-size ") + size.arg);
+    ASSERT_EQ(watched.exitCode, 0) << watched.out << watched.err;
+    EXPECT_EQ(played(watched.out), played(unwatched.out));
+    EXPECT_EQ(Lines(watched.err), Lines(unwatched.err));
+    std::ifstream in(data / "frames" / "frame_000030.png", std::ios::binary);
+    std::string error;
+    const auto image = Engine::PngCodec::ReadPng(
+        std::vector<uint8_t>{std::istreambuf_iterator<char>(in), {}}, error);
+    ASSERT_TRUE(image) << error;
+    EXPECT_EQ(image->width, size.width);
+    EXPECT_EQ(image->height, size.height);
+  }
 }
 
 }  // namespace

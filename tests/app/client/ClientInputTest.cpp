@@ -74,15 +74,16 @@ using CoreGame::App::ClientApp;
 class ClientInputTest : public ClientTest::ClientTestBed {
  protected:
   ClientInputTest() : ClientTestBed("client-input") {}
-  // The watch size is the screen's for the run.
   ~ClientInputTest() override { Engine::Screen::SetSize(1080, 1920); }
 
   // With `watched`, the watch command's recorder is made with the client,
-  // as the executable makes it, at a small size; it draws only the frames
+  // as the executable makes it, on a small screen of the pictures' size (so
+  // a picture's pixels are the screen's points); it draws only the frames
   // Watched() steps.
   void Start(bool watched = false) {
     client = Make(7);
     if (watched) {
+      Engine::Screen::SetSize(270, 480);
       CoreGame::App::WatchOptions options;
       options.width = 270;
       options.height = 480;

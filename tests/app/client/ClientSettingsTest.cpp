@@ -14,6 +14,7 @@
 
 #include "app/client/ClientApp.h"
 #include "app/client/WatchRecorder.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/PngCodec.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -177,8 +178,10 @@ TEST_F(ClientSettings, TheWatchCommandDrawsTheMainScreenWithItsSettingsButton) {
   const auto corners = rect->GetWorldCorners();
   const glm::vec2 at =
       Engine::RectTransformUtility::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
-  const int x = static_cast<int>(at.x);
-  const int y = 159 - static_cast<int>(at.y);
+  // The picture is the whole screen scaled down (it keeps its own size).
+  const int x = static_cast<int>(at.x * 90.0f / static_cast<float>(Engine::Screen::Width()));
+  const int y =
+      159 - static_cast<int>(at.y * 160.0f / static_cast<float>(Engine::Screen::Height()));
   ASSERT_TRUE(x >= 0 && x < 90 && y >= 0 && y < 160) << at.x << "," << at.y;
   EXPECT_NE(pixel(x, y), pixel(45, 80));
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());

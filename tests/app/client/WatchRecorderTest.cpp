@@ -103,6 +103,43 @@ TEST_F(Watch, WritesEveryKthFrameAtTheSizeAskedForOnlyIntoItsFolder) {
   EXPECT_EQ(runtime.Renderer(), nullptr);
 }
 
+// The picture's size is the files' alone: the screen the game lays out and
+// taps on stays as it was, and a picture of another shape holds the whole
+// screen between black bars.
+TEST_F(Watch, KeepsTheScreenAndFitsItIntoAPictureOfAnotherShape) {
+  runtime.World().SetCamera(camera);
+  WatchOptions wide = Options(1);
+  wide.width = 300;
+  wide.height = 100;
+  WatchRecorder recorder(runtime, wide, out);
+  EXPECT_EQ(Engine::Screen::Width(), 1080);
+  EXPECT_EQ(Engine::Screen::Height(), 1920);
+  Run(recorder, 1);
+  EXPECT_EQ(Engine::Screen::Width(), 1080);
+  EXPECT_EQ(Engine::Screen::Height(), 1920);
+  const Engine::Texture frame = Read(recorder.Written().back());
+  ASSERT_EQ(frame.width, 300);
+  ASSERT_EQ(frame.height, 100);
+  // 1080 x 1920 scaled to 56 x 100, from column 122 on.
+  const auto column = [&](int x) {
+    size_t lit = 0;
+    for (int y = 0; y < frame.height; ++y) {
+      const size_t at = (static_cast<size_t>(y) * 300u + static_cast<size_t>(x)) * 4u;
+      lit += (frame.rgba[at] | frame.rgba[at + 1] | frame.rgba[at + 2]) != 0 ? 1u : 0u;
+      EXPECT_EQ(frame.rgba[at + 3], 255) << x << "," << y;
+    }
+    return lit;
+  };
+  size_t inside = 0;
+  for (int x = 0; x < 300; ++x) {
+    if (x < 122 || x >= 178)
+      EXPECT_EQ(column(x), 0u) << "a bar's column " << x;
+    else
+      inside += column(x);
+  }
+  EXPECT_GT(inside, 0u);
+}
+
 // The recorder picks no camera of its own: the picture is the world
 // drawer's, through the camera it was given (the rig's main camera in the
 // client), and nothing without one.

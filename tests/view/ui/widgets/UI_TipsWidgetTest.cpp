@@ -65,6 +65,15 @@ class UI_TipsWidgetTest : public PopupFixture {
     view.mutable_iconsdata()->set_small_icon("icon_oven");
     view.set_textname("obj_spices_name");
     configs.AddEnvObject("oven");
+    // A vase stands on table tops, which a table in the furniture lots has.
+    configs.AddEnvObject("vase").set_grouptype(config_game::EnvGridGroupType_Tables);
+    configs.AddEnvObject("table").add_gridtypeids("table_top");
+    configs.envObjectsView.back().second.mutable_iconsdata()->set_small_icon("icon_table");
+    configs.envObjectsView.back().second.set_textname("obj_table_two_name");
+    configs.grids.emplace_back("table_top", config_game::EnvGridType())
+        .second.set_grouptype(config_game::EnvGridGroupType_Tables);
+    configs.AddLot("table_lot").mutable_reward()->add_envobjects()->set_envobjtypeid("table");
+    configs.shopScreen.add_lotcollections_furniture("table_lot");
     Load();
     CreateModel();
     BuildUi();
@@ -114,6 +123,11 @@ TEST_F(UI_TipsWidgetTest, EachKindShowsItsTextsAndButtons) {
       {"seats",
        [](auto& f) { f.ShowMessage_GetSeatPlaces("Cook"); },
        {"c_tips_get_seat_places_message", "-", "c_tips_get_beauty_level_conf", "-"}},
+      // The object shown is what makes room (the table), not the object
+      // that found none; the next tip shows no object of its own.
+      {"no space: the furniture that makes room",
+       [](auto& f) { f.ShowMessage_DontHaveSpaceForObject("vase", "Cook"); },
+       {"tip_donthavespaceforobject_desc", "obj_table_two_name", "m_common_ok", "m_common_cancel"}},
       {"no space and no lot",
        [](auto& f) { f.ShowMessage_DontHaveSpaceForObject("oven", "Cook"); },
        {"c_tips_dont_have_space_default", "-", "m_common_ok", "-"}},
