@@ -55,7 +55,9 @@
 #include "view/ui/shell/UI_Manager.h"
 #include "view/world/WorldViewComponents.h"
 #include "view/world/debug/DebugManager.h"
+#include "view/world/services/IV_RewardListEffects.h"
 #include "view/world/visual/SD_VisualEffectsData.h"
+#include "view/world/visual/V_VisualSystem.h"
 
 namespace CoreGame::App {
 namespace {
@@ -158,6 +160,12 @@ ClientApp::ClientApp(ClientOptions options)
     if (property->Value() != nullptr && UI_Manager::IsAlive())
       UI_Manager::Instance().ShowResyncWidget(eDesyncStateReason::StartLoading);
   });
+  // Claimed rewards fly to the HUD through the level's visual system, while
+  // the level is loaded.
+  AppState::IsStateLoaded().InstantChangeEvent().AddListener(uiListeners_, [](auto* loaded) {
+    IV_RewardListEffects::SetCurrent(
+        loaded->Value() && V_VisualSystem::IsAlive() ? &V_VisualSystem::Instance() : nullptr);
+  });
 
   AppStateServices services;
   services.ui = ui_.get();
@@ -205,6 +213,7 @@ void ClientApp::LoadUi() {
 ClientApp::~ClientApp() {
   GameModels::ModelTransport::Set(nullptr);
   uiListeners_.Dispose();
+  IV_RewardListEffects::SetCurrent<V_VisualSystem>(nullptr);
   Sources::Debugs::Debugging::DebugManager::ReleaseInstance();
   runtime_->Shutdown();
   // The model went with the runtime: its filings in the process-wide storage

@@ -1,7 +1,8 @@
 // The bank played by taps on a client: the HUD's bank button opens it with
 // its four groups; a gold lot priced in gems buys on the first tap, a gems
 // offer asks first, and a real-money lot goes through the development store
-// with the input closed until the request is answered.
+// with the input closed until the request is answered. A bought lot's gold
+// flies from its buy button to the gold wallet.
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,9 @@
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/ui/widgets/UI_MessageBoxWidget.h"
 #include "view/ui/widgets/UI_MessageBoxWidget_Frame.h"
+#include "view/ui/widgets/UI_SilverWalletWidget.h"
+#include "view/world/visual/V_VisualEffect.h"
+#include "view/world/visual/V_VisualSystem.h"
 
 namespace {
 
@@ -188,6 +192,67 @@ TEST_F(ClientBank, AnOfferAsksFirstAndTheGoldWalletLeadsToGoldThatBuysAtOnce) {
   EXPECT_EQ(ShownBox(), nullptr) << "no question for gold";
   EXPECT_EQ(Held("gems"), gems - 5 - 1);
   EXPECT_EQ(Held("gold"), gold + 300 + 50);
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+// The gold wallet's add button opens the bank at its gold; the lot bought
+// there sends its gold from the buy button to the wallet, and the wallet
+// shows the new amount.
+TEST_F(ClientBank, BoughtGoldFliesFromTheBuyButtonToTheGoldWallet) {
+  auto client = Loaded();
+  CoreGame::UI_ScreenWidget* top = UI_Manager::Instance().GetScreenWidget(eWidgetType::HUD_Top);
+  ASSERT_NE(top, nullptr);
+  auto* wallet =
+      top->GetSceneObject().GetComponentInChildren<CoreGame::UI_SilverWalletWidget>(true);
+  ASSERT_NE(wallet, nullptr);
+  CoreGame::UI_BankScreen* bank = OpenBank(*client, eWidgetType::HUD_Top, "GoldWallet", "Add");
+  ASSERT_NE(bank, nullptr);
+  CoreGame::UI_BankLotWidget* lot = Lot(bank->lotsGroupGold.Get(), "gold_lot_1");
+  ASSERT_NE(lot, nullptr);
+  const int64_t gold = Held("gold");
+  ASSERT_NE(wallet->label.Get(), nullptr);
+  const std::string shownBefore = wallet->label.Get()->Text();
+  const Engine::SceneObject& button = lot->BuyButton()->GetSceneObject();
+  const glm::vec3 from = button.GetTransform().Position();
+  ASSERT_TRUE(V_VisualSystem::Instance().VisualEffects().empty());
+  // One frame after the tap, to see the flight set out.
+  ASSERT_TRUE(Taps().TapUi(button, 1));
+
+  // The flight: an effect bound for the wallet's node, from the button.
+  const V_VisualEffect* flight = nullptr;
+  for (int i = 0; i < 120 && flight == nullptr; ++i) {
+    for (const auto& effect : V_VisualSystem::Instance().VisualEffects())
+      if (effect->Target() != nullptr && effect->Target()->Transform() == &wallet->GetTransform())
+        flight = effect.get();
+    if (flight == nullptr)
+      client->Step();
+  }
+  EXPECT_EQ(Held("gold"), gold + 50);
+  ASSERT_NE(flight, nullptr) << "the gold flies to the gold wallet";
+  EXPECT_EQ(flight->Target()->Name, "gold");
+  const Engine::SceneObject* flying = flight->VisualObject();
+  ASSERT_NE(flying, nullptr);
+  EXPECT_EQ(flying->Parent(), UI_Manager::Instance().VisualEffectsCanvas());
+  glm::vec3 last = flying->GetTransform().Position();
+  EXPECT_NEAR(last.x, from.x, 1.0f);
+  EXPECT_NEAR(last.y, from.y, 1.0f);
+  // Until it completes; the system drops it in a later cycle.
+  const auto inFlight = [&] {
+    for (const auto& effect : V_VisualSystem::Instance().VisualEffects())
+      if (effect.get() == flight)
+        return !effect->IsCompleted();
+    return false;
+  };
+  for (int i = 0; i < 240 && inFlight(); ++i) {
+    last = flying->GetTransform().Position();
+    client->Step();
+  }
+  EXPECT_FALSE(inFlight()) << "the flight ends";
+  const glm::vec3 to = wallet->GetTransform().Position();
+  EXPECT_NEAR(last.x, to.x, 1.0f);
+  EXPECT_NEAR(last.y, to.y, 1.0f);
+  EXPECT_NE(wallet->label.Get()->Text(), shownBefore) << "the wallet shows the new amount";
   EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }

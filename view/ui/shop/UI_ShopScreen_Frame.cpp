@@ -3,6 +3,8 @@
 #include <functional>
 #include <utility>
 
+#include "view/ui/shop/UI_TradeLot_EnvObj.h"
+
 namespace CoreGame {
 
 namespace {
@@ -124,6 +126,19 @@ void UI_ShopScreen_Frame::ShowDecorationLot(WidgetMatch match,
                                      UI_ShopScreen& s, const ShowedCallback* c) {
         s.ShowDecorationLot(match, c, isFixedTarget, addGlowEffect);
       }));
+}
+
+void UI_ShopScreen_Frame::ShowDecorationLot(EnvObjMatch match,
+                                            ShowedCallback showedCallback,
+                                            bool isFixedTarget,
+                                            bool addGlowEffect) {
+  ShowDecorationLot(WidgetMatch([match = std::move(match)](const UI_TradeLot& widget) {
+                      const auto* lot = dynamic_cast<const UI_TradeLot_EnvObj*>(&widget);
+                      const config_game::EnvObjType* type =
+                          lot != nullptr ? lot->EnvObjTypeModel() : nullptr;
+                      return type != nullptr && match(*type);
+                    }),
+                    std::move(showedCallback), isFixedTarget, addGlowEffect);
 }
 
 std::string UI_ShopScreen_Frame::FindLot_Available_MaxBeauty() {

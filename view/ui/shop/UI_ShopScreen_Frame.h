@@ -52,6 +52,10 @@ class UI_ShopScreen_Frame : public UI_Screen_Specific<UI_ShopScreen>, public IUI
                          ShowedCallback showedCallback,
                          bool isFixedTarget,
                          bool addGlowEffect) override;
+  void ShowDecorationLot(EnvObjMatch match,
+                         ShowedCallback showedCallback,
+                         bool isFixedTarget,
+                         bool addGlowEffect) override;
   std::string FindLot_Available_MaxBeauty() override;
 
   void ShowFurnitureLot(WidgetMatch match,

@@ -106,34 +106,27 @@ void ShowBank(void (IUI_BankScreen_Frame::*scroll)(), const std::string& what) {
       eScreenType::Bank, [&](IUI_BankScreen_Frame& frame) { (frame.*scroll)(); }, what);
 }
 
-// The shop at the first environment-object lot `accepts` takes (trying each
-// predicate in turn); decorations open on the decoration lots, every other
-// object on the furniture lots. Nothing found: the bare shop.
-using LotPredicate =
+// The shop at the first lot the predicates accept, tried in turn over the
+// shop's own lots (its tabs in their order); with none the shop opens as it
+// was.
+using LotMatch = IUI_ShopScreen_Frame::LotMatch;
+void ShowShopLot(std::vector<LotMatch> matches, const std::string& what) {
+  ShowMounted<IUI_ShopScreen_Frame>(
+      eScreenType::Shop,
+      [&](IUI_ShopScreen_Frame& shop) { shop.ShowLot(std::move(matches), {}, true); }, what);
+}
+
+// A lot of an environment object that `accepts` takes.
+using EnvObjectLotMatch =
     std::function<bool(GameModels::BM_TradeLot&, const GameModels::BM_TradeLotContent_EnvObject&)>;
-void ShowShopLot(const std::vector<LotPredicate>& predicates) {
-  for (const LotPredicate& accepts : predicates)
-    for (const auto& [id, lot] : Root().TradeLots().Lots()) {
-      const auto* content =
-          lot ? dynamic_cast<const GameModels::BM_TradeLotContent_EnvObject*>(&lot->LotContent())
-              : nullptr;
-      if (content == nullptr || !accepts(*lot, *content))
-        continue;
-      const bool decor =
-          content->StaticData().has_decor() && content->StaticData().decor().beauty() != 0;
-      const std::string lotId = id;
-      ShowMounted<IUI_ShopScreen_Frame>(
-          eScreenType::Shop,
-          [&](IUI_ShopScreen_Frame& shop) {
-            if (decor)
-              shop.ShowDecorationLot(lotId, {}, false, true);
-            else
-              shop.ShowFurnitureLot(lotId, {}, false, true);
-          },
-          "the lot " + lotId);
-      return;
-    }
-  ShowScreen(eScreenType::Shop);
+LotMatch EnvObjectLot(EnvObjectLotMatch accepts) {
+  return [accepts = std::move(accepts)](const GameModels::BM_TradeLot& lot) {
+    const auto* content =
+        dynamic_cast<const GameModels::BM_TradeLotContent_EnvObject*>(&lot.LotContent());
+    // The lot is the model's own, not a constant one: only its availability
+    // flag lacks a const reader.
+    return content != nullptr && accepts(const_cast<GameModels::BM_TradeLot&>(lot), *content);
+  };
 }
 
 BM_LevelManager* LevelManager() {
@@ -270,27 +263,26 @@ void UI_PlaceObjects_ActionButton::OnClick() {
   if (Model() == nullptr)
     return;
   const std::string wanted = Model()->EntryTypeId();
-  ShowShopLot({[&](GameModels::BM_TradeLot&, const GameModels::BM_TradeLotContent_EnvObject& c) {
-    return c.EnvObjTypeID() == wanted;
-  }});
+  ShowShopLot({EnvObjectLot([wanted](auto&, const auto& c) { return c.EnvObjTypeID() == wanted; })},
+              "a lot of " + wanted);
 }
 
 void UI_HasEnvObjects_ActionButton::OnClick() {
   if (Model() == nullptr)
     return;
   const std::string wanted = Model()->EntryTypeId();
-  ShowShopLot({[&](GameModels::BM_TradeLot&, const GameModels::BM_TradeLotContent_EnvObject& c) {
-    return c.EnvObjTypeID() == wanted;
-  }});
+  ShowShopLot({EnvObjectLot([wanted](auto&, const auto& c) { return c.EnvObjTypeID() == wanted; })},
+              "a lot of " + wanted);
 }
 
 void UI_BuyLot_ActionButton::OnClick() {
   if (Model() == nullptr)
     return;
-  const std::vector<std::string>& ids = Model()->EntryTypeIds();
-  ShowShopLot({[&](GameModels::BM_TradeLot&, const GameModels::BM_TradeLotContent_EnvObject& c) {
-    return std::find(ids.begin(), ids.end(), c.EnvObjTypeID()) != ids.end();
-  }});
+  const std::vector<std::string> ids = Model()->EntryTypeIds();
+  ShowShopLot({EnvObjectLot([ids](auto&, const auto& c) {
+                return std::find(ids.begin(), ids.end(), c.EnvObjTypeID()) != ids.end();
+              })},
+              "a lot of the wanted objects");
 }
 
 void UI_HasEnvObjectsByTypeTag_ActionButton::OnClick() {
@@ -301,23 +293,25 @@ void UI_HasEnvObjectsByTypeTag_ActionButton::OnClick() {
     const auto& tags = c.StaticData().tags();
     return std::find(tags.begin(), tags.end(), tag) != tags.end();
   };
-  ShowShopLot(
-      {[&](GameModels::BM_TradeLot& lot, const GameModels::BM_TradeLotContent_EnvObject& c) {
-         return lot.IsAvailable().Value() && tagged(c);
-       },
-       [&](GameModels::BM_TradeLot& lot, const GameModels::BM_TradeLotContent_EnvObject& c) {
-         return !lot.IsAvailable().Value() && tagged(c);
-       }});
+  ShowShopLot({EnvObjectLot([tagged](GameModels::BM_TradeLot& lot, const auto& c) {
+                 return lot.IsAvailable().Value() && tagged(c);
+               }),
+               EnvObjectLot([tagged](GameModels::BM_TradeLot& lot, const auto& c) {
+                 return !lot.IsAvailable().Value() && tagged(c);
+               })},
+              "a lot tagged " + tag);
 }
 
 void UI_GetBeautyLevel_ActionButton::OnClick() {
-  // The shop's decoration lot of highest beauty among the available ones.
+  // The decoration tab's first lot of an object that gives beauty.
   ShowMounted<IUI_ShopScreen_Frame>(
       eScreenType::Shop,
       [](IUI_ShopScreen_Frame& shop) {
-        const std::string lot = shop.FindLot_Available_MaxBeauty();
-        if (!lot.empty())
-          shop.ShowDecorationLot(lot, {}, false, true);
+        shop.ShowDecorationLot(
+            IUI_ShopScreen_Frame::EnvObjMatch([](const config_game::EnvObjType& type) {
+              return type.has_decor() && type.decor().beauty() != 0;
+            }),
+            {}, false, true);
       },
       "a decoration lot");
 }

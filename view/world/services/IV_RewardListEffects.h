@@ -1,7 +1,9 @@
 #pragma once
-// IV_RewardListEffects: sends a reward list's items flying from a world
-// position. The visual system implements it and installs itself weakly; the
-// UI's purchase buttons call it. Once it is gone Current() is null and no
+// IV_RewardListEffects: sends a reward list's token rewards flying to the HUD
+// from a position in UI space (a UI node's position). The visual system
+// implements it; the client installs it, weakly, while the level is loaded.
+// The UI's purchase buttons, sub-task claims and supplier cards call it.
+// While none is installed, or once it is gone, Current() is null and no
 // effect plays. Main thread only.
 #include <glm/glm.hpp>
 

@@ -23,7 +23,9 @@
 // duplicates). The scene settings (Describe) are the fly targets, the
 // default glow profile and the two UI glow materials. GetBezier2Path and
 // Bezier2Lerp are the quadratic path maths of the curve effects, in single
-// precision. Main thread only.
+// precision. It answers IV_RewardListEffects, the UI's way to fly a claimed
+// reward list to the HUD; the client installs it while the level is loaded.
+// Main thread only.
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -42,6 +44,7 @@
 #include "engine/scene/RecordList.h"
 #include "engine/ui/UiGlow.h"
 #include "simulation/motion/IV_VisualSystem.h"
+#include "view/world/services/IV_RewardListEffects.h"
 #include "view/world/visual/V_EffectMove.h"
 #include "view/world/visual/V_VisualEffect.h"
 #include "view/world/visual/V_VisualEffectTarget.h"
@@ -59,7 +62,8 @@ class BM_Task;
 class V_VisualSystem : public CoreGame::SceneComponentSingleton<V_VisualSystem,
                                                                 CoreGame::GameBehaviour,
                                                                 IV_VisualSystem>,
-                       public IV_VisualSystem {
+                       public IV_VisualSystem,
+                       public CoreGame::IV_RewardListEffects {
  public:
   static constexpr const char* cChestEffect_BeforeOpen = "chest_before_open";
   static constexpr const char* cChestEffect_Open = "chest_open";
@@ -126,6 +130,10 @@ class V_VisualSystem : public CoreGame::SceneComponentSingleton<V_VisualSystem,
   // icon from the common icons.
   void SpawnRewardListVisualEffects(const GameModels::BM_RewardList* rewardList,
                                     const glm::vec3& uiStart);
+  void SpawnRewardListVisualEffects(const GameModels::BM_RewardList& rewards,
+                                    const glm::vec3& uiStart) override {
+    SpawnRewardListVisualEffects(&rewards, uiStart);
+  }
   void SpawnRewardFromObject(const GameModels::BM_RewardList* rewardList, Engine::Transform* node);
   void SpawnRecipeBasedReward(uint32_t recipeTypeId, Engine::Transform* node);
 

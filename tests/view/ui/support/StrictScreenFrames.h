@@ -3,14 +3,19 @@
 // frames:
 // screens of the screen table that journal each call ("shop.decor:<lot>",
 // "flow.subtask:<type>:<entry>", "bank.glow:<lot>", "suppliers.extra:<lot>:glow" ...) into a
-// journal the test gives. The shop answers FindLot_Available_MaxBeauty with maxBeautyLot; the
-// bank's lots are the test's, in its order. A call without a journal fails the test.
+// journal the test gives. The shop answers FindLot_Available_MaxBeauty with maxBeautyLot, and
+// its searches by predicate ("shop.lot:<lot or ->", "shop.decor?<lot or ->") go over the test's
+// lots in their order, the predicates tried in turn; the bank's lots are the test's, in its
+// order. A call without a journal fails the test.
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "config_game/config_env_objects.pb.h"
+
 #include "model/commerce/BM_TradeLot.h"
+#include "model/commerce/BM_TradeLotContent_EnvObject.h"
 #include "view/ui/framework/UI_Screen.h"
 #include "view/ui/shell/IUI_BankScreen_Frame.h"
 #include "view/ui/shell/IUI_FlowGradeScreen_Frame.h"
@@ -50,17 +55,40 @@ class StrictShopScreenFrame final : public RecordingScreen, public CoreGame::IUI
   void ShowElement(const std::string& element, ShowedCallback, bool fixed, bool glow) override {
     Record("shop.element:" + element + Flags(fixed, glow));
   }
-  void ShowLot(LotMatch, ShowedCallback, bool glow) override {
-    Record("shop.lot" + Flags(false, glow));
+  void ShowDecorationLot(EnvObjMatch match, ShowedCallback, bool fixed, bool glow) override {
+    std::string found = "-";
+    for (GameModels::BM_TradeLot* lot : lots) {
+      const auto* content =
+          dynamic_cast<const GameModels::BM_TradeLotContent_EnvObject*>(&lot->LotContent());
+      if (content != nullptr && match(content->StaticData())) {
+        found = lot->LotTypeId();
+        break;
+      }
+    }
+    Record("shop.decor?" + found + Flags(fixed, glow));
+  }
+  void ShowLot(LotMatch match, ShowedCallback callback, bool glow) override {
+    ShowLot(std::vector<LotMatch>{std::move(match)}, std::move(callback), glow);
   }
   void ShowLot(std::vector<LotMatch> matches, ShowedCallback, bool glow) override {
-    Record("shop.lots:" + std::to_string(matches.size()) + Flags(false, glow));
+    std::string found = "-";
+    for (const LotMatch& match : matches) {
+      for (GameModels::BM_TradeLot* lot : lots)
+        if (match(*lot)) {
+          found = lot->LotTypeId();
+          break;
+        }
+      if (found != "-")
+        break;
+    }
+    Record("shop.lot:" + found + Flags(false, glow));
   }
   std::string FindLot_Available_MaxBeauty() override {
     Record("shop.maxBeauty");
     return maxBeautyLot;
   }
   std::string maxBeautyLot;
+  std::vector<GameModels::BM_TradeLot*> lots;
 
  private:
   static std::string Flags(bool fixed, bool glow) {

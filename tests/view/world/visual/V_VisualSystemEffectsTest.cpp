@@ -25,6 +25,7 @@
 #include "tests/view/world/support/RecordingCommonIcons.h"
 #include "tests/view/world/support/RecordingWorldUiManager.h"
 #include "view/world/environment/V_EnvObject_Prod.h"
+#include "view/world/services/IV_RewardListEffects.h"
 #include "view/world/ui/IUI_Element.h"
 #include "view/world/visual/SD_VisualEffectsData.h"
 #include "view/world/visual/V_VisualSystem.h"
@@ -113,8 +114,9 @@ class V_VisualSystemEffectsTest : public EnvViewFixture {
     object->set_envobjinvid(id);
     object->set_parentgridinvid(kFloor);
   }
-  // The level with its objects, then the visual system beside it.
-  V_VisualSystem& Level() {
+  // The level with its objects, then the visual system beside it, with
+  // the fly targets `targets` (a JSON array).
+  V_VisualSystem& Level(std::string_view targets = R"([{"Name": "gems"}])") {
     Start(doc);
     // The effects catalogue joins the client configs the run loaded.
     CoreGameImpl::ClientConfigsAccessor::Instance()->LoadConfig(12,
@@ -131,8 +133,10 @@ class V_VisualSystemEffectsTest : public EnvViewFixture {
     Manager();
     Flush();
     // Its scene settings come in with it, before it initialises.
-    auto source = Engine::Template::Parse("Scenes/Fx", std::string_view(R"({"name": "VisualSystem",
-      "components": [{"type": "V_VisualSystem", "fields": {"targets": [{"Name": "gems"}]}}]})"));
+    const std::string settings = R"({"name": "VisualSystem",
+      "components": [{"type": "V_VisualSystem", "fields": {"targets": )" +
+                                 std::string(targets) + "}}]}";
+    auto source = Engine::Template::Parse("Scenes/Fx", std::string_view(settings));
     system = CoreGame::BaseUtils::InstantiateWithInitialize(source->Root(), nullptr)
                  .GetComponent<V_VisualSystem>();
     Flush();
@@ -257,6 +261,91 @@ TEST_F(V_VisualSystemEffectsTest, RewardsFlyPerTokenWithTheSpiceKeyAndLogWhatLan
   const GameModels::BM_RewardList empty;
   system->SpawnRewardListVisualEffects(&empty, glm::vec3(0.0f));
   EXPECT_TRUE(journal.empty());
+}
+
+// The UI's claims reach the system through the seam: each token flies from
+// the given point to its own wallet; a spice, whose target the level lacks,
+// is logged and stays where it started; a token without an effect flies
+// nowhere.
+TEST_F(V_VisualSystemEffectsTest, ThroughTheSeamEachTokenFliesToItsWalletAndOneWithoutIsLogged) {
+  WriteTemplate("Configs/VisualEffectsData", R"({"plain": {"Lifetime": 10},
+    "fly": {"$type": "SD_SimpleMoveVisualEffect, WorldView", "Lifetime": 5,
+            "SpeedEase": "Linear", "MoveDuration": 0.2}})");
+  for (const char* id : {"fly_spice", "fly_gems", "fly_gold"}) {
+    auto& effect = (*visualEffects.mutable_visualeffects())[id];
+    effect.set_staticdataid("fly");
+    effect.set_prefabpath("Prefabs/Fx/Label");
+  }
+  (*visualEffects.mutable_visualeffects())["fly_gold"].set_targetid("gold");
+  (*visualEffects.mutable_tokensvisualeffects())["gold"] = "fly_gold";
+  configs.AddToken("mystery", config_game::TokenGroupID_Ingredient);
+  configs.tokensView.emplace_back("mystery", client_view_data::ViewData_Token());
+  Level(R"([{"Name": "gems"}, {"Name": "gold"}])");
+  Engine::Scene& scene = rt.Scenes().ActiveScene();
+  Engine::SceneObject& gemsWallet = scene.CreateObject("gemsWallet");
+  gemsWallet.GetTransform().SetPosition(glm::vec3(700.0f, 20.0f, 1.0f));
+  Engine::SceneObject& goldWallet = scene.CreateObject("goldWallet");
+  goldWallet.GetTransform().SetPosition(glm::vec3(500.0f, 20.0f, 1.0f));
+  system->GetTarget("gems")->SetCachedTransform(&gemsWallet.GetTransform());
+  system->GetTarget("gold")->SetCachedTransform(&goldWallet.GetTransform());
+
+  ASSERT_EQ(CoreGame::IV_RewardListEffects::Current(), nullptr) << "nothing installed yet";
+  CoreGame::IV_RewardListEffects::SetCurrent(system);
+  CoreGame::IV_RewardListEffects* effects = CoreGame::IV_RewardListEffects::Current();
+  ASSERT_NE(effects, nullptr);
+  config_game::Reward reward;
+  for (const auto& [token, count] : std::vector<std::pair<std::string, uint32_t>>{
+           {"gold", 300}, {"pepper", 2}, {"mystery", 1}, {"gems", 7}}) {
+    auto* entry = reward.add_tokens();
+    entry->set_tokentypeid(token);
+    entry->set_count(count);
+  }
+  const GameModels::BM_RewardList rewards(reward);
+  const glm::vec3 start(100.0f, 400.0f, 1.0f);
+  journal.clear();
+  CoreGame::ScopedLogCapture capture;
+  effects->SpawnRewardListVisualEffects(rewards, start);
+  // Gold counts in hundredths.
+  EXPECT_EQ(journal, (Journal{"label:3@FxCanvas", "label:2@FxCanvas", "label:7@FxCanvas"}));
+  const std::vector<std::string> messages = capture.Messages();
+  ASSERT_EQ(messages.size(), 2u) << ::testing::PrintToString(messages);
+  EXPECT_NE(messages[0].find("The reward token 'pepper' flies to no target."), std::string::npos)
+      << messages[0];
+  EXPECT_NE(messages[1].find("The reward token 'mystery' has no fly effect."), std::string::npos)
+      << messages[1];
+
+  const auto& flights = system->VisualEffects();
+  ASSERT_EQ(flights.size(), 3u);
+  for (const auto& flight : flights)
+    EXPECT_EQ(flight->VisualObject()->GetTransform().Position(), start);
+  Frames(30);
+  struct Landing {
+    const char* target;  // null: none
+    glm::vec3 at;
+  };
+  const Landing landings[] = {
+      {"gold", goldWallet.GetTransform().Position()},
+      {nullptr, start},
+      {"gems", gemsWallet.GetTransform().Position()},
+  };
+  ASSERT_EQ(flights.size(), 3u) << "none has completed yet";
+  for (size_t i = 0; i < 3; ++i) {
+    const V_VisualEffect& flight = *flights[i];
+    if (landings[i].target == nullptr)
+      EXPECT_EQ(flight.Target(), nullptr) << i;
+    else if (flight.Target() == nullptr)
+      ADD_FAILURE() << i << ": no target";
+    else
+      EXPECT_EQ(flight.Target()->Name, landings[i].target) << i;
+    const glm::vec3 at = flight.VisualObject()->GetTransform().Position();
+    EXPECT_NEAR(at.x, landings[i].at.x, 1e-3f) << i;
+    EXPECT_NEAR(at.y, landings[i].at.y, 1e-3f) << i;
+  }
+
+  // Gone with the system: the seam answers nothing rather than a dangling one.
+  Engine::Destroy(&system->GetSceneObject());
+  Frames(1);
+  EXPECT_EQ(CoreGame::IV_RewardListEffects::Current(), nullptr);
 }
 
 TEST_F(V_VisualSystemEffectsTest, ARewardShowsItsSmallIconFromTheCommonIcons) {
