@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 
 #include "core/app/DevelopmentBuild.h"
+#include "engine/assets/Prefs.h"
 #include "engine/render/PngCodec.h"
 #include "tests/app/client/support/ClientTestBed.h"
 #include "tests/shell/support/ShellTestRuntime.h"
@@ -72,11 +73,18 @@ class ClientExecutable : public ::testing::Test {
 };
 
 // The run steps a fixed clock, so nothing but the seed decides what happens.
+// Identities are no game draw: each install gets its own device id.
 TEST_F(ClientExecutable, TwoRunsWithOneSeedPrintTheSameLines) {
+  const auto deviceId = [this] {
+    return Engine::Prefs(data / Engine::Prefs::kFileName).GetString("MSDeviceId");
+  };
   const ClientRun first = Start("--session --seed 7");
   ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
+  const std::string firstId = deviceId();
   const ClientRun second = Start("--session --seed 7");
   ASSERT_EQ(second.exitCode, 0) << second.out << second.err;
+  EXPECT_FALSE(firstId.empty());
+  EXPECT_NE(deviceId(), firstId);
   // It played: a customer was served and the session's steps came back.
   EXPECT_NE(first.out.find("random seed 7\n"), std::string::npos) << first.out;
   EXPECT_NE(first.out.find("): seated"), std::string::npos) << first.out;
@@ -167,6 +175,51 @@ TEST_F(ClientExecutable, AHeadlessRunGoesOnToTheFramesAskedForAndTheWatchSeesIt)
   for (size_t i = 0; i < image->rgba.size(); i += 4)
     lit += (image->rgba[i] | image->rgba[i + 1] | image->rgba[i + 2]) != 0 ? 1u : 0u;
   EXPECT_GT(lit, 90u * 160u / 3u);
+}
+
+// Bad usage names the argument and its rule before the usage line, and
+// exits 2 before anything starts.
+TEST_F(ClientExecutable, BadUsageNamesTheArgumentAndItsRule) {
+  const struct {
+    const char* args;
+    const char* problem;
+  } cases[] = {
+      {"--bogus", "client: unknown argument --bogus"},
+      {"--frames -5",
+       "client: --frames -5: the number of frames is a whole number from 1 to "
+       "2147483647"},
+      {"--frames 12abc", "client: --frames 12abc: the number of frames is a whole number"},
+      {"--seed -1",
+       "client: --seed -1: the seed is a whole number from 0 to "
+       "18446744073709551615"},
+      {"--watch 5 --watch-size 0x0",
+       "client: --watch-size 0x0: the size is WxH, each side from 1 to 8192 pixels"},
+      {"--watch-size 90x160", "client: --watch-size needs --watch K"},
+      {"--watch 0", "client: --watch 0: every K-th frame is drawn, K a whole number"},
+      {"--online ftp://127.0.0.1", "client: --online ftp://127.0.0.1: the back end's address is"},
+      {"--store-script nonsense", "client: --store-script nonsense: "},
+      {"--seed", "client: --seed needs a value"},
+  };
+  for (const auto& c : cases) {
+    const ClientRun run = Start(c.args);
+    EXPECT_EQ(run.exitCode, 2) << c.args;
+    EXPECT_EQ(run.out, "") << c.args;
+    const Journal lines = Lines(run.err);
+    ASSERT_GE(lines.size(), 2u) << c.args << ": " << run.err;
+    EXPECT_EQ(lines[0].rfind(c.problem, 0), 0u) << c.args << ": " << run.err;
+    EXPECT_EQ(lines[1].rfind("usage: client ", 0), 0u) << c.args << ": " << run.err;
+  }
+}
+
+// A back end that can't be reached is named with the reason, and the run
+// fails (a closed loopback port: no traffic leaves the machine).
+TEST_F(ClientExecutable, AnUnreachableBackEndIsNamedWithTheReason) {
+  const ClientRun run = Start("--online https://127.0.0.1:1 --frames 90");
+  EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+  EXPECT_EQ(Last(run.out),
+            "client: not loaded after 90 frames: the back end at https://127.0.0.1:1 can't be "
+            "reached (connecting to 127.0.0.1:1 failed: Connection refused)")
+      << run.out;
 }
 
 }  // namespace
