@@ -9,8 +9,13 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/app/DevelopmentBuild.h"
 #include "engine/assets/Prefs.h"
@@ -41,10 +46,13 @@ class ClientExecutable : public ::testing::Test {
   }
 
   // The client with `args` on a data folder made afresh (the same path each
-  // time, so nothing of the test's own making differs between runs).
-  ClientRun Start(const std::string& args) {
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
+  // time, so nothing of the test's own making differs between runs), or on
+  // the folder as the last run left it.
+  ClientRun Start(const std::string& args, bool fresh = true) {
+    if (fresh) {
+      std::filesystem::remove_all(data);
+      std::filesystem::create_directories(data);
+    }
     const std::filesystem::path err = data.string() + ".stderr";
     const std::string command = std::string("'") + GAME_CLIENT_EXECUTABLE + "' --data '" +
                                 data.string() + "' " + args + " 2>'" + err.string() + "'";
@@ -220,6 +228,63 @@ TEST_F(ClientExecutable, AnUnreachableBackEndIsNamedWithTheReason) {
             "client: not loaded after 90 frames: the back end at https://127.0.0.1:1 can't be "
             "reached (connecting to 127.0.0.1:1 failed: Connection refused)")
       << run.out;
+}
+
+// A damaged save is set aside, and the player is told where it went and
+// that a new game starts.
+TEST_F(ClientExecutable, ADamagedSaveIsKeptAsideAndThePlayerIsToldSo) {
+  ASSERT_EQ(Start("").exitCode, 0);
+  const std::filesystem::path save = data / "Offline" / "pdata.json";
+  ASSERT_TRUE(std::filesystem::exists(save));
+  std::ofstream(save, std::ios::trunc) << "not a saved game";
+  const ClientRun run = Start("", false);
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  const Journal lines = Lines(run.out);
+  const std::string told = "client: the saved game " + save.string() + " is unreadable (";
+  const auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+    return line.rfind(told, 0) == 0;
+  });
+  ASSERT_NE(found, lines.end()) << run.out;
+  const std::string keptAs = " it is kept as ";
+  const size_t at = found->find(keptAs);
+  ASSERT_NE(at, std::string::npos) << *found;
+  std::ifstream kept(found->substr(at + keptAs.size()));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not a saved game") << *found;
+  EXPECT_NE(std::find(found, lines.end(), "client: a new game starts"), lines.end()) << run.out;
+}
+
+// A data folder the client may not write to: the player is told once that
+// the game cannot be saved, and it plays on.
+TEST_F(ClientExecutable, AReadOnlyDataFolderIsToldOnceAndThePlayGoesOn) {
+  // Permissions hold back anyone but the super-user; the immutable flag
+  // holds back the super-user too, where the file system has it.
+  std::filesystem::remove_all(data);
+  std::filesystem::create_directories(data);
+  const bool super = ::geteuid() == 0;
+  const auto setReadOnly = [&](bool on) {
+    if (!super)
+      return ::chmod(data.c_str(), on ? 0555 : 0755) == 0;
+    const int fd = ::open(data.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+      return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+  };
+  if (!setReadOnly(true))
+    GTEST_SKIP() << "no way to make a folder read-only here";
+  const ClientRun run = Start("--frames 120", false);
+  ASSERT_TRUE(setReadOnly(false));
+  EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+  const Journal lines = Lines(run.out);
+  const auto told = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.rfind("client: the game cannot be saved: ", 0) == 0;
+  });
+  EXPECT_EQ(told, 1) << run.out;
+  EXPECT_EQ(Last(run.out), "client: stopped after 120 frames") << run.out;
 }
 
 }  // namespace
