@@ -17,7 +17,8 @@
 // runs with one seed on the same saved game print the same lines. The
 // persistent data folder (--data) keeps the saved game, so a second run
 // continues it. --seed seeds the engine's random source (by default with
-// its fixed default seed); the seed is printed at start. --online URL plays
+// its fixed default seed); the seed is printed at start. Identities (device,
+// session and request ids) never come from it: they differ on every install. --online URL plays
 // online against the back end at URL (http or https; plain http only to
 // loopback or to this explicitly named development server) instead of the
 // settings' transport. --store-script S scripts the development store's
@@ -32,7 +33,8 @@
 // PNG file under the data folder's "frames" folder, at the screen's size or
 // WxH; --watch-sheet then also writes one contact sheet of them there. Exit
 // code 0 when loaded (and, with --session, when every action succeeded),
-// else 1; 2 for bad usage.
+// else 1 (online, a back end that can't be reached is named with the
+// reason); 2 for bad usage, the argument and its rule named on stderr.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
