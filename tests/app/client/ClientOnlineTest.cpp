@@ -312,6 +312,23 @@ TEST_F(ClientOnline, TwoExecutablesWithOneSeedSendTheirOwnIdentities) {
   EXPECT_NE(registers[1].body.find(sent[1].deviceId), std::string::npos) << registers[1].body;
 }
 
+// A back end that speaks no TLS to an https address: the run fails naming
+// the handshake.
+TEST_F(ClientOnline, TheExecutableNamesAFailedTlsHandshakeWhenItCannotLoad) {
+  const std::string port = std::to_string(backEnd->Port());
+  const std::string url = "https://127.0.0.1:" + port;
+  const ExecutableRun run =
+      RunClientExecutable({"--online", url, "--data", (root / "tls").string(), "--frames", "90"},
+                          root / "tls.log", std::chrono::seconds(60));
+  ASSERT_TRUE(run.ended) << "killed at the time limit:\n" << run.output;
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(
+      run.output.find("client: not loaded after 90 frames: the back end at " + url +
+                      " can't be reached (the TLS handshake with 127.0.0.1:" + port + " failed: "),
+      std::string::npos)
+      << run.output;
+}
+
 // The gems a player document holds.
 int64_t GemsOf(const pdata::PDataGameBase& document) {
   for (const auto& token : document.tokens().actualtokens())
