@@ -18,10 +18,10 @@
 // persistent data folder (--data) keeps the saved game, so a second run
 // continues it. --seed seeds the engine's random source (by default with
 // its fixed default seed); the seed is printed at start. Identities (device,
-// session and request ids) never come from it: they differ on every install. --online URL plays
-// online against the back end at URL (http or https; plain http only to
-// loopback or to this explicitly named development server) instead of the
-// settings' transport. --store-script S scripts the development store's
+// session and request ids) never come from it: they differ on every install.
+// --online URL plays online against the back end at URL (http or https;
+// plain http only to loopback or to this explicitly named development
+// server) instead of the settings' transport. --store-script S scripts the development store's
 // outcomes (comma-separated: approve, cancel, fail:<reason>, pending,
 // empty-receipt, init-fail:<reason>, restore, unavailable; approve when the
 // script runs out). With --window the
