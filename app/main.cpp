@@ -17,10 +17,11 @@
 // runs with one seed on the same saved game print the same lines. The
 // persistent data folder (--data) keeps the saved game, so a second run
 // continues it. --seed seeds the engine's random source (by default with
-// its fixed default seed); the seed is printed at start. --online URL plays
-// online against the back end at URL (http or https; plain http only to
-// loopback or to this explicitly named development server) instead of the
-// settings' transport. --store-script S scripts the development store's
+// its fixed default seed); the seed is printed at start. Identities (device,
+// session and request ids) never come from it: they differ on every install.
+// --online URL plays online against the back end at URL (http or https;
+// plain http only to loopback or to this explicitly named development
+// server) instead of the settings' transport. --store-script S scripts the development store's
 // outcomes (comma-separated: approve, cancel, fail:<reason>, pending,
 // empty-receipt, init-fail:<reason>, restore, unavailable; approve when the
 // script runs out). With --window the
@@ -32,7 +33,8 @@
 // PNG file under the data folder's "frames" folder, at the screen's size or
 // WxH; --watch-sheet then also writes one contact sheet of them there. Exit
 // code 0 when loaded (and, with --session, when every action succeeded),
-// else 1; 2 for bad usage.
+// else 1 (online, a back end that can't be reached is named with the
+// reason); 2 for bad usage, the argument and its rule named on stderr.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -54,6 +56,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/window/SdlWindow.h"
+#include "net/io/NetClient.h"
 #include "store/dev/LedgerPurchasingModule.h"
 
 #ifndef GAME_CONTENT_DIR
@@ -69,12 +72,19 @@ namespace {
 // instant, so nothing of the wall clock reaches the game.
 constexpr int64_t cHeadlessStartUtcMs = 1'700'000'000'000;
 
-int Usage() {
+// Bad usage: what was wrong, then the usage line.
+int Usage(std::string_view problem) {
   std::cerr
+      << "client: " << problem << "\n"
       << "usage: client [--content DIR] [--data DIR] [--frames N] [--seed N] [--session]\n"
          "              [--online URL] [--store-script S] [--window] [--watch K [--watch-size WxH] "
          "[--watch-sheet]]\n";
   return 2;
+}
+
+// "<flag> <value>: <rule>".
+int BadValue(std::string_view flag, std::string_view value, std::string_view rule) {
+  return Usage(std::string(flag) + " " + std::string(value) + ": " + std::string(rule));
 }
 
 // A decimal number of 64 bits, digits only (no sign, no spaces).
@@ -91,6 +101,14 @@ std::optional<uint64_t> ParseSeed(std::string_view text) {
     value = value * 10 + digit;
   }
   return value;
+}
+
+// A count from 1 to INT32_MAX, digits only.
+std::optional<int> ParseCount(std::string_view text) {
+  const std::optional<uint64_t> value = ParseSeed(text);
+  if (!value || *value < 1 || *value > static_cast<uint64_t>(INT32_MAX))
+    return std::nullopt;
+  return static_cast<int>(*value);
 }
 
 // The client in a window until it is closed (or `frames` passed).
@@ -149,62 +167,63 @@ int main(int argc, char** argv) {
   bool watchSheet = false;
   bool watchSized = false;
   CoreGame::App::WatchOptions watch;
+  static constexpr std::string_view kWithValue[] = {"--content",    "--data",        "--frames",
+                                                    "--seed",       "--online",      "--watch",
+                                                    "--watch-size", "--store-script"};
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const bool hasValue = i + 1 < argc;
-    if (arg == "--content" && hasValue) {
+    if (!hasValue &&
+        std::find(std::begin(kWithValue), std::end(kWithValue), arg) != std::end(kWithValue))
+      return Usage(std::string(arg) + " needs a value");
+    if (arg == "--content") {
       options.contentRoot = argv[++i];
-    } else if (arg == "--data" && hasValue) {
+    } else if (arg == "--data") {
       options.dataFolder = argv[++i];
-    } else if (arg == "--frames" && hasValue) {
-      try {
-        maxFrames = std::stoi(argv[++i]);
-      } catch (const std::exception&) {
-        return Usage();
-      }
-      if (maxFrames <= 0)
-        return Usage();
+    } else if (arg == "--frames") {
+      const std::optional<int> count = ParseCount(argv[++i]);
+      if (!count)
+        return BadValue(arg, argv[i],
+                        "the number of frames is a whole number from 1 to 2147483647");
+      maxFrames = *count;
       framesGiven = true;
-    } else if (arg == "--seed" && hasValue) {
+    } else if (arg == "--seed") {
       options.randomSeed = ParseSeed(argv[++i]);
       if (!options.randomSeed)
-        return Usage();
-    } else if (arg == "--online" && hasValue) {
+        return BadValue(arg, argv[i], "the seed is a whole number from 0 to 18446744073709551615");
+    } else if (arg == "--online") {
       options.serverUrl = argv[++i];
       if (!CoreGame::App::ClientNetApp::IsServerAddress(*options.serverUrl))
-        return Usage();
-    } else if (arg == "--store-script" && hasValue) {
+        return BadValue(arg, argv[i], "the back end's address is an http:// or https:// URL");
+    } else if (arg == "--store-script") {
       options.storeScript = argv[++i];
       try {
         Purchasing::Dev::ParseScript(options.storeScript);
       } catch (const std::exception& e) {
-        std::cerr << "client: " << e.what() << "\n";
-        return Usage();
+        return BadValue(arg, argv[i], e.what());
       }
     } else if (arg == "--session") {
       session = true;
     } else if (arg == "--window") {
       window = true;
-    } else if (arg == "--watch" && hasValue) {
-      try {
-        watchEvery = std::stoi(argv[++i]);
-      } catch (const std::exception&) {
-        return Usage();
-      }
-      if (watchEvery <= 0)
-        return Usage();
-    } else if (arg == "--watch-size" && hasValue) {
+    } else if (arg == "--watch") {
+      const std::optional<int> every = ParseCount(argv[++i]);
+      if (!every)
+        return BadValue(arg, argv[i],
+                        "every K-th frame is drawn, K a whole number from 1 to 2147483647");
+      watchEvery = *every;
+    } else if (arg == "--watch-size") {
       if (!ParseSize(argv[++i], watch.width, watch.height))
-        return Usage();
+        return BadValue(arg, argv[i], "the size is WxH, each side from 1 to 8192 pixels");
       watchSized = true;
     } else if (arg == "--watch-sheet") {
       watchSheet = true;
     } else {
-      return Usage();
+      return Usage("unknown argument " + std::string(arg));
     }
   }
   if ((watchSized || watchSheet) && watchEvery == 0)
-    return Usage();
+    return Usage(std::string(watchSized ? "--watch-size" : "--watch-sheet") + " needs --watch K");
   if (!std::filesystem::is_directory(options.contentRoot)) {
     std::cerr << "client: no content at " << options.contentRoot.string()
               << " (build the content target first)\n";
@@ -249,7 +268,14 @@ int main(int argc, char** argv) {
       return finishWatch() ? code : 1;
     }
     if (!client.StepUntilLoaded(maxFrames)) {
-      std::cout << "client: not loaded after " << client.Frames() << " frames\n";
+      std::cout << "client: not loaded after " << client.Frames() << " frames";
+      // Online, the usual cause is a back end that can't be reached: say why.
+      const std::string unreachable =
+          options.serverUrl ? NetIo::NetClient::Shared().LastUnreachable() : std::string();
+      if (!unreachable.empty())
+        std::cout << ": the back end at " << *options.serverUrl << " can't be reached ("
+                  << unreachable << ")";
+      std::cout << "\n";
       return 1;
     }
     bool succeeded = true;

@@ -1,5 +1,7 @@
 #include "store/Delegate.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <set>
 #include <variant>
 
@@ -31,6 +33,18 @@ std::vector<ProductDefinition> Delegate::ReadCatalogue(
       throw CoreGame::InvalidCastException(where + ": \"Product ID\" is a number, not text");
     if (id->empty())
       throw CoreGame::InvalidCastException(where + ": empty \"Product ID\"");
+    // A control byte can't be typed in a store's console, and a NUL would
+    // cut every message that names the id.
+    const auto control = std::find_if(id->begin(), id->end(), [](char c) {
+      return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+    });
+    if (control != id->end()) {
+      char code[8];
+      std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned char>(*control));
+      throw CoreGame::InvalidCastException(where + ": \"Product ID\" holds the control byte " +
+                                           code + " at position " +
+                                           std::to_string(control - id->begin() + 1));
+    }
     if (!seen.insert(*id).second)
       throw CoreGame::DuplicateKeyException(*id + " (" + where + ")");
     definitions.push_back(ProductDefinition{*id, StoreName, ProductType::Consumable, true});

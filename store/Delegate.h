@@ -3,8 +3,9 @@
 // and a verdict on each delivered receipt.
 // Delegate: the game's one. The catalogue is the CSV text resource
 // "IAP/google_play_goods", one consumable per row, its id in the column
-// "Product ID" (a cell the reader turned into a number, a missing id or a
-// repeated one fails naming the resource and the row). The verdict comes
+// "Product ID" (a cell the reader turned into a number, a missing id, one
+// holding a control byte or a repeated one fails naming the resource and
+// the row). The verdict comes
 // from the external-purchase checker (the game-logic client), read with
 // PurchaseValidationStatusOf: Ok for 200, Failure for a judged refusal,
 // NotAvailable for every code that is no verdict (local refusals -3 and

@@ -153,7 +153,7 @@ ClientApp::ClientApp(ClientOptions options)
   globalGameState_ = std::make_unique<CS_GlobalGameState>();
   resources_ = std::make_unique<ShellLobbyResources>();
   model_ = std::make_unique<GameModelsRootLobbyModel>();
-  transportHost_ = std::make_unique<ClientTransportHost>(*model_);
+  transportHost_ = std::make_unique<ClientTransportHost>(*model_, *out_);
   loadingScreen_ = std::make_unique<HeadlessLoadingScreen>(*out_);
   // The loading screen is up from the moment an app state exists.
   AppState::StateInstance().InstantChangeEvent().AddListener(uiListeners_, [](auto* property) {

@@ -1,5 +1,7 @@
 #include "app/client/ClientTransportHost.h"
 
+#include <utility>
+
 #include "app/services/GameModelsRootLobbyModel.h"
 #include "model/commerce/BM_TradeLot_Real.h"
 #include "model/commerce/BM_TradeLots.h"
@@ -19,6 +21,27 @@ void ClientTransportHost::SetupQualityTier(int32_t tierId) {
     V_AutoQualitySettingsManager::Instance().Setup(tierId);
   else
     AppStorage::Add(Client::View::Storages::V_PrefsStorage::QualitySettingsKey, tierId);
+}
+
+void ClientTransportHost::SavedGameUnusable(const std::vector<NetTransports::UnusableSave>& files) {
+  for (const NetTransports::UnusableSave& file : files) {
+    // The first line: a parser's problem goes on with an excerpt of the text.
+    const std::string problem = file.problem.substr(0, file.problem.find('\n'));
+    out_ << "client: the saved game " << file.file.string() << " is unreadable (" << problem
+         << "); ";
+    if (file.keptAs.empty())
+      out_ << "it could not be moved aside and is left as it is\n";
+    else
+      out_ << "it is kept as " << file.keptAs.string() << "\n";
+  }
+  out_ << "client: a new game starts\n";
+}
+
+void ClientTransportHost::SaveFailed(const std::filesystem::path& file, const std::string& why) {
+  if (std::exchange(saveFailureTold_, true))
+    return;
+  out_ << "client: the game cannot be saved: " << file.string() << " could not be written (" << why
+       << "); the game goes on, but what is played now will be lost\n";
 }
 
 std::vector<std::string> ClientTransportHost::NarrativeStageIds() const {

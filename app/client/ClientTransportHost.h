@@ -7,9 +7,13 @@
 // - NarrativeStageIds: the narrative stages of the game model.
 // - FindRealLotTypeId: the first real-money lot of the model selling the
 //   product, static lots first; none without a model.
+// - SavedGameUnusable and SaveFailed are told the person on `out`: each
+//   unusable file and where it was kept, then that a new game starts; that
+//   the game cannot be saved, once a run (the logs name every failed write).
 // Main thread only.
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,17 +25,22 @@ class GameModelsRootLobbyModel;
 
 class ClientTransportHost final : public NetTransports::INetTransportHost {
  public:
-  explicit ClientTransportHost(const GameModelsRootLobbyModel& model) : model_(model) {}
+  ClientTransportHost(const GameModelsRootLobbyModel& model, std::ostream& out)
+      : model_(model), out_(out) {}
 
   void SetupQualityTier(int32_t tierId) override;
   std::vector<std::string> NarrativeStageIds() const override;
   std::optional<std::string> FindRealLotTypeId(std::string_view productId) const override;
+  void SavedGameUnusable(const std::vector<NetTransports::UnusableSave>& files) override;
+  void SaveFailed(const std::filesystem::path& file, const std::string& why) override;
 
   std::optional<int32_t> QualityTier() const { return qualityTier_; }
 
  private:
   const GameModelsRootLobbyModel& model_;
+  std::ostream& out_;
   std::optional<int32_t> qualityTier_;
+  bool saveFailureTold_ = false;
 };
 
 }  // namespace CoreGame::App

@@ -1,5 +1,7 @@
 #include "engine/assets/Prefs.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -47,23 +49,31 @@ void Prefs::Load() {
   std::error_code ec;
   if (!std::filesystem::exists(file_, ec))
     return;
+  if (!std::filesystem::is_regular_file(file_, ec)) {
+    KeepAside("unreadable", "it is not a file");
+    return;
+  }
   std::ifstream in(file_, std::ios::binary);
   if (!in) {
-    KeepAside("it can't be read");
+    KeepAside("unreadable", std::strerror(errno));
     return;
   }
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    KeepAside("unreadable", "reading it failed");
+    return;
+  }
   in.close();
   nlohmann::json data;
   try {
     data = nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
     // The position only: the text holds tokens.
-    KeepAside("invalid JSON at byte " + std::to_string(e.byte));
+    KeepAside("corrupt", "invalid JSON at byte " + std::to_string(e.byte));
     return;
   }
   if (!data.is_object()) {
-    KeepAside("it is not a JSON object");
+    KeepAside("corrupt", "it is not a JSON object");
     return;
   }
   std::map<std::string, Value, std::less<>> values;
@@ -74,7 +84,7 @@ void Prefs::Load() {
                value <= std::numeric_limits<int32_t>::max()) {
       values.emplace(key, value.get<int32_t>());
     } else {
-      KeepAside("the value of key '" + key + "' is neither a text nor a 32-bit integer");
+      KeepAside("corrupt", "the value of key '" + key + "' is neither a text nor a 32-bit integer");
       return;
     }
   }
@@ -83,7 +93,7 @@ void Prefs::Load() {
   ::chmod(file_.c_str(), kFileMode);
 }
 
-void Prefs::KeepAside(const std::string& reason) {
+void Prefs::KeepAside(const std::string& state, const std::string& reason) {
   std::filesystem::path aside = file_;
   aside += ".corrupt";
   std::error_code ec;
@@ -95,15 +105,15 @@ void Prefs::KeepAside(const std::string& reason) {
   if (ec) {
     writable_ = false;
     ErrorReporter::Report("Prefs", std::make_exception_ptr(PrefsError(
-                                       "preferences file " + Quoted(file_) + " is corrupt (" +
+                                       "preferences file " + Quoted(file_) + " is " + state + " (" +
                                        reason + ") and can't be moved aside (" + ec.message() +
                                        "); the store starts empty and will not write over it")));
     return;
   }
   keptAside_ = aside;
   ErrorReporter::Report(
-      "Prefs", std::make_exception_ptr(PrefsError("preferences file " + Quoted(file_) +
-                                                  " is corrupt (" + reason + "); kept aside as " +
+      "Prefs", std::make_exception_ptr(PrefsError("preferences file " + Quoted(file_) + " is " +
+                                                  state + " (" + reason + "); kept aside as " +
                                                   Quoted(aside) + ", the store starts empty")));
 }
 
@@ -154,7 +164,7 @@ void Prefs::Save() const {
   const std::string target = Quoted(file_);
   if (!writable_)
     throw PrefsError("preferences not saved to " + target +
-                     ": the corrupt file there could not be moved aside");
+                     ": the file there could be neither read nor moved aside");
   nlohmann::json data = nlohmann::json::object();
   for (const auto& entry : values_) {
     nlohmann::json& slot = data[entry.first];

@@ -15,8 +15,9 @@
 // likewise.
 //
 // A file that can't be read as such a store (broken JSON, another shape, a
-// value that is neither a text nor a 32-bit integer) is corrupt: it is moved
-// aside to "<file>.corrupt" (".corrupt.2", ".3" ... when that exists), the
+// value that is neither a text nor a 32-bit integer) is corrupt, and one that
+// can't be read at all (no plain file, no permission) is unreadable: it is
+// moved aside to "<file>.corrupt" (".corrupt.2", ".3" ... when that exists), the
 // error is reported (ErrorReporter, "Prefs") naming both files, and the
 // store starts empty. Messages never hold the file's contents. When the file
 // can't even be moved aside, the store refuses to write over it (every write
@@ -67,7 +68,8 @@ class Prefs {
   using Value = std::variant<std::string, int32_t>;
 
   void Load();
-  void KeepAside(const std::string& reason);
+  // `state`: "corrupt" or "unreadable".
+  void KeepAside(const std::string& state, const std::string& reason);
 
   std::filesystem::path file_;
   std::filesystem::path keptAside_;

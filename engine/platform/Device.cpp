@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/platform/Clock.h"
-#include "engine/platform/Random.h"
+#include "engine/platform/Identity.h"
 
 namespace Engine {
 
@@ -175,28 +175,7 @@ const std::string& Device::AdvertisingIdOrGenerated() {
 }
 
 std::string Device::GenerateId() {
-  IRandom& random = Random::Source();
-  uint64_t high = random.NextU64();
-  uint64_t low = random.NextU64();
-  high = (high & ~0xF000ull) | 0x4000ull;            // version 4
-  low = (low & ~(0xC0ull << 56)) | (0x80ull << 56);  // RFC 4122 variant
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out;
-  out.reserve(36);
-  const auto put = [&](uint64_t value, int nibbles) {
-    for (int i = nibbles - 1; i >= 0; --i)
-      out.push_back(kHex[(value >> (i * 4)) & 0xF]);
-  };
-  put(high >> 32, 8);
-  out.push_back('-');
-  put(high >> 16, 4);
-  out.push_back('-');
-  put(high, 4);
-  out.push_back('-');
-  put(low >> 48, 4);
-  out.push_back('-');
-  put(low, 12);
-  return out;
+  return Identity::NewUuid();
 }
 
 }  // namespace Engine

@@ -15,8 +15,8 @@
 // - TryGetAdvertisingId: the advertising id of the platform's service, or
 //   nullopt when the service is not there (headless: configure one to stand
 //   for it). AdvertisingIdOrGenerated: that id, else a random id generated
-//   once (a version-4 UUID drawn from Engine::Random) and kept until the
-//   next Configure.
+//   once (a version-4 UUID from Identity, the system's entropy, never the
+//   game's seeded stream) and kept until the next Configure.
 // - The hardware facts of DeviceInfo (model, graphics, processor, memory,
 //   sensors, refresh rate, dpi) describe the device to the back end.
 // Main thread only.

@@ -27,13 +27,13 @@ namespace {
 // registers: glm's out-of-line product is handed the point through memory
 // as four narrow stores read back as one wide load, which stalls.
 glm::vec4 TransformPoint(const glm::mat4& m, const glm::vec3& p) {
-  using Float4 = float __attribute__((vector_size(16)));
-  static_assert(sizeof(glm::mat4) == 4 * sizeof(Float4));
-  Float4 c[4];
+  using Lanes4 = float __attribute__((vector_size(16)));
+  static_assert(sizeof(glm::mat4) == 4 * sizeof(Lanes4));
+  Lanes4 c[4];
   std::memcpy(c, &m, sizeof c);
-  const Float4 x = {p.x, p.x, p.x, p.x}, y = {p.y, p.y, p.y, p.y}, z = {p.z, p.z, p.z, p.z};
-  const Float4 w = {1.0f, 1.0f, 1.0f, 1.0f};
-  const Float4 r = (c[0] * x + c[1] * y) + (c[2] * z + c[3] * w);
+  const Lanes4 x = {p.x, p.x, p.x, p.x}, y = {p.y, p.y, p.y, p.y}, z = {p.z, p.z, p.z, p.z};
+  const Lanes4 w = {1.0f, 1.0f, 1.0f, 1.0f};
+  const Lanes4 r = (c[0] * x + c[1] * y) + (c[2] * z + c[3] * w);
   glm::vec4 out;
   std::memcpy(&out, &r, sizeof out);
   return out;

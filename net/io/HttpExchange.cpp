@@ -80,6 +80,9 @@ class Session : public std::enable_shared_from_this<Session> {
                              if (self->done_)
                                return;
                              if (outcome.error) {
+                               self->client_.NoteUnreachable("connecting to " + self->url_.host +
+                                                             ":" + std::to_string(self->url_.port) +
+                                                             " failed: " + outcome.text);
                                self->Fail(outcome.timedOut ? HttpRequestState::ConnectionTimedOut
                                                            : HttpRequestState::Error,
                                           outcome.text);
@@ -124,14 +127,19 @@ class Session : public std::enable_shared_from_this<Session> {
           return;
         if (ec) {
           const bool timedOut = ec == beast::error::timeout;
+          self->client_.NoteUnreachable("the TLS handshake with " + self->url_.host + ":" +
+                                        std::to_string(self->url_.port) +
+                                        " failed: " + ec.message());
           self->Fail(timedOut ? HttpRequestState::ConnectionTimedOut : HttpRequestState::Error,
                      "TLS handshake failed: " + ec.message());
           return;
         }
+        self->client_.NoteReached();
         beast::get_lowest_layer(*self->tls_).expires_never();
         self->Exchange(*self->tls_);
       });
     } else {
+      client_.NoteReached();
       plain_.emplace(std::move(socket));
       Exchange(*plain_);
     }

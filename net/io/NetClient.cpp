@@ -104,4 +104,19 @@ std::shared_ptr<IClientLogger> NetClient::Logger() const {
   return logger_;
 }
 
+void NetClient::NoteUnreachable(std::string why) {
+  std::lock_guard lock(loggerMutex_);
+  unreachable_ = std::move(why);
+}
+
+void NetClient::NoteReached() {
+  std::lock_guard lock(loggerMutex_);
+  unreachable_.clear();
+}
+
+std::string NetClient::LastUnreachable() const {
+  std::lock_guard lock(loggerMutex_);
+  return unreachable_;
+}
+
 }  // namespace NetIo

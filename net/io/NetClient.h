@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "net/io/MainThreadScheduler.h"
@@ -74,6 +75,13 @@ class NetClient {
   void SetLogger(std::shared_ptr<IClientLogger> logger);
   std::shared_ptr<IClientLogger> Logger() const;
 
+  // Any thread. Why the last HTTP exchange could not reach its server
+  // (connect, name look-up or TLS handshake); forgotten once one reaches
+  // it. Callers that give up waiting for the back end tell the person why.
+  void NoteUnreachable(std::string why);
+  void NoteReached();
+  std::string LastUnreachable() const;
+
  private:
   struct IoState;
   std::unique_ptr<IoState> io_;
@@ -91,6 +99,7 @@ class NetClient {
 
   mutable std::mutex loggerMutex_;
   std::shared_ptr<IClientLogger> logger_;
+  std::string unreachable_;  // under loggerMutex_
 };
 
 }  // namespace NetIo

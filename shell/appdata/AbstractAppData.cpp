@@ -8,7 +8,7 @@
 #include "core/text/CompositeFormatter.h"
 #include "core/text/TextValue.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Random.h"
+#include "engine/platform/Identity.h"
 #include "shell/device/DeviceIdProvider.h"
 #include "shell/storages/AppStorage.h"
 
@@ -71,27 +71,6 @@ bool IsWindowsDesktop() {
   const auto platform = Engine::Application::Platform();
   return platform == Engine::RuntimePlatform::WindowsPlayer ||
          platform == Engine::RuntimePlatform::WindowsEditor;
-}
-
-// A version-4 GUID in its standard hyphenated form, from the game's random
-// source.
-std::string NewGuid() {
-  uint8_t bytes[16];
-  for (int i = 0; i < 16; i += 4) {
-    const int32_t value = Engine::Random::Range(0, 0x7FFFFFFF);
-    const int32_t extra = Engine::Random::Range(0, 2);
-    const uint32_t word = static_cast<uint32_t>(value) | (static_cast<uint32_t>(extra) << 31);
-    for (int b = 0; b < 4; ++b)
-      bytes[i + b] = static_cast<uint8_t>(word >> (8 * b));
-  }
-  bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);
-  bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);
-  char text[40];
-  std::snprintf(text, sizeof text,
-                "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x", bytes[0],
-                bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7], bytes[8],
-                bytes[9], bytes[10], bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
-  return text;
 }
 
 std::string UserAgentPlatform(ILog& log) {
@@ -159,7 +138,7 @@ void AbstractAppData::SetSavedDeviceId(const std::string& id) {
 
 std::string AbstractAppData::MakeDeviceId() const {
   if (IsWindowsDesktop())
-    return NewGuid();
+    return Engine::Identity::NewUuid();
   if (platform.DeviceUniqueIdentifier() == "n/a" ||
       Engine::Application::Platform() == Engine::RuntimePlatform::WebGLPlayer) {
     return DeviceIdProvider::GenerateId(region, platform);

@@ -4,7 +4,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/Random.h"
+#include "engine/platform/Identity.h"
 
 namespace CoreGame {
 namespace {
@@ -46,12 +46,12 @@ std::string DeviceIdProvider::GenerateId(eRegionEnum region, const IPlatformDevi
   const uint64_t seconds = utcMs > 0 ? static_cast<uint64_t>(utcMs / 1000) : 0;
   const float startedMicros = platform.RealtimeSinceStartup() * 1000000.0f;
   const int64_t sinceStart = static_cast<int64_t>(startedMicros);
-  const int32_t random = Engine::Random::Range(0, 1000000000);
+  const uint64_t random = Engine::Identity::Below(1000000000);
   std::string id(ToString(region));
   id += "-" + PlatformName();
   id += "-" + Hex(seconds);
   id += "-" + Hex(static_cast<uint64_t>(sinceStart));
-  id += "-" + Hex(static_cast<uint64_t>(random));
+  id += "-" + Hex(random);
   return id;
 }
 

@@ -6,7 +6,8 @@
 // 1,000,000 (single precision, truncated) "-" a random number in
 // [0, 999,999,999], the three numbers in upper-case hexadecimal
 // ("RU-Android-65A1B2C3-1E8480-3B9AC9FF"). Time comes from the game clock,
-// the random number from the game's random source.
+// the random number from Engine::Identity (the system's entropy), so two
+// installs never share an id, whatever the game's seed.
 //
 // GetAndroidAdvertisingId: the platform's advertising id; any failure is an
 // AndroidAdvertisingIdException "Cannot get Advertising Id." carrying the

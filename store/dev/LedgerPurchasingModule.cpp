@@ -247,12 +247,13 @@ void LedgerPurchasingModule::Load() {
   std::filesystem::path aside = ledgerPath_;
   aside += ".broken-" + std::to_string(stamp);
   std::filesystem::rename(ledgerPath_, aside, error);
+  // "kept as" only once the file is really there.
+  if (error)
+    throw CoreGame::InvalidOperationException("store (development): the ledger " +
+                                              ledgerPath_.string() + " is unreadable (" + problem +
+                                              ") and cannot be moved aside: " + error.message());
   log_->Error(std::string(kPrefix) + "the ledger " + ledgerPath_.string() + " is unreadable (" +
               problem + "); kept as " + aside.string() + ", a new one is started");
-  if (error)
-    throw CoreGame::InvalidOperationException("store (development): the broken ledger " +
-                                              ledgerPath_.string() +
-                                              " cannot be moved aside: " + error.message());
   entries_.clear();
   nextTransaction_ = static_cast<uint64_t>(std::max<int64_t>(stamp, 1));
 }

@@ -146,8 +146,9 @@ TEST(StoreDelegateTest, VerdictsFromCodes) {
 }
 
 TEST(StoreDelegateTest, Catalogue) {
+  using namespace std::string_literals;
   struct Case {
-    const char* text;
+    std::string text;
     std::vector<std::string> ids;
     std::string error;
   };
@@ -159,6 +160,14 @@ TEST(StoreDelegateTest, Catalogue) {
       {"Product ID\n12\n", {}, "row 2: \"Product ID\" is a number"},
       {"Product ID\na\na\n", {}, "Key: a (store catalogue IAP/google_play_goods, row 3)"},
       {"Name\nx\n", {}, "row 2: no \"Product ID\""},
+      // A control byte is refused by its row, the message whole past it;
+      // the second id would have been a repeat cut at its NUL.
+      {"Product ID\nok\nduo\0d\nduo\0d\n"s,
+       {},
+       "store catalogue IAP/google_play_goods, row 3: \"Product ID\" holds the control byte "
+       "0x00 at position 4"},
+      {"Product ID\nok\ngems\t\n", {}, "row 3: \"Product ID\" holds the control byte 0x09"},
+      {"Product ID\n\x7F\n", {}, "row 2: \"Product ID\" holds the control byte 0x7F"},
   };
   RecordingValidator validator;
   for (const Case& c : cases) {

@@ -145,6 +145,10 @@ OfflineNetTransport::OfflineNetTransport(
     : requestHandler_(std::make_unique<RequestsHandler_FakeServer>(localRequestsHandler)),
       host_(host),
       files_(Engine::Application::PersistentDataPath() / ValueRules::kOfflineFolder) {
+  files_.OnWriteFailed([this](const std::filesystem::path& file, const std::string& why) {
+    if (host_ != nullptr)
+      host_->SaveFailed(file, why);
+  });
   startedUpEvent_.InitAddedEvent([this](const WeakDelegateArgs1<bool>& delegate) {
     if (isStarted_)
       delegate.Invoke(true);
@@ -360,6 +364,8 @@ void OfflineNetTransport::LoadOrCreateDocuments() {
     requestHandler_->Init(std::move(base), std::move(shared));
     requestHandler_->InitGameState();
   }
+  if (std::vector<UnusableSave> unusable = files_.TakeSetAside(); !unusable.empty() && host_)
+    host_->SavedGameUnusable(unusable);
 }
 
 void OfflineNetTransport::InitFreshDocuments(Documents documents) {

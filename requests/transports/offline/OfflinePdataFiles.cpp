@@ -124,6 +124,7 @@ void OfflinePdataFiles::KeepAside(const fs::path& path, const std::string& probl
   for (int n = 1; fs::exists(aside, error); ++n)
     aside = path.parent_path() / (stem + "-" + std::to_string(n));
   fs::rename(path, aside, error);
+  setAside_.push_back({path, problem, error ? fs::path() : aside});
   if (error) {
     protected_.insert(path);
     FilesLog().ErrorFormat(
@@ -146,11 +147,15 @@ bool OfflinePdataFiles::WriteTextFile(const fs::path& path, const std::string& t
   if (error) {
     FilesLog().ErrorFormat("Offline save '{0}' could not be written: {1}",
                            {PathText(path), error.message()});
+    if (onWriteFailed_)
+      onWriteFailed_(path, error.message());
     return false;
   }
   if (auto failure = Engine::WriteFileDurably(path, text)) {
     FilesLog().ErrorFormat("Offline save '{0}' could not be written: {1}: {2}",
                            {PathText(path), failure->step, failure->reason});
+    if (onWriteFailed_)
+      onWriteFailed_(path, failure->step + ": " + failure->reason);
     return false;
   }
   return true;

@@ -27,12 +27,16 @@
 // Main thread only; files are written synchronously.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "requests/transports/INetTransportHost.h"
 
 namespace pdata {
 class PDataGameBase;
@@ -93,6 +97,14 @@ class OfflinePdataFiles {
   // True when the text reached the file (Engine::WriteFileDurably).
   bool WriteTextFile(const std::filesystem::path& path, const std::string& text);
 
+  // The files ReadSavedOrKeepAside set aside since the last call.
+  std::vector<UnusableSave> TakeSetAside() { return std::exchange(setAside_, {}); }
+  // Called at each write that fails (a protected file's skipped write is none).
+  void OnWriteFailed(
+      std::function<void(const std::filesystem::path&, const std::string&)> handler) {
+    onWriteFailed_ = std::move(handler);
+  }
+
  private:
   void KeepAside(const std::filesystem::path& path, const std::string& problem);
 
@@ -100,6 +112,8 @@ class OfflinePdataFiles {
   // Files that could not be set aside: never written over.
   std::set<std::filesystem::path> protected_;
   std::set<std::string> reportedStageIds_;
+  std::vector<UnusableSave> setAside_;
+  std::function<void(const std::filesystem::path&, const std::string&)> onWriteFailed_;
 };
 
 }  // namespace CoreGame::NetTransports::Impl::Offline

@@ -9,10 +9,16 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/app/DevelopmentBuild.h"
+#include "engine/assets/Prefs.h"
 #include "engine/render/PngCodec.h"
 #include "tests/app/client/support/ClientTestBed.h"
 #include "tests/shell/support/ShellTestRuntime.h"
@@ -77,11 +83,18 @@ class ClientExecutable : public ::testing::Test {
 };
 
 // The run steps a fixed clock, so nothing but the seed decides what happens.
+// Identities are no game draw: each install gets its own device id.
 TEST_F(ClientExecutable, TwoRunsWithOneSeedPrintTheSameLines) {
+  const auto deviceId = [this] {
+    return Engine::Prefs(data / Engine::Prefs::kFileName).GetString("MSDeviceId");
+  };
   const ClientRun first = Start("--session --seed 7");
   ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
+  const std::string firstId = deviceId();
   const ClientRun second = Start("--session --seed 7");
   ASSERT_EQ(second.exitCode, 0) << second.out << second.err;
+  EXPECT_FALSE(firstId.empty());
+  EXPECT_NE(deviceId(), firstId);
   // It played: a customer was served and the session's steps came back.
   EXPECT_NE(first.out.find("random seed 7\n"), std::string::npos) << first.out;
   EXPECT_NE(first.out.find("): seated"), std::string::npos) << first.out;
@@ -227,6 +240,108 @@ TEST_F(ClientExecutable, AWatchedSessionPlaysAsAnUnwatchedOneAtAnyPictureSize) {
     EXPECT_EQ(image->width, size.width);
     EXPECT_EQ(image->height, size.height);
   }
+}
+
+// Bad usage names the argument and its rule before the usage line, and
+// exits 2 before anything starts.
+TEST_F(ClientExecutable, BadUsageNamesTheArgumentAndItsRule) {
+  const struct {
+    const char* args;
+    const char* problem;
+  } cases[] = {
+      {"--bogus", "client: unknown argument --bogus"},
+      {"--frames -5",
+       "client: --frames -5: the number of frames is a whole number from 1 to "
+       "2147483647"},
+      {"--frames 12abc", "client: --frames 12abc: the number of frames is a whole number"},
+      {"--seed -1",
+       "client: --seed -1: the seed is a whole number from 0 to "
+       "18446744073709551615"},
+      {"--watch 5 --watch-size 0x0",
+       "client: --watch-size 0x0: the size is WxH, each side from 1 to 8192 pixels"},
+      {"--watch-size 90x160", "client: --watch-size needs --watch K"},
+      {"--watch 0", "client: --watch 0: every K-th frame is drawn, K a whole number"},
+      {"--online ftp://127.0.0.1", "client: --online ftp://127.0.0.1: the back end's address is"},
+      {"--store-script nonsense", "client: --store-script nonsense: "},
+      {"--seed", "client: --seed needs a value"},
+  };
+  for (const auto& c : cases) {
+    const ClientRun run = Start(c.args);
+    EXPECT_EQ(run.exitCode, 2) << c.args;
+    EXPECT_EQ(run.out, "") << c.args;
+    const Journal lines = Lines(run.err);
+    ASSERT_GE(lines.size(), 2u) << c.args << ": " << run.err;
+    EXPECT_EQ(lines[0].rfind(c.problem, 0), 0u) << c.args << ": " << run.err;
+    EXPECT_EQ(lines[1].rfind("usage: client ", 0), 0u) << c.args << ": " << run.err;
+  }
+}
+
+// A back end that can't be reached is named with the reason, and the run
+// fails (a closed loopback port: no traffic leaves the machine).
+TEST_F(ClientExecutable, AnUnreachableBackEndIsNamedWithTheReason) {
+  const ClientRun run = Start("--online https://127.0.0.1:1 --frames 90");
+  EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+  EXPECT_EQ(Last(run.out),
+            "client: not loaded after 90 frames: the back end at https://127.0.0.1:1 can't be "
+            "reached (connecting to 127.0.0.1:1 failed: Connection refused)")
+      << run.out;
+}
+
+// A damaged save is set aside, and the player is told where it went and
+// that a new game starts.
+TEST_F(ClientExecutable, ADamagedSaveIsKeptAsideAndThePlayerIsToldSo) {
+  ASSERT_EQ(Start("").exitCode, 0);
+  const std::filesystem::path save = data / "Offline" / "pdata.json";
+  ASSERT_TRUE(std::filesystem::exists(save));
+  std::ofstream(save, std::ios::trunc) << "not a saved game";
+  const ClientRun run = Continue("");
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  const Journal lines = Lines(run.out);
+  const std::string told = "client: the saved game " + save.string() + " is unreadable (";
+  const auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+    return line.rfind(told, 0) == 0;
+  });
+  ASSERT_NE(found, lines.end()) << run.out;
+  const std::string keptAs = " it is kept as ";
+  const size_t at = found->find(keptAs);
+  ASSERT_NE(at, std::string::npos) << *found;
+  std::ifstream kept(found->substr(at + keptAs.size()));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not a saved game") << *found;
+  EXPECT_NE(std::find(found, lines.end(), "client: a new game starts"), lines.end()) << run.out;
+}
+
+// A data folder the client may not write to: the player is told once that
+// the game cannot be saved, and it plays on.
+TEST_F(ClientExecutable, AReadOnlyDataFolderIsToldOnceAndThePlayGoesOn) {
+  // Permissions hold back anyone but the super-user; the immutable flag
+  // holds back the super-user too, where the file system has it.
+  std::filesystem::remove_all(data);
+  std::filesystem::create_directories(data);
+  const bool super = ::geteuid() == 0;
+  const auto setReadOnly = [&](bool on) {
+    if (!super)
+      return ::chmod(data.c_str(), on ? 0555 : 0755) == 0;
+    const int fd = ::open(data.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+      return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+  };
+  if (!setReadOnly(true))
+    GTEST_SKIP() << "no way to make a folder read-only here";
+  const ClientRun run = Continue("--frames 120");
+  ASSERT_TRUE(setReadOnly(false));
+  EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+  const Journal lines = Lines(run.out);
+  const auto told = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.rfind("client: the game cannot be saved: ", 0) == 0;
+  });
+  EXPECT_EQ(told, 1) << run.out;
+  EXPECT_EQ(Last(run.out), "client: stopped after 120 frames") << run.out;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // loopback back end: it signs in, loads the player's profile over the
 // WebSocket and completes one request the back end confirms; in this
 // process, and as the executable a person starts with --online.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -260,6 +261,72 @@ TEST_F(ClientOnline, TheExecutableGoesOnlineSignsInLoadsAndHasItsAgreementConfir
                             std::istreambuf_iterator<char>());
     EXPECT_EQ(bytes.find(token), std::string::npos) << entry.path();
   }
+}
+
+// Identities come from the system, not from the game's seed: two installs
+// started with one seed sign in with their own device ids, open their
+// sockets with their own session ids and send their own request ids.
+TEST_F(ClientOnline, TwoExecutablesWithOneSeedSendTheirOwnIdentities) {
+  MakeProfileOffline();
+  ASSERT_FALSE(HasFailure());
+  ServeProfile();
+  struct Sent {
+    std::string deviceId;
+    std::set<std::string> sessionIds, requestIds;
+  };
+  std::vector<Sent> sent;
+  size_t rpcsBefore = 0, handshakesBefore = 0;
+  for (const char* folder : {"first", "second"}) {
+    const std::filesystem::path data = root / folder;
+    const ExecutableRun run = RunClientExecutable(
+        {"--online", backEnd->BaseUrl(), "--data", data.string(), "--seed", "7"},
+        root / (std::string(folder) + ".log"), std::chrono::seconds(60));
+    ASSERT_TRUE(run.ended) << "killed at the time limit:\n" << run.output;
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Sent own;
+    own.deviceId = Engine::Prefs(data / Engine::Prefs::kFileName).GetString("MSDeviceId");
+    const auto rpcs = backEnd->RpcRequests();
+    for (size_t i = rpcsBefore; i < rpcs.size(); ++i)
+      own.requestIds.insert(rpcs[i].requestid());
+    const auto handshakes = backEnd->Handshakes();
+    for (size_t i = handshakesBefore; i < handshakes.size(); ++i)
+      own.sessionIds.insert(handshakes[i].Header("X-Session-ID"));
+    rpcsBefore = rpcs.size();
+    handshakesBefore = handshakes.size();
+    ASSERT_FALSE(own.deviceId.empty());
+    ASSERT_FALSE(own.requestIds.empty());
+    ASSERT_FALSE(own.sessionIds.empty());
+    sent.push_back(std::move(own));
+  }
+  EXPECT_NE(sent[0].deviceId, sent[1].deviceId);
+  const auto common = [](const std::set<std::string>& a, const std::set<std::string>& b) {
+    std::vector<std::string> both;
+    std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(both));
+    return both;
+  };
+  EXPECT_EQ(common(sent[0].requestIds, sent[1].requestIds), std::vector<std::string>{});
+  EXPECT_EQ(common(sent[0].sessionIds, sent[1].sessionIds), std::vector<std::string>{});
+  const auto registers = backEnd->HttpRequestsTo("/auth/register");
+  ASSERT_EQ(registers.size(), 2u);
+  EXPECT_NE(registers[0].body.find(sent[0].deviceId), std::string::npos) << registers[0].body;
+  EXPECT_NE(registers[1].body.find(sent[1].deviceId), std::string::npos) << registers[1].body;
+}
+
+// A back end that speaks no TLS to an https address: the run fails naming
+// the handshake.
+TEST_F(ClientOnline, TheExecutableNamesAFailedTlsHandshakeWhenItCannotLoad) {
+  const std::string port = std::to_string(backEnd->Port());
+  const std::string url = "https://127.0.0.1:" + port;
+  const ExecutableRun run =
+      RunClientExecutable({"--online", url, "--data", (root / "tls").string(), "--frames", "90"},
+                          root / "tls.log", std::chrono::seconds(60));
+  ASSERT_TRUE(run.ended) << "killed at the time limit:\n" << run.output;
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(
+      run.output.find("client: not loaded after 90 frames: the back end at " + url +
+                      " can't be reached (the TLS handshake with 127.0.0.1:" + port + " failed: "),
+      std::string::npos)
+      << run.output;
 }
 
 // The gems a player document holds.

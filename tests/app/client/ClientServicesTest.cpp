@@ -2,6 +2,8 @@
 // bundled content: the task auto-refresh's request goes through the offline
 // transport and comes back confirmed; the transport's quality tier reaches
 // the scene's presets.
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include "app/client/ClientTransportHost.h"
@@ -57,13 +59,34 @@ TEST_F(ClientServices, TheTransportsTierGoesThroughTheScenesPresets) {
   presets.settingsPresets[2].TargetFPS = 30;
   object.AwakeDeferred();
   CoreGame::BaseUtils::TryInitialize(presets);
-  CoreGame::App::ClientTransportHost host(client->Model());
+  std::ostringstream told;
+  CoreGame::App::ClientTransportHost host(client->Model(), told);
   host.SetupQualityTier(2);
   EXPECT_EQ(Engine::QualitySettings::TargetFrameRate(), 30);
   EXPECT_EQ(CoreGame::AppStorage::Get("quality_settings", int32_t{-1}), 2);
   host.SetupQualityTier(7);  // no such preset: nothing changes
   EXPECT_EQ(CoreGame::AppStorage::Get("quality_settings", int32_t{-1}), 2);
   Engine::QualitySettings::Reset();
+}
+
+// What the transport finds wrong with the saves reaches the player: each
+// unusable file and where it went, and a failed save once a run.
+TEST_F(ClientServices, TheTransportHostTellsThePlayerOfUnusableSavesAndOfAGameThatCannotBeSaved) {
+  auto client = Make();
+  std::ostringstream told;
+  CoreGame::App::ClientTransportHost host(client->Model(), told);
+  host.SavedGameUnusable({{"d/pdata.json", "corrupt: Unexpected token.\ngarbage\n^", "d/kept"},
+                          {"d/pdataShared.json", "not readable", ""}});
+  host.SaveFailed("d/pdata.json", "open: Permission denied");
+  host.SaveFailed("d/pdataShared.json", "open: Permission denied");
+  EXPECT_EQ(told.str(),
+            "client: the saved game d/pdata.json is unreadable (corrupt: Unexpected token.); it "
+            "is kept as d/kept\n"
+            "client: the saved game d/pdataShared.json is unreadable (not readable); it could not "
+            "be moved aside and is left as it is\n"
+            "client: a new game starts\n"
+            "client: the game cannot be saved: d/pdata.json could not be written (open: "
+            "Permission denied); the game goes on, but what is played now will be lost\n");
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/assets/Prefs.h"
 #include "engine/platform/Application.h"
@@ -131,6 +133,41 @@ TEST_F(PrefsTest, ACorruptFileIsKeptAsideReportedWithoutItsContentsAndNotOverwri
     Write(file, "{");
     EXPECT_EQ(Prefs(file).KeptAside(), dir / "prefs.json.corrupt.2") << c.label;
     EXPECT_EQ(Read(aside), c.text) << c.label;
+  }
+}
+
+// A file that can't be read at all is said to be unreadable, not corrupt,
+// and is kept aside like a corrupt one.
+TEST_F(PrefsTest, AnUnreadableFileIsSaidToBeUnreadableAndKeptAside) {
+  struct Case {
+    const char* label;
+    bool folder;  // a folder where the file should be; else a file no one may read
+    const char* reason;
+  };
+  std::vector<Case> cases = {{"a folder", true, "it is not a file"}};
+  if (::geteuid() != 0)  // permissions do not hold the super-user back
+    cases.push_back({"no permission", false, "Permission denied"});
+  for (const auto& c : cases) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    if (c.folder) {
+      fs::create_directories(file / "inside");
+    } else {
+      Write(file, R"({"a": "b"})");
+      ::chmod(file.c_str(), 0);
+    }
+    EngineTest::CapturedErrors errors;
+    Prefs prefs(file);
+    const fs::path aside = dir / "prefs.json.corrupt";
+    EXPECT_EQ(prefs.KeptAside(), aside) << c.label;
+    EXPECT_TRUE(fs::exists(c.folder ? aside / "inside" : aside)) << c.label;
+    ASSERT_EQ(errors.entries.size(), 1u) << c.label;
+    EXPECT_THAT(errors.entries[0],
+                HasSubstr("preferences file '" + file.string() + "' is unreadable (" + c.reason +
+                          "); kept aside as '" + aside.string() + "'"))
+        << c.label;
+    prefs.SetString("MSDeviceId", "new");
+    EXPECT_EQ(Prefs(file).GetString("MSDeviceId"), "new") << c.label;
   }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Random.h"
+#include "tests/support/FixedIdentity.h"
 
 namespace {
 
@@ -47,9 +48,10 @@ TEST_F(DeviceTest, ConfiguredValuesStandForThePlatform) {
   EXPECT_EQ(Device::TryGetAdvertisingId(), std::nullopt);
 }
 
-TEST_F(DeviceTest, WithoutAnAdvertisingServiceARandomIdIsGeneratedOnceAndReproducibly) {
-  Engine::MtRandom random(42);
-  Engine::Random::SetSource(&random);
+// The generated id is an identity: kept for the run, and never the game's
+// seeded stream's (one seed, two ids).
+TEST_F(DeviceTest, WithoutAnAdvertisingServiceARandomIdIsGeneratedOnceAndKept) {
+  Engine::Random::SeedDefault(42);
   Device::Configure(DeviceInfo{});
   const std::string id = Device::AdvertisingIdOrGenerated();
   EXPECT_TRUE(std::regex_match(
@@ -57,12 +59,15 @@ TEST_F(DeviceTest, WithoutAnAdvertisingServiceARandomIdIsGeneratedOnceAndReprodu
       << id;
   EXPECT_EQ(Device::AdvertisingIdOrGenerated(), id);  // kept for the run
 
-  random.Seed(42);
+  Engine::Random::SeedDefault(42);
   Device::Configure(DeviceInfo{});
-  EXPECT_EQ(Device::AdvertisingIdOrGenerated(), id);  // same seed, same id
+  EXPECT_NE(Device::AdvertisingIdOrGenerated(), id);  // same seed, another id
+  Engine::Random::SeedDefault(Engine::Random::kDefaultSeed);
+
+  // A test that needs to know the id fixes the identity source.
+  TestSupport::FixedIdentity fixed(0);
   Device::Configure(DeviceInfo{});
-  EXPECT_NE(Device::AdvertisingIdOrGenerated(), id);
-  Engine::Random::SetSource(nullptr);
+  EXPECT_EQ(Device::AdvertisingIdOrGenerated(), "00000000-0000-4000-8000-000000000000");
 }
 
 TEST(SystemLanguage, LocaleNamesMapToLanguages) {

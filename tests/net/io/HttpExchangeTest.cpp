@@ -74,4 +74,45 @@ TEST(HttpExchangeTest, NoAnswerTakesMoreThanTheBodyCap) {
   }
 }
 
+// An exchange that can't reach its server leaves the reason on the client
+// (the last one), and one that reaches it clears it. Loopback only: a closed
+// port, and TLS spoken to a plain server.
+TEST(HttpExchangeTest, TheClientKeepsWhyItsServerCouldNotBeReached) {
+  NetTest::LoopbackBackEnd backEnd;
+  backEnd.OnHttp("/answer", [](const NetTest::HttpRecord&) {
+    NetTest::HttpAnswer answer;
+    answer.raw = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n";
+    return answer;
+  });
+  const std::string port = std::to_string(backEnd.Port());
+  NetIo::NetClient client;
+  const auto run = [&client](const std::string& url) {
+    std::optional<NetIo::HttpResult> result;
+    NetIo::HttpRequestSpec spec;
+    spec.method = "GET";
+    spec.url = url;
+    auto exchange = HttpExchange::Start(client, spec, [&](NetIo::HttpResult r) { result = r; });
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!result && std::chrono::steady_clock::now() < limit) {
+      client.Poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(result) << url;
+  };
+  const struct {
+    std::string url;
+    std::string why;
+  } cases[] = {
+      {"http://127.0.0.1:1/answer", "connecting to 127.0.0.1:1 failed: Connection refused"},
+      {"https://127.0.0.1:" + port + "/answer",
+       "the TLS handshake with 127.0.0.1:" + port + " failed: "},
+  };
+  for (const auto& c : cases) {
+    run(c.url);
+    EXPECT_EQ(client.LastUnreachable().rfind(c.why, 0), 0u) << client.LastUnreachable();
+    run(backEnd.BaseUrl() + "/answer");
+    EXPECT_EQ(client.LastUnreachable(), "") << c.url;
+  }
+}
+
 }  // namespace

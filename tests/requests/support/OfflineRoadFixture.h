@@ -76,8 +76,17 @@ class RecordingTransportHost final : public CoreGame::NetTransports::INetTranspo
     return std::nullopt;
   }
 
+  void SavedGameUnusable(const std::vector<CoreGame::NetTransports::UnusableSave>& files) override {
+    unusable.push_back(files);
+  }
+  void SaveFailed(const std::filesystem::path& file, const std::string& why) override {
+    saveFailures.push_back(file.string() + ": " + why);
+  }
+
   std::vector<int32_t> tiers;
   std::vector<std::string> stages;
+  std::vector<std::vector<CoreGame::NetTransports::UnusableSave>> unusable;
+  std::vector<std::string> saveFailures;
 };
 
 inline std::optional<std::string> ReadFile(const std::filesystem::path& path) {

@@ -9,7 +9,6 @@
 #include "core/logging/CapturingAppender.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/Random.h"
 #include "shell/appdata/AppNetworkFactory.h"
 #include "shell/appdata/CoreInitializer.h"
 #include "shell/appdata/DefaultAppData.h"
@@ -19,14 +18,13 @@
 #include "shell/storages/AppStorage.h"
 #include "shell/storages/PreferencesStorage.h"
 #include "tests/shell/support/MemoryPreferences.h"
-#include "tests/support/ScriptedRandom.h"
+#include "tests/support/FixedIdentity.h"
 
 namespace {
 
 using CoreGame::eSystemLanguage;
 using CoreGame::FolvanoAppData;
 using Engine::RuntimePlatform;
-using TestSupport::ScriptedRandom;
 
 class AppDataTest : public ::testing::Test {
  protected:
@@ -105,13 +103,11 @@ TEST_F(AppDataTest, SavedIdIsKeptAndNewIdsAreCutTo64) {
 TEST_F(AppDataTest, NoAdvertisingIdFallsBackOnAGeneratedId) {
   Engine::ManualClock clock(1700000000123);
   Engine::Time::Scoped clockScope(clock);
-  ScriptedRandom random{999999999};
-  Engine::Random::SetSource(&random);
+  TestSupport::FixedIdentity ids{999999999};
   device.advertisingId.clear();
   device.systemLanguage = eSystemLanguage::Russian;
   device.realtimeSinceStartup = 2.5f;
   const auto data = Make();
-  Engine::Random::SetSource(nullptr);
   // 1700000000 s = 0x6553F100, 2.5 s = 2,500,000 us = 0x2625A0, 999,999,999 = 0x3B9AC9FF.
   EXPECT_EQ(data.DeviceId(), "RU-Android-6553F100-2625A0-3B9AC9FF");
   const auto events = log.Events();

@@ -3,6 +3,7 @@
 // data folder, a broken ledger, the script syntax and the price labels.
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "core/logging/CapturingAppender.h"
 #include "engine/platform/Clock.h"
 #include "store/Store.h"
 #include "store/dev/LedgerPurchasingModule.h"
@@ -228,6 +230,32 @@ TEST_F(LedgerTest, ABrokenLedgerIsKeptAsideAndIdsDoNotComeBack) {
   text << kept.rdbuf();
   EXPECT_EQ(text.str(), "{\"NextTransaction\": 3, \"Entries\": [ {\"Transaction\": 1");
   EXPECT_EQ(events.back(), "completed 1700000000000");
+}
+
+// A broken ledger that cannot be moved aside (something else holds the
+// name) is never said to be kept: the store refuses to start over it.
+TEST_F(LedgerTest, ABrokenLedgerThatCannotBeMovedIsNotSaidToBeKept) {
+  const auto aside = folder / "store" / ("ledger.json.broken-" + std::to_string(1'700'000'000'000));
+  std::filesystem::create_directories(aside / "in the way");
+  {
+    std::ofstream broken(folder / "store" / "ledger.json");
+    broken << "{";
+  }
+  CoreGame::ScopedLogCapture log;
+  Restart();
+  service->InitializeAsync();
+  Frames();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].rfind("init failed ", 0), 0u) << events[0];
+  bool refused = false;
+  for (const std::string& message : log.Messages()) {
+    EXPECT_EQ(message.find("kept as"), std::string::npos) << message;
+    refused = refused || (message.find("is unreadable (") != std::string::npos &&
+                          message.find(") and cannot be moved aside: ") != std::string::npos);
+  }
+  EXPECT_TRUE(refused) << ::testing::PrintToString(log.Messages());
+  std::ifstream kept(folder / "store" / "ledger.json");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "{");
 }
 
 TEST(LedgerFileTest, TransactionNumbersMustBeWholeAndInRange) {

@@ -174,6 +174,10 @@ TEST_F(OfflineTransportTest, AWriteErrorIsLoggedAndTheRequestStillCompletes) {
                             0) == 0);
   }
   EXPECT_TRUE(logged);
+  // The host hears of every failed write, the first one naming the file.
+  ASSERT_FALSE(host.saveFailures.empty());
+  EXPECT_EQ(host.saveFailures[0].rfind(SharedFile().string() + ": ", 0), 0u)
+      << host.saveFailures[0];
 }
 
 // ---- Choosing the documents ------------------------------------------------
@@ -251,6 +255,18 @@ TEST_F(OfflineTransportTest, SavesThatCannotBeUsedAreKeptAsideNeverOverwritten) 
     EXPECT_NE(messages[0].find("; kept as '" + PdataFile().string() + ".unreadable-"),
               std::string::npos);
     EXPECT_EQ(TokenCount(*SavedGameBase(PdataFile()), "coins"), 100u) << "the new profile saved";
+    // The host is told once, of each file and where it went.
+    ASSERT_EQ(host.unusable.size(), 1u);
+    ASSERT_EQ(host.unusable[0].size(), c.kept.size());
+    for (size_t i = 0; i < c.kept.size(); ++i) {
+      const CoreGame::NetTransports::UnusableSave& told = host.unusable[0][i];
+      EXPECT_EQ(told.file, OfflineFolder() / c.kept[i]);
+      EXPECT_EQ(told.keptAs.parent_path(), OfflineFolder());
+      EXPECT_EQ(told.keptAs.filename().string().rfind(c.kept[i] + ".unreadable-", 0), 0u);
+      EXPECT_TRUE(fs::exists(told.keptAs));
+    }
+    EXPECT_EQ(host.unusable[0][0].problem.rfind(c.problem, 0), 0u) << host.unusable[0][0].problem;
+    host.unusable.clear();
     road.reset();
     dispatcher.reset();
     transport.reset();
