@@ -12,6 +12,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -34,6 +35,7 @@
 #include "app/client/ClientNetApp.h"
 #include "app/client/ScriptedSession.h"
 #include "app/states/AppState_Lobby.h"
+#include "core/helpers/CompressionUtils.h"
 #include "engine/assets/Prefs.h"
 #include "engine/platform/Clock.h"
 #include "model/commerce/BM_PriceList.h"
@@ -310,15 +312,24 @@ const GameModels::BM_Price_Real* GemsSmallPrice() {
 }
 
 // The back end answers the first game call with a document that is not the
-// one the client predicted: the client says so in English, reloads (the
-// online store and the shop's prices made again on the new connection),
-// loads again and has its next request, the agreement, confirmed.
+// one the client predicted: the client says so in English (its shipped texts
+// filling what the back end's language table lacks), reloads (the online
+// store and the shop's prices made again on the new connection), loads again
+// and has its next request, the agreement, confirmed.
 TEST_F(ClientOnline, AWrongAnswerShowsTheAlertReloadsAndTheNextRequestIsConfirmed) {
   MakeProfileOffline();
   ASSERT_FALSE(HasFailure());
   ServeProfile();
   AnswerGameCallsWithoutChanges();
   ASSERT_FALSE(HasFailure());
+  // The back end's English table, made for another build: it holds one text
+  // of the alert's and none of the others.
+  NetTest::LoopbackBackEnd::Downloads downloads;
+  const std::string table = "Key,English [en]\nui_desync_error_alert_reload_btn,Reload now\n";
+  const auto zipped = CoreGame::CompressionUtils::CompressToZip(
+      std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(table.data()), table.size()), 6);
+  downloads.tables = {{"Client:en", {99, std::string(zipped.begin(), zipped.end())}}};
+  backEnd->EnableDownloads(downloads);
   out.str("");
 
   std::vector<std::string> desyncs;
@@ -354,7 +365,7 @@ TEST_F(ClientOnline, AWrongAnswerShowsTheAlertReloadsAndTheNextRequestIsConfirme
                 .rfind("alert: Out of step - The server saw ", 0),
             0u)
       << text;
-  EXPECT_NE(text.find("[Reload]", alert), std::string::npos) << text;
+  EXPECT_NE(text.find("[Reload now]", alert), std::string::npos) << text;
   EXPECT_TRUE(MissingTexts().empty()) << ::testing::PrintToString(MissingTexts());
   auto& lobby = client->Lobby();
   EXPECT_TRUE(lobby.LastValidPDataShared()->settings().gdprdata().agreement());
