@@ -11,6 +11,7 @@
 #include "engine/platform/Application.h"
 #include "requests/transports/INetTransport.h"
 #include "schemas/value_rules/CacheRecords.h"
+#include "shell/localization/LanguageTableFallback.h"
 #include "shell/localization/LocalizationEvents.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/localization/LocalizationPackage.h"
@@ -239,6 +240,27 @@ void SubState_LoadLocalization::OnLocalizationsLoaded(
   SetLoaded(true);
 }
 
+std::string SubState_LoadLocalization::CompletedTable() const {
+  const std::string& table = currentLoadedLanguageData.utf8_data();
+  const std::optional<LocalizationCacheEntry> shipped = ReadResourceCopy(languageCodeToLoad);
+  if (!shipped || shipped->utf8_data() == table)
+    return table;
+  // A table from the server or the device cache may lack texts this build
+  // shows (its error alerts among them): the shipped copy fills them in, and
+  // stands alone for a table that cannot be read.
+  try {
+    return Localization::LanguageTableWithFallback(table, languageCodeToLoad, shipped->utf8_data(),
+                                                   languageCodeToLoad);
+  } catch (const std::exception& e) {
+    SubStateLoadLocalizationLog().Error(
+        Format("The localization data for language '{0}' cannot be read; the shipped copy "
+               "is used.",
+               {languageCodeToLoad}),
+        e);
+    return shipped->utf8_data();
+  }
+}
+
 void SubState_LoadLocalization::ApplyLoadedLocalizationData() {
   Localization::LocalizationPackage& package = Localization::LocalizationPackage::Current();
   const std::vector<Localization::LanguageSource*> sources = package.GlobalSources();
@@ -248,7 +270,7 @@ void SubState_LoadLocalization::ApplyLoadedLocalizationData() {
       throw NullReferenceException("The localisation package has no global language source.");
     Localization::LanguageSource& source = *sources.front();
     source.ClearAllData();
-    source.ImportCSV(currentLoadedLanguageData.utf8_data(), ',');
+    source.ImportCSV(CompletedTable(), ',');
     package.SetCurrentLanguageCode(*currentLoadedLanguageCode);
   } catch (const std::exception& e) {
     SubStateLoadLocalizationLog().Error(

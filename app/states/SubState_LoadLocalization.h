@@ -6,7 +6,9 @@
 // ("Localizations/General/<code>.bytes" under the persistent data path; an
 // unreadable file is logged and deleted) or else from the resources' copy;
 // then it asks the server role for a newer table by CRC. A newer table in
-// the answer is decompressed, cached on the device and imported. With no
+// the answer is decompressed, cached on the device and imported; a text the
+// imported table lacks (or leaves empty) reads from the resources' copy of
+// that language, which stands alone for a table that does not parse. With no
 // table at all it falls back, once per load, to the default language; with
 // none for the default language either the step stays loading (an error).
 // The fallback reads the default language's table whenever the table held
@@ -63,6 +65,9 @@ class SubState_LoadLocalization final : public SubState {
   static std::optional<client_configs_crc::LocalizationCacheEntry> ReadResourceCopy(
       const std::string& languageCode);
   void SaveCurrentData() const;
+  // The held table, every text it lacks taken from the resources' copy of
+  // the same language.
+  std::string CompletedTable() const;
 
   WeakRef<NetTransports::INetTransport> netTransport;
   std::optional<std::string> currentLoadedLanguageCode;

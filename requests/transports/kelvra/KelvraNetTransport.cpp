@@ -192,6 +192,12 @@ void KelvraNetTransport::DisposeKelvra() {
   }
   pdataGameBase_.reset();
   pdataShared_.reset();
+  // The products lived in the facade's store: the next facade's store
+  // reports its own outcome, and a late listener hears nothing until then.
+  storeOutcomeKnown_ = false;
+  storeInitialized_ = false;
+  storeProductsCollection_ = nullptr;
+  storeInitializationError_.reset();
 }
 
 void KelvraNetTransport::Update() {

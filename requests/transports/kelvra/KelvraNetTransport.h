@@ -15,7 +15,8 @@
 //   the bad-connection duration sets IsBadConnection, longer than the
 //   lost-connection duration fires ConnectionLostEvent once and stops the
 //   pumping. After Reset the next Update disposes the facade and the
-//   sign-in provider and forgets both documents.
+//   sign-in provider and forgets both documents and the store's outcome
+//   (its products went with the facade).
 // - Game requests go through the online server-role table
 //   (RequestsHandler_RealServer), whose service calls answer the
 //   dispatcher directly.

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -33,15 +34,22 @@
 
 #include "app/client/ClientApp.h"
 #include "app/client/ClientNetApp.h"
+#include "app/client/ScriptedSession.h"
 #include "app/states/AppState_Lobby.h"
+#include "core/helpers/CompressionUtils.h"
 #include "engine/assets/Prefs.h"
 #include "engine/platform/Clock.h"
+#include "model/commerce/BM_PriceList.h"
+#include "model/commerce/BM_Price_Real.h"
+#include "model/commerce/BM_TradeLot.h"
+#include "model/commerce/BM_TradeLots.h"
 #include "model/inventory/BM_Inventory.h"
 #include "model/inventory/BM_ValuableElement.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
 #include "net/facade/Kelvra.h"
 #include "requests/transports/INetTransport.h"
+#include "schemas/tavrel_rules/TavrelCallList.h"
 #include "store/Store.h"
 #include "store/dev/LedgerPurchasingModule.h"
 #include "tests/net/support/LoopbackFixture.h"
@@ -126,8 +134,36 @@ class ClientOnline : public NetTest::LoopbackFixture {
     });
   }
 
+  // Every game call the client predicts is answered with no change to the
+  // back end's document, which then differs from the client's prediction:
+  // the first such answer is a wrong one. Counted in gameCalls.
+  void AnswerGameCallsWithoutChanges() {
+#define CLIENT_ONLINE_PREDICTED_ROUTE(P, Use, Package, No, Name, Route, ...)       \
+  if (std::string_view(#Use) == "Predicted" && std::string_view(Route).size() > 1) \
+    routes.emplace_back(std::string_view(Route).substr(1));
+    std::vector<std::string> routes;
+    TAVREL_CALL_LIST(CLIENT_ONLINE_PREDICTED_ROUTE, _)
+#undef CLIENT_ONLINE_PREDICTED_ROUTE
+    ASSERT_GT(routes.size(), 10u);
+    for (const std::string& route : routes)
+      backEnd->OnRpc(route, [this](const events::Event&) {
+        ++gameCalls;
+        return RpcAnswer{200, std::string(), {}, NetTest::RpcFault::None};
+      });
+  }
+
+  // The "LocalizationManager haven't text_key" warnings of the run.
+  std::vector<std::string> MissingTexts() const {
+    std::vector<std::string> missing;
+    for (const auto& event : logs.Events())
+      if (event.message.find("haven't text_key") != std::string::npos)
+        missing.push_back(event.message);
+    return missing;
+  }
+
   std::filesystem::path root;
   std::ostringstream out;
+  std::atomic<int> gameCalls{0};
   std::atomic<int> agreements{0};
   pdata::PDataGameBase base;
   pdata::PDataShared shared;
@@ -329,6 +365,93 @@ TEST_F(ClientOnline, TheExecutableNamesAFailedTlsHandshakeWhenItCannotLoad) {
       << run.output;
 }
 
+// The real-money price of the small gem pack in the model that stands now.
+const GameModels::BM_Price_Real* GemsSmallPrice() {
+  if (GameModels::GameModelsRoot::WasDestroyed())
+    return nullptr;
+  const auto& lots = GameModels::GameModelsRoot::BaseRoot().TradeLots().Lots();
+  const auto lot = lots.find("gems_small");
+  if (lot == lots.end() || lot->second->PriceList() == nullptr ||
+      lot->second->PriceList()->Prices().empty())
+    return nullptr;
+  return dynamic_cast<const GameModels::BM_Price_Real*>(
+      lot->second->PriceList()->Prices().front().get());
+}
+
+// The back end answers the first game call with a document that is not the
+// one the client predicted: the client says so in English (its shipped texts
+// filling what the back end's language table lacks), reloads (the online
+// store and the shop's prices made again on the new connection), loads again
+// and has its next request, the agreement, confirmed.
+TEST_F(ClientOnline, AWrongAnswerShowsTheAlertReloadsAndTheNextRequestIsConfirmed) {
+  MakeProfileOffline();
+  ASSERT_FALSE(HasFailure());
+  ServeProfile();
+  AnswerGameCallsWithoutChanges();
+  ASSERT_FALSE(HasFailure());
+  // The back end's English table, made for another build: it holds one text
+  // of the alert's and none of the others.
+  NetTest::LoopbackBackEnd::Downloads downloads;
+  const std::string table = "Key,English [en]\nui_desync_error_alert_reload_btn,Reload now\n";
+  const auto zipped = CoreGame::CompressionUtils::CompressToZip(
+      std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(table.data()), table.size()), 6);
+  downloads.tables = {{"Client:en", {99, std::string(zipped.begin(), zipped.end())}}};
+  backEnd->EnableDownloads(downloads);
+  out.str("");
+
+  std::vector<std::string> desyncs;
+  CoreGame::WeakCallbacksStorage listeners;
+  ClientOptions options = Options("online");
+  options.serverUrl = backEnd->BaseUrl();
+  client = std::make_unique<ClientApp>(options);
+  AppState::StatePrepareToDesyncEvent().AddListener(
+      listeners, [&](CoreGame::AppState*, CoreGame::eDesyncStateReason reason) {
+        desyncs.push_back(std::string(CoreGame::ToString(reason)));
+      });
+  const auto step = [&] { client->Step(); };
+  ASSERT_TRUE(Pump([&] { return client->IsLoaded(); }, step)) << out.str();
+  ASSERT_TRUE(Pump([&] { return agreements == 1 && client->IsIdle(); }, step)) << out.str();
+  ASSERT_TRUE(desyncs.empty()) << out.str();
+
+  // The player taps the oven the first tutorial shows: a game call.
+  bool tapped = false;
+  CoreGame::App::TapThroughFirstTutorial(*client, 600, {}, &tapped);
+  ASSERT_TRUE(tapped) << out.str();
+  ASSERT_TRUE(Pump([&] { return !desyncs.empty(); }, step)) << out.str();
+  ASSERT_TRUE(Pump([&] { return agreements == 2 && client->IsLoaded() && client->IsIdle(); }, step,
+                   std::chrono::seconds(30)))
+      << out.str();
+
+  EXPECT_EQ(desyncs, (std::vector<std::string>{"PredictionError"}));
+  EXPECT_EQ(gameCalls, 1);
+  EXPECT_EQ(Occurrences(out.str(), "\nloaded "), 2u) << out.str();
+  const std::string text = out.str();
+  const size_t alert = text.find("alert: ");
+  ASSERT_NE(alert, std::string::npos) << text;
+  EXPECT_EQ(text.substr(alert, text.find('\n', alert) - alert)
+                .rfind("alert: Out of step - The server saw ", 0),
+            0u)
+      << text;
+  EXPECT_NE(text.find("[Reload now]", alert), std::string::npos) << text;
+  EXPECT_TRUE(MissingTexts().empty()) << ::testing::PrintToString(MissingTexts());
+  auto& lobby = client->Lobby();
+  EXPECT_TRUE(lobby.LastValidPDataShared()->settings().gdprdata().agreement());
+  EXPECT_EQ(lobby.RequestRoad().PendingPredictionCount(), 0u);
+  // The reload's prices hear the new connection's store.
+  std::string priceText;
+  ASSERT_TRUE(Pump(
+      [&] {
+        const GameModels::BM_Price_Real* price = GemsSmallPrice();
+        if (price == nullptr || !price->Product())
+          return false;
+        priceText = price->Product()->LocalizedPriceString;
+        return true;
+      },
+      step))
+      << out.str();
+  EXPECT_EQ(priceText, "0.99 USD");
+}
+
 // The gems a player document holds.
 int64_t GemsOf(const pdata::PDataGameBase& document) {
   for (const auto& token : document.tokens().actualtokens())
@@ -356,6 +479,87 @@ std::string TransactionOf(const std::string& receipt) {
                                                                      : std::string();
 }
 
+// The back end's validations of purchases; it credits each transaction once.
+struct Validations {
+  std::mutex mutex;
+  std::vector<tavrel::MakeExternalPurchaseRequest> calls;
+  std::set<std::string> credited;
+};
+
+// Validates purchases on `backEnd`, crediting `base` (which GetProfile
+// serves, on the back end's thread too) 20 gems a transaction, and holds
+// the first answer: it never reaches the client.
+std::shared_ptr<Validations> ServeValidationsHoldingTheFirst(NetTest::LoopbackBackEnd& backEnd,
+                                                             pdata::PDataGameBase& base) {
+  const auto validations = std::make_shared<Validations>();
+  backEnd.OnRpc("tavrel/MakeExternalPurchase", [&base, validations](const events::Event& call) {
+    tavrel::MakeExternalPurchaseRequest request;
+    request.ParseFromString(call.payload());
+    std::lock_guard<std::mutex> lock(validations->mutex);
+    validations->calls.push_back(request);
+    if (validations->credited.insert(TransactionOf(request.receipt())).second)
+      AddGems(base, 20);
+    const bool first = validations->calls.size() == 1;
+    return RpcAnswer{200,
+                     tavrel::MakeExternalPurchaseResponse().SerializeAsString(),
+                     {},
+                     first ? NetTest::RpcFault::Hold : NetTest::RpcFault::None};
+  });
+  return validations;
+}
+
+// A reload while a purchase waits for its validation: the store delivers a
+// purchase at start and the back end holds the validation's answer. The
+// calls queued behind it (the agreement) end with its time-out, which
+// reloads the client while the purchase waits. The new connection's store
+// delivers the purchase again with the same receipt; the back end credits
+// each transaction once, so the gems are 20 up once and the purchase is
+// consumed.
+TEST_F(ClientOnline, AReloadWhileAValidationWaitsCreditsThePurchaseOnce) {
+  MakeProfileOffline();
+  ASSERT_FALSE(HasFailure());
+  ServeProfile();
+  const int64_t before = GemsOf(base);
+  const auto validations = ServeValidationsHoldingTheFirst(*backEnd, base);
+  out.str("");
+
+  std::vector<std::string> desyncs;
+  bool waitedAtDesync = false;
+  CoreGame::WeakCallbacksStorage listeners;
+  ClientOptions options = Options("online");
+  options.serverUrl = backEnd->BaseUrl();
+  options.storeScript = "restore";
+  client = std::make_unique<ClientApp>(options);
+  AppState::StatePrepareToDesyncEvent().AddListener(
+      listeners, [&](CoreGame::AppState*, CoreGame::eDesyncStateReason reason) {
+        desyncs.push_back(std::string(CoreGame::ToString(reason)));
+        waitedAtDesync = client->Lobby().NetTransport()->IsPendingPurchase();
+      });
+  const auto step = [&] { client->Step(); };
+  ASSERT_TRUE(Pump([&] { return backEnd->HeldCount() == 1; }, step)) << out.str();
+  ASSERT_TRUE(Pump(
+      [&] {
+        const auto* entry = client->NetApp().Ledger().Entry(1);
+        return entry != nullptr && entry->state == Purchasing::Dev::EntryState::Consumed &&
+               client->IsLoaded() && client->IsIdle();
+      },
+      step, std::chrono::seconds(30)))
+      << out.str();
+
+  EXPECT_EQ(desyncs, (std::vector<std::string>{"ServerResponseError"})) << out.str();
+  EXPECT_TRUE(waitedAtDesync);
+  EXPECT_EQ(Occurrences(out.str(), "\nloaded "), 2u) << out.str();
+  EXPECT_NE(out.str().find("alert: Server error - AgreeWithGDPRRequest failed with code "),
+            std::string::npos)
+      << out.str();
+  EXPECT_TRUE(MissingTexts().empty()) << ::testing::PrintToString(MissingTexts());
+  std::lock_guard<std::mutex> lock(validations->mutex);
+  ASSERT_EQ(validations->calls.size(), 2u);
+  EXPECT_EQ(validations->calls[1].receipt(), validations->calls[0].receipt());
+  EXPECT_EQ(validations->credited.size(), 1u);
+  EXPECT_EQ(GemsOf(base), before + 20);
+}
+
 // A purchase delivered at start, its validation sent and answered too late:
 // the client is killed (SIGKILL) while the back end holds the answer. The
 // next start on the same data folder delivers it again (restored) with the
@@ -366,27 +570,7 @@ TEST_F(ClientOnline, APurchaseKilledBeforeItsValidationAnswerIsCreditedOnceAfter
   ASSERT_FALSE(HasFailure());
   ServeProfile();
   const int64_t before = GemsOf(base);
-  struct Validations {
-    std::mutex mutex;
-    std::vector<tavrel::MakeExternalPurchaseRequest> calls;
-    std::set<std::string> credited;
-  };
-  const auto validations = std::make_shared<Validations>();
-  // On the back end's thread, as GetProfile, which serves `base`.
-  backEnd->OnRpc("tavrel/MakeExternalPurchase", [this, validations](const events::Event& call) {
-    tavrel::MakeExternalPurchaseRequest request;
-    request.ParseFromString(call.payload());
-    std::lock_guard<std::mutex> lock(validations->mutex);
-    validations->calls.push_back(request);
-    if (validations->credited.insert(TransactionOf(request.receipt())).second)
-      AddGems(base, 20);
-    // The first answer never reaches the client.
-    const bool first = validations->calls.size() == 1;
-    return RpcAnswer{200,
-                     tavrel::MakeExternalPurchaseResponse().SerializeAsString(),
-                     {},
-                     first ? NetTest::RpcFault::Hold : NetTest::RpcFault::None};
-  });
+  const auto validations = ServeValidationsHoldingTheFirst(*backEnd, base);
 
   const std::filesystem::path data = root / "executable";
   const ExecutableRun killed = RunClientExecutable(

@@ -289,6 +289,36 @@ TEST_F(SubStateLoadLocalization, ANewerTableIsCachedOnTheDeviceAndImported) {
   EXPECT_NE(cached.utf8_data().find("ui_hello,Hi"), std::string::npos);
 }
 
+// A downloaded table made for another build lacks texts this one shows:
+// they read from the shipped copy, while the table's own texts win; a
+// table that does not parse leaves the shipped copy alone.
+TEST(SubStateLoadLocalizationTables, TextsADownloadedTableLacksReadFromTheShippedCopy) {
+  CoreGame::ScopedLogCapture capture;
+  struct Case {
+    const char* table;
+    const char* hello;
+    const char* bye;
+  };
+  const Case cases[] = {
+      {"Key,English [en]\nui_bye,Goodbye\n", "Hello", "Goodbye"},
+      {"Key,English [en]\nui_hello,\nui_bye,Goodbye\n", "Hello", "Goodbye"},
+      {"Key,English [en]\nui_hello,Hi\n", "Hi", "ui_bye"},
+      {"Key,English [en]\nui_hello,\"Hi\n", "Hello", "ui_bye"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    LobbyTestBed each;
+    each.Transport().localizationsAnswer = {{"Client:en", 12, Gzip(c.table)}};
+    each.StartAndLoad();
+    ASSERT_TRUE(each.FramesUntilLoaded(20));
+    EXPECT_EQ(LocalizationManager::GetText("ui_hello"), c.hello);
+    EXPECT_EQ(LocalizationManager::GetText("ui_bye"), c.bye);
+  }
+  EXPECT_TRUE(Contains(Messages(capture, "Localization"),
+                       "The localization data for language 'en' cannot be read; the shipped copy "
+                       "is used."));
+}
+
 TEST_F(SubStateLoadLocalization, ACorruptCacheFileIsDeletedAndTheResourceCopyUsed) {
   bed.Shell().WritePersistent("Localizations/General/en.bytes", "\xff\xff not a record");
   Load();

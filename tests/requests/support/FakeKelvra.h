@@ -13,7 +13,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,6 +35,7 @@
 #include "net/contracts/ISocialDataProvider.h"
 #include "net/facade/IKelvra.h"
 #include "net/profiles/ProfileService.h"
+#include "net/store/IStoreProductCollection.h"
 #include "net/tavrel/TavrelService.h"
 #include "requests/facade/IConfigService.h"
 #include "requests/facade/II18nService.h"
@@ -369,8 +372,19 @@ class FakeKelvraExtras final : public CoreGame::NetTransports::Impl::Kelvra::IKe
     return &storeLink;
   }
   const CoreGame::NetTransports::IStoreProductCollection* StoreProducts() const override {
-    return nullptr;
+    return &products;
   }
+
+  // The store's products, owned here as a facade's store owns them.
+  struct NoProducts final : CoreGame::NetTransports::IStoreProductCollection {
+    const Purchasing::IStoreProduct& Find(std::string_view productId) const override {
+      throw std::out_of_range("no product " + std::string(productId));
+    }
+    bool ContainsKey(std::string_view) const override { return false; }
+    const Purchasing::IStoreProduct* TryGetValue(std::string_view) const override {
+      return nullptr;
+    }
+  } products;
 };
 
 }  // namespace RequestsTest

@@ -65,6 +65,11 @@ std::string_view UI_LoadingLevelWidget::StatusTextId(int32_t subStateTypeId) {
   return kStatusTexts[static_cast<size_t>(subStateTypeId)];
 }
 
+std::string UI_LoadingLevelWidget::ReasonTextId(CoreGame::eDesyncStateReason reason) {
+  return CoreGame::CompositeFormatter::Format(
+      "{0}_{1}", {"DesyncReason", std::string(CoreGame::ToString(reason))});
+}
+
 bool UI_LoadingLevelWidget::IsShown() const {
   return GetSceneObject().ActiveSelf();
 }
@@ -114,8 +119,7 @@ void UI_LoadingLevelWidget::Show(CoreGame::eDesyncStateReason desyncReason) {
   // The package's language stays as the manager left it: a language chosen
   // but not imported yet reads the table held, not bare ids.
 
-  const std::string reasonId = CoreGame::CompositeFormatter::Format(
-      "{0}_{1}", {"DesyncReason", std::string(CoreGame::ToString(desyncReason))});
+  const std::string reasonId = ReasonTextId(desyncReason);
   if (Engine::TextLabel* reason = reasonText.Get()) {
     const bool hasText = LocalizationManager::IsHaveText(reasonId);
     if (hasText)

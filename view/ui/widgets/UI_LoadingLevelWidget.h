@@ -71,6 +71,8 @@ class UI_LoadingLevelWidget final : public Engine::Component,
 
   // The status text of a sub-state type id (0..9); empty for any other.
   static std::string_view StatusTextId(int32_t subStateTypeId);
+  // The text id of a reload's reason line ("DesyncReason_<reason>").
+  static std::string ReasonTextId(CoreGame::eDesyncStateReason reason);
 
   Engine::Ref<Engine::TextLabel> loadingScreenStatusText;
   Engine::Ref<Engine::TextLabel> reasonText;

@@ -361,6 +361,38 @@ TEST_F(KelvraTransportTest, TheStoresOutcomeIsForwardedAndReplayed) {
   EXPECT_EQ(journal.at(2), "up");
 }
 
+// The products live in the facade's store, which a reset disposes: a
+// listener added while the next facade starts (a reload's new prices)
+// hears nothing until that facade's store reports, and then its products.
+TEST_F(KelvraTransportTest, AResetForgetsTheStoresOutcomeAndTheNextFacadesStoreReportsAgain) {
+  Connect();
+  current->store.initialized.Invoke(true);
+  std::vector<const IStoreProductCollection*> heard;
+  const auto listen = [&] {
+    transport.StoreInitializedEvent().AddListener(
+        listeners,
+        [&](bool ok, const IStoreProductCollection* products, const PurchaseInitializationFailed*) {
+          if (ok)
+            heard.push_back(products);
+        });
+  };
+  listen();
+  ASSERT_EQ(heard, (std::vector<const IStoreProductCollection*>{&extras->products}));
+  listeners.Clear();
+  heard.clear();
+
+  transport.Reset();
+  Frames(1);
+  listen();
+  EXPECT_TRUE(heard.empty()) << "the disposed facade's products were handed on";
+  Connect();
+  listen();
+  EXPECT_TRUE(heard.empty()) << "the new store has not reported yet";
+  current->store.initialized.Invoke(true);
+  EXPECT_EQ(heard,
+            (std::vector<const IStoreProductCollection*>{&extras->products, &extras->products}));
+}
+
 TEST_F(KelvraTransportTest, TheStoreMapsProductsThroughTheHostAndRegistrationSetsTheTier) {
   Connect();
   transport.InitializeStore();

@@ -11,6 +11,9 @@
 // id member, matched without regard to case), "textId" of the localised
 // text components in the templates and the state texts of their buttons
 // ("normalState.textKey" and the other states).
+// Built at run time: the reason line of a reload's loading screen, one id
+// for every reason the app state reloads for, read from the game's table or
+// the loading screen's own.
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -25,8 +28,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "core/app/AppState.h"
 #include "shell/localization/LanguageSource.h"
 #include "tests/support/SourceFiles.h"
+#include "view/ui/widgets/UI_LoadingLevelWidget.h"
 
 namespace {
 
@@ -312,6 +317,34 @@ TEST(ContentTexts, EveryTextIdTheContentNamesHasAnEnglishText) {
                  fs::relative(entry.path(), kRoot).string(), ids);
   EXPECT_GT(ids.size(), 20u);
   const auto missing = Missing(ids);
+  EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+}
+
+TEST(ContentTexts, EveryReloadReasonTheLoadingScreenNamesHasAnEnglishText) {
+  using Client::View::UI::Widgets::Loading::UI_LoadingLevelWidget;
+  using CoreGame::eDesyncStateReason;
+  Localization::LanguageSource loadingScreen;
+  loadingScreen.ImportCSV(
+      TestSupport::ReadWholeFile(kRoot / "content/resources" /
+                                 (std::string(UI_LoadingLevelWidget::cLocalizationPath) + ".csv")));
+  std::vector<std::string> reasons;
+  std::vector<std::string> missing;
+  // Every reason the enumeration names; a first start is no reload and
+  // shows no reason line.
+  for (int32_t value = 0;; ++value) {
+    const auto reason = static_cast<eDesyncStateReason>(value);
+    if (CoreGame::ToString(reason) == "Unknown")
+      break;
+    reasons.emplace_back(CoreGame::ToString(reason));
+    if (reason == eDesyncStateReason::StartLoading)
+      continue;
+    const std::string id = UI_LoadingLevelWidget::ReasonTextId(reason);
+    const auto game = English().GetTranslation(id, "en");
+    const auto own = loadingScreen.GetTranslation(id, "en");
+    if ((!game || game->empty()) && (!own || own->empty()))
+      missing.push_back(id);
+  }
+  EXPECT_GE(reasons.size(), 8u) << ::testing::PrintToString(reasons);
   EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }
 
