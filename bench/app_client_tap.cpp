@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -59,8 +60,10 @@ struct Client {
       return;
     for (int i = 0; i < 30; ++i)
       client->Step();
-    if (!V_LobbyGameControl::Instance().IsSceneOverlayControlEnabled())
-      return;
+    ready = V_LobbyGameControl::Instance().IsSceneOverlayControlEnabled() && FindOven();
+  }
+  // Where the oven shows through the main camera now; false without one.
+  bool FindOven() {
     for (const auto& [id, view] : V_EnvManager::Instance().EnvObjects().Elements()) {
       if (view->EnvObjectTypeId() != "oven")
         continue;
@@ -69,9 +72,10 @@ struct Client {
         const glm::vec3 v = CoreGame::CameraManager::Instance().MainCamera().WorldToViewportPoint(
             collider->WorldBounds().center);
         at = {v.x, v.y};
-        ready = true;
+        return true;
       }
     }
+    return false;
   }
 
   BenchSupport::BenchClient client;
@@ -119,19 +123,35 @@ void BM_SampleBareRayCast(benchmark::State& state) {
 }
 BENCHMARK(BM_SampleBareRayCast);
 
-// The client with a customer's order in the hand, taken by taps.
+// The client with a customer's order in the hand, taken by taps; `failed`
+// names the step that did not finish.
 struct OrderInHand : Client {
   OrderInHand() {
-    if (!ready)
+    if (!ready) {
+      failed = "the sample restaurant did not load with its oven";
       return;
+    }
     ready = false;
-    // A new profile plays its first run before the restaurant is open.
+    // A new profile plays its first run before the restaurant is open, as
+    // the scripted session plays it: the tutorial, the first story (which
+    // meets the chests and the spices on its way), then whatever of those
+    // is left.
     const std::function<void()> nothing = [] {};
-    if (!CoreGame::App::TapThroughFirstTutorial(*client, 1200, nothing) ||
-        CoreGame::App::TapThroughLootBox(*client, 3600, nothing) < 0 ||
-        CoreGame::App::TapThroughSpiceStorage(
-            *client, 3600, CoreGame::App::SpiceTableClearing::Atomize, nullptr, nothing) < 0)
+    std::ostringstream steps;
+    if (!CoreGame::App::TapThroughFirstTutorial(*client, 1200, nothing)) {
+      failed = "the first tutorial did not end";
       return;
+    }
+    if (CoreGame::App::TapThroughFirstStory(*client, 6000, &steps, nothing) < 0) {
+      failed = "the first story did not end: " + steps.str();
+      return;
+    }
+    if (CoreGame::App::TapThroughLootBox(*client, 3600, nothing) < 0 ||
+        CoreGame::App::TapThroughSpiceStorage(
+            *client, 3600, CoreGame::App::SpiceTableClearing::Atomize, &steps, nothing) < 0) {
+      failed = "the lootbox or the spice storage did not give the main screen back: " + steps.str();
+      return;
+    }
     CoreGame::App::TapDriver taps(*client);
     std::string tag;
     for (int i = 0; i < 60 * 180 && tag.empty(); ++i) {
@@ -140,21 +160,31 @@ struct OrderInHand : Client {
         if (c->IsActiveAndEnabled() && c->HudShowsOrderBubble() && c->IsReadyToTap())
           tag = std::string(CoreGame::UI_InteractionElement::cInteractionHudTag) + c->InstanceUid();
     }
-    if (tag.empty() || !taps.TapTag(tag, 30) ||
-        !taps.TapTag(CoreGame::UI_OrderScreeen::cAcceptBtnTag, 60) || !client->StepUntilIdle(120))
+    if (tag.empty()) {
+      failed = "no customer showed an order bubble";
       return;
+    }
+    if (!taps.TapTag(tag, 30) || !taps.TapTag(CoreGame::UI_OrderScreeen::cAcceptBtnTag, 60) ||
+        !client->StepUntilIdle(120)) {
+      failed = "the order bubble or the order screen's accept button took no tap";
+      return;
+    }
     for (int i = 0; i < 30; ++i)
       client->Step();
     IUI_HandWidget* hand = IUI_HandWidget::FromUiManager();
+    // The first run moved the camera (the tutorial glides it to the oven).
     ready = hand != nullptr && hand->FixedRecipe() != nullptr &&
-            V_LobbyGameControl::Instance().IsSceneOverlayControlEnabled();
+            V_LobbyGameControl::Instance().IsSceneOverlayControlEnabled() && FindOven();
+    if (!ready)
+      failed = "no order reached the cook's hand";
   }
+  std::string failed;
 };
 
 void BM_SampleOvenTapWithAnOrderInHand(benchmark::State& state) {
   OrderInHand c;
   if (!c.ready) {
-    state.SkipWithError("no order reached the cook's hand");
+    state.SkipWithError(c.failed.c_str());
     return;
   }
   V_LobbyGameControl& router = V_LobbyGameControl::Instance();
