@@ -1,19 +1,25 @@
 // One tap routed through the gesture router's whole search on the sample
-// restaurant, in the real client on the bundled content: the tap lands on
-// the oven, which takes no tap while its cooking HUD is a placeholder, so
-// every stage runs (overlay UI, characters, both placed-object casts, the
-// world overlay) and the tap ends on nothing. The overlay UI stage reads the
-// graphics the event system found under the tap (cast once, before the
-// loop, as the event system does once per pointer event). Beside it the floor: the bare
-// engine ray cast of the same ray into the same buffer on every layer.
-// Both report heap allocations per tap (none is allowed).
+// restaurant, in the real client on the bundled content, before the first
+// run: the tap lands on the oven, every stage before it runs (overlay UI,
+// characters, both placed-object casts) and the oven takes it, and with no
+// order in the hand its HUD shows the player the "no active order" note.
+// The overlay UI stage reads the graphics the event system found under the
+// tap (cast once, before the loop, as the event system does once per
+// pointer event). Its allocations are the oven's answer (the note's text
+// and the hand's reply handler); the search itself makes none. Beside it
+// the floor: the search's own ray casts, bare (the same ray cast into the
+// same buffer on the characters' and the placed objects' layers, as the
+// search casts before the oven takes the tap), which leaves out the walk
+// over the hits, the handlers' look-up and readiness, the choice between
+// them and the oven's answer. Both report heap allocations per tap.
 //
-// An oven tap with an order in the cook's hand (taken by taps: the
-// customer's bubble, then accept), through the same search: the tap reaches
-// the oven, the hand queues the use request for the dough it lacks, and the
-// request is taken off the queue unrun. Its floor is the whole search
-// above (at most 1.5x); beside it, queueing the same request bare gives the
-// allocations the tap may make (the queued request's, nothing else).
+// An oven tap with an order in the cook's hand (the first run played by
+// taps as the scripted session plays it, then the customer's bubble and
+// accept): through the same search the tap reaches the oven, the hand
+// queues the use request for the dough it lacks, and the request is taken
+// off the queue unrun. Its floor is the whole search above (at most 1.5x);
+// beside it, queueing the same request bare gives the allocations the tap
+// may make (the queued request's, nothing else).
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -45,6 +51,7 @@
 #include "view/ui/hud/UI_InteractionElement.h"
 #include "view/world/camera/CameraRig.h"
 #include "view/world/environment/V_Character.h"
+#include "view/world/environment/V_ConstantStorage.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject.h"
 #include "view/world/input/V_LobbyGameControl.h"
@@ -111,12 +118,18 @@ void BM_SampleBareRayCast(benchmark::State& state) {
   }
   const Engine::Ray ray = CoreGame::CameraManager::Instance().MainCamera().ViewportPointToRay(c.at);
   auto& buffer = CoreGame::PhysicsUtils::NonAllocRayCastBuffer();
+  // The layers the search casts on before the oven takes the tap, in its
+  // order (the low-priority objects and the overlay are not cast once a
+  // placed object took it).
+  const int layers[] = {V_ConstantStorage::cUnitsInteractionLayerMask(),
+                        V_ConstantStorage::cEnvObjectLayerMask()};
   CoreGameTest::ScopedAllocationCounter allocations;
   for (auto _ : state) {
-    const int hits = Engine::Physics::RaycastNonAlloc(ray, buffer.CastResultBuffer(),
-                                                      V_LobbyGameControl::cRayLength,
-                                                      Engine::Physics::kAllLayers);
-    benchmark::DoNotOptimize(hits);
+    for (const int mask : layers) {
+      const int hits = Engine::Physics::RaycastNonAlloc(ray, buffer.CastResultBuffer(),
+                                                        V_LobbyGameControl::cRayLength, mask);
+      benchmark::DoNotOptimize(hits);
+    }
   }
   state.counters["allocs_per_tap"] = benchmark::Counter(static_cast<double>(allocations.Count()) /
                                                         static_cast<double>(state.iterations()));
