@@ -34,7 +34,11 @@
 // the image that nothing drew on this frame. A textured quad drawn with them
 // (DrawQuad(quad, blank)) passes over their texels without reading them, so
 // a mostly empty picture (a camera's window) costs what its drawn part
-// costs; the pixels are the ones the plain DrawQuad gives.
+// costs; the pixels are the ones the plain DrawQuad gives. An untinted
+// quad that reads its texture's columns one for one (a camera's picture
+// shown 1:1) copies each row's opaque runs and passes over its transparent
+// runs whole, sixteen texels a test; only the texels in between are
+// blended, with the same bytes as the texel-by-texel loop.
 #include <cstdint>
 #include <vector>
 
