@@ -198,7 +198,7 @@ void SoftwareRenderer::Finish() const {
     ClearRows(0, target_.height - 1);
     clearPending_ = false;
     for (KeptBlock& k : kept_)
-      k.inTarget = false;
+      k.inTarget = k.clearInTarget = false;
   }
 }
 
@@ -213,7 +213,7 @@ void SoftwareRenderer::Touch(int x0, int y0, int x1, int y1) const {
     for (int c = x0 / kBlockCols; c <= x1 / kBlockCols; ++c) {
       const size_t b = static_cast<size_t>(s) * columns + static_cast<size_t>(c);
       if (b < kept_.size())
-        kept_[b].inTarget = false;
+        kept_[b].inTarget = kept_[b].clearInTarget = false;
     }
   }
 }
@@ -685,7 +685,7 @@ void SoftwareRenderer::FlushWorld() const {
     kept_.resize(blocks);
     for (KeptBlock& k : kept_) {
       k.triangles.clear();
-      k.valid = k.inTarget = false;
+      k.valid = k.inTarget = k.clearInTarget = false;
     }
     keptPixels_.resize(target_.rgba.size());
     keptWidth_ = target_.width;
@@ -719,8 +719,12 @@ void SoftwareRenderer::FlushWorld() const {
                              sizeof(QueuedTriangle)) == 0;
         sameAsKept_[c] = same ? 1 : 0;
       }
-      // Blocks that take their kept pixels are left as they are.
-      const auto taken = [&](size_t c) { return sameAsKept_[c] != 0 && kept_[b + c].valid; };
+      // Blocks that take their kept pixels are left as they are, and so are
+      // blocks with no triangles that hold nothing but the clear colour.
+      const auto taken = [&](size_t c) {
+        const bool empty = binStart_[b + c] == binStart_[b + c + 1];
+        return (sameAsKept_[c] != 0 && kept_[b + c].valid) || (empty && kept_[b + c].clearInTarget);
+      };
       for (size_t c = 0; c < columns;) {
         if (taken(c)) {
           ++c;
@@ -733,7 +737,13 @@ void SoftwareRenderer::FlushWorld() const {
                    std::min(target_.width, static_cast<int>(e + 1) * kBlockCols) - 1);
         c = e + 1;
       }
+      // The strip's empty blocks hold the clear colour now; the others are
+      // drawn on or take their kept pixels below.
+      for (size_t c = 0; c < columns; ++c)
+        kept_[b + c].clearInTarget = binStart_[b + c] == binStart_[b + c + 1];
     }
+    if (from != to && b < kept_.size())
+      kept_[b].clearInTarget = false;
     if (from != to && b < drawnBlocks_.size())
       drawnBlocks_[b] = 1;
     bool same = false;

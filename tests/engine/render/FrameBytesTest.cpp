@@ -268,4 +268,67 @@ TEST_F(FrameBytes, AKeptRendererDrawsWhatANewOneDraws) {
   }
 }
 
+// On a transparent clear with the floor gone most blocks hold no triangle;
+// a kept renderer leaves those it cleared before as they are, and must
+// still give every frame what a new renderer gives it: a table moving
+// through empty blocks and back, a quad and a glyph drawn over empty
+// blocks, another size, another clear colour.
+TEST_F(FrameBytes, AKeptRendererOnATransparentClearDrawsWhatANewOneDraws) {
+  world.scene.FindRoot("Floor")->GetComponent<Engine::MeshRenderer>()->SetEnabled(false);
+  Engine::SceneObject& table = *world.scene.FindRoot("Table");
+  const glm::vec4 none(0.0f), tinted(0.2f, 0.1f, 0.3f, 0.4f);
+  Engine::Quad banner;
+  banner.x0 = 10;
+  banner.y0 = 250;
+  banner.x1 = 190;
+  banner.y1 = 290;
+  banner.color = {0.9f, 0.9f, 0.2f, 0.7f};
+  const struct {
+    const char* name;
+    int w, h;
+    glm::vec4 clear;
+    bool quadAfter, glyphAfter;
+    float tableX;
+  } frames[] = {
+      {"first", 200, 300, none, false, false, 2},
+      {"the same again", 200, 300, none, false, false, 2},
+      {"a table moved", 200, 300, none, false, false, 12},
+      {"moved back", 200, 300, none, false, false, 2},
+      {"a quad over empty blocks", 200, 300, none, true, false, 2},
+      {"the world alone after it", 200, 300, none, false, false, 2},
+      {"a glyph over an empty block", 200, 300, none, false, true, 2},
+      {"the world alone after the glyph", 200, 300, none, false, false, 2},
+      {"another size", 260, 300, none, false, false, 2},
+      {"back", 200, 300, none, false, false, 2},
+      {"another clear colour", 200, 300, tinted, false, false, 2},
+      {"transparent again", 200, 300, none, false, false, 2},
+      {"and still", 200, 300, none, false, false, 2},
+  };
+  const std::vector<uint8_t> ink(12 * 9, 200);
+  const Engine::CoverageBitmap glyph{12, 9, ink.data()};
+  Engine::SoftwareRenderer kept;
+  for (const auto& f : frames) {
+    table.GetTransform().SetPosition({f.tableX, 0, 3});
+    world.camera->SetTargetSize(f.w, f.h);
+    std::vector<uint8_t> images[2];
+    for (int run = 0; run < 2; ++run) {
+      Engine::SoftwareRenderer fresh;
+      Engine::SoftwareRenderer& r = run == 0 ? kept : fresh;
+      r.BeginFrame(f.w, f.h, f.clear);
+      world.drawer.Draw(world.runtime.Scenes(), r);
+      if (f.quadAfter)
+        r.DrawQuad(banner);
+      if (f.glyphAfter)
+        r.DrawCoverage(glyph, 150, 280, {1, 1, 1, 1}, {});
+      r.EndFrame();
+      images[run] = r.Target().rgba;
+    }
+    EXPECT_TRUE(images[0] == images[1]) << f.name;
+  }
+  // The frames had empty blocks to leave alone.
+  ASSERT_NE(kept.BlankTilesOfTarget().flags, nullptr);
+  const std::vector<uint8_t>& blank = *kept.BlankTilesOfTarget().flags;
+  EXPECT_NE(std::count(blank.begin(), blank.end(), uint8_t{1}), 0);
+}
+
 }  // namespace
