@@ -1,23 +1,30 @@
 // One tap routed through the gesture router's whole search on the sample
-// restaurant, in the real client on the bundled content: the tap lands on
-// the oven, which takes no tap while its cooking HUD is a placeholder, so
-// every stage runs (overlay UI, characters, both placed-object casts, the
-// world overlay) and the tap ends on nothing. The overlay UI stage reads the
-// graphics the event system found under the tap (cast once, before the
-// loop, as the event system does once per pointer event). Beside it the floor: the bare
-// engine ray cast of the same ray into the same buffer on every layer.
-// Both report heap allocations per tap (none is allowed).
+// restaurant, in the real client on the bundled content, before the first
+// run: the tap lands on the oven, every stage before it runs (overlay UI,
+// characters, both placed-object casts) and the oven takes it, and with no
+// order in the hand its HUD shows the player the "no active order" note.
+// The overlay UI stage reads the graphics the event system found under the
+// tap (cast once, before the loop, as the event system does once per
+// pointer event). Its allocations are the oven's answer (the note's text
+// and the hand's reply handler); the search itself makes none. Beside it
+// the floor: the search's own ray casts, bare (the same ray cast into the
+// same buffer on the characters' and the placed objects' layers, as the
+// search casts before the oven takes the tap), which leaves out the walk
+// over the hits, the handlers' look-up and readiness, the choice between
+// them and the oven's answer. Both report heap allocations per tap.
 //
-// An oven tap with an order in the cook's hand (taken by taps: the
-// customer's bubble, then accept), through the same search: the tap reaches
-// the oven, the hand queues the use request for the dough it lacks, and the
-// request is taken off the queue unrun. Its floor is the whole search
-// above (at most 1.5x); beside it, queueing the same request bare gives the
-// allocations the tap may make (the queued request's, nothing else).
+// An oven tap with an order in the cook's hand (the first run played by
+// taps as the scripted session plays it, then the customer's bubble and
+// accept): through the same search the tap reaches the oven, the hand
+// queues the use request for the dough it lacks, and the request is taken
+// off the queue unrun. Its floor is the whole search above (at most 1.5x);
+// beside it, queueing the same request bare gives the allocations the tap
+// may make (the queued request's, nothing else).
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -44,6 +51,7 @@
 #include "view/ui/hud/UI_InteractionElement.h"
 #include "view/world/camera/CameraRig.h"
 #include "view/world/environment/V_Character.h"
+#include "view/world/environment/V_ConstantStorage.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject.h"
 #include "view/world/input/V_LobbyGameControl.h"
@@ -59,8 +67,10 @@ struct Client {
       return;
     for (int i = 0; i < 30; ++i)
       client->Step();
-    if (!V_LobbyGameControl::Instance().IsSceneOverlayControlEnabled())
-      return;
+    ready = V_LobbyGameControl::Instance().IsSceneOverlayControlEnabled() && FindOven();
+  }
+  // Where the oven shows through the main camera now; false without one.
+  bool FindOven() {
     for (const auto& [id, view] : V_EnvManager::Instance().EnvObjects().Elements()) {
       if (view->EnvObjectTypeId() != "oven")
         continue;
@@ -69,9 +79,10 @@ struct Client {
         const glm::vec3 v = CoreGame::CameraManager::Instance().MainCamera().WorldToViewportPoint(
             collider->WorldBounds().center);
         at = {v.x, v.y};
-        ready = true;
+        return true;
       }
     }
+    return false;
   }
 
   BenchSupport::BenchClient client;
@@ -107,31 +118,53 @@ void BM_SampleBareRayCast(benchmark::State& state) {
   }
   const Engine::Ray ray = CoreGame::CameraManager::Instance().MainCamera().ViewportPointToRay(c.at);
   auto& buffer = CoreGame::PhysicsUtils::NonAllocRayCastBuffer();
+  // The layers the search casts on before the oven takes the tap, in its
+  // order (the low-priority objects and the overlay are not cast once a
+  // placed object took it).
+  const int layers[] = {V_ConstantStorage::cUnitsInteractionLayerMask(),
+                        V_ConstantStorage::cEnvObjectLayerMask()};
   CoreGameTest::ScopedAllocationCounter allocations;
   for (auto _ : state) {
-    const int hits = Engine::Physics::RaycastNonAlloc(ray, buffer.CastResultBuffer(),
-                                                      V_LobbyGameControl::cRayLength,
-                                                      Engine::Physics::kAllLayers);
-    benchmark::DoNotOptimize(hits);
+    for (const int mask : layers) {
+      const int hits = Engine::Physics::RaycastNonAlloc(ray, buffer.CastResultBuffer(),
+                                                        V_LobbyGameControl::cRayLength, mask);
+      benchmark::DoNotOptimize(hits);
+    }
   }
   state.counters["allocs_per_tap"] = benchmark::Counter(static_cast<double>(allocations.Count()) /
                                                         static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_SampleBareRayCast);
 
-// The client with a customer's order in the hand, taken by taps.
+// The client with a customer's order in the hand, taken by taps; `failed`
+// names the step that did not finish.
 struct OrderInHand : Client {
   OrderInHand() {
-    if (!ready)
+    if (!ready) {
+      failed = "the sample restaurant did not load with its oven";
       return;
+    }
     ready = false;
-    // A new profile plays its first run before the restaurant is open.
+    // A new profile plays its first run before the restaurant is open, as
+    // the scripted session plays it: the tutorial, the first story (which
+    // meets the chests and the spices on its way), then whatever of those
+    // is left.
     const std::function<void()> nothing = [] {};
-    if (!CoreGame::App::TapThroughFirstTutorial(*client, 1200, nothing) ||
-        CoreGame::App::TapThroughLootBox(*client, 3600, nothing) < 0 ||
-        CoreGame::App::TapThroughSpiceStorage(
-            *client, 3600, CoreGame::App::SpiceTableClearing::Atomize, nullptr, nothing) < 0)
+    std::ostringstream steps;
+    if (!CoreGame::App::TapThroughFirstTutorial(*client, 1200, nothing)) {
+      failed = "the first tutorial did not end";
       return;
+    }
+    if (CoreGame::App::TapThroughFirstStory(*client, 6000, &steps, nothing) < 0) {
+      failed = "the first story did not end: " + steps.str();
+      return;
+    }
+    if (CoreGame::App::TapThroughLootBox(*client, 3600, nothing) < 0 ||
+        CoreGame::App::TapThroughSpiceStorage(
+            *client, 3600, CoreGame::App::SpiceTableClearing::Atomize, &steps, nothing) < 0) {
+      failed = "the lootbox or the spice storage did not give the main screen back: " + steps.str();
+      return;
+    }
     CoreGame::App::TapDriver taps(*client);
     std::string tag;
     for (int i = 0; i < 60 * 180 && tag.empty(); ++i) {
@@ -140,21 +173,31 @@ struct OrderInHand : Client {
         if (c->IsActiveAndEnabled() && c->HudShowsOrderBubble() && c->IsReadyToTap())
           tag = std::string(CoreGame::UI_InteractionElement::cInteractionHudTag) + c->InstanceUid();
     }
-    if (tag.empty() || !taps.TapTag(tag, 30) ||
-        !taps.TapTag(CoreGame::UI_OrderScreeen::cAcceptBtnTag, 60) || !client->StepUntilIdle(120))
+    if (tag.empty()) {
+      failed = "no customer showed an order bubble";
       return;
+    }
+    if (!taps.TapTag(tag, 30) || !taps.TapTag(CoreGame::UI_OrderScreeen::cAcceptBtnTag, 60) ||
+        !client->StepUntilIdle(120)) {
+      failed = "the order bubble or the order screen's accept button took no tap";
+      return;
+    }
     for (int i = 0; i < 30; ++i)
       client->Step();
     IUI_HandWidget* hand = IUI_HandWidget::FromUiManager();
+    // The first run moved the camera (the tutorial glides it to the oven).
     ready = hand != nullptr && hand->FixedRecipe() != nullptr &&
-            V_LobbyGameControl::Instance().IsSceneOverlayControlEnabled();
+            V_LobbyGameControl::Instance().IsSceneOverlayControlEnabled() && FindOven();
+    if (!ready)
+      failed = "no order reached the cook's hand";
   }
+  std::string failed;
 };
 
 void BM_SampleOvenTapWithAnOrderInHand(benchmark::State& state) {
   OrderInHand c;
   if (!c.ready) {
-    state.SkipWithError("no order reached the cook's hand");
+    state.SkipWithError(c.failed.c_str());
     return;
   }
   V_LobbyGameControl& router = V_LobbyGameControl::Instance();

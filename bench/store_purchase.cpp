@@ -2,10 +2,13 @@
 // asks the ledger module, which writes the pending entry and delivers it;
 // a validator answers 200 at once and the service confirms, which writes
 // the entry consumed. Beside it the floor: the same two durable writes of
-// the same ledger bytes alone. Each iteration starts from an empty data
-// folder and an initialised store (set up untimed), so every purchase
-// writes the same one-entry ledger. "allocs" is heap allocations per
-// purchase (or per pair of writes).
+// the same ledger bytes alone, which leaves out the service, the module's
+// ledger making and the validation. Both wait on fsync, whose wait varies
+// far more than the work around it: they are compared by CPU time (the
+// primary figure here), which the waits do not count. Each iteration
+// starts from an empty data folder and an initialised store (set up
+// untimed), so every purchase writes the same one-entry ledger. "allocs"
+// is heap allocations per purchase (or per pair of writes).
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -129,7 +132,7 @@ void BM_Purchase(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
   std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_Purchase)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_Purchase)->Unit(benchmark::kMicrosecond);
 
 // The floor: the pending and the consumed ledger of one purchase, taken
 // from a real one, written durably as the module writes them.
@@ -171,6 +174,6 @@ void BM_LedgerWritesFloor(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(pending.size() + consumed.size());
   std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_LedgerWritesFloor)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_LedgerWritesFloor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

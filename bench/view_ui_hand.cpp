@@ -1,10 +1,12 @@
 // The cook's hand on the road it runs on.
 //
 // A slot change: the model pass that changes a hand slot with the hand
-// redrawing after it (result recipes, hand-state tag, the item row), beside
-// its floor: the same pass with nobody listening plus a bare compare of the
-// sorted hand with each recipe's sorted ingredients. The hand's own cost is
-// the difference. The sample's recipes (a margherita of dough, tomato and
+// redrawing after it (result recipes, hand-state tag, the item row), and
+// the same pass with nobody listening; the hand's own cost is the
+// difference. Beside that difference the floor: the bare compare of the
+// sorted hand with each recipe's sorted ingredients, the least the hand's
+// look-up must do, which leaves out the tag, the item row and the model
+// pass itself. The sample's recipes (a margherita of dough, tomato and
 // cheese, a garlic bread of dough); the hand follows a margherita order and
 // alternates between one and two ingredients held. Allocations are counted
 // per change.
@@ -167,6 +169,22 @@ void Report(benchmark::State& state, size_t allocations, const char* name) {
   state.counters[name] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
+// The pass with nobody listening: what the slot change costs without the hand.
+void BM_HandSlotChange_ModelPassOnly(benchmark::State& state) {
+  HandRun run(false);
+  size_t allocations = 0;
+  size_t change = 0;
+  for (auto _ : state) {
+    CoreGameTest::ScopedAllocationCounter counter;
+    run.Hold(change++);
+    allocations += counter.Count();
+  }
+  Report(state, allocations, "allocs_per_change");
+}
+BENCHMARK(BM_HandSlotChange_ModelPassOnly);
+
+// The floor of the hand's own work: the two hands' sorted items, held as
+// the model holds them, compared with each recipe's sorted ingredients.
 void BM_HandSlotChange_Floor(benchmark::State& state) {
   HandRun run(false);
   const auto& recipes = GameModels::GameModelsRoot::BaseRoot().Productions();
@@ -174,12 +192,17 @@ void BM_HandSlotChange_Floor(benchmark::State& state) {
   for (const char* result : {"pizza_margherita", "garlic_bread"})
     if (GameModels::BM_Recipe* recipe = recipes.TryFindRecipeByResult(result))
       lists.push_back(&recipe->SortedIngridients());
+  std::vector<std::vector<std::string>> hands;
+  for (size_t i = 0; i < run.entries.size(); ++i) {
+    run.Hold(i);
+    hands.push_back(run.package->SortedPreparedTokens());
+  }
   size_t allocations = 0;
   size_t change = 0;
   for (auto _ : state) {
     CoreGameTest::ScopedAllocationCounter counter;
-    run.Hold(change++);
-    const std::vector<std::string>& held = run.package->SortedPreparedTokens();
+    const std::vector<std::string>& held = hands[change++ % hands.size()];
+    benchmark::DoNotOptimize(held.data());
     int equal = 0;
     for (const std::vector<std::string>* list : lists)
       equal += *list == held ? 1 : 0;

@@ -5,9 +5,10 @@
 //   flow with its restore countdown running, the information popup at
 //   rest, the task buttons with a daily task showing): the frame and the
 //   model's flush, nothing changing but the countdown; the floor steps the
-//   same trees with every UI component switched off, so only the toolkit
-//   (layout, graphics) runs (their model listeners stay, so the countdown
-//   still formats its text there too).
+//   same trees with every game component taken off (the widgets, their
+//   model listeners with them), so only the toolkit (layout, graphics,
+//   labels) runs: it leaves out the widgets' updates, the model's calls
+//   into them and the countdown's text.
 // - A change of the gold: the model applies the new amount and flushes and
 //   one frame runs, with the HUD listening; the floor makes the same change
 //   with no HUD loaded. The difference is the wallet's one label rewrite.
@@ -22,6 +23,7 @@
 #include "tavrel/tavrel.pb.h"
 
 #include "core/components/GameBehaviour.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/TextLabel.h"
 #include "model/state/BM_Energy.h"
@@ -89,7 +91,7 @@ class HudBench final : public PopupTest::PopupFixture {
       for (eWidgetType type : {eWidgetType::HUD_Top, eWidgetType::HUD_MiddleLeft})
         Widget(type).GetSceneObject().GetComponentsInChildren(behaviours, true);
       for (CoreGame::GameBehaviour* behaviour : behaviours)
-        behaviour->SetEnabled(false);
+        Engine::DestroyImmediate(behaviour);
       Step();
       Step();
     }

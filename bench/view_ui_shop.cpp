@@ -2,9 +2,12 @@
 // recomputed, sorted and moved between the tab's containers, no widget
 // remounted) and the frame that lays them out, beside laying out 100 bare
 // rows of an icon and a label reordered the same way (the floor). One frame
-// scrolling that list, beside the same frame over the bare rows in a bare
-// scroll view. Heap allocations are counted per iteration, after the first
-// fill.
+// scrolling that list, the shop shown at its furniture tab, beside the same
+// frame over the bare rows in a bare scroll view (the floor: it leaves out
+// the lots' own objects and components, the tab's containers and the
+// shop's frame); both report the share of frames in which the content
+// moved, which must be 1. Heap allocations are counted per iteration,
+// after the first fill.
 #include <string>
 #include <vector>
 
@@ -51,6 +54,21 @@ class ShopBench final : public ShopTest::ShopFixture {
   void TestBody() override {}
 
   void Step() { rt.Runtime().Step(kFrame); }
+
+  // The shop shown at its furniture tab, as the player opens it there;
+  // false when the tab's list does not show.
+  bool ShowFurnitureTab() {
+    Engine::ScrollRect* scroll = tab != nullptr ? tab->scrollRect.Get() : nullptr;
+    if (shop == nullptr || scroll == nullptr)
+      return false;
+    shop->ShowWidget(true);
+    Frame(3);
+    for (int32_t index = 0; index < 3 && !scroll->IsActiveAndEnabled(); ++index) {
+      shop->ShowTabByIndex(index);
+      Frame(3);
+    }
+    return scroll->IsActiveAndEnabled();
+  }
 
   // 100 bare rows in a scroll view of the shop list's size.
   void BuildBareRows() {
@@ -148,43 +166,48 @@ void BM_ShopTabRefillOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_ShopTabRefillOnly);
 
-// Flung one way and then the other, so the content moves every frame.
+// Flung one way and then the other along the axis the view scrolls on,
+// the speed set again every frame, so the content moves every frame
+// whatever the view's deceleration.
 void Fling(Engine::ScrollRect& scroll, int frame) {
-  if (frame % 30 == 0)
-    scroll.SetVelocity({0.0f, (frame / 30) % 2 == 0 ? 3000.0f : -3000.0f});
+  const float speed = (frame / 30) % 2 == 0 ? 3000.0f : -3000.0f;
+  scroll.SetVelocity(scroll.Vertical() ? glm::vec2(0.0f, speed) : glm::vec2(speed, 0.0f));
+}
+
+// Frames flinging `scroll`; also counted: the frames in which the content
+// moved (a frame that moves nothing measures no scrolling).
+void ScrollFrames(benchmark::State& state, ShopBench& bench, Engine::ScrollRect& scroll) {
+  size_t allocations = 0;
+  size_t moved = 0;
+  int frame = 0;
+  for (auto _ : state) {
+    const glm::vec2 before = scroll.Content()->AnchoredPosition();
+    CoreGameTest::ScopedAllocationCounter counter;
+    Fling(scroll, frame++);
+    bench.Step();
+    allocations += counter.Count();
+    moved += scroll.Content()->AnchoredPosition() != before ? 1u : 0u;
+  }
+  Report(state, allocations);
+  state.counters["moved_per_frame"] =
+      static_cast<double>(moved) / static_cast<double>(state.iterations());
 }
 
 void BM_BareScrollFrame_Floor(benchmark::State& state) {
   ShopBench bench(false);
   bench.BuildBareRows();
-  size_t allocations = 0;
-  int frame = 0;
-  for (auto _ : state) {
-    CoreGameTest::ScopedAllocationCounter counter;
-    Fling(*bench.bareScroll, frame++);
-    bench.Step();
-    allocations += counter.Count();
-  }
-  Report(state, allocations);
+  ScrollFrames(state, bench, *bench.bareScroll);
 }
 BENCHMARK(BM_BareScrollFrame_Floor);
 
 void BM_ShopScrollFrame(benchmark::State& state) {
   ShopBench bench(true);
   Engine::ScrollRect* scroll = bench.tab != nullptr ? bench.tab->scrollRect.Get() : nullptr;
-  if (scroll == nullptr) {
-    state.SkipWithError("the furniture tab has no scroll view");
+  if (scroll == nullptr || scroll->Content() == nullptr || !bench.ShowFurnitureTab()) {
+    state.SkipWithError("the furniture tab's list does not show");
     return;
   }
-  size_t allocations = 0;
-  int frame = 0;
-  for (auto _ : state) {
-    CoreGameTest::ScopedAllocationCounter counter;
-    Fling(*scroll, frame++);
-    bench.Step();
-    allocations += counter.Count();
-  }
-  Report(state, allocations);
+  ScrollFrames(state, bench, *scroll);
 }
 BENCHMARK(BM_ShopScrollFrame);
 

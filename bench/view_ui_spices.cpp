@@ -9,9 +9,12 @@
 // of the table-cell template (the floor) and beside 99 bare cells each
 // with its item and spice visual (what the table holds); one drag frame over the cupboard
 // (the pointer's move located, the preview checked, the item moved) beside
-// the same tree's frame with a finger moving where nothing listens (the
-// toolkit's raycasts and routing: the floor), and the steady frame with
-// the screen open. Heap allocations are counted per iteration.
+// the floor: the same frame with the item lifted but the finger still, and
+// the toolkit's raycast of the point the drag moves to over the same tree
+// (the least a pointer move costs the event system), which leaves out the
+// pointer's routing (enter, exit, drag events) and the screen's drag work;
+// and the steady frame with the screen open. Heap allocations are counted
+// per iteration.
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -180,7 +183,7 @@ BENCHMARK(BM_ScreenWith99Stacks)->Unit(benchmark::kMillisecond);
 
 enum class Pointing {
   None,       // no pointer: the steady frame
-  Toolkit,    // a finger pressed where nothing listens moves: the toolkit's part
+  Raycast,    // box 1's oregano lifted, the finger still; the point raycast bare
   DragSpice,  // box 1's oregano lifted and dragged
 };
 
@@ -195,10 +198,8 @@ void DragFrame(benchmark::State& state, Pointing pointing) {
     return;
   }
   const glm::vec2 over[2] = {bench.CellAt(1), bench.CellAt(2)};
-  const bool moving = pointing != Pointing::None;
-  if (pointing == Pointing::Toolkit)
-    bench.Pointer(K::Down, over[0]);
-  if (pointing == Pointing::DragSpice) {
+  const bool moving = pointing == Pointing::DragSpice;
+  if (pointing != Pointing::None) {
     bench.Pointer(K::Down, bench.At(*oregano));
     bench.Pointer(K::Move, over[0]);
     // The first drag frames measure the drop grids, once per screen: the
@@ -207,7 +208,7 @@ void DragFrame(benchmark::State& state, Pointing pointing) {
     bench.Pointer(K::Move, over[0]);
   }
   bench.Settle();
-  if ((pointing == Pointing::DragSpice) != (bench.screen->DraggableItem() == oregano)) {
+  if ((pointing != Pointing::None) != (bench.screen->DraggableItem() == oregano)) {
     state.SkipWithError("the drag did not lift box 1's item, or lifted it unasked");
     return;
   }
@@ -216,11 +217,18 @@ void DragFrame(benchmark::State& state, Pointing pointing) {
   size_t journaled = 0;
   int frame = 0;
   bench.ui->journal.reserve(64);
+  std::vector<Engine::RaycastResult> hits;
+  if (pointing == Pointing::Raycast)
+    events->RaycastAll(over[0], hits);  // the buffer made
   for (auto _ : state) {
     {
       CoreGameTest::ScopedAllocationCounter counter;
       if (moving)
         events->GetInput().PushPointer({K::Move, 0, over[++frame % 2], {}, 0});
+      if (pointing == Pointing::Raycast) {
+        events->RaycastAll(over[++frame % 2], hits);
+        benchmark::DoNotOptimize(hits.data());
+      }
       bench.Frames(1);
       allocations += counter.Count();
     }
@@ -242,7 +250,7 @@ void BM_SteadyFrameScreenOpen(benchmark::State& state) {
 BENCHMARK(BM_SteadyFrameScreenOpen);
 
 void BM_PointerFrameOverCupboard_Floor(benchmark::State& state) {
-  DragFrame(state, Pointing::Toolkit);
+  DragFrame(state, Pointing::Raycast);
 }
 BENCHMARK(BM_PointerFrameOverCupboard_Floor);
 

@@ -49,6 +49,72 @@ bool AllLanes(Int4 mask) {
 #endif
 }
 
+// Sixteen texels' alphas at once: all 255, or all 0 (SSE2: the four
+// vectors of sixteen RGBA8 texels folded into one; elsewhere a byte at a
+// time).
+constexpr size_t kAlphaGroup = 16;
+bool GroupOpaque(const uint8_t* texels) {
+#if defined(__SSE2__)
+  const auto* v = reinterpret_cast<const __m128i*>(texels);
+  const __m128i all = _mm_and_si128(_mm_and_si128(_mm_loadu_si128(v), _mm_loadu_si128(v + 1)),
+                                    _mm_and_si128(_mm_loadu_si128(v + 2), _mm_loadu_si128(v + 3)));
+  return (_mm_movemask_epi8(_mm_cmpeq_epi8(all, _mm_set1_epi8(-1))) & 0x8888) == 0x8888;
+#else
+  uint32_t all = 255;
+  for (size_t k = 0; k < kAlphaGroup; ++k)
+    all &= texels[k * 4u + 3u];
+  return all == 255;
+#endif
+}
+bool GroupTransparent(const uint8_t* texels) {
+#if defined(__SSE2__)
+  const auto* v = reinterpret_cast<const __m128i*>(texels);
+  const __m128i any = _mm_or_si128(_mm_or_si128(_mm_loadu_si128(v), _mm_loadu_si128(v + 1)),
+                                   _mm_or_si128(_mm_loadu_si128(v + 2), _mm_loadu_si128(v + 3)));
+  return (_mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) & 0x8888) == 0x8888;
+#else
+  uint32_t any = 0;
+  for (size_t k = 0; k < kAlphaGroup; ++k)
+    any |= texels[k * 4u + 3u];
+  return any == 0;
+#endif
+}
+
+// Texels i..end-1 of an untinted row `from` over pixels i..end-1 of `to`,
+// source-over: opaque runs copied as they stand, transparent runs passed
+// over, the rest blended as Blend does.
+void CopyTexelRun(const uint8_t* from, uint8_t* to, size_t i, size_t end) {
+  const auto alpha = [from](size_t k) { return from[k * 4u + 3u]; };
+  while (i < end) {
+    size_t k = i;
+    while (k + kAlphaGroup <= end && GroupOpaque(from + k * 4u))
+      k += kAlphaGroup;
+    while (k < end && alpha(k) == 255)
+      ++k;
+    if (k > i) {
+      std::memcpy(to + i * 4u, from + i * 4u, (k - i) * 4u);
+      i = k;
+      continue;
+    }
+    while (k + kAlphaGroup <= end && GroupTransparent(from + k * 4u))
+      k += kAlphaGroup;
+    while (k < end && alpha(k) == 0)
+      ++k;
+    if (k > i) {
+      i = k;
+      continue;
+    }
+    const uint8_t* s = from + i * 4u;
+    uint8_t* d = to + i * 4u;
+    const uint32_t a = s[3], ia = 255 - a;
+    d[0] = static_cast<uint8_t>((s[0] * a + d[0] * ia + 127) / 255);
+    d[1] = static_cast<uint8_t>((s[1] * a + d[1] * ia + 127) / 255);
+    d[2] = static_cast<uint8_t>((s[2] * a + d[2] * ia + 127) / 255);
+    d[3] = static_cast<uint8_t>(a + (d[3] * ia + 127) / 255);
+    ++i;
+  }
+}
+
 }  // namespace
 
 void SoftwareRenderer::BeginFrame(int width, int height, glm::vec4 clearColor) {
@@ -132,7 +198,7 @@ void SoftwareRenderer::Finish() const {
     ClearRows(0, target_.height - 1);
     clearPending_ = false;
     for (KeptBlock& k : kept_)
-      k.inTarget = false;
+      k.inTarget = k.clearInTarget = false;
   }
 }
 
@@ -147,7 +213,7 @@ void SoftwareRenderer::Touch(int x0, int y0, int x1, int y1) const {
     for (int c = x0 / kBlockCols; c <= x1 / kBlockCols; ++c) {
       const size_t b = static_cast<size_t>(s) * columns + static_cast<size_t>(c);
       if (b < kept_.size())
-        kept_[b].inTarget = false;
+        kept_[b].inTarget = kept_[b].clearInTarget = false;
     }
   }
 }
@@ -313,6 +379,10 @@ void SoftwareRenderer::DrawTexturedRows(const Quad& q,
     runEnd[i] = i + 1 < n && columnTile_[i + 1] == columnTile_[i] ? runEnd[i + 1]
                                                                   : static_cast<int32_t>(i + 1);
   const bool plain = cr == 255 && cg == 255 && cb == 255 && ca == 255;
+  // An untinted picture read texel for texel (a camera's window shown 1:1)
+  // is copied a run of opaque texels at a time and passed over a run of
+  // transparent ones at a time; only the texels in between are blended.
+  const bool copyRows = plain && consecutive && t.rgba.data() != target_.rgba.data();
   const size_t tileCount = tiles ? blankTiles.flags->size() : 0;
   const size_t stride = static_cast<size_t>(target_.width) * 4u;
   for (int y = py0; y < py1; ++y) {
@@ -339,6 +409,15 @@ void SoftwareRenderer::DrawTexturedRows(const Quad& q,
     uint8_t* to = &target_.rgba[static_cast<size_t>(target_.height - 1 - y) * stride +
                                 static_cast<size_t>(px0) * 4u];
     const uint8_t* const fromFirst = from + static_cast<size_t>(columnTexel_[0]) * 4u;
+    if (copyRows) {
+      for (size_t i = 0; i < n;) {
+        const auto end = static_cast<size_t>(runEnd[i]);
+        if (blank == nullptr || blank[columnTile_[i]] == 0)
+          CopyTexelRun(fromFirst, to, i, end);
+        i = end;
+      }
+      continue;
+    }
     for (size_t i = 0; i < n; ++i, to += 4) {
       if (blank != nullptr && blank[columnTile_[i]] != 0) {
         const auto end = static_cast<size_t>(runEnd[i]);
@@ -606,7 +685,7 @@ void SoftwareRenderer::FlushWorld() const {
     kept_.resize(blocks);
     for (KeptBlock& k : kept_) {
       k.triangles.clear();
-      k.valid = k.inTarget = false;
+      k.valid = k.inTarget = k.clearInTarget = false;
     }
     keptPixels_.resize(target_.rgba.size());
     keptWidth_ = target_.width;
@@ -640,8 +719,12 @@ void SoftwareRenderer::FlushWorld() const {
                              sizeof(QueuedTriangle)) == 0;
         sameAsKept_[c] = same ? 1 : 0;
       }
-      // Blocks that take their kept pixels are left as they are.
-      const auto taken = [&](size_t c) { return sameAsKept_[c] != 0 && kept_[b + c].valid; };
+      // Blocks that take their kept pixels are left as they are, and so are
+      // blocks with no triangles that hold nothing but the clear colour.
+      const auto taken = [&](size_t c) {
+        const bool empty = binStart_[b + c] == binStart_[b + c + 1];
+        return (sameAsKept_[c] != 0 && kept_[b + c].valid) || (empty && kept_[b + c].clearInTarget);
+      };
       for (size_t c = 0; c < columns;) {
         if (taken(c)) {
           ++c;
@@ -654,7 +737,13 @@ void SoftwareRenderer::FlushWorld() const {
                    std::min(target_.width, static_cast<int>(e + 1) * kBlockCols) - 1);
         c = e + 1;
       }
+      // The strip's empty blocks hold the clear colour now; the others are
+      // drawn on or take their kept pixels below.
+      for (size_t c = 0; c < columns; ++c)
+        kept_[b + c].clearInTarget = binStart_[b + c] == binStart_[b + c + 1];
     }
+    if (from != to && b < kept_.size())
+      kept_[b].clearInTarget = false;
     if (from != to && b < drawnBlocks_.size())
       drawnBlocks_[b] = 1;
     bool same = false;

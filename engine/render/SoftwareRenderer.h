@@ -28,13 +28,18 @@
 // parts of a still picture that did not change), and copies nothing where
 // the image still shows them (no quad or glyph drew there since). The
 // pixels are the ones drawing would give: the same records on the same
-// start.
+// start. A block with no triangles that still holds nothing but the clear
+// colour from such a frame is not cleared again.
 //
 // With a fully transparent clear colour, BlankTiles() names the blocks of
 // the image that nothing drew on this frame. A textured quad drawn with them
 // (DrawQuad(quad, blank)) passes over their texels without reading them, so
 // a mostly empty picture (a camera's window) costs what its drawn part
-// costs; the pixels are the ones the plain DrawQuad gives.
+// costs; the pixels are the ones the plain DrawQuad gives. An untinted
+// quad that reads its texture's columns one for one (a camera's picture
+// shown 1:1) copies each row's opaque runs and passes over its transparent
+// runs whole, sixteen texels a test; only the texels in between are
+// blended, with the same bytes as the texel-by-texel loop.
 #include <cstdint>
 #include <vector>
 
@@ -99,6 +104,9 @@ class SoftwareRenderer final : public IRenderer {
     std::vector<uint32_t> triangles;  // in keptPending_
     bool valid = false;
     bool inTarget = false;  // the image holds the kept pixels there (nothing drew over them)
+    // The image holds nothing but the clear colour there: cleared with no
+    // triangle in it, and nothing drew over it since.
+    bool clearInTarget = false;
   };
 
   void Blend(int x, int y, uint32_t r, uint32_t g, uint32_t b, uint32_t a) const;

@@ -4,7 +4,9 @@
 // the camera, a mesh and a material change between frames. The hashes were
 // taken from the plain rasteriser; any speed-up must leave every byte as
 // it was.
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
@@ -130,6 +132,74 @@ TEST_F(FrameBytes, FramesFollowChangesBetweenThem) {
             "561fad4c0aca3929 e38f594284179bd3");
 }
 
+// A camera's window shown untinted texel for texel is copied a run at a
+// time; the same picture read right to left from its mirror image takes the
+// texel-by-texel loop. Both must put the same bytes on the screen: opaque,
+// see-through and empty parts, over a backdrop that is not one colour, with
+// and without the window's blank tiles.
+TEST_F(FrameBytes, AWindowShownTexelForTexelDrawsWhatTheTexelLoopDraws) {
+  constexpr int kW = 270, kH = 480;
+  world.scene.FindRoot("Floor")->GetComponent<Engine::MeshRenderer>()->SetEnabled(false);
+  world.Box("Glass", {12, 0, 8}, {6, 2, 3}, {0.3f, 0.8f, 0.9f, 0.45f});
+  world.Box("Glass", {13, 0.5f, 8.5f}, {2, 2.5f, 5}, {0.9f, 0.8f, 0.1f, 0.3f});
+  world.camera->SetTargetSize(kW, kH);
+  Engine::SoftwareRenderer window;
+  window.BeginFrame(kW, kH, glm::vec4(0.0f));
+  world.drawer.Draw(world.runtime.Scenes(), window);
+  Engine::Quad veil;
+  veil.x0 = 30;
+  veil.y0 = 300;
+  veil.x1 = 200;
+  veil.y1 = 470;
+  veil.color = {0.8f, 0.2f, 0.6f, 0.5f};
+  veil.clip = {0, 0, 1e6f, 1e6f};
+  window.DrawQuad(veil);
+  window.EndFrame();
+  const Engine::Texture& picture = window.Target();
+  const Engine::SoftwareRenderer::BlankTiles blank = window.BlankTilesOfTarget();
+  ASSERT_NE(blank.flags, nullptr);
+  ASSERT_NE(std::count(blank.flags->begin(), blank.flags->end(), uint8_t{1}), 0);
+  Engine::Texture mirror(kW, kH);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x)
+      std::memcpy(
+          &mirror.rgba[(static_cast<size_t>(y) * kW + static_cast<size_t>(x)) * 4u],
+          &picture.rgba[(static_cast<size_t>(y) * kW + static_cast<size_t>(kW - 1 - x)) * 4u], 4);
+  size_t alphas[3] = {0, 0, 0};  // none, some, full
+  for (size_t i = 3; i < picture.rgba.size(); i += 4)
+    ++alphas[picture.rgba[i] == 0 ? 0 : picture.rgba[i] == 255 ? 2 : 1];
+  ASSERT_GT(alphas[0], 0u);
+  ASSERT_GT(alphas[1], 0u);
+  ASSERT_GT(alphas[2], 0u);
+
+  const auto shown = [&](const Engine::Texture& texture, glm::vec4 uv,
+                         const Engine::SoftwareRenderer::BlankTiles& tiles) {
+    Engine::SoftwareRenderer screen;
+    screen.BeginFrame(kW, kH, {0.3f, 0.6f, 0.3f, 1.0f});
+    Engine::Quad backdrop;
+    backdrop.x0 = 0;
+    backdrop.y0 = 0;
+    backdrop.x1 = 150;
+    backdrop.y1 = static_cast<float>(kH);
+    backdrop.color = {0.1f, 0.1f, 0.9f, 0.6f};
+    backdrop.clip = {0, 0, 1e6f, 1e6f};
+    screen.DrawQuad(backdrop);
+    Engine::Quad q;
+    q.x0 = 0;
+    q.y0 = 0;
+    q.x1 = static_cast<float>(kW);
+    q.y1 = static_cast<float>(kH);
+    q.texture = &texture;
+    q.uv = uv;
+    q.clip = {0, 0, 1e6f, 1e6f};
+    screen.DrawQuad(q, tiles);
+    return Hex(Fnv1a(screen.Target()));
+  };
+  const std::string loop = shown(mirror, {1, 0, 0, 1}, {});
+  EXPECT_EQ(shown(picture, {0, 0, 1, 1}, {}), loop);
+  EXPECT_EQ(shown(picture, {0, 0, 1, 1}, blank), loop);
+}
+
 }  // namespace
 
 namespace {
@@ -196,6 +266,69 @@ TEST_F(FrameBytes, AKeptRendererDrawsWhatANewOneDraws) {
     }
     EXPECT_TRUE(images[0] == images[1]) << f.name;
   }
+}
+
+// On a transparent clear with the floor gone most blocks hold no triangle;
+// a kept renderer leaves those it cleared before as they are, and must
+// still give every frame what a new renderer gives it: a table moving
+// through empty blocks and back, a quad and a glyph drawn over empty
+// blocks, another size, another clear colour.
+TEST_F(FrameBytes, AKeptRendererOnATransparentClearDrawsWhatANewOneDraws) {
+  world.scene.FindRoot("Floor")->GetComponent<Engine::MeshRenderer>()->SetEnabled(false);
+  Engine::SceneObject& table = *world.scene.FindRoot("Table");
+  const glm::vec4 none(0.0f), tinted(0.2f, 0.1f, 0.3f, 0.4f);
+  Engine::Quad banner;
+  banner.x0 = 10;
+  banner.y0 = 250;
+  banner.x1 = 190;
+  banner.y1 = 290;
+  banner.color = {0.9f, 0.9f, 0.2f, 0.7f};
+  const struct {
+    const char* name;
+    int w, h;
+    glm::vec4 clear;
+    bool quadAfter, glyphAfter;
+    float tableX;
+  } frames[] = {
+      {"first", 200, 300, none, false, false, 2},
+      {"the same again", 200, 300, none, false, false, 2},
+      {"a table moved", 200, 300, none, false, false, 12},
+      {"moved back", 200, 300, none, false, false, 2},
+      {"a quad over empty blocks", 200, 300, none, true, false, 2},
+      {"the world alone after it", 200, 300, none, false, false, 2},
+      {"a glyph over an empty block", 200, 300, none, false, true, 2},
+      {"the world alone after the glyph", 200, 300, none, false, false, 2},
+      {"another size", 260, 300, none, false, false, 2},
+      {"back", 200, 300, none, false, false, 2},
+      {"another clear colour", 200, 300, tinted, false, false, 2},
+      {"transparent again", 200, 300, none, false, false, 2},
+      {"and still", 200, 300, none, false, false, 2},
+  };
+  const std::vector<uint8_t> ink(12 * 9, 200);
+  const Engine::CoverageBitmap glyph{12, 9, ink.data()};
+  Engine::SoftwareRenderer kept;
+  for (const auto& f : frames) {
+    table.GetTransform().SetPosition({f.tableX, 0, 3});
+    world.camera->SetTargetSize(f.w, f.h);
+    std::vector<uint8_t> images[2];
+    for (int run = 0; run < 2; ++run) {
+      Engine::SoftwareRenderer fresh;
+      Engine::SoftwareRenderer& r = run == 0 ? kept : fresh;
+      r.BeginFrame(f.w, f.h, f.clear);
+      world.drawer.Draw(world.runtime.Scenes(), r);
+      if (f.quadAfter)
+        r.DrawQuad(banner);
+      if (f.glyphAfter)
+        r.DrawCoverage(glyph, 150, 280, {1, 1, 1, 1}, {});
+      r.EndFrame();
+      images[run] = r.Target().rgba;
+    }
+    EXPECT_TRUE(images[0] == images[1]) << f.name;
+  }
+  // The frames had empty blocks to leave alone.
+  ASSERT_NE(kept.BlankTilesOfTarget().flags, nullptr);
+  const std::vector<uint8_t>& blank = *kept.BlankTilesOfTarget().flags;
+  EXPECT_NE(std::count(blank.begin(), blank.end(), uint8_t{1}), 0);
 }
 
 }  // namespace
