@@ -514,6 +514,7 @@ std::vector<SpriteDef> Sprites() {
                                  Ring(32, 36, 9, 13)),
                            white)});
   icon("btn_navigation", {Fill(Ring(32, 32, 24, 29), white), Fill(Diamond(32, 32, 8, 20), white)});
+  icon("btn_cancel", {Fill(Either(Stroke(16, 16, 48, 48, 5), Stroke(48, 16, 16, 48, 5)), white)});
   icon("btn_remove",
        {Fill(Either(RoundRect(10, 12, 54, 18, 2), RoundRect(26, 6, 38, 14, 2)), white),
         Fill(Minus(Polygon({{14, 22}, {50, 22}, {46, 58}, {18, 58}}),
