@@ -5,7 +5,9 @@
 // reach pixels. Primitives:
 //   quad      an axis-aligned rectangle, filled with a colour or a texture
 //             region (uv with v up) tinted by the colour, optionally shaped
-//             by a coverage test (a filled image's fill), clipped;
+//             by a coverage test (a filled image's fill), clipped; the
+//             texture is sampled nearest, or bilinearly when the quad asks
+//             (a sprite drawn larger or smaller than its pixels);
 //   coverage  an 8-bit coverage bitmap (a glyph) drawn in a colour, its
 //             top-left at a pixel, clipped;
 //   world triangle  a projected triangle of the world picture (WorldDrawer)
@@ -36,6 +38,7 @@ struct Quad {
   glm::vec4 color{1.0f};
   const Texture* texture = nullptr;      // null: a plain colour
   glm::vec4 uv{0.0f, 0.0f, 1.0f, 1.0f};  // u0, v0, u1, v1 in the texture, v up
+  bool bilinear = false;                 // the four nearest texels weighted, clamped at the edges
   // Optional shape: called with the point's position in the quad (0..1).
   bool (*covers)(const void* context, glm::vec2 local) = nullptr;
   const void* coverContext = nullptr;

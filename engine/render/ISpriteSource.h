@@ -4,8 +4,16 @@
 // that leave the root are refused), keeps what it read, and answers a
 // missing or unreadable sprite with null, reporting its name once. The
 // textures it read are counted in its LoadedTextures.
+//
+// The sprites' nine-slice borders come from the folder's "<folder>/SpriteBorders"
+// JSON file, read with the first sprite: {"<name>": [left, bottom, right,
+// top], ...} in sprite pixels (a sprite it does not name has none). A file
+// that does not read, or a sprite's borders that are not four numbers of
+// at least 0 fitting the sprite's size, is reported once, and that sprite
+// (every one, for the file) is drawn without borders; nothing else is lost.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,7 +41,10 @@ class ContentSpriteSource final : public ISpriteSource {
   Resources& resources_;
   std::string folder_;
   LoadedTextures loaded_;
+  void ReadBorders();
+
   std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites_;  // null: missing
+  std::optional<std::map<std::string, glm::vec4, std::less<>>> borders_;       // once read
 };
 
 }  // namespace Engine

@@ -115,6 +115,85 @@ void CopyTexelRun(const uint8_t* from, uint8_t* to, size_t i, size_t end) {
   }
 }
 
+// The two texels around texel coordinate `c` of an axis of `size` texels
+// (texel i's centre at i + 0.5), clamped to the axis, and the second's
+// weight in 1/256.
+struct Tap {
+  int32_t first, second;
+  uint32_t weight;
+};
+
+Tap TapOf(float c, int size) {
+  const float at = std::clamp(c - 0.5f, -1.0f, static_cast<float>(size));
+  const float base = std::floor(at);
+  const auto weight = static_cast<uint32_t>(std::clamp((at - base) * 256.0f + 0.5f, 0.0f, 256.0f));
+  const int i = static_cast<int>(base);
+  return {std::clamp(i, 0, size - 1), std::clamp(i + 1, 0, size - 1), weight};
+}
+
+// The bilinear mix of texels a (first, first), b (second x), c (second y)
+// and d (both) with weights fx, fy in 1/256: the colours weighted by their
+// alpha, so a transparent texel adds no colour; unpremultiplied out.
+void Filter(const uint8_t* a,
+            const uint8_t* b,
+            const uint8_t* c,
+            const uint8_t* d,
+            uint32_t fx,
+            uint32_t fy,
+            uint32_t out[4]) {
+  uint32_t pa, pb, pc, pd;
+  std::memcpy(&pa, a, 4);
+  std::memcpy(&pb, b, 4);
+  std::memcpy(&pc, c, 4);
+  std::memcpy(&pd, d, 4);
+  if (pa == pb && pa == pc && pa == pd) {
+    // One texel (the inside of a panel): exact, and quick.
+    out[0] = a[0];
+    out[1] = a[1];
+    out[2] = a[2];
+    out[3] = a[3];
+    return;
+  }
+  const uint64_t wa = (256u - fx) * (256u - fy), wb = fx * (256u - fy), wc = (256u - fx) * fy,
+                 wd = fx * fy;  // they add up to 65536
+  if (a[3] == b[3] && a[3] == c[3] && a[3] == d[3]) {
+    // One alpha: the weighted alphas divide out.
+    for (int k = 0; k < 3; ++k)
+      out[k] =
+          static_cast<uint32_t>((wa * a[k] + wb * b[k] + wc * c[k] + wd * d[k] + 32768u) >> 16);
+    out[3] = a[3];
+    return;
+  }
+  const uint64_t alpha = wa * a[3] + wb * b[3] + wc * c[3] + wd * d[3];
+  if (alpha == 0) {
+    out[0] = out[1] = out[2] = out[3] = 0;
+    return;
+  }
+  for (int k = 0; k < 3; ++k)
+    out[k] = static_cast<uint32_t>(
+        (wa * a[3] * a[k] + wb * b[3] * b[k] + wc * c[3] * c[k] + wd * d[3] * d[k] + alpha / 2) /
+        alpha);
+  out[3] = static_cast<uint32_t>((alpha + 32768u) >> 16);
+}
+
+// Source-over of one unpremultiplied pixel onto `to`.
+void Over(uint8_t* to, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+  if (a == 0)
+    return;
+  if (a == 255) {
+    to[0] = static_cast<uint8_t>(r);
+    to[1] = static_cast<uint8_t>(g);
+    to[2] = static_cast<uint8_t>(b);
+    to[3] = 255;
+    return;
+  }
+  const uint32_t ia = 255 - a;
+  to[0] = static_cast<uint8_t>((r * a + to[0] * ia + 127) / 255);
+  to[1] = static_cast<uint8_t>((g * a + to[1] * ia + 127) / 255);
+  to[2] = static_cast<uint8_t>((b * a + to[2] * ia + 127) / 255);
+  to[3] = static_cast<uint8_t>(a + (to[3] * ia + 127) / 255);
+}
+
 }  // namespace
 
 void SoftwareRenderer::BeginFrame(int width, int height, glm::vec4 clearColor) {
@@ -303,12 +382,18 @@ void SoftwareRenderer::DrawQuad(const Quad& q, const BlankTiles& blank) {
     return;
   }
   if (t != nullptr && q.covers == nullptr) {
-    DrawTexturedRows(q, *t, blank, px0, px1, py0, py1, cr, cg, cb, ca);
+    if (q.bilinear)
+      DrawFilteredRows(q, *t, px0, px1, py0, py1, cr, cg, cb, ca);
+    else
+      DrawTexturedRows(q, *t, blank, px0, px1, py0, py1, cr, cg, cb, ca);
     return;
   }
   for (int y = py0; y < py1; ++y) {
     const float ly = (static_cast<float>(y) + 0.5f - q.y0) * ih;
     int ty = 0;
+    Tap row{0, 0, 0};
+    if (t != nullptr && q.bilinear)
+      row = TapOf((q.uv.y + (q.uv.w - q.uv.y) * ly) * static_cast<float>(t->height), t->height);
     if (t != nullptr) {
       const float v = q.uv.y + (q.uv.w - q.uv.y) * ly;
       ty = std::clamp(
@@ -321,6 +406,23 @@ void SoftwareRenderer::DrawQuad(const Quad& q, const BlankTiles& blank) {
         continue;
       if (t == nullptr) {
         Blend(x, y, cr, cg, cb, ca);
+        continue;
+      }
+      if (q.bilinear) {
+        const Tap col =
+            TapOf((q.uv.x + (q.uv.z - q.uv.x) * lx) * static_cast<float>(t->width), t->width);
+        const auto texel = [t](int32_t column, int32_t fromBottom) {
+          return &t->rgba[(static_cast<size_t>(t->height - 1 - fromBottom) *
+                               static_cast<size_t>(t->width) +
+                           static_cast<size_t>(column)) *
+                          4u];
+        };
+        uint32_t s[4];
+        Filter(texel(col.first, row.first), texel(col.second, row.first),
+               texel(col.first, row.second), texel(col.second, row.second), col.weight, row.weight,
+               s);
+        Blend(x, y, (s[0] * cr + 127) / 255, (s[1] * cg + 127) / 255, (s[2] * cb + 127) / 255,
+              (s[3] * ca + 127) / 255);
         continue;
       }
       const float u = q.uv.x + (q.uv.z - q.uv.x) * lx;
@@ -457,6 +559,58 @@ void SoftwareRenderer::DrawTexturedRows(const Quad& q,
       to[1] = static_cast<uint8_t>((g * a + to[1] * ia + 127) / 255);
       to[2] = static_cast<uint8_t>((b * a + to[2] * ia + 127) / 255);
       to[3] = static_cast<uint8_t>(a + (to[3] * ia + 127) / 255);
+    }
+  }
+}
+
+void SoftwareRenderer::DrawFilteredRows(const Quad& q,
+                                        const Texture& t,
+                                        int px0,
+                                        int px1,
+                                        int py0,
+                                        int py1,
+                                        uint32_t cr,
+                                        uint32_t cg,
+                                        uint32_t cb,
+                                        uint32_t ca) const {
+  if (px1 <= px0 || py1 <= py0)
+    return;
+  // Each column's taps, worked out once for the quad.
+  const float iw = 1.0f / (q.x1 - q.x0), ih = 1.0f / (q.y1 - q.y0);
+  const auto n = static_cast<size_t>(px1 - px0);
+  filterColumns_.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    const float lx = (static_cast<float>(px0 + static_cast<int>(i)) + 0.5f - q.x0) * iw;
+    const Tap tap = TapOf((q.uv.x + (q.uv.z - q.uv.x) * lx) * static_cast<float>(t.width), t.width);
+    filterColumns_[i] = {tap.first * 4, tap.second * 4, tap.weight};
+  }
+  const bool plain = cr == 255 && cg == 255 && cb == 255 && ca == 255;
+  const size_t stride = static_cast<size_t>(target_.width) * 4u;
+  const size_t texelStride = static_cast<size_t>(t.width) * 4u;
+  for (int y = py0; y < py1; ++y) {
+    const float ly = (static_cast<float>(y) + 0.5f - q.y0) * ih;
+    const Tap row =
+        TapOf((q.uv.y + (q.uv.w - q.uv.y) * ly) * static_cast<float>(t.height), t.height);
+    // Texture rows run top first; the taps count from the bottom.
+    const uint8_t* low = &t.rgba[static_cast<size_t>(t.height - 1 - row.first) * texelStride];
+    const uint8_t* high = &t.rgba[static_cast<size_t>(t.height - 1 - row.second) * texelStride];
+    uint8_t* to = &target_.rgba[static_cast<size_t>(target_.height - 1 - y) * stride +
+                                static_cast<size_t>(px0) * 4u];
+    for (size_t i = 0; i < n; ++i, to += 4) {
+      const FilterTap& c = filterColumns_[i];
+      // Four transparent texels draw nothing under any tint.
+      if ((low[c.first + 3] | low[c.second + 3] | high[c.first + 3] | high[c.second + 3]) == 0)
+        continue;
+      uint32_t s[4];
+      Filter(low + c.first, low + c.second, high + c.first, high + c.second, c.weight, row.weight,
+             s);
+      if (!plain) {
+        s[0] = (s[0] * cr + 127) / 255;
+        s[1] = (s[1] * cg + 127) / 255;
+        s[2] = (s[2] * cb + 127) / 255;
+        s[3] = (s[3] * ca + 127) / 255;
+      }
+      Over(to, s[0], s[1], s[2], s[3]);
     }
   }
 }

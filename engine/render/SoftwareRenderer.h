@@ -1,11 +1,12 @@
 #pragma once
 // SoftwareRenderer: draws into an RGBA8 image in memory (Target(), top row
-// first as PNG files are). Textures are sampled nearest; blending is
-// source-over in 8-bit integers. A frame's size is set by BeginFrame; the
-// image keeps its buffer between frames of one size, so steady frames
-// allocate nothing. The frame's clear is done by the first drawing that
-// needs it (when the world comes first, strip by strip just before the
-// strip's blocks are drawn, in whole runs of rows).
+// first as PNG files are). Textures are sampled nearest, or bilinearly for a
+// quad that asks (weights in 1/256, the texels' colours weighted by their
+// alpha, so a transparent texel's colour never darkens an edge; four equal
+// texels give that texel exactly); blending is source-over in 8-bit integers. A frame's size is set
+// by BeginFrame; the image keeps its buffer between frames of one size, so steady frames allocate
+// nothing. The frame's clear is done by the first drawing that needs it (when the world comes
+// first, strip by strip just before the strip's blocks are drawn, in whole runs of rows).
 //
 // World triangles fill the pixels whose centres they cover (an edge shared
 // by two triangles belongs to one of them: the top-left rule), each tested
@@ -149,6 +150,23 @@ class SoftwareRenderer final : public IRenderer {
                         uint32_t cg,
                         uint32_t cb,
                         uint32_t ca) const;
+  // A filtered quad's column: its two texels (byte offsets in a texture
+  // row, clamped to the texture) and the second one's weight in 1/256.
+  struct FilterTap {
+    int32_t first = 0, second = 0;
+    uint32_t weight = 0;
+  };
+  // A textured quad without a shape, sampled bilinearly, over pixels px0..px1-1, py0..py1-1.
+  void DrawFilteredRows(const Quad& q,
+                        const Texture& t,
+                        int px0,
+                        int px1,
+                        int py0,
+                        int py1,
+                        uint32_t cr,
+                        uint32_t cg,
+                        uint32_t cb,
+                        uint32_t ca) const;
   // Rows yFrom..yTo of the triangle, within columns xFrom..xTo of the block at row blockY.
   void RasterRows(const QueuedTriangle& q, int yFrom, int yTo, int blockY, int xFrom, int xTo)
       const;
@@ -168,6 +186,7 @@ class SoftwareRenderer final : public IRenderer {
   mutable std::vector<uint8_t> drawnBlocks_;               // per block: drawn on this frame
   mutable std::vector<uint8_t> blankBlocks_;               // the last BlankTilesOfTarget()
   mutable std::vector<int32_t> columnTexel_, columnTile_;  // a textured quad's columns
+  mutable std::vector<FilterTap> filterColumns_;           // a filtered quad's columns
   mutable bool clearPending_ = false;
   // Blocks kept from earlier frames of this size and clear colour.
   mutable std::vector<KeptBlock> kept_;

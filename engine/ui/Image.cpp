@@ -11,6 +11,38 @@
 
 namespace Engine {
 
+SlicedGrid SliceSprite(const Sprite& s, float x0, float y0, float x1, float y1, float scale) {
+  const Texture* t = s.texture.get();
+  const float tw = t != nullptr && !t->Empty() ? static_cast<float>(t->width) : 1.0f;
+  const float th = t != nullptr && !t->Empty() ? static_cast<float>(t->height) : 1.0f;
+  // One axis: the borders' screen sizes, shrunk together when they do not fit.
+  const auto axis = [scale](float from, float to, float low, float high, float* edges) {
+    float a = std::max(0.0f, low * scale), b = std::max(0.0f, high * scale);
+    const float room = std::max(0.0f, to - from);
+    if (a + b > room) {
+      const float ratio = room / (a + b);
+      a *= ratio;
+      b = room - a;
+    }
+    edges[0] = from;
+    edges[1] = from + a;
+    edges[2] = to - b;
+    edges[3] = to;
+  };
+  SlicedGrid g{};
+  axis(x0, x1, s.border.x, s.border.z, g.xs);
+  axis(y0, y1, s.border.y, s.border.w, g.ys);
+  g.us[0] = s.x / tw;
+  g.us[1] = (s.x + s.border.x) / tw;
+  g.us[2] = (s.x + s.width - s.border.z) / tw;
+  g.us[3] = (s.x + s.width) / tw;
+  g.vs[0] = s.y / th;
+  g.vs[1] = (s.y + s.border.y) / th;
+  g.vs[2] = (s.y + s.height - s.border.w) / th;
+  g.vs[3] = (s.y + s.height) / th;
+  return g;
+}
+
 void Image::Describe(FieldVisitor& visitor) {
   Graphic::Describe(visitor);
   visitor.Field("sprite", spriteName_);

@@ -1,7 +1,9 @@
 #pragma once
 // Image: a sprite drawn in the rectangle, tinted by the graphic's colour.
 //
-// Types: Simple (stretched), Sliced (nine-sliced by the sprite's borders),
+// Types: Simple (stretched), Sliced (nine-sliced by the sprite's borders:
+// the corners keep their size, the edges stretch along one axis, the middle
+// along both; a sprite without borders is drawn as Simple),
 // Tiled (drawn as Simple by the software renderer), Filled (only the part
 // the fill amount covers: horizontal or vertical from an edge, or radial
 // around a corner, an edge's middle or the centre; clockwise by default).
@@ -25,6 +27,18 @@
 #include "engine/ui/Layout.h"
 
 namespace Engine {
+
+// The nine parts of a sliced sprite over a rectangle: column edges xs and
+// row edges ys (screen pixels, left/bottom first), and the texture
+// coordinates us, vs at them (v up). The borders are sprite pixels drawn at
+// `scale` screen pixels each; when two opposite borders are together wider
+// (or higher) than the rectangle, both shrink in proportion so the corners
+// meet in its middle and no part overlaps another or turns over. The
+// middle column or row is then empty.
+struct SlicedGrid {
+  float xs[4], ys[4], us[4], vs[4];
+};
+SlicedGrid SliceSprite(const Sprite& sprite, float x0, float y0, float x1, float y1, float scale);
 
 class Image : public Graphic, public ILayoutStaticElement {
  public:

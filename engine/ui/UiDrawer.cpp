@@ -46,23 +46,20 @@ void DrawSprite(const Sprite& s,
   const float th = t != nullptr ? static_cast<float>(t->height) : 1.0f;
   float u0 = s.x / tw, v0 = s.y / th, u1 = (s.x + s.width) / tw, v1 = (s.y + s.height) / th;
   if (image.GetType() == Image::Type::Sliced && s.HasBorder()) {
-    // Columns and rows: border, middle, border (borders in sprite pixels at the canvas scale).
-    const float xs[4] = {b.x0, std::min(b.x1, b.x0 + s.border.x * scale),
-                         std::max(b.x0, b.x1 - s.border.z * scale), b.x1};
-    const float ys[4] = {b.y0, std::min(b.y1, b.y0 + s.border.y * scale),
-                         std::max(b.y0, b.y1 - s.border.w * scale), b.y1};
-    const float us[4] = {u0, (s.x + s.border.x) / tw, (s.x + s.width - s.border.z) / tw, u1};
-    const float vs[4] = {v0, (s.y + s.border.y) / th, (s.y + s.height - s.border.w) / th, v1};
+    const SlicedGrid g = SliceSprite(s, b.x0, b.y0, b.x1, b.y1, scale);
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j) {
+        if (g.xs[i + 1] <= g.xs[i] || g.ys[j + 1] <= g.ys[j])
+          continue;  // a middle the corners took up
         Quad q;
-        q.x0 = xs[i];
-        q.x1 = xs[i + 1];
-        q.y0 = ys[j];
-        q.y1 = ys[j + 1];
+        q.x0 = g.xs[i];
+        q.x1 = g.xs[i + 1];
+        q.y0 = g.ys[j];
+        q.y1 = g.ys[j + 1];
         q.color = color;
         q.texture = t;
-        q.uv = {us[i], vs[j], us[i + 1], vs[j + 1]};
+        q.uv = {g.us[i], g.vs[j], g.us[i + 1], g.vs[j + 1]};
+        q.bilinear = true;
         q.clip = clip;
         r.DrawQuad(q);
       }
@@ -83,6 +80,7 @@ void DrawSprite(const Sprite& s,
   q.color = color;
   q.texture = t;
   q.uv = {u0, v0, u1, v1};
+  q.bilinear = true;
   q.clip = clip;
   if (image.GetType() == Image::Type::Filled) {
     q.covers = &FillThunk;
@@ -293,6 +291,7 @@ void UiDrawer::DrawGraphic(Graphic& g, const Canvas& canvas, const ClipRect& cli
         q.y1 = q.y0 + p.size * sy;
         q.color = rs.tint ? color * c.color : glm::vec4(1, 1, 1, color.a);
         q.texture = s->texture.get();
+        q.bilinear = true;
         q.clip = clip;
         r.DrawQuad(q);
         continue;

@@ -69,9 +69,27 @@ class DrawFixture : public ::testing::Test {
       red.rgba[i] = red.rgba[i + 3] = 255;
     std::string error;
     ASSERT_TRUE(Engine::PngCodec::WritePng(red, content / "Sprites/red.png", error));
-    Engine::Texture halves(2, 1);  // red on the left, green on the right
-    halves.rgba = {255, 0, 0, 255, 0, 255, 0, 255};
+    // Red on the left, green on the right: four texels each, so a filtered
+    // sample a texel away from the middle is one colour.
+    Engine::Texture halves(8, 1);
+    for (int x = 0; x < 8; ++x)
+      halves.rgba[static_cast<size_t>(x) * 4 + (x < 4 ? 0 : 1)] =
+          halves.rgba[static_cast<size_t>(x) * 4 + 3] = 255;
     ASSERT_TRUE(Engine::PngCodec::WritePng(halves, content / "Sprites/halves.png", error));
+    // A panel whose every texel differs, with borders of 3 (the middle 2 x 2).
+    Engine::Texture panel(8, 8);
+    for (size_t i = 0; i < 64; ++i) {
+      panel.rgba[i * 4] = static_cast<uint8_t>(i * 4);
+      panel.rgba[i * 4 + 1] = static_cast<uint8_t>(255 - i * 3);
+      panel.rgba[i * 4 + 2] = static_cast<uint8_t>((i * 37) % 256);
+      panel.rgba[i * 4 + 3] = 255;
+    }
+    ASSERT_TRUE(Engine::PngCodec::WritePng(panel, content / "Sprites/panel.png", error));
+    // White with a transparent black texel beside it.
+    Engine::Texture edge(2, 1);
+    edge.rgba = {255, 255, 255, 255, 0, 0, 0, 0};
+    ASSERT_TRUE(Engine::PngCodec::WritePng(edge, content / "Sprites/edge.png", error));
+    std::ofstream(content / "Sprites/SpriteBorders.json") << R"({"panel": [3, 3, 3, 3]})";
     runtime = std::make_unique<Engine::Runtime>(Engine::Runtime::Options{&clock, content, 0.016f});
     root = &runtime->Scenes().ActiveScene().CreateObject("Canvas", TransformKind::Rect);
     root->AddComponent<Engine::Canvas>();
@@ -149,7 +167,7 @@ TEST_F(DrawFixture, TheSpriteSourceCountsTheTexturesItLoaded) {
     EXPECT_EQ(loaded.Bytes(), 2 * 2 * 4);
     ASSERT_NE(sprites.FindSprite("halves"), nullptr);
     EXPECT_EQ(loaded.Count(), 2);
-    EXPECT_EQ(loaded.Bytes(), 2 * 2 * 4 + 2 * 1 * 4);
+    EXPECT_EQ(loaded.Bytes(), 2 * 2 * 4 + 8 * 1 * 4);
   }
   EXPECT_EQ(Engine::LoadedTextures::Current(), before);
 }
@@ -197,6 +215,92 @@ TEST_F(DrawFixture, AMeshModifierChangesWhatTheImageShowsAndTheGlowMaterialDraws
   };
   for (const Case& c : cases)
     EXPECT_EQ(renderer.PixelAt(c.x, c.y), c.pixel) << c.what;
+}
+
+// A sliced panel's corners are the sprite's corners at the canvas scale,
+// whatever the panel's size: at two sizes they hold the same pixels, where
+// the same sprite stretched whole does not.
+TEST_F(DrawFixture, ASlicedPanelKeepsItsCornerPixelsAtTwoSizes) {
+  Engine::ContentSpriteSource sprites(runtime->GetResources());
+  runtime->Drawer().SetSpriteSource(&sprites);
+  const auto panel = [&](const char* name, glm::vec2 at, glm::vec2 size, Image::Type type) {
+    SceneObject& o = Box(*root, name, at, size, {1, 1, 1, 1});
+    o.GetComponent<Image>()->SetSpriteName("panel");
+    o.GetComponent<Image>()->SetType(type);
+  };
+  panel("small", {100, 100}, {40, 30}, Image::Type::Sliced);
+  panel("large", {300, 100}, {200, 120}, Image::Type::Sliced);
+  panel("stretched", {600, 100}, {200, 120}, Image::Type::Simple);
+  runtime->Step(0.016f);
+  ASSERT_EQ(sprites.FindSprite("panel")->border, glm::vec4(3, 3, 3, 3));
+
+  const float scale = root->GetComponent<Engine::Canvas>()->ScaleFactor();
+  const int corner = static_cast<int>(std::floor(3 * scale));
+  ASSERT_GE(corner, 2);
+  // Each corner's pixels, counted from the panel's own corner.
+  const auto corners = [&](int x0, int y0, int w, int h) {
+    std::vector<glm::u8vec4> out;
+    for (int dy = 0; dy < corner; ++dy)
+      for (int dx = 0; dx < corner; ++dx) {
+        out.push_back(renderer.PixelAt(x0 + dx, y0 + dy));
+        out.push_back(renderer.PixelAt(x0 + w - 1 - dx, y0 + dy));
+        out.push_back(renderer.PixelAt(x0 + dx, y0 + h - 1 - dy));
+        out.push_back(renderer.PixelAt(x0 + w - 1 - dx, y0 + h - 1 - dy));
+      }
+    return out;
+  };
+  const auto px = [scale](float v) { return static_cast<int>(std::lround(v * scale)); };
+  const auto small = corners(px(100), px(100), px(40), px(30));
+  EXPECT_EQ(small, corners(px(300), px(100), px(200), px(120)));
+  EXPECT_NE(small, corners(px(600), px(100), px(200), px(120)));
+  // The bottom-left texel itself shows in the corner.
+  EXPECT_EQ(renderer.PixelAt(px(100), px(100)), glm::u8vec4(224, 87, 24, 255));
+}
+
+// A sprite's borders file that does not read, or borders that do not fit,
+// are named once and the sprite is drawn without borders.
+TEST_F(DrawFixture, BordersThatDoNotFitAreReportedAndLeftOut) {
+  std::filesystem::create_directories(content / "Other");
+  std::filesystem::copy_file(content / "Sprites/panel.png", content / "Other/panel.png");
+  std::filesystem::copy_file(content / "Sprites/panel.png", content / "Other/wide.png");
+  std::filesystem::copy_file(content / "Sprites/panel.png", content / "Other/odd.png");
+  std::ofstream(content / "Other/SpriteBorders.json")
+      << R"({"panel": [1, 2, 3, 4], "wide": [5, 0, 4, 0], "odd": [1, 2, -3, 4]})";
+  {
+    EngineTest::CapturedErrors errors;
+    Engine::ContentSpriteSource sprites(runtime->GetResources(), "Other");
+    EXPECT_EQ(sprites.FindSprite("panel")->border, glm::vec4(1, 2, 3, 4));
+    EXPECT_EQ(sprites.FindSprite("wide")->border, glm::vec4(0));
+    EXPECT_EQ(sprites.FindSprite("odd")->border, glm::vec4(0));
+    EXPECT_EQ(sprites.FindSprite("wide")->border, glm::vec4(0));  // named once
+    ASSERT_EQ(errors.entries.size(), 2u) << ::testing::PrintToString(errors.entries);
+    EXPECT_NE(errors.entries[0].find("'odd'"), std::string::npos) << errors.entries[0];
+    EXPECT_NE(errors.entries[1].find("'wide' do not fit its 8 x 8 pixels"), std::string::npos)
+        << errors.entries[1];
+  }
+  std::ofstream(content / "Other/SpriteBorders.json") << "{ not json";
+  EngineTest::CapturedErrors errors;
+  Engine::ContentSpriteSource sprites(runtime->GetResources(), "Other");
+  EXPECT_EQ(sprites.FindSprite("panel")->border, glm::vec4(0));
+  ASSERT_EQ(errors.entries.size(), 1u);
+  EXPECT_NE(errors.entries[0].find("not a JSON object"), std::string::npos) << errors.entries[0];
+}
+
+// A sprite drawn larger is filtered: between a white texel and a
+// transparent black one the colour stays white and only the alpha falls,
+// so no dark seam shows at a sprite's edge.
+TEST_F(DrawFixture, AScaledSpriteIsFilteredWithoutDarkeningItsEdges) {
+  Engine::ContentSpriteSource sprites(runtime->GetResources());
+  runtime->Drawer().SetSpriteSource(&sprites);
+  const float scale = root->GetComponent<Engine::Canvas>()->ScaleFactor();
+  // 41 pixels wide on the screen: the middle pixel lies half way between the texels.
+  SceneObject& o =
+      Box(*root, "edge", {100 / scale, 100 / scale}, {41 / scale, 10 / scale}, {1, 1, 1, 1});
+  o.GetComponent<Image>()->SetSpriteName("edge");
+  runtime->Step(0.016f);
+  EXPECT_EQ(renderer.PixelAt(100, 105), glm::u8vec4(255, 255, 255, 255));  // the white texel
+  EXPECT_EQ(renderer.PixelAt(120, 105), glm::u8vec4(128, 128, 128, 255));  // half white on black
+  EXPECT_EQ(renderer.PixelAt(140, 105), glm::u8vec4(0, 0, 0, 255));        // nothing
 }
 
 TEST_F(DrawFixture, MasksCullWhatTheyClipAwayAndTheDrawerSkipsIt) {

@@ -4,6 +4,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace {
@@ -168,6 +169,53 @@ TEST(RectTransformUtility, ScreenToLocalRoundTripWithAndWithoutCamera) {
   camObj.GetTransform().SetLocalPosition({300, 200, 500});
   EXPECT_FALSE(Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, {400, 300},
                                                                                 &cam, local));
+}
+
+}  // namespace
+
+namespace {
+
+// A sliced sprite's nine parts over rectangles that fit its borders and
+// ones that do not: the corners keep their size, or shrink together in
+// proportion, and no part overlaps another or turns over.
+TEST(SliceSprite, TheCornersKeepTheirSizeOrShrinkTogetherWhenTheRectIsSmaller) {
+  Engine::Sprite sprite;
+  auto texture = std::make_shared<Engine::Texture>(40, 20);
+  sprite.texture = texture;
+  sprite.width = 40;
+  sprite.height = 20;
+  sprite.border = {10, 4, 30, 6};  // left, bottom, right, top
+  const struct {
+    const char* what;
+    glm::vec4 rect;  // x0, y0, x1, y1
+    float scale;
+    float xs[4], ys[4];
+  } cases[] = {
+      {"roomy: borders as they are", {0, 0, 100, 50}, 1, {0, 10, 70, 100}, {0, 4, 44, 50}},
+      {"at half scale", {10, 20, 110, 70}, 0.5f, {10, 15, 95, 110}, {20, 22, 67, 70}},
+      {"just fits", {0, 0, 40, 10}, 1, {0, 10, 10, 40}, {0, 4, 4, 10}},
+      {"narrower than the borders: 1 : 3 kept", {0, 0, 20, 50}, 1, {0, 5, 5, 20}, {0, 4, 44, 50}},
+      {"lower than the borders", {0, 0, 100, 5}, 1, {0, 10, 70, 100}, {0, 2, 2, 5}},
+      {"no room at all", {7, 7, 7, 7}, 1, {7, 7, 7, 7}, {7, 7, 7, 7}},
+  };
+  for (const auto& c : cases) {
+    const Engine::SlicedGrid g =
+        Engine::SliceSprite(sprite, c.rect.x, c.rect.y, c.rect.z, c.rect.w, c.scale);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_FLOAT_EQ(g.xs[i], c.xs[i]) << c.what << " column " << i;
+      EXPECT_FLOAT_EQ(g.ys[i], c.ys[i]) << c.what << " row " << i;
+      if (i > 0) {
+        EXPECT_LE(g.xs[i - 1], g.xs[i]) << c.what;
+        EXPECT_LE(g.ys[i - 1], g.ys[i]) << c.what;
+      }
+    }
+    // The texture's parts stay the borders' whatever the rectangle.
+    const float us[4] = {0, 0.25f, 0.25f, 1}, vs[4] = {0, 0.2f, 0.7f, 1};
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_FLOAT_EQ(g.us[i], us[i]) << c.what;
+      EXPECT_FLOAT_EQ(g.vs[i], vs[i]) << c.what;
+    }
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "model/commerce/BM_PriceList.h"
+#include "schemas/view_rules/SpriteNames.h"
 #include "view/ui/controls/UI_CommonIconsStorage.h"
 
 namespace CoreGame {
@@ -24,8 +25,14 @@ void UI_PriceWidget::MountData(const GameModels::BM_Price& price) {
   } else {
     if (Engine::TextLabel* l = label.Get())
       l->SetText(price.GetUiPriceText(false));
-    if (Engine::Image* i = icon.Get())
-      i->SetSpriteName(UI_CommonIconsStorage::GetSprite(price.ViewDataIcons().small_icon()).Path());
+    // A price without an icon of its own (a store price: its text names the
+    // currency) shows none rather than a storage's default.
+    if (Engine::Image* i = icon.Get()) {
+      const std::string* name = ViewRules::VisibleSmallIcon(&price.ViewDataIcons());
+      i->SetEnabled(name != nullptr);
+      if (name != nullptr)
+        i->SetSpriteName(UI_CommonIconsStorage::GetSprite(*name).Path());
+    }
   }
   if (Engine::RectTransform* rect = RectTransform())
     Engine::LayoutRebuilder::MarkLayoutForRebuild(*rect);

@@ -3,7 +3,8 @@
 // the next widget (shown); prices beyond the widgets are not shown, widgets
 // beyond the prices are hidden. The row redraws on every price change of the
 // mounted list, and a new mount replaces the old list. Price texts come from the model as it writes
-// them (gold in hundredths); nothing here colours a price by affordability. EnoughMoneyChangedEvent
+// them (gold in hundredths); a price without a small icon (a store price) hides the widget's icon;
+// nothing here colours a price by affordability. EnoughMoneyChangedEvent
 // calls a new listener at once and never later. Main thread only.
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/events/WeakEvent.h"

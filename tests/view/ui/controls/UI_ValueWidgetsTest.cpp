@@ -366,6 +366,21 @@ TEST_F(UI_ValueWidgetsTest, PricesTakeTheWidgetsInOrderAndFollowPriceChanges) {
   Flush();
   EXPECT_FALSE(prices[1]->GetSceneObject().ActiveSelf());
   EXPECT_EQ(prices[0]->label.Get()->Text(), other.Prices()[0]->GetUiPriceText(false));
+  EXPECT_TRUE(prices[0]->icon.Get()->IsEnabled());
+
+  // A price without an icon of its own (as a store price) shows no picture
+  // beside its text, not the storage's default; the next one shows its own.
+  config_game::Price plain;
+  auto* unshown = plain.add_tokens();
+  unshown->set_tokentypeid("no_view");
+  unshown->set_count(2);
+  GameModels::BM_PriceList_InGame bare(&plain);
+  widget.MountData(bare);
+  EXPECT_FALSE(prices[0]->icon.Get()->IsEnabled());
+  EXPECT_EQ(prices[0]->label.Get()->Text(), bare.Prices()[0]->GetUiPriceText(false));
+  widget.MountData(other);
+  EXPECT_TRUE(prices[0]->icon.Get()->IsEnabled());
+  EXPECT_EQ(prices[0]->icon.Get()->SpriteName().Path(), "Sprites/gems_small");
 }
 
 }  // namespace

@@ -199,11 +199,13 @@ TEST(UI_GlowEffectDrawing, TheDrawerShowsTheGlowAroundTheSpriteAndTheSpriteInsid
   rect.SetAnchorMax({0, 0});
   rect.SetPivot({0, 0});
   rect.SetSizeDelta({40, 20});
-  auto texture = std::make_shared<Engine::Texture>(2, 1);
-  texture->rgba = {255, 0, 0, 255, 0, 0, 255, 255};  // red, then blue
+  // Red, then blue, four texels each: a filtered sample a texel from the middle is one colour.
+  auto texture = std::make_shared<Engine::Texture>(8, 1);
+  for (size_t x = 0; x < 8; ++x)
+    texture->rgba[x * 4 + (x < 4 ? 0 : 2)] = texture->rgba[x * 4 + 3] = 255;
   auto sprite = std::make_shared<Engine::Sprite>();
   sprite->texture = texture;
-  sprite->width = 2;
+  sprite->width = 8;
   sprite->height = 1;
   auto& image = lot.AddComponent<Engine::Image>();
   image.SetSprite(sprite);
