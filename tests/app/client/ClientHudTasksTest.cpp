@@ -22,6 +22,7 @@
 #include "pdata/pdata_game_base.pb.h"
 
 #include "app/client/ClientApp.h"
+#include "app/client/ScriptedSession.h"
 #include "core/components/GameTagsManager.h"
 #include "core/view/CameraManager.h"
 #include "engine/physics/Collider.h"
@@ -54,6 +55,9 @@
 #include "view/ui/hud/UI_InteractionElement_Order.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
+#include "view/ui/hud/UI_EnvObjPhoneHUD.h"
+#include "view/ui/suppliers/UI_SupplierCard.h"
+#include "view/ui/tasks/UI_WelcomeScreen.h"
 #include "view/ui/tasks/UI_ActiveTaskButtons.h"
 #include "view/ui/tasks/UI_DailyChestTaskProcessScreen.h"
 #include "view/ui/tasks/UI_DailyTasksScreen.h"
@@ -655,6 +659,89 @@ TEST_F(ClientHudTasks, WithoutAFoodTruckTaskTheTruckRefusesTapsAndNothingOpens) 
   ASSERT_TRUE(Taps().TapAt(*body, 60));
   EXPECT_EQ(Current(), eScreenType::Ovenry);
   EXPECT_TRUE(made.empty()) << ::testing::PrintToString(made);
+  ExpectClean();
+}
+
+// The side tasks of the level's objects come alive as a new profile plays:
+// serving customers by taps reaches the second level, whose token starts the
+// phone's suppliers and the food truck's order; a player who then leaves the
+// restaurant for twenty minutes finds the register's revenue waiting.
+TEST_F(ClientHudTasks, ANewProfileServingToTheSecondLevelMeetsThePhoneTheTruckAndTheRegister) {
+  auto client = Loaded();
+  auto& tasks = GameModels::GameModelsRoot::BaseRoot().Tasks();
+  auto& phoneEntry = tasks.FindTasksEntry("Phone", "Phone");
+  auto& truckEntry = tasks.FindTasksEntry("FoodTruck", "Regular");
+  EXPECT_FALSE(phoneEntry.IsActive().Value()) << "a new profile has no phone calls yet";
+  EXPECT_TRUE(truckEntry.EntryTasks().Elements().empty());
+  auto* phone = CoreGame::GameTagsManager::Instance()
+                    .TryFindEntity("EnvObject_logic_comm_phone")
+                    ->GetComponentInChildren<CoreGame::UI_EnvObjPhoneHUD>(true);
+  ASSERT_NE(phone, nullptr);
+  EXPECT_FALSE(phone->IsActive().Value());
+
+  CoreGame::App::ScriptedSession::Options play;
+  play.orders = -1;
+  play.openChestAndEvent = false;
+  play.taps = true;
+  CoreGame::App::ScriptedSession session(*client, play);
+  auto& account = GameModels::GameModelsRoot::BaseRoot().Account();
+  ASSERT_TRUE(session.PlayUntil(
+      [&] {
+        return account.AccountLevel().Value() >= 2 && !phoneEntry.EntryTasks().Elements().empty() &&
+               !truckEntry.EntryTasks().Elements().empty();
+      },
+      30 * 60 * 60))
+      << "level " << account.AccountLevel().Value() << "\n"
+      << out.str();
+  ASSERT_TRUE(client->StepUntilIdle(600));
+  // The level-up card, if it still shows, goes as a player closes it.
+  for (int i = 0; i < 10 && Current() != eScreenType::Ovenry; ++i) {
+    CoreGame::App::TapToSkipNewItemPopup(Taps().Driver());
+    client->StepUntilIdle(120);
+  }
+  ASSERT_EQ(Current(), eScreenType::Ovenry);
+
+  // The phone counts its three unpaid suppliers, and a tap shows them.
+  EXPECT_TRUE(phone->IsActive().Value());
+  EXPECT_EQ(phone->countText.Get()->Text(), "3");
+  ASSERT_TRUE(Taps().TapWorldObject(
+      *CoreGame::GameTagsManager::Instance().TryFindEntity("EnvObject_logic_comm_phone"), 30));
+  client->StepUntilIdle(120);
+  ASSERT_EQ(Current(), eScreenType::Suppliers);
+  std::vector<CoreGame::UI_SupplierCard*> cards;
+  UI_Manager::Instance().CurrentScreenPtr()->GetSceneObject().GetComponentsInChildren(cards);
+  size_t shownCards = 0;
+  for (auto* card : cards)
+    shownCards += card->GetSceneObject().ActiveInHierarchy() ? 1u : 0u;
+  EXPECT_EQ(shownCards, 3u);
+  UI_Manager::Instance().ShowPreviousScreen();
+  client->StepUntilIdle(120);
+
+  // The truck's driver shows its order, and the truck opens its screen.
+  V_EnvFoodTruck* truck = FoodTruck(*client);
+  ASSERT_NE(truck, nullptr);
+  ASSERT_NE(truck->DriverCharacter(), nullptr);
+  EXPECT_TRUE(truck->DriverCharacter()->HudShowsOrderBubble());
+  const std::optional<glm::vec2> body = TruckBodyOnScreen(*truck);
+  ASSERT_TRUE(body.has_value());
+  ASSERT_TRUE(Taps().TapAt(*body, 90));
+  EXPECT_EQ(Current(), eScreenType::FoodTruck);
+  ExpectClean();
+
+  // Twenty minutes away: the register filled while nobody came.
+  client.reset();
+  clock.AdvanceMs(20 * 60 * 1000);
+  client = Make(7);
+  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+  client->StepUntilIdle(120);
+  ASSERT_EQ(Current(), eScreenType::Welcome);
+  auto* welcome = OnCurrentScreen<CoreGame::UI_WelcomeScreen>();
+  ASSERT_NE(welcome, nullptr);
+  const int32_t gold = Amount("gold");
+  Tap(welcome->skipBtn.Get()->GetSceneObject());
+  client->StepUntilIdle(120);
+  EXPECT_EQ(Current(), eScreenType::Ovenry);
+  EXPECT_GT(Amount("gold"), gold) << "the revenue was collected";
   ExpectClean();
 }
 

@@ -159,10 +159,10 @@ TEST_F(ClientWorldHud, TheCashRegisterShowsItsRevenueUntilTheWelcomeScreenCollec
   EXPECT_TRUE(hud->IsActiveProgress());
   ASSERT_NE(hud->passiveRevenueCountText.Get(), nullptr);
   EXPECT_EQ(hud->passiveRevenueCountText.Get()->Text(), "4");  // 150 + 250 hundredths
-  // The flow grade has no revenue template: two waiting tasks fill it.
-  EXPECT_FLOAT_EQ(hud->DrawnProgress(), 1.0f);
+  // The register's template holds three: two waiting tasks fill two thirds.
+  EXPECT_FLOAT_EQ(hud->DrawnProgress(), 2.0f / 3.0f);
   ASSERT_NE(hud->progressBar.Get(), nullptr);
-  EXPECT_FLOAT_EQ(hud->progressBar.Get()->FillAmount(), 1.0f);
+  EXPECT_FLOAT_EQ(hud->progressBar.Get()->FillAmount(), 2.0f / 3.0f);
 
   auto* welcome = UI_Manager::Instance()
                       .CurrentScreenPtr()
@@ -178,9 +178,9 @@ TEST_F(ClientWorldHud, TheCashRegisterShowsItsRevenueUntilTheWelcomeScreenCollec
   ExpectCleanRun();
 }
 
-// Revenue reaching the register while the main screen shows: the bundled
-// flow grades generate none, so the test feeds the HUD through the seam the
-// register feeds it by. A real tap on it reaches the HUD (its click event)
+// Revenue reaching the register while the main screen shows: revenue is
+// made only after a long while without visitors, so the test feeds the HUD
+// through the seam the register feeds it by. A real tap on it reaches the HUD (its click event)
 // and asks nothing of the server; the revenue stays.
 TEST_F(ClientWorldHud, ATapOnTheCashRegistersHudReachesItAndSendsNothing) {
   auto client = Loaded();

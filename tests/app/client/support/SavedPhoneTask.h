@@ -6,13 +6,17 @@
 
 #include "pdata/pdata_game_base.pb.h"
 
+#include "tests/app/client/support/SavedTasks.h"
+
 namespace ClientTest {
 
 // An accepted task `taskInvId` of the group "Phone", entry "Phone": one
-// supplier (a spend-resources sub-task) per price, each paid in gold.
+// supplier (a spend-resources sub-task) per price, each paid in gold; the
+// player holds the entry's tokens.
 inline void AddPhoneSuppliers(pdata::PDataGameBase& document,
                               uint32_t taskInvId,
                               std::initializer_list<uint32_t> goldPrices) {
+  SetSavedSimpleToken(document, kRestaurantKnownBit, true);
   pdata::TaskSystemGroupData& group = *document.mutable_phonetasksprogress()->add_groupsdata();
   group.set_grouptypeid("Phone");
   pdata::TaskSystemEntryData& entry = *group.add_groupentries();

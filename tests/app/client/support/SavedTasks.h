@@ -5,7 +5,13 @@
 
 #include "pdata/pdata_game_base.pb.h"
 
+#include "tests/app/client/support/SavedSimpleTokens.h"
+
 namespace ClientTest {
+
+// The bit of "restaurant_known", the simple token of the second level that
+// the phone's entry needs beside its line.
+constexpr int32_t kRestaurantKnownBit = 5;
 
 // An accepted task (inventory id 1) of group `groupTypeId`, entry "Regular",
 // with one order sub-task of one portion per dish; paying one wooden chest
@@ -67,8 +73,10 @@ inline void AddPendingRevenue(pdata::PDataGameBase& document) {
 }
 
 // An accepted phone task (entry "Phone" of the group "Phone") of gold
-// payments, one per entry of `done`, completed as it says.
+// payments, one per entry of `done`, completed as it says; the player holds
+// the entry's tokens, as a phone task's generator needs.
 inline void AddPhoneTask(pdata::PDataGameBase& document, std::initializer_list<bool> done) {
+  SetSavedSimpleToken(document, kRestaurantKnownBit, true);
   pdata::TaskSystemGroupData& group = *document.mutable_phonetasksprogress()->add_groupsdata();
   group.set_grouptypeid("Phone");
   pdata::TaskSystemEntryData& entry = *group.add_groupentries();
