@@ -260,3 +260,33 @@ void BM_DragFrameOverCupboard(benchmark::State& state) {
 BENCHMARK(BM_DragFrameOverCupboard);
 
 }  // namespace
+
+// ---- the spice screen opened again ----
+// The screen shown, hidden and shown again with the table unchanged: the
+// second showing (mode, fitter, atomize view, one table layout pass, and a
+// frame) beside the bare cells above. The hiding is not timed.
+namespace {
+
+void BM_ScreenReopenWith99Stacks(benchmark::State& state) {
+  SpiceBench bench(kStacks);
+  UI_SpiceStorageScreen* shown = bench.screen;
+  size_t allocations = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    shown->ShowElement(false);
+    bench.Frames(30);
+    if (shown->IsActive().Value() || shown->TableCount() != static_cast<size_t>(kStacks)) {
+      state.SkipWithError("the screen did not hide with its 99 stacks");
+      break;
+    }
+    state.ResumeTiming();
+    CoreGameTest::ScopedAllocationCounter counter;
+    shown->ShowElement(true);
+    bench.Frames(1);
+    allocations += counter.Count();
+  }
+  Report(state, allocations);
+}
+BENCHMARK(BM_ScreenReopenWith99Stacks)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -127,8 +127,15 @@ std::shared_ptr<Template> Resources::LoadTemplate(std::string_view path) {
     std::vector<std::string>& stack;
     ~PopGuard() { stack.pop_back(); }
   } guard{loadingTemplates_};
-  auto loaded = Template::Parse(std::string(path), std::string_view(*text),
-                                [this](std::string_view nested) { return LoadTemplate(nested); });
+  std::vector<std::shared_ptr<Template>> nested;
+  auto loaded = Template::Parse(
+      std::string(path), std::string_view(*text), [this, &nested](std::string_view nestedPath) {
+        auto made = LoadTemplate(nestedPath);
+        if (made != nullptr && std::find(nested.begin(), nested.end(), made) == nested.end())
+          nested.push_back(made);
+        return made;
+      });
+  loaded->HoldNested(std::move(nested));
   if (templateCheck_)
     templateCheck_(*loaded);
   templates_.insert_or_assign(std::string(path), loaded);

@@ -14,7 +14,9 @@
 //   the frame that made it; its result is set before IsDone turns true.
 // - LoadTemplate(path): the object template at <path>.json (Template.h),
 //   nested templates loaded with it. One object per path while anyone holds
-//   it (a later load of the same path returns the same template). Errors are
+//   it (a later load of the same path returns the same template); a
+//   template holds the ones it nests, so each is parsed once while a
+//   template that nests it lives. Errors are
 //   TemplateErrors: Refused for a path that leaves the root, NotFound when no
 //   resource is there, Invalid for broken data (a nested template that loops
 //   back to one being loaded included); nothing is cached then.

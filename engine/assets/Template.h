@@ -46,6 +46,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -89,8 +90,13 @@ class Template final : public Object {
 
   SceneObject& Instantiate(SceneObject* parent = nullptr) const;
 
+  // Keeps the templates this one nests alive as long as it lives, so a
+  // loader that caches while anyone holds a template parses each once.
+  void HoldNested(std::vector<std::shared_ptr<Template>> nested) { nested_ = std::move(nested); }
+
  private:
   std::unique_ptr<SceneManager> host_;
+  std::vector<std::shared_ptr<Template>> nested_;
   SceneObject* root_ = nullptr;
 };
 

@@ -388,6 +388,28 @@ TEST_F(TemplateResourcesTest, LoadsByPathWithNestedTemplatesAndKeepsOneObjectPer
   EXPECT_FALSE(fx->IsPlaying());  // dormant: play-on-awake never ran
 }
 
+// A nested template lives as long as a template that nests it, so the next
+// template nesting it takes the parsed one instead of reading it again.
+TEST_F(TemplateResourcesTest, ANestedTemplateIsParsedOnceWhileATemplateNestingItLives) {
+  content.Write("Prefabs/Button.json", R"({"components":[{"type":"ButtonStub"}]})");
+  content.Write("Prefabs/A.json", R"({"children":[{"template":"Prefabs/Button","name":"Ok"}]})");
+  content.Write("Prefabs/B.json", R"({"children":[{"template":"Prefabs/Button","name":"No"},
+                                                  {"template":"Prefabs/Button","name":"Yes"}]})");
+  std::vector<std::string> parsed;
+  resources.SetTemplateCheck([&parsed](const Template& t) { parsed.push_back(t.Path()); });
+  auto a = resources.LoadTemplate("Prefabs/A");
+  auto b = resources.LoadTemplate("Prefabs/B");
+  EXPECT_EQ(parsed, (std::vector<std::string>{"Prefabs/Button", "Prefabs/A", "Prefabs/B"}));
+  ASSERT_NE(b->Root().Find("Yes"), nullptr);
+  EXPECT_NE(b->Root().Find("Yes")->GetComponent<ButtonStub>(), nullptr);
+  // With no template nesting it left, it goes like any other.
+  a.reset();
+  b.reset();
+  parsed.clear();
+  resources.LoadTemplate("Prefabs/A");
+  EXPECT_EQ(parsed, (std::vector<std::string>{"Prefabs/Button", "Prefabs/A"}));
+}
+
 // A copy's entry of a type the template's root holds sets that component's
 // fields (the others keep the template's values); a further entry of the
 // same type adds one.

@@ -130,6 +130,13 @@ void UI_BaseWidget::Validate() {
 
 // ---- active state ----
 
+void UI_BaseWidget::PoolContentOnFirstUse() {
+  if (contentPrefabPath.empty())
+    return;
+  CoreGameImpl::ResourceManager::PoolManager().AddToPoolControl(contentPrefabPath, 0, 0);
+  contentMadeOnFirstUse = true;
+}
+
 void UI_BaseWidget::InitImpl(const std::string& prefix, BoxedEnum type, const std::string& name) {
   gameTagPrefix = prefix;
   elementType = type;
@@ -164,7 +171,7 @@ void UI_BaseWidget::StartShowing(bool isInstant) {
   contentShowListening = false;
 
   loadingIndicatorShown = false;
-  if (!contentPrefabPath.empty() && !baseContent.Get() &&
+  if (!contentPrefabPath.empty() && !baseContent.Get() && !contentMadeOnFirstUse &&
       !CoreGameImpl::ResourceManager::PoolManager().IsExistPreparedPoolInstance(
           contentPrefabPath)) {
     if (UI_BaseWidget* indicator = contentLoadingWidget.Get()) {
@@ -227,17 +234,24 @@ void UI_BaseWidget::HideLoadingIndicator() {
 void UI_BaseWidget::StartLoadContent(bool arrivalRunsSubscriptions) {
   if (contentLoadHandle && contentLoadHandle->IsAlive())
     return;  // the preload in flight serves this showing too
+  auto arrived = [this, arrivalRunsSubscriptions](UI_Widget_Content* content) {
+    contentLoadHandle.reset();
+    if (content == nullptr)
+      return;
+    OnBaseContentLoaded(content);
+    if (arrivalRunsSubscriptions || isShowing.Value())
+      SubscribeToContent();
+  };
+  Engine::SceneObject* parent = &ContentTransform().GetSceneObject();
+  auto& resources = CoreGameImpl::ResourceManager::Instance();
+  // A content made on first use comes inside the call, as the prepared
+  // instance it stands for would.
+  if (contentMadeOnFirstUse) {
+    resources.LoadSync<UI_Widget_Content>(contentPrefabPath, *contentCallbacks, arrived, parent);
+    return;
+  }
   auto handle = CoreGameImpl::ResourceManager::Load<UI_Widget_Content>(
-      contentPrefabPath, *contentCallbacks,
-      [this, arrivalRunsSubscriptions](UI_Widget_Content* content) {
-        contentLoadHandle.reset();
-        if (content == nullptr)
-          return;
-        OnBaseContentLoaded(content);
-        if (arrivalRunsSubscriptions || isShowing.Value())
-          SubscribeToContent();
-      },
-      &ContentTransform().GetSceneObject());
+      contentPrefabPath, *contentCallbacks, arrived, parent);
   if (handle)
     contentLoadHandle = std::move(*handle);
 }

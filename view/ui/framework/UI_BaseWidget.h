@@ -16,7 +16,11 @@
 // template loaded when showing starts (or at initialisation with
 // preloadContent), initialised with the widget's prefix and type, shown as
 // soon as it is ready to show, and unloaded at every hiding unless
-// keepContent. With a content instance the widget's own closing starts only
+// keepContent. A screen or screen widget puts its content under pool
+// control when it is initialised; the pool's first instance is made on the
+// first showing, inside the call (as a prepared one would be handed out),
+// and kept by the pool from then on. With a content instance the widget's
+// own closing starts only
 // after the content has finished closing. IsContentLoadedAndActive and
 // IsContentLoadedAndReady follow the content's flags (the widget's own
 // without a content path); input comes back when the content is ready.
@@ -78,6 +82,9 @@ class UI_BaseWidget : public UI_Behaviour, public IPreparableElement, public IAc
     InitImpl(prefix, BoxedEnum(type), ToString(type));
   }
   void InitImpl(const std::string& prefix, BoxedEnum type, const std::string& typeName);
+  // Puts the content under pool control; its first instance is made on
+  // first use, inside the call, instead of at initialisation.
+  void PoolContentOnFirstUse();
   void ShowElement(bool show);
   void UpdateState();
   virtual bool OnBackButton() { return true; }
@@ -173,6 +180,7 @@ class UI_BaseWidget : public UI_Behaviour, public IPreparableElement, public IAc
   bool savedCorrectedShown = true;
   bool loadingIndicatorShown = false;
   bool contentShowListening = false;
+  bool contentMadeOnFirstUse = false;
 };
 
 }  // namespace CoreGame

@@ -13,8 +13,7 @@ void UI_Screen::Describe(Engine::FieldVisitor& visitor) {
 }
 
 void UI_Screen::Init(eScreenType myScreenType) {
-  if (!contentPrefabPath.empty())
-    CoreGameImpl::ResourceManager::PoolManager().AddToPoolControl(contentPrefabPath, 1, 0);
+  PoolContentOnFirstUse();
   InitImpl("UI_Screen_", myScreenType);
 }
 

@@ -29,8 +29,7 @@ void UI_ScreenWidget::ResetGroupRegisters() {
 
 void UI_ScreenWidget::Init(eWidgetType myWidgetType) {
   DisableWidget();
-  if (!contentPrefabPath.empty())
-    CoreGameImpl::ResourceManager::PoolManager().AddToPoolControl(contentPrefabPath, 1, 0);
+  PoolContentOnFirstUse();
   InitImpl("UI_ScreenWidget_", myWidgetType);
 }
 

@@ -83,7 +83,9 @@ void UI_SpiceScreenItem::UpdateData(const std::string& storedTokenTypeId, uint32
     const client_view_data::ViewData_Token& token = SpiceToken(storedTokenTypeId);
     storedTokentTypeId = storedTokenTypeId;
     updatedId = true;
-    UpdateCupboard(token);
+    // A table stack shows only its icon: its jar is made when it first shows.
+    if (createdInCupboard)
+      UpdateCupboard(token);
     UpdateTable(token);
   }
   if (count != tokensCount) {
@@ -92,8 +94,18 @@ void UI_SpiceScreenItem::UpdateData(const std::string& storedTokenTypeId, uint32
   }
 }
 
+void UI_SpiceScreenItem::ShowJar(bool jar) {
+  if (jar && !visualLoaded && updatedId)
+    UpdateCupboard(SpiceToken(storedTokentTypeId));
+  if (Engine::SceneObject* widget = inCupboardWidget.Get())
+    widget->SetActive(jar);
+  if (Engine::SceneObject* stack = onTableWidget.Get())
+    stack->SetActive(!jar);
+}
+
 void UI_SpiceScreenItem::ReleaseVisual() {
   activeCupboardCallbacks.Clear();
+  visualLoaded = false;
   UI_SpiceScreenCupboardItem* visual = cupboardItem;
   cupboardItem = nullptr;
   if (visual != nullptr && Engine::Object::Alive(visual))
@@ -107,6 +119,8 @@ void UI_SpiceScreenItem::Despawn() {
 
 void UI_SpiceScreenItem::UpdateCupboard(const client_view_data::ViewData_Token& spiceToken) {
   ReleaseVisual();
+  // Tried once per spice, so a broken path is logged once.
+  visualLoaded = true;
   Engine::SceneObject* parent = inCupboardWidget.Get();
   const std::string& path = spiceToken.prefabsdata().prefab_ui();
   // A path from data loads only when it stays inside the content.
@@ -156,12 +170,9 @@ void UI_SpiceScreenItem::UpdateTable(const client_view_data::ViewData_Token& spi
 }
 
 void UI_SpiceScreenItem::SetDefault() {
+  ShowJar(createdInCupboard);
   if (cupboardItem != nullptr)
     cupboardItem->EnableMasks();
-  if (Engine::SceneObject* jar = inCupboardWidget.Get())
-    jar->SetActive(createdInCupboard);
-  if (Engine::SceneObject* stack = onTableWidget.Get())
-    stack->SetActive(!createdInCupboard);
 }
 
 void UI_SpiceScreenItem::EnableDrag(bool enable) {
@@ -190,10 +201,7 @@ void UI_SpiceScreenItem::PlayAudio(const char* eventName) {
 
 void UI_SpiceScreenItem::BeginDragHandler(const Engine::PointerEventData&) {
   PlayAudio("SpicesLongTapPointerStart");
-  if (Engine::SceneObject* jar = inCupboardWidget.Get())
-    jar->SetActive(true);
-  if (Engine::SceneObject* stack = onTableWidget.Get())
-    stack->SetActive(false);
+  ShowJar(true);
   beginDragEvent.Invoke();
 }
 
@@ -216,12 +224,9 @@ void UI_SpiceScreenItem::PlayOnVisual(const char* clip, const char* idle) {
 
 void UI_SpiceScreenItem::SetForDrag() {
   createdInCupboard = true;
+  ShowJar(true);
   if (cupboardItem != nullptr)
     cupboardItem->EnableMasks();
-  if (Engine::SceneObject* jar = inCupboardWidget.Get())
-    jar->SetActive(true);
-  if (Engine::SceneObject* stack = onTableWidget.Get())
-    stack->SetActive(false);
   PlayAudio("SpicesUp");
   PlayOnVisual(cPickUpClip, cIdleClip);
   if (Engine::SceneObject* jar = inCupboardWidget.Get())
@@ -232,8 +237,6 @@ void UI_SpiceScreenItem::PickUp() {
   if (IsMoving()) {
     StopMove(true);
   } else {
-    if (cupboardItem != nullptr)
-      cupboardItem->EnableMasks();
     SetDefault();
     if (Engine::SceneObject* jar = inCupboardWidget.Get())
       UI_SpiceScreenCupboardItem::LoadOrderInLayer(*jar, currentOrders, cDragOrderOffset);

@@ -8,7 +8,9 @@
 // request sender (which describes where the item sits now).
 //
 // An item keeps its first spice: a later UpdateData with another spice
-// changes only the count. A lift (SetForDrag, PickUp) raises the jar's
+// changes only the count. Only what shows is built: a stack on the table
+// shows its small icon, and its jar's visual is made the first time the jar
+// shows (a lift, or a move into the cupboard). A lift (SetForDrag, PickUp) raises the jar's
 // sorting orders by 40 over the saved ones, so the lifted item is drawn over
 // every other; SetAfterDrop puts them back. Each move lasts 0.15 s and keeps
 // the item's z; a new move completes the running one first. A spice
@@ -125,6 +127,9 @@ class UI_SpiceScreenItem final : public UI_Behaviour {
   void BeginDragHandler(const Engine::PointerEventData& eventData);
   void DragHandler(const Engine::PointerEventData& eventData);
   void DropHandler(const Engine::PointerEventData& eventData);
+  // The jar look or the table look; the jar's visual is made the first
+  // time the jar shows.
+  void ShowJar(bool jar);
   void PlayOnVisual(const char* clip, const char* idle);
   void StopMove(bool complete);
   void PlayAudio(const char* eventName);
@@ -139,6 +144,7 @@ class UI_SpiceScreenItem final : public UI_Behaviour {
   std::shared_ptr<const Sender> spiceRequestHelper;
   Engine::Ref<Engine::Transform> progressBarContainer;
   bool updatedId = false;
+  bool visualLoaded = false;
   Engine::TweenRef<Engine::Tween> tweenCore;
   std::string storedTokentTypeId;
   uint32_t tokensCount = 0;

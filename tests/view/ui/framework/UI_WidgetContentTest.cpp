@@ -2,8 +2,11 @@
 // widget's type, shown when ready, unloaded (or kept) at hiding.
 #include <gtest/gtest.h>
 
+#include "core/app/AppState.h"
 #include "core/components/BaseUtils.h"
 #include "engine/scene/SceneManager.h"
+#include "shell/resources/PoolRangeEntry.h"
+#include "shell/resources/ResourceManager.h"
 #include "tests/shell/support/ShellTestRuntime.h"
 #include "tests/view/ui/support/UiTestLobby.h"
 #include "view/ui/UiComponents.h"
@@ -90,6 +93,33 @@ TEST_F(UI_WidgetContentTest, ContentClosingByItselfClosesTheScreenWidget) {
   rt.Runtime().Frame(3);
   EXPECT_FALSE(w.IsActiveSelf().Value());
   EXPECT_FALSE(w.IsShowing().Value());
+}
+
+// The content's pool makes no instance when the widget is initialised; the
+// first showing makes it inside the call even once the app has loaded (as
+// a prepared instance would be handed out), and later showings take it
+// back from the pool.
+TEST_F(UI_WidgetContentTest, TheContentIsMadeOnFirstUseAndThenComesFromItsPool) {
+  auto& w = Make(false);
+  CoreGameImpl::PoolRangeEntry* pool =
+      CoreGameImpl::ResourceManager::PoolManager().FindPool("Prefabs/UI/Popup");
+  ASSERT_NE(pool, nullptr);
+  EXPECT_EQ(pool->TotalCount(), 0u);
+  AppState::SetStateLoaded(true);
+  struct Unload {
+    ~Unload() { AppState::SetStateLoaded(false); }
+  } unload;
+  w.ShowWidget(true);
+  UI_Widget_Content* first = w.BaseContentPtr();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(pool->InWorkCount(), 1u);
+  rt.Runtime().Frame(2);
+  w.ShowWidget(false);
+  rt.Runtime().Frame(2);
+  EXPECT_EQ(pool->PreparedCount(), 1u);
+  w.ShowWidget(true);
+  EXPECT_EQ(w.BaseContentPtr(), first);
+  EXPECT_EQ(pool->TotalCount(), 1u);
 }
 
 }  // namespace

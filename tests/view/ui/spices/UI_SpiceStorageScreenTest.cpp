@@ -354,15 +354,33 @@ TEST_F(SpiceScreenTest, EveryUnlockButtonIsOffWhileABoxPurchaseRuns) {
   EXPECT_TRUE(later->IsEnabled().Value());
 }
 
-TEST_F(SpiceScreenTest, ExchangedStacksGiveTheirPooledVisualsBack) {
+TEST_F(SpiceScreenTest, AStackMakesItsJarOnlyWhenItShowsAndGivesItBackToThePool) {
   const std::string oregano = "Prefabs/UI/Spices/Visuals/UI_Spice_oregano";
   CoreGameImpl::ResourceManager::PoolManager().AddToPoolControl(oregano, 0, 0);
   Start();
   CoreGameImpl::PoolRangeEntry* pool =
       CoreGameImpl::ResourceManager::PoolManager().FindPool(oregano);
   ASSERT_NE(pool, nullptr);
-  // Box 1 and the oregano stack each show one jar.
-  ASSERT_EQ(pool->InWorkCount(), 2u);
+  // Box 1 shows its jar; the oregano stack on the table shows its icon only.
+  UI_SpiceScreenItem* stack = screen->TableItem(0);
+  ASSERT_NE(stack, nullptr);
+  EXPECT_NE(screen->CupboardItem(0)->CupboardItem(), nullptr);
+  EXPECT_EQ(stack->CupboardItem(), nullptr);
+  EXPECT_FALSE(stack->inCupboardWidget->ActiveSelf());
+  EXPECT_TRUE(stack->onTableWidget->ActiveSelf());
+  ASSERT_EQ(pool->InWorkCount(), 1u);
+  // Lifted, the stack shows its jar with the spice's visual, from the pool;
+  // put back, the icon again.
+  Pointer(K::Down, ItemAt(*stack));
+  ASSERT_NE(stack->CupboardItem(), nullptr);
+  EXPECT_TRUE(stack->inCupboardWidget->ActiveSelf());
+  EXPECT_FALSE(stack->onTableWidget->ActiveSelf());
+  EXPECT_EQ(pool->InWorkCount(), 2u);
+  Pointer(K::Up, ItemAt(*stack));
+  Settle();
+  EXPECT_FALSE(stack->inCupboardWidget->ActiveSelf());
+  EXPECT_TRUE(stack->onTableWidget->ActiveSelf());
+  // Exchanged, the stack's jar goes back.
   screen->AtomizeButtonClickHandler(nullptr);
   ASSERT_EQ(Sent<tavrel::DispersionUnallocatedSpicesRequest>().size(), 1u);
   Table({});
@@ -372,12 +390,13 @@ TEST_F(SpiceScreenTest, ExchangedStacksGiveTheirPooledVisualsBack) {
   EXPECT_EQ(pool->InWorkCount(), 1u);
   EXPECT_EQ(pool->PreparedCount(), 1u);
   EXPECT_TRUE(rt.EngineErrors().empty()) << ::testing::PrintToString(rt.EngineErrors());
-  // The next stack of the spice takes the jar from the pool.
+  // The next stack of the spice, lifted, takes that jar.
   Table({{"oregano", 3}});
   Predict();
   Settle();
   ASSERT_EQ(screen->TableCount(), 1u);
   ASSERT_NE(screen->TableItem(0), nullptr);
+  Pointer(K::Down, ItemAt(*screen->TableItem(0)));
   EXPECT_NE(screen->TableItem(0)->CupboardItem(), nullptr);
   EXPECT_EQ(pool->TotalCount(), 2u);
   EXPECT_EQ(pool->InWorkCount(), 2u);
@@ -405,13 +424,24 @@ TEST_F(SpiceScreenTest, AnUnsafeVisualPathLoadsNothingAndTheItemStillWorks) {
   for (auto& [id, view] : configs.tokensView)
     if (id == "basil")
       view.mutable_prefabsdata()->set_prefab_ui("../../etc/visual");
+  Box(2, "", 0);
   Start();
   ASSERT_EQ(screen->TableCount(), 2u);
   UI_SpiceScreenItem* basil = screen->TableItem(1);
   ASSERT_NE(basil, nullptr);
+  // Its jar is tried when it first shows, and the path is logged once.
+  CoreGame::ScopedLogCapture capture("UI_SpiceScreenItem");
+  for (int lift = 0; lift < 2; ++lift) {
+    DragTo(ItemAt(*basil), ItemAt(*basil));
+    Settle();
+  }
   EXPECT_EQ(basil->CupboardItem(), nullptr);
-  EXPECT_NE(screen->TableItem(0)->CupboardItem(), nullptr);
+  ASSERT_EQ(capture.Count(), 1u) << ::testing::PrintToString(capture.Messages());
+  EXPECT_NE(capture.Messages()[0].find("../../etc/visual"), std::string::npos);
   EXPECT_EQ(basil->ModelData_TokensCount(), 8u);
+  // It still moves into a box.
+  DragTo(ItemAt(*basil), CellAt(1));
+  EXPECT_EQ(Sent<tavrel::MoveUnallocatedSpicesRequest>().size(), 1u);
 }
 
 TEST_F(SpiceScreenTest, ABoxThatLocksUnderItsItemRaisesNamingTheBox) {
