@@ -102,16 +102,17 @@ void BM_Inventory::UpdateData(const pdata::PDataGameBase& document) {
 }
 
 void BM_Inventory::UpdateExistedObjects() {
-  // In step rather than rebuilt: the same types cost no allocation.
-  const auto& items = invItemsEnvObjects.Elements();
-  for (auto it = existedObjects.begin(); it != existedObjects.end();) {
-    if (items.contains(it->first))
-      ++it;
-    else
-      it = existedObjects.erase(it);
-  }
-  for (const auto& [type, item] : items)
-    existedObjects[type] = static_cast<int32_t>(item->Count().Value());
+  // Only what the document still holds: ForEach leaves out the entries the
+  // running pass will drop (a type placed to its last or no longer listed),
+  // whose Count still reads what they held before. Zeroed rather than
+  // cleared, and types left at zero dropped after, so the same types cost
+  // no allocation.
+  for (auto& [type, count] : existedObjects)
+    count = 0;
+  invItemsEnvObjects.ForEach([this](const EnvObjectMap::KeyValuePair& pair) {
+    existedObjects[pair.first] = static_cast<int32_t>(pair.second->Count().Value());
+  });
+  std::erase_if(existedObjects, [](const auto& entry) { return entry.second == 0; });
 }
 
 void BM_Inventory::OnDisposed() {

@@ -10,7 +10,8 @@
 // tokens (existing elements only; HistoryTokens is not read), boxes (paired
 // by position; the box right after the document's boxes gets CanUnlock),
 // the hand, the simple tokens, then ExistedObjects (type -> count of the
-// unplaced objects) is brought in step.
+// unplaced objects) is brought in step with what the document lists, so a
+// type placed to its last or sold leaves it in the same update.
 // Main thread only.
 #include <cstdint>
 #include <map>

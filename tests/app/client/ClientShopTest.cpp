@@ -199,6 +199,63 @@ TEST_F(ClientShop, TheTableLotBuysThroughTheEditorAndPlacesAThirdTable) {
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
+// Each table bought is placed at once, so none lies in the inventory: the
+// lot, once four tables stand of four, moves to the owned group under its
+// header when the shop is filled again.
+TEST_F(ClientShop, TablesBoughtToTheLimitLeaveNoneInStockAndTheLotMovesToTheOwnedGroup) {
+  auto client = Loaded();
+  const auto stocked = [] {
+    const auto& stock = GameModels::GameModelsRoot::BaseRoot().Inventory().ExistedObjects();
+    auto it = stock.find("table_two");
+    return it == stock.end() ? 0 : it->second;
+  };
+  ASSERT_EQ(PlacedTables(), 2);
+  ASSERT_EQ(stocked(), 0);
+  // The shop opens on the tab it was left on: the furniture tab is shown
+  // again when it was not.
+  const auto openAtTheTable = [&]() -> CoreGame::UI_TradeLot* {
+    CoreGame::UI_TradeLot* table = OpenShopAtTheTable();
+    if (table != nullptr && !table->GetSceneObject().ActiveInHierarchy()) {
+      ShopFrame()->Content().Value()->ShowTabByIndex(1);
+      Frames(*client, 30);
+    }
+    return table;
+  };
+  for (int bought = 1; bought <= 2; ++bought) {
+    SCOPED_TRACE("table " + std::to_string(bought));
+    CoreGame::UI_TradeLot* table = openAtTheTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(
+        table->GetSceneObject().Parent(),
+        &ShopFrame()->Content().Value()->tabFurniture.Get()->toBuyContainer.Get()->GetSceneObject())
+        << "buyable";
+    Tap(table->BuyButton()->GetSceneObject());
+    ASSERT_NE(EditHud(), nullptr);
+    Tap(EditHud()->purchaseButton.Get()->GetSceneObject());
+    Frames(*client, 120);
+    ASSERT_EQ(PlacedTables(), 2 + bought);
+    EXPECT_EQ(stocked(), 0) << "placed, not in stock";
+  }
+  EXPECT_TRUE(
+      GameModels::GameModelsRoot::BaseRoot().Inventory().InvItems_EnvObjects().Elements().empty());
+
+  CoreGame::UI_TradeLot* table = openAtTheTable();
+  ASSERT_NE(table, nullptr);
+  CoreGame::UI_ShopTab& tab = *ShopFrame()->Content().Value()->tabFurniture.Get();
+  EXPECT_EQ(table->GetSceneObject().Parent(), &tab.ownedContainer.Get()->GetSceneObject())
+      << "at its limit, owned";
+  ASSERT_NE(tab.ownedContainerParent.Get(), nullptr);
+  EXPECT_TRUE(tab.ownedContainerParent.Get()->ActiveInHierarchy());
+  ASSERT_NE(tab.ownedGroupHeader.Get(), nullptr);
+  EXPECT_EQ(tab.ownedGroupHeader.Get()->Text(), "Owned");
+  EXPECT_TRUE(tab.ownedGroupHeader.Get()->GetSceneObject().ActiveInHierarchy());
+  auto* lot = dynamic_cast<CoreGame::UI_TradeLot_EnvObj*>(table);
+  ASSERT_NE(lot, nullptr);
+  EXPECT_EQ(lot->lotMaxCount.Get()->Text(), "4/4");
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
 TEST_F(ClientShop, CancellingThePlacingReturnsToTheShopAtTheLot) {
   auto client = Loaded();
   CoreGame::UI_ScreenWidget* hud =

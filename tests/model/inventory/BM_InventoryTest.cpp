@@ -1,4 +1,6 @@
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -135,34 +137,52 @@ TEST_F(BM_InventoryTest, CountTexts) {
   EXPECT_EQ(elements.at("gems")->GetUiCountWithSymbol(false), "3");
 }
 
+// ExistedObjects is what the shop reads as the stock of a type: it must say
+// what the document holds at the end of every update, also the one in which
+// a type leaves (placed to its last, listed at 0, or the part gone).
 TEST_F(BM_InventoryTest, UnplacedObjectsComeAndGoWithTheirCounts) {
   Load();
   CreateModel();
+  using Counts = std::map<std::string, int32_t>;
+  struct Step {
+    const char* name;
+    std::vector<std::pair<const char*, uint32_t>> listed;  // empty: no inventory part
+    bool hasInventory;
+    Counts counts;
+  };
+  const Step steps[] = {
+      {"bought: two plants; a lamp listed at 0 never comes",
+       {{"plant", 2}, {"lamp", 0}},
+       true,
+       {{"plant", 2}}},
+      {"the plants' count drops to 0, a lamp bought",
+       {{"plant", 0}, {"lamp", 1}},
+       true,
+       {{"lamp", 1}}},
+      {"the lamp placed: no longer listed", {}, true, {}},
+      {"a lamp bought again", {{"lamp", 1}}, true, {{"lamp", 1}}},
+      {"and placed again", {}, true, {}},
+      {"a plant bought", {{"plant", 1}}, true, {{"plant", 1}}},
+      {"a document without the part", {}, false, {}},
+  };
   auto& items = Inventory().InvItems_EnvObjects();
-  pdata::PDataGameBase doc;
-  auto* plant = doc.mutable_inventory()->add_envobjects();
-  plant->set_envobjtypeid("plant");
-  plant->set_count(2);
-  auto* lamp = doc.mutable_inventory()->add_envobjects();
-  lamp->set_envobjtypeid("lamp");
-  lamp->set_count(0);  // never added
-  ApplyAndFlush(doc);
-  ASSERT_EQ(items.Elements().size(), 1u);
-  EXPECT_EQ(items.Elements().at("plant")->Count().Value(), 2u);
-  EXPECT_EQ(Inventory().ExistedObjects(), (std::map<std::string, int32_t>{{"plant", 2}}));
-
-  plant->set_count(0);
-  lamp->set_count(1);
-  ApplyAndFlush(doc);
-  ASSERT_EQ(items.Elements().size(), 1u);
-  EXPECT_TRUE(items.Elements().contains("lamp"));
-  // Brought in step during the update, before the pass drops the plant.
-  EXPECT_EQ(Inventory().ExistedObjects(),
-            (std::map<std::string, int32_t>{{"lamp", 1}, {"plant", 2}}));
-
-  doc.clear_inventory();
-  ApplyAndFlush(doc);
-  EXPECT_TRUE(items.Elements().empty());
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    pdata::PDataGameBase doc;
+    if (step.hasInventory)
+      doc.mutable_inventory();
+    for (const auto& [type, count] : step.listed) {
+      auto* entry = doc.mutable_inventory()->add_envobjects();
+      entry->set_envobjtypeid(type);
+      entry->set_count(count);
+    }
+    ApplyAndFlush(doc);
+    EXPECT_EQ(Inventory().ExistedObjects(), step.counts);
+    Counts held;
+    for (const auto& [type, item] : items.Elements())
+      held[type] = static_cast<int32_t>(item->Count().Value());
+    EXPECT_EQ(held, step.counts) << "the items say the same";
+  }
 }
 
 TEST_F(BM_InventoryTest, ChestsLiveWhileTheirCountIsNotZero) {

@@ -13,6 +13,7 @@
 #include "model/state/BM_NarrativeStage.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
+#include "model/tasks/BM_Task.h"
 #include "schemas/view_rules/NarrativeDetails.h"
 #include "simulation/level/BM_CharacterSpawner.h"
 #include "simulation/level/BM_LevelManager.h"
@@ -100,14 +101,8 @@ void CS_Manager::OnStagesAdded(const StagesMap& stages) {
       continue;
     if (FindByStage(key) == nullptr)
       AddItem(key, stage);
-    CS_LoadItem* item = FindByStage(key);
-    if (item == nullptr)
-      continue;
-    stage->StageCompletedEvent().AddListener(
-        item->WeakCallbacks(), {this, [this](GameModels::BM_NarrativeStage* completed) {
-                                  if (completed != nullptr)
-                                    MarkStageCutsceneToRemove(*completed, true);
-                                }});
+    if (CS_LoadItem* item = FindByStage(key))
+      FollowCompletion(*stage, *item);
   }
   // The added stages have their items now. A destruction that waited for
   // them starts here too when none of them needed a new item (a stage
@@ -115,6 +110,29 @@ void CS_Manager::OnStagesAdded(const StagesMap& stages) {
   if (!stagesCutscenesToDispose.empty())
     TryDisposeNotActualCutscenes();
   UpdateStatuses();
+}
+
+void CS_Manager::FollowCompletion(GameModels::BM_NarrativeStage& stage, CS_LoadItem& item) {
+  stage.StageCompletedEvent().AddListener(
+      item.WeakCallbacks(), {this, [this](GameModels::BM_NarrativeStage* completed) {
+                               if (completed == nullptr)
+                                 return;
+                               if (BM_Task* task = completed->StageTask().Value().get())
+                                 completedTasks.emplace_back(task);
+                               MarkStageCutsceneToRemove(*completed, true);
+                             }});
+}
+
+bool CS_Manager::IsStageCompleted(GameModels::BM_NarrativeStage& stage) {
+  BM_Task* task = stage.StageTask().Value().get();
+  if (task == nullptr)
+    return false;
+  if (task->IsCompletedNow())
+    return true;
+  // A task that left the model is no stage's any more.
+  std::erase_if(completedTasks, [](const WeakRef<BM_Task>& done) { return !done.IsAlive(); });
+  return std::any_of(completedTasks.begin(), completedTasks.end(),
+                     [task](const WeakRef<BM_Task>& done) { return done.Target() == task; });
 }
 
 void CS_Manager::OnStagesRemoved(const StagesMap& stages) {
@@ -165,19 +183,17 @@ void CS_Manager::OnItemDestroyed(CS_LoadItem* item) {
   const ItemPtr gone = *it;
   stagesCutscenes.erase(it);
   // A stage re-added while the old item lived is in the model without an
-  // item: it gets one now. The stage the item was made for does not.
+  // item: it gets one now. The stage the item was made for does not, nor a
+  // completed stage whose task the model still holds: it has played.
   if (GameModels::BM_Narrative* narrative = narrativeRef.Target()) {
     const StagesMap current = narrative->NarrativeStages().Elements();
     for (const auto& [key, stage] : current) {
-      if (stage == nullptr || stage == gone->GameModel || FindByStage(key) != nullptr)
+      if (stage == nullptr || stage == gone->GameModel || FindByStage(key) != nullptr ||
+          IsStageCompleted(*stage))
         continue;
       AddItem(key, stage);
       if (CS_LoadItem* added = FindByStage(key))
-        stage->StageCompletedEvent().AddListener(
-            added->WeakCallbacks(), {this, [this](GameModels::BM_NarrativeStage* completed) {
-                                       if (completed != nullptr)
-                                         MarkStageCutsceneToRemove(*completed, true);
-                                     }});
+        FollowCompletion(*stage, *added);
     }
   }
   UpdateStatuses();
@@ -295,6 +311,7 @@ void CS_Manager::DisposeItems() {
   std::vector<ItemPtr> items = std::move(stagesCutscenes);
   stagesCutscenes.clear();
   stagesCutscenesToDispose.clear();
+  completedTasks.clear();
   for (const ItemPtr& item : items)
     item->Dispose();
 }

@@ -10,7 +10,9 @@
 //   once; their destruction starts only when no added stage waits for its
 //   deferred event and every item queued for it has loaded its main machine.
 // - A stage re-added while its old item still exists gets no second item;
-//   when an item leaves, every stage of the model without an item gets one.
+//   when an item leaves, every stage of the model without an item gets one,
+//   but a completed one (its task completed, or the task it completed with
+//   still its task): a completed stage never plays again.
 // - Prepare() on a new model first disposes the items of the earlier one.
 // - Statuses: input limits and edit locks over the stages that have an item;
 //   blocked characters and UI tags over every stage in the model.
@@ -106,6 +108,9 @@ class CS_Manager final : public SceneComponentSingleton<CS_Manager, GameBehaviou
   void OnStagesAdded(const StagesMap& stages);
   void OnStagesRemoved(const StagesMap& stages);
   void AddItem(const std::string& key, const StagePtr& stage);
+  // The item's stage completing tears the item down (and is remembered).
+  void FollowCompletion(GameModels::BM_NarrativeStage& stage, CS_LoadItem& item);
+  bool IsStageCompleted(GameModels::BM_NarrativeStage& stage);
   void MarkStageCutsceneToRemove(const GameModels::BM_NarrativeStage& stage, bool tryStartDispose);
   bool HasWaitingAddedStages() const;
   void TryDisposeNotActualCutscenes();
@@ -121,6 +126,8 @@ class CS_Manager final : public SceneComponentSingleton<CS_Manager, GameBehaviou
   EventedProperty<ICS_Manager, bool> isInputLimited_Scene{false, this};
   EventedProperty<ICS_Manager, bool> isInputLimited_Ui{false, this};
   EventedProperty<ICS_Manager, bool> isInputLimited_Camera{false, this};
+  // The tasks the stages completed with, while they live.
+  std::vector<WeakRef<BM_Task>> completedTasks;
   // The stages dictionary followed, and the subscriptions to it.
   WeakRef<GameModels::BM_Narrative> narrativeRef;
   WeakCallbacksStorage managerCallbacks;

@@ -135,14 +135,14 @@ void UI_OrderScreeen::MountTask(Task& shown) {
   // Each delivers the current state at once: a task already done closes the
   // screen during the mount.
   shown.IsCompleted().InstantChangeEvent().AddListener(
-      dynamicWeakCallbacks, {this, [](IEventedProperty<Task, bool>* done) {
+      dynamicWeakCallbacks, {this, [this](IEventedProperty<Task, bool>* done) {
                                if (done->Value())
-                                 GoBack();
+                                 GoBackOnce();
                              }});
   shown.CompleteTime().TimeComeEvent().AddListener(dynamicWeakCallbacks,
-                                                   {this, [](TimeStamp*) { GoBack(); }});
-  shown.DestroyEvent().AddListener(dynamicWeakCallbacks, {this, [](UpdatableObject*) { GoBack(); }},
-                                   false);
+                                                   {this, [this](TimeStamp*) { GoBackOnce(); }});
+  shown.DestroyEvent().AddListener(dynamicWeakCallbacks,
+                                   {this, [this](UpdatableObject*) { GoBackOnce(); }}, false);
 
   SetSprite(icon, UI_CommonIconsStorage::GetSprite(shown.TaskDetails().GetUi_CustomerIcon()));
   SetText(headerLabel, shown.TaskDetails().GetUi_CustomerName());
@@ -165,9 +165,9 @@ void UI_OrderScreeen::MountTask(Task& shown) {
     // Back only once a removal went through: a refused or failed request
     // leaves the order on screen.
     shown.GetOperationData_RemoveTask().RequestCompletedEvent().AddListener(
-        dynamicWeakCallbacks, {this, [](Requests::IRequest& request) {
+        dynamicWeakCallbacks, {this, [this](Requests::IRequest& request) {
                                  if (request.IsSuccess())
-                                   GoBack();
+                                   GoBackOnce();
                                }});
   }
 
@@ -271,7 +271,17 @@ void UI_OrderScreeen::SetFixState(bool fix) {
   }
 }
 
+void UI_OrderScreeen::GoBackOnce() {
+  // One task's end reaches the screen by several roads at once (a removal
+  // answered, the task gone, its completion): the screen leaves once.
+  if (wentBack)
+    return;
+  wentBack = true;
+  GoBack();
+}
+
 void UI_OrderScreeen::Clear() {
+  wentBack = false;
   dynamicWeakCallbacks.Clear();
   for (const WeakRef<UI_OrderSubTask>& row : subTaskViews)
     BaseUtils::DestroyGo(row.Target());

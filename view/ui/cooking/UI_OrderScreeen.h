@@ -17,10 +17,10 @@
 //   when the group has none) and the remove operation; the screen goes back
 //   only when the remove request succeeds.
 // - The screen goes back by itself when the task completes, its time comes
-//   or the task goes. Each MountData starts from Clear: no row, tag,
-//   subscription or button state of the previous task stays. A row
-//   template, token or config entry missing ends the mount with an error
-//   naming it. Main thread only.
+//   or the task goes, once however many of these come together. Each
+//   MountData starts from Clear: no row, tag, subscription or button state
+//   of the previous task stays. A row template, token or config entry
+//   missing ends the mount with an error naming it. Main thread only.
 #include <string>
 #include <vector>
 
@@ -94,12 +94,15 @@ class UI_OrderScreeen : public UI_Widget_Content {
   void StartTask();
   void TryFixProblem();
   void Skip();
+  // Back to the previous screen, at most once per mount.
+  void GoBackOnce();
   void SetFixState(bool fix);
   void ShowOrderKind(Task& shown);
 
   WeakRef<Task> task;
   std::string ownerTag;
   std::vector<WeakRef<UI_OrderSubTask>> subTaskViews;
+  bool wentBack = false;
   WeakCallbacksStorage dynamicWeakCallbacks;
 };
 

@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "core/logging/CapturingAppender.h"
+#include "model/state/BM_Narrative.h"
+#include "model/state/BM_NarrativeStage.h"
+#include "model/state/BM_Root.h"
+#include "model/state/GameModelsRoot.h"
 #include "tests/core/support/SeamSlotChecks.h"
 #include "tests/view/cutscenes/support/CutsceneFixture.h"
 #include "tests/view/ui/support/RecordingCutsceneManager.h"
@@ -19,6 +23,12 @@ using Strings = std::vector<std::string>;
 class CS_ManagerTest : public CutsceneFixture {
  protected:
   bool Prepared() { return manager->IsPrepareCompleted().Value(); }
+  static GameModels::BM_NarrativeStage* FindStage(const std::string& id) {
+    const auto& stages =
+        GameModels::GameModelsRoot::BaseRoot().Narrative()->NarrativeStages().Elements();
+    const auto it = stages.find(id);
+    return it != stages.end() ? it->second.get() : nullptr;
+  }
 };
 
 TEST_F(CS_ManagerTest, WithoutStagesPrepareReportsCompletedAtOnce) {
@@ -162,6 +172,53 @@ TEST_F(CS_ManagerTest, AReAddedStageGetsAnItemOnceTheOldOneIsGone) {
   EXPECT_EQ(Items(), Strings{"stage_a"}) << "the stage in the model has an item again";
   EXPECT_EQ(Machines(), Strings{"stage"});
   Frame();
+  EXPECT_TRUE(Prepared());
+}
+
+// A stage that has played stays in the model with its task until the task
+// leaves; another stage's item leaving meanwhile must not start it again,
+// whether its task completed or its time came.
+TEST_F(CS_ManagerTest, ACompletedStageNeverPlaysAgainWhenAnotherStageEnds) {
+  AddStage("stage_a", "stage");
+  AddStage("stage_b", "stage");
+  AddStage("stage_c", "stage");
+  Start();
+  Task(1, "stage_a");
+  pdata::TaskProgressEntry& timed = Task(2, "stage_b");
+  timed.set_starttime(ModelTest::kNow);
+  timed.set_finishtime(ModelTest::kNow + 10);
+  Task(3, "stage_c");
+  Update();
+  manager->Prepare();
+  Frame();
+  ASSERT_EQ(Items(), (Strings{"stage_a", "stage_b", "stage_c"}));
+
+  // The first completes, the second's time comes; both machines go.
+  Running(0).set_iscompleted(true);
+  Update();
+  ASSERT_NE(MachineOf("stage_a"), nullptr);
+  MachineOf("stage_a")->SendEvent("Done");
+  Frame(2);
+  rt.Clock().SetUtcNowMs(ModelTest::kNowMs + 10'000);
+  Frame();
+  Update();
+  ASSERT_EQ(journal, (Strings{"stage:destroy", "stage:destroy"})) << "both ended";
+  ASSERT_NE(MachineOf("stage_b"), nullptr);
+  MachineOf("stage_b")->SendEvent("Done");
+  Frame(2);
+  ASSERT_EQ(Items(), Strings{"stage_c"});
+  ASSERT_NE(FindStage("stage_a"), nullptr) << "its completed task is still in the model";
+  ASSERT_NE(FindStage("stage_b"), nullptr);
+
+  // The third stage's task leaves.
+  RemoveTask(2);
+  Update();
+  ASSERT_NE(MachineOf("stage_c"), nullptr);
+  MachineOf("stage_c")->SendEvent("Done");
+  Frame(3);
+  EXPECT_TRUE(Items().empty());
+  EXPECT_TRUE(Machines().empty()) << "no template runs a second time";
+  EXPECT_EQ(journal, (Strings{"stage:destroy", "stage:destroy", "stage:destroy"}));
   EXPECT_TRUE(Prepared());
 }
 

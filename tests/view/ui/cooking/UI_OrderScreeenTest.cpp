@@ -145,6 +145,53 @@ TEST_F(UI_OrderScreeenTest, TheSkipAsksFirstAndGoesBackOnlyWhenTheRemovalSucceed
   EXPECT_EQ(UiSince(before), (Journal{"show previous screen"}));
 }
 
+// A removal that succeeds ends the task by three roads at once: the answer,
+// the task's completion and its leaving the model. The screen goes back once,
+// in whichever order they come.
+TEST_F(UI_OrderScreeenTest, ASucceededSkipGoesBackOnceHoweverTheTasksEndArrives) {
+  struct Case {
+    const char* name;
+    uint32_t task;
+    bool answerFirst;
+  };
+  const Case cases[] = {{"the answer first", 5, true}, {"the task's end first", 6, false}};
+  for (const Case& c : cases)
+    AddTask("Visitors", c.task, {{"pizza_olive", 1}});
+  Start();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Screen().MountData(*FindTask(c.task));
+    Tap(Screen().skipBtn.Get());
+    box.closeCallback.Invoke(true);
+    ASSERT_NE(box.operationData, nullptr);
+    box.operationData->CreateRequest();
+    const size_t before = ui->journal.size();
+    const auto leave = [&] {
+      // The task completes and goes, as the removal's document says.
+      auto& running = *doc.mutable_visitortasksprogress()
+                           ->mutable_groupsdata(0)
+                           ->mutable_groupentries(0)
+                           ->mutable_tasksprogress()
+                           ->mutable_runningtasks();
+      for (auto& task : running)
+        if (task.taskinvid() == c.task)
+          task.set_iscompleted(true);
+      Update();
+      for (int i = 0; i < running.size(); ++i)
+        if (running.Get(i).taskinvid() == c.task)
+          running.DeleteSubrange(i, 1);
+      Update();
+    };
+    if (!c.answerFirst)
+      leave();
+    PopRequest()->Complete(200, nullptr);
+    if (c.answerFirst)
+      leave();
+    EXPECT_EQ(FindTask(c.task), nullptr) << "the task left";
+    EXPECT_EQ(UiSince(before), (Journal{"show previous screen"}));
+  }
+}
+
 TEST_F(UI_OrderScreeenTest, AGroupWithoutARemovePriceStillOffersTheSkipAtAnEmptyPrice) {
   for (auto& [id, group] : configs.taskGroups)
     if (id == "Visitors")
