@@ -122,7 +122,9 @@ void EventSystem::Press(Pointer& p, const PointerEvent& e) {
   d.rawPointerPress.Set(hit);
   SceneObject* drag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
   d.pointerDrag.Set(drag);
-  p.taken = press != nullptr || drag != nullptr;
+  // Any graphic that blocks rays takes the press, handler or not: a screen's
+  // plain background hides the world behind it.
+  p.taken = hit != nullptr;
   ExecuteEvents::Execute<IInitializePotentialDragHandler>(
       drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
 }

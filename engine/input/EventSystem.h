@@ -36,11 +36,13 @@
 // ray cast of that pointer.
 //
 // Each pointer is decided once, at its press: the UI first, the world only
-// what the UI did not take. A press is taken when it found a UI handler (a
-// press target or a drag target); every event of a taken pointer, up to and
-// with its release, stays out of GestureEventsThisFrame, the list the
-// gesture manager reads. A press whose topmost graphic is on one of the
-// gesture layers (SetGestureLayerMask: controls that the world's router
+// what the UI did not take. A press is taken when it lands on any UI graphic
+// that blocks rays, whether or not a handler is found above it (a screen's
+// plain background takes it as a button does); every event of a taken
+// pointer, up to and with its release, stays out of GestureEventsThisFrame,
+// the list the world's gestures read (the gestures that see every pointer
+// read the input's whole list). A press whose topmost graphic is on one of
+// the gesture layers (SetGestureLayerMask: controls that the world's router
 // hits itself) is the gestures' alone: the UI handlers get no down, click
 // or drag for it. PointerRaycasts keeps every graphic under a pointer at its
 // last event, topmost first, for the world's router to read in the frame of
@@ -73,8 +75,8 @@ class EventSystem {
   void SetFirstSelectedGameObject(SceneObject* object) { firstSelected_.Set(object); }
 
   bool IsPointerOverGameObject(int pointerId = 0) const;
-  // Whether the pointer's last press went to a UI handler (false for a
-  // pointer never pressed).
+  // Whether the pointer's last press landed on a UI graphic off the gesture
+  // layers (false for a pointer never pressed).
   bool IsPointerTaken(int pointerId) const;
   // Every graphic under the pointer at its last event, topmost first (empty
   // for a pointer never seen). Read it in the frame of that event.

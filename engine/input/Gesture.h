@@ -49,6 +49,10 @@ class Gesture : public Component {
   glm::vec2 ScreenPosition() const { return screenPosition_; }
   glm::vec2 NormalizedScreenPosition() const;
 
+  // Whether the gesture is fed every pointer of the screen, the ones the UI
+  // took too (a listener that recognises nothing), instead of the world's.
+  virtual bool SeesEveryPointer() const { return false; }
+
   // Called by the gesture manager; `now` is unscaled seconds.
   void HandlePressed(const PointerState& p, double now);
   void HandleMoved(const PointerState& p, double now);

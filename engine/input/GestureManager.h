@@ -3,6 +3,8 @@
 // (Current()); the Runtime runs Process in its input step, right after the
 // event system delivered the frame's events to the UI, with the events of
 // the pointers the UI did not take (EventSystem::GestureEventsThisFrame).
+// A gesture that sees every pointer (Gesture::SeesEveryPointer) is fed all
+// of the frame's pointer events instead, the UI's too, after the others.
 //
 // Per frame, in order:
 //   1. each pointer event of the frame, in order, goes to every registered
@@ -48,13 +50,30 @@ class GestureManager {
   void Register(Gesture& gesture);
   void Unregister(Gesture& gesture);
 
-  void Process(const std::vector<PointerEvent>& events, double now);
+  // `events`: the pointers the UI did not take; `every`: all of the frame's
+  // pointer events, for the gestures that see every pointer.
+  void Process(const std::vector<PointerEvent>& events,
+               const std::vector<PointerEvent>& every,
+               double now);
+  void Process(const std::vector<PointerEvent>& events, double now) {
+    Process(events, events, now);
+  }
 
  private:
+  // Feeds `events` to the gestures whose SeesEveryPointer is `everyPointer`,
+  // tracking what is down in `down`; `pressed`/`released` collect the
+  // frame's changes when given.
+  void Feed(const std::vector<PointerEvent>& events,
+            bool everyPointer,
+            std::vector<PointerState>& down,
+            std::vector<PointerState>* pressed,
+            std::vector<PointerState>* released,
+            double now);
+
   // A gesture that goes away during Process only blanks its slot.
   std::vector<Gesture*> gestures_;
   int depth_ = 0;
-  std::vector<PointerState> down_;
+  std::vector<PointerState> down_, everyDown_;
   std::vector<PointerState> pressedThisFrame_, releasedThisFrame_;
   GestureEvent<const std::vector<PointerState>&> pressedEvent_, releasedEvent_;
   bool inputEnabled_ = true;

@@ -179,7 +179,9 @@ void Runtime::Step(float deltaSeconds) {
   scenes_->BeginFrame();
   resources_->BeginFrame();
   events_->Process();
-  gestures_->Process(events_->GestureEventsThisFrame(), clock_->UnscaledTimeSinceStart());
+  gestures_->Process(events_->GestureEventsThisFrame(),
+                     events_->GetInput().PointerEventsThisFrame(),
+                     clock_->UnscaledTimeSinceStart());
   RunUpdates(false);
   scenes_->RunRoutines(RoutinePhase::PerFrame);
   RunUpdates(true);

@@ -45,7 +45,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "model/state/environment/BM_EnvObject.h"
 #include "tests/app/client/support/ClientTestBed.h"
+#include "tests/app/client/support/MainScreenHud.h"
 #include "view/cutscenes/runtime/CS_GlobalGameState.h"
+#include "view/ui/cooking/UI_OrderScreeen.h"
 #include "view/ui/framework/UI_Screen.h"
 #include "view/ui/hud/UI_CharacterHUD.h"
 #include "view/ui/hud/UI_EnvObjProdHUD.h"
@@ -409,6 +411,37 @@ TEST_F(ClientInputTest, ATouchOnUiOverTheWorldMakesExactlyOneInteraction) {
        },
        {},
        {"order screen"}},
+      {"the settings screen's background over the oven",
+       [&] {
+         // Back from the order screen, then the HUD's settings button: the
+         // screen lies over the whole world, and at the oven's point only
+         // its background, which has no handler.
+         auto* order = OnCurrentScreen<CoreGame::UI_OrderScreeen>();
+         EXPECT_NE(order, nullptr);
+         if (order != nullptr) {
+           EXPECT_TRUE(Taps().TapUi(order->closeBtn.Get()->GetSceneObject(), 90));
+         }
+         EXPECT_EQ(screens->CurrentScreen(), CoreGame::eScreenType::Ovenry);
+         auto* settings = ClientTest::SettingsButton();
+         EXPECT_NE(settings, nullptr);
+         if (settings != nullptr) {
+           EXPECT_TRUE(Taps().TapUi(settings->GetSceneObject(), 90));
+         }
+         EXPECT_EQ(screens->CurrentScreen(), CoreGame::eScreenType::Settings);
+         const glm::vec2 at = ScreenOf(TapPoint(*oven));
+         Engine::SceneObject* top = TopUiAt(at);
+         const Engine::SceneObject& screen =
+             CoreGame::UI_Manager::Instance().CurrentScreenPtr()->GetSceneObject();
+         EXPECT_TRUE(top != nullptr && top->IsChildOf(screen))
+             << "the screen covers the oven's point";
+         EXPECT_TRUE(top == nullptr ||
+                     Engine::ExecuteEvents::GetEventHandler<Engine::IPointerClickHandler>(top) ==
+                         nullptr)
+             << "with no control there";
+         return at;
+       },
+       {},
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

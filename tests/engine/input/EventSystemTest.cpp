@@ -471,8 +471,9 @@ TEST_F(EventFixture, ScrollViewDragsSpringsBackAndKeepsItsInertia) {
 }
 
 // The UI first, the world only what the UI did not take: the gestures see
-// a pointer only when its press went to no UI handler, or to a graphic on a
-// gesture layer (whose handlers then get nothing).
+// a pointer only when its press met no UI graphic, or a graphic on a
+// gesture layer (whose handlers then get nothing). A graphic without a
+// handler (a screen's background) takes its press all the same.
 TEST_F(EventFixture, EachPointerIsDecidedOnceAtItsPress) {
   constexpr int kOverlayLayer = 19;
   Engine::EventSystem& events = runtime.Events();
@@ -484,6 +485,7 @@ TEST_F(EventFixture, EachPointerIsDecidedOnceAtItsPress) {
   tap.Tapped().AddListener([&](auto&) { journal.push_back("world.tap"); });
   ProbeOn(Box(root, "button", {200, 200}, {100, 100}));
   Box(root, "panel", {500, 200}, {100, 100});
+  Box(root, "glass", {500, 900}, {100, 100}).GetComponent<Image>()->SetRaycastTarget(false);
   ProbeOn<DragProbe>(Box(root, "list", {800, 200}, {100, 100}));
   SceneObject& overlay = Box(root, "overlay", {200, 600}, {100, 100});
   overlay.SetLayer(kOverlayLayer);
@@ -502,11 +504,8 @@ TEST_F(EventFixture, EachPointerIsDecidedOnceAtItsPress) {
        {200, 200},
        {"button.down", "button.up", "button.click"},
        true},
-      {"a graphic without a handler takes nothing",
-       {500, 200},
-       {500, 200},
-       {"world.down", "world.tap", "world.up"},
-       false},
+      {"a graphic without a handler takes its press", {500, 200}, {500, 200}, {}, true},
+      {"and keeps it when the finger leaves it", {500, 200}, {500, 600}, {}, true},
       {"a drag target takes its drag",
        {800, 200},
        {800, 230},
@@ -518,6 +517,11 @@ TEST_F(EventFixture, EachPointerIsDecidedOnceAtItsPress) {
        {"world.down", "world.tap", "world.up"},
        false},
       {"nothing under it", {600, 900}, {600, 900}, {"world.down", "world.tap", "world.up"}, false},
+      {"a graphic that lets rays through takes nothing",
+       {500, 900},
+       {500, 900},
+       {"world.down", "world.tap", "world.up"},
+       false},
       {"a press outside stays the world's over a button",
        {200, 270},
        {200, 240},

@@ -44,6 +44,31 @@ const char* Name(GestureState s) {
   return "?";
 }
 
+// A listener of every pointer, the UI's too, that writes what it is fed.
+class EveryPointerGesture final : public Gesture {
+ public:
+  Journal* seen = nullptr;
+  bool SeesEveryPointer() const override { return true; }
+
+ protected:
+  void OnPressed(const Engine::PointerState& p, double) override {
+    if (State() == GestureState::Idle)
+      SetState(GestureState::Possible);
+    Note("down", p);
+  }
+  void OnMoved(const Engine::PointerState& p, double) override { Note("move", p); }
+  void OnReleased(const Engine::PointerState& p, double) override {
+    if (NumPointers() == 0)
+      SetState(GestureState::Idle);
+    Note("up", p);
+  }
+
+ private:
+  void Note(const char* what, const Engine::PointerState& p) {
+    seen->push_back(std::string(what) + " " + std::to_string(p.pointerId));
+  }
+};
+
 // Frames of 1/8 s, so times add up exactly.
 class GestureFixture : public ::testing::Test {
  protected:
@@ -322,6 +347,33 @@ TEST_F(GestureFixture, AGestureDestroyedByAListenerGetsNothingMore) {
   Frame();
   Frame();
   EXPECT_THAT(journal, ElementsAre("first:Ended", "first:Idle"));
+}
+
+// A pointer the UI took reaches only the gestures that see every pointer
+// (a pager over the UI): the world's gestures and the pressed event never
+// see it. A pointer the UI left reaches both.
+TEST_F(GestureFixture, APointerTheUiTookReachesOnlyTheGesturesThatSeeEveryPointer) {
+  Add<Engine::PressGesture>("press");
+  auto& every = host.AddComponent<EveryPointerGesture>();
+  Journal seen;
+  every.seen = &seen;
+  int pressedEvents = 0;
+  manager.PointersPressed().AddListener(
+      [&](const std::vector<Engine::PointerState>&) { ++pressedEvents; });
+  const std::vector<PointerEvent> none;
+  const std::vector<PointerEvent> taken{
+      {K::Down, 3, {10, 10}, {}, 0}, {K::Move, 3, {40, 10}, {}, 0}, {K::Up, 3, {40, 10}, {}, 0}};
+  manager.Process(none, taken, 0.0);
+  EXPECT_THAT(seen, ElementsAre("down 3", "move 3", "up 3"));
+  EXPECT_TRUE(journal.empty()) << ::testing::PrintToString(journal);
+  EXPECT_EQ(pressedEvents, 0);
+
+  seen.clear();
+  const std::vector<PointerEvent> free{{K::Down, 4, {10, 10}, {}, 0}, {K::Up, 4, {10, 10}, {}, 0}};
+  manager.Process(free, free, 0.5);
+  EXPECT_THAT(seen, ElementsAre("down 4", "up 4"));
+  EXPECT_THAT(journal, ElementsAre("press:Ended", "press:Idle"));
+  EXPECT_EQ(pressedEvents, 1);
 }
 
 TEST_F(GestureFixture, SteadyFramesWithEveryGestureAllocateNothing) {

@@ -21,6 +21,9 @@ class UI_GlobalPointerEvents final : public Engine::Gesture {
   Handler onMoved;
   Handler onReleased;
 
+  // Wherever it lands: over the UI too (a pager's page is a UI graphic).
+  bool SeesEveryPointer() const override { return true; }
+
  protected:
   void OnPressed(const Engine::PointerState& p, double now) override;
   void OnMoved(const Engine::PointerState& p, double now) override;

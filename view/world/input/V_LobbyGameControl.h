@@ -12,7 +12,7 @@
 // under the tap's pointer at its release, in its order, and keeps "UI_Overlay" ones (it casts
 // no canvas itself). The router makes the event system hand presses on
 // "UI_Overlay" graphics to the gestures (EventSystem::SetGestureLayerMask)
-// for its life; a press that any other UI handler took never becomes a tap
+// for its life; a press on any other UI graphic never becomes a tap
 // here. A search decides a target once: its handler, its distance and its
 // readiness, which the tap then uses without asking again. Placed objects rank by
 // importance level first (First before Last), then by distance; the object
