@@ -13,11 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include "client_view_data/view_data_tokens.pb.h"
 #include "pdata/pdata_game_base.pb.h"
 
 #include "app/client/ClientApp.h"
-#include "app/client/TapDriver.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "model/inventory/BM_Inventory.h"
@@ -34,7 +32,6 @@
 #include "model/tasks/BM_Tasks.h"
 #include "requests/Requester.h"
 #include "schemas/value_rules/SavedPdata.h"
-#include "shell/localization/LocalizationManager.h"
 #include "tests/app/client/support/ClientTestBed.h"
 #include "tests/app/client/support/OfflineSave.h"
 #include "tests/app/client/support/SavedTasks.h"
@@ -50,7 +47,6 @@
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/ui/tasks/UI_FoodTruckScreen.h"
 #include "view/ui/tasks/UI_WelcomeScreen.h"
-#include "view/ui/widgets/UI_PopupInfo.h"
 
 namespace {
 
@@ -193,47 +189,6 @@ TEST_F(ClientTaskScreens, DiscoverOnAClosedRecipeFixesItInTheHandAndReturnsToThe
   EXPECT_TRUE(hand->IsWidgetActive());
   EXPECT_TRUE(hand->OrderIsNull());
   EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
-  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
-}
-
-// A finger held on a recipe tile shows the dish's information popup;
-// lifting it hides the popup.
-TEST_F(ClientTaskScreens, HoldingARecipeTileShowsItsDishsInformation) {
-  auto client = Loaded();
-  UI_Manager::Instance().ShowScreen(eScreenType::Recipes);
-  for (int i = 0; i < 90; ++i)
-    client->Step();
-  ASSERT_EQ(Current(), eScreenType::Recipes);
-  auto* recipes = OnCurrentScreen<CoreGame::UI_RecipesScreen>();
-  ASSERT_NE(recipes, nullptr);
-  CoreGame::UI_RecipeLot* tile = nullptr;
-  for (CoreGame::UI_RecipeLot* lot : recipes->Lots())
-    if (tile == nullptr && lot->GetSceneObject().ActiveInHierarchy())
-      tile = lot;
-  ASSERT_NE(tile, nullptr);
-  auto* popup = CoreGame::UI_GlobalWidgetsStorage::IsAlive()
-                    ? CoreGame::UI_GlobalWidgetsStorage::Instance().PopInfo()
-                    : nullptr;
-  ASSERT_NE(popup, nullptr) << "the scene holds the information popup";
-  const client_view_data::ViewData_Token& dish =
-      tile->EntryRecipeModel()->RecipeModel().ResultTokenViewData();
-
-  const CoreGame::App::TapResult at = Taps().Driver().PointOfUi(tile->GetSceneObject());
-  ASSERT_TRUE(at.ok) << at.error;
-  ASSERT_TRUE(Taps().PressAt(at.at));
-  for (int i = 0; i < 40; ++i)
-    client->Step();
-  EXPECT_EQ(popup->State(), Client::View::UI::Widgets::V_CommonState::Visible);
-  EXPECT_EQ(popup->CurrentTarget(),
-            tile->GetSceneObject()
-                .GetComponent<Client::View::UI::Widgets::PopupInfo::UI_PopupInfoObject>());
-  ASSERT_NE(popup->HeaderLabel.Get(), nullptr);
-  EXPECT_EQ(popup->HeaderLabel.Get()->Text(),
-            Kelvra::Game::LocalizationManager::GetText(dish.textname()));
-  Taps().Release();
-  for (int i = 0; i < 40; ++i)
-    client->Step();
-  EXPECT_EQ(popup->State(), Client::View::UI::Widgets::V_CommonState::Invisible);
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 

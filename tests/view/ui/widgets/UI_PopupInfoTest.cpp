@@ -3,8 +3,8 @@
 // the target's texts, lifting hides it, and a new target while the popup
 // appears is refused without throwing out of the pointer handler.
 #include <string>
+#include <vector>
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "client_view_data/view_data_tokens.pb.h"
@@ -147,9 +147,10 @@ TEST_F(UI_PopupInfoHelperTest, TheRewardFormsFillTheElementsTargetOrWarnWithoutO
   Helper::SetPopup(bare, ruby);
   EXPECT_EQ(log.Count(), 0u);
   Helper::SetPopupWithWarning(bare, ruby);
-  EXPECT_THAT(
-      log.Messages(),
-      ::testing::ElementsAre("'bare'-object can't find 'UI_PopupInfoObject'-script in hierarchy."));
+  const std::vector<CoreGame::CapturedLogEvent> events = log.Events();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].level, CoreGame::Level::ERROR);
+  EXPECT_EQ(events[0].Msg(), "'bare'-object can't find 'UI_PopupInfoObject'-script in hierarchy.");
 }
 
 }  // namespace
