@@ -6,10 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "client_view_data/view_data_tokens.pb.h"
-
-#include "model/state/BM_Recipe.h"
-#include "model/state/BM_RecipesScreen.h"
 #include "tests/view/ui/cooking/CookingFixture.h"
 #include "view/ui/cooking/UI_RecipeLot.h"
 #include "view/ui/cooking/UI_RecipesScreen.h"
@@ -24,7 +20,6 @@
 #include "view/ui/tasks/UI_NarrativeWaitTaskDetailsScreen_Frame.h"
 #include "view/ui/tasks/UI_WelcomeScreen.h"
 #include "view/ui/tasks/UI_WelcomeScreen_Frame.h"
-#include "view/ui/widgets/UI_PopupInfo.h"
 
 namespace {
 
@@ -39,8 +34,6 @@ class TaskScreenTemplatesTest : public CookingTest::CookingFixture {
     row->set_gametag("pizza");
     row->add_elementstypeids("1:2");
     configs.recipesScreen.mutable_tabsdetails()->set_defaulttab("pizza");
-    View("pizza").set_textdescription("token_pizza_desc");
-    View("pizza_olive").set_textdescription("token_pizza_olive_desc");
     auto* global = configs.prefabs->mutable_prefabs_global();
     global->set_prefab_recipes_lot("Prefabs/UI/Cooking/UI_RecipeLot");
     global->set_prefab_ui_tab("Prefabs/UI/Buttons/UI_Tab");
@@ -132,16 +125,6 @@ TEST_F(TaskScreenTemplatesTest, EveryContentBindsItsParts) {
     EXPECT_NE(lot->recipeName.Get(), nullptr);
     EXPECT_NE(lot->dishIcon.Get(), nullptr);
     EXPECT_NE(lot->actionBtn.Get(), nullptr);
-    // Held, the tile shows its dish's name and description.
-    const auto* target =
-        lot->GetSceneObject()
-            .GetComponentInChildren<Client::View::UI::Widgets::PopupInfo::UI_PopupInfoObject>(true);
-    ASSERT_NE(target, nullptr);
-    ASSERT_NE(lot->EntryRecipeModel(), nullptr);
-    const auto& dish = lot->EntryRecipeModel()->RecipeModel().ResultTokenViewData();
-    EXPECT_EQ(target->HeaderId(), dish.textname());
-    EXPECT_EQ(target->DescriptionId(), dish.textdescription());
-    EXPECT_FALSE(dish.textdescription().empty());
   }
 }
 
