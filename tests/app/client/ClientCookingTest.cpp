@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client_view_data/view_data_env_objects.pb.h"
 #include "config_game/config_env_objects.pb.h"
 #include "pdata/pdata_game_base.pb.h"
 #include "tavrel/tavrel.pb.h"
@@ -31,6 +32,7 @@
 #include "core/text/CompositeFormatter.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/TextLabel.h"
@@ -53,6 +55,7 @@
 #include "schemas/value_rules/SavedPdata.h"
 #include "shell/config/GameConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
+#include "shell/styles/SD_EnvObject.h"
 #include "tests/app/client/support/ClientTestBed.h"
 #include "tests/app/client/support/OfflineSave.h"
 #include "tests/app/client/support/SavedTasks.h"
@@ -82,6 +85,7 @@
 #include "view/world/environment/V_Character.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject.h"
+#include "view/world/visual/V_VisualController.h"
 
 namespace {
 
@@ -370,6 +374,76 @@ TEST_F(ClientCooking, TapsTakeAnOrderFillTheHandCookAndServeItForThePortionsGold
   EXPECT_GE(Gold() - before, reward);
   EXPECT_LE(Gold() - before, reward + portionGold);
   ExpectAllConfirmed();
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+// A tap on an ingredient the hand still lacks points at the box it comes
+// from: the box plays its attention clip.
+TEST_F(ClientCooking, ATapOnAHandItemMakesItsBoxPlayItsAttentionClip) {
+  const Customer customer = WaitForACustomer();
+  ASSERT_NE(customer.task, nullptr) << "a customer sits with an order";
+  OpenAndAccept(customer);
+  ASSERT_NE(Hand()->FixedRecipe(), nullptr);
+  V_EnvObject* box = nullptr;
+  std::string token;
+  for (const std::string& ingredient : Hand()->FixedRecipe()->SortedIngridients()) {
+    V_EnvObject* view = Storing(ingredient);
+    if (view != nullptr && view->StaticData() != nullptr &&
+        !view->StaticData()->ViewData().animdata().attentionanimname().empty()) {
+      box = view;
+      token = ingredient;
+      break;
+    }
+  }
+  ASSERT_NE(box, nullptr) << "the dish needs an ingredient from a box with an attention clip";
+  ASSERT_NE(box->ChildContentTransform(), nullptr);
+  auto* clips = box->ChildContentTransform()->GetSceneObject().GetComponent<V_VisualController>();
+  ASSERT_NE(clips, nullptr);
+  EXPECT_NE(clips->CurrentAnimation(), "Attention");
+  ASSERT_TRUE(Taps().TapTag("UI_Hand_Item_Empty_" + token, 2));
+  EXPECT_EQ(clips->CurrentAnimation(), "Attention");
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+// A dish ready for a customer the camera has been dragged away from: the
+// edge arrow shows, pointing at the customer's bubble.
+TEST_F(ClientCooking, AReadyDishWhoseCustomerIsOffScreenShowsTheEdgeArrow) {
+  const Customer customer = WaitForACustomer();
+  ASSERT_NE(customer.task, nullptr) << "a customer sits with an order";
+  OpenAndAccept(customer);
+  CookWhatTheHandNeeds();
+  Frames(60);
+  if (auto* popup = Shown<CoreGame::UI_OpenRecipeWidget>(); popup != nullptr) {
+    ASSERT_NE(popup->okButton.Get(), nullptr);
+    ASSERT_TRUE(Taps().TapUi(popup->okButton.Get()->GetSceneObject(), 60));
+  }
+  for (int i = 0; i < 60 * 120 && !customer.bubble->IsReady(); ++i)
+    client->Step();
+  ASSERT_TRUE(customer.bubble->IsReady());
+  Frames(2);
+  CoreGame::UI_PointerNotification* arrow =
+      CoreGame::UI_Notifications::Instance().pointerNotification.Get();
+  ASSERT_NE(arrow, nullptr) << "the UI scene holds the edge arrow";
+  ASSERT_TRUE(arrow->IsActiveSelf().Value()) << "a ready dish holds the arrow";
+  ASSERT_NE(arrow->Target(), nullptr);
+  ASSERT_NE(arrow->view.Get(), nullptr);
+
+  // Dragged away until the customer's bubble leaves the screen.
+  const glm::vec2 middle{static_cast<float>(Engine::Screen::Width()) / 2.0f,
+                         static_cast<float>(Engine::Screen::Height()) / 2.0f};
+  const glm::vec2 by{static_cast<float>(Engine::Screen::Width()) / 3.0f, 0.0f};
+  for (int drag = 0; drag < 12 && !arrow->view.Get()->IsActiveSelf().Value(); ++drag) {
+    for (const glm::vec2 way : {by, -by}) {
+      Taps().PressAt(middle);
+      for (int i = 1; i <= 12; ++i)
+        Taps().MoveTo(middle + way * (static_cast<float>(i) / 12.0f));
+      Taps().Release();
+      Frames(30);
+      if (arrow->view.Get()->IsActiveSelf().Value())
+        break;
+    }
+  }
+  EXPECT_TRUE(arrow->view.Get()->IsActiveSelf().Value()) << "the arrow shows at the edge";
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 

@@ -55,12 +55,14 @@
 #include "view/ui/hud/UI_EnvObjPhoneHUD.h"
 #include "view/ui/hud/UI_InteractionElement_Order.h"
 #include "view/ui/shell/UI_Manager.h"
+#include "view/ui/shell/UI_Notifications.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/ui/suppliers/UI_SupplierCard.h"
 #include "view/ui/tasks/UI_ActiveTaskButtons.h"
 #include "view/ui/tasks/UI_DailyChestTaskProcessScreen.h"
 #include "view/ui/tasks/UI_DailyTasksScreen.h"
 #include "view/ui/tasks/UI_FlowGradeScreen.h"
+#include "view/ui/tasks/UI_FoodTruckRewardWidget.h"
 #include "view/ui/tasks/UI_SubTask.h"
 #include "view/ui/tasks/UI_TasksButtonWidgets.h"
 #include "view/ui/tasks/UI_WelcomeScreen.h"
@@ -578,6 +580,38 @@ TEST_F(ClientHudTasks, ATapOnTheFoodTrucksStandInTheWorldOpensItsScreen) {
   ASSERT_TRUE(Taps().TapWorldObject(*stand, 90));
   EXPECT_EQ(Current(), eScreenType::FoodTruck);
   EXPECT_EQ(Made("AcceptTaskRequest"), 0u) << "the truck's task was accepted already";
+  ExpectClean();
+}
+
+// The truck's chest tapped before its orders are served: the reward tip
+// shows what the chest may hold, and nothing is claimed.
+TEST_F(ClientHudTasks, ATapOnTheFoodTrucksRewardBeforeItsTaskIsDoneShowsTheRewardTip) {
+  Loaded().reset();
+  pdata::PDataGameBase document = Saved();
+  ClientTest::AddFoodTruck(document);
+  Save(document);
+
+  auto client = Loaded();
+  Engine::SceneObject* stand = CoreGame::GameTagsManager::Instance().TryFindEntity(
+      "EnvObject_logic_comm_food_truck_driver_stand");
+  ASSERT_NE(stand, nullptr) << "the level holds the food truck's stand";
+  for (int i = 0; i < 120; ++i)
+    client->Step();
+  ASSERT_TRUE(Taps().TapWorldObject(*stand, 90));
+  ASSERT_EQ(Current(), eScreenType::FoodTruck);
+  auto* reward = OnCurrentScreen<CoreGame::UI_FoodTruckRewardWidget>();
+  ASSERT_NE(reward, nullptr) << "the screen holds the truck's reward";
+  CoreGame::UI_RewardTipNotification* tip =
+      CoreGame::UI_Notifications::Instance().rewardTipNotification.Get();
+  ASSERT_NE(tip, nullptr) << "the UI scene holds the reward tip";
+  EXPECT_FALSE(tip->IsActiveSelf().Value());
+  ASSERT_TRUE(Taps().TapUi(reward->GetSceneObject(), 10));
+  EXPECT_TRUE(tip->IsActiveSelf().Value());
+  ASSERT_NE(tip->titleText.Get(), nullptr);
+  EXPECT_EQ(tip->titleText.Get()->Text(),
+            Kelvra::Game::LocalizationManager::GetText("food_truck_screen_reward_title"));
+  EXPECT_EQ(Current(), eScreenType::FoodTruck);
+  EXPECT_EQ(Made("CompleteTaskRequest"), 0u) << "an unfinished task is not claimed";
   ExpectClean();
 }
 

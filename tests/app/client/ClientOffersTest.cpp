@@ -30,6 +30,7 @@
 #include "view/ui/controls/UI_PurchaseStateButton.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
+#include "view/world/toolkit/VA_Anim.h"
 #include "view/world/toolkit/V_EntityComponentAccessor.h"
 
 namespace {
@@ -166,6 +167,29 @@ TEST_F(ClientOffers, AnOfferButtonOnTheHudShowsTheOfferAndATapOpensItsScreenMoun
   ASSERT_TRUE(shown);
   EXPECT_EQ(mountedAtShow, group) << "mounted before it showed";
   EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+// The offer arriving on a new profile's HUD: its button shows with the
+// new-offers tween playing.
+TEST_F(ClientOffers, AnOfferArrivingOnTheHudPlaysItsButtonsNewOffersTween) {
+  auto client = Make();
+  ASSERT_TRUE(client->StepUntilLoaded(600)) << out.str();
+  ClientTest::PlayFirstTutorial(*client);
+  realtime.Advance(10.0);  // the test offers arrive
+  GameModels::BM_OffersGroupEntry* group = nullptr;
+  for (int i = 0; i < 1800 && (group = GroupOf("gold_lot_1")) == nullptr; ++i)
+    client->Step();
+  ASSERT_NE(group, nullptr) << "the offer started";
+  client->Step();
+  UI_OffersToBuyHudBtnWidget* button = nullptr;
+  for (UI_OffersToBuyHudBtnWidget* b :
+       client->Runtime().Scenes().FindComponents<UI_OffersToBuyHudBtnWidget>())
+    if (b->CurrentModel() == group)
+      button = b;
+  ASSERT_NE(button, nullptr) << "a button shows the offer";
+  ASSERT_NE(button->NewOffersAvailableAnimation(), nullptr) << "the template names the tween";
+  EXPECT_TRUE(button->NewOffersAvailableAnimation()->IsPlaying());
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 

@@ -13,6 +13,10 @@
 #include "view/ui/bank/UI_OffersToBuyScreen.h"
 #include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/world/services/IAppState_Lobby.h"
+#include "view/world/toolkit/VA_Anim.h"
+#include "view/world/toolkit/VA_AnimController.h"
+#include "view/world/toolkit/VA_AnimData.h"
+#include "view/world/toolkit/VA_AnimStorage.h"
 #include "view/world/ui/IUI_Manager.h"
 #include "view/world/ui/IUI_Notifications.h"
 
@@ -49,10 +53,15 @@ void UI_OffersToBuyHudBtnWidget::Describe(Engine::FieldVisitor& visitor) {
   visitor.Field("remainingTimeLabel", remainingTimeLabel);
   visitor.Field("timerWidget", timerWidget);
   visitor.Field("icon", icon);
+  visitor.Field("newOffersAvailableAnim", newOffersAvailableAnim);
 }
 
 void UI_OffersToBuyHudBtnWidget::InitialPrepare() {
   UI_Widget::InitialPrepare();
+  if (!newOffersAvailableAnimation && !newOffersAvailableAnim.empty())
+    if (std::shared_ptr<CoreGame::VA_AnimData> data =
+            CoreGame::VA_AnimStorage::LoadAnimData(newOffersAvailableAnim))
+      newOffersAvailableAnimation = data->CreateAnim(AnimTarget(), false);
   if (wired)
     return;
   wired = true;
@@ -62,6 +71,14 @@ void UI_OffersToBuyHudBtnWidget::InitialPrepare() {
                                    {this, [this](IUI_TapHandler*) { OnTapped(); }});
   currentElementModel.ChangeEvent().AddListener(SystemWeakCallbacks(),
                                                 {this, [this](auto*) { OnLotChanged(); }}, false);
+}
+
+void UI_OffersToBuyHudBtnWidget::ClearBeforeDespawn() {
+  UI_Widget::ClearBeforeDespawn();
+  if (newOffersAvailableAnimation) {
+    newOffersAvailableAnimation->Remove(false);
+    newOffersAvailableAnimation.reset();
+  }
 }
 
 UI_OffersToBuyHudBtnWidget::LotPtr UI_OffersToBuyHudBtnWidget::LotToShow(
@@ -98,6 +115,9 @@ void UI_OffersToBuyHudBtnWidget::UpdateActiveStatus() {
   }
   currentElementModel.SetValue(LotToShow(*group));
   ShowWidget(true);
+  if (IsReady().Value() && newOffersAvailableAnimation)
+    if (CoreGame::VA_AnimController* anims = AnimController())
+      anims->PlayAnim(newOffersAvailableAnimation);
 }
 
 void UI_OffersToBuyHudBtnWidget::OnLotChanged() {

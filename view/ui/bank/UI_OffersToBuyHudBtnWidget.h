@@ -7,10 +7,12 @@
 // followed lot has an end stamp its countdown shows, rewritten only when
 // its shown second changes. A replaced lot's listeners end with it.
 // A tap while the transport requests the dynamic lots toasts
-// "requesting_dynamic_items_tip" and opens nothing. The HUD's offers control
-// hands it groups through IUI_OffersToBuyHudBtn. Main thread only.
+// "requesting_dynamic_items_tip" and opens nothing. Each show of a group
+// on a ready button plays the new-offers tween, when the template names one. The HUD's offers
+// control hands it groups through IUI_OffersToBuyHudBtn. Main thread only.
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/events/WeakRef.h"
@@ -47,9 +49,16 @@ class UI_OffersToBuyHudBtnWidget final : public CoreGame::UI_Widget,
   Engine::Ref<Engine::TextLabel> remainingTimeLabel;
   Engine::Ref<CoreGame::UI_Widget> timerWidget;
   Engine::Ref<Engine::Image> icon;
+  // Name of the tween played when a group is shown; empty: none.
+  std::string newOffersAvailableAnim;
+
+  CoreGame::VA_Anim* NewOffersAvailableAnimation() const {
+    return newOffersAvailableAnimation.get();
+  }
 
  protected:
   void InitialPrepare() override;
+  void ClearBeforeDespawn() override;
 
  private:
   void UpdateActiveStatus();
@@ -61,6 +70,7 @@ class UI_OffersToBuyHudBtnWidget final : public CoreGame::UI_Widget,
   CoreGame::WeakRef<GameModels::BM_OffersGroupEntry> currentModel;
   CoreGame::WeakCallbacksStorage lotCallbacks;
   std::optional<int64_t> shownSeconds;
+  std::shared_ptr<CoreGame::VA_Anim> newOffersAvailableAnimation;
   bool wired = false;
 };
 

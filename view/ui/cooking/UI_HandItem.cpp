@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "client_view_data/view_data_env_objects.pb.h"
 #include "client_view_data/view_data_tokens.pb.h"
 #include "client_visualEffect_data/view_data_visual_effects.pb.h"
 #include "config_game/config_env_objects.pb.h"
@@ -29,6 +30,7 @@
 #include "view/ui/framework/UI_Element.h"
 #include "view/ui/framework/UI_Style.h"
 #include "view/ui/framework/UI_StylesStorage.h"
+#include "view/world/environment/IV_VisualController.h"
 #include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject_Prod.h"
@@ -54,6 +56,21 @@ V_EnvObject_Prod* ApplianceOf(const std::string& token) {
       return prod;
   }
   return nullptr;
+}
+
+// Where the ingredient comes from: the camera looks at it, it glows, and it
+// plays its attention animation when its view data names one.
+void PointAt(V_EnvObject& target) {
+  BM_LevelManager::ShowTarget(target.GetSceneObject());
+  const CoreGameImpl::SD_EnvObject* data = target.StaticData();
+  if (data == nullptr)
+    return;
+  const std::string& name = data->ViewData().animdata().attentionanimname();
+  Engine::Transform* content = target.ChildContentTransform();
+  if (name.empty() || content == nullptr)
+    return;
+  if (IV_VisualController* controller = IV_VisualController::Find(&content->GetSceneObject()))
+    controller->Play(name, false);
 }
 
 V_EnvObject_SpiceStorage* SpiceStorage() {
@@ -263,11 +280,11 @@ void UI_HandItem::OnItemClick() {
       return;
     }
     if (V_EnvObject_SpiceStorage* storage = SpiceStorage())
-      BM_LevelManager::ShowTarget(storage->GetSceneObject());
+      PointAt(*storage);
     return;
   }
   if (V_EnvObject_Prod* prod = ApplianceOf(token)) {
-    BM_LevelManager::ShowTarget(prod->GetSceneObject());
+    PointAt(*prod);
     return;
   }
   if (!isAvailable) {

@@ -394,7 +394,8 @@ void UI_PointerNotification::UpdatePointer(bool isInstant) {
   Engine::Camera* ui = uiCamera.Target();
   Engine::Transform* parent = GetTransform().Parent();
   auto* area = parent != nullptr ? dynamic_cast<Engine::RectTransform*>(parent) : nullptr;
-  if (t == nullptr || nav == nullptr || ui == nullptr || area == nullptr)
+  // No UI camera is the overlay UI, where screen points are the canvas's own.
+  if (t == nullptr || nav == nullptr || area == nullptr)
     return;
   const glm::vec3 screen = nav->WorldToScreenPoint(t->Position());
   glm::vec2 local{0.0f};

@@ -16,6 +16,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
+#include "model/commerce/BM_Reward.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
 #include "view/ui/framework/UiTextHelpers.h"
@@ -342,6 +343,11 @@ void UI_PopupInfoHelper::SetPopup(CoreGame::UI_Behaviour& component,
 }
 
 void UI_PopupInfoHelper::SetPopup(CoreGame::UI_Behaviour& component,
+                                  const GameModels::BM_Reward& bmReward) {
+  TrySet(component, bmReward.TextName(), bmReward.TextDescription(), false);
+}
+
+void UI_PopupInfoHelper::SetPopup(CoreGame::UI_Behaviour& component,
                                   const std::string& headerId,
                                   const std::string& descriptionId) {
   TrySet(component, headerId, descriptionId, false);
@@ -350,6 +356,11 @@ void UI_PopupInfoHelper::SetPopup(CoreGame::UI_Behaviour& component,
 void UI_PopupInfoHelper::SetPopupWithWarning(CoreGame::UI_Behaviour& component,
                                              const client_view_data::ViewData_Token& token) {
   TrySet(component, token.textname(), token.textdescription(), true);
+}
+
+void UI_PopupInfoHelper::SetPopupWithWarning(CoreGame::UI_Behaviour& component,
+                                             const GameModels::BM_Reward& bmReward) {
+  TrySet(component, bmReward.TextName(), bmReward.TextDescription(), true);
 }
 
 void UI_PopupInfoHelper::SetPopupWithWarning(CoreGame::UI_Behaviour& component,

@@ -35,6 +35,9 @@
 namespace client_view_data {
 class ViewData_Token;
 }
+namespace GameModels {
+class BM_Reward;
+}
 
 namespace Client::View::UI::Widgets {
 
@@ -140,11 +143,14 @@ class UI_PopupInfoHelper {
  public:
   static void SetPopup(CoreGame::UI_Behaviour& component,
                        const client_view_data::ViewData_Token& token);
+  static void SetPopup(CoreGame::UI_Behaviour& component, const GameModels::BM_Reward& bmReward);
   static void SetPopup(CoreGame::UI_Behaviour& component,
                        const std::string& headerId,
                        const std::string& descriptionId);
   static void SetPopupWithWarning(CoreGame::UI_Behaviour& component,
                                   const client_view_data::ViewData_Token& token);
+  static void SetPopupWithWarning(CoreGame::UI_Behaviour& component,
+                                  const GameModels::BM_Reward& bmReward);
   static void SetPopupWithWarning(CoreGame::UI_Behaviour& component,
                                   const std::string& headerId,
                                   const std::string& descriptionId);

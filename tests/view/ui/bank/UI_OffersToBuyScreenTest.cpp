@@ -20,6 +20,8 @@
 #include "tests/view/ui/bank/BankFixture.h"
 #include "view/ui/bank/UI_OffersToBuyHudBtnWidget.h"
 #include "view/ui/bank/UI_OffersToBuyScreen.h"
+#include "view/world/toolkit/VA_Anim.h"
+#include "view/world/toolkit/VA_AnimController.h"
 #include "view/world/toolkit/V_EntityComponentAccessor.h"
 
 namespace {
@@ -178,6 +180,34 @@ TEST_F(UI_OffersToBuyScreenTest, TheHudButtonFollowsTheFirstLotAndHidesWhenClear
   rt.Frame(2);
   EXPECT_FALSE(hud.IsActiveSelf().Value());
   EXPECT_EQ(hud.CurrentModel(), nullptr);
+}
+
+// A group shown on a ready button plays the template's new-offers tween; a
+// button whose template names none has no tween and still shows.
+TEST_F(UI_OffersToBuyScreenTest, AGroupShownOnAReadyHudButtonPlaysTheNewOffersTween) {
+  Open({"offer_a"});
+  Engine::Scene& scene = rt.Runtime().Scenes().ActiveScene();
+  auto& hud = scene.CreateObject("offers", Engine::TransformKind::Rect)
+                  .AddComponent<UI_OffersToBuyHudBtnWidget>();
+  hud.newOffersAvailableAnim = "Ui/Tweens/Loop/Attention";
+  CoreGame::BaseUtils::TryInitialize(hud);
+  ASSERT_NE(hud.NewOffersAvailableAnimation(), nullptr);
+  hud.MountModel(group);
+  rt.Frame(2);
+  ASSERT_TRUE(hud.IsReady().Value());
+  hud.MountModel(group);
+  EXPECT_TRUE(hud.NewOffersAvailableAnimation()->IsPlaying());
+  ASSERT_NE(hud.AnimController(), nullptr);
+  EXPECT_EQ(hud.AnimController()->CurrentAnim().get(), hud.NewOffersAvailableAnimation());
+
+  auto& plain = scene.CreateObject("plain", Engine::TransformKind::Rect)
+                    .AddComponent<UI_OffersToBuyHudBtnWidget>();
+  CoreGame::BaseUtils::TryInitialize(plain);
+  EXPECT_EQ(plain.NewOffersAvailableAnimation(), nullptr);
+  plain.MountModel(group);
+  rt.Frame(2);
+  plain.MountModel(group);
+  EXPECT_TRUE(plain.IsActiveSelf().Value());
 }
 
 }  // namespace

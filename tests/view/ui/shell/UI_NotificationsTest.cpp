@@ -6,6 +6,8 @@
 
 #include "core/components/BaseUtils.h"
 #include "core/events/WeakDelegate.h"
+#include "core/view/CameraManager.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -115,6 +117,29 @@ TEST_F(UI_NotificationsTest, UrgencyComparesRemainingTimesAsOfTheSameMoment) {
   EXPECT_EQ(pointer->Target(), &b.GetTransform());
   rt.Clock().AdvanceMs(5000);
   EXPECT_EQ(notifications->PointerFinishTime(), 0u);  // never wraps below zero
+}
+
+// On the overlay UI (no UI camera) the arrow still follows its target: a
+// target the main camera sees far off the area shows the arrow, held at the
+// area's edge.
+TEST_F(UI_NotificationsTest, OnTheOverlayUiAnOffScreenTargetShowsTheArrowAtTheEdge) {
+  auto& rig = Object("rig").AddComponent<CameraManager>();
+  BaseUtils::TryInitialize(rig);
+  auto& camera = Object("eye").AddComponent<Engine::Camera>();
+  camera.SetOrthographic(true);
+  rig.SetMainCamera(&camera);
+  ASSERT_EQ(rig.UiCamera(), nullptr);
+  auto& view = Object("view", &pointer->GetSceneObject()).AddComponent<UI_Widget>();
+  view.isActiveOnStart = false;
+  BaseUtils::TryInitialize(view);
+  pointer->view = &view;
+  auto& far = Object("far");
+  far.GetTransform().SetPosition({1.0e5f, 0.0f, 10.0f});
+  Point(far, UI_Notifications::cNoFinishTime);
+  Step(0.02f, 3);
+  ASSERT_TRUE(Shown());
+  EXPECT_TRUE(view.IsActiveSelf().Value());
+  EXPECT_NEAR(pointer->GetTransform().LocalPosition().x, 500.0f, 1.0f);
 }
 
 TEST_F(UI_NotificationsTest, ADestroyedTargetReleasesThePointer) {

@@ -4,7 +4,9 @@
 // that were told). The shop searches run over the shop's own lots in its
 // order: rug (no beauty), vase, statue (most beauty), chair (unavailable),
 // stool; the model holds them in id order.
+#include <map>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
@@ -13,11 +15,14 @@
 #include "model/commerce/BM_TradeLot.h"
 #include "model/commerce/BM_TradeLots.h"
 #include "model/state/BM_Root.h"
+#include "schemas/support/MessageJson.h"
 #include "schemas/view_rules/TaskCardSubTaskKinds.h"
+#include "tests/support/SourceFiles.h"
 #include "tests/view/ui/support/StrictScreenFrames.h"
 #include "tests/view/ui/tasks/TasksFixture.h"
 #include "view/ui/tasks/UI_SubTaskButtonsFactory.h"
 #include "view/ui/tasks/UI_SubTaskGoButtons.h"
+#include "view/ui/tasks/UI_SubTask_ActionButton.h"
 
 namespace TasksTest {
 namespace {
@@ -296,6 +301,83 @@ TEST_F(UI_SubTaskGoButtonsTest, TheSpendResourcesButtonPaysTheSubTaskOff) {
   CountRequests();
   Tap(button->ActionButton());
   EXPECT_EQ(CountRequests(), 1u);
+}
+
+// The shipped sub-task view data (content/configs/client/view_data_tasks.json)
+// against the kinds table: every kind that shows a Go button mounts its
+// button and, with a skip price, its skip button from the shipped
+// templates, so no card of any kind fails to mount.
+class ShippedSubTaskButtonsTest : public UI_SubTaskGoButtonsTest {
+ protected:
+  ShippedSubTaskButtonsTest() {
+    const std::string text = TestSupport::ReadWholeFile(
+        TestSupport::SourceRoot() / "content" / "configs" / "client" / "view_data_tasks.json");
+    std::string error;
+    configs.tasksView.Clear();
+    EXPECT_TRUE(SchemaSupport::FromJson(text, configs.tasksView, &error)) << error;
+  }
+};
+
+TEST_F(ShippedSubTaskButtonsTest, EveryKindWithAGoButtonMountsItsShippedButtons) {
+  // An entry this kitchen knows, per kind.
+  const std::map<std::string_view, std::string> entries = {
+      {"PlaceObjects", "chair"},
+      {"BuyLot", "stool"},
+      {"SpendResources", "gold"},
+      {"MakeRecipes", "pizza"},
+      {"CompleteTasks", "Visitors"},
+      {"CompleteTasksWithSpices", "Visitors"},
+      {"HasResources", "gems"},
+      {"UsingIngridients", "dough"},
+      {"HasAreas", "area_1"},
+      {"HasEnvObjects", "stool"},
+      {"HasEnvObjectsByTypeTag", "seat"},
+      {"GetBeautyLevel", "beauty"},
+      {"CompleteSubTasks", "DailyTask"},
+      {"GetResources", "gold"},
+      {"MakeRecipesByTag", "veggie"},
+      {"HasSpiceBoxes", "box"},
+      {"HasSimpleTokens", "supplier_token"},
+      {"OpenChests", "chest_gold"},
+  };
+  std::vector<const ViewRules::SubTaskKindInfo*> kinds;
+  for (const ViewRules::SubTaskKindInfo& kind : ViewRules::SubTaskKinds())
+    if (kind.GoButton)
+      kinds.push_back(&kind);
+  for (size_t i = 0; i < kinds.size(); ++i) {
+    const auto type = static_cast<pdata::SubTaskType>(kinds[i]->Value);
+    const uint32_t id = 100 + static_cast<uint32_t>(i);
+    if (type == pdata::SubTaskTypeOrder) {
+      auto* price =
+          AddTask("Visitors", id, {{"pizza", 1}}).mutable_subtasks(0)->mutable_subtaskskipprice();
+      price->add_tokens()->set_tokentypeid("gems");
+      price->mutable_tokens(0)->set_count(5);
+      continue;
+    }
+    const auto entry = entries.find(kinds[i]->Name);
+    ASSERT_NE(entry, entries.end()) << "no entry for the kind " << kinds[i]->Name;
+    Counting(AddTask("Visitors", id, {}), type, entry->second, 3, 0, 5);
+  }
+  Start();
+  for (size_t i = 0; i < kinds.size(); ++i) {
+    SCOPED_TRACE(std::string(kinds[i]->Name));
+    Task* task = FindTask(100 + static_cast<uint32_t>(i));
+    ASSERT_NE(task, nullptr);
+    Engine::SceneObject* go = nullptr;
+    ASSERT_NO_THROW(go = MakeGoButton(*task));
+    Flush();
+    // The Go button found its own button (tagged with the kind's tag), and
+    // the skip button its buy button.
+    ASSERT_NE(go, nullptr);
+    UI_Button* button = go->GetComponentInChildren<UI_Button>(true);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(HasTag(*button, SubTaskButtonTags::SpecificGameTag(
+                                    static_cast<pdata::SubTaskType>(kinds[i]->Value))));
+    bool skip = false;
+    for (Engine::SceneObject* child : Children(container->GetTransform().AsRect()))
+      skip = skip || (child != go && child->GetComponentInChildren<UI_BuyStateButton>(true));
+    EXPECT_TRUE(skip);
+  }
 }
 
 }  // namespace

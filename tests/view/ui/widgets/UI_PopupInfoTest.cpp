@@ -3,13 +3,18 @@
 // the target's texts, lifting hides it, and a new target while the popup
 // appears is refused without throwing out of the pointer handler.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "client_view_data/view_data_tokens.pb.h"
+
 #include "core/components/BaseUtils.h"
+#include "core/logging/CapturingAppender.h"
 #include "engine/animation/Animation.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/ui/TextLabel.h"
+#include "model/commerce/BM_RewardToken.h"
 #include "tests/view/ui/widgets/PopupFixture.h"
 #include "view/ui/widgets/UI_PopupInfo.h"
 
@@ -101,6 +106,51 @@ TEST_F(UI_PopupInfoTest, ANewTargetWhileAppearingIsRefusedWithoutThrowing) {
   EXPECT_EQ(popup->State(), V_CommonState::Hiding);
   Seconds(0.5f);
   EXPECT_EQ(popup->State(), V_CommonState::Invisible);
+}
+
+// The helper's reward forms: the reward's name and description go to the
+// first target under the element; an element without a target is left
+// alone, and only the warning form logs it.
+class UI_PopupInfoHelperTest : public PopupFixture {
+ protected:
+  UI_PopupInfoHelperTest() {
+    configs.AddToken("ruby");
+    client_view_data::ViewData_Token view;
+    view.set_textname("Ruby_Name");
+    view.set_textdescription("ruby_desc");
+    configs.tokensView.emplace_back("ruby", view);
+    Load();
+    CreateModel();
+  }
+};
+
+TEST_F(UI_PopupInfoHelperTest, TheRewardFormsFillTheElementsTargetOrWarnWithoutOne) {
+  const GameModels::BM_RewardToken ruby("ruby");
+  using Helper = Client::View::UI::Widgets::UI_PopupInfoHelper;
+
+  auto& holder = Scene().CreateObject("tile", Engine::TransformKind::Rect);
+  auto& element = holder.AddComponent<CoreGame::UI_Behaviour>();
+  auto& inner = holder.CreateChild("inner", Engine::TransformKind::Rect);
+  auto& target = inner.AddComponent<UI_PopupInfoObject>();
+  CoreGame::BaseUtils::TryInitialize(target);
+  Helper::SetPopup(element, ruby);
+  EXPECT_EQ(target.HeaderId(), "ruby_name");
+  EXPECT_EQ(target.DescriptionId(), "ruby_desc");
+  target.Set("x", "y");
+  Helper::SetPopupWithWarning(element, ruby);
+  EXPECT_EQ(target.HeaderId(), "ruby_name");
+
+  auto& bare = Scene()
+                   .CreateObject("bare", Engine::TransformKind::Rect)
+                   .AddComponent<CoreGame::UI_Behaviour>();
+  CoreGame::ScopedLogCapture log;
+  Helper::SetPopup(bare, ruby);
+  EXPECT_EQ(log.Count(), 0u);
+  Helper::SetPopupWithWarning(bare, ruby);
+  const std::vector<CoreGame::CapturedLogEvent> events = log.Events();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].level, CoreGame::Level::ERROR);
+  EXPECT_EQ(events[0].Msg(), "'bare'-object can't find 'UI_PopupInfoObject'-script in hierarchy.");
 }
 
 }  // namespace
