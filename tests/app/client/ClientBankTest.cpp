@@ -173,7 +173,7 @@ TEST_F(ClientBank, AnOfferAsksFirstAndTheGoldWalletLeadsToGoldThatBuysAtOnce) {
   Tap(pack->BuyButton()->GetSceneObject());
   MessageBox* box = ShownBox();
   ASSERT_NE(box, nullptr) << "a gems offer asks first";
-  EXPECT_EQ(box->descriptionText.Get()->Text(), "Buy Big pack 1 for gems?");
+  EXPECT_EQ(box->descriptionText.Get()->Text(), "Buy Big pack for gems?");
   EXPECT_EQ(Held("gems"), gems) << "nothing bought before the answer";
   Tap(box->okButton.Get()->GetSceneObject());
   for (int i = 0; i < 30; ++i)
@@ -299,7 +299,8 @@ TEST_F(ClientBank, ACancelledPurchaseSaysSoAndFreesTheInput) {
   EXPECT_FALSE(Processing());
   MessageBox* box = ShownBox();
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(box->descriptionText.Get()->Text(), "The purchase of Gems small did not go through.");
+  EXPECT_EQ(box->descriptionText.Get()->Text(),
+            "The purchase of Handful of gems did not go through.");
   EXPECT_EQ(Held("gems"), gems);
 }
 

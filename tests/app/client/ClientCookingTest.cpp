@@ -30,9 +30,11 @@
 #include "app/states/AppState_Lobby.h"
 #include "core/components/TaggedBehaviour.h"
 #include "core/text/CompositeFormatter.h"
+#include "core/view/CameraManager.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/TextLabel.h"
@@ -215,6 +217,7 @@ class ClientCooking : public ClientTest::ClientTestBed {
     std::string tag;
     Task* task = nullptr;
     CoreGame::UI_InteractionElement_Order* bubble = nullptr;
+    V_Character* character = nullptr;
   };
   Customer WaitForACustomer() {
     for (int i = 0; i < 60 * 180; ++i) {
@@ -229,7 +232,7 @@ class ClientCooking : public ClientTest::ClientTestBed {
         if (bubble == nullptr || bubble->TaskModel() == nullptr)
           continue;
         return {std::string(CoreGame::UI_InteractionElement::cInteractionHudTag) + c->InstanceUid(),
-                bubble->TaskModel(), bubble};
+                bubble->TaskModel(), bubble, c};
       }
     }
     return {};
@@ -354,6 +357,24 @@ TEST_F(ClientCooking, TapsTakeAnOrderFillTheHandCookAndServeItForThePortionsGold
   for (int i = 0; i < 60 * 120 && !customer.bubble->IsReady(); ++i)
     client->Step();
   ASSERT_TRUE(customer.bubble->IsReady());
+  // The oven's slot shows the dish ready: a tap on it turns the camera to
+  // the customer who ordered it, and the hand refuses nothing.
+  {
+    const auto offCentre = [&] {
+      const glm::vec3 at = CoreGame::CameraManager::Instance().MainCamera().WorldToScreenPoint(
+          customer.character->SceneNode().GetTransform().Position());
+      return glm::length(glm::vec2(at.x, at.y) -
+                         0.5f * glm::vec2(static_cast<float>(Engine::Screen::Width()),
+                                          static_cast<float>(Engine::Screen::Height())));
+    };
+    const float atTap = offCentre();
+    ASSERT_TRUE(Taps().TapTag("UI_CookingItemHud_Completed", 180));
+    auto* toast = CoreGame::UI_Notifications::Instance().textNotification.Get();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_FALSE(toast->GetSceneObject().ActiveInHierarchy()) << toast->description.Get()->Text();
+    EXPECT_LT(offCentre(), 0.1f * static_cast<float>(Engine::Screen::Width())) << "from " << atTap;
+    EXPECT_TRUE(customer.bubble->IsReady());
+  }
   const auto goldOf = [](const GameModels::BM_RewardList& list) {
     int64_t gold = 0;
     for (const auto& item : list.RewardsAll())

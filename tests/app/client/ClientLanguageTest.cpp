@@ -2,10 +2,10 @@
 // screen's language button lists the supported languages with the current
 // one marked; tapping the current one sends nothing; tapping the second one
 // changes the profile's language through the back end, reloads the game
-// and shows its texts in that language, with English where the second
-// table has no text of its own: the settings screen opened before the
-// change reads in the new language without being opened again, and the
-// loading screen never shows a bare text id meanwhile. The profile and the
+// and shows its texts in that language (the shipped German table is whole;
+// the bake's English fallback is tested with the bake): the settings screen
+// opened before the change reads in the new language without being opened
+// again, and the loading screen never shows a bare text id meanwhile. The profile and the
 // device keep the choice, and it holds across a restart.
 #include <map>
 #include <memory>
@@ -199,9 +199,10 @@ TEST_F(ClientLanguage, TheSecondLanguageReloadsTheGameInItsTextsAndHoldsAcrossAR
     EXPECT_EQ(chooser->chooseLanguageLabel.Get()->Text(), "Sprache wählen");
     EXPECT_EQ(Background(*chooser, "de"),
               CoreGame::UI_StylesStorage::GetButtonsStyle("Green").BackgroundColor());
-    // A text the second table lacks reads in English, not as its id.
+    // The German table is whole: the texts beyond the settings read in German too.
     EXPECT_EQ(LocalizationManager::GetText("settings_google_play_desc"),
-              "Sign in to keep your progress safe.");
+              "Melde dich an, um deinen Fortschritt zu sichern.");
+    EXPECT_EQ(LocalizationManager::GetText("shop_tab_furniture"), "Möbel");
     ASSERT_TRUE(Taps().TapUi(chooser->LangButtons().at("de").Target()->GetSceneObject()));
     EXPECT_TRUE(LanguageRequests().empty()) << "the current language sends nothing";
   }

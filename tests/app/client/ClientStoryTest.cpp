@@ -67,6 +67,11 @@
 
 namespace {
 
+// The guest's greeting as its two steps show it (the tags stripped).
+constexpr const char* kFirstStep = "Hi there! Something smells wonderful in here.";
+constexpr const char* kBothSteps =
+    "Hi there! Something smells wonderful in here. Is this the new pizzeria?";
+
 using CoreGame::eScreenType;
 using CoreGame::UI_ChapterWidget;
 using CoreGame::UI_Manager;
@@ -503,7 +508,7 @@ TEST_F(ClientStory, TheFirstStoryPlaysFromItsVideoToTheCardsBranch) {
   ASSERT_TRUE(StepUntil(
       [] {
         const std::string shown = Shown();
-        return shown.size() > 6 && shown.rfind("Hello ", 0) == 0;
+        return shown.size() > 10 && shown.rfind("Hi there! ", 0) == 0;
       },
       600, record))
       << "the conversation never revealed its first message; the story is in " << State();
@@ -512,12 +517,12 @@ TEST_F(ClientStory, TheFirstStoryPlaysFromItsVideoToTheCardsBranch) {
   ASSERT_GE(reveal.size(), 3u) << ::testing::PrintToString(reveal);
   for (size_t i = 1; i < reveal.size(); ++i)
     EXPECT_GT(reveal[i].size(), reveal[i - 1].size()) << ::testing::PrintToString(reveal);
-  EXPECT_NE(std::find(reveal.begin(), reveal.end(), "Hello "), reveal.end())
+  EXPECT_NE(std::find(reveal.begin(), reveal.end(), "Hi there! "), reveal.end())
       << ::testing::PrintToString(reveal);
   // A tap while the reveal runs completes the step at once.
-  ASSERT_NE(Shown(), "Hello world") << "the reveal ended before a tap could";
+  ASSERT_NE(Shown(), kFirstStep) << "the reveal ended before a tap could";
   ASSERT_TRUE(TapTalk(1));
-  EXPECT_EQ(Shown(), "Hello world");
+  EXPECT_EQ(Shown(), kFirstStep);
   EXPECT_EQ(State(), "GuestGreets");
   for (int i = 0; i < 240; ++i) {
     game->Step();
@@ -531,7 +536,7 @@ TEST_F(ClientStory, TheFirstStoryPlaysFromItsVideoToTheCardsBranch) {
   // The next tap shows the second step, a word apart from the first; the
   // one after brings message 2, and only it.
   ASSERT_TRUE(TapTalk(1));
-  EXPECT_TRUE(StepUntil([] { return Shown() == "Hello world Second"; }, 300)) << Shown();
+  EXPECT_TRUE(StepUntil([] { return Shown() == kBothSteps; }, 300)) << Shown();
   EXPECT_EQ(State(), "GuestGreets");
   auto revealed = [] {
     CoreGame::UI_ConversationScreen* talk = Talk();

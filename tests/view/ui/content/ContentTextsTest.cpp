@@ -14,6 +14,16 @@
 // Built at run time: the reason line of a reload's loading screen, one id
 // for every reason the app state reloads for, read from the game's table or
 // the loading screen's own.
+//
+//
+// The German table holds a text for every English text id, so choosing
+// Deutsch shows German throughout (the bake's fallback to English only
+// covers ids added later).
+//
+// Every button and tab of a shipped template has text: a label under it with
+// a text or a localised text id, or the state texts of a state button;
+// otherwise it is one of the few icon-only buttons or its label is written
+// by the code, both listed below.
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -282,6 +292,132 @@ const Localization::LanguageSource& English() {
   return table;
 }
 
+const Localization::LanguageSource& Table(const std::string& code) {
+  static std::map<std::string, Localization::LanguageSource> tables;
+  const auto found = tables.find(code);
+  if (found != tables.end())
+    return found->second;
+  Localization::LanguageSource& t = tables[code];
+  t.ImportCSV(TestSupport::ReadWholeFile(kRoot / "content/localization" / (code + ".csv")));
+  return t;
+}
+
+// A template node with its nested templates expanded: the components of the
+// nested template's root come first, the copy's own after them.
+struct Node {
+  std::string path;  // from the file's root, as "#path:Type" references name it
+  std::vector<const nlohmann::json*> components;
+  std::vector<Node> children;
+};
+
+const nlohmann::json& Template(const std::string& resource) {
+  static std::map<std::string, nlohmann::json> loaded;
+  auto found = loaded.find(resource);
+  if (found == loaded.end())
+    found = loaded
+                .emplace(resource, nlohmann::json::parse(TestSupport::ReadWholeFile(
+                                       TestSupport::ContentResources() / (resource + ".json"))))
+                .first;
+  return found->second;
+}
+
+void Expand(const nlohmann::json& json, const std::string& path, Node& out) {
+  out.path = path;
+  if (const auto nested = json.find("template"); nested != json.end()) {
+    Node inner;
+    Expand(Template(nested->get<std::string>()), path, inner);
+    out.components = std::move(inner.components);
+    out.children = std::move(inner.children);
+  }
+  if (const auto components = json.find("components"); components != json.end())
+    for (const auto& component : *components)
+      out.components.push_back(&component);
+  if (const auto children = json.find("children"); children != json.end())
+    for (const auto& child : *children) {
+      const std::string name = child.contains("name")
+                                   ? child["name"].get<std::string>()
+                                   : child["template"].get<std::string>().substr(
+                                         child["template"].get<std::string>().rfind('/') + 1);
+      out.children.emplace_back();
+      Expand(child, path.empty() ? name : path + "/" + name, out.children.back());
+    }
+}
+
+std::string TypeOf(const nlohmann::json& component) {
+  return component.value("type", std::string());
+}
+
+const nlohmann::json& FieldsOf(const nlohmann::json& component) {
+  static const nlohmann::json none = nlohmann::json::object();
+  const auto fields = component.find("fields");
+  return fields != component.end() ? *fields : none;
+}
+
+// The labels a UI_LocalizedText of the file gives a text id.
+void LocalizedLabels(const Node& node, std::set<std::string>& out) {
+  for (const nlohmann::json* c : node.components)
+    if (TypeOf(*c) == "UI_LocalizedText" && !FieldsOf(*c).value("textId", "").empty()) {
+      std::string target = FieldsOf(*c).value("textComp", "");
+      target = target.substr(target.empty() || target[0] != '#' ? 0 : 1);
+      out.insert(target.substr(0, target.find(':')));
+    }
+  for (const Node& child : node.children)
+    LocalizedLabels(child, out);
+}
+
+bool HasText(const Node& node, const std::set<std::string>& localized) {
+  for (const nlohmann::json* c : node.components) {
+    const nlohmann::json& fields = FieldsOf(*c);
+    if (TypeOf(*c) == "TextLabel" &&
+        (!fields.value("text", "").empty() || localized.count(node.path) != 0))
+      return true;
+    for (const auto& [key, value] : fields.items())
+      if (Lower(key).ends_with("textkey") && value.is_string() && !value.get<std::string>().empty())
+        return true;
+  }
+  for (const Node& child : node.children)
+    if (HasText(child, localized))
+      return true;
+  return false;
+}
+
+constexpr std::string_view kButtonTypes[] = {"UI_Button",
+                                             "UI_StateButton",
+                                             "UI_RequestStateButton",
+                                             "UI_BuyStateButton",
+                                             "UI_PurchaseStateButton",
+                                             "UI_RequestButton",
+                                             "UI_Tab",
+                                             "UI_Toggle"};
+
+bool IsButton(const Node& node) {
+  for (const nlohmann::json* c : node.components)
+    for (std::string_view type : kButtonTypes)
+      if (TypeOf(*c) == type)
+        return true;
+  return false;
+}
+
+void TextlessButtons(const Node& node,
+                     const std::set<std::string>& localized,
+                     std::set<std::string>& out) {
+  if (IsButton(node) && !HasText(node, localized))
+    out.insert(node.path.empty() ? "<root>" : node.path);
+  for (const Node& child : node.children)
+    TextlessButtons(child, localized, out);
+}
+
+// The buttons of a template file (resource path) without text of their own.
+std::set<std::string> TextlessButtons(const std::string& resource) {
+  Node root;
+  Expand(Template(resource), "", root);
+  std::set<std::string> localized;
+  LocalizedLabels(root, localized);
+  std::set<std::string> out;
+  TextlessButtons(root, localized, out);
+  return out;
+}
+
 std::vector<std::string> Missing(const std::map<std::string, std::string>& ids) {
   std::vector<std::string> missing;
   for (const auto& [id, where] : ids) {
@@ -346,6 +482,138 @@ TEST(ContentTexts, EveryReloadReasonTheLoadingScreenNamesHasAnEnglishText) {
   }
   EXPECT_GE(reasons.size(), 8u) << ::testing::PrintToString(reasons);
   EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+}
+
+// The placeholders ({0}) and tags ([pause], <b>) of a text, in order.
+std::vector<std::string> Marks(const std::string& text) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char close = text[i] == '{' ? '}' : text[i] == '[' ? ']' : text[i] == '<' ? '>' : 0;
+    const size_t end = close != 0 ? text.find(close, i) : std::string::npos;
+    if (end != std::string::npos) {
+      out.push_back(text.substr(i, end - i + 1));
+      i = end;
+    }
+  }
+  return out;
+}
+
+TEST(ContentTexts, TheGermanTableTranslatesEveryEnglishTextKeepingItsPlaceholdersAndTags) {
+  const Localization::LanguageSource& german = Table("de");
+  std::vector<std::string> missing;
+  std::vector<std::string> changed;
+  for (const std::string& id : English().Terms()) {
+    const std::string english = English().GetTranslation(id, "en").value_or("");
+    const std::string text = german.GetTranslation(id, "de").value_or("");
+    if (text.empty() && !english.empty())
+      missing.push_back(id);
+    else if (Marks(text) != Marks(english))
+      changed.push_back(id + ": " + english + " | " + text);
+  }
+  EXPECT_GT(English().TermCount(), 400u);
+  EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+  EXPECT_TRUE(changed.empty()) << ::testing::PrintToString(changed);
+  // And no id of its own that English lacks (a typo would stay unseen).
+  std::vector<std::string> extra;
+  for (const std::string& id : german.Terms())
+    if (!English().HasTerm(id))
+      extra.push_back(id);
+  EXPECT_TRUE(extra.empty()) << ::testing::PrintToString(extra);
+  EXPECT_EQ(Marks("Hi {0}, [pause]<b>{1}</b>"),
+            (std::vector<std::string>{"{0}", "[pause]", "<b>", "{1}", "</b>"}));
+}
+
+// Buttons without a word, by design: the close cross of every screen and
+// popup, and these.
+constexpr std::string_view kCloseButtons[] = {"CloseBtn", "CloseButton"};
+const std::map<std::string, std::set<std::string>> kIconOnly = {
+    // Bubbles, badges and counters over the world show an icon.
+    {"Prefabs/Interactions/InteractionDummy", {"Hud/Icon/Button"}},
+    {"Prefabs/Level/Hud/DeliveryStandHud", {"Main"}},
+    {"Prefabs/Level/logic_comm_delivery_stand",
+     {"Counter1/Hud/View/Main", "Counter2/Hud/View/Main"}},
+    // A cooking slot shows its dish.
+    {"Prefabs/Level/Hud/ProdHud",
+     {"Cooking/Slots/Slot0/Back", "Cooking/Slots/Slot1/Back", "Cooking/Slots/Slot2/Back",
+      "Cooking/Slots/Slot3/Back"}},
+    {"Prefabs/UI/Hand/UI_HandItem", {"<root>"}},
+    {"Prefabs/UI/Spices/UI_SpiceItem", {"<root>"}},
+    // Taps anywhere on the screen.
+    {"Prefabs/UI/LootBox/UI_LootboxWindow", {"SkipBtn"}},
+    {"Prefabs/UI/Screens/Content/UI_CharacterCardScreen", {"ClickArea"}},
+    {"Prefabs/UI/Screens/Content/UI_ConversationScreen", {"SkipArea", "Congratulation/Skip"}},
+    // The HUD's round buttons and the wallets' "+".
+    {"Prefabs/UI/ScreenWidgets/UI_ScreenWidget_HUD_Bottom", {"ShopBtn", "BankBtn", "CameraReset"}},
+    {"Prefabs/UI/ScreenWidgets/UI_ScreenWidget_HUD_MiddleLeft",
+     {"DailyBtn", "ChestBtn", "FlowGradeBtn", "TableTaskBtn", "EventBtn"}},
+    {"Prefabs/UI/ScreenWidgets/UI_ScreenWidget_HUD_MiddleRight", {"TicketWallet/Change"}},
+    {"Prefabs/UI/ScreenWidgets/UI_ScreenWidget_HUD_Top",
+     {"GemsWallet/Add", "GoldWallet/Add", "SeatPlaces/Add", "LevelHUD/Switch", "LevelHUD/Tip"}},
+    // Arrows and small tools.
+    {"Prefabs/UI/ScreenWidgets/UI_ScreenWidget_Hand",
+     {"Panel/ReadyForOperationBtn", "Panel/PrevPortionBtn", "Panel/NextPortionBtn"}},
+    {"Prefabs/UI/Shop/UI_EditEnvObjectHUD", {"RotateGroup/RotateBtn"}},
+    {"Prefabs/UI/Tablet/UI_StoryChapter", {"Head/DetailsBtn"}},
+    {"Prefabs/UI/Screens/Content/UI_WelcomeScreen", {"HintBtn"}},
+};
+// Buttons whose label the code writes when it shows them.
+const std::map<std::string, std::set<std::string>> kLabelledByCode = {
+    {"Prefabs/UI/ScreenWidgets/Content/UI_ExchangeTokensWidget",
+     {"Background/Default/ConfirmBtn", "Background/Unavailable/ConfirmBtn"}},  // the price
+    {"Prefabs/UI/ScreenWidgets/Content/UI_MessageBoxWidget", {"Panel/OkBtn", "Panel/CancelBtn"}},
+    {"Prefabs/UI/ScreenWidgets/Content/UI_TipsWidget", {"Message/OkBtn", "Message/CancelBtn"}},
+    {"Prefabs/UI/Screens/Content/UI_ConversationScreen",
+     {"Answers/Answer0/Root/Button", "Answers/Answer1/Root/Button",
+      "Answers/Answer2/Root/Button"}},  // the answer
+    {"Prefabs/UI/Screens/Content/UI_SettingsScreen",
+     {"LanguageBtn", "LanguageChooser/Panel/List/LangBtn"}},  // a language's name
+    {"Prefabs/UI/Screens/Content/UI_LocalMissionsScreen",
+     {"Points/Point0/Flyer", "Points/Point1/Flyer", "Points/Point2/Flyer"}},
+    {"Prefabs/UI/ScreenWidgets/UI_ScreenWidget_HUD_MiddleRight",
+     {"Offers/Offer0", "Offers/Offer1", "Offers/Offer2"}},  // the offer's time
+    {"Prefabs/UI/Tasks/UI_SubTask_ClaimBtn", {"Button"}},   // the task's view data
+    {"Prefabs/UI/Widgets/ActiveNarrativeBtn", {"<root>"}},
+    {"Prefabs/UI/Widgets/UI_CurrencyWallet", {"<root>"}},  // the amount
+};
+
+bool Listed(const std::map<std::string, std::set<std::string>>& list,
+            const std::string& resource,
+            const std::string& path) {
+  const auto found = list.find(resource);
+  return found != list.end() && found->second.count(path) != 0;
+}
+
+TEST(ContentTexts, EveryButtonAndTabOfTheShippedTemplatesHasText) {
+  const fs::path resources = TestSupport::ContentResources();
+  std::vector<std::string> textless;
+  std::map<std::string, std::set<std::string>> seen;
+  for (const auto& entry : fs::recursive_directory_iterator(resources / "Prefabs")) {
+    if (entry.path().extension() != ".json")
+      continue;
+    std::string resource = fs::relative(entry.path(), resources).replace_extension().string();
+    // The generic button templates are checked where they are used.
+    if (resource.rfind("Prefabs/UI/Buttons/", 0) == 0)
+      continue;
+    for (const std::string& path : TextlessButtons(resource)) {
+      seen[resource].insert(path);
+      const std::string name = path.substr(path.rfind('/') + 1);
+      const bool close = std::find(std::begin(kCloseButtons), std::end(kCloseButtons), name) !=
+                         std::end(kCloseButtons);
+      if (!close && !Listed(kIconOnly, resource, path) && !Listed(kLabelledByCode, resource, path))
+        textless.push_back(resource + " " + path);
+    }
+  }
+  EXPECT_TRUE(textless.empty()) << ::testing::PrintToString(textless);
+  // Each listed button still exists and is still without text of its own.
+  for (const auto* list : {&kIconOnly, &kLabelledByCode})
+    for (const auto& [resource, paths] : *list)
+      for (const std::string& path : paths)
+        EXPECT_EQ(seen[resource].count(path), 1u) << resource << " " << path;
+  // The shop's tabs say which tab they are.
+  EXPECT_TRUE(
+      TextlessButtons("Prefabs/UI/Screens/Content/UI_ShopScreen").count("TabButtons/Furniture") ==
+      0);
+  EXPECT_EQ(TextlessButtons("Prefabs/UI/Buttons/UI_Button"), (std::set<std::string>{"<root>"}));
 }
 
 }  // namespace
