@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -35,9 +36,29 @@ void Canvas::OnDisable() {
     registry->UnregisterCanvas(*this);
 }
 
+namespace {
+
+// What GetComponentInParent<Canvas> finds, by the exact type: no class
+// derives from Canvas, and a failed cast walks each component's bases with
+// string compares, several hundred instructions a component on every
+// ancestor, every canvas, every frame.
+Canvas* CanvasInParent(const SceneObject* o) {
+  for (; o != nullptr; o = o->Parent()) {
+    if (!o->IsAlive() || !o->ActiveInHierarchy())
+      continue;
+    for (size_t i = 0; i < o->ComponentCount(); ++i) {
+      Component& c = o->ComponentAt(i);
+      if (c.IsAlive() && typeid(c) == typeid(Canvas))
+        return static_cast<Canvas*>(&c);
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 Canvas* Canvas::ParentCanvas() const {
-  const SceneObject* parent = GetSceneObject().Parent();
-  return parent != nullptr ? parent->GetComponentInParent<Canvas>() : nullptr;
+  return CanvasInParent(GetSceneObject().Parent());
 }
 
 Canvas& Canvas::RootCanvas() {
