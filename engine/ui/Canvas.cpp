@@ -1,12 +1,12 @@
 #include "engine/ui/Canvas.h"
 
 #include <cmath>
-#include <typeinfo>
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/ExactComponent.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 namespace Engine {
@@ -38,19 +38,13 @@ void Canvas::OnDisable() {
 
 namespace {
 
-// What GetComponentInParent<Canvas> finds, by the exact type: no class
-// derives from Canvas, and a failed cast walks each component's bases with
-// string compares, several hundred instructions a component on every
-// ancestor, every canvas, every frame.
+// GetComponentInParent<Canvas>, by the exact type (ExactComponent.h).
 Canvas* CanvasInParent(const SceneObject* o) {
   for (; o != nullptr; o = o->Parent()) {
     if (!o->IsAlive() || !o->ActiveInHierarchy())
       continue;
-    for (size_t i = 0; i < o->ComponentCount(); ++i) {
-      Component& c = o->ComponentAt(i);
-      if (c.IsAlive() && typeid(c) == typeid(Canvas))
-        return static_cast<Canvas*>(&c);
-    }
+    if (Canvas* canvas = ExactComponent<Canvas>(*o))
+      return canvas;
   }
   return nullptr;
 }
