@@ -5,6 +5,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/TriggerSystem.h"
+#include "engine/physics/WorldShape.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
@@ -22,20 +23,11 @@ void BoxCollider::WorldBox(glm::vec3& center, glm::vec3 axes[3], glm::vec3& half
 }
 
 Bounds BoxCollider::WorldBounds() const {
-  glm::vec3 c, a[3], e;
-  WorldBox(c, a, e);
-  const glm::vec3 r = glm::abs(a[0]) * e.x + glm::abs(a[1]) * e.y + glm::abs(a[2]) * e.z;
-  return Bounds(c, r * 2.0f);
+  return WorldShape::Of(*this).WorldBounds();
 }
 
 glm::vec3 BoxCollider::ClosestPoint(const glm::vec3& world) const {
-  glm::vec3 c, a[3], e;
-  WorldBox(c, a, e);
-  const glm::vec3 d = world - c;
-  glm::vec3 q = c;
-  for (int i = 0; i < 3; ++i)
-    q += a[i] * std::clamp(glm::dot(d, a[i]), -e[i], e[i]);
-  return q;
+  return WorldShape::Of(*this).ClosestPoint(world);
 }
 
 glm::vec3 SphereCollider::WorldCenter() const {
@@ -48,24 +40,70 @@ float SphereCollider::WorldRadius() const {
 }
 
 Bounds SphereCollider::WorldBounds() const {
-  return Bounds(WorldCenter(), glm::vec3(2.0f * WorldRadius()));
+  return WorldShape::Of(*this).WorldBounds();
 }
 
 glm::vec3 SphereCollider::ClosestPoint(const glm::vec3& world) const {
-  const glm::vec3 c = WorldCenter();
-  const float r = WorldRadius();
-  const glm::vec3 d = world - c;
-  const float len = glm::length(d);
-  return len <= r ? world : c + d * (r / len);
+  return WorldShape::Of(*this).ClosestPoint(world);
+}
+
+WorldShape WorldShape::Of(const Collider& collider) {
+  WorldShape shape;
+  shape.collider = &collider;
+  if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
+    shape.kind = Kind::Box;
+    box->WorldBox(shape.center, shape.axes, shape.half);
+  } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
+    shape.kind = Kind::Sphere;
+    shape.center = sphere->WorldCenter();
+    shape.radius = sphere->WorldRadius();
+  }
+  return shape;
+}
+
+Bounds WorldShape::WorldBounds() const {
+  switch (kind) {
+    case Kind::Box: {
+      const glm::vec3 r =
+          glm::abs(axes[0]) * half.x + glm::abs(axes[1]) * half.y + glm::abs(axes[2]) * half.z;
+      return Bounds(center, r * 2.0f);
+    }
+    case Kind::Sphere:
+      return Bounds(center, glm::vec3(2.0f * radius));
+    case Kind::Other:
+      break;
+  }
+  return collider->WorldBounds();
+}
+
+glm::vec3 WorldShape::ClosestPoint(const glm::vec3& world) const {
+  switch (kind) {
+    case Kind::Box: {
+      const glm::vec3 d = world - center;
+      glm::vec3 q = center;
+      for (int i = 0; i < 3; ++i)
+        q += axes[i] * std::clamp(glm::dot(d, axes[i]), -half[i], half[i]);
+      return q;
+    }
+    case Kind::Sphere: {
+      const glm::vec3 d = world - center;
+      const float len = glm::length(d);
+      return len <= radius ? world : center + d * (radius / len);
+    }
+    case Kind::Other:
+      break;
+  }
+  return collider->ClosestPoint(world);
 }
 
 namespace {
 
-bool BoxBox(const BoxCollider& p, const BoxCollider& q) {
-  glm::vec3 ca, a[3], ea, cb, b[3], eb;
-  p.WorldBox(ca, a, ea);
-  q.WorldBox(cb, b, eb);
-  const glm::vec3 t = cb - ca;
+bool BoxBox(const WorldShape& p, const WorldShape& q) {
+  const glm::vec3* a = p.axes;
+  const glm::vec3* b = q.axes;
+  const glm::vec3& ea = p.half;
+  const glm::vec3& eb = q.half;
+  const glm::vec3 t = q.center - p.center;
   auto separated = [&](const glm::vec3& axis) {
     const float len2 = glm::dot(axis, axis);
     if (len2 < 1e-12f)
@@ -87,27 +125,25 @@ bool BoxBox(const BoxCollider& p, const BoxCollider& q) {
   return true;
 }
 
-bool ShapeSphere(const Collider& shape, const SphereCollider& s) {
-  const glm::vec3 c = s.WorldCenter();
-  const glm::vec3 d = shape.ClosestPoint(c) - c;
-  const float r = s.WorldRadius();
-  return glm::dot(d, d) <= r * r;
+bool ShapeSphere(const WorldShape& shape, const WorldShape& s) {
+  const glm::vec3 d = shape.ClosestPoint(s.center) - s.center;
+  return glm::dot(d, d) <= s.radius * s.radius;
 }
 
 }  // namespace
 
-bool Collider::Overlaps(const Collider& other) const {
-  const auto* sa = dynamic_cast<const SphereCollider*>(this);
-  const auto* sb = dynamic_cast<const SphereCollider*>(&other);
-  if (sb != nullptr)
-    return ShapeSphere(*this, *sb);
-  if (sa != nullptr)
-    return ShapeSphere(other, *sa);
-  const auto* ba = dynamic_cast<const BoxCollider*>(this);
-  const auto* bb = dynamic_cast<const BoxCollider*>(&other);
-  if (ba != nullptr && bb != nullptr)
-    return BoxBox(*ba, *bb);
+bool WorldShape::Overlaps(const WorldShape& other) const {
+  if (other.kind == Kind::Sphere)
+    return ShapeSphere(*this, other);
+  if (kind == Kind::Sphere)
+    return ShapeSphere(other, *this);
+  if (kind == Kind::Box && other.kind == Kind::Box)
+    return BoxBox(*this, other);
   return WorldBounds().Intersects(other.WorldBounds());
+}
+
+bool Collider::Overlaps(const Collider& other) const {
+  return WorldShape::Of(*this).Overlaps(WorldShape::Of(other));
 }
 
 void Collider::OnEnable() {

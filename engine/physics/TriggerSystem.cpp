@@ -32,7 +32,7 @@ void TriggerSystem::Register(Collider& c) {
   }
   auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
                              [](const Entry& e, uint64_t v) { return e.id < v; });
-  entries_.insert(it, Entry{id, &c, c.GetLifeToken().State(), true, false, {}, 0.0f});
+  entries_.insert(it, Entry{id, &c, c.GetLifeToken().State(), true, false, {}, 0.0f, {}});
 }
 
 void TriggerSystem::Unregister(Collider& c) {
@@ -71,7 +71,7 @@ void TriggerSystem::AddIfOverlapping(const Entry& a, const Entry& b) {
     return;
   if (&a.collider->GetSceneObject() == &b.collider->GetSceneObject())
     return;
-  if (!a.bounds.Intersects(b.bounds) || !a.collider->Overlaps(*b.collider))
+  if (!a.bounds.Intersects(b.bounds) || !a.shape.Overlaps(b.shape))
     return;
   if (a.trigger)
     next_.push_back({a.id, b.id});
@@ -115,7 +115,8 @@ void TriggerSystem::Step() {
         !e.collider->IsActiveAndEnabled())
       continue;
     e.trigger = e.collider->IsTrigger();
-    e.bounds = e.collider->WorldBounds();
+    e.shape = WorldShape::Of(*e.collider);
+    e.bounds = e.shape.WorldBounds();
     e.minX = e.bounds.Min().x;
     live_.push_back(i);
   }

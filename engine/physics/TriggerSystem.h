@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/physics/Bounds.h"
+#include "engine/physics/WorldShape.h"
 
 namespace Engine {
 
@@ -59,6 +60,7 @@ class TriggerSystem {
     bool trigger;
     Bounds bounds;
     float minX;
+    WorldShape shape;  // placed once a pass, for every pair it is in
   };
   struct Pair {
     uint64_t trigger;

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/ExactComponent.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 namespace Engine {
@@ -35,9 +36,23 @@ void Canvas::OnDisable() {
     registry->UnregisterCanvas(*this);
 }
 
+namespace {
+
+// GetComponentInParent<Canvas>, by the exact type (ExactComponent.h).
+Canvas* CanvasInParent(const SceneObject* o) {
+  for (; o != nullptr; o = o->Parent()) {
+    if (!o->IsAlive() || !o->ActiveInHierarchy())
+      continue;
+    if (Canvas* canvas = ExactComponent<Canvas>(*o))
+      return canvas;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 Canvas* Canvas::ParentCanvas() const {
-  const SceneObject* parent = GetSceneObject().Parent();
-  return parent != nullptr ? parent->GetComponentInParent<Canvas>() : nullptr;
+  return CanvasInParent(GetSceneObject().Parent());
 }
 
 Canvas& Canvas::RootCanvas() {

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ExactComponent.h"
 #include "engine/ui/Layout.h"
 
 namespace Engine {
@@ -182,7 +183,8 @@ void CanvasUpdateRegistry::PerformUpdate() {
     Canvas* canvas = canvases_[i];
     if (!canvas->IsAlive() || !canvas->IsRootCanvas())
       continue;
-    if (auto* scaler = canvas->GetComponent<CanvasScaler>(); scaler && scaler->IsActiveAndEnabled())
+    if (auto* scaler = ExactComponent<CanvasScaler>(canvas->GetSceneObject());
+        scaler && scaler->IsActiveAndEnabled())
       canvas->SetScaleFactor(scaler->ComputeScale(w, h));
     canvas->UpdateRootRect();
   }

@@ -60,6 +60,7 @@ void EnvProdCookingItemHud::InitialPrepare() {
 
 void EnvProdCookingItemHud::MountModel(GameModels::BM_InvCookingItem& model) {
   dynamicCallbacks.Clear();
+  shownSeconds.reset();
   currentModel = WeakRef<GameModels::BM_InvCookingItem>(&model);
   if (const auto& portion = model.OrderPortion())
     SetTokenIcon(tokenIcn.Get(), portion->EntryTypeId());
@@ -79,10 +80,12 @@ void EnvProdCookingItemHud::MountModel(GameModels::BM_InvCookingItem& model) {
 }
 
 void EnvProdCookingItemHud::SetTag(bool completed) {
-  const std::string inProgress = std::string(cTag) + std::string(cInProgressSuffix);
-  const std::string done = std::string(cTag) + std::string(cCompletedSuffix);
-  UnregisterDynamicGameTag({completed ? inProgress : done});
-  RegisterDynamicGameTag({completed ? done : inProgress});
+  // Made once: the countdown sets its tag every frame.
+  static const std::vector<std::string> inProgress{std::string(cTag) +
+                                                   std::string(cInProgressSuffix)};
+  static const std::vector<std::string> done{std::string(cTag) + std::string(cCompletedSuffix)};
+  UnregisterDynamicGameTag(completed ? inProgress : done);
+  RegisterDynamicGameTag(completed ? done : inProgress);
 }
 
 void EnvProdCookingItemHud::RefreshView() {
@@ -104,9 +107,17 @@ void EnvProdCookingItemHud::RefreshView() {
   }
   const TimeStamp& finish = dish->FinishTime();
   const Duration left = finish.RemainingTime();
-  if (Engine::TextLabel* timer = timerLabel.Get())
-    timer->SetText(
-        Kelvra::Game::LocalizationManager::GetTimeString(left + std::chrono::seconds(1)));
+  if (Engine::TextLabel* timer = timerLabel.Get()) {
+    // The text is made of the whole seconds alone.
+    const Duration shown = left + std::chrono::seconds(1);
+    const int64_t seconds = shown.count() / 1000;
+    const std::string& language = Kelvra::Game::LocalizationManager::CurrentLanguageCode();
+    if (shownSeconds != seconds || shownLanguage != language) {
+      timer->SetText(Kelvra::Game::LocalizationManager::GetTimeString(shown));
+      shownSeconds = seconds;
+      shownLanguage = language;
+    }
+  }
   if (Engine::Image* fill = progressFill.Get()) {
     const auto total = finish.GetDuration().count();
     const double progress =
@@ -141,11 +152,13 @@ void EnvProdCookingItemHud::OnStartHiding(bool isInstant) {
   UI_Widget::OnStartHiding(isInstant);
   dynamicCallbacks.Clear();
   currentModel = nullptr;
+  shownSeconds.reset();
 }
 
 void EnvProdCookingItemHud::ClearBeforeDespawn() {
   UI_Widget::ClearBeforeDespawn();
   dynamicCallbacks.Clear();
+  shownSeconds.reset();
 }
 
 }  // namespace CoreGame

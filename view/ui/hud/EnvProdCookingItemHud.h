@@ -14,6 +14,9 @@
 //   button for skipButtonStayTime. The skip button hides after its click.
 // - Starting to hide frees the slot HUD (subscriptions cleared, no dish).
 // Main thread only.
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/events/WeakCallbacksStorage.h"
@@ -41,6 +44,7 @@ class EnvProdCookingItemHud : public UI_Widget {
   GameModels::BM_InvCookingItem* CurrentModel() const { return currentModel.Target(); }
   void SetCurrentModel(GameModels::BM_InvCookingItem* model) {
     currentModel = WeakRef<GameModels::BM_InvCookingItem>(model);
+    shownSeconds.reset();
   }
   void RefreshView();
   void OnMainButtonClick();
@@ -64,6 +68,10 @@ class EnvProdCookingItemHud : public UI_Widget {
 
   WeakRef<GameModels::BM_InvCookingItem> currentModel;
   WeakCallbacksStorage dynamicCallbacks;
+  // The countdown runs every frame; its text is made again only when the
+  // whole seconds it shows (or the language) change.
+  std::optional<int64_t> shownSeconds;
+  std::string shownLanguage;
 };
 
 }  // namespace CoreGame

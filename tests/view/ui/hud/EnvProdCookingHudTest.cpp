@@ -8,6 +8,7 @@
 #include "model/state/environment/BM_EnvObject_Prod.h"
 #include "shell/localization/LocalizationManager.h"
 #include "tests/model/support/ModelTestSupport.h"
+#include "tests/support/CountingAllocator.h"
 #include "tests/view/world/support/EnvViewFixture.h"
 #include "tests/view/world/support/FakeObjectKindParts.h"
 #include "tests/view/world/support/RecordingNotifications.h"
@@ -258,6 +259,37 @@ TEST_F(EnvProdCookingHudTest, SlotHudsBindToTheirDishesAndOnlyTheReleasedOneIsFr
   ApplyAndFlush(doc);
   ASSERT_NE(second.CurrentModel(), nullptr);
   EXPECT_EQ(second.CurrentModel()->EnvObjectSlotIdx(), 2u);
+}
+
+// The countdown refreshes every frame: between whole seconds a frame makes
+// nothing anew, and the text still turns over with each second.
+TEST_F(EnvProdCookingHudTest, ACountdownFrameAllocatesNothingAndItsTextFollowsTheWholeSeconds) {
+  Dish(1, 0, 50);
+  Dish(2, 1, 5);
+  ApplyAndFlush(doc);
+  EnvProdCookingItemHud& slot = *Hud(kOven).CookingHud()->slots[1];
+  ASSERT_NE(slot.CurrentModel(), nullptr);
+  const auto shows = [&](int64_t leftMs) {
+    return slot.timerLabel.Get()->Text() ==
+           Kelvra::Game::LocalizationManager::GetTimeString(std::chrono::milliseconds(leftMs));
+  };
+  rt.Clock().SetUtcNowMs(ModelTest::kNowMs + 100);
+  slot.RefreshView();
+  EXPECT_TRUE(shows(5'900));
+  {
+    CoreGameTest::ScopedAllocationCounter allocs;
+    for (int64_t ms = 117; ms < 1'000; ms += 17) {
+      rt.Clock().SetUtcNowMs(ModelTest::kNowMs + ms);
+      slot.RefreshView();
+    }
+    EXPECT_EQ(allocs.Count(), 0u);
+  }
+  EXPECT_TRUE(shows(5'001));
+  for (const int64_t ms : {1'000, 2'500, 4'999}) {
+    rt.Clock().SetUtcNowMs(ModelTest::kNowMs + ms);
+    slot.RefreshView();
+    EXPECT_TRUE(shows(6'000 - ms)) << ms;
+  }
 }
 
 TEST_F(EnvProdCookingHudTest, ATapShowsAnIdleHudWhichHidesItselfAfterItsDelay) {
