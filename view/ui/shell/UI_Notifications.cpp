@@ -7,6 +7,7 @@
 #include "core/view/CameraManager.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Mathf.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/RectTransform.h"
@@ -402,8 +403,13 @@ void UI_PointerNotification::UpdatePointer(bool isInstant) {
   Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, {screen.x, screen.y}, ui,
                                                                    local);
   const Engine::Rect r = area->GetRect();
+  // Off the screen, not merely outside the arrow's inset area: a target near
+  // the edge is in sight, and the arrow would cover what a player taps there.
+  const bool offScreen = screen.x < 0.0f || screen.y < 0.0f || screen.z < 0.0f ||
+                         screen.x > static_cast<float>(Engine::Screen::Width()) ||
+                         screen.y > static_cast<float>(Engine::Screen::Height());
   if (UI_Widget* v = view.Get())
-    v->ShowWidget(!r.Contains(local));
+    v->ShowWidget(offScreen);
   const glm::vec2 clamped{std::clamp(local.x, r.x, r.x + r.width),
                           std::clamp(local.y, r.y, r.y + r.height)};
   Engine::Transform& own = GetTransform();
