@@ -545,20 +545,7 @@ void SoftwareRenderer::DrawTexturedRows(const Quad& q,
         b = (b * cb + 127) / 255;
         a = (a * ca + 127) / 255;
       }
-      if (a == 0)
-        continue;
-      if (a == 255) {
-        to[0] = static_cast<uint8_t>(r);
-        to[1] = static_cast<uint8_t>(g);
-        to[2] = static_cast<uint8_t>(b);
-        to[3] = 255;
-        continue;
-      }
-      const uint32_t ia = 255 - a;
-      to[0] = static_cast<uint8_t>((r * a + to[0] * ia + 127) / 255);
-      to[1] = static_cast<uint8_t>((g * a + to[1] * ia + 127) / 255);
-      to[2] = static_cast<uint8_t>((b * a + to[2] * ia + 127) / 255);
-      to[3] = static_cast<uint8_t>(a + (to[3] * ia + 127) / 255);
+      Over(to, r, g, b, a);
     }
   }
 }
