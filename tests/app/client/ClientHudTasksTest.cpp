@@ -94,6 +94,37 @@ class ClientHudTasks : public ClientTest::ClientTestBed {
     return client;
   }
 
+  // A new profile's restaurant played by taps (the scripted player serves
+  // every customer) until the second level's side tasks stand, the phone's
+  // and the food truck's; what the level-up left showing is closed.
+  void ServeToTheSecondLevel(CoreGame::App::ClientApp& client) {
+    auto& tasks = GameModels::GameModelsRoot::BaseRoot().Tasks();
+    auto& phoneEntry = tasks.FindTasksEntry("Phone", "Phone");
+    auto& truckEntry = tasks.FindTasksEntry("FoodTruck", "Regular");
+    CoreGame::App::ScriptedSession::Options play;
+    play.orders = -1;
+    play.openChestAndEvent = false;
+    play.taps = true;
+    CoreGame::App::ScriptedSession session(client, play);
+    auto& account = GameModels::GameModelsRoot::BaseRoot().Account();
+    ASSERT_TRUE(session.PlayUntil(
+        [&] {
+          return account.AccountLevel().Value() >= 2 &&
+                 !phoneEntry.EntryTasks().Elements().empty() &&
+                 !truckEntry.EntryTasks().Elements().empty();
+        },
+        30 * 60 * 60))
+        << "level " << account.AccountLevel().Value() << "\n"
+        << out.str();
+    ASSERT_TRUE(client.StepUntilIdle(600));
+    // The level-up card, if it still shows, goes as a player closes it.
+    for (int i = 0; i < 10 && Current() != eScreenType::Ovenry; ++i) {
+      CoreGame::App::TapToSkipNewItemPopup(Taps().Driver());
+      client.StepUntilIdle(120);
+    }
+    ASSERT_EQ(Current(), eScreenType::Ovenry);
+  }
+
   pdata::PDataGameBase Saved() const { return ClientTest::ReadOfflineSave(data); }
   void Save(const pdata::PDataGameBase& document) const {
     ClientTest::WriteOfflineSave(data, document);
@@ -586,12 +617,11 @@ TEST_F(ClientHudTasks, ATapOnTheFoodTrucksStandInTheWorldOpensItsScreen) {
 // The truck's chest tapped before its orders are served: the reward tip
 // shows what the chest may hold, and nothing is claimed.
 TEST_F(ClientHudTasks, ATapOnTheFoodTrucksRewardBeforeItsTaskIsDoneShowsTheRewardTip) {
-  Loaded().reset();
-  pdata::PDataGameBase document = Saved();
-  ClientTest::AddFoodTruck(document);
-  Save(document);
-
   auto client = Loaded();
+  ServeToTheSecondLevel(*client);
+  if (HasFatalFailure())
+    return;
+  made.clear();
   Engine::SceneObject* stand = CoreGame::GameTagsManager::Instance().TryFindEntity(
       "EnvObject_logic_comm_food_truck_driver_stand");
   ASSERT_NE(stand, nullptr) << "the level holds the food truck's stand";
@@ -713,27 +743,9 @@ TEST_F(ClientHudTasks, ANewProfileServingToTheSecondLevelMeetsThePhoneTheTruckAn
   ASSERT_NE(phone, nullptr);
   EXPECT_FALSE(phone->IsActive().Value());
 
-  CoreGame::App::ScriptedSession::Options play;
-  play.orders = -1;
-  play.openChestAndEvent = false;
-  play.taps = true;
-  CoreGame::App::ScriptedSession session(*client, play);
-  auto& account = GameModels::GameModelsRoot::BaseRoot().Account();
-  ASSERT_TRUE(session.PlayUntil(
-      [&] {
-        return account.AccountLevel().Value() >= 2 && !phoneEntry.EntryTasks().Elements().empty() &&
-               !truckEntry.EntryTasks().Elements().empty();
-      },
-      30 * 60 * 60))
-      << "level " << account.AccountLevel().Value() << "\n"
-      << out.str();
-  ASSERT_TRUE(client->StepUntilIdle(600));
-  // The level-up card, if it still shows, goes as a player closes it.
-  for (int i = 0; i < 10 && Current() != eScreenType::Ovenry; ++i) {
-    CoreGame::App::TapToSkipNewItemPopup(Taps().Driver());
-    client->StepUntilIdle(120);
-  }
-  ASSERT_EQ(Current(), eScreenType::Ovenry);
+  ServeToTheSecondLevel(*client);
+  if (HasFatalFailure())
+    return;
 
   // The phone counts its three unpaid suppliers, and a tap shows them.
   EXPECT_TRUE(phone->IsActive().Value());
