@@ -133,6 +133,11 @@ void BM_ShopTabRefill(benchmark::State& state) {
     state.SkipWithError("the furniture tab did not build its 100 lots");
     return;
   }
+  // A hidden tab lays nothing out; the refill is measured on the tab in view.
+  if (!bench.ShowFurnitureTab()) {
+    state.SkipWithError("the shop did not show its furniture tab");
+    return;
+  }
   bench.tab->FillLots();
   bench.Step();
   size_t allocations = 0;

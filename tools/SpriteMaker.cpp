@@ -514,6 +514,12 @@ std::vector<SpriteDef> Sprites() {
                                  Ring(32, 36, 9, 13)),
                            white)});
   icon("btn_navigation", {Fill(Ring(32, 32, 24, 29), white), Fill(Diamond(32, 32, 8, 20), white)});
+  // The navigation button's two faces: the missions phone, and the way back to the cafe.
+  icon("btn_phone", {Fill(Minus(RoundRect(20, 4, 44, 60, 6), RoundRect(24, 11, 40, 47, 1)), white),
+                     Fill(Circle(32, 53, 3), white)});
+  icon("btn_cafe", {Fill(RoundRect(10, 24, 44, 52, 8), white), Fill(Ring(46, 36, 5, 10), white),
+                    Fill(RoundRect(4, 54, 52, 59, 2), white),
+                    Fill(Either(Stroke(20, 8, 20, 18, 2), Stroke(32, 8, 32, 18, 2)), white)});
   icon("btn_cancel", {Fill(Either(Stroke(16, 16, 48, 48, 5), Stroke(48, 16, 16, 48, 5)), white)});
   icon("btn_remove",
        {Fill(Either(RoundRect(10, 12, 54, 18, 2), RoundRect(26, 6, 38, 14, 2)), white),

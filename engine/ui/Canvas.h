@@ -6,7 +6,7 @@
 // fills its view (without a camera it behaves as an overlay); a world canvas
 // is placed by its transform like any object.
 //
-// A root canvas is one with no active-and-enabled canvas above it. A screen
+// A root canvas is one with no active canvas above it (enabled or not). A screen
 // space root owns its rectangle: each canvas update (CanvasUpdateRegistry)
 // sizes it to the screen divided by the scale factor, scales it by the scale
 // factor and places it over the screen (or the camera's view), so children
@@ -45,7 +45,7 @@ class Canvas : public Component {
 
   bool IsRootCanvas() const { return ParentCanvas() == nullptr; }
   Canvas& RootCanvas();
-  // The nearest active-and-enabled canvas above this one, or null.
+  // The nearest canvas of an active object above this one, or null.
   Canvas* ParentCanvas() const;
   // The camera that maps screen points onto this canvas: null for overlay
   // (and for a camera canvas without a camera).

@@ -247,8 +247,14 @@ void OfflineNetTransport::LoadGrantedTransactions() {
              std::to_string(CoreGame::TimeData::UnixTimeNowMs());
     std::error_code error;
     std::filesystem::rename(path, aside, error);
-    OfflineNetTransportLog().WarnFormat("The granted purchases {0} are unreadable; kept as {1}.",
-                                        {path.string(), aside.string()});
+    if (error)
+      OfflineNetTransportLog().ErrorFormat(
+          "The granted purchases {0} are unreadable and could not be kept aside ({1}); the next "
+          "grant writes over them.",
+          {path.string(), error.message()});
+    else
+      OfflineNetTransportLog().WarnFormat("The granted purchases {0} are unreadable; kept as {1}.",
+                                          {path.string(), aside.string()});
   }
   requestHandler_->SetGrantedTransactions(std::move(ids));
 }

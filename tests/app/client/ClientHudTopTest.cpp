@@ -148,6 +148,8 @@ TEST_F(ClientHudTop, NavigationLeadsToTheMissionsAndItsIconFollowsTheScreen) {
   UI_NavigationBtnWidget* nav = InWidget<UI_NavigationBtnWidget>(eWidgetType::HUD_Bottom);
   ASSERT_NE(nav, nullptr);
   const auto icon = [&] { return nav->navigationIcon.Get()->SpriteName().Path(); };
+  ASSERT_NE(CoreGame::UI_CommonIconsStorage::GetSprite("phone").Path(),
+            CoreGame::UI_CommonIconsStorage::GetSprite("cafe").Path());
   EXPECT_EQ(icon(), CoreGame::UI_CommonIconsStorage::GetSprite("phone").Path());
   ASSERT_TRUE(Taps().TapUi(nav->GetSceneObject(), 90));
   ASSERT_EQ(Current(), eScreenType::LocalMission);

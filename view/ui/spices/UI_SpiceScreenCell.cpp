@@ -63,8 +63,13 @@ void UI_SpiceScreenCupboardCell::Initialize() {
     if (spiceNameWidgetCanvasGroup != nullptr)
       spiceNameWidgetCanvasGroup->SetAlpha(0.0f);
   }
-  if (Engine::Button* add = addButton.Get())
-    add->OnClick().AddListener([this] { AddButtonClickHandler(); });
+  // Initialize runs on every spawn of the cupboard; the click is wired once.
+  if (Engine::Button* add = addButton.Get(); add != nullptr && addClick == 0)
+    addClick = add->OnClick().AddListener(
+        [self = WeakRef<UI_SpiceScreenCupboardCell>(this)] {
+          if (UI_SpiceScreenCupboardCell* cell = self.Target())
+            cell->AddButtonClickHandler();
+        });
   auto& table = GameModels::GameModelsRoot::BmInventory().UnallocatedSpices();
   using Collection = GameModels::BM_Inventory::SpiceList::Collection;
   table.AddedEvent().AddListener(

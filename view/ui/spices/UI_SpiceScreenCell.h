@@ -81,6 +81,7 @@ class UI_SpiceScreenCupboardCell final : public UI_SpiceScreenCell {
   int cupboardIdx = -1;
   WeakRef<GameModels::BM_InventorySpicesBox> model;
   Engine::CanvasGroup* spiceNameWidgetCanvasGroup = nullptr;
+  Engine::UiEvent<>::Handle addClick = 0;
   Engine::TweenRef<Engine::Tween> tweenCore;
   std::string cupboardGameTag_Empty;
   std::string cupboardGameTag_Filled;

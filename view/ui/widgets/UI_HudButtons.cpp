@@ -98,9 +98,7 @@ const char* UI_NavigationBtnWidget::IconName(std::optional<CoreGame::eScreenType
 
 void UI_NavigationBtnWidget::InitialPrepare() {
   UI_Widget::InitialPrepare();
-  if (CoreGame::IUI_Manager* ui = CoreGame::IUI_Manager::Instance())
-    if (auto* current = ui->CurrentScreen())
-      current->ChangeEvent().AddListener(WeakCallbacks(), {this, [this](auto*) { UpdateIcon(); }});
+  WatchScreen();
   UpdateIcon();
   Engine::Button* b = button.Get();
   if (b == nullptr || clickWired)
@@ -110,6 +108,24 @@ void UI_NavigationBtnWidget::InitialPrepare() {
     if (self.Target() != nullptr)
       OpenScreen(Destination(CurrentScreen()));
   });
+}
+
+// The HUD is prepared before the screens controller exists; the watch then
+// starts at the HUD's first showing.
+void UI_NavigationBtnWidget::WatchScreen() {
+  if (screenWatched)
+    return;
+  if (CoreGame::IUI_Manager* ui = CoreGame::IUI_Manager::Instance())
+    if (auto* current = ui->CurrentScreen()) {
+      current->ChangeEvent().AddListener(WeakCallbacks(), {this, [this](auto*) { UpdateIcon(); }});
+      screenWatched = true;
+    }
+}
+
+void UI_NavigationBtnWidget::StartShowing(bool isInstant) {
+  WatchScreen();
+  UpdateIcon();
+  UI_Widget::StartShowing(isInstant);
 }
 
 void UI_NavigationBtnWidget::UpdateIcon() {

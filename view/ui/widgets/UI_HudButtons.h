@@ -64,11 +64,14 @@ class UI_NavigationBtnWidget final : public CoreGame::UI_Widget {
 
  protected:
   void InitialPrepare() override;
+  void StartShowing(bool isInstant) override;
 
  private:
+  void WatchScreen();
   void UpdateIcon();
 
   bool clickWired = false;
+  bool screenWatched = false;
 };
 
 class UI_ReturnButtonWidget final : public CoreGame::UI_Widget {

@@ -537,6 +537,9 @@ const std::map<std::string, std::set<std::string>> kIconOnly = {
      {"Cooking/Slots/Slot0/Back", "Cooking/Slots/Slot1/Back", "Cooking/Slots/Slot2/Back",
       "Cooking/Slots/Slot3/Back"}},
     {"Prefabs/UI/Hand/UI_HandItem", {"<root>"}},
+    // A rating is a row of stars.
+    {"Prefabs/UI/ScreenWidgets/Content/UI_RateRequestWidget",
+     {"Panel/Star0", "Panel/Star1", "Panel/Star2", "Panel/Star3", "Panel/Star4"}},
     {"Prefabs/UI/Spices/UI_SpiceItem", {"<root>"}},
     // Taps anywhere on the screen.
     {"Prefabs/UI/LootBox/UI_LootboxWindow", {"SkipBtn"}},
