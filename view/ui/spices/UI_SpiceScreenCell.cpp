@@ -65,11 +65,10 @@ void UI_SpiceScreenCupboardCell::Initialize() {
   }
   // Initialize runs on every spawn of the cupboard; the click is wired once.
   if (Engine::Button* add = addButton.Get(); add != nullptr && addClick == 0)
-    addClick = add->OnClick().AddListener(
-        [self = WeakRef<UI_SpiceScreenCupboardCell>(this)] {
-          if (UI_SpiceScreenCupboardCell* cell = self.Target())
-            cell->AddButtonClickHandler();
-        });
+    addClick = add->OnClick().AddListener([self = WeakRef<UI_SpiceScreenCupboardCell>(this)] {
+      if (UI_SpiceScreenCupboardCell* cell = self.Target())
+        cell->AddButtonClickHandler();
+    });
   auto& table = GameModels::GameModelsRoot::BmInventory().UnallocatedSpices();
   using Collection = GameModels::BM_Inventory::SpiceList::Collection;
   table.AddedEvent().AddListener(
