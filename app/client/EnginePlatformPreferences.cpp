@@ -1,23 +1,6 @@
 #include "app/client/EnginePlatformPreferences.h"
 
-#include <exception>
-
-#include "engine/platform/ErrorReporter.h"
-
 namespace CoreGame::App {
-namespace {
-
-// A refused write keeps the value in memory; the run goes on.
-template <class Write>
-void Guarded(Write&& write) {
-  try {
-    write();
-  } catch (const Engine::PrefsError&) {
-    Engine::ErrorReporter::Report("Prefs", std::current_exception());
-  }
-}
-
-}  // namespace
 
 std::optional<std::string> EnginePlatformPreferences::GetString(std::string_view key) const {
   // A key of the other kind reads as absent: an integer never reads as its
@@ -38,23 +21,23 @@ std::optional<int32_t> EnginePlatformPreferences::GetInt(std::string_view key) c
 }
 
 void EnginePlatformPreferences::SetString(std::string_view key, std::string_view value) {
-  Guarded([&] { prefs_.SetString(key, std::string(value)); });
+  prefs_.WriteOrReport([&](Engine::Prefs& p) { p.SetString(key, std::string(value)); });
 }
 
 void EnginePlatformPreferences::SetInt(std::string_view key, int32_t value) {
-  Guarded([&] { prefs_.SetInt(key, value); });
+  prefs_.WriteOrReport([&](Engine::Prefs& p) { p.SetInt(key, value); });
 }
 
 void EnginePlatformPreferences::DeleteKey(std::string_view key) {
-  Guarded([&] { prefs_.DeleteKey(key); });
+  prefs_.WriteOrReport([&](Engine::Prefs& p) { p.DeleteKey(key); });
 }
 
 void EnginePlatformPreferences::DeleteAll() {
-  Guarded([&] { prefs_.DeleteAll(); });
+  prefs_.WriteOrReport([&](Engine::Prefs& p) { p.DeleteAll(); });
 }
 
 void EnginePlatformPreferences::Save() {
-  Guarded([&] { prefs_.Save(); });
+  prefs_.WriteOrReport([&](Engine::Prefs& p) { p.Save(); });
 }
 
 }  // namespace CoreGame::App

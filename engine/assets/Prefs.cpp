@@ -185,4 +185,8 @@ void Prefs::Save() const {
                      error->reason);
 }
 
+void Prefs::ReportRefusedWrite() {
+  ErrorReporter::Report("Prefs", std::current_exception());
+}
+
 }  // namespace Engine

@@ -64,10 +64,23 @@ class Prefs {
   void DeleteAll();
   void Save() const;
 
+  // Runs `write` on the store; a refused write is reported (ErrorReporter,
+  // "Prefs") and the run goes on with the value in memory. For settings and
+  // counters a read-only data folder must not stop.
+  template <class Write>
+  void WriteOrReport(Write&& write) {
+    try {
+      write(*this);
+    } catch (const PrefsError&) {
+      ReportRefusedWrite();
+    }
+  }
+
  private:
   using Value = std::variant<std::string, int32_t>;
 
   void Load();
+  static void ReportRefusedWrite();
   // `state`: "corrupt" or "unreadable".
   void KeepAside(const std::string& state, const std::string& reason);
 

@@ -3,6 +3,7 @@
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
+#include <openssl/ssl.h>
 
 #include "net/io/IClientLogger.h"
 
@@ -28,6 +29,10 @@ void IoGate::Close() {
 
 NetClient::NetClient()
     : io_(std::make_unique<IoState>()), gate_(std::make_shared<IoGate>(io_->io)) {
+  // OpenSSL cleans up at exit. Initialized before the shared client is
+  // complete, it cleans up after the client has stopped its I/O thread, so
+  // that thread's OpenSSL state (a failed handshake's errors) is freed with it.
+  OPENSSL_init_ssl(0, nullptr);
   thread_ = std::thread([state = io_.get(), this] {
     for (;;) {
       try {

@@ -342,6 +342,9 @@ TEST_F(ClientExecutable, AReadOnlyDataFolderIsToldOnceAndThePlayGoesOn) {
   });
   EXPECT_EQ(told, 1) << run.out;
   EXPECT_EQ(Last(run.out), "client: stopped after 120 frames") << run.out;
+  // Refused writes are reported where they happen; none escapes into a
+  // callback and cuts short the work after it.
+  EXPECT_EQ(run.err.find("exception in callback"), std::string::npos) << run.err;
 }
 
 }  // namespace

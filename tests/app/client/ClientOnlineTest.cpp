@@ -351,13 +351,6 @@ TEST_F(ClientOnline, TwoExecutablesWithOneSeedSendTheirOwnIdentities) {
 // A back end that speaks no TLS to an https address: the run fails naming
 // the handshake.
 TEST_F(ClientOnline, TheExecutableNamesAFailedTlsHandshakeWhenItCannotLoad) {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-  // Under the leak checker the failed handshake's OpenSSL error state is
-  // reported at the client's exit; that leak is still to be mended.
-  GTEST_SKIP() << "OpenSSL's error state of a failed handshake leaks at exit";
-#endif
-#endif
   const std::string port = std::to_string(backEnd->Port());
   const std::string url = "https://127.0.0.1:" + port;
   const ExecutableRun run =

@@ -85,12 +85,12 @@ UI_AndroidCutout::UI_AndroidCutout(float top, float bottom, const std::vector<st
       }
     }
     enabled = api < 28 && portrait && listed;
-    prefs.SetInt(cAutoUpdateKey, 1);
+    prefs.WriteOrReport([](Engine::Prefs& p) { p.SetInt(cAutoUpdateKey, 1); });
     if (api == 26 || api == 27)
       enabled = true;
   }
   cutoutEnabled = enabled;
-  prefs.SetInt(cEnableKey, enabled ? 1 : 0);
+  prefs.WriteOrReport([enabled](Engine::Prefs& p) { p.SetInt(cEnableKey, enabled ? 1 : 0); });
   GetSafeArea();
 }
 

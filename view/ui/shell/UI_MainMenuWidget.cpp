@@ -259,7 +259,8 @@ void UI_MainMenuWidget::OnDebugInfoButton() {
   if (RefuseUnlessAllowed())
     return;
   debugShowed = !debugShowed;
-  Engine::Prefs::Shared().SetInt(cShowDebugInfoKey, debugShowed ? 1 : 0);
+  Engine::Prefs::Shared().WriteOrReport(
+      [shown = debugShowed](Engine::Prefs& p) { p.SetInt(cShowDebugInfoKey, shown ? 1 : 0); });
   if (IDebugManager* debug = IDebugManager::Instance())
     debug->SetActiveDebugViewStats(debugShowed);
 }

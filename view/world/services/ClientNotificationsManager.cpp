@@ -96,8 +96,10 @@ void ClientNotificationsManager::SetEnableImpl(bool enable) {
   if (stored > 0 && !enable)
     CoreGame::FolvanoAnalytics::LocalNotificationsOff();
   isEnabled.SetValue(enable);
-  prefs.SetInt(cSettingsPopertyName_Enabled, enable ? 1 : 0);
-  prefs.Save();
+  prefs.WriteOrReport([enable](Engine::Prefs& p) {
+    p.SetInt(cSettingsPopertyName_Enabled, enable ? 1 : 0);
+    p.Save();
+  });
   UpdateShedulersState(enable);
 }
 
@@ -249,7 +251,7 @@ void ClientNotificationsManager::RegisterTimerNotifications() {
         Kelvra::Game::LocalizationManager::GetText(titleId),
         Kelvra::Game::LocalizationManager::GetText(message.notificationphrases(phrase)), "");
   }
-  prefs.SetInt(cLocalTimeNotificationsActivated, 1);
+  prefs.WriteOrReport([](Engine::Prefs& p) { p.SetInt(cLocalTimeNotificationsActivated, 1); });
 }
 
 }  // namespace Client::View::Notifications

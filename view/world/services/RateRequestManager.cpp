@@ -182,9 +182,11 @@ void RateRequestManager::AcceptRate(int32_t rating,
 void RateRequestManager::PostponeRate() {
   RateRequestManagerLog().Info("RateRequestManager - request postponed");
   Engine::Prefs& prefs = Engine::Prefs::Shared();
-  prefs.SetInt(cRateAttemptsCount, prefs.GetInt(cRateAttemptsCount, 0) + 1);
-  prefs.SetString(cLastRateAttemptDateTime, ViewRules::FormatRateAttemptTime(LocalNowSeconds()));
-  prefs.Save();
+  prefs.WriteOrReport([](Engine::Prefs& p) {
+    p.SetInt(cRateAttemptsCount, p.GetInt(cRateAttemptsCount, 0) + 1);
+    p.SetString(cLastRateAttemptDateTime, ViewRules::FormatRateAttemptTime(LocalNowSeconds()));
+    p.Save();
+  });
   isRateRequested.SetValue(false);
 }
 
