@@ -105,13 +105,15 @@ void UI_NavigationBtnWidget::InitialPrepare() {
     return;
   clickWired = true;
   b->OnClick().AddListener([self = CoreGame::WeakRef<UI_NavigationBtnWidget>(this)] {
-    if (self.Target() != nullptr)
+    if (UI_NavigationBtnWidget* nav = self.Target()) {
+      nav->WatchScreen();
       OpenScreen(Destination(CurrentScreen()));
+    }
   });
 }
 
 // The HUD is prepared before the screens controller exists; the watch then
-// starts at the HUD's first showing.
+// starts at the HUD's first showing or the first tap, whichever comes first.
 void UI_NavigationBtnWidget::WatchScreen() {
   if (screenWatched)
     return;
