@@ -169,9 +169,10 @@ void Report(benchmark::State& state, size_t allocations, const char* name) {
   state.counters[name] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
-// The pass with nobody listening: what the slot change costs without the hand.
-void BM_HandSlotChange_ModelPassOnly(benchmark::State& state) {
-  HandRun run(false);
+// One model pass a slot change, alternating the run's hands (with the hand
+// shown, the pass's slot events run its UpdateView); the allocations
+// counted per change.
+void SlotChanges(benchmark::State& state, HandRun& run) {
   size_t allocations = 0;
   size_t change = 0;
   for (auto _ : state) {
@@ -180,6 +181,12 @@ void BM_HandSlotChange_ModelPassOnly(benchmark::State& state) {
     allocations += counter.Count();
   }
   Report(state, allocations, "allocs_per_change");
+}
+
+// The pass with nobody listening: what the slot change costs without the hand.
+void BM_HandSlotChange_ModelPassOnly(benchmark::State& state) {
+  HandRun run(false);
+  SlotChanges(state, run);
 }
 BENCHMARK(BM_HandSlotChange_ModelPassOnly);
 
@@ -215,16 +222,8 @@ BENCHMARK(BM_HandSlotChange_Floor);
 
 void BM_HandSlotChange(benchmark::State& state) {
   HandRun run(true);
-  size_t allocations = 0;
-  size_t change = 0;
-  for (auto _ : state) {
-    CoreGameTest::ScopedAllocationCounter counter;
-    // The slot events of the pass run the hand's UpdateView.
-    run.Hold(change++);
-    allocations += counter.Count();
-  }
+  SlotChanges(state, run);
   benchmark::DoNotOptimize(run.hand->ItemsView().size());
-  Report(state, allocations, "allocs_per_change");
   state.counters["changes_seen"] =
       static_cast<double>(run.changes) / static_cast<double>(state.iterations());
 }

@@ -46,14 +46,11 @@ class ClientBank : public ClientTest::ClientTestBed {
  protected:
   ClientBank() : ClientTestBed("client-bank") {}
 
+  // The test bed's loaded client, its store scripted by `storeScript`.
   std::unique_ptr<CoreGame::App::ClientApp> Loaded(const std::string& storeScript = "") {
     CoreGame::App::ClientOptions options = Options();
     options.storeScript = storeScript;
-    auto client = Make(options);
-    EXPECT_TRUE(client->StepUntilLoaded(600)) << out.str();
-    ClientTest::PlayFirstTutorial(*client);
-    client->Step();
-    return client;
+    return ClientTestBed::Loaded(options);
   }
   static Engine::SceneObject* Find(Engine::SceneObject& root, const std::string& name) {
     if (root.Name() == name)
@@ -63,13 +60,7 @@ class ClientBank : public ClientTest::ClientTestBed {
         return found;
     return nullptr;
   }
-  static int64_t Held(const std::string& token) {
-    const auto& held =
-        GameModels::GameModelsRoot::BaseRoot().Inventory().ValuableElements().Elements();
-    auto it = held.find(token);
-    return it == held.end() ? 0 : it->second->Amount().Value();
-  }
-  void Tap(const Engine::SceneObject& object) { ASSERT_TRUE(Taps().TapUi(object, 60)); }
+  void Tap(const Engine::SceneObject& object) { ClientTestBed::Tap(object, 60); }
 
   // Taps `button` (a child of a HUD widget, e.g. "BankBtn" of the bottom
   // HUD) and waits for the bank to be ready and its scroll to end.

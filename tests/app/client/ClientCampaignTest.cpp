@@ -42,18 +42,12 @@ TEST_F(ClientCampaign, TheDefaultQueueButtonGoesBackToTheMainScreenAndResetsTheQ
   auto client = Make();
   ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
   ClientTest::PlayFirstTutorial(*client);
-  ASSERT_TRUE(client->StepUntilIdle(600));
-  client.reset();
   // A reset refills missing energy only: the save is left with 5.
-  pdata::PDataGameBase document = ClientTest::ReadOfflineSave(data);
   bool energySet = false;
-  for (auto& held : *document.mutable_tokens()->mutable_actualtokens())
-    if (held.tokentypeid() == "energy") {
-      held.set_count(5);
-      energySet = true;
-    }
+  ASSERT_NO_FATAL_FAILURE(StopAndEditSave(client, [&energySet](pdata::PDataGameBase& document) {
+    energySet = ClientTest::SetSavedToken(document, "energy", 5);
+  }));
   ASSERT_TRUE(energySet);
-  ClientTest::WriteOfflineSave(data, document);
   client = Make();
   ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
   client->Step();

@@ -36,10 +36,7 @@ TEST_F(ClientChapterPart, TheFirstTutorialCompletesThePartAndItsPopupClosesOnSki
   ASSERT_NE(popup, nullptr);
   EXPECT_FALSE(popup->IsActive().Value()) << "nothing completed while loading";
 
-  bool tapped = false;
-  ASSERT_TRUE(CoreGame::App::TapThroughFirstTutorial(
-      *client, 1200, [] {}, &tapped));
-  ASSERT_TRUE(tapped);
+  ASSERT_NO_FATAL_FAILURE(ClientTest::PlayFirstTutorialOnly(*client));
   const auto up = [&] {
     UI_ChaptersPartCompletedWidget* content = popup->Content().Value();
     return content != nullptr && content->IsActive().Value() &&

@@ -131,11 +131,7 @@ class ClientCooking : public ClientTest::ClientTestBed {
   // The offline save, edited between two runs of the client.
   template <class Edit>
   void RestartWith(Edit edit) {
-    ASSERT_TRUE(client->StepUntilIdle(600));
-    client.reset();
-    pdata::PDataGameBase document = ClientTest::ReadOfflineSave(data);
-    edit(document);
-    ClientTest::WriteOfflineSave(data, document);
+    StopAndEditSave(client, edit);
     Start();
   }
   // Every visitor waiting for a dish wants `dish` (an olive pizza: no olive
@@ -154,16 +150,6 @@ class ClientCooking : public ClientTest::ClientTestBed {
               }
     });
     ASSERT_GT(changed, 0);
-  }
-  static void SetToken(pdata::PDataGameBase& document, const std::string& token, uint32_t count) {
-    for (auto& held : *document.mutable_tokens()->mutable_actualtokens())
-      if (held.tokentypeid() == token) {
-        held.set_count(count);
-        return;
-      }
-    auto* held = document.mutable_tokens()->add_actualtokens();
-    held->set_tokentypeid(token);
-    held->set_count(count);
   }
   template <class T>
   static T* Shown() {
@@ -252,12 +238,6 @@ class ClientCooking : public ClientTest::ClientTestBed {
   static bool Cooks(const V_EnvObject& view) {
     auto* prod = dynamic_cast<GameModels::BM_EnvObject_Prod*>(view.CurrentModel());
     return prod != nullptr && prod->MaxCookingCount().Value() != 0;
-  }
-
-  static int64_t Gold() {
-    auto& held = GameModels::GameModelsRoot::BaseRoot().Inventory().ValuableElements().Elements();
-    const auto it = held.find(std::string(GameModels::BM_ValuableElement::cGoldTypeId));
-    return it == held.end() ? 0 : it->second->Amount().Value();
   }
 
   // Taps the customer's bubble and accepts its order: the order is in the
@@ -638,8 +618,8 @@ TEST_F(ClientCooking, ACourierTaskShowsItsThreeOrdersAndStartsServingTheFirst) {
 
 TEST_F(ClientCooking, ASlotBoughtWithTooLittleGoldGoesThroughTheExchangeAndIsSentOnce) {
   RestartWith([](pdata::PDataGameBase& document) {
-    SetToken(document, std::string(GameModels::BM_ValuableElement::cGoldTypeId), 10);
-    SetToken(document, std::string(GameModels::BM_ValuableElement::cGemsTypeId), 5);
+    ClientTest::SetSavedToken(document, GameModels::BM_ValuableElement::cGoldTypeId, 10);
+    ClientTest::SetSavedToken(document, GameModels::BM_ValuableElement::cGemsTypeId, 5);
   });
   V_EnvObject* oven = nullptr;
   for (const auto& [id, view] : V_EnvManager::Instance().EnvObjects().Elements())

@@ -45,12 +45,6 @@ class ClientDeliveryStand : public ClientTest::ClientTestBed {
  protected:
   ClientDeliveryStand() : ClientTestBed("client-delivery-stand") {}
 
-  static int64_t Gold() {
-    const auto& held =
-        GameModels::GameModelsRoot::BaseRoot().Inventory().ValuableElements().Elements();
-    auto it = held.find("gold");
-    return it == held.end() ? 0 : it->second->Amount().Value();
-  }
   static bool Holds(const std::string& simpleToken) {
     return GameModels::GameModelsRoot::BaseRoot()
         .Inventory()
@@ -67,10 +61,6 @@ class ClientDeliveryStand : public ClientTest::ClientTestBed {
   }
   static bool Shown(const Engine::Ref<Engine::SceneObject>& node) {
     return node.Get() != nullptr && node.Get()->ActiveSelf();
-  }
-  void Frames(CoreGame::App::ClientApp& client, int count) {
-    for (int i = 0; i < count; ++i)
-      client.Step();
   }
   void RecordRequests() { requests.Start(); }
   template <class T>

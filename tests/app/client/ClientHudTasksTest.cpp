@@ -45,6 +45,7 @@
 #include "shell/localization/LocalizationManager.h"
 #include "tests/app/client/support/ClientTestBed.h"
 #include "tests/app/client/support/OfflineSave.h"
+#include "tests/app/client/support/RequestLog.h"
 #include "tests/app/client/support/SavedTasks.h"
 #include "tests/shell/support/ShellTestRuntime.h"
 #include "view/ui/controls/UI_BuyStateButton.h"
@@ -82,15 +83,11 @@ class ClientHudTasks : public ClientTest::ClientTestBed {
  protected:
   ClientHudTasks() : ClientTestBed("client-hud-tasks") {}
 
+  // The test bed's loaded client on seed 7, recording what it sends from
+  // then on.
   std::unique_ptr<CoreGame::App::ClientApp> Loaded() {
-    auto client = Make(7);
-    EXPECT_TRUE(client->StepUntilLoaded(60)) << out.str();
-    ClientTest::PlayFirstTutorial(*client);
-    client->StepUntilIdle(120);
-    CoreGame::Requests::Requester::Instance()->AddedEvent().AddListener(
-        listeners, [this](const std::shared_ptr<IRequest>& request) {
-          made.push_back(request->RequestData().GetDescriptor()->name());
-        });
+    auto client = ClientTestBed::Loaded(Options(7));
+    made.Start();
     return client;
   }
 
@@ -125,10 +122,6 @@ class ClientHudTasks : public ClientTest::ClientTestBed {
     ASSERT_EQ(Current(), eScreenType::Ovenry);
   }
 
-  pdata::PDataGameBase Saved() const { return ClientTest::ReadOfflineSave(data); }
-  void Save(const pdata::PDataGameBase& document) const {
-    ClientTest::WriteOfflineSave(data, document);
-  }
   // The daily group's running tasks of `entry` in the save.
   static pdata::TasksProgress* DailyEntry(pdata::PDataGameBase& document,
                                           const std::string& entry) {
@@ -146,15 +139,7 @@ class ClientHudTasks : public ClientTest::ClientTestBed {
         UI_Manager::Instance().GetScreenWidget(CoreGame::eWidgetType::HUD_MiddleLeft);
     return hud != nullptr ? hud->GetSceneObject().GetComponentInChildren<T>(true) : nullptr;
   }
-  static int32_t Amount(const char* token) {
-    const auto& wallet = GameModels::GameModelsRoot::BmInventory().ValuableElements().Elements();
-    const auto found = wallet.find(std::string(token));
-    return found != wallet.end() && found->second ? found->second->Amount().Value() : 0;
-  }
-  size_t Made(const std::string& kind) const {
-    return static_cast<size_t>(std::count(made.begin(), made.end(), kind));
-  }
-  void Tap(const Engine::SceneObject& element) { EXPECT_TRUE(Taps().TapUi(element, 90)); }
+  size_t Made(const std::string& kind) const { return made.Count(kind); }
   void ExpectClean() {
     EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
     EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
@@ -194,16 +179,6 @@ class ClientHudTasks : public ClientTest::ClientTestBed {
   static T* OnUi() {
     return UI_Manager::Instance().GetSceneObject().GetComponentInChildren<T>();
   }
-  static void SetToken(pdata::PDataGameBase& document, const std::string& token, uint32_t count) {
-    for (auto& held : *document.mutable_tokens()->mutable_actualtokens())
-      if (held.tokentypeid() == token) {
-        held.set_count(count);
-        return;
-      }
-    auto* held = document.mutable_tokens()->add_actualtokens();
-    held->set_tokentypeid(token);
-    held->set_count(count);
-  }
   // A new profile whose daily group is done and claimed, the task and the
   // chest, holding `gems`: the daily screen offers the regeneration.
   void DailyTaskDoneWith(uint32_t gems) {
@@ -221,7 +196,7 @@ class ClientHudTasks : public ClientTest::ClientTestBed {
       task.set_iscompleted(true);
       task.clear_reward();  // claimed
     }
-    SetToken(document, "gems", gems);
+    ClientTest::SetSavedToken(document, "gems", gems);
     Save(document);
   }
   static std::vector<uint32_t> DailyTaskIds() {
@@ -255,7 +230,7 @@ class ClientHudTasks : public ClientTest::ClientTestBed {
     ASSERT_EQ(Current(), eScreenType::DailyQuestTaskProcess);
   }
 
-  std::vector<std::string> made;
+  ClientTest::RequestLog made;
 };
 
 TEST_F(ClientHudTasks, TheDailyButtonShowsThreeNewThenThreeActiveOnceItsScreenWasLeft) {
@@ -439,14 +414,14 @@ TEST_F(ClientHudTasks, RegeneratingTheDoneDailyTaskPaysTheGroupsPriceAndBringsNe
   CoreGame::UI_BuyStateButton* regenerate = screen->regenerateTasksButton.Get();
   ASSERT_NE(regenerate, nullptr);
   ASSERT_TRUE(regenerate->GetSceneObject().ActiveInHierarchy());
-  const int32_t gems = Amount("gems");
+  const int64_t gems = Held("gems");
 
   Tap(regenerate->GetSceneObject());
   ASSERT_TRUE(client->StepUntilIdle(600));
   for (int i = 0; i < 60; ++i)
     client->Step();
   EXPECT_EQ(Made("RegenerateTasksRequest"), 1u);
-  EXPECT_EQ(gems - Amount("gems"), 2);
+  EXPECT_EQ(gems - Held("gems"), 2);
   // Cleared within its served period, the entry is served again at once.
   const std::vector<uint32_t> after = DailyTaskIds();
   ASSERT_EQ(after.size(), 1u);
@@ -476,7 +451,7 @@ TEST_F(ClientHudTasks, RegeneratingWithTooFewGemsOpensTheExchangeAndKeepsTheButt
   ASSERT_TRUE(client->StepUntilIdle(600));
   EXPECT_TRUE(UI_Manager::Instance().IsWidgetActive(CoreGame::eWidgetType::ExchangeTokens));
   EXPECT_EQ(Made("RegenerateTasksRequest"), 0u);
-  EXPECT_EQ(Amount("gems"), 1);
+  EXPECT_EQ(Held("gems"), 1);
   EXPECT_EQ(DailyTaskIds(), before);
   EXPECT_TRUE(regenerate->GetSceneObject().ActiveInHierarchy());
   ExpectClean();
@@ -519,7 +494,7 @@ TEST_F(ClientHudTasks, AReadyCardClaimedTwiceQuicklySendsOneRequestAndPaysOnce) 
       client->Step();
   }
   ASSERT_NE(claim, nullptr);
-  const int32_t gold = Amount("gold");
+  const int64_t gold = Held("gold");
   // Two taps at the claim button, one frame apart, before any answer.
   const CoreGame::App::TapResult point = Taps().Driver().PointOfUi(claim->GetSceneObject());
   ASSERT_TRUE(point.ok) << point.error;
@@ -527,7 +502,7 @@ TEST_F(ClientHudTasks, AReadyCardClaimedTwiceQuicklySendsOneRequestAndPaysOnce) 
   Taps().Driver().TapAt(point.at, 0);
   ASSERT_TRUE(client->StepUntilIdle(600));
   EXPECT_EQ(Made("CompleteSubTaskRequest"), 1u);
-  EXPECT_EQ(Amount("gold") - gold, 20);
+  EXPECT_EQ(Held("gold") - gold, 20);
   ExpectClean();
 }
 
@@ -621,7 +596,7 @@ TEST_F(ClientHudTasks, ATapOnTheFoodTrucksRewardBeforeItsTaskIsDoneShowsTheRewar
   ServeToTheSecondLevel(*client);
   if (HasFatalFailure())
     return;
-  made.clear();
+  made.Clear();
   Engine::SceneObject* stand = CoreGame::GameTagsManager::Instance().TryFindEntity(
       "EnvObject_logic_comm_food_truck_driver_stand");
   ASSERT_NE(stand, nullptr) << "the level holds the food truck's stand";
@@ -722,7 +697,7 @@ TEST_F(ClientHudTasks, WithoutAFoodTruckTaskTheTruckRefusesTapsAndNothingOpens) 
   ASSERT_TRUE(body.has_value());
   ASSERT_TRUE(Taps().TapAt(*body, 60));
   EXPECT_EQ(Current(), eScreenType::Ovenry);
-  EXPECT_TRUE(made.empty()) << ::testing::PrintToString(made);
+  EXPECT_EQ(made.Count(), 0u) << ::testing::PrintToString(made.Types());
   ExpectClean();
 }
 
@@ -783,11 +758,11 @@ TEST_F(ClientHudTasks, ANewProfileServingToTheSecondLevelMeetsThePhoneTheTruckAn
   ASSERT_EQ(Current(), eScreenType::Welcome);
   auto* welcome = OnCurrentScreen<CoreGame::UI_WelcomeScreen>();
   ASSERT_NE(welcome, nullptr);
-  const int32_t gold = Amount("gold");
+  const int64_t gold = Held("gold");
   Tap(welcome->skipBtn.Get()->GetSceneObject());
   client->StepUntilIdle(120);
   EXPECT_EQ(Current(), eScreenType::Ovenry);
-  EXPECT_GT(Amount("gold"), gold) << "the revenue was collected";
+  EXPECT_GT(Held("gold"), gold) << "the revenue was collected";
   ExpectClean();
 }
 

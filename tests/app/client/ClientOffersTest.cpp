@@ -43,12 +43,6 @@ class ClientOffers : public ClientTest::ClientTestBed {
  protected:
   ClientOffers() : ClientTestBed("client-offers") {}
 
-  static int64_t Held(const std::string& token) {
-    const auto& held =
-        GameModels::GameModelsRoot::BaseRoot().Inventory().ValuableElements().Elements();
-    auto it = held.find(token);
-    return it == held.end() ? 0 : it->second->Amount().Value();
-  }
   // The active offer group holding `lotTypeId`, or null.
   static GameModels::BM_OffersGroupEntry* GroupOf(const std::string& lotTypeId) {
     for (const auto& group :
@@ -58,16 +52,22 @@ class ClientOffers : public ClientTest::ClientTestBed {
           return group.get();
     return nullptr;
   }
+  // Lets the time pass in which the offline server's test offers arrive
+  // and start: the group of the test offer, or null when it did not start.
+  GameModels::BM_OffersGroupEntry* TestOfferStarted(CoreGame::App::ClientApp& client) {
+    realtime.Advance(10.0);
+    GameModels::BM_OffersGroupEntry* group = nullptr;
+    for (int i = 0; i < 1800 && (group = GroupOf("gold_lot_1")) == nullptr; ++i)
+      client.Step();
+    return group;
+  }
 };
 
 TEST_F(ClientOffers, AnOfferBoughtFromItsCardReturnsToThePreviousScreen) {
   auto client = Make();
   ASSERT_TRUE(client->StepUntilLoaded(600)) << out.str();
   ClientTest::PlayFirstTutorial(*client);
-  realtime.Advance(10.0);  // the test offers arrive
-  GameModels::BM_OffersGroupEntry* group = nullptr;
-  for (int i = 0; i < 1800 && (group = GroupOf("gold_lot_1")) == nullptr; ++i)
-    client->Step();
+  GameModels::BM_OffersGroupEntry* group = TestOfferStarted(*client);
   ASSERT_NE(group, nullptr) << "the offer started";
   ASSERT_EQ(Current(), eScreenType::Ovenry);
 
@@ -125,10 +125,7 @@ TEST_F(ClientOffers, AnOfferButtonOnTheHudShowsTheOfferAndATapOpensItsScreenMoun
   auto client = Make();
   ASSERT_TRUE(client->StepUntilLoaded(600)) << out.str();
   ClientTest::PlayFirstTutorial(*client);
-  realtime.Advance(10.0);  // the test offers arrive
-  GameModels::BM_OffersGroupEntry* group = nullptr;
-  for (int i = 0; i < 1800 && (group = GroupOf("gold_lot_1")) == nullptr; ++i)
-    client->Step();
+  GameModels::BM_OffersGroupEntry* group = TestOfferStarted(*client);
   ASSERT_NE(group, nullptr) << "the offer started";
   client->StepUntilIdle(120);
   ASSERT_EQ(Current(), eScreenType::Ovenry);
@@ -176,10 +173,7 @@ TEST_F(ClientOffers, AnOfferArrivingOnTheHudPlaysItsButtonsNewOffersTween) {
   auto client = Make();
   ASSERT_TRUE(client->StepUntilLoaded(600)) << out.str();
   ClientTest::PlayFirstTutorial(*client);
-  realtime.Advance(10.0);  // the test offers arrive
-  GameModels::BM_OffersGroupEntry* group = nullptr;
-  for (int i = 0; i < 1800 && (group = GroupOf("gold_lot_1")) == nullptr; ++i)
-    client->Step();
+  GameModels::BM_OffersGroupEntry* group = TestOfferStarted(*client);
   ASSERT_NE(group, nullptr) << "the offer started";
   client->Step();
   UI_OffersToBuyHudBtnWidget* button = nullptr;
@@ -200,10 +194,7 @@ TEST_F(ClientOffers, AfterAReloadTheHudsOfferButtonsShowTheNewModelsOffers) {
   ASSERT_TRUE(client->StepUntilLoaded(600)) << out.str();
   ClientTest::PlayFirstTutorial(*client);
   const auto offerStarted = [&]() -> GameModels::BM_OffersGroupEntry* {
-    realtime.Advance(10.0);  // the test offers arrive
-    GameModels::BM_OffersGroupEntry* group = nullptr;
-    for (int i = 0; i < 1800 && (group = GroupOf("gold_lot_1")) == nullptr; ++i)
-      client->Step();
+    GameModels::BM_OffersGroupEntry* group = TestOfferStarted(*client);
     client->StepUntilIdle(120);
     return group;
   };

@@ -46,10 +46,6 @@ class ClientSettings : public ClientTest::ClientTestBed {
 
   static UI_SettingsBtnWidget* SettingsButton() { return ClientTest::SettingsButton(); }
 
-  // A tap at the middle of the object as the screen shows it, then frames
-  // until the screens have finished switching.
-  void Tap(const Engine::SceneObject& object) { ASSERT_TRUE(Taps().TapUi(object, 90)); }
-
   static Engine::Texture Read(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::string error;

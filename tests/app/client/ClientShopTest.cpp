@@ -71,22 +71,11 @@ class ClientShop : public ClientTest::ClientTestBed {
         return found;
     return nullptr;
   }
-  static int64_t Gold() {
-    const auto& held =
-        GameModels::GameModelsRoot::BaseRoot().Inventory().ValuableElements().Elements();
-    auto it = held.find("gold");
-    return it == held.end() ? 0 : it->second->Amount().Value();
-  }
   static int32_t PlacedTables() {
     const auto& placed =
         GameModels::GameModelsRoot::BaseRoot().EnvironmentsModel().ExistedObjects();
     auto it = placed.find("table_two");
     return it == placed.end() ? 0 : it->second;
-  }
-  void Tap(const Engine::SceneObject& object) { ASSERT_TRUE(Taps().TapUi(object, 90)); }
-  void Frames(CoreGame::App::ClientApp& client, int count) {
-    for (int i = 0; i < count; ++i)
-      client.Step();
   }
   static CoreGame::UI_ShopScreen_Frame* ShopFrame() {
     return dynamic_cast<CoreGame::UI_ShopScreen_Frame*>(UI_Manager::Instance().CurrentScreenPtr());
@@ -288,13 +277,9 @@ TEST_F(ClientShop, CancellingThePlacingReturnsToTheShopAtTheLot) {
 TEST_F(ClientShop, WithLessGoldThanTheTableTheTapStillOpensTheEditorAndCancelReturnsToTheLot) {
   auto client = Loaded();
   // The first run leaves gold for two tables: the save is given 50.
-  ASSERT_TRUE(client->StepUntilIdle(600));
-  client.reset();
-  pdata::PDataGameBase document = ClientTest::ReadOfflineSave(data);
-  for (auto& held : *document.mutable_tokens()->mutable_actualtokens())
-    if (held.tokentypeid() == "gold")
-      held.set_count(50);
-  ClientTest::WriteOfflineSave(data, document);
+  ASSERT_NO_FATAL_FAILURE(StopAndEditSave(client, [](pdata::PDataGameBase& document) {
+    ClientTest::SetSavedToken(document, "gold", 50);
+  }));
   client = Loaded();
   const int64_t gold = Gold();
   ASSERT_EQ(gold, 50);

@@ -95,20 +95,9 @@ class ClientSpices : public ClientTest::ClientTestBed {
         return view;
     return nullptr;
   }
-  static int64_t Gems() {
-    const auto& held =
-        GameModels::GameModelsRoot::BaseRoot().Inventory().ValuableElements().Elements();
-    auto it = held.find(std::string(GameModels::BM_ValuableElement::cGemsTypeId));
-    return it == held.end() ? 0 : it->second->Amount().Value();
-  }
   static GameModels::BM_InventorySpicesBox& ModelBox(size_t position) {
     return *GameModels::GameModelsRoot::BaseRoot().Inventory().SpicesBoxes().Elements().at(
         position);
-  }
-  static std::optional<CoreGame::eScreenType> CurrentScreen() {
-    CoreGame::UI_ScreensControllerBase* controller =
-        CoreGame::UI_Manager::Instance().ScreensController();
-    return controller != nullptr ? controller->CurrentScreen() : std::nullopt;
   }
   UI_SpiceStorageScreen* Shown() {
     for (UI_SpiceStorageScreen* found :
@@ -216,7 +205,7 @@ class ClientSpices : public ClientTest::ClientTestBed {
 };
 
 TEST_F(ClientSpices, TheFirstRunEndsInTheStorageWithTheCrateInBoxOneAndOnTheTable) {
-  EXPECT_EQ(CurrentScreen(), CoreGame::eScreenType::SpiceStorage);
+  EXPECT_EQ(Current(), CoreGame::eScreenType::SpiceStorage);
   EXPECT_EQ(BoxShows(0), "oregano 5");
   EXPECT_EQ(TableShows(), (Shows{"oregano 7", "basil 8"}));
   // Box 2 is the next to buy (open lock, 2 gems), box 3 closed.
@@ -227,17 +216,17 @@ TEST_F(ClientSpices, TheFirstRunEndsInTheStorageWithTheCrateInBoxOneAndOnTheTabl
   EXPECT_FALSE(screen->IsCloseAvailable());
   ASSERT_NE(screen->closeButton.Get(), nullptr);
   ASSERT_TRUE(Taps().TapUi(screen->closeButton.Get()->GetSceneObject(), 30));
-  EXPECT_EQ(CurrentScreen(), CoreGame::eScreenType::SpiceStorage);
+  EXPECT_EQ(Current(), CoreGame::eScreenType::SpiceStorage);
   EXPECT_TRUE(answered.empty());
   ExpectNoErrors();
 }
 
 TEST_F(ClientSpices, UnlockingBoxTwoCostsTwoGemsAndDraggingOreganoIntoItMovesTheStack) {
-  const int64_t gems = Gems();
+  const int64_t gems = Held("gems");
   ASSERT_NO_FATAL_FAILURE(UnlockBoxTwo());
   ASSERT_EQ(answered.size(), 1u) << out.str();
   EXPECT_EQ(answered[0].type, "tavrel.OpenSpicesBoxRequest");
-  EXPECT_EQ(Gems(), gems - 2);
+  EXPECT_EQ(Held("gems"), gems - 2);
   ExpectConfirmedAndEqual();
   // Box 3 is now the next to buy.
   EXPECT_TRUE(ModelBox(2).CanUnlock().Value());
@@ -338,7 +327,7 @@ TEST_F(ClientSpices, AtomizeExchangesTheWholeTableThenTheStorageClosesAndATapReo
   ASSERT_NE(screen->closeButton.Get(), nullptr);
   ASSERT_TRUE(Taps().TapUi(screen->closeButton.Get()->GetSceneObject()));
   Frames(60);
-  EXPECT_EQ(CurrentScreen(), CoreGame::eScreenType::Ovenry);
+  EXPECT_EQ(Current(), CoreGame::eScreenType::Ovenry);
   // The table's pooled spice visuals went back to their pool.
   ExpectNoErrors();
 
@@ -363,7 +352,7 @@ TEST_F(ClientSpices, AtomizeExchangesTheWholeTableThenTheStorageClosesAndATapReo
       20 * 60 * 60))
       << out.str();
   ASSERT_TRUE(Taps().TapWorldObject(storage->GetSceneObject(), 60));
-  EXPECT_EQ(CurrentScreen(), CoreGame::eScreenType::SpiceStorage);
+  EXPECT_EQ(Current(), CoreGame::eScreenType::SpiceStorage);
   screen = Shown();
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(BoxShows(0), "oregano 5");
@@ -379,7 +368,7 @@ TEST_F(ClientSpices, TheSafeShowsTheTicketsFirstByAmountPaddedToNineSlots) {
   ASSERT_TRUE(Taps().TapUi(screen->atomizeButton.Get()->GetSceneObject()));
   UntilAnswered(1);
   ASSERT_TRUE(Taps().TapUi(screen->closeButton.Get()->GetSceneObject(), 60));
-  ASSERT_EQ(CurrentScreen(), CoreGame::eScreenType::Ovenry);
+  ASSERT_EQ(Current(), CoreGame::eScreenType::Ovenry);
 
   std::string bubble;
   for (int i = 0; i < 60 * 180 && bubble.empty(); ++i) {
@@ -403,12 +392,12 @@ TEST_F(ClientSpices, TheSafeShowsTheTicketsFirstByAmountPaddedToNineSlots) {
   ASSERT_TRUE(Taps().TapTag(CoreGame::UI_OrderScreeen::cAcceptBtnTag, 60));
   ASSERT_TRUE(client->StepUntilIdle(120));
   Frames(30);
-  ASSERT_EQ(CurrentScreen(), CoreGame::eScreenType::Ovenry);
+  ASSERT_EQ(Current(), CoreGame::eScreenType::Ovenry);
 
   V_EnvObject* safe = Find("safe");
   ASSERT_NE(safe, nullptr) << "the level holds no safe";
   ASSERT_TRUE(Taps().TapWorldObject(safe->GetSceneObject(), 60));
-  ASSERT_EQ(CurrentScreen(), CoreGame::eScreenType::Storage);
+  ASSERT_EQ(Current(), CoreGame::eScreenType::Storage);
   CoreGame::UI_StorageScreen* storage = nullptr;
   for (auto* found : client->Runtime().Scenes().FindComponents<CoreGame::UI_StorageScreen>())
     if (found->GetSceneObject().ActiveInHierarchy())
@@ -424,7 +413,7 @@ TEST_F(ClientSpices, TheSafeShowsTheTicketsFirstByAmountPaddedToNineSlots) {
   EXPECT_EQ(counts, (std::vector<int32_t>{5, 3, 0, 0, 0, 0, 0, 0, 0}));
   ASSERT_NE(storage->closeBtn.Get(), nullptr);
   ASSERT_TRUE(Taps().TapUi(storage->closeBtn.Get()->GetSceneObject(), 60));
-  EXPECT_NE(CurrentScreen(), CoreGame::eScreenType::Storage);
+  EXPECT_NE(Current(), CoreGame::eScreenType::Storage);
   ExpectNoErrors();
 }
 

@@ -66,12 +66,7 @@ class ClientStore : public ClientTest::ClientTestBed {
     auto& lots = GameModels::GameModelsRoot::BaseRoot().TradeLots().Lots();
     return dynamic_cast<GameModels::BM_TradeLot_Real&>(*lots.at("gems_small"));
   }
-  static int64_t Gems() {
-    const auto& held =
-        GameModels::GameModelsRoot::BaseRoot().Inventory().ValuableElements().Elements();
-    auto it = held.find(std::string(GameModels::BM_ValuableElement::cGemsTypeId));
-    return it == held.end() ? 0 : it->second->Amount().Value();
-  }
+  static int64_t Gems() { return Held("gems"); }
   // Starts buying gems_small for real money; `code` is set once the
   // request completes.
   void StartBuying(std::optional<int32_t>& code) {

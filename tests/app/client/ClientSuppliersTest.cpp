@@ -46,38 +46,17 @@ class ClientSuppliers : public ClientTest::ClientTestBed {
   std::unique_ptr<CoreGame::App::ClientApp> LoadedWithSuppliers(
       std::initializer_list<uint32_t> prices,
       uint32_t gold) {
-    {
-      auto first = Make();
-      EXPECT_TRUE(first->StepUntilLoaded(600)) << out.str();
-      ClientTest::PlayFirstTutorial(*first);
-      EXPECT_TRUE(first->StepUntilIdle(600));
-    }
-    pdata::PDataGameBase document = ClientTest::ReadOfflineSave(data);
-    document.clear_phonetasksprogress();
-    ClientTest::AddPhoneSuppliers(document, 41, prices);
-    bool set = false;
-    for (auto& held : *document.mutable_tokens()->mutable_actualtokens())
-      if (held.tokentypeid() == "gold") {
-        held.set_count(gold);
-        set = true;
-      }
-    if (!set) {
-      auto* held = document.mutable_tokens()->add_actualtokens();
-      held->set_tokentypeid("gold");
-      held->set_count(gold);
-    }
-    ClientTest::WriteOfflineSave(data, document);
+    auto first = Loaded();
+    StopAndEditSave(first, [&](pdata::PDataGameBase& document) {
+      document.clear_phonetasksprogress();
+      ClientTest::AddPhoneSuppliers(document, 41, prices);
+      ClientTest::SetSavedToken(document, "gold", gold);
+    });
     auto client = Make();
     EXPECT_TRUE(client->StepUntilLoaded(600)) << out.str();
     for (int i = 0; i < 60; ++i)
       client->Step();
     return client;
-  }
-  static int64_t Gold() {
-    const auto& held =
-        GameModels::GameModelsRoot::BaseRoot().Inventory().ValuableElements().Elements();
-    auto it = held.find("gold");
-    return it == held.end() ? 0 : it->second->Amount().Value();
   }
 };
 

@@ -56,21 +56,6 @@ using CoreGame::UI_Manager;
 class ClientTaskScreens : public ClientTest::ClientTestBed {
  protected:
   ClientTaskScreens() : ClientTestBed("client-task-screens") {}
-
-  pdata::PDataGameBase Saved() const { return ClientTest::ReadOfflineSave(data); }
-  void Save(const pdata::PDataGameBase& document) const {
-    ClientTest::WriteOfflineSave(data, document);
-  }
-
-  static int32_t Gold() {
-    const auto& wallet = GameModels::GameModelsRoot::BmInventory().ValuableElements().Elements();
-    const auto found = wallet.find(std::string(GameModels::BM_ValuableElement::cGoldTypeId));
-    return found != wallet.end() && found->second ? found->second->Amount().Value() : 0;
-  }
-
-  // A finger's tap on the element as the screen shows it (the tap driver),
-  // then frames until the screens have finished switching.
-  void Tap(const Engine::SceneObject& element) { EXPECT_TRUE(Taps().TapUi(element, 90)); }
 };
 
 TEST_F(ClientTaskScreens, TheWelcomeScreenCollectsThePendingRevenueAndGoesToTheMainScreen) {
@@ -84,7 +69,7 @@ TEST_F(ClientTaskScreens, TheWelcomeScreenCollectsThePendingRevenueAndGoesToTheM
   auto* welcome = OnCurrentScreen<CoreGame::UI_WelcomeScreen>();
   ASSERT_NE(welcome, nullptr);
   EXPECT_EQ(welcome->revenueDescription.Get()->Text(), "The register holds 4 gold");
-  const int32_t before = Gold();
+  const int64_t before = Gold();
 
   auto& entry = GameModels::GameModelsRoot::BaseRoot().Tasks().FindTasksEntry("PassiveRevenue",
                                                                               "CashRegister");

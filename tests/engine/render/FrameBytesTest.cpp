@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
@@ -51,6 +52,48 @@ struct FrameBytes : ::testing::Test {
     world.eye->GetTransform().SetPosition(at);
     world.eye->GetTransform().SetRotation(glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)) *
                                           glm::angleAxis(glm::radians(pitch), glm::vec3(1, 0, 0)));
+  }
+
+  // A frame of the kept-renderer cases: its size and clear colour, the
+  // table's place, and what is drawn beside the world.
+  struct KeptFrame {
+    const char* name;
+    int w, h;
+    glm::vec4 clear;
+    bool quadFirst, quadAfter, glyphAfter;
+    float tableX;
+  };
+  // Draws each frame with `kept` and with a new renderer, which must give
+  // the same bytes; the banner and a glyph at (glyphX, glyphY) are drawn as
+  // the frame says.
+  void ExpectKeptDrawsWhatANewOneDraws(Engine::SoftwareRenderer& kept,
+                                       const std::vector<KeptFrame>& frames,
+                                       const Engine::Quad& banner,
+                                       int glyphX,
+                                       int glyphY) {
+    Engine::SceneObject& table = *world.scene.FindRoot("Table");
+    const std::vector<uint8_t> ink(12 * 9, 200);
+    const Engine::CoverageBitmap glyph{12, 9, ink.data()};
+    for (const auto& f : frames) {
+      table.GetTransform().SetPosition({f.tableX, 0, 3});
+      world.camera->SetTargetSize(f.w, f.h);
+      std::vector<uint8_t> images[2];
+      for (int run = 0; run < 2; ++run) {
+        Engine::SoftwareRenderer fresh;
+        Engine::SoftwareRenderer& r = run == 0 ? kept : fresh;
+        r.BeginFrame(f.w, f.h, f.clear);
+        if (f.quadFirst)
+          r.DrawQuad(banner);
+        world.drawer.Draw(world.runtime.Scenes(), r);
+        if (f.quadAfter)
+          r.DrawQuad(banner);
+        if (f.glyphAfter)
+          r.DrawCoverage(glyph, glyphX, glyphY, {1, 1, 1, 1}, {});
+        r.EndFrame();
+        images[run] = r.Target().rgba;
+      }
+      EXPECT_TRUE(images[0] == images[1]) << f.name;
+    }
   }
 };
 
@@ -208,7 +251,6 @@ namespace {
 // frame exactly what a new renderer gives it.
 TEST_F(FrameBytes, AKeptRendererDrawsWhatANewOneDraws) {
   world.camera->SetTargetSize(200, 300);
-  Engine::SceneObject& table = *world.scene.FindRoot("Table");
   const glm::vec4 clear(0.1f, 0.1f, 0.12f, 1), other(0.3f, 0.2f, 0.1f, 1);
   Engine::Quad banner;
   banner.x0 = 20;
@@ -216,13 +258,7 @@ TEST_F(FrameBytes, AKeptRendererDrawsWhatANewOneDraws) {
   banner.x1 = 180;
   banner.y1 = 140;
   banner.color = {0.9f, 0.9f, 0.2f, 0.7f};
-  const struct {
-    const char* name;
-    int w, h;
-    glm::vec4 clear;
-    bool quadFirst, quadAfter, glyphAfter;
-    float tableX;
-  } frames[] = {
+  const std::vector<KeptFrame> frames = {
       {"first", 200, 300, clear, false, false, false, 2},
       {"the same again", 200, 300, clear, false, false, false, 2},
       {"and again", 200, 300, clear, false, false, false, 2},
@@ -243,29 +279,8 @@ TEST_F(FrameBytes, AKeptRendererDrawsWhatANewOneDraws) {
       {"wide, a table moved", 600, 300, clear, false, false, false, 5},
       {"wide, moved back", 600, 300, clear, false, false, false, 2},
   };
-  const std::vector<uint8_t> ink(12 * 9, 200);
-  const Engine::CoverageBitmap glyph{12, 9, ink.data()};
   Engine::SoftwareRenderer kept;
-  for (const auto& f : frames) {
-    table.GetTransform().SetPosition({f.tableX, 0, 3});
-    world.camera->SetTargetSize(f.w, f.h);
-    std::vector<uint8_t> images[2];
-    for (int run = 0; run < 2; ++run) {
-      Engine::SoftwareRenderer fresh;
-      Engine::SoftwareRenderer& r = run == 0 ? kept : fresh;
-      r.BeginFrame(f.w, f.h, f.clear);
-      if (f.quadFirst)
-        r.DrawQuad(banner);
-      world.drawer.Draw(world.runtime.Scenes(), r);
-      if (f.quadAfter)
-        r.DrawQuad(banner);
-      if (f.glyphAfter)
-        r.DrawCoverage(glyph, 100, 60, {1, 1, 1, 1}, {});
-      r.EndFrame();
-      images[run] = r.Target().rgba;
-    }
-    EXPECT_TRUE(images[0] == images[1]) << f.name;
-  }
+  ExpectKeptDrawsWhatANewOneDraws(kept, frames, banner, 100, 60);
 }
 
 // On a transparent clear with the floor gone most blocks hold no triangle;
@@ -275,7 +290,6 @@ TEST_F(FrameBytes, AKeptRendererDrawsWhatANewOneDraws) {
 // blocks, another size, another clear colour.
 TEST_F(FrameBytes, AKeptRendererOnATransparentClearDrawsWhatANewOneDraws) {
   world.scene.FindRoot("Floor")->GetComponent<Engine::MeshRenderer>()->SetEnabled(false);
-  Engine::SceneObject& table = *world.scene.FindRoot("Table");
   const glm::vec4 none(0.0f), tinted(0.2f, 0.1f, 0.3f, 0.4f);
   Engine::Quad banner;
   banner.x0 = 10;
@@ -283,48 +297,23 @@ TEST_F(FrameBytes, AKeptRendererOnATransparentClearDrawsWhatANewOneDraws) {
   banner.x1 = 190;
   banner.y1 = 290;
   banner.color = {0.9f, 0.9f, 0.2f, 0.7f};
-  const struct {
-    const char* name;
-    int w, h;
-    glm::vec4 clear;
-    bool quadAfter, glyphAfter;
-    float tableX;
-  } frames[] = {
-      {"first", 200, 300, none, false, false, 2},
-      {"the same again", 200, 300, none, false, false, 2},
-      {"a table moved", 200, 300, none, false, false, 12},
-      {"moved back", 200, 300, none, false, false, 2},
-      {"a quad over empty blocks", 200, 300, none, true, false, 2},
-      {"the world alone after it", 200, 300, none, false, false, 2},
-      {"a glyph over an empty block", 200, 300, none, false, true, 2},
-      {"the world alone after the glyph", 200, 300, none, false, false, 2},
-      {"another size", 260, 300, none, false, false, 2},
-      {"back", 200, 300, none, false, false, 2},
-      {"another clear colour", 200, 300, tinted, false, false, 2},
-      {"transparent again", 200, 300, none, false, false, 2},
-      {"and still", 200, 300, none, false, false, 2},
+  const std::vector<KeptFrame> frames = {
+      {"first", 200, 300, none, false, false, false, 2},
+      {"the same again", 200, 300, none, false, false, false, 2},
+      {"a table moved", 200, 300, none, false, false, false, 12},
+      {"moved back", 200, 300, none, false, false, false, 2},
+      {"a quad over empty blocks", 200, 300, none, false, true, false, 2},
+      {"the world alone after it", 200, 300, none, false, false, false, 2},
+      {"a glyph over an empty block", 200, 300, none, false, false, true, 2},
+      {"the world alone after the glyph", 200, 300, none, false, false, false, 2},
+      {"another size", 260, 300, none, false, false, false, 2},
+      {"back", 200, 300, none, false, false, false, 2},
+      {"another clear colour", 200, 300, tinted, false, false, false, 2},
+      {"transparent again", 200, 300, none, false, false, false, 2},
+      {"and still", 200, 300, none, false, false, false, 2},
   };
-  const std::vector<uint8_t> ink(12 * 9, 200);
-  const Engine::CoverageBitmap glyph{12, 9, ink.data()};
   Engine::SoftwareRenderer kept;
-  for (const auto& f : frames) {
-    table.GetTransform().SetPosition({f.tableX, 0, 3});
-    world.camera->SetTargetSize(f.w, f.h);
-    std::vector<uint8_t> images[2];
-    for (int run = 0; run < 2; ++run) {
-      Engine::SoftwareRenderer fresh;
-      Engine::SoftwareRenderer& r = run == 0 ? kept : fresh;
-      r.BeginFrame(f.w, f.h, f.clear);
-      world.drawer.Draw(world.runtime.Scenes(), r);
-      if (f.quadAfter)
-        r.DrawQuad(banner);
-      if (f.glyphAfter)
-        r.DrawCoverage(glyph, 150, 280, {1, 1, 1, 1}, {});
-      r.EndFrame();
-      images[run] = r.Target().rgba;
-    }
-    EXPECT_TRUE(images[0] == images[1]) << f.name;
-  }
+  ExpectKeptDrawsWhatANewOneDraws(kept, frames, banner, 150, 280);
   // The frames had empty blocks to leave alone.
   ASSERT_NE(kept.BlankTilesOfTarget().flags, nullptr);
   const std::vector<uint8_t>& blank = *kept.BlankTilesOfTarget().flags;

@@ -16,12 +16,9 @@
 #include <optional>
 #include <vector>
 
-#include "core/events/WeakCallbacksStorage.h"
 #include "engine/scene/Ref.h"
-#include "view/ui/controls/UI_Button.h"
-#include "view/ui/framework/UI_ScreenGroupWidget.h"
-#include "view/ui/framework/UI_Specific.h"
 #include "view/ui/widgets/UI_Congratulations.h"
+#include "view/ui/widgets/UI_NewItemPopup.h"
 
 namespace CoreGame {
 
@@ -37,10 +34,11 @@ struct ChaptersPartsCompleteQueue {
   std::optional<ChapterPartCompleteData> shown;
 };
 
-class UI_ChaptersPartCompletedWidget : public UI_ScreenWidget_GroupContent {
+class UI_ChaptersPartCompletedWidget : public UI_NewItemPopup {
  public:
   static constexpr const char* cSkipBtnTag = "UI_ChaptersPartComplete_SkipBtn";
 
+  UI_ChaptersPartCompletedWidget() : UI_NewItemPopup(cSkipBtnTag) {}
   ~UI_ChaptersPartCompletedWidget() override { MarkDestroyed(); }
   void Describe(Engine::FieldVisitor& visitor) override;
 
@@ -52,37 +50,31 @@ class UI_ChaptersPartCompletedWidget : public UI_ScreenWidget_GroupContent {
     return chaptersPartsCompleteData != nullptr ? chaptersPartsCompleteData->shown : std::nullopt;
   }
   void OnClickNext() override;
-  void Clear();
 
-  Engine::Ref<UI_Button> skipButton;
   Engine::Ref<UI_Congratulations_ChaptersPartComplete> congratulationsWindow;
 
  protected:
-  void InitialPrepare() override;
+  UI_Widget* Card() override { return congratulationsWindow.Get(); }
   void OnStartShowing(bool isInstant) override;
-  void OnCompleteHiding() override;
 
  private:
   std::shared_ptr<ChaptersPartsCompleteQueue> chaptersPartsCompleteData;
 };
 
 class UI_ChaptersPartCompletedWidget_Frame
-    : public UI_SpecificShell<UI_ScreenGroupWidget, UI_ChaptersPartCompletedWidget> {
+    : public UI_NewItemPopup_Frame<UI_ChaptersPartCompletedWidget> {
  public:
   ~UI_ChaptersPartCompletedWidget_Frame() override { MarkDestroyed(); }
   const ChaptersPartsCompleteQueue& Queue() const { return *queue; }
   void OnChapterPartCompleted(int32_t chapterIndex, int32_t chapterPartIndex);
 
  protected:
-  void InitialPrepare() override;
-  void OnSpecificContentLoaded(UI_ChaptersPartCompletedWidget* loaded) override;
+  void FollowModel(GameModels::BM_Root& model) override;
+  void MountPending(UI_ChaptersPartCompletedWidget& loaded) override { loaded.MountData(queue); }
 
  private:
-  void FollowModel();
-
   std::shared_ptr<ChaptersPartsCompleteQueue> queue =
       std::make_shared<ChaptersPartsCompleteQueue>();
-  WeakCallbacksStorage modelCallbacks;
 };
 
 }  // namespace CoreGame

@@ -5,7 +5,6 @@
 #include "client_view_data/view_data_env_objects.pb.h"
 #include "config_game/config_env_objects.pb.h"
 
-#include "core/app/AppState.h"
 #include "engine/scene/FieldVisitor.h"
 #include "model/inventory/BM_Inventory.h"
 #include "model/inventory/BM_SimpleTokens.h"
@@ -39,60 +38,32 @@ std::vector<std::string> RequiredTokensOf(const std::string& typeId) {
 }  // namespace
 
 void UI_NewAbilityWidget::Describe(Engine::FieldVisitor& visitor) {
-  UI_ScreenWidget_GroupContent::Describe(visitor);
+  UI_NewItemPopup::Describe(visitor);
   visitor.Field("newAbilityWindow", newAbilityWindow);
   visitor.Field("skipButton", skipButton);
 }
 
-void UI_NewAbilityWidget::InitialPrepare() {
-  UI_ScreenWidget_GroupContent::InitialPrepare();
-  if (UI_Button* skip = skipButton.Get()) {
-    skip->RegisterDynamicGameTag({cSkipBtnTag});
-    static_cast<IUI_TapHandler&>(*skip).ClickEvent().AddListener(
-        WeakCallbacks(), {this, [this](IUI_TapHandler*) { OnClickNext(); }});
-  }
-  Clear();
-}
-
 void UI_NewAbilityWidget::OnStartShowing(bool isInstant) {
-  UI_ScreenWidget_GroupContent::OnStartShowing(isInstant);
+  UI_NewItemPopup::OnStartShowing(isInstant);
   if (abilities == nullptr || abilities->empty()) {
     // Nothing pending: close as finished so the group moves on.
     OnClickNext();
     return;
   }
   ability = abilities->front();
-  if (UI_Congratulations_NewAvailable_Ability* card = newAbilityWindow.Get()) {
+  if (UI_Congratulations_NewAvailable_Ability* card = newAbilityWindow.Get())
     card->MountData(ability);
-    card->ShowWidget(true);
-  }
-}
-
-void UI_NewAbilityWidget::OnCompleteHiding() {
-  Clear();
-  UI_ScreenWidget_GroupContent::OnCompleteHiding();
+  ShowCard();
 }
 
 void UI_NewAbilityWidget::Clear() {
-  if (UI_Widget* card = newAbilityWindow.Get())
-    card->ShowWidget(false);
+  UI_NewItemPopup::Clear();
   if (IsCorrectedShown())
     ability.clear();
 }
 
-void UI_NewAbilityWidget_Frame::InitialPrepare() {
-  UI_SpecificShell<UI_ScreenGroupWidget, UI_NewAbilityWidget>::InitialPrepare();
-  AppState::StateCompleteLoadingEvent().AddListener(WeakCallbacks(),
-                                                    [this](AppState*) { FollowModel(); });
-}
-
-void UI_NewAbilityWidget_Frame::FollowModel() {
-  modelCallbacks.Clear();
-  GameModels::BM_Root* model = HudModel();
-  if (model == nullptr)
-    return;
-  auto& objects = model->EnvironmentsModel().ObjectsAll();
-  for (const auto& entry : objects.Elements()) {
+void UI_NewAbilityWidget_Frame::FollowModel(GameModels::BM_Root& model) {
+  for (const auto& entry : model.EnvironmentsModel().ObjectsAll().Elements()) {
     GameModels::BM_EnvObject* object = entry.second.get();
     if (object == nullptr)
       continue;
@@ -100,17 +71,11 @@ void UI_NewAbilityWidget_Frame::FollowModel() {
     const std::string ability = AbilityOf(typeId);
     std::vector<std::string> tokens = RequiredTokensOf(typeId);
     if (!ability.empty() && !tokens.empty() &&
-        !model->Inventory().SimpleTokens().IsAllAvailable(tokens))
+        !model.Inventory().SimpleTokens().IsAllAvailable(tokens))
       Watch(ability, std::move(tokens));
   }
-  objects.AddedEvent().AddListener(modelCallbacks,
-                                   {this,
-                                    [this](const auto& added) {
-                                      for (const auto& entry : added)
-                                        if (entry.second != nullptr)
-                                          OnObjectPlaced(*entry.second);
-                                    }},
-                                   false);
+  FollowPlacedObjects(model, modelCallbacks,
+                      {this, [this](GameModels::BM_EnvObject& object) { OnObjectPlaced(object); }});
 }
 
 void UI_NewAbilityWidget_Frame::OnObjectPlaced(GameModels::BM_EnvObject& object) {
@@ -147,14 +112,8 @@ void UI_NewAbilityWidget_Frame::Queue(const std::string& abilityId) {
   AddToGroupShowQueue();
 }
 
-void UI_NewAbilityWidget_Frame::OnSpecificContentLoaded(UI_NewAbilityWidget* loaded) {
-  UI_SpecificShell<UI_ScreenGroupWidget, UI_NewAbilityWidget>::OnSpecificContentLoaded(loaded);
-  if (loaded != nullptr)
-    loaded->MountData(abilities);
-}
-
 void UI_NewAbilityWidget_Frame::OnBaseContentUnloaded() {
-  UI_SpecificShell<UI_ScreenGroupWidget, UI_NewAbilityWidget>::OnBaseContentUnloaded();
+  UI_NewItemPopup_Frame<UI_NewAbilityWidget>::OnBaseContentUnloaded();
   if (IsContentCorrectedShown() && !abilities->empty())
     abilities->erase(abilities->begin());
 }

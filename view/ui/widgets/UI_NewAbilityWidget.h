@@ -17,64 +17,53 @@
 #include <string>
 #include <vector>
 
-#include "core/events/WeakCallbacksStorage.h"
 #include "engine/scene/Ref.h"
-#include "view/ui/controls/UI_Button.h"
-#include "view/ui/framework/UI_ScreenGroupWidget.h"
-#include "view/ui/framework/UI_Specific.h"
 #include "view/ui/widgets/UI_Congratulations.h"
-
-namespace GameModels {
-class BM_EnvObject;
-}
+#include "view/ui/widgets/UI_NewItemPopup.h"
 
 namespace CoreGame {
 
 using AbilitiesQueue = std::vector<std::string>;
 
-class UI_NewAbilityWidget : public UI_ScreenWidget_GroupContent {
+class UI_NewAbilityWidget : public UI_NewItemPopup {
  public:
   static constexpr const char* cSkipBtnTag = "UI_NewAbility_SkipBtn";
 
+  UI_NewAbilityWidget() : UI_NewItemPopup(cSkipBtnTag) {}
   ~UI_NewAbilityWidget() override { MarkDestroyed(); }
   void Describe(Engine::FieldVisitor& visitor) override;
 
   void MountData(std::shared_ptr<AbilitiesQueue> queue) { abilities = std::move(queue); }
   const std::string& Ability() const { return ability; }
-  void Clear();
+  void Clear() override;
 
   Engine::Ref<UI_Congratulations_NewAvailable_Ability> newAbilityWindow;
-  Engine::Ref<UI_Button> skipButton;
 
  protected:
-  void InitialPrepare() override;
+  UI_Widget* Card() override { return newAbilityWindow.Get(); }
   void OnStartShowing(bool isInstant) override;
-  void OnCompleteHiding() override;
 
  private:
   std::shared_ptr<AbilitiesQueue> abilities;
   std::string ability;
 };
 
-class UI_NewAbilityWidget_Frame
-    : public UI_SpecificShell<UI_ScreenGroupWidget, UI_NewAbilityWidget> {
+class UI_NewAbilityWidget_Frame : public UI_NewItemPopup_Frame<UI_NewAbilityWidget> {
  public:
   ~UI_NewAbilityWidget_Frame() override { MarkDestroyed(); }
   const AbilitiesQueue& Queue() const { return *abilities; }
 
  protected:
-  void InitialPrepare() override;
-  void OnSpecificContentLoaded(UI_NewAbilityWidget* loaded) override;
+  void FollowModel(GameModels::BM_Root& model) override;
+  void MountPending(UI_NewAbilityWidget& loaded) override { loaded.MountData(abilities); }
   void OnBaseContentUnloaded() override;
 
  private:
-  void FollowModel();
   void OnObjectPlaced(GameModels::BM_EnvObject& object);
   void Watch(const std::string& abilityId, std::vector<std::string> tokens);
   void Queue(const std::string& abilityId);
 
   std::shared_ptr<AbilitiesQueue> abilities = std::make_shared<AbilitiesQueue>();
-  WeakCallbacksStorage modelCallbacks;
 };
 
 }  // namespace CoreGame

@@ -15,25 +15,19 @@
 #include <string>
 #include <vector>
 
-#include "core/events/WeakCallbacksStorage.h"
 #include "engine/scene/Ref.h"
-#include "view/ui/controls/UI_Button.h"
-#include "view/ui/framework/UI_ScreenGroupWidget.h"
-#include "view/ui/framework/UI_Specific.h"
 #include "view/ui/widgets/UI_Congratulations.h"
-
-namespace GameModels {
-class BM_EnvObject;
-}
+#include "view/ui/widgets/UI_NewItemPopup.h"
 
 namespace CoreGame {
 
 using InstalledEnvObjectsQueue = std::vector<std::string>;
 
-class UI_NewEnvProdWidget : public UI_ScreenWidget_GroupContent {
+class UI_NewEnvProdWidget : public UI_NewItemPopup {
  public:
   static constexpr const char* cSkipBtnTag = "UI_NewEnvProd_SkipBtn";
 
+  UI_NewEnvProdWidget() : UI_NewItemPopup(cSkipBtnTag) {}
   ~UI_NewEnvProdWidget() override { MarkDestroyed(); }
   void Describe(Engine::FieldVisitor& visitor) override;
 
@@ -41,39 +35,34 @@ class UI_NewEnvProdWidget : public UI_ScreenWidget_GroupContent {
     installedEnvObjects = std::move(queue);
   }
   const std::string& EnvObjTypeId() const { return envObjTypeId; }
-  void Clear();
+  void Clear() override;
 
   Engine::Ref<UI_Congratulations_NewAvailable_Product> newProductWindow;
-  Engine::Ref<UI_Button> skipButton;
 
  protected:
-  void InitialPrepare() override;
+  UI_Widget* Card() override { return newProductWindow.Get(); }
   void OnStartShowing(bool isInstant) override;
-  void OnCompleteHiding() override;
 
  private:
   std::shared_ptr<InstalledEnvObjectsQueue> installedEnvObjects;
   std::string envObjTypeId;
 };
 
-class UI_NewEnvProdWidget_Frame
-    : public UI_SpecificShell<UI_ScreenGroupWidget, UI_NewEnvProdWidget> {
+class UI_NewEnvProdWidget_Frame : public UI_NewItemPopup_Frame<UI_NewEnvProdWidget> {
  public:
   ~UI_NewEnvProdWidget_Frame() override { MarkDestroyed(); }
   const InstalledEnvObjectsQueue& Queue() const { return *installedEnvObjects; }
 
  protected:
-  void InitialPrepare() override;
-  void OnSpecificContentLoaded(UI_NewEnvProdWidget* loaded) override;
+  void FollowModel(GameModels::BM_Root& model) override;
+  void MountPending(UI_NewEnvProdWidget& loaded) override { loaded.MountData(installedEnvObjects); }
   void OnBaseContentUnloaded() override;
 
  private:
-  void FollowModel();
   void OnObjectPlaced(GameModels::BM_EnvObject& object);
 
   std::shared_ptr<InstalledEnvObjectsQueue> installedEnvObjects =
       std::make_shared<InstalledEnvObjectsQueue>();
-  WeakCallbacksStorage modelCallbacks;
 };
 
 }  // namespace CoreGame

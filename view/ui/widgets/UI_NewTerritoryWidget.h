@@ -12,40 +12,34 @@
 // Main thread only.
 #include <cstdint>
 
-#include "core/events/WeakCallbacksStorage.h"
 #include "engine/scene/Ref.h"
-#include "view/ui/controls/UI_Button.h"
-#include "view/ui/framework/UI_ScreenGroupWidget.h"
-#include "view/ui/framework/UI_Specific.h"
 #include "view/ui/widgets/UI_Congratulations.h"
+#include "view/ui/widgets/UI_NewItemPopup.h"
 
 namespace CoreGame {
 
-class UI_NewTerritoryWidget : public UI_ScreenWidget_GroupContent {
+class UI_NewTerritoryWidget : public UI_NewItemPopup {
  public:
   static constexpr const char* cSkipBtnTag = "UI_NewTerritory_SkipBtn";
 
+  UI_NewTerritoryWidget() : UI_NewItemPopup(cSkipBtnTag) {}
   ~UI_NewTerritoryWidget() override { MarkDestroyed(); }
   void Describe(Engine::FieldVisitor& visitor) override;
 
   void MountData(int32_t count) { openedAreasCount = count; }
   int32_t OpenedAreasCount() const { return openedAreasCount; }
-  void Clear();
 
-  Engine::Ref<UI_Button> skipButton;
   Engine::Ref<UI_Congratulations_Increase_Territory> territoryWindow;
 
  protected:
-  void InitialPrepare() override;
+  UI_Widget* Card() override { return territoryWindow.Get(); }
   void OnStartShowing(bool isInstant) override;
-  void OnCompleteHiding() override;
 
  private:
   int32_t openedAreasCount = 0;
 };
 
-class UI_NewTerritoryWidget_Frame
-    : public UI_SpecificShell<UI_ScreenGroupWidget, UI_NewTerritoryWidget> {
+class UI_NewTerritoryWidget_Frame : public UI_NewItemPopup_Frame<UI_NewTerritoryWidget> {
  public:
   ~UI_NewTerritoryWidget_Frame() override { MarkDestroyed(); }
   int32_t OpenedAreasCount() const { return openedAreasCount; }
@@ -53,15 +47,12 @@ class UI_NewTerritoryWidget_Frame
   void OnAreaOpened();
 
  protected:
-  void InitialPrepare() override;
-  void OnSpecificContentLoaded(UI_NewTerritoryWidget* loaded) override;
+  void FollowModel(GameModels::BM_Root& model) override;
+  void MountPending(UI_NewTerritoryWidget& loaded) override { loaded.MountData(openedAreasCount); }
   void OnBaseContentUnloaded() override;
 
  private:
-  void FollowModel();
-
   int32_t openedAreasCount = 0;
-  WeakCallbacksStorage modelCallbacks;
 };
 
 }  // namespace CoreGame

@@ -14,6 +14,14 @@
 // Taps() touches the client Make started last as a finger does (the tap
 // driver), e.g. Taps().TapTag("UI_OrderDetails_AcceptBtn"): a touch that
 // finds nothing fails the test with a message naming what it looked for.
+// Saved(), Save() and StopAndEditSave() read and write the offline save of
+// the data folder, for a test that starts the client again on a profile
+// edited between two runs:
+//   auto client = Loaded();
+//   StopAndEditSave(client, [](pdata::PDataGameBase& document) {
+//     ClientTest::SetSavedToken(document, "gold", 50);
+//   });
+//   client = Loaded();
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -45,8 +53,10 @@
 #include "model/commerce/M_AbstractOperationData.h"
 #include "model/inventory/BM_Chest.h"
 #include "model/inventory/BM_Inventory.h"
+#include "model/inventory/BM_ValuableElement.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
+#include "tests/app/client/support/OfflineSave.h"
 #include "tests/shell/support/ShellTestRuntime.h"
 #include "view/cutscenes/runtime/CS_Manager.h"
 #include "view/ui/framework/UI_Screen.h"
@@ -127,6 +137,22 @@ inline void PlayFirstStory(
       << storySteps.str();
 }
 
+// A new profile's first tutorial tapped through as a player does (the
+// session's tutorial step): the oven is tapped once the mask holds it, and
+// the tutorial ends. With `played`, a profile that played it already is no
+// failure and sets it.
+inline void PlayFirstTutorialOnly(CoreGame::App::ClientApp& client, bool* played = nullptr) {
+  bool tapped = false;
+  const bool ended = CoreGame::App::TapThroughFirstTutorial(
+      client, 1200, [] {}, &tapped);
+  if (played != nullptr)
+    *played = ended && !tapped;
+  if (played != nullptr && *played)
+    return;
+  ASSERT_TRUE(tapped) << "the first tutorial never showed the oven, or the oven took no tap";
+  ASSERT_TRUE(ended) << "the first tutorial did not end";
+}
+
 // Plays the first run of a new profile as a player does, for tests that
 // start one and then play the restaurant: waits for the mask on the oven,
 // taps the oven, and steps until no tutorial cutscene is left running; then
@@ -139,13 +165,10 @@ inline void PlayFirstStory(
 inline void PlayFirstTutorial(
     CoreGame::App::ClientApp& client,
     CoreGame::App::SpiceTableClearing spices = CoreGame::App::SpiceTableClearing::Atomize) {
-  bool tapped = false;
-  const bool ended = CoreGame::App::TapThroughFirstTutorial(
-      client, 1200, [] {}, &tapped);
-  if (ended && !tapped)
-    return;  // a profile that played it
-  ASSERT_TRUE(tapped) << "the first tutorial never showed the oven, or the oven took no tap";
-  ASSERT_TRUE(ended) << "the first tutorial did not end";
+  bool played = false;
+  PlayFirstTutorialOnly(client, &played);
+  if (::testing::Test::HasFatalFailure() || played)
+    return;
   // The camera's glide to the oven ends.
   const Engine::Transform& eye = CoreGame::CameraManager::Instance().MainCamera().GetTransform();
   for (int i = 0, still = 0; i < 900 && still < 10; ++i) {
@@ -267,13 +290,39 @@ class ClientTestBed : public ::testing::Test {
 
   // A client loaded and played through a new profile's first run, with what
   // that run started finished.
-  std::unique_ptr<CoreGame::App::ClientApp> Loaded() {
-    auto client = Make();
+  std::unique_ptr<CoreGame::App::ClientApp> Loaded() { return Loaded(Options()); }
+  std::unique_ptr<CoreGame::App::ClientApp> Loaded(const CoreGame::App::ClientOptions& options) {
+    auto client = Make(options);
     EXPECT_TRUE(client->StepUntilLoaded(600)) << out.str();
     PlayFirstTutorial(*client);
     client->StepUntilIdle(120);
     return client;
   }
+
+  // The offline save of the data folder, read and written whole.
+  pdata::PDataGameBase Saved() const { return ReadOfflineSave(data); }
+  void Save(const pdata::PDataGameBase& document) const { WriteOfflineSave(data, document); }
+  // Lets `client` finish what it sends, stops it, and edits the save it
+  // leaves: edit(document). A client that does not finish is stopped and
+  // fails the test, its save left as it was.
+  template <class Edit>
+  void StopAndEditSave(std::unique_ptr<CoreGame::App::ClientApp>& client, Edit&& edit) {
+    const bool idle = client->StepUntilIdle(600);
+    client.reset();
+    ASSERT_TRUE(idle) << "the client did not finish what it sent";
+    pdata::PDataGameBase document = Saved();
+    edit(document);
+    Save(document);
+  }
+
+  // How much of the valuable token the player holds (gold in hundredths).
+  static int64_t Held(std::string_view token) {
+    const auto& held =
+        GameModels::GameModelsRoot::BaseRoot().Inventory().ValuableElements().Elements();
+    const auto it = held.find(std::string(token));
+    return it != held.end() && it->second ? it->second->Amount().Value() : 0;
+  }
+  static int64_t Gold() { return Held(GameModels::BM_ValuableElement::cGoldTypeId); }
 
   // The screen showing, if any.
   static std::optional<CoreGame::eScreenType> Current() {
@@ -287,6 +336,16 @@ class ClientTestBed : public ::testing::Test {
   static T* OnCurrentScreen() {
     CoreGame::UI_Screen* screen = CoreGame::UI_Manager::Instance().CurrentScreenPtr();
     return screen != nullptr ? screen->GetSceneObject().GetComponentInChildren<T>() : nullptr;
+  }
+
+  // A finger's tap on the element as the screen shows it (the tap driver),
+  // then frames until the screens have finished switching.
+  void Tap(const Engine::SceneObject& element, int framesAfter = 90) {
+    EXPECT_TRUE(Taps().TapUi(element, framesAfter));
+  }
+  static void Frames(CoreGame::App::ClientApp& client, int count) {
+    for (int i = 0; i < count; ++i)
+      client.Step();
   }
 
   // Touches on the client Make started last, while it lives.

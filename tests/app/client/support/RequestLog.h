@@ -3,6 +3,8 @@
 // count what a tap sent.
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/events/WeakCallbacksStorage.h"
@@ -19,6 +21,24 @@ class RequestLog {
         });
   }
   size_t Count() const { return sent_.size(); }
+  // How many recorded requests are of the message type named `type`
+  // ("CompleteTaskRequest").
+  size_t Count(std::string_view type) const {
+    size_t count = 0;
+    for (const auto& request : sent_)
+      if (request->RequestData().GetDescriptor()->name() == type)
+        ++count;
+    return count;
+  }
+  // The recorded requests' message type names, in the order sent.
+  std::vector<std::string> Types() const {
+    std::vector<std::string> types;
+    for (const auto& request : sent_)
+      types.push_back(request->RequestData().GetDescriptor()->name());
+    return types;
+  }
+  // Forgets what was recorded; recording goes on.
+  void Clear() { sent_.clear(); }
   // Each recorded request's message of type T, in the order sent.
   template <class T>
   std::vector<T> Sent() const {
