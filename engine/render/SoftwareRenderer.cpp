@@ -472,29 +472,12 @@ void SoftwareRenderer::DrawQuad(const Quad& q, const BlankTiles& blank) {
   if (t == nullptr && q.covers == nullptr) {
     // A plain colour: whole rows at once.
     const size_t w = static_cast<size_t>(target_.width);
-    for (int y = py0; y < py1; ++y) {
-      uint8_t* row =
+    for (int y = py0; y < py1; ++y)
+      OverRun(
           &target_
                .rgba[(static_cast<size_t>(target_.height - 1 - y) * w + static_cast<size_t>(px0)) *
-                     4u];
-      const int n = px1 - px0;
-      if (ca == 255) {
-        for (int x = 0; x < n; ++x, row += 4) {
-          row[0] = static_cast<uint8_t>(cr);
-          row[1] = static_cast<uint8_t>(cg);
-          row[2] = static_cast<uint8_t>(cb);
-          row[3] = 255;
-        }
-      } else {
-        const uint32_t ia = 255 - ca, pr = cr * ca + 127, pg = cg * ca + 127, pb = cb * ca + 127;
-        for (int x = 0; x < n; ++x, row += 4) {
-          row[0] = static_cast<uint8_t>((pr + row[0] * ia) / 255);
-          row[1] = static_cast<uint8_t>((pg + row[1] * ia) / 255);
-          row[2] = static_cast<uint8_t>((pb + row[2] * ia) / 255);
-          row[3] = static_cast<uint8_t>(ca + (row[3] * ia + 127) / 255);
-        }
-      }
-    }
+                     4u],
+          static_cast<size_t>(px1 - px0), cr, cg, cb, ca);
     return;
   }
   if (t != nullptr && q.covers == nullptr) {
