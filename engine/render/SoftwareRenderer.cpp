@@ -134,13 +134,13 @@ Tap TapOf(float c, int size) {
 // The bilinear mix of texels a (first, first), b (second x), c (second y)
 // and d (both) with weights fx, fy in 1/256: the colours weighted by their
 // alpha, so a transparent texel adds no colour; unpremultiplied out.
-void Filter(const uint8_t* a,
-            const uint8_t* b,
-            const uint8_t* c,
-            const uint8_t* d,
-            uint32_t fx,
-            uint32_t fy,
-            uint32_t out[4]) {
+[[gnu::always_inline]] inline void Filter(const uint8_t* a,
+                                          const uint8_t* b,
+                                          const uint8_t* c,
+                                          const uint8_t* d,
+                                          uint32_t fx,
+                                          uint32_t fy,
+                                          uint32_t out[4]) {
   uint32_t pa, pb, pc, pd;
   std::memcpy(&pa, a, 4);
   std::memcpy(&pb, b, 4);
@@ -177,7 +177,11 @@ void Filter(const uint8_t* a,
 }
 
 // Source-over of one unpremultiplied pixel onto `to`.
-void Over(uint8_t* to, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+[[gnu::always_inline]] inline void Over(uint8_t* to,
+                                        uint32_t r,
+                                        uint32_t g,
+                                        uint32_t b,
+                                        uint32_t a) {
   if (a == 0)
     return;
   if (a == 255) {
@@ -192,6 +196,73 @@ void Over(uint8_t* to, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
   to[1] = static_cast<uint8_t>((g * a + to[1] * ia + 127) / 255);
   to[2] = static_cast<uint8_t>((b * a + to[2] * ia + 127) / 255);
   to[3] = static_cast<uint8_t>(a + (to[3] * ia + 127) / 255);
+}
+
+// A filtered colour under the quad's tint.
+[[gnu::always_inline]] inline void Tint(uint32_t s[4],
+                                        uint32_t cr,
+                                        uint32_t cg,
+                                        uint32_t cb,
+                                        uint32_t ca) {
+  s[0] = (s[0] * cr + 127) / 255;
+  s[1] = (s[1] * cg + 127) / 255;
+  s[2] = (s[2] * cb + 127) / 255;
+  s[3] = (s[3] * ca + 127) / 255;
+}
+
+// Source-over of one unpremultiplied colour onto `n` pixels from `to`: the
+// bytes Over gives each of them.
+void OverRun(uint8_t* to, size_t n, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+  if (a == 0)
+    return;
+  if (a == 255) {
+    const uint8_t p[4] = {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b),
+                          255};
+    int32_t pixel;
+    std::memcpy(&pixel, p, 4);
+    const Int4 four = {pixel, pixel, pixel, pixel};
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4)
+      std::memcpy(to + i * 4u, &four, sizeof four);
+    for (; i < n; ++i)
+      std::memcpy(to + i * 4u, p, 4);
+    return;
+  }
+  const uint32_t ia = 255 - a;
+  // Over's sums with the colour's part made once: (c * a + 127 + to * ia) / 255
+  // for the colour, a + (to * ia + 127) / 255 for the alpha.
+  const uint32_t pr = r * a + 127, pg = g * a + 127, pb = b * a + 127;
+  size_t i = 0;
+#if defined(__SSE2__)
+  // Four pixels a step in 16-bit lanes: every sum is at most 65152, and
+  // (x + 1 + (x >> 8)) >> 8 is x / 255 for every x up to 65534.
+  const __m128i add = _mm_setr_epi16(static_cast<int16_t>(pr), static_cast<int16_t>(pg),
+                                     static_cast<int16_t>(pb), 127, static_cast<int16_t>(pr),
+                                     static_cast<int16_t>(pg), static_cast<int16_t>(pb), 127);
+  const __m128i alpha =
+      _mm_setr_epi16(0, 0, 0, static_cast<int16_t>(a), 0, 0, 0, static_cast<int16_t>(a));
+  const __m128i inverse = _mm_set1_epi16(static_cast<int16_t>(ia));
+  const __m128i one = _mm_set1_epi16(1);
+  const __m128i zero = _mm_setzero_si128();
+  const auto blend = [&](__m128i x) {
+    x = _mm_add_epi16(_mm_mullo_epi16(x, inverse), add);
+    x = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+    return _mm_add_epi16(x, alpha);
+  };
+  for (; i + 4 <= n; i += 4) {
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i * 4u));
+    const __m128i lo = blend(_mm_unpacklo_epi8(pixels, zero));
+    const __m128i hi = blend(_mm_unpackhi_epi8(pixels, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i * 4u), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < n; ++i) {
+    uint8_t* d = to + i * 4u;
+    d[0] = static_cast<uint8_t>((pr + d[0] * ia) / 255);
+    d[1] = static_cast<uint8_t>((pg + d[1] * ia) / 255);
+    d[2] = static_cast<uint8_t>((pb + d[2] * ia) / 255);
+    d[3] = static_cast<uint8_t>(a + (d[3] * ia + 127) / 255);
+  }
 }
 
 }  // namespace
@@ -273,12 +344,55 @@ void SoftwareRenderer::ClearBlock(int y0, int y1, int x0, int x1) const {
 
 void SoftwareRenderer::Finish() const {
   FlushWorld();
-  if (clearPending_) {
+  if (!clearPending_)
+    return;
+  clearPending_ = false;
+  const size_t columns = static_cast<size_t>((target_.width + kBlockCols - 1) / kBlockCols);
+  const size_t blocks =
+      static_cast<size_t>((target_.height + kStripRows - 1) / kStripRows) * columns;
+  if (!KeptFitsTarget(blocks)) {
     ClearRows(0, target_.height - 1);
-    clearPending_ = false;
-    for (KeptBlock& k : kept_)
-      k.inTarget = k.clearInTarget = false;
+    ResetKept(blocks);
+  } else {
+    // Blocks nothing drew on since they were cleared still hold the clear
+    // colour: a strip's other blocks are cleared in runs.
+    for (size_t b = 0; b < blocks; b += columns) {
+      const int s0 = static_cast<int>(b / columns) * kStripRows;
+      const int s1 = std::min(target_.height, s0 + kStripRows) - 1;
+      for (size_t c = 0; c < columns;) {
+        if (kept_[b + c].clearInTarget) {
+          ++c;
+          continue;
+        }
+        size_t e = c;
+        while (e + 1 < columns && !kept_[b + e + 1].clearInTarget)
+          ++e;
+        ClearBlock(s0, s1, static_cast<int>(c) * kBlockCols,
+                   std::min(target_.width, static_cast<int>(e + 1) * kBlockCols) - 1);
+        c = e + 1;
+      }
+    }
   }
+  for (KeptBlock& k : kept_) {
+    k.inTarget = false;
+    k.clearInTarget = true;
+  }
+}
+
+bool SoftwareRenderer::KeptFitsTarget(size_t blocks) const {
+  return keptWidth_ == target_.width && keptHeight_ == target_.height &&
+         std::memcmp(keptClear_, clearColor_, 4) == 0 && kept_.size() == blocks;
+}
+
+void SoftwareRenderer::ResetKept(size_t blocks) const {
+  kept_.resize(blocks);
+  for (KeptBlock& k : kept_) {
+    k.triangles.clear();
+    k.valid = k.inTarget = k.clearInTarget = false;
+  }
+  keptWidth_ = target_.width;
+  keptHeight_ = target_.height;
+  std::memcpy(keptClear_, clearColor_, 4);
 }
 
 void SoftwareRenderer::Touch(int x0, int y0, int x1, int y1) const {
@@ -350,35 +464,20 @@ void SoftwareRenderer::DrawQuad(const Quad& q, const BlankTiles& blank) {
   const uint32_t ca = ToByte(q.color.a);
   if (ca == 0)
     return;
-  Touch(px0, py0, px1 - 1, py1 - 1);
-  const float iw = 1.0f / (q.x1 - q.x0), ih = 1.0f / (q.y1 - q.y0);
   const Texture* t = q.texture != nullptr && !q.texture->Empty() ? q.texture : nullptr;
+  // A picture with blank tiles marks only the rows and columns it draws on.
+  if (t == nullptr || q.covers != nullptr || q.bilinear)
+    Touch(px0, py0, px1 - 1, py1 - 1);
+  const float iw = 1.0f / (q.x1 - q.x0), ih = 1.0f / (q.y1 - q.y0);
   if (t == nullptr && q.covers == nullptr) {
     // A plain colour: whole rows at once.
     const size_t w = static_cast<size_t>(target_.width);
-    for (int y = py0; y < py1; ++y) {
-      uint8_t* row =
+    for (int y = py0; y < py1; ++y)
+      OverRun(
           &target_
                .rgba[(static_cast<size_t>(target_.height - 1 - y) * w + static_cast<size_t>(px0)) *
-                     4u];
-      const int n = px1 - px0;
-      if (ca == 255) {
-        for (int x = 0; x < n; ++x, row += 4) {
-          row[0] = static_cast<uint8_t>(cr);
-          row[1] = static_cast<uint8_t>(cg);
-          row[2] = static_cast<uint8_t>(cb);
-          row[3] = 255;
-        }
-      } else {
-        const uint32_t ia = 255 - ca, pr = cr * ca + 127, pg = cg * ca + 127, pb = cb * ca + 127;
-        for (int x = 0; x < n; ++x, row += 4) {
-          row[0] = static_cast<uint8_t>((pr + row[0] * ia) / 255);
-          row[1] = static_cast<uint8_t>((pg + row[1] * ia) / 255);
-          row[2] = static_cast<uint8_t>((pb + row[2] * ia) / 255);
-          row[3] = static_cast<uint8_t>(ca + (row[3] * ia + 127) / 255);
-        }
-      }
-    }
+                     4u],
+          static_cast<size_t>(px1 - px0), cr, cg, cb, ca);
     return;
   }
   if (t != nullptr && q.covers == nullptr) {
@@ -487,6 +586,12 @@ void SoftwareRenderer::DrawTexturedRows(const Quad& q,
   const bool copyRows = plain && consecutive && t.rgba.data() != target_.rgba.data();
   const size_t tileCount = tiles ? blankTiles.flags->size() : 0;
   const size_t stride = static_cast<size_t>(target_.width) * 4u;
+  if (!tiles)
+    Touch(px0, py0, px1 - 1, py1 - 1);
+  // The strip and tile row last marked as drawn on: rows of one strip that
+  // read one tile row draw on the same blocks.
+  int touchedStrip = -1;
+  const uint8_t* touchedTiles = nullptr;
   for (int y = py0; y < py1; ++y) {
     const float ly = (static_cast<float>(y) + 0.5f - q.y0) * ih;
     const float v = q.uv.y + (q.uv.w - q.uv.y) * ly;
@@ -505,6 +610,16 @@ void SoftwareRenderer::DrawTexturedRows(const Quad& q,
           any = blank[c] == 0;
         if (!any)
           continue;
+      }
+    }
+    if (tiles && (y / kStripRows != touchedStrip || blank != touchedTiles)) {
+      touchedStrip = y / kStripRows;
+      touchedTiles = blank;
+      for (size_t i = 0; i < n;) {
+        const auto end = static_cast<size_t>(runEnd[i]);
+        if (blank == nullptr || blank[columnTile_[i]] == 0)
+          Touch(px0 + static_cast<int>(i), y, px0 + static_cast<int>(end) - 1, y);
+        i = end;
       }
     }
     const uint8_t* from = &t.rgba[static_cast<size_t>(ty) * static_cast<size_t>(t.width) * 4u];
@@ -562,14 +677,22 @@ void SoftwareRenderer::DrawFilteredRows(const Quad& q,
                                         uint32_t ca) const {
   if (px1 <= px0 || py1 <= py0)
     return;
-  // Each column's taps, worked out once for the quad.
+  // Each column's taps, worked out once for the quad, and the runs of
+  // columns that read the same two texels (a stretched sprite's: a run per
+  // texel it widens).
   const float iw = 1.0f / (q.x1 - q.x0), ih = 1.0f / (q.y1 - q.y0);
   const auto n = static_cast<size_t>(px1 - px0);
   filterColumns_.resize(n);
+  filterRuns_.clear();
   for (size_t i = 0; i < n; ++i) {
     const float lx = (static_cast<float>(px0 + static_cast<int>(i)) + 0.5f - q.x0) * iw;
     const Tap tap = TapOf((q.uv.x + (q.uv.z - q.uv.x) * lx) * static_cast<float>(t.width), t.width);
     filterColumns_[i] = {tap.first * 4, tap.second * 4, tap.weight};
+    if (filterRuns_.empty() || filterColumns_[filterRuns_.back().begin].first != tap.first * 4 ||
+        filterColumns_[filterRuns_.back().begin].second != tap.second * 4)
+      filterRuns_.push_back({i, i + 1});
+    else
+      filterRuns_.back().end = i + 1;
   }
   const bool plain = cr == 255 && cg == 255 && cb == 255 && ca == 255;
   const size_t stride = static_cast<size_t>(target_.width) * 4u;
@@ -581,23 +704,31 @@ void SoftwareRenderer::DrawFilteredRows(const Quad& q,
     // Texture rows run top first; the taps count from the bottom.
     const uint8_t* low = &t.rgba[static_cast<size_t>(t.height - 1 - row.first) * texelStride];
     const uint8_t* high = &t.rgba[static_cast<size_t>(t.height - 1 - row.second) * texelStride];
-    uint8_t* to = &target_.rgba[static_cast<size_t>(target_.height - 1 - y) * stride +
-                                static_cast<size_t>(px0) * 4u];
-    for (size_t i = 0; i < n; ++i, to += 4) {
-      const FilterTap& c = filterColumns_[i];
+    uint8_t* const rowStart = &target_.rgba[static_cast<size_t>(target_.height - 1 - y) * stride +
+                                            static_cast<size_t>(px0) * 4u];
+    for (const FilterRun& run : filterRuns_) {
+      const FilterTap& c = filterColumns_[run.begin];
+      const uint8_t *a = low + c.first, *b = low + c.second, *d = high + c.first,
+                    *e = high + c.second;
       // Four transparent texels draw nothing under any tint.
-      if ((low[c.first + 3] | low[c.second + 3] | high[c.first + 3] | high[c.second + 3]) == 0)
+      if ((a[3] | b[3] | d[3] | e[3]) == 0)
         continue;
+      uint8_t* to = rowStart + run.begin * 4u;
       uint32_t s[4];
-      Filter(low + c.first, low + c.second, high + c.first, high + c.second, c.weight, row.weight,
-             s);
-      if (!plain) {
-        s[0] = (s[0] * cr + 127) / 255;
-        s[1] = (s[1] * cg + 127) / 255;
-        s[2] = (s[2] * cb + 127) / 255;
-        s[3] = (s[3] * ca + 127) / 255;
+      if (std::memcmp(a, b, 4) == 0 && std::memcmp(a, d, 4) == 0 && std::memcmp(a, e, 4) == 0) {
+        // One texel under the whole run: one colour, whatever the weights.
+        Filter(a, b, d, e, 0, 0, s);
+        if (!plain)
+          Tint(s, cr, cg, cb, ca);
+        OverRun(to, run.end - run.begin, s[0], s[1], s[2], s[3]);
+        continue;
       }
-      Over(to, s[0], s[1], s[2], s[3]);
+      for (size_t i = run.begin; i < run.end; ++i, to += 4) {
+        Filter(a, b, d, e, filterColumns_[i].weight, row.weight, s);
+        if (!plain)
+          Tint(s, cr, cg, cb, ca);
+        Over(to, s[0], s[1], s[2], s[3]);
+      }
     }
   }
 }
@@ -821,18 +952,10 @@ void SoftwareRenderer::FlushWorld() const {
   // Blocks drawn from the clear colour can be kept (and taken) when the
   // world comes first in the frame.
   const bool fromClear = clearPending_;
-  if (fromClear && (keptWidth_ != target_.width || keptHeight_ != target_.height ||
-                    std::memcmp(keptClear_, clearColor_, 4) != 0 || kept_.size() != blocks)) {
-    kept_.resize(blocks);
-    for (KeptBlock& k : kept_) {
-      k.triangles.clear();
-      k.valid = k.inTarget = k.clearInTarget = false;
-    }
+  if (fromClear && !KeptFitsTarget(blocks))
+    ResetKept(blocks);
+  if (fromClear)
     keptPixels_.resize(target_.rgba.size());
-    keptWidth_ = target_.width;
-    keptHeight_ = target_.height;
-    std::memcpy(keptClear_, clearColor_, 4);
-  }
   // Per block of the strip: its triangles are the ones it had last time,
   // byte for byte.
   sameAsKept_.assign(columns, 0);

@@ -3,7 +3,8 @@
 // first as PNG files are). Textures are sampled nearest, or bilinearly for a
 // quad that asks (weights in 1/256, the texels' colours weighted by their
 // alpha, so a transparent texel's colour never darkens an edge; four equal
-// texels give that texel exactly); blending is source-over in 8-bit integers. A frame's size is set
+// texels give that texel exactly, and a run of pixels over one texel is
+// filled with it at once); blending is source-over in 8-bit integers. A frame's size is set
 // by BeginFrame; the image keeps its buffer between frames of one size, so steady frames allocate
 // nothing. The frame's clear is done by the first drawing that needs it (when the world comes
 // first, strip by strip just before the strip's blocks are drawn, in whole runs of rows).
@@ -29,14 +30,16 @@
 // parts of a still picture that did not change), and copies nothing where
 // the image still shows them (no quad or glyph drew there since). The
 // pixels are the ones drawing would give: the same records on the same
-// start. A block with no triangles that still holds nothing but the clear
-// colour from such a frame is not cleared again.
+// start. A block that still holds nothing but the clear colour (nothing drew
+// on it since it was cleared, on a frame of the same size and clear colour)
+// is not cleared again, whatever the frame draws first.
 //
 // With a fully transparent clear colour, BlankTiles() names the blocks of
 // the image that nothing drew on this frame. A textured quad drawn with them
 // (DrawQuad(quad, blank)) passes over their texels without reading them, so
 // a mostly empty picture (a camera's window) costs what its drawn part
-// costs; the pixels are the ones the plain DrawQuad gives. An untinted
+// costs, and the image's blocks under its blank tiles count as not drawn
+// on; the pixels are the ones the plain DrawQuad gives. An untinted
 // quad that reads its texture's columns one for one (a camera's picture
 // shown 1:1) copies each row's opaque runs and passes over its transparent
 // runs whole, sixteen texels a test; only the texels in between are
@@ -125,6 +128,10 @@ class SoftwareRenderer final : public IRenderer {
                  int x0,
                  int x1) const;
   void ResetDepth() const;  // the run's depths infinitely far
+  // kept_ describes this image (its size and clear colour, `blocks` blocks).
+  bool KeptFitsTarget(size_t blocks) const;
+  // kept_ made for this image, nothing kept and nothing known of its pixels.
+  void ResetKept(size_t blocks) const;
   // Draws the strip's run of blocks from block b (the first of it to draw)
   // up to the last one before a block with no triangles or taking its kept
   // pixels: one depth buffer for the run, each triangle's rows walked once.
@@ -187,6 +194,11 @@ class SoftwareRenderer final : public IRenderer {
   mutable std::vector<uint8_t> blankBlocks_;               // the last BlankTilesOfTarget()
   mutable std::vector<int32_t> columnTexel_, columnTile_;  // a textured quad's columns
   mutable std::vector<FilterTap> filterColumns_;           // a filtered quad's columns
+  // A filtered quad's runs of columns with the same two texels, [begin, end).
+  struct FilterRun {
+    size_t begin = 0, end = 0;
+  };
+  mutable std::vector<FilterRun> filterRuns_;
   mutable bool clearPending_ = false;
   // Blocks kept from earlier frames of this size and clear colour.
   mutable std::vector<KeptBlock> kept_;

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <string_view>
+#include <thread>
 
 #include <SDL.h>
 
@@ -47,7 +51,71 @@ int ButtonOf(uint8_t sdlButton) {
   }
 }
 
+// Windows with fewer rows are scaled on the calling thread alone.
+constexpr int kRowsForHelper = 256;
+
 }  // namespace
+
+class SdlWindow::Helper {
+ public:
+  struct Job {
+    const uint8_t* rgba = nullptr;
+    int frameWidth = 0, frameHeight = 0;
+    uint8_t* to = nullptr;
+    int pitch = 0, width = 0, height = 0;
+    FrameScale::Layout layout;
+    int rowBegin = 0, rowEnd = 0;
+  };
+
+  Helper() : thread_([this] { Run(); }) {}
+  ~Helper() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      quit_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+  Helper(const Helper&) = delete;
+  Helper& operator=(const Helper&) = delete;
+
+  void Start(const Job& job) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      job_ = job;
+      pending_ = true;
+    }
+    wake_.notify_one();
+  }
+  void Wait() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [this] { return !pending_; });
+  }
+
+ private:
+  void Run() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return pending_ || quit_; });
+      if (quit_)
+        return;
+      const Job job = job_;
+      lock.unlock();
+      scale_.Scale(job.rgba, job.frameWidth, job.frameHeight, job.to, job.pitch, job.width,
+                   job.height, job.layout, job.rowBegin, job.rowEnd);
+      lock.lock();
+      pending_ = false;
+      done_.notify_one();
+    }
+  }
+
+  FrameScale scale_;
+  std::mutex mutex_;
+  std::condition_variable wake_, done_;
+  Job job_;
+  bool pending_ = false, quit_ = false;
+  std::thread thread_;  // last: starts once the rest is made
+};
 
 SdlWindow::SdlWindow(OpenKey, const Options& options)
     : options_(options), frameWidth_(options.frameWidth), frameHeight_(options.frameHeight) {}
@@ -63,6 +131,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
     error = SDL_GetError();
     return nullptr;
   }
+  // On X11 the window's pixels go to the server as a shared-memory image.
+  // SDL's default there draws them as an OpenGL texture instead: on a
+  // machine without a GPU (a virtual X server) that is Mesa's software
+  // rasteriser, which spends more on the upload than the frame cost to
+  // draw. SDL_FRAMEBUFFER_ACCELERATION in the environment still decides.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && std::string_view(driver) == "x11")
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   auto window = std::make_unique<SdlWindow>(OpenKey{}, options);
   int width = options.windowWidth;
   int height = options.windowHeight;
@@ -87,6 +163,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
 }
 
 SdlWindow::~SdlWindow() {
+  helper_.reset();
   if (staging_ != nullptr)
     SDL_FreeSurface(staging_);
   if (window_ != nullptr) {
@@ -217,21 +294,65 @@ void SdlWindow::Present(const Texture& frame) {
     return;
   frameWidth_ = frame.width;
   frameHeight_ = frame.height;
-  const uint32_t format = surface->format->format;
+  const FrameFit fit = FrameFit::Fit(frame.width, frame.height, surface->w, surface->h);
+  SDL_Rect target{fit.x, fit.y, fit.width, fit.height};
+  // Only the bars are filled: the frame covers the rest.
+  const uint32_t black = SDL_MapRGB(surface->format, 0, 0, 0);
+  const SDL_Rect bars[4] = {{0, 0, surface->w, fit.y},
+                            {0, fit.y + fit.height, surface->w, surface->h - fit.y - fit.height},
+                            {0, fit.y, fit.x, fit.height},
+                            {fit.x + fit.width, fit.y, surface->w - fit.x - fit.width, fit.height}};
+  for (const SDL_Rect& bar : bars)
+    if (bar.w > 0 && bar.h > 0)
+      SDL_FillRect(surface, &bar, black);
+  const SDL_PixelFormat& format = *surface->format;
+  if (format.BytesPerPixel == 4 && format.Rloss == 0 && format.Gloss == 0 && format.Bloss == 0 &&
+      format.Rshift % 8 == 0 && format.Gshift % 8 == 0 && format.Bshift % 8 == 0 &&
+      fit.x + fit.width <= surface->w && fit.y + fit.height <= surface->h) {
+    // Scaled and put in the window's byte order in one pass, straight into
+    // its pixels.
+    const auto byteOf = [](uint8_t shift) {
+      return SDL_BYTEORDER == SDL_LIL_ENDIAN ? shift / 8 : 3 - shift / 8;
+    };
+    FrameScale::Layout layout;
+    layout.red = byteOf(format.Rshift);
+    layout.green = byteOf(format.Gshift);
+    layout.blue = byteOf(format.Bshift);
+    layout.alpha = 6 - layout.red - layout.green - layout.blue;
+    if (SDL_MUSTLOCK(surface))
+      SDL_LockSurface(surface);
+    auto* pixels = static_cast<uint8_t*>(surface->pixels) +
+                   static_cast<ptrdiff_t>(fit.y) * surface->pitch + fit.x * 4;
+    int split = fit.height;
+    if (fit.height >= kRowsForHelper) {
+      if (helper_ == nullptr)
+        helper_ = std::make_unique<Helper>();
+      split = fit.height / 2;
+      helper_->Start({frame.rgba.data(), frame.width, frame.height, pixels, surface->pitch,
+                      fit.width, fit.height, layout, split, fit.height});
+    }
+    scale_.Scale(frame.rgba.data(), frame.width, frame.height, pixels, surface->pitch, fit.width,
+                 fit.height, layout, 0, split);
+    if (split < fit.height)
+      helper_->Wait();
+    if (SDL_MUSTLOCK(surface))
+      SDL_UnlockSurface(surface);
+    SDL_UpdateWindowSurface(window_);
+    return;
+  }
+  // Other pixel formats: SDL converts, then scales.
+  const uint32_t pixelFormat = format.format;
   if (staging_ == nullptr || staging_->w != frame.width || staging_->h != frame.height ||
-      staging_->format->format != format) {
+      staging_->format->format != pixelFormat) {
     if (staging_ != nullptr)
       SDL_FreeSurface(staging_);
-    staging_ = SDL_CreateRGBSurfaceWithFormat(0, frame.width, frame.height, 32, format);
+    staging_ = SDL_CreateRGBSurfaceWithFormat(0, frame.width, frame.height, 32, pixelFormat);
     if (staging_ == nullptr)
       return;
     SDL_SetSurfaceBlendMode(staging_, SDL_BLENDMODE_NONE);
   }
   SDL_ConvertPixels(frame.width, frame.height, SDL_PIXELFORMAT_RGBA32, frame.rgba.data(),
-                    frame.width * 4, format, staging_->pixels, staging_->pitch);
-  const FrameFit fit = FrameFit::Fit(frame.width, frame.height, surface->w, surface->h);
-  SDL_Rect target{fit.x, fit.y, fit.width, fit.height};
-  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+                    frame.width * 4, pixelFormat, staging_->pixels, staging_->pitch);
   if (fit.width == frame.width && fit.height == frame.height)
     SDL_BlitSurface(staging_, nullptr, surface, &target);
   else if (SDL_SoftStretchLinear(staging_, nullptr, surface, &target) != 0)

@@ -22,9 +22,13 @@
 //              repeats are dropped except Backspace's; typed text as text.
 //   close      the window's close button or the system's quit: PollEvents
 //              returns false from then on.
-// Present converts the frame into the window's own pixel format once per
-// frame and scales it with its aspect kept (black bars); buffers are kept
-// while the sizes stay, so steady frames allocate nothing. One SdlWindow at a
+// Present scales the frame with its aspect kept (black bars) straight into
+// the window's pixels, converted to their format in the same pass
+// (FrameScale; SDL's conversion and scaling for a window whose pixels are
+// not 32 bits); buffers are kept while the sizes stay, so steady frames
+// allocate nothing; a large window's rows are scaled in two halves at once,
+// the lower on a second thread (the same bytes). On X11 the window's pixels reach the server as a
+// shared-memory image, not through OpenGL (SdlWindow.cpp says why). One SdlWindow at a
 // time per process; main thread only.
 #include <cstdint>
 #include <memory>
@@ -32,6 +36,7 @@
 #include <vector>
 
 #include "engine/window/FrameFit.h"
+#include "engine/window/FrameScale.h"
 #include "engine/window/IWindow.h"
 
 struct SDL_Window;
@@ -80,7 +85,12 @@ class SdlWindow final : public IWindow {
 
   Options options_;
   SDL_Window* window_ = nullptr;
-  SDL_Surface* staging_ = nullptr;  // the frame in the window's pixel format
+  FrameScale scale_;  // the frame into the window's pixels
+  // Scales the lower half of a large window's rows on a second thread
+  // while Present scales the upper half.
+  class Helper;
+  std::unique_ptr<Helper> helper_;
+  SDL_Surface* staging_ = nullptr;  // the frame in the window's pixel format (not 32 bits)
   int mouseButton_ = -1;            // the button that holds pointer 0 down
   glm::vec2 mouse_{0.0f};
   int frameWidth_, frameHeight_;  // of the last frame shown (input maps onto it)
