@@ -8,8 +8,9 @@
 // pizza, whose olive jar is not placed, shows the missing topping and its
 // fix (the topping tip, the shop at the olive lot) and can be skipped; a
 // courier task opens the multi-orders screen; a cooking slot bought by the
-// oven's add-slot button with too little gold goes through the exchange. Every request the taps
-// made is predicted, confirmed by the offline server and found equal.
+// oven's add-slot button with too little gold goes through the exchange.
+// Every request the taps made is predicted, confirmed by the offline server
+// and found equal.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
