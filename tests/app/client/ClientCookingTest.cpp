@@ -7,9 +7,10 @@
 // quit with an empty hand and empties a hand that holds an order. An olive
 // pizza, whose olive jar is not placed, shows the missing topping and its
 // fix (the topping tip, the shop at the olive lot) and can be skipped; a
-// courier task opens the multi-orders screen; a cooking slot bought with
-// too little gold goes through the exchange. Every request the taps made
-// is predicted, confirmed by the offline server and found equal.
+// courier task opens the multi-orders screen; a cooking slot bought by the
+// oven's add-slot button with too little gold goes through the exchange.
+// Every request the taps made is predicted, confirmed by the offline server
+// and found equal.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -626,33 +627,21 @@ TEST_F(ClientCooking, ASlotBoughtWithTooLittleGoldGoesThroughTheExchangeAndIsSen
     if (Cooks(*view))
       oven = view;
   ASSERT_NE(oven, nullptr);
-  // A dish in the oven: its HUD shows, with the button that adds a slot.
-  const Customer customer = WaitForACustomer();
-  ASSERT_NE(customer.task, nullptr);
-  OpenAndAccept(customer);
-  CookWhatTheHandNeeds();
-  Frames(60);
-  // The dish's discovery is announced first.
-  if (auto* announced = Shown<CoreGame::UI_OpenRecipeWidget>()) {
-    ASSERT_TRUE(Taps().TapUi(announced->okButton.Get()->GetSceneObject(), 60));
-  }
-  Frames(30);
   auto* prod = dynamic_cast<GameModels::BM_EnvObject_Prod*>(oven->CurrentModel());
   ASSERT_NE(prod, nullptr);
   CoreGame::EnvProdCookingHud* hud = nullptr;
-  for (auto* shown : client->Runtime().Scenes().FindComponents<CoreGame::EnvProdCookingHud>())
+  for (auto* shown : client->Runtime().Scenes().FindComponents<CoreGame::EnvProdCookingHud>(true))
     if (shown->CurrentModel() == prod)
       hud = shown;
-  ASSERT_NE(hud, nullptr) << "the oven's cooking HUD shows";
+  ASSERT_NE(hud, nullptr);
   ASSERT_NE(hud->addSlotsButton.Get(), nullptr);
-  // The sample oven works by charges (it has a cooldown), so its HUD shows
-  // the charges and keeps the add-slot button hidden, where no tap reaches
-  // it: the button's action runs directly, then taps again.
-  ASSERT_TRUE(hud->ChargesUiActive());
-  EXPECT_FALSE(hud->addSlotsButton.Get()->IsVisible());
-  EXPECT_FALSE(Taps().Driver().PointOfUi(hud->addSlotsButton.Get()->GetSceneObject()).ok);
-  hud->TryAddSlots();
-  Frames(60);
+  // The oven counts its slots: with an empty hand a tap shows its HUD with
+  // the add-slot button, and a tap on the button opens the slot popup.
+  ASSERT_TRUE(hud->SlotsCountUiActive());
+  ASSERT_TRUE(Taps().TapWorldObject(oven->GetSceneObject(), 30));
+  ASSERT_TRUE(hud->IsActive().Value()) << "the oven's cooking HUD shows";
+  EXPECT_TRUE(hud->addSlotsButton.Get()->IsVisible());
+  ASSERT_TRUE(Taps().TapUi(hud->addSlotsButton.Get()->GetSceneObject(), 60));
   auto* popup = Shown<Client::View::UI::Widgets::UI_OpenCookingSlotWidget>();
   ASSERT_NE(popup, nullptr) << "the slot popup shows";
   ASSERT_NE(popup->okButton.Get(), nullptr);

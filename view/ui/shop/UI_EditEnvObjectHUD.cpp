@@ -1,5 +1,7 @@
 #include "view/ui/shop/UI_EditEnvObjectHUD.h"
 
+#include <algorithm>
+
 #include "core/components/BaseUtils.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
@@ -11,12 +13,16 @@
 #include "model/state/GameModelsRoot.h"
 #include "requests/IRequest.h"
 #include "view/world/environment/IV_EnvObjectEditor.h"
+#include "view/world/environment/V_EnvObject.h"
+#include "view/world/toolkit/V_Bounds.h"
 
 namespace CoreGame {
 
 namespace {
 
 constexpr int cCustom = 1;
+// The middle of the bottom edge of the object's screen rectangle.
+constexpr glm::vec3 cBoundsPivot{0.5f, 0.0f, 0.0f};
 
 Engine::SceneObject* ParentOf(UI_Button* button) {
   if (button == nullptr)
@@ -89,6 +95,46 @@ void UI_EditEnvObjectHUD::MountModel(IV_EnvObjectEditor& editor,
                                                           model = nullptr;
                                                           BaseUtils::Destroy(&GetSceneObject());
                                                         }});
+  FollowTarget(editor);
+}
+
+void UI_EditEnvObjectHUD::FollowTarget(IV_EnvObjectEditor& editor) {
+  V_EnvObject* target = editor.Target();
+  if (target == nullptr)
+    return;
+  Engine::SceneObject& self = GetSceneObject();
+  V_Bounds* bounds = editObjectBounds.Get();
+  if (bounds == nullptr) {
+    bounds = self.GetComponent<V_Bounds>();
+    if (bounds == nullptr)
+      bounds = &self.AddComponent<V_Bounds>();
+    editObjectBounds = Engine::Ref<V_Bounds>(bounds);
+  }
+  Engine::SceneObject* targets[] = {&target->GetSceneObject()};
+  bounds->SetTargets(targets);
+  bounds->DetachObject(self);
+  bounds->AttachedObjectUpdatedEvent().AddListener(modelCallbacks,
+                                                   {this, [this](V_Bounds*) { KeepOnScreen(); }});
+  bounds->AttachObject(self, cBoundsPivot);
+  KeepOnScreen();
+}
+
+void UI_EditEnvObjectHUD::KeepOnScreen() {
+  Engine::RectTransform* rect = GetSceneObject().GetRectTransform();
+  Engine::SceneObject* parent = GetSceneObject().Parent();
+  Engine::RectTransform* area = parent != nullptr ? parent->GetRectTransform() : nullptr;
+  if (rect == nullptr || area == nullptr)
+    return;
+  // An object at the screen's edge would carry its buttons out of reach.
+  const Engine::Rect bounds = area->GetRect();
+  const Engine::Rect own = rect->GetRect();
+  glm::vec3 position = rect->LocalPosition();
+  for (int axis = 0; axis < 2; ++axis) {
+    const float low = bounds.Min()[axis] - own.Min()[axis];
+    const float high = bounds.Max()[axis] - own.Max()[axis];
+    position[axis] = low > high ? (low + high) * 0.5f : std::clamp(position[axis], low, high);
+  }
+  rect->SetLocalPosition(position);
 }
 
 void UI_EditEnvObjectHUD::OnPurchased() {

@@ -6,7 +6,10 @@
 // without a further tap). An object already in the inventory, or one that
 // already stands in the restaurant, is placed by the button in its custom
 // state. The purchase group shows only while the object fits where it
-// stands. The HUD destroys itself when the edit ends. Main thread only.
+// stands. The HUD destroys itself when the edit ends. It hangs from the
+// middle of the bottom edge of the edited object's screen rectangle (a
+// V_Bounds on its own object), follows the object while it is dragged, and
+// is kept whole inside its parent's rectangle, the screen. Main thread only.
 #include <string>
 
 #include "core/events/WeakCallbacksStorage.h"
@@ -14,6 +17,7 @@
 #include "view/ui/controls/UI_Button.h"
 #include "view/ui/controls/UI_PurchaseStateButton.h"
 #include "view/ui/framework/UI_Behaviour.h"
+#include "view/world/toolkit/V_Bounds.h"
 #include "view/world/ui/IUI_EditEnvObjectHUD.h"
 
 namespace CoreGame {
@@ -36,6 +40,7 @@ class UI_EditEnvObjectHUD : public UI_Behaviour, public IUI_EditEnvObjectHUD {
                   bool hasInInventory);
   void UpdateCanPlaceStatus(bool status);
   IV_EnvObjectEditor* Model() const { return model; }
+  V_Bounds* EditObjectBounds() const { return editObjectBounds.Get(); }
 
   // ---- editor settings ----
   Engine::Ref<UI_PurchaseStateButton> purchaseButton;
@@ -47,7 +52,10 @@ class UI_EditEnvObjectHUD : public UI_Behaviour, public IUI_EditEnvObjectHUD {
 
  private:
   void OnPurchased();
+  void FollowTarget(IV_EnvObjectEditor& editor);
+  void KeepOnScreen();
 
+  Engine::Ref<V_Bounds> editObjectBounds;
   IV_EnvObjectEditor* model = nullptr;
   std::string envObjectTypeId;
   WeakCallbacksStorage modelCallbacks;

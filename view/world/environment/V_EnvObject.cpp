@@ -11,6 +11,7 @@
 #include "core/helpers/TransformExtension.h"
 #include "core/logging/LogManager.h"
 #include "core/view/CameraManager.h"
+#include "core/view/UiUtils.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -316,16 +317,14 @@ bool V_EnvObject::IsUseCustomBounds() const {
   return V_EnvManager::IsAlive() && V_EnvManager::Instance().IsEditModeEnabled().Value();
 }
 
-Engine::Bounds V_EnvObject::CalcWorldBounds() const {
+Engine::Bounds V_EnvObject::CalcWorldBounds() {
   const glm::vec2 half = RealSizeOffset();
   return Engine::Bounds(GetTransform().Position(), {2.0f * half.x, 0.1f, 2.0f * half.y});
 }
 
-void V_EnvObject::CalcScreenBounds(glm::vec3& min, glm::vec3& max) const {
+void V_EnvObject::CalcScreenBounds(glm::vec2& min, glm::vec2& max) {
   const Engine::Bounds bounds = CalcWorldBounds();
-  const Engine::Camera& camera = CoreGame::CameraManager::Instance().MainCamera();
-  min = camera.WorldToScreenPoint(bounds.center - bounds.extents);
-  max = camera.WorldToScreenPoint(bounds.center + bounds.extents);
+  CoreGame::UiUtils::CalcScreenBoundsFrom3d(bounds.Min(), bounds.Max(), min, max);
 }
 
 bool V_EnvObject::IsPlacedInSlotableGrid() const {

@@ -39,6 +39,7 @@
 #include "view/world/environment/IV_EnvObject.h"
 #include "view/world/environment/V_EnvBaseEntity.h"
 #include "view/world/environment/V_EnvFitMask.h"
+#include "view/world/toolkit/IBoundsCustomTarget.h"
 #include "view/world/ui/IUI_TapHandler.h"
 #include "view/world/ui/UI_TapHandlerBase.h"
 
@@ -61,7 +62,8 @@ class V_EnvObject : public V_EnvBaseEntity,
                     public IV_EnvObject,
                     public UI_TapHandlerBase,
                     public IPlaceableObject,
-                    public IV_PlacedObject {
+                    public IV_PlacedObject,
+                    public CoreGame::IBoundsCustomTarget {
  public:
   using TasksList = std::vector<GameModels::Base::Tasks::BM_Task*>;
   using EditModeProperty = CoreGame::IEventedProperty<V_EnvObject, bool>;
@@ -96,9 +98,10 @@ class V_EnvObject : public V_EnvBaseEntity,
 
   // Bounds: floor objects are framed by their footprint while the
   // restaurant is edited; wall and slot objects never.
-  bool IsUseCustomBounds() const;
-  Engine::Bounds CalcWorldBounds() const;
-  void CalcScreenBounds(glm::vec3& min, glm::vec3& max) const;
+  bool IsUseCustomBounds() const override;
+  Engine::Bounds CalcWorldBounds() override;
+  // The footprint's eight corners through the main camera.
+  void CalcScreenBounds(glm::vec2& min, glm::vec2& max) override;
 
   void EnableEditMode();
   void DisableEditMode();

@@ -1,7 +1,11 @@
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
 #include "core/Exceptions.h"
+#include "core/view/CameraManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "shell/styles/SD_EnvObject.h"
 #include "tests/view/world/support/EnvViewFixture.h"
 #include "view/world/environment/V_ConstantStorage.h"
@@ -136,6 +140,24 @@ TEST_F(V_EnvObjectTest, OnlyFloorObjectsUseTheirFootprintAsBoundsAndOnlyWhileEdi
   EXPECT_FALSE(lamp.IsUseCustomBounds());
   const Engine::Bounds box = sofa.CalcWorldBounds();
   EXPECT_EQ(box.extents, glm::vec3(1.0f, 0.05f, 1.5f));
+
+  // Seen from behind, the box's minimum corner lands right of its maximum:
+  // the screen rectangle still holds every corner, the right way round.
+  Engine::Screen::SetSize(1080, 1920);
+  auto& rig = rt.Scenes().ActiveScene().CreateObject("rig").AddComponent<CoreGame::CameraManager>();
+  auto& eye = rt.Scenes().ActiveScene().CreateObject("eye");
+  eye.GetTransform().SetPosition({0, 0, 10});
+  eye.GetTransform().SetRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
+  auto& camera = eye.AddComponent<Engine::Camera>();
+  camera.SetOrthographic(true);
+  camera.SetOrthographicSize(960.0f);  // a world unit a pixel
+  rig.SetMainCamera(&camera);
+  glm::vec2 min, max;
+  sofa.CalcScreenBounds(min, max);
+  EXPECT_NEAR(min.x, 539.0f, 1e-3f);
+  EXPECT_NEAR(max.x, 541.0f, 1e-3f);
+  EXPECT_NEAR(min.y, 959.95f, 1e-3f);
+  EXPECT_NEAR(max.y, 960.05f, 1e-3f);
 }
 
 }  // namespace
