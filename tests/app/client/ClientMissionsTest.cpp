@@ -1,0 +1,187 @@
+// The client on the bundled content, from a new profile, by taps: the
+// kitchen's missions table explains that no mission waits yet, and once
+// serving customers reached the second level its tap opens the missions
+// screen with the table's mission on its point.
+// Offline: every request is predicted, answered by the fake server and
+// compared, so a mismatch would show as a desync.
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <gtest/gtest.h>
+
+#include "app/client/ClientApp.h"
+#include "app/client/ScriptedSession.h"
+#include "core/components/GameTagsManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "model/state/BM_Account.h"
+#include "model/state/BM_NarrativeStage.h"
+#include "model/state/BM_Root.h"
+#include "model/state/GameModelsRoot.h"
+#include "model/tasks/BM_CombinedTaskGroupEntry.h"
+#include "model/tasks/BM_Task.h"
+#include "model/tasks/BM_Tasks.h"
+#include "shell/localization/LocalizationManager.h"
+#include "simulation/level/BM_CharacterSpawner.h"
+#include "simulation/level/BM_LevelManager.h"
+#include "simulation/level/IV_Character.h"
+#include "tests/app/client/support/ClientTestBed.h"
+#include "tests/app/client/support/FirstStory.h"
+#include "view/cutscenes/conversations/UI_ConversationAnswers.h"
+#include "view/cutscenes/conversations/UI_ConversationScreen.h"
+#include "view/cutscenes/screens/UI_TabletScreen.h"
+#include "view/ui/controls/UI_Button.h"
+#include "view/ui/controls/UI_CommonIconsStorage.h"
+#include "view/ui/controls/UI_RewardWidget.h"
+#include "view/ui/framework/UI_Screen.h"
+#include "view/ui/framework/UI_ScreenWidget.h"
+#include "view/ui/shell/UI_Manager.h"
+#include "view/ui/shell/UI_Notifications.h"
+#include "view/ui/tasks/UI_ActiveTaskButtons.h"
+#include "view/ui/tasks/UI_LocalMissionPoint.h"
+#include "view/ui/tasks/UI_LocalMissionsScreen.h"
+#include "view/ui/tasks/UI_LocalMissionsScreenStateWidget.h"
+#include "view/world/camera/CameraRig.h"
+#include "view/world/visual/V_GlowEffect.h"
+
+namespace {
+
+using CoreGame::eScreenType;
+using CoreGame::UI_Manager;
+
+// An hour of play at the client's 60 frames a second.
+constexpr int cAnHourOfFrames = 60 * 60 * 60;
+
+class ClientMissions : public ClientTest::ClientTestBed {
+ protected:
+  ClientMissions() : ClientTestBed("client-missions") {}
+
+  static Engine::SceneObject* Table() {
+    return CoreGame::GameTagsManager::Instance().TryFindEntity(
+        "EnvObject_logic_comm_missions_table");
+  }
+  static GameModels::Base::Tasks::BM_CombinedTaskGroupEntry& TableEntry() {
+    return GameModels::GameModelsRoot::BaseRoot().Tasks().FindTasksEntry("Table", "Regular");
+  }
+  static bool Glows(Engine::SceneObject& object) {
+    V_GlowEffect* glow = object.GetComponent<V_GlowEffect>();
+    return glow != nullptr && glow->IsAlive();
+  }
+  static IV_Character* Guest() {
+    if (!BM_LevelManager::IsAlive() || BM_LevelManager::Instance().CharacterSpawner() == nullptr)
+      return nullptr;
+    return BM_LevelManager::Instance().CharacterSpawner()->TryFindSpawnedCharacter("story_guest");
+  }
+  static std::vector<CoreGame::UI_ActiveNarrativeBtnWidget*> NarrativeButtons() {
+    CoreGame::UI_ScreenWidget* hud =
+        UI_Manager::Instance().GetScreenWidget(CoreGame::eWidgetType::HUD_MiddleLeft);
+    auto* container =
+        hud != nullptr
+            ? hud->GetSceneObject().GetComponentInChildren<CoreGame::UI_ActiveTasksContainer>(true)
+            : nullptr;
+    return container != nullptr ? container->DynamicTasks()
+                                : std::vector<CoreGame::UI_ActiveNarrativeBtnWidget*>{};
+  }
+
+  bool StepUntil(CoreGame::App::ClientApp& client, const std::function<bool()>& ready, int frames) {
+    for (int i = 0; i < frames && !ready(); ++i)
+      client.Step();
+    return ready();
+  }
+  void ExpectClean() {
+    EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+  }
+};
+
+// The table stands in the kitchen from the first run; its missions start
+// with the second level, which a new profile reaches by serving its
+// customers well within an hour of play.
+TEST_F(ClientMissions, TheTableExplainsItsEmptyBoardThenShowsTheSecondLevelsMissionOnItsPoint) {
+  auto client = Make(7);
+  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+  ClientTest::PlayFirstTutorial(*client);
+  client->StepUntilIdle(120);
+  ASSERT_NE(Table(), nullptr) << "the level holds the missions table";
+  EXPECT_TRUE(TableEntry().EntryTasks().Elements().empty()) << "a new profile has no mission";
+
+  ASSERT_TRUE(Taps().TapWorldObject(*Table(), 30));
+  EXPECT_EQ(Current(), eScreenType::Ovenry);
+  auto* toast = CoreGame::UI_Notifications::Instance().textNotification.Get();
+  ASSERT_NE(toast, nullptr);
+  EXPECT_TRUE(toast->GetSceneObject().ActiveInHierarchy());
+  EXPECT_EQ(toast->description.Get()->Text(),
+            Kelvra::Game::LocalizationManager::GetText("HELP_MESSAGE_NOT_HAVE_PHONE_MISSIONS"));
+
+  // The scripted player serves every customer by taps.
+  CoreGame::App::ScriptedSession::Options play;
+  play.orders = -1;
+  play.openChestAndEvent = false;
+  play.taps = true;
+  CoreGame::App::ScriptedSession session(*client, play);
+  auto& account = GameModels::GameModelsRoot::BaseRoot().Account();
+  ASSERT_TRUE(session.PlayUntil(
+      [&] {
+        return account.AccountLevel().Value() >= 2 && !TableEntry().EntryTasks().Elements().empty();
+      },
+      cAnHourOfFrames))
+      << "level " << account.AccountLevel().Value() << "\n"
+      << out.str();
+  ASSERT_TRUE(client->StepUntilIdle(600));
+  for (int i = 0; i < 10 && Current() != eScreenType::Ovenry; ++i) {
+    CoreGame::App::TapToSkipNewItemPopup(Taps().Driver());
+    client->StepUntilIdle(120);
+  }
+  ASSERT_EQ(Current(), eScreenType::Ovenry);
+  GameModels::Base::Tasks::BM_Task* mission = TableEntry().BestAvailableTask().Value().get();
+  ASSERT_NE(mission, nullptr);
+
+  ASSERT_TRUE(Taps().TapWorldObject(*Table(), 30));
+  client->StepUntilIdle(120);
+  ASSERT_EQ(Current(), eScreenType::LocalMission);
+  auto* screen = OnCurrentScreen<CoreGame::UI_LocalMissionsScreen>();
+  ASSERT_NE(screen, nullptr);
+  CoreGame::UI_LocalMissionPoint* regular = nullptr;
+  for (const auto& point : screen->MissionsPoints()) {
+    ASSERT_NE(point.Get(), nullptr);
+    if (point.Get()->PointTypeId() == "Regular") {
+      regular = point.Get();
+      continue;
+    }
+    // The other entries have no mission: their content is hidden.
+    EXPECT_EQ(point.Get()->GetCurrentMission(), nullptr) << point.Get()->PointTypeId();
+  }
+  ASSERT_NE(regular, nullptr) << "the board has the regular entry's point";
+  EXPECT_EQ(regular->GetCurrentMission(), mission);
+  EXPECT_TRUE(regular->GetSceneObject().ActiveInHierarchy());
+  EXPECT_FALSE(regular->spawnNextView.Get()->ActiveSelf());
+  // The point shows the mission's reward and the time it has left.
+  ASSERT_NE(regular->rewards.Get(), nullptr);
+  std::vector<Engine::TextLabel*> labels;
+  regular->rewards.Get()->GetSceneObject().GetComponentsInChildren<Engine::TextLabel>(labels);
+  ASSERT_EQ(mission->RewardList().RewardsAll().size(), 1u);
+  const std::string gold = mission->RewardList().RewardsAll().front()->GetUiCount();
+  EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                          [&](Engine::TextLabel* label) {
+                            return label->GetSceneObject().ActiveInHierarchy() &&
+                                   label->Text() == gold;
+                          }))
+      << "the mission's " << gold << " gold";
+  EXPECT_FALSE(regular->lifetimeLabel.Get()->Text().empty());
+  // Nobody took the mission yet: no state panel shows.
+  std::vector<CoreGame::UI_LocalMissionsScreenStateWidget*> panels;
+  screen->GetSceneObject().GetComponentsInChildren<CoreGame::UI_LocalMissionsScreenStateWidget>(
+      panels, true);
+  ASSERT_FALSE(panels.empty());
+  for (auto* panel : panels)
+    EXPECT_FALSE(panel->GetSceneObject().ActiveInHierarchy());
+  ExpectClean();
+}
+
+}  // namespace
