@@ -1,7 +1,9 @@
 // The client on the bundled content, from a new profile, by taps: the
 // kitchen's missions table explains that no mission waits yet, and once
 // serving customers reached the second level its tap opens the missions
-// screen with the table's mission on its point.
+// screen with the table's mission on its point; the first story puts its
+// task on the middle-left HUD, whose button shows the story guest and goes
+// when the story ends.
 // Offline: every request is predicted, answered by the fake server and
 // compared, so a mismatch would show as a desync.
 #include <algorithm>
@@ -181,6 +183,127 @@ TEST_F(ClientMissions, TheTableExplainsItsEmptyBoardThenShowsTheSecondLevelsMiss
   ASSERT_FALSE(panels.empty());
   for (auto* panel : panels)
     EXPECT_FALSE(panel->GetSceneObject().ActiveInHierarchy());
+  ExpectClean();
+}
+
+// The story's quest puts its task on the middle-left HUD while the guest
+// waits: the button shows the default story icon, its tap turns the camera
+// to the guest and makes her glow, and the story's end takes it away.
+TEST_F(ClientMissions, TheFirstStorysTaskButtonShowsTheGuestAndGoesWithTheStory) {
+  auto client = Make();
+  ASSERT_TRUE(client->StepUntilLoaded(600)) << out.str();
+  ClientTest::PlayFirstTutorialOnly(*client);
+
+  // The tablet offers the quest (its chapter opened when closed).
+  CoreGame::UI_StoryQuest* quest = nullptr;
+  auto findQuest = [&] {
+    quest = nullptr;
+    auto* tablet = OnCurrentScreen<CoreGame::UI_TabletScreen>();
+    if (Current() != eScreenType::Tablet || tablet == nullptr ||
+        !UI_Manager::Instance().CurrentScreenPtr()->IsReady().Value())
+      return false;
+    std::vector<CoreGame::UI_StoryQuest*> quests;
+    tablet->GetSceneObject().GetComponentsInChildren<CoreGame::UI_StoryQuest>(quests, true);
+    for (CoreGame::UI_StoryQuest* line : quests) {
+      if (line->actionButton.Get() == nullptr)
+        continue;
+      if (line->actionButton.Get()->GetSceneObject().ActiveInHierarchy()) {
+        quest = line;
+        return true;
+      }
+      auto* chapter = line->GetSceneObject().GetComponentInParent<CoreGame::UI_StoryChapter>(true);
+      if (chapter != nullptr && chapter->detailsBtn.Get() != nullptr)
+        Taps().TapUi(chapter->detailsBtn.Get()->GetSceneObject());
+    }
+    return false;
+  };
+  ASSERT_TRUE(StepUntil(*client, findQuest, 2400))
+      << "the story is in " << ClientTest::StoryState();
+  CoreGame::CS_LoadItem* story = ClientTest::StoryItem();
+  ASSERT_NE(story, nullptr);
+  ASSERT_NE(story->GameModel, nullptr);
+  GameModels::Base::Tasks::BM_Task* stageTask = story->GameModel->StageTask().Value().get();
+  ASSERT_NE(stageTask, nullptr);
+  ASSERT_TRUE(Taps().TapUi(quest->actionButton.Get()->GetSceneObject()));
+
+  // Back on the main screen the first run's chests and spices come first.
+  bool chests = false;
+  bool spices = false;
+  CoreGame::UI_ActiveNarrativeBtnWidget* button = nullptr;
+  ASSERT_TRUE(StepUntil(
+      *client,
+      [&] {
+        if (CoreGame::App::TapToSkipNewItemPopup(Taps().Driver()))
+          return false;
+        if (!chests && Current() == eScreenType::LootBox) {
+          chests = true;
+          EXPECT_GE(CoreGame::App::TapThroughLootBox(*client, 6000, {}), 0);
+        }
+        if (chests && !spices) {
+          spices = true;
+          std::ostringstream steps;
+          EXPECT_GE(CoreGame::App::TapThroughSpiceStorage(
+                        *client, 3000, CoreGame::App::SpiceTableClearing::Atomize, &steps, {}),
+                    0)
+              << steps.str();
+        }
+        const auto buttons = NarrativeButtons();
+        button = buttons.size() == 1 ? buttons.front() : nullptr;
+        return button != nullptr && Guest() != nullptr && Current() == eScreenType::Ovenry &&
+               Taps().Driver().PointOfUi(button->taskButton.Get()->GetSceneObject()).ok &&
+               Guest()->ShownInteractionBubble() != nullptr;
+      },
+      3000))
+      << "the story is in " << ClientTest::StoryState() << "; buttons "
+      << NarrativeButtons().size();
+  EXPECT_EQ(button->Model(), stageTask);
+  EXPECT_EQ(button->taskIcon.Get()->SpriteName().Path(),
+            CoreGame::UI_CommonIconsStorage::GetSprite("narrativeTask_default").Path());
+  EXPECT_FALSE(button->completedBadge.Get()->ActiveSelf());
+  EXPECT_FALSE(button->remaningTimeView.Get()->ActiveSelf()) << "the story waits for nothing";
+
+  // The story holds the camera on the guest; the button makes her glow.
+  Engine::SceneObject& guest = Guest()->SceneNode();
+  EXPECT_FALSE(Glows(guest));
+  ASSERT_TRUE(Taps().TapUi(button->taskButton.Get()->GetSceneObject(), 2));
+  EXPECT_TRUE(Glows(guest)) << "the guest glows";
+  EXPECT_TRUE(Glows(*Guest()->ShownInteractionBubble())) << "her bubble glows";
+  for (int i = 0; i < 180; ++i)
+    client->Step();
+  const glm::vec3 pivot = CameraRig::Instance().CameraPivotPosition();
+  const glm::vec3 at = guest.GetTransform().Position();
+  EXPECT_LT(glm::distance(glm::vec2(pivot.x, pivot.z), glm::vec2(at.x, at.z)), 0.5f)
+      << "the camera looks at the guest";
+  EXPECT_EQ(Current(), eScreenType::Ovenry);
+
+  // Her bubble starts the conversation; the first answer ends the story.
+  ASSERT_NE(Guest()->ShownInteractionBubble(), nullptr);
+  ASSERT_TRUE(Taps().TapUi(*Guest()->ShownInteractionBubble()));
+  CoreGame::UI_ConversationAnswers* answers = nullptr;
+  for (int tap = 0; tap < 12 && answers == nullptr; ++tap) {
+    for (int i = 0; i < 30; ++i)
+      client->Step();
+    auto* talk = Current() == eScreenType::Conversation
+                     ? OnCurrentScreen<CoreGame::UI_ConversationScreen>()
+                     : nullptr;
+    if (talk == nullptr)
+      continue;
+    if (talk->answersControl.Get() != nullptr && talk->answersControl.Get()->HasAnswers()) {
+      answers = talk->answersControl.Get();
+      break;
+    }
+    ASSERT_TRUE(Taps().TapUi(talk->GetSceneObject()));
+  }
+  ASSERT_NE(answers, nullptr) << "the story is in " << ClientTest::StoryState();
+  ASSERT_GE(answers->answers.Size(), 1u);
+  for (int i = 0; i < 60; ++i)
+    client->Step();
+  ASSERT_TRUE(Taps().TapUi(answers->answers[0]->GetSceneObject()));
+  ASSERT_TRUE(StepUntil(
+      *client, [] { return ClientTest::StoryItem() == nullptr; }, 1200))
+      << "the story stays in " << ClientTest::StoryState();
+  ASSERT_TRUE(client->StepUntilIdle(600));
+  EXPECT_TRUE(NarrativeButtons().empty()) << "the story's button went with it";
   ExpectClean();
 }
 
