@@ -1,7 +1,8 @@
 // The client on the bundled content, from a new profile, by taps: the
-// kitchen's missions table explains that no mission waits yet, and once
-// serving customers reached the second level its tap opens the missions
-// screen with the table's mission on its point; the first story puts its
+// kitchen's missions table explains that no mission waits yet; once
+// serving customers reached the second level the table takes its mission,
+// shows its order and the HUD's navigation button opens the missions
+// screen on the mission's point and its order panel; the first story puts its
 // task on the middle-left HUD, whose button shows the story guest and goes
 // when the story ends.
 // Offline: every request is predicted, answered by the fake server and
@@ -49,7 +50,9 @@
 #include "view/ui/tasks/UI_LocalMissionPoint.h"
 #include "view/ui/tasks/UI_LocalMissionsScreen.h"
 #include "view/ui/tasks/UI_LocalMissionsScreenStateWidget.h"
+#include "view/ui/widgets/UI_HudButtons.h"
 #include "view/world/camera/CameraRig.h"
+#include "view/world/environment/V_EnvObject_MissionsTable.h"
 #include "view/world/visual/V_GlowEffect.h"
 
 namespace {
@@ -70,6 +73,11 @@ class ClientMissions : public ClientTest::ClientTestBed {
   }
   static GameModels::Base::Tasks::BM_CombinedTaskGroupEntry& TableEntry() {
     return GameModels::GameModelsRoot::BaseRoot().Tasks().FindTasksEntry("Table", "Regular");
+  }
+  template <class T>
+  static T* InWidget(CoreGame::eWidgetType type) {
+    CoreGame::UI_ScreenWidget* widget = UI_Manager::Instance().GetScreenWidget(type);
+    return widget != nullptr ? widget->GetSceneObject().GetComponentInChildren<T>(true) : nullptr;
   }
   static bool Glows(Engine::SceneObject& object) {
     V_GlowEffect* glow = object.GetComponent<V_GlowEffect>();
@@ -104,8 +112,9 @@ class ClientMissions : public ClientTest::ClientTestBed {
 
 // The table stands in the kitchen from the first run; its missions start
 // with the second level, which a new profile reaches by serving its
-// customers well within an hour of play.
-TEST_F(ClientMissions, TheTableExplainsItsEmptyBoardThenShowsTheSecondLevelsMissionOnItsPoint) {
+// customers well within an hour of play, and the table takes each mission
+// as it comes.
+TEST_F(ClientMissions, TheTableExplainsItsEmptyBoardThenTakesTheSecondLevelsMissionOntoTheBoard) {
   auto client = Make(7);
   ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
   ClientTest::PlayFirstTutorial(*client);
@@ -143,8 +152,23 @@ TEST_F(ClientMissions, TheTableExplainsItsEmptyBoardThenShowsTheSecondLevelsMiss
   ASSERT_EQ(Current(), eScreenType::Ovenry);
   GameModels::Base::Tasks::BM_Task* mission = TableEntry().BestAvailableTask().Value().get();
   ASSERT_NE(mission, nullptr);
+  EXPECT_TRUE(mission->IsAccepted().Value()) << "the table takes its mission at once";
+  EXPECT_EQ(GameModels::GameModelsRoot::BaseRoot().Tasks().CurrentActiveTask().Value().get(),
+            mission);
+  // The table shows the mission's order, and the HUD's table button holds it.
+  auto* table = Table()->GetComponent<V_EnvObject_MissionsTable>();
+  ASSERT_NE(table, nullptr);
+  EXPECT_NE(table->CurrentInteractionObject(), nullptr) << "the order's bubble over the table";
+  auto* tableButton =
+      InWidget<CoreGame::UI_ActiveTaskBtnWidget>(CoreGame::eWidgetType::HUD_MiddleLeft);
+  ASSERT_NE(tableButton, nullptr);
+  EXPECT_EQ(tableButton->Model(), mission);
 
-  ASSERT_TRUE(Taps().TapWorldObject(*Table(), 30));
+  // The bottom HUD's navigation button leads to the board.
+  auto* navigation = InWidget<Client::View::UI::Widgets::Buttons::UI_NavigationBtnWidget>(
+      CoreGame::eWidgetType::HUD_Bottom);
+  ASSERT_NE(navigation, nullptr);
+  ASSERT_TRUE(Taps().TapUi(navigation->GetSceneObject(), 90));
   client->StepUntilIdle(120);
   ASSERT_EQ(Current(), eScreenType::LocalMission);
   auto* screen = OnCurrentScreen<CoreGame::UI_LocalMissionsScreen>();
@@ -176,13 +200,15 @@ TEST_F(ClientMissions, TheTableExplainsItsEmptyBoardThenShowsTheSecondLevelsMiss
                           }))
       << "the mission's " << gold << " gold";
   EXPECT_FALSE(regular->lifetimeLabel.Get()->Text().empty());
-  // Nobody took the mission yet: no state panel shows.
+  // The state panel shows the mission's open order, not its delivery.
   std::vector<CoreGame::UI_LocalMissionsScreenStateWidget*> panels;
   screen->GetSceneObject().GetComponentsInChildren<CoreGame::UI_LocalMissionsScreenStateWidget>(
       panels, true);
-  ASSERT_FALSE(panels.empty());
+  ASSERT_EQ(panels.size(), 2u);
   for (auto* panel : panels)
-    EXPECT_FALSE(panel->GetSceneObject().ActiveInHierarchy());
+    EXPECT_EQ(panel->GetSceneObject().ActiveInHierarchy(),
+              panel->StateType() == CoreGame::eTaskViewState::Order)
+        << static_cast<int>(panel->StateType());
   ExpectClean();
 }
 
