@@ -429,6 +429,17 @@ std::vector<SpriteDef> Sprites() {
         Fill(Either(Either(RoundRect(14, 36, 22, 42, 1), RoundRect(28, 36, 36, 42, 1)),
                     Either(RoundRect(42, 36, 50, 42, 1), RoundRect(14, 46, 50, 52, 1))),
              Rgb(0.85f, 0.88f, 0.95f))});
+  // A cork board on legs with three pinned order notes.
+  icon("icon_logic_comm_missions_table",
+       {Fill(Either(Stroke(16, 44, 12, 60, 2.5f), Stroke(48, 44, 52, 60, 2.5f)),
+             Rgb(0.42f, 0.28f, 0.16f)),
+        Fill(RoundRect(6, 6, 58, 46, 4), Rgb(0.55f, 0.38f, 0.22f)),
+        Fill(RoundRect(10, 10, 54, 42, 2), Rgb(0.80f, 0.62f, 0.40f)),
+        Fill(Either(Either(RoundRect(14, 14, 28, 28, 1), RoundRect(34, 14, 50, 26, 1)),
+                    RoundRect(22, 30, 40, 40, 1)),
+             Rgb(0.98f, 0.96f, 0.88f)),
+        Fill(Either(Either(Circle(21, 16, 2), Circle(42, 16, 2)), Circle(31, 32, 2)),
+             Rgb(0.80f, 0.18f, 0.18f))});
   icon("icon_logic_comm_spices", {Fill(RoundRect(16, 18, 48, 60, 7), Rgb(0.80f, 0.90f, 0.92f)),
                                   Fill(RoundRect(19, 32, 45, 57, 5), Rgb(0.45f, 0.55f, 0.20f)),
                                   Fill(RoundRect(13, 6, 51, 20, 3), Rgb(0.80f, 0.22f, 0.18f))});
