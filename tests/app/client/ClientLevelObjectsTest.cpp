@@ -25,6 +25,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/TextLabel.h"
+#include "model/state/BM_Account.h"
 #include "model/state/BM_Events.h"
 #include "model/state/BM_Recipe.h"
 #include "model/state/BM_RecipesScreen.h"
@@ -139,8 +140,11 @@ TEST_F(ClientLevelObjects, HoldingARecipeTileShowsItsDishInTheInformationPopup) 
   const auto& dish = tile->EntryRecipeModel()->RecipeModel().ResultTokenViewData();
   EXPECT_EQ(popup->HeaderLabel.Get()->Text(),
             Kelvra::Game::LocalizationManager::GetText(dish.textname()));
+  // A dish without a description of its own shows the default one.
+  const std::string description =
+      dish.textdescription().empty() ? std::string("default") : dish.textdescription();
   EXPECT_EQ(popup->DescriptionLabel.Get()->Text(),
-            Kelvra::Game::LocalizationManager::GetText(dish.textdescription()));
+            Kelvra::Game::LocalizationManager::GetText(description));
   Taps().Release();
   Frames(*client, 30);
   EXPECT_EQ(popup->State(), V_CommonState::Invisible);
@@ -174,19 +178,27 @@ TEST_F(ClientLevelObjects, TheDoorOpensForTheCustomersWhoComeInAndClosesAfterThe
       << "the level has its door";
   V_LevelDoorTrigger& door = V_LevelDoorTrigger::Instance();
   ASSERT_NE(door.doorRoot.Get(), nullptr);
-  // The restaurant plays on: customers walk in through the entrance.
+  // The restaurant plays on (the scripted player serves by taps):
+  // customers walk in through the entrance.
   float widest = 0.0f;
   bool closedAgain = false;
   bool opened = false;
-  for (int i = 0; i < 60 * 240 && !closedAgain; ++i) {
-    client->Step();
-    if (door.IsDoorOpened()) {
-      opened = true;
-      widest = std::max(widest, LeafTurn(door));
-    } else if (opened && LeafTurn(door) < 0.01f) {
-      closedAgain = true;
-    }
-  }
+  CoreGame::App::ScriptedSession::Options play;
+  play.orders = -1;
+  play.openChestAndEvent = false;
+  play.taps = true;
+  CoreGame::App::ScriptedSession session(*client, play);
+  session.PlayUntil(
+      [&] {
+        if (door.IsDoorOpened()) {
+          opened = true;
+          widest = std::max(widest, LeafTurn(door));
+        } else if (opened && LeafTurn(door) < 0.01f) {
+          closedAgain = true;
+        }
+        return closedAgain;
+      },
+      20 * 60 * 60);
   ASSERT_TRUE(opened) << "no customer came through the door";
   EXPECT_NEAR(widest, door.openMaxAngle, 0.5f) << "the door swung wide open";
   EXPECT_TRUE(closedAgain) << "the door closed after the last entry";
@@ -238,10 +250,12 @@ TEST_F(ClientLevelObjects, TheLevelUpsNewDecorationTellsWhatItIsByItsTipButton) 
   auto client = Loaded();
   // The scripted player serves until the second level's card shows.
   CoreGame::UI_LvlUpWidget* lvlUp = nullptr;
+  auto& account = GameModels::GameModelsRoot::BaseRoot().Account();
   const auto cardShown = [&] {
     lvlUp = InWidget<CoreGame::UI_LvlUpWidget>(eWidgetType::LvlUp);
-    return lvlUp != nullptr && lvlUp->congratulationWindow.Get() != nullptr &&
-           lvlUp->congratulationWindow.Get()->GetSceneObject().ActiveInHierarchy();
+    return account.AccountLevel().Value() >= 2 && lvlUp != nullptr && lvlUp->IsActive().Value() &&
+           lvlUp->congratulationWindow.Get() != nullptr &&
+           lvlUp->congratulationWindow.Get()->IsActive().Value();
   };
   CoreGame::App::ScriptedSession::Options play;
   play.orders = -1;
@@ -255,7 +269,7 @@ TEST_F(ClientLevelObjects, TheLevelUpsNewDecorationTellsWhatItIsByItsTipButton) 
   Tap(lvlUp->skipButton.Get()->GetSceneObject());
   CoreGame::UI_Congratulations_NewAvailable_EnvObjects* objects = lvlUp->unlockedEnvObjWindow.Get();
   ASSERT_NE(objects, nullptr);
-  ASSERT_TRUE(objects->GetSceneObject().ActiveInHierarchy()) << "the new decoration shows";
+  ASSERT_TRUE(objects->IsActive().Value()) << "the new decoration shows";
   CoreGame::UI_UnlockedElement* first = objects->unlockedObjectsView[0];
   ASSERT_NE(first, nullptr);
   ASSERT_TRUE(first->GetSceneObject().ActiveInHierarchy());
