@@ -128,13 +128,15 @@ void BM_InteractionObject::Describe(Engine::FieldVisitor& v) {
 
 void BM_InteractionObject::InitialPrepare() {
   CoreGame::GameBehaviour::InitialPrepare();
-  if (IV_PlacedObject* placed = IV_PlacedObject::From(envObject.Get()))
+  if (IV_PlacedObject* placed = IV_PlacedObject::From(envObject.Get())) {
+    placed->SetInteractionObject(*this);
     placed->PlacedObjectMovedEvent().AddListener(WeakCallbacks(), [this] {
       for (const auto& interaction : interactions)
         if (auto* concrete = dynamic_cast<BM_Interaction*>(interaction.get()))
           concrete->UpdatePositions();
       onPositionChanged.Invoke();
     });
+  }
   for (const auto& interaction : interactions)
     if (auto* concrete = dynamic_cast<BM_Interaction*>(interaction.get()))
       concrete->Init(*this, &WeakCallbacks());

@@ -16,7 +16,8 @@
 // - With a placed object's view (envObject, implementing IV_PlacedObject),
 //   every real move of that object puts its use points on free floor
 //   again and raises OnPositionChanged, so actions follow a moved table or
-//   counter.
+//   counter; the view learns of this object at its initial preparation
+//   and hides usePointsContainer while the object is edited.
 // - Its interactions come from the scene as records (`interactions`), or
 //   are added in code; those of the scene are initialised with it at its
 //   initial preparation.

@@ -17,6 +17,7 @@
 #include "view/ui/controls/UI_LinkInteraction.h"
 #include "view/ui/controls/UI_NotificationWidget.h"
 #include "view/ui/controls/UI_PointsDispersion.h"
+#include "view/ui/controls/UI_PopupInfo.h"
 #include "view/ui/controls/UI_PopupWidget.h"
 #include "view/ui/controls/UI_PriceListWidget.h"
 #include "view/ui/controls/UI_ProgressBarWidget.h"
@@ -148,6 +149,10 @@ void RegisterUiComponents() {
   Engine::ComponentRegistry::Register<UI_RequestButton>("UI_RequestButton");
   Engine::ComponentRegistry::Register<UI_NotificationWidget>("UI_NotificationWidget");
   Engine::ComponentRegistry::Register<UI_PopupWidget>("UI_PopupWidget");
+  Engine::ComponentRegistry::Register<Client::View::UI::Widgets::UI_PopupInfo>("UI_PopupInfo");
+  Engine::ComponentRegistry::Register<Client::View::UI::Widgets::PopupInfo::UI_PopupInfoObject>(
+      "UI_PopupInfoObject");
+  Engine::ComponentRegistry::Register<UI_GlobalWidgetsStorage>("UI_GlobalWidgetsStorage");
   Engine::ComponentRegistry::Register<UI_ProgressBarWidget>("UI_ProgressBarWidget");
   Engine::ComponentRegistry::Register<UI_HorizontalGroupWidget>("UI_HorizontalGroupWidget");
   Engine::ComponentRegistry::Register<UI_AnimationsChain>("UI_AnimationsChain");

@@ -18,11 +18,11 @@
 #include "model/state/GameModelsRoot.h"
 #include "tests/app/client/support/ClientTestBed.h"
 #include "view/ui/controls/UI_CommonIconsStorage.h"
+#include "view/ui/controls/UI_PopupInfo.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/widgets/UI_HudButtons.h"
 #include "view/ui/widgets/UI_LevelHUDWidget.h"
-#include "view/ui/widgets/UI_PopupInfo.h"
 #include "view/ui/widgets/UI_VisitorsFlowWidget.h"
 #include "view/world/camera/CameraRig.h"
 #include "view/world/visual/V_VisualEffectTarget.h"
@@ -73,7 +73,7 @@ class ClientHudTop : public ClientTest::ClientTestBed {
 };
 
 TEST_F(ClientHudTop, HoldingTheLevelBarShowsItsInformationAndLiftingHidesIt) {
-  UI_PopupInfo* popup = InWidget<UI_PopupInfo>(eWidgetType::HUD_Top);
+  UI_PopupInfo* popup = CoreGame::UI_GlobalWidgetsStorage::Instance().PopInfo();
   ASSERT_NE(popup, nullptr);
   auto* level = InWidget<CoreGame::UI_AccountLevelHUDWidget>(eWidgetType::HUD_Top);
   ASSERT_NE(level, nullptr);

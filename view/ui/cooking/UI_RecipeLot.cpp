@@ -8,6 +8,7 @@
 #include "model/state/BM_RecipesScreen.h"
 #include "shell/localization/LocalizationManager.h"
 #include "view/ui/controls/UI_CommonIconsStorage.h"
+#include "view/ui/controls/UI_PopupInfo.h"
 
 namespace CoreGame {
 
@@ -44,6 +45,7 @@ void UI_RecipeLot::MountData(const GameModels::BM_RecipesScreen_Entry& model) {
         {this, [this](CoreGame::IEventedProperty<GameModels::BM_Recipe, bool>*) { UpdateView(); }},
         false);
   UpdateView();
+  Client::View::UI::Widgets::UI_PopupInfoHelper::SetPopup(*this, recipe.ResultTokenViewData());
 }
 
 void UI_RecipeLot::UpdateView() {

@@ -2,7 +2,8 @@
 // UI_RecipeLot: one tile of the recipe book: the dish's icon and name, a
 // mark while the recipe is closed (it follows IsOpened and drops the mark
 // once the recipe opens) and one for a special recipe; a tap raises
-// LotClickEvent with the tile. Main thread only.
+// LotClickEvent with the tile, and a hold shows the dish's information
+// popup when the tile holds a popup target. Main thread only.
 #include "core/events/WeakEvent.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"

@@ -14,7 +14,6 @@
 #include "view/ui/widgets/UI_NewAbilityWidget.h"
 #include "view/ui/widgets/UI_NewEnvProdWidget.h"
 #include "view/ui/widgets/UI_NewTerritoryWidget.h"
-#include "view/ui/widgets/UI_PopupInfo.h"
 
 namespace CoreGame {
 
@@ -39,10 +38,6 @@ void RegisterUiWidgetsComponents() {
   ComponentRegistry::Register<UI_LvlUpWidget_Frame>("UI_LvlUpWidget_Frame");
   ComponentRegistry::Register<UI_BeautyLvlUpWidget_Frame>("UI_BeautyLvlUpWidget_Frame");
   ComponentRegistry::Register<UI_FlowLvlUpWidget_Frame>("UI_FlowLvlUpWidget_Frame");
-  ComponentRegistry::Register<Client::View::UI::Widgets::UI_PopupInfo>("UI_PopupInfo");
-  ComponentRegistry::Register<Client::View::UI::Widgets::PopupInfo::UI_PopupInfoObject>(
-      "UI_PopupInfoObject");
-  ComponentRegistry::Register<UI_GlobalWidgetsStorage>("UI_GlobalWidgetsStorage");
   ComponentRegistry::Register<UI_DustWalletWidget>("UI_DustWalletWidget");
   RegisterUiHudTopComponents();
   ComponentRegistry::Register<Client::View::UI::Widgets::UI_ChooseLanguageWidget>(

@@ -25,6 +25,7 @@
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/resources/ResourceManager.h"
 #include "shell/styles/SD_EnvObject.h"
+#include "simulation/ai/BM_InteractionObject.h"
 #include "view/world/environment/V_ConstantStorage.h"
 #include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvManager.h"
@@ -225,6 +226,7 @@ void V_EnvObject::EnableEditMode() {
   }
   normalColliders = std::move(normal);
   lowPriorityColliders = std::move(low);
+  ShowInteractionViews(false);
   isEditModeEnabled.SetValue(true);
 }
 
@@ -243,7 +245,26 @@ void V_EnvObject::DisableEditMode() {
   };
   restore(normalColliders, V_ConstantStorage::cEnvObjectLayerId());
   restore(lowPriorityColliders, V_ConstantStorage::cEnvObjectLowPriorityLayerId());
+  ShowInteractionViews(true);
   isEditModeEnabled.SetValue(false);
+}
+
+void V_EnvObject::SetInteractionObject(BM_InteractionObject& object) {
+  interactionObject = CoreGame::WeakRef<BM_InteractionObject>(&object);
+}
+
+void V_EnvObject::ShowInteractionViews(bool show) {
+  const auto apply = [show](const V_EnvObject& view) {
+    if (BM_InteractionObject* object = view.InteractionObject())
+      if (Engine::SceneObject* points = object->UsePointsContainer())
+        points->SetActive(show);
+  };
+  apply(*this);
+  for (size_t i = 0; i < grids.Size(); ++i)
+    if (const V_EnvGrid* grid = grids[i])
+      for (const auto& [id, view] : grid->EnvObjects())
+        if (view != nullptr)
+          apply(*view);
 }
 
 void V_EnvObject::ChangePosition(const glm::vec3& position,

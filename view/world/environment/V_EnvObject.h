@@ -16,7 +16,9 @@
 // tag and adds the new one's, so the object stays findable by its tag.
 // Edit mode on and off are idempotent; on, the tap colliders move to the
 // edit layer and their boxes grow by cEditModeColliderSizeChange per axis,
-// off restores the exact layers and sizes. A collider on any other layer is
+// off restores the exact layers and sizes; while on, the use points of the
+// object's interaction object, and of those of the objects standing on its
+// grids (one level deep), are hidden. A collider on any other layer is
 // a template error (NotImplementedException). Every tap collider gets a
 // copy 1.2 times its size on the low-priority layer at construction, so a
 // tap just beside the object still reaches it. A plain object takes no taps
@@ -119,6 +121,8 @@ class V_EnvObject : public V_EnvBaseEntity,
   CoreGame::IWeakEventArgs1<V_EnvObject*>& ChangePositionEvent() { return changePositionEvent; }
   // IV_PlacedObject: raised right after ChangePositionEvent.
   CoreGame::IWeakEvent<>& PlacedObjectMovedEvent() override { return placedObjectMovedEvent; }
+  void SetInteractionObject(BM_InteractionObject& interactionObject) override;
+  BM_InteractionObject* InteractionObject() const { return interactionObject.Target(); }
   Engine::Transform* ChildContentTransform() const { return childContentTransform; }
   const std::string& EnvObjectTypeId() const { return envObjectTypeId; }
   GameModels::BM_EnvObject* CurrentModel() const { return currentModel.Target(); }
@@ -163,6 +167,7 @@ class V_EnvObject : public V_EnvBaseEntity,
 
  private:
   void ApplyLocalRotation(int32_t steps);
+  void ShowInteractionViews(bool show);
   void MakeLowPriorityColliders();
   void ResizeColliders(const std::vector<Engine::SceneObject*>& nodes, float change);
   void OnTypeIdChanged(const std::string& previous, const std::string& current);
@@ -181,6 +186,7 @@ class V_EnvObject : public V_EnvBaseEntity,
   CoreGame::EventedProperty<V_EnvObject, bool> isEditModeEnabled{false};
   std::vector<OccipiedMaskInfo> occupiedMasksInfo;
   CoreGame::WeakRef<Engine::SceneObject> openHUD;
+  CoreGame::WeakRef<BM_InteractionObject> interactionObject;
   bool openHUDLoading = false;
   std::optional<std::vector<Engine::SceneObject*>> normalColliders;
   std::optional<std::vector<Engine::SceneObject*>> lowPriorityColliders;

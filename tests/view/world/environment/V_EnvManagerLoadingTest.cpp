@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "core/app/AppState.h"
+#include "core/components/BaseUtils.h"
 #include "core/logging/CapturingAppender.h"
 #include "core/view/CameraManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "model/state/IV_EnvManager.h"
 #include "shell/styles/SD_EnvObject.h"
+#include "simulation/ai/BM_InteractionObject.h"
 #include "tests/model/support/ModelTestSupport.h"
 #include "tests/view/world/support/EnvViewFixture.h"
 #include "tests/view/world/support/RecordingEditorScreen.h"
@@ -133,6 +135,45 @@ TEST_F(V_EnvManagerLoadingTest, ObjectsPresentAtLevelStartLoadAsOneBatch) {
   EXPECT_FALSE(floor.IsObjectOccupied(0, 0));
   EXPECT_TRUE(TopOf(table).IsObjectOccupied(0, 0));
   EXPECT_FALSE(TopOf(table).IsObjectOccupied(1, 1));
+  EXPECT_EQ(rt.EngineErrors(), std::vector<std::string>{});
+}
+
+// What a character uses on a placed object: its use points, in their
+// container, which the object's view learns of when the interaction object
+// is prepared.
+Engine::SceneObject& UsePointsOf(V_EnvObject& view) {
+  Engine::SceneObject& points = view.GetSceneObject().CreateChild("UsePoints");
+  points.CreateChild("Seat");
+  auto& object = view.GetSceneObject().AddComponent<BM_InteractionObject>();
+  object.envObject = &view;
+  object.usePointsContainer = &points;
+  CoreGame::BaseUtils::TryInitialize(object);
+  return points;
+}
+
+TEST_F(V_EnvManagerLoadingTest, AnEditedObjectHidesItsUsePointsAndThoseOfWhatStandsOnItsGrids) {
+  PlaceTableWithLamp();
+  Start(doc);
+  Level();
+  V_EnvObject& table = *View(kTable);
+  V_EnvObject& lamp = *View(kLamp);
+  Engine::SceneObject& tableSeats = UsePointsOf(table);
+  Engine::SceneObject& lampSeats = UsePointsOf(lamp);
+  ASSERT_NE(table.InteractionObject(), nullptr);
+
+  table.EnableEditMode();
+  EXPECT_FALSE(tableSeats.ActiveSelf());
+  EXPECT_FALSE(lampSeats.ActiveSelf()) << "the lamp stands on the table's top";
+  table.DisableEditMode();
+  EXPECT_TRUE(tableSeats.ActiveSelf());
+  EXPECT_TRUE(lampSeats.ActiveSelf());
+
+  // The lamp carries nothing: only its own hide.
+  lamp.EnableEditMode();
+  EXPECT_FALSE(lampSeats.ActiveSelf());
+  EXPECT_TRUE(tableSeats.ActiveSelf());
+  lamp.DisableEditMode();
+  EXPECT_TRUE(lampSeats.ActiveSelf());
   EXPECT_EQ(rt.EngineErrors(), std::vector<std::string>{});
 }
 

@@ -1,4 +1,4 @@
-#include "view/ui/widgets/UI_PopupInfo.h"
+#include "view/ui/controls/UI_PopupInfo.h"
 
 #include <algorithm>
 #include <cctype>

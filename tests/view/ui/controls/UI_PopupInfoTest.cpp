@@ -16,7 +16,7 @@
 #include "engine/ui/TextLabel.h"
 #include "model/commerce/BM_RewardToken.h"
 #include "tests/view/ui/widgets/PopupFixture.h"
-#include "view/ui/widgets/UI_PopupInfo.h"
+#include "view/ui/controls/UI_PopupInfo.h"
 
 namespace PopupTest {
 namespace {
