@@ -14,7 +14,10 @@
 // loading pools them), shown and stepped until it is ready to control, then
 // given back to its pool; against the same template with no lot to show
 // (the floor). Neither copies nor destroys the content's tree at each
-// opening: the client does not.
+// opening: the client does not. The floor leaves out what the lots cost:
+// their hand-out from and return to their pools, their construction and
+// preparation hooks, mounting their lots (price texts, button states), and
+// laying out the UI root they join.
 #include <benchmark/benchmark.h>
 #include <glm/gtc/quaternion.hpp>
 

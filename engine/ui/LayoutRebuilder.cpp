@@ -176,6 +176,17 @@ void CanvasUpdateRegistry::QueueLayoutRebuild(RectTransform& root) {
   queue_.emplace_back(&root, root.GetLifeToken().State());
 }
 
+bool CanvasUpdateRegistry::RebuildNowIfQueued(RectTransform& root) {
+  const auto it = std::find_if(queue_.begin(), queue_.end(), [&root](const Entry& e) {
+    return e.first == &root && e.second->alive;
+  });
+  if (it == queue_.end())
+    return false;
+  queue_.erase(it);
+  LayoutRebuilder::ForceRebuildLayoutImmediate(root);
+  return true;
+}
+
 void CanvasUpdateRegistry::PerformUpdate() {
   const float w = static_cast<float>(Screen::Width());
   const float h = static_cast<float>(Screen::Height());

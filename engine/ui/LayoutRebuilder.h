@@ -48,6 +48,9 @@ class CanvasUpdateRegistry {
   const std::vector<Canvas*>& Canvases() const { return canvases_; }
 
   void QueueLayoutRebuild(RectTransform& root);
+  // Serves a queued rebuild of `root` now, for a reader that measures
+  // before the frame's pass; false when none was queued.
+  bool RebuildNowIfQueued(RectTransform& root);
   size_t PendingRebuildCount() const { return queue_.size(); }
   void PerformUpdate();
 

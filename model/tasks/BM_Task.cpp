@@ -251,13 +251,14 @@ BM_Task::RequestPtr BM_Task::CompleteTask() {
 
 BM_SubTask_Order* BM_Task::TryFindSubTaskOrderByPortion(const BM_SubTask_OrderPortion* portion,
                                                         bool includeOptional) const {
-  for (BM_SubTask_Order* order : TryFindSubTasks<BM_SubTask_Order>(includeOptional)) {
-    const auto& portions = order->OrderPortions().Elements();
-    if (std::any_of(portions.begin(), portions.end(),
-                    [&](const auto& held) { return held.get() == portion; }))
-      return order;
-  }
-  return nullptr;
+  return TryPickSubTask<BM_SubTask_Order>(
+      includeOptional, [portion](BM_SubTask_Order& order) -> BM_SubTask_Order* {
+        const auto& portions = order.OrderPortions().Elements();
+        return std::any_of(portions.begin(), portions.end(),
+                           [&](const auto& held) { return held.get() == portion; })
+                   ? &order
+                   : nullptr;
+      });
 }
 
 bool BM_Task::IsDone() const {
@@ -324,11 +325,8 @@ int32_t BM_Task::CoockingItemsCount() const {
 BM_SubTask_OrderPortion* BM_Task::TryFindAnyNotCompletelyCookedPortion() const {
   if (IsDone())
     return nullptr;
-  for (BM_SubTask_Order* order : TryFindSubTasks<BM_SubTask_Order>(true)) {
-    if (BM_SubTask_OrderPortion* portion = order->TryFindAnyNotCompletelyCookedPortion())
-      return portion;
-  }
-  return nullptr;
+  return TryPickSubTask<BM_SubTask_Order>(
+      true, [](BM_SubTask_Order& order) { return order.TryFindAnyNotCompletelyCookedPortion(); });
 }
 
 uint32_t BM_Task::TaskInvId() const {

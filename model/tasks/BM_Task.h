@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/events/WeakEvent.h"
@@ -133,6 +134,21 @@ class BM_Task final : public CoreGame::UpdatableObject,
       }
     }
     return found;
+  }
+  // The first sub-task of kind T (in TryFindSubTasks' order) for which
+  // `pick` gives non-null, and that answer; null when none does. Per-frame
+  // queries use it: it allocates nothing.
+  template <class T, class Pick>
+  auto TryPickSubTask(bool includeOptional, Pick&& pick) const
+      -> decltype(pick(std::declval<T&>())) {
+    for (const auto& subTask : subTasksToUpdate->Elements()) {
+      if (auto* kind = dynamic_cast<T*>(subTask.get())) {
+        if (includeOptional || !subTask->IsOptional())
+          if (auto picked = pick(*kind))
+            return picked;
+      }
+    }
+    return nullptr;
   }
   template <class T>
   T* TryFindSubTask(bool includeOptional) const {

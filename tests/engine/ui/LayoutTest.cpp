@@ -233,6 +233,18 @@ TEST_F(UiFixture, MarkedLayoutsRebuildOnceAfterDestroysInFourWalks) {
   runtime.Step(0.016f);
   EXPECT_THAT(journal, ElementsAre("group.endOfFrame"));
 
+  // A reader that measures before the frame serves the queued rebuild at
+  // once; the frame has none left to do.
+  Engine::LayoutRebuilder::MarkLayoutForRebuild(*group.GetRectTransform());
+  journal.clear();
+  EXPECT_TRUE(runtime.CanvasUpdates().RebuildNowIfQueued(*group.GetRectTransform()));
+  EXPECT_THAT(journal, ElementsAre("item.inputX", "group.inputX", "group.setX", "item.setX",
+                                   "item.inputY", "group.inputY", "group.setY", "item.setY"));
+  EXPECT_FALSE(runtime.CanvasUpdates().RebuildNowIfQueued(*group.GetRectTransform()));
+  journal.clear();
+  runtime.Step(0.016f);
+  EXPECT_THAT(journal, ElementsAre("group.endOfFrame"));
+
   // A queued root destroyed before the update is skipped.
   Engine::LayoutRebuilder::MarkLayoutForRebuild(*group.GetRectTransform());
   Engine::Destroy(&group);

@@ -40,13 +40,28 @@ int32_t SortingOrderOf(const UI_BankLotWidget* widget) {
   return view != nullptr ? view->sortingorder() : 0;
 }
 
-// The whole UI tree the group stands in is laid out again at once, so a
-// scroll that follows measures the new widget.
-void RebuildUiRoot(Engine::SceneObject& from) {
+}  // namespace
+
+Engine::RectTransform* UI_BankLotsGroup::UiRootOf(Engine::SceneObject& from) {
   Engine::Transform* top = &from.GetTransform();
   while (top->Parent() != nullptr && top->Parent()->AsRect() != nullptr)
     top = top->Parent();
-  if (Engine::RectTransform* root = top->AsRect())
+  return top->AsRect();
+}
+
+namespace {
+
+// The whole UI tree the group stands in is laid out again. Each arriving lot
+// marks it, and the frame lays it out once before drawing; a scroll that
+// measures before then lays it out at once (UI_BankScreen::UpdateScrollPos).
+// Without a frame's registry it is laid out at once.
+void RebuildUiRoot(Engine::SceneObject& from) {
+  Engine::RectTransform* root = UI_BankLotsGroup::UiRootOf(from);
+  if (root == nullptr)
+    return;
+  if (Engine::CanvasUpdateRegistry* registry = Engine::CanvasUpdateRegistry::Current())
+    registry->QueueLayoutRebuild(*root);
+  else
     Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*root);
 }
 

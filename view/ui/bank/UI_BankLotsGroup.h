@@ -11,7 +11,8 @@
 // While a purchase of one of its real-money lots runs, the group closes the
 // camera, scene and UI input and shows the WaitingForProcessing widget; any
 // completion, and the group's despawn, frees them. IsLoadingComplete turns
-// true once no load is pending. Main thread only.
+// true once no load is pending. Every arriving widget marks the UI root's
+// layout for the frame's rebuild. Main thread only.
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -66,6 +67,8 @@ class UI_BankLotsGroup : public UI_Behaviour {
   size_t PlaceholderCount() const { return placeHolders.size(); }
   size_t PendingLoads() const { return loaders.size(); }
   bool IsInputLocked() const { return lockCount > 0; }
+  // The topmost rect of the chain of rects above `from` (the UI root).
+  static Engine::RectTransform* UiRootOf(Engine::SceneObject& from);
 
   // ---- editor settings ----
   Engine::Ref<Engine::RectTransform> container;

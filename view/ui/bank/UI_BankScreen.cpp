@@ -8,6 +8,7 @@
 #include "core/Exceptions.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "model/commerce/BM_TradeLot.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
@@ -153,6 +154,10 @@ void UI_BankScreen::UpdateScrollPos() {
   Engine::RectTransform* content = scroll != nullptr ? scroll->Content() : nullptr;
   if (content == nullptr)
     return;
+  // Lots that arrived this frame are laid out before they are measured.
+  if (Engine::CanvasUpdateRegistry* registry = Engine::CanvasUpdateRegistry::Current())
+    if (Engine::RectTransform* root = UI_BankLotsGroup::UiRootOf(content->GetSceneObject()))
+      registry->RebuildNowIfQueued(*root);
   float y = 0.0f;
   Engine::RectTransform* target = hasScrollTarget ? scrollTarget.Target() : nullptr;
   Engine::RectTransform* frame = container.Get();

@@ -114,13 +114,24 @@ void UI_EnvObjDeliveryStandHUD::MountModel(Tasks::BM_CombinedTaskGroup* group,
 
 void UI_EnvObjDeliveryStandHUD::UpdateTimer(TimeStamp& countdown) {
   const Duration left = countdown.RemainingTime();
-  SetTimerText(left < std::chrono::seconds{1}
-                   ? std::string()
-                   : Kelvra::Game::LocalizationManager::GetTimeString(left));
+  if (left < std::chrono::seconds{1}) {
+    SetTimerText(std::string());
+  } else {
+    // The text is made of the whole seconds alone: it is built only when
+    // they (or the language) change.
+    const int64_t seconds = left.count() / 1000;
+    const std::string& language = Kelvra::Game::LocalizationManager::CurrentLanguageCode();
+    if (shownTimerSeconds != seconds || shownTimerLanguage != language) {
+      SetTimerText(Kelvra::Game::LocalizationManager::GetTimeString(left));
+      shownTimerSeconds = seconds;
+      shownTimerLanguage = language;
+    }
+  }
   SetFill(std::clamp(countdown.ProgressPercent(), 0.0f, 1.0f));
 }
 
 void UI_EnvObjDeliveryStandHUD::SetTimerText(const std::string& text) {
+  shownTimerSeconds.reset();
   if (timerWritten && text == shownTimer)
     return;
   timerWritten = true;

@@ -20,6 +20,7 @@
 //   try again and is not told a courier is coming.
 // Main thread only.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -90,6 +91,9 @@ class UI_EnvObjDeliveryStandHUD : public UI_Widget,
   UI_SceneHudEnableRule enableRule;
   std::unique_ptr<TimeStamp> tasksRefreshTimeStamp;
   std::string shownTimer;
+  // The whole seconds and language the timer's text was built from.
+  std::optional<int64_t> shownTimerSeconds;
+  std::string shownTimerLanguage;
   bool timerWritten = false;
   int labelWrites = 0;
 };

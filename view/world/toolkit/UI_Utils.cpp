@@ -4,14 +4,13 @@
 
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "model/commerce/BM_PriceList.h"
 
 namespace CoreGame {
 
 namespace {
-
-constexpr size_t cBufferCapacity = 200;
 
 void CollectBelow(Engine::SceneObject& node, std::vector<Engine::RectTransform*>& out) {
   for (size_t i = 0; i < node.ChildCount(); ++i) {
@@ -22,13 +21,20 @@ void CollectBelow(Engine::SceneObject& node, std::vector<Engine::RectTransform*>
     CollectBelow(node.Child(i), out);
 }
 
-std::vector<Engine::RectTransform*>& SharedBuffer() {
-  static std::vector<Engine::RectTransform*> buffer = [] {
-    std::vector<Engine::RectTransform*> b;
-    b.reserve(cBufferCapacity);
-    return b;
-  }();
-  return buffer;
+// Rebuilds `node` when the walk of an ancestor's rebuild did not reach it,
+// then goes on below. An inactive node has nothing laid out below it.
+void RebuildUnreached(Engine::SceneObject& node, bool reached) {
+  if (!node.IsAlive() || !node.ActiveInHierarchy())
+    return;
+  Engine::RectTransform* rect = Engine::LayoutUtility::LaidOutRect(node);
+  if (rect == nullptr) {
+    reached = false;
+  } else if (!reached) {
+    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+    reached = true;
+  }
+  for (size_t i = 0; i < node.ChildCount(); ++i)
+    RebuildUnreached(node.Child(i), reached);
 }
 
 }  // namespace
@@ -43,14 +49,12 @@ void UI_Utils::CollectRebuildOrder(Engine::SceneObject& root,
 }
 
 void UI_Utils::RebuildLayout(Engine::SceneObject& root) {
-  std::vector<Engine::RectTransform*>& shared = SharedBuffer();
-  // A rebuild that reaches this again uses a buffer of its own.
-  std::vector<Engine::RectTransform*> own;
-  std::vector<Engine::RectTransform*>& buffer = shared.empty() ? shared : own;
-  CollectRebuildOrder(root, buffer);
-  for (Engine::RectTransform* rect : buffer)
-    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
-  buffer.clear();
+  // The same layout as rebuilding every rect of the collection order in
+  // turn: one rebuild of a rect lays out every rect its walk reaches, and
+  // rebuilding a reached rect again changes nothing. So only the root and
+  // the topmost rects the walks do not reach (under a non-rect node) are
+  // rebuilt.
+  RebuildUnreached(root, false);
 }
 
 std::vector<std::string> UI_Utils::GetUiPricesText(const GameModels::BM_PriceList& prices,

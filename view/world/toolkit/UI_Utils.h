@@ -1,13 +1,12 @@
 #pragma once
 // UI_Utils: UI operations shared by the screens.
 //
-// - RebuildLayout(root): forces an immediate layout rebuild of the UI
-//   rectangles under and at `root`. They are collected first the root's
-//   direct children, then the same collection below each child in order
-//   (a node's direct children before their descendants), the root last,
-//   and rebuilt from the last collected to the first (so the root first).
-//   Non-rect nodes are walked through but not rebuilt. One shared buffer
-//   (room for 200) serves every call and is emptied after it.
+// - RebuildLayout(root): lays out the UI rectangles under and at `root` at
+//   once, as rebuilding each of them in the order CollectRebuildOrder gives
+//   (the root's direct children, then the same collection below each child
+//   in order, the root last, rebuilt from the last to the first) would.
+//   Non-rect nodes are walked through. Rebuilds only the root and the
+//   topmost rects that a rebuild above does not reach, and allocates nothing.
 // - GetUiPricesText / GetUiFreePriceText: the price list's own texts
 //   (BM_PriceList): one text per price or all joined by one blank; the free
 //   text of the first price, empty for none.

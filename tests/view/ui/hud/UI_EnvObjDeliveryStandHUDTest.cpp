@@ -19,6 +19,7 @@
 #include "requests/RequestResultCodes.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/localization/LocalizationPackage.h"
+#include "tests/support/CountingAllocator.h"
 #include "tests/view/ui/hud/HudFixture.h"
 #include "tests/view/world/support/RecordingNotifications.h"
 #include "view/ui/hud/UI_EnvObjDeliveryStandHUD.h"
@@ -150,6 +151,28 @@ TEST_F(DeliveryStandHudTest, TheLabelIsRewrittenOnlyWhenItsTextChanges) {
   EXPECT_EQ(hud.timerLabel->Text(), LocalizationManager::GetTimeString(std::chrono::seconds{28}))
       << "the countdown ticks";
   EXPECT_EQ(hud.LabelWrites(), written + 1);
+}
+
+// The countdown ticks every frame; within one shown second a frame builds no
+// text anew, so it allocates nothing, and the next second still shows.
+TEST_F(DeliveryStandHudTest, FramesWithinOneShownSecondAllocateNothing) {
+  CourierEntry("Courier", kCharged);
+  rt.Clock().SetUtcNowMs(kSpawnMs - 30'900);
+  Start({});
+  Texts();
+  UI_EnvObjDeliveryStandHUD& hud = Hud();
+  hud.MountModel(&Group(), &Entry());
+  At(kSpawnMs - 30'800);
+  {
+    CoreGameTest::ScopedAllocationCounter allocs;
+    for (int64_t ms = 30'700; ms > 30'000; ms -= 100)
+      At(kSpawnMs - ms);
+    EXPECT_EQ(allocs.Count(), 0u);
+  }
+  using Kelvra::Game::LocalizationManager;
+  EXPECT_EQ(hud.timerLabel->Text(), LocalizationManager::GetTimeString(std::chrono::seconds{30}));
+  At(kSpawnMs - 29'900);
+  EXPECT_EQ(hud.timerLabel->Text(), LocalizationManager::GetTimeString(std::chrono::seconds{29}));
 }
 
 // A regeneration the server refuses says nothing and keeps the skip for

@@ -1,10 +1,17 @@
 // Standard button handlers against the UI manager's strict fake, and the UI
 // utilities' layout order and texts.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "core/components/BaseUtils.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "tests/core/support/CoreTestRuntime.h"
 #include "tests/view/world/support/FakeUiButton.h"
 #include "tests/view/world/support/RecordingWorldUiManager.h"
@@ -115,6 +122,58 @@ TEST(UI_UtilsTest, RebuildsTheRootFirstThenEachLevelFromTheEnd) {
   // The plain node is walked through, not rebuilt.
   EXPECT_EQ(names, (std::vector<std::string>{"root", "B1", "A2", "A1", "B", "A"}));
   UI_Utils::RebuildLayout(root);  // runs the rebuilds without error
+}
+
+// One rebuild of the root and of each rect the root's walk cannot reach (here
+// under a plain node) lays out what rebuilding every rect in turn does.
+TEST(UI_UtilsTest, LaysOutAsRebuildingEveryRectInTurn) {
+  CoreGameTest::CoreTestRuntime rt;
+  using Fit = Engine::ContentSizeFitter::FitMode;
+  const auto list = [](Engine::SceneObject& node, float first) {
+    auto& group = node.AddComponent<Engine::VerticalLayoutGroup>();
+    group.SetSpacing(4.0f);
+    group.SetChildControl(true, true);
+    for (int i = 0; i < 3; ++i) {
+      auto& row = node.CreateChild("row", Engine::TransformKind::Rect);
+      row.AddComponent<Engine::HorizontalLayoutGroup>().SetChildControl(true, true);
+      auto& item = row.CreateChild("item", Engine::TransformKind::Rect);
+      item.AddComponent<Engine::LayoutElement>().SetPreferredSize(
+          {first + 10.0f * static_cast<float>(i), 30.0f + static_cast<float>(i)});
+    }
+  };
+  const auto tree = [&](const char* name) -> Engine::SceneObject& {
+    auto& root = rt.Scenes().ActiveScene().CreateObject(name, Engine::TransformKind::Rect);
+    auto& fitter = root.AddComponent<Engine::ContentSizeFitter>();
+    fitter.SetHorizontalFit(Fit::PreferredSize);
+    fitter.SetVerticalFit(Fit::PreferredSize);
+    list(root, 20.0f);
+    auto& inner = root.CreateChild("plain").CreateChild("inner", Engine::TransformKind::Rect);
+    inner.AddComponent<Engine::ContentSizeFitter>().SetVerticalFit(Fit::PreferredSize);
+    list(inner, 50.0f);
+    return root;
+  };
+  Engine::SceneObject& once = tree("once");
+  Engine::SceneObject& each = tree("each");
+  UI_Utils::RebuildLayout(once);
+  std::vector<Engine::RectTransform*> order;
+  UI_Utils::CollectRebuildOrder(each, order);
+  for (Engine::RectTransform* rect : order)
+    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+  std::vector<Engine::RectTransform*> laidOnce;
+  UI_Utils::CollectRebuildOrder(once, laidOnce);
+  ASSERT_EQ(laidOnce.size(), order.size());
+  for (size_t i = 0; i < order.size(); ++i) {
+    SCOPED_TRACE(order[i]->GetSceneObject().Name() + " #" + std::to_string(i));
+    EXPECT_EQ(laidOnce[i]->SizeDelta(), order[i]->SizeDelta());
+    EXPECT_EQ(laidOnce[i]->AnchoredPosition(), order[i]->AnchoredPosition());
+  }
+  // Both were laid out: the root grew to its rows, the list under the plain
+  // node to its own.
+  EXPECT_GT(once.GetRectTransform()->SizeDelta().y, 90.0f);
+  const auto inner = std::find_if(laidOnce.begin(), laidOnce.end(),
+                                  [](auto* r) { return r->GetSceneObject().Name() == "inner"; });
+  ASSERT_NE(inner, laidOnce.end());
+  EXPECT_GT((*inner)->SizeDelta().y, 90.0f);
 }
 
 TEST(UI_UtilsTest, CombineTexts) {
