@@ -24,6 +24,7 @@
 #include "engine/scene/SceneObject.h"
 #include "model/commerce/BM_RewardList.h"
 #include "model/commerce/BM_RewardToken.h"
+#include "model/inventory/BM_Chest.h"
 #include "model/inventory/BM_Inventory.h"
 #include "model/inventory/BM_ValuableElement.h"
 #include "model/state/BM_Account.h"
@@ -48,8 +49,11 @@
 #include "view/ui/hud/UI_InteractionElement_Order.h"
 #include "view/ui/hud/UI_MessageElement.h"
 #include "view/ui/shell/UI_Manager.h"
+#include "view/ui/tasks/UI_FoodTruckOrderWidget.h"
+#include "view/ui/tasks/UI_FoodTruckScreen.h"
 #include "view/ui/widgets/UI_LvlUpWidgets.h"
 #include "view/world/environment/V_Character_Courier.h"
+#include "view/world/environment/V_EnvFoodTruck.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject.h"
 #include "view/world/environment/V_EnvObject_Cashbox.h"
@@ -314,6 +318,86 @@ TEST_F(ClientCouriers, ARegisterLeftToFillIsCollectedByATapOnItsHud) {
   for (const auto& task : waiting)
     EXPECT_TRUE(task.Target() == nullptr || task.Target()->IsCompletedNow())
         << "every waiting task was collected";
+  EXPECT_EQ(Current(), eScreenType::Ovenry);
+  ExpectClean();
+}
+
+// The second level's food truck served by taps: each order's button on the
+// truck's screen puts the dish in the hand, the dish cooked is served to the
+// driver, and the chest, once every order is served, is claimed by a tap:
+// the task completes, the chest reaches the chests held and the lootbox
+// opens it.
+TEST_F(ClientCouriers, TheFoodTrucksOrdersServedByTapsAreClaimedForItsChest) {
+  auto& truckEntry = Entry("FoodTruck", "Regular");
+  ServeUntil([&] { return FirstTask(truckEntry) != nullptr; }, "the food truck");
+  if (HasFatalFailure())
+    return;
+  Task* task = FirstTask(truckEntry);
+  ASSERT_NE(task, nullptr);
+  EXPECT_TRUE(task->IsAcceptedNow()) << "the stand accepted the truck's task";
+  const auto orders = task->TryFindSubTasks<GameModels::BM_SubTask_Order>(true);
+  ASSERT_EQ(orders.size(), 2u);
+  const auto trucks = client->Runtime().Scenes().FindComponents<V_EnvFoodTruck>();
+  ASSERT_EQ(trucks.size(), 1u);
+  V_Character* driver = trucks.front()->DriverCharacter();
+  ASSERT_NE(driver, nullptr);
+  Engine::SceneObject* stand = CoreGame::GameTagsManager::Instance().TryFindEntity(
+      "EnvObject_logic_comm_food_truck_driver_stand");
+  ASSERT_NE(stand, nullptr);
+  const auto openTheTruck = [&]() -> CoreGame::UI_FoodTruckScreen* {
+    Frames(60);
+    EXPECT_TRUE(Taps().TapWorldObject(*stand, 90));
+    EXPECT_EQ(Current(), eScreenType::FoodTruck);
+    return OnCurrentScreen<CoreGame::UI_FoodTruckScreen>();
+  };
+
+  for (size_t i = 0; i < orders.size(); ++i) {
+    made.clear();
+    CoreGame::UI_FoodTruckScreen* screen = openTheTruck();
+    ASSERT_NE(screen, nullptr) << i;
+    CoreGame::UI_FoodTruckOrderWidget* widget = screen->orderWidgets[i];
+    ASSERT_NE(widget, nullptr) << i;
+    ASSERT_NE(widget->actionButton.Get(), nullptr) << i;
+    ASSERT_TRUE(Taps().TapUi(widget->actionButton.Get()->GetSceneObject(), 60)) << i;
+    Frames(30);
+    ASSERT_EQ(Current(), eScreenType::Ovenry) << i;
+    ASSERT_NE(Hand(), nullptr);
+    ASSERT_TRUE(Hand()->TaskIsEquals(task)) << i;
+    CookWhatTheHandNeeds();
+    if (HasFatalFailure())
+      return;
+    CoreGame::UI_InteractionElement_Order* bubble = BubbleOf(*driver);
+    ASSERT_NE(bubble, nullptr) << i;
+    for (int f = 0; f < 60 * 180 && !bubble->IsReady(); ++f)
+      client->Step();
+    ASSERT_TRUE(bubble->IsReady()) << "the truck's dish " << i << " is ready";
+    // The stand passes a tap to its ready bubble: the dish is served.
+    ASSERT_TRUE(Taps().TapWorldObject(*stand, 60)) << i;
+    ASSERT_TRUE(client->StepUntilIdle(120)) << i;
+    EXPECT_TRUE(orders[i]->IsCompletedNow()) << i;
+  }
+  ASSERT_TRUE(task->AllSubTasksCompleted().Value());
+
+  // Every order served: the chest is claimed.
+  CoreGame::UI_FoodTruckScreen* screen = openTheTruck();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_NE(screen->rewardWidget.Get(), nullptr);
+  uint32_t chests = 0;
+  for (const auto& [id, chest] :
+       GameModels::GameModelsRoot::BaseRoot().Inventory().Chests().Elements())
+    chests += chest->Count().Value();
+  made.clear();
+  ASSERT_TRUE(Taps().TapUi(screen->rewardWidget.Get()->GetSceneObject(), 30));
+  ASSERT_TRUE(client->StepUntilIdle(120));
+  EXPECT_EQ(Made("CompleteTaskRequest"), 1u);
+  Frames(30);
+  EXPECT_EQ(Current(), eScreenType::LootBox);
+  uint32_t held = 0;
+  for (const auto& [id, chest] :
+       GameModels::GameModelsRoot::BaseRoot().Inventory().Chests().Elements())
+    held += chest->Count().Value();
+  EXPECT_EQ(held, chests + 1) << "the truck's chest reached the chests held";
+  ASSERT_GE(CoreGame::App::TapThroughLootBox(*client, 6000, {}), 0);
   EXPECT_EQ(Current(), eScreenType::Ovenry);
   ExpectClean();
 }
