@@ -12,6 +12,7 @@
 #include "view/world/environment/V_CustomGroupController.h"
 #include "view/world/environment/V_EnvBuyAreaWidget.h"
 #include "view/world/environment/V_EnvCarSystem.h"
+#include "view/world/environment/V_EnvCourier.h"
 #include "view/world/environment/V_EnvFloor.h"
 #include "view/world/environment/V_EnvFoodTruck.h"
 #include "view/world/environment/V_EnvFoodTruckDriver.h"
@@ -130,6 +131,7 @@ void RegisterWorldViewComponents() {
   Engine::ComponentRegistry::Register<V_InteractionDummy>("V_InteractionDummy");
   Engine::ComponentRegistry::Register<V_EnvFoodTruck>("V_EnvFoodTruck");
   Engine::ComponentRegistry::Register<V_EnvFoodTruckDriver>("V_EnvFoodTruckDriver");
+  Engine::ComponentRegistry::Register<V_EnvCourier>("V_EnvCourier");
   Engine::ComponentRegistry::Register<V_EnvCar>("V_EnvCar");
   Engine::ComponentRegistry::Register<V_EnvCarSystem>("V_EnvCarSystem");
   Engine::ComponentRegistry::Register<V_EnvHidable>("V_EnvHidable");

@@ -16,6 +16,7 @@
 #include "pdata/pdata_game_base.pb.h"
 
 #include "app/client/ClientApp.h"
+#include "core/components/GameTagsManager.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "model/inventory/BM_Inventory.h"
@@ -184,9 +185,13 @@ TEST_F(ClientTaskScreens, TheFoodTrucksChestTappedEarlyShowsItsPossibleRewardsAn
   Save(document);
 
   auto client = Loaded();
-  UI_Manager::Instance().ShowScreen(eScreenType::FoodTruck);
-  for (int i = 0; i < 90; ++i)
+  // The truck's stand opens its screen, as a player taps it.
+  Engine::SceneObject* stand = CoreGame::GameTagsManager::Instance().TryFindEntity(
+      "EnvObject_logic_comm_food_truck_driver_stand");
+  ASSERT_NE(stand, nullptr) << "the level holds the food truck's stand";
+  for (int i = 0; i < 120; ++i)
     client->Step();
+  ASSERT_TRUE(Taps().TapWorldObject(*stand, 90));
   ASSERT_EQ(Current(), eScreenType::FoodTruck);
   auto* truck = OnCurrentScreen<CoreGame::UI_FoodTruckScreen>();
   ASSERT_NE(truck, nullptr);

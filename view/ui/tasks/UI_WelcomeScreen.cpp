@@ -16,8 +16,8 @@
 #include "model/state/BM_Utils.h"
 #include "model/state/GameModelsRoot.h"
 #include "model/state/environment/BM_Environments.h"
-#include "model/subtasks/BM_SubTask_Empty.h"
 #include "model/tasks/BM_CombinedTaskGroupEntry.h"
+#include "model/tasks/BM_PassiveRevenue.h"
 #include "model/tasks/BM_Task.h"
 #include "model/tasks/BM_Tasks.h"
 #include "shell/localization/LocalizationManager.h"
@@ -118,21 +118,8 @@ void UI_WelcomeScreen::UpdateView() {
 }
 
 void UI_WelcomeScreen::SendComleteSubTasksRequests() {
-  if (tasksGroupEntry != nullptr) {
-    // A copy: a completion predicted at once may change the list.
-    const auto tasks = tasksGroupEntry->ActiveTasks().Elements();
-    for (const auto& task : tasks) {
-      if (task == nullptr || task->IsCompletedNow())
-        continue;
-      auto* empty = task->TryFindSubTask<GameModels::BM_SubTask_Empty>(false);
-      if (empty == nullptr) {
-        WelcomeScreenLog().Error("Revenue task " + std::to_string(task->TaskInvId()) +
-                                 " has no empty sub-task; it is not collected.");
-        continue;
-      }
-      empty->CompleteSubTask(0, false);
-    }
-  }
+  if (tasksGroupEntry != nullptr)
+    GameModels::Base::Tasks::CollectPassiveRevenue(*tasksGroupEntry, WelcomeScreenLog());
   if (IUI_Manager* ui = IUI_Manager::Instance())
     ui->ShowScreen(eScreenType::Ovenry);
 }

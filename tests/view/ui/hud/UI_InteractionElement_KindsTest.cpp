@@ -108,5 +108,37 @@ TEST_F(UI_InteractionElement_KindsTest,
   EXPECT_EQ(completed, 1);
 }
 
+// A food-truck task whose every order is served waits for its chest: the
+// bubble still takes a tap and opens the truck's screen, where the chest is
+// claimed; the claimed task's bubble goes.
+TEST_F(UI_InteractionElement_KindsTest, AServedFoodTruckBubbleOpensTheTrucksScreenForTheClaim) {
+  Start({5});
+  Engine::SceneObject& stand = scene.CreateObject("stand");
+  Engine::SceneObject& node = LoadTemplate(kBubblePath);
+  IUI_InteractionElement* seam = node.GetComponent<IUI_InteractionElement>();
+  ASSERT_NE(seam, nullptr);
+  seam->InitOrder(*Task(5), stand.GetTransform(), {0.0f, 1.0f, 0.0f}, "");
+  rt.Frame();
+  auto* truck = dynamic_cast<CoreGame::UI_InteractionElement_FoodTruckOrder*>(
+      node.GetComponent<UI_InteractionElementHost>()->Element());
+  ASSERT_NE(truck, nullptr);
+  int completed = 0;
+  CoreGame::WeakCallbacksStorage listener;
+  seam->CompleteEvent().AddListener(listener, [&completed] { ++completed; });
+
+  TaskEntry().mutable_subtasks(0)->set_iscompleted(true);
+  ApplyAndFlush(doc);
+  ASSERT_TRUE(Task(5)->AllSubTasksCompleted().Value());
+  ASSERT_FALSE(Task(5)->IsCompletedNow());
+  EXPECT_TRUE(seam->IsReadyToTap()) << "nothing left to cook, the chest to claim";
+  truck->StartInteract();
+  EXPECT_EQ(ui->journal.back(), "show screen 20");
+
+  TaskEntry().set_iscompleted(true);
+  ApplyAndFlush(doc);
+  EXPECT_EQ(completed, 1);
+  EXPECT_FALSE(seam->IsReadyToTap());
+}
+
 }  // namespace
 }  // namespace HudTest
