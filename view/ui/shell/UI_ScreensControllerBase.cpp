@@ -160,6 +160,11 @@ void UI_ScreensControllerBase::InitialPrepare() {
     if (manager != nullptr)
       manager->SetScreenWidget(static_cast<eWidgetType>(i), widget);
   }
+  // Every screen takes its place between its bars before anything lays out
+  // or keeps a position of its content.
+  for (size_t i = 0; i < cScreenTypesCount; ++i)
+    if (UI_Screen* screen = ScreenAt(i))
+      FitBetweenHudBars(*screen, ScreenMask()[i]);
   if (manager != nullptr)
     manager->SetScreensController(this);
   auto firstScreen = [this] {
@@ -210,12 +215,14 @@ void UI_ScreensControllerBase::ShowScreenImpl(eScreenType screenType,
     previous = currentScreen.Value();
   if (current != nullptr)
     current->HideScreen();
+  const auto& row = ScreenMask()[static_cast<size_t>(screenType)];
+  // Before the screen mounts and lays out its content.
+  FitBetweenHudBars(*target, row);
   if (callback)
     callback(target);
   target->ShowScreen(previous);
   currentScreenPtr.SetValue(target);
   currentScreen.SetValue(screenType);
-  const auto& row = ScreenMask()[static_cast<size_t>(screenType)];
   for (size_t i = 0; i < cWidgetTypesCount; ++i) {
     UI_ScreenWidget* widget = WidgetAt(i);
     if (widget == nullptr)
@@ -226,7 +233,6 @@ void UI_ScreensControllerBase::ShowScreenImpl(eScreenType screenType,
     else
       widget->DisableWidget();
   }
-  FitBetweenHudBars(*target, row);
 }
 
 void UI_ScreensControllerBase::FitBetweenHudBars(UI_Screen& screen, const UI_ScreenMaskRow& row) {
@@ -234,6 +240,8 @@ void UI_ScreensControllerBase::FitBetweenHudBars(UI_Screen& screen, const UI_Scr
   Engine::Transform* parent = rect != nullptr ? rect->Parent() : nullptr;
   Engine::RectTransform* parentRect = parent != nullptr ? parent->AsRect() : nullptr;
   if (parentRect == nullptr)
+    return;
+  if (screen.IndentsBelowTheHudItself())
     return;
   const Engine::Rect area = parentRect->GetRect();
   // A bar's edge in the parent's space, or none when the row leaves it off
