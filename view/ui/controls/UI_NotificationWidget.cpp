@@ -79,6 +79,15 @@ void UI_NotificationWidget::OnStartHiding(bool isInstant) {
   }
 }
 
+void UI_NotificationWidget::HideAtOnce() {
+  ShowElement(false);
+  if (tween.Get() == nullptr)
+    return;
+  ClearTween(false);
+  Instant_HideImpl();
+  OnCompleteHiding();
+}
+
 void UI_NotificationWidget::OnCompleteHiding() {
   UI_Widget::OnCompleteHiding();
   onCompleteHidding.Invoke();

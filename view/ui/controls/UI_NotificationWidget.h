@@ -21,6 +21,9 @@ class UI_NotificationWidget : public UI_Widget {
   IWeakEventArgs0& OnCompleteHidding() { return onCompleteHidding; }
   bool IsAutoHide() const { return stayTime > 0.0f; }
   void ClearTween(bool withComplete);
+  // Hides without the stay and the hide animation, for a notification that
+  // something covering it takes down.
+  void HideAtOnce();
 
   float stayTime = 1.5f;
   float showTime = 1.0f;

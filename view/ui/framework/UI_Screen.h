@@ -23,6 +23,9 @@ class UI_Screen : public UI_BaseWidget, public IUI_Screen {
   bool OnBackButton() override;
 
   virtual bool IsSupportReturnToThisScreen() const { return true; }
+  // A screen whose content leaves the HUD bars their room by its own rule
+  // keeps the whole screen; any other lies between the bars it enables.
+  virtual bool IndentsBelowTheHudItself() const { return false; }
   void ClearOldModel() override {}
 
   std::optional<eScreenType> ScreenType() const;

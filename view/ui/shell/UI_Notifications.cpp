@@ -464,6 +464,7 @@ void UI_Notifications::Describe(Engine::FieldVisitor& visitor) {
   visitor.Field("textNotification", textNotification);
   visitor.Field("textTipNotification", textTipNotification);
   visitor.Field("rewardTipNotification", rewardTipNotification);
+  visitor.Field("beautyLevelNotification", beautyLevelNotification);
   visitor.Field("pointerNotification", pointerNotification);
   visitor.Field("anchor", anchor);
   visitor.Field("maxCount", maxCount);
@@ -479,6 +480,8 @@ void UI_Notifications::InitialPrepare() {
   if (UI_TextTipNotification* w = textTipNotification.Get())
     w->EnableWidget();
   if (UI_RewardTipNotification* w = rewardTipNotification.Get())
+    w->EnableWidget();
+  if (UI_NotificationWidget* w = beautyLevelNotification.Get())
     w->EnableWidget();
   if (UI_PointerNotification* w = pointerNotification.Get())
     w->EnableWidget();

@@ -246,6 +246,9 @@ class UI_Notifications : public SceneUiSingleton<UI_Notifications, IUI_Notificat
   Engine::Ref<UI_TextNotification> textNotification;
   Engine::Ref<UI_TextTipNotification> textTipNotification;
   Engine::Ref<UI_RewardTipNotification> rewardTipNotification;
+  // The beauty progress notification; held by its base, since its class
+  // lives above this folder.
+  Engine::Ref<UI_NotificationWidget> beautyLevelNotification;
   Engine::Ref<UI_PointerNotification> pointerNotification;
   Engine::Ref<Engine::RectTransform> anchor;
   int maxCount = 3;

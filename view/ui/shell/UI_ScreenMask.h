@@ -10,7 +10,8 @@
 
 namespace CoreGame {
 
-using UI_ScreenMaskTable = std::array<std::array<bool, cWidgetTypesCount>, cScreenTypesCount>;
+using UI_ScreenMaskRow = std::array<bool, cWidgetTypesCount>;
+using UI_ScreenMaskTable = std::array<UI_ScreenMaskRow, cScreenTypesCount>;
 
 // The raw cells, 0 or 1, row after row.
 const std::array<uint8_t, cScreenTypesCount * cWidgetTypesCount>& MainGameScreenMaskCells();

@@ -1,5 +1,8 @@
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,6 +12,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/FieldVisitor.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "model/state/BM_Root.h"
@@ -156,6 +160,11 @@ void UI_ScreensControllerBase::InitialPrepare() {
     if (manager != nullptr)
       manager->SetScreenWidget(static_cast<eWidgetType>(i), widget);
   }
+  // Every screen takes its place between its bars before anything lays out
+  // or keeps a position of its content.
+  for (size_t i = 0; i < cScreenTypesCount; ++i)
+    if (UI_Screen* screen = ScreenAt(i))
+      FitBetweenHudBars(*screen, ScreenMask()[i]);
   if (manager != nullptr)
     manager->SetScreensController(this);
   auto firstScreen = [this] {
@@ -206,12 +215,14 @@ void UI_ScreensControllerBase::ShowScreenImpl(eScreenType screenType,
     previous = currentScreen.Value();
   if (current != nullptr)
     current->HideScreen();
+  const auto& row = ScreenMask()[static_cast<size_t>(screenType)];
+  // Before the screen mounts and lays out its content.
+  FitBetweenHudBars(*target, row);
   if (callback)
     callback(target);
   target->ShowScreen(previous);
   currentScreenPtr.SetValue(target);
   currentScreen.SetValue(screenType);
-  const auto& row = ScreenMask()[static_cast<size_t>(screenType)];
   for (size_t i = 0; i < cWidgetTypesCount; ++i) {
     UI_ScreenWidget* widget = WidgetAt(i);
     if (widget == nullptr)
@@ -222,6 +233,43 @@ void UI_ScreensControllerBase::ShowScreenImpl(eScreenType screenType,
     else
       widget->DisableWidget();
   }
+}
+
+void UI_ScreensControllerBase::FitBetweenHudBars(UI_Screen& screen, const UI_ScreenMaskRow& row) {
+  Engine::RectTransform* rect = screen.GetSceneObject().GetRectTransform();
+  Engine::Transform* parent = rect != nullptr ? rect->Parent() : nullptr;
+  Engine::RectTransform* parentRect = parent != nullptr ? parent->AsRect() : nullptr;
+  if (parentRect == nullptr)
+    return;
+  if (screen.IndentsBelowTheHudItself())
+    return;
+  const Engine::Rect area = parentRect->GetRect();
+  // A bar's edge in the parent's space, or none when the row leaves it off
+  // or it has no rectangle.
+  const auto barCorners = [&](eWidgetType type) -> std::optional<std::array<glm::vec3, 4>> {
+    if (!row[static_cast<size_t>(type)])
+      return std::nullopt;
+    UI_ScreenWidget* bar = WidgetAt(static_cast<size_t>(type));
+    const Engine::RectTransform* barRect =
+        bar != nullptr ? bar->GetSceneObject().GetRectTransform() : nullptr;
+    if (barRect == nullptr)
+      return std::nullopt;
+    auto corners = barRect->GetWorldCorners();
+    for (glm::vec3& corner : corners)
+      corner = parentRect->InverseTransformPoint(corner);
+    return corners;
+  };
+  float top = 0.0f;
+  float bottom = 0.0f;
+  // Corners run bottom-left, top-left, top-right, bottom-right.
+  if (auto corners = barCorners(eWidgetType::HUD_Top))
+    top = std::clamp(area.y + area.height - (*corners)[0].y, 0.0f, area.height);
+  if (auto corners = barCorners(eWidgetType::HUD_Bottom))
+    bottom = std::clamp((*corners)[1].y - area.y, 0.0f, area.height - top);
+  rect->SetAnchorMin({0.0f, 0.0f});
+  rect->SetAnchorMax({1.0f, 1.0f});
+  rect->SetOffsetMin({0.0f, bottom});
+  rect->SetOffsetMax({0.0f, -top});
 }
 
 void UI_ScreensControllerBase::ShowPreviousScreen() {

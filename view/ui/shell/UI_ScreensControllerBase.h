@@ -95,6 +95,9 @@ class UI_ScreensControllerBase : public GameBehaviour {
 
  private:
   void AskToQuit();
+  // The screen's rectangle spans what the top and bottom HUD bars its row
+  // enables leave, so no title or close button sits under a bar.
+  void FitBetweenHudBars(UI_Screen& screen, const UI_ScreenMaskRow& row);
 
   EventedProperty<Engine::Object, std::optional<eScreenType>> currentScreen{std::nullopt, this};
   CurrentScreenProperty currentScreenPtr{nullptr, this};

@@ -11,6 +11,8 @@ namespace CoreGame {
 class UI_SpiceStorageScreen_Frame final : public UI_Screen_Specific<UI_SpiceStorageScreen> {
  public:
   bool OnBackButton() override;
+  // The storage indents its content by the screen's aspect ratio.
+  bool IndentsBelowTheHudItself() const override { return true; }
 };
 
 }  // namespace CoreGame

@@ -151,16 +151,21 @@ void UI_DailyTasksScreen::OnBestTaskChanged() {
     MatchCards(nullptr);
     return;
   }
-  for (const auto& subTask : task->SubTasksToUpdate().Elements()) {
-    if (!subTask)
+  // The cards follow the sub-tasks shown as progress (an empty sub-task has
+  // no card); the bar counts every sub-task.
+  for (const auto& shown : task->SubTasksProgress().Elements()) {
+    if (!shown)
       continue;
-    subTask->IsCompleted().ChangeEvent().AddListener(taskCallbacks,
-                                                     {this,
-                                                      [this](auto* done) {
-                                                        if (done->Value())
-                                                          SortCards();
-                                                      }},
-                                                     false);
+    shown->IsCompleted().ChangeEvent().AddListener(taskCallbacks,
+                                                   {this,
+                                                    [this](auto* done) {
+                                                      if (done->Value())
+                                                        SortCards();
+                                                    }},
+                                                   false);
+    auto* subTask = dynamic_cast<GameModels::BM_SubTask*>(shown.get());
+    if (subTask == nullptr)
+      continue;
     subTask->IsReadyForComplete().ChangeEvent().AddListener(taskCallbacks,
                                                             {this,
                                                              [this](auto* ready) {
@@ -216,7 +221,7 @@ void UI_DailyTasksScreen::UpdateProgress(Task& task) {
 }
 
 void UI_DailyTasksScreen::MatchCards(Task* task) {
-  const size_t wanted = task != nullptr ? task->SubTasksToUpdate().Count() : 0u;
+  const size_t wanted = task != nullptr ? task->SubTasksProgress().Elements().size() : 0u;
   subTasks.erase(std::remove_if(subTasks.begin(), subTasks.end(),
                                 [](const WeakRef<UI_SubTask>& card) { return !card.Target(); }),
                  subTasks.end());
@@ -253,8 +258,9 @@ void UI_DailyTasksScreen::MatchCards(Task* task) {
     if (card == nullptr)
       continue;
     card->Clear();
-    if (task != nullptr && i < task->SubTasksToUpdate().Count())
-      if (const auto& subTask = task->SubTasksToUpdate().Elements()[i])
+    if (task != nullptr && i < task->SubTasksProgress().Elements().size())
+      if (auto* subTask =
+              dynamic_cast<GameModels::BM_SubTask*>(task->SubTasksProgress().Elements()[i].get()))
         card->MountModel(*task, *subTask);
   }
   SortCards();

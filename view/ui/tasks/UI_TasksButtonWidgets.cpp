@@ -386,20 +386,31 @@ void UI_FlowGradeTasksBtnWidget::InitialPrepare() {
   OnTasksAdded(account.FlowLevelTasks().Elements());
 }
 
-void UI_FlowGradeTasksBtnWidget::OnTasksAdded(const std::vector<TaskPtr>& tasks) {
-  // Flow-level tasks carry sub-tasks only; order portions are not watched.
-  for (const TaskPtr& task : tasks)
+namespace {
+
+// The sub-tasks a flow-level task shows as progress (no empty ones); an
+// order's portions are not sub-tasks of their own and are not watched.
+template <class F>
+void ForEachShownSubTask(
+    const std::vector<std::shared_ptr<GameModels::Base::Tasks::BM_Task>>& tasks,
+    F&& each) {
+  for (const auto& task : tasks)
     if (task)
-      for (const SubTaskPtr& subTask : task->SubTasksToUpdate().Elements())
-        Watch(subTask, tasksCallbacks);
+      for (const auto& shown : task->SubTasksProgress().Elements())
+        if (auto subTask = std::dynamic_pointer_cast<GameModels::BM_SubTask>(shown))
+          each(subTask);
+}
+
+}  // namespace
+
+void UI_FlowGradeTasksBtnWidget::OnTasksAdded(const std::vector<TaskPtr>& tasks) {
+  ForEachShownSubTask(tasks, [this](const SubTaskPtr& subTask) { Watch(subTask, tasksCallbacks); });
   UpdateView();
 }
 
 void UI_FlowGradeTasksBtnWidget::OnTasksRemoved(const std::vector<TaskPtr>& tasks) {
-  for (const TaskPtr& task : tasks)
-    if (task)
-      for (const SubTaskPtr& subTask : task->SubTasksToUpdate().Elements())
-        Unwatch(subTask, tasksCallbacks);
+  ForEachShownSubTask(tasks,
+                      [this](const SubTaskPtr& subTask) { Unwatch(subTask, tasksCallbacks); });
   UpdateView();
 }
 

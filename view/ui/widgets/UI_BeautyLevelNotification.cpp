@@ -4,9 +4,21 @@
 #include "engine/scene/FieldVisitor.h"
 #include "model/state/BM_Account.h"
 #include "shell/localization/LocalizationManager.h"
+#include "view/ui/framework/UiHelpers.h"
 #include "view/ui/widgets/HudModel.h"
+#include "view/world/ui/IUI_Manager.h"
 
 namespace CoreGame {
+
+namespace {
+
+// The restaurant is in view: the main screen, or the editor placing objects.
+bool OverTheRestaurant() {
+  const std::optional<eScreenType> screen = UiHelpers::CurrentScreen();
+  return !screen || *screen == eScreenType::Ovenry || *screen == eScreenType::EnvEditor;
+}
+
+}  // namespace
 
 UI_BeautyLevelNotification::~UI_BeautyLevelNotification() {
   MarkDestroyed();
@@ -29,16 +41,31 @@ void UI_BeautyLevelNotification::InitialPrepare() {
                                                        [this](AppState*) { ListenToTheModel(); });
 }
 
+void UI_BeautyLevelNotification::ShowProgress() {
+  if (OverTheRestaurant())
+    ShowWidget(true);
+}
+
 void UI_BeautyLevelNotification::ListenToTheModel() {
   modelCallbacks.Clear();
   GameModels::BM_Root* root = HudModel();
   if (root == nullptr)
     return;
+  // A screen over the restaurant takes the notification down with it.
+  IUI_Manager* ui = IUI_Manager::Instance();
+  if (auto* current = ui != nullptr ? ui->CurrentScreen() : nullptr)
+    current->ChangeEvent().AddListener(modelCallbacks,
+                                       {this,
+                                        [this](auto*) {
+                                          if (!OverTheRestaurant())
+                                            HideAtOnce();
+                                        }},
+                                       false);
   GameModels::BM_Account& account = root->Account();
   account.Beauty().ChangeEvent().AddListener(modelCallbacks,
-                                             {this, [this](auto*) { ShowWidget(true); }}, false);
+                                             {this, [this](auto*) { ShowProgress(); }}, false);
   account.BeautyForNextLvl().ChangeEvent().AddListener(
-      modelCallbacks, {this, [this](auto*) { ShowWidget(true); }}, false);
+      modelCallbacks, {this, [this](auto*) { ShowProgress(); }}, false);
 }
 
 void UI_BeautyLevelNotification::OnCompleteShowing() {

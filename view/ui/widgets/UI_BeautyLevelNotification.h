@@ -5,6 +5,9 @@
 // value at preparation and moves to the new one while the notification is
 // up. The model listeners are made anew at every load, since each load
 // makes the model anew; a change before a load completes shows nothing.
+// It belongs to the restaurant's view (the main screen and the editor): a
+// change while another screen shows is not announced, and opening another
+// screen takes it down, so it never covers a screen's title.
 // Main thread only.
 #include "core/events/WeakCallbacksStorage.h"
 #include "engine/scene/Ref.h"
@@ -28,6 +31,7 @@ class UI_BeautyLevelNotification final : public UI_NotificationWidget {
 
  private:
   void ListenToTheModel();
+  void ShowProgress();
 
   WeakCallbacksStorage modelCallbacks;
 };

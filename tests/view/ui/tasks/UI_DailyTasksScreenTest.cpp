@@ -57,6 +57,27 @@ TEST_F(UI_DailyTasksScreenTest, TheBestTaskShowsACardPerSubTaskAndItsCompletedCo
   EXPECT_EQ(cards[0]->Model()->EntryTypeId(), "tomato");
 }
 
+// An empty sub-task is not shown as progress: it gets no card, while the bar
+// still counts every sub-task of the task.
+TEST_F(UI_DailyTasksScreenTest, AnEmptySubTaskGetsNoCardButCountsInTheBar) {
+  pdata::TaskProgressEntry& task = DailyTask(21);
+  Counting(task, pdata::SubTaskTypeEmpty, "", 1, 1);
+  Counting(task, pdata::SubTaskTypeMakeRecipes, "pizza", 2, 0);
+  Start();
+  UI_DailyTasksScreen& screen = Screen();
+  Flush();
+  ASSERT_EQ(screen.SubTasks().size(), 1u);
+  const auto cards = screen.CardsInOrder();
+  ASSERT_EQ(cards.size(), 1u);
+  ASSERT_NE(cards[0]->Model(), nullptr);
+  EXPECT_EQ(cards[0]->Model()->EntryTypeId(), "pizza");
+  // Out of two, whether or not the empty one counts as done.
+  const std::string label = screen.tasksProgressLabel->Text();
+  EXPECT_TRUE(label == LocalizationManager::GetProgressString(0, 2) ||
+              label == LocalizationManager::GetProgressString(1, 2))
+      << label;
+}
+
 TEST_F(UI_DailyTasksScreenTest, ATaskWithoutSubTasksShowsNothingDone) {
   DailyTask(21);
   Start();

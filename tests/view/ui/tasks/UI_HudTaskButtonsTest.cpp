@@ -259,6 +259,26 @@ TEST_F(UI_HudTaskButtonsTest, TheFlowGradeButtonWatchesEveryFlowTaskAndForgetsAR
   EXPECT_FALSE(flow.IsActiveSelf().Value());
 }
 
+// The button watches the sub-tasks a flow-level task shows as progress: an
+// empty sub-task is not one of them, so it counts neither as new nor as
+// ready.
+TEST_F(UI_HudTaskButtonsTest, TheFlowGradeButtonLeavesAnEmptySubTaskUnwatched) {
+  pdata::TaskProgressEntry& task = GroupTask(41);
+  Counting(task, pdata::SubTaskTypeEmpty, "", 1, 1);
+  Counting(task, pdata::SubTaskTypePlaceObjects, "logic_comm_phone", 1, 0);
+  UI_OvenryMiddleLeftHud& hud = Hud();
+  auto& flow = Button<CoreGame::UI_FlowGradeTasksBtnWidget>(hud);
+  auto& tasks = Root().Tasks().FindTasksEntry("DailyTask", "Regular").EntryTasks().Elements();
+  ASSERT_EQ(tasks.size(), 1u);
+  ASSERT_EQ(tasks.front()->SubTasksToUpdate().Count(), 2u);
+  Root().Account().FlowLevelTasks().Add(tasks.front());
+  Flush();
+  EXPECT_EQ(flow.ActiveTasksCount(), 1);
+  EXPECT_EQ(flow.NewTasksCount(), 1);
+  EXPECT_TRUE(Shown(flow.newBadge));
+  EXPECT_FALSE(Shown(flow.completedBadge));
+}
+
 TEST_F(UI_HudTaskButtonsTest, TwoAddTaskCallsWhileTheButtonLoadsMakeOneButtonForBothCallbacks) {
   Task* task = nullptr;
   {

@@ -1,0 +1,225 @@
+// Every screen on the bundled UI scene lays its title and close button out in
+// the area its HUD bars leave: on the phone's 1080 x 1920 screen and on the
+// small screens the picture and input tests use, neither rectangle meets a
+// HUD bar the screen's row of the mask enables, nor each other.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/Screen.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "tests/app/client/support/ClientTestBed.h"
+#include "view/ui/framework/UI_Screen.h"
+#include "view/ui/framework/UI_ScreenWidget.h"
+#include "view/ui/shell/UI_Manager.h"
+#include "view/ui/shell/UI_Notifications.h"
+#include "view/ui/shell/UI_ScreensControllerBase.h"
+#include "view/ui/shell/UI_SettingsScreen.h"
+
+namespace {
+
+using CoreGame::eScreenType;
+using CoreGame::eWidgetType;
+using CoreGame::UI_Manager;
+
+// The title and close button of each screen, as paths below the screen's
+// content; a screen without one lists none (the main screen, the cutscene
+// screens, the chest opening, the offers, the style change: their content
+// is the world or a full-screen picture).
+struct ScreenParts {
+  eScreenType type;
+  std::vector<const char*> parts;
+};
+
+const std::array<ScreenParts, CoreGame::cScreenTypesCount>& Screens() {
+  static const std::array<ScreenParts, CoreGame::cScreenTypesCount> screens{{
+      {eScreenType::Ovenry, {}},
+      {eScreenType::LocalMission, {"Title"}},
+      {eScreenType::SpiceStorage, {"CloseBtn"}},
+      {eScreenType::Shop, {"Title", "CloseBtn"}},
+      {eScreenType::Recipes, {"Title", "CloseBtn"}},
+      {eScreenType::EventDetails, {"Title", "CloseBtn"}},
+      {eScreenType::EnvEditor, {}},
+      {eScreenType::OrderScreen, {"Header", "CloseBtn"}},
+      {eScreenType::CutsceneMode, {}},
+      {eScreenType::Tablet, {"Tablet/Title", "Tablet/Close"}},
+      {eScreenType::Bank, {"Title", "CloseBtn"}},
+      {eScreenType::Conversation, {}},
+      {eScreenType::__Unused_0, {}},
+      {eScreenType::LevelStyleChange, {}},
+      {eScreenType::FlowGrade, {"Chapters/Header", "CloseButton"}},
+      {eScreenType::Suppliers, {"Header", "CloseBtn"}},
+      {eScreenType::DailyChestTaskProcess, {"Header", "CloseButton"}},
+      {eScreenType::LootBox, {}},
+      {eScreenType::Video, {}},
+      {eScreenType::NarrativeWaitTaskDetails, {"Ribbon", "CloseBtn"}},
+      {eScreenType::FoodTruck, {"Title"}},
+      {eScreenType::CharacterCard, {}},
+      {eScreenType::DailyQuestTaskProcess, {"Header", "CloseButton"}},
+      // With the language chooser open over it.
+      {eScreenType::Settings,
+       {"CloseBtn", "LanguageChooser/Panel/Title", "LanguageChooser/Panel/CloseBtn"}},
+      {eScreenType::Storage, {"CloseBtn"}},
+      {eScreenType::MultiOrders, {"Header", "CloseBtn"}},
+      {eScreenType::Welcome, {"Title"}},
+      {eScreenType::Chapters, {}},
+      {eScreenType::AdvertisingCampaign, {"Header", "CloseBtn"}},
+      {eScreenType::OffersToBuy, {}},
+      {eScreenType::BuySingleLotScreen, {"Panel/Header", "Panel/CloseBtn"}},
+  }};
+  return screens;
+}
+
+constexpr std::array<eWidgetType, 4> cHudBars{eWidgetType::HUD_Top, eWidgetType::HUD_MiddleLeft,
+                                              eWidgetType::HUD_Bottom,
+                                              eWidgetType::HUD_MiddleRight};
+
+struct Box {
+  glm::vec2 min{0.0f}, max{0.0f};
+  bool Meets(const Box& other) const {
+    return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+  }
+};
+
+std::ostream& operator<<(std::ostream& out, const Box& box) {
+  return out << "(" << box.min.x << "," << box.min.y << ")-(" << box.max.x << "," << box.max.y
+             << ")";
+}
+
+Box BoxOf(const Engine::SceneObject& object) {
+  const Engine::RectTransform* rect = object.GetRectTransform();
+  if (rect == nullptr)
+    return {};
+  const auto corners = rect->GetWorldCorners();
+  Box box{glm::vec2(corners[0]), glm::vec2(corners[0])};
+  for (const glm::vec3& corner : corners) {
+    box.min = glm::min(box.min, glm::vec2(corner));
+    box.max = glm::max(box.max, glm::vec2(corner));
+  }
+  return box;
+}
+
+// The first object below `root` at `path` (a content's name is its own).
+Engine::SceneObject* FindBelow(Engine::SceneObject& root, const std::string& path) {
+  std::vector<Engine::SceneObject*> below{&root};
+  root.GetDescendants(below);
+  for (Engine::SceneObject* object : below)
+    if (Engine::SceneObject* found = object->Find(path))
+      return found;
+  return nullptr;
+}
+
+class ClientScreenLayout : public ClientTest::ClientTestBed,
+                           public ::testing::WithParamInterface<std::array<int, 2>> {
+ protected:
+  ClientScreenLayout() : ClientTestBed("client-screen-layout") {
+    Engine::Screen::SetSize(GetParam()[0], GetParam()[1]);
+  }
+  ~ClientScreenLayout() override { Engine::Screen::SetSize(1080, 1920); }
+};
+
+TEST(ClientScreenLayoutTable, ListsEveryScreenTypeInItsOrder) {
+  for (size_t i = 0; i < Screens().size(); ++i)
+    EXPECT_EQ(Screens()[i].type, static_cast<eScreenType>(i)) << "row " << i;
+}
+
+TEST_P(ClientScreenLayout, NoTitleOrCloseButtonMeetsAnEnabledHudBarOrEachOther) {
+  auto client = Make();
+  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+  client->Step();
+  CoreGame::UI_ScreensControllerBase* controller = UI_Manager::Instance().ScreensController();
+  ASSERT_NE(controller, nullptr);
+  for (const ScreenParts& screen : Screens()) {
+    SCOPED_TRACE(CoreGame::ToString(screen.type));
+    UI_Manager::Instance().ShowScreen(screen.type);
+    // Past the screen's opening, when its buttons take taps.
+    for (int i = 0; i < 60; ++i)
+      client->Step();
+    ASSERT_EQ(Current(), screen.type);
+    if (screen.type == eScreenType::Settings) {
+      auto* settings = OnCurrentScreen<CoreGame::UI_SettingsScreen>();
+      ASSERT_NE(settings, nullptr);
+      // Shown as its button does (the new profile's tutorial holds taps).
+      ASSERT_NE(settings->chooseLanguageWidget.Get(), nullptr);
+      settings->chooseLanguageWidget.Get()->ShowWidget(true);
+      for (int i = 0; i < 60; ++i)
+        client->Step();
+    }
+    Engine::SceneObject& root = UI_Manager::Instance().CurrentScreenPtr()->GetSceneObject();
+    std::vector<std::pair<std::string, Box>> parts;
+    for (const char* path : screen.parts) {
+      Engine::SceneObject* part = FindBelow(root, path);
+      ASSERT_NE(part, nullptr) << path;
+      EXPECT_TRUE(part->ActiveInHierarchy()) << path;
+      parts.emplace_back(path, BoxOf(*part));
+    }
+    const auto& row = controller->ScreenMask()[static_cast<size_t>(screen.type)];
+    for (const eWidgetType bar : cHudBars) {
+      CoreGame::UI_ScreenWidget* widget = UI_Manager::Instance().GetScreenWidget(bar);
+      ASSERT_NE(widget, nullptr);
+      if (!row[static_cast<size_t>(bar)])
+        continue;
+      const Box barBox = BoxOf(widget->GetSceneObject());
+      for (const auto& [path, box] : parts)
+        EXPECT_FALSE(box.Meets(barBox))
+            << path << " " << box << " meets " << CoreGame::ToString(bar) << " " << barBox;
+    }
+    for (size_t i = 0; i < parts.size(); ++i)
+      for (size_t j = i + 1; j < parts.size(); ++j)
+        EXPECT_FALSE(parts[i].second.Meets(parts[j].second))
+            << parts[i].first << " " << parts[i].second << " meets " << parts[j].first << " "
+            << parts[j].second;
+    UI_Manager::Instance().ShowScreen(eScreenType::Ovenry);
+    client->Step();
+  }
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+class ClientBeautyNotification : public ClientTest::ClientTestBed {
+ protected:
+  ClientBeautyNotification() : ClientTestBed("client-beauty-notification") {}
+};
+
+// The beauty progress shows over the restaurant; the bank, opened by its
+// HUD button, takes it down rather than opening under it.
+TEST_F(ClientBeautyNotification, OpeningTheBankTakesTheBeautyProgressDown) {
+  auto client = Make();
+  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+  client->Step();
+  ClientTest::PlayFirstTutorial(*client);
+  ASSERT_EQ(Current(), eScreenType::Ovenry);
+  CoreGame::UI_NotificationWidget* beauty =
+      CoreGame::UI_Notifications::Instance().beautyLevelNotification.Get();
+  ASSERT_NE(beauty, nullptr) << "the scene wires the beauty notification";
+  // As a beauty change shows it (the model's side has its own test).
+  beauty->ShowWidget(true);
+  client->Step();
+  ASSERT_TRUE(beauty->IsActive().Value()) << "the manager enables it";
+  CoreGame::UI_ScreenWidget* bottom =
+      UI_Manager::Instance().GetScreenWidget(eWidgetType::HUD_Bottom);
+  ASSERT_NE(bottom, nullptr);
+  Engine::SceneObject* bankButton = bottom->GetSceneObject().Find("BankBtn");
+  ASSERT_NE(bankButton, nullptr);
+  ASSERT_TRUE(Taps().TapUi(*bankButton));
+  ASSERT_EQ(Current(), eScreenType::Bank);
+  // Gone with the tap, not after its stay time.
+  EXPECT_FALSE(beauty->IsActiveSelf().Value());
+  EXPECT_FALSE(beauty->GetSceneObject().ActiveSelf());
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndSmallScreens,
+                         ClientScreenLayout,
+                         ::testing::Values(std::array<int, 2>{1080, 1920},
+                                           std::array<int, 2>{540, 960},
+                                           std::array<int, 2>{270, 480}),
+                         [](const ::testing::TestParamInfo<std::array<int, 2>>& size) {
+                           return std::to_string(size.param[0]) + "x" +
+                                  std::to_string(size.param[1]);
+                         });
+
+}  // namespace
