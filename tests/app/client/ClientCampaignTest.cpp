@@ -23,14 +23,18 @@
 #include "tests/app/client/support/OfflineSave.h"
 #include "tests/shell/support/ShellTestRuntime.h"
 #include "view/ui/framework/UI_Screen.h"
+#include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/ui/widgets/UI_AdvertisingCampaignScreen.h"
+#include "view/ui/widgets/UI_VisitorsFlowWidget.h"
 
 namespace {
 
 using Client::View::UI::Widgets::UI_AdvertisingCampaignScreen;
+using Client::View::UI::Widgets::VisitorsFlow::UI_VisitorsFlowWidget;
 using CoreGame::eScreenType;
+using CoreGame::eWidgetType;
 using CoreGame::UI_Manager;
 
 class ClientCampaign : public ClientTest::ClientTestBed {
@@ -62,10 +66,16 @@ TEST_F(ClientCampaign, TheDefaultQueueButtonGoesBackToTheMainScreenAndResetsTheQ
         requests.push_back(request);
       });
 
-  // The campaign spot's HUD opens the screen this way.
-  UI_Manager::Instance().ShowScreen(eScreenType::AdvertisingCampaign);
-  for (int i = 0; i < 90; ++i)
-    client->Step();
+  // The campaign spot lies off the screen after the first run: the player
+  // opens the screen from the visitor flow's details on the HUD.
+  ASSERT_TRUE(Taps().TapTag("HUD_Target_Energy", 30));
+  CoreGame::UI_ScreenWidget* top = UI_Manager::Instance().GetScreenWidget(eWidgetType::HUD_Top);
+  ASSERT_NE(top, nullptr);
+  auto* flow = top->GetSceneObject().GetComponentInChildren<UI_VisitorsFlowWidget>(true);
+  ASSERT_NE(flow, nullptr);
+  auto* details = flow->detailsPopupWidget.Get();
+  ASSERT_TRUE(details->GetSceneObject().ActiveSelf());
+  ASSERT_TRUE(Taps().TapUi(details->gotoCompanyBtn.Get()->GetSceneObject(), 90));
   ASSERT_EQ(Current(), eScreenType::AdvertisingCampaign);
   CoreGame::UI_Screen* screen = UI_Manager::Instance().CurrentScreenPtr();
   ASSERT_NE(screen, nullptr);

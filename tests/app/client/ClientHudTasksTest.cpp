@@ -59,6 +59,7 @@
 #include "view/ui/shell/UI_Notifications.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/ui/suppliers/UI_SupplierCard.h"
+#include "view/ui/suppliers/UI_SuppliersScreen.h"
 #include "view/ui/tasks/UI_ActiveTaskButtons.h"
 #include "view/ui/tasks/UI_DailyChestTaskProcessScreen.h"
 #include "view/ui/tasks/UI_DailyTasksScreen.h"
@@ -735,8 +736,11 @@ TEST_F(ClientHudTasks, ANewProfileServingToTheSecondLevelMeetsThePhoneTheTruckAn
   for (auto* card : cards)
     shownCards += card->GetSceneObject().ActiveInHierarchy() ? 1u : 0u;
   EXPECT_EQ(shownCards, 3u);
-  UI_Manager::Instance().ShowPreviousScreen();
+  auto* suppliers = OnCurrentScreen<CoreGame::UI_SuppliersScreen>();
+  ASSERT_NE(suppliers, nullptr);
+  ASSERT_TRUE(Taps().TapUi(suppliers->closeButton.Get()->GetSceneObject(), 30));
   client->StepUntilIdle(120);
+  ASSERT_EQ(Current(), eScreenType::Ovenry);
 
   // The truck's driver shows its order, and the truck opens its screen.
   V_EnvFoodTruck* truck = FoodTruck(*client);

@@ -155,10 +155,10 @@ TEST_F(ClientHudTop, NavigationLeadsToTheMissionsAndItsIconFollowsTheScreen) {
   ASSERT_EQ(Current(), eScreenType::LocalMission);
   EXPECT_EQ(icon(), CoreGame::UI_CommonIconsStorage::GetSprite("cafe").Path());
   // The bottom HUD hides on the missions screen; back on the main screen
-  // the icon names the missions again.
-  UI_Manager::Instance().ShowScreen(eScreenType::Ovenry);
-  for (int i = 0; i < 90; ++i)
-    client->Step();
+  // by the missions' return button, the icon names the missions again.
+  auto* back = OnCurrentScreen<Client::View::UI::Widgets::Buttons::UI_ReturnButtonWidget>();
+  ASSERT_NE(back, nullptr);
+  ASSERT_TRUE(Taps().TapUi(back->GetSceneObject(), 90));
   ASSERT_EQ(Current(), eScreenType::Ovenry);
   EXPECT_EQ(icon(), CoreGame::UI_CommonIconsStorage::GetSprite("phone").Path());
   EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);

@@ -1,6 +1,7 @@
 // The offers screen on a client, fed by the offline server's test offers
-// (they arrive a few seconds after loading and start a little later): it
-// opens mounted with an offer group, its card shows the offer's content,
+// (they arrive a few seconds after loading and start a little later): a
+// tap on the HUD's offer button opens it mounted with the offer's group,
+// its card shows the offer's content,
 // and buying from the card sends one purchase and returns to the screen
 // the offers were opened from.
 #include <memory>
@@ -61,6 +62,15 @@ class ClientOffers : public ClientTest::ClientTestBed {
       client.Step();
     return group;
   }
+  // The HUD's offer button showing `group`, or null.
+  static UI_OffersToBuyHudBtnWidget* ButtonOf(CoreGame::App::ClientApp& client,
+                                              const GameModels::BM_OffersGroupEntry* group) {
+    for (UI_OffersToBuyHudBtnWidget* b :
+         client.Runtime().Scenes().FindComponents<UI_OffersToBuyHudBtnWidget>())
+      if (b->CurrentModel() == group)
+        return b;
+    return nullptr;
+  }
 };
 
 TEST_F(ClientOffers, AnOfferBoughtFromItsCardReturnsToThePreviousScreen) {
@@ -71,13 +81,17 @@ TEST_F(ClientOffers, AnOfferBoughtFromItsCardReturnsToThePreviousScreen) {
   ASSERT_NE(group, nullptr) << "the offer started";
   ASSERT_EQ(Current(), eScreenType::Ovenry);
 
-  // Opened mounted, as the offer button opens it.
-  ASSERT_TRUE(UI_Manager::Instance().ShowScreenMounted<CoreGame::UI_OffersToBuyScreen_Frame>(
-      eScreenType::OffersToBuy, *group));
+  // Opened by a tap on the HUD's button that shows the offer.
+  client->StepUntilIdle(120);
+  UI_OffersToBuyHudBtnWidget* button = ButtonOf(*client, group);
+  ASSERT_NE(button, nullptr) << "a button shows the offer";
+  ASSERT_TRUE(Taps().TapUi(button->GetSceneObject(), 90));
+  client->StepUntilIdle(120);
+  ASSERT_EQ(Current(), eScreenType::OffersToBuy);
   auto* frame = dynamic_cast<CoreGame::UI_OffersToBuyScreen_Frame*>(
       UI_Manager::Instance().CurrentScreenPtr());
   ASSERT_NE(frame, nullptr);
-  EXPECT_EQ(frame->Model(), group) << "mounted before it showed";
+  EXPECT_EQ(frame->Model(), group) << "mounted with the tapped offer's group";
   CoreGame::UI_OffersToBuy_Content* content = nullptr;
   for (int i = 0; i < 300 && content == nullptr; ++i) {
     client->Step();

@@ -48,6 +48,7 @@
 #include "view/ui/shop/UI_ShopScreen_Frame.h"
 #include "view/ui/shop/UI_ShopTab.h"
 #include "view/ui/shop/UI_TradeLot_EnvObj.h"
+#include "view/ui/shop/UI_WidgetsToggle.h"
 #include "view/ui/widgets/UI_MessageBoxWidget.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject.h"
@@ -137,6 +138,18 @@ class ClientShop : public ClientTest::ClientTestBed {
     CoreGame::UI_ScreenWidget* widget = UI_Manager::Instance().GetScreenWidget(type);
     return widget != nullptr ? widget->GetSceneObject().GetComponentInChildren<T>() : nullptr;
   }
+  // A player's tap on the shop's tab button at `index` (1 the furniture, 2
+  // the decoration), then the frames the tab takes to show.
+  void TapShopTab(CoreGame::App::ClientApp& client, int32_t index) {
+    CoreGame::UI_WidgetsToggle* toggle = ShopFrame()->Content().Value()->tabsToggle.Get();
+    ASSERT_NE(toggle, nullptr);
+    const CoreGame::UI_WidgetsToggle::Toggle* tab = toggle->At(static_cast<size_t>(index));
+    ASSERT_NE(tab, nullptr);
+    ASSERT_NE(tab->button.Get(), nullptr);
+    ASSERT_TRUE(Taps().TapUi(tab->button.Get()->GetSceneObject(), 30));
+    Frames(client, 30);
+    ASSERT_EQ(toggle->CurrentIndex(), index) << "the tab button's tap shows its tab";
+  }
   static CoreGame::UI_EnvironmentEditorScreen* Editor() {
     return dynamic_cast<CoreGame::UI_EnvironmentEditorScreen*>(
         UI_Manager::Instance().GetCurrentEnvironmentEditorScreen());
@@ -204,10 +217,8 @@ TEST_F(ClientShop, TablesBoughtToTheLimitLeaveNoneInStockAndTheLotMovesToTheOwne
   // again when it was not.
   const auto openAtTheTable = [&]() -> CoreGame::UI_TradeLot* {
     CoreGame::UI_TradeLot* table = OpenShopAtTheTable();
-    if (table != nullptr && !table->GetSceneObject().ActiveInHierarchy()) {
-      ShopFrame()->Content().Value()->ShowTabByIndex(1);
-      Frames(*client, 30);
-    }
+    if (table != nullptr && !table->GetSceneObject().ActiveInHierarchy())
+      TapShopTab(*client, 1);
     return table;
   };
   for (int bought = 1; bought <= 2; ++bought) {
@@ -428,8 +439,7 @@ TEST_F(ClientShop, LevelStylesBuyANewWallWithTheWornFloorAndApplyAnOwnedOneWitho
   ASSERT_NE(OpenShopAtTheTable(), nullptr);
   CoreGame::UI_ShopScreen* shop = ShopFrame()->Content().Value();
   ASSERT_NE(shop->tabsToggle.Get(), nullptr);
-  shop->ShowTabByIndex(2);
-  Frames(*client, 30);
+  ASSERT_NO_FATAL_FAILURE(TapShopTab(*client, 2));
   Engine::SceneObject* stylesButton = Find(shop->GetSceneObject(), "StylesBtn");
   ASSERT_NE(stylesButton, nullptr) << "the decoration tab's styles button";
   Tap(*stylesButton);

@@ -60,9 +60,12 @@
 #include "view/ui/chapters/UI_ChaptersScreen.h"
 #include "view/ui/controls/UI_SpineVisualController.h"
 #include "view/ui/framework/UI_Screen.h"
+#include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
+#include "view/ui/shell/UI_SettingsScreen.h"
 #include "view/ui/tasks/UI_FlowGradeScreen.h"
+#include "view/ui/tasks/UI_TasksButtonWidgets.h"
 #include "view/world/visual/V_VideoPlayer.h"
 
 namespace {
@@ -590,8 +593,11 @@ TEST_F(ClientStory, TheFirstStoryPlaysFromItsVideoToTheCardsBranch) {
   auto* settings = ClientTest::SettingsButton();
   ASSERT_NE(settings, nullptr);
   ASSERT_TRUE(Taps().TapUi(settings->GetSceneObject(), 90));
-  EXPECT_EQ(Current(), eScreenType::Settings) << "the main screen opens no screen";
-  UI_Manager::Instance().ShowScreen(eScreenType::Ovenry);
+  ASSERT_EQ(Current(), eScreenType::Settings) << "the main screen opens no screen";
+  auto* settingsScreen = OnCurrentScreen<CoreGame::UI_SettingsScreen>();
+  ASSERT_NE(settingsScreen, nullptr);
+  ASSERT_TRUE(Taps().TapUi(settingsScreen->closeButton.Get()->GetSceneObject(), 90));
+  ASSERT_EQ(Current(), eScreenType::Ovenry);
   // She goes away, and the customers may come again. (The sample level's
   // customers hold every order it offers, so none can come in during her
   // visit or soon after it: the spawn count above holds by that too, and
@@ -617,7 +623,15 @@ TEST_F(ClientStory, TheFirstAnswerCompletesTheStageWithItsFirstBranch) {
 
 TEST_F(ClientStory, TheChaptersScreenOpensOnTheActiveChapterAndItsGoButtonLeadsOn) {
   auto client = Loaded();
-  UI_Manager::Instance().ShowScreen(eScreenType::FlowGrade);
+  // The flow-grade screen opens from its button on the HUD.
+  CoreGame::UI_ScreenWidget* middleLeft =
+      UI_Manager::Instance().GetScreenWidget(CoreGame::eWidgetType::HUD_MiddleLeft);
+  ASSERT_NE(middleLeft, nullptr);
+  auto* flowButton =
+      middleLeft->GetSceneObject().GetComponentInChildren<CoreGame::UI_FlowGradeTasksBtnWidget>(
+          true);
+  ASSERT_NE(flowButton, nullptr);
+  ASSERT_TRUE(Taps().TapUi(flowButton->GetSceneObject(), 90));
   ASSERT_TRUE(client->StepUntilIdle(600));
   ASSERT_EQ(Current(), eScreenType::FlowGrade);
   auto* flow = OnCurrentScreen<CoreGame::UI_FlowGradeScreen>();

@@ -14,6 +14,7 @@
 #include "pdata/pdata_game_base.pb.h"
 
 #include "app/client/ClientApp.h"
+#include "core/components/GameTagsManager.h"
 #include "model/inventory/BM_Inventory.h"
 #include "model/inventory/BM_ValuableElement.h"
 #include "model/state/BM_Root.h"
@@ -63,9 +64,12 @@ class ClientSuppliers : public ClientTest::ClientTestBed {
 TEST_F(ClientSuppliers, ABoughtSupplierCompletesItsSubTaskOnceAndSellsOut) {
   auto client = LoadedWithSuppliers({30, 45}, 100);
   ASSERT_EQ(Current(), eScreenType::Ovenry);
-  // The phone that opens the screen is not in the level yet: the screen is
-  // opened as the phone's tap opens it.
-  UI_Manager::Instance().ShowScreen(eScreenType::Suppliers, true);
+  // A tap on the level's phone opens the screen.
+  Engine::SceneObject* phone =
+      CoreGame::GameTagsManager::Instance().TryFindEntity("EnvObject_logic_comm_phone");
+  ASSERT_NE(phone, nullptr) << "the level has its phone";
+  ASSERT_TRUE(Taps().TapWorldObject(*phone, 30));
+  ASSERT_EQ(Current(), eScreenType::Suppliers);
   auto* frame =
       dynamic_cast<CoreGame::UI_SuppliersScreen_Frame*>(UI_Manager::Instance().CurrentScreenPtr());
   ASSERT_NE(frame, nullptr);

@@ -1,6 +1,7 @@
 // The client on the bundled content, played by taps (the tap driver) on
 // its task screens: the welcome screen collects the register's revenue, the
-// event details show the score bar and lead to the recipes, a closed recipe
+// event started from the hall shows its details by the HUD's event button,
+// their score bar and their road to the recipes, a closed recipe
 // goes to the cook's hand, and the food truck's chest tapped early sends
 // nothing. Offline: every request is predicted, answered by the fake server
 // and compared, so a mismatch would show as a desync.
@@ -27,6 +28,7 @@
 #include "model/state/BM_RecipesScreen.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
+#include "model/state/environment/BM_EnvArea.h"
 #include "model/subtasks/BM_SubTask_Empty.h"
 #include "model/tasks/BM_CombinedTaskGroupEntry.h"
 #include "model/tasks/BM_Task.h"
@@ -44,10 +46,15 @@
 #include "view/ui/events/UI_EventDetailsScreen.h"
 #include "view/ui/events/UI_EventDetailsScreen_Frame.h"
 #include "view/ui/framework/UI_Screen.h"
+#include "view/ui/framework/UI_ScreenWidget.h"
+#include "view/ui/hud/UI_AreaHUD.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
+#include "view/ui/tasks/UI_ActiveTaskButtons.h"
 #include "view/ui/tasks/UI_FoodTruckScreen.h"
 #include "view/ui/tasks/UI_WelcomeScreen.h"
+#include "view/ui/widgets/UI_EventsWidget.h"
+#include "view/ui/widgets/UI_EventsWidget_Frame.h"
 
 namespace {
 
@@ -57,6 +64,41 @@ using CoreGame::UI_Manager;
 class ClientTaskScreens : public ClientTest::ClientTestBed {
  protected:
   ClientTaskScreens() : ClientTestBed("client-task-screens") {}
+
+  // As a player reaches the event details: the hall's event button, the
+  // start button of its popup, then the running event's HUD button.
+  void OpenTheEventDetails(CoreGame::App::ClientApp& client) {
+    // The hall announces its event: its popup starts it.
+    CoreGame::UI_AreaHUD* hall = nullptr;
+    for (CoreGame::UI_AreaHUD* hud :
+         client.Runtime().Scenes().FindComponents<CoreGame::UI_AreaHUD>())
+      if (hud->Model() != nullptr && hud->Model()->EnvAreaTypeId() == "hall")
+        hall = hud;
+    ASSERT_NE(hall, nullptr);
+    ASSERT_TRUE(Taps().TapUi(hall->eventBtn.Get()->GetSceneObject(), 60));
+    client.StepUntilIdle(120);
+    auto* frame = dynamic_cast<Client::View::UI::Widgets::Frames::UI_EventsWidget_Frame*>(
+        UI_Manager::Instance().GetWidgetFrame(CoreGame::eWidgetType::EventsInfo));
+    ASSERT_NE(frame, nullptr);
+    Client::View::UI::Widgets::UI_EventsWidget* start = frame->Content().Value();
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(Taps().TapUi(start->startBtn.Get()->GetSceneObject(), 60));
+    ASSERT_TRUE(client.StepUntilIdle(600));
+    ASSERT_NE(GameModels::GameModelsRoot::BaseRoot().Events().CurrentActiveEvent().Value(),
+              nullptr);
+
+    // The running event's HUD button opens its details.
+    CoreGame::UI_ScreenWidget* middleLeft =
+        UI_Manager::Instance().GetScreenWidget(CoreGame::eWidgetType::HUD_MiddleLeft);
+    ASSERT_NE(middleLeft, nullptr);
+    auto* eventButton =
+        middleLeft->GetSceneObject().GetComponentInChildren<CoreGame::UI_ActiveEventBtnWidget>(
+            true);
+    ASSERT_NE(eventButton, nullptr);
+    Frames(client, 30);
+    Tap(eventButton->GetSceneObject());
+    ASSERT_EQ(Current(), eScreenType::EventDetails);
+  }
 };
 
 TEST_F(ClientTaskScreens, TheWelcomeScreenCollectsThePendingRevenueAndGoesToTheMainScreen) {
@@ -93,14 +135,11 @@ TEST_F(ClientTaskScreens, TheWelcomeScreenCollectsThePendingRevenueAndGoesToTheM
 }
 
 TEST_F(ClientTaskScreens, TheEventDetailsFillTheBarByTheScoreAndTheirRecipesButtonOpensTheTabs) {
+  // The score is written into the save: earning 200 by serving the event's
+  // dishes would take the test most of an hour of play. The event itself is
+  // started and its details reached by taps.
   Loaded().reset();
   pdata::PDataGameBase document = Saved();
-  pdata::ActiveEvent& event = *document.mutable_eventsprogress()->add_activeevents();
-  event.set_eventtypeid("pizza_fest");
-  event.set_starttime(1'700'000'000);
-  event.set_finishtime(1'700'000'000 + 86'400);
-  event.set_rotatetime(1'700'000'000 + 90'000);
-  event.set_isactive(true);
   auto* score = document.mutable_tokens()->add_actualtokens();
   score->set_tokentypeid("event_score");
   score->set_count(200);
@@ -108,13 +147,11 @@ TEST_F(ClientTaskScreens, TheEventDetailsFillTheBarByTheScoreAndTheirRecipesButt
 
   auto client = Loaded();
   ASSERT_EQ(Current(), eScreenType::Ovenry);
+  ASSERT_NO_FATAL_FAILURE(OpenTheEventDetails(*client));
   GameModels::BM_Event* fest =
-      GameModels::GameModelsRoot::BaseRoot().Events().AllEvents().Elements().at("pizza_fest").get();
+      GameModels::GameModelsRoot::BaseRoot().Events().CurrentActiveEvent().Value().get();
   ASSERT_NE(fest, nullptr);
-  ASSERT_TRUE(UI_Manager::Instance().ShowScreenMounted<CoreGame::UI_EventDetailsScreen_Frame>(
-      eScreenType::EventDetails, *fest));
-  for (int i = 0; i < 90; ++i)
-    client->Step();
+  EXPECT_EQ(fest->EventTypeId(), "pizza_fest");
   ASSERT_EQ(Current(), eScreenType::EventDetails);
   auto* details = OnCurrentScreen<CoreGame::UI_EventDetailsScreen>();
   ASSERT_NE(details, nullptr);
@@ -133,9 +170,11 @@ TEST_F(ClientTaskScreens, TheEventDetailsFillTheBarByTheScoreAndTheirRecipesButt
 
 TEST_F(ClientTaskScreens, DiscoverOnAClosedRecipeFixesItInTheHandAndReturnsToTheMainScreen) {
   auto client = Loaded();
-  UI_Manager::Instance().ShowScreen(eScreenType::Recipes);
-  for (int i = 0; i < 90; ++i)
-    client->Step();
+  // The recipes are reached from the running event's details.
+  ASSERT_NO_FATAL_FAILURE(OpenTheEventDetails(*client));
+  auto* details = OnCurrentScreen<CoreGame::UI_EventDetailsScreen>();
+  ASSERT_NE(details, nullptr);
+  Tap(details->recipesBtn.Get()->GetSceneObject());
   ASSERT_EQ(Current(), eScreenType::Recipes);
   auto* recipes = OnCurrentScreen<CoreGame::UI_RecipesScreen>();
   ASSERT_NE(recipes, nullptr);

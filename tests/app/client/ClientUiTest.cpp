@@ -20,6 +20,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/app/client/support/ClientTestBed.h"
+#include "tests/app/client/support/MainScreenHud.h"
 #include "view/ui/framework/UI_Screen.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/shell/UI_Manager.h"
@@ -105,9 +106,14 @@ TEST_F(ClientUi, LoadsToTheMainScreenAndBackClosesEveryOtherScreen) {
 // main screen, which asks whether to quit in the message box; a shown
 // waiting indicator keeps the key.
 TEST_F(ClientUi, TheBackKeyGoesBackToTheMainScreenWhichAsksWhetherToQuit) {
-  auto client = Make();
-  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
-  client->Step();
+  auto client = Loaded();
+  ASSERT_EQ(Controller().CurrentScreen(), eScreenType::Ovenry);
+  // The settings screen opens from its button on the main screen's HUD.
+  const auto openSettings = [&] {
+    auto* settings = ClientTest::SettingsButton();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(Taps().TapUi(settings->GetSceneObject(), 30));
+  };
   const auto escape = [&] {
     client->Runtime().Events().GetInput().PushKey(Engine::KeyCode::Escape);
     client->Step();
@@ -122,8 +128,7 @@ TEST_F(ClientUi, TheBackKeyGoesBackToTheMainScreenWhichAsksWhetherToQuit) {
   ASSERT_NE(waiting, nullptr);
   EXPECT_FALSE(waiting->IsActive().Value());
 
-  UI_Manager::Instance().ShowScreen(eScreenType::Settings);
-  client->Step();
+  ASSERT_NO_FATAL_FAILURE(openSettings());
   ASSERT_EQ(Controller().CurrentScreen(), eScreenType::Settings);
   escape();
   EXPECT_EQ(Controller().CurrentScreen(), eScreenType::Ovenry);
@@ -136,7 +141,8 @@ TEST_F(ClientUi, TheBackKeyGoesBackToTheMainScreenWhichAsksWhetherToQuit) {
   box->ShowWidget(false);
   client->Step();
 
-  UI_Manager::Instance().ShowScreen(eScreenType::Settings);
+  ASSERT_NO_FATAL_FAILURE(openSettings());
+  ASSERT_EQ(Controller().CurrentScreen(), eScreenType::Settings);
   waiting->ShowWidget(true);
   client->Step();
   ASSERT_TRUE(waiting->IsActive().Value());
