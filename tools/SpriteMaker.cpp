@@ -385,6 +385,11 @@ std::vector<SpriteDef> Sprites() {
   icon("icon_table_two", {Fill(RoundRect(4, 20, 60, 29, 3), table),
                           Fill(Either(RoundRect(10, 28, 16, 58, 2), RoundRect(48, 28, 54, 58, 2)),
                                Rgb(0.48f, 0.30f, 0.14f))});
+  // A counter with a high stool before it.
+  icon("icon_bar_counter", {Fill(RoundRect(26, 10, 62, 58, 3), Rgb(0.45f, 0.28f, 0.15f)),
+                            Fill(RoundRect(22, 6, 62, 14, 3), table),
+                            Fill(RoundRect(4, 26, 22, 32, 3), Rgb(0.80f, 0.18f, 0.18f)),
+                            Fill(Either(Stroke(8, 32, 6, 58, 2), Stroke(18, 32, 20, 58, 2)), ink)});
   icon("icon_flower_vase",
        {Fill(Either(Stroke(32, 36, 22, 16, 1.5f), Stroke(32, 36, 42, 14, 1.5f)), basil),
         Fill(Circle(22, 14, 7), Rgb(0.90f, 0.25f, 0.35f)),

@@ -207,7 +207,7 @@ TEST_F(RestaurantLevelTest, EveryCharacterTemplateComposesTheCharacterParts) {
     ASSERT_NE(visual->animator.Get(), nullptr);
     const Engine::AnimatorController* controller = visual->animator.Get()->Controller();
     ASSERT_NE(controller, nullptr);
-    ASSERT_EQ(controller->Layers().size(), 1u);
+    ASSERT_EQ(controller->Layers().size(), 4u) << "main, carry, high sit, low sit";
     const Engine::AnimatorLayer& layer = controller->Layers()[0];
     const struct {
       const char* state;
