@@ -269,9 +269,10 @@ TEST_F(ClientCouriers, TheFirstCourierBringsItsOrdersWhoseBubbleOpensTheMultiOrd
 }
 
 // A second-level restaurant left alone fills its register while the main
-// screen shows; a tap on the register's HUD collects what waits there and
-// the gold arrives.
-TEST_F(ClientCouriers, ARegisterLeftToFillIsCollectedByATapOnItsHud) {
+// screen shows, and the register's HUD counts it. A tap on the HUD only
+// answers the tap: the revenue waits for the welcome screen, which collects
+// it (ClientHudTasks' new-profile test).
+TEST_F(ClientCouriers, ARegisterLeftToFillShowsItsRevenueAndKeepsItForTheWelcomeScreen) {
   auto& revenue = Entry("PassiveRevenue", "CashRegister");
   auto& account = GameModels::GameModelsRoot::BaseRoot().Account();
   ServeUntil([&] { return account.AccountLevel().Value() >= 2 && revenue.IsActive().Value(); },
@@ -308,16 +309,18 @@ TEST_F(ClientCouriers, ARegisterLeftToFillIsCollectedByATapOnItsHud) {
   }
   ASSERT_EQ(waiting.size(), cashbox.WaitingTasks());
 
+  EXPECT_GT(revenueGold, 0);
+  ASSERT_NE(hud->passiveRevenueCountText.Get(), nullptr);
+  EXPECT_EQ(hud->passiveRevenueCountText.Get()->Text(), cashbox.RevenueText());
+  EXPECT_FALSE(cashbox.RevenueText().empty());
+
   made.clear();
   const int64_t gold = Gold();
   ASSERT_TRUE(Taps().TapUi(hud->GetSceneObject(), 30));
   ASSERT_TRUE(client->StepUntilIdle(120));
-  EXPECT_EQ(Made("CompleteSubTaskRequest"), waiting.size()) << "one collection a waiting task";
-  EXPECT_GT(revenueGold, 0);
-  EXPECT_EQ(Gold() - gold, revenueGold) << "the revenue's gold arrived";
-  for (const auto& task : waiting)
-    EXPECT_TRUE(task.Target() == nullptr || task.Target()->IsCompletedNow())
-        << "every waiting task was collected";
+  EXPECT_EQ(Made("CompleteSubTaskRequest"), 0u) << "the register's tap collects nothing";
+  EXPECT_EQ(Gold(), gold);
+  EXPECT_EQ(cashbox.WaitingTasks(), waiting.size()) << "the revenue still waits";
   EXPECT_EQ(Current(), eScreenType::Ovenry);
   ExpectClean();
 }

@@ -15,13 +15,11 @@
 #include "model/state/GameModelsRoot.h"
 #include "model/tasks/BM_CombinedTaskGroup.h"
 #include "model/tasks/BM_CombinedTaskGroupEntry.h"
-#include "model/tasks/BM_PassiveRevenue.h"
 #include "model/tasks/BM_Task.h"
 #include "model/tasks/BM_Tasks.h"
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/resources/ResourceManager.h"
 #include "view/world/ui/IUI_CashboxHUD.h"
-#include "view/world/ui/IUI_TapHandler.h"
 
 namespace Tasks = GameModels::Base::Tasks;
 
@@ -81,9 +79,6 @@ void V_EnvObject_Cashbox::LoadHud() {
                 return;
               hud = CoreGame::WeakRef<Engine::SceneObject>(loaded);
               loaded->GetTransform().SetLocalPosition(hudOffset);
-              if (auto* tap = loaded->GetComponent<IUI_TapHandler>())
-                tap->ClickEvent().AddListener(
-                    WeakCallbacks(), {this, [this](IUI_TapHandler*) { CollectRevenue(); }});
               UpdateHud();
             }),
         &GetSceneObject());
@@ -125,11 +120,6 @@ std::string V_EnvObject_Cashbox::RevenueText() const {
           sum += static_cast<uint32_t>(std::max(0, token->Count()));
     }
   return GameModels::BM_ValuableElement::GetUiCount(gold, sum, false);
-}
-
-void V_EnvObject_Cashbox::CollectRevenue() {
-  if (Tasks::BM_CombinedTaskGroupEntry* entry = revenueEntry.Target())
-    Tasks::CollectPassiveRevenue(*entry, EnvObjectCashboxLog());
 }
 
 void V_EnvObject_Cashbox::UpdateHud() {

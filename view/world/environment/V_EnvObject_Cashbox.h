@@ -13,8 +13,6 @@
 //   writes gold.
 // - Re-fed whenever a task joins or leaves the entry's accepted tasks (a
 //   collected task leaves it).
-// - A tap on the HUD collects the waiting revenue, as the welcome screen's
-//   button does (CollectPassiveRevenue); the rules pay the gold.
 // No HUD template configured: logged, the register works without a HUD.
 // The register itself takes no taps; the HUD is its own tap target.
 // Main thread only.
@@ -47,7 +45,6 @@ class V_EnvObject_Cashbox : public V_EnvObject {
   uint32_t WaitingTasks() const;
   float Progress() const;
   std::string RevenueText() const;
-  void CollectRevenue();
 
  private:
   IUI_CashboxHUD* Hud() const;
