@@ -14,6 +14,7 @@
 #include "tests/core/support/CoreTestRuntime.h"
 #include "view/ui/shop/UI_EditEnvObjectHUD.h"
 #include "view/world/environment/IV_EnvObjectEditor.h"
+#include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvObject.h"
 #include "view/world/toolkit/IBoundsCustomTarget.h"
 #include "view/world/toolkit/V_Bounds.h"
