@@ -332,10 +332,12 @@ void V_EnvObject::MarkOccupiedMask(uint32_t gridUniqueId, glm::ivec2 gridPos, gl
 }
 
 bool V_EnvObject::IsUseCustomBounds() const {
-  if (staticData == nullptr || EnvGridGroupType() == config_game::EnvGridGroupType_Wall ||
-      IsPlacedInSlotableGrid())
+  // Edit mode first: outside it the footprint is never used, and the static
+  // data need not be read.
+  if (!V_EnvManager::IsAlive() || !V_EnvManager::Instance().IsEditModeEnabled().Value())
     return false;
-  return V_EnvManager::IsAlive() && V_EnvManager::Instance().IsEditModeEnabled().Value();
+  return staticData != nullptr && EnvGridGroupType() != config_game::EnvGridGroupType_Wall &&
+         !IsPlacedInSlotableGrid();
 }
 
 Engine::Bounds V_EnvObject::CalcWorldBounds() {
