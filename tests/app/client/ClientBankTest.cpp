@@ -52,14 +52,6 @@ class ClientBank : public ClientTest::ClientTestBed {
     options.storeScript = storeScript;
     return ClientTestBed::Loaded(options);
   }
-  static Engine::SceneObject* Find(Engine::SceneObject& root, const std::string& name) {
-    if (root.Name() == name)
-      return &root;
-    for (size_t i = 0; i < root.ChildCount(); ++i)
-      if (Engine::SceneObject* found = Find(root.Child(i), name))
-        return found;
-    return nullptr;
-  }
   void Tap(const Engine::SceneObject& object) { ClientTestBed::Tap(object, 60); }
 
   // Taps `button` (a child of a HUD widget, e.g. "BankBtn" of the bottom

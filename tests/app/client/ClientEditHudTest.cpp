@@ -37,14 +37,6 @@ class ClientEditHud : public ClientTest::ClientTestBed {
  protected:
   ClientEditHud() : ClientTestBed("client-edit-hud") {}
 
-  static Engine::SceneObject* Find(Engine::SceneObject& root, const std::string& name) {
-    if (root.Name() == name)
-      return &root;
-    for (size_t i = 0; i < root.ChildCount(); ++i)
-      if (Engine::SceneObject* found = Find(root.Child(i), name))
-        return found;
-    return nullptr;
-  }
   static int32_t PlacedTables() {
     const auto& placed =
         GameModels::GameModelsRoot::BaseRoot().EnvironmentsModel().ExistedObjects();

@@ -35,14 +35,6 @@ class ClientHighSeat : public ClientTest::ClientTestBed {
  protected:
   ClientHighSeat() : ClientTestBed("client-high-seat") {}
 
-  static Engine::SceneObject* Find(Engine::SceneObject& root, const std::string& name) {
-    if (root.Name() == name)
-      return &root;
-    for (size_t i = 0; i < root.ChildCount(); ++i)
-      if (Engine::SceneObject* found = Find(root.Child(i), name))
-        return found;
-    return nullptr;
-  }
   static int32_t Placed(const std::string& type) {
     const auto& placed =
         GameModels::GameModelsRoot::BaseRoot().EnvironmentsModel().ExistedObjects();

@@ -113,6 +113,37 @@ Engine::SceneObject* FindBelow(Engine::SceneObject& root, const std::string& pat
   return nullptr;
 }
 
+// The current screen's title and close button meet no HUD bar its mask row
+// enables, nor each other.
+void ExpectClearOfTheHud(const ScreenParts& screen) {
+  CoreGame::UI_ScreensControllerBase* controller = UI_Manager::Instance().ScreensController();
+  ASSERT_NE(controller, nullptr);
+  Engine::SceneObject& root = UI_Manager::Instance().CurrentScreenPtr()->GetSceneObject();
+  std::vector<std::pair<std::string, Box>> parts;
+  for (const char* path : screen.parts) {
+    Engine::SceneObject* part = FindBelow(root, path);
+    ASSERT_NE(part, nullptr) << path;
+    EXPECT_TRUE(part->ActiveInHierarchy()) << path;
+    parts.emplace_back(path, BoxOf(*part));
+  }
+  const auto& row = controller->ScreenMask()[static_cast<size_t>(screen.type)];
+  for (const eWidgetType bar : cHudBars) {
+    CoreGame::UI_ScreenWidget* widget = UI_Manager::Instance().GetScreenWidget(bar);
+    ASSERT_NE(widget, nullptr);
+    if (!row[static_cast<size_t>(bar)])
+      continue;
+    const Box barBox = BoxOf(widget->GetSceneObject());
+    for (const auto& [path, box] : parts)
+      EXPECT_FALSE(box.Meets(barBox))
+          << path << " " << box << " meets " << CoreGame::ToString(bar) << " " << barBox;
+  }
+  for (size_t i = 0; i < parts.size(); ++i)
+    for (size_t j = i + 1; j < parts.size(); ++j)
+      EXPECT_FALSE(parts[i].second.Meets(parts[j].second))
+          << parts[i].first << " " << parts[i].second << " meets " << parts[j].first << " "
+          << parts[j].second;
+}
+
 class ClientScreenLayout : public ClientTest::ClientTestBed,
                            public ::testing::WithParamInterface<std::array<int, 2>> {
  protected:
@@ -131,8 +162,7 @@ TEST_P(ClientScreenLayout, NoTitleOrCloseButtonMeetsAnEnabledHudBarOrEachOther) 
   auto client = Make();
   ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
   client->Step();
-  CoreGame::UI_ScreensControllerBase* controller = UI_Manager::Instance().ScreensController();
-  ASSERT_NE(controller, nullptr);
+  ASSERT_NE(UI_Manager::Instance().ScreensController(), nullptr);
   for (const ScreenParts& screen : Screens()) {
     SCOPED_TRACE(CoreGame::ToString(screen.type));
     UI_Manager::Instance().ShowScreen(screen.type);
@@ -149,30 +179,7 @@ TEST_P(ClientScreenLayout, NoTitleOrCloseButtonMeetsAnEnabledHudBarOrEachOther) 
       for (int i = 0; i < 60; ++i)
         client->Step();
     }
-    Engine::SceneObject& root = UI_Manager::Instance().CurrentScreenPtr()->GetSceneObject();
-    std::vector<std::pair<std::string, Box>> parts;
-    for (const char* path : screen.parts) {
-      Engine::SceneObject* part = FindBelow(root, path);
-      ASSERT_NE(part, nullptr) << path;
-      EXPECT_TRUE(part->ActiveInHierarchy()) << path;
-      parts.emplace_back(path, BoxOf(*part));
-    }
-    const auto& row = controller->ScreenMask()[static_cast<size_t>(screen.type)];
-    for (const eWidgetType bar : cHudBars) {
-      CoreGame::UI_ScreenWidget* widget = UI_Manager::Instance().GetScreenWidget(bar);
-      ASSERT_NE(widget, nullptr);
-      if (!row[static_cast<size_t>(bar)])
-        continue;
-      const Box barBox = BoxOf(widget->GetSceneObject());
-      for (const auto& [path, box] : parts)
-        EXPECT_FALSE(box.Meets(barBox))
-            << path << " " << box << " meets " << CoreGame::ToString(bar) << " " << barBox;
-    }
-    for (size_t i = 0; i < parts.size(); ++i)
-      for (size_t j = i + 1; j < parts.size(); ++j)
-        EXPECT_FALSE(parts[i].second.Meets(parts[j].second))
-            << parts[i].first << " " << parts[i].second << " meets " << parts[j].first << " "
-            << parts[j].second;
+    ExpectClearOfTheHud(screen);
     UI_Manager::Instance().ShowScreen(eScreenType::Ovenry);
     client->Step();
   }
@@ -209,6 +216,46 @@ TEST_F(ClientBeautyNotification, OpeningTheBankTakesTheBeautyProgressDown) {
   // Gone with the tap, not after its stay time.
   EXPECT_FALSE(beauty->IsActiveSelf().Value());
   EXPECT_FALSE(beauty->GetSceneObject().ActiveSelf());
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+class ClientScreenLayoutByTaps : public ClientTest::ClientTestBed {
+ protected:
+  ClientScreenLayoutByTaps() : ClientTestBed("client-screen-layout-taps") {}
+};
+
+// The road a player takes: after the first run, the bank from its HUD
+// button and the language chooser from the settings' button lay out clear
+// of the HUD, and each closes by its own button.
+TEST_F(ClientScreenLayoutByTaps, TheBankAndTheLanguageChooserOpenedByTapsClearTheHud) {
+  auto client = Make();
+  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+  client->Step();
+  ClientTest::PlayFirstTutorial(*client);
+  ASSERT_EQ(Current(), eScreenType::Ovenry);
+  CoreGame::UI_ScreenWidget* bottom =
+      UI_Manager::Instance().GetScreenWidget(eWidgetType::HUD_Bottom);
+  ASSERT_NE(bottom, nullptr);
+  const auto screenPart = [](const char* path) {
+    return FindBelow(UI_Manager::Instance().CurrentScreenPtr()->GetSceneObject(), path);
+  };
+
+  Engine::SceneObject* bankButton = bottom->GetSceneObject().Find("BankBtn");
+  ASSERT_NE(bankButton, nullptr);
+  ASSERT_TRUE(Taps().TapUi(*bankButton, 60));
+  ASSERT_EQ(Current(), eScreenType::Bank);
+  ExpectClearOfTheHud(Screens()[static_cast<size_t>(eScreenType::Bank)]);
+  ASSERT_NE(screenPart("CloseBtn"), nullptr);
+  ASSERT_TRUE(Taps().TapUi(*screenPart("CloseBtn"), 60));
+  ASSERT_EQ(Current(), eScreenType::Ovenry);
+
+  Engine::SceneObject* settingsButton = bottom->GetSceneObject().Find("SettingsBtn");
+  ASSERT_NE(settingsButton, nullptr);
+  ASSERT_TRUE(Taps().TapUi(*settingsButton, 60));
+  ASSERT_EQ(Current(), eScreenType::Settings);
+  ASSERT_NE(screenPart("LanguageBtn"), nullptr);
+  ASSERT_TRUE(Taps().TapUi(*screenPart("LanguageBtn"), 60));
+  ExpectClearOfTheHud(Screens()[static_cast<size_t>(eScreenType::Settings)]);
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 

@@ -64,14 +64,6 @@ class ClientShop : public ClientTest::ClientTestBed {
  protected:
   ClientShop() : ClientTestBed("client-shop") {}
 
-  static Engine::SceneObject* Find(Engine::SceneObject& root, const std::string& name) {
-    if (root.Name() == name)
-      return &root;
-    for (size_t i = 0; i < root.ChildCount(); ++i)
-      if (Engine::SceneObject* found = Find(root.Child(i), name))
-        return found;
-    return nullptr;
-  }
   static int32_t PlacedTables() {
     const auto& placed =
         GameModels::GameModelsRoot::BaseRoot().EnvironmentsModel().ExistedObjects();

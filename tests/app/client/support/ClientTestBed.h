@@ -260,6 +260,16 @@ class ClientTestBed : public ::testing::Test {
     std::filesystem::remove_all(data, ec);
   }
 
+  // The first object named `name` at or below `root`, depth first.
+  static Engine::SceneObject* Find(Engine::SceneObject& root, const std::string& name) {
+    if (root.Name() == name)
+      return &root;
+    for (size_t i = 0; i < root.ChildCount(); ++i)
+      if (Engine::SceneObject* found = Find(root.Child(i), name))
+        return found;
+    return nullptr;
+  }
+
   CoreGame::App::ClientOptions Options(std::optional<uint64_t> seed = std::nullopt) {
     CoreGame::App::ClientOptions options;
     options.randomSeed = seed;
