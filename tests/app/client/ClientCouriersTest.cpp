@@ -136,9 +136,6 @@ class ClientCouriers : public ClientTest::ClientTestBed {
                                 hud->CurrentAvailableInteraction())
                           : nullptr;
   }
-  static CoreGame::UI_HandWidget* Hand() {
-    return dynamic_cast<CoreGame::UI_HandWidget*>(IUI_HandWidget::FromUiManager());
-  }
   static int64_t Gold() {
     const auto& held = GameModels::GameModelsRoot::BmInventory().ValuableElements().Elements();
     const auto it = held.find(std::string(GameModels::BM_ValuableElement::cGoldTypeId));
@@ -157,41 +154,7 @@ class ClientCouriers : public ClientTest::ClientTestBed {
   }
 
   // The placed appliance's view that stores `token`.
-  static V_EnvObject* Storing(const std::string& token) {
-    for (const auto& [id, view] : V_EnvManager::Instance().EnvObjects().Elements()) {
-      const config_game::EnvObjType* type =
-          CoreGameImpl::GameConfigsAccessor::Instance()->EnvObjects().TryFind(
-              view->EnvObjectTypeId());
-      if (type != nullptr && type->has_prod() && type->prod().storedtokentypeid() == token)
-        return view;
-    }
-    return nullptr;
-  }
-  static bool Cooks(const V_EnvObject& view) {
-    auto* prod = dynamic_cast<GameModels::BM_EnvObject_Prod*>(view.CurrentModel());
-    return prod != nullptr && prod->MaxCookingCount().Value() != 0;
-  }
-  // One tap on each appliance whose ingredient the hand's dish needs, the
-  // one that cooks last.
-  void CookWhatTheHandNeeds() {
-    CoreGame::UI_HandWidget* hand = Hand();
-    ASSERT_NE(hand, nullptr);
-    ASSERT_NE(hand->FixedRecipe(), nullptr);
-    std::vector<std::string> ingredients = hand->FixedRecipe()->SortedIngridients();
-    std::stable_partition(ingredients.begin(), ingredients.end(), [](const std::string& token) {
-      const V_EnvObject* view = Storing(token);
-      return view != nullptr && !Cooks(*view);
-    });
-    for (const std::string& token : ingredients) {
-      if (GameModels::BM_Recipe::IsOperationIngridient(token))
-        continue;
-      V_EnvObject* appliance = Storing(token);
-      ASSERT_NE(appliance, nullptr) << token;
-      ASSERT_TRUE(Taps().TapWorldObject(appliance->GetSceneObject())) << token;
-      ASSERT_TRUE(client->StepUntilIdle(120)) << token;
-      Frames(2);
-    }
-  }
+  void CookWhatTheHandNeeds() { ClientTestBed::CookWhatTheHandNeeds(*client); }
 
   std::unique_ptr<CoreGame::App::ClientApp> client;
   std::vector<std::string> made;

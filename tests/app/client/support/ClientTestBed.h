@@ -22,6 +22,7 @@
 //     ClientTest::SetSavedToken(document, "gold", 50);
 //   });
 //   client = Loaded();
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -54,11 +55,15 @@
 #include "model/inventory/BM_Chest.h"
 #include "model/inventory/BM_Inventory.h"
 #include "model/inventory/BM_ValuableElement.h"
+#include "model/state/BM_Recipe.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
+#include "model/state/environment/BM_EnvObject_Prod.h"
+#include "shell/config/GameConfigsAccessor.h"
 #include "tests/app/client/support/OfflineSave.h"
 #include "tests/shell/support/ShellTestRuntime.h"
 #include "view/cutscenes/runtime/CS_Manager.h"
+#include "view/ui/cooking/UI_HandWidget.h"
 #include "view/ui/framework/UI_Screen.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/hud/UI_EnvObjProdHUD.h"
@@ -66,6 +71,7 @@
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/world/environment/V_EnvGrid.h"
+#include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject_Prod.h"
 #include "view/world/ui/IUI_HandWidget.h"
 
@@ -356,6 +362,47 @@ class ClientTestBed : public ::testing::Test {
   static void Frames(CoreGame::App::ClientApp& client, int count) {
     for (int i = 0; i < count; ++i)
       client.Step();
+  }
+
+  // The cook's hand, the appliance that stores an ingredient, and whether an
+  // appliance cooks (a cooking one is tapped last).
+  static CoreGame::UI_HandWidget* Hand() {
+    return dynamic_cast<CoreGame::UI_HandWidget*>(IUI_HandWidget::FromUiManager());
+  }
+  static V_EnvObject* Storing(const std::string& token) {
+    for (const auto& [id, view] : V_EnvManager::Instance().EnvObjects().Elements()) {
+      const config_game::EnvObjType* type =
+          CoreGameImpl::GameConfigsAccessor::Instance()->EnvObjects().TryFind(
+              view->EnvObjectTypeId());
+      if (type != nullptr && type->has_prod() && type->prod().storedtokentypeid() == token)
+        return view;
+    }
+    return nullptr;
+  }
+  static bool Cooks(const V_EnvObject& view) {
+    auto* prod = dynamic_cast<GameModels::BM_EnvObject_Prod*>(view.CurrentModel());
+    return prod != nullptr && prod->MaxCookingCount().Value() != 0;
+  }
+  // One tap on each appliance whose ingredient the hand's dish needs, the
+  // one that cooks last.
+  void CookWhatTheHandNeeds(CoreGame::App::ClientApp& client) {
+    CoreGame::UI_HandWidget* hand = Hand();
+    ASSERT_NE(hand, nullptr);
+    ASSERT_NE(hand->FixedRecipe(), nullptr);
+    std::vector<std::string> ingredients = hand->FixedRecipe()->SortedIngridients();
+    std::stable_partition(ingredients.begin(), ingredients.end(), [](const std::string& token) {
+      const V_EnvObject* view = Storing(token);
+      return view != nullptr && !Cooks(*view);
+    });
+    for (const std::string& token : ingredients) {
+      if (GameModels::BM_Recipe::IsOperationIngridient(token))
+        continue;
+      V_EnvObject* appliance = Storing(token);
+      ASSERT_NE(appliance, nullptr) << token;
+      ASSERT_TRUE(Taps().TapWorldObject(appliance->GetSceneObject())) << token;
+      ASSERT_TRUE(client.StepUntilIdle(120)) << token;
+      Frames(client, 2);
+    }
   }
 
   // Touches on the client Make started last, while it lives.
