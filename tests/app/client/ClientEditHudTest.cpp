@@ -37,18 +37,6 @@ class ClientEditHud : public ClientTest::ClientTestBed {
  protected:
   ClientEditHud() : ClientTestBed("client-edit-hud") {}
 
-  static int32_t PlacedTables() {
-    const auto& placed =
-        GameModels::GameModelsRoot::BaseRoot().EnvironmentsModel().ExistedObjects();
-    auto it = placed.find("table_two");
-    return it == placed.end() ? 0 : it->second;
-  }
-  static CoreGame::UI_EditEnvObjectHUD* EditHud() {
-    return UI_Manager::Instance()
-        .RootRect()
-        ->GetSceneObject()
-        .GetComponentInChildren<CoreGame::UI_EditEnvObjectHUD>();
-  }
   static V_EnvObject* Edited() {
     auto* screen = dynamic_cast<CoreGame::UI_EnvironmentEditorScreen*>(
         UI_Manager::Instance().GetCurrentEnvironmentEditorScreen());
@@ -85,19 +73,11 @@ class ClientEditHud : public ClientTest::ClientTestBed {
 TEST_F(ClientEditHud, ANewTableFromTheShopCarriesItsEditHudUnderItWhileDragged) {
   auto client = Loaded();
   ASSERT_EQ(Current(), eScreenType::Ovenry);
-  CoreGame::UI_ScreenWidget* bottom =
-      UI_Manager::Instance().GetScreenWidget(CoreGame::eWidgetType::HUD_Bottom);
-  ASSERT_NE(bottom, nullptr);
-  Engine::SceneObject* shopButton = Find(bottom->GetSceneObject(), "ShopBtn");
-  ASSERT_NE(shopButton, nullptr);
-  ASSERT_TRUE(Taps().TapUi(*shopButton, 90));
-  auto* frame =
-      dynamic_cast<CoreGame::UI_ShopScreen_Frame*>(UI_Manager::Instance().CurrentScreenPtr());
-  ASSERT_NE(frame, nullptr);
-  ASSERT_NE(frame->Content().Value(), nullptr);
-  CoreGame::UI_TradeLot* lot = frame->Content().Value()->tabFurniture.Get()->FindLot("table_lot");
+  CoreGame::UI_ShopScreen* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  CoreGame::UI_TradeLot* lot = shop->tabFurniture.Get()->FindLot("table_lot");
   ASSERT_NE(lot, nullptr);
-  const int32_t tables = PlacedTables();
+  const int32_t tables = Placed("table_two");
   ASSERT_TRUE(Taps().TapUi(lot->BuyButton()->GetSceneObject(), 90));
   ASSERT_EQ(Current(), eScreenType::EnvEditor);
   CoreGame::UI_EditEnvObjectHUD* hud = EditHud();
@@ -134,7 +114,7 @@ TEST_F(ClientEditHud, ANewTableFromTheShopCarriesItsEditHudUnderItWhileDragged) 
   // The HUD's buy button, next to the table, buys and places it.
   ASSERT_NE(hud->purchaseButton.Get(), nullptr);
   ASSERT_TRUE(Taps().TapUi(hud->purchaseButton.Get()->GetSceneObject(), 120));
-  EXPECT_EQ(PlacedTables(), tables + 1) << "placed without a further tap";
+  EXPECT_EQ(Placed("table_two"), tables + 1) << "placed without a further tap";
   EXPECT_EQ(UI_Manager::Instance().GetCurrentEnvironmentEditorScreen(), nullptr);
   EXPECT_EQ(EditHud(), nullptr) << "the HUD went with the edit";
   EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);

@@ -35,12 +35,6 @@ class ClientHighSeat : public ClientTest::ClientTestBed {
  protected:
   ClientHighSeat() : ClientTestBed("client-high-seat") {}
 
-  static int32_t Placed(const std::string& type) {
-    const auto& placed =
-        GameModels::GameModelsRoot::BaseRoot().EnvironmentsModel().ExistedObjects();
-    auto it = placed.find(type);
-    return it == placed.end() ? 0 : it->second;
-  }
   // The layer weights and height parameter of a seated customer.
   struct Pose {
     std::string object;
@@ -77,31 +71,15 @@ class ClientHighSeat : public ClientTest::ClientTestBed {
 TEST_F(ClientHighSeat, ACustomerSitsHighOnTheBoughtBarCounter) {
   auto client = Loaded();
   ASSERT_EQ(Current(), eScreenType::Ovenry);
-  CoreGame::UI_ScreenWidget* hud =
-      UI_Manager::Instance().GetScreenWidget(CoreGame::eWidgetType::HUD_Bottom);
-  ASSERT_NE(hud, nullptr);
-  Engine::SceneObject* shopButton = Find(hud->GetSceneObject(), "ShopBtn");
-  ASSERT_NE(shopButton, nullptr);
-  Tap(*shopButton);
-  auto* frame =
-      dynamic_cast<CoreGame::UI_ShopScreen_Frame*>(UI_Manager::Instance().CurrentScreenPtr());
-  ASSERT_NE(frame, nullptr);
-  ASSERT_NE(frame->Content().Value(), nullptr);
-  CoreGame::UI_TradeLot* lot =
-      frame->Content().Value()->tabFurniture.Get()->FindLot("bar_counter_lot");
+  CoreGame::UI_ShopScreen* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  CoreGame::UI_TradeLot* lot = shop->tabFurniture.Get()->FindLot("bar_counter_lot");
   ASSERT_NE(lot, nullptr) << "the furniture tab sells the bar counter";
   ASSERT_EQ(Placed("bar_counter"), 0);
 
   const int64_t gold = Gold();
   ASSERT_GE(gold, 50) << "a new profile can pay for it";
-  Tap(lot->BuyButton()->GetSceneObject());
-  auto* editHud = UI_Manager::Instance()
-                      .RootRect()
-                      ->GetSceneObject()
-                      .GetComponentInChildren<CoreGame::UI_EditEnvObjectHUD>();
-  ASSERT_NE(editHud, nullptr) << "the editor places it";
-  Tap(editHud->purchaseButton.Get()->GetSceneObject());
-  Frames(*client, 120);
+  ASSERT_NO_FATAL_FAILURE(BuyAndPlace(*lot));
   ASSERT_EQ(Placed("bar_counter"), 1);
   EXPECT_EQ(Gold(), gold - 50);
   ASSERT_EQ(UI_Manager::Instance().GetCurrentEnvironmentEditorScreen(), nullptr);

@@ -64,34 +64,11 @@ class ClientShop : public ClientTest::ClientTestBed {
  protected:
   ClientShop() : ClientTestBed("client-shop") {}
 
-  static int32_t PlacedTables() {
-    const auto& placed =
-        GameModels::GameModelsRoot::BaseRoot().EnvironmentsModel().ExistedObjects();
-    auto it = placed.find("table_two");
-    return it == placed.end() ? 0 : it->second;
-  }
-  static CoreGame::UI_ShopScreen_Frame* ShopFrame() {
-    return dynamic_cast<CoreGame::UI_ShopScreen_Frame*>(UI_Manager::Instance().CurrentScreenPtr());
-  }
-  static CoreGame::UI_EditEnvObjectHUD* EditHud() {
-    return UI_Manager::Instance()
-        .RootRect()
-        ->GetSceneObject()
-        .GetComponentInChildren<CoreGame::UI_EditEnvObjectHUD>();
-  }
+  static int32_t PlacedTables() { return Placed("table_two"); }
   // Opens the shop by the HUD's button: its table lot, or null.
   CoreGame::UI_TradeLot* OpenShopAtTheTable() {
-    CoreGame::UI_ScreenWidget* hud =
-        UI_Manager::Instance().GetScreenWidget(CoreGame::eWidgetType::HUD_Bottom);
-    EXPECT_NE(hud, nullptr);
-    Engine::SceneObject* button = hud != nullptr ? Find(hud->GetSceneObject(), "ShopBtn") : nullptr;
-    EXPECT_NE(button, nullptr);
-    if (button == nullptr || !Taps().TapUi(*button, 90))
-      return nullptr;
-    CoreGame::UI_ShopScreen_Frame* frame = ShopFrame();
-    if (frame == nullptr || frame->Content().Value() == nullptr)
-      return nullptr;
-    return frame->Content().Value()->tabFurniture.Get()->FindLot("table_lot");
+    CoreGame::UI_ShopScreen* shop = OpenShop();
+    return shop != nullptr ? shop->tabFurniture.Get()->FindLot("table_lot") : nullptr;
   }
   // Each request the client queues from now on.
   void RecordRequests() { requests.Start(); }
@@ -130,18 +107,6 @@ class ClientShop : public ClientTest::ClientTestBed {
     CoreGame::UI_ScreenWidget* widget = UI_Manager::Instance().GetScreenWidget(type);
     return widget != nullptr ? widget->GetSceneObject().GetComponentInChildren<T>() : nullptr;
   }
-  // A player's tap on the shop's tab button at `index` (1 the furniture, 2
-  // the decoration), then the frames the tab takes to show.
-  void TapShopTab(CoreGame::App::ClientApp& client, int32_t index) {
-    CoreGame::UI_WidgetsToggle* toggle = ShopFrame()->Content().Value()->tabsToggle.Get();
-    ASSERT_NE(toggle, nullptr);
-    const CoreGame::UI_WidgetsToggle::Toggle* tab = toggle->At(static_cast<size_t>(index));
-    ASSERT_NE(tab, nullptr);
-    ASSERT_NE(tab->button.Get(), nullptr);
-    ASSERT_TRUE(Taps().TapUi(tab->button.Get()->GetSceneObject(), 30));
-    Frames(client, 30);
-    ASSERT_EQ(toggle->CurrentIndex(), index) << "the tab button's tap shows its tab";
-  }
   static CoreGame::UI_EnvironmentEditorScreen* Editor() {
     return dynamic_cast<CoreGame::UI_EnvironmentEditorScreen*>(
         UI_Manager::Instance().GetCurrentEnvironmentEditorScreen());
@@ -153,18 +118,9 @@ class ClientShop : public ClientTest::ClientTestBed {
 TEST_F(ClientShop, TheTableLotBuysThroughTheEditorAndPlacesAThirdTable) {
   auto client = Loaded();
   ASSERT_EQ(Current(), eScreenType::Ovenry);
-  CoreGame::UI_ScreenWidget* hud =
-      UI_Manager::Instance().GetScreenWidget(CoreGame::eWidgetType::HUD_Bottom);
-  ASSERT_NE(hud, nullptr);
-  Engine::SceneObject* shopButton = Find(hud->GetSceneObject(), "ShopBtn");
-  ASSERT_NE(shopButton, nullptr);
-  Tap(*shopButton);
-  ASSERT_EQ(Current(), eScreenType::Shop);
-  auto* frame =
-      dynamic_cast<CoreGame::UI_ShopScreen_Frame*>(UI_Manager::Instance().CurrentScreenPtr());
-  ASSERT_NE(frame, nullptr);
-  CoreGame::UI_ShopScreen* shop = frame->Content().Value();
+  CoreGame::UI_ShopScreen* shop = OpenShop();
   ASSERT_NE(shop, nullptr);
+  ASSERT_EQ(Current(), eScreenType::Shop);
   EXPECT_EQ(shop->CurrentTabIndex(), 1) << "the furniture tab";
   auto* table =
       dynamic_cast<CoreGame::UI_TradeLot_EnvObj*>(shop->tabFurniture.Get()->FindLot("table_lot"));
@@ -178,12 +134,8 @@ TEST_F(ClientShop, TheTableLotBuysThroughTheEditorAndPlacesAThirdTable) {
   ASSERT_NE(UI_Manager::Instance().GetCurrentEnvironmentEditorScreen(), nullptr)
       << "the editor, not a purchase";
   EXPECT_EQ(Gold(), gold);
-  auto* editHud = UI_Manager::Instance()
-                      .RootRect()
-                      ->GetSceneObject()
-                      .GetComponentInChildren<CoreGame::UI_EditEnvObjectHUD>();
-  ASSERT_NE(editHud, nullptr);
-  Tap(editHud->purchaseButton.Get()->GetSceneObject());
+  ASSERT_NE(EditHud(), nullptr);
+  Tap(EditHud()->purchaseButton.Get()->GetSceneObject());
   for (int i = 0; i < 120; ++i)
     client->Step();
   EXPECT_EQ(Gold(), gold - 80);
@@ -221,10 +173,7 @@ TEST_F(ClientShop, TablesBoughtToTheLimitLeaveNoneInStockAndTheLotMovesToTheOwne
         table->GetSceneObject().Parent(),
         &ShopFrame()->Content().Value()->tabFurniture.Get()->toBuyContainer.Get()->GetSceneObject())
         << "buyable";
-    Tap(table->BuyButton()->GetSceneObject());
-    ASSERT_NE(EditHud(), nullptr);
-    Tap(EditHud()->purchaseButton.Get()->GetSceneObject());
-    Frames(*client, 120);
+    ASSERT_NO_FATAL_FAILURE(BuyAndPlace(*table));
     ASSERT_EQ(PlacedTables(), 2 + bought);
     EXPECT_EQ(stocked(), 0) << "placed, not in stock";
   }
@@ -250,24 +199,14 @@ TEST_F(ClientShop, TablesBoughtToTheLimitLeaveNoneInStockAndTheLotMovesToTheOwne
 
 TEST_F(ClientShop, CancellingThePlacingReturnsToTheShopAtTheLot) {
   auto client = Loaded();
-  CoreGame::UI_ScreenWidget* hud =
-      UI_Manager::Instance().GetScreenWidget(CoreGame::eWidgetType::HUD_Bottom);
-  ASSERT_NE(hud, nullptr);
-  Tap(*Find(hud->GetSceneObject(), "ShopBtn"));
-  auto* frame =
-      dynamic_cast<CoreGame::UI_ShopScreen_Frame*>(UI_Manager::Instance().CurrentScreenPtr());
-  ASSERT_NE(frame, nullptr);
-  ASSERT_NE(frame->Content().Value(), nullptr);
-  CoreGame::UI_TradeLot* table = frame->Content().Value()->tabFurniture.Get()->FindLot("table_lot");
+  CoreGame::UI_TradeLot* table = OpenShopAtTheTable();
   ASSERT_NE(table, nullptr);
+  CoreGame::UI_ShopScreen_Frame* frame = ShopFrame();
+  ASSERT_NE(frame, nullptr);
   const int64_t gold = Gold();
   Tap(table->BuyButton()->GetSceneObject());
-  auto* editHud = UI_Manager::Instance()
-                      .RootRect()
-                      ->GetSceneObject()
-                      .GetComponentInChildren<CoreGame::UI_EditEnvObjectHUD>();
-  ASSERT_NE(editHud, nullptr);
-  Tap(editHud->cancelButton.Get()->GetSceneObject());
+  ASSERT_NE(EditHud(), nullptr);
+  Tap(EditHud()->cancelButton.Get()->GetSceneObject());
   EXPECT_EQ(Current(), eScreenType::Shop);
   EXPECT_NE(frame->CurrentShopScreenData(), nullptr) << "shown at the lot";
   ASSERT_NE(frame->Content().Value(), nullptr);

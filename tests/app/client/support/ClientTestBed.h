@@ -70,6 +70,11 @@
 #include "view/ui/shell/UI_AttentionMask.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
+#include "view/ui/shop/UI_EditEnvObjectHUD.h"
+#include "view/ui/shop/UI_ShopScreen.h"
+#include "view/ui/shop/UI_ShopScreen_Frame.h"
+#include "view/ui/shop/UI_TradeLot.h"
+#include "view/ui/shop/UI_WidgetsToggle.h"
 #include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject_Prod.h"
@@ -362,6 +367,71 @@ class ClientTestBed : public ::testing::Test {
   static void Frames(CoreGame::App::ClientApp& client, int count) {
     for (int i = 0; i < count; ++i)
       client.Step();
+  }
+
+  // The shop when it is the screen showing, and the edit HUD the editor
+  // shows over the object it places.
+  static CoreGame::UI_ShopScreen_Frame* ShopFrame() {
+    return dynamic_cast<CoreGame::UI_ShopScreen_Frame*>(
+        CoreGame::UI_Manager::Instance().CurrentScreenPtr());
+  }
+  static CoreGame::UI_EditEnvObjectHUD* EditHud() {
+    return CoreGame::UI_Manager::Instance()
+        .RootRect()
+        ->GetSceneObject()
+        .GetComponentInChildren<CoreGame::UI_EditEnvObjectHUD>();
+  }
+  // How many objects of the type stand placed in the restaurant.
+  static int32_t Placed(const std::string& envObjectType) {
+    const auto& placed =
+        GameModels::GameModelsRoot::BaseRoot().EnvironmentsModel().ExistedObjects();
+    const auto it = placed.find(envObjectType);
+    return it == placed.end() ? 0 : it->second;
+  }
+  // The shop opened by a tap on the main HUD's shop button: its content,
+  // or null (the test has failed).
+  CoreGame::UI_ShopScreen* OpenShop() {
+    CoreGame::UI_ScreenWidget* hud =
+        CoreGame::UI_Manager::Instance().GetScreenWidget(CoreGame::eWidgetType::HUD_Bottom);
+    Engine::SceneObject* button = hud != nullptr ? Find(hud->GetSceneObject(), "ShopBtn") : nullptr;
+    if (button == nullptr) {
+      ADD_FAILURE() << "the main HUD has no shop button";
+      return nullptr;
+    }
+    if (!Taps().TapUi(*button, 90))
+      return nullptr;
+    CoreGame::UI_ShopScreen_Frame* frame = ShopFrame();
+    CoreGame::UI_ShopScreen* shop = frame != nullptr ? frame->Content().Value() : nullptr;
+    if (shop == nullptr)
+      ADD_FAILURE() << "the shop button showed no shop";
+    return shop;
+  }
+  // A player's tap on the shop's tab button at `index` (0 the ingredients,
+  // 1 the furniture, 2 the decoration), then the frames the tab takes to
+  // show.
+  void TapShopTab(CoreGame::App::ClientApp& client, int32_t index) {
+    CoreGame::UI_ShopScreen_Frame* frame = ShopFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->Content().Value(), nullptr);
+    CoreGame::UI_WidgetsToggle* toggle = frame->Content().Value()->tabsToggle.Get();
+    ASSERT_NE(toggle, nullptr);
+    const CoreGame::UI_WidgetsToggle::Toggle* tab = toggle->At(static_cast<size_t>(index));
+    ASSERT_NE(tab, nullptr);
+    ASSERT_NE(tab->button.Get(), nullptr);
+    ASSERT_TRUE(Taps().TapUi(tab->button.Get()->GetSceneObject(), 30));
+    Frames(client, 30);
+    ASSERT_EQ(toggle->CurrentIndex(), index) << "the tab button's tap shows its tab";
+  }
+  // A shop lot bought as a player does: its buy button opens the editor,
+  // whose purchase button buys the object and places it on a free cell;
+  // `framesAfter` frames follow that tap.
+  void BuyAndPlace(CoreGame::UI_TradeLot& lot, int framesAfter = 210) {
+    ASSERT_NE(lot.BuyButton(), nullptr);
+    Tap(lot.BuyButton()->GetSceneObject());
+    CoreGame::UI_EditEnvObjectHUD* hud = EditHud();
+    ASSERT_NE(hud, nullptr) << "the editor places the bought object";
+    ASSERT_NE(hud->purchaseButton.Get(), nullptr);
+    ASSERT_TRUE(Taps().TapUi(hud->purchaseButton.Get()->GetSceneObject(), framesAfter));
   }
 
   // The cook's hand, the appliance that stores an ingredient, and whether an
