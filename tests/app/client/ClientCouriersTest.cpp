@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "config_game/config_env_objects.pb.h"
+#include "tavrel/tavrel.pb.h"
 
 #include "app/client/ClientApp.h"
 #include "app/client/ScriptedSession.h"
@@ -41,6 +42,7 @@
 #include "shell/config/GameConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
 #include "tests/app/client/support/ClientTestBed.h"
+#include "tests/app/client/support/RequestLog.h"
 #include "view/ui/cooking/UI_HandWidget.h"
 #include "view/ui/cooking/UI_MultiOrdersScreen.h"
 #include "view/ui/cooking/UI_OpenRecipeWidget.h"
@@ -79,6 +81,7 @@ class ClientCouriers : public ClientTest::ClientTestBed {
         listeners, [this](const std::shared_ptr<IRequest>& request) {
           made.push_back(request->RequestData().GetDescriptor()->name());
         });
+    requests.Start();
   }
 
   // The scripted player serves the visitors by taps until `done`; then the
@@ -156,8 +159,18 @@ class ClientCouriers : public ClientTest::ClientTestBed {
   // The placed appliance's view that stores `token`.
   void CookWhatTheHandNeeds() { ClientTestBed::CookWhatTheHandNeeds(*client); }
 
+  // The accept requests sent for tasks of the group.
+  size_t AcceptsOf(const std::string& group) const {
+    size_t count = 0;
+    for (const tavrel::AcceptTaskRequest& accept : requests.Sent<tavrel::AcceptTaskRequest>())
+      if (accept.base().grouptypeid() == group)
+        ++count;
+    return count;
+  }
+
   std::unique_ptr<CoreGame::App::ClientApp> client;
   std::vector<std::string> made;
+  ClientTest::RequestLog requests;
 };
 
 TEST_F(ClientCouriers, TheFirstCourierBringsItsOrdersWhoseBubbleOpensTheMultiOrdersScreen) {
@@ -301,6 +314,9 @@ TEST_F(ClientCouriers, TheFoodTrucksOrdersServedByTapsAreClaimedForItsChest) {
   Task* task = FirstTask(truckEntry);
   ASSERT_NE(task, nullptr);
   EXPECT_TRUE(task->IsAcceptedNow()) << "the stand accepted the truck's task";
+  // The stand and the driver's HUD meet the new task together: one accept.
+  EXPECT_EQ(AcceptsOf("FoodTruck"), 1u);
+  EXPECT_TRUE(requests.Failed().empty()) << ::testing::PrintToString(requests.Failed());
   const auto orders = task->TryFindSubTasks<GameModels::BM_SubTask_Order>(true);
   ASSERT_EQ(orders.size(), 2u);
   const auto trucks = client->Runtime().Scenes().FindComponents<V_EnvFoodTruck>();
@@ -365,6 +381,8 @@ TEST_F(ClientCouriers, TheFoodTrucksOrdersServedByTapsAreClaimedForItsChest) {
   EXPECT_EQ(held, chests + 1) << "the truck's chest reached the chests held";
   ASSERT_GE(CoreGame::App::TapThroughLootBox(*client, 6000, {}), 0);
   EXPECT_EQ(Current(), eScreenType::Ovenry);
+  EXPECT_EQ(AcceptsOf("FoodTruck"), 1u) << "none more while it was served";
+  EXPECT_TRUE(requests.Failed().empty()) << ::testing::PrintToString(requests.Failed());
   ExpectClean();
 }
 

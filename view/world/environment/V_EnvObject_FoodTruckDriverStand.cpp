@@ -10,6 +10,7 @@
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "model/commerce/M_AbstractOperationData.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
 #include "model/subtasks/BM_SubTask_Order.h"
@@ -101,8 +102,9 @@ void V_EnvObject_FoodTruckDriverStand::MountData(Tasks::BM_Task* task) {
   UpdateProgress();
   if (task == nullptr)
     return;
+  // Shared with the driver's HUD, which accepts the same task (see there).
   if (!task->IsAccepted().Value())
-    task->AcceptTask();
+    task->GetOperationData_AcceptTask().CreateRequest();
   LoadBubble();
   task->TaskAccomplishedEvent().AddListener(
       *taskCallbacks,

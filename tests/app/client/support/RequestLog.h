@@ -37,6 +37,14 @@ class RequestLog {
       types.push_back(request->RequestData().GetDescriptor()->name());
     return types;
   }
+  // The recorded requests that have completed without success, by type.
+  std::vector<std::string> Failed() const {
+    std::vector<std::string> types;
+    for (const auto& request : sent_)
+      if (request->IsComplete() && !request->IsSuccess())
+        types.push_back(request->RequestData().GetDescriptor()->name());
+    return types;
+  }
   // Forgets what was recorded; recording goes on.
   void Clear() { sent_.clear(); }
   // Each recorded request's message of type T, in the order sent.
