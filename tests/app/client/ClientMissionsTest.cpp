@@ -83,11 +83,7 @@ class ClientMissions : public ClientTest::ClientTestBed {
     V_GlowEffect* glow = object.GetComponent<V_GlowEffect>();
     return glow != nullptr && glow->IsAlive();
   }
-  static IV_Character* Guest() {
-    if (!BM_LevelManager::IsAlive() || BM_LevelManager::Instance().CharacterSpawner() == nullptr)
-      return nullptr;
-    return BM_LevelManager::Instance().CharacterSpawner()->TryFindSpawnedCharacter("story_guest");
-  }
+  static IV_Character* Guest() { return ClientTest::StoryGuest(); }
   static std::vector<CoreGame::UI_ActiveNarrativeBtnWidget*> NarrativeButtons() {
     CoreGame::UI_ScreenWidget* hud =
         UI_Manager::Instance().GetScreenWidget(CoreGame::eWidgetType::HUD_MiddleLeft);
@@ -99,10 +95,10 @@ class ClientMissions : public ClientTest::ClientTestBed {
                                 : std::vector<CoreGame::UI_ActiveNarrativeBtnWidget*>{};
   }
 
-  bool StepUntil(CoreGame::App::ClientApp& client, const std::function<bool()>& ready, int frames) {
-    for (int i = 0; i < frames && !ready(); ++i)
-      client.Step();
-    return ready();
+  static bool StepUntil(CoreGame::App::ClientApp& client,
+                        const std::function<bool()>& ready,
+                        int frames) {
+    return ClientTest::StepUntil(client, ready, frames);
   }
   void ExpectClean() {
     EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
@@ -221,30 +217,8 @@ TEST_F(ClientMissions, TheFirstStorysTaskButtonShowsTheGuestAndGoesWithTheStory)
   ClientTest::PlayFirstTutorialOnly(*client);
 
   // The tablet offers the quest (its chapter opened when closed).
-  CoreGame::UI_StoryQuest* quest = nullptr;
-  auto findQuest = [&] {
-    quest = nullptr;
-    auto* tablet = OnCurrentScreen<CoreGame::UI_TabletScreen>();
-    if (Current() != eScreenType::Tablet || tablet == nullptr ||
-        !UI_Manager::Instance().CurrentScreenPtr()->IsReady().Value())
-      return false;
-    std::vector<CoreGame::UI_StoryQuest*> quests;
-    tablet->GetSceneObject().GetComponentsInChildren<CoreGame::UI_StoryQuest>(quests, true);
-    for (CoreGame::UI_StoryQuest* line : quests) {
-      if (line->actionButton.Get() == nullptr)
-        continue;
-      if (line->actionButton.Get()->GetSceneObject().ActiveInHierarchy()) {
-        quest = line;
-        return true;
-      }
-      auto* chapter = line->GetSceneObject().GetComponentInParent<CoreGame::UI_StoryChapter>(true);
-      if (chapter != nullptr && chapter->detailsBtn.Get() != nullptr)
-        Taps().TapUi(chapter->detailsBtn.Get()->GetSceneObject());
-    }
-    return false;
-  };
-  ASSERT_TRUE(StepUntil(*client, findQuest, 2400))
-      << "the story is in " << ClientTest::StoryState();
+  CoreGame::UI_StoryQuest* quest = ClientTest::TabletQuest(*client, Taps(), 2400);
+  ASSERT_NE(quest, nullptr) << "the story is in " << ClientTest::StoryState();
   CoreGame::CS_LoadItem* story = ClientTest::StoryItem();
   ASSERT_NE(story, nullptr);
   ASSERT_NE(story->GameModel, nullptr);
@@ -253,26 +227,10 @@ TEST_F(ClientMissions, TheFirstStorysTaskButtonShowsTheGuestAndGoesWithTheStory)
   ASSERT_TRUE(Taps().TapUi(quest->actionButton.Get()->GetSceneObject()));
 
   // Back on the main screen the first run's chests and spices come first.
-  bool chests = false;
-  bool spices = false;
   CoreGame::UI_ActiveNarrativeBtnWidget* button = nullptr;
-  ASSERT_TRUE(StepUntil(
-      *client,
+  ASSERT_TRUE(ClientTest::TakeTheFirstRunsGiftsUntil(
+      *client, Taps(),
       [&] {
-        if (CoreGame::App::TapToSkipNewItemPopup(Taps().Driver()))
-          return false;
-        if (!chests && Current() == eScreenType::LootBox) {
-          chests = true;
-          EXPECT_GE(CoreGame::App::TapThroughLootBox(*client, 6000, {}), 0);
-        }
-        if (chests && !spices) {
-          spices = true;
-          std::ostringstream steps;
-          EXPECT_GE(CoreGame::App::TapThroughSpiceStorage(
-                        *client, 3000, CoreGame::App::SpiceTableClearing::Atomize, &steps, {}),
-                    0)
-              << steps.str();
-        }
         const auto buttons = NarrativeButtons();
         button = buttons.size() == 1 ? buttons.front() : nullptr;
         return button != nullptr && Guest() != nullptr && Current() == eScreenType::Ovenry &&

@@ -75,6 +75,8 @@ class ClientOnline : public NetTest::LoopbackFixture {
  protected:
   ClientOnline() : root(ShellTest::FreshTempDir("online")) {}
   ~ClientOnline() override {
+    // A test's desync callback may hold its locals.
+    listeners.Clear();
     client.reset();
     std::error_code ec;
     std::filesystem::remove_all(root, ec);
@@ -152,6 +154,24 @@ class ClientOnline : public NetTest::LoopbackFixture {
       });
   }
 
+  // The client, online against the back end on the data folder "online"
+  // with `options`; each desync it raises is written down in `desyncs` by
+  // reason, then `onDesync` runs.
+  void StartOnline(ClientOptions options, std::function<void()> onDesync = {}) {
+    options.serverUrl = backEnd->BaseUrl();
+    client = std::make_unique<ClientApp>(options);
+    AppState::StatePrepareToDesyncEvent().AddListener(
+        listeners, [this, onDesync = std::move(onDesync)](CoreGame::AppState*,
+                                                          CoreGame::eDesyncStateReason reason) {
+          desyncs.push_back(std::string(CoreGame::ToString(reason)));
+          if (onDesync)
+            onDesync();
+        });
+  }
+  void StartOnline() {
+    StartOnline(Options("online"));
+  }
+
   // The "LocalizationManager haven't text_key" warnings of the run.
   std::vector<std::string> MissingTexts() const {
     std::vector<std::string> missing;
@@ -167,6 +187,8 @@ class ClientOnline : public NetTest::LoopbackFixture {
   std::atomic<int> agreements{0};
   pdata::PDataGameBase base;
   pdata::PDataShared shared;
+  std::vector<std::string> desyncs;
+  CoreGame::WeakCallbacksStorage listeners;
   std::unique_ptr<ClientApp> client;
 };
 
@@ -175,16 +197,8 @@ TEST_F(ClientOnline, SignsInLoadsTheProfileAndCompletesARequestTheBackEndConfirm
   ASSERT_FALSE(HasFailure());
   ServeProfile();
 
-  std::vector<std::string> desyncs;
-  CoreGame::WeakCallbacksStorage listeners;
-  ClientOptions options = Options("online");
   // The client's own network services, on the back end's address.
-  options.serverUrl = backEnd->BaseUrl();
-  client = std::make_unique<ClientApp>(options);
-  AppState::StatePrepareToDesyncEvent().AddListener(
-      listeners, [&](CoreGame::AppState*, CoreGame::eDesyncStateReason reason) {
-        desyncs.push_back(std::string(CoreGame::ToString(reason)));
-      });
+  StartOnline();
 
   const auto step = [&] { client->Step(); };
   ASSERT_TRUE(Pump([&] { return client->IsLoaded(); }, step)) << out.str();
@@ -399,15 +413,7 @@ TEST_F(ClientOnline, AWrongAnswerShowsTheAlertReloadsAndTheNextRequestIsConfirme
   backEnd->EnableDownloads(downloads);
   out.str("");
 
-  std::vector<std::string> desyncs;
-  CoreGame::WeakCallbacksStorage listeners;
-  ClientOptions options = Options("online");
-  options.serverUrl = backEnd->BaseUrl();
-  client = std::make_unique<ClientApp>(options);
-  AppState::StatePrepareToDesyncEvent().AddListener(
-      listeners, [&](CoreGame::AppState*, CoreGame::eDesyncStateReason reason) {
-        desyncs.push_back(std::string(CoreGame::ToString(reason)));
-      });
+  StartOnline();
   const auto step = [&] { client->Step(); };
   ASSERT_TRUE(Pump([&] { return client->IsLoaded(); }, step)) << out.str();
   ASSERT_TRUE(Pump([&] { return agreements == 1 && client->IsIdle(); }, step)) << out.str();
@@ -523,18 +529,11 @@ TEST_F(ClientOnline, AReloadWhileAValidationWaitsCreditsThePurchaseOnce) {
   const auto validations = ServeValidationsHoldingTheFirst(*backEnd, base);
   out.str("");
 
-  std::vector<std::string> desyncs;
   bool waitedAtDesync = false;
-  CoreGame::WeakCallbacksStorage listeners;
   ClientOptions options = Options("online");
-  options.serverUrl = backEnd->BaseUrl();
   options.storeScript = "restore";
-  client = std::make_unique<ClientApp>(options);
-  AppState::StatePrepareToDesyncEvent().AddListener(
-      listeners, [&](CoreGame::AppState*, CoreGame::eDesyncStateReason reason) {
-        desyncs.push_back(std::string(CoreGame::ToString(reason)));
-        waitedAtDesync = client->Lobby().NetTransport()->IsPendingPurchase();
-      });
+  StartOnline(options,
+              [&] { waitedAtDesync = client->Lobby().NetTransport()->IsPendingPurchase(); });
   const auto step = [&] { client->Step(); };
   ASSERT_TRUE(Pump([&] { return backEnd->HeldCount() == 1; }, step)) << out.str();
   ASSERT_TRUE(Pump(

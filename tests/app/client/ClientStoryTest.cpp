@@ -143,12 +143,7 @@ class ClientStory : public ClientTest::ClientTestBed {
   bool StepUntil(const std::function<bool()>& ready,
                  int frames,
                  const std::function<void()>& each = {}) {
-    for (int i = 0; i < frames && !ready(); ++i) {
-      game->Step();
-      if (each)
-        each();
-    }
-    return ready();
+    return ClientTest::StepUntil(*game, ready, frames, each);
   }
 
   static std::string State() { return ClientTest::StoryState(); }
@@ -158,11 +153,7 @@ class ClientStory : public ClientTest::ClientTestBed {
     return narrative != nullptr && narrative->IsCustomersSpawnDisabled().Value();
   }
 
-  static IV_Character* Guest() {
-    if (!BM_LevelManager::IsAlive() || BM_LevelManager::Instance().CharacterSpawner() == nullptr)
-      return nullptr;
-    return BM_LevelManager::Instance().CharacterSpawner()->TryFindSpawnedCharacter("story_guest");
-  }
+  static IV_Character* Guest() { return ClientTest::StoryGuest(); }
 
   // Every customer that spawns is counted, so a test can tell when
   // one came. A customer's spawn data stays when it leaves and serves its
@@ -205,66 +196,16 @@ class ClientStory : public ClientTest::ClientTestBed {
   // The tablet's quest line, once the tablet shows (its chapter opened
   // when closed).
   CoreGame::UI_StoryQuest* TabletQuest() {
-    CoreGame::UI_StoryQuest* quest = nullptr;
-    CoreGame::UI_StoryChapter* closed = nullptr;
-    auto find = [&] {
-      quest = nullptr;
-      closed = nullptr;
-      auto* tablet = OnCurrentScreen<CoreGame::UI_TabletScreen>();
-      if (Current() != eScreenType::Tablet || tablet == nullptr ||
-          !UI_Manager::Instance().CurrentScreenPtr()->IsReady().Value())
-        return false;
-      std::vector<CoreGame::UI_StoryQuest*> quests;
-      tablet->GetSceneObject().GetComponentsInChildren<CoreGame::UI_StoryQuest>(quests, true);
-      for (CoreGame::UI_StoryQuest* line : quests) {
-        if (line->actionButton.Get() == nullptr)
-          continue;
-        if (line->actionButton.Get()->GetSceneObject().ActiveInHierarchy()) {
-          quest = line;
-          return true;
-        }
-        if (auto* chapter =
-                line->GetSceneObject().GetComponentInParent<CoreGame::UI_StoryChapter>(true))
-          closed = chapter;
-      }
-      return closed != nullptr;
-    };
-    if (!StepUntil(find, 1200, [this] { WatchCustomers(); }))
-      return nullptr;
-    if (quest == nullptr) {
-      if (!Taps().TapUi(closed->detailsBtn.Get()->GetSceneObject()))
-        return nullptr;
-      if (!StepUntil([&] { return find() && quest != nullptr; }, 300))
-        return nullptr;
-    }
-    return quest;
+    return ClientTest::TabletQuest(*game, Taps(), 1200, [this] { WatchCustomers(); });
   }
 
   // After the tablet the main screen first offers the first run's chests,
   // then its spices; a player takes them, then finds her bubble.
   Engine::SceneObject* GuestBubble() {
-    bool chests = false;
-    bool spices = false;
     Engine::SceneObject* bubble = nullptr;
-    StepUntil(
+    ClientTest::TakeTheFirstRunsGiftsUntil(
+        *game, Taps(),
         [&] {
-          WatchCustomers();
-          if (CoreGame::App::TapToSkipNewItemPopup(Taps().Driver()))
-            return false;
-          if (!chests && Current() == eScreenType::LootBox) {
-            chests = true;
-            EXPECT_GE(CoreGame::App::TapThroughLootBox(*game, 6000, [this] { WatchCustomers(); }),
-                      0);
-          }
-          if (chests && !spices) {
-            spices = true;
-            std::ostringstream steps;
-            EXPECT_GE(CoreGame::App::TapThroughSpiceStorage(
-                          *game, 3000, CoreGame::App::SpiceTableClearing::Atomize, &steps,
-                          [this] { WatchCustomers(); }),
-                      0)
-                << steps.str();
-          }
           IV_Character* guest = Guest();
           bubble = guest != nullptr ? guest->ShownInteractionBubble() : nullptr;
           return bubble != nullptr && Current() == eScreenType::Ovenry &&

@@ -2,12 +2,30 @@
 // The first story, for tests that play it themselves after
 // PlayFirstTutorialOnly (the test bed's), which stops at the tutorial's end,
 // where the story begins. StoryItem finds the running story's cutscene
-// item, StoryState its machine's state.
+// item, StoryState its machine's state; TabletQuest and
+// TakeTheFirstRunsGiftsUntil are the steps a player takes on the story's
+// road: the tablet's quest, then the chests and spices the main screen
+// offers before the guest's bubble.
+#include <functional>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include <gtest/gtest.h>
+
+#include "app/client/ClientApp.h"
+#include "app/client/ScriptedSession.h"
 #include "engine/fsm/StateMachine.h"
+#include "simulation/level/BM_CharacterSpawner.h"
+#include "simulation/level/BM_LevelManager.h"
+#include "simulation/level/IV_Character.h"
+#include "tests/app/client/support/ClientTestBed.h"
 #include "view/cutscenes/runtime/CS_LoadItem.h"
 #include "view/cutscenes/runtime/CS_Manager.h"
+#include "view/cutscenes/screens/UI_TabletScreen.h"
+#include "view/ui/framework/UI_Screen.h"
+#include "view/ui/shell/UI_Manager.h"
+#include "view/ui/shell/UI_ScreensControllerBase.h"
 
 namespace ClientTest {
 
@@ -26,6 +44,112 @@ inline std::string StoryState(const std::string& stage = "st_story_1") {
   CoreGame::CS_LoadItem* item = StoryItem(stage);
   Engine::Fsm::StateMachine* machine = item != nullptr ? item->MainFsmObj.Target() : nullptr;
   return machine != nullptr ? machine->CurrentStateName() : std::string();
+}
+
+// The story's guest while she is in the restaurant.
+inline IV_Character* StoryGuest() {
+  if (!BM_LevelManager::IsAlive() || BM_LevelManager::Instance().CharacterSpawner() == nullptr)
+    return nullptr;
+  return BM_LevelManager::Instance().CharacterSpawner()->TryFindSpawnedCharacter("story_guest");
+}
+
+// Frames until `ready`, at most `frames`; each frame also runs `each`.
+inline bool StepUntil(CoreGame::App::ClientApp& client,
+                      const std::function<bool()>& ready,
+                      int frames,
+                      const std::function<void()>& each = {}) {
+  for (int i = 0; i < frames && !ready(); ++i) {
+    client.Step();
+    if (each)
+      each();
+  }
+  return ready();
+}
+
+inline bool IsShowing(CoreGame::eScreenType type) {
+  CoreGame::UI_ScreensControllerBase* controller =
+      CoreGame::UI_Manager::Instance().ScreensController();
+  return controller != nullptr && controller->CurrentScreen() == type;
+}
+
+// The tablet's quest line once the tablet shows, its chapter opened by a
+// tap when it is closed; null when none shows within `frames`.
+inline CoreGame::UI_StoryQuest* TabletQuest(CoreGame::App::ClientApp& client,
+                                            TestTaps& taps,
+                                            int frames = 1200,
+                                            const std::function<void()>& each = {}) {
+  CoreGame::UI_StoryQuest* quest = nullptr;
+  CoreGame::UI_StoryChapter* closed = nullptr;
+  auto find = [&] {
+    quest = nullptr;
+    closed = nullptr;
+    CoreGame::UI_Screen* screen = CoreGame::UI_Manager::Instance().CurrentScreenPtr();
+    auto* tablet =
+        screen != nullptr
+            ? screen->GetSceneObject().GetComponentInChildren<CoreGame::UI_TabletScreen>()
+            : nullptr;
+    if (!IsShowing(CoreGame::eScreenType::Tablet) || tablet == nullptr ||
+        !screen->IsReady().Value())
+      return false;
+    std::vector<CoreGame::UI_StoryQuest*> quests;
+    tablet->GetSceneObject().GetComponentsInChildren<CoreGame::UI_StoryQuest>(quests, true);
+    for (CoreGame::UI_StoryQuest* line : quests) {
+      if (line->actionButton.Get() == nullptr)
+        continue;
+      if (line->actionButton.Get()->GetSceneObject().ActiveInHierarchy()) {
+        quest = line;
+        return true;
+      }
+      if (auto* chapter =
+              line->GetSceneObject().GetComponentInParent<CoreGame::UI_StoryChapter>(true))
+        closed = chapter;
+    }
+    return closed != nullptr;
+  };
+  if (!StepUntil(client, find, frames, each))
+    return nullptr;
+  if (quest == nullptr) {
+    if (!taps.TapUi(closed->detailsBtn.Get()->GetSceneObject()))
+      return nullptr;
+    if (!StepUntil(
+            client, [&] { return find() && quest != nullptr; }, 300, each))
+      return nullptr;
+  }
+  return quest;
+}
+
+// Back on the main screen after the tablet, the first run's chests and
+// then its spices come first: frames until `ready`, at most `frames`, a
+// player taking them (and skipping new-item cards) on the way.
+inline bool TakeTheFirstRunsGiftsUntil(CoreGame::App::ClientApp& client,
+                                       TestTaps& taps,
+                                       const std::function<bool()>& ready,
+                                       int frames,
+                                       const std::function<void()>& each = {}) {
+  bool chests = false;
+  bool spices = false;
+  const std::function<void()> afterFrame = each ? each : [] {};
+  return StepUntil(
+      client,
+      [&] {
+        if (CoreGame::App::TapToSkipNewItemPopup(taps.Driver()))
+          return false;
+        if (!chests && IsShowing(CoreGame::eScreenType::LootBox)) {
+          chests = true;
+          EXPECT_GE(CoreGame::App::TapThroughLootBox(client, 6000, afterFrame), 0);
+        }
+        if (chests && !spices) {
+          spices = true;
+          std::ostringstream steps;
+          EXPECT_GE(
+              CoreGame::App::TapThroughSpiceStorage(
+                  client, 3000, CoreGame::App::SpiceTableClearing::Atomize, &steps, afterFrame),
+              0)
+              << steps.str();
+        }
+        return ready();
+      },
+      frames, each);
 }
 
 }  // namespace ClientTest
