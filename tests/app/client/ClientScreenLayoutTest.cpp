@@ -13,6 +13,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/app/client/support/ClientTestBed.h"
+#include "tests/app/client/support/UiBoxes.h"
 #include "view/ui/framework/UI_Screen.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/shell/UI_Manager.h"
@@ -78,30 +79,8 @@ constexpr std::array<eWidgetType, 4> cHudBars{eWidgetType::HUD_Top, eWidgetType:
                                               eWidgetType::HUD_Bottom,
                                               eWidgetType::HUD_MiddleRight};
 
-struct Box {
-  glm::vec2 min{0.0f}, max{0.0f};
-  bool Meets(const Box& other) const {
-    return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
-  }
-};
-
-std::ostream& operator<<(std::ostream& out, const Box& box) {
-  return out << "(" << box.min.x << "," << box.min.y << ")-(" << box.max.x << "," << box.max.y
-             << ")";
-}
-
-Box BoxOf(const Engine::SceneObject& object) {
-  const Engine::RectTransform* rect = object.GetRectTransform();
-  if (rect == nullptr)
-    return {};
-  const auto corners = rect->GetWorldCorners();
-  Box box{glm::vec2(corners[0]), glm::vec2(corners[0])};
-  for (const glm::vec3& corner : corners) {
-    box.min = glm::min(box.min, glm::vec2(corner));
-    box.max = glm::max(box.max, glm::vec2(corner));
-  }
-  return box;
-}
+using ClientTest::Box;
+using ClientTest::BoxOf;
 
 // The first object below `root` at `path` (a content's name is its own).
 Engine::SceneObject* FindBelow(Engine::SceneObject& root, const std::string& path) {
@@ -119,7 +98,7 @@ void ExpectClearOfTheHud(const ScreenParts& screen) {
   CoreGame::UI_ScreensControllerBase* controller = UI_Manager::Instance().ScreensController();
   ASSERT_NE(controller, nullptr);
   Engine::SceneObject& root = UI_Manager::Instance().CurrentScreenPtr()->GetSceneObject();
-  std::vector<std::pair<std::string, Box>> parts;
+  ClientTest::NamedBoxes parts;
   for (const char* path : screen.parts) {
     Engine::SceneObject* part = FindBelow(root, path);
     ASSERT_NE(part, nullptr) << path;
@@ -137,20 +116,14 @@ void ExpectClearOfTheHud(const ScreenParts& screen) {
       EXPECT_FALSE(box.Meets(barBox))
           << path << " " << box << " meets " << CoreGame::ToString(bar) << " " << barBox;
   }
-  for (size_t i = 0; i < parts.size(); ++i)
-    for (size_t j = i + 1; j < parts.size(); ++j)
-      EXPECT_FALSE(parts[i].second.Meets(parts[j].second))
-          << parts[i].first << " " << parts[i].second << " meets " << parts[j].first << " "
-          << parts[j].second;
+  ClientTest::ExpectApart(parts);
 }
 
 class ClientScreenLayout : public ClientTest::ClientTestBed,
-                           public ::testing::WithParamInterface<std::array<int, 2>> {
+                           public ::testing::WithParamInterface<ClientTest::ScreenSize> {
  protected:
-  ClientScreenLayout() : ClientTestBed("client-screen-layout") {
-    Engine::Screen::SetSize(GetParam()[0], GetParam()[1]);
-  }
-  ~ClientScreenLayout() override { Engine::Screen::SetSize(1080, 1920); }
+  ClientScreenLayout() : ClientTestBed("client-screen-layout") {}
+  ClientTest::ScopedScreenSize screenSize{GetParam()};
 };
 
 TEST(ClientScreenLayoutTable, ListsEveryScreenTypeInItsOrder) {
@@ -261,12 +234,7 @@ TEST_F(ClientScreenLayoutByTaps, TheBankAndTheLanguageChooserOpenedByTapsClearTh
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndSmallScreens,
                          ClientScreenLayout,
-                         ::testing::Values(std::array<int, 2>{1080, 1920},
-                                           std::array<int, 2>{540, 960},
-                                           std::array<int, 2>{270, 480}),
-                         [](const ::testing::TestParamInfo<std::array<int, 2>>& size) {
-                           return std::to_string(size.param[0]) + "x" +
-                                  std::to_string(size.param[1]);
-                         });
+                         ::testing::ValuesIn(ClientTest::cLayoutScreens),
+                         ClientTest::LayoutScreenName);
 
 }  // namespace
