@@ -20,6 +20,9 @@
 #include "view/ui/shell/UI_Notifications.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/ui/shell/UI_SettingsScreen.h"
+#include "view/ui/shop/UI_ShopScreen.h"
+#include "view/ui/shop/UI_ShopTab.h"
+#include "view/ui/shop/UI_TradeLot.h"
 
 namespace {
 
@@ -164,21 +167,31 @@ class ClientBeautyNotification : public ClientTest::ClientTestBed {
   ClientBeautyNotification() : ClientTestBed("client-beauty-notification") {}
 };
 
-// The beauty progress shows over the restaurant; the bank, opened by its
-// HUD button, takes it down rather than opening under it.
+// The beauty progress shows over the restaurant when a placed decoration
+// raises the beauty; the bank, opened by its HUD button, takes it down
+// rather than opening under it.
 TEST_F(ClientBeautyNotification, OpeningTheBankTakesTheBeautyProgressDown) {
-  auto client = Make();
-  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
-  client->Step();
-  ClientTest::PlayFirstTutorial(*client);
+  auto client = Loaded();
   ASSERT_EQ(Current(), eScreenType::Ovenry);
   CoreGame::UI_NotificationWidget* beauty =
       CoreGame::UI_Notifications::Instance().beautyLevelNotification.Get();
   ASSERT_NE(beauty, nullptr) << "the scene wires the beauty notification";
-  // As a beauty change shows it (the model's side has its own test).
-  beauty->ShowWidget(true);
-  client->Step();
-  ASSERT_TRUE(beauty->IsActive().Value()) << "the manager enables it";
+  ASSERT_FALSE(beauty->IsActive().Value());
+  const int32_t vases = Placed("flower_vase");
+
+  // A vase from the decoration tab, bought and placed by taps.
+  CoreGame::UI_ShopScreen* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  ASSERT_NO_FATAL_FAILURE(TapShopTab(*client, 2));
+  CoreGame::UI_TradeLot* vase = shop->tabDecoration.Get()->FindLot("vase_lot");
+  ASSERT_NE(vase, nullptr);
+  ASSERT_NO_FATAL_FAILURE(BuyAndPlace(*vase, 2));
+  for (int i = 0; i < 60 && !beauty->IsActive().Value(); ++i)
+    client->Step();
+  ASSERT_EQ(Placed("flower_vase"), vases + 1);
+  ASSERT_TRUE(beauty->IsActive().Value()) << "the placed vase's beauty shows";
+  ASSERT_EQ(Current(), eScreenType::Ovenry);
+
   CoreGame::UI_ScreenWidget* bottom =
       UI_Manager::Instance().GetScreenWidget(eWidgetType::HUD_Bottom);
   ASSERT_NE(bottom, nullptr);
@@ -189,6 +202,7 @@ TEST_F(ClientBeautyNotification, OpeningTheBankTakesTheBeautyProgressDown) {
   // Gone with the tap, not after its stay time.
   EXPECT_FALSE(beauty->IsActiveSelf().Value());
   EXPECT_FALSE(beauty->GetSceneObject().ActiveSelf());
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
