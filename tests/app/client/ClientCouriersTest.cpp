@@ -383,6 +383,16 @@ TEST_F(ClientCouriers, TheFoodTrucksOrdersServedByTapsAreClaimedForItsChest) {
   EXPECT_EQ(Current(), eScreenType::Ovenry);
   EXPECT_EQ(AcceptsOf("FoodTruck"), 1u) << "none more while it was served";
   EXPECT_TRUE(requests.Failed().empty()) << ::testing::PrintToString(requests.Failed());
+
+  // The next truck task finds the driver standing: the stand and the
+  // driver's HUD meet it in one frame, and one accept goes.
+  ServeUntil([&] { return FirstTask(truckEntry) != nullptr; }, "the next food truck");
+  if (HasFatalFailure())
+    return;
+  ASSERT_NE(FirstTask(truckEntry), task);
+  EXPECT_TRUE(FirstTask(truckEntry)->IsAcceptedNow());
+  EXPECT_EQ(AcceptsOf("FoodTruck"), 2u);
+  EXPECT_TRUE(requests.Failed().empty()) << ::testing::PrintToString(requests.Failed());
   ExpectClean();
 }
 
