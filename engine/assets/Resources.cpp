@@ -78,10 +78,19 @@ template <class Container>
 std::optional<Container> ReadWhole(const std::optional<std::filesystem::path>& file) {
   if (!file)
     return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
+  std::ifstream in(*file, std::ios::binary | std::ios::ate);
   if (!in)
     return std::nullopt;
-  return Container(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // One read of the whole size: a byte-by-byte copy through stream
+  // iterators cost more than parsing what was read.
+  const std::streamoff size = in.tellg();
+  if (size < 0)
+    return std::nullopt;
+  Container bytes(static_cast<size_t>(size), typename Container::value_type{});
+  in.seekg(0);
+  if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size))
+    return std::nullopt;
+  return bytes;
 }
 
 }  // namespace

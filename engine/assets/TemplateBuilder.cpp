@@ -12,6 +12,7 @@
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/FieldValueReader.h"
 #include "engine/assets/Instantiate.h"
+#include "engine/assets/JsonText.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TemplateError.h"
 #include "engine/assets/TemplateRef.h"
@@ -509,6 +510,8 @@ json DumpNode(const SceneObject& node, const SceneObject& root) {
 }  // namespace
 
 nlohmann::json TemplateBuilder::ParseText(std::string_view text, const std::string& label) {
+  if (auto quick = TryParseJson(text))
+    return std::move(*quick);
   try {
     return nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
