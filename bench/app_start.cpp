@@ -2,6 +2,14 @@
 // loaded (wall time, and frames as a counter), and one game request's whole
 // road (queued, predicted, sent, answered by the fake server after its lag,
 // compared and saved), counted in frames too.
+//
+// A start is measured in process from making the client to loaded, and its
+// shutdown is inside each iteration too (the client goes at the end of the
+// loop's body). No floor stands beside it: the figure is an absolute one.
+// It leaves out what a fresh process pays once and a later start in the
+// same process does not (the dynamic loader, protobuf's descriptor pool,
+// function-local statics): only the first iteration pays them, and the
+// median leaves them out.
 #include <memory>
 
 #include <benchmark/benchmark.h>

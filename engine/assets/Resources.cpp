@@ -58,6 +58,36 @@ bool Resources::IsSafePath(std::string_view path) {
   return true;
 }
 
+namespace {
+
+// True when no part of `path` below the root is a link (a safe path has no
+// "." or ".." parts), so the file lies inside the root wherever the root
+// itself leads. One lstat a part, where canonical paths read every link
+// of root and file alike; a link, or any doubt, takes the full comparison.
+bool NoLinkBelowRoot(const std::filesystem::path& root,
+                     std::string_view path,
+                     std::string_view ext) {
+  std::filesystem::path at = root;
+  size_t start = 0;
+  while (true) {
+    const size_t slash = path.find('/', start);
+    std::string part(path.substr(
+        start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+    if (slash == std::string_view::npos)
+      part += ext;
+    at /= part;
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(at, ec);
+    if (ec || std::filesystem::is_symlink(status))
+      return false;
+    if (slash == std::string_view::npos)
+      return true;
+    start = slash + 1;
+  }
+}
+
+}  // namespace
+
 std::optional<std::filesystem::path> Resources::Resolve(std::string_view path) const {
   if (!IsSafePath(path))
     return std::nullopt;
@@ -65,7 +95,8 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view path) c
     std::filesystem::path candidate = root_ / std::string(path);
     candidate += std::string(ext);
     std::error_code ec;
-    if (std::filesystem::is_regular_file(candidate, ec) && IsInside(root_, candidate))
+    if (std::filesystem::is_regular_file(candidate, ec) &&
+        (NoLinkBelowRoot(root_, path, ext) || IsInside(root_, candidate)))
       return candidate;
   }
   return std::nullopt;
@@ -78,10 +109,19 @@ template <class Container>
 std::optional<Container> ReadWhole(const std::optional<std::filesystem::path>& file) {
   if (!file)
     return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
+  std::ifstream in(*file, std::ios::binary | std::ios::ate);
   if (!in)
     return std::nullopt;
-  return Container(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // One read of the whole size: a byte-by-byte copy through stream
+  // iterators cost more than parsing what was read.
+  const std::streamoff size = in.tellg();
+  if (size < 0)
+    return std::nullopt;
+  Container bytes(static_cast<size_t>(size), typename Container::value_type{});
+  in.seekg(0);
+  if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size))
+    return std::nullopt;
+  return bytes;
 }
 
 }  // namespace

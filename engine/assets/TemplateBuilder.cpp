@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <typeindex>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/FieldValueReader.h"
 #include "engine/assets/Instantiate.h"
+#include "engine/assets/JsonText.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TemplateError.h"
 #include "engine/assets/TemplateRef.h"
@@ -509,6 +512,8 @@ json DumpNode(const SceneObject& node, const SceneObject& root) {
 }  // namespace
 
 nlohmann::json TemplateBuilder::ParseText(std::string_view text, const std::string& label) {
+  if (auto quick = TryParseJson(text))
+    return std::move(*quick);
   try {
     return nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
@@ -676,20 +681,26 @@ SceneObject& TemplateBuilder::BuildInto(const json& node,
       if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
         Fail(place + ": a component is an object with a \"type\"");
       const std::string& type = entry["type"].get_ref<const std::string&>();
-      std::unique_ptr<Component> component = ComponentRegistry::Create(type);
-      if (!component)
+      const std::optional<std::type_index> registered = ComponentRegistry::TypeOf(type);
+      if (!registered)
         Fail(place + ": unknown component type '" + type + "'");
-      const Component& fresh = *component;
+      // An override is found by the registered type, so no component is
+      // made only to be thrown away.
       Component* existing = nullptr;
       for (size_t i = 0; i < overridden.size() && existing == nullptr; ++i) {
         Component& candidate = made->ComponentAt(i);
-        if (!overridden[i] && typeid(candidate) == typeid(fresh)) {
+        if (!overridden[i] && std::type_index(typeid(candidate)) == *registered) {
           overridden[i] = true;
           existing = &candidate;
         }
       }
-      Component& c =
-          existing != nullptr ? *existing : made->AttachComponentDeferred(std::move(component));
+      if (existing == nullptr) {
+        std::unique_ptr<Component> component = ComponentRegistry::Create(*registered);
+        if (!component)
+          Fail(place + ": unknown component type '" + type + "'");
+        existing = &made->AttachComponentDeferred(std::move(component));
+      }
+      Component& c = *existing;
       const std::string componentPlace = place + ", component '" + type + "'";
       CheckKeys(entry, {"type", "enabled", "fields"}, componentPlace);
       if (const auto enabled = entry.find("enabled"); enabled != entry.end()) {

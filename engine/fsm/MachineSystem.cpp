@@ -8,6 +8,7 @@
 #include "engine/assets/TemplateError.h"
 #include "engine/fsm/FsmError.h"
 #include "engine/fsm/StateMachine.h"
+#include "engine/scene/CachedCast.h"
 
 namespace Engine::Fsm {
 
@@ -77,7 +78,8 @@ std::shared_ptr<const MachineDocument> MachineSystem::Load(std::string_view path
 
 void MachineSystem::CheckTemplate(const Template& t) {
   std::vector<StateMachine*> machines;
-  t.Root().GetComponentsInChildren(machines, true);
+  // Every template read is checked: a cast per component type, not per component.
+  CachedComponentsInChildren(t.Root(), machines, true);
   for (StateMachine* machine : machines) {
     const std::string place = "Template '" + t.Path() + "', node '" +
                               NodePath(machine->GetSceneObject(), t.Root()) +

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "core/components/BaseUtils.h"
+#include "engine/scene/CachedCast.h"
 
 namespace CoreGameImpl {
 
@@ -25,11 +26,13 @@ void PoolInstanceEntry::Init(Engine::SceneObject& go) {
   wasActiveSelf = go.ActiveSelf();
   poolableComponent = &go.AddComponent<PoolInstanceBehaviour>();
   std::vector<CoreGame::GameBehaviour*> behaviours;
-  go.GetComponentsInChildren(behaviours, /*includeInactive=*/true);
+  // Every pooled instance is walked once as it joins: a cast per component
+  // type, not per component.
+  Engine::CachedComponentsInChildren(go, behaviours, /*includeInactive=*/true);
   childComponents.assign(behaviours.begin(), behaviours.end());
   initializeScratch.reserve(behaviours.size());
   std::vector<Engine::ParticleSystem*> particles;
-  go.GetComponentsInChildren(particles, /*includeInactive=*/true);
+  Engine::CachedComponentsInChildren(go, particles, /*includeInactive=*/true);
   childParticles.assign(particles.begin(), particles.end());
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/components/ResourceManagerHost.h"
 #include "core/logging/LogManager.h"
+#include "engine/scene/CachedCast.h"
 #include "engine/scene/SceneObject.h"
 
 namespace CoreGameImpl {
@@ -24,8 +25,14 @@ ResourceManager& ResourceManager::Instance() {
     throw CoreGame::InvalidOperationException(
         "The resource manager needs a running engine (no scene to live in).");
   Engine::SceneObject& go = core.GetSceneObject();
-  if (ResourceManager* self = go.GetComponent<ResourceManager>())
-    return *self;
+  // Asked for at every load and pool step: the host's first live manager,
+  // with a cast per component type.
+  for (size_t i = 0; i < go.ComponentCount(); ++i) {
+    Engine::Component& c = go.ComponentAt(i);
+    if (c.IsAlive())
+      if (ResourceManager* self = Engine::CachedCast<ResourceManager>(c))
+        return *self;
+  }
   return go.AddComponent<ResourceManager>();
 }
 

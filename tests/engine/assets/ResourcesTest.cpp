@@ -63,6 +63,24 @@ TEST_F(ResourcesTest, PathsLeavingTheRootAreRefused) {
   EXPECT_TRUE(Resources::IsSafePath("a/b.c/d"));
 }
 
+// A link is judged by where it leads, at any depth and at the file itself;
+// a root reached through a link reads as any other.
+TEST_F(ResourcesTest, LinksAreFollowedWhileTheyStayInsideTheRoot) {
+  fs::create_symlink(root / "Data", root / "Inner");
+  fs::create_directories(root / "Deep");
+  fs::create_symlink(root / "Data" / "both.json", root / "Deep" / "both.json");
+  fs::create_symlink(base / "secret.txt", root / "Deep" / "secret.txt");
+  fs::create_symlink(root, base / "rootLink");
+  Resources r(root);
+  EXPECT_EQ(r.LoadText("Inner/both"), "{\"k\":1}");
+  EXPECT_EQ(r.LoadText("Deep/both"), "{\"k\":1}");
+  EXPECT_EQ(r.LoadText("Deep/secret"), std::nullopt);
+  Resources linked(base / "rootLink");
+  EXPECT_EQ(linked.LoadText("Data/both"), "{\"k\":1}");
+  EXPECT_EQ(linked.LoadText("Inner/both"), "{\"k\":1}");
+  EXPECT_EQ(linked.LoadText("Deep/secret"), std::nullopt);
+}
+
 TEST_F(ResourcesTest, AsyncRequestCompletesInALaterFrame) {
   Engine::ManualClock clock;
   Engine::Runtime runtime(Engine::Runtime::Options{&clock, root, 0.1f});
