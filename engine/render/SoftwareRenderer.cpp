@@ -116,6 +116,56 @@ void CopyTexelRun(const uint8_t* from, uint8_t* to, size_t i, size_t end) {
   }
 }
 
+// A row of `stride` bytes in the clear colour, made again for another width
+// (the renderer empties it for another colour).
+void MakeClearRow(std::vector<uint8_t>& row, size_t stride, const uint8_t colour[4]) {
+  if (row.size() == stride)
+    return;
+  row.resize(stride);
+  for (size_t i = 0; i < stride; i += 4)
+    std::memcpy(&row[i], colour, 4);
+}
+
+// As CopyTexelRun onto pixels that hold the clear colour, without reading
+// them: transparent runs take the clear colour (from `clearRow`, a row of
+// it), the rest what CopyTexelRun gives over it.
+void CopyTexelRunOnClear(const uint8_t* from,
+                         uint8_t* to,
+                         size_t i,
+                         size_t end,
+                         const uint8_t* clearRow) {
+  const auto alpha = [from](size_t k) { return from[k * 4u + 3u]; };
+  while (i < end) {
+    size_t k = i;
+    while (k + kAlphaGroup <= end && GroupOpaque(from + k * 4u))
+      k += kAlphaGroup;
+    while (k < end && alpha(k) == 255)
+      ++k;
+    if (k > i) {
+      std::memcpy(to + i * 4u, from + i * 4u, (k - i) * 4u);
+      i = k;
+      continue;
+    }
+    while (k + kAlphaGroup <= end && GroupTransparent(from + k * 4u))
+      k += kAlphaGroup;
+    while (k < end && alpha(k) == 0)
+      ++k;
+    if (k > i) {
+      std::memcpy(to + i * 4u, clearRow, (k - i) * 4u);
+      i = k;
+      continue;
+    }
+    const uint8_t* s = from + i * 4u;
+    uint8_t* d = to + i * 4u;
+    const uint32_t a = s[3], ia = 255 - a;
+    d[0] = static_cast<uint8_t>((s[0] * a + clearRow[0] * ia + 127) / 255);
+    d[1] = static_cast<uint8_t>((s[1] * a + clearRow[1] * ia + 127) / 255);
+    d[2] = static_cast<uint8_t>((s[2] * a + clearRow[2] * ia + 127) / 255);
+    d[3] = static_cast<uint8_t>(a + (clearRow[3] * ia + 127) / 255);
+    ++i;
+  }
+}
+
 // The two texels around texel coordinate `c` of an axis of `size` texels
 // (texel i's centre at i + 0.5), clamped to the axis, and the second's
 // weight in 1/256.
@@ -287,11 +337,13 @@ void SoftwareRenderer::BeginFrame(int width, int height, glm::vec4 clearColor) {
   target_.height = height;
   target_.rgba.resize(size);
   pending_.clear();
-  clearColor_[0] = static_cast<uint8_t>(ToByte(clearColor.r));
-  clearColor_[1] = static_cast<uint8_t>(ToByte(clearColor.g));
-  clearColor_[2] = static_cast<uint8_t>(ToByte(clearColor.b));
-  clearColor_[3] = static_cast<uint8_t>(ToByte(clearColor.a));
-  clearRow_.clear();  // made again in the new colour and width
+  const uint8_t colour[4] = {
+      static_cast<uint8_t>(ToByte(clearColor.r)), static_cast<uint8_t>(ToByte(clearColor.g)),
+      static_cast<uint8_t>(ToByte(clearColor.b)), static_cast<uint8_t>(ToByte(clearColor.a))};
+  // The row of the clear colour is made again for a new colour (and width).
+  if (std::memcmp(colour, clearColor_, 4) != 0)
+    clearRow_.clear();
+  std::memcpy(clearColor_, colour, 4);
   clearPending_ = true;
   const size_t blocks = static_cast<size_t>((height + kStripRows - 1) / kStripRows) *
                         static_cast<size_t>((width + kBlockCols - 1) / kBlockCols);
@@ -393,11 +445,7 @@ void SoftwareRenderer::ClearBlock(int y0, int y1, int x0, int x1) const {
   // Image rows run top first: screen rows y0..y1 are filled row by row from
   // one row of the colour.
   const size_t stride = static_cast<size_t>(target_.width) * 4u;
-  if (clearRow_.size() != stride) {
-    clearRow_.resize(stride);
-    for (size_t i = 0; i < stride; i += 4)
-      std::memcpy(&clearRow_[i], clearColor_, 4);
-  }
+  MakeClearRow(clearRow_, stride, clearColor_);
   // Its blocks hold the clear colour now: new stamps, nothing owed, no picture.
   const size_t columns = static_cast<size_t>((target_.width + kBlockCols - 1) / kBlockCols);
   for (int s = y0 / kStripRows; s <= y1 / kStripRows; ++s)
@@ -755,6 +803,11 @@ void SoftwareRenderer::DrawTexturedRows(const QuadRows& r, const BlankTiles& bla
     MakeTables(r, key);
   }
   const bool consecutive = consecutive_;
+  const bool plain = r.cr == 255 && r.cg == 255 && r.cb == 255 && r.ca == 255;
+  // An untinted picture read texel for texel (a camera's window shown 1:1)
+  // is copied a run of opaque texels at a time and passed over a run of
+  // transparent ones at a time; only the texels in between are blended.
+  const bool copyRows = plain && consecutive && t.rgba.data() != target_.rgba.data();
   const int bc0 = px0 / kBlockCols, bs0 = py0 / kStripRows;
   const auto blockCols = static_cast<size_t>((px1 - 1) / kBlockCols - bc0 + 1);
   const auto strips = static_cast<size_t>((py1 - 1) / kStripRows - bs0 + 1);
@@ -816,14 +869,30 @@ void SoftwareRenderer::DrawTexturedRows(const QuadRows& r, const BlankTiles& bla
             MarkDrawn(x0, y0, x1, y1);
             continue;
           }
-          PayClear(b);
-          const bool onClear = k.clearInTarget;
+          // A block that owes its clear and lies wholly under a picture
+          // copied row by row is drawn on its clear colour without clearing
+          // it first: every pixel of it is written (3).
+          const bool whole = copyRows && k.clearOwed && x0 == c * kBlockCols &&
+                             y0 == s * kStripRows &&
+                             x1 == std::min(target_.width, (c + 1) * kBlockCols) - 1 &&
+                             y1 == std::min(target_.height, (s + 1) * kStripRows) - 1;
+          if (whole)
+            k.clearOwed = false;
+          else
+            PayClear(b);
+          const bool onClear = whole || k.clearInTarget;
           Touch(x0, y0, x1, y1);
           if (onClear) {
             k.pictureShown = true;
             k.picture = index;
             k.pictureFrame = frame_;
             k.pictureStamp = stamp;
+          }
+          if (whole) {
+            MakeClearRow(clearRow_, static_cast<size_t>(target_.width) * 4u, clearColor_);
+            pictureBlocks_[si * blockCols + ci] = 3;
+            pictureStrips_[si] = 1;
+            continue;
           }
         } else {
           Touch(x0, y0, x1, y1);
@@ -833,11 +902,6 @@ void SoftwareRenderer::DrawTexturedRows(const QuadRows& r, const BlankTiles& bla
       }
     }
   }
-  const bool plain = r.cr == 255 && r.cg == 255 && r.cb == 255 && r.ca == 255;
-  // An untinted picture read texel for texel (a camera's window shown 1:1)
-  // is copied a run of opaque texels at a time and passed over a run of
-  // transparent ones at a time; only the texels in between are blended.
-  const bool copyRows = plain && consecutive && t.rgba.data() != target_.rgba.data();
   const size_t stride = static_cast<size_t>(target_.width) * 4u;
   for (size_t j = 0; j < m; ++j) {
     const int y = py0 + static_cast<int>(j);
@@ -861,8 +925,16 @@ void SoftwareRenderer::DrawTexturedRows(const QuadRows& r, const BlankTiles& bla
                                          static_cast<size_t>(px0) * 4u];
     const uint8_t* const fromFirst = from + static_cast<size_t>(columnTexel_[0]) * 4u;
     for (const ColumnRun& run : columnRuns_) {
-      if ((blank != nullptr && blank[run.tile] != 0) ||
-          (blocks != nullptr && blocks[run.block] != 1))
+      const uint8_t state = blocks != nullptr ? blocks[run.block] : 1;
+      if (state == 3) {
+        uint8_t* to = rowTo + static_cast<size_t>(run.begin) * 4u;
+        if (blank[run.tile] != 0)
+          std::memcpy(to, clearRow_.data(), static_cast<size_t>(run.end - run.begin) * 4u);
+        else
+          CopyTexelRunOnClear(fromFirst, rowTo, run.begin, run.end, clearRow_.data());
+        continue;
+      }
+      if (state != 1 || (blank != nullptr && blank[run.tile] != 0))
         continue;
       if (copyRows) {
         CopyTexelRun(fromFirst, rowTo, run.begin, run.end);

@@ -7,6 +7,7 @@
 // clear and the picture, another clear colour or size.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -57,7 +58,7 @@ void DrawWindow(Engine::SoftwareRenderer& window, const Frame& f) {
   triangle({150, 20}, {200, 150}, {140, 120}, {0.5f, 0.6f, 0.2f, 1.0f}, 0.5f);
   triangle({f.moving, 60}, {f.moving + 50, 70}, {f.moving + 20, 130}, {0.9f, 0.8f, 0.3f, 1.0f},
            0.4f);
-  triangle({100, 10}, {260, 80}, {120, 190}, {0.2f, 0.3f, 0.9f, 0.5f}, 0.3f);
+  triangle({130, 10}, {260, 80}, {140, 190}, {0.2f, 0.3f, 0.9f, 0.5f}, 0.3f);
   window.EndFrame();
 }
 
@@ -134,6 +135,9 @@ TEST(ShownPicture, AScreenPassingOverWhatItShowsDrawsWhatAWholeCopyDraws) {
       {"the same again"},
       {"and again"},
       {"the moving part moved"},
+      {"the moving part across two tiles"},
+      {"the moving part out of its tile"},
+      {"the moving part back"},
       {"a quad over the picture"},
       {"the picture alone after it"},
       {"a glyph over the picture"},
@@ -175,11 +179,17 @@ TEST(ShownPicture, AScreenPassingOverWhatItShowsDrawsWhatAWholeCopyDraws) {
     return frames[0];
   };
   // Each frame from the one named on: the changes stay until undone.
+  // The moving part leaves the first tile column empty, and comes back.
+  const std::pair<const char*, float> moves[] = {{"the moving part moved", 47.0f},
+                                                 {"the moving part across two tiles", 100.0f},
+                                                 {"the moving part out of its tile", 200.0f},
+                                                 {"the moving part back", 47.0f}};
   float moving = 40.0f;
   for (Frame& f : frames) {
+    for (const auto& [name, to] : moves)
+      if (std::string(f.name) == name)
+        moving = to;
     f.moving = moving;
-    if (std::string(f.name) == "the moving part moved")
-      f.moving = moving = 47.0f;
   }
   at("a quad over the picture").over = true;
   at("a glyph over the picture").glyph = true;
