@@ -2,10 +2,12 @@
 // layer drawn by the window camera into its 540 x 960 texture, shown by a
 // raw image over the screen, against the same objects drawn by the main
 // camera straight into the screen (the floor). The floor leaves out the
-// second image: the window texture's clear and world pass, and the raw
-// image's copy of that picture onto the screen (both clear the screen).
-// Both step the whole engine frame; one packet turns every frame so the
-// picture is never the same twice. Heap allocations are counted per frame
+// second image: the window texture's clear and world pass, the main
+// camera's pass over the canvas and cameras it sees, and the raw image's
+// look at every screen block under the picture, with the copy of the blocks
+// whose tiles changed onto the screen (both clear the screen, each only
+// where something changed). Both step the whole engine frame; one packet
+// turns every frame so the picture is never the same twice. Heap allocations are counted per frame
 // once the first frame made the buffers.
 //
 // Opening the bank as the client opens it: its content taken from its

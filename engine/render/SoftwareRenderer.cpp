@@ -1,6 +1,7 @@
 #include "engine/render/SoftwareRenderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -111,6 +112,56 @@ void CopyTexelRun(const uint8_t* from, uint8_t* to, size_t i, size_t end) {
     d[1] = static_cast<uint8_t>((s[1] * a + d[1] * ia + 127) / 255);
     d[2] = static_cast<uint8_t>((s[2] * a + d[2] * ia + 127) / 255);
     d[3] = static_cast<uint8_t>(a + (d[3] * ia + 127) / 255);
+    ++i;
+  }
+}
+
+// A row of `stride` bytes in the clear colour, made again for another width
+// (the renderer empties it for another colour).
+void MakeClearRow(std::vector<uint8_t>& row, size_t stride, const uint8_t colour[4]) {
+  if (row.size() == stride)
+    return;
+  row.resize(stride);
+  for (size_t i = 0; i < stride; i += 4)
+    std::memcpy(&row[i], colour, 4);
+}
+
+// As CopyTexelRun onto pixels that hold the clear colour, without reading
+// them: transparent runs take the clear colour (from `clearRow`, a row of
+// it), the rest what CopyTexelRun gives over it.
+void CopyTexelRunOnClear(const uint8_t* from,
+                         uint8_t* to,
+                         size_t i,
+                         size_t end,
+                         const uint8_t* clearRow) {
+  const auto alpha = [from](size_t k) { return from[k * 4u + 3u]; };
+  while (i < end) {
+    size_t k = i;
+    while (k + kAlphaGroup <= end && GroupOpaque(from + k * 4u))
+      k += kAlphaGroup;
+    while (k < end && alpha(k) == 255)
+      ++k;
+    if (k > i) {
+      std::memcpy(to + i * 4u, from + i * 4u, (k - i) * 4u);
+      i = k;
+      continue;
+    }
+    while (k + kAlphaGroup <= end && GroupTransparent(from + k * 4u))
+      k += kAlphaGroup;
+    while (k < end && alpha(k) == 0)
+      ++k;
+    if (k > i) {
+      std::memcpy(to + i * 4u, clearRow, (k - i) * 4u);
+      i = k;
+      continue;
+    }
+    const uint8_t* s = from + i * 4u;
+    uint8_t* d = to + i * 4u;
+    const uint32_t a = s[3], ia = 255 - a;
+    d[0] = static_cast<uint8_t>((s[0] * a + clearRow[0] * ia + 127) / 255);
+    d[1] = static_cast<uint8_t>((s[1] * a + clearRow[1] * ia + 127) / 255);
+    d[2] = static_cast<uint8_t>((s[2] * a + clearRow[2] * ia + 127) / 255);
+    d[3] = static_cast<uint8_t>(a + (clearRow[3] * ia + 127) / 255);
     ++i;
   }
 }
@@ -267,6 +318,17 @@ void OverRun(uint8_t* to, size_t n, uint32_t r, uint32_t g, uint32_t b, uint32_t
 
 }  // namespace
 
+uint64_t SoftwareRenderer::NextStamp() {
+  // One count for every renderer: a stamp names one state of one block.
+  static std::atomic<uint64_t> next{0};
+  return next.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+bool SoftwareRenderer::PictureQuad::operator==(const PictureQuad& o) const {
+  static_assert(sizeof(PictureQuad) == 80);  // no padding
+  return std::memcmp(this, &o, sizeof o) == 0;
+}
+
 void SoftwareRenderer::BeginFrame(int width, int height, glm::vec4 clearColor) {
   width = std::max(1, width);
   height = std::max(1, height);
@@ -275,15 +337,77 @@ void SoftwareRenderer::BeginFrame(int width, int height, glm::vec4 clearColor) {
   target_.height = height;
   target_.rgba.resize(size);
   pending_.clear();
-  clearColor_[0] = static_cast<uint8_t>(ToByte(clearColor.r));
-  clearColor_[1] = static_cast<uint8_t>(ToByte(clearColor.g));
-  clearColor_[2] = static_cast<uint8_t>(ToByte(clearColor.b));
-  clearColor_[3] = static_cast<uint8_t>(ToByte(clearColor.a));
-  clearRow_.clear();  // made again in the new colour and width
+  const uint8_t colour[4] = {
+      static_cast<uint8_t>(ToByte(clearColor.r)), static_cast<uint8_t>(ToByte(clearColor.g)),
+      static_cast<uint8_t>(ToByte(clearColor.b)), static_cast<uint8_t>(ToByte(clearColor.a))};
+  // The row of the clear colour is made again for a new colour (and width).
+  if (std::memcmp(colour, clearColor_, 4) != 0)
+    clearRow_.clear();
+  std::memcpy(clearColor_, colour, 4);
   clearPending_ = true;
   const size_t blocks = static_cast<size_t>((height + kStripRows - 1) / kStripRows) *
                         static_cast<size_t>((width + kBlockCols - 1) / kBlockCols);
   drawnBlocks_.assign(blocks, 0);
+  if (stamps_.size() != blocks || stampsWidth_ != width || stampsHeight_ != height) {
+    stamps_.resize(blocks);
+    for (uint64_t& stamp : stamps_)
+      stamp = NextStamp();
+    stampsWidth_ = width;
+    stampsHeight_ = height;
+  }
+  lastPictures_.swap(pictures_);
+  pictures_.clear();
+  ++frame_;
+}
+
+void SoftwareRenderer::Writing(size_t b) const {
+  PayClear(b);
+  if (b < stamps_.size())
+    stamps_[b] = NextStamp();
+  if (b < kept_.size())
+    kept_[b].pictureShown = false;
+}
+
+void SoftwareRenderer::PayClear(size_t b) const {
+  if (b >= kept_.size() || !kept_[b].clearOwed)
+    return;
+  const size_t columns = static_cast<size_t>((target_.width + kBlockCols - 1) / kBlockCols);
+  const int s0 = static_cast<int>(b / columns) * kStripRows;
+  const int c0 = static_cast<int>(b % columns) * kBlockCols;
+  ClearBlock(s0, std::min(target_.height, s0 + kStripRows) - 1, c0,
+             std::min(target_.width, c0 + kBlockCols) - 1);
+  kept_[b].clearInTarget = true;
+}
+
+bool SoftwareRenderer::PictureFromLastFrame(size_t b) const {
+  const KeptBlock& k = kept_[b];
+  return k.pictureShown && k.pictureFrame + 1 == frame_ && k.picture < lastPictures_.size();
+}
+
+void SoftwareRenderer::Settle() const {
+  Finish();
+  if (!owed_)
+    return;
+  owed_ = false;
+  const size_t columns = static_cast<size_t>((target_.width + kBlockCols - 1) / kBlockCols);
+  for (size_t b = 0; b < kept_.size(); b += columns) {
+    const int s0 = static_cast<int>(b / columns) * kStripRows;
+    const int s1 = std::min(target_.height, s0 + kStripRows) - 1;
+    for (size_t c = 0; c < columns && b + c < kept_.size();) {
+      if (!kept_[b + c].clearOwed) {
+        ++c;
+        continue;
+      }
+      size_t e = c;
+      while (e + 1 < columns && b + e + 1 < kept_.size() && kept_[b + e + 1].clearOwed)
+        ++e;
+      ClearBlock(s0, s1, static_cast<int>(c) * kBlockCols,
+                 std::min(target_.width, static_cast<int>(e + 1) * kBlockCols) - 1);
+      for (size_t k = c; k <= e; ++k)
+        kept_[b + k].clearInTarget = true;
+      c = e + 1;
+    }
+  }
 }
 
 void SoftwareRenderer::MarkDrawn(int x0, int y0, int x1, int y1) const {
@@ -297,14 +421,20 @@ void SoftwareRenderer::MarkDrawn(int x0, int y0, int x1, int y1) const {
 }
 
 SoftwareRenderer::BlankTiles SoftwareRenderer::BlankTilesOfTarget() const {
-  Finish();
+  Settle();
   // Only a transparent clear leaves tiles a drawer may pass over.
   if (clearColor_[3] != 0 || drawnBlocks_.empty())
     return {};
   blankBlocks_.resize(drawnBlocks_.size());
   for (size_t b = 0; b < drawnBlocks_.size(); ++b)
     blankBlocks_[b] = drawnBlocks_[b] == 0 ? 1 : 0;
-  return {kBlockCols, kStripRows, (target_.width + kBlockCols - 1) / kBlockCols, &blankBlocks_};
+  const bool stamped = stamps_.size() == blankBlocks_.size();
+  return {kBlockCols,
+          kStripRows,
+          (target_.width + kBlockCols - 1) / kBlockCols,
+          &blankBlocks_,
+          stamped ? &stamps_ : nullptr,
+          stamped ? &target_ : nullptr};
 }
 
 void SoftwareRenderer::ClearRows(int y0, int y1) const {
@@ -315,11 +445,17 @@ void SoftwareRenderer::ClearBlock(int y0, int y1, int x0, int x1) const {
   // Image rows run top first: screen rows y0..y1 are filled row by row from
   // one row of the colour.
   const size_t stride = static_cast<size_t>(target_.width) * 4u;
-  if (clearRow_.size() != stride) {
-    clearRow_.resize(stride);
-    for (size_t i = 0; i < stride; i += 4)
-      std::memcpy(&clearRow_[i], clearColor_, 4);
-  }
+  MakeClearRow(clearRow_, stride, clearColor_);
+  // Its blocks hold the clear colour now: new stamps, nothing owed, no picture.
+  const size_t columns = static_cast<size_t>((target_.width + kBlockCols - 1) / kBlockCols);
+  for (int s = y0 / kStripRows; s <= y1 / kStripRows; ++s)
+    for (int c = x0 / kBlockCols; c <= x1 / kBlockCols; ++c) {
+      const size_t b = static_cast<size_t>(s) * columns + static_cast<size_t>(c);
+      if (b < stamps_.size())
+        stamps_[b] = NextStamp();
+      if (b < kept_.size())
+        kept_[b].pictureShown = kept_[b].clearOwed = false;
+    }
   const auto n = static_cast<size_t>(x1 - x0 + 1);
   uint8_t* p = &target_.rgba[static_cast<size_t>(target_.height - 1 - y1) * stride +
                              static_cast<size_t>(x0) * 4u];
@@ -355,17 +491,21 @@ void SoftwareRenderer::Finish() const {
     ResetKept(blocks);
   } else {
     // Blocks nothing drew on since they were cleared still hold the clear
-    // colour: a strip's other blocks are cleared in runs.
+    // colour, and blocks showing last frame's picture owe their clear: a
+    // strip's other blocks are cleared in runs.
+    const auto left = [this](size_t k) {
+      return kept_[k].clearInTarget || PictureFromLastFrame(k);
+    };
     for (size_t b = 0; b < blocks; b += columns) {
       const int s0 = static_cast<int>(b / columns) * kStripRows;
       const int s1 = std::min(target_.height, s0 + kStripRows) - 1;
       for (size_t c = 0; c < columns;) {
-        if (kept_[b + c].clearInTarget) {
+        if (left(b + c)) {
           ++c;
           continue;
         }
         size_t e = c;
-        while (e + 1 < columns && !kept_[b + e + 1].clearInTarget)
+        while (e + 1 < columns && !left(b + e + 1))
           ++e;
         ClearBlock(s0, s1, static_cast<int>(c) * kBlockCols,
                    std::min(target_.width, static_cast<int>(e + 1) * kBlockCols) - 1);
@@ -373,9 +513,12 @@ void SoftwareRenderer::Finish() const {
       }
     }
   }
-  for (KeptBlock& k : kept_) {
+  for (size_t b = 0; b < kept_.size(); ++b) {
+    KeptBlock& k = kept_[b];
     k.inTarget = false;
-    k.clearInTarget = true;
+    k.clearOwed = PictureFromLastFrame(b);
+    k.clearInTarget = !k.clearOwed;
+    owed_ = owed_ || k.clearOwed;
   }
 }
 
@@ -388,7 +531,7 @@ void SoftwareRenderer::ResetKept(size_t blocks) const {
   kept_.resize(blocks);
   for (KeptBlock& k : kept_) {
     k.triangles.clear();
-    k.valid = k.inTarget = k.clearInTarget = false;
+    k.valid = k.inTarget = k.clearInTarget = k.pictureShown = k.clearOwed = false;
   }
   keptWidth_ = target_.width;
   keptHeight_ = target_.height;
@@ -405,6 +548,7 @@ void SoftwareRenderer::Touch(int x0, int y0, int x1, int y1) const {
   for (int s = y0 / kStripRows; x0 <= x1 && s <= y1 / kStripRows; ++s) {
     for (int c = x0 / kBlockCols; c <= x1 / kBlockCols; ++c) {
       const size_t b = static_cast<size_t>(s) * columns + static_cast<size_t>(c);
+      Writing(b);
       if (b < kept_.size())
         kept_[b].inTarget = kept_[b].clearInTarget = false;
     }
@@ -412,7 +556,7 @@ void SoftwareRenderer::Touch(int x0, int y0, int x1, int y1) const {
 }
 
 glm::u8vec4 SoftwareRenderer::PixelAt(int x, int y) const {
-  Finish();
+  Settle();
   if (x < 0 || y < 0 || x >= target_.width || y >= target_.height)
     return glm::u8vec4(0);
   const size_t i =
@@ -481,10 +625,11 @@ void SoftwareRenderer::DrawQuad(const Quad& q, const BlankTiles& blank) {
     return;
   }
   if (t != nullptr && q.covers == nullptr) {
+    const QuadRows rows{q, *t, px0, px1, py0, py1, cr, cg, cb, ca};
     if (q.bilinear)
-      DrawFilteredRows(q, *t, px0, px1, py0, py1, cr, cg, cb, ca);
+      DrawFilteredRows(rows);
     else
-      DrawTexturedRows(q, *t, blank, px0, px1, py0, py1, cr, cg, cb, ca);
+      DrawTexturedRows(rows, blank);
     return;
   }
   for (int y = py0; y < py1; ++y) {
@@ -536,23 +681,93 @@ void SoftwareRenderer::DrawQuad(const Quad& q, const BlankTiles& blank) {
   }
 }
 
-void SoftwareRenderer::DrawTexturedRows(const Quad& q,
-                                        const Texture& t,
-                                        const BlankTiles& blankTiles,
-                                        int px0,
-                                        int px1,
-                                        int py0,
-                                        int py1,
-                                        uint32_t cr,
-                                        uint32_t cg,
-                                        uint32_t cb,
-                                        uint32_t ca) const {
+template <class Column, class Row>
+void SoftwareRenderer::QuadCoordinates(const QuadRows& r, Column column, Row row) {
+  const Quad& q = r.q;
+  const float iw = 1.0f / (q.x1 - q.x0), ih = 1.0f / (q.y1 - q.y0);
+  for (int x = r.px0; x < r.px1; ++x) {
+    const float lx = (static_cast<float>(x) + 0.5f - q.x0) * iw;
+    column(static_cast<size_t>(x - r.px0), q.uv.x + (q.uv.z - q.uv.x) * lx);
+  }
+  for (int y = r.py0; y < r.py1; ++y) {
+    const float ly = (static_cast<float>(y) + 0.5f - q.y0) * ih;
+    row(static_cast<size_t>(y - r.py0), q.uv.y + (q.uv.w - q.uv.y) * ly);
+  }
+}
+
+bool SoftwareRenderer::TableKey::operator==(const TableKey& o) const {
+  static_assert(sizeof(TableKey) == 112);  // no padding
+  return std::memcmp(this, &o, sizeof o) == 0;
+}
+
+void SoftwareRenderer::MakeTables(const QuadRows& r, const TableKey& key) const {
+  const Texture& t = r.t;
+  const int px0 = r.px0, px1 = r.px1, py0 = r.py0, py1 = r.py1;
+  const auto n = static_cast<size_t>(px1 - px0), m = static_cast<size_t>(py1 - py0);
+  const bool tiles = key.tileWidth > 0;
+  // Each column's and row's texel (and tile), worked out with the same sums
+  // a pixel at a time would make, so the picture is the same.
+  columnTexel_.resize(n);
+  columnTile_.resize(n);
+  rowTexel_.resize(m);
+  rowTile_.resize(m);
+  QuadCoordinates(
+      r,
+      [&](size_t i, float u) {
+        columnTexel_[i] = std::clamp(static_cast<int>(std::floor(u * static_cast<float>(t.width))),
+                                     0, t.width - 1);
+        columnTile_[i] = tiles ? columnTexel_[i] / key.tileWidth : 0;
+      },
+      [&](size_t j, float v) {
+        rowTexel_[j] = std::clamp(
+            t.height - 1 - static_cast<int>(std::floor(v * static_cast<float>(t.height))), 0,
+            t.height - 1);
+        // Tile rows run from the bottom image row.
+        rowTile_[j] = tiles ? (t.height - 1 - rowTexel_[j]) / key.tileHeight : 0;
+      });
+  // Columns that read consecutive texels let a row test four at once.
+  consecutive_ = true;
+  for (size_t i = 1; i < n && consecutive_; ++i)
+    consecutive_ = columnTexel_[i] == columnTexel_[i - 1] + 1;
+  // Runs of columns in one tile (and for a stamped picture one block), so a
+  // row passes over a blank tile's columns at once.
+  const int bc0 = px0 / kBlockCols;
+  columnRuns_.clear();
+  for (size_t i = 0; i < n; ++i) {
+    const int32_t block = key.stamped != 0 ? (px0 + static_cast<int>(i)) / kBlockCols - bc0 : 0;
+    if (columnRuns_.empty() || columnRuns_.back().tile != columnTile_[i] ||
+        columnRuns_.back().block != block)
+      columnRuns_.push_back(
+          {static_cast<uint32_t>(i), static_cast<uint32_t>(i + 1), columnTile_[i], block});
+    else
+      columnRuns_.back().end = static_cast<uint32_t>(i + 1);
+  }
+  // Per block column under the quad its first and last tile column, and
+  // per strip its first and last tile row.
+  blockTiles_.clear();
+  for (size_t i = 0; i < n; ++i) {
+    if (i == 0 || (px0 + static_cast<int>(i)) % kBlockCols == 0)
+      blockTiles_.insert(blockTiles_.end(), {columnTile_[i], columnTile_[i]});
+    blockTiles_[blockTiles_.size() - 2] =
+        std::min(blockTiles_[blockTiles_.size() - 2], columnTile_[i]);
+    blockTiles_.back() = std::max(blockTiles_.back(), columnTile_[i]);
+  }
+  stripTiles_.clear();
+  for (size_t j = 0; j < m; ++j) {
+    if (j == 0 || (py0 + static_cast<int>(j)) % kStripRows == 0)
+      stripTiles_.insert(stripTiles_.end(), {rowTile_[j], rowTile_[j]});
+    stripTiles_[stripTiles_.size() - 2] =
+        std::min(stripTiles_[stripTiles_.size() - 2], rowTile_[j]);
+    stripTiles_.back() = std::max(stripTiles_.back(), rowTile_[j]);
+  }
+}
+
+void SoftwareRenderer::DrawTexturedRows(const QuadRows& r, const BlankTiles& blankTiles) const {
+  const Texture& t = r.t;
+  const int px0 = r.px0, px1 = r.px1, py0 = r.py0, py1 = r.py1;
   if (px1 <= px0 || py1 <= py0)
     return;
-  // Each column's texel, worked out once for the quad with the same sums a
-  // pixel at a time would make, so the picture is the same.
-  const float iw = 1.0f / (q.x1 - q.x0), ih = 1.0f / (q.y1 - q.y0);
-  const auto n = static_cast<size_t>(px1 - px0);
+  const auto m = static_cast<size_t>(py1 - py0);
   // Flags that do not fit the texture's size are not this texture's.
   const bool tiles =
       blankTiles.flags != nullptr && blankTiles.tileWidth > 0 && blankTiles.tileHeight > 0 &&
@@ -560,152 +775,233 @@ void SoftwareRenderer::DrawTexturedRows(const Quad& q,
       blankTiles.flags->size() ==
           static_cast<size_t>(blankTiles.columns) *
               static_cast<size_t>((t.height + blankTiles.tileHeight - 1) / blankTiles.tileHeight);
-  columnTexel_.resize(n);
-  // Per column its tile, then (from n on) where its run of columns in one
-  // tile ends, so a row passes over a blank tile's columns at once.
-  columnTile_.resize(2 * n);
-  for (size_t i = 0; i < n; ++i) {
-    const float lx = (static_cast<float>(px0 + static_cast<int>(i)) + 0.5f - q.x0) * iw;
-    const float u = q.uv.x + (q.uv.z - q.uv.x) * lx;
-    columnTexel_[i] =
-        std::clamp(static_cast<int>(std::floor(u * static_cast<float>(t.width))), 0, t.width - 1);
-    columnTile_[i] = tiles ? columnTexel_[i] / blankTiles.tileWidth : 0;
+  // Stamps of this very texture (not the image itself) on an image whose blocks are kept.
+  const bool stamped = tiles && blankTiles.stamps != nullptr && blankTiles.picture == &t &&
+                       blankTiles.stamps->size() == blankTiles.flags->size() && &t != &target_ &&
+                       KeptFitsTarget(drawnBlocks_.size());
+  // The fields that decide the quad's pixels, bit for bit.
+  const Quad& q = r.q;
+  TableKey key;
+  key.quad.texture = &t;
+  key.quad.textureWidth = t.width;
+  key.quad.textureHeight = t.height;
+  const float fields[16] = {q.x0,      q.y0,      q.x1,      q.y1,     q.color.r, q.color.g,
+                            q.color.b, q.color.a, q.uv.x,    q.uv.y,   q.uv.z,    q.uv.w,
+                            q.clip.x0, q.clip.y0, q.clip.x1, q.clip.y1};
+  std::memcpy(key.quad.fields, fields, sizeof fields);
+  key.px0 = px0;
+  key.px1 = px1;
+  key.py0 = py0;
+  key.py1 = py1;
+  key.tileWidth = tiles ? blankTiles.tileWidth : 0;
+  key.tileHeight = tiles ? blankTiles.tileHeight : 0;
+  key.stamped = stamped ? 1 : 0;
+  // The tables are made again only for another quad: a picture shown the
+  // same way frame after frame makes them once.
+  if (!(key == tables_)) {
+    tables_ = key;
+    MakeTables(r, key);
   }
-  // Columns that read consecutive texels let a row test four at once.
-  bool consecutive = true;
-  for (size_t i = 1; i < n && consecutive; ++i)
-    consecutive = columnTexel_[i] == columnTexel_[i - 1] + 1;
-  int32_t* const runEnd = columnTile_.data() + n;
-  for (size_t i = n; i-- > 0;)
-    runEnd[i] = i + 1 < n && columnTile_[i + 1] == columnTile_[i] ? runEnd[i + 1]
-                                                                  : static_cast<int32_t>(i + 1);
-  const bool plain = cr == 255 && cg == 255 && cb == 255 && ca == 255;
+  const bool consecutive = consecutive_;
+  const bool plain = r.cr == 255 && r.cg == 255 && r.cb == 255 && r.ca == 255;
   // An untinted picture read texel for texel (a camera's window shown 1:1)
   // is copied a run of opaque texels at a time and passed over a run of
   // transparent ones at a time; only the texels in between are blended.
   const bool copyRows = plain && consecutive && t.rgba.data() != target_.rgba.data();
-  const size_t tileCount = tiles ? blankTiles.flags->size() : 0;
-  const size_t stride = static_cast<size_t>(target_.width) * 4u;
-  if (!tiles)
+  const int bc0 = px0 / kBlockCols, bs0 = py0 / kStripRows;
+  const auto blockCols = static_cast<size_t>((px1 - 1) / kBlockCols - bc0 + 1);
+  const auto strips = static_cast<size_t>((py1 - 1) / kStripRows - bs0 + 1);
+  if (!tiles) {
     Touch(px0, py0, px1 - 1, py1 - 1);
-  // The strip and tile row last marked as drawn on: rows of one strip that
-  // read one tile row draw on the same blocks.
-  int touchedStrip = -1;
-  const uint8_t* touchedTiles = nullptr;
-  for (int y = py0; y < py1; ++y) {
-    const float ly = (static_cast<float>(y) + 0.5f - q.y0) * ih;
-    const float v = q.uv.y + (q.uv.w - q.uv.y) * ly;
-    const int ty =
-        std::clamp(t.height - 1 - static_cast<int>(std::floor(v * static_cast<float>(t.height))), 0,
-                   t.height - 1);
-    const uint8_t* blank = nullptr;
-    if (tiles) {
-      // The texel row's tile row (tile rows run from the bottom image row).
-      const size_t rowStart = static_cast<size_t>((t.height - 1 - ty) / blankTiles.tileHeight) *
-                              static_cast<size_t>(blankTiles.columns);
-      if (rowStart + static_cast<size_t>(blankTiles.columns) <= tileCount) {
-        blank = &(*blankTiles.flags)[rowStart];
-        bool any = false;
-        for (int c = 0; c < blankTiles.columns && !any; ++c)
-          any = blank[c] == 0;
-        if (!any)
+  } else {
+    // Per block of the image under the quad: whether a tile it reads is not
+    // blank (it is drawn on: 1), and for a stamped picture whether it
+    // already shows what it would draw (passed over: 2).
+    uint32_t index = 0;
+    if (stamped) {
+      index = static_cast<uint32_t>(pictures_.size());
+      pictures_.push_back(key.quad);
+    }
+    // Last frame's picture `i` is this one (the last answer kept).
+    uint32_t askedIndex = 0;
+    bool askedSame = false, asked = false;
+    const auto sameAsLast = [&](uint32_t i) {
+      if (!asked || askedIndex != i) {
+        asked = true;
+        askedIndex = i;
+        askedSame = lastPictures_[i] == key.quad;
+      }
+      return askedSame;
+    };
+    pictureBlocks_.assign(blockCols * strips, 0);
+    pictureStrips_.assign(strips, 0);
+    const size_t imageColumns = static_cast<size_t>((target_.width + kBlockCols - 1) / kBlockCols);
+    const auto tileColumns = static_cast<size_t>(blankTiles.columns);
+    const std::vector<uint8_t>& flags = *blankTiles.flags;
+    for (size_t si = 0; si < strips; ++si) {
+      const int s = bs0 + static_cast<int>(si);
+      const int y0 = std::max(py0, s * kStripRows), y1 = std::min(py1, (s + 1) * kStripRows) - 1;
+      const int32_t rowLow = stripTiles_[2 * si], rowHigh = stripTiles_[2 * si + 1];
+      for (size_t ci = 0; ci < blockCols; ++ci) {
+        bool drawn = false;
+        uint64_t stamp = 0;
+        for (int32_t tr = rowLow; tr <= rowHigh; ++tr)
+          for (int32_t tc = blockTiles_[2 * ci]; tc <= blockTiles_[2 * ci + 1]; ++tc) {
+            const size_t tile = static_cast<size_t>(tr) * tileColumns + static_cast<size_t>(tc);
+            drawn = drawn || flags[tile] == 0;
+            if (stamped)
+              stamp = std::max(stamp, (*blankTiles.stamps)[tile]);
+          }
+        if (!drawn)
           continue;
+        const int c = bc0 + static_cast<int>(ci);
+        const size_t b = static_cast<size_t>(s) * imageColumns + static_cast<size_t>(c);
+        const int x0 = std::max(px0, c * kBlockCols), x1 = std::min(px1, (c + 1) * kBlockCols) - 1;
+        if (stamped) {
+          KeptBlock& k = kept_[b];
+          if (k.clearOwed && PictureFromLastFrame(b) && sameAsLast(k.picture) &&
+              k.pictureStamp == stamp) {
+            // Nothing drew here since last frame's picture, and the picture is the same.
+            pictureBlocks_[si * blockCols + ci] = 2;
+            k.clearOwed = false;
+            k.picture = index;
+            k.pictureFrame = frame_;
+            MarkDrawn(x0, y0, x1, y1);
+            continue;
+          }
+          // A block that owes its clear and lies wholly under a picture
+          // copied row by row is drawn on its clear colour without clearing
+          // it first: every pixel of it is written (3).
+          const bool whole = copyRows && k.clearOwed && x0 == c * kBlockCols &&
+                             y0 == s * kStripRows &&
+                             x1 == std::min(target_.width, (c + 1) * kBlockCols) - 1 &&
+                             y1 == std::min(target_.height, (s + 1) * kStripRows) - 1;
+          if (whole)
+            k.clearOwed = false;
+          else
+            PayClear(b);
+          const bool onClear = whole || k.clearInTarget;
+          Touch(x0, y0, x1, y1);
+          if (onClear) {
+            k.pictureShown = true;
+            k.picture = index;
+            k.pictureFrame = frame_;
+            k.pictureStamp = stamp;
+          }
+          if (whole) {
+            MakeClearRow(clearRow_, static_cast<size_t>(target_.width) * 4u, clearColor_);
+            pictureBlocks_[si * blockCols + ci] = 3;
+            pictureStrips_[si] = 1;
+            continue;
+          }
+        } else {
+          Touch(x0, y0, x1, y1);
+        }
+        pictureBlocks_[si * blockCols + ci] = 1;
+        pictureStrips_[si] = 1;
       }
     }
-    if (tiles && (y / kStripRows != touchedStrip || blank != touchedTiles)) {
-      touchedStrip = y / kStripRows;
-      touchedTiles = blank;
-      for (size_t i = 0; i < n;) {
-        const auto end = static_cast<size_t>(runEnd[i]);
-        if (blank == nullptr || blank[columnTile_[i]] == 0)
-          Touch(px0 + static_cast<int>(i), y, px0 + static_cast<int>(end) - 1, y);
-        i = end;
-      }
-    }
-    const uint8_t* from = &t.rgba[static_cast<size_t>(ty) * static_cast<size_t>(t.width) * 4u];
-    uint8_t* to = &target_.rgba[static_cast<size_t>(target_.height - 1 - y) * stride +
-                                static_cast<size_t>(px0) * 4u];
-    const uint8_t* const fromFirst = from + static_cast<size_t>(columnTexel_[0]) * 4u;
-    if (copyRows) {
-      for (size_t i = 0; i < n;) {
-        const auto end = static_cast<size_t>(runEnd[i]);
-        if (blank == nullptr || blank[columnTile_[i]] == 0)
-          CopyTexelRun(fromFirst, to, i, end);
-        i = end;
-      }
-      continue;
-    }
-    for (size_t i = 0; i < n; ++i, to += 4) {
-      if (blank != nullptr && blank[columnTile_[i]] != 0) {
-        const auto end = static_cast<size_t>(runEnd[i]);
-        to += (end - 1 - i) * 4u;
-        i = end - 1;
+  }
+  const size_t stride = static_cast<size_t>(target_.width) * 4u;
+  for (size_t j = 0; j < m; ++j) {
+    const int y = py0 + static_cast<int>(j);
+    const uint8_t* blank = nullptr;
+    const uint8_t* blocks = nullptr;
+    if (tiles) {
+      const auto si = static_cast<size_t>(y / kStripRows - bs0);
+      if (pictureStrips_[si] == 0) {
+        // Nothing to draw in the strip: on to its last row.
+        j = static_cast<size_t>(std::min(py1, (y / kStripRows + 1) * kStripRows) - py0) - 1;
         continue;
       }
-      // A transparent texel stays transparent under any tint and draws
-      // nothing: four of them in a row are passed over together.
-      if (consecutive && i + 4 <= n) {
-        const uint8_t* four = fromFirst + i * 4u;
-        if ((four[3] | four[7] | four[11] | four[15]) == 0) {
-          to += 12;
-          i += 3;
-          continue;
+      blank = &(*blankTiles.flags)[static_cast<size_t>(rowTile_[j]) *
+                                   static_cast<size_t>(blankTiles.columns)];
+      if (stamped)
+        blocks = &pictureBlocks_[si * blockCols];
+    }
+    const uint8_t* from =
+        &t.rgba[static_cast<size_t>(rowTexel_[j]) * static_cast<size_t>(t.width) * 4u];
+    uint8_t* const rowTo = &target_.rgba[static_cast<size_t>(target_.height - 1 - y) * stride +
+                                         static_cast<size_t>(px0) * 4u];
+    const uint8_t* const fromFirst = from + static_cast<size_t>(columnTexel_[0]) * 4u;
+    for (const ColumnRun& run : columnRuns_) {
+      const uint8_t state = blocks != nullptr ? blocks[run.block] : 1;
+      if (state == 3) {
+        uint8_t* to = rowTo + static_cast<size_t>(run.begin) * 4u;
+        if (blank[run.tile] != 0)
+          std::memcpy(to, clearRow_.data(), static_cast<size_t>(run.end - run.begin) * 4u);
+        else
+          CopyTexelRunOnClear(fromFirst, rowTo, run.begin, run.end, clearRow_.data());
+        continue;
+      }
+      if (state != 1 || (blank != nullptr && blank[run.tile] != 0))
+        continue;
+      if (copyRows) {
+        CopyTexelRun(fromFirst, rowTo, run.begin, run.end);
+        continue;
+      }
+      uint8_t* to = rowTo + static_cast<size_t>(run.begin) * 4u;
+      for (size_t i = run.begin; i < run.end; ++i, to += 4) {
+        // A transparent texel stays transparent under any tint and draws
+        // nothing: four of them in a row are passed over together.
+        if (consecutive && i + 4 <= run.end) {
+          const uint8_t* four = fromFirst + i * 4u;
+          if ((four[3] | four[7] | four[11] | four[15]) == 0) {
+            to += 12;
+            i += 3;
+            continue;
+          }
         }
+        const uint8_t* s = from + static_cast<size_t>(columnTexel_[i]) * 4u;
+        uint32_t red = s[0], green = s[1], blue = s[2], alpha = s[3];
+        if (!plain) {
+          red = (red * r.cr + 127) / 255;
+          green = (green * r.cg + 127) / 255;
+          blue = (blue * r.cb + 127) / 255;
+          alpha = (alpha * r.ca + 127) / 255;
+        }
+        Over(to, red, green, blue, alpha);
       }
-      const uint8_t* s = from + static_cast<size_t>(columnTexel_[i]) * 4u;
-      uint32_t r = s[0], g = s[1], b = s[2], a = s[3];
-      if (!plain) {
-        r = (r * cr + 127) / 255;
-        g = (g * cg + 127) / 255;
-        b = (b * cb + 127) / 255;
-        a = (a * ca + 127) / 255;
-      }
-      Over(to, r, g, b, a);
     }
   }
 }
 
-void SoftwareRenderer::DrawFilteredRows(const Quad& q,
-                                        const Texture& t,
-                                        int px0,
-                                        int px1,
-                                        int py0,
-                                        int py1,
-                                        uint32_t cr,
-                                        uint32_t cg,
-                                        uint32_t cb,
-                                        uint32_t ca) const {
-  if (px1 <= px0 || py1 <= py0)
+void SoftwareRenderer::DrawFilteredRows(const QuadRows& r) const {
+  const Texture& t = r.t;
+  if (r.px1 <= r.px0 || r.py1 <= r.py0)
     return;
-  // Each column's taps, worked out once for the quad, and the runs of
-  // columns that read the same two texels (a stretched sprite's: a run per
-  // texel it widens).
-  const float iw = 1.0f / (q.x1 - q.x0), ih = 1.0f / (q.y1 - q.y0);
-  const auto n = static_cast<size_t>(px1 - px0);
-  filterColumns_.resize(n);
+  // Each column's and row's taps, worked out once for the quad, and the
+  // runs of columns that read the same two texels (a stretched sprite's: a
+  // run per texel it widens).
+  filterColumns_.resize(static_cast<size_t>(r.px1 - r.px0));
+  filterRows_.resize(static_cast<size_t>(r.py1 - r.py0));
   filterRuns_.clear();
-  for (size_t i = 0; i < n; ++i) {
-    const float lx = (static_cast<float>(px0 + static_cast<int>(i)) + 0.5f - q.x0) * iw;
-    const Tap tap = TapOf((q.uv.x + (q.uv.z - q.uv.x) * lx) * static_cast<float>(t.width), t.width);
-    filterColumns_[i] = {tap.first * 4, tap.second * 4, tap.weight};
-    if (filterRuns_.empty() || filterColumns_[filterRuns_.back().begin].first != tap.first * 4 ||
-        filterColumns_[filterRuns_.back().begin].second != tap.second * 4)
-      filterRuns_.push_back({i, i + 1});
-    else
-      filterRuns_.back().end = i + 1;
-  }
-  const bool plain = cr == 255 && cg == 255 && cb == 255 && ca == 255;
+  QuadCoordinates(
+      r,
+      [&](size_t i, float u) {
+        const Tap tap = TapOf(u * static_cast<float>(t.width), t.width);
+        filterColumns_[i] = {tap.first * 4, tap.second * 4, tap.weight};
+        if (filterRuns_.empty() ||
+            filterColumns_[filterRuns_.back().begin].first != tap.first * 4 ||
+            filterColumns_[filterRuns_.back().begin].second != tap.second * 4)
+          filterRuns_.push_back({i, i + 1});
+        else
+          filterRuns_.back().end = i + 1;
+      },
+      [&](size_t j, float v) {
+        const Tap tap = TapOf(v * static_cast<float>(t.height), t.height);
+        filterRows_[j] = {tap.first, tap.second, tap.weight};
+      });
+  const bool plain = r.cr == 255 && r.cg == 255 && r.cb == 255 && r.ca == 255;
   const size_t stride = static_cast<size_t>(target_.width) * 4u;
   const size_t texelStride = static_cast<size_t>(t.width) * 4u;
-  for (int y = py0; y < py1; ++y) {
-    const float ly = (static_cast<float>(y) + 0.5f - q.y0) * ih;
-    const Tap row =
-        TapOf((q.uv.y + (q.uv.w - q.uv.y) * ly) * static_cast<float>(t.height), t.height);
+  for (int y = r.py0; y < r.py1; ++y) {
+    const FilterTap& row = filterRows_[static_cast<size_t>(y - r.py0)];
     // Texture rows run top first; the taps count from the bottom.
     const uint8_t* low = &t.rgba[static_cast<size_t>(t.height - 1 - row.first) * texelStride];
     const uint8_t* high = &t.rgba[static_cast<size_t>(t.height - 1 - row.second) * texelStride];
     uint8_t* const rowStart = &target_.rgba[static_cast<size_t>(target_.height - 1 - y) * stride +
-                                            static_cast<size_t>(px0) * 4u];
+                                            static_cast<size_t>(r.px0) * 4u];
     for (const FilterRun& run : filterRuns_) {
       const FilterTap& c = filterColumns_[run.begin];
       const uint8_t *a = low + c.first, *b = low + c.second, *d = high + c.first,
@@ -719,14 +1015,14 @@ void SoftwareRenderer::DrawFilteredRows(const Quad& q,
         // One texel under the whole run: one colour, whatever the weights.
         Filter(a, b, d, e, 0, 0, s);
         if (!plain)
-          Tint(s, cr, cg, cb, ca);
+          Tint(s, r.cr, r.cg, r.cb, r.ca);
         OverRun(to, run.end - run.begin, s[0], s[1], s[2], s[3]);
         continue;
       }
       for (size_t i = run.begin; i < run.end; ++i, to += 4) {
         Filter(a, b, d, e, filterColumns_[i].weight, row.weight, s);
         if (!plain)
-          Tint(s, cr, cg, cb, ca);
+          Tint(s, r.cr, r.cg, r.cb, r.ca);
         Over(to, s[0], s[1], s[2], s[3]);
       }
     }
@@ -922,6 +1218,8 @@ int SoftwareRenderer::DrawRun(size_t b, size_t columns, size_t strip, int s0, in
   depthCols_ = static_cast<size_t>(x1 - x0 + 1);
   if (!stripBinned_)
     BinByStrip();
+  for (size_t k = c; k <= e; ++k)
+    Writing(b + k - c);
   ResetDepth();
   // The strip's triangles in order: each pixel sees the same ones in the
   // same order as drawing the blocks one by one.
@@ -985,9 +1283,11 @@ void SoftwareRenderer::FlushWorld() const {
       }
       // Blocks that take their kept pixels are left as they are, and so are
       // blocks with no triangles that hold nothing but the clear colour.
+      // So are empty blocks showing last frame's picture: their clear is owed.
       const auto taken = [&](size_t c) {
         const bool empty = binStart_[b + c] == binStart_[b + c + 1];
-        return (sameAsKept_[c] != 0 && kept_[b + c].valid) || (empty && kept_[b + c].clearInTarget);
+        return (sameAsKept_[c] != 0 && kept_[b + c].valid) ||
+               (empty && (kept_[b + c].clearInTarget || PictureFromLastFrame(b + c)));
       };
       for (size_t c = 0; c < columns;) {
         if (taken(c)) {
@@ -1003,8 +1303,13 @@ void SoftwareRenderer::FlushWorld() const {
       }
       // The strip's empty blocks hold the clear colour now; the others are
       // drawn on or take their kept pixels below.
-      for (size_t c = 0; c < columns; ++c)
-        kept_[b + c].clearInTarget = binStart_[b + c] == binStart_[b + c + 1];
+      for (size_t c = 0; c < columns; ++c) {
+        KeptBlock& k = kept_[b + c];
+        const bool empty = binStart_[b + c] == binStart_[b + c + 1];
+        k.clearOwed = empty && PictureFromLastFrame(b + c);
+        k.clearInTarget = empty && !k.clearOwed;
+        owed_ = owed_ || k.clearOwed;
+      }
     }
     if (from != to && b < kept_.size())
       kept_[b].clearInTarget = false;
@@ -1015,8 +1320,10 @@ void SoftwareRenderer::FlushWorld() const {
       same = true;
       if (kept_[b].valid) {
         // The image may still hold them from the frame before.
-        if (!kept_[b].inTarget)
+        if (!kept_[b].inTarget) {
+          Writing(b);
           CopyBlock(target_.rgba, keptPixels_, s0, s1, c0, c1);
+        }
         kept_[b].inTarget = true;
         // The same records, now under this frame's numbers.
         kept_[b].triangles.assign(bins_.begin() + static_cast<std::ptrdiff_t>(from),

@@ -44,6 +44,18 @@
 // shown 1:1) copies each row's opaque runs and passes over its transparent
 // runs whole, sixteen texels a test; only the texels in between are
 // blended, with the same bytes as the texel-by-texel loop.
+//
+// Every block of the image has a stamp, made anew (unique across renderers)
+// whenever anything may write its pixels; BlankTilesOfTarget() gives them
+// with the flags. A block that held nothing but the clear colour under one
+// such quad at the end of a frame, and nothing else, is not cleared at the
+// next frame's clear: its clear is owed. When the next drawing there is the
+// same quad (every field bit for bit, on an image of the same size and clear
+// colour) over tiles of the same stamps, the block already shows what it
+// would draw and is passed over; any other drawing there pays the clear
+// first, and so does the end of the frame (EndFrame, or a reader of the
+// image) for a block still owed. A camera's picture that changed in a few
+// tiles reaches the screen for the cost of those tiles.
 #include <cstdint>
 #include <vector>
 
@@ -63,20 +75,23 @@ class SoftwareRenderer final : public IRenderer {
                     glm::vec4 color,
                     const ClipRect& clip) override;
   void DrawWorldTriangle(const WorldTriangle& triangle) override;
-  void EndFrame() override { Finish(); }
+  void EndFrame() override { Settle(); }
 
   // The image with everything drawn so far.
   const Texture& Target() const {
-    Finish();
+    Settle();
     return target_;
   }
   // The blocks of Target() that hold nothing but fully transparent pixels:
   // tiles of tileWidth x tileHeight pixels in rows counted from the bottom
   // image row, `columns` to a row; flag 1 is blank. Empty (no flags) when
   // the clear colour is not fully transparent. Valid until the next drawing.
+  // With them, each tile's stamp and the picture they describe.
   struct BlankTiles {
     int tileWidth = 0, tileHeight = 0, columns = 0;
     const std::vector<uint8_t>* flags = nullptr;
+    const std::vector<uint64_t>* stamps = nullptr;
+    const Texture* picture = nullptr;
   };
   BlankTiles BlankTilesOfTarget() const;
   // A quad whose texture is a picture with `blank` tiles (its renderer's
@@ -111,11 +126,59 @@ class SoftwareRenderer final : public IRenderer {
     // The image holds nothing but the clear colour there: cleared with no
     // triangle in it, and nothing drew over it since.
     bool clearInTarget = false;
+    // The image holds the clear colour under pictures_[picture] of frame
+    // pictureFrame and nothing else there, drawn from tiles whose stamps
+    // were at most pictureStamp.
+    bool pictureShown = false;
+    // The frame's clear was not done here: the image still holds the last
+    // frame's picture.
+    bool clearOwed = false;
+    uint32_t picture = 0;
+    uint64_t pictureFrame = 0;
+    uint64_t pictureStamp = 0;
+  };
+  // A quad with stamped tiles, every field that decides its pixels bit for
+  // bit (the image's size and clear colour are kept_'s).
+  struct PictureQuad {
+    const Texture* texture = nullptr;
+    int32_t textureWidth = 0, textureHeight = 0;
+    uint32_t fields[16] = {};  // x0, y0, x1, y1, colour, uv, clip
+    bool operator==(const PictureQuad& o) const;
+  };
+  // What a textured quad's tables are made from.
+  struct TableKey {
+    PictureQuad quad;
+    int32_t px0 = 0, px1 = 0, py0 = 0, py1 = 0;
+    int32_t tileWidth = 0, tileHeight = 0;  // 0: no tiles
+    uint8_t stamped = 0;
+    uint8_t unused[7] = {};
+    bool operator==(const TableKey& o) const;
+  };
+  // A textured quad without a shape over pixels px0..px1-1, py0..py1-1, and its tint in bytes.
+  struct QuadRows {
+    const Quad& q;
+    const Texture& t;
+    int px0, px1, py0, py1;
+    uint32_t cr, cg, cb, ca;
+  };
+  // A run of a textured quad's columns in one tile of its texture (and, for
+  // a stamped picture, one block of the image).
+  struct ColumnRun {
+    uint32_t begin = 0, end = 0;
+    int32_t tile = 0, block = 0;
   };
 
   void Blend(int x, int y, uint32_t r, uint32_t g, uint32_t b, uint32_t a) const;
   // Queued work reaches the image: the world's triangles, then a clear not yet done.
   void Finish() const;
+  // Finish, and the clears still owed: the image as the frame drew it.
+  void Settle() const;
+  // Block b is about to be written: its owed clear first; a new stamp, no picture.
+  void Writing(size_t b) const;
+  void PayClear(size_t b) const;
+  // Block b holds last frame's picture under the clear colour, and nothing else.
+  bool PictureFromLastFrame(size_t b) const;
+  static uint64_t NextStamp();
   void FlushWorld() const;
   void ClearRows(int y0, int y1) const;
   void ClearBlock(int y0, int y1, int x0, int x1) const;
@@ -145,35 +208,22 @@ class SoftwareRenderer final : public IRenderer {
            BinsOf binsOf) const;
   // Marks the blocks under pixels x0..x1, y0..y1 as drawn on this frame.
   void MarkDrawn(int x0, int y0, int x1, int y1) const;
-  // A textured quad without a shape over pixels px0..px1-1, py0..py1-1.
-  void DrawTexturedRows(const Quad& q,
-                        const Texture& t,
-                        const BlankTiles& blank,
-                        int px0,
-                        int px1,
-                        int py0,
-                        int py1,
-                        uint32_t cr,
-                        uint32_t cg,
-                        uint32_t cb,
-                        uint32_t ca) const;
+  // The column table both textured fills read: column(i, u) for each
+  // column i of the quad with its texture coordinate u, and row(j, v) for
+  // each row, the sums a pixel at a time would make.
+  template <class Column, class Row>
+  static void QuadCoordinates(const QuadRows& r, Column column, Row row);
+  // The nearest texels' tables of a textured quad (columnTexel_ to stripTiles_).
+  void MakeTables(const QuadRows& r, const TableKey& key) const;
+  void DrawTexturedRows(const QuadRows& r, const BlankTiles& blank) const;
   // A filtered quad's column: its two texels (byte offsets in a texture
   // row, clamped to the texture) and the second one's weight in 1/256.
   struct FilterTap {
     int32_t first = 0, second = 0;
     uint32_t weight = 0;
   };
-  // A textured quad without a shape, sampled bilinearly, over pixels px0..px1-1, py0..py1-1.
-  void DrawFilteredRows(const Quad& q,
-                        const Texture& t,
-                        int px0,
-                        int px1,
-                        int py0,
-                        int py1,
-                        uint32_t cr,
-                        uint32_t cg,
-                        uint32_t cb,
-                        uint32_t ca) const;
+  // A textured quad without a shape, sampled bilinearly.
+  void DrawFilteredRows(const QuadRows& r) const;
   // Rows yFrom..yTo of the triangle, within columns xFrom..xTo of the block at row blockY.
   void RasterRows(const QueuedTriangle& q, int yFrom, int yTo, int blockY, int xFrom, int xTo)
       const;
@@ -193,7 +243,18 @@ class SoftwareRenderer final : public IRenderer {
   mutable std::vector<uint8_t> drawnBlocks_;               // per block: drawn on this frame
   mutable std::vector<uint8_t> blankBlocks_;               // the last BlankTilesOfTarget()
   mutable std::vector<int32_t> columnTexel_, columnTile_;  // a textured quad's columns
-  mutable std::vector<FilterTap> filterColumns_;           // a filtered quad's columns
+  mutable std::vector<int32_t> rowTexel_, rowTile_;        // and its rows
+  // Per block column under it its first and last tile column, per strip its first and last tile
+  // row.
+  mutable std::vector<int32_t> blockTiles_, stripTiles_;
+  mutable bool consecutive_ = false;  // its columns read consecutive texels
+  mutable TableKey tables_;           // the quad the tables are of
+  mutable std::vector<ColumnRun> columnRuns_;
+  mutable std::vector<uint8_t>
+      pictureBlocks_;  // a textured quad's blocks: 0 untouched, 1 drawn, 2 shown
+  mutable std::vector<uint8_t> pictureStrips_;    // its strips: any block drawn
+  mutable std::vector<FilterTap> filterColumns_;  // a filtered quad's columns
+  mutable std::vector<FilterTap> filterRows_;     // and its rows (texel rows, not offsets)
   // A filtered quad's runs of columns with the same two texels, [begin, end).
   struct FilterRun {
     size_t begin = 0, end = 0;
@@ -208,6 +269,13 @@ class SoftwareRenderer final : public IRenderer {
   mutable std::vector<uint8_t> sameAsKept_;
   mutable int keptWidth_ = 0, keptHeight_ = 0;
   mutable uint8_t keptClear_[4] = {0, 0, 0, 0};
+  // Per block of the image, its stamp.
+  mutable std::vector<uint64_t> stamps_;
+  int stampsWidth_ = 0, stampsHeight_ = 0;
+  // The pictures drawn this frame and the frame before, and their frames' numbers.
+  mutable std::vector<PictureQuad> pictures_, lastPictures_;
+  uint64_t frame_ = 1;
+  mutable bool owed_ = false;  // some block's clear is owed
 };
 
 }  // namespace Engine

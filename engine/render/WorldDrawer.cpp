@@ -14,6 +14,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/WorldLabel.h"
+#include "engine/scene/CachedCast.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
@@ -129,14 +130,14 @@ void WorldDrawer::Visit(const SceneObject& o, IRenderer& r) {
     Component& c = o.ComponentAt(i);
     if (!c.IsAlive() || !c.IsActiveAndEnabled())
       continue;
-    if (const auto* mr = dynamic_cast<const MeshRenderer*>(&c)) {
+    if (const auto* mr = CachedCast<MeshRenderer>(c)) {
       if (const Mesh* mesh = mr->DrawnMesh())
         DrawMesh(*mr, *mesh, o, r);
-    } else if (const auto* box = dynamic_cast<const FootprintBox*>(&c)) {
+    } else if (const auto* box = CachedCast<FootprintBox>(c)) {
       const glm::vec3 h(box->size.x * 0.5f, 0.0f, box->size.z * 0.5f);
       DrawBox(o.GetTransform().LocalToWorldMatrix(), -h, h + glm::vec3(0.0f, box->size.y, 0.0f),
               box->color, r);
-    } else if (const auto* ch = dynamic_cast<const CharacterShape*>(&c)) {
+    } else if (const auto* ch = CachedCast<CharacterShape>(c)) {
       const Transform& t = o.GetTransform();
       const glm::mat4 model =
           glm::translate(glm::mat4(1.0f), t.Position()) * glm::mat4_cast(t.Rotation());
@@ -145,7 +146,7 @@ void WorldDrawer::Visit(const SceneObject& o, IRenderer& r) {
       // The nose: a darker block out of the front face at eye height.
       const glm::vec4 nose(glm::vec3(ch->color) * 0.55f, ch->color.a);
       DrawBox(model, {-w * 0.4f, h * 0.7f, w}, {w * 0.4f, h * 0.85f, w * 2.0f}, nose, r);
-    } else if (const auto* label = dynamic_cast<const WorldLabel*>(&c)) {
+    } else if (const auto* label = CachedCast<WorldLabel>(c)) {
       const Camera* camera = GetCamera();
       const glm::vec3 at = o.GetTransform().Position() + glm::vec3(0.0f, label->height, 0.0f);
       const glm::vec3 s = camera->WorldToScreenPoint(at);
