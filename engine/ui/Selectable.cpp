@@ -97,6 +97,11 @@ void Selectable::RefreshTransition() {
   Graphic* g = targetGraphic_.Get();
   if (g == nullptr)
     return;
+  if (transition_ != Transition::ColorTint && transition_ != Transition::SpriteSwap) {
+    g->SetTransitionTint(glm::vec4(1.0f));
+    return;
+  }
+  // Only a transition reads the state: its canvas-group walk goes up to the root.
   const SelectionState state = CurrentSelectionState();
   if (transition_ == Transition::ColorTint) {
     glm::vec4 c = colors_.normalColor;
@@ -117,7 +122,7 @@ void Selectable::RefreshTransition() {
         break;
     }
     g->SetTransitionTint(c * colors_.colorMultiplier);
-  } else if (transition_ == Transition::SpriteSwap) {
+  } else {
     auto* image = dynamic_cast<Image*>(g);
     if (image == nullptr)
       return;
@@ -139,8 +144,6 @@ void Selectable::RefreshTransition() {
         break;
     }
     image->SetSprite(s ? s : normalSprite_);
-  } else {
-    g->SetTransitionTint(glm::vec4(1.0f));
   }
 }
 

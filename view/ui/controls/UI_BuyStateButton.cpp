@@ -66,6 +66,8 @@ const std::vector<std::shared_ptr<GameModels::BM_Price_InGame>>& UI_BuyStateButt
 
 void UI_BuyStateButton::ClearModel() {
   UI_RequestStateButton::ClearModel();
+  // Unsubscribed from the prices, the label no longer hears their changes.
+  ForgetShownLabel();
   priceChangedListener.reset();
   priceListMediator.reset();
   customBuyInGameCallback.reset();
@@ -102,12 +104,11 @@ void UI_BuyStateButton::SubscribeUpdate() {
   priceChangedListener = list->OnPriceChanged().AddListener(
       ModelCallbacks(),
       {this, [this] {
+         ForgetShownLabel();  // the amounts changed
          UpdateBtn();
-         ChangeLabelTextImpl(
-             currentViewState != nullptr ? currentViewState->textKey : std::string(), true);
+         ApplyStateLabel(currentViewState != nullptr ? currentViewState->textKey : std::string());
        }});
-  ChangeLabelTextImpl(currentViewState != nullptr ? currentViewState->textKey : std::string(),
-                      true);
+  ApplyStateLabel(currentViewState != nullptr ? currentViewState->textKey : std::string());
 }
 
 bool UI_BuyStateButton::Show(bool isInstant) {
@@ -177,6 +178,25 @@ void UI_BuyStateButton::MountViewData(const client_view_data::ViewData_Button& v
     notEnoughMoneyState.MountStateData(viewData.notenoughmoneystate().stylename(),
                                        viewData.notenoughmoneystate().textname());
   UI_RequestStateButton::MountViewData(viewData);
+}
+
+bool UI_BuyStateButton::LabelInputsUnchanged() const {
+  const GameModels::BM_PriceList* list = PriceList();
+  return labelInputs.list == list && labelInputs.ready == (list != nullptr && list->IsReadyNow()) &&
+         labelInputs.free == (list != nullptr && list->IsFreeNow()) &&
+         labelInputs.priceFormat == priceFormat && labelInputs.allInOne == includeAllPricesInOne &&
+         labelInputs.roundToInt == roundPriceToInt && labelInputs.shortEmpty == useShortEmptyPrice;
+}
+
+void UI_BuyStateButton::RecordLabelInputs() {
+  const GameModels::BM_PriceList* list = PriceList();
+  labelInputs.list = list;
+  labelInputs.ready = list != nullptr && list->IsReadyNow();
+  labelInputs.free = list != nullptr && list->IsFreeNow();
+  labelInputs.priceFormat = priceFormat;
+  labelInputs.allInOne = includeAllPricesInOne;
+  labelInputs.roundToInt = roundPriceToInt;
+  labelInputs.shortEmpty = useShortEmptyPrice;
 }
 
 std::string UI_BuyStateButton::LabelFormat(const std::string& text, bool useLocalization) {

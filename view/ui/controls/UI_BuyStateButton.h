@@ -49,6 +49,7 @@ class UI_BuyStateButton : public UI_RequestStateButton {
   GameModels::BM_PriceList* PriceList() const { return priceList.Target(); }
   void SetPriceList(GameModels::BM_PriceList* list) {
     priceList = WeakRef<GameModels::BM_PriceList>(list);
+    ForgetShownLabel();
   }
   bool IsPriceReady() const;
   virtual bool IsNotEnoughMoney() const;
@@ -80,6 +81,8 @@ class UI_BuyStateButton : public UI_RequestStateButton {
                            bool useLocalization) override;
   // The localised text of the key, or the text itself.
   static std::string LabelFormat(const std::string& text, bool useLocalization);
+  bool LabelInputsUnchanged() const override;
+  void RecordLabelInputs() override;
 
  private:
   void SubscribeUpdate();
@@ -91,6 +94,18 @@ class UI_BuyStateButton : public UI_RequestStateButton {
   std::optional<BuyCallback> customBuyInGameCallback;
   std::optional<ExchangeCallback> customExchangeTokensCallback;
   std::optional<WeakDelegateArgs0> priceChangedListener;
+  // What the label was composed from besides its key (the amounts: their
+  // change event forgets the label).
+  struct LabelInputs {
+    const GameModels::BM_PriceList* list = nullptr;
+    bool ready = false;
+    bool free = false;
+    std::string priceFormat;
+    bool allInOne = false;
+    bool roundToInt = false;
+    bool shortEmpty = false;
+  };
+  LabelInputs labelInputs;
 };
 
 }  // namespace CoreGame

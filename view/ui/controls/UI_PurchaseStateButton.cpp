@@ -44,7 +44,10 @@ void UI_PurchaseStateButton::MountModel(GameModels::BM_TradeLot& lot,
                                         std::optional<BuyCallback> buyCallback,
                                         std::optional<ExchangeCallback> exchangeCallback) {
   tradeLot = WeakRef<GameModels::BM_TradeLot>(&lot);
+  const bool wasRealLot = isRealLot;
   isRealLot = dynamic_cast<GameModels::BM_TradeLot_Real*>(&lot) != nullptr;
+  if (isRealLot != wasRealLot)
+    ForgetShownLabel();  // composed another way
   // A pooled button must not keep the last real-money lot's format.
   if (!editorPriceFormat)
     editorPriceFormat = priceFormat;

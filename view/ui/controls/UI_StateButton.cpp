@@ -1,6 +1,8 @@
 #include "view/ui/controls/UI_StateButton.h"
 
 #include "engine/scene/FieldVisitor.h"
+#include "engine/ui/TextLabel.h"
+#include "shell/localization/LocalizationManager.h"
 #include "view/ui/framework/UI_StylesStorage.h"
 #include "view/world/toolkit/VA_Anim.h"
 #include "view/world/toolkit/VA_AnimData.h"
@@ -125,10 +127,30 @@ void UI_StateButton::ChangeState(int state, const ButtonViewState& viewState) {
   currentViewState = &viewState;
   if (!buttonState.IsChanged())
     return;
-  ChangeLabelTextImpl(viewState.textKey, true);
+  ApplyStateLabel(viewState.textKey);
   SetStateStyleImpl(viewState.styleName);
   if (changeStateAnim)
     changeStateAnim->Play();
+}
+
+void UI_StateButton::ApplyStateLabel(const std::string& textKey) {
+  Engine::TextLabel* shown = Label();
+  const std::string& language = Kelvra::Game::LocalizationManager::CurrentLanguageCode();
+  if (shown != nullptr && shownLabel && shownLabel->key == textKey &&
+      shownLabel->language == language && shown->Text() == shownLabel->text &&
+      LabelInputsUnchanged())
+    return;
+  ChangeLabelTextImpl(textKey, true);
+  if (shown == nullptr) {
+    shownLabel.reset();
+    return;
+  }
+  RecordLabelInputs();
+  if (!shownLabel)
+    shownLabel.emplace();
+  shownLabel->key = textKey;
+  shownLabel->language = language;
+  shownLabel->text = shown->Text();
 }
 
 void UI_StateButton::SetStateStyleImpl(const std::string& styleName) {
@@ -151,6 +173,7 @@ void UI_StateButton::MountViewData(const client_view_data::ViewData_Button& view
   if (viewData.has_disabledstate())
     disabledState.MountStateData(viewData.disabledstate().stylename(),
                                  viewData.disabledstate().textname());
+  ForgetShownLabel();
   ChangeLabelTextImpl(currentViewState != nullptr ? currentViewState->textKey : std::string(),
                       true);
   SetStateStyleImpl(currentViewState != nullptr ? currentViewState->styleName : std::string());

@@ -8,7 +8,10 @@
 // animation) is applied only while the state property holds a change its
 // deferred event has not raised yet, so a state set again after that frame
 // only records its view state, while Custom and back to Normal within one
-// frame shows Normal again. An empty style name is the default style (the
+// frame shows Normal again. A look applied again keeps the label when its
+// text key, the language and every input a descendant composes into it are
+// those of the text it shows (descendants say when an input changes), since
+// composing it again gives that text. An empty style name is the default style (the
 // normal state's named style, else one built from the button's own colours).
 // The general click event fires only in Normal (descendants widen it); the
 // per-state click event of the current state fires on every accepted click.
@@ -72,6 +75,14 @@ class UI_StateButton : public UI_Button {
   void InvokeClickEvents() override;
   void ChangeState(int state, const ButtonViewState& viewState);
   void SetStateStyleImpl(const std::string& styleName);
+  // An input of the label changed: the next applied state composes it again.
+  void ForgetShownLabel() { shownLabel.reset(); }
+  // Sets the label from the text key unless it shows what that would compose.
+  void ApplyStateLabel(const std::string& textKey);
+  // The inputs a descendant composes into the label besides the key and the
+  // language: whether they are those recorded, and recording them.
+  virtual bool LabelInputsUnchanged() const { return true; }
+  virtual void RecordLabelInputs() {}
   // Keys are literals: the visitor keeps the names it is given.
   static void DescribeViewState(Engine::FieldVisitor& visitor,
                                 const char* styleNameKey,
@@ -90,6 +101,13 @@ class UI_StateButton : public UI_Button {
     std::vector<std::pair<const WeakCallbacksStorage*, WeakDelegateArgs1<UI_Button*>>> added;
   };
 
+  // The label a state change composed: its key, language and text.
+  struct ShownLabel {
+    std::string key;
+    std::string language;
+    std::string text;
+  };
+
   void InitDefaultStyle();
 
   EventedProperty<UI_StateButton, int> buttonState{-1, this};
@@ -97,6 +115,7 @@ class UI_StateButton : public UI_Button {
   std::map<int, std::unique_ptr<StateEvent>> statesClickEvents;
   std::optional<UI_Style> defaultStyle;
   std::shared_ptr<VA_Anim> changeStateAnim;
+  std::optional<ShownLabel> shownLabel;
 };
 
 }  // namespace CoreGame

@@ -188,6 +188,30 @@ TEST_F(UI_RequestButtonsTest, LabelsComposeThePricesThroughTheirFormat) {
   }
 }
 
+TEST_F(UI_RequestButtonsTest, AStateAppliedAgainComposesTheLabelThatNoLongerShowsItsPrices) {
+  Wallet(1000, 10);
+  int builds = 0;
+  M_OperationData operation = Operation(&builds);
+  const config_game::Price gold = PriceOf("gold", 250);
+  GameModels::BM_PriceList_InGame list(&gold);
+  auto& button = Make<UI_BuyStateButton>([](UI_BuyStateButton& b) {
+    b.priceFormat = "{1}";
+    b.normalState.MountStateData("", "Buy {0}");
+    b.customState.MountStateData("", "Buy {0}");
+  });
+  button.MountModel(&list, &operation, std::nullopt, std::nullopt);
+  ASSERT_EQ(LabelOf(button), "Buy 2.50");
+  // No frame passes: every state applied sets the look again.
+  button.Label()->SetText("written over");
+  button.EnableCustomState(true);
+  EXPECT_EQ(button.CurrentBuyState(), eBuyButtonViewState::Custom);
+  EXPECT_EQ(LabelOf(button), "Buy 2.50");
+  button.priceFormat = "{1}!";
+  button.EnableCustomState(false);
+  EXPECT_EQ(button.CurrentBuyState(), eBuyButtonViewState::Normal);
+  EXPECT_EQ(LabelOf(button), "Buy 2.50!");
+}
+
 TEST_F(UI_RequestButtonsTest, ShortWalletOpensTheExchangeAndItsSuccessBuysAtOnce) {
   Wallet(150, 5);
   auto& frameObject =
