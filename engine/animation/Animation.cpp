@@ -14,6 +14,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/platform/ErrorReporter.h"
 #include "engine/scene/FieldVisitor.h"
+#include "engine/scene/Transform.h"
 
 namespace Engine {
 
@@ -42,6 +43,33 @@ float Seconds(const nlohmann::json& v, const std::string& what) {
   if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
     throw std::runtime_error(what + " must be a finite number");
   return static_cast<float>(d);
+}
+
+AnimationClipCurve ParseCurve(const nlohmann::json& c) {
+  static const std::pair<const char*, AnimationClipCurve::Property> kProperties[] = {
+      {"localPosition", AnimationClipCurve::Property::LocalPosition},
+      {"localScale", AnimationClipCurve::Property::LocalScale}};
+  const std::string property = c.at("property").get<std::string>();
+  const size_t dot = property.rfind('.');
+  const std::string axis = dot == std::string::npos ? std::string() : property.substr(dot + 1);
+  AnimationClipCurve out;
+  bool known = axis == "x" || axis == "y" || axis == "z";
+  if (known) {
+    out.axis = axis[0] - 'x';
+    known = false;
+    for (const auto& [name, value] : kProperties)
+      if (property.compare(0, dot, name) == 0 && dot == std::string_view(name).size()) {
+        out.property = value;
+        known = true;
+      }
+  }
+  if (!known)
+    throw std::runtime_error("unknown curve property '" + property + "'");
+  out.curve = AnimationCurve::FromJson(c);
+  for (const Keyframe& k : out.curve.Keys())
+    if (!std::isfinite(k.time) || !std::isfinite(k.value))
+      throw std::runtime_error("a curve key must be finite");
+  return out;
 }
 
 bool Repeats(WrapMode m) {
@@ -84,6 +112,9 @@ std::vector<AnimationClip> Animation::ClipsFromJson(std::string_view text,
           clip.events.push_back(std::move(ev));
         }
       }
+      if (c.contains("curves"))
+        for (const nlohmann::json& curve : c.at("curves"))
+          clip.curves.push_back(ParseCurve(curve));
     } catch (const nlohmann::json::exception& ex) {
       throw std::runtime_error("Animation clips '" + asset + "', clip '" + clip.name +
                                "': " + ex.what());
@@ -252,6 +283,35 @@ bool Animation::Stop(std::string_view name) {
 
 void Animation::Sample() {
   ++samples_;
+  ApplyPlayingPoses();
+}
+
+void Animation::ApplyPose(const AnimationClip& clip, float time) {
+  if (clip.curves.empty())
+    return;
+  const float len = clip.length;
+  if (len > 0.0f && Repeats(clip.wrapMode)) {
+    const float cycle = std::floor(time / len);
+    time -= cycle * len;
+    if (clip.wrapMode == WrapMode::PingPong && std::fmod(cycle, 2.0f) != 0.0f)
+      time = len - time;
+  }
+  Transform& transform = GetTransform();
+  glm::vec3 position = transform.LocalPosition();
+  glm::vec3 scale = transform.LocalScale();
+  for (const AnimationClipCurve& c : clip.curves) {
+    glm::vec3& target =
+        c.property == AnimationClipCurve::Property::LocalPosition ? position : scale;
+    target[c.axis] = c.curve.Evaluate(time);
+  }
+  transform.SetLocalPosition(position);
+  transform.SetLocalScale(scale);
+}
+
+void Animation::ApplyPlayingPoses() {
+  for (const AnimationState& s : states_)
+    if (s.enabled)
+      ApplyPose(s.clip, s.time);
 }
 
 bool Animation::IsPlaying() {
@@ -321,6 +381,8 @@ void Animation::AdvanceState(size_t index, float dt) {
     case WrapMode::Default:
     case WrapMode::Once:
       if (to >= len || (to <= 0.0f && s.speed < 0.0f)) {
+        // The clip's last pose stays once it stops.
+        ApplyPose(s.clip, s.speed < 0.0f ? 0.0f : len);
         s.time = 0.0f;
         s.enabled = false;
       } else {
@@ -343,6 +405,7 @@ void Animation::Advance(float deltaSeconds) {
     if (AnimationState* s = Find(next, true))
       Start(*s);
   }
+  ApplyPlayingPoses();
 }
 
 void Animation::OnEnable() {

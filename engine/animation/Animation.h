@@ -1,12 +1,19 @@
 #pragma once
-// Animation: the legacy clip player of one object, headless (no poses:
-// clip states, times, speeds, wrap modes and clip events).
+// Animation: the legacy clip player of one object: clip states, times,
+// speeds, wrap modes, clip events, and poses of the object's own transform.
 //
 // Clips come from the JSON asset `clips` names (read with
 // Resources::LoadText on first need) and from AddClip in code:
 //   {"clips": [{"name": "Use", "length": 1.0, "wrapMode": "Once",
 //               "events": [{"time": 0.5, "function": "OnAnmationEvent",
-//                           "parameter": "DropObjectAnimEnd"}]}]}
+//                           "parameter": "DropObjectAnimEnd"}],
+//               "curves": [{"property": "localPosition.y",
+//                           "keys": [{"time": 0, "value": 0.2},
+//                                    {"time": 1, "value": 0}]}]}]}
+// A curve animates one axis ("x", "y" or "z") of "localPosition" or
+// "localScale" of the object the player sits on (AnimationCurve's keys);
+// an unknown property is a load error. A clip without curves leaves the
+// transform alone.
 // Wrap modes: "Default" (plays once), "Once", "Loop", "PingPong",
 // "ClampForever" (holds its last frame and keeps playing). A load error is
 // reported (ErrorReporter) and the player keeps the clips it has.
@@ -18,8 +25,10 @@
 // clips by the scaled delta times their speed; clip events whose time was
 // passed fire on the object (AnimationEvent::Fire), a looping clip's again
 // each loop. A clip that plays once stops at its length; when nothing plays
-// any more the next queued clip starts, in the same step. Sample() applies
-// the current times at once (counted, as there are no poses).
+// any more the next queued clip starts, in the same step. After each step,
+// and at once by Sample() (counted), the playing clips' curves set the
+// pose, in clip order; a clip that stopped at its end in that step leaves
+// its end pose, a looping one wraps its time, a held one its last pose.
 //
 // An unknown clip name is refused (false) with one error report per name.
 // Main thread only.
@@ -28,6 +37,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/animation/AnimationCurve.h"
 #include "engine/animation/AnimationEvent.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/scene/Component.h"
@@ -36,11 +46,20 @@ namespace Engine {
 
 enum class WrapMode { Default = 0, Once = 1, Loop = 2, PingPong = 4, ClampForever = 8 };
 
+// One animated axis of the object's own transform.
+struct AnimationClipCurve {
+  enum class Property { LocalPosition, LocalScale };
+  Property property = Property::LocalPosition;
+  int axis = 0;  // 0 x, 1 y, 2 z
+  AnimationCurve curve;
+};
+
 struct AnimationClip {
   std::string name;
   float length = 1.0f;  // seconds at speed 1
   WrapMode wrapMode = WrapMode::Default;
   std::vector<AnimationEvent> events;  // by time
+  std::vector<AnimationClipCurve> curves{};
 };
 
 // The playback state of one clip on one player.
@@ -103,6 +122,9 @@ class Animation : public Component {
   void Start(AnimationState& s);
   void AdvanceState(size_t index, float dt);
   void FireEvents(size_t index, float from, float to);
+  // The clip's pose at `time` (wrapped by its mode) on the own transform.
+  void ApplyPose(const AnimationClip& clip, float time);
+  void ApplyPlayingPoses();
 
   std::vector<AnimationState> states_;
   std::vector<std::string> queue_;

@@ -12,6 +12,8 @@ class IV_VisualSystem {
  public:
   virtual ~IV_VisualSystem() = default;
   virtual void SpawnWorldEffect(const std::string& effectId, const glm::vec3& position) = 0;
+  // The dust of a placed object set down (its drop clip's "DropObjectNow").
+  virtual void SpawnEnvObjDropEffect(const glm::vec3& position) = 0;
 
   static IV_VisualSystem* Instance() { return Slot().Get(); }
   // A component is held weakly (gone once destroyed); nullptr uninstalls.

@@ -3,6 +3,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/Transform.h"
 #include "tests/engine/TestSupport.h"
 #include "tests/engine/assets/TemplateFixtures.h"
 
@@ -145,6 +146,13 @@ TEST_F(AnimationTest, ClipsLoadFromTheirAssetAndBadListsAreReported) {
        "Animation clips 'C', clip 'A': an event's time must be a number"},
       {R"({"clips": [{"length": 1}]})", "Animation clips 'C': a clip without a name"},
       {R"([1, 2])", "Animation clips 'C': not a clip list"},
+      {R"({"clips": [{"name": "A", "curves": [{"property": "localRotation.y"}]}]})",
+       "Animation clips 'C', clip 'A': unknown curve property 'localRotation.y'"},
+      {R"({"clips": [{"name": "A", "curves": [{"property": "localPosition.w"}]}]})",
+       "Animation clips 'C', clip 'A': unknown curve property 'localPosition.w'"},
+      {R"({"clips": [{"name": "A", "curves": [{"property": "localScale.x",
+                                                "keys": [{"time": 0, "value": 1e39}]}]}]})",
+       "Animation clips 'C', clip 'A': a curve key must be finite"},
   };
   for (const Case& c : cases) {
     try {
@@ -154,6 +162,45 @@ TEST_F(AnimationTest, ClipsLoadFromTheirAssetAndBadListsAreReported) {
       EXPECT_STREQ(e.what(), c.message);
     }
   }
+}
+
+TEST_F(AnimationTest, CurvesPoseTheObjectWhilePlayingAndAOnceClipLeavesItsEndPose) {
+  const auto read = Animation::ClipsFromJson(R"({"clips": [
+      {"name": "Lift", "length": 1.0, "wrapMode": "Once",
+       "curves": [{"property": "localPosition.y",
+                   "keys": [{"time": 0, "value": 0}, {"time": 1, "value": 2}]}]},
+      {"name": "Bob", "length": 1.0, "wrapMode": "PingPong",
+       "curves": [{"property": "localScale.z",
+                   "keys": [{"time": 0, "value": 1}, {"time": 1, "value": 3}]}]},
+      {"name": "Still", "length": 0.5, "wrapMode": "Once"}]})",
+                                             "C");
+  for (const AnimationClip& clip : read)
+    anim.AddClip(clip);
+  Engine::Transform& t = object.GetTransform();
+  t.SetLocalPosition({5.0f, 7.0f, 9.0f});
+
+  ASSERT_TRUE(anim.Play("Lift"));
+  anim.Sample();
+  EXPECT_EQ(t.LocalPosition(), glm::vec3(5.0f, 0.0f, 9.0f)) << "sampled at once; x and z kept";
+  Step(2);
+  EXPECT_FLOAT_EQ(t.LocalPosition().y, 1.0f) << "half way on flat tangents";
+  Step(3);
+  EXPECT_FALSE(anim.IsPlaying());
+  EXPECT_FLOAT_EQ(t.LocalPosition().y, 2.0f) << "the end pose stays once the clip stops";
+
+  // A ping-pong clip's second pass runs back.
+  ASSERT_TRUE(anim.Play("Bob"));
+  Step(6);
+  EXPECT_FLOAT_EQ(t.LocalScale().z, 2.0f);
+  EXPECT_FLOAT_EQ(t.LocalPosition().y, 2.0f) << "a clip poses only its own axes";
+
+  // A clip without curves leaves the pose alone.
+  t.SetLocalScale(glm::vec3(1.0f));
+  ASSERT_TRUE(anim.Play("Still"));
+  anim.Sample();
+  Step(3);
+  EXPECT_EQ(t.LocalScale(), glm::vec3(1.0f));
+  EXPECT_TRUE(errors.entries.empty());
 }
 
 TEST_F(AnimationTest, AnEventThatAddsClipsDoesNotBreakTheStep) {

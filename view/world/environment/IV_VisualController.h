@@ -8,7 +8,11 @@
 // - SetAnimationLength(name, length, restartIfPlaying): the clip lasts
 //   `length` seconds from now on; restarted when it is the current clip and
 //   restartIfPlaying is set.
+// - SetIdleAnim(name): the clip to return to whenever a played clip ends
+//   (empty: none); HasPlayer tells whether the node has clips to play at
+//   all, which SetIdleAnim needs.
 // - AnimEvent: the clips' named events ("DropObjectAnimEnd").
+// - CompletePlayingEvent: playing stopped (a clip ended with no idle clip).
 // Main thread only.
 #include <string>
 
@@ -25,8 +29,14 @@ class IV_VisualController {
   virtual void SetAnimationLength(const std::string& animationName,
                                   float length,
                                   bool restartIfPlaying) = 0;
+  virtual void SetIdleAnim(const std::string& animationName) = 0;
+  virtual bool HasPlayer() = 0;
   virtual CoreGame::IWeakEventArgs1<std::string>& AnimEvent() = 0;
+  virtual CoreGame::IWeakEventArgs0& CompletePlayingEvent() = 0;
 
   // The player on `node`, or null (no node or no player on it).
   static IV_VisualController* Find(Engine::SceneObject* node);
+  // The player on `node`, added as the registered "V_VisualController"
+  // when the node has none (null when that type is not registered).
+  static IV_VisualController* FindOrAdd(Engine::SceneObject& node);
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "client_view_data/view_data_env_objects.pb.h"
 #include "config_game/config_chest_types.pb.h"
 #include "config_game/config_events_types.pb.h"
 #include "config_game/config_simple_token_types.pb.h"
@@ -11,6 +12,7 @@
 #include "config_game/config_token_types.pb.h"
 
 #include "core/Exceptions.h"
+#include "core/app/AppState.h"
 #include "core/logging/LogManager.h"
 #include "core/view/CameraManager.h"
 #include "engine/physics/Collider.h"
@@ -35,6 +37,7 @@
 #include "simulation/level/IBM_CharacterSpawner.h"
 #include "view/world/environment/EnvAngles.h"
 #include "view/world/environment/IPlaceableObject.h"
+#include "view/world/environment/IV_VisualController.h"
 #include "view/world/environment/V_ConstantStorage.h"
 #include "view/world/environment/V_EnvFitMask.h"
 #include "view/world/environment/V_EnvGrid.h"
@@ -167,6 +170,10 @@ void V_EnvManager::OnViewLoaded(V_EnvObject* view,
   } else {
     view->InitStatic(model->EnvObjTypeId().Value(), model->StaticData());
     view->MountData(*model);
+    // Set down in play, not built with the level.
+    if (CoreGame::AppState::IsStateLoaded())
+      if (IV_VisualController* clips = view->VisualController())
+        clips->Play(model->StaticData().ViewData().animdata().dropanimname(), false);
     FollowParentGrid(*view, *model);
     envObjects->Add(id, view);
     const std::type_index type(typeid(*view));

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "client_view_data/view_data_env_objects.pb.h"
 #include "client_view_data/view_data_prefabs.pb.h"
 #include "config_game/config_events_types.pb.h"
 
@@ -26,6 +27,8 @@
 #include "shell/resources/ResourceManager.h"
 #include "shell/styles/SD_EnvObject.h"
 #include "simulation/ai/BM_InteractionObject.h"
+#include "simulation/motion/IV_VisualSystem.h"
+#include "view/world/environment/IV_VisualController.h"
 #include "view/world/environment/V_ConstantStorage.h"
 #include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvManager.h"
@@ -53,7 +56,36 @@ void V_EnvObject::OnConstructed() {
   V_EnvBaseEntity::OnConstructed();
   childContentTransform =
       CoreGame::TransformExtension::FindRecursive(GetTransform(), cContentChildName);
+  if (childContentTransform != nullptr)
+    visualController = IV_VisualController::FindOrAdd(childContentTransform->GetSceneObject());
+  ListenToVisualController();
   MakeLowPriorityColliders();
+}
+
+void V_EnvObject::ListenToVisualController() {
+  if (visualController == nullptr)
+    return;
+  visualController->CompletePlayingEvent().AddListener(WeakCallbacks(),
+                                                       [this] { InvokeChangePositionEvent(); });
+  visualController->AnimEvent().AddListener(WeakCallbacks(), [this](const std::string& eventId) {
+    if (eventId != V_ConstantStorage::cDropObjectAnimEventId)
+      return;
+    if (IV_VisualSystem* visual = IV_VisualSystem::Instance())
+      visual->SpawnEnvObjDropEffect(GetTransform().Position());
+  });
+}
+
+const client_view_data::ViewData_EnvObjAnimations* V_EnvObject::AnimData() const {
+  if (staticData == nullptr || !staticData->ViewData().has_animdata())
+    return nullptr;
+  return &staticData->ViewData().animdata();
+}
+
+void V_EnvObject::PlayThenIdle(const std::string& clip, const std::string& idleClip) {
+  if (visualController == nullptr || !visualController->HasPlayer())
+    return;
+  visualController->Play(clip, false);
+  visualController->SetIdleAnim(idleClip);
 }
 
 void V_EnvObject::MakeLowPriorityColliders() {
@@ -88,6 +120,9 @@ void V_EnvObject::ClearBeforeDespawn() {
 }
 
 void V_EnvObject::InitStatic(const std::string& typeId, const CoreGameImpl::SD_EnvObject& data) {
+  if (data.ViewData().has_animdata() && !data.ViewData().animdata().idleanimname().empty() &&
+      visualController != nullptr && visualController->HasPlayer())
+    visualController->SetIdleAnim(data.ViewData().animdata().idleanimname());
   staticData = &data;
   envObjectTypeId = typeId;
   const config_game::EnvObjType& config = data.ConfigData();
@@ -227,6 +262,8 @@ void V_EnvObject::EnableEditMode() {
   normalColliders = std::move(normal);
   lowPriorityColliders = std::move(low);
   ShowInteractionViews(false);
+  if (const auto* anim = AnimData())
+    PlayThenIdle(anim->pickupanimname(), anim->editidleanimname());
   isEditModeEnabled.SetValue(true);
 }
 
@@ -246,6 +283,8 @@ void V_EnvObject::DisableEditMode() {
   restore(normalColliders, V_ConstantStorage::cEnvObjectLayerId());
   restore(lowPriorityColliders, V_ConstantStorage::cEnvObjectLowPriorityLayerId());
   ShowInteractionViews(true);
+  if (const auto* anim = AnimData())
+    PlayThenIdle(anim->dropanimname(), anim->idleanimname());
   isEditModeEnabled.SetValue(false);
 }
 

@@ -22,7 +22,15 @@
 // a template error (NotImplementedException). Every tap collider gets a
 // copy 1.2 times its size on the low-priority layer at construction, so a
 // tap just beside the object still reaches it. A plain object takes no taps
-// itself (IsReadyToTap false); OnTap raises ClickEvent. Main thread only.
+// itself (IsReadyToTap false); OnTap raises ClickEvent.
+// The "content" node carries the object's clip player (VisualController,
+// added at construction when the template has none): InitStatic sets the
+// view data's idle clip; edit mode on plays the pick-up clip and then
+// holds the edit-idle clip, off plays the drop clip and returns to the
+// idle clip. A node without clips plays nothing. Each time playing stops
+// the position-change cascade runs, so the cells under the object follow
+// where the drop set it down; the clip event "DropObjectNow" spawns the
+// drop effect at the object. Main thread only.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -59,6 +67,10 @@ namespace GameModels::Base::Tasks {
 class BM_Task;
 }
 class V_EnvGrid;
+class IV_VisualController;
+namespace client_view_data {
+class ViewData_EnvObjAnimations;
+}
 
 class V_EnvObject : public V_EnvBaseEntity,
                     public IV_EnvObject,
@@ -124,6 +136,7 @@ class V_EnvObject : public V_EnvBaseEntity,
   void SetInteractionObject(BM_InteractionObject& interactionObject) override;
   BM_InteractionObject* InteractionObject() const { return interactionObject.Target(); }
   Engine::Transform* ChildContentTransform() const { return childContentTransform; }
+  IV_VisualController* VisualController() const { return visualController; }
   const std::string& EnvObjectTypeId() const { return envObjectTypeId; }
   GameModels::BM_EnvObject* CurrentModel() const { return currentModel.Target(); }
   const CoreGameImpl::SD_EnvObject* StaticData() const { return staticData; }
@@ -168,6 +181,10 @@ class V_EnvObject : public V_EnvBaseEntity,
  private:
   void ApplyLocalRotation(int32_t steps);
   void ShowInteractionViews(bool show);
+  void ListenToVisualController();
+  // Plays `clip` and then idles on `idleClip`, where the content has clips.
+  void PlayThenIdle(const std::string& clip, const std::string& idleClip);
+  const client_view_data::ViewData_EnvObjAnimations* AnimData() const;
   void MakeLowPriorityColliders();
   void ResizeColliders(const std::vector<Engine::SceneObject*>& nodes, float change);
   void OnTypeIdChanged(const std::string& previous, const std::string& current);
@@ -183,6 +200,8 @@ class V_EnvObject : public V_EnvBaseEntity,
   CoreGame::WeakEventArgs1<V_EnvObject*> changePositionEvent;
   CoreGame::WeakEventArgs0 placedObjectMovedEvent;
   Engine::Transform* childContentTransform = nullptr;
+  // A component of the content node, which lives as long as this view.
+  IV_VisualController* visualController = nullptr;
   CoreGame::EventedProperty<V_EnvObject, bool> isEditModeEnabled{false};
   std::vector<OccipiedMaskInfo> occupiedMasksInfo;
   CoreGame::WeakRef<Engine::SceneObject> openHUD;

@@ -31,7 +31,8 @@ class V_VisualController : public CoreGame::GameBehaviour, public IV_VisualContr
   void Play(const std::string& animationName, bool ignoreCurrent) override;
   void Play();
   void Stop();
-  void SetIdleAnim(const std::string& animationName);
+  void SetIdleAnim(const std::string& animationName) override;
+  bool HasPlayer() override { return AnimPlayer() != nullptr; }
   void SetAnimationLength(const std::string& animationName,
                           float length,
                           bool restartIfPlaying) override;
@@ -41,7 +42,7 @@ class V_VisualController : public CoreGame::GameBehaviour, public IV_VisualContr
 
   Engine::Animation* AnimPlayer();
   CoreGame::IWeakEventArgs1<std::string>& AnimEvent() override { return animationEvent; }
-  CoreGame::IWeakEventArgs0& CompletePlayingEvent() { return completePlayingEvent; }
+  CoreGame::IWeakEventArgs0& CompletePlayingEvent() override { return completePlayingEvent; }
   const std::string& CurrentAnimation() const { return currentAnimation; }
   const std::string& IdleAnimation() const { return idleAnimation; }
   bool IsPlaying() const { return isPlaying; }

@@ -105,7 +105,7 @@ class V_VisualSystem : public CoreGame::SceneComponentSingleton<V_VisualSystem,
   void SpawnOpenChestEffect(Engine::Transform& node);
   void SpawnChestGiftsBottomGlowEffect(Engine::Transform& node);
   void SpawnClickChestEffect(Engine::Transform& node);
-  void SpawnEnvObjDropEffect(const glm::vec3& position);
+  void SpawnEnvObjDropEffect(const glm::vec3& position) override;
   void SpawnAddIngredientToHandEffect(const glm::vec3& position);
   void SpawnWorldEffect(const std::string& effectId, const glm::vec3& position) override;
   // The burst over a completed order's character; the owner is held

@@ -3,6 +3,7 @@
 
 #include "core/Exceptions.h"
 #include "core/view/CameraManager.h"
+#include "engine/animation/Animation.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -10,6 +11,7 @@
 #include "tests/view/world/support/EnvViewFixture.h"
 #include "view/world/environment/V_ConstantStorage.h"
 #include "view/world/environment/V_EnvObject.h"
+#include "view/world/visual/V_VisualController.h"
 
 namespace {
 
@@ -105,6 +107,51 @@ TEST_F(V_EnvObjectTest, EditModeGrowsTheCollidersOnceAndRestoresThemExactly) {
   EXPECT_EQ(Layout(colliders), "N10 N10 L12 L12 ");
   EXPECT_TRUE(sofa.SettedGameTags().empty());
   EXPECT_FALSE(sofa.IsEditModeEnabled().Value());
+}
+
+TEST_F(V_EnvObjectTest, EditModePlaysPickUpThenIdlesAndTheDropEndsWithTheCellsFollowing) {
+  view.mutable_animdata()->set_pickupanimname("PickUp");
+  view.mutable_animdata()->set_editidleanimname("EditIdle");
+  view.mutable_animdata()->set_dropanimname("Drop");
+  Engine::SceneObject& root = rt.Scenes().ActiveScene().CreateObject("Sofa");
+  Engine::Animation& clips = root.CreateChild("content").AddComponent<Engine::Animation>();
+  clips.AddClip({"PickUp", 0.1f, Engine::WrapMode::Once, {}});
+  clips.AddClip({"EditIdle", 1.0f, Engine::WrapMode::Loop, {}});
+  clips.AddClip({"Drop", 0.1f, Engine::WrapMode::Once, {}});
+  V_EnvObject& sofa = root.AddComponent<V_EnvObject>();
+  CoreGame::BaseUtils::TryInitialize(sofa);
+  sofa.InitStatic("sofa", Data(config_game::EnvGridGroupType_Floor, 1, 1));
+  auto* player = dynamic_cast<V_VisualController*>(sofa.VisualController());
+  ASSERT_NE(player, nullptr) << "the view gives its content a clip player";
+  CoreGame::WeakCallbacksStorage storage;
+  int moves = 0;
+  sofa.ChangePositionEvent().AddListener(storage, [&](V_EnvObject*) { ++moves; });
+
+  sofa.EnableEditMode();
+  EXPECT_EQ(player->CurrentAnimation(), "PickUp");
+  EXPECT_EQ(player->IdleAnimation(), "EditIdle");
+  rt.Frame(12);
+  EXPECT_EQ(player->CurrentAnimation(), "EditIdle") << "the pick-up gives way to the hover";
+  sofa.EnableEditMode();
+  EXPECT_EQ(player->CurrentAnimation(), "EditIdle") << "on twice plays nothing again";
+
+  sofa.DisableEditMode();
+  EXPECT_EQ(player->CurrentAnimation(), "Drop") << "the hover loops: the drop starts at once";
+  EXPECT_EQ(moves, 0);
+  rt.Frame(12);
+  EXPECT_FALSE(player->IsPlaying());
+  EXPECT_EQ(moves, 1) << "the end of the drop raises the position change";
+  EXPECT_TRUE(rt.EngineErrors().empty());
+}
+
+TEST_F(V_EnvObjectTest, AnObjectWithoutClipsSwitchesEditModeSilently) {
+  view.mutable_animdata()->set_pickupanimname("PickUp");
+  V_EnvObject& sofa = View();
+  sofa.InitStatic("sofa", Data(config_game::EnvGridGroupType_Floor, 1, 1));
+  sofa.EnableEditMode();
+  sofa.DisableEditMode();
+  EXPECT_FALSE(sofa.IsEditModeEnabled().Value());
+  EXPECT_TRUE(rt.EngineErrors().empty());
 }
 
 TEST_F(V_EnvObjectTest, AColliderOnAnotherLayerIsATemplateError) {

@@ -67,9 +67,15 @@ class FakeVisualController final : public Engine::Component, public IV_VisualCon
         << (restart ? "1" : "0");
     Record(out.str());
   }
+  void SetIdleAnim(const std::string& name) override {
+    Record(GetSceneObject().Name() + ".Idle:" + name);
+  }
+  bool HasPlayer() override { return true; }
   CoreGame::IWeakEventArgs1<std::string>& AnimEvent() override { return animEvent; }
+  CoreGame::IWeakEventArgs0& CompletePlayingEvent() override { return completePlaying; }
 
   CoreGame::WeakEventArgs1<std::string> animEvent;
+  CoreGame::WeakEventArgs0 completePlaying;
 };
 
 class FakeProdHud final : public CoreGame::TaggedBehaviour, public IUI_EnvObjProdHUD {

@@ -41,8 +41,8 @@ TEST(ContentPlayers, EveryClipSetReadsAndTheDropClipTellsItsEnd) {
         << entry.path();
   }
   const auto clips = Engine::Animation::ClipsFromJson(
-      ReadWholeFile(TestSupport::ContentResources() / "Animations" / "Clips" / "Appliance.json"),
-      "Appliance");
+      ReadWholeFile(TestSupport::ContentResources() / "Animations" / "Clips" / "PlacedObject.json"),
+      "PlacedObject");
   const auto drop = std::find_if(clips.begin(), clips.end(),
                                  [](const Engine::AnimationClip& c) { return c.name == "Drop"; });
   ASSERT_NE(drop, clips.end());
