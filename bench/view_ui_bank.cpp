@@ -10,6 +10,16 @@
 // turns every frame so the picture is never the same twice. Heap allocations are counted per frame
 // once the first frame made the buffers.
 //
+// The shipped window's frame: the same, with the draws the lootbox window
+// template makes around its picture. The main camera draws a room (a floor
+// and tables) on the default layer, then the canvas draws a full-screen
+// sliced translucent backdrop, the raw image with the window camera's
+// picture, and a full-screen near-transparent skip overlay. Its floor is
+// the same room, backdrop and overlay with the chest and packets drawn by
+// the main camera under the backdrop; it leaves out the window texture's
+// clear and world pass and the raw image's draw of the picture over the
+// screen.
+//
 // Opening the bank as the client opens it: its content taken from its
 // pool (the bank screen pools its content, one kept), filled with five lots
 // and a placeholder from the shipped lot templates (pooled, as the client's
@@ -46,6 +56,30 @@ constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 constexpr int kWindowLayer = 20;
 
+enum class Lootbox { WindowCamera, MainCamera, ShippedWindow, ShippedFloor };
+
+// A 32 px panel with 10 px borders and soft corners, like the shipped
+// panel sprite the backdrop and overlay slice.
+std::shared_ptr<const Engine::Sprite> PanelSprite() {
+  auto texture = std::make_shared<Engine::Texture>(32, 32);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const int dx = x < 6 ? 6 - x : (x > 25 ? x - 25 : 0);
+      const int dy = y < 6 ? 6 - y : (y > 25 ? y - 25 : 0);
+      const int d = dx * dx + dy * dy;
+      uint8_t* px = &texture->rgba[(static_cast<size_t>(y) * 32u + static_cast<size_t>(x)) * 4u];
+      px[0] = px[1] = px[2] = 255;
+      px[3] = static_cast<uint8_t>(d >= 36 ? 0 : 255 - d * 7);
+    }
+  auto sprite = std::make_shared<Engine::Sprite>();
+  sprite->name = "panel";
+  sprite->texture = texture;
+  sprite->width = 32.0f;
+  sprite->height = 32.0f;
+  sprite->border = glm::vec4(10.0f);
+  return sprite;
+}
+
 struct LootboxFrame {
   Engine::ManualClock clock{0};
   Engine::Runtime runtime{Engine::Runtime::Options{&clock, {}, 1.0f / 60.0f}};
@@ -54,29 +88,41 @@ struct LootboxFrame {
   Engine::SceneObject* turning = nullptr;
   float angle = 0.0f;
 
-  explicit LootboxFrame(bool throughWindowCamera) {
+  explicit LootboxFrame(Lootbox kind) {
     Engine::Screen::SetSize(kWidth, kHeight);
     runtime.SetRenderer(&screen);
+    const bool throughWindowCamera =
+        kind == Lootbox::WindowCamera || kind == Lootbox::ShippedWindow;
+    const bool shipped = kind == Lootbox::ShippedWindow || kind == Lootbox::ShippedFloor;
     const int layer = throughWindowCamera ? kWindowLayer : 0;
     Engine::Camera& main = Eye("Main", 0);
     runtime.World().SetCamera(&main);
-    Engine::Camera* seeing = &main;
+    Engine::Camera* window = nullptr;
     if (throughWindowCamera) {
-      main.GetTransform().SetPosition({0.0f, 1.5f, -500.0f});  // sees nothing of the window
-      Engine::Camera& window = Eye("Window", kWindowLayer);
-      window.SetCullingMask(1u << kWindowLayer);
-      window.SetTargetTexture(kWidth, kHeight);
-      seeing = &window;
-      Engine::SceneObject& ui = scene.CreateObject("Canvas", Engine::TransformKind::Rect);
-      ui.AddComponent<Engine::Canvas>();
-      Engine::SceneObject& view = ui.CreateChild("View", Engine::TransformKind::Rect);
-      auto& rect = static_cast<Engine::RectTransform&>(view.GetTransform());
-      rect.SetAnchorMin({0.0f, 0.0f});
-      rect.SetAnchorMax({1.0f, 1.0f});
-      rect.SetSizeDelta({0.0f, 0.0f});
-      view.AddComponent<Engine::RawImage>().SetSourceCamera(&window);
+      window = &Eye("Window", kWindowLayer);
+      window->SetCullingMask(1u << kWindowLayer);
+      window->SetTargetTexture(kWidth, kHeight);
     }
-    (void)seeing;
+    Engine::SceneObject* ui = nullptr;
+    if (throughWindowCamera || shipped) {
+      ui = &scene.CreateObject("Canvas", Engine::TransformKind::Rect);
+      ui->AddComponent<Engine::Canvas>();
+    }
+    std::shared_ptr<const Engine::Sprite> panel = shipped ? PanelSprite() : nullptr;
+    if (shipped) {
+      main.SetCullingMask(1u);
+      Box("floor", {0.0f, -0.6f, 2.0f}, {12.0f, 0.2f, 14.0f}, {0.62f, 0.52f, 0.42f, 1.0f}, 0);
+      for (int i = 0; i < 3; ++i)
+        Box("table", {-3.0f + 3.0f * static_cast<float>(i), 0.0f, 4.0f}, {1.2f, 1.0f, 1.2f},
+            {0.4f, 0.25f, 0.15f, 1.0f}, 0);
+      Panel(*ui, "Backdrop", panel, {0.08f, 0.06f, 0.12f, 0.92f});
+    } else if (throughWindowCamera) {
+      main.GetTransform().SetPosition({0.0f, 1.5f, -500.0f});  // sees nothing of the window
+    }
+    if (throughWindowCamera)
+      Stretched(*ui, "WindowView").AddComponent<Engine::RawImage>().SetSourceCamera(window);
+    if (shipped)
+      Panel(*ui, "SkipBtn", panel, {1.0f, 1.0f, 1.0f, 0.01f});
     Box("chest", {0.0f, 0.0f, 0.0f}, {1.6f, 1.0f, 1.0f}, {0.55f, 0.35f, 0.18f, 1.0f}, layer);
     for (int i = 0; i < 4; ++i) {
       Engine::SceneObject& packet =
@@ -88,6 +134,23 @@ struct LootboxFrame {
   }
   ~LootboxFrame() { runtime.SetRenderer(nullptr); }
 
+  static Engine::SceneObject& Stretched(Engine::SceneObject& ui, const char* name) {
+    Engine::SceneObject& child = ui.CreateChild(name, Engine::TransformKind::Rect);
+    auto& rect = static_cast<Engine::RectTransform&>(child.GetTransform());
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    return child;
+  }
+  static void Panel(Engine::SceneObject& ui,
+                    const char* name,
+                    const std::shared_ptr<const Engine::Sprite>& sprite,
+                    glm::vec4 color) {
+    auto& image = Stretched(ui, name).AddComponent<Engine::Image>();
+    image.SetSprite(sprite);
+    image.SetType(Engine::Image::Type::Sliced);
+    image.SetColor(color);
+  }
   Engine::Camera& Eye(const char* name, int layer) {
     Engine::SceneObject& eye = scene.CreateObject(name);
     eye.SetLayer(layer);
@@ -114,8 +177,8 @@ struct LootboxFrame {
   }
 };
 
-void Run(benchmark::State& state, bool throughWindowCamera) {
-  LootboxFrame frame(throughWindowCamera);
+void Run(benchmark::State& state, Lootbox kind) {
+  LootboxFrame frame(kind);
   frame.Frame();  // buffers made
   size_t allocations = 0;
   for (auto _ : state) {
@@ -128,14 +191,24 @@ void Run(benchmark::State& state, bool throughWindowCamera) {
 }
 
 void BM_LootboxFrame_WindowCamera(benchmark::State& state) {
-  Run(state, true);
+  Run(state, Lootbox::WindowCamera);
 }
 BENCHMARK(BM_LootboxFrame_WindowCamera);
 
 void BM_LootboxFrame_MainCamera_Floor(benchmark::State& state) {
-  Run(state, false);
+  Run(state, Lootbox::MainCamera);
 }
 BENCHMARK(BM_LootboxFrame_MainCamera_Floor);
+
+void BM_LootboxFrame_ShippedWindow(benchmark::State& state) {
+  Run(state, Lootbox::ShippedWindow);
+}
+BENCHMARK(BM_LootboxFrame_ShippedWindow);
+
+void BM_LootboxFrame_ShippedWindow_Floor(benchmark::State& state) {
+  Run(state, Lootbox::ShippedFloor);
+}
+BENCHMARK(BM_LootboxFrame_ShippedWindow_Floor);
 
 class BankOpening final : public BankTest::BankFixture {
  public:
