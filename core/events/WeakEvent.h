@@ -24,6 +24,10 @@
 //   stops there.
 // - Steady-state passes allocate nothing: snapshot buffers are kept and
 //   reused (one per nesting depth).
+// - An event nobody ever joined holds no heap block: the listener list and
+//   the walk state are made at the first listener (or the first hook given
+//   as a callback). A hook given as a function and a context
+//   (InitAddedHook) allocates nothing.
 // - Clear: WeakEventArgs0 disposes its delegates (ending the subscriptions in
 //   the listeners' storages); the others only empty the list.
 // Main thread only. Not copyable or movable.
@@ -40,6 +44,8 @@ class WeakEvent final : public IWeakEvent<Args...> {
  public:
   using Delegate = WeakDelegate<Args...>;
   using AddedHook = Callback<const Delegate&>;
+  // A hook without state of its own: called with the context it was given.
+  using AddedHookFunction = void (*)(void* context, const Delegate& listener);
   using IWeakEvent<Args...>::RemoveListener;
 
   WeakEvent() = default;
@@ -47,20 +53,25 @@ class WeakEvent final : public IWeakEvent<Args...> {
   WeakEvent(const WeakEvent&) = delete;
   WeakEvent& operator=(const WeakEvent&) = delete;
   ~WeakEvent() override {
-    for (WalkGuard* walk = walks_; walk; walk = walk->outer)
+    if (!state_)
+      return;
+    for (WalkGuard* walk = state_->walks; walk; walk = walk->outer)
       walk->destroyed = true;
   }
 
-  bool IsInvokingNow() const { return passDepth_ > 0; }
+  bool IsInvokingNow() const { return state_ && state_->passDepth > 0; }
   bool IsSignal() const { return isSignal_; }
   void SetSignalMode(bool isSignal) requires(sizeof...(Args) == 1) { isSignal_ = isSignal; }
 
   void Invoke(CallParam<Args>... args) {
+    if (!state_)
+      return;  // nobody ever listened
+    State& state = *state_;
     Walk walk(*this);
     std::vector<Delegate>& snapshot = walk.Snapshot();
-    auto savedArgs = currentArgs_;
-    currentArgs_ = CurrentArgs(&args...);
-    ++passDepth_;
+    auto savedArgs = state.currentArgs;
+    state.currentArgs = CurrentArgs(&args...);
+    ++state.passDepth;
     for (std::size_t i = 0; i < snapshot.size(); ++i) {
       if (!snapshot[i].TryInvoke(args...)) {
         RemoveFirst(snapshot[i]);
@@ -68,8 +79,8 @@ class WeakEvent final : public IWeakEvent<Args...> {
       if (walk.Destroyed())
         return;
     }
-    --passDepth_;
-    currentArgs_ = savedArgs;
+    --state.passDepth;
+    state.currentArgs = savedArgs;
   }
 
   Delegate AddListener(WeakCallbacksStorage& callbackStorage, Callback<Args...> callback) override {
@@ -95,8 +106,10 @@ class WeakEvent final : public IWeakEvent<Args...> {
   }
 
   bool IsEmpty() override {
+    if (!state_)
+      return true;
     RefreshAliveStatus();
-    return delegates_.empty();
+    return state_->delegates.empty();
   }
 
   // Installs, replaces or (with an empty hook) removes the added-hook; a new
@@ -104,49 +117,59 @@ class WeakEvent final : public IWeakEvent<Args...> {
   // replace or remove the hook while it runs; the walk goes on with the hook
   // it started with.
   void InitAddedEvent(AddedHook onAddedCallback) {
-    onAddedCallback_.reset();
+    RemoveHook();
     if (!onAddedCallback)
       return;
+    State& state = EnsureState();
     auto hook = std::make_shared<AddedHook>(std::move(onAddedCallback));
-    onAddedCallback_ = hook;
-    Walk walk(*this);
-    std::vector<Delegate>& snapshot = walk.Snapshot();
-    for (std::size_t i = 0; i < snapshot.size(); ++i) {
-      if (snapshot[i].IsAlive()) {
-        (*hook)(snapshot[i]);
-      } else {
-        RemoveFirst(snapshot[i]);
-      }
-      if (walk.Destroyed())
-        return;
-    }
+    state.callbackHook = hook;
+    hookFunction_ = &CallCallbackHook;
+    hookContext_ = &state;
+    WalkHook([&](const Delegate& listener) { (*hook)(listener); });
+  }
+
+  // The same as InitAddedEvent with a hook that is a function and its
+  // context (a null function removes the hook); allocates nothing.
+  void InitAddedHook(AddedHookFunction function, void* context) {
+    RemoveHook();
+    if (!function)
+      return;
+    hookFunction_ = function;
+    hookContext_ = context;
+    WalkHook([&](const Delegate& listener) { function(context, listener); });
   }
 
   void Clear() {
+    if (!state_)
+      return;
     if constexpr (sizeof...(Args) == 0) {
       std::vector<Delegate> old;
-      old.swap(delegates_);
+      old.swap(state_->delegates);
       for (auto& delegate : old)
         delegate.Dispose();
     } else {
-      delegates_.clear();
+      state_->delegates.clear();
     }
   }
 
   // Takes the listeners away (dead ones included) and leaves the event empty.
   std::vector<Delegate> WithdrawCurrentDelegates() requires(sizeof...(Args) == 1) {
-    std::vector<Delegate> copy = delegates_;
+    if (!state_)
+      return {};
+    std::vector<Delegate> copy = state_->delegates;
     Clear();
     return copy;
   }
 
   // Replaces the listener list with a copy; no hook, no duplicate test.
   void SetDelegates(const std::vector<Delegate>& newDelegates) requires(sizeof...(Args) == 1) {
-    delegates_ = newDelegates;
+    if (!state_ && newDelegates.empty())
+      return;
+    EnsureState().delegates = newDelegates;
   }
 
   // Listeners held, dead ones not yet dropped included.
-  std::size_t DelegateCount() const { return delegates_.size(); }
+  std::size_t DelegateCount() const { return state_ ? state_->delegates.size() : 0; }
 
  private:
   using ArgPointers = std::tuple<std::remove_reference_t<CallParam<Args>>*...>;
@@ -156,31 +179,45 @@ class WeakEvent final : public IWeakEvent<Args...> {
     WalkGuard* outer = nullptr;
   };
 
+  // What only an event with listeners needs: made at the first one and kept.
+  struct State {
+    std::size_t passDepth = 0;
+    std::size_t walkDepth = 0;
+    ArgPointers currentArgs{};
+    std::vector<Delegate> delegates;
+    std::vector<Delegate> invokeBuffer;
+    std::vector<std::unique_ptr<std::vector<Delegate>>> nestedBuffers;
+    // Shared only with a running hook call, so the hook may replace itself.
+    std::shared_ptr<AddedHook> callbackHook;
+    WalkGuard* walks = nullptr;
+  };
+
   // One walk over a snapshot of the listeners, in a buffer of its own depth.
+  // Only made while the state exists.
   class Walk {
    public:
-    explicit Walk(WeakEvent& event) : event_(event), depth_(event.walkDepth_) {
+    explicit Walk(WeakEvent& event) : state_(*event.state_), depth_(state_.walkDepth) {
       std::vector<Delegate>& buffer = Snapshot();
-      buffer.assign(event.delegates_.begin(), event.delegates_.end());
-      guard_.outer = event.walks_;
-      event.walks_ = &guard_;
-      ++event.walkDepth_;
+      buffer.assign(state_.delegates.begin(), state_.delegates.end());
+      guard_.outer = state_.walks;
+      state_.walks = &guard_;
+      ++state_.walkDepth;
     }
     ~Walk() {
       if (guard_.destroyed)
         return;
       Snapshot().clear();
-      --event_.walkDepth_;
-      event_.walks_ = guard_.outer;
+      --state_.walkDepth;
+      state_.walks = guard_.outer;
     }
     Walk(const Walk&) = delete;
     Walk& operator=(const Walk&) = delete;
 
-    std::vector<Delegate>& Snapshot() { return event_.Buffer(depth_); }
+    std::vector<Delegate>& Snapshot() { return Buffer(state_, depth_); }
     bool Destroyed() const { return guard_.destroyed; }
 
    private:
-    WeakEvent& event_;
+    State& state_;
     std::size_t depth_;
     WalkGuard guard_;
   };
@@ -189,30 +226,68 @@ class WeakEvent final : public IWeakEvent<Args...> {
     return ArgPointers(args...);
   }
 
-  std::vector<Delegate>& Buffer(std::size_t depth) {
+  static std::vector<Delegate>& Buffer(State& state, std::size_t depth) {
     if (depth == 0)
-      return invokeBuffer_;
-    while (nestedBuffers_.size() < depth)
-      nestedBuffers_.push_back(std::make_unique<std::vector<Delegate>>());
-    return *nestedBuffers_[depth - 1];
+      return state.invokeBuffer;
+    while (state.nestedBuffers.size() < depth)
+      state.nestedBuffers.push_back(std::make_unique<std::vector<Delegate>>());
+    return *state.nestedBuffers[depth - 1];
+  }
+
+  State& EnsureState() {
+    if (!state_)
+      state_ = std::make_unique<State>();
+    return *state_;
+  }
+
+  static void CallCallbackHook(void* context, const Delegate& listener) {
+    auto hook = static_cast<State*>(context)->callbackHook;  // survives the hook replacing itself
+    (*hook)(listener);
+  }
+
+  void RemoveHook() {
+    hookFunction_ = nullptr;
+    hookContext_ = nullptr;
+    if (state_)
+      state_->callbackHook.reset();
+  }
+
+  // Runs `hook` for every live listener of a snapshot, dropping dead ones.
+  template <class Hook>
+  void WalkHook(Hook hook) {
+    if (!state_)
+      return;
+    Walk walk(*this);
+    std::vector<Delegate>& snapshot = walk.Snapshot();
+    for (std::size_t i = 0; i < snapshot.size(); ++i) {
+      if (snapshot[i].IsAlive()) {
+        hook(snapshot[i]);
+      } else {
+        RemoveFirst(snapshot[i]);
+      }
+      if (walk.Destroyed())
+        return;
+    }
   }
 
   void AddStep(const Delegate& delegate, bool isWhen) {
     if (!delegate.IsAlive())
       return;
+    State& state = EnsureState();
+    std::vector<Delegate>& delegates = state.delegates;
     bool present = false;
-    if (passDepth_ == 0) {
+    if (state.passDepth == 0) {
       // Dead delegates go in the same scan: an event that many short-lived
       // listeners join (every component's start-up) would otherwise keep
       // them all and make each add slower than the last.
-      std::erase_if(delegates_, [&](const Delegate& d) {
+      std::erase_if(delegates, [&](const Delegate& d) {
         if (!d.IsAlive())
           return true;
         present = present || d.SameRecord(delegate);
         return false;
       });
     } else {
-      for (const auto& d : delegates_) {
+      for (const auto& d : delegates) {
         if (d.SameRecord(delegate)) {
           present = true;
           break;
@@ -220,21 +295,21 @@ class WeakEvent final : public IWeakEvent<Args...> {
       }
     }
     if (!present)
-      delegates_.push_back(delegate);
-    if (passDepth_ > 0) {
+      delegates.push_back(delegate);
+    if (state.passDepth > 0) {
       if (!isSignal_) {
-        std::apply([&](auto*... a) { delegate.Invoke(*a...); }, currentArgs_);
+        std::apply([&](auto*... a) { delegate.Invoke(*a...); }, state.currentArgs);
       }
-    } else if (isWhen && onAddedCallback_) {
-      auto hook = onAddedCallback_;  // survives the hook replacing itself
-      (*hook)(delegate);
+    } else if (isWhen && hookFunction_) {
+      hookFunction_(hookContext_, delegate);
     }
   }
 
   void RemoveFirst(const Delegate& delegate) {
-    for (auto it = delegates_.begin(); it != delegates_.end(); ++it) {
+    std::vector<Delegate>& delegates = state_->delegates;
+    for (auto it = delegates.begin(); it != delegates.end(); ++it) {
       if (it->SameRecord(delegate)) {
-        delegates_.erase(it);
+        delegates.erase(it);
         return;
       }
     }
@@ -242,14 +317,17 @@ class WeakEvent final : public IWeakEvent<Args...> {
 
   template <class Match>
   bool RemoveFirstMatch(Match match) {
-    for (std::size_t i = 0; i < delegates_.size();) {
-      if (!delegates_[i].IsAlive()) {
-        delegates_.erase(delegates_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (!state_)
+      return false;
+    std::vector<Delegate>& delegates = state_->delegates;
+    for (std::size_t i = 0; i < delegates.size();) {
+      if (!delegates[i].IsAlive()) {
+        delegates.erase(delegates.begin() + static_cast<std::ptrdiff_t>(i));
         continue;
       }
-      if (match(delegates_[i])) {
-        Delegate found = delegates_[i];
-        delegates_.erase(delegates_.begin() + static_cast<std::ptrdiff_t>(i));
+      if (match(delegates[i])) {
+        Delegate found = delegates[i];
+        delegates.erase(delegates.begin() + static_cast<std::ptrdiff_t>(i));
         found.Dispose();
         return true;
       }
@@ -259,19 +337,13 @@ class WeakEvent final : public IWeakEvent<Args...> {
   }
 
   void RefreshAliveStatus() {
-    std::erase_if(delegates_, [](const Delegate& d) { return !d.IsAlive(); });
+    std::erase_if(state_->delegates, [](const Delegate& d) { return !d.IsAlive(); });
   }
 
+  std::unique_ptr<State> state_;
+  AddedHookFunction hookFunction_ = nullptr;
+  void* hookContext_ = nullptr;
   bool isSignal_ = false;
-  std::size_t passDepth_ = 0;
-  std::size_t walkDepth_ = 0;
-  ArgPointers currentArgs_{};
-  std::vector<Delegate> delegates_;
-  std::vector<Delegate> invokeBuffer_;
-  std::vector<std::unique_ptr<std::vector<Delegate>>> nestedBuffers_;
-  // Shared only with a running hook call, so the hook may replace itself.
-  std::shared_ptr<AddedHook> onAddedCallback_;
-  WalkGuard* walks_ = nullptr;
 };
 
 using WeakEventArgs0 = WeakEvent<>;

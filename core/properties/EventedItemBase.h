@@ -8,6 +8,7 @@
 // Queuing is out of line (EventedItemBase.cpp): an evented header sees only
 // the cycle's interfaces, never the cycle or the components that drive it.
 #include <cstdint>
+#include <type_traits>
 
 #include "core/cycle/IGameCycleChangableItem.h"
 #include "core/cycle/IGameCycleChangedObject.h"
@@ -26,21 +27,35 @@ void QueueChange(IGameCycleChangableItem& item, uint32_t& cycleSlot);
 template <typename TParentObj>
 class EventedItemBase : public IGameCycleChangableItem, public Engine::WeakReferenceable {
  public:
-  IGameCycleChangedObject* GameCicleParent() const override { return gameCicleParent.Target(); }
+  IGameCycleChangedObject* GameCicleParent() const override {
+    return parentObj.IsAlive() ? changedParent : nullptr;
+  }
   const Engine::LifeToken* GameCycleLifeToken() const override { return &GetLifeToken(); }
 
  protected:
   void BindOwner(TParentObj* owner) {
     parentObj = WeakRef<TParentObj>(owner);
-    gameCicleParent = WeakRef<IGameCycleChangedObject>(owner);
+    changedParent = AsChangedObject(owner);
   }
   TParentObj* OwnerTarget() const { return parentObj.Target(); }
 
   void QueueChange() { EventedDetail::QueueChange(*this, cycleSlot); }
 
  private:
+  // The owner's changed-object side, read only while the owner lives (one
+  // weak link for both: every property holds it).
+  static IGameCycleChangedObject* AsChangedObject(TParentObj* owner) {
+    if constexpr (std::is_convertible_v<TParentObj*, IGameCycleChangedObject*>) {
+      return owner;
+    } else if constexpr (std::is_polymorphic_v<TParentObj>) {
+      return dynamic_cast<IGameCycleChangedObject*>(owner);
+    } else {
+      return nullptr;
+    }
+  }
+
   WeakRef<TParentObj> parentObj;
-  WeakRef<IGameCycleChangedObject> gameCicleParent;
+  IGameCycleChangedObject* changedParent = nullptr;
   uint32_t cycleSlot = UINT32_MAX;
 };
 

@@ -21,9 +21,9 @@
 // After the game cycle manager has been destroyed a set still stores the
 // value and fires the instant event, but queues nothing.
 //
-// Steady state allocates nothing: a set of an already queued property and its
-// flush reuse the events' buffers. Not copyable or movable (the game cycle and
-// listeners refer to it). Main thread only.
+// Unheard, it holds no heap block; steady state allocates nothing (a set of a
+// queued property and its flush reuse the events' buffers). Not copyable or
+// movable (the game cycle and listeners refer to it). Main thread only.
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -145,12 +145,19 @@ class EventedProperty : public IEventedProperty<TParentObj, TValue>,
   void Init(TValue defaultValue, TParentObj* owner) {
     val = std::move(defaultValue);
     this->BindOwner(owner);
-    instantChangeEvent.InitAddedEvent(
-        [this](const Delegate& listener) { listener.Invoke(Self()); });
-    changeEvent.InitAddedEvent([this](const Delegate& listener) {
-      if (!isChanged)
-        listener.Invoke(Self());
-    });
+    instantChangeEvent.InitAddedHook(&BringInstantListenerUpToDate, this);
+    changeEvent.InitAddedHook(&BringListenerUpToDate, this);
+  }
+
+  // The added-hooks: plain functions, so that a property allocates nothing
+  // until somebody listens.
+  static void BringInstantListenerUpToDate(void* property, const Delegate& listener) {
+    listener.Invoke(static_cast<EventedProperty*>(property)->Self());
+  }
+  static void BringListenerUpToDate(void* property, const Delegate& listener) {
+    auto* self = static_cast<EventedProperty*>(property);
+    if (!self->isChanged)
+      listener.Invoke(self->Self());
   }
 
   TValue val{};

@@ -29,18 +29,37 @@ struct LifeState {
 
 class LifeToken {
  public:
-  LifeToken() : state_(std::make_shared<LifeState>()) {}
-  LifeToken(const LifeToken&) : LifeToken() {}
+  LifeToken() = default;
+  LifeToken(const LifeToken&) {}
   LifeToken& operator=(const LifeToken&) { return *this; }
-  ~LifeToken() { state_->alive = false; }
+  ~LifeToken() {
+    if (state_ && !KilledUnasked())
+      state_->alive = false;
+  }
 
-  void Kill() { state_->alive = false; }
-  bool IsAlive() const { return state_->alive; }
-  const std::shared_ptr<const LifeState>& State() const { return view_; }
+  void Kill() {
+    if (!state_)
+      state_ = std::shared_ptr<LifeState>(std::shared_ptr<LifeState>(), &killedUnasked_);
+    else if (!KilledUnasked())
+      state_->alive = false;
+  }
+  bool IsAlive() const { return !state_ || state_->alive; }
+  // Made at the first call: most objects are never referred to weakly, and
+  // a token nobody asked for costs no heap block.
+  std::shared_ptr<const LifeState> State() const {
+    if (!state_ || KilledUnasked())
+      state_ = std::make_shared<LifeState>(LifeState{!state_});
+    return state_;
+  }
 
  private:
-  std::shared_ptr<LifeState> state_;
-  std::shared_ptr<const LifeState> view_{state_};
+  // Killed before anybody asked: a shared dead state that owns nothing, so
+  // that a kill allocates nothing either (asked later, it gets its own).
+  static inline LifeState killedUnasked_{false};
+
+  bool KilledUnasked() const { return state_.get() == &killedUnasked_; }
+
+  mutable std::shared_ptr<LifeState> state_;
 };
 
 // Base for plain (non-scene) objects that others refer to weakly.
