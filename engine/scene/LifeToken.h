@@ -21,6 +21,8 @@
 // Main thread only.
 #include <memory>
 
+#include "engine/platform/RecycledBlocks.h"
+
 namespace Engine {
 
 struct LifeState {
@@ -29,7 +31,8 @@ struct LifeState {
 
 class LifeToken {
  public:
-  LifeToken() : state_(std::make_shared<LifeState>()) {}
+  // Objects come and go all the time: the state's storage is recycled.
+  LifeToken() : state_(std::allocate_shared<LifeState>(RecycledAllocator<LifeState>{})) {}
   LifeToken(const LifeToken&) : LifeToken() {}
   LifeToken& operator=(const LifeToken&) { return *this; }
   ~LifeToken() { state_->alive = false; }
