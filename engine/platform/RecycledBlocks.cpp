@@ -22,13 +22,15 @@ struct FreeBlock {
 };
 
 // Trivially destructible, so it can still be read while (and after) the
-// thread's lists are destroyed: a block released then goes to the heap.
-thread_local bool tListsAlive = false;
+// thread's lists are destroyed: a block asked for or released then comes
+// from or goes to the heap.
+enum class ListsState { NotMade, Alive, Gone };
+thread_local ListsState tListsState = ListsState::NotMade;
 
 struct FreeLists {
-  FreeLists() { tListsAlive = true; }
+  FreeLists() { tListsState = ListsState::Alive; }
   ~FreeLists() {
-    tListsAlive = false;
+    tListsState = ListsState::Gone;
     for (FreeBlock*& head : heads) {
       while (head != nullptr) {
         FreeBlock* next = head->next;
@@ -50,7 +52,7 @@ std::size_t ClassOf(std::size_t size) {
 }  // namespace
 
 void* Allocate(std::size_t size) {
-  if (cUseHeap || size > cMaxBlock)
+  if (cUseHeap || size > cMaxBlock || tListsState == ListsState::Gone)
     return ::operator new(size);
   const std::size_t index = ClassOf(size);
   FreeLists& lists = tLists;
@@ -66,7 +68,7 @@ void* Allocate(std::size_t size) {
 void Release(void* block, std::size_t size) noexcept {
   if (block == nullptr)
     return;
-  if (cUseHeap || size > cMaxBlock || !tListsAlive) {
+  if (cUseHeap || size > cMaxBlock || tListsState != ListsState::Alive) {
     ::operator delete(block);
     return;
   }
@@ -79,7 +81,7 @@ void Release(void* block, std::size_t size) noexcept {
 }
 
 std::size_t FreeCount() {
-  return tListsAlive ? tLists.count : 0;
+  return tListsState == ListsState::Alive ? tLists.count : 0;
 }
 
 }  // namespace Engine::RecycledBlocks
