@@ -165,8 +165,9 @@ TEST_F(LocalizationManagerTest, TimeStringPicksItsIdByTheSetComponents) {
       EXPECT_EQ(text, c.text) << c.time.count();
       EXPECT_EQ(clock, std::string("<sprite name=\"wait_time\" tint=1>") + c.text);
     }
-    if (pass == 1)
+    if (pass == 1) {
       EXPECT_EQ(allocations, 0u);
+    }
   }
 }
 
