@@ -8,12 +8,19 @@
 //   run for a while (steady state). Counters: "x_real_time" (simulated
 //   seconds per wall second, 60 frames a second; the target is 200),
 //   "hour_s" (wall seconds a simulated hour would take), and allocations
-//   per frame of the client (the scripted player's own are left out).
+//   per frame of the client (the scripted player's own are left out):
+//   "allocs_per_frame" over every frame, "allocs_per_quiet_frame" over the
+//   frames that ran no request ("quiet_frames" of them: no request queued
+//   at the frame's start, added or answered during it). A frame that serves
+//   a request allocates its message, its predicted documents and the
+//   offline save; a quiet frame has nothing of its own to allocate (the
+//   target is 0).
 // - BM_EmptyLevelFrame: the runtime alone stepping an empty scene.
 // - BM_RestaurantHour: a simulated hour from loading on, once; its counters
 //   say how many orders the player served in the first five minutes and in
 //   the hour.
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -25,6 +32,8 @@
 #include "engine/platform/Clock.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "requests/Requester.h"
+#include "requests/prediction/LocalPredictionDispatch.h"
 #include "tests/support/CountingAllocator.h"
 
 namespace {
@@ -46,13 +55,31 @@ struct Restaurant {
     ScriptedPlayer::Options playing;
     playing.out = &client.out;
     player = std::make_unique<ScriptedPlayer>(client->Lobby().RequestRoad(), playing);
+    CoreGame::Requests::Requester::Instance()->AddedEvent().AddListener(
+        watching,
+        [this](const std::shared_ptr<CoreGame::Requests::IRequest>&) { ++requestEvents; });
+    client->Lobby().ServerProcessedRequestEvent().AddListener(
+        watching,
+        [this](CoreGame::Requests::IRequest&, const pdata::PDataGameBase&) { ++requestEvents; });
     return true;
+  }
+  void ResetCounts() {
+    frameAllocations = 0;
+    quietFrameAllocations = 0;
+    quietFrames = 0;
   }
   void Frame() {
     // The client's frame is counted; the player stands for the person.
+    const bool queued = !CoreGame::Requests::Requester::Instance()->IsEmpty();
+    const int64_t events = requestEvents;
     const size_t before = CoreGameTest::ThreadAllocationCount();
     client->Step();
-    frameAllocations += CoreGameTest::ThreadAllocationCount() - before;
+    const size_t allocations = CoreGameTest::ThreadAllocationCount() - before;
+    frameAllocations += allocations;
+    if (!queued && events == requestEvents) {
+      quietFrameAllocations += allocations;
+      ++quietFrames;
+    }
     player->Update();
     // The log of a long run is not kept.
     if (client.out.tellp() > 1 << 20)
@@ -61,7 +88,12 @@ struct Restaurant {
 
   BenchSupport::BenchClient client;
   std::unique_ptr<ScriptedPlayer> player;
+  CoreGame::WeakCallbacksStorage watching;
+  // Requests added or answered so far.
+  int64_t requestEvents = 0;
   size_t frameAllocations = 0;
+  size_t quietFrameAllocations = 0;
+  int64_t quietFrames = 0;
 };
 
 // Wall time of the timed loop, read beside the library's own timer.
@@ -94,13 +126,18 @@ void BM_RestaurantFrame(benchmark::State& state) {
   }
   for (int i = 0; i < cWarmUpFrames; ++i)
     restaurant.Frame();
-  restaurant.frameAllocations = 0;
+  restaurant.ResetCounts();
   const WallTimer wall;
   for (auto _ : state)
     restaurant.Frame();
   const double seconds = wall.Seconds();
   state.counters["allocs_per_frame"] = benchmark::Counter(
       static_cast<double>(restaurant.frameAllocations), benchmark::Counter::kAvgIterations);
+  state.counters["quiet_frames"] = static_cast<double>(restaurant.quietFrames);
+  state.counters["allocs_per_quiet_frame"] =
+      restaurant.quietFrames == 0 ? 0.0
+                                  : static_cast<double>(restaurant.quietFrameAllocations) /
+                                        static_cast<double>(restaurant.quietFrames);
   state.counters["served_orders"] = static_cast<double>(restaurant.player->ServedOrders());
   SetFrameCounters(state, seconds);
 }

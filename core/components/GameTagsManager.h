@@ -108,10 +108,19 @@ class GameTagsManager : public ComponentSingleton<GameTagsManager> {
   template <class T>
   std::optional<std::vector<T*>> TryFindObjects(std::string_view tag,
                                                 bool checkInInactive = false) {
+    std::vector<T*> found;
+    if (!FindObjects(tag, found, checkInInactive))
+      return std::nullopt;
+    return found;
+  }
+  // The same list written over `out`, whose storage is reused (a caller
+  // asking every frame allocates nothing); false when it is empty.
+  template <class T>
+  bool FindObjects(std::string_view tag, std::vector<T*>& out, bool checkInInactive = false) {
+    out.clear();
     TagEntry* entry = FindTag(tag);
     if (entry == nullptr)
-      return std::nullopt;
-    std::optional<std::vector<T*>> result;
+      return false;
     auto& objects = entry->objects;
     for (std::size_t i = 0; i < objects.size();) {
       TaggedBehaviour* component = objects[i].Target();
@@ -120,15 +129,12 @@ class GameTagsManager : public ComponentSingleton<GameTagsManager> {
         continue;
       }
       if (PassesActivityTest(*component, checkInInactive)) {
-        if (T* typed = dynamic_cast<T*>(component)) {
-          if (!result)
-            result.emplace();
-          result->push_back(typed);
-        }
+        if (T* typed = dynamic_cast<T*>(component))
+          out.push_back(typed);
       }
       ++i;
     }
-    return result;
+    return !out.empty();
   }
 
   // ---- subscriptions

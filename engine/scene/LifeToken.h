@@ -21,6 +21,8 @@
 // Main thread only.
 #include <memory>
 
+#include "engine/platform/RecycledBlocks.h"
+
 namespace Engine {
 
 struct LifeState {
@@ -46,9 +48,10 @@ class LifeToken {
   bool IsAlive() const { return !state_ || state_->alive; }
   // Made at the first call: most objects are never referred to weakly, and
   // a token nobody asked for costs no heap block.
+  // Objects come and go all the time: the state's storage is recycled.
   std::shared_ptr<const LifeState> State() const {
     if (!state_ || KilledUnasked())
-      state_ = std::make_shared<LifeState>(LifeState{!state_});
+      state_ = std::allocate_shared<LifeState>(RecycledAllocator<LifeState>{}, LifeState{!state_});
     return state_;
   }
 

@@ -52,6 +52,7 @@
 #include <memory>
 
 #include "engine/animation/AnimationCurve.h"
+#include "engine/platform/RecycledBlocks.h"
 #include "engine/scene/LifeToken.h"
 #include "engine/tween/Ease.h"
 
@@ -76,7 +77,8 @@ struct TweenEase {
   float Evaluate(float time, float duration) const;
 };
 
-class Tween : public WeakReferenceable {
+// Tweens are made and dropped all the time: their storage is recycled.
+class Tween : public WeakReferenceable, public RecycledStorage {
  public:
   using Callback = std::function<void()>;
 

@@ -155,6 +155,9 @@ PathTween::PathTween(Getter getter, Setter setter, std::vector<glm::vec3> wayPoi
 void PathTween::Startup() {
   points_.clear();
   lengths_.clear();
+  // Sized once: a path restarted keeps its storage.
+  points_.reserve(wayPoints_.size() + 1);
+  lengths_.reserve(wayPoints_.size() + 1);
   points_.push_back(getter_ ? getter_() : glm::vec3(0.0f));
   points_.insert(points_.end(), wayPoints_.begin(), wayPoints_.end());
   float total = 0.0f;

@@ -20,7 +20,14 @@ void TextLabel::Changed() {
   SetLayoutDirty();
 }
 
-void TextLabel::SetText(std::string text) {
+void TextLabel::SetText(const std::string& text) {
+  if (text == text_)
+    return;
+  text_ = text;
+  Changed();
+}
+
+void TextLabel::SetText(std::string&& text) {
   if (text == text_)
     return;
   text_ = std::move(text);

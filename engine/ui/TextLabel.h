@@ -28,7 +28,10 @@ namespace Engine {
 class TextLabel : public Graphic, public ILayoutElement {
  public:
   const std::string& Text() const { return text_; }
-  void SetText(std::string text);
+  // A text equal to the shown one changes nothing; a copied text reuses the
+  // label's storage.
+  void SetText(const std::string& text);
+  void SetText(std::string&& text);
   float FontSize() const { return style_.fontSize; }
   void SetFontSize(float size);
   TextAlignment Alignment() const { return style_.alignment; }

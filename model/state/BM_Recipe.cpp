@@ -104,9 +104,24 @@ std::string BM_Recipe::GetUiDishType() const {
 }
 
 std::optional<std::string> BM_Recipe::GetNotAvailableIngrididentId() const {
-  std::vector<const config_game::EnvObjType*> appliances;
+  if (const std::string* missing = FindNotAvailableIngridient())
+    return *missing;
+  return std::nullopt;
+}
+
+std::optional<std::string> BM_Recipe::GetNotAvailableSpiceId() const {
+  if (const std::string* missing = FindNotAvailableSpice())
+    return *missing;
+  return std::nullopt;
+}
+
+const std::string* BM_Recipe::FindNotAvailableIngridient() const {
+  // Asked at every order's refresh: one list of the placed appliances is
+  // reused (main thread only).
+  static std::vector<const config_game::EnvObjType*> appliances;
+  appliances.clear();
   if (IV_EnvManager* manager = IV_EnvManager::Instance())
-    appliances = manager->GetAllProdConfigs();
+    manager->CollectProdConfigs(appliances);
   for (const std::string& ingredient : sortedIngridients) {
     const auto group = TokenOf(ingredient).groupid();
     if (group != config_game::TokenGroupID_Ingredient &&
@@ -117,31 +132,31 @@ std::optional<std::string> BM_Recipe::GetNotAvailableIngrididentId() const {
              config->prod().storedtokentypeid() == ingredient;
     });
     if (!stored)
-      return ingredient;
+      return &ingredient;
   }
-  return std::nullopt;
+  return nullptr;
 }
 
-std::optional<std::string> BM_Recipe::GetNotAvailableSpiceId() const {
+const std::string* BM_Recipe::FindNotAvailableSpice() const {
   IV_EnvManager* manager = IV_EnvManager::Instance();
   const bool hasStorage = manager != nullptr && manager->HasSpiceStorage();
   for (const std::string& ingredient : sortedIngridients) {
     if (TokenOf(ingredient).groupid() != config_game::TokenGroupID_Spices)
       continue;
     if (!hasStorage)
-      return ingredient;
+      return &ingredient;
     auto& boxes = GameModelsRoot::BaseRoot().Inventory().SpicesBoxes();
     const bool held = std::any_of(
         boxes.Elements().begin(), boxes.Elements().end(),
         [&](const auto& box) { return box->RealStoredTokenTypeID().Value() == ingredient; });
     if (!held)
-      return ingredient;
+      return &ingredient;
   }
-  return std::nullopt;
+  return nullptr;
 }
 
 bool BM_Recipe::IsAvailable() const {
-  return !GetNotAvailableIngrididentId().has_value() && !GetNotAvailableSpiceId().has_value();
+  return FindNotAvailableIngridient() == nullptr && FindNotAvailableSpice() == nullptr;
 }
 
 std::chrono::seconds BM_Recipe::CookingTime() const {

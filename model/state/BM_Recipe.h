@@ -86,6 +86,10 @@ class BM_Recipe final : public CoreGame::UpdatableObject,
   std::optional<std::string> GetNotAvailableSpiceId() const;
 
  private:
+  // The first ingredient (spice) missing, or null; nothing is copied.
+  const std::string* FindNotAvailableIngridient() const;
+  const std::string* FindNotAvailableSpice() const;
+
   uint32_t recipeTypeId;
   bool isSpecial = false;
   bool isRequiredOperation = false;

@@ -23,6 +23,10 @@ class IV_EnvManager {
 
   // One entry per placed production appliance view.
   virtual std::vector<const config_game::EnvObjType*> GetAllProdConfigs() const = 0;
+  // The same list written over `out`, whose storage a manager may reuse.
+  virtual void CollectProdConfigs(std::vector<const config_game::EnvObjType*>& out) const {
+    out = GetAllProdConfigs();
+  }
   virtual bool HasSpiceStorage() const = 0;
   virtual CoreGame::IWeakEventArgs0& EnvObjectsBatchChangedEvent() = 0;
 

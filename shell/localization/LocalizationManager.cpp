@@ -142,16 +142,40 @@ std::string_view LocalizationManager::TimeTextId(CoreGame::Duration time) {
 }
 
 std::string LocalizationManager::GetTimeString(CoreGame::Duration time) {
-  const int64_t ms = time.count();
-  const CoreGame::TextValue parts[] = {ms / 86400000, (ms / 3600000) % 24, (ms / 60000) % 60,
-                                       (ms / 1000) % 60};
-  const std::string format =
-      CoreGame::CompositeFormatter::Format(cSmallCaps, {GetText(TimeTextId(time))});
-  return CoreGame::CompositeFormatter::Format(format, parts);
+  std::string out;
+  FormatTimeString(out, time);
+  return out;
 }
 
 std::string LocalizationManager::GetTimeString_WithClock(CoreGame::Duration time) {
-  return CoreGame::CompositeFormatter::Format(cTimerWithClock, {GetTimeString(time)});
+  std::string out;
+  FormatTimeString_WithClock(out, time);
+  return out;
+}
+
+void LocalizationManager::FormatTimeString(std::string& out, CoreGame::Duration time) {
+  const int64_t ms = time.count();
+  const CoreGame::TextValue parts[] = {ms / 86400000, (ms / 3600000) % 24, (ms / 60000) % 60,
+                                       (ms / 1000) % 60};
+  // The translation is a format of its own, filled with the parts.
+  static std::string format;
+  format.clear();
+  const CoreGame::TextValue translation[] = {GetText(TimeTextId(time))};
+  CoreGame::CompositeFormatter::AppendFormat(format, cSmallCaps, translation);
+  out.clear();
+  CoreGame::CompositeFormatter::AppendFormat(out, format, parts);
+}
+
+void LocalizationManager::FormatTimeString_WithClock(std::string& out, CoreGame::Duration time) {
+  // The clock's format is its icon followed by the time alone.
+  constexpr std::string_view cPlaceholder = "{0}";
+  static_assert(cTimerWithClock.ends_with(cPlaceholder) &&
+                cTimerWithClock.find_first_of("{}") ==
+                    cTimerWithClock.size() - cPlaceholder.size());
+  static std::string timeText;
+  FormatTimeString(timeText, time);
+  out.assign(cTimerWithClock.substr(0, cTimerWithClock.size() - cPlaceholder.size()));
+  out.append(timeText);
 }
 
 std::string LocalizationManager::GetPercentString(float percentNormalized) {

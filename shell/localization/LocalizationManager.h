@@ -71,6 +71,10 @@ class LocalizationManager {
                                        const CoreGame::TextValue& value2);
   static std::string GetTimeString(CoreGame::Duration time);
   static std::string GetTimeString_WithClock(CoreGame::Duration time);
+  // The same texts written over `out`, reusing its storage: a countdown
+  // written every frame allocates nothing once its text has been as long.
+  static void FormatTimeString(std::string& out, CoreGame::Duration time);
+  static void FormatTimeString_WithClock(std::string& out, CoreGame::Duration time);
   static std::string GetPercentString(float percentNormalized);
   static std::string GetNumericText(int32_t value);
 

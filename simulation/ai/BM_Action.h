@@ -20,12 +20,15 @@
 #include <cstdint>
 
 #include "core/events/WeakCallbacksStorage.h"
+#include "engine/platform/RecycledBlocks.h"
 #include "simulation/ai/AIEnums.h"
 #include "simulation/ai/SD_Action.h"
 
 class IBM_Character;
 
-class BM_Action {
+// Actions start and end at every step of a character: their storage is
+// recycled.
+class BM_Action : public Engine::RecycledStorage {
  public:
   using SD_Action = GameModels::Base::Level::AI::Behaviours::StaticData::SD_Action;
 

@@ -21,6 +21,7 @@
 
 #include "core/events/WeakRef.h"
 #include "engine/assets/StaticDataObject.h"
+#include "engine/platform/RecycledBlocks.h"
 #include "simulation/ai/IBM_Behaviour.h"
 #include "simulation/ai/SD_ActionTree.h"
 
@@ -33,7 +34,7 @@ class BM_InteractionAction;
 class BM_InteractionActionsFactory;
 class IBM_Character;
 
-class BM_InteractionBehaviour final : public IBM_Behaviour {
+class BM_InteractionBehaviour final : public IBM_Behaviour, public Engine::RecycledStorage {
  public:
   using AITask = GameModels::Base::Level::AI::Tasks::BM_Task;
   using SD_ActionTree = GameModels::Base::Level::AI::Behaviours::StaticData::SD_ActionTree;

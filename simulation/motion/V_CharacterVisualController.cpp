@@ -87,10 +87,18 @@ void V_CharacterVisualController::OnEnable() {
   }
 }
 
+V_CharacterVisualController::ParamValueData& V_CharacterVisualController::ParamEntry(
+    std::string_view name) {
+  const auto found = controllerParams.find(name);
+  if (found != controllerParams.end())
+    return found->second;
+  return controllerParams.emplace(std::string(name), ParamValueData{}).first->second;
+}
+
 void V_CharacterVisualController::SetControllerParam_Int(std::string_view name, int value) {
   if (Engine::Animator* a = animator.Get())
     a->SetInteger(name, value);
-  ParamValueData& d = controllerParams[std::string(name)];
+  ParamValueData& d = ParamEntry(name);
   d.Type = ParamType::Int;
   d.Int = value;
 }
@@ -100,7 +108,7 @@ void V_CharacterVisualController::SetControllerParam_Float(std::string_view name
     a->SetFloat(name, value);
   if (name == BM_AnimationConstants::cSpeedParamName)
     return;  // refreshed every frame anyway
-  ParamValueData& d = controllerParams[std::string(name)];
+  ParamValueData& d = ParamEntry(name);
   d.Type = ParamType::Float;
   d.Float = value;
 }
@@ -108,7 +116,7 @@ void V_CharacterVisualController::SetControllerParam_Float(std::string_view name
 void V_CharacterVisualController::SetControllerParam_Bool(std::string_view name, bool value) {
   if (Engine::Animator* a = animator.Get())
     a->SetBool(name, value);
-  ParamValueData& d = controllerParams[std::string(name)];
+  ParamValueData& d = ParamEntry(name);
   d.Type = ParamType::Bool;
   d.Bool = value;
 }

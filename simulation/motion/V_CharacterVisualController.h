@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -91,6 +92,8 @@ class V_CharacterVisualController : public CoreGame::GameBehaviour,
     int Int = 0;
     bool Bool = false;
   };
+  // Looked up by view: a parameter set again finds its entry without a key.
+  using ParamValues = std::map<std::string, ParamValueData, std::less<>>;
   struct UsePropsPostponedActionInfo {
     std::string PropsTypeId;
     glm::vec3 PositionOffset{0.0f};
@@ -164,7 +167,7 @@ class V_CharacterVisualController : public CoreGame::GameBehaviour,
   const std::vector<ItemData>& VisualItems() const;
   // One frame of the timed prop actions (OnUpdate calls it).
   void UpdateProps();
-  const std::map<std::string, ParamValueData>& ControllerParams() const { return controllerParams; }
+  const ParamValues& ControllerParams() const { return controllerParams; }
   size_t PendingStarts() const { return startUseActions.size(); }
   size_t PendingStops() const { return stopUseActions.size(); }
 
@@ -188,6 +191,7 @@ class V_CharacterVisualController : public CoreGame::GameBehaviour,
                 float duration,
                 bool fromInventory);
   void StartInventory(const std::string& id, const glm::vec3& pos, const glm::quat& rot);
+  ParamValueData& ParamEntry(std::string_view name);
   static double Now();
 
   IBM_Character* character = nullptr;
@@ -196,7 +200,7 @@ class V_CharacterVisualController : public CoreGame::GameBehaviour,
   int visualVariantValue = 0;
   float walkSpeed = 1.0f;
   float runSpeed = 3.0f;
-  std::map<std::string, ParamValueData> controllerParams;
+  ParamValues controllerParams;
   CoreGame::EventedProperty<V_CharacterVisualController, bool> canMove{true, this};
   // Props of the object in use, with the life of those that are scene
   // components: one destroyed meanwhile is skipped.

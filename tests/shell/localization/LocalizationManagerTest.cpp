@@ -1,8 +1,11 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "core/logging/CapturingAppender.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/localization/LocalizationPackage.h"
+#include "tests/support/CountingAllocator.h"
 #include "tests/support/MemoryStorage.h"
 
 namespace {
@@ -147,6 +150,25 @@ TEST_F(LocalizationManagerTest, TimeStringPicksItsIdByTheSetComponents) {
   }
   EXPECT_EQ(LocalizationManager::GetTimeString_WithClock(5min),
             "<sprite name=\"wait_time\" tint=1><smallcaps>5m</smallcaps>");
+
+  // Written over one reused text, longest and shortest in turn, the texts
+  // are the same; once the text has been as long, a pass allocates nothing.
+  std::string text = "left over from an earlier, much longer text";
+  std::string clock;
+  for (int pass = 0; pass < 2; ++pass) {
+    size_t allocations = 0;
+    for (const auto& c : cases) {
+      const size_t before = CoreGameTest::ThreadAllocationCount();
+      LocalizationManager::FormatTimeString(text, c.time);
+      LocalizationManager::FormatTimeString_WithClock(clock, c.time);
+      allocations += CoreGameTest::ThreadAllocationCount() - before;
+      EXPECT_EQ(text, c.text) << c.time.count();
+      EXPECT_EQ(clock, std::string("<sprite name=\"wait_time\" tint=1>") + c.text);
+    }
+    if (pass == 1) {
+      EXPECT_EQ(allocations, 0u);
+    }
+  }
 }
 
 TEST_F(LocalizationManagerTest, MalformedTranslationFormatStaysAsWritten) {

@@ -113,7 +113,8 @@ void EnvProdCookingItemHud::RefreshView() {
     const int64_t seconds = shown.count() / 1000;
     const std::string& language = Kelvra::Game::LocalizationManager::CurrentLanguageCode();
     if (shownSeconds != seconds || shownLanguage != language) {
-      timer->SetText(Kelvra::Game::LocalizationManager::GetTimeString(shown));
+      Kelvra::Game::LocalizationManager::FormatTimeString(timerText, shown);
+      timer->SetText(timerText);
       shownSeconds = seconds;
       shownLanguage = language;
     }

@@ -72,6 +72,7 @@ class EnvProdCookingItemHud : public UI_Widget {
   // whole seconds it shows (or the language) change.
   std::optional<int64_t> shownSeconds;
   std::string shownLanguage;
+  std::string timerText;
 };
 
 }  // namespace CoreGame

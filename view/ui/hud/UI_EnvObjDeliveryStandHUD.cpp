@@ -122,7 +122,8 @@ void UI_EnvObjDeliveryStandHUD::UpdateTimer(TimeStamp& countdown) {
     const int64_t seconds = left.count() / 1000;
     const std::string& language = Kelvra::Game::LocalizationManager::CurrentLanguageCode();
     if (shownTimerSeconds != seconds || shownTimerLanguage != language) {
-      SetTimerText(Kelvra::Game::LocalizationManager::GetTimeString(left));
+      Kelvra::Game::LocalizationManager::FormatTimeString(timerText, left);
+      SetTimerText(timerText);
       shownTimerSeconds = seconds;
       shownTimerLanguage = language;
     }

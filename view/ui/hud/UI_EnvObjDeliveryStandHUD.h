@@ -91,6 +91,8 @@ class UI_EnvObjDeliveryStandHUD : public UI_Widget,
   UI_SceneHudEnableRule enableRule;
   std::unique_ptr<TimeStamp> tasksRefreshTimeStamp;
   std::string shownTimer;
+  // Where the timer's text is written before it is shown (storage reused).
+  std::string timerText;
   // The whole seconds and language the timer's text was built from.
   std::optional<int64_t> shownTimerSeconds;
   std::string shownTimerLanguage;

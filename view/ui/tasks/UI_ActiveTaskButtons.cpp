@@ -317,8 +317,10 @@ void UI_ActiveTaskBtnWidget::UpdateRemainingTime() {
   GameModels::BM_SubTask_Wait* wait = subTaskWait.Target();
   if (wait != nullptr && wait->IsStartedNow()) {
     TimeStamp& end = wait->CompleteWaitTime();
-    if (Engine::TextLabel* label = remainingTimeLabel.Get())
-      label->SetText(LocalizationManager::GetTimeString(end.RemainingTime()));
+    if (Engine::TextLabel* label = remainingTimeLabel.Get()) {
+      LocalizationManager::FormatTimeString(remainingTimeText, end.RemainingTime());
+      label->SetText(remainingTimeText);
+    }
     SetShown(view, !AllDone(*task) && !end.IsTimeCome());
     return;
   }
@@ -327,8 +329,10 @@ void UI_ActiveTaskBtnWidget::UpdateRemainingTime() {
     return;
   }
   TimeStamp& end = task->CompleteTime();
-  if (Engine::TextLabel* label = remainingTimeLabel.Get())
-    label->SetText(LocalizationManager::GetTimeString(end.RemainingTime()));
+  if (Engine::TextLabel* label = remainingTimeLabel.Get()) {
+    LocalizationManager::FormatTimeString(remainingTimeText, end.RemainingTime());
+    label->SetText(remainingTimeText);
+  }
   SetShown(view, !AllDone(*task) && !end.IsTimeCome());
 }
 
@@ -434,8 +438,10 @@ void UI_ActiveNarrativeBtnWidget::UpdateWaitTime() {
   if (task == nullptr || wait == nullptr || !wait->IsStartedNow())
     return;
   TimeStamp& end = wait->CompleteWaitTime();
-  if (Engine::TextLabel* label = remainingTimeLabel.Get())
-    label->SetText(LocalizationManager::GetTimeString_WithClock(end.RemainingTime()));
+  if (Engine::TextLabel* label = remainingTimeLabel.Get()) {
+    LocalizationManager::FormatTimeString_WithClock(waitTimeText, end.RemainingTime());
+    label->SetText(waitTimeText);
+  }
   SetShown(remaningTimeView.Get(), !AllDone(*task) && !end.IsTimeCome());
 }
 

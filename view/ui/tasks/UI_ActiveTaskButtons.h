@@ -120,6 +120,8 @@ class UI_ActiveTaskBtnWidget final : public UI_Widget {
   WeakRef<GameModels::BM_SubTask_Wait> subTaskWait;
   WeakCallbacksStorage bindingCallbacks;
   WeakCallbacksStorage completeTimeCallbacks;
+  // Written every frame the countdown runs; its storage is reused.
+  std::string remainingTimeText;
   bool pulsing = false;
 };
 
@@ -151,6 +153,7 @@ class UI_ActiveNarrativeBtnWidget final : public UI_Widget {
   WeakRef<Task> model;
   WeakRef<GameModels::BM_SubTask_Wait> subTaskWait;
   WeakCallbacksStorage bindingCallbacks;
+  std::string waitTimeText;
   bool tapWired = false;
 };
 

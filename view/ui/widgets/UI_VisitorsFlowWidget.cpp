@@ -288,7 +288,8 @@ void UI_VisitorsFlowWidget::UpdateTimer() {
   if (shownSeconds == seconds)
     return;
   shownSeconds = seconds;
-  label->SetText(LocalizationManager::GetTimeString_WithClock(left));
+  LocalizationManager::FormatTimeString_WithClock(timerText, left);
+  label->SetText(timerText);
 }
 
 void UI_VisitorsFlowWidget::OnParentStartHiding() {

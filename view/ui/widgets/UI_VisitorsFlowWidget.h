@@ -20,6 +20,7 @@
 // Its listeners live from each showing to the next hiding. Main thread only.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "core/events/WeakCallbacksStorage.h"
@@ -104,6 +105,8 @@ class UI_VisitorsFlowWidget : public CoreGame::UI_Widget {
   CoreGame::WeakCallbacksStorage modelCallbacks;
   std::optional<std::pair<int32_t, uint32_t>> shownEnergy;
   std::optional<int64_t> shownSeconds;
+  // The timer's text, written over at each shown second.
+  std::string timerText;
   // The amount the bar last showed, and the one the last loss was counted
   // from (apart: a new maximum redraws the bar first in the same flush).
   int32_t lastAmount = 0;

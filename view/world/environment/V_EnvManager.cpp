@@ -501,13 +501,20 @@ void V_EnvManager::UpdateOccupiedMasksOnPositionChanged(IPlaceableObject* obj, b
 
 std::vector<const config_game::EnvObjType*> V_EnvManager::GetAllProdConfigs() const {
   std::vector<const config_game::EnvObjType*> out;
+  CollectProdConfigs(out);
+  return out;
+}
+
+void V_EnvManager::CollectProdConfigs(std::vector<const config_game::EnvObjType*>& out) const {
+  out.clear();
   // Until the level is ready the model sees nothing placed.
   if (!isInstalled)
-    return out;
-  for (V_EnvObject_Prod* view : GetAll<V_EnvObject_Prod>())
-    if (const CoreGameImpl::SD_EnvObject* data = view->StaticData())
-      out.push_back(&data->ConfigData());
-  return out;
+    return;
+  if (const std::vector<V_EnvObject*>* list = ListOf(typeid(V_EnvObject_Prod)))
+    for (V_EnvObject* view : *list)
+      if (const CoreGameImpl::SD_EnvObject* data =
+              static_cast<V_EnvObject_Prod*>(view)->StaticData())
+        out.push_back(&data->ConfigData());
 }
 
 bool V_EnvManager::HasSpiceStorage() const {

@@ -136,6 +136,7 @@ class V_EnvManager : public CoreGame::SceneComponentSingleton<V_EnvManager,
 
   // GameModels::IV_EnvManager
   std::vector<const config_game::EnvObjType*> GetAllProdConfigs() const override;
+  void CollectProdConfigs(std::vector<const config_game::EnvObjType*>& out) const override;
   bool HasSpiceStorage() const override;
   CoreGame::IWeakEventArgs0& EnvObjectsBatchChangedEvent() override {
     return envObjectsBatchChangedEvent;

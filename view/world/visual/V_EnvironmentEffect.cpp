@@ -75,11 +75,11 @@ bool V_EnvironmentEffect::IsReady() const {
 void V_EnvironmentEffect::Update() {
   if (!IsReady())
     return;
-  std::vector<V_VisualTaggedBehaviour*> candidates;
-  if (CoreGame::GameTagsManager* tags = CoreGame::GameTagsManager::ExistingInstance()) {
-    if (auto found = tags->TryFindObjects<V_VisualTaggedBehaviour>(emitFromTag))
-      candidates = std::move(*found);
-  }
+  // Every emitter's pass reuses one list (main thread only).
+  static std::vector<V_VisualTaggedBehaviour*> candidates;
+  candidates.clear();
+  if (CoreGame::GameTagsManager* tags = CoreGame::GameTagsManager::ExistingInstance())
+    tags->FindObjects(emitFromTag, candidates);
   if (emitOnlyIfVisible)
     std::erase_if(candidates, [](const V_VisualTaggedBehaviour* c) { return !c->IsVisible(); });
   if (!candidates.empty()) {

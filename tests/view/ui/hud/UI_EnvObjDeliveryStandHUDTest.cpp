@@ -175,6 +175,26 @@ TEST_F(DeliveryStandHudTest, FramesWithinOneShownSecondAllocateNothing) {
   EXPECT_EQ(hud.timerLabel->Text(), LocalizationManager::GetTimeString(std::chrono::seconds{29}));
 }
 
+// A new shown second writes its text over the one before: once a second's
+// text has been shown, the seconds that follow allocate nothing either.
+TEST_F(DeliveryStandHudTest, NewShownSecondsAllocateNothingEither) {
+  CourierEntry("Courier", kCharged);
+  rt.Clock().SetUtcNowMs(kSpawnMs - 30'900);
+  Start({});
+  Texts();
+  UI_EnvObjDeliveryStandHUD& hud = Hud();
+  hud.MountModel(&Group(), &Entry());
+  At(kSpawnMs - 30'000);
+  using Kelvra::Game::LocalizationManager;
+  for (int64_t second = 29; second > 20; --second) {
+    CoreGameTest::ScopedAllocationCounter allocs;
+    At(kSpawnMs - second * 1000);
+    EXPECT_EQ(allocs.Count(), 0u) << second;
+    EXPECT_EQ(hud.timerLabel->Text(),
+              LocalizationManager::GetTimeString(std::chrono::seconds{second}));
+  }
+}
+
 // A regeneration the server refuses says nothing and keeps the skip for
 // another try; one that succeeds says a courier is coming and drops it.
 TEST_F(DeliveryStandHudTest, OnlyASucceededRegenerationToastsAndDropsTheSkip) {

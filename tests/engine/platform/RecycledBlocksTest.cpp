@@ -1,0 +1,107 @@
+// Recycled blocks: a released small block is handed out again for its size
+// class (newest first) without the heap, a large one is not kept, and a
+// class built on RecycledStorage (through a base with a virtual
+// destructor) reuses its storage once it has been released.
+#include <cstdint>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/RecycledBlocks.h"
+#include "tests/support/CountingAllocator.h"
+
+namespace {
+
+using Engine::RecycledBlocks::Allocate;
+using Engine::RecycledBlocks::Release;
+
+#if defined(__SANITIZE_ADDRESS__)
+#define RECYCLING_OFF 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RECYCLING_OFF 1
+#endif
+#endif
+
+class RecycledBlocksTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+#ifdef RECYCLING_OFF
+    GTEST_SKIP() << "under AddressSanitizer every block comes from the heap";
+#endif
+  }
+};
+
+TEST_F(RecycledBlocksTest, AReleasedBlockServesItsSizeClassAgainWithoutTheHeap) {
+  void* a = Allocate(40);
+  void* b = Allocate(48);
+  const std::size_t waiting = Engine::RecycledBlocks::FreeCount();
+  Release(a, 40);
+  Release(b, 48);
+  EXPECT_EQ(Engine::RecycledBlocks::FreeCount(), waiting + 2);
+  CoreGameTest::ScopedAllocationCounter allocs;
+  // 33..48 bytes share one class; the newest released comes first.
+  void* c = Allocate(33);
+  void* d = Allocate(48);
+  EXPECT_EQ(allocs.Count(), 0u);
+  EXPECT_EQ(c, b);
+  EXPECT_EQ(d, a);
+  // Another class does not take them.
+  void* e = Allocate(64);
+  EXPECT_NE(e, a);
+  EXPECT_NE(e, b);
+  Release(c, 33);
+  Release(d, 48);
+  Release(e, 64);
+}
+
+TEST_F(RecycledBlocksTest, ALargeBlockGoesBackToTheHeap) {
+  const std::size_t large = Engine::RecycledBlocks::cMaxBlock + 1;
+  const std::size_t waiting = Engine::RecycledBlocks::FreeCount();
+  Release(Allocate(large), large);
+  EXPECT_EQ(Engine::RecycledBlocks::FreeCount(), waiting);
+  CoreGameTest::ScopedAllocationCounter allocs;
+  Release(Allocate(large), large);
+  EXPECT_EQ(allocs.Count(), 1u);
+}
+
+struct Step {
+  virtual ~Step() = default;
+  virtual int Value() const = 0;
+};
+struct SmallStep : Step, Engine::RecycledStorage {
+  int Value() const override { return 1; }
+};
+struct BigStep : Step, Engine::RecycledStorage {
+  int Value() const override { return static_cast<int>(payload[0] + 2); }
+  std::int64_t payload[20] = {};
+};
+
+TEST_F(RecycledBlocksTest, ObjectsDeletedThroughTheirBaseReuseTheirStorage) {
+  std::unique_ptr<Step> small = std::make_unique<SmallStep>();
+  std::unique_ptr<Step> big = std::make_unique<BigStep>();
+  const void* smallAt = small.get();
+  const void* bigAt = big.get();
+  small.reset();
+  big.reset();
+  CoreGameTest::ScopedAllocationCounter allocs;
+  // The deleting destructor passed each one's own size: each class finds
+  // its own block again.
+  std::unique_ptr<Step> big2 = std::make_unique<BigStep>();
+  std::unique_ptr<Step> small2 = std::make_unique<SmallStep>();
+  EXPECT_EQ(allocs.Count(), 0u);
+  EXPECT_EQ(static_cast<const void*>(big2.get()), bigAt);
+  EXPECT_EQ(static_cast<const void*>(small2.get()), smallAt);
+  EXPECT_EQ(big2->Value() + small2->Value(), 3);
+}
+
+TEST_F(RecycledBlocksTest, SharedStateFromTheAllocatorIsRecycled) {
+  auto first = std::allocate_shared<int>(Engine::RecycledAllocator<int>{}, 7);
+  first.reset();
+  CoreGameTest::ScopedAllocationCounter allocs;
+  auto second = std::allocate_shared<int>(Engine::RecycledAllocator<int>{}, 8);
+  EXPECT_EQ(allocs.Count(), 0u);
+  EXPECT_EQ(*second, 8);
+}
+
+}  // namespace
