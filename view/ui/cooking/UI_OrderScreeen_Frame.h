@@ -1,32 +1,18 @@
 #pragma once
-// UI_OrderScreeen_Frame: the screen frame of the order screen. It keeps the task
-// it is given (weakly) and mounts it into the content as soon as the
-// content is loaded, so a task given before the content arrives is shown
-// when it does; a frame without a task mounts nothing. A task the content
-// cannot show is logged with the error and the screen goes back. Main
-// thread only.
-#include "core/events/WeakRef.h"
+// UI_OrderScreeen_Frame: the screen frame of the order screen, a UI_TaskScreenFrame over
+// UI_OrderScreeen. Main thread only.
 #include "view/ui/cooking/UI_OrderScreeen.h"
-#include "view/ui/framework/UI_Specific.h"
+#include "view/ui/cooking/UI_TaskScreenFrame.h"
 #include "view/ui/hud/IUI_OrderScreeen_Frame.h"
 
 namespace CoreGame {
 
-class UI_OrderScreeen_Frame : public UI_Screen_Specific<UI_OrderScreeen>,
-                              public IUI_OrderScreeen_Frame {
+class UI_OrderScreeen_Frame : public UI_TaskScreenFrame<UI_OrderScreeen, IUI_OrderScreeen_Frame> {
  public:
   ~UI_OrderScreeen_Frame() override { MarkDestroyed(); }
 
-  void MountData(GameModels::Base::Tasks::BM_Task& task) override;
-  GameModels::Base::Tasks::BM_Task* Task() const override { return task.Target(); }
-  void SetTask(GameModels::Base::Tasks::BM_Task* value);
-  void UpdateLoadedContent();
-
  protected:
-  void OnSpecificContentLoaded(UI_OrderScreeen* loaded) override;
-
- private:
-  WeakRef<GameModels::Base::Tasks::BM_Task> task;
+  ILog& FrameLog() const override;
 };
 
 }  // namespace CoreGame

@@ -5,9 +5,8 @@
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/Transform.h"
 #include "model/state/BM_Recipe.h"
-#include "shell/localization/LocalizationManager.h"
 #include "view/ui/controls/UI_CommonIconsStorage.h"
-#include "view/world/ui/IUI_Notifications.h"
+#include "view/ui/controls/UI_TextTip.h"
 
 namespace CoreGame {
 
@@ -29,15 +28,8 @@ void UI_RecipeElement::InitialPrepare() {
   if (button == nullptr)
     return;
   static_cast<IUI_TapHandler&>(*button).ClickEvent().AddListener(
-      WeakCallbacks(), {this, [this](IUI_TapHandler*) {
-                          UI_Button* at = tipButton.Get();
-                          IUI_Notifications* notifications = IUI_Notifications::Instance();
-                          if (tipTextName.empty() || at == nullptr || notifications == nullptr)
-                            return;
-                          notifications->ShowTextTipNotification(
-                              Kelvra::Game::LocalizationManager::GetText(tipTextName),
-                              at->GetTransform().Position(), false, false);
-                        }});
+      WeakCallbacks(),
+      {this, [this](IUI_TapHandler*) { ShowTextTipOver(tipButton.Get(), tipTextName); }});
 }
 
 void UI_RecipeElement::MountData(const GameModels::BM_Recipe& recipe) {

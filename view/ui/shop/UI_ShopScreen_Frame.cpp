@@ -1,7 +1,11 @@
 #include "view/ui/shop/UI_ShopScreen_Frame.h"
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "view/ui/shop/UI_TradeLot_EnvObj.h"
 
@@ -25,6 +29,23 @@ class ScreenData_Call final : public ScreenData {
   ShowedCallback showedCallback;
   Run runOnContent;
 };
+
+// A call of one of the content's targeted operations: what to show, then
+// whether the target stays fixed and whether it glows.
+template <class Arg>
+std::unique_ptr<ScreenData> TargetedCall(
+    void (
+        UI_ShopScreen::*show)(const std::type_identity_t<Arg>&, const ShowedCallback*, bool, bool),
+    Arg arg,
+    ShowedCallback showedCallback,
+    bool isFixedTarget,
+    bool addGlowEffect) {
+  return std::make_unique<ScreenData_Call>(
+      std::move(showedCallback), [show, arg = std::move(arg), isFixedTarget, addGlowEffect](
+                                     UI_ShopScreen& s, const ShowedCallback* c) {
+        (s.*show)(arg, c, isFixedTarget, addGlowEffect);
+      });
+}
 
 }  // namespace
 
@@ -77,55 +98,41 @@ void UI_ShopScreen_Frame::ShowIngredientsLot(const std::string& lotTypeId,
                                              ShowedCallback showedCallback,
                                              bool isFixedTarget,
                                              bool addGlowEffect) {
-  SetCommand(std::make_unique<ScreenData_Call>(
-      std::move(showedCallback),
-      [lotTypeId, isFixedTarget, addGlowEffect](UI_ShopScreen& s, const ShowedCallback* c) {
-        s.ShowIngredientsLot(lotTypeId, c, isFixedTarget, addGlowEffect);
-      }));
+  SetCommand(TargetedCall(&UI_ShopScreen::ShowIngredientsLot, lotTypeId, std::move(showedCallback),
+                          isFixedTarget, addGlowEffect));
 }
 
 void UI_ShopScreen_Frame::ShowFurnitureLot(const std::string& lotTypeId,
                                            ShowedCallback showedCallback,
                                            bool isFixedTarget,
                                            bool addGlowEffect) {
-  SetCommand(std::make_unique<ScreenData_Call>(
-      std::move(showedCallback),
-      [lotTypeId, isFixedTarget, addGlowEffect](UI_ShopScreen& s, const ShowedCallback* c) {
-        s.ShowFurnitureLot(lotTypeId, c, isFixedTarget, addGlowEffect);
-      }));
+  SetCommand(TargetedCall(&UI_ShopScreen::ShowFurnitureLot, lotTypeId, std::move(showedCallback),
+                          isFixedTarget, addGlowEffect));
 }
 
 void UI_ShopScreen_Frame::ShowFurnitureLot(WidgetMatch match,
                                            ShowedCallback showedCallback,
                                            bool isFixedTarget,
                                            bool addGlowEffect) {
-  SetCommand(std::make_unique<ScreenData_Call>(
-      std::move(showedCallback), [match = std::move(match), isFixedTarget, addGlowEffect](
-                                     UI_ShopScreen& s, const ShowedCallback* c) {
-        s.ShowFurnitureLot(std::vector<WidgetMatch>{match}, c, isFixedTarget, addGlowEffect);
-      }));
+  SetCommand(TargetedCall(&UI_ShopScreen::ShowFurnitureLot,
+                          std::vector<WidgetMatch>{std::move(match)}, std::move(showedCallback),
+                          isFixedTarget, addGlowEffect));
 }
 
 void UI_ShopScreen_Frame::ShowDecorationLot(const std::string& lotTypeId,
                                             ShowedCallback showedCallback,
                                             bool isFixedTarget,
                                             bool addGlowEffect) {
-  SetCommand(std::make_unique<ScreenData_Call>(
-      std::move(showedCallback),
-      [lotTypeId, isFixedTarget, addGlowEffect](UI_ShopScreen& s, const ShowedCallback* c) {
-        s.ShowDecorationLot(lotTypeId, c, isFixedTarget, addGlowEffect);
-      }));
+  SetCommand(TargetedCall(&UI_ShopScreen::ShowDecorationLot, lotTypeId, std::move(showedCallback),
+                          isFixedTarget, addGlowEffect));
 }
 
 void UI_ShopScreen_Frame::ShowDecorationLot(WidgetMatch match,
                                             ShowedCallback showedCallback,
                                             bool isFixedTarget,
                                             bool addGlowEffect) {
-  SetCommand(std::make_unique<ScreenData_Call>(
-      std::move(showedCallback), [match = std::move(match), isFixedTarget, addGlowEffect](
-                                     UI_ShopScreen& s, const ShowedCallback* c) {
-        s.ShowDecorationLot(match, c, isFixedTarget, addGlowEffect);
-      }));
+  SetCommand(TargetedCall(&UI_ShopScreen::ShowDecorationLot, std::move(match),
+                          std::move(showedCallback), isFixedTarget, addGlowEffect));
 }
 
 void UI_ShopScreen_Frame::ShowDecorationLot(EnvObjMatch match,

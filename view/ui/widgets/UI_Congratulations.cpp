@@ -20,11 +20,11 @@
 #include "shell/config/GameConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
 #include "view/ui/controls/UI_CommonIconsStorage.h"
+#include "view/ui/controls/UI_TextTip.h"
 #include "view/ui/framework/UI_Style.h"
 #include "view/ui/framework/UiHelpers.h"
 #include "view/ui/shell/UI_SpriteStorages.h"
 #include "view/ui/widgets/HudModel.h"
-#include "view/world/ui/IUI_Notifications.h"
 
 namespace CoreGame {
 
@@ -144,15 +144,8 @@ void UI_UnlockedElement::InitialPrepare() {
   if (button == nullptr)
     return;
   static_cast<IUI_TapHandler&>(*button).ClickEvent().AddListener(
-      WeakCallbacks(), {this, [this](IUI_TapHandler*) {
-                          UI_Button* at = tipButton.Get();
-                          IUI_Notifications* notifications = IUI_Notifications::Instance();
-                          if (tipTextName.empty() || at == nullptr || notifications == nullptr)
-                            return;
-                          notifications->ShowTextTipNotification(
-                              LocalizationManager::GetText(tipTextName),
-                              at->GetTransform().Position(), false, false);
-                        }});
+      WeakCallbacks(),
+      {this, [this](IUI_TapHandler*) { ShowTextTipOver(tipButton.Get(), tipTextName); }});
 }
 
 void UI_UnlockedElement::MountData(const std::string& typeId) {

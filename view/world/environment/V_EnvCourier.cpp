@@ -1,12 +1,10 @@
 #include "view/world/environment/V_EnvCourier.h"
 
-#include <exception>
 #include <string>
 
 #include "client_view_data/view_data_icons.pb.h"
 
 #include "core/logging/LogManager.h"
-#include "engine/assets/Resources.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
 #include "model/state/BM_Root.h"
@@ -14,8 +12,8 @@
 #include "model/tasks/BM_CombinedTaskGroup.h"
 #include "model/tasks/BM_Task.h"
 #include "model/tasks/BM_Tasks.h"
-#include "shell/resources/ResourceManager.h"
 #include "view/world/environment/V_Character_Courier.h"
+#include "view/world/environment/V_EnvCharacterHud.h"
 
 namespace Tasks = GameModels::Base::Tasks;
 
@@ -50,32 +48,21 @@ void V_EnvCourier::InitialPrepare() {
     return;
   }
   // A HUD that cannot be had leaves the courier out; the level loads on.
-  Engine::SceneObject* hud = nullptr;
-  std::string why;
-  try {
-    if (Engine::Resources::IsSafePath(hudPrefab))
-      CoreGameImpl::ResourceManager::Instance().LoadSync<Engine::SceneObject>(
-          hudPrefab, WeakCallbacks(), {this, [&hud](Engine::SceneObject* loaded) { hud = loaded; }},
-          &GetSceneObject());
-    else
-      why = " (the path is refused)";
-  } catch (const std::exception& error) {
-    why = std::string(": ") + error.what();
-  }
-  if (hud == nullptr) {
-    EnvCourierLog().Error("The courier's HUD '" + hudPrefab + "' brought nothing" + why + ".");
+  const V_LoadedCharacterHud loaded =
+      LoadCharacterHud(hudPrefab, WeakCallbacks(), GetSceneObject());
+  if (loaded.hud == nullptr) {
+    EnvCourierLog().Error("The courier's HUD '" + hudPrefab + "' brought nothing" + loaded.why +
+                          ".");
     return;
   }
-  courier->Init(characterUid, *hud, characterName, client_view_data::ViewData_Icons());
+  courier->Init(characterUid, *loaded.hud, characterName, client_view_data::ViewData_Icons());
   courier->SetTrackingTasksGroup(taskGroupId);
   Tasks::BM_CombinedTaskGroup* group = courier->TrackingTasksGroup();
   if (group == nullptr)
     return;
-  using TaskArg = CoreGame::IEventedProperty<Tasks::BM_CombinedTaskGroup,
-                                             Tasks::BM_CombinedTaskGroup::TaskPtr>::EventArg;
-  group->BestAvailableTask().ChangeEvent().AddListener(
-      WeakCallbacks(),
-      CoreGame::Callback<TaskArg>(this, [this](TaskArg best) { Follow(best->Value()); }), true);
+  FollowBestAvailableTask(
+      *group, WeakCallbacks(), this,
+      [this](const Tasks::BM_CombinedTaskGroup::TaskPtr& best) { Follow(best); });
 }
 
 void V_EnvCourier::ClearBeforeDespawn() {
@@ -85,9 +72,5 @@ void V_EnvCourier::ClearBeforeDespawn() {
 
 void V_EnvCourier::Follow(const std::shared_ptr<Tasks::BM_Task>& task) {
   // No task: the bubble of the last one went with its end.
-  auto* courier = GetSceneObject().GetComponent<V_Character_Courier>();
-  if (!task || courier == nullptr || courier->Hud() == nullptr || shownTask.Target() == task.get())
-    return;
-  shownTask = CoreGame::WeakRef<Tasks::BM_Task>(task.get());
-  courier->SetTask(task, true, std::nullopt);
+  ShowNewCharacterTask(GetSceneObject().GetComponent<V_Character_Courier>(), shownTask, task);
 }

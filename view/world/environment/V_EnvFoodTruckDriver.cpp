@@ -1,12 +1,10 @@
 #include "view/world/environment/V_EnvFoodTruckDriver.h"
 
-#include <exception>
 #include <string>
 
 #include "client_view_data/view_data_icons.pb.h"
 
 #include "core/logging/LogManager.h"
-#include "engine/assets/Resources.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
 #include "model/state/BM_Root.h"
@@ -14,8 +12,8 @@
 #include "model/tasks/BM_CombinedTaskGroup.h"
 #include "model/tasks/BM_Task.h"
 #include "model/tasks/BM_Tasks.h"
-#include "shell/resources/ResourceManager.h"
 #include "view/world/environment/V_Character.h"
+#include "view/world/environment/V_EnvCharacterHud.h"
 #include "view/world/environment/V_EnvFoodTruck.h"
 
 namespace Tasks = GameModels::Base::Tasks;
@@ -53,24 +51,14 @@ void V_EnvFoodTruckDriver::InitialPrepare() {
   }
   // A HUD that cannot be had leaves the truck without a driver; the level
   // loads on.
-  Engine::SceneObject* hud = nullptr;
-  std::string why;
-  try {
-    if (Engine::Resources::IsSafePath(hudPrefab))
-      CoreGameImpl::ResourceManager::Instance().LoadSync<Engine::SceneObject>(
-          hudPrefab, WeakCallbacks(), {this, [&hud](Engine::SceneObject* loaded) { hud = loaded; }},
-          &GetSceneObject());
-    else
-      why = " (the path is refused)";
-  } catch (const std::exception& error) {
-    why = std::string(": ") + error.what();
-  }
-  if (hud == nullptr) {
+  const V_LoadedCharacterHud loaded =
+      LoadCharacterHud(hudPrefab, WeakCallbacks(), GetSceneObject());
+  if (loaded.hud == nullptr) {
     EnvFoodTruckDriverLog().Error("The food truck driver's HUD '" + hudPrefab +
-                                  "' brought nothing" + why + ".");
+                                  "' brought nothing" + loaded.why + ".");
     return;
   }
-  driver->Init(characterUid, *hud, characterName, client_view_data::ViewData_Icons());
+  driver->Init(characterUid, *loaded.hud, characterName, client_view_data::ViewData_Icons());
   if (V_EnvFoodTruck* seat = truck.Get())
     seat->SetDriverCharacter(&GetSceneObject());
 
@@ -78,11 +66,9 @@ void V_EnvFoodTruckDriver::InitialPrepare() {
       GameModels::GameModelsRoot::BaseRoot().Tasks().TryFindTasksGroup(std::string(cTaskGroupId));
   if (group == nullptr)
     return;
-  using TaskArg = CoreGame::IEventedProperty<Tasks::BM_CombinedTaskGroup,
-                                             Tasks::BM_CombinedTaskGroup::TaskPtr>::EventArg;
-  group->BestAvailableTask().ChangeEvent().AddListener(
-      WeakCallbacks(),
-      CoreGame::Callback<TaskArg>(this, [this](TaskArg best) { Follow(best->Value()); }), true);
+  FollowBestAvailableTask(
+      *group, WeakCallbacks(), this,
+      [this](const Tasks::BM_CombinedTaskGroup::TaskPtr& best) { Follow(best); });
 }
 
 void V_EnvFoodTruckDriver::ClearBeforeDespawn() {
@@ -92,10 +78,6 @@ void V_EnvFoodTruckDriver::ClearBeforeDespawn() {
 
 void V_EnvFoodTruckDriver::Follow(const std::shared_ptr<Tasks::BM_Task>& task) {
   // No task: nothing new to show.
-  V_Character* driver = GetSceneObject().GetComponent<V_Character>();
-  if (!task || driver == nullptr || driver->Hud() == nullptr || shownTask.Target() == task.get())
-    return;
-  shownTask = CoreGame::WeakRef<Tasks::BM_Task>(task.get());
   // The driver's HUD accepts a task not accepted yet.
-  driver->SetTask(task, true, std::nullopt);
+  ShowNewCharacterTask(GetSceneObject().GetComponent<V_Character>(), shownTask, task);
 }

@@ -35,6 +35,14 @@
 
 namespace {
 
+// Sets a switch; false when it already stood so (nothing to redo).
+bool Switch(bool& flag, bool on) {
+  if (flag == on)
+    return false;
+  flag = on;
+  return true;
+}
+
 constexpr std::string_view cSelectingRoutine = "UpdateSelectingProgress";
 constexpr std::string_view cLongTapStartSound = V_AudioEventStorage::cLongTapStart;
 constexpr std::string_view cLongTapStopSound = V_AudioEventStorage::cLongTapStop;
@@ -198,23 +206,18 @@ void V_LobbyGameControl::Disable() {
 // ---- switches
 
 void V_LobbyGameControl::EnableCameraControl() {
-  if (isCameraControlEnabled)
-    return;
-  isCameraControlEnabled = true;
-  UpdateCameraSubscription();
+  if (Switch(isCameraControlEnabled, true))
+    UpdateCameraSubscription();
 }
 
 void V_LobbyGameControl::DisableCameraControl() {
-  if (!isCameraControlEnabled)
-    return;
-  isCameraControlEnabled = false;
-  UpdateCameraSubscription();
+  if (Switch(isCameraControlEnabled, false))
+    UpdateCameraSubscription();
 }
 
 void V_LobbyGameControl::EnableSceneOverlayControl() {
-  if (isSceneOverlayControlEnabled)
+  if (!Switch(isSceneOverlayControlEnabled, true))
     return;
-  isSceneOverlayControlEnabled = true;
   if (Engine::LongPressGesture* g = longPressGesture.Get())
     longPressHandle =
         g->StateChanged().AddListener([this](Engine::Gesture& x) { OnLongPressStateChanged(x); });
@@ -225,9 +228,8 @@ void V_LobbyGameControl::EnableSceneOverlayControl() {
 }
 
 void V_LobbyGameControl::DisableSceneOverlayControl() {
-  if (!isSceneOverlayControlEnabled)
+  if (!Switch(isSceneOverlayControlEnabled, false))
     return;
-  isSceneOverlayControlEnabled = false;
   if (Engine::LongPressGesture* g = longPressGesture.Get()) {
     Unsubscribe(g->StateChanged(), longPressHandle);
     g->Cancel();
@@ -246,17 +248,13 @@ void V_LobbyGameControl::DisableSceneOverlayControl() {
 }
 
 void V_LobbyGameControl::EnableUiControl() {
-  if (isUiControlEnabled)
-    return;
-  isUiControlEnabled = true;
-  UpdateUiControlState();
+  if (Switch(isUiControlEnabled, true))
+    UpdateUiControlState();
 }
 
 void V_LobbyGameControl::DisableUiControl() {
-  if (!isUiControlEnabled)
-    return;
-  isUiControlEnabled = false;
-  UpdateUiControlState();
+  if (Switch(isUiControlEnabled, false))
+    UpdateUiControlState();
 }
 
 void V_LobbyGameControl::UpdateUiControlState() {
@@ -281,9 +279,8 @@ void V_LobbyGameControl::UpdateCameraSubscription() {
 }
 
 void V_LobbyGameControl::SubscribeCameraHandlers() {
-  if (isCameraControlEnabledSummary)
+  if (!Switch(isCameraControlEnabledSummary, true))
     return;
-  isCameraControlEnabledSummary = true;
   if (Engine::TransformGesture* g = transformGesture.Get()) {
     transformStateHandle =
         g->StateChanged().AddListener([this](Engine::Gesture& x) { OnTransformStateChanged(x); });
@@ -295,9 +292,8 @@ void V_LobbyGameControl::SubscribeCameraHandlers() {
 }
 
 void V_LobbyGameControl::UnsubscribeCameraHandlers() {
-  if (!isCameraControlEnabledSummary)
+  if (!Switch(isCameraControlEnabledSummary, false))
     return;
-  isCameraControlEnabledSummary = false;
   if (Engine::TransformGesture* g = transformGesture.Get()) {
     Unsubscribe(g->StateChanged(), transformStateHandle);
     Unsubscribe(g->Transformed(), transformedHandle);

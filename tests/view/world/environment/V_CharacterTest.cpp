@@ -30,6 +30,7 @@
 #include "tests/view/world/support/RecordingCharacterHud.h"
 #include "view/world/environment/V_Character.h"
 #include "view/world/environment/V_Character_Courier.h"
+#include "view/world/environment/V_EnvCourier.h"
 #include "view/world/environment/V_EnvFoodTruck.h"
 #include "view/world/environment/V_EnvFoodTruckDriver.h"
 
@@ -390,6 +391,26 @@ TEST_F(V_CharacterTest, ADriverWhoseHudBringsNothingIsLoggedByPathAndTheTruckSta
     EXPECT_EQ(truck.DriverCharacter(), nullptr);
     EXPECT_FALSE(truck.IsReadyToTap());
     EXPECT_EQ(driver.Hud(), nullptr);
+    const std::vector<std::string> messages = capture.Messages();
+    EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [&](const std::string& m) {
+      return m.find(path) != std::string::npos;
+    })) << ::testing::PrintToString(messages);
+  }
+}
+
+TEST_F(V_CharacterTest, ACourierWhoseHudBringsNothingIsLoggedByPathAndStaysWithoutOne) {
+  CoreGame::ScopedLogCapture capture("V_EnvCourier");
+  // A template that is not there, and a path that is refused.
+  for (const char* path : {"Prefabs/Level/Hud/Missing", "../Prefabs/Level/Hud/CharacterHud"}) {
+    SCOPED_TRACE(path);
+    capture.Clear();
+    auto& courier = Character<V_Character_Courier>("Courier");
+    auto& station = courier.GetSceneObject().AddComponent<V_EnvCourier>();
+    station.hudPrefab = path;
+    CoreGame::BaseUtils::TryInitialize(station);
+    EXPECT_EQ(courier.Hud(), nullptr);
+    EXPECT_EQ(courier.TrackingTasksGroup(), nullptr);
+    EXPECT_EQ(station.ShownTask(), nullptr);
     const std::vector<std::string> messages = capture.Messages();
     EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [&](const std::string& m) {
       return m.find(path) != std::string::npos;

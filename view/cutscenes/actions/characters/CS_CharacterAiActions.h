@@ -38,7 +38,7 @@ enum class eCsCharacterAiGoal : int32_t { None = 0, Eat = 1 };
 class CS_CharacterActionBase : public CS_Action {
  public:
   CS_CharacterActionBase() = default;
-  CS_CharacterActionBase(const CS_CharacterActionBase& other) : CS_Action(other) {}
+  CS_CharacterActionBase(const CS_CharacterActionBase& other) = default;
   ~CS_CharacterActionBase() override = 0;
 
   static constexpr float cStopDistance = 1.0f;
@@ -60,13 +60,7 @@ inline CS_CharacterActionBase::~CS_CharacterActionBase() = default;
 class CS_CharacterAI_MoveTo : public CS_CharacterActionBase {
  public:
   CS_CharacterAI_MoveTo() = default;
-  CS_CharacterAI_MoveTo(const CS_CharacterAI_MoveTo& other)
-      : CS_CharacterActionBase(other),
-        characterObject(other.characterObject),
-        moveToObject(other.moveToObject),
-        isInstant(other.isInstant),
-        isRun(other.isRun),
-        completeEvent(other.completeEvent) {}
+  CS_CharacterAI_MoveTo(const CS_CharacterAI_MoveTo& other) = default;
   void Describe(Engine::FieldVisitor& visitor) override;
   std::optional<std::string> Validate() const override;
 
@@ -84,10 +78,7 @@ class CS_CharacterAI_MoveTo : public CS_CharacterActionBase {
 class CS_CharacterMoveTo final : public CS_CharacterAI_MoveTo {
  public:
   CS_CharacterMoveTo() = default;
-  CS_CharacterMoveTo(const CS_CharacterMoveTo& other)
-      : CS_CharacterAI_MoveTo(other),
-        characterObject2(other.characterObject2),
-        moveToObject2(other.moveToObject2) {}
+  CS_CharacterMoveTo(const CS_CharacterMoveTo& other) = default;
   void Describe(Engine::FieldVisitor& visitor) override;
   std::optional<std::string> Validate() const override;
 
@@ -101,14 +92,7 @@ class CS_CharacterMoveTo final : public CS_CharacterAI_MoveTo {
 class CS_CharacterAI_DriveTo final : public CS_CharacterActionBase {
  public:
   CS_CharacterAI_DriveTo() = default;
-  CS_CharacterAI_DriveTo(const CS_CharacterAI_DriveTo& other)
-      : CS_CharacterActionBase(other),
-        characterObject(other.characterObject),
-        moveToObject(other.moveToObject),
-        targetObject(other.targetObject),
-        preferredMoveType(other.preferredMoveType),
-        areaUserGroup(other.areaUserGroup),
-        completeEvent(other.completeEvent) {}
+  CS_CharacterAI_DriveTo(const CS_CharacterAI_DriveTo& other) = default;
   void Describe(Engine::FieldVisitor& visitor) override;
   std::optional<std::string> Validate() const override;
 
@@ -126,12 +110,7 @@ class CS_CharacterAI_DriveTo final : public CS_CharacterActionBase {
 class CS_CharacterAI_LookAt : public CS_CharacterActionBase {
  public:
   CS_CharacterAI_LookAt() = default;
-  CS_CharacterAI_LookAt(const CS_CharacterAI_LookAt& other)
-      : CS_CharacterActionBase(other),
-        characterObject(other.characterObject),
-        lookAtObject(other.lookAtObject),
-        lookAtObjectWithTag(other.lookAtObjectWithTag),
-        isInstant(other.isInstant) {}
+  CS_CharacterAI_LookAt(const CS_CharacterAI_LookAt& other) = default;
   void Describe(Engine::FieldVisitor& visitor) override;
   std::optional<std::string> Validate() const override;
 
@@ -156,15 +135,7 @@ class CS_CharacterLookAt final : public CS_CharacterAI_LookAt {
 class CS_CharacterAI_ChangeAnimState : public CS_CharacterActionBase {
  public:
   CS_CharacterAI_ChangeAnimState() = default;
-  CS_CharacterAI_ChangeAnimState(const CS_CharacterAI_ChangeAnimState& other)
-      : CS_CharacterActionBase(other),
-        characterObject(other.characterObject),
-        characterMainState(other.characterMainState),
-        customAnimTaskId(other.customAnimTaskId),
-        targetObject(other.targetObject),
-        usePointName(other.usePointName),
-        isInstant(other.isInstant),
-        preferredMoveType(other.preferredMoveType) {}
+  CS_CharacterAI_ChangeAnimState(const CS_CharacterAI_ChangeAnimState& other) = default;
   void Describe(Engine::FieldVisitor& visitor) override;
   std::optional<std::string> Validate() const override;
 
@@ -196,13 +167,7 @@ class CS_CharacterPlayAnim final : public CS_CharacterAI_ChangeAnimState {
 class CS_CharacterAI_Eat final : public CS_CharacterActionBase {
  public:
   CS_CharacterAI_Eat() = default;
-  CS_CharacterAI_Eat(const CS_CharacterAI_Eat& other)
-      : CS_CharacterActionBase(other),
-        characterObject(other.characterObject),
-        targetObject(other.targetObject),
-        usePointName(other.usePointName),
-        isInstant(other.isInstant),
-        preferredMoveType(other.preferredMoveType) {}
+  CS_CharacterAI_Eat(const CS_CharacterAI_Eat& other) = default;
   void Describe(Engine::FieldVisitor& visitor) override;
 
   Engine::Fsm::ObjectParam characterObject;
@@ -218,10 +183,7 @@ class CS_CharacterAI_Eat final : public CS_CharacterActionBase {
 class CS_CharacterAI_FreeWill final : public CS_CharacterActionBase {
  public:
   CS_CharacterAI_FreeWill() = default;
-  CS_CharacterAI_FreeWill(const CS_CharacterAI_FreeWill& other)
-      : CS_CharacterActionBase(other),
-        characterObject(other.characterObject),
-        enable(other.enable) {}
+  CS_CharacterAI_FreeWill(const CS_CharacterAI_FreeWill& other) = default;
   void Describe(Engine::FieldVisitor& visitor) override {
     visitor.Field("characterObject", characterObject);
     visitor.Field("enable", enable);
@@ -236,10 +198,7 @@ class CS_CharacterAI_FreeWill final : public CS_CharacterActionBase {
 class CS_CharacterAI_GoAway final : public CS_CharacterActionBase {
  public:
   CS_CharacterAI_GoAway() = default;
-  CS_CharacterAI_GoAway(const CS_CharacterAI_GoAway& other)
-      : CS_CharacterActionBase(other),
-        characterObject(other.characterObject),
-        moveToObject(other.moveToObject) {}
+  CS_CharacterAI_GoAway(const CS_CharacterAI_GoAway& other) = default;
   void Describe(Engine::FieldVisitor& visitor) override {
     visitor.Field("characterObject", characterObject);
     visitor.Field("moveToObject", moveToObject);
@@ -254,11 +213,7 @@ class CS_CharacterAI_GoAway final : public CS_CharacterActionBase {
 class CS_CharacterReleaseControl final : public CS_CharacterActionBase {
  public:
   CS_CharacterReleaseControl() = default;
-  CS_CharacterReleaseControl(const CS_CharacterReleaseControl& other)
-      : CS_CharacterActionBase(other),
-        characterObject(other.characterObject),
-        storyId(other.storyId),
-        switchToAiGoal(other.switchToAiGoal) {}
+  CS_CharacterReleaseControl(const CS_CharacterReleaseControl& other) = default;
   void Describe(Engine::FieldVisitor& visitor) override {
     visitor.Field("characterObject", characterObject);
     visitor.Field("storyId", storyId);
@@ -277,10 +232,7 @@ class CS_CharacterReleaseControl final : public CS_CharacterActionBase {
 class CS_CharacterGetInfo final : public CS_CharacterActionBase {
  public:
   CS_CharacterGetInfo() = default;
-  CS_CharacterGetInfo(const CS_CharacterGetInfo& other)
-      : CS_CharacterActionBase(other),
-        targetCharacterObject(other.targetCharacterObject),
-        resultCharacrerInstanceId(other.resultCharacrerInstanceId) {}
+  CS_CharacterGetInfo(const CS_CharacterGetInfo& other) = default;
   void Describe(Engine::FieldVisitor& visitor) override {
     visitor.Field("targetCharacterObject", targetCharacterObject);
     visitor.Field("resultCharacrerInstanceId", resultCharacrerInstanceId);
