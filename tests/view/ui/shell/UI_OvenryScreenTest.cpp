@@ -120,7 +120,7 @@ class RecordingMessageBox final : public TestWidget, public IUI_MessageBoxWidget
   WeakDelegateArgs1<bool> closeCallback;
 };
 
-class TestController : public UI_ScreensController_MainGame {
+class OvenryTestController : public UI_ScreensController_MainGame {
  public:
   UI_Screen* ScreenAt(size_t index) override { return screenTable[index]; }
   UI_ScreenWidget* WidgetAt(size_t index) override { return widgetTable[index]; }
@@ -170,7 +170,7 @@ class UI_OvenryScreenTest : public ModelTest::ModelFixture {
     BaseUtils::TryInitialize(ui.AddComponent<UI_Manager>());
     auto& c = Scene()
                   .CreateObject("controller", Engine::TransformKind::Rect)
-                  .AddComponent<TestController>();
+                  .AddComponent<OvenryTestController>();
     for (size_t i = 0; i < cScreenTypesCount; ++i) {
       auto& o =
           Scene().CreateObject(ToString(static_cast<eScreenType>(i)), Engine::TransformKind::Rect);
@@ -226,7 +226,7 @@ class UI_OvenryScreenTest : public ModelTest::ModelFixture {
   UI_OvenryScreen* main = nullptr;
   RecordingTips* tips = nullptr;
   RecordingMessageBox* box = nullptr;
-  TestController* controller = nullptr;
+  OvenryTestController* controller = nullptr;
   Journal journal;
 };
 
