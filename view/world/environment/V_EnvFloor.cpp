@@ -49,6 +49,12 @@ void V_EnvFloor::ClearBeforeDespawn() {
   V_EnvStructure::ClearBeforeDespawn();
 }
 
+void V_EnvFloor::OnReleaseModel() {
+  // The HUD shows the area being let go of.
+  DestroyAreaHud();
+  currentModel = nullptr;
+}
+
 const config_game::EnvStructureType* V_EnvFloor::StaticData() const {
   const GameModels::BM_EnvArea* area = CurrentModel();
   return area != nullptr ? &area->StaticData() : nullptr;

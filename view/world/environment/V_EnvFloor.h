@@ -43,6 +43,7 @@ class V_EnvFloor final : public V_EnvStructure {
  protected:
   void OnConstructed() override;
   void ClearBeforeDespawn() override;
+  void OnReleaseModel() override;
 
  private:
   void UpdateState();

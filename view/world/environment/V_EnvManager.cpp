@@ -74,6 +74,24 @@ void V_EnvManager::OnConstructed() {
   SceneComponentSingleton::OnConstructed();
   if (!envObjects)
     envObjects = std::make_unique<EnvObjectsDictionary>(this, false);
+  // Before its first preparation the base class waits for the main part.
+  CoreGame::AppState::StateEnterToDesyncEvent().AddListener(
+      reloadCallbacks, [this](CoreGame::AppState*, CoreGame::eDesyncStateReason) {
+        if (!isPrepared)
+          return;
+        ReleaseLevel();
+        awaitsMainPart = true;
+      });
+  // The main part's event is armed only once this loading has started: it
+  // still reports the finished load while the desync runs.
+  CoreGame::AppState::StateStartLoadingEvent().AddListener(
+      reloadCallbacks, [this](CoreGame::AppState*) {
+        if (!awaitsMainPart)
+          return;
+        awaitsMainPart = false;
+        CoreGame::AppState::StateMainPartLoadingEvent().AddListener(
+            levelCallbacks, [this](CoreGame::AppState*) { SubscribeLevelReady(); });
+      });
   if (childStructures.Size() == 0) {
     std::vector<V_EnvStructure*> found;
     GetSceneObject().GetComponentsInChildren<V_EnvStructure>(found);
@@ -84,8 +102,13 @@ void V_EnvManager::OnConstructed() {
 
 void V_EnvManager::InitialPrepare() {
   SceneComponentSingleton::InitialPrepare();
+  isPrepared = true;
+  SubscribeLevelReady();
+}
+
+void V_EnvManager::SubscribeLevelReady() {
   GameModels::GameModelsRoot::BmInventory().SimpleTokens().AddListener_AllAvailable(
-      {levelReadySimpleToken}, WeakCallbacks(),
+      {levelReadySimpleToken}, levelCallbacks,
       CoreGame::Callback<bool>(this,
                                [this](bool ready) {
                                  if (ready)
@@ -97,7 +120,32 @@ void V_EnvManager::InitialPrepare() {
 void V_EnvManager::ClearBeforeDestroy() {
   isInstalled = false;
   viewCallbacks.clear();
+  levelCallbacks.Clear();
+  reloadCallbacks.Clear();
   SceneComponentSingleton::ClearBeforeDestroy();
+}
+
+void V_EnvManager::ReleaseLevel() {
+  levelCallbacks.Clear();
+  std::vector<std::pair<uint32_t, V_EnvObject*>> views;
+  if (envObjects)
+    for (const auto& [id, view] : envObjects->Elements())
+      views.emplace_back(id, view);
+  for (const auto& [id, view] : views)
+    if (view != nullptr)
+      DropView(id, *view, view->CurrentModel());
+  for (size_t i = 0; i < childStructures.Size(); ++i)
+    if (V_EnvStructure* structure = childStructures[i])
+      structure->ReleaseModel();
+  viewCallbacks.clear();
+  envObjectsByType.clear();
+  envObjectsLoadQueue.clear();
+  envObjectsLoadToResolve.clear();
+  // The object views' own grids left with them; nothing may stay mounted
+  // to a model about to be destroyed. That model is not told: it goes.
+  envGrids.clear();
+  isInited = false;
+  isInstalled = false;
 }
 
 void V_EnvManager::Init() {
@@ -112,10 +160,10 @@ void V_EnvManager::Init() {
   auto& objects = GameModels::GameModelsRoot::BaseRoot().EnvironmentsModel().ObjectsAll();
   using BatchArg = const ObjectBatch&;
   objects.AddedEvent().AddListener(
-      WeakCallbacks(),
+      levelCallbacks,
       CoreGame::Callback<BatchArg>(this, [this](BatchArg batch) { OnObjectsAdded(batch); }), true);
   objects.RemoveEvent().AddListener(
-      WeakCallbacks(),
+      levelCallbacks,
       CoreGame::Callback<BatchArg>(this, [this](BatchArg batch) { OnObjectsRemoved(batch); }),
       false);
 }
@@ -140,7 +188,7 @@ void V_EnvManager::OnObjectsAdded(const ObjectBatch& batch) {
     std::weak_ptr<GameModels::BM_EnvObject> weakModel = model;
     try {
       CoreGameImpl::ResourceManager::Load<V_EnvObject>(
-          found->second.levelprefabname(), WeakCallbacks(),
+          found->second.levelprefabname(), levelCallbacks,
           CoreGame::Callback<V_EnvObject*>(this, [this, objectId, weakModel](V_EnvObject* view) {
             OnViewLoaded(view, objectId, weakModel);
           }));
@@ -251,14 +299,7 @@ void V_EnvManager::OnObjectsRemoved(const ObjectBatch& batch) {
         continue;
       throw CoreGame::NullReferenceException("Element with " + std::to_string(id) + " not found.");
     }
-    V_EnvObject* view = found->second;
-    Unregister(id, *view);
-    if (V_EnvGrid* grid = FindGrid(model->ParentGridInvID().Value()))
-      grid->RemoveEnvObject(*view);
-    Engine::Destroy(&view->GetSceneObject());
-    envObjects->Remove(id);
-    for (auto& [type, list] : envObjectsByType)
-      std::erase(list, view);
+    DropView(id, *found->second, model.get());
     any = true;
   }
   if (any)
@@ -271,6 +312,17 @@ void V_EnvManager::Unregister(uint32_t id, V_EnvObject& view) {
                               [id](const auto& e) { return e.first == id; });
   if (storage != viewCallbacks.end())
     viewCallbacks.erase(storage);
+}
+
+void V_EnvManager::DropView(uint32_t id, V_EnvObject& view, GameModels::BM_EnvObject* model) {
+  Unregister(id, view);
+  if (model != nullptr)
+    if (V_EnvGrid* grid = FindGrid(model->ParentGridInvID().Value()))
+      grid->RemoveEnvObject(view);
+  Engine::Destroy(&view.GetSceneObject());
+  envObjects->Remove(id);
+  for (auto& [type, list] : envObjectsByType)
+    std::erase(list, &view);
 }
 
 V_EnvGrid* V_EnvManager::FindGrid(uint32_t gridInvId) const {

@@ -19,6 +19,12 @@
 // Removal destroys the view and unregisters it; its occupied marks were
 // cleared when it entered edit mode.
 //
+// The manager outlives a desync reload (its scene stays loaded) while the
+// model is built anew: at the desync it destroys its views, lets the
+// structures release their grids and drops every model subscription; at
+// the next main part of loading it waits for the new model's level-ready
+// token and starts again as at first start.
+//
 // While a level is loaded (from Init until destruction) the manager is the
 // model's IV_EnvManager. Grid queries walk the grid table in order of
 // registration. Every query that steps by a cell size refuses one that is
@@ -156,7 +162,9 @@ class V_EnvManager : public CoreGame::SceneComponentSingleton<V_EnvManager,
  private:
   using ObjectBatch = std::map<uint32_t, std::shared_ptr<GameModels::BM_EnvObject>>;
 
+  void SubscribeLevelReady();
   void Init();
+  void ReleaseLevel();
   void OnObjectsAdded(const ObjectBatch& batch);
   void OnObjectsRemoved(const ObjectBatch& batch);
   void OnViewLoaded(V_EnvObject* view, uint32_t id, std::weak_ptr<GameModels::BM_EnvObject> model);
@@ -164,6 +172,7 @@ class V_EnvManager : public CoreGame::SceneComponentSingleton<V_EnvManager,
   void ResolveIfDone();
   void FollowParentGrid(V_EnvObject& view, GameModels::BM_EnvObject& model);
   void Unregister(uint32_t id, V_EnvObject& view);
+  void DropView(uint32_t id, V_EnvObject& view, GameModels::BM_EnvObject* model);
   bool TryFindAndShow(const std::function<bool(V_EnvObject&)>& predicate);
   bool TryFindAndShowOfClass(std::type_index type);
   const std::vector<V_EnvObject*>* ListOf(std::type_index type) const;
@@ -179,6 +188,13 @@ class V_EnvManager : public CoreGame::SceneComponentSingleton<V_EnvManager,
   // Per view: the subscriptions made for it (parent grid, position).
   std::vector<std::pair<uint32_t, std::unique_ptr<CoreGame::WeakCallbacksStorage>>> viewCallbacks;
   CoreGame::WeakEventArgs0 envObjectsBatchChangedEvent;
+  // What the manager follows of one model: its token, its objects and the
+  // loads of their views. Emptied when that model is let go of.
+  CoreGame::WeakCallbacksStorage levelCallbacks;
+  // The app state's desync and loading events, for the manager's life.
+  CoreGame::WeakCallbacksStorage reloadCallbacks;
+  bool isPrepared = false;
+  bool awaitsMainPart = false;
   bool isInited = false;
   bool isInstalled = false;
 };

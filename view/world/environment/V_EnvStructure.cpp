@@ -11,6 +11,7 @@
 #include "model/inventory/BM_SimpleTokens.h"
 #include "model/state/GameModelsRoot.h"
 #include "shell/resources/ResourceManager.h"
+#include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvManager.h"
 
 V_EnvStructure::V_EnvStructure() = default;
@@ -36,6 +37,7 @@ void V_EnvStructure::OnConstructed() {
 }
 
 void V_EnvStructure::ClearBeforeDespawn() {
+  tokenCallbacks.Clear();
   mountCallbacks.Clear();
   geometryLoads.Clear();
   V_EnvBaseEntity::ClearBeforeDespawn();
@@ -48,13 +50,25 @@ void V_EnvStructure::ExternInit() {
     return;
   externInited = true;
   GameModels::GameModelsRoot::BmInventory().SimpleTokens().AddListener_AllAvailable(
-      {std::string(V_EnvManager::cLevelReadySimpleToken)}, WeakCallbacks(),
+      {std::string(V_EnvManager::cLevelReadySimpleToken)}, tokenCallbacks,
       CoreGame::Callback<bool>(this,
                                [this](bool ready) {
                                  if (ready)
                                    Init();
                                }),
       false);
+}
+
+void V_EnvStructure::ReleaseModel() {
+  // The geometry stays on show until the next model's state replaces it.
+  tokenCallbacks.Clear();
+  externInited = false;
+  BeginMount();
+  AnyGrid([](V_EnvGrid& grid) {
+    grid.Disable();
+    return false;
+  });
+  OnReleaseModel();
 }
 
 void V_EnvStructure::UnloadCurrentGeometry() {

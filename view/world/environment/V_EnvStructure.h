@@ -7,7 +7,9 @@
 // follows the level-ready token; each report of it set runs Init, which
 // finds the model (strict: a missing id raises) and mounts it. A mount
 // ends the previous mount's subscriptions first, so a repeated report
-// mounts once, not twice.
+// mounts once, not twice. ReleaseModel lets go of the model before a
+// reload destroys it: the grids are cleared and ExternInit may start the
+// structure again on the next model.
 //
 // Geometry: the state's template is chosen by style (structures always ask
 // for the default style) and loaded through the resource manager; only the
@@ -45,6 +47,7 @@ class V_EnvStructure : public V_EnvBaseEntity, public IV_EnvStructureView {
   virtual void UnloadCurrentGeometry();
 
   void ExternInit();
+  void ReleaseModel();
 
   const std::string& EnvStructTypeId() const override { return envStructTypeId; }
   const std::vector<V_EnvStyledAssetNameEntry>& CloseStateAssetsData() const {
@@ -70,6 +73,8 @@ class V_EnvStructure : public V_EnvBaseEntity, public IV_EnvStructureView {
   // Subscriptions of the current mount; cleared by BeginMount.
   CoreGame::WeakCallbacksStorage& MountCallbacks() { return mountCallbacks; }
   void BeginMount() { mountCallbacks.Clear(); }
+  // Drops what the kind holds of its model (ReleaseModel's own part).
+  virtual void OnReleaseModel() {}
   static CoreGame::ILog& Log();
 
  private:
@@ -78,6 +83,7 @@ class V_EnvStructure : public V_EnvBaseEntity, public IV_EnvStructureView {
   std::vector<V_EnvStyledAssetNameEntry> closeStateAssetsData;
   CoreGame::WeakRef<Engine::SceneObject> geometry;
   bool externInited = false;
+  CoreGame::WeakCallbacksStorage tokenCallbacks;
   CoreGame::WeakCallbacksStorage mountCallbacks;
   CoreGame::WeakCallbacksStorage geometryLoads;
 };

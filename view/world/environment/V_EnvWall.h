@@ -48,6 +48,7 @@ class V_EnvWall final : public V_EnvStructure {
 
  protected:
   void OnConstructed() override;
+  void OnReleaseModel() override { currentModel = nullptr; }
 
  private:
   static void UpdateGrid(V_EnvGrid* grid, uint32_t gridInvId);
