@@ -188,7 +188,8 @@ TEST_F(DeliveryStandHudTest, NewShownSecondsAllocateNothingEither) {
   using Kelvra::Game::LocalizationManager;
   for (int64_t second = 29; second > 20; --second) {
     CoreGameTest::ScopedAllocationCounter allocs;
-    At(kSpawnMs - second * 1000);
+    // Mid-second, clear of the frame's own step.
+    At(kSpawnMs - second * 1000 - 500);
     EXPECT_EQ(allocs.Count(), 0u) << second;
     EXPECT_EQ(hud.timerLabel->Text(),
               LocalizationManager::GetTimeString(std::chrono::seconds{second}));
