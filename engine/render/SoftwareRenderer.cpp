@@ -83,8 +83,15 @@ bool GroupTransparent(const uint8_t* texels) {
 
 // Texels i..end-1 of an untinted row `from` over pixels i..end-1 of `to`,
 // source-over: opaque runs copied as they stand, transparent runs passed
-// over, the rest blended as Blend does.
-void CopyTexelRun(const uint8_t* from, uint8_t* to, size_t i, size_t end) {
+// over, the rest blended as Blend does. OnClear: the pixels hold the clear
+// colour, which is taken from `clearRow` (a row of it) instead of read, so
+// transparent runs take it too.
+template <bool OnClear>
+void CopyTexelRunImpl(const uint8_t* from,
+                      uint8_t* to,
+                      size_t i,
+                      size_t end,
+                      const uint8_t* clearRow) {
   const auto alpha = [from](size_t k) { return from[k * 4u + 3u]; };
   while (i < end) {
     size_t k = i;
@@ -102,18 +109,33 @@ void CopyTexelRun(const uint8_t* from, uint8_t* to, size_t i, size_t end) {
     while (k < end && alpha(k) == 0)
       ++k;
     if (k > i) {
+      if constexpr (OnClear)
+        std::memcpy(to + i * 4u, clearRow, (k - i) * 4u);
       i = k;
       continue;
     }
     const uint8_t* s = from + i * 4u;
     uint8_t* d = to + i * 4u;
+    const uint8_t* under = OnClear ? clearRow : d;
     const uint32_t a = s[3], ia = 255 - a;
-    d[0] = static_cast<uint8_t>((s[0] * a + d[0] * ia + 127) / 255);
-    d[1] = static_cast<uint8_t>((s[1] * a + d[1] * ia + 127) / 255);
-    d[2] = static_cast<uint8_t>((s[2] * a + d[2] * ia + 127) / 255);
-    d[3] = static_cast<uint8_t>(a + (d[3] * ia + 127) / 255);
+    d[0] = static_cast<uint8_t>((s[0] * a + under[0] * ia + 127) / 255);
+    d[1] = static_cast<uint8_t>((s[1] * a + under[1] * ia + 127) / 255);
+    d[2] = static_cast<uint8_t>((s[2] * a + under[2] * ia + 127) / 255);
+    d[3] = static_cast<uint8_t>(a + (under[3] * ia + 127) / 255);
     ++i;
   }
+}
+
+void CopyTexelRun(const uint8_t* from, uint8_t* to, size_t i, size_t end) {
+  CopyTexelRunImpl<false>(from, to, i, end, nullptr);
+}
+
+void CopyTexelRunOnClear(const uint8_t* from,
+                         uint8_t* to,
+                         size_t i,
+                         size_t end,
+                         const uint8_t* clearRow) {
+  CopyTexelRunImpl<true>(from, to, i, end, clearRow);
 }
 
 // A row of `stride` bytes in the clear colour, made again for another width
@@ -124,46 +146,6 @@ void MakeClearRow(std::vector<uint8_t>& row, size_t stride, const uint8_t colour
   row.resize(stride);
   for (size_t i = 0; i < stride; i += 4)
     std::memcpy(&row[i], colour, 4);
-}
-
-// As CopyTexelRun onto pixels that hold the clear colour, without reading
-// them: transparent runs take the clear colour (from `clearRow`, a row of
-// it), the rest what CopyTexelRun gives over it.
-void CopyTexelRunOnClear(const uint8_t* from,
-                         uint8_t* to,
-                         size_t i,
-                         size_t end,
-                         const uint8_t* clearRow) {
-  const auto alpha = [from](size_t k) { return from[k * 4u + 3u]; };
-  while (i < end) {
-    size_t k = i;
-    while (k + kAlphaGroup <= end && GroupOpaque(from + k * 4u))
-      k += kAlphaGroup;
-    while (k < end && alpha(k) == 255)
-      ++k;
-    if (k > i) {
-      std::memcpy(to + i * 4u, from + i * 4u, (k - i) * 4u);
-      i = k;
-      continue;
-    }
-    while (k + kAlphaGroup <= end && GroupTransparent(from + k * 4u))
-      k += kAlphaGroup;
-    while (k < end && alpha(k) == 0)
-      ++k;
-    if (k > i) {
-      std::memcpy(to + i * 4u, clearRow, (k - i) * 4u);
-      i = k;
-      continue;
-    }
-    const uint8_t* s = from + i * 4u;
-    uint8_t* d = to + i * 4u;
-    const uint32_t a = s[3], ia = 255 - a;
-    d[0] = static_cast<uint8_t>((s[0] * a + clearRow[0] * ia + 127) / 255);
-    d[1] = static_cast<uint8_t>((s[1] * a + clearRow[1] * ia + 127) / 255);
-    d[2] = static_cast<uint8_t>((s[2] * a + clearRow[2] * ia + 127) / 255);
-    d[3] = static_cast<uint8_t>(a + (clearRow[3] * ia + 127) / 255);
-    ++i;
-  }
 }
 
 // The two texels around texel coordinate `c` of an axis of `size` texels
