@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "core/view/CameraManager.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -73,13 +72,9 @@ TEST_F(ClientEditAnimations, ALiftedTablePlaysPickUpThenHoversAndDropsWhenTheEdi
 
   CoreGame::CameraManager::Instance().MovableSteering().TeleportTo(table->GetTransform());
   Frames(*client, 30);
-  const auto* collider = table->GetSceneObject().GetComponentInChildren<Engine::Collider>();
-  ASSERT_NE(collider, nullptr);
-  const glm::vec3 screen = CoreGame::CameraManager::Instance().MainCamera().WorldToScreenPoint(
-      collider->WorldBounds().center);
 
   // Held past the long press's time: the editor lifts the table.
-  ASSERT_TRUE(Taps().PressAt({screen.x, screen.y}));
+  ASSERT_TRUE(Taps().PressWorldObject(table->GetSceneObject()));
   const float hold = V_LobbyGameControl::Instance().longPressGesture.Get()->TimeToPress();
   Played lifted;
   Watch(*client, *clips, content, static_cast<int>(hold * 60.0f) + 9, lifted);

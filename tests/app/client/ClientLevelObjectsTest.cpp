@@ -20,7 +20,6 @@
 #include "app/client/ClientApp.h"
 #include "app/client/ScriptedSession.h"
 #include "core/view/CameraManager.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -221,11 +220,7 @@ TEST_F(ClientLevelObjects, ATableLiftedInTheEditorHidesItsUsePointsUntilTheEditE
   // Held past the long press's time: the editor lifts the table.
   CoreGame::CameraManager::Instance().MovableSteering().TeleportTo(table->GetTransform());
   Frames(*client, 30);
-  const auto* collider = table->GetSceneObject().GetComponentInChildren<Engine::Collider>();
-  ASSERT_NE(collider, nullptr);
-  const glm::vec3 screen = CoreGame::CameraManager::Instance().MainCamera().WorldToScreenPoint(
-      collider->WorldBounds().center);
-  ASSERT_TRUE(Taps().PressAt({screen.x, screen.y}));
+  ASSERT_TRUE(Taps().PressWorldObject(table->GetSceneObject()));
   const float hold = V_LobbyGameControl::Instance().longPressGesture.Get()->TimeToPress();
   Frames(*client, static_cast<int>(hold * 60.0f) + 9);
   Taps().Release();
