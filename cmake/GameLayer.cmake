@@ -33,6 +33,13 @@ check_linker_flag(CXX "-Wl,--compress-debug-sections=zlib" GAME_LINKER_COMPRESSE
 if(GAME_LINKER_COMPRESSES_DEBUG)
   add_link_options("-Wl,--compress-debug-sections=zlib")
 endif()
+# Memory. The client's relative relocations (vtables, type info, tables of
+# pointers) would take 5 MB of 24-byte records, every page of them read at
+# start; packed, they take 36 kB and the same work.
+check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" GAME_LINKER_PACKS_RELOCS)
+if(GAME_LINKER_PACKS_RELOCS)
+  add_link_options("-Wl,-z,pack-relative-relocs")
+endif()
 foreach(_lang C CXX)
   set(CMAKE_${_lang}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
   set(CMAKE_${_lang}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
