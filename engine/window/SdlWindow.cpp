@@ -4,13 +4,60 @@
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <thread>
 
 #include <SDL.h>
 
+#include "engine/window/SharedLibrary.h"
+
 namespace Engine {
 namespace {
+
+// SDL is opened with the first window, not linked: a run without a window
+// maps none of it nor of the forty-odd libraries it needs (sound servers,
+// X11, Wayland, D-Bus), about 4.5 MB of a headless client's memory.
+constexpr const char* kSdlLibrary = "libSDL2-2.0.so.0";  // SDL2's name on every 2.x release
+
+// The calls this file makes (SDL_BlitSurface and SDL_BlitScaled are macros
+// for the Upper* calls).
+// clang-format off
+#define GAME_SDL_CALLS(X)                                                                   \
+  X(SetHint) X(InitSubSystem) X(QuitSubSystem) X(GetError) X(GetCurrentVideoDriver)         \
+  X(GetDisplayUsableBounds) X(CreateWindow) X(DestroyWindow) X(GetWindowID) X(GetWindowSize) \
+  X(GetWindowSurface) X(UpdateWindowSurface) X(StartTextInput) X(StopTextInput) X(PollEvent) \
+  X(FreeSurface) X(MapRGB) X(FillRect) X(LockSurface) X(UnlockSurface)                      \
+  X(CreateRGBSurfaceWithFormat) X(SetSurfaceBlendMode) X(ConvertPixels) X(UpperBlit)        \
+  X(SoftStretchLinear) X(UpperBlitScaled)
+// clang-format on
+
+struct SdlCalls {
+#define GAME_SDL_CALL(name) decltype(&::SDL_##name) name = nullptr;
+  GAME_SDL_CALLS(GAME_SDL_CALL)
+#undef GAME_SDL_CALL
+};
+
+// Filled by the first Open; every other member runs on a window Open made.
+SdlCalls sdl;
+
+// Opens SDL and resolves its calls, once a process; false with the reason
+// (then and at every later try).
+bool LoadSdl(std::string& error) {
+  static std::string failure;
+  static const bool loaded = [] {
+    std::optional<SharedLibrary> library = SharedLibrary::Open(kSdlLibrary, failure);
+    bool ok = library.has_value();
+#define GAME_SDL_RESOLVE(name) ok = ok && library->Resolve("SDL_" #name, sdl.name, failure);
+    GAME_SDL_CALLS(GAME_SDL_RESOLVE)
+#undef GAME_SDL_RESOLVE
+    return ok;
+  }();
+  if (!loaded)
+    error = "SDL2 cannot be loaded: " + failure;
+  return loaded;
+}
+#undef GAME_SDL_CALLS
 
 // Keys the UI reads; others are not reported.
 KeyCode KeyOf(SDL_Keycode key) {
@@ -125,10 +172,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
     error = "the frame has no size";
     return nullptr;
   }
+  if (!LoadSdl(error))
+    return nullptr;
   // Touches come as touches; mouse events stay the mouse's.
-  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = SDL_GetError();
+  sdl.SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (sdl.InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = sdl.GetError();
     return nullptr;
   }
   // On X11 the window's pixels go to the server as a shared-memory image.
@@ -136,15 +185,15 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
   // machine without a GPU (a virtual X server) that is Mesa's software
   // rasteriser, which spends more on the upload than the frame cost to
   // draw. SDL_FRAMEBUFFER_ACCELERATION in the environment still decides.
-  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* driver = sdl.GetCurrentVideoDriver();
   if (driver != nullptr && std::string_view(driver) == "x11")
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    sdl.SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   auto window = std::make_unique<SdlWindow>(OpenKey{}, options);
   int width = options.windowWidth;
   int height = options.windowHeight;
   if (width <= 0 || height <= 0) {
     SDL_Rect usable{0, 0, options.frameWidth, options.frameHeight};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+    if (sdl.GetDisplayUsableBounds(0, &usable) != 0)
       usable = SDL_Rect{0, 0, options.frameWidth, options.frameHeight};
     const double scale =
         std::min({1.0, 0.9 * usable.w / options.frameWidth, 0.9 * usable.h / options.frameHeight});
@@ -152,34 +201,34 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
     height = std::max(1, static_cast<int>(std::lround(options.frameHeight * scale)));
   }
   window->window_ =
-      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+      sdl.CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                        height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window->window_ == nullptr) {
-    error = SDL_GetError();
+    error = sdl.GetError();
     return nullptr;  // the destructor leaves the subsystem
   }
-  SDL_StartTextInput();
+  sdl.StartTextInput();
   return window;
 }
 
 SdlWindow::~SdlWindow() {
   helper_.reset();
   if (staging_ != nullptr)
-    SDL_FreeSurface(staging_);
+    sdl.FreeSurface(staging_);
   if (window_ != nullptr) {
-    SDL_StopTextInput();
-    SDL_DestroyWindow(window_);
+    sdl.StopTextInput();
+    sdl.DestroyWindow(window_);
   }
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  sdl.QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 uint32_t SdlWindow::WindowId() const {
-  return SDL_GetWindowID(window_);
+  return sdl.GetWindowID(window_);
 }
 
 glm::ivec2 SdlWindow::WindowSize() const {
   int w = 0, h = 0;
-  SDL_GetWindowSize(window_, &w, &h);
+  sdl.GetWindowSize(window_, &w, &h);
   return {w, h};
 }
 
@@ -207,7 +256,7 @@ int SdlWindow::TouchPointer(int64_t fingerId, bool down) {
 
 bool SdlWindow::PollEvents(Input& input) {
   SDL_Event event;
-  while (SDL_PollEvent(&event) != 0)
+  while (sdl.PollEvent(&event) != 0)
     Dispatch(event, input);
   return !closed_;
 }
@@ -289,7 +338,7 @@ void SdlWindow::Dispatch(const SDL_Event& event, Input& input) {
 void SdlWindow::Present(const Texture& frame) {
   if (closed_ || frame.Empty())
     return;
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  SDL_Surface* surface = sdl.GetWindowSurface(window_);
   if (surface == nullptr)
     return;
   frameWidth_ = frame.width;
@@ -297,14 +346,14 @@ void SdlWindow::Present(const Texture& frame) {
   const FrameFit fit = FrameFit::Fit(frame.width, frame.height, surface->w, surface->h);
   SDL_Rect target{fit.x, fit.y, fit.width, fit.height};
   // Only the bars are filled: the frame covers the rest.
-  const uint32_t black = SDL_MapRGB(surface->format, 0, 0, 0);
+  const uint32_t black = sdl.MapRGB(surface->format, 0, 0, 0);
   const SDL_Rect bars[4] = {{0, 0, surface->w, fit.y},
                             {0, fit.y + fit.height, surface->w, surface->h - fit.y - fit.height},
                             {0, fit.y, fit.x, fit.height},
                             {fit.x + fit.width, fit.y, surface->w - fit.x - fit.width, fit.height}};
   for (const SDL_Rect& bar : bars)
     if (bar.w > 0 && bar.h > 0)
-      SDL_FillRect(surface, &bar, black);
+      sdl.FillRect(surface, &bar, black);
   const SDL_PixelFormat& format = *surface->format;
   if (format.BytesPerPixel == 4 && format.Rloss == 0 && format.Gloss == 0 && format.Bloss == 0 &&
       format.Rshift % 8 == 0 && format.Gshift % 8 == 0 && format.Bshift % 8 == 0 &&
@@ -320,7 +369,7 @@ void SdlWindow::Present(const Texture& frame) {
     layout.blue = byteOf(format.Bshift);
     layout.alpha = 6 - layout.red - layout.green - layout.blue;
     if (SDL_MUSTLOCK(surface))
-      SDL_LockSurface(surface);
+      sdl.LockSurface(surface);
     auto* pixels = static_cast<uint8_t*>(surface->pixels) +
                    static_cast<ptrdiff_t>(fit.y) * surface->pitch + fit.x * 4;
     int split = fit.height;
@@ -336,8 +385,8 @@ void SdlWindow::Present(const Texture& frame) {
     if (split < fit.height)
       helper_->Wait();
     if (SDL_MUSTLOCK(surface))
-      SDL_UnlockSurface(surface);
-    SDL_UpdateWindowSurface(window_);
+      sdl.UnlockSurface(surface);
+    sdl.UpdateWindowSurface(window_);
     return;
   }
   // Other pixel formats: SDL converts, then scales.
@@ -345,32 +394,32 @@ void SdlWindow::Present(const Texture& frame) {
   if (staging_ == nullptr || staging_->w != frame.width || staging_->h != frame.height ||
       staging_->format->format != pixelFormat) {
     if (staging_ != nullptr)
-      SDL_FreeSurface(staging_);
-    staging_ = SDL_CreateRGBSurfaceWithFormat(0, frame.width, frame.height, 32, pixelFormat);
+      sdl.FreeSurface(staging_);
+    staging_ = sdl.CreateRGBSurfaceWithFormat(0, frame.width, frame.height, 32, pixelFormat);
     if (staging_ == nullptr)
       return;
-    SDL_SetSurfaceBlendMode(staging_, SDL_BLENDMODE_NONE);
+    sdl.SetSurfaceBlendMode(staging_, SDL_BLENDMODE_NONE);
   }
-  SDL_ConvertPixels(frame.width, frame.height, SDL_PIXELFORMAT_RGBA32, frame.rgba.data(),
+  sdl.ConvertPixels(frame.width, frame.height, SDL_PIXELFORMAT_RGBA32, frame.rgba.data(),
                     frame.width * 4, pixelFormat, staging_->pixels, staging_->pitch);
   if (fit.width == frame.width && fit.height == frame.height)
-    SDL_BlitSurface(staging_, nullptr, surface, &target);
-  else if (SDL_SoftStretchLinear(staging_, nullptr, surface, &target) != 0)
-    SDL_BlitScaled(staging_, nullptr, surface, &target);
-  SDL_UpdateWindowSurface(window_);
+    sdl.UpperBlit(staging_, nullptr, surface, &target);
+  else if (sdl.SoftStretchLinear(staging_, nullptr, surface, &target) != 0)
+    sdl.UpperBlitScaled(staging_, nullptr, surface, &target);
+  sdl.UpdateWindowSurface(window_);
 }
 
 Texture SdlWindow::ReadPresented() const {
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  SDL_Surface* surface = sdl.GetWindowSurface(window_);
   if (surface == nullptr)
     return {};
   Texture out(surface->w, surface->h);
   if (SDL_MUSTLOCK(surface))
-    SDL_LockSurface(surface);
-  SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+    sdl.LockSurface(surface);
+  sdl.ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
                     surface->pitch, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), surface->w * 4);
   if (SDL_MUSTLOCK(surface))
-    SDL_UnlockSurface(surface);
+    sdl.UnlockSurface(surface);
   return out;
 }
 

@@ -4,6 +4,9 @@
 // Open makes a resizable window sized to fit the desktop (frames of the
 // given size, scaled down so they fit in nine tenths of the usable screen,
 // never up), or fails with SDL's message (no display, no video driver).
+// SDL itself is opened at the first Open, not linked, so a process that
+// never opens a window maps none of it; if it cannot be loaded, Open fails
+// with the loader's reason.
 // SDL_VIDEODRIVER picks the driver as SDL reads it ("dummy" or "offscreen"
 // draws into memory only: CI runs the same window that way).
 //
