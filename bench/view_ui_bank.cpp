@@ -24,7 +24,7 @@
 // pool (the bank screen pools its content, one kept), filled with five lots
 // and a placeholder from the shipped lot templates (pooled, as the client's
 // loading pools them), shown and stepped until it is ready to control, then
-// given back to its pool; against the same template with no lot to show
+// hidden and given back to its pool; against the same template with no lot to show
 // (the floor). Neither copies nor destroys the content's tree at each
 // opening: the client does not. The floor leaves out what the lots cost:
 // their hand-out from and return to their pools, their construction and
@@ -251,11 +251,14 @@ class BankOpening final : public BankTest::BankFixture {
     bank->ShowWidget(true);
     rt.Frame(1);
     const bool ready = bank->IsReadyToControl().Value();
-    // Taken down as the UI does: the content and its lot widgets go back to
-    // their pools.
+    // Taken down as the UI does: the screen hides its content and, once it
+    // no longer shows, gives it and its lot widgets back to their pools (so
+    // the next opening finds it not ready).
+    bank->ShowWidget(false);
+    const bool hidden = !bank->IsShowing().Value();
     CoreGame::BaseUtils::DestroyGo(bank);
     rt.Frame(1);
-    return ready;
+    return ready && hidden;
   }
 
   static constexpr const char* kContent = "Prefabs/UI/Screens/Content/UI_BankScreen";

@@ -113,9 +113,16 @@ bool SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
                                            "the new parent belongs to another scene manager")));
     return false;
   }
-  const glm::vec3 position = transform_->Position();
-  const glm::quat rotation = transform_->Rotation();
-  const glm::vec3 scale = transform_->LossyScale();
+  // The world placement is read only when it is to stay (pools move objects
+  // under their parent at every hand-out and return).
+  glm::vec3 position{0.0f};
+  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 scale{1.0f};
+  if (worldPositionStays) {
+    position = transform_->Position();
+    rotation = transform_->Rotation();
+    scale = transform_->LossyScale();
+  }
 
   auto& from = OwnerList();
   auto it = std::find_if(from.begin(), from.end(), [&](const Owned& p) { return p.get() == this; });

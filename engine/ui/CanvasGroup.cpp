@@ -19,7 +19,8 @@ template <class Fn>
 void ForEachGroup(const SceneObject& object, Fn&& fn) {
   for (const SceneObject* o = &object; o != nullptr; o = o->Parent()) {
     bool stop = false;
-    for (size_t i = 0; i < o->ComponentCount(); ++i) {
+    // Every object's first component is its transform, never a group.
+    for (size_t i = 1; i < o->ComponentCount(); ++i) {
       const CanvasGroup* g = CachedCast<CanvasGroup>(o->ComponentAt(i));
       if (g == nullptr || !g->IsActiveAndEnabled())
         continue;

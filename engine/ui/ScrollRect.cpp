@@ -73,8 +73,10 @@ void ScrollRect::UpdateBounds() {
   viewBounds_ = {vr.Min(), vr.Max()};
   const auto corners = content->GetWorldCorners();
   glm::vec2 mn(INFINITY), mx(-INFINITY);
+  // One inverse for the four corners (InverseTransformPoint inverts at each call).
+  const glm::mat4 toView = view->WorldToLocalMatrix();
   for (const glm::vec3& c : corners) {
-    const glm::vec2 p = glm::vec2(view->InverseTransformPoint(c));
+    const glm::vec2 p = glm::vec2(glm::vec3(toView * glm::vec4(c, 1.0f)));
     mn = glm::min(mn, p);
     mx = glm::max(mx, p);
   }

@@ -89,7 +89,16 @@ void UI_BuyStateButton::MountModel(GameModels::BM_PriceList* list,
     priceListMediator->IsNotEnoughMoney().ChangeEvent().AddListener(
         ModelCallbacks(), {this, [this](auto*) { UpdateBtn(); }});
     list->IsReady().ChangeEvent().AddListener(ModelCallbacks(),
-                                              {this, [this](auto*) { UpdateBtn(); }});
+                                              {this, [this](auto*) {
+                                                 UpdateBtn();
+                                                 // A state that stays (Custom, Disabled) does
+                                                 // not apply its look again: prices that
+                                                 // became known still reach the label.
+                                                 if (!LabelInputsUnchanged())
+                                                   ApplyStateLabel(currentViewState != nullptr
+                                                                       ? currentViewState->textKey
+                                                                       : std::string());
+                                               }});
   }
   UpdateBtn();
   SubscribeUpdate();

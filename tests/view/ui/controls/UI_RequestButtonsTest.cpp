@@ -11,6 +11,7 @@
 #include "core/components/BaseUtils.h"
 #include "engine/text/FakeTextEngine.h"
 #include "model/commerce/BM_PriceList_InGame.h"
+#include "model/commerce/BM_PriceList_Real.h"
 #include "model/commerce/BM_TradeLot_Real.h"
 #include "requests/Request.h"
 #include "requests/Requester.h"
@@ -313,6 +314,48 @@ TEST_F(UI_RequestButtonsTest, RealMoneyLabelFallsBackOnTheIsoCodeWhenTheFontLack
   button.MountModel(real, std::nullopt, std::nullopt);
   EXPECT_EQ(LabelOf(button), "Buy 1.99 EUR");
   Engine::ITextEngine::SetInstance(nullptr);
+}
+
+TEST_F(UI_RequestButtonsTest, AStateThatStaysComposesTheRealPriceWhenTheStoreBringsIt) {
+  // A real-money list never raises a price change: only its ready flag
+  // tells the button, and Custom or Disabled stays as it was.
+  struct Case {
+    const char* label;
+    bool custom;        // else disabled
+    bool frameBetween;  // the store answers a frame after the mount, or in its pass
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"custom, answer a frame later", true, true, "Offer 1,99 \u20AC"},
+      {"custom, answer in the mount's pass", true, false, "Offer 1,99 \u20AC"},
+      {"disabled, answer a frame later", false, true, "Closed 1,99 \u20AC"},
+      {"disabled, answer in the mount's pass", false, false, "Closed 1,99 \u20AC"},
+  };
+  int builds = 0;
+  M_OperationData operation = Operation(&builds);
+  for (const Case& c : cases) {
+    ModelTest::FakeStoreTransport store;  // not answered yet
+    store.products.Add("pack_1", 1'990'000, "1,99 \u20AC", "EUR");
+    GameModels::BM_PriceList_Real list("pack_1");
+    auto& button = Make<UI_BuyStateButton>([](UI_BuyStateButton& b) {
+      b.priceFormat = "{0}";
+      b.customState.MountStateData("", "Offer {0}");
+      b.disabledState.MountStateData("", "Closed {0}");
+    });
+    if (c.custom)
+      button.EnableCustomState(true);
+    else
+      button.EnableBtn(false);
+    button.MountModel(&list, &operation, std::nullopt, std::nullopt);
+    EXPECT_EQ(LabelOf(button), c.custom ? "Offer " : "Closed ") << c.label;
+    if (c.frameBetween)
+      Flush();
+    store.ReportStore(true);
+    Flush();
+    EXPECT_TRUE(button.IsPriceReady()) << c.label;
+    EXPECT_EQ(LabelOf(button), c.expected) << c.label;
+    button.ClearModel();
+  }
 }
 
 TEST_F(UI_RequestButtonsTest, PlainRequestButtonSwitchesItsLayers) {
