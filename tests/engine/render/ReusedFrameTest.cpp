@@ -51,17 +51,19 @@ Engine::Texture Panel() {
   return t;
 }
 
-// Texture rows that differ only in a few texels: alike rows with other
-// rows between them, and rows of one colour but for one texel.
+// Texture rows that are alike (their upper half: columns of other colours
+// and alphas, one transparent), and rows of one colour each but for one
+// texel (their lower half).
 Engine::Texture Stripes() {
   Engine::Texture t(5, 8);
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 5; ++x) {
       uint8_t* p = &t.rgba[static_cast<size_t>(y * 5 + x) * 4u];
-      p[0] = static_cast<uint8_t>(y < 4 ? 30 : 220);
+      const bool upper = y < 4;
+      p[0] = static_cast<uint8_t>(upper ? 10 + 30 * x : 220);
       p[1] = static_cast<uint8_t>(x == 4 && y == 6 ? 10 : 140);
       p[2] = 60;
-      p[3] = static_cast<uint8_t>(y == 2 ? 0 : (y == 5 ? 90 : 255));
+      p[3] = static_cast<uint8_t>(upper ? 60 * x : (y == 5 ? 90 : 255));
     }
   return t;
 }
@@ -112,7 +114,8 @@ TEST(ReusedFrame, AFilteredQuadDrawsWhatThePixelByPixelPathDraws) {
       {&panel, 0.0f, 0.0f, 300.0f, 100.0f, {0, 0, 1, 1}},                       // all of it
       {&panel, 3.0f, 2.0f, 13.0f, 40.0f, {0, 0, 1, 1}},  // shrunk across, stretched down
       {&stripes, 0.0f, 0.0f, 300.0f, 100.0f, {0, 0, 1, 1}},
-      {&stripes, 0.0f, 0.0f, 300.0f, 100.0f, {0.1f, 0.0f, 0.7f, 0.3f}},  // alike rows only
+      {&stripes, 0.0f, 0.0f, 300.0f, 100.0f, {0, 0.6f, 1, 0.95f}},       // alike rows only
+      {&stripes, 0.0f, 0.0f, 300.0f, 100.0f, {0.1f, 0.0f, 0.7f, 0.3f}},  // flat rows and not
       {&white, -4.0f, -3.0f, 305.0f, 101.5f, {0, 0, 1, 1}},              // a white texel
   };
   const glm::vec4 tints[] = {{1, 1, 1, 1},     {0.5f, 0.9f, 0.2f, 1},        {1, 1, 1, 0.45f},
@@ -137,8 +140,9 @@ TEST(ReusedFrame, AFilteredQuadDrawsWhatThePixelByPixelPathDraws) {
       pixels.DrawQuad(q);
       EXPECT_TRUE(runs.Target().rgba == pixels.Target().rgba)
           << p.texture->width << " x " << p.texture->height << " texels, quad " << p.x0 << ", "
-          << p.y0 << " to " << p.x1 << ", " << p.y1 << ", tint " << tint.r << ", " << tint.g << ", "
-          << tint.b << ", " << tint.a;
+          << p.y0 << " to " << p.x1 << ", " << p.y1 << ", uv " << p.uv.x << ", " << p.uv.y << " to "
+          << p.uv.z << ", " << p.uv.w << ", tint " << tint.r << ", " << tint.g << ", " << tint.b
+          << ", " << tint.a;
     }
   }
 }
