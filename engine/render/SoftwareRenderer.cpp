@@ -11,6 +11,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// x86-64 processors with AVX2 (most of them) take eight pixels a step in a
+// function built for them, chosen at run time.
+#if defined(__SSE2__) && defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define GAME_RENDER_AVX2 1
+#endif
 
 #include "engine/render/DepthSteps.h"
 
@@ -243,6 +249,40 @@ Tap TapOf(float c, int size) {
   s[3] = (s[3] * ca + 127) / 255;
 }
 
+#if defined(GAME_RENDER_AVX2)
+bool HasAvx2() {
+  static const bool has = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  return has;
+}
+
+// OverRun's step of four pixels (`add`: the colour's sums of two pixels,
+// `inverse`: 255 - alpha in every lane) eight pixels at a time, as long as
+// eight are left; gives the pixels it blended. Unpacking and packing work
+// within each half, so the pixels keep their order.
+[[gnu::target("avx2")]] size_t OverRunEight(uint8_t* to, size_t n, __m128i add, __m128i inverse) {
+  const __m256i add8 = _mm256_broadcastsi128_si256(add);
+  const __m256i inverse8 = _mm256_broadcastsi128_si256(inverse);
+  const __m256i by255 = _mm256_set1_epi16(static_cast<int16_t>(0x8081));
+  const __m256i zero = _mm256_setzero_si256();
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    auto* p = reinterpret_cast<__m256i*>(to + i * 4u);
+    const __m256i pixels = _mm256_loadu_si256(p);
+    // No lambda: it would not be built for AVX2.
+    __m256i lo = _mm256_unpacklo_epi8(pixels, zero), hi = _mm256_unpackhi_epi8(pixels, zero);
+    lo = _mm256_add_epi16(_mm256_mullo_epi16(lo, inverse8), add8);
+    hi = _mm256_add_epi16(_mm256_mullo_epi16(hi, inverse8), add8);
+    lo = _mm256_srli_epi16(_mm256_mulhi_epu16(lo, by255), 7);
+    hi = _mm256_srli_epi16(_mm256_mulhi_epu16(hi, by255), 7);
+    _mm256_storeu_si256(p, _mm256_packus_epi16(lo, hi));
+  }
+  return i;
+}
+#endif
+
 // Source-over of one unpremultiplied colour onto `n` pixels from `to`: the
 // bytes Over gives each of them.
 void OverRun(uint8_t* to, size_t n, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
@@ -288,10 +328,10 @@ void OverRun(uint8_t* to, size_t n, uint32_t r, uint32_t g, uint32_t b, uint32_t
     const __m128i hi = blend(_mm_unpackhi_epi8(pixels, zero));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(lo, hi));
   };
-  for (; i + 8 <= n; i += 8) {
-    four(to + i * 4u);
-    four(to + i * 4u + 16u);
-  }
+#if defined(GAME_RENDER_AVX2)
+  if (n >= 8 && HasAvx2())
+    i = OverRunEight(to, n, add, inverse);
+#endif
   for (; i + 4 <= n; i += 4)
     four(to + i * 4u);
 #endif

@@ -8,7 +8,7 @@
 // colours are worked out once for all its rows, and a row between two texel
 // rows of one colour each is one colour: a stretched panel's middle is
 // blended a whole row at a time); blending is source-over in 8-bit
-// integers, four pixels a step where the machine has vectors. A frame's size is set
+// integers, four pixels a step on SSE2 (eight on AVX2). A frame's size is set
 // by BeginFrame; the image keeps its buffer between frames of one size, so steady frames allocate
 // nothing. The frame's clear is done by the first drawing that needs it (when the world comes
 // first, strip by strip just before the strip's blocks are drawn, in whole runs of rows).

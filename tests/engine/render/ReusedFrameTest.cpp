@@ -13,6 +13,7 @@
 
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Texture.h"
+#include "tests/engine/render/support/SlicedPanel.h"
 
 namespace {
 
@@ -30,23 +31,6 @@ Engine::Texture Sprite() {
       p[1] = edge ? static_cast<uint8_t>(30 * y) : 120;
       p[2] = 90;
       p[3] = x == 0 && y == 0 ? 0 : (edge ? static_cast<uint8_t>(100 + 20 * y) : 255);
-    }
-  return t;
-}
-
-// A panel like the shipped one: soft transparent corners and a flat white
-// middle, so its middle reads one texel, its side edges columns that are
-// alike down the rows, and its top and bottom edges rows of one colour each.
-Engine::Texture Panel() {
-  Engine::Texture t(32, 32);
-  for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 32; ++x) {
-      const int dx = x < 6 ? 6 - x : (x > 25 ? x - 25 : 0);
-      const int dy = y < 6 ? 6 - y : (y > 25 ? y - 25 : 0);
-      const int d = dx * dx + dy * dy;
-      uint8_t* p = &t.rgba[static_cast<size_t>(y * 32 + x) * 4u];
-      p[0] = p[1] = p[2] = 255;
-      p[3] = static_cast<uint8_t>(d >= 36 ? 0 : 255 - d * 7);
     }
   return t;
 }
@@ -94,7 +78,7 @@ void Backdrop(Engine::SoftwareRenderer& r, int w, int h) {
 }
 
 TEST(ReusedFrame, AFilteredQuadDrawsWhatThePixelByPixelPathDraws) {
-  const Engine::Texture sprite = Sprite(), panel = Panel(), stripes = Stripes();
+  const Engine::Texture sprite = Sprite(), panel = TestSupport::PanelTexture(), stripes = Stripes();
   Engine::Texture white(1, 1);
   std::fill(white.rgba.begin(), white.rgba.end(), uint8_t{255});
   const float slice0 = 10.0f / 32.0f, slice1 = 22.0f / 32.0f;
