@@ -344,6 +344,35 @@ void OverRun(uint8_t* to, size_t n, uint32_t r, uint32_t g, uint32_t b, uint32_t
   }
 }
 
+// Source-over of a row of colours onto `n` pixels from `to`, each pixel's
+// sums made once: sums[4 * i + k] is Over's colour part (c * a + 127) and,
+// for the alpha, 127 + 255 * a (a + (x + 127) / 255 is (x + 127 + 255 * a) /
+// 255), and inverses[4 * i + k] is 255 - a. An alpha of 0 (sums 127,
+// inverses 255) leaves the pixel as it is and 255 (inverses 0) writes the
+// colour, as Over does.
+void OverColumns(uint8_t* to, size_t n, const uint16_t* sums, const uint16_t* inverses) {
+  size_t i = 0;
+#if defined(__SSE2__)
+  // As OverRun's step, with each pixel's own sums.
+  const __m128i by255 = _mm_set1_epi16(static_cast<int16_t>(0x8081));
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 4 <= n; i += 4) {
+    auto* p = reinterpret_cast<__m128i*>(to + i * 4u);
+    const auto* add = reinterpret_cast<const __m128i*>(sums + i * 4u);
+    const auto* inverse = reinterpret_cast<const __m128i*>(inverses + i * 4u);
+    const __m128i pixels = _mm_loadu_si128(p);
+    __m128i lo = _mm_unpacklo_epi8(pixels, zero), hi = _mm_unpackhi_epi8(pixels, zero);
+    lo = _mm_add_epi16(_mm_mullo_epi16(lo, _mm_loadu_si128(inverse)), _mm_loadu_si128(add));
+    hi = _mm_add_epi16(_mm_mullo_epi16(hi, _mm_loadu_si128(inverse + 1)), _mm_loadu_si128(add + 1));
+    lo = _mm_srli_epi16(_mm_mulhi_epu16(lo, by255), 7);
+    hi = _mm_srli_epi16(_mm_mulhi_epu16(hi, by255), 7);
+    _mm_storeu_si128(p, _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (size_t k = i * 4u; k < n * 4u; ++k)
+    to[k] = static_cast<uint8_t>((uint32_t{sums[k]} + uint32_t{to[k]} * inverses[k]) / 255u);
+}
+
 }  // namespace
 
 uint64_t SoftwareRenderer::NextStamp() {
@@ -1093,15 +1122,30 @@ void SoftwareRenderer::DrawFilteredRows(const QuadRows& r) const {
         add(i, i + 1, s);
       }
     }
-    for (size_t j = 0; j < m; ++j) {
-      uint8_t* const to = rowStart(j);
-      for (const ColourRun& run : colourRuns_) {
-        if (run.end - run.begin == 1)  // a pixel's own colour (a soft edge's)
-          Over(to + run.begin * 4u, run.s[0], run.s[1], run.s[2], run.s[3]);
-        else
+    if (colourRuns_.size() * 8u <= n) {
+      // Long runs (a panel's middle): each blended as one colour.
+      for (size_t j = 0; j < m; ++j) {
+        uint8_t* const to = rowStart(j);
+        for (const ColourRun& run : colourRuns_)
           OverRun(to + run.begin * 4u, run.end - run.begin, run.s[0], run.s[1], run.s[2], run.s[3]);
       }
+      return;
     }
+    // Short runs (a soft edge, a colour a pixel): every pixel's sums made once.
+    columnSums_.assign(n * 4u, 127);
+    columnInverses_.assign(n * 4u, 255);
+    for (const ColourRun& run : colourRuns_) {
+      const uint32_t a = run.s[3], ia = 255 - a;
+      for (size_t i = run.begin; i < run.end; ++i) {
+        for (size_t k = 0; k < 3; ++k)
+          columnSums_[i * 4u + k] = static_cast<uint16_t>(run.s[k] * a + 127);
+        columnSums_[i * 4u + 3] = static_cast<uint16_t>(127 + 255 * a);
+        for (size_t k = 0; k < 4; ++k)
+          columnInverses_[i * 4u + k] = static_cast<uint16_t>(ia);
+      }
+    }
+    for (size_t j = 0; j < m; ++j)
+      OverColumns(rowStart(j), n, columnSums_.data(), columnInverses_.data());
     return;
   }
   // Per texel row the quad reads: its texels are one colour. A quad row

@@ -271,6 +271,8 @@ class SoftwareRenderer final : public IRenderer {
   };
   mutable std::vector<ColourRun> colourRuns_;
   mutable std::vector<uint8_t> flatRows_;  // per texel row it reads: one colour there
+  // A filtered quad's row of colours as each pixel's blend sums (OverColumns).
+  mutable std::vector<uint16_t> columnSums_, columnInverses_;
   mutable bool clearPending_ = false;
   // Blocks kept from earlier frames of this size and clear colour.
   mutable std::vector<KeptBlock> kept_;
