@@ -8,6 +8,15 @@
 // frame is drawn still (the blocks the renderer kept are taken again), with
 // the visitors walking (the blocks they stand in are drawn again), and with
 // the camera panning (nothing kept).
+//
+// A screen's translucent panels: a full-screen sliced panel (the shipped
+// panel sprite's 32 texels, borders two pixels a texel) in a dark tint at
+// 0.92, then the same panel white at 0.01 (a nearly clear button over the
+// whole screen), as a window with a backdrop and a skip button draws them
+// every frame, over the restaurant's picture. The floor blends the same two
+// colours over the same picture as plain full-screen quads; it leaves out
+// the slices' texel taps and the soft corners and edges, filtered pixel by
+// pixel.
 #include <string>
 #include <vector>
 
@@ -17,6 +26,7 @@
 #include "engine/render/PngCodec.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "tests/engine/render/support/RestaurantScene.h"
+#include "tests/engine/render/support/SlicedPanel.h"
 
 namespace {
 
@@ -76,6 +86,50 @@ void BM_WorldFrame_RestaurantPanning(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WorldFrame_RestaurantPanning)->Unit(benchmark::kMillisecond);
+
+// The restaurant's picture, then each panel's quads drawn over it.
+template <class DrawPanels>
+void PanelsOverThePicture(benchmark::State& state, DrawPanels drawPanels) {
+  Restaurant scene;
+  Engine::SoftwareRenderer world, r;
+  scene.Frame(world);
+  Engine::Quad picture;
+  picture.x1 = static_cast<float>(kWidth);
+  picture.y1 = static_cast<float>(kHeight);
+  picture.texture = &world.Target();
+  const glm::vec4 backdrop{0.08f, 0.06f, 0.12f, 0.92f}, skip{1.0f, 1.0f, 1.0f, 0.01f};
+  for (auto _ : state) {
+    state.PauseTiming();
+    r.BeginFrame(kWidth, kHeight, {0, 0, 0, 1});
+    r.DrawQuad(picture);  // copied row by row
+    state.ResumeTiming();
+    drawPanels(r, backdrop);
+    drawPanels(r, skip);
+    benchmark::DoNotOptimize(r.Target().rgba.data());
+  }
+}
+
+void BM_TranslucentPanels(benchmark::State& state) {
+  const Engine::Texture panel = TestSupport::PanelTexture();
+  PanelsOverThePicture(state, [&panel](Engine::SoftwareRenderer& r, glm::vec4 color) {
+    for (const Engine::Quad& q :
+         TestSupport::PanelSlices(panel, 0.0f, 0.0f, static_cast<float>(kWidth),
+                                  static_cast<float>(kHeight), 2.0f, color))
+      r.DrawQuad(q);
+  });
+}
+BENCHMARK(BM_TranslucentPanels)->Unit(benchmark::kMillisecond);
+
+void BM_TranslucentPanels_PlainFloor(benchmark::State& state) {
+  PanelsOverThePicture(state, [](Engine::SoftwareRenderer& r, glm::vec4 color) {
+    Engine::Quad q;
+    q.x1 = static_cast<float>(kWidth);
+    q.y1 = static_cast<float>(kHeight);
+    q.color = color;
+    r.DrawQuad(q);
+  });
+}
+BENCHMARK(BM_TranslucentPanels_PlainFloor)->Unit(benchmark::kMillisecond);
 
 void BM_FramePng_Encode(benchmark::State& state) {
   Restaurant scene;

@@ -11,6 +11,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// x86-64 processors with AVX2 (most of them) take eight pixels a step in a
+// function built for them, chosen at run time.
+#if defined(__SSE2__) && defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define GAME_RENDER_AVX2 1
+#endif
 
 #include "engine/render/DepthSteps.h"
 
@@ -243,6 +249,40 @@ Tap TapOf(float c, int size) {
   s[3] = (s[3] * ca + 127) / 255;
 }
 
+#if defined(GAME_RENDER_AVX2)
+bool HasAvx2() {
+  static const bool has = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  return has;
+}
+
+// OverRun's step of four pixels (`add`: the colour's sums of two pixels,
+// `inverse`: 255 - alpha in every lane) eight pixels at a time, as long as
+// eight are left; gives the pixels it blended. Unpacking and packing work
+// within each half, so the pixels keep their order.
+[[gnu::target("avx2")]] size_t OverRunEight(uint8_t* to, size_t n, __m128i add, __m128i inverse) {
+  const __m256i add8 = _mm256_broadcastsi128_si256(add);
+  const __m256i inverse8 = _mm256_broadcastsi128_si256(inverse);
+  const __m256i by255 = _mm256_set1_epi16(static_cast<int16_t>(0x8081));
+  const __m256i zero = _mm256_setzero_si256();
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    auto* p = reinterpret_cast<__m256i*>(to + i * 4u);
+    const __m256i pixels = _mm256_loadu_si256(p);
+    // No lambda: it would not be built for AVX2.
+    __m256i lo = _mm256_unpacklo_epi8(pixels, zero), hi = _mm256_unpackhi_epi8(pixels, zero);
+    lo = _mm256_add_epi16(_mm256_mullo_epi16(lo, inverse8), add8);
+    hi = _mm256_add_epi16(_mm256_mullo_epi16(hi, inverse8), add8);
+    lo = _mm256_srli_epi16(_mm256_mulhi_epu16(lo, by255), 7);
+    hi = _mm256_srli_epi16(_mm256_mulhi_epu16(hi, by255), 7);
+    _mm256_storeu_si256(p, _mm256_packus_epi16(lo, hi));
+  }
+  return i;
+}
+#endif
+
 // Source-over of one unpremultiplied colour onto `n` pixels from `to`: the
 // bytes Over gives each of them.
 void OverRun(uint8_t* to, size_t n, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
@@ -267,27 +307,33 @@ void OverRun(uint8_t* to, size_t n, uint32_t r, uint32_t g, uint32_t b, uint32_t
   const uint32_t pr = r * a + 127, pg = g * a + 127, pb = b * a + 127;
   size_t i = 0;
 #if defined(__SSE2__)
-  // Four pixels a step in 16-bit lanes: every sum is at most 65152, and
-  // (x + 1 + (x >> 8)) >> 8 is x / 255 for every x up to 65534.
+  // Two pixels a lane group in 16-bit lanes. The alpha's a + (x + 127) / 255
+  // is (x + 127 + 255 * a) / 255; every sum is at most 65152, and
+  // (x * 0x8081) >> 23 is x / 255 for every x up to 65535 (the high half of
+  // the product, shifted by 7).
+  const auto pa = static_cast<int16_t>(127 + 255 * a);
   const __m128i add = _mm_setr_epi16(static_cast<int16_t>(pr), static_cast<int16_t>(pg),
-                                     static_cast<int16_t>(pb), 127, static_cast<int16_t>(pr),
-                                     static_cast<int16_t>(pg), static_cast<int16_t>(pb), 127);
-  const __m128i alpha =
-      _mm_setr_epi16(0, 0, 0, static_cast<int16_t>(a), 0, 0, 0, static_cast<int16_t>(a));
+                                     static_cast<int16_t>(pb), pa, static_cast<int16_t>(pr),
+                                     static_cast<int16_t>(pg), static_cast<int16_t>(pb), pa);
   const __m128i inverse = _mm_set1_epi16(static_cast<int16_t>(ia));
-  const __m128i one = _mm_set1_epi16(1);
+  const __m128i by255 = _mm_set1_epi16(static_cast<int16_t>(0x8081));
   const __m128i zero = _mm_setzero_si128();
   const auto blend = [&](__m128i x) {
     x = _mm_add_epi16(_mm_mullo_epi16(x, inverse), add);
-    x = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
-    return _mm_add_epi16(x, alpha);
+    return _mm_srli_epi16(_mm_mulhi_epu16(x, by255), 7);
   };
-  for (; i + 4 <= n; i += 4) {
-    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i * 4u));
+  const auto four = [&](uint8_t* p) {
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i lo = blend(_mm_unpacklo_epi8(pixels, zero));
     const __m128i hi = blend(_mm_unpackhi_epi8(pixels, zero));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i * 4u), _mm_packus_epi16(lo, hi));
-  }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(lo, hi));
+  };
+#if defined(GAME_RENDER_AVX2)
+  if (n >= 8 && HasAvx2())
+    i = OverRunEight(to, n, add, inverse);
+#endif
+  for (; i + 4 <= n; i += 4)
+    four(to + i * 4u);
 #endif
   for (; i < n; ++i) {
     uint8_t* d = to + i * 4u;
@@ -296,6 +342,35 @@ void OverRun(uint8_t* to, size_t n, uint32_t r, uint32_t g, uint32_t b, uint32_t
     d[2] = static_cast<uint8_t>((pb + d[2] * ia) / 255);
     d[3] = static_cast<uint8_t>(a + (d[3] * ia + 127) / 255);
   }
+}
+
+// Source-over of a row of colours onto `n` pixels from `to`, each pixel's
+// sums made once: sums[4 * i + k] is Over's colour part (c * a + 127) and,
+// for the alpha, 127 + 255 * a (a + (x + 127) / 255 is (x + 127 + 255 * a) /
+// 255), and inverses[4 * i + k] is 255 - a. An alpha of 0 (sums 127,
+// inverses 255) leaves the pixel as it is and 255 (inverses 0) writes the
+// colour, as Over does.
+void OverColumns(uint8_t* to, size_t n, const uint16_t* sums, const uint16_t* inverses) {
+  size_t i = 0;
+#if defined(__SSE2__)
+  // As OverRun's step, with each pixel's own sums.
+  const __m128i by255 = _mm_set1_epi16(static_cast<int16_t>(0x8081));
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 4 <= n; i += 4) {
+    auto* p = reinterpret_cast<__m128i*>(to + i * 4u);
+    const auto* add = reinterpret_cast<const __m128i*>(sums + i * 4u);
+    const auto* inverse = reinterpret_cast<const __m128i*>(inverses + i * 4u);
+    const __m128i pixels = _mm_loadu_si128(p);
+    __m128i lo = _mm_unpacklo_epi8(pixels, zero), hi = _mm_unpackhi_epi8(pixels, zero);
+    lo = _mm_add_epi16(_mm_mullo_epi16(lo, _mm_loadu_si128(inverse)), _mm_loadu_si128(add));
+    hi = _mm_add_epi16(_mm_mullo_epi16(hi, _mm_loadu_si128(inverse + 1)), _mm_loadu_si128(add + 1));
+    lo = _mm_srli_epi16(_mm_mulhi_epu16(lo, by255), 7);
+    hi = _mm_srli_epi16(_mm_mulhi_epu16(hi, by255), 7);
+    _mm_storeu_si128(p, _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (size_t k = i * 4u; k < n * 4u; ++k)
+    to[k] = static_cast<uint8_t>((uint32_t{sums[k]} + uint32_t{to[k]} * inverses[k]) / 255u);
 }
 
 }  // namespace
@@ -955,8 +1030,9 @@ void SoftwareRenderer::DrawFilteredRows(const QuadRows& r) const {
   // Each column's and row's taps, worked out once for the quad, and the
   // runs of columns that read the same two texels (a stretched sprite's: a
   // run per texel it widens).
-  filterColumns_.resize(static_cast<size_t>(r.px1 - r.px0));
-  filterRows_.resize(static_cast<size_t>(r.py1 - r.py0));
+  const auto n = static_cast<size_t>(r.px1 - r.px0), m = static_cast<size_t>(r.py1 - r.py0);
+  filterColumns_.resize(n);
+  filterRows_.resize(m);
   filterRuns_.clear();
   QuadCoordinates(
       r,
@@ -977,13 +1053,121 @@ void SoftwareRenderer::DrawFilteredRows(const QuadRows& r) const {
   const bool plain = r.cr == 255 && r.cg == 255 && r.cb == 255 && r.ca == 255;
   const size_t stride = static_cast<size_t>(target_.width) * 4u;
   const size_t texelStride = static_cast<size_t>(t.width) * 4u;
-  for (int y = r.py0; y < r.py1; ++y) {
-    const FilterTap& row = filterRows_[static_cast<size_t>(y - r.py0)];
-    // Texture rows run top first; the taps count from the bottom.
-    const uint8_t* low = &t.rgba[static_cast<size_t>(t.height - 1 - row.first) * texelStride];
-    const uint8_t* high = &t.rgba[static_cast<size_t>(t.height - 1 - row.second) * texelStride];
-    uint8_t* const rowStart = &target_.rgba[static_cast<size_t>(target_.height - 1 - y) * stride +
-                                            static_cast<size_t>(r.px0) * 4u];
+  // Texture rows run top first; the taps count from the bottom.
+  const auto texelRow = [&](int32_t fromBottom) {
+    return &t.rgba[static_cast<size_t>(t.height - 1 - fromBottom) * texelStride];
+  };
+  const auto rowStart = [&](size_t j) {
+    return &target_.rgba[static_cast<size_t>(target_.height - 1 - r.py0 - static_cast<int>(j)) *
+                             stride +
+                         static_cast<size_t>(r.px0) * 4u];
+  };
+  // The filtered colour of texels a, b (second column), d (second row) and e
+  // (both), under the quad's tint.
+  const auto colour = [&](const uint8_t* a, const uint8_t* b, const uint8_t* d, const uint8_t* e,
+                          uint32_t fx, uint32_t fy, uint32_t s[4]) {
+    Filter(a, b, d, e, fx, fy, s);
+    if (!plain)
+      Tint(s, r.cr, r.cg, r.cb, r.ca);
+  };
+  // The texels the quad reads: columns c0..c1, rows r0..r1 (from the bottom).
+  int32_t c0 = t.width, c1 = 0, r0 = t.height, r1 = 0;
+  for (const FilterTap& c : filterColumns_) {
+    c0 = std::min(c0, c.first / 4);
+    c1 = std::max(c1, c.second / 4);
+  }
+  for (const FilterTap& row : filterRows_) {
+    r0 = std::min(r0, row.first);
+    r1 = std::max(r1, row.second);
+  }
+  const auto boxColumns = static_cast<size_t>(c1 - c0 + 1),
+             boxRows = static_cast<size_t>(r1 - r0 + 1);
+  // A sprite drawn larger than its texels (a panel's stretched middle and
+  // edges) is looked at for rows or columns of texels that are alike, for at
+  // most the cost of reading the texels once.
+  const bool look = boxColumns * boxRows <= n * m;
+  const size_t boxStart = static_cast<size_t>(c0) * 4u, boxBytes = boxColumns * 4u;
+  bool rowsAlike = look;
+  for (int32_t k = r0 + 1; rowsAlike && k <= r1; ++k)
+    rowsAlike = std::memcmp(texelRow(k) + boxStart, texelRow(r0) + boxStart, boxBytes) == 0;
+  if (rowsAlike) {
+    // Every texel row the quad reads is the same: a column's colour is the
+    // same in every row (the row's weight mixes two equal texels), so the
+    // first row's colours are worked out once, in runs of one colour, and
+    // blended onto every row.
+    const FilterTap& row = filterRows_[0];
+    const uint8_t* low = texelRow(row.first);
+    colourRuns_.clear();
+    const auto add = [&](size_t begin, size_t end, const uint32_t s[4]) {
+      if (s[3] == 0)
+        return;  // draws nothing
+      if (!colourRuns_.empty() && colourRuns_.back().end == begin &&
+          std::memcmp(colourRuns_.back().s, s, sizeof colourRuns_.back().s) == 0) {
+        colourRuns_.back().end = end;
+        return;
+      }
+      colourRuns_.push_back({begin, end, {s[0], s[1], s[2], s[3]}});
+    };
+    for (const FilterRun& run : filterRuns_) {
+      const FilterTap& c = filterColumns_[run.begin];
+      const uint8_t *a = low + c.first, *b = low + c.second;
+      uint32_t s[4];
+      if (std::memcmp(a, b, 4) == 0) {
+        colour(a, a, a, a, 0, 0, s);
+        add(run.begin, run.end, s);
+        continue;
+      }
+      for (size_t i = run.begin; i < run.end; ++i) {
+        colour(a, b, a, b, filterColumns_[i].weight, row.weight, s);
+        add(i, i + 1, s);
+      }
+    }
+    if (colourRuns_.size() * 8u <= n) {
+      // Long runs (a panel's middle): each blended as one colour.
+      for (size_t j = 0; j < m; ++j) {
+        uint8_t* const to = rowStart(j);
+        for (const ColourRun& run : colourRuns_)
+          OverRun(to + run.begin * 4u, run.end - run.begin, run.s[0], run.s[1], run.s[2], run.s[3]);
+      }
+      return;
+    }
+    // Short runs (a soft edge, a colour a pixel): every pixel's sums made once.
+    columnSums_.assign(n * 4u, 127);
+    columnInverses_.assign(n * 4u, 255);
+    for (const ColourRun& run : colourRuns_) {
+      const uint32_t a = run.s[3], ia = 255 - a;
+      for (size_t i = run.begin; i < run.end; ++i) {
+        for (size_t k = 0; k < 3; ++k)
+          columnSums_[i * 4u + k] = static_cast<uint16_t>(run.s[k] * a + 127);
+        columnSums_[i * 4u + 3] = static_cast<uint16_t>(127 + 255 * a);
+        for (size_t k = 0; k < 4; ++k)
+          columnInverses_[i * 4u + k] = static_cast<uint16_t>(ia);
+      }
+    }
+    for (size_t j = 0; j < m; ++j)
+      OverColumns(rowStart(j), n, columnSums_.data(), columnInverses_.data());
+    return;
+  }
+  // Per texel row the quad reads: its texels are one colour. A quad row
+  // between two such rows is one colour (the column's weight mixes equal
+  // texels).
+  flatRows_.assign(look ? boxRows : 0, 0);
+  for (size_t k = 0; k < flatRows_.size(); ++k) {
+    const uint8_t* texels = texelRow(r0 + static_cast<int32_t>(k)) + boxStart;
+    flatRows_[k] = std::memcmp(texels + 4, texels, boxBytes - 4) == 0 ? 1 : 0;
+  }
+  for (size_t j = 0; j < m; ++j) {
+    const FilterTap& row = filterRows_[j];
+    const uint8_t* low = texelRow(row.first);
+    const uint8_t* high = texelRow(row.second);
+    uint8_t* const to = rowStart(j);
+    if (look && flatRows_[static_cast<size_t>(row.first - r0)] != 0 &&
+        flatRows_[static_cast<size_t>(row.second - r0)] != 0) {
+      uint32_t s[4];
+      colour(low + boxStart, low + boxStart, high + boxStart, high + boxStart, 0, row.weight, s);
+      OverRun(to, n, s[0], s[1], s[2], s[3]);
+      continue;
+    }
     for (const FilterRun& run : filterRuns_) {
       const FilterTap& c = filterColumns_[run.begin];
       const uint8_t *a = low + c.first, *b = low + c.second, *d = high + c.first,
@@ -991,21 +1175,17 @@ void SoftwareRenderer::DrawFilteredRows(const QuadRows& r) const {
       // Four transparent texels draw nothing under any tint.
       if ((a[3] | b[3] | d[3] | e[3]) == 0)
         continue;
-      uint8_t* to = rowStart + run.begin * 4u;
+      uint8_t* at = to + run.begin * 4u;
       uint32_t s[4];
       if (std::memcmp(a, b, 4) == 0 && std::memcmp(a, d, 4) == 0 && std::memcmp(a, e, 4) == 0) {
         // One texel under the whole run: one colour, whatever the weights.
-        Filter(a, b, d, e, 0, 0, s);
-        if (!plain)
-          Tint(s, r.cr, r.cg, r.cb, r.ca);
-        OverRun(to, run.end - run.begin, s[0], s[1], s[2], s[3]);
+        colour(a, b, d, e, 0, 0, s);
+        OverRun(at, run.end - run.begin, s[0], s[1], s[2], s[3]);
         continue;
       }
-      for (size_t i = run.begin; i < run.end; ++i, to += 4) {
-        Filter(a, b, d, e, filterColumns_[i].weight, row.weight, s);
-        if (!plain)
-          Tint(s, r.cr, r.cg, r.cb, r.ca);
-        Over(to, s[0], s[1], s[2], s[3]);
+      for (size_t i = run.begin; i < run.end; ++i, at += 4) {
+        colour(a, b, d, e, filterColumns_[i].weight, row.weight, s);
+        Over(at, s[0], s[1], s[2], s[3]);
       }
     }
   }

@@ -4,7 +4,11 @@
 // quad that asks (weights in 1/256, the texels' colours weighted by their
 // alpha, so a transparent texel's colour never darkens an edge; four equal
 // texels give that texel exactly, and a run of pixels over one texel is
-// filled with it at once); blending is source-over in 8-bit integers. A frame's size is set
+// filled with it at once; when the texel rows a quad reads are alike, its
+// colours are worked out once for all its rows, and a row between two texel
+// rows of one colour each is one colour: a stretched panel's middle is
+// blended a whole row at a time); blending is source-over in 8-bit
+// integers, four pixels a step on SSE2 (eight on AVX2). A frame's size is set
 // by BeginFrame; the image keeps its buffer between frames of one size, so steady frames allocate
 // nothing. The frame's clear is done by the first drawing that needs it (when the world comes
 // first, strip by strip just before the strip's blocks are drawn, in whole runs of rows).
@@ -260,6 +264,15 @@ class SoftwareRenderer final : public IRenderer {
     size_t begin = 0, end = 0;
   };
   mutable std::vector<FilterRun> filterRuns_;
+  // A filtered quad's row as runs of one colour (tinted), [begin, end).
+  struct ColourRun {
+    size_t begin = 0, end = 0;
+    uint32_t s[4] = {};
+  };
+  mutable std::vector<ColourRun> colourRuns_;
+  mutable std::vector<uint8_t> flatRows_;  // per texel row it reads: one colour there
+  // A filtered quad's row of colours as each pixel's blend sums (OverColumns).
+  mutable std::vector<uint16_t> columnSums_, columnInverses_;
   mutable bool clearPending_ = false;
   // Blocks kept from earlier frames of this size and clear colour.
   mutable std::vector<KeptBlock> kept_;

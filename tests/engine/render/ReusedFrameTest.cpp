@@ -1,8 +1,10 @@
 // Drawing that takes short cuts gives the bytes of the plain way: a
-// filtered quad drawn a run of columns at a time against the same quad drawn
-// pixel by pixel, and a renderer reused from frame to frame (which clears
-// only what was drawn on since its last clear, and marks only the tiles a
-// camera's picture draws) against a new renderer for every frame.
+// filtered quad drawn a run of columns (or a row of one colour) at a time,
+// and a plain colour blended four pixels at a time, against the same quad
+// drawn pixel by pixel; and a renderer reused from frame to frame (which
+// clears only what was drawn on since its last clear, and marks only the
+// tiles a camera's picture draws) against a new renderer for every frame.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Texture.h"
+#include "tests/engine/render/support/SlicedPanel.h"
 
 namespace {
 
@@ -32,35 +35,75 @@ Engine::Texture Sprite() {
   return t;
 }
 
+// Texture rows that are alike (their upper half: columns of other colours
+// and alphas, one transparent), and rows of one colour each but for one
+// texel (their lower half).
+Engine::Texture Stripes() {
+  Engine::Texture t(5, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 5; ++x) {
+      uint8_t* p = &t.rgba[static_cast<size_t>(y * 5 + x) * 4u];
+      const bool upper = y < 4;
+      p[0] = static_cast<uint8_t>(upper ? 10 + 30 * x : 220);
+      p[1] = static_cast<uint8_t>(x == 4 && y == 6 ? 10 : 140);
+      p[2] = 60;
+      p[3] = static_cast<uint8_t>(upper ? 60 * x : (y == 5 ? 90 : 255));
+    }
+  return t;
+}
+
 bool Everywhere(const void*, glm::vec2) {
   return true;
 }
 
-// A backdrop of several colours, so blending shows.
+// A backdrop of a colour for every pixel, so blending shows everywhere:
+// opaque in its lower part, every alpha in its upper part.
 void Backdrop(Engine::SoftwareRenderer& r, int w, int h) {
-  r.BeginFrame(w, h, {0.1f, 0.2f, 0.3f, 1.0f});
-  Engine::Quad band;
-  band.x0 = 0.0f;
-  band.x1 = static_cast<float>(w) * 0.6f;
-  band.y0 = 3.0f;
-  band.y1 = static_cast<float>(h) * 0.5f;
-  band.color = {0.9f, 0.7f, 0.2f, 0.8f};
-  band.clip = kNoClip;
-  r.DrawQuad(band);
+  r.BeginFrame(w, h, {0.0f, 0.0f, 0.0f, 0.0f});
+  Engine::Texture texels(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint8_t* p = &texels.rgba[static_cast<size_t>(y * w + x) * 4u];
+      p[0] = static_cast<uint8_t>(x);
+      p[1] = static_cast<uint8_t>(255 - x);
+      p[2] = static_cast<uint8_t>(x * 7 + y * 3);
+      p[3] = static_cast<uint8_t>(y < h / 2 ? x + y : 255);
+    }
+  Engine::Quad q;
+  q.x1 = static_cast<float>(w);
+  q.y1 = static_cast<float>(h);
+  q.texture = &texels;
+  q.clip = kNoClip;
+  r.DrawQuad(q);
 }
 
 TEST(ReusedFrame, AFilteredQuadDrawsWhatThePixelByPixelPathDraws) {
-  const Engine::Texture sprite = Sprite();
+  const Engine::Texture sprite = Sprite(), panel = TestSupport::PanelTexture(), stripes = Stripes();
+  Engine::Texture white(1, 1);
+  std::fill(white.rgba.begin(), white.rgba.end(), uint8_t{255});
+  const float slice0 = 10.0f / 32.0f, slice1 = 22.0f / 32.0f;
   const struct {
+    const Engine::Texture* texture;
     float x0, y0, x1, y1;
     glm::vec4 uv;
   } places[] = {
-      {2.5f, 1.25f, 297.0f, 93.5f, {0, 0, 1, 1}},              // stretched wide and tall
-      {10.0f, 10.0f, 17.0f, 16.0f, {0, 0, 1, 1}},              // its own size
-      {20.3f, 5.0f, 23.9f, 8.1f, {0, 0, 1, 1}},                // shrunk
-      {0.0f, 0.0f, 300.0f, 100.0f, {0.3f, 0.2f, 0.7f, 0.9f}},  // a slice of its middle
+      {&sprite, 2.5f, 1.25f, 297.0f, 93.5f, {0, 0, 1, 1}},              // stretched wide and tall
+      {&sprite, 10.0f, 10.0f, 17.0f, 16.0f, {0, 0, 1, 1}},              // its own size
+      {&sprite, 20.3f, 5.0f, 23.9f, 8.1f, {0, 0, 1, 1}},                // shrunk
+      {&sprite, 0.0f, 0.0f, 300.0f, 100.0f, {0.3f, 0.2f, 0.7f, 0.9f}},  // a slice of its middle
+      {&panel, 10.0f, 10.0f, 290.0f, 90.0f, {slice0, slice0, slice1, slice1}},  // the middle
+      {&panel, 0.0f, 10.0f, 10.0f, 90.0f, {0, slice0, slice0, slice1}},         // a side edge
+      {&panel, 290.5f, 9.5f, 300.0f, 90.5f, {slice1, slice0, 1, slice1}},       // the other
+      {&panel, 10.0f, 90.0f, 290.0f, 100.0f, {slice0, slice1, slice1, 1}},      // the top edge
+      {&panel, 0.0f, 0.0f, 300.0f, 100.0f, {0, 0, 1, 1}},                       // all of it
+      {&panel, 3.0f, 2.0f, 13.0f, 40.0f, {0, 0, 1, 1}},  // shrunk across, stretched down
+      {&stripes, 0.0f, 0.0f, 300.0f, 100.0f, {0, 0, 1, 1}},
+      {&stripes, 0.0f, 0.0f, 300.0f, 100.0f, {0, 0.6f, 1, 0.95f}},       // alike rows only
+      {&stripes, 0.0f, 0.0f, 300.0f, 100.0f, {0.1f, 0.0f, 0.7f, 0.3f}},  // flat rows and not
+      {&white, -4.0f, -3.0f, 305.0f, 101.5f, {0, 0, 1, 1}},              // a white texel
   };
-  const glm::vec4 tints[] = {{1, 1, 1, 1}, {0.5f, 0.9f, 0.2f, 1}, {1, 1, 1, 0.45f}};
+  const glm::vec4 tints[] = {{1, 1, 1, 1},     {0.5f, 0.9f, 0.2f, 1},        {1, 1, 1, 0.45f},
+                             {1, 1, 1, 0.01f}, {0.08f, 0.06f, 0.12f, 0.92f}, {1, 1, 1, 0.001f}};
   for (const auto& p : places) {
     for (const glm::vec4& tint : tints) {
       Engine::Quad q;
@@ -70,7 +113,7 @@ TEST(ReusedFrame, AFilteredQuadDrawsWhatThePixelByPixelPathDraws) {
       q.y1 = p.y1;
       q.uv = p.uv;
       q.color = tint;
-      q.texture = &sprite;
+      q.texture = p.texture;
       q.bilinear = true;
       q.clip = kNoClip;
       Engine::SoftwareRenderer runs, pixels;
@@ -80,9 +123,39 @@ TEST(ReusedFrame, AFilteredQuadDrawsWhatThePixelByPixelPathDraws) {
       q.covers = &Everywhere;  // the same quad through the pixel-by-pixel loop
       pixels.DrawQuad(q);
       EXPECT_TRUE(runs.Target().rgba == pixels.Target().rgba)
-          << "quad " << p.x0 << ", " << p.y0 << " to " << p.x1 << ", " << p.y1 << ", tint alpha "
-          << tint.a;
+          << p.texture->width << " x " << p.texture->height << " texels, quad " << p.x0 << ", "
+          << p.y0 << " to " << p.x1 << ", " << p.y1 << ", uv " << p.uv.x << ", " << p.uv.y << " to "
+          << p.uv.z << ", " << p.uv.w << ", tint " << tint.r << ", " << tint.g << ", " << tint.b
+          << ", " << tint.a;
     }
+  }
+}
+
+// A plain colour over every byte value under it (each channel and the
+// alpha), at the alphas where the division by 255 rounds closest.
+TEST(ReusedFrame, APlainColourBlendsWhatThePixelByPixelPathBlends) {
+  const glm::vec4 colours[] = {{1, 1, 1, 0.01f},
+                               {0, 0, 0, 0.5f},
+                               {0.3f, 0.6f, 0.9f, 0.999f},
+                               {0.08f, 0.06f, 0.12f, 0.92f},
+                               {1, 0, 0.5f, 1.0f / 255.0f},
+                               {0.2f, 1, 0.7f, 254.0f / 255.0f}};
+  for (const glm::vec4& colour : colours) {
+    Engine::Quad q;
+    q.x0 = 0.5f;  // a start and width that are not whole groups of pixels
+    q.y0 = 0.0f;
+    q.x1 = 263.0f;
+    q.y1 = 8.0f;
+    q.color = colour;
+    q.clip = kNoClip;
+    Engine::SoftwareRenderer runs, pixels;
+    Backdrop(runs, 270, 8);
+    Backdrop(pixels, 270, 8);
+    runs.DrawQuad(q);
+    q.covers = &Everywhere;
+    pixels.DrawQuad(q);
+    EXPECT_TRUE(runs.Target().rgba == pixels.Target().rgba)
+        << "colour " << colour.r << ", " << colour.g << ", " << colour.b << ", " << colour.a;
   }
 }
 
