@@ -33,17 +33,32 @@ void V_EnvAreasStateDependObject::OnConstructed() {
 
 void V_EnvAreasStateDependObject::InitialPrepare() {
   GameBehaviour::InitialPrepare();
-  GameModels::GameModelsRoot::BmInventory().SimpleTokens().AddListener_AllAvailable(
-      requiredSimpleTokens, WeakCallbacks(),
-      CoreGame::Callback<bool>(this,
-                               [this](bool ready) {
-                                 if (ready)
-                                   Init();
-                               }),
-      false);
+  // The level's scene outlives a reload: each new model's tokens start it.
+  modelFollower.Follow(
+      [this] {
+        GameModels::GameModelsRoot::BmInventory().SimpleTokens().AddListener_AllAvailable(
+            requiredSimpleTokens, modelFollower.Callbacks(),
+            CoreGame::Callback<bool>(this,
+                                     [this](bool ready) {
+                                       if (ready)
+                                         Init();
+                                     }),
+            false);
+      },
+      [this] {
+        dependCallbacks.Clear();
+        startsOnNewModel = true;
+      });
+}
+
+void V_EnvAreasStateDependObject::ClearBeforeDespawn() {
+  modelFollower.Stop();
+  dependCallbacks.Clear();
+  GameBehaviour::ClearBeforeDespawn();
 }
 
 void V_EnvAreasStateDependObject::Init() {
+  startsOnNewModel = false;
   dependCallbacks.Clear();
   auto& opened = GameModels::GameModelsRoot::BaseRoot().EnvironmentsModel().OpenedAreaTypeIds();
   using ListArg = const std::vector<std::string>&;

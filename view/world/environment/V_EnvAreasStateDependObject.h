@@ -11,12 +11,18 @@
 // opened areas first change, though it would match at once. Kept: the level
 // data relies on it.
 //
+// The level's scene outlives a desync reload: the old model's areas are let
+// go of at the desync and the new model's tokens start it again once the
+// reload's main part has built it; the status then flips only if the new
+// model's areas differ.
+//
 // Scene data writes the mask as texts: "<area>" must be opened, "!<area>"
 // must be closed. Main thread only.
 #include <string>
 #include <vector>
 
 #include "core/components/GameBehaviour.h"
+#include "view/world/toolkit/V_ModelFollower.h"
 
 struct V_EnvDependFromAreaEntry {
   std::string AreaTypeId;
@@ -47,8 +53,11 @@ class V_EnvAreasStateDependObject : public CoreGame::GameBehaviour {
  protected:
   void OnConstructed() override;
   void InitialPrepare() override;
+  void ClearBeforeDespawn() override;
   // Subscriptions of the current start; cleared when Init starts again.
   CoreGame::WeakCallbacksStorage& DependCallbacks() { return dependCallbacks; }
+  // Before the base's Init: this start follows a reload's new model.
+  bool StartsOnNewModel() const { return startsOnNewModel; }
 
  private:
   void UpdateStatus();
@@ -56,5 +65,7 @@ class V_EnvAreasStateDependObject : public CoreGame::GameBehaviour {
   std::vector<V_EnvDependFromAreaEntry> areasMask;
   bool isDependActive = false;
   std::vector<std::string> requiredSimpleTokens;
+  V_ModelFollower modelFollower;
   CoreGame::WeakCallbacksStorage dependCallbacks;
+  bool startsOnNewModel = false;
 };

@@ -29,6 +29,13 @@ void V_EnvBuyAreaWidget::Describe(Engine::FieldVisitor& v) {
 
 void V_EnvBuyAreaWidget::InitialPrepare() {
   GameBehaviour::InitialPrepare();
+  // The level's scene outlives a reload: each new model's area is mounted.
+  modelFollower.Follow([this] { MountArea(); }, [this] { areaModel = nullptr; });
+  RegisterDynamicGameTag({Tag()});
+  tagRegistered = true;
+}
+
+void V_EnvBuyAreaWidget::MountArea() {
   const auto& areas = GameModels::GameModelsRoot::BaseRoot().EnvironmentsModel().Areas().Elements();
   auto found = areas.find(areaTypeId);
   if (found == areas.end() || found->second == nullptr)
@@ -38,7 +45,7 @@ void V_EnvBuyAreaWidget::InitialPrepare() {
   if (GameModels::BM_TradeLot* lot = area.TradeLot()) {
     using Arg = CoreGame::IEventedProperty<GameModels::BM_TradeLot, bool>::EventArg;
     lot->IsAvailable().ChangeEvent().AddListener(
-        WeakCallbacks(),
+        modelFollower.Callbacks(),
         CoreGame::Callback<Arg>(this,
                                 [this](Arg available) {
                                   if (auto* locked = lockedStateObject.Get())
@@ -54,14 +61,14 @@ void V_EnvBuyAreaWidget::InitialPrepare() {
     if (auto* unlocked = unlockedStateObject.Get())
       unlocked->SetActive(false);
   }
-  RegisterDynamicGameTag({Tag()});
-  tagRegistered = true;
 }
 
 void V_EnvBuyAreaWidget::ClearBeforeDespawn() {
   if (tagRegistered)
     UnregisterDynamicGameTag({Tag()});
   tagRegistered = false;
+  modelFollower.Stop();
+  areaModel = nullptr;
   GameBehaviour::ClearBeforeDespawn();
 }
 

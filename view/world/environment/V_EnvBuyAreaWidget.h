@@ -4,7 +4,9 @@
 // available and `unlockedStateObject` while it is, and carries the game tag
 // "UI_AreaBtn_<area>" until despawned; an area no lot sells shows locked.
 // A missing area is the model's
-// missing-entry error at init.
+// missing-entry error at init. The level's scene outlives a desync reload:
+// the area and its lot are let go of at the desync and those of the new
+// model are mounted once the reload's main part has built it.
 //
 // A tap raises ClickEvent, then: an unavailable lot shows why as a text
 // notification (the missing simple token's reason, else the text of
@@ -19,6 +21,7 @@
 #include "core/events/WeakRef.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "view/world/toolkit/V_ModelFollower.h"
 #include "view/world/ui/IUI_TapHandler.h"
 #include "view/world/ui/UI_TapHandlerBase.h"
 
@@ -54,7 +57,9 @@ class V_EnvBuyAreaWidget : public CoreGame::GameBehaviour, public UI_TapHandlerB
 
  private:
   std::string Tag() const { return std::string(cAreaButtonTagPrefix) + areaTypeId; }
+  void MountArea();
 
+  V_ModelFollower modelFollower;
   CoreGame::WeakRef<GameModels::BM_EnvArea> areaModel;
   bool tagRegistered = false;
 };

@@ -56,16 +56,29 @@ void V_EnvCourier::InitialPrepare() {
     return;
   }
   courier->Init(characterUid, *loaded.hud, characterName, client_view_data::ViewData_Icons());
-  courier->SetTrackingTasksGroup(taskGroupId);
-  Tasks::BM_CombinedTaskGroup* group = courier->TrackingTasksGroup();
-  if (group == nullptr)
-    return;
-  FollowBestAvailableTask(
-      *group, WeakCallbacks(), this,
-      [this](const Tasks::BM_CombinedTaskGroup::TaskPtr& best) { Follow(best); });
+  // The level's scene outlives a reload: each new model's group is tracked.
+  modelFollower.Follow(
+      [this] {
+        auto* tracking = GetSceneObject().GetComponent<V_Character_Courier>();
+        if (tracking == nullptr)
+          return;
+        tracking->SetTrackingTasksGroup(taskGroupId);
+        Tasks::BM_CombinedTaskGroup* group = tracking->TrackingTasksGroup();
+        if (group == nullptr)
+          return;
+        FollowBestAvailableTask(
+            *group, modelFollower.Callbacks(), this,
+            [this](const Tasks::BM_CombinedTaskGroup::TaskPtr& best) { Follow(best); });
+      },
+      [this] {
+        shownTask = nullptr;
+        if (auto* tracking = GetSceneObject().GetComponent<V_Character_Courier>())
+          tracking->SetTrackingTasksGroup(static_cast<V_Character_Courier::TaskGroup*>(nullptr));
+      });
 }
 
 void V_EnvCourier::ClearBeforeDespawn() {
+  modelFollower.Stop();
   shownTask = nullptr;
   GameBehaviour::ClearBeforeDespawn();
 }

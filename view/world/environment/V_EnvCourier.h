@@ -13,6 +13,9 @@
 //   the next one (V_Character_Courier).
 // - A HUD template that is refused, missing or brings nothing is logged by
 //   path and leaves the courier without a HUD; the level loads on.
+// - The level's scene outlives a desync reload: the group and its task are
+//   let go of at the desync, and the new model's group is tracked once the
+//   reload's main part has built it.
 // Main thread only.
 #include <memory>
 #include <string>
@@ -21,6 +24,7 @@
 #include "core/events/WeakRef.h"
 #include "model/tasks/BM_Task.h"
 #include "view/world/environment/V_ConstantStorage.h"
+#include "view/world/toolkit/V_ModelFollower.h"
 
 class V_EnvCourier : public CoreGame::GameBehaviour {
  public:
@@ -43,5 +47,6 @@ class V_EnvCourier : public CoreGame::GameBehaviour {
  private:
   void Follow(const std::shared_ptr<GameModels::Base::Tasks::BM_Task>& task);
 
+  V_ModelFollower modelFollower;
   CoreGame::WeakRef<GameModels::Base::Tasks::BM_Task> shownTask;
 };

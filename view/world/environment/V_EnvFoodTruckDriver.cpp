@@ -62,16 +62,23 @@ void V_EnvFoodTruckDriver::InitialPrepare() {
   if (V_EnvFoodTruck* seat = truck.Get())
     seat->SetDriverCharacter(&GetSceneObject());
 
-  Tasks::BM_CombinedTaskGroup* group =
-      GameModels::GameModelsRoot::BaseRoot().Tasks().TryFindTasksGroup(std::string(cTaskGroupId));
-  if (group == nullptr)
-    return;
-  FollowBestAvailableTask(
-      *group, WeakCallbacks(), this,
-      [this](const Tasks::BM_CombinedTaskGroup::TaskPtr& best) { Follow(best); });
+  // The level's scene outlives a reload: each new model's group is followed.
+  modelFollower.Follow(
+      [this] {
+        Tasks::BM_CombinedTaskGroup* group =
+            GameModels::GameModelsRoot::BaseRoot().Tasks().TryFindTasksGroup(
+                std::string(cTaskGroupId));
+        if (group == nullptr)
+          return;
+        FollowBestAvailableTask(
+            *group, modelFollower.Callbacks(), this,
+            [this](const Tasks::BM_CombinedTaskGroup::TaskPtr& best) { Follow(best); });
+      },
+      [this] { shownTask = nullptr; });
 }
 
 void V_EnvFoodTruckDriver::ClearBeforeDespawn() {
+  modelFollower.Stop();
   shownTask = nullptr;
   GameBehaviour::ClearBeforeDespawn();
 }

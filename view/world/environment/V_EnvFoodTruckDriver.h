@@ -12,6 +12,9 @@
 // - A HUD template that is refused, missing or brings nothing is logged by
 //   path and leaves the truck without a driver (it then refuses taps); the
 //   level loads on.
+// - The level's scene outlives a desync reload: the group's task is let go
+//   of at the desync, and the new model's group is followed once the
+//   reload's main part has built it.
 // Main thread only.
 #include <memory>
 #include <string>
@@ -22,6 +25,7 @@
 #include "engine/scene/Ref.h"
 #include "model/tasks/BM_Task.h"
 #include "view/world/environment/V_EnvFoodTruck.h"
+#include "view/world/toolkit/V_ModelFollower.h"
 
 class V_EnvFoodTruckDriver : public CoreGame::GameBehaviour {
  public:
@@ -44,5 +48,6 @@ class V_EnvFoodTruckDriver : public CoreGame::GameBehaviour {
  private:
   void Follow(const std::shared_ptr<GameModels::Base::Tasks::BM_Task>& task);
 
+  V_ModelFollower modelFollower;
   CoreGame::WeakRef<GameModels::Base::Tasks::BM_Task> shownTask;
 };

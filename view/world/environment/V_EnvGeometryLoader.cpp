@@ -60,6 +60,8 @@ std::shared_ptr<GameModels::BM_EnvLevelStyle> V_EnvGeometryLoader::ActiveStyle()
 }
 
 void V_EnvGeometryLoader::Init() {
+  // Active already on a reload's new model, whose style may differ.
+  const bool refresh = StartsOnNewModel() && IsDependActive();
   V_EnvAreasStateDependObject::Init();
   if (GameModels::BM_EnvLevelStylesGroup* group = StylesGroup()) {
     using Arg = CoreGame::IEventedProperty<GameModels::BM_EnvLevelStylesGroup,
@@ -68,6 +70,8 @@ void V_EnvGeometryLoader::Init() {
         DependCallbacks(), CoreGame::Callback<Arg>(this, [this](Arg) { OnDependStatusChanged(); }),
         false);
   }
+  if (refresh && IsDependActive())
+    OnDependStatusChanged();
 }
 
 void V_EnvGeometryLoader::OnDependStatusChanged() {

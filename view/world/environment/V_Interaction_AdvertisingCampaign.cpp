@@ -37,14 +37,22 @@ void V_Interaction_AdvertisingCampaign::InitialPrepare() {
         WeakCallbacks(), CoreGame::Callback<EditArg>(this, [this](EditArg) { UpdateView(); }),
         true);
   }
-  using CountArg = CoreGame::IEventedProperty<GameModels::BM_Energy, int32_t>::EventArg;
-  GameModels::GameModelsRoot::BaseRoot()
-      .Energy()
-      .NotAcceptedEnergyTasksCount()
-      .ChangeEvent()
-      .AddListener(WeakCallbacks(),
-                   CoreGame::Callback<CountArg>(this, [this](CountArg) { UpdateView(); }), true);
-  UpdateView();
+  // The level's scene outlives a reload: each new model's count is followed.
+  modelFollower.Follow([this] {
+    using CountArg = CoreGame::IEventedProperty<GameModels::BM_Energy, int32_t>::EventArg;
+    GameModels::GameModelsRoot::BaseRoot()
+        .Energy()
+        .NotAcceptedEnergyTasksCount()
+        .ChangeEvent()
+        .AddListener(modelFollower.Callbacks(),
+                     CoreGame::Callback<CountArg>(this, [this](CountArg) { UpdateView(); }), true);
+    UpdateView();
+  });
+}
+
+void V_Interaction_AdvertisingCampaign::ClearBeforeDespawn() {
+  modelFollower.Stop();
+  GameBehaviour::ClearBeforeDespawn();
 }
 
 void V_Interaction_AdvertisingCampaign::UpdateView() {

@@ -4,12 +4,15 @@
 // shows) and the restaurant is not being edited, re-evaluated on every
 // change of either. Ready to tap while the HUD is not blocked and the cook's
 // hand is not shown; the tap goes to the HUD (which opens the campaign
-// screen). The started view is hidden when prepared. Main thread only.
+// screen). The started view is hidden when prepared. The level's scene
+// outlives a desync reload: the count followed is the new model's once the
+// reload's main part has built it. Main thread only.
 #include <cstdint>
 
 #include "core/components/GameBehaviour.h"
 #include "core/events/WeakEvent.h"
 #include "engine/scene/Ref.h"
+#include "view/world/toolkit/V_ModelFollower.h"
 #include "view/world/ui/IUI_TapHandler.h"
 #include "view/world/ui/UI_TapHandlerBase.h"
 
@@ -34,8 +37,11 @@ class V_Interaction_AdvertisingCampaign : public CoreGame::GameBehaviour, public
 
  protected:
   void InitialPrepare() override;
+  void ClearBeforeDespawn() override;
 
  private:
   IUI_AdvertisingCampaignHUD* Hud() const;
   void UpdateView();
+
+  V_ModelFollower modelFollower;
 };

@@ -42,6 +42,17 @@ constexpr std::string_view kChapterStorages[] = {
 void V_GameNotificationsManager::InitialPrepare() {
   SceneComponentSingleton<V_GameNotificationsManager>::InitialPrepare();
   InitStorages();
+  // The level's scene outlives a reload: each new model's lots and chapters
+  // are followed.
+  modelFollower.Follow([this] { FollowModel(); });
+}
+
+void V_GameNotificationsManager::ClearBeforeDespawn() {
+  modelFollower.Stop();
+  SceneComponentSingleton<V_GameNotificationsManager>::ClearBeforeDespawn();
+}
+
+void V_GameNotificationsManager::FollowModel() {
   GameModels::BM_Root& root = GameModels::GameModelsRoot::BaseRoot();
   for (const auto& [lotTypeId, lot] : root.TradeLots().Lots()) {
     if (lot->IsAvailable().Value()) {
@@ -49,7 +60,7 @@ void V_GameNotificationsManager::InitialPrepare() {
       continue;
     }
     lot->IsAvailable().ChangeEvent().AddListener(
-        WeakCallbacks(),
+        modelFollower.Callbacks(),
         [this, id = lotTypeId](CoreGame::IEventedProperty<GameModels::BM_TradeLot, bool>* p) {
           if (p->Value())
             UpdateNewNotifications(id, kLotStorages);
@@ -69,8 +80,8 @@ void V_GameNotificationsManager::InitialPrepare() {
       if (p->Value())
         UpdateNewNotifications(id, kChapterStorages);
     };
-    chapter->IsActive().ChangeEvent().AddListener(WeakCallbacks(), onTrue, false);
-    chapter->IsCompleted().ChangeEvent().AddListener(WeakCallbacks(), onTrue, false);
+    chapter->IsActive().ChangeEvent().AddListener(modelFollower.Callbacks(), onTrue, false);
+    chapter->IsCompleted().ChangeEvent().AddListener(modelFollower.Callbacks(), onTrue, false);
   }
 }
 

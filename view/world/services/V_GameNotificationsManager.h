@@ -7,7 +7,9 @@
 // in its late per-frame step, so a frame's marks of one storage save once.
 // Each storage starts from the seen mask stored now (not a copy made when
 // the configs were read), so a scene made after a reload sees the marks of
-// the one before. A scene singleton; main thread only.
+// the one before. The level's scene outlives a desync reload: the lots and
+// chapters followed are the new model's once the reload's main part has
+// built it. A scene singleton; main thread only.
 #include <map>
 #include <memory>
 #include <span>
@@ -17,6 +19,7 @@
 #include "core/components/SceneComponentSingleton.h"
 #include "core/properties/EventedProperty.h"
 #include "view/world/services/V_GameNotifications.h"
+#include "view/world/toolkit/V_ModelFollower.h"
 
 namespace Client::View::Notifications {
 
@@ -46,10 +49,14 @@ class V_GameNotificationsManager
 
  protected:
   void InitialPrepare() override;
+  void ClearBeforeDespawn() override;
   void OnLateUpdate() override;
   void InitStorages();
 
  private:
+  void FollowModel();
+
+  V_ModelFollower modelFollower;
   Storages gameNotifications;
   bool needApplyChanges = false;
   CoreGame::EventedProperty<V_GameNotificationsManager, bool> isNotificationsInited{false};

@@ -93,34 +93,8 @@ void V_VisualSystem::InitialPrepare() {
   RegisterVisualEffect<SD_VisualEffect, V_VisualEffect>();
   RegisterVisualEffect<SD_SimpleMoveVisualEffect, V_SimpleMoveVisualEffect>();
   RegisterVisualEffect<SD_BezierCurveVisualEffect, V_BezierCurveVisualEffect>();
-  namespace Tasks = GameModels::Base::Tasks;
-  using Groups = std::vector<std::shared_ptr<Tasks::BM_CombinedTaskGroup>>;
-  using Entries = std::vector<std::shared_ptr<Tasks::BM_CombinedTaskGroupEntry>>;
-  using TaskList = std::vector<std::shared_ptr<Tasks::BM_Task>>;
-  if (!GameModels::GameModelsRoot::WasDestroyed())
-    GameModels::GameModelsRoot::BaseRoot()
-        .Tasks()
-        .TasksGroups()
-        .TaskGroups()
-        .AddedEvent()
-        .AddListener(
-            WeakCallbacks(), CoreGame::Callback<const Groups&>(this, [this](const Groups& groups) {
-              for (const auto& group : groups)
-                if (group != nullptr)
-                  group->GroupEntries().AddedEvent().AddListener(
-                      WeakCallbacks(),
-                      CoreGame::Callback<const Entries&>(this, [this](const Entries& entries) {
-                        for (const auto& entry : entries)
-                          if (entry != nullptr)
-                            entry->EntryTasks().AddedEvent().AddListener(
-                                WeakCallbacks(), CoreGame::Callback<const TaskList&>(
-                                                     this, [this](const TaskList& tasks) {
-                                                       for (const auto& task : tasks)
-                                                         if (task != nullptr)
-                                                           AddTaskListeners(*task);
-                                                     }));
-                      }));
-            }));
+  // The level's scene outlives a reload: each new model's tasks are followed.
+  modelFollower.Follow([this] { FollowTasks(); });
   if (V_EnvManager::IsAlive()) {
     using Views = V_EnvManager::EnvObjectsDictionary::Map;
     V_EnvManager::Instance().EnvObjects().AddedEvent().AddListener(
@@ -137,7 +111,40 @@ void V_VisualSystem::InitialPrepare() {
   }
 }
 
+void V_VisualSystem::FollowTasks() {
+  namespace Tasks = GameModels::Base::Tasks;
+  using Groups = std::vector<std::shared_ptr<Tasks::BM_CombinedTaskGroup>>;
+  using Entries = std::vector<std::shared_ptr<Tasks::BM_CombinedTaskGroupEntry>>;
+  using TaskList = std::vector<std::shared_ptr<Tasks::BM_Task>>;
+  if (!GameModels::GameModelsRoot::WasDestroyed())
+    GameModels::GameModelsRoot::BaseRoot()
+        .Tasks()
+        .TasksGroups()
+        .TaskGroups()
+        .AddedEvent()
+        .AddListener(
+            modelFollower.Callbacks(),
+            CoreGame::Callback<const Groups&>(this, [this](const Groups& groups) {
+              for (const auto& group : groups)
+                if (group != nullptr)
+                  group->GroupEntries().AddedEvent().AddListener(
+                      modelFollower.Callbacks(),
+                      CoreGame::Callback<const Entries&>(this, [this](const Entries& entries) {
+                        for (const auto& entry : entries)
+                          if (entry != nullptr)
+                            entry->EntryTasks().AddedEvent().AddListener(
+                                modelFollower.Callbacks(), CoreGame::Callback<const TaskList&>(
+                                                               this, [this](const TaskList& tasks) {
+                                                                 for (const auto& task : tasks)
+                                                                   if (task != nullptr)
+                                                                     AddTaskListeners(*task);
+                                                               }));
+                      }));
+            }));
+}
+
 void V_VisualSystem::ClearBeforeDestroy() {
+  modelFollower.Stop();
   SceneComponentSingleton::ClearBeforeDestroy();
 }
 
@@ -492,12 +499,13 @@ void V_VisualSystem::AddTaskListeners(GameModels::Base::Tasks::BM_Task& task) {
   };
   for (Order* order : task.TryFindSubTasks<Order>(true))
     order->OnRecipeSatisfy().AddListener(
-        WeakCallbacks(), CoreGame::Callback<uint32_t>(this, [this, owner](uint32_t recipeTypeId) {
+        modelFollower.Callbacks(),
+        CoreGame::Callback<uint32_t>(this, [this, owner](uint32_t recipeTypeId) {
           SpawnRecipeBasedReward(recipeTypeId, owner());
         }));
   using DoneArg = CoreGame::IEventedProperty<Tasks::BM_Task, bool>::EventArg;
   task.IsCompleted().ChangeEvent().AddListener(
-      WeakCallbacks(),
+      modelFollower.Callbacks(),
       CoreGame::Callback<DoneArg>(this,
                                   [this, held, owner](DoneArg done) {
                                     Tasks::BM_Task* completed = held.Target();

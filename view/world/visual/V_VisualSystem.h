@@ -25,7 +25,9 @@
 // Bezier2Lerp are the quadratic path maths of the curve effects, in single
 // precision. It answers IV_RewardListEffects, the UI's way to fly a claimed
 // reward list to the HUD; the client installs it while the level is loaded.
-// Main thread only.
+// The level's scene outlives a desync reload: the tasks whose rewards and
+// completions it shows are the new model's once the reload's main part has
+// built it. Main thread only.
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -45,6 +47,7 @@
 #include "engine/ui/UiGlow.h"
 #include "simulation/motion/IV_VisualSystem.h"
 #include "view/world/services/IV_RewardListEffects.h"
+#include "view/world/toolkit/V_ModelFollower.h"
 #include "view/world/visual/V_EffectMove.h"
 #include "view/world/visual/V_VisualEffect.h"
 #include "view/world/visual/V_VisualEffectTarget.h"
@@ -242,6 +245,7 @@ class V_VisualSystem : public CoreGame::SceneComponentSingleton<V_VisualSystem,
                       std::string label,
                       std::optional<std::string> icon = std::nullopt);
   void OnEnvObjectsAdded();
+  void FollowTasks();
 
   using EffectMaker = std::unique_ptr<V_VisualEffect> (*)(const SD_VisualEffect&,
                                                           Engine::SceneObject&,
@@ -257,4 +261,5 @@ class V_VisualSystem : public CoreGame::SceneComponentSingleton<V_VisualSystem,
   std::string uiGlowMaterial_BW{Engine::kGlowMaterialBlackAndWhite};
   Engine::RecordList<V_VisualEffectTarget> targets;
   std::map<std::string, V_VisualEffectTarget*, std::less<>> targetsCache;
+  V_ModelFollower modelFollower;
 };

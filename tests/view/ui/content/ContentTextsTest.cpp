@@ -531,7 +531,7 @@ const std::map<std::string, std::set<std::string>> kIconOnly = {
     {"Prefabs/Interactions/InteractionDummy", {"Hud/Icon/Button"}},
     {"Prefabs/Level/Hud/DeliveryStandHud", {"Main"}},
     {"Prefabs/Level/logic_comm_delivery_stand",
-     {"Counter1/Hud/View/Main", "Counter2/Hud/View/Main"}},
+     {"content/Counter1/Hud/View/Main", "content/Counter2/Hud/View/Main"}},
     // A cooking slot shows its dish.
     {"Prefabs/Level/Hud/ProdHud",
      {"Cooking/Slots/Slot0/Back", "Cooking/Slots/Slot1/Back", "Cooking/Slots/Slot2/Back",

@@ -4,6 +4,7 @@
 #include "core/components/BaseUtils.h"
 #include "core/logging/CapturingAppender.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "model/state/GameModelsRoot.h"
 #include "model/state/environment/BM_EnvArea.h"
 #include "model/state/environment/BM_EnvWall.h"
 #include "simulation/motion/BM_LevelObstacle.h"
@@ -342,6 +343,34 @@ TEST_F(V_EnvGeometryLoaderTest, ALoaderWaitsForTheLevelReadyToken) {
   ModelTest::SetSimpleTokens(doc, {0});
   Flush();
   EXPECT_EQ(Shown(loader), "PlainTiles");
+}
+
+// The level's scene outlives a desync reload: a loader started on the old
+// model keeps its geometry until the reload's main part has built the new
+// model, then shows the new model's style and follows that model's changes.
+TEST_F(V_EnvGeometryLoaderTest, AReloadedModelsStyleIsShownAndFollowed) {
+  Open("hall", {1});
+  Style("floor_fancy");
+  Start(doc);
+  auto& loader = MakeLoader({"hall"}, {"it=Geo/PlainTiles", "fancy=Geo/FancyTiles"});
+  ASSERT_EQ(Shown(loader), "FancyTiles");
+
+  CoreGame::AppState::StateEnterToDesyncEvent().Invoke(nullptr,
+                                                       CoreGame::eDesyncStateReason::Testing);
+  GameModels::GameModelsRoot::DestroyInstance();
+  Style("floor_bare");
+  CreateModel();
+  Flush();
+  EXPECT_EQ(Shown(loader), "FancyTiles") << "kept until the new model is mounted";
+  CoreGame::AppState::StateStartLoadingEvent().Invoke(nullptr);
+  CoreGame::AppState::StateMainPartLoadingEvent().Invoke(nullptr);
+  CoreGame::AppState::StateMainPartLoadingEvent().Clear();
+  EXPECT_TRUE(loader.IsDependActive());
+  EXPECT_EQ(Shown(loader), "PlainTiles");
+  Style("floor_fancy");
+  Flush();
+  EXPECT_EQ(Shown(loader), "FancyTiles") << "the new model's style change is followed";
+  EXPECT_EQ(LiveChildren(loader.GetSceneObject()), 1u);
 }
 
 // Counts the flips of the dependency.

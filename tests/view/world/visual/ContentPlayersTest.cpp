@@ -34,7 +34,7 @@ TEST(ContentPlayers, EveryUiAnimationAssetReads) {
   EXPECT_EQ(click->AnimName, "ClickInNormal2");
 }
 
-TEST(ContentPlayers, EveryClipSetReadsAndTheDropClipTellsItsEnd) {
+TEST(ContentPlayers, EveryClipSetReadsAndTheDropClipTellsItsLandingAndItsEnd) {
   for (const auto& entry : std::filesystem::directory_iterator(TestSupport::ContentResources() /
                                                                "Animations" / "Clips")) {
     EXPECT_NO_THROW(Engine::Animation::ClipsFromJson(ReadWholeFile(entry.path()), "content"))
@@ -46,9 +46,13 @@ TEST(ContentPlayers, EveryClipSetReadsAndTheDropClipTellsItsEnd) {
   const auto drop = std::find_if(clips.begin(), clips.end(),
                                  [](const Engine::AnimationClip& c) { return c.name == "Drop"; });
   ASSERT_NE(drop, clips.end());
-  ASSERT_EQ(drop->events.size(), 1u);
-  EXPECT_EQ(drop->events[0].stringParameter, "DropObjectAnimEnd");
-  EXPECT_FLOAT_EQ(drop->events[0].time, drop->length);
+  ASSERT_EQ(drop->events.size(), 2u);
+  // The drop effect puffs as the object lands, before the clip ends.
+  EXPECT_EQ(drop->events[0].stringParameter, "DropObjectNow");
+  EXPECT_GT(drop->events[0].time, 0.0f);
+  EXPECT_LT(drop->events[0].time, drop->length);
+  EXPECT_EQ(drop->events[1].stringParameter, "DropObjectAnimEnd");
+  EXPECT_FLOAT_EQ(drop->events[1].time, drop->length);
 }
 
 TEST(ContentPlayers, EveryVideoOfTheManifestLoads) {
