@@ -109,8 +109,10 @@ ClientApp::ClientApp(ClientOptions options)
   runtime_ = std::make_unique<Engine::Runtime>(RuntimeOptions(options_));
   SingletonRun::StartNewRun();
 
-  prefs_ = std::make_unique<Engine::Prefs>(options_.dataFolder / Engine::Prefs::kFileName);
-  platformPrefs_ = std::make_unique<EnginePlatformPreferences>(*prefs_);
+  // One store over the preferences file: the views reach it as the shared
+  // one, and a second store over the same file would write over their keys.
+  Engine::Prefs::ResetShared();
+  platformPrefs_ = std::make_unique<EnginePlatformPreferences>(Engine::Prefs::Shared());
   PreferencesStorage::SetPlatformStore(platformPrefs_.get());
   AppStorage::CreateStorage<PreferencesStorage>();
 
@@ -225,6 +227,8 @@ ClientApp::~ClientApp() {
   loadingChain_.reset();
   PreferencesStorage::SetPlatformStore(nullptr);
   AppStorage::CreateStorage<PreferencesStorage>();
+  platformPrefs_.reset();
+  Engine::Prefs::ResetShared();
   UninstallSimulationStaticData();
   SD_VisualEffectsData::UninstallCreator();
   Engine::ErrorReporter::SetHandler({});

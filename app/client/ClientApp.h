@@ -38,7 +38,6 @@ namespace Engine {
 class IClock;
 class ManualRealtimeClock;
 class Runtime;
-class Prefs;
 }  // namespace Engine
 
 namespace KelvraLib {
@@ -151,7 +150,6 @@ class ClientApp {
   std::ostream* out_;
   std::unique_ptr<Engine::Runtime> runtime_;
   CoreGame::WeakCallbacksStorage uiListeners_;
-  std::unique_ptr<Engine::Prefs> prefs_;
   std::unique_ptr<EnginePlatformPreferences> platformPrefs_;
   std::unique_ptr<ClientUiManager> ui_;
   // On the start scene's "Cutscenes" object, which the runtime owns.

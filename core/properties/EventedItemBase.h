@@ -5,6 +5,11 @@
 // cycle checks before touching a queued item, and queuing itself for the
 // next flush (nothing is queued once the cycle has been destroyed).
 //
+// When the owner's declared type does not tell whether it is a changed
+// object, the owner is asked once, at the first flush that needs it: most
+// items are made by owners under construction and never change, so a type
+// test at every construction would be paid for nothing.
+//
 // Queuing is out of line (EventedItemBase.cpp): an evented header sees only
 // the cycle's interfaces, never the cycle or the components that drive it.
 #include <cstdint>
@@ -28,35 +33,40 @@ template <typename TParentObj>
 class EventedItemBase : public IGameCycleChangableItem, public Engine::WeakReferenceable {
  public:
   IGameCycleChangedObject* GameCicleParent() const override {
-    return parentObj.IsAlive() ? changedParent : nullptr;
+    if (!parentObj.IsAlive())
+      return nullptr;
+    if constexpr (kAskOwner) {
+      if (!changedParentKnown) {
+        changedParent = dynamic_cast<IGameCycleChangedObject*>(parentObj.Target());
+        changedParentKnown = true;
+      }
+    }
+    return changedParent;
   }
   const Engine::LifeToken* GameCycleLifeToken() const override { return &GetLifeToken(); }
 
  protected:
   void BindOwner(TParentObj* owner) {
     parentObj = WeakRef<TParentObj>(owner);
-    changedParent = AsChangedObject(owner);
+    if constexpr (std::is_convertible_v<TParentObj*, IGameCycleChangedObject*>)
+      changedParent = owner;
+    changedParentKnown = false;
   }
   TParentObj* OwnerTarget() const { return parentObj.Target(); }
 
   void QueueChange() { EventedDetail::QueueChange(*this, cycleSlot); }
 
  private:
+  // Only a polymorphic owner whose type does not say needs the question.
+  static constexpr bool kAskOwner = !std::is_convertible_v<TParentObj*, IGameCycleChangedObject*> &&
+                                    std::is_polymorphic_v<TParentObj>;
+
   // The owner's changed-object side, read only while the owner lives (one
   // weak link for both: every property holds it).
-  static IGameCycleChangedObject* AsChangedObject(TParentObj* owner) {
-    if constexpr (std::is_convertible_v<TParentObj*, IGameCycleChangedObject*>) {
-      return owner;
-    } else if constexpr (std::is_polymorphic_v<TParentObj>) {
-      return dynamic_cast<IGameCycleChangedObject*>(owner);
-    } else {
-      return nullptr;
-    }
-  }
-
   WeakRef<TParentObj> parentObj;
-  IGameCycleChangedObject* changedParent = nullptr;
+  mutable IGameCycleChangedObject* changedParent = nullptr;
   uint32_t cycleSlot = UINT32_MAX;
+  mutable bool changedParentKnown = false;
 };
 
 }  // namespace CoreGame

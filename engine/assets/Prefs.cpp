@@ -137,13 +137,28 @@ int32_t Prefs::GetInt(std::string_view key, int32_t defaultValue) const {
   return defaultValue;
 }
 
+bool Prefs::AlreadySaved(std::string_view key, const Value& value) const {
+  if (!saved_)
+    return false;
+  const auto it = values_.find(key);
+  return it != values_.end() && it->second == value;
+}
+
 void Prefs::SetString(std::string_view key, std::string value) {
-  values_.insert_or_assign(std::string(key), Value(std::move(value)));
+  Value held(std::move(value));
+  if (AlreadySaved(key, held))
+    return;
+  values_.insert_or_assign(std::string(key), std::move(held));
+  saved_ = false;
   Save();
 }
 
 void Prefs::SetInt(std::string_view key, int32_t value) {
-  values_.insert_or_assign(std::string(key), Value(value));
+  const Value held(value);
+  if (AlreadySaved(key, held))
+    return;
+  values_.insert_or_assign(std::string(key), held);
+  saved_ = false;
   Save();
 }
 
@@ -152,15 +167,20 @@ void Prefs::DeleteKey(std::string_view key) {
   if (it == values_.end())
     return;
   values_.erase(it);
+  saved_ = false;
   Save();
 }
 
 void Prefs::DeleteAll() {
   values_.clear();
+  saved_ = false;
   Save();
 }
 
 void Prefs::Save() const {
+  // The file already holds what the store holds.
+  if (saved_)
+    return;
   const std::string target = Quoted(file_);
   if (!writable_)
     throw PrefsError("preferences not saved to " + target +
@@ -183,6 +203,7 @@ void Prefs::Save() const {
   if (auto error = WriteFileDurably(file_, text, options))
     throw PrefsError("preferences not saved to " + target + ": " + error->step + ": " +
                      error->reason);
+  saved_ = true;
 }
 
 void Prefs::ReportRefusedWrite() {

@@ -8,7 +8,9 @@
 // every change (SetString, SetInt, DeleteKey, DeleteAll), or by Save: a new
 // file is written beside the old one and renamed over it, so a crash leaves
 // either the old or the new store, never half of one. A failed write raises
-// PrefsError; the value is kept in memory for the run.
+// PrefsError; the value is kept in memory for the run. Once the file holds
+// what the store holds, setting a key to the value it holds and Save write
+// nothing; after a failed write both write again.
 //
 // Reading: a key holds one kind at a time (setting the other kind replaces
 // it); GetString of a missing key or of an integer gives the default, GetInt
@@ -80,6 +82,8 @@ class Prefs {
   using Value = std::variant<std::string, int32_t>;
 
   void Load();
+  // The key already holds `value` and the file holds what this store holds.
+  bool AlreadySaved(std::string_view key, const Value& value) const;
   static void ReportRefusedWrite();
   // `state`: "corrupt" or "unreadable".
   void KeepAside(const std::string& state, const std::string& reason);
@@ -88,6 +92,9 @@ class Prefs {
   std::filesystem::path keptAside_;
   std::map<std::string, Value, std::less<>> values_;
   bool writable_ = true;
+  // The file holds what the store holds: the last write succeeded and
+  // nothing changed since.
+  mutable bool saved_ = false;
 };
 
 }  // namespace Engine

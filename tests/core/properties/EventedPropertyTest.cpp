@@ -171,6 +171,56 @@ TEST_F(EventedPropertyTest, OwnerlessAndGoneOwnersAreFlushedWithoutOwnerEvent) {
   EXPECT_EQ(trace, (Trace{"orphan:1/0/c", "plain:1/0/c"}));
 }
 
+// An owner declared by a base that does not say whether it is a changed
+// object: its own event still comes first, whoever made the property.
+class BaseDeclaredOwner : public TestOwner {
+ public:
+  using Prop = EventedProperty<Engine::WeakReferenceable, int>;
+  BaseDeclaredOwner(Trace& trace, std::string name) : TestOwner(trace, std::move(name)) {}
+  Prop member{0, this};
+};
+// A plain base makes the property; the class built on it is the changed object.
+class PlainBaseOfOwner : public Engine::WeakReferenceable {
+ public:
+  EventedProperty<Engine::WeakReferenceable, int> member{0, this};
+};
+class OwnerOverPlainBase : public PlainBaseOfOwner, public CoreGame::IGameCycleChangedObject {
+ public:
+  OwnerOverPlainBase(Trace& trace, std::string name) : trace_(trace), name_(std::move(name)) {
+    CoreGame::GameCycleManager::Instance().RegisterObject(*this);
+  }
+  uint32_t GetGameCycleUniqueId() const override { return id_; }
+  void SetGameCycleUniqueId(uint32_t id) override { id_ = id; }
+  void EmitChangeEvent() override { trace_.push_back(name_); }
+
+ private:
+  Trace& trace_;
+  std::string name_;
+  uint32_t id_ = 0;
+};
+
+TEST_F(EventedPropertyTest, AnOwnerDeclaredByItsBaseIsFlushedAsWhatItIs) {
+  BaseDeclaredOwner member(trace, "member-owner");
+  BaseDeclaredOwner::Prop later(0, &member);
+  OwnerOverPlainBase derived(trace, "derived-owner");
+  PlainOwner plain;
+  BaseDeclaredOwner::Prop plainOwned(0, &plain);
+  recorder.Listen(member.member, "member", true, false);
+  recorder.Listen(later, "later", true, false);
+  recorder.Listen(derived.member, "derived", true, false);
+  recorder.Listen(plainOwned, "plain", true, false);
+
+  plainOwned.SetValue(1);
+  member.member.SetValue(1);
+  derived.member.SetValue(1);
+  later.SetValue(1);
+  Flush();
+  EXPECT_EQ(trace, (Trace{"member-owner", "member:1/0/c", "later:1/0/c", "derived-owner",
+                          "derived:1/0/c", "plain:1/0/c"}));
+  EXPECT_EQ(later.GameCicleParent(), static_cast<CoreGame::IGameCycleChangedObject*>(&member));
+  EXPECT_EQ(plainOwned.GameCicleParent(), nullptr);
+}
+
 TEST_F(EventedPropertyTest, UnregisteredOwnerDropsThePendingChange) {
   IntProp prop(0, &owner);
   recorder.Listen(prop, "deferred", true, false);

@@ -178,6 +178,54 @@ TEST_F(PrefsTest, AFailedWriteRaisesAndKeepsTheValueForTheRun) {
   EXPECT_EQ(prefs.GetString("MSDeviceId"), "id-1");
 }
 
+TEST_F(PrefsTest, SettingTheHeldValueWritesNothingAndEveryChangeStillWrites) {
+  Prefs prefs(file);
+  prefs.SetString("AppLangugage", "en");
+  prefs.SetInt("music_state", 1);
+  fs::remove(file);  // what is written again shows
+  prefs.SetString("AppLangugage", "en");
+  prefs.SetInt("music_state", 1);
+  prefs.Save();
+  EXPECT_FALSE(fs::exists(file));
+
+  struct Case {
+    const char* label;
+    void (*set)(Prefs&);
+    const char* key;
+    nlohmann::json stored;
+  };
+  const Case cases[] = {
+      {"another text", [](Prefs& p) { p.SetString("AppLangugage", "fr"); }, "AppLangugage", "fr"},
+      {"another number", [](Prefs& p) { p.SetInt("music_state", 0); }, "music_state", 0},
+      {"the same digits as text", [](Prefs& p) { p.SetString("music_state", "0"); }, "music_state",
+       "0"},
+      {"a new key with the default", [](Prefs& p) { p.SetInt("sound_state", 0); }, "sound_state",
+       0},
+  };
+  for (const Case& c : cases) {
+    fs::remove(file);
+    c.set(prefs);
+    ASSERT_TRUE(fs::exists(file)) << c.label;
+    EXPECT_EQ(nlohmann::json::parse(Read(file)).at(c.key), c.stored) << c.label;
+  }
+}
+
+TEST_F(PrefsTest, AfterAFailedWriteTheHeldValueOrASaveWritesAgain) {
+  for (const bool bySave : {false, true}) {
+    fs::remove_all(dir / "blocker");
+    Write(dir / "blocker", "a file where the folder should be");
+    Prefs prefs(dir / "blocker" / "prefs.json");
+    EXPECT_THROW(prefs.SetString("MSDeviceId", "id-1"), Engine::PrefsError);
+    EXPECT_THROW(prefs.Save(), Engine::PrefsError);
+    fs::remove(dir / "blocker");
+    if (bySave)
+      prefs.Save();
+    else
+      prefs.SetString("MSDeviceId", "id-1");
+    EXPECT_EQ(Prefs(dir / "blocker" / "prefs.json").GetString("MSDeviceId"), "id-1") << bySave;
+  }
+}
+
 TEST_F(PrefsTest, SharedStoreLivesUnderThePersistentDataPath) {
   Engine::ApplicationInfo info;
   info.persistentDataPath = dir / "persistent";
