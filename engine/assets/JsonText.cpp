@@ -173,48 +173,32 @@ class JsonTextReader {
     if (p_ == end_)
       return false;
     const char c = *p_++;
-    switch (c) {
-      case '"':
-      case '\\':
-      case '/':
-        out.push_back(c);
-        return true;
-      case 'b':
-        out.push_back('\b');
-        return true;
-      case 'f':
-        out.push_back('\f');
-        return true;
-      case 'n':
-        out.push_back('\n');
-        return true;
-      case 'r':
-        out.push_back('\r');
-        return true;
-      case 't':
-        out.push_back('\t');
-        return true;
-      case 'u': {
-        uint32_t code = 0;
-        if (!Hex4(code))
-          return false;
-        if (code >= 0xDC00 && code <= 0xDFFF)
-          return false;  // a low surrogate alone
-        if (code >= 0xD800 && code <= 0xDBFF) {
-          uint32_t low = 0;
-          if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u')
-            return false;
-          p_ += 2;
-          if (!Hex4(low) || low < 0xDC00 || low > 0xDFFF)
-            return false;
-          code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-        }
-        AppendUtf8(out, code);
+    // Each one-letter escape, then the character it stands for.
+    static constexpr std::string_view kOneLetter = "\"\"\\\\//b\bf\fn\nr\rt\t";
+    for (size_t i = 0; i < kOneLetter.size(); i += 2) {
+      if (kOneLetter[i] == c) {
+        out.push_back(kOneLetter[i + 1]);
         return true;
       }
-      default:
-        return false;
     }
+    if (c != 'u')
+      return false;
+    uint32_t code = 0;
+    if (!Hex4(code))
+      return false;
+    if (code >= 0xDC00 && code <= 0xDFFF)
+      return false;  // a low surrogate alone
+    if (code >= 0xD800 && code <= 0xDBFF) {
+      uint32_t low = 0;
+      if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u')
+        return false;
+      p_ += 2;
+      if (!Hex4(low) || low < 0xDC00 || low > 0xDFFF)
+        return false;
+      code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+    }
+    AppendUtf8(out, code);
+    return true;
   }
 
   // One well-formed UTF-8 sequence of two to four bytes (the byte ranges
