@@ -7,6 +7,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/platform/HexDigit.h"
+
 namespace Engine {
 
 namespace {
@@ -68,19 +70,42 @@ class JsonTextReader {
     }
   }
 
-  bool Object(json& out, int depth) {
+  // At an object's or array's opener: steps past it and the space after;
+  // `closed` when its closer follows at once (stepped past too).
+  bool Open(int depth, char closer, bool& closed) {
     if (depth > kJsonMaxDepth)
       return false;
     ++p_;
+    SkipSpace();
+    closed = p_ != end_ && *p_ == closer;
+    if (closed)
+      ++p_;
+    return true;
+  }
+
+  // After an entry: steps past the comma and the space after, or past the
+  // closer (`closed`); false for anything else.
+  bool AfterEntry(char closer, bool& closed) {
+    SkipSpace();
+    if (p_ == end_)
+      return false;
+    closed = *p_ == closer;
+    if (!closed && *p_ != ',')
+      return false;
+    ++p_;
+    if (!closed)
+      SkipSpace();
+    return true;
+  }
+
+  bool Object(json& out, int depth) {
+    bool closed = false;
+    if (!Open(depth, '}', closed))
+      return false;
     out = json::object();
     auto& members = *out.get_ptr<json::object_t*>();
-    SkipSpace();
-    if (p_ != end_ && *p_ == '}') {
-      ++p_;
-      return true;
-    }
     std::string key;
-    while (true) {
+    while (!closed) {
       if (p_ == end_ || *p_ != '"')
         return false;
       key.clear();
@@ -92,59 +117,23 @@ class JsonTextReader {
       ++p_;
       SkipSpace();
       // A repeated key takes the later value, as nlohmann's reader does.
-      json& slot = members[key];
-      if (!Value(slot, depth))
+      if (!Value(members[key], depth) || !AfterEntry('}', closed))
         return false;
-      SkipSpace();
-      if (p_ == end_)
-        return false;
-      if (*p_ == '}') {
-        ++p_;
-        return true;
-      }
-      if (*p_ != ',')
-        return false;
-      ++p_;
-      SkipSpace();
     }
+    return true;
   }
 
   bool Array(json& out, int depth) {
-    if (depth > kJsonMaxDepth)
+    bool closed = false;
+    if (!Open(depth, ']', closed))
       return false;
-    ++p_;
     out = json::array();
     auto& items = *out.get_ptr<json::array_t*>();
-    SkipSpace();
-    if (p_ != end_ && *p_ == ']') {
-      ++p_;
-      return true;
+    while (!closed) {
+      if (!Value(items.emplace_back(), depth) || !AfterEntry(']', closed))
+        return false;
     }
-    while (true) {
-      if (!Value(items.emplace_back(), depth))
-        return false;
-      SkipSpace();
-      if (p_ == end_)
-        return false;
-      if (*p_ == ']') {
-        ++p_;
-        return true;
-      }
-      if (*p_ != ',')
-        return false;
-      ++p_;
-      SkipSpace();
-    }
-  }
-
-  static int Hex(char c) {
-    if (c >= '0' && c <= '9')
-      return c - '0';
-    if (c >= 'a' && c <= 'f')
-      return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-      return c - 'A' + 10;
-    return -1;
+    return true;
   }
 
   bool Hex4(uint32_t& code) {
@@ -152,7 +141,7 @@ class JsonTextReader {
       return false;
     code = 0;
     for (int i = 0; i < 4; ++i) {
-      const int digit = Hex(p_[i]);
+      const int digit = HexDigitValue(p_[i]);
       if (digit < 0)
         return false;
       code = code * 16 + static_cast<uint32_t>(digit);
@@ -184,48 +173,32 @@ class JsonTextReader {
     if (p_ == end_)
       return false;
     const char c = *p_++;
-    switch (c) {
-      case '"':
-      case '\\':
-      case '/':
-        out.push_back(c);
-        return true;
-      case 'b':
-        out.push_back('\b');
-        return true;
-      case 'f':
-        out.push_back('\f');
-        return true;
-      case 'n':
-        out.push_back('\n');
-        return true;
-      case 'r':
-        out.push_back('\r');
-        return true;
-      case 't':
-        out.push_back('\t');
-        return true;
-      case 'u': {
-        uint32_t code = 0;
-        if (!Hex4(code))
-          return false;
-        if (code >= 0xDC00 && code <= 0xDFFF)
-          return false;  // a low surrogate alone
-        if (code >= 0xD800 && code <= 0xDBFF) {
-          uint32_t low = 0;
-          if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u')
-            return false;
-          p_ += 2;
-          if (!Hex4(low) || low < 0xDC00 || low > 0xDFFF)
-            return false;
-          code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-        }
-        AppendUtf8(out, code);
+    // Each one-letter escape, then the character it stands for.
+    static constexpr std::string_view kOneLetter = "\"\"\\\\//b\bf\fn\nr\rt\t";
+    for (size_t i = 0; i < kOneLetter.size(); i += 2) {
+      if (kOneLetter[i] == c) {
+        out.push_back(kOneLetter[i + 1]);
         return true;
       }
-      default:
-        return false;
     }
+    if (c != 'u')
+      return false;
+    uint32_t code = 0;
+    if (!Hex4(code))
+      return false;
+    if (code >= 0xDC00 && code <= 0xDFFF)
+      return false;  // a low surrogate alone
+    if (code >= 0xD800 && code <= 0xDBFF) {
+      uint32_t low = 0;
+      if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u')
+        return false;
+      p_ += 2;
+      if (!Hex4(low) || low < 0xDC00 || low > 0xDFFF)
+        return false;
+      code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+    }
+    AppendUtf8(out, code);
+    return true;
   }
 
   // One well-formed UTF-8 sequence of two to four bytes (the byte ranges

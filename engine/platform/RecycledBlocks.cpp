@@ -41,6 +41,10 @@ struct FreeLists {
   }
   FreeBlock* heads[cClasses] = {};
   std::size_t count = 0;
+  std::size_t counts[cClasses] = {};
+  // The fewest waiting in each class since the last trim: the blocks none
+  // of those frames needed. None before the first trim.
+  std::size_t idle[cClasses] = {};
 };
 
 thread_local FreeLists tLists;
@@ -59,6 +63,8 @@ void* Allocate(std::size_t size) {
   if (FreeBlock* block = lists.heads[index]) {
     lists.heads[index] = block->next;
     --lists.count;
+    if (--lists.counts[index] < lists.idle[index])
+      lists.idle[index] = lists.counts[index];
     return block;
   }
   // A new block has its class's whole size, so it serves any size of it.
@@ -78,10 +84,48 @@ void Release(void* block, std::size_t size) noexcept {
   freed->next = lists.heads[index];
   lists.heads[index] = freed;
   ++lists.count;
+  ++lists.counts[index];
+}
+
+std::size_t Trim() {
+  if (cUseHeap || tListsState != ListsState::Alive)
+    return 0;
+  FreeLists& lists = tLists;
+  std::size_t returned = 0;
+  for (std::size_t index = 0; index < cClasses; ++index) {
+    const std::size_t waiting = lists.counts[index];
+    const std::size_t kept = cKeptBytes / ((index + 1) * cGranule);
+    const std::size_t surplus = waiting > kept ? waiting - kept : 0;
+    const std::size_t going = lists.idle[index] < surplus ? lists.idle[index] : surplus;
+    if (going > 0) {
+      // The idle ones lie at the tail: the head is what was released last.
+      FreeBlock** link = &lists.heads[index];
+      for (std::size_t k = waiting - going; k > 0; --k)
+        link = &(*link)->next;
+      FreeBlock* block = *link;
+      *link = nullptr;
+      while (block != nullptr) {
+        FreeBlock* next = block->next;
+        ::operator delete(block);
+        block = next;
+      }
+      lists.counts[index] -= going;
+      lists.count -= going;
+      returned += going;
+    }
+    lists.idle[index] = lists.counts[index];
+  }
+  return returned;
 }
 
 std::size_t FreeCount() {
   return tListsState == ListsState::Alive ? tLists.count : 0;
+}
+
+std::size_t FreeCountOf(std::size_t size) {
+  if (size > cMaxBlock || tListsState != ListsState::Alive)
+    return 0;
+  return tLists.counts[ClassOf(size)];
 }
 
 }  // namespace Engine::RecycledBlocks

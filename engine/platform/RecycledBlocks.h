@@ -7,6 +7,13 @@
 //   to a free list of the thread that releases them and are handed out
 //   again for the same class; they return to the heap when that thread
 //   ends. Larger blocks come from the heap and go back at once.
+// - Trim (the runtime calls it every cTrimFrames frames, at the end of the
+//   frame) gives back to the heap the blocks of a class that stayed free
+//   since the last trim (the class's fewest waiting since then), keeping
+//   cKeptBytes of each class. A block handed out since the last trim is
+//   kept, so a steady run of frames, which asks for what it asked for in
+//   the frames before, still takes nothing from the heap; a peak (a load,
+//   a crowd) is given back once it has passed.
 // - Under AddressSanitizer every block comes from the heap, so a use after
 //   free is still caught.
 // - RecycledStorage: a base whose class-scope new and delete use the blocks
@@ -22,11 +29,17 @@ namespace RecycledBlocks {
 
 inline constexpr std::size_t cGranule = 16;
 inline constexpr std::size_t cMaxBlock = 512;
+inline constexpr std::size_t cKeptBytes = 4096;
+inline constexpr int cTrimFrames = 1024;
 
 void* Allocate(std::size_t size);
 void Release(void* block, std::size_t size) noexcept;
-// Blocks waiting on this thread's free lists (for tests).
+// This thread's lists; how many blocks went back to the heap.
+std::size_t Trim();
+// Blocks waiting on this thread's free lists, in all or in the class of
+// `size` (for tests).
 std::size_t FreeCount();
+std::size_t FreeCountOf(std::size_t size);
 
 }  // namespace RecycledBlocks
 

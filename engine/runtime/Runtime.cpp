@@ -10,6 +10,7 @@
 #include "engine/physics/TriggerSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ErrorReporter.h"
+#include "engine/platform/RecycledBlocks.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
@@ -200,6 +201,8 @@ void Runtime::Step(float deltaSeconds) {
     gui_->Draw(*renderer_, ITextEngine::Instance());
     renderer_->EndFrame();
   }
+  if (clock_->FrameCount() % RecycledBlocks::cTrimFrames == 0)
+    RecycledBlocks::Trim();
   inFrame_ = false;
   if (quitRequested_)
     Shutdown();

@@ -44,9 +44,12 @@
 //      renderer through the camera the world drawer was given (WorldDrawer),
 //      without the target cameras' layers, then the world's
 //      labels, then the UI over them (UiDrawer), then the GUI pass's
-//      records over everything; headless runs set none and draw nothing.
+//      records over everything; headless runs set none and draw nothing;
+//  18. every RecycledBlocks::cTrimFrames-th frame, the recycled small blocks
+//      that stayed free since the last such frame go back to the heap
+//      (RecycledBlocks::Trim).
 // A quit requested during a frame (Quit, Application::Quit) takes effect
-// after step 17: OnApplicationQuit on every component, then every scene is
+// after step 18: OnApplicationQuit on every component, then every scene is
 // unloaded (roots released in scene order, each subtree's OnDisable then
 // OnDestroy). Further Steps do nothing, and so does a Step called from
 // inside a frame.

@@ -74,9 +74,9 @@ void FrameStreamHost::Run(bool late) {
     }
     const uint64_t id = entries_[i].id;
     const auto callback = entries_[i].callback;
-    const auto life = GetLifeToken().State();
+    const LifeToken::Watch life(GetLifeToken());
     (*callback)();
-    if (!life->alive)
+    if (!life.Alive())
       return;
     // Find our place again: the callback may have removed entries.
     const auto at =

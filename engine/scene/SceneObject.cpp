@@ -220,9 +220,9 @@ Component& SceneObject::AttachComponentDeferred(std::unique_ptr<Component> compo
 
 void SceneObject::Wake(Component& c) {
   // The life token guards against Awake destroying its own component.
-  const auto life = c.GetLifeToken().State();
+  const LifeToken::Watch life(c.GetLifeToken());
   ErrorReporter::Guard("Awake", [&] { c.Awake(); });
-  if (life->alive)
+  if (life.Alive())
     c.RefreshEnabledState();
 }
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/platform/HexDigit.h"
+
 namespace Engine {
 
 char32_t DecodeUtf8(std::string_view s, size_t& i) {
@@ -48,22 +50,12 @@ char32_t DecodeUtf8(std::string_view s, size_t& i) {
 
 namespace {
 
-int Hex(char c) {
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  return -1;
-}
-
 bool ParseColor(std::string_view v, glm::vec4& out) {
   if ((v.size() != 7 && v.size() != 9) || v[0] != '#')
     return false;
   float c[4] = {1.0f, 1.0f, 1.0f, 1.0f};
   for (size_t k = 0; k + 1 < v.size(); k += 2) {
-    const int hi = Hex(v[k + 1]), lo = Hex(v[k + 2]);
+    const int hi = HexDigitValue(v[k + 1]), lo = HexDigitValue(v[k + 2]);
     if (hi < 0 || lo < 0)
       return false;
     c[k / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;

@@ -159,14 +159,14 @@ void SkeletonGraphic::Complete(int track, TrackEntry& entry) {
 
 void SkeletonGraphic::OnFrameUpdate() {
   const float delta = Time::DeltaTime();
-  const std::shared_ptr<const LifeState> life = GetLifeToken().State();
-  for (size_t i = 0; i < tracks_.size() && life->alive; ++i) {
+  const LifeToken::Watch life(GetLifeToken());
+  for (size_t i = 0; i < tracks_.size() && life.Alive(); ++i) {
     if (tracks_[i].generation == 0 || tracks_[i].finished)
       continue;
     const int track = static_cast<int>(i);
     const uint32_t generation = tracks_[i].generation;
     auto same = [&] {
-      return life->alive && i < tracks_.size() && tracks_[i].generation == generation;
+      return life.Alive() && i < tracks_.size() && tracks_[i].generation == generation;
     };
     if (!tracks_[i].known) {
       tracks_[i].finished = true;

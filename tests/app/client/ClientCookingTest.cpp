@@ -563,20 +563,10 @@ TEST_F(ClientCooking, ACourierTaskShowsItsThreeOrdersAndStartsServingTheFirst) {
   ASSERT_TRUE(UI_Manager::Instance().ShowScreenMounted<CoreGame::IUI_MultiOrdersScreen_Frame>(
       eScreenType::MultiOrders, task));
   Frames(90);
-  ASSERT_EQ(Current(), eScreenType::MultiOrders);
-  auto* screen = Shown<CoreGame::UI_MultiOrdersScreen>();
-  ASSERT_NE(screen, nullptr);
-  EXPECT_EQ(screen->OrdersViews().size(), 3u);
-  EXPECT_EQ(screen->Separators().size(), 2u);
-
-  ASSERT_NE(screen->actionBtn.Get(), nullptr);
-  ASSERT_TRUE(Taps().TapUi(screen->actionBtn.Get()->GetSceneObject(), 60));
-  Frames(30);
-  EXPECT_EQ(Current(), eScreenType::Ovenry);
-  ASSERT_TRUE(Hand()->TaskIsEquals(&task));
-  const auto orders = task.TryFindSubTasks<GameModels::BM_SubTask_Order>(false);
-  ASSERT_EQ(orders.size(), 3u);
-  EXPECT_EQ(Hand()->CurrentOrder(), orders.front());
+  ASSERT_EQ(task.TryFindSubTasks<GameModels::BM_SubTask_Order>(false).size(), 3u);
+  ServeTheFirstOrderFromTheMultiOrdersScreen(task);
+  if (HasFatalFailure())
+    return;
   ExpectAllConfirmed();
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }

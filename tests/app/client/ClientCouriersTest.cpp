@@ -206,22 +206,11 @@ TEST_F(ClientCouriers, TheFirstCourierBringsItsOrdersWhoseBubbleOpensTheMultiOrd
   // Its bubble opens the multi-orders screen on its task.
   made.clear();
   ASSERT_TRUE(Taps().TapUi(bubble->GetSceneObject(), 90));
-  ASSERT_EQ(Current(), eScreenType::MultiOrders);
-  auto* screen = OnCurrentScreen<CoreGame::UI_MultiOrdersScreen>();
-  ASSERT_NE(screen, nullptr);
-  EXPECT_EQ(screen->OrdersViews().size(), 3u);
-  EXPECT_EQ(screen->Separators().size(), 2u);
-
   // Its serve button puts the first order in the hand, back on the main
   // screen.
-  ASSERT_NE(screen->actionBtn.Get(), nullptr);
-  ASSERT_TRUE(Taps().TapUi(screen->actionBtn.Get()->GetSceneObject(), 60));
-  Frames(30);
-  ASSERT_EQ(Current(), eScreenType::Ovenry);
-  CoreGame::UI_HandWidget* hand = Hand();
-  ASSERT_NE(hand, nullptr);
-  ASSERT_TRUE(hand->TaskIsEquals(task));
-  EXPECT_EQ(hand->CurrentOrder(), orders.front());
+  ServeTheFirstOrderFromTheMultiOrdersScreen(*task);
+  if (HasFatalFailure())
+    return;
   EXPECT_EQ(Made("AcceptTaskRequest"), 0u) << "nothing more to accept";
 
   // The dish cooked by taps is served to the courier by its bubble.

@@ -1,7 +1,10 @@
 // Recycled blocks: a released small block is handed out again for its size
 // class (newest first) without the heap, a large one is not kept, and a
 // class built on RecycledStorage (through a base with a virtual
-// destructor) reuses its storage once it has been released.
+// destructor) reuses its storage once it has been released; a trim gives
+// back only what stayed free.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -53,6 +56,49 @@ TEST_F(RecycledBlocksTest, AReleasedBlockServesItsSizeClassAgainWithoutTheHeap) 
   Release(c, 33);
   Release(d, 48);
   Release(e, 64);
+}
+
+// A trim gives back what stayed free since the trim before, down to the
+// class's kept bytes, and keeps what the frames between used: the same
+// demand after it takes nothing from the heap.
+TEST_F(RecycledBlocksTest, ATrimGivesBackOnlyTheBlocksNothingAskedForSinceTheLastOne) {
+  using Engine::RecycledBlocks::FreeCountOf;
+  using Engine::RecycledBlocks::Trim;
+  constexpr std::size_t size = Engine::RecycledBlocks::cMaxBlock;
+  constexpr std::size_t kept = Engine::RecycledBlocks::cKeptBytes / size;
+  const auto demand = [](std::size_t blocks) {
+    std::array<void*, 5 * kept> taken{};
+    for (std::size_t i = 0; i < blocks; ++i)
+      taken[i] = Allocate(size);
+    for (std::size_t i = 0; i < blocks; ++i)
+      Release(taken[i], size);
+  };
+  // What other tests left: what stays idle goes, down to the kept bytes.
+  Trim();
+  Trim();
+  ASSERT_LE(FreeCountOf(size), kept);
+
+  demand(5 * kept);  // a peak
+  EXPECT_EQ(Trim(), 0u) << "the peak was this interval's";
+  EXPECT_EQ(FreeCountOf(size), 5 * kept);
+
+  for (int frame = 0; frame < 3; ++frame) {
+    CoreGameTest::ScopedAllocationCounter allocs;
+    demand(2 * kept);  // the steady frames' need
+    EXPECT_EQ(allocs.Count(), 0u);
+  }
+  EXPECT_EQ(Trim(), 3 * kept) << "the peak's surplus goes once it has passed";
+  EXPECT_EQ(FreeCountOf(size), 2 * kept);
+  {
+    CoreGameTest::ScopedAllocationCounter allocs;
+    demand(2 * kept);
+    EXPECT_EQ(allocs.Count(), 0u) << "what the steady frames use stays";
+  }
+  EXPECT_EQ(Trim(), 0u);
+  EXPECT_EQ(Trim(), kept) << "idle for a whole interval, down to the kept bytes";
+  EXPECT_EQ(FreeCountOf(size), kept);
+  EXPECT_EQ(Trim(), 0u);
+  EXPECT_EQ(FreeCountOf(size), kept);
 }
 
 TEST_F(RecycledBlocksTest, ALargeBlockGoesBackToTheHeap) {

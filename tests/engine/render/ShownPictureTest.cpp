@@ -74,6 +74,18 @@ Engine::Quad Shown(const Engine::Texture& picture, const Frame& f, float dx) {
   return q;
 }
 
+// An untextured, unclipped quad.
+Engine::Quad Plain(float x0, float y0, float x1, float y1, glm::vec4 color) {
+  Engine::Quad q;
+  q.x0 = x0;
+  q.y0 = y0;
+  q.x1 = x1;
+  q.y1 = y1;
+  q.color = color;
+  q.clip = kNoClip;
+  return q;
+}
+
 void DrawScreen(Engine::SoftwareRenderer& screen,
                 const Engine::SoftwareRenderer& window,
                 const Frame& f,
@@ -87,16 +99,8 @@ void DrawScreen(Engine::SoftwareRenderer& screen,
     t.color = {0.3f, 0.9f, 0.4f, 1.0f};
     screen.DrawWorldTriangle(t);
   }
-  if (f.under) {
-    Engine::Quad q;
-    q.x0 = 160;
-    q.y0 = 40;
-    q.x1 = 250;
-    q.y1 = 120;
-    q.color = {0.9f, 0.1f, 0.1f, 0.6f};
-    q.clip = kNoClip;
-    screen.DrawQuad(q);
-  }
+  if (f.under)
+    screen.DrawQuad(Plain(160, 40, 250, 120, {0.9f, 0.1f, 0.1f, 0.6f}));
   if (f.readFirst)
     (void)screen.PixelAt(170, 50);
   const Engine::Texture& picture = window.Target();
@@ -111,16 +115,8 @@ void DrawScreen(Engine::SoftwareRenderer& screen,
     draw(0.0f);
   if (f.shownTwice)
     draw(13.0f);
-  if (f.over) {
-    Engine::Quad q;
-    q.x0 = 180;
-    q.y0 = 60;
-    q.x1 = 240;
-    q.y1 = 100;
-    q.color = {0.2f, 0.9f, 0.9f, 0.7f};
-    q.clip = kNoClip;
-    screen.DrawQuad(q);
-  }
+  if (f.over)
+    screen.DrawQuad(Plain(180, 60, 240, 100, {0.2f, 0.9f, 0.9f, 0.7f}));
   if (f.glyph) {
     const std::vector<uint8_t> coverage(12 * 9, 200);
     screen.DrawCoverage({12, 9, coverage.data()}, 200, 90, {1.0f, 1.0f, 1.0f, 1.0f}, kNoClip);

@@ -1,5 +1,6 @@
 // Tokens are made for every object and property; most are never referred to
 // weakly, so their state is made only when somebody asks for it.
+#include <cstddef>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,30 @@ TEST(LifeTokenFootprint, ATokenNobodyAskedForAllocatesNothing) {
     EXPECT_FALSE(killed.IsAlive());
   }
   EXPECT_EQ(allocations.Count(), 0u);
+}
+
+// A watch across a call (a component's wake, a frame callback) makes no
+// state for a token nobody asked for, and takes no recycled block either.
+TEST(LifeTokenFootprint, AWatchOfATokenNobodyAskedForAllocatesNothing) {
+  Engine::LifeToken token;
+  Engine::LifeToken killedInside;
+  const std::size_t waiting = Engine::RecycledBlocks::FreeCount();
+  CoreGameTest::ScopedAllocationCounter allocations;
+  {
+    const Engine::LifeToken::Watch watch(token);
+    EXPECT_TRUE(watch.Alive());
+    const Engine::LifeToken::Watch again(token);
+    EXPECT_TRUE(again.Alive());
+  }
+  {
+    const Engine::LifeToken::Watch watch(killedInside);
+    killedInside.Kill();
+    EXPECT_FALSE(watch.Alive());
+  }
+  EXPECT_TRUE(token.IsAlive());
+  EXPECT_FALSE(killedInside.IsAlive());
+  EXPECT_EQ(allocations.Count(), 0u);
+  EXPECT_EQ(Engine::RecycledBlocks::FreeCount(), waiting);
 }
 
 // Asked before or after the kill, early or late, a holder reads the same.

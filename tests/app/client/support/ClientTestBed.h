@@ -59,11 +59,14 @@
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
 #include "model/state/environment/BM_EnvObject_Prod.h"
+#include "model/subtasks/BM_SubTask_Order.h"
+#include "model/tasks/BM_Task.h"
 #include "shell/config/GameConfigsAccessor.h"
 #include "tests/app/client/support/OfflineSave.h"
 #include "tests/shell/support/ShellTestRuntime.h"
 #include "view/cutscenes/runtime/CS_Manager.h"
 #include "view/ui/cooking/UI_HandWidget.h"
+#include "view/ui/cooking/UI_MultiOrdersScreen.h"
 #include "view/ui/framework/UI_Screen.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/hud/UI_EnvObjProdHUD.h"
@@ -438,6 +441,26 @@ class ClientTestBed : public ::testing::Test {
   // appliance cooks (a cooking one is tapped last).
   static CoreGame::UI_HandWidget* Hand() {
     return dynamic_cast<CoreGame::UI_HandWidget*>(IUI_HandWidget::FromUiManager());
+  }
+  // On the multi-orders screen of `task`: a view for each of its orders with
+  // a separator between two; its serve button puts the first order in the
+  // hand, back on the main screen.
+  void ServeTheFirstOrderFromTheMultiOrdersScreen(GameModels::Base::Tasks::BM_Task& task) {
+    const auto orders = task.TryFindSubTasks<GameModels::BM_SubTask_Order>(false);
+    ASSERT_FALSE(orders.empty());
+    ASSERT_EQ(Current(), CoreGame::eScreenType::MultiOrders);
+    auto* screen = OnCurrentScreen<CoreGame::UI_MultiOrdersScreen>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->OrdersViews().size(), orders.size());
+    EXPECT_EQ(screen->Separators().size(), orders.size() - 1);
+    ASSERT_NE(screen->actionBtn.Get(), nullptr);
+    ASSERT_TRUE(Taps().TapUi(screen->actionBtn.Get()->GetSceneObject(), 60));
+    Taps().Driver().Frames(30);
+    ASSERT_EQ(Current(), CoreGame::eScreenType::Ovenry);
+    CoreGame::UI_HandWidget* hand = Hand();
+    ASSERT_NE(hand, nullptr);
+    ASSERT_TRUE(hand->TaskIsEquals(&task));
+    EXPECT_EQ(hand->CurrentOrder(), orders.front());
   }
   static V_EnvObject* Storing(const std::string& token) {
     for (const auto& [id, view] : V_EnvManager::Instance().EnvObjects().Elements()) {

@@ -111,6 +111,17 @@ class UI_RequestButtonsTest : public ModelTest::ModelFixture {
       return Requester::Instance()->Add(std::move(request));
     });
   }
+  // An operation that counts the requests it builds, sold for one gold price
+  // (in hundredths).
+  struct GoldSale {
+    explicit GoldSale(uint32_t gold) : price(PriceOf("gold", gold)) {}
+    GoldSale(const GoldSale&) = delete;
+    GoldSale& operator=(const GoldSale&) = delete;
+    int builds = 0;
+    M_OperationData operation = Operation(&builds);
+    const config_game::Price price;
+    GameModels::BM_PriceList_InGame list{&price};
+  };
   static std::shared_ptr<Request> Pop() { return Requester::Instance()->PopNextRequest(); }
   static std::string LabelOf(UI_Button& b) { return b.Label()->Text(); }
 
@@ -156,10 +167,7 @@ TEST_F(UI_RequestButtonsTest, MountingWhileARequestIsInFlightShowsNotReadyAtOnce
 
 TEST_F(UI_RequestButtonsTest, LabelsComposeThePricesThroughTheirFormat) {
   Wallet(1000, 10);
-  int builds = 0;
-  M_OperationData operation = Operation(&builds);
-  const config_game::Price gold = PriceOf("gold", 250);
-  GameModels::BM_PriceList_InGame list(&gold);
+  GoldSale sale(250);
   const config_game::Price none;
   GameModels::BM_PriceList_InGame empty(&none);
   struct Case {
@@ -171,8 +179,8 @@ TEST_F(UI_RequestButtonsTest, LabelsComposeThePricesThroughTheirFormat) {
   };
   const std::vector<Case> cases = {
       // Gold is kept in hundredths; missing translations show their ids.
-      {"words around the price", &list, "Buy for {0}!", false, "Buy for 2.50!"},
-      {"the price alone", &list, "{0}", false, "2.50"},
+      {"words around the price", &sale.list, "Buy for {0}!", false, "Buy for 2.50!"},
+      {"the price alone", &sale.list, "{0}", false, "2.50"},
       {"empty list, placeholder only", &empty, "{0}", false, "price_empty"},
       {"empty list, short", &empty, "{0}", true, "price_empty_short"},
       {"empty list, words", &empty, "Free {0}", false, "Free "},
@@ -183,7 +191,7 @@ TEST_F(UI_RequestButtonsTest, LabelsComposeThePricesThroughTheirFormat) {
       b.useShortEmptyPrice = c.shortEmpty;
       b.normalState.MountStateData("", c.textKey);
     });
-    button.MountModel(c.prices, &operation, std::nullopt, std::nullopt);
+    button.MountModel(c.prices, &sale.operation, std::nullopt, std::nullopt);
     EXPECT_EQ(button.CurrentBuyState(), eBuyButtonViewState::Normal) << c.label;
     EXPECT_EQ(LabelOf(button), c.expected) << c.label;
   }
@@ -191,16 +199,13 @@ TEST_F(UI_RequestButtonsTest, LabelsComposeThePricesThroughTheirFormat) {
 
 TEST_F(UI_RequestButtonsTest, AStateAppliedAgainComposesTheLabelThatNoLongerShowsItsPrices) {
   Wallet(1000, 10);
-  int builds = 0;
-  M_OperationData operation = Operation(&builds);
-  const config_game::Price gold = PriceOf("gold", 250);
-  GameModels::BM_PriceList_InGame list(&gold);
+  GoldSale sale(250);
   auto& button = Make<UI_BuyStateButton>([](UI_BuyStateButton& b) {
     b.priceFormat = "{1}";
     b.normalState.MountStateData("", "Buy {0}");
     b.customState.MountStateData("", "Buy {0}");
   });
-  button.MountModel(&list, &operation, std::nullopt, std::nullopt);
+  button.MountModel(&sale.list, &sale.operation, std::nullopt, std::nullopt);
   ASSERT_EQ(LabelOf(button), "Buy 2.50");
   // No frame passes: every state applied sets the look again.
   button.Label()->SetText("written over");
@@ -222,37 +227,32 @@ TEST_F(UI_RequestButtonsTest, ShortWalletOpensTheExchangeAndItsSuccessBuysAtOnce
   frame.Init(eWidgetType::ExchangeTokens);
   manager->SetScreenWidget(eWidgetType::ExchangeTokens, &frame);
 
-  int builds = 0;
-  M_OperationData operation = Operation(&builds);
-  const config_game::Price price = PriceOf("gold", 400);
-  GameModels::BM_PriceList_InGame list(&price);
+  GoldSale sale(400);
   auto& button = Make<UI_BuyStateButton>();
-  button.MountModel(&list, &operation, std::nullopt, std::nullopt);
+  button.MountModel(&sale.list, &sale.operation, std::nullopt, std::nullopt);
   EXPECT_EQ(button.CurrentBuyState(), eBuyButtonViewState::NotEnoughMoney);
   button.OnTap();
-  EXPECT_EQ(builds, 0);
+  EXPECT_EQ(sale.builds, 0);
   ASSERT_EQ(frame.mounts, 1);
   EXPECT_EQ(frame.exchangeCount, 1u);
   EXPECT_EQ(frame.lackCount, 0u);
   EXPECT_TRUE(frame.IsActiveSelf().Value());
   frame.onCompleted->Invoke();
-  EXPECT_EQ(builds, 1);
+  EXPECT_EQ(sale.builds, 1);
 }
 
 TEST_F(UI_RequestButtonsTest, OwnersCustomCallbacksTakeTheBuyAndTheExchange) {
   Wallet(150, 5);
-  int builds = 0;
-  M_OperationData operation = Operation(&builds);
-  const config_game::Price price = PriceOf("gold", 400);
-  GameModels::BM_PriceList_InGame list(&price);
+  GoldSale sale(400);
   std::vector<std::string> journal;
   std::optional<WeakDelegateArgs0> continuation;
   auto& button = Make<UI_BuyStateButton>();
   button.MountModel(
-      &list, &operation,
+      &sale.list, &sale.operation,
       UI_BuyStateButton::BuyCallback(owner, {this,
                                              [&](M_AbstractOperationData* op) {
-                                               journal.push_back(op == &operation ? "buy" : "?");
+                                               journal.push_back(op == &sale.operation ? "buy"
+                                                                                       : "?");
                                              }}),
       UI_BuyStateButton::ExchangeCallback(owner, {this, [&](const WeakDelegateArgs0& next) {
                                                     journal.push_back("exchange");
@@ -266,7 +266,7 @@ TEST_F(UI_RequestButtonsTest, OwnersCustomCallbacksTakeTheBuyAndTheExchange) {
   EXPECT_EQ(button.CurrentBuyState(), eBuyButtonViewState::Normal);
   button.OnTap();
   EXPECT_EQ(journal, (std::vector<std::string>{"exchange", "buy"}));
-  EXPECT_EQ(builds, 0);
+  EXPECT_EQ(sale.builds, 0);
 }
 
 TEST_F(UI_RequestButtonsTest, PricesNotKnownYetShowNotReady) {

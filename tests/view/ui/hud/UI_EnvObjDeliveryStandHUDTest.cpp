@@ -94,6 +94,20 @@ class DeliveryStandHudTest : public HudTest::HudFixture {
     rt.Clock().SetUtcNowMs(unixMs);
     rt.Frame();
   }
+  // The charged courier's HUD, started and mounted at `unixMs` with English
+  // time texts.
+  UI_EnvObjDeliveryStandHUD& MountedAt(int64_t unixMs) {
+    CourierEntry("Courier", kCharged);
+    rt.Clock().SetUtcNowMs(unixMs);
+    Start({});
+    Texts();
+    UI_EnvObjDeliveryStandHUD& hud = Hud();
+    hud.MountModel(&Group(), &Entry());
+    return hud;
+  }
+  static std::string Shown(int64_t seconds) {
+    return Kelvra::Game::LocalizationManager::GetTimeString(std::chrono::seconds{seconds});
+  }
 
   static constexpr int64_t kSpawnMs = int64_t{kCharged + kCooldown} * 1000;
   Journal notes;
@@ -124,9 +138,7 @@ TEST_F(DeliveryStandHudTest, TheCountdownShowsTheTimeLeftAndEmptiesInTheLastSeco
     At(c.nowMs);
     hud.MountModel(&Group(), &Entry());
     rt.Frame();
-    const std::string expected =
-        c.emptyLabel ? std::string()
-                     : Kelvra::Game::LocalizationManager::GetTimeString(std::chrono::seconds{50});
+    const std::string expected = c.emptyLabel ? std::string() : Shown(50);
     EXPECT_EQ(hud.timerLabel->Text(), expected);
     EXPECT_NEAR(hud.progressFill->FillAmount(), c.fill, 0.002f);
     EXPECT_EQ(hud.RefreshCountdown() != nullptr, c.charged.has_value());
@@ -134,34 +146,22 @@ TEST_F(DeliveryStandHudTest, TheCountdownShowsTheTimeLeftAndEmptiesInTheLastSeco
 }
 
 TEST_F(DeliveryStandHudTest, TheLabelIsRewrittenOnlyWhenItsTextChanges) {
-  CourierEntry("Courier", kCharged);
-  rt.Clock().SetUtcNowMs(kSpawnMs - 30'500);
-  Start({});
-  Texts();
-  UI_EnvObjDeliveryStandHUD& hud = Hud();
-  hud.MountModel(&Group(), &Entry());
-  using Kelvra::Game::LocalizationManager;
-  EXPECT_EQ(hud.timerLabel->Text(), LocalizationManager::GetTimeString(std::chrono::seconds{30}));
+  UI_EnvObjDeliveryStandHUD& hud = MountedAt(kSpawnMs - 30'500);
+  EXPECT_EQ(hud.timerLabel->Text(), Shown(30));
   EXPECT_NE(hud.timerLabel->Text().find("30s"), std::string::npos);
   const int written = hud.LabelWrites();
   At(kSpawnMs - 30'300);  // the same second shown
   At(kSpawnMs - 30'100);
   EXPECT_EQ(hud.LabelWrites(), written);
   At(kSpawnMs - 28'500);
-  EXPECT_EQ(hud.timerLabel->Text(), LocalizationManager::GetTimeString(std::chrono::seconds{28}))
-      << "the countdown ticks";
+  EXPECT_EQ(hud.timerLabel->Text(), Shown(28)) << "the countdown ticks";
   EXPECT_EQ(hud.LabelWrites(), written + 1);
 }
 
 // The countdown ticks every frame; within one shown second a frame builds no
 // text anew, so it allocates nothing, and the next second still shows.
 TEST_F(DeliveryStandHudTest, FramesWithinOneShownSecondAllocateNothing) {
-  CourierEntry("Courier", kCharged);
-  rt.Clock().SetUtcNowMs(kSpawnMs - 30'900);
-  Start({});
-  Texts();
-  UI_EnvObjDeliveryStandHUD& hud = Hud();
-  hud.MountModel(&Group(), &Entry());
+  UI_EnvObjDeliveryStandHUD& hud = MountedAt(kSpawnMs - 30'900);
   At(kSpawnMs - 30'800);
   {
     CoreGameTest::ScopedAllocationCounter allocs;
@@ -169,30 +169,22 @@ TEST_F(DeliveryStandHudTest, FramesWithinOneShownSecondAllocateNothing) {
       At(kSpawnMs - ms);
     EXPECT_EQ(allocs.Count(), 0u);
   }
-  using Kelvra::Game::LocalizationManager;
-  EXPECT_EQ(hud.timerLabel->Text(), LocalizationManager::GetTimeString(std::chrono::seconds{30}));
+  EXPECT_EQ(hud.timerLabel->Text(), Shown(30));
   At(kSpawnMs - 29'900);
-  EXPECT_EQ(hud.timerLabel->Text(), LocalizationManager::GetTimeString(std::chrono::seconds{29}));
+  EXPECT_EQ(hud.timerLabel->Text(), Shown(29));
 }
 
 // A new shown second writes its text over the one before: once a second's
 // text has been shown, the seconds that follow allocate nothing either.
 TEST_F(DeliveryStandHudTest, NewShownSecondsAllocateNothingEither) {
-  CourierEntry("Courier", kCharged);
-  rt.Clock().SetUtcNowMs(kSpawnMs - 30'900);
-  Start({});
-  Texts();
-  UI_EnvObjDeliveryStandHUD& hud = Hud();
-  hud.MountModel(&Group(), &Entry());
+  UI_EnvObjDeliveryStandHUD& hud = MountedAt(kSpawnMs - 30'900);
   At(kSpawnMs - 30'000);
-  using Kelvra::Game::LocalizationManager;
   for (int64_t second = 29; second > 20; --second) {
     CoreGameTest::ScopedAllocationCounter allocs;
     // Mid-second, clear of the frame's own step.
     At(kSpawnMs - second * 1000 - 500);
     EXPECT_EQ(allocs.Count(), 0u) << second;
-    EXPECT_EQ(hud.timerLabel->Text(),
-              LocalizationManager::GetTimeString(std::chrono::seconds{second}));
+    EXPECT_EQ(hud.timerLabel->Text(), Shown(second));
   }
 }
 
