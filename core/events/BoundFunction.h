@@ -14,7 +14,9 @@
 //
 // Calls pass scalars and references as declared and other types by const
 // reference. Small callables (a member function and its object, closures up
-// to four pointers) are stored inline without allocating.
+// to four pointers) are stored inline without allocating; larger closures
+// take a recycled block, so callbacks made and dropped all the time stop
+// asking the heap once the game has run a while.
 //
 // Callback<Args...> is the void-returning form that events and callback
 // storages take.
@@ -25,6 +27,8 @@
 #include <new>
 #include <type_traits>
 #include <utility>
+
+#include "engine/platform/RecycledBlocks.h"
 
 namespace CoreGame {
 
@@ -103,7 +107,11 @@ class BoundFunction<R(Args...)> {
   struct HeapOps {
     static F* Get(void* s) { return *static_cast<F**>(s); }
     static R Invoke(void* s, CallParam<Args>... args) { return (*Get(s))(args...); }
-    static void Destroy(void* s) noexcept { std::unique_ptr<F> owned(Get(s)); }
+    static void Destroy(void* s) noexcept {
+      F* closure = Get(s);
+      closure->~F();
+      Engine::RecycledBlocks::Release(closure, sizeof(F));
+    }
     static constexpr Ops kOps{&Invoke, nullptr, &Destroy};
   };
 
@@ -212,7 +220,15 @@ class BoundFunction<R(Args...)> {
       ::new (static_cast<void*>(storage_)) F(std::forward<Arg>(closure));
       ops_ = &InlineOps<F>::kOps;
     } else {
-      F* heap = std::make_unique<F>(std::forward<Arg>(closure)).release();
+      static_assert(alignof(F) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "over-aligned closure");
+      void* block = Engine::RecycledBlocks::Allocate(sizeof(F));
+      F* heap;
+      try {
+        heap = ::new (block) F(std::forward<Arg>(closure));
+      } catch (...) {
+        Engine::RecycledBlocks::Release(block, sizeof(F));
+        throw;
+      }
       ::new (static_cast<void*>(storage_))(F*)(heap);
       ops_ = &HeapOps<F>::kOps;
     }

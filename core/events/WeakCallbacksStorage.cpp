@@ -44,7 +44,7 @@ void WeakCallbacksStorage::Clear() {
       frame->reentered = true;
   if (callbacks.empty())
     return;
-  std::vector<std::shared_ptr<WeakCallbackAbstract>> records;
+  Records records;
   records.swap(callbacks);
   bool reentered = false;
   {
@@ -62,7 +62,7 @@ void WeakCallbacksStorage::Clear() {
 
 void WeakCallbacksStorage::ClearListeners(IWeakEventAbstract& targetEvent) {
   // A copy: every removal changes the list.
-  std::vector<std::shared_ptr<WeakCallbackAbstract>> records = callbacks;
+  Records records = callbacks;
   for (auto& record : records)
     targetEvent.RemoveListener(*record);
 }

@@ -16,6 +16,7 @@
 #include "core/events/CallbackRecordPool.h"
 #include "core/events/IWeakEventAbstract.h"
 #include "core/events/WeakCallback.h"
+#include "engine/platform/RecycledBlocks.h"
 
 namespace CoreGame {
 
@@ -62,7 +63,11 @@ class WeakCallbacksStorage {
   std::size_t Count() const { return callbacks.size(); }
 
  private:
-  std::vector<std::shared_ptr<WeakCallbackAbstract>> callbacks;
+  // Recycled blocks: storages of short-lived listeners (a customer's parts)
+  // reuse the lists of those that went.
+  using Records = std::vector<std::shared_ptr<WeakCallbackAbstract>,
+                              Engine::RecycledAllocator<std::shared_ptr<WeakCallbackAbstract>>>;
+  Records callbacks;
 };
 
 }  // namespace CoreGame

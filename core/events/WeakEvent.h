@@ -23,7 +23,9 @@
 //   ends. The event may even be destroyed by one of its listeners: the pass
 //   stops there.
 // - Steady-state passes allocate nothing: snapshot buffers are kept and
-//   reused (one per nesting depth).
+//   reused (one per nesting depth). The listener lists and the state take
+//   recycled blocks, so events made with short-lived objects (a customer's
+//   timers) reuse the storage of those that went.
 // - An event nobody ever joined holds no heap block: the listener list and
 //   the walk state are made at the first listener (or the first hook given
 //   as a callback). A hook given as a function and a context
@@ -36,6 +38,7 @@
 #include <vector>
 
 #include "core/events/IWeakEvent.h"
+#include "engine/platform/RecycledBlocks.h"
 
 namespace CoreGame {
 
@@ -68,7 +71,7 @@ class WeakEvent final : public IWeakEvent<Args...> {
       return;  // nobody ever listened
     State& state = *state_;
     Walk walk(*this);
-    std::vector<Delegate>& snapshot = walk.Snapshot();
+    DelegateList& snapshot = walk.Snapshot();
     auto savedArgs = state.currentArgs;
     state.currentArgs = CurrentArgs(&args...);
     ++state.passDepth;
@@ -143,7 +146,7 @@ class WeakEvent final : public IWeakEvent<Args...> {
     if (!state_)
       return;
     if constexpr (sizeof...(Args) == 0) {
-      std::vector<Delegate> old;
+      DelegateList old;
       old.swap(state_->delegates);
       for (auto& delegate : old)
         delegate.Dispose();
@@ -156,7 +159,7 @@ class WeakEvent final : public IWeakEvent<Args...> {
   std::vector<Delegate> WithdrawCurrentDelegates() requires(sizeof...(Args) == 1) {
     if (!state_)
       return {};
-    std::vector<Delegate> copy = state_->delegates;
+    std::vector<Delegate> copy(state_->delegates.begin(), state_->delegates.end());
     Clear();
     return copy;
   }
@@ -165,13 +168,14 @@ class WeakEvent final : public IWeakEvent<Args...> {
   void SetDelegates(const std::vector<Delegate>& newDelegates) requires(sizeof...(Args) == 1) {
     if (!state_ && newDelegates.empty())
       return;
-    EnsureState().delegates = newDelegates;
+    EnsureState().delegates.assign(newDelegates.begin(), newDelegates.end());
   }
 
   // Listeners held, dead ones not yet dropped included.
   std::size_t DelegateCount() const { return state_ ? state_->delegates.size() : 0; }
 
  private:
+  using DelegateList = std::vector<Delegate, Engine::RecycledAllocator<Delegate>>;
   using ArgPointers = std::tuple<std::remove_reference_t<CallParam<Args>>*...>;
 
   struct WalkGuard {
@@ -180,13 +184,13 @@ class WeakEvent final : public IWeakEvent<Args...> {
   };
 
   // What only an event with listeners needs: made at the first one and kept.
-  struct State {
+  struct State : Engine::RecycledStorage {
     std::size_t passDepth = 0;
     std::size_t walkDepth = 0;
     ArgPointers currentArgs{};
-    std::vector<Delegate> delegates;
-    std::vector<Delegate> invokeBuffer;
-    std::vector<std::unique_ptr<std::vector<Delegate>>> nestedBuffers;
+    DelegateList delegates;
+    DelegateList invokeBuffer;
+    std::vector<std::unique_ptr<DelegateList>> nestedBuffers;
     // Shared only with a running hook call, so the hook may replace itself.
     std::shared_ptr<AddedHook> callbackHook;
     WalkGuard* walks = nullptr;
@@ -197,7 +201,7 @@ class WeakEvent final : public IWeakEvent<Args...> {
   class Walk {
    public:
     explicit Walk(WeakEvent& event) : state_(*event.state_), depth_(state_.walkDepth) {
-      std::vector<Delegate>& buffer = Snapshot();
+      DelegateList& buffer = Snapshot();
       buffer.assign(state_.delegates.begin(), state_.delegates.end());
       guard_.outer = state_.walks;
       state_.walks = &guard_;
@@ -213,7 +217,7 @@ class WeakEvent final : public IWeakEvent<Args...> {
     Walk(const Walk&) = delete;
     Walk& operator=(const Walk&) = delete;
 
-    std::vector<Delegate>& Snapshot() { return Buffer(state_, depth_); }
+    DelegateList& Snapshot() { return Buffer(state_, depth_); }
     bool Destroyed() const { return guard_.destroyed; }
 
    private:
@@ -226,11 +230,11 @@ class WeakEvent final : public IWeakEvent<Args...> {
     return ArgPointers(args...);
   }
 
-  static std::vector<Delegate>& Buffer(State& state, std::size_t depth) {
+  static DelegateList& Buffer(State& state, std::size_t depth) {
     if (depth == 0)
       return state.invokeBuffer;
     while (state.nestedBuffers.size() < depth)
-      state.nestedBuffers.push_back(std::make_unique<std::vector<Delegate>>());
+      state.nestedBuffers.push_back(std::make_unique<DelegateList>());
     return *state.nestedBuffers[depth - 1];
   }
 
@@ -258,7 +262,7 @@ class WeakEvent final : public IWeakEvent<Args...> {
     if (!state_)
       return;
     Walk walk(*this);
-    std::vector<Delegate>& snapshot = walk.Snapshot();
+    DelegateList& snapshot = walk.Snapshot();
     for (std::size_t i = 0; i < snapshot.size(); ++i) {
       if (snapshot[i].IsAlive()) {
         hook(snapshot[i]);
@@ -274,7 +278,7 @@ class WeakEvent final : public IWeakEvent<Args...> {
     if (!delegate.IsAlive())
       return;
     State& state = EnsureState();
-    std::vector<Delegate>& delegates = state.delegates;
+    DelegateList& delegates = state.delegates;
     bool present = false;
     if (state.passDepth == 0) {
       // Dead delegates go in the same scan: an event that many short-lived
@@ -306,7 +310,7 @@ class WeakEvent final : public IWeakEvent<Args...> {
   }
 
   void RemoveFirst(const Delegate& delegate) {
-    std::vector<Delegate>& delegates = state_->delegates;
+    DelegateList& delegates = state_->delegates;
     for (auto it = delegates.begin(); it != delegates.end(); ++it) {
       if (it->SameRecord(delegate)) {
         delegates.erase(it);
@@ -319,7 +323,7 @@ class WeakEvent final : public IWeakEvent<Args...> {
   bool RemoveFirstMatch(Match match) {
     if (!state_)
       return false;
-    std::vector<Delegate>& delegates = state_->delegates;
+    DelegateList& delegates = state_->delegates;
     for (std::size_t i = 0; i < delegates.size();) {
       if (!delegates[i].IsAlive()) {
         delegates.erase(delegates.begin() + static_cast<std::ptrdiff_t>(i));

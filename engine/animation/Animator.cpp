@@ -179,16 +179,24 @@ bool Animator::IsInTransition(int layer) {
 
 AnimatorTransitionInfo Animator::GetAnimatorTransitionInfo(int layer) {
   AnimatorTransitionInfo info;
+  GetAnimatorTransitionInfo(layer, info);
+  return info;
+}
+
+void Animator::GetAnimatorTransitionInfo(int layer, AnimatorTransitionInfo& info) {
+  info.name.clear();
+  info.duration = 0.0f;
+  info.normalizedTime = 0.0f;
   if (!IsInTransition(layer))
-    return info;
+    return;
   const LayerRun& r = layers_[static_cast<size_t>(layer)];
   const AnimatorLayer& l = LayerData(layer);
   const AnimatorTransition& t = l.transitions[static_cast<size_t>(r.transition)];
-  info.name = l.states[static_cast<size_t>(r.state)].name + " -> " +
-              l.states[static_cast<size_t>(t.to)].name;
+  info.name.append(l.states[static_cast<size_t>(r.state)].name)
+      .append(" -> ")
+      .append(l.states[static_cast<size_t>(t.to)].name);
   info.duration = t.duration;
   info.normalizedTime = t.duration > 0.0f ? std::min(1.0f, r.transitionTime / t.duration) : 1.0f;
-  return info;
 }
 
 bool Animator::ConditionsHold(const AnimatorTransition& t) {

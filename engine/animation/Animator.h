@@ -98,6 +98,9 @@ class Animator : public Component {
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer);
   bool IsInTransition(int layer);
   AnimatorTransitionInfo GetAnimatorTransitionInfo(int layer);
+  // The same into `info`, whose name keeps its storage (a caller asking
+  // every frame allocates nothing).
+  void GetAnimatorTransitionInfo(int layer, AnimatorTransitionInfo& info);
 
   // One animator step (the runtime's animator step calls it).
   void Advance(float deltaSeconds);

@@ -112,8 +112,9 @@ class PathTween final : public Tween {
   Getter getter_;
   Setter setter_;
   std::vector<glm::vec3> wayPoints_;
-  std::vector<glm::vec3> points_;  // start, then the way points
-  std::vector<float> lengths_;     // running length at each point
+  // Recycled blocks: a path tween is made for every walk and effect flight.
+  std::vector<glm::vec3, RecycledAllocator<glm::vec3>> points_;  // start, then the way points
+  std::vector<float, RecycledAllocator<float>> lengths_;         // running length at each point
 };
 
 }  // namespace Engine

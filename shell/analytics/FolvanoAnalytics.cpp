@@ -203,6 +203,9 @@ void FolvanoAnalytics::LocalNotificationsOff() {
 }
 
 void FolvanoAnalytics::TrackFps(int32_t fpsAverage, uint32_t fpsCurrent) {
+  // Sent every few seconds: its parameters are built only for a manager.
+  if (Current().manager == nullptr)
+    return;
   const AnalyticsParams params = {{std::string(LEParam::fps_average), fpsAverage},
                                   {std::string(LEParam::fps_current), fpsCurrent},
                                   {std::string(LEParam::device_model), DeviceModel()}};

@@ -18,6 +18,7 @@
 
 #include "core/events/WeakEvent.h"
 #include "core/events/WeakRef.h"
+#include "engine/platform/RecycledBlocks.h"
 #include "simulation/ai/tasks/BM_Task.h"
 #include "simulation/motion/BM_AITypes.h"
 
@@ -26,7 +27,10 @@ class IBM_Character;
 class BM_Goal {
  public:
   using AITask = GameModels::Base::Level::AI::Tasks::BM_Task;
-  using Tasks = std::vector<std::unique_ptr<AITask>>;
+  // Goals and their task lists come and go with every customer: their
+  // storage is recycled.
+  using Tasks =
+      std::vector<std::unique_ptr<AITask>, Engine::RecycledAllocator<std::unique_ptr<AITask>>>;
 
   BM_Goal(eSource source, ePriority priority, Tasks tasks, eRole availableForRole);
   virtual ~BM_Goal() = default;
@@ -76,3 +80,9 @@ class BM_Goal {
   Tasks tasks;
   int32_t activeTaskIndex = -1;
 };
+
+// Makes a goal in a recycled block.
+template <class G, class... Args>
+std::shared_ptr<G> MakeGoal(Args&&... args) {
+  return std::allocate_shared<G>(Engine::RecycledAllocator<G>{}, std::forward<Args>(args)...);
+}

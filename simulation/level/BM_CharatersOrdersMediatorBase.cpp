@@ -109,11 +109,15 @@ BM_CharatersOrdersMediatorBase::Popped BM_CharatersOrdersMediatorBase::PopupTask
     std::vector<TaskEntry>& entriesList,
     SortingMethod sortingMethod,
     bool updateAvailableCount) {
-  if (sortingMethod != nullptr)
-    std::stable_sort(entriesList.begin(), entriesList.end(),
-                     [sortingMethod](const TaskEntry& a, const TaskEntry& b) {
-                       return sortingMethod(a, b) < 0;
-                     });
+  if (sortingMethod != nullptr) {
+    // A stable insertion sort: the order std::stable_sort gives, without its
+    // scratch buffer (the list is a handful of entries).
+    const auto before = [sortingMethod](const TaskEntry& a, const TaskEntry& b) {
+      return sortingMethod(a, b) < 0;
+    };
+    for (auto it = entriesList.begin(); it != entriesList.end(); ++it)
+      std::rotate(std::upper_bound(entriesList.begin(), it, *it, before), it, std::next(it));
+  }
   TaskEntry taken = std::move(entriesList.front());
   entriesList.erase(entriesList.begin());
   if (updateAvailableCount && taken.Task) {

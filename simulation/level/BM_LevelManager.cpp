@@ -579,8 +579,7 @@ std::shared_ptr<BM_Goal> BM_LevelManager::CreateGoal_Default() {
   auto task = std::make_unique<BM_DummyTask>("Default");
   task->SetInteractionSearchType(eInteractionSearchType::Random);
   tasks.push_back(std::move(task));
-  auto goal =
-      std::make_shared<BM_Goal>(eSource::FreeWill, ePriority::None, std::move(tasks), eRole::None);
+  auto goal = MakeGoal<BM_Goal>(eSource::FreeWill, ePriority::None, std::move(tasks), eRole::None);
   goal->SetDebugInfo("Default");
   return goal;
 }
@@ -589,8 +588,8 @@ void BM_LevelManager::CreateGoal_StayAngry(IBM_Character& customer) {
   using GameModels::Base::Level::AI::Tasks::BM_DummyTask;
   BM_Goal::Tasks tasks;
   tasks.push_back(std::make_unique<BM_DummyTask>("Emotion_Riot"));
-  auto goal = std::make_shared<BM_Goal>(eSource::FreeWill, ePriority::VeryHigh, std::move(tasks),
-                                        eRole::None);
+  auto goal =
+      MakeGoal<BM_Goal>(eSource::FreeWill, ePriority::VeryHigh, std::move(tasks), eRole::None);
   goal->SetDebugInfo("Emotions");
   customer.AddGoal(std::move(goal));
 }
@@ -600,8 +599,8 @@ void BM_LevelManager::CreateGoal_TakeOrder(IBM_Character& customer, BM_Order_Fak
   CoreGame::WeakRef<GameModels::IBM_Order> weakOrder(&order);
   BM_Goal::Tasks tasks;
   tasks.push_back(std::make_unique<BM_TakeOrderTask>("TakeOrder", &customer, weakOrder));
-  auto goal = std::make_shared<BM_OrderGoal>(eSource::FreeWill, ePriority::Low, weakOrder,
-                                             std::move(tasks), eRole::Waiter);
+  auto goal = MakeGoal<BM_OrderGoal>(eSource::FreeWill, ePriority::Low, weakOrder, std::move(tasks),
+                                     eRole::Waiter);
   goal->SetDebugInfo("TakeOrder");
   goals.push_back(std::move(goal));
 }

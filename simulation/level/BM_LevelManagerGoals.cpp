@@ -46,7 +46,7 @@ namespace {
 
 template <class G, class... Args>
 std::shared_ptr<G> Make(const char* label, Args&&... args) {
-  auto goal = std::make_shared<G>(std::forward<Args>(args)...);
+  auto goal = MakeGoal<G>(std::forward<Args>(args)...);
   goal->SetDebugInfo(label);
   return goal;
 }
@@ -213,17 +213,17 @@ void BM_LevelManager::CreateGoal_GoAway(IBM_Character& character,
       throw CoreGame::NullReferenceException("The go-away point is gone.");
     destination = point->GetTransform().Position();
   }
-  const std::string goAwayId =
+  std::string goAwayId =
       goAwayOverrideTaskTypeId.empty() ? std::string("GoAway") : goAwayOverrideTaskTypeId;
-  const std::string goOutsideId =
+  std::string goOutsideId =
       goOutsideOverrideTaskTypeId.empty() ? std::string("GoOutside") : goOutsideOverrideTaskTypeId;
   BM_Goal::Tasks tasks;
   if (character.CurrentLevelArea() != nullptr) {
-    auto exit = std::make_unique<Tasks::BM_LevelEntranceTask>(goOutsideId, nullptr);
+    auto exit = std::make_unique<Tasks::BM_LevelEntranceTask>(std::move(goOutsideId), nullptr);
     exit->SetPreferredMoveType(preferredMoveType);
     tasks.push_back(std::move(exit));
   }
-  auto walk = std::make_unique<Tasks::BM_MoveToTask>(goAwayId, nullptr, destination);
+  auto walk = std::make_unique<Tasks::BM_MoveToTask>(std::move(goAwayId), nullptr, destination);
   walk->SetPreferredMoveType(preferredMoveType);
   tasks.push_back(std::move(walk));
   character.AddGoal(
@@ -311,8 +311,7 @@ std::shared_ptr<BM_Goal> BM_LevelManager::CreateGoal_ChangeAnimState(
   task->SetPreferredMoveType(preferredMoveType);
   BM_Goal::Tasks tasks;
   tasks.push_back(std::move(task));
-  auto goal =
-      std::make_shared<BM_Goal>(eSource::Outside, ePriority::Medium, std::move(tasks), eRole::None);
+  auto goal = MakeGoal<BM_Goal>(eSource::Outside, ePriority::Medium, std::move(tasks), eRole::None);
   goal->SetDebugInfo(taskTypeId);
   Deliver(customer, goal, isForced);
   return goal;

@@ -112,7 +112,8 @@ void BM_SitLayerTrigger::OnStateEnter(Engine::Animator& a, int) {
 void BM_SitLayerTrigger::OnStateUpdate(Engine::Animator& a, int layer) {
   if (!a.IsInTransition(layer))
     return;
-  const Engine::AnimatorTransitionInfo t = a.GetAnimatorTransitionInfo(layer);
+  a.GetAnimatorTransitionInfo(layer, transition_);
+  const Engine::AnimatorTransitionInfo& t = transition_;
   // The weight is the progress divided by the duration, as the assets were made for.
   if (t.name == transitionName_ && t.duration > 0.0f)
     a.SetLayerWeight(layerIndex_, t.normalizedTime / t.duration);

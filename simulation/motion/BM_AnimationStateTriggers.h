@@ -15,6 +15,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/animation/Animator.h"
 #include "engine/animation/StateMachineBehaviour.h"
 
 class BM_CanMoveTrigger : public Engine::StateMachineBehaviour {
@@ -63,6 +64,8 @@ class BM_SitLayerTrigger : public Engine::StateMachineBehaviour {
  private:
   int layerIndex_;
   std::string transitionName_;
+  // Read every frame of the transition; its name keeps its storage.
+  Engine::AnimatorTransitionInfo transition_;
 };
 
 class BM_HighSitTrigger_2 : public BM_SitLayerTrigger {

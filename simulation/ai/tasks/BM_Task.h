@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/events/WeakRef.h"
+#include "engine/platform/RecycledBlocks.h"
 #include "simulation/ai/IBM_InteractionObject.h"
 #include "simulation/motion/BM_AITypes.h"
 
@@ -22,7 +23,7 @@ class IBM_Interaction;
 
 namespace GameModels::Base::Level::AI::Tasks {
 
-class BM_Task {
+class BM_Task : public Engine::RecycledStorage {
  public:
   BM_Task(std::string typeId,
           IBM_InteractionObject* target,

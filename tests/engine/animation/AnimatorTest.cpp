@@ -12,6 +12,7 @@ namespace {
 using Engine::Animator;
 using Engine::AnimatorController;
 using Engine::AnimatorControllerError;
+using Engine::AnimatorTransitionInfo;
 using ::testing::ElementsAre;
 
 std::vector<std::string>* g_journal = nullptr;
@@ -122,12 +123,22 @@ TEST_F(AnimatorTest, BehavioursEnterWhenFullyActiveAndUpdateThroughTheBlendOut) 
   EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("Idle"));
   Step();
   EXPECT_NEAR(a.GetAnimatorTransitionInfo(0).normalizedTime, 0.4f, 1e-5f);
+  // A caller's kept info reads the same.
+  AnimatorTransitionInfo kept;
+  a.GetAnimatorTransitionInfo(0, kept);
+  EXPECT_EQ(kept.name, "Idle -> Walk");
+  EXPECT_NEAR(kept.normalizedTime, 0.4f, 1e-5f);
   Step();
   Step();  // 0.3 s >= 0.25: Idle is left, Walk entered
   EXPECT_THAT(journal,
               ElementsAre("update Idle (blend)", "update Idle (blend)", "update Idle (blend)",
                           "exit Idle", "enter Walk", "update Walk"));
   EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("Walk"));
+  // Out of the transition, nothing of the last one is left in it.
+  a.GetAnimatorTransitionInfo(0, kept);
+  EXPECT_EQ(kept.name, "");
+  EXPECT_EQ(kept.duration, 0.0f);
+  EXPECT_EQ(kept.normalizedTime, 0.0f);
   EXPECT_FALSE(a.IsInTransition(0));
   // A transition of duration 0 and Play both switch at once.
   journal.clear();

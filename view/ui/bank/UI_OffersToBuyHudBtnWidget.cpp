@@ -147,8 +147,11 @@ void UI_OffersToBuyHudBtnWidget::UpdateTimer(GameModels::BM_TradeLot& lot) {
   if (shownSeconds == seconds)
     return;
   shownSeconds = seconds;
-  label->SetText(LocalizationManager::GetSmile("wait_time", true) +
-                 LocalizationManager::GetTimeString(left));
+  if (timerIcon.empty())
+    timerIcon = LocalizationManager::GetSmile("wait_time", true);
+  LocalizationManager::FormatTimeString(timeText, left);
+  timerText.assign(timerIcon).append(timeText);
+  label->SetText(timerText);
 }
 
 void UI_OffersToBuyHudBtnWidget::OnTapped() {

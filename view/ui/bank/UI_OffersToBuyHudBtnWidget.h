@@ -70,6 +70,11 @@ class UI_OffersToBuyHudBtnWidget final : public CoreGame::UI_Widget,
   CoreGame::WeakRef<GameModels::BM_OffersGroupEntry> currentModel;
   CoreGame::WeakCallbacksStorage lotCallbacks;
   std::optional<int64_t> shownSeconds;
+  // The countdown's icon, its time part and the whole text, kept so that
+  // each new second is written over them.
+  std::string timerIcon;
+  std::string timeText;
+  std::string timerText;
   std::shared_ptr<CoreGame::VA_Anim> newOffersAvailableAnimation;
   bool wired = false;
 };

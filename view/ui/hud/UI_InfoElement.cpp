@@ -90,7 +90,9 @@ void UI_InfoElement::SetIconSprite(const Engine::AssetRef& sprite, bool useCente
     return;
   }
   icon->GetSceneObject().SetActive(true);
-  icon->SetSpriteName(sprite.Path());
+  // The same icon shown again (a customer's every message) copies nothing.
+  if (icon->SpriteName().Path() != sprite.Path())
+    icon->SetSpriteName(sprite.Path());
   // Our sprites carry no pivot of their own: both pivot on their centre,
   // so the background's anchor point is the icon's centre.
   if (useCenter && backImage.Get() != nullptr)

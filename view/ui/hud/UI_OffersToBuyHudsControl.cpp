@@ -22,13 +22,9 @@ void UI_OffersToBuyHudsControl::Describe(Engine::FieldVisitor& visitor) {
   visitor.Field("offerButtonWidgets", offerButtonWidgets);
 }
 
-std::vector<IUI_OffersToBuyHudBtn*> UI_OffersToBuyHudsControl::Buttons() const {
-  std::vector<IUI_OffersToBuyHudBtn*> buttons;
-  for (size_t i = 0; i < offerButtonWidgets.Size(); ++i)
-    if (Engine::SceneObject* node = offerButtonWidgets[i])
-      if (auto* button = node->GetComponent<IUI_OffersToBuyHudBtn>())
-        buttons.push_back(button);
-  return buttons;
+IUI_OffersToBuyHudBtn* UI_OffersToBuyHudsControl::ButtonAt(size_t i) const {
+  Engine::SceneObject* node = offerButtonWidgets[i];
+  return node != nullptr ? node->GetComponent<IUI_OffersToBuyHudBtn>() : nullptr;
 }
 
 void UI_OffersToBuyHudsControl::InitialPrepare() {
@@ -55,8 +51,9 @@ void UI_OffersToBuyHudsControl::FollowShop() {
     return;
   followedShop = WeakRef<GameModels::BM_GameShop>(&shop);
   shopCallbacks.Clear();
-  for (IUI_OffersToBuyHudBtn* button : Buttons())
-    button->ClearModel();
+  for (size_t i = 0; i < offerButtonWidgets.Size(); ++i)
+    if (IUI_OffersToBuyHudBtn* button = ButtonAt(i))
+      button->ClearModel();
   using Groups = const GameModels::BM_GameShop::OfferGroupList::Collection&;
   shop.ActiveOfferGroups().AddedEvent().AddListener(shopCallbacks,
                                                     {this,
@@ -72,13 +69,13 @@ void UI_OffersToBuyHudsControl::FollowShop() {
 }
 
 bool UI_OffersToBuyHudsControl::TryFindWidgetForModel(GameModels::BM_OffersGroupEntry& group) {
-  const std::vector<IUI_OffersToBuyHudBtn*> buttons = Buttons();
+  const size_t count = offerButtonWidgets.Size();
   // A group already on a button (a replay) keeps it.
-  for (IUI_OffersToBuyHudBtn* button : buttons)
-    if (button->CurrentModel() == &group)
+  for (size_t i = 0; i < count; ++i)
+    if (IUI_OffersToBuyHudBtn* button = ButtonAt(i); button && button->CurrentModel() == &group)
       return true;
-  for (IUI_OffersToBuyHudBtn* button : buttons)
-    if (button->CurrentModel() == nullptr) {
+  for (size_t i = 0; i < count; ++i)
+    if (IUI_OffersToBuyHudBtn* button = ButtonAt(i); button && button->CurrentModel() == nullptr) {
       button->MountModel(group);
       return true;
     }
@@ -89,8 +86,8 @@ void UI_OffersToBuyHudsControl::OnGroupRemoved(GameModels::BM_OffersGroupEntry* 
   if (group == nullptr)
     return;
   bool shown = false;
-  for (IUI_OffersToBuyHudBtn* button : Buttons())
-    if (button->CurrentModel() == group) {
+  for (size_t i = 0; i < offerButtonWidgets.Size(); ++i)
+    if (IUI_OffersToBuyHudBtn* button = ButtonAt(i); button && button->CurrentModel() == group) {
       button->ClearModel();
       shown = true;
     }

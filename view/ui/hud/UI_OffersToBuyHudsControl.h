@@ -42,7 +42,9 @@ class UI_OffersToBuyHudsControl : public GameBehaviour {
   void ClearBeforeDespawn() override;
 
  private:
-  std::vector<IUI_OffersToBuyHudBtn*> Buttons() const;
+  // The button on the i-th widget, if it has one (no list is built: a
+  // group's end, in play, asks for them).
+  IUI_OffersToBuyHudBtn* ButtonAt(size_t i) const;
   // Follows the current model's shop unless it already does.
   void FollowShop();
   bool TryFindWidgetForModel(GameModels::BM_OffersGroupEntry& group);

@@ -35,7 +35,9 @@ void V_Character::OnConstructed() {
   if (Engine::Animator* animator = GetSceneObject().GetComponentInChildren<Engine::Animator>(true))
     animator->keepAnimatorStateOnDisable = true;
   if (shadowGeometries.Size() == 0) {
-    std::vector<Engine::SceneObject*> descendants;
+    // Kept between spawns: a customer is built at every arrival.
+    static std::vector<Engine::SceneObject*> descendants;
+    descendants.clear();
     GetSceneObject().GetDescendants(descendants);
     for (Engine::SceneObject* node : descendants)
       if (node->Layer() == insideShadowLayer || node->Layer() == outsideShadowLayer)
@@ -50,7 +52,10 @@ void V_Character::Init(const std::string& characterInstanceUid,
                        const client_view_data::ViewData_Icons& icons) {
   if (characterHud == nullptr)
     throw CoreGame::ArgumentNullException("hud");
-  RegisterDynamicGameTag({"Character_" + characterInstanceUid});
+  // The tag list is kept: a customer is named at every arrival.
+  static std::vector<std::string> tag(1);
+  tag[0].assign("Character_").append(characterInstanceUid);
+  RegisterDynamicGameTag(tag);
   hud = CoreGame::WeakRef<IUI_CharacterHUD>(characterHud);
   iconsData = icons;
   instanceUid = characterInstanceUid;
