@@ -6,6 +6,7 @@
 #include "config_game/config_recipe_types.pb.h"
 
 #include "core/Exceptions.h"
+#include "core/app/AppState.h"
 #include "core/cycle/GameCycle.h"
 #include "core/timing/TimeStamp.h"
 #include "core/view/CameraManager.h"
@@ -76,6 +77,48 @@ void BM_LevelManager::InitialPrepare() {
   InitOrders();
   InitNamesRandomizer();
   InitCharacters();
+  FollowReloads();
+}
+
+void BM_LevelManager::FollowReloads() {
+  using CoreGame::AppState;
+  reloadCallbacks.Clear();
+  mainPartCallbacks.Clear();
+  awaitsMainPart = false;
+  AppState::StateEnterToDesyncEvent().AddListener(reloadCallbacks,
+                                                  [this](AppState*, CoreGame::eDesyncStateReason) {
+                                                    mainPartCallbacks.Clear();
+                                                    ReleaseModel();
+                                                    awaitsMainPart = true;
+                                                  });
+  // The main part's event still reports the finished load while the desync
+  // runs, so it is armed only once the reload's loading starts.
+  AppState::StateStartLoadingEvent().AddListener(reloadCallbacks, [this](AppState*) {
+    if (!awaitsMainPart)
+      return;
+    awaitsMainPart = false;
+    AppState::StateMainPartLoadingEvent().AddListener(mainPartCallbacks, [this](AppState*) {
+      InitOrders();
+      InitNamesRandomizer();
+      InitCharacters();
+    });
+  });
+}
+
+void BM_LevelManager::ReleaseModel() {
+  ClearCharacters();
+  // They carry the old model's tasks; the new model's first wave replaces them.
+  std::vector<CharacterRef> onScene;
+  onScene.reserve(characters.size());
+  for (const CharacterEntry& entry : characters)
+    onScene.push_back(entry.character);
+  for (const CharacterRef& ref : onScene)
+    if (IV_Character* character = ref.Target())
+      if (IBM_Character* interaction = character->CharacterInteraction())
+        interaction->Remove();
+  realTasksByCharacter.clear();
+  charactersByOrder.clear();
+  characterdTasksMediator.Reset();
 }
 
 void BM_LevelManager::InitNamesRandomizer() {
@@ -104,6 +147,9 @@ void BM_LevelManager::OnUpdate() {
 
 void BM_LevelManager::ClearBeforeDespawn() {
   Singleton::ClearBeforeDespawn();
+  reloadCallbacks.Clear();
+  mainPartCallbacks.Clear();
+  awaitsMainPart = false;
   ClearCharacters();
   UninstallNamesRandomizer();
 }
