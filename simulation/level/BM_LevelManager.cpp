@@ -106,12 +106,15 @@ void BM_LevelManager::FollowReloads() {
 }
 
 void BM_LevelManager::ReleaseModel() {
-  ClearCharacters();
-  // They carry the old model's tasks; the new model's first wave replaces them.
+  // The spawner's characters carry the old model's tasks; the new model's
+  // first wave replaces them. Characters of the scene's own objects stay.
   std::vector<CharacterRef> onScene;
-  onScene.reserve(characters.size());
-  for (const CharacterEntry& entry : characters)
-    onScene.push_back(entry.character);
+  if (characterSpawner)
+    for (const CharacterEntry& entry : characters)
+      if (IV_Character* character = entry.character.Target())
+        if (characterSpawner->TryFindSpawnedCharacter(entry.uid) == character)
+          onScene.push_back(entry.character);
+  ClearCharacters();
   for (const CharacterRef& ref : onScene)
     if (IV_Character* character = ref.Target())
       if (IBM_Character* interaction = character->CharacterInteraction())

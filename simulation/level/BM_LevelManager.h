@@ -27,7 +27,7 @@
 //   the spawner is the environment editor's IBM_CharacterSpawner and the
 //   names randomizer the task details' IUserNamesRandomizer.
 // - The scene outlives a desync reload. Once prepared, at each desync the
-//   manager disposes its spawner, removes the characters on the scene (they
+//   manager disposes its spawner, removes the characters it spawned (they
 //   carry the old model's tasks) and resets the mediator; once the reload's
 //   main part has built the new model it runs its preparation steps again.
 // Main thread only.

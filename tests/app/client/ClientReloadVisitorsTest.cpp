@@ -1,9 +1,10 @@
 // The restaurant's visitors across a desync reload. The scene stays loaded
 // while the reload builds a new model, so the visitors seated before it
 // carry tasks of a model that is gone. Played from a new profile: visitors
-// sit with their orders, a desync reloads, and then a visitor comes with a
-// task of the new model; its order opens on the order screen, the hand takes
-// it, and cooked and served it pays its gold. Nothing is logged as an error.
+// sit with their orders and a desync reloads. Then no character stays from
+// before, a visitor comes with a task of the new model, its order opens on
+// the order screen, the hand takes it, and cooked and served it pays its
+// gold. Nothing is logged as an error.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -105,6 +106,14 @@ TEST_F(ClientReloadVisitors, AVisitorAfterAReloadBringsAnOrderOfTheNewModelThatI
   ASSERT_TRUE(client->StepUntilLoaded(240)) << out.str();
   ASSERT_TRUE(client->StepUntilIdle(120));
   ASSERT_NE(&Root(), oldRoot) << "the reload builds a new model";
+  // Staff are known by their type: a cook left from before would be a second.
+  std::vector<std::string> onScene;
+  for (V_Character* c : client->Runtime().Scenes().FindComponents<V_Character>())
+    if (c->IsActiveAndEnabled())
+      onScene.push_back(c->InstanceUid());
+  std::sort(onScene.begin(), onScene.end());
+  EXPECT_EQ(std::adjacent_find(onScene.begin(), onScene.end()), onScene.end())
+      << "no character stays from before the reload: " << ::testing::PrintToString(onScene);
 
   const Customer customer = WaitForACustomer();
   ASSERT_NE(customer.task, nullptr) << "a visitor comes after the reload";
