@@ -44,6 +44,10 @@ class BM_CharatersEnergyOrdersMediator final : public BM_CharatersOrdersMediator
     return tasksEntriesQueue.size() + specificTasksEntriesQueue.size();
   }
   std::string NextKey() override { return std::to_string(++externalEntriesIdCounter); }
+  void ClearQueues() override {
+    specificTasksEntriesQueue.clear();
+    tasksEntriesQueue.clear();
+  }
 
   static inline uint32_t externalEntriesIdCounter = 0;
   std::vector<TaskEntry> specificTasksEntriesQueue;

@@ -56,6 +56,10 @@ class BM_CharatersOrdersMediator final : public BM_CharatersOrdersMediatorBase {
   void ClearCommonTaskEntry(const TaskPtr& task) override;
   size_t QueuedCount() const override;
   std::string NextKey() override { return std::to_string(++externalEntriesIdCounter); }
+  void ClearQueues() override {
+    alreadyUsedBeforeEntriesQueue.clear();
+    taskEntriesQueue.clear();
+  }
   std::vector<TaskEntry>* NonEmptyGroup(TaskGroupType type);
   static bool WasUsedBefore(const GameModels::Base::Tasks::BM_Task& task);
 

@@ -45,6 +45,18 @@ void BM_CharatersOrdersMediatorBase::Dispose() {
   weakCallbacks.Dispose();
 }
 
+void BM_CharatersOrdersMediatorBase::Reset() {
+  weakCallbacks.Clear();
+  idlersTasksEntry = nullptr;
+  visitorsTasksEntry = nullptr;
+  specialVisitorsTasksEntry = nullptr;
+  ClearQueues();
+  uniqueCharactersEntriesQueue.clear();
+  usedCommonTasks.clear();
+  lockedForSpawnCount = 0;
+  UpdateTaskEntriesCount();
+}
+
 BM_CharatersOrdersMediatorBase::TaskGroupType BM_CharatersOrdersMediatorBase::GetTaskGroupType(
     const std::string& taskGroupTypeId) {
   if (taskGroupTypeId == "Idlers")

@@ -13,6 +13,8 @@
 // - AvailableToSpawn = max(0, min(queued, 7) + used - locked).
 // - Registration keys come from a counter each mediator class keeps ("1"
 //   first), never reset, so keys never repeat in a run.
+// - Reset forgets the watched entries, every queue and reservation, the
+//   used tasks and the spawn locks: what a model that is gone left behind.
 // Main thread only.
 #include <cstddef>
 #include <cstdint>
@@ -67,6 +69,7 @@ class BM_CharatersOrdersMediatorBase : public ISpawnResourceController {
 
   void Init();
   void Dispose();
+  void Reset();
 
   std::string AddCharacterUniqueTask(const std::string& charInstanceId,
                                      TaskPtr task,
@@ -105,6 +108,8 @@ class BM_CharatersOrdersMediatorBase : public ISpawnResourceController {
   virtual size_t QueuedCount() const = 0;
   // The next registration key from the mediator class's own counter.
   virtual std::string NextKey() = 0;
+  // Empties the mediator's own queues.
+  virtual void ClearQueues() = 0;
 
   // The head of the character's reservations, if it has any.
   std::optional<Popped> TryPopupReservedTask(const std::string& characterInstanceUid);

@@ -26,6 +26,10 @@
 //   spawning, which holds back every group (staff included). While built,
 //   the spawner is the environment editor's IBM_CharacterSpawner and the
 //   names randomizer the task details' IUserNamesRandomizer.
+// - The scene outlives a desync reload. Once prepared, at each desync the
+//   manager disposes its spawner, removes the characters it spawned (they
+//   carry the old model's tasks) and resets the mediator; once the reload's
+//   main part has built the new model it runs its preparation steps again.
 // Main thread only.
 #include <cstdint>
 #include <functional>
@@ -323,6 +327,8 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
   void OnCharactersLoadingCompleted();
   void OnActiveEventChanged();
   void UninstallNamesRandomizer();
+  void FollowReloads();
+  void ReleaseModel();
 
   std::vector<std::pair<uint32_t, CharacterRef>> charactersByOrder;
   std::vector<CharacterEntry> characters;
@@ -345,6 +351,10 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
   std::unique_ptr<BM_CharacterSpawner> characterSpawner;
   // The spawner's listeners on the app state and the events model.
   CoreGame::WeakCallbacksStorage spawnerCallbacks;
+  // The desync and loading listeners, and the armed main-part listener.
+  CoreGame::WeakCallbacksStorage reloadCallbacks;
+  CoreGame::WeakCallbacksStorage mainPartCallbacks;
+  bool awaitsMainPart = false;
   bool charactersLoadingCompleted = false;
   std::string characterHudPrefabName;
 };

@@ -130,11 +130,7 @@ TEST_F(ClientReloadScene, TheCourierAndTheTerracesMarkerServeTheModelOfEachReloa
   EXPECT_EQ(purchases.front().lottypeid(), "area_terrace");
   EXPECT_TRUE(terrace->IsOpenedNow());
 
-  // Left open: the visitors' order queue still holds the old model's tasks
-  // after a reload, and a visitor handed one finds no order in it.
-  ClientTest::Journal errors = Errors();
-  std::erase(errors, std::string("BM_InteractionBehaviour: The task has no order. "));
-  EXPECT_EQ(errors, ClientTest::Journal{});
+  EXPECT_EQ(Errors(), ClientTest::Journal{});
   EXPECT_EQ(desyncs, (ClientTest::Journal{"Testing", "Testing"}));
 }
 
