@@ -3,14 +3,9 @@
 #include <array>
 #include <atomic>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define GAME_POOL_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GAME_POOL_ASAN 1
-#endif
-#endif
-#if defined(GAME_POOL_ASAN)
+#include "engine/platform/Sanitizers.h"
+
+#if defined(GAME_ADDRESS_SANITIZER)
 #include <sanitizer/asan_interface.h>
 #endif
 
@@ -55,7 +50,7 @@ std::size_t ClassOf(std::size_t bytes) {
 // A waiting block is poisoned past its link, so a use after free of a
 // record still trips the address sanitizer.
 void PoisonWaiting(void* block, std::size_t size) {
-#if defined(GAME_POOL_ASAN)
+#if defined(GAME_ADDRESS_SANITIZER)
   ASAN_POISON_MEMORY_REGION(static_cast<char*>(block) + sizeof(FreeBlock),
                             size - sizeof(FreeBlock));
 #else
@@ -65,7 +60,7 @@ void PoisonWaiting(void* block, std::size_t size) {
 }
 
 void UnpoisonTaken(void* block, std::size_t size) {
-#if defined(GAME_POOL_ASAN)
+#if defined(GAME_ADDRESS_SANITIZER)
   ASAN_UNPOISON_MEMORY_REGION(block, size);
 #else
   (void)block;

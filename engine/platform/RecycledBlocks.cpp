@@ -1,16 +1,12 @@
 #include "engine/platform/RecycledBlocks.h"
 
+#include "engine/platform/Sanitizers.h"
+
 namespace Engine::RecycledBlocks {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(GAME_ADDRESS_SANITIZER)
 constexpr bool cUseHeap = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool cUseHeap = true;
-#else
-constexpr bool cUseHeap = false;
-#endif
 #else
 constexpr bool cUseHeap = false;
 #endif

@@ -62,6 +62,7 @@
 #include "tests/app/client/support/ClientTestBed.h"
 #include "tests/app/client/support/OfflineSave.h"
 #include "tests/app/client/support/SavedTasks.h"
+#include "tests/app/client/support/SeatedCustomers.h"
 #include "tests/shell/support/ShellTestRuntime.h"
 #include "view/ui/controls/UI_BuyStateButton.h"
 #include "view/ui/cooking/UI_HandWidget.h"
@@ -196,31 +197,8 @@ class ClientCooking : public ClientTest::ClientTestBed {
                : nullptr;
   }
 
-  // A seated customer's order bubble, by its tag, and the customer's task.
-  struct Customer {
-    std::string tag;
-    Task* task = nullptr;
-    CoreGame::UI_InteractionElement_Order* bubble = nullptr;
-    V_Character* character = nullptr;
-  };
-  Customer WaitForACustomer() {
-    for (int i = 0; i < 60 * 180; ++i) {
-      client->Step();
-      for (V_Character* c : client->Runtime().Scenes().FindComponents<V_Character>()) {
-        if (!c->IsActiveAndEnabled() || !c->HudShowsOrderBubble() || !c->IsReadyToTap())
-          continue;
-        auto* hud = dynamic_cast<CoreGame::UI_CharacterHUD*>(c->Hud());
-        auto* bubble = hud != nullptr ? dynamic_cast<CoreGame::UI_InteractionElement_Order*>(
-                                            hud->CurrentAvailableInteraction())
-                                      : nullptr;
-        if (bubble == nullptr || bubble->TaskModel() == nullptr)
-          continue;
-        return {std::string(CoreGame::UI_InteractionElement::cInteractionHudTag) + c->InstanceUid(),
-                bubble->TaskModel(), bubble, c};
-      }
-    }
-    return {};
-  }
+  using Customer = ClientTest::SeatedCustomer;
+  Customer WaitForACustomer() { return ClientTest::WaitForASeatedCustomer(*client); }
 
   // The placed appliance's view that stores `token`.
 

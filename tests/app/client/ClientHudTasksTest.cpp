@@ -47,6 +47,7 @@
 #include "tests/app/client/support/OfflineSave.h"
 #include "tests/app/client/support/RequestLog.h"
 #include "tests/app/client/support/SavedTasks.h"
+#include "tests/app/client/support/SeatedCustomers.h"
 #include "tests/shell/support/ShellTestRuntime.h"
 #include "view/ui/controls/UI_BuyStateButton.h"
 #include "view/ui/events/UI_EventDetailsScreen.h"
@@ -152,11 +153,8 @@ class ClientHudTasks : public ClientTest::ClientTestBed {
     for (V_Character* c : client.Runtime().Scenes().FindComponents<V_Character>()) {
       if (!c->IsActiveAndEnabled() || !c->HudShowsOrderBubble())
         continue;
-      auto* hud = dynamic_cast<CoreGame::UI_CharacterHUD*>(c->Hud());
-      auto* bubble = hud != nullptr ? dynamic_cast<CoreGame::UI_InteractionElement_Order*>(
-                                          hud->CurrentAvailableInteraction())
-                                    : nullptr;
-      if (bubble == nullptr || bubble->TaskModel() == nullptr)
+      auto* bubble = ClientTest::ShownOrderBubble(*c);
+      if (bubble == nullptr)
         continue;
       for (auto* order : bubble->TaskModel()->TryFindSubTasks<GameModels::BM_SubTask_Order>(true))
         if (order->TryFindActiveOrderTaskWithResult(dish) != nullptr)

@@ -22,6 +22,7 @@
 #include "model/tasks/BM_Tasks.h"
 #include "simulation/level/BM_LevelManager.h"
 #include "tests/app/client/support/ClientTestBed.h"
+#include "tests/app/client/support/SeatedCustomers.h"
 #include "view/ui/cooking/UI_HandWidget.h"
 #include "view/ui/cooking/UI_OpenRecipeWidget.h"
 #include "view/ui/cooking/UI_OrderScreeen.h"
@@ -66,30 +67,9 @@ class ClientReloadVisitors : public ClientTest::ClientTestBed {
                : nullptr;
   }
 
-  struct Customer {
-    std::string tag;
-    Task* task = nullptr;
-    CoreGame::UI_InteractionElement_Order* bubble = nullptr;
-  };
+  using Customer = ClientTest::SeatedCustomer;
   // The first seated visitor whose order bubble shows a task.
-  Customer WaitForACustomer() {
-    for (int i = 0; i < 60 * 180; ++i) {
-      client->Step();
-      for (V_Character* c : client->Runtime().Scenes().FindComponents<V_Character>()) {
-        if (!c->IsActiveAndEnabled() || !c->HudShowsOrderBubble() || !c->IsReadyToTap())
-          continue;
-        auto* hud = dynamic_cast<CoreGame::UI_CharacterHUD*>(c->Hud());
-        auto* bubble = hud != nullptr ? dynamic_cast<CoreGame::UI_InteractionElement_Order*>(
-                                            hud->CurrentAvailableInteraction())
-                                      : nullptr;
-        if (bubble == nullptr || bubble->TaskModel() == nullptr)
-          continue;
-        return {std::string(CoreGame::UI_InteractionElement::cInteractionHudTag) + c->InstanceUid(),
-                bubble->TaskModel(), bubble};
-      }
-    }
-    return {};
-  }
+  Customer WaitForACustomer() { return ClientTest::WaitForASeatedCustomer(*client); }
   std::unique_ptr<CoreGame::App::ClientApp> client;
 };
 

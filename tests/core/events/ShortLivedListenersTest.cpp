@@ -9,15 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "core/events/WeakEvent.h"
+#include "engine/platform/Sanitizers.h"
 #include "tests/support/CountingAllocator.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define RECYCLING_OFF 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define RECYCLING_OFF 1
-#endif
-#endif
 
 namespace CoreGame {
 namespace {
@@ -49,7 +42,7 @@ int Visit(std::optional<Visitor>& place, WeakEventArgs1<int>& shared, int round)
 }
 
 TEST(ShortLivedListeners, AVisitorLikeTheOneThatWentAllocatesNothing) {
-#ifdef RECYCLING_OFF
+#ifdef GAME_ADDRESS_SANITIZER
   GTEST_SKIP() << "under AddressSanitizer every block comes from the heap";
 #endif
   std::optional<Visitor> place;

@@ -184,20 +184,7 @@ class PlainBaseOfOwner : public Engine::WeakReferenceable {
  public:
   EventedProperty<Engine::WeakReferenceable, int> member{0, this};
 };
-class OwnerOverPlainBase : public PlainBaseOfOwner, public CoreGame::IGameCycleChangedObject {
- public:
-  OwnerOverPlainBase(Trace& trace, std::string name) : trace_(trace), name_(std::move(name)) {
-    CoreGame::GameCycleManager::Instance().RegisterObject(*this);
-  }
-  uint32_t GetGameCycleUniqueId() const override { return id_; }
-  void SetGameCycleUniqueId(uint32_t id) override { id_ = id; }
-  void EmitChangeEvent() override { trace_.push_back(name_); }
-
- private:
-  Trace& trace_;
-  std::string name_;
-  uint32_t id_ = 0;
-};
+using OwnerOverPlainBase = CoreGameTest::ChangedOwnerOver<PlainBaseOfOwner>;
 
 TEST_F(EventedPropertyTest, AnOwnerDeclaredByItsBaseIsFlushedAsWhatItIs) {
   BaseDeclaredOwner member(trace, "member-owner");

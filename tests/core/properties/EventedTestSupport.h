@@ -20,9 +20,11 @@ inline void Flush() {
 // What the flush delivered, in order.
 using Trace = std::vector<std::string>;
 
-class TestOwner : public Engine::WeakReferenceable, public CoreGame::IGameCycleChangedObject {
+// Built on `Base` (what the owner's properties may be declared by).
+template <class Base>
+class ChangedOwnerOver : public Base, public CoreGame::IGameCycleChangedObject {
  public:
-  TestOwner(Trace& trace, std::string name) : trace_(trace), name_(std::move(name)) {
+  ChangedOwnerOver(Trace& trace, std::string name) : trace_(trace), name_(std::move(name)) {
     CoreGame::GameCycleManager::Instance().RegisterObject(*this);
   }
   uint32_t GetGameCycleUniqueId() const override { return id_; }
@@ -34,6 +36,7 @@ class TestOwner : public Engine::WeakReferenceable, public CoreGame::IGameCycleC
   std::string name_;
   uint32_t id_ = 0;
 };
+using TestOwner = ChangedOwnerOver<Engine::WeakReferenceable>;
 
 // An owner that is no game-cycle object.
 class PlainOwner : public Engine::WeakReferenceable {};

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/RecycledBlocks.h"
+#include "engine/platform/Sanitizers.h"
 #include "tests/support/CountingAllocator.h"
 
 namespace {
@@ -18,18 +19,10 @@ namespace {
 using Engine::RecycledBlocks::Allocate;
 using Engine::RecycledBlocks::Release;
 
-#if defined(__SANITIZE_ADDRESS__)
-#define RECYCLING_OFF 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define RECYCLING_OFF 1
-#endif
-#endif
-
 class RecycledBlocksTest : public ::testing::Test {
  protected:
   void SetUp() override {
-#ifdef RECYCLING_OFF
+#ifdef GAME_ADDRESS_SANITIZER
     GTEST_SKIP() << "under AddressSanitizer every block comes from the heap";
 #endif
   }
