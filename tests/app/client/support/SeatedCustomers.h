@@ -17,9 +17,10 @@ namespace ClientTest {
 // The order bubble `character`'s HUD shows now, with its task, or null.
 inline CoreGame::UI_InteractionElement_Order* ShownOrderBubble(V_Character& character) {
   auto* hud = dynamic_cast<CoreGame::UI_CharacterHUD*>(character.Hud());
-  auto* bubble = hud != nullptr ? dynamic_cast<CoreGame::UI_InteractionElement_Order*>(
-                                      hud->CurrentAvailableInteraction())
-                                : nullptr;
+  auto* bubble =
+      hud != nullptr
+          ? dynamic_cast<CoreGame::UI_InteractionElement_Order*>(hud->CurrentAvailableInteraction())
+          : nullptr;
   return bubble != nullptr && bubble->TaskModel() != nullptr ? bubble : nullptr;
 }
 
