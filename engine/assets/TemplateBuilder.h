@@ -18,6 +18,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/assets/JsonText.h"
 #include "engine/assets/Template.h"
 
 namespace Engine {
@@ -29,7 +30,7 @@ class TemplateBuilder {
  public:
   TemplateBuilder(std::string label, const Template::Loader& loader);
 
-  SceneObject& BuildNode(const nlohmann::json& node,
+  SceneObject& BuildNode(const JsonValue& node,
                          Scene& scene,
                          SceneObject* parent,
                          std::string_view defaultName);
@@ -39,7 +40,7 @@ class TemplateBuilder {
   static void Validate(const SceneObject& root, const std::string& label);
   // The JSON of a template or scene file; any JSON error (syntax, a number
   // out of range) is a TemplateError (Invalid) naming the byte, never the text.
-  static nlohmann::json ParseText(std::string_view text, const std::string& label);
+  static JsonDocument ParseText(std::string_view text, const std::string& label);
   static nlohmann::json Dump(const SceneObject& root);
 
   // Engine side, for the field reader.
@@ -53,7 +54,7 @@ class TemplateBuilder {
   void AddPendingRef(PendingRef ref) { pending_.push_back(std::move(ref)); }
 
  private:
-  SceneObject& BuildInto(const nlohmann::json& node,
+  SceneObject& BuildInto(const JsonValue& node,
                          Scene& scene,
                          SceneObject* parent,
                          std::string_view defaultName,
