@@ -1,6 +1,7 @@
 #include "engine/assets/JsonText.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -20,10 +21,14 @@ namespace Engine {
 const JsonValue* JsonValue::Find(std::string_view key) const {
   if (kind_ != Kind::Object)
     return nullptr;
-  const Member* end = members_ + size_;
-  const Member* at = std::lower_bound(
-      members_, end, key, [](const Member& m, std::string_view k) { return m.key < k; });
-  return at != end && at->key == key ? &at->value : nullptr;
+  // Objects are small and most keys asked for are absent: a scan that
+  // compares lengths first beats a search that compares texts.
+  for (const Member* m = members_; m != members_ + size_; ++m) {
+    if (m->key.size() == key.size() &&
+        (key.empty() || std::memcmp(m->key.data(), key.data(), key.size()) == 0))
+      return &m->value;
+  }
+  return nullptr;
 }
 
 // Makes the values of one document: its blocks, and the members and items
@@ -99,8 +104,21 @@ class JsonTreeBuilder {
     const auto byKey = [](const JsonValue::Member& a, const JsonValue::Member& b) {
       return a.key < b.key;
     };
-    if (!std::is_sorted(first, members_.end(), byKey))
+    // Objects are small: an insertion sort, which keeps equal keys in order
+    // and needs no buffer; a large one takes the library's.
+    if (members_.end() - first > 32) {
       std::stable_sort(first, members_.end(), byKey);
+    } else {
+      for (auto at = first + (first != members_.end() ? 1 : 0); at < members_.end(); ++at) {
+        if (!byKey(*at, *std::prev(at)))
+          continue;
+        const JsonValue::Member moving = *at;
+        auto to = at;
+        for (; to != first && byKey(moving, *std::prev(to)); --to)
+          *to = *std::prev(to);
+        *to = moving;
+      }
+    }
     // Keeps the last member of each run of equal keys.
     auto write = first;
     for (auto read = first; read != members_.end(); ++read) {
@@ -170,6 +188,15 @@ using json = nlohmann::json;
 
 constexpr int kJsonMaxDepth = 512;
 
+// The bytes a string's text runs over as they are: not '"' nor '\\', no
+// control and no byte of a multi-byte sequence.
+constexpr std::array<bool, 256> kPlainByte = [] {
+  std::array<bool, 256> plain{};
+  for (size_t c = 0x20; c < 0x80; ++c)
+    plain[c] = c != '"' && c != '\\';
+  return plain;
+}();
+
 class JsonTextReader {
  public:
   JsonTextReader(std::string_view text, JsonTreeBuilder& tree)
@@ -190,7 +217,8 @@ class JsonTextReader {
 
  private:
   void SkipSpace() {
-    while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t'))
+    while (p_ != end_ && static_cast<unsigned char>(*p_) <= ' ' &&
+           (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t'))
       ++p_;
   }
 
@@ -397,12 +425,8 @@ class JsonTextReader {
     bool escaped = false;
     while (true) {
       const char* run = p_;
-      while (p_ != end_) {
-        const auto c = static_cast<unsigned char>(*p_);
-        if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80)
-          break;
+      while (p_ != end_ && kPlainByte[static_cast<unsigned char>(*p_)])
         ++p_;
-      }
       if (escaped)
         decoded_.append(run, static_cast<size_t>(p_ - run));
       if (p_ == end_)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 #include <utility>
@@ -89,10 +90,24 @@ std::string FieldPlace(const std::string& componentPlace, std::string_view field
   return componentPlace + ", field '" + std::string(field) + "'";
 }
 
+// Makes the text of a place only when it is needed, mostly for a message.
+// It calls what it was made from, which must outlive it.
+class LazyPlace {
+ public:
+  template <class Make>
+  requires(!std::is_same_v<Make, LazyPlace>) explicit LazyPlace(const Make& make)
+      : make_(&make), call_([](const void* m) { return (*static_cast<const Make*>(m))(); }) {}
+  std::string operator()() const { return call_(make_); }
+
+ private:
+  const void* make_;
+  std::string (*call_)(const void*);
+};
+
 class BindVisitor final : public FieldVisitor {
  public:
-  BindVisitor(TemplateBuilder& builder, const JsonValue& fields, std::string place)
-      : builder_(builder), fields_(fields), place_(std::move(place)) {}
+  BindVisitor(TemplateBuilder& builder, const JsonValue& fields, LazyPlace place)
+      : builder_(builder), fields_(fields), place_(place) {}
 
   void Visit(const FieldInfo& info, void* value) override {
     const JsonValue* found = fields_.Find(info.name);
@@ -102,7 +117,7 @@ class BindVisitor final : public FieldVisitor {
     try {
       Read(info, *found, value);
     } catch (const ValueError& e) {
-      Fail(FieldPlace(place_, info.name) + e.where + ": " + e.reason);
+      Fail(FieldPlace(Place(), info.name) + e.where + ": " + e.reason);
     }
     current_ = {};
   }
@@ -110,7 +125,7 @@ class BindVisitor final : public FieldVisitor {
   void CheckAllKnown() const {
     for (const JsonValue::Member* m = fields_.MembersBegin(); m != fields_.MembersEnd(); ++m) {
       if (std::find(seen_.begin(), seen_.end(), m->key) == seen_.end())
-        Fail(FieldPlace(place_, m->key) + ": unknown field");
+        Fail(FieldPlace(Place(), m->key) + ": unknown field");
     }
   }
 
@@ -178,12 +193,12 @@ class BindVisitor final : public FieldVisitor {
           }
           break;
         }
-        const std::string field = FieldPlace(place_, info.name);
         for (size_t i = 0; i < j.size(); ++i) {
-          const std::string index = "[" + std::to_string(i) + "]";
+          const auto index = [i] { return "[" + std::to_string(i) + "]"; };
           if (!j[i].is_object())
-            throw ValueError{"record " + index + " is not an object"};
-          BindVisitor record(builder_, j[i], field + index);
+            throw ValueError{"record " + index() + " is not an object"};
+          const auto recordPlace = [&] { return FieldPlace(Place(), info.name) + index(); };
+          BindVisitor record(builder_, j[i], LazyPlace(recordPlace));
           list.DescribeAt(i, record);
           record.CheckAllKnown();
         }
@@ -241,26 +256,36 @@ class BindVisitor final : public FieldVisitor {
     field.Reset();
     if (path)
       builder_.AddPendingRef(
-          TemplateBuilder::PendingRef{&field, *path, FieldPlace(place_, current_) + index});
+          TemplateBuilder::PendingRef{&field, *path, FieldPlace(Place(), current_) + index});
+  }
+
+  // The place, made once the first time it is needed.
+  const std::string& Place() const {
+    if (!placeText_)
+      placeText_ = place_();
+    return *placeText_;
   }
 
   TemplateBuilder& builder_;
   const JsonValue& fields_;
-  std::string place_;
+  LazyPlace place_;
+  mutable std::optional<std::string> placeText_;
   std::string_view current_;  // the field being read
   std::vector<std::string_view> seen_;
 };
 
 class ValidateVisitor final : public FieldVisitor {
  public:
-  explicit ValidateVisitor(const std::string& place) : place_(place) {}
+  explicit ValidateVisitor(LazyPlace place) : place_(place) {}
 
   void Visit(const FieldInfo& info, void* value) override {
     if (info.kind == FieldKind::RecordList) {
       auto& list = *static_cast<RecordListField*>(value);
       for (size_t i = 0; i < list.Size(); ++i) {
-        const std::string place = FieldPlace(place_, info.name) + "[" + std::to_string(i) + "]";
-        ValidateVisitor record(place);
+        const auto place = [&] {
+          return FieldPlace(place_(), info.name) + "[" + std::to_string(i) + "]";
+        };
+        ValidateVisitor record{LazyPlace(place)};
         list.DescribeAt(i, record);
       }
       return;
@@ -275,11 +300,11 @@ class ValidateVisitor final : public FieldVisitor {
     if (info.kind == FieldKind::Template && !*static_cast<TemplateRef*>(value))
       missing = "required template is missing";
     if (missing != nullptr)
-      Fail(FieldPlace(place_, info.name) + ": " + missing);
+      Fail(FieldPlace(place_(), info.name) + ": " + missing);
   }
 
  private:
-  const std::string& place_;
+  LazyPlace place_;
 };
 
 void ValidateNode(const SceneObject& node, const std::string& label, std::string& path) {
@@ -287,13 +312,12 @@ void ValidateNode(const SceneObject& node, const std::string& label, std::string
   if (!path.empty())
     path += '/';
   path += node.Name();
-  const std::string nodePlace = NodePlace(label, path);
   for (size_t i = 1; i < node.ComponentCount(); ++i) {
     Component& c = node.ComponentAt(i);
     if (!c.IsAlive())
       continue;
-    const std::string place = ComponentPlace(nodePlace, c);
-    ValidateVisitor visitor(place);
+    const auto place = [&] { return ComponentPlace(NodePlace(label, path), c); };
+    ValidateVisitor visitor{LazyPlace(place)};
     c.Describe(visitor);
   }
   for (size_t i = 0; i < node.ChildCount(); ++i)
@@ -718,7 +742,7 @@ SceneObject& TemplateBuilder::BuildInto(const JsonValue& node,
       if (const JsonValue* fields = entry.Find("fields")) {
         if (!fields->is_object())
           Fail(componentPlace() + ", key 'fields': expected an object");
-        BindVisitor visitor(*this, *fields, componentPlace());
+        BindVisitor visitor(*this, *fields, LazyPlace(componentPlace));
         c.Describe(visitor);
         visitor.CheckAllKnown();
       }
