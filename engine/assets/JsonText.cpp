@@ -216,10 +216,22 @@ class JsonTextReader {
   }
 
  private:
+  // Indented text is mostly runs of spaces: eight at a time while they last.
   void SkipSpace() {
-    while (p_ != end_ && static_cast<unsigned char>(*p_) <= ' ' &&
-           (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t'))
-      ++p_;
+    constexpr uint64_t kEightSpaces = 0x2020202020202020;
+    while (p_ != end_) {
+      const char c = *p_;
+      if (c == ' ') {
+        ++p_;
+        uint64_t eight = 0;
+        while (end_ - p_ >= 8 && (std::memcpy(&eight, p_, 8), eight == kEightSpaces))
+          p_ += 8;
+      } else if (c == '\n' || c == '\r' || c == '\t') {
+        ++p_;
+      } else {
+        return;
+      }
+    }
   }
 
   bool Literal(std::string_view word) {

@@ -77,7 +77,9 @@ void Append(std::string& base, std::string_view part) {
 // of root and file alike; a link, or any doubt, takes the full comparison.
 // Paths are plain strings here: a path's parsing cost more than the calls.
 bool NoLinkBelowRoot(const std::string& root, std::string_view path, std::string_view ext) {
-  std::string at = root;
+  std::string at;
+  at.reserve(root.size() + 1 + path.size() + ext.size());
+  at = root;
   size_t start = 0;
   while (true) {
     const size_t slash = path.find('/', start);
@@ -94,13 +96,15 @@ bool NoLinkBelowRoot(const std::string& root, std::string_view path, std::string
   }
 }
 
-}  // namespace
-
-std::optional<std::filesystem::path> Resources::Resolve(std::string_view path) const {
-  if (!IsSafePath(path))
+// The file `path` names below `root`, as text; Resolve's rules.
+std::optional<std::string> ResolveFile(const std::filesystem::path& root, std::string_view path) {
+  if (!Resources::IsSafePath(path))
     return std::nullopt;
-  const std::string& root = root_.native();
-  std::string candidate = root;
+  const std::string& rootText = root.native();
+  constexpr size_t kLongestExtension = 6;
+  std::string candidate;
+  candidate.reserve(rootText.size() + 1 + path.size() + kLongestExtension);
+  candidate = rootText;
   Append(candidate, path);
   const size_t stem = candidate.size();
   for (std::string_view ext : kExtensions) {
@@ -109,10 +113,17 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view path) c
     struct stat status {};
     if (::stat(candidate.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
       continue;
-    std::filesystem::path file(candidate);
-    if (NoLinkBelowRoot(root, path, ext) || IsInside(root_, file))
-      return file;
+    if (NoLinkBelowRoot(rootText, path, ext) || IsInside(root, candidate))
+      return candidate;
   }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> Resources::Resolve(std::string_view path) const {
+  if (auto file = ResolveFile(root_, path))
+    return std::filesystem::path(std::move(*file));
   return std::nullopt;
 }
 
@@ -121,7 +132,7 @@ namespace {
 // The whole file as bytes or text; nothing when it cannot be opened or
 // read whole. One read of the whole size.
 template <class Container>
-std::optional<Container> ReadWhole(const std::optional<std::filesystem::path>& file) {
+std::optional<Container> ReadWhole(const std::optional<std::string>& file) {
   if (!file)
     return std::nullopt;
   const int fd = ::open(file->c_str(), O_RDONLY | O_CLOEXEC);
@@ -151,11 +162,11 @@ std::optional<Container> ReadWhole(const std::optional<std::filesystem::path>& f
 }  // namespace
 
 std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view path) const {
-  return ReadWhole<std::vector<uint8_t>>(Resolve(path));
+  return ReadWhole<std::vector<uint8_t>>(ResolveFile(root_, path));
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) const {
-  return ReadWhole<std::string>(Resolve(path));
+  return ReadWhole<std::string>(ResolveFile(root_, path));
 }
 
 std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path) {

@@ -56,13 +56,13 @@ std::vector<std::string> TextList(const JsonValue& j) {
 }
 
 // "#path" without the '#', or nullopt for null.
-std::optional<std::string> Reference(const JsonValue& j) {
+std::optional<std::string_view> Reference(const JsonValue& j) {
   if (j.is_null())
     return std::nullopt;
   if (j.is_string()) {
     const std::string_view s = j.Text();
     if (!s.empty() && s.front() == '#')
-      return std::string(s.substr(1));
+      return s.substr(1);
   }
   throw ValueError{"expected a reference \"#path\" or null"};
 }
@@ -252,7 +252,7 @@ class BindVisitor final : public FieldVisitor {
   };
 
   void ReadRef(const JsonValue& j, RefField& field, const std::string& index) {
-    const std::optional<std::string> path = Reference(j);
+    const std::optional<std::string_view> path = Reference(j);
     field.Reset();
     if (path)
       builder_.AddPendingRef(
@@ -774,7 +774,7 @@ void TemplateBuilder::Bind(SceneObject* root, Scene* scene) {
     const std::string_view nodePath = full.substr(0, colon);
     const std::string_view typeName =
         colon == std::string_view::npos ? std::string_view() : full.substr(colon + 1);
-    const std::string reference = "reference '#" + p.path + "'";
+    const auto reference = [&] { return "reference '#" + std::string(p.path) + "'"; };
 
     SceneObject* node = nullptr;
     if (root != nullptr) {
@@ -786,12 +786,12 @@ void TemplateBuilder::Bind(SceneObject* root, Scene* scene) {
         node = slash == std::string_view::npos ? top : top->Find(nodePath.substr(slash + 1));
     }
     if (node == nullptr)
-      Fail(p.where + ": " + reference + " finds no node");
+      Fail(p.where + ": " + reference() + " finds no node");
 
     if (!typeName.empty()) {
       const std::optional<std::type_index> type = ComponentRegistry::TypeOf(typeName);
       if (!type)
-        Fail(p.where + ": " + reference + " names an unknown component type");
+        Fail(p.where + ": " + reference() + " names an unknown component type");
       Component* found = nullptr;
       for (size_t i = 0; i < node->ComponentCount() && found == nullptr; ++i) {
         Component& c = node->ComponentAt(i);
@@ -799,14 +799,14 @@ void TemplateBuilder::Bind(SceneObject* root, Scene* scene) {
           found = &c;
       }
       if (found == nullptr)
-        Fail(p.where + ": " + reference + " finds no " + std::string(typeName) + " on the node");
+        Fail(p.where + ": " + reference() + " finds no " + std::string(typeName) + " on the node");
       if (!p.field->Assign(found))
-        Fail(p.where + ": " + reference + " is a " + std::string(typeName) +
+        Fail(p.where + ": " + reference() + " is a " + std::string(typeName) +
              ", the field takes a " + ComponentRegistry::DisplayName(p.field->TargetType()));
     } else {
       Object* target = p.field->FromNode(*node);
       if (target == nullptr)
-        Fail(p.where + ": " + reference + " finds no " +
+        Fail(p.where + ": " + reference() + " finds no " +
              ComponentRegistry::DisplayName(p.field->TargetType()) + " on the node");
       p.field->Assign(target);
     }

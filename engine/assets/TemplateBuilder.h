@@ -44,10 +44,11 @@ class TemplateBuilder {
   static nlohmann::json Dump(const SceneObject& root);
 
   // Engine side, for the field reader.
+  // `path` lies in the data BuildNode read, which outlives BindReferences.
   struct PendingRef {
     RefField* field;
-    std::string path;   // after the '#'
-    std::string where;  // the field's place, for messages
+    std::string_view path;  // after the '#'
+    std::string where;      // the field's place, for messages
   };
   const std::string& Label() const { return label_; }
   const Template::Loader& Loader() const { return loader_; }
