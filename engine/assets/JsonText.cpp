@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -216,22 +217,38 @@ class JsonTextReader {
   }
 
  private:
-  // Indented text is mostly runs of spaces: eight at a time while they last.
   void SkipSpace() {
-    constexpr uint64_t kEightSpaces = 0x2020202020202020;
     while (p_ != end_) {
       const char c = *p_;
       if (c == ' ') {
-        ++p_;
-        uint64_t eight = 0;
-        while (end_ - p_ >= 8 && (std::memcpy(&eight, p_, 8), eight == kEightSpaces))
-          p_ += 8;
+        p_ += SpaceRun();
       } else if (c == '\n' || c == '\r' || c == '\t') {
         ++p_;
       } else {
         return;
       }
     }
+  }
+
+  // The spaces from p_ on. Indented text is mostly runs of them, so they
+  // are read eight bytes at a time: the first byte that is not a space
+  // ends the run.
+  size_t SpaceRun() const {
+    const char* at = p_;
+    if constexpr (std::endian::native == std::endian::little) {
+      constexpr uint64_t kEightSpaces = 0x2020202020202020;
+      while (end_ - at >= 8) {
+        uint64_t eight = 0;
+        std::memcpy(&eight, at, sizeof eight);
+        const uint64_t other = eight ^ kEightSpaces;
+        if (other != 0)
+          return static_cast<size_t>(at - p_) + static_cast<size_t>(std::countr_zero(other) / 8);
+        at += 8;
+      }
+    }
+    while (at != end_ && *at == ' ')
+      ++at;
+    return static_cast<size_t>(at - p_);
   }
 
   bool Literal(std::string_view word) {

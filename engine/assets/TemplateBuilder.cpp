@@ -107,7 +107,9 @@ class LazyPlace {
 class BindVisitor final : public FieldVisitor {
  public:
   BindVisitor(TemplateBuilder& builder, const JsonValue& fields, LazyPlace place)
-      : builder_(builder), fields_(fields), place_(place) {}
+      : builder_(builder), fields_(fields), place_(place) {
+    seen_.reserve(fields.size());
+  }
 
   void Visit(const FieldInfo& info, void* value) override {
     const JsonValue* found = fields_.Find(info.name);
