@@ -72,9 +72,15 @@ class JsonValue {
   }
   std::string_view Text() const { return {chars_, size_}; }
 
-  // An array's items, an object's members; 0 for any other kind.
-  size_t size() const { return kind_ == Kind::Array || kind_ == Kind::Object ? size_ : 0; }
+  // An array's items, an object's members; as nlohmann counts them, 0 for
+  // null and 1 for any other value.
+  size_t size() const {
+    if (kind_ == Kind::Array || kind_ == Kind::Object)
+      return size_;
+    return kind_ == Kind::Null ? 0 : 1;
+  }
   bool empty() const { return size() == 0; }
+  // An array's item i (arrays only).
   const JsonValue& operator[](size_t i) const { return items_[i]; }
   const JsonValue* begin() const { return kind_ == Kind::Array ? items_ : nullptr; }
   const JsonValue* end() const { return kind_ == Kind::Array ? items_ + size_ : nullptr; }
