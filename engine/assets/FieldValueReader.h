@@ -11,12 +11,14 @@
 // a float or double must be finite and a float within float's range.
 // A refused value throws FieldValueError: `where` is "" for the value itself
 // or "[i]" for element i of a list, so the caller can name the place.
+// The value is an nlohmann value (static data) or a JsonValue (templates).
 // Engine side; included by the two readers only. Main thread only.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -24,6 +26,7 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/JsonText.h"
 #include "engine/scene/FieldVisitor.h"
 
 namespace Engine::FieldValueReader {
@@ -35,11 +38,48 @@ struct FieldValueError {
   std::string where;
 };
 
+// What a value holds, read the way each tree reads it.
+inline double DoubleOf(const JsonValue& j) {
+  return j.Double();
+}
+inline uint64_t UnsignedOf(const JsonValue& j) {
+  return j.Unsigned();
+}
+inline int64_t IntegerOf(const JsonValue& j) {
+  return j.Integer();
+}
+inline bool BooleanOf(const JsonValue& j) {
+  return j.Boolean();
+}
+inline std::string_view TextOf(const JsonValue& j) {
+  return j.Text();
+}
+template <class Json>
+double DoubleOf(const Json& j) {
+  return j.template get<double>();
+}
+template <class Json>
+uint64_t UnsignedOf(const Json& j) {
+  return j.template get<uint64_t>();
+}
+template <class Json>
+int64_t IntegerOf(const Json& j) {
+  return j.template get<int64_t>();
+}
+template <class Json>
+bool BooleanOf(const Json& j) {
+  return j.template get<bool>();
+}
+template <class Json>
+const std::string& TextOf(const Json& j) {
+  return j.template get_ref<const std::string&>();
+}
+
 template <class Json>
 double Number(const Json& j) {
   if (!j.is_number())
     throw FieldValueError{"expected a number"};
-  const double d = j.template get<double>();
+  const double d = DoubleOf(j);
   if (!std::isfinite(d))
     throw FieldValueError{"number out of range"};
   return d;
@@ -57,14 +97,14 @@ float Float(const Json& j) {
 template <class T, class Json>
 T Integer(const Json& j) {
   if (j.is_number_unsigned()) {
-    const auto u = j.template get<uint64_t>();
+    const auto u = UnsignedOf(j);
     if (u > static_cast<uint64_t>(std::numeric_limits<T>::max()))
       throw FieldValueError{"integer out of range"};
     return static_cast<T>(u);
   }
   if (!j.is_number_integer())
     throw FieldValueError{"expected an integer"};
-  const auto v = j.template get<int64_t>();
+  const auto v = IntegerOf(j);
   if constexpr (std::is_unsigned_v<T>) {
     if (v < 0)
       throw FieldValueError{"expected an unsigned integer"};
@@ -78,18 +118,20 @@ T Integer(const Json& j) {
   return static_cast<T>(v);
 }
 
+// A const std::string& of an nlohmann value, a std::string_view of a
+// JsonValue.
 template <class Json>
-const std::string& Text(const Json& j) {
+decltype(auto) Text(const Json& j) {
   if (!j.is_string())
     throw FieldValueError{"expected a text"};
-  return j.template get_ref<const std::string&>();
+  return TextOf(j);
 }
 
 template <class Json>
 bool Boolean(const Json& j) {
   if (!j.is_boolean())
     throw FieldValueError{"expected true or false"};
-  return j.template get<bool>();
+  return BooleanOf(j);
 }
 
 template <int N, class Json>
@@ -117,7 +159,7 @@ void ReadList(const Json& j, std::vector<T>& target, const char* expected, ReadO
   out.reserve(j.size());
   for (size_t i = 0; i < j.size(); ++i) {
     try {
-      out.push_back(read(j[i]));
+      out.emplace_back(read(j[i]));
     } catch (FieldValueError& e) {
       e.where = "[" + std::to_string(i) + "]" + e.where;
       throw;
@@ -180,7 +222,7 @@ bool Read(const FieldInfo& info, const Json& j, void* value) {
     case FieldKind::NamedEnum32: {
       int32_t v = 0;
       if (!EnumValueOf(info.names, Text(j), v))
-        throw FieldValueError{"unknown value '" + Text(j) + "'"};
+        throw FieldValueError{"unknown value '" + std::string(Text(j)) + "'"};
       std::memcpy(value, &v, sizeof v);
       return true;
     }

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
+#include <cerrno>
 #include <iterator>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/assets/Template.h"
 
@@ -60,25 +64,31 @@ bool Resources::IsSafePath(std::string_view path) {
 
 namespace {
 
+// `base` with `part` below it, joined as std::filesystem::path's /= joins.
+void Append(std::string& base, std::string_view part) {
+  if (!base.empty() && base.back() != '/')
+    base += '/';
+  base.append(part);
+}
+
 // True when no part of `path` below the root is a link (a safe path has no
 // "." or ".." parts), so the file lies inside the root wherever the root
 // itself leads. One lstat a part, where canonical paths read every link
 // of root and file alike; a link, or any doubt, takes the full comparison.
-bool NoLinkBelowRoot(const std::filesystem::path& root,
-                     std::string_view path,
-                     std::string_view ext) {
-  std::filesystem::path at = root;
+// Paths are plain strings here: a path's parsing cost more than the calls.
+bool NoLinkBelowRoot(const std::string& root, std::string_view path, std::string_view ext) {
+  std::string at;
+  at.reserve(root.size() + 1 + path.size() + ext.size());
+  at = root;
   size_t start = 0;
   while (true) {
     const size_t slash = path.find('/', start);
-    std::string part(path.substr(
-        start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+    Append(at, path.substr(start, slash == std::string_view::npos ? std::string_view::npos
+                                                                  : slash - start));
     if (slash == std::string_view::npos)
-      part += ext;
-    at /= part;
-    std::error_code ec;
-    const auto status = std::filesystem::symlink_status(at, ec);
-    if (ec || std::filesystem::is_symlink(status))
+      at.append(ext);
+    struct stat status {};
+    if (::lstat(at.c_str(), &status) != 0 || S_ISLNK(status.st_mode))
       return false;
     if (slash == std::string_view::npos)
       return true;
@@ -86,52 +96,77 @@ bool NoLinkBelowRoot(const std::filesystem::path& root,
   }
 }
 
-}  // namespace
-
-std::optional<std::filesystem::path> Resources::Resolve(std::string_view path) const {
-  if (!IsSafePath(path))
+// The file `path` names below `root`, as text; Resolve's rules.
+std::optional<std::string> ResolveFile(const std::filesystem::path& root, std::string_view path) {
+  if (!Resources::IsSafePath(path))
     return std::nullopt;
+  const std::string& rootText = root.native();
+  constexpr size_t kLongestExtension = 6;
+  std::string candidate;
+  candidate.reserve(rootText.size() + 1 + path.size() + kLongestExtension);
+  candidate = rootText;
+  Append(candidate, path);
+  const size_t stem = candidate.size();
   for (std::string_view ext : kExtensions) {
-    std::filesystem::path candidate = root_ / std::string(path);
-    candidate += std::string(ext);
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(candidate, ec) &&
-        (NoLinkBelowRoot(root_, path, ext) || IsInside(root_, candidate)))
+    candidate.resize(stem);
+    candidate.append(ext);
+    struct stat status {};
+    if (::stat(candidate.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+      continue;
+    if (NoLinkBelowRoot(rootText, path, ext) || IsInside(root, candidate))
       return candidate;
   }
   return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<std::filesystem::path> Resources::Resolve(std::string_view path) const {
+  if (auto file = ResolveFile(root_, path))
+    return std::filesystem::path(std::move(*file));
+  return std::nullopt;
+}
+
 namespace {
 
-// The whole file as bytes or text; nothing when it cannot be opened.
+// The whole file as bytes or text; nothing when it cannot be opened or
+// read whole. One read of the whole size.
 template <class Container>
-std::optional<Container> ReadWhole(const std::optional<std::filesystem::path>& file) {
+std::optional<Container> ReadWhole(const std::optional<std::string>& file) {
   if (!file)
     return std::nullopt;
-  std::ifstream in(*file, std::ios::binary | std::ios::ate);
-  if (!in)
+  const int fd = ::open(file->c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
     return std::nullopt;
-  // One read of the whole size: a byte-by-byte copy through stream
-  // iterators cost more than parsing what was read.
-  const std::streamoff size = in.tellg();
-  if (size < 0)
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || status.st_size < 0)
     return std::nullopt;
-  Container bytes(static_cast<size_t>(size), typename Container::value_type{});
-  in.seekg(0);
-  if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size))
-    return std::nullopt;
+  const auto size = static_cast<size_t>(status.st_size);
+  Container bytes(size, typename Container::value_type{});
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t got = ::read(fd, reinterpret_cast<char*>(bytes.data()) + done, size - done);
+    if (got < 0 && errno == EINTR)
+      continue;
+    if (got <= 0)
+      return std::nullopt;
+    done += static_cast<size_t>(got);
+  }
   return bytes;
 }
 
 }  // namespace
 
 std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view path) const {
-  return ReadWhole<std::vector<uint8_t>>(Resolve(path));
+  return ReadWhole<std::vector<uint8_t>>(ResolveFile(root_, path));
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) const {
-  return ReadWhole<std::string>(Resolve(path));
+  return ReadWhole<std::string>(ResolveFile(root_, path));
 }
 
 std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path) {

@@ -4,8 +4,7 @@
 // so the scene folder itself knows nothing of assets.
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/assets/JsonText.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateBuilder.h"
@@ -45,8 +44,10 @@ Scene& SceneManager::BuildSceneFromFile(const std::string& name, LoadSceneMode m
   const std::optional<std::string> text = path ? content_->LoadText(*path) : std::nullopt;
   if (!text)
     throw TemplateError(TemplateError::Kind::NotFound, NotFound(name));
-  const nlohmann::json data = TemplateBuilder::ParseText(*text, label);
-  if (!data.is_object() || !data.contains("roots") || !data["roots"].is_array() || data.size() != 1)
+  const JsonDocument document = TemplateBuilder::ParseText(*text, label);
+  const JsonValue& data = document.Root();
+  const JsonValue* roots = data.Find("roots");
+  if (roots == nullptr || !roots->is_array() || data.size() != 1)
     throw TemplateError(TemplateError::Kind::Invalid,
                         label + ": a scene file is an object with one key, \"roots\", an array");
 
@@ -57,7 +58,7 @@ Scene& SceneManager::BuildSceneFromFile(const std::string& name, LoadSceneMode m
   };
   try {
     TemplateBuilder builder(label, loader);
-    for (const auto& root : data["roots"])
+    for (const JsonValue& root : *roots)
       builder.BuildNode(root, scene, nullptr, {});
     builder.BindReferences(scene);
     for (size_t i = 0; i < scene.RootCount(); ++i)

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Instantiate.h"
+#include "engine/assets/JsonText.h"
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/assets/TemplateError.h"
 #include "engine/scene/SceneManager.h"
@@ -18,6 +19,19 @@ std::string LastSegment(const std::string& path) {
 
 std::string Label(const std::string& path) {
   return "Template '" + path + "'";
+}
+
+// The template's tree under `scene`, its references bound and checked.
+SceneObject& BuildRoot(const std::string& path,
+                       Scene& scene,
+                       const JsonValue& data,
+                       const Template::Loader& loader) {
+  const std::string label = Label(path);
+  TemplateBuilder builder(label, loader);
+  SceneObject& root = builder.BuildNode(data, scene, nullptr, LastSegment(path));
+  builder.BindReferences(root);
+  TemplateBuilder::Validate(root, label);
+  return root;
 }
 
 }  // namespace
@@ -38,21 +52,19 @@ std::shared_ptr<Template> Template::Create(std::string path, TransformKind rootK
 std::shared_ptr<Template> Template::Parse(std::string path,
                                           const nlohmann::json& data,
                                           const Loader& loader) {
+  const JsonDocument document = JsonDocument::FromJson(data);
   auto made = std::make_shared<Template>(PassKey{}, std::move(path));
-  const std::string label = Label(made->Path());
-  TemplateBuilder builder(label, loader);
-  made->root_ =
-      &builder.BuildNode(data, made->host_->ActiveScene(), nullptr, LastSegment(made->Path()));
-  builder.BindReferences(*made->root_);
-  TemplateBuilder::Validate(*made->root_, label);
+  made->root_ = &BuildRoot(made->Path(), made->host_->ActiveScene(), document.Root(), loader);
   return made;
 }
 
 std::shared_ptr<Template> Template::Parse(std::string path,
                                           std::string_view text,
                                           const Loader& loader) {
-  const nlohmann::json data = TemplateBuilder::ParseText(text, Label(path));
-  return Parse(std::move(path), data, loader);
+  const JsonDocument document = TemplateBuilder::ParseText(text, Label(path));
+  auto made = std::make_shared<Template>(PassKey{}, std::move(path));
+  made->root_ = &BuildRoot(made->Path(), made->host_->ActiveScene(), document.Root(), loader);
+  return made;
 }
 
 void Template::Validate() const {

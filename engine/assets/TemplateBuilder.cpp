@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 #include <utility>
@@ -43,36 +44,37 @@ using FieldValueReader::Number;
 using FieldValueReader::Text;
 using FieldValueReader::Vector;
 
-int32_t Int32(const json& j) {
+int32_t Int32(const JsonValue& j) {
   return FieldValueReader::Integer<int32_t>(j);
 }
 
-std::vector<std::string> TextList(const json& j) {
+std::vector<std::string> TextList(const JsonValue& j) {
   std::vector<std::string> out;
   FieldValueReader::ReadList(j, out, "expected an array of texts",
-                             [](const json& e) { return Text(e); });
+                             [](const JsonValue& e) { return Text(e); });
   return out;
 }
 
 // "#path" without the '#', or nullopt for null.
-std::optional<std::string> Reference(const json& j) {
+std::optional<std::string_view> Reference(const JsonValue& j) {
   if (j.is_null())
     return std::nullopt;
   if (j.is_string()) {
-    const auto& s = j.get_ref<const std::string&>();
+    const std::string_view s = j.Text();
     if (!s.empty() && s.front() == '#')
       return s.substr(1);
   }
   throw ValueError{"expected a reference \"#path\" or null"};
 }
 
-void CheckKeys(const json& object,
+// `place` is made only for the message.
+template <class Place>
+void CheckKeys(const JsonValue& object,
                std::initializer_list<std::string_view> known,
-               const std::string& place) {
-  for (const auto& [key, value] : object.items()) {
-    (void)value;
-    if (std::find(known.begin(), known.end(), key) == known.end())
-      Fail(place + ": unknown key '" + key + "'");
+               const Place& place) {
+  for (const JsonValue::Member* m = object.MembersBegin(); m != object.MembersEnd(); ++m) {
+    if (std::find(known.begin(), known.end(), m->key) == known.end())
+      Fail(std::string(place()) + ": unknown key '" + std::string(m->key) + "'");
   }
 }
 
@@ -88,34 +90,49 @@ std::string FieldPlace(const std::string& componentPlace, std::string_view field
   return componentPlace + ", field '" + std::string(field) + "'";
 }
 
+// Makes the text of a place only when it is needed, mostly for a message.
+// It calls what it was made from, which must outlive it.
+class LazyPlace {
+ public:
+  template <class Make>
+  requires(!std::is_same_v<Make, LazyPlace>) explicit LazyPlace(const Make& make)
+      : make_(&make), call_([](const void* m) { return (*static_cast<const Make*>(m))(); }) {}
+  std::string operator()() const { return call_(make_); }
+
+ private:
+  const void* make_;
+  std::string (*call_)(const void*);
+};
+
 class BindVisitor final : public FieldVisitor {
  public:
-  BindVisitor(TemplateBuilder& builder, const json& fields, std::string place)
-      : builder_(builder), fields_(fields), place_(std::move(place)) {}
+  BindVisitor(TemplateBuilder& builder, const JsonValue& fields, LazyPlace place)
+      : builder_(builder), fields_(fields), place_(place) {
+    seen_.reserve(fields.size());
+  }
 
   void Visit(const FieldInfo& info, void* value) override {
-    const auto it = fields_.find(info.name);
-    if (it == fields_.end())
+    const JsonValue* found = fields_.Find(info.name);
+    if (found == nullptr)
       return;
     seen_.push_back(info.name);
     try {
-      Read(info, *it, value);
+      Read(info, *found, value);
     } catch (const ValueError& e) {
-      Fail(FieldPlace(place_, info.name) + e.where + ": " + e.reason);
+      Fail(FieldPlace(Place(), info.name) + e.where + ": " + e.reason);
     }
     current_ = {};
   }
 
   void CheckAllKnown() const {
-    for (const auto& [key, value] : fields_.items()) {
-      (void)value;
-      if (std::find(seen_.begin(), seen_.end(), key) == seen_.end())
-        Fail(FieldPlace(place_, key) + ": unknown field");
+    for (const JsonValue::Member* m = fields_.MembersBegin(); m != fields_.MembersEnd(); ++m) {
+      if (std::find(seen_.begin(), seen_.end(), m->key) == seen_.end())
+        Fail(FieldPlace(Place(), m->key) + ": unknown field");
     }
   }
 
  private:
-  void Read(const FieldInfo& info, const json& j, void* value) {
+  void Read(const FieldInfo& info, const JsonValue& j, void* value) {
     current_ = info.name;
     if (FieldValueReader::Read(info, j, value))
       return;
@@ -159,7 +176,7 @@ class BindVisitor final : public FieldVisitor {
       }
       case FieldKind::Asset: {
         auto& asset = *static_cast<AssetRef*>(value);
-        const std::string path = j.is_null() ? std::string() : Text(j);
+        const std::string path = j.is_null() ? std::string() : std::string(Text(j));
         if (!path.empty() && !Resources::IsSafePath(path))
           throw ValueError{"asset path '" + path + "' is refused: it would leave the content root"};
         asset.SetPath(path);
@@ -178,12 +195,12 @@ class BindVisitor final : public FieldVisitor {
           }
           break;
         }
-        const std::string field = FieldPlace(place_, info.name);
         for (size_t i = 0; i < j.size(); ++i) {
-          const std::string index = "[" + std::to_string(i) + "]";
+          const auto index = [i] { return "[" + std::to_string(i) + "]"; };
           if (!j[i].is_object())
-            throw ValueError{"record " + index + " is not an object"};
-          BindVisitor record(builder_, j[i], field + index);
+            throw ValueError{"record " + index() + " is not an object"};
+          const auto recordPlace = [&] { return FieldPlace(Place(), info.name) + index(); };
+          BindVisitor record(builder_, j[i], LazyPlace(recordPlace));
           list.DescribeAt(i, record);
           record.CheckAllKnown();
         }
@@ -197,7 +214,7 @@ class BindVisitor final : public FieldVisitor {
         throw ValueError{"static data fields can't be read from a template"};
       case FieldKind::Template: {
         auto& nested = *static_cast<TemplateRef*>(value);
-        const std::string path = j.is_null() ? std::string() : Text(j);
+        const std::string path = j.is_null() ? std::string() : std::string(Text(j));
         if (path.empty()) {
           nested.Set(nullptr);
           break;
@@ -220,7 +237,7 @@ class BindVisitor final : public FieldVisitor {
   // element, its errors naming the element's index.
   class BareValue final : public FieldVisitor {
    public:
-    BareValue(BindVisitor& owner, const json& element, size_t index)
+    BareValue(BindVisitor& owner, const JsonValue& element, size_t index)
         : owner_(owner), element_(element), index_(index) {}
     void Visit(const FieldInfo& info, void* value) override {
       try {
@@ -232,35 +249,45 @@ class BindVisitor final : public FieldVisitor {
 
    private:
     BindVisitor& owner_;
-    const json& element_;
+    const JsonValue& element_;
     size_t index_;
   };
 
-  void ReadRef(const json& j, RefField& field, const std::string& index) {
-    const std::optional<std::string> path = Reference(j);
+  void ReadRef(const JsonValue& j, RefField& field, const std::string& index) {
+    const std::optional<std::string_view> path = Reference(j);
     field.Reset();
     if (path)
       builder_.AddPendingRef(
-          TemplateBuilder::PendingRef{&field, *path, FieldPlace(place_, current_) + index});
+          TemplateBuilder::PendingRef{&field, *path, FieldPlace(Place(), current_) + index});
+  }
+
+  // The place, made once the first time it is needed.
+  const std::string& Place() const {
+    if (!placeText_)
+      placeText_ = place_();
+    return *placeText_;
   }
 
   TemplateBuilder& builder_;
-  const json& fields_;
-  std::string place_;
+  const JsonValue& fields_;
+  LazyPlace place_;
+  mutable std::optional<std::string> placeText_;
   std::string_view current_;  // the field being read
   std::vector<std::string_view> seen_;
 };
 
 class ValidateVisitor final : public FieldVisitor {
  public:
-  explicit ValidateVisitor(const std::string& place) : place_(place) {}
+  explicit ValidateVisitor(LazyPlace place) : place_(place) {}
 
   void Visit(const FieldInfo& info, void* value) override {
     if (info.kind == FieldKind::RecordList) {
       auto& list = *static_cast<RecordListField*>(value);
       for (size_t i = 0; i < list.Size(); ++i) {
-        const std::string place = FieldPlace(place_, info.name) + "[" + std::to_string(i) + "]";
-        ValidateVisitor record(place);
+        const auto place = [&] {
+          return FieldPlace(place_(), info.name) + "[" + std::to_string(i) + "]";
+        };
+        ValidateVisitor record{LazyPlace(place)};
         list.DescribeAt(i, record);
       }
       return;
@@ -275,11 +302,11 @@ class ValidateVisitor final : public FieldVisitor {
     if (info.kind == FieldKind::Template && !*static_cast<TemplateRef*>(value))
       missing = "required template is missing";
     if (missing != nullptr)
-      Fail(FieldPlace(place_, info.name) + ": " + missing);
+      Fail(FieldPlace(place_(), info.name) + ": " + missing);
   }
 
  private:
-  const std::string& place_;
+  LazyPlace place_;
 };
 
 void ValidateNode(const SceneObject& node, const std::string& label, std::string& path) {
@@ -287,13 +314,12 @@ void ValidateNode(const SceneObject& node, const std::string& label, std::string
   if (!path.empty())
     path += '/';
   path += node.Name();
-  const std::string nodePlace = NodePlace(label, path);
   for (size_t i = 1; i < node.ComponentCount(); ++i) {
     Component& c = node.ComponentAt(i);
     if (!c.IsAlive())
       continue;
-    const std::string place = ComponentPlace(nodePlace, c);
-    ValidateVisitor visitor(place);
+    const auto place = [&] { return ComponentPlace(NodePlace(label, path), c); };
+    ValidateVisitor visitor{LazyPlace(place)};
     c.Describe(visitor);
   }
   for (size_t i = 0; i < node.ChildCount(); ++i)
@@ -511,11 +537,11 @@ json DumpNode(const SceneObject& node, const SceneObject& root) {
 
 }  // namespace
 
-nlohmann::json TemplateBuilder::ParseText(std::string_view text, const std::string& label) {
-  if (auto quick = TryParseJson(text))
+JsonDocument TemplateBuilder::ParseText(std::string_view text, const std::string& label) {
+  if (auto quick = JsonDocument::Parse(text))
     return std::move(*quick);
   try {
-    return nlohmann::json::parse(text);
+    return JsonDocument::FromJson(nlohmann::json::parse(text));
   } catch (const nlohmann::json::parse_error& e) {
     // The byte position only: the text itself stays out of messages.
     throw TemplateError(TemplateError::Kind::Invalid,
@@ -530,7 +556,7 @@ nlohmann::json TemplateBuilder::ParseText(std::string_view text, const std::stri
 TemplateBuilder::TemplateBuilder(std::string label, const Template::Loader& loader)
     : label_(std::move(label)), loader_(loader) {}
 
-SceneObject& TemplateBuilder::BuildNode(const json& node,
+SceneObject& TemplateBuilder::BuildNode(const JsonValue& node,
                                         Scene& scene,
                                         SceneObject* parent,
                                         std::string_view defaultName) {
@@ -542,25 +568,26 @@ SceneObject& TemplateBuilder::BuildNode(const json& node,
 
 namespace {
 
-void ReadPlacement(const json& node, SceneObject& made, const std::string& place) {
+template <class Place>
+void ReadPlacement(const JsonValue& node, SceneObject& made, const Place& place) {
   Transform& t = made.GetTransform();
   RectTransform* rect = made.GetRectTransform();
   const auto with = [&](const char* key, auto&& read) {
-    const auto it = node.find(key);
-    if (it == node.end())
+    const JsonValue* found = node.Find(key);
+    if (found == nullptr)
       return;
     try {
-      read(*it);
+      read(*found);
     } catch (const ValueError& e) {
-      Fail(place + ", key '" + key + "'" + e.where + ": " + e.reason);
+      Fail(place() + ", key '" + key + "'" + e.where + ": " + e.reason);
     }
   };
-  with("position", [&](const json& j) {
+  with("position", [&](const JsonValue& j) {
     if (rect != nullptr)
       throw ValueError{"a UI node is placed by its rect fields"};
     t.SetLocalPosition(Vector<3>(j));
   });
-  with("rotation", [&](const json& j) {
+  with("rotation", [&](const JsonValue& j) {
     if (j.is_array() && j.size() == 4) {
       const glm::vec4 v = Vector<4>(j);
       t.SetLocalRotation(glm::quat(v.w, v.x, v.y, v.z));
@@ -568,29 +595,29 @@ void ReadPlacement(const json& node, SceneObject& made, const std::string& place
       t.SetLocalEulerAngles(Vector<3>(j));
     }
   });
-  with("scale", [&](const json& j) { t.SetLocalScale(Vector<3>(j)); });
-  with("rect", [&](const json& j) {
+  with("scale", [&](const JsonValue& j) { t.SetLocalScale(Vector<3>(j)); });
+  with("rect", [&](const JsonValue& j) {
     if (rect == nullptr)
       throw ValueError{"rect fields on a plain node"};
     if (!j.is_object())
       throw ValueError{"expected an object"};
     CheckKeys(j, {"anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta"},
-              place + ", key 'rect'");
+              [&] { return place() + ", key 'rect'"; });
     const auto field = [&](const char* key, auto&& apply) {
-      const auto it = j.find(key);
-      if (it == j.end())
+      const JsonValue* found = j.Find(key);
+      if (found == nullptr)
         return;
       try {
-        apply(*it);
+        apply(*found);
       } catch (const ValueError& e) {
         throw ValueError{std::string("'") + key + "'" + e.where + ": " + e.reason};
       }
     };
-    field("anchorMin", [&](const json& v) { rect->SetAnchorMin(Vector<2>(v)); });
-    field("anchorMax", [&](const json& v) { rect->SetAnchorMax(Vector<2>(v)); });
-    field("pivot", [&](const json& v) { rect->SetPivot(Vector<2>(v)); });
-    field("sizeDelta", [&](const json& v) { rect->SetSizeDelta(Vector<2>(v)); });
-    field("anchoredPosition", [&](const json& v) {
+    field("anchorMin", [&](const JsonValue& v) { rect->SetAnchorMin(Vector<2>(v)); });
+    field("anchorMax", [&](const JsonValue& v) { rect->SetAnchorMax(Vector<2>(v)); });
+    field("pivot", [&](const JsonValue& v) { rect->SetPivot(Vector<2>(v)); });
+    field("sizeDelta", [&](const JsonValue& v) { rect->SetSizeDelta(Vector<2>(v)); });
+    field("anchoredPosition", [&](const JsonValue& v) {
       if (v.is_array() && v.size() == 3) {
         rect->SetAnchoredPosition3D(Vector<3>(v));
       } else {
@@ -602,88 +629,92 @@ void ReadPlacement(const json& node, SceneObject& made, const std::string& place
 
 }  // namespace
 
-SceneObject& TemplateBuilder::BuildInto(const json& node,
+SceneObject& TemplateBuilder::BuildInto(const JsonValue& node,
                                         Scene& scene,
                                         SceneObject* parent,
                                         std::string_view defaultName,
                                         std::string& path) {
-  const std::string outer = path.empty() ? label_ : NodePlace(label_, path);
+  // The places are made only for a message.
+  const auto outer = [&] { return path.empty() ? label_ : NodePlace(label_, path); };
   if (!node.is_object())
-    Fail(outer + ": a node is a JSON object");
+    Fail(outer() + ": a node is a JSON object");
 
-  std::string name;
-  if (const auto it = node.find("name"); it != node.end()) {
-    if (!it->is_string() || it->get_ref<const std::string&>().empty())
-      Fail(outer + ": a node's name is a non-empty text");
-    name = it->get<std::string>();
+  std::string_view name;
+  if (const JsonValue* found = node.Find("name")) {
+    if (!found->is_string() || found->Text().empty())
+      Fail(outer() + ": a node's name is a non-empty text");
+    name = found->Text();
   }
 
+  const JsonValue* templatePath = node.Find("template");
   SceneObject* made = nullptr;
-  if (const auto it = node.find("template"); it != node.end()) {
-    if (!it->is_string() || it->get_ref<const std::string&>().empty())
-      Fail(outer + ": 'template' is the resource path of a template");
-    const std::string& nestedPath = it->get_ref<const std::string&>();
+  if (templatePath != nullptr) {
+    if (!templatePath->is_string() || templatePath->Text().empty())
+      Fail(outer() + ": 'template' is the resource path of a template");
+    const std::string_view nestedPath = templatePath->Text();
     if (!loader_)
-      Fail(outer + ": template '" + nestedPath + "' can't be loaded here");
+      Fail(outer() + ": template '" + std::string(nestedPath) + "' can't be loaded here");
     std::shared_ptr<Template> nested;
     try {
       nested = loader_(nestedPath);
     } catch (const TemplateError& e) {
-      Fail(outer + ": " + e.what());
+      Fail(outer() + ": " + e.what());
     }
     if (!nested)
-      Fail(outer + ": template '" + nestedPath + "' is not found");
+      Fail(outer() + ": template '" + std::string(nestedPath) + "' is not found");
     made = &InstantiateDeferred(nested->Root(), scene, parent);
     if (!name.empty())
-      made->SetName(name);
+      made->SetName(std::string(name));
   } else {
     if (name.empty())
-      name = std::string(defaultName);
+      name = defaultName;
     if (name.empty())
-      Fail(outer + ": a node needs a name");
-    const TransformKind kind = node.contains("rect") ? TransformKind::Rect : TransformKind::Plain;
-    made = parent != nullptr ? &parent->CreateChild(name, kind) : &scene.CreateObject(name, kind);
+      Fail(outer() + ": a node needs a name");
+    const TransformKind kind = node.Contains("rect") ? TransformKind::Rect : TransformKind::Plain;
+    made = parent != nullptr ? &parent->CreateChild(std::string(name), kind)
+                             : &scene.CreateObject(std::string(name), kind);
   }
 
   const size_t mark = path.size();
   if (!path.empty())
     path += '/';
   path += made->Name();
-  const std::string place = NodePlace(label_, path);
+  const auto place = [&] { return NodePlace(label_, path); };
   CheckKeys(node,
             {"name", "active", "layer", "position", "rotation", "scale", "rect", "components",
              "children", "template"},
             place);
 
-  if (const auto it = node.find("active"); it != node.end()) {
-    if (!it->is_boolean())
-      Fail(place + ", key 'active': expected true or false");
-    made->SetActive(it->get<bool>());
+  if (const JsonValue* active = node.Find("active")) {
+    if (!active->is_boolean())
+      Fail(place() + ", key 'active': expected true or false");
+    made->SetActive(active->Boolean());
   }
-  if (const auto it = node.find("layer"); it != node.end()) {
+  if (const JsonValue* layer = node.Find("layer")) {
     try {
-      made->SetLayer(Int32(*it));
+      made->SetLayer(Int32(*layer));
     } catch (const ValueError& e) {
-      Fail(place + ", key 'layer': " + e.reason);
+      Fail(place() + ", key 'layer': " + e.reason);
     }
   }
   ReadPlacement(node, *made, place);
 
-  if (const auto it = node.find("components"); it != node.end()) {
-    if (!it->is_array())
-      Fail(place + ", key 'components': expected an array");
+  if (const JsonValue* components = node.Find("components")) {
+    if (!components->is_array())
+      Fail(place() + ", key 'components': expected an array");
     // On a copy of a template, an entry of a type the template's root holds
     // overrides that component (each one once, in order) instead of adding
     // a second one beside it.
-    const bool fromTemplate = node.contains("template");
+    const bool fromTemplate = templatePath != nullptr;
     std::vector<bool> overridden(fromTemplate ? made->ComponentCount() : 0, false);
-    for (const json& entry : *it) {
-      if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
-        Fail(place + ": a component is an object with a \"type\"");
-      const std::string& type = entry["type"].get_ref<const std::string&>();
+    for (const JsonValue& entry : *components) {
+      const JsonValue* typeName = entry.Find("type");
+      if (typeName == nullptr || !typeName->is_string())
+        Fail(place() + ": a component is an object with a \"type\"");
+      const std::string_view type = typeName->Text();
       const std::optional<std::type_index> registered = ComponentRegistry::TypeOf(type);
       if (!registered)
-        Fail(place + ": unknown component type '" + type + "'");
+        Fail(place() + ": unknown component type '" + std::string(type) + "'");
       // An override is found by the registered type, so no component is
       // made only to be thrown away.
       Component* existing = nullptr;
@@ -697,31 +728,33 @@ SceneObject& TemplateBuilder::BuildInto(const json& node,
       if (existing == nullptr) {
         std::unique_ptr<Component> component = ComponentRegistry::Create(*registered);
         if (!component)
-          Fail(place + ": unknown component type '" + type + "'");
+          Fail(place() + ": unknown component type '" + std::string(type) + "'");
         existing = &made->AttachComponentDeferred(std::move(component));
       }
       Component& c = *existing;
-      const std::string componentPlace = place + ", component '" + type + "'";
+      const auto componentPlace = [&] {
+        return place() + ", component '" + std::string(type) + "'";
+      };
       CheckKeys(entry, {"type", "enabled", "fields"}, componentPlace);
-      if (const auto enabled = entry.find("enabled"); enabled != entry.end()) {
+      if (const JsonValue* enabled = entry.Find("enabled")) {
         if (!enabled->is_boolean())
-          Fail(componentPlace + ", key 'enabled': expected true or false");
-        c.SetEnabled(enabled->get<bool>());
+          Fail(componentPlace() + ", key 'enabled': expected true or false");
+        c.SetEnabled(enabled->Boolean());
       }
-      if (const auto fields = entry.find("fields"); fields != entry.end()) {
+      if (const JsonValue* fields = entry.Find("fields")) {
         if (!fields->is_object())
-          Fail(componentPlace + ", key 'fields': expected an object");
-        BindVisitor visitor(*this, *fields, componentPlace);
+          Fail(componentPlace() + ", key 'fields': expected an object");
+        BindVisitor visitor(*this, *fields, LazyPlace(componentPlace));
         c.Describe(visitor);
         visitor.CheckAllKnown();
       }
     }
   }
 
-  if (const auto it = node.find("children"); it != node.end()) {
-    if (!it->is_array())
-      Fail(place + ", key 'children': expected an array");
-    for (const json& child : *it)
+  if (const JsonValue* children = node.Find("children")) {
+    if (!children->is_array())
+      Fail(place() + ", key 'children': expected an array");
+    for (const JsonValue& child : *children)
       BuildInto(child, scene, made, {}, path);
   }
   path.resize(mark);
@@ -743,7 +776,7 @@ void TemplateBuilder::Bind(SceneObject* root, Scene* scene) {
     const std::string_view nodePath = full.substr(0, colon);
     const std::string_view typeName =
         colon == std::string_view::npos ? std::string_view() : full.substr(colon + 1);
-    const std::string reference = "reference '#" + p.path + "'";
+    const auto reference = [&] { return "reference '#" + std::string(p.path) + "'"; };
 
     SceneObject* node = nullptr;
     if (root != nullptr) {
@@ -755,12 +788,12 @@ void TemplateBuilder::Bind(SceneObject* root, Scene* scene) {
         node = slash == std::string_view::npos ? top : top->Find(nodePath.substr(slash + 1));
     }
     if (node == nullptr)
-      Fail(p.where + ": " + reference + " finds no node");
+      Fail(p.where + ": " + reference() + " finds no node");
 
     if (!typeName.empty()) {
       const std::optional<std::type_index> type = ComponentRegistry::TypeOf(typeName);
       if (!type)
-        Fail(p.where + ": " + reference + " names an unknown component type");
+        Fail(p.where + ": " + reference() + " names an unknown component type");
       Component* found = nullptr;
       for (size_t i = 0; i < node->ComponentCount() && found == nullptr; ++i) {
         Component& c = node->ComponentAt(i);
@@ -768,14 +801,14 @@ void TemplateBuilder::Bind(SceneObject* root, Scene* scene) {
           found = &c;
       }
       if (found == nullptr)
-        Fail(p.where + ": " + reference + " finds no " + std::string(typeName) + " on the node");
+        Fail(p.where + ": " + reference() + " finds no " + std::string(typeName) + " on the node");
       if (!p.field->Assign(found))
-        Fail(p.where + ": " + reference + " is a " + std::string(typeName) +
+        Fail(p.where + ": " + reference() + " is a " + std::string(typeName) +
              ", the field takes a " + ComponentRegistry::DisplayName(p.field->TargetType()));
     } else {
       Object* target = p.field->FromNode(*node);
       if (target == nullptr)
-        Fail(p.where + ": " + reference + " finds no " +
+        Fail(p.where + ": " + reference() + " finds no " +
              ComponentRegistry::DisplayName(p.field->TargetType()) + " on the node");
       p.field->Assign(target);
     }

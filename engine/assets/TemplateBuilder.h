@@ -18,6 +18,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/assets/JsonText.h"
 #include "engine/assets/Template.h"
 
 namespace Engine {
@@ -29,7 +30,7 @@ class TemplateBuilder {
  public:
   TemplateBuilder(std::string label, const Template::Loader& loader);
 
-  SceneObject& BuildNode(const nlohmann::json& node,
+  SceneObject& BuildNode(const JsonValue& node,
                          Scene& scene,
                          SceneObject* parent,
                          std::string_view defaultName);
@@ -39,21 +40,22 @@ class TemplateBuilder {
   static void Validate(const SceneObject& root, const std::string& label);
   // The JSON of a template or scene file; any JSON error (syntax, a number
   // out of range) is a TemplateError (Invalid) naming the byte, never the text.
-  static nlohmann::json ParseText(std::string_view text, const std::string& label);
+  static JsonDocument ParseText(std::string_view text, const std::string& label);
   static nlohmann::json Dump(const SceneObject& root);
 
   // Engine side, for the field reader.
+  // `path` lies in the data BuildNode read, which outlives BindReferences.
   struct PendingRef {
     RefField* field;
-    std::string path;   // after the '#'
-    std::string where;  // the field's place, for messages
+    std::string_view path;  // after the '#'
+    std::string where;      // the field's place, for messages
   };
   const std::string& Label() const { return label_; }
   const Template::Loader& Loader() const { return loader_; }
   void AddPendingRef(PendingRef ref) { pending_.push_back(std::move(ref)); }
 
  private:
-  SceneObject& BuildInto(const nlohmann::json& node,
+  SceneObject& BuildInto(const JsonValue& node,
                          Scene& scene,
                          SceneObject* parent,
                          std::string_view defaultName,

@@ -150,6 +150,39 @@ TEST(JsonTextTest, LeavesToNlohmannWhatItDoesNotRead) {
   }
 }
 
+// The builders look members up in the document itself: each key finds what
+// nlohmann finds (the last of repeated keys), or nothing, and a value made
+// in code comes back from a document as it went in.
+TEST(JsonTextTest, ADocumentFindsAndKeepsWhatNlohmannDoes) {
+  const char* texts[] = {
+      R"({"b": 1, "a": 2, "b": 3})",
+      R"({"": 4, "a": {}, "ab": 5, "abc": 6})",
+      R"({"abc": 7, "ab": 8, "a": 9, "a": 10, "a": 11})",
+      R"({"\u0061": 12, "x": [13]})",
+      R"([{"a": 1}])",
+  };
+  for (const char* text : texts) {
+    const auto document = Engine::JsonDocument::Parse(text);
+    ASSERT_TRUE(document.has_value()) << text;
+    const json expected = json::parse(text);
+    EXPECT_EQ(document->Root().size(), expected.size()) << text;
+    for (const char* key : {"a", "b", "", "ab", "abc", "x", "c"}) {
+      const Engine::JsonValue* found = document->Root().Find(key);
+      const bool present = expected.is_object() && expected.contains(key);
+      ASSERT_EQ(found != nullptr, present) << text << " key '" << key << "'";
+      if (present && expected[key].is_number_unsigned()) {
+        EXPECT_EQ(found->Unsigned(), expected[key].get<uint64_t>()) << text << " key " << key;
+      }
+    }
+  }
+  const json made = {{"signed", 1},
+                     {"unsigned", 2u},
+                     {"float", -0.0},
+                     {"text", "caf\xc3\xa9"},
+                     {"list", json::array({nullptr, true, json::object()})}};
+  EXPECT_TRUE(SameValue(Engine::JsonDocument::FromJson(made).ToJson(), made, "made"));
+}
+
 // The shipped content: every JSON file reads the same both ways.
 TEST(JsonTextTest, ReadsEveryShippedFileAsNlohmannDoes) {
   size_t files = 0;
