@@ -81,14 +81,17 @@ void BM_CharacterSpawnData::LoadResources(const std::string& viewPath, const std
       return;
     }
   }
+  // Kept here, so that the loads' callbacks name them without a copy each.
+  loadingViewPath = viewPath;
+  loadingHudPath = hudPath;
   LoadItemType item = *loadItem;
   auto load = [this](const std::string& path, auto deliver) {
     CoreGameImpl::ResourceManager::Handle<Engine::SceneObject> handle;
     try {
       handle = CoreGameImpl::ResourceManager::Load<Engine::SceneObject>(
-          path, loadCallbacks, [this, path, deliver](Engine::SceneObject* loaded) mutable {
+          path, loadCallbacks, [this, at = &path, deliver](Engine::SceneObject* loaded) mutable {
             if (loaded == nullptr)
-              OnLoadFailed(path, "the template could not be loaded");
+              OnLoadFailed(*at, "the template could not be loaded");
             else
               deliver(loaded);
           });
@@ -97,10 +100,12 @@ void BM_CharacterSpawnData::LoadResources(const std::string& viewPath, const std
     }
     return handle;
   };
-  viewHandle = load(viewPath, [item](Engine::SceneObject* go) mutable { item.OnData1Loaded(go); });
+  viewHandle =
+      load(loadingViewPath, [item](Engine::SceneObject* go) mutable { item.OnData1Loaded(go); });
   if (!loadItem)
     return;  // the view failed at once
-  hudHandle = load(hudPath, [item](Engine::SceneObject* go) mutable { item.OnData2Loaded(go); });
+  hudHandle =
+      load(loadingHudPath, [item](Engine::SceneObject* go) mutable { item.OnData2Loaded(go); });
 }
 
 void BM_CharacterSpawnData::CancelLoad() {

@@ -134,6 +134,9 @@ class BM_CharacterSpawnData {
   // Listeners on the current character; cleared at each despawn, so a pooled
   // character that comes back is not heard twice.
   CoreGame::WeakCallbacksStorage characterCallbacks;
+  // The paths of the pending load (their storage is kept between spawns).
+  std::string loadingViewPath;
+  std::string loadingHudPath;
   // Loads of this spawn only; cleared when the load ends or is cancelled.
   CoreGame::WeakCallbacksStorage loadCallbacks;
 };

@@ -52,5 +52,7 @@ class BM_CharacterSpawnData_Generated final : public BM_CharacterSpawnData {
   std::string generatedName;
   std::optional<std::size_t> generatedGroup;
   std::string templateName;
-  client_view_data::ViewData_Icons iconsData;
+  // The drawn group's icons, inside the randomizer's groups (which never
+  // change); null before the first draw.
+  const client_view_data::ViewData_Icons* iconsData = nullptr;
 };
