@@ -81,9 +81,6 @@ void BM_CharacterSpawnData::LoadResources(const std::string& viewPath, const std
       return;
     }
   }
-  // Kept here, so that the loads' callbacks name them without a copy each.
-  loadingViewPath = viewPath;
-  loadingHudPath = hudPath;
   LoadItemType item = *loadItem;
   auto load = [this](const std::string& path, auto deliver) {
     CoreGameImpl::ResourceManager::Handle<Engine::SceneObject> handle;
@@ -100,12 +97,10 @@ void BM_CharacterSpawnData::LoadResources(const std::string& viewPath, const std
     }
     return handle;
   };
-  viewHandle =
-      load(loadingViewPath, [item](Engine::SceneObject* go) mutable { item.OnData1Loaded(go); });
+  viewHandle = load(viewPath, [item](Engine::SceneObject* go) mutable { item.OnData1Loaded(go); });
   if (!loadItem)
     return;  // the view failed at once
-  hudHandle =
-      load(loadingHudPath, [item](Engine::SceneObject* go) mutable { item.OnData2Loaded(go); });
+  hudHandle = load(hudPath, [item](Engine::SceneObject* go) mutable { item.OnData2Loaded(go); });
 }
 
 void BM_CharacterSpawnData::CancelLoad() {

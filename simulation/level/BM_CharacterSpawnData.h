@@ -107,7 +107,8 @@ class BM_CharacterSpawnData {
   virtual void ReleaseLook() {}
 
   // Loads the view (first slot) and the HUD (second slot) of the pending
-  // load item.
+  // load item. The paths are read again if a load fails: they must stay as
+  // they are until the load ends (the spawn data's own strings).
   void LoadResources(const std::string& viewPath, const std::string& hudPath);
   IBM_CharacterSpawnLevel& Level() const { return *level; }
 
@@ -134,9 +135,6 @@ class BM_CharacterSpawnData {
   // Listeners on the current character; cleared at each despawn, so a pooled
   // character that comes back is not heard twice.
   CoreGame::WeakCallbacksStorage characterCallbacks;
-  // The paths of the pending load (their storage is kept between spawns).
-  std::string loadingViewPath;
-  std::string loadingHudPath;
   // Loads of this spawn only; cleared when the load ends or is cancelled.
   CoreGame::WeakCallbacksStorage loadCallbacks;
 };
