@@ -31,6 +31,7 @@
 
 #include "engine/navigation/GridGraph.h"
 #include "engine/navigation/Path.h"
+#include "engine/platform/RecycledBlocks.h"
 
 namespace Engine {
 
@@ -114,7 +115,8 @@ class PathfindingService {
   uint64_t graphSet_;
   std::vector<std::unique_ptr<Path>> all_;
   std::vector<Path*> free_;
-  std::deque<Path*> queue_;
+  // Recycled: its chunks come and go as paths pass through.
+  std::deque<Path*, RecycledAllocator<Path*>> queue_;
   std::vector<Path*> returning_;
   std::vector<Path*> delivering_;
   std::deque<WorkItem> work_;

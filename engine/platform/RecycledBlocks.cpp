@@ -12,6 +12,8 @@ constexpr bool cUseHeap = false;
 #endif
 
 constexpr std::size_t cClasses = cMaxBlock / cGranule;
+// How many trim intervals a block must stay free through to go back.
+constexpr std::size_t cIdleTrims = 8;
 
 struct FreeBlock {
   FreeBlock* next;
@@ -41,6 +43,11 @@ struct FreeLists {
   // The fewest waiting in each class since the last trim: the blocks none
   // of those frames needed. None before the first trim.
   std::size_t idle[cClasses] = {};
+  // The same for each of the intervals before (a ring, `oldest` next to be
+  // replaced), less what trims gave back since: together with `idle`, the
+  // blocks none of the last cIdleTrims intervals needed.
+  std::size_t pastIdle[cIdleTrims - 1][cClasses] = {};
+  std::size_t oldest = 0;
 };
 
 thread_local FreeLists tLists;
@@ -88,11 +95,16 @@ std::size_t Trim() {
     return 0;
   FreeLists& lists = tLists;
   std::size_t returned = 0;
+  constexpr std::size_t past = cIdleTrims - 1;
   for (std::size_t index = 0; index < cClasses; ++index) {
     const std::size_t waiting = lists.counts[index];
     const std::size_t kept = cKeptBytes / ((index + 1) * cGranule);
     const std::size_t surplus = waiting > kept ? waiting - kept : 0;
-    const std::size_t going = lists.idle[index] < surplus ? lists.idle[index] : surplus;
+    std::size_t idle = lists.idle[index];
+    for (std::size_t k = 0; k < past; ++k)
+      if (lists.pastIdle[k][index] < idle)
+        idle = lists.pastIdle[k][index];
+    const std::size_t going = idle < surplus ? idle : surplus;
     if (going > 0) {
       // The idle ones lie at the tail: the head is what was released last.
       FreeBlock** link = &lists.heads[index];
@@ -108,9 +120,17 @@ std::size_t Trim() {
       lists.counts[index] -= going;
       lists.count -= going;
       returned += going;
+      // The blocks that went were idle in every interval remembered.
+      for (std::size_t k = 0; k < past; ++k)
+        lists.pastIdle[k][index] -= going;
+      lists.idle[index] -= going;
     }
+    if constexpr (past > 0)
+      lists.pastIdle[lists.oldest][index] = lists.idle[index];
     lists.idle[index] = lists.counts[index];
   }
+  if constexpr (past > 0)
+    lists.oldest = (lists.oldest + 1) % past;
   return returned;
 }
 

@@ -9,11 +9,11 @@
 //   ends. Larger blocks come from the heap and go back at once.
 // - Trim (the runtime calls it every cTrimFrames frames, at the end of the
 //   frame) gives back to the heap the blocks of a class that stayed free
-//   since the last trim (the class's fewest waiting since then), keeping
-//   cKeptBytes of each class. A block handed out since the last trim is
-//   kept, so a steady run of frames, which asks for what it asked for in
-//   the frames before, still takes nothing from the heap; a peak (a load,
-//   a crowd) is given back once it has passed.
+//   through the last eight intervals (their fewest waiting), keeping
+//   cKeptBytes of each class. A block handed out in any of them is kept, so
+//   a steady game, which asks again for what it asked for a while ago (a
+//   customer comes every few intervals), takes nothing from the heap; a
+//   peak (a load, a crowd) goes back once eight intervals passed without it.
 // - Under AddressSanitizer every block comes from the heap, so a use after
 //   free is still caught.
 // - RecycledStorage: a base whose class-scope new and delete use the blocks

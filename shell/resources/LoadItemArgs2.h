@@ -5,13 +5,15 @@
 // arrives first is deactivated until the other one is there; then both are
 // activated, the callback gets both and the item disposes itself. Disposing
 // it earlier cancels what has not arrived; an arrived result stays
-// deactivated and belongs to the caller. Copies share one item.
+// deactivated and belongs to the caller. Copies share one item, whose
+// state takes a recycled block (a spawn makes one every time).
 // Main thread only.
 #include <memory>
 #include <optional>
 #include <type_traits>
 
 #include "core/events/WeakDelegate.h"
+#include "engine/platform/RecycledBlocks.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 
@@ -25,7 +27,7 @@ class LoadItemArgs2 : public CoreGame::WeakDelegateArgs2<T1*, T2*> {
   LoadItemArgs2(CoreGame::WeakCallbacksStorage& callbackStorage,
                 CoreGame::Callback<T1*, T2*> callback)
       : Base(callbackStorage, std::move(callback)),
-        state(std::make_shared<State>(callbackStorage)) {}
+        state(std::allocate_shared<State>(Engine::RecycledAllocator<State>{}, callbackStorage)) {}
 
   T1* Data1() const { return state->data1; }
   T2* Data2() const { return state->data2; }

@@ -86,9 +86,9 @@ void BM_CharacterSpawnData::LoadResources(const std::string& viewPath, const std
     CoreGameImpl::ResourceManager::Handle<Engine::SceneObject> handle;
     try {
       handle = CoreGameImpl::ResourceManager::Load<Engine::SceneObject>(
-          path, loadCallbacks, [this, path, deliver](Engine::SceneObject* loaded) mutable {
+          path, loadCallbacks, [this, at = &path, deliver](Engine::SceneObject* loaded) mutable {
             if (loaded == nullptr)
-              OnLoadFailed(path, "the template could not be loaded");
+              OnLoadFailed(*at, "the template could not be loaded");
             else
               deliver(loaded);
           });

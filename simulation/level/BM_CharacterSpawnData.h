@@ -107,7 +107,8 @@ class BM_CharacterSpawnData {
   virtual void ReleaseLook() {}
 
   // Loads the view (first slot) and the HUD (second slot) of the pending
-  // load item.
+  // load item. The paths are read again if a load fails: they must stay as
+  // they are until the load ends (the spawn data's own strings).
   void LoadResources(const std::string& viewPath, const std::string& hudPath);
   IBM_CharacterSpawnLevel& Level() const { return *level; }
 

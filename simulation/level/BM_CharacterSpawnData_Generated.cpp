@@ -23,24 +23,24 @@ BM_CharacterSpawnData_Generated::~BM_CharacterSpawnData_Generated() {
 }
 
 const client_view_data::ViewData_Icons& BM_CharacterSpawnData_Generated::GetIconsData() const {
-  return iconsData;
+  return iconsData != nullptr ? *iconsData : client_view_data::ViewData_Icons::default_instance();
 }
 
 void BM_CharacterSpawnData_Generated::StartLoading() {
   const BM_CharacterSpawn_UserGroupRandomizer::Choice choice = userGroupRandomizer->GenerateData();
   generatedGroup = choice.GroupIndex;
-  templateName = *choice.PrefabName;
-  iconsData = choice.Group->iconsdata();
+  templateName = choice.PrefabName;
+  iconsData = &choice.Group->iconsdata();
   generatedName = userNamesRandomizer->GetRandomName(choice.Group->nametypeid());
-  LoadResources(templateName, hudPrefabName);
+  LoadResources(*templateName, hudPrefabName);
 }
 
 void BM_CharacterSpawnData_Generated::ReleaseLook() {
   if (!generatedGroup)
     return;
-  userGroupRandomizer->ReleaseData(*generatedGroup, templateName);
+  userGroupRandomizer->ReleaseData(*generatedGroup, *templateName);
   generatedGroup.reset();
-  templateName.clear();
+  templateName = nullptr;
 }
 
 void BM_CharacterSpawnData_Generated::StartDefaultTask(eSpawnType spawnType) {

@@ -34,7 +34,10 @@ class BM_CharacterSpawnData_Generated final : public BM_CharacterSpawnData {
   const std::string& InstanceUid() const override { return instanceUid; }
   std::string CharacterName() const override { return generatedName; }
   // The template drawn for the current spawn; empty while none is drawn.
-  const std::string& TemplateName() const { return templateName; }
+  const std::string& TemplateName() const {
+    static const std::string none;
+    return templateName != nullptr ? *templateName : none;
+  }
 
  protected:
   const client_view_data::ViewData_Icons& GetIconsData() const override;
@@ -51,6 +54,9 @@ class BM_CharacterSpawnData_Generated final : public BM_CharacterSpawnData {
   std::string hudPrefabName;
   std::string generatedName;
   std::optional<std::size_t> generatedGroup;
-  std::string templateName;
-  client_view_data::ViewData_Icons iconsData;
+  // Inside the randomizer's groups, like the icons; null while none is drawn.
+  const std::string* templateName = nullptr;
+  // The drawn group's icons, inside the randomizer's groups (which never
+  // change); null before the first draw.
+  const client_view_data::ViewData_Icons* iconsData = nullptr;
 };

@@ -8,8 +8,8 @@
 
 // ---------------------------------------------------------------- registry
 
-std::map<int64_t, Engine::Ref<V_CharacterVisualController>>& VisualControllerRegistry::Entries() {
-  static std::map<int64_t, Engine::Ref<V_CharacterVisualController>> entries;
+VisualControllerRegistry::Map& VisualControllerRegistry::Entries() {
+  static Map entries;
   return entries;
 }
 

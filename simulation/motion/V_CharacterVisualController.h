@@ -22,6 +22,7 @@
 #include "core/components/GameBehaviour.h"
 #include "core/properties/EventedProperty.h"
 #include "engine/animation/Animator.h"
+#include "engine/platform/RecycledBlocks.h"
 #include "engine/scene/Ref.h"
 #include "simulation/motion/BM_AITypes.h"
 #include "simulation/motion/BM_AnimationConstants.h"
@@ -39,7 +40,13 @@ class VisualControllerRegistry {
   static V_CharacterVisualController* Find(int64_t instanceId);
 
  private:
-  static std::map<int64_t, Engine::Ref<V_CharacterVisualController>>& Entries();
+  // Its nodes take recycled blocks: a customer registers at every arrival.
+  using Map = std::map<int64_t,
+                       Engine::Ref<V_CharacterVisualController>,
+                       std::less<>,
+                       Engine::RecycledAllocator<
+                           std::pair<const int64_t, Engine::Ref<V_CharacterVisualController>>>>;
+  static Map& Entries();
 };
 
 class IV_CharacterVisualController {

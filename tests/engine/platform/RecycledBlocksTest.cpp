@@ -2,7 +2,7 @@
 // class (newest first) without the heap, a large one is not kept, and a
 // class built on RecycledStorage (through a base with a virtual
 // destructor) reuses its storage once it has been released; a trim gives
-// back only what stayed free.
+// back only what stayed free for a while.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -51,14 +51,17 @@ TEST_F(RecycledBlocksTest, AReleasedBlockServesItsSizeClassAgainWithoutTheHeap) 
   Release(e, 64);
 }
 
-// A trim gives back what stayed free since the trim before, down to the
-// class's kept bytes, and keeps what the frames between used: the same
-// demand after it takes nothing from the heap.
-TEST_F(RecycledBlocksTest, ATrimGivesBackOnlyTheBlocksNothingAskedForSinceTheLastOne) {
+// A trim gives back what stayed free through the last several intervals,
+// down to the class's kept bytes, and keeps what any of them used: a need
+// that comes back every few intervals (a customer) takes nothing from the
+// heap, and a peak goes once it has passed for long enough.
+TEST_F(RecycledBlocksTest, ATrimGivesBackOnlyTheBlocksNothingAskedForInTheLastIntervals) {
   using Engine::RecycledBlocks::FreeCountOf;
   using Engine::RecycledBlocks::Trim;
   constexpr std::size_t size = Engine::RecycledBlocks::cMaxBlock;
   constexpr std::size_t kept = Engine::RecycledBlocks::cKeptBytes / size;
+  constexpr int cGap = 3;  // intervals between two visits of the need
+  constexpr int cEnough = 64;
   const auto demand = [](std::size_t blocks) {
     std::array<void*, 5 * kept> taken{};
     for (std::size_t i = 0; i < blocks; ++i)
@@ -67,28 +70,40 @@ TEST_F(RecycledBlocksTest, ATrimGivesBackOnlyTheBlocksNothingAskedForSinceTheLas
       Release(taken[i], size);
   };
   // What other tests left: what stays idle goes, down to the kept bytes.
-  Trim();
-  Trim();
+  for (int trim = 0; trim < cEnough && FreeCountOf(size) > kept; ++trim)
+    Trim();
   ASSERT_LE(FreeCountOf(size), kept);
 
   demand(5 * kept);  // a peak
   EXPECT_EQ(Trim(), 0u) << "the peak was this interval's";
   EXPECT_EQ(FreeCountOf(size), 5 * kept);
 
-  for (int frame = 0; frame < 3; ++frame) {
-    CoreGameTest::ScopedAllocationCounter allocs;
-    demand(2 * kept);  // the steady frames' need
-    EXPECT_EQ(allocs.Count(), 0u);
+  std::size_t returned = 0;
+  int firstReturn = 0;
+  for (int interval = 1; interval <= 4 * cGap * cGap; ++interval) {
+    if (interval % cGap == 0) {
+      CoreGameTest::ScopedAllocationCounter allocs;
+      demand(2 * kept);  // the need that comes back
+      EXPECT_EQ(allocs.Count(), 0u) << "interval " << interval;
+    }
+    const std::size_t going = Trim();
+    if (going > 0 && firstReturn == 0)
+      firstReturn = interval;
+    returned += going;
   }
-  EXPECT_EQ(Trim(), 3 * kept) << "the peak's surplus goes once it has passed";
+  EXPECT_EQ(returned, 3 * kept) << "the peak's surplus goes, once";
+  EXPECT_GT(firstReturn, cGap) << "a peak outlasts the gap between two visits";
   EXPECT_EQ(FreeCountOf(size), 2 * kept);
-  {
-    CoreGameTest::ScopedAllocationCounter allocs;
-    demand(2 * kept);
-    EXPECT_EQ(allocs.Count(), 0u) << "what the steady frames use stays";
+
+  // The need stops coming: its blocks go too, down to the kept bytes.
+  returned = 0;
+  int trims = 0;
+  while (FreeCountOf(size) > kept && trims < cEnough) {
+    returned += Trim();
+    ++trims;
   }
-  EXPECT_EQ(Trim(), 0u);
-  EXPECT_EQ(Trim(), kept) << "idle for a whole interval, down to the kept bytes";
+  EXPECT_EQ(returned, kept);
+  EXPECT_GT(trims, cGap);
   EXPECT_EQ(FreeCountOf(size), kept);
   EXPECT_EQ(Trim(), 0u);
   EXPECT_EQ(FreeCountOf(size), kept);

@@ -10,6 +10,10 @@
 
 namespace CoreGame {
 
+namespace {
+constexpr std::string_view cHideCompletedOperation = "OnHideAnimationCompleted";
+}  // namespace
+
 void UI_InfoElement::Describe(Engine::FieldVisitor& visitor) {
   UI_AttachedHUD::Describe(visitor);
   visitor.Field("showAnimation", showAnimation);
@@ -18,9 +22,11 @@ void UI_InfoElement::Describe(Engine::FieldVisitor& visitor) {
 
 void UI_InfoElement::OnConstructed() {
   FindParts();
-  // The hide clip's end event calls this by name.
-  RegisterNamedOperation("OnHideAnimationCompleted",
-                         [this](const std::string&) { OnHideAnimationCompleted(); });
+  // The hide clip's end event calls this by name. A pooled element is
+  // constructed at every hand-out; it registers once.
+  if (!HasNamedOperation(cHideCompletedOperation))
+    RegisterNamedOperation(std::string(cHideCompletedOperation),
+                           [this](const std::string&) { OnHideAnimationCompleted(); });
   UI_AttachedHUD::OnConstructed();
 }
 
