@@ -23,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/platform/RecycledBlocks.h"
 #include "engine/tween/Tween.h"
 
 namespace Engine {
@@ -61,7 +62,9 @@ class Sequence final : public Tween {
   void AddCallback(float atPosition, Callback callback);
   void Grow(float end);
 
-  std::vector<Item> items_;
+  // Sequences come and go with every effect: their lists take recycled
+  // blocks.
+  std::vector<Item, RecycledAllocator<Item>> items_;
   float lastInsert_ = 0.0f;
   float lastTime_ = 0.0f;
 };
