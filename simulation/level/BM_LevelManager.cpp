@@ -6,7 +6,6 @@
 #include "config_game/config_recipe_types.pb.h"
 
 #include "core/Exceptions.h"
-#include "core/app/AppState.h"
 #include "core/cycle/GameCycle.h"
 #include "core/timing/TimeStamp.h"
 #include "core/view/CameraManager.h"
@@ -81,28 +80,14 @@ void BM_LevelManager::InitialPrepare() {
 }
 
 void BM_LevelManager::FollowReloads() {
-  using CoreGame::AppState;
-  reloadCallbacks.Clear();
-  mainPartCallbacks.Clear();
-  awaitsMainPart = false;
-  AppState::StateEnterToDesyncEvent().AddListener(reloadCallbacks,
-                                                  [this](AppState*, CoreGame::eDesyncStateReason) {
-                                                    mainPartCallbacks.Clear();
-                                                    ReleaseModel();
-                                                    awaitsMainPart = true;
-                                                  });
-  // The main part's event still reports the finished load while the desync
-  // runs, so it is armed only once the reload's loading starts.
-  AppState::StateStartLoadingEvent().AddListener(reloadCallbacks, [this](AppState*) {
-    if (!awaitsMainPart)
-      return;
-    awaitsMainPart = false;
-    AppState::StateMainPartLoadingEvent().AddListener(mainPartCallbacks, [this](AppState*) {
-      InitOrders();
-      InitNamesRandomizer();
-      InitCharacters();
-    });
-  });
+  // Preparation has mounted the current model.
+  reloadFollower.Follow(
+      [this] {
+        InitOrders();
+        InitNamesRandomizer();
+        InitCharacters();
+      },
+      [this] { ReleaseModel(); }, CoreGame::ModelFollower::Mount::AtTheNextMainPart);
 }
 
 void BM_LevelManager::ReleaseModel() {
@@ -150,9 +135,7 @@ void BM_LevelManager::OnUpdate() {
 
 void BM_LevelManager::ClearBeforeDespawn() {
   Singleton::ClearBeforeDespawn();
-  reloadCallbacks.Clear();
-  mainPartCallbacks.Clear();
-  awaitsMainPart = false;
+  reloadFollower.Stop();
   ClearCharacters();
   UninstallNamesRandomizer();
 }
