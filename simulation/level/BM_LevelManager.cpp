@@ -92,12 +92,13 @@ void BM_LevelManager::FollowReloads() {
 
 void BM_LevelManager::ReleaseModel() {
   // The spawner's characters carry the old model's tasks; the new model's
-  // first wave replaces them. Characters of the scene's own objects stay.
+  // first wave replaces them. Those still leaving go too: an ended event's
+  // visitors stay to be served. Characters of the scene's own objects stay.
   std::vector<CharacterRef> onScene;
   if (characterSpawner)
     for (const CharacterEntry& entry : characters)
       if (IV_Character* character = entry.character.Target())
-        if (characterSpawner->TryFindSpawnedCharacter(entry.uid) == character)
+        if (characterSpawner->HoldsCharacter(*character))
           onScene.push_back(entry.character);
   ClearCharacters();
   for (const CharacterRef& ref : onScene)
