@@ -141,6 +141,14 @@ IV_Character* BM_CharacterSpawnGroupBase::TryFindSpawnedCharacter(
   return nullptr;
 }
 
+bool BM_CharacterSpawnGroupBase::HoldsCharacter(const IV_Character& character) const {
+  for (const auto* list : {&allSpawnDatas, &leavingSpawnDatas})
+    for (const SpawnDataPtr& data : *list)
+      if (data->Character() == &character)
+        return true;
+  return false;
+}
+
 void BM_CharacterSpawnGroupBase::OnSpawned(BM_CharacterSpawnData& data) {
   IV_Character* character = data.Character();
   if (character == nullptr)

@@ -85,6 +85,8 @@ class BM_CharacterSpawnGroupBase {
   bool IsRetired() const { return isRetired; }
   // The live character of the first spawned spawn data with that uid.
   IV_Character* TryFindSpawnedCharacter(const std::string& instanceUid) const;
+  // Whether the character is one of the group's, spawned or still leaving.
+  bool HoldsCharacter(const IV_Character& character) const;
 
   const std::vector<SpawnDataPtr>& AllSpawnDatas() const { return allSpawnDatas; }
   const SpawnDataList& SpawnedDatas() const { return spawnedDatas; }

@@ -122,6 +122,19 @@ IV_Character* BM_CharacterSpawner::TryFindSpawnedCharacter(const std::string& in
   return nullptr;
 }
 
+bool BM_CharacterSpawner::HoldsCharacter(const IV_Character& character) const {
+  for (const BM_CharacterSpawnGroupBase* group :
+       {stuffSpawnGroup.get(), storySpawnGroup.get(),
+        static_cast<BM_CharacterSpawnGroupBase*>(customersSpawnGroup.get())})
+    if (group->HoldsCharacter(character))
+      return true;
+  for (const auto* groups : {&eventSpawners, &endingEventSpawners})
+    for (const GeneratingPtr& group : *groups)
+      if (group->HoldsCharacter(character))
+        return true;
+  return false;
+}
+
 BM_CharacterSpawnGroup_Generating& BM_CharacterSpawner::AddEventSpawner(
     GeneratingPtr eventSpawner) {
   eventSpawners.push_back(std::move(eventSpawner));

@@ -57,6 +57,9 @@ class BM_CharacterSpawner final : public IBM_CharacterSpawner {
   void EnableCharacters() override;
   void DisableCharacters() override;
   IV_Character* TryFindSpawnedCharacter(const std::string& instanceId) const;
+  // Whether a group holds the character, spawned or still leaving; the
+  // groups of an ended event count until their visitors have left.
+  bool HoldsCharacter(const IV_Character& character) const;
   BM_CharacterSpawnGroup_Generating& AddEventSpawner(GeneratingPtr eventSpawner);
   void RemoveEventSpawner(const std::string& spawnerTypeId);
   // `eventTypeId` empty: no event runs.

@@ -6,7 +6,6 @@
 #include "config_game/config_recipe_types.pb.h"
 
 #include "core/Exceptions.h"
-#include "core/app/AppState.h"
 #include "core/cycle/GameCycle.h"
 #include "core/timing/TimeStamp.h"
 #include "core/view/CameraManager.h"
@@ -81,38 +80,25 @@ void BM_LevelManager::InitialPrepare() {
 }
 
 void BM_LevelManager::FollowReloads() {
-  using CoreGame::AppState;
-  reloadCallbacks.Clear();
-  mainPartCallbacks.Clear();
-  awaitsMainPart = false;
-  AppState::StateEnterToDesyncEvent().AddListener(reloadCallbacks,
-                                                  [this](AppState*, CoreGame::eDesyncStateReason) {
-                                                    mainPartCallbacks.Clear();
-                                                    ReleaseModel();
-                                                    awaitsMainPart = true;
-                                                  });
-  // The main part's event still reports the finished load while the desync
-  // runs, so it is armed only once the reload's loading starts.
-  AppState::StateStartLoadingEvent().AddListener(reloadCallbacks, [this](AppState*) {
-    if (!awaitsMainPart)
-      return;
-    awaitsMainPart = false;
-    AppState::StateMainPartLoadingEvent().AddListener(mainPartCallbacks, [this](AppState*) {
-      InitOrders();
-      InitNamesRandomizer();
-      InitCharacters();
-    });
-  });
+  // Preparation has mounted the current model.
+  reloadFollower.Follow(
+      [this] {
+        InitOrders();
+        InitNamesRandomizer();
+        InitCharacters();
+      },
+      [this] { ReleaseModel(); }, CoreGame::ModelFollower::Mount::AtTheNextMainPart);
 }
 
 void BM_LevelManager::ReleaseModel() {
   // The spawner's characters carry the old model's tasks; the new model's
-  // first wave replaces them. Characters of the scene's own objects stay.
+  // first wave replaces them. Those still leaving go too: an ended event's
+  // visitors stay to be served. Characters of the scene's own objects stay.
   std::vector<CharacterRef> onScene;
   if (characterSpawner)
     for (const CharacterEntry& entry : characters)
       if (IV_Character* character = entry.character.Target())
-        if (characterSpawner->TryFindSpawnedCharacter(entry.uid) == character)
+        if (characterSpawner->HoldsCharacter(*character))
           onScene.push_back(entry.character);
   ClearCharacters();
   for (const CharacterRef& ref : onScene)
@@ -150,9 +136,7 @@ void BM_LevelManager::OnUpdate() {
 
 void BM_LevelManager::ClearBeforeDespawn() {
   Singleton::ClearBeforeDespawn();
-  reloadCallbacks.Clear();
-  mainPartCallbacks.Clear();
-  awaitsMainPart = false;
+  reloadFollower.Stop();
   ClearCharacters();
   UninstallNamesRandomizer();
 }

@@ -41,6 +41,7 @@
 
 #include <glm/glm.hpp>
 
+#include "core/app/ModelFollower.h"
 #include "core/components/SceneComponentSingleton.h"
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/events/WeakRef.h"
@@ -351,10 +352,8 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
   std::unique_ptr<BM_CharacterSpawner> characterSpawner;
   // The spawner's listeners on the app state and the events model.
   CoreGame::WeakCallbacksStorage spawnerCallbacks;
-  // The desync and loading listeners, and the armed main-part listener.
-  CoreGame::WeakCallbacksStorage reloadCallbacks;
-  CoreGame::WeakCallbacksStorage mainPartCallbacks;
-  bool awaitsMainPart = false;
+  // Releases the model at each desync and prepares again on the new one.
+  CoreGame::ModelFollower reloadFollower;
   bool charactersLoadingCompleted = false;
   std::string characterHudPrefabName;
 };

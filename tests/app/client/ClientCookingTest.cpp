@@ -190,12 +190,6 @@ class ClientCooking : public ClientTest::ClientTestBed {
     return *screens;
   }
   static std::optional<eScreenType> Current() { return Screens().CurrentScreen(); }
-  static UI_OrderScreeen* OrderScreenContent() {
-    CoreGame::UI_Screen* screen = Screens().ScreenAt(static_cast<size_t>(eScreenType::OrderScreen));
-    return screen != nullptr
-               ? screen->GetSceneObject().GetComponentInChildren<UI_OrderScreeen>(true)
-               : nullptr;
-  }
 
   using Customer = ClientTest::SeatedCustomer;
   Customer WaitForACustomer() { return ClientTest::WaitForASeatedCustomer(*client); }
@@ -231,7 +225,7 @@ TEST_F(ClientCooking, TapsTakeAnOrderFillTheHandCookAndServeItForThePortionsGold
   int rowsAtShow = -1;
   const Task* mountedAtShow = nullptr;
   screen->OnStartShowingEvent().AddListener(listeners, [&] {
-    if (UI_OrderScreeen* content = OrderScreenContent()) {
+    if (UI_OrderScreeen* content = ClientTest::OrderScreenContent()) {
       rowsAtShow = static_cast<int>(content->SubTaskViews().size());
       mountedAtShow = content->MountedTask();
     }
@@ -420,7 +414,7 @@ TEST_F(ClientCooking, AnOrderMissingItsToppingShowsTheFixWhichOpensTheToppingTip
   ASSERT_NE(customer.task, nullptr);
   ASSERT_TRUE(Taps().TapTag(customer.tag, 30));
   ASSERT_EQ(Current(), eScreenType::OrderScreen);
-  UI_OrderScreeen* screen = OrderScreenContent();
+  UI_OrderScreeen* screen = ClientTest::OrderScreenContent();
   ASSERT_NE(screen, nullptr);
   using Kelvra::Game::LocalizationManager;
   const std::string jar = LocalizationManager::GetText("obj_olive_box_name");
@@ -478,7 +472,7 @@ TEST_F(ClientCooking, SkippingAnOrderThroughItsConfirmationRemovesItForItsPriceA
   ASSERT_NE(customer.task, nullptr);
   ASSERT_TRUE(Taps().TapTag(customer.tag, 30));
   ASSERT_EQ(Current(), eScreenType::OrderScreen);
-  UI_OrderScreeen* screen = OrderScreenContent();
+  UI_OrderScreeen* screen = ClientTest::OrderScreenContent();
   ASSERT_NE(screen, nullptr);
   ASSERT_NE(screen->skipBtn.Get(), nullptr);
   // An order that cannot be cooked may be skipped.

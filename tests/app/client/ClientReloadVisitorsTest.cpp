@@ -26,7 +26,6 @@
 #include "view/ui/cooking/UI_HandWidget.h"
 #include "view/ui/cooking/UI_OpenRecipeWidget.h"
 #include "view/ui/cooking/UI_OrderScreeen.h"
-#include "view/ui/framework/UI_Screen.h"
 #include "view/ui/hud/UI_CharacterHUD.h"
 #include "view/ui/hud/UI_InteractionElement_Order.h"
 #include "view/ui/shell/UI_Manager.h"
@@ -59,12 +58,6 @@ class ClientReloadVisitors : public ClientTest::ClientTestBed {
     CoreGame::UI_ScreensControllerBase* screens = UI_Manager::Instance().ScreensController();
     EXPECT_NE(screens, nullptr);
     return *screens;
-  }
-  static UI_OrderScreeen* OrderScreenContent() {
-    CoreGame::UI_Screen* screen = Screens().ScreenAt(static_cast<size_t>(eScreenType::OrderScreen));
-    return screen != nullptr
-               ? screen->GetSceneObject().GetComponentInChildren<UI_OrderScreeen>(true)
-               : nullptr;
   }
 
   using Customer = ClientTest::SeatedCustomer;
@@ -103,8 +96,8 @@ TEST_F(ClientReloadVisitors, AVisitorAfterAReloadBringsAnOrderOfTheNewModelThatI
 
   ASSERT_TRUE(Taps().TapTag(customer.tag, 30));
   ASSERT_EQ(Screens().CurrentScreen(), eScreenType::OrderScreen);
-  ASSERT_NE(OrderScreenContent(), nullptr);
-  EXPECT_EQ(OrderScreenContent()->MountedTask(), customer.task);
+  ASSERT_NE(ClientTest::OrderScreenContent(), nullptr);
+  EXPECT_EQ(ClientTest::OrderScreenContent()->MountedTask(), customer.task);
   ASSERT_TRUE(Taps().TapTag(UI_OrderScreeen::cAcceptBtnTag, 60));
   ASSERT_TRUE(client->StepUntilIdle(120));
   Frames(*client, 30);

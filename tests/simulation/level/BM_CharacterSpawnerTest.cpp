@@ -169,6 +169,8 @@ TEST_F(CharacterSpawnerTest, AnEndedEventsVisitorsStayUntilTheyLeaveAndGiveTheir
   spawner->SetActiveEvent("", [&](const std::string& id) { return EventGroup(id); });
   EXPECT_TRUE(spawner->EventSpawners().empty());
   EXPECT_EQ(spawner->EndingEventSpawnersCount(), 1u);
+  ASSERT_NE(visitor->Character(), nullptr);
+  EXPECT_TRUE(spawner->HoldsCharacter(*visitor->Character())) << "still the spawner's to remove";
   level.eatingPlacesChanged.Invoke(3);  // an ended group gets no new places
   spawner->DisableCharacters();
   // Not sent away: the seated visitor finishes; it is hidden with the rest.

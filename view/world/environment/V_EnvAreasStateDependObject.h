@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "core/app/ModelFollower.h"
 #include "core/components/GameBehaviour.h"
-#include "view/world/toolkit/V_ModelFollower.h"
 
 struct V_EnvDependFromAreaEntry {
   std::string AreaTypeId;
@@ -65,7 +65,7 @@ class V_EnvAreasStateDependObject : public CoreGame::GameBehaviour {
   std::vector<V_EnvDependFromAreaEntry> areasMask;
   bool isDependActive = false;
   std::vector<std::string> requiredSimpleTokens;
-  V_ModelFollower modelFollower;
+  CoreGame::ModelFollower modelFollower;
   CoreGame::WeakCallbacksStorage dependCallbacks;
   bool startsOnNewModel = false;
 };

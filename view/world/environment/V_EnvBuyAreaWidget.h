@@ -16,12 +16,12 @@
 // is no component, counts as not active). Main thread only.
 #include <string>
 
+#include "core/app/ModelFollower.h"
 #include "core/components/GameBehaviour.h"
 #include "core/events/WeakEvent.h"
 #include "core/events/WeakRef.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
-#include "view/world/toolkit/V_ModelFollower.h"
 #include "view/world/ui/IUI_TapHandler.h"
 #include "view/world/ui/UI_TapHandlerBase.h"
 
@@ -59,7 +59,7 @@ class V_EnvBuyAreaWidget : public CoreGame::GameBehaviour, public UI_TapHandlerB
   std::string Tag() const { return std::string(cAreaButtonTagPrefix) + areaTypeId; }
   void MountArea();
 
-  V_ModelFollower modelFollower;
+  CoreGame::ModelFollower modelFollower;
   CoreGame::WeakRef<GameModels::BM_EnvArea> areaModel;
   bool tagRegistered = false;
 };

@@ -20,11 +20,11 @@
 #include <memory>
 #include <string>
 
+#include "core/app/ModelFollower.h"
 #include "core/components/GameBehaviour.h"
 #include "core/events/WeakRef.h"
 #include "model/tasks/BM_Task.h"
 #include "view/world/environment/V_ConstantStorage.h"
-#include "view/world/toolkit/V_ModelFollower.h"
 
 class V_EnvCourier : public CoreGame::GameBehaviour {
  public:
@@ -47,6 +47,6 @@ class V_EnvCourier : public CoreGame::GameBehaviour {
  private:
   void Follow(const std::shared_ptr<GameModels::Base::Tasks::BM_Task>& task);
 
-  V_ModelFollower modelFollower;
+  CoreGame::ModelFollower modelFollower;
   CoreGame::WeakRef<GameModels::Base::Tasks::BM_Task> shownTask;
 };

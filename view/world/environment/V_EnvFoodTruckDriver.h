@@ -20,12 +20,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/app/ModelFollower.h"
 #include "core/components/GameBehaviour.h"
 #include "core/events/WeakRef.h"
 #include "engine/scene/Ref.h"
 #include "model/tasks/BM_Task.h"
 #include "view/world/environment/V_EnvFoodTruck.h"
-#include "view/world/toolkit/V_ModelFollower.h"
 
 class V_EnvFoodTruckDriver : public CoreGame::GameBehaviour {
  public:
@@ -48,6 +48,6 @@ class V_EnvFoodTruckDriver : public CoreGame::GameBehaviour {
  private:
   void Follow(const std::shared_ptr<GameModels::Base::Tasks::BM_Task>& task);
 
-  V_ModelFollower modelFollower;
+  CoreGame::ModelFollower modelFollower;
   CoreGame::WeakRef<GameModels::Base::Tasks::BM_Task> shownTask;
 };

@@ -74,24 +74,20 @@ void V_EnvManager::OnConstructed() {
   SceneComponentSingleton::OnConstructed();
   if (!envObjects)
     envObjects = std::make_unique<EnvObjectsDictionary>(this, false);
-  // Before its first preparation the base class waits for the main part.
-  CoreGame::AppState::StateEnterToDesyncEvent().AddListener(
-      reloadCallbacks, [this](CoreGame::AppState*, CoreGame::eDesyncStateReason) {
-        if (!isPrepared)
-          return;
-        ReleaseLevel();
-        awaitsMainPart = true;
-      });
-  // The main part's event is armed only once this loading has started: it
-  // still reports the finished load while the desync runs.
-  CoreGame::AppState::StateStartLoadingEvent().AddListener(
-      reloadCallbacks, [this](CoreGame::AppState*) {
-        if (!awaitsMainPart)
-          return;
-        awaitsMainPart = false;
-        CoreGame::AppState::StateMainPartLoadingEvent().AddListener(
-            levelCallbacks, [this](CoreGame::AppState*) { SubscribeLevelReady(); });
-      });
+  // Before its first preparation the base class waits for the main part,
+  // which subscribes to the level: a reload before it has nothing to
+  // release, and its main part nothing to subscribe again.
+  reloadFollower.Follow(
+      [this] {
+        if (levelReleased)
+          SubscribeLevelReady();
+      },
+      [this] {
+        levelReleased = isPrepared;
+        if (isPrepared)
+          ReleaseLevel();
+      },
+      CoreGame::ModelFollower::Mount::AtTheNextMainPart);
   if (childStructures.Size() == 0) {
     std::vector<V_EnvStructure*> found;
     GetSceneObject().GetComponentsInChildren<V_EnvStructure>(found);
@@ -121,7 +117,7 @@ void V_EnvManager::ClearBeforeDestroy() {
   isInstalled = false;
   viewCallbacks.clear();
   levelCallbacks.Clear();
-  reloadCallbacks.Clear();
+  reloadFollower.Stop();
   SceneComponentSingleton::ClearBeforeDestroy();
 }
 

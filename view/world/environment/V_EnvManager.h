@@ -44,6 +44,7 @@
 
 #include "config_game/config_env_objects.pb.h"
 
+#include "core/app/ModelFollower.h"
 #include "core/components/SceneComponentSingleton.h"
 #include "core/events/WeakEvent.h"
 #include "core/properties/EventedDictionary.h"
@@ -191,10 +192,10 @@ class V_EnvManager : public CoreGame::SceneComponentSingleton<V_EnvManager,
   // What the manager follows of one model: its token, its objects and the
   // loads of their views. Emptied when that model is let go of.
   CoreGame::WeakCallbacksStorage levelCallbacks;
-  // The app state's desync and loading events, for the manager's life.
-  CoreGame::WeakCallbacksStorage reloadCallbacks;
+  // Releases the level at each desync and subscribes to the new model's.
+  CoreGame::ModelFollower reloadFollower;
   bool isPrepared = false;
-  bool awaitsMainPart = false;
+  bool levelReleased = false;
   bool isInited = false;
   bool isInstalled = false;
 };

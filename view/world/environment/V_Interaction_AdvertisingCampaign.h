@@ -9,10 +9,10 @@
 // reload's main part has built it. Main thread only.
 #include <cstdint>
 
+#include "core/app/ModelFollower.h"
 #include "core/components/GameBehaviour.h"
 #include "core/events/WeakEvent.h"
 #include "engine/scene/Ref.h"
-#include "view/world/toolkit/V_ModelFollower.h"
 #include "view/world/ui/IUI_TapHandler.h"
 #include "view/world/ui/UI_TapHandlerBase.h"
 
@@ -43,5 +43,5 @@ class V_Interaction_AdvertisingCampaign : public CoreGame::GameBehaviour, public
   IUI_AdvertisingCampaignHUD* Hud() const;
   void UpdateView();
 
-  V_ModelFollower modelFollower;
+  CoreGame::ModelFollower modelFollower;
 };

@@ -16,10 +16,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/app/ModelFollower.h"
 #include "core/components/SceneComponentSingleton.h"
 #include "core/properties/EventedProperty.h"
 #include "view/world/services/V_GameNotifications.h"
-#include "view/world/toolkit/V_ModelFollower.h"
 
 namespace Client::View::Notifications {
 
@@ -56,7 +56,7 @@ class V_GameNotificationsManager
  private:
   void FollowModel();
 
-  V_ModelFollower modelFollower;
+  CoreGame::ModelFollower modelFollower;
   Storages gameNotifications;
   bool needApplyChanges = false;
   CoreGame::EventedProperty<V_GameNotificationsManager, bool> isNotificationsInited{false};

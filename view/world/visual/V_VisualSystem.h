@@ -40,6 +40,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/app/ModelFollower.h"
 #include "core/components/SceneComponentSingleton.h"
 #include "core/events/WeakDelegate.h"
 #include "engine/effects/HighlightEffect.h"
@@ -47,7 +48,6 @@
 #include "engine/ui/UiGlow.h"
 #include "simulation/motion/IV_VisualSystem.h"
 #include "view/world/services/IV_RewardListEffects.h"
-#include "view/world/toolkit/V_ModelFollower.h"
 #include "view/world/visual/V_EffectMove.h"
 #include "view/world/visual/V_VisualEffect.h"
 #include "view/world/visual/V_VisualEffectTarget.h"
@@ -261,5 +261,5 @@ class V_VisualSystem : public CoreGame::SceneComponentSingleton<V_VisualSystem,
   std::string uiGlowMaterial_BW{Engine::kGlowMaterialBlackAndWhite};
   Engine::RecordList<V_VisualEffectTarget> targets;
   std::map<std::string, V_VisualEffectTarget*, std::less<>> targetsCache;
-  V_ModelFollower modelFollower;
+  CoreGame::ModelFollower modelFollower;
 };

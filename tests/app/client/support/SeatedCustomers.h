@@ -1,15 +1,19 @@
 #pragma once
 // Seated customers as a player finds them: the order bubble a customer's
-// HUD shows, and stepping the client until a customer who can be tapped
-// shows one with a task.
+// HUD shows, stepping the client until a customer who can be tapped shows
+// one with a task, and the order screen a tap on the bubble opens.
 #include <string>
 
 #include "app/client/ClientApp.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "model/tasks/BM_Task.h"
+#include "view/ui/cooking/UI_OrderScreeen.h"
+#include "view/ui/framework/UI_Screen.h"
 #include "view/ui/hud/UI_CharacterHUD.h"
 #include "view/ui/hud/UI_InteractionElement_Order.h"
+#include "view/ui/shell/UI_Manager.h"
+#include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/world/environment/V_Character.h"
 
 namespace ClientTest {
@@ -46,6 +50,19 @@ inline SeatedCustomer WaitForASeatedCustomer(CoreGame::App::ClientApp& client) {
     }
   }
   return {};
+}
+
+// The order screen's content, shown or not; null before the screens are built.
+inline CoreGame::UI_OrderScreeen* OrderScreenContent() {
+  CoreGame::UI_ScreensControllerBase* screens =
+      CoreGame::UI_Manager::Instance().ScreensController();
+  CoreGame::UI_Screen* screen =
+      screens != nullptr
+          ? screens->ScreenAt(static_cast<size_t>(CoreGame::eScreenType::OrderScreen))
+          : nullptr;
+  return screen != nullptr
+             ? screen->GetSceneObject().GetComponentInChildren<CoreGame::UI_OrderScreeen>(true)
+             : nullptr;
 }
 
 }  // namespace ClientTest

@@ -5,6 +5,7 @@
 
 #include "core/app/AppState.h"
 #include "engine/platform/Clock.h"
+#include "model/state/GameModelsRoot.h"
 #include "tests/view/ui/hud/HudFixture.h"
 #include "view/ui/controls/UI_CommonIconsStorage.h"
 #include "view/ui/hud/UI_CharacterHUD_FoodTruckDriver.h"
@@ -97,6 +98,48 @@ TEST_F(UI_CharacterHUDTest, ATaskGetsItsOrderBubbleOnceAndLosesItWhenAccomplishe
   EXPECT_EQ(hud.CurrentAvailableInteraction(), nullptr);
   EXPECT_FALSE(hud.ShowsOrderBubble());
 }
+
+// A task that goes without being accomplished leaves no bubble behind: one
+// the next document drops, and every task of a model a reload replaces
+// (a disposed task reports itself accomplished).
+struct GoneTask {
+  const char* how;
+  void (*drop)(HudFixture&);
+};
+class UI_CharacterHUDGoneTaskTest : public UI_CharacterHUDTest,
+                                    public ::testing::WithParamInterface<GoneTask> {
+ public:
+  static void DropFromTheDocument(HudFixture& fixture) {
+    auto& self = static_cast<UI_CharacterHUDGoneTaskTest&>(fixture);
+    self.doc.mutable_visitortasksprogress()->Clear();
+    self.ApplyAndFlush(self.doc);
+  }
+  static void ReplaceTheModel(HudFixture& fixture) {
+    GameModels::GameModelsRoot::DestroyInstance();
+    static_cast<UI_CharacterHUDGoneTaskTest&>(fixture).CreateModel();
+  }
+};
+
+TEST_P(UI_CharacterHUDGoneTaskTest, ATaskThatGoesUnaccomplishedTakesItsBubble) {
+  Start({11});
+  V_Character& character = Character("visitor");
+  UI_CharacterHUD& hud = SpawnedHud(character, "7");
+  character.SetTask(Task(11), true, std::nullopt);
+  ASSERT_TRUE(hud.ShowsOrderBubble());
+  GetParam().drop(*this);
+  EXPECT_EQ(hud.CurrentAvailableInteraction(), nullptr);
+  EXPECT_FALSE(character.HudShowsOrderBubble());
+  rt.Frame();
+  EXPECT_EQ(BubblesOnScene(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways,
+    UI_CharacterHUDGoneTaskTest,
+    ::testing::Values(GoneTask{"DroppedByTheNextDocument",
+                               &UI_CharacterHUDGoneTaskTest::DropFromTheDocument},
+                      GoneTask{"ItsModelReplaced", &UI_CharacterHUDGoneTaskTest::ReplaceTheModel}),
+    [](const ::testing::TestParamInfo<GoneTask>& way) { return std::string(way.param.how); });
 
 TEST_F(UI_CharacterHUDTest, AChatMessageStandsInForTheBubbleForItsLifetime) {
   Start({11});

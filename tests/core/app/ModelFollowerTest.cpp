@@ -2,15 +2,16 @@
 // old model and releases it; the new model is mounted once the reload's
 // main part has built it, and not by the main part's report of the load the
 // desync ended. The app state's events are raised here as the lobby raises
-// them (the main part's listeners are dropped after it fires).
+// them (the main part's listeners are dropped after it fires). An owner that
+// mounted the model itself is first mounted after the next reload.
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/app/AppState.h"
+#include "core/app/ModelFollower.h"
 #include "core/events/WeakEvent.h"
-#include "view/world/toolkit/V_ModelFollower.h"
 
 namespace {
 
@@ -18,13 +19,14 @@ using CoreGame::AppState;
 
 class ModelFollowerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { Follow(CoreGame::ModelFollower::Mount::AtOnce); }
+  void Follow(CoreGame::ModelFollower::Mount first) {
     follower.Follow(
         [this] {
           journal.push_back("mount");
           model.AddListener(follower.Callbacks(), [this] { journal.push_back("heard"); });
         },
-        [this] { journal.push_back("release"); });
+        [this] { journal.push_back("release"); }, first);
   }
   static void Desync() {
     AppState::StateEnterToDesyncEvent().Invoke(nullptr, CoreGame::eDesyncStateReason::Testing);
@@ -37,7 +39,7 @@ class ModelFollowerTest : public ::testing::Test {
 
   CoreGame::WeakEventArgs0 model;
   std::vector<std::string> journal;
-  V_ModelFollower follower;
+  CoreGame::ModelFollower follower;
 };
 
 TEST_F(ModelFollowerTest, EachReloadReleasesTheOldModelAndMountsOnceAfterItsMainPart) {
@@ -82,6 +84,21 @@ TEST_F(ModelFollowerTest, AfterStopNothingIsHeardReleasedOrMounted) {
   StartLoading();
   MainPart();
   EXPECT_TRUE(journal.empty()) << ::testing::PrintToString(journal);
+}
+
+TEST_F(ModelFollowerTest, AnOwnerThatMountedItselfIsFirstMountedAfterTheNextReload) {
+  follower.Stop();
+  journal.clear();
+  Follow(CoreGame::ModelFollower::Mount::AtTheNextMainPart);
+  model.Invoke();
+  StartLoading();
+  MainPart();
+  EXPECT_TRUE(journal.empty()) << "no mount before a reload: " << ::testing::PrintToString(journal);
+  Desync();
+  StartLoading();
+  MainPart();
+  model.Invoke();
+  EXPECT_EQ(journal, (std::vector<std::string>{"release", "mount", "heard"}));
 }
 
 }  // namespace

@@ -1,16 +1,19 @@
-#include "view/world/toolkit/V_ModelFollower.h"
+#include "core/app/ModelFollower.h"
 
 #include <utility>
 
 #include "core/app/AppState.h"
 
-void V_ModelFollower::Follow(std::function<void()> mount, std::function<void()> release) {
+namespace CoreGame {
+
+void ModelFollower::Follow(std::function<void()> mount,
+                           std::function<void()> release,
+                           Mount first) {
   Stop();
   mountModel = std::move(mount);
   releaseModel = std::move(release);
-  using CoreGame::AppState;
   AppState::StateEnterToDesyncEvent().AddListener(reloadCallbacks,
-                                                  [this](AppState*, CoreGame::eDesyncStateReason) {
+                                                  [this](AppState*, eDesyncStateReason) {
                                                     modelCallbacks.Clear();
                                                     if (releaseModel)
                                                       releaseModel();
@@ -25,14 +28,16 @@ void V_ModelFollower::Follow(std::function<void()> mount, std::function<void()> 
         mountModel();
     });
   });
-  if (mountModel)
+  if (first == Mount::AtOnce && mountModel)
     mountModel();
 }
 
-void V_ModelFollower::Stop() {
+void ModelFollower::Stop() {
   reloadCallbacks.Clear();
   modelCallbacks.Clear();
   awaitsMainPart = false;
   mountModel = nullptr;
   releaseModel = nullptr;
 }
+
+}  // namespace CoreGame
