@@ -200,18 +200,96 @@ void GameTagsManager::StopTrackingWhenObjectDisappear(std::string_view tag,
 
 // ------------------------------------------------------------ registration
 
+GameTagsManager::TagEntry& GameTagsManager::TagFor(std::string_view tag) {
+  auto it = tagsEntries.find(tag);
+  if (it == tagsEntries.end()) {
+    if (spareTags.empty()) {
+      it = tagsEntries.emplace(std::string(tag), TagEntry{}).first;
+    } else {
+      TagsMap::node_type node = std::move(spareTags.back());
+      spareTags.pop_back();
+      node.key().assign(tag);
+      it = tagsEntries.insert(std::move(node)).position;
+    }
+    it->second.name = &it->first;
+  }
+  return it->second;
+}
+
+GameTagsManager::ObjectEntry& GameTagsManager::ObjectFor(int64_t instanceId) {
+  auto it = objectsEntries.find(instanceId);
+  if (it != objectsEntries.end())
+    return it->second;
+  if (spareObjects.empty())
+    return objectsEntries[instanceId];
+  ObjectsMap::node_type node = std::move(spareObjects.back());
+  spareObjects.pop_back();
+  node.key() = instanceId;
+  return objectsEntries.insert(std::move(node)).position->second;
+}
+
+void GameTagsManager::EraseObject(ObjectsMap::iterator it) {
+  ObjectsMap::node_type node = objectsEntries.extract(it);
+  if (spareObjects.size() == cSpareEntries)
+    return;
+  if (spareObjects.capacity() < cSpareEntries)
+    spareObjects.reserve(cSpareEntries);
+  node.mapped().TagEntries.clear();
+  spareObjects.push_back(std::move(node));
+}
+
+void GameTagsManager::Unhold(TagEntry& entry) {
+  if (--entry.holders > 0 || entry.vacant)
+    return;
+  entry.vacant = true;
+  vacantTags.push_back(&entry);
+}
+
+bool GameTagsManager::DisappearanceWatched(std::string_view tag) const {
+  for (const auto& entry : Queues().addDisappearEntries)
+    if (entry->Tag == tag)
+      return true;
+  for (const auto& entry : whenObjectBeDisappearWaiting)
+    if (entry->Tag == tag)
+      return true;
+  return false;
+}
+
+// A watch on an object under an emptied tag still fires (the object is no
+// longer among the tag's), so the tag is kept while one names it.
+void GameTagsManager::ForgetVacantTags() {
+  std::size_t kept = 0;
+  for (TagEntry* entry : vacantTags) {
+    if (entry->holders > 0 || !entry->objects.empty()) {
+      entry->vacant = false;
+      continue;
+    }
+    if (DisappearanceWatched(*entry->name)) {
+      vacantTags[kept++] = entry;
+      continue;
+    }
+    TagsMap::node_type node = tagsEntries.extract(tagsEntries.find(*entry->name));
+    if (spareTags.size() == cSpareEntries)
+      continue;
+    if (spareTags.capacity() < cSpareEntries)
+      spareTags.reserve(cSpareEntries);
+    node.mapped().vacant = false;
+    node.mapped().name = nullptr;
+    spareTags.push_back(std::move(node));
+  }
+  vacantTags.resize(kept);
+}
+
 void GameTagsManager::RegisterEntity(TaggedBehaviour& obj, const std::vector<std::string>& tags) {
-  ObjectEntry& objectEntry = objectsEntries[obj.InstanceId()];
+  ObjectEntry& objectEntry = ObjectFor(obj.InstanceId());
   const WeakRef<TaggedBehaviour> ref(&obj);
   for (const std::string& tag : tags) {
-    auto it = tagsEntries.find(std::string_view(tag));
-    if (it == tagsEntries.end())
-      it = tagsEntries.emplace(tag, TagEntry{}).first;
-    TagEntry& tagEntry = it->second;
+    TagEntry& tagEntry = TagFor(tag);
     if (std::find(tagEntry.objects.begin(), tagEntry.objects.end(), ref) != tagEntry.objects.end())
       continue;
     tagEntry.objects.push_back(ref);
     objectEntry.TagEntries.push_back(&tagEntry);
+    ++tagEntry.holders;
   }
 }
 
@@ -223,11 +301,12 @@ void GameTagsManager::UnregisterEntity(TaggedBehaviour& obj, const std::vector<s
   const WeakRef<TaggedBehaviour> ref(&obj);
   for (const std::string& tag : tags) {
     TagEntry* tagEntry = FindTag(tag);
-    if (tagEntry != nullptr && RemoveFirst(tagEntry->objects, ref))
-      RemoveFirst(objectEntry.TagEntries, tagEntry);
+    if (tagEntry != nullptr && RemoveFirst(tagEntry->objects, ref) &&
+        RemoveFirst(objectEntry.TagEntries, tagEntry))
+      Unhold(*tagEntry);
   }
   if (objectEntry.TagEntries.empty())
-    objectsEntries.erase(objectIt);
+    EraseObject(objectIt);
 }
 
 void GameTagsManager::ClearEntityTags(TaggedBehaviour& obj) {
@@ -235,9 +314,11 @@ void GameTagsManager::ClearEntityTags(TaggedBehaviour& obj) {
   if (objectIt == objectsEntries.end())
     return;
   const WeakRef<TaggedBehaviour> ref(&obj);
-  for (TagEntry* tagEntry : objectIt->second.TagEntries)
+  for (TagEntry* tagEntry : objectIt->second.TagEntries) {
     RemoveFirst(tagEntry->objects, ref);
-  objectsEntries.erase(objectIt);
+    Unhold(*tagEntry);
+  }
+  EraseObject(objectIt);
 }
 
 void GameTagsManager::RegisterEntity(Engine::Component& obj, const std::vector<std::string>& tags) {
@@ -275,6 +356,8 @@ void GameTagsManager::OnUpdate() {
   ComponentSingleton<GameTagsManager>::OnUpdate();
   UpdateFindEntries();
   UpdateDisappearEntries();
+  if (!vacantTags.empty())
+    ForgetVacantTags();
 }
 
 void GameTagsManager::UpdateFindEntries() {

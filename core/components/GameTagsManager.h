@@ -4,12 +4,16 @@
 //
 // Registration. Tagged components (TaggedBehaviour) are held weakly, under
 // each tag in registration order and at most once per tag; registering again
-// never reorders. A tag's entry is made at its first registration and kept
-// for the run, even when empty. A component's own entry (the tags it holds)
+// never reorders. A tag's entry is made at its first registration. Once no
+// component's entry lists it and no disappearance watch names it, the next
+// update forgets it, and from then it reads as a tag never registered: tags
+// made for one customer do not pile up over a session. A component's own
+// entry (the tags it holds)
 // is keyed by its engine instance id, which is never reused, so a component
 // made later never inherits the entry of one that was destroyed without
 // clearing its tags. The entry goes when the component's tags are cleared or
-// it leaves its last tag.
+// it leaves its last tag. Entries forgotten or dropped keep their storage
+// for the next ones made, so a customer's coming and going costs no heap.
 //
 // Queries allocate nothing: TryFindEntities refills the one shared result
 // list (valid until the next query or update; copy what you keep) and
@@ -65,6 +69,11 @@ class GameTagsManager : public ComponentSingleton<GameTagsManager> {
    private:
     friend class GameTagsManager;
     std::vector<WeakRef<TaggedBehaviour>> objects;
+    // Component entries that list this one; a destroyed component pruned
+    // from `objects` without clearing its tags still holds it.
+    int holders = 0;
+    bool vacant = false;
+    const std::string* name = nullptr;
   };
 
   struct ObjectEntry {
@@ -223,8 +232,24 @@ class GameTagsManager : public ComponentSingleton<GameTagsManager> {
   void UpdateFindEntries();
   void UpdateDisappearEntries();
 
-  std::unordered_map<std::string, TagEntry, StringHash, std::equal_to<>> tagsEntries;
-  std::unordered_map<int64_t, ObjectEntry> objectsEntries;
+  using TagsMap = std::unordered_map<std::string, TagEntry, StringHash, std::equal_to<>>;
+  using ObjectsMap = std::unordered_map<int64_t, ObjectEntry>;
+  // How many forgotten entries of each map keep their storage.
+  static constexpr std::size_t cSpareEntries = 16;
+
+  TagEntry& TagFor(std::string_view tag);
+  ObjectEntry& ObjectFor(int64_t instanceId);
+  void EraseObject(ObjectsMap::iterator it);
+  // One component entry fewer lists the tag; at none it waits for the update.
+  void Unhold(TagEntry& entry);
+  bool DisappearanceWatched(std::string_view tag) const;
+  void ForgetVacantTags();
+
+  TagsMap tagsEntries;
+  ObjectsMap objectsEntries;
+  std::vector<TagEntry*> vacantTags;
+  std::vector<TagsMap::node_type> spareTags;
+  std::vector<ObjectsMap::node_type> spareObjects;
   std::vector<std::shared_ptr<FindEntry>> whenObjectBeAddedWaiting;
   std::vector<std::shared_ptr<DisappearEntry>> whenObjectBeDisappearWaiting;
   SceneObjects resultList;

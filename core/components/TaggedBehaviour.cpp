@@ -6,51 +6,26 @@
 #include <vector>
 
 #include "core/components/GameTagsManager.h"
+#include "engine/platform/RecycledTexts.h"
 #include "engine/scene/FieldVisitor.h"
 
 namespace CoreGame {
 
 namespace {
 
-// Texts of tags taken off a component, kept for the next tag set on any
-// component: widgets flip between a few tags as their data changes, and a
-// kept text takes the new tag without a heap allocation. Main thread only.
-constexpr size_t kSpareTexts = 16;
-std::vector<std::string>& SpareTexts() {
-  static std::vector<std::string> spares;
-  return spares;
-}
-
+// Widgets flip between a few tags as their data changes, and customers come
+// with tags of their own: a tag text taken off a component leaves its buffer
+// for the next tag set on any component.
 void AppendTag(std::vector<std::string>& list, const std::string& tag) {
-  std::vector<std::string>& spares = SpareTexts();
-  for (size_t i = spares.size(); i-- > 0;) {
-    if (spares[i].capacity() >= tag.size()) {
-      std::string text = std::move(spares[i]);
-      spares.erase(spares.begin() + static_cast<std::ptrdiff_t>(i));
-      text.assign(tag);
-      list.push_back(std::move(text));
-      return;
-    }
-  }
-  list.push_back(tag);
+  list.push_back(Engine::RecycledTexts::Make(tag));
 }
 
 void RemoveTag(std::vector<std::string>& list, const std::string& tag) {
   auto it = std::find(list.begin(), list.end(), tag);
   if (it == list.end())
     return;
-  std::vector<std::string>& spares = SpareTexts();
-  // Only heap-held texts are worth keeping.
-  const bool keep = it->capacity() > std::string().capacity();
-  std::string text = std::move(*it);
+  Engine::RecycledTexts::Keep(*it);
   list.erase(it);
-  if (keep) {
-    if (spares.size() == kSpareTexts)
-      spares.erase(spares.begin());
-    if (spares.capacity() < kSpareTexts)
-      spares.reserve(kSpareTexts);
-    spares.push_back(std::move(text));
-  }
 }
 
 }  // namespace
@@ -95,6 +70,8 @@ void TaggedBehaviour::ClearBeforeDespawn() {
   if (GameTagsManager* registry = GameTagsManager::ExistingInstance())
     registry->ClearEntityTags(*this);
   isDespawned = true;
+  for (std::string& tag : settedGameTags)
+    Engine::RecycledTexts::Keep(tag);
   settedGameTags.clear();
 }
 

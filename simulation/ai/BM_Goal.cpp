@@ -1,5 +1,6 @@
 #include "simulation/ai/BM_Goal.h"
 
+#include "engine/platform/RecycledTexts.h"
 #include "simulation/ai/IBM_Character.h"
 
 BM_Goal::BM_Goal(eSource goalSource, ePriority goalPriority, Tasks goalTasks, eRole role)
@@ -11,6 +12,14 @@ BM_Goal::BM_Goal(eSource goalSource, ePriority goalPriority, Tasks goalTasks, eR
     task->SetSource(source);
   if (!tasks.empty())
     activeTaskIndex = 0;
+}
+
+BM_Goal::~BM_Goal() {
+  Engine::RecycledTexts::Keep(debugInfo);
+}
+
+void BM_Goal::SetDebugInfo(std::string_view text) {
+  Engine::RecycledTexts::Assign(debugInfo, text);
 }
 
 BM_Goal::AITask* BM_Goal::ActiveTask() const {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/events/WeakEvent.h"
@@ -33,7 +34,7 @@ class BM_Goal {
       std::vector<std::unique_ptr<AITask>, Engine::RecycledAllocator<std::unique_ptr<AITask>>>;
 
   BM_Goal(eSource source, ePriority priority, Tasks tasks, eRole availableForRole);
-  virtual ~BM_Goal() = default;
+  virtual ~BM_Goal();
   BM_Goal(const BM_Goal&) = delete;
   BM_Goal& operator=(const BM_Goal&) = delete;
 
@@ -62,7 +63,8 @@ class BM_Goal {
   ePriority Priority() const { return priority; }
   void SetPriority(ePriority value) { priority = value; }
   const std::string& DebugInfo() const { return debugInfo; }
-  void SetDebugInfo(std::string text) { debugInfo = std::move(text); }
+  // The label's text keeps a recycled buffer, like the tasks' ids.
+  void SetDebugInfo(std::string_view text);
 
  protected:
   virtual void OnUpdate() {}

@@ -2,8 +2,7 @@
 // BM_TrackOrdersCountGoal: a goal that fails in the first frame the level
 // has no order waiting, and then calls its callback (once: a completed goal
 // fails no more). Success calls nothing.
-#include <functional>
-
+#include "core/events/BoundFunction.h"
 #include "simulation/ai/BM_Goal.h"
 
 class BM_TrackOrdersCountGoal : public BM_Goal {
@@ -11,7 +10,7 @@ class BM_TrackOrdersCountGoal : public BM_Goal {
   BM_TrackOrdersCountGoal(eSource goalSource,
                           ePriority goalPriority,
                           Tasks goalTasks,
-                          std::function<void()> callback,
+                          CoreGame::BoundFunction<void()> callback,
                           eRole role)
       : BM_Goal(goalSource, goalPriority, std::move(goalTasks), role),
         noOrdersCallback(std::move(callback)) {}
@@ -21,5 +20,6 @@ class BM_TrackOrdersCountGoal : public BM_Goal {
   void AfterComplete() override;
 
  private:
-  std::function<void()> noOrdersCallback;
+  // Closures too large to sit inline take a recycled block.
+  CoreGame::BoundFunction<void()> noOrdersCallback;
 };

@@ -273,12 +273,13 @@ void BM_LevelManager::GiveRealTaskToCharacter(IV_Character& character,
   else
     realTasksByCharacter.emplace_back(uid, selectedOrder);
   PlayerTask* raw = selectedOrder.get();
-  selectedOrder->TaskAccomplishedEvent().AddListener(
+  auto accomplished = selectedOrder->TaskAccomplishedEvent().AddListener(
       WeakCallbacks(), [this, uid, raw](PlayerTask*) {
         auto entry = FindKey(realTasksByCharacter, uid);
         if (entry != realTasksByCharacter.end() && entry->second.get() == raw)
           realTasksByCharacter.erase(entry);
       });
+  WatchOrderListener(*raw, nullptr, accomplished.CallbackRecord());
   if (BM_SubTask_Order* order = FirstOrder(*selectedOrder))
     StoreCharacterByOrder(order->GetGameCycleUniqueId(), character);
   if (isFromCutscene || !selectedOrder->IsCompletedNow())

@@ -312,6 +312,8 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
 
   BM_CharatersEnergyOrdersMediator& CharacterdTasksMediator() { return characterdTasksMediator; }
   const std::vector<std::unique_ptr<BM_Order_Fake>>& FakeOrders() const { return fakeOrders; }
+  // Records in the manager's own callback storage.
+  std::size_t OwnListenerCount() { return WeakCallbacks().Count(); }
   float spawnCharactersCooldown = 5.0f;
 
  protected:
@@ -331,6 +333,20 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
   void FollowReloads();
   void ReleaseModel();
 
+  // A listener an order adds to the manager's storage, ended once it can no
+  // longer act: when the event's owner is gone, or the customer it serves.
+  struct OrderListener {
+    CoreGame::WeakRef<Engine::WeakReferenceable> source;
+    CoreGame::WeakRef<IBM_Character> customer;
+    bool servesCustomer = false;
+    std::weak_ptr<CoreGame::WeakCallbackAbstract> record;
+  };
+  // `customer` null: the listener acts while its source lives.
+  void WatchOrderListener(Engine::WeakReferenceable& source,
+                          IBM_Character* customer,
+                          std::shared_ptr<CoreGame::WeakCallbackAbstract> record);
+
+  std::vector<OrderListener> orderListeners;
   std::vector<std::pair<uint32_t, CharacterRef>> charactersByOrder;
   std::vector<CharacterEntry> characters;
   std::vector<std::shared_ptr<BM_Goal>> goals;

@@ -1,5 +1,7 @@
 // The goal builders of the level manager.
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "client_view_data/view_data_tokens.pb.h"
 #include "config_game/config_env_areas.pb.h"
@@ -70,6 +72,13 @@ CoreGame::WeakRef<GameModels::IBM_Order> WeakOrder(GameModels::IBM_Order& order)
 }
 
 using Items = std::vector<std::shared_ptr<const IBM_Item>>;
+
+// The go-away steps' ids, made once: most are too long for a string's
+// inline room.
+const std::string kNoOverride;
+const std::string kGoOutsideNoOrder("GoOutside_NoOrder");
+const std::string kGoAwayNoOrder("GoAway_NoOrder");
+const std::string kGoOutsideOrderNotCompleted("GoOutside_OrderNotCompleted");
 
 // One "TakeProduct" step per ingredient of the recipe, each fetching an
 // item made for the order; `items` gets the fetched items in order.
@@ -174,12 +183,43 @@ void BM_LevelManager::CreateGoal_EatOrGoAway(IBM_Character& customer,
       self.Target()->CreateGoal_GoAway_OrderTimeCome(
           *who.Target(), watched.IsAlive() && watched.Target()->IsCompletedNow());
   };
-  if (CoreGame::TimeStamp* deadline = order->CompleteTime())
-    deadline->TimeComeEvent().AddListener(WeakCallbacks(),
-                                          [leave](CoreGame::TimeStamp*) { leave(); });
-  if (auto* task = order->ParentTask())
-    task->DestroyEvent().AddListener(WeakCallbacks(),
-                                     [leave](CoreGame::UpdatableObject*) { leave(); });
+  if (CoreGame::TimeStamp* deadline = order->CompleteTime()) {
+    auto listener = deadline->TimeComeEvent().AddListener(
+        WeakCallbacks(), [leave](CoreGame::TimeStamp*) { leave(); });
+    WatchOrderListener(*deadline, &customer, listener.CallbackRecord());
+  }
+  if (auto* task = order->ParentTask()) {
+    auto listener = task->DestroyEvent().AddListener(
+        WeakCallbacks(), [leave](CoreGame::UpdatableObject*) { leave(); });
+    WatchOrderListener(*task, &customer, listener.CallbackRecord());
+  }
+}
+
+// Every order adds listeners to the manager's storage. One whose event's
+// owner is gone is never called again, and one whose customer is gone does
+// nothing any more: each new one ends those first, so the storage holds no
+// more than the orders under way. Every reaction stays as it was.
+void BM_LevelManager::WatchOrderListener(Engine::WeakReferenceable& source,
+                                         IBM_Character* customer,
+                                         std::shared_ptr<CoreGame::WeakCallbackAbstract> record) {
+  CoreGame::WeakCallbacksStorage& storage = WeakCallbacks();
+  std::erase_if(orderListeners, [&storage](const OrderListener& listener) {
+    std::shared_ptr<CoreGame::WeakCallbackAbstract> held = listener.record.lock();
+    if (held == nullptr)
+      return true;
+    if (listener.source.IsAlive() && (!listener.servesCustomer || listener.customer.IsAlive()))
+      return false;
+    storage.Remove(*held);
+    return true;
+  });
+  if (record == nullptr)
+    return;
+  OrderListener& added = orderListeners.emplace_back();
+  added.source = CoreGame::WeakRef<Engine::WeakReferenceable>(&source);
+  added.servesCustomer = customer != nullptr;
+  if (customer != nullptr)
+    added.customer = CoreGame::WeakRef<IBM_Character>(customer);
+  added.record = record;
 }
 
 void BM_LevelManager::CreateGoal_UnavailableRecipe(
@@ -213,17 +253,19 @@ void BM_LevelManager::CreateGoal_GoAway(IBM_Character& character,
       throw CoreGame::NullReferenceException("The go-away point is gone.");
     destination = point->GetTransform().Position();
   }
-  std::string goAwayId =
-      goAwayOverrideTaskTypeId.empty() ? std::string("GoAway") : goAwayOverrideTaskTypeId;
-  std::string goOutsideId =
-      goOutsideOverrideTaskTypeId.empty() ? std::string("GoOutside") : goOutsideOverrideTaskTypeId;
+  const std::string_view goAwayId = goAwayOverrideTaskTypeId.empty()
+                                        ? std::string_view("GoAway")
+                                        : std::string_view(goAwayOverrideTaskTypeId);
+  const std::string_view goOutsideId = goOutsideOverrideTaskTypeId.empty()
+                                           ? std::string_view("GoOutside")
+                                           : std::string_view(goOutsideOverrideTaskTypeId);
   BM_Goal::Tasks tasks;
   if (character.CurrentLevelArea() != nullptr) {
-    auto exit = std::make_unique<Tasks::BM_LevelEntranceTask>(std::move(goOutsideId), nullptr);
+    auto exit = std::make_unique<Tasks::BM_LevelEntranceTask>(goOutsideId, nullptr);
     exit->SetPreferredMoveType(preferredMoveType);
     tasks.push_back(std::move(exit));
   }
-  auto walk = std::make_unique<Tasks::BM_MoveToTask>(std::move(goAwayId), nullptr, destination);
+  auto walk = std::make_unique<Tasks::BM_MoveToTask>(goAwayId, nullptr, destination);
   walk->SetPreferredMoveType(preferredMoveType);
   tasks.push_back(std::move(walk));
   character.AddGoal(
@@ -233,16 +275,16 @@ void BM_LevelManager::CreateGoal_GoAway(IBM_Character& character,
 void BM_LevelManager::CreateGoal_GoAway_NoOrder(IBM_Character& character) {
   if (character.CurrentLevelArea() != nullptr)
     CreateGoal_GoAway(character, eSource::FreeWill, eMovementType::Run, std::nullopt,
-                      "GoOutside_NoOrder", "");
+                      kGoOutsideNoOrder, kNoOverride);
   else
-    CreateGoal_GoAway(character, eSource::FreeWill, eMovementType::NotSpecified, std::nullopt, "",
-                      "GoAway_NoOrder");
+    CreateGoal_GoAway(character, eSource::FreeWill, eMovementType::NotSpecified, std::nullopt,
+                      kNoOverride, kGoAwayNoOrder);
 }
 
 void BM_LevelManager::CreateGoal_GoAway_OrderTimeCome(IBM_Character& character,
                                                       bool orderIsCompleted) {
   CreateGoal_GoAway(character, eSource::FreeWill, eMovementType::NotSpecified, std::nullopt,
-                    orderIsCompleted ? "" : "GoOutside_OrderNotCompleted", "");
+                    orderIsCompleted ? kNoOverride : kGoOutsideOrderNotCompleted, kNoOverride);
 }
 
 std::shared_ptr<BM_Goal> BM_LevelManager::CreateGoal_Eat(bool isForced,

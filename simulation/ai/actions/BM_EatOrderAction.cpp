@@ -26,7 +26,11 @@ BM_EatOrderAction::BM_EatOrderAction(const SD_EatOrderAction& record,
                                      IBM_Character& character,
                                      AITask& aiTask,
                                      BM_Interaction& used)
-    : BM_InteractionAction(record, character, aiTask, used) {}
+    : BM_InteractionAction(record, character, aiTask, used) {
+  subStates.reserve(4);
+  subStates.push_back(eAnimationSubStateType::TakePhoto);
+  subStates.push_back(eAnimationSubStateType::Talk);
+}
 
 BM_EatOrderAction::~BM_EatOrderAction() = default;
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/events/WeakRef.h"
+#include "engine/platform/RecycledBlocks.h"
 #include "simulation/ai/actions/BM_InteractionAction.h"
 #include "simulation/motion/BM_AnimationConstants.h"
 
@@ -37,7 +38,11 @@ class BM_EatOrderAction : public BM_InteractionAction {
   ~BM_EatOrderAction() override;
 
   float ChangeAnimSubStateCooldown() const { return changeAnimSubStateCooldown; }
-  const std::vector<eAnimationSubStateType>& SubStates() const { return subStates; }
+  // At most four (TakePhoto, Talk, Eat, Drink): the list takes one recycled
+  // block, as the customer that ate before left it.
+  using SubStateList =
+      std::vector<eAnimationSubStateType, Engine::RecycledAllocator<eAnimationSubStateType>>;
+  const SubStateList& SubStates() const { return subStates; }
 
  protected:
   bool CanProgress() override { return true; }
@@ -60,6 +65,5 @@ class BM_EatOrderAction : public BM_InteractionAction {
   bool hasDrink = false;
   CoreGame::WeakRef<BM_ObjectPropsGroup> foodProps;
   CoreGame::WeakRef<BM_ObjectPropsGroup> drinkProps;
-  std::vector<eAnimationSubStateType> subStates{eAnimationSubStateType::TakePhoto,
-                                                eAnimationSubStateType::Talk};
+  SubStateList subStates;
 };

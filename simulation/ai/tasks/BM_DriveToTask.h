@@ -2,6 +2,7 @@
 // BM_DriveToTask: drive to a world position.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -11,11 +12,11 @@ namespace GameModels::Base::Level::AI::Tasks {
 
 class BM_DriveToTask : public BM_Task {
  public:
-  BM_DriveToTask(std::string id,
+  BM_DriveToTask(std::string_view id,
                  IBM_InteractionObject* target,
                  const glm::vec3& driveToPosition,
                  std::optional<std::string> usePointName = std::nullopt)
-      : BM_Task(std::move(id), target, std::move(usePointName)), Position(driveToPosition) {}
+      : BM_Task(id, target, std::move(usePointName)), Position(driveToPosition) {}
 
   glm::vec3 Position;
 };

@@ -43,13 +43,13 @@ uint32_t Rescaled(uint32_t start, uint32_t oldFinish, uint32_t newFinish, uint32
 
 }  // namespace
 
-BM_EatOrderTask::BM_EatOrderTask(std::string id,
+BM_EatOrderTask::BM_EatOrderTask(std::string_view id,
                                  IBM_InteractionObject* target,
                                  CoreGame::WeakRef<GameModels::IBM_Order> order,
                                  bool waitUntilFinish,
                                  bool trackDishProgress,
                                  std::optional<std::string> usePointName)
-    : BM_Task(std::move(id), target, std::move(usePointName)),
+    : BM_Task(id, target, std::move(usePointName)),
       Order(std::move(order)),
       WaitUntilFinish(waitUntilFinish),
       TrackDishProgress(trackDishProgress) {

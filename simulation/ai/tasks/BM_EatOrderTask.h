@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/events/WeakRef.h"
 #include "model/subtasks/IBM_Order.h"
@@ -23,7 +24,7 @@ class BM_EatOrderTask : public BM_Task {
  public:
   static constexpr uint32_t cTimeCorrectionDelta = 2;
 
-  BM_EatOrderTask(std::string id,
+  BM_EatOrderTask(std::string_view id,
                   IBM_InteractionObject* target,
                   CoreGame::WeakRef<GameModels::IBM_Order> order,
                   bool waitUntilFinish,

@@ -5,6 +5,7 @@
 // level manager; a failed one satisfies nothing.
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "simulation/ai/IBM_Item.h"
 #include "simulation/ai/tasks/BM_Task.h"
@@ -13,14 +14,12 @@ namespace GameModels::Base::Level::AI::Tasks {
 
 class BM_GiveItemTask : public BM_Task {
  public:
-  BM_GiveItemTask(std::string id,
+  BM_GiveItemTask(std::string_view id,
                   IBM_InteractionObject* target,
                   std::shared_ptr<const IBM_Item> item,
                   uint32_t count,
                   std::optional<std::string> usePointName = std::nullopt)
-      : BM_Task(std::move(id), target, std::move(usePointName)),
-        Item(std::move(item)),
-        Count(count) {}
+      : BM_Task(id, target, std::move(usePointName)), Item(std::move(item)), Count(count) {}
 
   bool IsAvailable(IBM_Character& user) override;
 

@@ -2,6 +2,7 @@
 // BM_LevelEntranceTask: come into the level or go out of it through an entrance.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "simulation/ai/tasks/BM_Task.h"
 
@@ -9,10 +10,10 @@ namespace GameModels::Base::Level::AI::Tasks {
 
 class BM_LevelEntranceTask : public BM_Task {
  public:
-  BM_LevelEntranceTask(std::string id,
+  BM_LevelEntranceTask(std::string_view id,
                        IBM_InteractionObject* target,
                        std::optional<std::string> usePointName = std::nullopt)
-      : BM_Task(std::move(id), target, std::move(usePointName)) {}
+      : BM_Task(id, target, std::move(usePointName)) {}
 };
 
 }  // namespace GameModels::Base::Level::AI::Tasks

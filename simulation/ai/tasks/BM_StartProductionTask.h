@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/events/WeakRef.h"
@@ -18,13 +19,13 @@ namespace GameModels::Base::Level::AI::Tasks {
 
 class BM_StartProductionTask : public BM_Task {
  public:
-  BM_StartProductionTask(std::string id,
+  BM_StartProductionTask(std::string_view id,
                          IBM_InteractionObject* target,
                          CoreGame::WeakRef<GameModels::IBM_Order> order,
                          CoreGame::WeakRef<GameModels::BM_Recipe> recipe,
                          std::vector<std::shared_ptr<const IBM_Item>> items,
                          std::optional<std::string> usePointName = std::nullopt)
-      : BM_Task(std::move(id), target, std::move(usePointName)),
+      : BM_Task(id, target, std::move(usePointName)),
         Order(std::move(order)),
         Recipe(std::move(recipe)),
         Items(std::move(items)) {}

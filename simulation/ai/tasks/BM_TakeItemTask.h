@@ -3,6 +3,7 @@
 // "PickUpDelivery"); only targets holding them are available.
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "simulation/ai/IBM_Item.h"
 #include "simulation/ai/tasks/BM_Task.h"
@@ -11,14 +12,12 @@ namespace GameModels::Base::Level::AI::Tasks {
 
 class BM_TakeItemTask : public BM_Task {
  public:
-  BM_TakeItemTask(std::string id,
+  BM_TakeItemTask(std::string_view id,
                   IBM_InteractionObject* target,
                   std::shared_ptr<const IBM_Item> item,
                   uint32_t count,
                   std::optional<std::string> usePointName = std::nullopt)
-      : BM_Task(std::move(id), target, std::move(usePointName)),
-        Item(std::move(item)),
-        Count(count) {}
+      : BM_Task(id, target, std::move(usePointName)), Item(std::move(item)), Count(count) {}
 
   bool AvailableTargetCheck(IBM_InteractionObject& target) override {
     return Item != nullptr && target.HasInInventory(*Item, Count);

@@ -1,5 +1,6 @@
 #include "simulation/ai/tasks/BM_Task.h"
 
+#include "engine/platform/RecycledTexts.h"
 #include "simulation/ai/IBM_Character.h"
 #include "simulation/ai/IBM_LevelManager.h"
 
@@ -9,13 +10,21 @@ namespace {
 const std::string kNoUsePoint;
 }
 
-BM_Task::BM_Task(std::string id,
+BM_Task::BM_Task(std::string_view id,
                  IBM_InteractionObject* target,
                  std::optional<std::string> usePointName)
-    : typeId(std::move(id)),
+    : typeId(Engine::RecycledTexts::Make(id)),
       isTargetFixed(target != nullptr),
       targetObject(target),
       fixedUsePointName(std::move(usePointName)) {}
+
+BM_Task::~BM_Task() {
+  Engine::RecycledTexts::Keep(typeId);
+}
+
+void BM_Task::SetTypeId(std::string_view id) {
+  Engine::RecycledTexts::Assign(typeId, id);
+}
 
 bool BM_Task::IsValid(IBM_Character* user) {
   if (!isTargetFixed)

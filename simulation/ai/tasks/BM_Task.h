@@ -9,9 +9,12 @@
 //   target makes the task invalid, unavailable and without interaction.
 // - Without a fixed target the level manager is asked; once it is gone the
 //   task is unavailable and finds nothing.
+// - Its type id's text keeps a recycled buffer (ids often outgrow the
+//   string's inline room).
 // Main thread only.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/events/WeakRef.h"
 #include "engine/platform/RecycledBlocks.h"
@@ -25,10 +28,10 @@ namespace GameModels::Base::Level::AI::Tasks {
 
 class BM_Task : public Engine::RecycledStorage {
  public:
-  BM_Task(std::string typeId,
+  BM_Task(std::string_view typeId,
           IBM_InteractionObject* target,
           std::optional<std::string> usePointName);
-  virtual ~BM_Task() = default;
+  virtual ~BM_Task();
   BM_Task(const BM_Task&) = delete;
   BM_Task& operator=(const BM_Task&) = delete;
 
@@ -41,7 +44,7 @@ class BM_Task : public Engine::RecycledStorage {
   void Reset() { isComplete = false; }
 
   const std::string& TypeId() const { return typeId; }
-  void SetTypeId(std::string id) { typeId = std::move(id); }
+  void SetTypeId(std::string_view id);
   eSource Source() const { return source; }
   void SetSource(eSource value) { source = value; }
   eResult CompletedResult() const { return completedResult; }

@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,11 @@ class LoadedLobby : public Engine::WeakReferenceable, public CoreGame::AppState_
 // A plain tagged component: no game lifecycle of its own.
 class Tagged : public TaggedBehaviour {};
 class OtherTagged : public TaggedBehaviour {};
+// One that goes the way a despawned game component does.
+class Leaving : public TaggedBehaviour {
+ public:
+  void Despawn() { ClearBeforeDespawn(); }
+};
 
 // A UI-widget-like element whose activity the registry honours.
 class Widget : public Engine::Component, public CoreGame::IActivableElement {
@@ -228,6 +234,72 @@ TEST_F(GameTagsManagerTest, FlippingLongTagsKeepsTheListsExactAndAllocatesNothin
   EXPECT_EQ(obj.SettedGameTags(), (Tags{"UI_HandItem_Stays_Always_Here"}));
 }
 
+// A tag nobody holds any more is forgotten at the registry's next update;
+// one still named by the entry of a component destroyed without clearing
+// its tags stays, and a forgotten tag can be registered again.
+TEST_F(GameTagsManagerTest, ATagNobodyHoldsIsForgottenAtTheNextUpdate) {
+  const std::string own = "Character_Dario_Quist_0001";
+  Tagged& customer = Make("customer", {own, "Customer"});
+  Tagged& other = Make("other", {"Customer"});
+  Tagged& stale = Make("stale", {"held"});
+  customer.UnregisterDynamicGameTag({own, "Customer"});
+  ASSERT_NE(registry.FindTagEntry(own), nullptr);  // until the update
+  Engine::Destroy(&stale);                         // no despawn: its entry still names the tag
+  rt.Frame();
+  EXPECT_EQ(registry.FindTagEntry(own), nullptr);
+  EXPECT_EQ(registry.TryFindEntity(own, true), nullptr);
+  ASSERT_NE(registry.FindTagEntry("Customer"), nullptr);
+  EXPECT_EQ(registry.TryFindEntity("Customer"), &other.GetSceneObject());
+  EXPECT_NE(registry.FindTagEntry("held"), nullptr);
+
+  customer.RegisterDynamicGameTag({own});
+  rt.Frame();
+  EXPECT_EQ(registry.TryFindEntity(own), &customer.GetSceneObject());
+  ASSERT_NE(registry.FindObjectEntry(customer.InstanceId()), nullptr);
+  ASSERT_EQ(registry.FindObjectEntry(customer.InstanceId())->TagEntries.size(), 1u);
+  EXPECT_EQ(registry.FindObjectEntry(customer.InstanceId())->TagEntries[0],
+            registry.FindTagEntry(own));
+}
+
+// Customers come and go, each under a tag of its own (their objects are
+// pooled, so two components serve them all): once the first ones went, the
+// registry keeps none of the old tags and the next ones cost no heap (their
+// entries and texts take the storage the last ones left).
+TEST_F(GameTagsManagerTest, CustomersWithTagsOfTheirOwnLeaveTheRegistryBoundedAndCostNoHeap) {
+  constexpr std::size_t kCustomers = 40, kWarm = 3;
+  Leaving* pooled[2] = {&Make<Leaving>("first"), &Make<Leaving>("second")};
+  std::vector<Tags> tags;
+  for (std::size_t i = 0; i < kCustomers; ++i)
+    tags.push_back({"Character_visitor_" + std::to_string(1000 + i), "Customer"});
+  CoreGame::GameCycleManager& cycle = CoreGame::GameCycleManager::Instance();
+  auto visit = [&](std::size_t i) {
+    Leaving& customer = *pooled[i % 2];
+    customer.RegisterDynamicGameTag(tags[i]);
+    cycle.FrameUpdate();
+    const bool found = registry.TryFindEntity(tags[i][0]) == &customer.GetSceneObject();
+    if (i % 4 < 2)
+      customer.UnregisterDynamicGameTag(tags[i]);
+    else
+      customer.Despawn();
+    cycle.FrameUpdate();
+    return found;
+  };
+  for (std::size_t i = 0; i < kWarm; ++i)
+    EXPECT_TRUE(visit(i));
+
+  ScopedAllocationCounter allocations;
+  std::size_t found = 0;
+  for (std::size_t i = kWarm; i < kCustomers; ++i)
+    found += visit(i) ? 1u : 0u;
+  EXPECT_EQ(allocations.Count(), 0u);
+  EXPECT_EQ(found, kCustomers - kWarm);
+  for (const Tags& own : tags)
+    EXPECT_EQ(registry.FindTagEntry(own[0]), nullptr) << own[0];
+  EXPECT_EQ(registry.FindTagEntry("Customer"), nullptr);
+  for (Leaving* customer : pooled)
+    EXPECT_EQ(registry.FindObjectEntry(customer->InstanceId()), nullptr);
+}
+
 TEST_F(GameTagsManagerTest, AComponentMayUnregisterItsOwnTagList) {
   Tagged& obj = Make("obj", {"a", "b", "c"});
   obj.UnregisterDynamicGameTag(obj.SettedGameTags());
@@ -298,7 +370,7 @@ TEST_F(GameTagsManagerTest, ADummyRegistersItsEditorTagsWhenAddedAndClearsThemWh
   Engine::Destroy(&o);
   rt.Frame();
   EXPECT_EQ(registry.FindObjectEntry(id), nullptr);
-  EXPECT_TRUE(registry.FindTagEntry("editor")->Objects().empty());
+  EXPECT_EQ(registry.TryFindEntity("editor", true), nullptr);
 }
 
 TEST_F(GameTagsManagerTest, AGameComponentRegistersItsEditorTagsAtSpawnAndClearsThemAtDespawn) {
@@ -490,6 +562,31 @@ TEST_F(GameTagsManagerTest, DisappearanceFiresOnDeactivationUnregistrationAndDes
     EXPECT_EQ(gone.size(), 1u) << c.name;
     storage.Clear();
   }
+}
+
+// An emptied tag is kept until the update (and while a disappearance watch
+// names it), so a watch made in between still sees its object leave the
+// tag; once the tag is forgotten, it reads as one never registered.
+TEST_F(GameTagsManagerTest, AnEmptiedTagIsKeptWhileADisappearanceWatchNamesIt) {
+  Tagged& left = Make("left", {"tag"});
+  Tagged& later = Make("later", {"other"});
+  left.UnregisterDynamicGameTag({"tag"});
+  later.UnregisterDynamicGameTag({"other"});
+  int leftCalls = 0, laterCalls = 0;
+  registry.WhenObjectDisappear("tag", left.GetSceneObject(), storage,
+                               [&](const auto&) { ++leftCalls; });
+  rt.Frame();
+  EXPECT_EQ(leftCalls, 1);
+  EXPECT_EQ(registry.FindTagEntry("tag"), nullptr);  // the watch fired and went
+  EXPECT_EQ(registry.FindTagEntry("other"), nullptr);
+
+  registry.WhenObjectDisappear("other", later.GetSceneObject(), storage2,
+                               [&](const auto&) { ++laterCalls; });
+  rt.Frame(2);
+  EXPECT_EQ(laterCalls, 0);
+  Engine::Destroy(&later.GetSceneObject());
+  rt.Frame();
+  EXPECT_EQ(laterCalls, 1);
 }
 
 TEST_F(GameTagsManagerTest, DisappearanceHonoursItsOwnActivityRuleAndWaitsForAnUnknownTag) {

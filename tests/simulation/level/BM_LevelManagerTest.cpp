@@ -445,6 +445,39 @@ TEST_F(GoalBuildersTest, EatingEndsWithLeavingWhenTheOrderTimeComes) {
   EXPECT_EQ(MoveSteps(Last()), (std::vector<std::string>{"GoAway/NotSpecified"}));
 }
 
+// Each order a customer eats from adds listeners to the manager's storage
+// (its time, its task's end, the task's accomplishment). Those of customers
+// and tasks that went are ended at the next order: however many come, the
+// storage holds only what the orders under way need.
+TEST_F(GoalBuildersTest, AnOrdersListenersEndWithItsCustomerAndItsTask) {
+  auto running = [this] {
+    return doc.mutable_visitortasksprogress()
+        ->mutable_groupsdata(0)
+        ->mutable_groupentries(0)
+        ->mutable_tasksprogress()
+        ->mutable_runningtasks();
+  };
+  const std::size_t idle = level->OwnListenerCount();
+  std::vector<std::size_t> added;
+  for (uint32_t id = 10; id < 40; ++id) {
+    VisitorTask(id);
+    ApplyAndFlush(doc);
+    auto visitor = View("v" + std::to_string(id));
+    level->CreateGoal_EatOrGoAway(visitor->interaction, nullptr, false);
+    ASSERT_EQ(visitor->interaction.goals.back()->DebugInfo(), "Eat") << id;
+    added.push_back(level->OwnListenerCount() - idle);
+    // Served: the task is accomplished, the customer goes, the task leaves
+    // the model.
+    running()->Mutable(0)->set_iscompleted(true);
+    ApplyAndFlush(doc);
+    visitor.reset();
+    running()->Clear();
+    ApplyAndFlush(doc);
+  }
+  // The order under way: its time, its task's end, its accomplishment.
+  EXPECT_EQ(added, std::vector<std::size_t>(30, 3u));
+}
+
 }  // namespace
 
 namespace {
