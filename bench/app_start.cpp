@@ -1,16 +1,24 @@
 // The client on the bundled content, offline, on manual clocks: a start to
-// loaded (wall time, and frames as a counter), and one game request's whole
-// road (queued, predicted, sent, answered by the fake server after its lag,
-// compared and saved), counted in frames too.
+// loaded and, beside it, the shutdown of a loaded client (process CPU time,
+// frames as a counter), and one game request's whole road (queued,
+// predicted, sent, answered by the fake server after its lag, compared and
+// saved), counted in frames too.
 //
-// A start is measured in process from making the client to loaded, and its
-// shutdown is inside each iteration too (the client goes at the end of the
-// loop's body). No floor stands beside it: the figure is an absolute one.
-// It leaves out what a fresh process pays once and a later start in the
-// same process does not (the dynamic loader, protobuf's descriptor pool,
-// function-local statics): only the first iteration pays them, and the
-// median leaves them out.
+// The start is timed in process from making the client to loaded: the
+// client's construction, and every frame up to the tenth loading step done.
+// Timing pauses around its shutdown (the client and its data folder going),
+// which BM_OfflineShutdownAfterLoaded times alone: the client's destruction
+// after a start to loaded, without the folder's removal. Both use the
+// process's CPU time (every thread's), not wall time: a start writes its
+// prefs and save with fsync, and the disk's wait is no CPU the target
+// counts (the wall time is still shown). No floor stands beside them: the
+// figures are absolute ones. They leave out what a fresh process pays once
+// and a later start in the same process does not (the dynamic loader,
+// protobuf's descriptor pool, function-local statics): only the first
+// iteration pays them, and the median leaves them out.
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include <benchmark/benchmark.h>
 
@@ -31,16 +39,39 @@ using BenchSupport::BenchClient;
 void BM_OfflineStartToLoaded(benchmark::State& state) {
   int64_t frames = 0;
   for (auto _ : state) {
-    BenchClient run("bench_app_start");
-    if (!run->StepUntilLoaded(100)) {
+    std::optional<BenchClient> run(std::in_place, "bench_app_start");
+    const bool loaded = (*run)->StepUntilLoaded(100);
+    frames = (*run)->Frames();
+    state.PauseTiming();
+    run.reset();
+    state.ResumeTiming();
+    if (!loaded) {
       state.SkipWithError("not loaded");
       break;
     }
-    frames = run->Frames();
   }
   state.counters["frames"] = static_cast<double>(frames);
 }
-BENCHMARK(BM_OfflineStartToLoaded)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OfflineStartToLoaded)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// A loaded client going: everything it made and registered torn down.
+void BM_OfflineShutdownAfterLoaded(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::optional<BenchClient> run(std::in_place, "bench_app_shutdown");
+    const bool loaded = (*run)->StepUntilLoaded(100);
+    state.ResumeTiming();
+    run->app.reset();
+    state.PauseTiming();
+    run.reset();
+    state.ResumeTiming();
+    if (!loaded) {
+      state.SkipWithError("not loaded");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_OfflineShutdownAfterLoaded)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // One use of a table (a decor object: the rules change nothing) from the
 // queue to the back end's confirmation, on a loaded client.

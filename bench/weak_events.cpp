@@ -129,6 +129,24 @@ void BM_Signals2Resubscribe(benchmark::State& state) {
 BENCHMARK(BM_WeakEventResubscribe);
 BENCHMARK(BM_Signals2Resubscribe);
 
+// Start-up: n listeners, made one after another, join one event that does
+// not fire yet (the app-state events every behaviour joins). Time is for all
+// n joins and the listeners' going.
+void BM_WeakEventJoinMany(benchmark::State& state) {
+  const auto n = static_cast<std::size_t>(state.range(0));
+  std::vector<Listener> listeners(n);
+  for (auto _ : state) {
+    CoreGame::WeakEventArgs1<int> event;
+    for (auto& listener : listeners)
+      event.AddListener(listener.storage, {&listener, &Listener::On});
+    benchmark::DoNotOptimize(event.DelegateCount());
+    for (auto& listener : listeners)
+      listener.storage.Clear();
+  }
+}
+
+BENCHMARK(BM_WeakEventJoinMany)->Arg(10)->Arg(100)->Arg(1000);
+
 }  // namespace
 
 // Counting allocator for the "allocs" figure. GCC cannot see that our

@@ -7,7 +7,8 @@
 // - Invoke calls the live listeners in subscription order over a snapshot
 //   taken at the start of the pass. A listener disposed or removed before its
 //   turn is not called; dead delegates are dropped by the walks that meet
-//   them (a pass, RemoveListener, IsEmpty, InitAddedEvent).
+//   them (a pass, RemoveListener, IsEmpty, InitAddedEvent) and by an add
+//   (to a long list, once it has doubled since the last such sweep).
 // - A listener's exception is caught and logged ("Was exception in
 //   callback." on "WeakDelegate") and the pass goes on.
 // - In-pass rule: a listener added during a pass is called at once with the
@@ -178,6 +179,8 @@ class WeakEvent final : public IWeakEvent<Args...> {
   using DelegateList = std::vector<Delegate, Engine::RecycledAllocator<Delegate>>;
   using ArgPointers = std::tuple<std::remove_reference_t<CallParam<Args>>*...>;
 
+  static constexpr std::size_t kSweepEveryAdd = 32;
+
   struct WalkGuard {
     bool destroyed = false;
     WalkGuard* outer = nullptr;
@@ -194,6 +197,9 @@ class WeakEvent final : public IWeakEvent<Args...> {
     // Shared only with a running hook call, so the hook may replace itself.
     std::shared_ptr<AddedHook> callbackHook;
     WalkGuard* walks = nullptr;
+    // A long list's add outside a pass at this many listeners drops the
+    // dead ones first.
+    std::size_t sweepAt = 0;
   };
 
   // One walk over a snapshot of the listeners, in a buffer of its own depth.
@@ -274,32 +280,25 @@ class WeakEvent final : public IWeakEvent<Args...> {
     }
   }
 
+  // `delegate` is fresh: its record was just made, so no listener held can
+  // share it (a held one, dead or alive, keeps its record's block) and there
+  // is nothing to look for.
   void AddStep(const Delegate& delegate, bool isWhen) {
     if (!delegate.IsAlive())
       return;
     State& state = EnsureState();
     DelegateList& delegates = state.delegates;
-    bool present = false;
-    if (state.passDepth == 0) {
-      // Dead delegates go in the same scan: an event that many short-lived
-      // listeners join (every component's start-up) would otherwise keep
-      // them all and make each add slower than the last.
-      std::erase_if(delegates, [&](const Delegate& d) {
-        if (!d.IsAlive())
-          return true;
-        present = present || d.SameRecord(delegate);
-        return false;
-      });
-    } else {
-      for (const auto& d : delegates) {
-        if (d.SameRecord(delegate)) {
-          present = true;
-          break;
-        }
-      }
+    if (state.passDepth == 0 &&
+        (delegates.size() < kSweepEveryAdd || delegates.size() >= state.sweepAt)) {
+      // Dead ones go here too, so an event that short-lived listeners join
+      // stays bounded. A short list is swept at every add, so it holds no
+      // dead listener's block longer than before; a long one (every
+      // behaviour's start-up joins a few) once it has doubled since the last
+      // sweep, so its adds cost no scan of the others.
+      RefreshAliveStatus();
+      state.sweepAt = 2 * delegates.size();
     }
-    if (!present)
-      delegates.push_back(delegate);
+    delegates.push_back(delegate);
     if (state.passDepth > 0) {
       if (!isSignal_) {
         std::apply([&](auto*... a) { delegate.Invoke(*a...); }, state.currentArgs);

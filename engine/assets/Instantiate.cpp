@@ -297,6 +297,7 @@ SceneObject& InstantiateDeferred(const SceneObject& source, Scene& scene, SceneO
     SceneObject* under = node.parent < 0 ? parent : s.made[static_cast<size_t>(node.parent)];
     SceneObject& made = under != nullptr ? under->CreateChild(from.Name(), kind)
                                          : scene.CreateObject(from.Name(), kind);
+    made.Reserve(from.ChildCount(), from.ComponentCount());
     made.SetActive(from.ActiveSelf());
     made.SetLayer(from.Layer());
     CopyPlacement(from.GetTransform(), made.GetTransform());

@@ -1,10 +1,31 @@
 #include "engine/scene/ComponentRegistry.h"
 
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 
 #include <cxxabi.h>
 
 namespace Engine {
+
+namespace {
+
+// Every copied component makes one by its type, and hashing the type's name
+// is most of a look-up. A small table keyed by the address of the type's
+// name remembers the factory: the type table's entries never move or go
+// (a new registration of a type replaces the factory in place), and a type
+// with another name address only misses.
+struct FactorySlot {
+  const char* name = nullptr;
+  const ComponentRegistry::Factory* factory = nullptr;
+};
+std::array<FactorySlot, 256> factorySlots;
+
+FactorySlot& SlotOf(const char* name) {
+  return factorySlots[(reinterpret_cast<uintptr_t>(name) >> 4) % factorySlots.size()];
+}
+
+}  // namespace
 
 ComponentRegistry::Tables::Tables() {
   const auto add = [this](std::string name, std::type_index type, Factory factory) {
@@ -42,9 +63,13 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) {
 
 std::unique_ptr<Component> ComponentRegistry::Create(std::type_index type) {
   const auto& t = Get();
+  FactorySlot& slot = SlotOf(type.name());
+  if (slot.name == type.name())
+    return (*slot.factory)();
   auto it = t.byType.find(type);
   if (it == t.byType.end())
     return nullptr;
+  slot = FactorySlot{type.name(), &it->second};
   return it->second();
 }
 

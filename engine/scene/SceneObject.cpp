@@ -82,6 +82,11 @@ SceneObject& SceneObject::CreateChild(std::string name, TransformKind kind) {
   return *children_.back();
 }
 
+void SceneObject::Reserve(size_t children, size_t components) {
+  children_.reserve(children);
+  components_.reserve(components);
+}
+
 std::vector<SceneObject::Owned>& SceneObject::OwnerList() const {
   return parent_ != nullptr ? parent_->children_ : scene_->roots_;
 }

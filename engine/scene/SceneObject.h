@@ -105,6 +105,9 @@ class SceneObject final : public Object {
   Component& AttachComponent(std::unique_ptr<Component> component);
   Component& AttachComponentDeferred(std::unique_ptr<Component> component);
   void AwakeDeferred();
+  // Room for this many children and components in all, so a copy of an
+  // object of known shape grows each list once.
+  void Reserve(size_t children, size_t components);
 
   size_t ComponentCount() const { return components_.size(); }
   Component& ComponentAt(size_t index) const { return *components_.at(index); }

@@ -20,19 +20,45 @@ PoolInstanceEntry::PoolInstanceEntry(Engine::SceneObject& go,
   cachedComponent = component;
 }
 
+namespace {
+
+// The behaviours and particle systems of an object and its descendants,
+// inactive ones included, each list in pre-order: one walk for both, a
+// cast per component type, not per component.
+void CollectPooled(const Engine::SceneObject& object,
+                   std::vector<CoreGame::GameBehaviour*>& behaviours,
+                   std::vector<Engine::ParticleSystem*>& particles) {
+  if (!object.IsAlive())
+    return;
+  for (size_t i = 0; i < object.ComponentCount(); ++i) {
+    Engine::Component& c = object.ComponentAt(i);
+    if (!c.IsAlive())
+      continue;
+    if (auto* behaviour = Engine::CachedCast<CoreGame::GameBehaviour>(c))
+      behaviours.push_back(behaviour);
+    if (auto* particle = Engine::CachedCast<Engine::ParticleSystem>(c))
+      particles.push_back(particle);
+  }
+  for (size_t i = 0; i < object.ChildCount(); ++i)
+    CollectPooled(object.Child(i), behaviours, particles);
+}
+
+}  // namespace
+
 void PoolInstanceEntry::Init(Engine::SceneObject& go) {
   entityInstance = &go;
   instanceId = go.InstanceId();
   wasActiveSelf = go.ActiveSelf();
   poolableComponent = &go.AddComponent<PoolInstanceBehaviour>();
-  std::vector<CoreGame::GameBehaviour*> behaviours;
-  // Every pooled instance is walked once as it joins: a cast per component
-  // type, not per component.
-  Engine::CachedComponentsInChildren(go, behaviours, /*includeInactive=*/true);
+  // Every pooled instance is walked once as it joins; the walk's lists are
+  // kept between entries (the walk calls no hook).
+  static std::vector<CoreGame::GameBehaviour*> behaviours;
+  static std::vector<Engine::ParticleSystem*> particles;
+  behaviours.clear();
+  particles.clear();
+  CollectPooled(go, behaviours, particles);
   childComponents.assign(behaviours.begin(), behaviours.end());
   initializeScratch.reserve(behaviours.size());
-  std::vector<Engine::ParticleSystem*> particles;
-  Engine::CachedComponentsInChildren(go, particles, /*includeInactive=*/true);
   childParticles.assign(particles.begin(), particles.end());
 }
 

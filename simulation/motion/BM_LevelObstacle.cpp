@@ -37,12 +37,19 @@ void BM_LevelObstacle::Enable(bool enable) {
   if (enable == isEnabled)
     return;
   isEnabled = enable;
-  if (V_LevelPathfindingManager* m = FindManager()) {
-    if (enable)
+  if (enable) {
+    if (V_LevelPathfindingManager* m = FindManager()) {
       m->RegisterObstacle(*this);
-    else
-      m->UnregisterObstacle(*this);
+      registeredWith = m;
+    }
+    return;
   }
+  // Only the manager it joined holds it. Once that one is gone (at a
+  // shutdown the whole scene dies before any obstacle leaves), there is
+  // nothing to leave: no search of the scenes, no exception to catch.
+  if (V_LevelPathfindingManager* m = registeredWith.Target())
+    m->UnregisterObstacle(*this);
+  registeredWith.Reset();
 }
 
 void BM_LevelObstacle::RecalculateBounds() {

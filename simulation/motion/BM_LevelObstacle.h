@@ -20,6 +20,7 @@
 #include <glm/glm.hpp>
 
 #include "core/components/GameBehaviour.h"
+#include "core/events/WeakRef.h"
 #include "core/properties/EventedProperty.h"
 #include "engine/physics/Bounds.h"
 #include "engine/scene/RecordList.h"
@@ -29,6 +30,7 @@
 namespace GameModels {
 class BM_EnvWall;
 }
+class V_LevelPathfindingManager;
 
 class BM_LevelObstacle : public CoreGame::GameBehaviour {
  public:
@@ -60,6 +62,7 @@ class BM_LevelObstacle : public CoreGame::GameBehaviour {
 
   CoreGame::EventedProperty<BM_LevelObstacle, Engine::Bounds> bounds{Engine::Bounds{}, this};
   bool isEnabled = false;
+  CoreGame::WeakRef<V_LevelPathfindingManager> registeredWith;  // while enabled
 };
 
 class BM_DynamicObstacle : public BM_LevelObstacle {

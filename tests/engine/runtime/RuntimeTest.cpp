@@ -354,6 +354,25 @@ TEST_F(RuntimeTest, AddComponentByRegisteredName) {
   EXPECT_EQ(c->Name(), "o");
 }
 
+// A copy is made by the component's type, whose factory is remembered; a
+// later registration of the type must still be the one that makes it.
+TEST_F(RuntimeTest, ACopyByTypeIsMadeByTheTypesLatestRegistration) {
+  using Engine::ComponentRegistry;
+  struct Tagged : Recorder {
+    explicit Tagged(std::string tag) : Recorder(nullptr, std::move(tag)) {}
+  };
+  const std::type_index type(typeid(Tagged));
+  EXPECT_EQ(ComponentRegistry::Create(type), nullptr);  // not registered yet
+  for (const char* tag : {"first", "second"}) {
+    ComponentRegistry::Register("Tagged", type, [tag] { return std::make_unique<Tagged>(tag); });
+    for (int i = 0; i < 2; ++i) {
+      std::unique_ptr<Engine::Component> made = ComponentRegistry::Create(type);
+      ASSERT_NE(made, nullptr);
+      EXPECT_EQ(static_cast<Tagged&>(*made).tag_, tag);
+    }
+  }
+}
+
 class SceneSwitcher : public Recorder {
  public:
   using Recorder::Recorder;

@@ -16,6 +16,7 @@
 #include "simulation/motion/BM_LevelObstacle.h"
 #include "simulation/motion/V_LevelPathfindingManager.h"
 #include "tests/engine/TestSupport.h"
+#include "tests/support/CountingAllocator.h"
 
 namespace {
 
@@ -123,6 +124,35 @@ TEST_F(V_LevelPathfindingManagerTest, OneBatchAtATimeAndMovesReRasterise) {
   EXPECT_FALSE(manager.NeedUpdate());
   EXPECT_TRUE(grid->Walkable(Node(6, 6)));
   EXPECT_FALSE(grid->Walkable(Node(3, 6)));
+}
+
+// At a shutdown the manager goes before the obstacles leave: leaving then
+// looks for no manager (no search of the scenes, no exception raised and
+// caught), and a manager made later is joined and left as the first was.
+TEST_F(V_LevelPathfindingManagerTest, AnObstacleThatOutlivesItsManagerLeavesQuietly) {
+  auto& rug = Obstacle<BM_DynamicObstacle>({5.2f, 5.2f}, {5.8f, 5.8f});
+  rug.Enable(true);
+  Frame();
+  EXPECT_EQ(grid->Penalty(Node(5, 5)), 1000000u);
+  Engine::Destroy(&V_LevelPathfindingManager::Instance().GetSceneObject());
+  Frame();
+  ASSERT_FALSE(V_LevelPathfindingManager::IsAlive());
+  {
+    CoreGameTest::ScopedAllocationCounter allocs;
+    rug.Enable(false);
+    EXPECT_EQ(allocs.Count(), 0u);
+  }
+  EXPECT_FALSE(rug.IsEnabled());
+
+  auto& next = scene.CreateObject("next manager").AddComponent<V_LevelPathfindingManager>();
+  rug.Enable(true);
+  Frame();
+  EXPECT_EQ(next.NodesData().size(), 1u);
+  rug.Enable(false);
+  Frame();
+  EXPECT_TRUE(next.NodesData().empty());
+  EXPECT_EQ(grid->Penalty(Node(5, 5)), 0u);
+  EXPECT_TRUE(errors.entries.empty());
 }
 
 TEST_F(V_LevelPathfindingManagerTest, AvailablePositionAndPenaltyErrors) {
