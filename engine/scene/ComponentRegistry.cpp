@@ -14,12 +14,13 @@ namespace {
 // is most of a look-up. A small table keyed by the address of the type's
 // name remembers the factory: the type table's entries never move or go
 // (a new registration of a type replaces the factory in place), and a type
-// with another name address only misses.
+// with another name address only misses. One table per thread, so a
+// thread that makes components needs no lock.
 struct FactorySlot {
   const char* name = nullptr;
   const ComponentRegistry::Factory* factory = nullptr;
 };
-std::array<FactorySlot, 256> factorySlots;
+thread_local std::array<FactorySlot, 256> factorySlots;
 
 FactorySlot& SlotOf(const char* name) {
   return factorySlots[(reinterpret_cast<uintptr_t>(name) >> 4) % factorySlots.size()];

@@ -52,8 +52,8 @@ void PoolInstanceEntry::Init(Engine::SceneObject& go) {
   poolableComponent = &go.AddComponent<PoolInstanceBehaviour>();
   // Every pooled instance is walked once as it joins; the walk's lists are
   // kept between entries (the walk calls no hook).
-  static std::vector<CoreGame::GameBehaviour*> behaviours;
-  static std::vector<Engine::ParticleSystem*> particles;
+  thread_local std::vector<CoreGame::GameBehaviour*> behaviours;
+  thread_local std::vector<Engine::ParticleSystem*> particles;
   behaviours.clear();
   particles.clear();
   CollectPooled(go, behaviours, particles);
