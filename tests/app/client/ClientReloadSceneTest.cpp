@@ -83,9 +83,7 @@ class ClientReloadScene : public ClientTest::ClientTestBed {
 };
 
 TEST_F(ClientReloadScene, TheCourierAndTheTerracesMarkerServeTheModelOfEachReload) {
-  client = Make(7);
-  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
-  ClientTest::PlayFirstTutorial(*client);
+  client = Loaded(Options(7));
   ASSERT_TRUE(client->StepUntilIdle(120));
   ExpectTheCourierSaysWhenHisTaskComes();
   if (HasFatalFailure())

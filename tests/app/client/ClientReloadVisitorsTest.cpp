@@ -67,9 +67,7 @@ class ClientReloadVisitors : public ClientTest::ClientTestBed {
 };
 
 TEST_F(ClientReloadVisitors, AVisitorAfterAReloadBringsAnOrderOfTheNewModelThatIsServed) {
-  client = Make(7);
-  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
-  ClientTest::PlayFirstTutorial(*client);
+  client = Loaded(Options(7));
   ASSERT_TRUE(client->StepUntilIdle(120));
   ASSERT_NE(WaitForACustomer().task, nullptr) << "visitors sit with orders before the reload";
 
