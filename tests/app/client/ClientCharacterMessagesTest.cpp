@@ -24,13 +24,7 @@ using Kelvra::Game::LocalizationManager;
 class ClientCharacterMessages : public ClientTest::ClientTestBed {
  protected:
   ClientCharacterMessages() : ClientTestBed("client-character-messages") {}
-  std::unique_ptr<CoreGame::App::ClientApp> Loaded() {
-    auto client = Make(7);
-    EXPECT_TRUE(client->StepUntilLoaded(60)) << out.str();
-    ClientTest::PlayFirstTutorial(*client);
-    client->StepUntilIdle(120);
-    return client;
-  }
+  std::unique_ptr<CoreGame::App::ClientApp> Loaded() { return ClientTestBed::Loaded(Options(7)); }
   static CoreGame::UI_MessageElement* Chat(V_Character& character) {
     auto* hud = dynamic_cast<CoreGame::UI_CharacterHUD*>(character.Hud());
     return hud != nullptr ? hud->MessageElement() : nullptr;

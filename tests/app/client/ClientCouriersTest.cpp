@@ -73,10 +73,7 @@ class ClientCouriers : public ClientTest::ClientTestBed {
   ClientCouriers() : ClientTestBed("client-couriers") {}
 
   void SetUp() override {
-    client = Make(7);
-    ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
-    ClientTest::PlayFirstTutorial(*client);
-    client->StepUntilIdle(120);
+    client = Loaded(Options(7));
     CoreGame::Requests::Requester::Instance()->AddedEvent().AddListener(
         listeners, [this](const std::shared_ptr<IRequest>& request) {
           made.push_back(request->RequestData().GetDescriptor()->name());

@@ -111,10 +111,7 @@ class ClientMissions : public ClientTest::ClientTestBed {
 // customers well within an hour of play, and the table takes each mission
 // as it comes.
 TEST_F(ClientMissions, TheTableExplainsItsEmptyBoardThenTakesTheSecondLevelsMissionOntoTheBoard) {
-  auto client = Make(7);
-  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
-  ClientTest::PlayFirstTutorial(*client);
-  client->StepUntilIdle(120);
+  auto client = Loaded(Options(7));
   ASSERT_NE(Table(), nullptr) << "the level holds the missions table";
   EXPECT_TRUE(TableEntry().EntryTasks().Elements().empty()) << "a new profile has no mission";
 
