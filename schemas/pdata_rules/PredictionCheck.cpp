@@ -50,6 +50,13 @@ void StripTokens(pdata::Tokens& tokens) {
     actual->erase(it);
 }
 
+// The events' own records without their task container, which the back
+// end refreshes and generates like the game-base ones.
+void CopyPredictedEvents(const pdata::EventsProgress& from, pdata::EventsProgress& to) {
+  to.mutable_activeevents()->CopyFrom(from.activeevents());
+  CopyUnknownFields(from, to);
+}
+
 }  // namespace
 
 void StripUnpredictedFields(PDataGameBase& document) {
@@ -58,6 +65,8 @@ void StripUnpredictedFields(PDataGameBase& document) {
     StripStats(*document.mutable_stats());
   if (document.has_tokens())
     StripTokens(*document.mutable_tokens());
+  if (document.has_eventsprogress())
+    document.mutable_eventsprogress()->clear_tasksystemprogress();
 }
 
 PDataGameBase StrippedForPredictionCheck(const PDataGameBase& document) {
@@ -86,7 +95,7 @@ PDataGameBase StrippedForPredictionCheck(const PDataGameBase& document) {
   if (document.has_hand())
     *out.mutable_hand() = document.hand();
   if (document.has_eventsprogress())
-    *out.mutable_eventsprogress() = document.eventsprogress();
+    CopyPredictedEvents(document.eventsprogress(), *out.mutable_eventsprogress());
   if (document.has_competitionsprogress())
     *out.mutable_competitionsprogress() = document.competitionsprogress();
   CopyUnknownFields(document, out);
@@ -111,13 +120,13 @@ class BorrowingView {
       view_.unsafe_arena_set_allocated_boxes(Borrow(source.boxes()));
     if (source.has_hand())
       view_.unsafe_arena_set_allocated_hand(Borrow(source.hand()));
-    if (source.has_eventsprogress()) {
-      view_.unsafe_arena_set_allocated_eventsprogress(Borrow(source.eventsprogress()));
-    }
     if (source.has_competitionsprogress()) {
       view_.unsafe_arena_set_allocated_competitionsprogress(Borrow(source.competitionsprogress()));
     }
-    // Stats and Tokens are changed by the strip, so they are small copies.
+    // Stats, Tokens and EventsProgress are changed by the strip, so they are
+    // small copies.
+    if (source.has_eventsprogress())
+      CopyPredictedEvents(source.eventsprogress(), *view_.mutable_eventsprogress());
     if (source.has_stats()) {
       *view_.mutable_stats() = source.stats();
       StripStats(*view_.mutable_stats());
@@ -138,7 +147,6 @@ class BorrowingView {
     view_.unsafe_arena_release_environments();
     view_.unsafe_arena_release_boxes();
     view_.unsafe_arena_release_hand();
-    view_.unsafe_arena_release_eventsprogress();
     view_.unsafe_arena_release_competitionsprogress();
   }
 
@@ -198,6 +206,20 @@ bool CopyUnpredictedTaskContainers(const PDataGameBase& backEnd, PDataGameBase& 
        &PDataGameBase::mutable_phonetasksprogress, &PDataGameBase::clear_phonetasksprogress},
   };
   bool changed = false;
+  const pdata::TaskSystemProgress* events =
+      backEnd.has_eventsprogress() && backEnd.eventsprogress().has_tasksystemprogress()
+          ? &backEnd.eventsprogress().tasksystemprogress()
+          : nullptr;
+  if (events != nullptr) {
+    if (!own.has_eventsprogress() || !own.eventsprogress().has_tasksystemprogress() ||
+        !SchemaSupport::MessagesEqual(own.eventsprogress().tasksystemprogress(), *events)) {
+      own.mutable_eventsprogress()->mutable_tasksystemprogress()->CopyFrom(*events);
+      changed = true;
+    }
+  } else if (own.has_eventsprogress() && own.eventsprogress().has_tasksystemprogress()) {
+    own.mutable_eventsprogress()->clear_tasksystemprogress();
+    changed = true;
+  }
   for (const Container& c : kContainers) {
     if ((backEnd.*c.has)()) {
       // An equal container is left alone: the caller rebuilds nothing then.

@@ -7,7 +7,9 @@
 //   containers (14 to 18), GroupProgress and Energy; zeroes
 //   Stats.AccountCreationTime / InBattleTime and empties LastSimpleToken;
 //   empties Tokens.HistoryTokens and removes the first ActualTokens entry of
-//   "energy_for_pizzas". Absent Stats / Tokens stay absent.
+//   "energy_for_pizzas"; makes absent EventsProgress.TaskSystemProgress (the
+//   back end refreshes and generates the events' tasks as it does the
+//   others). Absent Stats / Tokens / EventsProgress stay absent.
 // - PredictionCheckHash is the hash of the stripped form of a document
 //   (equal to hashing StrippedForPredictionCheck's result), computed
 //   without copying the large compared records and without changing the
@@ -16,8 +18,8 @@
 //   depends on every compared value, on list order and on unknown fields.
 // - PredictionMatches compares two documents by that hash.
 // - CopyUnpredictedTaskContainers takes the back end's task containers 14
-//   to 18 over whole (absent stays absent); true when `own` changed (an
-//   equal container is not copied).
+//   to 18 and EventsProgress.TaskSystemProgress over whole (absent stays
+//   absent); true when `own` changed (an equal container is not copied).
 #include <cstdint>
 #include <string_view>
 

@@ -317,10 +317,29 @@ bool BM_LevelManager::TrySatisfyOrder_Fake(uint32_t orderId,
   return false;
 }
 
+bool BM_LevelManager::IsEndlessOrderLeftBehind(const BM_Order_Fake& order) const {
+  // An endless countdown is never started: only its visitor ends the order.
+  if (order.CompleteTime().IsRunning().Value())
+    return false;
+  const auto at = FindKey(charactersByOrder, order.GameCycleUniqueId());
+  if (at != charactersByOrder.end() && at->second.IsAlive())
+    return false;
+  // A waiter's goal still on it fails on its own first, as it always did.
+  for (const auto& goal : goals)
+    if (const auto* orderGoal = dynamic_cast<const BM_OrderGoal*>(goal.get()))
+      if (orderGoal->Order.Target() == &order)
+        return false;
+  return true;
+}
+
 void BM_LevelManager::OrdersCompleteProcess() {
   for (std::size_t i = 0; i < fakeOrders.size();) {
     if (!fakeOrders[i]->CompleteTime().IsTimeCome()) {
-      ++i;
+      // Nothing can serve or end it any more: it goes without a word.
+      if (IsEndlessOrderLeftBehind(*fakeOrders[i]))
+        fakeOrders.erase(fakeOrders.begin() + static_cast<std::ptrdiff_t>(i));
+      else
+        ++i;
       continue;
     }
     std::unique_ptr<BM_Order_Fake> due = std::move(fakeOrders[i]);
@@ -639,6 +658,15 @@ void BM_LevelManager::CreateGoal_TakeOrder(IBM_Character& customer, BM_Order_Fak
   goals.push_back(std::move(goal));
 }
 
+bool BM_LevelManager::CanNeverBeTaken(const BM_Goal& goal) {
+  // No character accepts a goal whose next step's own object is gone, and
+  // a dead object never comes back; an owner's goal is its owner's to end.
+  if (goal.HasOwner())
+    return false;
+  const BM_Goal::AITask* task = goal.ActiveTask();
+  return task != nullptr && task->IsTargetFixed() && task->TargetObject() == nullptr;
+}
+
 void BM_LevelManager::UpdateGoals() {
   // The characters' interaction objects are looked up once and reused for
   // every goal offered while only checks run (CanAddGoal reads, never
@@ -651,7 +679,7 @@ void BM_LevelManager::UpdateGoals() {
       goal.Complete(eResult::Failed);
       offerListValid = false;
     }
-    if (goal.IsCompleted()) {
+    if (goal.IsCompleted() || CanNeverBeTaken(goal)) {
       goals.erase(goals.begin() + static_cast<std::ptrdiff_t>(i));
       continue;
     }

@@ -8,6 +8,9 @@
 // Each frame (OnUpdate): due fake orders leave the list; invalid pool goals
 // complete as Failed and completed ones leave the pool; an unowned goal goes
 // to the first registered character that accepts it (registration order).
+// What can no longer act leaves without a word, so the lists stay bounded:
+// an unowned goal whose next step's own object is gone, and an endless fake
+// order whose visitor is gone once no goal holds it.
 //
 // - Characters and orders are held weakly; lookups skip the dead, and the
 //   map of orders forgets a destroyed character only where the id still
@@ -329,6 +332,10 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
   IV_Character* FindCharacter(const std::string& uid) const;
   void OnCharactersLoadingCompleted();
   void OnActiveEventChanged();
+  // An endless fake order whose visitor is gone and that no goal holds.
+  bool IsEndlessOrderLeftBehind(const BM_Order_Fake& order) const;
+  // An unowned goal whose next step's fixed object is gone.
+  static bool CanNeverBeTaken(const BM_Goal& goal);
   void UninstallNamesRandomizer();
   void FollowReloads();
   void ReleaseModel();

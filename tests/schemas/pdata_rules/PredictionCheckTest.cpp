@@ -55,6 +55,7 @@ PDataGameBase Document() {
   *d.mutable_narrativetasksprogress() = Container("narrative");
   *d.mutable_phonetasksprogress() = Container("phone");
   d.mutable_eventsprogress()->add_activeevents()->set_eventtypeid("ev");
+  *d.mutable_eventsprogress()->mutable_tasksystemprogress() = Container("events");
   *d.mutable_groupprogress()->mutable_tasksystemprogress() = Container("group");
   *d.mutable_competitionsprogress()->mutable_tasksystemprogress() = Container("competition");
   d.mutable_energy()->set_startrestoretime(1600000100);
@@ -90,6 +91,13 @@ TEST(PredictionCheck, UnpredictedDifferencesPass) {
       {"NarrativeTasksProgress",
        [](PDataGameBase& d) { d.mutable_narrativetasksprogress()->clear_groupsdata(); }},
       {"PhoneTasksProgress", [](PDataGameBase& d) { d.clear_phonetasksprogress(); }},
+      // The back end regenerates an event's tasks when they run out.
+      {"EventsProgress.TaskSystemProgress",
+       [](PDataGameBase& d) {
+         *d.mutable_eventsprogress()->mutable_tasksystemprogress() = Container("regenerated");
+       }},
+      {"EventsProgress.TaskSystemProgress gone",
+       [](PDataGameBase& d) { d.mutable_eventsprogress()->clear_tasksystemprogress(); }},
       {"GroupProgress", [](PDataGameBase& d) { d.clear_groupprogress(); }},
       {"Energy", [](PDataGameBase& d) { d.mutable_energy()->set_generationindex(4); }},
       {"Stats.AccountCreationTime",
@@ -185,6 +193,8 @@ TEST(PredictionCheck, StripInPlaceAgreesWithStrippedCopy) {
   EXPECT_EQ(d.tokens().actualtokens(0).tokentypeid(), "coins");
   EXPECT_EQ(d.tokens().actualtokens(1).tokentypeid(), "gems");
   EXPECT_EQ(d.tokens().historytokens_size(), 0);
+  EXPECT_FALSE(d.eventsprogress().has_tasksystemprogress());
+  EXPECT_EQ(d.eventsprogress().activeevents_size(), 1);
 }
 
 TEST(PredictionCheck, OnlyTheFirstUnpredictedBalanceIsRemoved) {
@@ -231,6 +241,12 @@ TEST(PredictionCheck, TaskContainersAreTakenOverWhole) {
   EXPECT_EQ(own.stats().accountlevel(), 5u);
   EXPECT_TRUE(own.has_competitionsprogress());
   EXPECT_TRUE(own.has_groupprogress());
+  EXPECT_FALSE(own.eventsprogress().has_tasksystemprogress());
+  EXPECT_EQ(own.eventsprogress().activeevents_size(), 1) << "the events' own records stay";
+  *backEnd.mutable_eventsprogress()->mutable_tasksystemprogress() = Container("regenerated");
+  EXPECT_TRUE(PDataRules::CopyUnpredictedTaskContainers(backEnd, own));
+  EXPECT_EQ(own.eventsprogress().tasksystemprogress().groupsdata(0).grouptypeid(), "regenerated");
+  EXPECT_EQ(own.eventsprogress().activeevents_size(), 1);
   // Taken over again, nothing changes and the merge says so.
   EXPECT_FALSE(PDataRules::CopyUnpredictedTaskContainers(backEnd, own));
   // One container differing, or present on one side only, is a change.

@@ -149,6 +149,62 @@ TEST_F(LevelManagerTest, FakeOrdersGetATakeOrderGoalAndFallDueTogether) {
   EXPECT_EQ(level->Goals().size(), 1u);
 }
 
+// Decorative visitors come one after another, each with an endless fake
+// order, and go; nobody takes their orders. What they leave behind can no
+// longer act: their orders and the waiters' goals on them leave the lists,
+// which hold only the visitor under way.
+TEST_F(LevelManagerTest, TheEndlessOrdersOfVisitorsThatWentLeaveWithTheirGoals) {
+  auto waiter = View("w");
+  waiter->interaction.canAddGoal = false;
+  for (int i = 0; i < 40; ++i) {
+    auto visitor = View("v" + std::to_string(i));
+    visitor->interaction.canAddGoal = false;
+    BM_Order_Fake& order = FakeOrder(*visitor, true);
+    for (int frame = 0; frame < 3; ++frame) {
+      level->OrdersCompleteProcess();
+      level->UpdateGoals();
+    }
+    ASSERT_EQ(level->FakeOrders().size(), 1u) << i;
+    EXPECT_EQ(level->FakeOrders()[0].get(), &order) << "a visitor's order stays while it lives";
+    ASSERT_EQ(level->Goals().size(), 1u) << i;
+    EXPECT_EQ(level->TryFindFakeOrderByCharacter(*visitor), &order);
+    level->UnregistryCharacter(*visitor);
+    visitor.reset();
+  }
+  level->OrdersCompleteProcess();
+  level->UpdateGoals();
+  level->OrdersCompleteProcess();
+  EXPECT_TRUE(level->Goals().empty());
+  EXPECT_TRUE(level->FakeOrders().empty());
+}
+
+// A waiter on its way to a visitor that goes: its goal fails by its own
+// task's test as before, and only then does the order leave.
+TEST_F(LevelManagerTest, AnEndlessOrderAWaiterHoldsStaysUntilTheWaitersGoalFails) {
+  auto waiter = View("w");
+  auto visitor = View("v");
+  waiter->interaction.canAddGoal = true;
+  visitor->interaction.canAddGoal = false;
+  FakeOrder(*visitor, true);
+  level->UpdateGoals();
+  ASSERT_EQ(waiter->interaction.goals.size(), 1u);
+  const std::shared_ptr<BM_Goal> taking = waiter->interaction.goals[0];
+  level->UnregistryCharacter(*visitor);
+  visitor.reset();
+  level->OrdersCompleteProcess();
+  level->UpdateGoals();
+  EXPECT_EQ(level->FakeOrders().size(), 1u) << "the waiter's goal still holds it";
+  EXPECT_EQ(level->Goals().size(), 1u);
+  taking->Update();
+  ASSERT_TRUE(taking->IsCompleted());
+  EXPECT_EQ(taking->CompletedResult(), eResult::Failed);
+  EXPECT_TRUE(taking->GoalTasks()[0]->IsComplete()) << "ended by its task, whose target went";
+  level->UpdateGoals();
+  level->OrdersCompleteProcess();
+  EXPECT_TRUE(level->Goals().empty());
+  EXPECT_TRUE(level->FakeOrders().empty());
+}
+
 // The model's face of the level (its characters' tasks) and the AI's share
 // one slot, the level manager's scene-singleton record.
 class TasksOnlyLevel final : public GameModels::ILevelCharactersTasks {
