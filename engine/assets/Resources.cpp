@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <iterator>
 #include <stdexcept>
@@ -180,6 +181,11 @@ std::optional<Container> ReadWithoutLinks(const std::filesystem::path& root,
                                           bool& decided) {
   decided = false;
 #if defined(__linux__) && defined(SYS_openat2)
+  // A kernel without the call says so once; every later file takes the
+  // long way at once.
+  static std::atomic<bool> unsupported{false};
+  if (unsupported.load(std::memory_order_relaxed))
+    return std::nullopt;
   if (!Resources::IsSafePath(path)) {
     decided = true;
     return std::nullopt;
@@ -202,6 +208,8 @@ std::optional<Container> ReadWithoutLinks(const std::filesystem::path& root,
     if (opened < 0) {
       if (errno == ENOENT || errno == ENOTDIR)
         continue;
+      if (errno == ENOSYS)
+        unsupported.store(true, std::memory_order_relaxed);
       return std::nullopt;
     }
     const int fd = static_cast<int>(opened);
