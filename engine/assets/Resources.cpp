@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <iterator>
 #include <stdexcept>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+#if defined(__linux__) && defined(SYS_openat2)
+#include <linux/openat2.h>
+#endif
 
 #include "engine/assets/Template.h"
 
@@ -129,6 +135,22 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view path) c
 
 namespace {
 
+// The bytes of an open file, read whole; nothing when a read fails.
+template <class Container>
+std::optional<Container> ReadOpen(int fd, size_t size) {
+  Container bytes(size, typename Container::value_type{});
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t got = ::read(fd, reinterpret_cast<char*>(bytes.data()) + done, size - done);
+    if (got < 0 && errno == EINTR)
+      continue;
+    if (got <= 0)
+      return std::nullopt;
+    done += static_cast<size_t>(got);
+  }
+  return bytes;
+}
+
 // The whole file as bytes or text; nothing when it cannot be opened or
 // read whole. One read of the whole size.
 template <class Container>
@@ -145,28 +167,92 @@ std::optional<Container> ReadWhole(const std::optional<std::string>& file) {
   struct stat status {};
   if (::fstat(fd, &status) != 0 || status.st_size < 0)
     return std::nullopt;
-  const auto size = static_cast<size_t>(status.st_size);
-  Container bytes(size, typename Container::value_type{});
-  size_t done = 0;
-  while (done < size) {
-    const ssize_t got = ::read(fd, reinterpret_cast<char*>(bytes.data()) + done, size - done);
-    if (got < 0 && errno == EINTR)
-      continue;
-    if (got <= 0)
-      return std::nullopt;
-    done += static_cast<size_t>(got);
+  return ReadOpen<Container>(fd, static_cast<size_t>(status.st_size));
+}
+
+// Resolve's rules in one open a candidate where no link lies on the way:
+// the kernel refuses any link, so a file it opens is the one a plain stat
+// and an lstat a part would have passed. `decided` is false when the
+// answer needs the long way: a link, a kernel without the call, or any
+// error but a missing file.
+template <class Container>
+std::optional<Container> ReadWithoutLinks(const std::filesystem::path& root,
+                                          std::string_view path,
+                                          bool& decided) {
+  decided = false;
+#if defined(__linux__) && defined(SYS_openat2)
+  // A kernel without the call says so once; every later file takes the
+  // long way at once.
+  static std::atomic<bool> unsupported{false};
+  if (unsupported.load(std::memory_order_relaxed))
+    return std::nullopt;
+  if (!Resources::IsSafePath(path)) {
+    decided = true;
+    return std::nullopt;
   }
-  return bytes;
+  const std::string& rootText = root.native();
+  constexpr size_t kLongestExtension = 6;
+  std::string candidate;
+  candidate.reserve(rootText.size() + 1 + path.size() + kLongestExtension);
+  candidate = rootText;
+  Append(candidate, path);
+  const size_t stem = candidate.size();
+  for (std::string_view ext : kExtensions) {
+    candidate.resize(stem);
+    candidate.append(ext);
+    open_how how{};
+    // Non-blocking, so that a pipe in the way is looked at, not waited on.
+    how.flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    how.resolve = RESOLVE_NO_SYMLINKS;
+    const long opened = ::syscall(SYS_openat2, AT_FDCWD, candidate.c_str(), &how, sizeof how);
+    if (opened < 0) {
+      if (errno == ENOENT || errno == ENOTDIR)
+        continue;
+      if (errno == ENOSYS)
+        unsupported.store(true, std::memory_order_relaxed);
+      return std::nullopt;
+    }
+    const int fd = static_cast<int>(opened);
+    struct Closer {
+      int fd;
+      ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+      return std::nullopt;
+    if (!S_ISREG(status.st_mode))
+      continue;
+    decided = true;
+    if (status.st_size < 0)
+      return std::nullopt;
+    return ReadOpen<Container>(fd, static_cast<size_t>(status.st_size));
+  }
+  decided = true;
+  return std::nullopt;
+#else
+  (void)root;
+  (void)path;
+  return std::nullopt;
+#endif
+}
+
+template <class Container>
+std::optional<Container> Load(const std::filesystem::path& root, std::string_view path) {
+  bool decided = false;
+  auto bytes = ReadWithoutLinks<Container>(root, path, decided);
+  if (decided)
+    return bytes;
+  return ReadWhole<Container>(ResolveFile(root, path));
 }
 
 }  // namespace
 
 std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view path) const {
-  return ReadWhole<std::vector<uint8_t>>(ResolveFile(root_, path));
+  return Load<std::vector<uint8_t>>(root_, path);
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) const {
-  return ReadWhole<std::string>(ResolveFile(root_, path));
+  return Load<std::string>(root_, path);
 }
 
 std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path) {

@@ -21,6 +21,9 @@ SceneObject::SceneObject(PassKey,
       scene_(&scene),
       parent_(parent),
       activeInHierarchy_(parent == nullptr || parent->activeInHierarchy_) {
+  // Three slots take the same heap block as one, and most objects hold no
+  // more than three components: they never grow the list.
+  components_.reserve(3);
   std::unique_ptr<Transform> transform;
   if (kind == TransformKind::Rect) {
     transform = std::make_unique<RectTransform>();

@@ -1,6 +1,8 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/assets/Resources.h"
 #include "engine/platform/Application.h"
@@ -79,6 +81,23 @@ TEST_F(ResourcesTest, LinksAreFollowedWhileTheyStayInsideTheRoot) {
   EXPECT_EQ(linked.LoadText("Data/both"), "{\"k\":1}");
   EXPECT_EQ(linked.LoadText("Inner/both"), "{\"k\":1}");
   EXPECT_EQ(linked.LoadText("Deep/secret"), std::nullopt);
+}
+
+// What is not a plain file under a known extension is passed over, and a
+// pipe is never waited on; a file that can't be read is not found.
+TEST_F(ResourcesTest, OnlyPlainFilesAreRead) {
+  fs::create_directories(root / "Odd" / "dir.json");
+  Write(root / "Odd" / "dir.txt", "after the folder");
+  ASSERT_EQ(::mkfifo((root / "Odd" / "pipe.json").c_str(), 0600), 0);
+  Write(root / "Odd" / "pipe.bytes", "after the pipe");
+  Write(root / "Odd" / "locked.json", "{}");
+  fs::permissions(root / "Odd" / "locked.json", fs::perms::none);
+  Resources r(root);
+  EXPECT_EQ(r.LoadText("Odd/dir"), "after the folder");
+  EXPECT_EQ(r.LoadText("Odd/pipe"), "after the pipe");
+  if (::geteuid() != 0) {  // root reads whatever the mode says
+    EXPECT_EQ(r.LoadText("Odd/locked"), std::nullopt);
+  }
 }
 
 TEST_F(ResourcesTest, AsyncRequestCompletesInALaterFrame) {
