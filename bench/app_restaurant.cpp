@@ -10,11 +10,15 @@
 //   "hour_s" (wall seconds a simulated hour would take), and allocations
 //   per frame of the client (the scripted player's own are left out):
 //   "allocs_per_frame" over every frame, "allocs_per_quiet_frame" over the
-//   frames that ran no request ("quiet_frames" of them: no request queued
-//   at the frame's start, added or answered during it). A frame that serves
-//   a request allocates its message, its predicted documents and the
-//   offline save; a quiet frame has nothing of its own to allocate (the
-//   target is 0).
+//   quiet frames ("quiet_frames" of them). A quiet frame is one where
+//   neither side of the road has work: at its start and at its end the
+//   client's queue is empty, the fake server holds no request and no
+//   dynamic lots are on their way, and no request is added or answered
+//   during it. A frame with work allocates its message, its predicted
+//   documents, the server's copies and the offline save; a quiet frame has
+//   nothing of its own to allocate (the target is 0). What a quiet frame
+//   still runs is the whole game: customers come, order, eat and leave,
+//   effects fly and tweens run.
 // - BM_EmptyLevelFrame: the runtime alone stepping an empty scene.
 // - BM_RestaurantHour: a simulated hour from loading on, once; its counters
 //   say how many orders the player served in the first five minutes and in
@@ -33,7 +37,9 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "requests/Requester.h"
+#include "requests/fakeserver/RequestsHandler_FakeServer.h"
 #include "requests/prediction/LocalPredictionDispatch.h"
+#include "requests/transports/offline/OfflineNetTransport.h"
 #include "tests/support/CountingAllocator.h"
 
 namespace {
@@ -68,15 +74,25 @@ struct Restaurant {
     quietFrameAllocations = 0;
     quietFrames = 0;
   }
+  // Work on either side of the road: a queued request, a request the fake
+  // server holds, dynamic lots it has yet to deliver.
+  bool RoadHasWork() {
+    if (!CoreGame::Requests::Requester::Instance()->IsEmpty())
+      return true;
+    auto* offline = dynamic_cast<CoreGame::NetTransports::Impl::Offline::OfflineNetTransport*>(
+        client->Lobby().NetTransport());
+    return offline != nullptr && (offline->FakeServer().HasCurrentRequest() ||
+                                  offline->IsRequestingDynamicLots().Value());
+  }
   void Frame() {
     // The client's frame is counted; the player stands for the person.
-    const bool queued = !CoreGame::Requests::Requester::Instance()->IsEmpty();
+    const bool workBefore = RoadHasWork();
     const int64_t events = requestEvents;
     const size_t before = CoreGameTest::ThreadAllocationCount();
     client->Step();
     const size_t allocations = CoreGameTest::ThreadAllocationCount() - before;
     frameAllocations += allocations;
-    if (!queued && events == requestEvents) {
+    if (!workBefore && events == requestEvents && !RoadHasWork()) {
       quietFrameAllocations += allocations;
       ++quietFrames;
     }

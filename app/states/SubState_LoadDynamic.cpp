@@ -1,5 +1,6 @@
 #include "app/states/SubState_LoadDynamic.h"
 
+#include <map>
 #include <string_view>
 
 #include "client_view_data/view_data_bank_screen.pb.h"
@@ -7,6 +8,7 @@
 #include "client_view_data/view_data_prefabs.pb.h"
 #include "client_view_data/view_data_shop_screen.pb.h"
 #include "client_view_data/view_data_tokens.pb.h"
+#include "client_visualEffect_data/view_data_visual_effects.pb.h"
 
 #include "app/states/AppState.h"
 #include "engine/assets/Resources.h"
@@ -118,6 +120,21 @@ void SubState_LoadDynamic::PoolableResourcesLoad() {
   if (const auto* prefabs = client->PrefabsGlobal())
     if (characters > 0 && Engine::Resources::IsSafePath(prefabs->prefab_character_hud()))
       add(prefabs->prefab_character_hud(), characters);
+
+  // Rewards fly to the HUD all day, one flight per token of a reward list:
+  // each flight template is pooled once per token effect that names it (in
+  // path order, the view data's table being unordered).
+  if (const auto* effects = client->VisualEffectsData()) {
+    std::map<std::string, int32_t, std::less<>> flights;
+    for (const auto& [token, effectId] : effects->tokensvisualeffects()) {
+      const auto effect = effects->visualeffects().find(effectId);
+      if (effect != effects->visualeffects().end() &&
+          Engine::Resources::IsSafePath(effect->second.prefabpath()))
+        ++flights[effect->second.prefabpath()];
+    }
+    for (const auto& [path, count] : flights)
+      add(path, count);
+  }
 }
 
 const std::vector<std::string>& SubState_LoadDynamic::TutorialCutscenePaths() {

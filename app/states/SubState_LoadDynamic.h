@@ -2,8 +2,8 @@
 // SubState_LoadDynamic: the main-part loading step. Loads the object
 // templates of the start list (loaded when the counter of running loads
 // drops below 1, inside its start call for an empty list), registers the
-// screens' object pools and preloads the tutorial cutscenes. The pools and
-// preloads do not hold the step back. Main thread only.
+// object pools (the screens', the customers' and the reward flights') and preloads the tutorial
+// cutscenes. The pools and preloads do not hold the step back. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -123,7 +123,7 @@ TweenRef<PunchTween> PunchScale(Transform& t,
       t);
 }
 
-TweenRef<PathTween> Path(Transform& t, std::vector<glm::vec3> wayPoints, float duration) {
+TweenRef<PathTween> Path(Transform& t, PathPoints wayPoints, float duration) {
   return Linked(TweenManager::Current().Create<PathTween>(
                     [&t] { return t.Position(); }, [&t](const glm::vec3& v) { t.SetPosition(v); },
                     std::move(wayPoints), duration),

@@ -63,7 +63,7 @@ TweenRef<PunchTween> PunchScale(Transform& target,
                                 int vibrato = 10,
                                 float elasticity = 1.0f);
 // World position through the way points.
-TweenRef<PathTween> Path(Transform& target, std::vector<glm::vec3> wayPoints, float duration);
+TweenRef<PathTween> Path(Transform& target, PathPoints wayPoints, float duration);
 
 // Rect transforms.
 TweenRef<Vec2Tween> AnchorPos(RectTransform& target, glm::vec2 end, float duration);

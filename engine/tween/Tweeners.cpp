@@ -146,24 +146,21 @@ void PunchTween::Apply(int /*loopIndex*/, float time) {
     setter_(start_);
 }
 
-PathTween::PathTween(Getter getter, Setter setter, std::vector<glm::vec3> wayPoints, float duration)
+PathTween::PathTween(Getter getter, Setter setter, PathPoints wayPoints, float duration)
     : Tween(duration),
       getter_(std::move(getter)),
       setter_(std::move(setter)),
       wayPoints_(std::move(wayPoints)) {}
 
 void PathTween::Startup() {
-  points_.clear();
+  start_ = getter_ ? getter_() : glm::vec3(0.0f);
   lengths_.clear();
   // Sized once: a path restarted keeps its storage.
-  points_.reserve(wayPoints_.size() + 1);
   lengths_.reserve(wayPoints_.size() + 1);
-  points_.push_back(getter_ ? getter_() : glm::vec3(0.0f));
-  points_.insert(points_.end(), wayPoints_.begin(), wayPoints_.end());
   float total = 0.0f;
   lengths_.push_back(0.0f);
-  for (size_t i = 1; i < points_.size(); ++i) {
-    total += glm::length(points_[i] - points_[i - 1]);
+  for (size_t i = 1; i <= wayPoints_.size(); ++i) {
+    total += glm::length(Point(i) - Point(i - 1));
     lengths_.push_back(total);
   }
 }
@@ -172,18 +169,19 @@ void PathTween::Apply(int /*loopIndex*/, float time) {
   if (!setter_)
     return;
   const float total = lengths_.back();
-  if (points_.size() < 2 || total <= 0.0f) {
-    setter_(points_.back());
+  const size_t count = wayPoints_.size() + 1;
+  if (count < 2 || total <= 0.0f) {
+    setter_(Point(count - 1));
     return;
   }
   const float distance = Evaluate(time) * total;
   // The segment holding `distance`; beyond either end, the end segment.
   size_t seg = 1;
-  while (seg + 1 < points_.size() && distance > lengths_[seg])
+  while (seg + 1 < count && distance > lengths_[seg])
     ++seg;
   const float segLength = lengths_[seg] - lengths_[seg - 1];
   const float local = segLength > 0.0f ? (distance - lengths_[seg - 1]) / segLength : 1.0f;
-  setter_(points_[seg - 1] + (points_[seg] - points_[seg - 1]) * local);
+  setter_(Point(seg - 1) + (Point(seg) - Point(seg - 1)) * local);
 }
 
 }  // namespace Engine

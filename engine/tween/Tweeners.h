@@ -18,13 +18,15 @@
 // - PathTween (vec3): from its start through the way points in order along
 //   straight segments, at even speed: the ease maps time to the fraction of
 //   the path's length (an ease beyond 0..1 runs on along the first or last
-//   segment).
+//   segment). Its way points take recycled blocks (PathPoints): a path tween
+//   is made for every effect flight.
 // Made through TweenManager::Create (see TweenShortcuts.h).
 #include <functional>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "engine/platform/RecycledBlocks.h"
 #include "engine/tween/Tween.h"
 
 namespace Engine {
@@ -94,27 +96,32 @@ class PunchTween final : public Tween {
   std::vector<float> durations_;
 };
 
+// Way points of a path tween.
+using PathPoints = std::vector<glm::vec3, RecycledAllocator<glm::vec3>>;
+
 class PathTween final : public Tween {
  public:
   using Getter = std::function<glm::vec3()>;
   using Setter = std::function<void(const glm::vec3&)>;
 
-  PathTween(Getter getter, Setter setter, std::vector<glm::vec3> wayPoints, float duration);
+  PathTween(Getter getter, Setter setter, PathPoints wayPoints, float duration);
   ~PathTween() override { KillLifeToken(); }
 
-  const std::vector<glm::vec3>& WayPoints() const { return wayPoints_; }
+  const PathPoints& WayPoints() const { return wayPoints_; }
 
  protected:
   void Startup() override;
   void Apply(int loopIndex, float time) override;
 
  private:
+  // Point i of the path: the start, then the way points.
+  const glm::vec3& Point(size_t i) const { return i == 0 ? start_ : wayPoints_[i - 1]; }
+
   Getter getter_;
   Setter setter_;
-  std::vector<glm::vec3> wayPoints_;
-  // Recycled blocks: a path tween is made for every walk and effect flight.
-  std::vector<glm::vec3, RecycledAllocator<glm::vec3>> points_;  // start, then the way points
-  std::vector<float, RecycledAllocator<float>> lengths_;         // running length at each point
+  PathPoints wayPoints_;
+  glm::vec3 start_{0.0f};
+  std::vector<float, RecycledAllocator<float>> lengths_;  // running length at each point
 };
 
 }  // namespace Engine

@@ -152,15 +152,24 @@ int32_t LanguageSource::GetLanguageIndex(std::string_view languageCode) const {
 
 std::optional<std::string> LanguageSource::GetTranslation(std::string_view term,
                                                           std::string_view languageCode) const {
+  const std::optional<std::string_view> text = TranslationView(term, languageCode);
+  if (!text)
+    return std::nullopt;
+  return std::string(*text);
+}
+
+std::optional<std::string_view> LanguageSource::TranslationView(
+    std::string_view term,
+    std::string_view languageCode) const {
   const auto it = terms.find(term);
   if (it == terms.end())
     return std::nullopt;
   const int32_t index = GetLanguageIndex(languageCode);
   if (index >= 0 && !it->second[static_cast<size_t>(index)].empty())
-    return it->second[static_cast<size_t>(index)];
+    return std::string_view(it->second[static_cast<size_t>(index)]);
   if (OnMissingTranslation == eMissingTranslationAction::ShowTerm)
-    return std::string(term);
-  return std::string();
+    return term;
+  return std::string_view();
 }
 
 }  // namespace Localization

@@ -51,6 +51,10 @@ class LanguageSource {
   // missing-translation action; nullopt when the source lacks the term.
   std::optional<std::string> GetTranslation(std::string_view term,
                                             std::string_view languageCode) const;
+  // The same text without a copy: a view of the stored translation (or of
+  // `term` itself), valid while the source and `term` are unchanged.
+  std::optional<std::string_view> TranslationView(std::string_view term,
+                                                  std::string_view languageCode) const;
 
   const std::vector<LanguageData>& Languages() const { return languages; }
   // -1 when the source has no column for the code.

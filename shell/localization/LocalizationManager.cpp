@@ -100,14 +100,21 @@ void LocalizationManager::SetLanguageCode(std::string_view languageCode) {
 }
 
 std::string LocalizationManager::GetText(std::string_view textId) {
-  if (textId.empty())
-    return {};
-  std::string translation =
-      Localization::LocalizationPackage::Current().GetTranslation(textId, true);
-  if (!translation.empty())
-    return translation;
+  std::string text;
+  GetText(textId, text);
+  return text;
+}
+
+void LocalizationManager::GetText(std::string_view textId, std::string& into) {
+  if (textId.empty()) {
+    into.clear();
+    return;
+  }
+  Localization::LocalizationPackage::Current().GetTranslation(textId, true, into);
+  if (!into.empty())
+    return;
   ReportMissing(textId);
-  return std::string(textId);
+  into.assign(textId);
 }
 
 bool LocalizationManager::IsHaveText(std::string_view textId) {

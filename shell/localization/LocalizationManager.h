@@ -64,6 +64,9 @@ class LocalizationManager {
   static void SetLanguageCode(std::string_view languageCode);
 
   static std::string GetText(std::string_view textId);
+  // The same text written into `into`, whose storage is kept (a text shown
+  // again and again copies nothing); `textId` must not view `into`.
+  static void GetText(std::string_view textId, std::string& into);
   static bool IsHaveText(std::string_view textId);
 
   static std::string GetSmile(std::string_view smileName, bool tint);

@@ -61,14 +61,24 @@ bool LocalizationPackage::HasTerm(std::string_view term) const {
 }
 
 std::string LocalizationPackage::GetTranslation(std::string_view term, bool fixForRtl) const {
+  std::string translation;
+  GetTranslation(term, fixForRtl, translation);
+  return translation;
+}
+
+void LocalizationPackage::GetTranslation(std::string_view term,
+                                         bool fixForRtl,
+                                         std::string& into) const {
   for (const auto& s : sources) {
-    if (auto translation = s->GetTranslation(term, currentLanguageCode)) {
+    if (const auto translation = s->TranslationView(term, currentLanguageCode)) {
       if (fixForRtl && IsRightToLeft(currentLanguageCode) && !translation->empty())
-        return RtlFix(*translation);
-      return std::move(*translation);
+        into = RtlFix(*translation);
+      else
+        into.assign(*translation);
+      return;
     }
   }
-  return {};
+  into.clear();
 }
 
 bool LocalizationPackage::IsRightToLeft(std::string_view languageCode) {

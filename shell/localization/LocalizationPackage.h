@@ -39,6 +39,9 @@ class LocalizationPackage {
   const std::string& CurrentLanguageCode() const { return currentLanguageCode; }
 
   std::string GetTranslation(std::string_view term, bool fixForRtl = true) const;
+  // The same text written into `into`, whose storage is kept (`term` must
+  // not view `into`).
+  void GetTranslation(std::string_view term, bool fixForRtl, std::string& into) const;
   bool HasTerm(std::string_view term) const;
 
   LanguageSource& AddSource(std::unique_ptr<LanguageSource> source);

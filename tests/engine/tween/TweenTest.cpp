@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "tests/engine/TestSupport.h"
+#include "tests/support/CountingAllocator.h"
 
 namespace {
 
@@ -348,6 +349,26 @@ TEST_F(TweenTest, LinearPathAtEvenSpeed) {
   EXPECT_EQ(o.GetTransform().Position(), glm::vec3(1, 1, 0));
   Frames(2);
   EXPECT_EQ(o.GetTransform().Position(), glm::vec3(1, 3, 0));
+}
+
+// Flights start all day: once a flight's storage went back, the next one
+// (the tween, its way points, its lengths) takes nothing from the heap.
+TEST_F(TweenTest, APathMadeAgainTakesNothingFromTheHeap) {
+  auto& o = runtime.Scenes().ActiveScene().CreateObject("mover");
+  const auto fly = [&] {
+    PathPoints path;
+    path.reserve(10);
+    for (int i = 1; i <= 10; ++i)
+      path.emplace_back(static_cast<float>(i), static_cast<float>(i * i), 0.0f);
+    Tweens::Path(o.GetTransform(), std::move(path), 0.05f)->SetEase(Ease::Linear);
+    Frames(6);
+  };
+  fly();
+  fly();
+  const CoreGameTest::ScopedAllocationCounter allocations;
+  fly();
+  EXPECT_EQ(allocations.Count(), 0u);
+  EXPECT_EQ(o.GetTransform().Position(), glm::vec3(10, 100, 0));
 }
 
 TEST_F(TweenTest, ShortcutsTweenTheirTargetsAndDieWithThem) {

@@ -31,7 +31,8 @@ class LocalizationManagerTest : public ::testing::Test {
         "TIME_COMMON_MINUTES,,,{2}m,,\n"
         "TIME_COMMON_MINUTES_SECONDS,,,{2}m {3}s,,\n"
         "TIME_COMMON_SECONDS,,,{3}s,,\n"
-        "broken_format,,,{0 of {1}},,\n");
+        "broken_format,,,{0 of {1}},,\n"
+        "long_line,Text,,A customer's line longer than a short text,,\n");
     LocalizationManager::Init("en");
   }
   void TearDown() override {
@@ -112,6 +113,28 @@ TEST_F(LocalizationManagerTest, RightToLeftTextIsFixedKeepingDigitsAndTags) {
   EXPECT_EQ(LocalizationPackage::RtlFix("ab\ncd"), "ba\ndc");
   EXPECT_FALSE(LocalizationPackage::IsRightToLeft("en"));
   EXPECT_TRUE(LocalizationPackage::IsRightToLeft("he-IL"));
+}
+
+// A text read into a caller's buffer is the returned text, whatever the
+// buffer held, and a text read again takes nothing from the heap.
+TEST_F(LocalizationManagerTest, TextReadIntoABufferIsTheReturnedTextAndReusesItsStorage) {
+  for (const char* language : {"en", "ru", "ar"}) {
+    LocalizationManager::SetLanguageCode(language);
+    for (const char* id :
+         {"", "hello", "only_en", "empty_everywhere", "long_line", "gmt_missing_into"}) {
+      std::string into = "a longer text left over from the last message shown";
+      LocalizationManager::GetText(id, into);
+      EXPECT_EQ(into, LocalizationManager::GetText(id)) << language << " " << id;
+    }
+  }
+  LocalizationManager::SetLanguageCode("en");
+  std::string into;
+  LocalizationManager::GetText("long_line", into);
+  const CoreGameTest::ScopedAllocationCounter allocations;
+  LocalizationManager::GetText("hello", into);
+  LocalizationManager::GetText("long_line", into);
+  EXPECT_EQ(allocations.Count(), 0u);
+  EXPECT_EQ(into, "A customer's line longer than a short text");
 }
 
 TEST_F(LocalizationManagerTest, SmilesAndProgress) {

@@ -66,8 +66,9 @@ void UI_ChestPacket::MountData(const config_game::Reward& reward,
   if (Engine::Tween* running = tween.Get())
     running->Kill();
   Engine::Transform& self = GetTransform();
-  std::vector<glm::vec3> path = V_VisualSystem::GetBezier2Path(
-      self.Position(), finalPos, curveValue, curveAxis, cPathWayPoints);
+  Engine::PathPoints path;
+  V_VisualSystem::GetBezier2Path(self.Position(), finalPos, curveValue, curveAxis, cPathWayPoints,
+                                 path);
   auto flight = Engine::Tweens::Path(self, std::move(path), moveDuration);
   flight->SetEase(ease);
   flight->SetLink(GetSceneObject());

@@ -172,10 +172,8 @@ bool UI_CharacterHUD::ShowMessage(const std::string& characterMessageId, float s
   const Engine::AssetRef& icon = record->messageicon().empty()
                                      ? none
                                      : UI_CommonIconsStorage::GetSprite(record->messageicon());
-  const std::string text = record->messagetext().empty()
-                               ? std::string()
-                               : Kelvra::Game::LocalizationManager::GetText(record->messagetext());
-  message->ShowMessage(icon, text, showTime);
+  Kelvra::Game::LocalizationManager::GetText(record->messagetext(), messageText);
+  message->ShowMessage(icon, messageText, showTime);
   return true;
 }
 

@@ -131,6 +131,8 @@ class UI_CharacterHUD : public UI_Behaviour, public IUI_CharacterHUD {
   WeakRef<V_Character> owner;
   EventedProperty<UI_CharacterHUD, bool> isAvailableForInteraction{true, this};
   WeakCallbacksStorage bubbleCallbacks;
+  // The last message's text: a customer's every message reuses its storage.
+  std::string messageText;
 };
 
 }  // namespace CoreGame

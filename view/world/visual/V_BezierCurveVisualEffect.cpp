@@ -1,5 +1,7 @@
 #include "view/world/visual/V_BezierCurveVisualEffect.h"
 
+#include <utility>
+
 #include "engine/scene/Transform.h"
 #include "view/world/visual/V_SimpleMoveVisualEffect.h"
 #include "view/world/visual/V_VisualSystem.h"
@@ -26,8 +28,9 @@ void V_BezierCurveVisualEffect::OnStartPlay() {
                       curveData->CurveDirectionZ);
   if (system.UiPointIsOnLeftScreenSide(start))
     direction *= -1.0f;
-  system.StartMove(*object,
-                   V_VisualSystem::GetBezier2Path(start, end, curveData->CurveValue, direction,
-                                                  curveData->BezierPointsCount),
-                   timing.delay, timing.duration, curveData->SpeedEase);
+  // Written straight into the move's recycled storage.
+  Engine::PathPoints path;
+  V_VisualSystem::GetBezier2Path(start, end, curveData->CurveValue, direction,
+                                 curveData->BezierPointsCount, path);
+  system.StartMove(*object, std::move(path), timing.delay, timing.duration, curveData->SpeedEase);
 }

@@ -5,10 +5,11 @@
 #include "engine/tween/TweenShortcuts.h"
 
 V_EffectMove::V_EffectMove(Engine::SceneObject& object,
-                           std::vector<glm::vec3> wayPoints,
+                           Engine::PathPoints wayPoints,
                            float delay,
                            float duration,
-                           VisualEffectEase ease) {
+                           VisualEffectEase ease)
+    : objectId(object.InstanceId()) {
   Engine::Transform& transform = object.GetTransform();
   if (delay <= 0.0f && duration <= 0.0f) {
     if (!wayPoints.empty())

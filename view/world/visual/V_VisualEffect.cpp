@@ -34,6 +34,8 @@ void V_VisualEffect::Update() {
     // Its record went with the configs it was read from (a reload): the
     // effect ends where it stands.
     isCompleted = true;
+    if (V_VisualSystem::IsAlive())
+      V_VisualSystem::Instance().EndMovesOf(*object);
     CoreGame::BaseUtils::Destroy(object);
     return;
   }
@@ -43,9 +45,11 @@ void V_VisualEffect::Update() {
       isCompleted = true;
       OnComplete();
       const std::string& next = staticData->NextVisualEffectId;
-      if (next.empty())
+      if (next.empty()) {
+        if (V_VisualSystem::IsAlive())
+          V_VisualSystem::Instance().EndMovesOf(*object);
         CoreGame::BaseUtils::Destroy(object);
-      else
+      } else
         V_VisualSystem::Instance().CreateVisualEffect_Impl(next, *object, target);
     }
   } else if (lifetime >= staticData->Delay) {

@@ -162,13 +162,19 @@ void V_VisualSystem::UpdateEffects() {
 }
 
 void V_VisualSystem::StartMove(Engine::SceneObject& object,
-                               std::vector<glm::vec3> wayPoints,
+                               Engine::PathPoints wayPoints,
                                float delay,
                                float duration,
                                VisualEffectEase ease) {
   V_EffectMove move(object, std::move(wayPoints), delay, duration, ease);
   if (!move.IsDone())
     moves.push_back(std::move(move));
+}
+
+void V_VisualSystem::EndMovesOf(const Engine::SceneObject& object) {
+  for (V_EffectMove& move : moves)
+    if (move.Moves(object))
+      move.Kill();
 }
 
 void V_VisualSystem::CreateVisualEffect(const std::string& visualEffectId,
@@ -285,27 +291,51 @@ bool V_VisualSystem::UiPointIsOnLeftScreenSide(const glm::vec3& ui) const {
   return ScreenPointIsOnLeftScreenSide(glm::vec3(UIToScreenPosition(ui), 0.0f));
 }
 
-std::vector<glm::vec3> V_VisualSystem::GetBezier2Path(const glm::vec3& start,
-                                                      const glm::vec3& end,
-                                                      float curveValue,
-                                                      const glm::vec3& curveAxis,
-                                                      int wayPointsCount) {
+namespace {
+
+template <class Points>
+void FillBezier2Path(const glm::vec3& start,
+                     const glm::vec3& end,
+                     float curveValue,
+                     const glm::vec3& curveAxis,
+                     int wayPointsCount,
+                     Points& points) {
+  points.clear();
   const float c = std::clamp(curveValue, 0.0f, 1.0f);
   const glm::vec3 middle = start + (end - start) * c;
   const float axisLength = glm::length(curveAxis);
   const glm::vec3 unit = axisLength > 0.00001f ? curveAxis / axisLength : glm::vec3(0.0f);
   const glm::vec3 control = middle + unit * glm::length(middle - start);
-  std::vector<glm::vec3> points;
   if (wayPointsCount <= 0)
-    return points;
+    return;
   points.reserve(static_cast<size_t>(wayPointsCount));
   const float step = 1.0f / static_cast<float>(wayPointsCount);
   float t = 0.0f;
   for (int i = 0; i < wayPointsCount; ++i) {
     t += step;
-    points.push_back(Bezier2Lerp(start, end, control, t));
+    points.push_back(V_VisualSystem::Bezier2Lerp(start, end, control, t));
   }
+}
+
+}  // namespace
+
+std::vector<glm::vec3> V_VisualSystem::GetBezier2Path(const glm::vec3& start,
+                                                      const glm::vec3& end,
+                                                      float curveValue,
+                                                      const glm::vec3& curveAxis,
+                                                      int wayPointsCount) {
+  std::vector<glm::vec3> points;
+  FillBezier2Path(start, end, curveValue, curveAxis, wayPointsCount, points);
   return points;
+}
+
+void V_VisualSystem::GetBezier2Path(const glm::vec3& start,
+                                    const glm::vec3& end,
+                                    float curveValue,
+                                    const glm::vec3& curveAxis,
+                                    int wayPointsCount,
+                                    Engine::PathPoints& into) {
+  FillBezier2Path(start, end, curveValue, curveAxis, wayPointsCount, into);
 }
 
 glm::vec3 V_VisualSystem::Bezier2Lerp(const glm::vec3& start,

@@ -170,6 +170,13 @@ class V_VisualSystem : public CoreGame::SceneComponentSingleton<V_VisualSystem,
                                                float curveValue,
                                                const glm::vec3& curveAxis,
                                                int wayPointsCount);
+  // The same points written into `into` (its storage kept).
+  static void GetBezier2Path(const glm::vec3& start,
+                             const glm::vec3& end,
+                             float curveValue,
+                             const glm::vec3& curveAxis,
+                             int wayPointsCount,
+                             Engine::PathPoints& into);
   static glm::vec3 Bezier2Lerp(const glm::vec3& start,
                                const glm::vec3& end,
                                const glm::vec3& curvePoint,
@@ -182,10 +189,13 @@ class V_VisualSystem : public CoreGame::SceneComponentSingleton<V_VisualSystem,
   // Starts a move of an effect object (V_EffectMove: the tween step drives
   // it, after the game cycle, until it ends).
   void StartMove(Engine::SceneObject& object,
-                 std::vector<glm::vec3> wayPoints,
+                 Engine::PathPoints wayPoints,
                  float delay,
                  float duration,
                  VisualEffectEase ease);
+  // Stops the running moves of an effect object that is done with (a pooled
+  // one is not destroyed, so its moves would run on).
+  void EndMovesOf(const Engine::SceneObject& object);
   size_t RunningMovesCount() const {
     return static_cast<size_t>(std::count_if(moves.begin(), moves.end(),
                                              [](const V_EffectMove& m) { return !m.IsDone(); }));
