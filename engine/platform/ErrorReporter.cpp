@@ -29,6 +29,7 @@ void DefaultReport(std::string_view where, std::exception_ptr error) {
 }  // namespace
 
 void ErrorReporter::Report(std::string_view where, std::exception_ptr error) {
+  ++reportCount_;
   auto& handler = CurrentHandler();
   if (handler) {
     // A throwing handler must not unwind through the engine's walks.

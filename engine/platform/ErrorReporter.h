@@ -21,6 +21,8 @@ class ErrorReporter {
   static void Report(std::string_view where, std::exception_ptr error);
   // Empty handler restores the default.
   static void SetHandler(Handler handler);
+  // Errors reported so far (a walk that raised none need not be repeated).
+  static unsigned long long ReportCount() { return reportCount_; }
 
   // Calls fn(); an error it raises is reported under `where`.
   template <class Fn>
@@ -31,6 +33,9 @@ class ErrorReporter {
       Report(where, std::current_exception());
     }
   }
+
+ private:
+  static inline unsigned long long reportCount_ = 0;
 };
 
 }  // namespace Engine

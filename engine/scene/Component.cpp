@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/ErrorReporter.h"
+#include "engine/scene/LayoutInputs.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
@@ -42,6 +43,7 @@ void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled)
     return;
   enabled_ = enabled;
+  LayoutInputs::Changed();
   if (owner_ != nullptr)
     RefreshEnabledState();
 }

@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "engine/platform/RecycledBlocks.h"
+#include "engine/scene/LayoutInputs.h"
 
 namespace Engine {
 
@@ -42,6 +43,7 @@ class LifeToken {
   }
 
   void Kill() {
+    LayoutInputs::Changed();  // a dead object or component is laid out no more
     if (!state_) {
       state_ = KilledUnaskedState();
     } else if (!KilledUnasked()) {

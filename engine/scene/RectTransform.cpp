@@ -53,26 +53,28 @@ glm::vec3 RectTransform::LocalPosition() const {
 
 void RectTransform::SetLocalPosition(const glm::vec3& position) {
   const glm::vec3 current = LocalPosition();
-  anchoredPosition_ += glm::vec2(position) - glm::vec2(current);
+  Write(anchoredPosition_, anchoredPosition_ + (glm::vec2(position) - glm::vec2(current)));
   z_ = position.z;
 }
 
 void RectTransform::SetOffsetMin(glm::vec2 v) {
   const glm::vec2 offset = v - OffsetMin();
-  sizeDelta_ -= offset;
-  anchoredPosition_ += offset * (glm::vec2(1.0f) - pivot_);
+  Write(sizeDelta_, sizeDelta_ - offset);
+  Write(anchoredPosition_, anchoredPosition_ + offset * (glm::vec2(1.0f) - pivot_));
 }
 
 void RectTransform::SetOffsetMax(glm::vec2 v) {
   const glm::vec2 offset = v - OffsetMax();
-  sizeDelta_ += offset;
-  anchoredPosition_ += offset * pivot_;
+  Write(sizeDelta_, sizeDelta_ + offset);
+  Write(anchoredPosition_, anchoredPosition_ + offset * pivot_);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   const int i = static_cast<int>(axis);
   const Rect parent = ParentRect();
-  sizeDelta_[i] = size - parent.Size()[i] * (anchorMax_[i] - anchorMin_[i]);
+  glm::vec2 delta = sizeDelta_;
+  delta[i] = size - parent.Size()[i] * (anchorMax_[i] - anchorMin_[i]);
+  Write(sizeDelta_, delta);
 }
 
 std::array<glm::vec3, 4> RectTransform::GetLocalCorners() const {

@@ -23,6 +23,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/scene/LayoutInputs.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
@@ -44,20 +45,20 @@ class RectTransform final : public Transform {
   void SetLocalPosition(const glm::vec3& position) override;
 
   glm::vec2 AnchorMin() const { return anchorMin_; }
-  void SetAnchorMin(glm::vec2 v) { anchorMin_ = v; }
+  void SetAnchorMin(glm::vec2 v) { Write(anchorMin_, v); }
   glm::vec2 AnchorMax() const { return anchorMax_; }
-  void SetAnchorMax(glm::vec2 v) { anchorMax_ = v; }
+  void SetAnchorMax(glm::vec2 v) { Write(anchorMax_, v); }
   glm::vec2 Pivot() const { return pivot_; }
-  void SetPivot(glm::vec2 v) { pivot_ = v; }
+  void SetPivot(glm::vec2 v) { Write(pivot_, v); }
   glm::vec2 AnchoredPosition() const { return anchoredPosition_; }
-  void SetAnchoredPosition(glm::vec2 v) { anchoredPosition_ = v; }
+  void SetAnchoredPosition(glm::vec2 v) { Write(anchoredPosition_, v); }
   glm::vec3 AnchoredPosition3D() const { return {anchoredPosition_, z_}; }
   void SetAnchoredPosition3D(const glm::vec3& v) {
-    anchoredPosition_ = glm::vec2(v);
+    Write(anchoredPosition_, glm::vec2(v));
     z_ = v.z;
   }
   glm::vec2 SizeDelta() const { return sizeDelta_; }
-  void SetSizeDelta(glm::vec2 v) { sizeDelta_ = v; }
+  void SetSizeDelta(glm::vec2 v) { Write(sizeDelta_, v); }
 
   glm::vec2 OffsetMin() const { return anchoredPosition_ - sizeDelta_ * pivot_; }
   void SetOffsetMin(glm::vec2 v);
@@ -83,11 +84,17 @@ class RectTransform final : public Transform {
     const int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
     const bool end = edge == Edge::Top || edge == Edge::Right;
     const float anchor = end ? 1.0f : 0.0f;
+    const float position =
+        end ? -inset - size * (1.0f - pivot_[axis]) : inset + size * pivot_[axis];
+    using LayoutInputs::Same;
+    if (Same(anchorMin_[axis], anchor) && Same(anchorMax_[axis], anchor) &&
+        Same(sizeDelta_[axis], size) && Same(anchoredPosition_[axis], position))
+      return;
     anchorMin_[axis] = anchor;
     anchorMax_[axis] = anchor;
     sizeDelta_[axis] = size;
-    anchoredPosition_[axis] =
-        end ? -inset - size * (1.0f - pivot_[axis]) : inset + size * pivot_[axis];
+    anchoredPosition_[axis] = position;
+    LayoutInputs::Changed();
   }
 
   RectTransform* AsRect() override { return this; }
@@ -95,6 +102,13 @@ class RectTransform final : public Transform {
 
  private:
   Rect ParentRect() const;
+  // Every stored value is written here: a new value is a layout input change.
+  static void Write(glm::vec2& field, glm::vec2 v) {
+    if (LayoutInputs::Same(field, v))
+      return;
+    field = v;
+    LayoutInputs::Changed();
+  }
 
   glm::vec2 anchorMin_{0.5f};
   glm::vec2 anchorMax_{0.5f};

@@ -5,6 +5,7 @@
 
 #include "engine/platform/ErrorReporter.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/LayoutInputs.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -21,6 +22,7 @@ SceneObject::SceneObject(PassKey,
       scene_(&scene),
       parent_(parent),
       activeInHierarchy_(parent == nullptr || parent->activeInHierarchy_) {
+  LayoutInputs::Changed();  // a new child of its parent
   // Three slots take the same heap block as one, and most objects hold no
   // more than three components: they never grow the list.
   components_.reserve(3);
@@ -63,6 +65,7 @@ void SceneObject::RefreshHierarchyActive(bool parentActive) {
   if (now == activeInHierarchy_)
     return;
   activeInHierarchy_ = now;
+  LayoutInputs::Changed();
   if (!now)
     scene_->Manager().StopRoutinesOfObject(*this);
   for (size_t i = 0; i < components_.size(); ++i)
@@ -132,6 +135,7 @@ bool SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     scale = transform_->LossyScale();
   }
 
+  LayoutInputs::Changed();
   auto& from = OwnerList();
   auto it = std::find_if(from.begin(), from.end(), [&](const Owned& p) { return p.get() == this; });
   Owned self = std::move(*it);
@@ -165,6 +169,7 @@ void SceneObject::SetSiblingIndex(size_t index) {
   const size_t to = std::min(index, list.size() - 1);
   if (from == to)
     return;
+  LayoutInputs::Changed();
   // One rotation moves the object and shifts the ones between (an erase
   // and an insert would shift them twice).
   const auto at = [&](size_t i) { return list.begin() + static_cast<std::ptrdiff_t>(i); };
@@ -216,6 +221,7 @@ Component& SceneObject::AttachComponentDeferred(std::unique_ptr<Component> compo
   Component& c = *component;
   c.owner_ = this;
   components_.push_back(std::move(component));
+  LayoutInputs::Changed();
   SceneManager& manager = scene_->Manager();
   if (c.wantsFrameUpdate_)
     manager.SetUpdateRegistration(c, true, true);

@@ -7,6 +7,7 @@
 namespace Engine {
 
 void ContentSizeFitter::Describe(FieldVisitor& visitor) {
+  LayoutInputs::Changed();  // a visitor may write the settings
   visitor.Field("horizontalFit", fit_[0]);
   visitor.Field("verticalFit", fit_[1]);
 }
@@ -17,11 +18,13 @@ void ContentSizeFitter::OnEnable() {
 }
 
 void ContentSizeFitter::SetHorizontalFit(FitMode m) {
+  LayoutInputs::Changed();
   fit_[0] = m;
   OnEnable();
 }
 
 void ContentSizeFitter::SetVerticalFit(FitMode m) {
+  LayoutInputs::Changed();
   fit_[1] = m;
   OnEnable();
 }
@@ -37,6 +40,7 @@ void ContentSizeFitter::Fit(int axis) {
 }
 
 void LayoutElement::Describe(FieldVisitor& visitor) {
+  LayoutInputs::Changed();  // a visitor may write the settings
   visitor.Field("ignoreLayout", ignoreLayout_);
   visitor.Field("minSize", min_);
   visitor.Field("preferredSize", preferred_);

@@ -39,7 +39,10 @@ class ContentSizeFitter : public Component, public ILayoutSelfController {
 class LayoutElement : public Component, public ILayoutElement, public ILayoutIgnorer {
  public:
   bool IgnoreLayout() const override { return ignoreLayout_; }
-  void SetIgnoreLayout(bool on) { ignoreLayout_ = on; }
+  void SetIgnoreLayout(bool on) {
+    ignoreLayout_ = on;
+    LayoutInputs::Changed();
+  }
   float MinWidth() const override { return min_.x; }
   float MinHeight() const override { return min_.y; }
   float PreferredWidth() const override { return preferred_.x; }
@@ -47,9 +50,18 @@ class LayoutElement : public Component, public ILayoutElement, public ILayoutIgn
   float FlexibleWidth() const override { return flexible_.x; }
   float FlexibleHeight() const override { return flexible_.y; }
   int LayoutPriority() const override { return priority_; }
-  void SetMinSize(glm::vec2 v) { min_ = v; }
-  void SetPreferredSize(glm::vec2 v) { preferred_ = v; }
-  void SetFlexibleSize(glm::vec2 v) { flexible_ = v; }
+  void SetMinSize(glm::vec2 v) {
+    min_ = v;
+    LayoutInputs::Changed();
+  }
+  void SetPreferredSize(glm::vec2 v) {
+    preferred_ = v;
+    LayoutInputs::Changed();
+  }
+  void SetFlexibleSize(glm::vec2 v) {
+    flexible_ = v;
+    LayoutInputs::Changed();
+  }
 
   // ignoreLayout, minSize, preferredSize, flexibleSize, layoutPriority
   void Describe(FieldVisitor& visitor) override;

@@ -87,6 +87,7 @@ void Graphic::BuildMesh(std::vector<UIVertex>& vertices) const {
 }
 
 void Graphic::SetLayoutDirty() {
+  LayoutInputs::Changed();
   if (!IsAttached())
     return;
   if (RectTransform* rect = GetRect())

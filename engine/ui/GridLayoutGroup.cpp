@@ -9,6 +9,7 @@
 namespace Engine {
 
 void GridLayoutGroup::Describe(FieldVisitor& visitor) {
+  LayoutInputs::Changed();  // a visitor may write the settings
   LayoutGroup::Describe(visitor);
   visitor.Field("cellSize", cellSize_);
   visitor.Field("spacing", spacing_);

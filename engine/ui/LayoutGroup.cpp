@@ -9,6 +9,7 @@
 namespace Engine {
 
 void LayoutGroup::Describe(FieldVisitor& visitor) {
+  LayoutInputs::Changed();  // a visitor may write the settings
   visitor.Field("paddingLeft", padding_.left);
   visitor.Field("paddingRight", padding_.right);
   visitor.Field("paddingTop", padding_.top);
@@ -25,6 +26,7 @@ void LayoutGroup::OnDisable() {
 }
 
 void LayoutGroup::MarkDirty() {
+  LayoutInputs::Changed();
   if (IsAttached() && GetSceneObject().GetRectTransform() != nullptr)
     LayoutRebuilder::MarkLayoutForRebuild(OwnRect());
 }
@@ -83,6 +85,7 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos) {
 }
 
 void HorizontalOrVerticalLayoutGroup::Describe(FieldVisitor& visitor) {
+  LayoutInputs::Changed();  // a visitor may write the settings
   LayoutGroup::Describe(visitor);
   visitor.Field("spacing", spacing_);
   visitor.Field("childForceExpandWidth", forceExpand_[0]);

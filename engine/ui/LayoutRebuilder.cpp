@@ -5,8 +5,10 @@
 
 #include "engine/platform/ErrorReporter.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/LayoutInputs.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/ITextEngine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ExactComponent.h"
@@ -121,6 +123,47 @@ void Rebuild(std::vector<Part>& parts, SceneObject& root) {
   }
 }
 
+// The roots of the last rebuilds that wrote no new value (and raised
+// nothing), with the inputs they read: while no input changes, a rebuild of
+// such a root, or of any object its walk laid out, would write the same
+// values again. The roots are compared, never followed: a death is a change.
+struct Settled {
+  static constexpr size_t kRoots = 8;
+  const SceneObject* roots[kRoots] = {};
+  size_t count = 0;
+  std::uint64_t changes = 0;
+  const ITextEngine* textEngine = nullptr;  // texts measure with it
+  std::uint32_t textGeneration = 0;
+
+  bool Current(const ITextEngine& text) const {
+    return count > 0 && changes == LayoutInputs::Changes() && textEngine == &text &&
+           textGeneration == text.Generation();
+  }
+};
+Settled g_settled;
+
+bool AlreadySettled(const SceneObject& o, const ITextEngine& text) {
+  if (!g_settled.Current(text))
+    return false;
+  // The walk from a root takes in every live, active descendant.
+  for (const SceneObject* p = &o; p != nullptr; p = p->Parent())
+    for (size_t i = 0; i < g_settled.count; ++i)
+      if (p == g_settled.roots[i])
+        return true;
+  return false;
+}
+
+void NoteSettled(const SceneObject& root, const ITextEngine& text) {
+  if (!g_settled.Current(text)) {
+    g_settled = {};
+    g_settled.changes = LayoutInputs::Changes();
+    g_settled.textEngine = &text;
+    g_settled.textGeneration = text.Generation();
+  }
+  if (g_settled.count < Settled::kRoots)
+    g_settled.roots[g_settled.count++] = &root;
+}
+
 int Depth(const SceneObject& o) {
   int d = 0;
   for (const SceneObject* p = o.Parent(); p != nullptr; p = p->Parent())
@@ -136,12 +179,21 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
     Rebuild(own, rect.GetSceneObject());
     return;
   }
+  SceneObject& root = rect.GetSceneObject();
+  const ITextEngine& text = ITextEngine::Instance();
+  if (AlreadySettled(root, text))
+    return;
+  const std::uint64_t before = LayoutInputs::Changes();
+  const unsigned long long errors = ErrorReporter::ReportCount();
   g_inRebuild = true;
-  Rebuild(g_parts, rect.GetSceneObject());
+  Rebuild(g_parts, root);
   g_inRebuild = false;
+  if (LayoutInputs::Changes() == before && ErrorReporter::ReportCount() == errors)
+    NoteSettled(root, text);
 }
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
+  LayoutInputs::Changed();
   CanvasUpdateRegistry* registry = CanvasUpdateRegistry::Current();
   if (registry == nullptr)
     return;

@@ -6,6 +6,7 @@
 namespace Engine {
 
 void TextLabel::Describe(FieldVisitor& visitor) {
+  LayoutInputs::Changed();  // a visitor may write the settings
   Graphic::Describe(visitor);
   visitor.Field("text", text_);
   visitor.Field("fontSize", style_.fontSize);
@@ -16,6 +17,7 @@ void TextLabel::Describe(FieldVisitor& visitor) {
 }
 
 void TextLabel::Changed() {
+  LayoutInputs::Changed();
   layout_.reset();
   SetLayoutDirty();
 }

@@ -65,6 +65,9 @@ const std::vector<std::shared_ptr<GameModels::BM_Price_InGame>>& UI_BuyStateButt
 }
 
 void UI_BuyStateButton::ClearModel() {
+  // Dropped first: a cleared button (pooled, or left shown) reads as not
+  // ready and keeps no price of the old model in its label.
+  SetPriceList(nullptr);
   UI_RequestStateButton::ClearModel();
   // Unsubscribed from the prices, the label no longer hears their changes.
   ForgetShownLabel();
