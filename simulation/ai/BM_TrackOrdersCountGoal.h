@@ -1,6 +1,7 @@
 #pragma once
 // BM_TrackOrdersCountGoal: a goal that fails in the first frame the level
-// has no order waiting, and then calls its callback (once: a completed goal
+// has no order waiting, or its owner is outside every area and came for an
+// event that has ended, and then calls its callback (once: a completed goal
 // fails no more). Success calls nothing.
 #include "core/events/BoundFunction.h"
 #include "simulation/ai/BM_Goal.h"

@@ -36,6 +36,8 @@ class IBM_LevelManager : public GameModels::ILevelCharactersTasks {
   virtual void RegistryInteractionObject(IBM_InteractionObject& interactionObject) = 0;
   virtual void UnregistryInteractionObject(IBM_InteractionObject& interactionObject) = 0;
   virtual bool HasAvailableOrder() = 0;
+  // The character came for an event that has ended.
+  virtual bool IsVisitorOfAnEndedEvent(const IBM_Character& character) = 0;
   virtual bool HasAvailableObjectForUse(AITask& task, IBM_Character& user) = 0;
   virtual IBM_Interaction* TryFindBestInteraction(AITask& task,
                                                   IBM_Character& user,

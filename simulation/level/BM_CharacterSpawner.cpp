@@ -135,6 +135,11 @@ bool BM_CharacterSpawner::HoldsCharacter(const IV_Character& character) const {
   return false;
 }
 
+bool BM_CharacterSpawner::HoldsEndedEventsCharacter(const IV_Character& character) const {
+  return std::any_of(endingEventSpawners.begin(), endingEventSpawners.end(),
+                     [&](const GeneratingPtr& group) { return group->HoldsCharacter(character); });
+}
+
 BM_CharacterSpawnGroup_Generating& BM_CharacterSpawner::AddEventSpawner(
     GeneratingPtr eventSpawner) {
   eventSpawners.push_back(std::move(eventSpawner));

@@ -60,6 +60,8 @@ class BM_CharacterSpawner final : public IBM_CharacterSpawner {
   // Whether a group holds the character, spawned or still leaving; the
   // groups of an ended event count until their visitors have left.
   bool HoldsCharacter(const IV_Character& character) const;
+  // Whether the group of an ended event holds the character.
+  bool HoldsEndedEventsCharacter(const IV_Character& character) const;
   BM_CharacterSpawnGroup_Generating& AddEventSpawner(GeneratingPtr eventSpawner);
   void RemoveEventSpawner(const std::string& spawnerTypeId);
   // `eventTypeId` empty: no event runs.

@@ -241,6 +241,13 @@ bool BM_LevelManager::HasAvailableOrder() {
   return characterdTasksMediator.HasCommonAnyTask();
 }
 
+bool BM_LevelManager::IsVisitorOfAnEndedEvent(const IBM_Character& character) {
+  if (characterSpawner == nullptr || characterSpawner->EndingEventSpawnersCount() == 0)
+    return false;
+  const IV_Character* view = FindCharacter(character.CharacterInstanceUid());
+  return view != nullptr && characterSpawner->HoldsEndedEventsCharacter(*view);
+}
+
 GameModels::IBM_Order* BM_LevelManager::SetOrderForCustomer(IBM_Character& customer) {
   const std::string& uid = customer.CharacterInstanceUid();
   IV_Character* character = FindCharacter(uid);

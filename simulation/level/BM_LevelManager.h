@@ -131,6 +131,7 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
       BM_CharatersEnergyOrdersMediator::AssignDelegate callback);
   void RemoveFirstPriorityCustomOrder(const std::optional<std::string>& regKey);
   bool HasAvailableOrder() override;
+  bool IsVisitorOfAnEndedEvent(const IBM_Character& character) override;
   // Throws "Element with {0} not found." for a customer that is not registered.
   GameModels::IBM_Order* SetOrderForCustomer(IBM_Character& customer);
   void GiveRealTaskToCharacter(IV_Character& character,

@@ -23,6 +23,7 @@
 #include "model/state/GameModelsRoot.h"
 #include "model/state/environment/BM_EnvArea.h"
 #include "model/tasks/BM_Task.h"
+#include "simulation/ai/BM_CharacterInteractionObject.h"
 #include "simulation/level/BM_CharacterSpawnData.h"
 #include "simulation/level/BM_CharacterSpawnGroup_Generating.h"
 #include "simulation/level/BM_CharacterSpawner.h"
@@ -169,6 +170,31 @@ TEST_F(ClientReloadEndingEvent, AnEndedEventsVisitorGoesWithTheOldModel) {
     EXPECT_EQ(old.count(held.get()), 0u) << "no character carries a task of the old model";
   EXPECT_EQ(Errors(), ClientTest::Journal{});
   EXPECT_EQ(desyncs, ClientTest::Journal{"Testing"});
+}
+
+// The hall is full when the event ends, so its visitor still waits at the
+// door: it gives up and leaves on its own, and its ended group goes once it
+// has.
+TEST_F(ClientReloadEndingEvent, AnEndedEventsVisitorAtTheDoorLeavesOnItsOwn) {
+  PlayUntilTheEventEndsWithAVisitor();
+  if (HasFatalFailure())
+    return;
+  const V_Character* visitor = nullptr;
+  for (V_Character* c : client->Runtime().Scenes().FindComponents<V_Character>())
+    if (c->IsActiveAndEnabled() && c->InstanceUid() == visitorUid)
+      visitor = c;
+  ASSERT_NE(visitor, nullptr);
+  ASSERT_NE(visitor->CharacterInteractionObject(), nullptr);
+  ASSERT_EQ(visitor->CharacterInteractionObject()->CurrentLevelArea(), nullptr)
+      << "not let in: it waits at the door";
+  // Two game minutes of 1/60 s frames.
+  for (int i = 0; i < 2 * 60 * 60 && VisitorOnTheScene(); ++i)
+    client->Step();
+  EXPECT_FALSE(VisitorOnTheScene()) << "the ended event's visitor left";
+  Frames(*client, 600);
+  EXPECT_EQ(Spawner().EndingEventSpawnersCount(), 0u) << "its group gave its looks back";
+  EXPECT_EQ(Errors(), ClientTest::Journal{});
+  EXPECT_EQ(desyncs, ClientTest::Journal{});
 }
 
 }  // namespace

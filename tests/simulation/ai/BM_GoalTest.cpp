@@ -141,6 +141,59 @@ TEST_F(GoalTest, TrackingTheOrderCountFailsOnceWhenNoOrderWaits) {
   EXPECT_EQ(calls, 1);
 }
 
+class Hall : public Engine::WeakReferenceable, public IBM_LevelArea {
+ public:
+  ~Hall() override { KillLifeToken(); }
+  const Engine::LifeToken& GetLifeToken() const override {
+    return Engine::WeakReferenceable::GetLifeToken();
+  }
+  const std::string& AreaName() const override { return name; }
+  bool IsAvailableForUse(const std::string&) const override { return true; }
+  bool TryComeIn(IBM_Character&) override { return true; }
+  void ForceComeIn(IBM_Character&) override {}
+  bool GoOut(IBM_Character&) override { return true; }
+  void ClearCharacter(IBM_Character&) override {}
+  std::string name = "hall";
+};
+
+// An ended event's visitor still outside gives up; once inside it stays,
+// as does any other visitor outside.
+TEST_F(GoalTest, TrackingGivesUpForAnEndedEventsVisitorStillOutside) {
+  struct Case {
+    const char* name;
+    bool endedEventsVisitor;
+    bool inside;
+    bool givesUp;
+  };
+  const Case cases[] = {
+      {"ended event, outside", true, false, true},
+      {"ended event, inside", true, true, false},
+      {"running event or common, outside", false, false, false},
+  };
+  SimTest::FakeLevelManager level;
+  level.hasAvailableOrder = true;
+  Hall area;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SimTest::FakeCharacter visitor;
+    visitor.area = c.inside ? &area : nullptr;
+    level.endedEventVisitors =
+        c.endedEventsVisitor ? std::vector<std::string>{visitor.uid} : std::vector<std::string>{};
+    int calls = 0;
+    BM_TrackOrdersCountGoal goal(
+        eSource::FreeWill, ePriority::Low, Dummies({"ComeInside", "MakeOrder"}), [&] { ++calls; },
+        eRole::None);
+    goal.SetOwner(CoreGame::WeakRef<IBM_Character>(&visitor));
+    goal.Update();
+    goal.Update();
+    EXPECT_EQ(goal.IsCompleted(), c.givesUp);
+    EXPECT_EQ(calls, c.givesUp ? 1 : 0);
+    if (c.givesUp) {
+      EXPECT_EQ(goal.CompletedResult(), eResult::Failed);
+    }
+  }
+}
+
 TEST_F(GoalTest, TrackingWithoutALevelWaits) {
   BM_TrackOrdersCountGoal goal(eSource::FreeWill, ePriority::Low, Dummies({"MakeOrder"}), nullptr,
                                eRole::None);

@@ -165,12 +165,15 @@ TEST_F(CharacterSpawnerTest, AnEndedEventsVisitorsStayUntilTheyLeaveAndGiveTheir
   ASSERT_TRUE(visitor->IsSpawned());
   EXPECT_EQ(groups->FreeCount(0), 5u);
   TakeJournal();
+  ASSERT_NE(visitor->Character(), nullptr);
+  EXPECT_FALSE(spawner->HoldsEndedEventsCharacter(*visitor->Character())) << "its event runs";
 
   spawner->SetActiveEvent("", [&](const std::string& id) { return EventGroup(id); });
   EXPECT_TRUE(spawner->EventSpawners().empty());
   EXPECT_EQ(spawner->EndingEventSpawnersCount(), 1u);
   ASSERT_NE(visitor->Character(), nullptr);
   EXPECT_TRUE(spawner->HoldsCharacter(*visitor->Character())) << "still the spawner's to remove";
+  EXPECT_TRUE(spawner->HoldsEndedEventsCharacter(*visitor->Character()));
   level.eatingPlacesChanged.Invoke(3);  // an ended group gets no new places
   spawner->DisableCharacters();
   // Not sent away: the seated visitor finishes; it is hidden with the rest.

@@ -2,6 +2,7 @@
 // Strict recording fakes of the AI's seams: the character, an interaction
 // object and the level manager. Each call is journaled; an operation whose
 // answer the test did not script fails the test.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -289,6 +290,11 @@ class FakeLevelManager : public Engine::WeakReferenceable, public IBM_LevelManag
     journal.push_back("HasAvailableOrder");
     return Scripted(hasAvailableOrder, "HasAvailableOrder");
   }
+  // Not journaled: every tracking goal with an owner asks it each frame.
+  bool IsVisitorOfAnEndedEvent(const IBM_Character& character) override {
+    return std::find(endedEventVisitors.begin(), endedEventVisitors.end(),
+                     character.CharacterInstanceUid()) != endedEventVisitors.end();
+  }
   bool HasAvailableObjectForUse(AITask& task, IBM_Character&) override {
     journal.push_back("HasAvailableObjectForUse " + task.TypeId());
     return Scripted(hasAvailableObject, "HasAvailableObjectForUse");
@@ -350,6 +356,7 @@ class FakeLevelManager : public Engine::WeakReferenceable, public IBM_LevelManag
   }
 
   std::optional<bool> hasAvailableOrder;
+  std::vector<std::string> endedEventVisitors;  // instance uids
   std::optional<bool> hasAvailableObject;
   std::optional<IBM_Interaction*> bestInteraction;
   std::optional<IBM_InteractionObject*> objectByInteraction;
