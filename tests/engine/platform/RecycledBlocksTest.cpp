@@ -69,8 +69,9 @@ TEST_F(RecycledBlocksTest, ATrimGivesBackOnlyTheBlocksNothingAskedForInTheLastIn
     for (std::size_t i = 0; i < blocks; ++i)
       Release(taken[i], size);
   };
-  // What other tests left: what stays idle goes, down to the kept bytes.
-  for (int trim = 0; trim < cEnough && FreeCountOf(size) > kept; ++trim)
+  // What other tests left, in every class (a trim counts them all): what
+  // stays idle goes, down to the kept bytes.
+  for (int trim = 0; trim < cEnough; ++trim)
     Trim();
   ASSERT_LE(FreeCountOf(size), kept);
 

@@ -20,6 +20,11 @@ std::string Long(std::size_t size, char fill) {
 }
 
 TEST(RecycledTexts, AKeptBufferServesTheNextTextThatFitsWithoutTheHeap) {
+  // Room for two: what other tests left is taken out first.
+  std::vector<std::string> drained;
+  while (Texts::KeptCount() > 0 && drained.size() < Texts::cKeptTexts)
+    drained.push_back(Texts::Make(Long(16, 'x')));
+  ASSERT_EQ(Texts::KeptCount(), 0u);
   std::string first = Long(48, 'a');
   std::string second = Long(40, 'b');
   const std::size_t kept = Texts::KeptCount();
