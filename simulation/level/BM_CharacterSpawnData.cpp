@@ -81,26 +81,31 @@ void BM_CharacterSpawnData::LoadResources(const std::string& viewPath, const std
       return;
     }
   }
-  LoadItemType item = *loadItem;
-  auto load = [this](const std::string& path, auto deliver) {
+  // The callbacks name the item's half rather than hold a copy of the item,
+  // so they fit a callback's own storage; the copy taken at delivery keeps
+  // the item's state alive while its callback resets `loadItem`.
+  using Deliver = void (LoadItemType::*)(Engine::SceneObject*);
+  auto load = [this](const std::string& path, Deliver deliver) {
     CoreGameImpl::ResourceManager::Handle<Engine::SceneObject> handle;
     try {
       handle = CoreGameImpl::ResourceManager::Load<Engine::SceneObject>(
-          path, loadCallbacks, [this, at = &path, deliver](Engine::SceneObject* loaded) mutable {
-            if (loaded == nullptr)
+          path, loadCallbacks, [this, at = &path, deliver](Engine::SceneObject* loaded) {
+            if (loaded == nullptr) {
               OnLoadFailed(*at, "the template could not be loaded");
-            else
-              deliver(loaded);
+            } else if (loadItem) {
+              LoadItemType item = *loadItem;
+              (item.*deliver)(loaded);
+            }
           });
     } catch (const std::exception& e) {
       OnLoadFailed(path, e.what());
     }
     return handle;
   };
-  viewHandle = load(viewPath, [item](Engine::SceneObject* go) mutable { item.OnData1Loaded(go); });
+  viewHandle = load(viewPath, &LoadItemType::OnData1Loaded);
   if (!loadItem)
     return;  // the view failed at once
-  hudHandle = load(hudPath, [item](Engine::SceneObject* go) mutable { item.OnData2Loaded(go); });
+  hudHandle = load(hudPath, &LoadItemType::OnData2Loaded);
 }
 
 void BM_CharacterSpawnData::CancelLoad() {

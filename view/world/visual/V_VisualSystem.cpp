@@ -145,6 +145,8 @@ void V_VisualSystem::FollowTasks() {
 
 void V_VisualSystem::ClearBeforeDestroy() {
   modelFollower.Stop();
+  effectLoads.Clear();
+  waitingEffectLoads = 0;
   SceneComponentSingleton::ClearBeforeDestroy();
 }
 
@@ -188,21 +190,30 @@ void V_VisualSystem::CreateVisualEffect(const std::string& visualEffectId,
     parent = effectSpace == eSpace::World ? &GetSceneObject() : VisualEffectsCanvas();
   std::string staticDataId = data.staticdataid();
   std::string targetId = data.targetid();
-  CoreGameImpl::ResourceManager::Load<Engine::SceneObject>(
-      data.prefabpath(), WeakCallbacks(),
-      [this, position, rotation, staticDataId = std::move(staticDataId),
-       targetId = std::move(targetId), callback = std::move(callback)](Engine::SceneObject* go) {
-        if (go == nullptr)
-          return;
-        Engine::Transform& node = go->GetTransform();
-        node.SetPosition(position);
-        node.SetRotation(rotation);
-        CreateVisualEffect_Impl(staticDataId, *go,
-                                targetId.empty() ? nullptr : GetTarget(targetId));
-        if (callback)
-          callback->Invoke(go);
-      },
-      parent);
+  ++waitingEffectLoads;
+  try {
+    CoreGameImpl::ResourceManager::Load<Engine::SceneObject>(
+        data.prefabpath(), effectLoads,
+        [this, position, rotation, staticDataId = std::move(staticDataId),
+         targetId = std::move(targetId), callback = std::move(callback)](Engine::SceneObject* go) {
+          if (go != nullptr) {
+            Engine::Transform& node = go->GetTransform();
+            node.SetPosition(position);
+            node.SetRotation(rotation);
+            CreateVisualEffect_Impl(staticDataId, *go,
+                                    targetId.empty() ? nullptr : GetTarget(targetId));
+            if (callback)
+              callback->Invoke(go);
+          }
+          // Last: clearing ends this record too.
+          if (--waitingEffectLoads == 0)
+            effectLoads.Clear();
+        },
+        parent);
+  } catch (...) {
+    --waitingEffectLoads;
+    throw;
+  }
 }
 
 void V_VisualSystem::CreateVisualEffect_Impl(const std::string& staticDataId,
@@ -371,7 +382,7 @@ void V_VisualSystem::LabelOnArrival(const std::string& effectId,
                                     std::optional<std::string> icon) {
   CreateVisualEffect(
       effectId, uiPosition, cIdentity, eSpace::UI, nullptr,
-      SpawnedCallback(WeakCallbacks(),
+      SpawnedCallback(effectLoads,
                       [label = std::move(label), icon = std::move(icon)](Engine::SceneObject* go) {
                         auto* element = go->GetComponent<CoreGame::IUI_Element>();
                         if (element == nullptr)

@@ -272,4 +272,9 @@ class V_VisualSystem : public CoreGame::SceneComponentSingleton<V_VisualSystem,
   Engine::RecordList<V_VisualEffectTarget> targets;
   std::map<std::string, V_VisualEffectTarget*, std::less<>> targetsCache;
   CoreGame::ModelFollower modelFollower;
+  // The records of effect loads and of what their effects are given on
+  // arrival: emptied whenever no load is waiting, so that effects do not
+  // leave their records behind for the session.
+  CoreGame::WeakCallbacksStorage effectLoads;
+  int waitingEffectLoads = 0;
 };
