@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/platform/Sanitizers.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
@@ -367,7 +368,9 @@ TEST_F(TweenTest, APathMadeAgainTakesNothingFromTheHeap) {
   fly();
   const CoreGameTest::ScopedAllocationCounter allocations;
   fly();
+#ifndef GAME_ADDRESS_SANITIZER  // there every recycled block comes from the heap
   EXPECT_EQ(allocations.Count(), 0u);
+#endif
   EXPECT_EQ(o.GetTransform().Position(), glm::vec3(10, 100, 0));
 }
 
