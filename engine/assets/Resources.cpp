@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -102,25 +103,44 @@ bool NoLinkBelowRoot(const std::string& root, std::string_view path, std::string
   }
 }
 
+// `path` below `root` with room for any extension: the candidates are this
+// stem with each of kExtensions in turn, tried in that order.
+class Candidate {
+ public:
+  Candidate(const std::string& rootText, std::string_view path) {
+    constexpr size_t kLongestExtension = 6;
+    text_.reserve(rootText.size() + 1 + path.size() + kLongestExtension);
+    text_ = rootText;
+    Append(text_, path);
+    stem_ = text_.size();
+  }
+  // The stem with `ext`; valid until the next call.
+  const std::string& With(std::string_view ext) {
+    text_.resize(stem_);
+    text_.append(ext);
+    return text_;
+  }
+  // The last candidate, moved out: no copy of the path.
+  std::string Take() { return std::move(text_); }
+
+ private:
+  std::string text_;
+  size_t stem_ = 0;
+};
+
 // The file `path` names below `root`, as text; Resolve's rules.
 std::optional<std::string> ResolveFile(const std::filesystem::path& root, std::string_view path) {
   if (!Resources::IsSafePath(path))
     return std::nullopt;
   const std::string& rootText = root.native();
-  constexpr size_t kLongestExtension = 6;
-  std::string candidate;
-  candidate.reserve(rootText.size() + 1 + path.size() + kLongestExtension);
-  candidate = rootText;
-  Append(candidate, path);
-  const size_t stem = candidate.size();
+  Candidate candidates(rootText, path);
   for (std::string_view ext : kExtensions) {
-    candidate.resize(stem);
-    candidate.append(ext);
+    const std::string& candidate = candidates.With(ext);
     struct stat status {};
     if (::stat(candidate.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
       continue;
     if (NoLinkBelowRoot(rootText, path, ext) || IsInside(root, candidate))
-      return candidate;
+      return candidates.Take();
   }
   return std::nullopt;
 }
@@ -134,6 +154,12 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view path) c
 }
 
 namespace {
+
+#if defined(__linux__) && defined(SYS_openat2)
+// A kernel without the call says so once; every later file, bytes or text,
+// takes the long way at once.
+std::atomic<bool> openat2Unsupported{false};
+#endif
 
 // The bytes of an open file, read whole; nothing when a read fails.
 template <class Container>
@@ -181,25 +207,15 @@ std::optional<Container> ReadWithoutLinks(const std::filesystem::path& root,
                                           bool& decided) {
   decided = false;
 #if defined(__linux__) && defined(SYS_openat2)
-  // A kernel without the call says so once; every later file takes the
-  // long way at once.
-  static std::atomic<bool> unsupported{false};
-  if (unsupported.load(std::memory_order_relaxed))
+  if (openat2Unsupported.load(std::memory_order_relaxed))
     return std::nullopt;
   if (!Resources::IsSafePath(path)) {
     decided = true;
     return std::nullopt;
   }
-  const std::string& rootText = root.native();
-  constexpr size_t kLongestExtension = 6;
-  std::string candidate;
-  candidate.reserve(rootText.size() + 1 + path.size() + kLongestExtension);
-  candidate = rootText;
-  Append(candidate, path);
-  const size_t stem = candidate.size();
+  Candidate candidates(root.native(), path);
   for (std::string_view ext : kExtensions) {
-    candidate.resize(stem);
-    candidate.append(ext);
+    const std::string& candidate = candidates.With(ext);
     open_how how{};
     // Non-blocking, so that a pipe in the way is looked at, not waited on.
     how.flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
@@ -209,7 +225,7 @@ std::optional<Container> ReadWithoutLinks(const std::filesystem::path& root,
       if (errno == ENOENT || errno == ENOTDIR)
         continue;
       if (errno == ENOSYS)
-        unsupported.store(true, std::memory_order_relaxed);
+        openat2Unsupported.store(true, std::memory_order_relaxed);
       return std::nullopt;
     }
     const int fd = static_cast<int>(opened);

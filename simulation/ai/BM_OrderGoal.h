@@ -20,5 +20,7 @@ class BM_OrderGoal : public BM_Goal {
   bool IsValid() override;
   std::optional<std::string> GetGoalSpecificDebugInfo() override;
 
-  CoreGame::WeakRef<GameModels::IBM_Order> Order;
+  // Fixed for the goal's life: the level manager counts its pool's goals
+  // by their order.
+  const CoreGame::WeakRef<GameModels::IBM_Order> Order;
 };

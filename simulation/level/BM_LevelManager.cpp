@@ -332,11 +332,31 @@ bool BM_LevelManager::IsEndlessOrderLeftBehind(const BM_Order_Fake& order) const
   if (at != charactersByOrder.end() && at->second.IsAlive())
     return false;
   // A waiter's goal still on it fails on its own first, as it always did.
-  for (const auto& goal : goals)
-    if (const auto* orderGoal = dynamic_cast<const BM_OrderGoal*>(goal.get()))
-      if (orderGoal->Order.Target() == &order)
-        return false;
-  return true;
+  return order.poolGoals == 0;
+}
+
+namespace {
+
+// The live fake order a goal is on, or null.
+BM_Order_Fake* FakeOrderOf(const BM_Goal& goal) {
+  const auto* orderGoal = dynamic_cast<const BM_OrderGoal*>(&goal);
+  return orderGoal != nullptr ? dynamic_cast<BM_Order_Fake*>(orderGoal->Order.Target()) : nullptr;
+}
+
+}  // namespace
+
+void BM_LevelManager::JoinPool(std::shared_ptr<BM_Goal> goal) {
+  if (BM_Order_Fake* order = FakeOrderOf(*goal))
+    ++order->poolGoals;
+  goals.push_back(std::move(goal));
+}
+
+void BM_LevelManager::LeavePool(std::size_t index) {
+  // A goal's order never changes, so an order still alive is the one it
+  // was counted on; a gone one took its count with it.
+  if (BM_Order_Fake* order = FakeOrderOf(*goals[index]))
+    --order->poolGoals;
+  goals.erase(goals.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void BM_LevelManager::OrdersCompleteProcess() {
@@ -662,7 +682,7 @@ void BM_LevelManager::CreateGoal_TakeOrder(IBM_Character& customer, BM_Order_Fak
   auto goal = MakeGoal<BM_OrderGoal>(eSource::FreeWill, ePriority::Low, weakOrder, std::move(tasks),
                                      eRole::Waiter);
   goal->SetDebugInfo("TakeOrder");
-  goals.push_back(std::move(goal));
+  JoinPool(std::move(goal));
 }
 
 bool BM_LevelManager::CanNeverBeTaken(const BM_Goal& goal) {
@@ -687,7 +707,7 @@ void BM_LevelManager::UpdateGoals() {
       offerListValid = false;
     }
     if (goal.IsCompleted() || CanNeverBeTaken(goal)) {
-      goals.erase(goals.begin() + static_cast<std::ptrdiff_t>(i));
+      LeavePool(i);
       continue;
     }
     if (!goal.HasOwner()) {

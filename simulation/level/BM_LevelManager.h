@@ -265,7 +265,7 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
   // Set in the scene: where leaving characters walk to.
   Engine::RefList<Engine::SceneObject> goAwayPoints;
   const std::vector<std::shared_ptr<BM_Goal>>& Goals() const { return goals; }
-  void AddPoolGoal(std::shared_ptr<BM_Goal> goal) { goals.push_back(std::move(goal)); }
+  void AddPoolGoal(std::shared_ptr<BM_Goal> goal) { JoinPool(std::move(goal)); }
 
   // ---- steps of the frame and of preparation ----
   void InitOrders();
@@ -335,6 +335,10 @@ class BM_LevelManager final : public CoreGame::SceneComponentSingleton<BM_LevelM
   void OnActiveEventChanged();
   // An endless fake order whose visitor is gone and that no goal holds.
   bool IsEndlessOrderLeftBehind(const BM_Order_Fake& order) const;
+  // Goals enter and leave the pool only here, where a fake order counts the
+  // pool goals on it.
+  void JoinPool(std::shared_ptr<BM_Goal> goal);
+  void LeavePool(std::size_t index);
   // An unowned goal whose next step's fixed object is gone.
   static bool CanNeverBeTaken(const BM_Goal& goal);
   void UninstallNamesRandomizer();

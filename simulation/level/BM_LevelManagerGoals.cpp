@@ -228,7 +228,7 @@ void BM_LevelManager::CreateGoal_UnavailableRecipe(
   CoreGame::WeakRef<GameModels::IBM_Order> weakOrder(
       dynamic_cast<Engine::WeakReferenceable*>(&order));
   IBM_Character* customer = TryGetCustomerByOrder(order.OrderGameCycleUniqueId());
-  goals.push_back(Make<BM_OrderGoal>(
+  JoinPool(Make<BM_OrderGoal>(
       "UnavailableRecipe", eSource::FreeWill, ePriority::Medium, weakOrder,
       One<Tasks::BM_UnableCompleteRecipeTask>("UnavailableRecipe", customer, std::move(orderTask)),
       eRole::Waiter));
@@ -382,8 +382,8 @@ void BM_LevelManager::CreateGoal_ServeProduct(IBM_InteractionObject& fromObj,
   tasks.push_back(std::make_unique<Tasks::BM_TakeItemTask>("TakeProduct", &fromObj, item, count));
   tasks.push_back(
       std::make_unique<Tasks::BM_GiveItemTask>("GiveProduct", customer, std::move(item), count));
-  goals.push_back(Make<BM_OrderGoal>("ServeProduct", eSource::FreeWill, ePriority::Low,
-                                     WeakOrder(order), std::move(tasks), eRole::Waiter));
+  JoinPool(Make<BM_OrderGoal>("ServeProduct", eSource::FreeWill, ePriority::Low, WeakOrder(order),
+                              std::move(tasks), eRole::Waiter));
 }
 
 void BM_LevelManager::CreateGoal_MakeFood(GameModels::IBM_Order& order,
@@ -394,8 +394,8 @@ void BM_LevelManager::CreateGoal_MakeFood(GameModels::IBM_Order& order,
   tasks.push_back(std::make_unique<Tasks::BM_StartProductionTask>(
       "StartProduction", nullptr, WeakOrder(order),
       CoreGame::WeakRef<GameModels::BM_Recipe>(&recipe), std::move(items)));
-  goals.push_back(Make<BM_OrderGoal>("MakeFood", eSource::FreeWill, ePriority::Low,
-                                     WeakOrder(order), std::move(tasks), eRole::Cook));
+  JoinPool(Make<BM_OrderGoal>("MakeFood", eSource::FreeWill, ePriority::Low, WeakOrder(order),
+                              std::move(tasks), eRole::Cook));
 }
 
 void BM_LevelManager::CreateGoal_MakeDrink(GameModels::IBM_Order& order,
@@ -410,8 +410,8 @@ void BM_LevelManager::CreateGoal_MakeDrink(GameModels::IBM_Order& order,
       std::make_unique<Tasks::BM_CraftItemTask>("CraftItem", nullptr, std::move(items), drink));
   tasks.push_back(std::make_unique<Tasks::BM_GiveItemTask>(
       "GiveProduct", TryGetCustomerByOrder(orderInvId), std::move(drink), 1u));
-  goals.push_back(Make<BM_OrderGoal>("MakeDrink", eSource::FreeWill, ePriority::Low,
-                                     WeakOrder(order), std::move(tasks), eRole::Waiter));
+  JoinPool(Make<BM_OrderGoal>("MakeDrink", eSource::FreeWill, ePriority::Low, WeakOrder(order),
+                              std::move(tasks), eRole::Waiter));
 }
 
 void BM_LevelManager::CreateGoal_MakeProduct(GameModels::IBM_Order& order,
@@ -456,8 +456,8 @@ void BM_LevelManager::CreateGoal_DeliveryProduct(IBM_InteractionObject& fromObj,
       std::make_unique<Tasks::BM_TakeItemTask>("PickUpDelivery", &fromObj, item, count));
   tasks.push_back(
       std::make_unique<Tasks::BM_GiveItemTask>("DropOffDelivery", &toObj, std::move(item), count));
-  goals.push_back(Make<BM_Goal>("DeliveryProduct", eSource::FreeWill, ePriority::Medium,
-                                std::move(tasks), availableForRole));
+  JoinPool(Make<BM_Goal>("DeliveryProduct", eSource::FreeWill, ePriority::Medium, std::move(tasks),
+                         availableForRole));
 }
 
 bool BM_LevelManager::IsRecipeAvailable(const GameModels::BM_Recipe* recipe) const {

@@ -140,7 +140,12 @@ class BM_Order_Fake final : public Engine::WeakReferenceable, public GameModels:
 
  private:
   friend class BM_OrderTask_Fake;
+  friend class BM_LevelManager;
   void RefreshSatisfied();
+
+  // The level manager's pool goals on this order, counted as they join
+  // and leave the pool.
+  uint32_t poolGoals = 0;
 
   CoreGame::WeakCallbacksStorage weakCallbacks;
   uint32_t gameCycleUniqueId;

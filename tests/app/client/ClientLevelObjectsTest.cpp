@@ -35,6 +35,7 @@
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
 #include "simulation/ai/BM_InteractionObject.h"
+#include "tests/app/client/support/AreaHuds.h"
 #include "tests/app/client/support/ClientTestBed.h"
 #include "view/ui/controls/UI_PopupInfo.h"
 #include "view/ui/cooking/UI_RecipeLot.h"
@@ -88,11 +89,7 @@ TEST_F(ClientLevelObjects, HoldingARecipeTileShowsItsDishInTheInformationPopup) 
   auto client = Loaded();
   ASSERT_EQ(Current(), eScreenType::Ovenry);
   // The hall announces its event: its popup starts it.
-  CoreGame::UI_AreaHUD* hall = nullptr;
-  for (CoreGame::UI_AreaHUD* hud :
-       client->Runtime().Scenes().FindComponents<CoreGame::UI_AreaHUD>())
-    if (hud->Model() != nullptr && hud->Model()->EnvAreaTypeId() == "hall")
-      hall = hud;
+  CoreGame::UI_AreaHUD* hall = ClientTest::AreaHud(*client, "hall");
   ASSERT_NE(hall, nullptr);
   ASSERT_TRUE(Taps().TapUi(hall->eventBtn.Get()->GetSceneObject(), 60));
   client->StepUntilIdle(120);

@@ -28,6 +28,7 @@
 #include "simulation/level/BM_CharacterSpawnGroup_Generating.h"
 #include "simulation/level/BM_CharacterSpawner.h"
 #include "simulation/level/BM_LevelManager.h"
+#include "tests/app/client/support/AreaHuds.h"
 #include "tests/app/client/support/ClientTestBed.h"
 #include "tests/app/client/support/SeatedCustomers.h"
 #include "view/ui/hud/UI_AreaHUD.h"
@@ -58,11 +59,7 @@ class ClientReloadEndingEvent : public ClientTest::ClientTestBed {
 
   // Taps the hall's event announcement and its start button.
   void StartTheHallsEvent() {
-    CoreGame::UI_AreaHUD* hall = nullptr;
-    for (CoreGame::UI_AreaHUD* hud :
-         client->Runtime().Scenes().FindComponents<CoreGame::UI_AreaHUD>())
-      if (hud->Model() != nullptr && hud->Model()->EnvAreaTypeId() == "hall")
-        hall = hud;
+    CoreGame::UI_AreaHUD* hall = ClientTest::AreaHud(*client, "hall");
     ASSERT_NE(hall, nullptr);
     ASSERT_NE(hall->eventBtn.Get(), nullptr);
     ASSERT_TRUE(Taps().TapUi(hall->eventBtn.Get()->GetSceneObject(), 60));

@@ -35,6 +35,7 @@
 #include "model/tasks/BM_Tasks.h"
 #include "requests/Requester.h"
 #include "schemas/value_rules/SavedPdata.h"
+#include "tests/app/client/support/AreaHuds.h"
 #include "tests/app/client/support/ClientTestBed.h"
 #include "tests/app/client/support/OfflineSave.h"
 #include "tests/app/client/support/SavedTasks.h"
@@ -69,11 +70,7 @@ class ClientTaskScreens : public ClientTest::ClientTestBed {
   // start button of its popup, then the running event's HUD button.
   void OpenTheEventDetails(CoreGame::App::ClientApp& client) {
     // The hall announces its event: its popup starts it.
-    CoreGame::UI_AreaHUD* hall = nullptr;
-    for (CoreGame::UI_AreaHUD* hud :
-         client.Runtime().Scenes().FindComponents<CoreGame::UI_AreaHUD>())
-      if (hud->Model() != nullptr && hud->Model()->EnvAreaTypeId() == "hall")
-        hall = hud;
+    CoreGame::UI_AreaHUD* hall = ClientTest::AreaHud(client, "hall");
     ASSERT_NE(hall, nullptr);
     ASSERT_TRUE(Taps().TapUi(hall->eventBtn.Get()->GetSceneObject(), 60));
     client.StepUntilIdle(120);

@@ -29,6 +29,7 @@
 #include "model/state/GameModelsRoot.h"
 #include "model/state/environment/BM_EnvArea.h"
 #include "shell/localization/LocalizationManager.h"
+#include "tests/app/client/support/AreaHuds.h"
 #include "tests/app/client/support/ClientTestBed.h"
 #include "tests/app/client/support/OfflineSave.h"
 #include "tests/app/client/support/RequestLog.h"
@@ -246,11 +247,7 @@ TEST_F(ClientWorldHud, TheHallsHudNamesTheEventItCanHoldAndTheKitchensShowsNone)
 // it runs the hall announces none.
 TEST_F(ClientWorldHud, TheHallsEventButtonOpensTheEventsPopupWhoseStartButtonStartsTheEvent) {
   auto client = Loaded();
-  CoreGame::UI_AreaHUD* hall = nullptr;
-  for (CoreGame::UI_AreaHUD* hud :
-       client->Runtime().Scenes().FindComponents<CoreGame::UI_AreaHUD>())
-    if (hud->Model() != nullptr && hud->Model()->EnvAreaTypeId() == "hall")
-      hall = hud;
+  CoreGame::UI_AreaHUD* hall = ClientTest::AreaHud(*client, "hall");
   ASSERT_NE(hall, nullptr);
   ASSERT_TRUE(hall->IsReadyToTap());
   GameModels::BM_Events& events = GameModels::GameModelsRoot::BaseRoot().Events();

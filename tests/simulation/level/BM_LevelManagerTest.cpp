@@ -13,6 +13,7 @@
 #include "model/tasks/BM_Task.h"
 #include "model/tasks/BM_Tasks.h"
 #include "simulation/ai/BM_Goal.h"
+#include "simulation/ai/BM_OrderGoal.h"
 #include "simulation/ai/tasks/BM_DummyTask.h"
 #include "simulation/ai/tasks/BM_MoveToTask.h"
 #include "simulation/level/BM_LevelArea.h"
@@ -202,6 +203,106 @@ TEST_F(LevelManagerTest, AnEndlessOrderAWaiterHoldsStaysUntilTheWaitersGoalFails
   level->UpdateGoals();
   level->OrdersCompleteProcess();
   EXPECT_TRUE(level->Goals().empty());
+  EXPECT_TRUE(level->FakeOrders().empty());
+}
+
+// A pool goal on `order` that stays valid and can always be taken.
+std::shared_ptr<BM_Goal> GoalOn(BM_Order_Fake& order) {
+  BM_Goal::Tasks list;
+  list.push_back(std::make_unique<BM_DummyTask>("Default"));
+  auto goal = std::make_shared<BM_OrderGoal>(eSource::FreeWill, ePriority::Low,
+                                             CoreGame::WeakRef<GameModels::IBM_Order>(&order),
+                                             std::move(list), eRole::Waiter);
+  goal->SetDebugInfo("held");
+  return goal;
+}
+
+// An endless order whose visitor went stays exactly while a pool goal is on
+// it, however its goals came, were taken and went.
+TEST_F(LevelManagerTest, AnEndlessOrderOfAVisitorThatWentStaysWhileAPoolGoalIsOnIt) {
+  struct Case {
+    const char* name;
+    int goals;         // pool goals on the order besides its take-order goal
+    bool waiterTakes;  // a waiter takes them over (they stay in the pool)
+    int goalsDone;     // of those, completed and gone
+    bool stays;
+  };
+  const Case cases[] = {
+      {"no goal of its own", 0, false, 0, false},
+      {"a goal on it", 1, false, 0, true},
+      {"a goal a waiter took over", 1, true, 0, true},
+      {"its goal gone", 1, false, 1, false},
+      {"its goal taken over, then gone", 1, true, 1, false},
+      {"one of two goals gone", 2, false, 1, true},
+      {"both goals gone", 2, true, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto waiter = View("w");
+    auto visitor = View("v");
+    waiter->interaction.canAddGoal = c.waiterTakes;
+    visitor->interaction.canAddGoal = false;
+    BM_Order_Fake& order = FakeOrder(*visitor, true);
+    ASSERT_EQ(level->Goals().size(), 1u);
+    const std::shared_ptr<BM_Goal> takeOrder = level->Goals()[0];
+    std::vector<std::shared_ptr<BM_Goal>> held;
+    for (int i = 0; i < c.goals; ++i) {
+      held.push_back(GoalOn(order));
+      level->AddPoolGoal(held.back());
+    }
+    level->UpdateGoals();
+    for (const auto& goal : held)
+      EXPECT_EQ(goal->HasOwner(), c.waiterTakes);
+    level->UnregistryCharacter(*visitor);
+    visitor.reset();
+    takeOrder->Complete(eResult::Failed);
+    for (int i = 0; i < c.goalsDone; ++i)
+      held[static_cast<std::size_t>(i)]->Complete(eResult::Successful);
+    level->UpdateGoals();
+    level->OrdersCompleteProcess();
+    EXPECT_EQ(level->FakeOrders().size(), c.stays ? 1u : 0u);
+    // What is left ends before the next case.
+    for (const auto& goal : level->Goals())
+      goal->Complete(eResult::Failed);
+    level->UpdateGoals();
+    level->OrdersCompleteProcess();
+    ASSERT_TRUE(level->Goals().empty());
+    ASSERT_TRUE(level->FakeOrders().empty());
+    level->UnregistryCharacter(*waiter);
+  }
+}
+
+// Goals on an order that fell due and went leave the pool later, while a
+// newer order (perhaps where the old one lay) has goals of its own: those
+// are the newer order's only holders.
+TEST_F(LevelManagerTest, GoalsOnAGoneOrderLeavingThePoolLeaveANewerOrderHeldByItsOwn) {
+  auto first = View("a");
+  auto second = View("b");
+  first->interaction.canAddGoal = false;
+  second->interaction.canAddGoal = false;
+  BM_Order_Fake& due = FakeOrder(*first, false);
+  level->AddPoolGoal(GoalOn(due));
+  rt.Clock().SetUtcNowMs(ModelTest::kNowMs + 65000);
+  level->OrdersCompleteProcess();
+  ASSERT_TRUE(level->FakeOrders().empty());
+  ASSERT_EQ(level->Goals().size(), 2u) << "the gone order's goals are still in the pool";
+
+  BM_Order_Fake& endless = FakeOrder(*second, true);
+  const std::shared_ptr<BM_Goal> takeOrder = level->Goals().back();
+  const std::shared_ptr<BM_Goal> held = GoalOn(endless);
+  level->AddPoolGoal(held);
+  level->UpdateGoals();
+  ASSERT_EQ(level->Goals().size(), 2u) << "the gone order's goals left";
+  level->UnregistryCharacter(*second);
+  second.reset();
+  takeOrder->Complete(eResult::Failed);
+  level->UpdateGoals();
+  level->OrdersCompleteProcess();
+  ASSERT_EQ(level->FakeOrders().size(), 1u) << "its own goal still holds it";
+  EXPECT_EQ(level->FakeOrders()[0].get(), &endless);
+  held->Complete(eResult::Successful);
+  level->UpdateGoals();
+  level->OrdersCompleteProcess();
   EXPECT_TRUE(level->FakeOrders().empty());
 }
 
