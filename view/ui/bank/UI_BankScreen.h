@@ -8,7 +8,7 @@
 // list (UI_ScrollClamp). One lot at a time may carry the bank's glow, until
 // the screen has hidden, the lot's purchase completes or another one glows.
 // Shown again after a hiding, it first refills its groups from scratch when
-// a fill now would show something else than they show (the model or the
+// a fill now would show something other than what they show (the model or the
 // language changed, a lot turned into a placeholder, a load was cut short).
 //
 // UI_BankScreen_Frame: the bank as the rest of the game opens it. It keeps
