@@ -29,7 +29,17 @@
 // opening: the client does not. The floor leaves out what the lots cost:
 // their hand-out from and return to their pools, their construction and
 // preparation hooks, mounting their lots (price texts, button states), and
-// laying out the UI root they join.
+// laying out the UI root they join. That is the first opening, and any
+// opening after the kept content was given back.
+//
+// Reopening the bank as the client reopens it: the bank's frame keeps its
+// content between showings, so each opening after the first shows the kept
+// content (which checks that its groups show what a fill would show now),
+// steps it until it is ready, and hides it; against the same for the bare
+// template (the floor). The floor leaves out what the five mounted lots
+// and the placeholder cost at a reopen: the check of their lots, their
+// activation and deactivation with the content (buttons' transitions,
+// layout groups' marks) and laying out the groups they fill.
 #include <benchmark/benchmark.h>
 #include <glm/gtc/quaternion.hpp>
 
@@ -242,7 +252,7 @@ class BankOpening final : public BankTest::BankFixture {
     group.set_lockedstyle("NotAvailable");
   }
   // One opening; false when the bank never became ready.
-  bool Open() {
+  [[gnu::noinline]] bool Open() {
     CoreGame::UI_BankScreen* bank = nullptr;
     CoreGameImpl::ResourceManager::Instance().LoadSync<CoreGame::UI_BankScreen>(
         kContent, callbacks, [&bank](CoreGame::UI_BankScreen* loaded) { bank = loaded; }, nullptr);
@@ -261,8 +271,34 @@ class BankOpening final : public BankTest::BankFixture {
     return ready && hidden;
   }
 
+  // One reopening of the content kept since the first; false when it did
+  // not become ready or its first gems widget is another than before (kept
+  // out of line for profiles).
+  [[gnu::noinline]] bool Reopen() {
+    if (kept == nullptr) {
+      CoreGameImpl::ResourceManager::Instance().LoadSync<CoreGame::UI_BankScreen>(
+          kContent, callbacks, [this](CoreGame::UI_BankScreen* loaded) { kept = loaded; }, nullptr);
+      if (kept == nullptr)
+        return false;
+    }
+    kept->ShowWidget(true);
+    rt.Frame(1);
+    const bool ready = kept->IsReadyToControl().Value();
+    const void* shown = kept->lotsGroupGems.Get()->LotAt(0);
+    const bool same = firstOpening || shown == shownLot;
+    shownLot = shown;
+    firstOpening = false;
+    kept->ShowWidget(false);
+    const bool hidden = !kept->IsShowing().Value();
+    rt.Frame(1);
+    return ready && same && hidden;
+  }
+
   static constexpr const char* kContent = "Prefabs/UI/Screens/Content/UI_BankScreen";
   CoreGame::WeakCallbacksStorage callbacks;
+  CoreGame::UI_BankScreen* kept = nullptr;
+  const void* shownLot = nullptr;
+  bool firstOpening = true;
 };
 
 void OpenBank(benchmark::State& state, bool withLots) {
@@ -285,6 +321,27 @@ void BM_BankOpen_BareTemplate_Floor(benchmark::State& state) {
   OpenBank(state, false);
 }
 BENCHMARK(BM_BankOpen_BareTemplate_Floor);
+
+void ReopenBank(benchmark::State& state, bool withLots) {
+  BankOpening bank(withLots);
+  if (!bank.Reopen()) {
+    state.SkipWithError("the bank did not open");
+    return;
+  }
+  for (auto _ : state)
+    if (!bank.Reopen())
+      state.SkipWithError("the kept bank was not reused or did not become ready");
+}
+
+void BM_BankReopen(benchmark::State& state) {
+  ReopenBank(state, true);
+}
+BENCHMARK(BM_BankReopen);
+
+void BM_BankReopen_BareTemplate_Floor(benchmark::State& state) {
+  ReopenBank(state, false);
+}
+BENCHMARK(BM_BankReopen_BareTemplate_Floor);
 
 }  // namespace
 

@@ -89,6 +89,29 @@ UI_BankLotWidget* UI_BankLotsGroup::LotAt(size_t index) const {
   return index < lots.size() ? lots[index].widget.Target() : nullptr;
 }
 
+UI_BankLotsGroup::Selected UI_BankLotsGroup::Select(
+    const client_view_data::ViewData_BankGroup& viewData,
+    int maxCount,
+    bool log) const {
+  const auto& allItems = viewData.items();
+  const int kept = maxCount > 0 && maxCount < allItems.size() ? maxCount : allItems.size();
+  Selected items;
+  const auto& modelLots = GameModels::GameModelsRoot::BaseRoot().TradeLots().Lots();
+  for (int i = 0; i < kept; ++i) {
+    const auto& item = allItems[i];
+    auto found = modelLots.find(item.trade_lot_type_id());
+    if (found == modelLots.end() || found->second == nullptr) {
+      if (log)
+        BankLotsGroupLog().Error("Element with " + item.trade_lot_type_id() +
+                                 " not found: the bank group " + groupName +
+                                 " of view_data_bank_screen skips it.");
+      continue;
+    }
+    items.emplace_back(&item, found->second.get());
+  }
+  return items;
+}
+
 void UI_BankLotsGroup::SetLots(const client_view_data::ViewData_BankGroup& viewData,
                                int maxCount,
                                int minCount,
@@ -96,29 +119,15 @@ void UI_BankLotsGroup::SetLots(const client_view_data::ViewData_BankGroup& viewD
   groupName = name;
   isLoadingComplete.SetValue(false);
   ClearLoaders();
-  const auto& allItems = viewData.items();
-  if (allItems.empty()) {
+  filledFrom = std::make_unique<client_view_data::ViewData_BankGroup>(viewData);
+  if (viewData.items().empty()) {
     ClearLots();
     SortContent();
     CheckForCompleteLoading(nullptr);
     return;
   }
-  const int kept = maxCount > 0 && maxCount < allItems.size() ? maxCount : allItems.size();
   // The lots the kept items name, the missing ones logged and left out.
-  std::vector<std::pair<const client_view_data::ViewData_BankItem*, GameModels::BM_TradeLot*>>
-      items;
-  const auto& modelLots = GameModels::GameModelsRoot::BaseRoot().TradeLots().Lots();
-  for (int i = 0; i < kept; ++i) {
-    const auto& item = allItems[i];
-    auto found = modelLots.find(item.trade_lot_type_id());
-    if (found == modelLots.end() || found->second == nullptr) {
-      BankLotsGroupLog().Error("Element with " + item.trade_lot_type_id() +
-                               " not found: the bank group " + groupName +
-                               " of view_data_bank_screen skips it.");
-      continue;
-    }
-    items.emplace_back(&item, found->second.get());
-  }
+  const Selected items = Select(viewData, maxCount, true);
   // A lot no longer relevant has no widget (but keeps its slot).
   std::vector<const std::string*> shown;
   for (const auto& [item, lot] : items)
@@ -140,6 +149,50 @@ void UI_BankLotsGroup::SetLots(const client_view_data::ViewData_BankGroup& viewD
     }
   }
   CheckForCompleteLoading(nullptr);
+}
+
+namespace {
+
+bool SameItems(const client_view_data::ViewData_BankGroup& a,
+               const client_view_data::ViewData_BankGroup& b) {
+  if (a.defaultstyle() != b.defaultstyle() || a.lockedstyle() != b.lockedstyle() ||
+      a.items_size() != b.items_size())
+    return false;
+  for (int i = 0; i < a.items_size(); ++i)
+    if (a.items(i).trade_lot_type_id() != b.items(i).trade_lot_type_id() ||
+        a.items(i).prefab_name() != b.items(i).prefab_name())
+      return false;
+  return true;
+}
+
+}  // namespace
+
+bool UI_BankLotsGroup::ShowsFillOf(const client_view_data::ViewData_BankGroup& viewData,
+                                   int maxCount,
+                                   int minCount) const {
+  if (filledFrom == nullptr || !loaders.empty() || !SameItems(*filledFrom, viewData))
+    return false;
+  const Selected items = Select(viewData, maxCount, false);
+  size_t next = 0;
+  for (const auto& [item, lot] : items) {
+    if (lot->IsNoLongerRelevant().Value())
+      continue;
+    if (next == lots.size())
+      return false;
+    const Lot& shown = lots[next++];
+    const UI_BankLotWidget* widget = shown.widget.Target();
+    if (widget == nullptr || widget->CurrentModel() != lot ||
+        shown.lotTypeId != item->trade_lot_type_id())
+      return false;
+  }
+  if (next != lots.size())
+    return false;
+  // A fill tops the items (shown or not) up to minCount with placeholders.
+  const size_t minimum = static_cast<size_t>(std::max(minCount, 0));
+  const size_t placeholders = items.empty() || items.size() >= minimum ? 0 : minimum - items.size();
+  return placeHolders.size() == placeholders &&
+         std::all_of(placeHolders.begin(), placeHolders.end(),
+                     [](const auto& placeholder) { return placeholder.Target() != nullptr; });
 }
 
 void UI_BankLotsGroup::Load(const std::string& key,
@@ -362,14 +415,19 @@ void UI_BankLotsGroup::Unlock() {
   ShowProcessing(false);
 }
 
-void UI_BankLotsGroup::ClearBeforeDespawn() {
-  UI_Behaviour::ClearBeforeDespawn();
+void UI_BankLotsGroup::Clear() {
   ClearLoaders();
   ClearLots();
+  filledFrom.reset();
   if (lockCount > 0) {
     lockCount = 1;
     Unlock();
   }
+}
+
+void UI_BankLotsGroup::ClearBeforeDespawn() {
+  UI_Behaviour::ClearBeforeDespawn();
+  Clear();
 }
 
 }  // namespace CoreGame

@@ -56,6 +56,15 @@ class UI_BankLotsGroup : public UI_Behaviour {
                int maxCount,
                int minCount,
                const std::string& groupName);
+  // Cancels the pending loads and gives every widget back, as before a
+  // despawn; the group shows nothing until the next fill.
+  void Clear();
+  // Whether a fill with these settings now would show exactly what the
+  // group shows: the same lots (the model's objects), templates, styles and
+  // placeholders, with no load pending.
+  bool ShowsFillOf(const client_view_data::ViewData_BankGroup& viewData,
+                   int maxCount,
+                   int minCount) const;
   Engine::RectTransform* TryGetTargetLot(const std::string& lotTypeId) const;
   UI_TradeLot* GetLot(const LotMatch& match) const;
   std::vector<UI_TradeLot*> GetLots(const LotMatch& match) const;
@@ -85,6 +94,14 @@ class UI_BankLotsGroup : public UI_Behaviour {
     std::string lotTypeId;
     std::unique_ptr<WeakCallbacksStorage> subscriptions;
   };
+  using Selected =
+      std::vector<std::pair<const client_view_data::ViewData_BankItem*, GameModels::BM_TradeLot*>>;
+
+  // The kept items with their lots; a lot the model lacks is left out (and
+  // logged with `log`).
+  Selected Select(const client_view_data::ViewData_BankGroup& viewData,
+                  int maxCount,
+                  bool log) const;
 
   void AddLot(const client_view_data::ViewData_BankItem& item,
               const client_view_data::ViewData_BankGroup& group,
@@ -108,6 +125,8 @@ class UI_BankLotsGroup : public UI_Behaviour {
   std::vector<WeakRef<UI_BankLotWidget>> placeHolders;
   std::unique_ptr<WeakCallbacksStorage> loadCallbacks;
   std::string groupName;
+  // What the group was last filled from: items, templates and styles.
+  std::unique_ptr<client_view_data::ViewData_BankGroup> filledFrom;
   int lockCount = 0;
 };
 

@@ -40,6 +40,40 @@ std::vector<UI_BankLotsGroup*> UI_BankScreen::SearchOrder() const {
           lotsGroupSpecialOffers.Get()};
 }
 
+std::array<UI_BankScreen::Fill, 4> UI_BankScreen::Fills(
+    const client_view_data::ViewDataBankScreenCollection& bank) const {
+  return {Fill{lotsGroupSpecialOffers.Get(), bank.specialoffersgroup(), 2, 0, "specialOffersGroup"},
+          Fill{lotsGroupPackages.Get(), bank.packagesgroup(), 6, 2, "packagesGroup"},
+          Fill{lotsGroupGems.Get(), bank.gemsgroup(), 0, 0, "gemsGroup"},
+          Fill{lotsGroupGold.Get(), bank.goldgroup(), 0, 0, "goldGroup"}};
+}
+
+bool UI_BankScreen::ShowsCurrentFill() const {
+  const auto* bank = CoreGameImpl::ClientConfigsAccessor::Instance()->BankScreenCollection();
+  if (bank == nullptr || !isReadyToControl.Value() ||
+      filledLanguage != LocalizationManager::CurrentLanguageCode())
+    return false;
+  for (const Fill& fill : Fills(*bank))
+    if (fill.group == nullptr ||
+        !fill.group->ShowsFillOf(fill.viewData, fill.maxCount, fill.minCount))
+      return false;
+  return true;
+}
+
+void UI_BankScreen::FillGroups() {
+  const auto* bank = CoreGameImpl::ClientConfigsAccessor::Instance()->BankScreenCollection();
+  if (bank == nullptr)
+    throw NullReferenceException("view_data_bank_screen");
+  filledLanguage = LocalizationManager::CurrentLanguageCode();
+  shownSinceFill = false;
+  hiddenSinceFill = false;
+  for (const Fill& fill : Fills(*bank))
+    if (fill.group != nullptr)
+      fill.group->SetLots(fill.viewData, fill.maxCount, fill.minCount, fill.name);
+  if (Engine::TextLabel* timer = dailyOfferTimer.Get())
+    timer->SetText(LocalizationManager::GetText("ui_daily_offer_timer"));
+}
+
 void UI_BankScreen::InitialPrepare() {
   UI_Widget_Content::InitialPrepare();
   isReadyToControl.SetValue(false);
@@ -49,25 +83,7 @@ void UI_BankScreen::InitialPrepare() {
                                           if (IUI_Manager* ui = IUI_Manager::Instance())
                                             ui->ShowScreen(eScreenType::Ovenry);
                                         }});
-  const auto* bank = CoreGameImpl::ClientConfigsAccessor::Instance()->BankScreenCollection();
-  if (bank == nullptr)
-    throw NullReferenceException("view_data_bank_screen");
-  struct Fill {
-    UI_BankLotsGroup* group;
-    const client_view_data::ViewData_BankGroup& viewData;
-    int maxCount;
-    int minCount;
-    const char* name;
-  };
-  for (const Fill& fill :
-       {Fill{lotsGroupSpecialOffers.Get(), bank->specialoffersgroup(), 2, 0, "specialOffersGroup"},
-        Fill{lotsGroupPackages.Get(), bank->packagesgroup(), 6, 2, "packagesGroup"},
-        Fill{lotsGroupGems.Get(), bank->gemsgroup(), 0, 0, "gemsGroup"},
-        Fill{lotsGroupGold.Get(), bank->goldgroup(), 0, 0, "goldGroup"}})
-    if (fill.group != nullptr)
-      fill.group->SetLots(fill.viewData, fill.maxCount, fill.minCount, fill.name);
-  if (Engine::TextLabel* timer = dailyOfferTimer.Get())
-    timer->SetText(LocalizationManager::GetText("ui_daily_offer_timer"));
+  FillGroups();
   for (UI_BankLotsGroup* group : SearchOrder())
     if (group != nullptr)
       group->IsLoadingComplete().ChangeEvent().AddListener(
@@ -86,6 +102,7 @@ void UI_BankScreen::UpdateReady() {
 }
 
 void UI_BankScreen::OnReady() {
+  readyHandled = true;
   for (UI_BankLotsGroup* group : {lotsGroupSpecialOffers.Get(), lotsGroupPackages.Get(),
                                   lotsGroupGems.Get(), lotsGroupGold.Get()})
     if (group != nullptr)
@@ -96,6 +113,17 @@ void UI_BankScreen::OnReady() {
 }
 
 void UI_BankScreen::OnStartShowing(bool isInstant) {
+  // Kept while hidden: what it shows is checked against a fill now, and on
+  // a difference the groups start again as a fresh content's would.
+  if (hiddenSinceFill && !ShowsCurrentFill()) {
+    for (UI_BankLotsGroup* group : SearchOrder())
+      if (group != nullptr)
+        group->Clear();
+    FillGroups();
+  }
+  shownSinceFill = true;
+  hiddenSinceFill = false;
+  readyHandled = false;
   UI_Widget_Content::OnStartShowing(isInstant);
   if (Engine::ScrollRect* scroll = scrollRect.Get())
     scroll->SetVerticalNormalizedPosition(1.0f);
@@ -103,11 +131,13 @@ void UI_BankScreen::OnStartShowing(bool isInstant) {
 
 void UI_BankScreen::OnCompleteHiding() {
   UI_Widget_Content::OnCompleteHiding();
+  hiddenSinceFill = shownSinceFill;
   GlowClear();
 }
 
 void UI_BankScreen::ClearBeforeDespawn() {
   UI_Widget_Content::ClearBeforeDespawn();
+  shownSinceFill = hiddenSinceFill = false;
   if (Engine::Tweens::Vec2Tween* running = autoScrollTweenCore.Get())
     running->Kill();
   autoScrollTweenCore.Reset();
@@ -145,7 +175,8 @@ void UI_BankScreen::ScrollToTarget(Engine::RectTransform* target, float offset) 
   scrollTarget = WeakRef<Engine::RectTransform>(target);
   hasScrollTarget = target != nullptr;
   scrollOffset = offset;
-  if (IsReady().Value())
+  // Ready but its ready step (top, then the target) still to come: it waits.
+  if (IsReady().Value() && readyHandled)
     UpdateScrollPos();
 }
 
@@ -294,6 +325,13 @@ std::vector<GameModels::BM_TradeLot*> UI_BankScreen_Frame::FindLots(const LotPre
 void UI_BankScreen_Frame::ClearOldModel() {
   UI_Screen_Specific<UI_BankScreen>::ClearOldModel();
   currentData.reset();
+}
+
+void UI_BankScreen_Frame::OnStartHiding(bool isInstant) {
+  // As when a content went with the hiding: the command ends with it.
+  if (BaseContentPtr() != nullptr)
+    ClearOldModel();
+  UI_Screen_Specific<UI_BankScreen>::OnStartHiding(isInstant);
 }
 
 void UI_BankScreen_Frame::OnReadyToControl() {

@@ -7,10 +7,17 @@
 // top and then to a pending scroll target, over 0.5 s, clamped to the
 // list (UI_ScrollClamp). One lot at a time may carry the bank's glow, until
 // the screen has hidden, the lot's purchase completes or another one glows.
+// Shown again after a hiding, it first refills its groups from scratch when
+// a fill now would show something other than what they show (the model or the
+// language changed, a lot turned into a placeholder, a load was cut short).
 //
 // UI_BankScreen_Frame: the bank as the rest of the game opens it. It keeps
 // one scroll command (the latest given), applies it whenever the content is
-// ready to control, and keeps it until ClearOldModel. Main thread only.
+// ready to control, and keeps it until ClearOldModel, which also runs when
+// the bank closes. The frame keeps its content between showings (its
+// template sets keepContent), so a reopen shows the lot widgets already
+// mounted. Main thread only.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,6 +35,11 @@
 #include "view/ui/framework/UI_Widget_Content.h"
 #include "view/ui/shell/IUI_BankScreen_Frame.h"
 #include "view/ui/shop/UI_TradeLot.h"
+
+namespace client_view_data {
+class ViewData_BankGroup;
+class ViewDataBankScreenCollection;
+}  // namespace client_view_data
 
 namespace CoreGame {
 
@@ -48,6 +60,10 @@ class UI_BankScreen : public UI_Widget_Content {
   std::vector<UI_TradeLot*> FindLots(const LotMatch& match) const;
   void ShowAndGlowLot(UI_TradeLot& lot);
   void GlowClear();
+  // Whether filling the groups now would show what they show (the same
+  // lots of the same model, templates, styles and placeholders, in the same
+  // language), with every group loaded.
+  bool ShowsCurrentFill() const;
   UI_TradeLot* GlowObject() const { return glowObject.Target(); }
   // Where the running scroll tween ends, or the content's position.
   glm::vec2 ScrollDestination() const { return scrollDestination; }
@@ -69,6 +85,15 @@ class UI_BankScreen : public UI_Widget_Content {
   void ClearBeforeDespawn() override;
 
  private:
+  struct Fill {
+    UI_BankLotsGroup* group;
+    const client_view_data::ViewData_BankGroup& viewData;
+    int maxCount;
+    int minCount;
+    const char* name;
+  };
+  std::array<Fill, 4> Fills(const client_view_data::ViewDataBankScreenCollection& bank) const;
+  void FillGroups();
   void UpdateReady();
   void OnReady();
   void UpdateScrollPos();
@@ -81,6 +106,13 @@ class UI_BankScreen : public UI_Widget_Content {
   Engine::TweenRef<Engine::Tweens::Vec2Tween> autoScrollTweenCore;
   glm::vec2 scrollDestination{0.0f, 0.0f};
   WeakRef<UI_TradeLot> glowObject;
+  std::string filledLanguage;
+  // Shown since the last fill, then hidden (a spawn's first hiding is not).
+  bool shownSinceFill = false;
+  bool hiddenSinceFill = false;
+  // The ready step of this showing has run (a kept content is ready as soon
+  // as it shows, before that step).
+  bool readyHandled = false;
 };
 
 // A pending bank command: applied to the content once it is ready.
@@ -109,6 +141,7 @@ class UI_BankScreen_Frame : public UI_Screen_Specific<UI_BankScreen>, public IUI
 
  protected:
   void OnReadyToControl() override;
+  void OnStartHiding(bool isInstant) override;
 
  private:
   void SetCommand(std::function<void(UI_BankScreen&)> command);
