@@ -1,0 +1,89 @@
+// The scripted player's listener records over a session: each request it
+// follows and each serving it makes holds a record only until its result
+// came, so a long session holds no more of them than a short one.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/client/ClientApp.h"
+#include "app/client/ScriptedSession.h"
+#include "tests/app/client/support/ClientTestBed.h"
+
+namespace {
+
+using CoreGame::App::ScriptedSession;
+
+constexpr int cFramesPerMinute = 60 * 60;
+
+class ScriptedPlayerListeners : public ClientTest::ClientTestBed {
+ protected:
+  ScriptedPlayerListeners() : ClientTestBed("player-listeners") {}
+
+  void NewProfile() {
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    out.str("");
+    clock.SetUtcNowMs(1'700'000'000'000);
+    clock.SetFrameCount(0);
+    realtime.Set(100.0);
+  }
+};
+
+// Once the session is over and nothing waits, only the player's standing
+// listeners are left: the server's answers, and on the tap road the
+// requests the screens add.
+TEST_F(ScriptedPlayerListeners, AFinishedSessionKeepsOnlyTheStandingListenersOnEitherRoad) {
+  struct Road {
+    bool taps;
+    size_t standing;
+  };
+  for (const Road& road : {Road{false, 1}, Road{true, 2}}) {
+    SCOPED_TRACE(road.taps ? "taps" : "model");
+    NewProfile();
+    auto client = Make(uint64_t{9});
+    ASSERT_TRUE(client->StepUntilLoaded(60));
+    ScriptedSession::Options options;
+    options.orders = 4;
+    options.openChestAndEvent = false;
+    options.onlyAskingCustomers = true;
+    options.taps = road.taps;
+    ScriptedSession session(*client, options);
+    ASSERT_TRUE(session.Run(5 * cFramesPerMinute)) << out.str();
+    EXPECT_EQ(session.Player().ServedOrders(), 4);
+    ASSERT_FALSE(session.Player().IsWaiting());
+    EXPECT_GT(session.Player().Steps().size(), 16u);
+    EXPECT_EQ(session.Player().ListenerRecords(), road.standing);
+  }
+}
+
+// Serving customer after customer, the records never pile up: the most
+// held at once while the first two orders were served is the most held
+// at all.
+TEST_F(ScriptedPlayerListeners, ALongSessionHoldsNoMoreRecordsThanItsFirstOrders) {
+  NewProfile();
+  auto client = Make(uint64_t{5});
+  ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
+  ScriptedSession::Options options;
+  options.orders = 1 << 20;
+  options.openChestAndEvent = false;
+  ScriptedSession session(*client, options);
+  size_t mostEarly = 0;
+  size_t most = 0;
+  const bool served = session.PlayUntil(
+      [&] {
+        most = std::max(most, session.Player().ListenerRecords());
+        if (session.Player().ServedOrders() < 2)
+          mostEarly = most;
+        return session.Player().ServedOrders() > 6;
+      },
+      20 * cFramesPerMinute);
+  ASSERT_TRUE(served) << session.Player().ServedOrders() << " served";
+  EXPECT_GT(mostEarly, 1u) << "the records of waiting requests are counted";
+  EXPECT_LE(most, mostEarly);
+}
+
+}  // namespace
