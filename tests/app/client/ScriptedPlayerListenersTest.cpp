@@ -1,6 +1,7 @@
-// The scripted player's listener records over a session: each request it
+// Listener records over a long session: each request the scripted player
 // follows and each serving it makes holds a record only until its result
-// came, so a long session holds no more of them than a short one.
+// came, and the visual system's records of a task go with the task, so a
+// long session holds no more of them than a short one.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -11,13 +12,40 @@
 
 #include "app/client/ClientApp.h"
 #include "app/client/ScriptedSession.h"
+#include "model/state/BM_Root.h"
+#include "model/state/GameModelsRoot.h"
+#include "model/subtasks/BM_SubTask_Order.h"
+#include "model/tasks/BM_CombinedTaskGroup.h"
+#include "model/tasks/BM_CombinedTaskGroupEntry.h"
+#include "model/tasks/BM_CombinedTaskGroups.h"
+#include "model/tasks/BM_Task.h"
+#include "model/tasks/BM_Tasks.h"
 #include "tests/app/client/support/ClientTestBed.h"
+#include "view/world/visual/V_VisualSystem.h"
 
 namespace {
 
 using CoreGame::App::ScriptedSession;
 
 constexpr int cFramesPerMinute = 60 * 60;
+
+// The most records the visual system may hold for the model as it is: one
+// for the groups, one for each group's and each entry's tasks, and for each
+// task one per order, one for its completion and one for its going.
+size_t VisualRecordsTheModelAllows() {
+  size_t most = 1;
+  const auto& groups =
+      GameModels::GameModelsRoot::BaseRoot().Tasks().TasksGroups().TaskGroups().Elements();
+  for (const auto& group : groups) {
+    ++most;
+    for (const auto& entry : group->GroupEntries().Elements()) {
+      ++most;
+      for (const auto& task : entry->EntryTasks().Elements())
+        most += 2 + task->TryFindSubTasks<GameModels::BM_SubTask_Order>(true).size();
+    }
+  }
+  return most;
+}
 
 class ScriptedPlayerListeners : public ClientTest::ClientTestBed {
  protected:
@@ -73,11 +101,19 @@ TEST_F(ScriptedPlayerListeners, ALongSessionHoldsNoMoreRecordsThanItsFirstOrders
   ScriptedSession session(*client, options);
   size_t mostEarly = 0;
   size_t most = 0;
+  int32_t checked = -1;
   const bool served = session.PlayUntil(
       [&] {
         most = std::max(most, session.Player().ListenerRecords());
         if (session.Player().ServedOrders() < 2)
           mostEarly = most;
+        // Customers come and go: once an order is done, the visual system
+        // holds only what the tasks still there allow.
+        if (const int32_t now = session.Player().ServedOrders(); now != checked) {
+          checked = now;
+          EXPECT_LE(V_VisualSystem::Instance().ModelListenerCount(), VisualRecordsTheModelAllows())
+              << now << " served";
+        }
         return session.Player().ServedOrders() > 6;
       },
       20 * cFramesPerMinute);
