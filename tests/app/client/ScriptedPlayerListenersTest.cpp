@@ -27,7 +27,7 @@ namespace {
 
 using CoreGame::App::ScriptedSession;
 
-constexpr int cFramesPerMinute = 60 * 60;
+constexpr int cFramesAMinute = 60 * 60;
 
 // The most records the visual system may hold for the model as it is: one
 // for the groups, one for each group's and each entry's tasks, and for each
@@ -80,7 +80,7 @@ TEST_F(ScriptedPlayerListeners, AFinishedSessionKeepsOnlyTheStandingListenersOnE
     options.onlyAskingCustomers = true;
     options.taps = road.taps;
     ScriptedSession session(*client, options);
-    ASSERT_TRUE(session.Run(5 * cFramesPerMinute)) << out.str();
+    ASSERT_TRUE(session.Run(5 * cFramesAMinute)) << out.str();
     EXPECT_EQ(session.Player().ServedOrders(), 4);
     ASSERT_FALSE(session.Player().IsWaiting());
     EXPECT_GT(session.Player().Steps().size(), 16u);
@@ -116,7 +116,7 @@ TEST_F(ScriptedPlayerListeners, ALongSessionHoldsNoMoreRecordsThanItsFirstOrders
         }
         return session.Player().ServedOrders() > 6;
       },
-      20 * cFramesPerMinute);
+      20 * cFramesAMinute);
   ASSERT_TRUE(served) << session.Player().ServedOrders() << " served";
   EXPECT_GT(mostEarly, 1u) << "the records of waiting requests are counted";
   EXPECT_LE(most, mostEarly);
