@@ -88,10 +88,11 @@ TEST_F(ScriptedPlayerListeners, AFinishedSessionKeepsOnlyTheStandingListenersOnE
   }
 }
 
-// Serving customer after customer, the records never pile up: the most
-// held at once while the first two orders were served is the most held
-// at all.
-TEST_F(ScriptedPlayerListeners, ALongSessionHoldsNoMoreRecordsThanItsFirstOrders) {
+// Serving customer after customer, the records never pile up: between
+// frames the player holds its standing listener and at most one result
+// still to come, and the visual system only what the tasks still there
+// allow.
+TEST_F(ScriptedPlayerListeners, ALongSessionHoldsOnlyWhatIsStillToCome) {
   NewProfile();
   auto client = Make(uint64_t{5});
   ASSERT_TRUE(client->StepUntilLoaded(60)) << out.str();
@@ -99,15 +100,12 @@ TEST_F(ScriptedPlayerListeners, ALongSessionHoldsNoMoreRecordsThanItsFirstOrders
   options.orders = 1 << 20;
   options.openChestAndEvent = false;
   ScriptedSession session(*client, options);
-  size_t mostEarly = 0;
   size_t most = 0;
   int32_t checked = -1;
   const bool served = session.PlayUntil(
       [&] {
         most = std::max(most, session.Player().ListenerRecords());
-        if (session.Player().ServedOrders() < 2)
-          mostEarly = most;
-        // Customers come and go: once an order is done, the visual system
+        // Customers come and go: at each order done, the visual system
         // holds only what the tasks still there allow.
         if (const int32_t now = session.Player().ServedOrders(); now != checked) {
           checked = now;
@@ -118,8 +116,7 @@ TEST_F(ScriptedPlayerListeners, ALongSessionHoldsNoMoreRecordsThanItsFirstOrders
       },
       20 * cFramesAMinute);
   ASSERT_TRUE(served) << session.Player().ServedOrders() << " served";
-  EXPECT_GT(mostEarly, 1u) << "the records of waiting requests are counted";
-  EXPECT_LE(most, mostEarly);
+  EXPECT_LE(most, 2u);
 }
 
 }  // namespace
