@@ -204,6 +204,52 @@ ScriptedPlayer::~ScriptedPlayer() {
   listeners_.Dispose();
 }
 
+template <class F>
+void ScriptedPlayer::WhenComplete(Requests::IRequest& request, F then) {
+  const uint64_t id = NextOnce();
+  auto delegate = request.CompleteEvent().AddListener(
+      listeners_, [this, id, then = std::move(then)](Requests::IRequest& done) {
+        then(done);
+        RanOnce(id);
+      });
+  KeepOnce(id, delegate.CallbackRecord().get());
+}
+
+template <class F>
+CoreGame::WeakDelegate<bool> ScriptedPlayer::OnceDelegate(F then) {
+  const uint64_t id = NextOnce();
+  CoreGame::WeakDelegate<bool> delegate(listeners_, [this, id, then = std::move(then)](bool ok) {
+    then(ok);
+    RanOnce(id);
+  });
+  KeepOnce(id, delegate.CallbackRecord().get());
+  return delegate;
+}
+
+void ScriptedPlayer::KeepOnce(uint64_t id, WeakCallbackAbstract* record) {
+  if (record == nullptr)
+    return;
+  if (ranBeforeKept_ == id) {
+    ranBeforeKept_ = UINT64_MAX;
+    listeners_.Remove(*record);
+    return;
+  }
+  once_.emplace_back(id, record);
+}
+
+void ScriptedPlayer::RanOnce(uint64_t id) {
+  const auto it =
+      std::find_if(once_.begin(), once_.end(), [id](const auto& kept) { return kept.first == id; });
+  if (it == once_.end()) {
+    ranBeforeKept_ = id;
+    return;
+  }
+  WeakCallbackAbstract* record = it->second;
+  once_.erase(it);
+  // Safe while it runs: a removed record lives until its call returns.
+  listeners_.Remove(*record);
+}
+
 bool ScriptedPlayer::IsWaiting() const {
   return (lastRequest_ != nullptr && !lastRequest_->IsComplete()) || !awaitingServer_.empty() ||
          !matchable_.empty() || !pendingStarts_.empty() || servingsInFlight_ > 0;
@@ -239,7 +285,7 @@ void ScriptedPlayer::Problem(uint32_t taskInvId, const std::string& why) {
 void ScriptedPlayer::Follow(size_t step, const std::shared_ptr<Requests::IRequest>& request) {
   lastRequest_ = request;
   awaitingServer_[request.get()] = step;
-  request->CompleteEvent().AddListener(listeners_, [this, step](Requests::IRequest& done) {
+  WhenComplete(*request, [this, step](Requests::IRequest& done) {
     auto* made = dynamic_cast<Requests::Request*>(&done);
     // A request refused locally is never sent.
     if (!done.IsSuccess())
@@ -359,15 +405,14 @@ bool ScriptedPlayer::TryServeReadyDish() {
                 "CompleteSubTaskRequest", taskInvId);
     const uint32_t recipe = portion->RecipeModel()->RecipeTypeId();
     ++servingsInFlight_;
-    order->TrySatisfy(*portion, recipe,
-                      CoreGame::WeakDelegate<bool>(listeners_, [this, step, taskInvId](bool ok) {
-                        --servingsInFlight_;
-                        SetLocal(step, ok ? 200 : 400, true);
-                        if (ok) {
-                          ++servedDishes_;
-                          ++dishesServedTo_[taskInvId];
-                        }
-                      }));
+    order->TrySatisfy(*portion, recipe, OnceDelegate([this, step, taskInvId](bool ok) {
+      --servingsInFlight_;
+      SetLocal(step, ok ? 200 : 400, true);
+      if (ok) {
+        ++servedDishes_;
+        ++dishesServedTo_[taskInvId];
+      }
+    }));
     // The next decision waits for the serving's request when it went at
     // once (else it waits behind the order's pending one).
     if (const auto& request = order->CompleteRequest())
@@ -387,7 +432,7 @@ bool ScriptedPlayer::TryWorkOn(Task& task) {
     }
     Follow(step, request);
     const uint32_t invId = task.TaskInvId();
-    request->CompleteEvent().AddListener(listeners_, [this, invId](Requests::IRequest& done) {
+    WhenComplete(*request, [this, invId](Requests::IRequest& done) {
       if (done.IsSuccess())
         return;
       askAgainAt_[invId] = CoreGame::TimeData::ServerUnixTimeNow() + 10;
@@ -448,8 +493,8 @@ bool ScriptedPlayer::TryWorkOn(Task& task) {
   CoreGame::WeakRef<BM_SubTask_Order> weakOrder(order);
   CoreGame::WeakRef<BM_SubTask_OrderPortion> weakPortion(portion);
   CoreGame::WeakRef<BM_EnvObject_Prod> weakProd(prod);
-  request->CompleteEvent().AddListener(listeners_, [this, weakTask, weakOrder, weakPortion,
-                                                    weakProd](Requests::IRequest& done) {
+  WhenComplete(*request, [this, weakTask, weakOrder, weakPortion,
+                          weakProd](Requests::IRequest& done) {
     Task* t = weakTask.Target();
     BM_SubTask_Order* o = weakOrder.Target();
     BM_SubTask_OrderPortion* p = weakPortion.Target();
@@ -484,24 +529,23 @@ void ScriptedPlayer::OnRequestAdded(const std::shared_ptr<Requests::IRequest>& r
   const bool accepting = expected.requestType == "AcceptTaskRequest";
   if (serving)
     ++servingsInFlight_;
-  request->CompleteEvent().AddListener(
-      listeners_, [this, serving, accepting, taskInvId](Requests::IRequest& done) {
-        if (serving) {
-          --servingsInFlight_;
-          if (done.IsSuccess()) {
-            ++servedDishes_;
-            ++dishesServedTo_[taskInvId];
-          }
-        }
-        if (done.IsSuccess())
-          return;
-        // What the tap was to make next will not come.
-        underWay_.reset();
-        if (accepting) {
-          askAgainAt_[taskInvId] = CoreGame::TimeData::ServerUnixTimeNow() + 10;
-          current_.Reset();
-        }
-      });
+  WhenComplete(*request, [this, serving, accepting, taskInvId](Requests::IRequest& done) {
+    if (serving) {
+      --servingsInFlight_;
+      if (done.IsSuccess()) {
+        ++servedDishes_;
+        ++dishesServedTo_[taskInvId];
+      }
+    }
+    if (done.IsSuccess())
+      return;
+    // What the tap was to make next will not come.
+    underWay_.reset();
+    if (accepting) {
+      askAgainAt_[taskInvId] = CoreGame::TimeData::ServerUnixTimeNow() + 10;
+      current_.Reset();
+    }
+  });
 }
 
 bool ScriptedPlayer::Press(uint32_t taskInvId, const TapResult& point, TapUnderWay underWay) {

@@ -39,6 +39,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -112,6 +113,9 @@ class ScriptedPlayer {
   // over) and nothing the player started is cooking or waiting.
   bool IsDone() const;
   int32_t CustomersTaken() const { return static_cast<int32_t>(taken_.size()); }
+  // Listener records the player holds: its two standing ones and one for
+  // each local result or serving outcome still to come.
+  size_t ListenerRecords() const { return listeners_.Count(); }
 
  private:
   Task* PickCustomer();
@@ -153,6 +157,17 @@ class ScriptedPlayer {
   bool TapBubble(Task& task, TapUnderWay underWay);
   void OnRequestAdded(const std::shared_ptr<Requests::IRequest>& request);
 
+  // Listeners that run once (a request's local result, a serving's
+  // outcome): a record leaves listeners_ when it has run, so a long
+  // session holds only the records of what is still to come.
+  template <class F>
+  void WhenComplete(Requests::IRequest& request, F then);
+  template <class F>
+  CoreGame::WeakDelegate<bool> OnceDelegate(F then);
+  uint64_t NextOnce() { return nextOnce_++; }
+  void KeepOnce(uint64_t id, WeakCallbackAbstract* record);
+  void RanOnce(uint64_t id);
+
   Prediction::LocalPredictionDispatch& road_;
   Options options_;
   std::vector<Step> steps_;
@@ -184,6 +199,12 @@ class ScriptedPlayer {
   int32_t servedOrders_ = 0;
   int32_t servedDishes_ = 0;
   CoreGame::WeakCallbacksStorage listeners_;
+  // The once-records waiting in listeners_, by their number.
+  std::vector<std::pair<uint64_t, WeakCallbackAbstract*>> once_;
+  uint64_t nextOnce_ = 0;
+  // A once-record that ran before it was kept (its event fired while it
+  // was added) is removed as soon as it is kept.
+  uint64_t ranBeforeKept_ = UINT64_MAX;
   // The tap road's state.
   bool fingerDown_ = false;
   glm::vec2 finger_{0.0f};

@@ -29,32 +29,39 @@ void ParticleSystem::Describe(FieldVisitor& visitor) {
   visitor.Field("shapeMesh", shapeMesh);
 }
 
+void ParticleSystem::Record(const ParticleRecord& record) {
+  if (history_.size() >= cHistoryLimit)
+    history_.erase(history_.begin(),
+                   history_.begin() + static_cast<std::ptrdiff_t>(cHistoryLimit / 2));
+  history_.push_back(record);
+}
+
 void ParticleSystem::Emit(int count, const glm::vec4& colour) {
   if (count > 0)
     emitted_ += count;
-  history_.push_back({ParticleCall::Emit, time_, count > 0 ? count : 0, colour});
+  Record({ParticleCall::Emit, time_, count > 0 ? count : 0, colour});
 }
 
 void ParticleSystem::Play() {
   state_ = State::Playing;
-  history_.push_back({ParticleCall::Play, time_});
+  Record({ParticleCall::Play, time_});
 }
 
 void ParticleSystem::Pause() {
   if (state_ == State::Playing)
     state_ = State::Paused;
-  history_.push_back({ParticleCall::Pause, time_});
+  Record({ParticleCall::Pause, time_});
 }
 
 void ParticleSystem::Stop() {
   state_ = State::Stopped;
   time_ = 0.0f;
-  history_.push_back({ParticleCall::Stop, time_});
+  Record({ParticleCall::Stop, time_});
 }
 
 void ParticleSystem::SetPlaybackTime(float seconds) {
   time_ = seconds > 0.0f ? seconds : 0.0f;
-  history_.push_back({ParticleCall::SetTime, time_});
+  Record({ParticleCall::SetTime, time_});
 }
 
 void ParticleSystem::Awake() {

@@ -15,9 +15,12 @@
 // EmittedCount; n <= 0 emits nothing), whatever the playback state. The
 // emission shape is data: a cone (the default), a sphere of shapeRadius,
 // or the surface of a skinned mesh renderer named by shapeMesh.
-// History() lists the calls in order (Play, Pause, Stop, SetTime with the
-// time set, Emit with the count and colour), for tests; ClearHistory
-// forgets them. Main thread only.
+// History() lists the latest calls in order (Play, Pause, Stop, SetTime
+// with the time set, Emit with the count and colour), for tests; ClearHistory
+// forgets them. It keeps at most cHistoryLimit calls (a full history drops
+// its older half), so an effect that plays all session holds a fixed room.
+// Main thread only.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -85,6 +88,7 @@ class ParticleSystem : public Component {
   void SetLoop(bool on) { loop = on; }
   void SetPlayOnAwake(bool on) { playOnAwake = on; }
 
+  static constexpr size_t cHistoryLimit = 64;
   const std::vector<ParticleRecord>& History() const { return history_; }
   void ClearHistory() { history_.clear(); }
 
@@ -105,6 +109,8 @@ class ParticleSystem : public Component {
   glm::vec3 shapeRotation{0.0f};
   int64_t emitted_ = 0;
   State state_ = State::Stopped;
+  void Record(const ParticleRecord& record);
+
   float time_ = 0.0f;
   std::vector<ParticleRecord> history_;
 };

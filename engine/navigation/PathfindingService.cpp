@@ -79,13 +79,15 @@ void PathfindingService::RemoveGraphs() {
     current_->cancelled_ = true;
     Finish(false);
   }
-  for (Path* p : queue_) {
+  for (size_t i = queueHead_; i < queue_.size(); ++i) {
+    Path* p = queue_[i];
     p->cancelled_ = true;
     p->complete_ = PathCompleteState::Error;
     p->state_ = PathState::Returning;
     returning_.push_back(p);
   }
   queue_.clear();
+  queueHead_ = 0;
   graphs_.clear();
   graphSet_ = NextGraphSet();
 }
@@ -155,7 +157,21 @@ void PathfindingService::Enqueue(Path& path) {
     return;
   path.state_ = PathState::Queued;
   path.Claim(this);
+  // A full list first drops the paths already taken.
+  if (queueHead_ > 0 && queue_.size() == queue_.capacity()) {
+    queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(queueHead_));
+    queueHead_ = 0;
+  }
   queue_.push_back(&path);
+}
+
+Path* PathfindingService::PopQueued() {
+  Path* p = queue_[queueHead_++];
+  if (queueHead_ == queue_.size()) {
+    queue_.clear();
+    queueHead_ = 0;
+  }
+  return p;
 }
 
 void PathfindingService::ReleaseToPool(Path& path) {
@@ -334,17 +350,15 @@ void PathfindingService::Step() {
   int budget = budget_;
   while (budget > 0) {
     if (current_ == nullptr) {
-      while (!queue_.empty() && queue_.front()->cancelled_) {
-        Path* p = queue_.front();
-        queue_.pop_front();
+      while (queueHead_ < queue_.size() && queue_[queueHead_]->cancelled_) {
+        Path* p = PopQueued();
         p->state_ = PathState::Returning;
         p->complete_ = PathCompleteState::Error;
         returning_.push_back(p);
       }
-      if (queue_.empty())
+      if (queueHead_ == queue_.size())
         break;
-      Path* next = queue_.front();
-      queue_.pop_front();
+      Path* next = PopQueued();
       BeginSearch(*next);
     }
     if (current_->cancelled_) {

@@ -23,6 +23,7 @@
 // so the search ends within the graph's node count, with an Error.
 //
 // Current() is the current runtime's service.
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -31,7 +32,6 @@
 
 #include "engine/navigation/GridGraph.h"
 #include "engine/navigation/Path.h"
-#include "engine/platform/RecycledBlocks.h"
 
 namespace Engine {
 
@@ -84,7 +84,7 @@ class PathfindingService {
   // Requests (the Seeker's road; tests may use it directly).
   Path& NewPath(const glm::vec3& start, const glm::vec3& end);
   void Enqueue(Path& path);
-  size_t QueuedPaths() const { return queue_.size() + (current_ != nullptr ? 1 : 0); }
+  size_t QueuedPaths() const { return queue_.size() - queueHead_ + (current_ != nullptr ? 1 : 0); }
   // Paths alive (claimed, queued or waiting to return) and pooled.
   size_t LivePaths() const { return all_.size() - free_.size(); }
   size_t PooledPaths() const { return free_.size(); }
@@ -99,6 +99,8 @@ class PathfindingService {
   friend class Seeker;
   void ReleaseToPool(Path& path);
   void RunWorkItems();
+  // Takes the oldest queued path.
+  Path* PopQueued();
   void BeginSearch(Path& path);
   // Expands up to `budget` nodes; true when the search ended.
   bool Continue(int& budget);
@@ -115,8 +117,10 @@ class PathfindingService {
   uint64_t graphSet_;
   std::vector<std::unique_ptr<Path>> all_;
   std::vector<Path*> free_;
-  // Recycled: its chunks come and go as paths pass through.
-  std::deque<Path*, RecycledAllocator<Path*>> queue_;
+  // Queued paths, oldest first from queueHead_: a list that keeps its room
+  // (a deque takes a new chunk every few dozen requests).
+  std::vector<Path*> queue_;
+  size_t queueHead_ = 0;
   std::vector<Path*> returning_;
   std::vector<Path*> delivering_;
   std::deque<WorkItem> work_;

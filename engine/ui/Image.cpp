@@ -60,8 +60,8 @@ void Image::SetSprite(std::shared_ptr<const Sprite> sprite) {
   SetLayoutDirty();
 }
 
-void Image::SetSpriteName(std::string name) {
-  spriteName_.SetPath(std::move(name));
+void Image::SetSpriteName(std::string_view name) {
+  spriteName_.AssignPath(name);
 }
 
 void Image::SetFillAmount(float amount) {

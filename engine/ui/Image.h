@@ -17,6 +17,7 @@
 // source); SetSprite gives one directly.
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "engine/assets/AssetRef.h"
 #include "engine/physics/Ray.h"
@@ -58,7 +59,9 @@ class Image : public Graphic, public ILayoutStaticElement {
   const std::shared_ptr<const Sprite>& GetSprite() const { return sprite_; }
   void SetSprite(std::shared_ptr<const Sprite> sprite);
   const AssetRef& SpriteName() const { return spriteName_; }
-  void SetSpriteName(std::string name);
+  // Copied into the name's own room: a name shown again and again (a
+  // customer's message icon) allocates nothing once it fits.
+  void SetSpriteName(std::string_view name);
 
   Type GetType() const { return type_; }
   void SetType(Type t) { type_ = t; }

@@ -53,6 +53,7 @@ void BM_CharatersOrdersMediatorBase::Reset() {
   ClearQueues();
   uniqueCharactersEntriesQueue.clear();
   usedCommonTasks.clear();
+  usedTaskListeners.clear();
   lockedForSpawnCount = 0;
   UpdateTaskEntriesCount();
 }
@@ -134,12 +135,20 @@ BM_CharatersOrdersMediatorBase::Popped BM_CharatersOrdersMediatorBase::PopupTask
   entriesList.erase(entriesList.begin());
   if (updateAvailableCount && taken.Task) {
     const uint32_t id = taken.Task->GetGameCycleUniqueId();
+    auto listener = taken.Task->DestroyEvent().AddListener(
+        weakCallbacks, [this, id](CoreGame::UpdatableObject*) {
+          const auto at = std::find(usedCommonTasks.begin(), usedCommonTasks.end(), id);
+          if (at == usedCommonTasks.end())
+            return;
+          const auto index = at - usedCommonTasks.begin();
+          CoreGame::WeakCallbackAbstract* record = usedTaskListeners[static_cast<size_t>(index)];
+          usedCommonTasks.erase(at);
+          usedTaskListeners.erase(usedTaskListeners.begin() + index);
+          // The task is gone: its record would stay in the storage for good.
+          weakCallbacks.Remove(*record);
+        });
     usedCommonTasks.push_back(id);
-    taken.Task->DestroyEvent().AddListener(weakCallbacks, [this, id](CoreGame::UpdatableObject*) {
-      const auto at = std::find(usedCommonTasks.begin(), usedCommonTasks.end(), id);
-      if (at != usedCommonTasks.end())
-        usedCommonTasks.erase(at);
-    });
+    usedTaskListeners.push_back(listener.CallbackRecord().get());
     UpdateTaskEntriesCount();
   }
   return {std::move(taken.Task), std::move(taken.AssignCallback)};

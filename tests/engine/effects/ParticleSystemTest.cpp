@@ -87,4 +87,31 @@ TEST(ParticleSystem, EmitsBurstsOfAColourFromItsShape) {
   EXPECT_EQ(fx->ShapeMesh(), "Body");
 }
 
+// An effect that bursts all session keeps only its latest calls, in order,
+// in a room that stops growing; the emitted count is still the whole.
+TEST(ParticleSystem, AHistoryOfAWholeSessionKeepsTheLatestCallsInAFixedRoom) {
+  Engine::ManualClock clock;
+  Engine::Runtime runtime(Engine::Runtime::Options{&clock, {}, 0.5f});
+  auto t = Template::Parse("Burst", std::string_view(R"({"components": [
+      {"type": "ParticleSystem", "fields": {"playOnAwake": false}}]})"));
+  auto* fx = t->Instantiate().GetComponent<Engine::ParticleSystem>();
+  const glm::vec4 white(1.0f);
+  size_t room = 0;
+  int64_t total = 0;
+  for (int i = 1; i <= 1000; ++i) {
+    fx->Emit(i, white);
+    total += i;
+    ASSERT_LE(fx->History().size(), Engine::ParticleSystem::cHistoryLimit) << "call " << i;
+    if (i == 200)
+      room = fx->History().capacity();
+  }
+  EXPECT_EQ(fx->History().capacity(), room);
+  EXPECT_EQ(fx->EmittedCount(), total);
+  ASSERT_GE(fx->History().size(), Engine::ParticleSystem::cHistoryLimit / 2);
+  // The latest calls, oldest first, ending with the last.
+  const auto& history = fx->History();
+  for (size_t k = 0; k < history.size(); ++k)
+    EXPECT_EQ(history[k].count, static_cast<int>(1000 - history.size() + 1 + k)) << k;
+}
+
 }  // namespace

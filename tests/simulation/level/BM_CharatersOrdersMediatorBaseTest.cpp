@@ -105,6 +105,31 @@ TYPED_TEST(SharedMediatorTest, AvailableToSpawnCapsTheQueueAndCountsUsedTasksUnt
   EXPECT_EQ(this->mediator.AvailableToSpawn(), 7 + 1);
 }
 
+// A long session uses task after task: each used task's listener goes with
+// the task, so the mediator's storage holds no more than it did at the start.
+TYPED_TEST(SharedMediatorTest, UsedTasksLeaveNoListenerBehindOnceDestroyed) {
+  this->mediator.Init();
+  this->Apply();
+  const size_t idle = this->mediator.WeakCallbacks().Count();
+  for (uint32_t id = 1; id <= 5; ++id) {
+    this->AddTask("Visitors", id);
+    this->Apply();
+    auto popped = this->mediator.TryPopupTaskForCharacter("c");
+    ASSERT_TRUE(popped);
+    popped.reset();
+    EXPECT_EQ(this->mediator.UsedCommonTasks().size(), 1u);
+    auto* running = this->doc.mutable_visitortasksprogress()
+                        ->mutable_groupsdata(0)
+                        ->mutable_groupentries(0)
+                        ->mutable_tasksprogress()
+                        ->mutable_runningtasks();
+    running->Clear();
+    this->Apply();
+    EXPECT_TRUE(this->mediator.UsedCommonTasks().empty()) << "task " << id;
+    EXPECT_EQ(this->mediator.WeakCallbacks().Count(), idle) << "task " << id;
+  }
+}
+
 TYPED_TEST(SharedMediatorTest, AvailableToSpawnNeverGoesBelowZero) {
   this->mediator.Init();
   this->mediator.LockToSpawn(1);

@@ -1,8 +1,11 @@
 #include "view/ui/hud/UI_OffersToBuyHudsControl.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <vector>
 
 #include "core/app/AppState.h"
+#include "engine/platform/RecycledBlocks.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
 #include "model/commerce/BM_GameShop.h"
@@ -97,8 +100,11 @@ void UI_OffersToBuyHudsControl::OnGroupRemoved(GameModels::BM_OffersGroupEntry* 
 
 void UI_OffersToBuyHudsControl::TryFindNotMountedOffersGroup() {
   const auto& active = GameModels::GameModelsRoot::BaseRoot().GameShop().ActiveOfferGroups();
-  // A copy: a button may react to its mount.
-  const auto groups = active.Elements();
+  // A copy: a button may react to its mount. Recycled blocks: an offer that
+  // ends now and then copies without asking the heap.
+  using Group = std::decay_t<decltype(active.Elements())>::value_type;
+  const std::vector<Group, Engine::RecycledAllocator<Group>> groups(active.Elements().begin(),
+                                                                    active.Elements().end());
   for (const auto& group : groups)
     if (group != nullptr && !TryFindWidgetForModel(*group))
       return;

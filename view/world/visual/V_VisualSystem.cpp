@@ -94,7 +94,7 @@ void V_VisualSystem::InitialPrepare() {
   RegisterVisualEffect<SD_SimpleMoveVisualEffect, V_SimpleMoveVisualEffect>();
   RegisterVisualEffect<SD_BezierCurveVisualEffect, V_BezierCurveVisualEffect>();
   // The level's scene outlives a reload: each new model's tasks are followed.
-  modelFollower.Follow([this] { FollowTasks(); });
+  modelFollower.Follow([this] { FollowTasks(); }, [this] { taskRecords.clear(); });
   if (V_EnvManager::IsAlive()) {
     using Views = V_EnvManager::EnvObjectsDictionary::Map;
     V_EnvManager::Instance().EnvObjects().AddedEvent().AddListener(
@@ -145,6 +145,7 @@ void V_VisualSystem::FollowTasks() {
 
 void V_VisualSystem::ClearBeforeDestroy() {
   modelFollower.Stop();
+  taskRecords.clear();
   effectLoads.Clear();
   waitingEffectLoads = 0;
   SceneComponentSingleton::ClearBeforeDestroy();
@@ -538,14 +539,19 @@ void V_VisualSystem::AddTaskListeners(GameModels::Base::Tasks::BM_Task& task) {
     Tasks::BM_Task* t = held.Target();
     return t == nullptr ? nullptr : t->TaskDetails().OwnerTransform();
   };
+  const void* key = &task;
+  const auto keep = [this, key](const auto& delegate) {
+    if (auto record = delegate.CallbackRecord())
+      taskRecords.emplace_back(key, record.get());
+  };
   for (Order* order : task.TryFindSubTasks<Order>(true))
-    order->OnRecipeSatisfy().AddListener(
+    keep(order->OnRecipeSatisfy().AddListener(
         modelFollower.Callbacks(),
         CoreGame::Callback<uint32_t>(this, [this, owner](uint32_t recipeTypeId) {
           SpawnRecipeBasedReward(recipeTypeId, owner());
-        }));
+        })));
   using DoneArg = CoreGame::IEventedProperty<Tasks::BM_Task, bool>::EventArg;
-  task.IsCompleted().ChangeEvent().AddListener(
+  keep(task.IsCompleted().ChangeEvent().AddListener(
       modelFollower.Callbacks(),
       CoreGame::Callback<DoneArg>(this,
                                   [this, held, owner](DoneArg done) {
@@ -565,5 +571,20 @@ void V_VisualSystem::AddTaskListeners(GameModels::Base::Tasks::BM_Task& task) {
                                     }
                                     SpawnRewardFromObject(&completed->RewardList(), owner());
                                   }),
-      false);
+      false));
+  keep(task.DestroyEvent().AddListener(
+      modelFollower.Callbacks(),
+      CoreGame::Callback<CoreGame::UpdatableObject*>(this, [this, key](CoreGame::UpdatableObject*) {
+        // Its events are gone with it: nothing can call these records again.
+        CoreGame::WeakCallbacksStorage& callbacks = modelFollower.Callbacks();
+        for (auto it = taskRecords.begin(); it != taskRecords.end();) {
+          if (it->first != key) {
+            ++it;
+            continue;
+          }
+          CoreGame::WeakCallbackAbstract* record = it->second;
+          it = taskRecords.erase(it);
+          callbacks.Remove(*record);
+        }
+      })));
 }

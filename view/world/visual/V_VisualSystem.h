@@ -35,6 +35,7 @@
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -150,7 +151,10 @@ class V_VisualSystem : public CoreGame::SceneComponentSingleton<V_VisualSystem,
   // A task's satisfied recipes fly their rewards from the task's owner;
   // once it completes with a main order, each completed order's reward and
   // tips, one order-completed burst, then the task's own reward.
+  // Its records leave with the task.
   void AddTaskListeners(GameModels::Base::Tasks::BM_Task& task);
+  // Records of the system's model listeners (the task lists' and the tasks').
+  size_t ModelListenerCount() { return modelFollower.Callbacks().Count(); }
   void OnUseEnvObj(V_EnvObject_Prod& appliance);
   void OnSkipEnvObjCooldown(V_EnvObject_Prod& appliance);
 
@@ -272,6 +276,9 @@ class V_VisualSystem : public CoreGame::SceneComponentSingleton<V_VisualSystem,
   Engine::RecordList<V_VisualEffectTarget> targets;
   std::map<std::string, V_VisualEffectTarget*, std::less<>> targetsCache;
   CoreGame::ModelFollower modelFollower;
+  // Each followed task's records in modelFollower's storage: they leave it
+  // when the task goes, so a session's customers do not pile up there.
+  std::vector<std::pair<const void*, CoreGame::WeakCallbackAbstract*>> taskRecords;
   // The records of effect loads and of what their effects are given on
   // arrival: emptied whenever no load is waiting, so that effects do not
   // leave their records behind for the session.
