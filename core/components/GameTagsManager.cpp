@@ -5,7 +5,7 @@
 #include "core/app/SingletonRun.h"
 #include "core/components/IActivableElement.h"
 #include "core/components/TaggedDummyBehaviour.h"
-#include "core/helpers/TransformExtension.h"
+#include "engine/scene/CachedComponent.h"
 
 namespace CoreGame {
 
@@ -62,9 +62,7 @@ bool GameTagsManager::PassesActivityTest(const TaggedBehaviour& component, bool 
   const Engine::SceneObject& object = component.GetSceneObject();
   if (!object.ActiveInHierarchy())
     return false;
-  IActivableElement* element =
-      TransformExtension::GetComponentInParentWithMeRecursive<IActivableElement>(
-          object.GetTransform());
+  IActivableElement* element = Engine::CachedComponentInParentWithMe<IActivableElement>(object);
   return element == nullptr || element->IsActive().Value();
 }
 

@@ -54,7 +54,7 @@ glm::vec3 RectTransform::LocalPosition() const {
 void RectTransform::SetLocalPosition(const glm::vec3& position) {
   const glm::vec3 current = LocalPosition();
   Write(anchoredPosition_, anchoredPosition_ + (glm::vec2(position) - glm::vec2(current)));
-  z_ = position.z;
+  WriteZ(position.z);
 }
 
 void RectTransform::SetOffsetMin(glm::vec2 v) {

@@ -55,7 +55,7 @@ class RectTransform final : public Transform {
   glm::vec3 AnchoredPosition3D() const { return {anchoredPosition_, z_}; }
   void SetAnchoredPosition3D(const glm::vec3& v) {
     Write(anchoredPosition_, glm::vec2(v));
-    z_ = v.z;
+    WriteZ(v.z);
   }
   glm::vec2 SizeDelta() const { return sizeDelta_; }
   void SetSizeDelta(glm::vec2 v) { Write(sizeDelta_, v); }
@@ -108,6 +108,13 @@ class RectTransform final : public Transform {
       return;
     field = v;
     LayoutInputs::Changed();
+  }
+  // The depth is no layout input, but world placements read it.
+  void WriteZ(float z) {
+    if (LayoutInputs::Same(z_, z))
+      return;
+    z_ = z;
+    PlacementChanged();
   }
 
   glm::vec2 anchorMin_{0.5f};

@@ -18,7 +18,7 @@ glm::vec3 Transform::LocalEulerAngles() const {
 }
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-  localRotation_ = Math::EulerToQuat(degrees);
+  Write(localRotation_, Math::EulerToQuat(degrees));
 }
 
 glm::mat4 Transform::LocalToParentMatrix() const {
@@ -28,9 +28,23 @@ glm::mat4 Transform::LocalToParentMatrix() const {
 }
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
-  const Transform* parent = Parent();
-  return parent != nullptr ? parent->LocalToWorldMatrix() * LocalToParentMatrix()
-                           : LocalToParentMatrix();
+  const std::uint64_t key = PlacementKey();
+  if (worldMatrixKey_ != key) {
+    const Transform* parent = Parent();
+    worldMatrix_ = parent != nullptr ? parent->LocalToWorldMatrix() * LocalToParentMatrix()
+                                     : LocalToParentMatrix();
+    worldMatrixKey_ = key;
+  }
+  return worldMatrix_;
+}
+
+glm::mat4 Transform::WorldToLocalMatrix() const {
+  const std::uint64_t key = PlacementKey();
+  if (worldInverseKey_ != key) {
+    worldInverse_ = glm::inverse(LocalToWorldMatrix());
+    worldInverseKey_ = key;
+  }
+  return worldInverse_;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
@@ -53,7 +67,14 @@ void Transform::SetPosition(const glm::vec3& world) {
 
 glm::quat Transform::Rotation() const {
   const Transform* parent = Parent();
-  return parent != nullptr ? parent->Rotation() * localRotation_ : localRotation_;
+  if (parent == nullptr)
+    return localRotation_;
+  const std::uint64_t key = PlacementKey();
+  if (worldRotationKey_ != key) {
+    worldRotation_ = parent->Rotation() * localRotation_;
+    worldRotationKey_ = key;
+  }
+  return worldRotation_;
 }
 
 void Transform::SetRotation(const glm::quat& world) {
@@ -73,12 +94,14 @@ void Transform::SetWorldPlacement(const glm::vec3& position,
   SetRotation(rotation);
   const Transform* parent = Parent();
   if (parent == nullptr) {
-    localScale_ = lossyScale;
+    Write(localScale_, lossyScale);
     return;
   }
   const glm::vec3 ps = parent->LossyScale();
+  glm::vec3 scale;
   for (int i = 0; i < 3; ++i)
-    localScale_[i] = ps[i] != 0.0f ? lossyScale[i] / ps[i] : lossyScale[i];
+    scale[i] = ps[i] != 0.0f ? lossyScale[i] / ps[i] : lossyScale[i];
+  Write(localScale_, scale);
 }
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/FieldVisitor.h"
+#include "engine/scene/LayoutInputs.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/ExactComponent.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -52,7 +53,12 @@ Canvas* CanvasInParent(const SceneObject* o) {
 }  // namespace
 
 Canvas* Canvas::ParentCanvas() const {
-  return CanvasInParent(GetSceneObject().Parent());
+  const std::uint64_t key = LayoutInputs::Changes();
+  if (parentCanvasKey_ != key) {
+    parentCanvas_ = CanvasInParent(GetSceneObject().Parent());
+    parentCanvasKey_ = key;
+  }
+  return parentCanvas_;
 }
 
 Canvas& Canvas::RootCanvas() {

@@ -68,6 +68,10 @@ class Canvas : public Component {
   float scaleFactor_ = 1.0f;
   float planeDistance_ = 100.0f;
   Ref<Camera> worldCamera_;
+  // The parent canvas as of a count of layout inputs, which the hierarchy,
+  // activity, life and components all step (LayoutInputs.h).
+  mutable std::uint64_t parentCanvasKey_ = ~std::uint64_t{0};
+  mutable Canvas* parentCanvas_ = nullptr;
 };
 
 }  // namespace Engine

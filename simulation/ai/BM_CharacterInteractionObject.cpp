@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/platform/Clock.h"
+#include "engine/scene/CachedComponent.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -101,8 +102,9 @@ void BM_CharacterInteractionObject::OnUpdate() {
 }
 
 void BM_CharacterInteractionObject::UpdateMovement() {
-  const BM_NavigationAgent* agent = GetComponent<BM_NavigationAgent>();
-  V_CharacterVisualController* visual = GetComponent<V_CharacterVisualController>();
+  const BM_NavigationAgent* agent = Engine::CachedComponent<BM_NavigationAgent>(GetSceneObject());
+  V_CharacterVisualController* visual =
+      Engine::CachedComponent<V_CharacterVisualController>(GetSceneObject());
   if (agent == nullptr || visual == nullptr)
     return;
   visual->SetSpeed(agent->IsEnabled() ? glm::length(agent->Velocity()) : 0.0f);

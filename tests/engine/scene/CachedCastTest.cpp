@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/CachedCast.h"
+#include "engine/scene/CachedComponent.h"
 #include "engine/scene/SceneManager.h"
 
 namespace {
@@ -106,6 +107,34 @@ TEST(CachedCastTest, TheSubtreeWalkListsAsGetComponentsInChildren) {
     EXPECT_EQ(cached, plain) << includeInactive;
     EXPECT_EQ(cached.size(), includeInactive ? 4u : 2u);
   }
+}
+
+// The single asks find what GetComponent finds: the first live match, a
+// destroyed one passed over; up the chain, the object first, then its
+// ancestors whether active or not.
+TEST(CachedCastTest, TheSingleAsksFindAsGetComponent) {
+  Engine::SceneManager manager;
+  Engine::SceneObject& top = manager.ActiveScene().CreateObject("top");
+  DerivedRole& topRole = top.AddComponent<DerivedRole>();
+  Engine::SceneObject& middle = top.CreateChild("middle");
+  middle.AddComponent<Plain>();
+  Engine::Destroy(&middle.AddComponent<WithRole>());
+  Engine::SceneObject& leaf = middle.CreateChild("leaf");
+  leaf.AddComponent<Plain>();
+
+  EXPECT_EQ(Engine::CachedComponent<IRole>(middle), middle.GetComponent<IRole>());
+  EXPECT_EQ(Engine::CachedComponent<IRole>(middle), nullptr);
+  EXPECT_EQ(Engine::CachedComponent<IRole>(top), &static_cast<IRole&>(topRole));
+  EXPECT_EQ(Engine::CachedComponent<Plain>(leaf), leaf.GetComponent<Plain>());
+  top.SetActive(false);
+  EXPECT_EQ(Engine::CachedComponentInParentWithMe<IRole>(leaf), &static_cast<IRole&>(topRole));
+  WithRole& middleRole = middle.AddComponent<WithRole>();
+  EXPECT_EQ(Engine::CachedComponentInParentWithMe<IRole>(leaf), &static_cast<IRole&>(middleRole));
+  DerivedRole& own = leaf.AddComponent<DerivedRole>();
+  EXPECT_EQ(Engine::CachedComponentInParentWithMe<WithRole>(leaf), &own);
+  EXPECT_EQ(
+      Engine::CachedComponentInParentWithMe<Padding>(manager.ActiveScene().CreateObject("alone")),
+      nullptr);
 }
 
 }  // namespace
