@@ -20,6 +20,7 @@
 #include "model/inventory/BM_ValuableElement.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
+#include "tests/app/client/support/BankContent.h"
 #include "tests/app/client/support/ClientTestBed.h"
 #include "view/cutscenes/runtime/CS_GlobalGameState.h"
 #include "view/ui/bank/UI_BankLotWidget.h"
@@ -77,14 +78,7 @@ class ClientBank : public ClientTest::ClientTestBed {
     EXPECT_NE(frame, nullptr) << "the bank's own frame";
     if (frame == nullptr)
       return nullptr;
-    for (int i = 0; i < 300 && (frame->Content().Value() == nullptr ||
-                                !frame->Content().Value()->IsReadyToControl().Value() ||
-                                !frame->Content().Value()->IsReady().Value());
-         ++i)
-      client.Step();
-    for (int i = 0; i < 45; ++i)
-      client.Step();
-    CoreGame::UI_BankScreen* bank = frame->Content().Value();
+    CoreGame::UI_BankScreen* bank = ClientTest::WaitForBankContent(client, *frame);
     EXPECT_NE(bank, nullptr);
     EXPECT_TRUE(bank != nullptr && bank->IsReadyToControl().Value()) << "the four groups loaded";
     return bank;
