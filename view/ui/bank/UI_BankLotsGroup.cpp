@@ -119,7 +119,7 @@ void UI_BankLotsGroup::SetLots(const client_view_data::ViewData_BankGroup& viewD
   groupName = name;
   isLoadingComplete.SetValue(false);
   ClearLoaders();
-  filledFrom = std::make_unique<client_view_data::ViewData_BankGroup>(viewData);
+  filledFrom.emplace(viewData);
   if (viewData.items().empty()) {
     ClearLots();
     SortContent();
@@ -151,26 +151,30 @@ void UI_BankLotsGroup::SetLots(const client_view_data::ViewData_BankGroup& viewD
   CheckForCompleteLoading(nullptr);
 }
 
-namespace {
-
-bool SameItems(const client_view_data::ViewData_BankGroup& a,
-               const client_view_data::ViewData_BankGroup& b) {
-  if (a.defaultstyle() != b.defaultstyle() || a.lockedstyle() != b.lockedstyle() ||
-      a.items_size() != b.items_size())
-    return false;
-  for (int i = 0; i < a.items_size(); ++i)
-    if (a.items(i).trade_lot_type_id() != b.items(i).trade_lot_type_id() ||
-        a.items(i).prefab_name() != b.items(i).prefab_name())
-      return false;
-  return true;
+UI_BankLotsGroup::FilledFrom::FilledFrom(const client_view_data::ViewData_BankGroup& viewData)
+    : defaultStyle(viewData.defaultstyle()), lockedStyle(viewData.lockedstyle()) {
+  items.reserve(static_cast<size_t>(viewData.items_size()));
+  for (const auto& item : viewData.items())
+    items.emplace_back(item.trade_lot_type_id(), item.prefab_name());
 }
 
-}  // namespace
+bool UI_BankLotsGroup::FilledFrom::Matches(
+    const client_view_data::ViewData_BankGroup& viewData) const {
+  if (defaultStyle != viewData.defaultstyle() || lockedStyle != viewData.lockedstyle() ||
+      items.size() != static_cast<size_t>(viewData.items_size()))
+    return false;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const auto& item = viewData.items(static_cast<int>(i));
+    if (items[i].first != item.trade_lot_type_id() || items[i].second != item.prefab_name())
+      return false;
+  }
+  return true;
+}
 
 bool UI_BankLotsGroup::ShowsFillOf(const client_view_data::ViewData_BankGroup& viewData,
                                    int maxCount,
                                    int minCount) const {
-  if (filledFrom == nullptr || !loaders.empty() || !SameItems(*filledFrom, viewData))
+  if (!filledFrom || !loaders.empty() || !filledFrom->Matches(viewData))
     return false;
   const Selected items = Select(viewData, maxCount, false);
   size_t next = 0;
