@@ -211,9 +211,13 @@ void UI_BankLotsGroup::Load(const std::string& key,
   if (loaders.contains(key))
     return;  // one widget per lot type id
   loaders[key];
+  // Made or handed out under the container, so the widget wakes and is
+  // initialised where it is shown.
+  Engine::RectTransform* parent = container.Get();
   auto handle = CoreGameImpl::ResourceManager::Load<UI_BankLotWidget>(
       path, *loadCallbacks,
-      {this, [this, key, path, onLoaded = std::move(onLoaded)](UI_BankLotWidget* widget) {
+      {this,
+       [this, key, path, onLoaded = std::move(onLoaded)](UI_BankLotWidget* widget) {
          auto pending = loaders.find(key);
          const bool hadHandle = pending != loaders.end() && pending->second.handle.has_value();
          if (widget == nullptr) {
@@ -238,7 +242,8 @@ void UI_BankLotsGroup::Load(const std::string& key,
            loaders.erase(pending);
          if (hadHandle)
            CheckForCompleteLoading(&key);
-       }});
+       }},
+      parent == nullptr ? nullptr : &parent->GetSceneObject());
   if (auto it = loaders.find(key); it != loaders.end()) {
     if (handle)
       it->second.handle = std::move(handle);
@@ -247,10 +252,10 @@ void UI_BankLotsGroup::Load(const std::string& key,
   }
 }
 
+// The load made it under the container; it goes last and is shown.
 void UI_BankLotsGroup::Place(UI_BankLotWidget& widget) {
-  if (Engine::RectTransform* parent = container.Get()) {
+  if (container.Get() != nullptr) {
     Engine::SceneObject& object = widget.GetSceneObject();
-    object.SetParent(&parent->GetSceneObject(), false);
     object.SetAsLastSibling();
     object.SetActive(true);
   }
