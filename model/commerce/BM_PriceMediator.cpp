@@ -39,9 +39,10 @@ void BM_PriceMediator::UpdateData() {
   const int64_t held = wallet.Amount().Value();
   currencyLack = static_cast<int32_t>(priceAmount - held);
   if (held < priceAmount) {
-    auto lack = std::make_shared<BM_Price_InGame>(price->CurrencyTypeId(), currencyLack);
     exchangePrice.reset();
+    // The lack is a price of its own only as half of an exchange.
     if (const uint32_t exchangeId = wallet.ToGemsExchangeTypeId(); exchangeId != 0) {
+      auto lack = std::make_shared<BM_Price_InGame>(price->CurrencyTypeId(), currencyLack);
       const config_game::ExchangeType& exchange =
           CoreGameImpl::GameConfigsAccessor::Instance()->TokensExchangeTypes().Find(exchangeId);
       const uint32_t gems =

@@ -119,7 +119,7 @@ void UI_BankLotsGroup::SetLots(const client_view_data::ViewData_BankGroup& viewD
   groupName = name;
   isLoadingComplete.SetValue(false);
   ClearLoaders();
-  filledFrom = std::make_unique<client_view_data::ViewData_BankGroup>(viewData);
+  filledFrom.emplace(viewData);
   if (viewData.items().empty()) {
     ClearLots();
     SortContent();
@@ -151,26 +151,30 @@ void UI_BankLotsGroup::SetLots(const client_view_data::ViewData_BankGroup& viewD
   CheckForCompleteLoading(nullptr);
 }
 
-namespace {
-
-bool SameItems(const client_view_data::ViewData_BankGroup& a,
-               const client_view_data::ViewData_BankGroup& b) {
-  if (a.defaultstyle() != b.defaultstyle() || a.lockedstyle() != b.lockedstyle() ||
-      a.items_size() != b.items_size())
-    return false;
-  for (int i = 0; i < a.items_size(); ++i)
-    if (a.items(i).trade_lot_type_id() != b.items(i).trade_lot_type_id() ||
-        a.items(i).prefab_name() != b.items(i).prefab_name())
-      return false;
-  return true;
+UI_BankLotsGroup::FilledFrom::FilledFrom(const client_view_data::ViewData_BankGroup& viewData)
+    : defaultStyle(viewData.defaultstyle()), lockedStyle(viewData.lockedstyle()) {
+  items.reserve(static_cast<size_t>(viewData.items_size()));
+  for (const auto& item : viewData.items())
+    items.emplace_back(item.trade_lot_type_id(), item.prefab_name());
 }
 
-}  // namespace
+bool UI_BankLotsGroup::FilledFrom::Matches(
+    const client_view_data::ViewData_BankGroup& viewData) const {
+  if (defaultStyle != viewData.defaultstyle() || lockedStyle != viewData.lockedstyle() ||
+      items.size() != static_cast<size_t>(viewData.items_size()))
+    return false;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const auto& item = viewData.items(static_cast<int>(i));
+    if (items[i].first != item.trade_lot_type_id() || items[i].second != item.prefab_name())
+      return false;
+  }
+  return true;
+}
 
 bool UI_BankLotsGroup::ShowsFillOf(const client_view_data::ViewData_BankGroup& viewData,
                                    int maxCount,
                                    int minCount) const {
-  if (filledFrom == nullptr || !loaders.empty() || !SameItems(*filledFrom, viewData))
+  if (!filledFrom || !loaders.empty() || !filledFrom->Matches(viewData))
     return false;
   const Selected items = Select(viewData, maxCount, false);
   size_t next = 0;
@@ -207,9 +211,13 @@ void UI_BankLotsGroup::Load(const std::string& key,
   if (loaders.contains(key))
     return;  // one widget per lot type id
   loaders[key];
+  // Made or handed out under the container, so the widget wakes and is
+  // initialised where it is shown.
+  Engine::RectTransform* parent = container.Get();
   auto handle = CoreGameImpl::ResourceManager::Load<UI_BankLotWidget>(
       path, *loadCallbacks,
-      {this, [this, key, path, onLoaded = std::move(onLoaded)](UI_BankLotWidget* widget) {
+      {this,
+       [this, key, path, onLoaded = std::move(onLoaded)](UI_BankLotWidget* widget) {
          auto pending = loaders.find(key);
          const bool hadHandle = pending != loaders.end() && pending->second.handle.has_value();
          if (widget == nullptr) {
@@ -234,7 +242,8 @@ void UI_BankLotsGroup::Load(const std::string& key,
            loaders.erase(pending);
          if (hadHandle)
            CheckForCompleteLoading(&key);
-       }});
+       }},
+      parent == nullptr ? nullptr : &parent->GetSceneObject());
   if (auto it = loaders.find(key); it != loaders.end()) {
     if (handle)
       it->second.handle = std::move(handle);
@@ -243,10 +252,10 @@ void UI_BankLotsGroup::Load(const std::string& key,
   }
 }
 
+// The load made it under the container; it goes last and is shown.
 void UI_BankLotsGroup::Place(UI_BankLotWidget& widget) {
-  if (Engine::RectTransform* parent = container.Get()) {
+  if (container.Get() != nullptr) {
     Engine::SceneObject& object = widget.GetSceneObject();
-    object.SetParent(&parent->GetSceneObject(), false);
     object.SetAsLastSibling();
     object.SetActive(true);
   }

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/events/WeakCallbacksStorage.h"
@@ -125,8 +126,17 @@ class UI_BankLotsGroup : public UI_Behaviour {
   std::vector<WeakRef<UI_BankLotWidget>> placeHolders;
   std::unique_ptr<WeakCallbacksStorage> loadCallbacks;
   std::string groupName;
-  // What the group was last filled from: items, templates and styles.
-  std::unique_ptr<client_view_data::ViewData_BankGroup> filledFrom;
+  // What the stale check compares of the view data the group was last
+  // filled from: its styles and each item's lot id and template.
+  struct FilledFrom {
+    std::string defaultStyle;
+    std::string lockedStyle;
+    std::vector<std::pair<std::string, std::string>> items;  // lot id, template
+
+    explicit FilledFrom(const client_view_data::ViewData_BankGroup& viewData);
+    bool Matches(const client_view_data::ViewData_BankGroup& viewData) const;
+  };
+  std::optional<FilledFrom> filledFrom;
   int lockCount = 0;
 };
 
