@@ -176,6 +176,11 @@ class EventedList : public IEventedList<TParentObj, TValue>, public EventedItemB
   // Moves every element to the removed batch; announces nothing, queues nothing.
   virtual void Clear() { ClearElements(); }
 
+  // Room in the removed batch for as many elements as the list has room
+  // for, so a list that comes and goes often can empty without asking for
+  // memory then.
+  void ReserveRemovals() { removedValues.reserve(list.capacity()); }
+
   // The list's own clearing (whatever Clear does in a derived class), then
   // the removed elements are disposed at once when the list owns them.
   void Dispose() override {

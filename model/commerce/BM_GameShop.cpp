@@ -113,6 +113,7 @@ BM_OffersGroupEntry& BM_GameShop::GetOffersGroup(std::string_view groupTypeId) {
     return *group;
   auto made = std::make_shared<BM_OffersGroupEntry>(std::string(groupTypeId));
   activeOfferGroups.Add(made);
+  activeOfferGroups.ReserveRemovals();
   return *made;
 }
 

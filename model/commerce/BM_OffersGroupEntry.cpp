@@ -21,6 +21,9 @@ void BM_OffersGroupEntry::Add(const LotPtr& tradeLot) {
   if (index < 0)
     index = ~index;
   activeOffersLots.Insert(index, tradeLot);
+  // A group is made anew each time an offer of it comes back, and its last
+  // offer leaves in some later frame.
+  activeOffersLots.ReserveRemovals();
 }
 
 }  // namespace GameModels

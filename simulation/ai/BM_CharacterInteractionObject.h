@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "core/events/WeakEvent.h"
+#include "engine/platform/RecycledBlocks.h"
 #include "engine/scene/Ref.h"
 #include "simulation/ai/BM_EquipmentSlot.h"
 #include "simulation/ai/BM_Goal.h"
@@ -75,7 +76,13 @@ class BM_CharacterInteractionObject final : public BM_InteractionObject, public 
   void ResetGoals();
   void UpdateGoals();
 
-  const std::vector<std::shared_ptr<BM_Goal>>& Goals() const { return goals; }
+  // A pooled character keeps its list from visit to visit; a visit that
+  // holds more goals than any before takes recycled blocks, as the goals'
+  // own task lists do.
+  using GoalList =
+      std::vector<std::shared_ptr<BM_Goal>, Engine::RecycledAllocator<std::shared_ptr<BM_Goal>>>;
+
+  const GoalList& Goals() const { return goals; }
   BM_Goal* CurrentGoal() const { return currentGoal.get(); }
   IBM_InteractionObject* LastUseTarget() const override { return lastUseTarget.Target(); }
   const std::string& LastUsePointName() const override { return lastUsePointName; }
@@ -133,7 +140,7 @@ class BM_CharacterInteractionObject final : public BM_InteractionObject, public 
   std::string lastUsePointName;
   bool priorityPosition = false;
   bool freeWillEnabled = true;
-  std::vector<std::shared_ptr<BM_Goal>> goals;
+  GoalList goals;
   std::shared_ptr<BM_Goal> currentGoal;
   CoreGame::WeakEvent<IBM_LevelArea*> changeActiveAreaEvent;
   // The offered props of the last use, kept to spare an allocation per use.

@@ -202,6 +202,12 @@ void BM_LevelManager::UnregistryCharacter(IV_Character& character) {
   std::erase_if(charactersOutside, [&](const CoreGame::WeakRef<IBM_Character>& c) {
     return !c.IsAlive() || c.Target() == interaction;
   });
+  // It unregisters as it despawns, right after its destroy event. A pooled
+  // character stays alive and comes back as another visitor: the orders of
+  // this visit must not answer for it then.
+  std::erase_if(charactersByOrder, [&](const std::pair<uint32_t, CharacterRef>& entry) {
+    return !entry.second.IsAlive() || entry.second.Target() == &character;
+  });
 }
 
 IV_Character* BM_LevelManager::FindCharacter(const std::string& uid) const {

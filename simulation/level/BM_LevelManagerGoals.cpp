@@ -260,6 +260,7 @@ void BM_LevelManager::CreateGoal_GoAway(IBM_Character& character,
                                            ? std::string_view("GoOutside")
                                            : std::string_view(goOutsideOverrideTaskTypeId);
   BM_Goal::Tasks tasks;
+  tasks.reserve(2);  // the way out of the area, then the walk
   if (character.CurrentLevelArea() != nullptr) {
     auto exit = std::make_unique<Tasks::BM_LevelEntranceTask>(goOutsideId, nullptr);
     exit->SetPreferredMoveType(preferredMoveType);

@@ -10,6 +10,7 @@
 #include "model/commerce/BM_TradeLot.h"
 #include "model/commerce/BM_TradeLots.h"
 #include "tests/model/support/ModelFixture.h"
+#include "tests/support/CountingAllocator.h"
 
 namespace {
 
@@ -152,6 +153,32 @@ TEST_F(BM_GameShopTest, AGroupLeavesWithItsLastLotAndComesBackAsANewObject) {
   ApplyAndFlush(doc, &offers);
   EXPECT_EQ(Groups(), "bundle: bundle;pack: pack#1;");
   EXPECT_NE(Shop().ActiveOfferGroups().Elements()[1], packGroup);
+}
+
+// Offers end and come back all session: a group made anew has room to let
+// its offers go, and the shop room to let the group go.
+TEST_F(BM_GameShopTest, AGroupMadeAnewLetsItsOffersGoWithoutAskingForMemory) {
+  Load();
+  CreateModel();
+  Offer("pack#1", "pack", 100, true);
+  Offer("pack#2", "pack", 200, true);
+  Offer("bundle", "bundle", 100, true);
+  pdata::PDataGameBase doc;
+  for (int visit = 0; visit < 2; ++visit) {
+    ModelTest::SetSimpleTokens(doc, {0});
+    ApplyAndFlush(doc, &offers);
+    ASSERT_EQ(Groups(), "pack: pack#1 pack#2;bundle: bundle;");
+    const auto pack = Shop().ActiveOfferGroups().Elements()[0];
+    const auto bundle = Shop().ActiveOfferGroups().Elements()[1];
+    CoreGameTest::ScopedAllocationCounter allocations;
+    Shop().RemoveOffersGroupElement(*bundle, Dynamic("bundle"));
+    Shop().RemoveOffersGroupElement(*pack, Dynamic("pack#1"));
+    Shop().RemoveOffersGroupElement(*pack, Dynamic("pack#2"));
+    EXPECT_EQ(allocations.Count(), 0u) << "visit " << visit;
+    ASSERT_EQ(Groups(), "");
+    ModelTest::SetSimpleTokens(doc, {});
+    ApplyAndFlush(doc, &offers);
+  }
 }
 
 TEST_F(BM_GameShopTest, UsingUpOneOfferOfASubGroupUsesUpTheOthers) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -386,6 +387,39 @@ TEST_F(LevelManagerTest, ADestroyedCharacterAnswersNoOrderLookup) {
   auto b = View("b");
   level->StoreCharacterByOrder(id, *b);
   EXPECT_EQ(level->TryGetCharacterByOrder(id), b.get());
+}
+
+// A pooled character is never destroyed: it goes back to its pool and comes
+// back as another visitor. What it carried on its last visit answers for it
+// no more, whichever kind of order came first then.
+TEST_F(LevelManagerTest, APooledCharacterBackAsAnotherVisitorAnswersForItsNewOrderOnly) {
+  VisitorTask(5);
+  ApplyAndFlush(doc);
+  auto pooled = View("a");
+  for (const bool realFirst : {true, false}) {
+    SCOPED_TRACE(realFirst ? "a real order first" : "an endless fake order first");
+    const uint32_t oldId =
+        realFirst ? level->SetOrderForCustomer(pooled->interaction)->OrderGameCycleUniqueId()
+                  : FakeOrder(*pooled, true).GameCycleUniqueId();
+    ASSERT_EQ(level->TryGetCharacterByOrder(oldId), pooled.get());
+    level->UnregistryCharacter(*pooled);
+    pooled->uid = pooled->interaction.uid = realFirst ? "b" : "c";
+    level->RegistryCharacter(*pooled);
+    EXPECT_EQ(level->TryGetCharacterByOrder(oldId), nullptr);
+    BM_Order_Fake& now = FakeOrder(*pooled, false);
+    EXPECT_EQ(level->TryFindFakeOrderByCharacter(*pooled), &now);
+    EXPECT_EQ(level->TryGetCharacterByOrder(now.GameCycleUniqueId()), pooled.get());
+    // An old endless order has nobody left to end it once its goals went.
+    for (const auto& goal : level->Goals())
+      goal->Complete(eResult::Failed);
+    level->UpdateGoals();
+    level->OrdersCompleteProcess();
+    const auto& fakes = level->FakeOrders();
+    EXPECT_TRUE(std::none_of(fakes.begin(), fakes.end(),
+                             [&](const auto& o) { return o->GameCycleUniqueId() == oldId; }));
+    EXPECT_TRUE(
+        std::any_of(fakes.begin(), fakes.end(), [&](const auto& o) { return o.get() == &now; }));
+  }
 }
 
 TEST_F(LevelManagerTest, TheFindersShowTheMatchingVisitorAndGlowItsBubble) {

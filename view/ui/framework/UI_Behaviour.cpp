@@ -15,8 +15,8 @@ UI_Behaviour::UI_Behaviour() = default;
 
 UI_Behaviour::~UI_Behaviour() {
   // The fade's callbacks point at this component: end it without them.
-  if (Engine::Sequence* seq = alphaSequence.Get())
-    seq->Kill();
+  if (Engine::Tween* fade = alphaFade.Get())
+    fade->Kill();
 }
 
 void UI_Behaviour::Describe(Engine::FieldVisitor& visitor) {
@@ -108,10 +108,10 @@ void UI_Behaviour::ApplyAlpha(float alpha) {
 }
 
 void UI_Behaviour::CompleteFade() {
-  Engine::Sequence* seq = alphaSequence.Get();
-  alphaSequence.Reset();
-  if (seq != nullptr)
-    seq->Complete();
+  Engine::Tween* fade = alphaFade.Get();
+  alphaFade.Reset();
+  if (fade != nullptr)
+    fade->Complete();
 }
 
 void UI_Behaviour::ChangeAlpha(float target, bool isInstant, WeakEventArgs0& completeEvent) {
@@ -124,13 +124,12 @@ void UI_Behaviour::ChangeAlpha(float target, bool isInstant, WeakEventArgs0& com
   const float duration = std::abs(currentAlpha - target) * cFullFadeSeconds;
   auto tween = Engine::Tweens::To<float>(
       [this] { return currentAlpha; }, [this](const float& a) { ApplyAlpha(a); }, target, duration);
-  auto seq = Engine::Tweens::NewSequence();
-  seq->Insert(0.0f, *tween);
-  seq->OnComplete([this, &completeEvent] {
-    alphaSequence.Reset();
+  // One value over one span: the tween alone, without a timeline around it.
+  tween->OnComplete([this, &completeEvent] {
+    alphaFade.Reset();
     completeEvent.Invoke();
   });
-  alphaSequence = seq;
+  alphaFade = tween;
 }
 
 }  // namespace CoreGame

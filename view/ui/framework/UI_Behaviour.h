@@ -22,7 +22,7 @@
 #include "core/components/GameBehaviour.h"
 #include "core/events/WeakDelegate.h"
 #include "core/events/WeakEvent.h"
-#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
 
 namespace Engine {
 class Graphic;
@@ -80,7 +80,7 @@ class UI_Behaviour : public GameBehaviour {
   WeakEventArgs0 hideEvent;
   WeakEventArgs0 shownEvent;
   WeakEventArgs0 hiddenEvent;
-  Engine::TweenRef<Engine::Sequence> alphaSequence;
+  Engine::TweenRef<Engine::Tween> alphaFade;
   std::unique_ptr<TimeStamp> autoHideStamp;
   WeakDelegate<TimeStamp*> autoHideListener;
   std::vector<Engine::Graphic*> graphics;
