@@ -206,48 +206,7 @@ ScriptedPlayer::~ScriptedPlayer() {
 
 template <class F>
 void ScriptedPlayer::WhenComplete(Requests::IRequest& request, F then) {
-  const uint64_t id = NextOnce();
-  auto delegate = request.CompleteEvent().AddListener(
-      listeners_, [this, id, then = std::move(then)](Requests::IRequest& done) {
-        then(done);
-        RanOnce(id);
-      });
-  KeepOnce(id, delegate.CallbackRecord().get());
-}
-
-template <class F>
-CoreGame::WeakDelegate<bool> ScriptedPlayer::OnceDelegate(F then) {
-  const uint64_t id = NextOnce();
-  CoreGame::WeakDelegate<bool> delegate(listeners_, [this, id, then = std::move(then)](bool ok) {
-    then(ok);
-    RanOnce(id);
-  });
-  KeepOnce(id, delegate.CallbackRecord().get());
-  return delegate;
-}
-
-void ScriptedPlayer::KeepOnce(uint64_t id, WeakCallbackAbstract* record) {
-  if (record == nullptr)
-    return;
-  if (ranBeforeKept_ == id) {
-    ranBeforeKept_ = UINT64_MAX;
-    listeners_.Remove(*record);
-    return;
-  }
-  once_.emplace_back(id, record);
-}
-
-void ScriptedPlayer::RanOnce(uint64_t id) {
-  const auto it =
-      std::find_if(once_.begin(), once_.end(), [id](const auto& kept) { return kept.first == id; });
-  if (it == once_.end()) {
-    ranBeforeKept_ = id;
-    return;
-  }
-  WeakCallbackAbstract* record = it->second;
-  once_.erase(it);
-  // Safe while it runs: a removed record lives until its call returns.
-  listeners_.Remove(*record);
+  request.CompleteEvent().AddOnceListener(listeners_, std::move(then));
 }
 
 bool ScriptedPlayer::IsWaiting() const {
@@ -405,14 +364,15 @@ bool ScriptedPlayer::TryServeReadyDish() {
                 "CompleteSubTaskRequest", taskInvId);
     const uint32_t recipe = portion->RecipeModel()->RecipeTypeId();
     ++servingsInFlight_;
-    order->TrySatisfy(*portion, recipe, OnceDelegate([this, step, taskInvId](bool ok) {
-      --servingsInFlight_;
-      SetLocal(step, ok ? 200 : 400, true);
-      if (ok) {
-        ++servedDishes_;
-        ++dishesServedTo_[taskInvId];
-      }
-    }));
+    order->TrySatisfy(*portion, recipe,
+                      listeners_.CreateOnceDelegate<bool>([this, step, taskInvId](bool ok) {
+                        --servingsInFlight_;
+                        SetLocal(step, ok ? 200 : 400, true);
+                        if (ok) {
+                          ++servedDishes_;
+                          ++dishesServedTo_[taskInvId];
+                        }
+                      }));
     // The next decision waits for the serving's request when it went at
     // once (else it waits behind the order's pending one).
     if (const auto& request = order->CompleteRequest())

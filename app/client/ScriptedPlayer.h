@@ -158,15 +158,10 @@ class ScriptedPlayer {
   void OnRequestAdded(const std::shared_ptr<Requests::IRequest>& request);
 
   // Listeners that run once (a request's local result, a serving's
-  // outcome): a record leaves listeners_ when it has run, so a long
-  // session holds only the records of what is still to come.
+  // outcome): one-shot records, so a long session holds only the records
+  // of what is still to come.
   template <class F>
   void WhenComplete(Requests::IRequest& request, F then);
-  template <class F>
-  CoreGame::WeakDelegate<bool> OnceDelegate(F then);
-  uint64_t NextOnce() { return nextOnce_++; }
-  void KeepOnce(uint64_t id, WeakCallbackAbstract* record);
-  void RanOnce(uint64_t id);
 
   Prediction::LocalPredictionDispatch& road_;
   Options options_;
@@ -199,12 +194,6 @@ class ScriptedPlayer {
   int32_t servedOrders_ = 0;
   int32_t servedDishes_ = 0;
   CoreGame::WeakCallbacksStorage listeners_;
-  // The once-records waiting in listeners_, by their number.
-  std::vector<std::pair<uint64_t, WeakCallbackAbstract*>> once_;
-  uint64_t nextOnce_ = 0;
-  // A once-record that ran before it was kept (its event fired while it
-  // was added) is removed as soon as it is kept.
-  uint64_t ranBeforeKept_ = UINT64_MAX;
   // The tap road's state.
   bool fingerDown_ = false;
   glm::vec2 finger_{0.0f};

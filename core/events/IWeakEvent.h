@@ -8,6 +8,8 @@
 // the subscription) and returns its delegate; disposing it, clearing the
 // storage or removing the listener ends it. isWhen (true by default) lets the
 // publisher's added-hook bring the new listener up to date at once.
+// AddOnceListener subscribes for one call: the record leaves the listener's
+// storage as that call starts (the event drops the dead delegate later).
 #include "core/events/IWeakEventAbstract.h"
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/events/WeakDelegate.h"
@@ -29,6 +31,8 @@ class IWeakEvent : public IWeakEventAbstract {
   virtual Delegate AddListener(WeakCallbacksStorage& callbackStorage,
                                Callback<Args...> callback,
                                bool isWhen) = 0;
+  virtual Delegate AddOnceListener(WeakCallbacksStorage& callbackStorage,
+                                   Callback<Args...> callback) = 0;
   // Ends the first subscription holding the same callback (same target and
   // function); true when one was found.
   virtual bool RemoveListener(const Callback<Args...>& action) = 0;

@@ -2,9 +2,10 @@
 // WeakCallback<Args...> (WeakCallbackArgs0 .. WeakCallbackArgs4): the
 // callback record of a given argument list; holds `method`, the callback.
 //
-// Made only by WeakCallbacksStorage::CreateCallback, always owned by a
-// std::shared_ptr in the storage. Invoke calls the callback unless the record
-// was disposed; exceptions are caught and logged (see WeakCallbackAbstract).
+// Made only by WeakCallbacksStorage::CreateCallback (or CreateOnceCallback),
+// always owned by a std::shared_ptr in the storage. Invoke calls the callback
+// unless the record was disposed; exceptions are caught and logged (see
+// WeakCallbackAbstract).
 #include <memory>
 
 #include "core/events/WeakCallbackAbstract.h"
@@ -20,8 +21,8 @@ class WeakCallback final : public WeakCallbackAbstract,
     CreationKey() = default;
   };
 
-  WeakCallback(CreationKey, WeakCallbacksStorage& storage, Callback<Args...> callback)
-      : WeakCallbackAbstract(storage), method(std::move(callback)) {}
+  WeakCallback(CreationKey, WeakCallbacksStorage& storage, Callback<Args...> callback, bool isOnce)
+      : WeakCallbackAbstract(storage, isOnce), method(std::move(callback)) {}
 
   const void* Target() const override { return method.Target(); }
   CallbackIdentity MethodInfo() const override { return method.Identity(); }
@@ -38,9 +39,15 @@ class WeakCallback final : public WeakCallbackAbstract,
 
   // For callers that already hold a strong reference during the call.
   void InvokeHeld(CallParam<Args>... args) noexcept {
-    if (!method)
+    if (!method || (IsOnce() && IsDisposed()))
       return;
     ++running_;
+    if (IsOnce()) {
+      // The callback stays until this call returns. Dispose too: a storage
+      // in the middle of a clear no longer lists its records.
+      Remove();
+      Dispose();
+    }
     try {
       method(args...);
     } catch (...) {

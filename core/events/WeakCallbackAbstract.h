@@ -9,6 +9,9 @@
 // destroyed stays valid, callback included, until the running call returns.
 // A callback's exception is caught and logged on the "WeakDelegate" logger
 // as "Was exception in callback." with the error; it never reaches the caller.
+// A one-shot record leaves its storage as its first call starts, so it runs
+// once at most (a call from inside that call finds it disposed); the
+// callback, and what it holds, goes when that call returns.
 // Main thread only.
 #include "core/events/BoundFunction.h"
 
@@ -30,6 +33,7 @@ class WeakCallbackAbstract {
   static void LogCurrentException() noexcept;
 
   bool IsDisposed() const { return isDisposed_; }
+  bool IsOnce() const { return isOnce_; }
   // The callback's target object (null for free functions and for a
   // disposed record); only for identity comparisons.
   virtual const void* Target() const = 0;
@@ -46,7 +50,8 @@ class WeakCallbackAbstract {
   bool IsEqual(const WeakCallbackAbstract& callback) const { return this == &callback; }
 
  protected:
-  explicit WeakCallbackAbstract(WeakCallbacksStorage& storage) : storage_(&storage) {}
+  WeakCallbackAbstract(WeakCallbacksStorage& storage, bool isOnce)
+      : isOnce_(isOnce), storage_(&storage) {}
 
   // Drops the callback; called by Dispose, or when the last running call
   // returns if the record was disposed during it.
@@ -55,6 +60,7 @@ class WeakCallbackAbstract {
 
  private:
   bool isDisposed_ = false;
+  bool isOnce_;
   // Valid while not disposed: a storage disposes its records before it dies.
   WeakCallbacksStorage* storage_;
 };

@@ -40,6 +40,13 @@ class WeakDelegate : public detail::DelegateBase<Args...>::type {
   WeakDelegate(WeakCallbacksStorage* storage, Callback<Args...> callback)
       : WeakDelegate(Checked(storage), std::move(callback)) {}
 
+  // A one-shot subscription: its record leaves the storage when it runs.
+  static WeakDelegate Once(WeakCallbacksStorage& storage, Callback<Args...> callback) {
+    WeakDelegate delegate;
+    delegate.targetWeak = storage.template CreateOnceCallback<Args...>(std::move(callback));
+    return delegate;
+  }
+
   WeakDelegate(const WeakDelegate&) = default;
   WeakDelegate& operator=(const WeakDelegate&) = default;
   WeakDelegate(WeakDelegate&&) noexcept = default;
@@ -96,6 +103,12 @@ template <class... Args>
 requires(sizeof...(Args) <= 3) WeakDelegate<Args...> WeakCallbacksStorage::CreateDelegate(
     std::type_identity_t<Callback<Args...>> callback) {
   return WeakDelegate<Args...>(*this, std::move(callback));
+}
+
+template <class... Args>
+requires(sizeof...(Args) <= 3) WeakDelegate<Args...> WeakCallbacksStorage::CreateOnceDelegate(
+    std::type_identity_t<Callback<Args...>> callback) {
+  return WeakDelegate<Args...>::Once(*this, std::move(callback));
 }
 
 using WeakDelegateArgs0 = WeakDelegate<>;

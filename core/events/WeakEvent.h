@@ -99,6 +99,13 @@ class WeakEvent final : public IWeakEvent<Args...> {
     return delegate;
   }
 
+  Delegate AddOnceListener(WeakCallbacksStorage& callbackStorage,
+                           Callback<Args...> callback) override {
+    Delegate delegate = Delegate::Once(callbackStorage, std::move(callback));
+    AddStep(delegate, true);
+    return delegate;
+  }
+
   bool RemoveListener(const Callback<Args...>& action) override {
     return RemoveFirstMatch([&](const Delegate& d) { return d.IsEqual(action); });
   }

@@ -53,7 +53,6 @@ void BM_CharatersOrdersMediatorBase::Reset() {
   ClearQueues();
   uniqueCharactersEntriesQueue.clear();
   usedCommonTasks.clear();
-  usedTaskListeners.clear();
   lockedForSpawnCount = 0;
   UpdateTaskEntriesCount();
 }
@@ -135,20 +134,15 @@ BM_CharatersOrdersMediatorBase::Popped BM_CharatersOrdersMediatorBase::PopupTask
   entriesList.erase(entriesList.begin());
   if (updateAvailableCount && taken.Task) {
     const uint32_t id = taken.Task->GetGameCycleUniqueId();
-    auto listener = taken.Task->DestroyEvent().AddListener(
+    // One-shot: the task is gone, so its record would stay in the storage
+    // for good.
+    taken.Task->DestroyEvent().AddOnceListener(
         weakCallbacks, [this, id](CoreGame::UpdatableObject*) {
           const auto at = std::find(usedCommonTasks.begin(), usedCommonTasks.end(), id);
-          if (at == usedCommonTasks.end())
-            return;
-          const auto index = at - usedCommonTasks.begin();
-          CoreGame::WeakCallbackAbstract* record = usedTaskListeners[static_cast<size_t>(index)];
-          usedCommonTasks.erase(at);
-          usedTaskListeners.erase(usedTaskListeners.begin() + index);
-          // The task is gone: its record would stay in the storage for good.
-          weakCallbacks.Remove(*record);
+          if (at != usedCommonTasks.end())
+            usedCommonTasks.erase(at);
         });
     usedCommonTasks.push_back(id);
-    usedTaskListeners.push_back(listener.CallbackRecord().get());
     UpdateTaskEntriesCount();
   }
   return {std::move(taken.Task), std::move(taken.AssignCallback)};

@@ -135,7 +135,5 @@ class BM_CharatersOrdersMediatorBase : public ISpawnResourceController {
   std::map<std::string, std::vector<TaskEntry>> uniqueCharactersEntriesQueue;
   int32_t taskEntriesCount = 0;
   std::vector<uint32_t> usedCommonTasks;
-  // Each used task's destroy listener in weakCallbacks, by the same index.
-  std::vector<CoreGame::WeakCallbackAbstract*> usedTaskListeners;
   int32_t lockedForSpawnCount = 0;
 };

@@ -30,6 +30,7 @@
 #include "simulation/level/BM_LevelManager.h"
 #include "tests/app/client/support/AreaHuds.h"
 #include "tests/app/client/support/ClientTestBed.h"
+#include "tests/app/client/support/DesyncReload.h"
 #include "tests/app/client/support/SeatedCustomers.h"
 #include "view/ui/hud/UI_AreaHUD.h"
 #include "view/ui/shell/UI_Manager.h"
@@ -146,12 +147,7 @@ TEST_F(ClientReloadEndingEvent, AnEndedEventsVisitorGoesWithTheOldModel) {
     old.insert(task.get());
   ASSERT_FALSE(old.empty());
 
-  const GameModels::BM_Root* oldRoot = &GameModels::GameModelsRoot::BaseRoot();
-  client->Lobby().EnableDesyncState(CoreGame::eDesyncStateReason::Testing);
-  client->Step();
-  ASSERT_TRUE(client->StepUntilLoaded(240)) << out.str();
-  ASSERT_TRUE(client->StepUntilIdle(120));
-  ASSERT_NE(&GameModels::GameModelsRoot::BaseRoot(), oldRoot) << "the reload builds a new model";
+  ASSERT_TRUE(ClientTest::ReloadAfterDesync(*client, out));
   Frames(*client, 60);
 
   EXPECT_FALSE(VisitorOnTheScene()) << "the ended event's visitor went with the old model";

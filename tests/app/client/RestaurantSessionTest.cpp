@@ -3,7 +3,6 @@
 // clock (simulated time, never wall time).
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -32,6 +31,7 @@
 #include "simulation/level/BM_CharacterSpawn_UserGroupRandomizer.h"
 #include "simulation/level/BM_CharacterSpawner.h"
 #include "simulation/level/BM_LevelManager.h"
+#include "tests/app/client/support/AskedOrders.h"
 #include "tests/app/client/support/ClientTestBed.h"
 
 namespace {
@@ -79,13 +79,7 @@ class RestaurantSession : public ClientTest::ClientTestBed {
   // The client's whole output of `minutes` simulated minutes on `seed`,
   // a new profile each time.
   std::string Journal(uint64_t seed, int minutes) {
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    out.str("");
-    // Each run from the same moment, as a fresh device would start.
-    clock.SetUtcNowMs(1'700'000'000'000);
-    clock.SetFrameCount(0);
-    realtime.Set(100.0);
+    NewProfile();
     auto client = Make(seed);
     EXPECT_TRUE(client->StepUntilLoaded(60));
     ScriptedSession session(*client, Open());
@@ -256,21 +250,11 @@ TEST_F(RestaurantSession, TapsAndTheModelMakeTheSameRequestKindsOnOneSeed) {
     int32_t served = 0;
   };
   const auto play = [&](bool taps) {
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    out.str("");
-    clock.SetUtcNowMs(1'700'000'000'000);
-    clock.SetFrameCount(0);
-    realtime.Set(100.0);
+    NewProfile();
     Road road;
     auto client = Make(uint64_t{9});
     EXPECT_TRUE(client->StepUntilLoaded(60));
-    ScriptedSession::Options options;
-    options.orders = 4;
-    options.openChestAndEvent = false;
-    options.onlyAskingCustomers = true;
-    options.taps = taps;
-    ScriptedSession session(*client, options);
+    ScriptedSession session(*client, ClientTest::FourAskedOrders(taps));
     EXPECT_TRUE(session.Run(5 * cFramesPerMinute)) << out.str();
     for (const auto& step : session.Player().Steps()) {
       road.kinds.push_back(step.requestType);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,12 +13,12 @@
 #include "app/client/ScriptedSession.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
-#include "model/subtasks/BM_SubTask_Order.h"
 #include "model/tasks/BM_CombinedTaskGroup.h"
 #include "model/tasks/BM_CombinedTaskGroupEntry.h"
 #include "model/tasks/BM_CombinedTaskGroups.h"
 #include "model/tasks/BM_Task.h"
 #include "model/tasks/BM_Tasks.h"
+#include "tests/app/client/support/AskedOrders.h"
 #include "tests/app/client/support/ClientTestBed.h"
 #include "view/world/visual/V_VisualSystem.h"
 
@@ -30,8 +29,8 @@ using CoreGame::App::ScriptedSession;
 constexpr int cFramesAMinute = 60 * 60;
 
 // The most records the visual system may hold for the model as it is: one
-// for the groups, one for each group's and each entry's tasks, and for each
-// task one per order, one for its completion and one for its going.
+// for the groups, one for each group's and each entry's tasks, and one for
+// each task's going (which holds the task's other records).
 size_t VisualRecordsTheModelAllows() {
   size_t most = 1;
   const auto& groups =
@@ -40,8 +39,7 @@ size_t VisualRecordsTheModelAllows() {
     ++most;
     for (const auto& entry : group->GroupEntries().Elements()) {
       ++most;
-      for (const auto& task : entry->EntryTasks().Elements())
-        most += 2 + task->TryFindSubTasks<GameModels::BM_SubTask_Order>(true).size();
+      most += entry->EntryTasks().Elements().size();
     }
   }
   return most;
@@ -50,15 +48,6 @@ size_t VisualRecordsTheModelAllows() {
 class ScriptedPlayerListeners : public ClientTest::ClientTestBed {
  protected:
   ScriptedPlayerListeners() : ClientTestBed("player-listeners") {}
-
-  void NewProfile() {
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    out.str("");
-    clock.SetUtcNowMs(1'700'000'000'000);
-    clock.SetFrameCount(0);
-    realtime.Set(100.0);
-  }
 };
 
 // Once the session is over and nothing waits, only the player's standing
@@ -74,12 +63,7 @@ TEST_F(ScriptedPlayerListeners, AFinishedSessionKeepsOnlyTheStandingListenersOnE
     NewProfile();
     auto client = Make(uint64_t{9});
     ASSERT_TRUE(client->StepUntilLoaded(60));
-    ScriptedSession::Options options;
-    options.orders = 4;
-    options.openChestAndEvent = false;
-    options.onlyAskingCustomers = true;
-    options.taps = road.taps;
-    ScriptedSession session(*client, options);
+    ScriptedSession session(*client, ClientTest::FourAskedOrders(road.taps));
     ASSERT_TRUE(session.Run(5 * cFramesAMinute)) << out.str();
     EXPECT_EQ(session.Player().ServedOrders(), 4);
     ASSERT_FALSE(session.Player().IsWaiting());

@@ -12,6 +12,7 @@
 #include "core/logging/LogManager.h"
 #include "core/view/CameraManager.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/RecycledBlocks.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/RectTransform.h"
@@ -94,7 +95,7 @@ void V_VisualSystem::InitialPrepare() {
   RegisterVisualEffect<SD_SimpleMoveVisualEffect, V_SimpleMoveVisualEffect>();
   RegisterVisualEffect<SD_BezierCurveVisualEffect, V_BezierCurveVisualEffect>();
   // The level's scene outlives a reload: each new model's tasks are followed.
-  modelFollower.Follow([this] { FollowTasks(); }, [this] { taskRecords.clear(); });
+  modelFollower.Follow([this] { FollowTasks(); });
   if (V_EnvManager::IsAlive()) {
     using Views = V_EnvManager::EnvObjectsDictionary::Map;
     V_EnvManager::Instance().EnvObjects().AddedEvent().AddListener(
@@ -145,7 +146,6 @@ void V_VisualSystem::FollowTasks() {
 
 void V_VisualSystem::ClearBeforeDestroy() {
   modelFollower.Stop();
-  taskRecords.clear();
   effectLoads.Clear();
   waitingEffectLoads = 0;
   SceneComponentSingleton::ClearBeforeDestroy();
@@ -539,20 +539,19 @@ void V_VisualSystem::AddTaskListeners(GameModels::Base::Tasks::BM_Task& task) {
     Tasks::BM_Task* t = held.Target();
     return t == nullptr ? nullptr : t->TaskDetails().OwnerTransform();
   };
-  const void* key = &task;
-  const auto keep = [this, key](const auto& delegate) {
-    if (auto record = delegate.CallbackRecord())
-      taskRecords.emplace_back(key, record.get());
-  };
+  // The task's records live in a storage of its own (a recycled block),
+  // held by its one-shot going-listener: they end when the task goes, or
+  // with the follower's storage, and nothing keeps a list of them.
+  auto own = std::allocate_shared<CoreGame::WeakCallbacksStorage>(
+      Engine::RecycledAllocator<CoreGame::WeakCallbacksStorage>());
   for (Order* order : task.TryFindSubTasks<Order>(true))
-    keep(order->OnRecipeSatisfy().AddListener(
-        modelFollower.Callbacks(),
-        CoreGame::Callback<uint32_t>(this, [this, owner](uint32_t recipeTypeId) {
+    order->OnRecipeSatisfy().AddListener(
+        *own, CoreGame::Callback<uint32_t>(this, [this, owner](uint32_t recipeTypeId) {
           SpawnRecipeBasedReward(recipeTypeId, owner());
-        })));
+        }));
   using DoneArg = CoreGame::IEventedProperty<Tasks::BM_Task, bool>::EventArg;
-  keep(task.IsCompleted().ChangeEvent().AddListener(
-      modelFollower.Callbacks(),
+  task.IsCompleted().ChangeEvent().AddListener(
+      *own,
       CoreGame::Callback<DoneArg>(this,
                                   [this, held, owner](DoneArg done) {
                                     Tasks::BM_Task* completed = held.Target();
@@ -571,20 +570,8 @@ void V_VisualSystem::AddTaskListeners(GameModels::Base::Tasks::BM_Task& task) {
                                     }
                                     SpawnRewardFromObject(&completed->RewardList(), owner());
                                   }),
-      false));
-  keep(task.DestroyEvent().AddListener(
+      false);
+  task.DestroyEvent().AddOnceListener(
       modelFollower.Callbacks(),
-      CoreGame::Callback<CoreGame::UpdatableObject*>(this, [this, key](CoreGame::UpdatableObject*) {
-        // Its events are gone with it: nothing can call these records again.
-        CoreGame::WeakCallbacksStorage& callbacks = modelFollower.Callbacks();
-        for (auto it = taskRecords.begin(); it != taskRecords.end();) {
-          if (it->first != key) {
-            ++it;
-            continue;
-          }
-          CoreGame::WeakCallbackAbstract* record = it->second;
-          it = taskRecords.erase(it);
-          callbacks.Remove(*record);
-        }
-      })));
+      [own = std::move(own)](CoreGame::UpdatableObject*) mutable { own.reset(); });
 }

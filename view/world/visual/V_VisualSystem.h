@@ -153,7 +153,8 @@ class V_VisualSystem : public CoreGame::SceneComponentSingleton<V_VisualSystem,
   // tips, one order-completed burst, then the task's own reward.
   // Its records leave with the task.
   void AddTaskListeners(GameModels::Base::Tasks::BM_Task& task);
-  // Records of the system's model listeners (the task lists' and the tasks').
+  // Records of the system's model listeners: the task lists', and one for
+  // each followed task (its going; it holds the task's other records).
   size_t ModelListenerCount() { return modelFollower.Callbacks().Count(); }
   void OnUseEnvObj(V_EnvObject_Prod& appliance);
   void OnSkipEnvObjCooldown(V_EnvObject_Prod& appliance);
@@ -276,9 +277,6 @@ class V_VisualSystem : public CoreGame::SceneComponentSingleton<V_VisualSystem,
   Engine::RecordList<V_VisualEffectTarget> targets;
   std::map<std::string, V_VisualEffectTarget*, std::less<>> targetsCache;
   CoreGame::ModelFollower modelFollower;
-  // Each followed task's records in modelFollower's storage: they leave it
-  // when the task goes, so a session's customers do not pile up there.
-  std::vector<std::pair<const void*, CoreGame::WeakCallbackAbstract*>> taskRecords;
   // The records of effect loads and of what their effects are given on
   // arrival: emptied whenever no load is waiting, so that effects do not
   // leave their records behind for the session.

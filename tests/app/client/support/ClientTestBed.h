@@ -284,6 +284,18 @@ class ClientTestBed : public ::testing::Test {
     return nullptr;
   }
 
+  // Starts over as a fresh device would: an empty data folder (a new
+  // profile), no output yet and the clocks at their first moment, so that
+  // runs on the same seed match.
+  void NewProfile() {
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    out.str("");
+    clock.SetUtcNowMs(1'700'000'000'000);
+    clock.SetFrameCount(0);
+    realtime.Set(100.0);
+  }
+
   CoreGame::App::ClientOptions Options(std::optional<uint64_t> seed = std::nullopt) {
     CoreGame::App::ClientOptions options;
     options.randomSeed = seed;
