@@ -23,6 +23,7 @@
 #include "model/state/environment/BM_Environments.h"
 #include "model/tasks/BM_Tasks.h"
 #include "tests/app/client/support/ClientTestBed.h"
+#include "tests/app/client/support/DesyncReload.h"
 #include "tests/app/client/support/RequestLog.h"
 #include "view/ui/hud/UI_CharacterHUD.h"
 #include "view/ui/hud/UI_MessageElement.h"
@@ -91,12 +92,7 @@ TEST_F(ClientReloadScene, TheCourierAndTheTerracesMarkerServeTheModelOfEachReloa
 
   for (int reload = 1; reload <= 2; ++reload) {
     SCOPED_TRACE("reload " + std::to_string(reload));
-    const GameModels::BM_Root* oldRoot = &Root();
-    client->Lobby().EnableDesyncState(CoreGame::eDesyncStateReason::Testing);
-    client->Step();
-    ASSERT_TRUE(client->StepUntilLoaded(240)) << out.str();
-    ASSERT_TRUE(client->StepUntilIdle(120));
-    ASSERT_NE(&Root(), oldRoot) << "the reload builds a new model";
+    ASSERT_TRUE(ClientTest::ReloadAfterDesync(*client, out));
     ExpectTheCourierSaysWhenHisTaskComes();
     if (HasFatalFailure())
       return;

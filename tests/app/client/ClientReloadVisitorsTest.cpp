@@ -22,6 +22,7 @@
 #include "model/tasks/BM_Tasks.h"
 #include "simulation/level/BM_LevelManager.h"
 #include "tests/app/client/support/ClientTestBed.h"
+#include "tests/app/client/support/DesyncReload.h"
 #include "tests/app/client/support/SeatedCustomers.h"
 #include "view/ui/cooking/UI_HandWidget.h"
 #include "view/ui/cooking/UI_OpenRecipeWidget.h"
@@ -71,12 +72,7 @@ TEST_F(ClientReloadVisitors, AVisitorAfterAReloadBringsAnOrderOfTheNewModelThatI
   ASSERT_TRUE(client->StepUntilIdle(120));
   ASSERT_NE(WaitForACustomer().task, nullptr) << "visitors sit with orders before the reload";
 
-  const GameModels::BM_Root* oldRoot = &Root();
-  client->Lobby().EnableDesyncState(CoreGame::eDesyncStateReason::Testing);
-  client->Step();
-  ASSERT_TRUE(client->StepUntilLoaded(240)) << out.str();
-  ASSERT_TRUE(client->StepUntilIdle(120));
-  ASSERT_NE(&Root(), oldRoot) << "the reload builds a new model";
+  ASSERT_TRUE(ClientTest::ReloadAfterDesync(*client, out));
   // Staff are known by their type: a cook left from before would be a second.
   std::vector<std::string> onScene;
   for (V_Character* c : client->Runtime().Scenes().FindComponents<V_Character>())
