@@ -136,11 +136,12 @@ TEST_F(ClientLevelObjects, HoldingARecipeTileShowsItsDishInTheInformationPopup) 
   const auto& dish = tile->EntryRecipeModel()->RecipeModel().ResultTokenViewData();
   EXPECT_EQ(popup->HeaderLabel.Get()->Text(),
             Kelvra::Game::LocalizationManager::GetText(dish.textname()));
-  // A dish without a description of its own shows the default one.
-  const std::string description =
-      dish.textdescription().empty() ? std::string("default") : dish.textdescription();
+  // The dish says what it is, not the blank description's "default".
+  ASSERT_FALSE(dish.textdescription().empty());
   EXPECT_EQ(popup->DescriptionLabel.Get()->Text(),
-            Kelvra::Game::LocalizationManager::GetText(description));
+            Kelvra::Game::LocalizationManager::GetText(dish.textdescription()));
+  EXPECT_NE(popup->DescriptionLabel.Get()->Text(),
+            Kelvra::Game::LocalizationManager::GetText("default"));
   Taps().Release();
   Frames(*client, 30);
   EXPECT_EQ(popup->State(), V_CommonState::Invisible);

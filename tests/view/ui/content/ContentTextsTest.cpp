@@ -456,6 +456,26 @@ TEST(ContentTexts, EveryTextIdTheContentNamesHasAnEnglishText) {
   EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }
 
+// A held token's popup (a dish, an ingredient, a currency, a chest star)
+// reads its description; a blank one falls back to the shared "default".
+TEST(ContentTexts, EveryTokenSaysWhatItIsInItsPopup) {
+  const auto tokens = nlohmann::json::parse(TestSupport::ReadWholeFile(
+      kRoot / "content/configs/client/view_data_tokens.json"))["TokensData"];
+  ASSERT_GT(tokens.size(), 20u);
+  const auto fallback = English().GetTranslation("default", "en");
+  ASSERT_TRUE(fallback.has_value());
+  std::map<std::string, std::string> byText;  // English description -> token
+  for (const auto& [id, token] : tokens.items()) {
+    const std::string key = token.value("TextDescription", "");
+    ASSERT_FALSE(key.empty()) << id << " has no description";
+    const auto text = English().GetTranslation(key, "en");
+    ASSERT_TRUE(text && !text->empty()) << id << ": " << key;
+    EXPECT_NE(*text, *fallback) << id;
+    const auto [other, fresh] = byText.emplace(*text, id);
+    EXPECT_TRUE(fresh) << id << " and " << other->second << " read alike";
+  }
+}
+
 TEST(ContentTexts, EveryReloadReasonTheLoadingScreenNamesHasAnEnglishText) {
   using Client::View::UI::Widgets::Loading::UI_LoadingLevelWidget;
   using CoreGame::eDesyncStateReason;
