@@ -1,7 +1,9 @@
 // The delivery stand in the sample level, played by taps: its second courier
 // counter is a feature for sale. Tapping it opens the single-lot screen with
 // its lot already mounted; buying returns to the main screen after one
-// purchase request, and the counter's courier group comes alive.
+// purchase request, and the counter's courier group comes alive. The free
+// counter's HUD counts down to its courier; a tap on it offers the paid skip
+// for a while, and buying it regenerates the courier group.
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,10 +27,12 @@
 #include "model/tasks/BM_Tasks.h"
 #include "requests/IRequest.h"
 #include "requests/Requester.h"
+#include "shell/localization/LocalizationManager.h"
 #include "tests/app/client/support/ClientTestBed.h"
 #include "tests/app/client/support/RequestLog.h"
 #include "view/ui/hud/UI_EnvObjDeliveryStandHUD.h"
 #include "view/ui/shell/UI_Manager.h"
+#include "view/ui/shell/UI_Notifications.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/ui/shop/UI_BuySingleLotScreen.h"
 #include "view/world/environment/V_EnvManager.h"
@@ -128,6 +132,67 @@ TEST_F(ClientDeliveryStand, TheExtraCounterSellsItsFeatureThroughTheSingleLotScr
   EXPECT_FALSE(Shown(buy->unlockedStateObject));
   EXPECT_TRUE(courier2.FindTasksEntry("Regular").IsActive().Value());
   EXPECT_EQ(hud2->TaskGroupModel(), &courier2) << "the bought counter waits for its courier";
+  EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+TEST_F(ClientDeliveryStand, TheCountdownRunsToTheCourierAndItsPaidSkipCallsHimAtOnce) {
+  auto client = Loaded();
+  ASSERT_EQ(Current(), eScreenType::Ovenry);
+  V_EnvObject_DeliveryStand* stand = Stand();
+  ASSERT_NE(stand, nullptr);
+  auto* hud =
+      stand->interaction1.Get()->hud.Get()->GetComponent<CoreGame::UI_EnvObjDeliveryStandHUD>();
+  ASSERT_NE(hud, nullptr);
+  auto& courier = GameModels::GameModelsRoot::BaseRoot().Tasks().FindTasksGroup("Courier");
+  ASSERT_EQ(hud->TaskGroupModel(), &courier);
+  ASSERT_EQ(courier.BestAvailableTask().Value(), nullptr) << "a new profile waits for its courier";
+  CoreGame::CameraManager::Instance().MovableSteering().TeleportTo(stand->GetTransform());
+  Frames(*client, 30);
+  ASSERT_TRUE(hud->IsHudEnabled()) << "the HUD shows on the main screen";
+
+  // The countdown: a time left that shrinks while the fill grows.
+  ASSERT_NE(hud->RefreshCountdown(), nullptr);
+  const std::string before = hud->timerLabel.Get()->Text();
+  const float fillBefore = hud->progressFill.Get()->FillAmount();
+  EXPECT_FALSE(before.empty());
+  Frames(*client, 3 * 60);
+  EXPECT_NE(hud->timerLabel.Get()->Text(), before) << "the time left moves on";
+  EXPECT_GT(hud->progressFill.Get()->FillAmount(), fillBefore);
+  EXPECT_LT(hud->progressFill.Get()->FillAmount(), 1.0f);
+
+  // A tap on the HUD offers the skip for a while, then takes it back.
+  CoreGame::UI_BuyStateButton* skip = hud->skipButton.Get();
+  ASSERT_NE(skip, nullptr);
+  EXPECT_FALSE(skip->IsVisible());
+  ASSERT_TRUE(Taps().TapUi(hud->mainButton.Get()->GetSceneObject(), 10));
+  EXPECT_TRUE(skip->IsVisible());
+  Frames(*client, static_cast<int>(hud->skipButtonStayTime * 60.0f) + 60);
+  EXPECT_FALSE(skip->IsVisible()) << "the offer goes after its stay time";
+
+  // Bought: one regeneration of the courier group, its price paid, the
+  // toast, and the offer gone.
+  ASSERT_TRUE(Taps().TapUi(hud->mainButton.Get()->GetSceneObject(), 10));
+  ASSERT_TRUE(skip->IsVisible());
+  RecordRequests();
+  const int64_t gems = Held("gems");
+  ASSERT_GE(gems, 1);
+  ASSERT_TRUE(Taps().TapUi(skip->GetSceneObject(), 10));
+  ASSERT_TRUE(client->StepUntilIdle(600));
+  const auto sent = Sent<tavrel::RegenerateTasksRequest>();
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent.front().groupsdata_size(), 1);
+  EXPECT_EQ(sent.front().groupsdata(0).grouptypeid(), "Courier");
+  EXPECT_EQ(sent.front().groupsdata(0).taskcontainerid(),
+            CoreGame::UI_EnvObjDeliveryStandHUD::cTaskContainer);
+  EXPECT_EQ(Held("gems"), gems - 1) << "the group's regeneration price";
+  auto* toast = CoreGame::UI_Notifications::Instance().textNotification.Get();
+  ASSERT_NE(toast, nullptr);
+  EXPECT_TRUE(toast->GetSceneObject().ActiveInHierarchy());
+  EXPECT_EQ(toast->description.Get()->Text(),
+            Kelvra::Game::LocalizationManager::GetText(
+                std::string(CoreGame::UI_EnvObjDeliveryStandHUD::cOnTheWayText)));
+  EXPECT_FALSE(skip->IsVisible()) << "a bought skip is gone";
   EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
