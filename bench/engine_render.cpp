@@ -1,7 +1,9 @@
 // The world picture's hot paths beside their floors: one frame of a
 // restaurant-sized scene drawn by the software renderer at the client's
-// screen size (1080 x 1920) beside clearing the same image, and encoding
-// that frame as PNG beside zlib's deflate of the same bytes.
+// screen size (1080 x 1920) beside a full clear of the same image (every
+// block written, as a frame where everything moved must: it leaves out
+// every triangle), and encoding that frame as PNG beside zlib's deflate of
+// the same bytes.
 //
 // The scene (tests/engine/render/support/RestaurantScene.h) stands in for
 // the sample restaurant; the renderer's byte checks draw the same one. The
@@ -37,6 +39,7 @@ void BM_WorldFrame_ClearFloor(benchmark::State& state) {
   Engine::SoftwareRenderer r;
   for (auto _ : state) {
     r.BeginFrame(kWidth, kHeight, {0.1f, 0.1f, 0.12f, 1});
+    r.ClearWholeImage();
     benchmark::DoNotOptimize(r.Target().rgba.data());
   }
 }

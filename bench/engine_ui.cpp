@@ -1,10 +1,13 @@
 // The UI toolkit's hot paths beside their floors: a layout rebuild of a
-// 500-node screen beside a bare walk over the same rect tree, cached text
-// measurement beside FreeType laying the same labels out uncached, and the
-// UI ray cast of one pointer beside a bare rectangle test over the same
-// graphics, and one full UI frame drawn at 1080 x 1920 beside clearing the
-// image, and the same frame with every image glowing (each drawn from its
-// modified mesh with the glow around it).
+// 500-node screen whose data changed (one row's height, every iteration)
+// beside the same change and a bare walk over the same rect tree (it
+// leaves out every layout input and placement), cached text measurement
+// beside FreeType laying the same labels out uncached, and the UI ray cast
+// of one pointer beside a bare rectangle test over the same graphics, and
+// one full UI frame drawn at 1080 x 1920 beside a full clear of the image
+// (every block written: it leaves out every quad and glyph), and the same
+// frame with every image glowing (each drawn from its modified mesh with
+// the glow around it).
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -76,20 +79,36 @@ float Walk(const SceneObject& o) {
   return sum;
 }
 
+// What a screen's data changes between two rebuilds: the first row grows
+// by two pixels and shrinks back on alternate iterations, so every row
+// below it moves and its cells take the new height.
+void ChangeData(Screen& screen, int64_t iteration) {
+  screen.rects[1]->SetSizeDelta({0, iteration % 2 == 0 ? 72.0f : 70.0f});
+}
+
 void BM_RectTreeWalk_Floor(benchmark::State& state) {
   Screen screen;
-  for (auto _ : state)
+  int64_t iteration = 0;
+  for (auto _ : state) {
+    ChangeData(screen, iteration++);
     benchmark::DoNotOptimize(Walk(screen.root));
+  }
   state.counters["nodes"] = static_cast<double>(screen.rects.size());
 }
 BENCHMARK(BM_RectTreeWalk_Floor);
 
 void BM_LayoutRebuild500(benchmark::State& state) {
   Screen screen;
+  int64_t iteration = 0;
   for (auto _ : state) {
+    ChangeData(screen, iteration++);
     Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*screen.root.GetRectTransform());
     benchmark::ClobberMemory();
   }
+  // The first row's cells take its last height, less the row's padding.
+  const float height = (iteration % 2 == 1 ? 72.0f : 70.0f) - 4.0f;
+  if (screen.rects[2]->GetRect().height != height)
+    state.SkipWithError("the rebuild did not lay the changed screen out");
   state.counters["nodes"] = static_cast<double>(screen.rects.size());
 }
 BENCHMARK(BM_LayoutRebuild500);
@@ -177,6 +196,7 @@ void BM_UiFrameClear_Floor(benchmark::State& state) {
   Engine::SoftwareRenderer renderer;
   for (auto _ : state) {
     renderer.BeginFrame(1080, 1920, {0, 0, 0, 1});
+    renderer.ClearWholeImage();
     benchmark::DoNotOptimize(renderer.Target().rgba.data());
   }
 }

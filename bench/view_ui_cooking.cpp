@@ -2,9 +2,11 @@
 // template bare (the floor). Opening: the screen's content instantiated
 // from its template, mounted with a visitor's task of four dishes (each row
 // loaded from its template and drawn, the rewards, the order kind, the
-// layout rebuilt), then taken down. The floor instantiates and takes down
-// the same content without mounting anything. Heap allocations are counted
-// per opening for both.
+// layout rebuilt), one engine frame run while it shows (the layouts its
+// opening queued rebuilt, as the next frame does for a player), then taken
+// down. The floor instantiates the same content, runs the same frame and
+// takes it down: it leaves out the mount and the layout of what the mount
+// adds. Heap allocations are counted per opening for both.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -168,6 +170,7 @@ void BM_OrderScreenBare_Floor(benchmark::State& state) {
     CoreGameTest::ScopedAllocationCounter counter;
     Engine::SceneObject& shown = run.Show();
     benchmark::DoNotOptimize(&shown);
+    run.rt.Frame();
     Engine::DestroyImmediate(&shown);
     allocations += counter.Count();
   }
@@ -184,6 +187,7 @@ void BM_OrderScreenOpen_FourPortions(benchmark::State& state) {
     auto* content = shown.GetComponent<CoreGame::UI_OrderScreeen>();
     content->MountData(*run.task);
     benchmark::DoNotOptimize(content->SubTaskViews().data());
+    run.rt.Frame();
     Engine::DestroyImmediate(&shown);
     allocations += counter.Count();
   }

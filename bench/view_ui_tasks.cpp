@@ -2,8 +2,12 @@
 // - Opening the daily screen with a task of 10 sub-tasks: the content
 //   instantiated, its 10 cards loaded synchronously, given their card
 //   component, mounted (icons, texts, bars, rewards, Go and skip buttons)
-//   and sorted, then taken down; the floor instantiates and takes down the
-//   card template 10 times, bare.
+//   and sorted, one engine frame run while it shows (the layouts its
+//   opening queued rebuilt, as the next frame does for a player), then
+//   taken down; the floor instantiates the card template 10 times bare,
+//   runs the same frame and takes them down: it leaves out the screen
+//   around the cards, the cards' mounting and sorting, and the layout of
+//   what they add.
 // - The flush that delivers one sub-task turning ready, with the daily HUD
 //   button listening, beside the same flush with no HUD: the difference is
 //   the button's view update.
@@ -85,11 +89,14 @@ void BM_DailyCardsBare_Floor(benchmark::State& state) {
   size_t allocations = 0;
   for (auto _ : state) {
     CoreGameTest::ScopedAllocationCounter counter;
-    for (int i = 0; i < kCards; ++i) {
-      Engine::SceneObject& shown = run.Instance(run.card);
-      benchmark::DoNotOptimize(&shown);
-      Engine::DestroyImmediate(&shown);
+    Engine::SceneObject* shown[kCards] = {};
+    for (Engine::SceneObject*& card : shown) {
+      card = &run.Instance(run.card);
+      benchmark::DoNotOptimize(card);
     }
+    run.Frames(1);
+    for (Engine::SceneObject* card : shown)
+      Engine::DestroyImmediate(card);
     allocations += counter.Count();
   }
   Report(state, allocations, "allocs_per_open");
@@ -106,6 +113,7 @@ void BM_DailyScreenOpen_TenCards(benchmark::State& state) {
     auto* content = shown.GetComponent<CoreGame::UI_DailyTasksScreen>();
     cards = content != nullptr ? content->SubTasks().size() : 0;
     benchmark::DoNotOptimize(content);
+    run.Frames(1);
     Engine::DestroyImmediate(&shown);
     allocations += counter.Count();
   }

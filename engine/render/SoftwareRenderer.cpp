@@ -417,6 +417,20 @@ void SoftwareRenderer::BeginFrame(int width, int height, glm::vec4 clearColor) {
   ++frame_;
 }
 
+void SoftwareRenderer::ClearWholeImage() {
+  // The queued work and owed clears reach the image first, so what is kept
+  // of it stays true.
+  Settle();
+  if (target_.rgba.empty())
+    return;
+  ClearRows(0, target_.height - 1);
+  for (KeptBlock& k : kept_) {
+    k.inTarget = false;
+    k.clearInTarget = true;
+  }
+  std::fill(drawnBlocks_.begin(), drawnBlocks_.end(), uint8_t{0});
+}
+
 void SoftwareRenderer::Writing(size_t b) const {
   PayClear(b);
   if (b < stamps_.size())

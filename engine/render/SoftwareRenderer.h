@@ -80,6 +80,11 @@ class SoftwareRenderer final : public IRenderer {
                     const ClipRect& clip) override;
   void DrawWorldTriangle(const WorldTriangle& triangle) override;
   void EndFrame() override { Settle(); }
+  // Every pixel in the frame's clear colour now, every block written
+  // whatever it held (what was drawn so far is drawn first, then covered):
+  // the frame's clear with nothing passed over, for a measure of what a
+  // frame must cost at least.
+  void ClearWholeImage();
 
   // The image with everything drawn so far.
   const Texture& Target() const {

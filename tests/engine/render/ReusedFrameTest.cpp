@@ -3,9 +3,11 @@
 // and a plain colour blended four pixels at a time, against the same quad
 // drawn pixel by pixel; and a renderer reused from frame to frame (which
 // clears only what was drawn on since its last clear, and marks only the
-// tiles a camera's picture draws) against a new renderer for every frame.
+// tiles a camera's picture draws) against a new renderer for every frame,
+// with and without full clears between.
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -159,6 +161,10 @@ TEST(ReusedFrame, APlainColourBlendsWhatThePixelByPixelPathBlends) {
   }
 }
 
+// A full clear of both images in a frame: none, right after BeginFrame, or
+// after everything is drawn (each image then holds its clear colour alone).
+enum class FullClear { None, BeforeDrawing, AfterDrawing };
+
 // One frame of a screen showing a camera's picture: the picture (a
 // triangle that moves with the frame), the screen's own panel that moves,
 // and the picture shown whole through its blank tiles.
@@ -167,20 +173,27 @@ struct Frame {
   glm::vec4 clear{0.0f, 0.0f, 0.0f, 1.0f};
   float shift = 0.0f;
   bool panel = true;
+  FullClear fullClear = FullClear::None;
 };
 
 void Draw(const Frame& f, Engine::SoftwareRenderer& window, Engine::SoftwareRenderer& screen) {
   window.BeginFrame(f.width, f.height, glm::vec4(0.0f));
+  if (f.fullClear == FullClear::BeforeDrawing)
+    window.ClearWholeImage();
   Engine::WorldTriangle tri;
   tri.a = {10.0f + f.shift, 5.0f, 0.5f};
   tri.b = {90.0f + f.shift, 20.0f, 0.5f};
   tri.c = {40.0f + f.shift, 70.0f, 0.5f};
   tri.color = {0.9f, 0.4f, 0.1f, 1.0f};
   window.DrawWorldTriangle(tri);
+  if (f.fullClear == FullClear::AfterDrawing)
+    window.ClearWholeImage();  // the triangle still queued
   const Engine::Texture& picture = window.Target();
   const Engine::SoftwareRenderer::BlankTiles blank = window.BlankTilesOfTarget();
 
   screen.BeginFrame(f.width, f.height, f.clear);
+  if (f.fullClear == FullClear::BeforeDrawing)
+    screen.ClearWholeImage();
   if (f.panel) {
     Engine::Quad panel;
     panel.x0 = 150.0f - f.shift;
@@ -200,6 +213,8 @@ void Draw(const Frame& f, Engine::SoftwareRenderer& window, Engine::SoftwareRend
   shown.texture = &picture;
   shown.clip = kNoClip;
   screen.DrawQuad(shown, blank);
+  if (f.fullClear == FullClear::AfterDrawing)
+    screen.ClearWholeImage();
 }
 
 TEST(ReusedFrame, ARendererReusedFromFrameToFrameDrawsWhatANewOneDraws) {
@@ -226,6 +241,36 @@ TEST(ReusedFrame, ARendererReusedFromFrameToFrameDrawsWhatANewOneDraws) {
     Draw(frames[i], newWindow, newScreen);
     EXPECT_TRUE(screen.Target().rgba == newScreen.Target().rgba) << "frame " << i;
     EXPECT_TRUE(window.Target().rgba == newWindow.Target().rgba) << "frame " << i;
+  }
+}
+
+// What a full clear leaves the renderer knowing stays true: frames after
+// one, kept or not, draw what new renderers draw, and a full clear after
+// the drawing leaves nothing but the clear colour.
+TEST(ReusedFrame, AFullClearLeavesWhatTheRendererKeepsTrue) {
+  Frame still;
+  still.shift = 37.0f;
+  Frame before = still, after = still, moved = still;
+  before.fullClear = FullClear::BeforeDrawing;
+  after.fullClear = FullClear::AfterDrawing;
+  moved.shift = 74.0f;
+  Frame movedAfter = moved;
+  movedAfter.fullClear = FullClear::AfterDrawing;
+  const Frame frames[] = {still, still, before, still,      after, still,  still,
+                          after, after, moved,  movedAfter, moved, before, moved};
+
+  Engine::SoftwareRenderer window, screen;
+  for (size_t i = 0; i < std::size(frames); ++i) {
+    Draw(frames[i], window, screen);
+    Engine::SoftwareRenderer newWindow, newScreen;
+    Draw(frames[i], newWindow, newScreen);
+    EXPECT_TRUE(screen.Target().rgba == newScreen.Target().rgba) << "frame " << i;
+    EXPECT_TRUE(window.Target().rgba == newWindow.Target().rgba) << "frame " << i;
+    if (frames[i].fullClear == FullClear::AfterDrawing) {
+      Engine::SoftwareRenderer cleared;
+      cleared.BeginFrame(frames[i].width, frames[i].height, frames[i].clear);
+      EXPECT_TRUE(screen.Target().rgba == cleared.Target().rgba) << "frame " << i;
+    }
   }
 }
 
