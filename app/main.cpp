@@ -46,6 +46,8 @@
 #include <string>
 #include <string_view>
 
+#include "pdata/pdata_game_base.pb.h"
+
 #include "app/client/ClientApp.h"
 #include "app/client/ClientNetApp.h"
 #include "app/client/ScriptedSession.h"
@@ -57,6 +59,9 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/window/SdlWindow.h"
 #include "net/io/NetClient.h"
+#include "requests/transports/offline/OfflinePdataFiles.h"
+#include "rules/profile/RecordedTime.h"
+#include "schemas/value_rules/SavedPdata.h"
 #include "store/dev/LedgerPurchasingModule.h"
 
 #ifndef GAME_CONTENT_DIR
@@ -71,6 +76,19 @@ namespace {
 // Where a headless run's clock starts (2023-11-14 22:13:20 UTC): a fixed
 // instant, so nothing of the wall clock reaches the game.
 constexpr int64_t cHeadlessStartUtcMs = 1'700'000'000'000;
+
+// A continued save goes on from the latest moment it records, so its game
+// time never runs backwards; a new or unreadable one from the fixed instant.
+int64_t HeadlessStartUtcMs(const std::filesystem::path& dataFolder) {
+  using CoreGame::NetTransports::Impl::Offline::OfflinePdataFiles;
+  const OfflinePdataFiles files(dataFolder / ValueRules::kOfflineFolder);
+  const OfflinePdataFiles::SavedPair saved =
+      OfflinePdataFiles::TryReadPdata(files.PdataPath(), files.PdataSharedPath());
+  if (!saved.IsComplete())
+    return cHeadlessStartUtcMs;
+  return std::max(cHeadlessStartUtcMs,
+                  int64_t{PDataRules::LatestRecordedTime(*saved.basePdata)} * 1000);
+}
 
 // Bad usage: what was wrong, then the usage line.
 int Usage(std::string_view problem) {
@@ -236,12 +254,13 @@ int main(int argc, char** argv) {
     // A window runs on the system's clock, paced as a device would be, and
     // so does an online run, whose back end answers in wall time; an offline
     // headless run on a fixed clock, as fast as it goes.
-    Engine::ManualClock fixedClock{cHeadlessStartUtcMs};
+    Engine::ManualClock fixedClock;
     Engine::ManualRealtimeClock fixedRealtime;
     std::optional<Engine::Time::RealtimeScoped> realtimeScope;
     if (window || options.serverUrl) {
       options.paceToRealTime = true;
     } else {
+      fixedClock.SetUtcNowMs(HeadlessStartUtcMs(options.dataFolder));
       options.clock = &fixedClock;
       options.realtime = &fixedRealtime;
       realtimeScope.emplace(fixedRealtime);

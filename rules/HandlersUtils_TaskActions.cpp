@@ -175,8 +175,11 @@ bool HandlersUtils::TryCompleteTask(const tavrel::BaseTaskRequest& baseRequest,
   if (tasks.has_cache() && !tasks.cache().templatetypeid().empty()) {
     const config_game::TaskTemplateType& taskTemplate =
         RulesSupport::Configs().TasksGeneratingTemplates().Find(tasks.cache().templatetypeid());
+    // The cooldown starts again now, never earlier: a clock set back does
+    // not move the last charge back with it.
     if (taskTemplate.has_randomlifetime())
-      tasks.mutable_cache()->set_lastchargetime(CurrentUtcTime());
+      tasks.mutable_cache()->set_lastchargetime(
+          std::max(tasks.cache().lastchargetime(), CurrentUtcTime()));
   }
   MarkNeedChangeStateFlagDirty();
   return true;

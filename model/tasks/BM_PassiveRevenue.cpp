@@ -1,5 +1,6 @@
 #include "model/tasks/BM_PassiveRevenue.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/logging/ILog.h"
@@ -9,12 +10,15 @@
 
 namespace GameModels::Base::Tasks {
 
-uint32_t CollectPassiveRevenue(BM_CombinedTaskGroupEntry& entry, CoreGame::ILog& log) {
+uint32_t CollectPassiveRevenue(BM_CombinedTaskGroupEntry& entry,
+                               std::span<const uint32_t> taskInvIds,
+                               CoreGame::ILog& log) {
   uint32_t collected = 0;
   // A copy: a completion predicted at once may change the list.
   const auto tasks = entry.ActiveTasks().Elements();
   for (const auto& task : tasks) {
-    if (task == nullptr || task->IsCompletedNow())
+    if (task == nullptr || task->IsCompletedNow() ||
+        std::find(taskInvIds.begin(), taskInvIds.end(), task->TaskInvId()) == taskInvIds.end())
       continue;
     auto* empty = task->TryFindSubTask<BM_SubTask_Empty>(false);
     if (empty == nullptr) {

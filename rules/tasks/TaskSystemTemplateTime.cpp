@@ -102,6 +102,9 @@ TemplateCharge ChargeDailyWithOffset(const config_game::DailyWithOffset& daily,
   const DailyPeriod period = PeriodOf(daily, utcOffsetMinutes);
   TemplateCharge charge;
   charge.Cache = cache;
+  // A clock set back to an earlier period gets nothing.
+  if (cache.LastChargeTime != 0 && now < cache.LastChargeTime)
+    return charge;
   if (cache.LastChargeTime != 0 && period.IndexOf(cache.LastChargeTime) == period.IndexOf(now))
     return charge;
   const int64_t end = period.EndOf(now);
@@ -118,6 +121,9 @@ TemplateCharge ChargeVisitorQueue(const config_game::VisitorQueue& queue,
   const uint32_t session = SessionLength(queue);
   TemplateCharge charge;
   charge.Cache = cache;
+  // Before the last charge no delay has passed since it.
+  if (now < cache.LastChargeTime)
+    return charge;
   if (cache.LastChargeTime == 0)
     charge.Cache.InitialDeltaTime = now % session;
   const uint32_t delta = charge.Cache.InitialDeltaTime;
@@ -170,14 +176,17 @@ std::optional<int64_t> NextSpawnTime(const TaskTemplateType& taskTemplate,
       return static_cast<int64_t>(cache.LastChargeTime) +
              taskTemplate.randomlifetime().chargecooldown();
     case TaskTemplateType::kDailyWithOffset:
-      return PeriodOf(taskTemplate.dailywithoffset(), utcOffsetMinutes).EndOf(now);
+      // A clock behind the last charge waits for the period after it.
+      return PeriodOf(taskTemplate.dailywithoffset(), utcOffsetMinutes)
+          .EndOf(std::max(now, cache.LastChargeTime));
     case TaskTemplateType::kVisitorQueue: {
       const auto& queue = taskTemplate.visitorqueue();
       const uint32_t session = SessionLength(queue);
-      const uint32_t elapsed = (now - cache.InitialDeltaTime) % session;
+      const uint32_t from = std::max(now, cache.LastChargeTime);
+      const uint32_t elapsed = (from - cache.InitialDeltaTime) % session;
       for (uint32_t d : queue.delays()) {
         if (d >= elapsed)
-          return static_cast<int64_t>(now) - elapsed + d;
+          return static_cast<int64_t>(from) - elapsed + d;
       }
       return std::nullopt;
     }
@@ -282,7 +291,7 @@ uint32_t LargestVisitorQueueMaxCount(std::span<const pdata::TaskTemplateCache* c
 }
 
 bool IsPassiveRevenueDue(uint32_t latestChargeTime, uint32_t now) {
-  return static_cast<uint32_t>(now - latestChargeTime) >= kPassiveRevenueIntervalSeconds;
+  return SecondsPassed(latestChargeTime, now) >= kPassiveRevenueIntervalSeconds;
 }
 
 }  // namespace ConfigRules

@@ -10,6 +10,10 @@
 // - ChargeRandomLifeTime: fills up to `freePlaces` tasks on a cooldown; start
 //   times from the latest charge time back by whole cooldowns, stopping at
 //   the first task that would be over before now.
+// - A clock behind the last charge (a device clock set back, a run that
+//   started earlier than the save's last) counts as no time passed: no kind
+//   charges, nothing is due and no difference of times wraps. The clock
+//   has to pass the last charge again first.
 // - ChargeDailyWithOffset: one task per period of device-local time.
 //   Periods are cut with signed 64-bit division toward zero.
 // - ChargeVisitorQueue: the day in SessionsPerDay sessions, one task per
@@ -168,8 +172,13 @@ uint32_t LargestVisitorQueueMaxCount(std::span<const pdata::TaskTemplateCache* c
 
 inline constexpr uint32_t kPassiveRevenueIntervalSeconds = 1140;
 
-// True when a passive-revenue task is due at `now`: now - latestChargeTime,
-// an unsigned 32-bit difference, is at least 1140.
+// True when a passive-revenue task is due at `now`: at least 1140 s after
+// latestChargeTime (never while now is before it).
 bool IsPassiveRevenueDue(uint32_t latestChargeTime, uint32_t now);
+
+// The seconds from `since` to `now`, 0 when now is before it.
+constexpr uint32_t SecondsPassed(uint32_t since, uint32_t now) {
+  return now > since ? now - since : 0;
+}
 
 }  // namespace ConfigRules

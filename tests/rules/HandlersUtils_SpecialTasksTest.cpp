@@ -195,6 +195,23 @@ TEST_F(PassiveRevenueTest, ATaskComesOnce1140SecondsPassedSinceTheLastCharge) {
   EXPECT_EQ(Entry().cache().templatetypeid(), "T");
 }
 
+// The visitors' last charge ahead of the clock (a clock set back, a run
+// started before the save's last moment) is no time passed: no pass makes a
+// task, however far back the clock stands.
+TEST_F(PassiveRevenueTest, AClockBehindTheLastChargeMakesNoTask) {
+  configs.Install();
+  for (const uint32_t back : {1u, 1140u, 86400u, kNow}) {
+    SCOPED_TRACE(back);
+    At(kNow - back);
+    Generate(kNow);
+    EXPECT_EQ(Entry().runningtasks_size(), 0);
+  }
+  At(kNow + 1140);
+  random.Push(0);
+  Generate(kNow);
+  EXPECT_EQ(Entry().runningtasks_size(), 1);
+}
+
 TEST_F(PassiveRevenueTest, TheTemplateFollowsTheSeatCountDownwards) {
   Template("T_4", 3).mutable_energyqueue();
   Template("T_7", 3).mutable_energyqueue();

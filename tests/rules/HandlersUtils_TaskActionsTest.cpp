@@ -168,6 +168,26 @@ TEST_F(TaskActionsTest, CompletionRewardsCountsAndEndsAfterTheWait) {
   EXPECT_EQ(plain.finishtime(), 0u);
 }
 
+// A completion on a clock set back behind the entry's last charge leaves
+// the charge where it was: turning the clock back then forward again does
+// not bring the next task sooner.
+TEST_F(TaskActionsTest, ACompletionOnAClockSetBackLeavesTheLastCharge) {
+  Group("Phone");
+  Template("T", 3).mutable_randomlifetime()->set_chargecooldown(600);
+  configs.Install();
+  Task(kPhone, "Phone", 1);
+  pdata::TaskTemplateCache& cache = *document.mutable_phonetasksprogress()
+                                         ->mutable_groupsdata(0)
+                                         ->mutable_groupentries(0)
+                                         ->mutable_tasksprogress()
+                                         ->mutable_cache();
+  cache.set_templatetypeid("T");
+  cache.set_lastchargetime(kNow + 3600);
+  ASSERT_TRUE(HandlersUtils::TryCompleteTask(Address(kPhone, "Phone", "Regular", 1), document));
+  EXPECT_EQ(Tasks(document.phonetasksprogress(), "Phone", "Regular").cache().lastchargetime(),
+            kNow + 3600);
+}
+
 TEST_F(TaskActionsTest, ATaskWhoseDishesTakeSpicesCountsForTheSpiceSubTasks) {
   Group("Phone");
   configs.Token("pepper", cg::TokenGroupID_Spices);

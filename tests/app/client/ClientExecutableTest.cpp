@@ -20,7 +20,9 @@
 #include "core/app/DevelopmentBuild.h"
 #include "engine/assets/Prefs.h"
 #include "engine/render/PngCodec.h"
+#include "rules/profile/RecordedTime.h"
 #include "tests/app/client/support/ClientTestBed.h"
+#include "tests/app/client/support/OfflineSave.h"
 #include "tests/shell/support/ShellTestRuntime.h"
 
 #ifndef GAME_CLIENT_EXECUTABLE
@@ -285,6 +287,41 @@ TEST_F(ClientExecutable, AnUnreachableBackEndIsNamedWithTheReason) {
             "client: not loaded after 90 frames: the back end at https://127.0.0.1:1 can't be "
             "reached (connecting to 127.0.0.1:1 failed: Connection refused)")
       << run.out;
+}
+
+// A headless run on a continued save goes on from the latest moment the
+// save records: on a level-2 save played a while, three restarts with no
+// time between make no passive revenue and move no time back, and a session
+// after them plays to its end.
+TEST_F(ClientExecutable, RestartsOnOneSaveGoOnFromItsTimeAndMakeNoRevenue) {
+  const auto revenueTasks = [](const pdata::PDataGameBase& save) {
+    int count = 0;
+    for (const auto& group : save.passiverevenuetasksprogress().groupsdata())
+      for (const auto& entry : group.groupentries())
+        count += entry.tasksprogress().runningtasks_size();
+    return count;
+  };
+  const ClientRun played = Start("--session --seed 7 --frames 21600");
+  ASSERT_EQ(played.exitCode, 0) << played.out << played.err;
+  pdata::PDataGameBase save = ClientTest::ReadOfflineSave(data);
+  ASSERT_EQ(save.stats().accountlevel(), 2u);
+  ASSERT_TRUE(save.has_passiverevenuetasksprogress()) << "the register takes revenue";
+  const int revenue = revenueTasks(save);
+  uint32_t latest = PDataRules::LatestRecordedTime(save);
+  // The play went on past the fixed instant the first run started at.
+  ASSERT_GT(latest, 1'700'000'000u);
+  for (int restart = 1; restart <= 3; ++restart) {
+    SCOPED_TRACE(restart);
+    const ClientRun run = Continue("--frames 14");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    save = ClientTest::ReadOfflineSave(data);
+    EXPECT_EQ(revenueTasks(save), revenue);
+    const uint32_t now = PDataRules::LatestRecordedTime(save);
+    EXPECT_GE(now, latest);
+    latest = now;
+  }
+  const ClientRun session = Continue("--session --seed 7");
+  EXPECT_EQ(session.exitCode, 0) << session.out << session.err;
 }
 
 // A damaged save is set aside, and the player is told where it went and

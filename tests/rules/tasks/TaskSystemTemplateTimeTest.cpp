@@ -163,8 +163,66 @@ TEST(TaskTemplateTime, PassiveRevenueTriesSeatSuffixesDownToOne) {
 
   EXPECT_FALSE(ConfigRules::IsPassiveRevenueDue(T, T + 1139));
   EXPECT_TRUE(ConfigRules::IsPassiveRevenueDue(T, T + 1140));
-  // The difference is unsigned 32-bit: a charge time ahead of now wraps.
-  EXPECT_TRUE(ConfigRules::IsPassiveRevenueDue(T + 10, T));
+}
+
+// A clock set back behind the last charge (a device clock turned back, a run
+// started before the save's last moment): no kind charges, nothing is due,
+// the cache stays, and no prediction falls before the last charge. Nothing
+// wraps, however far back.
+TEST(TaskTemplateTime, AClockSetBackBehindTheLastChargeGetsNothing) {
+  DailyWithOffset daily;
+  daily.set_starthour(6);
+  daily.set_dayhourlength(24);
+  const uint32_t dayStart = 20000u * 86400u + 6 * 3600;  // a period's start, offset 0
+  TaskTemplateType dailyTemplate;
+  dailyTemplate.set_maxcount(1);
+  *dailyTemplate.mutable_dailywithoffset() = daily;
+
+  VisitorQueue queue;
+  queue.set_sessionsperday(4);  // 21600 s
+  for (uint32_t d : {60u, 600u, 3600u})
+    queue.add_delays(d);
+  TaskTemplateType visitorTemplate;
+  visitorTemplate.set_maxcount(5);
+  *visitorTemplate.mutable_visitorqueue() = queue;
+  // A queue charged at T + 700, with the two delays before it served.
+  const TemplateCacheTimes queueCache{T + 700, T % 21600};
+
+  const auto randomTemplate = RandomTemplate(3, 600, 1000);
+  const struct {
+    const char* kind;
+    const TaskTemplateType& t;
+    TemplateCacheTimes cache;
+  } kinds[] = {
+      {"random lifetime", randomTemplate, {T, 0}},
+      {"daily", dailyTemplate, {dayStart, 0}},
+      {"visitor queue", visitorTemplate, queueCache},
+  };
+  const uint32_t setBacks[] = {1, 59, 600, 1140, 3600, 86400, 40u * 86400u, T};
+  for (const auto& kind : kinds)
+    for (const uint32_t back : setBacks) {
+      SCOPED_TRACE(::testing::Message() << kind.kind << ", " << back << " s back");
+      const uint32_t last = kind.cache.LastChargeTime;
+      const uint32_t now = last - back;
+      const auto charge = ConfigRules::ChargeTemplate(kind.t, kind.cache, now, 3, 0);
+      EXPECT_TRUE(charge.StartTimes.empty());
+      EXPECT_EQ(charge.Cache.LastChargeTime, last);
+      EXPECT_EQ(charge.Cache.InitialDeltaTime, kind.cache.InitialDeltaTime);
+      const auto next = ConfigRules::NextSpawnTime(kind.t, kind.cache, now, 0);
+      if (next) {
+        EXPECT_GE(*next, static_cast<int64_t>(last));
+      }
+      EXPECT_NE(ConfigRules::ModelSpawnPrediction(&kind.t, kind.cache, now, 0), 0u);
+      EXPECT_FALSE(ConfigRules::IsPassiveRevenueDue(last, now));
+      EXPECT_EQ(ConfigRules::SecondsPassed(last, now), 0u);
+    }
+
+  // Once the clock has passed the last charge again, time counts from it.
+  EXPECT_TRUE(ConfigRules::IsPassiveRevenueDue(T, T + 1140));
+  EXPECT_EQ(ConfigRules::ChargeVisitorQueue(queue, queueCache, T + 4000).StartTimes,
+            (std::vector<uint32_t>{T + 3999}));
+  EXPECT_EQ(ConfigRules::NextSpawnTime(dailyTemplate, {dayStart, 0}, dayStart - 86400, 0),
+            dayStart + 86400);
 }
 
 TEST(TaskTemplateTime, RepeatedTemplateIdDoesNotLoad) {

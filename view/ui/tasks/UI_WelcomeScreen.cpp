@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "config_game/config_reward.pb.h"
 #include "config_game/config_task_template_types.pb.h"
@@ -51,9 +52,12 @@ void UI_WelcomeScreen::Describe(Engine::FieldVisitor& visitor) {
 
 void UI_WelcomeScreen::InitialPrepare() {
   UI_Widget_Content::InitialPrepare();
-  GameModels::BM_Root& root = GameModels::GameModelsRoot::BaseRoot();
-  currentPassiveRevenueTemplate = root.Utils().GetCurrentPassiveRevenueTemplate();
-  tasksGroupEntry = &root.Tasks().FindTasksGroup("PassiveRevenue").FindTasksEntry("CashRegister");
+  // The UI scene outlives a reload: each new model's entry is followed.
+  modelFollower.Follow([this] { MountModel(); },
+                       [this] {
+                         tasksGroupEntry = nullptr;
+                         shownTaskIds.clear();
+                       });
   if (UI_Button* button = skipBtn.Get())
     button->TapClickEvent().AddListener(
         WeakCallbacks(), {this, [this](IUI_TapHandler*) { SendComleteSubTasksRequests(); }});
@@ -66,6 +70,22 @@ void UI_WelcomeScreen::InitialPrepare() {
                           }});
 }
 
+void UI_WelcomeScreen::MountModel() {
+  using Tasks = std::vector<GameModels::Base::Tasks::BM_CombinedTaskGroupEntry::TaskPtr>;
+  auto& entry = GameModels::GameModelsRoot::BaseRoot()
+                    .Tasks()
+                    .FindTasksGroup("PassiveRevenue")
+                    .FindTasksEntry("CashRegister");
+  tasksGroupEntry = &entry;
+  // Revenue made while the screen is up reaches it, and so does a task
+  // collected or gone.
+  for (auto* event : {&entry.ActiveTasks().AddedEvent(), &entry.ActiveTasks().RemoveEvent()})
+    event->AddListener(
+        modelFollower.Callbacks(),
+        CoreGame::Callback<const Tasks&>(this, [this](const Tasks&) { UpdateView(); }));
+  UpdateView();
+}
+
 void UI_WelcomeScreen::OnStartShowing(bool isInstant) {
   UI_Widget_Content::OnStartShowing(isInstant);
   UpdateView();
@@ -74,8 +94,8 @@ void UI_WelcomeScreen::OnStartShowing(bool isInstant) {
 std::unique_ptr<GameModels::BM_RewardToken> UI_WelcomeScreen::CalculateGoldAmountSum() const {
   const std::string gold(GameModels::BM_ValuableElement::cGoldTypeId);
   uint64_t sum = 0;
-  if (tasksGroupEntry != nullptr) {
-    for (const auto& task : tasksGroupEntry->ActiveTasks().Elements()) {
+  if (auto* entry = tasksGroupEntry.Target()) {
+    for (const auto& task : entry->ActiveTasks().Elements()) {
       if (task == nullptr || task->IsCompletedNow())
         continue;
       for (const auto& token : task->RewardList().RewardsTokens()) {
@@ -91,18 +111,25 @@ std::unique_ptr<GameModels::BM_RewardToken> UI_WelcomeScreen::CalculateGoldAmoun
 }
 
 void UI_WelcomeScreen::UpdateView() {
+  shownTaskIds.clear();
+  auto* entry = tasksGroupEntry.Target();
+  // Between a desync and the new model there is nothing to show.
+  if (entry == nullptr)
+    return;
+  for (const auto& task : entry->ActiveTasks().Elements()) {
+    if (task != nullptr && !task->IsCompletedNow())
+      shownTaskIds.push_back(task->TaskInvId());
+  }
   const std::unique_ptr<GameModels::BM_RewardToken> goldSum = CalculateGoldAmountSum();
-  const uint32_t seats =
-      GameModels::GameModelsRoot::BaseRoot().EnvironmentsModel().SeatPlacesCount().Value();
+  GameModels::BM_Root& root = GameModels::GameModelsRoot::BaseRoot();
+  const uint32_t seats = root.EnvironmentsModel().SeatPlacesCount().Value();
   std::string revenueTextId = "passive_revenue_screen_revenue_desc";
   uint32_t fillSeconds = 0;
-  if (currentPassiveRevenueTemplate != nullptr && tasksGroupEntry != nullptr) {
-    uint32_t open = 0;
-    for (const auto& task : tasksGroupEntry->ActiveTasks().Elements()) {
-      if (task != nullptr && !task->IsCompletedNow())
-        ++open;
-    }
-    const uint32_t maxCount = currentPassiveRevenueTemplate->maxcount();
+  // Read at each update: the template follows the seats and the configs.
+  if (const config_game::TaskTemplateType* revenueTemplate =
+          root.Utils().GetCurrentPassiveRevenueTemplate()) {
+    const auto open = static_cast<uint32_t>(shownTaskIds.size());
+    const uint32_t maxCount = revenueTemplate->maxcount();
     if (open >= maxCount)
       revenueTextId = "passive_revenue_screen_revenue_desc_max";
     fillSeconds = maxCount * cRevenueTaskSeconds;
@@ -118,8 +145,11 @@ void UI_WelcomeScreen::UpdateView() {
 }
 
 void UI_WelcomeScreen::SendComleteSubTasksRequests() {
-  if (tasksGroupEntry != nullptr)
-    GameModels::Base::Tasks::CollectPassiveRevenue(*tasksGroupEntry, WelcomeScreenLog());
+  if (auto* entry = tasksGroupEntry.Target()) {
+    // A copy: the view may update while the requests go out.
+    const std::vector<uint32_t> shown = shownTaskIds;
+    GameModels::Base::Tasks::CollectPassiveRevenue(*entry, shown, WelcomeScreenLog());
+  }
   if (IUI_Manager* ui = IUI_Manager::Instance())
     ui->ShowScreen(eScreenType::Ovenry);
 }

@@ -14,6 +14,8 @@
 #include "model/state/BM_Events.h"
 #include "model/subtasks/BM_SubTask_Wait.h"
 #include "model/tasks/BM_CombinedTaskGroupEntry.h"
+#include "shell/localization/LocalizationManager.h"
+#include "shell/localization/LocalizationPackage.h"
 #include "tests/view/ui/cooking/CookingFixture.h"
 #include "view/ui/events/UI_EventDetailsScreen.h"
 #include "view/ui/tasks/UI_LocalMissionPoint.h"
@@ -87,6 +89,41 @@ TEST_F(TaskScreensTest, WelcomeSumsTheOpenRevenueAndCollectsEachTaskOnce) {
   screen.OnSkipClick();
   EXPECT_EQ(CompletedSubTasks(), (std::vector<uint32_t>{1, 2, 4}));
   EXPECT_EQ(UiSince(from), (Journal{"show screen 0"}));
+}
+
+// Revenue that comes while the screen is up reaches it, and one collected
+// elsewhere leaves it: the button collects what the screen shows.
+TEST_F(TaskScreensTest, WelcomeFollowsTheRevenueAsItComesAndCollectsWhatItShows) {
+  Localization::LocalizationPackage package;
+  Localization::LocalizationPackage::SetCurrent(&package);
+  package.GlobalSources()[0]->ImportCSV(
+      "Key,Type,Desc,English [en]\n"
+      "passive_revenue_screen_revenue_desc,Text,,holds {0}\n");
+  Kelvra::Game::LocalizationManager::Init("en");
+  Revenue(doc, 1, 150);
+  Start();
+  auto& screen =
+      Instantiate<CoreGame::UI_WelcomeScreen>("Prefabs/UI/Screens/Content/UI_WelcomeScreen");
+  const auto shown = [&] { return screen.revenueDescription.Get()->Text(); };
+  EXPECT_EQ(shown(), "holds 1.50");
+
+  Revenue(doc, 2, 250);
+  Revenue(doc, 3, 100).set_iscompleted(true);
+  Update();
+  EXPECT_EQ(shown(), "holds 4");
+
+  // Task 1 goes (collected elsewhere); the screen shows task 2 alone again.
+  doc.mutable_passiverevenuetasksprogress()
+      ->mutable_groupsdata(0)
+      ->mutable_groupentries(0)
+      ->mutable_tasksprogress()
+      ->mutable_runningtasks()
+      ->DeleteSubrange(0, 1);
+  Update();
+  EXPECT_EQ(shown(), "holds 2.50");
+  screen.OnSkipClick();
+  EXPECT_EQ(CompletedSubTasks(), (std::vector<uint32_t>{2}));
+  Localization::LocalizationPackage::SetCurrent(nullptr);
 }
 
 TEST_F(TaskScreensTest, WelcomeSkipsARevenueTaskWithoutAnEmptySubTaskAndNamesIt) {

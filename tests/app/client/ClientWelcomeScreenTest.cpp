@@ -1,0 +1,167 @@
+// The welcome screen as a player meets it: a new profile served to the
+// second level (where the cash register starts taking revenue), left for a
+// while, and started again. What the screen shows is what its Collect pays,
+// across a desync reload and while revenue comes in with the screen up.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/client/ClientApp.h"
+#include "app/client/ScriptedSession.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/TextLabel.h"
+#include "model/state/BM_Account.h"
+#include "model/state/BM_Root.h"
+#include "model/state/GameModelsRoot.h"
+#include "model/tasks/BM_CombinedTaskGroupEntry.h"
+#include "model/tasks/BM_Tasks.h"
+#include "tests/app/client/support/ClientTestBed.h"
+#include "tests/app/client/support/DesyncReload.h"
+#include "view/ui/controls/UI_Button.h"
+#include "view/ui/shell/UI_Manager.h"
+#include "view/ui/tasks/UI_WelcomeScreen.h"
+
+namespace {
+
+using CoreGame::eScreenType;
+
+constexpr int64_t kMinuteMs = 60 * 1000;
+
+class ClientWelcomeScreen : public ClientTest::ClientTestBed {
+ protected:
+  ClientWelcomeScreen() : ClientTestBed("client-welcome") {}
+
+  static GameModels::Base::Tasks::BM_CombinedTaskGroupEntry& Register() {
+    return GameModels::GameModelsRoot::BaseRoot().Tasks().FindTasksEntry("PassiveRevenue",
+                                                                         "CashRegister");
+  }
+
+  // A new profile served by taps until the register takes revenue (the
+  // second level), then left `awayMinutes` and started again: the welcome
+  // screen shows.
+  void ServeToTheSecondLevelAndComeBack(int64_t awayMinutes) {
+    client = Loaded(Options(7));
+    CoreGame::App::ScriptedSession::Options play;
+    play.orders = -1;
+    play.openChestAndEvent = false;
+    play.taps = true;
+    {
+      CoreGame::App::ScriptedSession session(*client, play);
+      auto& account = GameModels::GameModelsRoot::BaseRoot().Account();
+      ASSERT_TRUE(session.PlayUntil(
+          [&] { return account.AccountLevel().Value() >= 2 && Register().IsActive().Value(); },
+          30 * 60 * 60))
+          << out.str();
+    }
+    ASSERT_TRUE(client->StepUntilIdle(600));
+    client.reset();
+    clock.AdvanceMs(awayMinutes * kMinuteMs);
+    client = Make(7);
+    ASSERT_TRUE(client->StepUntilLoaded(600)) << out.str();
+    ASSERT_TRUE(client->StepUntilIdle(120));
+    ASSERT_EQ(Current(), eScreenType::Welcome);
+  }
+
+  static CoreGame::UI_WelcomeScreen* Welcome() {
+    return OnCurrentScreen<CoreGame::UI_WelcomeScreen>();
+  }
+
+  // The gold the screen says the register holds, in hundredths ("The
+  // register holds 4.50 gold" reads 450); -1 when it says no sum.
+  static int64_t ShownGold(const CoreGame::UI_WelcomeScreen& screen) {
+    const std::string text = screen.revenueDescription.Get()->Text();
+    const size_t end = text.rfind(" gold");
+    const size_t begin = text.rfind(' ', end == std::string::npos ? 0 : end - 1);
+    if (end == std::string::npos || begin == std::string::npos)
+      return -1;
+    const std::string number = text.substr(begin + 1, end - begin - 1);
+    const size_t point = number.find('.');
+    int64_t hundredths = std::stoll(number.substr(0, point)) * 100;
+    if (point != std::string::npos)
+      hundredths += std::stoll((number.substr(point + 1) + "00").substr(0, 2));
+    return hundredths;
+  }
+
+  void ExpectClean(const ClientTest::Journal& expectedDesyncs = {}) {
+    EXPECT_EQ(desyncs, expectedDesyncs);
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+  }
+
+  std::unique_ptr<CoreGame::App::ClientApp> client;
+};
+
+// The screen outlives a desync reload while the model under it is built
+// anew: after the reload it shows the new model's revenue, and Collect by
+// tap credits it once, on the new model and in the save.
+TEST_F(ClientWelcomeScreen, CollectAfterAReloadCreditsTheRevenueOnceOnTheNewModel) {
+  ServeToTheSecondLevelAndComeBack(25);
+  if (HasFatalFailure())
+    return;
+  CoreGame::UI_WelcomeScreen* welcome = Welcome();
+  ASSERT_NE(welcome, nullptr);
+  const int64_t shown = ShownGold(*welcome);
+  ASSERT_GT(shown, 0) << welcome->revenueDescription.Get()->Text();
+
+  ASSERT_TRUE(ClientTest::ReloadAfterDesync(*client, out));
+  ASSERT_EQ(Current(), eScreenType::Welcome);
+  welcome = Welcome();
+  ASSERT_NE(welcome, nullptr);
+  EXPECT_EQ(ShownGold(*welcome), shown);
+  const int64_t before = Gold();
+
+  Tap(welcome->skipBtn.Get()->GetSceneObject());
+  ASSERT_TRUE(client->StepUntilIdle(120));
+  EXPECT_EQ(Current(), eScreenType::Ovenry);
+  EXPECT_EQ(Gold() - before, shown);
+  EXPECT_TRUE(Register().ActiveTasks().Elements().empty());
+  // Credited once: nothing more comes later, and the save agrees.
+  Frames(*client, 120);
+  ASSERT_TRUE(client->StepUntilIdle(120));
+  EXPECT_EQ(Gold() - before, shown);
+  const pdata::PDataGameBase saved = Saved();
+  for (const auto& token : saved.tokens().actualtokens()) {
+    if (token.tokentypeid() == "gold") {
+      EXPECT_EQ(int64_t{token.count()}, Gold());
+    }
+  }
+  for (const auto& group : saved.passiverevenuetasksprogress().groupsdata())
+    for (const auto& entry : group.groupentries())
+      EXPECT_EQ(entry.tasksprogress().runningtasks_size(), 0) << entry.entrytypeid();
+  ExpectClean({"Testing"});
+}
+
+// Revenue made while the screen is up reaches it, and Collect pays what
+// the screen shows at the moment of the tap.
+TEST_F(ClientWelcomeScreen, RevenueMadeWhileTheScreenIsUpIsShownAndPaid) {
+  ServeToTheSecondLevelAndComeBack(20);
+  if (HasFatalFailure())
+    return;
+  CoreGame::UI_WelcomeScreen* welcome = Welcome();
+  ASSERT_NE(welcome, nullptr);
+  const int64_t first = ShownGold(*welcome);
+  ASSERT_GT(first, 0) << welcome->revenueDescription.Get()->Text();
+  const size_t firstTasks = Register().ActiveTasks().Elements().size();
+
+  // The player leaves the screen up: nobody is served, and the register
+  // takes its next revenue.
+  for (int i = 0; i < 40 * 60 && Register().ActiveTasks().Elements().size() == firstTasks; ++i) {
+    clock.AdvanceMs(1000 - 16);  // the frame itself moves 1/60 s
+    client->Step();
+  }
+  ASSERT_GT(Register().ActiveTasks().Elements().size(), firstTasks) << "no revenue came";
+  ASSERT_TRUE(client->StepUntilIdle(120));
+  ASSERT_EQ(Current(), eScreenType::Welcome);
+  const int64_t shown = ShownGold(*welcome);
+  EXPECT_GT(shown, first) << welcome->revenueDescription.Get()->Text();
+
+  const int64_t before = Gold();
+  Tap(welcome->skipBtn.Get()->GetSceneObject());
+  ASSERT_TRUE(client->StepUntilIdle(120));
+  EXPECT_EQ(Current(), eScreenType::Ovenry);
+  EXPECT_EQ(Gold() - before, shown);
+  ExpectClean();
+}
+
+}  // namespace
