@@ -20,10 +20,10 @@
 #include "pdata/pdata_game_base.pb.h"
 
 #include "app/client/ClientApp.h"
-#include "core/view/CameraManager.h"
-#include "engine/render/Camera.h"
-#include "engine/input/LongPressGesture.h"
 #include "core/events/WeakRef.h"
+#include "core/view/CameraManager.h"
+#include "engine/input/LongPressGesture.h"
+#include "engine/render/Camera.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
 #include "model/state/environment/BM_EnvObject.h"
@@ -36,8 +36,8 @@
 #include "view/ui/shop/UI_EnvironmentEditorScreen.h"
 #include "view/ui/shop/UI_ShopScreen_Frame.h"
 #include "view/ui/shop/UI_ShopTab.h"
-#include "view/world/environment/V_EnvObject.h"
 #include "view/world/environment/V_EnvManager.h"
+#include "view/world/environment/V_EnvObject.h"
 #include "view/world/environment/V_EnvObjectEditor.h"
 #include "view/world/input/V_LobbyGameControl.h"
 
@@ -101,8 +101,8 @@ class ClientReloadEditor : public ClientTest::ClientTestBed {
   static std::vector<PlacedEntry> PlacedInTheSave(const pdata::PDataGameBase& document) {
     std::vector<PlacedEntry> placed;
     for (const pdata::EnvObjEntry& entry : document.environments().placedobjects())
-      placed.emplace_back(entry.envobjtypeid(), entry.parentgridinvid(), entry.posx(),
-                          entry.posy(), entry.rotation());
+      placed.emplace_back(entry.envobjtypeid(), entry.parentgridinvid(), entry.posx(), entry.posy(),
+                          entry.rotation());
     std::sort(placed.begin(), placed.end());
     return placed;
   }
@@ -129,8 +129,8 @@ class ClientReloadEditor : public ClientTest::ClientTestBed {
       return client;
     CoreGame::UI_ShopScreen* shop = OpenShop();
     EXPECT_NE(shop, nullptr);
-    CoreGame::UI_TradeLot* lot = shop != nullptr ? shop->tabFurniture.Get()->FindLot("table_lot")
-                                                 : nullptr;
+    CoreGame::UI_TradeLot* lot =
+        shop != nullptr ? shop->tabFurniture.Get()->FindLot("table_lot") : nullptr;
     EXPECT_NE(lot, nullptr);
     if (lot == nullptr)
       return client;
