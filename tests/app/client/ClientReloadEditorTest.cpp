@@ -24,6 +24,7 @@
 #include "core/view/CameraManager.h"
 #include "engine/input/LongPressGesture.h"
 #include "engine/render/Camera.h"
+#include "model/inventory/BM_Inventory.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
 #include "model/state/environment/BM_EnvObject.h"
@@ -195,6 +196,35 @@ TEST_F(ClientReloadEditor, APlacingCancelledAfterTheReloadBuysNothing) {
   EXPECT_EQ(Gold(), gold) << "nothing bought";
   EXPECT_EQ(Placed("table_two"), 2);
   EXPECT_EQ(requests.Count(), 0u) << ::testing::PrintToString(requests.Types());
+  ExpectTheSaveHoldsTheModel(*client);
+  EXPECT_EQ(desyncs, ClientTest::Journal{"Testing"});
+  EXPECT_EQ(Errors(), ClientTest::Journal{});
+}
+
+// The purchase tapped just before the reload, its answer still to come:
+// whatever the back end made of it, the client ends on what the save holds,
+// the table bought once at most and never lost.
+TEST_F(ClientReloadEditor, APurchaseTappedJustBeforeTheReloadEndsAsTheSaveHoldsIt) {
+  auto client = Loaded();
+  CoreGame::UI_ShopScreen* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  CoreGame::UI_TradeLot* lot = shop->tabFurniture.Get()->FindLot("table_lot");
+  ASSERT_NE(lot, nullptr);
+  gold = Gold();
+  ASSERT_NO_FATAL_FAILURE(OpenThePlacing(*lot));
+  CoreGame::UI_EditEnvObjectHUD* hud = EditHud();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_NE(hud->purchaseButton.Get(), nullptr);
+  ASSERT_TRUE(Taps().TapUi(hud->purchaseButton.Get()->GetSceneObject(), 1));
+  ASSERT_TRUE(ClientTest::ReloadAfterDesync(*client, out));
+  Frames(*client, 90);
+  EXPECT_EQ(EditHud(), nullptr);
+  EXPECT_EQ(UI_Manager::Instance().GetCurrentEnvironmentEditorScreen(), nullptr);
+  const auto& stock = GameModels::GameModelsRoot::BaseRoot().Inventory().ExistedObjects();
+  const auto stocked = stock.find("table_two");
+  const int32_t tables = Placed("table_two") + (stocked != stock.end() ? stocked->second : 0);
+  EXPECT_EQ(Gold(), gold - 80 * (tables - 2)) << "each table held is paid once";
+  EXPECT_LE(tables, 3);
   ExpectTheSaveHoldsTheModel(*client);
   EXPECT_EQ(desyncs, ClientTest::Journal{"Testing"});
   EXPECT_EQ(Errors(), ClientTest::Journal{});
