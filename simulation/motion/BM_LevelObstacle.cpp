@@ -130,6 +130,20 @@ void BM_WallLevelObstacle::Describe(Engine::FieldVisitor& v) {
 }
 
 void BM_WallLevelObstacle::Init() {
+  modelFollower.Follow(
+      [this] {
+        try {
+          MountWall();
+        } catch (const std::exception&) {
+          // Also raised from an app-state event at a reload: report it and
+          // stay disabled rather than break the event's other listeners.
+          Engine::ErrorReporter::Report("BM_LevelObstacle", std::current_exception());
+        }
+      },
+      [this] { currentModel = nullptr; });
+}
+
+void BM_WallLevelObstacle::MountWall() {
   if (currentModel == nullptr) {
     const auto* view = dynamic_cast<const IV_EnvStructureView*>(wall.Get());
     if (view == nullptr)
@@ -142,10 +156,17 @@ void BM_WallLevelObstacle::Init() {
                                              " not found.");
     currentModel = found->second.get();
   }
-  auto apply = [this] {
-    Enable(currentModel->WallState().Value() != GameModels::eEnvStructState::Pass);
+  GameModels::BM_EnvWall* model = currentModel;
+  auto apply = [this, model] {
+    Enable(model->WallState().Value() != GameModels::eEnvStructState::Pass);
   };
   apply();
-  currentModel->WallState().InstantChangeEvent().AddListener(WeakCallbacks(),
-                                                             [apply](auto*) { apply(); });
+  model->WallState().InstantChangeEvent().AddListener(modelFollower.Callbacks(),
+                                                      [apply](auto*) { apply(); });
+}
+
+void BM_WallLevelObstacle::ClearBeforeDespawn() {
+  modelFollower.Stop();
+  currentModel = nullptr;
+  BM_LevelObstacle::ClearBeforeDespawn();
 }

@@ -19,6 +19,7 @@
 
 #include <glm/glm.hpp>
 
+#include "core/app/ModelFollower.h"
 #include "core/components/GameBehaviour.h"
 #include "core/events/WeakRef.h"
 #include "core/properties/EventedProperty.h"
@@ -79,7 +80,9 @@ class BM_WallLevelObstacle : public BM_LevelObstacle {
   // The model wall: set here, else found at Init among the model's walls by
   // the structure type id of `wall` (an IV_EnvStructureView); a missing one
   // raises NullReferenceException "Element with {id} not found.", which the
-  // start-up reports, leaving the obstacle disabled.
+  // start-up reports, leaving the obstacle disabled. The scene outlives a
+  // desync reload: the wall is let go at the desync and found again in
+  // each new model (a missing one reported likewise).
   void SetCurrentModel(GameModels::BM_EnvWall* model) { currentModel = model; }
   GameModels::BM_EnvWall* CurrentModel() const { return currentModel; }
   void Init() override;
@@ -88,6 +91,12 @@ class BM_WallLevelObstacle : public BM_LevelObstacle {
   // Editor value: the wall's view.
   Engine::Ref<Engine::Component> wall;
 
+ protected:
+  void ClearBeforeDespawn() override;
+
  private:
+  void MountWall();
+
   GameModels::BM_EnvWall* currentModel = nullptr;
+  CoreGame::ModelFollower modelFollower;
 };

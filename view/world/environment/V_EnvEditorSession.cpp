@@ -1,5 +1,6 @@
 #include "view/world/environment/V_EnvEditorSession.h"
 
+#include "core/app/AppState.h"
 #include "view/world/camera/CameraRig.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObjectEditor.h"
@@ -8,9 +9,13 @@
 #include "view/world/ui/IUI_LotScreens.h"
 #include "view/world/ui/IUI_Manager.h"
 
-V_EnvEditorSession::V_EnvEditorSession() = default;
+V_EnvEditorSession::V_EnvEditorSession() {
+  reloadFollower.Follow([this] { ShowNextAfterReload(); }, [this] { AbandonForReload(); },
+                        CoreGame::ModelFollower::Mount::AtTheNextMainPart);
+}
 
 V_EnvEditorSession::~V_EnvEditorSession() {
+  reloadFollower.Stop();
   Cancel();
   // A refused cancel still ends the editing with the screen.
   if (EnvObjEditor() != nullptr && V_EnvManager::IsAlive())
@@ -137,6 +142,15 @@ void V_EnvEditorSession::OnEditorCompleted() {
   // A new object whose placing was abandoned returns to its lot in the shop.
   std::string abandonedLot;
   abandonedLot.swap(lotTypeId);
+  if (abandoning) {
+    // Nothing opens while the reload destroys what the screens show.
+    afterReload = PendingNext{next, std::move(abandonedLot)};
+    return;
+  }
+  ShowNext(next, abandonedLot);
+}
+
+void V_EnvEditorSession::ShowNext(CoreGame::eScreenType next, const std::string& abandonedLot) {
   if (endedHandler) {
     endedHandler(next, abandonedLot);
     return;
@@ -148,6 +162,29 @@ void V_EnvEditorSession::OnEditorCompleted() {
   }
   if (CoreGame::IUI_Manager* ui = CoreGame::IUI_Manager::Instance())
     ui->ShowScreen(next);
+}
+
+void V_EnvEditorSession::AbandonForReload() {
+  if (V_EnvObjectEditor* open = EnvObjEditor()) {
+    abandoning = true;
+    open->Abandon();
+    abandoning = false;
+  }
+  // Not inside the editor's own event: nothing of the old load stays held.
+  ReleaseEnded();
+}
+
+void V_EnvEditorSession::ShowNextAfterReload() {
+  if (!afterReload)
+    return;
+  // The screens follow the new model once the whole reload has loaded.
+  CoreGame::AppState::StateCompleteLoadingEvent().AddListener(
+      reloadFollower.Callbacks(), [this](CoreGame::AppState*) {
+        std::optional<PendingNext> pending;
+        pending.swap(afterReload);
+        if (pending && EnvObjEditor() == nullptr)
+          ShowNext(pending->next, pending->lotTypeId);
+      });
 }
 
 void V_EnvEditorSession::ReleaseEnded() {

@@ -19,13 +19,20 @@
 //   ended handler opens the next screen itself instead. Cancel (the back button) and destruction
 //   with an open editor cancel it; destroyed while the cancel is refused, edit mode goes off and
 //   the released editor puts the object back.
+// - A desync reload ends an open editor at once without success (the model
+//   and configs it edits go, and the level drops the object views), even
+//   while its cancel is blocked, and releases it; once the reload has
+//   loaded, its next screen opens: the shop at the lot for a new object,
+//   the main screen for a placed one.
 // Main thread only.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
 
+#include "core/app/ModelFollower.h"
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/properties/EventedProperty.h"
 #include "view/world/ui/IUI_EnvironmentEditorScreen.h"
@@ -73,7 +80,15 @@ class V_EnvEditorSession final : public CoreGame::IUI_EnvironmentEditorScreen {
  private:
   void Open(std::unique_ptr<V_EnvObjectEditor> opened);
   void OnEditorCompleted();
+  void ShowNext(CoreGame::eScreenType next, const std::string& abandonedLot);
   void ReleaseEnded();
+  void AbandonForReload();
+  void ShowNextAfterReload();
+
+  struct PendingNext {
+    CoreGame::eScreenType next;
+    std::string lotTypeId;
+  };
 
   std::unique_ptr<V_EnvObjectEditor> editor;
   CoreGame::EventedProperty<Engine::Object, bool> ready{false};
@@ -81,5 +96,9 @@ class V_EnvEditorSession final : public CoreGame::IUI_EnvironmentEditorScreen {
   glm::vec2 offset{0.0f};
   std::string lotTypeId;
   EndedHandler endedHandler;
+  // The next screen of an editor a reload ended, opened once it has loaded.
+  std::optional<PendingNext> afterReload;
+  CoreGame::ModelFollower reloadFollower;
   bool isMoving = false;
+  bool abandoning = false;
 };

@@ -176,6 +176,8 @@ void V_EnvGrid::ClearPrevModel() {
   if (!V_EnvManager::WasDestroyed() && V_EnvManager::IsAlive())
     V_EnvManager::Instance().RemoveGrid(*this);
   currentModel.SetValue(nullptr);
+  // The view data goes with the configs at a reload, before the next mount.
+  gridViewDescr = nullptr;
   gridRenderer.Dispose();
   if (boundCollider != nullptr)
     boundCollider->SetEnabled(false);

@@ -17,6 +17,8 @@
 //   request completes, successful or not.
 // - Cancel is refused after the end, without a UI manager, and while the UI
 //   manager blocks cancelBtnTag (tutorials do).
+// - Abandon ends the run without success even while the cancel is
+//   blocked, for a reload that destroys what it edits.
 // - A new object that finds no grid logs "Created object haven't place.
 //   Need fix UI!" and cancels; if the cancel is refused the run still ends
 //   (without success) rather than stay open without grid and HUD.
@@ -81,6 +83,9 @@ class V_EnvObjectEditor : public IV_EnvObjectEditor {
   void Remove() override;
   void Complete() override;
   void Cancel() override;
+  // Ends the run without success whatever blocks a cancel: the model and
+  // configs it edits are about to go (a desync reload).
+  void Abandon() { Complete_Impl(false); }
 
   void UpdateInput(const glm::vec2& normalizedScreenPosition);
   void UpdateMovement();

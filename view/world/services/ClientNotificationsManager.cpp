@@ -66,6 +66,7 @@ void ClientNotificationsManager::InitialPrepare() {
 void ClientNotificationsManager::ClearBeforeDespawn() {
   serviceCallbacks.Clear();
   shedulerCallbacks.Clear();
+  dailyFollower.Stop();
   Singleton::ClearBeforeDespawn();
 }
 
@@ -119,25 +120,27 @@ void ClientNotificationsManager::StartShedulers() {
   GameModels::GameModelsRoot* models = GameModels::GameModelsRoot::Instance();
   if (models != nullptr && models->BaseModelRoot().Value() != nullptr &&
       CoreGameImpl::GameConfigsAccessor::Instance() != nullptr) {
-    FollowDailyGroup();
+    dailyFollower.Follow([this] { FollowDailyGroup(); });
     RegisterTimerNotifications();
     return;
   }
-  CoreGame::AppState::StateMainPartLoadingEvent().AddListener(shedulerCallbacks,
-                                                              [this](CoreGame::AppState*) {
-                                                                FollowDailyGroup();
-                                                                RegisterTimerNotifications();
-                                                              });
+  CoreGame::AppState::StateMainPartLoadingEvent().AddListener(
+      shedulerCallbacks, [this](CoreGame::AppState*) {
+        dailyFollower.Follow([this] { FollowDailyGroup(); });
+        RegisterTimerNotifications();
+      });
 }
 
 void ClientNotificationsManager::FollowDailyGroup() {
   auto& group = GameModels::GameModelsRoot::BaseRoot().Tasks().FindTasksGroup("DailyTask");
   group.NextTaskNearestSpawnTime().ChangeEvent().AddListener(
-      shedulerCallbacks, [this](auto* time) { ScheduleDailyReminder(time->Value()); }, false);
+      dailyFollower.Callbacks(), [this](auto* time) { ScheduleDailyReminder(time->Value()); },
+      false);
 }
 
 void ClientNotificationsManager::StopShedulers() {
   shedulerCallbacks.Clear();
+  dailyFollower.Stop();
   LocalNotificationsManager::CancelAllNotifications();
 }
 

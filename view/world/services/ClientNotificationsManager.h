@@ -29,7 +29,8 @@
 // Stopping drops the reminder's subscription and cancels everything; the
 // initialised event stays subscribed, so the switch can come back on.
 // Without a game model yet (the switch stored on at a cold start) the
-// reminder follows the daily group once the main part has loaded.
+// reminder follows the daily group once the main part has loaded, and it
+// follows the group of each model a desync reload builds.
 // Its scene-singleton record is the settings screen's
 // IClientNotificationsManager slot, from the moment it is added to the
 // scene until it goes. Main thread only.
@@ -37,6 +38,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/app/ModelFollower.h"
 #include "core/components/SceneComponentSingleton.h"
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/properties/EventedProperty.h"
@@ -100,6 +102,8 @@ class ClientNotificationsManager
   // What the player chose; none until they did (or a stored value says).
   std::optional<bool> playerSwitch;
   CoreGame::WeakCallbacksStorage shedulerCallbacks;
+  // The daily group of the model in place, while the schedulers run.
+  CoreGame::ModelFollower dailyFollower;
   CoreGame::WeakCallbacksStorage serviceCallbacks;
 };
 

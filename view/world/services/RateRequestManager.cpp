@@ -80,13 +80,23 @@ uint32_t RateRequestManager::GoodRatingThreshold() const {
 void RateRequestManager::InitialPrepare() {
   SceneComponentSingleton<RateRequestManager>::InitialPrepare();
   rateRequestSettings = ViewRules::SortedCooldownPeriods(Settings());
-  AppState::StateMainPartPostLoadingEvent().AddListener(WeakCallbacks(), [this](AppState*) {
-    chaptersListened = false;
-    GameModels::GameModelsRoot::BmInventory().SimpleTokens().AddListener_AllAvailable(
-        rateRequestEnableSimpleToken, WeakCallbacks(),
-        Callback<bool>(this, [this](bool enabled) { OnRateRequestEnabledChanged(enabled); }),
-        false);
-  });
+  // Each loading's post part fires once: a reload's is waited for anew.
+  modelFollower.Follow(
+      [this] {
+        AppState::StateMainPartPostLoadingEvent().AddListener(
+            modelFollower.Callbacks(), [this](AppState*) { FollowTokens(); });
+      },
+      [this] {
+        isRateRequestEnabled = false;
+        chaptersListened = false;
+      });
+}
+
+void RateRequestManager::FollowTokens() {
+  chaptersListened = false;
+  GameModels::GameModelsRoot::BmInventory().SimpleTokens().AddListener_AllAvailable(
+      rateRequestEnableSimpleToken, modelFollower.Callbacks(),
+      Callback<bool>(this, [this](bool enabled) { OnRateRequestEnabledChanged(enabled); }), false);
 }
 
 void RateRequestManager::OnRateRequestEnabledChanged(bool enabled) {
@@ -101,7 +111,7 @@ void RateRequestManager::OnRateRequestEnabledChanged(bool enabled) {
     return;
   chaptersListened = true;
   narrative->Chapters().ChapterPartCompleted().AddListener(
-      WeakCallbacks(), [this](int32_t, int32_t) { RequestRate(false); }, false);
+      modelFollower.Callbacks(), [this](int32_t, int32_t) { RequestRate(false); }, false);
 }
 
 bool RateRequestManager::HasRated() const {

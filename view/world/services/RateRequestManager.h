@@ -10,12 +10,14 @@
 // confirmed it the player is sent to the store page (a good rating) or to
 // technical support. Attempt count and time live in the device preferences
 // ("cRateAttemptsCount", "cLastRateAttemptDateTime") and survive restarts.
-// A scene singleton; main thread only.
+// The tokens and the chapters followed are those of each model a desync
+// reload builds. A scene singleton; main thread only.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/app/ModelFollower.h"
 #include "core/components/SceneComponentSingleton.h"
 #include "core/properties/EventedProperty.h"
 #include "schemas/view_rules/RateRequestCooldown.h"
@@ -53,6 +55,7 @@ class RateRequestManager : public SceneComponentSingleton<RateRequestManager> {
 
  private:
   bool HasRated() const;
+  void FollowTokens();
 
   const std::vector<std::string> rateRequestEnableSimpleToken{
       std::string(ViewRules::RateRequestEndSimpleToken)};
@@ -60,6 +63,7 @@ class RateRequestManager : public SceneComponentSingleton<RateRequestManager> {
   ViewRules::CooldownPeriods rateRequestSettings;
   bool isRateRequestEnabled = false;
   bool chaptersListened = false;
+  ModelFollower modelFollower;
 };
 
 }  // namespace CoreGame

@@ -40,11 +40,14 @@ void V_AudioManager::InitialPrepare() {
   PlayEvent(V_AudioEventStorage::cGameMusicStart);
   PlayEvent(V_AudioEventStorage::cInDoorAmbientStart);
   PlayEvent(V_AudioEventStorage::cOutDoorAmbientStart);
+  modelFollower.Follow([this] { FollowGems(); });
+}
 
+void V_AudioManager::FollowGems() {
   auto& elements = GameModels::GameModelsRoot::BmInventory().ValuableElements().Elements();
   const auto& gems = CoreGame::StandardContainersExtension::Find(
       elements, std::string(GameModels::BM_ValuableElement::cGemsTypeId));
-  gems->Amount().ChangeEvent().AddListener(WeakCallbacks(), [this](auto* amount) {
+  gems->Amount().ChangeEvent().AddListener(modelFollower.Callbacks(), [this](auto* amount) {
     if (amount->Value() < amount->PrevValue())
       PlayEvent(V_AudioEventStorage::cGemsSpending);
   });

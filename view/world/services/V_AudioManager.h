@@ -19,11 +19,13 @@
 // amount nothing. Like every evented listener it is called once as it
 // subscribes (unless a change is pending), so a fall that was the amount's
 // last change before initialisation sounds then. An inventory without
-// "gems" raises the container's not-found error from initialisation.
+// "gems" raises the container's not-found error from initialisation. The
+// gems of each model a desync reload builds are listened to in turn.
 // Main thread only.
 #include <string>
 #include <string_view>
 
+#include "core/app/ModelFollower.h"
 #include "core/components/SceneComponentSingleton.h"
 #include "engine/scene/FieldVisitor.h"
 #include "view/world/services/IV_AudioManager.h"
@@ -63,6 +65,9 @@ class V_AudioManager : public CoreGame::SceneComponentSingleton<V_AudioManager,
 
  private:
   static void SwitchListener(bool on);
+  void FollowGems();
+
+  CoreGame::ModelFollower modelFollower;
 
   bool isMusicOn = true;
   bool isSoundOn = true;

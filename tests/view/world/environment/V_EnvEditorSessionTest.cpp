@@ -9,6 +9,7 @@
 
 #include "tavrel/tavrel.pb.h"
 
+#include "core/app/AppState.h"
 #include "engine/input/GestureManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshFilter.h"
@@ -199,3 +200,30 @@ TEST_F(V_EnvEditorSessionTest, TheGridMeshFollowsTheEditorsReadinessWithNobodyRe
 }
 
 }  // namespace
+
+// A desync reload ends the edit at once, even with its cancel blocked, and
+// opens its next screen only once the reload has loaded.
+TEST_F(V_EnvEditorSessionTest, ADesyncEndsTheEditAndItsNextScreenWaitsForTheReloadsLoad) {
+  session.MountData(Sofa(), 0.5f, 0.5f, 0.5f, 0.5f);
+  ASSERT_TRUE(session.IsOpen());
+  ui.blockedTags.insert("UI_EnvEditor_EditObject_Cancel");
+  ui.journal.clear();
+  CoreGame::AppState::StateEnterToDesyncEvent().Invoke(nullptr,
+                                                       CoreGame::eDesyncStateReason::Testing);
+  EXPECT_FALSE(session.IsOpen());
+  EXPECT_EQ(session.EnvObjEditor(), nullptr);
+  EXPECT_EQ(session.Target(), nullptr);
+  EXPECT_FALSE(session.IsReady().Value());
+  EXPECT_FALSE(Manager().IsEditModeEnabled().Value());
+  for (auto* event : {&CoreGame::AppState::StateStartLoadingEvent(),
+                      &CoreGame::AppState::StateMainPartLoadingEvent()}) {
+    EXPECT_TRUE(ui.journal.empty()) << ::testing::PrintToString(ui.journal);
+    event->Invoke(nullptr);
+  }
+  EXPECT_TRUE(ui.journal.empty()) << "nothing opens before the reload has loaded";
+  CoreGame::AppState::StateCompleteLoadingEvent().Invoke(nullptr);
+  EXPECT_THAT(ui.journal, ElementsAre("show screen 0"));
+  CoreGame::AppState::StateCompleteLoadingEvent().Invoke(nullptr);
+  EXPECT_THAT(ui.journal, ElementsAre("show screen 0")) << "once";
+  EXPECT_EQ(PopRequest(), nullptr);
+}

@@ -4,9 +4,11 @@
 #include "core/components/BaseUtils.h"
 #include "core/logging/CapturingAppender.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
 #include "model/state/environment/BM_EnvArea.h"
 #include "model/state/environment/BM_EnvWall.h"
+#include "model/state/environment/BM_Environments.h"
 #include "simulation/motion/BM_LevelObstacle.h"
 #include "tests/engine/TestSupport.h"
 #include "tests/model/support/ModelTestSupport.h"
@@ -253,6 +255,42 @@ TEST_F(V_EnvStructuresTest, AWallObstacleFollowsTheModelWallOfItsView) {
   Flush();
   ASSERT_EQ(wall.CurrentModel()->WallState().Value(), eEnvStructState::Pass);
   EXPECT_FALSE(obstacle.IsEnabled());
+}
+
+// The obstacle outlives a desync reload: it lets the old model's wall go
+// at the desync and follows the new model's wall once its main part has
+// built it.
+TEST_F(V_EnvStructuresTest, AWallObstacleFollowsTheNewModelsWallAfterAReload) {
+  Open("hall", {1});
+  AddWall(0, 7);
+  Start(doc);
+  V_EnvWall& wall = MakeWall();
+  wall.ExternInit();
+  Engine::SceneObject& blocker = rt.Scenes().ActiveScene().CreateObject("wall_obstacle");
+  auto& obstacle = blocker.AddComponent<BM_WallLevelObstacle>();
+  obstacle.wall = &wall;
+  CoreGame::BaseUtils::TryInitialize(blocker);
+  CoreGame::AppState::StateMainPartPostLoadingEvent().Invoke(nullptr);
+  ASSERT_NE(obstacle.CurrentModel(), nullptr);
+  ASSERT_TRUE(obstacle.IsEnabled());
+
+  CoreGame::AppState::StateEnterToDesyncEvent().Invoke(nullptr,
+                                                       CoreGame::eDesyncStateReason::Testing);
+  EXPECT_EQ(obstacle.CurrentModel(), nullptr) << "the old wall is let go";
+  GameModels::GameModelsRoot::DestroyInstance();
+  CreateModel();
+  Flush();
+  CoreGame::AppState::StateStartLoadingEvent().Invoke(nullptr);
+  CoreGame::AppState::StateMainPartLoadingEvent().Invoke(nullptr);
+  CoreGame::AppState::StateMainPartLoadingEvent().Clear();
+  const auto& walls = GameModels::GameModelsRoot::BaseRoot().EnvironmentsModel().Walls().Elements();
+  ASSERT_EQ(walls.count("hall_terrace"), 1u);
+  EXPECT_EQ(obstacle.CurrentModel(), walls.at("hall_terrace").get());
+  EXPECT_TRUE(obstacle.IsEnabled());
+  Open("terrace", {2});
+  Flush();
+  ASSERT_EQ(walls.at("hall_terrace")->WallState().Value(), eEnvStructState::Pass);
+  EXPECT_FALSE(obstacle.IsEnabled()) << "the new wall's opening is followed";
 }
 
 TEST(V_EnvStyledAssetNameEntryTest, TheStyleThenTheDefaultThenNothing) {

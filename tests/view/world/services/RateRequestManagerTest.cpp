@@ -7,6 +7,7 @@
 
 #include "client_configs_crc/configs_crc.pb.h"
 
+#include "core/app/AppState.h"
 #include "core/logging/CapturingAppender.h"
 #include "engine/assets/Prefs.h"
 #include "engine/platform/Application.h"
@@ -195,6 +196,19 @@ TEST_F(RateRequestFixture, RefusalsAndForcedRequests) {
                                   "RateRequestManager - request rate now",
                                   "RateRequestManager - already requested"));
   EXPECT_THAT(analytics.calls, ElementsAre("all request_rate_app"));
+}
+
+// What enabled the ask was the destroyed model's tokens: a desync reload
+// holds it back until the new model's tokens say so.
+TEST_F(RateRequestFixture, ADesyncReloadHoldsTheAskBackUntilTheNewModelEnablesIt) {
+  Manager().SetEnabled(true);
+  CoreGame::AppState::StateEnterToDesyncEvent().Invoke(nullptr,
+                                                       CoreGame::eDesyncStateReason::Testing);
+  EXPECT_FALSE(Manager().RequestRate(false));
+  Manager().SetEnabled(true);
+  EXPECT_TRUE(Manager().RequestRate(false));
+  EXPECT_THAT(Msgs(), ElementsAre("RateRequestManager - is not enabled yet",
+                                  "RateRequestManager - request rate now"));
 }
 
 TEST_F(RateRequestFixture, AnUnreadableAttemptTimeIsLoggedAndCountsAsNoCooldown) {

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app/AppState.h"
 #include "core/components/BaseUtils.h"
 #include "engine/audio/Audio.h"
+#include "model/state/GameModelsRoot.h"
 #include "tests/core/support/SeamSlotChecks.h"
 #include "tests/model/support/ModelFixture.h"
 #include "tests/model/support/ModelTestSupport.h"
@@ -137,6 +139,23 @@ TEST_F(V_AudioManagerTest, OnlyAFallOfTheGemsSounds) {
   SetGems(60);
   SetGems(60);
   EXPECT_EQ(Posted().size(), 1u);
+}
+
+// The manager outlives a desync reload: the new model's gems sound, the
+// destroyed model's are let go at the desync.
+TEST_F(V_AudioManagerTest, AfterAReloadTheNewModelsGemsSound) {
+  StartManager();
+  CoreGame::AppState::StateEnterToDesyncEvent().Invoke(nullptr,
+                                                       CoreGame::eDesyncStateReason::Testing);
+  GameModels::GameModelsRoot::DestroyInstance();
+  CreateModel();
+  SetGems(50);
+  CoreGame::AppState::StateStartLoadingEvent().Invoke(nullptr);
+  CoreGame::AppState::StateMainPartLoadingEvent().Invoke(nullptr);
+  CoreGame::AppState::StateMainPartLoadingEvent().Clear();
+  Engine::Audio::Reset();
+  SetGems(40);
+  EXPECT_EQ(Posted(), std::vector<std::string>{"GemsSpending"});
 }
 
 TEST_F(V_AudioManagerTest, AFallBeforeInitialisationSoundsWhenTheListenerSubscribes) {
