@@ -90,21 +90,29 @@ void UI_ChestBtnWidget::InitialPrepare() {
     b->TapClickEvent().AddListener(WeakCallbacks(),
                                    {this, [this](IUI_TapHandler*) { OnButtonClick(); }});
   ShowWidget(false);
-  if (HudModel() == nullptr)
-    return;
+  // A template loaded without a game mounts nothing until a reload brings one.
+  modelFollower.Follow(
+      [this] {
+        if (GameModels::BM_Root* model = HudModel())
+          MountModel(*model);
+      },
+      [this] { ClearModel(); });
+}
+
+void UI_ChestBtnWidget::MountModel(GameModels::BM_Root& model) {
   // The model is rebuilt whenever the group's accepted tasks change, so a
   // chest task that arrives later is shown.
-  auto& group = GameModels::GameModelsRoot::BaseRoot().Tasks().FindTasksGroup(cGroupId);
+  auto& group = model.Tasks().FindTasksGroup(cGroupId);
   group.ActiveTasks().AddedEvent().AddListener(
-      WeakCallbacks(), {this, [this](const auto&) { UpdateModel(); }}, false);
+      modelFollower.Callbacks(), {this, [this](const auto&) { UpdateModel(); }}, false);
   group.ActiveTasks().RemoveEvent().AddListener(
-      WeakCallbacks(), {this, [this](const auto&) { UpdateModel(); }}, false);
+      modelFollower.Callbacks(), {this, [this](const auto&) { UpdateModel(); }}, false);
   UpdateModel();
 }
 
 void UI_ChestBtnWidget::ClearBeforeDespawn() {
+  modelFollower.Stop();
   ClearModel();
-  modelCallbacks.Clear();
   UI_Widget::ClearBeforeDespawn();
 }
 
@@ -236,20 +244,44 @@ void UI_ActiveTaskBtnWidget::InitialPrepare() {
   UI_Widget::InitialPrepare();
   if (UI_Button* b = taskButton.Get())
     b->TapClickEvent().AddListener(WeakCallbacks(), {this, [this](IUI_TapHandler*) { OnTap(); }});
-  if (HudModel() == nullptr) {
+  if (HudModel() == nullptr)
     Rebind(nullptr);
-    return;
-  }
-  GameModels::BM_Root& root = GameModels::GameModelsRoot::BaseRoot();
+  // A template loaded without a game mounts nothing until a reload brings one.
+  modelFollower.Follow(
+      [this] {
+        if (GameModels::BM_Root* root = HudModel())
+          MountModel(*root);
+      },
+      [this] { ReleaseModel(); });
+}
+
+void UI_ActiveTaskBtnWidget::MountModel(GameModels::BM_Root& root) {
   root.Tasks().CurrentActiveTask().InstantChangeEvent().AddListener(
-      WeakCallbacks(), {this, [this](auto* current) { Rebind(current->Value().get()); }});
+      modelFollower.Callbacks(), {this, [this](auto* current) { Rebind(current->Value().get()); }});
   root.Inventory().TokenPackage().InstantChangeEvent().AddListener(
-      WeakCallbacks(), {this, [this](auto* package) {
-                          if (package->Value())
-                            package->Value()->CookingUpdated().AddListener(
-                                WeakCallbacks(), {this, [this] { UpdatePulse(); }});
-                        }});
+      modelFollower.Callbacks(), {this, [this](auto* package) {
+                                    if (package->Value())
+                                      package->Value()->CookingUpdated().AddListener(
+                                          modelFollower.Callbacks(),
+                                          {this, [this] { UpdatePulse(); }});
+                                  }});
   UpdatePulse();
+}
+
+void UI_ActiveTaskBtnWidget::ReleaseModel() {
+  // The look stays until the new model's task is bound; the rewards shown
+  // let go of the old model's rewards.
+  Clear();
+  if (UI_RewardWidget* reward = rewards.Get())
+    for (const auto& item : reward->rewardElements.items)
+      if (UI_RewardElementWidget* element = item.Get())
+        element->Clear();
+}
+
+void UI_ActiveTaskBtnWidget::ClearBeforeDespawn() {
+  modelFollower.Stop();
+  ReleaseModel();
+  UI_Widget::ClearBeforeDespawn();
 }
 
 void UI_ActiveTaskBtnWidget::Clear() {
@@ -487,15 +519,29 @@ void UI_ActiveEventBtnWidget::InitialPrepare() {
                                         ui->ShowScreenMounted<UI_EventDetailsScreen_Frame>(
                                             eScreenType::EventDetails, *event);
                                     }});
-  if (HudModel() == nullptr) {
+  if (HudModel() == nullptr)
     ShowWidget(false);
-    return;
-  }
-  GameModels::GameModelsRoot::BaseRoot().Events().CurrentActiveEvent().ChangeEvent().AddListener(
-      WeakCallbacks(), {this, [this](auto* current) {
-                          model = WeakRef<GameModels::BM_Event>(current->Value().get());
-                          ShowWidget(current->Value() != nullptr);
-                        }});
+  // A template loaded without a game mounts nothing until a reload brings one.
+  modelFollower.Follow(
+      [this] {
+        if (GameModels::BM_Root* root = HudModel())
+          MountModel(*root);
+      },
+      [this] { model = {}; });
+}
+
+void UI_ActiveEventBtnWidget::MountModel(GameModels::BM_Root& root) {
+  root.Events().CurrentActiveEvent().ChangeEvent().AddListener(
+      modelFollower.Callbacks(), {this, [this](auto* current) {
+                                    model = WeakRef<GameModels::BM_Event>(current->Value().get());
+                                    ShowWidget(current->Value() != nullptr);
+                                  }});
+}
+
+void UI_ActiveEventBtnWidget::ClearBeforeDespawn() {
+  modelFollower.Stop();
+  model = {};
+  UI_Widget::ClearBeforeDespawn();
 }
 
 // ---------------------------------------------------------------------------

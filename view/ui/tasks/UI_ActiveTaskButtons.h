@@ -23,6 +23,12 @@
 // UI_ActiveTasksContainer: the narrative buttons, one per task. A second
 // AddTask for a task whose button is still loading joins that load: every
 // callback gets the one button.
+//
+// The HUD outlives a desync reload, the model does not. The chest, table
+// task and event buttons take the model only in MountModel, drop it at the
+// desync (ReleaseModel, keeping their look) and mount the new model once
+// the reload's main part has built it. A narrative button goes with its
+// task, which the reload destroys.
 // Main thread only.
 #include <cstdint>
 #include <memory>
@@ -30,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app/ModelFollower.h"
 #include "core/components/GameBehaviour.h"
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/events/WeakDelegate.h"
@@ -47,6 +54,10 @@
 #include "view/ui/controls/UI_RewardWidget.h"
 #include "view/ui/framework/UI_Widget.h"
 #include "view/ui/hud/UI_InfoElement.h"
+
+namespace GameModels {
+class BM_Root;
+}  // namespace GameModels
 
 namespace CoreGame {
 
@@ -76,6 +87,7 @@ class UI_ChestBtnWidget final : public UI_Widget {
   void ClearBeforeDespawn() override;
 
  private:
+  void MountModel(GameModels::BM_Root& model);
   void UpdateModel();
   void UpdateView();
   void OnButtonClick();
@@ -83,6 +95,7 @@ class UI_ChestBtnWidget final : public UI_Widget {
   void ShowTaskProgressWindow();
   void ClearModel();
 
+  ModelFollower modelFollower;
   WeakRef<Task> taskModel;
   WeakRef<GameModels::BM_SubTask_HasResources> subTaskModel;
   WeakCallbacksStorage modelCallbacks;
@@ -108,14 +121,18 @@ class UI_ActiveTaskBtnWidget final : public UI_Widget {
  protected:
   void Validate() override;
   void InitialPrepare() override;
+  void ClearBeforeDespawn() override;
 
  private:
+  void MountModel(GameModels::BM_Root& root);
+  void ReleaseModel();
   void Rebind(Task* task);
   void Clear();
   void UpdateRemainingTime();
   void UpdatePulse();
   void OnTap();
 
+  ModelFollower modelFollower;
   WeakRef<Task> model;
   WeakRef<GameModels::BM_SubTask_Wait> subTaskWait;
   WeakCallbacksStorage bindingCallbacks;
@@ -168,8 +185,12 @@ class UI_ActiveEventBtnWidget final : public UI_Widget {
 
  protected:
   void InitialPrepare() override;
+  void ClearBeforeDespawn() override;
 
  private:
+  void MountModel(GameModels::BM_Root& root);
+
+  ModelFollower modelFollower;
   WeakRef<GameModels::BM_Event> model;
 };
 

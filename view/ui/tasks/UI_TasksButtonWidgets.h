@@ -13,7 +13,12 @@
 // UI_DailyQuestBtnWidget watches the sub-tasks of the "DailyTask" group's
 // best task, or counts down to the group's next spawn while there is none.
 // UI_FlowGradeTasksBtnWidget watches the sub-tasks of every flow-level task.
-// Main thread only.
+//
+// The HUD outlives a desync reload, the model does not: what a button
+// watches is mounted on each model (MountModel), dropped at the desync
+// (ReleaseModel) and mounted again once the reload's main part has built
+// the new model, whose sub-tasks then count as new as after a start. The
+// badges keep their look while released. Main thread only.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -21,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/app/ModelFollower.h"
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/events/WeakRef.h"
 #include "core/timing/TimeStamp.h"
@@ -33,6 +39,9 @@
 #include "view/world/ui/UI_ElementTypes.h"
 #include "view/world/visual/V_GlowEffect.h"
 
+namespace GameModels {
+class BM_Root;
+}  // namespace GameModels
 namespace GameModels::Base::Tasks {
 class BM_CombinedTaskGroup;
 class BM_Task;
@@ -86,6 +95,16 @@ class UI_TasksButtonWidgetBase : public UI_Widget {
   void InitialPrepare() override;
   void ClearBeforeDespawn() override;
 
+  // What does not depend on the model: the tap, the screens, the HUD's
+  // activity and the cutscenes' input limit.
+  virtual void PrepareWidget();
+  // The only place a kind takes anything of the model; subscriptions go
+  // through ModelCallbacks() or a storage ReleaseModel clears.
+  virtual void MountModel(GameModels::BM_Root& model) = 0;
+  // Drops all MountModel kept (ModelCallbacks() has already ended).
+  virtual void ReleaseModel() { ClearModel(); }
+  WeakCallbacksStorage& ModelCallbacks() { return modelFollower.Callbacks(); }
+
   // Starts watching `subTask` as new; its ready and completed flags update
   // the view, a completion takes it off the new ids. Listeners go to
   // `storage`.
@@ -108,6 +127,7 @@ class UI_TasksButtonWidgetBase : public UI_Widget {
   void ListenToHudFrame();
   void ListenToScreens();
 
+  ModelFollower modelFollower;
   WeakRef<V_GlowEffect> activeGlow;
   bool screensListened = false;
   bool claimTagOn = false;
@@ -132,12 +152,13 @@ class UI_DailyQuestBtnWidget final : public UI_TasksButtonWidgetBase {
   void ClearModel() override;
 
  protected:
-  void InitialPrepare() override;
+  void MountModel(GameModels::BM_Root& model) override;
+  void ReleaseModel() override;
 
  private:
   void UpdateModel();
 
-  GameModels::Base::Tasks::BM_CombinedTaskGroup* taskGroupModel = nullptr;
+  WeakRef<GameModels::Base::Tasks::BM_CombinedTaskGroup> taskGroupModel;
   WeakCallbacksStorage modelCallbacks;
 };
 
@@ -153,7 +174,8 @@ class UI_FlowGradeTasksBtnWidget final : public UI_TasksButtonWidgetBase {
   eScreenType OpenScreenType() const override { return eScreenType::FlowGrade; }
 
  protected:
-  void InitialPrepare() override;
+  void MountModel(GameModels::BM_Root& model) override;
+  void ReleaseModel() override;
 
  private:
   using TaskPtr = std::shared_ptr<GameModels::Base::Tasks::BM_Task>;
