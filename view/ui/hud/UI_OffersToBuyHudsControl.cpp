@@ -32,22 +32,20 @@ IUI_OffersToBuyHudBtn* UI_OffersToBuyHudsControl::ButtonAt(size_t i) const {
 void UI_OffersToBuyHudsControl::InitialPrepare() {
   GameBehaviour::InitialPrepare();
   // The HUD outlives a reload, the model does not: follow each model's shop.
-  modelFollower.Follow([this] { FollowShop(); }, [this] { ReleaseShop(); });
+  // A HUD made without a game (a bare template load) has no offers to show.
+  modelMount.Start([this](GameModels::BM_Root& root) { FollowShop(root); },
+                   [this] { ReleaseShop(); });
 }
 
 void UI_OffersToBuyHudsControl::ClearBeforeDespawn() {
   GameBehaviour::ClearBeforeDespawn();
-  modelFollower.Stop();
+  modelMount.Stop();
 }
 
-void UI_OffersToBuyHudsControl::FollowShop() {
-  // A HUD made without a game (a bare template load) has no offers to show.
-  GameModels::GameModelsRoot* holder = GameModels::GameModelsRoot::Instance();
-  if (holder == nullptr || holder->BaseModelRoot().Value() == nullptr)
-    return;
-  GameModels::BM_GameShop& shop = holder->BaseModelRoot().Value()->GameShop();
+void UI_OffersToBuyHudsControl::FollowShop(GameModels::BM_Root& root) {
+  GameModels::BM_GameShop& shop = root.GameShop();
   using Groups = const GameModels::BM_GameShop::OfferGroupList::Collection&;
-  shop.ActiveOfferGroups().AddedEvent().AddListener(modelFollower.Callbacks(),
+  shop.ActiveOfferGroups().AddedEvent().AddListener(modelMount.Callbacks(),
                                                     {this,
                                                      [this](Groups added) {
                                                        for (const auto& group : added)
@@ -57,7 +55,7 @@ void UI_OffersToBuyHudsControl::FollowShop() {
                                                     true);
   using Removed = GameModels::BM_GameShop::GroupPtr;
   shop.ActiveOfferGroups().InstantRemoveEvent().AddListener(
-      modelFollower.Callbacks(), {this, [this](Removed group) { OnGroupRemoved(group.get()); }});
+      modelMount.Callbacks(), {this, [this](Removed group) { OnGroupRemoved(group.get()); }});
 }
 
 void UI_OffersToBuyHudsControl::ReleaseShop() {

@@ -15,12 +15,13 @@
 // Main thread only.
 #include <vector>
 
-#include "core/app/ModelFollower.h"
 #include "core/components/GameBehaviour.h"
 #include "engine/scene/Ref.h"
+#include "view/ui/framework/UI_ModelWidget.h"
 
 namespace GameModels {
 class BM_OffersGroupEntry;
+class BM_Root;
 }  // namespace GameModels
 
 namespace CoreGame {
@@ -43,14 +44,14 @@ class UI_OffersToBuyHudsControl : public GameBehaviour {
   // The button on the i-th widget, if it has one (no list is built: a
   // group's end, in play, asks for them).
   IUI_OffersToBuyHudBtn* ButtonAt(size_t i) const;
-  // Follows the current model's shop.
-  void FollowShop();
+  // Follows the mounted model's shop.
+  void FollowShop(GameModels::BM_Root& root);
   void ReleaseShop();
   bool TryFindWidgetForModel(GameModels::BM_OffersGroupEntry& group);
   void TryFindNotMountedOffersGroup();
   void OnGroupRemoved(GameModels::BM_OffersGroupEntry* group);
 
-  ModelFollower modelFollower;
+  UI_ModelMount modelMount;
 };
 
 }  // namespace CoreGame

@@ -84,19 +84,11 @@ void UI_ChestBtnWidget::Validate() {
   UI_Widget::Validate();
 }
 
-void UI_ChestBtnWidget::InitialPrepare() {
-  UI_Widget::InitialPrepare();
+void UI_ChestBtnWidget::PrepareWidget() {
   if (UI_Button* b = button.Get())
     b->TapClickEvent().AddListener(WeakCallbacks(),
                                    {this, [this](IUI_TapHandler*) { OnButtonClick(); }});
   ShowWidget(false);
-  // A template loaded without a game mounts nothing until a reload brings one.
-  modelFollower.Follow(
-      [this] {
-        if (GameModels::BM_Root* model = HudModel())
-          MountModel(*model);
-      },
-      [this] { ClearModel(); });
 }
 
 void UI_ChestBtnWidget::MountModel(GameModels::BM_Root& model) {
@@ -104,16 +96,15 @@ void UI_ChestBtnWidget::MountModel(GameModels::BM_Root& model) {
   // chest task that arrives later is shown.
   auto& group = model.Tasks().FindTasksGroup(cGroupId);
   group.ActiveTasks().AddedEvent().AddListener(
-      modelFollower.Callbacks(), {this, [this](const auto&) { UpdateModel(); }}, false);
+      ModelCallbacks(), {this, [this](const auto&) { UpdateModel(); }}, false);
   group.ActiveTasks().RemoveEvent().AddListener(
-      modelFollower.Callbacks(), {this, [this](const auto&) { UpdateModel(); }}, false);
+      ModelCallbacks(), {this, [this](const auto&) { UpdateModel(); }}, false);
   UpdateModel();
 }
 
 void UI_ChestBtnWidget::ClearBeforeDespawn() {
-  modelFollower.Stop();
   ClearModel();
-  UI_Widget::ClearBeforeDespawn();
+  UI_ModelWidget::ClearBeforeDespawn();
 }
 
 void UI_ChestBtnWidget::ClearModel() {
@@ -240,31 +231,23 @@ void UI_ActiveTaskBtnWidget::Validate() {
   UI_Widget::Validate();
 }
 
-void UI_ActiveTaskBtnWidget::InitialPrepare() {
-  UI_Widget::InitialPrepare();
+void UI_ActiveTaskBtnWidget::PrepareWidget() {
   if (UI_Button* b = taskButton.Get())
     b->TapClickEvent().AddListener(WeakCallbacks(), {this, [this](IUI_TapHandler*) { OnTap(); }});
+  // A template loaded without a game shows no task.
   if (HudModel() == nullptr)
     Rebind(nullptr);
-  // A template loaded without a game mounts nothing until a reload brings one.
-  modelFollower.Follow(
-      [this] {
-        if (GameModels::BM_Root* root = HudModel())
-          MountModel(*root);
-      },
-      [this] { ReleaseModel(); });
 }
 
 void UI_ActiveTaskBtnWidget::MountModel(GameModels::BM_Root& root) {
   root.Tasks().CurrentActiveTask().InstantChangeEvent().AddListener(
-      modelFollower.Callbacks(), {this, [this](auto* current) { Rebind(current->Value().get()); }});
+      ModelCallbacks(), {this, [this](auto* current) { Rebind(current->Value().get()); }});
   root.Inventory().TokenPackage().InstantChangeEvent().AddListener(
-      modelFollower.Callbacks(), {this, [this](auto* package) {
-                                    if (package->Value())
-                                      package->Value()->CookingUpdated().AddListener(
-                                          modelFollower.Callbacks(),
-                                          {this, [this] { UpdatePulse(); }});
-                                  }});
+      ModelCallbacks(), {this, [this](auto* package) {
+                           if (package->Value())
+                             package->Value()->CookingUpdated().AddListener(
+                                 ModelCallbacks(), {this, [this] { UpdatePulse(); }});
+                         }});
   UpdatePulse();
 }
 
@@ -276,12 +259,6 @@ void UI_ActiveTaskBtnWidget::ReleaseModel() {
     for (const auto& item : reward->rewardElements.items)
       if (UI_RewardElementWidget* element = item.Get())
         element->Clear();
-}
-
-void UI_ActiveTaskBtnWidget::ClearBeforeDespawn() {
-  modelFollower.Stop();
-  ReleaseModel();
-  UI_Widget::ClearBeforeDespawn();
 }
 
 void UI_ActiveTaskBtnWidget::Clear() {
@@ -508,8 +485,7 @@ void UI_ActiveEventBtnWidget::Describe(Engine::FieldVisitor& visitor) {
   visitor.Field("button", button);
 }
 
-void UI_ActiveEventBtnWidget::InitialPrepare() {
-  UI_Widget::InitialPrepare();
+void UI_ActiveEventBtnWidget::PrepareWidget() {
   if (UI_Button* b = button.Get())
     b->TapClickEvent().AddListener(WeakCallbacks(),
                                    {this, [this](IUI_TapHandler*) {
@@ -519,29 +495,17 @@ void UI_ActiveEventBtnWidget::InitialPrepare() {
                                         ui->ShowScreenMounted<UI_EventDetailsScreen_Frame>(
                                             eScreenType::EventDetails, *event);
                                     }});
+  // A template loaded without a game shows no event.
   if (HudModel() == nullptr)
     ShowWidget(false);
-  // A template loaded without a game mounts nothing until a reload brings one.
-  modelFollower.Follow(
-      [this] {
-        if (GameModels::BM_Root* root = HudModel())
-          MountModel(*root);
-      },
-      [this] { model = {}; });
 }
 
 void UI_ActiveEventBtnWidget::MountModel(GameModels::BM_Root& root) {
   root.Events().CurrentActiveEvent().ChangeEvent().AddListener(
-      modelFollower.Callbacks(), {this, [this](auto* current) {
-                                    model = WeakRef<GameModels::BM_Event>(current->Value().get());
-                                    ShowWidget(current->Value() != nullptr);
-                                  }});
-}
-
-void UI_ActiveEventBtnWidget::ClearBeforeDespawn() {
-  modelFollower.Stop();
-  model = {};
-  UI_Widget::ClearBeforeDespawn();
+      ModelCallbacks(), {this, [this](auto* current) {
+                           model = WeakRef<GameModels::BM_Event>(current->Value().get());
+                           ShowWidget(current->Value() != nullptr);
+                         }});
 }
 
 // ---------------------------------------------------------------------------

@@ -36,7 +36,6 @@
 #include <string>
 #include <vector>
 
-#include "core/app/ModelFollower.h"
 #include "core/components/GameBehaviour.h"
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/events/WeakDelegate.h"
@@ -52,16 +51,13 @@
 #include "view/ui/controls/UI_Button.h"
 #include "view/ui/controls/UI_ProgressViews.h"
 #include "view/ui/controls/UI_RewardWidget.h"
+#include "view/ui/framework/UI_ModelWidget.h"
 #include "view/ui/framework/UI_Widget.h"
 #include "view/ui/hud/UI_InfoElement.h"
 
-namespace GameModels {
-class BM_Root;
-}  // namespace GameModels
-
 namespace CoreGame {
 
-class UI_ChestBtnWidget final : public UI_Widget {
+class UI_ChestBtnWidget final : public UI_ModelWidget {
  public:
   using Task = GameModels::Base::Tasks::BM_Task;
   static constexpr const char* cGroupId = "DailyTask";
@@ -83,11 +79,12 @@ class UI_ChestBtnWidget final : public UI_Widget {
 
  protected:
   void Validate() override;
-  void InitialPrepare() override;
+  void PrepareWidget() override;
+  void MountModel(GameModels::BM_Root& model) override;
+  void ReleaseModel() override { ClearModel(); }
   void ClearBeforeDespawn() override;
 
  private:
-  void MountModel(GameModels::BM_Root& model);
   void UpdateModel();
   void UpdateView();
   void OnButtonClick();
@@ -95,13 +92,12 @@ class UI_ChestBtnWidget final : public UI_Widget {
   void ShowTaskProgressWindow();
   void ClearModel();
 
-  ModelFollower modelFollower;
   WeakRef<Task> taskModel;
   WeakRef<GameModels::BM_SubTask_HasResources> subTaskModel;
   WeakCallbacksStorage modelCallbacks;
 };
 
-class UI_ActiveTaskBtnWidget final : public UI_Widget {
+class UI_ActiveTaskBtnWidget final : public UI_ModelWidget {
  public:
   using Task = GameModels::Base::Tasks::BM_Task;
 
@@ -120,19 +116,17 @@ class UI_ActiveTaskBtnWidget final : public UI_Widget {
 
  protected:
   void Validate() override;
-  void InitialPrepare() override;
-  void ClearBeforeDespawn() override;
+  void PrepareWidget() override;
+  void MountModel(GameModels::BM_Root& root) override;
+  void ReleaseModel() override;
 
  private:
-  void MountModel(GameModels::BM_Root& root);
-  void ReleaseModel();
   void Rebind(Task* task);
   void Clear();
   void UpdateRemainingTime();
   void UpdatePulse();
   void OnTap();
 
-  ModelFollower modelFollower;
   WeakRef<Task> model;
   WeakRef<GameModels::BM_SubTask_Wait> subTaskWait;
   WeakCallbacksStorage bindingCallbacks;
@@ -174,7 +168,7 @@ class UI_ActiveNarrativeBtnWidget final : public UI_Widget {
   bool tapWired = false;
 };
 
-class UI_ActiveEventBtnWidget final : public UI_Widget {
+class UI_ActiveEventBtnWidget final : public UI_ModelWidget {
  public:
   ~UI_ActiveEventBtnWidget() override;
   void Describe(Engine::FieldVisitor& visitor) override;
@@ -184,13 +178,11 @@ class UI_ActiveEventBtnWidget final : public UI_Widget {
   Engine::Ref<UI_Button> button;
 
  protected:
-  void InitialPrepare() override;
-  void ClearBeforeDespawn() override;
+  void PrepareWidget() override;
+  void MountModel(GameModels::BM_Root& root) override;
+  void ReleaseModel() override { model = {}; }
 
  private:
-  void MountModel(GameModels::BM_Root& root);
-
-  ModelFollower modelFollower;
   WeakRef<GameModels::BM_Event> model;
 };
 

@@ -16,7 +16,6 @@
 #include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/framework/UiHelpers.h"
 #include "view/ui/shell/ICS_Manager.h"
-#include "view/ui/widgets/HudModel.h"
 #include "view/world/ui/IUI_Manager.h"
 #include "view/world/visual/V_LogicUtils.h"
 
@@ -74,18 +73,6 @@ void UI_TasksButtonWidgetBase::Describe(Engine::FieldVisitor& visitor) {
 
 void UI_TasksButtonWidgetBase::Validate() {
   UI_Widget::Validate();
-}
-
-void UI_TasksButtonWidgetBase::InitialPrepare() {
-  UI_Widget::InitialPrepare();
-  PrepareWidget();
-  // A template loaded without a game mounts nothing until a reload brings one.
-  modelFollower.Follow(
-      [this] {
-        if (GameModels::BM_Root* model = HudModel())
-          MountModel(*model);
-      },
-      [this] { ReleaseModel(); });
 }
 
 void UI_TasksButtonWidgetBase::PrepareWidget() {
@@ -146,10 +133,9 @@ void UI_TasksButtonWidgetBase::ListenToHudFrame() {
 }
 
 void UI_TasksButtonWidgetBase::ClearBeforeDespawn() {
-  modelFollower.Stop();
-  ReleaseModel();
+  ClearModel();
   ClearGlow();
-  UI_Widget::ClearBeforeDespawn();
+  UI_ModelWidget::ClearBeforeDespawn();
 }
 
 void UI_TasksButtonWidgetBase::ClearModel() {

@@ -26,7 +26,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app/ModelFollower.h"
 #include "core/events/WeakCallbacksStorage.h"
 #include "core/events/WeakRef.h"
 #include "core/timing/TimeStamp.h"
@@ -35,13 +34,10 @@
 #include "engine/ui/TextLabel.h"
 #include "model/subtasks/BM_SubTask.h"
 #include "view/ui/controls/UI_Button.h"
-#include "view/ui/framework/UI_Widget.h"
+#include "view/ui/framework/UI_ModelWidget.h"
 #include "view/world/ui/UI_ElementTypes.h"
 #include "view/world/visual/V_GlowEffect.h"
 
-namespace GameModels {
-class BM_Root;
-}  // namespace GameModels
 namespace GameModels::Base::Tasks {
 class BM_CombinedTaskGroup;
 class BM_Task;
@@ -49,7 +45,7 @@ class BM_Task;
 
 namespace CoreGame {
 
-class UI_TasksButtonWidgetBase : public UI_Widget {
+class UI_TasksButtonWidgetBase : public UI_ModelWidget {
  public:
   ~UI_TasksButtonWidgetBase() override;
   void Describe(Engine::FieldVisitor& visitor) override;
@@ -92,18 +88,14 @@ class UI_TasksButtonWidgetBase : public UI_Widget {
   using SubTaskPtr = std::shared_ptr<GameModels::BM_SubTask>;
 
   void Validate() override;
-  void InitialPrepare() override;
   void ClearBeforeDespawn() override;
 
   // What does not depend on the model: the tap, the screens, the HUD's
   // activity and the cutscenes' input limit.
-  virtual void PrepareWidget();
-  // The only place a kind takes anything of the model; subscriptions go
-  // through ModelCallbacks() or a storage ReleaseModel clears.
-  virtual void MountModel(GameModels::BM_Root& model) = 0;
-  // Drops all MountModel kept (ModelCallbacks() has already ended).
-  virtual void ReleaseModel() { ClearModel(); }
-  WeakCallbacksStorage& ModelCallbacks() { return modelFollower.Callbacks(); }
+  void PrepareWidget() override;
+  // A kind's MountModel watches through ModelCallbacks() or a storage its
+  // ReleaseModel clears.
+  void ReleaseModel() override { ClearModel(); }
 
   // Starts watching `subTask` as new; its ready and completed flags update
   // the view, a completion takes it off the new ids. Listeners go to
@@ -127,7 +119,6 @@ class UI_TasksButtonWidgetBase : public UI_Widget {
   void ListenToHudFrame();
   void ListenToScreens();
 
-  ModelFollower modelFollower;
   WeakRef<V_GlowEffect> activeGlow;
   bool screensListened = false;
   bool claimTagOn = false;
