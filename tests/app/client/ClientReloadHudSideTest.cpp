@@ -1,14 +1,15 @@
 // The middle-left HUD's task buttons and the HUDs over the restaurant's
 // objects across a desync reload, played from a new profile by taps: the
 // daily tasks' button is opened and left, customers are served until the
-// second level brings the missions table's mission and the phone's
-// suppliers, then the client reloads. Each HUD of the table below shows the
+// second level brings the missions table's mission, the phone's suppliers
+// and the food truck's order, then the client reloads. Each HUD of the table below shows the
 // new model's values afterwards and its main control still works: the
 // daily button opens its screen again after its screen was left, the table
 // task's timer counts down, the chest opens its progress, the phone opens
-// the suppliers. The middle-left HUD stays through the reload; the world
-// HUDs of the level's objects are made anew with their objects, as the
-// table says. Offline: every request is predicted, answered by the fake
+// the suppliers, the food truck's driver shows the new model's order. The
+// middle-left HUD stays through the reload, and so does the HUD of the
+// scene's own driver; the world HUDs of the level's objects are made anew
+// with their objects, as the table says. Offline: every request is predicted, answered by the fake
 // server and compared, so a mismatch would show as a desync.
 #include <algorithm>
 #include <functional>
@@ -22,6 +23,8 @@
 #include "app/client/ScriptedSession.h"
 #include "core/components/GameTagsManager.h"
 #include "core/events/WeakRef.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/TextLabel.h"
 #include "model/state/BM_Account.h"
@@ -37,8 +40,10 @@
 #include "tests/app/client/support/DesyncReload.h"
 #include "tests/app/client/support/FirstStory.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
+#include "view/ui/hud/UI_CharacterHUD.h"
 #include "view/ui/hud/UI_EnvObjPhoneHUD.h"
 #include "view/ui/hud/UI_InteractionElement_Mission.h"
+#include "view/ui/hud/UI_InteractionElement_Order.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/suppliers/UI_SuppliersScreen.h"
 #include "view/ui/tasks/UI_ActiveTaskButtons.h"
@@ -46,6 +51,8 @@
 #include "view/ui/tasks/UI_DailyTasksScreen.h"
 #include "view/ui/tasks/UI_SubTask.h"
 #include "view/ui/tasks/UI_TasksButtonWidgets.h"
+#include "view/world/environment/V_Character.h"
+#include "view/world/environment/V_EnvFoodTruck.h"
 #include "view/world/environment/V_EnvObject_MissionsTable.h"
 
 namespace {
@@ -86,6 +93,12 @@ class ClientReloadHudSide : public ClientTest::ClientTestBed {
   static CoreGame::UI_InteractionElement_Mission* TableBubble() {
     return HudOf<CoreGame::UI_InteractionElement_Mission>("logic_comm_missions_table");
   }
+  // The HUD of the food truck's driver, a character of the scene itself.
+  static CoreGame::UI_CharacterHUD* DriverHud(CoreGame::App::ClientApp& client) {
+    const auto trucks = client.Runtime().Scenes().FindComponents<V_EnvFoodTruck>();
+    V_Character* driver = trucks.size() == 1 ? trucks.front()->DriverCharacter() : nullptr;
+    return driver != nullptr ? dynamic_cast<CoreGame::UI_CharacterHUD*>(driver->Hud()) : nullptr;
+  }
   static Task* TableMission() { return Root().Tasks().CurrentActiveTask().Value().get(); }
 
   void Close(const Engine::Ref<CoreGame::UI_Button>& close) {
@@ -115,6 +128,7 @@ class ClientReloadHudSide : public ClientTest::ClientTestBed {
     auto& tasks = Root().Tasks();
     auto& phoneEntry = tasks.FindTasksEntry("Phone", "Phone");
     auto& tableEntry = tasks.FindTasksEntry("Table", "Regular");
+    auto& truckEntry = tasks.FindTasksEntry("FoodTruck", "Regular");
     CoreGame::App::ScriptedSession::Options play;
     play.orders = -1;
     play.openChestAndEvent = false;
@@ -125,7 +139,8 @@ class ClientReloadHudSide : public ClientTest::ClientTestBed {
         [&] {
           return account.AccountLevel().Value() >= 2 &&
                  !phoneEntry.EntryTasks().Elements().empty() &&
-                 !tableEntry.EntryTasks().Elements().empty();
+                 !tableEntry.EntryTasks().Elements().empty() &&
+                 !truckEntry.EntryTasks().Elements().empty();
         },
         60 * 60 * 60))
         << "level " << account.AccountLevel().Value() << "\n"
@@ -143,7 +158,7 @@ class ClientReloadHudSide : public ClientTest::ClientTestBed {
   // a player does with it once the reload is over.
   struct HudCase {
     const char* name;
-    std::function<CoreGame::GameBehaviour*()> find;
+    std::function<CoreGame::GameBehaviour*(CoreGame::App::ClientApp&)> find;
     bool madeAnewByTheReload;
     std::function<void(ClientReloadHudSide&, CoreGame::App::ClientApp&)> act;
   };
@@ -152,7 +167,7 @@ class ClientReloadHudSide : public ClientTest::ClientTestBed {
 
 const std::vector<ClientReloadHudSide::HudCase>& ClientReloadHudSide::Huds() {
   static const std::vector<HudCase> huds = {
-      {"the daily tasks' button", [] { return Daily(); }, false,
+      {"the daily tasks' button", [](CoreGame::App::ClientApp&) { return Daily(); }, false,
        [](ClientReloadHudSide& test, CoreGame::App::ClientApp&) {
          // It watches the new model's daily task, and stays to be tapped
          // after its screen was left.
@@ -168,7 +183,7 @@ const std::vector<ClientReloadHudSide::HudCase>& ClientReloadHudSide::Huds() {
                      daily->completedBadge.Get()->ActiveSelf());
          test.OpenAndLeaveTheDailyTasks();
        }},
-      {"the table task's button", [] { return TableButton(); }, false,
+      {"the table task's button", [](CoreGame::App::ClientApp&) { return TableButton(); }, false,
        [](ClientReloadHudSide&, CoreGame::App::ClientApp& client) {
          CoreGame::UI_ActiveTaskBtnWidget* button = TableButton();
          ASSERT_NE(TableMission(), nullptr);
@@ -185,7 +200,7 @@ const std::vector<ClientReloadHudSide::HudCase>& ClientReloadHudSide::Huds() {
              left, TableMission()->CompleteTime().RemainingTime());
          EXPECT_EQ(label.Text(), left);
        }},
-      {"the daily chest's button", [] { return Chest(); }, false,
+      {"the daily chest's button", [](CoreGame::App::ClientApp&) { return Chest(); }, false,
        [](ClientReloadHudSide& test, CoreGame::App::ClientApp&) {
          CoreGame::UI_ChestBtnWidget* chest = Chest();
          ASSERT_NE(chest->TaskModel(), nullptr) << "the new model's chest task";
@@ -199,7 +214,7 @@ const std::vector<ClientReloadHudSide::HudCase>& ClientReloadHudSide::Huds() {
          ASSERT_NE(screen, nullptr);
          test.Close(screen->closeButton);
        }},
-      {"the phone's HUD", [] { return PhoneHud(); }, true,
+      {"the phone's HUD", [](CoreGame::App::ClientApp&) { return PhoneHud(); }, true,
        [](ClientReloadHudSide& test, CoreGame::App::ClientApp& client) {
          CoreGame::UI_EnvObjPhoneHUD* phone = PhoneHud();
          Task* call =
@@ -217,9 +232,22 @@ const std::vector<ClientReloadHudSide::HudCase>& ClientReloadHudSide::Huds() {
          ASSERT_NE(suppliers, nullptr);
          test.Close(suppliers->closeButton);
        }},
-      {"the missions table's bubble", [] { return TableBubble(); }, true,
+      {"the missions table's bubble", [](CoreGame::App::ClientApp&) { return TableBubble(); }, true,
        [](ClientReloadHudSide&, CoreGame::App::ClientApp&) {
          EXPECT_TRUE(TableBubble()->IsActualModel(TableMission())) << "the new model's mission";
+       }},
+      {"the food truck driver's HUD",
+       [](CoreGame::App::ClientApp& client) { return DriverHud(client); }, false,
+       [](ClientReloadHudSide&, CoreGame::App::ClientApp& client) {
+         // The driver stays with the scene; his bubble shows the new model's order.
+         auto* bubble = dynamic_cast<CoreGame::UI_InteractionElement_Order*>(
+             DriverHud(client)->CurrentAvailableInteraction());
+         ASSERT_NE(bubble, nullptr) << "the driver shows his order";
+         const auto& orders = Root().Tasks().FindTasksEntry("FoodTruck", "Regular").EntryTasks();
+         EXPECT_TRUE(
+             std::any_of(orders.Elements().begin(), orders.Elements().end(),
+                         [&](const auto& task) { return task.get() == bubble->TaskModel(); }))
+             << "an order of the new model";
        }},
   };
   return huds;
@@ -238,7 +266,7 @@ TEST_F(ClientReloadHudSide, EachHudShowsTheReloadsModelAndItsMainControlStillWor
 
   std::vector<CoreGame::WeakRef<CoreGame::GameBehaviour>> before;
   for (const HudCase& hud : Huds()) {
-    CoreGame::GameBehaviour* shown = hud.find();
+    CoreGame::GameBehaviour* shown = hud.find(*client);
     ASSERT_NE(shown, nullptr) << hud.name;
     EXPECT_TRUE(shown->GetSceneObject().ActiveInHierarchy()) << hud.name;
     before.emplace_back(shown);
@@ -249,9 +277,10 @@ TEST_F(ClientReloadHudSide, EachHudShowsTheReloadsModelAndItsMainControlStillWor
   ASSERT_TRUE(ClientTest::ReloadAfterDesync(*client, out));
   ASSERT_TRUE(ClientTest::StepUntil(
       *client,
-      [] {
+      [&] {
         for (const HudCase& hud : Huds())
-          if (hud.find() == nullptr || !hud.find()->GetSceneObject().ActiveInHierarchy())
+          if (hud.find(*client) == nullptr ||
+              !hud.find(*client)->GetSceneObject().ActiveInHierarchy())
             return false;
         return Current() == eScreenType::Ovenry;
       },
