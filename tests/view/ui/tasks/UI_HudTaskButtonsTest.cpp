@@ -359,6 +359,26 @@ TEST_F(UI_HudTaskButtonsTest, AfterADesyncReloadEveryButtonFollowsTheNewModel) {
   EXPECT_EQ(flow.NewTasksCount(), 1);
 }
 
+// A narrative button goes with its task, which a desync reload destroys;
+// the container stays, empty, for the buttons the new model's stages mount.
+TEST_F(UI_HudTaskButtonsTest, ADesyncReloadTakesTheNarrativeButtonsWithTheirTasks) {
+  GroupTask(21);
+  UI_OvenryMiddleLeftHud& hud = Hud();
+  CoreGame::UI_ActiveTasksContainer* container = hud.ActiveTasksContainer();
+  ASSERT_NE(container, nullptr);
+  Task& task = *Root().Tasks().FindTasksEntry("DailyTask", "Regular").EntryTasks().Elements().at(0);
+  container->AddTask(task, nullptr, "", std::nullopt);
+  ASSERT_EQ(container->DynamicTasks().size(), 1u);
+  Reload();
+  rt.Frame(2);
+  EXPECT_TRUE(container->DynamicTasks().empty());
+  Task& again =
+      *Root().Tasks().FindTasksEntry("DailyTask", "Regular").EntryTasks().Elements().at(0);
+  container->AddTask(again, nullptr, "", std::nullopt);
+  ASSERT_EQ(container->DynamicTasks().size(), 1u);
+  EXPECT_EQ(container->DynamicTasks().front()->Model(), &again);
+}
+
 TEST_F(UI_HudTaskButtonsTest, TwoAddTaskCallsWhileTheButtonLoadsMakeOneButtonForBothCallbacks) {
   Task* task = nullptr;
   {
