@@ -4,7 +4,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/app/AppState.h"
 #include "engine/platform/RecycledBlocks.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
@@ -32,33 +31,21 @@ IUI_OffersToBuyHudBtn* UI_OffersToBuyHudsControl::ButtonAt(size_t i) const {
 
 void UI_OffersToBuyHudsControl::InitialPrepare() {
   GameBehaviour::InitialPrepare();
-  // The HUD outlives a reload, the model does not: follow each load's shop.
-  AppState::StatePreCompleteLoadingEvent().AddListener(WeakCallbacks(),
-                                                       [this](AppState*) { FollowShop(); });
-  FollowShop();
+  // The HUD outlives a reload, the model does not: follow each model's shop.
+  // A HUD made without a game (a bare template load) has no offers to show.
+  modelMount.Start([this](GameModels::BM_Root& root) { FollowShop(root); },
+                   [this] { ReleaseShop(); });
 }
 
 void UI_OffersToBuyHudsControl::ClearBeforeDespawn() {
   GameBehaviour::ClearBeforeDespawn();
-  shopCallbacks.Clear();
-  followedShop = nullptr;
+  modelMount.Stop();
 }
 
-void UI_OffersToBuyHudsControl::FollowShop() {
-  // A HUD made without a game (a bare template load) has no offers to show.
-  GameModels::GameModelsRoot* holder = GameModels::GameModelsRoot::Instance();
-  if (holder == nullptr || holder->BaseModelRoot().Value() == nullptr)
-    return;
-  GameModels::BM_GameShop& shop = holder->BaseModelRoot().Value()->GameShop();
-  if (followedShop.Target() == &shop)
-    return;
-  followedShop = WeakRef<GameModels::BM_GameShop>(&shop);
-  shopCallbacks.Clear();
-  for (size_t i = 0; i < offerButtonWidgets.Size(); ++i)
-    if (IUI_OffersToBuyHudBtn* button = ButtonAt(i))
-      button->ClearModel();
+void UI_OffersToBuyHudsControl::FollowShop(GameModels::BM_Root& root) {
+  GameModels::BM_GameShop& shop = root.GameShop();
   using Groups = const GameModels::BM_GameShop::OfferGroupList::Collection&;
-  shop.ActiveOfferGroups().AddedEvent().AddListener(shopCallbacks,
+  shop.ActiveOfferGroups().AddedEvent().AddListener(modelMount.Callbacks(),
                                                     {this,
                                                      [this](Groups added) {
                                                        for (const auto& group : added)
@@ -68,7 +55,13 @@ void UI_OffersToBuyHudsControl::FollowShop() {
                                                     true);
   using Removed = GameModels::BM_GameShop::GroupPtr;
   shop.ActiveOfferGroups().InstantRemoveEvent().AddListener(
-      shopCallbacks, {this, [this](Removed group) { OnGroupRemoved(group.get()); }});
+      modelMount.Callbacks(), {this, [this](Removed group) { OnGroupRemoved(group.get()); }});
+}
+
+void UI_OffersToBuyHudsControl::ReleaseShop() {
+  for (size_t i = 0; i < offerButtonWidgets.Size(); ++i)
+    if (IUI_OffersToBuyHudBtn* button = ButtonAt(i))
+      button->ClearModel();
 }
 
 bool UI_OffersToBuyHudsControl::TryFindWidgetForModel(GameModels::BM_OffersGroupEntry& group) {

@@ -2,11 +2,11 @@
 // UI_OffersToBuyHudsControl: spreads the game shop's active offer groups
 // over the main HUD's fixed offer buttons (offerButtonWidgets, in order).
 //
-// - From initial preparation, and again at every load's completion (a
-//   reload makes the model, and so the shop, anew): every group added to
-//   the active list (those already there first) goes to the first button
-//   that shows none; with every button busy it waits, unshown. Following a
-//   new shop first clears every button of the old one's groups.
+// - From initial preparation, and again once a reload's main part has built
+//   the new model (and so the shop): every group added to the active list
+//   (those already there first) goes to the first button that shows none;
+//   with every button busy it waits, unshown. At the desync every button
+//   lets go of the old shop's groups.
 // - A group's instant removal: the button that shows it is cleared, then
 //   every active group that no button shows goes, in list order, to a free
 //   button. A removed group that no button showed changes nothing.
@@ -16,13 +16,12 @@
 #include <vector>
 
 #include "core/components/GameBehaviour.h"
-#include "core/events/WeakCallbacksStorage.h"
-#include "core/events/WeakRef.h"
 #include "engine/scene/Ref.h"
+#include "view/ui/framework/UI_ModelWidget.h"
 
 namespace GameModels {
-class BM_GameShop;
 class BM_OffersGroupEntry;
+class BM_Root;
 }  // namespace GameModels
 
 namespace CoreGame {
@@ -45,14 +44,14 @@ class UI_OffersToBuyHudsControl : public GameBehaviour {
   // The button on the i-th widget, if it has one (no list is built: a
   // group's end, in play, asks for them).
   IUI_OffersToBuyHudBtn* ButtonAt(size_t i) const;
-  // Follows the current model's shop unless it already does.
-  void FollowShop();
+  // Follows the mounted model's shop.
+  void FollowShop(GameModels::BM_Root& root);
+  void ReleaseShop();
   bool TryFindWidgetForModel(GameModels::BM_OffersGroupEntry& group);
   void TryFindNotMountedOffersGroup();
   void OnGroupRemoved(GameModels::BM_OffersGroupEntry* group);
 
-  WeakRef<GameModels::BM_GameShop> followedShop;
-  WeakCallbacksStorage shopCallbacks;
+  UI_ModelMount modelMount;
 };
 
 }  // namespace CoreGame

@@ -84,28 +84,27 @@ void UI_ChestBtnWidget::Validate() {
   UI_Widget::Validate();
 }
 
-void UI_ChestBtnWidget::InitialPrepare() {
-  UI_Widget::InitialPrepare();
+void UI_ChestBtnWidget::PrepareWidget() {
   if (UI_Button* b = button.Get())
     b->TapClickEvent().AddListener(WeakCallbacks(),
                                    {this, [this](IUI_TapHandler*) { OnButtonClick(); }});
   ShowWidget(false);
-  if (HudModel() == nullptr)
-    return;
+}
+
+void UI_ChestBtnWidget::MountModel(GameModels::BM_Root& model) {
   // The model is rebuilt whenever the group's accepted tasks change, so a
   // chest task that arrives later is shown.
-  auto& group = GameModels::GameModelsRoot::BaseRoot().Tasks().FindTasksGroup(cGroupId);
+  auto& group = model.Tasks().FindTasksGroup(cGroupId);
   group.ActiveTasks().AddedEvent().AddListener(
-      WeakCallbacks(), {this, [this](const auto&) { UpdateModel(); }}, false);
+      ModelCallbacks(), {this, [this](const auto&) { UpdateModel(); }}, false);
   group.ActiveTasks().RemoveEvent().AddListener(
-      WeakCallbacks(), {this, [this](const auto&) { UpdateModel(); }}, false);
+      ModelCallbacks(), {this, [this](const auto&) { UpdateModel(); }}, false);
   UpdateModel();
 }
 
 void UI_ChestBtnWidget::ClearBeforeDespawn() {
   ClearModel();
-  modelCallbacks.Clear();
-  UI_Widget::ClearBeforeDespawn();
+  UI_ModelWidget::ClearBeforeDespawn();
 }
 
 void UI_ChestBtnWidget::ClearModel() {
@@ -232,24 +231,34 @@ void UI_ActiveTaskBtnWidget::Validate() {
   UI_Widget::Validate();
 }
 
-void UI_ActiveTaskBtnWidget::InitialPrepare() {
-  UI_Widget::InitialPrepare();
+void UI_ActiveTaskBtnWidget::PrepareWidget() {
   if (UI_Button* b = taskButton.Get())
     b->TapClickEvent().AddListener(WeakCallbacks(), {this, [this](IUI_TapHandler*) { OnTap(); }});
-  if (HudModel() == nullptr) {
+  // A template loaded without a game shows no task.
+  if (HudModel() == nullptr)
     Rebind(nullptr);
-    return;
-  }
-  GameModels::BM_Root& root = GameModels::GameModelsRoot::BaseRoot();
+}
+
+void UI_ActiveTaskBtnWidget::MountModel(GameModels::BM_Root& root) {
   root.Tasks().CurrentActiveTask().InstantChangeEvent().AddListener(
-      WeakCallbacks(), {this, [this](auto* current) { Rebind(current->Value().get()); }});
+      ModelCallbacks(), {this, [this](auto* current) { Rebind(current->Value().get()); }});
   root.Inventory().TokenPackage().InstantChangeEvent().AddListener(
-      WeakCallbacks(), {this, [this](auto* package) {
-                          if (package->Value())
-                            package->Value()->CookingUpdated().AddListener(
-                                WeakCallbacks(), {this, [this] { UpdatePulse(); }});
-                        }});
+      ModelCallbacks(), {this, [this](auto* package) {
+                           if (package->Value())
+                             package->Value()->CookingUpdated().AddListener(
+                                 ModelCallbacks(), {this, [this] { UpdatePulse(); }});
+                         }});
   UpdatePulse();
+}
+
+void UI_ActiveTaskBtnWidget::ReleaseModel() {
+  // The look stays until the new model's task is bound; the rewards shown
+  // let go of the old model's rewards.
+  Clear();
+  if (UI_RewardWidget* reward = rewards.Get())
+    for (const auto& item : reward->rewardElements.items)
+      if (UI_RewardElementWidget* element = item.Get())
+        element->Clear();
 }
 
 void UI_ActiveTaskBtnWidget::Clear() {
@@ -476,8 +485,7 @@ void UI_ActiveEventBtnWidget::Describe(Engine::FieldVisitor& visitor) {
   visitor.Field("button", button);
 }
 
-void UI_ActiveEventBtnWidget::InitialPrepare() {
-  UI_Widget::InitialPrepare();
+void UI_ActiveEventBtnWidget::PrepareWidget() {
   if (UI_Button* b = button.Get())
     b->TapClickEvent().AddListener(WeakCallbacks(),
                                    {this, [this](IUI_TapHandler*) {
@@ -487,15 +495,17 @@ void UI_ActiveEventBtnWidget::InitialPrepare() {
                                         ui->ShowScreenMounted<UI_EventDetailsScreen_Frame>(
                                             eScreenType::EventDetails, *event);
                                     }});
-  if (HudModel() == nullptr) {
+  // A template loaded without a game shows no event.
+  if (HudModel() == nullptr)
     ShowWidget(false);
-    return;
-  }
-  GameModels::GameModelsRoot::BaseRoot().Events().CurrentActiveEvent().ChangeEvent().AddListener(
-      WeakCallbacks(), {this, [this](auto* current) {
-                          model = WeakRef<GameModels::BM_Event>(current->Value().get());
-                          ShowWidget(current->Value() != nullptr);
-                        }});
+}
+
+void UI_ActiveEventBtnWidget::MountModel(GameModels::BM_Root& root) {
+  root.Events().CurrentActiveEvent().ChangeEvent().AddListener(
+      ModelCallbacks(), {this, [this](auto* current) {
+                           model = WeakRef<GameModels::BM_Event>(current->Value().get());
+                           ShowWidget(current->Value() != nullptr);
+                         }});
 }
 
 // ---------------------------------------------------------------------------

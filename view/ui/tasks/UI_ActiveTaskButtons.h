@@ -23,6 +23,12 @@
 // UI_ActiveTasksContainer: the narrative buttons, one per task. A second
 // AddTask for a task whose button is still loading joins that load: every
 // callback gets the one button.
+//
+// The HUD outlives a desync reload, the model does not. The chest, table
+// task and event buttons take the model only in MountModel, drop it at the
+// desync (ReleaseModel, keeping their look) and mount the new model once
+// the reload's main part has built it. A narrative button goes with its
+// task, which the reload destroys.
 // Main thread only.
 #include <cstdint>
 #include <memory>
@@ -45,12 +51,13 @@
 #include "view/ui/controls/UI_Button.h"
 #include "view/ui/controls/UI_ProgressViews.h"
 #include "view/ui/controls/UI_RewardWidget.h"
+#include "view/ui/framework/UI_ModelWidget.h"
 #include "view/ui/framework/UI_Widget.h"
 #include "view/ui/hud/UI_InfoElement.h"
 
 namespace CoreGame {
 
-class UI_ChestBtnWidget final : public UI_Widget {
+class UI_ChestBtnWidget final : public UI_ModelWidget {
  public:
   using Task = GameModels::Base::Tasks::BM_Task;
   static constexpr const char* cGroupId = "DailyTask";
@@ -72,7 +79,9 @@ class UI_ChestBtnWidget final : public UI_Widget {
 
  protected:
   void Validate() override;
-  void InitialPrepare() override;
+  void PrepareWidget() override;
+  void MountModel(GameModels::BM_Root& model) override;
+  void ReleaseModel() override { ClearModel(); }
   void ClearBeforeDespawn() override;
 
  private:
@@ -88,7 +97,7 @@ class UI_ChestBtnWidget final : public UI_Widget {
   WeakCallbacksStorage modelCallbacks;
 };
 
-class UI_ActiveTaskBtnWidget final : public UI_Widget {
+class UI_ActiveTaskBtnWidget final : public UI_ModelWidget {
  public:
   using Task = GameModels::Base::Tasks::BM_Task;
 
@@ -107,7 +116,9 @@ class UI_ActiveTaskBtnWidget final : public UI_Widget {
 
  protected:
   void Validate() override;
-  void InitialPrepare() override;
+  void PrepareWidget() override;
+  void MountModel(GameModels::BM_Root& root) override;
+  void ReleaseModel() override;
 
  private:
   void Rebind(Task* task);
@@ -157,7 +168,7 @@ class UI_ActiveNarrativeBtnWidget final : public UI_Widget {
   bool tapWired = false;
 };
 
-class UI_ActiveEventBtnWidget final : public UI_Widget {
+class UI_ActiveEventBtnWidget final : public UI_ModelWidget {
  public:
   ~UI_ActiveEventBtnWidget() override;
   void Describe(Engine::FieldVisitor& visitor) override;
@@ -167,7 +178,9 @@ class UI_ActiveEventBtnWidget final : public UI_Widget {
   Engine::Ref<UI_Button> button;
 
  protected:
-  void InitialPrepare() override;
+  void PrepareWidget() override;
+  void MountModel(GameModels::BM_Root& root) override;
+  void ReleaseModel() override { model = {}; }
 
  private:
   WeakRef<GameModels::BM_Event> model;

@@ -16,7 +16,6 @@
 #include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/framework/UiHelpers.h"
 #include "view/ui/shell/ICS_Manager.h"
-#include "view/ui/widgets/HudModel.h"
 #include "view/world/ui/IUI_Manager.h"
 #include "view/world/visual/V_LogicUtils.h"
 
@@ -76,8 +75,7 @@ void UI_TasksButtonWidgetBase::Validate() {
   UI_Widget::Validate();
 }
 
-void UI_TasksButtonWidgetBase::InitialPrepare() {
-  UI_Widget::InitialPrepare();
+void UI_TasksButtonWidgetBase::PrepareWidget() {
   completedDesc = LocalizationManager::GetText(CompletedBadgeDescTextKey());
   newDesc = LocalizationManager::GetText(NewBadgeDescTextKey());
   ListenToScreens();
@@ -137,7 +135,7 @@ void UI_TasksButtonWidgetBase::ListenToHudFrame() {
 void UI_TasksButtonWidgetBase::ClearBeforeDespawn() {
   ClearModel();
   ClearGlow();
-  UI_Widget::ClearBeforeDespawn();
+  UI_ModelWidget::ClearBeforeDespawn();
 }
 
 void UI_TasksButtonWidgetBase::ClearModel() {
@@ -312,14 +310,17 @@ UI_DailyQuestBtnWidget::~UI_DailyQuestBtnWidget() {
   MarkDestroyed();
 }
 
-void UI_DailyQuestBtnWidget::InitialPrepare() {
-  UI_TasksButtonWidgetBase::InitialPrepare();
-  if (HudModel() == nullptr)
-    return;
-  taskGroupModel = &GameModels::GameModelsRoot::BaseRoot().Tasks().FindTasksGroup(cGroupId);
-  taskGroupModel->BestAvailableTask().ChangeEvent().AddListener(
-      WeakCallbacks(), {this, [this](auto*) { UpdateModel(); }}, false);
+void UI_DailyQuestBtnWidget::MountModel(GameModels::BM_Root& model) {
+  auto& group = model.Tasks().FindTasksGroup(cGroupId);
+  taskGroupModel = WeakRef<GameModels::Base::Tasks::BM_CombinedTaskGroup>(&group);
+  group.BestAvailableTask().ChangeEvent().AddListener(
+      ModelCallbacks(), {this, [this](auto*) { UpdateModel(); }}, false);
   UpdateModel();
+}
+
+void UI_DailyQuestBtnWidget::ReleaseModel() {
+  ClearModel();
+  taskGroupModel = {};
 }
 
 void UI_DailyQuestBtnWidget::ClearModel() {
@@ -329,9 +330,10 @@ void UI_DailyQuestBtnWidget::ClearModel() {
 
 void UI_DailyQuestBtnWidget::UpdateModel() {
   ClearModel();
-  if (taskGroupModel == nullptr)
+  GameModels::Base::Tasks::BM_CombinedTaskGroup* group = taskGroupModel.Target();
+  if (group == nullptr)
     return;
-  const std::shared_ptr<Task> best = taskGroupModel->BestAvailableTask().Value();
+  const std::shared_ptr<Task> best = group->BestAvailableTask().Value();
   if (best) {
     best->IsCompleted().ChangeEvent().AddListener(modelCallbacks,
                                                   {this, [this](auto*) { UpdateView(); }}, false);
@@ -353,8 +355,8 @@ void UI_DailyQuestBtnWidget::UpdateModel() {
     // The sub-tasks already there that the list has not announced yet.
     for (const SubTaskPtr& subTask : best->SubTasksToUpdate().Elements())
       Watch(subTask, modelCallbacks);
-  } else if (taskGroupModel->GroupEntries().Count() != 0) {
-    const auto& entry = taskGroupModel->GroupEntries().Elements().front();
+  } else if (group->GroupEntries().Count() != 0) {
+    const auto& entry = group->GroupEntries().Elements().front();
     const Duration left =
         entry ? TimeStamp::GetRemainingTime(entry->NextTaskNearestSpawnTime().Value())
               : Duration(0);
@@ -372,18 +374,20 @@ UI_FlowGradeTasksBtnWidget::~UI_FlowGradeTasksBtnWidget() {
   MarkDestroyed();
 }
 
-void UI_FlowGradeTasksBtnWidget::InitialPrepare() {
-  UI_TasksButtonWidgetBase::InitialPrepare();
-  if (HudModel() == nullptr)
-    return;
-  GameModels::BM_Account& account = GameModels::GameModelsRoot::BaseRoot().Account();
+void UI_FlowGradeTasksBtnWidget::MountModel(GameModels::BM_Root& model) {
+  GameModels::BM_Account& account = model.Account();
   account.FlowLevelTasks().AddedEvent().AddListener(
-      WeakCallbacks(), {this, [this](const std::vector<TaskPtr>& added) { OnTasksAdded(added); }});
+      ModelCallbacks(), {this, [this](const std::vector<TaskPtr>& added) { OnTasksAdded(added); }});
   account.FlowLevelTasks().RemoveEvent().AddListener(
-      WeakCallbacks(),
+      ModelCallbacks(),
       {this, [this](const std::vector<TaskPtr>& removed) { OnTasksRemoved(removed); }}, false);
   // The tasks the list holds but has not announced yet.
   OnTasksAdded(account.FlowLevelTasks().Elements());
+}
+
+void UI_FlowGradeTasksBtnWidget::ReleaseModel() {
+  ClearModel();
+  tasksCallbacks.Clear();
 }
 
 namespace {

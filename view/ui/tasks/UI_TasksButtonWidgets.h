@@ -13,7 +13,12 @@
 // UI_DailyQuestBtnWidget watches the sub-tasks of the "DailyTask" group's
 // best task, or counts down to the group's next spawn while there is none.
 // UI_FlowGradeTasksBtnWidget watches the sub-tasks of every flow-level task.
-// Main thread only.
+//
+// The HUD outlives a desync reload, the model does not: what a button
+// watches is mounted on each model (MountModel), dropped at the desync
+// (ReleaseModel) and mounted again once the reload's main part has built
+// the new model, whose sub-tasks then count as new as after a start. The
+// badges keep their look while released. Main thread only.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -29,7 +34,7 @@
 #include "engine/ui/TextLabel.h"
 #include "model/subtasks/BM_SubTask.h"
 #include "view/ui/controls/UI_Button.h"
-#include "view/ui/framework/UI_Widget.h"
+#include "view/ui/framework/UI_ModelWidget.h"
 #include "view/world/ui/UI_ElementTypes.h"
 #include "view/world/visual/V_GlowEffect.h"
 
@@ -40,7 +45,7 @@ class BM_Task;
 
 namespace CoreGame {
 
-class UI_TasksButtonWidgetBase : public UI_Widget {
+class UI_TasksButtonWidgetBase : public UI_ModelWidget {
  public:
   ~UI_TasksButtonWidgetBase() override;
   void Describe(Engine::FieldVisitor& visitor) override;
@@ -83,8 +88,14 @@ class UI_TasksButtonWidgetBase : public UI_Widget {
   using SubTaskPtr = std::shared_ptr<GameModels::BM_SubTask>;
 
   void Validate() override;
-  void InitialPrepare() override;
   void ClearBeforeDespawn() override;
+
+  // What does not depend on the model: the tap, the screens, the HUD's
+  // activity and the cutscenes' input limit.
+  void PrepareWidget() override;
+  // A kind's MountModel watches through ModelCallbacks() or a storage its
+  // ReleaseModel clears.
+  void ReleaseModel() override { ClearModel(); }
 
   // Starts watching `subTask` as new; its ready and completed flags update
   // the view, a completion takes it off the new ids. Listeners go to
@@ -132,12 +143,13 @@ class UI_DailyQuestBtnWidget final : public UI_TasksButtonWidgetBase {
   void ClearModel() override;
 
  protected:
-  void InitialPrepare() override;
+  void MountModel(GameModels::BM_Root& model) override;
+  void ReleaseModel() override;
 
  private:
   void UpdateModel();
 
-  GameModels::Base::Tasks::BM_CombinedTaskGroup* taskGroupModel = nullptr;
+  WeakRef<GameModels::Base::Tasks::BM_CombinedTaskGroup> taskGroupModel;
   WeakCallbacksStorage modelCallbacks;
 };
 
@@ -153,7 +165,8 @@ class UI_FlowGradeTasksBtnWidget final : public UI_TasksButtonWidgetBase {
   eScreenType OpenScreenType() const override { return eScreenType::FlowGrade; }
 
  protected:
-  void InitialPrepare() override;
+  void MountModel(GameModels::BM_Root& model) override;
+  void ReleaseModel() override;
 
  private:
   using TaskPtr = std::shared_ptr<GameModels::Base::Tasks::BM_Task>;

@@ -149,9 +149,10 @@ TEST_F(OffersToBuyHudsControlTest, ANodeWithoutAButtonIsSkipped) {
   EXPECT_EQ(button.current->GroupTypeId(), "a");
 }
 
-// A reload makes the model anew while the HUD stays: at the load's
-// completion the control drops the old shop's groups and follows the new
-// shop, whose offers, old and new, show and come and go.
+// A reload makes the model anew while the HUD stays: at the desync the
+// buttons let go of the old shop's groups, and once the reload's main part
+// has built the new model the control follows the new shop, whose offers,
+// old and new, show and come and go.
 TEST_F(OffersToBuyHudsControlTest, AfterAReloadTheButtonsFollowTheNewShop) {
   Load();
   CreateModel();
@@ -160,11 +161,17 @@ TEST_F(OffersToBuyHudsControlTest, AfterAReloadTheButtonsFollowTheNewShop) {
   Control(2);
   ASSERT_EQ(Shown(), (Names{"a", "-"}));
 
+  CoreGame::AppState::StateEnterToDesyncEvent().Invoke(nullptr,
+                                                       CoreGame::eDesyncStateReason::Testing);
+  EXPECT_EQ(Shown(), (Names{"-", "-"})) << "nothing of the old shop is held";
   GameModels::GameModelsRoot::DestroyInstance();
   CreateModel();
   Offer("b");
   Update();
-  CoreGame::AppState::StatePreCompleteLoadingEvent().Invoke(nullptr);
+  CoreGame::AppState::StateStartLoadingEvent().Invoke(nullptr);
+  EXPECT_EQ(Shown(), (Names{"-", "-"})) << "the new model is mounted at the main part";
+  CoreGame::AppState::StateMainPartLoadingEvent().Invoke(nullptr);
+  CoreGame::AppState::StateMainPartLoadingEvent().Clear();
   EXPECT_EQ(Shown(), (Names{"a", "b"}));
   const auto& active = Shop().ActiveOfferGroups().Elements();
   for (const FakeOfferButton* button : buttons)
@@ -177,8 +184,9 @@ TEST_F(OffersToBuyHudsControlTest, AfterAReloadTheButtonsFollowTheNewShop) {
   Offer("c");
   Update();
   EXPECT_EQ(Shown(), (Names{"c", "b"}));
-  // A second completion of the same load moves nothing.
+  // The load's completion moves nothing.
   CoreGame::AppState::StatePreCompleteLoadingEvent().Invoke(nullptr);
+  CoreGame::AppState::StateCompleteLoadingEvent().Invoke(nullptr);
   EXPECT_EQ(Shown(), (Names{"c", "b"}));
   EXPECT_EQ(buttons[1]->mounts, 1);
 }

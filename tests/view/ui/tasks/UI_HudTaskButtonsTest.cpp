@@ -64,6 +64,19 @@ class UI_HudTaskButtonsTest : public TasksFixture {
     ui->currentScreen.SetValue(eScreenType::Ovenry);
     Flush();
   }
+  // A desync reload as the lobby runs it: the HUD stays while the model
+  // goes and a new one is built from `doc`, mounted at the main part.
+  void Reload() {
+    CoreGame::AppState::StateEnterToDesyncEvent().Invoke(nullptr,
+                                                         CoreGame::eDesyncStateReason::Testing);
+    GameModels::GameModelsRoot::DestroyInstance();
+    CreateModel();
+    ApplyAndFlush(doc);
+    CoreGame::AppState::StateStartLoadingEvent().Invoke(nullptr);
+    CoreGame::AppState::StateMainPartLoadingEvent().Invoke(nullptr);
+    CoreGame::AppState::StateMainPartLoadingEvent().Clear();
+    Flush();
+  }
   size_t Shows(eScreenType screen, size_t from) const {
     const Journal since = UiSince(from);
     return static_cast<size_t>(std::count(
@@ -277,6 +290,93 @@ TEST_F(UI_HudTaskButtonsTest, TheFlowGradeButtonLeavesAnEmptySubTaskUnwatched) {
   EXPECT_EQ(flow.NewTasksCount(), 1);
   EXPECT_TRUE(Shown(flow.newBadge));
   EXPECT_FALSE(Shown(flow.completedBadge));
+}
+
+// The HUD outlives a desync reload, the model does not: each button lets go
+// of the old model at the desync and follows the one the reload builds.
+// The daily tasks count as new again, as after a start, and leaving their
+// screen leaves the button on its active badge, still there to tap.
+TEST_F(UI_HudTaskButtonsTest, AfterADesyncReloadEveryButtonFollowsTheNewModel) {
+  pdata::TaskProgressEntry& daily = GroupTask(21);
+  Counting(daily, pdata::SubTaskTypeMakeRecipes, "pizza", 2, 0);
+  Counting(daily, pdata::SubTaskTypeUsingIngridients, "tomato", 3, 1);
+  Counting(daily, pdata::SubTaskTypeHasEnvObjects, "dough_box", 2, 0);
+  Counting(GroupTask(22), pdata::SubTaskTypeHasResources, "daily_chest_star", 3, 0);
+  Counting(GroupTask(23), pdata::SubTaskTypePlaceObjects, "logic_comm_phone", 1, 0);
+  configs.tablePoints.emplace_back("Regular", client_view_data::ViewData_TablePoint());
+  pdata::TaskProgressEntry& table =
+      ModelTest::AddTask(*doc.mutable_regulartasksprogress(), "Table", "Regular", 31);
+  table.set_isaccepted(true);
+  Order(table, {{"pizza", 1}});
+  UI_OvenryMiddleLeftHud& hud = Hud();
+  hud.ShowWidget(true);
+  Flush();
+  auto& dailyButton = Button<CoreGame::UI_DailyQuestBtnWidget>(hud);
+  auto& chest = Button<CoreGame::UI_ChestBtnWidget>(hud);
+  auto& tableButton = Button<CoreGame::UI_ActiveTaskBtnWidget>(hud);
+  auto& flow = Button<CoreGame::UI_FlowGradeTasksBtnWidget>(hud);
+  LeaveScreen(eScreenType::DailyQuestTaskProcess);
+  ASSERT_TRUE(Shown(dailyButton.activeBadge));
+  ASSERT_NE(chest.TaskModel(), nullptr);
+  ASSERT_NE(tableButton.Model(), nullptr);
+
+  // The reload's model: another table task, one daily sub-task ready.
+  table.set_taskinvid(32);
+  daily.mutable_subtasks(1)->set_entrycount(0);
+  Reload();
+  Task* newTable = Root().Tasks().CurrentActiveTask().Value().get();
+  ASSERT_NE(newTable, nullptr);
+  EXPECT_EQ(tableButton.Model(), newTable);
+  EXPECT_EQ(tableButton.Model()->TaskInvId(), 32u);
+  EXPECT_TRUE(tableButton.rewards->GetSceneObject().ActiveSelf());
+  ASSERT_NE(chest.TaskModel(), nullptr);
+  EXPECT_EQ(chest.TaskModel()->TaskInvId(), 22u);
+  EXPECT_TRUE(chest.IsActiveSelf().Value());
+  EXPECT_TRUE(dailyButton.IsActiveSelf().Value());
+  EXPECT_EQ(dailyButton.CompletedTasksCount(), 1);
+  EXPECT_EQ(dailyButton.ActiveTasksCount(), 2);
+  EXPECT_EQ(dailyButton.NewTasksCount(), 3);
+  EXPECT_TRUE(Shown(dailyButton.completedBadge));
+
+  // Leaving the daily screen keeps the button, on the new model's counts.
+  LeaveScreen(eScreenType::DailyQuestTaskProcess);
+  EXPECT_TRUE(dailyButton.IsActiveSelf().Value());
+  EXPECT_EQ(dailyButton.NewTasksCount(), 0);
+  EXPECT_EQ(dailyButton.completedCountText->Text(), "1");
+  daily.mutable_subtasks(0)->set_entrycount(0);
+  Update();
+  EXPECT_EQ(dailyButton.completedCountText->Text(), "2") << "the new sub-tasks are followed";
+  const size_t from = ui->journal.size();
+  Tap(dailyButton.button.Get());
+  EXPECT_EQ(Shows(eScreenType::DailyQuestTaskProcess, from), 1u);
+
+  // The new account's flow-level tasks reach the flow grade button.
+  auto& tasks = Root().Tasks().FindTasksEntry("DailyTask", "Regular").EntryTasks().Elements();
+  ASSERT_EQ(tasks.size(), 3u);
+  Root().Account().FlowLevelTasks().Add(tasks.at(2));
+  Flush();
+  EXPECT_TRUE(flow.IsActiveSelf().Value());
+  EXPECT_EQ(flow.NewTasksCount(), 1);
+}
+
+// A narrative button goes with its task, which a desync reload destroys;
+// the container stays, empty, for the buttons the new model's stages mount.
+TEST_F(UI_HudTaskButtonsTest, ADesyncReloadTakesTheNarrativeButtonsWithTheirTasks) {
+  GroupTask(21);
+  UI_OvenryMiddleLeftHud& hud = Hud();
+  CoreGame::UI_ActiveTasksContainer* container = hud.ActiveTasksContainer();
+  ASSERT_NE(container, nullptr);
+  Task& task = *Root().Tasks().FindTasksEntry("DailyTask", "Regular").EntryTasks().Elements().at(0);
+  container->AddTask(task, nullptr, "", std::nullopt);
+  ASSERT_EQ(container->DynamicTasks().size(), 1u);
+  Reload();
+  rt.Frame(2);
+  EXPECT_TRUE(container->DynamicTasks().empty());
+  Task& again =
+      *Root().Tasks().FindTasksEntry("DailyTask", "Regular").EntryTasks().Elements().at(0);
+  container->AddTask(again, nullptr, "", std::nullopt);
+  ASSERT_EQ(container->DynamicTasks().size(), 1u);
+  EXPECT_EQ(container->DynamicTasks().front()->Model(), &again);
 }
 
 TEST_F(UI_HudTaskButtonsTest, TwoAddTaskCallsWhileTheButtonLoadsMakeOneButtonForBothCallbacks) {
