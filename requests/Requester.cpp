@@ -7,6 +7,7 @@
 #include "tavrel/tavrel.pb.h"
 
 #include "core/logging/LogManager.h"
+#include "core/text/CompositeFormatter.h"
 #include "core/timing/TimeData.h"
 
 namespace CoreGame::Requests {
@@ -44,7 +45,10 @@ void Requester::Refuse(Request& request) {
   try {
     request.Complete(cResCodeRefused, nullptr);
   } catch (const std::exception& e) {
-    RequesterLog().Error(e.what(), e);
+    RequesterLog().Error(CompositeFormatter::Format("Refusing request {0} with Uid {1} failed: {2}",
+                                                    {request.RequestData().GetDescriptor()->name(),
+                                                     request.RequestUid(), e.what()}),
+                         e);
   }
 }
 

@@ -15,15 +15,6 @@ namespace {
 
 constexpr int32_t kAnswerApplied = 200;
 
-// A missing part of the shared profile is an error, as reading through it
-// would be: the request fails rather than inventing the part.
-template <class T>
-const T& Required(bool present, const T& part) {
-  if (!present)
-    throw CoreGame::NullReferenceException();
-  return part;
-}
-
 }  // namespace
 
 RequestsHandler_Local::RequestsHandler_Local() {
@@ -97,13 +88,15 @@ void RequestsHandler_Local::RunHandler(const IRequestHandlerEntry& entry,
 
 pdata::PDataGameBase& RequestsHandler_Local::WorkingBasePdata() const {
   if (!workingBasePdata_)
-    throw CoreGame::NullReferenceException();
+    throw CoreGame::NullReferenceException(
+        "The local handler has no game document to work on: Prepare comes first.");
   return *workingBasePdata_;
 }
 
 pdata::PDataShared& RequestsHandler_Local::WorkingBasePdataShared() const {
   if (!workingBasePdataShared_)
-    throw CoreGame::NullReferenceException();
+    throw CoreGame::NullReferenceException(
+        "The local handler has no shared profile to work on: Prepare comes first.");
   return *workingBasePdataShared_;
 }
 
@@ -121,14 +114,14 @@ void RequestsHandler_Local::RegisterProfileHandlers() {
 }
 
 // The three profile handlers take any value, an empty language or a rating
-// of 0 included: the back end validates.
+// of 0 included: the back end validates. A new player's shared profile may
+// come without its settings parts; the field is set as the back end sets
+// it, making the parts it lies in.
 
 void RequestsHandler_Local::HandleChangeLanguage(
     const profiles::ChangeLanguageRequest& request,
     const AnswerCallback<profiles::ChangeLanguageResponse>& answer) {
   pdata::PDataShared& shared = WorkingBasePdataShared();
-  const pdata::Settings& settings = Required(shared.has_settings(), shared.settings());
-  Required(settings.has_languagedata(), settings.languagedata());
   shared.mutable_settings()->mutable_languagedata()->set_lang(request.lang());
   answer(kAnswerApplied, nullptr);
 }
@@ -137,8 +130,6 @@ void RequestsHandler_Local::HandleAgreeWithGDPR(
     const profiles::AgreeWithGDPRRequest& request,
     const AnswerCallback<profiles::AgreeWithGDPRResponse>& answer) {
   pdata::PDataShared& shared = WorkingBasePdataShared();
-  const pdata::Settings& settings = Required(shared.has_settings(), shared.settings());
-  Required(settings.has_gdprdata(), settings.gdprdata());
   shared.mutable_settings()->mutable_gdprdata()->set_agreement(request.agreement());
   answer(kAnswerApplied, nullptr);
 }
@@ -147,8 +138,6 @@ void RequestsHandler_Local::HandleSetRating(
     const profiles::SetRatingRequest& request,
     const AnswerCallback<profiles::SetRatingResponse>& answer) {
   pdata::PDataShared& shared = WorkingBasePdataShared();
-  const pdata::Settings& settings = Required(shared.has_settings(), shared.settings());
-  Required(settings.has_sentratingtostore(), settings.sentratingtostore());
   shared.mutable_settings()->mutable_sentratingtostore()->set_sentratingtogoogle(request.rating());
   answer(kAnswerApplied, nullptr);
 }

@@ -198,7 +198,11 @@ bool LocalPredictionDispatch::Predict(Request& request) {
                                   result->response = std::move(response);
                                 });
   } catch (const std::exception& e) {
-    RequesterLog().Error(e.what(), e);
+    RequesterLog().Error(
+        CompositeFormatter::Format(
+            "The local handler of request {0} with Uid {1} failed: {2}; completed with code {3}.",
+            {MessageTypeName(request), request.RequestUid(), e.what(), cResCodeRefused}),
+        e);
     result->code = cResCodeRefused;
     result->response.reset();
   }

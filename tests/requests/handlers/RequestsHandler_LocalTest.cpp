@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -136,20 +137,34 @@ TEST_F(LocalHandler, ProfileHandlersSetTheirFieldAndAnswer200) {
   EXPECT_EQ(base.ByteSizeLong(), 0u) << "the game document is not touched";
 }
 
-TEST_F(LocalHandler, MissingProfilePartFailsTheRequestWithoutInventingIt) {
-  shared.mutable_settings()->clear_gdprdata();
+// A new player's shared profile may come without its settings: each
+// profile handler sets its field as the back end does, making the parts it
+// lies in, and changes nothing else.
+TEST_F(LocalHandler, AMissingProfilePartIsMadeForItsField) {
   profiles::AgreeWithGDPRRequest agree;
   agree.set_agreement(true);
-  handler.Prepare(base, shared, 0, true);
-  EXPECT_THROW(handler.HandleRequest(agree, [](int32_t, ResponsePtr) { FAIL(); }),
-               CoreGame::NullReferenceException);
-  EXPECT_FALSE(shared.settings().has_gdprdata());
-
-  shared.clear_settings();
-  EXPECT_THROW(handler.HandleRequest(profiles::ChangeLanguageRequest{},
-                                     [](int32_t, ResponsePtr) { FAIL(); }),
-               CoreGame::NullReferenceException);
-  EXPECT_FALSE(shared.has_settings());
+  profiles::ChangeLanguageRequest lang;
+  lang.set_lang("de");
+  profiles::SetRatingRequest rating;
+  rating.set_rating(5);
+  struct Case {
+    const char* name;
+    const google::protobuf::Message& request;
+    std::function<void(pdata::Settings&)> field;  // what the request sets
+  };
+  const std::vector<Case> cases = {
+      {"agreement", agree, [](pdata::Settings& s) { s.mutable_gdprdata()->set_agreement(true); }},
+      {"language", lang, [](pdata::Settings& s) { s.mutable_languagedata()->set_lang("de"); }},
+      {"rating", rating,
+       [](pdata::Settings& s) { s.mutable_sentratingtostore()->set_sentratingtogoogle(5); }},
+  };
+  for (const Case& c : cases) {
+    shared.clear_settings();
+    pdata::PDataShared expected = shared;
+    c.field(*expected.mutable_settings());
+    EXPECT_EQ(Run(c.request), 200) << c.name;
+    EXPECT_EQ(shared.SerializeAsString(), expected.SerializeAsString()) << c.name;
+  }
 }
 
 TEST_F(LocalHandler, ExternalPurchaseHasNoLocalHandler) {

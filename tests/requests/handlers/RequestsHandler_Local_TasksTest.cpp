@@ -176,8 +176,12 @@ TEST_F(TaskHandlers, AGroupTheConfigLacksFailsTheRequestWith400OnTheRoad) {
   dispatcher.Update();
   EXPECT_EQ(code, 400);
   EXPECT_EQ(host.applied, 0);
-  EXPECT_EQ(requesterLog.Messages(),
-            (std::vector<std::string>{"{msg=Element with Mail not found.}"}));
+  EXPECT_EQ(
+      requesterLog.Messages(),
+      (std::vector<std::string>{"{msg=The local handler of request AcceptTaskRequest with Uid " +
+                                std::to_string(request->RequestUid()) +
+                                " failed: Element with Mail not found.; completed with code "
+                                "400.}"}));
 }
 
 }  // namespace

@@ -169,7 +169,10 @@ TEST_F(RoadTest, RefusalEndsTheFrameAndLeavesTheValidDocuments) {
   EXPECT_EQ(ValidCoins(), 99u);
   const auto errors = logs.EventsOf("Requester");
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0].Msg(), "rule failed");
+  EXPECT_EQ(errors[0].Msg(), "The local handler of request SkipCookingRequest with Uid " +
+                                 std::to_string(behind->RequestUid()) +
+                                 " failed: rule failed; completed with code 400.")
+      << "the error names what failed";
   EXPECT_EQ(errors[0].level, CoreGame::Level::ERROR);
 
   Frame();

@@ -192,3 +192,66 @@ TEST_F(CS_AttentionActionsTest, AnInputWishIsTheOwnersUntilItsMachineGoes) {
 
 }  // namespace
 }  // namespace CutsceneTest
+
+namespace CutsceneTest {
+namespace {
+
+using Channel = CoreGame::CS_GlobalGameState::eChannel;
+
+// A story plays a nested machine that closes the camera, then opens it
+// itself (as it does while it waits for a tap on its guest).
+const char* const kClosedByNestedThenOpened = R"(
+    { "name": "Play", "actions": [ { "$type": "Cutscenes.CS_PlayFSM, Fsm",
+        "targetFsm": { "value": "Prefabs/Cutscenes/closer" } } ],
+      "transitions": [ { "event": "FINISHED", "to": "Closed" } ] },
+    { "name": "Closed", "transitions": [ { "event": "Open", "to": "Open" } ] },
+    { "name": "Open", "actions": [ { "$type": "Cutscenes.CS_InputControl, Fsm",
+        "cameraControl": { "value": "Enabled" } } ] })";
+
+class CS_InputControlTest : public ActionStageFixture {
+ protected:
+  void WriteCloser() {
+    Template("closer", "closer");
+    Write("Fsm/closer.json", R"({ "closer": {
+        "variables": { "IsInited": { "$type": "Fsm.Bool, Fsm" } },
+        "states": [ { "name": "Close", "actions": [ { "$type": "Cutscenes.CS_InputControl, Fsm",
+            "cameraControl": { "value": "Disabled" } },
+          { "$type": "Fsm.SetBool, Fsm", "variable": { "var": "IsInited" },
+            "value": { "value": true } } ] } ] } })");
+  }
+  void WriteStory(const std::string& name) {
+    Template(name, name);
+    Write("Fsm/" + name + ".json",
+          R"({ ")" + name + R"(": { "states": [ )" + kClosedByNestedThenOpened + " ] } }");
+  }
+  int ClosedBy() const { return state.Summary(Channel::Camera).Value(); }
+};
+
+TEST_F(CS_InputControlTest, TheStoryOpensWhatItsNestedMachineClosed) {
+  WriteCloser();
+  WriteStory("story");
+  AddStage("story", "story");
+  Run({"story"});
+  Frame(2);
+  ASSERT_EQ(StateOf("story"), "Closed");
+  EXPECT_EQ(ClosedBy(), 1);
+  Machine("story").SendEvent("Open");
+  EXPECT_EQ(ClosedBy(), 0) << "the nested machine's closing is the story's own wish";
+}
+
+TEST_F(CS_InputControlTest, AStoryOpensNoChannelItsStageCloses) {
+  WriteCloser();
+  WriteStory("limited");
+  AddStage("limited", "limited").set_isinputlimited_camera(true);
+  Run({"limited"});
+  Frame(2);
+  ASSERT_EQ(StateOf("limited"), "Closed");
+  Machine("limited").SendEvent("Open");
+  EXPECT_GT(ClosedBy(), 0) << "the stage's own input state keeps the camera closed";
+  const auto* entry = state.FindEntry(Machine("limited").GetSceneObject());
+  ASSERT_NE(entry, nullptr);
+  EXPECT_TRUE(entry->SpecificCameraControlDisable().Value());
+}
+
+}  // namespace
+}  // namespace CutsceneTest

@@ -1,7 +1,12 @@
 #include "view/cutscenes/actions/attention/CS_InputControl.h"
 
+#include "client_view_data/view_data_narrative.pb.h"
+
 #include "core/Exceptions.h"
+#include "model/state/BM_NarrativeStage.h"
 #include "view/cutscenes/runtime/CS_GlobalGameState.h"
+#include "view/cutscenes/runtime/CS_LoadItem.h"
+#include "view/cutscenes/runtime/CS_Manager.h"
 #include "view/world/input/V_LobbyGameControl.h"
 
 namespace CoreGame {
@@ -19,11 +24,34 @@ int32_t StateOf(bool enabled) {
   return static_cast<int32_t>(enabled ? eControlState::Enabled : eControlState::Disabled);
 }
 
+// A stage's machines share one wish: a nested machine's closing is the
+// story's, and the story can open it again.
+const Engine::SceneObject& WishOwner(const Engine::SceneObject& owner,
+                                     Engine::SceneObject* mainFsmOwner) {
+  return mainFsmOwner != nullptr ? *mainFsmOwner : owner;
+}
+
+// A channel the stage's own input state closes stays closed: an action may
+// close it too, but not open it.
+eControlState WithinTheStage(eControlState wish, bool limitedByStage) {
+  return limitedByStage && wish == eControlState::Enabled ? eControlState::Default : wish;
+}
+
 }  // namespace
 
 void CS_InputControl::OnEnterImpl() {
-  GameState().UpdateInputControl(Owner(), cameraControl.As<eControlState>(),
-                                 sceneControl.As<eControlState>(), uiControl.As<eControlState>());
+  eControlState camera = cameraControl.As<eControlState>();
+  eControlState scene = sceneControl.As<eControlState>();
+  eControlState ui = uiControl.As<eControlState>();
+  const CS_LoadItem* item =
+      CS_Manager::IsAlive() ? CS_Manager::Instance().TryGetLoadItem(Owner()) : nullptr;
+  if (item != nullptr && item->GameModel != nullptr) {
+    const auto& details = item->GameModel->GameStateDetails();
+    camera = WithinTheStage(camera, details.isinputlimited_camera());
+    scene = WithinTheStage(scene, details.isinputlimited_scene());
+    ui = WithinTheStage(ui, details.isinputlimited_ui());
+  }
+  GameState().UpdateInputControl(WishOwner(Owner(), MainFsmOwner()), camera, scene, ui);
   Finish();
 }
 
@@ -36,10 +64,11 @@ void CS_GetInputControl::OnEnterImpl() {
 }
 
 void CS_ExclusiveInputControl::OnEnterImpl() {
+  const Engine::SceneObject& owner = WishOwner(Owner(), MainFsmOwner());
   if (isExclusiveMode.Get())
-    GameState().LockControl(Owner());
+    GameState().LockControl(owner);
   else
-    GameState().UnlockControl(Owner());
+    GameState().UnlockControl(owner);
   Finish();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // The input actions, each finishing on entry:
-// - CS_InputControl: the owner's wish for the camera, scene and UI
-//   channels (Default leaves a channel as it is);
+// - CS_InputControl: the wish of the stage's main machine (for every
+//   machine of the stage) for the camera, scene and UI channels (Default
+//   leaves a channel as it is); a channel the stage's input state closes
+//   is not opened;
 // - CS_GetInputControl: Enabled or Disabled for each channel of the lobby's
 //   game control, into the results that are set;
 // - CS_ExclusiveInputControl: `isExclusiveMode` locks the channels to the
-//   owner's wishes until it unlocks.
+//   main machine's wishes until it unlocks.
 #include "view/cutscenes/actions/base/CS_Action.h"
 
 namespace CoreGame {
