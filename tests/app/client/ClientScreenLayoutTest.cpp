@@ -13,6 +13,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/app/client/support/ClientTestBed.h"
+#include "tests/app/client/support/ScreenParts.h"
 #include "tests/app/client/support/UiBoxes.h"
 #include "view/ui/framework/UI_Screen.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
@@ -30,52 +31,10 @@ using CoreGame::eScreenType;
 using CoreGame::eWidgetType;
 using CoreGame::UI_Manager;
 
-// The title and close button of each screen, as paths below the screen's
-// content; a screen without one lists none (the main screen, the cutscene
-// screens, the chest opening, the offers, the style change: their content
-// is the world or a full-screen picture).
-struct ScreenParts {
-  eScreenType type;
-  std::vector<const char*> parts;
-};
+using ClientTest::ScreenParts;
 
 const std::array<ScreenParts, CoreGame::cScreenTypesCount>& Screens() {
-  static const std::array<ScreenParts, CoreGame::cScreenTypesCount> screens{{
-      {eScreenType::Ovenry, {}},
-      {eScreenType::LocalMission, {"Title"}},
-      {eScreenType::SpiceStorage, {"CloseBtn"}},
-      {eScreenType::Shop, {"Title", "CloseBtn"}},
-      {eScreenType::Recipes, {"Title", "CloseBtn"}},
-      {eScreenType::EventDetails, {"Title", "CloseBtn"}},
-      {eScreenType::EnvEditor, {}},
-      {eScreenType::OrderScreen, {"Header", "CloseBtn"}},
-      {eScreenType::CutsceneMode, {}},
-      {eScreenType::Tablet, {"Tablet/Title", "Tablet/Close"}},
-      {eScreenType::Bank, {"Title", "CloseBtn"}},
-      {eScreenType::Conversation, {}},
-      {eScreenType::__Unused_0, {}},
-      {eScreenType::LevelStyleChange, {}},
-      {eScreenType::FlowGrade, {"Chapters/Header", "CloseButton"}},
-      {eScreenType::Suppliers, {"Header", "CloseBtn"}},
-      {eScreenType::DailyChestTaskProcess, {"Header", "CloseButton"}},
-      {eScreenType::LootBox, {}},
-      {eScreenType::Video, {}},
-      {eScreenType::NarrativeWaitTaskDetails, {"Ribbon", "CloseBtn"}},
-      {eScreenType::FoodTruck, {"Title"}},
-      {eScreenType::CharacterCard, {}},
-      {eScreenType::DailyQuestTaskProcess, {"Header", "CloseButton"}},
-      // With the language chooser open over it.
-      {eScreenType::Settings,
-       {"CloseBtn", "LanguageChooser/Panel/Title", "LanguageChooser/Panel/CloseBtn"}},
-      {eScreenType::Storage, {"CloseBtn"}},
-      {eScreenType::MultiOrders, {"Header", "CloseBtn"}},
-      {eScreenType::Welcome, {"Title"}},
-      {eScreenType::Chapters, {}},
-      {eScreenType::AdvertisingCampaign, {"Header", "CloseBtn"}},
-      {eScreenType::OffersToBuy, {}},
-      {eScreenType::BuySingleLotScreen, {"Panel/Header", "Panel/CloseBtn"}},
-  }};
-  return screens;
+  return ClientTest::ScreenPartsTable();
 }
 
 constexpr std::array<eWidgetType, 4> cHudBars{eWidgetType::HUD_Top, eWidgetType::HUD_MiddleLeft,
@@ -102,7 +61,7 @@ void ExpectClearOfTheHud(const ScreenParts& screen) {
   ASSERT_NE(controller, nullptr);
   Engine::SceneObject& root = UI_Manager::Instance().CurrentScreenPtr()->GetSceneObject();
   ClientTest::NamedBoxes parts;
-  for (const char* path : screen.parts) {
+  for (const char* path : screen.All()) {
     Engine::SceneObject* part = FindBelow(root, path);
     ASSERT_NE(part, nullptr) << path;
     EXPECT_TRUE(part->ActiveInHierarchy()) << path;

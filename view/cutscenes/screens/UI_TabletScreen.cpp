@@ -332,6 +332,17 @@ void UI_StorySeason::MountData(GameModels::BM_StorySeason& storySeason) {
   }
 }
 
+void UI_StorySeason::ClearBeforeDespawn() {
+  UI_Behaviour::ClearBeforeDespawn();
+  for (UI_StoryChapter* chapter : chapters) {
+    if (fitter && chapter->Fitter() != nullptr)
+      fitter->StopTrackFitter(*chapter->Fitter());
+    BaseUtils::Destroy(&chapter->GetSceneObject());
+  }
+  chapters.clear();
+  model.Reset();
+}
+
 // ---- screen ----
 
 UI_TabletScreen::~UI_TabletScreen() {
@@ -353,6 +364,15 @@ void UI_TabletScreen::InitialPrepare() {
                                            if (IUI_Manager* ui = IUI_Manager::Instance())
                                              ui->ShowScreen(eScreenType::Ovenry);
                                          }});
+  // Made once for the model they show: a content reused from its pool keeps
+  // its blocks as the player left them, unless a reload took their model.
+  const bool current =
+      !seasons.empty() && std::all_of(seasons.begin(), seasons.end(), [](UI_StorySeason* season) {
+        return season->Model() != nullptr;
+      });
+  if (current)
+    return;
+  DropSeasons();
   GameModels::BM_Narrative* narrative = GameModels::GameModelsRoot::BaseRoot().Narrative();
   if (narrative == nullptr)
     return;
@@ -374,6 +394,15 @@ void UI_TabletScreen::InitialPrepare() {
                                   }),
         parent != nullptr ? &parent->GetSceneObject() : &GetSceneObject());
   }
+}
+
+void UI_TabletScreen::DropSeasons() {
+  for (UI_StorySeason* season : seasons) {
+    if (containerFitter && season->Fitter() != nullptr)
+      containerFitter->StopTrackFitter(*season->Fitter());
+    BaseUtils::Destroy(&season->GetSceneObject());
+  }
+  seasons.clear();
 }
 
 void UI_TabletScreen::OnStartShowing(bool isInstant) {

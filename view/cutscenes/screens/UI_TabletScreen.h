@@ -4,8 +4,10 @@
 // and description and, behind a details toggle, its active quests (each with
 // an action button) and its completed quests.
 //
-// UI_TabletScreen builds the season and chapter blocks once, at preparation,
-// from what the model holds then; the quest blocks follow their chapter's
+// UI_TabletScreen builds the season and chapter blocks at preparation, from
+// what the model holds then, and keeps them while their model lives (a
+// content reused from its pool shows them as the player left them; after a
+// reload they are made again on the new model); the quest blocks follow their chapter's
 // lists while the content lives. Opening the tablet opens the details of
 // each season's first active chapter and leaves the others as they were.
 // The close button always leads to the main screen.
@@ -146,6 +148,9 @@ class UI_StorySeason final : public UI_Behaviour {
   Engine::Ref<Engine::Transform> chaptersContainer;
   Engine::Ref<UI_MinSizeContentFitter> fitter;
 
+ protected:
+  void ClearBeforeDespawn() override;
+
  private:
   std::vector<UI_StoryChapter*> chapters;
   WeakRef<GameModels::BM_StorySeason> model;
@@ -168,6 +173,8 @@ class UI_TabletScreen final : public UI_Widget_Content {
   void OnStartShowing(bool isInstant) override;
 
  private:
+  void DropSeasons();
+
   std::vector<UI_StorySeason*> seasons;
 };
 

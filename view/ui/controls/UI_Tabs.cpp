@@ -3,6 +3,7 @@
 #include "client_view_data/view_data_recipes_screen.pb.h"
 #include "client_view_data/view_data_ui_settings.pb.h"
 
+#include "core/components/BaseUtils.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
 #include "model/state/BM_RecipesScreen.h"
@@ -34,6 +35,20 @@ void UI_Tabs::Describe(Engine::FieldVisitor& visitor) {
   visitor.Field("rowSpacing", rowSpacing);
   visitor.Field("paddingInRow", paddingInRow);
   visitor.Field("tabSpacing", tabSpacing);
+}
+
+void UI_Tabs::ClearBeforeDespawn() {
+  UI_Behaviour::ClearBeforeDespawn();
+  // Each tab first (a pooled one goes back to its pool), then its row.
+  for (auto& [id, tab] : tabs)
+    BaseUtils::Destroy(&tab->GetSceneObject());
+  tabs.clear();
+  for (Engine::RectTransform* row : tabRows)
+    BaseUtils::Destroy(&row->GetSceneObject());
+  tabRows.clear();
+  activeTab.SetValue(nullptr);
+  activeTabsRowIndex = 0;
+  size = 0.0f;
 }
 
 Engine::RectTransform& UI_Tabs::CreateTabsRowImpl(float& y) {

@@ -7,8 +7,10 @@
 // drawn last. Tabs are instances of a template loaded through the resource
 // manager and may arrive after MountData returns; each keeps the index of
 // the row it was requested for. Size, read after mounting, is the bottom
-// edge of the last row from the top of the strip (negative).
-// Main thread only.
+// edge of the last row from the top of the strip (negative). The rows,
+// tabs and active tab go when the strip despawns, so a strip reused from
+// its owner's pool (on a new model after a reload) holds no group of the
+// old one. Main thread only.
 #include <map>
 #include <string>
 #include <vector>
@@ -48,6 +50,9 @@ class UI_Tabs : public UI_Behaviour {
   // left, right, top, bottom
   std::vector<int32_t> paddingInRow{0, 0, 0, 0};
   float tabSpacing = 0.0f;
+
+ protected:
+  void ClearBeforeDespawn() override;
 
  private:
   Engine::RectTransform& CreateTabsRowImpl(float& y);

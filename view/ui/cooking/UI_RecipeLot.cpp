@@ -35,6 +35,13 @@ void UI_RecipeLot::InitialPrepare() {
   });
 }
 
+void UI_RecipeLot::ClearBeforeDespawn() {
+  UI_Behaviour::ClearBeforeDespawn();
+  // A tile in its pool shows no entry: the next MountData gives it one.
+  modelCallbacks.Clear();
+  entry = nullptr;
+}
+
 void UI_RecipeLot::MountData(const GameModels::BM_RecipesScreen_Entry& model) {
   modelCallbacks.Clear();
   entry = &model;

@@ -36,6 +36,7 @@ class UI_RecipeLot : public UI_Behaviour {
 
  protected:
   void InitialPrepare() override;
+  void ClearBeforeDespawn() override;
 
  private:
   WeakEventArgs1<UI_RecipeLot*> lotClickEvent;

@@ -5,6 +5,7 @@
 #include "client_view_data/view_data_prefabs.pb.h"
 #include "client_view_data/view_data_recipes_screen.pb.h"
 
+#include "core/components/BaseUtils.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
 #include "model/state/BM_Recipe.h"
@@ -155,6 +156,17 @@ void UI_RecipesScreen::OnCompleteHiding() {
     window->ShowWidget(false);
   if (UI_RecipeDetailsWidget* window = recipeDetails.Get())
     window->ShowWidget(false);
+}
+
+void UI_RecipesScreen::ClearBeforeDespawn() {
+  UI_Widget_Content::ClearBeforeDespawn();
+  // The tiles show this preparation's model: a tile still loading lands
+  // nowhere, the made ones go (a pooled one back to its pool).
+  lotCallbacks.Clear();
+  for (UI_RecipeLot* lot : lots)
+    BaseUtils::Destroy(&lot->GetSceneObject());
+  lots.clear();
+  model = nullptr;
 }
 
 }  // namespace CoreGame

@@ -1,9 +1,11 @@
 #pragma once
 // UI_RecipesScreen: the recipe book. Its tabs are the recipe screen model's
 // rows of groups (the view data's DefaultTab first). The tiles, one per
-// recipe of every group in order, are made once, on the first tab chosen
-// after the content was prepared (they arrive one by one and are appended
-// in arrival order), and later tab changes only filter them: a tile shows
+// recipe of every group in order, are made once per preparation, on the
+// first tab chosen after it (they arrive one by one and are appended in
+// arrival order), and go with the content's despawn, so a content reused
+// from its pool (after a reload, on a new model) makes its own; later tab
+// changes only filter them: a tile shows
 // exactly when the active tab's group holds its recipe. A tap on a tile
 // opens the details of an opened recipe or the closed-recipe window; both
 // windows go when the screen has hidden. Template paths come from the
@@ -49,6 +51,7 @@ class UI_RecipesScreen : public UI_Widget_Content {
  protected:
   void InitialPrepare() override;
   void OnCompleteHiding() override;
+  void ClearBeforeDespawn() override;
 
  private:
   void OnActiveTabChanged(UI_Tab* previous, UI_Tab* current);

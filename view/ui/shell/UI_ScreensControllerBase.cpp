@@ -167,6 +167,10 @@ void UI_ScreensControllerBase::InitialPrepare() {
       FitBetweenHudBars(*screen, ScreenMask()[i]);
   if (manager != nullptr)
     manager->SetScreensController(this);
+  AppState::StateEnterToDesyncEvent().AddListener(
+      WeakCallbacks(), [this](AppState*, eDesyncStateReason) { TakeDownForReload(); });
+  AppState::StateCompleteLoadingEvent().AddListener(WeakCallbacks(),
+                                                    [this](AppState*) { ShowAgainAfterReload(); });
   auto firstScreen = [this] {
     if (!currentScreen.Value())
       ShowScreen(GetFirstScreenType());
@@ -181,6 +185,37 @@ void UI_ScreensControllerBase::InitialPrepare() {
         firstScreenListener.Dispose();
         firstScreen();
       });
+}
+
+void UI_ScreensControllerBase::TakeDownForReload() {
+  for (size_t i = 0; i < cScreenTypesCount; ++i)
+    if (UI_Screen* screen = ScreenAt(i))
+      screen->ClearOldModel();
+  UI_Screen* current = currentScreenPtr.Value();
+  if (current == nullptr || current->ContentPrefabPath().empty() || downForReload == current)
+    return;
+  downForReload = current;
+  downKeptContent = current->keepContent;
+  current->keepContent = false;
+  current->HideScreen();
+}
+
+void UI_ScreensControllerBase::ShowAgainAfterReload() {
+  UI_Screen* screen = downForReload;
+  if (screen == nullptr)
+    return;
+  downForReload = nullptr;
+  screen->keepContent = downKeptContent;
+  if (currentScreenPtr.Value() != screen || !currentScreen.Value())
+    return;
+  if (!screen->IsSupportReturnToThisScreen()) {
+    // Shown by what the reload ended (a cutscene, a purchase): nothing
+    // would bring it down again.
+    ShowScreen(DefaultScreen(), false);
+    return;
+  }
+  FitBetweenHudBars(*screen, ScreenMask()[static_cast<size_t>(*currentScreen.Value())]);
+  screen->ShowScreen(screen->PreviousScreen());
 }
 
 void UI_ScreensControllerBase::ShowScreen(eScreenType screenType, bool isSavePreviousScreen) {
@@ -200,6 +235,11 @@ void UI_ScreensControllerBase::ShowScreenImpl(eScreenType screenType,
   if (isOpeningScreenDisabled)
     return;
   UI_Screen* current = currentScreenPtr.Value();
+  if (current != nullptr && current == downForReload && currentScreen.Value() != screenType) {
+    // Switched away while down: the screen stays down, keeping its rule.
+    current->keepContent = downKeptContent;
+    downForReload = nullptr;
+  }
   if (currentScreen.Value() == screenType) {
     if (callback)
       callback(current);

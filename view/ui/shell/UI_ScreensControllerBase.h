@@ -17,6 +17,17 @@
 // the screen; when neither takes it (the main screen never does) the
 // message box asks whether to quit ("message_box_sure_exit"), and OK quits
 // the application.
+// Across a desync reload (the UI stays, the model and configs are made
+// anew): at the desync every screen drops its frame's old model
+// (ClearOldModel) and the current screen, when it shows a content, is taken
+// down, its content unloaded even when the screen keeps it, so nothing made
+// on the old model shows or runs while the reload builds the new one. Once
+// the reload has loaded, that screen is shown again with its previous
+// screen, its content prepared afresh on the new model; a screen that
+// cannot be returned to (its data came from what the reload ended) gives
+// way to the default screen. A screen switched to meanwhile stays. Screens
+// without a content (the main screen, the environment editor, the cutscene
+// mode) keep showing and follow the model themselves.
 // Content: the tables hold one loader per type in enum order (31 screens, 25
 // widgets), no loader twice; preparation loads each one and raises an error
 // naming the first entry that breaks this (a controller with both tables
@@ -95,6 +106,8 @@ class UI_ScreensControllerBase : public GameBehaviour {
 
  private:
   void AskToQuit();
+  void TakeDownForReload();
+  void ShowAgainAfterReload();
   // The screen's rectangle spans what the top and bottom HUD bars its row
   // enables leave, so no title or close button sits under a bar.
   void FitBetweenHudBars(UI_Screen& screen, const UI_ScreenMaskRow& row);
@@ -103,6 +116,10 @@ class UI_ScreensControllerBase : public GameBehaviour {
   CurrentScreenProperty currentScreenPtr{nullptr, this};
   bool isOpeningScreenDisabled = false;
   WeakDelegate<AppState*> firstScreenListener;
+  // The screen taken down at the desync, until the reload has loaded, and
+  // whether it keeps its content between showings.
+  UI_Screen* downForReload = nullptr;
+  bool downKeptContent = false;
 };
 
 // The game's controller: its default screen and the main game's mask.
