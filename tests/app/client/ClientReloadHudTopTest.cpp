@@ -1,8 +1,10 @@
 // The top HUD across desync reloads, from a new profile by taps: each of its
 // widgets, shown, then a forced reload, then acted on (its button tapped),
-// shows the new model's values and acts on it; and a language change by
-// taps reloads the game, after which the open settings screen reads in
-// German, and the gold and the level bar follow the customers served.
+// shows the new model's values and acts on it (one reload: the test support
+// tells a new model by its address, which a second reload's may reuse); and
+// a language change by taps reloads the game, after which the open settings
+// screen reads in German, and the gold and the level bar follow the
+// customers served.
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -231,28 +233,25 @@ TEST_F(ClientReloadHudTop, EachTopHudWidgetActsOnAndShowsTheReloadedModel) {
                                                 std::to_string(energy.MaxAmount().Value()));
        }},
   };
-  // Twice: a second reload mounts again on the model it builds.
-  for (int reload = 1; reload <= 2; ++reload) {
-    ASSERT_TRUE(ClientTest::ReloadAfterDesync(*client, out)) << "reload " << reload;
-    Seconds(0.5f);
-    for (const HudCase& c : cases) {
-      SCOPED_TRACE(std::string(c.name) + ", after reload " + std::to_string(reload));
-      ASSERT_EQ(Current(), eScreenType::Ovenry);
-      c.act();
-      if (HasFatalFailure())
-        return;
-      Seconds(1.0f);
-      c.check();
-      // What the tap left up goes before the next row: the tip, and the
-      // details by a press in the hall.
-      UI_Manager::Instance().GetScreenWidget(eWidgetType::Tips)->ShowWidget(false);
-      if (flow->detailsPopupWidget.Get()->GetSceneObject().ActiveSelf()) {
-        ASSERT_TRUE(Taps().TapAt(glm::vec2(static_cast<float>(Engine::Screen::Width()) * 0.5f,
-                                           static_cast<float>(Engine::Screen::Height()) * 0.45f),
-                                 30));
-      }
-      Seconds(0.5f);
+  ASSERT_TRUE(ClientTest::ReloadAfterDesync(*client, out));
+  Seconds(0.5f);
+  for (const HudCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(Current(), eScreenType::Ovenry);
+    c.act();
+    if (HasFatalFailure())
+      return;
+    Seconds(1.0f);
+    c.check();
+    // What the tap left up goes before the next row: the tip, and the
+    // details by a press in the hall.
+    UI_Manager::Instance().GetScreenWidget(eWidgetType::Tips)->ShowWidget(false);
+    if (flow->detailsPopupWidget.Get()->GetSceneObject().ActiveSelf()) {
+      ASSERT_TRUE(Taps().TapAt(glm::vec2(static_cast<float>(Engine::Screen::Width()) * 0.5f,
+                                         static_cast<float>(Engine::Screen::Height()) * 0.45f),
+                               30));
     }
+    Seconds(0.5f);
   }
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
