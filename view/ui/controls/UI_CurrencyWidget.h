@@ -1,9 +1,11 @@
 #pragma once
 // UI_CurrencyWidget: one currency amount (icon and count, gold in
 // hundredths as the model writes it) that follows the mounted element's
-// amount. Clear drops the subscription and keeps what is shown. ClickEvent
-// is null without an action button. Shown and hidden by its owner through
-// the widget lifecycle. Main thread only.
+// amount. Clear drops the subscription and keeps what is shown. An owner
+// that outlives a desync reload mounts it from its own MountModel and clears
+// it at its release (UI_ModelWidget). ClickEvent is null without an action
+// button. Shown and hidden by its owner through the widget lifecycle. Main
+// thread only.
 #include "core/events/WeakCallbacksStorage.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"

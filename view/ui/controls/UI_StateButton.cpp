@@ -2,6 +2,7 @@
 
 #include "engine/scene/FieldVisitor.h"
 #include "engine/ui/TextLabel.h"
+#include "shell/localization/LocalizationEvents.h"
 #include "shell/localization/LocalizationManager.h"
 #include "view/ui/framework/UI_StylesStorage.h"
 #include "view/world/toolkit/VA_Anim.h"
@@ -50,6 +51,18 @@ void UI_StateButton::InitialPrepare() {
   if (changeStateAnimData && !changeStateAnim)
     changeStateAnim = changeStateAnimData->CreateAnim(AnimTarget(), false);
   UpdateBtn();
+  // A button outlives a reload in another language; the state's label follows.
+  Kelvra::Game::LanguageTextsChangedEvent().AddListener(
+      WeakCallbacks(), {this, [this] { FollowLanguage(); }}, false);
+}
+
+void UI_StateButton::FollowLanguage() {
+  Engine::TextLabel* shown = Label();
+  // Only a label the state composed: a text its owner wrote stays the owner's.
+  if (currentViewState == nullptr || shown == nullptr || !shownLabel ||
+      shown->Text() != shownLabel->text)
+    return;
+  ApplyStateLabel(currentViewState->textKey);
 }
 
 void UI_StateButton::ClearBeforeDespawn() {

@@ -15,8 +15,9 @@
 // normal state's named style, else one built from the button's own colours).
 // The general click event fires only in Normal (descendants widen it); the
 // per-state click event of the current state fires on every accepted click.
-// Despawn empties the per-state events and resets the state to -1. Main
-// thread only.
+// A change of the language's texts composes the label again while it shows
+// what the state composed. Despawn empties the per-state events and resets
+// the state to -1. Main thread only.
 #include <map>
 #include <memory>
 #include <optional>
@@ -109,6 +110,7 @@ class UI_StateButton : public UI_Button {
   };
 
   void InitDefaultStyle();
+  void FollowLanguage();
 
   EventedProperty<UI_StateButton, int> buttonState{-1, this};
   bool isCustomStateEnabled = false;

@@ -181,29 +181,23 @@ void UI_MainMenuWidget::InitialPrepare() {
     if (Engine::Button* b = button->Get())
       b->GetSceneObject().SetActive(allowed);
 
-  ListenToModel();
-  // The UI outlives reloads: each completed loading follows its new model.
-  AppState::StateCompleteLoadingEvent().AddListener(WeakCallbacks(),
-                                                    [this](AppState*) { ListenToModel(); });
+  // The UI outlives reloads: it follows each model a reload builds.
+  modelMount.Start([this](GameModels::BM_Root& root) { ListenToModel(root); }, {});
 }
 
 void UI_MainMenuWidget::ClearBeforeDespawn() {
   UI_Widget_Content::ClearBeforeDespawn();
-  modelCallbacks.Clear();
+  modelMount.Stop();
 }
 
-void UI_MainMenuWidget::ListenToModel() {
-  modelCallbacks.Clear();
-  GameModels::BM_Root* root = RootOrNull();
-  if (root == nullptr)
-    return;
-  root->Account().FlowLevel().ChangeEvent().AddListener(
-      modelCallbacks, {this, [this](auto*) { UpdateFlowLevel(); }});
-  if (GameModels::BM_Narrative* narrative = root->Narrative()) {
+void UI_MainMenuWidget::ListenToModel(GameModels::BM_Root& root) {
+  root.Account().FlowLevel().ChangeEvent().AddListener(
+      modelMount.Callbacks(), {this, [this](auto*) { UpdateFlowLevel(); }});
+  if (GameModels::BM_Narrative* narrative = root.Narrative()) {
     narrative->NarrativeStages().AddedEvent().AddListener(
-        modelCallbacks, {this, [this](const auto&) { UpdateFlowStage(); }});
+        modelMount.Callbacks(), {this, [this](const auto&) { UpdateFlowStage(); }});
     narrative->NarrativeStages().RemoveEvent().AddListener(
-        modelCallbacks, {this, [this](const auto&) { UpdateFlowStage(); }});
+        modelMount.Callbacks(), {this, [this](const auto&) { UpdateFlowStage(); }});
   }
   UpdateFlowStage();
 }

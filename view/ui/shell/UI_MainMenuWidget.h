@@ -32,7 +32,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/TextLabel.h"
+#include "view/ui/framework/UI_ModelWidget.h"
 #include "view/ui/framework/UI_Widget_Content.h"
+
+namespace GameModels {
+class BM_Root;
+}
 
 namespace CoreGame {
 
@@ -87,13 +92,13 @@ class UI_MainMenuWidget : public UI_Widget_Content {
   void ClearBeforeDespawn() override;
 
  private:
-  void ListenToModel();
+  void ListenToModel(GameModels::BM_Root& root);
   bool RefuseUnlessAllowed() const;
   bool RefuseUnlessOffline() const;
 
   bool debugShowed = false;
   bool buttonsWired = false;
-  WeakCallbacksStorage modelCallbacks;
+  UI_ModelMount modelMount;
 };
 
 }  // namespace CoreGame

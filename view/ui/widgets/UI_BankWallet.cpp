@@ -6,27 +6,26 @@
 #include "core/helpers/StandardContainersExtension.h"
 #include "model/inventory/BM_Inventory.h"
 #include "model/inventory/BM_ValuableElement.h"
-#include "model/state/GameModelsRoot.h"
-#include "view/ui/widgets/HudModel.h"
+#include "model/state/BM_Root.h"
 #include "view/world/ui/IUI_Manager.h"
 
 namespace CoreGame::BankWallet {
 
-void Prepare(UI_CurrencyWidget& wallet,
-             WeakCallbacksStorage& callbacks,
-             UI_Button* addButton,
-             std::string_view typeId,
-             IUI_BankScreen_Frame::eCurrencyGroup group) {
-  if (HudModel() == nullptr)
-    return;
-  auto& elements = GameModels::GameModelsRoot::BmInventory().ValuableElements().Elements();
+void WireAddButton(UI_CurrencyWidget& wallet,
+                   WeakCallbacksStorage& callbacks,
+                   UI_Button* addButton,
+                   IUI_BankScreen_Frame::eCurrencyGroup group) {
+  if (addButton != nullptr)
+    addButton->TapClickEvent().AddListener(
+        callbacks, {&wallet, [group](IUI_TapHandler*) { OpenBank(group); }});
+}
+
+void Mount(UI_CurrencyWidget& wallet, GameModels::BM_Root& root, std::string_view typeId) {
+  auto& elements = root.Inventory().ValuableElements().Elements();
   const auto& element = StandardContainersExtension::Find(elements, std::string(typeId));
   if (element == nullptr)
     throw NullReferenceException("Element with key '" + std::string(typeId) + "' not found.");
   wallet.MountData(*element);
-  if (addButton != nullptr)
-    addButton->TapClickEvent().AddListener(
-        callbacks, {&wallet, [group](IUI_TapHandler*) { OpenBank(group); }});
 }
 
 bool OpenBank(IUI_BankScreen_Frame::eCurrencyGroup group) {

@@ -5,7 +5,6 @@
 #include "model/state/BM_Account.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
-#include "view/ui/widgets/HudModel.h"
 
 namespace CoreGame {
 
@@ -21,18 +20,16 @@ void UI_BeautyLevelWidget::Describe(Engine::FieldVisitor& visitor) {
   visitor.Field("manualUpdated", manualUpdated);
 }
 
-void UI_BeautyLevelWidget::InitialPrepare() {
-  UI_Widget::InitialPrepare();
-  if (manualUpdated || HudModel() == nullptr)
+void UI_BeautyLevelWidget::MountModel(GameModels::BM_Root& root) {
+  if (manualUpdated)
     return;
-  modelCallbacks.Clear();
-  GameModels::BM_Account& account = GameModels::GameModelsRoot::BaseRoot().Account();
-  account.BeautyLevel().ChangeEvent().AddListener(modelCallbacks,
+  GameModels::BM_Account& account = root.Account();
+  account.BeautyLevel().ChangeEvent().AddListener(ModelCallbacks(),
                                                   {this, [this](auto*) { UpdateProgress(true); }});
-  account.Beauty().ChangeEvent().AddListener(modelCallbacks,
+  account.Beauty().ChangeEvent().AddListener(ModelCallbacks(),
                                              {this, [this](auto*) { UpdateProgress(false); }});
   account.BeautyForNextLvl().ChangeEvent().AddListener(
-      modelCallbacks, {this, [this](auto*) { UpdateProgress(false); }});
+      ModelCallbacks(), {this, [this](auto*) { UpdateProgress(false); }});
   UpdateProgress(false);
 }
 

@@ -5,19 +5,19 @@
 // (tweened bar) from its preparation on; otherwise only its owner's
 // UpdateProgress calls change it. Labels are rewritten only when their
 // values change. At the top level (next threshold 0) the bar is full.
-// Main thread only.
+// Following, it mounts on each model a reload builds (UI_ModelWidget); its
+// owner's UpdateProgress reads the current model. Main thread only.
 #include <cstdint>
 #include <optional>
 
-#include "core/events/WeakCallbacksStorage.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/TextLabel.h"
 #include "view/ui/controls/UI_ProgressBarWidget.h"
-#include "view/ui/framework/UI_Widget.h"
+#include "view/ui/framework/UI_ModelWidget.h"
 
 namespace CoreGame {
 
-class UI_BeautyLevelWidget final : public UI_Widget {
+class UI_BeautyLevelWidget final : public UI_ModelWidget {
  public:
   ~UI_BeautyLevelWidget() override;
   void Describe(Engine::FieldVisitor& visitor) override;
@@ -30,10 +30,10 @@ class UI_BeautyLevelWidget final : public UI_Widget {
   bool manualUpdated = false;
 
  protected:
-  void InitialPrepare() override;
+  void MountModel(GameModels::BM_Root& root) override;
+  void ReleaseModel() override {}
 
  private:
-  WeakCallbacksStorage modelCallbacks;
   std::optional<uint32_t> shownLevel;
   std::optional<std::pair<int64_t, uint64_t>> shownProgress;
 };

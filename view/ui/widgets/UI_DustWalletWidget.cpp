@@ -18,7 +18,6 @@
 #include "shell/config/ClientConfigsAccessor.h"
 #include "shell/resources/ResourceManager.h"
 #include "shell/storages/AppStorage.h"
-#include "view/ui/widgets/HudModel.h"
 
 namespace CoreGame {
 
@@ -65,9 +64,7 @@ std::string UI_DustWalletWidget::TokenOf(const UI_CurrencyWidget& wallet) {
   return wallet.Model() != nullptr ? wallet.Model()->ValuableTypeId() : std::string();
 }
 
-void UI_DustWalletWidget::InitialPrepare() {
-  UI_CurrencyWidget::InitialPrepare();
-  FillTickets();
+void UI_DustWalletWidget::PrepareWidget() {
   if (Engine::CanvasGroup* group = dropDownContainer.Get()) {
     group->SetAlpha(0.0f);
     group->SetInteractable(false);
@@ -79,66 +76,101 @@ void UI_DustWalletWidget::InitialPrepare() {
 }
 
 void UI_DustWalletWidget::OnChangeButton() {
+  // Released by a reload: the wallets hold no ticket until the next mount.
+  if (!IsModelMounted())
+    return;
   UpdateWalletsView();
   if (IsTicketChangeAvailable())
     CreateTween_Show();
 }
 
-void UI_DustWalletWidget::FillTickets() {
-  GameModels::BM_Root* root = HudModel();
-  if (root == nullptr)
-    return;
+UI_CurrencyWidget* UI_DustWalletWidget::WalletFor(const std::string& id) {
+  for (size_t i = 0; i < ticketIds.size(); ++i)
+    if (ticketIds[i] == id)
+      return ticketWallets[i];
   const auto* prefabs = CoreGameImpl::ClientConfigsAccessor::Instance()->PrefabsGlobal();
   const std::string path = prefabs != nullptr ? prefabs->prefab_ui_currencywallet() : std::string();
   Engine::CanvasGroup* container = dropDownContainer.Get();
-  for (const auto& [id, element] : root->Inventory().ValuableElements().Elements()) {
+  if (path.empty() || !Engine::Resources::IsSafePath(path) || container == nullptr) {
+    DustWalletWidgetLog().Error("No ticket wallet template (prefab_ui_currencyWallet) for '" + id +
+                                "'.");
+    return nullptr;
+  }
+  UI_CurrencyWidget* made = nullptr;
+  // Served inside the call: the result's subscription ends with it.
+  WeakCallbacksStorage loading;
+  CoreGameImpl::ResourceManager::Instance().LoadSync<Engine::SceneObject>(
+      path, loading,
+      {this,
+       [this, &made](Engine::SceneObject* loaded) {
+         UI_CurrencyWidget* wallet =
+             loaded != nullptr ? loaded->GetComponentInChildren<UI_CurrencyWidget>(true) : nullptr;
+         if (wallet == nullptr)
+           return;
+         if (auto* click = wallet->ClickEvent())
+           click->AddListener(WeakCallbacks(), {this, [this, wallet](IUI_TapHandler*) {
+                                                  ChangeCurrentTokenType(*wallet);
+                                                  CreateTween_Hide(0.0f);
+                                                }});
+         made = wallet;
+       }},
+      &container->GetSceneObject());
+  if (made != nullptr) {
+    ticketWallets.push_back(made);
+    ticketIds.push_back(id);
+  }
+  return made;
+}
+
+void UI_DustWalletWidget::MountModel(GameModels::BM_Root& root) {
+  bool anyTicket = false;
+  for (const auto& [id, element] : root.Inventory().ValuableElements().Elements()) {
     if (element == nullptr || !IsTicket(*element))
       continue;
-    if (path.empty() || !Engine::Resources::IsSafePath(path) || container == nullptr) {
-      DustWalletWidgetLog().Error("No ticket wallet template (prefab_ui_currencyWallet) for '" +
-                                  id + "'.");
+    UI_CurrencyWidget* wallet = WalletFor(id);
+    if (wallet == nullptr)
       continue;
-    }
-    GameModels::BM_ValuableElement* ticket = element.get();
-    CoreGameImpl::ResourceManager::Instance().LoadSync<Engine::SceneObject>(
-        path, WeakCallbacks(),
-        {this,
-         [this, ticket](Engine::SceneObject* loaded) {
-           UI_CurrencyWidget* wallet = loaded != nullptr
-                                           ? loaded->GetComponentInChildren<UI_CurrencyWidget>(true)
-                                           : nullptr;
-           if (wallet == nullptr)
-             return;
-           wallet->MountData(*ticket);
-           if (auto* click = wallet->ClickEvent())
-             click->AddListener(ticketCallbacks, {this, [this, wallet](IUI_TapHandler*) {
-                                                    ChangeCurrentTokenType(*wallet);
-                                                    CreateTween_Hide(0.0f);
-                                                  }});
-           ticket->Amount().ChangeEvent().AddListener(
-               ticketCallbacks, {this, [this](GameModels::BM_ValuableElement::IAmount::EventArg) {
-                                   UpdateWalletsView();
-                                 }});
-           ticketWallets.push_back(wallet);
-         }},
-        &container->GetSceneObject());
+    anyTicket = true;
+    wallet->MountData(*element);
+    element->Amount().ChangeEvent().AddListener(
+        ModelCallbacks(),
+        {this, [this](GameModels::BM_ValuableElement::IAmount::EventArg) { UpdateWalletsView(); }});
   }
   UpdateWalletsView();
-  if (ticketWallets.empty()) {
+  if (!anyTicket) {
     // Nothing to show and nothing worth remembering.
     DisableWidget();
+    hiddenForNoTicket = true;
     return;
   }
+  if (hiddenForNoTicket) {
+    hiddenForNoTicket = false;
+    EnableWidget();
+  }
+  UI_CurrencyWidget* first = nullptr;
+  for (UI_CurrencyWidget* wallet : ticketWallets)
+    if (first == nullptr && wallet->Model() != nullptr)
+      first = wallet;
   if (!AppStorage::HasKey(lastTokenSaveKey))
-    AppStorage::Add(lastTokenSaveKey, TokenOf(*ticketWallets.front()));
+    AppStorage::Add(lastTokenSaveKey, TokenOf(*first));
   const std::string stored = AppStorage::Get(lastTokenSaveKey, std::string());
-  const auto found = std::find_if(ticketWallets.begin(), ticketWallets.end(),
-                                  [&](UI_CurrencyWidget* w) { return TokenOf(*w) == stored; });
+  const auto found = std::find_if(ticketWallets.begin(), ticketWallets.end(), [&](auto* w) {
+    return w->Model() != nullptr && TokenOf(*w) == stored;
+  });
   // A stored ticket that names no wallet falls back as an empty one does.
   if (found == ticketWallets.end() || AmountOf(**found) < 1)
     SetAvailableOrDefaultWallet();
   else
     ChangeCurrentTokenType(**found);
+}
+
+void UI_DustWalletWidget::ReleaseModel() {
+  CompleteTween();
+  for (UI_CurrencyWidget* wallet : ticketWallets)
+    wallet->Clear();
+  Clear();
+  // The next mount chooses again and mounts the chosen ticket on itself.
+  currentTokenTypeId.clear();
 }
 
 void UI_DustWalletWidget::UpdateWalletsView() {
@@ -151,6 +183,7 @@ void UI_DustWalletWidget::UpdateWalletsView() {
 }
 
 void UI_DustWalletWidget::SetAvailableOrDefaultWallet() {
+  UI_CurrencyWidget* first = nullptr;
   for (UI_CurrencyWidget* wallet : ticketWallets) {
     if (AmountOf(*wallet) > 0) {
       wallet->EnableWidget();
@@ -158,11 +191,14 @@ void UI_DustWalletWidget::SetAvailableOrDefaultWallet() {
       return;
     }
     wallet->DisableWidget();
+    // A wallet whose ticket the model no longer has is never the default.
+    if (first == nullptr && wallet->Model() != nullptr)
+      first = wallet;
   }
-  if (ticketWallets.empty())
+  if (first == nullptr)
     return;
-  ticketWallets.front()->EnableWidget();
-  ChangeCurrentTokenType(*ticketWallets.front());
+  first->EnableWidget();
+  ChangeCurrentTokenType(*first);
 }
 
 void UI_DustWalletWidget::ChangeCurrentTokenType(UI_CurrencyWidget& wallet) {

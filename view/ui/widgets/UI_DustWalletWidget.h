@@ -13,7 +13,13 @@
 // The change button opens the drop-down (fades in over showTime, stays
 // stayTime, fades out over hideTime; a stay of 0 keeps it open) only when
 // more than one ticket either holds any or is the chosen one. A tap on a
-// ticket chooses it and closes the drop-down at once. Main thread only.
+// ticket chooses it and closes the drop-down at once.
+//
+// It follows the model across reloads (UI_ModelWidget): at a release every
+// ticket wallet lets go of its ticket and the change button does nothing;
+// the next mount gives each wallet the new model's ticket of its id (a
+// ticket new to the model gets a wallet of its own) and chooses again as
+// above. Main thread only.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,10 +32,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "view/ui/controls/UI_Button.h"
 #include "view/ui/controls/UI_CurrencyWidget.h"
+#include "view/ui/framework/UI_ModelWidget.h"
 
 namespace CoreGame {
 
-class UI_DustWalletWidget : public UI_CurrencyWidget {
+class UI_DustWalletWidget : public UI_ModelWidgetOf<UI_CurrencyWidget> {
  public:
   static constexpr std::string_view lastTokenSaveKey = "lastTicketToken";
 
@@ -52,10 +59,12 @@ class UI_DustWalletWidget : public UI_CurrencyWidget {
   float hideTime = 1.0f;
 
  protected:
-  void InitialPrepare() override;
+  void PrepareWidget() override;
+  void MountModel(GameModels::BM_Root& root) override;
+  void ReleaseModel() override;
 
  private:
-  void FillTickets();
+  UI_CurrencyWidget* WalletFor(const std::string& id);
   void UpdateWalletsView();
   void SetAvailableOrDefaultWallet();
   void CreateTween_Show();
@@ -65,9 +74,11 @@ class UI_DustWalletWidget : public UI_CurrencyWidget {
   static std::string TokenOf(const UI_CurrencyWidget& wallet);
 
   std::vector<UI_CurrencyWidget*> ticketWallets;
+  // The ticket id of each wallet, known while released.
+  std::vector<std::string> ticketIds;
   std::string currentTokenTypeId;
   Engine::TweenRef<Engine::Tween> tween;
-  WeakCallbacksStorage ticketCallbacks;
+  bool hiddenForNoTicket = false;
 };
 
 }  // namespace CoreGame

@@ -15,11 +15,13 @@ void UI_GoldWalletWidget::Describe(Engine::FieldVisitor& visitor) {
   visitor.Field("addButton", addButton);
 }
 
-void UI_GoldWalletWidget::InitialPrepare() {
-  UI_CurrencyWidget::InitialPrepare();
-  BankWallet::Prepare(*this, WeakCallbacks(), addButton.Get(),
-                      GameModels::BM_ValuableElement::cGemsTypeId,
-                      IUI_BankScreen_Frame::eCurrencyGroup::Gems);
+void UI_GoldWalletWidget::PrepareWidget() {
+  BankWallet::WireAddButton(*this, WeakCallbacks(), addButton.Get(),
+                            IUI_BankScreen_Frame::eCurrencyGroup::Gems);
+}
+
+void UI_GoldWalletWidget::MountModel(GameModels::BM_Root& root) {
+  BankWallet::Mount(*this, root, GameModels::BM_ValuableElement::cGemsTypeId);
 }
 
 }  // namespace CoreGame

@@ -6,18 +6,13 @@
 #include "engine/scene/FieldVisitor.h"
 #include "model/state/BM_Account.h"
 #include "model/state/BM_Root.h"
-#include "model/state/GameModelsRoot.h"
 #include "shell/config/GameConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
-#include "view/ui/framework/UiModelHelpers.h"
 #include "view/ui/framework/UiTextHelpers.h"
-#include "view/ui/widgets/HudModel.h"
 
 namespace CoreGame {
 
 namespace {
-
-using UiHelpers::Account;
 
 using UiHelpers::Text;
 
@@ -48,68 +43,62 @@ UI_AccountLevelHUDWidget::~UI_AccountLevelHUDWidget() {
   MarkDestroyed();
 }
 
-void UI_AccountLevelHUDWidget::InitialPrepare() {
-  UI_LevelHUDWidget::InitialPrepare();
-  modelCallbacks.Clear();
-  if (HudModel() == nullptr)
-    return;
-  GameModels::BM_Account& account = Account();
-  account.AccountLevel().ChangeEvent().AddListener(
-      modelCallbacks, {this, [this](auto*) { UpdateLevel(Account().AccountLevel().Value() + 1); }});
-  account.AccountXp().ChangeEvent().AddListener(modelCallbacks,
-                                                {this, [this](auto*) { UpdateBar(); }});
-  account.ExpForNextLvl().ChangeEvent().AddListener(modelCallbacks,
-                                                    {this, [this](auto*) { UpdateBar(); }});
+void UI_AccountLevelHUDWidget::MountModel(GameModels::BM_Root& root) {
+  account = &root.Account();
+  account->AccountLevel().ChangeEvent().AddListener(
+      ModelCallbacks(),
+      {this, [this](auto*) { UpdateLevel(account->AccountLevel().Value() + 1); }});
+  account->AccountXp().ChangeEvent().AddListener(ModelCallbacks(),
+                                                 {this, [this](auto*) { UpdateBar(); }});
+  account->ExpForNextLvl().ChangeEvent().AddListener(ModelCallbacks(),
+                                                     {this, [this](auto*) { UpdateBar(); }});
 }
 
 void UI_AccountLevelHUDWidget::UpdateBar() {
-  GameModels::BM_Account& account = Account();
-  UpdateProgress(static_cast<float>(account.PreviousStepExp().Value()),
-                 static_cast<float>(account.ExpForNextLvl().Value()),
-                 static_cast<float>(account.AccountXp().Value()));
+  UpdateProgress(static_cast<float>(account->PreviousStepExp().Value()),
+                 static_cast<float>(account->ExpForNextLvl().Value()),
+                 static_cast<float>(account->AccountXp().Value()));
 }
 
 std::string UI_AccountLevelHUDWidget::GetTipTextKey() {
-  GameModels::BM_Account& account = Account();
+  if (account == nullptr)
+    return {};
   return Text("ui_top_hud_level_notification") + "\n" +
          CompositeFormatter::Format(Text("ui_top_hud_level_xp_notification"),
-                                    {TextValue(account.GetCurrentXpUiValue()),
-                                     TextValue(account.GetNextLevelXpUiValue())});
+                                    {TextValue(account->GetCurrentXpUiValue()),
+                                     TextValue(account->GetNextLevelXpUiValue())});
 }
 
 UI_BeautyLevelHUDWidget::~UI_BeautyLevelHUDWidget() {
   MarkDestroyed();
 }
 
-void UI_BeautyLevelHUDWidget::InitialPrepare() {
-  UI_LevelHUDWidget::InitialPrepare();
-  modelCallbacks.Clear();
-  if (HudModel() == nullptr)
-    return;
-  GameModels::BM_Account& account = Account();
-  account.BeautyLevel().ChangeEvent().AddListener(
-      modelCallbacks, {this, [this](auto*) { UpdateLevel(Account().BeautyLevel().Value() + 1); }});
-  account.Beauty().ChangeEvent().AddListener(modelCallbacks,
-                                             {this, [this](auto*) { UpdateBar(); }});
-  account.BeautyForNextLvl().ChangeEvent().AddListener(modelCallbacks,
-                                                       {this, [this](auto*) { UpdateBar(); }});
+void UI_BeautyLevelHUDWidget::MountModel(GameModels::BM_Root& root) {
+  account = &root.Account();
+  account->BeautyLevel().ChangeEvent().AddListener(
+      ModelCallbacks(), {this, [this](auto*) { UpdateLevel(account->BeautyLevel().Value() + 1); }});
+  account->Beauty().ChangeEvent().AddListener(ModelCallbacks(),
+                                              {this, [this](auto*) { UpdateBar(); }});
+  account->BeautyForNextLvl().ChangeEvent().AddListener(ModelCallbacks(),
+                                                        {this, [this](auto*) { UpdateBar(); }});
 }
 
 void UI_BeautyLevelHUDWidget::UpdateBar() {
-  GameModels::BM_Account& account = Account();
-  UpdateProgress(static_cast<float>(account.PreviousStepBeauty().Value()),
-                 static_cast<float>(account.BeautyForNextLvl().Value()),
-                 static_cast<float>(account.Beauty().Value()));
+  UpdateProgress(static_cast<float>(account->PreviousStepBeauty().Value()),
+                 static_cast<float>(account->BeautyForNextLvl().Value()),
+                 static_cast<float>(account->Beauty().Value()));
 }
 
 std::string UI_BeautyLevelHUDWidget::GetTipTextKey() {
-  GameModels::BM_Account& account = Account();
+  if (account == nullptr)
+    return {};
+  // Read at the tap: the configs are the current load's.
   const auto& grade = CoreGameImpl::GameConfigsAccessor::Instance()->BeautyLevelingGrades().Find(
-      account.BeautyLevel().Value());
+      account->BeautyLevel().Value());
   return Text("ui_top_hud_beuty_notification") + "\n" +
-         CompositeFormatter::Format(
-             Text("ui_top_hud_beauty_points_notification"),
-             {TextValue(account.Beauty().Value()), TextValue(account.BeautyForNextLvl().Value())}) +
+         CompositeFormatter::Format(Text("ui_top_hud_beauty_points_notification"),
+                                    {TextValue(account->Beauty().Value()),
+                                     TextValue(account->BeautyForNextLvl().Value())}) +
          "\n" +
          CompositeFormatter::Format(Text("ui_top_hud_beauty_tips_notification"),
                                     {TextValue(grade.tips())});

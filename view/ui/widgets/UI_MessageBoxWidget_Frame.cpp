@@ -56,6 +56,22 @@ void UI_MessageBoxWidget_Frame::UpdateLoadedContent() {
                      CloseButtonCallback);
 }
 
+void UI_MessageBoxWidget_Frame::InitialPrepare() {
+  CoreGame::UI_ScreenWidget_Specific<UI_MessageBoxWidget>::InitialPrepare();
+  modelMount.Start([](GameModels::BM_Root&) {}, [this] { DropPurchase(); });
+}
+
+void UI_MessageBoxWidget_Frame::DropPurchase() {
+  if (PriceList == nullptr && OperationData == nullptr)
+    return;
+  PriceList = nullptr;
+  OperationData = nullptr;
+  CloseButtonCallback.reset();
+  if (UI_MessageBoxWidget* shown = Content().Value())
+    shown->ClearModel();
+  ShowWidget(false);
+}
+
 void UI_MessageBoxWidget_Frame::OnSpecificContentLoaded(UI_MessageBoxWidget* loaded) {
   CoreGame::UI_ScreenWidget_Specific<UI_MessageBoxWidget>::OnSpecificContentLoaded(loaded);
   UpdateLoadedContent();

@@ -3,10 +3,14 @@
 // MessageBox). Each mount keeps all eight values (an answer box clears the
 // Buy label, the price list and the operation; a purchase box clears the OK
 // label) and hands them to the content now when it is loaded, else when it
-// loads. The caller shows the frame. Main thread only.
+// loads. The caller shows the frame. A desync reload destroys the price
+// list and the operation a purchase box holds: at the desync the box drops
+// them and goes down unanswered (its caller's model goes with them); an
+// answer box stays. Main thread only.
 #include <optional>
 #include <string>
 
+#include "view/ui/framework/UI_ModelWidget.h"
 #include "view/ui/framework/UI_Specific.h"
 #include "view/ui/shell/IUI_MessageBoxWidget_Frame.h"
 #include "view/ui/widgets/UI_MessageBoxWidget.h"
@@ -51,7 +55,14 @@ class UI_MessageBoxWidget_Frame final
   std::optional<CoreGame::WeakDelegateArgs1<bool>> CloseButtonCallback;
 
  protected:
+  void InitialPrepare() override;
   void OnSpecificContentLoaded(UI_MessageBoxWidget* loaded) override;
+
+ private:
+  void DropPurchase();
+
+  // Only for its release: a box mounts nothing of a new model.
+  CoreGame::UI_ModelMount modelMount;
 };
 
 }  // namespace Client::View::UI::Widgets::Frames

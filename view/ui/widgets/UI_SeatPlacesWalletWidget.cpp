@@ -3,22 +3,11 @@
 #include "core/text/CompositeFormatter.h"
 #include "engine/scene/FieldVisitor.h"
 #include "model/state/BM_Root.h"
-#include "model/state/GameModelsRoot.h"
 #include "model/state/environment/BM_Environments.h"
-#include "view/ui/widgets/HudModel.h"
 #include "view/world/ui/IUI_Manager.h"
 #include "view/world/ui/IUI_Notifications.h"
 
 namespace CoreGame {
-
-namespace {
-
-GameModels::BM_Environments* Environments() {
-  GameModels::BM_Root* root = HudModel();
-  return root != nullptr ? root->Environments().Value().get() : nullptr;
-}
-
-}  // namespace
 
 UI_SeatPlacesWalletWidget::~UI_SeatPlacesWalletWidget() {
   MarkDestroyed();
@@ -30,22 +19,22 @@ void UI_SeatPlacesWalletWidget::Describe(Engine::FieldVisitor& visitor) {
   visitor.Field("addButton", addButton);
 }
 
-void UI_SeatPlacesWalletWidget::InitialPrepare() {
-  UI_Widget::InitialPrepare();
+void UI_SeatPlacesWalletWidget::PrepareWidget() {
   if (UI_Button* b = addButton.Get())
     b->TapClickEvent().AddListener(WeakCallbacks(), {this, [this](IUI_TapHandler*) { ShowTip(); }});
-  modelCallbacks.Clear();
-  GameModels::BM_Environments* environments = Environments();
+}
+
+void UI_SeatPlacesWalletWidget::MountModel(GameModels::BM_Root& root) {
+  environments = root.Environments().Value().get();
   if (environments == nullptr)
     return;
   environments->SeatPlacesCount().ChangeEvent().AddListener(
-      modelCallbacks, {this, [this](auto*) { UpdateLabel(); }});
+      ModelCallbacks(), {this, [this](auto*) { UpdateLabel(); }});
   environments->MaxSeatPlacesCount().ChangeEvent().AddListener(
-      modelCallbacks, {this, [this](auto*) { UpdateLabel(); }});
+      ModelCallbacks(), {this, [this](auto*) { UpdateLabel(); }});
 }
 
 void UI_SeatPlacesWalletWidget::UpdateLabel() {
-  GameModels::BM_Environments* environments = Environments();
   if (environments == nullptr)
     return;
   const std::pair<uint32_t, uint32_t> now{environments->SeatPlacesCount().Value(),

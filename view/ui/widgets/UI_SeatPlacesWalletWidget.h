@@ -1,20 +1,24 @@
 #pragma once
 // UI_SeatPlacesWalletWidget: the restaurant's seat places against their
 // maximum ("n/max"), rewritten only when either changes; a tap on its add
-// button shows the Administrator's tip on how to get more. Main thread only.
+// button shows the Administrator's tip on how to get more. It follows the
+// model across reloads (UI_ModelWidget). Main thread only.
 #include <cstdint>
 #include <optional>
 #include <utility>
 
-#include "core/events/WeakCallbacksStorage.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/TextLabel.h"
 #include "view/ui/controls/UI_Button.h"
-#include "view/ui/framework/UI_Widget.h"
+#include "view/ui/framework/UI_ModelWidget.h"
+
+namespace GameModels {
+class BM_Environments;
+}
 
 namespace CoreGame {
 
-class UI_SeatPlacesWalletWidget final : public UI_Widget {
+class UI_SeatPlacesWalletWidget final : public UI_ModelWidget {
  public:
   ~UI_SeatPlacesWalletWidget() override;
   void Describe(Engine::FieldVisitor& visitor) override;
@@ -23,13 +27,15 @@ class UI_SeatPlacesWalletWidget final : public UI_Widget {
   Engine::Ref<UI_Button> addButton;
 
  protected:
-  void InitialPrepare() override;
+  void PrepareWidget() override;
+  void MountModel(GameModels::BM_Root& root) override;
+  void ReleaseModel() override { environments = nullptr; }
 
  private:
   void UpdateLabel();
   void ShowTip();
 
-  WeakCallbacksStorage modelCallbacks;
+  GameModels::BM_Environments* environments = nullptr;
   std::optional<std::pair<uint32_t, uint32_t>> shown;
 };
 

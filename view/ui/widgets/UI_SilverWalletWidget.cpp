@@ -15,11 +15,13 @@ void UI_SilverWalletWidget::Describe(Engine::FieldVisitor& visitor) {
   visitor.Field("addButton", addButton);
 }
 
-void UI_SilverWalletWidget::InitialPrepare() {
-  UI_CurrencyWidget::InitialPrepare();
-  BankWallet::Prepare(*this, WeakCallbacks(), addButton.Get(),
-                      GameModels::BM_ValuableElement::cGoldTypeId,
-                      IUI_BankScreen_Frame::eCurrencyGroup::Gold);
+void UI_SilverWalletWidget::PrepareWidget() {
+  BankWallet::WireAddButton(*this, WeakCallbacks(), addButton.Get(),
+                            IUI_BankScreen_Frame::eCurrencyGroup::Gold);
+}
+
+void UI_SilverWalletWidget::MountModel(GameModels::BM_Root& root) {
+  BankWallet::Mount(*this, root, GameModels::BM_ValuableElement::cGoldTypeId);
 }
 
 }  // namespace CoreGame

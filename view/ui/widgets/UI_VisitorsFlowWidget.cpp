@@ -14,7 +14,6 @@
 #include "view/ui/framework/UiHelpers.h"
 #include "view/ui/hud/UI_AdvertisingCampaignHUD.h"
 #include "view/ui/spices/UI_SpiceStorageScreen_Frame.h"
-#include "view/ui/widgets/HudModel.h"
 #include "view/world/input/V_LobbyGameControl.h"
 #include "view/world/ui/IUI_Manager.h"
 #include "view/world/ui/IUI_Notifications.h"
@@ -25,11 +24,6 @@ namespace Client::View::UI::Widgets::VisitorsFlow {
 namespace {
 
 using Kelvra::Game::LocalizationManager;
-
-GameModels::BM_Energy* Energy() {
-  GameModels::BM_Root* root = CoreGame::HudModel();
-  return root != nullptr ? &root->Energy() : nullptr;
-}
 
 V_LobbyGameControl* LobbyControl() {
   return V_LobbyGameControl::IsAlive() ? &V_LobbyGameControl::Instance() : nullptr;
@@ -90,14 +84,7 @@ void UI_VisitorsFlowDetailsWidget::OnStartShowing(bool isInstant) {
     static_cast<CoreGame::UI_Widget&>(*hud).IsBlocked().ChangeEvent().AddListener(
         shownCallbacks, {this, [this](auto*) { UpdateGoToCompanyButton(); }}, false);
   UpdateGoToCompanyButton();
-  if (GameModels::BM_Root* root = CoreGame::HudModel()) {
-    const std::pair<const char*, Engine::TextLabel*> groups[] = {
-        {"Idlers", fillerVisitorsCount.Get()},
-        {"Visitors", commonVisitorsCount.Get()},
-        {"SpecialVisitors", specialVisitorsCount.Get()}};
-    for (const auto& [group, label] : groups)
-      SubscribeOnGroupTasksSizeChange(label, root->Tasks().FindTasksEntry(group, "Regular"));
-  }
+  shownModel.Start([this](GameModels::BM_Root& root) { MountTaskGroups(root); }, {});
   if (CoreGame::UI_StateButton* button = gotoCompanyBtn.Get()) {
     button->AddListener_OnClick(static_cast<int>(CoreGame::eStateButtonViewState::Normal),
                                 shownCallbacks,
@@ -111,6 +98,7 @@ void UI_VisitorsFlowDetailsWidget::OnStartShowing(bool isInstant) {
 void UI_VisitorsFlowDetailsWidget::OnStartHiding(bool isInstant) {
   UI_NotificationWidget::OnStartHiding(isInstant);
   shownCallbacks.Clear();
+  shownModel.Stop();
   if (CoreGame::UI_StateButton* button = gotoCompanyBtn.Get()) {
     button->RemoveListener_OnClick(static_cast<int>(CoreGame::eStateButtonViewState::Normal),
                                    shownCallbacks);
@@ -121,6 +109,15 @@ void UI_VisitorsFlowDetailsWidget::OnStartHiding(bool isInstant) {
     control->SetIgnoringObjectForGlobalTapEvent(nullptr);
 }
 
+void UI_VisitorsFlowDetailsWidget::MountTaskGroups(GameModels::BM_Root& root) {
+  const std::pair<const char*, Engine::TextLabel*> groups[] = {
+      {"Idlers", fillerVisitorsCount.Get()},
+      {"Visitors", commonVisitorsCount.Get()},
+      {"SpecialVisitors", specialVisitorsCount.Get()}};
+  for (const auto& [group, label] : groups)
+    SubscribeOnGroupTasksSizeChange(label, root.Tasks().FindTasksEntry(group, "Regular"));
+}
+
 void UI_VisitorsFlowDetailsWidget::SubscribeOnGroupTasksSizeChange(
     Engine::TextLabel* label,
     GameModels::Base::Tasks::BM_CombinedTaskGroupEntry& group) {
@@ -129,8 +126,9 @@ void UI_VisitorsFlowDetailsWidget::SubscribeOnGroupTasksSizeChange(
   const auto update = [weakLabel, &tasks](const auto&) {
     UpdateCountLabel(weakLabel.Target(), tasks.Count());
   };
-  tasks.AddedEvent().AddListener(shownCallbacks, {this, update}, false);
-  tasks.RemoveEvent().AddListener(shownCallbacks, {this, update}, false);
+  // The capture of the model's list ends with the mount's subscriptions.
+  tasks.AddedEvent().AddListener(shownModel.Callbacks(), {this, update}, false);
+  tasks.RemoveEvent().AddListener(shownModel.Callbacks(), {this, update}, false);
   UpdateCountLabel(label, tasks.Count());
 }
 
@@ -187,11 +185,9 @@ void UI_VisitorsFlowWidget::ShowTimerView(bool show) {
     view->GetSceneObject().SetActive(show);
 }
 
-void UI_VisitorsFlowWidget::InitialPrepare() {
-  UI_Widget::InitialPrepare();
-  modelCallbacks.Clear();
+void UI_VisitorsFlowWidget::PrepareWidget() {
   if (V_LobbyGameControl* control = LobbyControl())
-    control->GlobalTapEvent().AddListener(modelCallbacks,
+    control->GlobalTapEvent().AddListener(WeakCallbacks(),
                                           {this, [this] {
                                              if (auto* details = detailsPopupWidget.Get())
                                                details->ShowWidget(false);
@@ -199,39 +195,46 @@ void UI_VisitorsFlowWidget::InitialPrepare() {
   if (UI_VisitorsFlowDetailsWidget* details = detailsPopupWidget.Get())
     // The panel's own hiding event: a notification widget raises no base one.
     details->OnStartHidding().AddListener(
-        modelCallbacks,
+        WeakCallbacks(),
         {this,
          [this] {
-           GameModels::BM_Energy* energy = Energy();
            if (energy != nullptr && energy->RestoreCooldown().Running())
              ShowTimerView(true);
          }},
         false);
   if (CoreGame::UI_Button* button = uiButton.Get())
-    button->TapClickEvent().AddListener(modelCallbacks,
+    button->TapClickEvent().AddListener(WeakCallbacks(),
                                         {this, [this](::IUI_TapHandler*) { OnTapped(); }});
-  GameModels::BM_Energy* energy = Energy();
-  if (energy == nullptr)
-    return;
+}
+
+void UI_VisitorsFlowWidget::MountModel(GameModels::BM_Root& root) {
+  energy = &root.Energy();
   lastAmount = amountBefore = energy->Amount().Value();
   CoreGame::TimeStamp& cooldown = energy->RestoreCooldown();
   cooldown.IsRunning().ChangeEvent().AddListener(
-      modelCallbacks, {this, [this](auto* running) {
-                         ShowTimerView(running->Value() && !DetailsOpen());
-                         if (running->Value())
-                           UpdateTimer();
-                       }});
-  cooldown.TimeUpdatedEvent().AddListener(modelCallbacks,
+      ModelCallbacks(), {this, [this](auto* running) {
+                           ShowTimerView(running->Value() && !DetailsOpen());
+                           if (running->Value())
+                             UpdateTimer();
+                         }});
+  cooldown.TimeUpdatedEvent().AddListener(ModelCallbacks(),
                                           {this, [this](CoreGame::TimeStamp*) { UpdateTimer(); }});
   if (cooldown.Running())
     UpdateTimer();
   ShowTimerView(cooldown.Running() && !DetailsOpen());
-  energy->MaxAmount().ChangeEvent().AddListener(modelCallbacks,
+  energy->MaxAmount().ChangeEvent().AddListener(ModelCallbacks(),
                                                 {this, [this](auto*) { UpdateEnergyView(); }});
   energy->Amount().ChangeEvent().AddListener(
-      modelCallbacks,
+      ModelCallbacks(),
       {this, [this](auto* amount) { OnAmountChanged(amount->Value(), amountBefore); }}, false);
   UpdateEnergyView();
+}
+
+void UI_VisitorsFlowWidget::ReleaseModel() {
+  energy = nullptr;
+  // The next model's texts are composed again, in its language.
+  shownEnergy.reset();
+  shownSeconds.reset();
 }
 
 void UI_VisitorsFlowWidget::OnTapped() {
@@ -250,7 +253,6 @@ void UI_VisitorsFlowWidget::OnAmountChanged(int32_t now, int32_t before) {
 }
 
 void UI_VisitorsFlowWidget::UpdateEnergyView() {
-  GameModels::BM_Energy* energy = Energy();
   if (energy == nullptr)
     return;
   const std::pair<int32_t, uint32_t> now{energy->Amount().Value(), energy->MaxAmount().Value()};
@@ -265,7 +267,6 @@ void UI_VisitorsFlowWidget::UpdateEnergyView() {
 }
 
 void UI_VisitorsFlowWidget::UpdateAttentionButtonStatus() {
-  GameModels::BM_Energy* energy = Energy();
   if (energy == nullptr)
     return;
   const int32_t amount = energy->Amount().Value();
@@ -279,7 +280,6 @@ void UI_VisitorsFlowWidget::UpdateAttentionButtonStatus() {
 }
 
 void UI_VisitorsFlowWidget::UpdateTimer() {
-  GameModels::BM_Energy* energy = Energy();
   Engine::TextLabel* label = timerLabel.Get();
   if (energy == nullptr || label == nullptr)
     return;

@@ -17,7 +17,11 @@
 // the advertising campaign. The button is unavailable (its custom state)
 // while the spice storage atomizes or while the campaign HUD (the object
 // tagged "UI_Hud_AdvertisingCampaign") is blocked; a tap then toasts why.
-// Its listeners live from each showing to the next hiding. Main thread only.
+// Its listeners live from each showing to the next hiding.
+//
+// Both follow the model across reloads (UI_ModelWidget; the panel from
+// each showing to the next hiding): the energy's texts are composed again
+// in the new model's language. Main thread only.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,8 +38,14 @@
 #include "view/ui/controls/UI_NotificationWidget.h"
 #include "view/ui/controls/UI_ProgressViews.h"
 #include "view/ui/controls/UI_StateButton.h"
+#include "view/ui/framework/UI_ModelWidget.h"
 #include "view/ui/framework/UI_Widget.h"
 #include "view/ui/hud/UI_AdvertisingCampaignHUD.h"
+
+namespace GameModels {
+class BM_Energy;
+class BM_Root;
+}  // namespace GameModels
 
 namespace Client::View::UI::Widgets::VisitorsFlow {
 
@@ -63,6 +73,7 @@ class UI_VisitorsFlowDetailsWidget : public CoreGame::UI_NotificationWidget {
   void OnStartHiding(bool isInstant) override;
 
  private:
+  void MountTaskGroups(GameModels::BM_Root& root);
   void SubscribeOnGroupTasksSizeChange(Engine::TextLabel* label,
                                        GameModels::Base::Tasks::BM_CombinedTaskGroupEntry& group);
   static void UpdateCountLabel(Engine::TextLabel* label, size_t count);
@@ -70,10 +81,12 @@ class UI_VisitorsFlowDetailsWidget : public CoreGame::UI_NotificationWidget {
   void ToastUnavailable();
 
   CoreGame::WeakCallbacksStorage shownCallbacks;
+  // The task groups counted, while shown.
+  CoreGame::UI_ModelMount shownModel;
   CoreGame::WeakRef<CoreGame::UI_AdvertisingCampaignHUD> advertisingCampaignHud;
 };
 
-class UI_VisitorsFlowWidget : public CoreGame::UI_Widget {
+class UI_VisitorsFlowWidget : public CoreGame::UI_ModelWidget {
  public:
   ~UI_VisitorsFlowWidget() override;
   void Describe(Engine::FieldVisitor& visitor) override;
@@ -93,7 +106,9 @@ class UI_VisitorsFlowWidget : public CoreGame::UI_Widget {
   Engine::Ref<Engine::RectTransform> energyEffectHolder;
 
  protected:
-  void InitialPrepare() override;
+  void PrepareWidget() override;
+  void MountModel(GameModels::BM_Root& root) override;
+  void ReleaseModel() override;
 
  private:
   void OnTapped();
@@ -102,7 +117,7 @@ class UI_VisitorsFlowWidget : public CoreGame::UI_Widget {
   void ShowTimerView(bool show);
   bool DetailsOpen() const;
 
-  CoreGame::WeakCallbacksStorage modelCallbacks;
+  GameModels::BM_Energy* energy = nullptr;
   std::optional<std::pair<int32_t, uint32_t>> shownEnergy;
   std::optional<int64_t> shownSeconds;
   // The timer's text, written over at each shown second.

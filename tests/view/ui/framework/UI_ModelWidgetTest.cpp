@@ -174,6 +174,8 @@ TEST_F(UI_ModelWidgetTest, WithoutAModelNothingIsMountedUntilAReloadBuildsOne) {
   CoreGame::AppState::StateMainPartLoadingEvent().Clear();
   EXPECT_TRUE(widget.IsModelMounted());
   EXPECT_EQ(journal, (Journal{"mount", "level 0"}));
+  // Before the journal it writes to goes.
+  rt.Scenes().DestroyImmediate(widget.GetSceneObject());
 }
 
 }  // namespace

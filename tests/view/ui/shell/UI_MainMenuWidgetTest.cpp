@@ -249,10 +249,14 @@ TEST_F(UI_MainMenuFlowTextsTest, FlowLevelAndFlowGradeStagesFollowTheModel) {
   ApplyAndFlush(doc);
   EXPECT_EQ(Text(menu.flowStageText), "Flow stages: ");
 
-  // A reload: the menu follows the new model.
+  // A reload, its events raised as the lobby raises them: the menu follows
+  // the new model.
+  AppState::StateEnterToDesyncEvent().Invoke(nullptr, eDesyncStateReason::Testing);
   GameModels::GameModelsRoot::DestroyInstance();
   CreateModel();
-  AppState::StateCompleteLoadingEvent().Invoke(nullptr);
+  AppState::StateStartLoadingEvent().Invoke(nullptr);
+  AppState::StateMainPartLoadingEvent().Invoke(nullptr);
+  AppState::StateMainPartLoadingEvent().Clear();
   doc.mutable_stats()->set_rewardedflowlevel(7);
   Stage(4, "flow_1");
   ApplyAndFlush(doc);

@@ -11,10 +11,13 @@
 #include "client_view_data/view_data_tokens.pb.h"
 #include "pdata/pdata_game_base.pb.h"
 
+#include "core/app/AppState.h"
 #include "core/components/BaseUtils.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "model/inventory/BM_Inventory.h"
+#include "model/state/GameModelsRoot.h"
 #include "shell/storages/AppStorage.h"
 #include "tests/view/ui/widgets/PopupFixture.h"
 #include "view/ui/widgets/UI_DustWalletWidget.h"
@@ -108,6 +111,40 @@ TEST_F(UI_DustWalletWidgetTest, AStoredTicketThatNamesNoWalletFallsBackAsAnEmpty
     rt.Scenes().Destroy(wallet.GetSceneObject());
     Frame();
   }
+}
+
+// A desync reload destroys the inventory the wallets show: released, the
+// change button does nothing; mounted on the new model, every wallet shows
+// its ticket there and the change button opens the drop-down.
+TEST_F(UI_DustWalletWidgetTest, AReloadMountsEveryTicketWalletOnTheNewInventory) {
+  Tickets(2, 3);
+  UI_DustWalletWidget& wallet = MakeWallet();
+  ASSERT_EQ(wallet.TicketWallets().size(), 2u);
+  ASSERT_EQ(wallet.CurrentTokenTypeId(), "ticket_blue");
+
+  CoreGame::AppState::StateEnterToDesyncEvent().Invoke(nullptr,
+                                                       CoreGame::eDesyncStateReason::Testing);
+  GameModels::GameModelsRoot::DestroyInstance();
+  wallet.OnChangeButton();
+  EXPECT_EQ(wallet.dropDownContainer.Get()->Alpha(), 0.0f) << "released: nothing opens";
+  CreateModel();
+  Tickets(4, 5);
+  CoreGame::AppState::StateStartLoadingEvent().Invoke(nullptr);
+  CoreGame::AppState::StateMainPartLoadingEvent().Invoke(nullptr);
+  CoreGame::AppState::StateMainPartLoadingEvent().Clear();
+
+  ASSERT_EQ(wallet.TicketWallets().size(), 2u) << "the wallets are kept";
+  for (CoreGame::UI_CurrencyWidget* ticket : wallet.TicketWallets()) {
+    ASSERT_NE(ticket->Model(), nullptr);
+    const auto& elements = GameModels::GameModelsRoot::BmInventory().ValuableElements().Elements();
+    EXPECT_EQ(ticket->Model(), elements.at(ticket->Model()->ValuableTypeId()).get());
+  }
+  EXPECT_EQ(wallet.CurrentTokenTypeId(), "ticket_blue");
+  EXPECT_EQ(wallet.label.Get()->Text(), "4");
+  EXPECT_TRUE(wallet.IsTicketChangeAvailable());
+  wallet.OnChangeButton();
+  Frame();
+  EXPECT_GT(wallet.dropDownContainer.Get()->Alpha(), 0.0f);
 }
 
 // The same tokens, none of them in the ticket group.

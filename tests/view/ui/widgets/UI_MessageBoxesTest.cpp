@@ -11,6 +11,7 @@
 #include "profiles/profiles.pb.h"
 #include "tavrel/tavrel.pb.h"
 
+#include "core/app/AppState.h"
 #include "core/events/WeakCallbacksStorage.h"
 #include "engine/platform/Application.h"
 #include "model/commerce/BM_PriceList_InGame.h"
@@ -171,6 +172,42 @@ TEST_F(UI_MessageBoxesTest, ABuyWithoutTheMoneyOpensTheExchangeAndTheBoxStays) {
   EXPECT_TRUE(journal.empty());
   EXPECT_TRUE(Box().IsActiveSelf().Value());
   EXPECT_TRUE(Widget(eWidgetType::ExchangeTokens).IsActiveSelf().Value());
+}
+
+// A desync reload destroys what a purchase box holds: the box goes down
+// unanswered with its buy button cleared; an answer box stays up.
+TEST_F(UI_MessageBoxesTest, ADesyncTakesAPurchaseBoxDownUnansweredAndKeepsAnAnswerBox) {
+  BuildUi();
+  GameModels::BM_PriceList_InGame price;
+  auto& operation = GameModels::M_OperationsMediator::Instance().GetOperationData("Test:buy");
+  const auto desync = [] {
+    CoreGame::AppState::StateEnterToDesyncEvent().Invoke(nullptr,
+                                                         CoreGame::eDesyncStateReason::Testing);
+  };
+  Box().MountData("Buy it?", "h", "Pay", "no", &price, &operation, Answer("buy"));
+  Box().ShowWidget(true);
+  Frame();
+  ASSERT_TRUE(Shown(BoxContent().buyButton.Get()));
+  desync();
+  Frame();
+  EXPECT_FALSE(Box().IsActiveSelf().Value());
+  EXPECT_EQ(Box().PriceList, nullptr);
+  EXPECT_EQ(Box().OperationData, nullptr);
+  EXPECT_TRUE(journal.empty()) << "nobody is answered for a model that is gone";
+
+  // Mounted again on the new model, an answer box lives through the next desync.
+  CoreGame::AppState::StateStartLoadingEvent().Invoke(nullptr);
+  CoreGame::AppState::StateMainPartLoadingEvent().Invoke(nullptr);
+  CoreGame::AppState::StateMainPartLoadingEvent().Clear();
+  Box().MountData("Quit?", "h", "Yes", "No", Answer("quit"));
+  Box().ShowWidget(true);
+  Frame();
+  desync();
+  Frame();
+  EXPECT_TRUE(Box().IsActiveSelf().Value());
+  BoxContent().okButton.Get()->OnTap();
+  Frame();
+  EXPECT_EQ(journal, (Journal{"quit:true"}));
 }
 
 // ---- the cooking-slot offer ----
