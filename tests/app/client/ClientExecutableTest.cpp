@@ -262,7 +262,10 @@ TEST_F(ClientExecutable, BadUsageNamesTheArgumentAndItsRule) {
       {"--watch-size 90x160", "client: --watch-size needs --watch K"},
       {"--watch 0", "client: --watch 0: every K-th frame is drawn, K a whole number"},
       {"--online ftp://127.0.0.1", "client: --online ftp://127.0.0.1: the back end's address is"},
-      {"--store-script nonsense", "client: --store-script nonsense: "},
+      {"--store-script nope",
+       "client: --store-script nope: the step \"nope\" is no store outcome: the outcomes are "
+       "approve, cancel, fail:<reason>, pending, empty-receipt, init-fail:<reason>, restore and "
+       "unavailable, comma-separated"},
       {"--seed", "client: --seed needs a value"},
   };
   for (const auto& c : cases) {
@@ -273,6 +276,8 @@ TEST_F(ClientExecutable, BadUsageNamesTheArgumentAndItsRule) {
     ASSERT_GE(lines.size(), 2u) << c.args << ": " << run.err;
     EXPECT_EQ(lines[0].rfind(c.problem, 0), 0u) << c.args << ": " << run.err;
     EXPECT_EQ(lines[1].rfind("usage: client ", 0), 0u) << c.args << ": " << run.err;
+    // The client's own words, nothing of the code's.
+    EXPECT_EQ(run.err.find("(Parameter"), std::string::npos) << c.args << ": " << run.err;
   }
 }
 
