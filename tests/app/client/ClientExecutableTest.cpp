@@ -47,17 +47,18 @@ class ClientExecutable : public ::testing::Test {
 
   // The client with `args` on a data folder made afresh (the same path each
   // time, so nothing of the test's own making differs between runs).
-  ClientRun Start(const std::string& args) {
+  // `env` goes before the command (e.g. "env -u DISPLAY ").
+  ClientRun Start(const std::string& args, const std::string& env = {}) {
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
-    return Continue(args);
+    return Continue(args, env);
   }
 
   // The client with `args` on the data folder as the last run left it.
-  ClientRun Continue(const std::string& args) {
+  ClientRun Continue(const std::string& args, const std::string& env = {}) {
     const std::filesystem::path err = data.string() + ".stderr";
-    const std::string command = std::string("'") + GAME_CLIENT_EXECUTABLE + "' --data '" +
-                                data.string() + "' " + args + " 2>'" + err.string() + "'";
+    const std::string command = env + "'" + GAME_CLIENT_EXECUTABLE + "' --data '" + data.string() +
+                                "' " + args + " 2>'" + err.string() + "'";
     ClientRun run;
     FILE* pipe = popen(command.c_str(), "r");
     EXPECT_NE(pipe, nullptr) << command;
@@ -279,6 +280,31 @@ TEST_F(ClientExecutable, BadUsageNamesTheArgumentAndItsRule) {
     // The client's own words, nothing of the code's.
     EXPECT_EQ(run.err.find("(Parameter"), std::string::npos) << c.args << ": " << run.err;
   }
+}
+
+// A window needs a display: with none, and SDL left to choose its driver,
+// the client fails before its first frame and says why; with SDL's dummy
+// driver asked for by name, as CI does, the same window runs in memory.
+TEST_F(ClientExecutable, AWindowWithNoDisplayFailsAtStartSayingWhy) {
+  const ClientRun none =
+      Start("--window --frames 60", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");
+  EXPECT_EQ(none.exitCode, 1) << none.out << none.err;
+  // (SDL may write its own probes' complaints before.)
+  const Journal said = Lines(none.err);
+  EXPECT_NE(std::find_if(said.begin(), said.end(),
+                         [](const std::string& line) {
+                           return line.rfind("client: no window: there is no display to show it on",
+                                             0) == 0;
+                         }),
+            said.end())
+      << none.err;
+  EXPECT_NE(none.err.find("SDL_VIDEODRIVER=dummy"), std::string::npos) << none.err;
+  EXPECT_EQ(none.out.find("loaded"), std::string::npos) << none.out;
+
+  const ClientRun dummy =
+      Start("--window --frames 60", "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy ");
+  EXPECT_EQ(dummy.exitCode, 0) << dummy.out << dummy.err;
+  EXPECT_EQ(Last(dummy.out).rfind("client: stopped after ", 0), 0u) << dummy.out;
 }
 
 // A back end that can't be reached is named with the reason, and the run
