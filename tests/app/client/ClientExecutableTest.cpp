@@ -162,6 +162,24 @@ TEST_F(ClientExecutable, ASecondSessionOnTheSameSaveFinishesEveryStep) {
     EXPECT_EQ(second.out.find(replayed), std::string::npos) << replayed << "\n" << second.out;
 }
 
+// Every step of a session plays from the save a long run leaves (the
+// README's watched run: a session, then serving on to frame 3600), whose
+// level gained raises its cards, one after another, over the screen: the
+// player skips each before tapping the shop.
+TEST_F(ClientExecutable, ASessionFinishesEveryStepOnTheSaveALongRunLeft) {
+  const ClientRun first = Start("--session --frames 3600");
+  ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
+  const ClientRun second = Continue("--session");
+  ASSERT_EQ(second.exitCode, 0) << second.out << second.err;
+  EXPECT_EQ(second.out.find(": failed: "), std::string::npos) << second.out;
+  for (const char* played :
+       {"player: level-up: skipped\n",
+        "\nbuy vase_lot in the shop and place it (MakeInGamePurchaseRequest): local 200, server "
+        "200\n",
+        "\norders served: 1\n", "\nplayer: left the bank\n"})
+    EXPECT_NE(second.out.find(played), std::string::npos) << played << "\n" << second.out;
+}
+
 // The session's last step buys gems for real money in the bank, which the
 // offline server of this build refuses by design: the player closes the
 // refusal and leaves the bank, and nothing is logged as an error.
