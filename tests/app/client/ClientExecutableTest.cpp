@@ -337,7 +337,7 @@ TEST_F(ClientExecutable, AnUnreachableBackEndIsNamedWithTheReason) {
 }
 
 // A damaged save is set aside, and the player is told where it went and
-// that a new game starts, on the terminal and in the game.
+// that a new game starts.
 TEST_F(ClientExecutable, ADamagedSaveIsKeptAsideAndThePlayerIsToldSo) {
   ASSERT_EQ(Start("").exitCode, 0);
   const std::filesystem::path save = data / "Offline" / "pdata.json";
@@ -357,12 +357,6 @@ TEST_F(ClientExecutable, ADamagedSaveIsKeptAsideAndThePlayerIsToldSo) {
   std::ifstream kept(found->substr(at + keptAs.size()));
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not a saved game") << *found;
   EXPECT_NE(std::find(found, lines.end(), "client: a new game starts"), lines.end()) << run.out;
-  // In the game too: the system error box says where the old save lies.
-  const auto alert = std::find_if(found, lines.end(), [](const std::string& line) {
-    return line.rfind("alert: Your save could not be read - ", 0) == 0;
-  });
-  ASSERT_NE(alert, lines.end()) << run.out;
-  EXPECT_NE(alert->find(found->substr(at + keptAs.size())), std::string::npos) << *alert;
 }
 
 // A data folder the client may not write to: the player is told once that

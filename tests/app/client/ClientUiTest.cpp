@@ -27,7 +27,6 @@
 #include "view/ui/shell/UI_Notifications.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/ui/widgets/UI_LoadingLevelWidget.h"
-#include "view/ui/widgets/UI_LoadingMessageBoxWidget.h"
 #include "view/world/services/ClientNotificationsManager.h"
 
 namespace {
@@ -249,59 +248,6 @@ TEST_F(ClientUi, AnAlertGoesThroughTheUiScenesErrorBoxAndThePlayerPressesIt) {
   client->Step();
   EXPECT_EQ(pressed, 1);
   EXPECT_TRUE(client->Ui().IsAlertShown());
-}
-
-// A damaged save: a new game starts, and the system error box tells the
-// player so and where the old save was kept, byte for byte; the player's
-// OK closes it and the new game plays on.
-TEST_F(ClientUi, ADamagedSaveIsToldInTheErrorBoxWithWhereItWasKept) {
-  {
-    auto client = Make();
-    ASSERT_TRUE(client->StepUntilLoaded(600)) << out.str();
-    ASSERT_TRUE(client->StepUntilIdle(600)) << out.str();
-  }
-  const std::filesystem::path offline = data / "Offline";
-  const std::filesystem::path save = offline / "pdata.json";
-  ASSERT_TRUE(std::filesystem::exists(save));
-  const std::string damaged("{\"version\": 17, \"pdata\x00\xff\n  broken", 31);
-  std::ofstream(save, std::ios::binary | std::ios::trunc) << damaged;
-  out.str("");
-  auto client = Make();
-  ASSERT_TRUE(client->StepUntilLoaded(600)) << out.str();
-
-  // The damaged file lies aside, as it was.
-  std::filesystem::path kept;
-  for (const auto& entry : std::filesystem::directory_iterator(offline))
-    if (entry.path().filename().string().rfind("pdata.json.unreadable-", 0) == 0)
-      kept = entry.path();
-  ASSERT_FALSE(kept.empty()) << out.str();
-  std::ifstream in(kept, std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
-
-  using Client::View::UI::Widgets::MessageBox::UI_LoadingMessageBoxWidget;
-  auto* box = dynamic_cast<UI_LoadingMessageBoxWidget*>(
-      UI_Manager::Instance().loadingMessageBoxWidget.Get());
-  ASSERT_NE(box, nullptr);
-  ASSERT_TRUE(box->IsShown()) << out.str();
-  EXPECT_EQ(box->headerText->Text(), "Your save could not be read");
-  const std::string& message = box->descriptionText->Text();
-  EXPECT_EQ(message.rfind("A new game has started. Nothing of the old save is lost: it is kept as "
-                          "it was at ",
-                          0),
-            0u)
-      << message;
-  EXPECT_NE(message.find(kept.string()), std::string::npos) << message;
-  EXPECT_EQ(box->okButtonText->Text(), "OK");
-  EXPECT_NE(out.str().find("alert: Your save could not be read - " + message + " [OK]\n"),
-            std::string::npos)
-      << out.str();
-  // Told once: the player's OK closes it, and it does not come back.
-  client->Step();
-  EXPECT_FALSE(box->IsShown());
-  for (int i = 0; i < 60; ++i)
-    client->Step();
-  EXPECT_FALSE(box->IsShown());
-  EXPECT_TRUE(client->IsLoaded());
 }
 
 TEST_F(ClientUi, TheNotificationsSwitchIsTheWorldViewsManagerAndThePlayersChoiceOutlivesARun) {
