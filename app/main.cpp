@@ -26,9 +26,10 @@
 // empty-receipt, init-fail:<reason>, restore, unavailable; approve when the
 // script runs out). With --window the
 // client plays in a desktop window, on the system's clock at 60 frames a
-// second, until it is closed (or, with --frames, for N frames in all), then
-// ends as a quit does and saves; the last line names what the window
-// showed. --watch K draws every K-th frame (the world through the camera
+// second (with --session, the same session first), until it is closed (or,
+// with --frames, for N frames in all), then ends as a quit does and saves;
+// the last line names what the window showed. With no display to show it
+// on, it fails at once saying so. --watch K draws every K-th frame (the world through the camera
 // rig's main camera, its labels, then the UI: what the window shows) into a
 // PNG file under the data folder's "frames" folder, at the screen's size or
 // WxH; --watch-sheet then also writes one contact sheet of them there. Exit
@@ -301,14 +302,10 @@ int main(int argc, char** argv) {
     std::unique_ptr<CoreGame::App::ScriptedSession> script;
     if (session) {
       // The player serves a customer who sat down and asked, as a person
-      // would; customers take a while to walk in, so the serving has time.
-      CoreGame::App::ScriptedSession::Options playing;
-      playing.onlyAskingCustomers = true;
-      playing.realMoneyLot = "gems_small";
-      playing.shopDecorationLot = "vase_lot";
-      playing.taps = true;
-      script = std::make_unique<CoreGame::App::ScriptedSession>(client, playing);
-      succeeded = script->Run(std::max(maxFrames, 60 * 60 * 2));
+      // would, then shops: the same session a window plays.
+      using CoreGame::App::ScriptedSession;
+      script = std::make_unique<ScriptedSession>(client, ScriptedSession::ClientSession());
+      succeeded = script->Run(std::max(maxFrames, ScriptedSession::cClientSessionPhaseFrames));
     }
     // Asked for a number of frames: the run goes on to it, for watching
     // (after a session, with the player serving on).

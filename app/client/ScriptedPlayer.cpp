@@ -40,7 +40,9 @@
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/ui/widgets/UI_ChaptersPartCompletedWidget.h"
 #include "view/ui/widgets/UI_LvlUpWidgets.h"
+#include "view/ui/widgets/UI_NewAbilityWidget.h"
 #include "view/ui/widgets/UI_NewEnvProdWidget.h"
+#include "view/ui/widgets/UI_NewTerritoryWidget.h"
 #include "view/world/environment/V_EnvGrid.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject.h"
@@ -533,12 +535,19 @@ bool ScriptedPlayer::TapBubble(Task& task, TapUnderWay underWay) {
   return Press(task.TaskInvId(), options_.taps->PointOfTag(BubbleTag(task)), std::move(underWay));
 }
 
+std::span<const char* const> CoverCardSkipTags() {
+  static constexpr const char* kTags[] = {
+      UI_LvlUpContentBase::cSkipBtnTag, UI_NewEnvProdWidget::cSkipBtnTag,
+      UI_NewAbilityWidget::cSkipBtnTag, UI_NewTerritoryWidget::cSkipBtnTag,
+      UI_ChaptersPartCompletedWidget::cSkipBtnTag};
+  return kTags;
+}
+
 bool ScriptedPlayer::TapToSkipLevelUp() {
-  // A level-up card (or a new station's, or a chapter part's) covers the
-  // screen: a player skips it first.
-  TapResult skip = options_.taps->PointOfTag(UI_LvlUpContentBase::cSkipBtnTag);
-  for (const char* tag :
-       {UI_NewEnvProdWidget::cSkipBtnTag, UI_ChaptersPartCompletedWidget::cSkipBtnTag})
+  // A level-up card (or another that covers the screen) first: a player
+  // skips it.
+  TapResult skip;
+  for (const char* tag : CoverCardSkipTags())
     if (!skip)
       skip = options_.taps->PointOfTag(tag);
   if (!skip)

@@ -38,6 +38,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,6 +60,12 @@ class LocalPredictionDispatch;
 }
 
 namespace CoreGame::App {
+
+// The tags of the skip buttons on the cards that cover the screen when a
+// level is gained or something new comes (the level-up cards, a new
+// station, ability or territory, a chapter part completed): a player skips
+// each before going on.
+std::span<const char* const> CoverCardSkipTags();
 
 class ScriptedPlayer {
  public:

@@ -72,10 +72,8 @@
 #include "view/ui/spices/UI_SpiceScreenCell.h"
 #include "view/ui/spices/UI_SpiceScreenItem.h"
 #include "view/ui/spices/UI_SpiceStorageScreen.h"
-#include "view/ui/widgets/UI_ChaptersPartCompletedWidget.h"
 #include "view/ui/widgets/UI_MessageBoxWidget.h"
 #include "view/ui/widgets/UI_MessageBoxWidget_Frame.h"
-#include "view/ui/widgets/UI_NewEnvProdWidget.h"
 #include "view/ui/widgets/UI_TipsMessage.h"
 #include "view/ui/widgets/UI_TipsWidget.h"
 #include "view/world/visual/V_LogicUtils.h"
@@ -163,7 +161,8 @@ int32_t Placed(const std::string& envObjTypeId) {
 std::shared_ptr<Requests::IRequest> TapForRequest(
     TapDriver& taps,
     const Engine::SceneObject& button,
-    const std::function<bool(const google::protobuf::Message&)>& isIt) {
+    const std::function<bool(const google::protobuf::Message&)>& isIt,
+    std::string* why = nullptr) {
   std::shared_ptr<Requests::IRequest> made;
   WeakCallbacksStorage listener;
   Requests::Requester::Instance()->AddedEvent().AddListener(
@@ -171,12 +170,27 @@ std::shared_ptr<Requests::IRequest> TapForRequest(
         if (made == nullptr && request != nullptr && isIt(request->RequestData()))
           made = request;
       });
-  if (!taps.TapUi(button, 1))
+  if (const TapResult tapped = taps.TapUi(button, 1); !tapped) {
+    if (why != nullptr)
+      *why = tapped.error;
     return nullptr;
+  }
+  if (made == nullptr && why != nullptr)
+    *why = "the tap on \"" + button.Name() + "\" made no such request";
   return made;
 }
 
 }  // namespace
+
+ScriptedSession::Options ScriptedSession::ClientSession() {
+  Options playing;
+  // Customers take a while to walk in and ask, so the serving has time.
+  playing.onlyAskingCustomers = true;
+  playing.realMoneyLot = "gems_small";
+  playing.shopDecorationLot = "vase_lot";
+  playing.taps = true;
+  return playing;
+}
 
 ScriptedSession::ScriptedSession(ClientApp& client) : ScriptedSession(client, Options{}) {}
 
@@ -260,14 +274,51 @@ void ScriptedSession::Failed(const std::string& action, const std::string& why) 
   own_.push_back(failed);
 }
 
-bool ScriptedSession::TapHudButton(const std::string& name, eScreenType screen, int maxFrames) {
+void ScriptedSession::SkipCoverCards() {
+  // A level gained while serving raises its cards one after another (the
+  // level's, then what it unlocks): after each skip, the next gets half a
+  // second to come.
+  const auto skipOne = [this] {
+    for (const char* tag : CoverCardSkipTags())
+      if (taps_->PointOfTag(tag).ok && taps_->TapTag(tag).ok)
+        return true;
+    return false;
+  };
+  for (int round = 0; round < 16; ++round) {
+    bool skipped = skipOne();
+    for (int frame = 0; round > 0 && frame < 30 && !skipped; ++frame) {
+      PlayUntil([] { return false; }, 1);
+      skipped = skipOne();
+    }
+    if (!skipped)
+      return;
+    client_.Out() << "player: level-up: skipped\n";
+  }
+}
+
+bool ScriptedSession::TapHudButton(const std::string& name,
+                                   eScreenType screen,
+                                   int maxFrames,
+                                   std::string* why) {
+  const auto fail = [&](std::string reason) {
+    if (why != nullptr)
+      *why = std::move(reason);
+    return false;
+  };
   UI_ScreenWidget* hud = UI_Manager::IsAlive()
                              ? UI_Manager::Instance().GetScreenWidget(eWidgetType::HUD_Bottom)
                              : nullptr;
   Engine::SceneObject* button = hud != nullptr ? FindNamed(hud->GetSceneObject(), name) : nullptr;
-  if (button == nullptr || taps_ == nullptr || !taps_->TapUi(*button))
-    return false;
-  return PlayUntil([&] { return CurrentScreenType() == screen; }, maxFrames);
+  if (button == nullptr || taps_ == nullptr)
+    return fail("the bottom HUD shows no " + name);
+  SkipCoverCards();
+  if (const TapResult tapped = taps_->TapUi(*button); !tapped)
+    return fail(tapped.error);
+  if (PlayUntil([&] { return CurrentScreenType() == screen; }, maxFrames))
+    return true;
+  const std::optional<eScreenType> current = CurrentScreenType();
+  return fail("the screen stayed " + (current ? ToString(*current) : std::string("none")) +
+              " for " + std::to_string(maxFrames) + " frames");
 }
 
 UI_ShopScreen* ScriptedSession::ShopOpen(int maxFrames) {
@@ -333,15 +384,22 @@ ScriptedSession::Placing ScriptedSession::BuyAndPlace(UI_ShopScreen& shop,
     return Placing::NoRoom;
   }
   const int32_t before = Placed(object);
-  const std::shared_ptr<Requests::IRequest> purchase =
-      editHud == nullptr
-          ? nullptr
-          : TapForRequest(*taps_, editHud->purchaseButton.Get()->GetSceneObject(),
-                          [&lotId](const google::protobuf::Message& message) {
-                            const auto* buy =
-                                dynamic_cast<const tavrel::MakeInGamePurchaseRequest*>(&message);
-                            return buy != nullptr && buy->lottypeid() == lotId;
-                          });
+  if (editHud == nullptr) {
+    Failed(action, "the editor did not open on " + object);
+    return Placing::Failed;
+  }
+  std::string why;
+  const std::shared_ptr<Requests::IRequest> purchase = TapForRequest(
+      *taps_, editHud->purchaseButton.Get()->GetSceneObject(),
+      [&lotId](const google::protobuf::Message& message) {
+        const auto* buy = dynamic_cast<const tavrel::MakeInGamePurchaseRequest*>(&message);
+        return buy != nullptr && buy->lottypeid() == lotId;
+      },
+      &why);
+  if (purchase == nullptr) {
+    Failed(action, "the editor's purchase button: " + why);
+    return Placing::Failed;
+  }
   Result buy;
   buy.action = action;
   buy.requestType = "MakeInGamePurchaseRequest";
@@ -412,8 +470,8 @@ bool ScriptedSession::BuyAndPlaceFromShop(int maxFrames) {
     return true;
   }
   client_.Out() << "player: " << action << "\n";
-  if (!TapHudButton("ShopBtn", eScreenType::Shop, maxFrames)) {
-    Failed(action, "the shop button did not open the shop");
+  if (std::string why; !TapHudButton("ShopBtn", eScreenType::Shop, maxFrames, &why)) {
+    Failed(action, "the shop button did not open the shop: " + why);
     return false;
   }
   const auto decoration = [](UI_ShopScreen& shop) -> UI_ShopTab* {
@@ -483,8 +541,8 @@ bool ScriptedSession::BuyAndPlaceFromShop(int maxFrames) {
   if (made != Placing::Placed)
     return false;
   // Then the object itself, now that there is room.
-  if (!TapHudButton("ShopBtn", eScreenType::Shop, maxFrames)) {
-    Failed(action, "the shop button did not open the shop");
+  if (std::string why; !TapHudButton("ShopBtn", eScreenType::Shop, maxFrames, &why)) {
+    Failed(action, "the shop button did not open the shop: " + why);
     return false;
   }
   shop = ShopOpen(maxFrames);
@@ -944,8 +1002,7 @@ constexpr int cLootBoxTapFrames = 30;
 }  // namespace
 
 bool TapToSkipNewItemPopup(TapDriver& driver) {
-  for (const char* tag :
-       {UI_ChaptersPartCompletedWidget::cSkipBtnTag, UI_NewEnvProdWidget::cSkipBtnTag})
+  for (const char* tag : CoverCardSkipTags())
     if (driver.PointOfTag(tag).ok && driver.TapTag(tag, 2).ok)
       return true;
   return false;

@@ -149,6 +149,13 @@ class ScriptedSession {
     SpiceTableClearing spices = SpiceTableClearing::StoreThenAtomize;
   };
 
+  // The session the client's --session plays, headless and in a window
+  // alike: by taps, serving the customers who ask, then the vase bought in
+  // the shop and placed, and gems bought for real money in the bank.
+  static Options ClientSession();
+  // Frames each phase of that session gets at least.
+  static constexpr int cClientSessionPhaseFrames = 60 * 60 * 2;
+
   explicit ScriptedSession(ClientApp& client);
   ScriptedSession(ClientApp& client, Options options);
   ~ScriptedSession();
@@ -218,8 +225,16 @@ class ScriptedSession {
   // Taps that tip's OK (or Cancel) button; true once it is gone.
   bool TapTipButton(bool ok, int maxFrames);
   bool LeaveTheShop(int maxFrames);
-  // Taps the bottom HUD's button `name`; true once screen `screen` is current.
-  bool TapHudButton(const std::string& name, eScreenType screen, int maxFrames);
+  // Skips the cards that cover the screen (CoverCardSkipTags), each as it
+  // comes: after a skip, the next gets half a second to show.
+  void SkipCoverCards();
+  // Taps the bottom HUD's button `name`, the covering cards skipped first;
+  // true once screen `screen` is current, else false with `why` (when
+  // given) naming what went wrong.
+  bool TapHudButton(const std::string& name,
+                    eScreenType screen,
+                    int maxFrames,
+                    std::string* why = nullptr);
   void LeaveTheBank(int maxFrames);
 
   ClientApp& client_;

@@ -1,5 +1,7 @@
 #include "app/client/WindowFrontEnd.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <ostream>
 
 #include "app/client/ScriptedSession.h"
@@ -46,10 +48,12 @@ WindowFrontEnd::Result WindowFrontEnd::Play(std::optional<int64_t> maxFrames, bo
     client_.Step();
   result.loaded = client_.IsLoaded();
   if (result.loaded && session && more()) {
-    ScriptedSession::Options playing;
-    playing.taps = true;
-    ScriptedSession script(client_, playing);
-    result.sessionSucceeded = script.Run(cFramesToSettle * 2);
+    // The session a headless run plays, with the same frames for each phase.
+    ScriptedSession script(client_, ScriptedSession::ClientSession());
+    const int64_t phaseFrames =
+        std::max<int64_t>(maxFrames.value_or(0), ScriptedSession::cClientSessionPhaseFrames);
+    result.sessionSucceeded =
+        script.Run(static_cast<int>(std::min<int64_t>(phaseFrames, INT32_MAX)));
   }
   while (more())
     client_.Step();

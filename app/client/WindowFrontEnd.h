@@ -9,7 +9,8 @@
 //
 // Play steps the client until the window is closed, or until `maxFrames`
 // frames passed in all when given (CI): it loads, plays the scripted
-// session once loaded when asked, then goes on showing frames. Then it ends
+// session once loaded when asked (the one a headless --session plays,
+// ScriptedSession::ClientSession), then goes on showing frames. Then it ends
 // the client as a quit does: the requests under way are let reach the
 // server role, so the save holds them (the window, closed, shows nothing
 // more), then Engine::Application::Quit and one last frame, after which the

@@ -1,10 +1,13 @@
 #include "engine/window/SdlWindow.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <thread>
 
@@ -101,6 +104,31 @@ int ButtonOf(uint8_t sdlButton) {
 // Windows with fewer rows are scaled on the calling thread alone.
 constexpr int kRowsForHelper = 256;
 
+// SDL's drivers that show nothing, drawing into memory only.
+bool IsMemoryOnly(std::string_view driver) {
+  return driver == "dummy" || driver == "offscreen";
+}
+
+// Whether SDL_VIDEODRIVER names `driver` (one name, or several by commas).
+bool AskedFor(std::string_view driver) {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (asked == nullptr)
+    return false;
+  std::string_view names = asked;
+  while (!names.empty()) {
+    const size_t comma = names.find(',');
+    const std::string_view name = names.substr(0, comma);
+    if (name.size() == driver.size() &&
+        std::equal(name.begin(), name.end(), driver.begin(), [](char a, char b) {
+          return std::tolower(static_cast<unsigned char>(a)) ==
+                 std::tolower(static_cast<unsigned char>(b));
+        }))
+      return true;
+    names = comma == std::string_view::npos ? std::string_view() : names.substr(comma + 1);
+  }
+  return false;
+}
+
 }  // namespace
 
 class SdlWindow::Helper {
@@ -189,6 +217,18 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
   if (driver != nullptr && std::string_view(driver) == "x11")
     sdl.SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   auto window = std::make_unique<SdlWindow>(OpenKey{}, options);
+  // With no display SDL falls back to a driver that draws into memory only:
+  // the window would run unseen until killed. Such a driver is a window only
+  // when asked for by name.
+  if (driver != nullptr && IsMemoryOnly(driver) && !AskedFor(driver)) {
+    error =
+        std::string("there is no display to show it on (SDL found none and fell back to its \"") +
+        driver +
+        "\" driver, which draws into memory only): start it where DISPLAY or WAYLAND_DISPLAY "
+        "names one (e.g. under xvfb-run), or set SDL_VIDEODRIVER=dummy to run the window in "
+        "memory on purpose";
+    return nullptr;  // the destructor leaves the subsystem
+  }
   int width = options.windowWidth;
   int height = options.windowHeight;
   if (width <= 0 || height <= 0) {

@@ -8,7 +8,9 @@
 // never opens a window maps none of it; if it cannot be loaded, Open fails
 // with the loader's reason.
 // SDL_VIDEODRIVER picks the driver as SDL reads it ("dummy" or "offscreen"
-// draws into memory only: CI runs the same window that way).
+// draws into memory only: CI runs the same window that way). A memory-only
+// driver SDL falls back to by itself (no display) is no window: Open fails
+// saying so, unless SDL_VIDEODRIVER named it.
 //
 // Events, in the order SDL reports them:
 //   mouse      pointer 0, at the centre of the window pixel under it

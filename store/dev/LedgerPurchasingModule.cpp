@@ -1,8 +1,11 @@
 #include "store/dev/LedgerPurchasingModule.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 #include <system_error>
 #include <variant>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -40,22 +43,38 @@ std::optional<EntryState> StateOf(const std::string& name) {
   return std::nullopt;
 }
 
+// The purchase failure reasons a script names, in PurchaseFailureReason's order.
+constexpr const char* kPurchaseReasons[] = {
+    "PurchasingUnavailable", "ExistingPurchasePending", "ProductUnavailable",   "SignatureInvalid",
+    "UserCancelled",         "PaymentDeclined",         "DuplicateTransaction", "Unknown"};
+constexpr int32_t kInitReasonCount = 3;
+
 std::optional<int32_t> PurchaseReasonOf(std::string_view name) {
-  static constexpr const char* kNames[] = {"PurchasingUnavailable", "ExistingPurchasePending",
-                                           "ProductUnavailable",    "SignatureInvalid",
-                                           "UserCancelled",         "PaymentDeclined",
-                                           "DuplicateTransaction",  "Unknown"};
-  for (int32_t value = 0; value < 8; ++value)
-    if (name == kNames[value])
+  for (int32_t value = 0; value < static_cast<int32_t>(std::size(kPurchaseReasons)); ++value)
+    if (name == kPurchaseReasons[value])
       return value;
   return std::nullopt;
 }
 
 std::optional<int32_t> InitReasonOf(std::string_view name) {
-  for (int32_t value = 0; value <= 2; ++value)
+  for (int32_t value = 0; value < kInitReasonCount; ++value)
     if (name == ToString(static_cast<InitializationFailureReason>(value)))
       return value;
   return std::nullopt;
+}
+
+// "a, b or c".
+std::string ListOf(const std::vector<std::string>& names) {
+  std::string text;
+  for (size_t i = 0; i < names.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+  return text;
+}
+
+// Why a step cannot be read, in the words of the person who wrote it: the
+// step, then what it may be.
+[[noreturn]] void BadStep(const std::string& step, const std::string& rule) {
+  throw CoreGame::ArgumentException("the step \"" + step + "\" " + rule);
 }
 
 std::string Trim(std::string_view text) {
@@ -102,8 +121,7 @@ std::vector<ScriptStep> ParseScript(std::string_view text) {
         colon == std::string::npos ? std::string() : step.substr(colon + 1);
     auto plain = [&](Outcome outcome) {
       if (colon != std::string::npos)
-        throw CoreGame::ArgumentException("store script step \"" + step + "\" takes no reason",
-                                          "script");
+        BadStep(step, "takes no reason: \"" + word + "\" stands alone");
       steps.push_back({outcome, 0});
     };
     if (word == "approve")
@@ -121,17 +139,24 @@ std::vector<ScriptStep> ParseScript(std::string_view text) {
     else if (word == "fail") {
       const auto reason = PurchaseReasonOf(argument);
       if (!reason)
-        throw CoreGame::ArgumentException(
-            "store script step \"" + step + "\": no such purchase failure reason", "script");
+        BadStep(step, "names no purchase failure reason: fail:<reason>, the reason one of " +
+                          ListOf({std::begin(kPurchaseReasons), std::end(kPurchaseReasons)}));
       steps.push_back({Outcome::Fail, *reason});
     } else if (word == "init-fail") {
       const auto reason = InitReasonOf(argument);
-      if (!reason)
-        throw CoreGame::ArgumentException(
-            "store script step \"" + step + "\": no such initialisation failure reason", "script");
+      if (!reason) {
+        std::vector<std::string> names;
+        for (int32_t value = 0; value < kInitReasonCount; ++value)
+          names.push_back(ToString(static_cast<InitializationFailureReason>(value)));
+        BadStep(step,
+                "names no initialisation failure reason: init-fail:<reason>, the reason one of " +
+                    ListOf(names));
+      }
       steps.push_back({Outcome::InitFail, *reason});
     } else {
-      throw CoreGame::ArgumentException("store script step \"" + step + "\" is unknown", "script");
+      BadStep(step,
+              "is no store outcome: the outcomes are approve, cancel, fail:<reason>, pending, "
+              "empty-receipt, init-fail:<reason>, restore and unavailable, comma-separated");
     }
   }
   return steps;

@@ -63,7 +63,8 @@ struct ScriptStep {
   int32_t reason = 0;  // fail: a PurchaseFailureReason; init-fail: an InitializationFailureReason
 };
 
-// Throws CoreGame::ArgumentException naming the step it cannot read.
+// Throws CoreGame::ArgumentException naming the step it cannot read and what
+// that step may be, in words for the person who wrote the script.
 std::vector<ScriptStep> ParseScript(std::string_view text);
 
 // "0.99 USD" from 990000 and "USD".

@@ -49,17 +49,18 @@ class ClientExecutable : public ::testing::Test {
 
   // The client with `args` on a data folder made afresh (the same path each
   // time, so nothing of the test's own making differs between runs).
-  ClientRun Start(const std::string& args) {
+  // `env` goes before the command (e.g. "env -u DISPLAY ").
+  ClientRun Start(const std::string& args, const std::string& env = {}) {
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
-    return Continue(args);
+    return Continue(args, env);
   }
 
   // The client with `args` on the data folder as the last run left it.
-  ClientRun Continue(const std::string& args) {
+  ClientRun Continue(const std::string& args, const std::string& env = {}) {
     const std::filesystem::path err = data.string() + ".stderr";
-    const std::string command = std::string("'") + GAME_CLIENT_EXECUTABLE + "' --data '" +
-                                data.string() + "' " + args + " 2>'" + err.string() + "'";
+    const std::string command = env + "'" + GAME_CLIENT_EXECUTABLE + "' --data '" + data.string() +
+                                "' " + args + " 2>'" + err.string() + "'";
     ClientRun run;
     FILE* pipe = popen(command.c_str(), "r");
     EXPECT_NE(pipe, nullptr) << command;
@@ -163,6 +164,24 @@ TEST_F(ClientExecutable, ASecondSessionOnTheSameSaveFinishesEveryStep) {
     EXPECT_EQ(second.out.find(replayed), std::string::npos) << replayed << "\n" << second.out;
 }
 
+// Every step of a session plays from the save a long run leaves (the
+// README's watched run: a session, then serving on to frame 3600), whose
+// level gained raises its cards, one after another, over the screen: the
+// player skips each before tapping the shop.
+TEST_F(ClientExecutable, ASessionFinishesEveryStepOnTheSaveALongRunLeft) {
+  const ClientRun first = Start("--session --frames 3600");
+  ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
+  const ClientRun second = Continue("--session");
+  ASSERT_EQ(second.exitCode, 0) << second.out << second.err;
+  EXPECT_EQ(second.out.find(": failed: "), std::string::npos) << second.out;
+  for (const char* played :
+       {"player: level-up: skipped\n",
+        "\nbuy vase_lot in the shop and place it (MakeInGamePurchaseRequest): local 200, server "
+        "200\n",
+        "\norders served: 1\n", "\nplayer: left the bank\n"})
+    EXPECT_NE(second.out.find(played), std::string::npos) << played << "\n" << second.out;
+}
+
 // The session's last step buys gems for real money in the bank, which the
 // offline server of this build refuses by design: the player closes the
 // refusal and leaves the bank, and nothing is logged as an error.
@@ -264,7 +283,10 @@ TEST_F(ClientExecutable, BadUsageNamesTheArgumentAndItsRule) {
       {"--watch-size 90x160", "client: --watch-size needs --watch K"},
       {"--watch 0", "client: --watch 0: every K-th frame is drawn, K a whole number"},
       {"--online ftp://127.0.0.1", "client: --online ftp://127.0.0.1: the back end's address is"},
-      {"--store-script nonsense", "client: --store-script nonsense: "},
+      {"--store-script nope",
+       "client: --store-script nope: the step \"nope\" is no store outcome: the outcomes are "
+       "approve, cancel, fail:<reason>, pending, empty-receipt, init-fail:<reason>, restore and "
+       "unavailable, comma-separated"},
       {"--seed", "client: --seed needs a value"},
   };
   for (const auto& c : cases) {
@@ -275,7 +297,34 @@ TEST_F(ClientExecutable, BadUsageNamesTheArgumentAndItsRule) {
     ASSERT_GE(lines.size(), 2u) << c.args << ": " << run.err;
     EXPECT_EQ(lines[0].rfind(c.problem, 0), 0u) << c.args << ": " << run.err;
     EXPECT_EQ(lines[1].rfind("usage: client ", 0), 0u) << c.args << ": " << run.err;
+    // The client's own words, nothing of the code's.
+    EXPECT_EQ(run.err.find("(Parameter"), std::string::npos) << c.args << ": " << run.err;
   }
+}
+
+// A window needs a display: with none, and SDL left to choose its driver,
+// the client fails before its first frame and says why; with SDL's dummy
+// driver asked for by name, as CI does, the same window runs in memory.
+TEST_F(ClientExecutable, AWindowWithNoDisplayFailsAtStartSayingWhy) {
+  const ClientRun none =
+      Start("--window --frames 60", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");
+  EXPECT_EQ(none.exitCode, 1) << none.out << none.err;
+  // (SDL may write its own probes' complaints before.)
+  const Journal said = Lines(none.err);
+  EXPECT_NE(std::find_if(said.begin(), said.end(),
+                         [](const std::string& line) {
+                           return line.rfind("client: no window: there is no display to show it on",
+                                             0) == 0;
+                         }),
+            said.end())
+      << none.err;
+  EXPECT_NE(none.err.find("SDL_VIDEODRIVER=dummy"), std::string::npos) << none.err;
+  EXPECT_EQ(none.out.find("loaded"), std::string::npos) << none.out;
+
+  const ClientRun dummy =
+      Start("--window --frames 60", "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy ");
+  EXPECT_EQ(dummy.exitCode, 0) << dummy.out << dummy.err;
+  EXPECT_EQ(Last(dummy.out).rfind("client: stopped after ", 0), 0u) << dummy.out;
 }
 
 // A back end that can't be reached is named with the reason, and the run

@@ -1,6 +1,7 @@
 // The client in a window on SDL's dummy video driver (memory only): what it
 // shows, that it changes nothing in the game, and that closing it saves and
 // quits.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -301,6 +302,39 @@ TEST_F(WindowFrontEndTest, TheWindowChangesNothingInTheGame) {
       "frame 5 down pointer 1 at 545,1435", "frame 5 click pointer 1 at 545,1435"};
   EXPECT_EQ(headlessClicks, expectedClicks);
   EXPECT_EQ(windowClicks, headlessClicks);
+}
+
+// --session in a window plays the session a headless run plays, step for
+// step: the shop and the bank included.
+TEST_F(WindowFrontEndTest, ASessionInTheWindowPlaysTheHeadlessSession) {
+  const auto played = [](const std::string& out) {
+    Journal steps;
+    for (const std::string& line : ClientTest::Lines(out))
+      if (line.rfind("player: ", 0) == 0 || line.find("): local ") != std::string::npos)
+        steps.push_back(line);
+    return steps;
+  };
+  Journal headless;
+  {
+    ClientRun run;
+    ASSERT_TRUE(run.client->StepUntilLoaded(60)) << run.out.str();
+    ScriptedSession session(*run.client, ScriptedSession::ClientSession());
+    EXPECT_TRUE(session.Run(ScriptedSession::cClientSessionPhaseFrames)) << run.out.str();
+    headless = played(run.out.str());
+  }
+  ClientRun run;
+  auto sdl = OpenWindow();
+  ASSERT_NE(sdl, nullptr);
+  WindowFrontEnd frontEnd(*run.client, *sdl);
+  const WindowFrontEnd::Result result = frontEnd.Play(60, true);
+  EXPECT_TRUE(result.loaded);
+  EXPECT_TRUE(result.sessionSucceeded) << run.out.str();
+  const Journal window = played(run.out.str());
+  for (const char* step : {"player: buy vase_lot in the shop and place it",
+                           "player: buy gems_small for real money", "player: left the bank"})
+    EXPECT_NE(std::find(window.begin(), window.end(), step), window.end()) << step << "\n"
+                                                                           << run.out.str();
+  EXPECT_EQ(window, headless);
 }
 
 TEST_F(WindowFrontEndTest, ClosingTheWindowSettlesTheRequestsUnderWaySavesAndQuits) {

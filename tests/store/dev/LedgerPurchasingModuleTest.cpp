@@ -287,8 +287,34 @@ TEST(LedgerScriptTest, Syntax) {
   EXPECT_EQ(steps[5].outcome, Outcome::InitFail);
   EXPECT_EQ(steps[5].reason, 1);
   EXPECT_TRUE(Purchasing::Dev::ParseScript("").empty());
-  for (const char* bad : {"approve,bogus", "fail:Nope", "fail", "cancel:now", "init-fail:"})
-    EXPECT_THROW(Purchasing::Dev::ParseScript(bad), CoreGame::ArgumentException) << bad;
+  // Each bad step is named with what it may be, and nothing of the code's
+  // own (no parameter name).
+  const struct {
+    const char* script;
+    const char* message;
+  } bad[] = {
+      {"approve,bogus",
+       "the step \"bogus\" is no store outcome: the outcomes are approve, cancel, fail:<reason>, "
+       "pending, empty-receipt, init-fail:<reason>, restore and unavailable, comma-separated"},
+      {"fail:Nope",
+       "the step \"fail:Nope\" names no purchase failure reason: fail:<reason>, the reason one of "
+       "PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable, SignatureInvalid, "
+       "UserCancelled, PaymentDeclined, DuplicateTransaction or Unknown"},
+      {"fail", "the step \"fail\" names no purchase failure reason: "},
+      {"cancel:now", "the step \"cancel:now\" takes no reason: \"cancel\" stands alone"},
+      {"init-fail:",
+       "the step \"init-fail:\" names no initialisation failure reason: init-fail:<reason>, the "
+       "reason one of PurchasingUnavailable, NoProductsAvailable or AppNotKnown"},
+  };
+  for (const auto& c : bad) {
+    try {
+      Purchasing::Dev::ParseScript(c.script);
+      ADD_FAILURE() << c.script << " was read";
+    } catch (const CoreGame::ArgumentException& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << c.script << ": " << e.what();
+      EXPECT_EQ(std::string(e.what()).find("(Parameter"), std::string::npos) << e.what();
+    }
+  }
 }
 
 TEST(LedgerScriptTest, PriceLabels) {
