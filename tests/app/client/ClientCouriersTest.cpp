@@ -3,6 +3,8 @@
 // courier's first task comes to the courier at the delivery stand; its
 // bubble opens the multi-orders screen, whose serve button puts the first
 // order in the hand, and the dish cooked by taps is served to the courier.
+// The second delivery counter, bought by taps, brings a courier of its own
+// whose order is served the same way.
 // Left alone in the restaurant, the register fills, and a tap on its HUD
 // collects the gold. Offline: every request is predicted, answered by the
 // fake server and compared, so a mismatch would show as a desync.
@@ -281,6 +283,15 @@ TEST_F(ClientCouriers, TheBoughtCounterBringsTheSecondCourierWhoseOrderIsServedB
   ASSERT_TRUE(entry.IsActive().Value()) << "the bought counter's courier group comes alive";
   ASSERT_EQ(FirstTask(entry), nullptr) << "his courier comes in his time";
   EXPECT_FALSE(courier->HudShowsOrderBubble());
+  // Tapped before his first task, he says when it comes.
+  ASSERT_TRUE(courier->IsReadyToTap());
+  ASSERT_TRUE(Taps().TapWorldObject(courier->GetSceneObject(), 30));
+  auto* characterHud = dynamic_cast<CoreGame::UI_CharacterHUD*>(courier->Hud());
+  ASSERT_NE(characterHud, nullptr);
+  ASSERT_NE(characterHud->MessageElement(), nullptr);
+  EXPECT_TRUE(characterHud->MessageElement()->IsActive()) << "the wait message shows";
+  EXPECT_GT(entry.NextTaskNearestSpawnTime().Value(), clock.UtcNowMs() / 1000)
+      << "his first task is ahead";
 
   auto* hud = counter->hud.Get()->GetComponent<CoreGame::UI_EnvObjDeliveryStandHUD>();
   ASSERT_NE(hud, nullptr);
