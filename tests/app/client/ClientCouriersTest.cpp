@@ -3,6 +3,8 @@
 // courier's first task comes to the courier at the delivery stand; its
 // bubble opens the multi-orders screen, whose serve button puts the first
 // order in the hand, and the dish cooked by taps is served to the courier.
+// The second delivery counter, bought by taps, brings a courier of its own
+// whose order is served the same way.
 // Left alone in the restaurant, the register fills, and a tap on its HUD
 // collects the gold. Offline: every request is predicted, answered by the
 // fake server and compared, so a mismatch would show as a desync.
@@ -10,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -21,6 +24,7 @@
 #include "app/client/ScriptedSession.h"
 #include "core/components/GameTagsManager.h"
 #include "core/events/WeakRef.h"
+#include "core/view/CameraManager.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "model/commerce/BM_RewardList.h"
@@ -42,15 +46,18 @@
 #include "shell/config/GameConfigsAccessor.h"
 #include "shell/localization/LocalizationManager.h"
 #include "tests/app/client/support/ClientTestBed.h"
+#include "tests/app/client/support/Couriers.h"
 #include "tests/app/client/support/RequestLog.h"
 #include "view/ui/cooking/UI_HandWidget.h"
 #include "view/ui/cooking/UI_MultiOrdersScreen.h"
 #include "view/ui/cooking/UI_OpenRecipeWidget.h"
 #include "view/ui/hud/UI_CashboxHUD.h"
 #include "view/ui/hud/UI_CharacterHUD.h"
+#include "view/ui/hud/UI_EnvObjDeliveryStandHUD.h"
 #include "view/ui/hud/UI_InteractionElement_Order.h"
 #include "view/ui/hud/UI_MessageElement.h"
 #include "view/ui/shell/UI_Manager.h"
+#include "view/ui/shop/UI_BuySingleLotScreen.h"
 #include "view/ui/tasks/UI_FoodTruckOrderWidget.h"
 #include "view/ui/tasks/UI_FoodTruckScreen.h"
 #include "view/ui/widgets/UI_LvlUpWidgets.h"
@@ -59,6 +66,9 @@
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject.h"
 #include "view/world/environment/V_EnvObject_Cashbox.h"
+#include "view/world/environment/V_EnvObject_DeliveryStand.h"
+#include "view/world/environment/V_Interaction_BuySimpleToken.h"
+#include "view/world/environment/V_Interaction_DeliveryStand.h"
 #include "view/world/ui/IUI_HandWidget.h"
 
 namespace {
@@ -126,9 +136,14 @@ class ClientCouriers : public ClientTest::ClientTestBed {
         return task.get();
     return nullptr;
   }
-  V_Character_Courier* Courier() const {
-    const auto couriers = client->Runtime().Scenes().FindComponents<V_Character_Courier>();
-    return couriers.size() == 1 ? couriers.front() : nullptr;
+  V_Character_Courier* Courier(std::string_view group = "Courier") const {
+    return ClientTest::CourierOf(*client, group);
+  }
+  static V_EnvObject_DeliveryStand* Stand() {
+    for (const auto& [id, view] : V_EnvManager::Instance().EnvObjects().Elements())
+      if (auto* stand = dynamic_cast<V_EnvObject_DeliveryStand*>(view))
+        return stand;
+    return nullptr;
   }
   static CoreGame::UI_InteractionElement_Order* BubbleOf(V_Character& character) {
     auto* hud = dynamic_cast<CoreGame::UI_CharacterHUD*>(character.Hud());
@@ -156,6 +171,40 @@ class ClientCouriers : public ClientTest::ClientTestBed {
   // The placed appliance's view that stores `token`.
   void CookWhatTheHandNeeds() { ClientTestBed::CookWhatTheHandNeeds(*client); }
 
+  // The courier's bubble opens the multi-orders screen on its task, whose
+  // serve button puts the first order in the hand; the dish cooked by taps
+  // is served to the courier by the bubble and pays its gold.
+  void ServeTheFirstOrderByTaps(V_Character_Courier& courier, Task& task) {
+    CoreGame::UI_InteractionElement_Order* bubble = BubbleOf(courier);
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_EQ(bubble->TaskModel(), &task);
+    made.clear();
+    ASSERT_TRUE(Taps().TapUi(bubble->GetSceneObject(), 90));
+    ServeTheFirstOrderFromTheMultiOrdersScreen(task);
+    if (HasFatalFailure())
+      return;
+    EXPECT_EQ(Made("AcceptTaskRequest"), 0u) << "nothing more to accept";
+    CookWhatTheHandNeeds();
+    if (HasFatalFailure())
+      return;
+    if (auto* announced = UI_Manager::Instance()
+                              .GetSceneObject()
+                              .GetComponentInChildren<CoreGame::UI_OpenRecipeWidget>()) {
+      ASSERT_TRUE(Taps().TapUi(announced->okButton.Get()->GetSceneObject(), 60));
+    }
+    for (int i = 0; i < 60 * 180 && !bubble->IsReady(); ++i)
+      client->Step();
+    ASSERT_TRUE(bubble->IsReady()) << "the courier's dish is ready";
+    const auto orders = task.TryFindSubTasks<GameModels::BM_SubTask_Order>(false);
+    ASSERT_FALSE(orders.empty());
+    const int64_t gold = Gold();
+    ASSERT_TRUE(Taps().TapUi(bubble->GetSceneObject(), 60));
+    ASSERT_TRUE(client->StepUntilIdle(120));
+    EXPECT_EQ(Made("CompleteSubTaskRequest"), 1u);
+    EXPECT_TRUE(orders.front()->IsCompletedNow()) << "the first order is served";
+    EXPECT_GT(Gold(), gold) << "the served dish pays its gold";
+  }
+
   // The accept requests sent for tasks of the group.
   size_t AcceptsOf(const std::string& group) const {
     size_t count = 0;
@@ -174,7 +223,7 @@ TEST_F(ClientCouriers, TheFirstCourierBringsItsOrdersWhoseBubbleOpensTheMultiOrd
   auto& entry = Entry("Courier", "Regular");
   ASSERT_EQ(FirstTask(entry), nullptr) << "a new profile has no courier yet";
   V_Character_Courier* courier = Courier();
-  ASSERT_NE(courier, nullptr) << "the level holds one courier";
+  ASSERT_NE(courier, nullptr) << "the level holds one courier for the group";
   EXPECT_FALSE(courier->HudShowsOrderBubble());
 
   // Tapped before its first task, the courier says when it comes.
@@ -200,33 +249,67 @@ TEST_F(ClientCouriers, TheFirstCourierBringsItsOrdersWhoseBubbleOpensTheMultiOrd
   ASSERT_NE(bubble, nullptr);
   EXPECT_EQ(bubble->TaskModel(), task);
 
-  // Its bubble opens the multi-orders screen on its task.
-  made.clear();
-  ASSERT_TRUE(Taps().TapUi(bubble->GetSceneObject(), 90));
-  // Its serve button puts the first order in the hand, back on the main
-  // screen.
-  ServeTheFirstOrderFromTheMultiOrdersScreen(*task);
-  if (HasFatalFailure())
-    return;
-  EXPECT_EQ(Made("AcceptTaskRequest"), 0u) << "nothing more to accept";
+  ServeTheFirstOrderByTaps(*courier, *task);
+  ExpectClean();
+}
 
-  // The dish cooked by taps is served to the courier by its bubble.
-  CookWhatTheHandNeeds();
+// The second counter bought by taps brings its courier: he waits at the
+// stand beside the first, meets his group's first task as the first courier
+// meets his, and one of his orders is cooked and served by taps.
+TEST_F(ClientCouriers, TheBoughtCounterBringsTheSecondCourierWhoseOrderIsServedByTaps) {
+  auto& entry = Entry("Courier_2", "Regular");
+  ASSERT_FALSE(entry.IsActive().Value()) << "a new profile has no second counter";
+  V_Character_Courier* courier = Courier("Courier_2");
+  ASSERT_NE(courier, nullptr) << "the level holds one courier for the second counter";
+  ASSERT_NE(Courier("Courier"), nullptr);
+  ASSERT_NE(courier, Courier("Courier"));
+  EXPECT_EQ(courier->TrackingTasksGroup(),
+            GameModels::GameModelsRoot::BaseRoot().Tasks().TryFindTasksGroup("Courier_2"));
+  V_EnvObject_DeliveryStand* stand = Stand();
+  ASSERT_NE(stand, nullptr);
+  V_Interaction_DeliveryStand* counter = stand->interaction2.Get();
+  ASSERT_NE(counter, nullptr);
+
+  // The counter is bought by taps on it and on the lot's screen.
+  V_Interaction_BuySimpleToken* buy = counter->interactionBuyExtraStand.Get();
+  ASSERT_NE(buy, nullptr);
+  CoreGame::CameraManager::Instance().MovableSteering().TeleportTo(stand->GetTransform());
+  Frames(30);
+  ASSERT_TRUE(Taps().TapWorldObject(buy->GetSceneObject(), 90));
+  auto* screen = OnCurrentScreen<CoreGame::UI_BuySingleLotScreen>();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(Taps().TapUi(screen->purchaseButton.Get()->GetSceneObject(), 120));
+  ASSERT_EQ(Current(), eScreenType::Ovenry);
+  ASSERT_TRUE(entry.IsActive().Value()) << "the bought counter's courier group comes alive";
+  ASSERT_EQ(FirstTask(entry), nullptr) << "his courier comes in his time";
+  EXPECT_FALSE(courier->HudShowsOrderBubble());
+  // Tapped before his first task, he says when it comes.
+  ASSERT_TRUE(courier->IsReadyToTap());
+  ASSERT_TRUE(Taps().TapWorldObject(courier->GetSceneObject(), 30));
+  auto* characterHud = dynamic_cast<CoreGame::UI_CharacterHUD*>(courier->Hud());
+  ASSERT_NE(characterHud, nullptr);
+  ASSERT_NE(characterHud->MessageElement(), nullptr);
+  EXPECT_TRUE(characterHud->MessageElement()->IsActive()) << "the wait message shows";
+  EXPECT_GT(entry.NextTaskNearestSpawnTime().Value(), clock.UtcNowMs() / 1000)
+      << "his first task is ahead";
+
+  auto* hud = counter->hud.Get()->GetComponent<CoreGame::UI_EnvObjDeliveryStandHUD>();
+  ASSERT_NE(hud, nullptr);
+  EXPECT_NE(hud->TaskGroupModel(), nullptr) << "the bought counter waits for its courier";
+
+  ServeUntil([&] { return FirstTask(entry) != nullptr; }, "the second courier");
   if (HasFatalFailure())
     return;
-  if (auto* announced = UI_Manager::Instance()
-                            .GetSceneObject()
-                            .GetComponentInChildren<CoreGame::UI_OpenRecipeWidget>()) {
-    ASSERT_TRUE(Taps().TapUi(announced->okButton.Get()->GetSceneObject(), 60));
-  }
-  for (int i = 0; i < 60 * 180 && !bubble->IsReady(); ++i)
-    client->Step();
-  ASSERT_TRUE(bubble->IsReady()) << "the courier's dish is ready";
-  const int64_t gold = Gold();
-  ASSERT_TRUE(Taps().TapUi(bubble->GetSceneObject(), 60));
-  ASSERT_TRUE(client->StepUntilIdle(120));
-  EXPECT_EQ(Made("CompleteSubTaskRequest"), 1u);
-  EXPECT_GT(Gold(), gold) << "the served dish pays its gold";
+  Task* task = FirstTask(entry);
+  ASSERT_NE(task, nullptr);
+  EXPECT_TRUE(task->IsAcceptedNow()) << "a courier's task comes accepted";
+  EXPECT_EQ(task->TryFindSubTasks<GameModels::BM_SubTask_Order>(false).size(), 3u);
+  EXPECT_EQ(task->TaskDetails().GetUi_CustomerName(),
+            Kelvra::Game::LocalizationManager::GetText("customer_courier_2"));
+  EXPECT_EQ(hud->TaskGroupModel(), nullptr) << "the counter's wait is over";
+  Frames(60);
+  ASSERT_TRUE(courier->HudShowsOrderBubble()) << "the second courier shows his orders";
+  ServeTheFirstOrderByTaps(*courier, *task);
   ExpectClean();
 }
 

@@ -3,7 +3,9 @@
 // its lot already mounted; buying returns to the main screen after one
 // purchase request, and the counter's courier group comes alive. The free
 // counter's HUD counts down to its courier; a tap on it offers the paid skip
-// for a while, and buying it regenerates the courier group.
+// for a while, and buying it regenerates the courier group, whose round
+// starts again: the countdown runs to the courier of the new round.
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -136,7 +138,7 @@ TEST_F(ClientDeliveryStand, TheExtraCounterSellsItsFeatureThroughTheSingleLotScr
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
-TEST_F(ClientDeliveryStand, TheCountdownRunsToTheCourierAndItsPaidSkipCallsHimAtOnce) {
+TEST_F(ClientDeliveryStand, TheCountdownRunsToTheCourierAndItsPaidSkipStartsHisRoundAgain) {
   auto client = Loaded();
   ASSERT_EQ(Current(), eScreenType::Ovenry);
   V_EnvObject_DeliveryStand* stand = Stand();
@@ -170,8 +172,12 @@ TEST_F(ClientDeliveryStand, TheCountdownRunsToTheCourierAndItsPaidSkipCallsHimAt
   Frames(*client, static_cast<int>(hud->skipButtonStayTime * 60.0f) + 60);
   EXPECT_FALSE(skip->IsVisible()) << "the offer goes after its stay time";
 
-  // Bought: one regeneration of the courier group, its price paid, the
-  // toast, and the offer gone.
+  // Bought halfway through the wait: one regeneration of the courier group,
+  // its price paid, the toast, and the offer gone.
+  Frames(*client, 5 * 60 * 60);
+  ASSERT_NE(hud->RefreshCountdown(), nullptr);
+  const auto oldLeft = hud->RefreshCountdown()->RemainingTime();
+  ASSERT_GT(oldLeft, std::chrono::seconds{60});
   ASSERT_TRUE(Taps().TapUi(hud->mainButton.Get()->GetSceneObject(), 10));
   ASSERT_TRUE(skip->IsVisible());
   RecordRequests();
@@ -193,6 +199,21 @@ TEST_F(ClientDeliveryStand, TheCountdownRunsToTheCourierAndItsPaidSkipCallsHimAt
             Kelvra::Game::LocalizationManager::GetText(
                 std::string(CoreGame::UI_EnvObjDeliveryStandHUD::cOnTheWayText)));
   EXPECT_FALSE(skip->IsVisible()) << "a bought skip is gone";
+
+  // The regeneration starts the courier's round again: the countdown runs
+  // from the payment to the courier, who comes as it runs out, well after
+  // the old end.
+  ASSERT_NE(hud->RefreshCountdown(), nullptr);
+  const auto left = hud->RefreshCountdown()->RemainingTime();
+  EXPECT_GT(left, oldLeft + std::chrono::seconds{60}) << "the countdown follows the new round";
+  EXPECT_FALSE(hud->timerLabel.Get()->Text().empty());
+  const int64_t paidAt = clock.UtcNowMs();
+  for (int i = 0; i < 60 * 60 * 20 && courier.BestAvailableTask().Value() == nullptr; ++i)
+    client->Step();
+  ASSERT_NE(courier.BestAvailableTask().Value(), nullptr) << "the courier came";
+  const auto came = std::chrono::milliseconds{clock.UtcNowMs() - paidAt};
+  EXPECT_LT(std::chrono::abs(came - left), std::chrono::seconds{2})
+      << "the courier came " << came.count() << " ms after the skip";
   EXPECT_TRUE(desyncs.empty()) << ::testing::PrintToString(desyncs);
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }

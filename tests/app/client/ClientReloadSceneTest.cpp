@@ -23,6 +23,7 @@
 #include "model/state/environment/BM_Environments.h"
 #include "model/tasks/BM_Tasks.h"
 #include "tests/app/client/support/ClientTestBed.h"
+#include "tests/app/client/support/Couriers.h"
 #include "tests/app/client/support/DesyncReload.h"
 #include "tests/app/client/support/RequestLog.h"
 #include "view/ui/hud/UI_CharacterHUD.h"
@@ -43,11 +44,6 @@ class ClientReloadScene : public ClientTest::ClientTestBed {
   ClientReloadScene() : ClientTestBed("client-reload-scene") {}
 
   static GameModels::BM_Root& Root() { return GameModels::GameModelsRoot::BaseRoot(); }
-  template <class T>
-  T* One() const {
-    const auto found = client->Runtime().Scenes().FindComponents<T>();
-    return found.size() == 1 ? found.front() : nullptr;
-  }
   V_EnvBuyAreaWidget* TerraceMarker() const {
     for (V_EnvBuyAreaWidget* marker :
          client->Runtime().Scenes().FindComponents<V_EnvBuyAreaWidget>())
@@ -64,7 +60,7 @@ class ClientReloadScene : public ClientTest::ClientTestBed {
   // A tap on the courier while his group holds no task shows the wait
   // message; an earlier one is let run out first.
   void ExpectTheCourierSaysWhenHisTaskComes() {
-    V_Character_Courier* courier = One<V_Character_Courier>();
+    V_Character_Courier* courier = ClientTest::CourierOf(*client, V_ConstantStorage::cCourierGroup);
     ASSERT_NE(courier, nullptr);
     auto* hud = dynamic_cast<CoreGame::UI_CharacterHUD*>(courier->Hud());
     ASSERT_NE(hud, nullptr);

@@ -54,10 +54,7 @@ void UI_EnvObjDeliveryStandHUD::OnEnableChanged(bool enabled) {
 
 void UI_EnvObjDeliveryStandHUD::ClearModel() {
   dynamicCallbacks.Clear();
-  if (tasksRefreshTimeStamp != nullptr) {
-    tasksRefreshTimeStamp->Dispose();
-    tasksRefreshTimeStamp.reset();
-  }
+  DropCountdown();
   taskGroupModel = {};
   taskGroupEntryModel = {};
   DropSkipButton();
@@ -97,7 +94,26 @@ void UI_EnvObjDeliveryStandHUD::MountModel(Tasks::BM_CombinedTaskGroup* group,
            DropSkipButton();
          }});
   }
-  const Tasks::BM_TasksTemplateCache* nearest = entry->GetNearestSpawnTemplate();
+  // A regeneration starts the courier's round again: the countdown follows
+  // the template's new charge instead of running to the old end.
+  if (Tasks::BM_TasksTemplateCache* nearest = entry->GetNearestSpawnTemplate())
+    nearest->OnDataChanges().AddListener(dynamicCallbacks, {this, [this]() { MountCountdown(); }});
+  MountCountdown();
+}
+
+void UI_EnvObjDeliveryStandHUD::DropCountdown() {
+  countdownCallbacks.Clear();
+  if (tasksRefreshTimeStamp != nullptr) {
+    tasksRefreshTimeStamp->Dispose();
+    tasksRefreshTimeStamp.reset();
+  }
+}
+
+void UI_EnvObjDeliveryStandHUD::MountCountdown() {
+  DropCountdown();
+  Tasks::BM_CombinedTaskGroupEntry* entry = taskGroupEntryModel.Target();
+  const Tasks::BM_TasksTemplateCache* nearest =
+      entry != nullptr ? entry->GetNearestSpawnTemplate() : nullptr;
   if (nearest == nullptr) {
     SetTimerText({});
     SetFill(1.0f);
@@ -107,7 +123,7 @@ void UI_EnvObjDeliveryStandHUD::MountModel(Tasks::BM_CombinedTaskGroup* group,
   const uint32_t end = entry->GetNearestSpawnTime();
   tasksRefreshTimeStamp = std::make_unique<TimeStamp>(start, end > start ? end - start : 0u);
   tasksRefreshTimeStamp->TimeUpdatedEvent().AddListener(
-      dynamicCallbacks, {this, [this](TimeStamp* countdown) { UpdateTimer(*countdown); }});
+      countdownCallbacks, {this, [this](TimeStamp* countdown) { UpdateTimer(*countdown); }});
   // A countdown already over reports no update to a late listener.
   UpdateTimer(*tasksRefreshTimeStamp);
 }
@@ -161,6 +177,7 @@ void UI_EnvObjDeliveryStandHUD::ClearBeforeDespawn() {
   ClearModel();
   UI_Widget::ClearBeforeDespawn();
   dynamicCallbacks.Dispose();
+  countdownCallbacks.Dispose();
   enableRule.Detach();
 }
 

@@ -12,7 +12,8 @@
 //   charge to its nearest spawn time. The label shows the time left, or
 //   nothing under one second, and is rewritten only when its text changes;
 //   the fill shows the countdown's progress. Without a template the label is
-//   empty and the fill full.
+//   empty and the fill full. Each change of that template's charge (a
+//   regeneration starts its round again) mounts the countdown anew.
 // - The main button shows the skip button for skipButtonStayTime seconds
 //   (only with a price and a bound operation, and while it is hidden).
 // - A regeneration that succeeds toasts "notification_msg_courier_on_the_way"
@@ -81,6 +82,8 @@ class UI_EnvObjDeliveryStandHUD : public UI_Widget,
   void OnEnableChanged(bool enabled);
   void OnMainButton();
   void DropSkipButton();
+  void MountCountdown();
+  void DropCountdown();
   void UpdateTimer(TimeStamp& countdown);
   void SetTimerText(const std::string& text);
   void SetFill(float fill);
@@ -88,6 +91,8 @@ class UI_EnvObjDeliveryStandHUD : public UI_Widget,
   WeakRef<GameModels::Base::Tasks::BM_CombinedTaskGroup> taskGroupModel;
   WeakRef<GameModels::Base::Tasks::BM_CombinedTaskGroupEntry> taskGroupEntryModel;
   WeakCallbacksStorage dynamicCallbacks;
+  // The countdown's own listener, let go of whenever it is mounted again.
+  WeakCallbacksStorage countdownCallbacks;
   UI_SceneHudEnableRule enableRule;
   std::unique_ptr<TimeStamp> tasksRefreshTimeStamp;
   std::string shownTimer;
