@@ -7,7 +7,8 @@
 // that cannot be returned to gives way to the main screen), its title
 // reads in the new language, and its close button takes it down. The
 // recipe book, opened by taps, closed, and opened again after a switch to
-// Deutsch by taps, shows its tiles in German.
+// Deutsch by taps, shows its tiles in German. An order screen opened on a
+// customer whose task the reload took gives way to the main screen.
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -33,7 +34,9 @@
 #include "tests/app/client/support/DesyncReload.h"
 #include "tests/app/client/support/MainScreenHud.h"
 #include "tests/app/client/support/ScreenParts.h"
+#include "tests/app/client/support/SeatedCustomers.h"
 #include "view/ui/controls/UI_SettingsBtnWidget.h"
+#include "view/ui/cooking/UI_OrderScreeen.h"
 #include "view/ui/cooking/UI_RecipeLot.h"
 #include "view/ui/cooking/UI_RecipesScreen.h"
 #include "view/ui/events/UI_EventDetailsScreen.h"
@@ -132,7 +135,8 @@ class ClientReloadScreens : public ClientTest::ClientTestBed {
   // The recipe book through the event's HUD button and its details, with
   // its tiles loaded.
   enum class AfterReload { TapTheHudButton, MountTheDetails };
-  CoreGame::UI_RecipesScreen* OpenRecipesByTaps(AfterReload details = AfterReload::TapTheHudButton) {
+  CoreGame::UI_RecipesScreen* OpenRecipesByTaps(
+      AfterReload details = AfterReload::TapTheHudButton) {
     if (details == AfterReload::MountTheDetails) {
       // The event's details as its HUD button opens them; the button's own
       // following of a reload belongs to the HUD's tests.
@@ -192,9 +196,9 @@ class ClientReloadScreens : public ClientTest::ClientTestBed {
   static eScreenType AfterTheReload(eScreenType type) {
     CoreGame::UI_Screen* screen =
         UI_Manager::Instance().ScreensController()->ScreenAt(static_cast<size_t>(type));
-    const bool gives = (!screen->IsSupportReturnToThisScreen() &&
-                        !screen->ContentPrefabPath().empty()) ||
-                       type == eScreenType::LootBox;
+    const bool gives =
+        (!screen->IsSupportReturnToThisScreen() && !screen->ContentPrefabPath().empty()) ||
+        type == eScreenType::LootBox;
     return gives ? eScreenType::Ovenry : type;
   }
   // The texts the current screen shows, in a fixed order.
@@ -244,7 +248,8 @@ TEST_F(ClientReloadScreens, EveryScreenComesBackFromAReloadAsAFreshOpeningShowsI
     ASSERT_EQ(Current(), expected);
     if (screen.type == eScreenType::LootBox) {
       // The player is told, and the box's button takes it down.
-      CoreGame::UI_ScreenWidget* box = UI_Manager::Instance().GetScreenWidget(eWidgetType::MessageBox);
+      CoreGame::UI_ScreenWidget* box =
+          UI_Manager::Instance().GetScreenWidget(eWidgetType::MessageBox);
       ASSERT_NE(box, nullptr);
       ASSERT_TRUE(box->IsActive().Value()) << "the chest opening says it has no chest";
       Engine::SceneObject* ok = FindBelow(box->GetSceneObject(), "OkBtn");
@@ -321,6 +326,31 @@ TEST_F(ClientReloadScreens, TheRecipeBookOpenedAgainAfterASwitchToDeutschShowsGe
   // The dishes' names are the same in both tables; the book's own texts
   // are not.
   EXPECT_NE(Texts(), englishTexts) << ::testing::PrintToString(Texts());
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+// An order screen opened on a customer's bubble: the reload takes the task
+// it shows, so the main screen comes back instead of an empty order, and
+// the next bubble opens the order screen on a task of the new model.
+TEST_F(ClientReloadScreens, AnOrderScreenWhoseTaskTheReloadTookGivesWayToTheMainScreen) {
+  client = Loaded();
+  ASSERT_EQ(Current(), eScreenType::Ovenry);
+  const ClientTest::SeatedCustomer first = ClientTest::WaitForASeatedCustomer(*client);
+  ASSERT_NE(first.task, nullptr) << "a customer sits with an order";
+  ASSERT_TRUE(Taps().TapTag(first.tag, 30));
+  ASSERT_EQ(Current(), eScreenType::OrderScreen);
+
+  ASSERT_TRUE(ClientTest::ReloadAfterDesync(*client, out));
+  Frames(*client, 30);
+  EXPECT_EQ(Current(), eScreenType::Ovenry);
+
+  const ClientTest::SeatedCustomer next = ClientTest::WaitForASeatedCustomer(*client);
+  ASSERT_NE(next.task, nullptr);
+  ASSERT_TRUE(Taps().TapTag(next.tag, 30));
+  ASSERT_EQ(Current(), eScreenType::OrderScreen);
+  CoreGame::UI_OrderScreeen* content = ClientTest::OrderScreenContent();
+  ASSERT_NE(content, nullptr);
+  EXPECT_EQ(content->MountedTask(), next.task) << "the new model's task";
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 

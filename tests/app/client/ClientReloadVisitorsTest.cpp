@@ -4,7 +4,9 @@
 // sit with their orders and a desync reloads. Then no character stays from
 // before, a visitor comes with a task of the new model, its order opens on
 // the order screen, the hand takes it, and cooked and served it pays its
-// gold. Nothing is logged as an error.
+// gold. Nothing is logged as an error. The scripted player, whose road log
+// keeps following the characters it met (pooled ones among them), serves on
+// across a reload.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "app/client/ClientApp.h"
+#include "app/client/ScriptedSession.h"
 #include "core/app/AppState.h"
 #include "engine/runtime/Runtime.h"
 #include "model/state/BM_Root.h"
@@ -116,6 +119,23 @@ TEST_F(ClientReloadVisitors, AVisitorAfterAReloadBringsAnOrderOfTheNewModelThatI
   EXPECT_GT(Gold(), before) << "serving the order pays";
   EXPECT_TRUE(customer.task->IsCompletedNow());
 
+  EXPECT_EQ(Errors(), ClientTest::Journal{});
+  EXPECT_EQ(desyncs, ClientTest::Journal{"Testing"});
+}
+
+TEST_F(ClientReloadVisitors, TheScriptedPlayerServesOnAcrossAReload) {
+  client = Loaded(Options(7));
+  CoreGame::App::ScriptedSession::Options play;
+  play.orders = -1;
+  play.openChestAndEvent = false;
+  play.taps = true;
+  CoreGame::App::ScriptedSession session(*client, play);
+  auto served = [&session](int count) {
+    return [&session, count] { return session.Player().ServedOrders() >= count; };
+  };
+  ASSERT_TRUE(session.PlayUntil(served(1), 20 * 60 * 60)) << out.str();
+  ASSERT_TRUE(ClientTest::ReloadAfterDesync(*client, out));
+  ASSERT_TRUE(session.PlayUntil(served(2), 20 * 60 * 60)) << out.str();
   EXPECT_EQ(Errors(), ClientTest::Journal{});
   EXPECT_EQ(desyncs, ClientTest::Journal{"Testing"});
 }

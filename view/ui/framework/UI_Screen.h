@@ -23,6 +23,9 @@ class UI_Screen : public UI_BaseWidget, public IUI_Screen {
   bool OnBackButton() override;
 
   virtual bool IsSupportReturnToThisScreen() const { return true; }
+  // Opened on one object (a task, an event) that is gone now: a reload
+  // took it, so the screen has nothing left to show.
+  virtual bool LostItsSubject() const { return false; }
   // A screen whose content leaves the HUD bars their room by its own rule
   // keeps the whole screen; any other lies between the bars it enables.
   virtual bool IndentsBelowTheHudItself() const { return false; }

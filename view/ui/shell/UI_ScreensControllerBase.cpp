@@ -208,9 +208,10 @@ void UI_ScreensControllerBase::ShowAgainAfterReload() {
   screen->keepContent = downKeptContent;
   if (currentScreenPtr.Value() != screen || !currentScreen.Value())
     return;
-  if (!screen->IsSupportReturnToThisScreen()) {
-    // Shown by what the reload ended (a cutscene, a purchase): nothing
-    // would bring it down again.
+  if (!screen->IsSupportReturnToThisScreen() || screen->LostItsSubject()) {
+    // Shown by what the reload ended (a cutscene, a purchase), or on an
+    // object the reload took: nothing would bring it down again, or it
+    // would show nothing.
     ShowScreen(DefaultScreen(), false);
     return;
   }

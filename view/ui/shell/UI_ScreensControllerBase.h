@@ -24,7 +24,8 @@
 // on the old model shows or runs while the reload builds the new one. Once
 // the reload has loaded, that screen is shown again with its previous
 // screen, its content prepared afresh on the new model; a screen that
-// cannot be returned to (its data came from what the reload ended) gives
+// cannot be returned to (its data came from what the reload ended), or one
+// opened on an object the reload took (an order's task, an event), gives
 // way to the default screen. A screen switched to meanwhile stays. Screens
 // without a content (the main screen, the environment editor, the cutscene
 // mode) keep showing and follow the model themselves.

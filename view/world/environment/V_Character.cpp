@@ -181,6 +181,9 @@ void V_Character::CalcScreenBounds(glm::vec2& min, glm::vec2& max) {
 
 void V_Character::ClearBeforeDespawn() {
   CoreGame::GameBehaviour::ClearBeforeDespawn();
+  // Its task's destruction is no longer heard: a pooled character must not
+  // keep pointing at it.
+  currentTaskModel.SetValue(nullptr);
   if (!BM_LevelManager::WasDestroyed())
     BM_LevelManager::Instance().UnregistryCharacter(*this);
   // The HUD was loaded for this spawn: it goes back to its own pool (a

@@ -21,8 +21,8 @@
 //   the subscriptions end with the despawn, so a task destroyed later
 //   raises nothing. An accomplished task only stops showing.
 // - CurrentTaskModel is the task shown, null when none; it clears when that
-//   task is accomplished or its model is destroyed (never left pointing at
-//   a dead task).
+//   task is accomplished or its model is destroyed, and at the despawn
+//   (never left pointing at a dead task, pooled or not).
 // - Taps go through the HUD, then ClickEvent; bounds are the tap
 //   collider's box. Main thread only.
 #include <cstdint>

@@ -188,8 +188,9 @@ TEST_F(V_CharacterTest, TheSpawnSlotIsReleasedOnceByWhicheverComesFirst) {
     SCOPED_TRACE(cases[i].name);
     EXPECT_EQ(released[i], cases[i].released);
     EXPECT_EQ(views[i]->IsLockedSpawnResource(), cases[i].lockedAfter);
+    // Never left on a dead task, a despawned (pooled) character's included.
+    EXPECT_EQ(views[i]->CurrentTaskModel().Value(), nullptr);
   }
-  EXPECT_EQ(views[0]->CurrentTaskModel().Value(), nullptr);  // never left on a dead task
 }
 
 TEST_F(V_CharacterTest, AnAccomplishedTaskStopsShowingButKeepsTheSlot) {
