@@ -171,15 +171,22 @@ TEST_F(ClientExecutable, ASecondSessionOnTheSameSaveFinishesEveryStep) {
 TEST_F(ClientExecutable, ASessionFinishesEveryStepOnTheSaveALongRunLeft) {
   const ClientRun first = Start("--session --frames 3600");
   ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
-  const ClientRun second = Continue("--session");
-  ASSERT_EQ(second.exitCode, 0) << second.out << second.err;
-  EXPECT_EQ(second.out.find(": failed: "), std::string::npos) << second.out;
-  for (const char* played :
-       {"player: level-up: skipped\n",
-        "\nbuy vase_lot in the shop and place it (MakeInGamePurchaseRequest): local 200, server "
-        "200\n",
-        "\norders served: 1\n", "\nplayer: left the bank\n"})
-    EXPECT_NE(second.out.find(played), std::string::npos) << played << "\n" << second.out;
+  // Twice in a row: the first also meets the cards of the level the long run
+  // gained.
+  for (int again = 0; again < 2; ++again) {
+    SCOPED_TRACE(again == 0 ? "the first session after it" : "the second");
+    const ClientRun next = Continue("--session");
+    ASSERT_EQ(next.exitCode, 0) << next.out << next.err;
+    EXPECT_EQ(next.out.find(": failed: "), std::string::npos) << next.out;
+    for (const char* played :
+         {"\nbuy vase_lot in the shop and place it (MakeInGamePurchaseRequest): local 200, "
+          "server 200\n",
+          "\norders served: 1\n", "\nplayer: left the bank\n"})
+      EXPECT_NE(next.out.find(played), std::string::npos) << played << "\n" << next.out;
+    if (again == 0) {
+      EXPECT_NE(next.out.find("player: level-up: skipped\n"), std::string::npos) << next.out;
+    }
+  }
 }
 
 // The session's last step buys gems for real money in the bank, which the
