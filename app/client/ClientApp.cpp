@@ -25,6 +25,7 @@
 #include "core/app/SingletonRun.h"
 #include "core/logging/LogManager.h"
 #include "core/properties/UpdatablesStorage.h"
+#include "core/text/CompositeFormatter.h"
 #include "engine/assets/Prefs.h"
 #include "engine/fsm/MachineSystem.h"
 #include "engine/platform/Application.h"
@@ -40,6 +41,7 @@
 #include "requests/dispatchers/ServerRequestDispatcher.h"
 #include "requests/transports/NetTransportFactory.h"
 #include "shell/ShellComponents.h"
+#include "shell/localization/LocalizationManager.h"
 #include "shell/logging/EngineAppenders.h"
 #include "shell/logging/KelvraLogManager.h"
 #include "shell/logging/LogLibPropertySetterDefault.h"
@@ -250,8 +252,26 @@ void ClientApp::Step() {
   netApp_->PumpStore();
   ++frames_;
   ui_->Update();
+  // A save found unusable is told in the game once the game shows.
+  if (transportHost_->HasUntold() && IsLoaded())
+    TellUnusableSave();
   for (IClientFrameHooks* hooks : hooks_)
     hooks->AfterFrame(frames_);
+}
+
+void ClientApp::TellUnusableSave() {
+  // Where the old save lies now: its kept copy, or the file left in place
+  // (never written over).
+  std::string places;
+  for (const NetTransports::UnusableSave& file : transportHost_->TakeUntold())
+    places +=
+        (places.empty() ? "" : ", ") + (file.keptAs.empty() ? file.file : file.keptAs).string();
+  using Kelvra::Game::LocalizationManager;
+  ui_->ShowPlayerAlert(
+      LocalizationManager::GetText("ui_save_unreadable_alert_header"),
+      CompositeFormatter::Format(LocalizationManager::GetText("ui_save_unreadable_alert_message"),
+                                 {places}),
+      LocalizationManager::GetText("msg_box_default_conf"));
 }
 
 ClientDrawing& ClientApp::Drawing() {

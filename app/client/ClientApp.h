@@ -15,8 +15,11 @@
 // Step runs one frame: the engine's frame (the game cycle steps the lobby,
 // the UI scene's loading screen starts each loading pass), then the UI's
 // waiting buttons. Progress lines go
-// to the given stream. StepUntilIdle then lets the requests under way reach
-// the server role and their answers come back, so the saved game holds them.
+// to the given stream. A saved game found unusable at loading is shown in
+// the system error box once loaded (where each of its files was kept); it
+// stays until the player taps its OK. StepUntilIdle then
+// lets the requests under way reach the server role and their answers come
+// back, so the saved game holds them.
 // A front end that shows the client (the window) is called around each
 // frame (AddFrameHooks): BeforeFrame first thing, AfterFrame last; the watch
 // command records pictures through the same hooks. Both draw through the
@@ -145,6 +148,9 @@ class ClientApp {
 
  private:
   void LoadUi();
+  // Shows the unusable save's files in the system error box: where each
+  // now lies, and that a new game started.
+  void TellUnusableSave();
 
   ClientOptions options_;
   std::ostream* out_;

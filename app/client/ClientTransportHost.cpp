@@ -35,6 +35,7 @@ void ClientTransportHost::SavedGameUnusable(const std::vector<NetTransports::Unu
       out_ << "it is kept as " << file.keptAs.string() << "\n";
   }
   out_ << "client: a new game starts\n";
+  untold_.insert(untold_.end(), files.begin(), files.end());
 }
 
 void ClientTransportHost::SaveFailed(const std::filesystem::path& file, const std::string& why) {

@@ -10,11 +10,14 @@
 // - SavedGameUnusable and SaveFailed are told the person on `out`: each
 //   unusable file and where it was kept, then that a new game starts; that
 //   the game cannot be saved, once a run (the logs name every failed write).
+//   The unusable files are also kept until TakeUntold, for the client to
+//   show in the game once it has loaded.
 // Main thread only.
 #include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "requests/transports/INetTransportHost.h"
@@ -35,12 +38,16 @@ class ClientTransportHost final : public NetTransports::INetTransportHost {
   void SaveFailed(const std::filesystem::path& file, const std::string& why) override;
 
   std::optional<int32_t> QualityTier() const { return qualityTier_; }
+  bool HasUntold() const { return !untold_.empty(); }
+  // The unusable files not yet shown to the player, in the order found.
+  std::vector<NetTransports::UnusableSave> TakeUntold() { return std::exchange(untold_, {}); }
 
  private:
   const GameModelsRootLobbyModel& model_;
   std::ostream& out_;
   std::optional<int32_t> qualityTier_;
   bool saveFailureTold_ = false;
+  std::vector<NetTransports::UnusableSave> untold_;
 };
 
 }  // namespace CoreGame::App

@@ -84,6 +84,8 @@ void ClientUiManager::ShowSystemErrorWidget(const std::string& alertHeader,
   if (manager == nullptr)
     return;
   Write("alert: " + alertHeader + " - " + alertMessage + " [" + alertButton + "]");
+  // The box holds one alert: a new one is answered as its own kind.
+  playerAlert_ = false;
   manager->ShowSystemErrorWidget(alertHeader, alertMessage, alertButton, hideOnAction,
                                  std::move(alertCallback));
 }
@@ -95,6 +97,22 @@ void ClientUiManager::HideSystemErrorWidget() {
   if (IsAlertShown())
     Write("alert hidden");
   manager->HideSystemErrorWidget();
+}
+
+void ClientUiManager::ShowPlayerAlert(const std::string& header,
+                                      const std::string& message,
+                                      const std::string& button) {
+  ShowSystemErrorWidget(header, message, button, true, {});
+  playerAlert_ = IsAlertShown();
+  playerAlertText_ = header + " [" + button + "]";
+}
+
+Engine::SceneObject* ClientUiManager::PlayerAlertButton() const {
+  UI_Manager* manager = Manager();
+  UI_LoadingMessageBoxWidget* box = manager != nullptr ? Box(*manager) : nullptr;
+  if (!playerAlert_ || box == nullptr || !box->IsShown() || box->okButton.Get() == nullptr)
+    return nullptr;
+  return &box->okButton.Get()->GetSceneObject();
 }
 
 void ClientUiManager::ShowWipeCompensationWidget(const std::vector<config_game::Reward>& rewards,
@@ -122,8 +140,10 @@ void ClientUiManager::Update() {
   UI_Manager* manager = Manager();
   if (manager == nullptr)
     return;
-  if (UI_LoadingMessageBoxWidget* box = Box(*manager);
-      box != nullptr && box->IsShown() && box->HideOnAction())
+  UI_LoadingMessageBoxWidget* box = Box(*manager);
+  if (box == nullptr || !box->IsShown())
+    playerAlert_ = false;
+  else if (!playerAlert_ && box->HideOnAction())
     Press(box->okButton);
   if (auto* wipe = dynamic_cast<UI_WipeCompensationWidget*>(manager->wipeCompensationWidget.Get());
       wipe != nullptr && wipe->HasCallback()) {

@@ -13,7 +13,9 @@
 // Update, once a frame, answers what the dialogs hold as a player would:
 // the privacy policy's OK, the gift opened and the compensation closed, an
 // alert that hides on its button pressed. Alerts that stay on screen (a
-// needed update, a ban) stay. Calls made while the scene holds no manager
+// needed update, a ban) stay, and so does one shown with ShowPlayerAlert:
+// the player reads it and taps its button (PlayerAlertButton while it
+// waits). Calls made while the scene holds no manager
 // (or no such overlay) do nothing. Main thread only.
 #include <ostream>
 #include <string>
@@ -47,6 +49,15 @@ class ClientUiManager final : public CoreGame::IUI_Manager {
                                   WeakDelegate<> closed) override;
   void ShowPrivacyPolicyWidget(WeakDelegate<bool> answer) override;
 
+  // An alert that only the player's tap on its button closes.
+  void ShowPlayerAlert(const std::string& header,
+                       const std::string& message,
+                       const std::string& button);
+  // The button of the alert ShowPlayerAlert shows while it waits, else null.
+  Engine::SceneObject* PlayerAlertButton() const;
+  // "<header> [<button>]" of the last alert ShowPlayerAlert showed.
+  const std::string& PlayerAlertText() const { return playerAlertText_; }
+
   void Update();
   bool IsAlertShown() const;
 
@@ -55,6 +66,9 @@ class ClientUiManager final : public CoreGame::IUI_Manager {
  private:
   static UI_Manager* Manager();
   void Write(const std::string& line) const;
+
+  bool playerAlert_ = false;
+  std::string playerAlertText_;
 };
 
 }  // namespace CoreGame::App

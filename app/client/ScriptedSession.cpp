@@ -14,6 +14,7 @@
 
 #include "app/client/ClientApp.h"
 #include "app/client/ClientNetApp.h"
+#include "app/client/ClientUiManager.h"
 #include "app/client/TapDriver.h"
 #include "app/states/AppState_Lobby.h"
 #include "core/components/GameTagsManager.h"
@@ -702,6 +703,19 @@ bool TutorialCutsceneRuns() {
   return StageCutsceneRuns(config_game::NarrativeStageType::Tutorial);
 }
 
+bool TapThroughPlayerAlert(ClientApp& client, std::ostream* out) {
+  Engine::SceneObject* button = client.Ui().PlayerAlertButton();
+  if (button == nullptr)
+    return true;
+  const TapResult tap = TapDriver(client).TapUi(*button);
+  const bool closed = tap.ok && client.Ui().PlayerAlertButton() == nullptr;
+  if (out != nullptr)
+    *out << "player: alert: " << client.Ui().PlayerAlertText()
+         << (closed ? ": tapped its button\n"
+                    : ": the tap did not close it" + (tap.ok ? "" : " (" + tap.error + ")") + "\n");
+  return closed;
+}
+
 bool TapThroughFirstTutorial(ClientApp& client,
                              int maxFrames,
                              const std::function<void()>& afterFrame,
@@ -1296,6 +1310,7 @@ bool ScriptedSession::PlayLootBox(int maxFrames) {
 
 bool ScriptedSession::Run(int maxFrames) {
   std::ostream& out = client_.Out();
+  const bool answered = TapThroughPlayerAlert(client_, &out);
   if (!PlayTutorial(maxFrames))
     out << "tutorial: not played after " << maxFrames << " frames\n";
   // The story brings the new profile's chests and spices on its way; the
@@ -1315,6 +1330,7 @@ bool ScriptedSession::Run(int maxFrames) {
     for (const std::string& problem : player_->Problems())
       out << "  " << problem << "\n";
   }
+  succeeded = answered && succeeded;
 
   if (succeeded && options_.openChestAndEvent) {
     GameModels::BM_Root& root = GameModels::GameModelsRoot::BaseRoot();

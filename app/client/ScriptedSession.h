@@ -56,6 +56,12 @@ bool TapThroughFirstTutorial(ClientApp& client,
                              const std::function<void()>& afterFrame,
                              bool* tapped = nullptr);
 
+// An alert left for the player to answer (ClientUiManager::ShowPlayerAlert),
+// answered by a tap on its button as a player does, and written to `out`
+// ("player: alert: <header> [<button>]: tapped its button"). True when none waits or
+// the tap closed it.
+bool TapThroughPlayerAlert(ClientApp& client, std::ostream* out);
+
 // A popup a first run raises over the main screen (the first chapter part,
 // a new station), skipped by one tap on its skip button as a player does.
 // False when none shows.

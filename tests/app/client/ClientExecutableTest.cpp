@@ -381,7 +381,7 @@ TEST_F(ClientExecutable, RestartsOnOneSaveGoOnFromItsTimeAndMakeNoRevenue) {
 }
 
 // A damaged save is set aside, and the player is told where it went and
-// that a new game starts.
+// that a new game starts, on the terminal and in the game.
 TEST_F(ClientExecutable, ADamagedSaveIsKeptAsideAndThePlayerIsToldSo) {
   ASSERT_EQ(Start("").exitCode, 0);
   const std::filesystem::path save = data / "Offline" / "pdata.json";
@@ -401,6 +401,31 @@ TEST_F(ClientExecutable, ADamagedSaveIsKeptAsideAndThePlayerIsToldSo) {
   std::ifstream kept(found->substr(at + keptAs.size()));
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not a saved game") << *found;
   EXPECT_NE(std::find(found, lines.end(), "client: a new game starts"), lines.end()) << run.out;
+  // In the game too: the system error box says where the old save lies.
+  const auto alert = std::find_if(found, lines.end(), [](const std::string& line) {
+    return line.rfind("alert: Your save could not be read - ", 0) == 0;
+  });
+  ASSERT_NE(alert, lines.end()) << run.out;
+  EXPECT_NE(alert->find(found->substr(at + keptAs.size())), std::string::npos) << *alert;
+}
+
+// A session after a damaged save: the scripted player taps the box's OK,
+// says so, and the new game's session plays through.
+TEST_F(ClientExecutable, ASessionAfterADamagedSaveAnswersTheBoxAndPlays) {
+  ASSERT_EQ(Start("").exitCode, 0);
+  std::ofstream(data / "Offline" / "pdata.json", std::ios::trunc) << "not a saved game";
+  const ClientRun run = Continue("--session --seed 7");
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  const Journal lines = Lines(run.out);
+  const auto alert = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.rfind("alert: Your save could not be read - ", 0) == 0;
+  });
+  ASSERT_NE(alert, lines.end()) << run.out;
+  const auto answered = std::find(
+      alert, lines.end(), "player: alert: Your save could not be read [OK]: tapped its button");
+  ASSERT_NE(answered, lines.end()) << run.out;
+  EXPECT_NE(std::find(answered, lines.end(), "player: tutorial: tapped the oven"), lines.end())
+      << run.out;
 }
 
 // A data folder the client may not write to: the player is told once that

@@ -14,6 +14,7 @@
 #include "app/client/HeadlessLoadingScreen.h"
 #include "app/client/WatchRecorder.h"
 #include "app/states/AppState_Lobby.h"
+#include "core/components/GameTagsManager.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/PngCodec.h"
@@ -27,6 +28,7 @@
 #include "view/ui/shell/UI_Notifications.h"
 #include "view/ui/shell/UI_ScreensControllerBase.h"
 #include "view/ui/widgets/UI_LoadingLevelWidget.h"
+#include "view/ui/widgets/UI_LoadingMessageBoxWidget.h"
 #include "view/world/services/ClientNotificationsManager.h"
 
 namespace {
@@ -248,6 +250,65 @@ TEST_F(ClientUi, AnAlertGoesThroughTheUiScenesErrorBoxAndThePlayerPressesIt) {
   client->Step();
   EXPECT_EQ(pressed, 1);
   EXPECT_TRUE(client->Ui().IsAlertShown());
+}
+
+// A damaged save: a new game starts, and the system error box tells the
+// player so and where the old save was kept, byte for byte. It waits for the
+// player (a tap under it reaches nothing), the player's tap on OK closes it,
+// and the new game's tutorial plays by taps.
+TEST_F(ClientUi, ADamagedSaveIsToldInTheErrorBoxUntilThePlayerTapsOk) {
+  {
+    auto client = Make();
+    ASSERT_TRUE(client->StepUntilLoaded(600)) << out.str();
+    ASSERT_TRUE(client->StepUntilIdle(600)) << out.str();
+  }
+  const std::filesystem::path offline = data / "Offline";
+  const std::filesystem::path save = offline / "pdata.json";
+  ASSERT_TRUE(std::filesystem::exists(save));
+  const std::string damaged("{\"version\": 17, \"pdata\x00\xff\n  broken", 31);
+  std::ofstream(save, std::ios::binary | std::ios::trunc) << damaged;
+  out.str("");
+  auto client = Make();
+  ASSERT_TRUE(client->StepUntilLoaded(600)) << out.str();
+
+  using Client::View::UI::Widgets::MessageBox::UI_LoadingMessageBoxWidget;
+  auto* box = dynamic_cast<UI_LoadingMessageBoxWidget*>(
+      UI_Manager::Instance().loadingMessageBoxWidget.Get());
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(box->IsShown()) << out.str();
+  EXPECT_EQ(box->headerText->Text(), "Your save could not be read");
+  EXPECT_EQ(box->okButtonText->Text(), "OK");
+  const std::string message = box->descriptionText->Text();
+  const std::string told =
+      "A new game has started. Nothing of the old save is lost: it is kept as it was at ";
+  ASSERT_EQ(message.rfind(told, 0), 0u) << message;
+  EXPECT_NE(out.str().find("alert: Your save could not be read - " + message + " [OK]\n"),
+            std::string::npos)
+      << out.str();
+
+  // The game file lies where the box says, as it was.
+  const std::string places = message.substr(told.size(), message.size() - told.size() - 1);
+  const std::string keptPrefix = save.string() + ".unreadable-";
+  const size_t at = places.find(keptPrefix);
+  ASSERT_NE(at, std::string::npos) << message;
+  const size_t end = places.find(", ", at);
+  const std::filesystem::path kept = places.substr(at, end == std::string::npos ? end : end - at);
+  std::ifstream in(kept, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged) << kept;
+
+  // Nothing answers it but the player: it stays, and covers the game.
+  for (int i = 0; i < 30; ++i)
+    client->Step();
+  ASSERT_TRUE(box->IsShown());
+  Engine::SceneObject* oven = CoreGame::GameTagsManager::Instance().TryFindEntity("EnvObject_oven");
+  ASSERT_NE(oven, nullptr);
+  EXPECT_FALSE(Taps().Driver().PointOfWorldObject(*oven).ok);
+
+  Tap(box->okButton.Get()->GetSceneObject(), 2);
+  EXPECT_FALSE(box->IsShown());
+  EXPECT_EQ(client->Ui().PlayerAlertButton(), nullptr);
+  ClientTest::PlayFirstTutorialOnly(*client);
+  EXPECT_FALSE(box->IsShown());
 }
 
 TEST_F(ClientUi, TheNotificationsSwitchIsTheWorldViewsManagerAndThePlayersChoiceOutlivesARun) {
