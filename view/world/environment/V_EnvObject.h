@@ -49,6 +49,7 @@
 #include "view/world/environment/IV_EnvObject.h"
 #include "view/world/environment/V_EnvBaseEntity.h"
 #include "view/world/environment/V_EnvFitMask.h"
+#include "view/world/environment/V_EnvGrid.h"
 #include "view/world/toolkit/IBoundsCustomTarget.h"
 #include "view/world/ui/IUI_TapHandler.h"
 #include "view/world/ui/UI_TapHandlerBase.h"
