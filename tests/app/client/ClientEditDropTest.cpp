@@ -1,8 +1,9 @@
 // Placed objects in the editor, from a new profile. Every placed object's
 // template carries the content its clips move (the delivery stand's two
 // counters among it) and a clip player with the edit clips its view data
-// names. A table lifted by taps and set down again puffs the drop effect
-// where it stands, once, as its drop clip lands it.
+// names. Every object type's template names its tap colliders, which the
+// editor lifts to the edit layer. A table lifted by taps and set down again
+// puffs the drop effect where it stands, once, as its drop clip lands it.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -15,12 +16,17 @@
 
 #include "core/view/CameraManager.h"
 #include "engine/animation/Animation.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "shell/config/ClientConfigsAccessor.h"
 #include "shell/styles/SD_EnvObject.h"
 #include "tests/app/client/support/ClientTestBed.h"
 #include "view/ui/shell/UI_Manager.h"
 #include "view/ui/shop/UI_EditEnvObjectHUD.h"
+#include "view/world/environment/V_ConstantStorage.h"
 #include "view/world/environment/V_EnvManager.h"
 #include "view/world/environment/V_EnvObject.h"
 #include "view/world/environment/V_EnvObject_DeliveryStand.h"
@@ -85,6 +91,48 @@ TEST_F(ClientEditDrop, EveryPlacedObjectsContentCarriesTheEditClipsItsViewDataNa
        {stand->interaction1.Get(), stand->interaction2.Get()}) {
     ASSERT_NE(counter, nullptr);
     EXPECT_EQ(counter->GetTransform().Parent(), stand->ChildContentTransform());
+  }
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+// Every object type's level template, placed or bought, names the node that
+// holds its tap colliders, each on the object layer: the editor lifts those
+// to the edit layer, where a finger pressed on the object finds it. A view
+// made from one holds, beside each, its larger low-priority copy.
+TEST_F(ClientEditDrop, EveryObjectTemplateNamesItsTapCollidersOnTheObjectLayer) {
+  auto client = Loaded();
+  const auto& types = CoreGameImpl::ClientConfigsAccessor::Instance()->EnvObjects();
+  ASSERT_GT(types.size(), 0u);
+  for (const auto& [type, typeData] : types) {
+    SCOPED_TRACE(type);
+    const std::string& path = typeData.ViewData().levelprefabname();
+    std::shared_ptr<Engine::Template> made = Engine::Resources::Current()->LoadTemplate(path);
+    ASSERT_NE(made, nullptr) << path;
+    auto* view = made->Root().GetComponent<V_EnvObject>();
+    ASSERT_NE(view, nullptr);
+    Engine::SceneObject* container = view->interactionCollidersContainer.Get();
+    ASSERT_NE(container, nullptr) << "the template names its colliders' node";
+    std::vector<Engine::SceneObject*> nodes;
+    container->GetDescendants(nodes);
+    EXPECT_FALSE(nodes.empty());
+    for (const Engine::SceneObject* node : nodes) {
+      EXPECT_EQ(node->Layer(), V_ConstantStorage::cEnvObjectLayerId()) << node->Name();
+      EXPECT_NE(node->GetComponent<Engine::BoxCollider>(), nullptr) << node->Name();
+    }
+  }
+  ASSERT_FALSE(V_EnvManager::Instance().EnvObjects().Elements().empty());
+  for (const auto& [id, view] : V_EnvManager::Instance().EnvObjects().Elements()) {
+    SCOPED_TRACE(view->EnvObjectTypeId());
+    ASSERT_NE(view->interactionCollidersContainer.Get(), nullptr);
+    std::vector<Engine::SceneObject*> nodes;
+    view->interactionCollidersContainer.Get()->GetDescendants(nodes);
+    const auto on = [&](int layer) {
+      return std::count_if(nodes.begin(), nodes.end(),
+                           [layer](const Engine::SceneObject* n) { return n->Layer() == layer; });
+    };
+    EXPECT_GT(on(V_ConstantStorage::cEnvObjectLayerId()), 0);
+    EXPECT_EQ(on(V_ConstantStorage::cEnvObjectLowPriorityLayerId()),
+              on(V_ConstantStorage::cEnvObjectLayerId()));
   }
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }

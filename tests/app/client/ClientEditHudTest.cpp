@@ -3,9 +3,9 @@
 // hangs from the middle of the bottom edge of the table's screen
 // rectangle, whole on the screen; a drag carries the table and the HUD
 // with it; the HUD's buy button buys and places the table.
-#include <cmath>
 #include <string>
 
+#include <glm/glm.hpp>
 #include <gtest/gtest.h>
 
 #include "app/client/ClientApp.h"
@@ -37,10 +37,13 @@ class ClientEditHud : public ClientTest::ClientTestBed {
  protected:
   ClientEditHud() : ClientTestBed("client-edit-hud") {}
 
-  static V_EnvObject* Edited() {
-    auto* screen = dynamic_cast<CoreGame::UI_EnvironmentEditorScreen*>(
+  static CoreGame::UI_EnvironmentEditorScreen* EditorScreen() {
+    return dynamic_cast<CoreGame::UI_EnvironmentEditorScreen*>(
         UI_Manager::Instance().GetCurrentEnvironmentEditorScreen());
-    return screen != nullptr && screen->EnvObjEditor() != nullptr ? screen->EnvObjEditor()->Target()
+  }
+  static V_EnvObject* Edited() {
+    auto* editor = EditorScreen();
+    return editor != nullptr && editor->EnvObjEditor() != nullptr ? editor->EnvObjEditor()->Target()
                                                                   : nullptr;
   }
   // A rectangle on the screen, in pixels: (left, bottom, right, top).
@@ -93,13 +96,16 @@ TEST_F(ClientEditHud, ANewTableFromTheShopCarriesItsEditHudUnderItWhileDragged) 
   }
 
   // A drag: the table follows the finger cell by cell, the HUD the table.
+  const glm::vec3 placedAt = table->GetTransform().Position();
+  const glm::ivec2 placedCell = EditorScreen()->EnvObjEditor()->PositionOnGrid();
   ASSERT_TRUE(Taps().PressWorldObject(table->GetSceneObject()));
   const glm::vec2 start = *Taps().Driver().Finger();
   for (int step = 1; step <= 10; ++step)
     Taps().MoveTo(start + glm::vec2(-12.0f, 14.0f) * static_cast<float>(step));
   Taps().Driver().Frames(10);
   const glm::vec4 held = OnScreen(*table);
-  EXPECT_GT(std::abs(held.x - before.x) + std::abs(held.y - before.y), 10.0f) << "it moved";
+  EXPECT_GT(glm::length(table->GetTransform().Position() - placedAt), 0.1f) << "it moved";
+  EXPECT_NE(EditorScreen()->EnvObjEditor()->PositionOnGrid(), placedCell) << "to another cell";
   {
     SCOPED_TRACE("while dragged");
     ExpectNextTo(OnScreen(hud->GetSceneObject()), held);

@@ -5,19 +5,25 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include <glm/glm.hpp>
 #include <gtest/gtest.h>
 
 #include "pdata/pdata_game_base.pb.h"
 
 #include "core/app/AppState.h"
+#include "core/view/CameraManager.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "requests/Requester.h"
 #include "requests/transports/INetTransport.h"
 #include "tests/app/client/support/ClientTestBed.h"
 #include "view/cutscenes/runtime/CS_GlobalGameState.h"
 #include "view/ui/shell/ICS_Manager.h"
 #include "view/ui/shell/UI_OvenryScreen.h"
+#include "view/world/environment/V_ConstantStorage.h"
 #include "view/world/input/V_LobbyGameControl.h"
 #include "view/world/toolkit/V_Bounds.h"
 
@@ -47,6 +53,32 @@ class ClientTutorialTest : public ClientTest::ClientTestBed {
   }
   static Engine::SceneObject* Oven() {
     return CoreGame::GameTagsManager::Instance().TryFindEntity("EnvObject_oven");
+  }
+  // A point over the floor on nothing a tap reaches (no object nor the
+  // margin around it, no character, no counter): of a lattice over the
+  // screen's middle, the one farthest from the oven.
+  static std::optional<glm::vec2> FloorAwayFromTheOven() {
+    using CS = V_ConstantStorage;
+    const int tappable = CS::cEnvObjectLayerMask() | CS::cEnvObjectLowPriorityLayerMask() |
+                         CS::cUnitsInteractionLayerMask() | CS::cUnitsLayerMask() |
+                         CS::cUiOverlayLayerMask();
+    const glm::vec2 oven = *ClientTest::OvenOnScreen();
+    const glm::vec2 size(static_cast<float>(Engine::Screen::Width()),
+                         static_cast<float>(Engine::Screen::Height()));
+    std::vector<Engine::RaycastHit> hits(16);
+    std::optional<glm::vec2> best;
+    for (int i = 1; i < 10; ++i)
+      for (int j = 3; j < 8; ++j) {
+        const glm::vec2 at = size * glm::vec2(static_cast<float>(i), static_cast<float>(j)) * 0.1f;
+        const Engine::Ray ray =
+            CoreGame::CameraManager::Instance().MainCamera().ScreenPointToRay(at);
+        if (Engine::Physics::RaycastNonAlloc(ray, hits, 1000.0f, tappable) != 0 ||
+            Engine::Physics::RaycastNonAlloc(ray, hits, 1000.0f, CS::cGridLayerMask()) == 0)
+          continue;
+        if (!best || glm::length(at - oven) > glm::length(*best - oven))
+          best = at;
+      }
+    return best;
   }
   // The machines running under the cutscene manager for the tutorial (a
   // flow grade's stage keeps its own while its tasks last).
@@ -101,10 +133,10 @@ TEST_F(ClientTutorialTest, TapsElsewhereOpenNothingAndSendNothing) {
         CoreGame::UI_Manager::Instance().UIToScreenPosition(settings->GetTransform().Position());
     ClientTest::TapAt(*client, at);
   }
-  // A point of the restaurant away from the oven.
-  const glm::vec2 oven = *ClientTest::OvenOnScreen();
-  ClientTest::TapAt(*client, {static_cast<float>(Engine::Screen::Width()) - oven.x,
-                              static_cast<float>(Engine::Screen::Height()) - oven.y});
+  // A point of the restaurant's floor away from the oven, on no object.
+  const std::optional<glm::vec2> floor = FloorAwayFromTheOven();
+  ASSERT_TRUE(floor.has_value());
+  ClientTest::TapAt(*client, *floor);
   EXPECT_EQ(CoreGame::UI_Manager::Instance().CurrentScreenPtr(), screen);
   EXPECT_EQ(PendingRequests(), 0u);
   EXPECT_TRUE(ClientTest::TutorialWaitsForTheOven());
