@@ -100,28 +100,15 @@ class ClientHudTasks : public ClientTest::ClientTestBed {
     auto& tasks = GameModels::GameModelsRoot::BaseRoot().Tasks();
     auto& phoneEntry = tasks.FindTasksEntry("Phone", "Phone");
     auto& truckEntry = tasks.FindTasksEntry("FoodTruck", "Regular");
-    CoreGame::App::ScriptedSession::Options play;
-    play.orders = -1;
-    play.openChestAndEvent = false;
-    play.taps = true;
-    CoreGame::App::ScriptedSession session(client, play);
     auto& account = GameModels::GameModelsRoot::BaseRoot().Account();
-    ASSERT_TRUE(session.PlayUntil(
+    ServeByTapsUntil(
+        client,
         [&] {
           return account.AccountLevel().Value() >= 2 &&
                  !phoneEntry.EntryTasks().Elements().empty() &&
                  !truckEntry.EntryTasks().Elements().empty();
         },
-        30 * 60 * 60))
-        << "level " << account.AccountLevel().Value() << "\n"
-        << out.str();
-    ASSERT_TRUE(client.StepUntilIdle(600));
-    // The level-up card, if it still shows, goes as a player closes it.
-    for (int i = 0; i < 10 && Current() != eScreenType::Ovenry; ++i) {
-      CoreGame::App::TapToSkipNewItemPopup(Taps().Driver());
-      client.StepUntilIdle(120);
-    }
-    ASSERT_EQ(Current(), eScreenType::Ovenry);
+        30 * 60 * 60);
   }
 
   // The daily group's running tasks of `entry` in the save.

@@ -23,6 +23,7 @@
 #include "engine/platform/Clock.h"
 #include "requests/transports/INetTransport.h"
 #include "shell/logging/LogLibPropertySetterDefault.h"
+#include "tests/app/client/support/ServedProfiles.h"
 #include "tests/net/support/LoopbackFixture.h"
 #include "tests/shell/support/ShellTestRuntime.h"
 
@@ -60,33 +61,8 @@ class ClientOnlineNewProfile : public NetTest::LoopbackFixture,
       ASSERT_TRUE(offline.StepUntilIdle(120));
       base = *offline.Lobby().NetTransport()->PdataGameBase();
     }
-    backEnd->EnableAuth();
-    const bool sendsShared = GetParam();
-    backEnd->OnRpc("profiles/GetProfile", [sendsShared](const events::Event&) {
-      profiles::GetProfileResponse answer;
-      if (sendsShared) {
-        auto& entry = (*answer.mutable_profiles())[1];
-        entry.set_version(1);
-        entry.set_payload(pdata::PDataShared().SerializeAsString());
-      }
-      return RpcAnswer{200, answer.SerializeAsString(), {}, NetTest::RpcFault::None};
-    });
-    backEnd->OnRpc("tavrel/GetProfile", [this](const events::Event&) {
-      tavrel::GetProfileResponse answer;
-      auto& entry = (*answer.mutable_profiles())[2];
-      entry.set_version(41);
-      entry.set_payload(base.SerializeAsString());
-      return RpcAnswer{200, answer.SerializeAsString(), {}, NetTest::RpcFault::None};
-    });
-    backEnd->OnRpc("groups/GroupsSelfList", [](const events::Event&) {
-      return RpcAnswer{
-          200, groups::GroupsSelfListResponse().SerializeAsString(), {}, NetTest::RpcFault::None};
-    });
-    backEnd->OnRpc("profiles/AgreeWithGDPR", [this](const events::Event&) {
-      ++agreements;
-      return RpcAnswer{
-          200, profiles::AgreeWithGDPRResponse().SerializeAsString(), {}, NetTest::RpcFault::None};
-    });
+    static const pdata::PDataShared empty;
+    ClientTest::ServeProfiles(*backEnd, {GetParam() ? &empty : nullptr, 1, &base, &agreements});
   }
 
   ClientOptions Options(const std::string& folder) {

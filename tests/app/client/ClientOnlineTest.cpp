@@ -52,6 +52,7 @@
 #include "schemas/tavrel_rules/TavrelCallList.h"
 #include "store/Store.h"
 #include "store/dev/LedgerPurchasingModule.h"
+#include "tests/app/client/support/ServedProfiles.h"
 #include "tests/net/support/LoopbackFixture.h"
 #include "tests/shell/support/ShellTestRuntime.h"
 
@@ -110,30 +111,7 @@ class ClientOnline : public NetTest::LoopbackFixture {
   // agreement, predicted locally and confirmed here (counted in agreements).
   void ServeProfile() {
     shared.mutable_settings()->mutable_gdprdata()->set_agreement(false);
-    backEnd->EnableAuth();
-    backEnd->OnRpc("profiles/GetProfile", [this](const events::Event&) {
-      profiles::GetProfileResponse answer;
-      auto& entry = (*answer.mutable_profiles())[1];
-      entry.set_version(3);
-      entry.set_payload(shared.SerializeAsString());
-      return RpcAnswer{200, answer.SerializeAsString(), {}, NetTest::RpcFault::None};
-    });
-    backEnd->OnRpc("tavrel/GetProfile", [this](const events::Event&) {
-      tavrel::GetProfileResponse answer;
-      auto& entry = (*answer.mutable_profiles())[2];
-      entry.set_version(41);
-      entry.set_payload(base.SerializeAsString());
-      return RpcAnswer{200, answer.SerializeAsString(), {}, NetTest::RpcFault::None};
-    });
-    backEnd->OnRpc("groups/GroupsSelfList", [](const events::Event&) {
-      return RpcAnswer{
-          200, groups::GroupsSelfListResponse().SerializeAsString(), {}, NetTest::RpcFault::None};
-    });
-    backEnd->OnRpc("profiles/AgreeWithGDPR", [this](const events::Event&) {
-      ++agreements;
-      return RpcAnswer{
-          200, profiles::AgreeWithGDPRResponse().SerializeAsString(), {}, NetTest::RpcFault::None};
-    });
+    ClientTest::ServeProfiles(*backEnd, {&shared, 3, &base, &agreements});
   }
 
   // Every game call the client predicts is answered with no change to the

@@ -129,28 +129,16 @@ class ClientReloadHudSide : public ClientTest::ClientTestBed {
     auto& phoneEntry = tasks.FindTasksEntry("Phone", "Phone");
     auto& tableEntry = tasks.FindTasksEntry("Table", "Regular");
     auto& truckEntry = tasks.FindTasksEntry("FoodTruck", "Regular");
-    CoreGame::App::ScriptedSession::Options play;
-    play.orders = -1;
-    play.openChestAndEvent = false;
-    play.taps = true;
-    CoreGame::App::ScriptedSession session(client, play);
     auto& account = Root().Account();
-    ASSERT_TRUE(session.PlayUntil(
+    ServeByTapsUntil(
+        client,
         [&] {
           return account.AccountLevel().Value() >= 2 &&
                  !phoneEntry.EntryTasks().Elements().empty() &&
                  !tableEntry.EntryTasks().Elements().empty() &&
                  !truckEntry.EntryTasks().Elements().empty();
         },
-        60 * 60 * 60))
-        << "level " << account.AccountLevel().Value() << "\n"
-        << out.str();
-    ASSERT_TRUE(client.StepUntilIdle(600));
-    for (int i = 0; i < 10 && Current() != eScreenType::Ovenry; ++i) {
-      CoreGame::App::TapToSkipNewItemPopup(Taps().Driver());
-      client.StepUntilIdle(120);
-    }
-    ASSERT_EQ(Current(), eScreenType::Ovenry);
+        60 * 60 * 60);
   }
 
   // One HUD of the table: where it is, whether the reload makes it anew (a

@@ -49,31 +49,8 @@ class ClientStoryCamera : public ClientTest::ClientTestBed {
 TEST_F(ClientStoryCamera, ADragPansTheCameraWhileTheStoryWaitsForItsGuestsTap) {
   game = Make();
   ASSERT_TRUE(game->StepUntilLoaded(600)) << out.str();
-  ClientTest::PlayFirstTutorialOnly(*game);
-  ASSERT_TRUE(ClientTest::StepUntil(
-      *game,
-      [] {
-        const std::string state = ClientTest::StoryState();
-        return !state.empty() && state != "PrepareToNarrative" && state != "CompletePrepare" &&
-               state != "Intro";
-      },
-      1200))
-      << ClientTest::StoryState();
-  CoreGame::UI_StoryQuest* quest = ClientTest::TabletQuest(*game, Taps());
-  ASSERT_NE(quest, nullptr) << "no quest on the tablet; the story is in "
-                            << ClientTest::StoryState();
-  ASSERT_TRUE(Taps().TapUi(quest->actionButton.Get()->GetSceneObject()));
-  Engine::SceneObject* bubble = nullptr;
-  ASSERT_TRUE(ClientTest::TakeTheFirstRunsGiftsUntil(
-      *game, Taps(),
-      [&] {
-        IV_Character* guest = ClientTest::StoryGuest();
-        bubble = guest != nullptr ? guest->ShownInteractionBubble() : nullptr;
-        return bubble != nullptr && Current() == eScreenType::Ovenry &&
-               Taps().Driver().PointOfUi(*bubble).ok;
-      },
-      3000))
-      << "her bubble never showed; the story is in " << ClientTest::StoryState();
+  Engine::SceneObject* bubble = ClientTest::PlayToTheGuestsBubble(*game, Taps());
+  ASSERT_NE(bubble, nullptr);
   Settle();
   ASSERT_EQ(ClientTest::StoryState(), "QuestOffered");
   EXPECT_TRUE(V_LobbyGameControl::Instance().IsCameraControlEnabled());

@@ -43,19 +43,13 @@ class ClientWelcomeScreen : public ClientTest::ClientTestBed {
   // screen shows.
   void ServeToTheSecondLevelAndComeBack(int64_t awayMinutes) {
     client = Loaded(Options(7));
-    CoreGame::App::ScriptedSession::Options play;
-    play.orders = -1;
-    play.openChestAndEvent = false;
-    play.taps = true;
-    {
-      CoreGame::App::ScriptedSession session(*client, play);
-      auto& account = GameModels::GameModelsRoot::BaseRoot().Account();
-      ASSERT_TRUE(session.PlayUntil(
-          [&] { return account.AccountLevel().Value() >= 2 && Register().IsActive().Value(); },
-          30 * 60 * 60))
-          << out.str();
-    }
-    ASSERT_TRUE(client->StepUntilIdle(600));
+    auto& account = GameModels::GameModelsRoot::BaseRoot().Account();
+    ServeByTapsUntil(
+        *client,
+        [&] { return account.AccountLevel().Value() >= 2 && Register().IsActive().Value(); },
+        30 * 60 * 60, false);
+    if (HasFatalFailure())
+      return;
     client.reset();
     clock.AdvanceMs(awayMinutes * kMinuteMs);
     client = Make(7);

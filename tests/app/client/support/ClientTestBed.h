@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -55,6 +56,7 @@
 #include "model/inventory/BM_Chest.h"
 #include "model/inventory/BM_Inventory.h"
 #include "model/inventory/BM_ValuableElement.h"
+#include "model/state/BM_Account.h"
 #include "model/state/BM_Recipe.h"
 #include "model/state/BM_Root.h"
 #include "model/state/GameModelsRoot.h"
@@ -382,6 +384,32 @@ class ClientTestBed : public ::testing::Test {
   static void Frames(CoreGame::App::ClientApp& client, int count) {
     for (int i = 0; i < count; ++i)
       client.Step();
+  }
+  // The restaurant played by taps, the scripted player serving every
+  // customer, until `reached` holds (within `maxFrames`); then the client
+  // finishes what it sent. With `toMainScreen`, the cards the level-ups left
+  // are skipped as a player does, until the main screen shows.
+  void ServeByTapsUntil(CoreGame::App::ClientApp& client,
+                        const std::function<bool()>& reached,
+                        int maxFrames,
+                        bool toMainScreen = true) {
+    CoreGame::App::ScriptedSession::Options play;
+    play.orders = -1;
+    play.openChestAndEvent = false;
+    play.taps = true;
+    CoreGame::App::ScriptedSession session(client, play);
+    ASSERT_TRUE(session.PlayUntil(reached, maxFrames))
+        << "level " << GameModels::GameModelsRoot::BaseRoot().Account().AccountLevel().Value()
+        << "\n"
+        << out.str();
+    ASSERT_TRUE(client.StepUntilIdle(600));
+    if (!toMainScreen)
+      return;
+    for (int i = 0; i < 10 && Current() != CoreGame::eScreenType::Ovenry; ++i) {
+      CoreGame::App::TapToSkipNewItemPopup(Taps().Driver());
+      client.StepUntilIdle(120);
+    }
+    ASSERT_EQ(Current(), CoreGame::eScreenType::Ovenry);
   }
 
   // The shop when it is the screen showing, and the edit HUD the editor

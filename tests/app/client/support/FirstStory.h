@@ -5,7 +5,9 @@
 // item, StoryState its machine's state; TabletQuest and
 // TakeTheFirstRunsGiftsUntil are the steps a player takes on the story's
 // road: the tablet's quest, then the chests and spices the main screen
-// offers before the guest's bubble.
+// offers before the guest's bubble. PlayToTheGuestsBubble takes a new
+// profile's first run by taps from its load to the guest's bubble shown on
+// the main screen.
 #include <functional>
 #include <sstream>
 #include <string>
@@ -150,6 +152,49 @@ inline bool TakeTheFirstRunsGiftsUntil(CoreGame::App::ClientApp& client,
         return ready();
       },
       frames, each);
+}
+
+// A new profile's first run played by taps from its load (the tutorial, the
+// story's tablet quest, the first run's chests and spices) until the story
+// guest's bubble shows on the main screen where a finger can tap it; the
+// bubble, or null (the test has failed).
+inline Engine::SceneObject* PlayToTheGuestsBubble(CoreGame::App::ClientApp& client,
+                                                  TestTaps& taps) {
+  PlayFirstTutorialOnly(client);
+  const bool begun = StepUntil(
+      client,
+      [] {
+        const std::string state = StoryState();
+        return !state.empty() && state != "PrepareToNarrative" && state != "CompletePrepare" &&
+               state != "Intro";
+      },
+      1200);
+  if (!begun) {
+    ADD_FAILURE() << "the story did not begin; it is in " << StoryState();
+    return nullptr;
+  }
+  CoreGame::UI_StoryQuest* quest = TabletQuest(client, taps);
+  if (quest == nullptr) {
+    ADD_FAILURE() << "no quest on the tablet; the story is in " << StoryState();
+    return nullptr;
+  }
+  if (!taps.TapUi(quest->actionButton.Get()->GetSceneObject()))
+    return nullptr;
+  Engine::SceneObject* bubble = nullptr;
+  const bool shown = TakeTheFirstRunsGiftsUntil(
+      client, taps,
+      [&] {
+        IV_Character* guest = StoryGuest();
+        bubble = guest != nullptr ? guest->ShownInteractionBubble() : nullptr;
+        return bubble != nullptr && IsShowing(CoreGame::eScreenType::Ovenry) &&
+               taps.Driver().PointOfUi(*bubble).ok;
+      },
+      3000);
+  if (!shown) {
+    ADD_FAILURE() << "her bubble never showed; the story is in " << StoryState();
+    return nullptr;
+  }
+  return bubble;
 }
 
 }  // namespace ClientTest
