@@ -40,7 +40,6 @@
 #include "view/ui/cooking/UI_RecipeLot.h"
 #include "view/ui/cooking/UI_RecipesScreen.h"
 #include "view/ui/events/UI_EventDetailsScreen.h"
-#include "view/ui/events/UI_EventDetailsScreen_Frame.h"
 #include "view/ui/framework/UI_Screen.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
 #include "view/ui/hud/UI_AreaHUD.h"
@@ -134,22 +133,7 @@ class ClientReloadScreens : public ClientTest::ClientTestBed {
   }
   // The recipe book through the event's HUD button and its details, with
   // its tiles loaded.
-  enum class AfterReload { TapTheHudButton, MountTheDetails };
-  CoreGame::UI_RecipesScreen* OpenRecipesByTaps(
-      AfterReload details = AfterReload::TapTheHudButton) {
-    if (details == AfterReload::MountTheDetails) {
-      // The event's details as its HUD button opens them; the button's own
-      // following of a reload belongs to the HUD's tests.
-      GameModels::BM_Event* event =
-          GameModels::GameModelsRoot::BaseRoot().Events().CurrentActiveEvent().Value().get();
-      EXPECT_NE(event, nullptr);
-      if (event == nullptr)
-        return nullptr;
-      UI_Manager::Instance().ShowScreenMounted<CoreGame::UI_EventDetailsScreen_Frame>(
-          eScreenType::EventDetails, *event);
-      Frames(*client, 60);
-      return OpenRecipesFromTheDetails();
-    }
+  CoreGame::UI_RecipesScreen* OpenRecipesByTaps() {
     CoreGame::UI_ScreenWidget* left =
         UI_Manager::Instance().GetScreenWidget(eWidgetType::HUD_MiddleLeft);
     auto* eventButton =
@@ -314,7 +298,7 @@ TEST_F(ClientReloadScreens, TheRecipeBookOpenedAgainAfterASwitchToDeutschShowsGe
   ASSERT_NO_FATAL_FAILURE(TapClose("CloseBtn"));
   ASSERT_EQ(Current(), eScreenType::Ovenry);
 
-  recipes = OpenRecipesByTaps(AfterReload::MountTheDetails);
+  recipes = OpenRecipesByTaps();
   ASSERT_NE(recipes, nullptr);
   const auto after = Shown(*recipes);
   ASSERT_EQ(after.size(), before.size()) << "the same tiles, made on the new load";
