@@ -30,9 +30,7 @@ class UI_TaskScreenFrame : public UI_Screen_Specific<TContent>, public TFrame {
     UpdateLoadedContent();
   }
   GameModels::Base::Tasks::BM_Task* Task() const override { return task.Target(); }
-  bool LostItsSubject() const override {
-    return !(task == WeakRef<GameModels::Base::Tasks::BM_Task>()) && !task.IsAlive();
-  }
+  bool LostItsSubject() const override { return IsSubjectGone(task); }
   void SetTask(GameModels::Base::Tasks::BM_Task* value) {
     task = WeakRef<GameModels::Base::Tasks::BM_Task>(value);
   }

@@ -15,9 +15,7 @@ class UI_EventDetailsScreen_Frame : public UI_Screen_Specific<UI_EventDetailsScr
 
   void MountData(GameModels::BM_Event& value);
   GameModels::BM_Event* Model() const { return model.Target(); }
-  bool LostItsSubject() const override {
-    return !(model == WeakRef<GameModels::BM_Event>()) && !model.IsAlive();
-  }
+  bool LostItsSubject() const override { return IsSubjectGone(model); }
   void UpdateLoadedContent();
 
  protected:

@@ -4,6 +4,7 @@
 // class. Content is the loaded content seen as TContent (null while none is
 // loaded, or when the loaded one is of another class); shells fill it in
 // OnSpecificContentLoaded, run after each arrival. Main thread only.
+#include "core/events/WeakRef.h"
 #include "core/properties/EventedProperty.h"
 #include "view/ui/framework/UI_Screen.h"
 #include "view/ui/framework/UI_ScreenWidget.h"
@@ -39,5 +40,12 @@ template <class TContent>
 using UI_ScreenWidget_Specific = UI_SpecificShell<UI_ScreenWidget, TContent>;
 template <class TContent>
 using UI_Screen_Specific = UI_SpecificShell<UI_Screen, TContent>;
+
+// Whether a frame's subject was given and is gone since (a reload took it):
+// what a frame opened on one object answers for LostItsSubject.
+template <class T>
+bool IsSubjectGone(const WeakRef<T>& subject) {
+  return !(subject == WeakRef<T>()) && !subject.IsAlive();
+}
 
 }  // namespace CoreGame

@@ -17,9 +17,7 @@ class UI_NarrativeWaitTaskDetailsScreen_Frame
                  GameModels::BM_SubTask_Wait& subTaskModel);
   GameModels::Base::Tasks::BM_Task* TaskModel() const { return task.Target(); }
   GameModels::BM_SubTask_Wait* SubTaskModel() const { return subTask.Target(); }
-  bool LostItsSubject() const override {
-    return !(task == WeakRef<GameModels::Base::Tasks::BM_Task>()) && !task.IsAlive();
-  }
+  bool LostItsSubject() const override { return IsSubjectGone(task); }
   void UpdateLoadedContent();
 
  protected:
