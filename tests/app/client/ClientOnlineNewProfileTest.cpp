@@ -50,17 +50,9 @@ class ClientOnlineNewProfile : public NetTest::LoopbackFixture,
   // The game document of a first offline run; the shared profile sent is
   // an empty one (GetParam) or none at all.
   void Serve() {
-    {
-      Engine::ManualRealtimeClock realtime;
-      Engine::Time::RealtimeScoped scope(realtime);
-      ClientOptions options = Options("offline");
-      options.realtime = &realtime;
-      options.transportType = 0;
-      ClientApp offline(options);
-      ASSERT_TRUE(offline.StepUntilLoaded(60));
-      ASSERT_TRUE(offline.StepUntilIdle(120));
-      base = *offline.Lobby().NetTransport()->PdataGameBase();
-    }
+    ClientTest::MakeProfileOffline(Options("offline"), base);
+    if (HasFatalFailure())
+      return;
     static const pdata::PDataShared empty;
     ClientTest::ServeProfiles(*backEnd, {GetParam() ? &empty : nullptr, 1, &base, &agreements});
   }

@@ -93,18 +93,7 @@ class ClientOnline : public NetTest::LoopbackFixture {
   }
 
   // The player's documents, as a first offline run made them.
-  void MakeProfileOffline() {
-    Engine::ManualRealtimeClock realtime;
-    Engine::Time::RealtimeScoped scope(realtime);
-    ClientOptions options = Options("offline");
-    options.realtime = &realtime;
-    options.transportType = 0;
-    ClientApp offline(options);
-    ASSERT_TRUE(offline.StepUntilLoaded(60));
-    ASSERT_TRUE(offline.StepUntilIdle(120));
-    base = *offline.Lobby().NetTransport()->PdataGameBase();
-    shared = *offline.Lobby().NetTransport()->PdataShared();
-  }
+  void MakeProfileOffline() { ClientTest::MakeProfileOffline(Options("offline"), base, &shared); }
 
   // The back end signs the device in and serves the documents; the player
   // has not agreed to the privacy policy yet, so loading sends the

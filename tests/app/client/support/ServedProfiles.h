@@ -3,7 +3,8 @@
 // to-end tests serve them: the device signed in, the shared profile (none
 // when `shared` is null), the game document, an empty group list, and the
 // privacy agreements counted. The documents are read at each ask, so a test
-// may change them after serving.
+// may change them after serving. MakeProfileOffline makes the documents as
+// a new player's first offline run does.
 #include <atomic>
 #include <cstdint>
 
@@ -13,6 +14,10 @@
 #include "profiles/profiles.pb.h"
 #include "tavrel/tavrel.pb.h"
 
+#include "app/client/ClientApp.h"
+#include "app/states/AppState_Lobby.h"
+#include "engine/platform/Clock.h"
+#include "requests/transports/INetTransport.h"
 #include "tests/net/support/LoopbackBackEnd.h"
 
 namespace ClientTest {
@@ -53,6 +58,23 @@ inline void ServeProfiles(NetTest::LoopbackBackEnd& backEnd, const ServedProfile
     return RpcAnswer{
         200, profiles::AgreeWithGDPRResponse().SerializeAsString(), {}, RpcFault::None};
   });
+}
+
+// The documents a first offline run with `options` leaves (its transport
+// and real-time clock are the run's own); `shared` may be null.
+inline void MakeProfileOffline(CoreGame::App::ClientOptions options,
+                               pdata::PDataGameBase& base,
+                               pdata::PDataShared* shared = nullptr) {
+  Engine::ManualRealtimeClock realtime;
+  Engine::Time::RealtimeScoped scope(realtime);
+  options.realtime = &realtime;
+  options.transportType = 0;
+  CoreGame::App::ClientApp offline(options);
+  ASSERT_TRUE(offline.StepUntilLoaded(60));
+  ASSERT_TRUE(offline.StepUntilIdle(120));
+  base = *offline.Lobby().NetTransport()->PdataGameBase();
+  if (shared != nullptr)
+    *shared = *offline.Lobby().NetTransport()->PdataShared();
 }
 
 }  // namespace ClientTest
